@@ -63,9 +63,8 @@ HeadlessScript::Script CharStoryRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "charstory-road";
     CharStoryRoadRun() = {};
-    HeadlessScript::Rule enter{"lobby: character stories", {}, 1};
-    enter.when = [] { return InLobbyWithoutBattle() && !OpenStoryScreen(); };
-    enter.act = [] { LobbyNavigation::GoContents(EUtil::UserContents::ChStory); };
+    const auto enter =
+        MoreMenuEntryRules("character stories", [] { return InLobbyWithoutBattle() && !OpenStoryScreen(); }, "Btn_CharStory");
     HeadlessScript::Rule story{"stories: the first story", {}, 1};
     story.target = [] {
         return BattleScene::BattleSceneRoot::FinishedBattles() == 0
@@ -118,7 +117,8 @@ HeadlessScript::Script CharStoryRoad() {
         if (p->_selectStoryList && p->_selectStoryList->_data)
             CharStoryRoadRun().normalSeq = p->_selectStoryList->_data->NormalSeq;
     };
-    s.rules.insert(s.rules.end(), {enter, story, chapter, go, spells});
+    s.rules.insert(s.rules.end(), enter.begin(), enter.end());
+    s.rules.insert(s.rules.end(), {story, chapter, go, spells});
     const auto rest = FormationBattleResultRules();
     s.rules.insert(s.rules.end(), rest.begin(), rest.end());
     s.rules.push_back(exit);

@@ -70,8 +70,8 @@ HeadlessScript::Script CollectionRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "collection-road";
     CollectionRoadRun() = {};
-    HeadlessScript::Rule enter = StepWhen("lobby: collections", [] { return InLobbyWithoutBattle() && !CollectionScreen(); },
-                                          [] { LobbyNavigation::GoContents(EUtil::UserContents::Collection); });
+    const auto enter =
+        MoreMenuEntryRules("collections", [] { return InLobbyWithoutBattle() && !CollectionScreen(); }, "Btn_Collection");
     HeadlessScript::Rule battle = TouchWhen(
         "collections: the battle entry", [] { return CollectionIdle() && FinishedBattles() == 0 && BattleRow() >= 0; },
         [] { return "UICollectionPopup/sv_R/grid_R/ListItem_Collection_R_" + std::to_string(BattleRow()) + "/btn_Battle"; });
@@ -105,7 +105,8 @@ HeadlessScript::Script CollectionRoad() {
         Say("collection-road: battle entry " + std::to_string(e.GroupID) + "/" + std::to_string(e.Seq) + ", enemy " +
             std::to_string(e.AiMonsterID));
     };
-    s.rules.insert(s.rules.end(), {enter, seen, battle});
+    s.rules.insert(s.rules.end(), enter.begin(), enter.end());
+    s.rules.insert(s.rules.end(), {seen, battle});
     const auto rest = FormationBattleResultRules();
     s.rules.insert(s.rules.end(), rest.begin(), rest.end());
     s.rules.push_back(close);

@@ -186,11 +186,12 @@ bool TutorialController::CheckConditionTutorialStart(int32_t param, EUtil::Tutor
 
 void TutorialController::BattleResultCheck(bool storyBattle, bool won, bool lost, std::optional<int32_t> aiId) {
     using C = EUtil::TutorialStartCondition;
+    if (aiId && won && !CheckConditionTutorialStart(*aiId, C::DungeonWinDirect))
+        CheckConditionTutorialStart(*aiId, C::DungeonWinGotoLobby);
+    if (aiId && lost && !CheckConditionTutorialStart(*aiId, C::DungeonLoseDirect))
+        CheckConditionTutorialStart(*aiId, C::DungeonLoseGotoLobby);
     if (storyBattle)
-        if (TutorialController* c = Existing()) c->SaveDeferred(won);
-    if (!aiId || (!won && !lost)) return;
-    if (won && !CheckConditionTutorialStart(*aiId, C::DungeonWinDirect)) CheckConditionTutorialStart(*aiId, C::DungeonWinGotoLobby);
-    if (lost && !CheckConditionTutorialStart(*aiId, C::DungeonLoseDirect)) CheckConditionTutorialStart(*aiId, C::DungeonLoseGotoLobby);
+        if (TutorialController* c = Existing()) c->SaveDeferred(won, lost);
 }
 
 bool TutorialController::LobbyEntryCheck() {
@@ -349,11 +350,12 @@ int32_t TutorialController::GetLoadingImageIndex() const {
     }
 }
 
-void TutorialController::SaveDeferred(bool won) {
+void TutorialController::SaveDeferred(bool won, bool lost) {
     using S = EUtil::TutorialSaveOption;
     if (SaveTutorialSequence.empty()) return;
+    // A draw is neither: only the saves due at any stage end go out for it.
     for (const auto& [id, option] : SaveTutorialSequence)
-        if (option == S::StageEnd || (option == S::StageLose && !won) || (option == S::StageWin && won))
+        if (option == S::StageEnd || (option == S::StageLose && lost) || (option == S::StageWin && won))
             pendingSaves.push_back(id);
     SaveTutorialSequence.clear();
     OnSaveReply();

@@ -55,8 +55,8 @@ public:
     // ---- start checks ----
     static bool CheckTutorialStart(int32_t lastTutorialId, int32_t lastClear, EUtil::TutorialStartOption option);
     static bool CheckConditionTutorialStart(int32_t param, EUtil::TutorialStartCondition condition);
-    // A battle's result screen: a story battle sends its deferred saves; a battle with a start
-    // descriptor (its AI id) looks for the tutorial its win or loss starts.
+    // A battle's result screen: a battle with a start descriptor (its AI id) looks for the
+    // tutorial its win or loss starts; then a story battle sends its deferred saves.
     static void BattleResultCheck(bool storyBattle, bool won, bool lost, std::optional<int32_t> aiId);
     // A content screen has opened: its content-enter tutorial, if any, starts.
     static bool ContentEntered(EUtil::UserContents content) {
@@ -80,7 +80,7 @@ public:
     int32_t GetLoadingImageIndex() const;
     // The story battle's result: the deferred saves whose option matches are sent, one at a time
     // (each reply sends the next), so that every reply records its own tutorial.
-    void SaveDeferred(bool won);
+    void SaveDeferred(bool won, bool lost);
     // A save reply has arrived: the next deferred save goes out.
     void OnSaveReply();
     std::vector<int32_t> pendingSaves;

@@ -345,6 +345,17 @@ bool InLobbyWithoutBattle() {
     return BattleScene::BattleSceneRoot::FinishedBattles() == 0 && InLobby();
 }
 
+bool LobbyMoreMenuOpen() {
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    return hud && hud->objMoreMenu.get() && hud->objMoreMenu->activeSelf();
+}
+
+std::vector<HeadlessScript::Rule> MoreMenuEntryRules(const std::string& name, std::function<bool()> when,
+                                                     const std::string& button) {
+    return {TouchWhen("lobby: more", [when] { return when() && !LobbyMoreMenuOpen(); }, "Btn_MoreOption/UnLock"),
+            TouchWhen("more: " + name, [when] { return when() && LobbyMoreMenuOpen(); }, "MoreMenu/MoreColumn/" + button)};
+}
+
 BattleClient::GameLogic_Client* RunningBattle() {
     BattleScene::BattleSceneRoot* root = BattleScene::BattleSceneRoot::Current();
     BattleClient::GameLogic_Total* total = root ? root->Total() : nullptr;

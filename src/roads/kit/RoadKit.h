@@ -30,6 +30,12 @@ bool LobbyQueuePlayedOut();
 bool InLobby();
 // In the lobby before any battle of the run.
 bool InLobbyWithoutBattle();
+// The lobby's more-menu is shown.
+bool LobbyMoreMenuOpen();
+// Into a content from the lobby's more-menu while `when` holds: the more button opens the menu,
+// then the menu's button (a path under it) is touched.
+std::vector<HeadlessScript::Rule> MoreMenuEntryRules(const std::string& name, std::function<bool()> when,
+                                                     const std::string& button);
 // What the lobby HUD and the lobby's bars show, for a road's report.
 std::string LobbyReport();
 std::string BarsReport();

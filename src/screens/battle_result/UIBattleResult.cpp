@@ -363,13 +363,18 @@ void UIBattleResult::SetBattleEnd(std::shared_ptr<qoDB::StageCompleteInfo> info,
     }
     const qoTables* t = ResultTables();
     SetExp(t && t->Userinfo ? t->Userinfo->BeforeExp : 0, _info->Exp);
-    // The tutorials a battle's outcome starts, and the story battle's deferred tutorial saves.
+    SetBattleEnd_TutorialCheck();
+}
+
+// The tutorials a battle's outcome starts, and the story battle's deferred tutorial saves.
+void UIBattleResult::SetBattleEnd_TutorialCheck() {
+    if (!_info) return;
     const qoDB::BattleBeginInfo* d = Descriptor();
     const bool won = _info->GameDecisionType == Result::Win;
     const bool lost = _info->GameDecisionType == Result::Lose;
     std::optional<int32_t> aiId;
     if (d && d->GameStartInfo) aiId = d->GameStartInfo->AiID;
-    Tutorial::TutorialController::BattleResultCheck(mode == GM::StoryPvE, won, lost, aiId);
+    Tutorial::TutorialController::BattleResultCheck(_info->eBeforeGameMode == GM::StoryPvE, won, lost, aiId);
 }
 
 void UIBattleResult::SetMainObj(bool isDungeon) {
@@ -740,6 +745,7 @@ void UIBattleResult::SetBattleEnd_GuildRaid(std::shared_ptr<qoDB::StageCompleteI
     RaidCommon("obj_GuildRaid", "grid_GuildRaidRward");
     Text("imgfont_damage", std::to_string(damage));
     Text("label_GuildRaidBestDamage", CFunc::T(_info->GuildRaidBestDamage));
+    SetBattleEnd_TutorialCheck();
 }
 
 void UIBattleResult::SetBattleEnd_WorldRaid(std::shared_ptr<qoDB::StageCompleteInfo> info, int64_t damage,
@@ -762,6 +768,7 @@ void UIBattleResult::SetBattleEnd_WorldRaid(std::shared_ptr<qoDB::StageCompleteI
     Text("label_WorldRaidBestDamage", CFunc::T(maxDamage));
     Text("label_WorldRaidHPStep", CFunc::T(hpStep));
     Text("label_WorldRaidBestHPStep", CFunc::T(bestHpStep));
+    SetBattleEnd_TutorialCheck();
 }
 
 GameObject* UIBattleResult::GetTutorialListItemFromId(int32_t itemId) const {

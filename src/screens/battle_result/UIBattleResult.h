@@ -51,6 +51,9 @@ public:
                                 int64_t maxDamage, int32_t hpStep, int32_t bestHpStep);
     void SetBattleEnd_RelationArena();
     void SetBattleEnd_GuildBattle();
+    // The tutorial its win or loss starts (by the battle's AI id) and, after a story battle, the
+    // deferred tutorial saves due at that result; the turn battles and both raids run it.
+    void SetBattleEnd_TutorialCheck();
     // The node of the first reward icon of that item; null when there is none.
     engine::GameObject* GetTutorialListItemFromId(int32_t itemId) const;
     void OnClick_BattleStatics();

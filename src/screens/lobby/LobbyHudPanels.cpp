@@ -214,17 +214,6 @@ void UIHud_Lobby::HUDSeasonUpdateNoti() {
 
 // ---- the more-menu ---------------------------------------------------------------------------------------
 
-void UIHud_Lobby::OnClick_MoreOption() {
-    GameObject* menu = objMoreMenu.get();
-    if (!menu) return;
-    // The stand-in template has no slide clip: the menu closes at once.
-    Show(menu, !menu->activeSelf());
-}
-
-void UIHud_Lobby::Click_CloseMoreOption() {
-    Show(objMoreMenu.get(), false);
-}
-
 void LobbyMoreBtnSetting::Start() {
     Debug::Log("MorBtn Set", DLogType::Log);
     const auto& selected = CFunc::Login.SelectServer;

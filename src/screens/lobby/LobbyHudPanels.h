@@ -11,6 +11,11 @@
 #include "engine/Ref.h"
 #include "ui/widgets/ContentLocks.h"
 
+class UIHud_Lobby;
+namespace engine {
+class GameObject;
+}
+
 class LobbyMoreBtnSetting : public engine::MonoBehaviour {
 public:
     std::vector<engine::Ref<LockComponent>> Btns;  // the menu's buttons in template order
@@ -18,3 +23,7 @@ public:
 
     void Start() override;
 };
+
+// The more-menu's slide (the clip "MoreMenu" on an animation beside the menu) and its own
+// column of buttons, built into the HUD's template (LobbyMoreMenu.cpp).
+void BuildMoreMenuExtras(UIHud_Lobby& hud, engine::GameObject* buttons, engine::GameObject* more);

@@ -99,20 +99,19 @@ const Tutorial::ScreenTargets::Registration kLobbyHudTutorialTargets([] {
         return t ? t->gameObject() : nullptr;
     });
 
-    // The more-option press toggles the menu: it is closed first so that the press opens it.
+    // The more-option press toggles the menu: it opens it only when it is not shown already.
     TutorialFunc::RegisterAction(AlarmPosition::UILobby_Hamburger, [](int32_t) {
         UIHud_Lobby* hud = Hud();
-        if (!hud) return;
-        hud->Click_CloseMoreOption();
+        if (!hud || (hud->objMoreMenu && hud->objMoreMenu->activeSelf())) return;
         hud->OnClick_MoreOption();
     });
     // The first summon box has no button of its own: the bottom bar's summon press stands for it.
     TutorialFunc::RegisterAction(AlarmPosition::GachaFirstThirdBox, [](int32_t) {
         if (auto* down = engine::Object::FindObjectOfType<UIDown>()) down->Gacha_OnClick();
     });
-    // No button of its own shows the collection: the HUD's entry for it opens it.
+    // The collection's button sits in the closed more-menu: the press is its request.
     TutorialFunc::RegisterAction(AlarmPosition::UILobby_Collection, [](int32_t) {
-        if (UIHud_Lobby* hud = Hud()) hud->OnClick_UnLockContents(UserContents::Collection);
+        if (UIHud_Lobby* hud = Hud()) hud->OnClick_Collection();
     });
     // With no event id the press is the events button's; with one, that special-time event's
     // information is asked for, when the player has it.

@@ -461,6 +461,7 @@ void BuildHudLobby(GameObject& root) {
         if (b.content == UC::Mail) hud->MailReddot = lock->obj_Reddot;
         if (b.content == UC::MoreOption) hud->HamburgerReddot = lock->obj_Reddot;
     }
+    BuildMoreMenuExtras(*hud, buttons, more);
     more->SetActive(false);
     BuildHotTime(*hud, lobby);
     BuildBanners(*hud, lobby);
@@ -1389,10 +1390,7 @@ void UIHud_Lobby::OnClick_WithOru() {
     if (SocketManager* socket = Socket()) BattleContent::SendOruInfo(*socket);
 }
 void UIHud_Lobby::OnClick_Arena() {
-    if (obj_SubStoryLock.get() && obj_SubStoryLock->activeSelf()) {
-        ContentLocks::ShowContentsLock(UC::Colloseum);
-        return;
-    }
+    if (obj_SubStoryLock.get() && obj_SubStoryLock->activeSelf()) return OnClick_ArenaLock();
     UIArena::SetActive(true);
 }
 void UIHud_Lobby::onBoxClick() {

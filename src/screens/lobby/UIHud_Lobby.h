@@ -18,6 +18,7 @@
 #include "core/enums/ContentEnums.h"
 #include "core/enums/UiEnums.h"
 #include "engine/Component.h"
+#include "engine/LegacyAnimation.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
@@ -131,8 +132,17 @@ public:
     // The limited offer's countdown, on its event button.
     engine::Ref<engine::ui::UILabel> label_LimitShopTime;
     base::DateTime limitShopEnd;
-    // The more-menu (shown and hidden by its button).
+    // The more-menu (shown and hidden by its button) and the legacy animation holding its slide,
+    // the clip "MoreMenu" (played backwards to close).
     engine::Ref<engine::GameObject> objMoreMenu;
+    engine::Ref<engine::Animation> hAni;
+    static constexpr std::string_view kMoreMenuClip = "MoreMenu";
+    // The more-menu's own buttons beside its content buttons: the character stories (and their
+    // lock face while the content is closed), the collection, the arena selector (whose lock
+    // face is obj_SubStoryLock) and the community page.
+    engine::Ref<engine::GameObject> obj_CharStory, obj_CharStoryLock, obj_Collection, obj_Arena, obj_Cafe;
+    // The stories' and the arena's faces by their contents' locks (each time the menu opens).
+    void SetMoreMenuFaces();
 
     // ---- state ----
     int32_t nTotalTime = 0;  // idle-reward seconds since the last collection, at most MAXTIME
@@ -330,6 +340,12 @@ public:
     void OnClick_LevelPass(int32_t pType);
     void OnClick_WithOru();
     void OnClick_Arena();
+    void OnClick_ArenaLock();
+    void OnClick_CharcterStory();
+    void OnClick_CharacterStoryLock();
+    void OnClick_Collection();
+    // The community page in the device browser (https only; its address is a deployment setting).
+    void OnCafe();
     void StoreGold();
     void onBoxClick();
     // The reward box during the idle-reward tutorial (LobbyTutorialBox.cpp): the tutorial's preview.
@@ -341,6 +357,10 @@ public:
 private:
     engine::Routine OnClick_LeftBtnDetail();
     engine::Routine OnClick_RightBtnDetail();
+    // Hides the more-menu once its closing slide of fTime seconds has played, unless it was
+    // opened again meanwhile.
+    engine::Routine CloseMore(float fTime);
+    int32_t moreMenuOpenCount_ = 0;
     void StartChatBlock(std::string& text, int32_t& wait, bool& blocked, const char* timer);
     void TickChatBlock(int32_t& wait, bool& blocked, const char* timer);
 

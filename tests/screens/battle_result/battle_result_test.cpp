@@ -2,6 +2,7 @@
 // completion's guards (one opening, no screen for a replay, the training mark).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -41,6 +42,7 @@
 #include "state/UserDeckSlot.h"
 #include "ui/framework/EscapeSender.h"
 #include "data/DataTestSupport.h"
+#include "tutorial/TutorialController.h"
 
 namespace battle_result_test {
 
@@ -1120,6 +1122,38 @@ TEST_F(BattleResultTest, TheStatisticsPanelListsBothTeamsAgainstTheBestValue) {
     BattleStaticsSource::Get().lists = nullptr;
     s->OnClick_BattleStatics();
     EXPECT_FALSE(row(p->MyBattleStatics, 0)->gameObject()->activeSelf());
+}
+
+// A story battle's result sends the deferred tutorial saves due at that result, one at a time
+// and each once; a draw sends only those due at any end, and the list is emptied either way.
+TEST_F(BattleResultTest, AStoryResultSendsTheTutorialSavesDueAtItsOutcome) {
+    using S = EUtil::TutorialSaveOption;
+    struct Case {
+        GM mode;
+        R result;
+        std::vector<int32_t> saved;
+    };
+    const Case cases[] = {{GM::StoryPvE, R::Win, {11, 13}},
+                          {GM::StoryPvE, R::Lose, {12, 13}},
+                          {GM::StoryPvE, R::Tie, {13}},
+                          {GM::DailyDungeon, R::Win, {}}};
+    for (const Case& c : cases) {
+        auto* tutorial = Tutorial::TutorialController::Inst();
+        tutorial->pendingSaves.clear();
+        tutorial->SaveTutorialSequence = {{11, S::StageWin}, {12, S::StageLose}, {13, S::StageEnd}};
+        manager->SendSaveTuto_ID = 0;
+        manager->savedEmits.clear();
+        ASSERT_TRUE(Open(c.mode, c.result)) << static_cast<int>(c.result);
+        std::vector<int32_t> saved;
+        if (manager->SendSaveTuto_ID != 0) saved.push_back(manager->SendSaveTuto_ID);
+        saved.insert(saved.end(), tutorial->pendingSaves.begin(), tutorial->pendingSaves.end());
+        EXPECT_EQ(saved, c.saved) << static_cast<int>(c.result);
+        const std::vector<std::string> sent = Sent();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "game:savetuto"), c.saved.empty() ? 0 : 1);
+        EXPECT_EQ(tutorial->SaveTutorialSequence.empty(), c.mode == GM::StoryPvE);
+        UIBattleResult::SetActive(false);
+        Frame();
+    }
 }
 
 }  // namespace

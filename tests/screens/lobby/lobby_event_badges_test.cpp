@@ -301,6 +301,7 @@ TEST_F(LobbyEventBadgesTest, MoreMenuOpensClosesAndHidesTheSponsorButtonOffItsWo
     for (size_t k = 0; k < shown.size(); ++k)
         EXPECT_FLOAT_EQ(shown[k]->transform()->localPosition().y, setting->Pos[k].y) << k;
     hud->OnClick_MoreOption();
+    RunFrames(6, 0.05);  // the closing slide plays first
     EXPECT_FALSE(hud->objMoreMenu->activeSelf());
 }
 

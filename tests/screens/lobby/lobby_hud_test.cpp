@@ -17,6 +17,7 @@
 #include "net/EventRequests.h"
 #include "net/SocketManager.h"
 #include "screens/altar/UIAltarPopup.h"
+#include "screens/arena/ArenaHub.h"
 #include "screens/pve/UIMissionOfGodPopup.h"
 #include "screens/shop/purchase/UIFirstPaid_Popup.h"
 #include "screens/missions/UI7Days_RewardPopup.h"
@@ -329,8 +330,86 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
                                           UIChattendanc3_Popup::GetInst() ? UIChattendanc3_Popup::GetInst()->gameObject() : nullptr,
                                           UILevelPassPopup::GetInst() ? UILevelPassPopup::GetInst()->gameObject() : nullptr})
             if (popup) engine::Object::DestroyImmediate(popup);
-        hud->Click_CloseMoreOption();
+        hud->objMoreMenu->SetActive(false);
     }
+}
+
+// The more-menu slides in and back out before it hides; its own column goes to the character
+// stories, the collection, the arena selector and the community page, or shows the lock of a
+// closed content.
+TEST_F(LobbyHudTest, TheMoreMenuSlidesAndItsOwnButtonsGoToTheirContentsOrTheirLocks) {
+    auto* socket = managers->AddComponent<SocketManager>();
+    UIHud_Lobby* hud = Hud();
+    engine::GameObject* menu = hud->objMoreMenu.get();
+    ASSERT_TRUE(menu && hud->hAni.get());
+    hud->OnClick_MoreOption();
+    EXPECT_TRUE(menu->activeSelf());
+    EXPECT_TRUE(hud->hAni->IsPlaying("MoreMenu"));
+    // Open, then closed at once: the slide plays backwards and the menu goes after its length.
+    hud->OnClick_MoreOption();
+    EXPECT_EQ((*hud->hAni.get())["MoreMenu"]->speed, -1.0f);
+    EXPECT_TRUE(menu->activeSelf());
+    RunFrames(6, 0.05);
+    EXPECT_FALSE(menu->activeSelf());
+    // The menu's own close button slides it back and hides it too.
+    hud->OnClick_MoreOption();
+    hud->Click_CloseMoreOption();
+    EXPECT_TRUE(menu->activeSelf());
+    RunFrames(6, 0.05);
+    EXPECT_FALSE(menu->activeSelf());
+    hud->OnClick_MoreOption();
+    EXPECT_TRUE(menu->activeSelf());
+    Frame();
+
+    const std::string column = "UILobby/Buttons/MoreMenu/MoreColumn/";
+    struct Case {
+        const char* button;
+        const char* request;  // empty: none
+    };
+    const Case cases[] = {{"Btn_CharStory", "charStory:info"}, {"Btn_Collection", "collection:info"}};
+    for (const Case& c : cases) {
+        socket->savedEmits.clear();
+        ASSERT_TRUE(Click(column + c.button)) << c.button;
+        ASSERT_EQ(socket->savedEmits.size(), 1u) << c.button;
+        EXPECT_EQ(socket->savedEmits.back().ev, c.request);
+        if (UILoadingPopup* spinner = UILoadingPopup::GetInst()) engine::Object::DestroyImmediate(spinner->gameObject());
+    }
+    ASSERT_TRUE(Click(column + "Btn_Arena"));
+    Frame();
+    EXPECT_TRUE(UIArena::GetActive());
+    UIArena::SetActive(false);
+
+    // The community page: https only, nothing without an address.
+    engine::Device::ClearRecordedCalls();
+    ASSERT_TRUE(Click(column + "Btn_Cafe"));
+    EXPECT_TRUE(engine::Device::RecordedCalls().empty());
+    LobbyNavigation::CommunityPageAddress() = "http://cafe.example.com/game";
+    ASSERT_TRUE(Click(column + "Btn_Cafe"));
+    ASSERT_EQ(engine::Device::RecordedCalls().size(), 1u);
+    EXPECT_EQ(engine::Device::RecordedCalls()[0], (engine::DeviceCall{"OpenURL", "https://cafe.example.com/game"}));
+    LobbyNavigation::CommunityPageAddress().clear();
+
+    // Closed contents: the lock faces show their lock screens and send nothing.
+    SetRows({Row(UC::ChStory, 1010110), Row(UC::Colloseum, 1010120)});
+    hud->Click_CloseMoreOption();
+    RunFrames(6, 0.05);
+    hud->OnClick_MoreOption();
+    Frame();
+    EXPECT_FALSE(hud->obj_CharStory->activeSelf());
+    EXPECT_FALSE(hud->obj_Arena->activeSelf());
+    socket->savedEmits.clear();
+    for (const char* lock : {"Btn_CharStoryLock", "Btn_ArenaLock"}) {
+        ASSERT_TRUE(Click(column + lock)) << lock;
+        Frame();
+        ASSERT_TRUE(UIContentsLock::GetActive()) << lock;
+        UIContentsLock::SetActive(false);
+        Frame();
+    }
+    hud->OnClick_Arena();  // the arena behind its story lock also shows the lock
+    Frame();
+    EXPECT_TRUE(UIContentsLock::GetActive());
+    EXPECT_FALSE(UIArena::GetActive());
+    EXPECT_TRUE(socket->savedEmits.empty());
 }
 
 // The new-spell presentation's animation lights the units button's effect only at its end; opening
