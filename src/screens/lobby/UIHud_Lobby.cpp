@@ -389,7 +389,7 @@ void BuildHudLobby(GameObject& root) {
     engine::Object::Instantiate(UIMode::kTemplate, lobby->transform());
     GameObject* buttons = Build::Child(lobby, "Buttons");
     GameObject* more = Build::Child(buttons, "MoreMenu");
-    more->transform()->set_localPosition({400, -100, 0});
+    more->transform()->set_localPosition({400, -90, 0});
     hud->objMoreMenu = more;
     auto* moreSetting = more->AddComponent<LobbyMoreBtnSetting>();
     int index = 0;
@@ -411,7 +411,8 @@ void BuildHudLobby(GameObject& root) {
         hud->Locks.Components.push_back(lock);
         if (inMore) {
             moreSetting->Btns.push_back(lock);
-            moreSetting->Pos.push_back({0, -70.0f * static_cast<float>(moreSetting->Pos.size())});
+            // A picture over its caption a slot: five slots stay above the screen's foot.
+            moreSetting->Pos.push_back({0, -56.0f * static_cast<float>(moreSetting->Pos.size())});
         }
         if (b.content == UC::Conctract) {
             hud->label_ContractMessage = Build::At(Build::Label(slot, "label_ContractMessage", "", 14), {0, -40, 0});

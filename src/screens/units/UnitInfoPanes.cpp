@@ -596,7 +596,9 @@ UnitInfoLevelUpComponent::LvComStat LvColumn(GameObject* parent, const std::stri
 }
 
 UnitInfoElevateComponent::ElevateComStat ElevateColumn(GameObject* parent, const std::string& name, float x) {
-    GameObject* col = Build::At(Build::Child(parent, name)->transform(), {x, 0, 0})->gameObject();
+    // The columns stand high in the pane: their skill descriptions wrap to several lines, and the
+    // materials and the button go under them.
+    GameObject* col = Build::At(Build::Child(parent, name)->transform(), {x, 40, 0})->gameObject();
     UnitInfoElevateComponent::ElevateComStat c;
     c.gGrade = Build::At(Build::Child(col, "gGrade")->transform(), {0, 80, 0})->gameObject();
     c.spr_Grade = Build::Sprite(c.gGrade.get(), "spr_Grade", "", 60, 12, 6);
@@ -605,7 +607,7 @@ UnitInfoElevateComponent::ElevateComStat ElevateColumn(GameObject* parent, const
     c.label_AP = Build::At(Build::Label(col, "label_AP", "", 14), {0, 20, 0});
     c.label_HP = Build::Label(col, "label_HP", "", 14);
     c.tex_SkillIcon = Build::At(Build::Texture(col, "tex_SkillIcon", 40, 40, 5), {0, -30, 0});
-    c.label_SkillName = Build::At(Build::Label(col, "label_SkillName", "", 12, 120), {0, -80, 0});
+    c.label_SkillName = Build::At(Build::Label(col, "label_SkillName", "", 11, 150), {0, -72, 0});
     c.label_SkillLevel = Build::At(Build::Label(col, "label_SkillLevel", "", 12), {30, -30, 0});
     return c;
 }
@@ -670,33 +672,32 @@ UnitInfoElevateComponent* ElevatePane(GameObject* parent) {
     pane->NextElevateStat = ElevateColumn(pane->obj_Stat.get(), "NextElevateStat", 80);
     pane->obj_StatMax = Build::Child(go, "obj_StatMax");
     pane->MaxElevateStat = ElevateColumn(pane->obj_StatMax.get(), "MaxElevateStat", 0);
-    // The materials and the button stand below the columns' skill descriptions, which wrap to
-    // several lines.
-    pane->spr_Piece = Build::At(Build::Sprite(go, "spr_Piece", "", 20, 20, 5), {-100, -125, 0});
-    pane->label_NeedPiece = Build::At(Build::Label(go, "label_NeedPiece", "", 14), {-60, -125, 0});
-    pane->label_NeedGold = Build::At(Build::Label(go, "label_NeedGold", "", 14), {40, -125, 0});
-    pane->label_Up_Ap = Build::At(Build::Label(go, "label_Up_Ap", "", 12), {150, 20, 0});
-    pane->label_Up_Hp = Build::At(Build::Label(go, "label_Up_Hp", "", 12), {150, 0, 0});
+    // The materials and the button stand below the columns' skill descriptions.
+    pane->spr_Piece = Build::At(Build::Sprite(go, "spr_Piece", "", 20, 20, 5), {-100, -75, 0});
+    pane->label_NeedPiece = Build::At(Build::Label(go, "label_NeedPiece", "", 14), {-60, -75, 0});
+    pane->label_NeedGold = Build::At(Build::Label(go, "label_NeedGold", "", 14), {40, -75, 0});
+    pane->label_Up_Ap = Build::At(Build::Label(go, "label_Up_Ap", "", 12), {150, 60, 0});
+    pane->label_Up_Hp = Build::At(Build::Label(go, "label_Up_Hp", "", 12), {150, 40, 0});
     pane->btn_PieceAchieve = Build::At(Build::Button(go, "btn_PieceAchieve", "?", pane,
                                                      &UnitInfoElevateComponent::OnClick_Achieve, 40, 40),
-                                       {-140, -125, 0})->gameObject();
+                                       {-140, -75, 0})->gameObject();
     pane->btn_Elevate = Build::At(Build::Button(go, "btn_Elevate", "Elevate", pane,
-                                                &UnitInfoElevateComponent::OnClick_Elevate), {0, -165, 0})->gameObject();
+                                                &UnitInfoElevateComponent::OnClick_Elevate, 140, 40), {0, -112, 0})->gameObject();
     pane->obj_ElvateNotice =
         Build::At(Build::Sprite(pane->btn_Elevate.get(), "obj_ElvateNotice", "Icon_Reddot", 14, 14, 4), {70, 25, 0})
             ->gameObject();
     pane->btn_Elevate_Dis = Build::At(Build::Button(go, "btn_Elevate_Dis", "Elevate", pane,
-                                                    &UnitInfoElevateComponent::OnClick_Elevate), {0, -165, 0})->gameObject();
+                                                    &UnitInfoElevateComponent::OnClick_Elevate, 140, 40), {0, -112, 0})->gameObject();
     pane->btn_GlobalPiece = Build::At(Build::Button(go, "btn_GlobalPiece", "Exchange", pane,
                                                     &UnitInfoElevateComponent::OnClick_GlobalPieceExchange, 100, 40),
-                                      {150, -125, 0})->gameObject();
-    pane->btn_GlobalPiece_Dis = Build::At(Build::Button(go, "btn_GlobalPiece_Dis", "Exchange", 100, 40), {150, -125, 0})
+                                      {150, -75, 0})->gameObject();
+    pane->btn_GlobalPiece_Dis = Build::At(Build::Button(go, "btn_GlobalPiece_Dis", "Exchange", 100, 40), {150, -75, 0})
                                     ->gameObject();
     Build::At(Build::Button(go, "btn_Exit", "X", pane, &UnitInfoElevateComponent::OnClick_Exit, 40, 40), {150, 120, 0});
     pane->UnitInfoSkillCom = UnitInfoPanelsBuild::SkillPanel(go, "UnitInfoSkillCom");
     // The press areas over the columns' skill icons; SetEventTrigger binds them.
     const auto skillArea = [](GameObject* parent, const char* name, float x) {
-        auto* area = Build::At(Build::Widget(parent, name, 44, 44, 6), {x, -30, 0});
+        auto* area = Build::At(Build::Widget(parent, name, 44, 44, 6), {x, 10, 0});
         Build::Collider(area->gameObject());
         return area->gameObject()->AddComponent<UnitInfoPressTrigger>();
     };
