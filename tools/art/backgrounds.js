@@ -117,9 +117,11 @@ function build() {
         assets: [{name: `${bg.name}.prefab`, kind: 'text', text: JSON.stringify(bg)}],
     }));
     spec.bundles = [...kept, ...bundles];
-    const entries = Object.entries(catalogue).filter(([k]) => !/^ArenaBg_\d+\.prefab$/.test(k));
-    const added = made.map((bg) => [`${bg.name}.prefab`, `bgstage\\${bg.name}\\${bg.name}.prefab`]);
-    const outCatalogue = Object.fromEntries([...entries, ...added]);
+    // Background entries keep their place in the catalogue (other makers append after them);
+    // a new map's entry goes at the end.
+    const entries = Object.entries(catalogue).filter(([k]) => !/^ArenaBg_\d+\.prefab$/.test(k) || made.some((bg) => `${bg.name}.prefab` === k));
+    const outCatalogue = Object.fromEntries(entries);
+    for (const bg of made) outCatalogue[`${bg.name}.prefab`] = `bgstage\\${bg.name}\\${bg.name}.prefab`;
     return {
         files: [
             [bundleFile, JSON.stringify(spec, null, 2) + '\n'],
