@@ -121,6 +121,15 @@ const CASES = [
     ['seasonPass:buyRoyalPoint', {}, LACK],
     ['lobby:ticketcharge', {ticketId: 8000107, type: 1, count: 1}, LACK],
     ['lobby:ticketcharge', {ticketId: 8000107, type: 2, count: 6}, REFUSED],
+    // Dispatch: the first refresh paid in gold (1,000 of the 125,000), the next in gems the
+    // wallet no longer holds; an instant finish of a dispatch not running, then of one started
+    // a minute away (10 gems: refused, nothing changed), which then cancels.
+    ['dispatch:refresh', {}, 0],
+    ['dispatch:refresh', {}, LACK],
+    ['dispatch:finishPay', {id: 101}, 1],
+    ['dispatch:start', {id: 101, units: [1001]}, 0],
+    ['dispatch:finishPay', {id: 101}, LACK],
+    ['dispatch:cancel', {id: 101}, 0],
 ];
 
 const UNKNOWN = 'check:noSuchEvent';

@@ -7,6 +7,7 @@
 'use strict';
 
 const account = require('./account');
+const config = require('./config');
 
 const NEEDED = {100: 3, 101: 1, 102: 2};
 const DURATION = {100: 3600, 101: 60, 102: 600};
@@ -81,6 +82,13 @@ function granted() {
     return r;
 }
 
+// The wallet's new amount of a currency a request consumed, as "updateInfos".
+function held(kind) {
+    const a = kind === 'gold' ? account.gold() : account.gem();
+    return {items: [{itemType: 1, itemId: kind === 'gold' ? 1 : account.GEM_ID, freeAmount: a.freeAmount, paidAmount: a.paidAmount}],
+        costumes: []};
+}
+
 function rewards() {
     return {
         common: [{id: 0, itemId: 1, itemType: 1, freeAmount: 500, paidAmount: 0, groupId: 7001, isHotevent: false}],
@@ -103,8 +111,11 @@ module.exports = {
             if (!isEmpty(payload)) return refuse(ctx, 'dispatch:refresh', 'the request is not an empty object');
             const s = st();
             if (!s.list.some((d) => d.units.length === 0)) return refuse(ctx, 'dispatch:refresh', 'no dispatch is ready');
+            const kind = s.refreshCount === 0 ? 'gold' : 'gem';
+            const cost = config.value(kind === 'gold' ? 'DISPATCH_RESET_COST_GOLD' : 'DISPATCH_RESET_COST_GEM', 0);
+            if (!account.spend(kind, cost)) return account.refuseShort(ctx, 'dispatch:refresh', kind, cost);
             s.refreshCount += 1;
-            return answer(ctx, summary({updateInfos: {items: [{itemType: 1, itemId: 1, freeAmount: 100, paidAmount: 0}], costumes: []}}));
+            return answer(ctx, summary({updateInfos: held(kind)}));
         },
         'dispatch:start': (payload, ctx) => {
             const d = find(payload);
@@ -152,12 +163,11 @@ module.exports = {
             const d = find(payload);
             if (!d || 'units' in payload) return refuse(ctx, 'dispatch:finishPay', 'an integer id of a listed dispatch is needed');
             if (status(d) !== 'progress') return refuse(ctx, 'dispatch:finishPay', 'the dispatch is not running');
+            const cost = config.value('DISPATCH_TIME_COST_GEM', 0) * Math.ceil(remain(d)[1] / 60);
+            if (!account.spend('gem', cost)) return account.refuseShort(ctx, 'dispatch:finishPay', 'gem', cost);
             d.units = [];
             d.point = 0;
-            return answer(ctx, summary({
-                rewards: rewards(),
-                updateInfos: {items: [{itemType: 1, itemId: 2, freeAmount: 90, paidAmount: 0}], costumes: []},
-            }));
+            return answer(ctx, summary({rewards: granted(), updateInfos: held('gem')}));
         },
         // The quest missions' reward: an integer mission id; mission 5 ends chapter 1.
         'quest:reward': (payload, ctx) => {

@@ -7,6 +7,7 @@
 'use strict';
 
 const account = require('./account');
+const config = require('./config');
 const {VALIDATION_FAILED} = require('./checks');
 
 let extendRows = null;
@@ -33,16 +34,9 @@ function extendCost(n) {
     return row ? Number(row.cost || 0) : null;
 }
 
-let maxExtensions = null;
 // The highest number of extensions (the configuration's "MAX_COUNT_INVENTORY_EXTEND"; none: no cap).
 function extensionCap() {
-    if (maxExtensions === null) {
-        const file = require('path').join(__dirname, '..', 'fixtures', 'tables', 'configClient.json');
-        const rows = JSON.parse(require('fs').readFileSync(file, 'utf8')).config || [];
-        const row = rows.find((r) => r.config === 'MAX_COUNT_INVENTORY_EXTEND');
-        maxExtensions = row ? Math.trunc(Number(row.value)) : Infinity;
-    }
-    return maxExtensions;
+    return Math.trunc(config.value('MAX_COUNT_INVENTORY_EXTEND', Infinity));
 }
 
 function isObject(p) {
