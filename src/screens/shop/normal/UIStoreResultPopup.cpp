@@ -45,6 +45,8 @@ void BuildStoreResult(GameObject& root) {
     // for a row or two brings them to the middle, clear of the title and the button.
     auto* grid = Build::At(Build::Grid(p->tPoint.get(), "gridItem", 160.0f, UIStoreResultPopup::kCellHeight, 5),
                            {0, 180, 0});
+    // A short row stands in the middle of the window, not from its middle rightwards.
+    grid->pivot = engine::ui::Pivot::Top;
     grid->gameObject()->AddComponent<engine::BoxCollider>()->set_enabled(false);
     p->gridItem = grid;
     Build::At(Build::Button(root, "btn_Close", "OK", p, &UIStoreResultPopup::OnCloseClick, 220, 70, 3), {0, -250, 0});
