@@ -265,16 +265,22 @@ TEST_F(SeasonPassScreenTest, CollectionsCountClearedAndAvailableEntries) {
     EXPECT_EQ(infos[0]->TotalCount(), 3);
     EXPECT_EQ(infos[0]->ClearCount(), 0);
     EXPECT_EQ(infos[0]->ClearAndNotRewardCount(), 1);
-    EXPECT_FALSE(infos[0]->Entries[0]->AllHave);  // needs two units
-    EXPECT_TRUE(infos[0]->Entries[2]->AllHave);
+    // The available story leads; the others keep their table order behind it.
+    ASSERT_EQ(infos[0]->Infos.size(), 3u);
+    EXPECT_EQ(infos[0]->Infos[0]->Seq, 3);
+    EXPECT_TRUE(infos[0]->Infos[0]->AllHave);
+    EXPECT_EQ(infos[0]->Infos[1]->Seq, 1);
+    EXPECT_FALSE(infos[0]->Infos[1]->AllHave);  // needs two units
+    EXPECT_EQ(infos[0]->Infos[2]->Seq, 2);
+    EXPECT_EQ(infos[0]->Infos[0]->LeftID, 1);
     EXPECT_EQ(infos[1]->TotalCount(), 0);  // a collection without entries
     // A cleared entry counts as done and no longer as waiting; a cleared pair the table does not
     // hold changes nothing.
     infos = UICollectionPopup::BuildInfos({{100, 3}, {200, 1}});
     EXPECT_EQ(infos[0]->ClearCount(), 1);
     EXPECT_EQ(infos[0]->ClearAndNotRewardCount(), 0);
-    EXPECT_TRUE(infos[0]->Entries[2]->IsClear);
-    EXPECT_FALSE(infos[0]->Entries[0]->IsClear);
+    EXPECT_TRUE(infos[0]->Infos[2]->IsClear);
+    EXPECT_FALSE(infos[0]->Infos[0]->IsClear);
     EXPECT_EQ(infos[1]->ClearCount(), 0);
     // An empty table gives an empty screen.
     CollectionDataBase::ResetInstanceForTests();
@@ -294,10 +300,11 @@ TEST_F(SeasonPassScreenTest, ACollectionEntryShowsItsNeededItemsAndRewards) {
     ASSERT_TRUE(p);
     p->Initialize({}, 0, 0);
     Frame();
-    ASSERT_FALSE(p->Rows().empty());
-    UIListItem_Collection_R* row = p->Rows()[0].get();
+    ASSERT_GE(p->Rows().size(), 2u);
+    UIListItem_Collection_R* row = p->Rows()[1].get();  // the first row is the story that needs nothing
     ASSERT_TRUE(row && row->entry);
-    const auto& needs = row->entry->NeedItems;
+    ASSERT_EQ(row->entry->Seq, 1);
+    const auto& needs = row->entry->ConditionDatas;
     ASSERT_EQ(row->listItem_items.size(), needs.size());
     ASSERT_FALSE(needs.empty());
     for (size_t i = 0; i < needs.size(); ++i) {
@@ -325,6 +332,14 @@ TEST_F(SeasonPassScreenTest, ACollectionEntryShowsItsNeededItemsAndRewards) {
     SocketRequestHooks::Get().collectionInfoUpdate = nullptr;
     EXPECT_TRUE(row->entry->AllHave);
     EXPECT_EQ(row->ShownButton(), "receive");
+    EXPECT_TRUE(row->obj_Notice->activeSelf());
+    EXPECT_EQ(p->Rows()[1].get(), row) << "readied in place, not moved";
+    EXPECT_EQ(row->entry->Seq, 1);
+    // A push of an item the entry already holds touches nothing.
+    EXPECT_FALSE(row->entry->IsNeedItem(pushed));
+    ASSERT_TRUE(row->entry->GetConditionData(EUtil::ItemType::UnitPiece, needs[0].ItemID));
+    EXPECT_EQ(row->entry->GetConditionData(EUtil::ItemType::UnitPiece, needs[0].ItemID)->Level, needs[0].Level);
+    EXPECT_FALSE(row->entry->GetConditionData(EUtil::ItemType::SkillPiece, needs[0].ItemID));
     UICollectionPopup::SetActive(false);
     Frame();
 }
@@ -423,13 +438,19 @@ TEST_F(SeasonPassScreenTest, TheCollectionsTutorialTargetsResolveAndTheirPresses
     ASSERT_GE(p->Rows().size(), 2u);
     ASSERT_EQ(p->Rows()[0]->ShownButton(), "receive");
     ASSERT_EQ(p->Rows()[1]->ShownButton(), "battle");
-    EXPECT_EQ(ExpectShownTarget(P::UICollection_SelectCollection), p->grid_L.get());
+    ASSERT_TRUE(p->GetSelectCollection_L());
+    EXPECT_EQ(ExpectShownTarget(P::UICollection_SelectCollection), p->GetSelectCollection_L());
     EXPECT_EQ(ExpectShownTarget(P::UICollection_RewardGet_Confirm), p->Rows()[0]->btn_Receive.get());
-    EXPECT_EQ(ExpectShownTarget(P::UICollection_BattleStart, 1), p->Rows()[1]->btn_Battle.get());
-    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UICollection_BattleStart, 0), nullptr) << "a reward row";
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UICollection_BattleStart, 100), nullptr) << "the group's first row is a reward";
     TutorialFunc::AlarmClickNext(P::UICollection_RewardGet_Confirm, 0);
     ASSERT_FALSE(socket->savedEmits.empty());
     EXPECT_EQ(socket->savedEmits.back().ev, "collection:reward");
+    // With the reward received, the available battle leads its group.
+    p->Initialize({{100, 1}}, 0, 0);
+    Frame();
+    ASSERT_EQ(p->Rows()[0]->ShownButton(), "battle");
+    EXPECT_EQ(ExpectShownTarget(P::UICollection_BattleStart, 100), p->Rows()[0]->btn_Battle.get());
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UICollection_BattleStart, 200), nullptr) << "a collection not shown";
     UICollectionPopup::SetActive(false);
     Frame();
     EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UICollection_SelectCollection, 0), nullptr);
