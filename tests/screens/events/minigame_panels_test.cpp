@@ -831,7 +831,7 @@ TEST_F(TreasureScreenTest, TheStageButtonsFollowThePageAndTheBestTreasure) {
     // On the bonus stage a slot opens without a best treasure; the refusals say where they are.
     Board(6, 0, -1, 0);
     p->RefreshData();
-    p->SelectOpen(4);
+    p->SelectOpen_OnClick(4);
     ASSERT_FALSE(socket->savedEmits.empty());
     EXPECT_EQ(socket->savedEmits.back().ev, "treasureHunt:openSlot");
     p->OnClick_NextStageDis();
@@ -846,7 +846,7 @@ TEST_F(TreasureScreenTest, TheStageButtonsFollowThePageAndTheBestTreasure) {
     Board(2, 0, -1, 0);
     p->RefreshData();
     const size_t sent = socket->savedEmits.size();
-    p->SelectOpen(4);
+    p->SelectOpen_OnClick(4);
     EXPECT_EQ(socket->savedEmits.size(), sent) << "a regular stage waits for the best treasure";
     EXPECT_EQ(toasts.back(), "Txt_Notice_Select_Treasure");
     p->OnClick_NextStageDis();
@@ -866,33 +866,87 @@ TEST_F(TreasureScreenTest, OpenSlotsShowTheirRewards) {
     UIListItem_EventPackage_Type106* p = OpenHunt();
     ASSERT_TRUE(p);
     p->RefreshData();
-    ASSERT_EQ(p->SlotRewards.size(), 9u);
-    const auto caption = [&](size_t i) {
-        engine::Transform* t = p->Slots[i]->transform()->Find("Label");
-        return t ? t->gameObject()->GetComponent<engine::ui::UILabel>()->text() : std::string("-");
-    };
+    ASSERT_EQ(p->Slots.size(), 9u);
     const struct {
         size_t slot;
         bool icon;
         int32_t id, amount;
-        const char* caption;
+        bool covered, glow;
     } cases[] = {
-        {0, true, 1, 3, ""},    // its list's gold
-        {1, true, 2, 50, ""},   // the best treasure
-        {2, false, 0, 0, ""},   // open, nothing known to show
-        {3, false, 0, 0, "?"},  // still covered
+        {0, true, 1, 3, false, false},   // its list's gold
+        {1, true, 2, 50, false, true},   // the best treasure
+        {2, false, 0, 0, false, false},  // open, nothing known to show
+        {3, false, 0, 0, true, false},   // still covered
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slot);
-        EventRewardCom* com = p->SlotRewards[c.slot].get();
-        ASSERT_TRUE(com);
-        EXPECT_EQ(com->gameObject()->activeSelf(), c.icon);
-        EXPECT_EQ(caption(c.slot), c.caption);
+        UIListItem_CollectionEvent_05* row = p->Slots[c.slot].get();
+        ASSERT_TRUE(row && row->RewardComs);
+        EventRewardCom* com = row->RewardComs.get();
+        EXPECT_EQ(row->gReward->activeSelf(), c.icon);
+        EXPECT_EQ(row->gCover->activeSelf(), c.covered);
+        EXPECT_EQ(row->gVFX_FinalTreasure->activeSelf(), c.glow);
         if (!c.icon) continue;
         ASSERT_TRUE(com->ItemInfo());
         EXPECT_EQ(com->ItemInfo()->ItemID, c.id);
         EXPECT_EQ(com->ItemInfo()->FreeAmount, c.amount);
     }
+}
+
+// An opened slot plays its effects after a second and ends a second later, with the result popup
+// only for the best treasure's slot; an automatic opening uncovers its slots one by one, refuses a
+// second tap while it plays and shows every reward at its end. The chosen treasure shows beside.
+TEST_F(TreasureScreenTest, OpeningsPlayTheirPresentationAndTheBestBringsTheResult) {
+    ItemDataBase::I().InitDataTable(ReadTableFixture("rewardPreview"));
+    Board(1, 0, 2, 1);
+    rec->rewardType = EUtil::ItemType::Currency;
+    rec->rewardId = 2;
+    rec->rewardAmount = 50;
+    UIListItem_EventPackage_Type106* p = OpenHunt();
+    ASSERT_TRUE(p);
+    p->RefreshData();
+    EXPECT_TRUE(p->TreasureItem->activeSelf()) << "the chosen best treasure";
+    int32_t results = 0;
+    SocketRequestHooks::Get().openStoreResultRewards = [&results](const SocketRequestHooks::Rewards&) { ++results; };
+    const auto rewards = SocketJSONObject::Create(
+        R"([{"id":1,"itemId":1,"itemType":1,"freeAmount":3,"paidAmount":0,"groupId":0,"isHotevent":false}])");
+    const struct {
+        int32_t slot;
+        int32_t results;
+    } cases[] = {{1, 0}, {2, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        (*rec->stage)[static_cast<size_t>(c.slot - 1)]->open = 1;
+        (*rec->stage)[static_cast<size_t>(c.slot - 1)]->rewardId = 9401;
+        const int32_t before = p->Openings();
+        results = 0;
+        p->OpenSlotAfter(c.slot, rewards);
+        const auto wait = [](float seconds) {
+            for (; seconds > 0; seconds -= 0.25f) Frame(0.25f);
+        };
+        wait(0.75f);
+        EXPECT_FALSE(p->Slots[static_cast<size_t>(c.slot - 1)]->GetEffect->activeSelf()) << "the second before the effects";
+        wait(0.5f);
+        EXPECT_TRUE(p->Slots[static_cast<size_t>(c.slot - 1)]->GetEffect->activeSelf());
+        EXPECT_EQ(p->Slots[static_cast<size_t>(c.slot - 1)]->gVFX_FinalTreasure_Select->activeSelf(), c.slot == 2);
+        EXPECT_EQ(results, 0);
+        wait(1.0f);
+        EXPECT_EQ(results, c.results);
+        EXPECT_EQ(p->Openings(), before + 1);
+    }
+    p->RefreshData();
+    const size_t sent = socket->savedEmits.size();
+    p->OpenSlotsAutoAfter({3, 4}, rewards);
+    EXPECT_TRUE(p->autoOpenPlaying);
+    p->OnClick_AutoOpen();
+    EXPECT_EQ(socket->savedEmits.size(), sent) << "a second tap while the opening plays";
+    Frame(0.05f);
+    EXPECT_FALSE(p->Slots[2]->gCover->activeSelf());
+    results = 0;
+    for (int32_t i = 0; i < 4; ++i) Frame(0.1f);
+    EXPECT_FALSE(p->autoOpenPlaying);
+    EXPECT_EQ(results, 1) << "every reward at the end";
+    SocketRequestHooks::Get().openStoreResultRewards = nullptr;
 }
 
 // The bingo over the fixture's season 41: gauge steps at 10, 20 and 30, ball 1's reward and the
