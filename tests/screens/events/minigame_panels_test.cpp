@@ -310,7 +310,7 @@ TEST_F(CollectStepsTest, EachGroupShowsOneStepClaimableFirst) {
     std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>> mixed{Step(9, 1, 0, 0), Step(1, 1, 3, 1), Step(1, 2, 1, 0),
                                                                       Step(1, 3, 0, 0)};
     EXPECT_FALSE(P::CurrentGroupData(mixed, 9));
-    const auto rows = P::ShownSteps(mixed);
+    const auto rows = P::CheckList(mixed);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->seq, 2);
     EXPECT_EQ(rows[0]->isGet, 2);

@@ -102,7 +102,9 @@ public:
     void OnClick_Info1();
     void OnClick_Info2();
     void OnClick_Info3();
-    void SelectReceive(UIListItem_CollectionEvent_01* row);
+    void SelectReceive_OnClick(UIListItem_CollectionEvent_01* row);
+    // The held amount of a currency of the record (the stack gauge's).
+    int64_t GetStackPoint(int32_t id) const;
     // The go button: where the row's step is played (the spell summon only once it is open).
     void SelectMove(UIListItem_CollectionEvent_01* row);
 
@@ -111,7 +113,7 @@ public:
     static std::shared_ptr<qoDB::UserCollectExchangeInfo> CurrentGroupData(
         const std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>>& all, int32_t groupId);
     // One entry per group in first-seen order, then stably by isGet (claimable, in progress, done).
-    static std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>> ShownSteps(
+    static std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>> CheckList(
         const std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>>& all);
     const std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>>& Shown() const { return mCurrentInfoList; }
     const std::vector<engine::Ref<UIListItem_CollectionEvent_01>>& Rows() const { return rows_; }
@@ -179,7 +181,8 @@ public:
     void OnClick_Info1();
     void OnClick_Info2();
     void OnClick_Info3();
-    void SelectReceive(UIListItem_CollectionEvent_02* row);
+    void SelectReceive_OnClick(UIListItem_CollectionEvent_02* row);
+    int64_t GetStackPoint(int32_t id) const;
 
     // Affordable: every cost reached.
     static bool Affordable(const ExchangeData& ex, const qoDB::EventCoinList& coins);
@@ -194,6 +197,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    void FindShopEvent(int32_t season);
+    // Writes each exchange's sort key.
+    void GetShopEventGetCheck();
     void SetData();
     void SettingScrollView();
     std::shared_ptr<qoDB::CollectEventShopInfo> eShopInfo;
@@ -298,7 +304,6 @@ public:
     static int32_t JackpotIndex(const std::vector<int32_t>& jackpotFlagsBySeq);
 
 protected:
-    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -307,6 +312,9 @@ private:
     void SetEventRewardCom();
     void ResetRolling();
     void Spin();
+    // Turns the wheel a step a frame to the end angle, then ends the spin.
+    engine::Routine OnSpin(float end);
+    engine::Coroutine spinRoutine_;
     void SpinEnd();
     void CollOpen();
     void CollClose();
@@ -518,10 +526,12 @@ private:
     void Redraw();
     void SetCurrencyAndSeqBtnState();
     void InitEventCurrencyInfoSetting();
+    // Brings the lobby's copy of the card into step with the panel and redraws the red dot.
+    void SetLocalNotiUpdate();
     void SetNextButtonState();
     engine::Routine EffectNextResult();
-    void DrawRewards();
-    void DrawGauge();
+    void InitBingoPanel();
+    void SetBingoGauge();
     std::vector<BingoGaugeData> gaugeSteps_;
     int32_t stageId_ = 0, gauge_ = 0, reward_ = 0, draws_ = 0;
     std::vector<int32_t> open_;  // by position 1..25
@@ -732,6 +742,8 @@ public:
     static constexpr int32_t nMaxPage = 5;
     engine::Ref<engine::ui::UILabel> uBestScore, uTotalScore, uRank, uTicketCnt, uReward, uRankers, uPageLabel, label_T;
     engine::Ref<engine::GameObject> btn_GameGo, btn_Reward, btn_RewardDis, gLeftBtn, gRightBtn, gNotNotice, uGrid, uBtn_Refresh;
+    engine::Ref<engine::GameObject> obj_TicketChargeTime;
+    engine::Ref<engine::ui::UILabel> label_TicketChargeTime;
     engine::Ref<UIListItem_CollectionEvent_06> uMy;
     std::vector<engine::Ref<UIListItem_CollectionEvent_06>> rankRows;
     int32_t seasonId = 0, ticketId = 0;
@@ -761,6 +773,8 @@ public:
     void OnClick_RankRefresh();
     void OnRankPageSet(int32_t page);
     void OnTimerCheck();
+    // The ticket count against its limit and, while short, the next recharge's time.
+    void InitTicket();
     int32_t BestScore() const { return best_; }
     int32_t TotalScore() const { return total_; }
     bool RefreshCounting() const { return timerLeft_ >= 0; }

@@ -385,15 +385,21 @@ void UIListItem_EventPackage_Type103::Spin() {
     Show(gHand, false);
     SetText(label_Result, std::string());
     CollOpen();
+    if (!spinRoutine_.done()) StopCoroutine(spinRoutine_);
+    spinRoutine_ = StartCoroutine(OnSpin(end_));
 }
 
-void UIListItem_EventPackage_Type103::Update() {
-    if (!isRollling) return;
-    elapsed_ += engine::Time::deltaTime();
-    const float t = spinDuration > 0 ? elapsed_ / static_cast<float>(spinDuration) : 1.0f;
-    angle_ = SpinAngle(end_, t);
-    if (tWheel) tWheel->transform()->set_localEulerAngles({0, 0, angle_});
-    if (t >= 1.0f) SpinEnd();
+engine::Routine UIListItem_EventPackage_Type103::OnSpin(float end) {
+    // One step a frame, from the frame after the spin starts; the last one shows the end angle.
+    while (true) {
+        co_await engine::NextFrame{};
+        elapsed_ += engine::Time::deltaTime();
+        const float t = spinDuration > 0 ? elapsed_ / static_cast<float>(spinDuration) : 1.0f;
+        angle_ = SpinAngle(end, t);
+        if (tWheel) tWheel->transform()->set_localEulerAngles({0, 0, angle_});
+        if (t >= 1.0f) break;
+    }
+    SpinEnd();
 }
 
 void UIListItem_EventPackage_Type103::SpinEnd() {
@@ -960,6 +966,7 @@ void UIListItem_EventPackage_Type112::InitBingoEvents(const SocketJSONObject::Pt
     coins_ = card.ecInfoList.empty() || !card.ecInfoList.front()
                  ? 0
                  : static_cast<int64_t>(card.ecInfoList.front()->freeAmount) + card.ecInfoList.front()->paidAmount;
+    SetLocalNotiUpdate();
     InitEventCurrencyInfoSetting();
     Redraw();
     for (size_t i = 0; i < cellFx.size(); ++i) cellFx[i].Setup(i < open_.size() && open_[i]);
@@ -1004,6 +1011,7 @@ void UIListItem_EventPackage_Type112::UpdateBingoEventInfo(const SocketJSONObjec
     if (SocketJSONObject::Ptr data = ContentRequests::Opt(arg, "data"))
         if (SocketJSONObject::Ptr coin = ContentRequests::Opt(data, "coin"); coin && coin->IsObject())
             coins_ = static_cast<int64_t>(BingoInt(coin, "freeAmount", 0)) + BingoInt(coin, "paidAmount", 0);
+    SetLocalNotiUpdate();
     Redraw();
     // A draw's effects play out before its follow-up; a gauge claim brings its result popup at once.
     if (given) {
@@ -1024,6 +1032,19 @@ void UIListItem_EventPackage_Type112::SetNextButtonState() {
     const bool next = stage && static_cast<int32_t>(lines_.size()) >= stage->nextCondition;
     Show(btn_NextStage, next);
     Show(btn_NextStageDis, !next);
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetEventReddot();
+}
+
+void UIListItem_EventPackage_Type112::SetLocalNotiUpdate() {
+    // The lobby's copy of the card, which the events button's red dot reads.
+    if (qoTables* t = RPro::LT(); t && t->UserBingoGameClientRightInfos)
+        for (const auto& r : *t->UserBingoGameClientRightInfos)
+            if (r && r->seasonId == seasonId) {
+                r->lines = lines_;
+                r->gauge = gauge_;
+                r->reward = reward_;
+                break;
+            }
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetEventReddot();
 }
 
@@ -1060,11 +1081,11 @@ void UIListItem_EventPackage_Type112::Redraw() {
     SetText(uStage, qoLocalization::Format("Txt_Bingo_Stage", stageId_));
     for (size_t i = 0; i < cells.size() && i < open_.size(); ++i) SetText(cells[i], open_[i] ? "O" : std::to_string(i + 1));
     SetText(uLines, qoLocalization::Format("Txt_Bingo_Lines", static_cast<int32_t>(lines_.size())));
-    DrawGauge();
-    DrawRewards();
+    SetBingoGauge();
+    InitBingoPanel();
 }
 
-void UIListItem_EventPackage_Type112::DrawGauge() {
+void UIListItem_EventPackage_Type112::SetBingoGauge() {
     gaugeSteps_.clear();
     if (const BingoCostData cost = BingoDatabase::I().GetBingoCostData(seasonId, 1); cost.bingoGaugeId > 0) {
         gaugeSteps_ = BingoDatabase::I().GetBingoGaugeDatas(cost.bingoGaugeId);
@@ -1093,7 +1114,7 @@ void UIListItem_EventPackage_Type112::DrawGauge() {
     Show(btn_Gauge, ClaimableGaugeStep(quantities, gauge_, reward_) > 0);
 }
 
-void UIListItem_EventPackage_Type112::DrawRewards() {
+void UIListItem_EventPackage_Type112::InitBingoPanel() {
     const auto stage = BingoDatabase::I().GetBingoStageTypeData(seasonId, stageId_);
     std::vector<DefaultStageData> balls;
     std::vector<BingoLineListData> lineRows;
