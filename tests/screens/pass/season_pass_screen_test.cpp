@@ -13,6 +13,7 @@
 #include "../lobby/LobbyTestSupport.h"
 #include "data/CollectionDataBase.h"
 #include "data/ConfigDataBase.h"
+#include "data/EquipmentDataBase.h"
 #include "data/qoLocalization.h"
 #include "core/CFunc.h"
 #include "net/SocketManager.h"
@@ -31,6 +32,7 @@
 #include "state/qoTables.h"
 #include "net/SocketRequests.h"
 #include "state/ContentTables.h"
+#include "state/EquipmentItem.h"
 #include "state/PassAttendanceRecords.h"
 #include "support/SourcePath.h"
 #include "tutorial/TargetChecks.h"
@@ -286,6 +288,56 @@ TEST_F(SeasonPassScreenTest, CollectionsCountClearedAndAvailableEntries) {
     CollectionDataBase::ResetInstanceForTests();
     CollectionDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"collection":[],"collectionConditionGroup":[],"collectionGroup":[]})"));
     EXPECT_TRUE(UICollectionPopup::BuildInfos({}).empty());
+}
+
+// A needed equipment piece is held through its row's original id and level, a spell at its level
+// whatever its grade, and an equipment id without a row never; an album push of a not-yet-held
+// piece's original id touches the entry, which then counts again.
+TEST_F(SeasonPassScreenTest, CollectionNeedsMatchEquipmentThroughItsOriginalRow) {
+    std::string equip = Table("equipment")->ToString();
+    const size_t open = equip.find('{', equip.find("\"equipment\""));
+    std::string upgraded = equip.substr(open, equip.find('}', open) - open + 1);
+    upgraded.replace(upgraded.find("7101"), 4, "7102");  // the id, the original id stays 7101
+    upgraded.replace(upgraded.find("\"level\":1"), 9, "\"level\":2");
+    equip.insert(open, upgraded + ",");
+    EquipmentDataBase::ResetInstanceForTests();
+    EquipmentDataBase::I().InitDataTable(SocketJSONObject::Create(equip));
+    const std::string table = R"({"collection":[{"id":1,"title":"T","banner":"b","collectionGroupId":100}],
+        "collectionGroup":[{"groupId":100,"seq":1,"rewardCondition":1,"conditionGroupId":10,"aiMonsterId":0,"rewardGroupId":0,
+            "rewardExp":0,"storySpine":"","storySummary":"","title":"S","startCutScene":"","endCutScene":""}],
+        "collectionConditionGroup":[{"groupId":10,"seq":1,"itemId":7102,"itemType":6,"level":0,"grade":1},
+            {"groupId":10,"seq":2,"itemId":3001,"itemType":3,"level":2,"grade":5},
+            {"groupId":10,"seq":3,"itemId":999999,"itemType":6,"level":0,"grade":0}]})";
+    CollectionDataBase::ResetInstanceForTests();
+    CollectionDataBase::I().InitDataTable(SocketJSONObject::Create(table));
+    t->ClearAlbumHistory();
+    t->AddAlbumHistoryData(std::make_shared<qoDB::AlbumHistoryInfo>(3001, 2, 0, EUtil::ItemType::SkillPiece), false);
+    auto infos = UICollectionPopup::BuildInfos({});
+    ASSERT_EQ(infos.size(), 1u);
+    ASSERT_EQ(infos[0]->Infos.size(), 1u);
+    const auto& entry = infos[0]->Infos[0];
+    ASSERT_EQ(entry->NeedItems.size(), 3u);
+    const struct {
+        size_t item;
+        bool held;
+    } before[] = {{0, false}, {1, true}, {2, false}};
+    for (const auto& c : before) EXPECT_EQ(entry->NeedItems[c.item]->IsHaveItem, c.held) << c.item;
+    ASSERT_TRUE(entry->NeedItems[0]->EquipmentItem);
+    EXPECT_EQ(entry->NeedItems[0]->EquipmentItem->EquipmentID, 7102);
+    EXPECT_EQ(entry->NeedItems[0]->EquipmentItem->grade, 1);
+    // The piece's own id is not what the album keeps; its original id is.
+    const std::vector<std::shared_ptr<qoDB::AlbumHistoryInfo>> ownId{
+        std::make_shared<qoDB::AlbumHistoryInfo>(7102, 2, 1, EUtil::ItemType::EquipItem)};
+    EXPECT_FALSE(entry->IsNeedItem(ownId));
+    const std::vector<std::shared_ptr<qoDB::AlbumHistoryInfo>> original{
+        std::make_shared<qoDB::AlbumHistoryInfo>(7101, 2, 1, EUtil::ItemType::EquipItem)};
+    EXPECT_TRUE(entry->IsNeedItem(original));
+    t->AddAlbumHistoryData(original.front(), true);
+    entry->UpdateItemInfo();
+    EXPECT_TRUE(entry->NeedItems[0]->IsHaveItem);
+    EXPECT_FALSE(entry->AllHave) << "the id without a row is never held";
+    EXPECT_EQ(qoDB::ContentTables::CollectionEntryAllHave(entry->ConditionDatas), entry->AllHave) << "the badge counts alike";
+    EquipmentDataBase::ResetInstanceForTests();
 }
 
 // An entry row shows its needed items as icons with their levels, dimmed while the album does
