@@ -17,6 +17,7 @@
 #include "net/CollectionRequests.h"
 #include "net/ContentRequests.h"
 #include "net/SocketRequests.h"
+#include "screens/adventure/UIOutside.h"
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -220,7 +221,8 @@ void UICollectionPopup::DrawLeft() {
         if (go) engine::Object::Destroy(go.get());
     _left.clear();
     for (size_t i = 0; i < Infos.size(); ++i) {
-        auto* b = Build::Button(grid_L.get(), "ListItem_Collection_L_" + std::to_string(i), "", this, &UICollectionPopup::OnClick_Left,
+        auto* b = Build::Button(grid_L.get(), "ListItem_Collection_L_" + std::to_string(i), qoLocalization::Get(Infos[i]->Data.Title), this,
+                                &UICollectionPopup::OnClick_Left,
                                 220, 70, 3);
         Build::At(b, {0, -80.0f * static_cast<float>(i), 0});
         Hidden(Build::At(Build::Sprite(b->gameObject(), "obj_Notice", "Icon_Reddot", 16, 16, 5), {100, 28, 0})->gameObject());
@@ -301,6 +303,14 @@ void UICollectionPopup::ReInitialize(int32_t groupId, int32_t seq) {
         if (row && row->entry == cleared) row->Initialize(cleared);
     DrawLeft();
     Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::CollectionRewardGet);
+    // The content list behind keeps its count of entries ready to claim.
+    if (UIOutside::GetActive())
+        if (UIOutside* outside = UIOutside::GetInst()) {
+            int32_t ready = 0;
+            for (const auto& c : Infos)
+                if (c) ready += c->ClearAndNotRewardCount();
+            outside->ResetData(EUtil::UserContents::Collection, ready, 0, 0);
+        }
 }
 
 void UICollectionPopup::InfoUpdate(const std::vector<std::shared_ptr<qoDB::AlbumHistoryInfo>>& updates) {

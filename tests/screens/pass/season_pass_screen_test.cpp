@@ -352,6 +352,10 @@ TEST_F(SeasonPassScreenTest, ACollectionEntryShowsItsNeededItemsAndRewards) {
     ASSERT_TRUE(p);
     p->Initialize({}, 0, 0);
     Frame();
+    ASSERT_TRUE(p->GetSelectCollection_L());
+    auto* left = p->GetSelectCollection_L()->GetComponentInChildren<engine::ui::UILabel>();
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->text(), qoLocalization::Get("Txt_Col_1") + " 0/3") << "the collection row's title and progress";
     ASSERT_GE(p->Rows().size(), 2u);
     UIListItem_Collection_R* row = p->Rows()[1].get();  // the first row is the story that needs nothing
     ASSERT_TRUE(row && row->entry);
