@@ -214,6 +214,9 @@ void UICollectionPopup::Initialize(const std::vector<std::pair<int32_t, int32_t>
     for (const auto& c : Infos)
         if (groupId != 0 && c->Data.CollectionGroupID == groupId) first = c;
     OnSelectLeftItem(first);
+    // Entering the collection may start its tutorial.
+    Tutorial::TutorialController::CheckConditionTutorialStart(static_cast<int32_t>(EUtil::UserContents::Collection),
+                                                              EUtil::TutorialStartCondition::ContentsEnter);
 }
 
 void UICollectionPopup::DrawLeft() {
