@@ -19,6 +19,9 @@
 #include "data/BoardEventTables.h"
 #include "data/RoadMapDataBase.h"
 #include "data/ItemTables.h"
+#include "core/CFunc.h"
+#include "state/MailNoticeRecords.h"
+#include "state/StateServices.h"
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
@@ -1146,6 +1149,48 @@ TEST(BingoStageListTest, TheLastNormalStageHeadsTheListAndTheRestFollowInStageOr
     EXPECT_FALSE(last) << "no normal stage, no header";
     EXPECT_EQ(listed.size(), 1u);
     EXPECT_EQ(UIListItem_BingoRewardList::TitleOf(row(2, 1)), "Txt_Popup_Bingo_Title_Bonus");
+}
+
+// The slime panel's tickets against their limit (5, one back every hour): the recharge clock
+// shows while short of the limit, with the time to the next ticket when it lies ahead.
+TEST_F(TreasureScreenTest, TheSlimeTicketsShowTheirNextRecharge) {
+    ItemListDatabase::ResetInstanceForTests();
+    ItemListDatabase::I().InitDataTable(ReadTableFixture("itemlist"));
+    const base::DateTime now(2027, 1, 1, 10, 0, 0);
+    qoDB::StateServices::hooks().localNow = [now] { return now; };
+    UIListItem_EventPackage_Type108* p = OpenEventPanel<UIListItem_EventPackage_Type108>(915);
+    ASSERT_TRUE(p);
+    const struct {
+        int32_t amount;
+        int32_t sinceReset;  // seconds since the record's reset time; -1: no record
+        bool clock;
+        double left;  // seconds shown; below 0: no time shown
+    } cases[] = {
+        {2, 600, true, 3000},  // 50 minutes to the next ticket
+        {2, 7200, true, -1},   // past due: the clock without a time
+        {5, 0, false, -1},     // at the limit
+        {0, -1, true, -1},     // none held, no record
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount * 10000 + c.sinceReset);
+        t->TicketInfo.emplace();
+        if (c.sinceReset >= 0) {
+            auto rec = std::make_shared<qoDB::UserTicketInfo>();
+            rec->ticketId = 8000301;
+            rec->amount = c.amount;
+            rec->resetTime = now.AddSeconds(-c.sinceReset);
+            t->TicketInfo->Set(8000301, rec);
+        }
+        p->SetSlimeTowerEvent(1, SocketJSONObject::Create(
+            R"({"seasonId":51,"bestScore":0,"totalScore":0,"rewardStep":0,"myRanking":0,"ticketId":8000301,"rankers":[]})"));
+        EXPECT_EQ(p->uTicketCnt->text(), std::to_string(c.amount) + "/5");
+        EXPECT_EQ(p->obj_TicketChargeTime->activeSelf(), c.clock);
+        EXPECT_EQ(p->label_TicketChargeTime->text(),
+                  c.left < 0 ? std::string() : qoLocalization::Format("Lab_Limit_Time", CFunc::TimeString_BeforeTime_NotAgo(c.left)));
+    }
+    qoDB::StateServices::hooks().localNow = nullptr;
+    t->TicketInfo.reset();
+    ItemListDatabase::ResetInstanceForTests();
 }
 
 // The slime tower's ranking: rows from the reply, the player's own row, five pages asked one by
