@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/CSharpMath.h"
+#include "core/CFunc_Items.h"
 #include "core/HookRegistry.h"
 #include "core/enums/ContentEnums.h"
 #include "core/enums/UiEnums.h"
@@ -153,9 +154,9 @@ bool ContentTables::GetOnConditionPopup(EUtil::ConditionPopupCondition condition
 }
 
 bool ContentTables::CollectionEntryAllHave(const std::vector<CollectionConditionGroupData>& needs) {
-    const qoTables* t = RPro::LT();
+    // The same ownership rule as the collection screen's (equipment through its original id).
     return std::all_of(needs.begin(), needs.end(), [&](const CollectionConditionGroupData& n) {
-        return t && t->IsAlbumHistory_ConditionCheck(n.ItemType, n.ItemID, n.Level, n.Grade);
+        return CFunc::HaveCollectionItem(n.ItemType, n.ItemID, n.Level, n.Grade);
     });
 }
 

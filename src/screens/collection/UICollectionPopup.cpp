@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "core/CFunc_Items.h"
 #include "core/StageManager.h"
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/ItemEnums.h"
+#include "data/EquipmentDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -15,6 +17,7 @@
 #include "net/CollectionRequests.h"
 #include "net/ContentRequests.h"
 #include "net/SocketRequests.h"
+#include "screens/adventure/UIOutside.h"
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -22,10 +25,12 @@
 #include "screens/pve/UIDispatch.h"
 #include "state/BattleStartRecords.h"
 #include "state/ContentTables.h"
+#include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
+#include "tutorial/TutorialController.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UILayout.h"
 #include "ui/widgets/UICommon.h"
@@ -58,12 +63,12 @@ void BuildCollectionRow(GameObject& root) {
         return Hidden(Build::At(Build::Button(root, name, qoLocalization::Get(text), row, fn, 150, 56, 3), at)->gameObject());
     };
     row->btn_Receive = button("btn_Receive", "Txt_Button_Receive", &UIListItem_Collection_R::OnClick_Receive);
-    row->btn_ReceiveDis = button("btn_ReceiveDis", "Txt_Button_Receive", &UIListItem_Collection_R::OnClick_Nothing);
-    row->btn_ReceiveComplete = button("btn_ReceiveComplete", "Txt_Complete", &UIListItem_Collection_R::OnClick_Nothing);
+    row->btn_ReceiveDis = button("btn_ReceiveDis", "Txt_Button_Receive", &UIListItem_Collection_R::OnClick_ReceiveDis);
+    row->btn_ReceiveComplete = button("btn_ReceiveComplete", "Txt_Complete", &UIListItem_Collection_R::OnClick_ReceiveComplete);
     row->btn_Battle = button("btn_Battle", "Txt_Battle", &UIListItem_Collection_R::OnClick_Battle);
-    row->btn_BattleDis = button("btn_BattleDis", "Txt_Battle", &UIListItem_Collection_R::OnClick_Nothing);
+    row->btn_BattleDis = button("btn_BattleDis", "Txt_Battle", &UIListItem_Collection_R::OnClick_BattleDis);
     row->btn_Story = button("btn_Story", "Txt_Story", &UIListItem_Collection_R::OnClick_Story);
-    row->btn_StoryDis = button("btn_StoryDis", "Txt_Story", &UIListItem_Collection_R::OnClick_Nothing);
+    row->btn_StoryDis = button("btn_StoryDis", "Txt_Story", &UIListItem_Collection_R::OnClick_StoryDis);
 }
 
 void BuildCollectionScreen(GameObject& root) {
@@ -104,34 +109,82 @@ TOV_CONTENT_CALL("UICollectionPopup.ReInitialize", [](const SocketJSONObject::Pt
         if (UICollectionPopup* p = UICollectionPopup::GetInst()) p->ReInitialize(CollectionArgInt(arg, "groupId"), CollectionArgInt(arg, "seq"));
 });
 
+CollectionItemInfo_R::CollectionItemInfo_R(const CollectionData& left, const CollectionGroupData& data,
+                                           const std::vector<std::pair<int32_t, int32_t>>& cleared)
+    : GroupID(data.GroupID), Seq(data.Seq), Data(data), LeftID(left.ID) {
+    IsClear = std::find(cleared.begin(), cleared.end(), std::make_pair(GroupID, Seq)) != cleared.end();
+    UpdateItemInfo();
+}
+
+void CollectionItemInfo_R::UpdateItemInfo() {
+    AllHave = true;
+    ConditionDatas = CollectionDataBase::HasInstance() ? CollectionDataBase::I().GetCollectionConditionGroupDatas(Data.ConditionGroupID)
+                                                       : std::vector<CollectionConditionGroupData>{};
+    NeedItems.clear();
+    for (const auto& c : ConditionDatas) {
+        auto item = std::make_shared<qoDB::ItemInfo>();
+        item->ItemType = c.ItemType;
+        item->ItemID = c.ItemID;
+        item->IsHaveItem = CFunc::HaveCollectionItem(c.ItemType, c.ItemID, c.Level, c.Grade);
+        if (!item->IsHaveItem) AllHave = false;
+        if (c.ItemType == EUtil::ItemType::EquipItem) {
+            item->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
+            item->EquipmentItem->EquipmentID = c.ItemID;
+            item->EquipmentItem->grade = c.Grade;
+        }
+        NeedItems.push_back(std::move(item));
+    }
+}
+
+std::optional<CollectionConditionGroupData> CollectionItemInfo_R::GetConditionData(EUtil::ItemType type, int32_t id) const {
+    for (const auto& c : ConditionDatas)
+        if (c.ItemType == type && c.ItemID == id) return c;
+    return std::nullopt;
+}
+
+bool CollectionItemInfo_R::IsNeedItem(const std::vector<std::shared_ptr<qoDB::AlbumHistoryInfo>>& updates) const {
+    for (const auto& item : NeedItems) {
+        if (!item || item->IsHaveItem) continue;
+        int32_t id = item->ItemID;
+        if (item->ItemType == EUtil::ItemType::EquipItem) {
+            // The album keeps equipment under its original id.
+            if (!EquipmentDataBase::HasInstance()) continue;
+            const auto row = EquipmentDataBase::I().GetEquipmentData(id);
+            if (!row) continue;
+            id = row->OriginalID;
+        }
+        for (const auto& u : updates)
+            if (u && u->type == item->ItemType && u->itemId == id) return true;
+    }
+    return false;
+}
+
+CollectionItemInfo_L::CollectionItemInfo_L(const CollectionData& data, const std::vector<std::pair<int32_t, int32_t>>& cleared)
+    : Data(data) {
+    if (CollectionDataBase::HasInstance())
+        for (const auto& g : CollectionDataBase::I().GetCollectionGroupDatas(data.CollectionGroupID))
+            Infos.push_back(std::make_shared<CollectionItemInfo_R>(data, g, cleared));
+    // The entries ready to claim lead; the table order holds inside both parts.
+    std::stable_sort(Infos.begin(), Infos.end(), [](const auto& a, const auto& b) {
+        return (!a->IsClear && a->AllHave) && !(!b->IsClear && b->AllHave);
+    });
+}
+
 int32_t CollectionItemInfo_L::ClearCount() const {
-    return static_cast<int32_t>(std::count_if(Entries.begin(), Entries.end(), [](const auto& e) { return e && e->IsClear; }));
+    return static_cast<int32_t>(std::count_if(Infos.begin(), Infos.end(), [](const auto& e) { return e && e->IsClear; }));
 }
 int32_t CollectionItemInfo_L::ClearAndNotRewardCount() const {
     return static_cast<int32_t>(
-        std::count_if(Entries.begin(), Entries.end(), [](const auto& e) { return e && !e->IsClear && e->AllHave; }));
+        std::count_if(Infos.begin(), Infos.end(), [](const auto& e) { return e && !e->IsClear && e->AllHave; }));
 }
 
 std::vector<std::shared_ptr<CollectionItemInfo_L>> UICollectionPopup::BuildInfos(
     const std::vector<std::pair<int32_t, int32_t>>& cleared) {
     std::vector<std::shared_ptr<CollectionItemInfo_L>> out;
     if (!CollectionDataBase::HasInstance()) return out;
-    const CollectionDataBase& db = CollectionDataBase::I();
-    const auto list = db.GetTotalCollectionDatas();
+    const auto list = CollectionDataBase::I().GetTotalCollectionDatas();
     if (!list) return out;
-    for (const auto& c : *list) {
-        auto info = std::make_shared<CollectionItemInfo_L>();
-        info->Data = c;
-        for (const auto& g : db.GetCollectionGroupDatas(c.CollectionGroupID)) {
-            auto e = std::make_shared<CollectionEntryInfo>();
-            e->Data = g;
-            e->NeedItems = db.GetCollectionConditionGroupDatas(g.ConditionGroupID);
-            e->IsClear = std::find(cleared.begin(), cleared.end(), std::make_pair(g.GroupID, g.Seq)) != cleared.end();
-            e->AllHave = qoDB::ContentTables::CollectionEntryAllHave(e->NeedItems);
-            info->Entries.push_back(std::move(e));
-        }
-        out.push_back(std::move(info));
-    }
+    for (const auto& c : *list) out.push_back(std::make_shared<CollectionItemInfo_L>(c, cleared));
     return out;
 }
 
@@ -161,6 +214,9 @@ void UICollectionPopup::Initialize(const std::vector<std::pair<int32_t, int32_t>
     for (const auto& c : Infos)
         if (groupId != 0 && c->Data.CollectionGroupID == groupId) first = c;
     OnSelectLeftItem(first);
+    // Entering the collection may start its tutorial.
+    Tutorial::TutorialController::CheckConditionTutorialStart(static_cast<int32_t>(EUtil::UserContents::Collection),
+                                                              EUtil::TutorialStartCondition::ContentsEnter);
 }
 
 void UICollectionPopup::DrawLeft() {
@@ -168,16 +224,44 @@ void UICollectionPopup::DrawLeft() {
         if (go) engine::Object::Destroy(go.get());
     _left.clear();
     for (size_t i = 0; i < Infos.size(); ++i) {
-        const auto& c = Infos[i];
-        const std::string text = qoLocalization::Get(c->Data.Title) + " " + std::to_string(c->ClearCount()) + "/" +
-                                 std::to_string(c->TotalCount());
-        auto* b = Build::Button(grid_L.get(), "ListItem_Collection_L_" + std::to_string(i), text, this, &UICollectionPopup::OnClick_Left,
+        auto* b = Build::Button(grid_L.get(), "ListItem_Collection_L_" + std::to_string(i), qoLocalization::Get(Infos[i]->Data.Title), this,
+                                &UICollectionPopup::OnClick_Left,
                                 220, 70, 3);
         Build::At(b, {0, -80.0f * static_cast<float>(i), 0});
-        GameObject* dot = Build::At(Build::Sprite(b->gameObject(), "obj_Notice", "Icon_Reddot", 16, 16, 5), {100, 28, 0})->gameObject();
-        Show(dot, c->ClearAndNotRewardCount() > 0);
+        Hidden(Build::At(Build::Sprite(b->gameObject(), "obj_Notice", "Icon_Reddot", 16, 16, 5), {100, 28, 0})->gameObject());
         _left.emplace_back(b->gameObject());
+        OnLItemUpdate(b->gameObject(), static_cast<int32_t>(i));
     }
+}
+
+void UICollectionPopup::OnLItemUpdate(GameObject* row, int32_t index) {
+    if (!row || index < 0 || index >= static_cast<int32_t>(Infos.size())) return;
+    const auto& c = Infos[static_cast<size_t>(index)];
+    c->Select = c == SelectInfo;
+    if (auto* label = row->GetComponentInChildren<engine::ui::UILabel>())
+        label->set_text(qoLocalization::Get(c->Data.Title) + " " + std::to_string(c->ClearCount()) + "/" + std::to_string(c->TotalCount()));
+    if (engine::Transform* dot = row->transform()->Find("obj_Notice")) Show(dot->gameObject(), c->ClearAndNotRewardCount() > 0);
+}
+
+void UICollectionPopup::OnRItemUpdate(UIListItem_Collection_R* row, int32_t index) {
+    if (!row || !SelectInfo || index < 0 || index >= static_cast<int32_t>(SelectInfo->Infos.size())) return;
+    row->Initialize(SelectInfo->Infos[static_cast<size_t>(index)]);
+}
+
+GameObject* UICollectionPopup::GetSelectCollection_L() const {
+    for (size_t i = 0; i < _left.size() && i < Infos.size(); ++i)
+        if (Infos[i] == SelectInfo) return _left[i].get();
+    return nullptr;
+}
+
+UIListItem_Collection_R* UICollectionPopup::GetSelectCollection_R(int32_t groupId) const {
+    for (const auto& row : _rows)
+        if (row && row->entry && row->entry->GroupID == groupId) return row.get();
+    return nullptr;
+}
+
+UIListItem_Collection_R* UICollectionPopup::GetSelectCollection_R_First() const {
+    return _rows.empty() ? nullptr : _rows.front().get();
 }
 
 void UICollectionPopup::OnClick_Left(GameObject* pressed) {
@@ -197,7 +281,7 @@ void UICollectionPopup::OnSelectLeftItem(const std::shared_ptr<CollectionItemInf
             engine::Object::Destroy(row->gameObject());
         }
     _rows.clear();
-    for (size_t i = 0; i < c->Entries.size(); ++i) {
+    for (size_t i = 0; i < c->Infos.size(); ++i) {
         GameObject* go = engine::Templates::Instantiate(UIListItem_Collection_R::kTemplate, grid_R->transform());
         if (!go) {
             Debug::LogError(std::string("UICollectionPopup: no row template ") + UIListItem_Collection_R::kTemplate);
@@ -206,35 +290,37 @@ void UICollectionPopup::OnSelectLeftItem(const std::shared_ptr<CollectionItemInf
         go->set_name("ListItem_Collection_R_" + std::to_string(i));
         go->transform()->set_localPosition({0, -static_cast<float>(kCollectionRowHeight) * static_cast<float>(i), 0});
         auto* row = go->GetComponent<UIListItem_Collection_R>();
-        row->Initialize(c->Entries[i]);
         _rows.emplace_back(row);
+        OnRItemUpdate(row, static_cast<int32_t>(i));
     }
 }
 
 void UICollectionPopup::ReInitialize(int32_t groupId, int32_t seq) {
     ++_builds;
-    std::shared_ptr<CollectionEntryInfo> cleared;
+    std::shared_ptr<CollectionItemInfo_R> cleared;
     if (SelectInfo)
-        for (const auto& e : SelectInfo->Entries)
+        for (const auto& e : SelectInfo->Infos)
             if (e && e->Data.GroupID == groupId && e->Data.Seq == seq) cleared = e;
     if (cleared) cleared->IsClear = true;
     for (const auto& row : _rows)
         if (row && row->entry == cleared) row->Initialize(cleared);
     DrawLeft();
+    Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::CollectionRewardGet);
+    // The content list behind keeps its count of entries ready to claim.
+    if (UIOutside::GetActive())
+        if (UIOutside* outside = UIOutside::GetInst()) {
+            int32_t ready = 0;
+            for (const auto& c : Infos)
+                if (c) ready += c->ClearAndNotRewardCount();
+            outside->ResetData(EUtil::UserContents::Collection, ready, 0, 0);
+        }
 }
 
 void UICollectionPopup::InfoUpdate(const std::vector<std::shared_ptr<qoDB::AlbumHistoryInfo>>& updates) {
     for (const auto& c : Infos) {
         if (!c) continue;
-        for (const auto& e : c->Entries) {
-            if (!e) continue;
-            // Touched: a needed item the push names (the album already holds the push).
-            const bool touched = std::any_of(e->NeedItems.begin(), e->NeedItems.end(), [&](const CollectionConditionGroupData& n) {
-                return std::any_of(updates.begin(), updates.end(),
-                                   [&n](const auto& u) { return u && u->type == n.ItemType && u->itemId == n.ItemID; });
-            });
-            if (touched) e->AllHave = qoDB::ContentTables::CollectionEntryAllHave(e->NeedItems);
-        }
+        for (const auto& e : c->Infos)
+            if (e && e->IsNeedItem(updates)) e->UpdateItemInfo();
     }
     for (const auto& row : _rows)
         if (row && row->entry) row->Initialize(row->entry);
@@ -255,7 +341,7 @@ void UICollectionPopup::OnClick_Exit() {
 
 // ---- an entry row ---------------------------------------------------------------------------------------------
 
-void UIListItem_Collection_R::Initialize(const std::shared_ptr<CollectionEntryInfo>& e) {
+void UIListItem_Collection_R::Initialize(const std::shared_ptr<CollectionItemInfo_R>& e) {
     entry = e;
     if (!e) return;
     SetText(label_Title.get(),
@@ -276,23 +362,20 @@ void UIListItem_Collection_R::Initialize(const std::shared_ptr<CollectionEntryIn
     Show(obj_Notice.get(), !e->IsClear && e->AllHave);
 }
 
-void UIListItem_Collection_R::DrawItems(const CollectionEntryInfo& e) {
+void UIListItem_Collection_R::DrawItems(const CollectionItemInfo_R& e) {
     listItem_items.clear();
     for (engine::ui::UIGrid* grid : {grid_Items1.get(), grid_Items2.get()}) {
         if (!grid) continue;
         for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
             engine::Object::DestroyImmediate(grid->transform()->GetChild(i)->gameObject());
     }
-    const qoTables* t = RPro::LT();
     if (grid_Items1.get()) {
-        for (const auto& n : e.NeedItems) {
-            auto item = std::make_shared<qoDB::ItemInfo>();
-            item->ItemType = n.ItemType;
-            item->ItemID = n.ItemID;
-            UIListItem_Item* icon = UIListItem_Item::Make(grid_Items1->transform(), item, true);
+        for (size_t i = 0; i < e.NeedItems.size() && i < e.ConditionDatas.size(); ++i) {
+            const CollectionConditionGroupData& n = e.ConditionDatas[i];
+            UIListItem_Item* icon = UIListItem_Item::Make(grid_Items1->transform(), e.NeedItems[i], true);
             if (!icon) continue;
             icon->SetSimpleIcon(n.Level);
-            if (!(t && t->IsAlbumHistory_ConditionCheck(n.ItemType, n.ItemID, n.Level, n.Grade))) icon->SetGrayScrollView();
+            if (!e.NeedItems[i]->IsHaveItem) icon->SetGrayScrollView();
             if (n.ItemType == EUtil::ItemType::UnitPiece) icon->SetGrade(n.Grade);
             listItem_items.emplace_back(icon);
         }
@@ -312,7 +395,7 @@ std::string UIListItem_Collection_R::ShownButton() const {
 }
 
 namespace {
-CollectionRequests::Stage CollectionStageOf(const CollectionEntryInfo& e) {
+CollectionRequests::Stage CollectionStageOf(const CollectionItemInfo_R& e) {
     return {e.Data.GroupID, e.Data.Seq, static_cast<int32_t>(e.Data.Type), e.Data.StartCutScene};
 }
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "state/ItemInfo.h"
 #include "ui/framework/UIPopupBase.h"
 
 class UIListItem_Item;
@@ -21,18 +23,34 @@ namespace qoDB {
 class AlbumHistoryInfo;
 }
 
-struct CollectionEntryInfo {
-    CollectionGroupData Data;
-    std::vector<CollectionConditionGroupData> NeedItems;
+// One entry of a collection: its needed items as the album holds them now.
+struct CollectionItemInfo_R {
+    bool Select = false;
+    int32_t GroupID = 0;
+    int32_t Seq = 0;
     bool IsClear = false;
+    CollectionGroupData Data;
+    std::vector<CollectionConditionGroupData> ConditionDatas;
+    std::vector<std::shared_ptr<qoDB::ItemInfo>> NeedItems;  // one per condition row, same order
     bool AllHave = false;
+    int32_t LeftID = 0;  // the ID of its collection
+
+    CollectionItemInfo_R(const CollectionData& left, const CollectionGroupData& data,
+                         const std::vector<std::pair<int32_t, int32_t>>& cleared);
+    // Counts the needed items against the album again.
+    void UpdateItemInfo();
+    std::optional<CollectionConditionGroupData> GetConditionData(EUtil::ItemType type, int32_t id) const;
+    // Whether an album push names a needed item not owned yet (equipment by its original id).
+    bool IsNeedItem(const std::vector<std::shared_ptr<qoDB::AlbumHistoryInfo>>& updates) const;
 };
 struct CollectionItemInfo_L {
-    CollectionData Data;
-    std::vector<std::shared_ptr<CollectionEntryInfo>> Entries;
     bool Select = false;
+    std::vector<std::shared_ptr<CollectionItemInfo_R>> Infos;  // available entries first, table order kept
+    CollectionData Data;
+    CollectionItemInfo_L(const CollectionData& data, const std::vector<std::pair<int32_t, int32_t>>& cleared);
+    bool AllClear() const { return ClearCount() >= TotalCount(); }
     int32_t ClearCount() const;
-    int32_t TotalCount() const { return static_cast<int32_t>(Entries.size()); }
+    int32_t TotalCount() const { return static_cast<int32_t>(Infos.size()); }
     int32_t ClearAndNotRewardCount() const;  // available and not claimed
 };
 
@@ -45,18 +63,22 @@ public:
     std::vector<engine::Ref<UIListItem_Item>> listItem_items;
     engine::Ref<engine::GameObject> btn_Receive, btn_ReceiveDis, btn_ReceiveComplete, btn_Battle, btn_BattleDis, btn_Story,
         btn_StoryDis, obj_Notice;
-    std::shared_ptr<CollectionEntryInfo> entry;
+    std::shared_ptr<CollectionItemInfo_R> entry;
 
-    void Initialize(const std::shared_ptr<CollectionEntryInfo>& e);
+    void Initialize(const std::shared_ptr<CollectionItemInfo_R>& e);
     // The one button shown: "receive", "receiveDis", "complete", "battle", "battleDis", "story", "storyDis".
     std::string ShownButton() const;
     void OnClick_Receive();
     void OnClick_Story();
     void OnClick_Battle();
-    void OnClick_Nothing() {}
+    // An entry not available yet, or a reward already received: nothing to do.
+    void OnClick_ReceiveDis() {}
+    void OnClick_ReceiveComplete() {}
+    void OnClick_BattleDis() {}
+    void OnClick_StoryDis() {}
 
 private:
-    void DrawItems(const CollectionEntryInfo& e);
+    void DrawItems(const CollectionItemInfo_R& e);
 };
 
 class UICollectionPopup : public UIPopupBase<UICollectionPopup> {
@@ -71,6 +93,14 @@ public:
     void Initialize(const std::vector<std::pair<int32_t, int32_t>>& cleared, int32_t groupId, int32_t seq);
     void OnSelectLeftItem(const std::shared_ptr<CollectionItemInfo_L>& c);
     void OnClick_Left(engine::GameObject* pressed);
+    // Draws the collection row of the index / the entry row of the index of the shown collection.
+    void OnLItemUpdate(engine::GameObject* row, int32_t index);
+    void OnRItemUpdate(UIListItem_Collection_R* row, int32_t index);
+    // The tutorial's targets: the row of the shown collection, the first entry row of the group
+    // and the entry row the list holds first.
+    engine::GameObject* GetSelectCollection_L() const;
+    UIListItem_Collection_R* GetSelectCollection_R(int32_t groupId) const;
+    UIListItem_Collection_R* GetSelectCollection_R_First() const;
     // The reply of a claim: the entry it was sent for is cleared and redrawn.
     void ReInitialize(int32_t groupId, int32_t seq);
     // An album push: the entries waiting for an item it names count their items again and the

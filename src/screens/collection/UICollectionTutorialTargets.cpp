@@ -1,5 +1,5 @@
-// The tutorial's targets on the collection: the left-hand list, the battle button of a right-hand
-// row and the first right-hand row's receive button.
+// The tutorial's targets on the collection: the shown collection's row, the battle button of the
+// first entry row of a group and the first entry row's receive button.
 #include "engine/GameObject.h"
 #include "screens/collection/UICollectionPopup.h"
 #include "tutorial/ScreenTargets.h"
@@ -13,29 +13,33 @@ using Tutorial::TutorialFunc;
 
 UICollectionPopup* Collection() { return Tutorial::ScreenTargets::Open<UICollectionPopup>(); }
 
-UIListItem_Collection_R* RightRow(int32_t index) {
+UIListItem_Collection_R* GroupRow(int32_t groupId) {
     UICollectionPopup* p = Collection();
-    return p ? TutorialFunc::RowAt(p->Rows(), index) : nullptr;
+    return p ? p->GetSelectCollection_R(groupId) : nullptr;
+}
+UIListItem_Collection_R* FirstRow() {
+    UICollectionPopup* p = Collection();
+    return p ? p->GetSelectCollection_R_First() : nullptr;
 }
 
 const Tutorial::ScreenTargets::Registration kCollectionTutorialTargets([] {
     TutorialFunc::RegisterTarget(AlarmPosition::UICollection_SelectCollection, [](int32_t) -> engine::GameObject* {
         UICollectionPopup* p = Collection();
-        return p ? p->grid_L.get() : nullptr;
+        return p ? p->GetSelectCollection_L() : nullptr;
     });
-    TutorialFunc::RegisterTarget(AlarmPosition::UICollection_BattleStart, [](int32_t index) -> engine::GameObject* {
-        UIListItem_Collection_R* row = RightRow(index);
+    TutorialFunc::RegisterTarget(AlarmPosition::UICollection_BattleStart, [](int32_t groupId) -> engine::GameObject* {
+        UIListItem_Collection_R* row = GroupRow(groupId);
         return row ? row->btn_Battle.get() : nullptr;
     });
-    TutorialFunc::RegisterAction(AlarmPosition::UICollection_BattleStart, [](int32_t index) {
-        if (UIListItem_Collection_R* row = RightRow(index)) row->OnClick_Battle();
+    TutorialFunc::RegisterAction(AlarmPosition::UICollection_BattleStart, [](int32_t groupId) {
+        if (UIListItem_Collection_R* row = GroupRow(groupId)) row->OnClick_Battle();
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UICollection_RewardGet_Confirm, [](int32_t) -> engine::GameObject* {
-        UIListItem_Collection_R* row = RightRow(0);
+        UIListItem_Collection_R* row = FirstRow();
         return row ? row->btn_Receive.get() : nullptr;
     });
     TutorialFunc::RegisterAction(AlarmPosition::UICollection_RewardGet_Confirm, [](int32_t) {
-        if (UIListItem_Collection_R* row = RightRow(0)) row->OnClick_Receive();
+        if (UIListItem_Collection_R* row = FirstRow()) row->OnClick_Receive();
     });
 });
 

@@ -255,9 +255,10 @@ std::shared_ptr<qoDB::MissionEventInfo> EventMissionPanel::Record() const {
     return nullptr;
 }
 
-void EventMissionPanel::BuildRows() {
-    const auto missions = _data && _data->Data ? EventDataBase::I().GetEventMissionTargetDatas(_data->Data->Target)
-                                               : std::vector<EventMissionData>{};
+void EventMissionPanel::BuildRows(const std::function<void(UIListItem_CashShopEvent*, int32_t)>& update) {
+    missions_ = _data && _data->Data ? EventDataBase::I().GetEventMissionTargetDatas(_data->Data->Target)
+                                     : std::vector<EventMissionData>{};
+    const auto& missions = missions_;
     const auto record = Record();
     focus_ = 0;
     if (record)
@@ -279,21 +280,7 @@ void EventMissionPanel::BuildRows() {
         }
         Reposition(grid_EventList.get());
     }
-    const int32_t progress = record ? Progress(*record) : 0;
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        UIListItem_CashShopEvent* row = rows_[i].get();
-        const EventMissionData& mission = missions[i];
-        if (!record) {
-            if (GreyWithoutRecord()) row->InitGreyed(mission);
-            row->SetRecieve(nullptr);
-            continue;
-        }
-        const bool received =
-            std::find(record->ClearSeq.begin(), record->ClearSeq.end(), mission.Seq) != record->ClearSeq.end();
-        row->InitInfo(mission, progress, received);
-        const int32_t seq = mission.Seq;
-        row->SetRecieve([this, seq] { OnClick_Receive(seq); });
-    }
+    for (size_t i = 0; i < rows_.size(); ++i) update(rows_[i].get(), static_cast<int32_t>(i));
     // The list opens at the first mission not received: the rows before it scroll out.
     if (GameObject* grid = grid_EventList.get()) {
         engine::Vector3 p = grid->transform()->localPosition();
@@ -305,6 +292,21 @@ void EventMissionPanel::BuildRows() {
             rows_[i]->gameObject()->SetActive(y <= 150.5f && y >= 150.0f - 4.5f * kMissionRowHeight);
         }
     }
+}
+
+void EventMissionPanel::FillRow(UIListItem_CashShopEvent* row, int32_t index) {
+    if (!row || index < 0 || index >= static_cast<int32_t>(missions_.size())) return;
+    const EventMissionData& mission = missions_[static_cast<size_t>(index)];
+    const auto record = Record();
+    if (!record) {
+        if (GreyWithoutRecord()) row->InitGreyed(mission);
+        row->SetRecieve(nullptr);
+        return;
+    }
+    const bool received = std::find(record->ClearSeq.begin(), record->ClearSeq.end(), mission.Seq) != record->ClearSeq.end();
+    row->InitInfo(mission, Progress(*record), received);
+    const int32_t seq = mission.Seq;
+    row->SetRecieve([this, seq] { OnClick_Receive(seq); });
 }
 
 void EventMissionPanel::OnClick_Receive(int32_t seq) {
@@ -325,7 +327,11 @@ void UIListItem_EventPackage_Type60::SetScrollView() {
 
 engine::Routine UIListItem_EventPackage_Type60::InitScrollView() {
     co_await engine::WaitForEndOfFrame{};
-    BuildRows();
+    BuildRows([this](UIListItem_CashShopEvent* row, int32_t index) { OnUpdateItem(row, index); });
+}
+
+void UIListItem_EventPackage_Type60::OnUpdateItem(UIListItem_CashShopEvent* row, int32_t index) {
+    FillRow(row, index);
 }
 
 void UIListItem_EventPackage_Type60::OnDestroy() {
@@ -341,11 +347,15 @@ int32_t UIListItem_EventPackage_Type60::Progress(const qoDB::MissionEventInfo&) 
 void UIListItem_EventPackage_Type61::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
     UIListItem_EventPackage::Initialize(info);
     EventID = info ? info->EventID : 0;
-    BuildRows();
+    ReInitialize();
 }
 
 void UIListItem_EventPackage_Type61::ReInitialize() {
-    BuildRows();
+    BuildRows([this](UIListItem_CashShopEvent* row, int32_t index) { OnSlotUpdate(row, index); });
+}
+
+void UIListItem_EventPackage_Type61::OnSlotUpdate(UIListItem_CashShopEvent* row, int32_t index) {
+    FillRow(row, index);
 }
 
 int32_t UIListItem_EventPackage_Type61::Progress(const qoDB::MissionEventInfo& record) const {

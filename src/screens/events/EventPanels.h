@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
+#include "data/EventDataBase.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
@@ -21,7 +22,6 @@
 #include "state/EventRecords.h"
 #include "ui/framework/UIPopupBase.h"
 
-struct EventMissionData;
 namespace qoDB {
 class ItemInfo;
 class HotTimeEventInfo;
@@ -74,12 +74,16 @@ public:
 protected:
     // The player's record of the event, none without one.
     std::shared_ptr<qoDB::MissionEventInfo> Record() const;
-    void BuildRows();
+    // Lays the rows out for the event's missions and fills each with the panel's row step.
+    void BuildRows(const std::function<void(UIListItem_CashShopEvent*, int32_t)>& update);
+    // Row index: its mission, the panel's progress and whether it was received, with its claim.
+    void FillRow(UIListItem_CashShopEvent* row, int32_t index);
     void OnClick_Receive(int32_t seq);
     virtual int32_t Progress(const qoDB::MissionEventInfo& record) const = 0;
     virtual bool GreyWithoutRecord() const = 0;
 
     std::vector<engine::Ref<UIListItem_CashShopEvent>> rows_;
+    std::vector<EventMissionData> missions_;
     int32_t focus_ = 0;
 };
 
@@ -90,6 +94,7 @@ public:
     using UIListItem_EventPackage::Initialize;
     // Rebuilds the list and opens it at the first mission not received (after the frame).
     void SetScrollView();
+    void OnUpdateItem(UIListItem_CashShopEvent* row, int32_t index);
 
 protected:
     int32_t Progress(const qoDB::MissionEventInfo& record) const override;
@@ -108,6 +113,7 @@ public:
     using UIListItem_EventPackage::Initialize;
     // Redraws the rows from the player's record.
     void ReInitialize();
+    void OnSlotUpdate(UIListItem_CashShopEvent* row, int32_t index);
 
 protected:
     int32_t Progress(const qoDB::MissionEventInfo& record) const override;

@@ -145,9 +145,7 @@ void UIListItem_EventPackage_Type62::SetEventInfo() {
         SpecialRewardInfo& slot = SpecialRewardInfos[static_cast<size_t>(s)];
         if (EventRewardCom* com = slot.rewardCom.get()) {
             com->SetReward(EventFirstReward(row.rewardGroupId), s);
-            com->onClick = [](EventRewardCom* c) {
-                if (c) UIGoodsInfoPopup::Open(c->ItemInfo());
-            };
+            com->onClick = [this](EventRewardCom* c) { OnClick_RewardIcon(c); };
         }
         const base::DateTime time =
             userSpMission ? userSpMission->sourceTime.AddMinutes(row.conditionTime) : base::DateTime::MinValue();
@@ -287,6 +285,10 @@ engine::GameObject* UIListItem_EventPackage_Type62::GetSpecialRewardReciveBtnTr(
     return SpecialRewardInfos[static_cast<size_t>(slot)].btn_Receive.get();
 }
 
+void UIListItem_EventPackage_Type62::OnClick_RewardIcon(EventRewardCom* com) {
+    if (com && com->ItemInfo()) UIGoodsInfoPopup::Open(com->ItemInfo());
+}
+
 void UIListItem_EventPackage_Type62::OnClick_Summon() {
     if (UIEvent::GetActive()) UIEvent::GetInst()->OnClick_Exit();
     if (SocketManager* m = LobbyNavigation::Socket())
@@ -309,6 +311,11 @@ void UIListItem_EventPackage_Type62::OnDestroy() {
     UIListItem_EventPackage::OnDestroy();
 }
 
+UIListItem_EventPackage_Type62* UIEvent::GetSpecialTimeMissionPackage() const {
+    const auto panels = Panels<UIListItem_EventPackage_Type62>();
+    return panels.empty() ? nullptr : panels.front();
+}
+
 // ---- the tutorial's targets on the first special-time panel ----------------------------------------------
 
 namespace {
@@ -320,9 +327,7 @@ constexpr auto kTutoTime = Tutorial::AlarmPosition::UILobby_Event_SpecialTimeMis
 constexpr auto kTutoReceiveBtn = Tutorial::AlarmPosition::UILobby_Event_SpecialTimeMission_ReceiveBtn;
 
 UIListItem_EventPackage_Type62* FirstSpecialTimePanel() {
-    if (!UIEvent::GetActive()) return nullptr;
-    const auto panels = UIEvent::GetInst()->Panels<UIListItem_EventPackage_Type62>();
-    return panels.empty() ? nullptr : panels.front();
+    return UIEvent::GetActive() ? UIEvent::GetInst()->GetSpecialTimeMissionPackage() : nullptr;
 }
 
 [[maybe_unused]] const bool kSpecialTimeTutorialTargets = [] {

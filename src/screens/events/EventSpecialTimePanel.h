@@ -54,6 +54,8 @@ public:
 
     void OnClick_RewardReceive();
     void OnClick_RewardReceiveDis() {}
+    // A reward icon's goods information.
+    void OnClick_RewardIcon(EventRewardCom* com);
     void OnClick_Summon();
     void OnClick_SummonDis();
 

@@ -28,6 +28,7 @@ class Attendance;
 struct EventData;
 struct MonthlyAttendance;
 class qoTables;
+class UIListItem_EventPackage_Type62;
 
 // The clock and the time zone of the events' texts and windows: the device's unless a test sets
 // them.
@@ -133,6 +134,10 @@ public:
     void RepeatMissionRefresh();
     // The special-time rows' dots (their panel is not in this build).
     void SpecialTimeMissionRefresh();
+    // The first special-time panel (the tutorial's targets), or none.
+    UIListItem_EventPackage_Type62* GetSpecialTimeMissionPackage() const;
+    // The first slime-tower panel's all-clear; false without one (the tower game's retry).
+    bool IsSlimeTowerEventAllClear() const;
     void SetNoticeCheck(int32_t eventId, bool on);
     void SetNoticeCheck2(int32_t seasonId, bool on);
     void SetCurrentGemGoldLabel();

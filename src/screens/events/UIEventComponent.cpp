@@ -125,13 +125,21 @@ void UIEventComponent::SetupData() {
     for (const auto& b : banners)
         if (b) (b->Id == firstId ? first.list : second.list).push_back(b);
     Debug::Log("Event1 Count : " + std::to_string(first.list.size()), DLogType::Log);
-    SetEvent(first, true);
+    SetFirstEvent();
     if (!second.list.empty()) {
         Debug::Log("Event2 Count : " + std::to_string(second.list.size()), DLogType::Log);
-        SetEvent(second, false);
+        SetSecondEvent();
     } else {
         LobbyUi::Show(second.gEvent, false);
     }
+}
+
+void UIEventComponent::SetFirstEvent() {
+    SetEvent(first, true);
+}
+
+void UIEventComponent::SetSecondEvent() {
+    SetEvent(second, false);
 }
 
 void UIEventComponent::SetEvent(Carousel& c, bool isFirstCarousel) {
@@ -173,10 +181,25 @@ void UIEventComponent::SetEvent(Carousel& c, bool isFirstCarousel) {
         LobbyUi::Show(c.Types[k], mine);
         if (mine) c.SelectType = c.Types[k];
     }
-    OnCenter(c, 0);
+    GameObject* front = c.panels.empty() || !c.panels.front() ? nullptr : c.panels.front()->gameObject();
+    if (isFirstCarousel)
+        OnCenter1(front);
+    else
+        OnCenter2(front);
 }
 
-void UIEventComponent::OnCenter(Carousel& c, int32_t index) {
+void UIEventComponent::OnCenter1(GameObject* centered) {
+    CenterOn(first, centered);
+}
+
+void UIEventComponent::OnCenter2(GameObject* centered) {
+    CenterOn(second, centered);
+}
+
+void UIEventComponent::CenterOn(Carousel& c, GameObject* centered) {
+    int32_t index = 0;
+    for (size_t i = 0; i < c.panels.size(); ++i)
+        if (c.panels[i] && c.panels[i]->gameObject() == centered) index = static_cast<int32_t>(i);
     // The banner in front is the one shown; the others wait behind it.
     for (size_t i = 0; i < c.panels.size(); ++i)
         if (c.panels[i]) c.panels[i]->gameObject()->SetActive(static_cast<int32_t>(i) == index);
@@ -195,7 +218,7 @@ void UIEventComponent::EvnetOnTimer1() {
     int32_t next = first.nSelectPoint + 1;
     if (next >= first.nTotalCnt) next = 0;
     first.nSelectPoint = next;
-    OnCenter(first, next);
+    OnCenter1(first.panels[static_cast<size_t>(next)] ? first.panels[static_cast<size_t>(next)]->gameObject() : nullptr);
 }
 
 engine::Routine UIEventComponent::TurnRoutine() {

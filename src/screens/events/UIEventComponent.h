@@ -50,8 +50,13 @@ public:
     void SetupData();
     void btn_OnClick1(engine::GameObject* pressed);
     void btn_OnClick2(engine::GameObject* pressed);
-    // Brings banner index of a carousel to the front and lights its dot.
-    void OnCenter(Carousel& c, int32_t index);
+    // The centring callbacks: the banner object in front of the first / second carousel gets
+    // its dot lit and becomes the centred index.
+    void OnCenter1(engine::GameObject* centered);
+    void OnCenter2(engine::GameObject* centered);
+    // Build the first / second carousel from its list.
+    void SetFirstEvent();
+    void SetSecondEvent();
     // One tick of the first carousel's timer.
     void EvnetOnTimer1();
 
@@ -61,6 +66,7 @@ public:
 
 private:
     void SetEvent(Carousel& c, bool isFirstCarousel);
+    void CenterOn(Carousel& c, engine::GameObject* centered);
     engine::Routine TurnRoutine();
     engine::Coroutine timer_;
 };

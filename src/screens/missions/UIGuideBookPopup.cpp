@@ -372,16 +372,64 @@ void UIGuideBookPopup::OnValueChangeSubToggle(UITotalToggle::SubToggleKey, UITot
 }
 
 void UIGuideBookPopup::OnValueChange() {
-    const qoTables* t = RPro::LT();
-    if (!t) return;
-    const Filter f = ReadFilter();
-    if (_currentTab == GuideTabType::Unit) _sortUnits = SortUnitInfo(_totalUnits, f, *t, HideUnitList);
-    if (_currentTab == GuideTabType::Spell) _sortSkills = SortSpellInfo(_totalSkills, f, *t);
-    if (_currentTab == GuideTabType::Item) _sortEquips = SortEquipInfo(_totalEquips, f, *t);
-    RebuildList();
+    if (_currentTab == GuideTabType::Unit) SetSortUnitInfo();
+    if (_currentTab == GuideTabType::Spell) SetSortSpellInfo();
+    if (_currentTab == GuideTabType::Item) SetSortEquipInfo();
 }
 
-void UIGuideBookPopup::RebuildList() {
+void UIGuideBookPopup::SetSortUnitInfo() {
+    const qoTables* t = RPro::LT();
+    if (!t) return;
+    _sortUnits = SortUnitInfo(_totalUnits, ReadFilter(), *t, HideUnitList);
+    SetUnitListUI();
+}
+void UIGuideBookPopup::SetSortSpellInfo() {
+    const qoTables* t = RPro::LT();
+    if (!t) return;
+    _sortSkills = SortSpellInfo(_totalSkills, ReadFilter(), *t);
+    SetSpellListUI();
+}
+void UIGuideBookPopup::SetSortEquipInfo() {
+    const qoTables* t = RPro::LT();
+    if (!t) return;
+    _sortEquips = SortEquipInfo(_totalEquips, ReadFilter(), *t);
+    SetEquipListUI();
+}
+
+void UIGuideBookPopup::SetUnitListUI() {
+    RebuildList(_sortUnits.size(), &UIGuideBookPopup::OnUnitUpdate);
+}
+void UIGuideBookPopup::SetSpellListUI() {
+    RebuildList(_sortSkills.size(), &UIGuideBookPopup::OnSkillUpdate);
+}
+void UIGuideBookPopup::SetEquipListUI() {
+    RebuildList(_sortEquips.size(), &UIGuideBookPopup::OnEquipUpdate);
+}
+
+void UIGuideBookPopup::OnUnitUpdate(UIListItem_Item_GuideBook* cell, int32_t index) {
+    if (cell && index >= 0 && index < static_cast<int32_t>(_sortUnits.size())) cell->Initialize(_sortUnits[static_cast<size_t>(index)]);
+}
+void UIGuideBookPopup::OnSkillUpdate(UIListItem_Item_GuideBook* cell, int32_t index) {
+    if (cell && index >= 0 && index < static_cast<int32_t>(_sortSkills.size())) cell->Initialize(_sortSkills[static_cast<size_t>(index)]);
+}
+void UIGuideBookPopup::OnEquipUpdate(UIListItem_Item_GuideBook* cell, int32_t index) {
+    if (cell && index >= 0 && index < static_cast<int32_t>(_sortEquips.size()))
+        cell->Initialize(_sortEquips[static_cast<size_t>(index)], _sortEquips);
+}
+
+void UIGuideBookPopup::OnUnitEnter(const UnitMetaData& unit) {
+    UIChInfoShowPopup::SetActive(true);
+    if (UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst())
+        popup->Initialize(unit, _sortUnits, false, EUtil::InfoPopupType::Dictionary, false, 0, ::GameMode{}, 1.0f, 1.0f);
+}
+
+void UIGuideBookPopup::OnSpellEnter(const SkillData& spell) {
+    std::vector<qoDB::SimpleSkillData> list;
+    for (const SkillData& s : _sortSkills) list.emplace_back(s.ID);
+    UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(spell.ID), std::move(list), UISpellInfoShowPopup::InfoPopupType::Dictionary);
+}
+
+void UIGuideBookPopup::RebuildList(size_t count, void (UIGuideBookPopup::*update)(UIListItem_Item_GuideBook*, int32_t)) {
     for (const auto& cell : _cells)
         if (cell) {
             cell->gameObject()->SetActive(false);
@@ -389,9 +437,6 @@ void UIGuideBookPopup::RebuildList() {
             engine::Object::Destroy(cell->gameObject());
         }
     _cells.clear();
-    const size_t count = _currentTab == GuideTabType::Unit    ? _sortUnits.size()
-                         : _currentTab == GuideTabType::Spell ? _sortSkills.size()
-                                                              : _sortEquips.size();
     for (size_t i = 0; i < count; ++i) {
         GameObject* go = engine::Templates::Instantiate("listitem/ListItem_Item_GuideBook", grid_Cells->transform());
         if (!go) {
@@ -402,9 +447,7 @@ void UIGuideBookPopup::RebuildList() {
         go->transform()->set_localPosition({kBookCellWidth * static_cast<float>(i % kBookCellsPerRow),
                                             -kBookCellHeight * static_cast<float>(i / kBookCellsPerRow), 0});
         auto* cell = go->GetComponent<UIListItem_Item_GuideBook>();
-        if (_currentTab == GuideTabType::Unit) cell->Initialize(_sortUnits[i]);
-        if (_currentTab == GuideTabType::Spell) cell->Initialize(_sortSkills[i]);
-        if (_currentTab == GuideTabType::Item) cell->Initialize(_sortEquips[i], _sortEquips);
+        (this->*update)(cell, static_cast<int32_t>(i));
         _cells.emplace_back(cell);
     }
     Show(obj_EmptyText.get(), count == 0);
@@ -525,14 +568,9 @@ void UIListItem_Item_GuideBook::SetHaveItem_AlbumHistory(bool have) {
 void UIListItem_Item_GuideBook::OnClick_Enter() {
     UIGuideBookPopup* book = UIGuideBookPopup::GetActive() ? UIGuideBookPopup::GetInst() : nullptr;
     if (_unitData && book) {
-        UIChInfoShowPopup::SetActive(true);
-        if (UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst())
-            popup->Initialize(*_unitData, book->_sortUnits, false, EUtil::InfoPopupType::Dictionary, false, 0, ::GameMode{}, 1.0f, 1.0f);
+        book->OnUnitEnter(*_unitData);
     } else if (_skillData && book) {
-        std::vector<qoDB::SimpleSkillData> list;
-        for (const SkillData& s : book->_sortSkills) list.emplace_back(s.ID);
-        UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(_skillData->ID), std::move(list),
-                                   UISpellInfoShowPopup::InfoPopupType::Dictionary);
+        book->OnSpellEnter(*_skillData);
     } else if (_equipmentData) {
         UIItemInfoPopup_Simple::OpenRow(_equipmentData, _equipList, false);
     }

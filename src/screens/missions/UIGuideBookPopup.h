@@ -89,7 +89,22 @@ public:
     void OnClick_Exit();
     void OnValueChangeTotalToggle(UITotalToggle::TotalToggleKey key, UITotalToggle* bar) override;
     void OnValueChangeSubToggle(UITotalToggle::SubToggleKey key, UITotalToggle* bar) override;
+    // Rebuilds the shown tab's list from the filters.
     void OnValueChange();
+    void SetSortUnitInfo();
+    void SetSortSpellInfo();
+    void SetSortEquipInfo();
+    // Redraw the tab's list as it stands, without filtering again.
+    void SetUnitListUI();
+    void SetSpellListUI();
+    void SetEquipListUI();
+    // Fill the cell of the index of the tab's ordered list.
+    void OnUnitUpdate(UIListItem_Item_GuideBook* cell, int32_t index);
+    void OnSkillUpdate(UIListItem_Item_GuideBook* cell, int32_t index);
+    void OnEquipUpdate(UIListItem_Item_GuideBook* cell, int32_t index);
+    // A cell's detail in the dictionary mode, browsing the tab's ordered list.
+    void OnUnitEnter(const UnitMetaData& unit);
+    void OnSpellEnter(const SkillData& spell);
     const std::vector<engine::Ref<UIListItem_Item_GuideBook>>& Cells() const { return _cells; }
 
     // ---- the rules ----
@@ -121,6 +136,6 @@ private:
     void SetJobToggle();
     void SetSymbolToggle();
     Filter ReadFilter() const;
-    void RebuildList();
+    void RebuildList(size_t count, void (UIGuideBookPopup::*update)(UIListItem_Item_GuideBook*, int32_t));
     std::vector<engine::Ref<UIListItem_Item_GuideBook>> _cells;
 };

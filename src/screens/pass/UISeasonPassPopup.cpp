@@ -465,15 +465,21 @@ void UISeasonPassPopup::OnClick_OneLevelup() {
     const bool battle = bType == SPT::battlePass;
     UICommon2Popup::InitUI(
         [battle] {
-            if (SocketManager* socket = LobbyNavigation::Socket()) {
-                if (battle)
-                    PassRequests::SendBuyBattlePoint(*socket);
-                else
-                    PassRequests::SendBuyRoyalPoint(*socket);
-            }
+            if (battle)
+                OnClick_BattleYes();
+            else
+                OnClick_RoyalYes();
         },
         qoLocalization::Get("Txt_Seasonpass_LevelUp_Title"), qoLocalization::Get("Txt_Seasonpass_LevelUp_Desc"),
         EUtil::CurrencyType::Gem, price, nullptr);
+}
+
+void UISeasonPassPopup::OnClick_BattleYes() {
+    if (SocketManager* socket = LobbyNavigation::Socket()) PassRequests::SendBuyBattlePoint(*socket);
+}
+
+void UISeasonPassPopup::OnClick_RoyalYes() {
+    if (SocketManager* socket = LobbyNavigation::Socket()) PassRequests::SendBuyRoyalPoint(*socket);
 }
 
 void UISeasonPassPopup::OnClick_DisOneLevelup() {

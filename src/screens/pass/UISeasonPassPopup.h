@@ -114,6 +114,10 @@ public:
     // What one bonus box holds: the box points and the first reward of the box's group.
     void OnClick_BoxInfo();
     void OnClick_OneLevelup();
+    // The level purchase's confirmations: one level of the battle / royal track for gems. They
+    // need no open pass screen: the reply redraws whatever is open.
+    static void OnClick_BattleYes();
+    static void OnClick_RoyalYes();
     void OnClick_DisOneLevelup();
     void OnClick_Buy();
     void OnClick_BuyDis() {}

@@ -519,6 +519,16 @@ TEST_F(EventsScreenTest, TheLobbyBannerCarousels) {
         EXPECT_EQ(c->first.nSelectPoint, expect);
         EXPECT_TRUE(c->first.panels[static_cast<size_t>(expect)]->gameObject()->activeSelf());
     }
+    // A drag that centres a banner moves the carousel's index; the next turn goes on from it.
+    c->OnCenter1(c->first.panels[1]->gameObject());
+    EXPECT_EQ(c->first.nSelectPoint, 1);
+    c->EvnetOnTimer1();
+    EXPECT_EQ(c->first.nSelectPoint, 2);
+    c->OnCenter2(c->second.panels[1]->gameObject());
+    EXPECT_EQ(c->second.nSelectPoint, 1);
+    EXPECT_TRUE(c->second.panels[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(c->second.panels[0]->gameObject()->activeSelf());
+    EXPECT_EQ(c->first.nSelectPoint, 2) << "the other carousel stays";
     UIEventComponent::SetActive(false);
     Frame();
     EXPECT_FALSE(UIEventComponent::GetInst());

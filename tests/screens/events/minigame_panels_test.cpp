@@ -19,6 +19,9 @@
 #include "data/BoardEventTables.h"
 #include "data/RoadMapDataBase.h"
 #include "data/ItemTables.h"
+#include "core/CFunc.h"
+#include "state/MailNoticeRecords.h"
+#include "state/StateServices.h"
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
@@ -310,7 +313,7 @@ TEST_F(CollectStepsTest, EachGroupShowsOneStepClaimableFirst) {
     std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>> mixed{Step(9, 1, 0, 0), Step(1, 1, 3, 1), Step(1, 2, 1, 0),
                                                                       Step(1, 3, 0, 0)};
     EXPECT_FALSE(P::CurrentGroupData(mixed, 9));
-    const auto rows = P::ShownSteps(mixed);
+    const auto rows = P::CheckList(mixed);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->seq, 2);
     EXPECT_EQ(rows[0]->isGet, 2);
@@ -831,7 +834,7 @@ TEST_F(TreasureScreenTest, TheStageButtonsFollowThePageAndTheBestTreasure) {
     // On the bonus stage a slot opens without a best treasure; the refusals say where they are.
     Board(6, 0, -1, 0);
     p->RefreshData();
-    p->SelectOpen(4);
+    p->SelectOpen_OnClick(4);
     ASSERT_FALSE(socket->savedEmits.empty());
     EXPECT_EQ(socket->savedEmits.back().ev, "treasureHunt:openSlot");
     p->OnClick_NextStageDis();
@@ -846,7 +849,7 @@ TEST_F(TreasureScreenTest, TheStageButtonsFollowThePageAndTheBestTreasure) {
     Board(2, 0, -1, 0);
     p->RefreshData();
     const size_t sent = socket->savedEmits.size();
-    p->SelectOpen(4);
+    p->SelectOpen_OnClick(4);
     EXPECT_EQ(socket->savedEmits.size(), sent) << "a regular stage waits for the best treasure";
     EXPECT_EQ(toasts.back(), "Txt_Notice_Select_Treasure");
     p->OnClick_NextStageDis();
@@ -866,33 +869,87 @@ TEST_F(TreasureScreenTest, OpenSlotsShowTheirRewards) {
     UIListItem_EventPackage_Type106* p = OpenHunt();
     ASSERT_TRUE(p);
     p->RefreshData();
-    ASSERT_EQ(p->SlotRewards.size(), 9u);
-    const auto caption = [&](size_t i) {
-        engine::Transform* t = p->Slots[i]->transform()->Find("Label");
-        return t ? t->gameObject()->GetComponent<engine::ui::UILabel>()->text() : std::string("-");
-    };
+    ASSERT_EQ(p->Slots.size(), 9u);
     const struct {
         size_t slot;
         bool icon;
         int32_t id, amount;
-        const char* caption;
+        bool covered, glow;
     } cases[] = {
-        {0, true, 1, 3, ""},    // its list's gold
-        {1, true, 2, 50, ""},   // the best treasure
-        {2, false, 0, 0, ""},   // open, nothing known to show
-        {3, false, 0, 0, "?"},  // still covered
+        {0, true, 1, 3, false, false},   // its list's gold
+        {1, true, 2, 50, false, true},   // the best treasure
+        {2, false, 0, 0, false, false},  // open, nothing known to show
+        {3, false, 0, 0, true, false},   // still covered
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slot);
-        EventRewardCom* com = p->SlotRewards[c.slot].get();
-        ASSERT_TRUE(com);
-        EXPECT_EQ(com->gameObject()->activeSelf(), c.icon);
-        EXPECT_EQ(caption(c.slot), c.caption);
+        UIListItem_CollectionEvent_05* row = p->Slots[c.slot].get();
+        ASSERT_TRUE(row && row->RewardComs);
+        EventRewardCom* com = row->RewardComs.get();
+        EXPECT_EQ(row->gReward->activeSelf(), c.icon);
+        EXPECT_EQ(row->gCover->activeSelf(), c.covered);
+        EXPECT_EQ(row->gVFX_FinalTreasure->activeSelf(), c.glow);
         if (!c.icon) continue;
         ASSERT_TRUE(com->ItemInfo());
         EXPECT_EQ(com->ItemInfo()->ItemID, c.id);
         EXPECT_EQ(com->ItemInfo()->FreeAmount, c.amount);
     }
+}
+
+// An opened slot plays its effects after a second and ends a second later, with the result popup
+// only for the best treasure's slot; an automatic opening uncovers its slots one by one, refuses a
+// second tap while it plays and shows every reward at its end. The chosen treasure shows beside.
+TEST_F(TreasureScreenTest, OpeningsPlayTheirPresentationAndTheBestBringsTheResult) {
+    ItemDataBase::I().InitDataTable(ReadTableFixture("rewardPreview"));
+    Board(1, 0, 2, 1);
+    rec->rewardType = EUtil::ItemType::Currency;
+    rec->rewardId = 2;
+    rec->rewardAmount = 50;
+    UIListItem_EventPackage_Type106* p = OpenHunt();
+    ASSERT_TRUE(p);
+    p->RefreshData();
+    EXPECT_TRUE(p->TreasureItem->activeSelf()) << "the chosen best treasure";
+    int32_t results = 0;
+    SocketRequestHooks::Get().openStoreResultRewards = [&results](const SocketRequestHooks::Rewards&) { ++results; };
+    const auto rewards = SocketJSONObject::Create(
+        R"([{"id":1,"itemId":1,"itemType":1,"freeAmount":3,"paidAmount":0,"groupId":0,"isHotevent":false}])");
+    const struct {
+        int32_t slot;
+        int32_t results;
+    } cases[] = {{1, 0}, {2, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        (*rec->stage)[static_cast<size_t>(c.slot - 1)]->open = 1;
+        (*rec->stage)[static_cast<size_t>(c.slot - 1)]->rewardId = 9401;
+        const int32_t before = p->Openings();
+        results = 0;
+        p->OpenSlotAfter(c.slot, rewards);
+        const auto wait = [](float seconds) {
+            for (; seconds > 0; seconds -= 0.25f) Frame(0.25f);
+        };
+        wait(0.75f);
+        EXPECT_FALSE(p->Slots[static_cast<size_t>(c.slot - 1)]->GetEffect->activeSelf()) << "the second before the effects";
+        wait(0.5f);
+        EXPECT_TRUE(p->Slots[static_cast<size_t>(c.slot - 1)]->GetEffect->activeSelf());
+        EXPECT_EQ(p->Slots[static_cast<size_t>(c.slot - 1)]->gVFX_FinalTreasure_Select->activeSelf(), c.slot == 2);
+        EXPECT_EQ(results, 0);
+        wait(1.0f);
+        EXPECT_EQ(results, c.results);
+        EXPECT_EQ(p->Openings(), before + 1);
+    }
+    p->RefreshData();
+    const size_t sent = socket->savedEmits.size();
+    p->OpenSlotsAutoAfter({3, 4}, rewards);
+    EXPECT_TRUE(p->autoOpenPlaying);
+    p->OnClick_AutoOpen();
+    EXPECT_EQ(socket->savedEmits.size(), sent) << "a second tap while the opening plays";
+    Frame(0.05f);
+    EXPECT_FALSE(p->Slots[2]->gCover->activeSelf());
+    results = 0;
+    for (int32_t i = 0; i < 4; ++i) Frame(0.1f);
+    EXPECT_FALSE(p->autoOpenPlaying);
+    EXPECT_EQ(results, 1) << "every reward at the end";
+    SocketRequestHooks::Get().openStoreResultRewards = nullptr;
 }
 
 // The bingo over the fixture's season 41: gauge steps at 10, 20 and 30, ball 1's reward and the
@@ -1092,6 +1149,48 @@ TEST(BingoStageListTest, TheLastNormalStageHeadsTheListAndTheRestFollowInStageOr
     EXPECT_FALSE(last) << "no normal stage, no header";
     EXPECT_EQ(listed.size(), 1u);
     EXPECT_EQ(UIListItem_BingoRewardList::TitleOf(row(2, 1)), "Txt_Popup_Bingo_Title_Bonus");
+}
+
+// The slime panel's tickets against their limit (5, one back every hour): the recharge clock
+// shows while short of the limit, with the time to the next ticket when it lies ahead.
+TEST_F(TreasureScreenTest, TheSlimeTicketsShowTheirNextRecharge) {
+    ItemListDatabase::ResetInstanceForTests();
+    ItemListDatabase::I().InitDataTable(ReadTableFixture("itemlist"));
+    const base::DateTime now(2027, 1, 1, 10, 0, 0);
+    qoDB::StateServices::hooks().localNow = [now] { return now; };
+    UIListItem_EventPackage_Type108* p = OpenEventPanel<UIListItem_EventPackage_Type108>(915);
+    ASSERT_TRUE(p);
+    const struct {
+        int32_t amount;
+        int32_t sinceReset;  // seconds since the record's reset time; -1: no record
+        bool clock;
+        double left;  // seconds shown; below 0: no time shown
+    } cases[] = {
+        {2, 600, true, 3000},  // 50 minutes to the next ticket
+        {2, 7200, true, -1},   // past due: the clock without a time
+        {5, 0, false, -1},     // at the limit
+        {0, -1, true, -1},     // none held, no record
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount * 10000 + c.sinceReset);
+        t->TicketInfo.emplace();
+        if (c.sinceReset >= 0) {
+            auto rec = std::make_shared<qoDB::UserTicketInfo>();
+            rec->ticketId = 8000301;
+            rec->amount = c.amount;
+            rec->resetTime = now.AddSeconds(-c.sinceReset);
+            t->TicketInfo->Set(8000301, rec);
+        }
+        p->SetSlimeTowerEvent(1, SocketJSONObject::Create(
+            R"({"seasonId":51,"bestScore":0,"totalScore":0,"rewardStep":0,"myRanking":0,"ticketId":8000301,"rankers":[]})"));
+        EXPECT_EQ(p->uTicketCnt->text(), std::to_string(c.amount) + "/5");
+        EXPECT_EQ(p->obj_TicketChargeTime->activeSelf(), c.clock);
+        EXPECT_EQ(p->label_TicketChargeTime->text(),
+                  c.left < 0 ? std::string() : qoLocalization::Format("Lab_Limit_Time", CFunc::TimeString_BeforeTime_NotAgo(c.left)));
+    }
+    qoDB::StateServices::hooks().localNow = nullptr;
+    t->TicketInfo.reset();
+    ItemListDatabase::ResetInstanceForTests();
 }
 
 // The slime tower's ranking: rows from the reply, the player's own row, five pages asked one by

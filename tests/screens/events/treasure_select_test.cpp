@@ -8,6 +8,8 @@
 #include "../lobby/LobbyTestSupport.h"
 #include "data/ItemTables.h"
 #include "data/MiniGameTables.h"
+#include "data/qoLocalization.h"
+#include "net/SocketManager.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 
 namespace treasure_select_test {
@@ -60,6 +62,18 @@ TEST_F(TreasureSelectTest, TheStagesTreasuresAreOfferedAndTheSelectButtonWaitsFo
     EXPECT_TRUE(p->btn_Select->activeSelf());
     EXPECT_TRUE(p->uItems[1]->transform()->Find("obj_SelectBoxMark")->gameObject()->activeSelf());
     EXPECT_FALSE(p->uItems[0]->transform()->Find("obj_SelectBoxMark")->gameObject()->activeSelf());
+    ASSERT_TRUE(p->SelectItem) << "the marked row's item is the choice";
+    EXPECT_EQ(p->SelectItem->ItemID, p->items[1].ItemID);
+    EXPECT_EQ(p->SelectItem->FreeAmount, p->items[1].Amount);
+    // A row of an index already tracked is not kept twice.
+    p->CheckAdd(p->uItems[0].get());
+    EXPECT_EQ(p->uItems.size(), 2u);
+    // The choice goes out as its place in the stage's list.
+    auto* socket = managers->AddComponent<SocketManager>();
+    p->OnClick_Select();
+    ASSERT_FALSE(socket->savedEmits.empty());
+    EXPECT_EQ(socket->savedEmits.back().ev, "treasureHunt:setReward");
+    EXPECT_EQ(socket->savedEmits.back().data->Print(), R"({"seasonId":1,"rewardSeq":1})");
 }
 
 TEST_F(TreasureSelectTest, TheStageListLeavesOutTheBonusStageAndHeadsWithTheLastRegularOne) {
@@ -68,6 +82,12 @@ TEST_F(TreasureSelectTest, TheStageListLeavesOutTheBonusStageAndHeadsWithTheLast
     p->Initialize(1);
     EXPECT_EQ(p->rows.size(), 5u);  // six stage rows of season 1, the bonus one not listed
     EXPECT_EQ(p->nFirstBestStage, 5);
+    EXPECT_EQ(p->bestTitle->text(), qoLocalization::FormatOrText(qoLocalization::Get("Txt_Popup_Stage_Number"), 5));
+    p->SetBestStage(2);
+    EXPECT_EQ(p->bestTitle->text(), qoLocalization::FormatOrText(qoLocalization::Get("Txt_Popup_Stage_Number"), 2));
+    const std::string header = p->bestTitle->text();
+    p->SetBestStage(99);
+    EXPECT_EQ(p->bestTitle->text(), header) << "a stage the season lacks changes nothing";
 }
 
 }  // namespace

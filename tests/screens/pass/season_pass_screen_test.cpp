@@ -13,6 +13,7 @@
 #include "../lobby/LobbyTestSupport.h"
 #include "data/CollectionDataBase.h"
 #include "data/ConfigDataBase.h"
+#include "data/EquipmentDataBase.h"
 #include "data/qoLocalization.h"
 #include "core/CFunc.h"
 #include "net/SocketManager.h"
@@ -31,6 +32,7 @@
 #include "state/qoTables.h"
 #include "net/SocketRequests.h"
 #include "state/ContentTables.h"
+#include "state/EquipmentItem.h"
 #include "state/PassAttendanceRecords.h"
 #include "support/SourcePath.h"
 #include "tutorial/TargetChecks.h"
@@ -265,21 +267,77 @@ TEST_F(SeasonPassScreenTest, CollectionsCountClearedAndAvailableEntries) {
     EXPECT_EQ(infos[0]->TotalCount(), 3);
     EXPECT_EQ(infos[0]->ClearCount(), 0);
     EXPECT_EQ(infos[0]->ClearAndNotRewardCount(), 1);
-    EXPECT_FALSE(infos[0]->Entries[0]->AllHave);  // needs two units
-    EXPECT_TRUE(infos[0]->Entries[2]->AllHave);
+    // The available story leads; the others keep their table order behind it.
+    ASSERT_EQ(infos[0]->Infos.size(), 3u);
+    EXPECT_EQ(infos[0]->Infos[0]->Seq, 3);
+    EXPECT_TRUE(infos[0]->Infos[0]->AllHave);
+    EXPECT_EQ(infos[0]->Infos[1]->Seq, 1);
+    EXPECT_FALSE(infos[0]->Infos[1]->AllHave);  // needs two units
+    EXPECT_EQ(infos[0]->Infos[2]->Seq, 2);
+    EXPECT_EQ(infos[0]->Infos[0]->LeftID, 1);
     EXPECT_EQ(infos[1]->TotalCount(), 0);  // a collection without entries
     // A cleared entry counts as done and no longer as waiting; a cleared pair the table does not
     // hold changes nothing.
     infos = UICollectionPopup::BuildInfos({{100, 3}, {200, 1}});
     EXPECT_EQ(infos[0]->ClearCount(), 1);
     EXPECT_EQ(infos[0]->ClearAndNotRewardCount(), 0);
-    EXPECT_TRUE(infos[0]->Entries[2]->IsClear);
-    EXPECT_FALSE(infos[0]->Entries[0]->IsClear);
+    EXPECT_TRUE(infos[0]->Infos[2]->IsClear);
+    EXPECT_FALSE(infos[0]->Infos[0]->IsClear);
     EXPECT_EQ(infos[1]->ClearCount(), 0);
     // An empty table gives an empty screen.
     CollectionDataBase::ResetInstanceForTests();
     CollectionDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"collection":[],"collectionConditionGroup":[],"collectionGroup":[]})"));
     EXPECT_TRUE(UICollectionPopup::BuildInfos({}).empty());
+}
+
+// A needed equipment piece is held through its row's original id and level, a spell at its level
+// whatever its grade, and an equipment id without a row never; an album push of a not-yet-held
+// piece's original id touches the entry, which then counts again.
+TEST_F(SeasonPassScreenTest, CollectionNeedsMatchEquipmentThroughItsOriginalRow) {
+    std::string equip = Table("equipment")->ToString();
+    const size_t open = equip.find('{', equip.find("\"equipment\""));
+    std::string upgraded = equip.substr(open, equip.find('}', open) - open + 1);
+    upgraded.replace(upgraded.find("7101"), 4, "7102");  // the id, the original id stays 7101
+    upgraded.replace(upgraded.find("\"level\":1"), 9, "\"level\":2");
+    equip.insert(open, upgraded + ",");
+    EquipmentDataBase::ResetInstanceForTests();
+    EquipmentDataBase::I().InitDataTable(SocketJSONObject::Create(equip));
+    const std::string table = R"({"collection":[{"id":1,"title":"T","banner":"b","collectionGroupId":100}],
+        "collectionGroup":[{"groupId":100,"seq":1,"rewardCondition":1,"conditionGroupId":10,"aiMonsterId":0,"rewardGroupId":0,
+            "rewardExp":0,"storySpine":"","storySummary":"","title":"S","startCutScene":"","endCutScene":""}],
+        "collectionConditionGroup":[{"groupId":10,"seq":1,"itemId":7102,"itemType":6,"level":0,"grade":1},
+            {"groupId":10,"seq":2,"itemId":3001,"itemType":3,"level":2,"grade":5},
+            {"groupId":10,"seq":3,"itemId":999999,"itemType":6,"level":0,"grade":0}]})";
+    CollectionDataBase::ResetInstanceForTests();
+    CollectionDataBase::I().InitDataTable(SocketJSONObject::Create(table));
+    t->ClearAlbumHistory();
+    t->AddAlbumHistoryData(std::make_shared<qoDB::AlbumHistoryInfo>(3001, 2, 0, EUtil::ItemType::SkillPiece), false);
+    auto infos = UICollectionPopup::BuildInfos({});
+    ASSERT_EQ(infos.size(), 1u);
+    ASSERT_EQ(infos[0]->Infos.size(), 1u);
+    const auto& entry = infos[0]->Infos[0];
+    ASSERT_EQ(entry->NeedItems.size(), 3u);
+    const struct {
+        size_t item;
+        bool held;
+    } before[] = {{0, false}, {1, true}, {2, false}};
+    for (const auto& c : before) EXPECT_EQ(entry->NeedItems[c.item]->IsHaveItem, c.held) << c.item;
+    ASSERT_TRUE(entry->NeedItems[0]->EquipmentItem);
+    EXPECT_EQ(entry->NeedItems[0]->EquipmentItem->EquipmentID, 7102);
+    EXPECT_EQ(entry->NeedItems[0]->EquipmentItem->grade, 1);
+    // The piece's own id is not what the album keeps; its original id is.
+    const std::vector<std::shared_ptr<qoDB::AlbumHistoryInfo>> ownId{
+        std::make_shared<qoDB::AlbumHistoryInfo>(7102, 2, 1, EUtil::ItemType::EquipItem)};
+    EXPECT_FALSE(entry->IsNeedItem(ownId));
+    const std::vector<std::shared_ptr<qoDB::AlbumHistoryInfo>> original{
+        std::make_shared<qoDB::AlbumHistoryInfo>(7101, 2, 1, EUtil::ItemType::EquipItem)};
+    EXPECT_TRUE(entry->IsNeedItem(original));
+    t->AddAlbumHistoryData(original.front(), true);
+    entry->UpdateItemInfo();
+    EXPECT_TRUE(entry->NeedItems[0]->IsHaveItem);
+    EXPECT_FALSE(entry->AllHave) << "the id without a row is never held";
+    EXPECT_EQ(qoDB::ContentTables::CollectionEntryAllHave(entry->ConditionDatas), entry->AllHave) << "the badge counts alike";
+    EquipmentDataBase::ResetInstanceForTests();
 }
 
 // An entry row shows its needed items as icons with their levels, dimmed while the album does
@@ -294,10 +352,15 @@ TEST_F(SeasonPassScreenTest, ACollectionEntryShowsItsNeededItemsAndRewards) {
     ASSERT_TRUE(p);
     p->Initialize({}, 0, 0);
     Frame();
-    ASSERT_FALSE(p->Rows().empty());
-    UIListItem_Collection_R* row = p->Rows()[0].get();
+    ASSERT_TRUE(p->GetSelectCollection_L());
+    auto* left = p->GetSelectCollection_L()->GetComponentInChildren<engine::ui::UILabel>();
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->text(), qoLocalization::Get("Txt_Col_1") + " 0/3") << "the collection row's title and progress";
+    ASSERT_GE(p->Rows().size(), 2u);
+    UIListItem_Collection_R* row = p->Rows()[1].get();  // the first row is the story that needs nothing
     ASSERT_TRUE(row && row->entry);
-    const auto& needs = row->entry->NeedItems;
+    ASSERT_EQ(row->entry->Seq, 1);
+    const auto& needs = row->entry->ConditionDatas;
     ASSERT_EQ(row->listItem_items.size(), needs.size());
     ASSERT_FALSE(needs.empty());
     for (size_t i = 0; i < needs.size(); ++i) {
@@ -325,6 +388,14 @@ TEST_F(SeasonPassScreenTest, ACollectionEntryShowsItsNeededItemsAndRewards) {
     SocketRequestHooks::Get().collectionInfoUpdate = nullptr;
     EXPECT_TRUE(row->entry->AllHave);
     EXPECT_EQ(row->ShownButton(), "receive");
+    EXPECT_TRUE(row->obj_Notice->activeSelf());
+    EXPECT_EQ(p->Rows()[1].get(), row) << "readied in place, not moved";
+    EXPECT_EQ(row->entry->Seq, 1);
+    // A push of an item the entry already holds touches nothing.
+    EXPECT_FALSE(row->entry->IsNeedItem(pushed));
+    ASSERT_TRUE(row->entry->GetConditionData(EUtil::ItemType::UnitPiece, needs[0].ItemID));
+    EXPECT_EQ(row->entry->GetConditionData(EUtil::ItemType::UnitPiece, needs[0].ItemID)->Level, needs[0].Level);
+    EXPECT_FALSE(row->entry->GetConditionData(EUtil::ItemType::SkillPiece, needs[0].ItemID));
     UICollectionPopup::SetActive(false);
     Frame();
 }
@@ -423,13 +494,19 @@ TEST_F(SeasonPassScreenTest, TheCollectionsTutorialTargetsResolveAndTheirPresses
     ASSERT_GE(p->Rows().size(), 2u);
     ASSERT_EQ(p->Rows()[0]->ShownButton(), "receive");
     ASSERT_EQ(p->Rows()[1]->ShownButton(), "battle");
-    EXPECT_EQ(ExpectShownTarget(P::UICollection_SelectCollection), p->grid_L.get());
+    ASSERT_TRUE(p->GetSelectCollection_L());
+    EXPECT_EQ(ExpectShownTarget(P::UICollection_SelectCollection), p->GetSelectCollection_L());
     EXPECT_EQ(ExpectShownTarget(P::UICollection_RewardGet_Confirm), p->Rows()[0]->btn_Receive.get());
-    EXPECT_EQ(ExpectShownTarget(P::UICollection_BattleStart, 1), p->Rows()[1]->btn_Battle.get());
-    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UICollection_BattleStart, 0), nullptr) << "a reward row";
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UICollection_BattleStart, 100), nullptr) << "the group's first row is a reward";
     TutorialFunc::AlarmClickNext(P::UICollection_RewardGet_Confirm, 0);
     ASSERT_FALSE(socket->savedEmits.empty());
     EXPECT_EQ(socket->savedEmits.back().ev, "collection:reward");
+    // With the reward received, the available battle leads its group.
+    p->Initialize({{100, 1}}, 0, 0);
+    Frame();
+    ASSERT_EQ(p->Rows()[0]->ShownButton(), "battle");
+    EXPECT_EQ(ExpectShownTarget(P::UICollection_BattleStart, 100), p->Rows()[0]->btn_Battle.get());
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UICollection_BattleStart, 200), nullptr) << "a collection not shown";
     UICollectionPopup::SetActive(false);
     Frame();
     EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UICollection_SelectCollection, 0), nullptr);

@@ -397,7 +397,7 @@ std::shared_ptr<qoDB::UserCollectExchangeInfo> UIListItem_EventPackage_Type100::
     return completed;
 }
 
-std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>> UIListItem_EventPackage_Type100::ShownSteps(
+std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>> UIListItem_EventPackage_Type100::CheckList(
     const std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>>& all) {
     std::vector<int32_t> groups;
     for (const auto& e : all)
@@ -450,7 +450,7 @@ void UIListItem_EventPackage_Type100::SetData() {
     const bool gauge = HasGauge() && type && type->stackId >= 1;
     Show(Gage, gauge);
     if (gauge) {
-        const int64_t s = MiniGameKit::Coin(coins, type->stackId);
+        const int64_t s = GetStackPoint(type->stackId);
         const int64_t n = type->needPointAmount;
         if (uSliderGage) uSliderGage->set_value(EventProgress(static_cast<double>(s), static_cast<double>(n)));
         SetText(uStackGageNum, base::CsFormat::Format("({0}/{1})", CFunc::T(s, true), CFunc::T(n, true)));
@@ -458,7 +458,7 @@ void UIListItem_EventPackage_Type100::SetData() {
         ShowFirstReward(uGageItem.get(), type->rewardGroupId);
         Show(gGageNotice, StackClaimable(type, coins));
     }
-    mCurrentInfoList = eInfo ? ShownSteps(eInfo->mInfoList) : std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>>{};
+    mCurrentInfoList = eInfo ? CheckList(eInfo->mInfoList) : std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>>{};
     const bool all = IsCheckAll();
     Show(AllReveiveBtn, all);
     Show(AllReveiveDisBtn, !all);
@@ -470,6 +470,10 @@ bool UIListItem_EventPackage_Type100::IsCheckAll() const {
         if (e->receiveReward == 0 && row && e->missionCount >= row->count) return true;
     }
     return false;
+}
+
+int64_t UIListItem_EventPackage_Type100::GetStackPoint(int32_t id) const {
+    return eInfo ? MiniGameKit::Coin(eInfo->ecInfoList, id) : 0;
 }
 
 void UIListItem_EventPackage_Type100::SettingScrollView() {
@@ -487,13 +491,13 @@ void UIListItem_EventPackage_Type100::SettingScrollView() {
         if (auto* grid = uGrid ? uGrid->GetComponent<engine::ui::UIGrid>() : nullptr) grid->Reposition();
     }
     for (size_t i = 0; i < rows_.size(); ++i) {
-        rows_[i]->onReceive = [this](UIListItem_CollectionEvent_01* r) { SelectReceive(r); };
+        rows_[i]->onReceive = [this](UIListItem_CollectionEvent_01* r) { SelectReceive_OnClick(r); };
         rows_[i]->onMove = [this](UIListItem_CollectionEvent_01* r) { SelectMove(r); };
         rows_[i]->Initialize(static_cast<int32_t>(i), mCurrentInfoList[i]);
     }
 }
 
-void UIListItem_EventPackage_Type100::SelectReceive(UIListItem_CollectionEvent_01* row) {
+void UIListItem_EventPackage_Type100::SelectReceive_OnClick(UIListItem_CollectionEvent_01* row) {
     if (!row || !row->uInfo || !CheckDate()) return;
     if (CFunc::GoTo_InventoryCheck()) return;
     if (SocketManager* m = MiniGameKit::Socket())
@@ -645,14 +649,34 @@ void UIListItem_EventPackage_Type101::Initialize(const std::shared_ptr<qoDB::Eve
 }
 
 void UIListItem_EventPackage_Type101::RefreshData() {
-    if (const qoTables* t = RPro::LT(); t && t->CollectEventShopInfos)
-        for (const auto& r : *t->CollectEventShopInfos)
-            if (r && r->seasonId == seasonId && !r->isWordCollect) {
-                eShopInfo = r;
-                break;
-            }
+    FindShopEvent(seasonId);
     SetData();
     SettingScrollView();
+}
+
+void UIListItem_EventPackage_Type101::FindShopEvent(int32_t season) {
+    const qoTables* t = RPro::LT();
+    if (!t || !t->CollectEventShopInfos) return;
+    for (const auto& r : *t->CollectEventShopInfos)
+        if (r && r->seasonId == season && !r->isWordCollect) {
+            eShopInfo = r;
+            return;
+        }
+}
+
+int64_t UIListItem_EventPackage_Type101::GetStackPoint(int32_t id) const {
+    return eShopInfo ? MiniGameKit::Coin(eShopInfo->ecInfoList, id) : 0;
+}
+
+void UIListItem_EventPackage_Type101::GetShopEventGetCheck() {
+    if (!eShopInfo) return;
+    const auto& db = CollectExchangeDataBase::I();
+    for (const auto& e : eShopInfo->mInfoList) {
+        if (!e) continue;
+        // Other cost counts keep the key they had.
+        if (const auto ex = db.GetExchangeData(e->seasonId, e->shopId); ex && (ex->needs.size() == 1 || ex->needs.size() == 2))
+            e->isGet = SortKey(*ex, e->buyCount, eShopInfo->ecInfoList);
+    }
 }
 
 void UIListItem_EventPackage_Type101::SetData() {
@@ -668,7 +692,7 @@ void UIListItem_EventPackage_Type101::SetData() {
         MiniGameKit::SetCoinLabel(uGoodsCnt2.get(), MiniGameKit::Coin(coins, currencies[1]));
     }
     const auto type = CollectExchangeDataBase::I().GetExchangeEventTypeData(seasonId);
-    const int64_t s = type ? MiniGameKit::Coin(coins, type->stackId) : 0;
+    const int64_t s = type ? GetStackPoint(type->stackId) : 0;
     const int64_t n = type ? type->needPointAmount : 0;
     if (uSliderGage) uSliderGage->set_value(EventProgress(static_cast<double>(s), static_cast<double>(n)));
     SetText(uStackGageNum, base::CsFormat::Format("({0}/{1})", CFunc::T(s, true), CFunc::T(n, true)));
@@ -684,13 +708,10 @@ void UIListItem_EventPackage_Type101::SettingScrollView() {
     const qoDB::EventCoinList coins = eShopInfo ? eShopInfo->ecInfoList : qoDB::EventCoinList{};
     const auto& db = CollectExchangeDataBase::I();
     mCurrentInfoList.clear();
+    GetShopEventGetCheck();
     if (eShopInfo)
-        for (const auto& e : eShopInfo->mInfoList) {
-            if (!e) continue;
-            if (const auto ex = db.GetExchangeData(e->seasonId, e->shopId); ex && (ex->needs.size() == 1 || ex->needs.size() == 2))
-                e->isGet = SortKey(*ex, e->buyCount, coins);
-            mCurrentInfoList.push_back(e);
-        }
+        for (const auto& e : eShopInfo->mInfoList)
+            if (e) mCurrentInfoList.push_back(e);
     std::stable_sort(mCurrentInfoList.begin(), mCurrentInfoList.end(),
                      [](const auto& a, const auto& b) { return a->isGet < b->isGet; });
     for (size_t i = 0; i < mCurrentInfoList.size(); ++i) {
@@ -715,12 +736,12 @@ void UIListItem_EventPackage_Type101::SettingScrollView() {
         if (auto* grid = uGrid ? uGrid->GetComponent<engine::ui::UIGrid>() : nullptr) grid->Reposition();
     }
     for (size_t i = 0; i < rows_.size(); ++i) {
-        rows_[i]->onExchange = [this](UIListItem_CollectionEvent_02* r) { SelectReceive(r); };
+        rows_[i]->onExchange = [this](UIListItem_CollectionEvent_02* r) { SelectReceive_OnClick(r); };
         rows_[i]->Initialize(eShopInfo, mCurrentInfoList[i]);
     }
 }
 
-void UIListItem_EventPackage_Type101::SelectReceive(UIListItem_CollectionEvent_02* row) {
+void UIListItem_EventPackage_Type101::SelectReceive_OnClick(UIListItem_CollectionEvent_02* row) {
     if (!row || !row->uInfo || !CheckDate()) return;
     const auto ex = CollectExchangeDataBase::I().GetExchangeData(seasonId, row->uInfo->shopId);
     if (ex && ex->exchangeLimit < 0) {

@@ -102,7 +102,9 @@ public:
     void OnClick_Info1();
     void OnClick_Info2();
     void OnClick_Info3();
-    void SelectReceive(UIListItem_CollectionEvent_01* row);
+    void SelectReceive_OnClick(UIListItem_CollectionEvent_01* row);
+    // The held amount of a currency of the record (the stack gauge's).
+    int64_t GetStackPoint(int32_t id) const;
     // The go button: where the row's step is played (the spell summon only once it is open).
     void SelectMove(UIListItem_CollectionEvent_01* row);
 
@@ -111,7 +113,7 @@ public:
     static std::shared_ptr<qoDB::UserCollectExchangeInfo> CurrentGroupData(
         const std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>>& all, int32_t groupId);
     // One entry per group in first-seen order, then stably by isGet (claimable, in progress, done).
-    static std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>> ShownSteps(
+    static std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>> CheckList(
         const std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>>& all);
     const std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>>& Shown() const { return mCurrentInfoList; }
     const std::vector<engine::Ref<UIListItem_CollectionEvent_01>>& Rows() const { return rows_; }
@@ -179,7 +181,8 @@ public:
     void OnClick_Info1();
     void OnClick_Info2();
     void OnClick_Info3();
-    void SelectReceive(UIListItem_CollectionEvent_02* row);
+    void SelectReceive_OnClick(UIListItem_CollectionEvent_02* row);
+    int64_t GetStackPoint(int32_t id) const;
 
     // Affordable: every cost reached.
     static bool Affordable(const ExchangeData& ex, const qoDB::EventCoinList& coins);
@@ -194,6 +197,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    void FindShopEvent(int32_t season);
+    // Writes each exchange's sort key.
+    void GetShopEventGetCheck();
     void SetData();
     void SettingScrollView();
     std::shared_ptr<qoDB::CollectEventShopInfo> eShopInfo;
@@ -298,7 +304,6 @@ public:
     static int32_t JackpotIndex(const std::vector<int32_t>& jackpotFlagsBySeq);
 
 protected:
-    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -307,6 +312,9 @@ private:
     void SetEventRewardCom();
     void ResetRolling();
     void Spin();
+    // Turns the wheel a step a frame to the end angle, then ends the spin.
+    engine::Routine OnSpin(float end);
+    engine::Coroutine spinRoutine_;
     void SpinEnd();
     void CollOpen();
     void CollClose();
@@ -321,6 +329,30 @@ private:
 
 // ---- treasure hunt -------------------------------------------------------------------------------
 
+// One slot of the board: its cover while closed, its reward once open, and the best treasure's
+// glow and the got reward's effect.
+class UIListItem_CollectionEvent_05 : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::GameObject> gCover, gReward, gVFX_FinalTreasure, gVFX_FinalTreasure_Select;
+    int32_t nNum = 0;
+    std::shared_ptr<qoDB::TreasureHuntInfo> th;
+    std::shared_ptr<qoDB::UserTreasureHuntSlot> uSlot;
+    engine::Ref<EventRewardCom> RewardComs;
+    engine::Ref<engine::GameObject> GetEffect;
+    engine::Ref<EventRewardCom> RewardComEffect;
+    bool isBest = false;
+
+    void Initialize(int32_t nIndex, const std::shared_ptr<qoDB::TreasureHuntInfo>& record);
+    void UpdateData();
+    void SetRewardData();
+    // The best treasure's slot lights up when it is found.
+    void SetSelectEffect();
+    // The got effect with the slot's reward.
+    void SetGetEffect();
+    // Shows the slot open before the record's own refresh.
+    void OpenShowRewardData();
+};
+
 class UIListItem_EventPackage_Type106 : public UIListItem_EventPackage {
 public:
     static constexpr int32_t kSlots = 9;
@@ -328,10 +360,12 @@ public:
     engine::Ref<engine::GameObject> btn_AutoOpen, btn_AutoOpenDis, btn_NextStage, btn_NextStageDis, btn_StageReset,
         btn_StageReset_Dis, gStageComplete;
     engine::Ref<engine::GameObject> btn_SelectReward, btn_SelectReward_Dis, btn_SelectReward_Complete;
-    std::vector<engine::Ref<engine::GameObject>> Slots;
-    // Each slot's reward icon, shown once it is open.
-    std::vector<engine::Ref<EventRewardCom>> SlotRewards;
+    // The chosen best treasure's icon sits here.
+    engine::Ref<engine::GameObject> TreasureItem;
+    std::vector<engine::Ref<UIListItem_CollectionEvent_05>> Slots;
     int32_t seasonId = 0;
+    int32_t nStage = 1;
+    bool autoOpenPlaying = false;
 
     void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
     using UIListItem_EventPackage::Initialize;
@@ -341,7 +375,7 @@ public:
                                                        const qoDB::UserTreasureHuntSlot& slot);
     void OpenSlotAfter(int32_t slot, const SocketJSONObject::Ptr& rewards);
     void OpenSlotsAutoAfter(const std::vector<int32_t>& slots, const SocketJSONObject::Ptr& rewards);
-    void SelectOpen(int32_t slot);
+    void SelectOpen_OnClick(int32_t slot);
     void OnClick_AutoOpen();
     void OnClick_AutoOpenDis();
     void OnClick_NextStage();
@@ -360,12 +394,24 @@ public:
     // The slots an auto opening sends: the first closed ones in stage order, one a point.
     static std::vector<int32_t> AutoOpenSlots(const qoDB::TreasureHuntInfo& info, int64_t points);
     const std::shared_ptr<qoDB::TreasureHuntInfo>& Record() const { return eInfo; }
+    // Openings whose presentation has ended.
     int32_t Openings() const { return openings_; }
+
+    void SetStageSetting();
+    void SetBestTreasure();
+    void SetNextBtn();
+    void SetBalloon();
 
 private:
     void FindEvent();
+    void SetData();
     int64_t Points() const;
+    int32_t ClosedSlots() const;
+    engine::Routine OpenSlotAfter_Detail(int32_t nSlot, SocketJSONObject::Ptr rewards);
+    engine::Routine OpenSlotsAutoAfter_(std::vector<int32_t> nSlots, SocketJSONObject::Ptr rewards);
+    UIListItem_CollectionEvent_05* SlotRow(int32_t slot) const;
     std::shared_ptr<qoDB::TreasureHuntInfo> eInfo;
+    engine::Ref<UIListItem_Item> treasureIcon_;
     int32_t openings_ = 0;
 };
 
@@ -378,9 +424,14 @@ public:
     std::vector<ItemData> items;
     int32_t selectIndex = -1;
     int32_t seasonId = 0;
+    std::shared_ptr<qoDB::ItemInfo> SelectItem;
 
     void Initialize(int32_t season, int32_t nStage);
     void OnClick_SelectItem(engine::GameObject* pressed);
+    // Keeps a row once: a row of the same index is tracked already.
+    void CheckAdd(engine::GameObject* row);
+    // Marks the rows of the chosen index and takes its item.
+    void SelectTrueFalse(engine::GameObject* row);
     void OnClick_Select();
     void UpdateButton();
     void SelectBestItemAfter();
@@ -398,8 +449,11 @@ public:
     engine::Ref<engine::ui::UILabel> bestTitle, bestRewards;
     std::vector<engine::Ref<engine::GameObject>> rows;
     int32_t nFirstBestStage = 10;
+    int32_t seasonId = 0;
 
     void Initialize(int32_t season);
+    // The header row shows the stage of that number.
+    void SetBestStage(int32_t stage);
     void OnClick_Exit();
 };
 
@@ -472,10 +526,12 @@ private:
     void Redraw();
     void SetCurrencyAndSeqBtnState();
     void InitEventCurrencyInfoSetting();
+    // Brings the lobby's copy of the card into step with the panel and redraws the red dot.
+    void SetLocalNotiUpdate();
     void SetNextButtonState();
     engine::Routine EffectNextResult();
-    void DrawRewards();
-    void DrawGauge();
+    void InitBingoPanel();
+    void SetBingoGauge();
     std::vector<BingoGaugeData> gaugeSteps_;
     int32_t stageId_ = 0, gauge_ = 0, reward_ = 0, draws_ = 0;
     std::vector<int32_t> open_;  // by position 1..25
@@ -686,6 +742,8 @@ public:
     static constexpr int32_t nMaxPage = 5;
     engine::Ref<engine::ui::UILabel> uBestScore, uTotalScore, uRank, uTicketCnt, uReward, uRankers, uPageLabel, label_T;
     engine::Ref<engine::GameObject> btn_GameGo, btn_Reward, btn_RewardDis, gLeftBtn, gRightBtn, gNotNotice, uGrid, uBtn_Refresh;
+    engine::Ref<engine::GameObject> obj_TicketChargeTime;
+    engine::Ref<engine::ui::UILabel> label_TicketChargeTime;
     engine::Ref<UIListItem_CollectionEvent_06> uMy;
     std::vector<engine::Ref<UIListItem_CollectionEvent_06>> rankRows;
     int32_t seasonId = 0, ticketId = 0;
@@ -715,6 +773,8 @@ public:
     void OnClick_RankRefresh();
     void OnRankPageSet(int32_t page);
     void OnTimerCheck();
+    // The ticket count against its limit and, while short, the next recharge's time.
+    void InitTicket();
     int32_t BestScore() const { return best_; }
     int32_t TotalScore() const { return total_; }
     bool RefreshCounting() const { return timerLeft_ >= 0; }

@@ -580,12 +580,15 @@ void UISlimeTowerPopup::ResetTickData() {
 }
 
 void UISlimeTowerPopup::OnClick_Retry() {
-    if (UIEvent* e = MiniGameKit::OpenEvents()) {
-        auto panels = e->Panels<UIListItem_EventPackage_Type108>();
-        if (!panels.empty() && panels.front()->AllClear) return SlimeNotice("Txt_Event_DevilSlime_End_Mission_Message");
-    }
+    if (UIEvent* e = MiniGameKit::OpenEvents())
+        if (e->IsSlimeTowerEventAllClear()) return SlimeNotice("Txt_Event_DevilSlime_End_Mission_Message");
     if (SlimeTickets(ticketId) < 1) return OnClick_Ticket();
     InitSetting();
+}
+
+bool UIEvent::IsSlimeTowerEventAllClear() const {
+    const auto panels = Panels<UIListItem_EventPackage_Type108>();
+    return !panels.empty() && panels.front()->AllClear;
 }
 
 void UISlimeTowerPopup::OnClick_Ticket() {
@@ -623,6 +626,8 @@ void BuildSlimePanel(GameObject& root) {
     p->label_T = Build::Label(refresh->gameObject(), "label_T", qoLocalization::Get("Txt_Refresh"), 14);
     p->szRefreshTime = p->label_T->text();
     p->uTicketCnt = Build::At(Build::Label(root, "uTicketCnt", "", 18), {250, 150, 0});
+    p->obj_TicketChargeTime = Hidden(Build::At(Build::Child(root, "obj_TicketChargeTime")->transform(), {250, 122, 0})->gameObject());
+    p->label_TicketChargeTime = Build::Label(p->obj_TicketChargeTime.get(), "label_TicketChargeTime", "", 13);
     p->uReward = Build::At(Build::Label(root, "uReward", "", 14), {250, 60, 0});
     p->btn_Reward = Hidden(Build::At(Build::Button(root, "btn_Reward", qoLocalization::Get("Txt_Receive"), p,
                                                    &UIListItem_EventPackage_Type108::OnClick_Reward, 150, 46, 3),
@@ -859,8 +864,7 @@ void UIListItem_EventPackage_Type108::Redraw() {
     SetText(uBestScore, qoLocalization::Format("Txt_Slime_Best_Score", CFunc::T(best_, true)));
     SetText(uTotalScore, qoLocalization::Format("Txt_Slime_Total_Score", CFunc::T(total_, true)));
     SetText(uRank, qoLocalization::Format("Txt_Slime_Rank", rank_));
-    const auto row = ItemListDatabase::I().GetTicketData(ticketId);
-    SetText(uTicketCnt, base::CsFormat::Format("{0}/{1}", CFunc::T(SlimeTickets(ticketId), true), row ? row->limitAmount : 0));
+    InitTicket();
     shownStep_ = step;
     const auto mission = SlimeStep(seasonId, step);
     const bool claim = mission && !AllClear && total_ >= mission->count;
@@ -868,6 +872,27 @@ void UIListItem_EventPackage_Type108::Redraw() {
                              : std::string());
     Show(btn_Reward, claim);
     Show(btn_RewardDis, !claim);
+}
+
+void UIListItem_EventPackage_Type108::InitTicket() {
+    const auto row = ItemListDatabase::I().GetTicketData(ticketId);
+    const int32_t count = SlimeTickets(ticketId);
+    const int32_t limit = row ? row->limitAmount : 0;
+    SetText(uTicketCnt, base::CsFormat::Format("{0}/{1}", CFunc::T(count, true), limit));
+    // The recharge clock shows while tickets are short of the limit; it is drawn once a refresh.
+    Show(obj_TicketChargeTime, count == 0 || count < limit);
+    SetText(label_TicketChargeTime, std::string());
+    const qoTables* t = RPro::LT();
+    if (!t || !t->TicketInfo || !t->TicketInfo->ContainsKey(ticketId)) return;
+    std::shared_ptr<qoDB::UserTicketInfo> mine;
+    if (!t->TicketInfo->TryGetValue(ticketId, mine) || !mine) return;
+    if (mine->amount >= limit) {
+        Show(obj_TicketChargeTime, false);
+        return;
+    }
+    const double seconds = (mine->resetTime.AddSeconds(row ? row->resetTime : 0) - qoDB::StateServices::LocalNow()).TotalSeconds();
+    if (seconds < 0) return;
+    SetText(label_TicketChargeTime, qoLocalization::Format("Lab_Limit_Time", CFunc::TimeString_BeforeTime_NotAgo(seconds)));
 }
 
 void UIListItem_EventPackage_Type108::SetSlimeTowerEventRefresh() {

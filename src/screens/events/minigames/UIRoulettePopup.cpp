@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "ui/framework/EscapeSender.h"
@@ -84,15 +85,19 @@ void UIRoulettePopup::Spin() {
     end_ = UIListItem_EventPackage_Type103::EndAngle(MiniGameKit::RandomFloat(range.first, range.second), spinDuration);
     elapsed_ = 0;
     isRollling = true;
+    StartCoroutine(OnSpin(end_));
 }
 
-void UIRoulettePopup::OnFUpdate(float deltaTime) {
-    if (!isRollling) return;
-    elapsed_ += deltaTime;
-    const float t = spinDuration > 0 ? elapsed_ / static_cast<float>(spinDuration) : 1.0f;
-    angle_ = UIListItem_EventPackage_Type103::SpinAngle(end_, t);
-    if (tWheel) tWheel->transform()->set_localEulerAngles({0, 0, angle_});
-    if (t >= 1.0f) SpinEnd();
+engine::Routine UIRoulettePopup::OnSpin(float end) {
+    while (true) {
+        co_await engine::NextFrame{};
+        elapsed_ += engine::Time::deltaTime();
+        const float t = spinDuration > 0 ? elapsed_ / static_cast<float>(spinDuration) : 1.0f;
+        angle_ = UIListItem_EventPackage_Type103::SpinAngle(end, t);
+        if (tWheel) tWheel->transform()->set_localEulerAngles({0, 0, angle_});
+        if (t >= 1.0f) break;
+    }
+    SpinEnd();
 }
 
 void UIRoulettePopup::SpinEnd() {

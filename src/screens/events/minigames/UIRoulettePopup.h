@@ -8,6 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -23,7 +24,6 @@ public:
 
     void OnStartAfter() override;
     void OnDestroyAfter() override;
-    void OnFUpdate(float deltaTime) override;
 
     void InitSetting();
     void OnClick_Exit();
@@ -38,6 +38,7 @@ private:
     void ResetRolling();
     void Spin();
     void SpinEnd();
+    engine::Routine OnSpin(float end);
     bool isRollling = false;
     float elapsed_ = 0, end_ = 0, angle_ = 0;
 };

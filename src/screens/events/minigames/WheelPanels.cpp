@@ -385,15 +385,21 @@ void UIListItem_EventPackage_Type103::Spin() {
     Show(gHand, false);
     SetText(label_Result, std::string());
     CollOpen();
+    if (!spinRoutine_.done()) StopCoroutine(spinRoutine_);
+    spinRoutine_ = StartCoroutine(OnSpin(end_));
 }
 
-void UIListItem_EventPackage_Type103::Update() {
-    if (!isRollling) return;
-    elapsed_ += engine::Time::deltaTime();
-    const float t = spinDuration > 0 ? elapsed_ / static_cast<float>(spinDuration) : 1.0f;
-    angle_ = SpinAngle(end_, t);
-    if (tWheel) tWheel->transform()->set_localEulerAngles({0, 0, angle_});
-    if (t >= 1.0f) SpinEnd();
+engine::Routine UIListItem_EventPackage_Type103::OnSpin(float end) {
+    // One step a frame, from the frame after the spin starts; the last one shows the end angle.
+    while (true) {
+        co_await engine::NextFrame{};
+        elapsed_ += engine::Time::deltaTime();
+        const float t = spinDuration > 0 ? elapsed_ / static_cast<float>(spinDuration) : 1.0f;
+        angle_ = SpinAngle(end, t);
+        if (tWheel) tWheel->transform()->set_localEulerAngles({0, 0, angle_});
+        if (t >= 1.0f) break;
+    }
+    SpinEnd();
 }
 
 void UIListItem_EventPackage_Type103::SpinEnd() {
@@ -450,13 +456,21 @@ void BuildTreasurePanel(GameObject& root) {
         auto* b = Build::Button(grid, "Slot_" + std::to_string(i), "?", 90, 90, 3);
         b->transform()->set_localPosition({static_cast<float>((i - 1) % 3) * 100.0f - 100.0f,
                                            100.0f - static_cast<float>((i - 1) / 3) * 100.0f, 0});
-        const int32_t slot = i;
-        b->onClick.push_back({p, [p, slot] { p->SelectOpen(slot); }});
-        p->Slots.emplace_back(b->gameObject());
-        EventRewardCom* reward = EventRewardCom::MakeIn(b->gameObject(), "RewardComs");
+        auto* row = b->gameObject()->AddComponent<UIListItem_CollectionEvent_05>();
+        if (engine::Transform* cover = b->transform()->Find("Label")) row->gCover = cover->gameObject();
+        row->gReward = Hidden(Build::Child(b->gameObject(), "gReward"));
+        EventRewardCom* reward = EventRewardCom::MakeIn(row->gReward.get(), "RewardComs");
         reward->transform()->set_localScale({0.8f, 0.8f, 1});
-        reward->gameObject()->SetActive(false);
-        p->SlotRewards.emplace_back(reward);
+        row->RewardComs = reward;
+        row->gVFX_FinalTreasure = Hidden(Build::Sprite(b->gameObject(), "gVFX_FinalTreasure", "fx_Glow", 96, 96, 2)->gameObject());
+        row->gVFX_FinalTreasure_Select = Hidden(Build::Sprite(b->gameObject(), "gVFX_FinalTreasure_Select", "fx_select", 96, 96, 6)->gameObject());
+        row->GetEffect = Hidden(Build::At(Build::Child(b->gameObject(), "GetEffect")->transform(), {0, 40, 0})->gameObject());
+        EventRewardCom* got = EventRewardCom::MakeIn(row->GetEffect.get(), "RewardComEffect");
+        got->transform()->set_localScale({0.5f, 0.5f, 1});
+        row->RewardComEffect = got;
+        const int32_t slot = i;
+        b->onClick.push_back({p, [p, slot] { p->SelectOpen_OnClick(slot); }});
+        p->Slots.emplace_back(row);
     }
     auto button = [&](const char* name, const char* key, void (UIListItem_EventPackage_Type106::*click)(), float y) {
         return Build::At(Build::Button(root, name, qoLocalization::Get(key), p, click, 170, 50, 3), {280, y, 0})->gameObject();
@@ -473,11 +487,69 @@ void BuildTreasurePanel(GameObject& root) {
     p->btn_SelectReward_Complete = Hidden(Build::At(Build::Label(root, "btn_SelectReward_Complete", qoLocalization::Get("Txt_Select_Treasure_Complete"), 14),
                                                     {280, 70, 0})->gameObject());
     button("btn_Stage", "Txt_Treasure_Stage_List", &UIListItem_EventPackage_Type106::OnClick_Stage, -140);
+    p->TreasureItem = Hidden(Build::At(Build::Child(root, "TreasureItem")->transform(), {280, 125, 0})->gameObject());
+    p->TreasureItem->transform()->set_localScale({0.4f, 0.4f, 1});
 }
 
 }  // namespace
 
 TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type106, "listitem/ListItem_EventPackage_Type106", BuildTreasurePanel);
+
+// ---- a slot ----------------------------------------------------------------------------------------
+
+void UIListItem_CollectionEvent_05::Initialize(int32_t nIndex, const std::shared_ptr<qoDB::TreasureHuntInfo>& record) {
+    nNum = nIndex;
+    th = record;
+    uSlot.reset();
+    if (th && th->stage && nIndex >= 0 && nIndex < static_cast<int32_t>(th->stage->size())) uSlot = (*th->stage)[static_cast<size_t>(nIndex)];
+    isBest = th && uSlot && th->treasureSlot == uSlot->slot;
+    UpdateData();
+}
+
+void UIListItem_CollectionEvent_05::UpdateData() {
+    Show(gVFX_FinalTreasure.get(), false);
+    Show(gVFX_FinalTreasure_Select.get(), false);
+    Show(GetEffect.get(), false);
+    if (!uSlot) {
+        // A place on the board the stage does not use.
+        Show(gCover.get(), false);
+        Show(gReward.get(), false);
+        return;
+    }
+    const bool open = uSlot->open != 0;
+    Show(gCover.get(), !open);
+    Show(gReward.get(), false);
+    if (!open) return;
+    SetRewardData();
+    if (isBest) Show(gVFX_FinalTreasure.get(), true);
+}
+
+void UIListItem_CollectionEvent_05::SetRewardData() {
+    if (!th || !uSlot || !RewardComs) return;
+    const std::shared_ptr<qoDB::ItemInfo> item = UIListItem_EventPackage_Type106::SlotReward(*th, *uSlot);
+    Show(gReward.get(), item != nullptr);
+    if (item) RewardComs->SetReward(item, 0);
+}
+
+void UIListItem_CollectionEvent_05::SetSelectEffect() {
+    if (isBest) Show(gVFX_FinalTreasure_Select.get(), true);
+}
+
+void UIListItem_CollectionEvent_05::SetGetEffect() {
+    if (!uSlot || !RewardComEffect) return;
+    const std::shared_ptr<qoDB::ItemInfo> first = EventFirstReward(uSlot->rewardId);
+    if (!first) return;
+    Show(GetEffect.get(), true);
+    RewardComEffect->SetReward(first, 0);
+}
+
+void UIListItem_CollectionEvent_05::OpenShowRewardData() {
+    if (!uSlot) return;
+    uSlot->open = 1;
+    UpdateData();
+}
+
+// ---- the board -------------------------------------------------------------------------------------
 
 std::vector<int32_t> UIListItem_EventPackage_Type106::AutoOpenSlots(const qoDB::TreasureHuntInfo& info, int64_t points) {
     std::vector<int32_t> out;
@@ -492,6 +564,7 @@ void UIListItem_EventPackage_Type106::Initialize(const std::shared_ptr<qoDB::Eve
     seasonId = info && info->Data ? info->Data->Target : 0;
     Debug::Log("Collect EventID : " + std::to_string(info ? info->EventID : 0) + " || seasonId : " + std::to_string(seasonId), DLogType::Log);
     RefreshData();
+    autoOpenPlaying = false;
 }
 
 void UIListItem_EventPackage_Type106::FindEvent() {
@@ -510,6 +583,17 @@ int64_t UIListItem_EventPackage_Type106::Points() const {
     return static_cast<int64_t>(eInfo->ecInfoList.front()->freeAmount) + eInfo->ecInfoList.front()->paidAmount;
 }
 
+int32_t UIListItem_EventPackage_Type106::ClosedSlots() const {
+    if (!eInfo || !eInfo->stage) return 0;
+    return static_cast<int32_t>(std::count_if(eInfo->stage->begin(), eInfo->stage->end(), [](const auto& s) { return s && !s->open; }));
+}
+
+UIListItem_CollectionEvent_05* UIListItem_EventPackage_Type106::SlotRow(int32_t slot) const {
+    for (const auto& row : Slots)
+        if (row && row->uSlot && row->uSlot->slot == slot) return row.get();
+    return nullptr;
+}
+
 std::shared_ptr<qoDB::ItemInfo> UIListItem_EventPackage_Type106::SlotReward(const qoDB::TreasureHuntInfo& info,
                                                                          const qoDB::UserTreasureHuntSlot& slot) {
     if (info.treasureSlot == slot.slot && info.rewardType != EUtil::ItemType::None) {
@@ -526,30 +610,25 @@ std::shared_ptr<qoDB::ItemInfo> UIListItem_EventPackage_Type106::SlotReward(cons
 
 void UIListItem_EventPackage_Type106::RefreshData() {
     FindEvent();
+    for (size_t i = 0; i < Slots.size(); ++i)
+        if (Slots[i]) Slots[i]->Initialize(static_cast<int32_t>(i), eInfo);
+    SetData();
+}
+
+void UIListItem_EventPackage_Type106::SetData() {
     MiniGameKit::SetCoinLabel(uGoodsCnt.get(), Points());
-    SetText(uStage, eInfo ? qoLocalization::Format("Txt_Treasure_Stage", eInfo->stageId) : std::string());
-    int32_t closed = 0;
-    for (size_t i = 0; i < Slots.size(); ++i) {
-        std::shared_ptr<qoDB::UserTreasureHuntSlot> slot;
-        if (eInfo && eInfo->stage)
-            for (const auto& s : *eInfo->stage)
-                if (s && s->slot == static_cast<int32_t>(i) + 1) slot = s;
-        if (slot && !slot->open) ++closed;
-        const bool open = slot && slot->open;
-        if (auto* label = Slots[i]->transform()->Find("Label") ? Slots[i]->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::UILabel>() : nullptr)
-            label->set_text(!slot || open ? std::string() : "?");
-        if (i < SlotRewards.size() && SlotRewards[i]) {
-            EventRewardCom* reward = SlotRewards[i].get();
-            const std::shared_ptr<qoDB::ItemInfo> item = open ? SlotReward(*eInfo, *slot) : nullptr;
-            reward->gameObject()->SetActive(item != nullptr);
-            if (item) reward->SetReward(item, 0);
-        }
-    }
+    SetStageSetting();
+    SetBestTreasure();
+    SetNextBtn();
+    SetBalloon();
+}
+
+void UIListItem_EventPackage_Type106::SetStageSetting() {
+    if (eInfo) nStage = eInfo->stageId;
+    SetText(uStage, eInfo ? qoLocalization::Format("Txt_Ui_Stage_Number", nStage) : std::string());
     const bool bonus = IsBonusPage(), last = IsLastPage();
-    bool anyOpen = false;
-    if (eInfo && eInfo->stage)
-        for (const auto& s : *eInfo->stage)
-            if (s && s->open) anyOpen = true;
+    const bool anyOpen = eInfo && eInfo->stage &&
+                         std::any_of(eInfo->stage->begin(), eInfo->stage->end(), [](const auto& s) { return s && s->open; });
     const bool canNext = eInfo && eInfo->canNextStage == 1;
     // Before any opening the best treasure is chosen; once it is found (or the server lets the
     // stage move on) the rest may open automatically. The bonus stages have no best treasure.
@@ -564,16 +643,38 @@ void UIListItem_EventPackage_Type106::RefreshData() {
                 if (auto* l = label->gameObject()->GetComponent<engine::ui::UILabel>()) l->set_text(selectText);
     if (auto* l = btn_SelectReward_Complete.get() ? btn_SelectReward_Complete->GetComponent<engine::ui::UILabel>() : nullptr)
         l->set_text(selectText);
+    const int32_t closed = ClosedSlots();
     const bool canAuto = complete && Points() >= 1 && closed > 0;
     Show(btn_AutoOpen, canAuto);
     Show(btn_AutoOpenDis, !canAuto);
     Show(gStageComplete, eInfo && closed == 0 && eInfo->stage && !eInfo->stage->empty());
+}
+
+void UIListItem_EventPackage_Type106::SetBestTreasure() {
+    if (treasureIcon_) engine::Object::Destroy(treasureIcon_->gameObject());
+    treasureIcon_ = nullptr;
+    const bool shown = eInfo && !IsBonusPage() && eInfo->rewardType != EUtil::ItemType::None;
+    Show(TreasureItem.get(), shown);
+    if (!shown || !TreasureItem) return;
+    auto item = std::make_shared<qoDB::ItemInfo>();
+    item->ItemType = eInfo->rewardType;
+    item->ItemID = eInfo->rewardId;
+    item->FreeAmount = eInfo->rewardAmount;
+    if (item->ItemType == EUtil::ItemType::EquipItem) {
+        item->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
+        item->EquipmentItem->EquipmentID = eInfo->rewardId;
+    }
+    treasureIcon_ = UIListItem_Item::Make(TreasureItem->transform(), item, true);
+}
+
+void UIListItem_EventPackage_Type106::SetNextBtn() {
     Show(btn_NextStage, false);
     Show(btn_NextStageDis, false);
     Show(btn_StageReset, false);
     Show(btn_StageReset_Dis, false);
-    if (bonus) {
-        const bool reset = eInfo && (closed == 0 || canNext);
+    const bool canNext = eInfo && eInfo->canNextStage == 1;
+    if (IsBonusPage()) {
+        const bool reset = eInfo && (ClosedSlots() == 0 || canNext);
         Show(btn_StageReset, reset);
         Show(btn_StageReset_Dis, !reset);
     } else {
@@ -581,9 +682,12 @@ void UIListItem_EventPackage_Type106::RefreshData() {
         Show(btn_NextStage, next);
         Show(btn_NextStageDis, !next);
     }
+}
+
+void UIListItem_EventPackage_Type106::SetBalloon() {
     std::string balloon = "Txt_Treasure_Hunt_Bubble_Default";
     if (eInfo && eInfo->treasureSlot != -1 && IsBestOpen())
-        balloon = last ? "Txt_Treasure_Hunt_Bubble_Come_Again" : "Txt_Treasure_Hunt_Bubble_Find_Tresure";
+        balloon = IsLastPage() ? "Txt_Treasure_Hunt_Bubble_Come_Again" : "Txt_Treasure_Hunt_Bubble_Find_Tresure";
     SetText(uBalloon, qoLocalization::Get(balloon));
 }
 
@@ -607,7 +711,7 @@ bool UIListItem_EventPackage_Type106::IsBestOpen() const {
     return false;
 }
 
-void UIListItem_EventPackage_Type106::SelectOpen(int32_t slot) {
+void UIListItem_EventPackage_Type106::SelectOpen_OnClick(int32_t slot) {
     if (!eInfo || !eInfo->stage || !CheckDate()) return;
     if (!IsBonusPage() && eInfo->treasureSlot == -1) {
         WheelToast("Txt_Notice_Select_Treasure");
@@ -626,28 +730,53 @@ void UIListItem_EventPackage_Type106::SelectOpen(int32_t slot) {
 }
 
 void UIListItem_EventPackage_Type106::OpenSlotAfter(int32_t slot, const SocketJSONObject::Ptr& rewards) {
-    ++openings_;
-    RefreshData();
-    CFunc::IngameVibrate(true);
-    // Only the best treasure's slot brings the result popup; the others show on the slot.
-    if (eInfo && slot == eInfo->treasureSlot) MiniGameKit::ShowRewards(rewards);
-    auto arg = SocketJSONObject::obj();
-    arg->AddField("stack", false);
-    BattleContentHooks::Screen("UIEvent.ExChangeRefresh", arg);
+    StartCoroutine(OpenSlotAfter_Detail(slot, rewards));
 }
 
-void UIListItem_EventPackage_Type106::OpenSlotsAutoAfter(const std::vector<int32_t>&, const SocketJSONObject::Ptr& rewards) {
-    ++openings_;
-    RefreshData();
-    CFunc::IngameVibrate(true);
-    MiniGameKit::ShowRewards(rewards);
+engine::Routine UIListItem_EventPackage_Type106::OpenSlotAfter_Detail(int32_t nSlot, SocketJSONObject::Ptr rewards) {
+    co_await engine::WaitForSeconds{1.0f};
+    // The reply has put the rewards into the account already; the screen redraws from it.
     auto arg = SocketJSONObject::obj();
     arg->AddField("stack", false);
     BattleContentHooks::Screen("UIEvent.ExChangeRefresh", arg);
+    CFunc::IngameVibrate(true);
+    if (UIListItem_CollectionEvent_05* row = SlotRow(nSlot)) {
+        row->SetSelectEffect();
+        row->SetGetEffect();
+    }
+    co_await engine::WaitForSeconds{1.0f};
+    // Only the best treasure's slot brings the result popup; the others show on the slot.
+    if (eInfo && nSlot == eInfo->treasureSlot) MiniGameKit::ShowRewards(rewards);
+    SetBalloon();
+    ++openings_;
+}
+
+void UIListItem_EventPackage_Type106::OpenSlotsAutoAfter(const std::vector<int32_t>& slots, const SocketJSONObject::Ptr& rewards) {
+    autoOpenPlaying = true;
+    StartCoroutine(OpenSlotsAutoAfter_(slots, rewards));
+}
+
+engine::Routine UIListItem_EventPackage_Type106::OpenSlotsAutoAfter_(std::vector<int32_t> nSlots, SocketJSONObject::Ptr rewards) {
+    for (int32_t s : nSlots) {
+        if (UIListItem_CollectionEvent_05* row = SlotRow(s)) {
+            row->SetSelectEffect();
+            row->SetGetEffect();
+            row->OpenShowRewardData();
+        }
+        co_await engine::WaitForSeconds{0.1f};
+    }
+    auto arg = SocketJSONObject::obj();
+    arg->AddField("stack", false);
+    BattleContentHooks::Screen("UIEvent.ExChangeRefresh", arg);
+    CFunc::IngameVibrate(true);
+    MiniGameKit::ShowRewards(rewards);
+    SetBalloon();
+    autoOpenPlaying = false;
+    ++openings_;
 }
 
 void UIListItem_EventPackage_Type106::OnClick_AutoOpen() {
-    if (!eInfo || !CheckDate()) return;
+    if (autoOpenPlaying || !eInfo || !CheckDate()) return;
     const auto slots = AutoOpenSlots(*eInfo, Points());
     if (slots.empty()) return;
     if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendOpenSlotsAuto(*m, seasonId, slots);
@@ -662,7 +791,7 @@ void UIListItem_EventPackage_Type106::OnClick_AutoOpenDis() {
 
 void UIListItem_EventPackage_Type106::OnClick_NextStage() {
     if (!eInfo || !CheckDate()) return;
-    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendNextStage(*m, seasonId, eInfo->stageId);
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendNextStage(*m, seasonId, nStage);
 }
 
 void UIListItem_EventPackage_Type106::OnClick_NextStageDis() {
@@ -837,6 +966,7 @@ void UIListItem_EventPackage_Type112::InitBingoEvents(const SocketJSONObject::Pt
     coins_ = card.ecInfoList.empty() || !card.ecInfoList.front()
                  ? 0
                  : static_cast<int64_t>(card.ecInfoList.front()->freeAmount) + card.ecInfoList.front()->paidAmount;
+    SetLocalNotiUpdate();
     InitEventCurrencyInfoSetting();
     Redraw();
     for (size_t i = 0; i < cellFx.size(); ++i) cellFx[i].Setup(i < open_.size() && open_[i]);
@@ -881,6 +1011,7 @@ void UIListItem_EventPackage_Type112::UpdateBingoEventInfo(const SocketJSONObjec
     if (SocketJSONObject::Ptr data = ContentRequests::Opt(arg, "data"))
         if (SocketJSONObject::Ptr coin = ContentRequests::Opt(data, "coin"); coin && coin->IsObject())
             coins_ = static_cast<int64_t>(BingoInt(coin, "freeAmount", 0)) + BingoInt(coin, "paidAmount", 0);
+    SetLocalNotiUpdate();
     Redraw();
     // A draw's effects play out before its follow-up; a gauge claim brings its result popup at once.
     if (given) {
@@ -901,6 +1032,19 @@ void UIListItem_EventPackage_Type112::SetNextButtonState() {
     const bool next = stage && static_cast<int32_t>(lines_.size()) >= stage->nextCondition;
     Show(btn_NextStage, next);
     Show(btn_NextStageDis, !next);
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetEventReddot();
+}
+
+void UIListItem_EventPackage_Type112::SetLocalNotiUpdate() {
+    // The lobby's copy of the card, which the events button's red dot reads.
+    if (qoTables* t = RPro::LT(); t && t->UserBingoGameClientRightInfos)
+        for (const auto& r : *t->UserBingoGameClientRightInfos)
+            if (r && r->seasonId == seasonId) {
+                r->lines = lines_;
+                r->gauge = gauge_;
+                r->reward = reward_;
+                break;
+            }
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetEventReddot();
 }
 
@@ -937,11 +1081,11 @@ void UIListItem_EventPackage_Type112::Redraw() {
     SetText(uStage, qoLocalization::Format("Txt_Bingo_Stage", stageId_));
     for (size_t i = 0; i < cells.size() && i < open_.size(); ++i) SetText(cells[i], open_[i] ? "O" : std::to_string(i + 1));
     SetText(uLines, qoLocalization::Format("Txt_Bingo_Lines", static_cast<int32_t>(lines_.size())));
-    DrawGauge();
-    DrawRewards();
+    SetBingoGauge();
+    InitBingoPanel();
 }
 
-void UIListItem_EventPackage_Type112::DrawGauge() {
+void UIListItem_EventPackage_Type112::SetBingoGauge() {
     gaugeSteps_.clear();
     if (const BingoCostData cost = BingoDatabase::I().GetBingoCostData(seasonId, 1); cost.bingoGaugeId > 0) {
         gaugeSteps_ = BingoDatabase::I().GetBingoGaugeDatas(cost.bingoGaugeId);
@@ -970,7 +1114,7 @@ void UIListItem_EventPackage_Type112::DrawGauge() {
     Show(btn_Gauge, ClaimableGaugeStep(quantities, gauge_, reward_) > 0);
 }
 
-void UIListItem_EventPackage_Type112::DrawRewards() {
+void UIListItem_EventPackage_Type112::InitBingoPanel() {
     const auto stage = BingoDatabase::I().GetBingoStageTypeData(seasonId, stageId_);
     std::vector<DefaultStageData> balls;
     std::vector<BingoLineListData> lineRows;
@@ -1248,17 +1392,53 @@ void UISelectTreasurePopup::Initialize(int32_t season, int32_t nStage) {
                                 &UISelectTreasurePopup::OnClick_SelectItem, 170, 90, 3);
         b->transform()->set_localPosition({180.0f * static_cast<float>(i % 3), -100.0f * static_cast<float>(i / 3), 0});
         Hidden(Build::Sprite(b->gameObject(), "obj_SelectBoxMark", "select_frame", 170, 90, 4)->gameObject());
-        uItems.emplace_back(b->gameObject());
+        CheckAdd(b->gameObject());
     }
 }
 
+namespace {
+// A treasure row's index is the number its name ends with.
+int32_t TreasureRowIndex(const GameObject* row) {
+    if (!row) return -1;
+    const std::string& name = row->name();
+    const size_t at = name.rfind('_');
+    if (at == std::string::npos) return -1;
+    try {
+        return std::stoi(name.substr(at + 1));
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+}  // namespace
+
+void UISelectTreasurePopup::CheckAdd(GameObject* row) {
+    const int32_t index = TreasureRowIndex(row);
+    for (const auto& r : uItems)
+        if (r && TreasureRowIndex(r.get()) == index) return;
+    uItems.emplace_back(row);
+}
+
 void UISelectTreasurePopup::OnClick_SelectItem(GameObject* pressed) {
-    for (size_t i = 0; i < uItems.size(); ++i)
-        if (uItems[i].get() == pressed) selectIndex = static_cast<int32_t>(i);
-    for (size_t i = 0; i < uItems.size(); ++i)
-        if (engine::Transform* mark = uItems[i] ? uItems[i]->transform()->Find("obj_SelectBoxMark") : nullptr)
-            mark->gameObject()->SetActive(static_cast<int32_t>(i) == selectIndex);
+    selectIndex = TreasureRowIndex(pressed);
+    SelectTrueFalse(pressed);
     UpdateButton();
+}
+
+void UISelectTreasurePopup::SelectTrueFalse(GameObject*) {
+    SelectItem.reset();
+    for (const auto& row : uItems) {
+        if (!row) continue;
+        const int32_t index = TreasureRowIndex(row.get());
+        const bool marked = index == selectIndex;
+        if (engine::Transform* mark = row->transform()->Find("obj_SelectBoxMark")) mark->gameObject()->SetActive(marked);
+        if (marked && index >= 0 && index < static_cast<int32_t>(items.size())) {
+            const ItemData& d = items[static_cast<size_t>(index)];
+            SelectItem = std::make_shared<qoDB::ItemInfo>();
+            SelectItem->ItemType = d.ItemType;
+            SelectItem->ItemID = d.ItemID;
+            SelectItem->FreeAmount = d.Amount;
+        }
+    }
 }
 
 void UISelectTreasurePopup::UpdateButton() {
@@ -1267,7 +1447,7 @@ void UISelectTreasurePopup::UpdateButton() {
 }
 
 void UISelectTreasurePopup::OnClick_Select() {
-    if (selectIndex < 0 || selectIndex >= static_cast<int32_t>(items.size())) return;
+    if (!SelectItem || selectIndex < 0 || selectIndex >= static_cast<int32_t>(items.size())) return;
     // The position of the chosen treasure in the stage's list.
     if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendSetReward(*m, seasonId, selectIndex);
 }
@@ -1291,10 +1471,10 @@ void UITreasureListPopup::Initialize(int32_t season) {
         const auto list = db.GetTreasureData(stage.treasureListId);
         return list ? TreasureRewardLine(list->rewardId) : std::string();
     };
+    seasonId = season;
     if (const auto last = db.GetLastTreasureHuntStageData(1, season)) {
         nFirstBestStage = last->stageId;
-        SetText(bestTitle.get(), qoLocalization::FormatOrText(qoLocalization::Get("Txt_Popup_Stage_Number"), last->stageId));
-        SetText(bestRewards.get(), line(*last));
+        SetBestStage(last->stageId);
     }
     // The season's stages but its last row (the bonus stage).
     const int32_t count = db.GetTreasureHuntStageCnt(season);
@@ -1312,6 +1492,20 @@ void UITreasureListPopup::Initialize(int32_t season) {
         UILayout::FitLabel(Build::At(Build::Label(row, "gGrid", line(stage), 14), {120, 0, 0}), 420, 40);
         rows.emplace_back(row);
         ++shown;
+    }
+}
+
+void UITreasureListPopup::SetBestStage(int32_t stage) {
+    if (!TreasureHuntDataBase::HasInstance()) return;
+    const TreasureHuntDataBase& db = TreasureHuntDataBase::I();
+    const auto held = db.TreasureHuntStageTypeDatabase();
+    if (!held) return;
+    for (const auto& row : *held) {
+        if (row.id != seasonId || row.stageId != stage) continue;
+        SetText(bestTitle.get(), qoLocalization::FormatOrText(qoLocalization::Get("Txt_Popup_Stage_Number"), row.stageId));
+        const auto list = db.GetTreasureData(row.treasureListId);
+        SetText(bestRewards.get(), list ? TreasureRewardLine(list->rewardId) : std::string());
+        return;
     }
 }
 

@@ -30,6 +30,12 @@ using LobbyUi::Show;
 
 namespace WordExchange {
 
+std::optional<NumData> GetNumData(const std::vector<NumData>& list, int32_t id) {
+    for (const NumData& n : list)
+        if (n.NeedId == id) return n;
+    return std::nullopt;
+}
+
 std::vector<NumData> Letters(const qoDB::CollectEventShopInfo& shop) {
     std::vector<NumData> out;
     if (!CollectExchangeDataBase::HasInstance()) return out;
@@ -39,7 +45,7 @@ std::vector<NumData> Letters(const qoDB::CollectEventShopInfo& shop) {
         const auto word = db.GetExchangeData(e->seasonId, e->shopId);
         if (!word) continue;
         for (const auto& need : word->needs) {
-            if (std::any_of(out.begin(), out.end(), [&](const NumData& n) { return n.NeedId == need.needPointId; })) continue;
+            if (GetNumData(out, need.needPointId)) continue;
             NumData n;
             n.NeedId = need.needPointId;
             n.Amount = static_cast<int32_t>(MiniGameKit::Coin(shop.ecInfoList, need.needPointId));
@@ -283,26 +289,36 @@ void UIListItem_EventPackage_Type102::Initialize(const std::shared_ptr<qoDB::Eve
 }
 
 void UIListItem_EventPackage_Type102::RefreshData() {
-    eShopInfo.reset();
-    if (const qoTables* t = RPro::LT(); t && t->CollectEventShopInfos)
-        for (const auto& r : *t->CollectEventShopInfos)
-            if (r && r->seasonId == seasonId && r->isWordCollect) {
-                eShopInfo = r;
-                break;
-            }
+    FindShopEvent(seasonId);
     SettingScrollView();
+}
+
+void UIListItem_EventPackage_Type102::FindShopEvent(int32_t season) {
+    const qoTables* t = RPro::LT();
+    if (!t || !t->CollectEventShopInfos) return;
+    for (const auto& r : *t->CollectEventShopInfos)
+        if (r && r->seasonId == season && r->isWordCollect) {
+            eShopInfo = r;
+            return;
+        }
+}
+
+void UIListItem_EventPackage_Type102::GetShopEventGetCheck() {
+    if (!eShopInfo) return;
+    const auto& db = CollectExchangeDataBase::I();
+    for (const auto& e : eShopInfo->mInfoList)
+        if (e)
+            if (const auto word = db.GetExchangeData(e->seasonId, e->shopId)) e->isGet = SortKey(*word, e->buyCount, eShopInfo->ecInfoList);
 }
 
 void UIListItem_EventPackage_Type102::SettingScrollView() {
     const qoDB::EventCoinList coins = eShopInfo ? eShopInfo->ecInfoList : qoDB::EventCoinList{};
     const auto& db = CollectExchangeDataBase::I();
     mCurrentInfoList.clear();
+    GetShopEventGetCheck();
     if (eShopInfo)
-        for (const auto& e : eShopInfo->mInfoList) {
-            if (!e) continue;
-            if (const auto word = db.GetExchangeData(e->seasonId, e->shopId)) e->isGet = SortKey(*word, e->buyCount, coins);
-            mCurrentInfoList.push_back(e);
-        }
+        for (const auto& e : eShopInfo->mInfoList)
+            if (e) mCurrentInfoList.push_back(e);
     std::stable_sort(mCurrentInfoList.begin(), mCurrentInfoList.end(), [](const auto& a, const auto& b) { return a->isGet < b->isGet; });
     for (size_t i = 0; i < mCurrentInfoList.size(); ++i) {
         const auto& e = mCurrentInfoList[i];
@@ -326,22 +342,22 @@ void UIListItem_EventPackage_Type102::SettingScrollView() {
         go->set_name("ListItem_CollectionEvent_03_" + std::to_string(i));
         go->transform()->set_localPosition({0, -static_cast<float>(kWordRowHeight) * static_cast<float>(i), 0});
         if (mCurrentInfoList[i]->isRemain) {
-            row->onButton = [this](UIListItem_CollectionEvent_03* r) { SelectRemain(r); };
+            row->onButton = [this](UIListItem_CollectionEvent_03* r) { SelectRemain_OnClick(r); };
             row->InitializeRemain(eShopInfo, mCurrentInfoList[i]);
         } else {
-            row->onButton = [this](UIListItem_CollectionEvent_03* r) { SelectReceive(r); };
+            row->onButton = [this](UIListItem_CollectionEvent_03* r) { SelectReceive_OnClick(r); };
             row->Initialize(eShopInfo, mCurrentInfoList[i]);
         }
         rows_.emplace_back(row);
     }
 }
 
-void UIListItem_EventPackage_Type102::SelectReceive(UIListItem_CollectionEvent_03* row) {
+void UIListItem_EventPackage_Type102::SelectReceive_OnClick(UIListItem_CollectionEvent_03* row) {
     if (!row || !row->uInfo || !CheckDate()) return;
     if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendExchangeShopBuy(*m, row->uInfo->seasonId, row->uInfo->shopId, 0);
 }
 
-void UIListItem_EventPackage_Type102::SelectRemain(UIListItem_CollectionEvent_03* row) {
+void UIListItem_EventPackage_Type102::SelectRemain_OnClick(UIListItem_CollectionEvent_03* row) {
     if (!row) return;
     if (UIChangeRemainWordPopup* p = UIChangeRemainWordPopup::Inst()) p->Initialize(eShopInfo);
 }

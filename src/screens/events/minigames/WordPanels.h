@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct NumData {
     int32_t Seq = -1, NeedId = 0, Amount = 0;
 };
 // Every letter any word of the record needs, once, ordered by Seq (ties in word order).
+// The letter entry of a currency id, or none.
+std::optional<NumData> GetNumData(const std::vector<NumData>& list, int32_t id);
 std::vector<NumData> Letters(const qoDB::CollectEventShopInfo& shop);
 // The need of a letter in a word: the sum over the word's cost entries of that letter.
 int32_t NeedOf(const ExchangeData& word, int32_t letter);
@@ -78,8 +81,8 @@ public:
     void RefreshData();
     void SetData() {}
     void OnClick_GetInfo();
-    void SelectReceive(UIListItem_CollectionEvent_03* row);
-    void SelectRemain(UIListItem_CollectionEvent_03* row);
+    void SelectReceive_OnClick(UIListItem_CollectionEvent_03* row);
+    void SelectRemain_OnClick(UIListItem_CollectionEvent_03* row);
     // Sort keys as the exchange shop's: 1 limited and affordable, 2 limited and short, 3 unlimited,
     // 4 sold out.
     static int32_t SortKey(const ExchangeData& word, int32_t buyCount, const qoDB::EventCoinList& coins);
@@ -90,6 +93,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    void FindShopEvent(int32_t season);
+    // Writes each word's sort key.
+    void GetShopEventGetCheck();
     void SettingScrollView();
     std::shared_ptr<qoDB::CollectEventShopInfo> eShopInfo;
     std::vector<std::shared_ptr<qoDB::UserCollectExchangeShopInfo>> mCurrentInfoList;
