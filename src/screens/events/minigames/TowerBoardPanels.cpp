@@ -544,28 +544,35 @@ void BuildSlimePopup(GameObject& root) {
     auto* pauseDim = Build::Sprite(p->gPause.get(), "Dim", "blank", 4000, 4000, 0);
     pauseDim->set_color(engine::Color(0, 0, 0, 0.6f));
     Build::Collider(pauseDim);
-    Build::At(Build::Button(p->gPause.get(), "btn_PauseUp", qoLocalization::Get("Txt_Resume"), p,
-                            &UISlimeTowerPopup::OnClick_PauseUp, 200, 60, 3),
-              {0, 40, 0});
-    Build::At(Build::Button(p->gPause.get(), "btn_PauseDown", qoLocalization::Get("Txt_GiveUp"), p,
-                            &UISlimeTowerPopup::OnClick_PauseDown, 200, 60, 3),
-              {0, -40, 0});
+    // The overlays' buttons stand on plates of their own.
+    const auto plated = [](engine::ui::UIButton* button) {
+        if (auto* bg = button ? button->GetComponent<engine::ui::UISprite>() : nullptr) bg->set_spriteName("listitem_bg");
+    };
+    plated(Build::At(Build::Button(p->gPause.get(), "btn_PauseUp", qoLocalization::Get("Txt_Resume"), p,
+                                   &UISlimeTowerPopup::OnClick_PauseUp, 200, 60, 3),
+                     {0, 40, 0}));
+    plated(Build::At(Build::Button(p->gPause.get(), "btn_PauseDown", qoLocalization::Get("Txt_GiveUp"), p,
+                                   &UISlimeTowerPopup::OnClick_PauseDown, 200, 60, 3),
+                     {0, -40, 0}));
     p->gResult = Hidden(Build::Child(root, "gResult"));
     Build::Panel(p->gResult.get(), 780);
     // The finished column dims under the result, which takes the touches.
     auto* dim = Build::Sprite(p->gResult.get(), "Dim", "blank", 4000, 4000, 0);
     dim->set_color(engine::Color(0, 0, 0, 0.6f));
     Build::Collider(dim);
-    p->uResultScore = Build::At(Build::Label(p->gResult.get(), "uResultScore", "", 28), {0, 80, 0});
-    p->uResultTicketCnt = Build::At(Build::Label(p->gResult.get(), "uResultTicketCnt", "", 18), {0, 30, 0});
+    Build::At(Build::Sprite(p->gResult.get(), "Window", "popup_window", 560, 300, 1), {30, 0, 0});
+    p->uResultScore = Build::At(Build::Label(p->gResult.get(), "uResultScore", "", 28), {30, 80, 0});
+    p->uResultTicketCnt = Build::At(Build::Label(p->gResult.get(), "uResultTicketCnt", "", 18), {30, 30, 0});
     p->uPlayTicketCnt = Build::At(Build::Label(p->gResult.get(), "uPlayTicketCnt", "", 18), {-120, -60, 0});
-    Build::At(Build::Button(p->gResult.get(), "btn_Retry", qoLocalization::Get("Txt_Retry"), p, &UISlimeTowerPopup::OnClick_Retry,
-                            180, 56, 3),
-              {-120, -100, 0});
-    Build::At(Build::Button(p->gResult.get(), "btn_Ticket", "+", p, &UISlimeTowerPopup::OnClick_Ticket, 56, 56, 3), {40, -100, 0});
-    Build::At(Build::Button(p->gResult.get(), "btn_Exit", qoLocalization::Get("Txt_Close"), p, &UISlimeTowerPopup::OnClick_Exit,
-                            180, 56, 3),
-              {180, -100, 0});
+    for (auto* l : {p->uResultScore.get(), p->uResultTicketCnt.get(), p->uPlayTicketCnt.get()}) l->set_depth(4);
+    plated(Build::At(Build::Button(p->gResult.get(), "btn_Retry", qoLocalization::Get("Txt_Retry"), p,
+                                   &UISlimeTowerPopup::OnClick_Retry, 180, 56, 3),
+                     {-120, -100, 0}));
+    plated(Build::At(Build::Button(p->gResult.get(), "btn_Ticket", "+", p, &UISlimeTowerPopup::OnClick_Ticket, 56, 56, 3),
+                     {40, -100, 0}));
+    plated(Build::At(Build::Button(p->gResult.get(), "btn_Exit", qoLocalization::Get("Txt_Close"), p,
+                                   &UISlimeTowerPopup::OnClick_Exit, 180, 56, 3),
+                     {180, -100, 0}));
 }
 
 }  // namespace
