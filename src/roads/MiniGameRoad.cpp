@@ -59,6 +59,7 @@ struct MiniGameRoadState {
     bool pageTurned = false;  // the slime tower's ranking was turned to its second page
     bool goodsSeen = false;    // a bingo gauge reward's information popup was seen and closed
     bool slimeRewardsSeen = false;  // the slime tower's reward list was seen and closed
+    int32_t slimeTaps = 0;          // the slime tower taps made
     bool wheelStopped = false;  // the spin's end was seen
     bool percentSeen = false;  // the roulette's probabilities were looked at
     bool boardWalked = false;  // the board walk ended on the ship block
@@ -385,24 +386,32 @@ HeadlessScript::Script MiniGameRoad() {
         return ready ? PanelPath("108", "btn_GameGo") : std::string("-");
     }));
     rules.push_back(rule("slime: in the game", [] { return Road().station == kSlime && UISlimeTowerPopup::GetActive(); }, [] {
-        SlimeBlockGame* game = UISlimeTowerPopup::GetInst()->Game();
-        Say("minigame-road: slime tower game, clock " + (game ? game->Clock() : std::string("-")));
+        UISlimeTowerPopup* g = UISlimeTowerPopup::GetInst();
+        Say("minigame-road: slime tower game, clock " + (g->uTime ? g->uTime->text() : std::string("-")));
+        Road().slimeTaps = 0;
         Next();
     }));
     rules.push_back(touch("slime: tap", [] {
         UISlimeTowerPopup* g = UISlimeTowerPopup::GetActive() ? UISlimeTowerPopup::GetInst() : nullptr;
-        SlimeBlockGame* game = g ? g->Game() : nullptr;
-        // The side a player sees: the lowest drawn slime's look.
-        const engine::Transform* right = g && g->tr ? g->tr->transform()->Find("0/Right") : nullptr;
-        const int32_t side = right && right->gameObject()->activeInHierarchy() ? 1 : 0;
-        const bool ready = Road().station == kSlimePlay && game && game->Ready(side) && game->Hits().size() < 5;
-        if (!ready) return std::string("-");
-        return std::string(side == 1 ? "UISlimeTowerPopup/btn_Right" : "UISlimeTowerPopup/btn_Left");
+        if (Road().station != kSlimePlay || !g || !g->tr || Road().slimeTaps >= 5) return std::string("-");
+        // As a player: once the start word is gone and the column stands still, the lowest
+        // slime's look says the side.
+        if (g->StartObj && g->StartObj->activeInHierarchy()) return std::string("-");
+        if (g->ResultShown() || (g->gPause && g->gPause->activeSelf())) return std::string("-");
+        const engine::Transform* lowest = nullptr;
+        for (const auto& child : g->tr->children())
+            if (child && child->activeInHierarchy() && (!lowest || child->transform()->localPosition().y < lowest->localPosition().y))
+                lowest = child->transform();
+        if (!lowest || lowest->localPosition().y > 0.5f) return std::string("-");
+        const auto shown = [&](const char* look) {
+            const engine::Transform* t = lowest->Find(look);
+            return t && t->gameObject()->activeInHierarchy();
+        };
+        return std::string(shown("Right") ? "UISlimeTowerPopup/btn_Right" : "UISlimeTowerPopup/btn_Left");
     }, 5));
     rules.push_back(touch("slime: pause", [] {
         UISlimeTowerPopup* g = UISlimeTowerPopup::GetActive() ? UISlimeTowerPopup::GetInst() : nullptr;
-        SlimeBlockGame* game = g ? g->Game() : nullptr;
-        const bool ready = Road().station == kSlimePlay && game && game->Playing() && game->Hits().size() >= 5;
+        const bool ready = Road().station == kSlimePlay && g && !g->ResultShown() && Road().slimeTaps >= 5;
         return ready ? std::string("UISlimeTowerPopup/btn_Pause") : std::string("-");
     }));
     rules.push_back(touch("slime: give up", [] {
@@ -605,6 +614,7 @@ HeadlessScript::Script MiniGameRoad() {
         if (r == "events: close")
             Say(std::string("minigame-road: leaving the events screen, back key ") +
                 (CFunc::ScreenState.IsSlotPlay ? "locked" : "free"));
+        if (r == "slime: tap") ++Road().slimeTaps;
         if (r == "slime: leave the result" && UISlimeTowerPopup::GetActive()) {
             UISlimeTowerPopup* g = UISlimeTowerPopup::GetInst();
             auto text = [](const engine::Ref<engine::ui::UILabel>& l) { return l ? l->text() : std::string(); };

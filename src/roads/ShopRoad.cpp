@@ -140,7 +140,7 @@ HeadlessScript::Script ShopRoadScript() {
         } else if (r == "cash shop: the money row") {
             UIStore_Cash* p = UIStore_Cash::GetInst();
             Say("shop-road: cash shop with " + std::to_string(p->Stores.size()) + " tab(s), money row price \"" +
-                GoodsRow(p->nrcitems, 70)->uPrice->text() + "\"");
+                GoodsRow(p->nrcitems, 70)->uInApp->text() + "\"");
             ++ShopRoad().step;
         } else if (r == "cash shop: the store's refusal") {
             Say("shop-road: store refusal says " + ScreenTexts("UICommonPopup"));

@@ -17,6 +17,7 @@
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
+#include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/UICommonPopup.h"
 
@@ -127,6 +128,12 @@ void UIGoodsComponent::Init(int32_t ticketID, int32_t chargeTicketID, TicketItem
     if (currentProc) StopCoroutine(currentProc);
     currentProc = {};
     if (gameObject() && gameObject()->activeInHierarchy()) currentProc = StartCoroutine(ChargeCountdown());
+}
+
+void UIGoodsComponent::SetGem() {
+    const qoTables* t = RPro::LT();
+    const int64_t gems = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem) : 0;
+    if (engine::ui::UILabel* l = label_Gem.get()) l->set_text(CFunc::T(gems, true));
 }
 
 void UIGoodsComponent::UpdateCharge() {

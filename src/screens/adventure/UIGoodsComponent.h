@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/Routine.h"
 
@@ -27,6 +28,8 @@ public:
         label_TicketChargeInfoDesc;
     // The ticket's and the charge ticket's pictures, on the counter and in the information panels.
     engine::Ref<engine::ui::UISprite> icon_Ticket, icon_ChargeTicket, icon_TicketInfo, icon_TicketChargeInfo;
+    // The player's gems, on the screens whose template puts them by the counter.
+    engine::Ref<engine::ui::UILabel> label_Gem;
     // The button that buys charges; a screen with its own purchase binds it to that instead.
     engine::Ref<engine::ui::UIButton> btn_PlayCnt;
 
@@ -41,6 +44,8 @@ public:
 
     void Init(int32_t ticketID, int32_t chargeTicketID, TicketItem item, bool showChargeTime);
     void UpdateCharge();
+    // label_Gem = the player's free and paid gems, with separators.
+    void SetGem();
     void SetTicketChargeTime();
     void SetChargeTimeClose();
     void OnClick_ChargeTime();

@@ -204,6 +204,7 @@ void BuildArenaMayhem(GameObject& root) {
                             26, 26, 3),
               {-285, 0, 0});
     w->com_Goods = engine::Ref<UIGoodsComponent>(UIGoodsComponent::Make(goods));
+    w->com_Goods->label_Gem = w->label_Gem;
     Build::At(Build::Button(goods, "btn_Ticket", "+", w, &UIArena_Mayhem::OnClick_Ticket, 30, 30, 3), {160, 0, 0});
     // The tabs and their parts on the right.
     Build::At(Build::Button(root, "Tab_Info", qoLocalization::Get("Txt_Season_Info"), w, &UIArena_Mayhem::OnClick_TabInfo, 150, 50, 3), {-120, 290, 0});
@@ -587,10 +588,10 @@ void UIArena_Mayhem::OnClose_CloseBuffInfo() {
 }
 
 void UIArena_Mayhem::SetGoods() {
-    const qoTables* t = RPro::LT();
-    const int64_t gems = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem) : 0;
-    MayhemSet(label_Gem.get(), CFunc::T(gems, true));
-    if (UIGoodsComponent* g = com_Goods.get()) g->Init(kEnterTicket, kChargeTicket, TicketItem::Mayhem, true);
+    if (UIGoodsComponent* g = com_Goods.get()) {
+        g->SetGem();
+        g->Init(kEnterTicket, kChargeTicket, TicketItem::Mayhem, true);
+    }
 }
 
 // ---- the lists -----------------------------------------------------------------------------------------

@@ -41,7 +41,6 @@ using UC = EUtil::UserContents;
 TOV_REGISTER_CALL(UIHud_Lobby, OnRemainHotTime);
 TOV_REGISTER_CALL(UIHud_Lobby, OnRemainHotTimeArena);
 TOV_REGISTER_CALL(UIHud_Lobby, CloseNextChapterTitle);
-TOV_REGISTER_CALL(UIHud_Lobby, OnLimitShopTimer);
 // The world raid's info reply refreshes the HUD's raid button.
 TOV_CONTENT_CALL("UIHud_Lobby.SetHUDWorldRaid", [](const SocketJSONObject::Ptr&) {
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetHUDWorldRaid();
@@ -264,16 +263,8 @@ void UIHud_Lobby::SetLimitShopIcon(bool enable, base::DateTime endTime) {
     if (!lock) return;
     const bool on = enable && endTime > qoDB::StateServices::LocalNow();
     Show(lock->gameObject(), on);
-    CancelInvoke("OnLimitShopTimer");
-    limitShopEnd = endTime;
-    if (on) InvokeRepeating("OnLimitShopTimer", 0.0f, 1.0f);
-}
-
-void UIHud_Lobby::OnLimitShopTimer() {
-    const double left = (limitShopEnd - qoDB::StateServices::LocalNow()).TotalSeconds();
-    if (label_LimitShopTime.get())
-        label_LimitShopTime->set_text(CFunc::TimeString_SlotTime(static_cast<int64_t>(std::max(left, 0.0))));
-    if (left <= 0) SetLimitShopIcon(false, limitShopEnd);
+    // The button's own countdown; hiding the button stops it.
+    if (UIListItem_Event_LimitShop* offer = limitShop.get(); offer && on) offer->Init(endTime);
 }
 
 // ---- the world raid's button -----------------------------------------------------------------------------

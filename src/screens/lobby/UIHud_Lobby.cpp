@@ -1,4 +1,6 @@
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UIListItem_Event_LimitShop.h"
+#include "engine/Color.h"
 #include "screens/arena/ArenaHub.h"
 #include "screens/formation/FormationEntry.h"
 
@@ -444,7 +446,14 @@ void BuildHudLobby(GameObject& root) {
         }
         if (b.content == UC::ConditionPopup) {
             // Shown only while an offer runs (the offer list reply and push tell).
-            hud->label_LimitShopTime = Build::At(Build::Label(slot, "label_LimitShopTime", "", 14), {0, -40, 0});
+            auto* offer = slot->AddComponent<UIListItem_Event_LimitShop>();
+            offer->label_RemainTime = Build::At(Build::Label(slot, "label_RemainTime", "", 14), {0, -40, 0});
+            // The last hour's glow around the button.
+            auto* glow = Build::Sprite(slot, "fx_RemainTime", "fx_Glow", 120, 70, 0);
+            glow->set_color(engine::Color(1, 0.8f, 0.3f, 0.7f));
+            offer->fx_RemainTime = glow->gameObject();
+            offer->fx_RemainTime->SetActive(false);
+            hud->limitShop = offer;
             slot->SetActive(false);
         }
         if (b.content == UC::Manager) {

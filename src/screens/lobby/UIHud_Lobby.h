@@ -27,6 +27,7 @@
 #include "engine/ui/UIWidget.h"
 #include "ui/widgets/ContentLocks.h"
 #include "state/NotifyManager.h"
+#include "screens/lobby/UIListItem_Event_LimitShop.h"
 
 namespace qoDB {
 class AlertInfo;
@@ -130,8 +131,8 @@ public:
     engine::Ref<engine::ui::UITexture> uPostion_NowTex;
     engine::Ref<engine::ui::UITexture> tex_StoryEventIcon;
     // The limited offer's countdown, on its event button.
-    engine::Ref<engine::ui::UILabel> label_LimitShopTime;
-    base::DateTime limitShopEnd;
+    // The limited-offer button's countdown.
+    engine::Ref<UIListItem_Event_LimitShop> limitShop;
     // The more-menu (shown and hidden by its button) and the legacy animation holding its slide,
     // the clip "MoreMenu" (played backwards to close).
     engine::Ref<engine::GameObject> objMoreMenu;
@@ -207,7 +208,6 @@ public:
     // The limited-offer button: shown with its once-a-second countdown while an offer runs, hidden
     // when it runs out (the offer list reply and the offer push call it).
     void SetLimitShopIcon(bool enable, base::DateTime endTime);
-    void OnLimitShopTimer();
     // The guide mission to show: the first claimable one, else the one in progress, else the
     // first not started; isAllComplete when every candidate is done.
     struct GuidePick {

@@ -530,9 +530,11 @@ void UIMailBox_Popup::OnClick_AdRecieve() {
     // The reward itself is the server's answer to the request sent once the video is watched
     // (or, when no ad could be had, once its notice is confirmed).
     const int32_t adId = AdIdOf(*_selectData);
-    sdk->ShowRewardedAd([adId] {
-        if (SocketManager* m = MailSocket()) m->SendMailGetAd(adId);
-    });
+    sdk->ShowRewardedAd([adId] { ShowRewardAdsCallBack(adId); });
+}
+
+void UIMailBox_Popup::ShowRewardAdsCallBack(int32_t adId) {
+    if (SocketManager* m = MailSocket()) m->SendMailGetAd(adId);
 }
 
 void UIMailBox_Popup::OnClick_Exit() {

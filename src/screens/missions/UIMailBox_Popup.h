@@ -81,6 +81,8 @@ public:
     void OnClick_AllReadDelete();
     void OnClick_AdRecieve();
     void OnClick_AdRecieveDis() {}
+    // The rewarded video's reward: the ad mail's claim (the box may have closed meanwhile).
+    static void ShowRewardAdsCallBack(int32_t adId);
     void OnClick_Exit();
 
     void OnReceiveMail(int32_t mailId);

@@ -128,10 +128,14 @@ TEST_F(MayhemArenaTest, TheInfoReplyOpensTheScreenWithItsTierTimeRewardAndTicket
     EXPECT_TRUE(w->obj_BoxOff->activeSelf());
     EXPECT_TRUE(w->btn_RewardOff->activeSelf());
     EXPECT_EQ(t->GetUserTicketAmount(UIArena_Mayhem::kEnterTicket), 3);
-    // The claim's reply with the new time reward redraws it in place.
+    // The claim's reply with the new time reward redraws it in place, and the gems by the ticket
+    // counter: free and paid together.
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gem, 1200, 300);
     manager->Deliver(Reply("mayhemArena:timeRewardGet",
                            R"({"res":0,"data":{"rewards":[],"timeReward":{"amount":40,"limit":100,"updateTime":"2026-01-01T00:00:00"}}})"));
     EXPECT_EQ(w->label_TimeRewardTotal->text(), "40/100");
+    ASSERT_EQ(w->com_Goods->label_Gem.get(), w->label_Gem.get());
+    EXPECT_EQ(w->label_Gem->text(), "1,500");
     EXPECT_TRUE(w->btn_Reward->activeSelf());
     EXPECT_FALSE(w->btn_RewardOff->activeSelf());
     // The start opens the mayhem formation, which leads back here; the screen itself does not.

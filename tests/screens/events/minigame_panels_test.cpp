@@ -69,44 +69,172 @@ TEST(RouletteGeometryTest, SlotAnglesStopRangesAndTheJackpot) {
     EXPECT_EQ(UIListItem_EventPackage_Type103::JackpotIndex({0, 1, 0, 1}), 3);  // the later one wins
 }
 
-// A game over stage rows of the test's own: stage 1 Left/Right blocks worth 5, stage 2 free
-// blocks worth 7, no row after.
-class SlimeGameTest : public ::testing::Test {
+// The slime tower's pool over stage rows of the test's own: stage 1 Left/Right blocks worth 5
+// (8 of them), stage 2 free blocks worth 7 (3 of them), no row after; the highest stage is 2.
+// The random source hands out `unit`: below 0.5 a Left block and the place's lowest x.
+class SlimeGameTest : public CFuncStateFixture {
 protected:
-    SlimeBlockGame Make(SlimeBlockGame::Config c) {
-        return SlimeBlockGame(
-            c,
-            [this](int32_t seq) -> std::optional<SlimeBlockGame::Stage> {
-                asked.push_back(seq);
-                if (seq == 1) return SlimeBlockGame::Stage{0, 8, 5};
-                if (seq == 2) return SlimeBlockGame::Stage{1, 3, 7};
-                return std::nullopt;
-            },
-            [this] { return coins.empty() ? 0 : (coin = (coin + 1) % static_cast<int32_t>(coins.size()), coins[coin]); });
+    void SetUp() override {
+        CFuncStateFixture::SetUp();
+        SlimeDataBase::ResetInstanceForTests();
+        SlimeDataBase::Register();
+        auto doc = ReadTableFixture("slimeTower");
+        const struct {
+            int row;
+            const char *column, *value;
+        } cells[] = {{0, "slimeType", "0"}, {0, "slimeNumber", "8"}, {0, "slimeScore", "5"},
+                     {1, "slimeType", "1"}, {1, "slimeNumber", "3"}, {1, "slimeScore", "7"}};
+        for (const auto& c : cells) doc = WithCell(doc, "slimeTowerGame", c.row, c.column, c.value);
+        SlimeDataBase::I().InitDataTable(doc);
+        ConfigDataBase::ResetInstanceForTests();
+        ConfigDataBase::I().InitDataTable(ReadTableFixture("configClient"));
+        MiniGameKit::SetRandomForTests([this] { return unit; });
+        tr = engine::GameObject::Create("tr");
+        pool = engine::GameObject::Create("Pool")->AddComponent<PangMiniGame::PangBlockPool>();
+        Frame();  // the pool reads its highest stage on its first frame
+    }
+    void TearDown() override {
+        MiniGameKit::SetRandomForTests(nullptr);
+        SlimeDataBase::ResetInstanceForTests();
+        ConfigDataBase::ResetInstanceForTests();
+        CFuncStateFixture::TearDown();
     }
     static SlimeBlockGame::Config Config() {
         SlimeBlockGame::Config c;
         c.limitSecond = 90;
         c.shootTime = 0.1f;
         c.missTime = 0.5f;
-        c.maxStage = 2;
         c.startDelay = 1.0f;
         return c;
     }
-    std::vector<int32_t> coins{0};  // the kinds the random source hands out, in turn
-    int32_t coin = -1;
-    std::vector<int32_t> asked;
+    // The knocked-out block back on top and the drop over.
+    static void Settle() { RunFrames(15); }
+    std::vector<int32_t> Kinds() const {
+        std::vector<int32_t> out;
+        for (const auto& b : pool->PangBlocks) out.push_back(b ? b->BlockType() : -1);
+        return out;
+    }
+    // Every block at its place: named after it, 150 above the one below, leaning left on even
+    // places and right on odd ones, the even ones turned.
+    void ExpectColumn() const {
+        for (size_t i = 0; i < pool->PangBlocks.size(); ++i) {
+            SCOPED_TRACE(i);
+            PangMiniGame::PangBlock* b = pool->PangBlocks[i].get();
+            ASSERT_TRUE(b);
+            EXPECT_EQ(b->gameObject()->name(), std::to_string(i));
+            EXPECT_TRUE(b->gameObject()->activeSelf());
+            const engine::Vector3 at = b->transform()->localPosition();
+            EXPECT_FLOAT_EQ(at.y, 150.0f * static_cast<float>(i));
+            if (i == 0) EXPECT_FLOAT_EQ(at.x, 0.0f);
+            else EXPECT_TRUE(i % 2 == 1 ? at.x >= 10 && at.x <= 70 : at.x >= -70 && at.x <= -10) << at.x;
+            EXPECT_FLOAT_EQ(b->transform()->localEulerAngles().y, i % 2 == 0 ? 180.0f : 0.0f);
+            EXPECT_FALSE(b->Dropping());
+        }
+    }
+    double unit = 0.0;
+    engine::GameObject* tr = nullptr;
+    PangMiniGame::PangBlockPool* pool = nullptr;
 };
+
+TEST_F(SlimeGameTest, ThePoolsKindsPlacesAndTheOperationsThatChangeNothing) {
+    for (const auto& [u, kind] : std::vector<std::pair<double, int32_t>>{{0.0, 0}, {0.49, 0}, {0.5, 1}, {0.99, 1}}) {
+        unit = u;
+        EXPECT_EQ(pool->GetRandomBlockType(), kind) << u;
+        EXPECT_EQ(pool->GetFreeBlockType(), PangMiniGame::Free);
+    }
+    unit = 0.9;
+    pool->Init(tr, 6);
+    EXPECT_EQ(Kinds(), std::vector<int32_t>(6, PangMiniGame::Right));
+    EXPECT_EQ(pool->CurrentSeq, 1);
+    EXPECT_EQ(pool->TotalCnt, 2);
+    EXPECT_EQ(pool->OneBlockScore, 5);
+    ExpectColumn();
+    EXPECT_EQ(pool->GetCurrentBlock(), pool->PangBlocks[0].get());
+    EXPECT_EQ(pool->GetBlockTRBefore(0), nullptr);
+    EXPECT_EQ(pool->GetBlockTRBefore(3), pool->PangBlocks[2]->transform());
+    EXPECT_EQ(pool->GetBlockTRBefore(9), nullptr);
+    // A miss, a time-out and a return look at the current block only.
+    const auto before = Kinds();
+    const engine::Vector3 top = pool->PangBlocks[5]->transform()->localPosition();
+    pool->Miss();
+    pool->TimeOut();
+    pool->ReturnBlock(pool->GetCurrentBlock());
+    Settle();
+    EXPECT_EQ(Kinds(), before);
+    EXPECT_TRUE(pool->PangBlocks[5]->transform()->localPosition() == top);
+    // Places made again from the blocks below.
+    for (const auto& b : pool->PangBlocks) b->transform()->set_localPosition({400, -90, 0});
+    pool->ResetBlockPos();
+    ExpectColumn();
+    // The initial fill past its stage reads the same stage again: never the next one.
+    unit = 0.0;
+    pool->Init(tr, 10);
+    EXPECT_EQ(pool->CurrentSeq, 1);
+    EXPECT_EQ(Kinds(), std::vector<int32_t>(10, PangMiniGame::Left));
+    EXPECT_EQ(pool->TotalCnt, 6) << "8 read again after the eighth block, two of them taken";
+    Frame();
+    size_t blocks = 0;
+    for (const auto& child : tr->children()) blocks += child && child->GetComponent<PangMiniGame::PangBlock>() != nullptr;
+    EXPECT_EQ(blocks, 10u) << "a new fill destroys the blocks before";
+}
+
+// A knocked-out block leaves the column at once, the others drop a place, and it comes back on top
+// of a column of six as the next kind of the stage being added; the stages follow one another up
+// to the highest, where the last repeats or, without its row, the one before goes on.
+TEST_F(SlimeGameTest, APangDropsTheColumnAndTheBlockComesBackOnTopThroughTheStages) {
+    const struct {
+        int32_t slimeMax, pangs, seq, score, totalCnt, topKind;
+    } cases[] = {
+        {2, 1, 1, 5, 1, PangMiniGame::Left},  // stage 1 still adding
+        {2, 3, 2, 7, 2, PangMiniGame::Free},  // stage 1 spent: stage 2's free blocks
+        {2, 6, 2, 7, 2, PangMiniGame::Free},  // the highest stage repeats
+        {5, 6, 3, 7, -1, PangMiniGame::Free}, // stage 3 has no row: stage 2's points and kind go on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slimeMax * 100 + c.pangs);
+        unit = 0.0;
+        pool->Init(tr, 6);
+        pool->slime_Max = c.slimeMax;
+        for (int32_t i = 0; i < c.pangs; ++i) {
+            PangMiniGame::PangBlock* hit = pool->GetCurrentBlock();
+            ASSERT_TRUE(hit);
+            pool->Pang(hit);
+            EXPECT_EQ(pool->PangBlocks.size(), 5u);
+            EXPECT_FALSE(hit->gameObject()->activeSelf()) << "out of the column until it comes back";
+            Settle();
+            ASSERT_EQ(pool->PangBlocks.size(), 6u);
+            EXPECT_EQ(pool->PangBlocks.back().get(), hit) << "the same block, reused on top";
+        }
+        EXPECT_EQ(pool->CurrentSeq, c.seq);
+        EXPECT_EQ(pool->OneBlockScore, c.score);
+        EXPECT_EQ(pool->TotalCnt, c.totalCnt);
+        EXPECT_EQ(pool->PangBlocks.back()->BlockType(), c.topKind);
+        ExpectColumn();
+    }
+    // A second pang while the column still drops finishes the drop at once.
+    pool->Init(tr, 6);
+    pool->Pang(pool->GetCurrentBlock());
+    RunFrames(2);
+    ASSERT_EQ(pool->PangBlocks.size(), 6u);
+    ASSERT_TRUE(pool->PangBlocks[0]->Dropping());
+    pool->Pang(pool->GetCurrentBlock());
+    for (size_t i = 0; i < pool->PangBlocks.size(); ++i) EXPECT_FALSE(pool->PangBlocks[i]->Dropping()) << i;
+    Settle();
+    ASSERT_EQ(pool->PangBlocks.size(), 6u);
+    ExpectColumn();
+}
 
 TEST_F(SlimeGameTest, TheClockWaitsForTheStartAndCountsDownInWholeSeconds) {
     for (const auto& [s, text] : std::vector<std::pair<int32_t, std::string>>{{90, "01:30"}, {59, "00:59"}, {0, "00:00"}, {-3, "00:00"}})
         EXPECT_EQ(SlimeBlockGame::ClockText(s), text);
-    SlimeBlockGame g = Make(Config());
+    SlimeBlockGame g(Config(), pool);
+    pool->tr = tr;
     int32_t overs = 0;
     g.onOver = [&] { ++overs; };
     g.Start();
+    EXPECT_EQ(g.Queue().size(), 6u);
     EXPECT_EQ(g.Clock(), "01:30");
-    EXPECT_FALSE(g.Tap(0)) << "taps wait for the start effect";
+    EXPECT_EQ(g.Tap(0), SlimeBlockGame::TapResult::Refused) << "taps wait for the start effect";
     g.Tick(1.0f);
     g.Tick(0.6f);
     EXPECT_EQ(g.Clock(), "01:29");
@@ -117,38 +245,41 @@ TEST_F(SlimeGameTest, TheClockWaitsForTheStartAndCountsDownInWholeSeconds) {
 }
 
 TEST_F(SlimeGameTest, AWrongButtonMissesLocksBothSidesAndTheFifthMissEnds) {
-    SlimeBlockGame g = Make(Config());  // every block Left
+    SlimeBlockGame g(Config(), pool);  // every block Left
+    pool->tr = tr;
     int32_t overs = 0;
     g.onOver = [&] { ++overs; };
     g.Start();
     g.Tick(1.0f);
     ASSERT_EQ(g.CurrentBlock(), 0);
-    EXPECT_TRUE(g.Tap(1));  // right on a left block
+    EXPECT_EQ(g.Tap(1), SlimeBlockGame::TapResult::Miss);  // right on a left block
     EXPECT_EQ(g.Misses(), 1);
+    EXPECT_EQ(g.Queue().size(), 6u) << "a miss knocks nothing out";
     EXPECT_FALSE(g.Ready(0)) << "the miss cool-down holds both buttons";
-    EXPECT_FALSE(g.Tap(0));
+    EXPECT_EQ(g.Tap(0), SlimeBlockGame::TapResult::Refused);
     g.Tick(0.5f);
-    EXPECT_TRUE(g.Tap(0));
+    EXPECT_EQ(g.Tap(0), SlimeBlockGame::TapResult::Hit);
     EXPECT_EQ(g.Score(), 5);
-    EXPECT_FALSE(g.Tap(0)) << "the side's own cool-down";
+    EXPECT_EQ(g.Tap(0), SlimeBlockGame::TapResult::Refused) << "the side's own cool-down";
+    EXPECT_TRUE(g.Ready(1)) << "the other side does not wait for it";
     for (int32_t i = 0; i < 4; ++i) {
         g.Tick(0.5f);
-        EXPECT_TRUE(g.Tap(1));
+        EXPECT_EQ(g.Tap(1), SlimeBlockGame::TapResult::Miss);
     }
     EXPECT_EQ(g.Misses(), 5);
     EXPECT_TRUE(g.Over()) << "with time left";
     EXPECT_EQ(overs, 1);
-    EXPECT_FALSE(g.Tap(0));
+    EXPECT_EQ(g.Tap(0), SlimeBlockGame::TapResult::Refused);
 }
 
 TEST_F(SlimeGameTest, PausedTapsAreRefusedAndTheGainsAddUpToTheScore) {
-    coins = {0, 1};
-    SlimeBlockGame g = Make(Config());
+    SlimeBlockGame g(Config(), pool);
+    pool->tr = tr;
     g.Start();
     g.Tick(1.0f);
     g.Pause();
-    EXPECT_FALSE(g.Tap(0));
-    EXPECT_FALSE(g.Tap(1));
+    EXPECT_EQ(g.Tap(0), SlimeBlockGame::TapResult::Refused);
+    EXPECT_EQ(g.Tap(1), SlimeBlockGame::TapResult::Refused);
     EXPECT_EQ(g.Score(), 0);
     g.Tick(10.0f);
     EXPECT_EQ(g.Clock(), "01:30") << "the clock stops while paused";
@@ -156,8 +287,10 @@ TEST_F(SlimeGameTest, PausedTapsAreRefusedAndTheGainsAddUpToTheScore) {
     // Stage 1 adds 8 blocks (6 at the start), then stage 2's free blocks; stage 2 is the last and repeats.
     int32_t taps = 0;
     while (g.Hits().size() < 12 && taps++ < 100) {
+        unit = taps % 3 == 0 ? 0.9 : 0.1;
         g.Tick(0.2f);
-        g.Tap(g.CurrentBlock() == 2 ? 0 : g.CurrentBlock());
+        EXPECT_NE(g.Tap(g.CurrentBlock() == 2 ? taps % 2 : g.CurrentBlock()), SlimeBlockGame::TapResult::Miss);
+        Settle();
     }
     int32_t sum = 0;
     for (int32_t h : g.Hits()) sum += h;
@@ -165,7 +298,6 @@ TEST_F(SlimeGameTest, PausedTapsAreRefusedAndTheGainsAddUpToTheScore) {
     EXPECT_EQ(g.StageSeq(), 2);
     EXPECT_EQ(g.Misses(), 0);
     EXPECT_EQ(g.Queue().size(), 6u);
-    for (int32_t s : asked) EXPECT_LE(s, 2) << "the stage stops at the highest stage";
     EXPECT_EQ(g.Hits().front(), 5);
     EXPECT_EQ(g.Hits().back(), 7);
     g.GiveUp();
@@ -1396,6 +1528,8 @@ TEST_F(TreasureScreenTest, TheSlimeTowerDrawsItsBlocksAndMarksTheMisses) {
     lowest == 0 ? g->OnClick_Left() : g->OnClick_Right();
     EXPECT_EQ(game->Hits().size(), 1u);
     EXPECT_TRUE(g->gHitEffect->activeSelf());
+    EXPECT_EQ(drawnKind(0), -1) << "the knocked-out slime leaves the column at once";
+    RunFrames(15);  // the column drops a place and the slime comes back on top
     expectColumn();
     game->Tick(1.0f);  // the side's cool-down
     EXPECT_FALSE(g->gCount[0]->activeSelf());

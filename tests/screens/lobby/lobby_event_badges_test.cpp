@@ -29,6 +29,7 @@
 #include "state/Skill.h"
 #include "state/LoginRecords.h"
 #include "state/StateServices.h"
+#include "screens/lobby/UIListItem_Event_LimitShop.h"
 #include "state/UserContractAttendanceInfo.h"
 
 namespace lobby_event_badges_test {
@@ -478,22 +479,43 @@ TEST_F(LobbyEventBadgesTest, UnitAndSummonBadgesKeepTheirStateAsTheirRulesSay) {
     EXPECT_FALSE(dot(UC::Gacha));
 }
 
-// The limited offer shows with its countdown while it runs and hides when it runs out.
+// The limited offer shows with its own countdown while it runs: the time left, the last hour's
+// effect from 3,600 seconds left on, and the button hidden (its countdown stopped) once it is over.
 TEST_F(LobbyEventBadgesTest, TheLimitedOfferCountsDownAndHides) {
     UIHud_Lobby::WireHooks();
     UIHud_Lobby* hud = Hud();
+    // The countdown's text reads the same clock.
+    CFunc::UnixMillisNowSource = [this] {
+        return static_cast<int64_t>((CFunc::ToUniversalTime(now) - base::DateTime::UnixEpoch()).TotalMilliseconds());
+    };
     GameObject* button = hud->Locks.GetLockComponent(UC::ConditionPopup)->gameObject();
+    UIListItem_Event_LimitShop* offer = button->GetComponent<UIListItem_Event_LimitShop>();
+    ASSERT_TRUE(offer);
+    ASSERT_EQ(hud->limitShop.get(), offer);
     EXPECT_FALSE(button->activeSelf());
     SocketRequestHooks::Get().hudSetLimitShopIcon(true, now);  // already over
     EXPECT_FALSE(button->activeSelf());
-    SocketRequestHooks::Get().hudSetLimitShopIcon(true, now + base::TimeSpan::FromSeconds(90));
+    EXPECT_FALSE(offer->IsInvoking("OnLimitShopRemain"));
+    const base::DateTime end = now + base::TimeSpan::FromSeconds(3601);
+    SocketRequestHooks::Get().hudSetLimitShopIcon(true, end);
     EXPECT_TRUE(button->activeSelf());
     Frame();
-    EXPECT_EQ(hud->label_LimitShopTime->text(), CFunc::TimeString_SlotTime(90));
-    now = now + base::TimeSpan::FromSeconds(91);
+    EXPECT_EQ(offer->label_RemainTime->text(),
+              qoLocalization::Format("Lab_Remaining_Time", qoLocalization::Format("Lab_Time_HM", 1, 0)));
+    EXPECT_FALSE(offer->fx_RemainTime->activeSelf()) << "3,601 seconds left: not the last hour yet";
+    now = now + base::TimeSpan::FromSeconds(1);
+    for (int i = 0; i < 12; ++i) Frame(0.1);
+    EXPECT_TRUE(offer->fx_RemainTime->activeSelf()) << "3,600 seconds left";
+    EXPECT_TRUE(button->activeSelf());
+    // A new offer starts its countdown again, out of the last hour.
+    SocketRequestHooks::Get().hudSetLimitShopIcon(true, now + base::TimeSpan::FromHours(5));
+    EXPECT_FALSE(offer->fx_RemainTime->activeSelf());
+    Frame();
+    now = now + base::TimeSpan::FromHours(5);
     for (int i = 0; i < 12; ++i) Frame(0.1);
     EXPECT_FALSE(button->activeSelf());
-    EXPECT_FALSE(hud->IsInvoking("OnLimitShopTimer"));
+    EXPECT_FALSE(offer->IsInvoking("OnLimitShopRemain"));
+    CFunc::UnixMillisNowSource = nullptr;
 }
 
 // The raid button by phase: the bar over the phase's length; before the raid it shows only in

@@ -152,6 +152,51 @@ TEST_F(StoreScreensTest, PriceTextsByPriceKind) {
     }
 }
 
+// A goods row's price line: a money price or a free product as text in uInApp alone, a currency
+// price as the currency icon and the amount, red while the player cannot pay it and white once
+// the player can, without drawing the row again.
+TEST_F(StoreScreensTest, AGoodsRowsPriceLineByPriceKind) {
+    engine::GameObject* parent = engine::GameObject::Create("rows");
+    SetCurrency(EUtil::CurrencyType::Gold, 100);
+    const std::string none;
+    const struct {
+        int32_t priceType, price;
+        bool icon, amount;
+        std::string price_, inApp;
+        bool red;
+    } cases[] = {
+        {3, 33000, false, false, none, qoLocalization::Get("Txt_won") + " 33,000", false},
+        {3, 0, false, false, none, qoLocalization::Get("Txt_Free"), false},
+        {1, 100, true, true, "100", none, false},
+        {1, 1500, true, true, "1,500", none, true},
+        {1, 0, false, false, none, qoLocalization::Get("Txt_Free"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.priceType * 100000 + c.price);
+        auto* row = UIListItem_StoreGoods::Make(parent, nullptr, Item(c.priceType, c.price), nullptr);
+        EXPECT_EQ(row->uPriceType->gameObject()->activeSelf(), c.icon);
+        if (c.icon) {
+            EXPECT_EQ(row->uPriceType->spriteName(), ShopUi::CurrencySprite(c.priceType));
+        }
+        EXPECT_EQ(row->uPrice->gameObject()->activeSelf(), c.amount);
+        if (c.amount) {
+            EXPECT_EQ(row->uPrice->text(), c.price_);
+            EXPECT_TRUE(row->uPrice->color() == (c.red ? engine::Color::red() : engine::Color::white()));
+        }
+        EXPECT_EQ(row->uInApp->gameObject()->activeSelf(), !c.inApp.empty());
+        if (!c.inApp.empty()) {
+            EXPECT_EQ(row->uInApp->text(), c.inApp);
+        }
+        if (c.red) {
+            SetCurrency(EUtil::CurrencyType::Gold, 2000);
+            row->ItemPriceColor();
+            EXPECT_TRUE(row->uPrice->color() == engine::Color::white());
+            SetCurrency(EUtil::CurrencyType::Gold, 100);
+        }
+    }
+    engine::Object::DestroyImmediate(parent);
+}
+
 // The buy popup shows the slot's item as an icon row; an equipment slot its attack and health
 // in place of the description, a piece slot the pieces held and the detail button.
 TEST_F(StoreScreensTest, TheBuyPopupShowsTheItemAndWhatItGives) {
@@ -518,7 +563,8 @@ TEST_F(StoreScreensTest, TheCashShopShowsTheRecommendedTabAndBuysMoneyRowsThroug
     EXPECT_EQ(p->Stores.size(), 2u);
     EXPECT_EQ(p->selectInfo->targetValue, TV::Recommend);
     ASSERT_EQ(p->nrcitems.size(), 1u);
-    EXPECT_EQ(p->nrcitems[0]->uPrice->text(), qoLocalization::Get("Txt_won") + " 1,200");
+    EXPECT_EQ(p->nrcitems[0]->uInApp->text(), qoLocalization::Get("Txt_won") + " 1,200");
+    EXPECT_FALSE(p->nrcitems[0]->uPrice->gameObject()->activeSelf()) << "a money price has no currency amount";
     // The store code of the slot is found and the payload asked for; a second press while it is
     // in flight starts no second purchase.
     p->selectItemInfo = p->nrcitems[0]->item;

@@ -25,9 +25,11 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/events/EventRewardPanels.h"
 #include "screens/events/UIEvent.h"
@@ -577,30 +579,30 @@ protected:
 
 // ---- slime tower ----------------------------------------------------------------------------------
 
-// The slime tower's timing game, apart from its screen: a queue of six blocks, each Left (0),
-// Right (1) or Free (2); a tap that matches the lowest block knocks it out and scores the current
-// stage's points. The clock, the random source and the stage rows are given, so tests play it.
+namespace PangMiniGame {
+class PangBlockPool;
+}
+
+// The slime tower's timing game apart from its screen: the clock, the two sides' cool-downs, the
+// misses and the score. The blocks and their stages are the pool's (PangMiniGame::PangBlockPool):
+// a tap that matches the pool's lowest block knocks it out and scores the pool's points.
 class SlimeBlockGame {
 public:
-    struct Stage {
-        int32_t type = 0, number = 0, score = 0;
-    };
     struct Config {
         int32_t limitSecond = 60;
         float shootTime = 0.1f, missTime = 0.5f;
         int32_t limitMissCount = 5;
-        int32_t maxStage = 1;
         float startDelay = 1.0f;  // the start effect's time: the clock waits and taps are refused
     };
-    using StageRow = std::function<std::optional<Stage>(int32_t seq)>;
-    using Coin = std::function<int32_t()>;  // 0 or 1 with equal chance (Left or Right)
+    enum class TapResult { Refused, Hit, Miss };
 
-    SlimeBlockGame(Config config, StageRow rows, Coin coin);
+    SlimeBlockGame(Config config, PangMiniGame::PangBlockPool* pool);
+    // Fills the pool again (six blocks of stage 1) and starts the clock after the start effect.
     void Start();
     // The frame clock.
     void Tick(float seconds);
-    // A tap of a side (0 left, 1 right); false when refused.
-    bool Tap(int32_t side);
+    // A tap of a side (0 left, 1 right).
+    TapResult Tap(int32_t side);
     // Whether a tap of that side now would be taken.
     bool Ready(int32_t side) const;
     void Pause();
@@ -615,9 +617,12 @@ public:
     int32_t Score() const { return score_; }
     const std::vector<int32_t>& Hits() const { return hits_; }
     int32_t Misses() const { return misses_; }
-    int32_t StageSeq() const { return seq_; }
-    int32_t CurrentBlock() const { return queue_.empty() ? -1 : queue_.front(); }
-    const std::vector<int32_t>& Queue() const { return queue_; }
+    // The pool's current stage.
+    int32_t StageSeq() const;
+    // The kind of the pool's lowest block; -1 without one.
+    int32_t CurrentBlock() const;
+    // The kinds of the pool's queue, lowest first.
+    std::vector<int32_t> Queue() const;
     float LeftSecond() const { return leftSecond_; }
     // "mm:ss" of whole seconds.
     static std::string ClockText(int32_t seconds);
@@ -626,40 +631,96 @@ public:
     std::function<void()> onOver;
 
 private:
-    void SetStage(int32_t seq);
-    int32_t NextKind();
-    void AddBlock(bool initialFill);
-    void Miss();
+    // The miss cool-down: both sides wait missTime seconds.
+    void SetMissTime();
     void End();
 
     Config config_;
-    StageRow rows_;
-    Coin coin_;
-    std::vector<int32_t> queue_;
+    PangMiniGame::PangBlockPool* pool_;
     std::vector<int32_t> hits_;
-    int32_t seq_ = 1, totalCnt_ = 0, oneBlockScore_ = 0, slimeType_ = 0;
     int32_t score_ = 0, misses_ = 0;
     float leftSecond_ = 0, startLeft_ = 0, leftCool_ = 0, rightCool_ = 0, missCool_ = 0;
     bool playEnable_ = false, paused_ = false, over_ = false;
 };
 
 namespace PangMiniGame {
+
+// The block kinds: Total is a count, never a block's kind.
+enum BlockType : int32_t { Left = 0, Right = 1, Free = 2, Total = 3 };
+
 // One slime of the tower: its Left, Right or Free look (exactly one shown) at its place in the
 // column. Even places lean left, odd places right, each 150 above the one below; lower blocks
-// draw in front.
+// draw in front. A knocked-out slime's place is taken by the one above in a short drop.
 class PangBlock : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "gameprefab/SlimeNpc";
+    static constexpr float kMixTime = 0.4f;
     engine::Ref<engine::GameObject> Left, Right, Free;
+    // The shown look's animation and picture (the picture carries the draw order).
+    engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
+    engine::Ref<engine::ui::UISprite> mesh;
+    engine::Ref<engine::ui::TweenPosition> tween;
     float rangeXLeftMin = 10, rangeXLeftMax = 70, rangeXRightMin = 10, rangeXRightMax = 70, rangeYMin = 150;
+    std::string currentAnimation;
 
     void InitType(int32_t type);
-    void InitPos(int32_t index, const PangBlock* before);
+    void InitPos(int32_t index, engine::Transform* before);
     void SetIndex(int32_t index);
+    void DestroyBlock();
+    // Drops the block to a local position, taking that place once there.
+    void Drop(float x, float y, float z, int32_t index);
+    // The drop's end (bound to the tween's end in the template).
+    void OnTweenPositionEnd();
+    // Finishes a drop at once.
+    void OnPosEnd();
+    void ChangeAnimation(const std::string& state, bool loop);
+    void Pang() {}
+    void Miss() {}
+    void TimeOut() {}
     int32_t BlockType() const { return blockType; }
+    int32_t Index() const { return _index; }
+    // Whether a drop is still under way.
+    bool Dropping() const;
 
 private:
-    int32_t blockType = 0, _index = 0;
+    int32_t blockType = PangMiniGame::Left, _index = 0;
+};
+
+// The tower's queue of slimes, lowest first, and the stages they come from: each stage of the
+// "slimeTowerGame" rows adds its number of blocks (Left or Right at random, or all Free) worth its
+// points a hit; after the last stage ("EVENT_INFINITE_TOWER_GAME_MAX_ID") the last one repeats.
+// A knocked-out block drops out of the queue, the others drop a place, and it comes back on top.
+class PangBlockPool : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kInitialStageCap = 26;
+    int32_t TotalCnt = 0, CurrentSeq = 1, OneBlockScore = 0, SlimeType = 0;
+    engine::Ref<engine::GameObject> tr;
+    std::vector<engine::Ref<PangBlock>> PangBlocks;
+    int32_t slime_Max = 0;
+    static constexpr float WaitPangAfter = 0.01f;
+
+    void Init(engine::GameObject* parent, int32_t initCount);
+    void SetSlimeSeq(int32_t seq);
+    void ResetGame();
+    void AddBlock();
+    void AddBlock(int32_t type);
+    int32_t GetRandomBlockType() const;
+    int32_t GetFreeBlockType() const { return Free; }
+    engine::Transform* GetBlockTRBefore(int32_t index) const;
+    PangBlock* GetCurrentBlock() const;
+    void Pang(PangBlock* block);
+    void DropBlocks();
+    void ResetBlockPos();
+    void Miss();
+    void TimeOut();
+    void ReturnBlock(PangBlock*) {}
+
+protected:
+    void Start() override;
+
+private:
+    engine::Routine PangProc(engine::Ref<PangBlock> block);
+    engine::Routine PangAfter(engine::Ref<PangBlock> block);
 };
 }  // namespace PangMiniGame
 
@@ -682,6 +743,8 @@ public:
     engine::Ref<engine::GameObject> directionTr, StartObj, EndObj;
     engine::Ref<engine::Animation> AnimLeft, AnimRight;
     engine::Ref<qoPlaySound> pSound;
+    // The tower's blocks (added to the screen when the template has none).
+    engine::Ref<PangMiniGame::PangBlockPool> Pool;
     int32_t seasonId = 0, ticketId = 0;
     static constexpr const char* kStartEffect = "gameprefab/MiniGame_Start";
     static constexpr const char* kEndEffect = "gameprefab/MiniGame_End";
@@ -702,6 +765,8 @@ public:
     void ResetTickData();
     SlimeBlockGame* Game() { return game_.get(); }
     bool ResultShown() const;
+    // Whether taps count (the clock runs).
+    bool IsTriggerBlock() const { return game_ && game_->Playing(); }
 
 protected:
     void OnStartAfter() override;
@@ -711,8 +776,9 @@ private:
     void InitSetting();
     void Redraw();
     void TicketTexts();
-    void DrawBlocks();
     void DrawEffects();
+    // A tap of a side the game took: the knocked-out block's effects or the miss's.
+    void OnClickBtn(int32_t type);
     void EndEffect();
     // A copy of the hit effect of the knocked-out block's kind.
     void SetHitEffectAni(int32_t blockType);
@@ -720,9 +786,6 @@ private:
     CM_SOUND cmSOUND = CM_SOUND::Bgm_VFXR_Event_SlimeTower_Ingame;  // the music to give back on close
     bool musicTaken_ = false;
     std::unique_ptr<SlimeBlockGame> game_;
-    std::vector<engine::Ref<PangMiniGame::PangBlock>> blocks_;
-    size_t hitsShown_ = 0;
-    int32_t missesShown_ = 0;
 };
 
 // One row of the slime tower's ranking: rank and medal, portrait, name, guild and score.

@@ -55,41 +55,13 @@ using LobbyUi::Show;
 
 namespace {
 constexpr int32_t kSlimeQueue = 6;
-constexpr int32_t kSlimeStageCap = 26;
+constexpr float kSlimeDropTime = 0.15f;  // the drop of the column by one place
 }  // namespace
 
-SlimeBlockGame::SlimeBlockGame(Config config, StageRow rows, Coin coin)
-    : config_(config), rows_(std::move(rows)), coin_(std::move(coin)) {}
-
-void SlimeBlockGame::SetStage(int32_t seq) {
-    const auto row = rows_ ? rows_(seq) : std::nullopt;
-    // A stage without its row keeps the one before.
-    if (!row) return;
-    oneBlockScore_ = row->score;
-    totalCnt_ = row->number;
-    slimeType_ = row->type;
-}
-
-int32_t SlimeBlockGame::NextKind() {
-    if (slimeType_ != 0) return 2;
-    return coin_ && coin_() != 0 ? 1 : 0;
-}
-
-void SlimeBlockGame::AddBlock(bool initialFill) {
-    if (initialFill && totalCnt_ <= 0) {
-        seq_ = std::min(seq_, kSlimeStageCap);
-        SetStage(seq_);
-    }
-    queue_.push_back(NextKind());
-    --totalCnt_;
-}
+SlimeBlockGame::SlimeBlockGame(Config config, PangMiniGame::PangBlockPool* pool) : config_(config), pool_(pool) {}
 
 void SlimeBlockGame::Start() {
-    seq_ = 1;
-    totalCnt_ = 0;
-    SetStage(1);
-    queue_.clear();
-    for (int32_t i = 0; i < kSlimeQueue; ++i) AddBlock(true);
+    if (pool_) pool_->Init(pool_->tr.get(), kSlimeQueue);
     score_ = 0;
     hits_.clear();
     misses_ = 0;
@@ -121,34 +93,50 @@ void SlimeBlockGame::Tick(float seconds) {
 bool SlimeBlockGame::Ready(int32_t side) const {
     // Paused taps are refused: the clock is stopped, so they would score for free.
     if (Starting() || missCool_ > 0 || !playEnable_ || paused_) return false;
-    return (side == 0 ? leftCool_ : rightCool_) <= 0;
+    return (side == PangMiniGame::Left ? leftCool_ : rightCool_) <= 0;
 }
 
-bool SlimeBlockGame::Tap(int32_t side) {
-    if (!Ready(side)) return false;
-    (side == 0 ? leftCool_ : rightCool_) = config_.shootTime;
-    const int32_t kind = CurrentBlock();
-    if (kind == 2 || kind == side) {
-        // The points of the stage being added now, then the queue moves on.
-        score_ += oneBlockScore_;
-        if (oneBlockScore_ > 0) hits_.push_back(oneBlockScore_);
-        queue_.erase(queue_.begin());
-        if (totalCnt_ <= 0) {
-            seq_ = std::min(seq_ + 1, std::max(1, config_.maxStage));
-            SetStage(seq_);
-        }
-        queue_.push_back(NextKind());
-        --totalCnt_;
-    } else {
-        Miss();
+SlimeBlockGame::TapResult SlimeBlockGame::Tap(int32_t side) {
+    if (!Ready(side)) return TapResult::Refused;
+    PangMiniGame::PangBlock* block = pool_ ? pool_->GetCurrentBlock() : nullptr;
+    // An empty column has nothing to knock out: the tap is not taken.
+    if (!block) return TapResult::Refused;
+    (side == PangMiniGame::Left ? leftCool_ : rightCool_) = config_.shootTime;
+    const int32_t kind = block->BlockType();
+    if (kind != PangMiniGame::Free && kind != side) {
+        pool_->Miss();
+        SetMissTime();
+        ++misses_;
+        if (misses_ >= config_.limitMissCount) End();
+        return TapResult::Miss;
     }
-    return true;
+    pool_->Pang(block);
+    // The points of the stage whose blocks are being added now.
+    const int32_t add = pool_->OneBlockScore;
+    score_ += add;
+    if (add > 0) hits_.push_back(add);
+    return TapResult::Hit;
 }
 
-void SlimeBlockGame::Miss() {
+void SlimeBlockGame::SetMissTime() {
     missCool_ = config_.missTime;
-    ++misses_;
-    if (misses_ >= config_.limitMissCount) End();
+}
+
+int32_t SlimeBlockGame::StageSeq() const {
+    return pool_ ? pool_->CurrentSeq : 0;
+}
+
+int32_t SlimeBlockGame::CurrentBlock() const {
+    const PangMiniGame::PangBlock* b = pool_ ? pool_->GetCurrentBlock() : nullptr;
+    return b ? b->BlockType() : -1;
+}
+
+std::vector<int32_t> SlimeBlockGame::Queue() const {
+    std::vector<int32_t> out;
+    if (pool_)
+        for (const auto& b : pool_->PangBlocks)
+            if (b) out.push_back(b->BlockType());
+    return out;
 }
 
 void SlimeBlockGame::Pause() {
@@ -165,6 +153,7 @@ void SlimeBlockGame::GiveUp() {
 
 void SlimeBlockGame::End() {
     if (!playEnable_) return;
+    if (pool_) pool_->TimeOut();
     playEnable_ = false;
     over_ = true;
     if (onOver) onOver();
@@ -178,6 +167,238 @@ std::string SlimeBlockGame::ClockText(int32_t seconds) {
 std::string SlimeBlockGame::Clock() const {
     return ClockText(static_cast<int32_t>(leftSecond_));
 }
+
+// ---- the tower's blocks -----------------------------------------------------------------------------
+
+namespace PangMiniGame {
+
+void PangBlock::InitType(int32_t type) {
+    blockType = type;
+    Show(Left, type == PangMiniGame::Left);
+    Show(Right, type == PangMiniGame::Right);
+    const bool free = type != PangMiniGame::Left && type != PangMiniGame::Right;
+    Show(Free, free);
+    GameObject* shown = type == PangMiniGame::Left ? Left.get() : type == PangMiniGame::Right ? Right.get() : Free.get();
+    skeletonAnimation = shown ? shown->GetComponent<engine::SkeletonAnimation>() : nullptr;
+    mesh = shown ? shown->GetComponent<engine::ui::UISprite>() : nullptr;
+    ChangeAnimation("idle", true);
+}
+
+bool PangBlock::Dropping() const {
+    return tween && tween->enabled() && !(tween->from == tween->to);
+}
+
+void PangBlock::InitPos(int32_t index, engine::Transform* before) {
+    _index = index;
+    const PangBlock* below = before ? before->GetComponent<PangBlock>() : nullptr;
+    engine::Vector3 at{0, 0, 0};
+    if (before) {
+        // Above where the block below comes to rest, so a drop under way keeps the spacing even.
+        const float belowY = below && below->Dropping() ? below->tween->to.y : before->localPosition().y;
+        const float x = index % 2 == 1 ? MiniGameKit::RandomFloat(rangeXRightMin, rangeXRightMax)
+                                       : MiniGameKit::RandomFloat(-rangeXLeftMax, -rangeXLeftMin);
+        at = {x, belowY + rangeYMin, 0};
+        transform()->set_localPosition(at);
+    } else {
+        transform()->set_localPosition(at);
+        transform()->set_localScale({1, 1, 1});
+    }
+    if (tween) {
+        tween->set_enabled(false);
+        tween->from = tween->to = at;
+    }
+    SetIndex(index);
+}
+
+void PangBlock::SetIndex(int32_t index) {
+    _index = index;
+    gameObject()->set_name(std::to_string(index));
+    // The art faces the other way on even places.
+    transform()->set_localEulerAngles({0, index % 2 == 0 ? 180.0f : 0.0f, 0});
+    // The lower a slime, the nearer it is drawn; its mark with it (drawn after it at its depth).
+    for (GameObject* look : {Left.get(), Right.get(), Free.get()}) {
+        if (auto* w = look ? look->GetComponent<engine::ui::UISprite>() : nullptr) w->set_depth(45 - index);
+        if (engine::Transform* mark = look ? look->transform()->Find("mark") : nullptr)
+            if (auto* l = mark->gameObject()->GetComponent<engine::ui::UILabel>()) l->set_depth(45 - index);
+    }
+}
+
+void PangBlock::DestroyBlock() {
+    // Out of the column at once (its name is free for the next block), gone at the frame's end.
+    gameObject()->SetActive(false);
+    gameObject()->set_name(std::string());
+    engine::Object::Destroy(gameObject());
+}
+
+void PangBlock::Drop(float x, float y, float z, int32_t index) {
+    _index = index;
+    if (!tween) {
+        transform()->set_localPosition({x, y, z});
+        return SetIndex(index);
+    }
+    tween->worldSpace = false;
+    tween->from = transform()->localPosition();
+    tween->to = {x, y, z};
+    tween->ResetToBeginning();
+    tween->set_enabled(true);
+    tween->PlayForward();
+}
+
+void PangBlock::OnTweenPositionEnd() {
+    SetIndex(_index);
+}
+
+void PangBlock::OnPosEnd() {
+    SetIndex(_index);
+    if (!tween) return;
+    tween->set_enabled(false);
+    transform()->set_localPosition(tween->to);
+    tween->from = tween->to;
+}
+
+void PangBlock::ChangeAnimation(const std::string& state, bool loop) {
+    engine::SkeletonAnimation* anim = skeletonAnimation.get();
+    engine::SkeletonAnimationState* s = anim ? anim->state() : nullptr;
+    if (!s || !s->Data() || !s->Data()->FindAnimation(state)) return;
+    s->SetMix(currentAnimation, state, kMixTime);
+    s->SetAnimation(1, state, loop);
+    currentAnimation = state;
+}
+
+void PangBlockPool::Start() {
+    slime_Max = static_cast<int32_t>(ConfigDataBase::I().GetConfigData("EVENT_INFINITE_TOWER_GAME_MAX_ID"));
+}
+
+void PangBlockPool::Init(GameObject* parent, int32_t initCount) {
+    tr = parent;
+    CurrentSeq = 1;
+    SetSlimeSeq(1);
+    ResetGame();
+    for (int32_t i = 0; i < initCount; ++i) AddBlock();
+}
+
+void PangBlockPool::SetSlimeSeq(int32_t seq) {
+    const auto row = SlimeDataBase::I().GetSlimeTowerGame(seq);
+    // A stage without its row keeps the one before.
+    if (!row) return;
+    OneBlockScore = row->slimeScore;
+    TotalCnt = row->slimeNumber;
+    SlimeType = row->slimeType;
+}
+
+void PangBlockPool::ResetGame() {
+    // A block knocked out just before (still on its way back to the top) goes with the others.
+    StopAllCoroutines();
+    std::vector<PangBlock*> gone;
+    for (const auto& b : PangBlocks)
+        if (b) gone.push_back(b.get());
+    if (tr)
+        for (const auto& child : tr->children())
+            if (PangBlock* b = child ? child->GetComponent<PangBlock>() : nullptr; b && std::find(gone.begin(), gone.end(), b) == gone.end())
+                gone.push_back(b);
+    for (PangBlock* b : gone) b->DestroyBlock();
+    PangBlocks.clear();
+}
+
+void PangBlockPool::AddBlock() {
+    // The initial fill stays on its stage: an emptied stage is read again, never the next one.
+    if (TotalCnt <= 0) {
+        CurrentSeq = std::min(CurrentSeq, kInitialStageCap);
+        SetSlimeSeq(CurrentSeq);
+    }
+    AddBlock(SlimeType != 0 ? GetFreeBlockType() : GetRandomBlockType());
+    --TotalCnt;
+}
+
+void PangBlockPool::AddBlock(int32_t type) {
+    GameObject* go = engine::Templates::Instantiate(PangBlock::kTemplate, tr ? tr->transform() : transform());
+    PangBlock* block = go ? go->GetComponent<PangBlock>() : nullptr;
+    if (!block) {
+        Debug::LogError("slime tower: no block template " + std::string(PangBlock::kTemplate));
+        if (go) engine::Object::Destroy(go);
+        return;
+    }
+    block->InitType(type);
+    const int32_t index = static_cast<int32_t>(PangBlocks.size());
+    block->InitPos(index, GetBlockTRBefore(index));
+    go->SetActive(true);
+    PangBlocks.emplace_back(block);
+}
+
+int32_t PangBlockPool::GetRandomBlockType() const {
+    return MiniGameKit::RandomInt(Left, Right);
+}
+
+engine::Transform* PangBlockPool::GetBlockTRBefore(int32_t index) const {
+    if (index < 1 || index > static_cast<int32_t>(PangBlocks.size())) return nullptr;
+    PangBlock* b = PangBlocks[static_cast<size_t>(index - 1)].get();
+    return b ? b->transform() : nullptr;
+}
+
+PangBlock* PangBlockPool::GetCurrentBlock() const {
+    return PangBlocks.empty() ? nullptr : PangBlocks.front().get();
+}
+
+void PangBlockPool::Pang(PangBlock* block) {
+    if (!block) return;
+    for (const auto& b : PangBlocks)
+        if (b && b->Dropping()) b->OnPosEnd();
+    const auto at = std::find_if(PangBlocks.begin(), PangBlocks.end(), [&](const auto& b) { return b.get() == block; });
+    if (at == PangBlocks.end()) return;
+    PangBlocks.erase(at);
+    // The knocked-out slime leaves the column under its hit effect until it comes back on top.
+    block->gameObject()->SetActive(false);
+    StartCoroutine(PangProc(engine::Ref<PangBlock>(block)));
+}
+
+engine::Routine PangBlockPool::PangProc(engine::Ref<PangBlock> block) {
+    co_await engine::WaitForEndOfFrame{};
+    DropBlocks();
+    StartCoroutine(PangAfter(block));
+}
+
+engine::Routine PangBlockPool::PangAfter(engine::Ref<PangBlock> block) {
+    if (TotalCnt <= 0) {
+        CurrentSeq = std::min(CurrentSeq + 1, slime_Max);
+        SetSlimeSeq(CurrentSeq);
+    }
+    co_await engine::WaitForSeconds{WaitPangAfter};
+    PangBlock* b = block.get();
+    if (!b) co_return;
+    const int32_t index = static_cast<int32_t>(PangBlocks.size());
+    PangBlocks.emplace_back(b);
+    b->InitType(SlimeType != 0 ? GetFreeBlockType() : GetRandomBlockType());
+    b->InitPos(index, GetBlockTRBefore(index));
+    b->gameObject()->SetActive(true);
+    --TotalCnt;
+}
+
+void PangBlockPool::DropBlocks() {
+    if (PangBlocks.empty()) return;
+    std::vector<engine::Vector3> places;
+    for (const auto& b : PangBlocks) places.push_back(b ? b->transform()->localPosition() : engine::Vector3{});
+    for (size_t i = 0; i < PangBlocks.size(); ++i) {
+        PangBlock* b = PangBlocks[i].get();
+        if (!b) continue;
+        const engine::Vector3 to = i == 0 ? engine::Vector3{0, 0, 0} : places[i - 1];
+        b->Drop(to.x, to.y, to.z, static_cast<int32_t>(i));
+    }
+}
+
+void PangBlockPool::ResetBlockPos() {
+    for (size_t i = 0; i < PangBlocks.size(); ++i)
+        if (PangBlock* b = PangBlocks[i].get()) b->InitPos(static_cast<int32_t>(i), GetBlockTRBefore(static_cast<int32_t>(i)));
+}
+
+void PangBlockPool::Miss() {
+    if (PangBlock* b = GetCurrentBlock()) b->Miss();
+}
+
+void PangBlockPool::TimeOut() {
+    if (PangBlock* b = GetCurrentBlock()) b->TimeOut();
+}
+
+}  // namespace PangMiniGame
 
 // ---- the game screen ------------------------------------------------------------------------------
 
@@ -222,11 +443,25 @@ const engine::Color kLeftSlime(0.35f, 0.55f, 1.0f, 1), kRightSlime(1.0f, 0.4f, 0
 void BuildSlimeBlock(GameObject& root) {
     root.set_layer(engine::ui::Build::kUILayer);
     auto* b = root.AddComponent<PangMiniGame::PangBlock>();
+    // Each look plays its idle clip; the figure knows a hit and a drop too.
+    static const engine::SkeletonDataPtr figure =
+        engine::MakeSkeletonData("SlimeNpc", {{"idle", 1.0f}, {"hit", 0.3f}, {"drop", kSlimeDropTime}});
     const auto look = [&](const char* name, const char* mark) {
         auto* body = Build::Sprite(&root, name, std::string("slime_") + name, 170, 130, 2);
         Build::At(Build::Label(body->gameObject(), "mark", mark, 34), {0, -38, 0})->set_depth(2);
+        auto* anim = body->gameObject()->AddComponent<engine::SkeletonAnimation>();
+        anim->AnimationName = "idle";
+        anim->loop = true;
+        anim->set_skeletonData(figure);
         return Hidden(body->gameObject());
     };
+    // The drop by one place; its end gives the block its new place's name and draw order.
+    auto* drop = root.AddComponent<engine::ui::TweenPosition>();
+    drop->duration = kSlimeDropTime;
+    drop->method = engine::ui::UITweener::Method::EaseIn;
+    drop->set_enabled(false);
+    drop->SetOnFinished([b] { b->OnTweenPositionEnd(); });
+    b->tween = drop;
     b->Left = look("Left", "<");
     b->Right = look("Right", ">");
     b->Free = look("Free", "<>");
@@ -309,28 +544,35 @@ void BuildSlimePopup(GameObject& root) {
     auto* pauseDim = Build::Sprite(p->gPause.get(), "Dim", "blank", 4000, 4000, 0);
     pauseDim->set_color(engine::Color(0, 0, 0, 0.6f));
     Build::Collider(pauseDim);
-    Build::At(Build::Button(p->gPause.get(), "btn_PauseUp", qoLocalization::Get("Txt_Resume"), p,
-                            &UISlimeTowerPopup::OnClick_PauseUp, 200, 60, 3),
-              {0, 40, 0});
-    Build::At(Build::Button(p->gPause.get(), "btn_PauseDown", qoLocalization::Get("Txt_GiveUp"), p,
-                            &UISlimeTowerPopup::OnClick_PauseDown, 200, 60, 3),
-              {0, -40, 0});
+    // The overlays' buttons stand on plates of their own.
+    const auto plated = [](engine::ui::UIButton* button) {
+        if (auto* bg = button ? button->GetComponent<engine::ui::UISprite>() : nullptr) bg->set_spriteName("listitem_bg");
+    };
+    plated(Build::At(Build::Button(p->gPause.get(), "btn_PauseUp", qoLocalization::Get("Txt_Resume"), p,
+                                   &UISlimeTowerPopup::OnClick_PauseUp, 200, 60, 3),
+                     {0, 40, 0}));
+    plated(Build::At(Build::Button(p->gPause.get(), "btn_PauseDown", qoLocalization::Get("Txt_GiveUp"), p,
+                                   &UISlimeTowerPopup::OnClick_PauseDown, 200, 60, 3),
+                     {0, -40, 0}));
     p->gResult = Hidden(Build::Child(root, "gResult"));
     Build::Panel(p->gResult.get(), 780);
     // The finished column dims under the result, which takes the touches.
     auto* dim = Build::Sprite(p->gResult.get(), "Dim", "blank", 4000, 4000, 0);
     dim->set_color(engine::Color(0, 0, 0, 0.6f));
     Build::Collider(dim);
-    p->uResultScore = Build::At(Build::Label(p->gResult.get(), "uResultScore", "", 28), {0, 80, 0});
-    p->uResultTicketCnt = Build::At(Build::Label(p->gResult.get(), "uResultTicketCnt", "", 18), {0, 30, 0});
+    Build::At(Build::Sprite(p->gResult.get(), "Window", "popup_window", 560, 300, 1), {30, 0, 0});
+    p->uResultScore = Build::At(Build::Label(p->gResult.get(), "uResultScore", "", 28), {30, 80, 0});
+    p->uResultTicketCnt = Build::At(Build::Label(p->gResult.get(), "uResultTicketCnt", "", 18), {30, 30, 0});
     p->uPlayTicketCnt = Build::At(Build::Label(p->gResult.get(), "uPlayTicketCnt", "", 18), {-120, -60, 0});
-    Build::At(Build::Button(p->gResult.get(), "btn_Retry", qoLocalization::Get("Txt_Retry"), p, &UISlimeTowerPopup::OnClick_Retry,
-                            180, 56, 3),
-              {-120, -100, 0});
-    Build::At(Build::Button(p->gResult.get(), "btn_Ticket", "+", p, &UISlimeTowerPopup::OnClick_Ticket, 56, 56, 3), {40, -100, 0});
-    Build::At(Build::Button(p->gResult.get(), "btn_Exit", qoLocalization::Get("Txt_Close"), p, &UISlimeTowerPopup::OnClick_Exit,
-                            180, 56, 3),
-              {180, -100, 0});
+    for (auto* l : {p->uResultScore.get(), p->uResultTicketCnt.get(), p->uPlayTicketCnt.get()}) l->set_depth(4);
+    plated(Build::At(Build::Button(p->gResult.get(), "btn_Retry", qoLocalization::Get("Txt_Retry"), p,
+                                   &UISlimeTowerPopup::OnClick_Retry, 180, 56, 3),
+                     {-120, -100, 0}));
+    plated(Build::At(Build::Button(p->gResult.get(), "btn_Ticket", "+", p, &UISlimeTowerPopup::OnClick_Ticket, 56, 56, 3),
+                     {40, -100, 0}));
+    plated(Build::At(Build::Button(p->gResult.get(), "btn_Exit", qoLocalization::Get("Txt_Close"), p,
+                                   &UISlimeTowerPopup::OnClick_Exit, 180, 56, 3),
+                     {180, -100, 0}));
 }
 
 }  // namespace
@@ -358,46 +600,6 @@ void MiniGameAnimEvent::OnAniEnd(const std::string& clip) {
     if (engine::Animation* a = Anim.get()) a->Play(clip);
 }
 TOV_REGISTER_CALL(MiniGameAnimEvent, OnAniEnd);
-
-// ---- the tower's blocks -----------------------------------------------------------------------------
-
-namespace PangMiniGame {
-
-void PangBlock::InitType(int32_t type) {
-    blockType = type;
-    Show(Left, type == 0);
-    Show(Right, type == 1);
-    Show(Free, type != 0 && type != 1);
-}
-
-void PangBlock::InitPos(int32_t index, const PangBlock* before) {
-    _index = index;
-    if (before) {
-        const float y = before->transform()->localPosition().y + rangeYMin;
-        const float x = index % 2 == 1 ? MiniGameKit::RandomFloat(rangeXRightMin, rangeXRightMax)
-                                       : MiniGameKit::RandomFloat(-rangeXLeftMax, -rangeXLeftMin);
-        transform()->set_localPosition({x, y, 0});
-    } else {
-        transform()->set_localPosition({0, 0, 0});
-        transform()->set_localScale({1, 1, 1});
-    }
-    SetIndex(index);
-}
-
-void PangBlock::SetIndex(int32_t index) {
-    _index = index;
-    gameObject()->set_name(std::to_string(index));
-    // The art faces the other way on even places.
-    transform()->set_localEulerAngles({0, index % 2 == 0 ? 180.0f : 0.0f, 0});
-    // The lower a slime, the nearer it is drawn; its mark with it (drawn after it at its depth).
-    for (GameObject* look : {Left.get(), Right.get(), Free.get()}) {
-        if (auto* w = look ? look->GetComponent<engine::ui::UISprite>() : nullptr) w->set_depth(45 - index);
-        if (engine::Transform* mark = look ? look->transform()->Find("mark") : nullptr)
-            if (auto* l = mark->gameObject()->GetComponent<engine::ui::UILabel>()) l->set_depth(45 - index);
-    }
-}
-
-}  // namespace PangMiniGame
 
 void UISlimeTowerPopup::OnStartAfter() {
     IsFullScreenPopup = true;
@@ -442,36 +644,26 @@ void UISlimeTowerPopup::DrawEffects() {
 }
 
 void UISlimeTowerPopup::InitSetting() {
+    if (StartObj) engine::Object::Destroy(StartObj.get());
+    StartObj = engine::Templates::Instantiate(kStartEffect, directionTr ? directionTr->transform() : transform());
+    if (StartObj) StartObj->transform()->set_localPosition({0, 174, -600});
+    for (auto& marker : gCount) Show(marker, false);
+    Show(gResult, false);
+    Show(gPause, false);
     const auto& cfg = ConfigDataBase::I();
     SlimeBlockGame::Config c;
     c.limitSecond = static_cast<int32_t>(cfg.GetConfigData("EVENT_DevilSlime_GAME_TIME"));
     c.shootTime = cfg.GetConfigData("EVENT_INFINITE_TOWER_SHOOT_COOLTIME");
     c.missTime = cfg.GetConfigData("EVENT_INFINITE_TOWER_MISS_COOLTIME");
-    c.maxStage = static_cast<int32_t>(cfg.GetConfigData("EVENT_INFINITE_TOWER_GAME_MAX_ID"));
-    game_ = std::make_unique<SlimeBlockGame>(
-        c,
-        [](int32_t seq) -> std::optional<SlimeBlockGame::Stage> {
-            const auto row = SlimeDataBase::I().GetSlimeTowerGame(seq);
-            if (!row) return std::nullopt;
-            return SlimeBlockGame::Stage{row->slimeType, row->slimeNumber, row->slimeScore};
-        },
-        [] { return MiniGameKit::RandomInt(0, 1); });
+    if (!Pool) Pool = gameObject()->AddComponent<PangMiniGame::PangBlockPool>();
+    Pool->tr = tr;
+    game_ = std::make_unique<SlimeBlockGame>(c, Pool.get());
     game_->onOver = [this] {
         SetText(uResultScore, CFunc::T(game_->Score(), true));
         if (SocketManager* m = MiniGameKit::Socket())
             ExchangeEventRequests::SendSlimeTowerEnd(*m, seasonId, game_->Score(), &game_->Hits());
     };
-    Show(gResult, false);
-    Show(gPause, false);
-    // A retry builds the column again.
-    for (auto& b : blocks_)
-        if (b) engine::Object::Destroy(b->gameObject());
-    blocks_.clear();
-    hitsShown_ = 0;
-    missesShown_ = 0;
-    if (StartObj) engine::Object::Destroy(StartObj.get());
-    StartObj = engine::Templates::Instantiate(kStartEffect, directionTr ? directionTr->transform() : transform());
-    if (StartObj) StartObj->transform()->set_localPosition({0, 174, -600});
+    // A retry builds the column again (the pool clears the one before).
     game_->Start();
     Redraw();
 }
@@ -487,51 +679,29 @@ void UISlimeTowerPopup::Redraw() {
     SetText(uTime, game_->Clock());
     SetText(uScore, CFunc::T(game_->Score(), true));
     for (size_t i = 0; i < gCount.size(); ++i) Show(gCount[i], static_cast<int32_t>(i) < game_->Misses());
-    DrawBlocks();
     DrawEffects();
 }
 
-// The column shows the game's queue, lowest first; a knocked-out block leaves the bottom and the
-// ones above drop a place. A hit or a miss flashes its effect.
-void UISlimeTowerPopup::DrawBlocks() {
-    const auto& queue = game_->Queue();
+// A knocked-out block flashes the hit and its kind's effect; a miss flashes the fail effect.
+void UISlimeTowerPopup::OnClickBtn(int32_t type) {
+    if (!IsTriggerBlock()) return;
+    const int32_t kind = game_->CurrentBlock();
     const auto restart = [](GameObject* fx) {
         Show(fx, false);
         Show(fx, true);
     };
-    if (game_->Hits().size() != hitsShown_) {
-        for (size_t n = hitsShown_; n < game_->Hits().size() && !blocks_.empty(); ++n) {
-            SetHitEffectAni(blocks_.front()->BlockType());
-            // The lowest block goes up to the top; the others take the place below them.
-            std::vector<engine::Vector3> places;
-            for (const auto& b : blocks_) places.push_back(b->transform()->localPosition());
-            std::rotate(blocks_.begin(), blocks_.begin() + 1, blocks_.end());
-            for (size_t i = 0; i + 1 < blocks_.size(); ++i) {
-                blocks_[i]->transform()->set_localPosition(places[i]);
-                blocks_[i]->SetIndex(static_cast<int32_t>(i));
-            }
-            const int32_t last = static_cast<int32_t>(blocks_.size()) - 1;
-            blocks_.back()->InitPos(last, last > 0 ? blocks_[static_cast<size_t>(last - 1)].get() : nullptr);
-        }
-        hitsShown_ = game_->Hits().size();
-        restart(gHitEffect.get());
+    switch (game_->Tap(type)) {
+        case SlimeBlockGame::TapResult::Hit:
+            restart(gHitEffect.get());
+            SetHitEffectAni(kind);
+            break;
+        case SlimeBlockGame::TapResult::Miss:
+            restart(gHitEffect_Fail.get());
+            break;
+        case SlimeBlockGame::TapResult::Refused:
+            break;
     }
-    if (game_->Misses() != missesShown_) {
-        missesShown_ = game_->Misses();
-        if (missesShown_ > 0) restart(gHitEffect_Fail.get());
-    }
-    while (tr && blocks_.size() < queue.size()) {
-        GameObject* go = engine::Templates::Instantiate(PangMiniGame::PangBlock::kTemplate, tr->transform());
-        auto* block = go ? go->GetComponent<PangMiniGame::PangBlock>() : nullptr;
-        if (!block) break;
-        const int32_t index = static_cast<int32_t>(blocks_.size());
-        block->InitPos(index, index > 0 ? blocks_.back().get() : nullptr);
-        blocks_.emplace_back(block);
-    }
-    for (size_t i = 0; i < blocks_.size(); ++i) {
-        Show(blocks_[i]->gameObject(), i < queue.size());
-        if (i < queue.size()) blocks_[i]->InitType(queue[i]);
-    }
+    Redraw();
 }
 
 bool UISlimeTowerPopup::ResultShown() const {
@@ -539,13 +709,15 @@ bool UISlimeTowerPopup::ResultShown() const {
 }
 
 void UISlimeTowerPopup::OnClick_Left() {
-    if (game_ && game_->Tap(0) && AnimLeft) AnimLeft->Play(kLeftHitClip);
-    Redraw();
+    if (!game_ || !game_->Ready(PangMiniGame::Left)) return;
+    if (AnimLeft) AnimLeft->Play(kLeftHitClip);
+    OnClickBtn(PangMiniGame::Left);
 }
 
 void UISlimeTowerPopup::OnClick_Right() {
-    if (game_ && game_->Tap(1) && AnimRight) AnimRight->Play(kRightHitClip);
-    Redraw();
+    if (!game_ || !game_->Ready(PangMiniGame::Right)) return;
+    if (AnimRight) AnimRight->Play(kRightHitClip);
+    OnClickBtn(PangMiniGame::Right);
 }
 
 void UISlimeTowerPopup::OnClick_Pause() {

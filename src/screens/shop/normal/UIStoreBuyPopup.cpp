@@ -225,9 +225,7 @@ void UIStoreBuyPopup::OnBuy() {
     } else if (s.priceType == ShopUi::kPriceAd) {
         // The popup closes at once: the reward callback keeps what it sends.
         const int32_t slotId = s.slotId, productId = s.shopProductId;
-        auto send = [slotId, productId, target] {
-            if (SocketManager* m = ShopUi::Socket()) EconomyRequests::SendShopBuy(*m, slotId, productId, target);
-        };
+        auto send = [slotId, productId, target] { ShowRewardAdsCallBack(slotId, productId, target); };
         if (SDKManager* sdk = ShopUi::Sdk())
             sdk->ShowRewardedAd(send);
         else
@@ -240,6 +238,10 @@ void UIStoreBuyPopup::OnBuy() {
     if (UICostumePopup::GetActive())
         if (UICostumePopup* preview = UICostumePopup::GetInst()) preview->OnClick_Exit();
     Close();
+}
+
+void UIStoreBuyPopup::ShowRewardAdsCallBack(int32_t slotId, int32_t productId, int32_t target) {
+    if (SocketManager* m = ShopUi::Socket()) EconomyRequests::SendShopBuy(*m, slotId, productId, target);
 }
 
 void UIStoreBuyPopup::OnClick_Exit() {

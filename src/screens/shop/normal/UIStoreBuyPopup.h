@@ -54,6 +54,8 @@ public:
 
     void Initialize(const std::shared_ptr<qoDB::StoreItem>& item, EUtil::ItemAcquisitionTargetValue targetValue);
     void OnBuy();
+    // The rewarded video's reward: the ad slot's purchase (the popup has closed by then).
+    static void ShowRewardAdsCallBack(int32_t slotId, int32_t productId, int32_t target);
     void OnClick_Exit();
 
 protected:

@@ -6,6 +6,7 @@
 #include "core/enums/ItemEnums.h"
 #include "core/CFunc.h"
 #include "data/qoLocalization.h"
+#include "screens/shop/purchase/InappPurchase.h"
 #include "diagnostics/Debug.h"
 #include "engine/ui/UIBuild.h"
 #include "platform/SDKManager.h"
@@ -161,8 +162,12 @@ UIListItem_StoreGoods* UIListItem_StoreGoods::MakeRow(GameObject* parent, const 
     row->uName->set_overflowMethod(engine::ui::UILabel::Overflow::ShrinkContent);
     row->uName->set_height(30);
     row->uBuyCount = Build::At(Build::Label(b, "uBuyCount", "", 18, textW), {textX, 20, 0});
-    row->uPriceIcon = Build::At(Build::Sprite(b, "uPriceIcon", "", 30, 30, 6), {textX - 60, -48, 0});
+    row->uPriceType = Build::At(Build::Sprite(b, "uPriceType", "", 30, 30, 6), {textX - 60, -48, 0});
     row->uPrice = Build::At(Build::Label(b, "uPrice", "", 22, textW - 40), {textX + 20, -48, 0});
+    // A money price or the free text takes the whole line: it has no currency icon.
+    row->uInApp = Build::At(Build::Label(b, "uInApp", "", 22, textW), {textX, -48, 0});
+    row->uInApp->set_depth(9);
+    engine::Show(row->uInApp->gameObject(), false);
     row->gSoldOut = Build::Sprite(b, "gSoldOut", "sold_out", w, h, 8)->gameObject();
     // A sold-out row still reads what it was and what it cost, over its cover.
     for (auto* l : {row->uName.get(), row->uBuyCount.get(), row->uPrice.get()}) l->set_depth(9);
@@ -293,15 +298,7 @@ void UIListItem_StoreGoods::ItemSetting() {
     engine::Show(gBM_Arrow, false);
     engine::Show(gBM_CurrentStep, false);
     engine::Show(gBM_Button, false);
-    if (item->priceType == ShopUi::kPriceAd)
-        AdsPrice();
-    else
-        ShopUi::SetLabel(uPrice, ShopUi::PriceText(*item));
-    const bool iconShown = item->priceType != ShopUi::kPriceIap && (item->price >= 1 || item->priceType == ShopUi::kPriceAd);
-    if (engine::ui::UISprite* s = uPriceIcon.get()) {
-        s->set_spriteName(iconShown ? ShopUi::CurrencySprite(item->priceType) : std::string());
-        s->gameObject()->SetActive(iconShown);
-    }
+    DrawPrice();
     engine::Show(gSoldOut, ShopUi::LimitReached(*item));
     // The time left: none for a slot without one.
     engine::Show(gTime, item->remainSec != -1);
@@ -322,7 +319,6 @@ void UIListItem_StoreGoods::ItemSetting() {
         engine::Show(gSale, true);
         ShopUi::SetLabel(uItemBonus, TagBonusText(item->tagType, item->tagTxt));
     }
-    ItemPriceColor();
 }
 
 UIListItem_StoreGoods::Look UIListItem_StoreGoods::LookOf(const qoDB::StoreItem& item) {
@@ -445,6 +441,35 @@ std::string UIListItem_StoreGoods::TagBonusText(int32_t tagType, const std::stri
     return {};
 }
 
+// A money price (or free) in uInApp alone; a currency price as its icon and amount, the amount red
+// while the player cannot pay it; a free currency product as the free text alone.
+void UIListItem_StoreGoods::DrawPrice() {
+    const auto showPrice = [this](bool shown) {
+        if (uPriceType) engine::Show(uPriceType->gameObject(), shown);
+        if (uPrice) engine::Show(uPrice->gameObject(), shown);
+    };
+    const auto showInApp = [this](const std::string* text) {
+        if (!uInApp) return;
+        if (text) ShopUi::SetLabel(uInApp, *text);
+        engine::Show(uInApp->gameObject(), text != nullptr);
+    };
+    if (item->priceType == ShopUi::kPriceIap) {
+        showPrice(false);
+        const std::string text = item->price != 0 ? InappPurchase::InappPriceText(item->price, item->slotId)
+                                                  : qoLocalization::Get("Txt_Free");
+        return showInApp(&text);
+    }
+    if (engine::ui::UISprite* s = uPriceType.get()) s->set_spriteName(ShopUi::CurrencySprite(item->priceType));
+    showPrice(true);
+    showInApp(nullptr);
+    ItemPriceColor();
+    if (item->priceType == ShopUi::kPriceAd) return AdsPrice();
+    if (item->price != 0) return ShopUi::SetLabel(uPrice, CFunc::T(item->price, true));
+    showPrice(false);
+    const std::string text = qoLocalization::Get("Txt_Free");
+    showInApp(&text);
+}
+
 // The ad shop's row: its phase, and while its turn has come the free watch or the wait's countdown.
 void UIListItem_StoreGoods::AdsPrice() {
     const bool beforeBought = UIStore::GetActive() && UIStore::GetInst()->IsBeforeBuyCheck(item->slot);
@@ -485,7 +510,7 @@ void UIListItem_StoreGoods::OnDestroy() {
 }
 
 void UIListItem_StoreGoods::ItemPriceColor() {
-    if (item) ShopUi::SetPriceColour(uPrice, ShopUi::CanPay(item->priceType, item->price));
+    if (item && item->priceType != ShopUi::kPriceIap) ShopUi::SetPriceColour(uPrice, ShopUi::CanPay(item->priceType, item->price));
 }
 
 UIListItem_StoreGoods_Main* UIListItem_StoreGoods_Main::Make(GameObject* parent, int32_t index,

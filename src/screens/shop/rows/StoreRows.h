@@ -67,8 +67,9 @@ public:
     std::shared_ptr<qoDB::Store> storeData;
     std::shared_ptr<qoDB::StoreItem> item;
     int32_t nIndex = 0;
-    engine::Ref<engine::ui::UILabel> uName, uBuyCount, uPrice;
-    engine::Ref<engine::ui::UISprite> uPriceIcon;
+    // The price: the currency icon and the amount, or the money price / the "free" text.
+    engine::Ref<engine::ui::UILabel> uName, uBuyCount, uPrice, uInApp;
+    engine::Ref<engine::ui::UISprite> uPriceType;
     engine::Ref<engine::GameObject> gSoldOut;
     // A costume's preview and price buttons, and its time-limit label's object.
     engine::Ref<engine::GameObject> CostumePreview, Btn_CostumeCost, CostumeTimeLimit;
@@ -146,6 +147,7 @@ private:
     static UIListItem_StoreGoods* MakeRow(engine::GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
                                           const std::shared_ptr<qoDB::StoreItem>& item, bool large,
                                           std::function<void(UIListItem_StoreGoods*)> onClick);
+    void DrawPrice();
     void AdsPrice();
     void DrawLook();
     engine::Routine AdsTextProc();
