@@ -354,6 +354,32 @@ TEST_F(InventoryScreensTest, TheInventoryRecyclesItsRowsAndAPressReadsTheRowsEnt
     EXPECT_EQ(p->breakItems[0], p->items[30].Item);
 }
 
+// The tutorial finds shown rows by equipment row id and marks the middle of the first two once.
+TEST_F(InventoryScreensTest, TheTutorialFindsRowsByEquipmentIdAndMarksTheFirstTwoOnce) {
+    auto a = Item(1, 9001), other = Item(2, 9101), b = Item(3, 9001);
+    Inv* p = Inv::Open(Inv::inventorySortType::All);
+    Frame();
+    ASSERT_TRUE(p);
+    UIListItem_Item* first = p->GetUIListItem(9001, 0);
+    UIListItem_Item* second = p->GetUIListItem(9001, 1);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(p->GetUIListItem(9001, 2));
+    EXPECT_FALSE(p->GetUIListItem(9999, 0));
+    ASSERT_TRUE(p->GetUIListItemInfo(other));
+    EXPECT_EQ(p->GetUIListItemInfo(other)->Item->EquipmentItem, other);
+    EXPECT_FALSE(p->GetUIListItemInfo(nullptr));
+    EXPECT_EQ(p->GetUIListItem(p->GetUIListItemInfo(a)->Item), first);
+    engine::GameObject* marker = p->GetTwoItemsTR(9001);
+    ASSERT_TRUE(marker);
+    const auto mid = (first->transform()->position() + second->transform()->position()) * 0.5f;
+    EXPECT_NEAR(marker->transform()->position().x, mid.x, 0.01f);
+    EXPECT_NEAR(marker->transform()->position().y, mid.y, 0.01f);
+    EXPECT_EQ(p->GetTwoItemsTR(9101), marker);  // placed once: later calls leave it
+    EXPECT_NEAR(marker->transform()->position().x, mid.x, 0.01f);
+    (void)b;
+}
+
 TEST_F(InventoryScreensTest, TheExtensionOpensBelowTheCapAndTheReplyGrowsTheCounter) {
     Inv* p = Inv::Open(Inv::inventorySortType::All);
     Frame();
