@@ -689,9 +689,26 @@ TEST(RealTimeOrders, AKnockBackSlidesAndEndsAndAChargeKnocksItsTargetBack) {
     for (int i = 0; i < 30 && !go->MoveEnd; ++i) rig.battle.Update(0.1f);
     EXPECT_TRUE(go->MoveEnd);
     // The enemy is updated after the charger in the same frame: its knock-back may already run.
-    EXPECT_TRUE(e->HasOrder(OrderType::HitBack) || e->state == CharState::HitBack);
+    EXPECT_TRUE(e->IsContainOrder(OrderType::HitBack) || e->state == CharState::HitBack);
     rig.Run(3.0f, 0.1f);
     EXPECT_NEAR(Length(e->pos - enemyStart), 2.0f, 0.05f);
+}
+
+TEST(RealTimeOrders, ClearingThePreOrdersDropsOnlyTheSkillAndSkillGroupOrders) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    rig.Start();
+    CBody* u = rig.mine(0);
+    u->orders.clear();
+    u->orders.push_back(RtOrder{OrderType::Skill});
+    u->orders.push_back(RtOrder{OrderType::HitBack});
+    u->orders.push_back(RtOrder{OrderType::SkillGroup});
+    u->orders.push_back(RtOrder{OrderType::Move});
+    u->ClearPreOrder();
+    ASSERT_EQ(u->orders.size(), 2u);
+    EXPECT_EQ(u->orders[0].type, OrderType::HitBack);
+    EXPECT_EQ(u->orders[1].type, OrderType::Move);
+    EXPECT_TRUE(u->IsContainOrder(OrderType::HitBack));
+    EXPECT_FALSE(u->IsContainOrder(OrderType::Skill));
 }
 
 TEST(RealTimeAreaTrigger, AFieldEffectArmsItsBoxCatchesEachEnemyInItOnceCountsItsTicksAndGoes) {

@@ -358,6 +358,12 @@ public:
     // The damage (negative) or heal after the unit's states and stats; never a heal from a
     // damage. A shield takes the damage and loses a count; a hit wakes a sleeper.
     int32_t GetDamage(int32_t damage, bool isHeal, bool sampleGroupActive);
+    // The rolls of a normal attack: this unit dodging an attacker of that penetration, and this
+    // unit striking critically (each draws only when its rate can win).
+    bool IsEvasion(float penetration) const;
+    bool IsCritical() const;
+    // The damage of a critical strike of that base (never below 0).
+    float GetCriticalDamage(float damage) const;
     // The current AP from the start AP and the attack-power states (percent ones compound in
     // list order).
     void SetAP();
@@ -450,7 +456,9 @@ public:
     void CustomGoModelOrder(const std::shared_ptr<GoOrderInfo>& go);
     // Drops the pending orders; without clearAll the pending passive skill-group uses stay.
     void ClearInputOrderAll(bool clearAll);
-    bool HasOrder(OrderType type) const;
+    bool IsContainOrder(OrderType type) const;
+    // Drops the pending skill and skill-group orders.
+    void ClearPreOrder();
     void DieOrder();
     void WinOrder();
     void LoseOrder();
@@ -542,7 +550,13 @@ public:
     bool sliding = false;
     Vec3 slideFrom, slideTo;
     float slideTime = 0, slideElapsed = 0, chargeVelocity = 0;
-    std::shared_ptr<GoOrderInfo> charge;
+    // The charge in progress.
+    std::shared_ptr<GoOrderInfo> GoOrder;
+    // The slides: a knock-back (no direction, or one without ground components: the forward
+    // axis) and a charge; a walk straight to a point.
+    void SetHitBackTransform(std::optional<Vec3> direction, float distance, float duration);
+    void SetGoTransform(const std::shared_ptr<GoOrderInfo>& go);
+    void SetMoveTargetPoint(const Vec3& point);
 
 private:
     void RunOrder(const RtOrder& o);

@@ -263,7 +263,7 @@ void CBodyBuff::CheckStunState() {
         else if (frozen)
             cBody->StunOrder(false);
         else if (pushed) {
-            if (!cBody->HasOrder(OrderType::HitBack)) cBody->StunOrder(true);
+            if (!cBody->IsContainOrder(OrderType::HitBack)) cBody->StunOrder(true);
         } else {
             cBody->StunOrder(true);
         }
