@@ -1001,28 +1001,48 @@ void UIItemUsePopup::Initialize(ItemPtr data, int32_t maxCount) {
         Show(btn_use.get(), true);
         Show(btn_use_Dis.get(), false);
     }
-    ChangeSlider();
+    SliderMoved();
 }
 
-void UIItemUsePopup::ChangeSlider() {
-    Slider& s = CurrentSlider();
-    engine::ui::UILabel* label = IsTimeBox() ? label_SliderCount_type2.get() : label_SliderCount_type1.get();
+namespace {
+
+void BoxSliderText(engine::ui::UILabel* label, const UIItemUsePopup::Slider& s) {
     const std::string text = base::CsFormat::Format("{0} / {1}", s.selectCount, s.maxCount);
     if (label && label->text() != text) SetText(label, text);
-    if (!IsTimeBox()) return;
-    for (auto& r : useRewardList) SetText(r.uCnt.get(), CFunc::T(r.totalCnt * s.selectCount, true));
+}
+
+}  // namespace
+
+void UIItemUsePopup::ChangeSlider() {
+    BoxSliderText(label_SliderCount_type1.get(), slider_type1);
+}
+
+void UIItemUsePopup::ChangeSlider2() {
+    BoxSliderText(label_SliderCount_type2.get(), slider_type2);
+    SetTimeBoxRewardCount();
+}
+
+void UIItemUsePopup::SetTimeBoxRewardCount() {
+    for (auto& r : useRewardList) SetText(r.uCnt.get(), CFunc::T(r.totalCnt * slider_type2.selectCount, true));
+}
+
+void UIItemUsePopup::SliderMoved() {
+    if (IsTimeBox())
+        ChangeSlider2();
+    else
+        ChangeSlider();
 }
 
 void UIItemUsePopup::OnClick_Plus() {
     Slider& s = CurrentSlider();
     if (s.selectCount < s.maxCount) ++s.selectCount;
-    ChangeSlider();
+    SliderMoved();
 }
 
 void UIItemUsePopup::OnClick_Minus() {
     Slider& s = CurrentSlider();
     if (s.selectCount > s.minCount) --s.selectCount;
-    ChangeSlider();
+    SliderMoved();
 }
 
 void UIItemUsePopup::OnClick_Use() {

@@ -211,7 +211,11 @@ public:
     void Initialize(ItemPtr data, int32_t maxCount);
     bool IsTimeBox() const;
     Slider& CurrentSlider() { return IsTimeBox() ? slider_type2 : slider_type1; }
+    // The plain box's and the time box's count labels; the time box recounts its rewards.
     void ChangeSlider();
+    void ChangeSlider2();
+    void SetTimeBoxRewardCount();
+    void SliderMoved();
     void OnClick_Plus();
     void OnClick_Minus();
     void OnClick_Use();

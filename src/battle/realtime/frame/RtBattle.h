@@ -378,6 +378,8 @@ public:
     // A hit's contribution to the gauge by the day's condition (value negative for damage).
     void SetGroggyByDamage(int64_t value, const CBody* attacker, bool normalAttack);
     void SetGroggyByBuff(int32_t buffKind, const CBody* unit, int32_t value);
+    // A skill's share of the gauge, with no attacker.
+    void SetGroggyBySkill(int32_t value) { SetWorldBossGroggyGauge(value, nullptr); }
     void SetWorldBossGroggyGauge(int64_t value, const CBody* attacker);
     void SetWorldBossGroggyReduce(int32_t value, float time);
     int64_t BossHPValue = 0, BossHPStepValue = 0;
@@ -425,6 +427,10 @@ public:
     void TargetReset();
     void SetCharTarget(float dt);
     void UpdateAutoMoveAttack();
+    // Towards the target, or the stand of a unit that may not move.
+    void UpdateAutoMove();
+    // The target stands within the attack range (plus its own radius) on the ground.
+    bool IsAttackAndSkill() const;
     bool IsPlaneSqrDistance(const Vec3& p, float distance) const;
     float Distance(const CBody& other) const { return Length(pos - other.pos); }
     float GetPathRemainingDistance() const;
@@ -591,6 +597,11 @@ class FreeBattleCharManager {
 public:
     explicit FreeBattleCharManager(FreeBattleManager& mgr) : mgr_(mgr) {}
     void CreateTempInit();
+    void CreateTempInitDelayDetail(float totalTime);
+    // The mayhem arena's creation of a unit: on the field, or hidden until its wave.
+    CBody* CreateCandidateCharacter(const std::shared_ptr<qoDB::FreeBattle_UnitInfo>& info);
+    // Takes the waiting unit of that origin id out of the candidates (the last one first).
+    CBody* GetCandidateCharacter(int32_t originID);
     void cUpdate(float dt);
     void SpwanMyUnits() { SpawnWave(true); }
     void SpwanEnemyUnits() { SpawnWave(false); }
@@ -603,6 +614,13 @@ public:
     std::vector<CBody*> GetTotalActiveUnit() const;
     std::vector<CBody*> GetTotalDieUnit(bool isMy) const;
     CBody* GetCBody(int32_t originID, bool myTeam) const;
+    // Every body made: the player's team, the enemy team, then the waiting candidates.
+    std::vector<CBody*> GetTotalEnterUnit() const;
+    CBody* GetAliveCBody(bool myTeam) const;
+    CBody* GetOtherUnit(int32_t n) const;
+    // Refills the list with the team's living units within dist of the origin on the ground
+    // (the team walked from its end); the count.
+    int32_t FindUnits(bool isMyTeam, const CBody& origin, float dist, std::vector<CBody*>& list) const;
 
     // ---- end of battle ----
     void CheckGameEnd();

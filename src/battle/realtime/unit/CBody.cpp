@@ -330,15 +330,23 @@ void CBody::UpdateAutoMoveAttack() {
         return;
     }
     const float d = GetPathRemainingDistance();
-    if (d <= stoppingDistance && IsPlaneSqrDistance(AttackTarget->pos, stat.AttackRange() + AttackTarget->agentRadius)) {
+    if (d <= stoppingDistance && IsAttackAndSkill()) {
         AttackOrder(stat.AttackDelaySpeed());
         return;
     }
+    UpdateAutoMove();
+}
+
+void CBody::UpdateAutoMove() {
     if (buff.IsCantMove()) {
         StandOrder(true);
         return;
     }
     MoveOrder();
+}
+
+bool CBody::IsAttackAndSkill() const {
+    return AttackTarget && IsPlaneSqrDistance(AttackTarget->pos, stat.AttackRange() + AttackTarget->agentRadius);
 }
 
 // ---- orders -------------------------------------------------------------------------------------

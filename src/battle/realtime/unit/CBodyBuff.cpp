@@ -132,6 +132,11 @@ void CBodyBuff::RemoveAbstate(int32_t originID) {
 void CBodyBuff::AfterChange() {
     CheckStunState();
     cBody->stat.SetAP();
+    SetAbStateUI();
+}
+
+// The unit's states as its icons show them, longest remaining first.
+void CBodyBuff::SetAbStateUI() {
     std::vector<RtStateIcon> icons;
     for (const auto& s : UIStates())
         icons.push_back(RtStateIcon{s->Data().data.Icon, s->AddOption() == 24, s->shieldCount});

@@ -63,6 +63,7 @@ public:
     int32_t GetBuffTypeCount(bool isBuff) const;
     // The display copy: most time left first.
     std::vector<std::shared_ptr<RTAbState>> UIStates() const;
+    void SetAbStateUI();
 
     CBody* cBody = nullptr;
     std::vector<std::shared_ptr<RTAbState>> abstates;
