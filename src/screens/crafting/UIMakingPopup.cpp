@@ -149,8 +149,10 @@ void CraftBuildPopup(GameObject& root) {
         p->obj_ToggleNoti[i] = LobbyUi::Hidden(Build::At(Build::Label(p->toggles[i].get(), "obj_Noti", "N"), {50, 20, 0})->gameObject());
     }
     for (int32_t i = 0; i < 6; ++i)
-        Build::At(Build::Button(root, "SubToggle_" + std::to_string(i), std::to_string(i), p, &UIMakingPopup::OnClick_SubToggle, 50, 36),
-                  {-560.0f + 56.0f * i, 275, 0});
+        p->subToggle[static_cast<size_t>(i)] =
+            Build::At(Build::Button(root, "SubToggle_" + std::to_string(i), std::to_string(i), p, &UIMakingPopup::OnClick_SubToggle, 50, 36),
+                      {-560.0f + 56.0f * i, 275, 0})
+                ->gameObject();
     const char* rarities[] = {"Toggle01_All", "Toggle01_Normal", "Toggle01_Rare", "Toggle01_Hero", "Toggle01_Legend"};
     for (int32_t i = 1; i < 5; ++i)
         Build::At(Build::Button(root, rarities[i], rarities[i] + 9, p, &UIMakingPopup::OnClick_ToggleRarity, 80, 36),
@@ -385,6 +387,7 @@ std::vector<UIMakingPopup::InfoPtr> UIMakingPopup::SetCompareList(std::vector<In
 void UIMakingPopup::Initialize(std::vector<InfoPtr> data) {
     _data = std::move(data);
     _currentClass = 0;
+    SetJobSubToggle();
     SelectTopToggle(_currentCategory);
     SetToggleNoti();
     // A tutorial may ask for the list to come to its recipe.
@@ -426,7 +429,21 @@ void UIMakingPopup::SelectTopToggle(Cat category) {
 
 void UIMakingPopup::SelectSubToggle(int32_t index) {
     _currentClass = index >= 0 && index <= 5 ? index : 0;
+    MarkSubToggle();
     SelectTopToggle(_currentCategory);
+}
+
+void UIMakingPopup::SetJobSubToggle() {
+    const bool jobs = _currentCategory == Cat::AttackWeapon || _currentCategory == Cat::DefenceWeapon;
+    for (size_t i = 0; i < subToggle.size(); ++i) Show(subToggle[i].get(), i == 0 || jobs);
+    MarkSubToggle();
+}
+
+// The sub-tab in use is shown pressed (its button off).
+void UIMakingPopup::MarkSubToggle() {
+    for (size_t i = 0; i < subToggle.size(); ++i)
+        if (GameObject* t = subToggle[i].get())
+            if (auto* b = t->GetComponent<engine::ui::UIButton>()) b->set_isEnabled(static_cast<int32_t>(i) != _currentClass);
 }
 
 void UIMakingPopup::ReInitialize(int32_t manuId, int32_t made) {
@@ -638,6 +655,9 @@ void UIMakingPopup::OnClick_TopToggle(GameObject* toggle) {
     if (name == "Toggle_Acc") c = Cat::Etc;
     if (name == "Toggle_Event") c = Cat::Event;
     if (c == _currentCategory) return;
+    _currentClass = 0;
+    _currentCategory = c;
+    SetJobSubToggle();
     SelectTopToggle(c);
 }
 

@@ -98,6 +98,7 @@ public:
     engine::Ref<UICenterOnChildEx> itemListCenter;
     // The four category tabs and their new marks, in category order.
     std::array<engine::Ref<engine::GameObject>, 4> toggles, obj_ToggleNoti;
+    std::array<engine::Ref<engine::GameObject>, 6> subToggle;
 
     CompareRarity compareRarity = CompareRarity::All;
     CompareState compareState = CompareState::All;
@@ -139,6 +140,8 @@ public:
     const qoDB::ManufactureMaterialRow* GetMakeMyList(int32_t index) const;
     void SelectTopToggle(EUtil::ManufactureCategory category);
     void SelectSubToggle(int32_t index);
+    // The job sub-tabs: all six for the equipment categories, only "all" otherwise; the first on.
+    void SetJobSubToggle();
     void SelectItem(const InfoPtr& info);
     void SetCount(int32_t count);
     void OnClick_CountMax() { SetCount(CountLimit()); }
@@ -164,6 +167,7 @@ private:
     void SetScrollView(bool changeItem);
     engine::Routine CenterOnRecipe(int32_t itemId);
     void SetAutoMaterialEquipList();
+    void MarkSubToggle();
     // The selected recipe's result block, its marks and its wearer or description.
     void SetItemUI(const qoDB::ManufactureInfo& info);
 };

@@ -214,7 +214,6 @@ void WorkshopBuild(GameObject& root) {
     GameObject* b = (p->obj_Break = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_Break"), {-350, 0, 0}))).get();
     for (int32_t i = 0; i < UIEquipment::kBreakSlots; ++i) {
         p->breakSlots[i] = LobbyUi::Hidden(Build::At(Build::Child(b, "obj_Item" + std::to_string(i)), {-120.0f + 120.0f * i, 150, 0}));
-        Build::At(Build::Button(p->breakSlots[i].get(), "btn_Remove", "x", p, &UIEquipment::OnClick_RemoveBreakSlot, 30, 30, 6), {40, 40, 0});
     }
     p->obj_NotEquipText = Build::At(Build::Label(b, "obj_NotEquipText", qoLocalization::Get("Txt_Choice_Equipment")), {0, 60, 0})->gameObject();
     p->label_CurrentBreakEquipStone = Build::At(Build::Label(b, "label_CurrentBreakEquipStone"), {-100, 0, 0});
@@ -303,9 +302,13 @@ UIEquipment* WorkshopOpen() {
 
 GameObject* WorkshopFirstRow(std::optional<Tab> onlyOn) {
     UIEquipment* w = WorkshopOpen();
-    if (!w || (onlyOn && w->CurrentToggleUI() != *onlyOn) || !w->grid_Material) return nullptr;
-    engine::Transform* b = w->grid_Material->transform()->Find("Material 1/btn_Material");
-    return b ? b->gameObject() : nullptr;
+    if (!w || (onlyOn && w->CurrentToggleUI() != *onlyOn)) return nullptr;
+    return w->GetFirstUIListItemTr();
+}
+
+void WorkshopFirstRowClick(std::optional<Tab> onlyOn) {
+    UIEquipment* w = WorkshopOpen();
+    if (w && (!onlyOn || w->CurrentToggleUI() == *onlyOn)) w->GetFirstUIListItemClick();
 }
 
 GameObject* WorkshopOn(Tab tab, GameObject* (*pick)(UIEquipment&)) {
@@ -320,6 +323,7 @@ GameObject* WorkshopOn(Tab tab, GameObject* (*pick)(UIEquipment&)) {
         return WorkshopOn(Tab::Reinforce, [](UIEquipment& w) { return w.btn_Reinforce.get(); });
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UIReinforceUpgrade_CurrencyItem, [](int32_t) { return WorkshopFirstRow(Tab::Elevate); });
+    TutorialFunc::RegisterAction(AlarmPosition::UIReinforceUpgrade_CurrencyItem, [](int32_t) { WorkshopFirstRowClick(Tab::Elevate); });
     TutorialFunc::RegisterTarget(AlarmPosition::UIReinforceUpgrade_UpgradeBtn, [](int32_t) {
         return WorkshopOn(Tab::Elevate, [](UIEquipment& w) { return w.btn_Elevate.get(); });
     });
@@ -330,12 +334,10 @@ GameObject* WorkshopOn(Tab tab, GameObject* (*pick)(UIEquipment&)) {
         });
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UIAltarEquip_ReinforceAttackItem, [](int32_t) { return WorkshopFirstRow(std::nullopt); });
+    TutorialFunc::RegisterAction(AlarmPosition::UIAltarEquip_ReinforceAttackItem, [](int32_t) { WorkshopFirstRowClick(std::nullopt); });
     TutorialFunc::RegisterTarget(AlarmPosition::UIAltarEquip_ToggleBtnFromValue, [](int32_t type) -> GameObject* {
         UIEquipment* w = WorkshopOpen();
-        if (!w) return nullptr;
-        for (const auto& m : w->toggles)
-            if (static_cast<int32_t>(m.type) == type) return m.toggle.get();
-        return nullptr;
+        return w ? w->GetToggleButtonTransfom(static_cast<Tab>(type)) : nullptr;
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UIAltarEquip_ComposeMainItem, [](int32_t) {
         return WorkshopOn(Tab::Compose, [](UIEquipment& w) { return w.tr_ComposeItem_Pos.get(); });
@@ -454,11 +456,7 @@ void UIEquipment::FollowSubTab(const EquipPtr& item, bool changeSubToggle) {
 void UIEquipment::ClearBreakSlots() {
     for (auto& slot : breakSlots) {
         Show(slot.get(), false);
-        if (!slot) continue;
-        for (int32_t i = slot->transform()->childCount() - 1; i >= 0; --i) {
-            GameObject* c = slot->transform()->GetChild(i)->gameObject();
-            if (c->name() != "btn_Remove") engine::Object::DestroyImmediate(c);
-        }
+        WorkshopClear(slot.get());
     }
 }
 
@@ -511,10 +509,35 @@ void UIEquipment::OpenOptionProbability(const EquipPtr& item) {
     UIProbabilityInfoPopup::Open(row->ratioInfo, UIProbabilityInfoPopup::ProbabilityInfoType::EquipOption);
 }
 
-void UIEquipment::OnClick_MainToggle(GameObject* clicked) {
-    Tab next = Tab::Reinforce;
+UIEquipment::ToggleUIType UIEquipment::GetToggleUITypeFromObj(const GameObject* obj) const {
     for (const auto& m : toggles)
-        if (clicked && m.toggle.get() == clicked) next = m.type;
+        if (obj && m.toggle.get() == obj) return m.type;
+    return Tab::Reinforce;
+}
+
+UIEquipment::SubSelectType UIEquipment::GetSubToggleUITypeFromObj(const GameObject* obj) const {
+    for (const auto& s : subSelectToggles)
+        if (obj && s.toggle.get() == obj) return s.type;
+    return Sub::Attack;
+}
+
+GameObject* UIEquipment::GetFirstUIListItemTr() const {
+    engine::Transform* b = grid_Material ? grid_Material->transform()->Find("Material 1/btn_Material") : nullptr;
+    return b ? b->gameObject() : nullptr;
+}
+
+void UIEquipment::GetFirstUIListItemClick() {
+    if (!compareItems.empty()) MaterialClickEvent(compareItems.front());
+}
+
+GameObject* UIEquipment::GetToggleButtonTransfom(ToggleUIType type) const {
+    for (const auto& m : toggles)
+        if (m.type == type) return m.toggle.get();
+    return nullptr;
+}
+
+void UIEquipment::OnClick_MainToggle(GameObject* clicked) {
+    const Tab next = GetToggleUITypeFromObj(clicked);
     if (next == toggleUIType) return;
     if (!TabOpen(next)) return SetToggleOn(toggleUIType);
     FinishPresentation();
@@ -529,9 +552,7 @@ void UIEquipment::OnClick_MainToggleFromToggleType(ToggleUIType next) {
 }
 
 void UIEquipment::OnClick_SubToggle(GameObject* clicked) {
-    Sub next = Sub::Attack;
-    for (const auto& s : subSelectToggles)
-        if (clicked && s.toggle.get() == clicked) next = s.type;
+    const Sub next = GetSubToggleUITypeFromObj(clicked);
     if (next == subToggleType) return;
     if (presenting) return SetSubToggleOn();
     subToggleType = next;
@@ -565,7 +586,7 @@ void UIEquipment::RebuildList() {
             break;
         case Tab::Elevate:
             if (selectElevateItem) {
-                compareItems = ElevateCandidates();
+                SetElevateTotalItem(selectElevateItem);
                 break;
             }
             take(unworn, [&](const EquipPtr& i) { return inSub(i) && i->grade < kEquipMaxElevate; });
@@ -583,21 +604,7 @@ void UIEquipment::RebuildList() {
             break;
         }
         case Tab::Compose:
-            if (selectComposeItem) {
-                const auto target = WorkshopRow(selectComposeItem);
-                take(unworn, [&](const EquipPtr& i) {
-                    const auto r = WorkshopRow(i);
-                    return r && target && i != selectComposeItem && r->Type == target->Type && r->Rarity == target->Rarity &&
-                           IsComposeItem(i->EquipmentID) &&
-                           std::find(composeEquipList.begin(), composeEquipList.end(), i) == composeEquipList.end();
-                });
-            } else {
-                take(unworn, [&](const EquipPtr& i) {
-                    const auto r = WorkshopRow(i);
-                    return inSub(i) && r && (r->Rarity == EUtil::Rarity::Rare || r->Rarity == EUtil::Rarity::Hero) &&
-                           IsComposeItem(i->EquipmentID);
-                });
-            }
+            SetComposeTotalItem();
             break;
     }
     std::sort(compareItems.begin(), compareItems.end(), &UIEquipment::Compare);
@@ -717,10 +724,9 @@ void UIEquipment::MaterialClickEvent(const EquipPtr& item) {
             if (selectElevateItem) {
                 selectElevateMaterialItem = item;
                 WorkshopClear(tr_ElevateMaterialItem_Pos.get());
-                PlaceIcon(tr_ElevateMaterialItem_Pos.get(), item, false);
+                PlaceIcon(tr_ElevateMaterialItem_Pos.get(), item, false, &UIEquipment::OnClick_ElevateMaterialRemove);
                 RebuildList();
-                Show(btn_Elevate.get(), _isEquipEnable && selectElevateMaterialItem && !isMax);
-                Show(btn_Elevate_Dis.get(), !(_isEquipEnable && selectElevateMaterialItem && !isMax));
+                SetElevateButtonState();
             } else {
                 InitElevateUI(item, false);
             }
@@ -752,13 +758,72 @@ void UIEquipment::MaterialClickEvent(const EquipPtr& item) {
     SetEmptyLabel();
 }
 
-UIListItem_Item* UIEquipment::PlaceIcon(GameObject* slot, const EquipPtr& item, bool grey) {
+UIListItem_Item* UIEquipment::PlaceIcon(GameObject* slot, const EquipPtr& item, bool grey, RemoveHandler remove) {
     if (!slot || !item) return nullptr;
     UIListItem_Item* icon = UIListItem_Item::Make(slot->transform(), item, false);
     if (!icon) return nullptr;
     if (icon->enterBtn) icon->enterBtn->onClick.clear();
     if (grey) icon->SetGray();
+    if (remove) {
+        icon->SetRemoveBtnActive(true);
+        engine::Ref<UIEquipment> self(this);
+        engine::Ref<UIListItem_Item> pressed(icon);
+        icon->SetRemoveBtnEvent([self, pressed, remove] {
+            UIEquipment* w = self.get();
+            if (UIListItem_Item* i = pressed.get(); w && i) (w->*remove)(i);
+        });
+    }
     return icon;
+}
+
+namespace {
+
+// A removal counts only for the icon of the item the tab holds now, and never during a presentation.
+bool WorkshopRemoves(bool presenting, const UIListItem_Item* pressed, const UIEquipment::EquipPtr& item) {
+    return !presenting && pressed && item && pressed->equipItem == item;
+}
+
+}  // namespace
+
+void UIEquipment::OnClick_ReinforceItemRemove(UIListItem_Item* pressed) {
+    if (WorkshopRemoves(presenting, pressed, selectReinforceItem)) InitReinforceUI(nullptr, false, true);
+}
+
+void UIEquipment::OnClick_ElevateItemRemove(UIListItem_Item* pressed) {
+    if (WorkshopRemoves(presenting, pressed, selectElevateItem)) InitElevateUI(nullptr, false);
+}
+
+void UIEquipment::OnClick_ElevateMaterialRemove(UIListItem_Item* pressed) {
+    if (presenting || !selectElevateMaterialItem) return;
+    (void)pressed;
+    selectElevateMaterialItem.reset();
+    WorkshopClear(tr_ElevateMaterialItem_Pos.get());
+    PlaceIcon(tr_ElevateMaterialItem_Pos.get(), selectElevateItem, true);
+    RebuildList();
+    SetElevateButtonState();
+}
+
+void UIEquipment::OnClick_SmeltItemRemove(UIListItem_Item* pressed) {
+    if (WorkshopRemoves(presenting, pressed, selectSmeltItem)) InitSmeltUI(nullptr, false);
+}
+
+void UIEquipment::OnClick_ComposeItemRemove(UIListItem_Item* pressed) {
+    if (WorkshopRemoves(presenting, pressed, selectComposeItem)) InitComposeUI(nullptr, false);
+}
+
+void UIEquipment::OnClick_ComposeMaterialRemove(UIListItem_Item* pressed) {
+    if (presenting || !pressed) return;
+    auto it = std::find(composeEquipList.begin(), composeEquipList.end(), pressed->equipItem);
+    if (it == composeEquipList.end()) return;
+    composeEquipList.erase(it);
+    SetComposeNeedMat();
+    RebuildList();
+    SetComposeRegisterBtnState();
+    SetEmptyLabel();
+}
+
+void UIEquipment::OnClick_RemoveBreakItem(UIListItem_Item* pressed) {
+    if (!presenting && pressed && pressed->equipItem) RemoveBreakItem(pressed->equipItem);
 }
 
 void UIEquipment::StartPresentation(engine::Routine routine) {
@@ -836,7 +901,7 @@ void UIEquipment::InitReinforceUI(EquipPtr selectItem, bool changeSubToggle, boo
     const auto row = WorkshopRow(selectItem);
     if (selectItem && row) {
         selectReinforceItem = selectItem;
-        if (UIListItem_Item* target = PlaceIcon(tr_ReinforceItem_Pos.get(), selectItem, false)) {
+        if (UIListItem_Item* target = PlaceIcon(tr_ReinforceItem_Pos.get(), selectItem, false, &UIEquipment::OnClick_ReinforceItemRemove)) {
             engine::Ref<UIEquipment> self(this);
             target->AddButtonMessage_PressRelease(
                 [self](UIListItem_Item* held) {
@@ -960,24 +1025,29 @@ void UIEquipment::ReinforeceEffectNext(EquipPtr recvItem, int32_t successType) {
 
 // ---- elevate -----------------------------------------------------------------------------------------
 
-void UIEquipment::SetOptionLines(std::array<ElevateOption, kEquipMaxElevate>& lines, const EquipPtr& item,
-                                 bool isNextGrade, bool isRandomStr) {
-    const size_t count = item ? item->option.size() : 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
+std::string UIEquipment::GetElevateInfoStr(const EquipPtr& _data, int32_t optionGroupId, int32_t optionIndex) {
+    const auto row = WorkshopRow(_data);
+    if (row)
+        if (auto opt = EquipmentDataBase::I().GetEquipmentOption(*row, optionGroupId, optionIndex)) {
+            std::string desc, value;
+            EquipmentTexts::GetEquipmentOptionText(*opt, true, desc, value);
+            return desc;
+        }
+    return "Option " + std::to_string(optionGroupId);
+}
+
+void UIEquipment::SetAddOption(std::array<ElevateOption, kEquipMaxElevate>& options, const EquipPtr& selectItem,
+                               bool isNextGrade, bool isRandomStr) {
+    const size_t count = selectItem ? selectItem->option.size() : 0;
+    for (size_t i = 0; i < options.size(); ++i) {
         std::string text = qoLocalization::Get("Txt_Equip_Empty");
-        if (item && i < count) {
-            text = isRandomStr ? qoLocalization::Get("Txt_Equip_Option_Random") : ("Option " + std::to_string(item->option[i]));
-            const auto row = WorkshopRow(item);
-            if (!isRandomStr && row)
-                if (auto opt = EquipmentDataBase::I().GetEquipmentOption(*row, item->option[i], static_cast<int32_t>(i))) {
-                    std::string desc, value;
-                    EquipmentTexts::GetEquipmentOptionText(*opt, true, desc, value);
-                    text = desc;
-                }
-        } else if (item && i == count && isNextGrade) {
+        if (selectItem && i < count) {
+            text = isRandomStr ? qoLocalization::Get("Txt_Equip_Option_Random")
+                               : GetElevateInfoStr(selectItem, selectItem->option[i], static_cast<int32_t>(i));
+        } else if (selectItem && i == count && isNextGrade) {
             text = qoLocalization::Get("Txt_Equip_acquire");
         }
-        SetText(lines[i].label_Option.get(), text);
+        SetText(options[i].label_Option.get(), text);
     }
 }
 
@@ -995,41 +1065,45 @@ void UIEquipment::InitElevateUI(EquipPtr selectItem, bool changeSubToggle) {
     const auto row = WorkshopRow(selectItem);
     if (selectItem && row) {
         selectElevateItem = selectItem;
-        PlaceIcon(tr_ElevateItem_Pos.get(), selectItem, false);
+        PlaceIcon(tr_ElevateItem_Pos.get(), selectItem, false, &UIEquipment::OnClick_ElevateItemRemove);
         PlaceIcon(tr_ElevateMaterialItem_Pos.get(), selectItem, true);
         auto result = std::make_shared<qoDB::EquipmentItem>(*selectItem);
         result->grade = selectItem->grade + 1;
         PlaceIcon(tr_ElevateCompleteItem_Pos.get(), result, false);
-        SetOptionLines(prevElevateOption, selectItem, false, false);
-        SetOptionLines(nextElevateOption, selectItem, true, false);
+        SetAddOption(prevElevateOption, selectItem, false, false);
+        SetAddOption(nextElevateOption, selectItem, true, false);
         gold = EquipmentDataBase::I().GetElevateNeedGold(row->Type, row->Rarity, selectItem->grade);
         _isEquipEnable = WorkshopGold() >= gold;
     } else {
-        SetOptionLines(prevElevateOption, nullptr, false, false);
-        SetOptionLines(nextElevateOption, nullptr, false, false);
+        SetAddOption(prevElevateOption, nullptr, false, false);
+        SetAddOption(nextElevateOption, nullptr, false, false);
     }
     SetText(label_ElevateCurrentGold.get(), CFunc::T(WorkshopGold(), true));
     SetText(label_ElevateNeedGold.get(), WorkshopNeedText(gold, WorkshopGold() < gold));
     RebuildList();
-    Show(btn_Elevate.get(), false);
-    Show(btn_Elevate_Dis.get(), true);
+    SetElevateButtonState();
 }
 
-std::vector<UIEquipment::EquipPtr> UIEquipment::ElevateCandidates() const {
-    std::vector<EquipPtr> out;
+// Filled into the list the caller sorts.
+void UIEquipment::SetElevateTotalItem(const EquipPtr& equipItem) {
+    compareItems.clear();
     const qoTables* t = RPro::LT();
-    const auto sel = WorkshopRow(selectElevateItem);
-    if (!t || !sel) return out;
+    const auto sel = WorkshopRow(equipItem);
+    if (!t || !sel) return;
     for (const auto& i : WorkshopList(t->InventoryItems)) {
-        if (i->ID == selectElevateItem->ID || (selectElevateMaterialItem && i->ID == selectElevateMaterialItem->ID)) continue;
+        if (i->ID == equipItem->ID || (selectElevateMaterialItem && i->ID == selectElevateMaterialItem->ID)) continue;
         const auto r = WorkshopRow(i);
-        if (!r || i->grade != selectElevateItem->grade) continue;
+        if (!r || i->grade != equipItem->grade) continue;
         if (r->Type == sel->Type && r->Rarity == sel->Rarity && r->UnitCondition == sel->UnitCondition &&
             r->JobType == sel->JobType)
-            out.push_back(i);
+            compareItems.push_back(i);
     }
-    std::sort(out.begin(), out.end(), &UIEquipment::Compare);
-    return out;
+}
+
+void UIEquipment::SetElevateButtonState() {
+    const bool on = _isEquipEnable && selectElevateItem && selectElevateMaterialItem && !isMax;
+    Show(btn_Elevate.get(), on);
+    Show(btn_Elevate_Dis.get(), !on);
 }
 
 void UIEquipment::OnClick_Elevate() {
@@ -1070,7 +1144,7 @@ void UIEquipment::AddBreakItem(const EquipPtr& item) {
     breakEquipIdList.push_back(item);
     GameObject* slot = breakSlots[breakEquipIdList.size() - 1].get();
     if (!slot) return;
-    PlaceIcon(slot, item, false);
+    PlaceIcon(slot, item, false, &UIEquipment::OnClick_RemoveBreakItem);
     Show(slot, true);
 }
 
@@ -1084,13 +1158,6 @@ void UIEquipment::RemoveBreakItem(const EquipPtr& item) {
     for (const auto& k : keep) AddBreakItem(k);
     UpdateBreakItemPriceAndBtn();
     if (was && InSubTab(*item, subToggleType)) RebuildList();
-}
-
-void UIEquipment::OnClick_RemoveBreakSlot(GameObject* pressed) {
-    if (presenting || !pressed || !pressed->transform()->parent()) return;
-    GameObject* slot = pressed->transform()->parent()->gameObject();
-    for (size_t i = 0; i < breakSlots.size() && i < breakEquipIdList.size(); ++i)
-        if (breakSlots[i].get() == slot) return RemoveBreakItem(breakEquipIdList[i]);
 }
 
 void UIEquipment::UpdateBreakItemPriceAndBtn() {
@@ -1210,14 +1277,14 @@ void UIEquipment::InitSmeltUI(EquipPtr selectItem, bool changeSubToggle) {
     const auto row = WorkshopRow(selectItem);
     if (selectItem && row) {
         selectSmeltItem = selectItem;
-        PlaceIcon(tr_SmeltItem_Pos.get(), selectItem, false);
-        SetOptionLines(prevSmeltOption, selectItem, false, false);
-        SetOptionLines(nextSmeltOption, selectItem, false, true);
+        PlaceIcon(tr_SmeltItem_Pos.get(), selectItem, false, &UIEquipment::OnClick_SmeltItemRemove);
+        SetAddOption(prevSmeltOption, selectItem, false, false);
+        SetAddOption(nextSmeltOption, selectItem, false, true);
         need = EquipmentDataBase::I().GetElevateNeedRandomOptionGem(row->Type, row->Rarity, selectItem->grade);
         _isEquipEnable = WorkshopGem() >= need;
     } else {
-        SetOptionLines(prevSmeltOption, nullptr, false, false);
-        SetOptionLines(nextSmeltOption, nullptr, false, false);
+        SetAddOption(prevSmeltOption, nullptr, false, false);
+        SetAddOption(nextSmeltOption, nullptr, false, false);
     }
     SetText(label_SmeltNeedGem.get(), WorkshopNeedText(need, WorkshopGem() < need));
     SetText(label_SmeltCurrentGem.get(), CFunc::T(WorkshopGem(), true));
@@ -1265,7 +1332,7 @@ void UIEquipment::InitComposeUI(EquipPtr selectItem, bool changeSubToggle) {
     const auto row = WorkshopRow(selectItem);
     if (selectItem && row) {
         selectComposeItem = selectItem;
-        PlaceIcon(tr_ComposeItem_Pos.get(), selectItem, false);
+        PlaceIcon(tr_ComposeItem_Pos.get(), selectItem, false, &UIEquipment::OnClick_ComposeItemRemove);
         if (const auto c = EquipmentDataBase::I().GetEquipmentComposeData(row->OriginalID)) {
             needComposeGold = c->resultGold;
             needComposeCost = c->resultCost;
@@ -1294,11 +1361,35 @@ void UIEquipment::SetComposeNeedMat() {
     Show(btn_Compose.get(), can);
     Show(btn_ComposeDis.get(), !can);
     Show(obj_ComposeMatLock.get(), !selectComposeItem);
+    SetComposeMaterialScrollView();
+}
+
+void UIEquipment::SetComposeMaterialScrollView() {
     GameObject* grid = grid_ComposeMaterial.get();
     WorkshopClear(grid);
-    for (size_t i = 0; grid && i < composeEquipList.size(); ++i) PlaceIcon(grid, composeEquipList[i], false);
+    for (size_t i = 0; grid && i < composeEquipList.size(); ++i)
+        PlaceIcon(grid, composeEquipList[i], false, &UIEquipment::OnClick_ComposeMaterialRemove);
     if (grid)
         if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+}
+
+// Filled into the list the caller sorts.
+void UIEquipment::SetComposeTotalItem() {
+    compareItems.clear();
+    const qoTables* t = RPro::LT();
+    if (!t) return;
+    const auto target = WorkshopRow(selectComposeItem);
+    for (const auto& i : WorkshopList(t->InventoryItems)) {
+        const auto r = WorkshopRow(i);
+        if (!r || !IsComposeItem(i->EquipmentID)) continue;
+        if (selectComposeItem) {
+            if (target && i != selectComposeItem && r->Type == target->Type && r->Rarity == target->Rarity &&
+                std::find(composeEquipList.begin(), composeEquipList.end(), i) == composeEquipList.end())
+                compareItems.push_back(i);
+        } else if (InSubTab(*i, subToggleType) && (r->Rarity == EUtil::Rarity::Rare || r->Rarity == EUtil::Rarity::Hero)) {
+            compareItems.push_back(i);
+        }
+    }
 }
 
 void UIEquipment::SetComposeRegisterBtnState() {

@@ -116,6 +116,13 @@ public:
 
     void Initialize(ToggleUIType toggleType, EquipPtr selectItem);
     void OnClick_MainToggle(engine::GameObject* clicked);
+    // The tab or sub-tab whose toggle is the object (the first one when none is).
+    ToggleUIType GetToggleUITypeFromObj(const engine::GameObject* obj) const;
+    SubSelectType GetSubToggleUITypeFromObj(const engine::GameObject* obj) const;
+    // The tutorial's reach into the screen: the first material row, its click, a tab's toggle.
+    engine::GameObject* GetFirstUIListItemTr() const;
+    void GetFirstUIListItemClick();
+    engine::GameObject* GetToggleButtonTransfom(ToggleUIType type) const;
     void OnClick_MainToggleFromToggleType(ToggleUIType next);
     void OnClick_SubToggle(engine::GameObject* clicked);
     void MaterialClickEvent(const EquipPtr& item);
@@ -130,8 +137,17 @@ public:
     void OnClick_Reinforce();
     void OnClick_ReinforceDis();
     void ReinforeceEffectNext(EquipPtr recvItem, int32_t successType);
+    // The remove buttons of the icons in the tab slots, each with the pressed icon.
+    void OnClick_ReinforceItemRemove(UIListItem_Item* pressed);
     void InitElevateUI(EquipPtr selectItem, bool changeSubToggle);
-    std::vector<EquipPtr> ElevateCandidates() const;
+    // The Elevate list: with an item, the unworn items it can take as material.
+    void SetElevateTotalItem(const EquipPtr& equipItem);
+    void SetElevateButtonState();
+    void SetAddOption(std::array<ElevateOption, kEquipMaxElevate>& options, const EquipPtr& selectItem, bool isNextGrade,
+                      bool isRandomStr);
+    static std::string GetElevateInfoStr(const EquipPtr& _data, int32_t optionGroupId, int32_t optionIndex);
+    void OnClick_ElevateItemRemove(UIListItem_Item* pressed);
+    void OnClick_ElevateMaterialRemove(UIListItem_Item* pressed);
     void OnClick_Elevate();
     void OnClick_ElevateDis();
     // The chances of the options the selected item can roll (a toast without an item).
@@ -141,7 +157,7 @@ public:
     void InitBreakUI(EquipPtr selectItem, bool changeSubToggle);
     void AddBreakItem(const EquipPtr& item);
     void RemoveBreakItem(const EquipPtr& item);
-    void OnClick_RemoveBreakSlot(engine::GameObject* pressed);
+    void OnClick_RemoveBreakItem(UIListItem_Item* pressed);
     void UpdateBreakItemPriceAndBtn();
     void OnClick_NormalAllBreak();
     // The quick fill's kinds (weapons, armour, accessories), saved per player; weapons and armour
@@ -162,9 +178,15 @@ public:
     void OnClick_SmeltDis();
     void OnClick_SmeltProbability() { OpenOptionProbability(selectSmeltItem); }
     void SmeltEffectNext(EquipPtr recvItem);
+    void OnClick_SmeltItemRemove(UIListItem_Item* pressed);
     void InitComposeUI(EquipPtr selectItem, bool changeSubToggle);
     static bool IsComposeItem(int32_t equipmentId);
     void SetComposeNeedMat();
+    // The Compose list: with a target, the unworn items that can feed it.
+    void SetComposeTotalItem();
+    void SetComposeMaterialScrollView();
+    void OnClick_ComposeItemRemove(UIListItem_Item* pressed);
+    void OnClick_ComposeMaterialRemove(UIListItem_Item* pressed);
     void SetComposeRegisterBtnState();
     void OnClick_ComposeRegisterAll();
     void OnClick_ComposeRegisterAllDis();
@@ -189,9 +211,9 @@ private:
     void FillList();
     void SetEmptyLabel();
     void ShowPanels();
-    UIListItem_Item* PlaceIcon(engine::GameObject* slot, const EquipPtr& item, bool grey);
-    void SetOptionLines(std::array<ElevateOption, kEquipMaxElevate>& lines, const EquipPtr& item, bool isNextGrade,
-                        bool isRandomStr);
+    using RemoveHandler = void (UIEquipment::*)(UIListItem_Item*);
+    // An icon with no click of its own; with a handler its remove button shows and calls it.
+    UIListItem_Item* PlaceIcon(engine::GameObject* slot, const EquipPtr& item, bool grey, RemoveHandler remove = nullptr);
     void StartPresentation(engine::Routine routine);
     void FollowSubTab(const EquipPtr& item, bool changeSubToggle);
     void ClearBreakSlots();

@@ -237,6 +237,7 @@ void InventoryBuildPopup(GameObject& root) {
     list->ItemSize = engine::Vector2(kInventoryCellW, kInventoryCellH);
     list->SetGroupSize(kInventoryColumns);
     p->scrollView_Inventory = list;
+    p->tr_TwoItems = Build::Child(grid->gameObject(), "tr_TwoItems");
     p->obj_EmptyItemTxt = LobbyUi::Hidden(Build::Label(root, "obj_EmptyItemTxt", qoLocalization::Get("Txt_Inventory_Empty"))->gameObject());
     p->obj_UnBreakBtns = Build::At(Build::Child(&root, "obj_UnBreakBtns"), {0, -300, 0});
     Build::At(Build::Button(p->obj_UnBreakBtns.get(), "btn_BreakMode", "Break", p, &UIInventory_Popup_Pax::OnClick_BreakMode), {-100, 0, 0});
@@ -358,13 +359,8 @@ namespace {
 [[maybe_unused]] const bool kInventoryTutorialTargets = [] {
     Tutorial::TutorialFunc::RegisterTarget(Tutorial::AlarmPosition::UIInveotory_InventoryItem, [](int32_t rowId) -> GameObject* {
         UIInventory_Popup_Pax* p = UIInventory_Popup_Pax::GetActive() ? UIInventory_Popup_Pax::GetInst() : nullptr;
-        if (!p) return nullptr;
-        for (size_t i = 0; i < p->items.size(); ++i) {
-            const auto& item = p->items[i].Item;
-            UIListItem_Item* row = item && item->IsEquip() && item->EquipmentItem->EquipmentID == rowId ? p->RowOf(i) : nullptr;
-            if (row) return row->enterBtn ? row->enterBtn->gameObject() : nullptr;
-        }
-        return nullptr;
+        UIListItem_Item* row = p ? p->GetUIListItem(rowId, 0) : nullptr;
+        return row && row->enterBtn ? row->enterBtn->gameObject() : nullptr;
     });
     // The inventory's first row of an item (not a piece of equipment) of an item id.
     Tutorial::TutorialFunc::RegisterTarget(Tutorial::AlarmPosition::UIInventory_InventoryItem2, [](int32_t itemId) -> GameObject* {
@@ -525,6 +521,42 @@ UIListItem_Item* UIInventory_Popup_Pax::RowOf(size_t index) const {
         if (row && row->Index >= 0 && static_cast<size_t>(row->Index) == index && row->gameObject()->activeSelf())
             return row->gameObject()->GetComponentInChildren<UIListItem_Item>(true);
     return nullptr;
+}
+
+UIListItem_Item* UIInventory_Popup_Pax::GetUIListItem(int32_t itemID, int32_t index) const {
+    int32_t seen = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto& item = items[i].Item;
+        if (!item || !item->IsEquip() || !item->EquipmentItem || item->EquipmentItem->EquipmentID != itemID) continue;
+        UIListItem_Item* row = RowOf(i);
+        if (row && seen++ == index) return row;
+    }
+    return nullptr;
+}
+
+UIListItem_Item* UIInventory_Popup_Pax::GetUIListItem(const ItemPtr& info) const {
+    for (size_t i = 0; info && i < items.size(); ++i)
+        if (items[i].Item == info) return RowOf(i);
+    return nullptr;
+}
+
+const UIInventory_Popup_Pax::InventoryToggleInfo* UIInventory_Popup_Pax::GetUIListItemInfo(const EquipPtr& equip) const {
+    for (const auto& entry : items)
+        if (equip && entry.Item && entry.Item->EquipmentItem == equip) return &entry;
+    return nullptr;
+}
+
+GameObject* UIInventory_Popup_Pax::GetTwoItemsTR(int32_t equipId) {
+    GameObject* marker = tr_TwoItems.get();
+    if (marker && !twoItemsPlaced) {
+        UIListItem_Item* first = GetUIListItem(equipId, 0);
+        UIListItem_Item* second = GetUIListItem(equipId, 1);
+        if (first && second) {
+            twoItemsPlaced = true;
+            marker->transform()->set_position((first->transform()->position() + second->transform()->position()) * 0.5f);
+        }
+    }
+    return marker;
 }
 
 std::optional<size_t> UIInventory_Popup_Pax::EntryOfRow(GameObject* row) const {
@@ -969,28 +1001,48 @@ void UIItemUsePopup::Initialize(ItemPtr data, int32_t maxCount) {
         Show(btn_use.get(), true);
         Show(btn_use_Dis.get(), false);
     }
-    ChangeSlider();
+    SliderMoved();
 }
 
-void UIItemUsePopup::ChangeSlider() {
-    Slider& s = CurrentSlider();
-    engine::ui::UILabel* label = IsTimeBox() ? label_SliderCount_type2.get() : label_SliderCount_type1.get();
+namespace {
+
+void BoxSliderText(engine::ui::UILabel* label, const UIItemUsePopup::Slider& s) {
     const std::string text = base::CsFormat::Format("{0} / {1}", s.selectCount, s.maxCount);
     if (label && label->text() != text) SetText(label, text);
-    if (!IsTimeBox()) return;
-    for (auto& r : useRewardList) SetText(r.uCnt.get(), CFunc::T(r.totalCnt * s.selectCount, true));
+}
+
+}  // namespace
+
+void UIItemUsePopup::ChangeSlider() {
+    BoxSliderText(label_SliderCount_type1.get(), slider_type1);
+}
+
+void UIItemUsePopup::ChangeSlider2() {
+    BoxSliderText(label_SliderCount_type2.get(), slider_type2);
+    SetTimeBoxRewardCount();
+}
+
+void UIItemUsePopup::SetTimeBoxRewardCount() {
+    for (auto& r : useRewardList) SetText(r.uCnt.get(), CFunc::T(r.totalCnt * slider_type2.selectCount, true));
+}
+
+void UIItemUsePopup::SliderMoved() {
+    if (IsTimeBox())
+        ChangeSlider2();
+    else
+        ChangeSlider();
 }
 
 void UIItemUsePopup::OnClick_Plus() {
     Slider& s = CurrentSlider();
     if (s.selectCount < s.maxCount) ++s.selectCount;
-    ChangeSlider();
+    SliderMoved();
 }
 
 void UIItemUsePopup::OnClick_Minus() {
     Slider& s = CurrentSlider();
     if (s.selectCount > s.minCount) --s.selectCount;
-    ChangeSlider();
+    SliderMoved();
 }
 
 void UIItemUsePopup::OnClick_Use() {

@@ -107,6 +107,15 @@ public:
     UIListItem_Item* RowOf(size_t index) const;
     // The entry a list row shows.
     std::optional<size_t> EntryOfRow(engine::GameObject* row) const;
+    // The tutorial's reach into the list: the index-th shown row (from 0) of an equipment row id,
+    // the shown row of an entry, the entry of an equipment record, and a marker between the first
+    // two shown rows of an equipment row id (placed on the first call only).
+    UIListItem_Item* GetUIListItem(int32_t itemID, int32_t index) const;
+    UIListItem_Item* GetUIListItem(const ItemPtr& info) const;
+    const InventoryToggleInfo* GetUIListItemInfo(const EquipPtr& equip) const;
+    engine::GameObject* GetTwoItemsTR(int32_t equipId);
+    engine::Ref<engine::GameObject> tr_TwoItems;
+    bool twoItemsPlaced = false;
     void OnItemUpdate(UIScrollView3Item* row);
 
     void OnStartAfter() override;
@@ -202,7 +211,11 @@ public:
     void Initialize(ItemPtr data, int32_t maxCount);
     bool IsTimeBox() const;
     Slider& CurrentSlider() { return IsTimeBox() ? slider_type2 : slider_type1; }
+    // The plain box's and the time box's count labels; the time box recounts its rewards.
     void ChangeSlider();
+    void ChangeSlider2();
+    void SetTimeBoxRewardCount();
+    void SliderMoved();
     void OnClick_Plus();
     void OnClick_Minus();
     void OnClick_Use();

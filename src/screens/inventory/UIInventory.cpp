@@ -178,9 +178,20 @@ void UIInventory::OnStartAfter() {
 }
 
 void UIInventory::OnDisableAfter() {
-    Sorts.clear();
+    OnRest();
     SellListItems.clear();
     AddSlotItems.clear();
+}
+
+void UIInventory::OnRest() {
+    if (UIScrollView3* list = pView_Inven.get())
+        for (const auto& cell : list->items) {
+            if (!cell) continue;
+            for (UIListItem_Item* row : cell->gameObject()->GetComponentsInChildren<UIListItem_Item>(true))
+                for (engine::ui::UITexture* tex : {row->texture_Icon, row->tex_IconSkillCh})
+                    if (tex) tex->mainTexture = nullptr;
+        }
+    Sorts.clear();
 }
 
 void UIInventory::Initialize() {
@@ -189,6 +200,7 @@ void UIInventory::Initialize() {
     AddSlotItems.clear();
     Show(buySlot.get(), true);
     SetSortList();
+    SetInventoryType();
     SetSellPrice();
     // The lose guide's equipment destination is spent once the inventory shows.
     if (CFunc::HandOver.LosePopupType == EUtil::LosePopupType::Equipment) CFunc::HandOver.LosePopupType = EUtil::LosePopupType::None;
@@ -256,9 +268,14 @@ void UIInventory::SetSortList() {
         inventoryCount = std::min(inventoryCount + static_cast<int32_t>(t->TempInventorytItems->size()), owned + 2);
     SetText(label_itemCount.get(), base::CsFormat::Format("{0}/{1}", inventoryCount, owned));
     Show(mode_Full.get(), static_cast<int32_t>(Sorts.size()) >= owned);
+    SetInventoryType();
+    SetInventoryItems();
+}
+
+void UIInventory::SetInventoryType() {
     Show(mode_Sell.get(), isSellMode);
     Show(mode_Default.get(), !isSellMode);
-    SetInventoryItems();
+    SetSellButton(!SellListItems.empty());
 }
 
 void UIInventory::SetInventoryItems() {
@@ -357,36 +374,31 @@ const PeriodItemInven* UIInventory::GetItemInfo(int32_t itemId) const {
     return nullptr;
 }
 
-namespace {
-
-engine::Routine LegacySlotEffect(engine::Ref<UIInventory> self) {
-    co_await engine::WaitForSeconds{0.5f};
-    UIInventory* p = self.get();
-    if (!p) co_return;
-    const auto rows = p->AddSlotItems;
-    for (const auto& cell : rows) {
-        if (UIScrollView3Item* c = cell.get()) {
+// The routines run on this screen and stop with it.
+engine::Routine UIInventory::AddSlotEffect(int32_t index) {
+    if (index >= 0 && static_cast<size_t>(index) < AddSlotItems.size())
+        if (UIScrollView3Item* c = AddSlotItems[static_cast<size_t>(index)].get())
             if (GameObject* fx = ResourceLoader::LoadInst("ui", "fx_Addslot_001")) {
                 fx->transform()->SetParent(c->transform(), false);
                 fx->transform()->set_localPosition({0, 0, 0});
             }
-        }
-        co_await engine::WaitForSeconds{0.1f};
-    }
-    if ((p = self.get()) == nullptr) co_return;
-    p->AddSlotIndexs.clear();
-    p->AddSlotItems.clear();
-    p->slotEffectRunning = false;
-    // The new slots look like the other empty ones once their effect has played.
-    if (UIScrollView3* list = p->pView_Inven.get()) list->UpdateItems();
+    co_await engine::WaitForSeconds{0.1f};
 }
 
-}  // namespace
+engine::Routine UIInventory::OnSlotEffect() {
+    co_await engine::WaitForSeconds{0.5f};
+    for (size_t i = 0; i < AddSlotItems.size(); ++i) co_await AddSlotEffect(static_cast<int32_t>(i));
+    AddSlotIndexs.clear();
+    AddSlotItems.clear();
+    slotEffectRunning = false;
+    // The new slots look like the other empty ones once their effect has played.
+    if (UIScrollView3* list = pView_Inven.get()) list->UpdateItems();
+}
 
 void UIInventory::OnFinishedScroll() {
     if (slotEffectRunning) return;
     slotEffectRunning = true;
-    StartCoroutine(LegacySlotEffect(engine::Ref<UIInventory>(this)));
+    StartCoroutine(OnSlotEffect());
 }
 
 void UIInventory::SetSellPrice() {

@@ -105,6 +105,10 @@ public:
     void InitToggle();
     void SetSortList();
     void SetSellPrice();
+    // The mode groups: sell or default, the sell button live while a row is picked.
+    void SetInventoryType();
+    // Lets go of the rows' icon textures and of the listed items.
+    void OnRest();
     void EquipType_OnClick(engine::GameObject* btn);
     // A group-1 toggle: "all" clears the others, another clears "all"; none left brings "all" back.
     void Sort01_OnClick(int32_t position);
@@ -132,6 +136,9 @@ public:
     void OnRowUpdate(UIScrollView3Item* cell);
     // The new slots' effect, row after row; the lists clear when it ends.
     void OnFinishedScroll();
+    engine::Routine OnSlotEffect();
+    // One new slot's effect under its row, then a short pause before the next.
+    engine::Routine AddSlotEffect(int32_t index);
 
     void SetSellButton(bool enabled);
 

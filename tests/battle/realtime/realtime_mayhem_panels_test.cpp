@@ -93,10 +93,10 @@ TEST_F(RtMayhemPanelsTest, PastTheLastWaveTheSidesMarkersGoAndItsToggleIsStored)
     sides->SetMayhemSpwanProgress(true, 0.25f, 7.9f);
     EXPECT_FLOAT_EQ(sides->obj_ProgressBarMy[0]->value(), 0.25f);
     EXPECT_EQ(sides->obj_ProgressLabelMy[0]->text(), "7");
-    for (int32_t i = 0; i < UIMayhemSides_RT::kWaveMarkers; ++i) sides->SetMayhemSpwanFocus(true);
+    for (int32_t i = 0; i < UIMayhemSides_RT::kWaveMarkers; ++i) sides->SetMayhemSpwanFocusMy();
     EXPECT_EQ(sides->pIndexMy, UIMayhemSides_RT::kWaveMarkers);
     sides->SetMayhemSpwanProgress(true, 0.5f, 3);  // past the last marker: nothing
-    sides->SetMayhemSpwanFocus(true);
+    sides->SetMayhemSpwanFocusMy();
     for (const auto& m : sides->obj_ProgressMy) EXPECT_FALSE(m->activeSelf());
     for (const auto& b : sides->obj_ProgressBarMy) EXPECT_FALSE(b->gameObject()->activeSelf());
     // The enemy side is untouched; the toggle keeps its state per user.

@@ -689,9 +689,69 @@ TEST(RealTimeOrders, AKnockBackSlidesAndEndsAndAChargeKnocksItsTargetBack) {
     for (int i = 0; i < 30 && !go->MoveEnd; ++i) rig.battle.Update(0.1f);
     EXPECT_TRUE(go->MoveEnd);
     // The enemy is updated after the charger in the same frame: its knock-back may already run.
-    EXPECT_TRUE(e->HasOrder(OrderType::HitBack) || e->state == CharState::HitBack);
+    EXPECT_TRUE(e->IsContainOrder(OrderType::HitBack) || e->state == CharState::HitBack);
     rig.Run(3.0f, 0.1f);
     EXPECT_NEAR(Length(e->pos - enemyStart), 2.0f, 0.05f);
+}
+
+TEST(RealTimeOrders, ClearingThePreOrdersDropsOnlyTheSkillAndSkillGroupOrders) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    rig.Start();
+    CBody* u = rig.mine(0);
+    u->orders.clear();
+    u->orders.push_back(RtOrder{OrderType::Skill});
+    u->orders.push_back(RtOrder{OrderType::HitBack});
+    u->orders.push_back(RtOrder{OrderType::SkillGroup});
+    u->orders.push_back(RtOrder{OrderType::Move});
+    u->ClearPreOrder();
+    ASSERT_EQ(u->orders.size(), 2u);
+    EXPECT_EQ(u->orders[0].type, OrderType::HitBack);
+    EXPECT_EQ(u->orders[1].type, OrderType::Move);
+    EXPECT_TRUE(u->IsContainOrder(OrderType::HitBack));
+    EXPECT_FALSE(u->IsContainOrder(OrderType::Skill));
+}
+
+// The roster's queries and the target-type checks, relative to the select unit's side.
+TEST(RealTimeTargets, TheRosterQueriesAndTheTargetTypeChecksFollowTheSelectUnitsSide) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 2, 2));
+    rig.Start();
+    FreeBattleCharManager& r = rig.battle.FCharMgr;
+    CBody *a = rig.mine(0), *b = rig.mine(1), *e = rig.theirs(0), *f = rig.theirs(1);
+    EXPECT_EQ(r.GetTotalEnterUnit(), (std::vector<CBody*>{a, b, e, f}));
+    EXPECT_EQ(r.GetOtherUnit(1), f);
+    EXPECT_EQ(r.GetOtherUnit(2), nullptr);
+    EXPECT_EQ(r.GetOtherUnit(-1), nullptr);
+    EXPECT_EQ(r.GetAliveCBody(true), a);
+    a->stat.current_->HP = 0;
+    EXPECT_EQ(r.GetAliveCBody(true), b);
+    std::vector<CBody*> near{a};
+    EXPECT_EQ(r.FindUnits(false, *b, 1000, near), 2);
+    EXPECT_EQ(near, (std::vector<CBody*>{f, e}));  // walked from the team's end
+    EXPECT_EQ(r.FindUnits(true, *b, 1000, near), 1);  // the dead one is left out
+    EXPECT_EQ(r.FindUnits(false, *b, 0.0f, near), 0);
+
+    FreeBattleSkillManager& s = rig.battle.FSkillMgr;
+    struct Case {
+        int32_t type;
+        const CBody* check;
+        const CBody* select;
+        bool enemy, team, self;
+    };
+    const Case cases[] = {
+        {1, e, b, true, false, false},   // enemy bit: the other side of the select unit
+        {1, b, e, true, false, false},   // the sides follow the select unit, not the firer
+        {2, b, b, false, false, false},  // the select unit is no team-mate of itself
+        {2, a, b, false, false, false},  // a dead team-mate is nobody
+        {8, a, a, false, false, true},   // self holds dead or alive
+        {11, e, b, true, false, false},
+        {3, f, e, false, true, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(s.IsTargetEnemy(c.type, c.check, c.select), c.enemy) << c.type;
+        EXPECT_EQ(s.IsTargetMyTeam(c.type, c.check, c.select), c.team) << c.type;
+        EXPECT_EQ(s.IsTargetSelf(c.type, c.check, c.select), c.self) << c.type;
+        EXPECT_EQ(s.IsTargetBlock(c.type, c.check, c.select), c.enemy || c.team || c.self) << c.type;
+    }
 }
 
 TEST(RealTimeAreaTrigger, AFieldEffectArmsItsBoxCatchesEachEnemyInItOnceCountsItsTicksAndGoes) {

@@ -305,13 +305,13 @@ TEST_F(WorldRaidHudTest, AGimmickIsUsableOnlyWhileThePatternListsItAndUsesRemain
     run.battle->SkipWorldRaidStart();
     UIListItem_EnvGimmick* wall = raid->item_Gimmicks[0].get();
     EXPECT_FALSE(raid->GimmickUsable(0));
-    wall->OnClick_Use();
+    wall->OnClick_Wall();
     EXPECT_FALSE(run.battle->FWorldMgr.wallUp);  // not usable: nothing happens
     const std::vector<int32_t> both{1, 2};
     raid->UpdateGimmick(&both);
     EXPECT_TRUE(raid->GimmickUsable(0));
     EXPECT_TRUE(Shown(wall->active));
-    wall->OnClick_Use();
+    wall->OnClick_Wall();
     EXPECT_TRUE(run.battle->FWorldMgr.wallUp);
     // One use only: grey, and still so when the pattern lists it again.
     EXPECT_FALSE(raid->GimmickUsable(0));

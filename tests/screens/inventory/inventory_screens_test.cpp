@@ -354,6 +354,32 @@ TEST_F(InventoryScreensTest, TheInventoryRecyclesItsRowsAndAPressReadsTheRowsEnt
     EXPECT_EQ(p->breakItems[0], p->items[30].Item);
 }
 
+// The tutorial finds shown rows by equipment row id and marks the middle of the first two once.
+TEST_F(InventoryScreensTest, TheTutorialFindsRowsByEquipmentIdAndMarksTheFirstTwoOnce) {
+    auto a = Item(1, 9001), other = Item(2, 9101), b = Item(3, 9001);
+    Inv* p = Inv::Open(Inv::inventorySortType::All);
+    Frame();
+    ASSERT_TRUE(p);
+    UIListItem_Item* first = p->GetUIListItem(9001, 0);
+    UIListItem_Item* second = p->GetUIListItem(9001, 1);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(p->GetUIListItem(9001, 2));
+    EXPECT_FALSE(p->GetUIListItem(9999, 0));
+    ASSERT_TRUE(p->GetUIListItemInfo(other));
+    EXPECT_EQ(p->GetUIListItemInfo(other)->Item->EquipmentItem, other);
+    EXPECT_FALSE(p->GetUIListItemInfo(nullptr));
+    EXPECT_EQ(p->GetUIListItem(p->GetUIListItemInfo(a)->Item), first);
+    engine::GameObject* marker = p->GetTwoItemsTR(9001);
+    ASSERT_TRUE(marker);
+    const auto mid = (first->transform()->position() + second->transform()->position()) * 0.5f;
+    EXPECT_NEAR(marker->transform()->position().x, mid.x, 0.01f);
+    EXPECT_NEAR(marker->transform()->position().y, mid.y, 0.01f);
+    EXPECT_EQ(p->GetTwoItemsTR(9101), marker);  // placed once: later calls leave it
+    EXPECT_NEAR(marker->transform()->position().x, mid.x, 0.01f);
+    (void)b;
+}
+
 TEST_F(InventoryScreensTest, TheExtensionOpensBelowTheCapAndTheReplyGrowsTheCounter) {
     Inv* p = Inv::Open(Inv::inventorySortType::All);
     Frame();
@@ -867,6 +893,83 @@ TEST_F(InventoryScreensTest, BreakSlotsFillInOrderRefuseAFourthAndCloseUpOnRemov
     EXPECT_TRUE(w->breakSlots[1]->activeSelf());
     EXPECT_FALSE(w->breakSlots[2]->activeSelf());
     EXPECT_EQ(w->label_BreakGetEquipStone->text(), "10");
+}
+
+// Each icon placed in a tab's slot carries its own remove button; pressing it takes that item out
+// of the tab, and no removal happens while a presentation runs.
+TEST_F(InventoryScreensTest, TheSlotIconsRemoveButtonsTakeTheirItemOutOfTheTab) {
+    auto icon = [](engine::GameObject* slot) -> UIListItem_Item* {
+        return slot ? slot->GetComponentInChildren<UIListItem_Item>(true) : nullptr;
+    };
+    // The press may destroy the icon it lands on: only its landing is checked.
+    auto pressRemove = [](UIListItem_Item* i) {
+        if (!i || !i->btn_Remove || !i->btn_Remove->gameObject()->activeInHierarchy()) return false;
+        engine::GameObject* b = i->btn_Remove->gameObject();
+        const bool lands = engine::ui::UICamera::HitTest(engine::ui::UIDriver::ScreenPointOf(b)) == b;
+        engine::ui::UIDriver::Click(b);
+        return lands;
+    };
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 1000, 0);
+    {  // reinforce target
+        auto target = Item(1, 9001);
+        UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Reinforce, target);
+        ASSERT_TRUE(w && w->selectReinforceItem);
+        w->presenting = true;
+        ASSERT_TRUE(pressRemove(icon(w->tr_ReinforceItem_Pos.get())));
+        EXPECT_EQ(w->selectReinforceItem, target);
+        w->presenting = false;
+        ASSERT_TRUE(pressRemove(icon(w->tr_ReinforceItem_Pos.get())));
+        EXPECT_FALSE(w->selectReinforceItem);
+        EXPECT_FALSE(icon(w->tr_ReinforceItem_Pos.get()));
+        UIEquipment::SetActive(false);
+    }
+    t->InventoryItems->clear();
+    {  // elevate material, then the item itself
+        auto target = Item(2, 9101, 1), same = Item(3, 9101, 1);
+        UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Elevate, target);
+        ASSERT_TRUE(w);
+        EXPECT_FALSE(icon(w->tr_ElevateMaterialItem_Pos.get())->btn_Remove->gameObject()->activeSelf());  // placeholder
+        w->MaterialClickEvent(same);
+        EXPECT_TRUE(w->btn_Elevate->activeSelf());
+        ASSERT_TRUE(pressRemove(icon(w->tr_ElevateMaterialItem_Pos.get())));
+        EXPECT_FALSE(w->selectElevateMaterialItem);
+        EXPECT_EQ(w->compareItems, (std::vector<UIEquipment::EquipPtr>{same}));
+        EXPECT_FALSE(w->btn_Elevate->activeSelf());
+        EXPECT_TRUE(w->btn_Elevate_Dis->activeSelf());
+        EXPECT_FALSE(icon(w->tr_ElevateMaterialItem_Pos.get())->btn_Remove->gameObject()->activeSelf());
+        ASSERT_TRUE(pressRemove(icon(w->tr_ElevateItem_Pos.get())));
+        EXPECT_FALSE(w->selectElevateItem);
+        UIEquipment::SetActive(false);
+    }
+    t->InventoryItems->clear();
+    {  // compose material, then the target
+        auto target = Item(4, 7201);
+        Item(5, 7201);
+        UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Compose, target);
+        ASSERT_TRUE(w);
+        w->MaterialClickEvent(w->compareItems.front());
+        ASSERT_EQ(w->composeEquipList.size(), 1u);
+        EXPECT_EQ(w->totalMatNeedCost, 8);
+        ASSERT_TRUE(pressRemove(icon(w->grid_ComposeMaterial.get())));
+        EXPECT_TRUE(w->composeEquipList.empty());
+        EXPECT_EQ(w->totalMatNeedCost, 4);
+        EXPECT_EQ(w->compareItems.size(), 1u);
+        ASSERT_TRUE(pressRemove(icon(w->tr_ComposeItem_Pos.get())));
+        EXPECT_FALSE(w->selectComposeItem);
+        UIEquipment::SetActive(false);
+    }
+    t->InventoryItems->clear();
+    {  // a break slot closes up
+        auto a = Item(6, 9001), b = Item(7, 9001);
+        UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Break, nullptr);
+        ASSERT_TRUE(w);
+        w->MaterialClickEvent(a);
+        w->MaterialClickEvent(b);
+        ASSERT_TRUE(pressRemove(icon(w->breakSlots[0].get())));
+        EXPECT_EQ(w->breakEquipIdList, (std::vector<UIEquipment::EquipPtr>{b}));
+        EXPECT_EQ(icon(w->breakSlots[0].get())->equipItem, b);
+        EXPECT_FALSE(w->breakSlots[1]->activeSelf());
+    }
 }
 
 TEST_F(InventoryScreensTest, TheQuickFillTakesPlainItemsOfTheSavedKindsOnly) {

@@ -57,15 +57,33 @@ void RtZoomCamera::SetTarget(const void* t) {
 }
 
 void RtZoomCamera::Step(float dt) {
-    if (target) {
-        size = RtSmoothDamp(size, origin.size - targetZoomSize * static_cast<float>(nCnt), zoomSpeed_, smoothTime, dt);
-        return;
-    }
-    pos.x = RtSmoothDamp(pos.x, origin.pos.x, velocity_.x, smoothTimeReturn, dt);
-    pos.y = RtSmoothDamp(pos.y, origin.pos.y, velocity_.y, smoothTimeReturn, dt);
-    pos.z = RtSmoothDamp(pos.z, origin.pos.z, velocity_.z, smoothTimeReturn, dt);
+    if (target) return ZoomTarget(dt);
+    MoveOrigin(dt);
+    ZoomOrigin(dt);
+}
+
+// With a target only the zoom moves.
+void RtZoomCamera::ZoomTarget(float dt) {
+    size = RtSmoothDamp(size, origin.size - targetZoomSize * static_cast<float>(nCnt), zoomSpeed_, smoothTime, dt);
+}
+
+void RtZoomCamera::MoveOrigin(float dt) {
+    Damp(origin.pos, smoothTimeReturn, dt);
     rotate = origin.rotate;
+}
+
+void RtZoomCamera::ZoomOrigin(float dt) {
     size = RtSmoothDamp(size, origin.size, zoomSpeed_, smoothTimeReturn, dt);
+}
+
+void RtZoomCamera::MoveTarget(const Vec3& targetPos, float dt) {
+    Damp(Vec3{targetPos.x, targetPos.y + 0.5f, targetPos.z}, smoothTime, dt);
+}
+
+void RtZoomCamera::Damp(const Vec3& dest, float time, float dt) {
+    pos.x = RtSmoothDamp(pos.x, dest.x, velocity_.x, time, dt);
+    pos.y = RtSmoothDamp(pos.y, dest.y, velocity_.y, time, dt);
+    pos.z = RtSmoothDamp(pos.z, dest.z, velocity_.z, time, dt);
 }
 
 float RtTouchCamera::SignedAngle(float a) { return std::fmod(a + 180.0f, 360.0f) - 180.0f; }

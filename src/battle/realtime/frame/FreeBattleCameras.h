@@ -38,6 +38,12 @@ public:
     // Any number of calls zoom by one step only.
     void SetTarget(const void* t);
     void Step(float dt);
+    void ZoomTarget(float dt);
+    // Back to the pose: the place damped, the turn at once; then the zoom.
+    void MoveOrigin(float dt);
+    void ZoomOrigin(float dt);
+    // Towards a point half a unit above the target (the battle does not follow its targets).
+    void MoveTarget(const Vec3& targetPos, float dt);
 
     RtCameraPose origin;
     Vec3 pos, rotate;
@@ -47,6 +53,7 @@ public:
     float smoothTime = 0.5f, smoothTimeReturn = 1.4f, targetZoomSize = 0.5f;
 
 private:
+    void Damp(const Vec3& dest, float time, float dt);
     Vec3 velocity_;
     float zoomSpeed_ = 0;
 };

@@ -57,17 +57,7 @@ void FreeBattleCharManager::CreateTempInit() {
     for (const auto& info : mgr_.descriptor.units) {
         if (!info) continue;
         if (IsMayhem(mgr_)) {
-            const auto& side = info->MyTeam ? MyTeamCharacterList : OtherTeamCharacterList;
-            const int32_t amount = info->MyTeam ? SPAWN_AMOUNT_MAYHEM_UNIT : SPAWN_AMOUNT_MAYHEM_UNIT_ENEMY;
-            CBody* body = CreateCharacter(info);
-            if (!body) continue;
-            if (static_cast<int32_t>(side.size()) >= amount) {
-                body->active = false;
-                CandidateCharacterList.push_back(body);
-                (info->MyTeam ? MyCandidateList : OtherCandidateList).push_back(info);
-            } else {
-                SetCharTeam(body);
-            }
+            CreateCandidateCharacter(info);
         } else if (CBody* body = CreateCharacter(info)) {
             SetCharTeam(body);
         }
@@ -82,6 +72,39 @@ void FreeBattleCharManager::CreateTempInit() {
         mgr_.hud.SetMayhemSpawnProgress(true, 0, SPAWN_TIME_MAYHEM_UNIT);
         mgr_.hud.SetMayhemSpawnProgress(false, 0, SPAWN_TIME_MAYHEM_UNIT_ENEMY);
     }
+}
+
+// A side already at its field amount keeps the unit hidden as a candidate for a later wave.
+CBody* FreeBattleCharManager::CreateCandidateCharacter(const std::shared_ptr<qoDB::FreeBattle_UnitInfo>& info) {
+    const auto& side = info->MyTeam ? MyTeamCharacterList : OtherTeamCharacterList;
+    const int32_t amount = info->MyTeam ? SPAWN_AMOUNT_MAYHEM_UNIT : SPAWN_AMOUNT_MAYHEM_UNIT_ENEMY;
+    CBody* body = CreateCharacter(info);
+    if (!body) return nullptr;
+    if (static_cast<int32_t>(side.size()) >= amount) {
+        body->active = false;
+        CandidateCharacterList.push_back(body);
+        (info->MyTeam ? MyCandidateList : OtherCandidateList).push_back(info);
+    } else {
+        SetCharTeam(body);
+    }
+    return body;
+}
+
+CBody* FreeBattleCharManager::GetCandidateCharacter(int32_t originID) {
+    for (size_t j = CandidateCharacterList.size(); j-- > 0;) {
+        CBody* body = CandidateCharacterList[j];
+        if (body->OriginID() != originID) continue;
+        CandidateCharacterList.erase(CandidateCharacterList.begin() + static_cast<std::ptrdiff_t>(j));
+        return body;
+    }
+    return nullptr;
+}
+
+// The tower tutorial's creation: the units show in their entry effect half a second later.
+void FreeBattleCharManager::CreateTempInitDelayDetail(float totalTime) {
+    CreateTempInit();
+    mgr_.Record("init tutorial time=" + std::to_string(totalTime));
+    mgr_.scheduler.Schedule("CreateTempInitDelay", 0.5, [this] { SetLoadEffect(); }, &mgr_);
 }
 
 void FreeBattleCharManager::SpawnEffectAt(const CBody& body) {
@@ -116,14 +139,7 @@ void FreeBattleCharManager::SpawnWave(bool my) {
     int32_t entered = 0;
     for (size_t k = list.size(); k-- > 0 && entered < amount;) {
         const int32_t origin = list[k]->OriginID;
-        CBody* body = nullptr;
-        for (size_t j = CandidateCharacterList.size(); j-- > 0;) {
-            if (CandidateCharacterList[j]->OriginID() == origin) {
-                body = CandidateCharacterList[j];
-                CandidateCharacterList.erase(CandidateCharacterList.begin() + static_cast<std::ptrdiff_t>(j));
-                break;
-            }
-        }
+        CBody* body = GetCandidateCharacter(origin);
         if (!body) continue;
         SetCharTeam(body);
         SpawnEffectAt(*body);
@@ -199,6 +215,33 @@ std::vector<CBody*> FreeBattleCharManager::GetTotalDieUnit(bool isMy) const {
     for (CBody* u : isMy ? MyTeamCharacterList : OtherTeamCharacterList)
         if (u->IsDie()) out.push_back(u);
     return out;
+}
+
+std::vector<CBody*> FreeBattleCharManager::GetTotalEnterUnit() const {
+    std::vector<CBody*> out = MyTeamCharacterList;
+    out.insert(out.end(), OtherTeamCharacterList.begin(), OtherTeamCharacterList.end());
+    out.insert(out.end(), CandidateCharacterList.begin(), CandidateCharacterList.end());
+    return out;
+}
+
+CBody* FreeBattleCharManager::GetAliveCBody(bool myTeam) const {
+    for (CBody* u : myTeam ? MyTeamCharacterList : OtherTeamCharacterList)
+        if (u && !u->IsDie()) return u;
+    return nullptr;
+}
+
+// An index outside the enemy team gives none.
+CBody* FreeBattleCharManager::GetOtherUnit(int32_t n) const {
+    if (n < 0 || static_cast<size_t>(n) >= OtherTeamCharacterList.size()) return nullptr;
+    return OtherTeamCharacterList[static_cast<size_t>(n)];
+}
+
+int32_t FreeBattleCharManager::FindUnits(bool isMyTeam, const CBody& origin, float dist, std::vector<CBody*>& list) const {
+    list.clear();
+    const auto& team = isMyTeam ? MyTeamCharacterList : OtherTeamCharacterList;
+    for (size_t i = team.size(); i-- > 0;)
+        if (CBody* u = team[i]; u && !u->IsDie() && u->IsPlaneSqrDistance(origin.pos, dist)) list.push_back(u);
+    return static_cast<int32_t>(list.size());
 }
 
 CBody* FreeBattleCharManager::GetCBody(int32_t originID, bool myTeam) const {

@@ -71,17 +71,17 @@ void FreeBattleManager::InitFreeBattle() {
     } else {
         LeftTotalTime = config.battleTime;
     }
-    FCharMgr.CreateTempInit();
+    if (descriptor.towerTutorial)
+        FCharMgr.CreateTempInitDelayDetail(LeftTotalTime);
+    else
+        FCharMgr.CreateTempInit();
     FSkillMgr.TempInit();
     hud.InitializeUnitTimeUI(*this, LeftTotalTime);
 
     if (descriptor.towerTutorial) {
         // The battle waits for the guide; it starts after the third stage.
         hud.SetVisible(false);
-        Record("init tutorial time=" + std::to_string(LeftTotalTime));
         hud.OpenGuide(0);
-        // The units appear in their entry effect half a second after they were made.
-        scheduler.Schedule("CreateTempInitDelay", 0.5, [this] { FCharMgr.SetLoadEffect(); }, this);
         return;
     }
     float delay = 2.5f;

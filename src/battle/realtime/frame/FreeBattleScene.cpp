@@ -356,6 +356,22 @@ FreeBattleSceneRoot* FreeBattleSceneRoot::Current() {
     return CurrentRoot();
 }
 
+}  // namespace FreeBattle
+
+FreeBattle::FreeBattleSkillManager* CFunc::GetFsMgr() {
+    FreeBattle::FreeBattleSceneRoot* root = FreeBattle::FreeBattleSceneRoot::Current();
+    FreeBattle::FreeBattleManager* b = root ? root->Battle() : nullptr;
+    return b ? &b->FSkillMgr : nullptr;
+}
+
+FreeBattle::RtEffects* CFunc::GetFeMgr() {
+    FreeBattle::FreeBattleSceneRoot* root = FreeBattle::FreeBattleSceneRoot::Current();
+    FreeBattle::FreeBattleManager* b = root ? root->Battle() : nullptr;
+    return b ? b->FEffectMgr : nullptr;
+}
+
+namespace FreeBattle {
+
 int32_t FreeBattleSceneRoot::SentBattles() {
     return SentCount();
 }

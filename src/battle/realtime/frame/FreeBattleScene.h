@@ -125,3 +125,10 @@ void RegisterFreeBattleScene();
 void RegisterFreeBattleShell();
 
 }  // namespace FreeBattle
+
+// The running real-time battle's skill manager and effect container; none outside one.
+namespace CFunc {
+FreeBattle::FreeBattleSkillManager* GetFsMgr();
+FreeBattle::RtEffects* GetFeMgr();
+}  // namespace CFunc
+

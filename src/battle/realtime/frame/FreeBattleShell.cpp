@@ -57,7 +57,7 @@ public:
             Debug::LogError("FreeBattle : the unit has no skill " + std::to_string(id));
             return;
         }
-        m.FSkillMgr.UseUnitSkill(UseUnitSkillInfo{body, std::make_shared<RTSkill>(m, std::move(data)), body, 0});
+        m.FSkillMgr.UseUnitSkillDirect(body, std::make_shared<RTSkill>(m, std::move(data)), body);
     }
     CBody* body;
 };

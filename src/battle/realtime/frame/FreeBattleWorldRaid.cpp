@@ -177,14 +177,21 @@ void CBody::ForceMoveOrder(const Vec3& to) {
             DebuffCantMoveOrder();
         return;
     }
-    path = {pos, to};
-    moving = true;
     state = CharState::Move;
     Animate("move");
     if (follower) {
+        moving = true;
         path.clear();
         follower->StartWayPoint(*this);
+        return;
     }
+    SetMoveTargetPoint(to);
+}
+
+void CBody::SetMoveTargetPoint(const Vec3& point) {
+    if (IsDie()) return;
+    path = {pos, point};
+    moving = true;
 }
 
 void CBody::ForceMoveArrivalOrder() {

@@ -358,6 +358,12 @@ public:
     // The damage (negative) or heal after the unit's states and stats; never a heal from a
     // damage. A shield takes the damage and loses a count; a hit wakes a sleeper.
     int32_t GetDamage(int32_t damage, bool isHeal, bool sampleGroupActive);
+    // The rolls of a normal attack: this unit dodging an attacker of that penetration, and this
+    // unit striking critically (each draws only when its rate can win).
+    bool IsEvasion(float penetration) const;
+    bool IsCritical() const;
+    // The damage of a critical strike of that base (never below 0).
+    float GetCriticalDamage(float damage) const;
     // The current AP from the start AP and the attack-power states (percent ones compound in
     // list order).
     void SetAP();
@@ -372,6 +378,8 @@ public:
     // A hit's contribution to the gauge by the day's condition (value negative for damage).
     void SetGroggyByDamage(int64_t value, const CBody* attacker, bool normalAttack);
     void SetGroggyByBuff(int32_t buffKind, const CBody* unit, int32_t value);
+    // A skill's share of the gauge, with no attacker.
+    void SetGroggyBySkill(int32_t value) { SetWorldBossGroggyGauge(value, nullptr); }
     void SetWorldBossGroggyGauge(int64_t value, const CBody* attacker);
     void SetWorldBossGroggyReduce(int32_t value, float time);
     int64_t BossHPValue = 0, BossHPStepValue = 0;
@@ -419,6 +427,10 @@ public:
     void TargetReset();
     void SetCharTarget(float dt);
     void UpdateAutoMoveAttack();
+    // Towards the target, or the stand of a unit that may not move.
+    void UpdateAutoMove();
+    // The target stands within the attack range (plus its own radius) on the ground.
+    bool IsAttackAndSkill() const;
     bool IsPlaneSqrDistance(const Vec3& p, float distance) const;
     float Distance(const CBody& other) const { return Length(pos - other.pos); }
     float GetPathRemainingDistance() const;
@@ -450,7 +462,9 @@ public:
     void CustomGoModelOrder(const std::shared_ptr<GoOrderInfo>& go);
     // Drops the pending orders; without clearAll the pending passive skill-group uses stay.
     void ClearInputOrderAll(bool clearAll);
-    bool HasOrder(OrderType type) const;
+    bool IsContainOrder(OrderType type) const;
+    // Drops the pending skill and skill-group orders.
+    void ClearPreOrder();
     void DieOrder();
     void WinOrder();
     void LoseOrder();
@@ -542,7 +556,13 @@ public:
     bool sliding = false;
     Vec3 slideFrom, slideTo;
     float slideTime = 0, slideElapsed = 0, chargeVelocity = 0;
-    std::shared_ptr<GoOrderInfo> charge;
+    // The charge in progress.
+    std::shared_ptr<GoOrderInfo> GoOrder;
+    // The slides: a knock-back (no direction, or one without ground components: the forward
+    // axis) and a charge; a walk straight to a point.
+    void SetHitBackTransform(std::optional<Vec3> direction, float distance, float duration);
+    void SetGoTransform(const std::shared_ptr<GoOrderInfo>& go);
+    void SetMoveTargetPoint(const Vec3& point);
 
 private:
     void RunOrder(const RtOrder& o);
@@ -577,6 +597,11 @@ class FreeBattleCharManager {
 public:
     explicit FreeBattleCharManager(FreeBattleManager& mgr) : mgr_(mgr) {}
     void CreateTempInit();
+    void CreateTempInitDelayDetail(float totalTime);
+    // The mayhem arena's creation of a unit: on the field, or hidden until its wave.
+    CBody* CreateCandidateCharacter(const std::shared_ptr<qoDB::FreeBattle_UnitInfo>& info);
+    // Takes the waiting unit of that origin id out of the candidates (the last one first).
+    CBody* GetCandidateCharacter(int32_t originID);
     void cUpdate(float dt);
     void SpwanMyUnits() { SpawnWave(true); }
     void SpwanEnemyUnits() { SpawnWave(false); }
@@ -589,6 +614,13 @@ public:
     std::vector<CBody*> GetTotalActiveUnit() const;
     std::vector<CBody*> GetTotalDieUnit(bool isMy) const;
     CBody* GetCBody(int32_t originID, bool myTeam) const;
+    // Every body made: the player's team, the enemy team, then the waiting candidates.
+    std::vector<CBody*> GetTotalEnterUnit() const;
+    CBody* GetAliveCBody(bool myTeam) const;
+    CBody* GetOtherUnit(int32_t n) const;
+    // Refills the list with the team's living units within dist of the origin on the ground
+    // (the team walked from its end); the count.
+    int32_t FindUnits(bool isMyTeam, const CBody& origin, float dist, std::vector<CBody*>& list) const;
 
     // ---- end of battle ----
     void CheckGameEnd();

@@ -135,7 +135,9 @@ void FreeBattleHud::SetMayhemSpawnProgress(bool myTeam, float ratio, float secon
 }
 
 void FreeBattleHud::SetMayhemSpawnFocus(bool myTeam) {
-    if (UIMayhemSides_RT* p = MayhemPanel(Ui())) p->SetMayhemSpwanFocus(myTeam);
+    UIMayhemSides_RT* p = MayhemPanel(Ui());
+    if (p && myTeam) p->SetMayhemSpwanFocusMy();
+    if (p && !myTeam) p->SetMayhemSpwanFocusEnemy();
 }
 
 void FreeBattleHud::SetMayhemBuffs(int32_t groupId, int32_t seq, int32_t timing) {

@@ -215,8 +215,8 @@ void UIMayhemSides_RT::Initialize(const FreeBattleManager& battle) {
     // The roster's first focus comes before the panel is laid out: the first markers show here.
     for (auto* markers : {&obj_ProgressMy, &obj_ProgressEnemy})
         for (auto& m : *markers) RtHudShow(m, false);
-    SetMayhemSpwanFocus(true);
-    SetMayhemSpwanFocus(false);
+    SetMayhemSpwanFocusMy();
+    SetMayhemSpwanFocusEnemy();
 }
 
 void UIMayhemSides_RT::SetMayhemSpwanProgress(bool isMy, float value, float time) {
@@ -228,7 +228,7 @@ void UIMayhemSides_RT::SetMayhemSpwanProgress(bool isMy, float value, float time
     if (auto* l = labels[static_cast<size_t>(i)].get()) l->set_text(RtWaveSecondsText(time));
 }
 
-void UIMayhemSides_RT::SetMayhemSpwanFocus(bool isMy) {
+void UIMayhemSides_RT::SpwanFocus(bool isMy) {
     int32_t& i = isMy ? pIndexMy : pIndexEnemy;
     auto& markers = isMy ? obj_ProgressMy : obj_ProgressEnemy;
     auto& bars = isMy ? obj_ProgressBarMy : obj_ProgressBarEnemy;

@@ -93,7 +93,10 @@ public:
     static UIMayhemSides_RT* Live();
     void Initialize(const FreeBattleManager& battle);
     void SetMayhemSpwanProgress(bool isMy, float value, float time);
-    void SetMayhemSpwanFocus(bool isMy);
+    // The side's next wave marker shows and the bar after it (past the last wave the side's
+    // markers go).
+    void SetMayhemSpwanFocusMy() { SpwanFocus(true); }
+    void SetMayhemSpwanFocusEnemy() { SpwanFocus(false); }
     void SetUnitDie(int32_t origin);
     void UpdateBuffs(float dt);
     void SetMayhemBuffs(int32_t groupId, int32_t seq, float time);
@@ -103,6 +106,9 @@ public:
 
     void OnEnable() override;
     void OnDestroy() override;
+
+private:
+    void SpwanFocus(bool isMy);
 };
 
 }  // namespace FreeBattle

@@ -91,8 +91,7 @@ void UIGuildRaid_RT::Initialize(const FreeBattleManager& battle, float limitTime
         }
         break;
     }
-    if (!battle.FCharMgr.OtherTeamCharacterList.empty()) {
-        const CBody* boss = battle.FCharMgr.OtherTeamCharacterList.front();
+    if (const CBody* boss = battle.FCharMgr.GetOtherUnit(0)) {
         // The boss's record carries its unit row, whose name is localized (not its object's name).
         if (auto* n = label_BossName.get()) n->set_text(qoLocalization::Get(boss->info->MetaData.NameID));
         battle_hud::ShowPicture(tex_Boss.get(), "icon",
@@ -124,10 +123,8 @@ void UIGuildRaid_RT::OnSelectBossSkill(UIListItem_BossSkillIcon* icon) {
         return;
     }
     if (!icon || icon->SkillID == 0) return;
-    FreeBattleManager* b = battle;
-    if (!b)
-        if (FreeBattleSceneRoot* root = FreeBattleSceneRoot::Current()) b = root->Battle();
-    const auto skill = b ? b->FSkillMgr.GetBossSkillInfo(icon->SkillID, 1, 0, 0) : nullptr;
+    FreeBattleSkillManager* skills = battle ? &battle->FSkillMgr : CFunc::GetFsMgr();
+    const auto skill = skills ? skills->GetBossSkillInfo(icon->SkillID, 1, 0, 0) : nullptr;
     if (!skill) return;
     if (icon->obj_Select) icon->obj_Select->SetActive(true);
     if (auto* l = label_SkillDesc.get()) l->set_text(SkillDescText::GetSkillDescSimple(skill->Data(), false, ::GameMode::None));

@@ -112,12 +112,11 @@ void UIGimmickRelic_Info::OnDestroy() {
 
 // ---- a gimmick slot -----------------------------------------------------------------------------
 
-void UIListItem_EnvGimmick::Initialize(const RtEnvGimmick& row, bool wall) {
+void UIListItem_EnvGimmick::Initialize(const RtEnvGimmick& row) {
     envGimmick = row;
     nameKey = row.nameKey;
     descKey = row.descKey;
     textureName = row.textureName;
-    isWall = wall;
     useCount = 0;
     isActive = false;
     SetActive(false);
@@ -143,16 +142,25 @@ void UIListItem_EnvGimmick::SetActive(bool on) {
     RtHudShow(deActive, !on);
 }
 
-void UIListItem_EnvGimmick::OnClick_Use() {
+void UIListItem_EnvGimmick::OnClick_Wall() {
     if (!isActive) return;
     FreeBattleManager* b = RunningBattle(battle);
     if (!b) return;
-    if (isWall) {
-        b->FWorldMgr.BigWallOn();
-        ++UIWorldRaid_RT::WallsRaised();
-    } else {
-        b->FWorldMgr.CannonOn(envGimmick.abStateGroupId);
-    }
+    b->FWorldMgr.BigWallOn();
+    ++UIWorldRaid_RT::WallsRaised();
+    Spend();
+}
+
+void UIListItem_EnvGimmick::OnClick_Cannon() {
+    if (!isActive) return;
+    FreeBattleManager* b = RunningBattle(battle);
+    if (!b) return;
+    b->FWorldMgr.CannonOn(envGimmick.abStateGroupId);
+    Spend();
+}
+
+// One use spent: the slot greys once its uses are gone.
+void UIListItem_EnvGimmick::Spend() {
     ++useCount;
     isActive = useCount < envGimmick.useCount;
     SetActive(isActive);
@@ -247,6 +255,7 @@ UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
     p->anchor_BossInfo->transform()->set_localPosition({0, 320, 0});
     p->label_BossName = Build::At(Build::Label(p->anchor_BossInfo.get(), "label_BossName", "", 22), {-200, 0, 0});
     p->label_Time = Build::At(Build::Label(p->anchor_BossInfo.get(), "label_Time", "", 26), {250, 0, 0});
+    p->label_Passive = Build::At(Build::Label(p->anchor_BossInfo.get(), "label_Passive", "", 18), {-200, -30, 0});
     p->anchor_BossGauge = Build::Child(go, "anchor_BossGauge");
     p->anchor_BossGauge->transform()->set_localPosition({0, 280, 0});
     p->com_BossHp = MakeBar(p->anchor_BossGauge.get(), "com_BossHp", 480);
@@ -294,8 +303,8 @@ UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
         GameObject* slot = Build::Child(p->anchor_UseBtns.get(), "item_Gimmick_" + std::to_string(i));
         slot->transform()->set_localPosition({0, -90.0f * static_cast<float>(i), 0});
         auto* item = slot->AddComponent<UIListItem_EnvGimmick>();
-        auto* use = Build::Button(slot, "btn_Use", i == 0 ? "Wall" : "Cannon", item, &UIListItem_EnvGimmick::OnClick_Use,
-                                  120, 70);
+        auto* use = Build::Button(slot, "btn_Use", i == 0 ? "Wall" : "Cannon", item,
+                                  i == 0 ? &UIListItem_EnvGimmick::OnClick_Wall : &UIListItem_EnvGimmick::OnClick_Cannon, 120, 70);
         engine::Ref<UIListItem_EnvGimmick> held(item);
         engine::ui::UIEventListener::Get(use->gameObject())->onPress = [held](GameObject*, bool pressed) {
             if (UIListItem_EnvGimmick* g = held.get()) g->SkillDisPlay(pressed);
@@ -510,7 +519,7 @@ void UIWorldRaid_RT::InitGimmck(const std::vector<RtEnvGimmick>& rows) {
         if (!slot) continue;
         if (i < rows.size()) {
             slot->gameObject()->SetActive(true);
-            slot->Initialize(rows[i], i == 0);
+            slot->Initialize(rows[i]);
             slot->battle = battle;
         } else {
             // A stage with fewer gimmicks than slots hides the rest.
@@ -559,6 +568,10 @@ void UIWorldRaid_RT::SetGroggyGauge(int32_t before, int32_t now, int32_t max, fl
 void UIWorldRaid_RT::SetGroggyActive(bool on) {
     RtHudShow(obj_groggyFx, on);
     RtHudShow(obj_groggyValueFx, on);
+}
+
+void UIWorldRaid_RT::SetPassive(int32_t seq) {
+    RtHudText(label_Passive, CFunc::T(seq));
 }
 
 void UIWorldRaid_RT::SetGroggyValue(bool on, int32_t value) {

@@ -53,15 +53,17 @@ public:
     engine::Ref<engine::GameObject> active, deActive;
     engine::Ref<engine::ui::UILabel> label_Name;
     RtEnvGimmick envGimmick;
-    bool isWall = true;  // the first slot raises the wall, the second fires the cannon
     int32_t useCount = 0;
     bool isActive = false;
     FreeBattleManager* battle = nullptr;  // the battle it acts on; unset: the running scene's
 
-    void Initialize(const RtEnvGimmick& row, bool wall);
+    void Initialize(const RtEnvGimmick& row);
     void CheckActive(const std::vector<int32_t>* actives);
     void SetActive(bool on);
-    void OnClick_Use();
+    // The wall slot's button raises the wall, the cannon slot's fires the cannon.
+    void OnClick_Wall();
+    void OnClick_Cannon();
+    void Spend();
     // Press and release: the gimmick's name and description in the info panel.
     void SkillDisPlay(bool on);
     engine::Ref<engine::GameObject> infoParent;
@@ -129,6 +131,7 @@ public:
     std::vector<engine::Ref<engine::ui::UILabel>> label_BuffIcons;
     std::vector<std::pair<std::string, int32_t>> abstateIcons;
     engine::Ref<engine::GameObject> grid_BossSkills;
+    engine::Ref<engine::ui::UILabel> label_Passive;
     // The boss skill list opens and closes by its toggle; its background is sized to the icons.
     engine::Ref<engine::ui::UIToggle> toggle_BossSkills;
     engine::Ref<engine::ui::UIWidget> widget_BossSkills;
@@ -165,6 +168,7 @@ public:
     void SetGroggyGauge(int32_t before, int32_t now, int32_t max, float time);
     void SetGroggyActive(bool on);
     void SetGroggyValue(bool on, int32_t value);
+    void SetPassive(int32_t seq);
     // Press (true) and release of a boss skill icon: its name and description while held.
     void OnSelect_BossSkill(UIListItem_BossSkillIcon* icon, bool isShow);
     void OnToggle_BossSkills();

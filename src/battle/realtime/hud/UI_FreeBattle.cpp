@@ -632,8 +632,8 @@ void UI_FreeBattle::InitializeUnitTimeUI(const FreeBattleManager& battle, float 
     isWorldRaid = mode == ::GameMode::WorldRaid;
     // Icons of an earlier battle on this HUD go; this battle's were made with its units.
     for (auto it = unitIcons.begin(); it != unitIcons.end();) {
-        const bool current = std::any_of(battle.FCharMgr.bodies.begin(), battle.FCharMgr.bodies.end(),
-                                         [&](const auto& b) { return b->OriginID() == it->first; });
+        const auto entered = battle.FCharMgr.GetTotalEnterUnit();
+        const bool current = std::any_of(entered.begin(), entered.end(), [&](const CBody* b) { return b->OriginID() == it->first; });
         if (current && it->second.get()) {
             ++it;
             continue;
@@ -650,15 +650,8 @@ void UI_FreeBattle::InitializeUnitTimeUI(const FreeBattleManager& battle, float 
         raid->gameObject()->SetActive(isGuildRaid);
         if (isGuildRaid) raid->Initialize(battle, limitTime);
     }
-    if (auto* raid = UIWorldRaid.get()) {
-        raid->gameObject()->SetActive(isWorldRaid);
-        if (isWorldRaid) {
-            raid->Initialize(battle, limitTime);
-            raid->InitWolrdRaid();
-            // The relics may have been made before the panel was laid out.
-            raid->InitRelic(battle.FSkillMgr.RelicInfos, battle.FSkillMgr.skillGetWaitTime);
-        }
-    }
+    if (auto* raid = UIWorldRaid.get()) raid->gameObject()->SetActive(isWorldRaid);
+    if (isWorldRaid) InitWorldRaid(battle, limitTime);
     if (auto* hand = UIBattleSkill.get()) {
         hand->mode = mode;
         hand->gameObject()->SetActive(!isMayhem);
@@ -715,12 +708,27 @@ void UI_FreeBattle::UpdateState(const FreeBattleManager& battle, float dt) {
     }
 }
 
+void UI_FreeBattle::InitWorldRaid(const FreeBattleManager& battle, float limitTime) {
+    if (auto* raid = UIWorldRaid.get()) {
+        raid->Initialize(battle, limitTime);
+        raid->InitWolrdRaid();
+        // The relics may have been made before the panel was laid out.
+        raid->InitRelic(battle.FSkillMgr.RelicInfos, battle.FSkillMgr.skillGetWaitTime);
+    }
+}
+
+void UI_FreeBattle::SetGuildBossReward(int64_t taken) {
+    if (auto* raid = UIGuildRaid.get()) raid->SetReward(taken);
+}
+
+void UI_FreeBattle::SetWorldBossPassive(int32_t seq) {
+    if (auto* raid = UIWorldRaid.get()) raid->SetPassive(seq);
+}
+
 void UI_FreeBattle::SetGuildBossHp(int64_t change, int64_t taken) {
     // The steps first, so the bar is drawn against the step the damage has reached.
-    if (auto* raid = UIGuildRaid.get()) {
-        raid->SetReward(taken);
-        raid->SetHp(change, taken);
-    }
+    SetGuildBossReward(taken);
+    if (auto* raid = UIGuildRaid.get()) raid->SetHp(change, taken);
 }
 
 void UI_FreeBattle::SetHp(const FreeBattleManager& battle, int32_t origin, bool my, int64_t beforeHp, int64_t hp,

@@ -242,6 +242,11 @@ public:
     void SetHp(const FreeBattleManager& battle, int32_t origin, bool my, int64_t beforeHp, int64_t hp, int64_t maxHp,
                bool slerp);
     void SetGuildBossHp(int64_t change, int64_t taken);
+    // The guild boss's reward steps by the damage taken so far.
+    void SetGuildBossReward(int64_t taken);
+    void SetWorldBossPassive(int32_t seq);
+    // The world raid's own panel in place of the others.
+    void InitWorldRaid(const FreeBattleManager& battle, float limitTime);
     void ShowStartBanner(const std::vector<const qoDB::FreeBattle_UnitInfo*>& mine,
                          const std::vector<const qoDB::FreeBattle_UnitInfo*>& theirs, bool byRecords);
     void HideStartBanner();

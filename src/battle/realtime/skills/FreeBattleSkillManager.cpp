@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/CSharpMath.h"
 #include "battle/realtime/frame/RtBattle.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/SkillModels.h"
@@ -144,8 +145,13 @@ void FreeBattleSkillManager::Init(std::vector<std::shared_ptr<RTSkill>> mySkills
 void FreeBattleSkillManager::sUpdate(float dt) {
     CheckSkill(MyTeamIndex, dt);
     CheckSkill(EnemyTeamIndex, dt);
-    UseBuffSkill(3, nullptr, dt);
+    CheckBuff(dt);
     CheckRelic(dt);
+}
+
+// The timed buffs' pass.
+void FreeBattleSkillManager::CheckBuff(float dt) {
+    UseBuffSkill(3, nullptr, dt);
 }
 
 void FreeBattleSkillManager::CheckSkill(int32_t team, float dt) {
@@ -215,14 +221,35 @@ void FreeBattleSkillManager::AddSeqEquipSkills(int32_t team, int32_t count, bool
         if (!IsGetSkill(team)) return;
         std::shared_ptr<RTSkill> card = GetSeqSkill(team);
         if (!card) return;
-        AddEquipSkill(team, card);
-        mgr_.hud.GetSkillCard(card->OriginID(), card->SkillID(), card->SkillAP(), team == MyTeamIndex);
-        if (restartTimer) mgr_.hud.StartGetCoolTime(team == MyTeamIndex, skillGetWaitTime);
-        // A drawn card waits its SkillAP seconds before it fires.
-        card->ActiveWaitTime = -1;
-        mgr_.Record("draw team=" + std::to_string(team) + " skill=" + std::to_string(card->SkillID()) +
-                    " t=" + std::to_string(mgr_.PlayTotalTime));
+        TakeCard(team, card, restartTimer);
     }
+}
+
+// The random draw checks no room in the hand.
+void FreeBattleSkillManager::AddRandomEquipSkills(int32_t team, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        std::shared_ptr<RTSkill> card = GetRandomSkill(team);
+        if (!card) return;
+        TakeCard(team, card, true);
+    }
+}
+
+std::shared_ptr<RTSkill> FreeBattleSkillManager::GetRandomSkill(int32_t team) {
+    std::vector<std::shared_ptr<RTSkill>> free;
+    for (const auto& s : UserCardSkillInfos[team].skillPool)
+        if (IsGetSkill(team, s->SkillID())) free.push_back(s);
+    if (free.empty()) return nullptr;
+    return free[static_cast<size_t>(mgr_.rng.Range(0, static_cast<int32_t>(free.size())))];
+}
+
+void FreeBattleSkillManager::TakeCard(int32_t team, const std::shared_ptr<RTSkill>& card, bool restartTimer) {
+    AddEquipSkill(team, card);
+    mgr_.hud.GetSkillCard(card->OriginID(), card->SkillID(), card->SkillAP(), team == MyTeamIndex);
+    if (restartTimer) mgr_.hud.StartGetCoolTime(team == MyTeamIndex, skillGetWaitTime);
+    // A drawn card waits its SkillAP seconds before it fires.
+    card->ActiveWaitTime = -1;
+    mgr_.Record("draw team=" + std::to_string(team) + " skill=" + std::to_string(card->SkillID()) +
+                " t=" + std::to_string(mgr_.PlayTotalTime));
 }
 
 void FreeBattleSkillManager::RemoveSkill(const std::shared_ptr<RTSkill>& skill, int32_t team) {
@@ -266,6 +293,11 @@ void FreeBattleSkillManager::UseSkill(const std::shared_ptr<RTSkill>& skill, CBo
     req->GroupData->SkillID = skill->SkillID();
     req->UseSkillTeamIndex = team;
     UseSkillGroup(req);
+}
+
+// The development console's unit skill: fired at once, of no unit-skill kind.
+void FreeBattleSkillManager::UseUnitSkillDirect(CBody* useUnit, const std::shared_ptr<RTSkill>& skill, CBody* target) {
+    UseUnitSkill(UseUnitSkillInfo{useUnit, skill, target, 0});
 }
 
 void FreeBattleSkillManager::UseUnitSkill(CBody* useUnit, const std::shared_ptr<RTSkill>& skill, CBody* target) {
@@ -427,13 +459,48 @@ bool FreeBattleSkillManager::IsSelectTypeValid(int32_t selectType, const CBody* 
     }
 }
 
+// The sides are the select unit's, not the firing side's.
+bool FreeBattleSkillManager::IsTargetEnemy(int32_t targetType, const CBody* check, const CBody* select) const {
+    return (targetType & 1) && check && select && check != select && !check->IsDie() &&
+           check->info->TeamIndex != select->info->TeamIndex;
+}
+
+bool FreeBattleSkillManager::IsTargetMyTeam(int32_t targetType, const CBody* check, const CBody* select) const {
+    return (targetType & 2) && check && select && check != select && !check->IsDie() &&
+           check->info->TeamIndex == select->info->TeamIndex;
+}
+
+bool FreeBattleSkillManager::IsTargetSelf(int32_t targetType, const CBody* check, const CBody* select) const {
+    return (targetType & 8) && check && check == select;
+}
+
 bool FreeBattleSkillManager::IsTargetBlock(int32_t targetType, const CBody* check, const CBody* select) const {
-    if (!check) return false;
-    if ((targetType & 8) && check == select) return true;
-    if (!select || check == select || check->IsDie()) return false;
-    if ((targetType & 1) && check->info->TeamIndex != select->info->TeamIndex) return true;
-    if ((targetType & 2) && check->info->TeamIndex == select->info->TeamIndex) return true;
-    return false;
+    return IsTargetEnemy(targetType, check, select) || IsTargetMyTeam(targetType, check, select) ||
+           IsTargetSelf(targetType, check, select);
+}
+
+std::vector<CBody*> FreeBattleSkillManager::GetTargetAIConditionJobTypeUnits(const SkillAbStateGroupData& row,
+                                                                             std::vector<CBody*>& targets) {
+    if (row.TargetAICon == 100) {
+        std::vector<CBody*> list;
+        for (int32_t job = 1; job <= 5; ++job) {
+            auto part = GetJobTypeUnits(job, row.TargetAIValue, targets);
+            list.insert(list.end(), part.begin(), part.end());
+        }
+        return list;
+    }
+    if (row.TargetAICon >= 101 && row.TargetAICon <= 105) return GetJobTypeUnits(row.TargetAICon - 100, row.TargetAIValue, targets);
+    Shuffle(targets);
+    return targets;
+}
+
+std::vector<CBody*> FreeBattleSkillManager::GetAbstateConditionTargetUnits(const SkillAbStateGroupData& row,
+                                                                           const std::vector<CBody*>* targets) {
+    std::vector<CBody*> out;
+    if (!targets) return out;
+    for (CBody* c : *targets)
+        if (CheckAbstateCondition(static_cast<int32_t>(row.AddAbStateCon), row.AddAbStateConValue, c)) out.push_back(c);
+    return out;
 }
 
 std::vector<CBody*> FreeBattleSkillManager::GetJobTypeUnits(int32_t job, int32_t count, std::vector<CBody*>& targets) {
@@ -458,18 +525,7 @@ std::vector<CBody*> FreeBattleSkillManager::GetSkillTargetUnits(const SkillAbSta
         for (CBody* c : candidates)
             if (IsTargetBlock(row.TargetType, c, selectUnit)) pool.push_back(c);
     }
-    std::vector<CBody*> list;
-    if (row.TargetAICon == 100) {
-        for (int32_t job = 1; job <= 5; ++job) {
-            auto part = GetJobTypeUnits(job, row.TargetAIValue, pool);
-            list.insert(list.end(), part.begin(), part.end());
-        }
-    } else if (row.TargetAICon >= 101 && row.TargetAICon <= 105) {
-        list = GetJobTypeUnits(row.TargetAICon - 100, row.TargetAIValue, pool);
-    } else {
-        Shuffle(pool);
-        list = pool;
-    }
+    std::vector<CBody*> list = GetTargetAIConditionJobTypeUnits(row, pool);
     const auto inRange = [useUnit](const CBody* c) {
         return !useUnit || useUnit->IsPlaneSqrDistance(c->pos, useUnit->stat.AttackRange() + c->agentRadius);
     };
@@ -600,10 +656,7 @@ std::vector<CBody*> FreeBattleSkillManager::GetSkillTargetUnits(const SkillAbSta
         default:
             break;
     }
-    std::vector<CBody*> out;
-    for (CBody* c : result)
-        if (CheckAbstateCondition(static_cast<int32_t>(row.AddAbStateCon), row.AddAbStateConValue, c)) out.push_back(c);
-    return out;
+    return GetAbstateConditionTargetUnits(row, &result);
 }
 
 bool FreeBattleSkillManager::CheckAbstateCondition(int32_t con, int32_t value, const CBody* unit) {
@@ -717,38 +770,45 @@ void FreeBattleSkillManager::NextUseSkillGroup(const RtPlan& plan) {
     if (!plan->Datas.empty()) SkillEnd(plan->Datas.back().GroupData);
 }
 
+// Every detail of the current step applied at once, then the plan moves on.
+void FreeBattleSkillManager::ApplyStepDetails(const RtPlan& plan) {
+    GroupEffectDataRT_2* s = plan->CurData();
+    if (!s) return;
+    const std::vector<std::shared_ptr<GroupEffectTargetDetailRT_3>> details = s->Details;
+    for (const auto& d : details) SkillGroupActive(d->GroupData, d->Data.Seq, nullptr, plan.get());
+    NextUseSkillGroup(plan);
+}
+
 void FreeBattleSkillManager::UseSkillGroupDetail(const RtPlan& plan) {
     GroupEffectDataRT_2* step = plan->CurData();
-    const auto applyAll = [this, plan] {
-        GroupEffectDataRT_2* s = plan->CurData();
-        if (!s) return;
-        const std::vector<std::shared_ptr<GroupEffectTargetDetailRT_3>> details = s->Details;
-        for (const auto& d : details) SkillGroupActive(d->GroupData, d->Data.Seq, nullptr, plan.get());
-        NextUseSkillGroup(plan);
-    };
-    if (step->ActionName.empty()) {
-        applyAll();
-        return;
-    }
+    if (step->ActionName.empty()) return ApplyStepDetails(plan);
+    std::optional<Vec3> at;
+    if (step->GroupData && step->GroupData->UseUnit)
+        at = (step->GroupData->TargetUnit ? step->GroupData->TargetUnit : step->GroupData->UseUnit)->pos;
+    ShowSkillEffect(plan, at, true);
+}
+
+// soundPlay changes nothing: the effect carries its own sound.
+void FreeBattleSkillManager::ShowSkillEffect(const RtPlan& plan, std::optional<Vec3> targetPos, bool soundPlay) {
+    (void)soundPlay;
+    GroupEffectDataRT_2* step = plan->CurData();
+    if (!step) return;
     const std::optional<float> length = mgr_.content.SkillEffect(step->ActionName);
     if (!length) {
         // A missing effect loses no skill: its rows apply at once.
-        applyAll();
+        ApplyStepDetails(plan);
         return;
     }
     const float speed = mgr_.ParticleSpeed > 0 ? mgr_.ParticleSpeed : 1.0f;
     const float life = *length / speed;
     RtEffects::StepPlay play = RtEffects::StepPlay::NotMade;
-    if (step->GroupData && step->GroupData->UseUnit) {
-        const CBody* at = step->GroupData->TargetUnit ? step->GroupData->TargetUnit : step->GroupData->UseUnit;
-        play = mgr_.FEffectMgr->PlaySkillStep(mgr_, plan, at->pos, life);
-    }
+    if (targetPos) play = mgr_.FEffectMgr->PlaySkillStep(mgr_, plan, *targetPos, life);
     if (step->GroupData)
         mgr_.EffectPlayed(step->ActionName, step->GroupData->UseUnit, step->GroupData->TargetUnit, step->GroupData,
                           life, play != RtEffects::StepPlay::NotMade);
     // A played effect applies the rows at its own times and moves the skill on when it ends.
     if (play == RtEffects::StepPlay::Played) return;
-    mgr_.scheduler.Schedule("SkillEffect", life, applyAll, this);
+    mgr_.scheduler.Schedule("SkillEffect", life, [this, plan] { ApplyStepDetails(plan); }, this);
 }
 
 void FreeBattleSkillManager::SkillGroupActive(const RtRequest& request, int32_t seq, const std::vector<CBody*>* given,
@@ -902,6 +962,10 @@ int32_t FreeBattleSkillManager::DoSkillValue(const CommonModel::AbStateCommonDat
             return f;
         case Stat::ETC:
             if (skillType == 1001) target->stat.addAttackSpeed += (removeAb ? -1.0f : 1.0f) * static_cast<float>(f) * 0.001f;
+            // The world boss's groggy gauge grows by that share of its size.
+            if (skillType == 63)
+                target->stat.SetGroggyBySkill(static_cast<int32_t>(
+                    base::RoundHalfEven(static_cast<double>(int64_t{target->stat.GroggyGauge} * f) * 0.01)));
             return f;
         default:
             return f;

@@ -68,9 +68,11 @@ public:
     void Init(std::vector<std::shared_ptr<RTSkill>> mySkills, std::vector<std::shared_ptr<RTSkill>> enemySkills);
     void sUpdate(float dt);
     void CheckSkill(int32_t teamIndex, float dt);
+    void CheckBuff(float dt);
     void UseCardSkill(const std::shared_ptr<RTSkill>& skill, int32_t useSkillTeamIndex);
     void UseUnitSkill(CBody* useUnit, const std::shared_ptr<RTSkill>& skill, CBody* target);
     void UseUnitSkill(const UseUnitSkillInfo& info);
+    void UseUnitSkillDirect(CBody* useUnit, const std::shared_ptr<RTSkill>& skill, CBody* target);
     void UseBuffSkill(int32_t condition, CBody* target, float dt);
     void UseBuffSkill(UseBuffInfo& buff, CBody* target);
     void UseSkill(const std::shared_ptr<RTSkill>& skill, CBody* target, int32_t useSkillTeamIndex);
@@ -88,11 +90,25 @@ public:
     void AddEquipSkill(int32_t teamIndex, const std::shared_ptr<RTSkill>& skill);
     // Draws up to count cards in deck order; the draw timer display restarts unless told not to.
     void AddSeqEquipSkills(int32_t teamIndex, int32_t count, bool restartTimer = true);
+    // Draws count cards uniformly among the deck cards not in the hand (the battle draws in order).
+    void AddRandomEquipSkills(int32_t teamIndex, int32_t count);
+    std::shared_ptr<RTSkill> GetRandomSkill(int32_t teamIndex);
+    // A drawn card waits its AP in seconds as it is.
+    static float GetSkillActiveWaitTime(float ap) { return ap; }
     void RemoveSkill(const std::shared_ptr<RTSkill>& skill, int32_t teamIndex);
+
+    void TakeCard(int32_t teamIndex, const std::shared_ptr<RTSkill>& card, bool restartTimer);
 
     // ---- targeting ----
     bool IsSelectTypeValid(int32_t selectType, const CBody* unit, int32_t useSkillTeamIndex) const;
     bool IsTargetBlock(int32_t targetType, const CBody* check, const CBody* selectBlock) const;
+    bool IsTargetEnemy(int32_t targetType, const CBody* check, const CBody* selectBlock) const;
+    bool IsTargetMyTeam(int32_t targetType, const CBody* check, const CBody* selectBlock) const;
+    bool IsTargetSelf(int32_t targetType, const CBody* check, const CBody* selectBlock) const;
+    // The job filter of a row over the pool (shuffled in place), and the per-target condition
+    // filter of a result (none: an empty list).
+    std::vector<CBody*> GetTargetAIConditionJobTypeUnits(const SkillAbStateGroupData& row, std::vector<CBody*>& targets);
+    std::vector<CBody*> GetAbstateConditionTargetUnits(const SkillAbStateGroupData& row, const std::vector<CBody*>* targets);
     std::vector<CBody*> GetSkillTargetUnits(const SkillAbStateGroupData& row, CBody* useUnit, CBody* selectUnit,
                                             const std::vector<CBody*>* targets,
                                             SkillTotalGroupEffectDataRT_1* totalData);
@@ -111,6 +127,9 @@ public:
     static constexpr int32_t kBigWallGroup = 3503010;
     void NextUseSkillGroup(const RtPlan& plan);
     void UseSkillGroupDetail(const RtPlan& plan);
+    // Starts the current step's effect at the position (none: no user to play it from).
+    void ShowSkillEffect(const RtPlan& plan, std::optional<Vec3> targetPos, bool soundPlay);
+    void ApplyStepDetails(const RtPlan& plan);
     void SkillGroupActive(const RtRequest& request, int32_t seq, const std::vector<CBody*>* targets,
                           SkillTotalGroupEffectDataRT_1* plan);
     // The row on the player's units that are not in `targets` (the ones that stayed out of the

@@ -175,7 +175,7 @@ void RTAbState::ActiveCycle() {
     req->UseSkillTeamIndex = useSkillTeamIndex;
     req->UseUnit = isPassiveState ? targetUnit : nullptr;
     req->IsPassiveState = isPassiveState;
-    if (isPassiveState && a != 28 && a != 29) req->passiveUsedData = data;
+    if (isPassiveState && a != 28 && a != 29) req->SetUsePassiveGroupData(data);
     targetUnit->SkillGroupOrder(targetUnit, req);
 }
 

@@ -88,6 +88,10 @@ struct UseSkillRTGroupUnitTargetData_4 {
     bool IsPassiveState = false;
     std::shared_ptr<CommonModel::AbStateCommonData> passiveUsedData;
     Vec3 LookEffectPos() const { return Add ? Add->LookEffectPos : Vec3{}; }
+    // The passive state that fired the request.
+    void SetUsePassiveGroupData(std::shared_ptr<CommonModel::AbStateCommonData> stateData) {
+        passiveUsedData = std::move(stateData);
+    }
 };
 using RtRequest = std::shared_ptr<UseSkillRTGroupUnitTargetData_4>;
 

@@ -65,6 +65,21 @@ float CBodyStat::AttackDelaySpeed() const {
     return std::max(0.0f, k > 0 ? current_->AttackDelaySpeed / k : current_->AttackDelaySpeed);
 }
 
+bool CBodyStat::IsEvasion(float penetration) const {
+    const float evasion = Evasion();
+    return body_ && evasion != 0 && evasion > penetration && body_->mgr.rng.Range(0.0f, 1.0f) <= evasion - penetration;
+}
+
+bool CBodyStat::IsCritical() const {
+    return body_ && current_ && current_->CritialRate != 0 &&
+           body_->mgr.rng.Range(0.0f, 1.0f) <= current_->CritialRate + current_->CriticalRateUp;
+}
+
+float CBodyStat::GetCriticalDamage(float damage) const {
+    if (!current_) return 0;
+    return std::max((current_->CriticalDamage + current_->CriticalDamageUp) * damage, 0.0f);
+}
+
 int32_t CBodyStat::GetDamage(int32_t damage, bool isHeal, bool sampleGroupActive) {
     CBodyBuff* states = body_ ? &body_->buff : nullptr;
     // The Value of the stat row of the unit's (last) state with the add-option.
@@ -315,15 +330,23 @@ void CBody::UpdateAutoMoveAttack() {
         return;
     }
     const float d = GetPathRemainingDistance();
-    if (d <= stoppingDistance && IsPlaneSqrDistance(AttackTarget->pos, stat.AttackRange() + AttackTarget->agentRadius)) {
+    if (d <= stoppingDistance && IsAttackAndSkill()) {
         AttackOrder(stat.AttackDelaySpeed());
         return;
     }
+    UpdateAutoMove();
+}
+
+void CBody::UpdateAutoMove() {
     if (buff.IsCantMove()) {
         StandOrder(true);
         return;
     }
     MoveOrder();
+}
+
+bool CBody::IsAttackAndSkill() const {
+    return AttackTarget && IsPlaneSqrDistance(AttackTarget->pos, stat.AttackRange() + AttackTarget->agentRadius);
 }
 
 // ---- orders -------------------------------------------------------------------------------------
@@ -438,35 +461,14 @@ void CBody::RunOrder(const RtOrder& o) {
             TargetReset();
             Animate("damage");
             state = CharState::HitBack;
-            ResetMove();
-            // The direction is taken as given (not normalised); none, or one without ground
-            // components, is the unit's forward axis.
-            Vec3 dir = o.vector ? *o.vector : look;
-            if (dir.x == 0 && dir.z == 0) dir = look;
-            dir.y = 0;
-            slideFrom = pos;
-            slideTo = mgr.descriptor.mesh.SamplePosition(pos + dir * o.distance, 1000).value_or(pos);
-            slideTime = o.duration;
-            slideElapsed = 0;
-            sliding = true;
-            charge.reset();
+            SetHitBackTransform(o.vector, o.distance, o.duration);
             break;
         }
         case OrderType::CustomGo:
             if (!o.go) break;
             Animate("go");
             state = CharState::CustomGo;
-            ResetMove();
-            slideFrom = pos;
-            slideTo = mgr.descriptor.mesh.SamplePosition(pos + o.go->toVector * o.go->Distance, 1000).value_or(pos);
-            slideTime = o.go->Time > 0 ? o.go->Time : 1.0f;
-            slideElapsed = 0;
-            sliding = true;
-            charge = o.go;
-            chargeVelocity = 5.0f *
-                             (o.go->GodirectTarget && o.go->target ? Length(o.go->target->pos - pos) : o.go->Distance) /
-                             slideTime;
-            if (chargeVelocity <= 0) chargeVelocity = 5.0f;  // a charge always gets somewhere
+            SetGoTransform(o.go);
             break;
         case OrderType::Attack: {
             RangeUnit.clear();
@@ -592,13 +594,13 @@ void CBody::StepSlide(float dt) {
         }
         return;
     }
-    if (state != CharState::CustomGo || !charge) {
+    if (state != CharState::CustomGo || !GoOrder) {
         sliding = false;
-        charge.reset();
+        GoOrder.reset();
         return;
     }
     // The charge runs at the charged unit's current place; reaching it knocks that unit back.
-    CBody* target = charge->target && !charge->target->IsDie() ? charge->target : nullptr;
+    CBody* target = GoOrder->target && !GoOrder->target->IsDie() ? GoOrder->target : nullptr;
     const Vec3 goal = target ? target->pos : slideTo;
     const Vec3 to = goal - pos;
     const float remaining = Length(to);
@@ -609,9 +611,9 @@ void CBody::StepSlide(float dt) {
         return;
     }
     pos = next;
-    if (target) target->HitBackOrder(2, charge->toVector, 2);
-    charge->MoveEnd = true;
-    charge.reset();
+    if (target) target->HitBackOrder(2, GoOrder->toVector, 2);
+    GoOrder->MoveEnd = true;
+    GoOrder.reset();
     sliding = false;
     StandOrder(false);
 }
@@ -676,6 +678,37 @@ void CBody::CustomGoModelOrder(const std::shared_ptr<GoOrderInfo>& go) {
     orders.push_back(std::move(o));
 }
 
+void CBody::SetHitBackTransform(std::optional<Vec3> direction, float distance, float duration) {
+    ResetMove();
+    // The direction is taken as given (not normalised); none, or one without ground
+    // components, is the unit's forward axis.
+    Vec3 dir = direction ? *direction : look;
+    if (dir.x == 0 && dir.z == 0) dir = look;
+    dir.y = 0;
+    slideFrom = pos;
+    slideTo = mgr.descriptor.mesh.SamplePosition(pos + dir * distance, 1000).value_or(pos);
+    slideTime = duration;
+    slideElapsed = 0;
+    sliding = true;
+    GoOrder.reset();
+}
+
+void CBody::SetGoTransform(const std::shared_ptr<GoOrderInfo>& go) {
+    ResetMove();
+    slideFrom = pos;
+    slideTo = mgr.descriptor.mesh.SamplePosition(pos + go->toVector * go->Distance, 1000).value_or(pos);
+    slideTime = go->Time > 0 ? go->Time : 1.0f;
+    slideElapsed = 0;
+    sliding = true;
+    GoOrder = go;
+    chargeVelocity = 5.0f * (go->GodirectTarget && go->target ? Length(go->target->pos - pos) : go->Distance) / slideTime;
+    if (chargeVelocity <= 0) chargeVelocity = 5.0f;  // a charge always gets somewhere
+}
+
+void CBody::ClearPreOrder() {
+    std::erase_if(orders, [](const RtOrder& o) { return o.type == OrderType::Skill || o.type == OrderType::SkillGroup; });
+}
+
 void CBody::ClearInputOrderAll(bool clearAll) {
     if (clearAll) {
         orders.clear();
@@ -684,7 +717,7 @@ void CBody::ClearInputOrderAll(bool clearAll) {
     std::erase_if(orders, [](const RtOrder& o) { return !(o.group && o.group->IsPassiveState); });
 }
 
-bool CBody::HasOrder(OrderType type) const {
+bool CBody::IsContainOrder(OrderType type) const {
     return std::any_of(orders.begin(), orders.end(), [type](const RtOrder& o) { return o.type == type; });
 }
 
@@ -1001,17 +1034,13 @@ void CBody::SetHitCount(CBody* attacker) {
     OnEvent(EventKind::Hit, attacker);
     const int32_t ap = attacker->stat.AP();
     const float pen = attacker->stat.Penetration();
-    const float evasion = stat.Evasion();
     int32_t damage = 0;
     RTAttackType type = RTAttackType::Normal;
-    if (evasion != 0 && evasion > pen && mgr.rng.Range(0.0f, 1.0f) <= evasion - pen) {
+    if (stat.IsEvasion(pen)) {
         type = RTAttackType::Miss;
-    } else if (attacker->stat.current_ && attacker->stat.current_->CritialRate != 0 &&
-               mgr.rng.Range(0.0f, 1.0f) <=
-                   attacker->stat.current_->CritialRate + attacker->stat.current_->CriticalRateUp) {
-        const auto& a = *attacker->stat.current_;
+    } else if (attacker->stat.IsCritical()) {
         const float down = stat.current_ ? stat.current_->CriticalDamageDown : 0;
-        const float raw = std::max((a.CriticalDamage + a.CriticalDamageUp) * static_cast<float>(ap), 0.0f) * (1 - down);
+        const float raw = attacker->stat.GetCriticalDamage(static_cast<float>(ap)) * (1 - down);
         damage = std::abs(stat.GetDamage(-TruncToInt(raw), false, false));
         type = RTAttackType::Critical;
     } else {

@@ -132,6 +132,11 @@ void CBodyBuff::RemoveAbstate(int32_t originID) {
 void CBodyBuff::AfterChange() {
     CheckStunState();
     cBody->stat.SetAP();
+    SetAbStateUI();
+}
+
+// The unit's states as its icons show them, longest remaining first.
+void CBodyBuff::SetAbStateUI() {
     std::vector<RtStateIcon> icons;
     for (const auto& s : UIStates())
         icons.push_back(RtStateIcon{s->Data().data.Icon, s->AddOption() == 24, s->shieldCount});
@@ -263,7 +268,7 @@ void CBodyBuff::CheckStunState() {
         else if (frozen)
             cBody->StunOrder(false);
         else if (pushed) {
-            if (!cBody->HasOrder(OrderType::HitBack)) cBody->StunOrder(true);
+            if (!cBody->IsContainOrder(OrderType::HitBack)) cBody->StunOrder(true);
         } else {
             cBody->StunOrder(true);
         }

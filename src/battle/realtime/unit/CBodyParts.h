@@ -63,6 +63,7 @@ public:
     int32_t GetBuffTypeCount(bool isBuff) const;
     // The display copy: most time left first.
     std::vector<std::shared_ptr<RTAbState>> UIStates() const;
+    void SetAbStateUI();
 
     CBody* cBody = nullptr;
     std::vector<std::shared_ptr<RTAbState>> abstates;
@@ -104,6 +105,11 @@ public:
     void Initialize(CBody* body, const std::vector<std::vector<RtPatternRow>>& sets);
     void UpdateState(float dt);
     void StopPattern();
+    // Moves on from the row in progress at once, as when its wait ends.
+    void SetNextPattern();
+    // The step in progress has waited its seconds.
+    bool IsWaitEnd() const;
+    static bool IsSamePatternCon(const RtPatternRow& row, int32_t condition, int32_t value);
     bool Active() const { return cBody != nullptr && !rows.empty(); }
     // The world boss's groggy gauge filled (true) or its groggy state ended (false): the groggy
     // phase starts at once unless the phase in progress may not be interrupted, then at the end
@@ -127,7 +133,6 @@ private:
     bool Holds(const RtPatternRow& row) const;
     void StartRow(int32_t index);
     void StartStep();
-    void MoveOn();
     void RunPhase(const RtBossPhase& phase, const char* endName);
     void FinishStartAni();
     void FinishLoopAni();

@@ -39,10 +39,19 @@ void CBodyPattern::UpdateState(float dt) {
         StartRow(0);
         return;
     }
-    const RtPatternRow& row = rows[static_cast<size_t>(current)];
     CurrentTime += dt;
+    if (IsWaitEnd()) SetNextPattern();
+}
+
+bool CBodyPattern::IsWaitEnd() const {
+    if (current < 0) return false;
+    const RtPatternRow& row = rows[static_cast<size_t>(current)];
     const int32_t sec = row.Order.empty() ? 0 : row.Order[static_cast<size_t>(CurrentOrderIndex)].Sec;
-    if (CurrentTime >= static_cast<float>(sec)) MoveOn();
+    return CurrentTime >= static_cast<float>(sec);
+}
+
+bool CBodyPattern::IsSamePatternCon(const RtPatternRow& row, int32_t condition, int32_t value) {
+    return row.PatternCon == condition && row.PatternValue == value;
 }
 
 void CBodyPattern::StartRow(int32_t index) {
@@ -80,13 +89,14 @@ void CBodyPattern::StartStep() {
         RunPhase(*start, "FinishStartAni");
 }
 
-void CBodyPattern::MoveOn() {
+void CBodyPattern::SetNextPattern() {
+    if (!Active() || current < 0) return;
     const RtPatternRow cur = rows[static_cast<size_t>(current)];
     const auto later = [&](const RtPatternRow& r) { return r.Seq > cur.Seq; };
     // A later row of another kind of condition interrupts as soon as it holds.
     for (size_t i = 0; i < rows.size(); ++i) {
         const RtPatternRow& r = rows[i];
-        if (later(r) && r.PatternCon != 1 && !(r.PatternCon == cur.PatternCon && r.PatternValue == cur.PatternValue) &&
+        if (later(r) && r.PatternCon != 1 && !IsSamePatternCon(r, cur.PatternCon, cur.PatternValue) &&
             Holds(r)) {
             StartRow(static_cast<int32_t>(i));
             return;
