@@ -14,24 +14,18 @@
 
 namespace PlatformServices {
 
-namespace {
-
-using Params = std::vector<std::pair<std::string, std::string>>;
-
-void Track(const std::string& name, const Params& params) {
+void SetLogEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params) {
     engine::AnalyticsStandIn::Shared().TrackEvent(name, params);
 }
 
-}  // namespace
-
 void WireHooks() {
     // Every attribution event of the client goes to the one analytics client.
-    SocketRequestHooks::Get().analytics = &Track;
+    SocketRequestHooks::Get().analytics = &SetLogEvent;
     SocketRequestHooks::Get().eventParam = [] { return CFunc::GetEventParam(); };
-    StartLoadingHooks::Get().analytics = &Track;
-    ReplayDownload::hooks().analytics = &Track;
-    TitleLogin::loginLinks().analytics = &Track;
-    SocketManager::lobbyHooks().sendAnalytics = [](const std::string& eventName) { Track(eventName, {}); };
+    StartLoadingHooks::Get().analytics = &SetLogEvent;
+    ReplayDownload::hooks().analytics = &SetLogEvent;
+    TitleLogin::loginLinks().analytics = &SetLogEvent;
+    SocketManager::lobbyHooks().sendAnalytics = [](const std::string& eventName) { SetLogEvent(eventName, {}); };
 }
 
 }  // namespace PlatformServices

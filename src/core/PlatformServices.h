@@ -3,8 +3,14 @@
 // start-up, so each service has one way in.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace PlatformServices {
 
 void WireHooks();
+// Sends the named event with its text parameters (may be none) to the analytics client.
+void SetLogEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params);
 
 }  // namespace PlatformServices

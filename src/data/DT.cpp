@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/CSharpMath.h"
+#include "base/RowReader.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "data/CData.h"
 #include "data/SkillDataBase.h"
@@ -98,6 +99,18 @@ bool IsSampleGroupID(int32_t id) {
 }  // namespace Skill
 
 namespace AbStateGroup {
+
+// condition|value1|value2, missing pieces 0, an empty piece an error.
+SkillConditionSet GetContainGroupInfo(const std::string& text) {
+    SkillConditionSet set;
+    set.ConditionStr = text;
+    auto parts = TableCell::Split(set.ConditionStr);
+    if (!parts) return set;
+    int32_t* fields[] = {&set.Condition, &set.ConditionValue1, &set.ConditionValue2};
+    for (size_t i = 0; i < parts->size() && i < 3; ++i)
+        *fields[i] = TableCell::ParseInt((*parts)[i], "gradeCondition");
+    return set;
+}
 
 bool IsContainGroup(const SkillConditionSet& set, int32_t value) {
     switch (static_cast<GradeCondition>(set.Condition)) {

@@ -119,6 +119,8 @@ enum class GradeCondition : int32_t {
 };
 using UpgradeOption = BattleCommon::Skill::UpgradeOption;
 
+// The level condition of a "gradeCondition" cell (null or empty text: None with 0 and 0).
+SkillConditionSet GetContainGroupInfo(const std::string& text);
 // Whether a step applies at a level value.
 bool IsContainGroup(const SkillConditionSet& set, int32_t value);
 // Plus with grade >= 1: originalValue + opValue1 x (grade - 1), as a float truncated toward zero.

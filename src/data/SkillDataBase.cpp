@@ -77,16 +77,8 @@ SkillAbStateData ReadAbState(const SocketJSONObject& r) {
     return kAbStateColumns.Read<SkillAbStateData>(r);
 }
 
-// "gradeCondition": condition|value1|value2, missing pieces 0, an empty piece an error.
 SkillConditionSet ReadCondition(const SocketJSONObject& r) {
-    SkillConditionSet set;
-    set.ConditionStr = Str(r, "gradeCondition");
-    auto parts = TableCell::Split(set.ConditionStr);
-    if (!parts) return set;
-    int32_t* fields[] = {&set.Condition, &set.ConditionValue1, &set.ConditionValue2};
-    for (size_t i = 0; i < parts->size() && i < 3; ++i)
-        *fields[i] = TableCell::ParseInt((*parts)[i], "gradeCondition");
-    return set;
+    return DT::AbStateGroup::GetContainGroupInfo(Str(r, "gradeCondition"));
 }
 
 // "upgradeOption": option|value1|value2 (int, float, float); empty: Plus with 0 and 0.

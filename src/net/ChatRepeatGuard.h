@@ -10,7 +10,7 @@
 
 class ChatRepeatGuard {
 public:
-    static constexpr float kWindow = 3.0f;
+    static constexpr float CheckTime = 3.0f;
 
     // A send: the same as the previous one opens (or keeps) the window and counts a repeat;
     // another closes it.
@@ -26,11 +26,11 @@ public:
     bool Step(float dt) {
         if (!inputCheck_) return false;
         fTime_ += dt;
-        if (fTime_ <= kWindow && hsCnt_ >= 2) {
+        if (fTime_ <= CheckTime && hsCnt_ >= 2) {
             Close();
             return true;
         }
-        if (fTime_ > kWindow) Close();
+        if (fTime_ > CheckTime) Close();
         return false;
     }
     // For a sender without a frame step: the time since its previous send passes first, then

@@ -30,7 +30,7 @@ using Rewards = std::vector<std::shared_ptr<qoDB::InGameReward>>;
 // pending) and the altar tab asked for by the last units request.
 struct Context {
     int32_t dispatchID = -1;
-    int32_t altarToggleType = 1;  // UIAltarPopup.ToggleUIType Synthetic
+    int32_t SendDispatchUnits_AltarToggleType = 1;  // UIAltarPopup.ToggleUIType Synthetic
     std::shared_ptr<qoDB::UserDispatchInfo> lastInfo;
 };
 Context& State();

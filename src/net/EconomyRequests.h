@@ -116,7 +116,7 @@ struct EquipUpgradeContext {
 struct PendingContexts {
     std::deque<ObtainUnits> unitUpgrade;
     std::deque<ObtainSkills> skillUpgrade;
-    std::deque<int32_t> unitReinforce, skillReinforce, equipReinforce;
+    std::deque<int32_t> SendUnitReinforceType, SendSkillReinforceType, SendEquipReinforceType;
     std::deque<EquipUpgradeContext> equipUpgrade;
     std::deque<EquipInfos> setEquip, breakEquip;
     std::deque<SwapContext> swapEquip;

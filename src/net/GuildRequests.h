@@ -43,8 +43,8 @@ using Guilds = std::vector<std::shared_ptr<qoDB::GuildBase>>;
 struct Context {
     bool IsBeforeJoin = false;
     bool IsMail = false;
-    EUtil::UserContents infoBeforeContents = EUtil::UserContents::NoContents;
-    EUtil::UserContents recommendBeforeContents = EUtil::UserContents::NoContents;
+    EUtil::UserContents SendGuildInfo_BeforeContents = EUtil::UserContents::NoContents;
+    EUtil::UserContents SendGuildRecommend_BeforeContents = EUtil::UserContents::NoContents;
     EUtil::GuildMemberType gmType = EUtil::GuildMemberType::NONE;
     // The guilds of the last search, recommendation or pending-list reply; none: no list.
     std::optional<Guilds> guilds;

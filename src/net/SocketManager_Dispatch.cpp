@@ -176,7 +176,7 @@ void RecvDispatchUnits(SocketManager& m, const SocketIOEvent& e) {
         std::vector<int32_t> units;
         for (const JsonPtr& u : List(data, "units"))
             if (u) units.push_back(qoDB::RecordFields::IntOf(*u, "units"));
-        const int32_t tab = DispatchRequests::State().altarToggleType;
+        const int32_t tab = DispatchRequests::State().SendDispatchUnits_AltarToggleType;
         // The altar tells the tutorial it is open (AltarEnter) once it is.
         if (const auto& h = DispatchRequests::hooks().openAltar)
             h(units, tab);
@@ -245,7 +245,7 @@ void SendDispatchFinishPay(SocketManager& m, int32_t dispatchId) {
     Send(m, kFinishPay, {int64_t{dispatchId}});
 }
 void SendDispatchUnits(SocketManager& m, int32_t toggleType) {
-    State().altarToggleType = toggleType;
+    State().SendDispatchUnits_AltarToggleType = toggleType;
     Send(m, kUnits);
 }
 

@@ -131,7 +131,7 @@ void SetGetEquipCondition(int32_t type, const Equip& item) {
 }
 
 void RecvEquipReinforce(SocketManager& m, const SocketIOEvent& e) {
-    const int32_t type = TakeOldestOrEmpty(State().equipReinforce, "RecvEquipReinforce");
+    const int32_t type = TakeOldestOrEmpty(State().SendEquipReinforceType, "RecvEquipReinforce");
     Reply(m, e, kEquipReinforce, [&](const JsonPtr& data) {
         const int32_t success = Int(data, "successType");
         EquipPtr item = Equip::GetEquipmentItem(Opt(data, "equipment"));
@@ -364,7 +364,7 @@ bool IsBreak(const SendEquipInfo& r) {
 // The contexts this file's replies take, dropped with a request that is lost (net/PendingReplies.h).
 [[maybe_unused]] const bool kEquipmentRepliesKept = [] {
     PendingReplies::RegisterQueue(
-        kEquipReinforce.event, []() -> auto& { return State().equipReinforce; });
+        kEquipReinforce.event, []() -> auto& { return State().SendEquipReinforceType; });
     PendingReplies::RegisterQueue(
         kEquipUpgrade.event, []() -> auto& { return State().equipUpgrade; });
     PendingReplies::RegisterQueue(
@@ -456,7 +456,7 @@ void UpdateEquipItem(const EquipInfos& infos) {
 }
 
 void SendEquipReinforce(SocketManager& m, int64_t id, int32_t type, int64_t source, int32_t count) {
-    State().equipReinforce.push_back(type);
+    State().SendEquipReinforceType.push_back(type);
     Send(m, kEquipReinforce, {id, source, int64_t{type}, int64_t{count}});
 }
 

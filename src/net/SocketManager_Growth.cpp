@@ -333,7 +333,7 @@ void SetCounts(const Items& items) {
 }
 
 void RecvUnitReinforce(SocketManager& m, const SocketIOEvent& e) {
-    const int32_t type = TakeOldest(State().unitReinforce, "RecvUnitReinforce").value_or(1);
+    const int32_t type = TakeOldest(State().SendUnitReinforceType, "RecvUnitReinforce").value_or(1);
     Reply(m, e, kGrowthUnitReinforce, [&](const JsonPtr& data) {
         JsonPtr unit = Req(data, "unit");
         const int32_t unitId = Int(unit, "unitId");
@@ -368,7 +368,7 @@ void SetGetSkillCondition(int32_t type, const qoDB::Skill& skill) {
 }
 
 void RecvSkillReinforce(SocketManager& m, const SocketIOEvent& e) {
-    const int32_t type = TakeOldest(State().skillReinforce, "RecvSkillReinforce").value_or(1);
+    const int32_t type = TakeOldest(State().SendSkillReinforceType, "RecvSkillReinforce").value_or(1);
     Reply(m, e, kGrowthSkillReinforce, [&](const JsonPtr& data) {
         JsonPtr s = Req(data, "skill");
         const int32_t skillId = Int(s, "skillId");
@@ -429,9 +429,9 @@ void RecvGlobalPieceExchange(SocketManager& m, const SocketIOEvent& e) {
     PendingReplies::RegisterQueue(
         kGrowthSkillUpgrade.event, []() -> auto& { return State().skillUpgrade; });
     PendingReplies::RegisterQueue(
-        kGrowthUnitReinforce.event, []() -> auto& { return State().unitReinforce; });
+        kGrowthUnitReinforce.event, []() -> auto& { return State().SendUnitReinforceType; });
     PendingReplies::RegisterQueue(
-        kGrowthSkillReinforce.event, []() -> auto& { return State().skillReinforce; });
+        kGrowthSkillReinforce.event, []() -> auto& { return State().SendSkillReinforceType; });
     return true;
 }();
 
@@ -495,12 +495,12 @@ void SendSkillUpGrade(SocketManager& m, const qoDB::SendSkillInfos& skills,
 }
 
 void SendUnitReinforce(SocketManager& m, int32_t unitId, int32_t type, int32_t count) {
-    State().unitReinforce.push_back(type);
+    State().SendUnitReinforceType.push_back(type);
     Send(m, kGrowthUnitReinforce, {int64_t{unitId}, int64_t{type}, int64_t{count}});
 }
 
 void SendSkillReinforce(SocketManager& m, int32_t skillId, int32_t type, int32_t count) {
-    State().skillReinforce.push_back(type);
+    State().SendSkillReinforceType.push_back(type);
     Send(m, kGrowthSkillReinforce, {int64_t{skillId}, int64_t{type}, int64_t{count}});
 }
 

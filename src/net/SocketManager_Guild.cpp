@@ -252,7 +252,7 @@ void RecvGuildInfo(SocketManager& m, const SocketIOEvent& e) {
         if (!c.IsMail) {
             if (!c.IsBeforeJoin) if (BattleContentHooks::IsOpen("UIGuildsearchMainPopup")) BattleContentHooks::Screen("UIGuildsearchMainPopup.Close");
             auto arg = GuildArg();
-            arg->AddField("beforeContents", static_cast<int32_t>(c.infoBeforeContents));
+            arg->AddField("beforeContents", static_cast<int32_t>(c.SendGuildInfo_BeforeContents));
             BattleContentHooks::Screen("UIGuildMainPopup.Open", arg);
         } else {
             BattleContentHooks::Screen("UIGuildJoinPopup.OpenInvitation");
@@ -285,7 +285,7 @@ void RecvGuildRecommend(SocketManager& m, const SocketIOEvent& e) {
             BattleContentHooks::Screen("UIGuildsearchMainPopup.ReFreshDate", arg);
         } else {
             auto arg = GuildArg();
-            arg->AddField("beforeContents", static_cast<int32_t>(c.recommendBeforeContents));
+            arg->AddField("beforeContents", static_cast<int32_t>(c.SendGuildRecommend_BeforeContents));
             BattleContentHooks::Screen("UIGuildsearchMainPopup.Open", arg);
         }
         if (BattleContentHooks::IsOpen("UIGuildWarLobbyPopup")) BattleContentHooks::Screen("UIGuildWarLobbyPopup.Close");
@@ -572,14 +572,14 @@ void SendGuildInfo(SocketManager& m, int32_t guildId, bool isBeforeJoin, bool is
     auto& c = GuildCtx();
     c.IsBeforeJoin = isBeforeJoin;
     c.IsMail = isMail;
-    c.infoBeforeContents = beforeContents;
+    c.SendGuildInfo_BeforeContents = beforeContents;
     Send(m, kGuildInfo, {int64_t{guildId}});
 }
 void SendGuildInfoView(SocketManager& m, int32_t guildId) {
     Send(m, kGuildInfoView, {int64_t{guildId}});
 }
 void SendGuildRecommend(SocketManager& m, EUtil::UserContents beforeContents) {
-    GuildCtx().recommendBeforeContents = beforeContents;
+    GuildCtx().SendGuildRecommend_BeforeContents = beforeContents;
     Send(m, kGuildRecommend);
 }
 void SendGuideJoin(SocketManager& m, int32_t guildId) {

@@ -20,7 +20,7 @@ void Prepare(EffectCom* fx, std::function<void()> onComplete, const EffectPlayer
 
 }  // namespace
 
-EffectCom* EffectPlayer::Create(std::string_view actionName, engine::Transform* parent) {
+EffectCom* EffectPlayer::GetEffect(std::string_view actionName, engine::Transform* parent) {
     engine::GameObject* obj = ResourceLoader::LoadInst(EffectCom::kCategory, actionName);
     if (!obj) {
         Debug::LogError("EffectPlayer: no action template " + std::string(actionName) +
@@ -39,7 +39,7 @@ EffectCom* EffectPlayer::Create(std::string_view actionName, engine::Transform* 
 
 EffectCom* EffectPlayer::Play(std::string_view actionName, EffectComData data,
                               std::function<void()> onComplete, const Options& options) {
-    EffectCom* fx = Create(actionName, options.parent);
+    EffectCom* fx = GetEffect(actionName, options.parent);
     if (!fx) {
         CompleteLater(std::move(onComplete));
         return nullptr;
@@ -53,7 +53,7 @@ EffectCom* EffectPlayer::PlayTurn(std::string_view actionName,
                                   std::shared_ptr<std::vector<GroupEffectDetail>> records, EffectComData data,
                                   TurnEffectLink* link, std::function<void()> onComplete,
                                   const Options& options) {
-    EffectCom* fx = Create(actionName, options.parent);
+    EffectCom* fx = GetEffect(actionName, options.parent);
     if (!fx) {
         // Nothing shows, but the battle result tied to the play is still applied.
         if (records && link)

@@ -41,5 +41,5 @@ public:
                                const Options& options);
 
     // Makes the action template's object with its player (nullptr, logged, when missing).
-    static EffectCom* Create(std::string_view actionName, engine::Transform* parent);
+    static EffectCom* GetEffect(std::string_view actionName, engine::Transform* parent);
 };

@@ -32,6 +32,16 @@ void LookCamera::LateUpdate() {
         GetUserInput();
 }
 
+void LookCamera::OnStartMoving() {
+    FreezeUserInput = true;
+    PrevForardDirection = (transform()->rotation() * engine::Vector3{0.0f, 0.0f, 1.0f}).normalized();
+}
+
+void LookCamera::OnFinishedMoving() {
+    FreezeUserInput = false;
+    UserInput = USER_INPUT::NONE;
+}
+
 void LookCamera::GetUserInput() {
     using engine::Input;
     MoveWheel = 0.0f;

@@ -48,6 +48,11 @@ public:
     bool MoveLookAtPoint(engine::Vector3 addMove);
     void GetUserInput();
     bool UpdateFOV(float fSpeed);
+    // A scripted move freezes the input and remembers the camera's forward direction.
+    void OnStartMoving();
+    void OnFinishedMoving();
+    void OnStartMoveUnit() { FreezeUserInput = true; }
+    void OnEndMoveUnit() { FreezeUserInput = false; }
 
     void Start() override;
     void LateUpdate() override;

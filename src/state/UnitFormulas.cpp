@@ -110,11 +110,6 @@ std::vector<std::string> SplitBar(const std::string& text) {
     return parts;
 }
 
-std::optional<UnitMetaData> MonsterUnitModel(int32_t monsterId) {
-    auto row = MonsterDataBase::I().GetAIUnitStatData(monsterId);
-    return row ? std::optional<UnitMetaData>(row->UnitData) : std::nullopt;
-}
-
 std::mt19937& VoiceRandom() {
     static std::mt19937 engine{std::random_device{}()};
     return engine;
@@ -399,7 +394,7 @@ std::string UnitFormulas::GetUnitIconString(int32_t unitId, EUtil::CostumeCheck 
                                             bool isMonster, const std::string& add) {
     std::string icon;
     if (isMonster) {
-        if (auto row = MonsterUnitModel(unitId)) icon = row->Icon;
+        if (auto row = UnitFormulas::GetMonsterUnitModel(unitId)) icon = row->Icon;
         return icon + add;
     }
     auto unitIcon = [unitId] {
@@ -451,9 +446,14 @@ std::optional<AIMonsterStatData> RequiredMonsterRow(const char* who, int32_t mon
 
 }  // namespace
 
+std::optional<UnitMetaData> UnitFormulas::GetMonsterUnitModel(int32_t monsterId) {
+    auto row = MonsterDataBase::I().GetAIUnitStatData(monsterId);
+    return row ? std::optional<UnitMetaData>(row->UnitData) : std::nullopt;
+}
+
 std::optional<UnitMetaData> UnitFormulas::GetUnitOrMonsterMetaData(int32_t id, bool isMonster) {
     if (!isMonster) return UnitDataBase::GetUnitMetaData(id);
-    return MonsterDataBase::HasInstance() ? MonsterUnitModel(id) : std::nullopt;
+    return MonsterDataBase::HasInstance() ? UnitFormulas::GetMonsterUnitModel(id) : std::nullopt;
 }
 
 std::optional<UnitStatRTData> UnitFormulas::GetMonsterUnitStatRTData(int32_t monsterId) {
@@ -632,7 +632,7 @@ void UnitFormulas::ClearFormationNotice(std::vector<int32_t> ids, bool isUnit) {
 std::optional<UnitStoryMetaData> UnitFormulas::GetUnitStoryData(int32_t unitId, EUtil::CostumeCheck costumeCheck,
                                                                 int32_t costumeId, bool isMonster) {
     if (isMonster) {
-        auto model = MonsterUnitModel(unitId);
+        auto model = UnitFormulas::GetMonsterUnitModel(unitId);
         return model ? UnitDataBase::GetUnitStoryData(model->StoryID) : std::nullopt;
     }
     auto costumeStory = [](int32_t id) -> std::optional<UnitStoryMetaData> {

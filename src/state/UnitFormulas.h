@@ -86,6 +86,8 @@ public:
     // ---- monsters (none or 0, after an error line, for a monster without a row) ----
     // The unit row of a unit, or the unit part of a monster's row (monsters are not in the unit table).
     static std::optional<UnitMetaData> GetUnitOrMonsterMetaData(int32_t id, bool isMonster);
+    // The unit part of the monster's row; none without one.
+    static std::optional<UnitMetaData> GetMonsterUnitModel(int32_t monsterId);
     static std::optional<UnitStatRTData> GetMonsterUnitStatRTData(int32_t monsterId);
     static int32_t GetMonsterUnitOriginId(int32_t monsterId);
     static std::optional<UnitStatData> GetMonsterStatData(int32_t monsterId);

@@ -182,7 +182,7 @@ struct RecordingClient : IBattleAIClient {
     int32_t CurrentActionPoint() const override { return ap; }
     bool DebuffSkillCheck() const override { return false; }
     TeamIndex PlayerTeamIndex() const override { return TeamIndex::First; }
-    void SetAttack(int32_t a, int32_t t, int32_t b, const std::function<void()>&) override {
+    void SetAttackDrawAttackLine(int32_t a, int32_t t, int32_t b, const std::function<void()>&) override {
         requests.push_back("attack " + std::to_string(a) + " " + std::to_string(t) + " " + std::to_string(b));
     }
     void SetCardSkill(int32_t c, int32_t b) override {
@@ -377,6 +377,62 @@ TEST_F(AiBoard, FormationLinesFrontAndAdvantage) {
     battle.Cur(kSlimeID).Stat().SetHP(0);
     EXPECT_EQ(AICommand::GetAdvValue(state, TeamIndex::First), 1);
     EXPECT_EQ(AICommand::GetAdvValue(state, TeamIndex::Second), -1);
+}
+
+}  // namespace
+}  // namespace rules_test
+
+namespace rules_test {
+namespace {
+
+// The attack distance counts the blocks beyond the first on a straight line, and nothing off
+// one; line differences are signed by the direction asked for.
+TEST_F(AiBoard, AttackDistanceAndLineDifference) {
+    BattleInfo& state = battle.Info();
+    auto at = [&](int32_t x, int32_t z) -> BattleBlockInfo& {
+        for (const auto& b : state.Data->BlockList())
+            if (b->X == x && b->Z == z) return *b;
+        ADD_FAILURE() << "no block at " << x << "," << z;
+        return *state.Data->BlockList().front();
+    };
+    const auto* set = ai.CurrentAiDataDictionary();
+    const float step = ai.V(AiUtil::AiMagicNumber::Attack_Range_AddValue);
+    ASSERT_NE(step, 0.0f);
+    struct Case {
+        int32_t tx, tz, mx, mz;
+        float steps;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 1, 0},  // neither the same X nor the same Z
+        {0, 0, 0, 1, 0},  // adjacent
+        {0, 0, 0, 2, 1},  // two apart
+        {0, 0, 3, 0, 2},  // three apart along X
+        {4, 4, 4, 1, 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(AIAttackCommand::GetAttackDistancePriorityPoint(set, state, at(c.tx, c.tz), at(c.mx, c.mz)),
+                        step * c.steps)
+            << c.tx << "," << c.tz << " from " << c.mx << "," << c.mz;
+
+    // Blocks 2 (line 0) and 17 (line 3) on the five-wide board.
+    EXPECT_EQ(AICommand::GetCompareBlockLineNumber(state, 2, 17, false), -3);
+    EXPECT_EQ(AICommand::GetCompareBlockLineNumber(state, 2, 17, true), 3);
+
+    // A plain block has no buff-block or magnetic-field priority; a unit skill of another action
+    // type gives no condition value.
+    BattleBlockInfo& plain = at(2, 2);
+    if (!AiUtil::IsLiveBuffBlock(&plain) && !plain.HasMagneticField()) {
+        EXPECT_EQ(AiCommandFunc::GetBlockPriority_BuffBlock(set, state, &plain, true, true), 0.0f);
+        EXPECT_EQ(AiCommandFunc::GetBlockPriority_MagneticField(set, state, &plain, true), 0.0f);
+    }
+    EXPECT_EQ(AiCommandFunc::GetBlockPriority_BuffBlock(set, state, nullptr, true, true), 0.0f);
+    BattleUnitInfo& knight = battle.UnitByID(kKnightID);
+    const auto own = knight.CurrentInfo->UnitSkill->ActionType();
+    const auto other = own == Skill::ActionType::Total_nNum_Move ? Skill::ActionType::Total_nNum_Attack
+                                                                 : Skill::ActionType::Total_nNum_Move;
+    EXPECT_EQ(AICommand::GetUnitSkillConditionStfAiValue(set, state, knight, other), 0.0f);
+    EXPECT_FLOAT_EQ(AICommand::GetUnitSkillConditionStfAiValue(set, state, knight, own),
+                    ai.V(AiUtil::AiMagicNumber::SkillCondition_Satisfied_Rate));
 }
 
 }  // namespace

@@ -176,6 +176,42 @@ TEST(ChangeGameDataTest, WideValuesAndListsRoundTrip) {
     EXPECT_EQ(codec.ChangeGameDataToJson(*back)->ToString(), json->ToString());
 }
 
+// Ab-state entries read in the form their keys show; a present list key makes a list even for
+// an empty array, and null entries are skipped.
+TEST(ChangeGameDataTest, RecordReadersKeepTheFormAndTheLists) {
+    BattleMessageParser codec;
+    auto plain = SocketJSONObject::Create(
+        R"({"id":4,"nowst":1,"sc":0,"ndc":2,"val":30,"duration":3,"stTurn":5,"cs":2,"activeBuffBlock":false,"as":true})");
+    const auto base = codec.GetChangeAbStateInfo(*plain);
+    ASSERT_TRUE(base);
+    EXPECT_FALSE(base->IsNewForm());
+    EXPECT_TRUE(base->IsDelete());
+    EXPECT_EQ(base->StartTurn, 5);
+
+    ChangeNewAbStateInfo made;
+    made.OriginID = 9;
+    made.ChangeAbStateInfo::StartTurn = 2;
+    made.StartTurn = 6;
+    made.AbstateID = 3001;
+    made.UseSkillTeamIndex = TeamIndex::Second;
+    const auto back = codec.GetChangeAbStateInfo(*SocketJSONObject::Create(codec.ChangeAbStateInfoToJson(made)->ToString()));
+    ASSERT_TRUE(back && back->IsNewForm());
+    const auto& n = static_cast<const ChangeNewAbStateInfo&>(*back);
+    EXPECT_EQ(n.ChangeAbStateInfo::StartTurn, 2);
+    EXPECT_EQ(n.StartTurn, 6);
+    EXPECT_EQ(n.AbstateID, 3001);
+    EXPECT_EQ(n.UseSkillTeamIndex, TeamIndex::Second);
+
+    const auto block = codec.ChangeBattleBlockInfoToData(*SocketJSONObject::Create(R"({"id":13,"on":0,"ab":[]})"));
+    ASSERT_TRUE(block.AbStates);
+    EXPECT_TRUE(block.AbStates->empty());
+    EXPECT_FALSE(codec.ChangeBattleBlockInfoToData(*SocketJSONObject::Create(R"({"id":13,"on":0})")).AbStates);
+    const auto user = codec.ChangeUserInfoToData(*SocketJSONObject::Create(R"({"id":7,"ti":2,"uab":[null]})"));
+    EXPECT_FALSE(user.TurnActionPoint);
+    ASSERT_TRUE(user.UnitAbStates);
+    EXPECT_TRUE(user.UnitAbStates->empty());
+}
+
 // A client copy that applies every delta (through JSON) ends in the server copy's state.
 TEST_F(DeltaTest, AppliedDeltasReproduceTheState) {
     auto client = battle.info->Clone();

@@ -189,7 +189,7 @@ TEST_F(EffectPlayerTest, AProjectileOpensItsHitEntryOnArrivalAndThePlayCompletes
     hit.shakemaxSpeed = 5;
     hit.shakeStartTime = 0.3f;
     int completed = 0;
-    EffectCom* fx = EffectPlayer::Create("Fx_Player", nullptr);
+    EffectCom* fx = EffectPlayer::GetEffect("Fx_Player", nullptr);
     ASSERT_EQ(fx, nullptr);  // the template carries no player yet
     Template("Fx_Player", [&](engine::GameObject& root) {
         root.AddComponent<EffectCom>()->SubEffectList = {Projectile("Fx_Proj", 0.3f, 0.5f), hit};

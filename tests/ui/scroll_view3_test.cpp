@@ -181,7 +181,7 @@ TEST_F(ScrollView3Test, FocusIsClampedToTheListsEnds) {
 
 TEST_F(ScrollView3Test, TheFirstTemplateStaysAndACountChangeRebindsNothing) {
     UIScrollView3* list = MakeList(1);
-    list->SetTemplate("test", "Other");
+    list->SetPrefab("test", "Other");
     EXPECT_EQ(list->RowTemplate, kRow);
     list->Initialize(10, Binder());
     binds = 0;

@@ -37,6 +37,10 @@ void BattleCamera::MoveStart(USER_INPUT input) {
         return;
     }
     UserInput = input;
+    OnStartMoving();
+}
+
+void BattleCamera::OnStartMoving() {
     FreezeUserInput = true;
     PrevForardDirection = (transform()->rotation() * engine::Vector3{0.0f, 0.0f, 1.0f}).normalized();
 }
@@ -79,8 +83,16 @@ bool BattleCamera::RotateLower() {
 }
 
 void BattleCamera::MoveFinished() {
+    OnFinishedMoving();
+}
+
+void BattleCamera::OnFinishedMoving() {
     FreezeUserInput = false;
     UserInput = USER_INPUT::NONE;
+}
+
+void BattleCamera::OnStartMoveUnit() {
+    StartTrace(TargetUnit ? TargetUnit->transform() : nullptr);
 }
 
 void BattleCamera::StartTrace(engine::Transform* node) {

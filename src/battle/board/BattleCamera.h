@@ -65,8 +65,13 @@ public:
     void OnTargetTrace(bool on) override;
     void MoveStart(USER_INPUT input);
     void MoveFinished();
+    void OnStartMoving();
+    void OnFinishedMoving();
     void StartTrace(engine::Transform* node);
     void EndTrace();
+    // Tracing the target unit while it moves.
+    void OnStartMoveUnit();
+    void OnEndMoveUnit() { EndTrace(); }
     void Trace();
     void CameraRot(float angle) { CameraRotation += angle * 4.0f; }
     // Glides the look-at point towards its target and places the camera.

@@ -173,8 +173,8 @@ public:
     int32_t CurrentActionPoint() const override { return ActionPoint(); }
     bool DebuffSkillCheck() const override;
     BattleCommon::TeamIndex PlayerTeamIndex() const override { return myTeam_; }
-    void SetAttack(int32_t attackerID, int32_t targetID, int32_t moveBlockID,
-                   const std::function<void()>& afterAttack) override;
+    void SetAttackDrawAttackLine(int32_t attackerID, int32_t targetID, int32_t moveBlockID,
+                                 const std::function<void()>& afterAttack) override;
     // The AI's attack shows its attack line and waits to be sent.
     bool AiAttackWaits() const { return ownAttackWaits_ + otherAttackWaits_ > 0; }
     void SetCardSkill_AI(int32_t cardOriginID, int32_t targetBlockID) {

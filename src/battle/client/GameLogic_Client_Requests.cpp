@@ -62,8 +62,8 @@ void GameLogic_Client::SetAttack(int32_t attackerID, int32_t targetID, int32_t m
     Send(m);
 }
 
-void GameLogic_Client::SetAttack(int32_t attackerID, int32_t targetID, int32_t moveBlockID,
-                                 const std::function<void()>& afterAttack) {
+void GameLogic_Client::SetAttackDrawAttackLine(int32_t attackerID, int32_t targetID, int32_t moveBlockID,
+                                               const std::function<void()>& afterAttack) {
     // The AI's attack: its attack line shows for half a second first.
     Presenter().Hud("DrawAttackLine", std::to_string(attackerID) + ">" + std::to_string(targetID));
     auto go = [this, attackerID, targetID, moveBlockID, afterAttack] {

@@ -321,7 +321,7 @@ void BattleAIController::ShowTestBestSkillCommand(CardSkillInfo& cardSkill, bool
     if (!blocks) return;
     int32_t index = 0;
     for (BattleBlockInfo* block : *blocks)
-        Overlay->ShowSkillBlockPoint(index++, CardPoint(*cardSkill.Skill, *block), block->ID);
+        Overlay->ShowSkillBlockPoint(index++, AIUserSkillCommand::GetPriorityPoint(*this, *cardSkill.Skill, *block), block->ID);
 }
 
 BattleAIController::BattleAIController(IBattleAIClient& client, int32_t seed)
@@ -352,12 +352,7 @@ const AiUtil::AiDataDictionary* BattleAIController::CurrentAiDataDictionary() co
 }
 
 float BattleAIController::V(AiMagicNumber number) const {
-    const auto* set = CurrentAiDataDictionary();
-    if (!set) {
-        base::WriteLog(base::LogLevel::Error, "[GetAIValue] AiSetDatas is null");
-        return 0;
-    }
-    return set->GetAIValue(*battleInfo, number);
+    return AiUtil::GetAIValue(CurrentAiDataDictionary(), *battleInfo, number);
 }
 
 const std::shared_ptr<AITurnEndCommand>& BattleAIController::TurnEndCommand() {
@@ -445,13 +440,24 @@ void BattleAIController::SetAiCommands() {
     Simulation = false;
 }
 
+// A buff cast before the attack, when it leaves the attack at least one action point.
 void BattleAIController::AddCommand() {
     auto* attack = dynamic_cast<AIAttackCommand*>(doCommandList.front().get());
     if (!attack || !attack->commandUnit) return;
-    const int32_t ap = client_.CurrentActionPoint();
-    BattleBlockInfo* at = battleInfo->GetBlockInfo(attack->commandUnit->CurrentInfo->Pos());
-    auto buff = GetAiSkillCommand(AiSkillType::AttackBuff, ap - attack->UseAP(), at);
-    if (buff && buff->UseAP() < ap) doCommandList.insert(doCommandList.begin(), buff);
+    auto buff = GetAiBuffSkillCommand(*attack, *attack->commandUnit);
+    if (buff && buff->UseAP() < client_.CurrentActionPoint()) doCommandList.insert(doCommandList.begin(), buff);
+}
+
+std::shared_ptr<AIUserSkillCommand> BattleAIController::GetAiBuffSkillCommand(const AIAttackCommand& attack,
+                                                                              BattleUnitInfo& attacker) {
+    BattleBlockInfo* at = battleInfo->GetBlockInfo(attacker.CurrentInfo->Pos());
+    return GetAiSkillCommand(AiSkillType::AttackBuff, client_.CurrentActionPoint() - attack.UseAP(), at);
+}
+
+BattleBlockInfo* BattleAIController::GetFrontLineBlock(TeamIndex side) const {
+    for (const auto& block : battleInfo->Data->BlockList())
+        if (Alive(block->OnUnit()) && block->OnUnit()->CurrentInfo->TeamIndex != side) return block.get();
+    return nullptr;
 }
 
 bool BattleAIController::CheckAiSkillType(BattleUnitInfo* unit, AiSkillType skillType) {
@@ -555,12 +561,7 @@ std::shared_ptr<AICommand> BattleAIController::GetBestUnitCommand(BattleUnitInfo
 
     // Without a target in reach the unit is drawn toward the enemy front line by its formation
     // row's no-target rate (whatever the formation switch says).
-    BattleBlockInfo* front = nullptr;
-    for (const auto& block : state.Data->BlockList())
-        if (Alive(block->OnUnit()) && block->OnUnit()->CurrentInfo->TeamIndex != info.TeamIndex) {
-            front = block.get();
-            break;
-        }
+    BattleBlockInfo* front = GetFrontLineBlock(info.TeamIndex);
     const AiFormationData* row = reach == 0 && front ? FormationRow(unit) : nullptr;
     // Out of reach, only a move that brings the unit nearer an enemy can lead to an attack: the
     // others are left out, or the safety and line weights keep the side shuffling out of reach
@@ -575,7 +576,7 @@ std::shared_ptr<AICommand> BattleAIController::GetBestUnitCommand(BattleUnitInfo
         float s = 0;
         if (closeIn && block != own && NearestEnemyDistance(unit, *block) >= startDistance) continue;
         if (block != own) {
-            s = MovePoint(unit, *block);
+            s = AIMoveCommand::GetPriorityPoint(*this, unit, *block);
             if (row) {
                 const float dx = block->Pos.first - front->Pos.first;
                 const float dz = block->Pos.second - front->Pos.second;
@@ -594,7 +595,7 @@ std::shared_ptr<AICommand> BattleAIController::GetBestUnitCommand(BattleUnitInfo
         for (BattleBlockInfo* attackBlock : state.GetAttackBlock(unit, block, true)) {
             BattleUnitInfo* victim = attackBlock->OnUnit();
             if (!Alive(victim) || victim->CurrentInfo->TeamIndex == info.TeamIndex) continue;
-            const float point = AttackPoint(unit, *block, *victim, s);
+            const float point = AIAttackCommand::GetPriorityPoint(*this, unit, *block, *victim, s);
             if (log)
                 AiLog("[UnitAttack] " + Describe(*AIAttackCommand::MakeCommand(&unit, victim, block, point)));
             if (show) Overlay->ShowAtkBlockPoint(shown++, point, attackBlock->ID, block->ID, attackBlock->ID);
@@ -631,7 +632,7 @@ std::shared_ptr<AICommand> BattleAIController::GetBestNormalSkillCommand() {
         const auto blocks = GameLogic_Common::GetSkillTargetBlock(*card->Skill, card->TeamIndex, state);
         if (!blocks) continue;
         for (BattleBlockInfo* block : *blocks) {
-            const float point = CardPoint(*card->Skill, *block);
+            const float point = AIUserSkillCommand::GetPriorityPoint(*this, *card->Skill, *block);
             if (AiLogOn())
                 AiLog("[UserSkill] " + Describe(*AIUserSkillCommand::MakeCommand(card, block, point)));
             AiCommandResetAction();
@@ -655,7 +656,7 @@ void BattleAIController::DoAiCommand(const std::shared_ptr<AICommand>& command) 
             if (!attack || !attack->commandUnit || !attack->attackedUnit || !attack->moveBlock) return;
             UnitSkillActive(AiSkillTimingCon::Turn, 3, *attack->commandUnit);
             const int32_t attacker = attack->commandUnit->OriginID;
-            client_.SetAttack(attacker, attack->attackedUnit->OriginID, attack->moveBlock->ID,
+            client_.SetAttackDrawAttackLine(attacker, attack->attackedUnit->OriginID, attack->moveBlock->ID,
                               [this, attacker] { AfterAttack(attacker); });
             return;
         }
@@ -747,45 +748,72 @@ void BattleAIController::AIUnitSkillCheckAndUse() {
 
 // ---- points ----
 
-namespace {}  // namespace
-
 bool AiUtil::IsLiveBuffBlock(const BattleBlockInfo* block) {
     return block && block->IsBuffBlock() && block->IsBuffBlockActive();
 }
 
-float AiUtil::BuffBlockPoint(const BattleBlockInfo* block, bool isMy, bool isOn, float x) {
-    if (!IsLiveBuffBlock(block)) return 0;
+float AiUtil::GetAIValue(const AiDataDictionary* set, BattleInfo& state, AiMagicNumber number) {
+    if (!set) {
+        base::WriteLog(base::LogLevel::Error, "[GetAIValue] AiSetDatas is null");
+        return 0;
+    }
+    return set->GetAIValue(state, number);
+}
+
+// The weights are looked up only for a block they apply to.
+float AiCommandFunc::GetBlockPriority_BuffBlock(const AiUtil::AiDataDictionary* set, BattleInfo& state,
+                                                const BattleBlockInfo* block, bool isMy, bool isOn) {
+    if (!AiUtil::IsLiveBuffBlock(block)) return 0;
+    const float x = AiUtil::GetAIValue(set, state, AiMagicNumber::Mn_Value_On_Buffblock);
     return isMy == isOn ? x : -x;
 }
 
-float AiUtil::MagneticPoint(const BattleBlockInfo* block, bool isOn, float v) {
+float AiCommandFunc::GetBlockPriority_MagneticField(const AiUtil::AiDataDictionary* set, BattleInfo& state,
+                                                    const BattleBlockInfo* block, bool isOn) {
     if (!block || !block->HasMagneticField()) return 0;
+    const float v = AiUtil::GetAIValue(set, state, AiMagicNumber::Mn_Value_On_Magneticblock);
     return isOn ? -v : v;
 }
 
-std::optional<int32_t> AiUtil::StraightDistance(const BattleBlockInfo& target, const BattleBlockInfo& move) {
-    if (target.X == move.X) return std::abs(target.Z - move.Z);
-    if (target.Z == move.Z) return std::abs(target.X - move.X);
-    return std::nullopt;
+float AICommand::GetUnitSkillConditionStfAiValue(const AiUtil::AiDataDictionary* set, BattleInfo& state,
+                                                 const BattleUnitInfo& unit, SK::ActionType type) {
+    const auto* skill = unit.CurrentInfo ? unit.CurrentInfo->UnitSkill.get() : nullptr;
+    if (!skill || skill->ActionType() != type) return 0;
+    return AiUtil::GetAIValue(set, state, AiMagicNumber::SkillCondition_Satisfied_Rate);
 }
 
-float BattleAIController::UnitAbStatePriority(BattleUnitInfo& unit, BattleBlockInfo* block,
-                                              SK::AddOption option) const {
+float AIAttackCommand::GetAttackDistancePriorityPoint(const AiUtil::AiDataDictionary* set, BattleInfo& state,
+                                                      const BattleBlockInfo& target,
+                                                      const BattleBlockInfo& move) {
+    int32_t d = 0;
+    if (target.X == move.X)
+        d = std::abs(target.Z - move.Z);
+    else if (target.Z == move.Z)
+        d = std::abs(target.X - move.X);
+    else
+        return 0;
+    return AiUtil::GetAIValue(set, state, AiMagicNumber::Attack_Range_AddValue) * static_cast<float>(d - 1);
+}
+
+float AiCommandFunc::GetUnitAbstatePrioirty(const BattleAIController& ai, BattleUnitInfo& unit,
+                                            BattleBlockInfo* block, SK::AddOption option) {
     if (!block) return 0;
     float sum = 0;
     for (UnitAbStateInfo* ab : unit.CurrentInfo->GetAbStates(option)) {
         if (!ab || !ab->Data) continue;
         if (ab->Data->addOptionAbStateGroup)
-            sum += GroupPoint(*ab->Data->addOptionAbStateGroup, *block, 0);
+            sum += AIUserSkillCommand::GetGroupPriorityPoint(ai, *ab->Data->addOptionAbStateGroup, *block, 0);
         else
-            sum += UnitPoint(block, block->OnUnit(), *battleInfo->GetBlockInfo(unit.CurrentInfo->Pos()),
-                             *ab->Data, 1, 0);
+            sum += AIUserSkillCommand::GetUnitPriortiyPoint(
+                ai, block, block->OnUnit(), *ai.battleInfo->GetBlockInfo(unit.CurrentInfo->Pos()), *ab->Data, 1,
+                0);
     }
     return sum;
 }
 
-float BattleAIController::MovePoint(BattleUnitInfo& unit, BattleBlockInfo& block) const {
-    BattleInfo& state = *battleInfo;
+float AIMoveCommand::GetPriorityPoint(const BattleAIController& ai, BattleUnitInfo& unit, BattleBlockInfo& block) {
+    BattleInfo& state = *ai.battleInfo;
+    const auto* set = ai.CurrentAiDataDictionary();
     BattleBlockInfo* current = state.GetBlockInfo(unit.CurrentInfo->Pos());
     const auto reach = state.GetAttackBlock(unit, &block, true);
     float s = 0;
@@ -794,56 +822,64 @@ float BattleAIController::MovePoint(BattleUnitInfo& unit, BattleBlockInfo& block
             const bool inReach = std::find(reach.begin(), reach.end(), n) != reach.end();
             BattleUnitInfo* on = n->OnUnit();
             if (Alive(on) && on->CurrentInfo->TeamIndex == unit.CurrentInfo->TeamIndex)
-                s += V(AiMagicNumber::Mn_Safevalue_Near_Friendly);
+                s += ai.V(AiMagicNumber::Mn_Safevalue_Near_Friendly);
             else if (Alive(on)) {
-                if (!inReach) s -= V(AiMagicNumber::Mn_Safevalue_Near_Enemy);
+                if (!inReach) s -= ai.V(AiMagicNumber::Mn_Safevalue_Near_Enemy);
             } else if (!inReach) {
-                s -= V(AiMagicNumber::Mn_Safevalue_Near_Blank);
+                s -= ai.V(AiMagicNumber::Mn_Safevalue_Near_Blank);
             }
         }
     }
     if (&block != current) {
-        const float bb = V(AiMagicNumber::Mn_Value_On_Buffblock);
-        const float mf = V(AiMagicNumber::Mn_Value_On_Magneticblock);
-        s += AiUtil::BuffBlockPoint(&block, true, true, bb) +
-             AiUtil::BuffBlockPoint(current, true, false, bb) + AiUtil::MagneticPoint(&block, true, mf) +
-             AiUtil::MagneticPoint(current, false, mf);
-        const auto* skill = unit.CurrentInfo->UnitSkill.get();
-        if (skill && skill->ActionType() == SK::ActionType::Total_nNum_Move)
-            s += s * V(AiMagicNumber::SkillCondition_Satisfied_Rate);
+        s += AiCommandFunc::GetBlockPriority_BuffBlock(set, state, &block, true, true) +
+             AiCommandFunc::GetBlockPriority_BuffBlock(set, state, current, true, false) +
+             AiCommandFunc::GetBlockPriority_MagneticField(set, state, &block, true) +
+             AiCommandFunc::GetBlockPriority_MagneticField(set, state, current, false);
+        s += s * GetUnitSkillConditionStfAiValue(set, state, unit, SK::ActionType::Total_nNum_Move);
     }
-    if (FormationDataUse)
-        if (const AiFormationData* row = FormationRow(unit)) {
-            s += FormationPoint(*row, unit.CurrentInfo->TeamIndex, block.ID);
-            if (&block != current && current) s -= SameBlockPoint(unit, *current);
+    if (ai.FormationDataUse)
+        if (const AiFormationData* row = ai.FormationRow(unit)) {
+            const TeamIndex side = unit.CurrentInfo->TeamIndex;
+            s += GetFormationPoint(state, row, side, side == ai.Client().PlayerTeamIndex(), block.ID);
+            if (&block != current && current) s -= GetPriorityPointSameBlock(ai, unit, *current);
         }
     return s;
 }
 
-float BattleAIController::SameBlockPoint(BattleUnitInfo& unit, BattleBlockInfo& block) const {
-    BattleInfo& state = *battleInfo;
+float AIMoveCommand::GetPriorityPointSameBlock(const BattleAIController& ai, BattleUnitInfo& unit,
+                                               BattleBlockInfo& block) {
+    BattleInfo& state = *ai.battleInfo;
     const auto reach = state.GetAttackBlock(unit, &block, true);
     float s = 0;
     if (const auto* near = state.Data->GetNearBlocks(block.ID)) {
         for (BattleBlockInfo* n : *near) {
             BattleUnitInfo* on = n->OnUnit();
             if (Alive(on) && on->CurrentInfo->TeamIndex == unit.CurrentInfo->TeamIndex)
-                s += V(AiMagicNumber::Mn_Safevalue_Near_Friendly);
+                s += ai.V(AiMagicNumber::Mn_Safevalue_Near_Friendly);
             else if (Alive(on))
-                s -= V(AiMagicNumber::Mn_Safevalue_Near_Enemy);
+                s -= ai.V(AiMagicNumber::Mn_Safevalue_Near_Enemy);
             else if (std::find(reach.begin(), reach.end(), n) == reach.end())
-                s -= V(AiMagicNumber::Mn_Safevalue_Near_Blank);
+                s -= ai.V(AiMagicNumber::Mn_Safevalue_Near_Blank);
         }
     }
-    if (FormationDataUse)
-        if (const AiFormationData* row = FormationRow(unit))
-            s += FormationPoint(*row, unit.CurrentInfo->TeamIndex, block.ID);
+    if (ai.FormationDataUse)
+        if (const AiFormationData* row = ai.FormationRow(unit)) {
+            const TeamIndex side = unit.CurrentInfo->TeamIndex;
+            s += GetFormationPoint(state, row, side, side == ai.Client().PlayerTeamIndex(), block.ID);
+        }
     return s;
 }
 
 int32_t AICommand::GetBlockLineNumber(const BattleInfo& state, int32_t blockID) {
     const int32_t perLine = state.MapData.BlockCountZ;
     return perLine > 0 ? (blockID - 1) / perLine : 0;
+}
+
+int32_t AICommand::GetCompareBlockLineNumber(const BattleInfo& state, int32_t standardID, int32_t compareID,
+                                             bool reverse) {
+    const int32_t standard = GetBlockLineNumber(state, standardID);
+    const int32_t compare = GetBlockLineNumber(state, compareID);
+    return reverse ? compare - standard : standard - compare;
 }
 
 int32_t AICommand::GetFrontLineNumber(const BattleInfo& state, TeamIndex side) {
@@ -859,19 +895,13 @@ int32_t AICommand::GetAdvValue(const BattleInfo& state, TeamIndex side) {
     return advantage;
 }
 
-int32_t BattleAIController::FormationLineStep(TeamIndex side, int32_t blockID) const {
-    const BattleInfo& state = *battleInfo;
-    const int32_t front =
-        AICommand::GetFrontLineNumber(state, GameLogic_Common::GetReverseTeamIndex(side));
-    const int32_t line = AICommand::GetBlockLineNumber(state, blockID);
-    const int32_t frontLine = AICommand::GetBlockLineNumber(state, front);
-    // The enemy side measures its lines the other way up.
-    return side == client_.PlayerTeamIndex() ? line - frontLine : frontLine - line;
-}
-
-float BattleAIController::FormationPoint(const AiFormationData& row, TeamIndex side, int32_t blockID) const {
-    return row.GetMoveRate(FormationLineStep(side, blockID)) *
-           row.GetAdvRate(AICommand::GetAdvValue(*battleInfo, side));
+// The enemy side measures its lines from the opposite front the other way up.
+float AIMoveCommand::GetFormationPoint(const BattleInfo& state, const AiFormationData* row, TeamIndex side,
+                                       bool isPlayerSide, int32_t blockID) {
+    if (!row) return 0;
+    const int32_t front = GetFrontLineNumber(state, GameLogic_Common::GetReverseTeamIndex(side));
+    const int32_t d = GetCompareBlockLineNumber(state, front, blockID, isPlayerSide);
+    return row->GetMoveRate(d) * row->GetAdvRate(GetAdvValue(state, side));
 }
 
 const AiFormationData* BattleAIController::FormationRow(const BattleUnitInfo& unit) const {
@@ -885,45 +915,31 @@ const AiFormationData* BattleAIController::FormationRow(const BattleUnitInfo& un
     return it->second.get();
 }
 
-float BattleAIController::ExchangePoint(BattleUnitInfo& target, BattleUnitInfo& attacker, bool counter,
-                                        float s0) const {
+float AIAttackCommand::GetAttackPriorityPoint(const BattleAIController& ai, BattleUnitInfo& target,
+                                              BattleUnitInfo& attacker, bool counter, float s0) {
+    BattleInfo& state = *ai.battleInfo;
     const UnitCommonInfo& t = *target.CurrentInfo;
     const UnitCommonInfo& a = *attacker.CurrentInfo;
-    float hp = static_cast<float>(t.Stat().HP());
-    const float dealtDamage =
-        static_cast<float>(GameLogic_Common::GetReduceHP_AICheck(target, a.Stat().AP(), false));
-    float myHp = static_cast<float>(a.Stat().HP());
-    float taken = 0;
-    if (counter) {
-        taken = static_cast<float>(GameLogic_Common::GetReduceHP_AICheck(attacker, t.Stat().AP(), false));
-        if (taken > 0 && a.ContainsAbStates(SK::AddOption::Shield)) myHp += taken;
-    }
-    if (dealtDamage > 0 && t.ContainsAbStates(SK::AddOption::Shield)) hp += dealtDamage;
-    const float k = V(AiMagicNumber::Dmg_Adj_Min);
-    const float divisor = (k - 1) * dealtDamage + hp;
-    float dealt = divisor == 0 ? 0 : k * dealtDamage / divisor;
-    const bool kill = hp - dealtDamage <= 0;
-    BattleBlockInfo* targetBlock = battleInfo->GetBlockInfo(t.Pos());
-    BattleBlockInfo* attackerBlock = battleInfo->GetBlockInfo(a.Pos());
-    if (kill)
-        dealt += static_cast<float>(t.Stat().AP()) +
-                 AiUtil::BuffBlockPoint(targetBlock, false, false, V(AiMagicNumber::Mn_Value_On_Buffblock));
-    const float km = V(AiMagicNumber::Dmg_Adj_My_Min);
-    const float myDivisor = (km - 1) * taken + myHp;
-    const float takenPoint = myDivisor == 0 ? 0 : km * taken / myDivisor;
-    float r = dealt - takenPoint * V(AiMagicNumber::Dmg_Friendly_Rate) + s0 +
-              UnitAbStatePriority(attacker, attackerBlock, SK::AddOption::AttackGroup);
+    const bool kill = t.Stat().HP() -
+                          GameLogic_Common::GetReduceHP_AICheck(target, a.Stat().AP(), false) <=
+                      0;
+    float r = GetAttackPriorityPoint(ai.CurrentAiDataDictionary(), target, attacker, counter, s0, state);
+    BattleBlockInfo* targetBlock = state.GetBlockInfo(t.Pos());
+    BattleBlockInfo* attackerBlock = state.GetBlockInfo(a.Pos());
+    r += AiCommandFunc::GetUnitAbstatePrioirty(ai, attacker, attackerBlock, SK::AddOption::AttackGroup);
     if (kill) return r;
-    r += UnitAbStatePriority(attacker, targetBlock, SK::AddOption::AttackGroup_AttackedTarget) +
-         UnitAbStatePriority(attacker, targetBlock, SK::AddOption::AttackGroup_AttackedTarget_SelectUnitFix);
+    r += AiCommandFunc::GetUnitAbstatePrioirty(ai, attacker, targetBlock, SK::AddOption::AttackGroup_AttackedTarget) +
+         AiCommandFunc::GetUnitAbstatePrioirty(ai, attacker, targetBlock,
+                                               SK::AddOption::AttackGroup_AttackedTarget_SelectUnitFix);
     if (counter) return r;
-    return r - UnitAbStatePriority(target, targetBlock, SK::AddOption::AttackedGroup) -
-           UnitAbStatePriority(target, attackerBlock, SK::AddOption::AttackedGroup_AttackTarget);
+    return r - AiCommandFunc::GetUnitAbstatePrioirty(ai, target, targetBlock, SK::AddOption::AttackedGroup) -
+           AiCommandFunc::GetUnitAbstatePrioirty(ai, target, attackerBlock, SK::AddOption::AttackedGroup_AttackTarget);
 }
 
-float BattleAIController::AttackPoint(BattleUnitInfo& attacker, BattleBlockInfo& move, BattleUnitInfo& target,
-                                      float s0) const {
-    BattleInfo& state = *battleInfo;
+float AIAttackCommand::GetPriorityPoint(const BattleAIController& ai, BattleUnitInfo& attacker,
+                                        BattleBlockInfo& move, BattleUnitInfo& target, float s0) {
+    BattleInfo& state = *ai.battleInfo;
+    const auto* set = ai.CurrentAiDataDictionary();
     BattleBlockInfo* current = state.GetBlockInfo(attacker.CurrentInfo->Pos());
     BattleBlockInfo* targetBlock = state.GetBlockInfo(target.CurrentInfo->Pos());
     float q = 0;
@@ -931,60 +947,54 @@ float BattleAIController::AttackPoint(BattleUnitInfo& attacker, BattleBlockInfo&
     if (attacker.CurrentInfo->UnitSkillActive && &move != targetBlock && row &&
         row->AISkillTimingCon == static_cast<int32_t>(AiSkillTimingCon::Turn) &&
         row->AISkillTimingConValue == 3 && current)
-        q = CardPoint(*attacker.CurrentInfo->UnitSkill->Skill, *current);
+        q = AIUserSkillCommand::GetPriorityPoint(ai, *attacker.CurrentInfo->UnitSkill->Skill, *current);
     const int64_t damage =
         GameLogic_Common::GetReduceHP_AICheck(target, attacker.CurrentInfo->Stat().AP(), false);
     bool counter = false;
     if (targetBlock && target.CurrentInfo->Stat().HP() - damage > 0) {
         const auto blocks =
-            state.GetAttacPossiblekBlock(target, targetBlock, false, client_.PlayerTeamIndex());
+            state.GetAttacPossiblekBlock(target, targetBlock, false, ai.Client().PlayerTeamIndex());
         counter = std::find(blocks.begin(), blocks.end(), &move) != blocks.end();
     }
-    const float exchange = ExchangePoint(target, attacker, counter, s0);
-    float distance = 0;
-    if (targetBlock)
-        if (const auto d = AiUtil::StraightDistance(*targetBlock, move))
-            distance = V(AiMagicNumber::Attack_Range_AddValue) * static_cast<float>(*d - 1);
+    const float exchange = GetAttackPriorityPoint(ai, target, attacker, counter, s0);
+    const float distance = targetBlock ? GetAttackDistancePriorityPoint(set, state, *targetBlock, move) : 0;
     float r = q + exchange + distance;
     if (attacker.CurrentInfo->ContainsAbStates(SK::AddOption::AttackTwice)) r += exchange;
-    if (&move != current) {
-        const float bb = V(AiMagicNumber::Mn_Value_On_Buffblock);
-        r += AiUtil::BuffBlockPoint(&move, true, true, bb) +
-             AiUtil::BuffBlockPoint(current, true, false, bb) +
-             AiUtil::MagneticPoint(&move, true, V(AiMagicNumber::Mn_Value_On_Magneticblock));
-    }
-    const float stf = V(AiMagicNumber::SkillCondition_Satisfied_Rate);
-    const auto* mine = attacker.CurrentInfo->UnitSkill.get();
-    if (mine && mine->ActionType() == SK::ActionType::Total_nNum_Attack) r += r * stf;
-    const auto* theirs = target.CurrentInfo->UnitSkill.get();
-    if (theirs && theirs->ActionType() == SK::ActionType::Total_nNum_Attacked) r -= stf * r;
-    if (FormationDataUse)
-        if (const AiFormationData* formation = FormationRow(attacker)) {
+    if (&move != current)
+        r += AiCommandFunc::GetBlockPriority_BuffBlock(set, state, &move, true, true) +
+             AiCommandFunc::GetBlockPriority_BuffBlock(set, state, current, true, false) +
+             AiCommandFunc::GetBlockPriority_MagneticField(set, state, &move, true);
+    r += r * GetUnitSkillConditionStfAiValue(set, state, attacker, SK::ActionType::Total_nNum_Attack);
+    r -= GetUnitSkillConditionStfAiValue(set, state, target, SK::ActionType::Total_nNum_Attacked) * r;
+    if (ai.FormationDataUse)
+        if (const AiFormationData* formation = ai.FormationRow(attacker)) {
             const TeamIndex side = attacker.CurrentInfo->TeamIndex;
-            r += formation->GetAtkRate(FormationLineStep(side, move.ID)) *
-                 formation->GetAdvRate(AICommand::GetAdvValue(state, side));
+            const int32_t front = GetFrontLineNumber(state, GameLogic_Common::GetReverseTeamIndex(side));
+            const int32_t d =
+                GetCompareBlockLineNumber(state, front, move.ID, side == ai.Client().PlayerTeamIndex());
+            r += formation->GetAtkRate(d) * formation->GetAdvRate(GetAdvValue(state, side));
         }
     return r;
 }
 
-float BattleAIController::CardPoint(const SkillCommonData& skill, BattleBlockInfo& block) const {
+float AIUserSkillCommand::GetPriorityPoint(const BattleAIController& ai, const SkillCommonData& skill,
+                                           BattleBlockInfo& block) {
     if (!skill.groupCommonData) return 0;
-    float p = GroupPoint(*skill.groupCommonData, block, skill.SkillAP());
+    BattleInfo& state = *ai.battleInfo;
+    float p = GetGroupPriorityPoint(ai, *skill.groupCommonData, block, skill.SkillAP());
     if (skill.Data().Category == 3) {
         float stf = 0;
-        const float rate = V(AiMagicNumber::SkillCondition_Satisfied_Rate);
-        for (BattleUnitInfo* u : battleInfo->GetUnits(battleInfo->Data->CurrentTeamIndex)) {
-            const auto* own = u->CurrentInfo->UnitSkill.get();
-            if (own && own->ActionType() == SK::ActionType::Total_nNum_SkillCardUse) stf += rate;
-        }
+        for (BattleUnitInfo* u : state.GetUnits(state.Data->CurrentTeamIndex))
+            stf += GetUnitSkillConditionStfAiValue(ai.CurrentAiDataDictionary(), state, *u,
+                                                   SK::ActionType::Total_nNum_SkillCardUse);
         p += p * stf;
     }
     return p;
 }
 
-float BattleAIController::GroupPoint(const AbStateGroupCommonData& group, BattleBlockInfo& select,
-                                     int32_t ap) const {
-    BattleInfo& state = *battleInfo;
+float AIUserSkillCommand::GetGroupPriorityPoint(const BattleAIController& ai, const AbStateGroupCommonData& group,
+                                                BattleBlockInfo& select, int32_t ap) {
+    BattleInfo& state = *ai.battleInfo;
     const SK::AddOption deleteDebuff[] = {SK::AddOption::DeleteDebuff};
     const bool deletesDebuff = GameLogic_Common::IsAddOptionState(&group, deleteDebuff);
     float sum = 0;
@@ -1012,30 +1022,32 @@ float BattleAIController::GroupPoint(const AbStateGroupCommonData& group, Battle
                     if (block) unit = block->OnUnit();
                 }
                 if (unit && unit->CurrentInfo && HasDebuff(*unit)) anyDebuffed = true;
-                if (block) total += UnitPoint(block, unit, select, *ab, 1, ap);
+                if (block) total += GetUnitPriortiyPoint(ai, block, unit, select, *ab, 1, ap);
             }
             sum += rate * total;
         }
     }
-    if (deletesDebuff && client_.DebuffSkillCheck() && !anyDebuffed) return 0;
+    if (deletesDebuff && ai.Client().DebuffSkillCheck() && !anyDebuffed) return 0;
     return ap >= 1 ? sum / static_cast<float>(ap) : sum;
 }
 
-float BattleAIController::TrapPoint(BattleBlockInfo& block) const {
-    float p = V(AiMagicNumber::Trap_Normal_Rate);
-    if (const auto* near = battleInfo->Data->GetNearBlocks(block.ID))
+float AIUserSkillCommand::GetTrapPriotyPoint(const BattleAIController& ai, BattleBlockInfo& block) {
+    const BattleInfo& state = *ai.battleInfo;
+    float p = ai.V(AiMagicNumber::Trap_Normal_Rate);
+    if (const auto* near = state.Data->GetNearBlocks(block.ID))
         for (BattleBlockInfo* n : *near)
-            if (Alive(n->OnUnit()) &&
-                n->OnUnit()->CurrentInfo->TeamIndex != battleInfo->Data->CurrentTeamIndex)
-                p += V(AiMagicNumber::Trap_Enemy_Unit_Rate);
+            if (Alive(n->OnUnit()) && n->OnUnit()->CurrentInfo->TeamIndex != state.Data->CurrentTeamIndex)
+                p += ai.V(AiMagicNumber::Trap_Enemy_Unit_Rate);
     return p;
 }
 
-float BattleAIController::UnitPoint(BattleBlockInfo* block, BattleUnitInfo* target, BattleBlockInfo&,
-                                    const AbStateCommonData& ab, int32_t count, int32_t ap) const {
-    BattleInfo& state = *battleInfo;
+float AIUserSkillCommand::GetUnitPriortiyPoint(const BattleAIController& ai, BattleBlockInfo* block,
+                                               BattleUnitInfo* target, BattleBlockInfo&,
+                                               const AbStateCommonData& ab, int32_t count, int32_t ap) {
+    BattleInfo& state = *ai.battleInfo;
+    auto V = [&ai](AiMagicNumber n) { return ai.V(n); };
     const SK::StatType kind = GameLogic_Common::GetStatType(ab.BuffType(), ab.statType, ab.AddOption());
-    if (GameLogic_Common::IsTrapState(ab.AddOption())) return block ? TrapPoint(*block) : 0;
+    if (GameLogic_Common::IsTrapState(ab.AddOption())) return block ? GetTrapPriotyPoint(ai, *block) : 0;
     if (!Alive(target) || ab.AddOption() == SK::AddOption::DeleteBuff ||
         ab.AddOption() == SK::AddOption::DeleteDebuff)
         return 0;
@@ -1054,7 +1066,8 @@ float BattleAIController::UnitPoint(BattleBlockInfo* block, BattleUnitInfo* targ
             if (hp <= 1 && !mine) v += targetAp;
             float r = range(AiRangeMagicNumber::Attack_Card_Range_Rate) * (mine ? -v : v);
             if (hp <= 1)
-                r += AiUtil::BuffBlockPoint(block, mine, false, V(AiMagicNumber::Mn_Value_On_Buffblock));
+                r += AiCommandFunc::GetBlockPriority_BuffBlock(ai.CurrentAiDataDictionary(), state, block, mine,
+                                                               false);
             return r;
         }
         case SK::StatType::Heal: {

@@ -50,7 +50,7 @@ public:
 
     // The attack (with its attack line when the client shows one); afterAttack runs once the
     // attack has been answered.
-    virtual void SetAttack(int32_t attackerID, int32_t targetID, int32_t moveBlockID,
+    virtual void SetAttackDrawAttackLine(int32_t attackerID, int32_t targetID, int32_t moveBlockID,
                            const std::function<void()>& afterAttack) = 0;
     virtual void SetCardSkill(int32_t cardOriginID, int32_t targetBlockID) = 0;
     virtual void SetUnitSkill(int32_t unitOriginID, bool aiUse) = 0;
@@ -101,6 +101,11 @@ public:
     std::shared_ptr<AIUserSkillCommand> GetAiSkillCommand(AiSkillType skillType, int32_t restAP,
                                                           BattleBlockInfo* targetBlock);
     bool CheckAiSkillType(BattleUnitInfo* unit, AiSkillType skillType);
+    // The card that buffs the attacker before its attack (none when nothing fits).
+    std::shared_ptr<AIUserSkillCommand> GetAiBuffSkillCommand(const AIAttackCommand& attack,
+                                                              BattleUnitInfo& attacker);
+    // The first block in block order holding a living unit of another side than the given one.
+    BattleBlockInfo* GetFrontLineBlock(TeamIndex side) const;
     void SetAiCommands();
     void AiEndAaction();
     bool UnitSkillActive(AiSkillTimingCon timingCon, int32_t timingValue, BattleUnitInfo& unit);
@@ -120,24 +125,11 @@ public:
 
     // ---- scoring (the weights of CurrentAiDataDictionary) ----
     float V(AiUtil::AiMagicNumber number) const;
-    float MovePoint(BattleUnitInfo& unit, BattleBlockInfo& block) const;
-    float AttackPoint(BattleUnitInfo& attacker, BattleBlockInfo& move, BattleUnitInfo& target,
-                      float s0) const;
-    float ExchangePoint(BattleUnitInfo& target, BattleUnitInfo& attacker, bool counter, float s0) const;
-    float CardPoint(const SkillCommonData& skill, BattleBlockInfo& block) const;
-    float GroupPoint(const AbStateGroupCommonData& group, BattleBlockInfo& select, int32_t ap) const;
-    float UnitPoint(BattleBlockInfo* block, BattleUnitInfo* target, BattleBlockInfo& select,
-                    const AbStateCommonData& ab, int32_t count, int32_t ap) const;
-    float TrapPoint(BattleBlockInfo& block) const;
-    float UnitAbStatePriority(BattleUnitInfo& unit, BattleBlockInfo* block, Skill::AddOption option) const;
-    // Staying on the block: its neighbours (every enemy beside it counts) and its formation point.
-    float SameBlockPoint(BattleUnitInfo& unit, BattleBlockInfo& block) const;
-    // The move rate of the block's line step from the enemy front, times the side's advantage rate.
-    float FormationPoint(const AiFormationData& row, TeamIndex side, int32_t blockID) const;
     // The formation row of the unit's job type (none: no formation terms).
     const AiFormationData* FormationRow(const BattleUnitInfo& unit) const;
     // The formation terms of moves, staying and attacks (a development switch turns them off).
     bool FormationDataUse = true;
+    const IBattleAIClient& Client() const { return client_; }
 
     std::vector<int32_t> cantUseSkillIds;
     std::vector<std::shared_ptr<AICommand>> doCommandList;
@@ -155,9 +147,6 @@ private:
     const std::shared_ptr<AITurnEndCommand>& TurnEndCommand();
     void AddCommand();
     void AfterAttack(int32_t attackerID);
-
-    // The block's line counted from the enemy side's front line, toward the enemy positive.
-    int32_t FormationLineStep(TeamIndex side, int32_t blockID) const;
 
     // The squared straight-line distance from the block to the unit's nearest living enemy.
     float NearestEnemyDistance(const BattleUnitInfo& unit, const BattleBlockInfo& from) const;

@@ -12,7 +12,7 @@ namespace BattleCommon {
 // says where they go.
 class BattleAIMessageClient : public IBattleAIClient {
 public:
-    void SetAttack(int32_t attackerID, int32_t targetID, int32_t moveBlockID,
+    void SetAttackDrawAttackLine(int32_t attackerID, int32_t targetID, int32_t moveBlockID,
                    const std::function<void()>& afterAttack) override {
         auto m = std::make_shared<TS_Attack>();
         m->AttackID = attackerID;

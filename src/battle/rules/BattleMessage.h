@@ -17,6 +17,8 @@
 
 namespace BattleCommon {
 
+class BattleMessageParser;
+
 // ---- targets ----
 
 class TargetInfo {
@@ -72,6 +74,9 @@ public:
     std::shared_ptr<ChangeGameData> FinalGameData;
     // Set on steps produced after the battle has ended.
     std::shared_ptr<Action_GameEnd> GameEnd;
+
+    // Reads the base keys from the action's object (the codec's readers call it first).
+    virtual void SetDataToJson(const SocketJSONObject& json, const BattleMessageParser& codec);
 
 protected:
     explicit Action(BattleCommon::ActionType type) : ActionType(type) {}
@@ -221,6 +226,9 @@ public:
     int32_t MessageID = 0;
     BattleCommon::MessageType MessageType = BattleCommon::MessageType::GameStart;
 
+    // Reads the envelope from the message's object (it fills, despite its name).
+    virtual void SetDataToJson(const SocketJSONObject& json, const BattleMessageParser& codec);
+
 protected:
     BattleMessage() = default;
     explicit BattleMessage(BattleCommon::MessageType type) : MessageType(type) {}
@@ -231,6 +239,8 @@ public:
     ToServerBattleMessage() = default;
     // The user on whose behalf the request is made.
     int64_t UserID = 0;
+
+    void SetDataToJson(const SocketJSONObject& json, const BattleMessageParser& codec) override;
 
 protected:
     explicit ToServerBattleMessage(BattleCommon::MessageType type) : BattleMessage(type) {}
@@ -243,6 +253,8 @@ public:
     // A new message has an empty list; one decoded without "action" has none.
     std::optional<ActionList> Actions = ActionList{};
     int64_t TargetUserID = 0;
+
+    void SetDataToJson(const SocketJSONObject& json, const BattleMessageParser& codec) override;
 
     // The first action of the type, or null.
     Action* GetAction(BattleCommon::ActionType type) const;

@@ -207,11 +207,15 @@ JsonPtr BattleMessageParser::GetToServerBattleMessageToJson(const ToServerBattle
     return json;
 }
 
-void BattleMessageParser::ReadToServerEnvelope(const SocketJSONObject& json,
-                                               ToServerBattleMessage& message) const {
-    message.MessageID = ReadInt(json, "msgID");
-    message.MessageType = ReadEnum<MessageType>(json, "msgType");
-    message.UserID = ReadLong(json, "userId");
+// The envelope readers: despite the name they read, filling the message from its object.
+void BattleMessage::SetDataToJson(const SocketJSONObject& json, const BattleMessageParser&) {
+    MessageID = ReadInt(json, "msgID");
+    MessageType = ReadEnum<BattleCommon::MessageType>(json, "msgType");
+}
+
+void ToServerBattleMessage::SetDataToJson(const SocketJSONObject& json, const BattleMessageParser& codec) {
+    BattleMessage::SetDataToJson(json, codec);
+    UserID = ReadLong(json, "userId");
 }
 
 std::shared_ptr<ToServerBattleMessage> BattleMessageParser::ToServerToData(
@@ -221,7 +225,7 @@ std::shared_ptr<ToServerBattleMessage> BattleMessageParser::ToServerToData(
     switch (type) {
         case MessageType::Select: {
             auto m = std::make_shared<TS_UIShowTarget>();
-            ReadToServerEnvelope(json, *m);
+            m->SetDataToJson(json, *this);
             m->Target = TargetInfoToData(Required(json, "target"));
             m->CheckState = ReadBool(json, "state");
             result = m;
@@ -231,7 +235,7 @@ std::shared_ptr<ToServerBattleMessage> BattleMessageParser::ToServerToData(
         case MessageType::CharmAttack: {
             auto m = type == MessageType::Attack ? std::make_shared<TS_Attack>()
                                                  : std::make_shared<TS_CharmAttack>();
-            ReadToServerEnvelope(json, *m);
+            m->SetDataToJson(json, *this);
             m->AttackID = ReadInt(json, "aid");
             m->DefenceID = ReadInt(json, "did");
             m->MoveBlockID = ReadInt(json, "mb");
@@ -240,7 +244,7 @@ std::shared_ptr<ToServerBattleMessage> BattleMessageParser::ToServerToData(
         }
         case MessageType::Move: {
             auto m = std::make_shared<TS_Move>();
-            ReadToServerEnvelope(json, *m);
+            m->SetDataToJson(json, *this);
             m->MoveUnitID = ReadInt(json, "uid");
             m->MoveBlockID = ReadInt(json, "mb");
             m->CheckSP = ReadBool(json, "sp");
@@ -250,14 +254,14 @@ std::shared_ptr<ToServerBattleMessage> BattleMessageParser::ToServerToData(
         }
         case MessageType::MoveEnd: {
             auto m = std::make_shared<TS_MoveEnd>();
-            ReadToServerEnvelope(json, *m);
+            m->SetDataToJson(json, *this);
             m->UnitID = ReadInt(json, "uid");
             result = m;
             break;
         }
         case MessageType::UnitSkill: {
             auto m = std::make_shared<TS_UseUnitSkill>();
-            ReadToServerEnvelope(json, *m);
+            m->SetDataToJson(json, *this);
             m->UseUnitID = ReadInt(json, "uid");
             m->AIUse = ReadBool(json, "aiu");
             result = m;
@@ -265,7 +269,7 @@ std::shared_ptr<ToServerBattleMessage> BattleMessageParser::ToServerToData(
         }
         case MessageType::CardSkill: {
             auto m = std::make_shared<TS_UseCardSkill>();
-            ReadToServerEnvelope(json, *m);
+            m->SetDataToJson(json, *this);
             m->SkillOriginID = ReadInt(json, "origin");
             m->SelectTargetBlock = ReadInt(json, "select");
             result = m;
@@ -273,19 +277,19 @@ std::shared_ptr<ToServerBattleMessage> BattleMessageParser::ToServerToData(
         }
         case MessageType::TurnEnd: {
             auto m = std::make_shared<TS_TurnEnd>();
-            ReadToServerEnvelope(json, *m);
+            m->SetDataToJson(json, *this);
             result = m;
             break;
         }
         case MessageType::UpdateGame: {
             auto m = std::make_shared<TS_UpdateGame>();
-            ReadToServerEnvelope(json, *m);
+            m->SetDataToJson(json, *this);
             result = m;
             break;
         }
         case MessageType::OnUpUnit: {
             auto m = std::make_shared<TS_OnUpUnit>();
-            ReadToServerEnvelope(json, *m);
+            m->SetDataToJson(json, *this);
             m->SelectUnitID = ReadInt(json, "suid");
             result = m;
             break;
@@ -340,13 +344,11 @@ JsonPtr BattleMessageParser::GetToClientBattleMessage(const ToClientBattleMessag
     return json;
 }
 
-void BattleMessageParser::ReadToClientEnvelope(const SocketJSONObject& json,
-                                               ToClientBattleMessage& message) const {
-    message.MessageID = ReadInt(json, "msgID");
-    message.MessageType = ReadEnum<MessageType>(json, "msgType");
-    message.ErrorType = ReadEnum<ErrorType>(json, "errorType");
-    message.TargetUserID = ReadLong(json, "targetUser");
-    message.Actions = ActionsToData(json, "action");
+void ToClientBattleMessage::SetDataToJson(const SocketJSONObject& json, const BattleMessageParser& codec) {
+    BattleMessage::SetDataToJson(json, codec);
+    ErrorType = ReadEnum<BattleCommon::ErrorType>(json, "errorType");
+    TargetUserID = ReadLong(json, "targetUser");
+    Actions = codec.ActionsToData(json, "action");
 }
 
 std::shared_ptr<ToClientBattleMessage> BattleMessageParser::ToClientToData(
@@ -356,7 +358,7 @@ std::shared_ptr<ToClientBattleMessage> BattleMessageParser::ToClientToData(
     switch (type) {
         case MessageType::GameStart: {
             auto m = std::make_shared<TC_GameStart>();
-            ReadToClientEnvelope(json, *m);
+            m->SetDataToJson(json, *this);
             if (m->ErrorType != ErrorType::NoError) {
                 m->Units.reset();
             } else {
@@ -372,13 +374,13 @@ std::shared_ptr<ToClientBattleMessage> BattleMessageParser::ToClientToData(
         case MessageType::UnitSkill: {
             auto m = std::make_shared<TC_UseUnitSkill>();
             m->AIUse = ReadBool(json, "aiuse");
-            ReadToClientEnvelope(json, *m);
+            m->SetDataToJson(json, *this);
             result = m;
             break;
         }
         case MessageType::TurnEnd: {
             auto m = std::make_shared<TC_TurnEnd>();
-            ReadToClientEnvelope(json, *m);
+            m->SetDataToJson(json, *this);
             if (m->ErrorType == ErrorType::NoError) m->TimeOver = ReadBool(json, "timeover");
             result = m;
             break;
@@ -411,7 +413,7 @@ std::shared_ptr<ToClientBattleMessage> BattleMessageParser::ToClientToData(
             return nullptr;
     }
     if (type != MessageType::GameStart && type != MessageType::UnitSkill && type != MessageType::TurnEnd)
-        ReadToClientEnvelope(json, *result);
+        result->SetDataToJson(json, *this);
     return result;
 }
 

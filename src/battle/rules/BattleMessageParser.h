@@ -78,20 +78,27 @@ public:
     SocketJSONObject::Ptr AbStateCommonDataToJosn(const AbStateCommonData& ab) const;
     SocketJSONObject::Ptr ChangeSkillUpgradeOptionSetToJson(const SkillOptionSet& set) const;
     SocketJSONObject::Ptr Action_GameEndToJson(const Action_GameEnd& end) const;
+    SkillOptionSet SkillUpgradeOptionSetToData(const SocketJSONObject& json) const;
+    std::shared_ptr<Action_GameEnd> Action_GameEndToData(const SocketJSONObject& json) const;
+
+    // One writer and one reader per record kind of a delta.
+    SocketJSONObject::Ptr ChangeBattleBlockInfotoJson(const ChangeBattleBlockInfo& block) const;
+    ChangeBattleBlockInfo ChangeBattleBlockInfoToData(const SocketJSONObject& json) const;
+    SocketJSONObject::Ptr ChangeCardSkillInfoToJson(const ChangeCardSkillInfo& card) const;
+    ChangeCardSkillInfo ChangeCardSkillInfoToData(const SocketJSONObject& json) const;
+    SocketJSONObject::Ptr ChangeUnitCommonInfoToJson(const ChangeUnitCommonInfo& unit) const;
+    ChangeUnitCommonInfo ChangeUnitCommonInfoToData(const SocketJSONObject& json) const;
+    SocketJSONObject::Ptr ChangeUserInfoToJson(const ChangeUserInfo& user) const;
+    ChangeUserInfo ChangeUserInfoToData(const SocketJSONObject& json) const;
 
 private:
     BattleDataBase& RequireDataBase(std::string_view what) const;
     void ActionToJson(const Action& action, SocketJSONObject& json) const;
-    void ActionBaseToData(const SocketJSONObject& json, Action& action) const;
-    void ReadToServerEnvelope(const SocketJSONObject& json, ToServerBattleMessage& message) const;
-    void ReadToClientEnvelope(const SocketJSONObject& json, ToClientBattleMessage& message) const;
     std::shared_ptr<ToServerBattleMessage> ToServerToData(const SocketJSONObject& json) const;
     std::shared_ptr<ToClientBattleMessage> ToClientToData(const SocketJSONObject& json) const;
     std::shared_ptr<SkillCommonData> SkillCommonDataToData(const SocketJSONObject& json) const;
     std::shared_ptr<AbStateGroupCommonData> AbStateGroupCommonDataToData(const SocketJSONObject& json) const;
     std::shared_ptr<AbStateCommonData> AbStateCommonDataToData(const SocketJSONObject& json) const;
-    SkillOptionSet SkillUpgradeOptionSetToData(const SocketJSONObject& json) const;
-    std::shared_ptr<Action_GameEnd> Action_GameEndToData(const SocketJSONObject& json) const;
 };
 
 }  // namespace BattleCommon

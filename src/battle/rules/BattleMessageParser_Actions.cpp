@@ -312,11 +312,12 @@ JsonPtr BattleMessageParser::GetActionToJson(const Action& action) const {
 
 // ---- reading actions ----
 
-void BattleMessageParser::ActionBaseToData(const SocketJSONObject& json, Action& action) const {
-    action.ActionType = ReadEnum<ActionType>(json, "type");
-    action.ActionTiming = ReadEnum<ActionTiming>(json, "timing");
-    if (const auto fd = Optional(json, "fd")) action.FinalGameData = ChangeGameDataToData(*fd);
-    if (const auto ge = Optional(json, "ge")) action.GameEnd = Action_GameEndToData(*ge);
+// Reads the base keys every action carries.
+void Action::SetDataToJson(const SocketJSONObject& json, const BattleMessageParser& codec) {
+    ActionType = ReadEnum<BattleCommon::ActionType>(json, "type");
+    ActionTiming = ReadEnum<BattleCommon::ActionTiming>(json, "timing");
+    if (const auto fd = Optional(json, "fd")) FinalGameData = codec.ChangeGameDataToData(*fd);
+    if (const auto ge = Optional(json, "ge")) GameEnd = codec.Action_GameEndToData(*ge);
 }
 
 std::optional<ActionList> BattleMessageParser::ActionsToData(const SocketJSONObject& holder,
@@ -337,31 +338,31 @@ std::shared_ptr<Action> BattleMessageParser::AtionToData(const SocketJSONObject&
     switch (type) {
         case ActionType::None: {
             auto a = std::make_shared<Action>();
-            ActionBaseToData(json, *a);
+            a->SetDataToJson(json, *this);
             return a;
         }
         case ActionType::UpdateGame: {
             auto a = std::make_shared<Action_UpdateGame>();
-            ActionBaseToData(json, *a);
+            a->SetDataToJson(json, *this);
             return a;
         }
         case ActionType::UseCardSkill: {
             auto a = std::make_shared<Action_UseCardSkill>();
-            ActionBaseToData(json, *a);
+            a->SetDataToJson(json, *this);
             a->useSkill = SkillCommonDataToData(Required(json, "s"));
             a->TargetInfo = TargetInfoToData(Required(json, "target"));
             return a;
         }
         case ActionType::UseUnitSkill: {
             auto a = std::make_shared<Action_UseUnitSkill>();
-            ActionBaseToData(json, *a);
+            a->SetDataToJson(json, *this);
             a->SkillID = ReadInt(json, "sid");
             a->UnitID = ReadInt(json, "uid");
             return a;
         }
         case ActionType::Attack: {
             auto a = std::make_shared<Action_Attack>();
-            ActionBaseToData(json, *a);
+            a->SetDataToJson(json, *this);
             a->AttackID = ReadInt(json, "aid");
             a->DefenceID = ReadInt(json, "did");
             a->IsReattack = ReadBool(json, "re");
@@ -371,7 +372,7 @@ std::shared_ptr<Action> BattleMessageParser::AtionToData(const SocketJSONObject&
         }
         case ActionType::ShowTarget: {
             auto a = std::make_shared<Action_UIShowTarget>();
-            ActionBaseToData(json, *a);
+            a->SetDataToJson(json, *this);
             if (const auto select = Optional(json, "select")) a->Select = TargetInfoToData(*select);
             {
                 a->Blocks.emplace();
@@ -407,21 +408,21 @@ std::shared_ptr<Action> BattleMessageParser::AtionToData(const SocketJSONObject&
         }
         case ActionType::Move: {
             auto a = std::make_shared<Action_Move>();
-            ActionBaseToData(json, *a);
+            a->SetDataToJson(json, *this);
             a->MoveUnitID = ReadInt(json, "mu");
             a->MoveBlockID = ReadInt(json, "mb");
             return a;
         }
         case ActionType::MoveEnd: {
             auto a = std::make_shared<Action_MoveEnd>();
-            ActionBaseToData(json, *a);
+            a->SetDataToJson(json, *this);
             a->MoveEndUnitID = ReadInt(json, "me");
             a->LeftSP = ReadInt(json, "sp");
             return a;
         }
         case ActionType::SkillGroup: {
             auto a = std::make_shared<Action_SkillGroup>();
-            ActionBaseToData(json, *a);
+            a->SetDataToJson(json, *this);
             a->Group = AbStateGroupCommonDataToData(Required(json, "group"));
             a->SelectTarget = TargetInfoToData(Required(json, "target"));
             if (Optional(json, "ut")) a->UseTeamIndex = ReadEnum<TeamIndex>(json, "ut");
@@ -451,7 +452,7 @@ std::shared_ptr<Action> BattleMessageParser::AtionToData(const SocketJSONObject&
         }
         case ActionType::SkillGroupDetail: {
             auto a = std::make_shared<Action_SkillGroupEffect>();
-            ActionBaseToData(json, *a);
+            a->SetDataToJson(json, *this);
             a->SelectTarget = TargetInfoToData(Required(json, "target"));
             a->TargetPos = TargetInfoToData(Required(json, "pos"));
             a->SkillValue = ReadInt(json, "sv");
@@ -462,7 +463,7 @@ std::shared_ptr<Action> BattleMessageParser::AtionToData(const SocketJSONObject&
         }
         case ActionType::TurnEnd: {
             auto a = std::make_shared<Action_Turn>();
-            ActionBaseToData(json, *a);
+            a->SetDataToJson(json, *this);
             if (const auto fg = Optional(json, "fg")) a->FirstChange = ChangeGameDataToData(*fg);
             a->TurnGroupAction = ActionsToData(json, "tg");
             a->AdditionalAction = ActionsToData(json, "add");
@@ -470,7 +471,7 @@ std::shared_ptr<Action> BattleMessageParser::AtionToData(const SocketJSONObject&
         }
         case ActionType::OnUpUnit: {
             auto a = std::make_shared<Action_OnUpUnit>();
-            ActionBaseToData(json, *a);
+            a->SetDataToJson(json, *this);
             a->SelectUnitID = ReadInt(json, "suid");
             return a;
         }

@@ -70,36 +70,40 @@ JsonPtr BattleMessageParser::ChangeAbStateInfoToJson(const ChangeAbStateInfo& re
     return json;
 }
 
+void ChangeAbStateInfo::SetDataFromJson(const SocketJSONObject& json, const BattleMessageParser&) {
+    OriginID = ReadInt(json, "id");
+    NowStartTurn = ReadInt(json, "nowst");
+    ShieldCount = ReadInt(json, "sc");
+    NowDurationCycle = ReadInt(json, "ndc");
+    Value = ReadInt(json, "val");
+    Duration = ReadInt(json, "duration");
+    ChangeAbStateInfo::StartTurn = ReadInt(json, "stTurn");
+    ChangeState = ReadEnum<BattleCommon::ChangeState>(json, "cs");
+    ActiveBuffBlock = ReadBool(json, "activeBuffBlock");
+    AlreadyStart = ReadBool(json, "as");
+}
+
+void ChangeNewAbStateInfo::SetDataFromJson(const SocketJSONObject& json, const BattleMessageParser& codec) {
+    ChangeAbStateInfo::SetDataFromJson(json, codec);
+    StartTurn = ReadInt(json, "st");
+    UseSkillTeamIndex = ReadEnum<TeamIndex>(json, "ust");
+    AbstateID = ReadInt(json, "abId");
+    Grade = ReadInt(json, "grade");
+    ActiveTurn = ReadInt(json, "at");
+    Level = ReadInt(json, "lv");
+    IsBuffBlock = ReadBool(json, "isbb");
+    UpgradeData = codec.SkillUpgradeOptionSetToData(Required(json, "ud"));
+}
+
+// An object with "abId" is the new form; any other the plain one.
 std::shared_ptr<ChangeAbStateInfo> BattleMessageParser::GetChangeAbStateInfo(
     const SocketJSONObject& json) const {
     std::shared_ptr<ChangeAbStateInfo> record;
-    std::shared_ptr<ChangeNewAbStateInfo> newRecord;
-    if (Optional(json, "abId")) {
-        newRecord = std::make_shared<ChangeNewAbStateInfo>();
-        record = newRecord;
-    } else {
+    if (Optional(json, "abId"))
+        record = std::make_shared<ChangeNewAbStateInfo>();
+    else
         record = std::make_shared<ChangeAbStateInfo>();
-    }
-    record->OriginID = ReadInt(json, "id");
-    record->NowStartTurn = ReadInt(json, "nowst");
-    record->ShieldCount = ReadInt(json, "sc");
-    record->NowDurationCycle = ReadInt(json, "ndc");
-    record->Value = ReadInt(json, "val");
-    record->Duration = ReadInt(json, "duration");
-    record->ChangeAbStateInfo::StartTurn = ReadInt(json, "stTurn");
-    record->ChangeState = ReadEnum<ChangeState>(json, "cs");
-    record->ActiveBuffBlock = ReadBool(json, "activeBuffBlock");
-    record->AlreadyStart = ReadBool(json, "as");
-    if (newRecord) {
-        newRecord->StartTurn = ReadInt(json, "st");
-        newRecord->UseSkillTeamIndex = ReadEnum<TeamIndex>(json, "ust");
-        newRecord->AbstateID = ReadInt(json, "abId");
-        newRecord->Grade = ReadInt(json, "grade");
-        newRecord->ActiveTurn = ReadInt(json, "at");
-        newRecord->Level = ReadInt(json, "lv");
-        newRecord->IsBuffBlock = ReadBool(json, "isbb");
-        newRecord->UpgradeData = SkillUpgradeOptionSetToData(Required(json, "ud"));
-    }
+    record->SetDataFromJson(json, *this);
     return record;
 }
 
@@ -124,7 +128,133 @@ std::optional<ChangeAbStateList> AbStateListToData(const BattleMessageParser& co
 
 }  // namespace
 
+// ---- delta records ----
+
+JsonPtr BattleMessageParser::ChangeBattleBlockInfotoJson(const ChangeBattleBlockInfo& block) const {
+    auto b = SocketJSONObject::obj();
+    b->AddField("id", block.ID);
+    b->AddField("on", block.OnUnit);
+    if (block.AbStates) b->AddField("ab", AbStateListToJson(*this, *block.AbStates));
+    return b;
+}
+
+ChangeBattleBlockInfo BattleMessageParser::ChangeBattleBlockInfoToData(const SocketJSONObject& json) const {
+    ChangeBattleBlockInfo block;
+    block.ID = ReadInt(json, "id");
+    block.OnUnit = ReadInt(json, "on");
+    block.AbStates = AbStateListToData(*this, json, "ab");
+    return block;
+}
+
+JsonPtr BattleMessageParser::ChangeCardSkillInfoToJson(const ChangeCardSkillInfo& card) const {
+    auto c = SocketJSONObject::obj();
+    c->AddField("id", card.OriginID);
+    c->AddField("sid", card.SkillID);
+    c->AddField("grade", card.Grade);
+    c->AddField("lv", card.Level);
+    c->AddField("teamIndex", DeltaCode(card.TeamIndex));
+    c->AddField("uoi", card.UserOriginIndex);
+    c->AddField("hand", card.HandPos);
+    c->AddField("cs", DeltaCode(card.ChangeState));
+    return c;
+}
+
+ChangeCardSkillInfo BattleMessageParser::ChangeCardSkillInfoToData(const SocketJSONObject& json) const {
+    ChangeCardSkillInfo card;
+    card.OriginID = ReadInt(json, "id");
+    card.SkillID = ReadInt(json, "sid");
+    card.Grade = ReadInt(json, "grade");
+    card.Level = ReadInt(json, "lv");
+    card.TeamIndex = ReadEnum<TeamIndex>(json, "teamIndex");
+    card.UserOriginIndex = ReadInt(json, "uoi");
+    card.HandPos = ReadInt(json, "hand");
+    card.ChangeState = ReadEnum<ChangeState>(json, "cs");
+    return card;
+}
+
+JsonPtr BattleMessageParser::ChangeUnitCommonInfoToJson(const ChangeUnitCommonInfo& unit) const {
+    auto u = SocketJSONObject::obj();
+    u->AddField("id", unit.OriginID);
+    u->AddField("pos", unit.Pos);
+    u->AddField("ac", unit.ActionCount);
+    u->AddField("mc", unit.MoveCount);
+    u->AddField("hp", unit.HP);
+    u->AddField("ap", unit.AP);
+    u->AddField("sc", unit.SkillCount);
+    u->AddField("sa", unit.SkillActive);
+    u->AddField("isMon", unit.IsMonster);
+    if (unit.TakenDams) u->AddField("tds", DeltaIntArray(*unit.TakenDams));
+    if (unit.TakenDamResults) u->AddField("tdrs", DeltaIntArray(*unit.TakenDamResults));
+    if (unit.TakenHeals) u->AddField("ths", DeltaIntArray(*unit.TakenHeals));
+    if (unit.TakenHealResults) u->AddField("thrs", DeltaIntArray(*unit.TakenHealResults));
+    if (unit.AbStates) u->AddField("ab", AbStateListToJson(*this, *unit.AbStates));
+    return u;
+}
+
+// A decoded record starts from the constructor without arguments: its lists are none unless
+// their keys are present.
+ChangeUnitCommonInfo BattleMessageParser::ChangeUnitCommonInfoToData(const SocketJSONObject& json) const {
+    ChangeUnitCommonInfo unit;
+    unit.OriginID = ReadInt(json, "id");
+    unit.Pos = ReadInt(json, "pos");
+    unit.ActionCount = ReadInt(json, "ac");
+    unit.MoveCount = ReadInt(json, "mc");
+    unit.HP = ReadLong(json, "hp");
+    unit.AP = ReadInt(json, "ap");
+    unit.SkillCount = ReadInt(json, "sc");
+    unit.SkillActive = ReadBool(json, "sa");
+    unit.IsMonster = ReadBool(json, "isMon");
+    unit.TakenDams = OptionalIntArray(json, "tds");
+    unit.TakenDamResults = OptionalIntArray(json, "tdrs");
+    unit.TakenHeals = OptionalIntArray(json, "ths");
+    unit.TakenHealResults = OptionalIntArray(json, "thrs");
+    unit.AbStates = AbStateListToData(*this, json, "ab");
+    return unit;
+}
+
+JsonPtr BattleMessageParser::ChangeUserInfoToJson(const ChangeUserInfo& user) const {
+    auto u = SocketJSONObject::obj();
+    u->AddField("id", user.UserID);
+    u->AddField("ti", DeltaCode(user.TeamIndex));
+    if (user.TurnActionPoint) u->AddField("ta", DeltaIntArray(*user.TurnActionPoint));
+    if (user.AbStates) u->AddField("ab", AbStateListToJson(*this, *user.AbStates));
+    if (user.UnitAbStates) u->AddField("uab", AbStateListToJson(*this, *user.UnitAbStates));
+    return u;
+}
+
+ChangeUserInfo BattleMessageParser::ChangeUserInfoToData(const SocketJSONObject& json) const {
+    ChangeUserInfo user;
+    user.UserID = ReadLong(json, "id");
+    user.TeamIndex = ReadEnum<TeamIndex>(json, "ti");
+    user.TurnActionPoint = OptionalIntArray(json, "ta");
+    user.AbStates = AbStateListToData(*this, json, "ab");
+    user.UnitAbStates = AbStateListToData(*this, json, "uab");
+    return user;
+}
+
 // ---- deltas ----
+
+namespace {
+
+template <typename Record, typename Write>
+JsonPtr RecordsToJson(const std::vector<Record>& records, Write write) {
+    auto array = SocketJSONObject::arr();
+    for (const auto& record : records) array->Add(write(record));
+    return array;
+}
+
+// Null entries are skipped; a present key makes a list even for an empty array.
+template <typename Record, typename Read>
+void RecordsToData(const SocketJSONObject& json, std::string_view key, std::optional<std::vector<Record>>& out,
+                   Read read) {
+    const SocketJSONObject* array = OptionalArray(json, key);
+    if (!array) return;
+    out.emplace();
+    for (const auto& e : array->list())
+        if (e && !e->IsNull()) out->push_back(read(*e));
+}
+
+}  // namespace
 
 JsonPtr BattleMessageParser::ChangeGameDataToJson(const ChangeGameData& delta) const {
     auto json = SocketJSONObject::obj();
@@ -132,68 +262,14 @@ JsonPtr BattleMessageParser::ChangeGameDataToJson(const ChangeGameData& delta) c
     json->AddField("curTurn", delta.CurrentTurn);
     json->AddField("curTeam", DeltaCode(delta.CurrentTeamIndex));
     json->AddField("chall", delta.ChangeAll);
-    if (delta.Blocks) {
-        auto array = SocketJSONObject::arr();
-        for (const auto& block : *delta.Blocks) {
-            auto b = SocketJSONObject::obj();
-            b->AddField("id", block.ID);
-            b->AddField("on", block.OnUnit);
-            if (block.AbStates) b->AddField("ab", AbStateListToJson(*this, *block.AbStates));
-            array->Add(b);
-        }
-        json->AddField("bl", array);
-    }
-    if (delta.CardSkills) {
-        auto array = SocketJSONObject::arr();
-        for (const auto& card : *delta.CardSkills) {
-            auto c = SocketJSONObject::obj();
-            c->AddField("id", card.OriginID);
-            c->AddField("sid", card.SkillID);
-            c->AddField("grade", card.Grade);
-            c->AddField("lv", card.Level);
-            c->AddField("teamIndex", DeltaCode(card.TeamIndex));
-            c->AddField("uoi", card.UserOriginIndex);
-            c->AddField("hand", card.HandPos);
-            c->AddField("cs", DeltaCode(card.ChangeState));
-            array->Add(c);
-        }
-        json->AddField("cl", array);
-    }
-    if (delta.Units) {
-        auto array = SocketJSONObject::arr();
-        for (const auto& unit : *delta.Units) {
-            auto u = SocketJSONObject::obj();
-            u->AddField("id", unit.OriginID);
-            u->AddField("pos", unit.Pos);
-            u->AddField("ac", unit.ActionCount);
-            u->AddField("mc", unit.MoveCount);
-            u->AddField("hp", unit.HP);
-            u->AddField("ap", unit.AP);
-            u->AddField("sc", unit.SkillCount);
-            u->AddField("sa", unit.SkillActive);
-            u->AddField("isMon", unit.IsMonster);
-            if (unit.TakenDams) u->AddField("tds", DeltaIntArray(*unit.TakenDams));
-            if (unit.TakenDamResults) u->AddField("tdrs", DeltaIntArray(*unit.TakenDamResults));
-            if (unit.TakenHeals) u->AddField("ths", DeltaIntArray(*unit.TakenHeals));
-            if (unit.TakenHealResults) u->AddField("thrs", DeltaIntArray(*unit.TakenHealResults));
-            if (unit.AbStates) u->AddField("ab", AbStateListToJson(*this, *unit.AbStates));
-            array->Add(u);
-        }
-        json->AddField("ul", array);
-    }
-    if (delta.Users) {
-        auto array = SocketJSONObject::arr();
-        for (const auto& user : *delta.Users) {
-            auto u = SocketJSONObject::obj();
-            u->AddField("id", user.UserID);
-            u->AddField("ti", DeltaCode(user.TeamIndex));
-            if (user.TurnActionPoint) u->AddField("ta", DeltaIntArray(*user.TurnActionPoint));
-            if (user.AbStates) u->AddField("ab", AbStateListToJson(*this, *user.AbStates));
-            if (user.UnitAbStates) u->AddField("uab", AbStateListToJson(*this, *user.UnitAbStates));
-            array->Add(u);
-        }
-        json->AddField("us", array);
-    }
+    if (delta.Blocks)
+        json->AddField("bl", RecordsToJson(*delta.Blocks, [this](const auto& r) { return ChangeBattleBlockInfotoJson(r); }));
+    if (delta.CardSkills)
+        json->AddField("cl", RecordsToJson(*delta.CardSkills, [this](const auto& r) { return ChangeCardSkillInfoToJson(r); }));
+    if (delta.Units)
+        json->AddField("ul", RecordsToJson(*delta.Units, [this](const auto& r) { return ChangeUnitCommonInfoToJson(r); }));
+    if (delta.Users)
+        json->AddField("us", RecordsToJson(*delta.Users, [this](const auto& r) { return ChangeUserInfoToJson(r); }));
     return json;
 }
 
@@ -204,68 +280,10 @@ std::shared_ptr<ChangeGameData> BattleMessageParser::ChangeGameDataToData(
     delta->CurrentTurn = ReadInt(json, "curTurn");
     delta->CurrentTeamIndex = ReadEnum<TeamIndex>(json, "curTeam");
     delta->ChangeAll = ReadBool(json, "chall");
-    if (const SocketJSONObject* array = OptionalArray(json, "bl")) {
-        delta->Blocks.emplace();
-        for (const auto& e : array->list()) {
-            if (!e || e->IsNull()) continue;
-            ChangeBattleBlockInfo block;
-            block.ID = ReadInt(*e, "id");
-            block.OnUnit = ReadInt(*e, "on");
-            block.AbStates = AbStateListToData(*this, *e, "ab");
-            delta->Blocks->push_back(std::move(block));
-        }
-    }
-    if (const SocketJSONObject* array = OptionalArray(json, "cl")) {
-        delta->CardSkills.emplace();
-        for (const auto& e : array->list()) {
-            if (!e || e->IsNull()) continue;
-            ChangeCardSkillInfo card;
-            card.OriginID = ReadInt(*e, "id");
-            card.SkillID = ReadInt(*e, "sid");
-            card.Grade = ReadInt(*e, "grade");
-            card.Level = ReadInt(*e, "lv");
-            card.TeamIndex = ReadEnum<TeamIndex>(*e, "teamIndex");
-            card.UserOriginIndex = ReadInt(*e, "uoi");
-            card.HandPos = ReadInt(*e, "hand");
-            card.ChangeState = ReadEnum<ChangeState>(*e, "cs");
-            delta->CardSkills->push_back(card);
-        }
-    }
-    if (const SocketJSONObject* array = OptionalArray(json, "ul")) {
-        delta->Units.emplace();
-        for (const auto& e : array->list()) {
-            if (!e || e->IsNull()) continue;
-            ChangeUnitCommonInfo unit;
-            unit.OriginID = ReadInt(*e, "id");
-            unit.Pos = ReadInt(*e, "pos");
-            unit.ActionCount = ReadInt(*e, "ac");
-            unit.MoveCount = ReadInt(*e, "mc");
-            unit.HP = ReadLong(*e, "hp");
-            unit.AP = ReadInt(*e, "ap");
-            unit.SkillCount = ReadInt(*e, "sc");
-            unit.SkillActive = ReadBool(*e, "sa");
-            unit.IsMonster = ReadBool(*e, "isMon");
-            unit.TakenDams = OptionalIntArray(*e, "tds");
-            unit.TakenDamResults = OptionalIntArray(*e, "tdrs");
-            unit.TakenHeals = OptionalIntArray(*e, "ths");
-            unit.TakenHealResults = OptionalIntArray(*e, "thrs");
-            unit.AbStates = AbStateListToData(*this, *e, "ab");
-            delta->Units->push_back(std::move(unit));
-        }
-    }
-    if (const SocketJSONObject* array = OptionalArray(json, "us")) {
-        delta->Users.emplace();
-        for (const auto& e : array->list()) {
-            if (!e || e->IsNull()) continue;
-            ChangeUserInfo user;
-            user.UserID = ReadLong(*e, "id");
-            user.TeamIndex = ReadEnum<TeamIndex>(*e, "ti");
-            user.TurnActionPoint = OptionalIntArray(*e, "ta");
-            user.AbStates = AbStateListToData(*this, *e, "ab");
-            user.UnitAbStates = AbStateListToData(*this, *e, "uab");
-            delta->Users->push_back(std::move(user));
-        }
-    }
+    RecordsToData(json, "bl", delta->Blocks, [this](const SocketJSONObject& e) { return ChangeBattleBlockInfoToData(e); });
+    RecordsToData(json, "cl", delta->CardSkills, [this](const SocketJSONObject& e) { return ChangeCardSkillInfoToData(e); });
+    RecordsToData(json, "ul", delta->Units, [this](const SocketJSONObject& e) { return ChangeUnitCommonInfoToData(e); });
+    RecordsToData(json, "us", delta->Users, [this](const SocketJSONObject& e) { return ChangeUserInfoToData(e); });
     return delta;
 }
 

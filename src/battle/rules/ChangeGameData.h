@@ -19,6 +19,7 @@
 namespace BattleCommon {
 
 class BattleBlockInfo;
+class BattleMessageParser;
 class BattleDataBase;
 class BattleInfo;
 class BattleUnitInfo;
@@ -49,6 +50,8 @@ public:
     bool IsDelete() const { return ChangeState == BattleCommon::ChangeState::Delete; }
     // The form that lets a receiver create the ab-state.
     virtual bool IsNewForm() const { return false; }
+    // Reads the record's keys from its object.
+    virtual void SetDataFromJson(const SocketJSONObject& json, const BattleMessageParser& codec);
     virtual void Init(const BlockAbStateInfo& ab);
     virtual void Init(const UnitAbStateInfo& ab);
 };
@@ -67,6 +70,8 @@ public:
     bool IsBuffBlock = false;
 
     bool IsNewForm() const override { return true; }
+    // The base keys, then the new form's own.
+    void SetDataFromJson(const SocketJSONObject& json, const BattleMessageParser& codec) override;
     void Init(const BlockAbStateInfo& ab) override;
     void Init(const UnitAbStateInfo& ab) override;
 };

@@ -20,127 +20,101 @@ namespace {
 using AiUtil::AiMagicNumber;
 namespace SK = Skill;
 
-struct Scoring {
-    const AiUtil::AiDataDictionary* set;
-    BattleInfo& state;
-
-    float V(AiMagicNumber number) const {
-        if (!set) {
-            base::WriteLog(base::LogLevel::Error, "[GetAIValue] AiSetDatas is null");
-            return 0;
+// Friends beside the block count for it; enemies and empty blocks out of reach against it.
+float NeighbourSafety(const AiUtil::AiDataDictionary* set, BattleInfo& state, BattleUnitInfo& unit,
+                      BattleBlockInfo& block) {
+    auto V = [&](AiMagicNumber n) { return AiUtil::GetAIValue(set, state, n); };
+    const auto reach = state.GetAttackBlock(unit, &block, true);
+    const auto* near = state.Data->GetNearBlocks(block.ID);
+    float s = 0;
+    if (!near) return s;
+    for (BattleBlockInfo* n : *near) {
+        const bool inReach = std::find(reach.begin(), reach.end(), n) != reach.end();
+        if (n->IsUnitOnBlock()) {
+            if (n->OnUnit()->CurrentInfo->TeamIndex == unit.CurrentInfo->TeamIndex)
+                s += V(AiMagicNumber::Mn_Safevalue_Near_Friendly);
+            else if (!inReach)
+                s -= V(AiMagicNumber::Mn_Safevalue_Near_Enemy);
+        } else if (!inReach) {
+            s -= V(AiMagicNumber::Mn_Safevalue_Near_Blank);
         }
-        return set->GetAIValue(state, number);
     }
+    return s;
+}
 
-    BattleBlockInfo* BlockOf(const BattleUnitInfo& unit) const {
-        return state.GetBlockInfo(unit.CurrentInfo->Pos());
-    }
-
-    float Stf(const BattleUnitInfo& unit, SK::ActionType type) const {
-        const auto& skill = unit.CurrentInfo->UnitSkill;
-        if (!skill || skill->ActionType() != type) return 0;
-        return V(AiMagicNumber::SkillCondition_Satisfied_Rate);
-    }
-
-    // The weights are looked up only for a block they apply to.
-    float BuffBlock(const BattleBlockInfo* block, bool isMy, bool isOn) const {
-        if (!AiUtil::IsLiveBuffBlock(block)) return 0;
-        return AiUtil::BuffBlockPoint(block, isMy, isOn, V(AiMagicNumber::Mn_Value_On_Buffblock));
-    }
-
-    float MagneticField(const BattleBlockInfo* block, bool isOn) const {
-        if (!block || !block->HasMagneticField()) return 0;
-        return AiUtil::MagneticPoint(block, isOn, V(AiMagicNumber::Mn_Value_On_Magneticblock));
-    }
-
-    // Friends beside the block count for it; enemies and empty blocks out of reach against it.
-    float NeighbourSafety(BattleUnitInfo& unit, BattleBlockInfo& block) const {
-        const auto reach = state.GetAttackBlock(unit, &block, true);
-        const auto* near = state.Data->GetNearBlocks(block.ID);
-        float s = 0;
-        if (!near) return s;
-        for (BattleBlockInfo* n : *near) {
-            const bool inReach = std::find(reach.begin(), reach.end(), n) != reach.end();
-            if (n->IsUnitOnBlock()) {
-                if (n->OnUnit()->CurrentInfo->TeamIndex == unit.CurrentInfo->TeamIndex)
-                    s += V(AiMagicNumber::Mn_Safevalue_Near_Friendly);
-                else if (!inReach)
-                    s -= V(AiMagicNumber::Mn_Safevalue_Near_Enemy);
-            } else if (!inReach) {
-                s -= V(AiMagicNumber::Mn_Safevalue_Near_Blank);
-            }
-        }
-        return s;
-    }
-
-    float MovePoint(BattleUnitInfo& unit, BattleBlockInfo& block) const {
-        BattleBlockInfo* current = BlockOf(unit);
-        float s = NeighbourSafety(unit, block);
-        if (&block == current) return s;
-        s += BuffBlock(&block, true, true) + BuffBlock(current, true, false) + MagneticField(&block, true) +
-             MagneticField(current, false);
-        return s + s * Stf(unit, SK::ActionType::Total_nNum_Move);
-    }
-
-    bool IsCounterCheck(int32_t targetBlockID, int32_t moveBlockID) const {
-        BattleBlockInfo* target = state.GetBlockInfo(targetBlockID);
-        if (!target || !target->OnUnit()) return false;
-        const auto blocks = state.GetAttacPossiblekBlock(*target->OnUnit(), target, false, TeamIndex::First);
-        return std::any_of(blocks.begin(), blocks.end(),
-                           [&](BattleBlockInfo* b) { return b->ID == moveBlockID; });
-    }
-
-    float Exchange(BattleUnitInfo& target, BattleUnitInfo& attacker, bool counter, float s0) const {
-        const UnitCommonInfo& t = *target.CurrentInfo;
-        const UnitCommonInfo& a = *attacker.CurrentInfo;
-        float hp = static_cast<float>(t.Stat().HP());
-        const float dealtDamage =
-            static_cast<float>(GameLogic_Common::GetReduceHP_AICheck(target, a.Stat().AP(), false));
-        float myHp = static_cast<float>(a.Stat().HP());
-        float takenDamage = 0;
-        if (counter) {
-            takenDamage =
-                static_cast<float>(GameLogic_Common::GetReduceHP_AICheck(attacker, t.Stat().AP(), false));
-            if (takenDamage > 0 && a.ContainsAbStates(SK::AddOption::Shield)) myHp += takenDamage;
-        }
-        if (dealtDamage > 0 && t.ContainsAbStates(SK::AddOption::Shield)) hp += dealtDamage;
-        const float k = V(AiMagicNumber::Dmg_Adj_Min);
-        const float divisor = (k - 1) * dealtDamage + hp;
-        float dealt = divisor == 0 ? 0 : k * dealtDamage / divisor;
-        if (hp - dealtDamage <= 0)
-            dealt += static_cast<float>(t.Stat().AP()) + BuffBlock(BlockOf(target), false, false);
-        const float km = V(AiMagicNumber::Dmg_Adj_My_Min);
-        const float myDivisor = (km - 1) * takenDamage + myHp;
-        const float taken = myDivisor == 0 ? 0 : km * takenDamage / myDivisor;
-        return dealt - taken * V(AiMagicNumber::Dmg_Friendly_Rate) + s0;
-    }
-
-    float Distance(const BattleBlockInfo& target, const BattleBlockInfo& move) const {
-        const auto d = AiUtil::StraightDistance(target, move);
-        if (!d) return 0;
-        return V(AiMagicNumber::Attack_Range_AddValue) * static_cast<float>(*d - 1);
-    }
-
-    float AttackPoint(BattleUnitInfo& attacker, BattleBlockInfo& move, BattleUnitInfo& victim,
-                      float s0) const {
-        BattleBlockInfo* current = BlockOf(attacker);
-        BattleBlockInfo* victimBlock = BlockOf(victim);
-        const int64_t damage =
-            GameLogic_Common::GetReduceHP_AICheck(victim, attacker.CurrentInfo->Stat().AP(), false);
-        const bool counter = victimBlock && IsCounterCheck(victimBlock->ID, move.ID) &&
-                             victim.CurrentInfo->Stat().HP() - damage > 0;
-        const float exchange = Exchange(victim, attacker, counter, s0);
-        float r = exchange + (victimBlock ? Distance(*victimBlock, move) : 0);
-        if (attacker.CurrentInfo->ContainsAbStates(SK::AddOption::AttackTwice)) r += exchange;
-        if (&move != current)
-            r += BuffBlock(&move, true, true) + BuffBlock(current, true, false) + MagneticField(&move, true);
-        r += r * Stf(attacker, SK::ActionType::Total_nNum_Attack);
-        r -= Stf(victim, SK::ActionType::Total_nNum_Attacked) * r;
-        return r;
-    }
-};
+// The charm AI asks on the state it is given, as the first side.
+bool IsCounterCheck(BattleInfo& state, int32_t targetBlockID, int32_t moveBlockID) {
+    BattleBlockInfo* target = state.GetBlockInfo(targetBlockID);
+    if (!target || !target->OnUnit()) return false;
+    const auto blocks = state.GetAttacPossiblekBlock(*target->OnUnit(), target, false, TeamIndex::First);
+    return std::any_of(blocks.begin(), blocks.end(), [&](BattleBlockInfo* b) { return b->ID == moveBlockID; });
+}
 
 }  // namespace
+
+float AIMoveCommand::GetPriorityPoint(const AiUtil::AiDataDictionary* set, BattleInfo& state,
+                                      BattleUnitInfo& unit, BattleBlockInfo& block) {
+    using AiCommandFunc::GetBlockPriority_BuffBlock;
+    using AiCommandFunc::GetBlockPriority_MagneticField;
+    BattleBlockInfo* current = state.GetBlockInfo(unit.CurrentInfo->Pos());
+    float s = NeighbourSafety(set, state, unit, block);
+    if (&block == current) return s;
+    s += GetBlockPriority_BuffBlock(set, state, &block, true, true) +
+         GetBlockPriority_BuffBlock(set, state, current, true, false) +
+         GetBlockPriority_MagneticField(set, state, &block, true) +
+         GetBlockPriority_MagneticField(set, state, current, false);
+    return s + s * GetUnitSkillConditionStfAiValue(set, state, unit, SK::ActionType::Total_nNum_Move);
+}
+
+float AIAttackCommand::GetAttackPriorityPoint(const AiUtil::AiDataDictionary* set, BattleUnitInfo& victim,
+                                              BattleUnitInfo& attacker, bool counter, float s0,
+                                              BattleInfo& state) {
+    auto V = [&](AiMagicNumber n) { return AiUtil::GetAIValue(set, state, n); };
+    const UnitCommonInfo& t = *victim.CurrentInfo;
+    const UnitCommonInfo& a = *attacker.CurrentInfo;
+    float hp = static_cast<float>(t.Stat().HP());
+    const float dealtDamage =
+        static_cast<float>(GameLogic_Common::GetReduceHP_AICheck(victim, a.Stat().AP(), false));
+    float myHp = static_cast<float>(a.Stat().HP());
+    float takenDamage = 0;
+    if (counter) {
+        takenDamage = static_cast<float>(GameLogic_Common::GetReduceHP_AICheck(attacker, t.Stat().AP(), false));
+        if (takenDamage > 0 && a.ContainsAbStates(SK::AddOption::Shield)) myHp += takenDamage;
+    }
+    if (dealtDamage > 0 && t.ContainsAbStates(SK::AddOption::Shield)) hp += dealtDamage;
+    const float k = V(AiMagicNumber::Dmg_Adj_Min);
+    const float divisor = (k - 1) * dealtDamage + hp;
+    float dealt = divisor == 0 ? 0 : k * dealtDamage / divisor;
+    if (hp - dealtDamage <= 0)
+        dealt += static_cast<float>(t.Stat().AP()) +
+                 AiCommandFunc::GetBlockPriority_BuffBlock(set, state, state.GetBlockInfo(victim.CurrentInfo->Pos()), false, false);
+    const float km = V(AiMagicNumber::Dmg_Adj_My_Min);
+    const float myDivisor = (km - 1) * takenDamage + myHp;
+    const float taken = myDivisor == 0 ? 0 : km * takenDamage / myDivisor;
+    return dealt - taken * V(AiMagicNumber::Dmg_Friendly_Rate) + s0;
+}
+
+float AIAttackCommand::GetPriorityPoint(const AiUtil::AiDataDictionary* set, BattleInfo& state,
+                                        BattleUnitInfo& attacker, BattleBlockInfo& move, BattleUnitInfo& victim,
+                                        float s0) {
+    using AiCommandFunc::GetBlockPriority_BuffBlock;
+    using AiCommandFunc::GetBlockPriority_MagneticField;
+    BattleBlockInfo* current = state.GetBlockInfo(attacker.CurrentInfo->Pos());
+    BattleBlockInfo* victimBlock = state.GetBlockInfo(victim.CurrentInfo->Pos());
+    const int64_t damage = GameLogic_Common::GetReduceHP_AICheck(victim, attacker.CurrentInfo->Stat().AP(), false);
+    const bool counter = victimBlock && IsCounterCheck(state, victimBlock->ID, move.ID) &&
+                         victim.CurrentInfo->Stat().HP() - damage > 0;
+    const float exchange = GetAttackPriorityPoint(set, victim, attacker, counter, s0, state);
+    float r = exchange + (victimBlock ? GetAttackDistancePriorityPoint(set, state, *victimBlock, move) : 0);
+    if (attacker.CurrentInfo->ContainsAbStates(SK::AddOption::AttackTwice)) r += exchange;
+    if (&move != current)
+        r += GetBlockPriority_BuffBlock(set, state, &move, true, true) +
+             GetBlockPriority_BuffBlock(set, state, current, true, false) +
+             GetBlockPriority_MagneticField(set, state, &move, true);
+    r += r * GetUnitSkillConditionStfAiValue(set, state, attacker, SK::ActionType::Total_nNum_Attack);
+    r -= GetUnitSkillConditionStfAiValue(set, state, victim, SK::ActionType::Total_nNum_Attacked) * r;
+    return r;
+}
 
 void BattleAIControllerCharmAttack::SetCharmAIData(BattleDataBase& database) {
     const auto id = static_cast<int32_t>(database.GetConfigData("Skill_Fascination_AI_Id"));
@@ -160,7 +134,6 @@ std::shared_ptr<BattleCharmAttackCommand> BattleAIControllerCharmAttack::GetBest
     const AiUtil::AiDataDictionary* set, BattleUnitInfo& unit) const {
     if (!battleInfo || !battleInfo->Data || !unit.CurrentInfo) return nullptr;
     BattleInfo& state = *battleInfo;
-    const Scoring scoring{set, state};
     const UnitCommonInfo& info = *unit.CurrentInfo;
     BattleBlockInfo* own = state.GetBlockInfo(info.Pos());
 
@@ -175,7 +148,7 @@ std::shared_ptr<BattleCharmAttackCommand> BattleAIControllerCharmAttack::GetBest
     for (BattleBlockInfo* block : candidates) {
         float s = 0;
         if (block != own) {
-            s = scoring.MovePoint(unit, *block);
+            s = AIMoveCommand::GetPriorityPoint(set, state, unit, *block);
             if (s > best) {
                 best = s;
                 bestBlock = block;
@@ -188,7 +161,7 @@ std::shared_ptr<BattleCharmAttackCommand> BattleAIControllerCharmAttack::GetBest
             if (!ally || ally == &unit || ally->OriginID == unit.OriginID || ally->IsDie() ||
                 !ally->CurrentInfo || ally->CurrentInfo->TeamIndex != info.TeamIndex)
                 continue;
-            const float point = scoring.AttackPoint(unit, *block, *ally, s);
+            const float point = AIAttackCommand::GetPriorityPoint(set, state, unit, *block, *ally, s);
             if (!victim || point > best) {
                 best = point;
                 bestBlock = block;

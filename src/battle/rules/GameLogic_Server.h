@@ -342,6 +342,10 @@ namespace GameLogic_Common {
 
 // The defender may strike back at the attacker.
 bool IsReattack(BattleUnitInfo& defence, BattleUnitInfo& attacker, BattleInfo& info, bool isCharm);
+// cAtt reaches cDef from its block along its attack lines (a living unit of another team).
+bool IsAttackCheckTwo(BattleUnitInfo& cAtt, BattleUnitInfo& cDef, BattleInfo& info);
+// The same along its charm-attack lines, cDef standing on cAtt's own side.
+bool IsAttackCheckCharmCount(BattleUnitInfo& cAtt, BattleUnitInfo& cDef, BattleInfo& info);
 // The blocks a card or unit skill may be aimed at; none when the skill has no target rule.
 std::optional<std::vector<BattleBlockInfo*>> GetSkillTargetBlock(const SkillCommonData& skill,
                                                                  TeamIndex teamIndex, BattleInfo& info);

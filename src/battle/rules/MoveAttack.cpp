@@ -205,21 +205,30 @@ namespace GameLogic_Common {
 
 namespace {
 
-// The defender reaches the attacker along its own attack lines (charm lines for a charm).
-bool ReachesAttacker(BattleUnitInfo& striker, BattleUnitInfo& struck, BattleInfo& info, bool isCharm) {
-    BattleBlockInfo* own = info.GetBlockInfo(striker.CurrentInfo->Pos());
+// cAtt reaches cDef along its own attack lines (charm lines for a charm, where the target
+// stands on cAtt's own side).
+bool ReachesAlong(BattleUnitInfo& cAtt, BattleUnitInfo& cDef, BattleInfo& info, bool isCharm) {
+    BattleBlockInfo* own = info.GetBlockInfo(cAtt.CurrentInfo->Pos());
     const auto blocks =
-        isCharm ? info.GetCharmAttackBlock(striker, own, false) : info.GetAttackBlock(striker, own, false);
+        isCharm ? info.GetCharmAttackBlock(cAtt, own, false) : info.GetAttackBlock(cAtt, own, false);
     for (BattleBlockInfo* block : blocks) {
         const BattleUnitInfo* on = block->OnUnit();
         if (!on || on->IsDie() || !on->CurrentInfo) continue;
-        const bool sameTeam = on->CurrentInfo->TeamIndex == striker.CurrentInfo->TeamIndex;
-        if (sameTeam == isCharm && on->OriginID == struck.OriginID) return true;
+        const bool sameTeam = on->CurrentInfo->TeamIndex == cAtt.CurrentInfo->TeamIndex;
+        if (sameTeam == isCharm && on->OriginID == cDef.OriginID) return true;
     }
     return false;
 }
 
 }  // namespace
+
+bool IsAttackCheckTwo(BattleUnitInfo& cAtt, BattleUnitInfo& cDef, BattleInfo& info) {
+    return ReachesAlong(cAtt, cDef, info, false);
+}
+
+bool IsAttackCheckCharmCount(BattleUnitInfo& cAtt, BattleUnitInfo& cDef, BattleInfo& info) {
+    return ReachesAlong(cAtt, cDef, info, true);
+}
 
 bool IsReattack(BattleUnitInfo& defence, BattleUnitInfo& attacker, BattleInfo& info, bool isCharm) {
     if (defence.IsDie() || !defence.CurrentInfo || !attacker.CurrentInfo) return false;
@@ -227,7 +236,7 @@ bool IsReattack(BattleUnitInfo& defence, BattleUnitInfo& attacker, BattleInfo& i
     if (d.IsCantReAttackState()) return false;
     if (d.ContainsAbStates(SK::AddOption::Shield) && d.ContainsAbStates(SK::AddOption::Sleep)) return false;
     if (attacker.CurrentInfo->ContainsAbStates(SK::AddOption::CounterAttackImmune)) return false;
-    return ReachesAttacker(defence, attacker, info, isCharm);
+    return isCharm ? IsAttackCheckCharmCount(defence, attacker, info) : IsAttackCheckTwo(defence, attacker, info);
 }
 
 }  // namespace GameLogic_Common

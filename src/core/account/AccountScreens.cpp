@@ -66,7 +66,7 @@ void RefillList(UIScrollView3* list, const UIPopupAttribute& row, int32_t count,
             engine::Object::Destroy(r->gameObject());
         }
     }
-    list->SetTemplate(row.bundleType, row.templateName);
+    list->SetPrefab(row.bundleType, row.templateName);
     list->Initialize(count, std::move(onUpdate));
 }
 

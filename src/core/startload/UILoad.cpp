@@ -152,6 +152,19 @@ void UILoad::OnStartAfter() {
                                         Managers::I()->GetFirstDirectLocalizeList(kSettingsNotSavedKey));
 }
 
+// The terms step: agreed terms go on to the bundle download, otherwise the terms popup opens
+// (its flow ends in the language popup, whose OK stores the agreement and downloads).
+void UILoad::InitClause() {
+    WebApiManager* web = Managers::I()->WebMgr();
+    const bool agreed = engine::PlayerPrefs::HasKey(LocalSettingKeys::Clause) &&
+                        engine::PlayerPrefs::GetString(LocalSettingKeys::Clause) == "true";
+    if (agreed) {
+        if (web) web->SetBundleDownLoad();
+    } else {
+        UIClausePopup::SetActive(true);
+    }
+}
+
 void UILoad::LateUpdate() {
     StageManager* stage = Managers::CurrentStage();
     if (!stage) return;
@@ -166,13 +179,7 @@ void UILoad::LateUpdate() {
 
     if (stage->bClauseStep && !IsClauseCheck) {
         IsClauseCheck = true;
-        const bool agreed = engine::PlayerPrefs::HasKey(LocalSettingKeys::Clause) &&
-                            engine::PlayerPrefs::GetString(LocalSettingKeys::Clause) == "true";
-        if (agreed) {
-            if (web) web->SetBundleDownLoad();
-        } else {
-            UIClausePopup::SetActive(true);
-        }
+        InitClause();
     }
 
     if (stage->bBundleLoadedStep) {

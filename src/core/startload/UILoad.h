@@ -57,6 +57,8 @@ public:
     static void SetEnable(bool bEnable);
     // Clears the four step flags and the server-information, terms and bundle checks.
     static void tLoadFlagReset();
+    // The terms step, once when the stage reaches it.
+    void InitClause();
 
     // Progress display for loaders that report here.
     void SetProgressValue(float current);

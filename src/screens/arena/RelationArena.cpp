@@ -434,7 +434,7 @@ void UIRelationArenaWaitingListPopup::Initialize() {
     RelationShow(btn_RefreshOff, false);
     SetCurrentList();
     if (UIScrollView3* list = list_Users.get()) {
-        list->SetTemplate(UIListItem_RelationArenaWaitingList::Attribute.bundleType,
+        list->SetPrefab(UIListItem_RelationArenaWaitingList::Attribute.bundleType,
                           UIListItem_RelationArenaWaitingList::Attribute.templateName);
         engine::Ref<UIRelationArenaWaitingListPopup> self(this);
         list->Initialize(static_cast<int32_t>(curUserList.size()), [self](UIScrollView3Item* item) {

@@ -141,7 +141,7 @@ void UIArenaMayhemRewardPopup::Initialize(int32_t currentTier) {
     AdventureUi::ClearChildren(grid_MyTier.get());
     tiers.clear();
     UIScrollView3* list = sv_TierReward.get();
-    if (list) list->SetTemplate(UIListItem_ArenaMayhemReward::Attribute.bundleType,
+    if (list) list->SetPrefab(UIListItem_ArenaMayhemReward::Attribute.bundleType,
                                 UIListItem_ArenaMayhemReward::Attribute.templateName);
     if (gType != EUtil::GameModeRewardType::MayhemArena || !ArenaDataBase::HasInstance()) {
         if (list) list->Initialize(0, nullptr);

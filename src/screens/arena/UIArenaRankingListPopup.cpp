@@ -72,7 +72,7 @@ TOV_CONTENT_CALL("UIArenaRankingListPopup.ReInitData", [](const SocketJSONObject
 void UIArenaRankingListPopup::Initialize(const SocketJSONObject::Ptr& data) {
     SetRankingList(data);
     if (UIScrollView3* list = svRanking.get()) {
-        list->SetTemplate(UIListItem_ArenaRanking::Attribute.bundleType, UIListItem_ArenaRanking::Attribute.templateName);
+        list->SetPrefab(UIListItem_ArenaRanking::Attribute.bundleType, UIListItem_ArenaRanking::Attribute.templateName);
         engine::Ref<UIArenaRankingListPopup> self(this);
         list->Initialize(static_cast<int32_t>(RankingList.size()), [self](UIScrollView3Item* item) {
             if (UIArenaRankingListPopup* p = self.get()) p->OnItemUpdate(item);

@@ -359,7 +359,7 @@ void UIArena_High::SetReplay(std::vector<std::shared_ptr<qoDB::UserArenaRecordDa
     Show(obj_Ranking.get(), false);
     Show(obj_Record.get(), true);
     if (UIScrollView3* list = list_Records.get()) {
-        list->SetTemplate("listitem", ArenaRows::kRecordRowTemplate);
+        list->SetPrefab("listitem", ArenaRows::kRecordRowTemplate);
         engine::Ref<UIArena_High> self(this);
         list->Initialize(static_cast<int32_t>(_replayDatas.size()), [self](UIScrollView3Item* item) {
             if (UIArena_High* w = self.get()) w->FillRecord(item);

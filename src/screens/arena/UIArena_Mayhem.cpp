@@ -614,7 +614,7 @@ void UIArena_Mayhem::SetArenaRanks(std::shared_ptr<qoDB::FairArenaUserChacheData
     ShowPart(1, _rankDatas->empty());
     if (UIScrollView3* list = list_Ranking.get()) {
         if (first) {
-            list->SetTemplate(UIListItem_Mayhem_Ranking::Attribute.bundleType, UIListItem_Mayhem_Ranking::Attribute.templateName);
+            list->SetPrefab(UIListItem_Mayhem_Ranking::Attribute.bundleType, UIListItem_Mayhem_Ranking::Attribute.templateName);
             engine::Ref<UIArena_Mayhem> self(this);
             list->Initialize(static_cast<int32_t>(_rankDatas->size()), [self](UIScrollView3Item* item) {
                 if (UIArena_Mayhem* w = self.get()) w->OnRankItemUpdate(item);
@@ -658,7 +658,7 @@ void UIArena_Mayhem::SetArenaRecord(std::vector<std::shared_ptr<qoDB::MayhemReco
     ShowPart(2, _recordDatas->empty());
     if (UIScrollView3* list = list_Record.get()) {
         if (first) {
-            list->SetTemplate(UIListItem_Mayhem_Record::Attribute.bundleType, UIListItem_Mayhem_Record::Attribute.templateName);
+            list->SetPrefab(UIListItem_Mayhem_Record::Attribute.bundleType, UIListItem_Mayhem_Record::Attribute.templateName);
             engine::Ref<UIArena_Mayhem> self(this);
             list->Initialize(static_cast<int32_t>(_recordDatas->size()), [self](UIScrollView3Item* item) {
                 if (UIArena_Mayhem* w = self.get()) w->OnRecordItemUpdate(item);

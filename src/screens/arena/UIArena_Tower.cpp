@@ -534,7 +534,7 @@ void UIArena_Tower::SetArenaRanks(const EnemyPtr& my, std::vector<EnemyPtr> page
     Show(obj_NotRecordText.get(), _rankDatas.empty());
     if (UIScrollView3* list = list_Ranking.get()) {
         if (first) {
-            list->SetTemplate(UIListItem_ArenaRanking::Attribute.bundleType, UIListItem_ArenaRanking::Attribute.templateName);
+            list->SetPrefab(UIListItem_ArenaRanking::Attribute.bundleType, UIListItem_ArenaRanking::Attribute.templateName);
             engine::Ref<UIArena_Tower> self(this);
             list->Initialize(static_cast<int32_t>(_rankDatas.size()), [self](UIScrollView3Item* item) {
                 if (UIArena_Tower* w = self.get()) w->FillRankRow(item);

@@ -816,7 +816,7 @@ void UIMakingEquipPopup::Initialize(int32_t itemID) {
     if (!list) return;
     if (list->grid) CraftClear(list->grid->gameObject());
     list->items.clear();
-    list->SetTemplate("listitem", "ListItem_MakingEquip");
+    list->SetPrefab("listitem", "ListItem_MakingEquip");
     engine::Ref<UIMakingEquipPopup> self(this);
     list->Initialize(static_cast<int32_t>(equipmentItems.size()), [self](UIScrollView3Item* item) {
         if (UIMakingEquipPopup* p = self.get()) p->OnItemUpdate(item);

@@ -625,7 +625,7 @@ void UIEquipment::FillList() {
     UIScrollView3* list = materialList.get();
     if (list) {
         if (list->RowTemplate.empty()) {
-            list->SetTemplate("listitem", "ListItem_EquipMaterial");
+            list->SetPrefab("listitem", "ListItem_EquipMaterial");
             engine::Ref<UIEquipment> self(this);
             list->Initialize(static_cast<int32_t>(compareItems.size()), [self](UIScrollView3Item* item) {
                 if (UIEquipment* w = self.get()) w->OnMaterialUpdate(item);

@@ -225,7 +225,7 @@ void FillRecycling(UIScrollView3* list, const char* templateName, int32_t count,
     if (!list) return;
     list->items.clear();
     if (list->grid.get()) Clear(list->grid->gameObject());
-    list->SetTemplate("listitem", templateName);
+    list->SetPrefab("listitem", templateName);
     list->Initialize(count, std::move(fill));
     list->ResetPosition();
 }

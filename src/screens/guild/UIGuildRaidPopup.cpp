@@ -670,7 +670,7 @@ void UIGuildRaidPopup::ShowList() {
         list->items.clear();
         GuildUi::Clear(obj_RankGrid.get());
         if (!rows->empty()) {
-            list->SetTemplate("listitem", "ListItem_GuildRank");
+            list->SetPrefab("listitem", "ListItem_GuildRank");
             list->Initialize(static_cast<int32_t>(rows->size()), [this](UIScrollView3Item* item) { OnRankRow(item); });
             list->ResetPosition();
         }

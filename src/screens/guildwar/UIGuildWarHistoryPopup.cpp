@@ -278,7 +278,7 @@ void GuildWarHistoryFill(UIScrollView3* list, GameObject* grid, const char* rowT
     GuildUi::Clear(grid);
     list->totalSize = 0;
     if (count <= 0) return;
-    list->SetTemplate("listitem", rowTemplate);
+    list->SetPrefab("listitem", rowTemplate);
     list->Initialize(count, std::move(onUpdate));
     list->ResetPosition();
 }

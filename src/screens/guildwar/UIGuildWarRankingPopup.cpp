@@ -204,7 +204,7 @@ void UIGuildWarRankingPopup::Initialize(std::vector<std::shared_ptr<qoDB::GuildB
         GuildUi::Clear(grid_Ranking.get());
         if (!guildBattleRanking.empty()) {
             engine::Ref<UIGuildWarRankingPopup> self(this);
-            list->SetTemplate("listitem", "ListItem_GuildWarRanking");
+            list->SetPrefab("listitem", "ListItem_GuildWarRanking");
             list->Initialize(static_cast<int32_t>(guildBattleRanking.size()), [self](UIScrollView3Item* item) {
                 if (UIGuildWarRankingPopup* p = self.get()) p->OnUpdateItem(item);
             });

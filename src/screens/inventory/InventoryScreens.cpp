@@ -500,7 +500,7 @@ void UIInventory_Popup_Pax::SetScrollview() {
     if (UIScrollView3* list = scrollView_Inventory.get()) {
         const auto count = static_cast<int32_t>(items.size());
         if (list->RowTemplate.empty()) {
-            list->SetTemplate("listitem", "ListItem_Item");
+            list->SetPrefab("listitem", "ListItem_Item");
             engine::Ref<UIInventory_Popup_Pax> self(this);
             list->Initialize(count, [self](UIScrollView3Item* row) {
                 if (UIInventory_Popup_Pax* p = self.get()) p->OnItemUpdate(row);

@@ -287,7 +287,7 @@ void UIInventory::SetInventoryItems() {
     const int32_t rows = equipType == EUtil::EquipmentType::None ? std::max(owned, static_cast<int32_t>(Sorts.size()))
                                                                  : static_cast<int32_t>(Sorts.size());
     if (list->RowTemplate.empty()) {
-        list->SetTemplate("listitem", "ListItem_Inven_Item");
+        list->SetPrefab("listitem", "ListItem_Inven_Item");
         engine::Ref<UIInventory> self(this);
         list->Initialize(rows, [self](UIScrollView3Item* row) {
             if (UIInventory* p = self.get()) p->OnRowUpdate(row);

@@ -197,7 +197,7 @@ void UIWaitingRoom_Spell::SetSkill() {
     UIScrollView3* list = scroller.get();
     if (!list) return;
     list->items.clear();
-    list->SetTemplate("listitem", "ListItem_SkillCard_L");
+    list->SetPrefab("listitem", "ListItem_SkillCard_L");
     list->Initialize(static_cast<int32_t>(skills.size()), [this](UIScrollView3Item* item) { OnItemUpdate(item); });
     list->ResetPosition();
     if (engine::ui::UIGrid* g = grid.get()) {

@@ -248,7 +248,7 @@ void UIWaitingRoom_Unit::SetUnit() {
     UIScrollView3* list = scroller.get();
     if (list) list->items.clear();
     if (units.empty() || !list) return;
-    list->SetTemplate("listitem", "ListItem_Ch_L");
+    list->SetPrefab("listitem", "ListItem_Ch_L");
     list->Initialize(static_cast<int32_t>(units.size()),
                      [this](UIScrollView3Item* item) { OnItemUpdate(item); });
     list->ResetPosition();

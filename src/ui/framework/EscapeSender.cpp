@@ -136,6 +136,11 @@ void EscapeSender::CheckUpGradeSkill_Direction() {
     if (checks().upGradeSkillClose) checks().upGradeSkillClose();
 }
 
+// The legacy inventory open in sell mode leaves sell mode and keeps the key.
+bool EscapeSender::CheckUIInventory() {
+    return HookRegistry::Ask(neighbours().inventorySellModeExit);
+}
+
 bool EscapeSender::IsCheckDrag() {
     return HookRegistry::Ask(checks().resetDraggedSlot);
 }
@@ -256,7 +261,7 @@ void EscapeSender::HandleBackKey() {
     if (!CFunc::HandOver.UnitNewIds.empty() && HookRegistry::Ask(n.unitUpgradePresentationExists)) return;
     if (!CFunc::HandOver.SkillNewIds.empty() && HookRegistry::Ask(n.skillUpgradePresentationExists)) return;
     if (HookRegistry::Ask(n.unitUpgradePresentationActive)) return;
-    if (HookRegistry::Ask(n.inventorySellModeExit)) return;
+    if (CheckUIInventory()) return;
 
     if (HookRegistry::Ask(n.battleResultExit)) return;
 

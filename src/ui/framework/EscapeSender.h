@@ -100,6 +100,7 @@ public:
     void CheckUpGradeCh_Direction();
     void CheckUpGradeSkill_Direction();
     bool IsCheckDrag();
+    bool CheckUIInventory();
     bool CheckUIEmblem_Popup() { return false; }
 
     // The back-key handling of one frame (what Update runs when the key went down).

@@ -143,7 +143,7 @@ void UIScrollView3::Initialize(int32_t count, ItemUpdateHandler onUpdate) {
     RebuildItems();
 }
 
-void UIScrollView3::SetTemplate(std::string_view bundleName, std::string_view templateName) {
+void UIScrollView3::SetPrefab(std::string_view bundleName, std::string_view templateName) {
     if (!RowTemplate.empty()) return;
     RowTemplate = UIFrameworkHooks::ResolveTemplate(bundleName, templateName);
     if (RowTemplate.empty())

@@ -81,7 +81,7 @@ public:
     // A negative count is taken as 0 (with an error line).
     void Initialize(int32_t totalSize, ItemUpdateHandler onUpdate);
     // Only while no template is set: the template of a bundle category and name.
-    void SetTemplate(std::string_view bundleName, std::string_view templateName);
+    void SetPrefab(std::string_view bundleName, std::string_view templateName);
     void SetTotalSize(int32_t totalSize);
     // Change the count only; nothing is rebuilt or refreshed.
     void AddTotalSize(int32_t addSize);

@@ -115,7 +115,7 @@ void UIUSuggestionPopup::Initialize(std::vector<std::shared_ptr<qoDB::GachaProdu
     UIScrollView3* sv = svView.get();
     if (!sv) return;
     sv->items.clear();
-    sv->SetTemplate("listitem", "ListItem_KnightSuggestion");
+    sv->SetPrefab("listitem", "ListItem_KnightSuggestion");
     sv->Initialize(static_cast<int32_t>(CommendList.size()), [this](UIScrollView3Item* item) { OnItemUpdate(item); });
     sv->ResetPosition();
 }
