@@ -505,7 +505,7 @@ void UIFormation::Initialize(std::shared_ptr<qoDB::FormationInfo> request) {
     InitStageLabel(info->EnemyAiId);
     InitGameModeTexture(Mode());
     SetChListStat();
-    SetStoryPanel();
+    SetStoryModeUI();
     InitSymbolIcon(currentSlot->Symbol, EnableSkillSelect());
     SetHottime();
     SetShown(btn_Resurrection.get(), Mode() == ::GameMode::DailyDungeon);

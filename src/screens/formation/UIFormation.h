@@ -251,7 +251,7 @@ public:
     void SetEnemy();
     void InitStageLabel(int32_t aiID);
     // The story panel: the stage's summary and the enemy's symbol.
-    void SetStoryPanel();
+    void SetStoryModeUI();
     int32_t GetEnemyBattlePower() const;
     // The enemy power without an AI team: the daily enemy deck, the guild-war camp, the opponent.
     int32_t EnemyDeckPower() const;
@@ -324,6 +324,8 @@ public:
     // ---- derived from the request ----
     ::GameMode Mode() const;
     bool StartBtnOn() const;
+    // No battle mode: the screen only edits a deck, with the unit filter.
+    bool IsFilterOn() const { return Mode() == ::GameMode::None; }
     bool OnlyEditMode() const;
     bool EnableSkillSelect() const;
     bool IsSetCharacterStoryAiUnits() const;
@@ -372,6 +374,7 @@ public:
     std::vector<int32_t> nearPos{6, 7, 8, 9, 10};
     std::string loadTeamName;
     bool enemySkillShow = false;
+    bool IsStatInfo = true;  // unit cards show their stat block
     std::vector<std::shared_ptr<qoDB::SkillPosSlot>> EnemySkillSlots;
     // The character story's fixed spells (its AI user's skill set): with their level and engrave,
     // and as the slots the spell row shows.

@@ -71,11 +71,11 @@ UIListItem_Ch_S* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, b
     const ::GameMode mode = Mode();
     const bool bMode = ::IsBMode(mode);
     const int32_t aiId = info ? info->EnemyAiId : 0;
-    card->IsStatShow = true;
+    card->IsStatShow = IsStatInfo;
     // An enemy card shows no growth marks and its record's costume.
     card->InitInfo(record, mine, true, true, mine && !IsFair(), EUtil::CostumeCheck::IdCheck, record->costumeID,
                    true, slotCard && !enemy ? -1 : aiId, modAp, modHp);
-    card->SetInfoVisible(slotCard, true);
+    card->SetInfoVisible(slotCard, IsStatInfo);
     card->NoScrollView(slotCard);
     // Every card draws just above the screen's own panel, on its layer.
     if (const auto* panel = GetComponent<engine::ui::UIPanel>()) {
