@@ -78,14 +78,14 @@ TEST_F(ModeTest, TheSubStorySpinnerBelongsToTheBooksOpenAnimation) {
     calls.clear();
     ASSERT_TRUE(UIDriver::Click(m->btn_SubStoryMode.get()));
     EXPECT_EQ(shown(), 2);
-    m->OnAnimationComplete(false, "open");
+    m->OnSubAnimationOpenEnd("open");
     EXPECT_EQ(closed(), 1);
     // The book is open: a second click starts no animation, so only the request's spinner shows
     // and the animation end closes nothing.
     calls.clear();
     ASSERT_TRUE(UIDriver::Click(m->btn_SubStoryMode.get()));
     EXPECT_EQ(shown(), 1);
-    m->OnAnimationComplete(false, "open");
+    m->OnSubAnimationOpenEnd("open");
     EXPECT_EQ(closed(), 0);
 }
 
