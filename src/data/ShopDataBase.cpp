@@ -89,28 +89,61 @@ std::shared_ptr<Row> FirstShared(const ShopDataBase& db, Pred pred) {
 
 void ShopDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
     SSDataSheets sheets;
-    AddShared<ShopData>(sheets, jData, "shop", kShop);
-    AddShared<ShopSlotItemData>(sheets, jData, "shopSlotItem", kSlot);
-    AddShared<ShopPeriodGroupData>(sheets, jData, "shopPeriodGroupId", kPeriod);
-    auto conditions = AddShared<ConditionPopupData>(sheets, jData, "shopConditionPackageRe", kCondition);
-    auto products = AddShared<ShopProductGroupIdData>(sheets, jData, "shopProductGroupId", kProduct);
-    AddShared<ShopGrowGroupIdData>(sheets, jData, "shopGrowGroupId", kGrow);
-    AddShared<ShopRelayData>(sheets, jData, "relayShop", kRelay);
+    std::vector<int32_t> nextPopupIds;
+    std::vector<std::string> inappCodes;
+    InitShop(sheets, jData);
+    InitShopSlotItems(sheets, jData);
+    InitShopPeriodGroupId(sheets, jData);
+    const bool conditions = InitShopConditionPackage(sheets, jData, nextPopupIds);
+    const bool products = InitProductGroupId(sheets, jData, inappCodes);
+    InitShopGrowGroupId(sheets, jData);
+    InitShopRelayData(sheets, jData);
     ReplaceDataTable(std::move(sheets));
-
     // The two derived lists follow their sheets; a file without the sheet keeps them.
-    if (conditions) {
-        conditionNextPopupIds.clear();
-        for (const auto& r : *conditions)
-            if (r->NextPopupID != 0 && std::find(conditionNextPopupIds.begin(), conditionNextPopupIds.end(),
-                                                 r->NextPopupID) == conditionNextPopupIds.end())
-                conditionNextPopupIds.push_back(r->NextPopupID);
-    }
-    if (products) {
-        InappCodeList.clear();
-        for (const auto& r : *products)
-            if (!r->aosInappCode.empty()) InappCodeList.push_back(r->aosInappCode);
-    }
+    if (conditions) conditionNextPopupIds = std::move(nextPopupIds);
+    if (products) InappCodeList = std::move(inappCodes);
+}
+
+void ShopDataBase::InitShop(SSDataSheets& sheets, const SocketJSONObject::Ptr& jData) {
+    AddShared<ShopData>(sheets, jData, "shop", kShop);
+}
+
+void ShopDataBase::InitShopSlotItems(SSDataSheets& sheets, const SocketJSONObject::Ptr& jData) {
+    AddShared<ShopSlotItemData>(sheets, jData, "shopSlotItem", kSlot);
+}
+
+void ShopDataBase::InitShopPeriodGroupId(SSDataSheets& sheets, const SocketJSONObject::Ptr& jData) {
+    AddShared<ShopPeriodGroupData>(sheets, jData, "shopPeriodGroupId", kPeriod);
+}
+
+bool ShopDataBase::InitShopConditionPackage(SSDataSheets& sheets, const SocketJSONObject::Ptr& jData,
+                                            std::vector<int32_t>& nextPopupIds) {
+    auto conditions = AddShared<ConditionPopupData>(sheets, jData, "shopConditionPackageRe", kCondition);
+    if (!conditions) return false;
+    nextPopupIds.clear();
+    for (const auto& r : *conditions)
+        if (r->NextPopupID != 0 &&
+            std::find(nextPopupIds.begin(), nextPopupIds.end(), r->NextPopupID) == nextPopupIds.end())
+            nextPopupIds.push_back(r->NextPopupID);
+    return true;
+}
+
+bool ShopDataBase::InitProductGroupId(SSDataSheets& sheets, const SocketJSONObject::Ptr& jData,
+                                      std::vector<std::string>& inappCodes) {
+    auto products = AddShared<ShopProductGroupIdData>(sheets, jData, "shopProductGroupId", kProduct);
+    if (!products) return false;
+    inappCodes.clear();
+    for (const auto& r : *products)
+        if (!r->aosInappCode.empty()) inappCodes.push_back(r->aosInappCode);
+    return true;
+}
+
+void ShopDataBase::InitShopGrowGroupId(SSDataSheets& sheets, const SocketJSONObject::Ptr& jData) {
+    AddShared<ShopGrowGroupIdData>(sheets, jData, "shopGrowGroupId", kGrow);
+}
+
+void ShopDataBase::InitShopRelayData(SSDataSheets& sheets, const SocketJSONObject::Ptr& jData) {
+    AddShared<ShopRelayData>(sheets, jData, "relayShop", kRelay);
 }
 
 ShopDataBase::Ref<ShopData> ShopDataBase::GetShopData(int32_t groupId) const {

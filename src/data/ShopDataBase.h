@@ -81,6 +81,19 @@ public:
 
     void InitDataTable(const SocketJSONObject::Ptr& jData) override;
 
+    // The readers of the sheets, each adding its rows (when the file holds the sheet) to sheets.
+    // The two with a derived list fill it into the given list and answer whether the sheet was
+    // there; the table takes both only once every sheet has read.
+    static void InitShop(SSDataSheets& sheets, const SocketJSONObject::Ptr& jData);
+    static void InitShopSlotItems(SSDataSheets& sheets, const SocketJSONObject::Ptr& jData);
+    static void InitShopPeriodGroupId(SSDataSheets& sheets, const SocketJSONObject::Ptr& jData);
+    static bool InitShopConditionPackage(SSDataSheets& sheets, const SocketJSONObject::Ptr& jData,
+                                         std::vector<int32_t>& nextPopupIds);
+    static bool InitProductGroupId(SSDataSheets& sheets, const SocketJSONObject::Ptr& jData,
+                                   std::vector<std::string>& inappCodes);
+    static void InitShopGrowGroupId(SSDataSheets& sheets, const SocketJSONObject::Ptr& jData);
+    static void InitShopRelayData(SSDataSheets& sheets, const SocketJSONObject::Ptr& jData);
+
     Ref<ShopData> GetShopData(int32_t groupId) const;
     Ref<ShopSlotItemData> GetShopSlotData(int32_t slotId) const;
     Ref<ShopSlotItemData> GetShopSeasonPassSlotData(int32_t shopSlotItemId, int32_t slot) const;

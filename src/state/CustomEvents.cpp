@@ -19,21 +19,21 @@ int32_t& CheckIdCounter() {
 void AddResourceEvent::AddSet(int32_t addExp, int32_t addArenaPoint, EUtil::CurrencyType currencyType,
                               int32_t count, EUtil::UIRewardStartType startType) {
     currencies[currencyType] += count;
-    exp += addExp;
-    arenaPoint += addArenaPoint;
-    rewardStartType = startType;
+    AddExp += addExp;
+    AddArena += addArenaPoint;
+    RewardStartType = startType;
 }
 
 void AddResourceEvent::AddItemSet(int32_t itemId, int32_t count, EUtil::UIRewardStartType startType) {
-    upgradeItemId = itemId;
-    upgradeItemCount += count;
-    rewardStartType = startType;
+    UpItemID = itemId;
+    AddItemCount += count;
+    RewardStartType = startType;
 }
 
 void AddResourceEvent::AddEquipItemSet(const std::vector<int32_t>& equipIds,
                                        EUtil::UIRewardStartType startType) {
-    equipItemIds.insert(equipItemIds.end(), equipIds.begin(), equipIds.end());
-    rewardStartType = startType;
+    AddEquipList.insert(AddEquipList.end(), equipIds.begin(), equipIds.end());
+    RewardStartType = startType;
 }
 
 int64_t AddResourceEvent::CurrencyCount(EUtil::CurrencyType type) const {

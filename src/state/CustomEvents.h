@@ -40,12 +40,12 @@ public:
     int64_t CurrencyCount(EUtil::CurrencyType type) const;
 
     base::DotNetDictionary<EUtil::CurrencyType, int64_t> currencies;
-    int64_t exp = 0;
-    int64_t arenaPoint = 0;
-    int32_t upgradeItemId = 0;
-    int64_t upgradeItemCount = 0;
-    std::vector<int32_t> equipItemIds;
-    EUtil::UIRewardStartType rewardStartType = EUtil::UIRewardStartType::None;
+    int64_t AddExp = 0;
+    int64_t AddArena = 0;
+    int32_t UpItemID = 0;
+    int64_t AddItemCount = 0;
+    std::vector<int32_t> AddEquipList;
+    EUtil::UIRewardStartType RewardStartType = EUtil::UIRewardStartType::None;
 };
 
 // Shows a costume the player has just obtained.

@@ -131,7 +131,7 @@ void NotifyInfo::AddNotiShowCondition(NotiShowCondition con, int32_t showValue, 
 
 void NotifyInfo::AddNotiDeleteCondition(NotiDeleteCondition kind, int32_t value) {
     if (kind == NotiDeleteCondition::None) return;
-    if (static_cast<int32_t>(kind) <= static_cast<int32_t>(NotiDeleteCondition::NeedValue)) value = 0;
+    if (!IsNeedValueNotiDeleteCondition(kind)) value = 0;
     if (NotifyDeleteCondition* pending = GetNotifyDeleteCondition(kind)) {
         if (Contains(pending->Values, value)) return;
         pending->Values.push_back(value);

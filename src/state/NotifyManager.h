@@ -381,6 +381,10 @@ class NotifyInfo {
 public:
     static constexpr std::string_view KeyFormat_NotiPosDeletes = "{0}.{1}.{2}";
     static constexpr std::string_view KeyFormat_NotiPosDeleteValues = "{0}.{1}.{2}.{3}";
+    // A kind above NeedValue carries a value; the others always carry 0.
+    static bool IsNeedValueNotiDeleteCondition(Notify::NotiDeleteCondition kind) {
+        return static_cast<int32_t>(kind) > static_cast<int32_t>(Notify::NotiDeleteCondition::NeedValue);
+    }
 
     // storageIndex: the entry's own index, for entries that share another's position and value
     // (their keys carry it, so the two never overwrite each other); -1 for the plain key.

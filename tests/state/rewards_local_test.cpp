@@ -121,12 +121,12 @@ TEST_F(LocalRewardsTest, OneCallQueuesOneAddResourceStepThatSumsItsGains) {
     EXPECT_EQ(step.GetSortValue(), 5);
     EXPECT_EQ(step.ActiveSceneType, Scene::Lobby);
     EXPECT_EQ(step.CurrencyCount(EUtil::CurrencyType::Gem), 16);
-    EXPECT_EQ(step.upgradeItemId, 911);  // the last upgrade item, with the summed count
-    EXPECT_EQ(step.upgradeItemCount, 5);
-    EXPECT_EQ(step.equipItemIds, std::vector<int32_t>{7002});
-    EXPECT_EQ(step.exp, 30);
-    EXPECT_EQ(step.arenaPoint, 4);
-    EXPECT_EQ(step.rewardStartType, EUtil::UIRewardStartType::DontPlay);
+    EXPECT_EQ(step.UpItemID, 911);  // the last upgrade item, with the summed count
+    EXPECT_EQ(step.AddItemCount, 5);
+    EXPECT_EQ(step.AddEquipList, std::vector<int32_t>{7002});
+    EXPECT_EQ(step.AddExp, 30);
+    EXPECT_EQ(step.AddArena, 4);
+    EXPECT_EQ(step.RewardStartType, EUtil::UIRewardStartType::DontPlay);
     EXPECT_EQ(lt.Userinfo->Exp(), 30);
     EXPECT_EQ(lt.Userinfo->ArenaPoint, 4);
 

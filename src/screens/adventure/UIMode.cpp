@@ -306,13 +306,13 @@ void UIMode::ArenaMode_OnClick() {
     UIArena::SetActive(true);
 }
 
-void UIMode::OnAnimationComplete(bool mainBook, const std::string& animation) {
+void UIMode::OnAnimationOpenEnd(const std::string& animation) {
     if (animation != "open") return;
-    if (mainBook) {
-        waitMainOpenEnd = false;
-        return;
-    }
-    if (!waitSubOpenEnd) return;
+    waitMainOpenEnd = false;
+}
+
+void UIMode::OnSubAnimationOpenEnd(const std::string& animation) {
+    if (animation != "open" || !waitSubOpenEnd) return;
     waitSubOpenEnd = false;
     SocketHooks::LoadingPopup(false);
 }

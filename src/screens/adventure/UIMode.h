@@ -3,7 +3,7 @@
 // panel of the lobby event and the guide finger. Not a popup: one instance lives with the HUD.
 //
 // The books are skeletal animations of the template; here each book keeps the name of the
-// animation on its track 0, and the template's completion event calls OnAnimationComplete.
+// animation on its track 0, and the completion of a book's "open" calls OnAnimationOpenEnd or OnSubAnimationOpenEnd.
 // Main thread only.
 #pragma once
 
@@ -46,8 +46,10 @@ public:
     void StoryMode_OnClick();
     void SubStoryMode_OnClick();
     void ArenaMode_OnClick();
-    // A book's track 0 finished the named animation.
-    void OnAnimationComplete(bool mainBook, const std::string& animation);
+    // The main book's, and the sub-story book's, track 0 finished the named animation; only the
+    // end of "open" awaited since its click counts (the sub book's closes its spinner).
+    void OnAnimationOpenEnd(const std::string& animation);
+    void OnSubAnimationOpenEnd(const std::string& animation);
     void OnStoryBtnReset();
     void OnSubStoryBtnReset();
 

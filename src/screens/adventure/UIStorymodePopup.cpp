@@ -23,6 +23,7 @@
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "state/NotifyManager.h"
 #include "state/BattleStartRecords.h"
 #include "state/DungeonRecords.h"
 #include "state/RPro.h"
@@ -402,9 +403,12 @@ void UIStorymodePopup::SetStoryList(bool containEvent) {
     _eventData.reset();
     if (containEvent) {
         auto it = std::find_if(_data.begin(), _data.end(), [](const auto& s) { return s && s->IsEvent() && s->IsProgress(); });
-        _eventData = *it;
-        _data.erase(std::remove_if(_data.begin(), _data.end(), [](const auto& s) { return !s || s->IsEvent(); }),
-                    _data.end());
+        // Without an event in progress the event stories stay in the list.
+        if (it != _data.end()) {
+            _eventData = *it;
+            _data.erase(std::remove_if(_data.begin(), _data.end(), [](const auto& s) { return !s || s->IsEvent(); }),
+                        _data.end());
+        }
     }
     sortNewUnitID = 0;
     for (auto it = _data.begin(); it != _data.end();) {
@@ -438,6 +442,17 @@ void UIStorymodePopup::SetStoryList(bool containEvent) {
         SelectStory(_eventStoryList.get(), true, -1);
     else if (!_storyLists.empty())
         SelectStory(_storyLists.front().get(), true, -1);
+    CheckAllStageEnable_Reddot();
+}
+
+void UIStorymodePopup::CheckAllStageEnable_Reddot() {
+    // Every story of an owned character done: the all-clear badges go.
+    const bool allDone = std::all_of(_data.begin(), _data.end(), [](const StoryInfoPtr& s) {
+        return !s || !s->HaveCh || s->Complete;
+    });
+    if (!allDone) return;
+    NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::ChStory_AllStageClear, -1);
+    NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::ChStory_BannerAllStageClear, -1);
 }
 
 void UIStorymodePopup::SelectStory(int32_t id, bool normal, int32_t afterSeq) {

@@ -117,5 +117,7 @@ private:
     StoryInfoPtr ShownStory() const;
     // The story panel: character line, title, entry condition, banner and character.
     void SetSelectStory(const qoDB::CharacterStoryInfo& story);
+    // The all-clear badges go once every story of an owned character is complete.
+    void CheckAllStageEnable_Reddot();
     void SortCostumeStoryStageCount(int32_t targetUnit, int32_t& stageCount, int32_t& clearedCount);
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/CFunc.h"
 #include "core/Managers.h"
+#include "data/ItemTables.h"
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -76,6 +78,7 @@ UISweepPopup::TicketIconUI TicketIcon(GameObject& parent, const char* name, UISw
     ui.objTicket = Build::Child(parent, name);
     ui.objTicket->transform()->set_localPosition(Vector3(x, 120, 0));
     ui.label_TicketCount = Build::Label(ui.objTicket.get(), "label_TicketCount", "", 22);
+    ui.spr_Ticket = Build::At(Build::Sprite(ui.objTicket.get(), "spr_Ticket", "", 40, 40, 4), {0, 40, 0});
     auto* box = Build::Button(ui.objTicket.get(), "toggleCheckBox", "", p, onClick, 50, 50, 3);
     box->transform()->set_localPosition(Vector3(-80, 0, 0));
     ui.toggleCheckBox = box->gameObject();
@@ -144,10 +147,8 @@ void UISweepPopup::Initialize(EUtil::UserContents content, int32_t stageId, bool
     const qoTables* t = RPro::LT();
     counts.tickets = ticketId != -1 && t ? t->GetUserTicketAmount(ticketId) : 0;
     counts.chargeTickets = chargeId != -1 && t ? t->GetUserTicketAmount(chargeId) : 0;
-    AdventureUi::Show(ticketUI.objTicket.get(), ticketId != -1);
-    AdventureUi::Show(chargeTicketUI.objTicket.get(), chargeId != -1);
-    AdventureUi::SetText(ticketUI.label_TicketCount.get(), std::to_string(counts.tickets));
-    AdventureUi::SetText(chargeTicketUI.label_TicketCount.get(), std::to_string(counts.chargeTickets));
+    SetTicketUI(ticketUI, ticketId, counts.tickets);
+    SetTicketUI(chargeTicketUI, chargeId, counts.chargeTickets);
 
     counts.perSweep = 1;
     if (!normalMode) {
@@ -158,6 +159,17 @@ void UISweepPopup::Initialize(EUtil::UserContents content, int32_t stageId, bool
     SetBoxes(counts.ticketOn, counts.chargeOn);
     if (sliderBtnCom) sliderBtnCom->InitSlider([this] { ChangeSlider(); }, max, 0, true, true);
     ChangeSlider();
+}
+
+void UISweepPopup::SetTicketUI(TicketIconUI& ticketIconUI, int32_t ticketID, int32_t ticketCount) {
+    AdventureUi::Show(ticketIconUI.objTicket.get(), ticketID != -1);
+    if (ticketID == -1) return;
+    if (engine::ui::UISprite* icon = ticketIconUI.spr_Ticket.get())
+        if (const auto row = ExtraItemDataBase::HasInstance()
+                                 ? ExtraItemDataBase::I().GetData(EUtil::ItemType::ChargeTicket, ticketID)
+                                 : std::nullopt)
+            icon->set_spriteName(row->spriteName);
+    AdventureUi::SetText(ticketIconUI.label_TicketCount.get(), CFunc::T(ticketCount));
 }
 
 void UISweepPopup::SetBoxes(bool ticket, bool charge) {

@@ -14,6 +14,7 @@
 #include "data/ItemTables.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
 #include "ui/widgets/SliderBtnComponent.h"
 
@@ -55,7 +56,10 @@ public:
         engine::Ref<engine::GameObject> toggleCheckBox;  // the button
         engine::Ref<engine::GameObject> checkMark;       // shown while ticked
         engine::Ref<engine::ui::UILabel> label_TicketCount;
+        engine::Ref<engine::ui::UISprite> spr_Ticket;  // the ticket's picture
     };
+    // The box of one ticket: hidden for ticket id -1, else the ticket's picture and the count owned.
+    static void SetTicketUI(TicketIconUI& ticketIconUI, int32_t ticketID, int32_t ticketCount);
 
     engine::Ref<SliderBtnComponent> sliderBtnCom;
     engine::Ref<engine::ui::UILabel> label_SliderCount;

@@ -619,41 +619,13 @@ void UIWorldMap::SetScrollView(int32_t chapter) {
     } else {
         stagePveHardDataList = StoryDataBase::GetHardStoryPveDatasKingdom(chapter);
         count = stagePveHardDataList.size();
-        const int32_t nextHard = NextHard();
         for (size_t i = 0; i < stagePveHardDataList.size(); ++i) {
             const auto& row = stagePveHardDataList[i];
             if (row->id == selectStoryPveId) pos = static_cast<int32_t>(i);
             auto* item =
                 UIListItem_WorldMapStage_Hard::Make(grid_ChapterGrid.get(), "Stage_" + std::to_string(row->id));
             if (!item) continue;
-            // The record's entries are matched by id over as many positions as the chapter has rows.
-            std::shared_ptr<qoDB::StoryHardInfoStageData> entry;
-            if (storyHardKingdomData) {
-                const auto& stages = storyHardKingdomData->storyHardInfoStages;
-                for (size_t k = 0; k < std::min(stages.size(), count); ++k)
-                    if (stages[k] && stages[k]->id == row->id) {
-                        entry = stages[k];
-                        break;
-                    }
-            }
-            item->SetInfo(row);
-            DragsList(item->button.get(), scrollView_Chapter);
-            if (entry) {
-                if (entry->status == EUtil::HardModeStageStatus::NotOpen) {
-                    item->SetStar(false, 0);
-                    item->SetClear(false, false);
-                    item->SetLine(static_cast<int32_t>(i), nextHard, false);
-                    item->SetReward(*entry);
-                    item->SetSelect(false);
-                } else {
-                    const int32_t s = entry->score;
-                    item->SetStar(true, s);
-                    item->SetClear(s > 0, s > 2);
-                    item->SetLine(static_cast<int32_t>(i), nextHard, s > 2);
-                    item->SetReward(*entry);
-                    item->SetSelect(row->id == selectStoryPveId);
-                }
-            }
+            OnUpdateHardItem(item, i);
             if (auto* b = item->button ? item->button->GetComponent<engine::ui::UIButton>() : nullptr) {
                 engine::Ref<UIListItem_WorldMapStage_Hard> ref(item);
                 b->onClick.clear();
@@ -666,6 +638,41 @@ void UIWorldMap::SetScrollView(int32_t chapter) {
     if (grid_ChapterGrid)
         if (auto* grid = grid_ChapterGrid->GetComponent<engine::ui::UIGrid>()) grid->Reposition();
     FocusStage(pos, count);
+}
+
+void UIWorldMap::OnUpdateHardItem(UIListItem_WorldMapStage_Hard* item, size_t i) {
+    if (!item || i >= stagePveHardDataList.size()) return;
+    const auto& row = stagePveHardDataList[i];
+    const size_t count = stagePveHardDataList.size();
+    const int32_t nextHard = NextHard();
+    // The record's entries are matched by id over as many positions as the chapter has rows.
+    std::shared_ptr<qoDB::StoryHardInfoStageData> entry;
+    if (storyHardKingdomData) {
+        const auto& stages = storyHardKingdomData->storyHardInfoStages;
+        for (size_t k = 0; k < std::min(stages.size(), count); ++k)
+            if (stages[k] && stages[k]->id == row->id) {
+                entry = stages[k];
+                break;
+            }
+    }
+    item->SetInfo(row);
+    DragsList(item->button.get(), scrollView_Chapter);
+    if (entry) {
+        if (entry->status == EUtil::HardModeStageStatus::NotOpen) {
+            item->SetStar(false, 0);
+            item->SetClear(false, false);
+            item->SetLine(static_cast<int32_t>(i), nextHard, false);
+            item->SetReward(*entry);
+            item->SetSelect(false);
+        } else {
+            const int32_t s = entry->score;
+            item->SetStar(true, s);
+            item->SetClear(s > 0, s > 2);
+            item->SetLine(static_cast<int32_t>(i), nextHard, s > 2);
+            item->SetReward(*entry);
+            item->SetSelect(row->id == selectStoryPveId);
+        }
+    }
 }
 
 void UIWorldMap::OnClick_Stage(UIListItem_WorldMapStage* row) {

@@ -125,6 +125,8 @@ public:
 private:
     void SetData(int32_t lastIndex);
     void SetChapter(int32_t retryPveId);
+    // Fills the hard row at that index from its stage and the record's entry for it.
+    void OnUpdateHardItem(UIListItem_WorldMapStage_Hard* item, size_t index);
     void SetHardChapter(int32_t retryPveId);
     void SetSelectChapter();
     void SetScrollView(int32_t chapter);

@@ -85,7 +85,7 @@ engine::ui::UIDragDropItem* UIDragDropItemSlot::StartDragging() {
     if (name == "Grid_Ch" || name == "ScrollView_Ch") {
         isChParent = true;
         chParent = parent;
-        if (f) f->ChItemBtn_Reset();
+        if (f) f->OnResetItemBtn();
         // Taken from the list, the card takes its board layout and drops its join buttons.
         if (auto* unit = gameObject()->GetComponent<UIListItem_Ch_S>()) {
             unit->NoScrollView(true);
@@ -204,7 +204,7 @@ void UIDragDropItemSlot::ReleaseUnit(GameObject* surface) {
     const bool fromList = isChParent;
     engine::Object::DestroyImmediate(gameObject());
     f->isEquip = fromList;
-    f->SetCurrentDeck();
+    f->SetDeck_Ch();
 }
 
 void UIDragDropItemSlot::ReleaseSkill(GameObject* surface) {
@@ -269,7 +269,7 @@ void UIDragDropItemSlot::ResetItem() {
     if (!f) return;
     if (unit) {
         f->isEquip = fromList;
-        f->SetCurrentDeck();
+        f->SetDeck_Ch();
     } else {
         f->isEquipSkill = fromList;
         f->SetCurrentDeckSkill(false);

@@ -50,8 +50,10 @@ private:
     qoDB::BattleMode currentBattleMode = qoDB::BattleMode::Turn;
 };
 
+namespace CFunc {
 // The eight common slots by slot number, each the saved team or none.
-std::vector<std::shared_ptr<qoDB::UserDeckSlot>> MyCommonSlots();
+std::vector<std::shared_ptr<qoDB::UserDeckSlot>> GetMyCommonSlots();
+}  // namespace CFunc
 
 class UISelectTeamPopup : public UIPopupBase<UISelectTeamPopup> {
 public:

@@ -505,7 +505,7 @@ void UIFormation::Initialize(std::shared_ptr<qoDB::FormationInfo> request) {
     InitStageLabel(info->EnemyAiId);
     InitGameModeTexture(Mode());
     SetChListStat();
-    SetStoryPanel();
+    SetStoryModeUI();
     InitSymbolIcon(currentSlot->Symbol, EnableSkillSelect());
     SetHottime();
     SetShown(btn_Resurrection.get(), Mode() == ::GameMode::DailyDungeon);
@@ -920,6 +920,23 @@ void UIFormation::RecvDeckSaveError() {
 void UIFormation::SetCurrentDeck() {
     InitSlots();
     // Units and list: UIFormation_Units.cpp.
+    SetCurrentDeck_Ch();
+    SetSortList();
+    if (!IsSetCharacterStoryAiUnits()) MoveItem();
+    SetChListStat();
+    isSlotChange = false;
+    isEquip = false;
+    SocketHooks::LoadingPopup(false);
+    OnEdit(isMakeTeamClick);
+}
+
+void UIFormation::SetDeck_Ch() {
+    if (changeUnitId != 0) moveCenterOnUnitId = changeUnitId;
+    SetCurrentDeck();
+    SetBattlePower();
+}
+
+void UIFormation::SetCurrentDeck_Ch() {
     for (UIListItem_Slot* slot : chSlots) {
         for (FormationDeckCard* c : slot->Cards()) engine::Object::DestroyImmediate(c->Body());
         slot->equipID = 0;
@@ -962,30 +979,27 @@ void UIFormation::SetCurrentDeck() {
         myFieldDeck.emplace_back(card->Body());
     }
     ChItemBtn_Reset();
-    SetSortList();
-    SetChListStat();
-    isSlotChange = false;
-    isEquip = false;
-    SocketHooks::LoadingPopup(false);
-    OnEdit(isMakeTeamClick);
 }
 
 void UIFormation::InitSlots() {
     GameObject* grid = grid_ChSlot.get();
     if (!grid || grid->transform()->childCount() > 0) return;
     chSlots.clear();
-    for (int32_t i = 1; i <= kBoardLength; ++i) {
-        for (int32_t index : {i, i + kBoardLength}) {
-            GameObject* go =
-                engine::Object::Instantiate(UIListItem_Slot::kUnitSlotTemplate, grid->transform());
-            if (!go) continue;
-            go->set_name(base::CsFormat::Format("Slot_Ch_{0:00}", index));
-            auto* slot = go->GetComponent<UIListItem_Slot>();
-            slot->slotIndex = index;
-            chSlots.push_back(slot);
-        }
-    }
+    for (int32_t i = 1; i <= kBoardLength; ++i)
+        for (int32_t index : {i, i + kBoardLength}) InitSlot(UIListItem_Slot::kUnitSlotTemplate, index);
     if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+}
+
+void UIFormation::InitSlot(std::string_view slotTemplate, int32_t index) {
+    GameObject* grid = grid_ChSlot.get();
+    GameObject* go = grid ? engine::Object::Instantiate(slotTemplate, grid->transform()) : nullptr;
+    if (!go) return;
+    go->SetActive(true);
+    go->set_name(base::CsFormat::Format("Slot_Ch_{0:00}", index));
+    auto* slot = go->GetComponent<UIListItem_Slot>();
+    if (!slot) return;
+    slot->slotIndex = index;
+    chSlots.push_back(slot);
 }
 
 void UIFormation::SetCurrentDeckSkill(bool isChange) {

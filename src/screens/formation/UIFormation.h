@@ -88,6 +88,12 @@ public:
     void SetCurrentDeck();
     void SetCurrentDeckSkill(bool isChange);
     void InitSlots();
+    // Slot index (1..10) from the slot template, named "Slot_Ch_{index:00}" for the drops.
+    void InitSlot(std::string_view slotTemplate, int32_t index);
+    // The board's slot cards from the working copy's units.
+    void SetCurrentDeck_Ch();
+    // A drop that landed nowhere: the deck drawn again, the list re-centred on the dragged unit.
+    void SetDeck_Ch();
     bool CheckAutoEquipSymbloAndSkill(EUtil::AfterFormationAction afterAction, bool sendEquip);
     // Sends the working copy when it changed and holds a unit; closes for UIFormationOff when
     // nothing changed; otherwise runs the callback.
@@ -107,9 +113,21 @@ public:
                          FormationDeckCard* parentItem);
     void OnSlotChange_Empty(int32_t prev, int32_t cur, FormationDeckCard* changeItem);
     void ChItemBtn_Reset();
+    // The handler that ends the change mode (a drag starting from the list, the list centred).
+    void OnResetItemBtn();
     void SetChangeBtn(bool show);
     void SetSortList();
     void SetChList();
+    // The list cards, one per listed unit, under grid_Ch.
+    void SetAllChList();
+    // Centres the list: the first unit at the first call, then the centred card or the remembered
+    // neighbour. Nothing during a tutorial.
+    void MoveItem();
+    // Remembers the neighbour in the base group of a unit leaving it, to re-centre on.
+    void SetNextMoveUnit(int32_t unitId);
+    // The first card of the list that shows the same unit, or none.
+    static FormationDeckCard* GetChs(const std::vector<engine::Ref<engine::GameObject>>& slots,
+                                     const FormationDeckCard* card);
     // The unit filter's labels, "name(count)", over the owned units (before any filter).
     void SetCountText(const std::vector<std::shared_ptr<qoDB::Unitinfo>>& units);
     // Keeps the units of the chosen job and rarity; any choice in the All group keeps every unit.
@@ -137,8 +155,12 @@ public:
                             FormationDeckCard* parentItem);
     void OnSlotChange_EmptySkill(int32_t prev, int32_t cur);
     void OnResetItemBtnSkill();
+    // The spell change mode: every slot spell shows its change button.
+    void SetChangeBtnSkill();
     void SetSortListSkill();
     void SetSkillList();
+    // The list's spell cards, one per listed spell, under grid_Skill.
+    void SetAllSkillList();
     // A list card's tap: centres it, or (the centred one) opens the spell detail, browsing the list.
     void ListItemSkill_OnClick(engine::GameObject* card);
     // A slot card's tap: the spell detail, browsing the slots; another's spells (the story's fixed
@@ -229,7 +251,7 @@ public:
     void SetEnemy();
     void InitStageLabel(int32_t aiID);
     // The story panel: the stage's summary and the enemy's symbol.
-    void SetStoryPanel();
+    void SetStoryModeUI();
     int32_t GetEnemyBattlePower() const;
     // The enemy power without an AI team: the daily enemy deck, the guild-war camp, the opponent.
     int32_t EnemyDeckPower() const;
@@ -302,6 +324,8 @@ public:
     // ---- derived from the request ----
     ::GameMode Mode() const;
     bool StartBtnOn() const;
+    // No battle mode: the screen only edits a deck, with the unit filter.
+    bool IsFilterOn() const { return Mode() == ::GameMode::None; }
     bool OnlyEditMode() const;
     bool EnableSkillSelect() const;
     bool IsSetCharacterStoryAiUnits() const;
@@ -341,6 +365,8 @@ public:
     bool isEquipSkill = false;
     int32_t changeUnitId = 0;
     int32_t changeSkillId = 0;
+    int32_t moveCenterOnUnitId = 0;  // a neighbour of a unit just placed, to centre on next
+    bool isStart = true;             // until the unit list has been centred once
     int32_t moveCenterOnSkillId = 0;  // a neighbour of a spell just placed, to centre on next
     bool isStartSkill = true;         // until the spell list has been centred once
     int32_t curClickIndexSkill = 1;
@@ -348,6 +374,7 @@ public:
     std::vector<int32_t> nearPos{6, 7, 8, 9, 10};
     std::string loadTeamName;
     bool enemySkillShow = false;
+    bool IsStatInfo = true;  // unit cards show their stat block
     std::vector<std::shared_ptr<qoDB::SkillPosSlot>> EnemySkillSlots;
     // The character story's fixed spells (its AI user's skill set): with their level and engrave,
     // and as the slots the spell row shows.
@@ -414,7 +441,7 @@ private:
     engine::Routine ChangeChSlots();
     engine::Routine ChangeSkillSlots();
     engine::Routine FillSkillSlots(std::vector<std::shared_ptr<qoDB::SkillPosSlot>> slots, bool mine);
-    engine::Routine PlaceSkill(int32_t skillID, int32_t equipSlot, engine::Ref<engine::GameObject> dragItem);
+    engine::Routine OnEquipSlot_Skill(int32_t skillID, int32_t equipSlot, engine::Ref<engine::GameObject> dragItem);
     engine::Routine MoveOnCenterItemSkill(int32_t skillId);
 
 public:

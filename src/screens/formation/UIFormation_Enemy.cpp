@@ -281,7 +281,7 @@ std::string PlayerPortraitMesh() {
 
 }  // namespace
 
-void UIFormation::SetStoryPanel() {
+void UIFormation::SetStoryModeUI() {
     auto* panel = com_StoryMode.get() ? com_StoryMode->GetComponent<StorymodeFormationComponent>() : nullptr;
     if (!panel || !info || !info->Extra) return;
     const auto& x = *info->Extra;

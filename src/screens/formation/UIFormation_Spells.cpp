@@ -277,6 +277,13 @@ void UIFormation::SetSkillList() {
     if (!grid) return;
     while (grid->transform()->childCount() > 0)
         engine::Object::DestroyImmediate(grid->transform()->GetChild(0)->gameObject());
+    SetAllSkillList();
+    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+}
+
+void UIFormation::SetAllSkillList() {
+    GameObject* grid = grid_Skill.get();
+    if (!grid) return;
     SkillItems.clear();
     for (const auto& s : SortSkills) {
         FormationDeckCard* card = MakeSkillCard(grid, s->SkillID, false);
@@ -285,7 +292,6 @@ void UIFormation::SetSkillList() {
         card->SetDragEnabled(!deck && s->Level != 0);
         SkillItems.emplace_back(card->Body());
     }
-    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
 }
 
 // ---- change mode ------------------------------------------------------------------------------------
@@ -300,6 +306,11 @@ void UIFormation::OnClick_ChangeSkill(GameObject* button) {
         return;
     }
     curClick_Skill = card->Body();
+    SetChangeBtnSkill();
+}
+
+void UIFormation::SetChangeBtnSkill() {
+    // Unlike units, no spell is exempt.
     for (UIListItem_Slot* slot : skillSlots)
         for (FormationDeckCard* c : slot->Cards()) c->SetChangeBtn(true);
 }
@@ -329,7 +340,7 @@ void UIFormation::OnEquipAndUnEquip_Skill(FormationDeckCard* unEquipItem, int32_
     ChItemBtn_Reset();
     OnResetItemBtnSkill();
     engine::Ref<GameObject> replaced(unEquipItem ? unEquipItem->Body() : nullptr);
-    StartCoroutine(PlaceSkill(skillID, equipSlot, replaced));
+    StartCoroutine(OnEquipSlot_Skill(skillID, equipSlot, replaced));
 }
 
 void UIFormation::OnUnEquipSlot_Skill(FormationDeckCard* unEquipItem, int32_t skillID, int32_t equipSlot) {
@@ -338,10 +349,10 @@ void UIFormation::OnUnEquipSlot_Skill(FormationDeckCard* unEquipItem, int32_t sk
                              qoLocalization::Get("Err_Popup_Skill_8Under"),
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
     if (unEquipItem) engine::Object::DestroyImmediate(unEquipItem->Body());
-    StartCoroutine(PlaceSkill(skillID, equipSlot, nullptr));
+    StartCoroutine(OnEquipSlot_Skill(skillID, equipSlot, nullptr));
 }
 
-engine::Routine UIFormation::PlaceSkill(int32_t skillID, int32_t equipSlot,
+engine::Routine UIFormation::OnEquipSlot_Skill(int32_t skillID, int32_t equipSlot,
                                         engine::Ref<GameObject> dragItem) {
     if (equipSlot == 0) {
         SetNextSkillID(skillID);

@@ -155,7 +155,7 @@ TOV_UI_POPUP_TEMPLATE(UISelectTeamPopup, BuildTeamList);
 TOV_UI_POPUP_TEMPLATE(UISelectDeckPopup, BuildChooser);
 TOV_UI_POPUP_TEMPLATE(UITeamnameChangePopup, BuildRename);
 
-std::vector<std::shared_ptr<qoDB::UserDeckSlot>> MyCommonSlots() {
+std::vector<std::shared_ptr<qoDB::UserDeckSlot>> CFunc::GetMyCommonSlots() {
     std::vector<std::shared_ptr<qoDB::UserDeckSlot>> out(kCommonDeckCount);
     const qoTables* t = RPro::LT();
     if (!t) return out;
@@ -295,7 +295,7 @@ void UISelectTeamPopup::InitUI() {
 }
 
 void UISelectTeamPopup::Initialize() {
-    MySlots = MyCommonSlots();
+    MySlots = CFunc::GetMyCommonSlots();
     GameObject* grid = grid_Decks.get();
     TeamsClearChildren(grid);
     for (int32_t i = 0; i < static_cast<int32_t>(MySlots.size()); ++i) {
@@ -338,7 +338,7 @@ void UISelectDeckPopup::InitExportTeam(const qoDB::UserDeckSlot& deck) {
 }
 
 void UISelectDeckPopup::Initialized() {
-    MySlots = MyCommonSlots();
+    MySlots = CFunc::GetMyCommonSlots();
     selectIndex = nullptr;
     GameObject* grid = grid_Decks.get();
     TeamsClearChildren(grid);

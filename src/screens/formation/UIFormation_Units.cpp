@@ -27,6 +27,7 @@
 #include "state/RPro.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
+#include "tutorial/TutorialController.h"
 
 using engine::GameObject;
 
@@ -70,11 +71,11 @@ UIListItem_Ch_S* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, b
     const ::GameMode mode = Mode();
     const bool bMode = ::IsBMode(mode);
     const int32_t aiId = info ? info->EnemyAiId : 0;
-    card->IsStatShow = true;
+    card->IsStatShow = IsStatInfo;
     // An enemy card shows no growth marks and its record's costume.
     card->InitInfo(record, mine, true, true, mine && !IsFair(), EUtil::CostumeCheck::IdCheck, record->costumeID,
                    true, slotCard && !enemy ? -1 : aiId, modAp, modHp);
-    card->SetInfoVisible(slotCard, true);
+    card->SetInfoVisible(slotCard, IsStatInfo);
     card->NoScrollView(slotCard);
     // Every card draws just above the screen's own panel, on its layer.
     if (const auto* panel = GetComponent<engine::ui::UIPanel>()) {
@@ -167,12 +168,13 @@ void UIFormation::OnEquipSlot_Ch(int32_t unitID, int32_t equipSlot, int32_t unEq
     }
     if (count == MaxUnitCount) {
         if (dragItem) {
-            changeUnitId = dragItem->id;
+            changeUnitId = moveCenterOnUnitId = dragItem->id;
             engine::Object::DestroyImmediate(dragItem->Body());
         }
         SetChList();
         Notice("Err_Popup_Cha_Over", std::to_string(MaxUnitCount));
         centerObj = nullptr;
+        MoveItem();
         return;
     }
     if (duplicate) {
@@ -197,6 +199,7 @@ void UIFormation::OnEquipSlot_Ch(int32_t unitID, int32_t equipSlot, int32_t unEq
         slot->equipID = unitID;
         centerObj = nullptr;
         changeUnitId = unitID;
+        SetNextMoveUnit(unitID);
     }
     StartCoroutine(ChangeChSlots());
 }
@@ -218,6 +221,7 @@ void UIFormation::OnEquipAndUnEquip_Ch(FormationDeckCard* unEquipItem, int32_t u
     }
     SocketHooks::LoadingPopup(true, 30.0f);
     changeUnitId = unitID;
+    SetNextMoveUnit(unitID);
     engine::Object::DestroyImmediate(unEquipItem->Body());
     if (isEquip && equipItem) engine::Object::DestroyImmediate(equipItem->Body());
     if (UIListItem_Slot* slot = GetSlot(equipSlot)) {
@@ -231,6 +235,10 @@ void UIFormation::OnUnEquipSlot_Ch(FormationDeckCard* unEquipItem, int32_t equip
     (void)equipSlot;
     if (!unEquipItem || !EnableUnEquipUnit() || !currentSlot) return;
     SocketHooks::LoadingPopup(true, 30.0f);
+    if (FormationDeckCard* centred = centerObj.get() ? centerObj->GetComponent<FormationDeckCard>() : nullptr) {
+        changeUnitId = centred->id;
+        SetNextMoveUnit(centred->id);
+    }
     const qoTables* t = RPro::LT();
     auto unit = t ? t->GetUnit(unEquipItem->id) : nullptr;
     const bool leader = unit && unit->IsLeader;
@@ -242,7 +250,7 @@ void UIFormation::OnUnEquipSlot_Ch(FormationDeckCard* unEquipItem, int32_t equip
         slot->equipID = 0;
         slot->equipItem = nullptr;
     }
-    if (FormationDeckCard* listCard = GetListItemInScroll(unEquipItem->id)) listCard->SetEquipDeck(false);
+    if (FormationDeckCard* listCard = GetChs(mySlotDeck, unEquipItem)) listCard->SetEquipDeck(false);
     engine::Object::DestroyImmediate(unEquipItem->Body());
     StartCoroutine(ChangeChSlots());
 }
@@ -346,6 +354,10 @@ void UIFormation::ChItemBtn_Reset() {
     if (auto* c = curClick_Ch.get() ? curClick_Ch->GetComponent<FormationDeckCard>() : nullptr)
         c->SetChangeBtn(false);
     curClick_Ch = nullptr;
+}
+
+void UIFormation::OnResetItemBtn() {
+    ChItemBtn_Reset();
 }
 
 void UIFormation::ListItemChSlot_OnClick(GameObject* card) {
@@ -471,8 +483,16 @@ void UIFormation::SetChList() {
     const int32_t centred = centerObj.get() ? centerObj->GetComponent<FormationDeckCard>()->id : 0;
     while (grid->transform()->childCount() > 0)
         engine::Object::DestroyImmediate(grid->transform()->GetChild(0)->gameObject());
-    mySlotDeck.clear();
     centerObj = nullptr;
+    SetAllChList();
+    if (FormationDeckCard* card = centred != 0 ? GetListItemInScroll(centred) : nullptr) OnCenterObj(card);
+    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+}
+
+void UIFormation::SetAllChList() {
+    GameObject* grid = grid_Ch.get();
+    if (!grid) return;
+    mySlotDeck.clear();
     for (const auto& u : SortList) {
         FormationDeckCard* card = MakeUnitCard(grid, u->UnitID, false);
         const bool deck = IsEquip(u->UnitID);
@@ -482,9 +502,7 @@ void UIFormation::SetChList() {
         card->SetDragEnabled(!deck && !fallen && u->Level != 0);
         if (auto* small = card->Body()->GetComponent<UIListItem_Ch_S>()) small->SetDead(fallen);
         mySlotDeck.emplace_back(card->Body());
-        if (u->UnitID == centred) OnCenterObj(card);
     }
-    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
 }
 
 void UIFormation::SetCountText(const std::vector<std::shared_ptr<qoDB::Unitinfo>>& units) {
@@ -553,11 +571,43 @@ void UIFormation::OnCenterObj(FormationDeckCard* card) {
     }
 }
 
+void UIFormation::MoveItem() {
+    if (Tutorial::TutorialController::IsTutorial()) return;
+    int32_t target = 0;
+    if (isStart) {
+        isStart = false;
+        if (SortList.empty() || !SortList.front()) return;
+        target = SortList.front()->UnitID;
+    } else if (FormationDeckCard* c = centerObj.get() ? centerObj->GetComponent<FormationDeckCard>() : nullptr) {
+        target = c->id;
+    } else {
+        target = moveCenterOnUnitId;
+        if (target == 0) return;
+    }
+    StartCoroutine(MoveOnCenterItem(target));
+}
+
 engine::Routine UIFormation::MoveOnCenterItem(int32_t unitId) {
     co_await engine::WaitForSeconds{0.2f};
     if (FormationDeckCard* card = GetListItemInScroll(unitId)) OnCenterObj(card);
     changeUnitId = 0;
-    ChItemBtn_Reset();
+    moveCenterOnUnitId = 0;
+    OnResetItemBtn();
+}
+
+void UIFormation::SetNextMoveUnit(int32_t unitId) {
+    moveCenterOnUnitId = 0;
+    for (size_t i = 0; i < SortBaseList.size(); ++i) {
+        if (!SortBaseList[i] || SortBaseList[i]->UnitID != unitId) continue;
+        if (i + 1 < SortBaseList.size() && SortBaseList[i + 1]) moveCenterOnUnitId = SortBaseList[i + 1]->UnitID;
+        else if (i > 0 && SortBaseList[i - 1]) moveCenterOnUnitId = SortBaseList[i - 1]->UnitID;
+        return;
+    }
+}
+
+FormationDeckCard* UIFormation::GetChs(const std::vector<engine::Ref<GameObject>>& slots,
+                                       const FormationDeckCard* card) {
+    return card ? FormationDeckCard::Find(slots, card->id) : nullptr;
 }
 
 FormationDeckCard* UIFormation::GetListItemInScroll(int32_t unitId) const {

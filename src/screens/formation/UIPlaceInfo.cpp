@@ -173,13 +173,20 @@ bool PlaceInfoCompare(const qoDB::UserDeckSlot& a, const qoDB::UserDeckSlot& b) 
 void UIListItem_PlaceInfo::SetInfo(std::shared_ptr<qoDB::UserDeckSlot> deck, bool isCharPopup) {
     userDeckSlot = std::move(deck);
     charPopup = isCharPopup;
+    StartCoroutine(SetInfoDetail());
+}
+
+engine::Routine UIListItem_PlaceInfo::SetInfoDetail() {
     userContents = UserContents::NoContents;
-    if (!userDeckSlot) return;
+    if (!userDeckSlot) co_return;
     const DeckContentInfo shown = GetContentsInfoFromSlotMode(userDeckSlot->Mode, userDeckSlot->Slot);
     userContents = shown.content;
     isContensOpen = userContents == UserContents::NoContents || ContentLocks::IsContentOpen(userContents);
     if (btn_Move) btn_Move->SetActive(isContensOpen);
     if (btn_Move_Dis) btn_Move_Dis->SetActive(!isContensOpen);
+    // The cards wait for the end of the frame, when the list has laid out its rows.
+    co_await engine::WaitForEndOfFrame{};
+    if (!userDeckSlot) co_return;
 
     GameObject* grid = grid_Unit.get();
     ClearChildren(grid);

@@ -17,6 +17,7 @@
 #include "core/enums/UnitEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "state/UserDeckSlot.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -35,6 +36,8 @@ class UIListItem_PlaceInfo : public engine::MonoBehaviour {
 public:
     static constexpr std::string_view kTemplate = "listitem/ListItem_PlaceInfo";
     void SetInfo(std::shared_ptr<qoDB::UserDeckSlot> deck, bool charPopup);
+    // The row's fill: the move button at once, the unit cards and labels at the end of the frame.
+    engine::Routine SetInfoDetail();
     void OnClick_UnitRemove(int32_t unitId);
     void OnClick_Move();
 

@@ -180,7 +180,11 @@ void ChatDetailPanels::SetSpellInfo(const GET_SKILL& spell) {
     if (!row) return;
     SetText(label_SpellName, qoLocalization::Get(row->NameID));
     SetSkillSymbol(row->UseUnitID);
-    std::string typeKey = row->TypeIconName;
+    SetSkillType(*row);
+}
+
+void ChatDetailPanels::SetSkillType(const SkillData& row) {
+    std::string typeKey = row.TypeIconName;
     if (const size_t at = typeKey.find("Icon_"); at != std::string::npos) typeKey.replace(at, 5, "Dat_Spell_");
     SetText(label_SpellType, qoLocalization::Get(typeKey));
 }

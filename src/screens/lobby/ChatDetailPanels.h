@@ -14,6 +14,8 @@
 #include "engine/ui/UIWidget.h"
 #include "net/ChatManager.h"
 
+struct SkillData;
+
 class ChatDetailPanels : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::GameObject> gChInfo, gItemInfo, gSpellInfo;
@@ -44,6 +46,8 @@ public:
     void OnClick_SpellInfo(const GET_SKILL& spell);
     void SetSpellInfo(const GET_SKILL& spell);
     void SetSkillSymbol(int32_t symbolId);
+    // The spell's type: its type icon's name made a text key ("Icon_" becomes "Dat_Spell_").
+    void SetSkillType(const SkillData& row);
     void OnClick_SpellInfoDetail();
     void OnClick_SpellExit();
 };

@@ -250,13 +250,9 @@ bool UIHud_Lobby::AnyCollectEventReddot() const {
     return std::any_of(std::begin(checks), std::end(checks), [](bool b) { return b; });
 }
 
-engine::GameObject* UIHud_Lobby::EventReddot() {
-    LockComponent* eventButton = Locks.GetLockComponent(UC::Event);
-    return eventButton ? eventButton->obj_Reddot.get() : nullptr;
-}
 
 void UIHud_Lobby::SetEventReddot() {
-    engine::GameObject* dot = EventReddot();
+    engine::GameObject* dot = GetReddots(Notify::NotiPosition::Lobby_Event);
     if (!dot) return;
     qoTables* t = RPro::LT();
     bool on = false;
@@ -295,7 +291,7 @@ TOV_CONTENT_CALL("UIHud_Lobby.CollectEventReddot", [](const SocketJSONObject::Pt
 });
 
 void UIHud_Lobby::CollectEventReddot() {
-    engine::GameObject* dot = EventReddot();
+    engine::GameObject* dot = GetReddots(Notify::NotiPosition::Lobby_Event);
     if (!dot) return;
     const bool on = AnyCollectEventReddot();
     if (dot->activeSelf() != on) dot->SetActive(on);

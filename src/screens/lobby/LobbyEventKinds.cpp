@@ -65,7 +65,7 @@ bool InLobbyScene() {
 void AddResourceEvent::Show() {
     CustomEvent::Show();
     EventManager* events = EventManager::Current();
-    const bool isPlay = !(events && events->IsContainUIEvent()) && rewardStartType != EUtil::UIRewardStartType::DontPlay;
+    const bool isPlay = !(events && events->IsContainUIEvent()) && RewardStartType != EUtil::UIRewardStartType::DontPlay;
     if (UILobby* lobby = UILobby::Get()) lobby->AddProc(*this, isPlay);
     const CustomEvent* self = this;
     engine::Runtime::PostToMainThread([self] {

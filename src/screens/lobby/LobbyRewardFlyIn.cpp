@@ -64,14 +64,14 @@ void UILobby::AddProc(const AddResourceEvent& add, bool isPlay) {
     const int64_t gold = add.CurrencyCount(EUtil::CurrencyType::Gold);
     if (gold > 0) StartCoroutine(AddGoldProc(static_cast<int32_t>(std::min<int64_t>(gold, INT32_MAX))));
     if (add.CurrencyCount(EUtil::CurrencyType::Gem) > 0) StartCoroutine(AddGemProc(0));
-    if (add.exp > 0) {
+    if (add.AddExp > 0) {
         qoDB::User* user = LobbyUi::Player();
         const int32_t before = user ? user->BeforeExp : 0;
-        StartCoroutine(AddExpProc(static_cast<int32_t>(std::min<int64_t>(add.exp, INT32_MAX)), before));
+        StartCoroutine(AddExpProc(static_cast<int32_t>(std::min<int64_t>(add.AddExp, INT32_MAX)), before));
         if (user) user->BeforeExp = user->Exp();
     }
-    if (add.upgradeItemCount > 0) StartCoroutine(AddUpgradeItemProc(add.upgradeItemId, add.rewardStartType));
-    if (!add.equipItemIds.empty()) StartCoroutine(AddEquipItemProc(add.equipItemIds, add.rewardStartType));
+    if (add.AddItemCount > 0) StartCoroutine(AddUpgradeItemProc(add.UpItemID, add.RewardStartType));
+    if (!add.AddEquipList.empty()) StartCoroutine(AddEquipItemProc(add.AddEquipList, add.RewardStartType));
     StartCoroutine(PlayRewardProc());
     CFunc::HandOver.BeforeGameMode = GameMode::None;
 }

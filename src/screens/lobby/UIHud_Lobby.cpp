@@ -511,6 +511,7 @@ Notify::NotiPosition BadgeOf(UserContents content) {
         case UC::Guild: return P::Lobby_Guild;
         case UC::GuideBook: return P::Lobby_Hamburger_Album;
         case UC::MakingEquip: return P::Lobby_Hamburger_Making;
+        case UC::Event: return P::Lobby_Event;
         default: return P::None;
     }
 }
@@ -700,6 +701,12 @@ void UIHud_Lobby::BindNotifyReddots() {
     Reddots.ShowPosition = Notify::ShowPosition::HudLobby;
     Reddots.Reddots.clear();
     for (NotifyObject& dot : notifyDots_) Reddots.Reddots.push_back(&dot);
+}
+
+engine::GameObject* UIHud_Lobby::GetReddots(Notify::NotiPosition notiPos) const {
+    for (const NotifyObject* o : Reddots.Reddots)
+        if (o && o->NotiPosition == notiPos) return o->Reddot.get();
+    return nullptr;
 }
 
 void UIHud_Lobby::ShowNotifyReddots() {

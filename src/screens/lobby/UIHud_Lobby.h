@@ -68,6 +68,8 @@ public:
     LockComponents Locks;
     // The red dots of the badge model (NotifyManager), on the content buttons they stand for.
     NotifyObjects Reddots;
+    // The dot of the first entry of Reddots at that position; null when none.
+    engine::GameObject* GetReddots(Notify::NotiPosition notiPos) const;
     // The ticker over the top of the lobby, its chat effect, and the reward fly-in beside the HUD.
     engine::Ref<UIFlowTextPanel> ufPanel;
     engine::Ref<engine::GameObject> Chat_VFX;
@@ -367,7 +369,6 @@ private:
     void BindNotifyReddots();
     void TickHotTime(int32_t& seconds, engine::ui::UILabel* label, engine::GameObject* button,
                      engine::GameObject* remain, const char* timer);
-    engine::GameObject* EventReddot();
     bool AnyCollectEventReddot() const;
 
     bool isSet_ = false;

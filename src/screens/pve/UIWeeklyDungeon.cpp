@@ -284,9 +284,7 @@ void UIWeeklydungeon::Initialize(std::shared_ptr<qoDB::WeeklyDungeonTotalInfo> i
     if (!info) return;
     if (isUiInit) Tutorial::TutorialController::ContentEntered(EUtil::UserContents::WeeklyDungeon);
     _info = std::move(info);
-    _currentWeekIndex = _info->WeekDay;
-    SetDifficulty(_info->GetDefaultDifficulty(_currentWeekIndex));
-    SetDay(_currentWeekIndex, isUiInit);
+    SetListUI(isUiInit);
     SetText(label_LeftTime.get(), CFunc::TimeString_RemainTime(_info->endTime));
     for (size_t i = 0; i < obj_DaysCalendar.size(); ++i)
         Show(obj_DaysCalendar[i].get(), static_cast<int32_t>(i) == _currentWeekIndex - 1);
@@ -297,6 +295,22 @@ void UIWeeklydungeon::Initialize(std::shared_ptr<qoDB::WeeklyDungeonTotalInfo> i
     if (UIGoodsComponent* goods = com_UIGoods.get())
         goods->Init(kTicket, kChargeTicket, TicketItem::WeeklyDungeon, true);
     UpdateCharge();
+}
+
+void UIWeeklydungeon::SetListUI(bool isFirstInit) {
+    if (!_info) return;
+    _currentWeekIndex = _info->WeekDay;
+    SetDifficulty(_info->GetDefaultDifficulty(_currentWeekIndex));
+    SetDay(_currentWeekIndex, isFirstInit);
+}
+
+void UIWeeklydungeon::SetListUI_(Difficulty diff, bool isFirstInit) {
+    SetListUI_(diff, _currentWeekIndex, isFirstInit);
+}
+
+void UIWeeklydungeon::SetListUI_(Difficulty diff, int32_t dayIndex, bool isFirstInit) {
+    SetDifficulty(diff);
+    SetDay(dayIndex, isFirstInit);
 }
 
 void UIWeeklydungeon::UpdateCharge() {
@@ -314,8 +328,7 @@ void UIWeeklydungeon::UpdateCharge() {
 }
 
 void UIWeeklydungeon::SelectData(const WeeklyDungeonData& data, bool isEnter) {
-    SetDifficulty(data.Difficulty);
-    SetDay(_currentWeekIndex, false);
+    SetListUI_(data.Difficulty, false);
     SelectDungeon(data);
     if (isEnter) OnClick_EnterDungeon();
 }
@@ -429,8 +442,7 @@ void UIWeeklydungeon::OnClick_Day(GameObject* pressed) {
     int32_t day = 1;
     for (size_t k = 0; k < btns_Days.size(); ++k)
         if (btns_Days[k].get() == pressed) day = static_cast<int32_t>(k) + 1;
-    SetDifficulty(_info->GetDefaultDifficulty(day));
-    SetDay(day, false);
+    SetListUI_(_info->GetDefaultDifficulty(day), day, false);
 }
 
 void UIWeeklydungeon::OnClick_Difficulty() {
@@ -440,16 +452,13 @@ void UIWeeklydungeon::OnClick_ExitDifficulty() {
     OnDifficultyToggle(false);
 }
 void UIWeeklydungeon::OnClick_DifficultyEasy() {
-    SetDifficulty(Difficulty::Easy);
-    SetDay(_selectDayIndex, false);
+    SetListUI_(Difficulty::Easy, _selectDayIndex, false);
 }
 void UIWeeklydungeon::OnClick_DifficultyNormal() {
-    SetDifficulty(Difficulty::Normal);
-    SetDay(_selectDayIndex, false);
+    SetListUI_(Difficulty::Normal, _selectDayIndex, false);
 }
 void UIWeeklydungeon::OnClick_DifficultyHard() {
-    SetDifficulty(Difficulty::Hard);
-    SetDay(_selectDayIndex, false);
+    SetListUI_(Difficulty::Hard, _selectDayIndex, false);
 }
 
 void UIWeeklydungeon::EnterToast() const {

@@ -72,6 +72,11 @@ public:
     void Initialize(std::shared_ptr<qoDB::WeeklyDungeonTotalInfo> info, bool isUiInit);
     void UpdateCharge();
     void SelectData(const WeeklyDungeonData& data, bool isEnter);
+    // Today's list: today (the info's week day) at its default difficulty.
+    void SetListUI(bool isFirstInit);
+    // That difficulty on today, or on the given day.
+    void SetListUI_(Difficulty diff, bool isFirstInit);
+    void SetListUI_(Difficulty diff, int32_t dayIndex, bool isFirstInit);
     void SetDifficulty(Difficulty difficulty);
     void SetDay(int32_t dayIndex, bool isFirstInit);
     void SelectDungeon(const WeeklyDungeonData& selectData);

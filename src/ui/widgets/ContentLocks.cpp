@@ -73,12 +73,37 @@ std::optional<UserContentsOpenData> ContentLocks::GetLastUserContentsOpenData(Us
     return reached;
 }
 
-std::string ContentLocks::GetContentsLockStage(const UserContentsOpenData& row) {
-    const int32_t kingdom = StoryDataBase::GetNormalStoryPvEtoKingdom(row.StageID);
-    const std::string id = std::to_string(row.StageID);
+namespace {
+// "{kingdom}-{stage}": the stage number is the id's last two digits without a leading zero.
+std::string StageText(int32_t kingdom, int32_t stageId) {
+    const std::string id = std::to_string(stageId);
     std::string stage;
     if (id.size() >= 7) stage = id[5] == '0' ? id.substr(6, 1) : id.substr(5, 2);
     return std::to_string(kingdom) + "-" + stage;
+}
+}  // namespace
+
+std::string ContentLocks::GetContentsLockStage(const UserContentsOpenData& row) {
+    return StageText(StoryDataBase::GetNormalStoryPvEtoKingdom(row.StageID), row.StageID);
+}
+
+int32_t ContentLocks::GetCurrentContentsParam(UserContents content, int32_t stageId) {
+    const auto row = UserDataBase::GetUserContentsOpenDataByStage(content, stageId);
+    return row ? row->Param : 0;
+}
+
+int32_t ContentLocks::GetBeforeContentsParam(UserContents content, int32_t stageId) {
+    const auto row = UserDataBase::GetBeforeUserContentsOpenDataByStage(content, stageId);
+    return row ? row->Param : 0;
+}
+
+std::string ContentLocks::GetContentsLockStageMinParamNextStage(UserContents content, int32_t param) {
+    const auto row = UserDataBase::GetUserContentsOpenDataMin(content, param);
+    if (!row) return {};
+    int32_t next = 0;
+    const int32_t kingdom = StoryDataBase::GetNormalStoryPvENextStage(row->StageID, next);
+    if (kingdom < 0) return {};  // the row's stage is the last one: no stage to name
+    return qoLocalization::Format("Txt_Edit_Spell_NotEnough", StageText(kingdom, next));
 }
 
 std::string ContentLocks::GetContentsLockStage(UserContents content) {

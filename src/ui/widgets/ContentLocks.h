@@ -35,6 +35,13 @@ public:
     // "{kingdom}-{stage}" of the content's first row (logged and empty without one).
     static std::string GetContentsLockStage(EUtil::UserContents content);
     static std::string GetContentsLockStage(const UserContentsOpenData& row);
+    // Param of the content's row at exactly that stage; 0 when none.
+    static int32_t GetCurrentContentsParam(EUtil::UserContents content, int32_t stageId);
+    // Param of the content's last row whose stage is below that stage; 0 when none.
+    static int32_t GetBeforeContentsParam(EUtil::UserContents content, int32_t stageId);
+    // "Txt_Edit_Spell_NotEnough" naming the stage after the first row of at least that Param
+    // (the stage whose clear opens the step); empty when no row reaches the Param.
+    static std::string GetContentsLockStageMinParamNextStage(EUtil::UserContents content, int32_t param);
     // The lock screen of the content's first row; Param 9999999 gives the one-button box
     // "Txt_Content_Play_Impossible"; no row: an error line and nothing shown.
     static void ShowContentsLock(EUtil::UserContents content);

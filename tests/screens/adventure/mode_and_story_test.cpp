@@ -14,6 +14,7 @@
 #include "screens/adventure/UIMode.h"
 #include "ui/framework/UI.h"
 #include "screens/adventure/UIStorymodePopup.h"
+#include "state/NotifyManager.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "state/DungeonRecords.h"
 #include "state/MailNoticeRecords.h"
@@ -78,14 +79,14 @@ TEST_F(ModeTest, TheSubStorySpinnerBelongsToTheBooksOpenAnimation) {
     calls.clear();
     ASSERT_TRUE(UIDriver::Click(m->btn_SubStoryMode.get()));
     EXPECT_EQ(shown(), 2);
-    m->OnAnimationComplete(false, "open");
+    m->OnSubAnimationOpenEnd("open");
     EXPECT_EQ(closed(), 1);
     // The book is open: a second click starts no animation, so only the request's spinner shows
     // and the animation end closes nothing.
     calls.clear();
     ASSERT_TRUE(UIDriver::Click(m->btn_SubStoryMode.get()));
     EXPECT_EQ(shown(), 1);
-    m->OnAnimationComplete(false, "open");
+    m->OnSubAnimationOpenEnd("open");
     EXPECT_EQ(closed(), 0);
 }
 
@@ -184,6 +185,29 @@ TEST_F(StoryListTest, AListOfOneStoryGetsItsFlagsAndItsCompletionMark) {
     EXPECT_TRUE(s.SubComplete);
     EXPECT_TRUE(s.Complete);
     EXPECT_TRUE(p->_storyLists[0]->obj_Complete->activeSelf());
+}
+
+TEST_F(StoryListTest, TheAllClearBadgesGoOnlyWhenEveryStoryOfAnOwnedCharacterIsComplete) {
+    using D = Notify::NotiDeleteCondition;
+    struct Case {
+        int32_t seq;  // story 1's next chapter: 2 clears its one chapter
+        bool deleted;
+    };
+    for (const Case& c : {Case{2, true}, Case{1, false}}) {
+        NotifyManager& notify = NotifyManager::Current();
+        notify.deleted.clear();
+        // Story 2's character is not owned: it never holds the badges back.
+        UIStorymodePopup::InitUI({Info(1, 10, c.seq), Info(2, 20, 1)});
+        Frame();
+        std::vector<D> kinds;
+        for (const auto& d : notify.deleted)
+            if (d.con == D::ChStory_AllStageClear || d.con == D::ChStory_BannerAllStageClear) kinds.push_back(d.con);
+        const std::vector<D> expected =
+            c.deleted ? std::vector<D>{D::ChStory_AllStageClear, D::ChStory_BannerAllStageClear} : std::vector<D>{};
+        EXPECT_EQ(kinds, expected) << c.seq;
+        UIStorymodePopup::SetActive(false);
+        Frame();
+    }
 }
 
 TEST_F(StoryListTest, EachRowShowsItsStorysBannerOverItsBackingAndGreysAStoryThatCannotBeEntered) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AdventureTestSupport.h"
+#include "data/ItemTables.h"
 #include "screens/adventure/UISweepPopup.h"
 #include "state/ItemInfo.h"
 
@@ -81,6 +82,24 @@ TEST_F(SweepPopupTest, TickingTheChargeBoxAddsChargeTicketsAndConfirmSendsTheSpl
                            R"(game:battleEndSweep {"pvebattleIndex":1010001,"ticket":5,"chargeTicket":1})"}));
     Frame();
     EXPECT_FALSE(UISweepPopup::GetActive());
+}
+
+TEST_F(SweepPopupTest, EachTicketBoxShowsItsTicketsPictureAndCountAndANoTicketIdHidesIt) {
+    ExtraItemDataBase::Register();
+    ExtraItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"item":[{"itemType":8,"id":8000005,"nameKey":"","descKey":"","spriteName":"Icon_ChargeTicket_Story",)"
+        R"("textureName":"","rarity":1},{"itemType":8,"id":8000105,"nameKey":"","descKey":"",)"
+        R"("spriteName":"Icon_Ticket_Sweep","textureName":"","rarity":1}]})"));
+    GiveTickets(UISweepPopup::kTicket, 1234);
+    UISweepPopup* p = Open(true, 1010001, 0);
+    EXPECT_TRUE(p->ticketUI.objTicket->activeSelf());
+    EXPECT_EQ(p->ticketUI.spr_Ticket->spriteName(), "Icon_Ticket_Sweep");
+    EXPECT_EQ(p->ticketUI.label_TicketCount->text(), "1,234");
+    EXPECT_EQ(p->chargeTicketUI.spr_Ticket->spriteName(), "Icon_ChargeTicket_Story");
+    EXPECT_EQ(p->chargeTicketUI.label_TicketCount->text(), "0");
+    UISweepPopup::SetTicketUI(p->chargeTicketUI, -1, 0);
+    EXPECT_FALSE(p->chargeTicketUI.objTicket->activeSelf());
+    ExtraItemDataBase::ResetInstanceForTests();
 }
 
 TEST_F(SweepPopupTest, HardModeUsesTheStagesTicketsPerSweepAndTheRewardsScaleWithTheCount) {

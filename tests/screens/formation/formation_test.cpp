@@ -326,6 +326,43 @@ TEST_F(FormationEditTest, TheTutorialsMoveCentresTheUnitListOnTheUnitAfterItsWai
     EXPECT_EQ(f->centerObj.get(), target->Body());
 }
 
+TEST_F(FormationEditTest, TheListCentresItsFirstUnitOnceThenTheNeighbourOfAUnitThatLeavesTheBaseGroup) {
+    ASSERT_FALSE(f->SortList.empty());
+    EXPECT_FALSE(f->isStart) << "the first deck display centred the list";
+    FormationDeckCard* first = f->GetListItemInScroll(f->SortList.front()->UnitID);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(f->centerObj.get(), first->Body());
+
+    const auto base = f->SortBaseList;
+    ASSERT_GE(base.size(), 2u);
+    struct Case {
+        int32_t unit;
+        int32_t neighbour;
+    };
+    for (const Case& c : {Case{base.front()->UnitID, base[1]->UnitID},
+                          Case{base.back()->UnitID, base[base.size() - 2]->UnitID}, Case{4242, 0}}) {
+        f->moveCenterOnUnitId = -1;
+        f->SetNextMoveUnit(c.unit);
+        EXPECT_EQ(f->moveCenterOnUnitId, c.neighbour) << c.unit;
+    }
+
+    // With no card centred the remembered neighbour is centred, and forgotten.
+    const int32_t neighbour = base[1]->UnitID;
+    f->centerObj = nullptr;
+    f->moveCenterOnUnitId = neighbour;
+    f->MoveItem();
+    RunFrames(15);
+    ASSERT_TRUE(f->centerObj.get());
+    EXPECT_EQ(f->centerObj->GetComponent<FormationDeckCard>()->id, neighbour);
+    EXPECT_EQ(f->moveCenterOnUnitId, 0);
+    EXPECT_EQ(f->changeUnitId, 0);
+    // Nothing centred and nothing remembered: the list stays.
+    f->centerObj = nullptr;
+    f->MoveItem();
+    RunFrames(15);
+    EXPECT_FALSE(f->centerObj.get());
+}
+
 TEST_F(FormationEditTest, PlacingMovingAndRemovingUnitsChangesTheDeckAndTheSave) {
     Join(1003);
     Join(1002);

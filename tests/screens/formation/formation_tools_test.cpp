@@ -769,6 +769,7 @@ TEST_F(FormationToolsTest, ACharacterStoryDeckIsRefusedAndTheMayhemDeckShowsItsO
     UIPlaceInfoContentsPopup* p = UIPlaceInfoContentsPopup::GetInst();
     ASSERT_TRUE(p);
     p->Initialize();
+    Settle();  // the rows fill their cards and labels at the end of the frame
     ASSERT_EQ(p->totalDeckSlot.size(), 2u);
     UIListItem_PlaceInfo* story = p->Row(0);
     UIListItem_PlaceInfo* mayhem = p->Row(1);

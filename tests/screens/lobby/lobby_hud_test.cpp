@@ -34,7 +34,10 @@
 #include "screens/lobby/UIOptions.h"
 #include "state/User.h"
 #include "ui/framework/UI.h"
+#include "data/StoryDataBase.h"
 #include "data/UnitDataBase.h"
+#include "data/qoLocalization.h"
+#include "data/DataTestSupport.h"
 #include "state/EventRecords.h"
 #include "state/GuildRecords.h"
 #include "state/MailNoticeRecords.h"
@@ -198,6 +201,29 @@ TEST_F(LobbyHudTest, ALockedButtonShowsItsLockTextAndOpensNothingAnOpenOneGoesTo
     ASSERT_TRUE(Click("UILobby/Buttons/Btn_Chat/UnLock"));
     EXPECT_EQ(socket->savedEmits.back().ev, "chat:blockList");
     EXPECT_FALSE(UIContentsLock::GetActive());
+}
+
+TEST_F(LobbyHudTest, ContentStepParamsAndTheStageThatOpensAStep) {
+    StoryDataBase::I().InitDataTable(ReadTableFixture("storyPve"));  // stages 1010001..1010003 of kingdom 1
+    TextStore::EnsureLoaded();
+    TextStore::Install({{"Txt_Edit_Spell_NotEnough", std::vector<std::string>(TextStore::TableLanguages().size(), "Clear {0}")}});
+    SetRows({Row(UC::SpellCount, 1010001, 4), Row(UC::SpellCount, 1010002, 6), Row(UC::SpellCount, 1010003, 8),
+             Row(UC::Shop, 1010002, 9)});
+    struct Case {
+        int32_t stage;
+        int32_t current;
+        int32_t before;
+    };
+    for (const Case& c : {Case{1010001, 4, 0}, Case{1010002, 6, 4}, Case{1010003, 8, 6}, Case{1010009, 0, 8}}) {
+        EXPECT_EQ(ContentLocks::GetCurrentContentsParam(UC::SpellCount, c.stage), c.current) << c.stage;
+        EXPECT_EQ(ContentLocks::GetBeforeContentsParam(UC::SpellCount, c.stage), c.before) << c.stage;
+    }
+    // The first row of at least the Param names the stage after its own.
+    EXPECT_EQ(ContentLocks::GetContentsLockStageMinParamNextStage(UC::SpellCount, 5), "Clear 1-3");
+    EXPECT_EQ(ContentLocks::GetContentsLockStageMinParamNextStage(UC::SpellCount, 1), "Clear 1-2");
+    EXPECT_EQ(ContentLocks::GetContentsLockStageMinParamNextStage(UC::SpellCount, 9), "") << "no row reaches it";
+    EXPECT_EQ(ContentLocks::GetContentsLockStageMinParamNextStage(UC::SpellCount, 7), "") << "the last stage";
+    StoryDataBase::ResetInstanceForTests();
 }
 
 TEST_F(LobbyHudTest, ContentOpenRules) {

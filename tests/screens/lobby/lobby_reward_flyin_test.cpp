@@ -37,7 +37,7 @@ protected:
     void Roll(int32_t before, int32_t add) {
         t->Userinfo->BeforeExp = before;
         AddResourceEvent step;
-        step.exp = add;
+        step.AddExp = add;
         lobby->AddProc(step, true);
         RunFrames(300);
     }
@@ -81,7 +81,7 @@ TEST_F(RewardFlyInTest, TheExperienceBarRollsLevelByLevel) {
 TEST_F(RewardFlyInTest, ANotPlayedStepOnlyRefreshesAndKeepsTheStartOfTheNextRoll) {
     t->Userinfo->BeforeExp = 5;
     AddResourceEvent step;
-    step.exp = 30;
+    step.AddExp = 30;
     lobby->AddProc(step, false);
     RunFrames(100);
     EXPECT_EQ(t->Userinfo->BeforeExp, 5);
@@ -92,7 +92,7 @@ TEST_F(RewardFlyInTest, ANotPlayedStepOnlyRefreshesAndKeepsTheStartOfTheNextRoll
 
 TEST_F(RewardFlyInTest, TheAddResourceStepPlaysItsGainsAndEndsByTheNextFrame) {
     auto step = std::make_shared<AddResourceEvent>();
-    step->exp = 10;
+    step->AddExp = 10;
     t->Userinfo->BeforeExp = 1;
     Queue(step);
     events->StartEvent(true, CustomEventActiveSceneType::Lobby);
