@@ -486,17 +486,22 @@ void Model_Unit::InitModel(const BattleUnitInfo& unit) {
     UnitCanvasPath = (MyTeam() ? "my_" : "enemy_") + std::to_string(originID);
     if (unit.CurrentInfo) InitModelCanvas(UnitAssets::GetBattleUnitMeshPath(*unit.CurrentInfo));
     SetBlockAddObjcet(unit);
+    InitUnitBlock(unit.CurrentInfo ? unit.CurrentInfo->Pos() : 0, unit.IsDie());
+    if (IsDestroy) return;
+    SetTeamRotation(MyTeam(), true);
+    SetHarfAlpha(false);
+}
+
+void Model_Unit::InitUnitBlock(int32_t blockID, bool isDie) {
     Animate("idle");
     // The rotation node first looks the other side's first way, then turns to its side.
     if (engine::Transform* node = TeamRotationNode()) {
         node->set_localRotation(engine::Quaternion::Euler(0.0f, MyTeamC() ? 60.0f : 90.0f, 0.0f));
         node->set_localScale(MyTeamC() ? engine::Vector3{1.0f, 1.0f, 1.0f} : engine::Vector3{-1.0f, 1.0f, 1.0f});
     }
-    SetTeamRotation(MyTeam(), true);
-    SetHarfAlpha(false);
-    if (unit.CurrentInfo) {
-        MoveC(unit.CurrentInfo->Pos());
-        if (unit.IsDie()) {
+    if (blockID > 0) {
+        MoveC(blockID);
+        if (isDie) {
             // Dead before the battle is shown: no presentation and no icon.
             IsDestroy = true;
             DestroyUnit();
@@ -586,10 +591,10 @@ void Model_Unit::UpdateAP(int32_t ap, bool init) {
 void Model_Unit::UpdateUnitSkillRestNumber(int32_t rest) {
     UI_Icon_Char* icon = battleChInfo();
     BattleUnitInfo* u = CurrentInfoC();
-    if (!icon || !icon->ItemRestMark || !u || !u->CurrentInfo || !u->CurrentInfo->UnitSkill) return;
+    if (!icon || !u || !u->CurrentInfo || !u->CurrentInfo->UnitSkill) return;
     const auto& skill = u->CurrentInfo->UnitSkill->Skill;
     if (!skill) return;
-    icon->ItemRestMark->Init(skill->ActionTypeComponent(), rest, false, skill->ActionValue());
+    icon->UpdateUnitSkillRestNum(skill->ActionTypeComponent(), rest, false, skill->ActionValue());
 }
 
 void Model_Unit::SetUnitSkillActive(bool active) {
@@ -678,7 +683,7 @@ void Model_Unit::MoveC(int32_t blockID) {
     UpdatePos(p.x, p.z);
 }
 
-void Model_Unit::Changed(const BattleUnitInfo& info) {
+void Model_Unit::SetUnitChange(const BattleUnitInfo& info) {
     if (IsDestroy || !info.CurrentInfo) return;
     if (UI_Icon_Char* icon = battleChInfo()) {
         UpdateAP(info.CurrentInfo->Stat().AP(), false);
@@ -902,7 +907,7 @@ void Model_Unit::Update() {
                 // Content without the effect still plays the death through; it only lacks the picture.
                 if (ResourceLoader::Has("gameprefab", dieEffectName))
                     dieObject = engine::Ref<engine::GameObject>(
-                        CFunc::MakeAssetObject("gameprefab", dieEffectName, dieEffectName, DieEffectParent()));
+                        CFunc::MakeAssetGameObject("gameprefab", dieEffectName, dieEffectName, DieEffectParent()));
                 else
                     Debug::Log("[DeathCheck] no death effect " + dieEffectName, DLogType::Log);
                 dieObjectLeft_ = isLastUnitCheckNext ? 3.7f : 2.8f;

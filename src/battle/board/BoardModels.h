@@ -235,6 +235,9 @@ public:
     bool MyTeamC() const;
 
     void InitModel(const BattleCommon::BattleUnitInfo& unit);
+    // Stands the unit on its block (0: none): idle clip, first facing, place; a unit dead
+    // before the battle is shown is destroyed, any other gets its floating icon.
+    void InitUnitBlock(int32_t blockID, bool isDie);
     // Loads the unit's model by its mesh path ("Sp_" removed) under the attach node; the last
     // "/" segment is the model's name, the prefix of its clips. Without a model it logs
     // "[InitModelCanvas] meshobj is null, szPath : " and the unit keeps its stand-in.
@@ -294,7 +297,7 @@ public:
     void UpdatePos(float x, float z);
     void MoveC(int32_t blockID);
     // The battle state changed the unit (HP, position, death).
-    void Changed(const BattleCommon::BattleUnitInfo& info);
+    void SetUnitChange(const BattleCommon::BattleUnitInfo& info);
     void DestroyUnit();
     // The death presentation when hp has reached 0 (at most once): the unit stops taking
     // touches at once, then after the delay speaks its death line and plays "dead"; its death

@@ -278,7 +278,7 @@ bool BoardPresenter::HasBlockModel(int32_t blockID) const { return Block(blockID
 float BoardPresenter::UnitSpeed(int32_t) const { return 6.0f; }
 
 void BoardPresenter::UnitChanged(int32_t originID, const BattleUnitInfo& info, ChangeReason) {
-    if (Model_Unit* m = Unit(originID)) m->Changed(info);
+    if (Model_Unit* m = Unit(originID)) m->SetUnitChange(info);
 }
 
 void BoardPresenter::BlockChanged(int32_t blockID, const BattleBlockInfo& info) {

@@ -391,7 +391,7 @@ void UIBattleCardSkill::SetSkill(const std::vector<CardSkillInfo*>& cards) {
     for (const CardSkillInfo* card : cards)
         if (card) copies.push_back(card->Clone());
     if (!gameObject() || !gameObject()->activeInHierarchy()) return;
-    StartCoroutine(SetSkillProc(std::move(copies)));
+    dealing_ = StartCoroutine(SetSkillProc(std::move(copies)));
 }
 
 engine::Routine UIBattleCardSkill::SetSkillProc(std::vector<std::shared_ptr<CardSkillInfo>> cards) {

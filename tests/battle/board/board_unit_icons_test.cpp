@@ -96,7 +96,7 @@ TEST_F(UnitIconTest, EveryStandingUnitGetsItsIconWithItsFigures) {
     BattleCommon::BattleUnitInfo& info = *client().GetUnitInfoC(enemy);
     const int64_t hp = info.CurrentInfo->Stat().HP();
     info.CurrentInfo->Stat().SetHP(hp - 1);
-    board->Unit(enemy)->Changed(info);
+    board->Unit(enemy)->SetUnitChange(info);
     EXPECT_EQ(board->Unit(enemy)->battleChInfo()->HP, hp - 1);
     info.CurrentInfo->Stat().SetHP(hp);
 }
