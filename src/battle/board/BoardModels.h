@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 
 class UI_Icon_Char;
 class UIBattleUnitArrow;
@@ -126,6 +128,8 @@ public:
     void BlockUpDown(bool up);
     std::string upDownClip;
     bool holeShown = false;
+    // Shows (after 1.5 s) or hides the block's hole.
+    engine::Routine SetBlockHole(bool active);
     // The drawn swell (raised) or sink (lowered) of the block while its up/down clip plays.
     float UpDownOffset() const;
     // The block's tooltip while nothing is selected: the last shown state with a tooltip row
@@ -155,7 +159,7 @@ private:
     float shakeDelay_ = -1.0f;
     float shakeTime_ = -1.0f;
     float shakeStrength_ = 0.0f;
-    float holeWait_ = -1.0f;
+    engine::Coroutine holeRoutine_;
     float upDownTime_ = -1.0f;
     // The states that raise or lower the block, as last seen.
     bool tileUp_ = false;
@@ -223,6 +227,16 @@ public:
     std::vector<engine::Ref<engine::GameObject>> AttachAbStateObject(const BattleCommon::UnitAbStateInfo& state,
                                                                      const std::string& iconName,
                                                                      std::string_view actionName);
+    // Shows a new state (nothing when shown or the unit is gone); a freeze, stun or sleep
+    // changes the clips.
+    void AddAbState(const BattleCommon::UnitAbStateInfo& state);
+    // What a new state records (its add option), none for a state without objects unless it is a
+    // freeze; animation is raised for a freeze, stun or sleep, recorded or not.
+    std::optional<int32_t> GetAttachAbState(const BattleCommon::UnitAbStateInfo& state,
+                                            const std::vector<engine::Ref<engine::GameObject>>& objects,
+                                            bool& animation) const;
+    // A shield or defence-count state's number on the floating icon.
+    void UpdateBattleChInfoIcon(const BattleCommon::UnitAbStateInfo& state);
     // Drops one shown state: its objects are destroyed and its icon leaves the floating icon.
     void RemoveAbState(int32_t originID);
     bool frozen = false;
