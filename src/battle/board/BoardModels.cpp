@@ -1025,6 +1025,12 @@ std::string DialogueKey(EUtil::DialogueType type, const ::UnitStoryMetaData& sto
     }
 }
 
+float Model_Unit::SetEventVoiceDirect(std::string_view voice) {
+    if (voice.empty()) return UnitSayTime;
+    lastVoice = std::string(voice);
+    return PlayBattleVoice(voice);
+}
+
 void Model_Unit::Speak(EUtil::DialogueType type, float time, bool isReAttack) {
     BattleUnitInfo* u = CurrentInfoC();
     if (!u || !u->CurrentInfo) u = CurrentInfo();

@@ -337,6 +337,8 @@ public:
     // their text, with the voice when time is above 0.
     void Speak(EUtil::DialogueType type, float time, bool isReAttack);
     std::string lastVoice;
+    // Plays a scripted line's voice; its length (UnitSayTime without a voice).
+    float SetEventVoiceDirect(std::string_view voice);
     float balloonTime = 0.0f;
     uint32_t speakCount_ = 0;
     // Shows the info's ab-states: states gone from the list (or marked deleted) leave, new ones

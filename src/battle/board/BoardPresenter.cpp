@@ -334,10 +334,7 @@ double BoardPresenter::Balloon(int32_t originID, const UnitConversation& line) {
     m->balloonText = text.empty() ? line.UnitSayKey : text;
     m->balloonShown = true;
     m->balloonTime = line.WaitTime > 0 ? static_cast<float>(line.WaitTime) : Board::Model_Unit::UnitSayTime;
-    if (!line.UnitVoiceKey.empty()) {
-        m->lastVoice = line.UnitVoiceKey;
-        Board::PlayBattleVoice(line.UnitVoiceKey);
-    }
+    m->SetEventVoiceDirect(line.UnitVoiceKey);
     if (UI_Icon_Char* icon = m->battleChInfo()) {
         GameLogic_Client* client = Client();
         BattleUnitInfo* u = client ? client->GetUnitInfoC(originID) : nullptr;

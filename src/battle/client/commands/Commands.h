@@ -97,6 +97,8 @@ public:
     void SettingActionMsgList(const BattleCommon::Action* action) override;
 
 private:
+    // The group's effects, one authored action after another, each waited for; then the end.
+    void SetGroupActiveProc(std::shared_ptr<BattleCommon::Action_SkillGroup> group);
     void Finish();
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
