@@ -20,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/ui/UIWidget.h"
 #include "engine/ui/UITweener.h"
 #include "platform/AndroidPluginJar.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -127,6 +128,10 @@ void CFunc::ChangeLayerAllChild(engine::GameObject* baseObject, int32_t layerNum
         if (includePortrait || child->layer() != PortraitLayer) child->set_layer(layerNum);
         if (!child->children().empty()) ChangeLayerAllChild(child.get(), layerNum, false, includePortrait);
     }
+}
+
+void CFunc::SetStarGradeGauge(engine::ui::UISprite* sprite, int32_t grade) {
+    if (sprite) sprite->set_spriteName("Icon_GradeGage_0" + std::to_string(grade));
 }
 
 void CFunc::ChangeTagAllChild(engine::GameObject* baseObject, std::string_view tag, bool includeBase,

@@ -1110,6 +1110,11 @@ void Model_UserAbStates::SetUserUnitChangeAbState(const BattleUserInfo& user) {
 
 // ---- registry ----
 
+Model_Block* BattleUIComponentController::GetBlockOnUnit(int32_t originID) const {
+    const BattleUnitInfo* unit = client_.GetUnitInfo(originID);
+    return unit && unit->CurrentInfo ? Getblock(unit->CurrentInfo->Pos()) : nullptr;
+}
+
 Model_Block* BattleUIComponentController::Getblock(int32_t blockID) const {
     auto it = Blocks.find(blockID);
     return it == Blocks.end() ? nullptr : it->second;

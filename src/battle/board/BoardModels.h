@@ -417,6 +417,8 @@ public:
     Model_Block* Getblock(int32_t blockID) const;
     Model_Unit* GetUnit(int32_t originID) const;
     Model_Unit* GetUnitByUnitID(int32_t unitID) const;
+    // The block model under the unit in the immediate state, or null.
+    Model_Block* GetBlockOnUnit(int32_t originID) const;
     Model_UserAbStates* GetUserUnitAb(BattleCommon::TeamIndex team) const;
     Model_Unit* GetFirstUnit() const;
     Model_Unit* GetFirstAliveUnit() const;

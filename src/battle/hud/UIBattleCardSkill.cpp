@@ -268,12 +268,10 @@ void UIBattleCardSkill::OnSkillRun(int32_t slot) {
     if (slot >= 0 && slot < static_cast<int32_t>(CardSlots.size()) && CardSlots[slot])
         item = CardSlots[slot]->GetComponentInChildren<UnitDragDropSkill>();
     if (!item) return;
-    if (UnitDragDropSkill::IsCheckDraging()) {
+    if (UnitDragDropSkill::IsCheckDraging())
         item->OnClickSurface(nullptr);
-        return;
-    }
-    // The card becomes the one being placed, as if dragged: the next block touched runs it.
-    UnitDragDropSkill::lastdrag = item;
+    else
+        item->OnStartSkillAction();
 }
 
 void UIBattleCardSkill::SetNoSpellArenaEnable(bool enable) {
