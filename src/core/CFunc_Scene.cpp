@@ -20,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/ui/UIWidget.h"
 #include "engine/ui/UITweener.h"
 #include "platform/AndroidPluginJar.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -129,6 +130,10 @@ void CFunc::ChangeLayerAllChild(engine::GameObject* baseObject, int32_t layerNum
     }
 }
 
+void CFunc::SetStarGradeGauge(engine::ui::UISprite* sprite, int32_t grade) {
+    if (sprite) sprite->set_spriteName("Icon_GradeGage_0" + std::to_string(grade));
+}
+
 void CFunc::ChangeTagAllChild(engine::GameObject* baseObject, std::string_view tag, bool includeBase,
                               bool includePortrait) {
     if (!baseObject) return;
@@ -144,11 +149,11 @@ void CFunc::StopAllTween(engine::GameObject* obj) {
     for (engine::ui::UITweener* tw : obj->GetComponentsInChildren<engine::ui::UITweener>(false)) tw->set_enabled(false);
 }
 
-engine::GameObject* CFunc::MakeAssetObject(std::string_view assetType, std::string_view path,
+engine::GameObject* CFunc::MakeAssetGameObject(std::string_view assetType, std::string_view path,
                                            std::string_view name, engine::Transform* parent) {
     engine::GameObject* go = ResourceLoader::LoadInst(assetType, path);
     if (!go) {
-        Debug::LogError("MakeAssetObject : no object asset " + std::string(path) + " in " +
+        Debug::LogError("MakeAssetGameObject : no object asset " + std::string(path) + " in " +
                         std::string(assetType));
         return nullptr;
     }

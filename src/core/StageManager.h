@@ -42,6 +42,7 @@ class SceneLoadingInfo;
 class Unitinfo;
 class Skill;
 class BattleUserUnit;
+class BattleUserSkill;
 }  // namespace qoDB
 namespace BattleCommon {
 struct GameStartInfo;
@@ -301,6 +302,9 @@ public:
     static void SetEnemyBattleUserUnits(const std::vector<std::shared_ptr<qoDB::BattleUserUnit>>& userUnits,
                                         std::vector<std::shared_ptr<BattleCommon::BattleUnitStartInfo>>& unitDecks,
                                         GameMode mode, int32_t aiId, bool isMonster, float modAp, float modHp);
+    // An enemy's spell cards given as BattleUserSkill records (a saved team): the AI's skill set.
+    static void SetEnemyBattleUserSkills(const std::vector<std::shared_ptr<qoDB::BattleUserSkill>>& userSkills,
+                                         std::vector<std::shared_ptr<BattleCommon::BattleSkillCardStartInfo>>& skillDecks);
     // The preview of a descriptor that already exists (a PvP start): only the modes played against
     // a dummy opponent (2, 13, 20) send it, as a deck of their arena's slot mode.
     static void SendBattlePreview(GameMode mode,

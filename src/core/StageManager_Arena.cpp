@@ -72,10 +72,7 @@ static bool EnterArena(StageManager& stage, GameMode mode, const qoDB::UserDeckS
     enemy->CommonInfo = StageManager::GetEnemyBattleUserCommon(enemyRecord.name, 1);
     // The saved team's units at multipliers 1, with the equipment they wear.
     StageManager::SetEnemyBattleUserUnits(*enemyRecord.units, enemy->UnitDeck, mode, 0, false, 1.0f, 1.0f);
-    std::vector<BattleCommon::BattleUserSkill> skills;
-    for (const auto& sk : *enemyRecord.skills)
-        if (sk) skills.push_back({sk->skillId, sk->pos, sk->grade, sk->level, sk->engrave});
-    BattleCommon::SetAiSkillSet(skills, enemy->SkillDeck);
+    StageManager::SetEnemyBattleUserSkills(*enemyRecord.skills, enemy->SkillDeck);
 
     start->UserInfo = {own, enemy};
     begin->GameStartInfo = start;

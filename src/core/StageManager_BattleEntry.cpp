@@ -268,6 +268,15 @@ std::shared_ptr<qoDB::TC_GuildBattleCampBase> WarAttackCamp() {
 
 }  // namespace
 
+void StageManager::SetEnemyBattleUserSkills(
+    const std::vector<std::shared_ptr<qoDB::BattleUserSkill>>& userSkills,
+    std::vector<std::shared_ptr<BattleCommon::BattleSkillCardStartInfo>>& skillDecks) {
+    std::vector<BattleCommon::BattleUserSkill> skills;
+    for (const auto& sk : userSkills)
+        if (sk) skills.push_back({sk->skillId, sk->pos, sk->grade, sk->level, sk->engrave});
+    BattleCommon::SetAiSkillSet(skills, skillDecks);
+}
+
 void StageManager::SetEnemyBattleUserUnits(const qoDB::BattleUnitList& userUnits,
                                            std::vector<std::shared_ptr<BattleUnitStartInfo>>& unitDecks,
                                            GameMode mode, int32_t aiId, bool isMonster, float modAp, float modHp) {
@@ -557,9 +566,9 @@ bool StageManager::GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enem
             units.push_back(std::move(unit));
         }
         SetEnemyBattleUserUnits(units, foe->UnitDeck, mode, 0, true, dailyDeck->ModAp, dailyDeck->ModHp);
-        std::vector<BattleCommon::BattleUserSkill> skills;
-        for (const auto& sk : dailyDeck->Skills) skills.push_back({sk.skillId, sk.pos, sk.grade, sk.level, sk.engrave});
-        BattleCommon::SetAiSkillSet(skills, foe->SkillDeck);
+        std::vector<std::shared_ptr<qoDB::BattleUserSkill>> skills;
+        for (const auto& sk : dailyDeck->Skills) skills.push_back(std::make_shared<qoDB::BattleUserSkill>(sk));
+        SetEnemyBattleUserSkills(skills, foe->SkillDeck);
         foe->CommonInfo.NickName = qoLocalization::Format("Txt_Daily_Dungeon_Stage_Title", dailyRun->GetCurrentSeq());
     } else if (const auto warCamp = mode == GameMode::GuildBattle ? WarAttackCamp() : nullptr) {
         // A guild war attack fights the camp's defence deck, its units at the hit points the camp
@@ -568,10 +577,7 @@ bool StageManager::GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enem
         const auto& deck = *warCamp->camp->campDeck->deck;
         SetEnemyBattleUserUnits(deck.Units, foe->UnitDeck, mode, 0, false, 1, 1);
         if (warCamp->user) foe->CommonInfo.NickName = warCamp->user->name;
-        std::vector<BattleCommon::BattleUserSkill> skills;
-        for (const auto& sk : deck.Skills)
-            if (sk) skills.push_back({sk->skillId, sk->pos, sk->grade, sk->level, sk->engrave});
-        BattleCommon::SetAiSkillSet(skills, foe->SkillDeck);
+        SetEnemyBattleUserSkills(deck.Skills, foe->SkillDeck);
         ApplyCarriedOver(foe->UnitDeck, warCamp->camp->GetBattleUnitStartInfos(), true);
     } else if (enemyPveAiId >= 1) {
         qoDB::EnemyTeam::StageInfoConvertSlot(enemyPveAiId, &foe->UnitDeck, &foe->SkillDeck, true, mode);

@@ -83,7 +83,7 @@ bool Mine(GameLogic_Client& c, const BattleCommon::BattleUnitInfo* u) {
 // Where a unit and a block are drawn, as screen points; nullopt when the board does not take a
 // touch there (something above it, or off the screen).
 std::optional<engine::Vector2> UnitPoint(BoardPresenter& board, int32_t originID) {
-    BattleClient::Board::Model_Unit* m = board.Unit(originID);
+    BattleClient::Board::Model_Unit* m = board.GetUnitModel(originID);
     if (!m || !m->touchCollider || !m->touchCollider->enabled()) return std::nullopt;
     const engine::Vector2 p = engine::ui::UIDriver::ScreenPointOf(m->touchCollider->gameObject());
     engine::GameObject* hit = engine::ui::UICamera::HitTest(p);
@@ -92,7 +92,7 @@ std::optional<engine::Vector2> UnitPoint(BoardPresenter& board, int32_t originID
 }
 
 std::optional<engine::Vector2> BlockPoint(BoardPresenter& board, int32_t blockID) {
-    BattleClient::Board::Model_Block* b = board.Block(blockID);
+    BattleClient::Board::Model_Block* b = board.GetBlockModel(blockID);
     if (!b || !board.BoardCamera()) return std::nullopt;
     const engine::Vector3 s = board.BoardCamera()->WorldToScreenPoint(b->transform()->position());
     if (s.z <= 0.0f || s.x < 0.0f || s.y < 0.0f || s.x >= static_cast<float>(engine::Screen::width()) ||
@@ -246,7 +246,7 @@ std::string Idle(GameLogic_Client& c, BoardPresenter& board, BattleUIController&
             ++s.tries[u->OriginID];
             auto p = UnitPoint(board, u->OriginID);
             if (!p) {
-                BattleClient::Board::Model_Unit* m = board.Unit(u->OriginID);
+                BattleClient::Board::Model_Unit* m = board.GetUnitModel(u->OriginID);
                 std::string why = "no model";
                 if (m && m->touchCollider) {
                     const engine::Vector2 q = engine::ui::UIDriver::ScreenPointOf(m->touchCollider->gameObject());

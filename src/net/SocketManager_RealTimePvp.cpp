@@ -35,6 +35,14 @@ using namespace ContentRequests;
 
 namespace {
 
+// Whether the battle is still on screen (0), or the player left it: 2 while the resume question
+// is open, else 1.
+EUtil::BattleResultState GetCurrentBattleResultState() {
+    using S = EUtil::BattleResultState;
+    if (SocketHooks::BattleClientExists()) return S::NormalResult;
+    return BattleContentHooks::IsOpen("UICommonPopup.RECONNECT_PVP") ? S::ReConnectSurrenderWait : S::ReConnectSurrender;
+}
+
 using K = Kind;
 
 const Request kJoin{"dual:join", "SendDualJoin !!!!!", {{"mode", K::Int}, {"force", K::Bool}}};
@@ -297,10 +305,7 @@ void RecvDualResult(SocketManager& m, const SocketIOEvent& e) {
         return;
     }
 
-    // Whether the battle is still on screen, or the player left it.
-    int32_t state = 0;
-    if (!SocketHooks::BattleClientExists())
-        state = BattleContentHooks::IsOpen("UICommonPopup.RECONNECT_PVP") ? 2 : 1;
+    const int32_t state = static_cast<int32_t>(GetCurrentBattleResultState());
     if (state != 0) {
         const auto mine = EntryOf(results, MyUserId());
         BattleContentHooks::Screen("UICommonPopup.Close");

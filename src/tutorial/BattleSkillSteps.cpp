@@ -92,8 +92,7 @@ void IngamePassiveEffectSequence::RunSequence() {
     if (panel) {
         if (unitPos > 0)
             if (BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current())
-                if (BattleClient::Board::Model_Block* block = board->Block(unitPos))
-                    if (BattleClient::Board::Model_Unit* unit = block->UnitOnBlock()) panel->Initialize(unit->CurrentInfo());
+                if (BattleClient::Board::Model_Unit* unit = board->GetUnitOnBlock(unitPos)) panel->Initialize(unit->CurrentInfo());
         panel->SetTutoChSkill();
         SkillStepShow(panel->gTutoSkillCharEffect, effectActive);
     }

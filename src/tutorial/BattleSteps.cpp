@@ -140,7 +140,7 @@ void BlockClickSequence::RunSequence() {
     TutorialSequence::RunSequence();
     beforePress = false;
     BattleClient::BoardPresenter* board = BattleStepBoard();
-    targetBlcok = board ? board->Block(blockID) : nullptr;
+    targetBlcok = board ? board->GetBlockModel(blockID) : nullptr;
     if (!targetBlcok) {
         Debug::LogError("[SetBlockClickInfo] targetBlcok is null");
         StartWatchdog(kBattleClickLimit, "no block to touch");
@@ -286,8 +286,7 @@ void BattleStepRaise(engine::Component* panel, bool raise) {
 // The unit standing on a block of the board, logged when there is none.
 BattleClient::Board::Model_Unit* BattleStepUnitOn(int32_t blockId) {
     BattleClient::BoardPresenter* board = BattleStepBoard();
-    BattleClient::Board::Model_Block* block = board ? board->Block(blockId) : nullptr;
-    BattleClient::Board::Model_Unit* unit = block ? block->UnitOnBlock() : nullptr;
+    BattleClient::Board::Model_Unit* unit = board ? board->GetUnitOnBlock(blockId) : nullptr;
     if (!unit) Debug::LogError("[UnitClickNode] TargetUnit is null");
     return unit;
 }
@@ -776,7 +775,7 @@ void BuffBlockActiveSequence::RunSequence() {
     Action = TutorialAction::BuffBlockActive;
     TutorialSequence::RunSequence();
     BattleClient::BoardPresenter* board = BattleStepBoard();
-    if (BattleClient::Board::Model_Block* block = board ? board->Block(blockID) : nullptr) block->BlockSkillEffectOn();
+    if (BattleClient::Board::Model_Block* block = board ? board->GetBlockModel(blockID) : nullptr) block->BlockSkillEffectOn();
     if (TutorialGroup* g = Group()) g->NextSequence();
 }
 

@@ -86,13 +86,19 @@ bool BattleUIController::Live() const {
 
 bool BattleUIController::IsSendSelectStatus() const { return client_.UI().SendSelectStatus; }
 
+bool BattleUIController::IsUpdatingUI() const {
+    const GameStartInfo* info = client_.Total().StartInfo().get();
+    return info && GameLogic_Common::IsRealTimePvp(info->GameMode) && info->ReConnect() &&
+           client_.ActionController().ContainsCommand(ActionType::ShowTarget);
+}
+
 bool BattleUIController::IsActiveUI() const {
-    if (!client_.IsInputAccepted()) return false;
+    if (!client_.IsInputAccepted() || IsUpdatingUI()) return false;
     return downUiTurn == TeamIndex::NoUse || downUiTurn == client_.MyTeamIndex();
 }
 
 bool BattleUIController::IsActiveUIEnemyTurn() const {
-    if (client_.IsGameEnd() || IsSendSelectStatus()) return false;
+    if (client_.IsGameEnd() || IsSendSelectStatus() || IsUpdatingUI()) return false;
     auto& q = client_.ActionController();
     return !q.ContainsCommand(ActionType::TurnEnd) && !q.ContainsCommand(ActionType::SendGameEnd) &&
            !q.ContainsCommand(ActionType::Tutorial);

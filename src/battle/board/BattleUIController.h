@@ -69,6 +69,9 @@ public:
     // ---- gates ----
     bool IsActiveUI() const;
     bool IsActiveUIEnemyTurn() const;
+    // A real-time duel resumed after a reconnection still has select replies to play: input
+    // waits for them.
+    bool IsUpdatingUI() const;
     bool IsEnemyShow() const { return enemyShowUnit != 0; }
     bool IsSendSelectStatus() const;
     ShowBlockType GetShowBlockType(int32_t blockID) const;

@@ -157,9 +157,14 @@ float Model_Block::ShakeOffset() const {
 void Model_Block::BlockUpDown(bool up) {
     upDownClip = up ? "Block_Up" : "Block_Down";
     upDownTime_ = 0.0f;
-    // A raised block closes its hole at once; a lowered one opens it after its fall.
-    holeWait_ = up ? -1.0f : 1.5f;
-    if (up) holeShown = false;
+    StopCoroutine(holeRoutine_);
+    holeRoutine_ = StartCoroutine(SetBlockHole(!up));
+}
+
+engine::Routine Model_Block::SetBlockHole(bool active) {
+    // A lowered block opens its hole after its fall; a raised one closes it at once.
+    if (active) co_await engine::WaitForSeconds{1.5f};
+    holeShown = active;
 }
 
 float Model_Block::UpDownOffset() const {
@@ -185,10 +190,6 @@ void Model_Block::Update() {
         Shake();
     }
     if (shakeTime_ >= 0.0f && (shakeTime_ += dt) >= kShakeLength) shakeTime_ = -1.0f;
-    if (holeWait_ >= 0.0f && (holeWait_ -= dt) <= 0.0f) {
-        holeWait_ = -1.0f;
-        holeShown = true;
-    }
 }
 
 bool Model_Block::IsCautionBlock() const {
@@ -486,17 +487,22 @@ void Model_Unit::InitModel(const BattleUnitInfo& unit) {
     UnitCanvasPath = (MyTeam() ? "my_" : "enemy_") + std::to_string(originID);
     if (unit.CurrentInfo) InitModelCanvas(UnitAssets::GetBattleUnitMeshPath(*unit.CurrentInfo));
     SetBlockAddObjcet(unit);
+    InitUnitBlock(unit.CurrentInfo ? unit.CurrentInfo->Pos() : 0, unit.IsDie());
+    if (IsDestroy) return;
+    SetTeamRotation(MyTeam(), true);
+    SetHarfAlpha(false);
+}
+
+void Model_Unit::InitUnitBlock(int32_t blockID, bool isDie) {
     Animate("idle");
     // The rotation node first looks the other side's first way, then turns to its side.
     if (engine::Transform* node = TeamRotationNode()) {
         node->set_localRotation(engine::Quaternion::Euler(0.0f, MyTeamC() ? 60.0f : 90.0f, 0.0f));
         node->set_localScale(MyTeamC() ? engine::Vector3{1.0f, 1.0f, 1.0f} : engine::Vector3{-1.0f, 1.0f, 1.0f});
     }
-    SetTeamRotation(MyTeam(), true);
-    SetHarfAlpha(false);
-    if (unit.CurrentInfo) {
-        MoveC(unit.CurrentInfo->Pos());
-        if (unit.IsDie()) {
+    if (blockID > 0) {
+        MoveC(blockID);
+        if (isDie) {
             // Dead before the battle is shown: no presentation and no icon.
             IsDestroy = true;
             DestroyUnit();
@@ -586,10 +592,10 @@ void Model_Unit::UpdateAP(int32_t ap, bool init) {
 void Model_Unit::UpdateUnitSkillRestNumber(int32_t rest) {
     UI_Icon_Char* icon = battleChInfo();
     BattleUnitInfo* u = CurrentInfoC();
-    if (!icon || !icon->ItemRestMark || !u || !u->CurrentInfo || !u->CurrentInfo->UnitSkill) return;
+    if (!icon || !u || !u->CurrentInfo || !u->CurrentInfo->UnitSkill) return;
     const auto& skill = u->CurrentInfo->UnitSkill->Skill;
     if (!skill) return;
-    icon->ItemRestMark->Init(skill->ActionTypeComponent(), rest, false, skill->ActionValue());
+    icon->UpdateUnitSkillRestNum(skill->ActionTypeComponent(), rest, false, skill->ActionValue());
 }
 
 void Model_Unit::SetUnitSkillActive(bool active) {
@@ -678,7 +684,7 @@ void Model_Unit::MoveC(int32_t blockID) {
     UpdatePos(p.x, p.z);
 }
 
-void Model_Unit::Changed(const BattleUnitInfo& info) {
+void Model_Unit::SetUnitChange(const BattleUnitInfo& info) {
     if (IsDestroy || !info.CurrentInfo) return;
     if (UI_Icon_Char* icon = battleChInfo()) {
         UpdateAP(info.CurrentInfo->Stat().AP(), false);
@@ -714,33 +720,47 @@ void Model_Unit::SetUnitAbStates(const BattleUnitInfo& info, bool allChange) {
                                       [id = id](const auto& ab) { return ab && ab->OriginID == id && !ab->IsDelete(); });
         if (!live) gone.push_back(id);
     }
-    UI_Icon_Char* icon = battleChInfo();
     for (int32_t id : gone) {
         RemoveAbState(id);
         changed = true;
     }
+    if (changed) SetAniStateCheck();
     for (const auto& ab : list) {
         if (!ab || ab->IsDelete() || IsDestroy) continue;
-        const int32_t option = static_cast<int32_t>(ab->Row().AddOption());
-        if (!abStates.count(ab->OriginID)) {
-            // The state's look: its icon on the unit's icon and its effect (named by the client's row).
-            const auto look = SkillDataBase::I().GetSkillAbStateData(ab->Row().ID());
-            const bool hasIcon = look && !look->AbIconName.empty();
-            const bool hasEffect = look && !look->AbActionName.empty();
-            auto objects = look ? AttachAbStateObject(*ab, look->AbIconName, look->AbActionName)
-                                : std::vector<engine::Ref<engine::GameObject>>{};
-            // Without an icon or an effect only a freeze is kept: it changes the clips.
-            if (hasIcon || hasEffect || IsOption(option, Option::Freeze)) {
-                abStates[ab->OriginID] = option;
-                abStateObjects[ab->OriginID] = std::move(objects);
-            }
-            if (IsOption(option, Option::Freeze) || IsOption(option, Option::Stun) || IsOption(option, Option::Sleep))
-                changed = true;
-        }
-        if (icon && (IsOption(option, Option::DefensePositionOfCount) || IsOption(option, Option::Shield)))
-            icon->UpdateAbStateCount(ab->OriginID, ab->ShieldCount);
+        if (!abStates.count(ab->OriginID)) AddAbState(*ab);
+        UpdateBattleChInfoIcon(*ab);
     }
-    if (changed) SetAniStateCheck();
+}
+
+void Model_Unit::AddAbState(const UnitAbStateInfo& state) {
+    if (abStates.count(state.OriginID) || IsDestroy) return;
+    // The state's look: its icon on the unit's icon and its effect (named by the client's row).
+    const auto look = SkillDataBase::I().GetSkillAbStateData(state.Row().ID());
+    auto objects = look ? AttachAbStateObject(state, look->AbIconName, look->AbActionName)
+                        : std::vector<engine::Ref<engine::GameObject>>{};
+    bool animation = false;
+    if (const std::optional<int32_t> option = GetAttachAbState(state, objects, animation)) {
+        abStates[state.OriginID] = *option;
+        abStateObjects[state.OriginID] = std::move(objects);
+    }
+    if (animation) SetAniStateCheck();
+}
+
+std::optional<int32_t> Model_Unit::GetAttachAbState(const UnitAbStateInfo& state,
+                                                   const std::vector<engine::Ref<engine::GameObject>>& objects,
+                                                   bool& animation) const {
+    const int32_t option = static_cast<int32_t>(state.Row().AddOption());
+    const bool freeze = IsOption(option, Option::Freeze);
+    animation = animation || freeze || IsOption(option, Option::Stun) || IsOption(option, Option::Sleep);
+    // Without an icon or an effect only a freeze is kept: it changes the clips.
+    if (objects.empty() && !freeze) return std::nullopt;
+    return option;
+}
+
+void Model_Unit::UpdateBattleChInfoIcon(const UnitAbStateInfo& state) {
+    const int32_t option = static_cast<int32_t>(state.Row().AddOption());
+    if (!IsOption(option, Option::DefensePositionOfCount) && !IsOption(option, Option::Shield)) return;
+    if (UI_Icon_Char* icon = battleChInfo()) icon->UpdateAbStateCount(state.OriginID, state.ShieldCount);
 }
 
 std::vector<engine::Ref<engine::GameObject>> Model_Unit::AttachAbStateObject(const UnitAbStateInfo& state,
@@ -902,7 +922,7 @@ void Model_Unit::Update() {
                 // Content without the effect still plays the death through; it only lacks the picture.
                 if (ResourceLoader::Has("gameprefab", dieEffectName))
                     dieObject = engine::Ref<engine::GameObject>(
-                        CFunc::MakeAssetObject("gameprefab", dieEffectName, dieEffectName, DieEffectParent()));
+                        CFunc::MakeAssetGameObject("gameprefab", dieEffectName, dieEffectName, DieEffectParent()));
                 else
                     Debug::Log("[DeathCheck] no death effect " + dieEffectName, DLogType::Log);
                 dieObjectLeft_ = isLastUnitCheckNext ? 3.7f : 2.8f;
@@ -1005,6 +1025,12 @@ std::string DialogueKey(EUtil::DialogueType type, const ::UnitStoryMetaData& sto
     }
 }
 
+float Model_Unit::SetEventVoiceDirect(std::string_view voice) {
+    if (voice.empty()) return UnitSayTime;
+    lastVoice = std::string(voice);
+    return PlayBattleVoice(voice);
+}
+
 void Model_Unit::Speak(EUtil::DialogueType type, float time, bool isReAttack) {
     BattleUnitInfo* u = CurrentInfoC();
     if (!u || !u->CurrentInfo) u = CurrentInfo();
@@ -1083,6 +1109,11 @@ void Model_UserAbStates::SetUserUnitChangeAbState(const BattleUserInfo& user) {
 }
 
 // ---- registry ----
+
+Model_Block* BattleUIComponentController::GetBlockOnUnit(int32_t originID) const {
+    const BattleUnitInfo* unit = client_.GetUnitInfo(originID);
+    return unit && unit->CurrentInfo ? Getblock(unit->CurrentInfo->Pos()) : nullptr;
+}
 
 Model_Block* BattleUIComponentController::Getblock(int32_t blockID) const {
     auto it = Blocks.find(blockID);

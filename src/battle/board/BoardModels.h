@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 
 class UI_Icon_Char;
 class UIBattleUnitArrow;
@@ -126,6 +128,8 @@ public:
     void BlockUpDown(bool up);
     std::string upDownClip;
     bool holeShown = false;
+    // Shows (after 1.5 s) or hides the block's hole.
+    engine::Routine SetBlockHole(bool active);
     // The drawn swell (raised) or sink (lowered) of the block while its up/down clip plays.
     float UpDownOffset() const;
     // The block's tooltip while nothing is selected: the last shown state with a tooltip row
@@ -155,7 +159,7 @@ private:
     float shakeDelay_ = -1.0f;
     float shakeTime_ = -1.0f;
     float shakeStrength_ = 0.0f;
-    float holeWait_ = -1.0f;
+    engine::Coroutine holeRoutine_;
     float upDownTime_ = -1.0f;
     // The states that raise or lower the block, as last seen.
     bool tileUp_ = false;
@@ -223,6 +227,16 @@ public:
     std::vector<engine::Ref<engine::GameObject>> AttachAbStateObject(const BattleCommon::UnitAbStateInfo& state,
                                                                      const std::string& iconName,
                                                                      std::string_view actionName);
+    // Shows a new state (nothing when shown or the unit is gone); a freeze, stun or sleep
+    // changes the clips.
+    void AddAbState(const BattleCommon::UnitAbStateInfo& state);
+    // What a new state records (its add option), none for a state without objects unless it is a
+    // freeze; animation is raised for a freeze, stun or sleep, recorded or not.
+    std::optional<int32_t> GetAttachAbState(const BattleCommon::UnitAbStateInfo& state,
+                                            const std::vector<engine::Ref<engine::GameObject>>& objects,
+                                            bool& animation) const;
+    // A shield or defence-count state's number on the floating icon.
+    void UpdateBattleChInfoIcon(const BattleCommon::UnitAbStateInfo& state);
     // Drops one shown state: its objects are destroyed and its icon leaves the floating icon.
     void RemoveAbState(int32_t originID);
     bool frozen = false;
@@ -235,6 +249,9 @@ public:
     bool MyTeamC() const;
 
     void InitModel(const BattleCommon::BattleUnitInfo& unit);
+    // Stands the unit on its block (0: none): idle clip, first facing, place; a unit dead
+    // before the battle is shown is destroyed, any other gets its floating icon.
+    void InitUnitBlock(int32_t blockID, bool isDie);
     // Loads the unit's model by its mesh path ("Sp_" removed) under the attach node; the last
     // "/" segment is the model's name, the prefix of its clips. Without a model it logs
     // "[InitModelCanvas] meshobj is null, szPath : " and the unit keeps its stand-in.
@@ -294,7 +311,7 @@ public:
     void UpdatePos(float x, float z);
     void MoveC(int32_t blockID);
     // The battle state changed the unit (HP, position, death).
-    void Changed(const BattleCommon::BattleUnitInfo& info);
+    void SetUnitChange(const BattleCommon::BattleUnitInfo& info);
     void DestroyUnit();
     // The death presentation when hp has reached 0 (at most once): the unit stops taking
     // touches at once, then after the delay speaks its death line and plays "dead"; its death
@@ -320,6 +337,8 @@ public:
     // their text, with the voice when time is above 0.
     void Speak(EUtil::DialogueType type, float time, bool isReAttack);
     std::string lastVoice;
+    // Plays a scripted line's voice; its length (UnitSayTime without a voice).
+    float SetEventVoiceDirect(std::string_view voice);
     float balloonTime = 0.0f;
     uint32_t speakCount_ = 0;
     // Shows the info's ab-states: states gone from the list (or marked deleted) leave, new ones
@@ -398,6 +417,8 @@ public:
     Model_Block* Getblock(int32_t blockID) const;
     Model_Unit* GetUnit(int32_t originID) const;
     Model_Unit* GetUnitByUnitID(int32_t unitID) const;
+    // The block model under the unit in the immediate state, or null.
+    Model_Block* GetBlockOnUnit(int32_t originID) const;
     Model_UserAbStates* GetUserUnitAb(BattleCommon::TeamIndex team) const;
     Model_Unit* GetFirstUnit() const;
     Model_Unit* GetFirstAliveUnit() const;

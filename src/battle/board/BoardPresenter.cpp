@@ -142,10 +142,10 @@ public:
         // A play that outlives its board finds nothing.
         if (!target || !alive_.lock()) return nullptr;
         if (target->SelectTarget == SelectTargetType::Unit) {
-            Board::Model_Unit* m = board_.Unit(target->SelectTargetID);
+            Board::Model_Unit* m = board_.GetUnitModel(target->SelectTargetID);
             return m ? m->transform() : nullptr;
         }
-        Board::Model_Block* b = board_.Block(target->SelectTargetID);
+        Board::Model_Block* b = board_.GetBlockModel(target->SelectTargetID);
         return b ? b->transform() : nullptr;
     }
     void GroupEffectTargetOn(const std::shared_ptr<Action_SkillGroupEffect>& effect, bool showFigure) override {
@@ -270,21 +270,29 @@ void BoardPresenter::SetUp(int32_t buffBlockID) {
     registry_->InitUnit(*client->BattleInfoDirect, root_->transform());
 }
 
-Model_Unit* BoardPresenter::Unit(int32_t originID) const { return registry_ ? registry_->GetUnit(originID) : nullptr; }
-Model_Block* BoardPresenter::Block(int32_t blockID) const { return registry_ ? registry_->Getblock(blockID) : nullptr; }
+Model_Unit* BoardPresenter::GetUnitModel(int32_t originID) const { return registry_ ? registry_->GetUnit(originID) : nullptr; }
+Model_Block* BoardPresenter::GetBlockModel(int32_t blockID) const { return registry_ ? registry_->Getblock(blockID) : nullptr; }
+Model_Unit* BoardPresenter::GetUnitOnBlock(int32_t blockID) const {
+    Model_Block* block = GetBlockModel(blockID);
+    return block ? block->UnitOnBlock() : nullptr;
+}
+Model_Unit* BoardPresenter::GetUnitOnBlockC(int32_t blockID) const {
+    Model_Block* block = GetBlockModel(blockID);
+    return block ? block->UnitOnBlockC() : nullptr;
+}
 
-bool BoardPresenter::HasUnitModel(int32_t originID) const { return Unit(originID) != nullptr; }
-bool BoardPresenter::HasBlockModel(int32_t blockID) const { return Block(blockID) != nullptr; }
+bool BoardPresenter::HasUnitModel(int32_t originID) const { return GetUnitModel(originID) != nullptr; }
+bool BoardPresenter::HasBlockModel(int32_t blockID) const { return GetBlockModel(blockID) != nullptr; }
 float BoardPresenter::UnitSpeed(int32_t) const { return 6.0f; }
 
 void BoardPresenter::UnitChanged(int32_t originID, const BattleUnitInfo& info, ChangeReason) {
-    if (Model_Unit* m = Unit(originID)) m->Changed(info);
+    if (Model_Unit* m = GetUnitModel(originID)) m->SetUnitChange(info);
 }
 
 void BoardPresenter::BlockChanged(int32_t blockID, const BattleBlockInfo& info) {
     // The block lights its buff area itself once the state turns active; until then the area
     // shows unlit.
-    if (Model_Block* b = Block(blockID)) b->SetBlockChange(info);
+    if (Model_Block* b = GetBlockModel(blockID)) b->SetBlockChange(info);
 }
 
 void BoardPresenter::TeamAbStatesChanged(TeamIndex team, const BattleUserInfo& user) {
@@ -293,28 +301,28 @@ void BoardPresenter::TeamAbStatesChanged(TeamIndex team, const BattleUserInfo& u
 }
 
 void BoardPresenter::Animate(int32_t originID, std::string_view clip) {
-    if (Model_Unit* m = Unit(originID)) m->Animate(clip);
+    if (Model_Unit* m = GetUnitModel(originID)) m->Animate(clip);
 }
 
 void BoardPresenter::AnimateToward(int32_t originID, int32_t targetID, std::string_view clip) {
-    Model_Unit* m = Unit(originID);
+    Model_Unit* m = GetUnitModel(originID);
     if (!m) return;
-    if (Model_Unit* target = Unit(targetID))
+    if (Model_Unit* target = GetUnitModel(targetID))
         m->AniAndRotProc(target->transform()->position(), clip);
     else
         m->Animate(clip);
 }
 
 void BoardPresenter::PlaceUnit(int32_t originID, float x, float z) {
-    if (Model_Unit* m = Unit(originID)) m->UpdatePos(x, z);
+    if (Model_Unit* m = GetUnitModel(originID)) m->UpdatePos(x, z);
 }
 
 void BoardPresenter::BlockShake(int32_t blockID) {
-    if (Model_Block* b = Block(blockID)) b->Shake();
+    if (Model_Block* b = GetBlockModel(blockID)) b->Shake();
 }
 
 void BoardPresenter::Dialogue(int32_t originID, int32_t dialogueType) {
-    Model_Unit* m = Unit(originID);
+    Model_Unit* m = GetUnitModel(originID);
     if (!m) return;
     m->lastDialogue = dialogueType;
     bool reattack = false;
@@ -325,7 +333,7 @@ void BoardPresenter::Dialogue(int32_t originID, int32_t dialogueType) {
 }
 
 double BoardPresenter::Balloon(int32_t originID, const UnitConversation& line) {
-    Model_Unit* m = Unit(originID);
+    Model_Unit* m = GetUnitModel(originID);
     if (!m || m->IsDestroy) return 0.0;
     // A scripted line: any unit's bubble shows its text, with its voice, for the line's time.
     // (A text key holds no space: a line given as plain text shows as given.)
@@ -334,10 +342,7 @@ double BoardPresenter::Balloon(int32_t originID, const UnitConversation& line) {
     m->balloonText = text.empty() ? line.UnitSayKey : text;
     m->balloonShown = true;
     m->balloonTime = line.WaitTime > 0 ? static_cast<float>(line.WaitTime) : Board::Model_Unit::UnitSayTime;
-    if (!line.UnitVoiceKey.empty()) {
-        m->lastVoice = line.UnitVoiceKey;
-        Board::PlayBattleVoice(line.UnitVoiceKey);
-    }
+    m->SetEventVoiceDirect(line.UnitVoiceKey);
     if (UI_Icon_Char* icon = m->battleChInfo()) {
         GameLogic_Client* client = Client();
         BattleUnitInfo* u = client ? client->GetUnitInfoC(originID) : nullptr;
@@ -374,8 +379,8 @@ bool BoardPresenter::AttackEffect(std::string_view name, int32_t attackerID, int
     // hit itself.
     if (!CanPlay(name)) rings_.emplace_back(targetID, kRingFrames);
     EffectComData data;
-    if (Model_Unit* from = Unit(attackerID)) data.BehaviorUnitTrans = engine::Ref<engine::Transform>(from->transform());
-    if (Model_Unit* to = Unit(targetID)) data.TargetUnits.push_back({engine::Ref<engine::Transform>(to->transform()), targetID, 0});
+    if (Model_Unit* from = GetUnitModel(attackerID)) data.BehaviorUnitTrans = engine::Ref<engine::Transform>(from->transform());
+    if (Model_Unit* to = GetUnitModel(targetID)) data.TargetUnits.push_back({engine::Ref<engine::Transform>(to->transform()), targetID, 0});
     data.CameraNodeTrans = engine::Ref<engine::Transform>(camera_ ? camera_->transform() : nullptr);
     data.BgObjectTrans = engine::Ref<engine::Transform>(GetBgTrans());
     if (GameLogic_Client* client = Client())
@@ -733,8 +738,8 @@ std::optional<double> BoardPresenter::GroupEffect(std::string_view name, int32_t
                                                   const GroupEffectLists& lists, GroupHit hit) {
     // The acting node: the unit on the selected block, else the block.
     EffectComData data;
-    Model_Block* block = Block(selectBlockID);
-    Model_Unit* on = block ? block->UnitOnBlockC() : nullptr;
+    Model_Block* block = GetBlockModel(selectBlockID);
+    Model_Unit* on = GetUnitOnBlockC(selectBlockID);
     engine::Transform* at = on ? on->transform() : block ? block->transform() : nullptr;
     data.BehaviorUnitTrans = engine::Ref<engine::Transform>(at);
     data.CameraNodeTrans = engine::Ref<engine::Transform>(camera_ ? camera_->transform() : nullptr);
@@ -773,7 +778,7 @@ std::string BoardPresenter::ActionNameOf(int32_t groupID, int32_t seq) const {
 void BoardPresenter::ShowDamage(int32_t targetID, std::string_view text, std::string_view kind) {
     // A blow flashes the hit colours on the unit and plays its hit clip.
     if (kind == "Damage" || kind == std::to_string(static_cast<int32_t>(DamageType::Damage)))
-        if (Model_Unit* m = Unit(targetID); m && !m->IsDestroy) {
+        if (Model_Unit* m = GetUnitModel(targetID); m && !m->IsDestroy) {
             m->PlayHitColorRepeat();
             if (!m->frozen) m->Animate("damage", true);
         }
@@ -858,7 +863,7 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
         input_->ResetAttackLine();
     } else if (step == "SetUnitSkillActive") {
         if (detail.find("false") != std::string_view::npos) {
-            Model_Unit* unit = Unit(ToInt(detail));
+            Model_Unit* unit = GetUnitModel(ToInt(detail));
             if (unit) unit->SetUnitSkillActive(false);
             input_->SetActiveUnitSkillActive(unit, false);
         }
@@ -966,14 +971,14 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
     if (input_)
         for (const auto& line : input_->attackDrawLine) {
             if (!line.shown) continue;
-            Model_Unit* attacker = Unit(line.attacker);
-            Model_Block* to = Block(line.attackBlock);
+            Model_Unit* attacker = GetUnitModel(line.attacker);
+            Model_Block* to = GetBlockModel(line.attackBlock);
             if (!attacker || !to) continue;
             const engine::Color color =
                 line.counter ? engine::Color::FromBytes(255, 150, 60) : engine::Color::FromBytes(255, 70, 70);
             engine::Vector3 from = attacker->transform()->position();
             std::vector<engine::Vector3> points{from};
-            if (Model_Block* via = line.moveBlock ? Block(line.moveBlock) : nullptr) points.push_back(via->transform()->position());
+            if (Model_Block* via = line.moveBlock ? GetBlockModel(line.moveBlock) : nullptr) points.push_back(via->transform()->position());
             points.push_back(to->transform()->position());
             for (size_t i = 0; i + 1 < points.size(); ++i) {
                 BoardShape s;
@@ -1022,7 +1027,7 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
     // The unit being dragged also shows under the finger (its touch collider follows the drag),
     // see-through, so the player sees what is carried and where it would land.
     if (input_ && input_->draggingUnit != 0) {
-        Model_Unit* m = Unit(input_->draggingUnit);
+        Model_Unit* m = GetUnitModel(input_->draggingUnit);
         if (m && m->modelAlive && m->touchCollider) {
             const engine::Vector3 at = m->touchCollider->transform()->position();
             if ((at - m->transform()->position()).magnitude() > 0.05f) {
@@ -1064,7 +1069,7 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
         }
     }
     for (auto it = blockRings_.begin(); it != blockRings_.end();) {
-        if (Model_Block* b = Block(it->first)) {
+        if (Model_Block* b = GetBlockModel(it->first)) {
             BoardShape s;
             s.kind = BoardShape::Kind::Effect;
             s.position = b->transform()->position();
@@ -1078,7 +1083,7 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
             ++it;
     }
     for (auto it = rings_.begin(); it != rings_.end();) {
-        if (Model_Unit* m = Unit(it->first)) {
+        if (Model_Unit* m = GetUnitModel(it->first)) {
             BoardShape s;
             s.kind = BoardShape::Kind::Effect;
             s.position = m->transform()->position();

@@ -69,8 +69,11 @@ public:
     engine::GameObject* Root() const { return root_.get(); }
     engine::GameObject* Background() const { return background_.get(); }
     engine::Camera* BoardCamera() const { return camera_.get(); }
-    Board::Model_Unit* Unit(int32_t originID) const;
-    Board::Model_Block* Block(int32_t blockID) const;
+    Board::Model_Unit* GetUnitModel(int32_t originID) const;
+    Board::Model_Block* GetBlockModel(int32_t blockID) const;
+    // The model of the unit standing on the block in the immediate (animated) state, or null.
+    Board::Model_Unit* GetUnitOnBlock(int32_t blockID) const;
+    Board::Model_Unit* GetUnitOnBlockC(int32_t blockID) const;
 
     // ---- IBattleBoard ----
     bool HasUnitModel(int32_t originID) const override;

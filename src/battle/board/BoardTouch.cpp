@@ -47,8 +47,7 @@ Model_Block* BlockOfSurface(engine::GameObject* surface) {
     if (auto* block = surface->GetComponentInParent<Model_Block>()) return block;
     if (auto* unit = surface->GetComponentInParent<Model_Unit>()) {
         if (unit->IsDestroy || !unit->registry) return nullptr;
-        BattleCommon::BattleUnitInfo* info = unit->CurrentInfo();
-        return info && info->CurrentInfo ? unit->registry->Getblock(info->CurrentInfo->Pos()) : nullptr;
+        return unit->registry->GetBlockOnUnit(unit->originID);
     }
     return nullptr;
 }
@@ -302,6 +301,15 @@ void UnitDragDropSkill::OnDragEnd() {
 void UnitDragDropSkill::EndDrag() {
     dragging = false;
     transform()->set_localPosition(restPosition);
+}
+
+bool UnitDragDropSkill::OnStartSkillAction() {
+    if (!IsCheckDraging()) {
+        lastdrag = this;
+        return true;
+    }
+    OnClickSurface(nullptr);
+    return false;
 }
 
 void UnitDragDropSkill::OnClickSurface(engine::GameObject* surface) {

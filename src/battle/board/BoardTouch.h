@@ -96,6 +96,9 @@ public:
     void OnApplicationPause(bool paused) override;
 
     void OnClickSurface(engine::GameObject* surface);
+    // A card run by tapping: with no card drag going on it becomes the one being placed, as if
+    // dragged (the next block touched runs it); otherwise this card drops on nothing.
+    bool OnStartSkillAction();
     static bool IsCheckDraging() { return lastdrag != nullptr; }
     static void LastDragRelease();
     static void LastDragCancel();

@@ -130,6 +130,8 @@ public:
     virtual void ShowSelectTargets(const BattleCommon::Action_UIShowTarget& targets) = 0;
     virtual void CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>& mine,
                               const std::vector<BattleCommon::CardSkillInfo*>& enemy) = 0;
+    // A hand is still being dealt after the last CardsChanged. Default: dealing is instant.
+    virtual bool CardsDealing() const { return false; }
     // useSkillUnitID: the unit whose skill gave the points back (0: none), where the star flies from.
     virtual void ActionPoints(int32_t points, BattleCommon::TeamIndex team, int32_t turn, bool fly,
                               int32_t useSkillUnitID) = 0;
@@ -199,6 +201,7 @@ public:
                       const std::vector<BattleCommon::CardSkillInfo*>& enemy) override {
         hud_.CardsChanged(mine, enemy);
     }
+    bool CardsDealing() const override { return hud_.CardsDealing(); }
     void ActionPoints(int32_t points, BattleCommon::TeamIndex team, int32_t turn, bool fly,
                       int32_t useSkillUnitID) override {
         hud_.ActionPoints(points, team, turn, fly, useSkillUnitID);

@@ -284,6 +284,23 @@ void GameLogic_Client::ChangeBattleCardSkill(const ChangeGameData* delta) {
                              BattleInfoClient->GetCardSkillInfos(GC::GetReverseTeamIndex(myTeam_)));
 }
 
+void GameLogic_Client::ChangeBattleCardSkillProc(const ChangeGameData* delta,
+                                                 std::function<void(std::function<void()>)> waitFrame,
+                                                 std::function<void()> then) {
+    ChangeBattleCardSkill(delta);
+    // Each frame asks the presenter again; the step owns the functions it passes on.
+    auto step = std::make_shared<std::function<void()>>();
+    *step = [this, waitFrame, then, weak = std::weak_ptr<std::function<void()>>(step)] {
+        // A queue that skips its waits (a battle played through at once) does not wait for the deal.
+        if (!Presenter().CardsDealing() || actionController->SkipWaits) {
+            then();
+            return;
+        }
+        if (auto again = weak.lock()) waitFrame([again] { (*again)(); });
+    };
+    (*step)();
+}
+
 void GameLogic_Client::ChangeBattleInfoTurn(const ChangeGameData* delta, bool play) {
     if (!delta || !BattleInfoClient) return;
     GameData& c = *BattleInfoClient->Data;

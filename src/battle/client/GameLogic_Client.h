@@ -106,6 +106,10 @@ public:
     void ChangeBattleInfoUnit(const BattleCommon::ChangeGameData& delta);
     void ChangeBattleInfoUserUnitAb(const BattleCommon::ChangeGameData& delta);
     void ChangeBattleCardSkill(const BattleCommon::ChangeGameData* delta);
+    // The same as a timed routine: deals the hands, then waits frame by frame (waitFrame) until
+    // both hands are dealt before then runs.
+    void ChangeBattleCardSkillProc(const BattleCommon::ChangeGameData* delta,
+                                   std::function<void(std::function<void()>)> waitFrame, std::function<void()> then);
     void ChangeBattleInfoTurn(const BattleCommon::ChangeGameData* delta, bool play);
     void SetStart();
 
@@ -138,6 +142,8 @@ public:
 
     // ---- the end ----
     void SendGameEnd(std::shared_ptr<BattleCommon::Action_GameEnd> end);
+    // The battle has an end: every card of the player's hand locks.
+    void SetGameEndFirstUI();
     // A development win: the player's team's win (by unit count) queued as an end report, and
     // in the first tutorial its wait for the last enemy's destruction passed.
     void SendGameEnd_Test();

@@ -34,6 +34,10 @@ void GameLogic_Client::SendGameEnd_Test() {
     if (total_.Setup().IsFirstTutorial) Presenter().Hud("WaitAction_Battle_A_LastUnit_Destroy", "");
 }
 
+void GameLogic_Client::SetGameEndFirstUI() {
+    Presenter().Hud("SetSkillLocks", "-1");
+}
+
 void GameLogic_Client::SendGameEnd(std::shared_ptr<Action_GameEnd> end) {
     if (!end) return;
     const GameMode mode = total_.Mode();
@@ -45,7 +49,7 @@ void GameLogic_Client::SendGameEnd(std::shared_ptr<Action_GameEnd> end) {
     }
     if (GameEnd || total_.IsReplay()) return;
     GameEnd = end;
-    Presenter().Hud("SetSkillLocks", "-1");
+    SetGameEndFirstUI();
     if (GC::IsRealTimePvp(mode)) return;
     const bool isWin = end->GameResult == GameResult::Win;
     GameEndRequest r;

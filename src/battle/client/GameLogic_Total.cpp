@@ -263,7 +263,7 @@ void GameLogic_Total::OnBattleMessage(std::shared_ptr<ToClientBattleMessage> mes
         if (ReplaySaveData)
             if (auto json = Parser.GetToClientBattleMessage(*message)) ReplaySaveData->push_back(json);
         if (auto* skill = dynamic_cast<TC_UseUnitSkill*>(message.get())) aiSkill = skill->AIUse;
-        if (isStart && start) client->InitBattleClient(*start);
+        if (isStart && start) OnGameStart(*start);
     }
     GetReverseBattleMessage(*message);
     if (message->Actions)
@@ -271,6 +271,10 @@ void GameLogic_Total::OnBattleMessage(std::shared_ptr<ToClientBattleMessage> mes
     if (client->IsAiPlaying() && !client->IsGameEnd() && !aiSkill)
         client->ActionController().AddCommand(ActionType::AiNext);
     if (IsReplay()) client->ActionController().AddCommand(ActionType::ReplayNext);
+}
+
+void GameLogic_Total::OnGameStart(const TC_GameStart& start) {
+    if (client) client->InitBattleClient(start);
 }
 
 void GameLogic_Total::SendUpdateGame() {

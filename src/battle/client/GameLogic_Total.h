@@ -123,6 +123,8 @@ public:
     // A reply in JSON form (the relay's push, a select reply computed here).
     void OnBattleMessage(const SocketJSONObject& json);
     void OnBattleMessage(std::shared_ptr<BattleCommon::ToClientBattleMessage> message);
+    // The start message, once recorded: the client builds the battle from it.
+    void OnGameStart(const BattleCommon::TC_GameStart& start);
     // The relay answered a request with a non-zero result: the request is over.
     void OnRelayError(int32_t result);
     void SendUpdateGame();

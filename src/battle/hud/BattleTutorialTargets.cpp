@@ -20,13 +20,13 @@ namespace {
 
 engine::GameObject* BattleTargetBlockObject(int32_t blockID) {
     BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
-    BattleClient::Board::Model_Block* block = board ? board->Block(blockID) : nullptr;
+    BattleClient::Board::Model_Block* block = board ? board->GetBlockModel(blockID) : nullptr;
     return block ? block->gameObject() : nullptr;
 }
 
 std::optional<engine::Vector3> BattleTargetBlockPoint(int32_t blockID) {
     BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
-    BattleClient::Board::Model_Block* block = board ? board->Block(blockID) : nullptr;
+    BattleClient::Board::Model_Block* block = board ? board->GetBlockModel(blockID) : nullptr;
     engine::Camera* boardCamera = board ? board->BoardCamera() : nullptr;
     if (!block || !boardCamera) return std::nullopt;
     const engine::Vector3 screen = boardCamera->WorldToScreenPoint(block->transform()->position());

@@ -476,6 +476,12 @@ void HudPresenter::CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>&
     if (UIBattleEnemyLeader* leader = UIBattleEnemyLeader::GetInst()) leader->SetSkill(enemy);
 }
 
+bool HudPresenter::CardsDealing() const {
+    const UIBattleCardSkill* hand = UIBattleCardSkill::GetInst();
+    const UIBattleEnemyLeader* leader = UIBattleEnemyLeader::GetInst();
+    return (hand && hand->Dealing()) || (leader && leader->Dealing());
+}
+
 void HudPresenter::ActionPoints(int32_t points, TeamIndex team, int32_t turn, bool fly, int32_t useSkillUnitID) {
     WithActing([&](UIBattleOption_Acting& a) { a.SetActing_T(points, team, false, turn, fly, useSkillUnitID); });
     if (UIBattleActing::GetActive()) UIBattleActing::GetInst()->SetActing_T(points, team, false, turn);

@@ -46,6 +46,7 @@ public:
     void ShowSelectTargets(const BattleCommon::Action_UIShowTarget& targets) override;
     void CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>& mine,
                       const std::vector<BattleCommon::CardSkillInfo*>& enemy) override;
+    bool CardsDealing() const override;
     void ActionPoints(int32_t points, BattleCommon::TeamIndex team, int32_t turn, bool fly,
                       int32_t useSkillUnitID) override;
     void Hud(std::string_view step, std::string_view detail) override;

@@ -268,12 +268,10 @@ void UIBattleCardSkill::OnSkillRun(int32_t slot) {
     if (slot >= 0 && slot < static_cast<int32_t>(CardSlots.size()) && CardSlots[slot])
         item = CardSlots[slot]->GetComponentInChildren<UnitDragDropSkill>();
     if (!item) return;
-    if (UnitDragDropSkill::IsCheckDraging()) {
+    if (UnitDragDropSkill::IsCheckDraging())
         item->OnClickSurface(nullptr);
-        return;
-    }
-    // The card becomes the one being placed, as if dragged: the next block touched runs it.
-    UnitDragDropSkill::lastdrag = item;
+    else
+        item->OnStartSkillAction();
 }
 
 void UIBattleCardSkill::SetNoSpellArenaEnable(bool enable) {
@@ -391,7 +389,7 @@ void UIBattleCardSkill::SetSkill(const std::vector<CardSkillInfo*>& cards) {
     for (const CardSkillInfo* card : cards)
         if (card) copies.push_back(card->Clone());
     if (!gameObject() || !gameObject()->activeInHierarchy()) return;
-    StartCoroutine(SetSkillProc(std::move(copies)));
+    dealing_ = StartCoroutine(SetSkillProc(std::move(copies)));
 }
 
 engine::Routine UIBattleCardSkill::SetSkillProc(std::vector<std::shared_ptr<CardSkillInfo>> cards) {

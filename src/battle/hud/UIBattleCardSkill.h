@@ -150,6 +150,8 @@ public:
     // The player's cards of the animated battle state (the battle client's card changes).
     void SetSkill(const std::vector<BattleCommon::CardSkillInfo*>& cards);
     engine::Routine SetSkillProc(std::vector<std::shared_ptr<BattleCommon::CardSkillInfo>> cards);
+    // The hand routine SetSkill started last is still running.
+    bool Dealing() const { return !dealing_.done(); }
     engine::Routine AddSkill(std::shared_ptr<BattleCommon::CardSkillInfo> card);
     engine::Routine RemoveSkillCard(int32_t originId);
     int32_t GetEmptySlot() const;
@@ -192,6 +194,7 @@ private:
         if (row) row->depth = depth;
     }
     engine::Coroutine noSpellLoop;
+    engine::Coroutine dealing_;
     static bool MyTurnBoth();
     static int32_t ActionPointNow();
 };

@@ -254,7 +254,7 @@ void UIBattleEnemyLeader::SetSkill(const std::vector<CardSkillInfo*>& cards) {
     for (const CardSkillInfo* card : cards)
         if (card) copies.push_back(card->Clone());
     if (!gameObject() || !gameObject()->activeInHierarchy()) return;
-    StartCoroutine(SetSkillProc(std::move(copies)));
+    dealing_ = StartCoroutine(SetSkillProc(std::move(copies)));
 }
 
 engine::Routine UIBattleEnemyLeader::SetSkillProc(std::vector<std::shared_ptr<CardSkillInfo>> cards) {

@@ -84,6 +84,8 @@ public:
     void ResetEnemySkillCard(UIBattleCardSlot* slot);
     void SetSkill(const std::vector<BattleCommon::CardSkillInfo*>& cards);
     engine::Routine SetSkillProc(std::vector<std::shared_ptr<BattleCommon::CardSkillInfo>> cards);
+    // The hand routine SetSkill started last is still running.
+    bool Dealing() const { return !dealing_.done(); }
     engine::Routine AddSkillCard(std::shared_ptr<BattleCommon::CardSkillInfo> card);
     engine::Routine AddSkillCard(int32_t originId);
     engine::Routine RemoveEnemySkillCard(int32_t originId);
@@ -105,6 +107,7 @@ private:
     void SwitchEnemyEmoticons(BattleEmoticonState state, const char* toastKey);
 
 private:
+    engine::Coroutine dealing_;
     void Park(UIBattleCardSlot* slot) const;
     void Move(PosType from, PosType to, CardAniType clip, Direction dir);
 };

@@ -39,12 +39,10 @@ std::string Formatted(std::string text, std::string_view value) {
     return text;
 }
 
-// The localized name of a unit the record names (the battle's unit rows; empty once gone).
+// The localized name of a unit the record names (empty once gone).
 std::string UnitName(const LogUnitInfo& unit) {
-    BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
-    BattleClient::GameLogic_Client* c = total ? total->Client() : nullptr;
-    const BattleCommon::BattleUnitInfo* info = c ? c->GetUnitInfo(unit.originID) : nullptr;
-    return info && info->CurrentInfo ? qoLocalization::Get(info->CurrentInfo->UnitData.NameID) : std::string();
+    const auto asset = BattleClient::GetLogChAsset(unit.IsMonster, unit.originID, unit.UnitID, true);
+    return asset && !asset->nameKey.empty() ? qoLocalization::Get(asset->nameKey) : std::string();
 }
 
 std::string SkillName(const BattleCommon::SkillCommonData* skill) {
@@ -152,19 +150,10 @@ std::string SkillLineText(const LogInfo& info, const AddLogGroupActionInfo& d) {
     return d.Immune ? text + " " + qoLocalization::Get("Txt_SkillApplyDesc_Immune") : text;
 }
 
-// The portrait of a unit a detail names: its unit or monster row's icon with "_S"; empty without.
+// The portrait of a unit a detail names; empty without.
 std::string PortraitOf(const LogUnitInfo& unit) {
-    try {
-        if (unit.IsMonster) {
-            const auto monster = MonsterDataBase::I().GetAIUnitStatData(unit.UnitID);
-            return monster && !monster->UnitData.Icon.empty() ? monster->UnitData.Icon + "_S" : std::string();
-        }
-        const auto row = UnitDataBase::GetUnitMetaData(unit.UnitID);
-        return row && !row->Icon.empty() ? row->Icon + "_S" : std::string();
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("[UIBattleLog] no portrait: ") + e.what());
-        return {};
-    }
+    const auto asset = BattleClient::GetLogChAsset(unit.IsMonster, unit.originID, unit.UnitID, true);
+    return asset ? asset->texture : std::string();
 }
 
 void SetIcon(const Ref<engine::ui::UITexture>& texture, const std::string& name) {
@@ -230,7 +219,7 @@ void DetailSkillInfo(UIListItem_LogCh_Type01& icon, const AddLogGroupActionInfo&
                                                                  : "Icon_Skill_Log";
     SetLabelDetailAmount(icon, d, d.AddEffect);
     if (auto* stat = icon.Icon_stat.get())
-        stat->set_spriteName(StatIconOf(static_cast<int32_t>(DT::Skill::GetSkillTypeStat(d.SkillType))));
+        stat->set_spriteName(GetIconType(d.SkillType));
     SetIcon(icon.Icon_log, what);
 }
 
@@ -273,8 +262,36 @@ int32_t TrapRowHeight(int32_t lines, int32_t withAmount, int32_t withoutAmount) 
     return (withAmount / 3 + withoutAmount / 5) * 114 + lines * 176 + 84;
 }
 
-std::string StatIconOf(int32_t statClass) {
-    switch (statClass) {
+std::optional<LogChAsset> GetLogChAsset(bool isMonster, int32_t unitGameID, int32_t unitID, bool isAttack) {
+    auto portrait = [](const std::string& icon) { return icon.empty() ? std::string() : icon + "_S"; };
+    try {
+        if (isMonster) {
+            const auto monster = MonsterDataBase::I().GetAIUnitStatData(unitID);
+            if (!monster) return std::nullopt;
+            const int32_t skill = isAttack ? monster->UnitData.nNormalSkill : monster->UnitData.nSkill;
+            return LogChAsset{portrait(monster->UnitData.Icon), skill ? SkillDataBase::I().GetSkillData(skill) : std::nullopt,
+                              monster->UnitData.NameID};
+        }
+        GameLogic_Total* total = GameLogic_Total::Current();
+        GameLogic_Client* c = total ? total->Client() : nullptr;
+        const BattleCommon::BattleUnitInfo* info = c ? c->GetUnitInfo(unitGameID) : nullptr;
+        if (!info || !info->CurrentInfo) return std::nullopt;
+        const auto& current = *info->CurrentInfo;
+        const auto& skillInfo = isAttack ? current.Attack : current.UnitSkill;
+        // The icon is the client table's (the battle's own unit rows carry none).
+        const auto row = UnitDataBase::GetUnitMetaData(unitID ? unitID : current.UnitData.ID);
+        LogChAsset asset{portrait(row ? row->Icon : std::string()), std::nullopt, current.UnitData.NameID};
+        if (skillInfo && skillInfo->Skill && skillInfo->Skill->skillData)
+            asset.skill = SkillDataBase::I().GetSkillData(skillInfo->Skill->skillData->ID);
+        return asset;
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("[UIBattleLog] no unit art: ") + e.what());
+        return std::nullopt;
+    }
+}
+
+std::string GetIconType(int32_t skillType) {
+    switch (static_cast<int32_t>(DT::Skill::GetSkillTypeStat(skillType))) {
         case 1:
         case 2:
             return "Icon_Stat_HP";

@@ -7,12 +7,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "battle/board/BattleLog.h"
 #include "battle/hud/BattlePanel.h"
+#include "data/SkillDataBase.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -29,8 +31,19 @@ namespace BattleClient {
 engine::Vector2 AttackRowHeights(int32_t details);
 int32_t SkillRowHeight(int32_t lines, int32_t withAmount, int32_t withoutAmount);
 int32_t TrapRowHeight(int32_t lines, int32_t withAmount, int32_t withoutAmount);
-// The stat icon of a skill type's stat class (HPDown 1, HPUp 2, AP 3, RP 5, SP 7, SkillCard 8).
-std::string StatIconOf(int32_t statClass);
+// The stat icon of a skill type, by its stat class (HPDown 1, HPUp 2, AP 3, RP 5, SP 7,
+// SkillCard 8; any other none).
+std::string GetIconType(int32_t skillType);
+// The art, skill and name of a unit a log record names: its portrait's icon name ("_S" added;
+// empty without an icon), the skill row of its attack (isAttack) or of its unit skill, and its
+// name key. A monster by its monster row (unitID); a player's unit by its battle state
+// (unitGameID, the origin id), none once the battle has no such unit.
+struct LogChAsset {
+    std::string texture;
+    std::optional<::SkillData> skill;
+    std::string nameKey;
+};
+std::optional<LogChAsset> GetLogChAsset(bool isMonster, int32_t unitGameID, int32_t unitID, bool isAttack);
 // A skill name on one line: every two-character "\n" sequence removed.
 std::string OneLineName(std::string_view name);
 

@@ -184,7 +184,7 @@ void UIBattleOption_Acting::SetActingEffect(int32_t index, bool acting, bool, bo
 
 void UIBattleOption_Acting::FlyStarFrom(int32_t unitID) {
     BoardPresenter* board = BoardPresenter::Current();
-    Board::Model_Unit* unit = board ? board->Unit(unitID) : nullptr;
+    Board::Model_Unit* unit = board ? board->GetUnitModel(unitID) : nullptr;
     UI* ui = SceneUI::GetUI();
     if (!unit || !ui || UIFrameworkHooks::ResolveTemplate("direction", "fx_GetCoin").empty()) {
         // Without the unit, the UI root or the star's template no star can fly: the point

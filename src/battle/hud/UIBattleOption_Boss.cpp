@@ -20,7 +20,7 @@ void UIBattleOption::SetBossSkills() {
     BoardPresenter* board = BoardPresenter::Current();
     if (!panel || !client || !client->BattleInfoDirect || !board) return;
     const auto enemies = client->BattleInfoDirect->GetUnits(BattleCommon::GameLogic_Common::GetReverseTeamIndex(client->MyTeamIndex()));
-    Board::Model_Unit* unit = enemies.empty() ? nullptr : board->Unit(enemies.front()->OriginID);
+    Board::Model_Unit* unit = enemies.empty() ? nullptr : board->GetUnitModel(enemies.front()->OriginID);
     if (!unit) return;
     panel->gameObject()->SetActive(true);
     panel->InitBossSkillSetComponent(unit);

@@ -57,15 +57,25 @@ UISelectedChar* UISelectedChar::BuildInto(GameObject& parent) {
     p->trigger_Class = job->gameObject();
     // Each press area lies over the icon it explains.
     p->trigger_Class->transform()->set_localPosition(p->tex_Job->transform()->localPosition());
-    job->onPress.push_back({p, &UISelectedChar::DisplayClassOn});
-    job->onRelease.push_back({p, &UISelectedChar::DisplayClassOff});
     auto* skill = Build::Button(*p->Obj, "trigger_Skill", "", 100, 60, 3)->gameObject()->AddComponent<UIPressTrigger>();
     p->trigger_Skill = skill->gameObject();
     p->trigger_Skill->transform()->set_localPosition(p->tex_SkillIcon->transform()->localPosition());
-    skill->onPress.push_back({p, &UISelectedChar::DisplaySkillOn});
-    skill->onRelease.push_back({p, &UISelectedChar::DisplaySkillOff});
-    p->Obj->SetActive(false);
+    p->InitTrigger();
     return p;
+}
+
+void UISelectedChar::InitTrigger() {
+    if (init) return;
+    if (UIPressTrigger* skill = trigger_Skill ? trigger_Skill->GetComponent<UIPressTrigger>() : nullptr) {
+        skill->onPress.push_back({this, &UISelectedChar::DisplaySkillOn});
+        skill->onRelease.push_back({this, &UISelectedChar::DisplaySkillOff});
+    }
+    if (UIPressTrigger* job = trigger_Class ? trigger_Class->GetComponent<UIPressTrigger>() : nullptr) {
+        job->onPress.push_back({this, &UISelectedChar::DisplayClassOn});
+        job->onRelease.push_back({this, &UISelectedChar::DisplayClassOff});
+    }
+    Disable();
+    init = true;
 }
 
 void UISelectedChar::SetActive(bool bActive) {

@@ -55,6 +55,9 @@ public:
     void Initialize(const BattleCommon::BattleUnitInfo* unit);
     void SetChJob(int32_t jobType);
     void Disable();
+    // Once: the skill and job areas show their details while pressed; the panel starts hidden.
+    void InitTrigger();
+    bool init = false;
     void DisplaySkillOn();
     void DisplaySkillOff();
     void DisplayClassOn();

@@ -203,7 +203,7 @@ void UIUnit_Info::SetSkillTurn(int32_t skillId, bool realTime, int32_t grade) {
         // A turn-battle unit below grade 1 has no gauge; a real-time card always shows it.
         const bool shown = realTime || grade >= 1;
         Show(gGrade->gameObject(), shown);
-        if (shown) gGrade->set_spriteName("Icon_GradeGage_0" + std::to_string(grade));
+        if (shown) CFunc::SetStarGradeGauge(gGrade, grade);
     }
 }
 
@@ -220,7 +220,7 @@ void UIUnit_Info::WaitAndOpen() {
     SetTooltip(info->UnitSkill ? info->UnitSkill->Skill : nullptr, info->AbStates, info->Pos() > 10);
 }
 
-std::vector<SkillToolTipData> UIUnit_Info::TooltipRows(const BattleCommon::SkillCommonData* skill,
+std::vector<SkillToolTipData> UIUnit_Info::GetSkillToolTipDatas_T(const BattleCommon::SkillCommonData* skill,
                                                        const AbStates* current) {
     std::vector<SkillToolTipData> rows;
     const auto add = [&rows](const BattleCommon::AbStateCommonData* state) {
@@ -268,7 +268,7 @@ engine::Routine UIUnit_Info::TooltipProc(std::shared_ptr<const BattleCommon::Ski
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
     tooltipRoutine = {};
-    const std::vector<SkillToolTipData> rows = TooltipRows(skill.get(), &current);
+    const std::vector<SkillToolTipData> rows = GetSkillToolTipDatas_T(skill.get(), &current);
     if (rows.empty()) co_return;
     GameObject* side = left ? tr_Tooltip_Left : tr_Tooltip_Right;
     if (!side) co_return;

@@ -122,7 +122,7 @@ public:
     using AbStates = std::vector<std::shared_ptr<BattleCommon::UnitAbStateInfo>>;
     // The tooltip rows of a skill's ability states (with their add-option groups' states right
     // after each), then of the given current states, each row once; empty when there is nothing.
-    static std::vector<SkillToolTipData> TooltipRows(const BattleCommon::SkillCommonData* skill,
+    static std::vector<SkillToolTipData> GetSkillToolTipDatas_T(const BattleCommon::SkillCommonData* skill,
                                                      const AbStates* current);
     // Clears both sides and builds the tooltip two frames later on the chosen side.
     void SetTooltip(std::shared_ptr<const BattleCommon::SkillCommonData> skill, AbStates current, bool left);

@@ -149,10 +149,23 @@ void UI_Icon_Char::SetUnitModel(GameObject* unitNode, const BattleCommon::Battle
     SetCamera(_isZDefault);
     Place(!_isZDefault);
     const BattleCommon::UnitCommonInfo* info = unit ? unit->CurrentInfo.get() : nullptr;
-    const BattleCommon::SkillCommonData* attack = info && info->Attack ? info->Attack->Skill.get() : nullptr;
-    if (attack && ItemRestMark)
-        ItemRestMark->Init(attack->ActionTypeComponent(), 0, true, attack->ActionValue());
+    SetChSkillUI(info && info->Attack ? info->Attack->Skill.get() : nullptr,
+                 info && info->UnitSkill ? info->UnitSkill->Skill.get() : nullptr, false, true);
     SetUnitModelMarks(unit);
+}
+
+void UI_Icon_Char::UpdateUnitSkillRestNum(BattleCommon::Skill::ActionTypeComponent kind, int32_t rest, bool init,
+                                          int32_t max) {
+    if (ItemRestMark) ItemRestMark->Init(kind, rest, init, max);
+}
+
+void UI_Icon_Char::SetChSkillUI(const BattleCommon::SkillCommonData* attack,
+                                const BattleCommon::SkillCommonData* unitSkill, bool, bool initSkill) {
+    if (initSkill) {
+        if (attack) UpdateUnitSkillRestNum(attack->ActionTypeComponent(), 0, true, attack->ActionValue());
+        if (unitSkill && unitSkill->skillData)
+            SetUnitSkillTexture(battle_hud::SkillPicturesOf(unitSkill->skillData->ID).icon);
+    }
     const BattleCommon::SkillAbStateGroupData* row =
         attack && attack->groupCommonData ? attack->groupCommonData->GetData(1) : nullptr;
     if (!row) {
@@ -164,15 +177,13 @@ void UI_Icon_Char::SetUnitModel(GameObject* unitNode, const BattleCommon::Battle
     if (row->AttackDirection == 0) {
         // A unit that cannot attack shows no AP.
         if (APLabel) Show(APLabel->gameObject(), false);
-        Show(spr_AP->gameObject(), false);
+        if (spr_AP) Show(spr_AP->gameObject(), false);
     }
 }
 
 void UI_Icon_Char::SetUnitModelMarks(const BattleCommon::BattleUnitInfo* unit) {
     const BattleCommon::UnitCommonInfo* info = unit ? unit->CurrentInfo.get() : nullptr;
     if (!info) return;
-    if (info->UnitSkill && info->UnitSkill->Skill && info->UnitSkill->Skill->skillData)
-        SetUnitSkillTexture(battle_hud::SkillPicturesOf(info->UnitSkill->Skill->skillData->ID).icon);
     SetChType(static_cast<int32_t>(info->UnitData.JobType));
     BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
     const BattleCommon::IBattleTables* tables = total ? total->Setup().Tables.get() : nullptr;

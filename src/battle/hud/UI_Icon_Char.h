@@ -16,6 +16,7 @@
 
 namespace BattleCommon {
 class BattleUnitInfo;
+class SkillCommonData;
 }
 namespace engine {
 class Camera;
@@ -98,6 +99,13 @@ public:
     // The unit followed: its node (for the placement) and its record in the animated state.
     void SetUnitModel(engine::GameObject* unitNode, const BattleCommon::BattleUnitInfo* unit);
     void SetActiveComponent(bool jobIcon, bool restMark);
+    // The skills' look: with initSkill the rest mark starts on the attack's counter at 0 and the
+    // unit skill's picture shows; a unit whose attack reaches no direction shows no AP. The side
+    // changes nothing.
+    void SetChSkillUI(const BattleCommon::SkillCommonData* attack, const BattleCommon::SkillCommonData* unitSkill,
+                      bool myTeam, bool initSkill);
+    // The rest mark's counter (its kind, the count left, the first set-up, the full count).
+    void UpdateUnitSkillRestNum(BattleCommon::Skill::ActionTypeComponent kind, int32_t rest, bool init, int32_t max);
     void SetActiveAuto(bool isAuto);
     void UpdateHP(int64_t hp, bool animate, bool init);
     void UpdateAP(int32_t ap, bool animate, bool init);
@@ -120,7 +128,7 @@ public:
     void UnitSayDisable();
 
 private:
-    // The unit skill's picture, the job icon and the exclusive marks of the unit followed.
+    // The job icon and the exclusive marks of the unit followed.
     void SetUnitModelMarks(const BattleCommon::BattleUnitInfo* unit);
     engine::Routine ShowAttackInfoProc(bool show, float delay);
     engine::Routine PassiveOnProc();

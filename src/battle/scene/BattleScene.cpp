@@ -387,9 +387,8 @@ void BattleSceneRoot::OnDestroy() {
 
 // ---- the stage manager's steps ----------------------------------------------------------------
 
-// The battle's start interface, when the UI root sets up the battle scene: its music (held back
-// while a start cut scene is to play first), then the battle HUD shown and reset.
-void StartUISetting() {
+// The battle's music: the scene's own, held back while a start cut scene is to play first.
+void SetBGSound() {
     StageManager* stage = Managers::CurrentStage();
     if (SoundManager* sound = Managers::CurrentSound()) {
         if (stage && stage->IsPlayBattleCutScene(true))
@@ -397,6 +396,12 @@ void StartUISetting() {
         else if (stage && stage->sceneInfo)
             sound->BgmSoundPlay(stage->sceneInfo->Bgm);
     }
+}
+
+// The battle's start interface, when the UI root sets up the battle scene: its music, then the
+// battle HUD shown and reset.
+void StartUISetting() {
+    SetBGSound();
     SceneUI::UIHUDBattleSetActive(true);
     if (UI* ui = UI::Inst()) ui->UIBattleReset();
 }

@@ -562,34 +562,38 @@ void UIBattleResult::SetTier(std::string_view side, const BattleResultModes::Tie
         if (auto* sprite = go->GetComponent<engine::ui::UISprite>()) sprite->set_spriteName(icon);
 }
 
-void UIBattleResult::SetAsyncTier(bool win) {
-    const GM mode = _info->eBeforeGameMode;
+void UIBattleResult::InitColosseum(bool win) {
     if (!ArenaDataBase::HasInstance()) return;
     const auto& arena = ArenaDataBase::I();
     const qoDB::ExtraBattleInfo* extra = ResultExtra();
     const char* side = win ? "AsyncTierWin" : "AsyncTierLose";
     const std::string rank = qoLocalization::Format("Txt_Arena_High_Rank_Reward_1", _info->RankRate);
-    if (mode == GM::AsyncPvpAttack) {
-        const auto row = arena.GetColosseumTierData(_info->Tier);
-        if (!row) return;
-        const int32_t before = extra && extra->AsyncPvpMyUserData ? extra->AsyncPvpMyUserData->point : 0;
-        const int32_t after = std::max(before + _info->AddArenaPoint, 0);
-        const bool partial = _info->RankRate == -1 && row->IsTop < 2;
-        auto shown = arena.GetColosseumTierData(_info->Tier + 1);
-        if (!shown) shown = row;
-        SetTier(side, BattleResultModes::TierBarOf(partial, after, row->MaxPoint, _info->RankRate != -1, rank),
-                shown->NumberIcon, shown->TierIcon);
-    } else if (mode == GM::MayHemArena) {
-        const auto row = arena.GetMayhemTierData(_info->Tier);
-        if (!row) return;
-        const int32_t before =
-            extra && extra->MayhemArenaInitData ? extra->MayhemArenaInitData->MyPvpPoint : 0;
-        const int32_t after = std::max(before + _info->AddArenaPoint, 0);
-        auto shown = arena.GetMayhemTierData(_info->Tier + 1);
-        if (!shown) shown = row;
-        SetTier(side, BattleResultModes::TierBarOf(_info->RankRate < 1, after, row->MaxPoint, true, rank),
-                shown->NumberIcon, shown->TierIcon);
-    }
+    const auto row = arena.GetColosseumTierData(_info->Tier);
+    if (!row) return;
+    const int32_t before = extra && extra->AsyncPvpMyUserData ? extra->AsyncPvpMyUserData->point : 0;
+    const int32_t after = std::max(before + _info->AddArenaPoint, 0);
+    const bool partial = _info->RankRate == -1 && row->IsTop < 2;
+    auto shown = arena.GetColosseumTierData(_info->Tier + 1);
+    if (!shown) shown = row;
+    SetTier(side, BattleResultModes::TierBarOf(partial, after, row->MaxPoint, _info->RankRate != -1, rank),
+            shown->NumberIcon, shown->TierIcon);
+}
+
+void UIBattleResult::InitMayhem(bool win) {
+    if (!ArenaDataBase::HasInstance()) return;
+    const auto& arena = ArenaDataBase::I();
+    const qoDB::ExtraBattleInfo* extra = ResultExtra();
+    const char* side = win ? "AsyncTierWin" : "AsyncTierLose";
+    const std::string rank = qoLocalization::Format("Txt_Arena_High_Rank_Reward_1", _info->RankRate);
+    const auto row = arena.GetMayhemTierData(_info->Tier);
+    if (!row) return;
+    const int32_t before =
+        extra && extra->MayhemArenaInitData ? extra->MayhemArenaInitData->MyPvpPoint : 0;
+    const int32_t after = std::max(before + _info->AddArenaPoint, 0);
+    auto shown = arena.GetMayhemTierData(_info->Tier + 1);
+    if (!shown) shown = row;
+    SetTier(side, BattleResultModes::TierBarOf(_info->RankRate < 1, after, row->MaxPoint, true, rank),
+            shown->NumberIcon, shown->TierIcon);
 }
 
 void UIBattleResult::SetWinStack() {
@@ -625,7 +629,10 @@ void UIBattleResult::SetTierPoint() {
     if (mode == GM::AsyncPvpAttack || mode == GM::MayHemArena) {
         Text(win ? "label_AsyncTierWinChange" : "label_AsyncTierLoseChange",
              (win ? "+" : "-") + std::to_string(std::abs(static_cast<int64_t>(_info->AddArenaPoint))));
-        SetAsyncTier(win);
+        if (mode == GM::AsyncPvpAttack)
+            InitColosseum(win);
+        else
+            InitMayhem(win);
     }
     SetWinStack();
 }

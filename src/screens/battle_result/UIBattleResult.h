@@ -101,7 +101,10 @@ private:
     void SetTier(std::string_view side, const BattleResultModes::TierBar& bar, const std::string& number,
                  const std::string& icon);
     // The colosseum's or the mayhem arena's tier bar and icon from their tier rows.
-    void SetAsyncTier(bool win);
+    // The tier panel of the colosseum's and the mayhem arena's result (win or loss side): the
+    // points after the battle against the tier's bar, and the tier shown.
+    void InitColosseum(bool win);
+    void InitMayhem(bool win);
     void SetWinStack();
     void SetExp(int32_t currentExp, int32_t plusExp);
     bool NextStageFlag() const;

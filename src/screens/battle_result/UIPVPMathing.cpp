@@ -73,7 +73,7 @@ void UIPVPMathing::Initialize(std::shared_ptr<qoDB::RealTimePvpSetting> request)
     maxWaitTime = -1;
     autoCancel = false;
     ShowObj(*this, "obj_Wait", false);
-    ShowObj(*this, "btn_Cancel", false);
+    SetCancelBtn(false);
     SetSDaracter(setting ? setting->MySlot.get() : nullptr);
     // Without the lobby's camera move to the arena corner the wait starts at once.
     if (!waitsForCamera) CameraMoveEnd();
@@ -120,7 +120,11 @@ void UIPVPMathing::CameraMoveEnd() {
     if (!GetActive() || dualJoinType != DualJoinClientType::None) return;
     for (size_t i = 0; i < unitAnimations.size() && i < szPathList.size(); ++i) unitAnimations[i] = szPathList[i] + "_idle";
     StartWait();
-    ShowObj(*this, "btn_Cancel", true);
+    SetCancelBtn(true);
+}
+
+void UIPVPMathing::SetCancelBtn(bool enable) {
+    ShowObj(*this, "btn_Cancel", enable);
 }
 
 void UIPVPMathing::StartWait() {

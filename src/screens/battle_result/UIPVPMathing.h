@@ -29,6 +29,8 @@ public:
     void Initialize(std::shared_ptr<qoDB::RealTimePvpSetting> setting);
     // The deck's units as models (named stand-ins) under the position anchors, playing "_go".
     void SetSDaracter(const qoDB::UserDeckSlot* slotUnit);
+    // Shows or hides the cancel button.
+    void SetCancelBtn(bool enable);
     // The lobby camera has reached the arena corner: the units idle and the wait starts.
     void CameraMoveEnd();
     void StartWait();

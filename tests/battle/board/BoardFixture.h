@@ -70,10 +70,10 @@ protected:
         return {s.x, s.y};
     }
     engine::Vector2 ScreenOfBlock(int32_t block) const {
-        return ScreenOf(board->Block(block)->transform()->position());
+        return ScreenOf(board->GetBlockModel(block)->transform()->position());
     }
     engine::GameObject* UnitTouch(int32_t originID) const {
-        return board->Unit(originID)->touchCollider->gameObject();
+        return board->GetUnitModel(originID)->touchCollider->gameObject();
     }
     void TapUnit(int32_t originID) { UIDriver::Click(UnitTouch(originID)); }
     void TapBlock(int32_t block) { UIDriver::ClickAt(ScreenOfBlock(block)); }

@@ -152,7 +152,7 @@ TEST_F(InputBattle, StoryBattlePlayedByTouchesAloneReachesItsEnd) {
         // presentations end within a second.
         RunFrames(60);
         for (BattleCommon::BattleUnitInfo* u : client().BattleInfoClient->Units()) {
-            Model_Unit* m = board->Unit(u->OriginID);
+            Model_Unit* m = board->GetUnitModel(u->OriginID);
             ASSERT_NE(m, nullptr);
             EXPECT_EQ(m->IsDestroy, u->IsDie()) << u->OriginID;
             if (u->IsDie()) {

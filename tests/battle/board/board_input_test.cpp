@@ -21,7 +21,7 @@ TEST_F(BoardBattleTest, SetUpBuildsOneModelPerUnitAndBlock) {
     EXPECT_EQ(registry().Blocks.size(), 25u);
     EXPECT_EQ(registry().Units.size(), state().Units().size());
     for (BattleCommon::BattleUnitInfo* u : state().Units()) {
-        Model_Unit* m = board->Unit(u->OriginID);
+        Model_Unit* m = board->GetUnitModel(u->OriginID);
         ASSERT_NE(m, nullptr) << u->OriginID;
         const engine::Vector3 p = m->transform()->position();
         const engine::Vector3 b = BlockWorldPoint(u->CurrentInfo->Pos());
@@ -29,7 +29,7 @@ TEST_F(BoardBattleTest, SetUpBuildsOneModelPerUnitAndBlock) {
         EXPECT_FLOAT_EQ(p.z, b.z);
     }
     for (int32_t id = 1; id <= 25; ++id) {
-        Model_Block* b = board->Block(id);
+        Model_Block* b = board->GetBlockModel(id);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->id, id);
         ASSERT_NE(b->gameObject()->transform()->Find("Collider_Position"), nullptr);
@@ -56,12 +56,12 @@ TEST_F(BoardBattleTest, TapOnOwnUnitSelectsItAndShowsItsBlocks) {
     EXPECT_EQ(input().uiInputState(), UiInputState::OrderWait);
     EXPECT_EQ(input().orderWaitUnit, unit);
     EXPECT_FALSE(BlocksShowing(ShowBlockType::Move).empty());
-    for (int32_t b : BlocksShowing(ShowBlockType::Move)) EXPECT_TRUE(board->Block(b)->IsBlinking(UNIT_ACTION::MOVE));
+    for (int32_t b : BlocksShowing(ShowBlockType::Move)) EXPECT_TRUE(board->GetBlockModel(b)->IsBlinking(UNIT_ACTION::MOVE));
     // A second tap deselects and clears every highlight.
     TapUnit(unit);
     EXPECT_EQ(input().uiInputState(), UiInputState::InputWait);
     EXPECT_TRUE(input().Blocks.Empty());
-    for (int32_t b = 1; b <= 25; ++b) EXPECT_FALSE(board->Block(b)->IsBlinking(UNIT_ACTION::MOVE));
+    for (int32_t b = 1; b <= 25; ++b) EXPECT_FALSE(board->GetBlockModel(b)->IsBlinking(UNIT_ACTION::MOVE));
 }
 
 }  // namespace
@@ -93,15 +93,15 @@ TEST_F(BoardBattleTest, DragOfAUnitToAReachableBlockSendsTheMoveOnce) {
     EXPECT_EQ(BlockOf(unit), target);
     EXPECT_NE(from, target);
     // The model walked there with the command and is back at rest in its idle clip.
-    const engine::Vector3 p = board->Unit(unit)->transform()->position();
+    const engine::Vector3 p = board->GetUnitModel(unit)->transform()->position();
     EXPECT_FLOAT_EQ(p.x, BlockWorldPoint(target).x);
     EXPECT_FLOAT_EQ(p.z, BlockWorldPoint(target).z);
-    const auto& clips = board->Unit(unit)->clipHistory;
+    const auto& clips = board->GetUnitModel(unit)->clipHistory;
     EXPECT_NE(std::find(clips.begin(), clips.end(), "go"), clips.end());
-    EXPECT_EQ(board->Unit(unit)->currentClip, "idle");
-    EXPECT_EQ(board->Block(target)->shakeCount, 1);
+    EXPECT_EQ(board->GetUnitModel(unit)->currentClip, "idle");
+    EXPECT_EQ(board->GetBlockModel(target)->shakeCount, 1);
     // The dragged collider is back under its model and takes touches again.
-    EXPECT_TRUE(board->Unit(unit)->touchCollider->enabled());
+    EXPECT_TRUE(board->GetUnitModel(unit)->touchCollider->enabled());
     EXPECT_EQ(UnitTouch(unit)->transform()->localPosition(), engine::Vector3::zero());
 }
 
@@ -184,13 +184,13 @@ TEST_F(BoardBattleTest, TapOnAnEnemyShowsItsRangeUntilTheNextTouch) {
     EXPECT_EQ(input().enemyShowUnit, enemy);
     const std::vector<int32_t> range = BlocksShowing(ShowBlockType::EnemyMove);
     ASSERT_FALSE(range.empty());
-    for (int32_t b : range) EXPECT_TRUE(board->Block(b)->IsBlinking(UNIT_ACTION::ENEMY_MOVE));
+    for (int32_t b : range) EXPECT_TRUE(board->GetBlockModel(b)->IsBlinking(UNIT_ACTION::ENEMY_MOVE));
     EXPECT_EQ(input().uiInputState(), UiInputState::InputWait) << "the own selection is untouched";
     // A tap beside the board clears it.
     UIDriver::ClickAt(ScreenOf(BlockWorldPoint(1) + engine::Vector3{-1.5f, 0.0f, 0.0f}));
     EXPECT_EQ(input().enemyShowUnit, 0);
     EXPECT_TRUE(BlocksShowing(ShowBlockType::EnemyMove).empty());
-    for (int32_t b : range) EXPECT_FALSE(board->Block(b)->IsBlinking(UNIT_ACTION::ENEMY_MOVE));
+    for (int32_t b : range) EXPECT_FALSE(board->GetBlockModel(b)->IsBlinking(UNIT_ACTION::ENEMY_MOVE));
 }
 
 TEST_F(BoardBattleTest, DragsAreRefusedWithoutTheDragOptionOrFromASecondFinger) {
@@ -238,7 +238,7 @@ TEST_F(BoardBattleTest, PausingDuringADragCancelsItAndClearsTheHighlights) {
     EXPECT_EQ(UnitDragDrop::lastdrag, nullptr);
     EXPECT_EQ(input().uiInputState(), UiInputState::InputWait);
     EXPECT_TRUE(input().Blocks.Empty());
-    EXPECT_TRUE(board->Unit(unit)->touchCollider->enabled());
+    EXPECT_TRUE(board->GetUnitModel(unit)->touchCollider->enabled());
     EXPECT_EQ(UnitTouch(unit)->transform()->localPosition(), engine::Vector3::zero());
     UICamera::CancelAll();
 }
@@ -288,7 +288,7 @@ TEST_F(BoardBattleTest, ABoardThatOutlivesItsBattleTakesTouchesAndFramesSafely) 
     std::vector<engine::render::BoardShape> shapes;
     board->CollectShapes(shapes);
     EXPECT_TRUE(shapes.empty());
-    EXPECT_FALSE(board->HasUnitModel(unit) && board->Unit(unit)->CurrentInfo());
+    EXPECT_FALSE(board->HasUnitModel(unit) && board->GetUnitModel(unit)->CurrentInfo());
 }
 
 }  // namespace

@@ -35,20 +35,20 @@ TEST_F(BoardBattleTest, ModelsFollowTheCommandQueue) {
             auto move = std::dynamic_pointer_cast<BattleCommon::Action_Move>(cmd.Action);
             if (!move) return;
             // The model stands on the block the animated state has it on.
-            const engine::Vector3 p = board->Unit(move->MoveUnitID)->transform()->position();
+            const engine::Vector3 p = board->GetUnitModel(move->MoveUnitID)->transform()->position();
             const engine::Vector3 b = BlockWorldPoint(move->MoveBlockID);
             EXPECT_FLOAT_EQ(p.x, b.x);
             EXPECT_FLOAT_EQ(p.z, b.z);
-            EXPECT_EQ(board->Unit(move->MoveUnitID)->currentClip, "idle");
+            EXPECT_EQ(board->GetUnitModel(move->MoveUnitID)->currentClip, "idle");
             ++checkedMoves;
         } else if (cmd.ActionType == ActionType::Attack) {
             auto attack = std::dynamic_pointer_cast<BattleCommon::Action_Attack>(cmd.Action);
             if (!attack) return;
-            const auto& clips = board->Unit(attack->AttackID)->clipHistory;
+            const auto& clips = board->GetUnitModel(attack->AttackID)->clipHistory;
             EXPECT_TRUE(std::any_of(clips.begin(), clips.end(), [](const std::string& c) { return c.rfind("attack", 0) == 0; }));
             BattleCommon::BattleUnitInfo* target = client().GetUnitInfoC(attack->DefenceID);
             ASSERT_NE(target, nullptr);
-            EXPECT_EQ(board->Unit(attack->DefenceID)->IsDestroy, target->IsDie());
+            EXPECT_EQ(board->GetUnitModel(attack->DefenceID)->IsDestroy, target->IsDie());
             ++checkedAttacks;
         }
     };
@@ -59,7 +59,7 @@ TEST_F(BoardBattleTest, ModelsFollowTheCommandQueue) {
     int dead = 0;
     RunFrames(60);
     for (BattleCommon::BattleUnitInfo* u : client().BattleInfoClient->Units()) {
-        Model_Unit* m = board->Unit(u->OriginID);
+        Model_Unit* m = board->GetUnitModel(u->OriginID);
         EXPECT_EQ(m->IsDestroy, u->IsDie());
         if (u->IsDie()) {
             ++dead;
@@ -91,15 +91,15 @@ TEST_F(BoardBattleTest, RegistryQuestionsOverAllUnits) {
     registry().SetUnitBackLight(mine[0], true);
     for (auto& [id, m] : registry().Units) EXPECT_EQ(m->backLight, id != mine[0]) << id;
     // The first living unit skips a dead one; none when all are dead.
-    EXPECT_EQ(registry().GetFirstAliveUnit(), board->Unit(mine[0]));
+    EXPECT_EQ(registry().GetFirstAliveUnit(), board->GetUnitModel(mine[0]));
     client().GetUnitInfo(mine[0])->CurrentInfo->SetHP(0);
-    EXPECT_EQ(registry().GetFirstAliveUnit(), board->Unit(mine[1]));
+    EXPECT_EQ(registry().GetFirstAliveUnit(), board->GetUnitModel(mine[1]));
     for (int32_t id : mine) client().GetUnitInfo(id)->CurrentInfo->SetHP(0);
     EXPECT_EQ(registry().GetFirstAliveUnit(), nullptr);
     // The last unit of a side: true once every other model of the side is destroyed.
     const BattleCommon::TeamIndex team = client().MyTeamIndex();
     EXPECT_FALSE(registry().IsLastUnit(team, mine[0]));
-    for (size_t i = 1; i < mine.size(); ++i) board->Unit(mine[i])->DestroyUnit();
+    for (size_t i = 1; i < mine.size(); ++i) board->GetUnitModel(mine[i])->DestroyUnit();
     EXPECT_TRUE(registry().IsLastUnit(team, mine[0]));
     EXPECT_EQ(registry().GetUnit(12345), nullptr);
     EXPECT_EQ(registry().Getblock(26), nullptr);
@@ -128,7 +128,7 @@ TEST_F(BoardBattleTest, AbStatesOnAUnitChangeItsClips) {
     StartBattle();
     const int32_t id = Units(true).front();
     BattleCommon::BattleUnitInfo& unit = *client().GetUnitInfoC(id);
-    Model_Unit& m = *board->Unit(id);
+    Model_Unit& m = *board->GetUnitModel(id);
     auto& list = unit.CurrentInfo->AbStates;
 
     // A stun without an icon or effect object is not kept and does not make the unit groggy.
@@ -169,7 +169,7 @@ TEST_F(BoardBattleTest, VoicesPlayByNameFromTheUnitsLines) {
     QuietLog quiet;
     StartBattle();
     VoicesPlayed().clear();
-    Model_Unit& mine = *board->Unit(Units(true).front());
+    Model_Unit& mine = *board->GetUnitModel(Units(true).front());
     mine.Dialogue("v_hello|Hello", 2.0f);
     ASSERT_EQ(VoicesPlayed().size(), 1u);
     EXPECT_EQ(VoicesPlayed().back(), "v_hello");
@@ -178,7 +178,7 @@ TEST_F(BoardBattleTest, VoicesPlayByNameFromTheUnitsLines) {
     mine.Dialogue("x|v_quiet|Quiet", 0.0f);
     EXPECT_EQ(VoicesPlayed().size(), 1u) << "no time: no voice";
     EXPECT_EQ(mine.balloonText, "Quiet");
-    Model_Unit& enemy = *board->Unit(Units(false).front());
+    Model_Unit& enemy = *board->GetUnitModel(Units(false).front());
     enemy.Dialogue("v_enemy|Grr", 2.0f);
     EXPECT_EQ(VoicesPlayed().size(), 1u);
 
@@ -205,7 +205,7 @@ TEST_F(BoardBattleTest, DeathPlaysOnceInTimedSteps) {
     StartBattle();
     const std::vector<int32_t> enemies = Units(false);
     ASSERT_GE(enemies.size(), 2u);
-    Model_Unit& m = *board->Unit(enemies[0]);
+    Model_Unit& m = *board->GetUnitModel(enemies[0]);
     m.DeathCheck(5, 0.0f);  // alive: nothing
     EXPECT_FALSE(m.IsDestroy);
     m.DeathCheck(0, 0.0f);
@@ -227,8 +227,8 @@ TEST_F(BoardBattleTest, DeathPlaysOnceInTimedSteps) {
     RunFrames(120);
     EXPECT_TRUE(m.dieEffectName.empty());
     // The side's last unit shows the leader's death.
-    for (size_t i = 1; i + 1 < enemies.size(); ++i) board->Unit(enemies[i])->DestroyUnit();
-    Model_Unit& last = *board->Unit(enemies.back());
+    for (size_t i = 1; i + 1 < enemies.size(); ++i) board->GetUnitModel(enemies[i])->DestroyUnit();
+    Model_Unit& last = *board->GetUnitModel(enemies.back());
     last.DeathCheck(0, 0.5f);
     EXPECT_TRUE(last.isLastUnitCheckNext);
     EXPECT_NE(last.currentClip, "dead") << "the delay comes first";
@@ -257,7 +257,7 @@ TEST_F(BoardBattleTest, TheDeathEffectIsAnObjectUnderTheBlock) {
     StartBattle();
     const std::vector<int32_t> enemies = Units(false);
     ASSERT_GE(enemies.size(), 2u);
-    Model_Unit& m = *board->Unit(enemies[0]);
+    Model_Unit& m = *board->GetUnitModel(enemies[0]);
     Model_Block* block = registry().Getblock(m.CurrentInfoC()->CurrentInfo->Pos());
     ASSERT_NE(block, nullptr);
     m.DeathCheck(0, 0.0f);
@@ -270,7 +270,7 @@ TEST_F(BoardBattleTest, TheDeathEffectIsAnObjectUnderTheBlock) {
     EXPECT_EQ(m.dieObject.get(), nullptr);
     EXPECT_TRUE(m.dieEffectName.empty());
 
-    Model_Unit& other = *board->Unit(enemies[1]);
+    Model_Unit& other = *board->GetUnitModel(enemies[1]);
     other.DeathCheck(0, 0.0f);
     RunFrames(26);
     ASSERT_NE(other.dieObject.get(), nullptr);
@@ -286,8 +286,8 @@ TEST_F(BoardBattleTest, AnAttackerTurnsToItsTarget) {
     const std::vector<int32_t> mine = Units(true), enemies = Units(false);
     ASSERT_FALSE(mine.empty());
     ASSERT_FALSE(enemies.empty());
-    Model_Unit& attacker = *board->Unit(mine[0]);
-    Model_Unit& target = *board->Unit(enemies[0]);
+    Model_Unit& attacker = *board->GetUnitModel(mine[0]);
+    Model_Unit& target = *board->GetUnitModel(enemies[0]);
     board->AnimateToward(mine[0], enemies[0], "attack");
     EXPECT_EQ(attacker.currentClip, "attack");
     engine::Vector3 dir = target.transform()->position() - attacker.transform()->position();
@@ -304,7 +304,7 @@ TEST_F(BoardBattleTest, AnAttackerTurnsToItsTarget) {
 TEST_F(BoardBattleTest, SpeechLinesShowTheirTextPart) {
     QuietLog quiet;
     StartBattle();
-    Model_Unit& m = *board->Unit(Units(true).front());
+    Model_Unit& m = *board->GetUnitModel(Units(true).front());
     struct Case {
         const char* line;
         float seconds;
@@ -327,7 +327,7 @@ TEST_F(BoardBattleTest, SpeechLinesShowTheirTextPart) {
     RunFrames(60);
     EXPECT_FALSE(m.balloonShown);
     // The opponent's units say nothing.
-    Model_Unit& enemy = *board->Unit(Units(false).front());
+    Model_Unit& enemy = *board->GetUnitModel(Units(false).front());
     enemy.Dialogue("Hi", 1.0f);
     EXPECT_FALSE(enemy.balloonShown);
 }
@@ -349,7 +349,7 @@ TEST_F(BoardBattleTest, BossPanelListsTheBossSkillsAndIgnoresRequestsBeforeItsSe
     panel->obj_SkillInfo = engine::GameObject::Create("Info", go->transform());
     panel->obj_BossSkillOn->SetActive(false);
     panel->obj_SkillInfo->SetActive(false);
-    Model_Unit* boss = board->Unit(Units(false).front());
+    Model_Unit* boss = board->GetUnitModel(Units(false).front());
     BattleCommon::UnitCommonInfo& info = *boss->CurrentInfo()->CurrentInfo;
     // Before the set-up nothing answers.
     panel->UIOnOff(true);
@@ -445,7 +445,7 @@ TEST_F(BoardBattleTest, TheActionViewClosesInOnOneBlockAndTheBoardViewReturns) {
     EXPECT_FALSE(bg->activeSelf());
     EXPECT_FALSE(centre->activeSelf());
     for (const auto& [id, block] : registry().Blocks) EXPECT_EQ(block->gameObject()->activeSelf(), id == 13) << id;
-    const engine::Vector3 at = board->Block(13)->transform()->position();
+    const engine::Vector3 at = board->GetBlockModel(13)->transform()->position();
     for (engine::GameObject* cam : {near, hidden})
         EXPECT_EQ(cam->transform()->localPosition(), (engine::Vector3{at.x, at.y - 2.0f, at.z + 2.8f}));
     EXPECT_FALSE(oldRef) << "the previous effect is destroyed";
@@ -488,7 +488,7 @@ TEST_F(BoardBattleTest, AUnitModelIsItsFigureWithClipsFacingAndHitColours) {
     StartBattle();
     const std::vector<int32_t> enemies = Units(false);
     ASSERT_FALSE(enemies.empty());
-    Model_Unit& m = *board->Unit(enemies[0]);
+    Model_Unit& m = *board->GetUnitModel(enemies[0]);
     m.InitModelCanvas("Sp_T_Boss");
     EXPECT_EQ(m.MeshName, "T_Boss");
     ASSERT_NE(m.figure(), nullptr);
@@ -685,7 +685,7 @@ TEST_F(BoardBattleTest, UnitsCarryTheirAttackArrowsOnTheGround) {
     StartBattle();
     const std::vector<int32_t> enemies = Units(false);
     ASSERT_FALSE(enemies.empty());
-    Model_Unit& m = *board->Unit(enemies[0]);
+    Model_Unit& m = *board->GetUnitModel(enemies[0]);
     UIBattleUnitArrow* arrows = m.uiBattleUnitArrow();
     ASSERT_NE(arrows, nullptr);
     EXPECT_EQ(arrows->transform()->parent(), m.NoneNode->transform());

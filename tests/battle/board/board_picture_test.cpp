@@ -42,7 +42,7 @@ TEST_F(BoardBattleTest, TheBoardIsDrawnThroughItsCameraWithItsHighlights) {
     const Pixel background = r.At(0, 0);
     EXPECT_NE(idle, background);
     // The selected unit's disc, in the player's colour (lit: it may act).
-    const Pixel disc = at(ScreenOf(board->Unit(unit)->transform()->position()));
+    const Pixel disc = at(ScreenOf(board->GetUnitModel(unit)->transform()->position()));
     EXPECT_GT(disc.b, 200);
     EXPECT_LT(disc.r, 140);
     // Off the board nothing is drawn.
@@ -67,9 +67,9 @@ TEST_F(BoardBattleTest, AttackLinesAreDrawnThroughTheBoardsShapes) {
     input().DrawAttackLine(0, unit, 13, 18, false);
     auto drawn = lines();
     ASSERT_EQ(drawn.size(), 2u);
-    EXPECT_EQ(drawn[0].corners[0], board->Unit(unit)->transform()->position());
-    EXPECT_EQ(drawn[0].corners[1], board->Block(13)->transform()->position());
-    EXPECT_EQ(drawn[1].corners[1], board->Block(18)->transform()->position());
+    EXPECT_EQ(drawn[0].corners[0], board->GetUnitModel(unit)->transform()->position());
+    EXPECT_EQ(drawn[0].corners[1], board->GetBlockModel(13)->transform()->position());
+    EXPECT_EQ(drawn[1].corners[1], board->GetBlockModel(18)->transform()->position());
     Renderer r;
     r.Draw(engine::Screen::width(), engine::Screen::height());  // draws without fault
     input().ResetAttackLine();
@@ -195,7 +195,7 @@ TEST_F(BoardBattleTest, EffectsAnchorOnThePlayingSidesLeaderPoint) {
     data.CurrentTeamIndex = other;
     EXPECT_EQ(BattleClient::BoardPresenter::GetBgTrans()->name(), "LeaderSkillPoint_Enermy");
     board->BlockShake(13);
-    EXPECT_EQ(board->Block(13)->curShakeName, "Block_Move");
+    EXPECT_EQ(board->GetBlockModel(13)->curShakeName, "Block_Move");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(BoardBattleTest, EveryBlockIsDrawnWhereATouchFindsItAtAnyScreenSize) {
             const engine::Vector2 p = ScreenOfBlock(id);
             const int32_t px = static_cast<int32_t>(p.x), py = h - 1 - static_cast<int32_t>(p.y);
             EXPECT_NE(r.At(px, py), background) << "block " << id << " drawn at " << w << "x" << h;
-            EXPECT_EQ(BlockUnderPoint(board->BoardCamera(), p), board->Block(id))
+            EXPECT_EQ(BlockUnderPoint(board->BoardCamera(), p), board->GetBlockModel(id))
                 << "block " << id << " touched at " << w << "x" << h;
             ++checked;
         }
@@ -71,7 +71,7 @@ TEST_F(BoardBattleTest, ACarriedUnitIsDrawnUnderTheFingerUntilItIsLetGo) {
     EXPECT_NEAR(drawn.x, to.x, 2.0f);
     EXPECT_NEAR(drawn.y, to.y, 2.0f);
     // The unit itself is still drawn where it stands.
-    const engine::Vector3 stands = board->Unit(unit)->transform()->position();
+    const engine::Vector3 stands = board->GetUnitModel(unit)->transform()->position();
     std::vector<BoardShape> all;
     board->CollectShapes(all);
     EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const BoardShape& s) {

@@ -62,7 +62,7 @@ TEST_F(UnitIconTest, TheBattleSceneMakesTheTagNodeInTheHudWhenTheRootHasNone) {
     EXPECT_EQ(UI::Inst()->tUITag.get(), made);
     QuietLog quiet;
     StartBattle();
-    EXPECT_NE(made->transform()->Find(board->Unit(Units(true).front())->UnitCanvasPath), nullptr);
+    EXPECT_NE(made->transform()->Find(board->GetUnitModel(Units(true).front())->UnitCanvasPath), nullptr);
 }
 
 TEST_F(UnitIconTest, EveryStandingUnitGetsItsIconWithItsFigures) {
@@ -74,7 +74,7 @@ TEST_F(UnitIconTest, EveryStandingUnitGetsItsIconWithItsFigures) {
     EXPECT_EQ(tagNode->GetComponent<UITag>()->TagList.size(), Units(true).size() + Units(false).size());
     for (bool mine : {true, false}) {
         for (int32_t id : Units(mine)) {
-            Model_Unit& m = *board->Unit(id);
+            Model_Unit& m = *board->GetUnitModel(id);
             EXPECT_EQ(m.UnitCanvasPath, (mine ? "my_" : "enemy_") + std::to_string(id));
             UI_Icon_Char* icon = IconNamed(m.UnitCanvasPath);
             ASSERT_NE(icon, nullptr) << m.UnitCanvasPath;
@@ -86,8 +86,8 @@ TEST_F(UnitIconTest, EveryStandingUnitGetsItsIconWithItsFigures) {
     Frame();
     const std::vector<int32_t> all = Units(false);
     ASSERT_GE(all.size(), 2u);
-    UI_Icon_Char* a = board->Unit(all[0])->battleChInfo();
-    UI_Icon_Char* b = board->Unit(all[1])->battleChInfo();
+    UI_Icon_Char* a = board->GetUnitModel(all[0])->battleChInfo();
+    UI_Icon_Char* b = board->GetUnitModel(all[1])->battleChInfo();
     EXPECT_EQ(a->gameObject()->layer(), tagNode->layer());
     EXPECT_EQ(a->HPLabel->gameObject()->layer(), tagNode->layer());
     EXPECT_NE(a->transform()->position(), b->transform()->position()) << "placed over their units";
@@ -96,8 +96,8 @@ TEST_F(UnitIconTest, EveryStandingUnitGetsItsIconWithItsFigures) {
     BattleCommon::BattleUnitInfo& info = *client().GetUnitInfoC(enemy);
     const int64_t hp = info.CurrentInfo->Stat().HP();
     info.CurrentInfo->Stat().SetHP(hp - 1);
-    board->Unit(enemy)->Changed(info);
-    EXPECT_EQ(board->Unit(enemy)->battleChInfo()->HP, hp - 1);
+    board->GetUnitModel(enemy)->SetUnitChange(info);
+    EXPECT_EQ(board->GetUnitModel(enemy)->battleChInfo()->HP, hp - 1);
     info.CurrentInfo->Stat().SetHP(hp);
 }
 
@@ -106,7 +106,7 @@ TEST_F(UnitIconTest, TheIconGoesWithTheUnitsDeath) {
     StartBattle();
     const std::vector<int32_t> enemies = Units(false);
     ASSERT_GE(enemies.size(), 2u);
-    Model_Unit& m = *board->Unit(enemies[0]);
+    Model_Unit& m = *board->GetUnitModel(enemies[0]);
     const std::string name = m.UnitCanvasPath;
     m.DeathCheck(0, 0.0f);
     EXPECT_NE(IconNamed(name), nullptr) << "the icon stays while the unit speaks its last line";
@@ -114,7 +114,7 @@ TEST_F(UnitIconTest, TheIconGoesWithTheUnitsDeath) {
     EXPECT_EQ(IconNamed(name), nullptr);
     EXPECT_EQ(m.battleChInfo(), nullptr);
     m.UpdateHP(0, true, false);  // a late figure on a gone icon does nothing
-    EXPECT_NE(IconNamed(board->Unit(enemies[1])->UnitCanvasPath), nullptr) << "the others keep theirs";
+    EXPECT_NE(IconNamed(board->GetUnitModel(enemies[1])->UnitCanvasPath), nullptr) << "the others keep theirs";
 }
 
 // The skill line on a rise of AP: only to at least twice the start AP, in the unit's own side's
@@ -123,7 +123,7 @@ TEST_F(UnitIconTest, AnApRiseSpeaksOnlyInItsOwnTurnOnceATurn) {
     QuietLog quiet;
     StartBattle();
     const int32_t id = Units(true).front();
-    Model_Unit& m = *board->Unit(id);
+    Model_Unit& m = *board->GetUnitModel(id);
     ASSERT_NE(m.battleChInfo(), nullptr);
     BattleCommon::GameData& data = *client().BattleInfoClient->Data;
     const int32_t start = client().GetUnitInfo(id)->StartAfterRevInfo->Stat().AP();
@@ -167,7 +167,7 @@ TEST_F(UnitIconTest, TheUnitSkillMarkFollowsTheSkillsReadiness) {
     QuietLog quiet;
     StartBattle();
     const int32_t id = Units(true).front();
-    Model_Unit& m = *board->Unit(id);
+    Model_Unit& m = *board->GetUnitModel(id);
     UI_Icon_Char* icon = m.battleChInfo();
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(icon->ItemRestMark, nullptr);
@@ -216,7 +216,7 @@ TEST_F(UnitIconTest, StatesWithAnIconShowOnTheUnitsIconAndLeaveWithTheState) {
     StartBattle();
     const int32_t id = Units(true).front();
     BattleCommon::BattleUnitInfo& unit = *client().GetUnitInfoC(id);
-    Model_Unit& m = *board->Unit(id);
+    Model_Unit& m = *board->GetUnitModel(id);
     UI_Icon_Char* icon = m.battleChInfo();
     ASSERT_NE(icon, nullptr);
     auto& list = unit.CurrentInfo->AbStates;
@@ -326,7 +326,7 @@ TEST_F(StateEffectTest, AStatesEffectHangsOnTheUnitWhileTheStateLasts) {
     StartBattle();
     const int32_t id = Units(true).front();
     BattleCommon::BattleUnitInfo& unit = *client().GetUnitInfoC(id);
-    Model_Unit& m = *board->Unit(id);
+    Model_Unit& m = *board->GetUnitModel(id);
     auto& list = unit.CurrentInfo->AbStates;
     ASSERT_TRUE(m.BuffNode);
     ASSERT_NE(m.gameObject()->GetComponent<EffectComNode>(), nullptr);
@@ -382,7 +382,7 @@ TEST_F(StateEffectTest, AStatesEffectIsDrawnOnItsUnitWhileTheStateLasts) {
     StartBattle();
     const int32_t id = Units(true).front();
     BattleCommon::BattleUnitInfo& unit = *client().GetUnitInfoC(id);
-    Model_Unit& m = *board->Unit(id);
+    Model_Unit& m = *board->GetUnitModel(id);
     m.InitModelCanvas("Sp_T_Boss");
     ASSERT_NE(m.figure(), nullptr);
     auto rings = [&] {
@@ -418,7 +418,7 @@ TEST_F(StateEffectTest, AnActionsPartsHangOnTheTargetUnit) {
     QuietLog quiet;
     StartBattle();
     const int32_t mine = Units(true).front(), enemy = Units(false).front();
-    Model_Unit& target = *board->Unit(enemy);
+    Model_Unit& target = *board->GetUnitModel(enemy);
     ASSERT_TRUE(target.NoneNode);
     ASSERT_TRUE(board->AttackEffect("Fx_Attack_1100101_2", mine, enemy, [] {}));
     RunFrames(25);  // the hit part starts at 0.35 s
@@ -447,7 +447,7 @@ TEST_F(BoardBattleTest, BlockShakesAndFallsPlayTheirClips) {
     using K = EUtil::BlockShakeType;
     QuietLog quiet;
     StartBattle();
-    Model_Block& b = *board->Block(13);
+    Model_Block& b = *board->GetBlockModel(13);
     const std::pair<K, const char*> shakes[] = {{K::CrossTarget_Soft, "Block_Move_2"}, {K::CrossTarget_Hard, "Block_Move_3"},
                                                 {K::WideTarget, "Block_Move_3"}, {K::OnlyTarget, "Block_Move"},
                                                 {K::None, "Block_Move"}};
@@ -489,7 +489,7 @@ TEST_F(StateEffectTest, BlockStatesShowTheirEffectsAndTheirTooltip) {
     const BattleCommon::TeamIndex mine = client().MyTeamIndex();
     const BattleCommon::TeamIndex other =
         mine == BattleCommon::TeamIndex::First ? BattleCommon::TeamIndex::Second : BattleCommon::TeamIndex::First;
-    Model_Block& b = *board->Block(12);
+    Model_Block& b = *board->GetBlockModel(12);
     BattleCommon::BattleBlockInfo& info = *client().GetBlockInfoC(12);
     using BlockState = BattleCommon::BlockAbStateInfo;
     info.AbStates = {StateOf<BlockState>(801, 81, StateOption::BurnTrap, mine),
@@ -526,14 +526,14 @@ TEST_F(StateEffectTest, BlockStatesShowTheirEffectsAndTheirTooltip) {
     phases.back() = 2;
     ASSERT_EQ(total->Mode(), GameMode::StoryPvE);
     total->StartInfo()->AiID = BattleCommon::GameLogic_Common::MagneticFieldStartAiID - 1;
-    EXPECT_FALSE(board->Block(1)->IsCautionBlock()) << "an early story stage has no field";
+    EXPECT_FALSE(board->GetBlockModel(1)->IsCautionBlock()) << "an early story stage has no field";
     total->StartInfo()->AiID = BattleCommon::GameLogic_Common::MagneticFieldStartAiID;
-    EXPECT_TRUE(board->Block(1)->IsCautionBlock());
-    EXPECT_FALSE(board->Block(12)->IsCautionBlock());
-    board->Block(1)->OnClick_Block();
-    EXPECT_EQ(board->Block(1)->lastTooltip, 5401);
+    EXPECT_TRUE(board->GetBlockModel(1)->IsCautionBlock());
+    EXPECT_FALSE(board->GetBlockModel(12)->IsCautionBlock());
+    board->GetBlockModel(1)->OnClick_Block();
+    EXPECT_EQ(board->GetBlockModel(1)->lastTooltip, 5401);
     phases.assign(static_cast<size_t>(half) + 1, 1);
-    EXPECT_FALSE(board->Block(1)->IsCautionBlock());
+    EXPECT_FALSE(board->GetBlockModel(1)->IsCautionBlock());
 }
 
 // A new turn moves the attack arrows of the side whose turn it is and stops the other side's;
@@ -594,7 +594,7 @@ TEST_F(StateEffectTest, RaisedTilesAndTheClosingFieldRaiseAndLowerTheirBlocks) {
     StartBattle();
     using BlockState = BattleCommon::BlockAbStateInfo;
     const BattleCommon::TeamIndex mine = client().MyTeamIndex();
-    Model_Block& b = *board->Block(7);
+    Model_Block& b = *board->GetBlockModel(7);
     BattleCommon::BattleBlockInfo& info = *client().GetBlockInfoC(7);
     info.AbStates = {StateOf<BlockState>(901, 83, StateOption::Poison, mine)};
     b.SetBlockChange(info);

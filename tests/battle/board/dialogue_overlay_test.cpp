@@ -202,7 +202,7 @@ TEST_F(BoardBattleTest, ABalloonConversationShowsEachLineInItsUnitsBubble) {
     data->Conversations->push_back(line);
     client().StartAction(std::make_shared<BattleCommon::Action_Conversation>(data));
     RunFrames(2);
-    Board::Model_Unit* speaker = board->Unit(enemy);
+    Board::Model_Unit* speaker = board->GetUnitModel(enemy);
     ASSERT_NE(speaker, nullptr);
     EXPECT_TRUE(speaker->balloonShown);
     EXPECT_EQ(speaker->balloonText, "Grr, you again");

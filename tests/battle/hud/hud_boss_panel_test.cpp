@@ -31,7 +31,7 @@ TEST_F(BoardBattleTest, TheBossPanelListsTheFirstEnemysSkillsAndItsEntriesShowTh
     bar->SetBossSkills();
     ASSERT_TRUE(panel->IsInit());
     EXPECT_TRUE(panel->gameObject()->activeSelf());
-    const auto& info = *board->Unit(Units(false).front())->CurrentInfo()->CurrentInfo;
+    const auto& info = *board->GetUnitModel(Units(false).front())->CurrentInfo()->CurrentInfo;
     ASSERT_EQ(panel->BossSpells.size(), 1 + info.AddUnitSkills.size());
     engine::Transform* grid = bar->grid_BossSpell->transform();
     ASSERT_EQ(grid->childCount(), static_cast<int32_t>(panel->BossSpells.size()));

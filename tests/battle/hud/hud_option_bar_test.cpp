@@ -179,8 +179,13 @@ TEST_F(OptionBar, TheBattleLogSizesItsRows) {
     EXPECT_EQ(SkillRowHeight(2, 3, 5), 594);
     EXPECT_EQ(TrapRowHeight(1, 0, 0), 260);
     EXPECT_EQ(OneLineName("Fire\\nBall\\n"), "FireBall");
-    EXPECT_EQ(StatIconOf(2), "Icon_Stat_HP");
-    EXPECT_EQ(StatIconOf(4), "");
+    // By the skill type's stat class: a hit and a heal show HP, an action-point change AP, a
+    // defence change (no icon of its own) none.
+    EXPECT_EQ(GetIconType(1), "Icon_Stat_HP");
+    EXPECT_EQ(GetIconType(5), "Icon_Stat_HP");
+    EXPECT_EQ(GetIconType(2), "Icon_Stat_AP");
+    EXPECT_EQ(GetIconType(10), "Icon_Stat_RP");
+    EXPECT_EQ(GetIconType(8), "");
 }
 
 TEST_F(OptionBar, TheTimeBarsFillOverTheirRunAndStop) {

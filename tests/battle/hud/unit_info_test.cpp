@@ -106,11 +106,11 @@ TEST_F(HudTest, UnitInfoShowsTheSkillsTooltipRowsOnceThenTheCarriedStatesOnTheUn
         s->Data = data;
         states.push_back(s);
     }
-    const std::vector<SkillToolTipData> rows = UIUnit_Info::TooltipRows(&skill, &states);
+    const std::vector<SkillToolTipData> rows = UIUnit_Info::GetSkillToolTipDatas_T(&skill, &states);
     ASSERT_EQ(rows.size(), 2u) << "the skill's row once, the carried state's after it, none for a missing row";
     EXPECT_EQ(rows[0].Name, "Dat_Tip_1");
     EXPECT_EQ(rows[1].Name, "Dat_Tip_2");
-    EXPECT_TRUE(UIUnit_Info::TooltipRows(nullptr, nullptr).empty());
+    EXPECT_TRUE(UIUnit_Info::GetSkillToolTipDatas_T(nullptr, nullptr).empty());
 
     // Opened for the unit: the tooltip is built two frames later on the side of its block.
     unit->CurrentInfo->AbStates = states;

@@ -14,8 +14,11 @@ using namespace BattleCommon;
 
 void Command_SendGameEnd::StartAction() {
     BattleActionCommand::StartAction();
-    if (auto send = std::dynamic_pointer_cast<Action_SendGameEnd>(Action))
-        Client().SendGameEnd(send->gameEndInfo);
+    SendGameEndProc(Action);
+}
+
+void Command_SendGameEnd::SendGameEndProc(const std::shared_ptr<BattleCommon::Action>& action) {
+    if (auto send = std::dynamic_pointer_cast<Action_SendGameEnd>(action)) Client().SendGameEnd(send->gameEndInfo);
     NextAction();
 }
 

@@ -24,6 +24,10 @@ namespace GC = BattleCommon::GameLogic_Common;
 
 void Command_GameStart::StartAction() {
     BattleActionCommand::StartAction();
+    StartStoryShow();
+}
+
+void Command_GameStart::StartStoryShow() {
     GameLogic_Client& c = Client();
     GameLogic_Total& t = c.Total();
     IBattlePresenter& p = c.Presenter();

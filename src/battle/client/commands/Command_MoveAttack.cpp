@@ -54,10 +54,10 @@ void Command_Move::StartAction() {
     z_ = sz_;
     steps_ = 0;
     p.Animate(unit_, "go");
-    Step();
+    MoveProc();
 }
 
-void Command_Move::Step() {
+void Command_Move::MoveProc() {
     const float total = Distance(sx_, sz_, tx_, tz_);
     if (steps_ > 0 && (steps_ >= 11 || Distance(sx_, sz_, x_, z_) >= total)) {
         Arrive();
@@ -83,7 +83,7 @@ void Command_Move::Step() {
         Arrive();
         return;
     }
-    WaitFrame([this] { Step(); });
+    WaitFrame([this] { MoveProc(); });
 }
 
 void Command_Move::Arrive() {

@@ -193,11 +193,15 @@ void GroupEffectTargetOn(GameLogic_Client& c, Action_SkillGroupEffect& effect) {
 void Command_ActionGroup::StartAction() {
     BattleActionCommand::StartAction();
     auto group = std::dynamic_pointer_cast<Action_SkillGroup>(Action);
-    GameLogic_Client& c = Client();
     if (!group) {
         NextAction();
         return;
     }
+    SetGroupActiveProc(group);
+}
+
+void Command_ActionGroup::SetGroupActiveProc(std::shared_ptr<Action_SkillGroup> group) {
+    GameLogic_Client& c = Client();
     IBattlePresenter& p = c.Presenter();
     const int32_t block = group->SelectTarget ? group->SelectTarget->SelectTargetID : 0;
     bool present = true;

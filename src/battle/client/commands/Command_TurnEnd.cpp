@@ -73,26 +73,9 @@ void Command_TurnEnd::StartAction() {
                     p.Hud("UIBattleOption.TurnChange", myTurn ? "mine" : "enemy");
                     p.ActionPoints(anim.CurrentActionPoint, anim.CurrentTeamIndex, anim.CurrentTurn, false, 0);
                     p.Hud("RefreshPVEInfo", c.Rule.BillBoard());
-                    c.ChangeBattleCardSkill(turn->FirstChange.get());
-                    c.ChangeBattleInfoClient(turn->FirstChange.get());
-                    p.Hud(myTurn ? "SetSkillLocks" : "SkillLockOnOff", std::to_string(c.ActionPointC()));
-                    c.ResetBattleUI();
-                    p.Hud(myTurn ? "UISelectedChar.InitializeDefault" : "UISelectedChar.Disable", "");
-                    const auto* group = turn->TurnGroupAction ? &*turn->TurnGroupAction : nullptr;
-                    StartChildActionAndWait(group, true, [this, turn, previousHalf] {
-                        const auto* extra = turn->AdditionalAction ? &*turn->AdditionalAction : nullptr;
-                        StartChildActionAndWait(extra, true, [this, turn, previousHalf] {
-                            Wait(Client().Total().Options.TurnEndLastWaitTime, [this, turn, previousHalf] {
-                                GameLogic_Client& c = Client();
-                                if (CFunc::HandOver.isArenaReJoin) CFunc::HandOver.isArenaReJoinSetting = true;
-                                c.ChangeBattleInfoClient(turn->FinalGameData.get());
-                                if (GuideHeld(c.Total())) c.Presenter().Hud("UIGuide.SetStop", "false");
-                                if (previousHalf < c.BattleInfoClient->Data->CurrentHalfTurn())
-                                    SettingActionMsgList(nullptr);
-                                NextAction();
-                            });
-                        });
-                    });
+                    c.ChangeBattleCardSkillProc(
+                        turn->FirstChange.get(), [this](std::function<void()> next) { WaitFrame(std::move(next)); },
+                        [this, turn, previousHalf, myTurn] { NewTurn(turn, previousHalf, myTurn); });
                 });
             };
             if (t.Setup().IsTutorial) {
@@ -105,6 +88,30 @@ void Command_TurnEnd::StartAction() {
                 c.Presenter().Hud("UIPhaseExplain.SetTurnInfo",
                                   std::to_string(c.BattleInfoClient->CurrentPhase()));
                 Wait(c.Total().Options.TurnEndPhaseTime, phase);
+            });
+        });
+    });
+}
+
+void Command_TurnEnd::NewTurn(std::shared_ptr<Action_Turn> turn, int32_t previousHalf, bool myTurn) {
+    GameLogic_Client& c = Client();
+    IBattlePresenter& p = c.Presenter();
+    c.ChangeBattleInfoClient(turn->FirstChange.get());
+    p.Hud(myTurn ? "SetSkillLocks" : "SkillLockOnOff", std::to_string(c.ActionPointC()));
+    c.ResetBattleUI();
+    p.Hud(myTurn ? "UISelectedChar.InitializeDefault" : "UISelectedChar.Disable", "");
+    const auto* group = turn->TurnGroupAction ? &*turn->TurnGroupAction : nullptr;
+    StartChildActionAndWait(group, true, [this, turn, previousHalf] {
+        const auto* extra = turn->AdditionalAction ? &*turn->AdditionalAction : nullptr;
+        StartChildActionAndWait(extra, true, [this, turn, previousHalf] {
+            Wait(Client().Total().Options.TurnEndLastWaitTime, [this, turn, previousHalf] {
+                GameLogic_Client& c = Client();
+                if (CFunc::HandOver.isArenaReJoin) CFunc::HandOver.isArenaReJoinSetting = true;
+                c.ChangeBattleInfoClient(turn->FinalGameData.get());
+                if (GuideHeld(c.Total())) c.Presenter().Hud("UIGuide.SetStop", "false");
+                if (previousHalf < c.BattleInfoClient->Data->CurrentHalfTurn())
+                    SettingActionMsgList(nullptr);
+                NextAction();
             });
         });
     });

@@ -14,6 +14,8 @@ public:
     void StartAction() override;
 
 private:
+    // The unit lists, the selected-unit panel, then the boss entry or the start banner.
+    void StartStoryShow();
     void NextStep();
     void CommonTail();
     void LastStep();
@@ -23,6 +25,11 @@ class Command_TurnEnd : public BattleActionCommand {
 public:
     void StartAction() override;
     void SettingActionMsgList(const BattleCommon::Action* action) override;
+
+private:
+    // The new turn once the hands are dealt: the whole first change, the hand's locks, the
+    // turn's own actions, then the final change.
+    void NewTurn(std::shared_ptr<BattleCommon::Action_Turn> turn, int32_t previousHalf, bool myTurn);
 };
 
 class Command_Move : public BattleActionCommand {
@@ -30,7 +37,8 @@ public:
     void StartAction() override;
 
 private:
-    void Step();
+    // One frame of the walk; arriving ends it.
+    void MoveProc();
     void Arrive();
     int32_t unit_ = 0;
     int32_t target_ = 0;
@@ -89,6 +97,8 @@ public:
     void SettingActionMsgList(const BattleCommon::Action* action) override;
 
 private:
+    // The group's effects, one authored action after another, each waited for; then the end.
+    void SetGroupActiveProc(std::shared_ptr<BattleCommon::Action_SkillGroup> group);
     void Finish();
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
@@ -96,6 +106,10 @@ private:
 class Command_SendGameEnd : public BattleActionCommand {
 public:
     void StartAction() override;
+
+private:
+    // Reports the end the action carries, then lets the queue go on.
+    void SendGameEndProc(const std::shared_ptr<BattleCommon::Action>& action);
 };
 
 class Command_PVPGameEnd : public BattleActionCommand {
