@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "StoryTestSupport.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 
 namespace story_flow_test {
 
@@ -244,6 +246,14 @@ TEST_F(StoryFlowTest, AnAnsweredChoiceFeedsTheAnsweringLineAndTheLog) {
     Screen()->OnClick_Choice(Screen()->choiceRows[1].get());
     EXPECT_FALSE(Screen()->ChoicesShowing());
     EXPECT_EQ(CurrentNodeName(), "Answer");
+    // The rows leave one after the other (0.2 s each) and a second answer is not taken meanwhile.
+    ASSERT_EQ(Screen()->choiceRows.size(), 2u);
+    Screen()->OnClick_Choice(Screen()->choiceRows[0].get());
+    EXPECT_EQ(CurrentNodeName(), "Answer");
+    RunFrames(3, 0.1);
+    EXPECT_EQ(Screen()->choiceRows.size(), 2u);
+    RunFrames(3, 0.1);
+    EXPECT_TRUE(Screen()->choiceRows.empty());
     auto* answer = dynamic_cast<Story::DialogueNode*>(Current()->Get_Current_Node());
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->localized_key, "Ans_B");
@@ -295,6 +305,28 @@ TEST_F(StoryFlowTest, AutomaticModeWaits) {
     Screen()->OnClick_LogExit();
     EXPECT_TRUE(Screen()->isAuto);
     EXPECT_EQ(CurrentNodeName(), "Line_02");
+}
+
+TEST_F(StoryFlowTest, TheLogShowsTheLinesWithTextAndScrollsToTheNewestOnlyWhenItOverflows) {
+    Play("Two", EA::None);
+    std::vector<Story::LogEntry> lines(3, Story::LogEntry{"a line", "Speaker", "", ""});
+    lines.push_back(Story::LogEntry{"", "Speaker", "", ""});  // no text: no row
+    Screen()->ShowLog(lines);
+    EXPECT_EQ(Screen()->logGrid->transform()->childCount(), 3);
+    RunFrames(3, 0.1);
+    EXPECT_EQ(Screen()->vPos.y, 0.0f);  // three rows fit the panel
+
+    Screen()->ShowLog(std::vector<Story::LogEntry>(20, Story::LogEntry{"a line", "Speaker", "", ""}));
+    EXPECT_EQ(Screen()->logGrid->transform()->childCount(), 20);
+    RunFrames(3, 0.1);
+    EXPECT_GT(Screen()->vPos.y, 0.0f);
+    // The newest row is inside the panel's clip region.
+    const auto* panel = Screen()->sv_Log->panel();
+    const auto last = Screen()->logGrid->transform()->GetChild(19);
+    const float y = last->localPosition().y + Screen()->logGrid->transform()->localPosition().y;
+    const auto clip = panel->finalClipRegion();
+    EXPECT_GE(y, clip.y - clip.w / 2 - 1.0f);
+    EXPECT_LE(y, clip.y + clip.w / 2 + 1.0f);
 }
 
 }  // namespace

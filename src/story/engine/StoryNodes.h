@@ -99,6 +99,7 @@ public:
     bool alreadyDirectNext = false;
     bool isVoiceCheck = false;
     bool isFinishDialouge = false;
+    bool IsFinishDialogue() const { return isFinishDialouge; }
     bool done_voice_clip = false;
     std::string localized_key_;
 
