@@ -6,10 +6,12 @@
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/StageManager_BattleEnd.h"
+#include "core/enums/SystemEnums.h"
 #include "core/startload/StartLoading.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "core/TovGameOption.h"
+#include "engine/AssetBundle.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/NamedCalls.h"
@@ -237,6 +239,16 @@ TOV_UI_POPUP_TEMPLATE(UICutScene, BuildCutScene);
 void UICutScene::OnDestroyAfter() {
     UIPopupBase_::OnDestroyAfter();
     if (Story::VNSceneManager* m = Story::VNSceneManager::scene_manager) m->ResetSceneManager();
+    // The effects and the conversation templates are loaded again from the cache when next asked.
+    const StageManager* stage = Managers::CurrentStage();
+    const bool lobby = stage && stage->CurrentSceneType() == EUtil::SceneType::Lobby;
+    for (engine::AssetBundle* bundle : engine::AssetBundle::GetAllLoadedAssetBundles()) {
+        const std::string& name = bundle->name();
+        const bool effects = resetBundle && lobby && name.find("action") != std::string::npos;
+        if (!effects && name.find("storyprefab") == std::string::npos) continue;
+        Debug::Log("ConversationManager Unload !!!!!!!" + name, DLogType::Log);
+        bundle->Unload(true);
+    }
 }
 
 namespace Story {

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "StoryTestSupport.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "core/enums/SystemEnums.h"
+#include "engine/AssetBundle.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 
@@ -305,6 +309,31 @@ TEST_F(StoryFlowTest, AutomaticModeWaits) {
     Screen()->OnClick_LogExit();
     EXPECT_TRUE(Screen()->isAuto);
     EXPECT_EQ(CurrentNodeName(), "Line_02");
+}
+
+TEST_F(StoryFlowTest, ClosingTheScreenUnloadsTheTemplatesAndInTheLobbyTheEffectsUnlessPlayedByKey) {
+    engine::GameObject* managers = engine::GameObject::Create("Managers");
+    managers->AddComponent<StageManager>()->CurrentSceneType(EUtil::SceneType::Lobby);
+    managers->AddComponent<Managers>();
+    ASSERT_TRUE(Managers::I());
+    auto loaded = [](const char* name) { return engine::AssetBundle::Find(name) != nullptr; };
+    struct Case {
+        bool byKey;
+        bool effectsStay;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        for (const char* name : {"action_fx", "storyprefab_01", "ui_story"})
+            if (!loaded(name)) engine::AssetBundle::Load(name);
+        if (c.byKey)
+            ASSERT_TRUE(Managers::CurrentStage()->PlayBattleCutScene("Two", "", "", static_cast<int32_t>(EA::None), ""));
+        else
+            Play("Two", EA::None);
+        UICutScene::SetActive(false);
+        Frame();
+        EXPECT_EQ(loaded("action_fx"), c.effectsStay) << c.byKey;
+        EXPECT_FALSE(loaded("storyprefab_01")) << c.byKey;
+        EXPECT_TRUE(loaded("ui_story")) << c.byKey;
+    }
 }
 
 TEST_F(StoryFlowTest, TheLogShowsTheLinesWithTextAndScrollsToTheNewestOnlyWhenItOverflows) {

@@ -23,6 +23,7 @@
 #include "story/engine/StoryText.h"
 #include "story/stage/ActorNodes.h"
 #include "story/stage/BackgroundNodes.h"
+#include "story/stage/StageNodes.h"
 
 namespace Story {
 
@@ -681,7 +682,11 @@ Node* AddNodeOfKind(engine::GameObject& go, std::string_view kind, const SocketJ
     else if (Node* flow = AddFlowNode(go, kind)) node = flow;
     else if (Node* actorNode = AddActorNode(go, kind)) node = actorNode;
     else if (Node* background = AddBackgroundNode(go, kind)) node = background;
-    else if (kind == "TutorialNode" || kind == "TutorialAiNode") {
+    else if (kind == "SetActiveOnAwake") {
+        auto* on = go.AddComponent<SetActiveOnAwake>();
+        if (auto v = fields.GetField("object_to_activate"); v && v->IsString()) on->object_to_activate = std::string(v->str());
+        return nullptr;
+    } else if (kind == "TutorialNode" || kind == "TutorialAiNode") {
         auto* t = go.AddComponent<TutorialNode>();
         t->kind = std::string(kind);
         node = t;
