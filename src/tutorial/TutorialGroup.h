@@ -58,6 +58,8 @@ public:
     virtual void OnEndSequence() {}
     virtual void OnStopSequence();
     virtual void OnInitSequence() { isEndSequence = false; }
+    // A lobby-button click step's target (an AlarmPosition); none for any other kind.
+    virtual std::optional<int32_t> LobbyButtonTarget() const { return std::nullopt; }
     // The step ends itself: the group moves on when this step is current with the same tag.
     void EndSequence();
 
