@@ -103,6 +103,13 @@ public:
     void NextWaitSequence(WaitAction action);
 };
 
+// A group that names a unit: while its unit level-up or equipment tutorial runs, the unit list
+// puts that unit first. A template with "FindTargetId" makes one.
+class TutorialGroup_FindTarget : public TutorialGroup {
+public:
+    int32_t FindTargetId = 0;
+};
+
 // A step of an unknown kind: it logs and ends when it runs, so a template cannot stall on it.
 class UnknownSequence : public TutorialSequence {
 public:
