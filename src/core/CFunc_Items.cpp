@@ -5,6 +5,7 @@
 
 #include "core/enums/ContentEnums.h"
 #include "core/enums/ItemEnums.h"
+#include "core/enums/SystemEnums.h"
 #include "data/DungeonDataBase.h"
 #include "data/GuildDataBase.h"
 #include "data/qoLocalization.h"
@@ -16,7 +17,10 @@
 #include "diagnostics/Debug.h"
 #include "state/StoryProgress.h"
 #include "state/RPro.h"
+#include "state/Skill.h"
 #include "state/UnitStat.h"
+#include "state/Unitinfo.h"
+#include "state/EquipmentItem.h"
 #include "state/qoTables.h"
 #include "ui/framework/UI.h"
 
@@ -51,6 +55,33 @@ int32_t CFunc::EquipRarityCompareAscending(const EquipmentData& left, const Equi
 
 int32_t CFunc::EquipRarityCompareDesending(const EquipmentData& left, const EquipmentData& right) {
     return RarityOrder(left.Rarity, right.Rarity);
+}
+
+bool CFunc::CheckUserCondition(EUtil::UserCheckCondition con, int32_t val1, int32_t val2) {
+    const qoTables* t = RPro::LT();
+    if (!t) return false;
+    switch (con) {
+        case EUtil::UserCheckCondition::UnitGrade: {
+            const auto unit = t->GetUnit(val1);
+            return unit && unit->Level > 0 && unit->Grade == val2;
+        }
+        case EUtil::UserCheckCondition::SkillImprinting: {
+            const auto skill = t->GetMySkill(val1);
+            return skill && skill->Level > 0 && skill->Level == val2;
+        }
+        case EUtil::UserCheckCondition::NotHaveEquip:
+            return t->GetEquipmentItem(val1) == nullptr;
+        case EUtil::UserCheckCondition::AlreadyTutorial:
+            if (!t->CompleteTutorials) return false;
+            for (int32_t id : *t->CompleteTutorials)
+                if (id == val1) return true;
+            return false;
+        case EUtil::UserCheckCondition::UnitLevel: {
+            const auto unit = t->GetUnit(val1);
+            return unit && unit->Level > 0 && unit->Level >= val2;
+        }
+    }
+    return false;
 }
 
 bool CFunc::HaveCollectionItem(EUtil::ItemType type, int32_t itemId, int32_t level, int32_t grade) {

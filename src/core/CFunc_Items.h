@@ -27,6 +27,11 @@ int32_t EquipRarityCompareDesending(const EquipmentData& left, const EquipmentDa
 // spell pieces at grade 0, unit pieces as given; any other type never.
 bool HaveCollectionItem(EUtil::ItemType type, int32_t itemId, int32_t level, int32_t grade);
 
+// The player's state meets a tutorial's end condition: unit val1 owned at grade val2 or at level
+// val2 or more, spell val1 owned at level val2, no equipment val1 owned, tutorial val1 completed.
+// A unit or spell known only by its pieces is not owned; any other condition is false.
+bool CheckUserCondition(EUtil::UserCheckCondition con, int32_t val1, int32_t val2);
+
 // The normal story stage's label "{kingdom}-{number}", or the empty text for any other id.
 std::string GetMainStoryIndex(int32_t lastPVEIndex);
 

@@ -7,5 +7,7 @@
 bool StageManager::PlayBattleCutScene(const std::string& cutScene, const std::string& titleKey,
                                       const std::string& epKey, int32_t endAction, const std::string& nextCutScene) {
     Debug::Log("Shell 2" + cutScene, DLogType::Log);
-    return Story::PlayConversation(cutScene, titleKey, epKey, endAction, nextCutScene);
+    const bool played = Story::PlayConversation(cutScene, titleKey, epKey, endAction, nextCutScene);
+    if (UICutScene* screen = UICutScene::GetInst()) screen->SetResetBundle(false);
+    return played;
 }

@@ -101,7 +101,7 @@ void StreamVideo::OnClick_Skip() {
     if (ReadDataManager::isFirstTutorial) return;
     Debug::Log("Intro video skipped", DLogType::Log);
     SkipBtn(false);
-    Close();
+    SetVideoOff();
     UILoad::SetActive(false);
     stage->Next(EUtil::SceneType::Title, CFunc::StartSceneName, 0);
 }
@@ -114,16 +114,16 @@ void StreamVideo::OnEnd() {
     }
     if (replay) {
         replay = false;
-        Close();
+        SetVideoOff();
         return;
     }
     UITitle::SetActive(true);
     if (UI* ui = UI::Inst())
         if (engine::Camera* touch = ui->Touch_camera.get()) touch->gameObject()->SetActive(true);
-    Close();
+    SetVideoOff();
 }
 
-void StreamVideo::Close() {
+void StreamVideo::SetVideoOff() {
     if (engine::VideoPlayer* player = videoPlayer.get()) player->Stop();
     SkipBtn(false);
     if (UI* ui = UI::Inst())
@@ -222,9 +222,9 @@ void RegisterIntroVideo() {
     replay.setVideoReadyOpen = with([](StreamVideo& v) { v.Play(); });
     replay.readyAfterPlay = with([](StreamVideo& v) { v.Play(); });
     replay.setVideoEndCallBack = [](std::function<void()> callback) {
-        if (StreamVideo* v = StreamVideo::Get()) v->endCallBack = std::move(callback);
+        if (StreamVideo* v = StreamVideo::Get()) v->SetEndCallBack(std::move(callback));
     };
-    replay.setVideoClose = with([](StreamVideo& v) { v.Close(); });
+    replay.setVideoClose = with([](StreamVideo& v) { v.SetVideoOff(); });
     replay.setVideoSource = [](const std::string& url) {
         if (StreamVideo* v = StreamVideo::Get())
             if (engine::VideoPlayer* player = v->videoPlayer.get()) player->set_url(url);
@@ -232,5 +232,5 @@ void RegisterIntroVideo() {
     auto& load = StartLoadingHooks::Get();
     load.isVideoPlay = replay.isVideoPlay;
     load.videoSkipBtnOn = replay.videoSkipBtnOn;
-    UITitle::links().videoPlayCloseV = with([](StreamVideo& v) { v.Close(); });
+    UITitle::links().videoPlayCloseV = with([](StreamVideo& v) { v.SetVideoOff(); });
 }

@@ -36,7 +36,7 @@ public:
 
     engine::Ref<engine::VideoPlayer> videoPlayer;
     engine::Ref<engine::GameObject> skipButton;
-    std::function<void()> endCallBack;  // SetVideoEndCallBack; run once at the end
+    std::function<void()> endCallBack;  // run once at the end
     bool reachEnd = false;
     // Played again outside the start-up road (the options screen): its end or the skip button
     // runs the end callback and closes the player, opening nothing else.
@@ -52,7 +52,9 @@ public:
     void SkipBtn(bool on);
     void OnClick_Skip();
     // Clears the clip and hides the video object (CFunc.VideoPlayCloseV).
-    void Close();
+    void SetVideoOff();
+    // The callback run once at the video's end (or skip).
+    void SetEndCallBack(std::function<void()> callback) { endCallBack = std::move(callback); }
 
     void Awake() override;
 

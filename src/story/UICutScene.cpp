@@ -6,10 +6,12 @@
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/StageManager_BattleEnd.h"
+#include "core/enums/SystemEnums.h"
 #include "core/startload/StartLoading.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "core/TovGameOption.h"
+#include "engine/AssetBundle.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/NamedCalls.h"
@@ -19,6 +21,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "presentation/CameraShakes.h"
 #include "story/StoryRows.h"
 #include "state/MailNoticeRecords.h"
@@ -205,7 +209,10 @@ void BuildCutScene(GameObject& root) {
     GameObject* log = Build::Child(panel, "UIStoryLog");
     ui->logPanel = Story::GoRefS(log);
     Build::Sprite(log, "BG", "story_log_bg", 1100, 560, kCutSceneBoxDepth + 10);
-    ui->logGrid = Story::GoRefS(Build::At(Build::Grid(log, "grid_Log", 1000, 70, 1), {0, 220, 0})->gameObject());
+    ui->sv_Log = engine::Ref<engine::ui::UIScrollView>(Build::ScrollView(log, "sv_Log", 1000, 460,
+                                                                          engine::ui::UIScrollView::Movement::Vertical,
+                                                                          kCutSceneBoxDepth + 11));
+    ui->logGrid = Story::GoRefS(Build::At(Build::Grid(ui->sv_Log.get(), "grid_Log", 1000, 70, 1), {0, 195, 0})->gameObject());
     Build::At(Build::Button(log, "Btn_LogExit", "X", ui, &Story::UIManager::OnClick_LogExit, 60, 60, kCutSceneBoxDepth + 12),
               {520, 250, 0});
     log->SetActive(false);
@@ -232,6 +239,16 @@ TOV_UI_POPUP_TEMPLATE(UICutScene, BuildCutScene);
 void UICutScene::OnDestroyAfter() {
     UIPopupBase_::OnDestroyAfter();
     if (Story::VNSceneManager* m = Story::VNSceneManager::scene_manager) m->ResetSceneManager();
+    // The effects and the conversation templates are loaded again from the cache when next asked.
+    const StageManager* stage = Managers::CurrentStage();
+    const bool lobby = stage && stage->CurrentSceneType() == EUtil::SceneType::Lobby;
+    for (engine::AssetBundle* bundle : engine::AssetBundle::GetAllLoadedAssetBundles()) {
+        const std::string& name = bundle->name();
+        const bool effects = resetBundle && lobby && name.find("action") != std::string::npos;
+        if (!effects && name.find("storyprefab") == std::string::npos) continue;
+        Debug::Log("ConversationManager Unload !!!!!!!" + name, DLogType::Log);
+        bundle->Unload(true);
+    }
 }
 
 namespace Story {
@@ -535,11 +552,34 @@ void UIManager::OnClick_Choice(GameObject* row) {
     choiceTaken = true;
     const int32_t index = std::atoi(row->name().c_str());
     engine::Ref<SelectDialogueNode> node = choiceNode;
-    ClearChoices();
+    // The rows stay for their exit; no second answer is taken meanwhile.
+    choiceNode.reset();
+    for (auto& r : choiceRows)
+        if (r)
+            if (auto* button = r->GetComponentInChildren<engine::ui::UIButton>(true)) button->set_isEnabled(false);
+    StopCoroutine(choiceExit);
+    choiceExit = StartCoroutine(SelectExitProc(GoRefS(row)));
     if (node) node->OnClick_Select(index);
 }
 
+engine::Routine UIManager::SelectExitProc(GoRefS chosen) {
+    // The other rows leave one by one from the last; the chosen one leaves after them.
+    for (size_t i = choiceRows.size(); i-- > 0;) {
+        if (!choiceRows[i] || !chosen) break;
+        if (choiceRows[i] == chosen) continue;
+        if (auto* item = choiceRows[i]->GetComponent<UIListItem_Tuto_Selection>()) engine::Show(item->Anim_Exit.get(), true);
+        co_await engine::WaitForSeconds{0.2f};
+    }
+    if (chosen)
+        if (auto* item = chosen->GetComponent<UIListItem_Tuto_Selection>()) engine::Show(item->Anim_Exit.get(), true);
+    co_await engine::WaitForSeconds{0.2f};
+    choiceExit = {};
+    ClearChoices();
+}
+
 void UIManager::ClearChoices() {
+    StopCoroutine(choiceExit);
+    choiceExit = {};
     for (auto& r : choiceRows)
         if (r) engine::Object::Destroy(r.get());
     choiceRows.clear();
@@ -548,6 +588,7 @@ void UIManager::ClearChoices() {
 }
 
 void UIManager::ShowLog(const std::vector<LogEntry>& entries) {
+    if (logPanel) logPanel->SetActive(true);
     GameObject* grid = logGrid.get();
     if (grid)
         for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
@@ -565,7 +606,32 @@ void UIManager::ShowLog(const std::vector<LogEntry>& entries) {
     }
     if (grid)
         if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
-    if (logPanel) logPanel->SetActive(true);
+    if (sv_Log) {
+        sv_Log->InvalidateBounds();
+        sv_Log->ResetPosition();
+    }
+    SetPos();
+    // The rows' labels settle their heights in the next layout passes; place the log again then.
+    StopCoroutine(logPos);
+    logPos = StartCoroutine(SetPosProc());
+}
+
+void UIManager::SetPos() {
+    if (!sv_Log || !sv_Log->panel()) return;
+    sv_Log->InvalidateBounds();
+    const engine::Bounds b = sv_Log->bounds();
+    const float panelHeight = sv_Log->panel()->height();
+    // Only a log taller than its panel scrolls, and then to its newest line.
+    if (b.size().y <= panelHeight) return;
+    vPos = {sv_Log->transform()->localPosition().x, b.size().y - panelHeight, 0.0f};
+    sv_Log->SetDragAmount(0.0f, 1.0f, false);
+}
+
+engine::Routine UIManager::SetPosProc() {
+    co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+    logPos = {};
+    SetPos();
 }
 
 bool UIManager::LogShowing() const {
@@ -642,7 +708,7 @@ bool IsCutSceneOpen() {
 
 bool LineShowing() {
     auto* line = dynamic_cast<DialogueNode*>(CurrentNode());
-    return line && !line->isFinishDialouge;
+    return line && !line->IsFinishDialogue();
 }
 
 bool ActorsAtRest() {
@@ -653,7 +719,7 @@ bool ActorsAtRest() {
 
 bool LineWaitsForTouch() {
     auto* line = dynamic_cast<DialogueNode*>(CurrentNode());
-    return line && line->done_printing && !line->directNext && !line->isFinishDialouge;
+    return line && line->done_printing && !line->directNext && !line->IsFinishDialogue();
 }
 
 void WireHooks() {

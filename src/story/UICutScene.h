@@ -16,6 +16,11 @@ public:
     // The back key does not close the screen: it asks whether to skip (the escape dispatcher).
     bool EscapeCloseEvent() override { return false; }
     void OnDestroyAfter() override;
+
+    // When the screen closes in the lobby, the "action" bundles its effects came from go too; a
+    // scene played by key keeps them.
+    bool resetBundle = true;
+    void SetResetBundle(bool flag) { resetBundle = flag; }
 };
 
 namespace Story {

@@ -12,6 +12,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -176,6 +177,17 @@ void UICutScene_Ingame::FlipGuildeChar(bool flip) {
     child->set_localPosition(local);
 }
 
+void UICutScene_Ingame::SetChSkeletonAni(const std::string& aniName) {
+    GameObject* a = actor.get();
+    auto* skeleton = a ? a->GetComponentInChildren<engine::SkeletonAnimation>(true) : nullptr;
+    engine::SkeletonAnimationState* sData = skeleton ? skeleton->state() : nullptr;
+    if (!sData || !sData->Data() || !sData->Data()->FindAnimation(aniName)) return;
+    sData->SetMix(_aniName, aniName, 0.4f);
+    _aniName = aniName;
+    skeleton->AnimationName = aniName;
+    sData->SetAnimation(0, aniName, true);
+}
+
 void UICutScene_Ingame::SetDialogue(const std::string& text) {
     shownText = text;
     if (lbl_Dialogue) lbl_Dialogue->set_text(text);
@@ -235,6 +247,7 @@ void GuideDialogueSequence::ShowLine() {
             w->set_color(engine::Color{0, 0, 0, bgAlpha_});
     text = qoLocalization::Get(text);
     CFunc::GetCutSceneTextLocalize(addDialouges, text, true);
+    if (!CharEmotion.empty()) box->SetChSkeletonAni(CharEmotion);
     StartCoroutine(AnimateText(text));
     if (FadeOutBgm) CFunc::VolumeSet(0.2f);
 }

@@ -43,6 +43,10 @@ public:
     void Set(bool bgActive, const std::string& ch, float posY, bool flip, GuidePosition pos, const std::string& speakerKey);
     void SetChar(const std::string& ch, GuidePosition pos, const std::string& speakerKey);
     void FlipGuildeChar(bool flip);
+    // The guide character changes to that animation (mixed over 0.4 s from the one before); a
+    // name its skeleton lacks changes nothing.
+    std::string _aniName;
+    void SetChSkeletonAni(const std::string& aniName);
     void SetDialogue(const std::string& text);
     // The typing sound ("Typing" of the sounds, looped quietly) while a line is typed.
     engine::Ref<engine::AudioSource> typingAudio;

@@ -20,6 +20,7 @@
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialPopups.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/UITutorial.h"
@@ -298,7 +299,23 @@ void TutorialController::TutorialEnd(bool toTitle) {
     const bool inBattle = scene == EUtil::SceneType::BattleZone || scene == EUtil::SceneType::FreeBattleZone;
     if (LobbyTutorialEvent_ && !inBattle)
         if (EventManager* events = EventManager::Current()) events->AfterEvent(*LobbyTutorialEvent_, true);
-    (void)next;  // the formation's guide pointer is refreshed by the formation screen itself
+    if (!next) UpdateGuideHand();
+}
+
+void TutorialController::UpdateGuideHand() {
+    BattleContentHooks::Screen("UIFormation.SetGuide");
+}
+
+bool TutorialController::IsBtnEndGameSequence() {
+    TutorialGroup* g = RunningGroup();
+    const TutorialSequence* s = g ? g->CurrentSequence() : nullptr;
+    const auto target = s ? s->LobbyButtonTarget() : std::nullopt;
+    return target && *target == static_cast<int32_t>(AlarmPosition::GoToLobbyButton);
+}
+
+bool TutorialController::IsSimplePopupSequence() {
+    TutorialGroup* g = RunningGroup();
+    return g && dynamic_cast<const TutorialSimplePopupSequence*>(g->CurrentSequence()) != nullptr;
 }
 
 void TutorialController::ResetForTitle() {

@@ -49,6 +49,12 @@ public:
     static bool IsTutorialId(int32_t id);
     static bool IsSubCustomCheck(EUtil::TutorialSubCustomCheck value);
     static bool IsConditionTutoDirectStartFromStartCondition(EUtil::TutorialStartCondition condition);
+    // The running step is a lobby-button click on the go-to-lobby button, or a simple popup step
+    // (for the back key).
+    static bool IsBtnEndGameSequence();
+    static bool IsSimplePopupSequence();
+    // The open formation screen's guide pointer is drawn again.
+    static void UpdateGuideHand();
     // A game event for the running group (nothing when none runs).
     static void NextWaitSequence(WaitAction action);
 

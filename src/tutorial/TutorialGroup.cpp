@@ -248,7 +248,14 @@ TutorialGroup* Build(std::string_view text, const std::string& name, engine::Tra
         return nullptr;
     }
     engine::GameObject* root = engine::GameObject::Create(name, parent);
-    auto* g = root->AddComponent<TutorialGroup>();
+    TutorialGroup* g = nullptr;
+    if (tree->HasField("FindTargetId")) {
+        auto* find = root->AddComponent<TutorialGroup_FindTarget>();
+        find->FindTargetId = Fields::Int(*tree, "FindTargetId", 0);
+        g = find;
+    } else {
+        g = root->AddComponent<TutorialGroup>();
+    }
     g->TutorialType = static_cast<EUtil::TutorialType>(Fields::Int(*tree, "TutorialType", 10));
     g->TutorialSubCustomCheck = static_cast<EUtil::TutorialSubCustomCheck>(Fields::Int(*tree, "TutorialSubCustomCheck", 0));
     g->SubCustomCheckParam = Fields::Int(*tree, "SubCustomCheckParam", 0);

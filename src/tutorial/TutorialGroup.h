@@ -58,6 +58,8 @@ public:
     virtual void OnEndSequence() {}
     virtual void OnStopSequence();
     virtual void OnInitSequence() { isEndSequence = false; }
+    // A lobby-button click step's target (an AlarmPosition); none for any other kind.
+    virtual std::optional<int32_t> LobbyButtonTarget() const { return std::nullopt; }
     // The step ends itself: the group moves on when this step is current with the same tag.
     void EndSequence();
 
@@ -99,6 +101,13 @@ public:
     void OnClick(engine::GameObject* sender);
     void AddSequence(TutorialSequence* sequence, int32_t insertIndex);
     void NextWaitSequence(WaitAction action);
+};
+
+// A group that names a unit: while its unit level-up or equipment tutorial runs, the unit list
+// puts that unit first. A template with "FindTargetId" makes one.
+class TutorialGroup_FindTarget : public TutorialGroup {
+public:
+    int32_t FindTargetId = 0;
 };
 
 // A step of an unknown kind: it logs and ends when it runs, so a template cannot stall on it.

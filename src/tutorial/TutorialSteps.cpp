@@ -12,6 +12,7 @@
 #include "battle/hud/UIBattleOption.h"
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
+#include "core/CFunc_Items.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "diagnostics/Debug.h"
@@ -336,27 +337,9 @@ void CheckTutorialEndConditionSequence::Read(const SocketJSONObject& f) {
     Value2 = Fields::Int(f, "Value2", 0);
 }
 
-bool CheckTutorialEndConditionSequence::Holds() const {
-    const qoTables* t = RPro::LT();
-    if (!t) return false;
-    switch (Condition) {
-        case EUtil::UserCheckCondition::AlreadyTutorial:
-            if (!t->CompleteTutorials) return false;
-            for (int32_t id : *t->CompleteTutorials)
-                if (id == Value1) return true;
-            return false;
-        default:
-            // The unit, spell and equipment tests wait for the collection's lookups.
-            Debug::Log("[Tutorial] end condition " + std::to_string(static_cast<int32_t>(Condition)) +
-                           " is not tested here; the tutorial goes on",
-                       DLogType::Log);
-            return false;
-    }
-}
-
 void CheckTutorialEndConditionSequence::RunSequence() {
     TutorialSequence::RunSequence();
-    if (Holds()) {
+    if (CFunc::CheckUserCondition(Condition, Value1, Value2)) {
         if (TutorialController* c = Controller()) c->TutorialEnd(false);
         return;
     }

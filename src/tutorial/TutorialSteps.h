@@ -117,7 +117,6 @@ public:
     std::string_view Kind() const override { return "CheckTutorialEndConditionSequence"; }
     void Read(const SocketJSONObject& fields) override;
     void RunSequence() override;
-    bool Holds() const;
 };
 
 class TutorialRestartSequence : public TutorialSequence {

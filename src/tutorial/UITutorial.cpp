@@ -136,7 +136,7 @@ void UITutorial::SetActiveTutorialAlarm(bool bActive, Alarm alarm, Vector3 moveP
                                         const std::string& plusStr, Vector3 plusStrPos, int32_t alarmPos, Vector3 addPos,
                                         float bgAlpha) {
     if (!bActive) {
-        if (GameObject* go = alarm == Alarm::Hand ? handAlarm.get() : emphasis.get()) go->SetActive(false);
+        if (GameObject* go = GetTutorialAlarm(alarm)) go->SetActive(false);
         return;
     }
     if (alarm != Alarm::Hand) {
@@ -157,23 +157,31 @@ void UITutorial::SetActiveTutorialAlarm(bool bActive, Alarm alarm, Vector3 moveP
     if (!hand) return;
     hand->SetActive(true);
     PlaceAlarm(hand, movePos, rotation, scale, addPos);
-    GameObject* b = balloon.get();
-    if (!b) return;
     if (plusStr.empty()) {
-        b->SetActive(false);
+        engine::Show(balloon.get(), false);
         return;
     }
+    OnText(plusStr, plusStrPos, alarmPos, rotation * -1.0f);
+}
+
+void UITutorial::OnText(const std::string& text, Vector3 pos, int32_t alarmPos, Vector3 rotation) {
+    GameObject* b = balloon.get();
+    if (!b) return;
     alarmPosition = alarmPos;
-    b->transform()->set_localPosition(plusStrPos);
+    b->transform()->set_localPosition(pos);
     b->SetActive(true);
     if (engine::Transform* label = b->transform()->Find("label_Balloon"))
-        if (auto* l = label->gameObject()->GetComponent<engine::ui::UILabel>()) l->set_text(qoLocalization::Get(plusStr));
-    // Upright whatever the pointer's turn.
-    b->transform()->set_localEulerAngles(rotation * -1.0f);
+        if (auto* l = label->gameObject()->GetComponent<engine::ui::UILabel>()) l->set_text(qoLocalization::Get(text));
+    // The caller passes the pointer's turn negated, so the text stands upright whatever the turn.
+    b->transform()->set_localEulerAngles(rotation);
+}
+
+GameObject* UITutorial::GetTutorialAlarm(Alarm alarm) const {
+    return alarm == Alarm::Hand ? handAlarm.get() : emphasis.get();
 }
 
 bool UITutorial::IsActiveTutorialAlarm(Alarm alarm) const {
-    const GameObject* go = alarm == Alarm::Hand ? handAlarm.get() : emphasis.get();
+    const GameObject* go = GetTutorialAlarm(alarm);
     return go && go->activeInHierarchy();
 }
 

@@ -41,6 +41,10 @@ public:
     void SetActiveTutorialAlarm(bool bActive, Alarm alarm, engine::Vector3 movePos, engine::Vector3 rotation,
                                 engine::Vector3 scale, const std::string& plusStr, engine::Vector3 plusStrPos,
                                 int32_t alarmPos, engine::Vector3 addPos, float bgAlpha);
+    // The pointer's balloon: the text of the key at pos, turned by rotation.
+    void OnText(const std::string& text, engine::Vector3 pos, int32_t alarmPos, engine::Vector3 rotation);
+    // The pointer (Hand) or the emphasis (any other value).
+    engine::GameObject* GetTutorialAlarm(Alarm alarm) const;
     bool IsActiveTutorialAlarm(Alarm alarm) const;
     void SetEnableSkipBtn(bool on);
     void OnClick_TutorialSkipBtn();

@@ -8,6 +8,12 @@
 #include "core/CFunc_Items.h"
 #include "core/CFunc_Render.h"
 #include "core/CFunc_ScreenFlags.h"
+#include "core/enums/SystemEnums.h"
+#include "state/EquipmentItem.h"
+#include "state/RPro.h"
+#include "state/Skill.h"
+#include "state/Unitinfo.h"
+#include "state/qoTables.h"
 #include "data/DataTestSupport.h"
 #include "data/EquipmentDataBase.h"
 #include "data/GuildDataBase.h"
@@ -151,6 +157,49 @@ TEST_F(CFuncRenderTest, CollectionItemsOfOtherKindsAreNeverHeldAndCharCameraIsFo
     EXPECT_EQ(CFunc::CharCameraLobby(), nullptr);
     GameObject* cam = GameObject::Create("LobbyCharCamera");
     EXPECT_EQ(CFunc::CharCameraLobby(), cam);
+}
+
+TEST_F(CFuncRenderTest, UserConditionsReadTheOwnedUnitsSpellsEquipmentAndTutorials) {
+    using C = EUtil::UserCheckCondition;
+    struct Reset {
+        ~Reset() { qoDB::mgr::ResetForTests(); }
+    } reset;
+    qoDB::mgr::ResetForTests();
+    EXPECT_FALSE(CFunc::CheckUserCondition(C::NotHaveEquip, 7, 0));  // no player state yet
+    qoDB::mgr::ins().InitMyData();
+    qoTables& lt = *RPro::LT();
+    auto unit = std::make_shared<qoDB::Unitinfo>();
+    unit->UnitID = 1001;
+    unit->Level = 12;
+    unit->Grade = 3;
+    auto pieces = std::make_shared<qoDB::Unitinfo>();  // known only by its pieces
+    pieces->UnitID = 1002;
+    pieces->Grade = 3;
+    lt.Units = {unit, pieces};
+    auto spell = std::make_shared<qoDB::Skill>();
+    spell->SkillID = 501;
+    spell->Level = 4;
+    lt.HeroSkills = {spell};
+    auto item = std::make_shared<qoDB::EquipmentItem>();
+    item->EquipmentID = 7;
+    lt.InventoryItems.emplace();
+    lt.InventoryItems->push_back(item);
+    lt.CompleteTutorials = std::vector<int32_t>{101, 102};
+    const struct {
+        C con;
+        int32_t val1, val2;
+        bool holds;
+    } cases[] = {
+        {C::UnitLevel, 1001, 10, true},   {C::UnitLevel, 1001, 12, true},  {C::UnitLevel, 1001, 13, false},
+        {C::UnitLevel, 1003, 1, false},   {C::UnitLevel, 1002, 0, false},  {C::UnitGrade, 1001, 3, true},
+        {C::UnitGrade, 1001, 2, false},   {C::UnitGrade, 1002, 3, false},  {C::SkillImprinting, 501, 4, true},
+        {C::SkillImprinting, 501, 5, false}, {C::SkillImprinting, 502, 0, false}, {C::NotHaveEquip, 7, 0, false},
+        {C::NotHaveEquip, 8, 0, true},    {C::AlreadyTutorial, 102, 0, true}, {C::AlreadyTutorial, 103, 0, false},
+        {static_cast<C>(9), 1001, 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CFunc::CheckUserCondition(c.con, c.val1, c.val2), c.holds)
+            << static_cast<int>(c.con) << " " << c.val1 << " " << c.val2;
 }
 
 TEST_F(CFuncRenderTest, TheMainStoryIndexIsTheNormalStagesLabel) {

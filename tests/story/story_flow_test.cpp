@@ -4,6 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "StoryTestSupport.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "core/enums/SystemEnums.h"
+#include "engine/AssetBundle.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 
 namespace story_flow_test {
 
@@ -244,6 +250,14 @@ TEST_F(StoryFlowTest, AnAnsweredChoiceFeedsTheAnsweringLineAndTheLog) {
     Screen()->OnClick_Choice(Screen()->choiceRows[1].get());
     EXPECT_FALSE(Screen()->ChoicesShowing());
     EXPECT_EQ(CurrentNodeName(), "Answer");
+    // The rows leave one after the other (0.2 s each) and a second answer is not taken meanwhile.
+    ASSERT_EQ(Screen()->choiceRows.size(), 2u);
+    Screen()->OnClick_Choice(Screen()->choiceRows[0].get());
+    EXPECT_EQ(CurrentNodeName(), "Answer");
+    RunFrames(3, 0.1);
+    EXPECT_EQ(Screen()->choiceRows.size(), 2u);
+    RunFrames(3, 0.1);
+    EXPECT_TRUE(Screen()->choiceRows.empty());
     auto* answer = dynamic_cast<Story::DialogueNode*>(Current()->Get_Current_Node());
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->localized_key, "Ans_B");
@@ -295,6 +309,53 @@ TEST_F(StoryFlowTest, AutomaticModeWaits) {
     Screen()->OnClick_LogExit();
     EXPECT_TRUE(Screen()->isAuto);
     EXPECT_EQ(CurrentNodeName(), "Line_02");
+}
+
+TEST_F(StoryFlowTest, ClosingTheScreenUnloadsTheTemplatesAndInTheLobbyTheEffectsUnlessPlayedByKey) {
+    engine::GameObject* managers = engine::GameObject::Create("Managers");
+    managers->AddComponent<StageManager>()->CurrentSceneType(EUtil::SceneType::Lobby);
+    managers->AddComponent<Managers>();
+    ASSERT_TRUE(Managers::I());
+    auto loaded = [](const char* name) { return engine::AssetBundle::Find(name) != nullptr; };
+    struct Case {
+        bool byKey;
+        bool effectsStay;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        for (const char* name : {"action_fx", "storyprefab_01", "ui_story"})
+            if (!loaded(name)) engine::AssetBundle::Load(name);
+        if (c.byKey)
+            ASSERT_TRUE(Managers::CurrentStage()->PlayBattleCutScene("Two", "", "", static_cast<int32_t>(EA::None), ""));
+        else
+            Play("Two", EA::None);
+        UICutScene::SetActive(false);
+        Frame();
+        EXPECT_EQ(loaded("action_fx"), c.effectsStay) << c.byKey;
+        EXPECT_FALSE(loaded("storyprefab_01")) << c.byKey;
+        EXPECT_TRUE(loaded("ui_story")) << c.byKey;
+    }
+}
+
+TEST_F(StoryFlowTest, TheLogShowsTheLinesWithTextAndScrollsToTheNewestOnlyWhenItOverflows) {
+    Play("Two", EA::None);
+    std::vector<Story::LogEntry> lines(3, Story::LogEntry{"a line", "Speaker", "", ""});
+    lines.push_back(Story::LogEntry{"", "Speaker", "", ""});  // no text: no row
+    Screen()->ShowLog(lines);
+    EXPECT_EQ(Screen()->logGrid->transform()->childCount(), 3);
+    RunFrames(3, 0.1);
+    EXPECT_EQ(Screen()->vPos.y, 0.0f);  // three rows fit the panel
+
+    Screen()->ShowLog(std::vector<Story::LogEntry>(20, Story::LogEntry{"a line", "Speaker", "", ""}));
+    EXPECT_EQ(Screen()->logGrid->transform()->childCount(), 20);
+    RunFrames(3, 0.1);
+    EXPECT_GT(Screen()->vPos.y, 0.0f);
+    // The newest row is inside the panel's clip region.
+    const auto* panel = Screen()->sv_Log->panel();
+    const auto last = Screen()->logGrid->transform()->GetChild(19);
+    const float y = last->localPosition().y + Screen()->logGrid->transform()->localPosition().y;
+    const auto clip = panel->finalClipRegion();
+    EXPECT_GE(y, clip.y - clip.w / 2 - 1.0f);
+    EXPECT_LE(y, clip.y + clip.w / 2 + 1.0f);
 }
 
 }  // namespace

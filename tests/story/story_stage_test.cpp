@@ -177,6 +177,28 @@ TEST_F(StoryStageTest, EffectsAreKeptByIdUntilRemoved) {
     EXPECT_EQ(ui->CutSceneEffect.count(1), 1u);
 }
 
+TEST_F(StoryStageTest, AnAuthoredSwitchTurnsItsObjectOnOnceAndRemovesItself) {
+    engine::GameObject* root = engine::GameObject::Create("Conversation");
+    root->AddComponent<Story::ConversationManager>();
+    engine::Ref<engine::GameObject> target(engine::GameObject::Create("Target", root->transform()));
+    target->SetActive(false);
+    engine::Ref<engine::GameObject> entry(engine::GameObject::Create("On", root->transform()));
+    EXPECT_EQ(Story::AddNodeOfKind(*entry, "SetActiveOnAwake",
+                                   *SocketJSONObject::Create(R"({"object_to_activate": "Target"})")),
+              nullptr);  // no node: the conversation does not wait on it
+    ASSERT_TRUE(entry->GetComponent<Story::SetActiveOnAwake>());
+    EXPECT_EQ(entry->GetComponent<Story::SetActiveOnAwake>()->object_to_activate, "Target");
+    Frame();
+    EXPECT_TRUE(target->activeSelf());
+    EXPECT_FALSE(entry);
+    // A path that finds nothing logs and still removes the entry.
+    engine::Ref<engine::GameObject> lost(engine::GameObject::Create("Lost", root->transform()));
+    lost->AddComponent<Story::SetActiveOnAwake>()->object_to_activate = "Nowhere";
+    Frame();
+    EXPECT_FALSE(lost);
+    EXPECT_TRUE(Logged(engine::LogType::Log, "no object \"Nowhere\" to switch on"));
+}
+
 }  // namespace
 
 }  // namespace story_stage_test

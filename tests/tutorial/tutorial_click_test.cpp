@@ -77,6 +77,27 @@ TEST_F(TutorialClickTest, ALobbyClickWaitsForItsTargetPressesItAndParksTheWindow
     EXPECT_EQ(Current(), "Hold") << "a click while no click step is current does nothing";
 }
 
+TEST_F(TutorialClickTest, TheBackKeyQuestionsNameTheGoToLobbyClickAndTheSimplePopupStep) {
+    AddTemplates({{"Tuto_Back", R"({"TutorialType": 10, "steps": [
+      {"kind": "LobbyButtonClickSequence", "name": "Other", "AlarmPosition": 4105},
+      {"kind": "LobbyButtonClickSequence", "name": "ToLobby", "AlarmPosition": 70},
+      {"kind": "TutorialSimplePopupSequence", "name": "Simple"}]})"}});
+    EXPECT_FALSE(Tutorial::TutorialController::IsBtnEndGameSequence());  // no tutorial
+    EXPECT_FALSE(Tutorial::TutorialController::IsSimplePopupSequence());
+    ASSERT_TRUE(C().TutorialStart("Tuto_Back"));
+    Frame();
+    ASSERT_EQ(Current(), "Other");
+    EXPECT_FALSE(Tutorial::TutorialController::IsBtnEndGameSequence());
+    Group()->NextSequence();
+    ASSERT_EQ(Current(), "ToLobby");
+    EXPECT_TRUE(Tutorial::TutorialController::IsBtnEndGameSequence());
+    EXPECT_FALSE(Tutorial::TutorialController::IsSimplePopupSequence());
+    Group()->NextSequence();
+    ASSERT_EQ(Current(), "Simple");
+    EXPECT_FALSE(Tutorial::TutorialController::IsBtnEndGameSequence());
+    EXPECT_TRUE(Tutorial::TutorialController::IsSimplePopupSequence());
+}
+
 // The player's tap on the overlay's window is itself a button's click: the target's action must
 // still run (a press of another button inside a click is ignored by the widgets).
 TEST_F(TutorialClickTest, ATapOnTheWindowPressesTheTarget) {

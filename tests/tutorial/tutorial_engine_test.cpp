@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TutorialTestSupport.h"
+#include "tutorial/TutorialGroup.h"
 #include "engine/ui/UIDriver.h"
 #include "state/LobbyEvents.h"
 #include "tutorial/TutorialPopups.h"
@@ -214,6 +215,20 @@ TEST_F(TutorialEngineTest, AStartWhileAnotherRunsAndATemplateThatCannotLoadAreRe
     EXPECT_FALSE(C().TutorialStart(std::string("Tuto_Missing")));
     EXPECT_FALSE(TutorialController::IsTutorial());
     EXPECT_FALSE(Tutorial::UITutorial::GetActive());
+}
+
+TEST_F(TutorialEngineTest, ATemplateThatNamesAUnitMakesAFindTargetGroup) {
+    AddTemplates({{"Tuto_Find", R"({"TutorialType": 12, "FindTargetId": 1003, "steps": [
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
+    ASSERT_TRUE(C().TutorialStart(std::string("Tuto_Find")));
+    const auto* find = dynamic_cast<const Tutorial::TutorialGroup_FindTarget*>(TutorialController::RunningGroup());
+    ASSERT_TRUE(find);
+    EXPECT_EQ(find->FindTargetId, 1003);
+    EXPECT_EQ(find->TutorialType, EUtil::TutorialType::CHLVUP);
+    C().TutorialEnd(true);
+    ASSERT_TRUE(C().TutorialStart(std::string("Tuto_Wait")));  // a template without it: a plain group
+    EXPECT_FALSE(dynamic_cast<const Tutorial::TutorialGroup_FindTarget*>(TutorialController::RunningGroup()));
+    C().TutorialEnd(true);
 }
 
 TEST_F(TutorialEngineTest, ThePageBookMovesOnlyItsOwnStepOn) {

@@ -9,6 +9,7 @@
 #include "core/LocalSettingKeys.h"
 #include "core/qoPlaySound.h"
 #include "engine/Audio.h"
+#include "engine/SkeletonAnimation.h"
 #include "data/qoLocalization.h"
 #include "engine/device/PlayerPrefs.h"
 #include "tutorial/GuideDialogue.h"
@@ -53,6 +54,29 @@ protected:
     static bool NextShown() { return Box().BtnNext->activeSelf(); }
     std::string nick_ = "Tester";
 };
+
+TEST_F(TutorialGuideDialogueTest, TheGuideCharacterChangesOnlyToAnAnimationItsSkeletonHas) {
+    engine::GameObject* holder = engine::GameObject::Create("Box");
+    UICutScene_Ingame* box = UICutScene_Ingame::Make(holder->transform());
+    ASSERT_TRUE(box);
+    box->SetChSkeletonAni("Pose_smile");  // no character: nothing
+    engine::GameObject* model = engine::GameObject::Create("Guide");
+    auto* skeleton = engine::GameObject::Create("Art", model->transform())->AddComponent<engine::SkeletonAnimation>();
+    auto data = std::make_shared<engine::SkeletonData>();
+    data->animations = {{"Pose_idle", 1.0f}, {"Pose_smile", 1.0f}};
+    skeleton->AnimationName = "Pose_idle";
+    skeleton->set_skeletonData(data);
+    box->actor = engine::Ref<engine::GameObject>(model);
+    box->_aniName = "Pose_idle";
+    box->SetChSkeletonAni("Pose_smile");
+    ASSERT_TRUE(skeleton->state()->GetCurrent(0));
+    EXPECT_EQ(skeleton->state()->GetCurrent(0)->animationName, "Pose_smile");
+    EXPECT_FLOAT_EQ(skeleton->state()->GetMix("Pose_idle", "Pose_smile"), 0.4f);
+    EXPECT_EQ(box->_aniName, "Pose_smile");
+    box->SetChSkeletonAni("Pose_cry");  // the skeleton lacks it
+    EXPECT_EQ(skeleton->state()->GetCurrent(0)->animationName, "Pose_smile");
+    EXPECT_EQ(box->_aniName, "Pose_smile");
+}
 
 TEST_F(TutorialGuideDialogueTest, LinesTypeWithTheirTagsClosedAndTouchesCompleteThenEnd) {
     ASSERT_TRUE(C().TutorialStart("Tuto_Guide"));

@@ -216,18 +216,25 @@ TOV_CONTENT_CALL("UIArena_High.OnMoveReplayItem", [](const JsonPtr& id) {
 
 void BestRankUserUIComponent::SetEntry(const qoDB::FairArenaUserChacheData* entry, int32_t position) {
     if (entry) {
-        SetText(label_Rank.get(), base::CsFormat::Format("{0}", entry->Rank));
+        SetRankInfo(entry->Rank);
         UnitIconWidgets::SetPortraitIcon(tex_Portrait.get(), entry->Portrait, false);
         SetText(label_Name.get(), engine::ui::UILabel::EscapeSymbols(entry->Name));
-        SetText(label_BattlePower.get(), CFunc::T(entry->DeckAttackCount, true));
-        SetText(label_Point.get(), CFunc::T(entry->Point, true));
+        SetBattleInfo(entry->DeckAttackCount, entry->Point, false);
         return;
     }
-    SetText(label_Rank.get(), base::CsFormat::Format("{0}", position + 1));
+    SetRankInfo(position + 1);
     if (tex_Portrait) tex_Portrait->mainTexture = UI::LoadTexture("icon", "Icon_Empty");
     SetText(label_Name.get(), "-");
-    SetText(label_BattlePower.get(), "-");
-    SetText(label_Point.get(), "-");
+    SetBattleInfo(0, 0, true);
+}
+
+void BestRankUserUIComponent::SetBattleInfo(int64_t battlePower, int64_t point, bool isDefault) {
+    SetText(label_BattlePower.get(), isDefault ? std::string("-") : CFunc::T(battlePower, true));
+    SetText(label_Point.get(), isDefault ? std::string("-") : CFunc::T(point, true));
+}
+
+void BestRankUserUIComponent::SetRankInfo(int32_t rank) {
+    SetText(label_Rank.get(), base::CsFormat::Format("{0}", rank));
 }
 
 std::string UIArena_High::RankBadge(int32_t rank) {

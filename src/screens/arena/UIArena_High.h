@@ -31,6 +31,9 @@ public:
     ArenaLabel label_Rank, label_Name, label_BattlePower, label_Point;
     engine::Ref<engine::ui::UITexture> tex_Portrait;
     void SetEntry(const qoDB::FairArenaUserChacheData* entry, int32_t position);
+    // The two numbers in their short form, or "-" for an empty place.
+    void SetBattleInfo(int64_t battlePower, int64_t point, bool isDefault);
+    void SetRankInfo(int32_t rank);
 };
 
 class UIArena_High : public UIPopupBase<UIArena_High> {

@@ -469,17 +469,21 @@ void UIArena_Tower::OnClick_RefreshCash() {
 
 // ---- timers -------------------------------------------------------------------------------------------
 
-void UIArena_Tower::OnTimer() {
-    if (_data && btn_RefreshCash && btn_RefreshCash->activeSelf()) {
-        const int32_t left = _data->refreshCoolTime - refreshRemainTime;
-        ++refreshRemainTime;
-        const std::string text = CFunc::TimeString_TotalSecond_DHMS(std::max(0, left));
-        if (text != prevRefreshStr) {
-            prevRefreshStr = text;
-            SetText(label_RefreshCash.get(), text);
-        }
-        if (left < 0) UpdateRefreshButton();
+void UIArena_Tower::SetRefreshTime() {
+    // Only the gem button counts down; the free one waits for a press.
+    if (!_data || !btn_RefreshCash || !btn_RefreshCash->activeSelf()) return;
+    const int32_t left = _data->refreshCoolTime - refreshRemainTime;
+    ++refreshRemainTime;
+    const std::string text = CFunc::TimeString_TotalSecond_DHMS(std::max(0, left));
+    if (text != prevRefreshStr) {
+        prevRefreshStr = text;
+        SetText(label_RefreshCash.get(), text);
     }
+    if (left < 0) UpdateRefreshButton();
+}
+
+void UIArena_Tower::OnTimer() {
+    SetRefreshTime();
     if (qoTables* t = RPro::LT()) {
         const int32_t have = t->GetUserTicketAmount(kEnterTicket);
         const int32_t limit = TicketLimit(kEnterTicket);
@@ -579,15 +583,20 @@ void UIListItem_ArenaRanking::SetColosseum(const qoDB::AsyncEnemyUserSimpleData&
     userId = entry.UserId;
     Show(obj_Colosseum.get(), true);
     Show(obj_HighGrade.get(), false);
-    Show(obj_My.get(), own);
-    SetText(label_UserName.get(), Escaped(entry.Name));
-    const std::string point = CFunc::T(entry.PvpPoint, true);
+    SetDataForm(own, entry.Name, CFunc::T(entry.PvpPoint, true), entry.skillSymbolId, MedalIcon(entry.Async_Rank),
+                std::to_string(entry.Async_Rank));
+    SetUnitDeck(entry.userUnits, own);
+}
+
+void UIListItem_ArenaRanking::SetDataForm(bool my, const std::string& name, const std::string& point, int32_t symbolId,
+                                          const std::string& rankIcon, const std::string& rankStr) {
+    Show(obj_My.get(), my);
+    SetText(label_UserName.get(), Escaped(name));
     SetText(label_ArenaPoint.get(), point);
     SetText(label_ColArenaPoint.get(), point);
-    TowerSymbol(tex_Symbol.get(), entry.skillSymbolId);
-    if (tex_Rank) tex_Rank->mainTexture = UI::LoadTexture("icon", MedalIcon(entry.Async_Rank));
-    SetText(label_Rank.get(), std::to_string(entry.Async_Rank));
-    SetUnitDeck(entry.userUnits, own);
+    TowerSymbol(tex_Symbol.get(), symbolId);
+    if (tex_Rank) tex_Rank->mainTexture = UI::LoadTexture("icon", rankIcon);
+    SetText(label_Rank.get(), rankStr);
 }
 
 void UIListItem_ArenaRanking::SetPremium(const qoDB::FairArenaUserChacheData& entry) {
@@ -597,14 +606,8 @@ void UIListItem_ArenaRanking::SetPremium(const qoDB::FairArenaUserChacheData& en
     _my = t && t->Userinfo && t->Userinfo->ObjectID == entry.UserID;
     Show(obj_Colosseum.get(), false);
     Show(obj_HighGrade.get(), true);
-    Show(obj_My.get(), _my);
-    SetText(label_UserName.get(), Escaped(entry.Name));
-    const std::string point = CFunc::T(entry.Point, true);
-    SetText(label_ArenaPoint.get(), point);
-    SetText(label_ColArenaPoint.get(), point);
-    TowerSymbol(tex_Symbol.get(), entry.Deck ? entry.Deck->SkillSymbolID : 0);
-    if (tex_Rank) tex_Rank->mainTexture = UI::LoadTexture("icon", MedalIcon(entry.Rank));
-    SetText(label_Rank.get(), std::to_string(entry.Rank));
+    SetDataForm(_my, entry.Name, CFunc::T(entry.Point, true), entry.Deck ? entry.Deck->SkillSymbolID : 0,
+                MedalIcon(entry.Rank), std::to_string(entry.Rank));
     const bool guild = entry.GuildID >= 1;
     CFunc::SetGuildMark(entry.GuildID, tex_GuildIcon.get(), entry.GuildMarkIcon, tex_GuildBG.get(), entry.GuildMarkBackground);
     SetText(label_GuildName.get(), guild ? Escaped(entry.GuildName) : Loc("Txt_UserInfo_Guild_None"));

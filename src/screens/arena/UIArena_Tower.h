@@ -76,6 +76,9 @@ public:
     static const char* MedalIcon(int32_t rank);
     void SetColosseum(const qoDB::AsyncEnemyUserSimpleData& entry, bool own);
     void SetPremium(const qoDB::FairArenaUserChacheData& entry);
+    // What both forms show: the own-row mark, the name, the point, the symbol and the medal.
+    void SetDataForm(bool my, const std::string& name, const std::string& point, int32_t symbolId,
+                     const std::string& rankIcon, const std::string& rankStr);
     // Every slot hidden, then one shown and filled per unit while slots last.
     void SetUnitDeck(const std::vector<std::shared_ptr<qoDB::BattleUserUnit>>& deck, bool my);
     // A colosseum row opens that player's profile (the own form for the player); a premium row's
@@ -127,6 +130,8 @@ public:
     void SetRecord(std::vector<std::shared_ptr<qoDB::ColosseumRecorData>> records);
     void FillRankRow(UIScrollView3Item* item);
     void OnTimer();
+    // The gem refresh button's countdown, one step a second; at its end the free button returns.
+    void SetRefreshTime();
     void SeasonStep();
 
     // The point gauge: its label, value and background for the player's state and tier rows.

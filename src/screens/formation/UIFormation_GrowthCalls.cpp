@@ -23,6 +23,10 @@ TOV_CONTENT_CALL("UIFormation.SetCurrentDeckSkill", [](const SocketJSONObject::P
 TOV_CONTENT_CALL("UIFormation.SetBattlePower", [](const SocketJSONObject::Ptr&) {
     if (UIFormation* f = UIFormation::GetInst()) f->SetBattlePower();
 });
+// The tutorials refresh the hand guide when one ends without a next one.
+TOV_CONTENT_CALL("UIFormation.SetGuide", [](const SocketJSONObject::Ptr&) {
+    if (UIFormation* f = UIFormation::GetInst()) f->SetGuide();
+});
 TOV_CONTENT_CALL("UIFormation.SetSkillList", [](const SocketJSONObject::Ptr&) {
     if (UIFormation* f = UIFormation::GetInst()) f->SetSkillList();
 });

@@ -153,16 +153,16 @@ void UIGuildMemberSettingCorrectPopup::OnStartAfter() {
     InitSetting();
 }
 
-void UIGuildMemberSettingCorrectPopup::Fill(const std::vector<std::shared_ptr<qoDB::GuildMember>>& members) {
+void UIGuildMemberSettingCorrectPopup::InitMemberTypeGuildList(const std::vector<std::shared_ptr<qoDB::GuildMember>>& members) {
     shown_ = members;
     engine::Ref<UIGuildMemberSettingCorrectPopup> self(this);
     GuildUi::FillRecycling(scroll3.get(), "ListItem_Guildmember_Correct", static_cast<int32_t>(shown_.size()), [self](UIScrollView3Item* item) {
-        if (UIGuildMemberSettingCorrectPopup* p = self.get()) p->OnUpdateItem(item);
+        if (UIGuildMemberSettingCorrectPopup* p = self.get()) p->UpdateMember(item);
     });
 }
 
 // A recycled member row: the member at its index; its buttons act on the member it shows now.
-void UIGuildMemberSettingCorrectPopup::OnUpdateItem(UIScrollView3Item* item) {
+void UIGuildMemberSettingCorrectPopup::UpdateMember(UIScrollView3Item* item) {
     if (!item || item->Index < 0 || static_cast<size_t>(item->Index) >= shown_.size()) return;
     const auto& member = shown_[static_cast<size_t>(item->Index)];
     auto* row = item->gameObject()->GetComponent<UIListItem_Guildmember_Correct>();
@@ -186,15 +186,15 @@ std::vector<UIListItem_Guildmember_Correct*> UIGuildMemberSettingCorrectPopup::R
 void UIGuildMemberSettingCorrectPopup::InitSetting() {
     isSearchMode = false;
     qoDB::Guild* g = GuildUi::MyGuild();
-    if (!g) return Fill({});
+    if (!g) return InitMemberTypeGuildList({});
     // The list is kept sorted in the player state, as both member screens show it.
     GuildUi::SortMembers(g->guildmemlist);
-    Fill(g->guildmemlist);
+    InitMemberTypeGuildList(g->guildmemlist);
 }
 
 void UIGuildMemberSettingCorrectPopup::SearchInitSetting() {
     isSearchMode = true;
-    Fill(guildmemlist);
+    InitMemberTypeGuildList(guildmemlist);
 }
 
 void UIGuildMemberSettingCorrectPopup::OnClick_Search() {
@@ -362,13 +362,13 @@ void UIGuildMemberSettingInvitePopup::Fill(const std::vector<std::shared_ptr<qoD
     shownSearch_ = search;
     engine::Ref<UIGuildMemberSettingInvitePopup> self(this);
     GuildUi::FillRecycling(scroll3.get(), "ListItem_Guildmember_Invite", static_cast<int32_t>(shown_.size()), [self](UIScrollView3Item* item) {
-        if (UIGuildMemberSettingInvitePopup* p = self.get()) p->OnUpdateItem(item);
+        if (UIGuildMemberSettingInvitePopup* p = self.get()) p->UpdateMember(item);
     });
 }
 
 // A recycled row: the applicant, invitation or found player at its index, with the one button
 // its kind offers.
-void UIGuildMemberSettingInvitePopup::OnUpdateItem(UIScrollView3Item* item) {
+void UIGuildMemberSettingInvitePopup::UpdateMember(UIScrollView3Item* item) {
     if (!item || item->Index < 0 || static_cast<size_t>(item->Index) >= shown_.size()) return;
     const auto& record = shown_[static_cast<size_t>(item->Index)];
     auto* row = item->gameObject()->GetComponent<UIListItem_Guildmember_Invite>();
@@ -481,10 +481,16 @@ void UIGuildMemberSettingInvitePopup::OnClick_Invate(UIListItem_Guildmember_Invi
 void UIGuildMemberSettingInvitePopup::OnInvate_Cancel(UIListItem_Guildmember_Invite* row) {
     if (!row) return;
     ug = engine::Ref<UIListItem_Guildmember_Invite>(row);
-    const int64_t id = row->UserId;
-    GuildUi::YesNo(RowQuestion("Txt_Guild_Invite_Cancel_Question", row->Level, row->userName), [id] {
-        if (SocketManager* m = GuildUi::Socket()) GuildRequests::SendGuildInviteDelete(*m, id);
+    engine::Ref<UIGuildMemberSettingInvitePopup> self(this);
+    GuildUi::YesNo(RowQuestion("Txt_Guild_Invite_Cancel_Question", row->Level, row->userName), [self] {
+        if (UIGuildMemberSettingInvitePopup* p = self.get()) p->OnInvate_CancelDetail();
     });
+}
+
+void UIGuildMemberSettingInvitePopup::OnInvate_CancelDetail() {
+    UIListItem_Guildmember_Invite* row = ug.get();
+    if (!row) return;
+    if (SocketManager* m = GuildUi::Socket()) GuildRequests::SendGuildInviteDelete(*m, row->UserId);
 }
 
 void UIGuildMemberSettingInvitePopup::OnClick_Search() {

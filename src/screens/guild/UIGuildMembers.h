@@ -64,14 +64,15 @@ public:
     void OnClick_Exit();
     // The rows that show a member now.
     std::vector<UIListItem_Guildmember_Correct*> Rows() const;
-    void OnUpdateItem(UIScrollView3Item* item);
+    void UpdateMember(UIScrollView3Item* item);
 
 protected:
     void OnStartAfter() override;
     void OnDestroyAfter() override;
 
 private:
-    void Fill(const std::vector<std::shared_ptr<qoDB::GuildMember>>& members);
+    // The management list rebuilt over these members, UpdateMember filling its rows.
+    void InitMemberTypeGuildList(const std::vector<std::shared_ptr<qoDB::GuildMember>>& members);
     void AskRank(EUtil::GuildMemberType rank);
     void SendRank(EUtil::GuildMemberType rank);
     std::vector<std::shared_ptr<qoDB::GuildMember>> shown_;  // the members the list shows
@@ -123,6 +124,8 @@ public:
     void OnClick_Join(UIListItem_Guildmember_Invite* row);
     void OnClick_Invate(UIListItem_Guildmember_Invite* row);
     void OnInvate_Cancel(UIListItem_Guildmember_Invite* row);
+    // The question's yes: the invitation of the asked row is withdrawn ("guild:inviteDelete").
+    void OnInvate_CancelDetail();
     void OnClick_Search();
     void OnClick_Exit();
 
@@ -130,7 +133,7 @@ protected:
     void OnStartAfter() override;
     void OnDestroyAfter() override;
 
-    void OnUpdateItem(UIScrollView3Item* item);
+    void UpdateMember(UIScrollView3Item* item);
 
 private:
     void Fill(const std::vector<std::shared_ptr<qoDB::GuildWaitMember>>& records, bool search);

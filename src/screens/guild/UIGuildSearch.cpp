@@ -307,11 +307,13 @@ void UIGuildsearchMainPopup::InitSetting() {
         }
     Show(gEmptyTxt, !guild_list || guild_list->empty());
     SetText(uLabelpageNum, std::to_string(nPage + 1));
-    if (!isFind) {
-        if (auto* input = uGuildName.get()) {
-            input->set_defaultText(qoLocalization::Get("Txt_Guild_Master_Name_Enter"));
-            input->set_value("");
-        }
+    if (!isFind) FindTextReset();
+}
+
+void UIGuildsearchMainPopup::FindTextReset() {
+    if (auto* input = uGuildName.get()) {
+        input->set_defaultText(qoLocalization::Get("Txt_Guild_Master_Name_Enter"));
+        input->set_value("");
     }
 }
 

@@ -67,6 +67,8 @@ public:
     void ReFreshDate(int32_t page, std::optional<Guilds> guilds);
     void ReFreshDate(int32_t guildId, bool joined);
     void SetArrow(bool find);
+    // The name field empties and shows its hint again.
+    void FindTextReset();
     const std::vector<engine::Ref<UIListItem_GuildList>>& Rows() const { return rows_; }
 
     void OnClick_Exit();

@@ -257,6 +257,10 @@ std::string ClaimedRankText(int32_t ranking, float percent, bool lookUpBand) {
 
 void UIGuildSeasonRewardPopup::Initialize() {
     GuildUi::Clear(grid.get());
+    SetRewardList();
+}
+
+void UIGuildSeasonRewardPopup::SetRewardList() {
     int32_t n = 0;
     for (const GuildRaidEntireRankData& band : *GuildDataBase::I().GetDataList<GuildRaidEntireRankData>()) {
         GameObject* go = GuildUi::Row(UIListItem_GuildSeasonReward::kTemplateEntire, grid.get(), "Band_" + std::to_string(n++), 90);
@@ -352,14 +356,19 @@ void UIGuildRaidSeasonRewardPopup::Initialize(const std::map<int32_t, GuildRaidR
     const auto mine = rewards.find(1);
     Show(obj_TotalGuildRankingInfo, guild != rewards.end());
     Show(obj_MyGuildRankingInfo, mine != rewards.end());
-    if (guild != rewards.end()) {
-        ClaimedSlots(TotalGuildRankingReward, guild->second.rewardItems);
-        ClaimedBadge(spr_TotalRankingBG.get(), label_TotalRanking.get(), guild->second.ranking, guild->second.percent, true);
-    }
-    if (mine != rewards.end()) {
-        ClaimedSlots(MyGuildRankingReward, mine->second.rewardItems);
-        ClaimedBadge(spr_MyRankingBG.get(), label_MyRanking.get(), mine->second.ranking, mine->second.percent, false);
-    }
+    if (guild != rewards.end()) SetTotalRewardInfo(guild->second);
+    if (mine != rewards.end()) SetMyRankingRewardInfo(mine->second);
+}
+
+void UIGuildRaidSeasonRewardPopup::SetTotalRewardInfo(const GuildRaidReward& reward) {
+    ClaimedSlots(TotalGuildRankingReward, reward.rewardItems);
+    // Past the hundredth place the guild's band of the overall table names its share.
+    ClaimedBadge(spr_TotalRankingBG.get(), label_TotalRanking.get(), reward.ranking, reward.percent, true);
+}
+
+void UIGuildRaidSeasonRewardPopup::SetMyRankingRewardInfo(const GuildRaidReward& reward) {
+    ClaimedSlots(MyGuildRankingReward, reward.rewardItems);
+    ClaimedBadge(spr_MyRankingBG.get(), label_MyRanking.get(), reward.ranking, reward.percent, false);
 }
 
 void UIGuildRaidSeasonRewardPopup::OnClick_Exit() {

@@ -62,6 +62,8 @@ public:
     engine::Ref<engine::GameObject> grid;
 
     void Initialize();
+    // One row per overall band, in table order.
+    void SetRewardList();
     std::vector<UIListItem_GuildSeasonReward*> Rows() const;
     void OnClick_Exit();
 };
@@ -93,6 +95,9 @@ public:
     engine::Ref<engine::ui::UISprite> spr_TotalRankingBG, spr_MyRankingBG;
 
     void Initialize(const std::map<int32_t, GuildRaidReward>& rewards);
+    // The guild's panel and the player's panel: the reward slots and the rank badge and text.
+    void SetTotalRewardInfo(const GuildRaidReward& reward);
+    void SetMyRankingRewardInfo(const GuildRaidReward& reward);
     void OnClick_Exit();
 };
 

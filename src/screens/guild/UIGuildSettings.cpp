@@ -270,23 +270,24 @@ void UIGuildMarkPopup::BuildGrid(bool marks) {
         cell->Init(marks ? 1 : 0, number);
         engine::Ref<UIListItem_Guildmark> held(cell);
         GuildUi::OnClick(go->transform()->Find("Btn_Cell") ? go->transform()->Find("Btn_Cell")->gameObject() : nullptr,
-                         [this, held] {
-                             if (UIListItem_Guildmark* c = held.get()) OnClick_Cell(c);
+                         [this, held, marks] {
+                             if (UIListItem_Guildmark* c = held.get()) marks ? OnClick_MarkIcon(c) : OnClick_MarkBG(c);
                          });
     }
     if (marks) IconSelected();
     else BGSelected();
 }
 
-void UIGuildMarkPopup::OnClick_Cell(UIListItem_Guildmark* cell) {
+void UIGuildMarkPopup::OnClick_MarkBG(UIListItem_Guildmark* cell) {
     if (!cell) return;
-    if (cell->ntype == 0) {
-        nSelectIconBG = cell->nIndex;
-        BGSelected();
-    } else {
-        nSelectIcon = cell->nIndex;
-        IconSelected();
-    }
+    nSelectIconBG = cell->nIndex;
+    BGSelected();
+}
+
+void UIGuildMarkPopup::OnClick_MarkIcon(UIListItem_Guildmark* cell) {
+    if (!cell) return;
+    nSelectIcon = cell->nIndex;
+    IconSelected();
 }
 
 namespace {

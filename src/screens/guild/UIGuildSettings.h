@@ -44,7 +44,9 @@ public:
     using UIPopupBase<UIGuildMarkPopup>::SetActive;
 
     void BuildGrid(bool marks);
-    void OnClick_Cell(UIListItem_Guildmark* cell);
+    // A tapped cell of the background grid or of the mark grid.
+    void OnClick_MarkBG(UIListItem_Guildmark* cell);
+    void OnClick_MarkIcon(UIListItem_Guildmark* cell);
     void BGSelected();
     void IconSelected();
     void OnClick_BgLeft();

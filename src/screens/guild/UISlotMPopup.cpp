@@ -359,11 +359,7 @@ void UISlotMPopup::OnStartAfter() {
     isServerResv = false;
     IsAllEnd = false;
     for (int32_t i = 0; i < kSlotReels; ++i) Show(Hand(i), true);
-    tempDataList.clear();
-    int32_t n = 0;
-    // The table is held for the walk: the list it hands out may be its only owner.
-    const auto heldGuildSlotItemDatabase = GuildDataBase::I().GuildSlotItemDatabase();
-    for (const GuildSlotItemData& row : *heldGuildSlotItemDatabase) tempDataList.push_back({n++, row.itemType, row.itemId});
+    SetSlotData();
     for (auto& reel : slotMachines)
         if (reel) reel->itemTemplate = kSlotItemTemplate;
     UpdateTicket();
@@ -466,6 +462,15 @@ bool UISlotMPopup::IsAllEndCheck() const {
     for (const auto& m : slotMachines)
         if (m && !m->IsStopped()) return false;
     return true;
+}
+
+void UISlotMPopup::SetSlotData() {
+    tempDataList.clear();
+    int32_t n = 0;
+    // The table is held for the walk: the list it hands out may be its only owner.
+    const auto heldGuildSlotItemDatabase = GuildDataBase::I().GuildSlotItemDatabase();
+    if (!heldGuildSlotItemDatabase) return;
+    for (const GuildSlotItemData& row : *heldGuildSlotItemDatabase) tempDataList.push_back({n++, row.itemType, row.itemId});
 }
 
 std::vector<int32_t> UISlotMPopup::GetTestRandomElement(int32_t itemId) const {

@@ -131,6 +131,8 @@ public:
     void Reset();
     void UpdateTicket();
     int32_t Tickets() const;
+    // The symbol pool: the slot item table's rows in table order.
+    void SetSlotData();
     std::vector<int32_t> GetTestRandomElement(int32_t itemId) const;
     engine::GameObject* Hand(int32_t reel) const;
 

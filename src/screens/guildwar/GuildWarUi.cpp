@@ -6,6 +6,7 @@
 
 #include "base/CsFormat.h"
 #include "data/GuildDataBase.h"
+#include "ui/framework/UI.h"
 #include "data/qoLocalization.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
@@ -55,16 +56,22 @@ std::string EnterTimeText(int64_t secondsLeft) {
     return "(" + qoLocalization::FormatOrText(format, two(secondsLeft / 3600), two(secondsLeft / 60 % 60), two(secondsLeft % 60)) + ")";
 }
 
-int32_t TowerKind(int32_t campNumber) {
+int32_t GetCastleNum(int32_t campNumber) {
     if (campNumber >= 1 && campNumber <= 20) return (campNumber - 1) / 5;
     return 0;
 }
 
-std::optional<float> CampLifePoint(int32_t campNumber) {
+engine::TexturePtr GetTowerTexture(bool my, bool destroyed, int32_t campNumber) {
+    const std::string name = "Guildwar_Tower" + std::to_string(GetCastleNum(campNumber) + 1) + (my ? "_My" : "_Enemy") +
+                             (destroyed ? "_Destroy" : "");
+    return UI::LoadTexture("image", name);
+}
+
+std::optional<GuildWarCampData> GetGuildWarCampDataFromIdx(int32_t campNumber) {
     const auto rows = GuildDataBase::I().GetAllGuildWarCampDatas();
     if (rows)
         for (const auto& row : *rows)
-        if (row.id == campNumber) return row.lifePoint;
+            if (row.id == campNumber) return row;
     return std::nullopt;
 }
 

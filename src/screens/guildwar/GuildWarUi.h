@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "core/enums/SocialEnums.h"
+#include "data/GuildDataBase.h"
 #include "engine/Math.h"
+#include "engine/Texture.h"
 #include "state/GuildRecords.h"
 
 namespace GuildWarUi {
@@ -48,10 +50,13 @@ std::string MatchGroupText(int32_t group);
 std::string EnterTimeText(int64_t secondsLeft);
 
 // The picture kind of a camp number: 1-5 0, 6-10 1, 11-15 2, 16-20 3, any other 0.
-int32_t TowerKind(int32_t campNumber);
+int32_t GetCastleNum(int32_t campNumber);
+// The picture of a camp: "Guildwar_Tower" with its kind + 1, "_My" or "_Enemy", and "_Destroy"
+// when destroyed; none when the image is missing.
+engine::TexturePtr GetTowerTexture(bool my, bool destroyed, int32_t campNumber);
 
 // The camp table row of a camp number; none without one.
-std::optional<float> CampLifePoint(int32_t campNumber);
+std::optional<GuildWarCampData> GetGuildWarCampDataFromIdx(int32_t campNumber);
 // "{0}/{1}" of a camp's life, plain decimals (no single-precision noise).
 std::string LifeText(float life, float lifePoint);
 

@@ -131,12 +131,6 @@ void BuildWarField(GameObject& root) {
     }
 }
 
-engine::TexturePtr TowerTexture(bool my, bool destroyed, int32_t campNumber) {
-    const std::string name = "Guildwar_Tower" + std::to_string(GuildWarUi::TowerKind(campNumber) + 1) + (my ? "_My" : "_Enemy") +
-                             (destroyed ? "_Destroy" : "");
-    return UI::LoadTexture("image", name);
-}
-
 std::string Colon(int64_t seconds) {
     return CFunc::TimeString_TotalSecond_ColonForm(seconds > 0 ? seconds : 0, false, false);
 }
@@ -198,7 +192,7 @@ void UIListItem_GuildWarTower::InitTower(bool my, int32_t campNumber) {
     isMy = my;
     const auto entry = FI::GetTCGuildBattleCampBaseData(isMy, index);
     const bool destroyed = entry && entry->camp && entry->camp->state == CS::DESTORY;
-    if (auto tex = TowerTexture(isMy, destroyed, index); tex && tex_TowerImage.get()) tex_TowerImage->mainTexture = tex;
+    if (auto tex = GuildWarUi::GetTowerTexture(isMy, destroyed, index); tex && tex_TowerImage.get()) tex_TowerImage->mainTexture = tex;
     Show(obj_Destory, destroyed);
     Show(obj_MyLine, isMy);
     Show(obj_EnmeyLine, !isMy);
@@ -207,10 +201,11 @@ void UIListItem_GuildWarTower::InitTower(bool my, int32_t campNumber) {
         SetText(label_UserName, base::CsFormat::Format("{0}.{1}", index, GuildUi::Escaped(entry->user->name)));
         if (entry->user->portrait > 0) UnitIconWidgets::SetPortraitIcon(tex_CharIcon.get(), entry->user->portrait, false);
     }
-    if (const auto life = GuildWarUi::CampLifePoint(index)) {
-        if (auto* bar = slider_Progress.get()) bar->set_value(*life > 0 ? entry->camp->campLife / *life : 0.0f);
-        SetText(label_Progress, GuildWarUi::LifeText(entry->camp->campLife, *life));
-        Show(obj_Burning, *life > entry->camp->campLife && !destroyed);
+    if (const auto row = GuildWarUi::GetGuildWarCampDataFromIdx(index)) {
+        const float life = row->lifePoint;
+        if (auto* bar = slider_Progress.get()) bar->set_value(life > 0 ? entry->camp->campLife / life : 0.0f);
+        SetText(label_Progress, GuildWarUi::LifeText(entry->camp->campLife, life));
+        Show(obj_Burning, life > entry->camp->campLife && !destroyed);
     }
     SetState();
     SetFocus();
@@ -387,8 +382,7 @@ void UIGuildWarBattleFieldPopup::RecvRefresh() {
     SetUsersInfo();
     SetTowerInfo(false);
     SetTicketCount();
-    Show(btn_Refresh, false);
-    Show(btn_Refresh_Dis, true);
+    SetRefreshBtnState(false);
     refreshCount_ = 0;
     refreshTick_ = 1.0f;
 }
@@ -454,10 +448,14 @@ void UIGuildWarBattleFieldPopup::RefreshTick() {
     ++*refreshCount_;
     SetText(label_RefreshDis, qoLocalization::FormatOrText(refreshTimeText, refreshTime - *refreshCount_));
     if (*refreshCount_ >= refreshTime) {
-        Show(btn_Refresh, true);
-        Show(btn_Refresh_Dis, false);
+        SetRefreshBtnState(true);
         refreshCount_.reset();
     }
+}
+
+void UIGuildWarBattleFieldPopup::SetRefreshBtnState(bool enable) {
+    Show(btn_Refresh, enable);
+    Show(btn_Refresh_Dis, !enable);
 }
 
 void UIGuildWarBattleFieldPopup::Update() {

@@ -105,6 +105,8 @@ private:
     void SetTowerInfo(bool create);
     void OneSecond();
     void RefreshTick();
+    // The refresh button shown (true) or its greyed twin with the countdown (false).
+    void SetRefreshBtnState(bool enable);
     bool pendingBuild_ = false;
     float secondTick_ = 0;
     std::optional<int32_t> refreshCount_;  // the cool-down's tick counter while it runs

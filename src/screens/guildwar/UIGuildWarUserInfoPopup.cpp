@@ -140,9 +140,7 @@ bool UIGuildWarUserInfoPopup::Destroyed() const {
 }
 
 void UIGuildWarUserInfoPopup::SetTowerInfo() {
-    const std::string name = "Guildwar_Tower" + std::to_string(GuildWarUi::TowerKind(index) + 1) + (isMy ? "_My" : "_Enemy") +
-                             (Destroyed() ? "_Destroy" : "");
-    if (auto tex = UI::LoadTexture("image", name); tex && tex_Tower.get()) tex_Tower->mainTexture = tex;
+    if (auto tex = GuildWarUi::GetTowerTexture(isMy, Destroyed(), index); tex && tex_Tower.get()) tex_Tower->mainTexture = tex;
     Show(obj_Destory, Destroyed());
 }
 
@@ -206,12 +204,12 @@ int32_t UIGuildWarUserInfoPopup::UnitCount() const {
 
 void UIGuildWarUserInfoPopup::SetCampHP() {
     if (!userCampData || !userCampData->camp) return;
-    const auto life = GuildWarUi::CampLifePoint(index);
-    if (!life) return;
-    const float campLife = userCampData->camp->campLife;
-    if (auto* bar = slider_Progress.get()) bar->set_value(*life > 0 ? campLife / *life : 0.0f);
-    SetText(label_Progress, GuildWarUi::LifeText(campLife, *life));
-    Show(obj_Burning, *life > campLife && !Destroyed());
+    const auto row = GuildWarUi::GetGuildWarCampDataFromIdx(index);
+    if (!row) return;
+    const float life = row->lifePoint, campLife = userCampData->camp->campLife;
+    if (auto* bar = slider_Progress.get()) bar->set_value(life > 0 ? campLife / life : 0.0f);
+    SetText(label_Progress, GuildWarUi::LifeText(campLife, life));
+    Show(obj_Burning, life > campLife && !Destroyed());
 }
 
 void UIGuildWarUserInfoPopup::SetTowerState() {

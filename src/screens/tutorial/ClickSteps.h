@@ -50,6 +50,7 @@ public:
     bool posFound = false;
 
     std::string_view Kind() const override { return "LobbyButtonClickSequence"; }
+    std::optional<int32_t> LobbyButtonTarget() const override { return static_cast<int32_t>(alarmPosition); }
     void Read(const SocketJSONObject& fields) override;
     void RunSequence() override;
     void ClickNext() override;

@@ -235,16 +235,16 @@ void PlayVideoSequence::RunSequence() {
     video->SetReady(videoFileName + ".mp4");
     video->Play();
     engine::Ref<PlayVideoSequence> self(this);
-    video->endCallBack = [self] {
+    video->SetEndCallBack([self] {
         if (PlayVideoSequence* s = self.get()) s->VideoEndCallBack();
-    };
+    });
     if (isSkipBtnOn) video->SkipBtn(true);
     EndSequence();
 }
 
 void PlayVideoSequence::VideoEndCallBack() {
     CFunc::SetLocalMemoryBool("vPlay_" + videoFileName, true);
-    if (StreamVideo* video = StreamVideo::Get()) video->Close();
+    if (StreamVideo* video = StreamVideo::Get()) video->SetVideoOff();
     TutorialController::NextWaitSequence(WaitAction::ViedeoEnd);
 }
 
@@ -264,8 +264,8 @@ void ReVideoSequnece::RunSequence() {
         // As the video's close button with the introduction played: the title scene comes next,
         // from whichever scene the introduction ended in.
         if (StreamVideo* video = StreamVideo::Get()) {
-            video->endCallBack = nullptr;
-            video->Close();
+            video->SetEndCallBack(nullptr);
+            video->SetVideoOff();
             video->SkipBtn(true);
         }
         EndSequence();

@@ -63,6 +63,7 @@
 #include "battle/rules/BattleEnums.h"
 #include "engine/ui/UIToggle.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialGroup.h"
 #include "tutorial/TutorialFunc.h"
 
 using engine::GameObject;
@@ -587,6 +588,12 @@ void UIUnitListPopup::SetupScrollView(int32_t jobType, int32_t rarity, bool isAl
             return std::find(HideUnitList->begin(), HideUnitList->end(), r.ID) != HideUnitList->end();
         });
     units = OrderUnits(rows, currentSubToggleType);
+    // A unit level-up or equipment tutorial that names its unit finds it first in the list.
+    if (const auto* find = dynamic_cast<const Tutorial::TutorialGroup_FindTarget*>(Tutorial::TutorialController::RunningGroup());
+        find && (find->TutorialType == EUtil::TutorialType::CHLVUP || find->TutorialType == EUtil::TutorialType::EQUIP)) {
+        const auto at = std::find_if(units.begin(), units.end(), [find](const UnitMetaData& u) { return u.ID == find->FindTargetId; });
+        if (at != units.end()) std::rotate(units.begin(), at, at + 1);
+    }
     // A tutorial step that asked for its unit at a place in the list gets it once.
     if (Tutorial::TutorialFunc::IsTutoUISetInfo(Tutorial::Tutorial_TargetUI::UIUnitList,
                                                 Tutorial::Tutorial_SetUIType::Sort)) {

@@ -186,7 +186,7 @@ void UIConversationShowNode::Run_Node() {
     if (UIManager* ui = UIManager::ui_manager) {
         if (ContainLabel) {
             if (!Show) ui->SetSpeaker("", LabelPosition::Left);
-            if (ui->lbl_Dialogue) ui->lbl_Dialogue->gameObject()->SetActive(Show);
+            if (ui->GetDialogueLabel()) ui->GetDialogueLabel()->gameObject()->SetActive(Show);
         }
         if (ui->gLogUI) ui->gLogUI->SetActive(LogUIShow);
         if (ui->obj_SkipBtn) ui->obj_SkipBtn->SetActive(SkipUIShow);

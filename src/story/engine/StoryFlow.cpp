@@ -419,7 +419,7 @@ void VNSceneManager::Text_Size_Change(float size) {
     engine::PlayerPrefs::SetInt("TextSize", text_size);
     engine::PlayerPrefs::Save();
     if (UIManager* ui = UIManager::ui_manager)
-        if (ui->lbl_Dialogue) ui->lbl_Dialogue->set_fontSize(text_size);
+        if (ui->GetDialogueLabel()) ui->GetDialogueLabel()->set_fontSize(text_size);
 }
 
 void VNSceneManager::Show_BgChange(int32_t index) {

@@ -17,6 +17,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/ui/UIScrollView.h"
 #include "story/engine/StoryNodes.h"
 
 namespace engine {
@@ -134,6 +135,13 @@ public:
     void Add_To_Log(const std::string& heading, const std::string& text);
     void SetConversationLog(std::string text);
     void ResetSceneManager();
+    // A story started by a tutorial skips through the skip prompt; this button does nothing.
+    void OnClickTutorialSkip() {}
+    // The lines take their texts from the conversation's own source; nothing is looked up here.
+    std::string Get_Localized_Dialogue_Entry(const std::string& key) const {
+        (void)key;
+        return {};
+    }
 
     void Awake() override;
     void Start() override;
@@ -186,6 +194,8 @@ public:
     void SetDialogueTextSize(int32_t size, bool useDefault);
     void SetSpeaker(const std::string& name, LabelPosition position);
     int32_t GetComponentType() const { return BgIndex; }
+    // The box's labels take their texts from the lines; nothing is localized here.
+    void SetLocalizeLabel() {}
     engine::ui::UILabel* lbl_Dialogue() const;
     engine::GameObject* BtnNext() const;
 };
@@ -204,6 +214,9 @@ public:
     engine::ui::UILabel* lbl_RightSpeaker = nullptr;
     engine::ui::UILabel* lbl_CenterSpeaker = nullptr;
     GoRefS logGrid;  // the log's rows (ListItem_TutoLog)
+    engine::Ref<engine::ui::UIScrollView> sv_Log;
+    engine::Vector3 vPos;  // where the log was scrolled to
+    engine::Coroutine logPos;
     engine::ui::UILabel* lbl_AutoState = nullptr;
     engine::ui::UILabel* lbl_Timer = nullptr;
     engine::Transform* actor_parent = nullptr;
@@ -241,6 +254,7 @@ public:
     float choiceElapsed = 0.0f;
     float choiceLimit = 0.0f;
     bool choiceTaken = false;
+    engine::Coroutine choiceExit;
 
     void Awake() override;
     void Start() override;
@@ -266,6 +280,11 @@ public:
     // The language of the texts changed: the current line looks its texts up again.
     void Set_Language(const std::string& language);
     void Apply_Localization_Change();
+    // The story screen's own texts are fixed; no text is looked up for it.
+    std::string Get_Localized_UI_Entry(const std::string& key) const {
+        (void)key;
+        return {};
+    }
     // Every backdrop piece but the one at `except` shown or hidden, their opposites the other way.
     void ConversationObjectOn(bool show, int32_t except = -1);
     // A touch on the shown box hides it (style 1 only, not while the title card runs) and pauses
@@ -282,15 +301,25 @@ public:
     // The dialogue's font size: `size`, or the game's default size.
     void SetDialogueFontSize(int32_t size, bool useDefault);
     void ClearDialouge(bool clearSpeaker);
+    // The label the current style's text is written in.
+    engine::ui::UILabel* GetDialogueLabel() const { return lbl_Dialogue; }
     void ShowDialogueBox(bool show);
 
     // Choices and log.
     void ShowChoices(SelectDialogueNode& node);
     void LimitCheck_Select();
+    // An answer: the rows' buttons go off, the rows play their exit (SelectExitProc, then
+    // ClearChoices) and the choice node moves on at once.
     void OnClick_Choice(engine::GameObject* row);
+    engine::Routine SelectExitProc(GoRefS chosen);
     void ClearChoices();
-    bool ChoicesShowing() const { return !choiceRows.empty(); }
+    // The choices wait for an answer (rows that are leaving do not count).
+    bool ChoicesShowing() const { return !choiceRows.empty() && choiceNode; }
+    // Fills the log with the lines that have text and scrolls it to the newest (SetPos, and again
+    // two frames later by SetPosProc).
     void ShowLog(const std::vector<LogEntry>& entries);
+    void SetPos();
+    engine::Routine SetPosProc();
     void OnClick_LogExit();
     bool LogShowing() const;
 
@@ -344,6 +373,8 @@ public:
     bool GoColorCheck(engine::Color to) const;
     void SetOrder(int32_t sortingOrder);
     void Flip(bool bFlip, bool bMultiCh = false);
+    // Poses are set by the nodes on the art's animation; a named animation asks nothing here.
+    void Play_Animation(const std::string& animation_name) { (void)animation_name; }
     void FlipMultiChDepth();
     bool Flipped() const;
     // No tint change or fade is under way: the actor shows its tint, opaque or gone.

@@ -23,6 +23,7 @@
 #include "story/engine/StoryText.h"
 #include "story/stage/ActorNodes.h"
 #include "story/stage/BackgroundNodes.h"
+#include "story/stage/StageNodes.h"
 
 namespace Story {
 
@@ -285,7 +286,7 @@ float DialogueNode::FixedLabelX(std::string_view key) {
 
 void DialogueNode::PlaceLabel(const std::string& full) {
     UIManager* ui = Screen();
-    if (!ui || !ui->lbl_Dialogue) return;
+    if (!ui || !ui->GetDialogueLabel()) return;
     const bool backdropShown = !ui->objs_ConversationBg.empty() && ui->objs_ConversationBg.front() &&
                                ui->objs_ConversationBg.front()->activeSelf();
     float x = backdropShown ? std::nanf("") : FixedLabelX(localized_key_);
@@ -301,15 +302,15 @@ void DialogueNode::PlaceLabel(const std::string& full) {
         return;
     }
     // The label keeps its height in its box: only the line start moves.
-    engine::Transform* t = ui->lbl_Dialogue->transform();
+    engine::Transform* t = ui->GetDialogueLabel()->transform();
     const engine::Vector3 at = t->localPosition();
     t->set_localPosition({x, at.y, at.z});
 }
 
 void DialogueNode::SetStringPos(const std::string& full) {
     UIManager* ui = Screen();
-    if (!ui || !ui->lbl_Dialogue) return;
-    engine::ui::UILabel* label = ui->lbl_Dialogue;
+    if (!ui || !ui->GetDialogueLabel()) return;
+    engine::ui::UILabel* label = ui->GetDialogueLabel();
     const bool english = CFunc::Mirror.Selectlanguage == engine::SystemLanguage::English;
     float x = StoryText::CentredX(full, label->fontSize(), english);
     // A line wider than the box starts at the box's left edge, not off the screen.
@@ -681,7 +682,11 @@ Node* AddNodeOfKind(engine::GameObject& go, std::string_view kind, const SocketJ
     else if (Node* flow = AddFlowNode(go, kind)) node = flow;
     else if (Node* actorNode = AddActorNode(go, kind)) node = actorNode;
     else if (Node* background = AddBackgroundNode(go, kind)) node = background;
-    else if (kind == "TutorialNode" || kind == "TutorialAiNode") {
+    else if (kind == "SetActiveOnAwake") {
+        auto* on = go.AddComponent<SetActiveOnAwake>();
+        if (auto v = fields.GetField("object_to_activate"); v && v->IsString()) on->object_to_activate = std::string(v->str());
+        return nullptr;
+    } else if (kind == "TutorialNode" || kind == "TutorialAiNode") {
         auto* t = go.AddComponent<TutorialNode>();
         t->kind = std::string(kind);
         node = t;

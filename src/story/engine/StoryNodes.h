@@ -99,6 +99,7 @@ public:
     bool alreadyDirectNext = false;
     bool isVoiceCheck = false;
     bool isFinishDialouge = false;
+    bool IsFinishDialogue() const { return isFinishDialouge; }
     bool done_voice_clip = false;
     std::string localized_key_;
 
@@ -264,7 +265,7 @@ private:
 };
 
 // Reads a template's node entry into a node component on `go`; an unknown kind logs and becomes a
-// node that finishes at once. Returns the node made.
+// node that finishes at once. Returns the node made (none for a SetActiveOnAwake entry, which is no node).
 Node* AddNodeOfKind(engine::GameObject& go, std::string_view kind, const SocketJSONObject& fields);
 
 // The stage kinds (cameras, vibration, pictures, objects, effects, the battle start) of a

@@ -240,6 +240,20 @@ void SetActiveGameobjectNode::Run_Node() {
     Finish_Node();
 }
 
+void SetActiveOnAwake::Start() {
+    engine::Transform* found = nullptr;
+    if (!object_to_activate.empty()) {
+        if (auto* c = gameObject()->GetComponentInParent<ConversationManager>()) found = c->transform()->Find(object_to_activate);
+        if (!found && StageScreen()) found = StageScreen()->transform()->Find(object_to_activate);
+    }
+    if (found)
+        found->gameObject()->SetActive(true);
+    else
+        Debug::Log("[Story] " + gameObject()->name() + ": no object \"" + object_to_activate + "\" to switch on",
+                   DLogType::Log);
+    engine::Object::Destroy(gameObject());
+}
+
 void SetActiveGameobjectNode::Finish_Node() {
     StopAllCoroutines();
     Node::Finish_Node();
@@ -459,14 +473,14 @@ engine::Routine VideoPlayNode::WaitVideo() {
     for (float waited = 0.0f; video && !video->IsReady() && !video->IsPlay(); waited += engine::Time::deltaTime()) {
         if (waited >= kVideoLimit) {
             Debug::LogWarning("[Story] " + gameObject()->name() + ": the video was never ready; the node finishes");
-            video->Close();
+            video->SetVideoOff();
             Finish_Node();
             co_return;
         }
         co_await engine::NextFrame{};
     }
     while (video && video->IsPlay()) co_await engine::NextFrame{};
-    if (video) video->Close();
+    if (video) video->SetVideoOff();
     Finish_Node();
 }
 

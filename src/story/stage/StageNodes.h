@@ -100,6 +100,14 @@ public:
     void Reset_Node() override { object_to_modify.clear(); }
 };
 
+// An authored switch that is no node: when its entry is first live it switches the object of the
+// path on (looked up as SetActiveGameobjectNode does) and removes its own entry.
+class SetActiveOnAwake : public engine::MonoBehaviour {
+public:
+    std::string object_to_activate;
+    void Start() override;
+};
+
 enum class EffectPosition : int32_t { Right = 0, Center = 1, Left = 2, Custom = 3 };
 enum class EffectDepth : int32_t { BehindCharacter = 0, AboveCharacter = 1 };
 

@@ -56,7 +56,7 @@ TEST(GuildWarRulesTest, NumberTexts) {
 TEST(GuildWarRulesTest, TowerPicturesFollowTheCampNumber) {
     const std::vector<std::pair<int32_t, int32_t>> cases{{1, 0}, {5, 0}, {6, 1}, {7, 1}, {10, 1}, {11, 2}, {16, 3}, {20, 3},
                                                          {21, 0}, {0, 0}, {-4, 0}};
-    for (const auto& [camp, kind] : cases) EXPECT_EQ(GuildWarUi::TowerKind(camp), kind) << "camp " << camp;
+    for (const auto& [camp, kind] : cases) EXPECT_EQ(GuildWarUi::GetCastleNum(camp), kind) << "camp " << camp;
 }
 
 TEST(GuildWarRulesTest, AttackRefusalsInTheirOrderAndTheDeckTheTicketsChoose) {

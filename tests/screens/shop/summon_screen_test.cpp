@@ -204,6 +204,18 @@ TEST_F(SummonScreenTest, ThePremiumGaugeFillsItsSegmentsAndFillsOnWhenThePresent
     UISummonPopup* p = Open(Banner(1, 1, 300, 3000, R"("premium":{"point":250,"conds":{"id":7,"value":100,"reward":1}},)"));
     UISummonPremiumCom* g = p->summonPremiumCom.get();
     ASSERT_TRUE(g && g->gameObject()->activeSelf());
+    // The banner's kind shows its own title only.
+    auto titles = [g] {
+        std::vector<EUtil::GACHA_PRODUCT_TYPE> out;
+        for (const auto& t : g->titleObjs)
+            if (t.obj_Title->activeSelf()) out.push_back(t.type);
+        return out;
+    };
+    EXPECT_EQ(titles(), (std::vector<EUtil::GACHA_PRODUCT_TYPE>{EUtil::GACHA_PRODUCT_TYPE::KNIGHT}));
+    g->SetTitleObjEnable(EUtil::GACHA_PRODUCT_TYPE::SPELL);
+    EXPECT_EQ(titles(), (std::vector<EUtil::GACHA_PRODUCT_TYPE>{EUtil::GACHA_PRODUCT_TYPE::SPELL}));
+    g->SetTitleObjEnable(EUtil::GACHA_PRODUCT_TYPE::EVENT);  // no title of its own
+    EXPECT_TRUE(titles().empty());
     auto fills = [g] {
         std::vector<float> out;
         for (const auto& s : g->progressCom)

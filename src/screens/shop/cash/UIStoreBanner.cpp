@@ -89,7 +89,7 @@ void UIStoreBanner::Init(const SocketJSONObject::Ptr& banners) {
     if (banners && banners->IsArray() && shop) {
         for (const auto& b : banners->list()) {
             auto info = StoreBannerInfo::GetEventBannerInfo(b);
-            if (info && shop->GetCategory(info->targetvalue)) EventList.push_back(std::move(*info));
+            if (info && shop->IsStoreOpen(info->targetvalue)) EventList.push_back(std::move(*info));
         }
     }
     if (EventList.empty()) EventList.push_back(StoreBannerInfo::Default());
@@ -179,10 +179,7 @@ void UIStoreBanner::EvnetOnTimer() {
 void UIStoreBanner::btn_OnClick(UIListItem_Banner* page) {
     if (!page) return;
     if (!UIStore_Cash::GetActive()) return LobbyNavigation::GoToItemAcquisition(page->targetUl, page->targetValue);
-    UIStore_Cash* shop = UIStore_Cash::GetInst();
-    shop->nSelectPackageID = 0;
-    shop->SelectShopTargetValue = page->targetValue;
-    shop->InitCategory();
+    UIStore_Cash::GetInst()->SelectCategory(page->targetValue);
 }
 
 bool UIStoreBanner::isFirstEventCheck(int32_t seq) const {

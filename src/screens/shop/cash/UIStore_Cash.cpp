@@ -143,11 +143,11 @@ void UIStore_Cash::InitData() {
     std::stable_sort(Stores.begin(), Stores.end(), [](const auto& a, const auto& b) { return a->groupId < b->groupId; });
     data = nullptr;
     Debug::Log("Store UI TargetValue :" + base::EnumToString(SelectShopTargetValue) + " " + std::to_string(Stores.size()), DLogType::Log);
-    BuildTabs();
+    InitCategory();
     if (UIStoreBanner* carousel = storeBanner.get()) carousel->Init(banners);
 }
 
-void UIStore_Cash::BuildTabs() {
+void UIStore_Cash::InitCategory() {
     Category.clear();
     ClearGrid(gridStoreleft);
     selectInfo = nullptr;
@@ -167,6 +167,16 @@ void UIStore_Cash::BuildTabs() {
 
 std::shared_ptr<qoDB::Store> UIStore_Cash::GetCategory(TV value) const {
     return ShopUi::FindTab(Stores, value);
+}
+
+bool UIStore_Cash::IsStoreOpen(TV value) const {
+    return GetCategory(value) != nullptr;
+}
+
+void UIStore_Cash::SelectCategory(TV value) {
+    SelectShopTargetValue = value;
+    nSelectPackageID = 0;
+    InitCategory();
 }
 
 void UIStore_Cash::TopValueChange() {

@@ -66,7 +66,12 @@ public:
 
     void InitData();
     // Rebuilds the tabs and opens the tab of SelectShopTargetValue.
-    void InitCategory() { BuildTabs(); }
+    // Rebuilds the tabs and opens the one of SelectShopTargetValue.
+    void InitCategory();
+    // Opens the tab of that target value (the banner carousel's pages).
+    void SelectCategory(TV value);
+    // Some tab has that target value.
+    bool IsStoreOpen(TV value) const;
     std::shared_ptr<qoDB::Store> GetCategory(TV value) const;
     void SelectStoreItem(TV value);
     void SelectCategory_OnClick(UIListItem_StoreList* row);
@@ -93,7 +98,6 @@ public:
     void NotiTabFreeGoods();
 
 private:
-    void BuildTabs();
     void Checks(const std::shared_ptr<qoDB::StoreItem>& item);
     bool started_ = false;
 };

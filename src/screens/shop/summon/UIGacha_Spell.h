@@ -48,6 +48,8 @@ public:
     void Next();
     void OnEnd() override;
     void OnNext() override;
+    // The book's own button: the presentation moves on by its timing, not by this press.
+    void OnClick_EnterBook() {}
 };
 
 // The close-up of one card: runs until a tap or six seconds.

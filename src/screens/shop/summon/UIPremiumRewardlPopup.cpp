@@ -54,14 +54,19 @@ TOV_UI_POPUP_TEMPLATE(UIPremiumRewardlPopup, BuildPremiumReward);
 void UIPremiumRewardlPopup::Initialize(std::shared_ptr<qoDB::Gacha> info) {
     gachaInfo = std::move(info);
     if (!gachaInfo) return;
-    for (const auto& t : textInfos)
-        if (t.type == gachaInfo->type) {
-            ShopUi::SetLabel(label_Title, qoLocalization::Get(t.titleKey));
-            ShopUi::SetLabel(label_Desc, qoLocalization::Get(t.descKey));
-            break;
-        }
+    SetTextInfo(gachaInfo->type);
     ShopUi::SetLabel(label_CurPoint, CFunc::T(gachaInfo->gachaPremium ? gachaInfo->gachaPremium->point : 0));
     SetProgressInfo();
+}
+
+void UIPremiumRewardlPopup::SetTextInfo(EUtil::GACHA_PRODUCT_TYPE type) {
+    // A banner type without texts keeps the labels as they are.
+    for (const auto& t : textInfos)
+        if (t.type == type) {
+            ShopUi::SetLabel(label_Title, qoLocalization::Get(t.titleKey));
+            ShopUi::SetLabel(label_Desc, qoLocalization::Get(t.descKey));
+            return;
+        }
 }
 
 void UIPremiumRewardlPopup::SetProgressInfo() {

@@ -41,6 +41,8 @@ public:
     std::shared_ptr<qoDB::Gacha> gachaInfo;
 
     void Initialize(std::shared_ptr<qoDB::Gacha> info);
+    // The title and description of the banner type.
+    void SetTextInfo(EUtil::GACHA_PRODUCT_TYPE type);
     void SetProgressInfo();
     void SetButtonInfo(bool possible);
     void OnClick_GetReward();

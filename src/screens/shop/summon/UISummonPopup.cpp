@@ -275,6 +275,13 @@ void BuildSummon(GameObject& root) {
         g->progressCom.emplace_back(
             Build::At(UILayout::Gauge(gauge, "progress_" + std::to_string(i), 110, 20, 2), {-240.0f + 120.0f * i, 0, 0}));
     }
+    for (const auto& t : UIPremiumRewardlPopup::textInfos) {
+        engine::ui::UILabel* title = Build::At(Build::Label(gauge, "obj_Title_" + std::to_string(static_cast<int32_t>(t.type)),
+                                                qoLocalization::Get(t.titleKey), 20, 300),
+                                   {-240, 36, 0});
+        title->gameObject()->SetActive(false);
+        g->titleObjs.push_back({t.type, engine::Ref<GameObject>(title->gameObject())});
+    }
     // The star's frame, lit once the first segment is full.
     Build::At(Build::Sprite(gauge, "starObj", "Icon_Star_Dis", 40, 40, 2), {-320, 0, 0});
     g->label_CurPoint = Build::At(Build::Label(gauge, "label_CurPoint", "", 20, 120), {340, 0, 0});
@@ -836,11 +843,21 @@ int32_t UISummonPremiumCom::PerSegment() const {
 
 void UISummonPremiumCom::SetInfo(std::shared_ptr<qoDB::Gacha> banner, bool progressUpdate) {
     gachaInfo = std::move(banner);
+    if (gachaInfo) SetTitleObjEnable(gachaInfo->type);
     if (progressUpdate) {
         currentPoint = Points();
         SetProgressInfo();
     }
     SetCurrentPoint();
+}
+
+void UISummonPremiumCom::SetTitleObjEnable(EUtil::GACHA_PRODUCT_TYPE type) {
+    for (auto& t : titleObjs) engine::Show(t.obj_Title, false);
+    for (auto& t : titleObjs)
+        if (t.type == type && t.obj_Title) {
+            engine::Show(t.obj_Title, true);
+            return;
+        }
 }
 
 void UISummonPremiumCom::SetProgressInfo() {
@@ -1116,6 +1133,12 @@ void UISummonPopup::SetPremiumComPlay() {
     if (!selectInfo || selectInfo->type == GT::TUTORIAL || !HasPremium(*selectInfo)) return;
     if (UISummonPremiumCom* gauge = summonPremiumCom.get(); gauge && gauge->gameObject()->activeInHierarchy())
         gauge->SetProgressPlay();
+}
+
+engine::GameObject* UISummonPopup::GetTutorialTableItem() const {
+    for (const auto& row : _banneritems)
+        if (row && row->_data && row->_data->type == GT::TUTORIAL) return row->gameObject();
+    return nullptr;
 }
 
 void UISummonPopup::DestroyTutorialTableItem() {

@@ -236,6 +236,12 @@ class UISummonPremiumCom : public engine::MonoBehaviour {
 public:
     static constexpr int32_t kSegments = 5;
 
+    struct TitleObj {
+        EUtil::GACHA_PRODUCT_TYPE type;
+        engine::Ref<engine::GameObject> obj_Title;
+    };
+    // One title per banner kind; the banner's kind shows its own.
+    std::vector<TitleObj> titleObjs;
     std::vector<engine::Ref<engine::ui::UISlider>> progressCom;
     engine::Ref<engine::ui::UILabel> label_CurPoint;
     engine::Ref<engine::GameObject> starIcon, starVfx, btn_Receive, btn_RewardReview;
@@ -245,6 +251,7 @@ public:
     bool isValueChangePlay = false;
 
     void SetInfo(std::shared_ptr<qoDB::Gacha> banner, bool progressUpdate);
+    void SetTitleObjEnable(EUtil::GACHA_PRODUCT_TYPE type);
     void SetProgressInfo();
     void SetCurrentPoint();
     void SetButtonInfo(bool receivePossible);
@@ -312,6 +319,8 @@ public:
     void SetGachaPremiumPoint(const qoDB::GachaPremium& premium, bool progressUpdate);
     void SetPremiumComPlay();
     void DestroyTutorialTableItem();
+    // The row of the tutorial banner (type 999), or none.
+    engine::GameObject* GetTutorialTableItem() const;
     void Yes_After();
     void OnCloseClick();
     // The banner's character story: the screen closes and the story list is asked for; the

@@ -14,14 +14,6 @@ using Tutorial::TutorialFunc;
 
 UISummonPopup* Summon() { return Tutorial::ScreenTargets::Open<UISummonPopup>(); }
 
-UIListItem_Summon* TutorialRow() {
-    UISummonPopup* p = Summon();
-    if (!p) return nullptr;
-    for (const auto& row : p->_banneritems)
-        if (row && row->_data && row->_data->type == EUtil::GACHA_PRODUCT_TYPE::TUTORIAL) return row.get();
-    return nullptr;
-}
-
 const Tutorial::ScreenTargets::Registration kSummonTutorialTargets([] {
     TutorialFunc::RegisterTarget(AlarmPosition::UISummon_Exit, [](int32_t) -> engine::GameObject* {
         UISummonPopup* p = Summon();
@@ -34,8 +26,8 @@ const Tutorial::ScreenTargets::Registration kSummonTutorialTargets([] {
         return normal ? normal->btn_ConfirmdSummon.get() : nullptr;
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UISummon_TutorialItem, [](int32_t) -> engine::GameObject* {
-        UIListItem_Summon* row = TutorialRow();
-        return row ? row->gameObject() : nullptr;
+        UISummonPopup* p = Summon();
+        return p ? p->GetTutorialTableItem() : nullptr;
     });
 });
 
