@@ -322,6 +322,8 @@ void UISpellInfoShowPopup::OnDisableAfter() {
 }
 
 void UISpellInfoShowPopup::OnStartAfter() {
+    tooltips.SetTooltipTrigger();
+    if (SkillInfoSkillLevelupCom* pane = Com_SpellSkillInfoLevelupCom.get()) pane->tooltips.SetTooltipTrigger();
     if (GameObject* message = obj_spellNotEngraveMessage.get())
         if (auto* label = message->GetComponent<engine::ui::UILabel>())
             label->set_text(qoLocalization::Get("Txt_Carve_Impossible_Spell"));
