@@ -607,12 +607,12 @@ void UIUnitListPopup::SetupScrollView(int32_t jobType, int32_t rarity, bool isAl
 void UIUnitListPopup::SetupUnits(bool isInit) {
     if (units.empty()) {
         // A filter that matches nothing leaves no cards of the last one.
-        DrawCells();
+        SetScrollView_Line1();
         return;
     }
-    DrawCells();
+    SetScrollView_Line1();
     if (scrollViewType == ScollViewType::Line_3)
-        DrawLine3();
+        SetScrollView_Line3();
     else if (!isInit)
         scrollview3Line_init = false;  // rebuilt when next opened
     StartCoroutine(RecenterAtFrameEnd());
@@ -659,8 +659,7 @@ void UIUnitListPopup::SetJobCount() {
     if (!bar) return;
     std::array<int32_t, 6> total{}, owned{};
     for (const UnitMetaData& row : units) {
-        const auto record = RecordOf(row.ID);
-        const bool have = record && record->IsHave && record->Level >= 1;
+        const bool have = UnitStat::GetUnitInfo_Have(row.ID);
         ++total[0];
         if (have) ++owned[0];
         if (row.JobType < 0 || row.JobType > 5 || row.JobType == 0) continue;
@@ -684,9 +683,8 @@ void UIUnitListPopup::SetRarityCount() {
     for (const UnitMetaData& row : units) {
         const int32_t r = static_cast<int32_t>(row.Rarity);
         if (r < 1 || r > 4) continue;
-        const auto record = RecordOf(row.ID);
         ++total[static_cast<size_t>(r)];
-        if (record && record->IsHave && record->Level >= 1) ++owned[static_cast<size_t>(r)];
+        if (UnitStat::GetUnitInfo_Have(row.ID)) ++owned[static_cast<size_t>(r)];
     }
     for (int32_t r = 1; r <= 4; ++r)
         bar->SetTotalToggleLabelText(UIOneTotalToggle::TotalToggleKey::Rarity, r - 1,
@@ -744,7 +742,7 @@ void FillList(UIScrollView3* list, size_t count) {
 
 }  // namespace
 
-void UIUnitListPopup::DrawCells() {
+void UIUnitListPopup::SetScrollView_Line1() {
     AdventureIds();
     FillList(scrollView.get(), units.size());
 }
@@ -756,13 +754,27 @@ void UIUnitListPopup::OnItemUpdate_1Line(UIScrollView3Item* item) {
     const UnitMetaData& row = units[static_cast<size_t>(item->Index)];
     card->gameObject()->set_name("Unit_" + std::to_string(row.ID));
     FillCard(card, row, item->Index, true);
-    const int32_t id = row.ID;
     if (auto* button = card->GetComponent<engine::ui::UIButton>()) {
         button->onClick.clear();
-        button->onClick.push_back(engine::ui::EventDelegate(this, [id] {
-            if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Unit(id);
+        engine::Ref<ListItem_Ch_S_SS_Nopanel> ref(card);
+        button->onClick.push_back(engine::ui::EventDelegate(this, [ref] {
+            if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Unit_1Line(ref.get());
         }));
     }
+}
+
+void UIUnitListPopup::OnClick_Unit_1Line(ListItem_Ch_S_SS_Nopanel* card) {
+    if (!card) return;
+    Debug::Log("OnClick_Unit_1Line : " + card->gameObject()->name() + " | index : " + std::to_string(card->Index),
+               DLogType::UI);
+    OnClick_Unit(card->UnitID());
+}
+
+void UIUnitListPopup::OnClick_Unit_3Line(ListItem_Ch_S_SS_Nopanel* card) {
+    if (!card) return;
+    Debug::Log("OnClick_Unit_3Line : " + card->gameObject()->name() + " | index : " + std::to_string(card->Index),
+               DLogType::UI);
+    OnClick_Unit(card->UnitID());
 }
 
 void UIUnitListPopup::AdventureIds() {
@@ -817,14 +829,15 @@ void UIUnitListPopup::OnItemUpdate_3Line(UIScrollView3Item* item) {
         FillCard(cards[j], units[at], item->Index, false);
         if (auto* button = cards[j]->GetComponentInChildren<engine::ui::UIButton>()) {
             button->onClick.clear();
-            button->onClick.push_back(engine::ui::EventDelegate(this, [id] {
-                if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Unit(id);
+            engine::Ref<ListItem_Ch_S_SS_Nopanel> ref(cards[j]);
+            button->onClick.push_back(engine::ui::EventDelegate(this, [ref] {
+                if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Unit_3Line(ref.get());
             }));
         }
     }
 }
 
-void UIUnitListPopup::DrawLine3() {
+void UIUnitListPopup::SetScrollView_Line3() {
     AdventureIds();
     FillList(scrollView_3Line.get(), (units.size() + 2) / 3);
     scrollview3Line_init = true;
@@ -912,7 +925,7 @@ engine::Routine UIUnitListPopup::ScrollviewAnimation(bool is3Line) {
         three->transform()->set_localPosition(at);
     }
     Show(three, true);
-    if (!scrollview3Line_init) DrawLine3();
+    if (!scrollview3Line_init) SetScrollView_Line3();
     OnSelectedUnit(selectUnitID);
     PlaySlide(obj_Line1.get(), 0.0f, kLine1SlideOutX, kLine3SlideWait);
     co_await engine::WaitForSeconds{kLine3SlideWait};
@@ -958,15 +971,16 @@ void UIUnitListPopup::ShowMode(ModeType mode) {
 void UIUnitListPopup::OnClick_BattleModeA() {
     currentBattleMode = qoDB::BattleMode::Turn;
     if (metaData) SetSelectUnitDetail(*metaData, false);
-    for (GameObject* grid : {grid_Units.get(), grid_3Line.get()})
-        if (grid)
-            for (auto* card : grid->GetComponentsInChildren<ListItem_Ch_S_SS_Nopanel>(false))
-                card->SetSkillStatFromGameMode(0.0f, currentBattleMode);
+    SetScrollViewSkillStat();
 }
 
 void UIUnitListPopup::OnClick_BattleModeB() {
     currentBattleMode = qoDB::BattleMode::Real;
     if (metaData) SetSelectUnitDetail(*metaData, false);
+    SetScrollViewSkillStat();
+}
+
+void UIUnitListPopup::SetScrollViewSkillStat() {
     for (GameObject* grid : {grid_Units.get(), grid_3Line.get()})
         if (grid)
             for (auto* card : grid->GetComponentsInChildren<ListItem_Ch_S_SS_Nopanel>(false))
@@ -1296,8 +1310,8 @@ void UIUnitListPopup::ReInitialize(bool isUpdateData, bool isUnitUpEffect, int32
     SetCurrency();
     if (isUnitUpEffect && reinforceType != 1 && reinforceType != 2) return;
     // The order stays: an obtained unit keeps its place until the list is rebuilt.
-    if (isUpdateData || isUnitUpEffect) DrawCells();
-    if (scrollViewType == ScollViewType::Line_3 && (isUpdateData || isUnitUpEffect)) DrawLine3();
+    if (isUpdateData || isUnitUpEffect) SetScrollView_Line1();
+    if (scrollViewType == ScollViewType::Line_3 && (isUpdateData || isUnitUpEffect)) SetScrollView_Line3();
     SetSelectUnit(selectUnitID, true);
     if (isUnitUpEffect && reinforceType == 1 && SelectUnitInfo) FakeUnitUpEffect(SelectUnitInfo->SyncLevel());
 }

@@ -168,6 +168,11 @@ public:
     // isReinit redraws the same unit (a reply): its model is built again and it stays silent.
     void SetSelectUnit(int32_t unitId, bool isReinit = false);
     void OnClick_Unit(int32_t unitId);
+    // A list cell's tap: logged with the card's name and index, then its unit selected.
+    void OnClick_Unit_1Line(ListItem_Ch_S_SS_Nopanel* card);
+    void OnClick_Unit_3Line(ListItem_Ch_S_SS_Nopanel* card);
+    // Every shown card's skill counter for the battle mode.
+    void SetScrollViewSkillStat();
     void OnClick_LeftBtn();
     void OnClick_RightBtn();
     // The listed unit's neighbour without wrapping: the previous one (clamped at the first) or
@@ -254,10 +259,10 @@ private:
     // The slides of the two holders, on x.
     void PlaySlide(engine::GameObject* holder, float fromX, float toX, float seconds);
     engine::Coroutine line3Opening_;
-    void DrawCells();
+    void SetScrollView_Line1();
     // One-column cards hide their stat numbers; three-column cards keep the template's state.
     void FillCard(ListItem_Ch_S_SS_Nopanel* card, const UnitMetaData& row, int32_t index, bool hideStats);
-    void DrawLine3();
+    void SetScrollView_Line3();
     void SetSelectUnitDetail(const UnitMetaData& row, bool isReinit);
     void SetLevelup(const UnitMetaData& row, const qoDB::Unitinfo* record);
     void SetUpgrade(const UnitMetaData& row, const qoDB::Unitinfo* record);
