@@ -716,7 +716,7 @@ void UIUnitListPopup::FillCard(ListItem_Ch_S_SS_Nopanel* card, const UnitMetaDat
     card->SetReddotCheck(true);
     card->Index = index;
     card->SetInfoVisible(true, true);
-    if (hideStats) card->SetStatVisible(false);
+    if (hideStats) card->SetOffStat();
     card->SetAttackArrow(true, false);
     card->SetSkillStatFromGameMode(0.0f, currentBattleMode);
     // A unit without growth rows has no piece gauge.
