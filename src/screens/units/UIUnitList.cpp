@@ -1166,22 +1166,27 @@ void UIUnitListPopup::OnClick_SpineClick() {
 }
 
 void UIUnitListPopup::SetChStat(int32_t unitId, int32_t level, int32_t grade, int32_t jobType) {
+    if (currentBattleMode == qoDB::BattleMode::Real) return SetChStatRT(unitId, level, grade, jobType);
     int64_t ap = 0, hp = 0;
-    const bool real = currentBattleMode == qoDB::BattleMode::Real;
-    if (real) {
-        const auto base = UnitStat::GetStatValueRT(unitId, false, level == 0 ? 1 : level, grade, 0);
-        const qoDB::StatInfoRT equip = qoDB::EquipStatRT::GetEquipItemStatRT(unitId);
-        int32_t a = base ? static_cast<int32_t>(base->ap) + static_cast<int32_t>(equip.ap) : 0;
-        int64_t h = base ? static_cast<int64_t>(equip.hp) + static_cast<int64_t>(base->hp) : 0;
-        qoDB::EquipStatRT::SetRTStatRevision(GameMode::InfinityTower, true, static_cast<EUtil::UnitJobType>(jobType), false,
-                                             h, a);
-        ap = a;
-        hp = h;
-    } else if (const auto base = UnitStat::GetStatValue(unitId, false, level == 0 ? 1 : level, grade, 0, 1.0f, 1.0f)) {
+    if (const auto base = UnitStat::GetStatValue(unitId, false, level == 0 ? 1 : level, grade, 0, 1.0f, 1.0f)) {
         const qoDB::StatInfo equip = UnitStat::GetEquipItemStat(unitId);
         ap = static_cast<int64_t>(base->ap + std::trunc(equip.ap));
         hp = static_cast<int64_t>(base->hp + std::trunc(equip.hp));
     }
+    ShowChStat(unitId, ap, hp, false);
+}
+
+void UIUnitListPopup::SetChStatRT(int32_t unitId, int32_t level, int32_t grade, int32_t jobType) {
+    const auto base = UnitStat::GetStatValueRT(unitId, false, level == 0 ? 1 : level, grade, 0);
+    const qoDB::StatInfoRT equip = qoDB::EquipStatRT::GetEquipItemStatRT(unitId);
+    int32_t a = base ? static_cast<int32_t>(base->ap) + static_cast<int32_t>(equip.ap) : 0;
+    int64_t h = base ? static_cast<int64_t>(equip.hp) + static_cast<int64_t>(base->hp) : 0;
+    qoDB::EquipStatRT::SetRTStatRevision(GameMode::InfinityTower, true, static_cast<EUtil::UnitJobType>(jobType), false, h,
+                                         a);
+    ShowChStat(unitId, a, h, true);
+}
+
+void UIUnitListPopup::ShowChStat(int32_t unitId, int64_t ap, int64_t hp, bool real) {
     SetText(uAP.get(), CFunc::T(ap, true));
     SetText(uHP.get(), CFunc::T(hp, true));
     const int32_t power = SelectUnitInfo ? SelectUnitInfo->PowerPoint(real, true, 0, nullptr) : 0;

@@ -220,6 +220,8 @@ public:
     int32_t _selectCostumeId = -1;
     bool _enableCostumeChange = false;
     void SetCostume();
+    // The costume list's filler: card index 0 is the unit's own look, index i the i-th costume.
+    void UpdateCostume(ListItem_Ch_S_SS_Nopanel* card, int32_t index);
     void SelectCostume(int32_t costumeId);
     void CostumeBtn(bool isCheck);
     void OnClick_Costume(int32_t costumeId);
@@ -267,7 +269,10 @@ private:
     void SetLevelup(const UnitMetaData& row, const qoDB::Unitinfo* record);
     void SetUpgrade(const UnitMetaData& row, const qoDB::Unitinfo* record);
     void SetElevateLevelUpCom(bool owned);
+    // Attack and health of the selection: the turn values, or in the real-time mode SetChStatRT.
     void SetChStat(int32_t unitId, int32_t level, int32_t grade, int32_t jobType);
+    void SetChStatRT(int32_t unitId, int32_t level, int32_t grade, int32_t jobType);
+    void ShowChStat(int32_t unitId, int64_t ap, int64_t hp, bool real);
     // The picture and the model of the unit (the model kept while it is the same one).
     void SetChTexture(const UnitMetaData& row, const qoDB::Unitinfo& record, bool isReinit);
     // The units of the main-story deck (the cards' adventure marker), read once a drawing.
