@@ -272,6 +272,8 @@ void BuildList(GameObject& root) {
         }));
         p->equipSlot[i] = slot->gameObject();
         p->equipNotice[i] = LobbyUi::Hidden(Build::Child(slot->gameObject(), std::string("Notice_") + kSlotNames[i]));
+        // The worn item's cell stands alone in its holder.
+        p->equipHolder[i] = Build::Child(slot->gameObject(), "tr_Item");
     }
     p->obj_AutoEquip = Build::At(Build::Button(root, "btn_AutoEquip", "Auto equip", p, &UIUnitListPopup::OnClick_AutoEquip),
                                  {150, -250, 0})->gameObject();

@@ -233,7 +233,7 @@ public:
     static constexpr EUtil::EquipmentType kSlots[4] = {EUtil::EquipmentType::Attack, EUtil::EquipmentType::Defense,
                                                        EUtil::EquipmentType::Accessory1,
                                                        EUtil::EquipmentType::Accessory2};
-    engine::Ref<engine::GameObject> equipSlot[4], equipNotice[4], obj_AutoEquip, obj_AutoUnEquip;
+    engine::Ref<engine::GameObject> equipSlot[4], equipNotice[4], equipHolder[4], obj_AutoEquip, obj_AutoUnEquip;
     std::shared_ptr<qoDB::EquipmentItem> equipItems[4];
     // The unit's four items under the slots, and the better-item markers.
     void SetEquip();
