@@ -9,9 +9,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class SocketManager;
 class qoTables;
+namespace qoDB {
+class UserEventFirstPaymentForClientInfo;
+}
 
 namespace EventRequests {
 
@@ -42,6 +47,9 @@ void SendGetSpecialTimeMissionEvent(SocketManager& m, int32_t eventId, int32_t g
 // The first-payment red dot: raised while some first-payment entry can receive, else deleted;
 // with hudShow, the lobby HUD's dots and first-purchase buttons are redrawn too.
 void FirtPaymentNotiCheck(bool hudShow);
+// The player's first-payment entries replaced by these (none: nothing changes) and the red dot
+// drawn without the HUD refresh (the lobby reply redraws the HUD itself).
+void SetFirstPaymentUser(const std::vector<std::shared_ptr<qoDB::UserEventFirstPaymentForClientInfo>>* users);
 // Whether the mission event of that id has a reached mission not claimed yet (the row's kind
 // decides the progress: the story stage for stage missions, the tower floor for tower missions).
 // None when the event has no table row.

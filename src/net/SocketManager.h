@@ -39,6 +39,7 @@
 struct ContentRequestContext;
 namespace qoDB {
 class UserDeckSlot;
+class UserEventFirstPaymentForClientInfo;
 }
 
 class SocketManager : public engine::MonoBehaviour {
@@ -226,7 +227,9 @@ public:
             missionResetTimes;
         std::function<void()> seasonPassLoadCreateData;                   // SeasonPassDataBase.LoadCreateData
         std::function<void(const SocketJSONObject::Ptr&)> dispatchCheck;  // SocketManager.DispatchCheck
-        std::function<void()> firstPaymentNotiCheck;  // FirtPaymentNotiCheck, HUD refresh off
+        // SetFirstPaymentUser: the list kept and its red dot drawn, HUD refresh off (default: kept).
+        std::function<void(const std::vector<std::shared_ptr<qoDB::UserEventFirstPaymentForClientInfo>>&)>
+            setFirstPaymentUser;
     };
     static LobbyHooks& lobbyHooks();
 

@@ -388,6 +388,15 @@ void SendGetSpecialTimeMissionEvent(SocketManager& m, int32_t eventId, int32_t g
     Send(m, kTimeMissionGet, {int64_t{eventId}, int64_t{groupId}, int64_t{seq}});
 }
 
+void SetFirstPaymentUser(const std::vector<std::shared_ptr<qoDB::UserEventFirstPaymentForClientInfo>>* users) {
+    qoTables* t = RPro::LT();
+    if (!users || !t) return;
+    if (!t->userEventFirstPaymentForClientInfo) t->userEventFirstPaymentForClientInfo.emplace();
+    t->userEventFirstPaymentForClientInfo->clear();
+    for (const auto& u : *users) t->userEventFirstPaymentForClientInfo->push_back(u);
+    FirtPaymentNotiCheck(false);
+}
+
 void FirtPaymentNotiCheck(bool hudShow) {
     const qoTables* t = RPro::LT();
     bool receive = false;
@@ -433,7 +442,7 @@ bool MissionEventClaimable(const qoTables& t, int32_t eventId, bool* known) {
 }
 
 void WireHooks() {
-    SocketManager::lobbyHooks().firstPaymentNotiCheck = [] { FirtPaymentNotiCheck(false); };
+    SocketManager::lobbyHooks().setFirstPaymentUser = [](const auto& users) { SetFirstPaymentUser(&users); };
 }
 
 }  // namespace EventRequests

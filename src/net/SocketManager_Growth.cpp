@@ -332,6 +332,31 @@ void SetCounts(const Items& items) {
         if (i) t->LocalSetItemCount(*i);
 }
 
+// A growth reply's "unit": the player's first record of it takes the new level and grade.
+std::shared_ptr<qoDB::Unitinfo> UpdateUnitItem_New(int32_t unitId, int32_t level, int32_t grade) {
+    if (qoTables* t = RPro::LT())
+        for (const auto& u : t->Units)
+            if (u && u->UnitID == unitId) {
+                u->Level = level;
+                u->Grade = grade;
+                return u;
+            }
+    return nullptr;
+}
+
+// A growth reply's "skill": the player's first record of it takes the new grade, level and engrave step.
+std::shared_ptr<qoDB::Skill> UpdateSkillItem_New(int32_t skillId, int32_t grade, int32_t level, int32_t engrave) {
+    if (qoTables* t = RPro::LT())
+        for (const auto& k : t->HeroSkills)
+            if (k && k->SkillID == skillId) {
+                k->Grade = grade;
+                k->Level = level;
+                k->Engrave = engrave;
+                return k;
+            }
+    return nullptr;
+}
+
 void RecvUnitReinforce(SocketManager& m, const SocketIOEvent& e) {
     const int32_t type = TakeOldest(State().SendUnitReinforceType, "RecvUnitReinforce").value_or(1);
     Reply(m, e, kGrowthUnitReinforce, [&](const JsonPtr& data) {
@@ -340,13 +365,7 @@ void RecvUnitReinforce(SocketManager& m, const SocketIOEvent& e) {
         const int32_t level = Int(unit, "level");
         const int32_t grade = Int(unit, "grade");
         const Items spent = GrowthUpdateInfos(data);
-        if (qoTables* t = RPro::LT())
-            for (const auto& u : t->Units)
-                if (u && u->UnitID == unitId) {
-                    u->Level = level;
-                    u->Grade = grade;
-                    break;
-                }
+        UpdateUnitItem_New(unitId, level, grade);
         SetCounts(spent);
         RefreshUnitScreens(unitId, true, type);
         if (TutorialRunning()) SocketRequestsDetail::WaitAction(kWaitChLevelUp);
@@ -378,16 +397,7 @@ void RecvSkillReinforce(SocketManager& m, const SocketIOEvent& e) {
         const Items spent = GrowthUpdateInfos(data);
         JsonPtr rewardObj = Opt(data, "rewards");
         const Items rewards = rewardObj ? qoDB::ItemInfo::GetItemInfosReward(rewardObj) : Items{};
-        std::shared_ptr<qoDB::Skill> skill;
-        if (qoTables* t = RPro::LT())
-            for (const auto& k : t->HeroSkills)
-                if (k && k->SkillID == skillId) {
-                    k->Grade = grade;
-                    k->Level = level;
-                    k->Engrave = engrave;
-                    skill = k;
-                    break;
-                }
+        const std::shared_ptr<qoDB::Skill> skill = UpdateSkillItem_New(skillId, grade, level, engrave);
         SetCounts(spent);
         Refresh("UISpellImprintingPopup", "UISpellImprintingPopup.ReInitialize", IdArg("skillId", skillId));
         Refresh("UISpellInfoShowPopup", "UISpellInfoShowPopup.ReInitialize", IdArg("isLevelup", 1));

@@ -403,8 +403,10 @@ void Apply(qoTables& t, const LobbySnapshot& s) {
     if (s.collection) t.CollectionClearCount = qoDB::ContentTables::CollectionClearableCount(*s.collection);
     if (s.manufacture) t.ManufactureInfos = *s.manufacture;
     if (s.firstPaymentUser) {
-        t.userEventFirstPaymentForClientInfo = *s.firstPaymentUser;
-        if (auto& hook = SocketManager::lobbyHooks().firstPaymentNotiCheck) hook();
+        if (auto& hook = SocketManager::lobbyHooks().setFirstPaymentUser)
+            hook(*s.firstPaymentUser);
+        else
+            t.userEventFirstPaymentForClientInfo = *s.firstPaymentUser;
     }
     if (s.firstPayment) {
         t.FirstPaymentEventInfo.emplace();
@@ -523,4 +525,4 @@ void SocketManager::RecvRefreshDayNfy(const SocketIOEvent& e) {
 
 TOV_HOOK_STRUCT("SocketManager::LobbyHooks", SocketManager::lobbyHooks(),
                 sendAnalytics, gotoLobby, missionResetTimes, seasonPassLoadCreateData,
-                dispatchCheck, firstPaymentNotiCheck);
+                dispatchCheck, setFirstPaymentUser);

@@ -450,6 +450,12 @@ std::shared_ptr<qoDB::Unitinfo> UnitStat::GetUnitInfo_(int32_t unitID) {
     return lt ? lt->GetUnit(unitID) : nullptr;
 }
 
+bool UnitStat::GetUnitInfo_Have(int32_t unitID) {
+    // A record of pieces only stays at level 0: owning the unit takes level 1.
+    const auto unit = GetUnitInfo_(unitID);
+    return unit && unit->IsHave && unit->Level >= 1;
+}
+
 std::shared_ptr<EquipmentItem> UnitStat::GetUnitEquipment(EUtil::EquipmentType type, int32_t unitId) {
     auto unit = GetUnitInfo_(unitId);
     if (!unit || !unit->IsHave) return nullptr;

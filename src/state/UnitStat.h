@@ -81,6 +81,8 @@ public:
     // The spell row's rarity, else the monster AI skill's, else Normal.
     static EUtil::Rarity GetSkillRarity(int32_t skillID);
     static std::shared_ptr<qoDB::Unitinfo> GetUnitInfo_(int32_t unitID);
+    // Whether the player has a record of that unit and owns it (not only its pieces).
+    static bool GetUnitInfo_Have(int32_t unitID);
     // The item in an owned unit's slot; none for no record, an unowned unit or an empty slot.
     static std::shared_ptr<qoDB::EquipmentItem> GetUnitEquipment(EUtil::EquipmentType type, int32_t unitId);
     // The first of the player's units wearing the item in its slot kind; 0 for none.

@@ -161,11 +161,19 @@ TEST_F(EventRequestsTest, FirstPaymentPushesAppendAndTheClaimUpdatesEveryEntryOf
 
 // The lobby reply's first-payment list reaches the red-dot rule through its hook.
 TEST_F(EventRequestsTest, TheLobbyReplysFirstPaymentHookRunsTheRedDotRule) {
+    // An old entry goes: the list is replaced, not added to.
     t->userEventFirstPaymentForClientInfo.emplace();
+    const SocketJSONObject old(R"({"eventId":4,"attendanceSeq":0,"canReceive":false})");
+    t->userEventFirstPaymentForClientInfo->push_back(std::make_shared<qoDB::UserEventFirstPaymentForClientInfo>(old));
     const SocketJSONObject entry(R"({"eventId":5,"attendanceSeq":0,"canReceive":true})");
-    t->userEventFirstPaymentForClientInfo->push_back(std::make_shared<qoDB::UserEventFirstPaymentForClientInfo>(entry));
-    ASSERT_TRUE(SocketManager::lobbyHooks().firstPaymentNotiCheck);
-    SocketManager::lobbyHooks().firstPaymentNotiCheck();
+    const std::vector<std::shared_ptr<qoDB::UserEventFirstPaymentForClientInfo>> users{
+        std::make_shared<qoDB::UserEventFirstPaymentForClientInfo>(entry)};
+    EventRequests::SetFirstPaymentUser(nullptr);
+    ASSERT_EQ(t->userEventFirstPaymentForClientInfo->size(), 1u) << "no list: nothing changes";
+    ASSERT_TRUE(SocketManager::lobbyHooks().setFirstPaymentUser);
+    SocketManager::lobbyHooks().setFirstPaymentUser(users);
+    ASSERT_EQ(t->userEventFirstPaymentForClientInfo->size(), 1u);
+    EXPECT_EQ(t->userEventFirstPaymentForClientInfo->front()->eventId, 5);
     EXPECT_TRUE(NotifyManager::Current().IsRaised(Notify::NotiShowCondition::LobbyEvent_FirstPaymentRewardCheck, 0));
     // Without the HUD refresh: the lobby reply redraws the HUD itself.
     EXPECT_FALSE(Called("UIHud_Lobby.SetFirstPaymentBtnCheck"));

@@ -26,6 +26,8 @@
 #include "screens/altar/AltarAlchemyPopups.h"
 #include "screens/altar/AltarSlots.h"
 #include "screens/altar/AltarSyntheticEvent.h"
+#include "screens/formation/UIPlaceInfo.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialGroup.h"
@@ -97,6 +99,7 @@ void BuildAltar(GameObject& root) {
                             ->gameObject();
         if (i == 0) p->Toggle_Disassemble = t;
         if (i == 3) p->Toggle_Alchemy = t;
+        p->toggles.push_back({static_cast<UIAltarPopup::ToggleUIType>(i), t, t});
     }
     p->gChangeBtn = Hidden(AltarButton(&root, "gChangeBtn", "Locked", p, &UIAltarPopup::OnClick_LockChange, {-450, 300, 0}));
     p->gAlchemyBtn =
@@ -112,6 +115,7 @@ void BuildAltar(GameObject& root) {
     for (int i = 0; i < 4; ++i)
         p->pages[i] = Hidden(Build::At(Build::Child(root, pageNames[i])->transform(), {300, 0, 0})->gameObject());
     GameObject* change = p->pages[0].get();
+    AltarButton(change, "btn_ChangeInfo", "i", p, &UIAltarPopup::OnClick_ChangeInfo, {220, 250, 0});
     p->btn_Change = AltarButton(change, "btn_Change", qoLocalization::Get("Txt_Change"), p, &UIAltarPopup::OnClick_Change,
                                 {0, -250, 0});
     p->btn_Change_Dis = AltarButton(change, "btn_Change_Dis", qoLocalization::Get("Txt_Change"), p,
@@ -122,6 +126,7 @@ void BuildAltar(GameObject& root) {
     AltarCircle(*change, "ChangeSlot", UIAltarPopup::kChangeSlots, 170.0f, p->changeSlots);
 
     GameObject* synth = p->pages[1].get();
+    AltarButton(synth, "btn_SyntheticInfo", "i", p, &UIAltarPopup::OnClick_SyntheticInfo, {220, 250, 0});
     p->obj_SyntheticMain = Hidden(Build::Child(synth, "SyntheticMainUnit"));
     p->syntheticMainSlot = AltarCircleUnitComponent::Build(*p->obj_SyntheticMain.get(), "SyntheticMainSlot");
     AltarCircle(*synth, "SyntheticSlot", UIAltarPopup::kSyntheticSlots, 170.0f, p->syntheticSlots);
@@ -144,6 +149,7 @@ void BuildAltar(GameObject& root) {
     p->vfx_SyntheticFail = Hidden(Build::Child(synth, "vfx_SyntheticFail"));
 
     GameObject* extract = p->pages[2].get();
+    AltarButton(extract, "btn_ExtractionInfo", "i", p, &UIAltarPopup::OnClick_ExtractioInfo, {220, 250, 0});
     p->btn_Extraction = AltarButton(extract, "btn_Extraction", qoLocalization::Get("Txt_Extraction"), p,
                                     &UIAltarPopup::OnClick_Extraction, {0, -250, 0});
     p->btn_Extraction_Dis = AltarButton(extract, "btn_Extraction_Dis", qoLocalization::Get("Txt_Extraction"), p,
@@ -161,6 +167,7 @@ void BuildAltar(GameObject& root) {
     p->btn_Alchemy_Dis = AltarButton(alchemy, "btn_Alchemy_Dis", qoLocalization::Get("Txt_Alchemy"), p,
                                      &UIAltarPopup::OnClick_Alchemy_Dis, {0, -250, 0});
     p->label_AlmightyPieceNum = AltarLabel(alchemy, "label_AlmightyPieceNum", {0, -180, 0});
+    AltarButton(alchemy, "btn_AchemyAchieve", "?", p, &UIAltarPopup::OnClick_AchemyAchieve, {220, -180, 0});
     p->vfx_Alchemy = Hidden(Build::Child(alchemy, "vfx_Alchemy"));
     p->tr_AlchemyBtnPos = Hidden(AltarButton(alchemy, "tr_AlchemyBtnPos", qoLocalization::Get("Txt_Alchemy"), p,
                                              &UIAltarPopup::TutorialAlchemyPacket, {0, -250, 0}));
@@ -243,8 +250,7 @@ TOV_UI_POPUP_TEMPLATE(UIAltarMain, BuildAltarMain);
     auto tab = [](AlarmPosition pos, int index) {
         TutorialFunc::RegisterTarget(pos, [index](int32_t) -> GameObject* {
             UIAltarPopup* p = UIAltarPopup::GetActive() ? UIAltarPopup::GetInst() : nullptr;
-            engine::Transform* t = p ? p->transform()->Find(kTabNames[index]) : nullptr;
-            return t ? t->gameObject() : nullptr;
+            return p ? p->GetToggleBtnTutoTransform(static_cast<UIAltarPopup::ToggleUIType>(index)) : nullptr;
         });
     };
     tab(AlarmPosition::UIAltar_Change, 0);
@@ -325,10 +331,10 @@ void UIAltarPopup::Initialize(std::vector<int32_t> _dispatchUnits, ToggleUIType 
     toggleUIType = toggleType;
     dispatchUnits = std::move(_dispatchUnits);
     const bool changeOpen = ContentLocks::IsContentOpen(UC::AlterChange);
-    engine::Show(Toggle_Disassemble, changeOpen);
+    if (GameObject* toggle = GetToggleFromType(ToggleUIType::Disassemble)) toggle->SetActive(changeOpen);
     engine::Show(gChangeBtn, !changeOpen);
     const bool alchemyOpen = ContentLocks::IsContentOpen(UC::Altar_UnitAlchemy);
-    engine::Show(Toggle_Alchemy, alchemyOpen);
+    if (GameObject* toggle = GetToggleFromType(ToggleUIType::Alchemy)) toggle->SetActive(alchemyOpen);
     engine::Show(gAlchemyBtn, !alchemyOpen);
     extractionGem = AltarRules::ExtractionPrice("EXTRACTION_COST_GEM_KNIGHT");
     UpdateCurrency();
@@ -366,6 +372,39 @@ void UIAltarPopup::SetToggleUI() {
         case ToggleUIType::Extraction: return InitExtractionUI();
         case ToggleUIType::Alchemy: return InitAlchemyUI();
     }
+}
+
+GameObject* UIAltarPopup::GetToggleFromType(ToggleUIType type) const {
+    for (const MainToggle& t : toggles)
+        if (t.type == type) return t.toggle.get();
+    return toggles.empty() ? nullptr : toggles.front().toggle.get();
+}
+
+GameObject* UIAltarPopup::GetToggleBtnTutoTransform(ToggleUIType type) const {
+    for (const MainToggle& t : toggles)
+        if (t.type == type) return t.tutoPos.get();
+    return nullptr;
+}
+
+void UIAltarPopup::OnClick_ChangeInfo() { OpenPlaceInfo(); }
+void UIAltarPopup::OnClick_SyntheticInfo() { OpenPlaceInfo(); }
+void UIAltarPopup::OnClick_ExtractioInfo() { OpenPlaceInfo(); }
+
+void UIAltarPopup::OpenPlaceInfo() {
+    // Units placed in a deck are kept out of the altar; the placement popup takes them out.
+    UIPlaceInfoContentsPopup::SetActive(true);
+    if (UIPlaceInfoContentsPopup* p = UIPlaceInfoContentsPopup::GetInst()) p->Initialize();
+}
+
+void UIAltarPopup::OnClick_AchemyAchieve() {
+    if (!IsNextActionPoissible()) return;
+    const auto row = ItemListDatabase::I().GetGlobalPieceData(1, static_cast<int32_t>(EUtil::Rarity::Legend));
+    if (!row) return Debug::LogError("UIAltarPopup: no almighty piece of rarity Legend");
+    auto item = std::make_shared<qoDB::ItemInfo>();
+    item->ItemType = EUtil::ItemType::GlobalPiece;
+    item->ItemID = item->ID = row->itemId;
+    item->FreeAmount = item->ShowAmount = 1;
+    UIGoodsInfoPopup::Open(item);
 }
 
 void UIAltarPopup::OnClick_LockChange() {
@@ -451,7 +490,7 @@ void UIAltarPopup::BuildList() {
         }
         if (auto* b = card->btn_Remove ? card->btn_Remove->GetComponent<engine::ui::UIButton>() : nullptr) {
             b->onClick.clear();
-            b->onClick.push_back({this, [this, u] { RemoveSelectUnit(u, false); }});
+            b->onClick.push_back({this, [this, u] { OnClick_AltarListItemRemove(u); }});
         }
         card->SetPressReleaseCallBack([this](const Unit& held) { ListItem_PressCallBack(held); },
                                       [this] { ListItem_ReleaseCallBack(); });
@@ -543,6 +582,10 @@ void UIAltarPopup::SelectListUnit(const Unit& unit) {
     }
 }
 
+void UIAltarPopup::OnClick_AltarListItemRemove(const Unit& unit) {
+    RemoveSelectUnit(unit, false);
+}
+
 void UIAltarPopup::RemoveSelectUnit(const Unit& unit, bool isMainSyntheticUnit) {
     if (!unit || !IsNextActionPoissible()) return;
     switch (toggleUIType) {
@@ -574,8 +617,7 @@ void UIAltarPopup::RemoveSelectUnit(const Unit& unit, bool isMainSyntheticUnit) 
             alchemyTuples.erase(it);
             for (auto& p : alchemyTuples)
                 if (p.order > order) --p.order;
-            SetAlchemyState();
-            return SetScrollViewUpdateItem();
+            return UpdateAlchemyUI();
         }
     }
 }
@@ -716,6 +758,19 @@ void UIAltarPopup::InitSyntheticUI() {
         TutorialSyntheticCircleUI();
         return;
     }
+    UpdateSyntheticMainUnitScrollView();
+    UpdateSyntheticCircleUI();
+    // Auto-add is offered when some rarity's candidates make a whole synthesis.
+    const bool available = AltarRules::AutoRarity(allAutoUnitTuples, [](int32_t rarity) -> std::optional<int32_t> {
+                               const auto row = AltarDataBase::I().GetUnitCombineData(
+                                   static_cast<EUtil::Rarity>(rarity), EUtil::UnitJobType::Warrior);
+                               return row ? std::optional<int32_t>(row->SubAmount) : std::nullopt;
+                           }).has_value();
+    engine::Show(btn_SyntheticAutoAdd, available);
+    engine::Show(btn_SyntheticAutoAdd_Dis, !available);
+}
+
+void UIAltarPopup::UpdateSyntheticMainUnitScrollView() {
     selectUnitList.Clear();
     currentUnitList.clear();
     curAutoUnitTuples.clear();
@@ -729,15 +784,6 @@ void UIAltarPopup::InitSyntheticUI() {
                 }
     SortList();
     BuildList();
-    UpdateSyntheticCircleUI();
-    // Auto-add is offered when some rarity's candidates make a whole synthesis.
-    const bool available = AltarRules::AutoRarity(allAutoUnitTuples, [](int32_t rarity) -> std::optional<int32_t> {
-                               const auto row = AltarDataBase::I().GetUnitCombineData(
-                                   static_cast<EUtil::Rarity>(rarity), EUtil::UnitJobType::Warrior);
-                               return row ? std::optional<int32_t>(row->SubAmount) : std::nullopt;
-                           }).has_value();
-    engine::Show(btn_SyntheticAutoAdd, available);
-    engine::Show(btn_SyntheticAutoAdd_Dis, !available);
 }
 
 void UIAltarPopup::SyntheticSelectMainUnit(const Unit& unit) {
@@ -929,9 +975,13 @@ void UIAltarPopup::RecvSynthetic(const Rewards& rewards, bool isItem) {
 
 // ---- extraction ------------------------------------------------------------------------------------
 
-void UIAltarPopup::InitExtractionUI() {
-    extractionUnit.reset();
+void UIAltarPopup::ClearExtraction() {
     engine::Show(vfx_Extraction, false);
+    extractionUnit.reset();
+}
+
+void UIAltarPopup::InitExtractionUI() {
+    ClearExtraction();
     currentUnitList.clear();
     // Only a grown unit gives anything back: owned, and levelled or graded.
     if (const qoTables* t = RPro::LT())
@@ -1011,12 +1061,18 @@ void UIAltarPopup::InitAlchemyUI() {
     alchemyTuples.clear();
     currentUnitList.clear();
     if (IsTutoAlchemy()) return TutorialAlchemyScrollView();
+    UpdateAlchmeyScrollView();
+    UpdateAlchemyUI();
+}
+
+void UIAltarPopup::UpdateAlchmeyScrollView() {
+    // In the player's own order: the alchemy list is not sorted.
+    currentUnitList.clear();
     if (const qoTables* t = RPro::LT())
         for (const auto& u : t->Units)
             if (u && u->Piece() > 0 && AltarRarity(*u) >= static_cast<int32_t>(alchemyRarity))
                 currentUnitList.push_back(u);
     BuildList();
-    SetAlchemyState();
 }
 
 int32_t UIAltarPopup::alchemyTotalCount() const {
@@ -1036,11 +1092,10 @@ void UIAltarPopup::UpdateAlchemyPieceSelect(const Unit& unit, int32_t selectCoun
     } else if (selectCount > 0) {
         alchemyTuples.push_back({unit->UnitID, static_cast<int32_t>(alchemyTuples.size()) + 1, selectCount});
     }
-    SetAlchemyState();
-    SetScrollViewUpdateItem();
+    UpdateAlchemyUI();
 }
 
-void UIAltarPopup::UpdateAlchemyCircleUI() {
+void UIAltarPopup::UpdateAlchemyUI() {
     std::vector<AltarRules::AlchemyPick> ordered = alchemyTuples;
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
     const qoTables* t = RPro::LT();
@@ -1055,10 +1110,12 @@ void UIAltarPopup::UpdateAlchemyCircleUI() {
             slot->Clear();
         }
     }
+    SetAlchemyState();
+    // The rows show the pieces held less those chosen.
+    SetScrollViewUpdateItem();
 }
 
 void UIAltarPopup::SetAlchemyState() {
-    UpdateAlchemyCircleUI();
     const int32_t total = alchemyTotalCount();
     engine::ui::SetText(label_AlmightyPieceNum, std::to_string(total / alchemyQuantity));
     engine::Show(btn_Alchemy, total >= alchemyQuantity);
@@ -1350,7 +1407,7 @@ void UIAltarPopup::TutorialAlchemyScrollView() {
         alchemyTuples.push_back({id, order++, 1});
     }
     BuildList();
-    SetAlchemyState();
+    UpdateAlchemyUI();
     engine::Show(tr_AlchemyBtnPos, true);
 }
 

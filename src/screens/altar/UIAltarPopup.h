@@ -85,6 +85,16 @@ public:
     float circleEffetFirst = 0.3f, circleEffetSecond = 0.3f, circleEffetEndWait_Synthetic = 0.3f,
           alchemyEffectTime = 0.3f, colorChangeValue = 0.1f;
 
+    // The tab bar: each tab's type, its toggle and where a tutorial points for it.
+    struct MainToggle {
+        ToggleUIType type;
+        engine::Ref<engine::GameObject> toggle, tutoPos;
+    };
+    std::vector<MainToggle> toggles;
+    // The toggle of the first tab of that type, else of the first tab.
+    engine::GameObject* GetToggleFromType(ToggleUIType type) const;
+    engine::GameObject* GetToggleBtnTutoTransform(ToggleUIType type) const;
+
     // State.
     ToggleUIType toggleUIType = ToggleUIType::Synthetic;
     std::vector<int32_t> dispatchUnits;
@@ -146,7 +156,8 @@ public:
     void UpdateAlchemyPieceSelect(const Unit& unit, int32_t selectCount);
     // The slots show the selection.
     void UpdateChangeCircleUI();
-    void UpdateAlchemyCircleUI();
+    // The slots in the order chosen, the almighty count and the rows' pieces left.
+    void UpdateAlchemyUI();
     int32_t alchemyTotalCount() const;
     void UpdateCurrency();
 
@@ -154,6 +165,13 @@ public:
     void OnClick_MainToggle(engine::GameObject* toggle);
     void OnClick_LockChange();
     void OnClick_LockAlchemy();
+    // Each tab's placement info: the decks whose units the altar leaves out.
+    void OnClick_ChangeInfo();
+    void OnClick_SyntheticInfo();
+    void OnClick_ExtractioInfo();
+    // What an almighty piece is (the legend one).
+    void OnClick_AchemyAchieve();
+    void OnClick_AltarListItemRemove(const Unit& unit);
     void OnClick_Change();
     void OnClick_Change_Dis();
     void OnClick_Synthetic();
@@ -191,6 +209,10 @@ private:
     void InitChangeUI();
     void InitSyntheticUI();
     void InitExtractionUI();
+    void ClearExtraction();
+    void UpdateSyntheticMainUnitScrollView();
+    void UpdateAlchmeyScrollView();
+    void OpenPlaceInfo();
     void InitAlchemyUI();
     void UpdateSyntheticCircleUI();
     void ClearSyntheticCircle();

@@ -10,17 +10,18 @@ namespace {
 using Tutorial::AlarmPosition;
 using Tutorial::TutorialFunc;
 
-void Tab(AlarmPosition pos, const char* name) {
-    TutorialFunc::RegisterTarget(pos, [name](int32_t) -> engine::GameObject* {
+void Tab(AlarmPosition pos, UIAltar_Spell::ToggleUIType type) {
+    TutorialFunc::RegisterTarget(pos, [type](int32_t) -> engine::GameObject* {
         UIAltar_Spell* p = Tutorial::ScreenTargets::Open<UIAltar_Spell>();
-        return p ? TutorialFunc::ShownChild(p->gameObject(), name) : nullptr;
+        engine::GameObject* tab = p ? p->GetToggleBtnTutoTransform(type) : nullptr;
+        return tab && tab->activeInHierarchy() ? tab : nullptr;
     });
 }
 
 const Tutorial::ScreenTargets::Registration kAltarSpellTutorialTargets([] {
-    Tab(AlarmPosition::UIAltarSpell_Synthetic, "Toggle_Synthesis");
-    Tab(AlarmPosition::UIAltarSpell_Extraction, "Toggle_Extraction");
-    Tab(AlarmPosition::UIAltarSpell_Disassemble, "Toggle_Disassemble");
+    Tab(AlarmPosition::UIAltarSpell_Synthetic, UIAltar_Spell::ToggleUIType::Synthetic);
+    Tab(AlarmPosition::UIAltarSpell_Extraction, UIAltar_Spell::ToggleUIType::Extraction);
+    Tab(AlarmPosition::UIAltarSpell_Disassemble, UIAltar_Spell::ToggleUIType::Disassemble);
 });
 
 }  // namespace

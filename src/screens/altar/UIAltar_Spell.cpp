@@ -54,6 +54,9 @@ namespace {
 constexpr int32_t kSpellAltarDepth = 100;
 constexpr int32_t kSpellMaterial = 7100002;
 const char* const kSpellTabNames[] = {"Toggle_Synthesis", "Toggle_Extraction", "Toggle_Disassemble"};
+constexpr EUtil::UserContents kSpellTabLocks[] = {EUtil::UserContents::Altar_Spell_Synthetic,
+                                                  EUtil::UserContents::Altar_Spell_Extraciton,
+                                                  EUtil::UserContents::Altar_Spell_Disassemble};
 
 std::optional<SkillData> SpellAltarRow(const qoDB::Skill& s) {
     auto row = SkillDataBase::I().GetSkillData(s.SkillID);
@@ -84,10 +87,22 @@ void BuildSpellAltar(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIAltar_Spell>(root, kSpellAltarDepth);
     Build::Collider(Build::Sprite(root, "BG", "popup_bg", 1280, 720, 0));
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIAltar_Spell::OnClick_Exit, 50, 50, 3), {600, 320, 0});
-    for (int i = 0; i < 3; ++i)
-        Build::At(Build::Button(root, kSpellTabNames[i], kSpellTabNames[i] + 7, p, &UIAltar_Spell::OnClick_MainToggle,
-                                150, 50, 3),
-                  {-450.0f + 160.0f * static_cast<float>(i), 300, 0});
+    // Each tab with the lock button that stands in its place while its content is locked.
+    static constexpr void (UIAltar_Spell::*kLockClicks[3])() = {
+        &UIAltar_Spell::OnClick_LockSynthetic, &UIAltar_Spell::OnClick_LockExtraction, &UIAltar_Spell::OnClick_LockDisassemble};
+    const char* const lockNames[] = {"btn_LockSynthetic", "btn_LockExtraction", "btn_LockDisassemble"};
+    for (int i = 0; i < 3; ++i) {
+        const engine::Vector3 at{-450.0f + 160.0f * static_cast<float>(i), 300, 0};
+        GameObject* t = Build::At(Build::Button(root, kSpellTabNames[i], kSpellTabNames[i] + 7, p,
+                                                &UIAltar_Spell::OnClick_MainToggle, 150, 50, 3),
+                                  at)
+                            ->gameObject();
+        p->toggles.push_back({static_cast<UIAltar_Spell::ToggleUIType>(i), t, t});
+        auto* lock = Build::At(Build::Button(root, lockNames[i], "Locked", 150, 50, 3), at);
+        lock->onClick.push_back({p, [p, i] { (p->*kLockClicks[i])(); }});
+        Build::At(Build::Sprite(lock->gameObject(), "spr_Lock", "Icon_Lock", 20, 20, 4), {60, 0, 0});
+        p->lockButtons[i] = Hidden(lock->gameObject());
+    }
     p->grid_List = Build::At(Build::Child(root, "grid_List")->transform(), {-300, 0, 0})->gameObject();
     p->obj_EmptyLabel = Hidden(Build::Label(root, "obj_EmptyLabel", "", 18)->gameObject());
     p->label_Currency1 = Build::At(Build::Label(root, "label_Currency1", "", 18), {200, 330, 0});
@@ -171,9 +186,37 @@ void UIAltar_Spell::OnStartAfter() {
 
 void UIAltar_Spell::Initialize(ToggleUIType toggleType) {
     toggleUIType = toggleType;
+    for (int i = 0; i < 3; ++i) {
+        const bool open = ContentLocks::IsContentOpen(kSpellTabLocks[i]);
+        if (GameObject* toggle = GetToggleFromType(static_cast<ToggleUIType>(i))) toggle->SetActive(open);
+        engine::Show(lockButtons[i], !open);
+    }
     extractionGem = AltarRules::ExtractionPrice("EXTRACTION_COST_GEM_SPELL");
     UpdateCurrency();
     SetToggleUI();
+}
+
+GameObject* UIAltar_Spell::GetToggleFromType(ToggleUIType type) const {
+    for (const MainToggle& t : toggles)
+        if (t.type == type) return t.toggle.get();
+    return toggles.empty() ? nullptr : toggles.front().toggle.get();
+}
+
+GameObject* UIAltar_Spell::GetToggleBtnTutoTransform(ToggleUIType type) const {
+    for (const MainToggle& t : toggles)
+        if (t.type == type) return t.tutoPos.get();
+    return nullptr;
+}
+
+// Each lock tells the condition of the content that locks its own tab.
+void UIAltar_Spell::OnClick_LockSynthetic() {
+    if (IsNextActionPoissible()) ContentLocks::ShowContentsLock(kSpellTabLocks[0]);
+}
+void UIAltar_Spell::OnClick_LockExtraction() {
+    if (IsNextActionPoissible()) ContentLocks::ShowContentsLock(kSpellTabLocks[1]);
+}
+void UIAltar_Spell::OnClick_LockDisassemble() {
+    if (IsNextActionPoissible()) ContentLocks::ShowContentsLock(kSpellTabLocks[2]);
 }
 
 UIAltar_Spell::ToggleUIType UIAltar_Spell::ToggleTypeOfName(const std::string& name) {
@@ -262,7 +305,7 @@ void UIAltar_Spell::BuildList() {
         if (auto* b = card->btn_Remove ? card->btn_Remove->GetComponent<engine::ui::UIButton>() : nullptr) {
             b->onClick.clear();
             b->onClick.push_back({this, [this, ref] {
-                                      if (ref.get()) RemoveSelectSkill(ref->skillInfo, false);
+                                      if (ref.get()) OnClick_AltarListItemRemove(ref->skillInfo);
                                   }});
         }
     }
@@ -381,11 +424,15 @@ void UIAltar_Spell::Click_AltarListItem(const Spell& skill) {
     }
 }
 
+void UIAltar_Spell::OnClick_AltarListItemRemove(const Spell& skill) {
+    RemoveSelectSkill(skill, false);
+}
+
 void UIAltar_Spell::RemoveSelectSkill(const Spell& skill, bool isMainSynthetic) {
     if (!skill) return;
     switch (toggleUIType) {
         case ToggleUIType::Extraction:
-            extractionSkill.reset();
+            ClearExtraction();
             return UpdateExtractionUI();
         case ToggleUIType::Disassemble:
             if (selectSkillList.RemoveOne(skill->SkillID)) UpdateDisassembleUI();
@@ -668,9 +715,13 @@ void UIAltar_Spell::RecvSynthetic(const Rewards& rewards) {
 
 // ---- extraction ------------------------------------------------------------------------------------
 
-void UIAltar_Spell::InitExtractionUI() {
-    extractionSkill.reset();
+void UIAltar_Spell::ClearExtraction() {
     engine::Show(vfx_Extraction, false);
+    extractionSkill.reset();
+}
+
+void UIAltar_Spell::InitExtractionUI() {
+    ClearExtraction();
     selectSkillList.Clear();
     currentSkillList.clear();
     // A grown spell above Normal: levelled past 1 or engraved.

@@ -65,6 +65,19 @@ public:
     // The first symbol: the auto-add looks its combine rows up with it.
     static constexpr int32_t kAutoSymbol = 1000001;
 
+    // The tab bar: each tab's type, its toggle and where a tutorial points for it; the lock
+    // buttons shown in place of locked tabs, in tab order.
+    struct MainToggle {
+        ToggleUIType type;
+        engine::Ref<engine::GameObject> toggle, tutoPos;
+    };
+    std::vector<MainToggle> toggles;
+    engine::Ref<engine::GameObject> lockButtons[3];
+    engine::GameObject* GetToggleFromType(ToggleUIType type) const;
+    engine::GameObject* GetToggleBtnTutoTransform(ToggleUIType type) const;
+    void OnClick_LockSynthetic();
+    void OnClick_LockExtraction();
+    void OnClick_LockDisassemble();
     ToggleUIType toggleUIType = ToggleUIType::Synthetic;
     std::vector<Spell> currentSkillList;
     AltarRules::CopySelection<qoDB::Skill> selectSkillList;
@@ -95,6 +108,8 @@ public:
     void OnClick_AltarListItem(const Spell& skill);
     void Click_AltarListItem(const Spell& skill);
     void RemoveSelectSkill(const Spell& skill, bool isMainSynthetic);
+    // A row's remove button: its spell out of the choice.
+    void OnClick_AltarListItemRemove(const Spell& skill);
     int32_t ShownPieces(const qoDB::Skill& skill) const;
     int64_t DisassembleResultCount() const;
     void UpdateCurrency();
@@ -129,6 +144,7 @@ protected:
 private:
     void InitSyntheticUI();
     void InitExtractionUI();
+    void ClearExtraction();
     void InitDisassembleUI();
     void UpdateExtractionUI();
     void UpdateDisassembleUI();

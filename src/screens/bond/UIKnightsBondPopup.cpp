@@ -93,8 +93,7 @@ void BuildBondPopup(GameObject& root) {
                                      {-450.0f + 160.0f * static_cast<float>(i), 200, 0});
         slot.goSlot = Hidden(go);
         slot.goSpine = Build::Button(go, "goSpine", "", 120, 160, 3)->gameObject();
-        slot.goSpine->GetComponent<engine::ui::UIButton>()->onClick.push_back(
-            {p, [p, i] { p->OnClick_Unit(i); }});
+        slot.SetCallBackEvent({p, [p, i] { p->OnClick_Unit(i); }});
         slot.labelLevel = BondLabel(go, "labelLevel", {0, -100, 0});
         p->orderSlots.push_back(slot);
     }
@@ -484,6 +483,11 @@ void UIKnightsBondPopup::SaveData() {
     const std::string ids = bond ? KnightsBondSlots::JoinSlotIds(bond->SyncUnits) : std::string();
     if (ids.empty()) engine::PlayerPrefs::DeleteKey(key);
     else engine::PlayerPrefs::SetString(key, ids);
+}
+
+void UIKnightsBondPopup::OrderSlot::SetCallBackEvent(engine::ui::EventDelegate callback) const {
+    if (auto* button = goSpine ? goSpine->GetComponent<engine::ui::UIButton>() : nullptr)
+        button->onClick.push_back(std::move(callback));
 }
 
 void UIKnightsBondPopup::SetOrderSlots() {

@@ -17,6 +17,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/ui/EventDelegate.h"
 #include "ui/framework/UIPopupBase.h"
 
 namespace engine::ui {
@@ -101,6 +102,8 @@ public:
         engine::Ref<engine::GameObject> goSlot, goSpine;
         engine::Ref<engine::ui::UILabel> labelLevel;
         int32_t unitId = 0;
+        // Adds a callback to the figure's tap.
+        void SetCallBackEvent(engine::ui::EventDelegate callback) const;
     };
     std::vector<OrderSlot> orderSlots;
     engine::Ref<engine::GameObject> popupList, gridLinkSlot;

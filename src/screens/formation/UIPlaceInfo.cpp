@@ -16,6 +16,7 @@
 #include "engine/ui/UILabel.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "screens/altar/UIAltarPopup.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/formation/FormationTeams.h"
 #include "ui/widgets/ContentLocks.h"
@@ -351,6 +352,8 @@ void PlaceInfoSaved(EUtil::SaveDeckAfterAction action) {
             SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Altar_Unit_Exit"));
             p->Initialize();
         }
+        // The altar opened the popup: its rows follow the decks.
+        if (UIAltarPopup::GetActive()) UIAltarPopup::GetInst()->SetScrollViewUpdateItem();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "screens/spells/SpellTooltipRows.h"
 
+#include <utility>
+
 #include "data/SkillCommonData.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
@@ -23,7 +25,7 @@ GameObject* SpellTooltipPair(GameObject& parent, const char* trigger, const char
     Build::Collider(t);
     GameObject* a = Build::At(Build::Child(parent, anchor)->transform(), at)->gameObject();
     a->SetActive(false);
-    t->AddComponent<SpellTooltipTrigger>()->target = a;
+    t->AddComponent<SpellTooltipTrigger>();
     anchorOut = a;
     t->SetActive(false);
     return t;
@@ -48,6 +50,15 @@ void SpellTooltipRows::Build(GameObject& parent, engine::Vector3 at) {
     triggerTurn = SpellTooltipPair(parent, "trigger_TurnTooltip", "tr_TurnTooltip", at, trTurn);
     triggerReal = SpellTooltipPair(parent, "trigger_RealTooltip", "tr_RealTooltip", at + engine::Vector3(0, -60, 0),
                                    trReal);
+}
+
+void SpellTooltipRows::SetTooltipTrigger() {
+    // Bound anew: a host that starts again does not stack a second binding.
+    for (auto [trigger, anchor] : {std::pair{triggerTurn.get(), trTurn.get()}, std::pair{triggerReal.get(), trReal.get()}})
+        if (auto* t = trigger ? trigger->GetComponent<SpellTooltipTrigger>() : nullptr) {
+            t->target = anchor;
+            if (anchor) anchor->SetActive(false);
+        }
 }
 
 void SpellTooltipRows::Fill(int32_t skillId, int32_t level, int32_t grade, int32_t engrave) {

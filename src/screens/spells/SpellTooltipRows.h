@@ -27,6 +27,9 @@ struct SpellTooltipRows {
     void Build(engine::GameObject& parent, engine::Vector3 at);
     // The rows of the spell at that level, grade and engrave step in both battle kinds; each
     // trigger shows only with rows.
+    // Binds each trigger's press to show its anchor and its release to hide it; hosts call it
+    // once when they start.
+    void SetTooltipTrigger();
     void Fill(int32_t skillId, int32_t level, int32_t grade, int32_t engrave);
     bool TurnShown() const;
     bool RealShown() const;

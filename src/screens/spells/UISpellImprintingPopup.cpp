@@ -143,8 +143,10 @@ void BuildSpellCollection(GameObject& root) {
         if (!kSymbolLockLooks[i]) continue;
         // The locked look stands over the tab, greyed; its press shows the symbol's content lock.
         auto* lock = Build::At(Build::Button(left, kSymbolLockLooks[i], "", 170, 50, 4), at);
-        const EUtil::UserContents content = kSymbolLocks[i];
-        lock->onClick.push_back({p, [content] { ContentLocks::ShowContentsLock(content); }});
+        static constexpr void (UISpellImprintingPopup::*kLockClicks[5])() = {
+            nullptr, &UISpellImprintingPopup::OnClick_Holy_Dis, &UISpellImprintingPopup::OnClick_Dark_Dis,
+            &UISpellImprintingPopup::OnClick_Protect_Dis, &UISpellImprintingPopup::OnClick_Wlid_Dis};
+        lock->onClick.push_back({p, [p, i] { (p->*kLockClicks[i])(); }});
         p->symbolTabLockIcons[i] = Build::At(Build::Texture(lock->gameObject(), "tex_Symbol", 32, 32, 5), {-65, 0, 0});
         p->symbolTabLockIcons[i]->set_color(engine::Color::gray());
         p->symbolTabLockLabels[i] = Build::At(Build::Label(lock->gameObject(), "label_Symbol", "", 16), {15, 0, 0});
@@ -321,6 +323,7 @@ SkillInfoSkillLevelupCom* SkillInfoSkillLevelupCom::BuildPane(GameObject& pane) 
                    ->gameObject());
     com->btn_Levelup_Dis = Build::At(Build::Button(pane, "btn_Levelup_Dis", "Level up", 160, 60), {0, -200, 0})->gameObject();
     Build::At(Build::Button(pane, "btn_Close", "X", com, &SkillInfoSkillLevelupCom::OnClick_Exit, 50, 50, 3), {250, 250, 0});
+    com->tooltips.Build(pane, {-250, 170, 0});
     return com;
 }
 
@@ -335,6 +338,7 @@ void SkillInfoSkillLevelupCom::SetInfo(const std::shared_ptr<qoDB::Skill>& skill
     hold.Start(currentLv, skillMaxLevel);
     engine::ui::SetText(label_CurTurnDesc, SpellDesc(*skillInfo, currentLv, qoDB::BattleMode::Turn));
     engine::ui::SetText(label_CurRealDesc, SpellDesc(*skillInfo, currentLv, qoDB::BattleMode::Real));
+    tooltips.Fill(skillInfo->SkillID, std::max(currentLv, 1), skillInfo->Grade, skillInfo->Engrave);
     SetSkillUI(currentLv, false);
 }
 
@@ -664,6 +668,8 @@ void UISpellImprintingPopup::OpenEngrave(int32_t skillId) {
 
 void UISpellImprintingPopup::OnStartAfter() {
     IsFullScreenPopup = true;
+    spellTooltips.SetTooltipTrigger();
+    if (SkillInfoSkillLevelupCom* pane = Com_SpellSkillInfoLevelupCom.get()) pane->tooltips.SetTooltipTrigger();
     // Both looks of each tab carry the symbol's icon and name.
     for (int i = 0; i < 5; ++i) {
         const std::string name = UnitFormulas::GetSymbolText(kFirstSymbol + i);
@@ -744,7 +750,7 @@ std::vector<SkillData> UISpellImprintingPopup::SpellSort(const std::vector<Skill
     return out;
 }
 
-void UISpellImprintingPopup::InitMainUI() {
+void UISpellImprintingPopup::SetSpellSetting() {
     // The symbols open in order: the last open one opens all before it.
     int32_t lastOpen = 0;
     for (int i = 4; i >= 1; --i)
@@ -753,6 +759,15 @@ void UISpellImprintingPopup::InitMainUI() {
             break;
         }
     for (int i = 1; i < 5; ++i) engine::Show(symbolTabLocks[i], i > lastOpen);
+}
+
+void UISpellImprintingPopup::OnClick_Holy_Dis() { ContentLocks::ShowContentsLock(kSymbolLocks[1]); }
+void UISpellImprintingPopup::OnClick_Dark_Dis() { ContentLocks::ShowContentsLock(kSymbolLocks[2]); }
+void UISpellImprintingPopup::OnClick_Protect_Dis() { ContentLocks::ShowContentsLock(kSymbolLocks[3]); }
+void UISpellImprintingPopup::OnClick_Wlid_Dis() { ContentLocks::ShowContentsLock(kSymbolLocks[4]); }
+
+void UISpellImprintingPopup::InitMainUI() {
+    SetSpellSetting();
     const bool spell = uitype == SpellUIType::Spell;
     if (GameObject* left = grid_SpellLeft ? grid_SpellLeft->transform()->parent()->gameObject() : nullptr)
         left->SetActive(spell);
@@ -789,6 +804,13 @@ void UISpellImprintingPopup::SetSpellUI() {
         if (t && t->GetMySkill(r.ID)) ++held;
     engine::ui::SetText(label_SkillCount, UnitFormulas::GetSymbolText(static_cast<int32_t>(curSkillDeckType)) + " (" +
                                               std::to_string(held) + "/" + std::to_string(leftSkillList.size()) + ")");
+    SetSpellListScrollView();
+    const bool keep = std::any_of(leftSkillList.begin(), leftSkillList.end(), [&](const SkillData& r) { return r.ID == selectSkillID; });
+    if (keep) OnSelectBtn(selectSkillID);
+    else if (!leftSkillList.empty()) SelectedSkill(leftSkillList.front().ID);
+}
+
+void UISpellImprintingPopup::SetSpellListScrollView() {
     if (GameObject* grid = grid_SpellLeft.get()) Util::UI::DestoryChildren(grid->transform());
     int32_t i = 0;
     for (const auto& r : leftSkillList) {
@@ -799,9 +821,31 @@ void UISpellImprintingPopup::SetSpellUI() {
         row->transform()->set_localPosition(engine::Vector3(0, static_cast<float>(170 - 115 * i), 0));
         ++i;
     }
-    const bool keep = std::any_of(leftSkillList.begin(), leftSkillList.end(), [&](const SkillData& r) { return r.ID == selectSkillID; });
-    if (keep) SelectedSkill(selectSkillID);
-    else if (!leftSkillList.empty()) SelectedSkill(leftSkillList.front().ID);
+}
+
+UIListItem_SpellList* UISpellImprintingPopup::GetSpellListItem(int32_t skillId) const {
+    GameObject* grid = grid_SpellLeft.get();
+    if (!grid) return nullptr;
+    for (int32_t c = 0; c < grid->transform()->childCount(); ++c)
+        if (auto* row = grid->transform()->GetChild(c)->gameObject()->GetComponent<UIListItem_SpellList>();
+            row && row->skillData && row->skillData->ID == skillId)
+            return row;
+    return nullptr;
+}
+
+void UISpellImprintingPopup::OnSelectBtn(int32_t skillId) {
+    // The list stands whole on the screen, so the row's click is all there is to centring it.
+    if (UIListItem_SpellList* row = GetSpellListItem(skillId)) row->OnClick_ListItem();
+}
+
+engine::GameObject* UISpellImprintingPopup::GetSymbolObject(int32_t symbol) const {
+    const int32_t index = symbol - kFirstSymbol;
+    return index >= 0 && index < 5 ? symbolTabs[index].get() : nullptr;
+}
+
+void UISpellImprintingPopup::OnClick_SpellSymbolToggle(int32_t symbol) {
+    const int32_t index = symbol >= kFirstSymbol && symbol <= kFirstSymbol + 4 ? symbol - kFirstSymbol : 0;
+    OnClick_Toggle(index);
 }
 
 void UISpellImprintingPopup::SetArrows(size_t index) {
@@ -812,12 +856,21 @@ void UISpellImprintingPopup::SetArrows(size_t index) {
 void UISpellImprintingPopup::SelectedSkill(int32_t skillId) {
     const auto it = std::find_if(leftSkillList.begin(), leftSkillList.end(), [&](const SkillData& r) { return r.ID == skillId; });
     if (it == leftSkillList.end()) return;
-    selectSkillID = skillId;
     const size_t at = static_cast<size_t>(it - leftSkillList.begin());
-    nearID[0] = at > 0 ? leftSkillList[at - 1].ID : 0;
-    nearID[1] = at + 1 < leftSkillList.size() ? leftSkillList[at + 1].ID : 0;
     SetSkillInfo(*it);
+    OnSelectedSkill(skillId);
     SetArrows(at);
+}
+
+void UISpellImprintingPopup::OnSelectedSkill(int32_t skillId) {
+    const auto it = std::find_if(leftSkillList.begin(), leftSkillList.end(), [&](const SkillData& r) { return r.ID == skillId; });
+    selectSkillID = skillId;
+    nearID[0] = nearID[1] = 0;
+    if (it != leftSkillList.end()) {
+        const size_t at = static_cast<size_t>(it - leftSkillList.begin());
+        if (at > 0) nearID[0] = leftSkillList[at - 1].ID;
+        if (at + 1 < leftSkillList.size()) nearID[1] = leftSkillList[at + 1].ID;
+    }
     // The rows redraw their selected and neighbour looks.
     if (GameObject* grid = grid_SpellLeft.get())
         for (int32_t c = 0; c < grid->transform()->childCount(); ++c)

@@ -61,6 +61,8 @@ public:
     int32_t currentLv = 0;
     int32_t skillMaxLevel = -1;
     SpellLevelHold hold;
+    // The current level's explanations in both battle kinds, behind a press trigger each.
+    SpellTooltipRows tooltips;
 
     // The pane's parts under pane (the collection and the detail popup embed it).
     static SkillInfoSkillLevelupCom* BuildPane(engine::GameObject& pane);
@@ -81,6 +83,7 @@ private:
 };
 
 class UIListItem_SkillCard_L;
+class UIListItem_SpellList;
 
 // The engrave pane of the collection's engrave view: the current and the next engrave step with
 // their level limits and the next step's cost, and the engraving ("lobby:skillreinforce" of type 2).
@@ -192,7 +195,20 @@ public:
     // and id, the rest by rarity; each higher first.
     static std::vector<SkillData> SpellSort(const std::vector<SkillData>& rows);
     void SelectedSkill(int32_t skillId);
+    // Keeps the selection and the spells just before and after it; the rows redraw their looks.
+    void OnSelectedSkill(int32_t skillId);
+    // The row showing that spell clicked (nothing when it is not listed).
+    void OnSelectBtn(int32_t skillId);
+    UIListItem_SpellList* GetSpellListItem(int32_t skillId) const;
+    // The tutorial's targets and click: a symbol's tab (none for an id that is not a symbol).
+    engine::GameObject* GetSymbolObject(int32_t symbol) const;
+    void OnClick_SpellSymbolToggle(int32_t symbol);
     void OnClick_Toggle(int32_t index);
+    // The locked tabs: each shows its symbol's unlock condition.
+    void OnClick_Holy_Dis();
+    void OnClick_Dark_Dis();
+    void OnClick_Protect_Dis();
+    void OnClick_Wlid_Dis();
     void OnClick_Get();
     // Pieces of an owned spell into the piece change's rewards, after a confirmation.
     void OnClick_PieceChange();
@@ -213,6 +229,9 @@ protected:
 
 private:
     void SetSpellUI();
+    void SetSpellListScrollView();
+    // The tab locks: the last open symbol opens every one before it.
+    void SetSpellSetting();
     void SetSkillInfo(const SkillData& row);
     void SetPeiceCount(const SkillData& row);
     void InitMainUI();

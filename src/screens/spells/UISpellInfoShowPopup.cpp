@@ -214,6 +214,11 @@ void UISpellInfoShowPopup::Initialize(qoDB::SimpleSkillData data, InfoPopupType 
             if (slider->SelectCount() != shownLevel) return OnSliderChange();
         }
     }
+    SetLeftRightButton();
+}
+
+void UISpellInfoShowPopup::SetLeftRightButton() {
+    // A spell not in the list counts as the first.
     const int32_t at = IndexOf(shownId);
     const bool many = skillList.size() > 1;
     engine::Show(btn_Left, many && at > 0);
@@ -322,6 +327,8 @@ void UISpellInfoShowPopup::OnDisableAfter() {
 }
 
 void UISpellInfoShowPopup::OnStartAfter() {
+    tooltips.SetTooltipTrigger();
+    if (SkillInfoSkillLevelupCom* pane = Com_SpellSkillInfoLevelupCom.get()) pane->tooltips.SetTooltipTrigger();
     if (GameObject* message = obj_spellNotEngraveMessage.get())
         if (auto* label = message->GetComponent<engine::ui::UILabel>())
             label->set_text(qoLocalization::Get("Txt_Carve_Impossible_Spell"));

@@ -80,6 +80,8 @@ protected:
     void OnStartAfter() override;
 
 private:
+    // The arrows through the list: none for one spell, no left on the first, no right on the last.
+    void SetLeftRightButton();
     int32_t IndexOf(int32_t skillId) const;
     void SetCurrency();
     engine::Routine LvUpEffectRoutine();

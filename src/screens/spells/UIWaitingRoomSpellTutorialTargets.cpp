@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIToggle.h"
+#include "screens/spells/UIListItem_SpellList.h"
 #include "screens/spells/UISpellImprintingPopup.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "screens/spells/UIWaitingRoom_Spell.h"
@@ -28,21 +29,30 @@ engine::ui::UIToggle* SymbolToggle(int32_t index) {
     return room ? TutorialFunc::RowAt(room->toggles, index) : nullptr;
 }
 
+UISpellImprintingPopup* Collection() { return Tutorial::ScreenTargets::Open<UISpellImprintingPopup>(); }
+
 UISpellInfoShowPopup* Info() { return Tutorial::ScreenTargets::Open<UISpellInfoShowPopup>(); }
 
 const Tutorial::ScreenTargets::Registration kSpellTutorialTargets([] {
-    TutorialFunc::RegisterTarget(AlarmPosition::UISpellInfo_Symbol, [](int32_t index) -> engine::GameObject* {
-        engine::ui::UIToggle* toggle = SymbolToggle(index);
+    // The spell collection, when open, takes the symbol and row targets by symbol and spell id.
+    TutorialFunc::RegisterTarget(AlarmPosition::UISpellInfo_Symbol, [](int32_t value) -> engine::GameObject* {
+        if (UISpellImprintingPopup* c = Collection()) return c->GetSymbolObject(value);
+        engine::ui::UIToggle* toggle = SymbolToggle(value);
         return toggle ? toggle->gameObject() : nullptr;
     });
-    TutorialFunc::RegisterAction(AlarmPosition::UISpellInfo_Symbol, [](int32_t index) {
-        if (engine::ui::UIToggle* toggle = SymbolToggle(index)) toggle->Set(true);
+    TutorialFunc::RegisterAction(AlarmPosition::UISpellInfo_Symbol, [](int32_t value) {
+        if (UISpellImprintingPopup* c = Collection()) return c->OnClick_SpellSymbolToggle(value);
+        if (engine::ui::UIToggle* toggle = SymbolToggle(value)) toggle->Set(true);
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UISpellInfo_Rarity, [](int32_t) -> engine::GameObject* {
         UIWaitingRoom_Spell* room = SpellRoom();
         return room && room->grid_Toggle ? room->grid_Toggle->gameObject() : nullptr;
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UISpellInfo_SpellList, [](int32_t index) -> engine::GameObject* {
+        if (UISpellImprintingPopup* c = Collection()) {
+            UIListItem_SpellList* row = c->GetSpellListItem(index);
+            return row ? row->gameObject() : nullptr;
+        }
         UIWaitingRoom_Spell* room = SpellRoom();
         return room ? TutorialFunc::ShownRow(room->tr_listitems.get(), index) : nullptr;
     });

@@ -225,6 +225,10 @@ void ListItem_Ch_S_SS_Nopanel::SetStatVisible(bool isVisible) {
     if (label_Stat_Hp.get()) engine::Show(label_Stat_Hp->transform()->parent()->gameObject(), isVisible);
 }
 
+void ListItem_Ch_S_SS_Nopanel::SetOffStat() {
+    SetStatVisible(false);
+}
+
 void ListItem_Ch_S_SS_Nopanel::SetInfoVisible(bool /*isInfo*/, bool isStat) {
     const bool owned = chInfo && chInfo->IsHave;
     if (isStat && chInfo) {
@@ -275,6 +279,11 @@ void ListItem_Ch_S_SS_Nopanel::SetChGrade() {
     }
     engine::Show(obj_Grade, true);
     if (engine::ui::UISprite* s = sprite_Grade.get()) s->set_spriteName(UnitFormulas::GetChGradeName(chInfo->Grade, false));
+}
+
+void ListItem_Ch_S_SS_Nopanel::SetGradeVisible(bool enabled) {
+    if (enabled) return SetChGrade();
+    engine::Show(obj_Grade, false);
 }
 
 void ListItem_Ch_S_SS_Nopanel::SetChIcon(bool isHave) {
@@ -334,6 +343,10 @@ void ListItem_Ch_S_SS_Nopanel::SetNotice() {
             return;
         }
     }
+    CheckNewDeco();
+}
+
+void ListItem_Ch_S_SS_Nopanel::CheckNewDeco() {
     engine::Show(new_Alram, false);
 }
 

@@ -79,15 +79,21 @@ public:
     void SetEquipDeck(bool isEquip);
     void SetAdventureUse(bool enable);
     void SetStatVisible(bool isVisible);
+    // Hides the attack and health numbers' holders.
+    void SetOffStat();
     void SetInfoVisible(bool isInfo, bool isStat);
     void SetCostumeTemp();
     void SetGetPeiceInfo(bool isHave, int32_t curPiece, int32_t needPiece);
     void SetReddotCheck(bool enable);
     void SetLevel(int32_t level);
     void SetChGrade();
+    // The grade as the record has it, or none.
+    void SetGradeVisible(bool enabled);
     void SetChIcon(bool isHave);
     void SetUpGradeArrow();
     void SetNotice();
+    // Hides the new-unit mark.
+    void CheckNewDeco();
     // Own-side arrows; the two-argument form hides them all when not visible.
     void SetAttackArrow();
     void SetAttackArrow(bool isMyTeam, bool isVisible);

@@ -529,7 +529,7 @@ void UIChInfoShowPopup::SetSelectUnitDetail(bool init) {
     SetHaveChar(owned);
     SetChStat();
     SetChGrade();
-    UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(rarity_Grade.get()), row.Rarity);
+    SetChRarity(row.Rarity);
     SetChLevel(_selectUnit->Level(), init);
     SetChStory();
     SetChSkill();
@@ -677,6 +677,10 @@ void UIChInfoShowPopup::SetChStat() {
 
 void UIChInfoShowPopup::SetChGrade() {
     SetStarGauge(spr_GradeStar.get(), _selectUnit->Grade());
+}
+
+void UIChInfoShowPopup::SetChRarity(EUtil::Rarity rarity) {
+    UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(rarity_Grade.get()), rarity);
 }
 
 void UIChInfoShowPopup::SetChLevel(int32_t level, bool init) {

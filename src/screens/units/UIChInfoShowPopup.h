@@ -114,6 +114,8 @@ public:
     // ---- actions ----
     void OnClick_Mode(engine::GameObject* toggle);
     void OnClick_EquipmentItem(engine::GameObject* button);
+    // The tutorial's press on the weapon slot's item: its information.
+    void OnClick_EquipmentAttackItem();
     void OnClick_EmptyEquipAttack() { OpenEmptySlot(EUtil::EquipmentType::Attack); }
     void OnClick_EmptyEquipDefence() { OpenEmptySlot(EUtil::EquipmentType::Defense); }
     void OnClick_EmptyEquipAcce1() { OpenEmptySlot(EUtil::EquipmentType::Accessory1); }
@@ -175,6 +177,7 @@ private:
     void SetHaveChar(bool isHave);
     void SetChStat();
     void SetChGrade();
+    void SetChRarity(EUtil::Rarity rarity);
     void SetChLevel(int32_t level, bool init);
     void SetChStory();
     void SetChSkill();
@@ -195,6 +198,8 @@ private:
     void ReInitUpdateData();
     void SetGetUnitSkillCondition(int32_t reinforceType);
     void OpenEmptySlot(EUtil::EquipmentType slot);
+    // A worn item's information: the full popup for the player's own unit, else the simple one.
+    void OpenEquipmentInfo(const std::shared_ptr<qoDB::EquipmentItem>& item);
     void AutoEquipStart();
     void AutoUnEquip();
     void Browse(int32_t step);

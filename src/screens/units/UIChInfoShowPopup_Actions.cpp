@@ -117,7 +117,15 @@ void UIChInfoShowPopup::OnClick_EquipmentItem(engine::GameObject* button) {
     if (holder == tr_EquipDefense.get()) item = _selectUnit->DefenceEquip();
     if (holder == tr_EquipAcce1.get()) item = _selectUnit->Accessory1Equip();
     if (holder == tr_EquipAcce2.get()) item = _selectUnit->Accessory2Equip();
-    if (!item) return;
+    OpenEquipmentInfo(item);
+}
+
+void UIChInfoShowPopup::OnClick_EquipmentAttackItem() {
+    if (_selectUnit) OpenEquipmentInfo(_selectUnit->AttackEquip());
+}
+
+void UIChInfoShowPopup::OpenEquipmentInfo(const std::shared_ptr<qoDB::EquipmentItem>& item) {
+    if (!item || item->EquipmentID == 0) return;
     if (_type == EUtil::InfoPopupType::My) {
         UIItemInfoPopup::Open(item, false, false);
     } else {

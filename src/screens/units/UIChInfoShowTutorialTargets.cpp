@@ -44,7 +44,7 @@ const Tutorial::ScreenTargets::Registration kUnitTutorialTargets([] {
         [](UIChInfoShowPopup& p) { p.OnClick_EmptyEquipAttack(); });
     DetailField(
         AlarmPosition::UIChInfo_EquipAttackItem, [](UIChInfoShowPopup& p) { return p.tr_EquipAttack.get(); },
-        [](UIChInfoShowPopup& p) { p.OnClick_EquipmentItem(p.tr_EquipAttack.get()); });
+        [](UIChInfoShowPopup& p) { p.OnClick_EquipmentAttackItem(); });
     DetailField(AlarmPosition::UIChInfo_AttackInfo, [](UIChInfoShowPopup& p) { return p.gInfo.get(); }, nullptr);
     DetailField(
         AlarmPosition::UIChInfo_Upgrade, [](UIChInfoShowPopup& p) { return p.uUpgradeBtn.get(); },

@@ -199,7 +199,7 @@ void UIGlobalPieceExchangePopup::Init() {
             card->InitInfo(selectUnitInfo, false, true, false, false, EUtil::CostumeCheck::IdCheck, 0, true, 0, 1.0f,
                            1.0f);
             card->SetInfoVisible(false, false);
-            card->SetStatVisible(false);
+            card->SetOffStat();
             card->SetAttackArrow(true, false);
             card->NoScrollView(true);
         }

@@ -273,6 +273,8 @@ void BuildList(GameObject& root) {
         }));
         p->equipSlot[i] = slot->gameObject();
         p->equipNotice[i] = LobbyUi::Hidden(Build::Child(slot->gameObject(), std::string("Notice_") + kSlotNames[i]));
+        // The worn item's cell stands alone in its holder.
+        p->equipHolder[i] = Build::Child(slot->gameObject(), "tr_Item");
     }
     p->obj_AutoEquip = Build::At(Build::Button(root, "btn_AutoEquip", "Auto equip", p, &UIUnitListPopup::OnClick_AutoEquip),
                                  {150, -250, 0})->gameObject();
@@ -614,12 +616,12 @@ void UIUnitListPopup::SetupScrollView(int32_t jobType, int32_t rarity, bool isAl
 void UIUnitListPopup::SetupUnits(bool isInit) {
     if (units.empty()) {
         // A filter that matches nothing leaves no cards of the last one.
-        DrawCells();
+        SetScrollView_Line1();
         return;
     }
-    DrawCells();
+    SetScrollView_Line1();
     if (scrollViewType == ScollViewType::Line_3)
-        DrawLine3();
+        SetScrollView_Line3();
     else if (!isInit)
         scrollview3Line_init = false;  // rebuilt when next opened
     StartCoroutine(RecenterAtFrameEnd());
@@ -666,8 +668,7 @@ void UIUnitListPopup::SetJobCount() {
     if (!bar) return;
     std::array<int32_t, 6> total{}, owned{};
     for (const UnitMetaData& row : units) {
-        const auto record = RecordOf(row.ID);
-        const bool have = record && record->IsHave && record->Level >= 1;
+        const bool have = UnitStat::GetUnitInfo_Have(row.ID);
         ++total[0];
         if (have) ++owned[0];
         if (row.JobType < 0 || row.JobType > 5 || row.JobType == 0) continue;
@@ -691,9 +692,8 @@ void UIUnitListPopup::SetRarityCount() {
     for (const UnitMetaData& row : units) {
         const int32_t r = static_cast<int32_t>(row.Rarity);
         if (r < 1 || r > 4) continue;
-        const auto record = RecordOf(row.ID);
         ++total[static_cast<size_t>(r)];
-        if (record && record->IsHave && record->Level >= 1) ++owned[static_cast<size_t>(r)];
+        if (UnitStat::GetUnitInfo_Have(row.ID)) ++owned[static_cast<size_t>(r)];
     }
     for (int32_t r = 1; r <= 4; ++r)
         bar->SetTotalToggleLabelText(UIOneTotalToggle::TotalToggleKey::Rarity, r - 1,
@@ -725,7 +725,7 @@ void UIUnitListPopup::FillCard(ListItem_Ch_S_SS_Nopanel* card, const UnitMetaDat
     card->SetReddotCheck(true);
     card->Index = index;
     card->SetInfoVisible(true, true);
-    if (hideStats) card->SetStatVisible(false);
+    if (hideStats) card->SetOffStat();
     card->SetAttackArrow(true, false);
     card->SetSkillStatFromGameMode(0.0f, currentBattleMode);
     // A unit without growth rows has no piece gauge.
@@ -751,7 +751,7 @@ void FillList(UIScrollView3* list, size_t count) {
 
 }  // namespace
 
-void UIUnitListPopup::DrawCells() {
+void UIUnitListPopup::SetScrollView_Line1() {
     AdventureIds();
     FillList(scrollView.get(), units.size());
 }
@@ -763,13 +763,27 @@ void UIUnitListPopup::OnItemUpdate_1Line(UIScrollView3Item* item) {
     const UnitMetaData& row = units[static_cast<size_t>(item->Index)];
     card->gameObject()->set_name("Unit_" + std::to_string(row.ID));
     FillCard(card, row, item->Index, true);
-    const int32_t id = row.ID;
     if (auto* button = card->GetComponent<engine::ui::UIButton>()) {
         button->onClick.clear();
-        button->onClick.push_back(engine::ui::EventDelegate(this, [id] {
-            if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Unit(id);
+        engine::Ref<ListItem_Ch_S_SS_Nopanel> ref(card);
+        button->onClick.push_back(engine::ui::EventDelegate(this, [ref] {
+            if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Unit_1Line(ref.get());
         }));
     }
+}
+
+void UIUnitListPopup::OnClick_Unit_1Line(ListItem_Ch_S_SS_Nopanel* card) {
+    if (!card) return;
+    Debug::Log("OnClick_Unit_1Line : " + card->gameObject()->name() + " | index : " + std::to_string(card->Index),
+               DLogType::UI);
+    OnClick_Unit(card->UnitID());
+}
+
+void UIUnitListPopup::OnClick_Unit_3Line(ListItem_Ch_S_SS_Nopanel* card) {
+    if (!card) return;
+    Debug::Log("OnClick_Unit_3Line : " + card->gameObject()->name() + " | index : " + std::to_string(card->Index),
+               DLogType::UI);
+    OnClick_Unit(card->UnitID());
 }
 
 void UIUnitListPopup::AdventureIds() {
@@ -824,14 +838,15 @@ void UIUnitListPopup::OnItemUpdate_3Line(UIScrollView3Item* item) {
         FillCard(cards[j], units[at], item->Index, false);
         if (auto* button = cards[j]->GetComponentInChildren<engine::ui::UIButton>()) {
             button->onClick.clear();
-            button->onClick.push_back(engine::ui::EventDelegate(this, [id] {
-                if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Unit(id);
+            engine::Ref<ListItem_Ch_S_SS_Nopanel> ref(cards[j]);
+            button->onClick.push_back(engine::ui::EventDelegate(this, [ref] {
+                if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Unit_3Line(ref.get());
             }));
         }
     }
 }
 
-void UIUnitListPopup::DrawLine3() {
+void UIUnitListPopup::SetScrollView_Line3() {
     AdventureIds();
     FillList(scrollView_3Line.get(), (units.size() + 2) / 3);
     scrollview3Line_init = true;
@@ -919,7 +934,7 @@ engine::Routine UIUnitListPopup::ScrollviewAnimation(bool is3Line) {
         three->transform()->set_localPosition(at);
     }
     Show(three, true);
-    if (!scrollview3Line_init) DrawLine3();
+    if (!scrollview3Line_init) SetScrollView_Line3();
     OnSelectedUnit(selectUnitID);
     PlaySlide(obj_Line1.get(), 0.0f, kLine1SlideOutX, kLine3SlideWait);
     co_await engine::WaitForSeconds{kLine3SlideWait};
@@ -965,15 +980,16 @@ void UIUnitListPopup::ShowMode(ModeType mode) {
 void UIUnitListPopup::OnClick_BattleModeA() {
     currentBattleMode = qoDB::BattleMode::Turn;
     if (metaData) SetSelectUnitDetail(*metaData, false);
-    for (GameObject* grid : {grid_Units.get(), grid_3Line.get()})
-        if (grid)
-            for (auto* card : grid->GetComponentsInChildren<ListItem_Ch_S_SS_Nopanel>(false))
-                card->SetSkillStatFromGameMode(0.0f, currentBattleMode);
+    SetScrollViewSkillStat();
 }
 
 void UIUnitListPopup::OnClick_BattleModeB() {
     currentBattleMode = qoDB::BattleMode::Real;
     if (metaData) SetSelectUnitDetail(*metaData, false);
+    SetScrollViewSkillStat();
+}
+
+void UIUnitListPopup::SetScrollViewSkillStat() {
     for (GameObject* grid : {grid_Units.get(), grid_3Line.get()})
         if (grid)
             for (auto* card : grid->GetComponentsInChildren<ListItem_Ch_S_SS_Nopanel>(false))
@@ -1159,22 +1175,27 @@ void UIUnitListPopup::OnClick_SpineClick() {
 }
 
 void UIUnitListPopup::SetChStat(int32_t unitId, int32_t level, int32_t grade, int32_t jobType) {
+    if (currentBattleMode == qoDB::BattleMode::Real) return SetChStatRT(unitId, level, grade, jobType);
     int64_t ap = 0, hp = 0;
-    const bool real = currentBattleMode == qoDB::BattleMode::Real;
-    if (real) {
-        const auto base = UnitStat::GetStatValueRT(unitId, false, level == 0 ? 1 : level, grade, 0);
-        const qoDB::StatInfoRT equip = qoDB::EquipStatRT::GetEquipItemStatRT(unitId);
-        int32_t a = base ? static_cast<int32_t>(base->ap) + static_cast<int32_t>(equip.ap) : 0;
-        int64_t h = base ? static_cast<int64_t>(equip.hp) + static_cast<int64_t>(base->hp) : 0;
-        qoDB::EquipStatRT::SetRTStatRevision(GameMode::InfinityTower, true, static_cast<EUtil::UnitJobType>(jobType), false,
-                                             h, a);
-        ap = a;
-        hp = h;
-    } else if (const auto base = UnitStat::GetStatValue(unitId, false, level == 0 ? 1 : level, grade, 0, 1.0f, 1.0f)) {
+    if (const auto base = UnitStat::GetStatValue(unitId, false, level == 0 ? 1 : level, grade, 0, 1.0f, 1.0f)) {
         const qoDB::StatInfo equip = UnitStat::GetEquipItemStat(unitId);
         ap = static_cast<int64_t>(base->ap + std::trunc(equip.ap));
         hp = static_cast<int64_t>(base->hp + std::trunc(equip.hp));
     }
+    ShowChStat(unitId, ap, hp, false);
+}
+
+void UIUnitListPopup::SetChStatRT(int32_t unitId, int32_t level, int32_t grade, int32_t jobType) {
+    const auto base = UnitStat::GetStatValueRT(unitId, false, level == 0 ? 1 : level, grade, 0);
+    const qoDB::StatInfoRT equip = qoDB::EquipStatRT::GetEquipItemStatRT(unitId);
+    int32_t a = base ? static_cast<int32_t>(base->ap) + static_cast<int32_t>(equip.ap) : 0;
+    int64_t h = base ? static_cast<int64_t>(equip.hp) + static_cast<int64_t>(base->hp) : 0;
+    qoDB::EquipStatRT::SetRTStatRevision(GameMode::InfinityTower, true, static_cast<EUtil::UnitJobType>(jobType), false, h,
+                                         a);
+    ShowChStat(unitId, a, h, true);
+}
+
+void UIUnitListPopup::ShowChStat(int32_t unitId, int64_t ap, int64_t hp, bool real) {
     SetText(uAP.get(), CFunc::T(ap, true));
     SetText(uHP.get(), CFunc::T(hp, true));
     const int32_t power = SelectUnitInfo ? SelectUnitInfo->PowerPoint(real, true, 0, nullptr) : 0;
@@ -1303,8 +1324,8 @@ void UIUnitListPopup::ReInitialize(bool isUpdateData, bool isUnitUpEffect, int32
     SetCurrency();
     if (isUnitUpEffect && reinforceType != 1 && reinforceType != 2) return;
     // The order stays: an obtained unit keeps its place until the list is rebuilt.
-    if (isUpdateData || isUnitUpEffect) DrawCells();
-    if (scrollViewType == ScollViewType::Line_3 && (isUpdateData || isUnitUpEffect)) DrawLine3();
+    if (isUpdateData || isUnitUpEffect) SetScrollView_Line1();
+    if (scrollViewType == ScollViewType::Line_3 && (isUpdateData || isUnitUpEffect)) SetScrollView_Line3();
     SetSelectUnit(selectUnitID, true);
     if (isUnitUpEffect && reinforceType == 1 && SelectUnitInfo) FakeUnitUpEffect(SelectUnitInfo->SyncLevel());
 }

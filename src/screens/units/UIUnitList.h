@@ -168,6 +168,11 @@ public:
     // isReinit redraws the same unit (a reply): its model is built again and it stays silent.
     void SetSelectUnit(int32_t unitId, bool isReinit = false);
     void OnClick_Unit(int32_t unitId);
+    // A list cell's tap: logged with the card's name and index, then its unit selected.
+    void OnClick_Unit_1Line(ListItem_Ch_S_SS_Nopanel* card);
+    void OnClick_Unit_3Line(ListItem_Ch_S_SS_Nopanel* card);
+    // Every shown card's skill counter for the battle mode.
+    void SetScrollViewSkillStat();
     void OnClick_LeftBtn();
     void OnClick_RightBtn();
     // The listed unit's neighbour without wrapping: the previous one (clamped at the first) or
@@ -215,6 +220,8 @@ public:
     int32_t _selectCostumeId = -1;
     bool _enableCostumeChange = false;
     void SetCostume();
+    // The costume list's filler: card index 0 is the unit's own look, index i the i-th costume.
+    void UpdateCostume(ListItem_Ch_S_SS_Nopanel* card, int32_t index);
     void SelectCostume(int32_t costumeId);
     void CostumeBtn(bool isCheck);
     void OnClick_Costume(int32_t costumeId);
@@ -226,7 +233,7 @@ public:
     static constexpr EUtil::EquipmentType kSlots[4] = {EUtil::EquipmentType::Attack, EUtil::EquipmentType::Defense,
                                                        EUtil::EquipmentType::Accessory1,
                                                        EUtil::EquipmentType::Accessory2};
-    engine::Ref<engine::GameObject> equipSlot[4], equipNotice[4], obj_AutoEquip, obj_AutoUnEquip;
+    engine::Ref<engine::GameObject> equipSlot[4], equipNotice[4], equipHolder[4], obj_AutoEquip, obj_AutoUnEquip;
     std::shared_ptr<qoDB::EquipmentItem> equipItems[4];
     // The unit's four items under the slots, and the better-item markers.
     void SetEquip();
@@ -254,15 +261,18 @@ private:
     // The slides of the two holders, on x.
     void PlaySlide(engine::GameObject* holder, float fromX, float toX, float seconds);
     engine::Coroutine line3Opening_;
-    void DrawCells();
+    void SetScrollView_Line1();
     // One-column cards hide their stat numbers; three-column cards keep the template's state.
     void FillCard(ListItem_Ch_S_SS_Nopanel* card, const UnitMetaData& row, int32_t index, bool hideStats);
-    void DrawLine3();
+    void SetScrollView_Line3();
     void SetSelectUnitDetail(const UnitMetaData& row, bool isReinit);
     void SetLevelup(const UnitMetaData& row, const qoDB::Unitinfo* record);
     void SetUpgrade(const UnitMetaData& row, const qoDB::Unitinfo* record);
     void SetElevateLevelUpCom(bool owned);
+    // Attack and health of the selection: the turn values, or in the real-time mode SetChStatRT.
     void SetChStat(int32_t unitId, int32_t level, int32_t grade, int32_t jobType);
+    void SetChStatRT(int32_t unitId, int32_t level, int32_t grade, int32_t jobType);
+    void ShowChStat(int32_t unitId, int64_t ap, int64_t hp, bool real);
     // The picture and the model of the unit (the model kept while it is the same one).
     void SetChTexture(const UnitMetaData& row, const qoDB::Unitinfo& record, bool isReinit);
     // The units of the main-story deck (the cards' adventure marker), read once a drawing.

@@ -48,34 +48,41 @@ void UIUnitListPopup::SetCostume() {
     if (!grid) return;
     for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
         engine::Object::DestroyImmediate(grid->transform()->GetChild(i)->gameObject());
-    const auto unit = CostumeRecordOrBlank(selectUnitID);
-    const bool unitOwned = unit->IsHave && unit->Level >= 1;
+    // The unit's own look first, then each costume.
     for (size_t i = 0; i <= costumes.size(); ++i) {
-        const int32_t costume = i == 0 ? 0 : costumes[i - 1].ID;
         ListItem_Ch_S_SS_Nopanel* card = ListItem_Ch_S_SS_Nopanel::Make(grid);
         if (!card) break;
-        card->gameObject()->set_name("Costume_" + std::to_string(costume));
-        card->InitInfo(unit, false, true, false, false, EUtil::CostumeCheck::IdCheck, costume, true, 0);
-        card->SetAttackArrow(false, true);
-        card->SetInfoVisible(false, false);
-        card->SetCostumeTemp();
-        // The worn look is marked; a costume the player lacks says so.
-        if (unitOwned && costume == cosId) {
-            engine::Show(card->equip, true);
-            LobbyUi::SetText(card->label_Equip.get(), qoLocalization::Get("Txt_Deck_List_Equip"));
-        } else if (costume == 0 || CostumeOwned(costume)) {
-            engine::Show(card->equip, false);
-        } else {
-            engine::Show(card->equip, true);
-            LobbyUi::SetText(card->label_Equip.get(), qoLocalization::Get("Txt_Deck_List_Not_Owned"));
-        }
-        if (auto* button = card->GetComponent<engine::ui::UIButton>())
-            button->onClick.push_back(engine::ui::EventDelegate(this, [costume] {
-                if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Costume(costume);
-            }));
+        UpdateCostume(card, static_cast<int32_t>(i));
     }
     if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
     SelectCostume(cosId);
+}
+
+void UIUnitListPopup::UpdateCostume(ListItem_Ch_S_SS_Nopanel* card, int32_t index) {
+    if (!card || index < 0 || index > static_cast<int32_t>(costumes.size())) return;
+    const auto unit = CostumeRecordOrBlank(selectUnitID);
+    const bool unitOwned = unit->IsHave && unit->Level >= 1;
+    const int32_t costume = index == 0 ? 0 : costumes[static_cast<size_t>(index) - 1].ID;
+    card->gameObject()->set_name("Costume_" + std::to_string(costume));
+    card->InitInfo(unit, false, true, false, false, EUtil::CostumeCheck::IdCheck, costume, true, 0);
+    card->SetAttackArrow(false, true);
+    card->SetInfoVisible(false, false);
+    card->SetCostumeTemp();
+    // The worn look is marked; a costume the player lacks says so.
+    if (unitOwned && costume == cosId) {
+        engine::Show(card->equip, true);
+        LobbyUi::SetText(card->label_Equip.get(), qoLocalization::Get("Txt_Deck_List_Equip"));
+    } else if (costume == 0 || CostumeOwned(costume)) {
+        engine::Show(card->equip, false);
+    } else {
+        engine::Show(card->equip, true);
+        LobbyUi::SetText(card->label_Equip.get(), qoLocalization::Get("Txt_Deck_List_Not_Owned"));
+    }
+    if (auto* button = card->GetComponent<engine::ui::UIButton>()) {
+        button->onClick.push_back(engine::ui::EventDelegate(this, [costume] {
+            if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Costume(costume);
+        }));
+    }
 }
 
 void UIUnitListPopup::CostumeBtn(bool isCheck) {

@@ -64,13 +64,15 @@ void UIUnitListPopup::SetEquip() {
     LobbyUi::Show(obj_AutoUnEquip.get(), true);
     const auto best = owned ? BestItems(selectUnitID) : std::vector<std::shared_ptr<qoDB::EquipmentItem>>(4);
     for (int32_t i = 0; i < 4; ++i) {
-        engine::GameObject* slot = equipSlot[i].get();
         equipItems[i] = record ? record->GetMyEquipmentItem(kSlots[i]) : nullptr;
         if (equipItems[i] && equipItems[i]->EquipmentID == 0) equipItems[i].reset();
-        if (slot) {
-            if (auto* old = slot->transform()->Find("UIListItem_Item"))
-                engine::Object::DestroyImmediate(old->gameObject());
-            if (equipItems[i]) UIListItem_Item::Make(slot->transform(), equipItems[i], false);
+        if (engine::GameObject* holder = equipHolder[i].get()) {
+            if (equipItems[i]) {
+                SetEquipItemObj(equipItems[i], holder, false);
+            } else {
+                for (int32_t c = holder->transform()->childCount() - 1; c >= 0; --c)
+                    engine::Object::DestroyImmediate(holder->transform()->GetChild(c)->gameObject());
+            }
         }
         LobbyUi::Show(equipNotice[i].get(), owned && best[static_cast<size_t>(i)] != nullptr);
     }

@@ -166,6 +166,22 @@ UIListItem_Item* UIListItem_Item::Make(engine::Transform* parent, std::shared_pt
     return icon;
 }
 
+UIListItem_Item* SetEquipItemObj(const std::shared_ptr<qoDB::EquipmentItem>& equipItem, engine::GameObject* parent,
+                                 bool itemName) {
+    if (!parent) return nullptr;
+    for (int32_t i = parent->transform()->childCount() - 1; i >= 0; --i)
+        engine::Object::DestroyImmediate(parent->transform()->GetChild(i)->gameObject());
+    const int32_t id = equipItem ? equipItem->EquipmentID : 0;
+    const auto row = EquipmentDataBase::I().GetEquipmentData(id);
+    if (!row) {
+        Debug::Log("<color=orange>equipData null equipmentId : " + std::to_string(id) + "</color>", DLogType::UI);
+        return nullptr;
+    }
+    UIListItem_Item* cell = UIListItem_Item::Build(parent->transform(), std::to_string(row->ID));
+    cell->InitInfo(equipItem, false, nullptr, itemName, false);
+    return cell;
+}
+
 // ---- filling -----------------------------------------------------------------------------------------------
 
 void UIListItem_Item::ChooseLook(bool skillLook) {

@@ -185,3 +185,8 @@ private:
     engine::ui::UILabel* CountLabel() const;
     void GreyPictures(bool byColour);
 };
+
+// The equipment item's cell alone under parent (the parent's children removed first), named after
+// the item's equipment row id; none (logged) when the item has no equipment row.
+UIListItem_Item* SetEquipItemObj(const std::shared_ptr<qoDB::EquipmentItem>& equipItem, engine::GameObject* parent,
+                                 bool itemName);

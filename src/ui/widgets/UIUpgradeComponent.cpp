@@ -7,9 +7,12 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "state/RPro.h"
+#include "state/Skill.h"
 #include "state/UnitFormulas.h"
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"
+#include "state/qoTables.h"
 
 engine::Component* UIUpgradeComponent::CloneTo(engine::GameObject& target) const {
     return target.AddComponent<UIUpgradeComponent>(*this);
@@ -50,6 +53,24 @@ void UIUpgradeComponent::Set(int32_t unitID, int32_t beforeCount, int32_t addCou
     else
         UnitFormulas::GetUnitUpgradeDataSimple(unitID, unit && unit->IsHave ? unit->SyncLevel() : 0, pieces, type, need);
     Set(type, pieces, need);
+}
+
+void UIUpgradeComponent::SetSpell(int32_t skillID, int32_t beforeCount, int32_t addCount) {
+    const int32_t pieces = beforeCount + addCount;
+    EUtil::UpGradeSimpleType type = EUtil::UpGradeSimpleType::None;
+    int32_t need = 0;
+    const qoTables* t = RPro::LT();
+    const auto mine = t ? t->GetMySkill(skillID) : nullptr;
+    UnitFormulas::GetSkillUpgradeDataSimple(skillID, mine ? mine->Level : 0, pieces, type, need);
+    Set(type, pieces, need);
+}
+
+void UIUpgradeComponent::SetMax() {
+    for (engine::GameObject* block : {obj_Lack, obj_Full, obj_EnableGet})
+        if (block) block->SetActive(false);
+    if (obj_Full) obj_Full->SetActive(true);
+    if (slider_Full) slider_Full->set_value(1.0f);
+    if (label_Full) label_Full->set_text("Max");
 }
 
 void UIUpgradeComponent::Set(EUtil::UpGradeSimpleType type, int32_t curPiece, int32_t needPiece) {

@@ -35,6 +35,10 @@ public:
     // The unit's pieces before plus the pieces gained, against the need of its next step: an owned
     // unit of level 1 or more climbs by grades, any other by levels (obtaining at level 0).
     void Set(int32_t unitID, int32_t beforeCount, int32_t addCount);
+    // The same for a spell piece: the owned spell's level (0 when not owned) decides the need.
+    void SetSpell(int32_t skillID, int32_t beforeCount, int32_t addCount);
+    // The full gauge alone, reading "Max".
+    void SetMax();
     // Draws a kind: the short gauge for Piece_Lack, the full one for Piece_Full and Level_Max,
     // the obtainable mark alone for Piece_Full_EnableGet, nothing for the others.
     void Set(EUtil::UpGradeSimpleType type, int32_t curPiece, int32_t needPiece);

@@ -28,6 +28,10 @@
 #include "engine/ui/UILabel.h"
 #include "screens/altar/UIAltarPopup.h"
 #include "screens/altar/UIAltar_Spell.h"
+#include "screens/formation/UIPlaceInfo.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
+#include "ui/widgets/ContentLocks.h"
+#include "data/ItemTables.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/spells/UIListItem_Skill.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
@@ -69,6 +73,9 @@ protected:
         UIAltarPopup::SetActive(false);
         UIAltar_Spell::SetActive(false);
         UIAltarMain::SetActive(false);
+        UIPlaceInfoContentsPopup::SetActive(false);
+        UIGoodsInfoPopup::SetActive(false);
+        UIContentsLock::SetActive(false);
         UISpellInfoShowPopup::SetActive(false);
         UIProbabilityInfoPopup::SetActive(false);
         UICommonCharacterPopup::SetActive(false);
@@ -533,6 +540,59 @@ TEST_F(AltarScreensTest, TheChangeSlotsShowEachChosenCopyAndATapOnOneGivesItBack
     first->OnClick_ListItem();
     first->OnClick_Remove();
     EXPECT_EQ(p->selectUnitList.Times(1001), 1);
+}
+
+// Both altars keep a record per tab (type, toggle, tutorial anchor); a locked spell tab shows its
+// lock button, whose press tells the condition of that tab's own content; a row's remove button
+// gives the unit back; the info buttons open the placement popup and the alchemy's achieve
+// button the legend almighty piece's information.
+TEST_F(AltarScreensTest, TheAltarTabsRecordsLocksAndSideButtonsReachTheirPopups) {
+    Unit(1001)->Piece(45);
+    UIAltarPopup* p = OpenAltar(Tab::Disassemble);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->toggles.size(), 4u);
+    for (Tab tab : {Tab::Disassemble, Tab::Synthetic, Tab::Extraction, Tab::Alchemy}) {
+        engine::GameObject* toggle = p->GetToggleFromType(tab);
+        ASSERT_TRUE(toggle);
+        EXPECT_EQ(UIAltarPopup::ToggleTypeOfName(toggle->name()), tab);
+        EXPECT_EQ(p->GetToggleBtnTutoTransform(tab), toggle);
+    }
+    EXPECT_EQ(p->GetToggleBtnTutoTransform(static_cast<Tab>(7)), nullptr);
+    EXPECT_EQ(p->GetToggleFromType(static_cast<Tab>(7)), p->toggles.front().toggle.get()) << "no such tab: the first";
+    p->isChangeCaution = true;
+    p->Click_AltarListItemCheck(Unit(1001));
+    ASSERT_EQ(p->selectUnitList.Times(1001), 1);
+    p->OnClick_AltarListItemRemove(Unit(1001));
+    EXPECT_EQ(p->selectUnitList.Times(1001), 0);
+    p->OnClick_ChangeInfo();
+    EXPECT_TRUE(UIPlaceInfoContentsPopup::GetActive());
+    UIPlaceInfoContentsPopup::SetActive(false);
+    ItemListDatabase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"globalPiece":[{"itemType":17,"itemId":1700004,"pieceType":1,"rarity":4,"nameId":"Piece_Name","descId":"Piece_Desc","icon":"Piece_4"}]})"));
+    p->OnClick_AchemyAchieve();
+    ASSERT_TRUE(UIGoodsInfoPopup::GetActive());
+
+    // The spell altar: extraction locked, the others open.
+    OpenContents({{EUtil::UserContents::Altar_Spell_Extraciton, 0}}, {999999999});
+    UIAltar_Spell::Open(UIAltar_Spell::ToggleUIType::Synthetic);
+    Frame();
+    UIAltar_Spell* s = UIAltar_Spell::GetInst();
+    ASSERT_TRUE(s);
+    using ST = UIAltar_Spell::ToggleUIType;
+    EXPECT_TRUE(s->GetToggleFromType(ST::Synthetic)->activeSelf());
+    EXPECT_FALSE(s->lockButtons[0]->activeSelf());
+    EXPECT_FALSE(s->GetToggleFromType(ST::Extraction)->activeSelf());
+    EXPECT_TRUE(s->lockButtons[1]->activeSelf());
+    EXPECT_EQ(Tutorial::TutorialFunc::GetAlarmTransform(Tutorial::AlarmPosition::UIAltarSpell_Extraction, 0), nullptr)
+        << "a locked tab is no target";
+    EXPECT_EQ(Tutorial::TutorialFunc::GetAlarmTransform(Tutorial::AlarmPosition::UIAltarSpell_Synthetic, 0),
+              s->GetToggleFromType(ST::Synthetic));
+    s->isPacket = true;
+    s->OnClick_LockExtraction();
+    EXPECT_FALSE(UIContentsLock::GetActive()) << "busy";
+    s->isPacket = false;
+    s->OnClick_LockExtraction();
+    EXPECT_TRUE(UIContentsLock::GetActive());
 }
 
 TEST_F(AltarScreensTest, TheAlchemySlotsShowTheChosenCountsInTheOrderChosen) {

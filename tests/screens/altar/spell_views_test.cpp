@@ -654,6 +654,57 @@ TEST_F(SpellViewsTest, TheTutorialTargetsResolveOnTheSpellTabAndTheSpellDetail) 
     EXPECT_TRUE(UISpellImprintingPopup::GetActive());
 }
 
+// In the collection the tutorial points at a symbol's tab and a spell's row by their ids, and its
+// symbol click switches the tab; a locked tab's own click shows the symbol's lock; the level-up
+// pane's explanations show while its trigger is held.
+TEST_F(SpellViewsTest, TheCollectionTakesTheTutorialsSymbolAndRowTargetsAndItsLockedTabsShowTheirLocks) {
+    using P = Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    using UC = EUtil::UserContents;
+    OpenContents({{UC::Spell_Holy, 0}, {UC::Spell_Dark, 0}, {UC::Spell_Protect, 0}, {UC::Spell_Wild, 0}},
+                 {-1, 999999999, 999999999, 999999999});
+    UISpellImprintingPopup::Open();
+    Frame();
+    UISpellImprintingPopup* p = UISpellImprintingPopup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UISpellInfo_Symbol, 1000001), p->symbolTabs[0].get());
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UISpellInfo_Symbol, 1000005), p->symbolTabs[4].get());
+    for (int32_t notASymbol : {0, 1000000, 1000006, 1000099})
+        EXPECT_EQ(p->GetSymbolObject(notASymbol), nullptr) << notASymbol;
+    ASSERT_FALSE(p->leftSkillList.empty());
+    const int32_t second = p->leftSkillList.size() > 1 ? p->leftSkillList[1].ID : p->leftSkillList[0].ID;
+    UIListItem_SpellList* row = p->GetSpellListItem(second);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UISpellInfo_SpellList, second), row->gameObject());
+    EXPECT_EQ(p->GetSpellListItem(424242), nullptr);
+    // The row's press selects it; a spell not listed leaves the selection.
+    p->OnSelectBtn(second);
+    EXPECT_EQ(p->selectSkillID, second);
+    p->OnSelectBtn(424242);
+    EXPECT_EQ(p->selectSkillID, second);
+    // Holy open, the rest locked: the tutorial's symbol click switches to holy; dark's lock says why.
+    EXPECT_FALSE(p->symbolTabLocks[1]->activeSelf());
+    EXPECT_TRUE(p->symbolTabLocks[2]->activeSelf());
+    TutorialFunc::AlarmClickNext(P::UISpellInfo_Symbol, 1000002);
+    EXPECT_EQ(static_cast<int32_t>(p->curSkillDeckType), 1000002);
+    p->OnClick_SpellSymbolToggle(77);
+    EXPECT_EQ(static_cast<int32_t>(p->curSkillDeckType), 1000001) << "not a symbol: the first tab";
+    EXPECT_FALSE(UIContentsLock::GetActive());
+    p->OnClick_Dark_Dis();
+    EXPECT_TRUE(UIContentsLock::GetActive());
+    // The level-up pane's trigger shows its explanations while held.
+    Mine(301)->Level = 3;
+    p->SelectedSkill(301);
+    p->OnClick_SpellLevelUp();
+    SkillInfoSkillLevelupCom* pane = p->Com_SpellSkillInfoLevelupCom.get();
+    ASSERT_TRUE(pane && pane->tooltips.TurnShown());
+    auto* trigger = pane->tooltips.triggerTurn->GetComponent<SpellTooltipTrigger>();
+    trigger->OnPress(true);
+    EXPECT_TRUE(pane->tooltips.trTurn->activeSelf());
+    trigger->OnPress(false);
+    EXPECT_FALSE(pane->tooltips.trTurn->activeSelf());
+}
+
 }  // namespace
 
 }  // namespace spell_views_test

@@ -19,6 +19,7 @@
 #include "state/ItemInfo.h"
 #include "state/UnitFormulas.h"
 #include "ui/framework/UI.h"
+#include "ui/widgets/UIListItem_Item.h"
 #include "ui/widgets/UIListItem_ItemComponent.h"
 #include "net/EconomyRequests.h"
 #include "screens/equipment/UIItemPopups.h"
@@ -457,6 +458,21 @@ TEST_F(EquipmentPopupsTest, AnEquipmentCellShowsItsLevelBadgeAboveLevelOne) {
     cell->SetEquip(9001);
     EXPECT_EQ(cell->label_ItemLevel->text(), "+0");
     EXPECT_FALSE(badge->activeSelf());
+}
+
+// An item's cell stands alone in its holder, named after its equipment row; an item without a row
+// leaves the holder empty.
+TEST_F(EquipmentPopupsTest, AnEquipmentItemsCellReplacesTheHoldersChildrenAndIsNamedAfterItsRow) {
+    GameObject* holder = GameObject::Create("holder");
+    GameObject::Create("old")->transform()->SetParent(holder->transform());
+    UIListItem_Item* cell = SetEquipItemObj(Item(21, 9007), holder, false);
+    ASSERT_TRUE(cell);
+    ASSERT_EQ(holder->transform()->childCount(), 1);
+    EXPECT_EQ(cell->gameObject()->name(), "9007");
+    EXPECT_EQ(cell->equipItem->ID, 21);
+    EXPECT_EQ(SetEquipItemObj(Item(22, 424242), holder, false), nullptr);
+    EXPECT_EQ(holder->transform()->childCount(), 0);
+    engine::Object::Destroy(holder);
 }
 
 // The detail block: weapon whole numbers, accessory rates, the reinforcement badge from +1, the

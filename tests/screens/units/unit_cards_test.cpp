@@ -27,6 +27,10 @@
 #include "state/User.h"
 #include "state/UnitStat.h"
 #include "ui/widgets/UIUpgradeComponent.h"
+#include "state/qoTables.h"
+#include "state/UnitFormulas.h"
+#include "state/Skill.h"
+#include "state/RPro.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UICommonPopup.h"
 #include "data/qoLocalization.h"
@@ -261,6 +265,22 @@ TEST_F(SimpleCardTest, ThePieceGaugeClimbsByGradeForAnOwnedUnitAndByLevelToObtai
     }
     gauge->Set(EUtil::UpGradeSimpleType::Level_Max, 7, 0);
     EXPECT_EQ(shown(), "full 7/Max");
+    gauge->SetMax();
+    EXPECT_EQ(shown(), "full Max");
+    EXPECT_FLOAT_EQ(gauge->slider_Full->value(), 1.0f);
+    // A spell's gauge goes by the owned spell's level, level 0 for one not owned.
+    for (int32_t spell : {301, 424242}) {
+        const auto mine = RPro::LT()->GetMySkill(spell);
+        EUtil::UpGradeSimpleType type = EUtil::UpGradeSimpleType::None;
+        int32_t need = 0;
+        UnitFormulas::GetSkillUpgradeDataSimple(spell, mine ? mine->Level : 0, 7, type, need);
+        gauge->SetSpell(spell, 4, 3);
+        EXPECT_EQ(gauge->obj_Lack->activeSelf(), type == EUtil::UpGradeSimpleType::Piece_Lack) << spell;
+        EXPECT_EQ(gauge->obj_EnableGet->activeSelf(), type == EUtil::UpGradeSimpleType::Piece_Full_EnableGet) << spell;
+        if (type == EUtil::UpGradeSimpleType::Piece_Lack) {
+            EXPECT_EQ(gauge->label_Lack->text(), UIUpgradeComponent::CountText(7, need));
+        }
+    }
 }
 
 TEST_F(SimpleCardTest, TheUnitSummaryShowsLevelOneGradeZeroWhateverThePlayerHolds) {

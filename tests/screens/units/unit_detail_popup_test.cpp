@@ -20,6 +20,8 @@
 #include "state/ItemInfo.h"
 #include "data/SkillDataBase.h"
 #include "screens/units/UIChInfoShowPopup.h"
+#include "screens/equipment/UIItemPopups.h"
+#include "tutorial/TutorialFunc.h"
 #include "state/UnitStat.h"
 #include "core/CFunc.h"
 #include "screens/units/UnitInfoPanels.h"
@@ -221,6 +223,23 @@ TEST_F(UnitDetailPopupTest, AutoEquipWithOnlyABetterArmourSwapsTheArmourAndLeave
     EXPECT_EQ(SetEquipEmits()[0],
               R"(unit:setequip {"userId":700001,"equips":[{"unitId":1001,"slot":2,"equipId":0},)"
               R"({"unitId":1001,"slot":2,"equipId":14}]})");
+}
+
+// The tutorial's press on the weapon slot's item opens that item's information; without a weapon
+// it opens nothing.
+TEST_F(UnitDetailPopupTest, TheTutorialsWeaponItemPressOpensTheWornWeaponsInformation) {
+    using P = Tutorial::AlarmPosition;
+    UIChInfoShowPopup* p = OpenMine(1001);
+    ASSERT_TRUE(p);
+    Tutorial::TutorialFunc::AlarmClickNext(P::UIChInfo_EquipAttackItem, 0);
+    EXPECT_FALSE(UIItemInfoPopup::GetActive());
+    GiveItem(11, 7201, 1001);
+    p->OnClick_EquipmentAttackItem();
+    EXPECT_TRUE(UIItemInfoPopup::GetActive());
+    UIItemInfoPopup::SetActive(false);
+    Tutorial::TutorialFunc::AlarmClickNext(P::UIChInfo_EquipAttackItem, 0);
+    EXPECT_TRUE(UIItemInfoPopup::GetActive());
+    UIItemInfoPopup::SetActive(false);
 }
 
 TEST_F(UnitDetailPopupTest, AutoEquipLeavesALockedAccessorySlotAlone) {

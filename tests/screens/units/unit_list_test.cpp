@@ -360,6 +360,16 @@ TEST_F(UnitCollectionTest, AnUnownedCardShowsLevelZeroGreyedAndLockedWithoutWrit
     EXPECT_TRUE(owned->stat->activeSelf()) << "an owned unit's stat block";
     EXPECT_FALSE(owned->label_Stat_Attack->transform()->parent()->gameObject()->activeSelf())
         << "the one-column list hides the numbers";
+    // The grade shows only when asked for and the record has one.
+    ASSERT_TRUE(owned->ChInfo());
+    owned->ChInfo()->Grade = 2;
+    owned->SetGradeVisible(false);
+    EXPECT_FALSE(owned->obj_Grade->activeSelf());
+    owned->SetGradeVisible(true);
+    EXPECT_TRUE(owned->obj_Grade->activeSelf());
+    owned->ChInfo()->Grade = 0;
+    owned->SetGradeVisible(true);
+    EXPECT_FALSE(owned->obj_Grade->activeSelf());
 }
 
 TEST_F(UnitCollectionTest, AJobFilterListsThatJobInEveryGroupAndTheCountsStay) {
