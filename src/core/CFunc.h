@@ -354,7 +354,7 @@ void ChangeTagAllChild(engine::GameObject* baseObject, std::string_view tag, boo
 void StopAllTween(engine::GameObject* obj);
 // An object made from the asset path of the category, under parent when given, named name,
 // at local zero with scale one; null (logged) when the asset does not load.
-engine::GameObject* MakeAssetGameObject(std::string_view assetType, std::string_view path, std::string_view name,
+engine::GameObject* MakeAssetObject(std::string_view assetType, std::string_view path, std::string_view name,
                                     engine::Transform* parent = nullptr);
 // The star gauge of a grade: the sprite becomes "Icon_GradeGage_0" and the grade (nothing
 // without a sprite).

@@ -149,11 +149,11 @@ void CFunc::StopAllTween(engine::GameObject* obj) {
     for (engine::ui::UITweener* tw : obj->GetComponentsInChildren<engine::ui::UITweener>(false)) tw->set_enabled(false);
 }
 
-engine::GameObject* CFunc::MakeAssetGameObject(std::string_view assetType, std::string_view path,
+engine::GameObject* CFunc::MakeAssetObject(std::string_view assetType, std::string_view path,
                                            std::string_view name, engine::Transform* parent) {
     engine::GameObject* go = ResourceLoader::LoadInst(assetType, path);
     if (!go) {
-        Debug::LogError("MakeAssetGameObject : no object asset " + std::string(path) + " in " +
+        Debug::LogError("MakeAssetObject : no object asset " + std::string(path) + " in " +
                         std::string(assetType));
         return nullptr;
     }

@@ -181,13 +181,13 @@ TEST_F(CFuncHelpersTest, MakeAssetObjectPlacesTheNewObject) {
     assets.Install();
     GameObject* parent = GameObject::Create("parent");
     parent->transform()->set_localPosition({5.0f, 5.0f, 5.0f});
-    GameObject* made = CFunc::MakeAssetGameObject("gameprefab", "fx_Spark", "Spark", parent->transform());
+    GameObject* made = CFunc::MakeAssetObject("gameprefab", "fx_Spark", "Spark", parent->transform());
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->name(), "Spark");
     EXPECT_EQ(made->transform()->parent(), parent->transform());
     EXPECT_EQ(made->transform()->localPosition(), (engine::Vector3{0.0f, 0.0f, 0.0f}));
-    EXPECT_EQ(CFunc::MakeAssetGameObject("gameprefab", "fx_None", "None"), nullptr);
-    EXPECT_TRUE(LogContains("MakeAssetGameObject : no object asset fx_None"));
+    EXPECT_EQ(CFunc::MakeAssetObject("gameprefab", "fx_None", "None"), nullptr);
+    EXPECT_TRUE(LogContains("MakeAssetObject : no object asset fx_None"));
 }
 
 TEST_F(CFuncHelpersTest, UnLoadBundleTakesTheExactName) {

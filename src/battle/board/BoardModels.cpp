@@ -922,7 +922,7 @@ void Model_Unit::Update() {
                 // Content without the effect still plays the death through; it only lacks the picture.
                 if (ResourceLoader::Has("gameprefab", dieEffectName))
                     dieObject = engine::Ref<engine::GameObject>(
-                        CFunc::MakeAssetGameObject("gameprefab", dieEffectName, dieEffectName, DieEffectParent()));
+                        CFunc::MakeAssetObject("gameprefab", dieEffectName, dieEffectName, DieEffectParent()));
                 else
                     Debug::Log("[DeathCheck] no death effect " + dieEffectName, DLogType::Log);
                 dieObjectLeft_ = isLastUnitCheckNext ? 3.7f : 2.8f;

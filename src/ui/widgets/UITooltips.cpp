@@ -11,11 +11,11 @@
 namespace {
 
 // An asset of a category made under parent, named, at local zero with scale one.
-engine::GameObject* MakeAssetGameObject(std::string_view category, std::string_view name,
+engine::GameObject* MakeAssetObject(std::string_view category, std::string_view name,
                                     engine::Transform* parent) {
     const std::string resolved = UIFrameworkHooks::ResolveTemplate(category, name);
     if (resolved.empty() || !engine::Templates::Has(resolved)) {
-        Debug::LogError("[MakeAssetGameObject] asset not found : " + std::string(category) + "/" +
+        Debug::LogError("[MakeAssetObject] asset not found : " + std::string(category) + "/" +
                         std::string(name));
         return nullptr;
     }
@@ -63,7 +63,7 @@ void BuildTooltipRow(engine::GameObject& root) {
 
 UIListItem_Tooltip* UIListItem_Tooltip::Make(engine::Transform* parent, const SkillToolTipData& data,
                                              int32_t index) {
-    engine::GameObject* go = MakeAssetGameObject("listitem", "ListItem_Tooltip", parent);
+    engine::GameObject* go = MakeAssetObject("listitem", "ListItem_Tooltip", parent);
     auto* row = go ? go->GetComponent<UIListItem_Tooltip>() : nullptr;
     if (row) row->Initialize(data, index);
     return row;
@@ -85,7 +85,7 @@ void UIListItem_Tooltip::Initialize(const SkillToolTipData& data, int32_t index)
 UITooltips* UITooltips::Make(engine::Transform* parent, const std::vector<SkillToolTipData>& list,
                              engine::ui::Pivot pivot, engine::ui::Pivot cellAlignment,
                              engine::ui::UITable::Direction direction, bool colliderEnable) {
-    engine::GameObject* go = MakeAssetGameObject("ui", "UITooltips", parent);
+    engine::GameObject* go = MakeAssetObject("ui", "UITooltips", parent);
     auto* tooltip = go ? go->GetComponent<UITooltips>() : nullptr;
     if (!tooltip) return nullptr;
     go->set_name("UITooltips");
