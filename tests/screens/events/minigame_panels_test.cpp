@@ -1531,6 +1531,7 @@ TEST_F(TreasureScreenTest, TheSlimeTowerDrawsItsBlocksAndMarksTheMisses) {
     EXPECT_EQ(drawnKind(0), -1) << "the knocked-out slime leaves the column at once";
     RunFrames(15);  // the column drops a place and the slime comes back on top
     expectColumn();
+    EXPECT_FALSE(g->gHitEffect->activeSelf()) << "the hit flash plays once";
     game->Tick(1.0f);  // the side's cool-down
     EXPECT_FALSE(g->gCount[0]->activeSelf());
     drawnKind(0) == 0 ? g->OnClick_Right() : g->OnClick_Left();

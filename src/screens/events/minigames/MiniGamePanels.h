@@ -785,6 +785,9 @@ private:
     void OnDisableAfter() override;
     CM_SOUND cmSOUND = CM_SOUND::Bgm_VFXR_Event_SlimeTower_Ingame;  // the music to give back on close
     bool musicTaken_ = false;
+    // The hit and miss flashes play once: they go out this long after a tap.
+    static constexpr float kFlashSeconds = 0.25f;
+    float flashLeft_ = 0.0f;
     std::unique_ptr<SlimeBlockGame> game_;
 };
 

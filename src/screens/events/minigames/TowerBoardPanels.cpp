@@ -670,6 +670,10 @@ void UISlimeTowerPopup::InitSetting() {
 
 void UISlimeTowerPopup::Update() {
     if (!game_) return;
+    if (flashLeft_ > 0.0f && (flashLeft_ -= engine::Time::deltaTime()) <= 0.0f) {
+        Show(gHitEffect.get(), false);
+        Show(gHitEffect_Fail.get(), false);
+    }
     game_->Tick(engine::Time::deltaTime());
     Redraw();
 }
@@ -686,9 +690,10 @@ void UISlimeTowerPopup::Redraw() {
 void UISlimeTowerPopup::OnClickBtn(int32_t type) {
     if (!IsTriggerBlock()) return;
     const int32_t kind = game_->CurrentBlock();
-    const auto restart = [](GameObject* fx) {
+    const auto restart = [this](GameObject* fx) {
         Show(fx, false);
         Show(fx, true);
+        flashLeft_ = kFlashSeconds;
     };
     switch (game_->Tap(type)) {
         case SlimeBlockGame::TapResult::Hit:
