@@ -1148,7 +1148,7 @@ void UIEquipment::AddBreakItem(const EquipPtr& item) {
     Show(slot, true);
 }
 
-void UIEquipment::RemoveBreakItem(const EquipPtr& item) {
+void UIEquipment::RemoveBreakItem(EquipPtr item) {
     auto it = std::find(breakEquipIdList.begin(), breakEquipIdList.end(), item);
     const bool was = it != breakEquipIdList.end();
     if (was) breakEquipIdList.erase(it);

@@ -156,7 +156,8 @@ public:
     // Break.
     void InitBreakUI(EquipPtr selectItem, bool changeSubToggle);
     void AddBreakItem(const EquipPtr& item);
-    void RemoveBreakItem(const EquipPtr& item);
+    // By value: the pressed icon that holds the item goes when the slots are drawn again.
+    void RemoveBreakItem(EquipPtr item);
     void OnClick_RemoveBreakItem(UIListItem_Item* pressed);
     void UpdateBreakItemPriceAndBtn();
     void OnClick_NormalAllBreak();
