@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+#include <utility>
+
 #include "base/SocketJSONObject.h"
 #include "battle/rules/BattleMessageParser.h"
 #include "battle_test_tables.h"
@@ -62,6 +65,59 @@ TEST_F(CodecTest, TypeDispatch) {
     TS_MoveEnd moveEnd;
     moveEnd.MessageType = MessageType::Move;
     EXPECT_FALSE(codec.GetToServerBattleMessageToJson(moveEnd));
+    TS_CharmAttack charmAsAttack;
+    charmAsAttack.MessageType = MessageType::Attack;
+    EXPECT_FALSE(codec.GetToServerBattleMessageToJson(charmAsAttack));
+    TC_Move moveAsAttack;
+    moveAsAttack.MessageType = MessageType::Attack;
+    EXPECT_FALSE(codec.GetToClientBattleMessage(moveAsAttack));
+}
+
+// Every kind goes to its own reader: it comes back as its type's class and writes the same text.
+TEST_F(CodecTest, EveryKindReadsBackAsItsClass) {
+    const std::pair<std::string, const std::type_info*> requests[] = {
+        {R"({"target":{"ttype":1,"tid":3},"state":true,"userId":7,"msgID":1,"msgType":1})",
+         &typeid(TS_UIShowTarget)},
+        {R"({"aid":1,"did":2,"mb":3,"userId":7,"msgID":1,"msgType":2})", &typeid(TS_Attack)},
+        {R"({"aid":1,"did":2,"mb":3,"userId":7,"msgID":1,"msgType":3})", &typeid(TS_CharmAttack)},
+        {R"({"uid":12,"mb":8,"sp":true,"dme":false,"userId":7,"msgID":1,"msgType":4})", &typeid(TS_Move)},
+        {R"({"uid":12,"userId":7,"msgID":1,"msgType":5})", &typeid(TS_MoveEnd)},
+        {R"({"uid":12,"aiu":true,"userId":7,"msgID":1,"msgType":6})", &typeid(TS_UseUnitSkill)},
+        {R"({"origin":1201,"select":13,"userId":7,"msgID":1,"msgType":7})", &typeid(TS_UseCardSkill)},
+        {R"({"userId":7,"msgID":1,"msgType":8})", &typeid(TS_TurnEnd)},
+        {R"({"userId":7,"msgID":1,"msgType":9})", &typeid(TS_UpdateGame)},
+        {R"({"suid":12,"userId":7,"msgID":1,"msgType":10})", &typeid(TS_OnUpUnit)},
+    };
+    for (const auto& [text, kind] : requests) {
+        const auto decoded = codec.DecodeToServer(text);
+        ASSERT_TRUE(decoded.Message) << text << " " << decoded.Error;
+        const BattleMessage& message = *decoded.Message;
+        EXPECT_EQ(typeid(message), *kind) << text;
+        EXPECT_EQ(codec.EncodeToServer(*decoded.Message), text);
+    }
+    const std::pair<std::string, const std::type_info*> replies[] = {
+        {R"({"errorType":0,"targetUser":7,"action":[],"msgID":1,"msgType":0,"firstUser":7,"bb":13,"us":[]})",
+         &typeid(TC_GameStart)},
+        {R"({"errorType":0,"targetUser":7,"action":[],"msgID":1,"msgType":1})", &typeid(TC_UIShowTarget)},
+        {R"({"errorType":0,"targetUser":7,"action":[],"msgID":1,"msgType":2})", &typeid(TC_Attack)},
+        {R"({"errorType":0,"targetUser":7,"action":[],"msgID":1,"msgType":3})", &typeid(TC_CharmAttack)},
+        {R"({"errorType":0,"targetUser":7,"action":[],"msgID":1,"msgType":4})", &typeid(TC_Move)},
+        {R"({"errorType":0,"targetUser":7,"action":[],"msgID":1,"msgType":5})", &typeid(TC_MoveEnd)},
+        {R"({"aiuse":false,"errorType":0,"targetUser":7,"action":[],"msgID":1,"msgType":6})",
+         &typeid(TC_UseUnitSkill)},
+        {R"({"errorType":0,"targetUser":7,"action":[],"msgID":1,"msgType":7})", &typeid(TC_UseCardSkill)},
+        {R"({"errorType":0,"targetUser":7,"action":[],"msgID":1,"msgType":8,"timeover":true})",
+         &typeid(TC_TurnEnd)},
+        {R"({"errorType":0,"targetUser":7,"action":[],"msgID":1,"msgType":9})", &typeid(TC_UpdateGame)},
+        {R"({"errorType":0,"targetUser":7,"action":[],"msgID":1,"msgType":10})", &typeid(TC_OnUpUnit)},
+    };
+    for (const auto& [text, kind] : replies) {
+        const auto decoded = codec.DecodeToClient(text);
+        ASSERT_TRUE(decoded.Message) << text << " " << decoded.Error;
+        const BattleMessage& message = *decoded.Message;
+        EXPECT_EQ(typeid(message), *kind) << text;
+        EXPECT_EQ(codec.EncodeToClient(*decoded.Message), text);
+    }
 }
 
 TEST_F(CodecTest, EnvelopeEdgeCases) {

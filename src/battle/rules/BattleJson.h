@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -56,6 +57,15 @@ E ReadEnum(const Json& obj, std::string_view key) {
 
 // A JSON string's text (the value must be a STRING).
 std::string ReadString(const Json& obj, std::string_view key);
+
+// A new message (or action) of the kind, its envelope (or base keys) read from the object:
+// the first step of every kind's reader.
+template <class Kind, class Codec>
+std::shared_ptr<Kind> NewWithEnvelope(const Json& json, const Codec& codec) {
+    auto kind = std::make_shared<Kind>();
+    kind->SetDataToJson(json, codec);
+    return kind;
+}
 
 }  // namespace BattleJson
 }  // namespace BattleCommon

@@ -134,77 +134,27 @@ std::shared_ptr<BattleUnitStartInfo> BattleMessageParser::BattleUnitStartInfoToD
     return info;
 }
 
-// ---- to-server messages ----
+// ---- envelopes ----
 
-JsonPtr BattleMessageParser::GetToServerBattleMessageToJson(const ToServerBattleMessage& message) const {
-    auto json = SocketJSONObject::obj();
-    switch (message.MessageType) {
-        case MessageType::Select: {
-            const auto* m = As<TS_UIShowTarget>(message);
-            if (!m) return nullptr;
-            if (m->Target) json->AddField("target", TargetInfoToJson(*m->Target));
-            json->AddField("state", m->CheckState);
-            break;
-        }
-        case MessageType::Attack:
-        case MessageType::CharmAttack: {
-            const auto* m = As<TS_Attack>(message);
-            if (!m ||
-                (message.MessageType == MessageType::CharmAttack) != (As<TS_CharmAttack>(message) != nullptr))
-                return nullptr;
-            json->AddField("aid", m->AttackID);
-            json->AddField("did", m->DefenceID);
-            json->AddField("mb", m->MoveBlockID);
-            break;
-        }
-        case MessageType::Move: {
-            const auto* m = As<TS_Move>(message);
-            if (!m) return nullptr;
-            json->AddField("uid", m->MoveUnitID);
-            json->AddField("mb", m->MoveBlockID);
-            json->AddField("sp", m->CheckSP);
-            json->AddField("dme", m->DirectMoveEnd);
-            break;
-        }
-        case MessageType::MoveEnd: {
-            const auto* m = As<TS_MoveEnd>(message);
-            if (!m) return nullptr;
-            json->AddField("uid", m->UnitID);
-            break;
-        }
-        case MessageType::UnitSkill: {
-            const auto* m = As<TS_UseUnitSkill>(message);
-            if (!m) return nullptr;
-            json->AddField("uid", m->UseUnitID);
-            json->AddField("aiu", m->AIUse);
-            break;
-        }
-        case MessageType::CardSkill: {
-            const auto* m = As<TS_UseCardSkill>(message);
-            if (!m) return nullptr;
-            json->AddField("origin", m->SkillOriginID);
-            json->AddField("select", m->SelectTargetBlock);
-            break;
-        }
-        case MessageType::TurnEnd:
-            if (!As<TS_TurnEnd>(message)) return nullptr;
-            break;
-        case MessageType::UpdateGame:
-            if (!As<TS_UpdateGame>(message)) return nullptr;
-            break;
-        case MessageType::OnUpUnit: {
-            const auto* m = As<TS_OnUpUnit>(message);
-            if (!m) return nullptr;
-            json->AddField("suid", m->SelectUnitID);
-            break;
-        }
-        default:
-            return nullptr;
-    }
-    json->AddField("userId", message.UserID);
-    json->AddField("msgID", message.MessageID);
-    json->AddField("msgType", I(message.MessageType));
-    return json;
+void BattleMessageParser::BattleMessageToJson(const BattleMessage& message, SocketJSONObject& json) const {
+    json.AddField("msgID", message.MessageID);
+    json.AddField("msgType", I(message.MessageType));
+}
+
+// Added after the kind's own keys.
+void BattleMessageParser::ToServerBattleMessageToJson(const ToServerBattleMessage& message,
+                                                      SocketJSONObject& json) const {
+    json.AddField("userId", message.UserID);
+    BattleMessageToJson(message, json);
+}
+
+// Added before the kind's own keys (only the unit-skill reply puts one of its own first).
+void BattleMessageParser::ToClientBattleMessageToJson(const ToClientBattleMessage& message,
+                                                      SocketJSONObject& json) const {
+    json.AddField("errorType", I(message.ErrorType));
+    json.AddField("targetUser", message.TargetUserID);
+    if (message.Actions) json.AddField("action", GetActionsToJson(message.Actions));
+    BattleMessageToJson(message, json);
 }
 
 // The envelope readers: despite the name they read, filling the message from its object.
@@ -218,86 +168,232 @@ void ToServerBattleMessage::SetDataToJson(const SocketJSONObject& json, const Ba
     UserID = ReadLong(json, "userId");
 }
 
-std::shared_ptr<ToServerBattleMessage> BattleMessageParser::ToServerToData(
-    const SocketJSONObject& json) const {
-    const auto type = ReadEnum<MessageType>(json, "msgType");
-    std::shared_ptr<ToServerBattleMessage> result;
-    switch (type) {
-        case MessageType::Select: {
-            auto m = std::make_shared<TS_UIShowTarget>();
-            m->SetDataToJson(json, *this);
-            m->Target = TargetInfoToData(Required(json, "target"));
-            m->CheckState = ReadBool(json, "state");
-            result = m;
-            break;
-        }
+void ToClientBattleMessage::SetDataToJson(const SocketJSONObject& json, const BattleMessageParser& codec) {
+    BattleMessage::SetDataToJson(json, codec);
+    ErrorType = ReadEnum<BattleCommon::ErrorType>(json, "errorType");
+    TargetUserID = ReadLong(json, "targetUser");
+    Actions = codec.ActionsToData(json, "action");
+}
+
+// ---- to-server messages ----
+
+JsonPtr BattleMessageParser::TS_UIShowTargetToJson(const TS_UIShowTarget& message) const {
+    auto json = SocketJSONObject::obj();
+    if (message.Target) json->AddField("target", TargetInfoToJson(*message.Target));
+    json->AddField("state", message.CheckState);
+    ToServerBattleMessageToJson(message, *json);
+    return json;
+}
+
+JsonPtr BattleMessageParser::TS_AttackToJson(const TS_Attack& message) const {
+    auto json = SocketJSONObject::obj();
+    json->AddField("aid", message.AttackID);
+    json->AddField("did", message.DefenceID);
+    json->AddField("mb", message.MoveBlockID);
+    ToServerBattleMessageToJson(message, *json);
+    return json;
+}
+
+// A charm attack carries the keys of an attack.
+JsonPtr BattleMessageParser::TS_CharmAttackToJson(const TS_CharmAttack& message) const {
+    return TS_AttackToJson(message);
+}
+
+JsonPtr BattleMessageParser::TS_MoveToJson(const TS_Move& message) const {
+    auto json = SocketJSONObject::obj();
+    json->AddField("uid", message.MoveUnitID);
+    json->AddField("mb", message.MoveBlockID);
+    json->AddField("sp", message.CheckSP);
+    json->AddField("dme", message.DirectMoveEnd);
+    ToServerBattleMessageToJson(message, *json);
+    return json;
+}
+
+JsonPtr BattleMessageParser::TS_MoveEndToJson(const TS_MoveEnd& message) const {
+    auto json = SocketJSONObject::obj();
+    json->AddField("uid", message.UnitID);
+    ToServerBattleMessageToJson(message, *json);
+    return json;
+}
+
+JsonPtr BattleMessageParser::TS_UseUnitSkillToJson(const TS_UseUnitSkill& message) const {
+    auto json = SocketJSONObject::obj();
+    json->AddField("uid", message.UseUnitID);
+    json->AddField("aiu", message.AIUse);
+    ToServerBattleMessageToJson(message, *json);
+    return json;
+}
+
+JsonPtr BattleMessageParser::TS_UseCardSkillToJson(const TS_UseCardSkill& message) const {
+    auto json = SocketJSONObject::obj();
+    json->AddField("origin", message.SkillOriginID);
+    json->AddField("select", message.SelectTargetBlock);
+    ToServerBattleMessageToJson(message, *json);
+    return json;
+}
+
+JsonPtr BattleMessageParser::TS_TurnEndToJson(const TS_TurnEnd& message) const {
+    auto json = SocketJSONObject::obj();
+    ToServerBattleMessageToJson(message, *json);
+    return json;
+}
+
+JsonPtr BattleMessageParser::TS_UpdateGameToJson(const TS_UpdateGame& message) const {
+    auto json = SocketJSONObject::obj();
+    ToServerBattleMessageToJson(message, *json);
+    return json;
+}
+
+JsonPtr BattleMessageParser::TS_OnUpUnitToJson(const TS_OnUpUnit& message) const {
+    auto json = SocketJSONObject::obj();
+    json->AddField("suid", message.SelectUnitID);
+    ToServerBattleMessageToJson(message, *json);
+    return json;
+}
+
+JsonPtr BattleMessageParser::GetToServerBattleMessageToJson(const ToServerBattleMessage& message) const {
+    // Each kind's writer sees the message as its kind's class; a message of another class gives
+    // no JSON rather than a bad cast.
+    switch (message.MessageType) {
+        case MessageType::Select:
+            if (const auto* m = As<TS_UIShowTarget>(message)) return TS_UIShowTargetToJson(*m);
+            return nullptr;
         case MessageType::Attack:
-        case MessageType::CharmAttack: {
-            auto m = type == MessageType::Attack ? std::make_shared<TS_Attack>()
-                                                 : std::make_shared<TS_CharmAttack>();
-            m->SetDataToJson(json, *this);
-            m->AttackID = ReadInt(json, "aid");
-            m->DefenceID = ReadInt(json, "did");
-            m->MoveBlockID = ReadInt(json, "mb");
-            result = m;
-            break;
-        }
-        case MessageType::Move: {
-            auto m = std::make_shared<TS_Move>();
-            m->SetDataToJson(json, *this);
-            m->MoveUnitID = ReadInt(json, "uid");
-            m->MoveBlockID = ReadInt(json, "mb");
-            m->CheckSP = ReadBool(json, "sp");
-            m->DirectMoveEnd = ReadBool(json, "dme");
-            result = m;
-            break;
-        }
-        case MessageType::MoveEnd: {
-            auto m = std::make_shared<TS_MoveEnd>();
-            m->SetDataToJson(json, *this);
-            m->UnitID = ReadInt(json, "uid");
-            result = m;
-            break;
-        }
-        case MessageType::UnitSkill: {
-            auto m = std::make_shared<TS_UseUnitSkill>();
-            m->SetDataToJson(json, *this);
-            m->UseUnitID = ReadInt(json, "uid");
-            m->AIUse = ReadBool(json, "aiu");
-            result = m;
-            break;
-        }
-        case MessageType::CardSkill: {
-            auto m = std::make_shared<TS_UseCardSkill>();
-            m->SetDataToJson(json, *this);
-            m->SkillOriginID = ReadInt(json, "origin");
-            m->SelectTargetBlock = ReadInt(json, "select");
-            result = m;
-            break;
-        }
-        case MessageType::TurnEnd: {
-            auto m = std::make_shared<TS_TurnEnd>();
-            m->SetDataToJson(json, *this);
-            result = m;
-            break;
-        }
-        case MessageType::UpdateGame: {
-            auto m = std::make_shared<TS_UpdateGame>();
-            m->SetDataToJson(json, *this);
-            result = m;
-            break;
-        }
-        case MessageType::OnUpUnit: {
-            auto m = std::make_shared<TS_OnUpUnit>();
-            m->SetDataToJson(json, *this);
-            m->SelectUnitID = ReadInt(json, "suid");
-            result = m;
-            break;
-        }
+            // A charm attack is an attack too, but not of this type.
+            if (const auto* m = As<TS_Attack>(message); m && !As<TS_CharmAttack>(message))
+                return TS_AttackToJson(*m);
+            return nullptr;
+        case MessageType::CharmAttack:
+            if (const auto* m = As<TS_CharmAttack>(message)) return TS_CharmAttackToJson(*m);
+            return nullptr;
+        case MessageType::Move:
+            if (const auto* m = As<TS_Move>(message)) return TS_MoveToJson(*m);
+            return nullptr;
+        case MessageType::MoveEnd:
+            if (const auto* m = As<TS_MoveEnd>(message)) return TS_MoveEndToJson(*m);
+            return nullptr;
+        case MessageType::UnitSkill:
+            if (const auto* m = As<TS_UseUnitSkill>(message)) return TS_UseUnitSkillToJson(*m);
+            return nullptr;
+        case MessageType::CardSkill:
+            if (const auto* m = As<TS_UseCardSkill>(message)) return TS_UseCardSkillToJson(*m);
+            return nullptr;
+        case MessageType::TurnEnd:
+            if (const auto* m = As<TS_TurnEnd>(message)) return TS_TurnEndToJson(*m);
+            return nullptr;
+        case MessageType::UpdateGame:
+            if (const auto* m = As<TS_UpdateGame>(message)) return TS_UpdateGameToJson(*m);
+            return nullptr;
+        case MessageType::OnUpUnit:
+            if (const auto* m = As<TS_OnUpUnit>(message)) return TS_OnUpUnitToJson(*m);
+            return nullptr;
         default:
             return nullptr;
     }
-    return result;
+}
+
+namespace {
+
+// Both attack kinds carry the same keys after the envelope.
+template <class Kind>
+std::shared_ptr<Kind> AttackToData(const SocketJSONObject& json, const BattleMessageParser& codec) {
+    auto m = NewWithEnvelope<Kind>(json, codec);
+    m->AttackID = ReadInt(json, "aid");
+    m->DefenceID = ReadInt(json, "did");
+    m->MoveBlockID = ReadInt(json, "mb");
+    return m;
+}
+
+}  // namespace
+
+std::shared_ptr<TS_UIShowTarget> BattleMessageParser::TS_UIShowTargetToData(
+    const SocketJSONObject& json) const {
+    auto m = NewWithEnvelope<TS_UIShowTarget>(json, *this);
+    m->Target = TargetInfoToData(Required(json, "target"));
+    m->CheckState = ReadBool(json, "state");
+    return m;
+}
+
+std::shared_ptr<TS_Attack> BattleMessageParser::TS_AttackToData(const SocketJSONObject& json) const {
+    return AttackToData<TS_Attack>(json, *this);
+}
+
+std::shared_ptr<TS_CharmAttack> BattleMessageParser::TS_CharmAttackToData(
+    const SocketJSONObject& json) const {
+    return AttackToData<TS_CharmAttack>(json, *this);
+}
+
+std::shared_ptr<TS_Move> BattleMessageParser::TS_MoveToData(const SocketJSONObject& json) const {
+    auto m = NewWithEnvelope<TS_Move>(json, *this);
+    m->MoveUnitID = ReadInt(json, "uid");
+    m->MoveBlockID = ReadInt(json, "mb");
+    m->CheckSP = ReadBool(json, "sp");
+    m->DirectMoveEnd = ReadBool(json, "dme");
+    return m;
+}
+
+std::shared_ptr<TS_MoveEnd> BattleMessageParser::TS_MoveEndToData(const SocketJSONObject& json) const {
+    auto m = NewWithEnvelope<TS_MoveEnd>(json, *this);
+    m->UnitID = ReadInt(json, "uid");
+    return m;
+}
+
+std::shared_ptr<TS_UseUnitSkill> BattleMessageParser::TS_UseUnitSkillToData(
+    const SocketJSONObject& json) const {
+    auto m = NewWithEnvelope<TS_UseUnitSkill>(json, *this);
+    m->UseUnitID = ReadInt(json, "uid");
+    m->AIUse = ReadBool(json, "aiu");
+    return m;
+}
+
+std::shared_ptr<TS_UseCardSkill> BattleMessageParser::TS_UseCardSkilToData(
+    const SocketJSONObject& json) const {
+    auto m = NewWithEnvelope<TS_UseCardSkill>(json, *this);
+    m->SkillOriginID = ReadInt(json, "origin");
+    m->SelectTargetBlock = ReadInt(json, "select");
+    return m;
+}
+
+std::shared_ptr<TS_TurnEnd> BattleMessageParser::TS_TurnEndToData(const SocketJSONObject& json) const {
+    return NewWithEnvelope<TS_TurnEnd>(json, *this);
+}
+
+std::shared_ptr<TS_UpdateGame> BattleMessageParser::TS_UpdateGameToData(const SocketJSONObject& json) const {
+    return NewWithEnvelope<TS_UpdateGame>(json, *this);
+}
+
+std::shared_ptr<TS_OnUpUnit> BattleMessageParser::TS_OnUpUnitToData(const SocketJSONObject& json) const {
+    auto m = NewWithEnvelope<TS_OnUpUnit>(json, *this);
+    m->SelectUnitID = ReadInt(json, "suid");
+    return m;
+}
+
+std::shared_ptr<ToServerBattleMessage> BattleMessageParser::ToServerToData(
+    const SocketJSONObject& json) const {
+    switch (ReadEnum<MessageType>(json, "msgType")) {
+        case MessageType::Select:
+            return TS_UIShowTargetToData(json);
+        case MessageType::Attack:
+            return TS_AttackToData(json);
+        case MessageType::CharmAttack:
+            return TS_CharmAttackToData(json);
+        case MessageType::Move:
+            return TS_MoveToData(json);
+        case MessageType::MoveEnd:
+            return TS_MoveEndToData(json);
+        case MessageType::UnitSkill:
+            return TS_UseUnitSkillToData(json);
+        case MessageType::CardSkill:
+            return TS_UseCardSkilToData(json);
+        case MessageType::TurnEnd:
+            return TS_TurnEndToData(json);
+        case MessageType::UpdateGame:
+            return TS_UpdateGameToData(json);
+        case MessageType::OnUpUnit:
+            return TS_OnUpUnitToData(json);
+        default:
+            return nullptr;
+    }
 }
 
 DecodeResult<ToServerBattleMessage> BattleMessageParser::GetToServerBattleMessageToData(
@@ -310,111 +406,211 @@ DecodeResult<ToServerBattleMessage> BattleMessageParser::GetToServerBattleMessag
 
 // ---- to-client messages ----
 
-JsonPtr BattleMessageParser::GetToClientBattleMessage(const ToClientBattleMessage& message) const {
-    const auto type = message.MessageType;
-    if (I(type) < 0 || I(type) > 10) return nullptr;
+namespace {
+
+// The kinds that carry nothing but the envelope.
+JsonPtr EnvelopeOnlyToJson(const BattleMessageParser& codec, const ToClientBattleMessage& message) {
     auto json = SocketJSONObject::obj();
-    if (type == MessageType::UnitSkill) {
-        const auto* m = As<TC_UseUnitSkill>(message);
-        if (!m) return nullptr;
-        json->AddField("aiuse", m->AIUse);
-    }
-    const TC_GameStart* start = nullptr;
-    const TC_TurnEnd* turnEnd = nullptr;
-    if (type == MessageType::GameStart && !(start = As<TC_GameStart>(message))) return nullptr;
-    if (type == MessageType::TurnEnd && !(turnEnd = As<TC_TurnEnd>(message))) return nullptr;
-
-    json->AddField("errorType", I(message.ErrorType));
-    json->AddField("targetUser", message.TargetUserID);
-    if (message.Actions) json->AddField("action", GetActionsToJson(message.Actions));
-    json->AddField("msgID", message.MessageID);
-    json->AddField("msgType", I(type));
-
-    if (start) {
-        json->AddField("firstUser", start->FirstUserID);
-        json->AddField("bb", start->BuffBlockIndex);
-        auto units = SocketJSONObject::arr();
-        if (start->Units)
-            for (const auto& unit : *start->Units)
-                if (unit) units->Add(BattleUnitStartInfoToJson(*unit));
-        json->AddField("us", units);
-    } else if (turnEnd) {
-        json->AddField("timeover", turnEnd->TimeOver);
-    }
+    codec.ToClientBattleMessageToJson(message, *json);
     return json;
 }
 
-void ToClientBattleMessage::SetDataToJson(const SocketJSONObject& json, const BattleMessageParser& codec) {
-    BattleMessage::SetDataToJson(json, codec);
-    ErrorType = ReadEnum<BattleCommon::ErrorType>(json, "errorType");
-    TargetUserID = ReadLong(json, "targetUser");
-    Actions = codec.ActionsToData(json, "action");
+}  // namespace
+
+JsonPtr BattleMessageParser::TC_GameStartToJson(const TC_GameStart& message) const {
+    auto json = SocketJSONObject::obj();
+    ToClientBattleMessageToJson(message, *json);
+    json->AddField("firstUser", message.FirstUserID);
+    json->AddField("bb", message.BuffBlockIndex);
+    auto units = SocketJSONObject::arr();
+    if (message.Units)
+        for (const auto& unit : *message.Units)
+            if (unit) units->Add(BattleUnitStartInfoToJson(*unit));
+    json->AddField("us", units);
+    return json;
+}
+
+JsonPtr BattleMessageParser::TC_UIShowTargetToJson(const TC_UIShowTarget& message) const {
+    return EnvelopeOnlyToJson(*this, message);
+}
+
+JsonPtr BattleMessageParser::TC_AttackToJson(const TC_Attack& message) const {
+    return EnvelopeOnlyToJson(*this, message);
+}
+
+JsonPtr BattleMessageParser::TC_CharmAttackToJson(const TC_CharmAttack& message) const {
+    return EnvelopeOnlyToJson(*this, message);
+}
+
+JsonPtr BattleMessageParser::TC_MoveToJson(const TC_Move& message) const {
+    return EnvelopeOnlyToJson(*this, message);
+}
+
+JsonPtr BattleMessageParser::TC_MoveEndToJson(const TC_MoveEnd& message) const {
+    return EnvelopeOnlyToJson(*this, message);
+}
+
+JsonPtr BattleMessageParser::TC_UseUnitSkillToJson(const TC_UseUnitSkill& message) const {
+    auto json = SocketJSONObject::obj();
+    json->AddField("aiuse", message.AIUse);
+    ToClientBattleMessageToJson(message, *json);
+    return json;
+}
+
+JsonPtr BattleMessageParser::TC_UseCardSkillToJson(const TC_UseCardSkill& message) const {
+    return EnvelopeOnlyToJson(*this, message);
+}
+
+JsonPtr BattleMessageParser::TC_TurnEndToJson(const TC_TurnEnd& message) const {
+    auto json = SocketJSONObject::obj();
+    ToClientBattleMessageToJson(message, *json);
+    json->AddField("timeover", message.TimeOver);
+    return json;
+}
+
+JsonPtr BattleMessageParser::TC_UpdateGameToJson(const TC_UpdateGame& message) const {
+    return EnvelopeOnlyToJson(*this, message);
+}
+
+JsonPtr BattleMessageParser::TC_OnUpUnitToJson(const TC_OnUpUnit& message) const {
+    return EnvelopeOnlyToJson(*this, message);
+}
+
+JsonPtr BattleMessageParser::GetToClientBattleMessage(const ToClientBattleMessage& message) const {
+    // As for requests: a reply whose class is not its type's class gives no JSON.
+    switch (message.MessageType) {
+        case MessageType::GameStart:
+            if (const auto* m = As<TC_GameStart>(message)) return TC_GameStartToJson(*m);
+            return nullptr;
+        case MessageType::Select:
+            if (const auto* m = As<TC_UIShowTarget>(message)) return TC_UIShowTargetToJson(*m);
+            return nullptr;
+        case MessageType::Attack:
+            if (const auto* m = As<TC_Attack>(message)) return TC_AttackToJson(*m);
+            return nullptr;
+        case MessageType::CharmAttack:
+            if (const auto* m = As<TC_CharmAttack>(message)) return TC_CharmAttackToJson(*m);
+            return nullptr;
+        case MessageType::Move:
+            if (const auto* m = As<TC_Move>(message)) return TC_MoveToJson(*m);
+            return nullptr;
+        case MessageType::MoveEnd:
+            if (const auto* m = As<TC_MoveEnd>(message)) return TC_MoveEndToJson(*m);
+            return nullptr;
+        case MessageType::UnitSkill:
+            if (const auto* m = As<TC_UseUnitSkill>(message)) return TC_UseUnitSkillToJson(*m);
+            return nullptr;
+        case MessageType::CardSkill:
+            if (const auto* m = As<TC_UseCardSkill>(message)) return TC_UseCardSkillToJson(*m);
+            return nullptr;
+        case MessageType::TurnEnd:
+            if (const auto* m = As<TC_TurnEnd>(message)) return TC_TurnEndToJson(*m);
+            return nullptr;
+        case MessageType::UpdateGame:
+            if (const auto* m = As<TC_UpdateGame>(message)) return TC_UpdateGameToJson(*m);
+            return nullptr;
+        case MessageType::OnUpUnit:
+            if (const auto* m = As<TC_OnUpUnit>(message)) return TC_OnUpUnitToJson(*m);
+            return nullptr;
+        default:
+            return nullptr;
+    }
+}
+
+// A rejected start carries no units (and both numbers stay 0), even when the keys are there.
+std::shared_ptr<TC_GameStart> BattleMessageParser::TC_GameStartToData(const SocketJSONObject& json) const {
+    auto m = NewWithEnvelope<TC_GameStart>(json, *this);
+    if (m->ErrorType != ErrorType::NoError) {
+        m->Units.reset();
+        return m;
+    }
+    m->FirstUserID = ReadLong(json, "firstUser");
+    m->BuffBlockIndex = ReadInt(json, "bb");
+    m->Units.emplace();
+    for (const auto& element : RequiredArray(json, "us").list())
+        if (element) m->Units->push_back(BattleUnitStartInfoToData(*element));
+    return m;
+}
+
+std::shared_ptr<TC_UIShowTarget> BattleMessageParser::TC_UIShowTargetToData(
+    const SocketJSONObject& json) const {
+    return NewWithEnvelope<TC_UIShowTarget>(json, *this);
+}
+
+std::shared_ptr<TC_Attack> BattleMessageParser::TC_AttackToData(const SocketJSONObject& json) const {
+    return NewWithEnvelope<TC_Attack>(json, *this);
+}
+
+std::shared_ptr<TC_CharmAttack> BattleMessageParser::TC_CharmAttackToData(
+    const SocketJSONObject& json) const {
+    return NewWithEnvelope<TC_CharmAttack>(json, *this);
+}
+
+std::shared_ptr<TC_Move> BattleMessageParser::TC_MoveToData(const SocketJSONObject& json) const {
+    return NewWithEnvelope<TC_Move>(json, *this);
+}
+
+std::shared_ptr<TC_MoveEnd> BattleMessageParser::TC_MoveEndToData(const SocketJSONObject& json) const {
+    return NewWithEnvelope<TC_MoveEnd>(json, *this);
+}
+
+// "aiuse" stands before the envelope and is read whatever the error.
+std::shared_ptr<TC_UseUnitSkill> BattleMessageParser::TC_UseUnitSkillToData(
+    const SocketJSONObject& json) const {
+    auto m = std::make_shared<TC_UseUnitSkill>();
+    m->AIUse = ReadBool(json, "aiuse");
+    m->SetDataToJson(json, *this);
+    return m;
+}
+
+std::shared_ptr<TC_UseCardSkill> BattleMessageParser::TC_UseCardSkillToData(
+    const SocketJSONObject& json) const {
+    return NewWithEnvelope<TC_UseCardSkill>(json, *this);
+}
+
+// A rejected turn end keeps TimeOver false although its writer wrote "timeover".
+std::shared_ptr<TC_TurnEnd> BattleMessageParser::TC_TurnEndToData(const SocketJSONObject& json) const {
+    auto m = NewWithEnvelope<TC_TurnEnd>(json, *this);
+    if (m->ErrorType == ErrorType::NoError) m->TimeOver = ReadBool(json, "timeover");
+    return m;
+}
+
+std::shared_ptr<TC_UpdateGame> BattleMessageParser::TC_UpdateGameToData(const SocketJSONObject& json) const {
+    return NewWithEnvelope<TC_UpdateGame>(json, *this);
+}
+
+std::shared_ptr<TC_OnUpUnit> BattleMessageParser::TC_OnUPUnitToData(const SocketJSONObject& json) const {
+    return NewWithEnvelope<TC_OnUpUnit>(json, *this);
 }
 
 std::shared_ptr<ToClientBattleMessage> BattleMessageParser::ToClientToData(
     const SocketJSONObject& json) const {
-    const auto type = ReadEnum<MessageType>(json, "msgType");
-    std::shared_ptr<ToClientBattleMessage> result;
-    switch (type) {
-        case MessageType::GameStart: {
-            auto m = std::make_shared<TC_GameStart>();
-            m->SetDataToJson(json, *this);
-            if (m->ErrorType != ErrorType::NoError) {
-                m->Units.reset();
-            } else {
-                m->FirstUserID = ReadLong(json, "firstUser");
-                m->BuffBlockIndex = ReadInt(json, "bb");
-                m->Units.emplace();
-                for (const auto& element : RequiredArray(json, "us").list())
-                    if (element) m->Units->push_back(BattleUnitStartInfoToData(*element));
-            }
-            result = m;
-            break;
-        }
-        case MessageType::UnitSkill: {
-            auto m = std::make_shared<TC_UseUnitSkill>();
-            m->AIUse = ReadBool(json, "aiuse");
-            m->SetDataToJson(json, *this);
-            result = m;
-            break;
-        }
-        case MessageType::TurnEnd: {
-            auto m = std::make_shared<TC_TurnEnd>();
-            m->SetDataToJson(json, *this);
-            if (m->ErrorType == ErrorType::NoError) m->TimeOver = ReadBool(json, "timeover");
-            result = m;
-            break;
-        }
+    switch (ReadEnum<MessageType>(json, "msgType")) {
+        case MessageType::GameStart:
+            return TC_GameStartToData(json);
         case MessageType::Select:
-            result = std::make_shared<TC_UIShowTarget>();
-            break;
+            return TC_UIShowTargetToData(json);
         case MessageType::Attack:
-            result = std::make_shared<TC_Attack>();
-            break;
+            return TC_AttackToData(json);
         case MessageType::CharmAttack:
-            result = std::make_shared<TC_CharmAttack>();
-            break;
+            return TC_CharmAttackToData(json);
         case MessageType::Move:
-            result = std::make_shared<TC_Move>();
-            break;
+            return TC_MoveToData(json);
         case MessageType::MoveEnd:
-            result = std::make_shared<TC_MoveEnd>();
-            break;
+            return TC_MoveEndToData(json);
+        case MessageType::UnitSkill:
+            return TC_UseUnitSkillToData(json);
         case MessageType::CardSkill:
-            result = std::make_shared<TC_UseCardSkill>();
-            break;
+            return TC_UseCardSkillToData(json);
+        case MessageType::TurnEnd:
+            return TC_TurnEndToData(json);
         case MessageType::UpdateGame:
-            result = std::make_shared<TC_UpdateGame>();
-            break;
+            return TC_UpdateGameToData(json);
         case MessageType::OnUpUnit:
-            result = std::make_shared<TC_OnUpUnit>();
-            break;
+            return TC_OnUPUnitToData(json);
         default:
             return nullptr;
     }
-    if (type != MessageType::GameStart && type != MessageType::UnitSkill && type != MessageType::TurnEnd)
-        result->SetDataToJson(json, *this);
-    return result;
 }
 
 DecodeResult<ToClientBattleMessage> BattleMessageParser::GetToClientBattleMessage(

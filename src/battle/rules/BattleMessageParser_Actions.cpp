@@ -154,9 +154,151 @@ JsonPtr BattleMessageParser::GetActionsToJson(const std::optional<ActionList>& a
     return array;
 }
 
-JsonPtr BattleMessageParser::GetActionToJson(const Action& action) const {
+JsonPtr BattleMessageParser::Action_UseCardSkillToJson(const Action_UseCardSkill& action) const {
     auto json = SocketJSONObject::obj();
-    auto mismatch = [&]() -> JsonPtr {
+    ActionToJson(action, *json);
+    if (action.useSkill) json->AddField("s", SkillCommonDataToJson(*action.useSkill));
+    if (action.TargetInfo) json->AddField("target", TargetInfoToJson(*action.TargetInfo));
+    return json;
+}
+
+JsonPtr BattleMessageParser::Action_UseUnitSkillToJson(const Action_UseUnitSkill& action) const {
+    auto json = SocketJSONObject::obj();
+    ActionToJson(action, *json);
+    json->AddField("sid", action.SkillID);
+    json->AddField("uid", action.UnitID);
+    return json;
+}
+
+JsonPtr BattleMessageParser::Action_AttackToJson(const Action_Attack& action) const {
+    auto json = SocketJSONObject::obj();
+    json->AddField("aid", action.AttackID);
+    json->AddField("did", action.DefenceID);
+    json->AddField("re", action.IsReattack);
+    json->AddField("av", action.AttackValue);
+    json->AddField("fr", action.FollowReAttack);
+    ActionToJson(action, *json);
+    return json;
+}
+
+JsonPtr BattleMessageParser::Action_UIShowTargetToJson(const Action_UIShowTarget& action) const {
+    auto json = SocketJSONObject::obj();
+    ActionToJson(action, *json);
+    if (action.Select) json->AddField("select", TargetInfoToJson(*action.Select));
+    if (action.Blocks) {
+        auto keys = SocketJSONObject::arr();
+        auto values = SocketJSONObject::arr();
+        for (const auto& [k, v] : *action.Blocks) {
+            keys->Add(k);
+            values->Add(ActionCode(v));
+        }
+        json->AddField("blockkey", keys);
+        json->AddField("blockval", values);
+    }
+    if (action.MoveToAttackBlock) {
+        auto keys = SocketJSONObject::arr();
+        auto values = SocketJSONObject::arr();
+        for (const auto& [k, v] : *action.MoveToAttackBlock) {
+            keys->Add(k);
+            values->Add(v);
+        }
+        json->AddField("mtakey", keys);
+        json->AddField("mtaVal", values);
+    }
+    if (action.AttackToMoveBlock) {
+        auto keys = SocketJSONObject::arr();
+        auto values = action.AttackToMoveBlock->Empty() ? SocketJSONObject::arr() : SocketJSONObject::obj();
+        for (const auto& [k, v] : *action.AttackToMoveBlock) {
+            keys->Add(k);
+            values->AddField(std::to_string(k), ActionIntArray(v));
+        }
+        json->AddField("atmkey", keys);
+        json->AddField("atmVals", values);
+    }
+    json->AddField("state", ActionCode(action.InputState));
+    return json;
+}
+
+JsonPtr BattleMessageParser::Action_MoveToJson(const Action_Move& action) const {
+    auto json = SocketJSONObject::obj();
+    json->AddField("mu", action.MoveUnitID);
+    json->AddField("mb", action.MoveBlockID);
+    ActionToJson(action, *json);
+    return json;
+}
+
+JsonPtr BattleMessageParser::Action_MoveEndToJosn(const Action_MoveEnd& action) const {
+    auto json = SocketJSONObject::obj();
+    json->AddField("me", action.MoveEndUnitID);
+    json->AddField("sp", action.LeftSP);
+    ActionToJson(action, *json);
+    return json;
+}
+
+JsonPtr BattleMessageParser::ActiveGroupOriginToJson(const ActiveGroupOrigin& origin) const {
+    auto json = SocketJSONObject::obj();
+    if (origin.Ab) json->AddField("ab", AbStateCommonDataToJosn(*origin.Ab));
+    if (origin.Skill) json->AddField("sk", SkillCommonDataToJson(*origin.Skill));
+    return json;
+}
+
+JsonPtr BattleMessageParser::Action_SkillGroupToJson(const Action_SkillGroup& action) const {
+    auto json = SocketJSONObject::obj();
+    ActionToJson(action, *json);
+    if (action.Group) json->AddField("group", AbStateGroupCommonDataToJson(*action.Group));
+    if (action.SelectTarget) json->AddField("target", TargetInfoToJson(*action.SelectTarget));
+    json->AddField("ut", ActionCode(action.UseTeamIndex));
+    auto keys = SocketJSONObject::arr();
+    auto values = action.SkillGroupEffects.Empty() ? SocketJSONObject::arr() : SocketJSONObject::obj();
+    for (const auto& [seq, effects] : action.SkillGroupEffects) {
+        keys->Add(seq);
+        auto list = SocketJSONObject::arr();
+        for (const auto& effect : effects)
+            if (effect)
+                if (auto e = GetActionToJson(*effect)) list->Add(e);
+        values->AddField(std::to_string(seq), list);
+    }
+    json->AddField("value", values);
+    json->AddField("key", keys);
+    // An origin naming neither an ab-state nor a skill is left out.
+    if (action.Origin && (action.Origin->Ab || action.Origin->Skill))
+        json->AddField("origin", ActiveGroupOriginToJson(*action.Origin));
+    return json;
+}
+
+JsonPtr BattleMessageParser::Action_SkillGroupEffectToJson(const Action_SkillGroupEffect& action) const {
+    auto json = SocketJSONObject::obj();
+    ActionToJson(action, *json);
+    if (action.SelectTarget) json->AddField("target", TargetInfoToJson(*action.SelectTarget));
+    if (action.TargetPos) json->AddField("pos", TargetInfoToJson(*action.TargetPos));
+    json->AddField("sv", action.SkillValue);
+    json->AddField("dt", ActionCode(action.DamageType));
+    json->AddField("duration", action.Duration);
+    if (action.AbState) json->AddField("ab", AbStateCommonDataToJosn(*action.AbState));
+    return json;
+}
+
+JsonPtr BattleMessageParser::Action_TurnToJson(const Action_Turn& action) const {
+    auto json = SocketJSONObject::obj();
+    ActionToJson(action, *json);
+    if (action.FirstChange) json->AddField("fg", ChangeGameDataToJson(*action.FirstChange));
+    if (auto tg = GetActionsToJson(action.TurnGroupAction)) json->AddField("tg", tg);
+    if (auto add = GetActionsToJson(action.AdditionalAction)) json->AddField("add", add);
+    return json;
+}
+
+JsonPtr BattleMessageParser::Action_OnUpUnitToJson(const Action_OnUpUnit& action) const {
+    auto json = SocketJSONObject::obj();
+    json->AddField("suid", action.SelectUnitID);
+    ActionToJson(action, *json);
+    return json;
+}
+
+JsonPtr BattleMessageParser::GetActionToJson(const Action& action) const {
+    // Each kind's writer sees the action as its kind's class; an action of another class is
+    // left out rather than cast badly.
+    auto as = [&]<class Kind>(JsonPtr (BattleMessageParser::*writer)(const Kind&) const) -> JsonPtr {
+        if (const auto* a = dynamic_cast<const Kind*>(&action)) return (this->*writer)(*a);
         base::WriteLog(base::LogLevel::Error, "[BattleMessageParser] action of type " +
                                                   std::to_string(ActionCode(action.ActionType)) +
                                                   " does not have its kind's class; left out");
@@ -164,146 +306,31 @@ JsonPtr BattleMessageParser::GetActionToJson(const Action& action) const {
     };
     switch (action.ActionType) {
         case ActionType::None:
-        case ActionType::UpdateGame:
-            ActionToJson(action, *json);
-            return json;
-        case ActionType::UseCardSkill: {
-            const auto* a = dynamic_cast<const Action_UseCardSkill*>(&action);
-            if (!a) return mismatch();
-            ActionToJson(action, *json);
-            if (a->useSkill) json->AddField("s", SkillCommonDataToJson(*a->useSkill));
-            if (a->TargetInfo) json->AddField("target", TargetInfoToJson(*a->TargetInfo));
-            return json;
-        }
-        case ActionType::UseUnitSkill: {
-            const auto* a = dynamic_cast<const Action_UseUnitSkill*>(&action);
-            if (!a) return mismatch();
-            ActionToJson(action, *json);
-            json->AddField("sid", a->SkillID);
-            json->AddField("uid", a->UnitID);
-            return json;
-        }
-        case ActionType::Attack: {
-            const auto* a = dynamic_cast<const Action_Attack*>(&action);
-            if (!a) return mismatch();
-            json->AddField("aid", a->AttackID);
-            json->AddField("did", a->DefenceID);
-            json->AddField("re", a->IsReattack);
-            json->AddField("av", a->AttackValue);
-            json->AddField("fr", a->FollowReAttack);
+        case ActionType::UpdateGame: {
+            auto json = SocketJSONObject::obj();
             ActionToJson(action, *json);
             return json;
         }
-        case ActionType::ShowTarget: {
-            const auto* a = dynamic_cast<const Action_UIShowTarget*>(&action);
-            if (!a) return mismatch();
-            ActionToJson(action, *json);
-            if (a->Select) json->AddField("select", TargetInfoToJson(*a->Select));
-            if (a->Blocks) {
-                auto keys = SocketJSONObject::arr();
-                auto values = SocketJSONObject::arr();
-                for (const auto& [k, v] : *a->Blocks) {
-                    keys->Add(k);
-                    values->Add(ActionCode(v));
-                }
-                json->AddField("blockkey", keys);
-                json->AddField("blockval", values);
-            }
-            if (a->MoveToAttackBlock) {
-                auto keys = SocketJSONObject::arr();
-                auto values = SocketJSONObject::arr();
-                for (const auto& [k, v] : *a->MoveToAttackBlock) {
-                    keys->Add(k);
-                    values->Add(v);
-                }
-                json->AddField("mtakey", keys);
-                json->AddField("mtaVal", values);
-            }
-            if (a->AttackToMoveBlock) {
-                auto keys = SocketJSONObject::arr();
-                auto values =
-                    a->AttackToMoveBlock->Empty() ? SocketJSONObject::arr() : SocketJSONObject::obj();
-                for (const auto& [k, v] : *a->AttackToMoveBlock) {
-                    keys->Add(k);
-                    values->AddField(std::to_string(k), ActionIntArray(v));
-                }
-                json->AddField("atmkey", keys);
-                json->AddField("atmVals", values);
-            }
-            json->AddField("state", ActionCode(a->InputState));
-            return json;
-        }
-        case ActionType::Move: {
-            const auto* a = dynamic_cast<const Action_Move*>(&action);
-            if (!a) return mismatch();
-            json->AddField("mu", a->MoveUnitID);
-            json->AddField("mb", a->MoveBlockID);
-            ActionToJson(action, *json);
-            return json;
-        }
-        case ActionType::MoveEnd: {
-            const auto* a = dynamic_cast<const Action_MoveEnd*>(&action);
-            if (!a) return mismatch();
-            json->AddField("me", a->MoveEndUnitID);
-            json->AddField("sp", a->LeftSP);
-            ActionToJson(action, *json);
-            return json;
-        }
-        case ActionType::SkillGroup: {
-            const auto* a = dynamic_cast<const Action_SkillGroup*>(&action);
-            if (!a) return mismatch();
-            ActionToJson(action, *json);
-            if (a->Group) json->AddField("group", AbStateGroupCommonDataToJson(*a->Group));
-            if (a->SelectTarget) json->AddField("target", TargetInfoToJson(*a->SelectTarget));
-            json->AddField("ut", ActionCode(a->UseTeamIndex));
-            auto keys = SocketJSONObject::arr();
-            auto values = a->SkillGroupEffects.Empty() ? SocketJSONObject::arr() : SocketJSONObject::obj();
-            for (const auto& [seq, effects] : a->SkillGroupEffects) {
-                keys->Add(seq);
-                auto list = SocketJSONObject::arr();
-                for (const auto& effect : effects)
-                    if (effect)
-                        if (auto e = GetActionToJson(*effect)) list->Add(e);
-                values->AddField(std::to_string(seq), list);
-            }
-            json->AddField("value", values);
-            json->AddField("key", keys);
-            if (a->Origin && (a->Origin->Ab || a->Origin->Skill)) {
-                auto origin = SocketJSONObject::obj();
-                if (a->Origin->Ab) origin->AddField("ab", AbStateCommonDataToJosn(*a->Origin->Ab));
-                if (a->Origin->Skill) origin->AddField("sk", SkillCommonDataToJson(*a->Origin->Skill));
-                json->AddField("origin", origin);
-            }
-            return json;
-        }
-        case ActionType::SkillGroupDetail: {
-            const auto* a = dynamic_cast<const Action_SkillGroupEffect*>(&action);
-            if (!a) return mismatch();
-            ActionToJson(action, *json);
-            if (a->SelectTarget) json->AddField("target", TargetInfoToJson(*a->SelectTarget));
-            if (a->TargetPos) json->AddField("pos", TargetInfoToJson(*a->TargetPos));
-            json->AddField("sv", a->SkillValue);
-            json->AddField("dt", ActionCode(a->DamageType));
-            json->AddField("duration", a->Duration);
-            if (a->AbState) json->AddField("ab", AbStateCommonDataToJosn(*a->AbState));
-            return json;
-        }
-        case ActionType::TurnEnd: {
-            const auto* a = dynamic_cast<const Action_Turn*>(&action);
-            if (!a) return mismatch();
-            ActionToJson(action, *json);
-            if (a->FirstChange) json->AddField("fg", ChangeGameDataToJson(*a->FirstChange));
-            if (auto tg = GetActionsToJson(a->TurnGroupAction)) json->AddField("tg", tg);
-            if (auto add = GetActionsToJson(a->AdditionalAction)) json->AddField("add", add);
-            return json;
-        }
-        case ActionType::OnUpUnit: {
-            const auto* a = dynamic_cast<const Action_OnUpUnit*>(&action);
-            if (!a) return mismatch();
-            json->AddField("suid", a->SelectUnitID);
-            ActionToJson(action, *json);
-            return json;
-        }
+        case ActionType::UseCardSkill:
+            return as(&BattleMessageParser::Action_UseCardSkillToJson);
+        case ActionType::UseUnitSkill:
+            return as(&BattleMessageParser::Action_UseUnitSkillToJson);
+        case ActionType::Attack:
+            return as(&BattleMessageParser::Action_AttackToJson);
+        case ActionType::ShowTarget:
+            return as(&BattleMessageParser::Action_UIShowTargetToJson);
+        case ActionType::Move:
+            return as(&BattleMessageParser::Action_MoveToJson);
+        case ActionType::MoveEnd:
+            return as(&BattleMessageParser::Action_MoveEndToJosn);
+        case ActionType::SkillGroup:
+            return as(&BattleMessageParser::Action_SkillGroupToJson);
+        case ActionType::SkillGroupDetail:
+            return as(&BattleMessageParser::Action_SkillGroupEffectToJson);
+        case ActionType::TurnEnd:
+            return as(&BattleMessageParser::Action_TurnToJson);
+        case ActionType::OnUpUnit:
+            return as(&BattleMessageParser::Action_OnUpUnitToJson);
         default:
             // Conversations, tutorial steps and the client-only kinds have no JSON form.
             return nullptr;
@@ -333,148 +360,178 @@ std::optional<ActionList> BattleMessageParser::ActionsToData(const SocketJSONObj
     return actions;
 }
 
+std::shared_ptr<Action_UseCardSkill> BattleMessageParser::Action_UseCardSkillToData(
+    const SocketJSONObject& json) const {
+    auto a = NewWithEnvelope<Action_UseCardSkill>(json, *this);
+    a->useSkill = SkillCommonDataToData(Required(json, "s"));
+    a->TargetInfo = TargetInfoToData(Required(json, "target"));
+    return a;
+}
+
+std::shared_ptr<Action_UseUnitSkill> BattleMessageParser::Action_UseUnitSkillToData(
+    const SocketJSONObject& json) const {
+    auto a = NewWithEnvelope<Action_UseUnitSkill>(json, *this);
+    a->SkillID = ReadInt(json, "sid");
+    a->UnitID = ReadInt(json, "uid");
+    return a;
+}
+
+std::shared_ptr<Action_Attack> BattleMessageParser::Action_AttackToData(const SocketJSONObject& json) const {
+    auto a = NewWithEnvelope<Action_Attack>(json, *this);
+    a->AttackID = ReadInt(json, "aid");
+    a->DefenceID = ReadInt(json, "did");
+    a->IsReattack = ReadBool(json, "re");
+    a->AttackValue = ReadInt(json, "av");
+    a->FollowReAttack = Optional(json, "fr") ? ReadBool(json, "fr") : false;
+    return a;
+}
+
+// A decoded action always has all three maps, possibly empty.
+std::shared_ptr<Action_UIShowTarget> BattleMessageParser::Action_UIShowTargetToData(
+    const SocketJSONObject& json) const {
+    auto a = NewWithEnvelope<Action_UIShowTarget>(json, *this);
+    if (const auto select = Optional(json, "select")) a->Select = TargetInfoToData(*select);
+    {
+        a->Blocks.emplace();
+        const std::vector<int32_t> keys = ReadIntArray(Required(json, "blockkey"), "blockkey");
+        const std::vector<int32_t> values = ReadIntArray(Required(json, "blockval"), "blockval");
+        if (values.size() < keys.size()) throw BattleDecodeError("blockval: fewer values than keys");
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            AddUnique(*a->Blocks, keys[i], static_cast<ShowBlockType>(values[i]), "blockkey");
+    }
+    a->MoveToAttackBlock.emplace();
+    if (const auto mtakey = Optional(json, "mtakey")) {
+        const std::vector<int32_t> keys = ReadIntArray(*mtakey, "mtakey");
+        const std::vector<int32_t> values = ReadIntArray(Required(json, "mtaVal"), "mtaVal");
+        if (values.size() < keys.size()) throw BattleDecodeError("mtaVal: fewer values than keys");
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            AddUnique(*a->MoveToAttackBlock, keys[i], values[i], "mtakey");
+    }
+    a->AttackToMoveBlock.emplace();
+    if (const auto atmkey = Optional(json, "atmkey")) {
+        const std::vector<int32_t> keys = ReadIntArray(*atmkey, "atmkey");
+        const SocketJSONObject& vals = Required(json, "atmVals");
+        if (!vals.isContainer()) throw BattleDecodeError("atmVals: not an object");
+        for (int32_t key : keys) {
+            std::vector<int32_t> list;
+            if (vals.IsObject())
+                if (const auto entry = vals.GetField(std::to_string(key)))
+                    list = ReadIntArray(*entry, "atmVals");
+            AddUnique(*a->AttackToMoveBlock, key, std::move(list), "atmkey");
+        }
+    }
+    a->InputState = ReadEnum<UiInputState>(json, "state");
+    return a;
+}
+
+std::shared_ptr<Action_Move> BattleMessageParser::Action_MoveToData(const SocketJSONObject& json) const {
+    auto a = NewWithEnvelope<Action_Move>(json, *this);
+    a->MoveUnitID = ReadInt(json, "mu");
+    a->MoveBlockID = ReadInt(json, "mb");
+    return a;
+}
+
+std::shared_ptr<Action_MoveEnd> BattleMessageParser::Action_MoveEndToData(
+    const SocketJSONObject& json) const {
+    auto a = NewWithEnvelope<Action_MoveEnd>(json, *this);
+    a->MoveEndUnitID = ReadInt(json, "me");
+    a->LeftSP = ReadInt(json, "sp");
+    return a;
+}
+
+std::shared_ptr<ActiveGroupOrigin> BattleMessageParser::ActiveGroupOriginToData(
+    const SocketJSONObject& json) const {
+    auto origin = std::make_shared<ActiveGroupOrigin>();
+    if (const auto ab = Optional(json, "ab")) origin->Ab = AbStateCommonDataToData(*ab);
+    if (const auto sk = Optional(json, "sk")) origin->Skill = SkillCommonDataToData(*sk);
+    return origin;
+}
+
+std::shared_ptr<Action_SkillGroup> BattleMessageParser::Action_SkillGroupToData(
+    const SocketJSONObject& json) const {
+    auto a = NewWithEnvelope<Action_SkillGroup>(json, *this);
+    a->Group = AbStateGroupCommonDataToData(Required(json, "group"));
+    a->SelectTarget = TargetInfoToData(Required(json, "target"));
+    if (Optional(json, "ut")) a->UseTeamIndex = ReadEnum<TeamIndex>(json, "ut");
+    const std::vector<int32_t> keys = ReadIntArray(Required(json, "key"), "key");
+    if (!keys.empty()) {
+        const SocketJSONObject& values = Required(json, "value");
+        for (int32_t seq : keys) {
+            const SocketJSONObject& list = Required(values, std::to_string(seq));
+            if (!list.IsArray()) throw BattleDecodeError("value: effects are not an array");
+            std::vector<std::shared_ptr<Action_SkillGroupEffect>> effects;
+            for (const auto& element : list.list()) {
+                if (!element) throw BattleDecodeError("value: missing effect");
+                auto effect = std::dynamic_pointer_cast<Action_SkillGroupEffect>(AtionToData(*element));
+                if (!effect) throw BattleDecodeError("value: an effect is not a skill-group effect");
+                effects.push_back(std::move(effect));
+            }
+            AddUnique(a->SkillGroupEffects, seq, std::move(effects), "key");
+        }
+    }
+    if (const auto origin = Optional(json, "origin")) a->Origin = ActiveGroupOriginToData(*origin);
+    return a;
+}
+
+std::shared_ptr<Action_SkillGroupEffect> BattleMessageParser::Action_SkillGroupEffectToData(
+    const SocketJSONObject& json) const {
+    auto a = NewWithEnvelope<Action_SkillGroupEffect>(json, *this);
+    a->SelectTarget = TargetInfoToData(Required(json, "target"));
+    a->TargetPos = TargetInfoToData(Required(json, "pos"));
+    a->SkillValue = ReadInt(json, "sv");
+    a->DamageType = ReadEnum<DamageType>(json, "dt");
+    a->Duration = ReadInt(json, "duration");
+    a->AbState = AbStateCommonDataToData(Required(json, "ab"));
+    return a;
+}
+
+std::shared_ptr<Action_Turn> BattleMessageParser::Action_TurnToData(const SocketJSONObject& json) const {
+    auto a = NewWithEnvelope<Action_Turn>(json, *this);
+    if (const auto fg = Optional(json, "fg")) a->FirstChange = ChangeGameDataToData(*fg);
+    a->TurnGroupAction = ActionsToData(json, "tg");
+    a->AdditionalAction = ActionsToData(json, "add");
+    return a;
+}
+
+std::shared_ptr<Action_OnUpUnit> BattleMessageParser::Action_OnUpUnitToData(
+    const SocketJSONObject& json) const {
+    auto a = NewWithEnvelope<Action_OnUpUnit>(json, *this);
+    a->SelectUnitID = ReadInt(json, "suid");
+    return a;
+}
+
+std::shared_ptr<Action_UpdateGame> BattleMessageParser::Action_UpdateGameToData(
+    const SocketJSONObject& json) const {
+    return NewWithEnvelope<Action_UpdateGame>(json, *this);
+}
+
 std::shared_ptr<Action> BattleMessageParser::AtionToData(const SocketJSONObject& json) const {
     const auto type = ReadEnum<ActionType>(json, "type");
     switch (type) {
-        case ActionType::None: {
-            auto a = std::make_shared<Action>();
-            a->SetDataToJson(json, *this);
-            return a;
-        }
-        case ActionType::UpdateGame: {
-            auto a = std::make_shared<Action_UpdateGame>();
-            a->SetDataToJson(json, *this);
-            return a;
-        }
-        case ActionType::UseCardSkill: {
-            auto a = std::make_shared<Action_UseCardSkill>();
-            a->SetDataToJson(json, *this);
-            a->useSkill = SkillCommonDataToData(Required(json, "s"));
-            a->TargetInfo = TargetInfoToData(Required(json, "target"));
-            return a;
-        }
-        case ActionType::UseUnitSkill: {
-            auto a = std::make_shared<Action_UseUnitSkill>();
-            a->SetDataToJson(json, *this);
-            a->SkillID = ReadInt(json, "sid");
-            a->UnitID = ReadInt(json, "uid");
-            return a;
-        }
-        case ActionType::Attack: {
-            auto a = std::make_shared<Action_Attack>();
-            a->SetDataToJson(json, *this);
-            a->AttackID = ReadInt(json, "aid");
-            a->DefenceID = ReadInt(json, "did");
-            a->IsReattack = ReadBool(json, "re");
-            a->AttackValue = ReadInt(json, "av");
-            a->FollowReAttack = Optional(json, "fr") ? ReadBool(json, "fr") : false;
-            return a;
-        }
-        case ActionType::ShowTarget: {
-            auto a = std::make_shared<Action_UIShowTarget>();
-            a->SetDataToJson(json, *this);
-            if (const auto select = Optional(json, "select")) a->Select = TargetInfoToData(*select);
-            {
-                a->Blocks.emplace();
-                const std::vector<int32_t> keys = ReadIntArray(Required(json, "blockkey"), "blockkey");
-                const std::vector<int32_t> values = ReadIntArray(Required(json, "blockval"), "blockval");
-                if (values.size() < keys.size()) throw BattleDecodeError("blockval: fewer values than keys");
-                for (std::size_t i = 0; i < keys.size(); ++i)
-                    AddUnique(*a->Blocks, keys[i], static_cast<ShowBlockType>(values[i]), "blockkey");
-            }
-            a->MoveToAttackBlock.emplace();
-            if (const auto mtakey = Optional(json, "mtakey")) {
-                const std::vector<int32_t> keys = ReadIntArray(*mtakey, "mtakey");
-                const std::vector<int32_t> values = ReadIntArray(Required(json, "mtaVal"), "mtaVal");
-                if (values.size() < keys.size()) throw BattleDecodeError("mtaVal: fewer values than keys");
-                for (std::size_t i = 0; i < keys.size(); ++i)
-                    AddUnique(*a->MoveToAttackBlock, keys[i], values[i], "mtakey");
-            }
-            a->AttackToMoveBlock.emplace();
-            if (const auto atmkey = Optional(json, "atmkey")) {
-                const std::vector<int32_t> keys = ReadIntArray(*atmkey, "atmkey");
-                const SocketJSONObject& vals = Required(json, "atmVals");
-                if (!vals.isContainer()) throw BattleDecodeError("atmVals: not an object");
-                for (int32_t key : keys) {
-                    std::vector<int32_t> list;
-                    if (vals.IsObject())
-                        if (const auto entry = vals.GetField(std::to_string(key)))
-                            list = ReadIntArray(*entry, "atmVals");
-                    AddUnique(*a->AttackToMoveBlock, key, std::move(list), "atmkey");
-                }
-            }
-            a->InputState = ReadEnum<UiInputState>(json, "state");
-            return a;
-        }
-        case ActionType::Move: {
-            auto a = std::make_shared<Action_Move>();
-            a->SetDataToJson(json, *this);
-            a->MoveUnitID = ReadInt(json, "mu");
-            a->MoveBlockID = ReadInt(json, "mb");
-            return a;
-        }
-        case ActionType::MoveEnd: {
-            auto a = std::make_shared<Action_MoveEnd>();
-            a->SetDataToJson(json, *this);
-            a->MoveEndUnitID = ReadInt(json, "me");
-            a->LeftSP = ReadInt(json, "sp");
-            return a;
-        }
-        case ActionType::SkillGroup: {
-            auto a = std::make_shared<Action_SkillGroup>();
-            a->SetDataToJson(json, *this);
-            a->Group = AbStateGroupCommonDataToData(Required(json, "group"));
-            a->SelectTarget = TargetInfoToData(Required(json, "target"));
-            if (Optional(json, "ut")) a->UseTeamIndex = ReadEnum<TeamIndex>(json, "ut");
-            const std::vector<int32_t> keys = ReadIntArray(Required(json, "key"), "key");
-            if (!keys.empty()) {
-                const SocketJSONObject& values = Required(json, "value");
-                for (int32_t seq : keys) {
-                    const SocketJSONObject& list = Required(values, std::to_string(seq));
-                    if (!list.IsArray()) throw BattleDecodeError("value: effects are not an array");
-                    std::vector<std::shared_ptr<Action_SkillGroupEffect>> effects;
-                    for (const auto& element : list.list()) {
-                        if (!element) throw BattleDecodeError("value: missing effect");
-                        auto effect =
-                            std::dynamic_pointer_cast<Action_SkillGroupEffect>(AtionToData(*element));
-                        if (!effect) throw BattleDecodeError("value: an effect is not a skill-group effect");
-                        effects.push_back(std::move(effect));
-                    }
-                    AddUnique(a->SkillGroupEffects, seq, std::move(effects), "key");
-                }
-            }
-            if (const auto origin = Optional(json, "origin")) {
-                a->Origin = std::make_shared<ActiveGroupOrigin>();
-                if (const auto ab = Optional(*origin, "ab")) a->Origin->Ab = AbStateCommonDataToData(*ab);
-                if (const auto sk = Optional(*origin, "sk")) a->Origin->Skill = SkillCommonDataToData(*sk);
-            }
-            return a;
-        }
-        case ActionType::SkillGroupDetail: {
-            auto a = std::make_shared<Action_SkillGroupEffect>();
-            a->SetDataToJson(json, *this);
-            a->SelectTarget = TargetInfoToData(Required(json, "target"));
-            a->TargetPos = TargetInfoToData(Required(json, "pos"));
-            a->SkillValue = ReadInt(json, "sv");
-            a->DamageType = ReadEnum<DamageType>(json, "dt");
-            a->Duration = ReadInt(json, "duration");
-            a->AbState = AbStateCommonDataToData(Required(json, "ab"));
-            return a;
-        }
-        case ActionType::TurnEnd: {
-            auto a = std::make_shared<Action_Turn>();
-            a->SetDataToJson(json, *this);
-            if (const auto fg = Optional(json, "fg")) a->FirstChange = ChangeGameDataToData(*fg);
-            a->TurnGroupAction = ActionsToData(json, "tg");
-            a->AdditionalAction = ActionsToData(json, "add");
-            return a;
-        }
-        case ActionType::OnUpUnit: {
-            auto a = std::make_shared<Action_OnUpUnit>();
-            a->SetDataToJson(json, *this);
-            a->SelectUnitID = ReadInt(json, "suid");
-            return a;
-        }
+        case ActionType::None:
+            return NewWithEnvelope<Action>(json, *this);
+        case ActionType::UpdateGame:
+            return Action_UpdateGameToData(json);
+        case ActionType::UseCardSkill:
+            return Action_UseCardSkillToData(json);
+        case ActionType::UseUnitSkill:
+            return Action_UseUnitSkillToData(json);
+        case ActionType::Attack:
+            return Action_AttackToData(json);
+        case ActionType::ShowTarget:
+            return Action_UIShowTargetToData(json);
+        case ActionType::Move:
+            return Action_MoveToData(json);
+        case ActionType::MoveEnd:
+            return Action_MoveEndToData(json);
+        case ActionType::SkillGroup:
+            return Action_SkillGroupToData(json);
+        case ActionType::SkillGroupDetail:
+            return Action_SkillGroupEffectToData(json);
+        case ActionType::TurnEnd:
+            return Action_TurnToData(json);
+        case ActionType::OnUpUnit:
+            return Action_OnUpUnitToData(json);
         default:
             throw BattleDecodeError("action: no reader for type " + std::to_string(ActionCode(type)));
     }
