@@ -174,7 +174,7 @@ private:
     void ActionToJson(const Action& action, SocketJSONObject& json) const;
     std::shared_ptr<ToServerBattleMessage> ToServerToData(const SocketJSONObject& json) const;
     std::shared_ptr<ToClientBattleMessage> ToClientToData(const SocketJSONObject& json) const;
-    std::shared_ptr<SkillCommonData> SkillCommonDataToData(const SocketJSONObject& json) const;
+    std::shared_ptr<SkillCommonData> skillCommonDataToData(const SocketJSONObject& json) const;
     std::shared_ptr<AbStateGroupCommonData> AbStateGroupCommonDataToData(const SocketJSONObject& json) const;
     std::shared_ptr<AbStateCommonData> AbStateCommonDataToData(const SocketJSONObject& json) const;
 };

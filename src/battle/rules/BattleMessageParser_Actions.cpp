@@ -50,7 +50,7 @@ JsonPtr BattleMessageParser::SkillCommonDataToJson(const SkillCommonData& skill)
     return json;
 }
 
-std::shared_ptr<SkillCommonData> BattleMessageParser::SkillCommonDataToData(
+std::shared_ptr<SkillCommonData> BattleMessageParser::skillCommonDataToData(
     const SocketJSONObject& json) const {
     const int32_t sid = ReadInt(json, "sid");
     const int32_t level = ReadInt(json, "level");
@@ -363,7 +363,7 @@ std::optional<ActionList> BattleMessageParser::ActionsToData(const SocketJSONObj
 std::shared_ptr<Action_UseCardSkill> BattleMessageParser::Action_UseCardSkillToData(
     const SocketJSONObject& json) const {
     auto a = NewWithEnvelope<Action_UseCardSkill>(json, *this);
-    a->useSkill = SkillCommonDataToData(Required(json, "s"));
+    a->useSkill = skillCommonDataToData(Required(json, "s"));
     a->TargetInfo = TargetInfoToData(Required(json, "target"));
     return a;
 }
@@ -443,7 +443,7 @@ std::shared_ptr<ActiveGroupOrigin> BattleMessageParser::ActiveGroupOriginToData(
     const SocketJSONObject& json) const {
     auto origin = std::make_shared<ActiveGroupOrigin>();
     if (const auto ab = Optional(json, "ab")) origin->Ab = AbStateCommonDataToData(*ab);
-    if (const auto sk = Optional(json, "sk")) origin->Skill = SkillCommonDataToData(*sk);
+    if (const auto sk = Optional(json, "sk")) origin->Skill = skillCommonDataToData(*sk);
     return origin;
 }
 
