@@ -32,8 +32,12 @@ void RoadMapDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
     if (!stages) return;  // the index of the previous load stays
     nextMapIdDict.emplace();
     for (const MapStageData& stage : *stages)
-        for (int32_t condition : stage.mapCondition)
-            if (condition != 0) (*nextMapIdDict)[condition].push_back(stage.mapId);
+        for (int32_t condition : stage.mapCondition) InsertNextMapId(condition, stage.mapId);
+}
+
+void RoadMapDataBase::InsertNextMapId(int32_t conditionId, int32_t mapId) {
+    if (conditionId == 0 || !nextMapIdDict) return;  // 0: the map has no predecessor
+    (*nextMapIdDict)[conditionId].push_back(mapId);
 }
 
 void RoadMapDataBase::Delete() {

@@ -35,5 +35,8 @@ public:
     static void Register();
 
 private:
+    // Records that conditionId leads to mapId (a repeated condition is recorded again).
+    void InsertNextMapId(int32_t conditionId, int32_t mapId);
+
     std::optional<std::unordered_map<int32_t, std::vector<int32_t>>> nextMapIdDict;
 };

@@ -1,12 +1,14 @@
 #include "screens/adventure/StoryBadges.h"
 #include "screens/adventure/UIStorymodePopup.h"
 
+#include "core/enums/UnitEnums.h"
 #include "data/UnitDataBase.h"
 #include "engine/GameObject.h"
 #include "screens/adventure/AdventureUi.h"
 #include "ui/widgets/ContentLocks.h"
 #include "state/DungeonRecords.h"
 #include "state/RPro.h"
+#include "state/UnitFormulas.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
 
@@ -65,6 +67,13 @@ void UIListItem_CostumeStory::SetInfo(const std::shared_ptr<qoDB::CharacterStory
                 }
     }
     grey = !isHave;
+    SetSelectUIInfo(UnitFormulas::GetUnitIconString(
+        data->UnitCondition, data->IsCostumeStory() ? EUtil::CostumeCheck::IdCheck : EUtil::CostumeCheck::NotCheck,
+        data->UnitCondition, false, "_L"));
+}
+
+void UIListItem_CostumeStory::SetSelectUIInfo(const std::string& texture) {
+    tex_CharImage = texture;
 }
 
 void UIListItem_CostumeStory::SetSelect(bool select) {

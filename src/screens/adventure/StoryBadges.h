@@ -29,6 +29,7 @@ public:
 
 class UIListItem_CostumeStory : public engine::MonoBehaviour {
 public:
+    std::string tex_CharImage;  // the portrait texture shown
     engine::Ref<engine::GameObject> obj_New, obj_Select, obj_Complete;
     bool isHave = false;
     bool grey = false;  // drawn with grayM
@@ -36,5 +37,7 @@ public:
 
     void SetInfo(const std::shared_ptr<qoDB::CharacterStoryInfo>& data);
     void SetSelect(bool select);
+    // Puts another texture on the portrait.
+    void SetSelectUIInfo(const std::string& texture);
     void OnClick_CostumeButton();
 };

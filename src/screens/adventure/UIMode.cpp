@@ -6,6 +6,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/NamedCalls.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "screens/adventure/AdventureEntry.h"
@@ -129,12 +130,19 @@ void BuildMode(GameObject& root) {
 
 }  // namespace
 
+TOV_REGISTER_CALL(UIMode, OnLobbyEventTime);
+
 UIMode* UIMode::GetInst() {
     return s_inst.get();
 }
 
 void UIMode::OnEnable() {
     s_inst = this;
+    InvokeRepeating("OnLobbyEventTime", 1.0f, 1.0f);
+}
+
+void UIMode::OnDisable() {
+    CancelInvoke("OnLobbyEventTime");
 }
 
 void UIMode::OnDestroy() {

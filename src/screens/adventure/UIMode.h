@@ -53,7 +53,11 @@ public:
     void OnStoryBtnReset();
     void OnSubStoryBtnReset();
 
+    // The lobby event's once-a-second tick while the panel is enabled; it has nothing to do.
+    void OnLobbyEventTime() {}
+
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override { Initialize(); }
     void OnDestroy() override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "battle/figure/UnitModelAssets.h"
 #include "core/CFunc.h"
 #include "data/DungeonDataBase.h"
 #include "data/CostumeDataBase.h"
@@ -30,6 +31,7 @@
 #include "state/qoTables.h"
 #include "story/engine/StoryFlow.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/widgets/UnitModels.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialPopups.h"
 
@@ -295,13 +297,7 @@ UIListItem_Storymode* UIListItem_Storymode::Make(const CharacterStageData& chapt
     GameObject* go = engine::Object::Instantiate(kTemplate, parent ? parent->transform() : nullptr);
     auto* row = go ? go->GetComponent<UIListItem_Storymode>() : nullptr;
     if (!row) return nullptr;
-    row->_data = std::make_shared<CharacterStageData>(chapter);
-    row->_isClear = isClear;
-    row->_isLockMark = row->_isLockElevateMessage = isLock;
-    SetText(row->label_ChapterSelect.get(), qoLocalization::Get(chapter.Chapter));
-    SetText(row->label_NameSelect.get(), qoLocalization::Get(chapter.ChapterTitle));
-    Show(row->obj_Complete.get(), isClear && !isLock);
-    Show(row->obj_LockSelect.get(), isLock);
+    row->Initialize(chapter, isClear, isLock);
     return row;
 }
 
@@ -309,15 +305,32 @@ UIListItem_Storymode* UIListItem_Storymode::Make(bool isLock, bool isComplete, G
     GameObject* go = engine::Object::Instantiate(kTemplate, parent ? parent->transform() : nullptr);
     auto* row = go ? go->GetComponent<UIListItem_Storymode>() : nullptr;
     if (!row) return nullptr;
-    if (isLock) {
-        row->_isLockMark = true;
-        SetText(row->label_NameSelect.get(), qoLocalization::Get("Txt_Question_Mark"));
-        Show(row->obj_LockSelect.get(), true);
-    } else if (isComplete) {
-        row->_isCompleteMark = true;
-        SetText(row->label_ChapterSelect.get(), qoLocalization::Get("Txt_Coming_Soon"));
-    }
+    if (isLock)
+        row->InitializeLock();
+    else if (isComplete)
+        row->InitializeComplete();
     return row;
+}
+
+void UIListItem_Storymode::Initialize(const CharacterStageData& chapter, bool isClear, bool isLock) {
+    _data = std::make_shared<CharacterStageData>(chapter);
+    _isClear = isClear;
+    _isLockMark = _isLockElevateMessage = isLock;
+    SetText(label_ChapterSelect.get(), qoLocalization::Get(chapter.Chapter));
+    SetText(label_NameSelect.get(), qoLocalization::Get(chapter.ChapterTitle));
+    Show(obj_Complete.get(), isClear && !isLock);
+    Show(obj_LockSelect.get(), isLock);
+}
+
+void UIListItem_Storymode::InitializeLock() {
+    _isLockMark = true;
+    SetText(label_NameSelect.get(), qoLocalization::Get("Txt_Question_Mark"));
+    Show(obj_LockSelect.get(), true);
+}
+
+void UIListItem_Storymode::InitializeComplete() {
+    _isCompleteMark = true;
+    SetText(label_ChapterSelect.get(), qoLocalization::Get("Txt_Coming_Soon"));
 }
 
 void UIListItem_Storymode::SetSelect(bool select) {
@@ -389,7 +402,7 @@ void UIStorymodePopup::ComputeFlags() {
     }
 }
 
-bool UIStorymodePopup::SortBefore(const qoDB::CharacterStoryInfo& a, const qoDB::CharacterStoryInfo& b) const {
+bool UIStorymodePopup::SortStoryInfo(const qoDB::CharacterStoryInfo& a, const qoDB::CharacterStoryInfo& b) const {
     auto key = [this](const qoDB::CharacterStoryInfo& s) {
         const auto row = StoryRow(s.Id);
         const bool tutorialUnit = row && sortNewUnitID > 0 && row->TargetUnit == sortNewUnitID;
@@ -420,7 +433,7 @@ void UIStorymodePopup::SetStoryList(bool containEvent) {
         }
     }
     ComputeFlags();
-    std::stable_sort(_data.begin(), _data.end(), [this](const auto& a, const auto& b) { return SortBefore(*a, *b); });
+    std::stable_sort(_data.begin(), _data.end(), [this](const auto& a, const auto& b) { return SortStoryInfo(*a, *b); });
 
     GameObject* grid = (containEvent ? grid_NormalListBoth : grid_NormalListSole).get();
     AdventureUi::ClearChildren(grid);
@@ -470,9 +483,13 @@ void UIStorymodePopup::SelectStory(UIListItem_Storylist* row, bool isNormal, int
         if (r) r->SetSelect(r.get() == row);
     if (!row || !row->_data) return;
     const StoryInfoPtr shown = ShownStory();
-    SetSelectChapter(*shown, isNormal, afterSeq);
-    SetSelectStory(*shown);
+    SelectStory_Change(*shown, isNormal, afterSeq);
     SetCostumeStory(shown);
+}
+
+void UIStorymodePopup::SelectStory_Change(const qoDB::CharacterStoryInfo& story, bool isNormal, int32_t afterSeq) {
+    SetSelectChapter(story, isNormal, afterSeq);
+    SetSelectStory(story);
 }
 
 StoryInfoPtr UIStorymodePopup::ShownStory() const {
@@ -533,8 +550,7 @@ void UIStorymodePopup::SelectCostumeStory(UIListItem_CostumeStory* row) {
     for (auto& r : _costumeStoryList)
         if (r) r->SetSelect(r.get() == row);
     if (!row || !row->storyData) return;
-    SetSelectChapter(*row->storyData, true, -1);
-    SetSelectStory(*row->storyData);
+    SelectStory_Change(*row->storyData, true, -1);
 }
 
 
@@ -579,13 +595,26 @@ void UIStorymodePopup::SetSelectStory(const qoDB::CharacterStoryInfo& story) {
         return;
     }
     AdventureUi::SetSprite(tex_Bg.get(), row->BigBanner);
-    // The character: a stand-in named by its model, on the story layer.
+    // The character's model, on the story layer.
+    obj_Mesh.reset();
+    isHave = story.IsCostumeStory() ? OwnsCostume(story.UnitCondition) : OwnsCharacter(*row);
     if (!mesh.empty() && tr_ChSpine) {
-        GameObject* model = Build::Child(tr_ChSpine.get(), mesh);
+        // Without the model in the bundles a plain object of its name holds the character's place.
+        GameObject* model = UnitAssets::LoadSpineUnit(mesh);
+        if (!model) model = engine::GameObject::Create(mesh);
+        model->transform()->SetParent(tr_ChSpine->transform(), false);
         model->transform()->set_localPosition(Vector3(0, 0, 0));
-        model->set_layer(18);
+        model->transform()->set_localScale(Vector3::one());
+        obj_Mesh = model;
+        SetSpineColor();
+        CFunc::ChangeLayerAllChild(model, CFunc::PortraitLayer, true, true);
     }
     Show(tr_ChSpine.get(), true);
+}
+
+void UIStorymodePopup::SetSpineColor() {
+    // Owned or not, the character is drawn in the standard tint.
+    if (GameObject* model = obj_Mesh.get()) UnitModels::SetCharHaveColor(model);
 }
 
 void UIStorymodePopup::SetChapter(int32_t group, int32_t currentSeq, int32_t afterSeq, bool owned) {
@@ -651,15 +680,13 @@ void UIStorymodePopup::OnSelect_StoryMode(UIListItem_Storymode* row) {
 void UIStorymodePopup::OnClick_NormalMode() {
     const StoryInfoPtr s = ShownStory();
     if (!s) return;
-    SetSelectChapter(*s, true, -1);
-    SetSelectStory(*s);
+    SelectStory_Change(*s, true, -1);
 }
 
 void UIStorymodePopup::OnClick_ChallengeMode() {
     const StoryInfoPtr s = ShownStory();
     if (!s) return;
-    SetSelectChapter(*s, false, -1);
-    SetSelectStory(*s);
+    SelectStory_Change(*s, false, -1);
 }
 
 void UIStorymodePopup::OnClick_EnterStory() {

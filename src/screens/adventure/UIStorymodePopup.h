@@ -55,6 +55,11 @@ public:
     static UIListItem_Storymode* Make(const CharacterStageData& chapter, bool isClear, bool isLock,
                                       engine::GameObject* parent);
     static UIListItem_Storymode* Make(bool isLock, bool isComplete, engine::GameObject* parent);
+    void Initialize(const CharacterStageData& chapter, bool isClear, bool isLock);
+    // The lock row: a question mark under the lock marks.
+    void InitializeLock();
+    // The coming-soon row past the last chapter.
+    void InitializeComplete();
     void SetSelect(bool select);
     void OnClick_Select();
 };
@@ -75,6 +80,8 @@ public:
     std::vector<engine::Ref<UIListItem_Storylist>> _storyLists;
     std::vector<engine::Ref<UIListItem_Storymode>> _storyModes;
     engine::Ref<UIListItem_Storymode> _selectStoryMode;
+    StoryGo obj_Mesh;  // the shown character's model
+    bool isHave = false;  // the shown character (or costume) is owned
     bool _isNormal = true;
     int32_t sortNewUnitID = 0;
 
@@ -104,7 +111,7 @@ public:
     void ComputeFlags();
     // The list's order: infinity stories first, stories with a row before those without, the
     // tutorial's unit, non-sample before sample, unfinished before finished, owned before not.
-    bool SortBefore(const qoDB::CharacterStoryInfo& a, const qoDB::CharacterStoryInfo& b) const;
+    bool SortStoryInfo(const qoDB::CharacterStoryInfo& a, const qoDB::CharacterStoryInfo& b) const;
 
 private:
     void SetStoryList(bool containEvent);
@@ -113,10 +120,14 @@ private:
     // The costume strip of a story's character: the story's own row and the owned costume stories.
     void SetCostumeStory(const StoryInfoPtr& story);
     void SetSelectChapter(const qoDB::CharacterStoryInfo& story, bool isNormal, int32_t afterSeq);
+    // The chapters and the story panel of a story (the costume strip stays).
+    void SelectStory_Change(const qoDB::CharacterStoryInfo& story, bool isNormal, int32_t afterSeq);
     // The story shown: the selected costume row's, else the selected story row's.
     StoryInfoPtr ShownStory() const;
     // The story panel: character line, title, entry condition, banner and character.
     void SetSelectStory(const qoDB::CharacterStoryInfo& story);
+    // Tints the shown character's model.
+    void SetSpineColor();
     // The all-clear badges go once every story of an owned character is complete.
     void CheckAllStageEnable_Reddot();
     void SortCostumeStoryStageCount(int32_t targetUnit, int32_t& stageCount, int32_t& clearedCount);

@@ -673,6 +673,7 @@ void UIMakingPopup::OnClick_SubToggle(GameObject* toggle) {
 
 void UIMakingPopup::OnClick_ToggleRarity(GameObject* toggle) {
     const std::string name = toggle ? toggle->name() : std::string();
+    OnClick_FilterClose();
     if (name == "Toggle01_All") compareRarity = CompareRarity::All;
     if (name == "Toggle01_Legend") compareRarity = CompareRarity::Legend;
     if (name == "Toggle01_Hero") compareRarity = CompareRarity::Hero;
@@ -683,6 +684,7 @@ void UIMakingPopup::OnClick_ToggleRarity(GameObject* toggle) {
 
 void UIMakingPopup::OnClick_ToggleState(GameObject* toggle) {
     const std::string name = toggle ? toggle->name() : std::string();
+    OnClick_FilterClose();
     if (name == "Toggle02_All") compareState = CompareState::All;
     if (name == "Toggle02_MakePossible")
         compareState = compareState == CompareState::Possible ? CompareState::All : CompareState::Possible;
@@ -691,6 +693,7 @@ void UIMakingPopup::OnClick_ToggleState(GameObject* toggle) {
 
 void UIMakingPopup::OnClick_ToggleCending(GameObject* toggle) {
     const std::string name = toggle ? toggle->name() : std::string();
+    OnClick_FilterClose();
     if (name == "Toggle03_Descending") compareCending = CompareCending::Decending;
     if (name == "Toggle03_Ascending")
         compareCending = compareCending == CompareCending::Ascending ? CompareCending::Decending : CompareCending::Ascending;

@@ -148,12 +148,16 @@ public:
     void OnClick_CountMinus() { SetCount(_currentCount - 1); }
     void OnClick_CountPlus() { SetCount(_currentCount + 1); }
     void OnClick_Make() { Make(); }
+    // The other materials' make button makes the same.
+    void OnClick_MakeEtc() { Make(); }
     void Make();
     void OnClick_TopToggle(engine::GameObject* toggle);
     void OnClick_SubToggle(engine::GameObject* toggle);
     void OnClick_ToggleRarity(engine::GameObject* toggle);
     void OnClick_ToggleState(engine::GameObject* toggle);
     void OnClick_ToggleCending(engine::GameObject* toggle);
+    void OnClick_FilterClose() { filterTogglePopup = false; }
+    bool filterTogglePopup = false;  // the filter panel is open
     int64_t GetMaterialIDFromMaterialItemId(int32_t itemId) const;
     void SetMaterialID(int32_t itemId, int64_t id);
     void OnClick_Exit();

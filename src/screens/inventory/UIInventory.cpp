@@ -345,7 +345,7 @@ void UIInventory::OnRowUpdate(UIScrollView3Item* cell) {
             p->SetSellPrice();
             return;
         }
-        p->ListItem_OnClick_(r);
+        p->ListItem_OnClick(r->gameObject());
     });
 }
 
@@ -361,6 +361,11 @@ UIListItem_Item* UIInventory::GetInvenItem(int32_t id) {
     }
     Debug::LogError("[GetInvenItem] Not Has Item, id : " + std::to_string(id));
     return nullptr;
+}
+
+void UIInventory::ListItem_OnClick(GameObject* btn) {
+    if (isSellMode || !btn) return;
+    ListItem_OnClick_(btn->GetComponentInParent<UIListItem_Item>());
 }
 
 void UIInventory::ListItem_OnClick_(UIListItem_Item* row) {
@@ -455,6 +460,16 @@ void UIInventory::Sort_OnClick(int32_t group, int32_t position) {
     g[position] = true;
     SetSortList();
     SetSellPrice();
+}
+
+void UIInventory::SortCh_OnClick(GameObject* toggle) {
+    (void)toggle;
+    SetSortList();
+    SetSellPrice();
+}
+
+void UIInventory::SortClose_OnClick() {
+    InvenSorts[static_cast<size_t>(equipType)].sort_Toggle = false;
 }
 
 void UIInventory::SellMode_OnClick() {
@@ -606,6 +621,10 @@ void UIInventory::BuySlot_OnClick() {
         return;
     }
     lastText = base::CsFormat::Format(qoLocalization::Get("Pop_Confirm_Inven_Add_Slot_Buy"), product->ActionValue - owned);
+}
+
+void UIInventory::ExChangeItem_OnClick(GameObject* btn) {
+    Debug::Log(btn ? btn->name() : std::string(), DLogType::Log);
 }
 
 void UIInventory::OnClick_Exit() {

@@ -40,6 +40,7 @@ public:
     // One tab's sort panel: group 1 the job filter (all, leader and none, then jobs 1-5), group 2
     // the sort key (base, grade, rarity, stat), group 3 the direction.
     struct InvenSort {
+        bool sort_Toggle = false;  // the sort panel is open
         std::vector<bool> sortToggles_01 = std::vector<bool>(7, false);
         std::vector<bool> sortToggles_02 = std::vector<bool>(4, false);
         std::vector<bool> sortToggles_03 = std::vector<bool>(2, false);
@@ -113,6 +114,10 @@ public:
     // A group-1 toggle: "all" clears the others, another clears "all"; none left brings "all" back.
     void Sort01_OnClick(int32_t position);
     void Sort_OnClick(int32_t group, int32_t position);
+    // The sort panel's other toggle: the list and the total again.
+    void SortCh_OnClick(engine::GameObject* toggle);
+    // Closes the tab's sort panel.
+    void SortClose_OnClick();
     void SellMode_OnClick();
     void SellNo_OnClick() { SellMode_OnClick(); }
     void ToggleSell(size_t index);
@@ -125,6 +130,13 @@ public:
     void ItemSell_Success();
     void EquipInfo_OnClick();
     void BuySlot_OnClick();
+    // The slot purchase is not offered here: nothing to confirm.
+    void BuySlot_Ok() {}
+    void ExChangeItem_OnClick(engine::GameObject* btn);
+    // A row's press outside sell mode picks the row of that button.
+    void ListItem_OnClick(engine::GameObject* btn);
+    void EquipList_OnClick() {}
+    void SortEvent_OnClick() {}
     void OnClick_SellMode() { SellMode_OnClick(); }
     void OnClick_Exit();
     void Prev_OnClick();

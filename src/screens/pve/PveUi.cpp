@@ -1,15 +1,20 @@
 #include "screens/pve/PveUi.h"
 
+#include "core/CFunc.h"
 #include "core/Managers.h"
 #include "data/MonsterDataBase.h"
 #include "data/UnitDataBase.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIGrid.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "state/ItemInfo.h"
+#include "state/UnitFormulas.h"
+#include "ui/framework/UI.h"
 #include "ui/widgets/UIListItem_Item.h"
+#include "ui/widgets/UnitModels.h"
 
 namespace PveUi {
 
@@ -23,6 +28,27 @@ std::string EnemyName(int32_t unitId) {
         if (const auto monster = MonsterDataBase::I().GetAIUnitStatData(unitId)) return qoLocalization::Get(monster->UnitData.NameID);
     const auto meta = UnitDataBase::GetUnitMetaData(unitId);
     return meta ? qoLocalization::Get(meta->NameID) : std::string();
+}
+
+void SetBossMesh(engine::GameObject* pos, engine::Ref<engine::GameObject>& objMesh, int32_t monsterId) {
+    if (pos) Util::UI::DestoryChildren(pos->transform());
+    if (engine::GameObject* old = objMesh.get()) engine::Object::Destroy(old);
+    objMesh.reset();
+    const auto row = UnitFormulas::GetMonsterUnitModel(monsterId);
+    if (!row) return;
+    engine::GameObject* mesh = UnitModels::GetSpineMesh_(row->StoryID, pos, true, false, false, false, false, false, -1);
+    if (!mesh) return;
+    objMesh = mesh;
+    CFunc::ChangeLayerAllChild(mesh, 5, false, true);
+    const engine::Vector3 at = mesh->transform()->localPosition();
+    mesh->transform()->set_localPosition({at.x, at.y, 0});
+    // The boss stands in the tower's red light.
+    for (engine::Renderer* r : mesh->GetComponentsInChildren<engine::Renderer>(true)) {
+        if (!r) continue;
+        r->sortingOrder = 32;
+        r->sortingLayerName = "UIPartice";
+        if (engine::MaterialPtr m = r->material()) m->SetVector("_Color", {1, 0.76f, 0.76f, 1});
+    }
 }
 
 std::vector<ItemData> RewardGroup(int32_t rewardGroupId) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/ItemTables.h"
+#include "engine/Ref.h"
 #include "screens/adventure/AdventureUi.h"
 
 namespace engine {
@@ -31,6 +32,9 @@ std::vector<ItemData> RewardGroup(int32_t rewardGroupId);
 // The shown name of a stage's enemy: a monster's from its monster row, else a unit's; empty
 // when neither table knows it (never the bare id).
 std::string EnemyName(int32_t unitId);
+// A tower boss's skeletal model under pos (whose children and the previous objMesh go first),
+// on the interface layer, tinted red; objMesh holds it (none when the monster has no model).
+void SetBossMesh(engine::GameObject* pos, engine::Ref<engine::GameObject>& objMesh, int32_t monsterId);
 // Parents the marker to the target at its origin.
 void PlaceAt(engine::GameObject* marker, engine::GameObject* target);
 

@@ -108,6 +108,8 @@ public:
     void SetEnableDailyComObj(bool enable);
     void ClearAnimaionAfter();
     void RecvSweep(std::shared_ptr<qoDB::DailyDungeonInfo> info);
+    // The daily reward has no badge of its own to check.
+    void CheckDailyReward_Reddot() {}
 
     void OnClick_Exit();
     void OnClick_Shop();

@@ -104,12 +104,11 @@ int32_t JobOf(int32_t unitId) {
 }  // namespace
 
 bool Before(const qoDB::Unitinfo& left, const qoDB::Unitinfo& right) {
-    const int32_t l = left.SyncLevel(), r = right.SyncLevel();
-    if (l != 0 && r != 0 && l != r) return l > r;
+    // Each key puts the higher value first.
+    if (const int32_t c = UIListItem_DailyDungeonReward::ComparerGrade(left.SyncLevel(), right.SyncLevel())) return c > 0;
     const int32_t lr = RarityOf(left.UnitID), rr = RarityOf(right.UnitID);
     if (lr != rr) return lr > rr;
-    if (left.UnitID != 0 && right.UnitID != 0 && left.UnitID != right.UnitID) return left.UnitID > right.UnitID;
-    return false;
+    return UIListItem_DailyDungeonReward::ComparerUnitID(left.UnitID, right.UnitID) > 0;
 }
 
 Units List(const DailyDungeonRewardGroupData& card, const Units& owned, const qoDB::DailyDungeonInfo& run) {
@@ -182,6 +181,21 @@ void UIDailyDungeonRewardUnitPopup::SetLabel(const std::string& title, const std
 
 void UIDailyDungeonRewardUnitPopup::OnClick_Exit() {
     Close();
+}
+
+namespace {
+int32_t CompareNonZero(int32_t left, int32_t right) {
+    if (left == 0 || right == 0 || left == right) return 0;
+    return left > right ? 1 : -1;
+}
+}  // namespace
+
+int32_t UIListItem_DailyDungeonReward::ComparerGrade(int32_t left, int32_t right) {
+    return CompareNonZero(left, right);
+}
+
+int32_t UIListItem_DailyDungeonReward::ComparerUnitID(int32_t left, int32_t right) {
+    return CompareNonZero(left, right);
 }
 
 void UIListItem_DailyDungeonReward::OnClick_Info() {

@@ -44,6 +44,9 @@ public:
     void OnClick_Reward(bool isSelect);
     // Opens the unit popup with the owned units the treasure applies to.
     void OnClick_Info();
+    // Left against right (1, 0 or -1) when both are non-zero; a 0 ties with everything.
+    static int32_t ComparerGrade(int32_t left, int32_t right);
+    static int32_t ComparerUnitID(int32_t left, int32_t right);
     std::shared_ptr<qoDB::DailyDungeonInfo> _dailyDungeonInfo;
 };
 

@@ -5,6 +5,7 @@
 #include "data/ItemTables.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
+#include "engine/LegacyAnimation.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "net/ContentRequests.h"
@@ -209,6 +210,7 @@ void UIMissionOfGodPopup::Initialize() {
     SetSubMissionScrollView();
     MoveDirectPosition(selectChapter);
     ChangeFinRewardAnimation();
+    StartCoroutine(ChangeSubRewardAnimation());
 }
 
 void UIMissionOfGodPopup::SetMainMissionScrollView() {
@@ -314,6 +316,7 @@ void UIMissionOfGodPopup::SetSelectChapter(int32_t _selctChapter) {
     SetFinReward();
     curChapterQuestList = MissionDataBase::I().GetMissionOfGodDatasFromChapter(selectChapter);
     SetSubMissionScrollView();
+    StartCoroutine(ChangeSubRewardAnimation());
 }
 
 void UIMissionOfGodPopup::MoveDirectPosition(int32_t chapter) {
@@ -360,6 +363,22 @@ engine::Routine UIMissionOfGodPopup::NextMove(engine::Ref<GameObject> nextChapte
     }
     lastMoveSteps = steps;
     Show(obj_MyPosition.get(), false);
+}
+
+engine::Routine UIMissionOfGodPopup::ChangeSubRewardAnimation() {
+    // A snapshot: a chapter change while this runs rebuilds the list under its own routine.
+    const std::vector<engine::Ref<UIListItem_MissionOfGodReward>> rows = subRows;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (UIListItem_MissionOfGodReward* row = rows[i].get(); row && row->gameObject()->activeInHierarchy()) {
+            if (auto* anim = row->GetComponent<engine::Animation>()) {
+                anim->set_enabled(true);
+                anim->Stop();
+                anim->Play();
+            }
+            OnSubMissionItemUpdate(row, static_cast<int32_t>(i));
+        }
+        co_await engine::WaitForSeconds{0.05f};
+    }
 }
 
 void UIMissionOfGodPopup::ChangeFinRewardAnimation() {

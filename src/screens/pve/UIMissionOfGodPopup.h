@@ -91,6 +91,8 @@ public:
     void MoveNextPosition(int32_t nextChapter);
     void SetScrollViewNextMove(float step);
     void ChangeFinRewardAnimation();
+    // Replays the shown sub-mission rows one after another, 0.05 s apart, refilling each.
+    engine::Routine ChangeSubRewardAnimation();
     void RecvReward();
     void OnMainMissionItemUpdate(UIListItem_MissionOfGodTop* row, int32_t index);
     void OnSubMissionItemUpdate(UIListItem_MissionOfGodReward* row, int32_t index);

@@ -150,6 +150,7 @@ void BuildSymbolTower(GameObject& root) {
             {0, -30.0f - 40.0f * static_cast<float>(i), 0}));
     s->stageBoss = SymbolObj(&root, "stageBoss");
     s->stageBoss->transform()->set_localPosition({100, 0, 0});
+    s->tr_BossPos = SymbolObj(s->stageBoss.get(), "tr_BossPos", true);
     s->uBossName = Build::At(Build::Label(s->stageBoss.get(), "uBossName", "", 20), {0, 180, 0});
     s->uBossPower = Build::At(Build::Label(s->stageBoss.get(), "uBossPower", "", 18), {0, 140, 0});
     s->uBossConditionDescs = Build::At(Build::Label(s->stageBoss.get(), "uBossConditionDescs", "", 16, 560), {0, 40, 0});
@@ -306,7 +307,10 @@ void UISymbolTower::SetEnemy(const SymbolDungeonData& data) {
     Show(stageBoss.get(), boss);
     auto name = [](int32_t unitId) { return PveUi::EnemyName(unitId); };
     if (boss) {
-        if (slots && !slots->empty() && slots->front()) SetText(uBossName.get(), name(slots->front()->ID));
+        if (slots && !slots->empty() && slots->front()) {
+            PveUi::SetBossMesh(tr_BossPos.get(), objMesh, slots->front()->ID);
+            SetText(uBossName.get(), name(slots->front()->ID));
+        }
         std::string text;
         for (size_t i = 0; i < conditions.size(); ++i) text += (i ? "\n" : "") + conditions[i];
         SetText(uBossConditionDescs.get(), conditions.empty() ? qoLocalization::Get("Txt_None_Condition") : text);

@@ -72,7 +72,8 @@ public:
     std::optional<SymbolDungeonData> tData;
 
     engine::Ref<engine::ui::UILabel> uTitle, uFloor, uBossName, uBossPower, uBossConditionDescs, gNormalInfoDesc;
-    SymbolGo rewardGrid, battlebtnEffect, btnOK, btnDisable, btnDisable_Complete, Lock_Story, stageNormal, stageBoss;
+    SymbolGo rewardGrid, battlebtnEffect, btnOK, btnDisable, btnDisable_Complete, Lock_Story, stageNormal, stageBoss,
+        tr_BossPos, objMesh;
     std::vector<engine::Ref<UISymbolTowerFloor>> gTower;
     std::vector<engine::Ref<engine::ui::UILabel>> gEnemyName, gNormalConditionDescs;
 

@@ -228,14 +228,28 @@ void UITowerFloorInfoPopup::InitData() {
     SetText(uFloor.get(), FloorText(nFloor));
     AdventureUi::ClearChildren(uGrid.get());
     for (const fRank& f : friendInfo) {
-        GameObject* row = Build::Button(uGrid.get(), "ListItem_TowerFloorInfo", "", 380, 50, 4)->gameObject();
-        Build::At(Build::Label(row, "userName", f.name, 16), {-80, 0, 0})->set_depth(5);
-        Build::At(Build::Label(row, "guildName", f.guildName, 14), {100, 0, 0})->set_depth(5);
-        const int64_t id = f.userId;
-        row->GetComponent<engine::ui::UIButton>()->onClick.push_back({this, [id] {
-                                                                          if (id != -1) ShowProfile(id);
-                                                                      }});
+        GameObject* row = Build::Child(uGrid.get(), "ListItem_TowerFloorInfo");
+        auto* item = row->AddComponent<UIListItem_TowerFloorInfo>();
+        Build::Button(row, "btn_User", "", item, &UIListItem_TowerFloorInfo::OnClick_User, 380, 50, 4);
+        item->uIcon = TowerObj(row, "uIcon");
+        item->uIcon->transform()->set_localPosition({-160, 0, 0});
+        item->userName = Build::At(Build::Label(row, "userName", "", 16), {-80, 0, 0});
+        item->userName->set_depth(5);
+        item->guildName = Build::At(Build::Label(row, "guildName", "", 14), {100, 0, 0});
+        item->guildName->set_depth(5);
+        item->Init(f);
     }
+}
+
+void UIListItem_TowerFloorInfo::Init(const fRank& fFriend) {
+    SetText(uIcon.get(), std::to_string(fFriend.portrait));
+    SetText(userName.get(), fFriend.name);
+    SetText(guildName.get(), fFriend.guildName);
+    userId = fFriend.userId;
+}
+
+void UIListItem_TowerFloorInfo::OnClick_User() {
+    if (userId != -1) ShowProfile(userId);
 }
 
 void UITowerFloorInfoPopup::OnClick_Exit() {
@@ -373,6 +387,7 @@ void UITower::SetEnemy(int32_t index) {
     if (set->IsBoss) {
         if (slots && !slots->empty() && slots->front()) {
             SetText(uBossName.get(), PveUi::EnemyName(slots->front()->ID));
+            PveUi::SetBossMesh(tr_BossPos.get(), objMesh, slots->front()->ID);
         }
     } else if (slots) {
         for (size_t k = 0; k < slots->size() && k < gEnemyName.size(); ++k) {

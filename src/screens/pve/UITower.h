@@ -52,6 +52,17 @@ public:
     void OnDisable() override { friendInfo.clear(); }
 };
 
+// A friend's row of the floor's friend list; a press opens the friend's profile.
+class UIListItem_TowerFloorInfo : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::GameObject> uIcon;  // the portrait
+    engine::Ref<engine::ui::UILabel> userName, guildName;
+    int64_t userId = -1;  // -1 until filled
+
+    void Init(const fRank& fFriend);
+    void OnClick_User();
+};
+
 class UITowerFloorInfoPopup : public UIPopupBase<UITowerFloorInfoPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UITowerFloorInfoPopup"};
@@ -81,7 +92,7 @@ public:
     std::vector<engine::Ref<UITowerFloor>> gTower;  // index 0 lowest
     engine::Ref<engine::ui::UILabel> uFloor, uReward, uBossName, uBossSubName, uPower, uSymbol;
     engine::Ref<engine::GameObject> rewardGrid, btnOK, battlebtnEffect, btnDisable, btnDisable_Complete, Lock_Story,
-        tutorialAlarm, stageNormal, stageBoss, tr_BossPos, tr_TowerCenter;
+        tutorialAlarm, stageNormal, stageBoss, tr_BossPos, tr_TowerCenter, objMesh;
     std::vector<engine::Ref<engine::ui::UILabel>> gEnemyName;
     bool rewardsGreyed = false;
 

@@ -1,8 +1,10 @@
 #include "ui/widgets/UnitModels.h"
 #include "ui/widgets/Anim_UV.h"
 
+#include "battle/figure/UnitModelAssets.h"
 #include "core/CFunc.h"
 #include "data/CostumeDataBase.h"
+#include "data/MonsterDataBase.h"
 #include "data/ResourceLoader.h"
 #include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"
@@ -39,6 +41,36 @@ engine::GameObject* GetUnitMesh(std::string_view path, engine::GameObject* holde
     model->transform()->set_localScale(engine::Vector3::one());
     model->set_name(std::string(path));
     return model;
+}
+
+engine::GameObject* GetSpineMesh_(int32_t unitID, engine::GameObject* parent, bool isOther, bool isMonster,
+                                  bool isSummon, bool costumeCheck, bool model, bool idCheck, int32_t costumId) {
+    (void)isSummon;
+    auto own = [unitID] {
+        auto unit = UnitDataBase::GetUnitMetaData(unitID);
+        return unit ? unit->MeshName : std::string();
+    };
+    std::string path;
+    if (isMonster) {
+        auto monster = MonsterDataBase::I().GetAIUnitStatData(unitID);
+        path = monster ? monster->UnitData.MeshName : std::string();
+    } else if (idCheck) {
+        auto costume = costumId > 0 ? CostumeDataBase::I().GetCostumeData(costumId) : std::nullopt;
+        path = costume ? costume->MeshName : own();
+    } else if (costumeCheck && !isOther) {
+        path = GetCostumeUnitMeshPath(unitID);
+    } else {
+        path = own();
+    }
+    if (model && path.rfind("Sp_", 0) == 0) path.erase(0, 3);
+    if (path.empty()) return nullptr;
+    engine::GameObject* mesh = UnitAssets::LoadSpineUnit(path);
+    if (!mesh) return nullptr;
+    if (parent) mesh->transform()->SetParent(parent->transform(), false);
+    mesh->transform()->set_localPosition(engine::Vector3::zero());
+    mesh->transform()->set_localScale(engine::Vector3::one());
+    mesh->set_name(path);
+    return mesh;
 }
 
 void SetCharHaveColor(engine::GameObject* model) {

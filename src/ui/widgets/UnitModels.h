@@ -21,6 +21,13 @@ std::string GetCostumeUnitMeshPath(int32_t unitId);
 // The model of the path under the holder (its children removed first), at local position zero
 // and scale one, named after the path; none (logged) when the model is missing.
 engine::GameObject* GetUnitMesh(std::string_view path, engine::GameObject* holder);
+// The unit's skeletal model, created under the parent (its other children stay) at local
+// position zero and scale one and named after its path; none when it cannot be loaded. The path:
+// a monster's row for isMonster; with idCheck the costume costumId (the unit's own row below 1);
+// with costumeCheck, for the player's own unit, the costume it wears; else the unit's own row.
+// model drops the "Sp_" prefix of the path. isSummon does not change the path.
+engine::GameObject* GetSpineMesh_(int32_t unitID, engine::GameObject* parent, bool isOther, bool isMonster,
+                                  bool isSummon, bool costumeCheck, bool model, bool idCheck, int32_t costumId);
 // Every material of the model's renderers takes the default colour (owned or not: the tint does
 // not depend on ownership).
 void SetCharHaveColor(engine::GameObject* model);

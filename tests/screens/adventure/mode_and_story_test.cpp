@@ -242,8 +242,8 @@ TEST_F(StoryListTest, TheOrderIsAStrictWeakOrderingOverTheFlags) {
     EXPECT_TRUE(p->_storyLists[2]->Data()->Complete);
     // Irreflexive and asymmetric for every pair.
     for (const auto& a : p->_data) {
-        EXPECT_FALSE(p->SortBefore(*a, *a));
-        for (const auto& b : p->_data) EXPECT_FALSE(p->SortBefore(*a, *b) && p->SortBefore(*b, *a));
+        EXPECT_FALSE(p->SortStoryInfo(*a, *a));
+        for (const auto& b : p->_data) EXPECT_FALSE(p->SortStoryInfo(*a, *b) && p->SortStoryInfo(*b, *a));
     }
 }
 

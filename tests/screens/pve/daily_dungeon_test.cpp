@@ -287,6 +287,16 @@ TEST_F(TreasureUnitsTest, AStatUpListsTheOwnedUnitsOfItsJobHigherLevelFirst) {
     EXPECT_EQ(Ids(DailyTreasureUnits::List(Card(RT::APUp, 0), Owned(), *run)), "1002 1004 1003 1001 ");
 }
 
+TEST(TreasureUnitComparers, AZeroTiesWithEverythingAndOtherwiseLeftIsComparedWithRight) {
+    struct Case {
+        int32_t left, right, expected;
+    };
+    for (const Case& c : {Case{5, 3, 1}, Case{3, 5, -1}, Case{4, 4, 0}, Case{0, 7, 0}, Case{7, 0, 0}, Case{0, 0, 0}}) {
+        EXPECT_EQ(UIListItem_DailyDungeonReward::ComparerGrade(c.left, c.right), c.expected) << c.left << " " << c.right;
+        EXPECT_EQ(UIListItem_DailyDungeonReward::ComparerUnitID(c.left, c.right), c.expected) << c.left << " " << c.right;
+    }
+}
+
 TEST_F(TreasureUnitsTest, ARevivalListsOnlyHurtUnitsAndShowsTheEmptyMarkerWithoutAny) {
     using RT = EUtil::DailyDungeonRewardType;
     auto json = Run(1, 2, 0, 0);

@@ -5,6 +5,7 @@
 
 #include "DispatchPveSupport.h"
 #include "data/MissionDataBase.h"
+#include "engine/LegacyAnimation.h"
 #include "net/QuestRequests.h"
 #include "screens/pve/UIMissionOfGodPopup.h"
 #include "state/PassAttendanceRecords.h"
@@ -92,6 +93,32 @@ TEST_F(QuestMissionTest, SubMissionRowsFollowTheSelectedChaptersListAndTheirStat
     p->SetSelectChapter(3);
     ASSERT_EQ(p->subRows.size(), 1u);
     EXPECT_EQ(p->subRows[0]->questData->id, 21);
+}
+
+TEST_F(QuestMissionTest, TheSubMissionRowsReplayOneAfterAnotherAtATwentiethOfASecond) {
+    UIMissionOfGodPopup* p = Open();
+    p->SetSelectChapter(2);
+    RunFrames(5, 0.1);  // the chapter's own replay has run out
+    ASSERT_EQ(p->subRows.size(), 3u);
+    std::vector<engine::Animation*> anims;
+    for (const auto& row : p->subRows) {
+        auto* a = row->gameObject()->AddComponent<engine::Animation>();
+        auto clip = std::make_shared<engine::AnimationClip>();
+        clip->name = a->defaultClip = "open";
+        clip->length = 5.0f;
+        a->AddClip(clip);
+        anims.push_back(a);
+    }
+    p->subRows[1]->gameObject()->SetActive(false);  // a hidden row is passed over, its pause kept
+    p->StartCoroutine(p->ChangeSubRewardAnimation());
+    Frame(0.01);
+    EXPECT_TRUE(anims[0]->isPlaying());
+    EXPECT_FALSE(anims[2]->isPlaying());
+    Frame(0.05);
+    EXPECT_FALSE(anims[1]->isPlaying());
+    EXPECT_FALSE(anims[2]->isPlaying());
+    Frame(0.06);
+    EXPECT_TRUE(anims[2]->isPlaying());
 }
 
 TEST_F(QuestMissionTest, TheFinalRewardWaitsForEverySubMissionAndBothClaimsCheckTheInventory) {

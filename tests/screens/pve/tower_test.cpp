@@ -194,6 +194,14 @@ TEST_F(TowerTest, FriendsOnAFloorOpenAProfileOrTheListInServerOrder) {
     ASSERT_EQ(list->friendInfo.size(), 2u);
     EXPECT_EQ(list->friendInfo[0].userId, 502);
     EXPECT_EQ(list->friendInfo[1].userId, 503);
+    // Each friend is a row that keeps its user; the second row's press asks for that user.
+    auto rows = list->uGrid->GetComponentsInChildren<UIListItem_TowerFloorInfo>(true);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->userName->text(), "B");
+    EXPECT_EQ(rows[0]->guildName->text(), "G");
+    rows[1]->OnClick_User();
+    ASSERT_EQ(EmitsOf("lobby:getProfile").size(), 2u);
+    EXPECT_NE(EmitsOf("lobby:getProfile")[1].find("\"userId\":503"), std::string::npos);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <cctype>
 
 #include "base/SocketJSONObject.h"
+#include "data/CostumeDataBase.h"
 #include "data/ResourceDataBase.h"
+#include "data/UnitDataBase.h"
 #include "data/ResourceLoader.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -24,8 +26,10 @@ protected:
         // The catalogue lists each model in one group only: a load from the other group fails.
         ResourceDataBase::I().ResourcesDataTable(SocketJSONObject::Create(
             R"({"Ch_1001.prefab": "character\\Ch_1001.prefab", "Mob_7.prefab": "mob\\Mob_7.prefab",)"
-            R"("Ch_7_WorldBoss.prefab": "mob\\Ch_7_WorldBoss.prefab", "Ch_Text.prefab": "character\\Ch_Text.prefab"})"));
-        for (auto [group, name] : {std::pair{"character", "Ch_1001"}, {"mob", "Mob_7"}, {"mob", "Ch_7_WorldBoss"}}) {
+            R"("Ch_7_WorldBoss.prefab": "mob\\Ch_7_WorldBoss.prefab", "Ch_Text.prefab": "character\\Ch_Text.prefab",)"
+            R"("Ch_2001.prefab": "charsp\\Ch_2001.prefab", "Ch_2001_C1.prefab": "charsp\\Ch_2001_C1.prefab"})"));
+        for (auto [group, name] : {std::pair{"character", "Ch_1001"}, {"mob", "Mob_7"}, {"mob", "Ch_7_WorldBoss"},
+                                   {"charsp", "Ch_2001"}, {"charsp", "Ch_2001_C1"}}) {
             GameAsset a;
             a.kind = GameAsset::Kind::Template;
             a.name = name;
@@ -66,6 +70,41 @@ TEST_F(UnitModelsTest, CharacterPathsLoadFromTheCharacterGroupOthersFromTheMonst
     EXPECT_TRUE(Logged("LoadMyCostumeUnit _unit == null :Ch_9999"));
     EXPECT_FALSE(UnitModels::LoadMyCostumeUnit(0, "Ch_Text"));
     EXPECT_TRUE(Logged("Not Find Mesh => Ch_Text"));
+}
+
+TEST_F(UnitModelsTest, ASkeletalModelJoinsItsParentByTheUnitsPathOrTheCostumeAskedFor) {
+    UnitDataBase::I().InitDataTable(SocketJSONObject::Create(R"({
+        "unit": [{"id": 2001, "nameId": "", "type": 1, "statId": 1, "statRTId": 5, "jobType": 1,
+                  "movePattern": "m", "movePatternP2": "", "moveJump": true, "attackJump": 1, "normalSkill": 501,
+                  "skill": 502, "allAttack": 0, "upgradeId": 100, "meshName": "Ch_2001", "icon": "Icon_2001",
+                  "storyId": 0, "userTalkLink": "", "mainContents": "", "desc": "", "rarity": 3, "elevateId": 10,
+                  "combineOn": 1, "obtainBg": "", "maxUpgrade": 60}]})"));
+    CostumeDataBase::I().InitDataTable(SocketJSONObject::Create(R"({
+        "costume": [{"id": 7001, "unitId": 2001, "nameId": "", "desc": "", "meshName": "Ch_2001_C1", "icon": "",
+                     "storyId": 0}]})"));
+    engine::GameObject* holder = engine::GameObject::Create("holder");
+    engine::GameObject::Create("kept", holder->transform());
+    struct Case {
+        int32_t unit;
+        bool idCheck;
+        int32_t costume;
+        const char* name;  // none: no model
+    };
+    for (const Case c : {Case{2001, false, -1, "Ch_2001"}, Case{2001, true, 7001, "Ch_2001_C1"},
+                         Case{2001, true, -1, "Ch_2001"}, Case{2999, false, -1, nullptr}}) {
+        engine::GameObject* model =
+            UnitModels::GetSpineMesh_(c.unit, holder, true, false, false, false, false, c.idCheck, c.costume);
+        if (!c.name) {
+            EXPECT_FALSE(model) << c.unit;
+            continue;
+        }
+        ASSERT_TRUE(model) << c.name;
+        EXPECT_EQ(model->name(), c.name);
+        EXPECT_EQ(model->transform()->parent(), holder->transform());
+    }
+    EXPECT_TRUE(holder->transform()->Find("kept")) << "the parent's other children stay";
+    CostumeDataBase::ResetInstanceForTests();
+    UnitDataBase::ResetInstanceForTests();
 }
 
 TEST_F(UnitModelsTest, ADropSlotReportsOnlyARealUnit) {

@@ -131,12 +131,16 @@ void FreeBattleWorldRaidManager::EffectHit(const Vec3& from, const Vec3& to, con
     BigWallDestory();
 }
 
-void FreeBattleWorldRaidManager::CannonOn(int32_t abStateGroupId) {
+void FreeBattleWorldRaidManager::CannonCreate(float time) {
     cannonUp = true;
     const int32_t serial = ++cannonSerial;
-    mgr_.scheduler.Schedule("CannonOff", mgr_.descriptor.worldRaid.cannonTime, [this, serial] {
+    mgr_.scheduler.Schedule("CannonOff", time, [this, serial] {
         if (serial == cannonSerial) CannonOff();
     }, this);
+}
+
+void FreeBattleWorldRaidManager::CannonOn(int32_t abStateGroupId) {
+    CannonCreate(mgr_.descriptor.worldRaid.cannonTime);
     for (CBody* boss : mgr_.FCharMgr.OtherTeamCharacterList) {
         if (!boss->info->IsWorldBoss || boss->IsDie()) continue;
         auto group = mgr_.content.Group(abStateGroupId, 1, 1);
@@ -170,7 +174,7 @@ void CBody::ForceMoveOrder(const Vec3& to) {
         // re-aiming at the nearest opponent; a walk it was on ends here.
         mgr.Record("forced move refused " + std::to_string(OriginID()) + ": the unit cannot move");
         ResetMove();
-        StandOrder(true);
+        CantMoveStandOrder();
         if (CharAnimEvent* e = AnimEvent())
             e->DebuffCantMoveOrder();
         else

@@ -96,6 +96,8 @@ public:
                                                                        int32_t /*grade*/) const {
         return nullptr;
     }
+    // The stock burn (28) or poison (29) group at level 1 and grade 1; none for another option.
+    std::shared_ptr<CommonModel::AbStateGroupCommonData> GetSampleGroupRT(int32_t addOption) const;
     virtual std::optional<SkillData> SkillRow(int32_t /*id*/) const { return std::nullopt; }
     virtual std::optional<SkillData> SkillRowByGroup(int32_t /*groupId*/) const { return std::nullopt; }
     // The phases of a world boss's pattern skill, in table order.
@@ -352,6 +354,8 @@ public:
     float AttackRange() const { return current_ ? current_->attackRange : 0; }
     float AttackFollowRange() const { return current_ ? current_->attackFollowRange : 0; }
     float AttackSpeed() const;
+    // The start block's attack speed with the current speed-up.
+    float StartAttackSpeed() const;
     float AttackDelaySpeed() const;
     bool IsDie() const { return current_ && current_->HP < 1; }
     float addAttackSpeed = 0;
@@ -452,7 +456,9 @@ public:
     // ---- orders ----
     void AttackOrder(float delay);
     void MoveOrder();
-    void StandOrder(bool cantMove);
+    void StandOrder();
+    // The stand of a unit that cannot move (its automatic move while rooted).
+    void CantMoveStandOrder();
     void SkillOrder(CBody* user, CBody* target, const std::shared_ptr<RTSkill>& skill);
     void SkillGroupOrder(CBody* target, const RtRequest& group);
     void SkillGroupOrderUnit(CBody* target, const RtRequest& group);
@@ -532,6 +538,11 @@ public:
     bool forceArrived = false;
     bool IsAttackStop = false;  // the development console's; the battle neither sets nor reads it
     AttackCheck attackCheckType = AttackCheck::NoCheck;
+    // The attack watchdog waits for the clip's hit, from now.
+    void AttackCheckStart() {
+        attackCheckType = AttackCheck::NotYetHit;
+        attackCheckStartTime = 0;
+    }
     float attackCheckStartTime = 0, standCheckStartTime = 0, groupCheckStartTime = 0, deltaAttackTargetTime = 0;
     float postDelay = 0;
     bool attackOn = false;
@@ -680,6 +691,8 @@ public:
     // breaks it. `by` names the effect and its ends for the log.
     void EffectHit(const Vec3& from, const Vec3& to, const std::string& by = {});
     void CannonOn(int32_t abStateGroupId);
+    // The cannon stands for that many seconds, then goes (CannonOff).
+    void CannonCreate(float time);
     void CannonOff();
 
     bool fogDay = false, fogNight = false;

@@ -409,9 +409,9 @@ void UIBattleSkill_RT::ResetUseCardCoolTime(int32_t cardOrigin, bool my, float t
 
 // ---- the unit rows ----
 
-UIListItem_FreeBattle* UIListItem_FreeBattle::Make(GameObject* parent) {
-    GameObject* go = Build::Child(parent, "ListItem_FreeBattle");
-    auto* row = go->AddComponent<UIListItem_FreeBattle>();
+UIListItem_FreeBattle* UIListItem_FreeBattle::Make(GameObject* parent, bool isRaid) {
+    GameObject* go = Build::Child(parent, isRaid ? "ListItem_RaidMonster" : "ListItem_FreeBattle");
+    UIListItem_FreeBattle* row = isRaid ? go->AddComponent<UIListItem_RaidMonster>() : go->AddComponent<UIListItem_FreeBattle>();
     // The frame sits behind the icon, a little larger, so its grade colour rims it.
     row->rarity_frame = RtMakeRarityFrame(go, 64, 64, 0);
     row->rarity_frame->transform()->set_localPosition({-90, 0, 0});

@@ -138,7 +138,8 @@ public:
     // The state strip's icons in the order their names first came, with their counts.
     std::vector<std::pair<std::string, int32_t>> abstateIcons;
 
-    static UIListItem_FreeBattle* Make(engine::GameObject* parent);
+    // The raid form is the raid monster row; the battle's panel makes the plain one.
+    static UIListItem_FreeBattle* Make(engine::GameObject* parent, bool isRaid = false);
     // The unit's icon (not for a guild raid's enemy: `showIcon` false) and its rarity frame from its
     // row; skillRow: the unit's own skill (none: its display stays empty).
     void Initialize(const qoDB::FreeBattle_UnitInfo& unit, bool showIcon, const SkillData* skillRow = nullptr);
@@ -155,6 +156,9 @@ public:
 private:
     float dieIn_ = -1;
 };
+
+// A raid monster's unit row: the unit row as it is.
+class UIListItem_RaidMonster : public UIListItem_FreeBattle {};
 
 class UIMayhemSides_RT;
 

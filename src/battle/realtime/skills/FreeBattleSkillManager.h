@@ -101,6 +101,10 @@ public:
 
     // ---- targeting ----
     bool IsSelectTypeValid(int32_t selectType, const CBody* unit, int32_t useSkillTeamIndex) const;
+    // The same question asked of a skill's use.
+    bool IsValidSkillUse(int32_t selectType, const CBody* unit, int32_t useSkillTeamIndex) const {
+        return IsSelectTypeValid(selectType, unit, useSkillTeamIndex);
+    }
     bool IsTargetBlock(int32_t targetType, const CBody* check, const CBody* selectBlock) const;
     bool IsTargetEnemy(int32_t targetType, const CBody* check, const CBody* selectBlock) const;
     bool IsTargetMyTeam(int32_t targetType, const CBody* check, const CBody* selectBlock) const;

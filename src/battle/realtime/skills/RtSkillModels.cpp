@@ -9,6 +9,14 @@
 
 namespace FreeBattle {
 
+std::shared_ptr<CommonModel::AbStateGroupCommonData> RtContent::GetSampleGroupRT(int32_t addOption) const {
+    using BattleCommon::GameLogic_Common::BurnEffectRTGroupID;
+    using BattleCommon::GameLogic_Common::PoisonEffectRTGroupID;
+    if (addOption == 28) return Group(BurnEffectRTGroupID, 1, 1);
+    if (addOption == 29) return Group(PoisonEffectRTGroupID, 1, 1);
+    return nullptr;
+}
+
 // ---- RTSkill ------------------------------------------------------------------------------------
 
 RTSkill::RTSkill(FreeBattleManager& mgr, std::shared_ptr<CommonModel::SkillCommonData> d) : data(std::move(d)) {
@@ -160,10 +168,7 @@ void RTAbState::ActiveCycle() {
     currentActiveSec = 0;
     const int32_t a = AddOption();
     std::shared_ptr<CommonModel::AbStateGroupCommonData> group =
-        a == 28 || a == 29 ? mgr.content.Group(a == 28 ? BattleCommon::GameLogic_Common::BurnEffectRTGroupID
-                                                        : BattleCommon::GameLogic_Common::PoisonEffectRTGroupID,
-                                               1, 1)
-                           : data->addOptionAbStateGroup;
+        a == 28 || a == 29 ? mgr.content.GetSampleGroupRT(a) : data->addOptionAbStateGroup;
     if (!group) {
         mgr.Log("AbGroup is null, abid : " + std::to_string(data->data.ID));
         return;

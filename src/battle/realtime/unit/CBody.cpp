@@ -59,6 +59,10 @@ float CBodyStat::AttackSpeed() const {
     return std::clamp((current_->AttackSpeed + current_->AttackSpeedUp) * (1 + addAttackSpeed), 0.5f, 2.0f);
 }
 
+float CBodyStat::StartAttackSpeed() const {
+    return current_ ? startStat.AttackSpeed + current_->AttackSpeedUp : 0;
+}
+
 float CBodyStat::AttackDelaySpeed() const {
     if (!current_) return 0;
     const float k = 1 + addAttackSpeed;
@@ -326,7 +330,7 @@ float CBody::GetPathRemainingDistance() const {
 void CBody::UpdateAutoMoveAttack() {
     if (IsDie() || IsBoss() || IsForceMove) return;
     if (!AttackTarget || AttackTarget->IsDie()) {
-        StandOrder(false);
+        StandOrder();
         return;
     }
     const float d = GetPathRemainingDistance();
@@ -339,7 +343,7 @@ void CBody::UpdateAutoMoveAttack() {
 
 void CBody::UpdateAutoMove() {
     if (buff.IsCantMove()) {
-        StandOrder(true);
+        CantMoveStandOrder();
         return;
     }
     MoveOrder();
@@ -375,8 +379,12 @@ void CBody::MoveOrder() {
     orders.push_back(RtOrder{OrderType::Move, 0, 0});
 }
 
-void CBody::StandOrder(bool cantMove) {
-    orders.push_back(RtOrder{cantMove ? OrderType::CantMoveStand : OrderType::Stand, 0, 0});
+void CBody::StandOrder() {
+    orders.push_back(RtOrder{OrderType::Stand, 0, 0});
+}
+
+void CBody::CantMoveStandOrder() {
+    orders.push_back(RtOrder{OrderType::CantMoveStand, 0, 0});
 }
 
 void CBody::RunOrder(const RtOrder& o) {
@@ -396,7 +404,7 @@ void CBody::RunOrder(const RtOrder& o) {
                 break;
             }
             if (!AttackTarget || AttackTarget->IsDie()) {
-                if (state != CharState::Stand) StandOrder(false);
+                if (state != CharState::Stand) StandOrder();
                 break;
             }
             moving = true;
@@ -473,19 +481,18 @@ void CBody::RunOrder(const RtOrder& o) {
         case OrderType::Attack: {
             RangeUnit.clear();
             if (buff.IsCantAttack()) {
-                StandOrder(false);
+                StandOrder();
                 break;
             }
             if (!AttackTarget || AttackTarget->IsDie()) {
-                if (state != CharState::Stand) StandOrder(false);
+                if (state != CharState::Stand) StandOrder();
                 break;
             }
             ResetMove();
             static const char* const keys[] = {"attack", "attack2", "attack3"};
             Animate(keys[std::clamp(o.clipIndex, 0, 2)]);
             state = CharState::Attack;
-            attackCheckType = AttackCheck::NotYetHit;
-            attackCheckStartTime = 0;
+            AttackCheckStart();
             break;
         }
     }
@@ -555,7 +562,7 @@ void CBody::MoveFinishOrder() {
     if (AttackTarget && !AttackTarget->IsDie())
         AttackOrder(0);
     else
-        StandOrder(false);
+        StandOrder();
 }
 
 void CBody::DebuffCantMoveOrder() {
@@ -615,7 +622,7 @@ void CBody::StepSlide(float dt) {
     GoOrder->MoveEnd = true;
     GoOrder.reset();
     sliding = false;
-    StandOrder(false);
+    StandOrder();
 }
 
 void CBody::SkillOrder(CBody* user, CBody* target, const std::shared_ptr<RTSkill>& s) {
