@@ -56,6 +56,5 @@ void SetFirstPaymentUser(const std::vector<std::shared_ptr<qoDB::UserEventFirstP
 bool MissionEventClaimable(const qoTables& t, int32_t eventId, bool* known = nullptr);
 
 // Sets the lobby reply's first-payment hook.
-void WireHooks();
 
 }  // namespace EventRequests

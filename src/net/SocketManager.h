@@ -227,9 +227,6 @@ public:
             missionResetTimes;
         std::function<void()> seasonPassLoadCreateData;                   // SeasonPassDataBase.LoadCreateData
         std::function<void(const SocketJSONObject::Ptr&)> dispatchCheck;  // SocketManager.DispatchCheck
-        // SetFirstPaymentUser: the list kept and its red dot drawn, HUD refresh off (default: kept).
-        std::function<void(const std::vector<std::shared_ptr<qoDB::UserEventFirstPaymentForClientInfo>>&)>
-            setFirstPaymentUser;
     };
     static LobbyHooks& lobbyHooks();
 

@@ -441,8 +441,4 @@ bool MissionEventClaimable(const qoTables& t, int32_t eventId, bool* known) {
     return false;
 }
 
-void WireHooks() {
-    SocketManager::lobbyHooks().setFirstPaymentUser = [](const auto& users) { SetFirstPaymentUser(&users); };
-}
-
 }  // namespace EventRequests

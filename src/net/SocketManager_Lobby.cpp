@@ -26,6 +26,7 @@
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/DispatchRequests.h"
+#include "net/EventRequests.h"
 #include "net/SocketManager.h"
 #include "state/ContentTables.h"
 #include "state/DispatchRecords.h"
@@ -402,12 +403,7 @@ void Apply(qoTables& t, const LobbySnapshot& s) {
     }
     if (s.collection) t.CollectionClearCount = qoDB::ContentTables::CollectionClearableCount(*s.collection);
     if (s.manufacture) t.ManufactureInfos = *s.manufacture;
-    if (s.firstPaymentUser) {
-        if (auto& hook = SocketManager::lobbyHooks().setFirstPaymentUser)
-            hook(*s.firstPaymentUser);
-        else
-            t.userEventFirstPaymentForClientInfo = *s.firstPaymentUser;
-    }
+    if (s.firstPaymentUser) EventRequests::SetFirstPaymentUser(&*s.firstPaymentUser);
     if (s.firstPayment) {
         t.FirstPaymentEventInfo.emplace();
         for (const auto& offer : *s.firstPayment) {
@@ -525,4 +521,4 @@ void SocketManager::RecvRefreshDayNfy(const SocketIOEvent& e) {
 
 TOV_HOOK_STRUCT("SocketManager::LobbyHooks", SocketManager::lobbyHooks(),
                 sendAnalytics, gotoLobby, missionResetTimes, seasonPassLoadCreateData,
-                dispatchCheck, setFirstPaymentUser);
+                dispatchCheck);

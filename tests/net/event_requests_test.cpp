@@ -38,7 +38,6 @@ protected:
         EventDataBase::Register();
         EventDataBase::I().InitDataTable(ReadTableFixture("event"));
         EventRequests::ResetForTests();
-        EventRequests::WireHooks();
         RecordScreens();
         BattleContentHooks::Get().isOpen = [this](std::string_view screen) { return screen == "UIEvent" && eventOpen; };
     }
@@ -159,8 +158,8 @@ TEST_F(EventRequestsTest, FirstPaymentPushesAppendAndTheClaimUpdatesEveryEntryOf
     EXPECT_EQ(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold), 10);
 }
 
-// The lobby reply's first-payment list reaches the red-dot rule through its hook.
-TEST_F(EventRequestsTest, TheLobbyReplysFirstPaymentHookRunsTheRedDotRule) {
+// The lobby reply's first-payment list goes through the red-dot rule.
+TEST_F(EventRequestsTest, TheLobbyReplysFirstPaymentListRunsTheRedDotRule) {
     // An old entry goes: the list is replaced, not added to.
     t->userEventFirstPaymentForClientInfo.emplace();
     const SocketJSONObject old(R"({"eventId":4,"attendanceSeq":0,"canReceive":false})");
@@ -170,13 +169,17 @@ TEST_F(EventRequestsTest, TheLobbyReplysFirstPaymentHookRunsTheRedDotRule) {
         std::make_shared<qoDB::UserEventFirstPaymentForClientInfo>(entry)};
     EventRequests::SetFirstPaymentUser(nullptr);
     ASSERT_EQ(t->userEventFirstPaymentForClientInfo->size(), 1u) << "no list: nothing changes";
-    ASSERT_TRUE(SocketManager::lobbyHooks().setFirstPaymentUser);
-    SocketManager::lobbyHooks().setFirstPaymentUser(users);
+    EventRequests::SetFirstPaymentUser(&users);
     ASSERT_EQ(t->userEventFirstPaymentForClientInfo->size(), 1u);
     EXPECT_EQ(t->userEventFirstPaymentForClientInfo->front()->eventId, 5);
     EXPECT_TRUE(NotifyManager::Current().IsRaised(Notify::NotiShowCondition::LobbyEvent_FirstPaymentRewardCheck, 0));
     // Without the HUD refresh: the lobby reply redraws the HUD itself.
     EXPECT_FALSE(Called("UIHud_Lobby.SetFirstPaymentBtnCheck"));
+    // The lobby reply itself: its list replaces the kept one.
+    Recv("lobby:setlobby",
+         R"({"res":0,"data":{"firstPaymentUser":[{"eventId":6,"attendanceSeq":1,"canReceive":false}]}})");
+    ASSERT_EQ(t->userEventFirstPaymentForClientInfo->size(), 1u);
+    EXPECT_EQ(t->userEventFirstPaymentForClientInfo->front()->eventId, 6);
 }
 
 // The on-time refresh takes the first record of a non-empty array and keeps the previous one for

@@ -215,7 +215,6 @@ TOV_CONTENT_CALL("UIHud_Lobby.ShowNotify", [](const SocketJSONObject::Ptr&) {
 });
 
 void UIEvent::WireHooks() {
-    EventRequests::WireHooks();
     EscapeSender::neighbours().eventOrSlotMachineOpen = [] {
         return UIEvent::GetActive() || BattleContentHooks::IsOpen("UISlotMPopup");
     };

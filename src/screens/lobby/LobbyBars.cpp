@@ -591,10 +591,12 @@ void BuildLobbyBars(GameObject* parent) {
     // The one top bar: the player on the left, the currencies and options on the right.
     topGo->transform()->set_localPosition({0, 330, 0});
     auto* top = topGo->AddComponent<UITop>();
-    top->label_NickName = Build::At(Build::Label(topGo, "label_NickName", "", 22), {-520, 0, 0});
-    top->label_UserLevel = Build::At(Build::Label(topGo, "label_UserLevel", "", 20), {-420, 0, 0});
-    top->progress_Level = Build::At(Build::Slider(topGo, "progress_Level", 120, 12), {-330, -20, 0});
-    top->label_UserLevelValue = Build::At(Build::Label(topGo, "label_UserLevelValue", "", 16), {-330, 0, 0});
+    top->label_NickName = Build::At(Build::Label(topGo, "label_NickName", "", 22), {-545, 0, 0});
+    // The level under its caption's name; the experience over its bar.
+    Build::At(Build::Label(topGo, "Caption_Level", qoLocalization::Get("Txt_Level"), 16), {-432, 0, 0});
+    top->label_UserLevel = Build::At(Build::Label(topGo, "label_UserLevel", "", 20), {-390, 0, 0});
+    top->progress_Level = Build::At(Build::Slider(topGo, "progress_Level", 120, 12), {-305, -20, 0});
+    top->label_UserLevelValue = Build::At(Build::Label(topGo, "label_UserLevelValue", "", 16), {-305, 0, 0});
     top->obj_MaxExp = Mark(topGo, "obj_MaxExp");
     top->label_Trophy = Build::At(Build::Label(topGo, "label_Trophy", "", 20), {-150, 0, 0});
     // The amounts' marks before them: arena points, gold, gems.
@@ -684,19 +686,28 @@ void BuildLobbyBars(GameObject* parent) {
         {"Btn_Room", &UILeft::RoomClick, &UILeft::RoomNew, &UILeft::lock_House, "Btn_Lock_House"},
         {"Btn_Request", &UILeft::RequestClick, &UILeft::RequestNew, &UILeft::lock_Request, "Btn_Lock_Request"},
     };
-    float y = 220;
+    // Each menu button is its content's picture over its name, as the HUD's content buttons are.
+    float y = 250;
     for (const LeftButton& b : lefts) {
-        auto* button = Build::At(Build::Button(menu, b.name, std::string(b.name).substr(4), left, b.handler, 110, 50),
+        const std::string name = std::string(b.name).substr(4);
+        auto* button = Build::At(Build::Button(menu, b.name, qoLocalization::Get("Txt_Lobby_Btn_" + name), left,
+                                               b.handler, 110, 58),
                                  {0, y, 0});
+        LobbyUi::PictureOverCaption(*button->gameObject(), "Icon_" + name);
         // A long caption shrinks into its button rather than run off the screen's edge.
         if (engine::Transform* caption = button->transform()->Find("Label"))
             UILayout::FitLabel(caption->gameObject()->GetComponent<engine::ui::UILabel>(), 104);
         if (b.mark) left->*b.mark = Mark(button->gameObject(), "New", false, {50, 22, 0});
         if (b.lock) {
-            auto* lock = Build::At(Build::Button(menu, b.lockName, "Lock", left, &UILeft::Lock_OnClick, 110, 50), {0, y, 0});
+            // A locked content keeps its picture and name under the padlock.
+            auto* lock = Build::At(Build::Button(menu, b.lockName, qoLocalization::Get("Txt_Lobby_Btn_" + name), left,
+                                                 &UILeft::Lock_OnClick, 110, 58),
+                                   {0, y, 0});
+            LobbyUi::PictureOverCaption(*lock->gameObject(), "Icon_" + name);
+            Build::At(Build::Sprite(lock->gameObject(), "LockMark", "Icon_Lock", 18, 18, 3), {14, 4, 0});
             left->*b.lock = lock->gameObject();
             lock->gameObject()->SetActive(false);
         }
-        y -= 55;
+        y -= 60;
     }
 }

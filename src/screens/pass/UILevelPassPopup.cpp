@@ -72,10 +72,12 @@ void BuildLevelPassRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_LevelPassItem_001>(root);
     Build::Sprite(root, "BG", "listitem_bg", kLevelRowWidth - 10, kLevelRowHeight - 10, 0);  // under the row's own texts
     row->uLevel = Build::At(Build::Label(root, "uLevel", "", 18), {0, 0, 0});
-    row->gLeftProgress = Hidden(Build::At(Build::Sprite(root, "gLeftProgress", "gauge_fill", kLevelRowWidth / 2, 8, 2),
-                                          {-kLevelRowWidth / 4.0f, 0, 0})->gameObject());
-    row->gRightProgress = Hidden(Build::At(Build::Sprite(root, "gRightProgress", "gauge_fill", kLevelRowWidth / 2, 8, 2),
-                                           {kLevelRowWidth / 4.0f, 0, 0})->gameObject());
+    // The progress line runs up to the step's level from both sides and leaves its figure clear.
+    constexpr int32_t kLevelGap = 44, kHalf = (kLevelRowWidth - kLevelGap) / 2;
+    row->gLeftProgress = Hidden(Build::At(Build::Sprite(root, "gLeftProgress", "gauge_fill", kHalf, 8, 2),
+                                          {-(kLevelGap + kHalf) / 2.0f, 0, 0})->gameObject());
+    row->gRightProgress = Hidden(Build::At(Build::Sprite(root, "gRightProgress", "gauge_fill", kHalf, 8, 2),
+                                           {(kLevelGap + kHalf) / 2.0f, 0, 0})->gameObject());
     row->LevelupEffect = Hidden(Build::Child(root, "LevelupEffect"));
     GameObject* top = Build::At(Build::Button(root, "topItem", "", row, &UIListItem_LevelPassItem_001::SelectItem_OnClick_Top, 120, 120, 3),
                                 {0, 90, 0})->gameObject();
@@ -113,7 +115,10 @@ void BuildLevelPass(GameObject& root) {
         // The lock stands at the tab's corner, clear of its name.
         if (i > 0) p->TabLock[i - 1] = Build::At(Build::Sprite(b->gameObject(), "TabLock", "Icon_Lock", 20, 20, 5), {-70, 26, 0})->gameObject();
     }
-    p->uLevel = Build::At(Build::Label(root, "uLevel", "", 26), {-520, frame.bodyTop.y - 100, 0});
+    // The account level under its caption's name; the gems beside their picture.
+    Build::At(Build::Label(root, "Caption_Level", qoLocalization::Get("Txt_Level"), 18), {-550, frame.bodyTop.y - 100, 0});
+    p->uLevel = Build::At(Build::Label(root, "uLevel", "", 26), {-485, frame.bodyTop.y - 100, 0});
+    Build::At(Build::Sprite(root, "Icon_Gem", "Icon_Gem", 28, 28, 2), {440, frame.title.y, 0});
     auto* bar = Build::At(Build::ProgressBar(root, "slider_Exp", 400, 16, 2), {-200, frame.bodyTop.y - 100, 0});
     p->slider_Exp = bar->gameObject()->AddComponent<RollingSliders>();
     p->slider_Exp->UISlider = bar;

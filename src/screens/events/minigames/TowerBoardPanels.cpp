@@ -561,10 +561,16 @@ void BuildSlimePopup(GameObject& root) {
     dim->set_color(engine::Color(0, 0, 0, 0.6f));
     Build::Collider(dim);
     Build::At(Build::Sprite(p->gResult.get(), "Window", "popup_window", 560, 300, 1), {30, 0, 0});
-    p->uResultScore = Build::At(Build::Label(p->gResult.get(), "uResultScore", "", 28), {30, 80, 0});
-    p->uResultTicketCnt = Build::At(Build::Label(p->gResult.get(), "uResultTicketCnt", "", 18), {30, 30, 0});
-    p->uPlayTicketCnt = Build::At(Build::Label(p->gResult.get(), "uPlayTicketCnt", "", 18), {-120, -60, 0});
+    // The score under its caption; the tickets left and a play's cost each beside the ticket's picture.
+    Build::At(Build::Label(p->gResult.get(), "Caption_Score", qoLocalization::Get("Score"), 20), {30, 110, 0})
+        ->set_depth(4);
+    p->uResultScore = Build::At(Build::Label(p->gResult.get(), "uResultScore", "", 28), {30, 75, 0});
+    p->uResultTicketCnt = Build::At(Build::Label(p->gResult.get(), "uResultTicketCnt", "", 18), {50, 25, 0});
+    p->uPlayTicketCnt = Build::At(Build::Label(p->gResult.get(), "uPlayTicketCnt", "", 18), {-105, -60, 0});
     for (auto* l : {p->uResultScore.get(), p->uResultTicketCnt.get(), p->uPlayTicketCnt.get()}) l->set_depth(4);
+    // The event's ticket has no item look of its own: the template names its picture.
+    Build::At(Build::Sprite(p->gResult.get(), "icon_ResultTicket", "Icon_Ticket_Slime", 30, 30, 4), {5, 25, 0});
+    Build::At(Build::Sprite(p->gResult.get(), "icon_PlayTicket", "Icon_Ticket_Slime", 24, 24, 4), {-140, -60, 0});
     plated(Build::At(Build::Button(p->gResult.get(), "btn_Retry", qoLocalization::Get("Txt_Retry"), p,
                                    &UISlimeTowerPopup::OnClick_Retry, 180, 56, 3),
                      {-120, -100, 0}));
