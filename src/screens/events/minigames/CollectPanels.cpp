@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <type_traits>
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
@@ -12,10 +13,12 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/NamedCalls.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UITweener.h"
 #include "net/ExchangeEventRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/inventory/InventoryScreens.h"
@@ -166,6 +169,29 @@ engine::ui::UISprite* CurrencyButton(GameObject* parent, const char* name, T* ow
     return button->gameObject()->template GetComponent<engine::ui::UISprite>();
 }
 
+// A claim's effect: a glow that fades out once and then goes out by itself.
+GameObject* ClaimEffect(GameObject* parent, engine::Vector3 at) {
+    GameObject* fx = Hidden(Build::At(Build::Sprite(parent, "gVFX_GetStackPoint", "fx_Glow", 360, 80, 6), at)->gameObject());
+    auto* fade = fx->AddComponent<engine::ui::TweenAlpha>();
+    fade->from = 1.0f;
+    fade->to = 0.0f;
+    fade->duration = 0.8f;
+    fade->set_enabled(false);
+    engine::ui::EventDelegate::Add(fade->onFinished, engine::ui::EventDelegate(fx, [fx] { fx->SetActive(false); }));
+    return fx;
+}
+
+// Plays a claim's effect from its start, also when the last play has not ended yet.
+void PlayClaimEffect(GameObject* fx) {
+    if (!fx) return;
+    fx->SetActive(false);
+    fx->SetActive(true);
+    if (auto* fade = fx->GetComponent<engine::ui::TweenAlpha>()) {
+        fade->ResetToBeginning();
+        fade->PlayForward();
+    }
+}
+
 std::vector<int32_t> CurrencyIds(int32_t seasonId) {
     std::vector<int32_t> out;
     for (const auto& c : CollectExchangeDataBase::I().GetEventCurrency(seasonId)) out.push_back(c.value);
@@ -226,6 +252,7 @@ void BuildCollectPanel(GameObject& root) {
                                                     &UIListItem_EventPackage_Type100::OnClick_StackPoint_Reward, 110, 40, 3),
                                       {330, 170, 0})
                                 ->gameObject());
+    if constexpr (!std::is_same_v<P, UIListItem_EventPackage_Type105>) p->gVFX_GetStackPoint = ClaimEffect(&root, {120, 170, 0});
     p->AllReveiveBtn = Build::At(Build::Button(root, "AllReveiveBtn", qoLocalization::Get("Txt_All_Receive"), p,
                                                &UIListItem_EventPackage_Type100::ReceiveAll_OnClick, 170, 50, 3),
                                  {330, -270, 0})
@@ -283,6 +310,7 @@ void BuildShopPanel(GameObject& root) {
                                                     &UIListItem_EventPackage_Type101::OnClick_StackPoint_Reward, 110, 40, 3),
                                       {330, 170, 0})
                                 ->gameObject());
+    p->gVFX_GetStackPoint = ClaimEffect(&root, {120, 170, 0});
     p->uBalloon = UILayout::FitLabel(Build::At(Build::Label(root, "uBalloon", "", 14), {-250, -270, 0}), 360, 20);
     auto* grid = Build::Grid(root, "uGrid", 820, kShopRowHeight, 1);
     Build::At(grid, {0, 110, 0});
@@ -320,6 +348,9 @@ TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type105, "listitem/ListItem_EventP
                         BuildCollectPanel<UIListItem_EventPackage_Type105>);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_CollectionEvent_02, UIListItem_CollectionEvent_02::kTemplate, BuildShopRow);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type101, "listitem/ListItem_EventPackage_Type101", BuildShopPanel);
+// The claim effects are also the templates' to play, by name.
+TOV_REGISTER_CALL(UIListItem_EventPackage_Type100, VFX_GetEFfectOn);
+TOV_REGISTER_CALL(UIListItem_EventPackage_Type101, VFX_GetEFfectOn);
 TOV_UI_POPUP_TEMPLATE(UIItemExchangePopup, BuildExchangePopup);
 
 // ---- the collect rows ---------------------------------------------------------------------------------
@@ -502,6 +533,11 @@ void UIListItem_EventPackage_Type100::SelectReceive_OnClick(UIListItem_Collectio
     if (CFunc::GoTo_InventoryCheck()) return;
     if (SocketManager* m = MiniGameKit::Socket())
         ExchangeEventRequests::SendExchangeReward(*m, row->uInfo->seasonId, row->uInfo->groupId, row->uInfo->seq);
+    VFX_GetEFfectOn();
+}
+
+void UIListItem_EventPackage_Type100::VFX_GetEFfectOn() {
+    PlayClaimEffect(gVFX_GetStackPoint.get());
 }
 
 void UIListItem_EventPackage_Type100::SelectMove(UIListItem_CollectionEvent_01* row) {
@@ -534,6 +570,7 @@ void UIListItem_EventPackage_Type100::ReceiveAll_OnClick() {
         }
     }
     if (claims.empty()) return;
+    VFX_GetEFfectOn();
     if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendExchangeRewardAll(*m, claims);
 }
 
@@ -756,6 +793,10 @@ void UIListItem_EventPackage_Type101::OnClick_StackPoint_Reward() {
     const auto type = CollectExchangeDataBase::I().GetExchangeEventTypeData(seasonId);
     if (!eShopInfo || !StackClaimable(type, eShopInfo->ecInfoList)) return;
     if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendExchangeStackReward(*m, eShopInfo->seasonId);
+}
+
+void UIListItem_EventPackage_Type101::VFX_GetEFfectOn() {
+    PlayClaimEffect(gVFX_GetStackPoint.get());
 }
 
 void UIListItem_EventPackage_Type101::SetBalloon(bool exchanged) {

@@ -92,11 +92,15 @@ public:
     // the full gauge's reward.
     engine::Ref<engine::ui::UISprite> uGoodsIcon1, uGoodsIcon2, uGageIcon;
     engine::Ref<UIListItem_Item> uGageItem;
+    // The claim's effect; it plays once and goes out by itself. Panel 105 has none.
+    engine::Ref<engine::GameObject> gVFX_GetStackPoint;
     int32_t seasonId = 0;
 
     void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
     using UIListItem_EventPackage::Initialize;
     void RefreshData();
+    // Plays the claim's effect, when the template has one.
+    void VFX_GetEFfectOn();
     void ReceiveAll_OnClick();
     void ReceiveAll_Dis_OnClick();
     void OnClick_StackPoint_Reward();
@@ -172,6 +176,8 @@ public:
     engine::Ref<engine::ui::UISlider> uSliderGage;
     engine::Ref<engine::ui::UISprite> uGoodsIcon1, uGoodsIcon2, uGageIcon;
     engine::Ref<UIListItem_Item> uGageItem;
+    // The claim's effect, played only by the template's own call by name.
+    engine::Ref<engine::GameObject> gVFX_GetStackPoint;
     int32_t seasonId = 0;
     int32_t SelectIndex = 0;
 
@@ -179,6 +185,7 @@ public:
     using UIListItem_EventPackage::Initialize;
     void RefreshData();
     void SetBalloon(bool exchanged);
+    void VFX_GetEFfectOn();
     void OnClick_StackPoint_Reward();
     void OnClick_Info1();
     void OnClick_Info2();
@@ -335,6 +342,7 @@ private:
 // glow and the got reward's effect.
 class UIListItem_CollectionEvent_05 : public engine::MonoBehaviour {
 public:
+    static constexpr const char* kTemplate = "listitem/ListItem_CollectionEvent_05";
     engine::Ref<engine::GameObject> gCover, gReward, gVFX_FinalTreasure, gVFX_FinalTreasure_Select;
     int32_t nNum = 0;
     std::shared_ptr<qoDB::TreasureHuntInfo> th;
@@ -357,8 +365,8 @@ public:
 
 class UIListItem_EventPackage_Type106 : public UIListItem_EventPackage {
 public:
-    static constexpr int32_t kSlots = 9;
     engine::Ref<engine::ui::UILabel> uGoodsCnt, uStage, uBalloon;
+    engine::Ref<engine::GameObject> uGrid;  // the slot rows, one per slot of the stage's record
     engine::Ref<engine::GameObject> btn_AutoOpen, btn_AutoOpenDis, btn_NextStage, btn_NextStageDis, btn_StageReset,
         btn_StageReset_Dis, gStageComplete;
     engine::Ref<engine::GameObject> btn_SelectReward, btn_SelectReward_Dis, btn_SelectReward_Complete;
@@ -372,6 +380,8 @@ public:
     void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
     using UIListItem_EventPackage::Initialize;
     void RefreshData();
+    // The board drawn again from the record: one row per slot, the closed ones opening.
+    void SettingGrid();
     // What an open slot holds: the chosen best treasure in its slot, else its reward list's first.
     static std::shared_ptr<qoDB::ItemInfo> SlotReward(const qoDB::TreasureHuntInfo& info,
                                                        const qoDB::UserTreasureHuntSlot& slot);
@@ -531,7 +541,10 @@ private:
     // Brings the lobby's copy of the card into step with the panel and redraws the red dot.
     void SetLocalNotiUpdate();
     void SetNextButtonState();
-    engine::Routine EffectNextResult();
+    engine::Routine EffectNextResult(SocketJSONObject::Ptr rewards);
+    // After a draw's effects (withEffect) or at once after a gauge claim: the claim's rewards,
+    // the next-stage button and the events red dot.
+    void NextWaitFunc(const SocketJSONObject::Ptr& rewards, bool withEffect);
     void InitBingoPanel();
     void SetBingoGauge();
     std::vector<BingoGaugeData> gaugeSteps_;

@@ -20,6 +20,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
 #include "net/ContentRequests.h"
 #include "net/ExchangeEventRequests.h"
 #include "net/SocketRequests.h"
@@ -446,32 +447,31 @@ void UIListItem_EventPackage_Type103::OnDestroy() {
 
 namespace {
 
+// One slot of the board: a covered button; once open, its reward and the best treasure's glow.
+void BuildTreasureSlot(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
+    auto* b = Build::Button(root, "btn_Slot", "?", 90, 90, 3);
+    auto* row = root.AddComponent<UIListItem_CollectionEvent_05>();
+    if (engine::Transform* cover = b->transform()->Find("Label")) row->gCover = cover->gameObject();
+    row->gReward = Hidden(Build::Child(b->gameObject(), "gReward"));
+    EventRewardCom* reward = EventRewardCom::MakeIn(row->gReward.get(), "RewardComs");
+    reward->transform()->set_localScale({0.8f, 0.8f, 1});
+    row->RewardComs = reward;
+    row->gVFX_FinalTreasure = Hidden(Build::Sprite(b->gameObject(), "gVFX_FinalTreasure", "fx_Glow", 96, 96, 2)->gameObject());
+    row->gVFX_FinalTreasure_Select = Hidden(Build::Sprite(b->gameObject(), "gVFX_FinalTreasure_Select", "fx_select", 96, 96, 6)->gameObject());
+    row->GetEffect = Hidden(Build::At(Build::Child(b->gameObject(), "GetEffect")->transform(), {0, 40, 0})->gameObject());
+    EventRewardCom* got = EventRewardCom::MakeIn(row->GetEffect.get(), "RewardComEffect");
+    got->transform()->set_localScale({0.5f, 0.5f, 1});
+    row->RewardComEffect = got;
+}
+
 void BuildTreasurePanel(GameObject& root) {
     auto* p = EventPanelFrame<UIListItem_EventPackage_Type106>(root);
     p->uGoodsCnt = Build::At(Build::Label(root, "uGoodsCnt", "0", 18), {-300, 170, 0});
     p->uStage = Build::At(Build::Label(root, "uStage", "", 18), {0, 170, 0});
     p->uBalloon = UILayout::FitLabel(Build::At(Build::Label(root, "uBalloon", "", 14), {250, 170, 0}), 300, 20);
-    GameObject* grid = Build::At(Build::Child(root, "grid_Slots")->transform(), {-150, 0, 0})->gameObject();
-    for (int32_t i = 1; i <= UIListItem_EventPackage_Type106::kSlots; ++i) {
-        auto* b = Build::Button(grid, "Slot_" + std::to_string(i), "?", 90, 90, 3);
-        b->transform()->set_localPosition({static_cast<float>((i - 1) % 3) * 100.0f - 100.0f,
-                                           100.0f - static_cast<float>((i - 1) / 3) * 100.0f, 0});
-        auto* row = b->gameObject()->AddComponent<UIListItem_CollectionEvent_05>();
-        if (engine::Transform* cover = b->transform()->Find("Label")) row->gCover = cover->gameObject();
-        row->gReward = Hidden(Build::Child(b->gameObject(), "gReward"));
-        EventRewardCom* reward = EventRewardCom::MakeIn(row->gReward.get(), "RewardComs");
-        reward->transform()->set_localScale({0.8f, 0.8f, 1});
-        row->RewardComs = reward;
-        row->gVFX_FinalTreasure = Hidden(Build::Sprite(b->gameObject(), "gVFX_FinalTreasure", "fx_Glow", 96, 96, 2)->gameObject());
-        row->gVFX_FinalTreasure_Select = Hidden(Build::Sprite(b->gameObject(), "gVFX_FinalTreasure_Select", "fx_select", 96, 96, 6)->gameObject());
-        row->GetEffect = Hidden(Build::At(Build::Child(b->gameObject(), "GetEffect")->transform(), {0, 40, 0})->gameObject());
-        EventRewardCom* got = EventRewardCom::MakeIn(row->GetEffect.get(), "RewardComEffect");
-        got->transform()->set_localScale({0.5f, 0.5f, 1});
-        row->RewardComEffect = got;
-        const int32_t slot = i;
-        b->onClick.push_back({p, [p, slot] { p->SelectOpen_OnClick(slot); }});
-        p->Slots.emplace_back(row);
-    }
+    // Three slots to a line, filled by the stage's record.
+    p->uGrid = Build::At(Build::Grid(root, "uGrid", 100, 100, 3), {-250, 100, 0})->gameObject();
     auto button = [&](const char* name, const char* key, void (UIListItem_EventPackage_Type106::*click)(), float y) {
         return Build::At(Build::Button(root, name, qoLocalization::Get(key), p, click, 170, 50, 3), {280, y, 0})->gameObject();
     };
@@ -494,6 +494,7 @@ void BuildTreasurePanel(GameObject& root) {
 }  // namespace
 
 TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type106, "listitem/ListItem_EventPackage_Type106", BuildTreasurePanel);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_CollectionEvent_05, UIListItem_CollectionEvent_05::kTemplate, BuildTreasureSlot);
 
 // ---- a slot ----------------------------------------------------------------------------------------
 
@@ -610,9 +611,33 @@ std::shared_ptr<qoDB::ItemInfo> UIListItem_EventPackage_Type106::SlotReward(cons
 
 void UIListItem_EventPackage_Type106::RefreshData() {
     FindEvent();
-    for (size_t i = 0; i < Slots.size(); ++i)
-        if (Slots[i]) Slots[i]->Initialize(static_cast<int32_t>(i), eInfo);
+    SettingGrid();
     SetData();
+}
+
+void UIListItem_EventPackage_Type106::SettingGrid() {
+    Slots.clear();
+    if (!uGrid) return;
+    for (int32_t i = uGrid->transform()->childCount() - 1; i >= 0; --i)
+        engine::Object::DestroyImmediate(uGrid->transform()->GetChild(i)->gameObject());
+    const size_t count = eInfo && eInfo->stage ? eInfo->stage->size() : 0;
+    Debug::Log("Best : " + std::to_string(count) + " || " + std::to_string(eInfo ? eInfo->treasureSlot : -1), DLogType::Log);
+    for (size_t i = 0; i < count; ++i) {
+        GameObject* go = engine::Templates::Instantiate(UIListItem_CollectionEvent_05::kTemplate, uGrid->transform());
+        auto* row = go ? go->GetComponent<UIListItem_CollectionEvent_05>() : nullptr;
+        if (!row) break;
+        go->set_name(std::to_string(i));
+        row->Initialize(static_cast<int32_t>(i), eInfo);
+        // An open slot keeps no action; a closed one opens through the panel.
+        if (row->uSlot && !row->uSlot->open)
+            if (auto* button = go->GetComponentInChildren<engine::ui::UIButton>()) {
+                const int32_t slot = row->uSlot->slot;
+                button->onClick.clear();
+                button->onClick.push_back({this, [this, slot] { SelectOpen_OnClick(slot); }});
+            }
+        Slots.emplace_back(row);
+    }
+    if (auto* grid = uGrid->GetComponent<engine::ui::UIGrid>()) grid->Reposition();
 }
 
 void UIListItem_EventPackage_Type106::SetData() {
@@ -1014,17 +1039,25 @@ void UIListItem_EventPackage_Type112::UpdateBingoEventInfo(const SocketJSONObjec
     SetLocalNotiUpdate();
     Redraw();
     // A draw's effects play out before its follow-up; a gauge claim brings its result popup at once.
+    SocketJSONObject::Ptr data = ContentRequests::Opt(arg, "data");
+    SocketJSONObject::Ptr rewards = data ? ContentRequests::Opt(data, "rewards") : nullptr;
     if (given) {
-        StartCoroutine(EffectNextResult());
+        StartCoroutine(EffectNextResult(rewards));
         return;
     }
-    if (SocketJSONObject::Ptr data = ContentRequests::Opt(arg, "data")) MiniGameKit::ShowRewards(ContentRequests::Opt(data, "rewards"));
-    SetNextButtonState();
+    NextWaitFunc(rewards, false);
 }
 
-engine::Routine UIListItem_EventPackage_Type112::EffectNextResult() {
+engine::Routine UIListItem_EventPackage_Type112::EffectNextResult(SocketJSONObject::Ptr rewards) {
     co_await engine::WaitForSeconds{waitEffectTime};
+    NextWaitFunc(rewards, true);
+}
+
+void UIListItem_EventPackage_Type112::NextWaitFunc(const SocketJSONObject::Ptr& rewards, bool withEffect) {
+    // A draw's rewards were shown on the board itself; a gauge claim's come in the result popup.
+    if (!withEffect && rewards) MiniGameKit::ShowRewards(rewards);
     SetNextButtonState();
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetEventReddot();
 }
 
 void UIListItem_EventPackage_Type112::SetNextButtonState() {
@@ -1032,7 +1065,6 @@ void UIListItem_EventPackage_Type112::SetNextButtonState() {
     const bool next = stage && static_cast<int32_t>(lines_.size()) >= stage->nextCondition;
     Show(btn_NextStage, next);
     Show(btn_NextStageDis, !next);
-    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetEventReddot();
 }
 
 void UIListItem_EventPackage_Type112::SetLocalNotiUpdate() {
