@@ -26,6 +26,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/SkeletonAnimation.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
@@ -453,13 +454,34 @@ protected:
     void OnStartAfter() override;
 };
 
+// One stage of the season's stage list: its number and its treasures' icons, highlighted for a
+// stage of a best colour (and always as the list's header).
+class UIListItem_TreasureList : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_TreasureList";
+    engine::Ref<engine::ui::UILabel> uTitle;
+    engine::Ref<engine::GameObject> gNormal, gBest;
+    engine::Ref<engine::ui::UIGrid> gGrid;
+    int32_t nStage = 0;
+    std::optional<TreasureHuntStageType> tData;
+
+    void Init(int32_t nIndex, const TreasureHuntStageType& row);
+    // The header's look; its icons are laid out at the end of the frame.
+    void BestInit(const TreasureHuntStageType& row);
+
+private:
+    void SetTitle(const TreasureHuntStageType& row);
+    void SetRewards();
+    engine::Routine BestInitDetail();
+};
+
 // Every stage of the season with its treasures; the last regular stage as the fixed best row.
 class UITreasureListPopup : public UIPopupBase<UITreasureListPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UITreasureListPopup"};
-    engine::Ref<engine::GameObject> uGrid;
-    engine::Ref<engine::ui::UILabel> bestTitle, bestRewards;
-    std::vector<engine::Ref<engine::GameObject>> rows;
+    engine::Ref<engine::GameObject> uGrid, gBestStage;
+    engine::Ref<UIListItem_TreasureList> ut;  // the header's row, found on first use
+    std::vector<engine::Ref<UIListItem_TreasureList>> rows;
     int32_t nFirstBestStage = 10;
     int32_t seasonId = 0;
 

@@ -41,6 +41,7 @@
 #include "ui/framework/UILayout.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
+#include "ui/widgets/UICommon.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/UnitIconWidgets.h"
 #include "screens/equipment/UIItemPopups.h"
@@ -1353,13 +1354,6 @@ std::string TreasureItemText(const ItemData& r) {
     return qoLocalization::GetItemName(r.ItemType, r.ItemID) + " x" + CFunc::T(r.Amount, true);
 }
 
-std::string TreasureRewardLine(int32_t rewardId) {
-    if (!ItemDataBase::HasInstance()) return {};
-    std::string text;
-    for (const ItemData& r : ItemDataBase::I().GetItemData(rewardId)) text += (text.empty() ? "" : ", ") + TreasureItemText(r);
-    return text;
-}
-
 void BuildSelectTreasurePopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UISelectTreasurePopup>(root, 760);
     const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 760, 520, 0);
@@ -1372,14 +1366,28 @@ void BuildSelectTreasurePopup(GameObject& root) {
     p->btn_Select_Dis = Build::At(Build::Sprite(root, "btn_Select_Dis", "btn_disabled", 180, 56, 3), {0, frame.buttons.y, 0})->gameObject();
 }
 
+void BuildTreasureListRow(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
+    auto* row = LobbyUi::RowRoot<UIListItem_TreasureList>(root);
+    row->gNormal = Build::Sprite(root, "gNormal", "listitem_bg", 700, 64, 0)->gameObject();
+    row->gBest = Hidden(Build::Sprite(root, "gBest", "listitem_best", 700, 64, 0)->gameObject());
+    row->uTitle = Build::At(Build::Label(root, "uTitle", "", 16), {-250, 0, 0});
+    // The treasures' icons, small, in one line.
+    row->gGrid = Build::At(Build::Grid(root, "gGrid", 110, 110), {-100, 0, 0});
+    row->gGrid->transform()->set_localScale({0.5f, 0.5f, 1});
+}
+
 void BuildTreasureListPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UITreasureListPopup>(root, 760);
     const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 800, 600, 0);
     UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_Treasure_Stage_List"), 26), frame.title);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UITreasureListPopup::OnClick_Exit, 50, 50, 3), {frame.title.x + 370, frame.title.y, 0});
-    GameObject* best = Build::At(Build::Child(root, "gBestStage")->transform(), {0, frame.bodyTop.y - 40, 0})->gameObject();
-    p->bestTitle = Build::At(Build::Label(best, "uTitle", "", 18), {-250, 0, 0});
-    p->bestRewards = UILayout::FitLabel(Build::At(Build::Label(best, "gGrid", "", 14), {120, 0, 0}), 420, 40);
+    GameObject* best = engine::Templates::Instantiate(UIListItem_TreasureList::kTemplate, root.transform());
+    if (best) {
+        best->set_name("gBestStage");
+        best->transform()->set_localPosition({0, frame.bodyTop.y - 40, 0});
+        p->gBestStage = best;
+    }
     p->uGrid = Build::At(Build::Child(root, "uGrid")->transform(), {0, frame.bodyTop.y - 110, 0})->gameObject();
 }
 
@@ -1387,6 +1395,7 @@ void BuildTreasureListPopup(GameObject& root) {
 
 TOV_UI_POPUP_TEMPLATE(UISelectTreasurePopup, BuildSelectTreasurePopup);
 TOV_UI_POPUP_TEMPLATE(UITreasureListPopup, BuildTreasureListPopup);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_TreasureList, UIListItem_TreasureList::kTemplate, BuildTreasureListRow);
 TOV_CONTENT_SCREEN("UISelectTreasurePopup", [] { return UISelectTreasurePopup::GetActive(); });
 TOV_CONTENT_CALL("UISelectTreasurePopup.SelectBestItemAfter", [](const SocketJSONObject::Ptr&) {
     if (UISelectTreasurePopup::GetActive())
@@ -1495,14 +1504,10 @@ void UISelectTreasurePopup::OnClick_Exit() {
 
 void UITreasureListPopup::Initialize(int32_t season) {
     for (const auto& row : rows)
-        if (row) engine::Object::Destroy(row.get());
+        if (row) engine::Object::Destroy(row->gameObject());
     rows.clear();
     if (!TreasureHuntDataBase::HasInstance()) return;
     const TreasureHuntDataBase& db = TreasureHuntDataBase::I();
-    auto line = [&db](const TreasureHuntStageType& stage) {
-        const auto list = db.GetTreasureData(stage.treasureListId);
-        return list ? TreasureRewardLine(list->rewardId) : std::string();
-    };
     seasonId = season;
     if (const auto last = db.GetLastTreasureHuntStageData(1, season)) {
         nFirstBestStage = last->stageId;
@@ -1514,31 +1519,61 @@ void UITreasureListPopup::Initialize(int32_t season) {
     // The table is held for the walk: the list it hands out may be its only owner.
     const auto heldTreasureHuntStageTypeDatabase = db.TreasureHuntStageTypeDatabase();
     for (const auto& stage : *heldTreasureHuntStageTypeDatabase) {
-        if (stage.id != season || shown >= count) continue;
-        GameObject* row = Build::Child(uGrid.get(), "ListItem_TreasureList_" + std::to_string(shown));
-        row->transform()->set_localPosition({0, -70.0f * static_cast<float>(shown), 0});
-        // Under the row's own texts.
-        Build::Sprite(row, stage.stageColor != 0 ? "gBest" : "gNormal", stage.stageColor != 0 ? "listitem_best" : "listitem_bg", 700, 64, 0);
-        Build::At(Build::Label(row, "uTitle", qoLocalization::FormatOrText(qoLocalization::Get("Txt_Popup_Stage_Number"), stage.stageId), 16),
-                  {-250, 0, 0});
-        UILayout::FitLabel(Build::At(Build::Label(row, "gGrid", line(stage), 14), {120, 0, 0}), 420, 40);
+        if (stage.id != season || shown >= count || !uGrid) continue;
+        GameObject* go = engine::Templates::Instantiate(UIListItem_TreasureList::kTemplate, uGrid->transform());
+        auto* row = go ? go->GetComponent<UIListItem_TreasureList>() : nullptr;
+        if (!row) break;
+        go->set_name("ListItem_TreasureList_" + std::to_string(shown));
+        go->transform()->set_localPosition({0, -70.0f * static_cast<float>(shown), 0});
+        row->Init(shown, stage);
         rows.emplace_back(row);
         ++shown;
     }
 }
 
 void UITreasureListPopup::SetBestStage(int32_t stage) {
-    if (!TreasureHuntDataBase::HasInstance()) return;
-    const TreasureHuntDataBase& db = TreasureHuntDataBase::I();
-    const auto held = db.TreasureHuntStageTypeDatabase();
+    if (!ut && gBestStage) ut = gBestStage->GetComponent<UIListItem_TreasureList>();
+    if (!ut || !TreasureHuntDataBase::HasInstance()) return;
+    const auto held = TreasureHuntDataBase::I().TreasureHuntStageTypeDatabase();
     if (!held) return;
-    for (const auto& row : *held) {
-        if (row.id != seasonId || row.stageId != stage) continue;
-        SetText(bestTitle.get(), qoLocalization::FormatOrText(qoLocalization::Get("Txt_Popup_Stage_Number"), row.stageId));
-        const auto list = db.GetTreasureData(row.treasureListId);
-        SetText(bestRewards.get(), list ? TreasureRewardLine(list->rewardId) : std::string());
-        return;
-    }
+    for (const auto& row : *held)
+        if (row.id == seasonId && row.stageId == stage) {
+            ut->BestInit(row);
+            return;
+        }
+}
+
+// ---- a stage of the list ----------------------------------------------------------------------------
+
+void UIListItem_TreasureList::SetTitle(const TreasureHuntStageType& row) {
+    tData = row;
+    nStage = row.stageId;
+    SetText(uTitle.get(), qoLocalization::FormatOrText(qoLocalization::Get("Txt_Popup_Stage_Number"), row.stageId));
+}
+
+void UIListItem_TreasureList::SetRewards() {
+    if (!tData || !TreasureHuntDataBase::HasInstance()) return;
+    if (const auto list = TreasureHuntDataBase::I().GetTreasureData(tData->treasureListId))
+        UICommon::SetReward(gGrid.get(), list->rewardId, false, false, false);
+}
+
+void UIListItem_TreasureList::Init(int32_t, const TreasureHuntStageType& row) {
+    SetTitle(row);
+    SetRewards();
+    Show(gBest.get(), row.stageColor != 0);
+    Show(gNormal.get(), row.stageColor == 0);
+}
+
+void UIListItem_TreasureList::BestInit(const TreasureHuntStageType& row) {
+    SetTitle(row);
+    Show(gBest.get(), true);
+    Show(gNormal.get(), false);
+    StartCoroutine(BestInitDetail());
+}
+
+engine::Routine UIListItem_TreasureList::BestInitDetail() {
+    co_await engine::WaitForEndOfFrame{};
+    SetRewards();
 }
 
 void UITreasureListPopup::OnClick_Exit() {
