@@ -664,7 +664,8 @@ TEST_F(EventsScreenTest, ARowsBackdropLiesUnderItsTexts) {
         "listitem/ListItem_Collection_R",        "listitem/ListItem_PassItem_001",
         "listitem/ListItem_LevelPassItem_001",   "listitem/List_GuideMission",
         "listitem/ListItem_BuyGem",              "listitem/ListItem_EventRewardList",
-        "listitem/ListItem_SpellList",
+        "listitem/ListItem_SpellList",           "listitem/ListItem_CollectionEvent_04",
+        "listitem/ListItem_Collection_L",        "listitem/ListItem_TreasureList",
     };
     for (const char* name : rows) {
         SCOPED_TRACE(name);

@@ -572,6 +572,12 @@ TEST_F(CollectRowTest, AClaimPlaysTheEffectOnceAndThePanelWithoutItPlaysNothing)
     EXPECT_FALSE(one->gVFX_GetStackPoint);
     one->VFX_GetEFfectOn();
     engine::Object::DestroyImmediate(go);
+    // Its rows are the same steps without the row number.
+    go = engine::Templates::Instantiate(UIListItem_CollectionEvent_04::kTemplate, nullptr);
+    auto* row = go ? go->GetComponent<UIListItem_CollectionEvent_01>() : nullptr;
+    ASSERT_TRUE(row && row->ReceiveBtn);
+    EXPECT_FALSE(row->uNum);
+    engine::Object::DestroyImmediate(go);
 }
 
 // An exchange row draws what a player trades: the reward's icon, and each cost's currency icon

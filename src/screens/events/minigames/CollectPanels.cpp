@@ -211,11 +211,12 @@ void ShowStackPointPlaces(int32_t seasonId) {
 
 constexpr int32_t kCollectRowHeight = 70;
 
+template <class R>
 void BuildCollectRow(GameObject& root) {
     root.set_layer(engine::ui::Build::kUILayer);
-    auto* row = LobbyUi::RowRoot<UIListItem_CollectionEvent_01>(root);
+    auto* row = LobbyUi::RowRoot<R>(root);
     Build::Sprite(root, "BG", "list_bg", 820, kCollectRowHeight - 6, 0);  // under the row's own texts
-    row->uNum = Build::At(Build::Label(root, "uNum", "", 14), {-370, 0, 0});
+    if constexpr (std::is_same_v<R, UIListItem_CollectionEvent_01>) row->uNum = Build::At(Build::Label(root, "uNum", "", 14), {-370, 0, 0});
     row->uTitle = UILayout::FitLabel(Build::At(Build::Label(root, "uTitle", "", 16), {-130, 10, 0}), 380, 22);
     row->uCnt = UILayout::FitLabel(Build::At(Build::Label(root, "uCnt", "", 14), {-130, -16, 0}), 380, 18);
     row->uPoint = UILayout::FitLabel(Build::At(Build::Label(root, "uPoint", "", 16), {160, 0, 0}), 120, 22);
@@ -341,7 +342,8 @@ void BuildExchangePopup(GameObject& root) {
 
 }  // namespace
 
-TOV_UI_BUILTIN_TEMPLATE(ListItem_CollectionEvent_01, UIListItem_CollectionEvent_01::kTemplate, BuildCollectRow);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_CollectionEvent_01, UIListItem_CollectionEvent_01::kTemplate, BuildCollectRow<UIListItem_CollectionEvent_01>);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_CollectionEvent_04, UIListItem_CollectionEvent_04::kTemplate, BuildCollectRow<UIListItem_CollectionEvent_04>);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type100, "listitem/ListItem_EventPackage_Type100",
                         BuildCollectPanel<UIListItem_EventPackage_Type100>);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type105, "listitem/ListItem_EventPackage_Type105",
@@ -513,10 +515,12 @@ void UIListItem_EventPackage_Type100::SettingScrollView() {
         ClearCollectGrid(uGrid.get());
         rows_.clear();
         for (size_t i = 0; i < mCurrentInfoList.size() && uGrid; ++i) {
-            GameObject* go = engine::Templates::Instantiate(UIListItem_CollectionEvent_01::kTemplate, uGrid->transform());
+            const std::string_view rowTemplate = RowTemplate();
+            GameObject* go = engine::Templates::Instantiate(rowTemplate, uGrid->transform());
             auto* row = go ? go->GetComponent<UIListItem_CollectionEvent_01>() : nullptr;
             if (!row) break;
-            go->set_name("ListItem_CollectionEvent_01_" + std::to_string(i));
+            // The row is named after its template: "ListItem_CollectionEvent_0N_<index>".
+            go->set_name(std::string(rowTemplate.substr(rowTemplate.find('/') + 1)) + "_" + std::to_string(i));
             rows_.emplace_back(row);
         }
         if (auto* grid = uGrid ? uGrid->GetComponent<engine::ui::UIGrid>() : nullptr) grid->Reposition();

@@ -84,6 +84,12 @@ public:
     void OnClick_ExchangeIcon();
 };
 
+// Panel 105's row: the same step, without the row number.
+class UIListItem_CollectionEvent_04 : public UIListItem_CollectionEvent_01 {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_CollectionEvent_04";
+};
+
 class UIListItem_EventPackage_Type100 : public UIListItem_EventPackage {
 public:
     engine::Ref<engine::ui::UILabel> uGoodsCnt1, uGoodsCnt2, uStackGageNum;
@@ -128,6 +134,7 @@ public:
 
 protected:
     virtual bool HasGauge() const { return true; }
+    virtual const char* RowTemplate() const { return UIListItem_CollectionEvent_01::kTemplate; }
     void OnDestroy() override;
     std::shared_ptr<qoDB::CollectEventInfo> eInfo;
     std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>> mCurrentInfoList;
@@ -143,6 +150,7 @@ private:
 class UIListItem_EventPackage_Type105 : public UIListItem_EventPackage_Type100 {
 protected:
     bool HasGauge() const override { return false; }
+    const char* RowTemplate() const override { return UIListItem_CollectionEvent_04::kTemplate; }
 };
 
 // ---- the exchange shop -------------------------------------------------------------------------
