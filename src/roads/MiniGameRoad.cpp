@@ -279,7 +279,7 @@ HeadlessScript::Script MiniGameRoad() {
     rules.push_back(touch("treasure: open a slot", [] {
         auto* p = Panel<UIListItem_EventPackage_Type106>();
         const bool ready = Road().station == kTreasure && Road().waiting && p && Quiet() && p->Openings() == 0;
-        return ready ? PanelPath("106", "grid_Slots/Slot_1") : std::string("-");
+        return ready ? PanelPath("106", "uGrid/0/btn_Slot") : std::string("-");
     }));
     rules.push_back(rule("treasure: opened", [] {
         auto* p = Panel<UIListItem_EventPackage_Type106>();

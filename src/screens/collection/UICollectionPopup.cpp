@@ -32,6 +32,7 @@
 #include "state/qoTables.h"
 #include "tutorial/TutorialController.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
 #include "ui/widgets/UICommon.h"
 #include "ui/widgets/UIListItem_Item.h"
@@ -71,6 +72,31 @@ void BuildCollectionRow(GameObject& root) {
     row->btn_StoryDis = button("btn_StoryDis", "Txt_Story", &UIListItem_Collection_R::OnClick_StoryDis);
 }
 
+constexpr int32_t kLeftRowWidth = 220, kLeftRowHeight = 70;
+
+// The row is its own button: a tap anywhere on it shows the collection.
+void BuildCollectionLeftRow(GameObject& root) {
+    auto* row = LobbyUi::RowRoot<UIListItem_Collection_L>(root);
+    auto* bg = root.AddComponent<engine::ui::UISprite>();
+    bg->set_spriteName("listitem_bg");
+    bg->SetDimensions(kLeftRowWidth, kLeftRowHeight);
+    bg->set_depth(3);
+    Build::Collider(root);
+    auto* button = root.AddComponent<engine::ui::UIButton>();
+    button->onClick.push_back({row, [row] { row->OnClick_Row(); }});
+    row->tex_Bg = Build::Texture(root, "tex_Bg", kLeftRowWidth - 4, kLeftRowHeight - 4, 4);
+    row->label_Title = UILayout::FitLabel(Build::At(Build::Label(root, "label_Title", "", 16), {0, 14, 0}), kLeftRowWidth - 30, 22);
+    row->label_Title->set_depth(6);
+    row->slider_Complete = Build::At(UILayout::Gauge(root, "slider_Complete", 120, 12, 5), {-30, -16, 0});
+    row->label_Complete = Build::At(Build::Label(root, "label_Complete", "", 14), {65, -16, 0});
+    row->label_Complete->set_depth(6);
+    row->obj_Select = Hidden(Build::Sprite(root, "obj_Select", "select_frame", kLeftRowWidth, kLeftRowHeight, 7)->gameObject());
+    auto* complete = Build::At(Build::Label(root, "obj_Complete", qoLocalization::Get("Txt_Complete"), 12), {-75, 26, 0});
+    complete->set_depth(8);
+    row->obj_Complete = Hidden(complete->gameObject());
+    row->obj_Notice = Hidden(Build::At(Build::Sprite(root, "obj_Notice", "Icon_Reddot", 16, 16, 8), {100, 28, 0})->gameObject());
+}
+
 void BuildCollectionScreen(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UICollectionPopup>(root, 710);
     const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 1160, 680, 0);
@@ -99,6 +125,7 @@ int32_t CollectionArgInt(const SocketJSONObject::Ptr& arg, const char* key) {
 
 TOV_UI_POPUP_TEMPLATE(UICollectionPopup, BuildCollectionScreen);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_Collection_R, UIListItem_Collection_R::kTemplate, BuildCollectionRow);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_Collection_L, UIListItem_Collection_L::kTemplate, BuildCollectionLeftRow);
 
 TOV_CONTENT_SCREEN("UICollectionPopup", [] { return UICollectionPopup::GetActive(); });
 TOV_CONTENT_CALL("UICollectionPopup.InitUI", [](const SocketJSONObject::Ptr& arg) {
@@ -220,17 +247,25 @@ void UICollectionPopup::Initialize(const std::vector<std::pair<int32_t, int32_t>
 }
 
 void UICollectionPopup::DrawLeft() {
-    for (const auto& go : _left)
-        if (go) engine::Object::Destroy(go.get());
+    // The rows going out leave the list at once, so nothing finds them by name this frame.
+    for (const auto& row : _left)
+        if (row) {
+            row->gameObject()->SetActive(false);
+            row->gameObject()->set_name("ListItem_Collection_L_gone");
+            engine::Object::Destroy(row->gameObject());
+        }
     _left.clear();
-    for (size_t i = 0; i < Infos.size(); ++i) {
-        auto* b = Build::Button(grid_L.get(), "ListItem_Collection_L_" + std::to_string(i), qoLocalization::Get(Infos[i]->Data.Title), this,
-                                &UICollectionPopup::OnClick_Left,
-                                220, 70, 3);
-        Build::At(b, {0, -80.0f * static_cast<float>(i), 0});
-        Hidden(Build::At(Build::Sprite(b->gameObject(), "obj_Notice", "Icon_Reddot", 16, 16, 5), {100, 28, 0})->gameObject());
-        _left.emplace_back(b->gameObject());
-        OnLItemUpdate(b->gameObject(), static_cast<int32_t>(i));
+    for (size_t i = 0; i < Infos.size() && grid_L; ++i) {
+        GameObject* go = engine::Templates::Instantiate(UIListItem_Collection_L::kTemplate, grid_L->transform());
+        auto* row = go ? go->GetComponent<UIListItem_Collection_L>() : nullptr;
+        if (!row) {
+            Debug::LogError(std::string("UICollectionPopup: no row template ") + UIListItem_Collection_L::kTemplate);
+            break;
+        }
+        go->set_name("ListItem_Collection_L_" + std::to_string(i));
+        go->transform()->set_localPosition({0, -80.0f * static_cast<float>(i), 0});
+        _left.emplace_back(row);
+        OnLItemUpdate(go, static_cast<int32_t>(i));
     }
 }
 
@@ -238,9 +273,37 @@ void UICollectionPopup::OnLItemUpdate(GameObject* row, int32_t index) {
     if (!row || index < 0 || index >= static_cast<int32_t>(Infos.size())) return;
     const auto& c = Infos[static_cast<size_t>(index)];
     c->Select = c == SelectInfo;
-    if (auto* label = row->GetComponentInChildren<engine::ui::UILabel>())
-        label->set_text(qoLocalization::Get(c->Data.Title) + " " + std::to_string(c->ClearCount()) + "/" + std::to_string(c->TotalCount()));
-    if (engine::Transform* dot = row->transform()->Find("obj_Notice")) Show(dot->gameObject(), c->ClearAndNotRewardCount() > 0);
+    if (auto* item = row->GetComponent<UIListItem_Collection_L>()) {
+        item->Initialize(c);
+        item->SetSelect();
+    }
+}
+
+// ---- a collection row -------------------------------------------------------------------------------
+
+void UIListItem_Collection_L::Initialize(const std::shared_ptr<CollectionItemInfo_L>& collection) {
+    info = collection;
+    if (!info) return;
+    const int32_t clear = info->ClearCount(), total = info->TotalCount();
+    SetText(label_Title.get(), qoLocalization::Get(info->Data.Title));
+    if (slider_Complete) slider_Complete->set_value(total > 0 ? static_cast<float>(clear) / static_cast<float>(total) : 0.0f);
+    SetText(label_Complete.get(), std::to_string(clear) + "/" + std::to_string(total));
+    if (tex_Bg && !info->Data.Banner.empty()) tex_Bg->mainTexture = UI::LoadTexture("image", info->Data.Banner);
+    Show(obj_Notice.get(), info->ClearAndNotRewardCount() > 0);
+    Show(obj_Complete.get(), clear >= total);
+}
+
+void UIListItem_Collection_L::SetSelect() {
+    SetSelect(info && info->Select);
+}
+
+void UIListItem_Collection_L::SetSelect(bool select) {
+    Show(obj_Select.get(), select);
+}
+
+void UIListItem_Collection_L::OnClick_Row() {
+    if (info && UICollectionPopup::GetActive())
+        if (UICollectionPopup* p = UICollectionPopup::GetInst()) p->OnSelectLeftItem(info);
 }
 
 void UICollectionPopup::OnRItemUpdate(UIListItem_Collection_R* row, int32_t index) {
@@ -250,7 +313,7 @@ void UICollectionPopup::OnRItemUpdate(UIListItem_Collection_R* row, int32_t inde
 
 GameObject* UICollectionPopup::GetSelectCollection_L() const {
     for (size_t i = 0; i < _left.size() && i < Infos.size(); ++i)
-        if (Infos[i] == SelectInfo) return _left[i].get();
+        if (Infos[i] == SelectInfo && _left[i]) return _left[i]->gameObject();
     return nullptr;
 }
 
@@ -264,14 +327,11 @@ UIListItem_Collection_R* UICollectionPopup::GetSelectCollection_R_First() const 
     return _rows.empty() ? nullptr : _rows.front().get();
 }
 
-void UICollectionPopup::OnClick_Left(GameObject* pressed) {
-    for (size_t i = 0; i < _left.size() && i < Infos.size(); ++i)
-        if (_left[i].get() == pressed) OnSelectLeftItem(Infos[i]);
-}
-
 void UICollectionPopup::OnSelectLeftItem(const std::shared_ptr<CollectionItemInfo_L>& c) {
     if (!c || c == SelectInfo) return;
     for (const auto& x : Infos) x->Select = x == c;
+    for (const auto& row : _left)
+        if (row) row->SetSelect();
     SelectInfo = c;
     ++_builds;
     for (const auto& row : _rows)

@@ -15,6 +15,8 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIWidget.h"
 #include "state/ItemInfo.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -52,6 +54,30 @@ struct CollectionItemInfo_L {
     int32_t ClearCount() const;
     int32_t TotalCount() const { return static_cast<int32_t>(Infos.size()); }
     int32_t ClearAndNotRewardCount() const;  // available and not claimed
+};
+
+// A collection of the left list: its banner, title and progress, its red dot while an entry
+// waits to be claimed, the selection mark and the completed mark. A tap shows the collection.
+class UIListItem_Collection_L : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_Collection_L";
+    engine::Ref<engine::GameObject> obj_Notice, obj_Select, obj_Complete;
+    engine::Ref<engine::ui::UISlider> slider_Complete;
+    engine::Ref<engine::ui::UILabel> label_Complete, label_Title;
+    engine::Ref<engine::ui::UITexture> tex_Bg;
+
+    const std::shared_ptr<CollectionItemInfo_L>& Info() const { return info; }
+    void Initialize(const std::shared_ptr<CollectionItemInfo_L>& collection);
+    // The selection mark from the collection's Select, or as given.
+    void SetSelect();
+    void SetSelect(bool select);
+    // The row's tap is its own (it shows the collection); this handler has nothing to add.
+    void OnClick_Enter() {}
+    // Shows this collection on the open screen.
+    void OnClick_Row();
+
+private:
+    std::shared_ptr<CollectionItemInfo_L> info;
 };
 
 class UIListItem_Collection_R : public engine::MonoBehaviour {
@@ -92,7 +118,6 @@ public:
     static std::vector<std::shared_ptr<CollectionItemInfo_L>> BuildInfos(const std::vector<std::pair<int32_t, int32_t>>& cleared);
     void Initialize(const std::vector<std::pair<int32_t, int32_t>>& cleared, int32_t groupId, int32_t seq);
     void OnSelectLeftItem(const std::shared_ptr<CollectionItemInfo_L>& c);
-    void OnClick_Left(engine::GameObject* pressed);
     // Draws the collection row of the index / the entry row of the index of the shown collection.
     void OnLItemUpdate(engine::GameObject* row, int32_t index);
     void OnRItemUpdate(UIListItem_Collection_R* row, int32_t index);
@@ -121,7 +146,7 @@ protected:
 
 private:
     void DrawLeft();
-    std::vector<engine::Ref<engine::GameObject>> _left;
+    std::vector<engine::Ref<UIListItem_Collection_L>> _left;
     std::vector<engine::Ref<UIListItem_Collection_R>> _rows;
     int32_t _builds = 0;
 };

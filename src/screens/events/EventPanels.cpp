@@ -145,6 +145,13 @@ void BuildHotTimeRow(GameObject& root) {
     row->obj_New = Hidden(Build::At(Build::Sprite(root, "obj_New", "Icon_New", 40, 20, 3), {-300, 30, 0})->gameObject());
 }
 
+void BuildHotTimeBanner(GameObject& root) {
+    auto* row = LobbyUi::RowRoot<UIListItem_HotTime>(root);
+    auto* b = Build::Button(root, "btn_HotTime", "", row, &UIListItem_HotTime::OnClick, 360, 56, 0);
+    row->label_Desc = UILayout::FitLabel(Build::Label(b->gameObject(), "label_Desc", "", 14), 340, 48);
+    row->label_Desc->set_depth(1);
+}
+
 void BuildHotTimePopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIHotTimePopup>(root, 720);
     const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 720, 560, 0);
@@ -186,6 +193,7 @@ TOV_UI_BUILTIN_TEMPLATE(ListItem_EventGoods, UIListItem_EventGoods::kTemplate, B
 TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type40, "listitem/ListItem_EventPackage_Type40", BuildHotTimePanel);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type41, "listitem/ListItem_EventPackage_Type41", BuildOnTimePanel);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_HotTimeEvent, UIListItem_HotTimeEvent::kTemplate, BuildHotTimeRow);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_HotTime, UIListItem_HotTime::kTemplate, BuildHotTimeBanner);
 TOV_UI_POPUP_TEMPLATE(UIHotTimePopup, BuildHotTimePopup);
 TOV_UI_POPUP_TEMPLATE(UIEventFinish1Popup, BuildFinishPopup);
 
@@ -515,6 +523,22 @@ std::string UIListItem_HotTimeEvent::GetHottimeTargetString(EUtil::EventDropBatt
         default:
             return {};
     }
+}
+
+UIListItem_HotTime* UIListItem_HotTime::Make(const qoDB::HotTimeEventInfo& info, GameObject* parent) {
+    GameObject* go = parent ? engine::Templates::Instantiate(kTemplate, parent->transform()) : nullptr;
+    auto* row = go ? go->GetComponent<UIListItem_HotTime>() : nullptr;
+    if (!row) return nullptr;
+    go->set_name("ListItem_HotTime");
+    // -1 stands for a whole day; a hot time already over leaves the banner as it was.
+    const int64_t seconds = info.remainTime == -1 ? 86400 : info.remainTime;
+    if (seconds >= 1) SetText(row->label_Desc, qoLocalization::Get(info.Title) + "\n" + CFunc::TimeString_TotalSecond(seconds));
+    return row;
+}
+
+void UIListItem_HotTime::OnClick() {
+    const qoTables* t = RPro::LT();
+    UIHotTimePopup::InitUI(t && t->HottimeInfos ? *t->HottimeInfos : std::vector<std::shared_ptr<qoDB::HotTimeEventInfo>>{});
 }
 
 UIListItem_HotTimeEvent* UIListItem_HotTimeEvent::Make(const qoDB::HotTimeEventInfo& info, GameObject* parent) {

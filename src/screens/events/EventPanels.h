@@ -193,6 +193,17 @@ public:
     static std::string GetHottimeTargetString(EUtil::EventDropBattleType type);
 };
 
+// A one-line hot-time banner any screen may place: the hot time's title and the time it has
+// left; a tap opens the hot-time popup with every record.
+class UIListItem_HotTime : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_HotTime";
+    engine::Ref<engine::ui::UILabel> label_Desc;
+
+    static UIListItem_HotTime* Make(const qoDB::HotTimeEventInfo& info, engine::GameObject* parent);
+    void OnClick();
+};
+
 class UIHotTimePopup : public UIPopupBase<UIHotTimePopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIHotTimePopup"};

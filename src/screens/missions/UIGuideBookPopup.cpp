@@ -230,7 +230,7 @@ std::vector<SkillData> UIGuideBookPopup::SortSpellInfo(const std::vector<SkillDa
     return out;
 }
 
-std::vector<EquipmentData> UIGuideBookPopup::SortEquipInfo(const std::vector<EquipmentData>& all, const Filter& f,
+std::vector<EquipmentData> UIGuideBookPopup::SortEquipnfo(const std::vector<EquipmentData>& all, const Filter& f,
                                                            const qoTables& t) {
     std::vector<EquipmentData> out;
     for (const EquipmentData& e : all) {
@@ -392,7 +392,7 @@ void UIGuideBookPopup::SetSortSpellInfo() {
 void UIGuideBookPopup::SetSortEquipInfo() {
     const qoTables* t = RPro::LT();
     if (!t) return;
-    _sortEquips = SortEquipInfo(_totalEquips, ReadFilter(), *t);
+    _sortEquips = SortEquipnfo(_totalEquips, ReadFilter(), *t);
     SetEquipListUI();
 }
 

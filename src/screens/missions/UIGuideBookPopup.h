@@ -119,7 +119,7 @@ public:
     static std::vector<UnitMetaData> SortUnitInfo(const std::vector<UnitMetaData>& all, const Filter& f, const qoTables& t,
                                                   const std::vector<int32_t>& hidden);
     static std::vector<SkillData> SortSpellInfo(const std::vector<SkillData>& all, const Filter& f, const qoTables& t);
-    static std::vector<EquipmentData> SortEquipInfo(const std::vector<EquipmentData>& all, const Filter& f, const qoTables& t);
+    static std::vector<EquipmentData> SortEquipnfo(const std::vector<EquipmentData>& all, const Filter& f, const qoTables& t);
     // The touch area over the last row's empty cells (six a row): off, or its centre y and width.
     struct BoxArea {
         bool enabled = false;

@@ -16,6 +16,7 @@
 #include "engine/Templates.h"
 #include "engine/render/LayoutCheck.h"
 #include "engine/render/Renderer.h"
+#include "core/CFunc.h"
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "net/EventRequests.h"
@@ -362,6 +363,23 @@ TEST_F(EventsScreenTest, TheHotTimeAndEventEndPopups) {
     UIHotTimePopup::GetInst()->OnClick_Exit();
     Frame();
 
+    // The banner names the hot time and its time left (-1: a whole day), keeps its text for one
+    // already over, and opens the popup with every record of the player.
+    GameObject* holder = engine::ui::Build::Child(static_cast<GameObject*>(nullptr), "bannerHolder");
+    UIListItem_HotTime* banner = UIListItem_HotTime::Make(*hot, holder);
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->label_Desc->text(), qoLocalization::Get("HT") + "\n" + CFunc::TimeString_TotalSecond(int64_t{86400}));
+    hot->remainTime = 0;
+    EXPECT_EQ(UIListItem_HotTime::Make(*hot, holder)->label_Desc->text(), "");
+    t->HottimeInfos.emplace();
+    t->HottimeInfos->push_back(hot);
+    banner->OnClick();
+    ASSERT_TRUE(UIHotTimePopup::GetActive());
+    EXPECT_EQ(UIHotTimePopup::GetInst()->RowCount(), 1u);
+    UIHotTimePopup::GetInst()->OnClick_Exit();
+    engine::Object::DestroyImmediate(holder);
+    Frame();
+
     auto step = std::make_shared<CollectExchangeCompletePopupEvent>(SocketJSONObject::Create(
         R"({"goldFree":10,"goldPaid":0,"earnGold":1500,"points":[{"type":5,"freeAmount":30,"paidAmount":0},{"type":6,"freeAmount":4,"paidAmount":1}]})"));
     Queue(step);
@@ -664,7 +682,8 @@ TEST_F(EventsScreenTest, ARowsBackdropLiesUnderItsTexts) {
         "listitem/ListItem_Collection_R",        "listitem/ListItem_PassItem_001",
         "listitem/ListItem_LevelPassItem_001",   "listitem/List_GuideMission",
         "listitem/ListItem_BuyGem",              "listitem/ListItem_EventRewardList",
-        "listitem/ListItem_SpellList",
+        "listitem/ListItem_SpellList",           "listitem/ListItem_CollectionEvent_04",
+        "listitem/ListItem_Collection_L",        "listitem/ListItem_TreasureList",
     };
     for (const char* name : rows) {
         SCOPED_TRACE(name);

@@ -549,6 +549,37 @@ TEST_F(CollectRowTest, TheInformationButtonsNameTheSeasonsCurrencies) {
     engine::Object::DestroyImmediate(go);
 }
 
+// A claim plays the collect panel's effect from its start, and the effect goes out by itself;
+// the one-currency panel has none.
+TEST_F(CollectRowTest, AClaimPlaysTheEffectOnceAndThePanelWithoutItPlaysNothing) {
+    engine::GameObject* go = engine::Templates::Instantiate("listitem/ListItem_EventPackage_Type100", nullptr);
+    auto* panel = go ? go->GetComponent<UIListItem_EventPackage_Type100>() : nullptr;
+    ASSERT_TRUE(panel && panel->gVFX_GetStackPoint);
+    EXPECT_FALSE(panel->gVFX_GetStackPoint->activeSelf());
+    panel->VFX_GetEFfectOn();
+    EXPECT_TRUE(panel->gVFX_GetStackPoint->activeSelf());
+    RunFrames(30);  // half a second: still playing; a second claim starts it again
+    panel->VFX_GetEFfectOn();
+    RunFrames(30);
+    EXPECT_TRUE(panel->gVFX_GetStackPoint->activeSelf());
+    RunFrames(30);
+    EXPECT_FALSE(panel->gVFX_GetStackPoint->activeSelf());
+    engine::Object::DestroyImmediate(go);
+
+    go = engine::Templates::Instantiate("listitem/ListItem_EventPackage_Type105", nullptr);
+    auto* one = go ? go->GetComponent<UIListItem_EventPackage_Type105>() : nullptr;
+    ASSERT_TRUE(one);
+    EXPECT_FALSE(one->gVFX_GetStackPoint);
+    one->VFX_GetEFfectOn();
+    engine::Object::DestroyImmediate(go);
+    // Its rows are the same steps without the row number.
+    go = engine::Templates::Instantiate(UIListItem_CollectionEvent_04::kTemplate, nullptr);
+    auto* row = go ? go->GetComponent<UIListItem_CollectionEvent_01>() : nullptr;
+    ASSERT_TRUE(row && row->ReceiveBtn);
+    EXPECT_FALSE(row->uNum);
+    engine::Object::DestroyImmediate(go);
+}
+
 // An exchange row draws what a player trades: the reward's icon, and each cost's currency icon
 // with owned / needed (season 1, exchange 1 costs currencies 5 and 6 for a reward group without
 // entries; season 5, exchange 11 costs 10 of currency 60 for group 7001).

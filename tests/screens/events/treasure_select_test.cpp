@@ -80,14 +80,27 @@ TEST_F(TreasureSelectTest, TheStageListLeavesOutTheBonusStageAndHeadsWithTheLast
     UITreasureListPopup* p = UITreasureListPopup::Inst();
     ASSERT_TRUE(p);
     p->Initialize(1);
-    EXPECT_EQ(p->rows.size(), 5u);  // six stage rows of season 1, the bonus one not listed
+    const auto title = [](int32_t stage) { return qoLocalization::FormatOrText(qoLocalization::Get("Txt_Popup_Stage_Number"), stage); };
+    ASSERT_EQ(p->rows.size(), 5u);  // six stage rows of season 1, the bonus one not listed
     EXPECT_EQ(p->nFirstBestStage, 5);
-    EXPECT_EQ(p->bestTitle->text(), qoLocalization::FormatOrText(qoLocalization::Get("Txt_Popup_Stage_Number"), 5));
-    p->SetBestStage(2);
-    EXPECT_EQ(p->bestTitle->text(), qoLocalization::FormatOrText(qoLocalization::Get("Txt_Popup_Stage_Number"), 2));
-    const std::string header = p->bestTitle->text();
+    ASSERT_TRUE(p->ut);
+    EXPECT_EQ(p->ut->uTitle->text(), title(5));
+    // Each row names its stage and shows its treasures as icons (stage 1: list 101, two items;
+    // stage 2's list has no row).
+    EXPECT_EQ(p->rows[0]->nStage, 1);
+    EXPECT_EQ(p->rows[0]->uTitle->text(), title(1));
+    EXPECT_EQ(p->rows[0]->gGrid->transform()->childCount(), 2);
+    EXPECT_EQ(p->rows[1]->gGrid->transform()->childCount(), 0);
+    EXPECT_TRUE(p->rows[0]->gBest->activeSelf());  // a stage of a best colour
+    EXPECT_FALSE(p->rows[0]->gNormal->activeSelf());
+    // The header takes its icons at the end of the frame.
+    p->SetBestStage(1);
+    EXPECT_EQ(p->ut->uTitle->text(), title(1));
+    EXPECT_EQ(p->ut->gGrid->transform()->childCount(), 0);
+    RunFrames(1);
+    EXPECT_EQ(p->ut->gGrid->transform()->childCount(), 2);
     p->SetBestStage(99);
-    EXPECT_EQ(p->bestTitle->text(), header) << "a stage the season lacks changes nothing";
+    EXPECT_EQ(p->ut->uTitle->text(), title(1)) << "a stage the season lacks changes nothing";
 }
 
 }  // namespace

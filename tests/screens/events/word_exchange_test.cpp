@@ -131,7 +131,12 @@ TEST_F(WordExchangeTest, TheLettersAreListedOnceEachByTheirOrderAndTheLeftoverSa
     ASSERT_TRUE(p);
     p->Initialize(shop);
     EXPECT_EQ(p->label_Count->text(), "7");
-    EXPECT_EQ(p->rows.size(), 5u);
+    ASSERT_EQ(p->rows.size(), 5u);
+    // Each letter shows its count, greyed while none is held (letter 4: none; letter 3: five).
+    EXPECT_EQ(p->rows[0]->uNum->text(), "0");
+    EXPECT_EQ(p->rows[0]->uSprite->color(), p->rows[0]->falseColor);
+    EXPECT_EQ(p->rows[3]->uNum->text(), "5");
+    EXPECT_EQ(p->rows[3]->uSprite->color(), p->rows[3]->trueColor);
     // The leftover row offers the sale while a letter is held.
     engine::GameObject* go = engine::Templates::Instantiate(UIListItem_CollectionEvent_03::kTemplate, nullptr);
     auto* row = go->GetComponent<UIListItem_CollectionEvent_03>();

@@ -353,9 +353,13 @@ TEST_F(SeasonPassScreenTest, ACollectionEntryShowsItsNeededItemsAndRewards) {
     p->Initialize({}, 0, 0);
     Frame();
     ASSERT_TRUE(p->GetSelectCollection_L());
-    auto* left = p->GetSelectCollection_L()->GetComponentInChildren<engine::ui::UILabel>();
-    ASSERT_TRUE(left);
-    EXPECT_EQ(left->text(), qoLocalization::Get("Txt_Col_1") + " 0/3") << "the collection row's title and progress";
+    auto* left = p->GetSelectCollection_L()->GetComponent<UIListItem_Collection_L>();
+    ASSERT_TRUE(left && left->Info());
+    EXPECT_EQ(left->label_Title->text(), qoLocalization::Get("Txt_Col_1")) << "the collection row's title and progress";
+    EXPECT_EQ(left->label_Complete->text(), "0/3");
+    EXPECT_FLOAT_EQ(left->slider_Complete->value(), 0.0f);
+    EXPECT_FALSE(left->obj_Complete->activeSelf());
+    EXPECT_TRUE(left->obj_Select->activeSelf()) << "the collection shown is marked";
     ASSERT_GE(p->Rows().size(), 2u);
     UIListItem_Collection_R* row = p->Rows()[1].get();  // the first row is the story that needs nothing
     ASSERT_TRUE(row && row->entry);
@@ -396,6 +400,15 @@ TEST_F(SeasonPassScreenTest, ACollectionEntryShowsItsNeededItemsAndRewards) {
     ASSERT_TRUE(row->entry->GetConditionData(EUtil::ItemType::UnitPiece, needs[0].ItemID));
     EXPECT_EQ(row->entry->GetConditionData(EUtil::ItemType::UnitPiece, needs[0].ItemID)->Level, needs[0].Level);
     EXPECT_FALSE(row->entry->GetConditionData(EUtil::ItemType::SkillPiece, needs[0].ItemID));
+    // A tap on the other collection shows it and moves the mark; without entries it counts as complete.
+    auto* first = p->grid_L->transform()->Find("ListItem_Collection_L_0")->gameObject()->GetComponent<UIListItem_Collection_L>();
+    auto* second = p->grid_L->transform()->Find("ListItem_Collection_L_1")->gameObject()->GetComponent<UIListItem_Collection_L>();
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(second->obj_Complete->activeSelf());
+    second->OnClick_Row();
+    EXPECT_EQ(p->SelectInfo, second->Info());
+    EXPECT_TRUE(second->obj_Select->activeSelf());
+    EXPECT_FALSE(first->obj_Select->activeSelf());
     UICollectionPopup::SetActive(false);
     Frame();
 }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <type_traits>
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
@@ -12,10 +13,12 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/NamedCalls.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UITweener.h"
 #include "net/ExchangeEventRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/inventory/InventoryScreens.h"
@@ -166,6 +169,29 @@ engine::ui::UISprite* CurrencyButton(GameObject* parent, const char* name, T* ow
     return button->gameObject()->template GetComponent<engine::ui::UISprite>();
 }
 
+// A claim's effect: a glow that fades out once and then goes out by itself.
+GameObject* ClaimEffect(GameObject* parent, engine::Vector3 at) {
+    GameObject* fx = Hidden(Build::At(Build::Sprite(parent, "gVFX_GetStackPoint", "fx_Glow", 360, 80, 6), at)->gameObject());
+    auto* fade = fx->AddComponent<engine::ui::TweenAlpha>();
+    fade->from = 1.0f;
+    fade->to = 0.0f;
+    fade->duration = 0.8f;
+    fade->set_enabled(false);
+    engine::ui::EventDelegate::Add(fade->onFinished, engine::ui::EventDelegate(fx, [fx] { fx->SetActive(false); }));
+    return fx;
+}
+
+// Plays a claim's effect from its start, also when the last play has not ended yet.
+void PlayClaimEffect(GameObject* fx) {
+    if (!fx) return;
+    fx->SetActive(false);
+    fx->SetActive(true);
+    if (auto* fade = fx->GetComponent<engine::ui::TweenAlpha>()) {
+        fade->ResetToBeginning();
+        fade->PlayForward();
+    }
+}
+
 std::vector<int32_t> CurrencyIds(int32_t seasonId) {
     std::vector<int32_t> out;
     for (const auto& c : CollectExchangeDataBase::I().GetEventCurrency(seasonId)) out.push_back(c.value);
@@ -185,11 +211,12 @@ void ShowStackPointPlaces(int32_t seasonId) {
 
 constexpr int32_t kCollectRowHeight = 70;
 
+template <class R>
 void BuildCollectRow(GameObject& root) {
     root.set_layer(engine::ui::Build::kUILayer);
-    auto* row = LobbyUi::RowRoot<UIListItem_CollectionEvent_01>(root);
+    auto* row = LobbyUi::RowRoot<R>(root);
     Build::Sprite(root, "BG", "list_bg", 820, kCollectRowHeight - 6, 0);  // under the row's own texts
-    row->uNum = Build::At(Build::Label(root, "uNum", "", 14), {-370, 0, 0});
+    if constexpr (std::is_same_v<R, UIListItem_CollectionEvent_01>) row->uNum = Build::At(Build::Label(root, "uNum", "", 14), {-370, 0, 0});
     row->uTitle = UILayout::FitLabel(Build::At(Build::Label(root, "uTitle", "", 16), {-130, 10, 0}), 380, 22);
     row->uCnt = UILayout::FitLabel(Build::At(Build::Label(root, "uCnt", "", 14), {-130, -16, 0}), 380, 18);
     row->uPoint = UILayout::FitLabel(Build::At(Build::Label(root, "uPoint", "", 16), {160, 0, 0}), 120, 22);
@@ -226,6 +253,7 @@ void BuildCollectPanel(GameObject& root) {
                                                     &UIListItem_EventPackage_Type100::OnClick_StackPoint_Reward, 110, 40, 3),
                                       {330, 170, 0})
                                 ->gameObject());
+    if constexpr (!std::is_same_v<P, UIListItem_EventPackage_Type105>) p->gVFX_GetStackPoint = ClaimEffect(&root, {120, 170, 0});
     p->AllReveiveBtn = Build::At(Build::Button(root, "AllReveiveBtn", qoLocalization::Get("Txt_All_Receive"), p,
                                                &UIListItem_EventPackage_Type100::ReceiveAll_OnClick, 170, 50, 3),
                                  {330, -270, 0})
@@ -283,6 +311,7 @@ void BuildShopPanel(GameObject& root) {
                                                     &UIListItem_EventPackage_Type101::OnClick_StackPoint_Reward, 110, 40, 3),
                                       {330, 170, 0})
                                 ->gameObject());
+    p->gVFX_GetStackPoint = ClaimEffect(&root, {120, 170, 0});
     p->uBalloon = UILayout::FitLabel(Build::At(Build::Label(root, "uBalloon", "", 14), {-250, -270, 0}), 360, 20);
     auto* grid = Build::Grid(root, "uGrid", 820, kShopRowHeight, 1);
     Build::At(grid, {0, 110, 0});
@@ -313,13 +342,17 @@ void BuildExchangePopup(GameObject& root) {
 
 }  // namespace
 
-TOV_UI_BUILTIN_TEMPLATE(ListItem_CollectionEvent_01, UIListItem_CollectionEvent_01::kTemplate, BuildCollectRow);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_CollectionEvent_01, UIListItem_CollectionEvent_01::kTemplate, BuildCollectRow<UIListItem_CollectionEvent_01>);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_CollectionEvent_04, UIListItem_CollectionEvent_04::kTemplate, BuildCollectRow<UIListItem_CollectionEvent_04>);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type100, "listitem/ListItem_EventPackage_Type100",
                         BuildCollectPanel<UIListItem_EventPackage_Type100>);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type105, "listitem/ListItem_EventPackage_Type105",
                         BuildCollectPanel<UIListItem_EventPackage_Type105>);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_CollectionEvent_02, UIListItem_CollectionEvent_02::kTemplate, BuildShopRow);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type101, "listitem/ListItem_EventPackage_Type101", BuildShopPanel);
+// The claim effects are also the templates' to play, by name.
+TOV_REGISTER_CALL(UIListItem_EventPackage_Type100, VFX_GetEFfectOn);
+TOV_REGISTER_CALL(UIListItem_EventPackage_Type101, VFX_GetEFfectOn);
 TOV_UI_POPUP_TEMPLATE(UIItemExchangePopup, BuildExchangePopup);
 
 // ---- the collect rows ---------------------------------------------------------------------------------
@@ -482,10 +515,12 @@ void UIListItem_EventPackage_Type100::SettingScrollView() {
         ClearCollectGrid(uGrid.get());
         rows_.clear();
         for (size_t i = 0; i < mCurrentInfoList.size() && uGrid; ++i) {
-            GameObject* go = engine::Templates::Instantiate(UIListItem_CollectionEvent_01::kTemplate, uGrid->transform());
+            const std::string_view rowTemplate = RowTemplate();
+            GameObject* go = engine::Templates::Instantiate(rowTemplate, uGrid->transform());
             auto* row = go ? go->GetComponent<UIListItem_CollectionEvent_01>() : nullptr;
             if (!row) break;
-            go->set_name("ListItem_CollectionEvent_01_" + std::to_string(i));
+            // The row is named after its template: "ListItem_CollectionEvent_0N_<index>".
+            go->set_name(std::string(rowTemplate.substr(rowTemplate.find('/') + 1)) + "_" + std::to_string(i));
             rows_.emplace_back(row);
         }
         if (auto* grid = uGrid ? uGrid->GetComponent<engine::ui::UIGrid>() : nullptr) grid->Reposition();
@@ -502,6 +537,11 @@ void UIListItem_EventPackage_Type100::SelectReceive_OnClick(UIListItem_Collectio
     if (CFunc::GoTo_InventoryCheck()) return;
     if (SocketManager* m = MiniGameKit::Socket())
         ExchangeEventRequests::SendExchangeReward(*m, row->uInfo->seasonId, row->uInfo->groupId, row->uInfo->seq);
+    VFX_GetEFfectOn();
+}
+
+void UIListItem_EventPackage_Type100::VFX_GetEFfectOn() {
+    PlayClaimEffect(gVFX_GetStackPoint.get());
 }
 
 void UIListItem_EventPackage_Type100::SelectMove(UIListItem_CollectionEvent_01* row) {
@@ -534,6 +574,7 @@ void UIListItem_EventPackage_Type100::ReceiveAll_OnClick() {
         }
     }
     if (claims.empty()) return;
+    VFX_GetEFfectOn();
     if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendExchangeRewardAll(*m, claims);
 }
 
@@ -756,6 +797,10 @@ void UIListItem_EventPackage_Type101::OnClick_StackPoint_Reward() {
     const auto type = CollectExchangeDataBase::I().GetExchangeEventTypeData(seasonId);
     if (!eShopInfo || !StackClaimable(type, eShopInfo->ecInfoList)) return;
     if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendExchangeStackReward(*m, eShopInfo->seasonId);
+}
+
+void UIListItem_EventPackage_Type101::VFX_GetEFfectOn() {
+    PlayClaimEffect(gVFX_GetStackPoint.get());
 }
 
 void UIListItem_EventPackage_Type101::SetBalloon(bool exchanged) {

@@ -26,6 +26,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/SkeletonAnimation.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
@@ -83,6 +84,12 @@ public:
     void OnClick_ExchangeIcon();
 };
 
+// Panel 105's row: the same step, without the row number.
+class UIListItem_CollectionEvent_04 : public UIListItem_CollectionEvent_01 {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_CollectionEvent_04";
+};
+
 class UIListItem_EventPackage_Type100 : public UIListItem_EventPackage {
 public:
     engine::Ref<engine::ui::UILabel> uGoodsCnt1, uGoodsCnt2, uStackGageNum;
@@ -92,11 +99,15 @@ public:
     // the full gauge's reward.
     engine::Ref<engine::ui::UISprite> uGoodsIcon1, uGoodsIcon2, uGageIcon;
     engine::Ref<UIListItem_Item> uGageItem;
+    // The claim's effect; it plays once and goes out by itself. Panel 105 has none.
+    engine::Ref<engine::GameObject> gVFX_GetStackPoint;
     int32_t seasonId = 0;
 
     void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
     using UIListItem_EventPackage::Initialize;
     void RefreshData();
+    // Plays the claim's effect, when the template has one.
+    void VFX_GetEFfectOn();
     void ReceiveAll_OnClick();
     void ReceiveAll_Dis_OnClick();
     void OnClick_StackPoint_Reward();
@@ -123,6 +134,7 @@ public:
 
 protected:
     virtual bool HasGauge() const { return true; }
+    virtual const char* RowTemplate() const { return UIListItem_CollectionEvent_01::kTemplate; }
     void OnDestroy() override;
     std::shared_ptr<qoDB::CollectEventInfo> eInfo;
     std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>> mCurrentInfoList;
@@ -138,6 +150,7 @@ private:
 class UIListItem_EventPackage_Type105 : public UIListItem_EventPackage_Type100 {
 protected:
     bool HasGauge() const override { return false; }
+    const char* RowTemplate() const override { return UIListItem_CollectionEvent_04::kTemplate; }
 };
 
 // ---- the exchange shop -------------------------------------------------------------------------
@@ -172,6 +185,8 @@ public:
     engine::Ref<engine::ui::UISlider> uSliderGage;
     engine::Ref<engine::ui::UISprite> uGoodsIcon1, uGoodsIcon2, uGageIcon;
     engine::Ref<UIListItem_Item> uGageItem;
+    // The claim's effect, played only by the template's own call by name.
+    engine::Ref<engine::GameObject> gVFX_GetStackPoint;
     int32_t seasonId = 0;
     int32_t SelectIndex = 0;
 
@@ -179,6 +194,7 @@ public:
     using UIListItem_EventPackage::Initialize;
     void RefreshData();
     void SetBalloon(bool exchanged);
+    void VFX_GetEFfectOn();
     void OnClick_StackPoint_Reward();
     void OnClick_Info1();
     void OnClick_Info2();
@@ -335,6 +351,7 @@ private:
 // glow and the got reward's effect.
 class UIListItem_CollectionEvent_05 : public engine::MonoBehaviour {
 public:
+    static constexpr const char* kTemplate = "listitem/ListItem_CollectionEvent_05";
     engine::Ref<engine::GameObject> gCover, gReward, gVFX_FinalTreasure, gVFX_FinalTreasure_Select;
     int32_t nNum = 0;
     std::shared_ptr<qoDB::TreasureHuntInfo> th;
@@ -357,8 +374,8 @@ public:
 
 class UIListItem_EventPackage_Type106 : public UIListItem_EventPackage {
 public:
-    static constexpr int32_t kSlots = 9;
     engine::Ref<engine::ui::UILabel> uGoodsCnt, uStage, uBalloon;
+    engine::Ref<engine::GameObject> uGrid;  // the slot rows, one per slot of the stage's record
     engine::Ref<engine::GameObject> btn_AutoOpen, btn_AutoOpenDis, btn_NextStage, btn_NextStageDis, btn_StageReset,
         btn_StageReset_Dis, gStageComplete;
     engine::Ref<engine::GameObject> btn_SelectReward, btn_SelectReward_Dis, btn_SelectReward_Complete;
@@ -372,6 +389,8 @@ public:
     void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
     using UIListItem_EventPackage::Initialize;
     void RefreshData();
+    // The board drawn again from the record: one row per slot, the closed ones opening.
+    void SettingGrid();
     // What an open slot holds: the chosen best treasure in its slot, else its reward list's first.
     static std::shared_ptr<qoDB::ItemInfo> SlotReward(const qoDB::TreasureHuntInfo& info,
                                                        const qoDB::UserTreasureHuntSlot& slot);
@@ -443,13 +462,34 @@ protected:
     void OnStartAfter() override;
 };
 
+// One stage of the season's stage list: its number and its treasures' icons, highlighted for a
+// stage of a best colour (and always as the list's header).
+class UIListItem_TreasureList : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_TreasureList";
+    engine::Ref<engine::ui::UILabel> uTitle;
+    engine::Ref<engine::GameObject> gNormal, gBest;
+    engine::Ref<engine::ui::UIGrid> gGrid;
+    int32_t nStage = 0;
+    std::optional<TreasureHuntStageType> tData;
+
+    void Init(int32_t nIndex, const TreasureHuntStageType& row);
+    // The header's look; its icons are laid out at the end of the frame.
+    void BestInit(const TreasureHuntStageType& row);
+
+private:
+    void SetTitle(const TreasureHuntStageType& row);
+    void SetRewards();
+    engine::Routine BestInitDetail();
+};
+
 // Every stage of the season with its treasures; the last regular stage as the fixed best row.
 class UITreasureListPopup : public UIPopupBase<UITreasureListPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UITreasureListPopup"};
-    engine::Ref<engine::GameObject> uGrid;
-    engine::Ref<engine::ui::UILabel> bestTitle, bestRewards;
-    std::vector<engine::Ref<engine::GameObject>> rows;
+    engine::Ref<engine::GameObject> uGrid, gBestStage;
+    engine::Ref<UIListItem_TreasureList> ut;  // the header's row, found on first use
+    std::vector<engine::Ref<UIListItem_TreasureList>> rows;
     int32_t nFirstBestStage = 10;
     int32_t seasonId = 0;
 
@@ -531,7 +571,10 @@ private:
     // Brings the lobby's copy of the card into step with the panel and redraws the red dot.
     void SetLocalNotiUpdate();
     void SetNextButtonState();
-    engine::Routine EffectNextResult();
+    engine::Routine EffectNextResult(SocketJSONObject::Ptr rewards);
+    // After a draw's effects (withEffect) or at once after a gauge claim: the claim's rewards,
+    // the next-stage button and the events red dot.
+    void NextWaitFunc(const SocketJSONObject::Ptr& rewards, bool withEffect);
     void InitBingoPanel();
     void SetBingoGauge();
     std::vector<BingoGaugeData> gaugeSteps_;

@@ -20,6 +20,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
 #include "net/ContentRequests.h"
 #include "net/ExchangeEventRequests.h"
 #include "net/SocketRequests.h"
@@ -40,6 +41,7 @@
 #include "ui/framework/UILayout.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
+#include "ui/widgets/UICommon.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/UnitIconWidgets.h"
 #include "screens/equipment/UIItemPopups.h"
@@ -446,32 +448,31 @@ void UIListItem_EventPackage_Type103::OnDestroy() {
 
 namespace {
 
+// One slot of the board: a covered button; once open, its reward and the best treasure's glow.
+void BuildTreasureSlot(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
+    auto* b = Build::Button(root, "btn_Slot", "?", 90, 90, 3);
+    auto* row = root.AddComponent<UIListItem_CollectionEvent_05>();
+    if (engine::Transform* cover = b->transform()->Find("Label")) row->gCover = cover->gameObject();
+    row->gReward = Hidden(Build::Child(b->gameObject(), "gReward"));
+    EventRewardCom* reward = EventRewardCom::MakeIn(row->gReward.get(), "RewardComs");
+    reward->transform()->set_localScale({0.8f, 0.8f, 1});
+    row->RewardComs = reward;
+    row->gVFX_FinalTreasure = Hidden(Build::Sprite(b->gameObject(), "gVFX_FinalTreasure", "fx_Glow", 96, 96, 2)->gameObject());
+    row->gVFX_FinalTreasure_Select = Hidden(Build::Sprite(b->gameObject(), "gVFX_FinalTreasure_Select", "fx_select", 96, 96, 6)->gameObject());
+    row->GetEffect = Hidden(Build::At(Build::Child(b->gameObject(), "GetEffect")->transform(), {0, 40, 0})->gameObject());
+    EventRewardCom* got = EventRewardCom::MakeIn(row->GetEffect.get(), "RewardComEffect");
+    got->transform()->set_localScale({0.5f, 0.5f, 1});
+    row->RewardComEffect = got;
+}
+
 void BuildTreasurePanel(GameObject& root) {
     auto* p = EventPanelFrame<UIListItem_EventPackage_Type106>(root);
     p->uGoodsCnt = Build::At(Build::Label(root, "uGoodsCnt", "0", 18), {-300, 170, 0});
     p->uStage = Build::At(Build::Label(root, "uStage", "", 18), {0, 170, 0});
     p->uBalloon = UILayout::FitLabel(Build::At(Build::Label(root, "uBalloon", "", 14), {250, 170, 0}), 300, 20);
-    GameObject* grid = Build::At(Build::Child(root, "grid_Slots")->transform(), {-150, 0, 0})->gameObject();
-    for (int32_t i = 1; i <= UIListItem_EventPackage_Type106::kSlots; ++i) {
-        auto* b = Build::Button(grid, "Slot_" + std::to_string(i), "?", 90, 90, 3);
-        b->transform()->set_localPosition({static_cast<float>((i - 1) % 3) * 100.0f - 100.0f,
-                                           100.0f - static_cast<float>((i - 1) / 3) * 100.0f, 0});
-        auto* row = b->gameObject()->AddComponent<UIListItem_CollectionEvent_05>();
-        if (engine::Transform* cover = b->transform()->Find("Label")) row->gCover = cover->gameObject();
-        row->gReward = Hidden(Build::Child(b->gameObject(), "gReward"));
-        EventRewardCom* reward = EventRewardCom::MakeIn(row->gReward.get(), "RewardComs");
-        reward->transform()->set_localScale({0.8f, 0.8f, 1});
-        row->RewardComs = reward;
-        row->gVFX_FinalTreasure = Hidden(Build::Sprite(b->gameObject(), "gVFX_FinalTreasure", "fx_Glow", 96, 96, 2)->gameObject());
-        row->gVFX_FinalTreasure_Select = Hidden(Build::Sprite(b->gameObject(), "gVFX_FinalTreasure_Select", "fx_select", 96, 96, 6)->gameObject());
-        row->GetEffect = Hidden(Build::At(Build::Child(b->gameObject(), "GetEffect")->transform(), {0, 40, 0})->gameObject());
-        EventRewardCom* got = EventRewardCom::MakeIn(row->GetEffect.get(), "RewardComEffect");
-        got->transform()->set_localScale({0.5f, 0.5f, 1});
-        row->RewardComEffect = got;
-        const int32_t slot = i;
-        b->onClick.push_back({p, [p, slot] { p->SelectOpen_OnClick(slot); }});
-        p->Slots.emplace_back(row);
-    }
+    // Three slots to a line, filled by the stage's record.
+    p->uGrid = Build::At(Build::Grid(root, "uGrid", 100, 100, 3), {-250, 100, 0})->gameObject();
     auto button = [&](const char* name, const char* key, void (UIListItem_EventPackage_Type106::*click)(), float y) {
         return Build::At(Build::Button(root, name, qoLocalization::Get(key), p, click, 170, 50, 3), {280, y, 0})->gameObject();
     };
@@ -494,6 +495,7 @@ void BuildTreasurePanel(GameObject& root) {
 }  // namespace
 
 TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type106, "listitem/ListItem_EventPackage_Type106", BuildTreasurePanel);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_CollectionEvent_05, UIListItem_CollectionEvent_05::kTemplate, BuildTreasureSlot);
 
 // ---- a slot ----------------------------------------------------------------------------------------
 
@@ -610,9 +612,33 @@ std::shared_ptr<qoDB::ItemInfo> UIListItem_EventPackage_Type106::SlotReward(cons
 
 void UIListItem_EventPackage_Type106::RefreshData() {
     FindEvent();
-    for (size_t i = 0; i < Slots.size(); ++i)
-        if (Slots[i]) Slots[i]->Initialize(static_cast<int32_t>(i), eInfo);
+    SettingGrid();
     SetData();
+}
+
+void UIListItem_EventPackage_Type106::SettingGrid() {
+    Slots.clear();
+    if (!uGrid) return;
+    for (int32_t i = uGrid->transform()->childCount() - 1; i >= 0; --i)
+        engine::Object::DestroyImmediate(uGrid->transform()->GetChild(i)->gameObject());
+    const size_t count = eInfo && eInfo->stage ? eInfo->stage->size() : 0;
+    Debug::Log("Best : " + std::to_string(count) + " || " + std::to_string(eInfo ? eInfo->treasureSlot : -1), DLogType::Log);
+    for (size_t i = 0; i < count; ++i) {
+        GameObject* go = engine::Templates::Instantiate(UIListItem_CollectionEvent_05::kTemplate, uGrid->transform());
+        auto* row = go ? go->GetComponent<UIListItem_CollectionEvent_05>() : nullptr;
+        if (!row) break;
+        go->set_name(std::to_string(i));
+        row->Initialize(static_cast<int32_t>(i), eInfo);
+        // An open slot keeps no action; a closed one opens through the panel.
+        if (row->uSlot && !row->uSlot->open)
+            if (auto* button = go->GetComponentInChildren<engine::ui::UIButton>()) {
+                const int32_t slot = row->uSlot->slot;
+                button->onClick.clear();
+                button->onClick.push_back({this, [this, slot] { SelectOpen_OnClick(slot); }});
+            }
+        Slots.emplace_back(row);
+    }
+    if (auto* grid = uGrid->GetComponent<engine::ui::UIGrid>()) grid->Reposition();
 }
 
 void UIListItem_EventPackage_Type106::SetData() {
@@ -1014,17 +1040,25 @@ void UIListItem_EventPackage_Type112::UpdateBingoEventInfo(const SocketJSONObjec
     SetLocalNotiUpdate();
     Redraw();
     // A draw's effects play out before its follow-up; a gauge claim brings its result popup at once.
+    SocketJSONObject::Ptr data = ContentRequests::Opt(arg, "data");
+    SocketJSONObject::Ptr rewards = data ? ContentRequests::Opt(data, "rewards") : nullptr;
     if (given) {
-        StartCoroutine(EffectNextResult());
+        StartCoroutine(EffectNextResult(rewards));
         return;
     }
-    if (SocketJSONObject::Ptr data = ContentRequests::Opt(arg, "data")) MiniGameKit::ShowRewards(ContentRequests::Opt(data, "rewards"));
-    SetNextButtonState();
+    NextWaitFunc(rewards, false);
 }
 
-engine::Routine UIListItem_EventPackage_Type112::EffectNextResult() {
+engine::Routine UIListItem_EventPackage_Type112::EffectNextResult(SocketJSONObject::Ptr rewards) {
     co_await engine::WaitForSeconds{waitEffectTime};
+    NextWaitFunc(rewards, true);
+}
+
+void UIListItem_EventPackage_Type112::NextWaitFunc(const SocketJSONObject::Ptr& rewards, bool withEffect) {
+    // A draw's rewards were shown on the board itself; a gauge claim's come in the result popup.
+    if (!withEffect && rewards) MiniGameKit::ShowRewards(rewards);
     SetNextButtonState();
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetEventReddot();
 }
 
 void UIListItem_EventPackage_Type112::SetNextButtonState() {
@@ -1032,7 +1066,6 @@ void UIListItem_EventPackage_Type112::SetNextButtonState() {
     const bool next = stage && static_cast<int32_t>(lines_.size()) >= stage->nextCondition;
     Show(btn_NextStage, next);
     Show(btn_NextStageDis, !next);
-    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetEventReddot();
 }
 
 void UIListItem_EventPackage_Type112::SetLocalNotiUpdate() {
@@ -1321,13 +1354,6 @@ std::string TreasureItemText(const ItemData& r) {
     return qoLocalization::GetItemName(r.ItemType, r.ItemID) + " x" + CFunc::T(r.Amount, true);
 }
 
-std::string TreasureRewardLine(int32_t rewardId) {
-    if (!ItemDataBase::HasInstance()) return {};
-    std::string text;
-    for (const ItemData& r : ItemDataBase::I().GetItemData(rewardId)) text += (text.empty() ? "" : ", ") + TreasureItemText(r);
-    return text;
-}
-
 void BuildSelectTreasurePopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UISelectTreasurePopup>(root, 760);
     const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 760, 520, 0);
@@ -1340,14 +1366,28 @@ void BuildSelectTreasurePopup(GameObject& root) {
     p->btn_Select_Dis = Build::At(Build::Sprite(root, "btn_Select_Dis", "btn_disabled", 180, 56, 3), {0, frame.buttons.y, 0})->gameObject();
 }
 
+void BuildTreasureListRow(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
+    auto* row = LobbyUi::RowRoot<UIListItem_TreasureList>(root);
+    row->gNormal = Build::Sprite(root, "gNormal", "listitem_bg", 700, 64, 0)->gameObject();
+    row->gBest = Hidden(Build::Sprite(root, "gBest", "listitem_best", 700, 64, 0)->gameObject());
+    row->uTitle = Build::At(Build::Label(root, "uTitle", "", 16), {-250, 0, 0});
+    // The treasures' icons, small, in one line.
+    row->gGrid = Build::At(Build::Grid(root, "gGrid", 110, 110), {-100, 0, 0});
+    row->gGrid->transform()->set_localScale({0.5f, 0.5f, 1});
+}
+
 void BuildTreasureListPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UITreasureListPopup>(root, 760);
     const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 800, 600, 0);
     UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_Treasure_Stage_List"), 26), frame.title);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UITreasureListPopup::OnClick_Exit, 50, 50, 3), {frame.title.x + 370, frame.title.y, 0});
-    GameObject* best = Build::At(Build::Child(root, "gBestStage")->transform(), {0, frame.bodyTop.y - 40, 0})->gameObject();
-    p->bestTitle = Build::At(Build::Label(best, "uTitle", "", 18), {-250, 0, 0});
-    p->bestRewards = UILayout::FitLabel(Build::At(Build::Label(best, "gGrid", "", 14), {120, 0, 0}), 420, 40);
+    GameObject* best = engine::Templates::Instantiate(UIListItem_TreasureList::kTemplate, root.transform());
+    if (best) {
+        best->set_name("gBestStage");
+        best->transform()->set_localPosition({0, frame.bodyTop.y - 40, 0});
+        p->gBestStage = best;
+    }
     p->uGrid = Build::At(Build::Child(root, "uGrid")->transform(), {0, frame.bodyTop.y - 110, 0})->gameObject();
 }
 
@@ -1355,6 +1395,7 @@ void BuildTreasureListPopup(GameObject& root) {
 
 TOV_UI_POPUP_TEMPLATE(UISelectTreasurePopup, BuildSelectTreasurePopup);
 TOV_UI_POPUP_TEMPLATE(UITreasureListPopup, BuildTreasureListPopup);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_TreasureList, UIListItem_TreasureList::kTemplate, BuildTreasureListRow);
 TOV_CONTENT_SCREEN("UISelectTreasurePopup", [] { return UISelectTreasurePopup::GetActive(); });
 TOV_CONTENT_CALL("UISelectTreasurePopup.SelectBestItemAfter", [](const SocketJSONObject::Ptr&) {
     if (UISelectTreasurePopup::GetActive())
@@ -1463,14 +1504,10 @@ void UISelectTreasurePopup::OnClick_Exit() {
 
 void UITreasureListPopup::Initialize(int32_t season) {
     for (const auto& row : rows)
-        if (row) engine::Object::Destroy(row.get());
+        if (row) engine::Object::Destroy(row->gameObject());
     rows.clear();
     if (!TreasureHuntDataBase::HasInstance()) return;
     const TreasureHuntDataBase& db = TreasureHuntDataBase::I();
-    auto line = [&db](const TreasureHuntStageType& stage) {
-        const auto list = db.GetTreasureData(stage.treasureListId);
-        return list ? TreasureRewardLine(list->rewardId) : std::string();
-    };
     seasonId = season;
     if (const auto last = db.GetLastTreasureHuntStageData(1, season)) {
         nFirstBestStage = last->stageId;
@@ -1482,31 +1519,61 @@ void UITreasureListPopup::Initialize(int32_t season) {
     // The table is held for the walk: the list it hands out may be its only owner.
     const auto heldTreasureHuntStageTypeDatabase = db.TreasureHuntStageTypeDatabase();
     for (const auto& stage : *heldTreasureHuntStageTypeDatabase) {
-        if (stage.id != season || shown >= count) continue;
-        GameObject* row = Build::Child(uGrid.get(), "ListItem_TreasureList_" + std::to_string(shown));
-        row->transform()->set_localPosition({0, -70.0f * static_cast<float>(shown), 0});
-        // Under the row's own texts.
-        Build::Sprite(row, stage.stageColor != 0 ? "gBest" : "gNormal", stage.stageColor != 0 ? "listitem_best" : "listitem_bg", 700, 64, 0);
-        Build::At(Build::Label(row, "uTitle", qoLocalization::FormatOrText(qoLocalization::Get("Txt_Popup_Stage_Number"), stage.stageId), 16),
-                  {-250, 0, 0});
-        UILayout::FitLabel(Build::At(Build::Label(row, "gGrid", line(stage), 14), {120, 0, 0}), 420, 40);
+        if (stage.id != season || shown >= count || !uGrid) continue;
+        GameObject* go = engine::Templates::Instantiate(UIListItem_TreasureList::kTemplate, uGrid->transform());
+        auto* row = go ? go->GetComponent<UIListItem_TreasureList>() : nullptr;
+        if (!row) break;
+        go->set_name("ListItem_TreasureList_" + std::to_string(shown));
+        go->transform()->set_localPosition({0, -70.0f * static_cast<float>(shown), 0});
+        row->Init(shown, stage);
         rows.emplace_back(row);
         ++shown;
     }
 }
 
 void UITreasureListPopup::SetBestStage(int32_t stage) {
-    if (!TreasureHuntDataBase::HasInstance()) return;
-    const TreasureHuntDataBase& db = TreasureHuntDataBase::I();
-    const auto held = db.TreasureHuntStageTypeDatabase();
+    if (!ut && gBestStage) ut = gBestStage->GetComponent<UIListItem_TreasureList>();
+    if (!ut || !TreasureHuntDataBase::HasInstance()) return;
+    const auto held = TreasureHuntDataBase::I().TreasureHuntStageTypeDatabase();
     if (!held) return;
-    for (const auto& row : *held) {
-        if (row.id != seasonId || row.stageId != stage) continue;
-        SetText(bestTitle.get(), qoLocalization::FormatOrText(qoLocalization::Get("Txt_Popup_Stage_Number"), row.stageId));
-        const auto list = db.GetTreasureData(row.treasureListId);
-        SetText(bestRewards.get(), list ? TreasureRewardLine(list->rewardId) : std::string());
-        return;
-    }
+    for (const auto& row : *held)
+        if (row.id == seasonId && row.stageId == stage) {
+            ut->BestInit(row);
+            return;
+        }
+}
+
+// ---- a stage of the list ----------------------------------------------------------------------------
+
+void UIListItem_TreasureList::SetTitle(const TreasureHuntStageType& row) {
+    tData = row;
+    nStage = row.stageId;
+    SetText(uTitle.get(), qoLocalization::FormatOrText(qoLocalization::Get("Txt_Popup_Stage_Number"), row.stageId));
+}
+
+void UIListItem_TreasureList::SetRewards() {
+    if (!tData || !TreasureHuntDataBase::HasInstance()) return;
+    if (const auto list = TreasureHuntDataBase::I().GetTreasureData(tData->treasureListId))
+        UICommon::SetReward(gGrid.get(), list->rewardId, false, false, false);
+}
+
+void UIListItem_TreasureList::Init(int32_t, const TreasureHuntStageType& row) {
+    SetTitle(row);
+    SetRewards();
+    Show(gBest.get(), row.stageColor != 0);
+    Show(gNormal.get(), row.stageColor == 0);
+}
+
+void UIListItem_TreasureList::BestInit(const TreasureHuntStageType& row) {
+    SetTitle(row);
+    Show(gBest.get(), true);
+    Show(gNormal.get(), false);
+    StartCoroutine(BestInitDetail());
+}
+
+engine::Routine UIListItem_TreasureList::BestInitDetail() {
+    co_await engine::WaitForEndOfFrame{};
+    SetRewards();
 }
 
 void UITreasureListPopup::OnClick_Exit() {

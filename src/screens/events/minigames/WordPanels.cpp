@@ -106,14 +106,28 @@ void ClearWordGrid(GameObject* grid) {
     }
 }
 
-// One letter with its count, greyed when none is held.
-GameObject* WordLetterRow(GameObject* grid, const WordExchange::NumData& n, size_t index) {
-    GameObject* row = Build::Child(grid, "Letter_" + std::to_string(index));
-    row->transform()->set_localPosition({80.0f * static_cast<float>(index % 8), -90.0f * static_cast<float>(index / 8), 0});
-    auto* sprite = Build::Sprite(row, "uSprite", WordLetterSprite(n.NeedId), 60, 60, 3);
-    sprite->set_color(n.Amount < 1 ? engine::Color{0.5f, 0.5f, 0.5f, 1} : engine::Color{1, 1, 1, 1});
-    Build::At(Build::Label(row, "uNum", CFunc::T(n.Amount, true), 14), {0, -40, 0});
-    return row;
+// One letter with its count.
+template <class R>
+void BuildLetterRow(GameObject& root) {
+    auto* row = LobbyUi::RowRoot<R>(root);
+    row->uSprite = Build::Sprite(root, "uSprite", "", 60, 60, 3);
+    row->uNum = Build::At(Build::Label(root, "uNum", "", 14), {0, -40, 0});
+}
+
+// The letters of the list under the grid, eight to a line.
+template <class R>
+std::vector<engine::Ref<R>> LetterRows(GameObject* grid, const std::vector<WordExchange::NumData>& letters) {
+    std::vector<engine::Ref<R>> rows;
+    for (size_t i = 0; i < letters.size() && grid; ++i) {
+        GameObject* go = engine::Templates::Instantiate(R::kTemplate, grid->transform());
+        auto* row = go ? go->GetComponent<R>() : nullptr;
+        if (!row) break;
+        go->set_name("Letter_" + std::to_string(i));
+        go->transform()->set_localPosition({80.0f * static_cast<float>(i % 8), -90.0f * static_cast<float>(i / 8), 0});
+        row->Initialize(letters[i]);
+        rows.emplace_back(row);
+    }
+    return rows;
 }
 
 void BuildWordRow(GameObject& root) {
@@ -174,6 +188,8 @@ void BuildRemainWordPopup(GameObject& root) {
 }  // namespace
 
 TOV_UI_BUILTIN_TEMPLATE(ListItem_CollectionEvent_03, UIListItem_CollectionEvent_03::kTemplate, BuildWordRow);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_CollectionItem, UIListItem_CollectionItem::kTemplate, BuildLetterRow<UIListItem_CollectionItem>);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_RemainWord, UIListItem_RemainWord::kTemplate, BuildLetterRow<UIListItem_RemainWord>);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type102, "listitem/ListItem_EventPackage_Type102", BuildWordPanel);
 TOV_UI_POPUP_TEMPLATE(UICollectWordPopup, BuildCollectWordPopup);
 TOV_UI_POPUP_TEMPLATE(UIChangeRemainWordPopup, BuildRemainWordPopup);
@@ -381,8 +397,7 @@ void UICollectWordPopup::OnStartAfter() {
 void UICollectWordPopup::InitSetting(const std::shared_ptr<qoDB::CollectEventShopInfo>& shop) {
     numList = shop ? WordExchange::Letters(*shop) : std::vector<WordExchange::NumData>{};
     ClearWordGrid(uGrid.get());
-    rows.clear();
-    for (size_t i = 0; i < numList.size(); ++i) rows.emplace_back(WordLetterRow(uGrid.get(), numList[i], i));
+    rows = LetterRows<UIListItem_CollectionItem>(uGrid.get(), numList);
 }
 
 void UICollectWordPopup::OnClick_Info() {
@@ -415,8 +430,17 @@ void UIChangeRemainWordPopup::Initialize(const std::shared_ptr<qoDB::CollectEven
         }
     }
     ClearWordGrid(uGrid.get());
-    rows.clear();
-    for (size_t i = 0; i < numList.size(); ++i) rows.emplace_back(WordLetterRow(uGrid.get(), numList[i], i));
+    rows = LetterRows<UIListItem_RemainWord>(uGrid.get(), numList);
+}
+
+// ---- a letter ------------------------------------------------------------------------------------------
+
+void UIListItem_CollectionItem::Initialize(const WordExchange::NumData& data) {
+    if (uSprite) {
+        uSprite->set_spriteName(WordLetterSprite(data.NeedId));
+        uSprite->set_color(data.Amount < 1 ? falseColor : trueColor);
+    }
+    SetText(uNum.get(), CFunc::T(data.Amount, true));
 }
 
 void UIChangeRemainWordPopup::OnClick_ChangeAll() {

@@ -50,6 +50,22 @@ public:
     void IsGrayScale(bool isGrey);
 };
 
+// A letter of the collected-letters popup: its sprite, greyed while none is held, and the count.
+class UIListItem_CollectionItem : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_CollectionItem";
+    engine::Ref<engine::ui::UISprite> uSprite;
+    engine::Ref<engine::ui::UILabel> uNum;
+    engine::Color falseColor{0.5f, 0.5f, 0.5f, 1}, trueColor{1, 1, 1, 1};
+    void Initialize(const WordExchange::NumData& data);
+};
+
+// A letter of the leftover-letters popup, drawn as in the collected-letters popup.
+class UIListItem_RemainWord : public UIListItem_CollectionItem {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_RemainWord";
+};
+
 class UIListItem_CollectionEvent_03 : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_CollectionEvent_03";
@@ -108,7 +124,7 @@ public:
     static constexpr UIPopupAttribute Attribute{"popup", "UICollectWordPopup"};
     engine::Ref<engine::GameObject> uGrid;
     std::vector<WordExchange::NumData> numList;
-    std::vector<engine::Ref<engine::GameObject>> rows;
+    std::vector<engine::Ref<UIListItem_CollectionItem>> rows;
 
     void InitSetting(const std::shared_ptr<qoDB::CollectEventShopInfo>& shop);
     void OnClick_Info();
@@ -125,7 +141,7 @@ public:
     engine::Ref<engine::GameObject> uGrid, trReward;
     engine::Ref<engine::ui::UILabel> label_Count, label_Reward;
     std::vector<WordExchange::NumData> numList;
-    std::vector<engine::Ref<engine::GameObject>> rows;
+    std::vector<engine::Ref<UIListItem_RemainWord>> rows;
     std::shared_ptr<qoDB::CollectEventShopInfo> eShopInfo;
     int64_t rewardAmount = 0;
 
