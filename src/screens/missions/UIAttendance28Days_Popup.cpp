@@ -101,7 +101,10 @@ void BuildAttendance28Cells(GameObject& root, Board* p, float top) {
         button->onClick.push_back({p, [p, click] { click(p); }});
         w.root = button->gameObject();
         w.label_week = UILayout::FitLabel(Build::At(Build::Label(w.root.get(), "label_week", "", 16), {0, 40, 0}), 170, 22);
-        w.label_ItemNumber = UILayout::FitLabel(Build::Label(w.root.get(), "label_ItemNumber", "", 14), 170, 22);
+        // The week's reward: its icon over its name and amount.
+        w.tr_Icon = RewardIconHolder(w.root.get(), 2, 0.6f);
+        w.label_ItemNumber =
+            UILayout::FitLabel(Build::At(Build::Label(w.root.get(), "label_ItemNumber", "", 14), {0, -46, 0}), 170, 22);
         w.obj_Complete = Hidden(Build::At(Build::Sprite(w.root.get(), "obj_Complete", "attendance_get", 50, 50, 3), {0, -34, 0})->gameObject());
         weekObjects.push_back(w.root.get());
     }
@@ -251,6 +254,7 @@ void UIAttendance28Board<Base>::SetWeekAttendance(WeekCell& cell, const EventMis
     }
     if (day->RewardGroup == 0) return Debug::LogError("[SetWeekAttendance] Item is null");
     SetText(cell.label_ItemNumber.get(), DayRewardText(*day));
+    ShowDayRewardIcon(cell.tr_Icon.get(), *day);
     Show(cell.obj_Complete.get(), this->attData && this->attData->LastDay >= day->Seq);
 }
 

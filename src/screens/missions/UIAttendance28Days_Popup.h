@@ -39,7 +39,7 @@ public:
         engine::Ref<engine::ui::UILabel> item;  // the day's reward as last shown
     };
     struct WeekCell {
-        engine::Ref<engine::GameObject> root, obj_Complete;
+        engine::Ref<engine::GameObject> root, obj_Complete, tr_Icon;
         engine::Ref<engine::ui::UILabel> label_ItemNumber, label_week;
     };
 

@@ -113,6 +113,9 @@ TEST_F(AttendanceBoardTest, ABoardWithFewerDaysShowsTheRestEmptyAndAWeekCanBeCho
     EXPECT_TRUE(On(b->week_Attendance[0].obj_Complete));
     EXPECT_NE(b->week_Attendance[0].label_ItemNumber->text().find("x70"), std::string::npos);
     for (int j = 1; j < Board::WeeksOfMonth; ++j) EXPECT_EQ(b->week_Attendance[j].label_ItemNumber->text(), "");
+    // The week's reward shows as its icon too; a week without its seventh day shows none.
+    EXPECT_EQ(b->week_Attendance[0].tr_Icon->transform()->childCount(), 1);
+    for (int j = 1; j < Board::WeeksOfMonth; ++j) EXPECT_EQ(b->week_Attendance[j].tr_Icon->transform()->childCount(), 0);
 
     b->OnClick_Week(1);
     for (int i = 0; i < Board::DaysOfWeek; ++i) EXPECT_TRUE(On(b->com_Attendance[i].obj_Get)) << "day " << i + 1;
