@@ -309,10 +309,10 @@ void StageManager::SetEnemyBattleUserUnits(const qoDB::BattleUnitList& userUnits
 }
 
 std::string_view StageManager::GetBattleMap(std::string_view key) {
-    if (key == "a") return "Battle_Amode";
-    if (key == "b") return "Battle_Bmode";
-    if (key == "c") return "Battle_Cmode";
-    if (key == "raid") return "Raid";
+    if (key == "a") return CFunc::InGameMapName_A;
+    if (key == "b") return CFunc::InGameMapName_B;
+    if (key == "c") return CFunc::InGameMapName_C;
+    if (key == "raid") return CFunc::InGameMapName_Raid;
     return {};
 }
 

@@ -77,6 +77,9 @@ using MaterialPtr = std::shared_ptr<Material>;
 
 MaterialPtr MakeMaterial(std::string name);
 
+// Whether a renderer is lit by the scene's light probes.
+enum class LightProbeUsage : int32_t { Off = 0, BlendProbes = 1 };
+
 // What draws a model with a material.
 class Renderer : public Behaviour {
 public:
@@ -87,7 +90,9 @@ public:
           sharedMaterial(other.sharedMaterial),
           lightmapIndex(other.lightmapIndex),
           sortingOrder(other.sortingOrder),
-          sortingLayerName(other.sortingLayerName) {}
+          sortingLayerName(other.sortingLayerName),
+          lightProbeUsage(other.lightProbeUsage),
+          skinned(other.skinned) {}
     Component* CloneTo(GameObject& target) const override;
 
     MaterialPtr sharedMaterial;
@@ -96,6 +101,9 @@ public:
     // Where the renderer draws among the interface's panels.
     int32_t sortingOrder = 0;
     std::string sortingLayerName;
+    LightProbeUsage lightProbeUsage = LightProbeUsage::BlendProbes;
+    // A skinned mesh (a model's body) rather than a plain one.
+    bool skinned = false;
 
     // The renderer's own copy of the shared material, made on first use (nullptr without a
     // shared material). Writes to it leave the shared material and other renderers alone.

@@ -210,10 +210,10 @@ void ShowBattleBackground(bool on) {
 }
 
 std::optional<std::string> GetBattleMap(std::string_view mapID) {
-    if (mapID == "a") return std::string("Battle_Amode");
-    if (mapID == "b") return std::string("Battle_Bmode");
-    if (mapID == "c") return std::string("Battle_Cmode");
-    if (mapID == "raid") return std::string("Raid");
+    if (mapID == "a") return std::string(CFunc::InGameMapName_A);
+    if (mapID == "b") return std::string(CFunc::InGameMapName_B);
+    if (mapID == "c") return std::string(CFunc::InGameMapName_C);
+    if (mapID == "raid") return std::string(CFunc::InGameMapName_Raid);
     return std::nullopt;
 }
 

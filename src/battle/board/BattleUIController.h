@@ -92,6 +92,8 @@ public:
 
     // ---- selection and highlights ----
     void ActiveUnit(Model_Unit* unit);
+    // Whether some unit is selected (whichever the model).
+    bool IsActiveUnit(Model_Unit*) const { return activeUnit != 0; }
     void ShowEnemyUnitMoveBlock(Model_Unit* unit);
     void SetUIBlocks(const BattleCommon::Action_UIShowTarget& reply);
     void ResetEnemyBlocks();

@@ -24,6 +24,8 @@
 #include "battle/rules/BattleUserInfo.h"
 #include "core/CFunc.h"
 #include "engine/GameObject.h"
+#include "engine/LegacyAnimation.h"
+#include "engine/Material.h"
 #include "ui/framework/UI.h"
 #include "data/CostumeDataBase.h"
 #include "data/ResourceLoader.h"
@@ -103,6 +105,36 @@ void Model_Block::SetBlinkingOffAll() { TargeEffects.fill(false); }
 void Model_Block::SetBlockObject() {
     SetBlinkingOffAll();
     transform()->set_localPosition(BlockWorldPoint(id));
+    if (!AniRoot)
+        if (engine::Transform* root = transform()->Find("Ani_Root")) AniRoot = engine::Ref<engine::GameObject>(root->gameObject());
+}
+
+engine::Transform* Model_Block::AniRootChild(std::string_view name) const {
+    engine::GameObject* root = AniRoot.get();
+    return root ? root->transform()->Find(name) : nullptr;
+}
+
+engine::Transform* Model_Block::CharPoint() const { return AniRootChild("Char_Position"); }
+
+void Model_Block::SetMoveC(Model_Unit* unit, bool update) {
+    Model_Unit* c = unitOnBlockC.get();
+    // A unit coming onto an empty block or the other side's shows its formation block; one
+    // joining its own side's block keeps the look it has.
+    if (unit && (!c || c->MyTeamC() != unit->MyTeamC())) {
+        BattleUnitInfo* u = unit->CurrentInfoC();
+        const bool canAct = u && u->CurrentInfo && u->CurrentInfo->EnableAction();
+        unit->SetFormation(unit->MyTeamC(), true, canAct, true);
+    }
+    if (update) unitOnBlockC = engine::Ref<Model_Unit>(unit);
+}
+
+void Model_Block::SetMoveC_Fin(Model_Unit* unit) { unitOnBlockC = engine::Ref<Model_Unit>(unit); }
+
+void Model_Block::ResetBlockObject() {
+    if (engine::GameObject* placed = BlockObject.get()) engine::Object::Destroy(placed);
+    BlockObject = engine::Ref<engine::GameObject>();
+    hasBlockSkill = false;
+    blockSkillEffectOn = false;
 }
 
 namespace {
@@ -232,11 +264,13 @@ void Model_Block::OnClick_Block() {
 }
 
 engine::Transform* Model_Block::FxPoint() {
-    if (!fxPoint_) fxPoint_ = engine::Ref<engine::GameObject>(engine::GameObject::Create("Fx_Point", transform()));
-    return fxPoint_->transform();
+    // A block built without its attach points keeps its effects on itself.
+    engine::Transform* point = AniRootChild("Fx_Point");
+    return point ? point : transform();
 }
 
 void Model_Block::SetBlockChange(const BattleBlockInfo& info) {
+    SetMoveC(info.OnUnit() && registry ? registry->GetUnit(info.OnUnit()->OriginID) : nullptr, true);
     FollowUpDownStates(info);
     const auto& list = info.AbStates;
     if (list.empty()) {
@@ -500,25 +534,174 @@ void Model_Unit::InitUnitBlock(int32_t blockID, bool isDie) {
         node->set_localRotation(engine::Quaternion::Euler(0.0f, MyTeamC() ? 60.0f : 90.0f, 0.0f));
         node->set_localScale(MyTeamC() ? engine::Vector3{1.0f, 1.0f, 1.0f} : engine::Vector3{-1.0f, 1.0f, 1.0f});
     }
-    if (blockID > 0) {
-        MoveC(blockID);
-        if (isDie) {
-            // Dead before the battle is shown: no presentation and no icon.
-            IsDestroy = true;
-            DestroyUnit();
-            return;
-        }
+    Model_Block* block = registry && blockID > 0 ? registry->Getblock(blockID) : nullptr;
+    SetUnitBlock(block, isDie);
+    if (block && isDie) {
+        // Dead before the battle is shown: no presentation and no icon, but it still marks its
+        // block.
+        IsDestroy = true;
+        DestroyUnit();
+    } else {
+        AddUITag();
     }
-    AddUITag();
+    if (block) block->SetMoveC(this, true);
 }
+
+void Model_Unit::SetUnitBlock(Model_Block* block, bool) {
+    engine::Transform* point = block ? block->CharPoint() : nullptr;
+    if (!point) return;
+    transform()->SetParent(point, false);
+    transform()->set_localPosition(engine::Vector3::zero());
+}
+
+namespace {
+// The formation frame's clips: it springs up as a unit arrives and sinks away.
+constexpr float kFormationClipLength = 0.3f;
+
+engine::AnimationClipPtr FormationClip(std::string name) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = std::move(name);
+    clip->length = kFormationClipLength;
+    return clip;
+}
+
+// A private copy of a frame material: the content's when it ships one, else a plain one of the
+// name, which the board picture colours by.
+engine::MaterialPtr FormationMaterial(const char* name) {
+    engine::MaterialPtr mat = engine::MakeMaterial(name);
+    mat->SetVector("_Color", {1.0f, 1.0f, 1.0f, 1.0f});
+    return mat;
+}
+}  // namespace
 
 void Model_Unit::SetBlockAddObjcet(const BattleUnitInfo& unit) {
     EnsureAttachNodes();
-    if (arrowObject) return;
-    UIBattleUnitArrow* arrows = UIBattleUnitArrow::Make(*NoneNode);
-    arrows->transform()->set_localPosition({0.0f, 0.02f, 0.0f});
-    arrowObject = engine::Ref<engine::GameObject>(arrows->gameObject());
-    arrows->SetUnitModel(&unit, MyTeam());
+    if (!enableAction) {
+        const std::string marker = MyTeamC() ? "Fx_Ingame_Ch" : "Fx_Ingame_Ch_Enemy";
+        // Content without the marker shows the unit's outline alone.
+        if (ResourceLoader::Has("gameprefab", marker))
+            if (engine::GameObject* go = CFunc::MakeAssetObject("gameprefab", marker, marker, NoneNode->transform())) {
+                go->SetActive(false);
+                go->transform()->set_localPosition({0.0f, 0.02f, 0.0f});
+                enableAction = engine::Ref<engine::GameObject>(go);
+            }
+    }
+    if (!arrowObject) {
+        UIBattleUnitArrow* arrows = UIBattleUnitArrow::Make(*NoneNode);
+        arrows->transform()->set_localPosition({0.0f, 0.02f, 0.0f});
+        arrowObject = engine::Ref<engine::GameObject>(arrows->gameObject());
+        arrows->SetUnitModel(&unit, MyTeam());
+    }
+    if (BlockFormation) return;
+    engine::GameObject* formation = engine::GameObject::Create("Block_Formation", NoneNode->transform());
+    formation->SetActive(false);
+    engine::GameObject* frame = engine::GameObject::Create("Block_Frame", formation->transform());
+    auto* animation = frame->AddComponent<engine::Animation>();
+    animation->AddClip(FormationClip("Block_Appear"));
+    animation->AddClip(FormationClip("Block_Disappear"));
+    FormationAnimation = engine::Ref<engine::Animation>(animation);
+    FormationRenderer = engine::Ref<engine::Renderer>(frame->AddComponent<engine::Renderer>());
+    matMy = FormationMaterial("Img_Block_My");
+    matEnemy = FormationMaterial("Img_Block_Enemy");
+    matMyUsed = FormationMaterial("Img_Block_My_Used");
+    matEnemyUsed = FormationMaterial("Img_Block_Enemy_Used");
+    BlockFormation = engine::Ref<engine::GameObject>(formation);
+}
+
+engine::Renderer* Model_Unit::BlockMesh_() const {
+    engine::GameObject* formation = BlockFormation.get();
+    if (!formation) return nullptr;
+    const auto renderers = formation->GetComponentsInChildren<engine::Renderer>(true);
+    return renderers.empty() ? nullptr : renderers.front();
+}
+
+void Model_Unit::SetFormation(bool isMyTeam, bool show, bool used, bool play) {
+    engine::GameObject* formation = BlockFormation.get();
+    if (!formation) return;
+    formation->SetActive(true);
+    if (engine::Renderer* frame = FormationRenderer.get())
+        frame->set_material(isMyTeam ? (used ? matMyUsed : matMy) : (used ? matEnemyUsed : matEnemy));
+    if (!play) return;
+    formationShown = show;
+    if (engine::Animation* animation = FormationAnimation.get()) animation->Play(show ? "Block_Appear" : "Block_Disappear");
+}
+
+void Model_Unit::SetBlockMat(std::shared_ptr<engine::Texture> texture) {
+    if (engine::Renderer* mesh = BlockMesh_(); mesh && mesh->material()) mesh->material()->mainTexture = std::move(texture);
+}
+
+void Model_Unit::SetBlockColor(engine::Color c) {
+    if (c == engine::Color::black()) c = engine::Color(0.27f, 0.27f, 0.27f, 1.0f);
+    blockColor = c;
+    if (engine::Renderer* mesh = BlockMesh_(); mesh && mesh->material())
+        mesh->material()->SetVector("_Color", {c.r, c.g, c.b, c.a});
+}
+
+engine::GameObject* Model_Unit::EnableAction() const {
+    BattleUnitInfo* u = CurrentInfo();
+    const bool skillReady = u && u->CurrentInfo && u->CurrentInfo->UnitSkillActive;
+    if (skillReady && skillReadyAction) return skillReadyAction.get();
+    return enableAction.get();
+}
+
+void Model_Unit::SetEnableBackLight(bool on) {
+    backLight = on;
+    SetFormation(MyTeamC(), true, !on, false);
+    if (engine::GameObject* marker = EnableAction()) marker->SetActive(on);
+}
+
+void Model_Unit::DeleteBlockAddObject() {
+    for (engine::Ref<engine::GameObject>* held : {&enableAction, &skillReadyAction, &arrowObject}) {
+        if (engine::GameObject* go = held->get()) engine::Object::Destroy(go);
+        *held = engine::Ref<engine::GameObject>();
+    }
+}
+
+void Model_Unit::DestroyUnitTag() {
+    if (UI* ui = UI::Inst()) ui->DeleteUnitUITag(UnitCanvasPath);
+    iconObject = engine::Ref<engine::GameObject>();
+}
+
+void Model_Unit::DeleteModel() {
+    if (engine::GameObject* icon = iconObject.get()) engine::Object::Destroy(icon);
+    iconObject = engine::Ref<engine::GameObject>();
+    if (engine::GameObject* model = ModelMeshObject.get()) engine::Object::Destroy(model);
+    ModelMeshObject = engine::Ref<engine::GameObject>();
+}
+
+void Model_Unit::SettingPlayShaderMeshList() {
+    MeshList.clear();
+    for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
+        const std::string& name = r->gameObject()->name();
+        if (name == "Char_Shadow_Ingame" || name == "Char_Shadow") continue;
+        MeshList.emplace_back(r->gameObject());
+    }
+}
+
+void Model_Unit::SetttingBattleActionLightMapOnOff(bool on) {
+    for (const auto& ref : MeshList) {
+        engine::GameObject* go = ref.get();
+        if (!go) continue;
+        for (engine::Renderer* r : go->GetComponents<engine::Renderer>())
+            if (r->skinned) r->lightProbeUsage = on ? engine::LightProbeUsage::BlendProbes : engine::LightProbeUsage::Off;
+    }
+}
+
+void Model_Unit::ClearIFFColor() {
+    for (const auto& mat : Materials)
+        if (mat) mat->SetVector("_Color", {1.0f, 1.0f, 1.0f, 1.0f});
+}
+
+void Model_Unit::ChangeUnitLayer(int32_t layer) {
+    if (engine::GameObject* model = ModelMeshObject.get()) CFunc::ChangeLayerAllChild(model, layer, true, true);
+}
+
+void Model_Unit::ShowModel(bool active) {
+    engine::GameObject* info = CharInfo.get();
+    engine::GameObject* model = LinkModel.get();
+    if (!info || !model) return;
+    info->SetActive(active);
+    model->SetActive(!active);
 }
 
 UIBattleUnitArrow* Model_Unit::uiBattleUnitArrow() const {
@@ -675,16 +858,47 @@ float Model_Unit::AniAndRotProc(engine::Vector3 target, std::string_view clip) {
 }
 
 void Model_Unit::UpdatePos(float x, float z) {
-    transform()->set_localPosition({x, 0.0f, z});
+    // The unit stands under a block's character point; its walk is in the board's frame.
+    const engine::Vector3 local{x, 0.0f, z};
+    engine::Transform* root = boardRoot.get();
+    transform()->set_position(root ? root->TransformPoint(local) : local);
 }
 
-void Model_Unit::MoveC(int32_t blockID) {
-    if (blockID < 1 || blockID > 25) return;
-    const engine::Vector3 p = BlockWorldPoint(blockID);
-    UpdatePos(p.x, p.z);
+void Model_Unit::UpdatePos(int32_t position, ChangeReason reason) {
+    MoveC(registry ? registry->Getblock(position) : nullptr, true, reason);
 }
 
-void Model_Unit::SetUnitChange(const BattleUnitInfo& info) {
+void Model_Unit::MoveC(Model_Block* block, bool updatePos, ChangeReason reason) {
+    engine::Transform* point = block ? block->CharPoint() : nullptr;
+    // Poison never moves the model; nor does a move onto the block the unit stands on.
+    if (!point || reason == ChangeReason::Posion || IsDestroy || transform()->parent() == point) return;
+    if (engine::Transform* from = transform()->parent())
+        if (Model_Block* old = from->gameObject()->GetComponentInParent<Model_Block>(); old && old->unitOnBlockC.get() == this)
+            old->SetMoveC(nullptr, true);
+    transform()->SetParent(point, true);
+    if (reason == ChangeReason::None && updatePos) {
+        transform()->set_localPosition(engine::Vector3::zero());
+        engine::Vector3 p = transform()->localPosition();
+        p.y -= 0.01f;
+        transform()->set_localPosition(p);
+    }
+    if (reason == ChangeReason::GroupActive) {
+        // A group skill's displacement glides there; the block is the unit's at once.
+        block->unitOnBlockC = engine::Ref<Model_Unit>(this);
+        UnitLerpInfo glide;
+        glide.ChangeOn = true;
+        glide.TotalTime = 1.0f;
+        glide.LeftTime = 1.0f;
+        glide.Position = point->position();
+        TranslateLerp(glide);
+        return;
+    }
+    lerpOn_ = false;
+    transform()->set_position(point->position());
+    block->SetMoveC(this, true);
+}
+
+void Model_Unit::SetUnitChange(const BattleUnitInfo& info, ChangeReason reason) {
     if (IsDestroy || !info.CurrentInfo) return;
     if (UI_Icon_Char* icon = battleChInfo()) {
         UpdateAP(info.CurrentInfo->Stat().AP(), false);
@@ -696,7 +910,7 @@ void Model_Unit::SetUnitChange(const BattleUnitInfo& info) {
         DeathCheck(info.CurrentInfo->Stat().HP(), 0.5f);
         return;
     }
-    MoveC(info.CurrentInfo->Pos());
+    UpdatePos(info.CurrentInfo->Pos(), reason);
     SetUnitAbStates(info, false);
     SetEnableBackLight();
 }
@@ -874,6 +1088,9 @@ void Model_Unit::DeathCheck(int64_t hp, float delay) {
     // A dying unit takes no more touches.
     if (touchCollider) touchCollider->set_enabled(false);
     BattleUnitInfo* u = CurrentInfoC();
+    // The dying unit no longer holds its block.
+    if (Model_Block* block = registry && u && u->CurrentInfo ? registry->Getblock(u->CurrentInfo->Pos()) : nullptr)
+        block->SetMoveC(nullptr, true);
     const TeamIndex team = u && u->CurrentInfo ? u->CurrentInfo->TeamIndex : TeamIndex::NoUse;
     isLastUnitCheckNext = registry && registry->IsLastUnit(team, originID);
     deathStep_ = 1;
@@ -914,7 +1131,7 @@ void Model_Unit::Update() {
                 deathWait_ = 0.5f;
                 break;
             case 2:
-                backLight = false;
+                SetEnableBackLight(false);
                 if (IsLiveClient(client)) client->Presenter().Hud("IngameVibrate", "true");
                 // A second death effect replaces the first and its removal starts again.
                 DestroyDieObject();
@@ -927,8 +1144,8 @@ void Model_Unit::Update() {
                     Debug::Log("[DeathCheck] no death effect " + dieEffectName, DLogType::Log);
                 dieObjectLeft_ = isLastUnitCheckNext ? 3.7f : 2.8f;
                 iconShown = false;
-                if (UI* ui = UI::Inst()) ui->DeleteUnitUITag(UnitCanvasPath);
-                iconObject = engine::Ref<engine::GameObject>();
+                DestroyUnitTag();
+                DeleteBlockAddObject();
                 deathStep_ = 3;
                 deathWait_ = 0.2f;
                 break;
@@ -1057,11 +1274,7 @@ engine::Transform* Model_Unit::DieEffectParent() const {
     // The block the unit stands on in the animated state, at its effect point when it has one.
     BattleUnitInfo* u = CurrentInfoC();
     Model_Block* block = registry && u && u->CurrentInfo ? registry->Getblock(u->CurrentInfo->Pos()) : nullptr;
-    if (!block) return transform()->parent();
-    engine::Transform* t = block->transform();
-    for (int32_t i = 0; i < t->childCount(); ++i)
-        if (t->GetChild(i)->gameObject()->name() == "FxPoint") return t->GetChild(i);
-    return t;
+    return block ? block->FxPoint() : transform()->parent();
 }
 
 void Model_Unit::DestroyDieObject() {
@@ -1074,13 +1287,19 @@ void Model_Unit::DestroyDieObject() {
 void Model_Unit::GameEndClearObject() {
     dieObjectLeft_ = 0.0f;
     RemoveAbStateAll();
+    DeleteBlockAddObject();
+    if (engine::GameObject* formation = BlockFormation.get()) engine::Object::Destroy(formation);
+    BlockFormation = engine::Ref<engine::GameObject>();
+    FormationAnimation = engine::Ref<engine::Animation>();
+    FormationRenderer = engine::Ref<engine::Renderer>();
+    matMy.reset();
+    matMyUsed.reset();
+    matEnemy.reset();
+    matEnemyUsed.reset();
 }
 
 void Model_Unit::DestroyUnit() {
-    if (iconObject) {
-        if (UI* ui = UI::Inst()) ui->DeleteUnitUITag(UnitCanvasPath);
-        iconObject = engine::Ref<engine::GameObject>();
-    }
+    if (iconObject) DestroyUnitTag();
     IsDestroy = true;
     modelAlive = false;
     ClearAbStateObjects();
@@ -1094,7 +1313,7 @@ void Model_Unit::DestroyUnit() {
 void Model_Unit::SetEnableBackLight() {
     // Lit: an own unit that may still act.
     BattleUnitInfo* u = CurrentInfo();
-    backLight = u && u->CurrentInfo && MyTeam() && !u->IsDie() && u->CurrentInfo->EnableAction();
+    SetEnableBackLight(u && u->CurrentInfo && MyTeam() && !u->IsDie() && u->CurrentInfo->EnableAction());
 }
 
 engine::Vector3 Model_Unit::GetCenterPosition() const { return transform()->position(); }
@@ -1163,7 +1382,11 @@ void BattleUIComponentController::InitMap(engine::Transform* boardRoot, int32_t 
         block->client = &client_;
         block->registry = this;
         Blocks[id] = block;
-        engine::GameObject* touch = engine::GameObject::Create("Collider_Position", go->transform());
+        // The map's block objects carry these attach points; this board builds them.
+        engine::GameObject* aniRoot = engine::GameObject::Create("Ani_Root", go->transform());
+        engine::GameObject::Create("Char_Position", aniRoot->transform());
+        engine::GameObject::Create("Fx_Point", aniRoot->transform());
+        engine::GameObject* touch = engine::GameObject::Create("Collider_Position", aniRoot->transform());
         auto* box = touch->AddComponent<engine::BoxCollider>();
         box->size = {0.96f, 0.1f, 0.96f};
         block->touchCollider = box;
@@ -1192,6 +1415,7 @@ Model_Unit* BattleUIComponentController::MakeUnit(const BattleUnitInfo& unit, en
     auto* model = go->AddComponent<Model_Unit>();
     model->client = &client_;
     model->registry = this;
+    model->boardRoot = engine::Ref<engine::Transform>(boardRoot);
     const float size = unit.CurrentInfo ? unit.CurrentInfo->size : 1.0f;
     // The touch collider stands above its block, so a ray from the camera finds the unit first.
     engine::GameObject* touch = engine::GameObject::Create("Collider", go->transform());

@@ -32,8 +32,12 @@ class UnitFigure;
 }
 
 namespace engine {
+class Animation;
 class BoxCollider;
 class GameObject;
+class Material;
+class Renderer;
+class Texture;
 class Transform;
 }  // namespace engine
 
@@ -108,7 +112,20 @@ public:
     void SetBlinking(UNIT_ACTION slot, bool on);
     bool IsBlinking(UNIT_ACTION slot) const;
     void SetBlinkingOffAll();
+    // The block's attach points: "Ani_Root" and under it "Char_Position" (where a unit stands),
+    // "Fx_Point" (block effects) and "Collider_Position" (the touch collider).
     void SetBlockObject();
+    engine::Ref<engine::GameObject> AniRoot;
+    engine::Transform* CharPoint() const;
+    // The unit model on the block as the commands have played it so far. A unit arriving on an
+    // empty block, or on one held by the other side, shows its formation block; with update it
+    // becomes the block's unit (none empties the block).
+    engine::Ref<Model_Unit> unitOnBlockC;
+    void SetMoveC(Model_Unit* unit, bool update);
+    void SetMoveC_Fin(Model_Unit* unit);
+    // An object placed on the block; ResetBlockObject destroys it and forgets the buff area.
+    engine::Ref<engine::GameObject> BlockObject;
+    void ResetBlockObject();
     void SetBlockSkill() { hasBlockSkill = true; }
     void BlockSkillEffectOn() { blockSkillEffectOn = true; }
     void BlockSkillEffectOff() { blockSkillEffectOn = false; }
@@ -167,7 +184,7 @@ private:
     // A raised tile lifts the block; the closing magnetic field lowers it into its hole, and
     // lifts it again should the field leave.
     void FollowUpDownStates(const BattleCommon::BattleBlockInfo& info);
-    engine::Ref<engine::GameObject> fxPoint_;
+    engine::Transform* AniRootChild(std::string_view name) const;
 };
 
 class Model_Unit : public engine::Behaviour {
@@ -295,8 +312,9 @@ public:
     engine::Ref<engine::GameObject> BuffNode;
     engine::Ref<engine::GameObject> NoneNode;
     engine::Transform* TeamRotationNode() const;
-    // The objects a unit carries on its block: the attack-direction arrows on the ground around it
-    // ("Obj_Arrow" under noneNode, told the unit's attack skill).
+    // The objects a unit carries on its block: the action marker, the attack-direction arrows on
+    // the ground around it ("Obj_Arrow" under noneNode, told the unit's attack skill) and, once,
+    // the formation block.
     void SetBlockAddObjcet(const BattleCommon::BattleUnitInfo& unit);
     UIBattleUnitArrow* uiBattleUnitArrow() const;
     engine::Ref<engine::GameObject> arrowObject;
@@ -307,12 +325,22 @@ public:
     Figure::UnitFigure* figure() const;
     // The model shows (false: the death presentation's last step has run).
     bool modelAlive = true;
-    // Places the model at a board point (x column, z row).
+    // Places the model at a board point (x column, z row) while it walks.
     void UpdatePos(float x, float z);
-    void MoveC(int32_t blockID);
+    // Stands the unit on the block at the state's position (see MoveC).
+    void UpdatePos(int32_t position, BattleCommon::ChangeReason reason);
+    // Moves the unit onto the block: nothing for poison, a gone unit or its own block; it leaves
+    // the block it marked, then either glides there over 1 s (a group skill's displacement,
+    // GroupActive) or stands there at once and marks the block.
+    void MoveC(Model_Block* block, bool updatePos, BattleCommon::ChangeReason reason);
+    // Stands the unit on the block's character point (nothing without a block).
+    void SetUnitBlock(Model_Block* block, bool isDie);
     // The battle state changed the unit (HP, position, death).
-    void SetUnitChange(const BattleCommon::BattleUnitInfo& info);
+    void SetUnitChange(const BattleCommon::BattleUnitInfo& info,
+                       BattleCommon::ChangeReason reason = BattleCommon::ChangeReason::None);
     void DestroyUnit();
+    // The board root the unit walks over (its block points are in its frame).
+    engine::Ref<engine::Transform> boardRoot;
     // The death presentation when hp has reached 0 (at most once): the unit stops taking
     // touches at once, then after the delay speaks its death line and plays "dead"; its death
     // effect ("fx_Leader_Die" for a side's last unit, else "fx_Char_Die") shows for 3.7 s or
@@ -348,10 +376,52 @@ public:
     // Frozen: every clip stops; stunned or asleep: "groggy"; else "idle".
     void SetAniStateCheck();
     void SetEnableBackLight();
-    void SetEnableBackLight(bool on) { backLight = on; }
+    // The unit may act (on) or not: its formation block shows the side's plain or used frame,
+    // and its action marker shows or hides.
+    void SetEnableBackLight(bool on);
     void SetColor(bool target) { colorTarget = target; }
     void SetSkillTarget(bool on) { skillTarget = on; }
-    void SetBlockColor(engine::Color c) { blockColor = c; }
+    // The formation block's colour (black reads as dark grey).
+    void SetBlockColor(engine::Color c);
+    // The formation block under the unit ("Block_Formation", its frame "Block_Frame") with the
+    // unit's own copies of the four frame materials.
+    engine::Ref<engine::GameObject> BlockFormation;
+    engine::Ref<engine::Animation> FormationAnimation;
+    engine::Ref<engine::Renderer> FormationRenderer;
+    std::shared_ptr<engine::Material> matMy, matMyUsed, matEnemy, matEnemyUsed;
+    // The first renderer of the formation block.
+    engine::Renderer* BlockMesh_() const;
+    // Shows the formation block with the frame of the side, used or not; with play its
+    // "Block_Appear" (show) or "Block_Disappear" clip plays.
+    void SetFormation(bool isMyTeam, bool show, bool used, bool play);
+    bool formationShown = false;
+    // The formation block's main texture.
+    void SetBlockMat(std::shared_ptr<engine::Texture> texture);
+    // The marker that the unit may act ("Fx_Ingame_Ch" / "Fx_Ingame_Ch_Enemy"), and the one that
+    // replaces it while the unit skill is ready (none unless supplied).
+    engine::Ref<engine::GameObject> enableAction;
+    engine::Ref<engine::GameObject> skillReadyAction;
+    engine::GameObject* EnableAction() const;
+    // The marker, the skill-ready marker and the arrows go (the unit is dying).
+    void DeleteBlockAddObject();
+    // The floating icon goes (death, removal).
+    void DestroyUnitTag();
+    // The battle scene is torn down: the icon's object and the model go.
+    void DeleteModel();
+    // The model's renderers (shadows aside) for hit colours and light-probe switching.
+    std::vector<engine::Ref<engine::GameObject>> MeshList;
+    void SettingPlayShaderMeshList();
+    // The renderers of MeshList read blended light probes (on) or none.
+    void SetttingBattleActionLightMapOnOff(bool on);
+    // Materials the side colour was laid on; back to white.
+    std::vector<std::shared_ptr<engine::Material>> Materials;
+    void ClearIFFColor();
+    // Moves the model and everything under it to a layer.
+    void ChangeUnitLayer(int32_t layer);
+    // An object shown in place of the model (none unless supplied): active shows it and hides
+    // the model, inactive the reverse; nothing unless both exist.
+    engine::Ref<engine::GameObject> CharInfo;
+    void ShowModel(bool active);
     void SetActiveBattleChInfoComponent(bool job, bool rest);
     void UnitSayDisable();
     engine::Vector3 GetCenterPosition() const;

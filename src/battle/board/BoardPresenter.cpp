@@ -20,6 +20,8 @@
 #include "presentation/EffectPlayer.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "core/qoPlaySound.h"
+#include "engine/LegacyAnimation.h"
+#include "engine/Material.h"
 #include "engine/Templates.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
@@ -228,6 +230,14 @@ BoardPresenter::~BoardPresenter() {
     if (g_current == this) g_current = nullptr;
     Board::UnitDragDrop::lastdrag = nullptr;
     Board::UnitDragDropSkill::lastdrag = nullptr;
+    // The battle's tear-down: each unit's floating icon (under the interface, not the board)
+    // and model go with it.
+    // (The units live under the root: once it is gone, so are they.)
+    if (registry_ && root_) {
+        for (auto& [id, m] : registry_->Units)
+            if (m) m->DeleteModel();
+        registry_->Units.clear();
+    }
     if (engine::GameObject* root = root_.get()) engine::Object::DestroyImmediate(root);
 }
 
@@ -285,8 +295,8 @@ bool BoardPresenter::HasUnitModel(int32_t originID) const { return GetUnitModel(
 bool BoardPresenter::HasBlockModel(int32_t blockID) const { return GetBlockModel(blockID) != nullptr; }
 float BoardPresenter::UnitSpeed(int32_t) const { return 6.0f; }
 
-void BoardPresenter::UnitChanged(int32_t originID, const BattleUnitInfo& info, ChangeReason) {
-    if (Model_Unit* m = GetUnitModel(originID)) m->SetUnitChange(info);
+void BoardPresenter::UnitChanged(int32_t originID, const BattleUnitInfo& info, ChangeReason reason) {
+    if (Model_Unit* m = GetUnitModel(originID)) m->SetUnitChange(info, reason);
 }
 
 void BoardPresenter::BlockChanged(int32_t blockID, const BattleBlockInfo& info) {
@@ -922,6 +932,44 @@ engine::Color SlotColor(const Model_Block& b) {
 }
 }  // namespace
 
+void BoardPresenter::AppendFormationShapes(const Model_Unit& m, std::vector<engine::render::BoardShape>& out) const {
+    engine::GameObject* formation = m.BlockFormation.get();
+    engine::Renderer* frame = m.FormationRenderer.get();
+    if (!m.modelAlive || !formation || !formation->activeInHierarchy() || !frame || !frame->sharedMaterial) return;
+    engine::Animation* clips = m.FormationAnimation.get();
+    // The frame springs up from the block's middle as it appears, and sinks into it as it goes.
+    float grow = m.formationShown ? 1.0f : 0.0f;
+    if (clips && clips->isPlaying())
+        if (engine::AnimationState* state = (*clips)[clips->currentClip()]) {
+            const float t = std::clamp(state->normalizedTime(), 0.0f, 1.0f);
+            grow = clips->currentClip() == "Block_Appear" ? t : 1.0f - t;
+        }
+    if (grow <= 0.0f) return;
+    // The frame names the side and whether the unit may still act: bright while it may, dim once used.
+    const std::string& name = frame->sharedMaterial->name;
+    engine::Color color = name == "Img_Block_My"          ? engine::Color::FromBytes(80, 170, 255)
+                          : name == "Img_Block_My_Used"    ? engine::Color::FromBytes(50, 85, 130)
+                          : name == "Img_Block_Enemy"      ? engine::Color::FromBytes(255, 90, 80)
+                                                           : engine::Color::FromBytes(130, 55, 55);
+    // The block colour the input laid on the frame.
+    const engine::Vector4 tint = frame->sharedMaterial->GetVector("_Color");
+    if (frame->sharedMaterial->HasBeenWritten("_Color"))
+        color = {color.r * tint.x, color.g * tint.y, color.b * tint.z, color.a * tint.w};
+    const engine::Vector3 c = formation->transform()->position();
+    // Inside the attack arrows, which start at the block's edge.
+    const float h = 0.3f * (0.6f + 0.4f * grow);
+    const engine::Vector3 corners[4] = {{c.x - h, c.y, c.z - h}, {c.x + h, c.y, c.z - h}, {c.x + h, c.y, c.z + h}, {c.x - h, c.y, c.z + h}};
+    for (int i = 0; i < 4; ++i) {
+        engine::render::BoardShape s;
+        s.kind = engine::render::BoardShape::Kind::Line;
+        s.corners[0] = corners[i];
+        s.corners[1] = corners[(i + 1) % 4];
+        s.radius = 3.0f;
+        s.color = color;
+        out.push_back(s);
+    }
+}
+
 void BoardPresenter::AppendBackgroundShapes(std::vector<engine::render::BoardShape>& out) const {
     engine::GameObject* node = CFunc::Scene.BattleBG.get();
     const auto* scene = node && node->activeInHierarchy() ? node->GetComponent<Board::BattleSceneBg>() : nullptr;
@@ -965,6 +1013,7 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
         }
         AppendBlockStateShapes(*b, out);
     }
+    for (const auto& [id, m] : registry_->Units) AppendFormationShapes(*m, out);
     // The attack lines the input shows: from the attacker over its move block to the block it
     // attacks (a counter-attack in another colour), drawn over the blocks and under the
     // units.

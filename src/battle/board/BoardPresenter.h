@@ -147,6 +147,9 @@ private:
     // traps, portals, lingering areas, the buff block (waiting or live) and the effects its
     // shown states name.
     void AppendBlockStateShapes(const Board::Model_Block& b, std::vector<engine::render::BoardShape>& out) const;
+    // The unit's formation block: a frame round its block in the side's colour, dim once the
+    // unit has acted.
+    void AppendFormationShapes(const Board::Model_Unit& m, std::vector<engine::render::BoardShape>& out) const;
     // The shown battle background under the board (nothing without one).
     void AppendBackgroundShapes(std::vector<engine::render::BoardShape>& out) const;
     // The unit's attack-direction arrows on the ground around it, by its side's colour, longer

@@ -223,7 +223,8 @@ void UICutScene_Storymode::StartConversation(const BattleCommon::UnitConversatio
     stepWait_ = 0;
     donePrinting = false;
     label.clear();
-    autoWait_ = fullAuto ? line.WaitTime : -1;
+    autoWait_ = -1;
+    if (fullAuto) WaitText(line.WaitTime);
     // The first step shows at once, as a routine runs up to its first wait.
     Update();
 }

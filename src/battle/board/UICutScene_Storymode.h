@@ -42,6 +42,8 @@ public:
     void StartConversation(std::shared_ptr<BattleCommon::UnitConversationData> data);
     void StartConversation(const BattleCommon::UnitConversation& line);
     void NextConversation();
+    // Full auto: the next line follows by itself after the seconds (a press cancels the wait).
+    void WaitText(double seconds) { autoWait_ = seconds; }
     void EndConversation();
     void OnClickNext();
     bool IsProcessing() const { return isProcessing; }

@@ -77,6 +77,8 @@ BattleUnitInfo* GameLogic_Client::GetUnitInfoC(int32_t originID) const {
     return BattleInfoClient ? BattleInfoClient->GetUnitInfo(originID) : nullptr;
 }
 
+BattleUnitInfo* GameLogic_Client::GetUnitInfoCByUnitID(int32_t originID) const { return GetUnitInfoC(originID); }
+
 namespace {
 BattleUnitInfo* TargetUnitOf(const BattleInfo* info, const TargetInfo* target) {
     if (!info || !info->Data || !target) return nullptr;
@@ -246,6 +248,19 @@ void GameLogic_Client::ChangeBattleInfoClient(const ChangeGameData* delta) {
     ChangeBattleInfoUnit(*delta);
     ChangeBattleInfoTurn(delta, true);
     ChangeBattleCardSkill(delta);
+}
+
+void GameLogic_Client::ChangeBattleInfoClientProc(const ChangeGameData* delta,
+                                                  std::function<void(std::function<void()>)> waitFrame,
+                                                  std::function<void()> then) {
+    if (!delta || !BattleInfoClient) {
+        if (then) then();
+        return;
+    }
+    ChangeBattleInfoBlock(*delta);
+    ChangeBattleInfoUnit(*delta);
+    ChangeBattleInfoTurn(delta, true);
+    ChangeBattleCardSkillProc(delta, std::move(waitFrame), std::move(then));
 }
 
 void GameLogic_Client::ChangeBattleInfoBlock(const ChangeGameData& delta) {

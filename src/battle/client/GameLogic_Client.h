@@ -79,6 +79,8 @@ public:
     BattleCommon::BattleBlockInfo* GetBlockInfoC(int32_t id) const;
     BattleCommon::BattleUnitInfo* GetUnitInfo(int32_t originID) const;
     BattleCommon::BattleUnitInfo* GetUnitInfoC(int32_t originID) const;
+    // Despite its name, the same lookup by origin id.
+    BattleCommon::BattleUnitInfo* GetUnitInfoCByUnitID(int32_t originID) const;
     BattleCommon::BattleUnitInfo* GetTargetUnit(const BattleCommon::TargetInfo* target) const;
     BattleCommon::BattleUnitInfo* GetTargetUnitC(const BattleCommon::TargetInfo* target) const;
     int32_t GetReversePosition(int32_t blockID) const;
@@ -102,6 +104,10 @@ public:
 
     // ---- advancing the animated copy ----
     void ChangeBattleInfoClient(const BattleCommon::ChangeGameData* delta);
+    // The same as a timed routine: the hands are dealt as ChangeBattleCardSkillProc deals them,
+    // and then runs once they are (at once for no delta).
+    void ChangeBattleInfoClientProc(const BattleCommon::ChangeGameData* delta,
+                                    std::function<void(std::function<void()>)> waitFrame, std::function<void()> then);
     void ChangeBattleInfoBlock(const BattleCommon::ChangeGameData& delta);
     void ChangeBattleInfoUnit(const BattleCommon::ChangeGameData& delta);
     void ChangeBattleInfoUserUnitAb(const BattleCommon::ChangeGameData& delta);
@@ -181,6 +187,10 @@ public:
     BattleCommon::TeamIndex PlayerTeamIndex() const override { return myTeam_; }
     void SetAttackDrawAttackLine(int32_t attackerID, int32_t targetID, int32_t moveBlockID,
                                  const std::function<void()>& afterAttack) override;
+    // Half a second after the AI's attack line shows: the line goes, the attack is sent and the
+    // AI goes on.
+    void WaitAISetAttack(int32_t attackerID, int32_t targetID, int32_t moveBlockID,
+                         const std::function<void()>& afterAttack);
     // The AI's attack shows its attack line and waits to be sent.
     bool AiAttackWaits() const { return ownAttackWaits_ + otherAttackWaits_ > 0; }
     void SetCardSkill_AI(int32_t cardOriginID, int32_t targetBlockID) {

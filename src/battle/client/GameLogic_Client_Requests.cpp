@@ -66,6 +66,11 @@ void GameLogic_Client::SetAttackDrawAttackLine(int32_t attackerID, int32_t targe
                                                const std::function<void()>& afterAttack) {
     // The AI's attack: its attack line shows for half a second first.
     Presenter().Hud("DrawAttackLine", std::to_string(attackerID) + ">" + std::to_string(targetID));
+    WaitAISetAttack(attackerID, targetID, moveBlockID, afterAttack);
+}
+
+void GameLogic_Client::WaitAISetAttack(int32_t attackerID, int32_t targetID, int32_t moveBlockID,
+                                       const std::function<void()>& afterAttack) {
     auto go = [this, attackerID, targetID, moveBlockID, afterAttack] {
         Presenter().Hud("ResetAttackLine", "");
         SetAttack(attackerID, targetID, moveBlockID);

@@ -321,11 +321,11 @@ void GameLogic_Total::BattleTimer(bool on) {
     const uint64_t generation = timerGeneration_;
     std::weak_ptr<bool> alive = alive_;
     clock_.After(1.0, [this, alive, generation] {
-        if (!alive.expired() && generation == timerGeneration_) Tick();
+        if (!alive.expired() && generation == timerGeneration_) Invoke_BattleTimer();
     });
 }
 
-void GameLogic_Total::Tick() {
+void GameLogic_Total::Invoke_BattleTimer() {
     if (!timerOn_) return;
     const uint64_t generation = timerGeneration_;
     if (TimeCheck) TimeCheck->Battle_TimeCheck();
@@ -333,7 +333,7 @@ void GameLogic_Total::Tick() {
     if (!timerOn_ || generation != timerGeneration_) return;
     std::weak_ptr<bool> alive = alive_;
     clock_.After(1.0, [this, alive, generation] {
-        if (!alive.expired() && generation == timerGeneration_) Tick();
+        if (!alive.expired() && generation == timerGeneration_) Invoke_BattleTimer();
     });
 }
 

@@ -125,6 +125,8 @@ public:
     void OnBattleMessage(std::shared_ptr<BattleCommon::ToClientBattleMessage> message);
     // The start message, once recorded: the client builds the battle from it.
     void OnGameStart(const BattleCommon::TC_GameStart& start);
+    // A side gave up: the result message that follows ends the battle, so nothing happens here.
+    void OnGiveUp() {}
     // The relay answered a request with a non-zero result: the request is over.
     void OnRelayError(int32_t result);
     void SendUpdateGame();
@@ -176,7 +178,7 @@ public:
     int32_t FaultCount = 0;
 
 private:
-    void Tick();
+    void Invoke_BattleTimer();
     void ResetInputAfterFault(const std::string& why);
 
     BattleClientSetup setup_;

@@ -618,6 +618,11 @@ void UIBattleCardSkill::PlaceAtFan() {
         if (s && s->Holds() && s->pType != PosType::None) OriginPosActive(s->SkilllOrigin);
 }
 
+void UIBattleCardSkill::SkillCardFireAfterVisibleFalse(int32_t originId) {
+    for (UIBattleCardSlot* s : CardSlots)
+        if (s && s->SkilllOrigin == originId) s->transform()->set_position(vInitPos);
+}
+
 void UIBattleCardSkill::OriginPosActiveAll() {
     for (UIBattleCardSlot* s : CardSlots) {
         if (!s || s->SkilllOrigin <= 0) continue;

@@ -173,6 +173,8 @@ public:
     void OnClickCardTestOn();
     void OnClickCardTestOff();
     void ResetCardPosition();
+    // The slots holding the card go to the parking point (world position vInitPos).
+    void SkillCardFireAfterVisibleFalse(int32_t originId);
     // A quick tap (at most 400 ms after the press) runs the slot's card: it cancels a drag in
     // progress, or makes the card the one being placed.
     void OnSkillRun(int32_t slot);

@@ -1,5 +1,7 @@
 #include "battle/hud/UIBattleEnemyLeader.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "base/CsFormat.h"
@@ -303,6 +305,33 @@ engine::Routine UIBattleEnemyLeader::AddSkillCard(int32_t originId) {
         SetEnemyAnimEndEvet();
     }
     co_await engine::WaitForSeconds{static_cast<float>(SkillEnemyGetWaitTime)};
+}
+
+void UIBattleEnemyLeader::ResetEnemySkillCard() {
+    const int32_t n = TotalEnemyCardCount();
+    Debug::Log("ResetEnemySkillCard CardCnt : " + std::to_string(n), DLogType::Log);
+    const PosType leftmost = n == 1 ? PosType::Center : n == 2 ? PosType::LeftHalf : PosType::Left;
+    UIBattleCardSlot* slot = n >= 1 && n <= 3 ? GetPosTypeEnemySkillCard(leftmost) : nullptr;
+    if (!slot) return;
+    // The parked slot no longer shows a card of the opponent.
+    for (auto it = Cards.begin(); it != Cards.end();)
+        it = it->second == slot ? Cards.erase(it) : std::next(it);
+    ResetEnemySkillCard(slot);
+}
+
+void UIBattleEnemyLeader::SkillEnemyCard(const std::vector<int32_t>& cards) {
+    Debug::Log("SkillEnemyCard!!!!", DLogType::Log);
+    const auto count = static_cast<int32_t>(std::count_if(cards.begin(), cards.end(), [](int32_t c) { return c > 0; }));
+    const int32_t shown = TotalEnemyCardCount();
+    if (count == shown) {
+        Debug::LogWarning("SkillEnemyCard nNewCnt == nCnt");
+    } else if (count > shown) {
+        Debug::Log("SkillEnemyCard ++", DLogType::Log);
+        FlyEnemyCard(count);
+    } else {
+        Debug::Log("SkillEnemyCard --", DLogType::Log);
+        ResetEnemySkillCard();
+    }
 }
 
 engine::Routine UIBattleEnemyLeader::RemoveEnemySkillCard(int32_t originId) {

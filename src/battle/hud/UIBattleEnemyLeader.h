@@ -82,6 +82,11 @@ public:
     UIBattleCardSlot* FlyEnemyCard(int32_t count);
     void SetEnemyAnimEndEvet();
     void ResetEnemySkillCard(UIBattleCardSlot* slot);
+    // The leftmost card leaves (Center of one, LeftHalf of two, Left of three).
+    void ResetEnemySkillCard();
+    // The count-driven hand: as many cards as entries above 0, one flying in or the leftmost
+    // leaving when the count differs.
+    void SkillEnemyCard(const std::vector<int32_t>& cards);
     void SetSkill(const std::vector<BattleCommon::CardSkillInfo*>& cards);
     engine::Routine SetSkillProc(std::vector<std::shared_ptr<BattleCommon::CardSkillInfo>> cards);
     // The hand routine SetSkill started last is still running.

@@ -440,6 +440,7 @@ void UIBattleLog::AddData(const LogInfo& info) {
             const std::string who = attack ? UnitName(attack->Attack) : std::string();
             const char* key = info.mType == MessageType::ReAttack ? "Dat_Battle_Log_Counter" : "Dat_Battle_Log_Attack";
             row = MakeSidedRow(table, "ListItem_Log_Type01_" + index, info, Formatted(qoLocalization::Get(key), who), {});
+            row->AddComponent<UIListItem_Log_Type01>()->LogInfo = attack;
             break;
         }
         case MessageType::LeaderSkill:

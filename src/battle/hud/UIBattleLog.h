@@ -47,6 +47,13 @@ std::optional<LogChAsset> GetLogChAsset(bool isMonster, int32_t unitGameID, int3
 // A skill name on one line: every two-character "\n" sequence removed.
 std::string OneLineName(std::string_view name);
 
+// An attack or counter-attack row: the record it shows (its halves, texts and details are built
+// by the log as for every sided row).
+class UIListItem_Log_Type01 : public engine::MonoBehaviour {
+public:
+    const LogAttackActionInfo* LogInfo = nullptr;
+};
+
 // The parts of a skill row (leader skill, unit skill, buff block, magnetic field): each half has
 // its text, its background and selection background, and a table of detail lines.
 class UIListItem_Log_Type02 : public engine::MonoBehaviour {

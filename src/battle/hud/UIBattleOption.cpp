@@ -310,6 +310,14 @@ void UIBattleOption::OptionToggle_OnChange() {
     StartCoroutine(HideToggleOption());
 }
 
+void UIBattleOption::OnClickOptionToggle() {
+    GameObject* toggles = obj_IngameToggleOption.get();
+    if (!toggles) return;
+    auto* panel = toggles->GetComponent<engine::ui::UIPanel>();
+    if (!panel) panel = toggles->AddComponent<engine::ui::UIPanel>();
+    panel->set_depth(2001);
+}
+
 engine::Routine UIBattleOption::HideToggleOption() {
     co_await engine::WaitForSeconds{1.0};
     Show(obj_IngameToggleOption, false);

@@ -122,6 +122,8 @@ public:
     };
     static ChInfoFlags ShownChInfoFlags();
     void OptionToggle_OnChange();
+    // The toggle panel draws over the bar's other panels (depth 2001).
+    void OnClickOptionToggle();
     void SetPoint(int32_t my, int32_t enemy);
 
     // Pause, exit, log.

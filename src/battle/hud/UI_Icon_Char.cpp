@@ -255,6 +255,10 @@ void UI_Icon_Char::Update() {
     if (target_T) Place(false);
 }
 
+int32_t UI_Icon_Char::GetCurrentRestNumber(BattleCommon::Skill::ActionTypeComponent kind) const {
+    return ItemRestMark ? ItemRestMark->GetCurrentRestNum(static_cast<int32_t>(kind)) : 0;
+}
+
 void UI_Icon_Char::SetActiveComponent(bool jobIcon, bool restMark) {
     Show(JobIcon, jobIcon);
     if (ItemRestMark) Show(ItemRestMark->gameObject(), restMark);

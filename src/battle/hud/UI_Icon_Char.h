@@ -99,6 +99,10 @@ public:
     // The unit followed: its node (for the placement) and its record in the animated state.
     void SetUnitModel(engine::GameObject* unitNode, const BattleCommon::BattleUnitInfo* unit);
     void SetActiveComponent(bool jobIcon, bool restMark);
+    // The side's look: the icon shows the same for both sides.
+    void SetTeamUI(bool) {}
+    // The rest mark's counter now (0 without the mark).
+    int32_t GetCurrentRestNumber(BattleCommon::Skill::ActionTypeComponent kind) const;
     // The skills' look: with initSkill the rest mark starts on the attack's counter at 0 and the
     // unit skill's picture shows; a unit whose attack reaches no direction shows no AP. The side
     // changes nothing.

@@ -1,6 +1,10 @@
 #include "screens/battle_result/RelationArenaResult.h"
 
 #include "battle/rules/GameStartInfo.h"
+#include "state/BattleBeginInfo.h"
+#include "state/RPro.h"
+#include "state/StageClearRecords.h"
+#include "state/qoTables.h"
 #include "data/CostumeDataBase.h"
 #include "data/UnitDataBase.h"
 #include "engine/ui/UIBuild.h"
@@ -56,4 +60,28 @@ void UIBattleResult_RelationArenaUserCom::SetData(const BattleCommon::BattleUser
             charIconNames[i] = name;
         }
     }
+}
+
+UIBattleResult_RelationArenaCom* UIBattleResult_RelationArenaCom::Build(GameObject* panel) {
+    auto* c = panel->AddComponent<UIBattleResult_RelationArenaCom>();
+    c->obj_Draw = Build::Child(panel, "obj_Draw");
+    c->obj_Draw->SetActive(false);
+    c->myData = UIBattleResult_RelationArenaUserCom::Build(panel, "myData", -260);
+    c->label_Score = Build::Label(panel, "label_Score", "", 20);
+    c->enemyData = UIBattleResult_RelationArenaUserCom::Build(panel, "enemyData", 260);
+    return c;
+}
+
+void UIBattleResult_RelationArenaCom::SetInfo(const qoDB::StageCompleteInfo& info) {
+    qoTables* tables = RPro::LT();
+    const qoDB::BattleBeginInfo* d = tables ? tables->BattleBeginInfo.get() : nullptr;
+    if (!d || !d->GameStartInfo) return;
+    using Result = EUtil::GameResult;
+    const Result r = info.GameDecisionType;
+    if (myData && myData->obj_Win) myData->obj_Win->SetActive(r == Result::Win);
+    if (enemyData && enemyData->obj_Win) enemyData->obj_Win->SetActive(r == Result::Lose);
+    if (obj_Draw) obj_Draw->SetActive(r != Result::Win && r != Result::Lose);
+    if (label_Score) label_Score->set_text(std::to_string(info.MyBattleScore) + ":" + std::to_string(info.EnemyBattleScore));
+    if (myData && d->GameStartInfo->My()) myData->SetData(*d->GameStartInfo->My());
+    if (enemyData && d->GameStartInfo->Enemy()) enemyData->SetData(*d->GameStartInfo->Enemy());
 }

@@ -1,5 +1,6 @@
-// One player's side of the relation arena's result: the win mark, the nickname, the deck symbol
-// and the deck's unit icons (spare slots hidden).
+// The relation arena's result panel (both players, the score, the winner) and one player's side
+// of it: the win mark, the nickname, the deck symbol and the deck's unit icons (spare slots
+// hidden).
 #pragma once
 
 #include <string>
@@ -9,6 +10,9 @@
 
 namespace BattleCommon {
 struct BattleUserStartInfo;
+}
+namespace qoDB {
+class StageCompleteInfo;
 }
 namespace engine::ui {
 class UILabel;
@@ -34,4 +38,18 @@ public:
     // The large icon of a deck unit: its costume's when it wears one, else its own, with "_L";
     // empty when neither row names one.
     static std::string CharIconName(int32_t unitId, int32_t costumeId);
+};
+
+class UIBattleResult_RelationArenaCom : public engine::MonoBehaviour {
+public:
+    UIBattleResult_RelationArenaUserCom* myData = nullptr;
+    UIBattleResult_RelationArenaUserCom* enemyData = nullptr;
+    engine::ui::UILabel* label_Score = nullptr;
+    engine::GameObject* obj_Draw = nullptr;
+
+    // Built on panel: the player's side on the left, the score between, the other's on the right.
+    static UIBattleResult_RelationArenaCom* Build(engine::GameObject* panel);
+    // The winner's mark (a draw's otherwise), "my:enemy" scores and both sides' players; nothing
+    // without the battle's descriptor.
+    void SetInfo(const qoDB::StageCompleteInfo& info);
 };

@@ -110,12 +110,7 @@ void BuildBattleResult(GameObject& root) {
         Build::Label(root, std::string("label_Tier_") + side, "", 18)->set_depth(3);
     }
     if (engine::Transform* rel = root.transform()->Find("obj_RelationArena")) {
-        GameObject* panel = rel->gameObject();
-        Build::Child(panel, "obj_Draw")->SetActive(false);
-        // The player's side on the left, the score between, the other player's on the right.
-        UIBattleResult_RelationArenaUserCom::Build(panel, "myData", -260);
-        Build::Label(panel, "label_Score", "", 20);
-        UIBattleResult_RelationArenaUserCom::Build(panel, "enemyData", 260);
+        UIBattleResult_RelationArenaCom::Build(rel->gameObject());
     }
     auto child = [&root](const char* name) {
         engine::Transform* t = root.transform()->Find(name);
@@ -701,21 +696,9 @@ void UIBattleResult::SetBattleEnd_RelationArena() {
     // A friendly battle brings no experience: no level line.
     Show("label_Level", false);
     Show("label_exp", false);
-    const qoDB::BattleBeginInfo* d = Descriptor();
-    if (!d || !d->GameStartInfo) return;
-    const Result r = _info->GameDecisionType;
-    Show("obj_RelationArena/myData_Win", r == Result::Win);
-    Show("obj_RelationArena/enemyData_Win", r == Result::Lose);
-    Show("obj_RelationArena/obj_Draw", r != Result::Win && r != Result::Lose);
-    Text("obj_RelationArena/label_Score",
-         std::to_string(_info->MyBattleScore) + ":" + std::to_string(_info->EnemyBattleScore));
-    const std::pair<const char*, const BattleCommon::BattleUserStartInfo*> sides[] = {
-        {"obj_RelationArena/myData", d->GameStartInfo->My()}, {"obj_RelationArena/enemyData", d->GameStartInfo->Enemy()}};
-    for (const auto& [path, start] : sides) {
-        engine::Transform* t = gameObject()->transform()->Find(path);
-        auto* side = t ? t->gameObject()->GetComponent<UIBattleResult_RelationArenaUserCom>() : nullptr;
-        if (side && start) side->SetData(*start);
-    }
+    engine::Transform* panel = gameObject()->transform()->Find("obj_RelationArena");
+    auto* arena = panel ? panel->gameObject()->GetComponent<UIBattleResult_RelationArenaCom>() : nullptr;
+    if (arena && _info) arena->SetInfo(*_info);
 }
 
 void UIBattleResult::SetBattleEnd_GuildBattle() {

@@ -118,9 +118,14 @@ void UIPVPMathing::SetSDaracter(const qoDB::UserDeckSlot* slotUnit) {
 
 void UIPVPMathing::CameraMoveEnd() {
     if (!GetActive() || dualJoinType != DualJoinClientType::None) return;
-    for (size_t i = 0; i < unitAnimations.size() && i < szPathList.size(); ++i) unitAnimations[i] = szPathList[i] + "_idle";
+    CharAni("_idle");
     StartWait();
     SetCancelBtn(true);
+}
+
+void UIPVPMathing::CharAni(std::string_view aniName) {
+    for (size_t i = 0; i < unitAnimations.size() && i < szPathList.size(); ++i)
+        unitAnimations[i] = szPathList[i] + std::string(aniName);
 }
 
 void UIPVPMathing::SetCancelBtn(bool enable) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -33,6 +34,8 @@ public:
     void SetCancelBtn(bool enable);
     // The lobby camera has reached the arena corner: the units idle and the wait starts.
     void CameraMoveEnd();
+    // Every shown unit plays its model's clip of that name ("<model><aniName>").
+    void CharAni(std::string_view aniName);
     void StartWait();
     void SetMaxWaitTime(int32_t waitTime);
     void OnPvpMathingTimer();

@@ -32,7 +32,7 @@ TEST_F(BoardBattleTest, SetUpBuildsOneModelPerUnitAndBlock) {
         Model_Block* b = board->GetBlockModel(id);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->id, id);
-        ASSERT_NE(b->gameObject()->transform()->Find("Collider_Position"), nullptr);
+        ASSERT_NE(b->gameObject()->transform()->Find("Ani_Root/Collider_Position"), nullptr);
     }
     EXPECT_NE(registry().GetUserUnitAb(BattleCommon::TeamIndex::First), nullptr);
     EXPECT_NE(registry().GetUserUnitAb(BattleCommon::TeamIndex::Second), nullptr);

@@ -16,6 +16,7 @@
 #include "base/SocketJSONObject.h"
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
+#include "engine/Material.h"
 #include "engine/Templates.h"
 #include "battle/figure/UnitFigure.h"
 #include "battle/hud/UIBattleUnitArrow.h"
@@ -265,7 +266,8 @@ TEST_F(BoardBattleTest, TheDeathEffectIsAnObjectUnderTheBlock) {
     engine::GameObject* fx = m.dieObject.get();
     ASSERT_NE(fx, nullptr);
     EXPECT_EQ(fx->name(), "fx_Char_Die");
-    EXPECT_EQ(fx->transform()->parent(), block->transform());
+    EXPECT_EQ(fx->transform()->parent(), block->FxPoint());
+    EXPECT_EQ(block->FxPoint()->gameObject()->name(), "Fx_Point");
     RunFrames(150);  // 3 s: past its 2.8 s
     EXPECT_EQ(m.dieObject.get(), nullptr);
     EXPECT_TRUE(m.dieEffectName.empty());
@@ -714,6 +716,8 @@ TEST_F(BoardBattleTest, UnitsCarryTheirAttackArrowsOnTheGround) {
                 ++n;
         return n;
     };
+    // The arrows alone: the formation frame round the block is another picture.
+    for (auto& [id, unit] : registry().Units) unit->BlockFormation->SetActive(false);
     EXPECT_EQ(arrowStrokes(), shown * 3) << "a shaft and two barbs per arrow, in the enemy's colour";
     m.IsDestroy = true;
     EXPECT_EQ(arrowStrokes(), 0);
@@ -722,4 +726,142 @@ TEST_F(BoardBattleTest, UnitsCarryTheirAttackArrowsOnTheGround) {
     ResourceDataBase::ResetInstanceForTests();
 }
 
+}  // namespace board_test
+
+namespace board_test {
+namespace {
+
+using BattleCommon::ChangeReason;
+
+// The empty blocks of the board (no unit in either state).
+std::vector<Model_Block*> EmptyBlocks(BattleUIComponentController& registry) {
+    std::vector<Model_Block*> out;
+    for (auto& [id, b] : registry.Blocks)
+        if (!b->unitOnBlockC && !b->UnitOnBlock() && !b->UnitOnBlockC()) out.push_back(b);
+    return out;
+}
+
+// The strokes of a frame round the point (its corners as far off as a formation frame's).
+int32_t FrameStrokesAt(BoardPresenter& board, engine::Vector3 at) {
+    std::vector<engine::render::BoardShape> shapes;
+    board.CollectShapes(shapes);
+    int32_t n = 0;
+    for (const auto& s : shapes) {
+        if (s.kind != engine::render::BoardShape::Kind::Line) continue;
+        const float a = (s.corners[0] - at).magnitude(), b = (s.corners[1] - at).magnitude();
+        if (a > 0.4f && a < 0.45f && b > 0.4f && b < 0.45f) ++n;
+    }
+    return n;
+}
+
+TEST_F(BoardBattleTest, UnitsStandOnTheirBlocksInTheirSidesFormationFrame) {
+    QuietLog quiet;
+    StartBattle();
+    RunFrames(20);  // past the frames' appearing
+    const std::vector<int32_t> mine = Units(true), enemies = Units(false);
+    ASSERT_GE(mine.size(), 2u);
+    ASSERT_FALSE(enemies.empty());
+    for (int32_t id : {mine[0], enemies[0]}) {
+        Model_Unit& m = *board->GetUnitModel(id);
+        Model_Block* block = registry().Getblock(BlockOf(id));
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(m.transform()->parent(), block->CharPoint()) << id;
+        EXPECT_EQ(block->unitOnBlockC.get(), &m) << id;
+        ASSERT_TRUE(m.BlockFormation);
+        EXPECT_TRUE(m.BlockFormation->activeSelf());
+        EXPECT_TRUE(m.formationShown);
+        const std::string frame = m.FormationRenderer->sharedMaterial->name;
+        EXPECT_EQ(frame.rfind(id == mine[0] ? "Img_Block_My" : "Img_Block_Enemy", 0), 0u) << frame;
+        EXPECT_EQ(FrameStrokesAt(*board, m.transform()->position()), 4) << id;
+    }
+    // The frame tells whether the unit may still act; black as its colour reads dark grey.
+    Model_Unit& own = *board->GetUnitModel(mine[0]);
+    own.SetEnableBackLight(true);
+    EXPECT_EQ(own.FormationRenderer->sharedMaterial->name, "Img_Block_My");
+    own.SetEnableBackLight(false);
+    EXPECT_EQ(own.FormationRenderer->sharedMaterial->name, "Img_Block_My_Used");
+    own.SetBlockColor(engine::Color::black());
+    EXPECT_EQ(own.BlockMesh_()->sharedMaterial->GetVector("_Color"), (engine::Vector4{0.27f, 0.27f, 0.27f, 1.0f}));
+
+    // A unit coming onto its own side's block keeps its look; onto the other side's it shows
+    // its frame; emptying a block shows nothing.
+    Model_Unit& ally = *board->GetUnitModel(mine[1]);
+    Model_Block* ownBlock = registry().Getblock(BlockOf(mine[0]));
+    Model_Block* enemyBlock = registry().Getblock(BlockOf(enemies[0]));
+    ally.BlockFormation->SetActive(false);
+    ownBlock->SetMoveC(&ally, false);
+    EXPECT_FALSE(ally.BlockFormation->activeSelf());
+    EXPECT_EQ(ownBlock->unitOnBlockC.get(), &own) << "no update: the holder stays";
+    enemyBlock->SetMoveC(&ally, false);
+    EXPECT_TRUE(ally.BlockFormation->activeSelf());
+    enemyBlock->SetMoveC_Fin(nullptr);
+    EXPECT_FALSE(enemyBlock->unitOnBlockC);
+    enemyBlock->SetMoveC_Fin(board->GetUnitModel(enemies[0]));
+}
+
+TEST_F(BoardBattleTest, AUnitMovesOntoABlockAtOnceOrGlidesThereForAGroupSkill) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t id = Units(true).front();
+    Model_Unit& m = *board->GetUnitModel(id);
+    Model_Block* from = registry().Getblock(BlockOf(id));
+    const std::vector<Model_Block*> empty = EmptyBlocks(registry());
+    ASSERT_GE(empty.size(), 2u);
+    Model_Block* to = empty[0];
+    // Its own block and poison move nothing.
+    m.MoveC(from, true, ChangeReason::None);
+    m.MoveC(to, true, ChangeReason::Posion);
+    EXPECT_EQ(m.transform()->parent(), from->CharPoint());
+    EXPECT_EQ(from->unitOnBlockC.get(), &m);
+    // A plain move stands it there at once and hands the block on.
+    m.MoveC(to, true, ChangeReason::None);
+    EXPECT_EQ(m.transform()->parent(), to->CharPoint());
+    EXPECT_EQ(m.transform()->position(), to->CharPoint()->position());
+    EXPECT_EQ(to->unitOnBlockC.get(), &m);
+    EXPECT_FALSE(from->unitOnBlockC);
+    // A group skill's displacement holds the block at once and glides there over a second.
+    Model_Block* far = empty[1];
+    const engine::Vector3 start = m.transform()->position(), goal = far->CharPoint()->position();
+    m.MoveC(far, true, ChangeReason::GroupActive);
+    EXPECT_EQ(far->unitOnBlockC.get(), &m);
+    EXPECT_EQ(m.transform()->position(), start);
+    EXPECT_TRUE(m.Gliding());
+    RunFrames(25);
+    const float half = (m.transform()->position() - start).magnitude() / (goal - start).magnitude();
+    EXPECT_GT(half, 0.1f);
+    EXPECT_LT(half, 1.0f);
+    RunFrames(30);
+    EXPECT_FALSE(m.Gliding());
+    EXPECT_LT((m.transform()->position() - goal).magnitude(), 1e-4f);
+    // A later placement snaps it back onto a block and stops any glide.
+    m.MoveC(to, true, ChangeReason::GroupActive);
+    m.MoveC(from, true, ChangeReason::None);
+    EXPECT_FALSE(m.Gliding());
+    EXPECT_EQ(m.transform()->position(), from->CharPoint()->position());
+}
+
+TEST_F(BoardBattleTest, ADyingUnitLeavesItsBlockAndDropsWhatItCarried) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t id = Units(false).front();
+    Model_Unit& m = *board->GetUnitModel(id);
+    Model_Block* block = registry().Getblock(BlockOf(id));
+    ASSERT_TRUE(m.arrowObject);
+    m.DeathCheck(0, 0.0f);
+    EXPECT_FALSE(block->unitOnBlockC) << "at once, before the death plays";
+    RunFrames(26);
+    EXPECT_FALSE(m.arrowObject);
+    EXPECT_EQ(m.uiBattleUnitArrow(), nullptr);
+    EXPECT_FALSE(m.iconObject);
+    // The tear-down's removal of a unit: its icon and model go.
+    Model_Unit& other = *board->GetUnitModel(Units(true).front());
+    other.iconObject = engine::Ref<engine::GameObject>(engine::GameObject::Create("my_icon"));
+    other.ModelMeshObject = engine::Ref<engine::GameObject>(engine::GameObject::Create("model", other.LinkModel->transform()));
+    other.DeleteModel();
+    Frame();
+    EXPECT_FALSE(other.iconObject);
+    EXPECT_FALSE(other.ModelMeshObject);
+}
+
+}  // namespace
 }  // namespace board_test

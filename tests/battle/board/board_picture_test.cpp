@@ -55,6 +55,8 @@ TEST_F(BoardBattleTest, AttackLinesAreDrawnThroughTheBoardsShapes) {
     QuietLog quiet;
     StartBattle();
     const int32_t unit = Units(true).front();
+    // The attack lines alone: the units' formation frames are lines too.
+    for (auto& [id, m] : registry().Units) m->BlockFormation->SetActive(false);
     auto lines = [&] {
         std::vector<engine::render::BoardShape> shapes;
         board->CollectShapes(shapes);

@@ -185,6 +185,14 @@ TEST_F(BattleLogRowsTest, ATrapRowHasALinePerTrapAndIconsOnlyForTheUnitsItStruck
     EXPECT_EQ(single->uBG->height(), 260);
 }
 
+TEST_F(BattleLogRowsTest, AnAttackRowKeepsItsRecord) {
+    LogAttackActionInfo record(false, LogUnitInfo{}, LogUnitInfo{});
+    log->AddData(record);
+    UIListItem_Log_Type01* row = Built<UIListItem_Log_Type01>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->LogInfo, &record);
+}
+
 }  // namespace
 
 }  // namespace battle_log_rows_test

@@ -141,6 +141,40 @@ TEST_F(EnemyLeaderTest, TheOpponentsHandFansAndClosesUp) {
     EXPECT_EQ(panel->TotalEnemyCardCount(), 1);
 }
 
+// The count-driven hand: a card flies in while the count is higher, the leftmost leaves while
+// it is lower, an equal count changes nothing.
+TEST_F(EnemyLeaderTest, TheCountedHandGrowsByOneAndLosesItsLeftmostCard) {
+    QuietLog quiet;
+    UIBattleEnemyLeader* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    panel->SkillEnemyCard({0, 5});
+    ASSERT_EQ(panel->TotalEnemyCardCount(), 1) << "an entry of 0 is no card";
+    EXPECT_NE(panel->GetPosTypeEnemySkillCard(PosType::Center), nullptr);
+    panel->SkillEnemyCard({});
+    EXPECT_EQ(panel->TotalEnemyCardCount(), 0);
+    // A dealt hand of three.
+    std::vector<std::shared_ptr<BattleCommon::CardSkillInfo>> keep{EnemyCard(20), EnemyCard(21), EnemyCard(22)};
+    std::vector<BattleCommon::CardSkillInfo*> cards;
+    for (const auto& k : keep) cards.push_back(k.get());
+    panel->SetSkill(cards);
+    RunFrames(200, 0.02);
+    panel->SkillEnemyCard({5, 0, 6, 7});
+    ASSERT_EQ(panel->TotalEnemyCardCount(), 3) << "the same count changes nothing";
+    UIBattleCardSlot* centre = panel->GetPosTypeEnemySkillCard(PosType::Center);
+    UIBattleCardSlot* right = panel->GetPosTypeEnemySkillCard(PosType::Right);
+    ASSERT_TRUE(centre && right && panel->GetPosTypeEnemySkillCard(PosType::Left));
+    panel->SkillEnemyCard({5, 6});
+    ASSERT_EQ(panel->TotalEnemyCardCount(), 2);
+    EXPECT_EQ(panel->GetPosTypeEnemySkillCard(PosType::Left), nullptr);
+    EXPECT_EQ(centre->pType, PosType::LeftHalf);
+    EXPECT_EQ(right->pType, PosType::RightHalf);
+    panel->SkillEnemyCard({5});
+    ASSERT_EQ(panel->TotalEnemyCardCount(), 1);
+    EXPECT_EQ(right->pType, PosType::Center);
+    panel->SkillEnemyCard({});
+    EXPECT_EQ(panel->TotalEnemyCardCount(), 0);
+}
+
 TEST_F(EnemyLeaderTest, TouchingAnOpponentsCardShowsItAndAReleaseOutsideInputResets) {
     UIBattleEnemyLeader* panel = Open();
     ASSERT_NE(panel, nullptr);

@@ -33,6 +33,13 @@ void Command_PVPGameEnd::StartAction() {
     });
 }
 
+void Command_GameEnd::GameEnd_TestClientPVE(const AfterGameEndData& data) {
+    Wait(3.0, [this, data] {
+        Client().Presenter().Hud("Test Battle", "");
+        Client().Presenter().BattleComplete(data.sCom);
+    });
+}
+
 void Command_GameEnd::StartAction() {
     BattleActionCommand::StartAction();
     GameLogic_Client& c = Client();
@@ -45,10 +52,7 @@ void Command_GameEnd::StartAction() {
     const AfterGameEndData data = *t.AfterGameEnd;
     const GameEndType type = data.GameEnd->GameEndType;
     if (type == GameEndType::TestClientPVE) {
-        Wait(3.0, [this, data] {
-            Client().Presenter().Hud("Test Battle", "");
-            Client().Presenter().BattleComplete(data.sCom);
-        });
+        GameEnd_TestClientPVE(data);
         return;
     }
     c.ResetBattleUI();

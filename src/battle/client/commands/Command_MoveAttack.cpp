@@ -124,6 +124,11 @@ void Command_Attack::StartAction() {
         NextAction();
         return;
     }
+    AttackProc(*attack);
+}
+
+void Command_Attack::AttackProc(const Action_Attack& action) {
+    const Action_Attack* attack = &action;
     GameLogic_Client& c = Client();
     IBattlePresenter& p = c.Presenter();
     p.Dialogue(attack->AttackID, 5);
@@ -215,9 +220,16 @@ void Command_Attack::AttackOn() {
     p.ShowDamage(attack->DefenceID, std::to_string(attack->AttackValue), "Damage");
     c.ChangeBattleInfoClient(attack->FinalGameData.get());
     p.Dialogue(attack->DefenceID, 6);
-    // The kill report.
+    SendBattleUnitDIe(attack->DefenceID, hpBefore, attack->AttackValue);
+    SettingActionMsgList(attack.get());
+}
+
+void Command_Attack::SendBattleUnitDIe(int32_t targetID, int64_t hpBefore, int64_t damage) {
+    auto attack = std::dynamic_pointer_cast<Action_Attack>(Action);
+    if (!attack) return;
+    GameLogic_Client& c = Client();
     const GameLogic_Total& t = c.Total();
-    target = c.GetUnitInfoC(attack->DefenceID);
+    const BattleUnitInfo* target = c.GetUnitInfoC(targetID);
     const BattleUnitInfo* attacker = c.GetUnitInfoC(attack->AttackID);
     if (!t.Setup().IsFirstTutorial && !t.IsReplay() && target && target->CurrentInfo && attacker &&
         attacker->CurrentInfo && hpBefore >= 1 && target->CurrentInfo->Stat().HP() <= 0 &&
@@ -244,10 +256,9 @@ void Command_Attack::AttackOn() {
         report.DeadUnitID = target->CurrentInfo->UnitID;
         report.DeadIsMine = target->CurrentInfo->TeamIndex == c.MyTeamIndex();
         report.HpBefore = hpBefore;
-        report.Damage = attack->AttackValue;
+        report.Damage = damage;
         c.Total().Reports().SendBattleUnitDie(report);
     }
-    SettingActionMsgList(attack.get());
 }
 
 void Command_Attack::SettingActionMsgList(const BattleCommon::Action*) {

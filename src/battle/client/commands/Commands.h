@@ -7,7 +7,13 @@
 
 #include "battle/client/ActionController.h"
 
+namespace BattleCommon {
+class Action_Attack;
+}
+
 namespace BattleClient {
+
+struct AfterGameEndData;
 
 class Command_GameStart : public BattleActionCommand {
 public:
@@ -57,11 +63,16 @@ public:
     void StartAction() override;
     void Hit() override { attackAfter = true; }
     void AttackOn();
+    // The kill report of a blow that took the target from at least 1 HP to none.
+    void SendBattleUnitDIe(int32_t targetID, int64_t hpBefore, int64_t damage);
     void SettingActionMsgList(const BattleCommon::Action* action) override;
     bool attackOn = false;
     bool attackAfter = false;
 
 private:
+    // The attack's routine: the attacker turns and strikes, the effect flies, then the waits
+    // for the hit point, the hit and the attack's end.
+    void AttackProc(const BattleCommon::Action_Attack& attack);
     void WaitHitPoint();
     void Fire();
     void WaitEffectHit();
@@ -120,6 +131,10 @@ public:
 class Command_GameEnd : public BattleActionCommand {
 public:
     void StartAction() override;
+
+private:
+    // The client-only test battle: 3 s on, the battle completes under a "Test Battle" notice.
+    void GameEnd_TestClientPVE(const AfterGameEndData& data);
 };
 
 class Command_Conversation : public BattleActionCommand {
