@@ -13,6 +13,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "core/qoPlaySound.h"
+#include "core/StageManager.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"
@@ -209,12 +210,11 @@ void ShowBattleBackground(bool on) {
     if (auto* bg = node->GetComponent<BattleSceneBg>()) bg->gameObject()->SetActive(on);
 }
 
+// The battle entry's table of map keys serves the background too.
 std::optional<std::string> GetBattleMap(std::string_view mapID) {
-    if (mapID == "a") return std::string(CFunc::InGameMapName_A);
-    if (mapID == "b") return std::string(CFunc::InGameMapName_B);
-    if (mapID == "c") return std::string(CFunc::InGameMapName_C);
-    if (mapID == "raid") return std::string(CFunc::InGameMapName_Raid);
-    return std::nullopt;
+    const std::string_view name = StageManager::GetBattleMap(mapID);
+    if (name.empty()) return std::nullopt;
+    return std::string(name);
 }
 
 int32_t GetMapLightIndex(const std::string* mapName) {
