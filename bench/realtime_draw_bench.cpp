@@ -16,6 +16,7 @@
 #include "battle/realtime/frame/RtHeadlessRunner.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
+#include "core/CFunc_FreeBattle.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -77,7 +78,7 @@ struct DrawnBattle {
         view->Bind(battle.get(), cam);
     }
     ~DrawnBattle() {
-        if (UI_FreeBattle* hud = UI_FreeBattle::Current()) engine::Object::DestroyImmediate(hud->gameObject());
+        if (UI_FreeBattle* hud = CFunc::GetFreeBattleUI()) engine::Object::DestroyImmediate(hud->gameObject());
         engine::Object::DestroyImmediate(field);
     }
     // One frame as the scene plays it: the battle's step, its objects placed, the engine's frame.

@@ -44,8 +44,6 @@ class UISprite;
 class TovGameOption;
 class LobbyManager;
 class UIPVPMathing;
-class FreeBattleManager;
-class UI_FreeBattle;
 class ScrollRotationOnClick;
 class SocketJSONObject;
 class qoVoiceSound;
@@ -458,6 +456,8 @@ bool IsPvp(GameMode mode);
 // The analytics parameter "af_param_1": member id (or "NULL"), platform, device model,
 // device memory in gigabytes and "False", joined with "_".
 std::string GetEventParam();
+// The lobby's decoration default; it computes nothing that is kept and changes nothing.
+void SetDefaultDecoItem();
 
 // ---- Random numbers (.NET's System.Random sequence) -----------------------------------------------
 int32_t Range(int32_t min, int32_t max);
@@ -479,6 +479,10 @@ void VolumeSet(float rate);
 void IngameVolumeSet(float rate);
 void VolumeReset();
 extern float IngameVolumeRate;  // the music's factor while lowered, 1 otherwise
+
+// ---- The UI root's video (story/StreamVideo.cpp) --------------------------------------------------
+// Whether the UI root's main video plays; false without the video object.
+bool IsVideoPlay();
 
 // ---- Leaving a replay (UIReplayResult.cpp) ------------------------------------------------------
 // Tears the replayed battle down, queues the lobby step that reopens the replay's record screen and

@@ -346,6 +346,8 @@ std::string CFunc::GetEventParam() {
                                   platform, engine::Device::deviceModel(), memory, "False");
 }
 
+void CFunc::SetDefaultDecoItem() {}
+
 // ---- random numbers -----------------------------------------------------------------------------
 
 namespace {

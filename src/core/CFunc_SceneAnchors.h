@@ -10,13 +10,15 @@ class Component;
 class GameObject;
 class Object;
 }  // namespace engine
-class FreeBattleManager;
 class LobbyManager;
 class ScrollRotationOnClick;
 class SendBirdManager;
 class TovGameOption;
 class UIPVPMathing;
+namespace FreeBattle {
+class FreeBattleSceneRoot;
 class UI_FreeBattle;
+}  // namespace FreeBattle
 
 namespace CFunc {
 
@@ -54,8 +56,8 @@ struct SceneAnchors {
     engine::Ref<engine::GameObject> BgmObj;        // the scene object "BGM_Obj"
     engine::Ref<engine::GameObject> LoggerServer;  // the development console's object
     engine::Ref<TovGameOption> fOpt;
-    engine::Ref<FreeBattleManager> fMgr;
-    engine::Ref<UI_FreeBattle> uFreeBattle;
+    engine::Ref<FreeBattle::FreeBattleSceneRoot> fMgr;  // the component on "FreeBattleManager"
+    engine::Ref<FreeBattle::UI_FreeBattle> uFreeBattle;
     engine::Ref<ScrollRotationOnClick> Click;  // touch handler of the lobby's main character
     engine::Ref<engine::Object> matCh_S;       // unit materials of the battle client
     engine::Ref<engine::Object> matCh_S_Gray;

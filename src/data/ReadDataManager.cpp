@@ -673,19 +673,35 @@ void ReadDataManager::IniserInitDataTable(std::string_view fileName, const Activ
 
 // ---- the built-in catalogue ---------------------------------------------------------------------------
 
+namespace {
+
+// Rebuilds the catalogue from a catalogue file's text; an unreadable text is logged and the
+// catalogue stays as it was.
+void LoadCatalogue(const std::string& text) {
+    std::string why;
+    if (JsonCheck(text).Run(&why)) {
+        ResourceDataBase::I().ResourcesDataTable(SocketJSONObject::Create(text));
+    } else {
+        Debug::LogError("ResourceFile Load Failed : " + why);
+    }
+}
+
+}  // namespace
+
 void ReadDataManager::GetLocalText() {
     GameAssetPtr asset = ResourceLoader::ResourceFileLoad();
     if (!asset || asset->kind != GameAsset::Kind::Text) {
         Debug::LogError("ResourceFile Load Failed : the built-in catalogue is missing");
     } else {
-        std::string why;
-        if (JsonCheck(asset->text).Run(&why)) {
-            ResourceDataBase::I().ResourcesDataTable(SocketJSONObject::Create(asset->text));
-        } else {
-            Debug::LogError("ResourceFile Load Failed : " + why);
-        }
+        LoadCatalogue(asset->text);
     }
     if (hooks().onClauseStep) hooks().onClauseStep();
+}
+
+void ReadDataManager::GetLocalText_EffectTool() {
+    const std::filesystem::path path =
+        std::filesystem::path(std::string(ResourceLoader::EditerPath)) / "ResourceFile" / "ResourceFile.json";
+    LoadCatalogue(engine::IsRegularFile(path) ? engine::ReadRegularFile(path).value_or(std::string()) : std::string());
 }
 
 TOV_HOOK_STRUCT("ReadDataManager::Hooks", ReadDataManager::hooks(), initDataUrl, onInitDataLoaded,

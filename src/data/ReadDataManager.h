@@ -129,6 +129,9 @@ public:
     // lets the terms step follow; a missing or unreadable catalogue is logged and the step
     // follows all the same, the catalogue unchanged.
     void GetLocalText();
+    // The effect tool's catalogue: the authoring folder's "ResourceFile/ResourceFile.json" (under the
+    // working folder) rebuilds the catalogue; an absent or unreadable file is logged and changes nothing.
+    void GetLocalText_EffectTool();
 
     // Files of the current list whose last attempt failed and wait for OnReloadInitData.
     const std::set<std::string>& failedFiles() const { return failed_; }

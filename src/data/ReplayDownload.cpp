@@ -494,13 +494,13 @@ void ReplayDownload::FirstTutorialStart() {
 }
 
 bool ReplayDownload::IsStartTutorialReady() const {
-    return isTitleOpen && IsAllParsed() && hooks().isVideoPlay && hooks().isVideoPlay();
+    return isTitleOpen && IsAllParsed() && CFunc::IsVideoPlay();
 }
 
 TOV_HOOK_STRUCT("ReplayDownload::Hooks", ReplayDownload::hooks(),
                 showLoadingPopup, hideLoadingPopup, showNetworkPopup, loadingPopupOpen,
                 setTotalProgress, hideLoadingPopupInputBlocker, localize, onReloadInitData,
-                gameStartPvPInfo, videoSkipBtnOn, videoSkipBtnOff, isVideoReady, isVideoPlay,
+                gameStartPvPInfo, videoSkipBtnOn, videoSkipBtnOff, isVideoReady,
                 clearVideoReachEnd, setVideoReadyOpen, setVideoEndCallBack, setVideoClose,
                 readyAfterPlay, setVideoSource, stageNext, isAllParsed, introTutorialList,
                 startTutorial, analytics);

@@ -77,7 +77,6 @@ public:
         std::function<void()> videoSkipBtnOn;
         std::function<void()> videoSkipBtnOff;
         std::function<bool()> isVideoReady;
-        std::function<bool()> isVideoPlay;
         std::function<void()> clearVideoReachEnd;  // SetVideoEndReachEnd(none)
         std::function<void()> setVideoReadyOpen;   // show the video object and play
         std::function<void(std::function<void()> callback)> setVideoEndCallBack;

@@ -137,13 +137,19 @@ void LogServer::RegisterTemplate() {
 
 // ---- Routes -------------------------------------------------------------------------------------------
 
+namespace {
+
+// Paths match without regard to case, methods exactly.
+void AddRoute(std::vector<ConsoleRoute>& table, const std::string& pattern, const std::string& methods,
+              bool mainThread, std::function<void(RequestContext&)> handler) {
+    table.push_back({pattern, std::regex(pattern, std::regex::ECMAScript | std::regex::icase), std::regex(methods),
+                     mainThread, std::move(handler)});
+}
+
+}  // namespace
+
 std::vector<ConsoleRoute> LogServer::MakeRouteTable(const std::vector<ConsoleRouteMark>& marks) {
     std::vector<ConsoleRoute> table;
-    auto add = [&table](const std::string& pattern, const std::string& methods, bool mainThread,
-                        std::function<void(RequestContext&)> handler) {
-        table.push_back({pattern, std::regex(pattern, std::regex::ECMAScript | std::regex::icase),
-                         std::regex(methods), mainThread, std::move(handler)});
-    };
     for (const ConsoleRouteMark& mark : marks) {
         if (!mark.handler) {
             Debug::LogError(
@@ -153,25 +159,29 @@ std::vector<ConsoleRoute> LogServer::MakeRouteTable(const std::vector<ConsoleRou
         }
         try {
             if (mark.route.empty()) throw std::regex_error(std::regex_constants::error_space);
-            add(mark.route, mark.methods, mark.runOnMainThread, mark.handler);
+            AddRoute(table, mark.route, mark.methods, mark.runOnMainThread, mark.handler);
         } catch (const std::regex_error&) {
             Debug::LogError(base::CsFormat::Format("Method {0}.{1} needs a valid route regexp.",
                                                    mark.typeName, mark.methodName));
         }
     }
+    RegisterFileHandlers(table);
+    return table;
+}
+
+void LogServer::RegisterFileHandlers(std::vector<ConsoleRoute>& table) {
     std::string types;
     for (const auto& [extension, type] : kFileTypes)
         types += (types.empty() ? "" : "|") + std::string(extension);
     const std::string alternatives = "(" + types + ")";
     // The web files are a plain folder here, so both file routes are served on the listener thread.
-    add(base::CsFormat::Format("^/download/(.*\\.{0})$", alternatives), "(GET|HEAD)", false,
-        [](RequestContext& c) { FileHandler(c, true); });
-    add(base::CsFormat::Format("^/(.*\\.{0})$", alternatives), "(GET|HEAD)", false,
-        [](RequestContext& c) { FileHandler(c, false); });
-    return table;
+    AddRoute(table, base::CsFormat::Format("^/download/(.*\\.{0})$", alternatives), "(GET|HEAD)", false,
+             [](RequestContext& c) { FileHandler(c, true); });
+    AddRoute(table, base::CsFormat::Format("^/(.*\\.{0})$", alternatives), "(GET|HEAD)", false,
+             [](RequestContext& c) { FileHandler(c, false); });
 }
 
-const std::vector<ConsoleRoute>& LogServer::Routes() {
+const std::vector<ConsoleRoute>& LogServer::RegisterRoutes() {
     // Built once, complete before any request is matched (a function-local static is made
     // under the language's own lock); afterwards only read.
     static const std::vector<ConsoleRoute> routes = MakeRouteTable({

@@ -75,8 +75,11 @@ public:
     static void RegisterTemplate();
 
     // The route table: the marked handlers, then the download and plain file routes.
-    static const std::vector<ConsoleRoute>& Routes();
+    // Built on the first request, then only read.
+    static const std::vector<ConsoleRoute>& RegisterRoutes();
     static std::vector<ConsoleRoute> MakeRouteTable(const std::vector<ConsoleRouteMark>& marks);
+    // Appends the download and plain file routes of the web files.
+    static void RegisterFileHandlers(std::vector<ConsoleRoute>& table);
     // Routes one request on the main thread (main-thread routes run at once).
     static void HandleRequest(RequestContext& context);
 

@@ -351,7 +351,7 @@ struct MainQueue {
 void RouteOn(const std::shared_ptr<PendingRequest>& p, MainQueue* queue) {
     RequestContext& ctx = p->context;
     try {
-        const std::vector<ConsoleRoute>& routes = LogServer::Routes();
+        const std::vector<ConsoleRoute>& routes = LogServer::RegisterRoutes();
         // A long path is not run through the regular expressions (their matching recurses).
         const bool routable = ctx.path.size() <= LogServer::kMaxRoutedPath;
         for (;; ++ctx.currentRoute) {

@@ -201,6 +201,9 @@ public:
 
     // "account:loginRe" with the login server's session id; no spinner.
     void SendGameLoginRe(const std::string& userId, const std::string& name);
+    // "account:login" with the name, after starting the publisher's guest login; no spinner.
+    // isTest is not used.
+    void SendGameLogin_Pax(const std::string& name, bool isTest);
     // The snapshot parser of both login replies and of the tutorial's re-login on the kept reply.
     void RecvLoginCommon(const SocketIOEvent& e, bool relogin);
     void ReLogin_Tutorial(const SocketIOEvent& e);

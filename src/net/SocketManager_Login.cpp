@@ -26,6 +26,7 @@
 #include "data/MissionDataBase.h"
 #include "net/SocketManager.h"
 #include "state/RelationArenaStateChecker.h"
+#include "platform/VXPlugController.h"
 #include "platform/VarroplexSettings.h"
 #include "state/ItemInfo.h"
 #include "state/LoginRecords.h"
@@ -163,6 +164,12 @@ void ApplyLoginTableDeltas(const qoDB::LoginSnapshot::ActiveTargets& targets) {
         data->IniserInitDataTable(file, targets);
 }
 
+// The "lang" of both login requests: the stored language as the game speaks it.
+int32_t LoginLanguage() {
+    return static_cast<int32_t>(CFunc::CheckUserLanguage(static_cast<engine::SystemLanguage>(CFunc::GetLocalMemoryInt(
+        LocalSettingKeys::UserLanguage, static_cast<int32_t>(engine::SystemLanguage::Unknown)))));
+}
+
 }  // namespace
 
 SocketManager::LoginHooks& SocketManager::loginHooks() {
@@ -190,11 +197,9 @@ void SocketManager::SendGameLoginRe(const std::string& userId, const std::string
         Debug::LogError("SendGameLoginRe: no world is selected, the login is not sent");
         return;
     }
-    const auto lang = CFunc::CheckUserLanguage(static_cast<engine::SystemLanguage>(CFunc::GetLocalMemoryInt(
-        LocalSettingKeys::UserLanguage, static_cast<int32_t>(engine::SystemLanguage::Unknown))));
     auto obj = SocketJSONObject::obj();
     obj->AddField("sessionId", userId);
-    obj->AddField("lang", static_cast<int32_t>(lang));
+    obj->AddField("lang", LoginLanguage());
     obj->AddField("name", name);
     obj->AddField("wid", server->World->WID);
     obj->AddField("pid", PublishMarketPid());
@@ -202,6 +207,18 @@ void SocketManager::SendGameLoginRe(const std::string& userId, const std::string
     Debug::Log("SendGameLoginRe !! ", DLogType::NETWORK);
     isLogin = true;
     Emit("account:loginRe", obj, nullptr, true);
+}
+
+void SocketManager::SendGameLogin_Pax(const std::string& name, bool /*isTest*/) {
+    if (isLogin) return;
+    // The publisher's guest login runs beside the request; its answer is only logged.
+    if (VXPlugController* vx = VXPlugController::Instance())
+        vx->LoginByGamePlayIdGuest(MakeVXHandler(&SocketManager::LoginSuccess, &SocketManager::LoginFail));
+    isLogin = true;
+    auto obj = SocketJSONObject::obj();
+    obj->AddField("name", name);
+    obj->AddField("lang", LoginLanguage());
+    Emit("account:login", obj, nullptr, true);
 }
 
 TOV_SOCKET_EVENT("account:loginRe", RecvLoginRe);

@@ -239,29 +239,33 @@ void WebApiManager::LeaveMember(const std::string& memberId, bool isApple) {
 // =====================================================================================
 
 void WebApiManager::SendPost(PacketType type, const std::string& address, const Json::Ptr& payload) {
-    Post(type, address, payload ? FormFields(*payload) : std::vector<std::pair<std::string, std::string>>{});
+    SendPost(type, address, payload ? FormFields(*payload) : std::vector<std::pair<std::string, std::string>>{});
 }
 
 void WebApiManager::SendPost(PacketType type, const std::string& address,
                              const std::vector<std::pair<std::string, std::string>>& fields) {
-    Post(type, address, fields);
-}
-
-void WebApiManager::SendGet(PacketType type, const std::string& address, const std::string& parameter) {
-    Post(type, address + parameter, {});
-}
-
-void WebApiManager::Post(PacketType type, const std::string& address,
-                         const std::vector<std::pair<std::string, std::string>>& fields) {
     if (type != PacketType::LobbyNew) nWaitTime = 1;
     IsDone = false;
     CurrentSendType = type;
     const std::string url = NetUtil::curApiUrl + address;
     Debug::Log("SendPost : " + url, DLogType::NETWORK);
+    WaitForRequest(type, url, fields);
+}
 
+void WebApiManager::SendGet(PacketType type, const std::string& address, const std::string& parameter) {
+    SendPost(type, address + parameter, std::vector<std::pair<std::string, std::string>>{});
+}
+
+void WebApiManager::WaitForRequest(PacketType type, const std::string& url,
+                                   const std::vector<std::pair<std::string, std::string>>& fields) {
     engine::HttpRequest request = engine::HttpRequest::PostForm(url, fields);
     request.connectTimeout = connectTimeout;
     request.timeout = requestTimeout;
+    WaitForRequest(type, std::move(request));
+}
+
+void WebApiManager::WaitForRequest(PacketType type, engine::HttpRequest request) {
+    const std::string url = request.url;
     engine::Ref<WebApiManager> self(this);
     engine::Http::Send(
         std::move(request),

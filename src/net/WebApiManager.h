@@ -38,6 +38,10 @@
 #include "engine/Component.h"
 #include "engine/WorkerPool.h"
 
+namespace engine {
+struct HttpRequest;
+}  // namespace engine
+
 namespace qoDB {
 class KivaAccessLoginInfo;
 class BeforeLoginInfo;
@@ -203,8 +207,12 @@ public:
     void OnDestroy() override;
 
 private:
-    void Post(EUtil::PacketType type, const std::string& address,
-              const std::vector<std::pair<std::string, std::string>>& fields);
+    // The request's round trip on the HTTP client: on completion the tracking state is reset and
+    // the reply goes to Recevier, a failure to the network popup. The second form sends a
+    // request made elsewhere.
+    void WaitForRequest(EUtil::PacketType type, const std::string& url,
+                        const std::vector<std::pair<std::string, std::string>>& fields);
+    void WaitForRequest(EUtil::PacketType type, engine::HttpRequest request);
     void FailRequest(EUtil::PacketType type, const std::string& why);
     void CommonFail(int32_t code);
     // The message box (UICommonPopup) with no notice subtype.

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/RowReader.h"
 #include "base/SocketJSONObject.h"
 
 // The SDK wrapper's JSON class: maps written compactly in their order, texts read into the
@@ -21,4 +22,21 @@ public:
         return ToJson(obj);
     }
     static SocketJSONObject::Ptr FromJson(std::string_view json);
+    // The record reader into an existing record: the record's fields (its column list) are read
+    // from the text's object. The record changes whole or not at all: a text that is no object,
+    // or a field that does not read, leaves it as it was and answers false.
+    template <class R, class... Rules>
+    static bool FromJsonOverwrite(std::string_view json, R& objectToOverwrite,
+                                  const base::rows::ColumnList<Rules...>& fields) {
+        const SocketJSONObject::Ptr doc = FromJson(json);
+        if (!doc || !doc->IsObject()) return false;
+        R read = objectToOverwrite;
+        try {
+            fields.Read(*doc, read);
+        } catch (const base::rows::CellError&) {
+            return false;
+        }
+        objectToOverwrite = std::move(read);
+        return true;
+    }
 };

@@ -10,6 +10,7 @@
 #include "battle/hud/UIBattlePause.h"
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
+#include "core/CFunc_FreeBattle.h"
 #include "battle/realtime/hud/UIBmodeGuide.h"
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/scene/BattleScene.h"
@@ -76,8 +77,8 @@ HeadlessScript::Script TowerRoad() {
     // player's continue.
     HeadlessScript::Rule away{"battle: to the background and back", {}, 1};
     away.when = [] {
-        FreeBattle::FreeBattleSceneRoot* root = FreeBattle::FreeBattleSceneRoot::Current();
-        return root && root->Battle() && root->Battle()->IsGameStart && !root->Battle()->Pause &&
+        const FreeBattle::FreeBattleManager* battle = CFunc::GetFMgr();
+        return battle && battle->IsGameStart && !battle->Pause &&
                !FreeBattle::UIBmodeGuide::GetActive() && !BattleClient::UIBattlePause::GetActive();
     };
     away.act = [] {
@@ -87,8 +88,8 @@ HeadlessScript::Script TowerRoad() {
     // A finger dragged over the field once the battle runs: the touch camera turns.
     HeadlessScript::Rule drag{"battle: drag the camera", {}, 1};
     drag.when = [] {
-        FreeBattle::FreeBattleSceneRoot* root = FreeBattle::FreeBattleSceneRoot::Current();
-        return root && root->Battle() && root->Battle()->IsGameStart && !root->Battle()->Pause &&
+        const FreeBattle::FreeBattleManager* battle = CFunc::GetFMgr();
+        return battle && battle->IsGameStart && !battle->Pause &&
                !FreeBattle::UIBmodeGuide::GetActive() && engine::GameObject::Find(FreeBattle::FreeBattleCamera::kObjectName);
     };
     drag.act = [] {

@@ -32,7 +32,6 @@
 #include "state/qoTables.h"
 
 using EUtil::ItemType;
-using EUtil::Rarity;
 
 namespace {
 
@@ -272,7 +271,7 @@ UnitFormulas::ItemRef UnitFormulas::GetItemRef(ItemType itemType, int32_t itemID
             break;
         case ItemType::CostumeItem:
             if (auto row = CostumeDataBase::I().GetCostumeData(itemID)) {
-                ref.rarity = Rarity::Legend;
+                ref.rarity = EUtil::Rarity::Legend;
                 ref.icon = row->Icon + "_S";
                 ref.name = row->NameID;
             }
@@ -281,18 +280,18 @@ UnitFormulas::ItemRef UnitFormulas::GetItemRef(ItemType itemType, int32_t itemID
             if (auto row = ItemListDatabase::I().GetGlobalPieceData(itemID)) {
                 ref.icon = row->icon;
                 ref.name = row->nameId;
-                ref.rarity = static_cast<Rarity>(row->rarity);
+                ref.rarity = static_cast<EUtil::Rarity>(row->rarity);
             }
             break;
         case ItemType::PreviewItem:
             if (auto row = ItemDataBase::I().GetPreviewItemData(itemID)) {
-                ref.rarity = static_cast<Rarity>(row->Grade);
+                ref.rarity = static_cast<EUtil::Rarity>(row->Grade);
                 ref.icon = row->Icon;
                 ref.name = row->Name;
             }
             break;
         case ItemType::Exp:
-            ref.rarity = Rarity::Normal;
+            ref.rarity = EUtil::Rarity::Normal;
             ref.icon = "Icon_Xp";
             ref.name = "Lab_Exp";
             break;
@@ -301,12 +300,12 @@ UnitFormulas::ItemRef UnitFormulas::GetItemRef(ItemType itemType, int32_t itemID
     return ref;
 }
 
-std::string UnitFormulas::GetRaritySpriteName(Rarity rType) {
+std::string UnitFormulas::GetRaritySpriteName(EUtil::Rarity rType) {
     switch (rType) {
-        case Rarity::Rare: return "Icon_ItemGrade_Silver";
-        case Rarity::Hero: return "Icon_ItemGrade_Gold";
-        case Rarity::Legend: return "Icon_ItemGrade_Platinum";
-        case Rarity::Event: return "Icon_ItemGrade_Event";
+        case EUtil::Rarity::Rare: return "Icon_ItemGrade_Silver";
+        case EUtil::Rarity::Hero: return "Icon_ItemGrade_Gold";
+        case EUtil::Rarity::Legend: return "Icon_ItemGrade_Platinum";
+        case EUtil::Rarity::Event: return "Icon_ItemGrade_Event";
         default: return "Icon_ItemGrade_Bronze";
     }
 }
@@ -314,48 +313,48 @@ std::string UnitFormulas::GetRaritySpriteName(Rarity rType) {
 namespace {
 
 // The member name of a player grade, or none for the other values.
-std::optional<std::string> PlayerGradeName(Rarity rarity) {
+std::optional<std::string> PlayerGradeName(EUtil::Rarity rarity) {
     switch (rarity) {
-        case Rarity::Normal:
-        case Rarity::Rare:
-        case Rarity::Hero:
-        case Rarity::Legend: return base::EnumToString(rarity);
+        case EUtil::Rarity::Normal:
+        case EUtil::Rarity::Rare:
+        case EUtil::Rarity::Hero:
+        case EUtil::Rarity::Legend: return base::EnumToString(rarity);
         default: return std::nullopt;
     }
 }
 
 }  // namespace
 
-std::string UnitFormulas::GetRarityString(Rarity rarity) {
+std::string UnitFormulas::GetRarityString(EUtil::Rarity rarity) {
     return qoLocalization::Get("Lab_Grade_" + PlayerGradeName(rarity).value_or("Normal"));
 }
 
-std::string UnitFormulas::GetRarityStringColor(Rarity rarity) {
+std::string UnitFormulas::GetRarityStringColor(EUtil::Rarity rarity) {
     switch (rarity) {
-        case Rarity::Rare: return qoLocalization::Get("Txt_Chat_rare");
-        case Rarity::Hero: return qoLocalization::Get("Txt_Chat_Hero");
-        case Rarity::Legend: return qoLocalization::Get("Txt_Chat_Legend");
+        case EUtil::Rarity::Rare: return qoLocalization::Get("Txt_Chat_rare");
+        case EUtil::Rarity::Hero: return qoLocalization::Get("Txt_Chat_Hero");
+        case EUtil::Rarity::Legend: return qoLocalization::Get("Txt_Chat_Legend");
         default: return qoLocalization::Get("Txt_Chat_normal");
     }
 }
 
-std::string UnitFormulas::GetRaritySkillSprite(Rarity rarity) {
+std::string UnitFormulas::GetRaritySkillSprite(EUtil::Rarity rarity) {
     if (const auto name = PlayerGradeName(rarity)) return "Icon_Card_" + *name;
     Debug::LogError("[GetRarityCardSprite]  is null  : " + base::EnumToString(rarity));
     return {};
 }
 
-std::string UnitFormulas::GetRarityUnitSprite(Rarity rarity) {
+std::string UnitFormulas::GetRarityUnitSprite(EUtil::Rarity rarity) {
     if (const auto name = PlayerGradeName(rarity)) return "Img_Piece_" + *name;
     Debug::LogError("[GetRarityUnitSprite]  is null : " + base::EnumToString(rarity));
     return {};
 }
 
-std::string UnitFormulas::GetRarityIconSpriteName(Rarity rarity) {
+std::string UnitFormulas::GetRarityIconSpriteName(EUtil::Rarity rarity) {
     return "icon_Grade_" + PlayerGradeName(rarity).value_or("Normal");
 }
 
-std::string UnitFormulas::GetRarityStoneIconSpriteName(Rarity rarity) {
+std::string UnitFormulas::GetRarityStoneIconSpriteName(EUtil::Rarity rarity) {
     return "Stone_" + PlayerGradeName(rarity).value_or("Normal");
 }
 
@@ -483,7 +482,7 @@ std::shared_ptr<qoDB::EquipmentItem> UnitFormulas::GetBestUnitInventory(EUtil::E
     const auto worn = UnitStat::GetUnitEquipment(type, unitId);
     // Nothing worn (or a slot without scores) starts below every candidate.
     int32_t bestScore = -1;
-    Rarity bestRarity = Rarity::None;
+    EUtil::Rarity bestRarity = EUtil::Rarity::None;
     if (worn) {
         if (scored) bestScore = EquipScore(type, *worn, own);
         if (auto row = qoDB::StateServices::EquipmentData(worn->EquipmentID)) bestRarity = row->Rarity;

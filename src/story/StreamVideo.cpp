@@ -167,6 +167,11 @@ engine::Routine StreamVideoBox::PlayVideo(std::shared_ptr<const engine::VideoCli
     Debug::Log("Done Playing Video", DLogType::Log);
 }
 
+bool CFunc::IsVideoPlay() {
+    StreamVideo* v = StreamVideo::Get();
+    return v && v->IsPlay();
+}
+
 void RegisterIntroVideo() {
     // The built-in clips: any ".mp4" of the application's own folder.
     engine::VideoPlayer::SetUrlResolver([](std::string_view url) -> engine::VideoClipPtr {
@@ -214,10 +219,6 @@ void RegisterIntroVideo() {
         StreamVideo* v = StreamVideo::Get();
         return v && v->IsReady();
     };
-    replay.isVideoPlay = [] {
-        StreamVideo* v = StreamVideo::Get();
-        return v && v->IsPlay();
-    };
     replay.clearVideoReachEnd = with([](StreamVideo& v) { v.reachEnd = false; });
     replay.setVideoReadyOpen = with([](StreamVideo& v) { v.Play(); });
     replay.readyAfterPlay = with([](StreamVideo& v) { v.Play(); });
@@ -230,7 +231,7 @@ void RegisterIntroVideo() {
             if (engine::VideoPlayer* player = v->videoPlayer.get()) player->set_url(url);
     };
     auto& load = StartLoadingHooks::Get();
-    load.isVideoPlay = replay.isVideoPlay;
+    load.isVideoPlay = CFunc::IsVideoPlay;
     load.videoSkipBtnOn = replay.videoSkipBtnOn;
     UITitle::links().videoPlayCloseV = with([](StreamVideo& v) { v.SetVideoOff(); });
 }

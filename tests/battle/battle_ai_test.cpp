@@ -422,10 +422,10 @@ TEST_F(AiBoard, AttackDistanceAndLineDifference) {
     // type gives no condition value.
     BattleBlockInfo& plain = at(2, 2);
     if (!AiUtil::IsLiveBuffBlock(&plain) && !plain.HasMagneticField()) {
-        EXPECT_EQ(AiCommandFunc::GetBlockPriority_BuffBlock(set, state, &plain, true, true), 0.0f);
-        EXPECT_EQ(AiCommandFunc::GetBlockPriority_MagneticField(set, state, &plain, true), 0.0f);
+        EXPECT_EQ(CharmAiCommandFunc::GetBlockPriority_BuffBlock(set, state, &plain, true, true), 0.0f);
+        EXPECT_EQ(CharmAiCommandFunc::GetBlockPriority_MagneticField(set, state, &plain, true), 0.0f);
     }
-    EXPECT_EQ(AiCommandFunc::GetBlockPriority_BuffBlock(set, state, nullptr, true, true), 0.0f);
+    EXPECT_EQ(CharmAiCommandFunc::GetBlockPriority_BuffBlock(set, state, nullptr, true, true), 0.0f);
     BattleUnitInfo& knight = battle.UnitByID(kKnightID);
     const auto own = knight.CurrentInfo->UnitSkill->ActionType();
     const auto other = own == Skill::ActionType::Total_nNum_Move ? Skill::ActionType::Total_nNum_Attack

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "data/DataTestSupport.h"
 #include "data/ReadDataManager.h"
 #include "data/ResourceDataBase.h"
@@ -177,6 +180,25 @@ TEST_F(CatalogueTest, TheBuiltInCatalogueLoadsAndTheTermsStepFollows) {
     store_.AddBuiltIn("Res/ResourceFile/ResourceFile", file);
     manager->GetLocalText();
     EXPECT_EQ(steps, 2);
+    EXPECT_TRUE(ResourceDataBase::I().GetUIR("UIShopPopup.prefab"));
+}
+
+TEST_F(CatalogueTest, TheEffectToolRebuildsFromTheAuthoringFileAndKeepsTheCatalogueWithoutOne) {
+    auto* manager = engine::GameObject::Create("Managers")->AddComponent<ReadDataManager>();
+    const std::filesystem::path saved = std::filesystem::current_path();
+    std::filesystem::current_path(dataFolder());
+    const std::filesystem::path file =
+        std::filesystem::path(std::string(ResourceLoader::EditerPath)) / "ResourceFile" / "ResourceFile.json";
+
+    manager->GetLocalText_EffectTool();  // no authoring file: the loaded catalogue stays
+    EXPECT_TRUE(Logged(engine::LogType::Error, "ResourceFile Load Failed"));
+    EXPECT_TRUE(ResourceDataBase::I().GetUIR("UIShopPopup.prefab"));
+
+    ResourceDataBase::ResetInstanceForTests();
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << ReadFixture("ResourceFile.json");
+    manager->GetLocalText_EffectTool();
+    std::filesystem::current_path(saved);
     EXPECT_TRUE(ResourceDataBase::I().GetUIR("UIShopPopup.prefab"));
 }
 

@@ -110,6 +110,23 @@ TEST_F(LoginReplyTest, ASecondSendWhileOneIsOutstandingSendsNothing) {
     EXPECT_EQ(manager->savedEmits.size(), 2u);
 }
 
+TEST_F(LoginReplyTest, TheGuestLoginSendsNameAndLanguageOnceAndItsReplyLogsIn) {
+    CFunc::SetLocalMemoryInt(LocalSettingKeys::UserLanguage,
+                             static_cast<int32_t>(engine::SystemLanguage::Japanese));
+    manager->SendGameLogin_Pax("Guest-1", true);
+    manager->SendGameLogin_Pax("Guest-1", false);  // one is outstanding
+    ASSERT_EQ(manager->savedEmits.size(), 1u);
+    EXPECT_EQ(LastSent(), R"(account:login {"name":"Guest-1","lang":)" +
+                              std::to_string(static_cast<int32_t>(engine::SystemLanguage::Japanese)) + "}");
+    EXPECT_TRUE(manager->isLogin);
+    EXPECT_TRUE(LogContains("VX::LoginByGamePlayIdGuest"));
+
+    manager->RecvLogin(Reply("account:login", LoginReply()));
+    EXPECT_FALSE(manager->isLogin);
+    ASSERT_NE(Player(), nullptr);
+    EXPECT_EQ(Player()->ObjectID, 700001);
+}
+
 TEST_F(LoginReplyTest, NoWorldSelectedSendsNothingAndKeepsTheLoginFree) {
     CFunc::Login.SelectServer.reset();
     manager->SendGameLoginRe("session-secret-1", "");

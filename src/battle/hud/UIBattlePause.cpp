@@ -4,6 +4,7 @@
 
 #include "battle/client/GameLogic_Total.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
+#include "core/CFunc_FreeBattle.h"
 #include "battle/hud/UI_Battle.h"
 #include "battle/hud/UIBattleOption.h"
 #include "core/CFunc.h"
@@ -38,8 +39,7 @@ constexpr int32_t kStarSlots = 3;
 // The running real-time battle, when the pause is over one (it has no turn client).
 FreeBattle::FreeBattleManager* PausedFreeBattle() {
     if (GameLogic_Total::CurrentClient()) return nullptr;
-    FreeBattle::FreeBattleSceneRoot* root = FreeBattle::FreeBattleSceneRoot::Current();
-    return root ? root->Battle() : nullptr;
+    return CFunc::GetFMgr();
 }
 
 SocketManager* Socket() {

@@ -146,8 +146,9 @@ bool IsLiveBuffBlock(const BattleBlockInfo* block);
 float GetAIValue(const AiDataDictionary* set, BattleInfo& state, AiMagicNumber number);
 }  // namespace AiUtil
 
-// Block and ab-state priorities; the charm AI uses the same ones with its own set.
-namespace AiCommandFunc {
+// The block priorities with the weights of the given set on the given state: the charm AI's,
+// which asks with its own set.
+namespace CharmAiCommandFunc {
 // Mn_Value_On_Buffblock for the side's own block when it steps on (or off an enemy's), its
 // negative the other way; 0 unless the block is a live buff block.
 float GetBlockPriority_BuffBlock(const AiUtil::AiDataDictionary* set, BattleInfo& state,
@@ -155,6 +156,12 @@ float GetBlockPriority_BuffBlock(const AiUtil::AiDataDictionary* set, BattleInfo
 // -Mn_Value_On_Magneticblock to step on a magnetic field, + to step off; 0 for a block without one.
 float GetBlockPriority_MagneticField(const AiUtil::AiDataDictionary* set, BattleInfo& state,
                                      const BattleBlockInfo* block, bool isOn);
+}  // namespace CharmAiCommandFunc
+
+// Block and ab-state priorities of the side's own AI: the weights of its current set on its battle.
+namespace AiCommandFunc {
+float GetBlockPriority_BuffBlock(const BattleAIController& ai, const BattleBlockInfo* block, bool isMy, bool isOn);
+float GetBlockPriority_MagneticField(const BattleAIController& ai, const BattleBlockInfo* block, bool isOn);
 // The points of the unit's ab-states of the add-option at the block (their group's point, or
 // the unit point of the ab-state itself).
 float GetUnitAbstatePrioirty(const BattleAIController& ai, BattleUnitInfo& unit, BattleBlockInfo* block,

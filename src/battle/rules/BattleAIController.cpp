@@ -761,18 +761,30 @@ float AiUtil::GetAIValue(const AiDataDictionary* set, BattleInfo& state, AiMagic
 }
 
 // The weights are looked up only for a block they apply to.
-float AiCommandFunc::GetBlockPriority_BuffBlock(const AiUtil::AiDataDictionary* set, BattleInfo& state,
-                                                const BattleBlockInfo* block, bool isMy, bool isOn) {
+float CharmAiCommandFunc::GetBlockPriority_BuffBlock(const AiUtil::AiDataDictionary* set, BattleInfo& state,
+                                                     const BattleBlockInfo* block, bool isMy, bool isOn) {
     if (!AiUtil::IsLiveBuffBlock(block)) return 0;
     const float x = AiUtil::GetAIValue(set, state, AiMagicNumber::Mn_Value_On_Buffblock);
     return isMy == isOn ? x : -x;
 }
 
-float AiCommandFunc::GetBlockPriority_MagneticField(const AiUtil::AiDataDictionary* set, BattleInfo& state,
-                                                    const BattleBlockInfo* block, bool isOn) {
+float CharmAiCommandFunc::GetBlockPriority_MagneticField(const AiUtil::AiDataDictionary* set, BattleInfo& state,
+                                                         const BattleBlockInfo* block, bool isOn) {
     if (!block || !block->HasMagneticField()) return 0;
     const float v = AiUtil::GetAIValue(set, state, AiMagicNumber::Mn_Value_On_Magneticblock);
     return isOn ? -v : v;
+}
+
+float AiCommandFunc::GetBlockPriority_BuffBlock(const BattleAIController& ai, const BattleBlockInfo* block,
+                                                bool isMy, bool isOn) {
+    return CharmAiCommandFunc::GetBlockPriority_BuffBlock(ai.CurrentAiDataDictionary(), *ai.battleInfo, block,
+                                                          isMy, isOn);
+}
+
+float AiCommandFunc::GetBlockPriority_MagneticField(const BattleAIController& ai, const BattleBlockInfo* block,
+                                                    bool isOn) {
+    return CharmAiCommandFunc::GetBlockPriority_MagneticField(ai.CurrentAiDataDictionary(), *ai.battleInfo, block,
+                                                              isOn);
 }
 
 float AICommand::GetUnitSkillConditionStfAiValue(const AiUtil::AiDataDictionary* set, BattleInfo& state,
@@ -831,10 +843,10 @@ float AIMoveCommand::GetPriorityPoint(const BattleAIController& ai, BattleUnitIn
         }
     }
     if (&block != current) {
-        s += AiCommandFunc::GetBlockPriority_BuffBlock(set, state, &block, true, true) +
-             AiCommandFunc::GetBlockPriority_BuffBlock(set, state, current, true, false) +
-             AiCommandFunc::GetBlockPriority_MagneticField(set, state, &block, true) +
-             AiCommandFunc::GetBlockPriority_MagneticField(set, state, current, false);
+        s += AiCommandFunc::GetBlockPriority_BuffBlock(ai, &block, true, true) +
+             AiCommandFunc::GetBlockPriority_BuffBlock(ai, current, true, false) +
+             AiCommandFunc::GetBlockPriority_MagneticField(ai, &block, true) +
+             AiCommandFunc::GetBlockPriority_MagneticField(ai, current, false);
         s += s * GetUnitSkillConditionStfAiValue(set, state, unit, SK::ActionType::Total_nNum_Move);
     }
     if (ai.FormationDataUse)
@@ -961,9 +973,9 @@ float AIAttackCommand::GetPriorityPoint(const BattleAIController& ai, BattleUnit
     float r = q + exchange + distance;
     if (attacker.CurrentInfo->ContainsAbStates(SK::AddOption::AttackTwice)) r += exchange;
     if (&move != current)
-        r += AiCommandFunc::GetBlockPriority_BuffBlock(set, state, &move, true, true) +
-             AiCommandFunc::GetBlockPriority_BuffBlock(set, state, current, true, false) +
-             AiCommandFunc::GetBlockPriority_MagneticField(set, state, &move, true);
+        r += AiCommandFunc::GetBlockPriority_BuffBlock(ai, &move, true, true) +
+             AiCommandFunc::GetBlockPriority_BuffBlock(ai, current, true, false) +
+             AiCommandFunc::GetBlockPriority_MagneticField(ai, &move, true);
     r += r * GetUnitSkillConditionStfAiValue(set, state, attacker, SK::ActionType::Total_nNum_Attack);
     r -= GetUnitSkillConditionStfAiValue(set, state, target, SK::ActionType::Total_nNum_Attacked) * r;
     if (ai.FormationDataUse)
@@ -1066,8 +1078,7 @@ float AIUserSkillCommand::GetUnitPriortiyPoint(const BattleAIController& ai, Bat
             if (hp <= 1 && !mine) v += targetAp;
             float r = range(AiRangeMagicNumber::Attack_Card_Range_Rate) * (mine ? -v : v);
             if (hp <= 1)
-                r += AiCommandFunc::GetBlockPriority_BuffBlock(ai.CurrentAiDataDictionary(), state, block, mine,
-                                                               false);
+                r += AiCommandFunc::GetBlockPriority_BuffBlock(ai, block, mine, false);
             return r;
         }
         case SK::StatType::Heal: {

@@ -54,8 +54,8 @@ bool IsCounterCheck(BattleInfo& state, int32_t targetBlockID, int32_t moveBlockI
 
 float AIMoveCommand::GetPriorityPoint(const AiUtil::AiDataDictionary* set, BattleInfo& state,
                                       BattleUnitInfo& unit, BattleBlockInfo& block) {
-    using AiCommandFunc::GetBlockPriority_BuffBlock;
-    using AiCommandFunc::GetBlockPriority_MagneticField;
+    using CharmAiCommandFunc::GetBlockPriority_BuffBlock;
+    using CharmAiCommandFunc::GetBlockPriority_MagneticField;
     BattleBlockInfo* current = state.GetBlockInfo(unit.CurrentInfo->Pos());
     float s = NeighbourSafety(set, state, unit, block);
     if (&block == current) return s;
@@ -87,7 +87,7 @@ float AIAttackCommand::GetAttackPriorityPoint(const AiUtil::AiDataDictionary* se
     float dealt = divisor == 0 ? 0 : k * dealtDamage / divisor;
     if (hp - dealtDamage <= 0)
         dealt += static_cast<float>(t.Stat().AP()) +
-                 AiCommandFunc::GetBlockPriority_BuffBlock(set, state, state.GetBlockInfo(victim.CurrentInfo->Pos()), false, false);
+                 CharmAiCommandFunc::GetBlockPriority_BuffBlock(set, state, state.GetBlockInfo(victim.CurrentInfo->Pos()), false, false);
     const float km = V(AiMagicNumber::Dmg_Adj_My_Min);
     const float myDivisor = (km - 1) * takenDamage + myHp;
     const float taken = myDivisor == 0 ? 0 : km * takenDamage / myDivisor;
@@ -97,8 +97,8 @@ float AIAttackCommand::GetAttackPriorityPoint(const AiUtil::AiDataDictionary* se
 float AIAttackCommand::GetPriorityPoint(const AiUtil::AiDataDictionary* set, BattleInfo& state,
                                         BattleUnitInfo& attacker, BattleBlockInfo& move, BattleUnitInfo& victim,
                                         float s0) {
-    using AiCommandFunc::GetBlockPriority_BuffBlock;
-    using AiCommandFunc::GetBlockPriority_MagneticField;
+    using CharmAiCommandFunc::GetBlockPriority_BuffBlock;
+    using CharmAiCommandFunc::GetBlockPriority_MagneticField;
     BattleBlockInfo* current = state.GetBlockInfo(attacker.CurrentInfo->Pos());
     BattleBlockInfo* victimBlock = state.GetBlockInfo(victim.CurrentInfo->Pos());
     const int64_t damage = GameLogic_Common::GetReduceHP_AICheck(victim, attacker.CurrentInfo->Stat().AP(), false);

@@ -8,6 +8,7 @@
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
+#include "core/CFunc_FreeBattle.h"
 #include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
 #include "core/CFunc.h"
@@ -380,8 +381,7 @@ std::pair<HeadlessScript::Rule, HeadlessScript::Rule> AutoBattleRules() {
 
 HeadlessScript::Rule RtFightSpeedTouch() {
     return TouchWhen("battle: speed in the fight", [] {
-        FreeBattle::FreeBattleSceneRoot* root = FreeBattle::FreeBattleSceneRoot::Current();
-        const FreeBattle::FreeBattleManager* battle = root ? root->Battle() : nullptr;
+        const FreeBattle::FreeBattleManager* battle = CFunc::GetFMgr();
         return battle && battle->IsGameStart && !battle->Pause && battle->PlayTotalTime > 4.0f;
     }, "UI_FreeBattle/UIBattleOption/obj_Speed/Btn_Speed");
 }

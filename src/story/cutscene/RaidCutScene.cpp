@@ -1,6 +1,8 @@
 #include "story/cutscene/RaidCutScene.h"
 
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
+#include "battle/realtime/hud/UI_FreeBattle.h"
+#include "core/CFunc_FreeBattle.h"
 #include "diagnostics/Debug.h"
 
 namespace Story {
@@ -98,7 +100,9 @@ void RaidCutSceneAction::SelectCamAni(int32_t index) {
             // The last shot is the boss's roar: the camera shakes with it.
             if (CameraShakeWorldRaid* shake = cameraShake.get()) shake->Shake();
             ++titleActions;
-            if (FreeBattle::UIWorldRaid_RT* hud = FreeBattle::UIWorldRaid_RT::Live())
+            FreeBattle::UI_FreeBattle* ui = CFunc::GetFreeBattleUI();
+            FreeBattle::UIWorldRaid_RT* hud = ui ? ui->UIWorldRaid.get() : nullptr;
+            if (hud && hud->gameObject()->activeInHierarchy())
                 hud->TitleAction();
             else
                 Debug::Log("RaidCutSceneAction : no world-raid panel for the title", DLogType::Log);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/realtime/frame/FreeBattleScene.h"
+#include "core/CFunc_FreeBattle.h"
 #include "battle/realtime/frame/RtBattle.h"
 #include "battle/realtime/skills/RtEffectStep.h"
 #include "data/ResourceLoader.h"
@@ -307,8 +308,7 @@ void FreeBattleEffectManager::Update() {
         it = timed_.erase(it);
     }
     // A state's effect stays on its unit as it moves.
-    FreeBattleSceneRoot* root = FreeBattleSceneRoot::Current();
-    const FreeBattleManager* battle = root ? root->Battle() : nullptr;
+    const FreeBattleManager* battle = CFunc::GetFMgr();
     if (!battle || states_.empty()) return;
     for (const auto& [id, on] : states_) {
         engine::GameObject* go = on.obj.get();

@@ -20,6 +20,7 @@
 #include "core/StageManager.h"
 #include "core/sFade.h"
 #include "core/CFunc.h"
+#include "core/CFunc_FreeBattle.h"
 #include "data/ConfigDataBase.h"
 #include "data/CostumeDataBase.h"
 #include "data/GuildDataBase.h"
@@ -359,14 +360,12 @@ FreeBattleSceneRoot* FreeBattleSceneRoot::Current() {
 }  // namespace FreeBattle
 
 FreeBattle::FreeBattleSkillManager* CFunc::GetFsMgr() {
-    FreeBattle::FreeBattleSceneRoot* root = FreeBattle::FreeBattleSceneRoot::Current();
-    FreeBattle::FreeBattleManager* b = root ? root->Battle() : nullptr;
+    FreeBattle::FreeBattleManager* b = GetFMgr();
     return b ? &b->FSkillMgr : nullptr;
 }
 
 FreeBattle::RtEffects* CFunc::GetFeMgr() {
-    FreeBattle::FreeBattleSceneRoot* root = FreeBattle::FreeBattleSceneRoot::Current();
-    FreeBattle::FreeBattleManager* b = root ? root->Battle() : nullptr;
+    FreeBattle::FreeBattleManager* b = GetFMgr();
     return b ? b->FEffectMgr : nullptr;
 }
 
@@ -541,7 +540,7 @@ bool FreeBattleSceneRoot::StartBattle() {
 
     ends_ = std::make_unique<SocketEndRequests>();
     // The HUD; without its template the battle plays headless.
-    auto hud = std::make_unique<FreeBattleHud>(UI_FreeBattle::Current() ? UI_FreeBattle::Current() : UI_FreeBattle::Create());
+    auto hud = std::make_unique<FreeBattleHud>(CFunc::GetFreeBattleUI() ? CFunc::GetFreeBattleUI() : UI_FreeBattle::Create());
     battle_ = std::make_unique<FreeBattleManager>(std::move(d), std::move(c), content_, *ends_, hud.get());
     hud->Bind(battle_.get());
     hud_ = std::move(hud);
@@ -730,14 +729,14 @@ void RegisterFreeBattleScene() {
     };
     // The result screen's statistics panel reads the battle that just ended (its scene is still up).
     BattleStaticsSource::Get().lists = []() -> BattleStaticsSource::Lists {
-        FreeBattleSceneRoot* root = FreeBattleSceneRoot::Current();
-        return root && root->Battle() ? StaticsListsOf(*root->Battle()) : BattleStaticsSource::Lists{};
+        FreeBattleManager* battle = CFunc::GetFMgr();
+        return battle ? StaticsListsOf(*battle) : BattleStaticsSource::Lists{};
     };
     // The reconnection asks whether the running battle's end went out (its reply may be lost).
     SocketHooks::Get().freeBattleSendEnd = []() -> std::optional<bool> {
-        FreeBattleSceneRoot* root = FreeBattleSceneRoot::Current();
-        if (!root || !root->Battle()) return std::nullopt;
-        return root->Battle()->FCharMgr.IsSendGameEnd();
+        FreeBattleManager* battle = CFunc::GetFMgr();
+        if (!battle) return std::nullopt;
+        return battle->FCharMgr.IsSendGameEnd();
     };
 }
 

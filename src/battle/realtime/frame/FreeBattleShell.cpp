@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/realtime/frame/FreeBattleScene.h"
+#include "core/CFunc_FreeBattle.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/ShellSeams.h"
@@ -64,18 +65,18 @@ public:
 
 class ShellBattle : public ShellFreeBattle {
 public:
-    std::vector<ShellFreeBattleUnit*> MyTeam() override { return Wrap(Battle() ? Battle()->FCharMgr.MyTeamCharacterList : none_); }
+    std::vector<ShellFreeBattleUnit*> MyTeam() override { return Wrap(CFunc::GetFMgr() ? CFunc::GetFMgr()->FCharMgr.MyTeamCharacterList : none_); }
     std::vector<ShellFreeBattleUnit*> OtherTeam() override {
-        return Wrap(Battle() ? Battle()->FCharMgr.OtherTeamCharacterList : none_);
+        return Wrap(CFunc::GetFMgr() ? CFunc::GetFMgr()->FCharMgr.OtherTeamCharacterList : none_);
     }
     std::vector<ShellFreeBattleUnit*> ActiveUnits() override {
-        return Wrap(Battle() ? Battle()->FCharMgr.GetTotalActiveUnit() : none_);
+        return Wrap(CFunc::GetFMgr() ? CFunc::GetFMgr()->FCharMgr.GetTotalActiveUnit() : none_);
     }
     void SetLeftTime(float seconds) override {
-        if (Battle()) Battle()->SetLeftTime(seconds);
+        if (CFunc::GetFMgr()) CFunc::GetFMgr()->SetLeftTime(seconds);
     }
     void UseCardSkill(ShellTeam team, int32_t skillId, int32_t level) override {
-        FreeBattleManager* m = Battle();
+        FreeBattleManager* m = CFunc::GetFMgr();
         if (!m) return;
         auto data = m->content.Skill(skillId, level, 0, 0, m->descriptor.mode);
         if (!data) {
@@ -85,17 +86,13 @@ public:
         m->FSkillMgr.UseCardSkill(std::make_shared<RTSkill>(*m, std::move(data)), static_cast<int32_t>(team));
     }
     void GameEnd(ShellGameResult result) override {
-        if (!Battle()) return;
+        if (!CFunc::GetFMgr()) return;
         GameEndData end;
         end.GameResult = static_cast<BattleResult>(static_cast<int32_t>(result));
-        Battle()->FCharMgr.DoGameEnd(end);
+        CFunc::GetFMgr()->FCharMgr.DoGameEnd(end);
     }
 
 private:
-    static FreeBattleManager* Battle() {
-        FreeBattleSceneRoot* root = FreeBattleSceneRoot::Current();
-        return root ? root->Battle() : nullptr;
-    }
     std::vector<ShellFreeBattleUnit*> Wrap(const std::vector<CBody*>& list) {
         units_.clear();
         std::vector<ShellFreeBattleUnit*> out;
@@ -114,8 +111,7 @@ private:
 void RegisterFreeBattleShell() {
     ShellSeams::hooks().freeBattle = []() -> ShellFreeBattle* {
         static ShellBattle shell;
-        FreeBattleSceneRoot* root = FreeBattleSceneRoot::Current();
-        return root && root->Battle() ? &shell : nullptr;
+        return CFunc::GetFMgr() ? &shell : nullptr;
     };
 }
 

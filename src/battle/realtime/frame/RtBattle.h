@@ -445,6 +445,8 @@ public:
     void SetHitCount(CBody* attacker);
     void OnHit();
     void OnAttackEnd();
+    // Moves the attack watchdog to the stage, its timer from 0.
+    void SetAttackCheck(AttackCheck check);
     void MoveFinishOrder();
     // The animation events' unit handlers (the model's CharAnimEvent calls them; without a model
     // the unit calls them itself).

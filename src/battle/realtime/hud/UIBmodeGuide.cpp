@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/realtime/frame/FreeBattleScene.h"
+#include "core/CFunc_FreeBattle.h"
 #include "core/CFunc.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -68,11 +69,6 @@ void BuildBmodeGuide(GameObject& root) {
 }
 
 TOV_UI_POPUP_TEMPLATE(UIBmodeGuide, BuildBmodeGuide);
-
-FreeBattleManager* GuidedBattle() {
-    FreeBattleSceneRoot* root = FreeBattleSceneRoot::Current();
-    return root ? root->Battle() : nullptr;
-}
 
 }  // namespace
 
@@ -140,7 +136,7 @@ void UIBmodeGuide::OnClick_Next() {
     }
     const int32_t stage = nIndex;
     SetActive(false);
-    FreeBattleManager* battle = GuidedBattle();
+    FreeBattleManager* battle = CFunc::GetFMgr();
     if (!battle) {
         Debug::LogError("UIBmodeGuide : no real-time battle to hand the guide's stage back to");
         return;

@@ -5,6 +5,7 @@
 
 #include "base/CsFormat.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
+#include "core/CFunc_FreeBattle.h"
 #include "battle/realtime/hud/RtHudWidgets.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
 #include "core/CFunc.h"
@@ -37,8 +38,7 @@ engine::Ref<UIWorldRaid_RT>& WorldRaidHudSlot() {
 
 FreeBattleManager* RunningBattle(FreeBattleManager* bound) {
     if (bound) return bound;
-    FreeBattleSceneRoot* root = FreeBattleSceneRoot::Current();
-    return root ? root->Battle() : nullptr;
+    return CFunc::GetFMgr();
 }
 
 RollingComponent* MakeBar(GameObject* parent, const char* name, int32_t width) {
@@ -144,18 +144,18 @@ void UIListItem_EnvGimmick::SetActive(bool on) {
 
 void UIListItem_EnvGimmick::OnClick_Wall() {
     if (!isActive) return;
-    FreeBattleManager* b = RunningBattle(battle);
-    if (!b) return;
-    b->FWorldMgr.BigWallOn();
+    FreeBattleWorldRaidManager* stage = battle ? &battle->FWorldMgr : CFunc::GetFwMgr();
+    if (!stage) return;
+    stage->BigWallOn();
     ++UIWorldRaid_RT::WallsRaised();
     Spend();
 }
 
 void UIListItem_EnvGimmick::OnClick_Cannon() {
     if (!isActive) return;
-    FreeBattleManager* b = RunningBattle(battle);
-    if (!b) return;
-    b->FWorldMgr.CannonOn(envGimmick.abStateGroupId);
+    FreeBattleWorldRaidManager* stage = battle ? &battle->FWorldMgr : CFunc::GetFwMgr();
+    if (!stage) return;
+    stage->CannonOn(envGimmick.abStateGroupId);
     Spend();
 }
 

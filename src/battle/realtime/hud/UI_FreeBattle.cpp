@@ -15,6 +15,8 @@
 #include "battle/hud/UIBattleStart.h"
 #include "battle/hud/UISkill_Info.h"
 #include "core/CFunc.h"
+#include "core/CFunc_FreeBattle.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "data/SkillCommonData.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -46,11 +48,6 @@ using engine::ui::Build;
 namespace FreeBattle {
 
 namespace {
-
-engine::Ref<UI_FreeBattle>& FreeBattleHudSlot() {
-    static engine::Ref<UI_FreeBattle> slot;
-    return slot;
-}
 
 int64_t SideHp(const FreeBattleManager& battle, bool my) {
     const FreeBattleCharManager& r = battle.FCharMgr;
@@ -593,10 +590,6 @@ void UITeamInfo_RT::ResetUI() {
 
 // ---- the root ----
 
-UI_FreeBattle* UI_FreeBattle::Current() {
-    return FreeBattleHudSlot().get();
-}
-
 UI_FreeBattle* UI_FreeBattle::Create() {
     GameObject* go = engine::Object::Instantiate(kTemplate);
     if (!go) {
@@ -610,19 +603,19 @@ UI_FreeBattle* UI_FreeBattle::Create() {
 }
 
 void UI_FreeBattle::DestroyCurrent() {
-    if (UI_FreeBattle* hud = Current()) {
-        FreeBattleHudSlot().reset();
+    if (UI_FreeBattle* hud = CFunc::GetFreeBattleUI()) {
+        CFunc::Scene.uFreeBattle = nullptr;
         engine::Object::Destroy(hud->gameObject());
     }
     BattleClient::UIBattlePause::SetActive(false);
 }
 
 void UI_FreeBattle::Awake() {
-    FreeBattleHudSlot() = this;
+    CFunc::Scene.uFreeBattle = this;
 }
 
 void UI_FreeBattle::OnDestroy() {
-    if (FreeBattleHudSlot().get() == this) FreeBattleHudSlot().reset();
+    if (CFunc::Scene.uFreeBattle.get() == this) CFunc::Scene.uFreeBattle = nullptr;
 }
 
 void UI_FreeBattle::InitializeUnitTimeUI(const FreeBattleManager& battle, float limitTime) {

@@ -216,7 +216,6 @@ public:
     static constexpr const char* kObjectName = "UI_FreeBattle";
     static constexpr const char* kTemplate = "ui/HUD_FreeBattle";
     static constexpr int32_t kCutInLayer = 18;
-    static UI_FreeBattle* Current();
     // Makes the HUD under the UI root's child node (or the scene root without one).
     static UI_FreeBattle* Create();
     // The scene flow leaves the battle scene: the HUD goes.

@@ -983,9 +983,13 @@ void CBody::CheckStandState(float dt) {
 
 void CBody::OnHit() {
     if (IsBoss() || attackCheckType != AttackCheck::NotYetHit) return;
-    attackCheckType = AttackCheck::NotYetAttackEnd;
-    attackCheckStartTime = 0;
+    SetAttackCheck(AttackCheck::NotYetAttackEnd);
     if (AttackTarget) Attack(AttackTarget);
+}
+
+void CBody::SetAttackCheck(AttackCheck check) {
+    attackCheckType = check;
+    attackCheckStartTime = 0;
 }
 
 void CBody::OnAttackEnd() {
