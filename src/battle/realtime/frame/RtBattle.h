@@ -541,10 +541,7 @@ public:
     bool IsAttackStop = false;  // the development console's; the battle neither sets nor reads it
     AttackCheck attackCheckType = AttackCheck::NoCheck;
     // The attack watchdog waits for the clip's hit, from now.
-    void AttackCheckStart() {
-        attackCheckType = AttackCheck::NotYetHit;
-        attackCheckStartTime = 0;
-    }
+    void AttackCheckStart() { SetAttackCheck(AttackCheck::NotYetHit); }
     float attackCheckStartTime = 0, standCheckStartTime = 0, groupCheckStartTime = 0, deltaAttackTargetTime = 0;
     float postDelay = 0;
     bool attackOn = false;
