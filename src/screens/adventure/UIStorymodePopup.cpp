@@ -32,6 +32,7 @@
 #include "ui/framework/SceneUI.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialPopups.h"
+#include "ui/widgets/UnitModels.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
@@ -586,6 +587,12 @@ void UIStorymodePopup::SetSelectStory(const qoDB::CharacterStoryInfo& story) {
         model->set_layer(18);
     }
     Show(tr_ChSpine.get(), true);
+}
+
+void UIStorymodePopup::SetSkeletonColor() {
+    if (GameObject* holder = tr_ChSpine.get())
+        for (int32_t i = 0; i < holder->transform()->childCount(); ++i)
+            UnitModels::SetCharHaveColor(holder->transform()->GetChild(i)->gameObject());
 }
 
 void UIStorymodePopup::SetChapter(int32_t group, int32_t currentSeq, int32_t afterSeq, bool owned) {

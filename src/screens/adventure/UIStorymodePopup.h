@@ -95,6 +95,9 @@ public:
     // After "charStory:reward": the stories of that chapter's group move past it and the selected
     // story is shown again.
     void ReInitialize(int32_t groupId, int32_t seq);
+    // The character's model takes its tint again (a unit detail popup over the screen may have
+    // changed it).
+    void SetSkeletonColor();
     // Hides the new-story mark of the selected story row.
     void ReNewNotice();
     // A costume row's press: its story's chapters (normal mode) and panel.
