@@ -1062,6 +1062,24 @@ void UIAltarPopup::SetExtractionResult(const UnitMetaData& row) {
     if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
 }
 
+engine::Routine UIAltarPopup::WaitMaterialGrid(int32_t pieceCount, UnitMetaData row, int32_t totalUnitUpgradeCount,
+                                               int32_t totalMysteryPowderCount, int32_t totalGold) {
+    co_await engine::WaitForEndOfFrame{};
+    GameObject* grid = grid_ExtractionResult.get();
+    if (!grid) co_return;
+    Util::UI::DestoryChildren(grid->transform());
+    if (pieceCount > 0)
+        if (UIListItem_AltarReward* piece = UIListItem_AltarReward::Make(grid, true, "", pieceCount)) piece->SetPiece(row);
+    UIListItem_AltarReward::Make(grid, false, UnitFormulas::GetItemSprite(EUtil::ItemType::UpgradeItem, 7100001),
+                                 totalUnitUpgradeCount);
+    if (totalMysteryPowderCount > 0)
+        UIListItem_AltarReward::Make(grid, false, UnitFormulas::GetItemSprite(EUtil::ItemType::UpgradeItem, 7100003),
+                                     totalMysteryPowderCount);
+    if (totalGold > 0)
+        UIListItem_AltarReward::Make(grid, false, UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, 1), totalGold);
+    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+}
+
 void UIAltarPopup::OnClick_Extraction() {
     if (!IsNextActionPoissible() || !extractionUnit) return;
     if (!extractionGem) return Toast("Txt_Error_Lack_Manument");

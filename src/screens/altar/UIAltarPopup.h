@@ -245,6 +245,10 @@ private:
     engine::Routine PresentAlchemy_Tutorial(Rewards rewards);
     // The extraction: the model fades to white in steps over 1.5 s, then hides; the rewards show.
     engine::Routine ExtractionPresentation(Rewards rewards);
+    // The extraction result grid refilled at the end of the frame: the unit's pieces, the
+    // reinforce material, the powder and gold (the last three when there are any). Nothing starts it.
+    engine::Routine WaitMaterialGrid(int32_t pieceCount, UnitMetaData row, int32_t totalUnitUpgradeCount,
+                                     int32_t totalMysteryPowderCount, int32_t totalGold);
     engine::Routine PlayPresentation(engine::Ref<engine::GameObject> vfx, float first, float second,
                                      Rewards rewards);
 };
