@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class SocketJSONObject;
 class SocketManager;
 class qoTables;
 namespace qoDB {
@@ -50,6 +51,9 @@ void FirtPaymentNotiCheck(bool hudShow);
 // The player's first-payment entries replaced by these (none: nothing changes) and the red dot
 // drawn without the HUD refresh (the lobby reply redraws the HUD itself).
 void SetFirstPaymentUser(const std::vector<std::shared_ptr<qoDB::UserEventFirstPaymentForClientInfo>>* users);
+// A new {"uid", "gid"}: the player's id in the older arena lobby (never filled: 0) and the
+// player's PvP room index. No request sends it.
+std::shared_ptr<SocketJSONObject> GetCommonSocketContent_Pax();
 // Whether the mission event of that id has a reached mission not claimed yet (the row's kind
 // decides the progress: the story stage for stage missions, the tower floor for tower missions).
 // None when the event has no table row.

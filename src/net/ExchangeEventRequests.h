@@ -99,6 +99,8 @@ void SendSlimeTowerRanking(SocketManager& m, int32_t seasonId);
 // the reply.
 void SendBlueMarbleInfo(SocketManager& m, int32_t seasonId);
 void SendBlueMarbleMove(SocketManager& m, int32_t seasonId);
+// The development walk: "monopoly:move" {"seasonId", "moveSeq"}, the square to land on.
+void SendBlueMarbleMoveEditor(SocketManager& m, int32_t seasonId, int32_t moveSeq);
 void SendBlueMarbleBonus(SocketManager& m, int32_t seasonId);
 void SendBlueMarbleRefresh(SocketManager& m, int32_t seasonId, bool isConfirm);
 

@@ -388,6 +388,15 @@ void SendGetSpecialTimeMissionEvent(SocketManager& m, int32_t eventId, int32_t g
     Send(m, kTimeMissionGet, {int64_t{eventId}, int64_t{groupId}, int64_t{seq}});
 }
 
+std::shared_ptr<SocketJSONObject> GetCommonSocketContent_Pax() {
+    auto content = SocketJSONObject::obj();
+    // The older arena lobby's record of the player is never filled, so its object id stays 0.
+    content->AddField("uid", int64_t{0});
+    const qoTables* t = RPro::LT();
+    content->AddField("gid", t && t->Userinfo ? t->Userinfo->PVPRoomIndex : -1);
+    return content;
+}
+
 void SetFirstPaymentUser(const std::vector<std::shared_ptr<qoDB::UserEventFirstPaymentForClientInfo>>* users) {
     qoTables* t = RPro::LT();
     if (!users || !t) return;

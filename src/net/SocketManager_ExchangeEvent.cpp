@@ -65,6 +65,8 @@ const Request kSlimeReward{"slimeTower:reward", "SendSlimeTowerReward !!!!!", {{
 const Request kSlimeRanking{"slimeTower:ranking", "SendSlimeTowerRanking !!!!!", {{"seasonId", K::Int}, {"page", K::Int}}};
 const Request kBoardInfo{"monopoly:info", "SendBlueMarbleInfo !!!!!", {{"seasonId", K::Int}}};
 const Request kBoardMove{"monopoly:move", "SendBlueMarbleMove !!!!!", {{"seasonId", K::Int}}};
+// The development walk to a chosen square logs as the ordinary walk.
+const Request kBoardMoveEditor{"monopoly:move", "SendBlueMarbleMove !!!!!", {{"seasonId", K::Int}, {"moveSeq", K::Int}}};
 const Request kBoardBonus{"monopoly:bonus", "SendBlueMarbleBonus !!!!!", {{"seasonId", K::Int}}};
 const Request kBoardRefresh{"monopoly:refresh", "SendBlueMarbleRefresh !!!!!", {{"seasonId", K::Int}, {"confirm", K::Bool}}};
 const Request kNextStage{"treasureHunt:nextStage", "SendNextStage !!!!!", {{"seasonId", K::Int}}};
@@ -843,6 +845,10 @@ void SendBlueMarbleInfo(SocketManager& m, int32_t seasonId) {
 
 void SendBlueMarbleMove(SocketManager& m, int32_t seasonId) {
     Send(m, kBoardMove, {int64_t{seasonId}});
+}
+
+void SendBlueMarbleMoveEditor(SocketManager& m, int32_t seasonId, int32_t moveSeq) {
+    Send(m, kBoardMoveEditor, {int64_t{seasonId}, int64_t{moveSeq}});
 }
 
 void SendBlueMarbleBonus(SocketManager& m, int32_t seasonId) {

@@ -242,6 +242,27 @@ std::string SkillDescText::GetSkillDesc(const SkillCommonData& skill, bool isInG
     return result;
 }
 
+namespace {
+
+// The battle value as a whole number, toward zero.
+SkillDescText::BattleValue WholeBattleValue(const SkillDescText::BattleValue& battleValue) {
+    if (!battleValue) return {};
+    return [battleValue](const AbStateCommonData& state) { return std::trunc(battleValue(state)); };
+}
+
+}  // namespace
+
+std::optional<std::string> SkillDescText::GetAbStateGroupSkillDesc_T(const AbStateGroupCommonData* group,
+                                                                     bool isInGame, int32_t unitID,
+                                                                     const BattleValue& battleValue) {
+    return StateLines(group, isInGame, unitID, WholeBattleValue(battleValue), ::GameMode::None);
+}
+
+std::string SkillDescText::GetSkillDesc_T(const SkillCommonData& skill, bool isInGame, bool bAddSkill,
+                                          int32_t useUnitID, const BattleValue& battleValue) {
+    return GetSkillDesc(skill, isInGame, bAddSkill, useUnitID, WholeBattleValue(battleValue), ::GameMode::None);
+}
+
 std::string SkillDescText::GetDetailStr(int32_t value, const AbStateCommonData& data) {
     using BattleCommon::Skill::AddOption;
     using BattleCommon::Skill::BuffType;

@@ -65,6 +65,14 @@ public:
         return GetSkillDesc(skill, false, false, 0, {}, ::GameMode::None);
     }
 
+    // The variants that ignore the game mode: no PvP revision, and a calculated line's battle
+    // value shown as a whole number (truncated toward zero).
+    static std::optional<std::string> GetAbStateGroupSkillDesc_T(const CommonModel::AbStateGroupCommonData* group,
+                                                                 bool isInGame, int32_t unitID,
+                                                                 const BattleValue& battleValue);
+    static std::string GetSkillDesc_T(const CommonModel::SkillCommonData& skill, bool isInGame, bool bAddSkill,
+                                      int32_t useUnitID, const BattleValue& battleValue);
+
     static std::string GetDetailStr(int32_t value, const CommonModel::AbStateCommonData& data);
     static int32_t GetSkillValueInLobby(int32_t hp, int32_t ap, BattleCommon::Skill::SkillType type, float statValue);
 

@@ -432,6 +432,21 @@ int32_t UnitFormulas::GetIntDigit(int32_t num, int32_t digitCount) {
     return num % 10;
 }
 
+int32_t UnitFormulas::GetFairGrade(EUtil::Rarity rarity, bool isLeader) {
+    (void)rarity;
+    (void)isLeader;
+    return 5;
+}
+
+void UnitFormulas::GetEnemyDataUnitInfo(const AIMonsterData& data, int32_t index, int32_t& unitId, int32_t& grade,
+                                        int32_t& pos) {
+    if (index < 0 || index > 4) return;
+    const AIMonsterData::Slot slot = data.Slots()[static_cast<size_t>(index)];
+    unitId = slot.Unit;
+    grade = slot.Grade;
+    pos = slot.Pos;
+}
+
 // ---- monsters --------------------------------------------------------------------------------------
 
 namespace {

@@ -23,6 +23,7 @@
 #include "engine/Math.h"
 
 class SocketJSONObject;
+struct AIMonsterData;
 
 namespace qoDB {
 class BattleUserSkill;
@@ -82,6 +83,8 @@ public:
     static std::string GetChGradeName(int32_t grade, bool isDis);
     static std::string GetNumber_0_Code(int64_t number, int32_t count);
     static int32_t GetIntDigit(int32_t num, int32_t digitCount);
+    // The grade a fair match sets every unit to, whatever its rarity.
+    static int32_t GetFairGrade(EUtil::Rarity rarity, bool isLeader);
 
     // ---- monsters (none or 0, after an error line, for a monster without a row) ----
     // The unit row of a unit, or the unit part of a monster's row (monsters are not in the unit table).
@@ -91,6 +94,10 @@ public:
     static std::optional<UnitStatRTData> GetMonsterUnitStatRTData(int32_t monsterId);
     static int32_t GetMonsterUnitOriginId(int32_t monsterId);
     static std::optional<UnitStatData> GetMonsterStatData(int32_t monsterId);
+    // Slot index + 1 (index 0 to 4) of the line-up: its monster, grade and position; any other
+    // index leaves the three as they were.
+    static void GetEnemyDataUnitInfo(const AIMonsterData& data, int32_t index, int32_t& unitId, int32_t& grade,
+                                     int32_t& pos);
 
     // ---- equipment ----
     // The inventory item that beats what the unit wears in the slot (higher score, or equal

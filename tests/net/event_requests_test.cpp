@@ -86,6 +86,8 @@ TEST_F(EventRequestsTest, TheRequestsCarryTheirKeysOnly) {
     EXPECT_EQ(State().SendEventInfo_OpenEventId, 901);
     EXPECT_EQ(State().OnTimeEventID, 904);
     EXPECT_EQ(State().OnTimeEventIndex, 2);
+    t->Userinfo->PVPRoomIndex = 42;
+    EXPECT_EQ(GetCommonSocketContent_Pax()->Print(), R"({"uid":0,"gid":42})");
 }
 
 // The list keeps the events whose story stage is cleared (an event without a table row stays),

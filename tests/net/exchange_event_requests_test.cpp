@@ -77,6 +77,7 @@ TEST_F(ExchangeEventRequestsTest, TheRequestsCarryTheirKeysInOrder) {
     SendRouletteReward(*manager, 8);
     SendOpenSlotsAuto(*manager, 9, {4, 2});
     SendNextStage(*manager, 9, 5);
+    SendBlueMarbleMoveEditor(*manager, 71, 12);
     EXPECT_EQ(KeptEmits(), (std::vector<std::string>{
                           R"(collectExchange:shopBuy {"seasonId":5,"shopId":11})",
                           R"(collectExchange:shopBuy {"seasonId":5,"shopId":11})",
@@ -85,7 +86,8 @@ TEST_F(ExchangeEventRequestsTest, TheRequestsCarryTheirKeysInOrder) {
                           R"(collectExchange:shopSell {"seasonId":6,"ids":[31,30]})",
                           R"(roulette:reward {"id":8})",
                           R"(treasureHunt:openSlots {"seasonId":9,"slots":[4,2]})",
-                          R"(treasureHunt:nextStage {"seasonId":9})"}));
+                          R"(treasureHunt:nextStage {"seasonId":9})",
+                          R"(monopoly:move {"seasonId":71,"moveSeq":12})"}));
     ASSERT_EQ(State().treasureNextStage.size(), 1u);
     EXPECT_EQ(State().treasureNextStage.front().TreasureHuntSeasonID, 9);
     EXPECT_EQ(State().treasureNextStage.front().nCurStage, 5);

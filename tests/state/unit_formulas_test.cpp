@@ -1,8 +1,11 @@
 // The shared unit formulas: names, refusals, per-player marks, voice lines and deck power.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "StateTestSupport.h"
 #include "core/enums/ContentEnums.h"
+#include "data/MonsterDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/device/PlayerPrefs.h"
 #include "state/BattleStartRecords.h"
@@ -71,6 +74,28 @@ TEST_F(UnitFormulasTest, AssetNames) {
         int32_t num, pos, expect;
     } digits[] = {{4721, 2, 7}, {4721, 0, 1}, {4721, 4, 0}};
     for (const auto& d : digits) EXPECT_EQ(UnitFormulas::GetIntDigit(d.num, d.pos), d.expect);
+    EXPECT_EQ(UnitFormulas::GetFairGrade(EUtil::Rarity::Normal, false), 5);
+    EXPECT_EQ(UnitFormulas::GetFairGrade(EUtil::Rarity::Legend, true), 5);
+}
+
+// A line-up's slot index 0-4 gives slot 1-5; any other index leaves the outputs alone.
+TEST_F(UnitFormulasTest, AnEnemyLineUpSlotGivesItsMonsterGradeAndPosition) {
+    AIMonsterData row;
+    row.Monster1 = 3001;
+    row.Grade1 = 2;
+    row.Pos1 = 7;
+    row.Monster5 = 3005;
+    row.Grade5 = 4;
+    row.Pos5 = 11;
+    int32_t unit = -1, grade = -1, pos = -1;
+    UnitFormulas::GetEnemyDataUnitInfo(row, 0, unit, grade, pos);
+    EXPECT_EQ(std::tie(unit, grade, pos), std::make_tuple(3001, 2, 7));
+    UnitFormulas::GetEnemyDataUnitInfo(row, 4, unit, grade, pos);
+    EXPECT_EQ(std::tie(unit, grade, pos), std::make_tuple(3005, 4, 11));
+    for (int32_t index : {5, -1}) {
+        UnitFormulas::GetEnemyDataUnitInfo(row, index, unit, grade, pos);
+        EXPECT_EQ(std::tie(unit, grade, pos), std::make_tuple(3005, 4, 11));
+    }
 }
 
 TEST_F(UnitFormulasTest, SymbolDungeonNamesEmblemMarksUnitChangeAndDirection) {

@@ -58,7 +58,7 @@ engine::GameObject* LoadUnit(std::string_view path) {
     return Load(CFunc::IsCharacterBundle(path) ? "character" : "mob", path);
 }
 
-engine::GameObject* LoadSpineUnit(std::string_view path) {
+engine::GameObject* LoadSkeletonUnit(std::string_view path) {
     return Load(CFunc::IsCharacterBundle(path) ? "charsp" : "mob", path);
 }
 

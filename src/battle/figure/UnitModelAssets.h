@@ -22,11 +22,11 @@ namespace UnitAssets {
 // the costume row is absent).
 std::string GetBattleUnitMeshPath(const BattleCommon::UnitCommonInfo& unit);
 
-// A new instance of the model: from "character" (LoadUnit) or "charsp" (LoadSpineUnit) for a
+// A new instance of the model: from "character" (LoadUnit) or "charsp" (LoadSkeletonUnit) for a
 // character's name, from "mob" for a monster's, boss's or NPC's. None, with the warning
 // "Not Find AseetBundle Object => " and the path, when the bundles hold neither a template nor
 // a figure of that name.
 engine::GameObject* LoadUnit(std::string_view path);
-engine::GameObject* LoadSpineUnit(std::string_view path);
+engine::GameObject* LoadSkeletonUnit(std::string_view path);
 
 }  // namespace UnitAssets

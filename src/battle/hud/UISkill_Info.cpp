@@ -78,12 +78,14 @@ std::string SkillDescOf(const BattleCommon::SkillCommonData& skill, const Battle
     const BattleCommon::AbStateGroupCommonData* group = skill.groupCommonData.get();
     SkillDescText::BattleValue value = [group, useUnit](const CommonModel::AbStateCommonData& state) {
         const auto* battleState = BattleStateOf(group, state.Data().ID);
-        if (!battleState) return 0.0f;
-        return static_cast<float>(BattleCommon::GameLogic_Common::GetSkillValue(
-            useUnit, *battleState, useUnit, nullptr, BattleCommon::TeamIndex::NoUse));
+        return battleState ? static_cast<float>(GetSkillValueInBattle_T(*battleState, useUnit)) : 0.0f;
     };
     const int32_t unitId = useUnit && useUnit->CurrentInfo ? useUnit->CurrentInfo->UnitID : 0;
     return SkillDescText::GetSkillDesc(*model, true, false, unitId, value, mode);
+}
+
+int32_t GetSkillValueInBattle_T(const BattleCommon::AbStateCommonData& ab, const BattleCommon::BattleUnitInfo* useUnit) {
+    return BattleCommon::GameLogic_Common::GetSkillValue(useUnit, ab, useUnit, nullptr, BattleCommon::TeamIndex::NoUse);
 }
 
 }  // namespace battle_hud

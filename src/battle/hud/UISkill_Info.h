@@ -12,6 +12,7 @@
 #include "battle/rules/BattleEnums.h"
 
 namespace BattleCommon {
+class AbStateCommonData;
 class SkillCommonData;
 class BattleUnitInfo;
 class UnitSkillInfo;
@@ -29,6 +30,9 @@ namespace battle_hud {
 // A skill's description as the unit screens write it, its calculated lines valued by the battle
 // rules for the unit using it (none: an empty unit).
 std::string SkillDescOf(const BattleCommon::SkillCommonData& skill, const BattleCommon::BattleUnitInfo* useUnit);
+// The battle rules' value of a state for the unit using the skill, the unit its own target (no
+// battle log record is at hand here).
+int32_t GetSkillValueInBattle_T(const BattleCommon::AbStateCommonData& ab, const BattleCommon::BattleUnitInfo* useUnit);
 }  // namespace battle_hud
 
 class UISkill_Info : public BattlePanel<UISkill_Info> {

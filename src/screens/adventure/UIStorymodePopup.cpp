@@ -34,6 +34,7 @@
 #include "ui/widgets/UnitModels.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialPopups.h"
+#include "ui/widgets/UnitModels.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
@@ -600,7 +601,7 @@ void UIStorymodePopup::SetSelectStory(const qoDB::CharacterStoryInfo& story) {
     isHave = story.IsCostumeStory() ? OwnsCostume(story.UnitCondition) : OwnsCharacter(*row);
     if (!mesh.empty() && tr_ChSpine) {
         // Without the model in the bundles a plain object of its name holds the character's place.
-        GameObject* model = UnitAssets::LoadSpineUnit(mesh);
+        GameObject* model = UnitAssets::LoadSkeletonUnit(mesh);
         if (!model) model = engine::GameObject::Create(mesh);
         model->transform()->SetParent(tr_ChSpine->transform(), false);
         model->transform()->set_localPosition(Vector3(0, 0, 0));

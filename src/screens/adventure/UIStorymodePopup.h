@@ -102,6 +102,8 @@ public:
     // After "charStory:reward": the stories of that chapter's group move past it and the selected
     // story is shown again.
     void ReInitialize(int32_t groupId, int32_t seq);
+    // Tints the shown character's model (a unit detail popup over the screen may have changed it).
+    void SetSpineColor();
     // Hides the new-story mark of the selected story row.
     void ReNewNotice();
     // A costume row's press: its story's chapters (normal mode) and panel.
@@ -126,8 +128,6 @@ private:
     StoryInfoPtr ShownStory() const;
     // The story panel: character line, title, entry condition, banner and character.
     void SetSelectStory(const qoDB::CharacterStoryInfo& story);
-    // Tints the shown character's model.
-    void SetSpineColor();
     // The all-clear badges go once every story of an owned character is complete.
     void CheckAllStageEnable_Reddot();
     void SortCostumeStoryStageCount(int32_t targetUnit, int32_t& stageCount, int32_t& clearedCount);

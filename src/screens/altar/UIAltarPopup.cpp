@@ -14,6 +14,8 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIButton.h"
@@ -47,6 +49,8 @@
 #include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/widgets/UnitModels.h"
+#include "ui/framework/InitSetting.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UICommonPopup.h"
 
@@ -157,6 +161,9 @@ void BuildAltar(GameObject& root) {
     p->label_Extraction_BtnPrice = AltarLabel(extract, "label_Extraction_BtnPrice", {0, -200, 0});
     p->label_ExtractionCharName = AltarLabel(extract, "label_ExtractionCharName", {0, 100, 0});
     p->vfx_Extraction = Hidden(Build::Child(extract, "vfx_Extraction"));
+    p->tr_ExtractionSpinePos = Build::At(Build::Child(extract, "tr_ExtractionSpinePos")->transform(), {0, 180, 0})
+                                   ->gameObject();
+    p->obj_ExtractionSpineLabel = Build::Child(extract, "obj_ExtractionSpineLabel");
     p->grid_ExtractionResult = Build::At(Build::Grid(extract, "grid_ExtractionResult", 100, 110), {-150, -80, 0})
                                    ->gameObject();
 
@@ -502,26 +509,28 @@ void UIAltarPopup::BuildList() {
 void UIAltarPopup::SetScrollViewUpdateItem() {
     GameObject* grid = grid_List.get();
     if (!grid) return;
-    const qoTables* t = RPro::LT();
     engine::Transform* tr = grid->transform();
-    for (int32_t i = 0; i < tr->childCount(); ++i) {
-        auto* card = tr->GetChild(i)->gameObject()->GetComponent<UIListItem_Ch_S_Middle>();
-        if (!card || !card->UnitInfo()) continue;
-        const qoDB::Unitinfo& u = *card->UnitInfo();
-        const bool selected = IsSelectUnit(u.UnitID) ||
-                              (toggleUIType == ToggleUIType::Synthetic && syntheticMainUnit &&
-                               syntheticMainUnit->UnitID == u.UnitID);
-        const bool extraction = toggleUIType == ToggleUIType::Extraction;
-        const bool dispatch =
-            extraction && std::find(dispatchUnits.begin(), dispatchUnits.end(), u.UnitID) != dispatchUnits.end();
-        card->SetListPiece(!extraction, selected, ShownPieces(u));
-        card->SelectItem(selected);
-        card->SetListLevel(extraction, u.Level);
-        card->SetListGrade(extraction && u.Grade > 0, u.Grade);
-        card->SetDispatch(dispatch);
-        card->SetEquip(extraction && !dispatch && t && t->ContainSlotUnit(u.UnitID));
-        engine::Show(card->btn_Remove, selected && toggleUIType != ToggleUIType::Alchemy);
-    }
+    for (int32_t i = 0; i < tr->childCount(); ++i)
+        if (auto* card = tr->GetChild(i)->gameObject()->GetComponent<UIListItem_Ch_S_Middle>()) OnItemUpdate_(*card);
+}
+
+void UIAltarPopup::OnItemUpdate_(UIListItem_Ch_S_Middle& card) {
+    if (!card.UnitInfo()) return;
+    const qoTables* t = RPro::LT();
+    const qoDB::Unitinfo& u = *card.UnitInfo();
+    const bool selected = IsSelectUnit(u.UnitID) ||
+                          (toggleUIType == ToggleUIType::Synthetic && syntheticMainUnit &&
+                           syntheticMainUnit->UnitID == u.UnitID);
+    const bool extraction = toggleUIType == ToggleUIType::Extraction;
+    const bool dispatch =
+        extraction && std::find(dispatchUnits.begin(), dispatchUnits.end(), u.UnitID) != dispatchUnits.end();
+    card.SetListPiece(!extraction, selected, ShownPieces(u));
+    card.SelectItem(selected);
+    card.SetListLevel(extraction, u.Level);
+    card.SetListGrade(extraction && u.Grade > 0, u.Grade);
+    card.SetDispatch(dispatch);
+    card.SetEquip(extraction && !dispatch && t && t->ContainSlotUnit(u.UnitID));
+    engine::Show(card.btn_Remove, selected && toggleUIType != ToggleUIType::Alchemy);
 }
 
 void UIAltarPopup::Click_AltarListItemCheck(const Unit& unit) {
@@ -978,6 +987,18 @@ void UIAltarPopup::RecvSynthetic(const Rewards& rewards, bool isItem) {
 void UIAltarPopup::ClearExtraction() {
     engine::Show(vfx_Extraction, false);
     extractionUnit.reset();
+    if (GameObject* model = meshSpine.get()) UnitModels::SetCharHaveColor(model);
+    meshSpine.reset();
+    if (GameObject* anchor = tr_ExtractionSpinePos.get()) Util::UI::DestoryChildren(anchor->transform());
+    engine::Show(obj_ExtractionSpineLabel, true);
+}
+
+void UIAltarPopup::ClearExtractionMetrial() {
+    if (Extract_mR.empty()) return;
+    for (const auto& r : Extract_mR)
+        if (engine::Renderer* renderer = r.get(); renderer && renderer->sharedMaterial)
+            renderer->sharedMaterial->SetVector("_Black", {0, 0, 0, 1});
+    Extract_mR.clear();
 }
 
 void UIAltarPopup::InitExtractionUI() {
@@ -1012,6 +1033,19 @@ void UIAltarPopup::UpdateExtractionUI() {
         if (extractionUnit)
             if (const auto row = UnitDataBase::GetUnitMetaData(extractionUnit->UnitID)) SetExtractionResult(*row);
     }
+    if (extractionUnit) {
+        engine::Show(obj_ExtractionSpineLabel, false);
+        GameObject* anchor = tr_ExtractionSpinePos.get();
+        if (anchor) Util::UI::DestoryChildren(anchor->transform());
+        meshSpine = UnitModels::GetSkeletonMesh_(extractionUnit->UnitID, anchor, false, extractionUnit->IsMonster,
+                                                 false, true, false, false, -1);
+        if (GameObject* model = meshSpine.get()) {
+            UnitModels::SetSkeletonOrderlayer(model, 92, "UIPartice");
+            if (InitSetting* setting = model->GetComponentInChildren<InitSetting>(true))
+                setting->SetUI(EUtil::RTexturePosType::UIBase);
+            UnitModels::SetCharHaveColor(model);
+        }
+    }
     SetScrollViewUpdateItem();
 }
 
@@ -1025,6 +1059,24 @@ void UIAltarPopup::SetExtractionResult(const UnitMetaData& row) {
     for (const auto& item : ItemDataBase::I().GetItemData(data->RewardGroupId))
         if (item.Amount >= 1)
             UIListItem_AltarReward::Make(grid, false, UnitFormulas::GetItemSprite(item.ItemType, item.ItemID), item.Amount);
+    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+}
+
+engine::Routine UIAltarPopup::WaitMaterialGrid(int32_t pieceCount, UnitMetaData row, int32_t totalUnitUpgradeCount,
+                                               int32_t totalMysteryPowderCount, int32_t totalGold) {
+    co_await engine::WaitForEndOfFrame{};
+    GameObject* grid = grid_ExtractionResult.get();
+    if (!grid) co_return;
+    Util::UI::DestoryChildren(grid->transform());
+    if (pieceCount > 0)
+        if (UIListItem_AltarReward* piece = UIListItem_AltarReward::Make(grid, true, "", pieceCount)) piece->SetPiece(row);
+    UIListItem_AltarReward::Make(grid, false, UnitFormulas::GetItemSprite(EUtil::ItemType::UpgradeItem, 7100001),
+                                 totalUnitUpgradeCount);
+    if (totalMysteryPowderCount > 0)
+        UIListItem_AltarReward::Make(grid, false, UnitFormulas::GetItemSprite(EUtil::ItemType::UpgradeItem, 7100003),
+                                     totalMysteryPowderCount);
+    if (totalGold > 0)
+        UIListItem_AltarReward::Make(grid, false, UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, 1), totalGold);
     if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
 }
 
@@ -1046,11 +1098,33 @@ void UIAltarPopup::OnClick_Extraction_Dis() {
 
 void UIAltarPopup::RecvExtract(const Rewards& rewards) {
     if (!currentProc.done()) StopCoroutine(currentProc);
+    currentProc = {};
+    StartCoroutine(ExtractionPresentation(rewards));
+}
+
+engine::Routine UIAltarPopup::ExtractionPresentation(Rewards rewards) {
     isExtractionCaution = false;
-    // The model fades in steps; the wait is spread over them.
-    const int32_t steps = AltarRules::FadeSteps(colorChangeValue);
-    StartCoroutine(PlayPresentation(vfx_Extraction, 0.0f, 1.5f / static_cast<float>(steps) * static_cast<float>(steps),
-                                    rewards));
+    ClearExtractionMetrial();
+    engine::Show(vfx_Extraction, true);
+    GameObject* model = meshSpine.get();
+    if (model && model->GetComponentInChildren<engine::SkeletonAnimation>(true)) {
+        for (engine::Renderer* r : model->GetComponentsInChildren<engine::Renderer>(true)) Extract_mR.emplace_back(r);
+        // The model fades in steps; the wait is spread over them (1.5 s in all).
+        const int32_t steps = AltarRules::FadeSteps(colorChangeValue);
+        const float wait = 1.5f / static_cast<float>(steps);
+        for (int32_t i = 1; i <= steps; ++i) {
+            const float v = std::min(1.0f, colorChangeValue * static_cast<float>(i));
+            for (const auto& r : Extract_mR)
+                if (engine::Renderer* renderer = r.get(); renderer && renderer->sharedMaterial)
+                    renderer->sharedMaterial->SetVector("_Black", {v, v, v, 1});
+            co_await engine::WaitForSeconds{wait};
+        }
+    }
+    if (GameObject* m = meshSpine.get()) m->SetActive(false);
+    ClearExtractionMetrial();
+    if (!rewards.empty()) UIStoreResultPopup::SetActive(true, rewards, nullptr);
+    UpdateCurrency();
+    SetToggleUI();
 }
 
 // ---- alchemy ----------------------------------------------------------------------------------------
@@ -1179,6 +1253,7 @@ void UIAltarPopup::OnClick_Exit() {
 }
 
 void UIAltarPopup::OnDisableAfter() {
+    ClearExtractionMetrial();
     if (!currentProc.done()) StopCoroutine(currentProc);
     currentProc = {};
     currentUnitList.clear();

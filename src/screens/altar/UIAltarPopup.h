@@ -19,6 +19,9 @@
 #include "screens/altar/AltarRules.h"
 #include "ui/framework/UIPopupBase.h"
 
+namespace engine {
+class Renderer;
+}
 namespace engine::ui {
 class UILabel;
 }
@@ -72,6 +75,10 @@ public:
     // The magic circles' slots of the change and alchemy tabs.
     std::vector<engine::Ref<AltarCircleUnitComponent>> changeSlots, alchemySlots;
     engine::Ref<engine::GameObject> grid_ExtractionResult;
+    // The chosen unit's skeletal model: its anchor, the model and the hint shown without a unit;
+    // the model's renderers while the extraction fades it.
+    engine::Ref<engine::GameObject> tr_ExtractionSpinePos, meshSpine, obj_ExtractionSpineLabel;
+    std::vector<engine::Ref<engine::Renderer>> Extract_mR;
     // The synthesis circle: the main unit's slot, the material slots and the result preview.
     engine::Ref<AltarCircleUnitComponent> syntheticMainSlot;
     std::vector<engine::Ref<AltarCircleUnitComponent>> syntheticSlots;
@@ -147,6 +154,9 @@ public:
 
     // The list and its rules.
     void SetScrollViewUpdateItem();
+    // One list card's marks for the current tab: pieces left, selection, level, grade, dispatch
+    // and deck marks, and the remove button.
+    void OnItemUpdate_(UIListItem_Ch_S_Middle& card);
     void Click_AltarListItemCheck(const Unit& unit);
     void SelectListUnit(const Unit& unit);
     void RemoveSelectUnit(const Unit& unit, bool isMainSyntheticUnit);
@@ -210,6 +220,8 @@ private:
     void InitSyntheticUI();
     void InitExtractionUI();
     void ClearExtraction();
+    // The faded model's renderers take their black back and are forgotten.
+    void ClearExtractionMetrial();
     void UpdateSyntheticMainUnitScrollView();
     void UpdateAlchmeyScrollView();
     void OpenPlaceInfo();
@@ -231,6 +243,12 @@ private:
     engine::Routine PresentSynthetic(Rewards rewards, bool isItem);
     engine::Routine PresentSynthetic_Tutorial(Rewards rewards);
     engine::Routine PresentAlchemy_Tutorial(Rewards rewards);
+    // The extraction: the model fades to white in steps over 1.5 s, then hides; the rewards show.
+    engine::Routine ExtractionPresentation(Rewards rewards);
+    // The extraction result grid refilled at the end of the frame: the unit's pieces, the
+    // reinforce material, the powder and gold (the last three when there are any). Nothing starts it.
+    engine::Routine WaitMaterialGrid(int32_t pieceCount, UnitMetaData row, int32_t totalUnitUpgradeCount,
+                                     int32_t totalMysteryPowderCount, int32_t totalGold);
     engine::Routine PlayPresentation(engine::Ref<engine::GameObject> vfx, float first, float second,
                                      Rewards rewards);
 };

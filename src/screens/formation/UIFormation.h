@@ -100,10 +100,8 @@ public:
     void SendDeckSave(EUtil::SaveDeckAfterAction afterAction, const std::function<void()>& callBack = {});
 
     // ---- units (UIFormation_Units.cpp) ----
-    void OnClick_Join(engine::GameObject* button);      // the join button of a list card
     // The unit has fallen in the running daily dungeon (no information: none has).
     bool IsDailyDead(int32_t unitId) const;
-    void OnClick_ChangeCh(engine::GameObject* button);  // the change button of a slot card
     int32_t GetSlotIndex() const;
     void OnEquipSlot_Ch(int32_t unitID, int32_t equipSlot, int32_t unEquipID, FormationDeckCard* dragItem);
     void OnEquipAndUnEquip_Ch(FormationDeckCard* unEquipItem, int32_t unitID, int32_t equipSlot,

@@ -98,8 +98,8 @@ UIListItem_Ch_S* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, b
         FormationDeckCard::OnClick(card->Body(), this, [this, self] { ListItemCh_OnClick(self.get()); });
     }
     card->SetUnitLock(UsedElsewhere(unitId));
-    FormationDeckCard::OnClick(card->btn_Change.get(), this, [this, self] { OnClick_ChangeCh(self.get()); });
-    FormationDeckCard::OnClick(card->btn_Join.get(), this, [this, self] { OnClick_Join(self.get()); });
+    FormationDeckCard::OnClick(card->btn_Change.get(), card, [card] { card->ChChange_OnClick(); });
+    FormationDeckCard::OnClick(card->btn_Join.get(), card, [card] { card->Join_OnClick(); });
     return card;
 }
 
@@ -129,25 +129,6 @@ bool UIFormation::IsDailyDead(int32_t unitId) const {
     const auto daily = info && info->Extra ? info->Extra->DailyDungeonInfo : nullptr;
     const auto state = daily ? daily->GetDailyUnit(unitId) : nullptr;
     return state && state->Hp <= 0;
-}
-
-void UIFormation::OnClick_Join(GameObject* button) {
-    FormationDeckCard* card = FormationDeckCard::Of(button);
-    if (!card || !currentSlot || IsDailyDead(card->id)) return;
-    if (static_cast<int32_t>(currentSlot->Units.size()) >= MaxUnitCount) {
-        // A full deck: the player picks the unit to replace.
-        curClick_Ch = card->Body();
-        SetChangeBtn(true);
-        return;
-    }
-    OnEquipSlot_Ch(card->id, GetSlotIndex(), 0, nullptr);
-}
-
-void UIFormation::OnClick_ChangeCh(GameObject* button) {
-    FormationDeckCard* slotCard = FormationDeckCard::Of(button);
-    FormationDeckCard* listCard = curClick_Ch.get() ? curClick_Ch->GetComponent<FormationDeckCard>() : nullptr;
-    if (!slotCard || !listCard) return;
-    OnEquipAndUnEquip_Ch(slotCard, listCard->id, slotCard->equipSlot, nullptr);
 }
 
 void UIFormation::OnEquipSlot_Ch(int32_t unitID, int32_t equipSlot, int32_t unEquipID,

@@ -36,7 +36,7 @@ void SetBossMesh(engine::GameObject* pos, engine::Ref<engine::GameObject>& objMe
     objMesh.reset();
     const auto row = UnitFormulas::GetMonsterUnitModel(monsterId);
     if (!row) return;
-    engine::GameObject* mesh = UnitModels::GetSpineMesh_(row->StoryID, pos, true, false, false, false, false, false, -1);
+    engine::GameObject* mesh = UnitModels::GetSkeletonMesh_(row->StoryID, pos, true, false, false, false, false, false, -1);
     if (!mesh) return;
     objMesh = mesh;
     CFunc::ChangeLayerAllChild(mesh, 5, false, true);

@@ -20,6 +20,7 @@
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
+#include "ui/widgets/RollingComponent.h"
 #include "state/UnitFormulas.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -297,6 +298,31 @@ void UIListItem_Skill::SetJoinBtn() {
 void UIListItem_Skill::SetJoinBtnOff() {
     SkillCardShow(btn_Join, false);
     SkillCardShow(btn_JoinDis, false);
+}
+
+engine::Routine UIListItem_Skill::StartPieceCountNumber_1(int32_t count, bool isOpen) {
+    GameObject* group = upGrade.get();
+    if (!group || !group->activeSelf()) co_return;
+    const int32_t pieces = skillInfo ? skillInfo->Piece : 0;
+    engine::ui::UILabel* countLabel = label_Count.get();
+    if (countLabel) countLabel->set_text(std::to_string(pieces));
+    RollingNumbers* rolling = countLabel ? countLabel->gameObject()->GetComponent<RollingNumbers>() : nullptr;
+    if (isOpen && rolling) rolling->MoveToTime(0, count + pieces, "");
+    for (engine::ui::UISlider* slider : {slider_Upgrade_01.get(), slider_Upgrade_04.get()}) {
+        if (!slider || !slider->gameObject()->activeSelf()) continue;
+        slider->set_value(MaxCount > 0 ? static_cast<float>(pieces) / static_cast<float>(MaxCount) : 0.0f);
+        if (auto* roll = slider->gameObject()->GetComponent<RollingSliders>()) {
+            roll->value01 = static_cast<float>(pieces);
+            roll->value02 = static_cast<float>(count + pieces);
+            roll->value03 = static_cast<float>(MaxCount);
+            roll->Play(EUtil::RollingSliderType::Direction, false);
+        }
+    }
+    if (isOpen && rolling) {
+        co_await engine::WaitForSeconds{rolling->m_During};
+        co_return;
+    }
+    if (engine::ui::UILabel* l = label_Count.get()) l->set_text(std::to_string(pieces));
 }
 
 void UIListItem_Skill::SetAmount(int32_t amount) {

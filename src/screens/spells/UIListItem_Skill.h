@@ -14,6 +14,7 @@
 #include "data/SkillDataBase.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/formation/FormationCards.h"
 
@@ -92,6 +93,9 @@ public:
     void SetJoinBtnOff();
     void SetUpgradeArrow(bool isEngraveOn, bool isLvUp);
     void SetAmount(int32_t amount);
+    // Adds count pieces to the shown counter: the shown bars roll from the held pieces to the new
+    // total, and with isOpen the count label rolls too (the routine ends when it has).
+    engine::Routine StartPieceCountNumber_1(int32_t count, bool isOpen);
     // Shows or hides every dimming sprite of the card (a card the formation cannot take now).
     void SetActiveLockBlackScreen(bool isActive);
     // In the formation: this slot card's change button swaps in the spell the player picked from

@@ -63,6 +63,8 @@ public:
     void SetUpgradeArrow(bool gradeUp, bool levelUp);
     // A card tap: the card is for looking.
     void OnClick_SkillCard() {}
+    void SetDesc() {}
+    void SkillCardOnClick() {}
 
     bool IsGray() const;
     // "Btn_Frame03" for an owned spell, "Btn_Frame03_Dis" otherwise.

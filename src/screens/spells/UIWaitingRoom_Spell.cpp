@@ -224,3 +224,11 @@ void UIWaitingRoom_Spell::ReInitializeOnSpell(int32_t skillID) {
                 return;
             }
 }
+
+engine::ui::UIScrollView* UIWaitingRoom_Spell::ScrollView() const {
+    return scrollView.get();
+}
+
+UIScrollView3* UIWaitingRoom_Spell::Scroller() const {
+    return scroller.get();
+}

@@ -38,6 +38,8 @@ public:
     engine::Ref<engine::ui::UIScrollView> scrollView;
     engine::Ref<UIScrollView3> scroller;
     engine::Ref<engine::ui::UIGrid> grid;
+    engine::ui::UIScrollView* ScrollView() const;
+    UIScrollView3* Scroller() const;
     std::vector<engine::Ref<engine::ui::UILabel>> labels_type, labels_type_disable;
     engine::Ref<engine::ui::UIGrid> grid_Toggle;
     std::vector<SkillData> skills;

@@ -577,3 +577,9 @@ void ListItem_Ch_S_SS_Nopanel::ArenaLock_OnClick() {
                                                     row ? row->ArenaGrade : 0),
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
+
+void UIListItem_Ch_S_SS_NoPanel_3Line::SetSkillStatFromGameMode(float skillRate, qoDB::BattleMode battleMode) {
+    for (const auto& ref : Listitem_Nopanels)
+        if (ListItem_Ch_S_SS_Nopanel* card = ref.get(); card && card->gameObject()->activeSelf())
+            card->SetSkillStatFromGameMode(skillRate, battleMode);
+}

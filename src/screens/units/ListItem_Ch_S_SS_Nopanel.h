@@ -141,3 +141,14 @@ private:
     std::shared_ptr<qoDB::Unitinfo> chInfo;
     std::string iconName_;
 };
+
+// One row of the unit list's three-column layout: three panel-less cards and their placeholders
+// (shown past the last unit).
+class UIListItem_Ch_S_SS_NoPanel_3Line : public engine::MonoBehaviour {
+public:
+    std::vector<engine::Ref<ListItem_Ch_S_SS_Nopanel>> Listitem_Nopanels;
+    std::vector<engine::Ref<engine::GameObject>> Default;
+
+    // Each shown card redraws its skill trigger count for the rate and mode.
+    void SetSkillStatFromGameMode(float skillRate, qoDB::BattleMode battleMode);
+};

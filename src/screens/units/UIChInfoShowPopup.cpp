@@ -15,6 +15,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -40,6 +41,7 @@
 #include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/InitSetting.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
@@ -565,7 +567,20 @@ void UIChInfoShowPopup::SetChTexture() {
         picture->mainTexture = UnitIconWidgets::GetUnitIcon(_selectUnit->UnitID, EUtil::CostumeCheck::IdCheck, costume,
                                                             _selectUnit->IsMonster, "_L");
     if (GameObject* model = skeletonModel_.get(); model && model->name() == mesh) return;
-    skeletonModel_ = UnitModels::GetUnitMesh(mesh, tr_Skeleton.get());
+    // Only the old model goes: the holder also carries the costume-change and level-up effects.
+    if (GameObject* old = skeletonModel_.get()) GameObject::DestroyImmediate(old);
+    skeletonModel_ = UnitModels::GetSkeletonMesh_(_selectUnit->UnitID, tr_Skeleton.get(), false, _selectUnit->IsMonster,
+                                                  false, true, false, true, costume);
+    if (GameObject* model = skeletonModel_.get()) {
+        if (auto* skeleton = model->GetComponentInChildren<engine::SkeletonAnimation>(true)) {
+            engine::Vector3 at = skeleton->transform()->localPosition();
+            at.z = 0;
+            skeleton->transform()->set_localPosition(at);
+        }
+        UnitModels::SetSkeletonOrderlayer(model, 9, "UIUp");
+        if (InitSetting* setting = model->GetComponentInChildren<InitSetting>(true))
+            setting->SetUI(EUtil::RTexturePosType::UIBase);
+    }
     StopVoice();
     if (UIHud_Lobby::Get() && _selectUnit->IsHave() && !_selectUnit->IsMonster)
         if (SoundManager* sound = Managers::I() ? Managers::I()->Sound() : nullptr)

@@ -132,6 +132,8 @@ public:
     void OnClick_GradeLeft();
     void OnClick_GradeRight();
     void OnClick_CostumeChange();
+    // Does nothing: the info toggles switch through OnClick_Mode.
+    void SelectToggleInfo() {}
     void SelectCostume(int32_t cosId);
     void OnCostumeChange(int32_t costumeId);
     void OnClick_CharStoryMode();
@@ -145,6 +147,7 @@ public:
     void OnClick_ClassDetailInfo(bool pressed);
     void OnClick_Exit();
     bool EscapeCloseEvent() override;
+    void ExitFunc();
     bool LevelUpPaneShown() const;
     bool ElevatePaneShown() const;
 

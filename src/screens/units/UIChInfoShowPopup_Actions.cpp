@@ -18,7 +18,9 @@
 #include "net/CharStoryRequests.h"
 #include "net/CostumeRequests.h"
 #include "net/EconomyRequests.h"
+#include "screens/adventure/UIStorymodePopup.h"
 #include "screens/equipment/UIItemPopups.h"
+#include "screens/formation/UIFormationMayhem.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -404,7 +406,17 @@ void UIChInfoShowPopup::OnClick_SkeletonClick() {
 // ---- closing ------------------------------------------------------------------------------------
 
 void UIChInfoShowPopup::OnClick_Exit() {
+    ExitFunc();
     Close();
+}
+
+// The screens behind the popup show the unit's changes: the story screen's model tint and the
+// mayhem formation's power.
+void UIChInfoShowPopup::ExitFunc() {
+    if (UIStorymodePopup::GetActive())
+        if (UIStorymodePopup* story = UIStorymodePopup::GetInst()) story->SetSpineColor();
+    if (UIFormationMayhem::GetActive())
+        if (UIFormationMayhem* mayhem = UIFormationMayhem::GetInst()) mayhem->SetUnitPower();
 }
 
 bool UIChInfoShowPopup::EscapeCloseEvent() {
@@ -417,6 +429,7 @@ bool UIChInfoShowPopup::EscapeCloseEvent() {
         UnitInfoElevateCom->OnClick_Exit();
         return false;
     }
+    ExitFunc();
     return true;
 }
 

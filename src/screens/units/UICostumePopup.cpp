@@ -15,6 +15,7 @@
 #include "screens/shop/normal/UIStoreBuyPopup.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "state/ShopRecords.h"
+#include "ui/framework/InitSetting.h"
 #include "ui/framework/InputBase.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
@@ -115,8 +116,13 @@ void UICostumePopup::SetSpine() {
     // The same costume look opened again keeps its model.
     if (GameObject* shown = obj_MeshSpine.get(); shown && shown->name() == mesh) return;
     if (GameObject* old = obj_MeshSpine.get()) engine::Object::Destroy(old);
-    obj_MeshSpine = UnitModels::GetUnitMesh(mesh, AttchSpine.get());
-    if (GameObject* model = obj_MeshSpine.get()) UnitModels::SetCharHaveColor(model);
+    obj_MeshSpine = UnitModels::GetSkeletonMesh(mesh, AttchSpine.get());
+    if (GameObject* model = obj_MeshSpine.get()) {
+        UnitModels::SetSkeletonOrderlayer(model, 2, "UIUp");
+        if (::InitSetting* setting = model->GetComponentInChildren<::InitSetting>(true))
+            setting->SetUI(EUtil::RTexturePosType::UIBase);
+        UnitModels::SetCharHaveColor(model);
+    }
 }
 
 void UICostumePopup::SetCostume() {
@@ -125,12 +131,10 @@ void UICostumePopup::SetCostume() {
     if (GameObject* holder = Attch3D.get()) Util::UI::DestoryChildren(holder->transform());
     if (!cosData) return;
     const std::string name = WithoutSpinePrefix(cosData->MeshName);
-    GameObject* model = UnitModels::LoadMyCostumeUnit(cosData->UnitID, name);
+    GameObject* model = UnitModels::GetUnitMesh_(name, Attch3D.get());
     if (!model) return;
-    if (GameObject* holder = Attch3D.get()) model->transform()->SetParent(holder->transform(), false);
     model->transform()->set_localScale({kCostumeModelScale, kCostumeModelScale, kCostumeModelScale});
     model->transform()->set_localRotation(engine::Quaternion::identity());
-    model->set_name(name);
     obj_Mesh3d = model;
     if (UISpinMouse* spin = SpinMouse.get()) spin->target = model;
     for (engine::Renderer* r : model->GetComponentsInChildren<engine::Renderer>(true))

@@ -11,11 +11,13 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
+#include "screens/formation/UIFormation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/BattleStartRecords.h"
 #include "state/EquipmentItem.h"
 #include "state/UserDeckSlot.h"
 #include "state/Unitinfo.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UIPopupBase.h"
 #include "ui/widgets/UnitIconWidgets.h"
 
@@ -88,6 +90,19 @@ UIListItem_Ch_S* UIListItem_Ch_S::MakeSmall(GameObject* parent) {
     }
     go->transform()->set_localPosition(engine::Vector3(0, 0, 0));
     go->transform()->set_localScale(engine::Vector3(1, 1, 1));
+    return card;
+}
+
+UIListItem_Ch_S* UIListItem_Ch_S::SetChListItemObj(std::shared_ptr<qoDB::Unitinfo> unit, GameObject* parent,
+                                                   std::string_view cardTemplate) {
+    if (parent) Util::UI::DestoryChildren(parent->transform());
+    GameObject* go = engine::Templates::Instantiate(cardTemplate, parent ? parent->transform() : nullptr);
+    auto* card = go ? go->GetComponent<UIListItem_Ch_S>() : nullptr;
+    if (!card) {
+        Debug::LogError("UIListItem_Ch_S: no card template " + std::string(cardTemplate));
+        return nullptr;
+    }
+    card->InitInfo(std::move(unit), false, false, false, true, EUtil::CostumeCheck::IdCheck, -1, true, 0, 1.0f, 1.0f);
     return card;
 }
 
@@ -197,6 +212,24 @@ bool UIListItem_Ch_S::UnitLockShown() const {
 void UIListItem_Ch_S::SetJoinBtn(bool show, bool enabled) {
     engine::Show(btn_Join, show && enabled);
     engine::Show(btn_JoinCh_Dis, show && !enabled);
+}
+
+void UIListItem_Ch_S::Join_OnClick() {
+    UIFormation* f = UIFormation::GetInst();
+    if (!f || !f->currentSlot || f->IsDailyDead(id)) return;
+    if (static_cast<int32_t>(f->currentSlot->Units.size()) >= f->MaxUnitCount) {
+        f->curClick_Ch = Body();
+        f->SetChangeBtn(true);
+        return;
+    }
+    f->OnEquipSlot_Ch(id, f->GetSlotIndex(), 0, nullptr);
+}
+
+void UIListItem_Ch_S::ChChange_OnClick() {
+    UIFormation* f = UIFormation::GetInst();
+    FormationDeckCard* clicked = f && f->curClick_Ch.get() ? f->curClick_Ch->GetComponent<FormationDeckCard>() : nullptr;
+    if (!clicked) return;
+    f->OnEquipAndUnEquip_Ch(this, clicked->id, equipSlot, nullptr);
 }
 
 std::array<engine::ui::UIPanel*, 4> UIListItem_Ch_S::Panels() const {

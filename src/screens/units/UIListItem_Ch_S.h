@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "screens/formation/FormationCards.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
@@ -52,10 +53,21 @@ public:
     bool UnitLockShown() const override;
     // Shown and enabled: the join button; shown and not enabled: its disabled look; else neither.
     void SetJoinBtn(bool show, bool enabled) override;
+    // The join button of a list card in the formation: a full deck asks which slot card to
+    // replace (the change buttons), else the unit takes the first free slot. A unit fallen in the
+    // running daily dungeon does not join.
+    void Join_OnClick();
+    // The change button of a slot card: the unit of the formation's clicked list card takes this
+    // card's slot.
+    void ChChange_OnClick();
     void SetJoinBtnOff() { SetJoinBtn(false, false); }
 
     // A card of the small template under parent (nullptr, logged, when the template is missing).
     static UIListItem_Ch_S* MakeSmall(engine::GameObject* parent);
+    // The parent's only card, from the given template: the player's own unit with its equipment
+    // stats, the costume as its record wears it.
+    static UIListItem_Ch_S* SetChListItemObj(std::shared_ptr<qoDB::Unitinfo> unit, engine::GameObject* parent,
+                                             std::string_view cardTemplate);
     // Another player's deck unit on a slot card named by its id: its level, grade, position, link,
     // costume and worn items, with its stats in the game mode and the arrows turned to the board.
     static UIListItem_Ch_S* MakeDeckUnit(engine::GameObject* parent, const qoDB::BattleUserUnit& unit,

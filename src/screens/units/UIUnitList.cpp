@@ -776,14 +776,14 @@ void UIUnitListPopup::OnClick_Unit_1Line(ListItem_Ch_S_SS_Nopanel* card) {
     if (!card) return;
     Debug::Log("OnClick_Unit_1Line : " + card->gameObject()->name() + " | index : " + std::to_string(card->Index),
                DLogType::UI);
-    OnClick_Unit(card->UnitID());
+    OnClick_Unit_(card->UnitID());
 }
 
 void UIUnitListPopup::OnClick_Unit_3Line(ListItem_Ch_S_SS_Nopanel* card) {
     if (!card) return;
     Debug::Log("OnClick_Unit_3Line : " + card->gameObject()->name() + " | index : " + std::to_string(card->Index),
                DLogType::UI);
-    OnClick_Unit(card->UnitID());
+    OnClick_Unit_(card->UnitID());
 }
 
 void UIUnitListPopup::AdventureIds() {
@@ -797,15 +797,17 @@ UIScrollView3Item* UIUnitListPopup::MakeRow_3Line() {
     GameObject* grid = grid_3Line.get();
     if (!grid) return nullptr;
     GameObject* line = Build::Child(grid, "Row");
+    auto* row = line->AddComponent<UIListItem_Ch_S_SS_NoPanel_3Line>();
     for (int32_t j = 0; j < 3; ++j) {
         const engine::Vector3 pos(static_cast<float>(j) * 115.0f, 0, 0);
         ListItem_Ch_S_SS_Nopanel* card = ListItem_Ch_S_SS_Nopanel::Make(line);
         if (!card) return nullptr;
         card->gameObject()->set_name("Card_" + std::to_string(j));
         card->transform()->set_localPosition(pos);
+        row->Listitem_Nopanels.emplace_back(card);
         // Past the last unit the row shows its placeholder instead.
-        LobbyUi::Hidden(Build::At(Build::Sprite(line, "Empty_" + std::to_string(j), "Frame_Empty", 100, 100, 4), pos)
-                            ->gameObject());
+        row->Default.emplace_back(LobbyUi::Hidden(
+            Build::At(Build::Sprite(line, "Empty_" + std::to_string(j), "Frame_Empty", 100, 100, 4), pos)->gameObject()));
     }
     return line->AddComponent<UIScrollView3Item>();
 }
@@ -814,31 +816,25 @@ void UIUnitListPopup::OnItemUpdate_3Line(UIScrollView3Item* item) {
     if (!item) return;
     GameObject* line = item->gameObject();
     line->set_name("Row_" + std::to_string(item->Index));
-    // The row's cards and placeholders, in their build order.
-    std::vector<ListItem_Ch_S_SS_Nopanel*> cards;
-    std::vector<GameObject*> empties;
-    for (int32_t i = 0; i < line->transform()->childCount(); ++i) {
-        GameObject* child = line->transform()->GetChild(i)->gameObject();
-        if (auto* card = child->GetComponent<ListItem_Ch_S_SS_Nopanel>())
-            cards.push_back(card);
-        else
-            empties.push_back(child);
-    }
-    for (size_t j = 0; j < cards.size() && j < empties.size(); ++j) {
+    auto* row = line->GetComponent<UIListItem_Ch_S_SS_NoPanel_3Line>();
+    if (!row) return;
+    for (size_t j = 0; j < row->Listitem_Nopanels.size() && j < row->Default.size(); ++j) {
+        ListItem_Ch_S_SS_Nopanel* card = row->Listitem_Nopanels[j].get();
+        if (!card) continue;
         const size_t at = static_cast<size_t>(item->Index) * 3 + j;
         const bool listed = at < units.size();
-        Show(cards[j]->gameObject(), listed);
-        Show(empties[j], !listed);
+        Show(card->gameObject(), listed);
+        Show(row->Default[j].get(), !listed);
         if (!listed) {
-            cards[j]->gameObject()->set_name("Card_" + std::to_string(j));
+            card->gameObject()->set_name("Card_" + std::to_string(j));
             continue;
         }
         const int32_t id = units[at].ID;
-        cards[j]->gameObject()->set_name("Unit_" + std::to_string(id));
-        FillCard(cards[j], units[at], item->Index, false);
-        if (auto* button = cards[j]->GetComponentInChildren<engine::ui::UIButton>()) {
+        card->gameObject()->set_name("Unit_" + std::to_string(id));
+        FillCard(card, units[at], item->Index, false);
+        if (auto* button = card->GetComponentInChildren<engine::ui::UIButton>()) {
             button->onClick.clear();
-            engine::Ref<ListItem_Ch_S_SS_Nopanel> ref(cards[j]);
+            engine::Ref<ListItem_Ch_S_SS_Nopanel> ref(card);
             button->onClick.push_back(engine::ui::EventDelegate(this, [ref] {
                 if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Unit_3Line(ref.get());
             }));
@@ -990,15 +986,17 @@ void UIUnitListPopup::OnClick_BattleModeB() {
 }
 
 void UIUnitListPopup::SetScrollViewSkillStat() {
-    for (GameObject* grid : {grid_Units.get(), grid_3Line.get()})
-        if (grid)
-            for (auto* card : grid->GetComponentsInChildren<ListItem_Ch_S_SS_Nopanel>(false))
-                card->SetSkillStatFromGameMode(0.0f, currentBattleMode);
+    if (GameObject* grid = grid_Units.get())
+        for (auto* card : grid->GetComponentsInChildren<ListItem_Ch_S_SS_Nopanel>(false))
+            card->SetSkillStatFromGameMode(0.0f, currentBattleMode);
+    if (GameObject* grid = grid_3Line.get())
+        for (auto* row : grid->GetComponentsInChildren<UIListItem_Ch_S_SS_NoPanel_3Line>(false))
+            row->SetSkillStatFromGameMode(0.0f, currentBattleMode);
 }
 
 // ---- the selected unit -------------------------------------------------------------------------------------
 
-void UIUnitListPopup::OnClick_Unit(int32_t unitId) {
+void UIUnitListPopup::OnClick_Unit_(int32_t unitId) {
     Debug::Log("OnClick_Unit : " + std::to_string(unitId), DLogType::UI);
     if (unitId == selectUnitID) return;
     for (size_t i = 0; i < units.size(); ++i)
@@ -1146,7 +1144,7 @@ void UIUnitListPopup::SetChTexture(const UnitMetaData& row, const qoDB::Unitinfo
         picture->mainTexture =
             UnitIconWidgets::GetUnitIcon(row.ID, EUtil::CostumeCheck::MyCheck, 0, false, "_L");
     if (GameObject* model = obj_MeshSpine.get(); model && model->name() == mesh && !isReinit) return;
-    obj_MeshSpine = UnitModels::GetUnitMesh(mesh, tr_Spine.get());
+    obj_MeshSpine = UnitModels::GetSkeletonMesh(mesh, tr_Spine.get());
     if (qoVoiceSound* voice = ttVoice.get()) voice->StopVoice();
     if (GameObject* model = obj_MeshSpine.get()) UnitModels::SetCharHaveColor(model);
     // The greeting of a newly drawn owned unit; a redraw after a reply stays silent.

@@ -167,7 +167,7 @@ public:
 
     // isReinit redraws the same unit (a reply): its model is built again and it stays silent.
     void SetSelectUnit(int32_t unitId, bool isReinit = false);
-    void OnClick_Unit(int32_t unitId);
+    void OnClick_Unit_(int32_t unitId);
     // A list cell's tap: logged with the card's name and index, then its unit selected.
     void OnClick_Unit_1Line(ListItem_Ch_S_SS_Nopanel* card);
     void OnClick_Unit_3Line(ListItem_Ch_S_SS_Nopanel* card);

@@ -330,3 +330,11 @@ TOV_CONTENT_CALL("UIWaitingRoom_Unit.ReInitializeOnUnit", [](const SocketJSONObj
 TOV_CONTENT_CALL("UIWaitingRoom_Popup.UpdateCurrency", [](const SocketJSONObject::Ptr&) {
     if (UIWaitingRoom_Popup::GetActive()) UIWaitingRoom_Popup::GetInst()->UpdateCurrency();
 });
+
+engine::ui::UIScrollView* UIWaitingRoom_Unit::ScrollView() const {
+    return scrollView.get();
+}
+
+UIScrollView3* UIWaitingRoom_Unit::Scroller() const {
+    return scroller.get();
+}

@@ -33,6 +33,8 @@ public:
     engine::Ref<engine::ui::UIScrollView> scrollView;
     engine::Ref<UIScrollView3> scroller;
     engine::Ref<engine::ui::UIGrid> grid;
+    engine::ui::UIScrollView* ScrollView() const;
+    UIScrollView3* Scroller() const;
 
     void Start() override;
 

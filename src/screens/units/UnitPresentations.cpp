@@ -190,7 +190,7 @@ engine::Routine UICharUpgradeDirCom::GradeEffect(int32_t unitId, int32_t grade) 
 engine::Routine UICharUpgradeDirCom::SetCharacter(int32_t unitId) {
     if (GameObject* holder = tr_CharPos.get()) Util::UI::DestoryChildren(holder->transform());
     co_await engine::WaitForEndOfFrame{};
-    model_ = UnitModels::GetUnitMesh(UnitModels::GetCostumeUnitMeshPath(unitId), tr_CharPos.get());
+    model_ = UnitModels::GetSkeletonMesh(UnitModels::GetCostumeUnitMeshPath(unitId), tr_CharPos.get());
 }
 
 int32_t UICharUpgradeDirCom::LitStars() const {
@@ -226,9 +226,9 @@ void UIDirection_ChNew::Initialize(int32_t unitID, int32_t costumeID) {
     if (costume) {
         name = costume->NameID;
         desc = costume->Desc;
-        model_ = UnitModels::GetUnitMesh(costume->MeshName, tr_Character.get());
+        model_ = UnitModels::GetSkeletonMesh(costume->MeshName, tr_Character.get());
     } else if (row) {
-        model_ = UnitModels::GetUnitMesh(row->MeshName, tr_Character.get());
+        model_ = UnitModels::GetSkeletonMesh(row->MeshName, tr_Character.get());
     }
     engine::Show(obj_CostumeLabel, costume.has_value());
     engine::ui::SetText(label_Name, qoLocalization::Get(name));
@@ -318,6 +318,65 @@ void GetCostumeEvent::Show() {
     p->Initialize(unitId, costumeId);
 }
 
+// ---- the elevation stars and the level-up stats ----------------------------------------------------
+
+namespace {
+
+// Skipping waits until the fade has brought the screen more than half into view.
+bool FadeShown(const engine::Ref<engine::ui::UITexture>& fade) {
+    const engine::ui::UITexture* t = fade.get();
+    return t && t->alpha() > 0.5f;
+}
+
+}  // namespace
+
+void ChElevateEffect::SetGradeInfo(int32_t value, std::function<void(int32_t)> skip) {
+    grade = value;
+    skip_ = std::move(skip);
+    StartCoroutine(StarEffect());
+}
+
+void ChElevateEffect::OnClick_Skip() {
+    if (skip_ && FadeShown(tex_Fade)) skip_(grade);
+}
+
+engine::Routine ChElevateEffect::StarEffect() {
+    engine::ui::UIGrid* grid = grid_ResultGrade.get();
+    if (!grid) co_return;
+    Util::UI::DestoryChildren(grid->transform());
+    std::vector<engine::Ref<GameObject>> stars;
+    for (int32_t i = 0; i < grade; ++i) {
+        GameObject* star = ResourceLoader::LoadInst(kStarBundle, kStarTemplate);
+        if (!star) continue;
+        star->transform()->SetParent(grid->transform(), false);
+        star->SetActive(false);
+        stars.emplace_back(star);
+    }
+    grid->Reposition();
+    co_await engine::WaitForSeconds{StarwaitTime};
+    for (auto& star : stars)
+        if (GameObject* s = star.get()) s->SetActive(true);
+    co_await engine::WaitForSeconds{StarDeleteWaitTime};
+    if (engine::ui::UIGrid* g = grid_ResultGrade.get()) Util::UI::DestoryChildren(g->transform());
+}
+
+void ChLvUpEffect::SetStatInfo(int32_t ap, int32_t hp, int32_t level, std::function<void()> skip) {
+    skip_ = std::move(skip);
+    auto write = [](const engine::Ref<engine::ui::UILabel>& label, int32_t value, engine::ui::UILabel::Alignment a) {
+        if (engine::ui::UILabel* l = label.get()) {
+            l->alignment = a;
+            l->set_text(std::to_string(value));
+        }
+    };
+    write(label_AP, ap, engine::ui::UILabel::Alignment::Right);
+    write(label_HP, hp, engine::ui::UILabel::Alignment::Right);
+    write(label_Level, level, engine::ui::UILabel::Alignment::Center);
+}
+
+void ChLvUpEffect::OnClick_Skip() {
+    if (skip_ && FadeShown(tex_Fade)) skip_();
+}
+
 // ---- the story's upgrade presentation ---------------------------------------------------------------
 
 void UIUpGradeCh_Direction::SetActive(bool active) {
@@ -346,6 +405,17 @@ void UIUpGradeCh_Direction::SetEnable(bool flag) {
 
 void UIUpGradeCh_Direction::OnDisable() {
     if (s_inst.get() == this) s_inst.reset();
+}
+
+void UIUpGradeCh_Direction::SetUpgradeInfo(std::shared_ptr<qoDB::Unitinfo> info) {
+    unitInfo = std::move(info);
+    StartCoroutine(OnResult());
+}
+
+engine::Routine UIUpGradeCh_Direction::OnResult() {
+    const bool isFirst = unitInfo && UnitFormulas::IsFirstUnitUpgrade(*unitInfo, false);
+    co_await engine::WaitForSeconds{activeWaitDirectionTime};
+    if (isFirst) DirectionChType = EUtil::DirectionChType::ChNew;
 }
 
 void UIUpGradeCh_Direction::Close_OnClick() {

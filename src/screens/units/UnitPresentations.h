@@ -13,16 +13,21 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
+#include "core/enums/BattleClientEnums.h"
 #include "core/enums/UnitEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/lobby/UILobbyEventPopupBase.h"
 #include "ui/framework/UIPopupBase.h"
 
 struct UnitMetaData;
+namespace qoDB {
+class Unitinfo;
+}
 
 class UICharUpgradeDirCom : public UIPopupBase<UICharUpgradeDirCom> {
 public:
@@ -102,6 +107,42 @@ private:
     engine::Ref<engine::GameObject> model_;
 };
 
+// The stars of an elevation: grade hidden stars laid out on the grid, shown after StarwaitTime,
+// gone after StarDeleteWaitTime. The skip button hands the grade on once the fade texture is more
+// than half visible.
+class ChElevateEffect : public engine::MonoBehaviour {
+public:
+    static constexpr std::string_view kStarBundle = "direction";
+    static constexpr std::string_view kStarTemplate = "fx_UI_Upgrade_Star";
+
+    engine::Ref<engine::ui::UIGrid> grid_ResultGrade;
+    engine::Ref<engine::ui::UITexture> tex_Fade;
+    float StarwaitTime = 0.5f;
+    float StarDeleteWaitTime = 1.0f;
+    int32_t grade = 0;
+
+    void SetGradeInfo(int32_t grade, std::function<void(int32_t)> skip);
+    void OnClick_Skip();
+
+private:
+    engine::Routine StarEffect();
+    std::function<void(int32_t)> skip_;
+};
+
+// The stats after a level-up: attack and health right-aligned, the level centred. The skip button
+// runs its callback under the same fade rule as the elevation stars.
+class ChLvUpEffect : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UILabel> label_AP, label_HP, label_Level;
+    engine::Ref<engine::ui::UITexture> tex_Fade;
+
+    void SetStatInfo(int32_t ap, int32_t hp, int32_t level, std::function<void()> skip);
+    void OnClick_Skip();
+
+private:
+    std::function<void()> skip_;
+};
+
 // A single screen of its own (not a popup): the story's wait step "Direction_Ch" opens it and waits
 // activeWaitDirectionTime + 1 s; the back key (outside tutorials) and its button close it.
 class UIUpGradeCh_Direction : public engine::MonoBehaviour {
@@ -110,11 +151,17 @@ public:
     static constexpr std::string_view kTemplate = "UIUpGradeCh_Direction";
 
     float activeWaitDirectionTime = 2.0f;
+    // The kind of unit presentation due next; the upgrade presentation of a first upgrade makes it
+    // the new-unit one.
+    static inline EUtil::DirectionChType DirectionChType{};
+    std::shared_ptr<qoDB::Unitinfo> unitInfo;
 
     static void SetActive(bool active);
     static bool GetActive();
     static UIUpGradeCh_Direction* GetInst() { return s_inst.get(); }
     static void SetEnable(bool flag);
+    // Shows the upgraded unit and starts the result step.
+    void SetUpgradeInfo(std::shared_ptr<qoDB::Unitinfo> info);
     // The close: with no new units still to present, back to the lobby (from a battle), the
     // story's after step (after a sweep) or the next queued lobby popup; then the screen goes.
     void Close_OnClick();
@@ -123,6 +170,7 @@ public:
     void OnDisable() override;
 
 private:
+    engine::Routine OnResult();
     static inline engine::Ref<UIUpGradeCh_Direction> s_inst;
 };
 

@@ -12,7 +12,9 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
+#include "engine/SkeletonAnimation.h"
 #include "state/RPro.h"
+#include "state/UnitFormulas.h"
 #include "state/qoTables.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIGameEndAskPopup.h"
@@ -20,22 +22,34 @@
 namespace UnitModels {
 
 std::string GetCostumeUnitMeshPath(int32_t unitId) {
-    const qoTables* lt = RPro::LT();
-    const int32_t worn = lt ? lt->EquipCostume(unitId) : 0;
-    if (worn > 0)
-        if (auto costume = CostumeDataBase::I().GetCostumeData(worn)) return costume->MeshName;
+    return GetCostumeUnitMeshPath(unitId, false, false, true, false, 0);
+}
+
+std::string GetCostumeUnitMeshPath(int32_t unitId, bool isMonster, bool isSummon, bool costumeCheck, bool idCheck,
+                                   int32_t costumeId) {
+    (void)isSummon;
+    if (isMonster) {
+        auto row = UnitFormulas::GetMonsterUnitModel(unitId);
+        return row ? row->MeshName : std::string();
+    }
+    int32_t costume = 0;
+    if (idCheck) {
+        costume = costumeId;
+    } else if (costumeCheck) {
+        const qoTables* lt = RPro::LT();
+        costume = lt ? lt->EquipCostume(unitId) : 0;
+    }
+    if (costume > 0)
+        if (auto row = CostumeDataBase::I().GetCostumeData(costume)) return row->MeshName;
     auto unit = UnitDataBase::GetUnitMetaData(unitId);
     return unit ? unit->MeshName : std::string();
 }
 
-engine::GameObject* GetUnitMesh(std::string_view path, engine::GameObject* holder) {
-    if (holder) Util::UI::DestoryChildren(holder->transform());
-    if (path.empty()) return nullptr;
-    engine::GameObject* model = ResourceLoader::LoadInst(CFunc::IsCharacterBundle(path) ? "charsp" : "mob", path);
-    if (!model) {
-        Debug::LogError("GetUnitMesh model missing : " + std::string(path));
-        return nullptr;
-    }
+namespace {
+
+// Places a new model under the holder as every model view expects it.
+engine::GameObject* Place(engine::GameObject* model, std::string_view path, engine::GameObject* holder) {
+    if (!model) return nullptr;
     if (holder) model->transform()->SetParent(holder->transform(), false);
     model->transform()->set_localPosition(engine::Vector3::zero());
     model->transform()->set_localScale(engine::Vector3::one());
@@ -43,34 +57,49 @@ engine::GameObject* GetUnitMesh(std::string_view path, engine::GameObject* holde
     return model;
 }
 
-engine::GameObject* GetSpineMesh_(int32_t unitID, engine::GameObject* parent, bool isOther, bool isMonster,
-                                  bool isSummon, bool costumeCheck, bool model, bool idCheck, int32_t costumId) {
-    (void)isSummon;
-    auto own = [unitID] {
-        auto unit = UnitDataBase::GetUnitMetaData(unitID);
-        return unit ? unit->MeshName : std::string();
-    };
-    std::string path;
-    if (isMonster) {
-        auto monster = MonsterDataBase::I().GetAIUnitStatData(unitID);
-        path = monster ? monster->UnitData.MeshName : std::string();
-    } else if (idCheck) {
-        auto costume = costumId > 0 ? CostumeDataBase::I().GetCostumeData(costumId) : std::nullopt;
-        path = costume ? costume->MeshName : own();
-    } else if (costumeCheck && !isOther) {
-        path = GetCostumeUnitMeshPath(unitID);
-    } else {
-        path = own();
-    }
-    if (model && path.rfind("Sp_", 0) == 0) path.erase(0, 3);
+std::string ModelPath(std::string path, bool model) {
+    if (model)
+        for (size_t at = path.find("Sp_"); at != std::string::npos; at = path.find("Sp_", at)) path.erase(at, 3);
+    return path;
+}
+
+}  // namespace
+
+engine::GameObject* GetSkeletonMesh(std::string_view path, engine::GameObject* holder) {
+    if (holder) Util::UI::DestoryChildren(holder->transform());
+    return GetSkeletonMesh_(path, holder);
+}
+
+engine::GameObject* GetSkeletonMesh_(std::string_view path, engine::GameObject* holder) {
     if (path.empty()) return nullptr;
-    engine::GameObject* mesh = UnitAssets::LoadSpineUnit(path);
-    if (!mesh) return nullptr;
-    if (parent) mesh->transform()->SetParent(parent->transform(), false);
-    mesh->transform()->set_localPosition(engine::Vector3::zero());
-    mesh->transform()->set_localScale(engine::Vector3::one());
-    mesh->set_name(path);
-    return mesh;
+    return Place(UnitAssets::LoadSkeletonUnit(path), path, holder);
+}
+
+engine::GameObject* GetSkeletonMesh(int32_t unitID, engine::GameObject* holder, bool isOther, bool isMonster,
+                                    bool isSummon, bool costumeCheck, bool model) {
+    (void)isOther;
+    return GetSkeletonMesh(ModelPath(GetCostumeUnitMeshPath(unitID, isMonster, isSummon, costumeCheck, false, 0), model),
+                           holder);
+}
+
+engine::GameObject* GetSkeletonMesh_(int32_t unitID, engine::GameObject* holder, bool isOther, bool isMonster,
+                                     bool isSummon, bool costumeCheck, bool model, bool idCheck, int32_t costumId) {
+    (void)isOther;
+    return GetSkeletonMesh_(
+        ModelPath(GetCostumeUnitMeshPath(unitID, isMonster, isSummon, costumeCheck, idCheck, costumId), model), holder);
+}
+
+engine::GameObject* GetUnitMesh_(std::string_view path, engine::GameObject* holder) {
+    if (path.empty()) return nullptr;
+    return Place(UnitAssets::LoadUnit(path), path, holder);
+}
+
+void SetSkeletonOrderlayer(engine::GameObject* model, int32_t order, std::string_view layerName) {
+    engine::SkeletonAnimation* skeleton = model ? model->GetComponentInChildren<engine::SkeletonAnimation>(true) : nullptr;
+    engine::Renderer* renderer = skeleton ? skeleton->GetComponent<engine::Renderer>() : nullptr;
+    if (!renderer) return;
+    renderer->sortingOrder = order;
+    renderer->sortingLayerName = std::string(layerName);
 }
 
 void SetCharHaveColor(engine::GameObject* model) {
@@ -103,9 +132,11 @@ engine::Vector3 GetCamViewportPos(const engine::Camera& camera1, const engine::C
 }
 
 void WireHooks() {
-    UISemiCutScene::hooks().costumeMeshPath = GetCostumeUnitMeshPath;
+    UISemiCutScene::hooks().costumeMeshPath = [](int32_t unitId) { return GetCostumeUnitMeshPath(unitId); };
     UISemiCutScene::hooks().setCharHaveColor = SetCharHaveColor;
-    UIGameEndAskPopup::neighbours().createCharacter = GetUnitMesh;
+    UIGameEndAskPopup::neighbours().createCharacter = [](std::string_view path, engine::GameObject* parent) {
+        return GetSkeletonMesh(path, parent);
+    };
     UIGameEndAskPopup::neighbours().playEmotion = [](engine::GameObject* model, std::string_view aniKey) {
         AnimationUtil::ChangeChEmotion(model, aniKey, aniKey, {}, true);
     };

@@ -1,6 +1,7 @@
-// Unit models for the views that show a figure: the model of a path loaded under a holder, the
-// mesh path of a unit as the player dresses it, and the tint every shown model gets. Start-up
-// wiring gives these to the cut scenes and the end-ask popup.
+// Unit models for the views that show a figure: the skeleton or 3D model of a unit or a path
+// loaded under a holder, the mesh path of a unit as the player dresses it, its drawing order and
+// the tint every shown model gets. Start-up wiring gives these to the cut scenes and the end-ask
+// popup.
 #pragma once
 
 #include <cstdint>
@@ -18,16 +19,29 @@ namespace UnitModels {
 
 // The unit's model path: the mesh of the costume the player's unit wears, else the unit's own.
 std::string GetCostumeUnitMeshPath(int32_t unitId);
-// The model of the path under the holder (its children removed first), at local position zero
-// and scale one, named after the path; none (logged) when the model is missing.
-engine::GameObject* GetUnitMesh(std::string_view path, engine::GameObject* holder);
-// The unit's skeletal model, created under the parent (its other children stay) at local
-// position zero and scale one and named after its path; none when it cannot be loaded. The path:
-// a monster's row for isMonster; with idCheck the costume costumId (the unit's own row below 1);
-// with costumeCheck, for the player's own unit, the costume it wears; else the unit's own row.
-// model drops the "Sp_" prefix of the path. isSummon does not change the path.
-engine::GameObject* GetSpineMesh_(int32_t unitID, engine::GameObject* parent, bool isOther, bool isMonster,
-                                  bool isSummon, bool costumeCheck, bool model, bool idCheck, int32_t costumId);
+// The model path to show: a monster's from the unit row shown for it; else the given costume's
+// (idCheck with a costume id above 0) or the worn one's (costumeCheck), else the unit row's.
+// isSummon is not read.
+std::string GetCostumeUnitMeshPath(int32_t unitId, bool isMonster, bool isSummon, bool costumeCheck, bool idCheck,
+                                   int32_t costumeId);
+
+// The skeleton model of the path under the holder at local position zero and scale one, named
+// after the path; none (logged) when the model is missing. GetSkeletonMesh removes the holder's
+// children first, GetSkeletonMesh_ keeps them.
+engine::GameObject* GetSkeletonMesh(std::string_view path, engine::GameObject* holder);
+engine::GameObject* GetSkeletonMesh_(std::string_view path, engine::GameObject* holder);
+// The same by unit: the path of GetCostumeUnitMeshPath (the worn costume, or with idCheck the
+// given one), without "Sp_" when model is set. isOther is not read.
+engine::GameObject* GetSkeletonMesh(int32_t unitID, engine::GameObject* holder, bool isOther, bool isMonster,
+                                    bool isSummon, bool costumeCheck, bool model);
+engine::GameObject* GetSkeletonMesh_(int32_t unitID, engine::GameObject* holder, bool isOther, bool isMonster,
+                                     bool isSummon, bool costumeCheck, bool model, bool idCheck, int32_t costumId);
+// The 3D model of the path under the holder, placed and named as the skeleton ones; the holder's
+// other children stay.
+engine::GameObject* GetUnitMesh_(std::string_view path, engine::GameObject* holder);
+// The renderer of the model's skeleton takes the sorting order and layer; a model without a
+// skeleton changes nothing.
+void SetSkeletonOrderlayer(engine::GameObject* model, int32_t order, std::string_view layerName);
 // Every material of the model's renderers takes the default colour (owned or not: the tint does
 // not depend on ownership).
 void SetCharHaveColor(engine::GameObject* model);

@@ -422,11 +422,13 @@ TEST_F(StateEffectTest, AnActionsPartsHangOnTheTargetUnit) {
     ASSERT_TRUE(target.NoneNode);
     ASSERT_TRUE(board->AttackEffect("Fx_Attack_1100101_2", mine, enemy, [] {}));
     RunFrames(25);  // the hit part starts at 0.35 s
-    // The node also carries the unit's ground arrows: the part is what else hangs there.
+    // The node also carries the unit's ground arrows and its formation block: the part is what else hangs there.
     std::vector<engine::Transform*> parts;
     engine::Transform* node = target.NoneNode->transform();
-    for (int32_t i = 0; i < node->childCount(); ++i)
-        if (node->GetChild(i)->gameObject() != target.arrowObject.get()) parts.push_back(node->GetChild(i));
+    for (int32_t i = 0; i < node->childCount(); ++i) {
+        engine::GameObject* child = node->GetChild(i)->gameObject();
+        if (child != target.arrowObject.get() && child != target.BlockFormation.get()) parts.push_back(node->GetChild(i));
+    }
     ASSERT_EQ(parts.size(), 1u);
     engine::Transform* part = parts.front();
     const engine::Vector3 before = part->position();

@@ -318,6 +318,24 @@ TEST_F(AltarScreensTest, ExtractionIsOffWithoutItsPriceAndWorksAgainAfterARefusa
     EXPECT_EQ(EmitsOf("lobby:unitExtract").size(), 2u);
 }
 
+// The chosen unit takes the hint's place on the extraction tab (this fixture ships no model for
+// it, so none stands there); the extraction's presentation ends with the renderers forgotten and
+// the rebuilt tab showing the hint again.
+TEST_F(AltarScreensTest, TheExtractionTabShowsTheChosenUnitInPlaceOfTheHint) {
+    SetConfig(R"({"config":"EXTRACTION_COST_GEM_KNIGHT","value":0})");
+    UIAltarPopup* p = OpenAltar(Tab::Extraction);
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(Shown(p->obj_ExtractionSpineLabel));
+    p->SelectListUnit(Unit(1001));
+    EXPECT_FALSE(Shown(p->obj_ExtractionSpineLabel));
+    EXPECT_TRUE(Logged(engine::LogType::Warning, "Not Find AseetBundle Object => Ch_1001"));
+    p->RecvExtract({});
+    RunFrames(2 * 60);
+    EXPECT_TRUE(p->Extract_mR.empty());
+    EXPECT_FALSE(p->extractionUnit);
+    EXPECT_TRUE(Shown(p->obj_ExtractionSpineLabel));
+}
+
 TEST_F(AltarScreensTest, ATabIsChosenByItsToggleName) {
     for (auto [name, tab] : std::vector<std::pair<const char*, Tab>>{{"Toggle_Disassemble", Tab::Disassemble},
                                                                     {"Toggle_Synthesis", Tab::Synthetic},

@@ -405,7 +405,7 @@ TEST_F(FormationEnemyTest, FallenDailyUnitsAreListedLastShownFallenAndCannotBePl
     auto* small = card->Body()->GetComponent<UIListItem_Ch_S>();
     ASSERT_TRUE(small);
     EXPECT_TRUE(small->DeadShown());
-    f->OnClick_Join(card->Body());
+    small->Join_OnClick();
     f->OnEquipSlot_Ch(1004, 2, 0, nullptr);
     EXPECT_FALSE(f->IsEquip(1004));
     // A living unit of the same run is placeable.

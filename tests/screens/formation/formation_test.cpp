@@ -277,7 +277,7 @@ protected:
         FormationDeckCard* card = f->GetListItemInScroll(unitId);
         ASSERT_TRUE(card);
         f->OnCenterObj(card);
-        f->OnClick_Join(card->btn_Join.get());
+        ASSERT_TRUE(engine::ui::UIDriver::Click(card->btn_Join.get()));
         Settle();
     }
 
@@ -465,7 +465,7 @@ TEST_F(FormationEditTest, AUnitStandsOnTheBoardOnceAndTheLimitsHold) {
     Join(1003);
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 6:1002 ");
     EXPECT_TRUE(BoardCard(1)->ChangeBtnShown()) << "a full deck asks which unit to replace";
-    f->OnClick_ChangeCh(BoardCard(6)->btn_Change.get());
+    BoardCard(6)->Body()->GetComponent<UIListItem_Ch_S>()->ChChange_OnClick();
     Settle();
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 6:1003 ");
     f->OnEquipSlot_Ch(1004, 2, 0, nullptr);

@@ -8,10 +8,12 @@
 #include "core/CFunc.h"
 #include "data/StoryDataBase.h"
 #include "engine/Color.h"
+#include "engine/LegacyAnimation.h"
 #include "engine/Physics.h"
 #include "engine/Texture.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -20,9 +22,11 @@
 #include "screens/units/UIListItem_Ch_S.h"
 #include "screens/units/UIListItem_Ch_S_Middle.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"
+#include "screens/units/UIListItem_Upgrade.h"
 #include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitScreensTestSupport.h"
 #include "state/BattlePowerExtraInfo.h"
+#include "state/ItemInfo.h"
 #include "state/StageClearRecords.h"
 #include "state/User.h"
 #include "state/UnitStat.h"
@@ -498,6 +502,54 @@ TEST_F(SimpleCardTest, PressingTheLockOfAnUnobtainableUnitNamesTheArenaGradeThat
     EXPECT_EQ(box->popupType, EUtil::COMMONPOPUP_TYPE::NOTICE);
     EXPECT_EQ(box->popupDesc, CommonPopupColorText("Opens at arena grade 3."));
     UICommonPopup::SetActive(false);
+}
+
+// The growth row binds its children by name and shows the state of a unit piece: from level 5 on
+// the top-grade states (here full), an unknown unit at level 0 ready to be obtained; another item
+// kind shows no state. Its animation stops a second after it is asked to.
+TEST_F(UnitScreensTest, TheGrowthRowShowsTheStateOfAUnitPiece) {
+    struct Case {
+        int32_t unitId, level, piece;
+        EUtil::UpGradeType state;
+    } cases[] = {{1001, 5, 1000000, EUtil::UpGradeType::Level_Max_Piece_Full},
+                 {9999, 0, 0, EUtil::UpGradeType::Piece_Full_Material_Full}};
+    for (const Case& c : cases) {
+        engine::GameObject* root = engine::GameObject::Create("ListItem_Upgrade");
+        auto* row = root->AddComponent<UIListItem_Upgrade>();
+        engine::ui::Build::Label(root, "Label_Upgrade_Count");
+        engine::ui::Build::Label(root, "Label_Upgrade_Per");
+        for (const char* name : {"UpGrade01", "UpGrade02", "UpGrade03", "Box01", "Box02"}) {
+            engine::GameObject* state = engine::ui::Build::Child(root, name);
+            engine::ui::Build::Child(state, "Progress_Piece")->AddComponent<engine::ui::UIProgressBar>();
+            state->SetActive(false);
+        }
+        if (auto u = Record(c.unitId)) {
+            u->Level = c.level;
+            u->Piece(c.piece);
+        }
+        qoDB::ItemInfo item;
+        item.ItemType = EUtil::ItemType::UnitPiece;
+        item.ItemID = c.unitId;
+        row->SetUpGrade(item);
+        EXPECT_EQ(row->upGradeType, c.state) << c.unitId;
+        ASSERT_EQ(row->upGrades.size(), 5u);
+        for (size_t i = 0; i < row->upGrades.size(); ++i)
+            EXPECT_EQ(row->upGrades[i]->activeSelf(), static_cast<int32_t>(i) == static_cast<int32_t>(c.state)) << i;
+        EXPECT_EQ(row->label_Upgrade_Count->text(), std::to_string(c.piece));
+    }
+
+    engine::GameObject* other = engine::GameObject::Create("ListItem_Upgrade");
+    auto* row = other->AddComponent<UIListItem_Upgrade>();
+    auto* animation = other->AddComponent<engine::Animation>();
+    qoDB::ItemInfo gold;
+    gold.ItemType = EUtil::ItemType::Currency;
+    row->SetUpGrade(gold);
+    EXPECT_EQ(row->upGradeType, EUtil::UpGradeType::None);
+    row->StartCoroutine(row->StopCountNumberLoopAni());
+    for (int i = 0; i < 18; ++i) Frame(0.05);
+    EXPECT_TRUE(animation->enabled());
+    for (int i = 0; i < 6; ++i) Frame(0.05);
+    EXPECT_FALSE(animation->enabled());
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(UnitListTest, ARefusedLevelUpShowsItsTextAndSendsNothingAnAffordableOneSe
         if (u->UnitID == 1001) u->Level = 1;  // its next level asks 50 pieces, 3 stones and 5000 gold
     UIUnitListPopup* p = Open();
     ASSERT_TRUE(p);
-    p->OnClick_Unit(1001);
+    p->OnClick_Unit_(1001);
     ASSERT_TRUE(UIDriver::Click(p->btn_LvUp.get())) << "the level-up button opens the pane";
     UnitInfoLevelUpComponent* pane = p->UnitInfoLevelUpCom.get();
     ASSERT_TRUE(pane && pane->gameObject()->activeSelf());
@@ -203,7 +203,7 @@ protected:
     UnitInfoLevelUpComponent* OpenOn(int32_t unitId) {
         UIUnitListPopup* p = Open();
         if (!p) return nullptr;
-        p->OnClick_Unit(unitId);
+        p->OnClick_Unit_(unitId);
         p->OnClick_LvUp();
         list = p;
         return p->UnitInfoLevelUpCom.get();
@@ -401,7 +401,7 @@ TEST_F(UnitCollectionTest, TheSortTogglesGoByTheirObjectNames) {
     EXPECT_EQ(Ids(p), (std::vector<int32_t>{1003, 1002, 1001, 1004})) << "by rarity: the legend before the hero";
     for (const auto& u : t->Units)
         if (u->UnitID == 1002) u->Level = 1;
-    p->OnClick_Unit(1001);
+    p->OnClick_Unit_(1001);
     ASSERT_TRUE(UIDriver::Click(p->gameObject(), "popupList/SubToggle_Rare"));
     EXPECT_EQ(p->selectUnitID, 1001) << "the sort in use again rebuilds nothing";
     ASSERT_TRUE(UIDriver::Click(p->gameObject(), "popupList/SubToggle_Level"));
@@ -432,7 +432,7 @@ TEST_F(UnitCollectionTest, TheModesSwitchThePanelsAndTheBackKeyClosesAPaneFirst)
     Texts({{"Txt_Costume_Change_Error_No_Character", "Cannot wear"}});
     UIUnitListPopup* p = Open();
     ASSERT_TRUE(p);
-    p->OnClick_Unit(1001);
+    p->OnClick_Unit_(1001);
     ASSERT_TRUE(UIDriver::Click(p->gameObject(), "Toggle_Costume"));
     EXPECT_EQ(p->mType, UIUnitListPopup::ModeType::Costume);
     EXPECT_TRUE(p->gCostume->activeSelf());
@@ -487,7 +487,7 @@ TEST_F(UnitCollectionTest, TheCostumeModeListsTheLooksAndPutsAnOwnedCostumeOn) {
     t->Costumes.push_back(owned);
     UIUnitListPopup* p = Open();
     ASSERT_TRUE(p);
-    p->OnClick_Unit(1001);
+    p->OnClick_Unit_(1001);
     ASSERT_TRUE(UIDriver::Click(p->gameObject(), "Toggle_Costume"));
     engine::GameObject* grid = p->CostumeGrid.get();
     ASSERT_EQ(grid->transform()->childCount(), 3) << "the own look and two costumes";
@@ -541,7 +541,7 @@ TEST_F(UnitCollectionTest, TheOwnLookChosenAfterAnUnownedCostumePutsTheOwnLookBa
         if (u->UnitID == 1001) u->costumeID = 5001;
     UIUnitListPopup* p = Open();
     ASSERT_TRUE(p);
-    p->OnClick_Unit(1001);
+    p->OnClick_Unit_(1001);
     ASSERT_TRUE(UIDriver::Click(p->gameObject(), "Toggle_Costume"));
     engine::GameObject* grid = p->CostumeGrid.get();
     ASSERT_TRUE(UIDriver::Click(grid, "Costume_5003"));
@@ -558,7 +558,7 @@ TEST_F(UnitCollectionTest, TheOwnLookChosenAfterAnUnownedCostumePutsTheOwnLookBa
 TEST_F(UnitCollectionTest, TheArrowsWalkTheListAndWrapAtBothEnds) {
     UIUnitListPopup* p = Open();
     ASSERT_TRUE(p);
-    p->OnClick_Unit(1004);  // the last
+    p->OnClick_Unit_(1004);  // the last
     p->OnClick_RightBtn();
     EXPECT_EQ(p->selectUnitID, 1003);
     p->OnClick_LeftBtn();
@@ -570,7 +570,7 @@ TEST_F(UnitCollectionTest, TheArrowsWalkTheListAndWrapAtBothEnds) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].find("\"unitId\":1001"), std::string::npos) << sent[0];
     EXPECT_TRUE(p->btn_Zoom->activeSelf()) << "an owned unit can be zoomed";
-    p->OnClick_Unit(1004);
+    p->OnClick_Unit_(1004);
     EXPECT_FALSE(p->btn_Zoom->activeSelf());
 }
 
@@ -665,7 +665,7 @@ TEST_F(UnitCollectionTest, ATouchOfThePictureSpeaksForAnOwnedUnitInALookThePlaye
                           Case{1001, 5999, nullptr}, Case{1004, 0, nullptr}}) {
         for (const auto& u : t->Units)
             if (u->UnitID == c.unit) u->costumeID = c.costume;
-        p->OnClick_Unit(c.unit);
+        p->OnClick_Unit_(c.unit);
         ClearLogs();
         ASSERT_TRUE(UIDriver::Click(p->gameObject(), "btn_Spine"));
         EXPECT_EQ(CountLogs(engine::LogType::Log, "OnSpineClilck Voice"), c.spoken ? 1 : 0) << c.unit << " in " << c.costume;
@@ -675,7 +675,7 @@ TEST_F(UnitCollectionTest, ATouchOfThePictureSpeaksForAnOwnedUnitInALookThePlaye
     }
     CFunc::Scene.UIHUD.reset();
     ClearLogs();
-    p->OnClick_Unit(1002);
+    p->OnClick_Unit_(1002);
     ASSERT_TRUE(UIDriver::Click(p->gameObject(), "btn_Spine"));
     EXPECT_FALSE(Logged(engine::LogType::Log, "OnSpineClilck Voice")) << "no voice away from the lobby";
 }
@@ -707,7 +707,7 @@ TEST_F(UnitCollectionTest, ANewlyDrawnOwnedUnitGreetsInTheLobby) {
     };
     for (const Case& c : {Case{1002, true}, Case{1004, false}, Case{1001, true}}) {
         spoke.clear();
-        p->OnClick_Unit(c.unit);
+        p->OnClick_Unit_(c.unit);
         EXPECT_EQ(spoke, c.greets ? std::vector<int32_t>{c.unit} : std::vector<int32_t>{}) << c.unit;
     }
     spoke.clear();
@@ -719,10 +719,10 @@ TEST_F(UnitCollectionTest, TheNeighbourStopsAtTheEndsAndAUnitMovesToItsPlace) {
     UIUnitListPopup* p = Open();
     ASSERT_TRUE(p);  // listed 1003, 1002, 1001, 1004
     auto neighbour = [p](bool left) { return p->GetNextUnitMeataData(left) ? p->GetNextUnitMeataData(left)->ID : 0; };
-    p->OnClick_Unit(1004);
+    p->OnClick_Unit_(1004);
     EXPECT_EQ(neighbour(false), 1004) << "no wrap past the last";
     EXPECT_EQ(neighbour(true), 1001);
-    p->OnClick_Unit(1003);
+    p->OnClick_Unit_(1003);
     EXPECT_EQ(neighbour(true), 1003) << "no wrap before the first";
     EXPECT_EQ(neighbour(false), 1002);
 
@@ -747,7 +747,7 @@ TEST_F(UnitCollectionTest, TheLevelUpPaneAtTheCapOrBoundRefusesWithItsText) {
         if (u->UnitID == 1001) u->Level = 30;  // grade 1 caps at 30
     UIUnitListPopup* p = Open();
     ASSERT_TRUE(p);
-    p->OnClick_Unit(1001);
+    p->OnClick_Unit_(1001);
     p->OnClick_LvUp();
     UnitInfoLevelUpComponent* pane = p->UnitInfoLevelUpCom.get();
     ASSERT_TRUE(pane);
@@ -781,7 +781,7 @@ TEST_F(UnitCollectionTest, TheElevatePaneShowsItsCostsAndSendsOnlyWhenBothSuffic
         if (u->UnitID == 1001) u->Piece(15);  // grade 1 asks 20 pieces and 200 gold
     UIUnitListPopup* p = Open();
     ASSERT_TRUE(p);
-    p->OnClick_Unit(1001);
+    p->OnClick_Unit_(1001);
     ASSERT_TRUE(UIDriver::Click(p->btn_Elevate.get()));
     UnitInfoElevateComponent* pane = p->UnitInfoElevateCom.get();
     ASSERT_TRUE(pane && pane->gameObject()->activeSelf());

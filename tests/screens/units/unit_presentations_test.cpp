@@ -18,6 +18,8 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/SkeletonAnimation.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIGrid.h"
 #include "core/CFunc_HandOver.h"
 #include "state/CustomEvents.h"
 #include "story/engine/StoryNodes.h"
@@ -164,6 +166,29 @@ TEST_F(UnitPresentationsTest, TheStorysUpgradePresentationOpensForItsWaitAndLead
     EXPECT_EQ(lobbyRequests(), 1);
 }
 
+// The elevation stars clear what the grid showed before; the skip hands the grade on only while
+// the fade texture is more than half in view.
+TEST_F(UnitPresentationsTest, TheElevationStarsSkipOnlyOnceTheFadeIsHalfInView) {
+    engine::GameObject* root = engine::GameObject::Create("ChElevateEffect");
+    auto* effect = root->AddComponent<ChElevateEffect>();
+    engine::ui::UIGrid* grid = engine::ui::Build::Grid(root, "grid_ResultGrade", 50, 50);
+    engine::ui::Build::Child(grid->gameObject(), "old_star");
+    engine::ui::UITexture* fade = engine::ui::Build::Texture(root, "tex_Fade", 10, 10, 1);
+    effect->grid_ResultGrade = grid;
+    effect->tex_Fade = fade;
+    std::vector<int32_t> skipped;
+    effect->SetGradeInfo(3, [&](int32_t grade) { skipped.push_back(grade); });
+    Frame();
+    EXPECT_EQ(grid->transform()->childCount(), 0);
+    fade->set_alpha(0.3f);
+    effect->OnClick_Skip();
+    EXPECT_TRUE(skipped.empty());
+    fade->set_alpha(0.8f);
+    effect->OnClick_Skip();
+    EXPECT_EQ(skipped, std::vector<int32_t>{3});
+    Wait(effect->StarwaitTime + effect->StarDeleteWaitTime + 0.1);
+    EXPECT_EQ(grid->transform()->childCount(), 0);
+}
 
 // A model's trigger and finish check on a driven clock: the callbacks run once, on the first frame
 // after the triggered pose has played out, never in the frame of the trigger; a name the skeleton

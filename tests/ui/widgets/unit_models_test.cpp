@@ -9,6 +9,8 @@
 #include "data/UnitDataBase.h"
 #include "data/ResourceLoader.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Templates.h"
 #include "ui/widgets/UiDropItemSlot.h"
 #include "ui/widgets/UnitModels.h"
@@ -37,6 +39,18 @@ protected:
             store_.AddBundleAsset(BundleOf(group, name), std::string(name) + ".prefab", a);
             engine::Templates::Register(a.templateName, [](engine::GameObject&) {});
         }
+        // A skeleton model: its figure on a child that also draws it.
+        GameAsset skeleton;
+        skeleton.kind = GameAsset::Kind::Template;
+        skeleton.name = "Ch_2001";
+        skeleton.templateName = "test_model/Ch_2001_sp";
+        store_.AddBundleAsset(BundleOf("charsp", "Ch_2001"), "Ch_2001.prefab", skeleton);
+        engine::Templates::Register(skeleton.templateName, [](engine::GameObject& root) {
+            engine::GameObject* figure = engine::GameObject::Create("figure");
+            figure->transform()->SetParent(root.transform(), false);
+            figure->AddComponent<engine::SkeletonAnimation>();
+            figure->AddComponent<engine::Renderer>();
+        });
         GameAsset text;
         text.kind = GameAsset::Kind::Text;
         text.name = "Ch_Text";
@@ -93,7 +107,7 @@ TEST_F(UnitModelsTest, ASkeletalModelJoinsItsParentByTheUnitsPathOrTheCostumeAsk
     for (const Case c : {Case{2001, false, -1, "Ch_2001"}, Case{2001, true, 7001, "Ch_2001_C1"},
                          Case{2001, true, -1, "Ch_2001"}, Case{2999, false, -1, nullptr}}) {
         engine::GameObject* model =
-            UnitModels::GetSpineMesh_(c.unit, holder, true, false, false, false, false, c.idCheck, c.costume);
+            UnitModels::GetSkeletonMesh_(c.unit, holder, true, false, false, false, false, c.idCheck, c.costume);
         if (!c.name) {
             EXPECT_FALSE(model) << c.unit;
             continue;
@@ -105,6 +119,37 @@ TEST_F(UnitModelsTest, ASkeletalModelJoinsItsParentByTheUnitsPathOrTheCostumeAsk
     EXPECT_TRUE(holder->transform()->Find("kept")) << "the parent's other children stay";
     CostumeDataBase::ResetInstanceForTests();
     UnitDataBase::ResetInstanceForTests();
+}
+
+// The underscore forms keep what the holder carries (a screen's effects); the plain form clears it.
+// Only the skeleton's renderer takes the drawing order.
+TEST_F(UnitModelsTest, ModelsSitOnTheirHolderAndTheSkeletonTakesTheDrawingOrder) {
+    engine::GameObject* holder = engine::GameObject::Create("holder");
+    engine::GameObject::Create("fx")->transform()->SetParent(holder->transform(), false);
+
+    engine::GameObject* model = UnitModels::GetSkeletonMesh_("Ch_2001", holder);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->name(), "Ch_2001");
+    EXPECT_EQ(model->transform()->parent(), holder->transform());
+    EXPECT_EQ(holder->transform()->childCount(), 2);
+    UnitModels::SetSkeletonOrderlayer(model, 9, "UIUp");
+    auto* skeleton = model->GetComponentInChildren<engine::SkeletonAnimation>(true);
+    ASSERT_TRUE(skeleton);
+    const engine::Renderer* drawn = skeleton->GetComponent<engine::Renderer>();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->sortingOrder, 9);
+    EXPECT_EQ(drawn->sortingLayerName, "UIUp");
+
+    engine::GameObject* unit3d = UnitModels::GetUnitMesh_("Ch_1001", holder);
+    ASSERT_TRUE(unit3d);
+    EXPECT_EQ(holder->transform()->childCount(), 3);
+    UnitModels::SetSkeletonOrderlayer(unit3d, 5, "UIBase");  // no skeleton: nothing to order
+
+    ASSERT_TRUE(UnitModels::GetSkeletonMesh("Ch_2001", holder));
+    EXPECT_EQ(holder->transform()->childCount(), 1);
+    EXPECT_FALSE(UnitModels::GetSkeletonMesh_("Ch_9999", holder));
+    EXPECT_TRUE(Logged("Not Find AseetBundle Object => Ch_9999"));
+    EXPECT_FALSE(UnitModels::GetSkeletonMesh_("", holder));
 }
 
 TEST_F(UnitModelsTest, ADropSlotReportsOnlyARealUnit) {
