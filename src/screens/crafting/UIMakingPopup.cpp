@@ -896,7 +896,7 @@ void UIDirection_Itemnew::Initialize(std::shared_ptr<qoDB::ItemInfo> item, Cat c
 // presentation's layer with all its parts.
 void UIDirection_Itemnew::ShowWearer(int32_t unitId) {
     const auto unit = UnitDataBase::GetUnitMetaData(unitId);
-    charModel = unit ? UnitModels::GetUnitMesh(unit->MeshName, tr_charPos.get()) : nullptr;
+    charModel = unit ? UnitModels::GetSpineMesh(unit->MeshName, tr_charPos.get()) : nullptr;
     GameObject* model = charModel.get();
     if (!model) {
         Debug::LogWarning("UIDirection_Itemnew: no model for unit " + std::to_string(unitId));

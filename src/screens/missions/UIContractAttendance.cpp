@@ -384,7 +384,7 @@ void UIChattendanc1_Popup::Initialize(const ContractEntries& list) {
 static GameObject* ContractFigure(GameObject* anchor, int32_t unitId) {
     const auto row = UnitDataBase::GetUnitMetaData(unitId);
     if (!anchor || !row || row->MeshName.empty()) return nullptr;
-    GameObject* model = UnitModels::GetUnitMesh(row->MeshName, anchor);
+    GameObject* model = UnitModels::GetSpineMesh(row->MeshName, anchor);
     if (model) UnitModels::SetCharHaveColor(model);
     return model;
 }

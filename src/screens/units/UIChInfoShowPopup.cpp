@@ -565,7 +565,7 @@ void UIChInfoShowPopup::SetChTexture() {
         picture->mainTexture = UnitIconWidgets::GetUnitIcon(_selectUnit->UnitID, EUtil::CostumeCheck::IdCheck, costume,
                                                             _selectUnit->IsMonster, "_L");
     if (GameObject* model = skeletonModel_.get(); model && model->name() == mesh) return;
-    skeletonModel_ = UnitModels::GetUnitMesh(mesh, tr_Skeleton.get());
+    skeletonModel_ = UnitModels::GetSpineMesh(mesh, tr_Skeleton.get());
     StopVoice();
     if (UIHud_Lobby::Get() && _selectUnit->IsHave() && !_selectUnit->IsMonster)
         if (SoundManager* sound = Managers::I() ? Managers::I()->Sound() : nullptr)

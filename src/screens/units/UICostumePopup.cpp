@@ -115,7 +115,7 @@ void UICostumePopup::SetSpine() {
     // The same costume look opened again keeps its model.
     if (GameObject* shown = obj_MeshSpine.get(); shown && shown->name() == mesh) return;
     if (GameObject* old = obj_MeshSpine.get()) engine::Object::Destroy(old);
-    obj_MeshSpine = UnitModels::GetUnitMesh(mesh, AttchSpine.get());
+    obj_MeshSpine = UnitModels::GetSpineMesh(mesh, AttchSpine.get());
     if (GameObject* model = obj_MeshSpine.get()) UnitModels::SetCharHaveColor(model);
 }
 

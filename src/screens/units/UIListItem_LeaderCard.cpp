@@ -69,7 +69,7 @@ void UIListItem_LeaderCard::UiInit(const std::shared_ptr<qoDB::Unitinfo>& leader
     if (!leader) return;
     const auto row = UnitDataBase::GetUnitMetaData(leader->UnitID);
     const std::string mesh = row ? row->MeshName : std::string();
-    engine::GameObject* model = mesh.empty() ? nullptr : UnitModels::GetUnitMesh(mesh, CharPosition.get());
+    engine::GameObject* model = mesh.empty() ? nullptr : UnitModels::GetSpineMesh(mesh, CharPosition.get());
     if (!model) {
         Debug::LogWarning("Not Find Mesh => " + mesh);
         return;

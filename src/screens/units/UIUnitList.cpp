@@ -1146,7 +1146,7 @@ void UIUnitListPopup::SetChTexture(const UnitMetaData& row, const qoDB::Unitinfo
         picture->mainTexture =
             UnitIconWidgets::GetUnitIcon(row.ID, EUtil::CostumeCheck::MyCheck, 0, false, "_L");
     if (GameObject* model = obj_MeshSpine.get(); model && model->name() == mesh && !isReinit) return;
-    obj_MeshSpine = UnitModels::GetUnitMesh(mesh, tr_Spine.get());
+    obj_MeshSpine = UnitModels::GetSpineMesh(mesh, tr_Spine.get());
     if (qoVoiceSound* voice = ttVoice.get()) voice->StopVoice();
     if (GameObject* model = obj_MeshSpine.get()) UnitModels::SetCharHaveColor(model);
     // The greeting of a newly drawn owned unit; a redraw after a reply stays silent.

@@ -190,7 +190,7 @@ engine::Routine UICharUpgradeDirCom::GradeEffect(int32_t unitId, int32_t grade) 
 engine::Routine UICharUpgradeDirCom::SetCharacter(int32_t unitId) {
     if (GameObject* holder = tr_CharPos.get()) Util::UI::DestoryChildren(holder->transform());
     co_await engine::WaitForEndOfFrame{};
-    model_ = UnitModels::GetUnitMesh(UnitModels::GetCostumeUnitMeshPath(unitId), tr_CharPos.get());
+    model_ = UnitModels::GetSpineMesh(UnitModels::GetCostumeUnitMeshPath(unitId), tr_CharPos.get());
 }
 
 int32_t UICharUpgradeDirCom::LitStars() const {
@@ -226,9 +226,9 @@ void UIDirection_ChNew::Initialize(int32_t unitID, int32_t costumeID) {
     if (costume) {
         name = costume->NameID;
         desc = costume->Desc;
-        model_ = UnitModels::GetUnitMesh(costume->MeshName, tr_Character.get());
+        model_ = UnitModels::GetSpineMesh(costume->MeshName, tr_Character.get());
     } else if (row) {
-        model_ = UnitModels::GetUnitMesh(row->MeshName, tr_Character.get());
+        model_ = UnitModels::GetSpineMesh(row->MeshName, tr_Character.get());
     }
     engine::Show(obj_CostumeLabel, costume.has_value());
     engine::ui::SetText(label_Name, qoLocalization::Get(name));

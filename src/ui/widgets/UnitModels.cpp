@@ -26,12 +26,12 @@ std::string GetCostumeUnitMeshPath(int32_t unitId) {
     return unit ? unit->MeshName : std::string();
 }
 
-engine::GameObject* GetUnitMesh(std::string_view path, engine::GameObject* holder) {
+engine::GameObject* GetSpineMesh(std::string_view path, engine::GameObject* holder) {
     if (holder) Util::UI::DestoryChildren(holder->transform());
     if (path.empty()) return nullptr;
     engine::GameObject* model = ResourceLoader::LoadInst(CFunc::IsCharacterBundle(path) ? "charsp" : "mob", path);
     if (!model) {
-        Debug::LogError("GetUnitMesh model missing : " + std::string(path));
+        Debug::LogError("GetSpineMesh model missing : " + std::string(path));
         return nullptr;
     }
     if (holder) model->transform()->SetParent(holder->transform(), false);
@@ -73,7 +73,7 @@ engine::Vector3 GetCamViewportPos(const engine::Camera& camera1, const engine::C
 void WireHooks() {
     UISemiCutScene::hooks().costumeMeshPath = GetCostumeUnitMeshPath;
     UISemiCutScene::hooks().setCharHaveColor = SetCharHaveColor;
-    UIGameEndAskPopup::neighbours().createCharacter = GetUnitMesh;
+    UIGameEndAskPopup::neighbours().createCharacter = GetSpineMesh;
     UIGameEndAskPopup::neighbours().playEmotion = [](engine::GameObject* model, std::string_view aniKey) {
         AnimationUtil::ChangeChEmotion(model, aniKey, aniKey, {}, true);
     };

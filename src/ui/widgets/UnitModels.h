@@ -20,7 +20,7 @@ namespace UnitModels {
 std::string GetCostumeUnitMeshPath(int32_t unitId);
 // The model of the path under the holder (its children removed first), at local position zero
 // and scale one, named after the path; none (logged) when the model is missing.
-engine::GameObject* GetUnitMesh(std::string_view path, engine::GameObject* holder);
+engine::GameObject* GetSpineMesh(std::string_view path, engine::GameObject* holder);
 // Every material of the model's renderers takes the default colour (owned or not: the tint does
 // not depend on ownership).
 void SetCharHaveColor(engine::GameObject* model);

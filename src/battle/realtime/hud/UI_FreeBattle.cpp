@@ -745,7 +745,7 @@ namespace {
 // the screen, on the cut-in's layer below its root, with the owned tint.
 GameObject* ShowCutInModel(GameObject* point, const std::string& meshPath) {
     if (!point || meshPath.empty()) return nullptr;
-    GameObject* art = UnitModels::GetUnitMesh(meshPath, point);
+    GameObject* art = UnitModels::GetSpineMesh(meshPath, point);
     if (!art) return nullptr;
     art->transform()->set_localRotation(engine::Quaternion::identity());
     CFunc::ChangeLayerAllChild(art, UI_FreeBattle::kCutInLayer, false, true);

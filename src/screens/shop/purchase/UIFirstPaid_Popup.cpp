@@ -54,7 +54,7 @@ void UIFirstPaid_Popup::Open(std::shared_ptr<qoDB::EventInfo> ev, std::weak_ptr<
 void UIFirstPaid_Popup::Initialize(const std::shared_ptr<qoDB::EventInfo>& ev) {
     CFunc::Link.IsLobbyBattlePause = true;
     // The offer's character art, tinted as an owned unit with its outline, on the portrait layer.
-    if (GameObject* art = UnitModels::GetUnitMesh(kArtPath, tr_Char.get())) {
+    if (GameObject* art = UnitModels::GetSpineMesh(kArtPath, tr_Char.get())) {
         UnitModels::SetCharHaveColor(art);
         CFunc::ChangeLayerAllChild(art, CFunc::PortraitLayer, false, true);
     }

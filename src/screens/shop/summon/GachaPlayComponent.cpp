@@ -214,7 +214,7 @@ void GachaPlayComponent_UIGachaCh::Initialize(int32_t unitID, int32_t costumeID)
     // The unit's skeletal model (of the costume, when one is given); a unit without one shows
     // its picture instead.
     const auto costume = costumeID != 0 ? CostumeDataBase::I().GetCostumeData(costumeID) : std::nullopt;
-    GameObject* model = UnitModels::GetUnitMesh(costume ? costume->MeshName : row->MeshName, tr_Character.get());
+    GameObject* model = UnitModels::GetSpineMesh(costume ? costume->MeshName : row->MeshName, tr_Character.get());
     if (!model && tr_Character.get())
         Build::Sprite(*tr_Character, "model_" + std::to_string(unitID), "ch_" + std::to_string(unitID), 400, 500, 3);
     if (GameObject* holder = tr_Character.get()) CFunc::ChangeLayerAllChild(holder, 22, false, true);
