@@ -106,8 +106,9 @@ void BuildCommon(GameObject& root, P* p) {
     dim->set_color(engine::Color(0, 0, 0, 0.85f));
     Build::Collider(dim);
     Build::Sprite(root, "BG", "popup_window", 960, 680, -1);
-    p->tex_ProfileIcon = Build::Texture(root, "tex_ProfileIcon", 100, 100, 1);
-    Build::At(p->tex_ProfileIcon->transform(), {-360, 250, 0});
+    // The portrait in the corner, clear of the level caption below it.
+    p->tex_ProfileIcon = Build::Texture(root, "tex_ProfileIcon", 90, 90, 1);
+    Build::At(p->tex_ProfileIcon->transform(), {-370, 265, 0});
     p->label_NickName = Build::At(Build::Label(root, "label_NickName"), {-200, 280, 0});
     p->label_UserID = Build::At(Build::Label(root, "label_UserID"), {-200, 240, 0});
     p->label_UserLevel = Build::At(Build::Label(root, "label_UserLevel"), {-200, 200, 0});
