@@ -125,7 +125,7 @@ void SocketManager::RecvConditionPopupAdd(const SocketIOEvent& e) {
             queue();
             break;
         default:
-            if (events && !events->CurrentEvent() && ev->ActiveSceneType == Scene::Custom) {
+            if (events && !events->CurrentEvent_() && ev->ActiveSceneType == Scene::Custom) {
                 queue();
                 events->StartEvent(false, Scene::Custom);
             } else if (ev->Source == Source::BattleEnd) {

@@ -38,6 +38,7 @@ public:
 
     // The pending amount of a currency, 0 when none (64-bit: many gains may add up).
     int64_t CurrencyCount(EUtil::CurrencyType type) const;
+    int64_t AddFriendCoin() const { return CurrencyCount(EUtil::CurrencyType::FriendCoin); }
 
     base::DotNetDictionary<EUtil::CurrencyType, int64_t> currencies;
     int64_t AddExp = 0;

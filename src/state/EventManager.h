@@ -231,7 +231,7 @@ public:
     // All steps of that type in pool order; none (not an empty list) when there is no such step.
     std::optional<std::vector<std::shared_ptr<CustomEvent>>> GetEvents(CustomEventType type) const;
     // The step now playing, or none.
-    std::shared_ptr<CustomEvent> CurrentEvent() const { return currentEvent; }
+    std::shared_ptr<CustomEvent> CurrentEvent_() const { return currentEvent; }
     // Pending friend coins, gems or gold of the add-resource steps among the candidates.
     int64_t GetAddResourceEventTotalCount(EUtil::CurrencyType type) const;
 

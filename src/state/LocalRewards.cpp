@@ -338,7 +338,7 @@ void qoTables::LocalGetRewardsInsertCurrentLobbyEvent(int32_t addExp, int32_t ad
                                                       const List<ItemInfo>& addItems,
                                                       EUtil::UIRewardStartType rewardStartType) {
     EventManager* events = StateLinks::Events();
-    const auto current = events ? events->CurrentEvent() : nullptr;
+    const auto current = events ? events->CurrentEvent_() : nullptr;
     const int32_t sort = current ? base::WrapSub(current->GetSortValue(), 1) : 0;
     LocalGetRewards(Scene::Lobby, sort, addExp, addArenaPoint, addItems, rewardStartType);
 }

@@ -411,6 +411,18 @@ void NotifyManager::Initialize() {
     }
 }
 
+std::string ParseData::GetParseKey() const {
+    if (ParseContents.empty()) return {};
+    std::string key = ParseContents.front();
+    for (size_t i = 1; i < ParseContents.size(); ++i) key += ParseSelect + ParseContents[i];
+    return key;
+}
+
+NotifyValuePositionParseData::NotifyValuePositionParseData(Notify::NotiPosition position, int32_t key)
+    : NotiPosition(position), NeedKey(key) {
+    ParseContents = {std::to_string(static_cast<int32_t>(position)), std::to_string(key)};
+}
+
 void NotifyManager::Clear() {
     infos.clear();
     defaultInfos.clear();
@@ -430,8 +442,7 @@ void NotifyManager::AddNotify(NotiPosition position, int32_t value, bool save) {
 
 void NotifyManager::SaveNotifyValuePositionParseData() const {
     std::vector<std::string> items;
-    for (const auto& [pos, value] : valuePositionParseData)
-        items.push_back(std::to_string(static_cast<int32_t>(pos)) + "." + std::to_string(value));
+    for (const auto& data : valuePositionParseData) items.push_back(data.GetParseKey());
     CFunc::SetLocalMemoryStringList(base::CsFormat::Format(KeyFormat_GetNotiValue, UserKey()), items);
 }
 

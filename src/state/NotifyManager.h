@@ -428,6 +428,25 @@ private:
     int32_t storageIndex_ = -1;
 };
 
+// A stored key made of pieces: the pieces joined by ParseSelect ("1.2").
+class ParseData {
+public:
+    std::string ParseFormat;  // not read by the badges
+    std::string ParseSelect = ".";
+    std::vector<std::string> ParseContents;
+
+    std::string GetParseKey() const;
+};
+
+// The value a position's badge waits for, stored as "position.value".
+class NotifyValuePositionParseData : public ParseData {
+public:
+    NotifyValuePositionParseData(Notify::NotiPosition position, int32_t key);
+
+    Notify::NotiPosition NotiPosition;
+    int32_t NeedKey = 0;
+};
+
 class NotifyManager {
 public:
     using NotiShowCondition = Notify::NotiShowCondition;
@@ -512,7 +531,7 @@ public:
 
     std::vector<std::unique_ptr<NotifyInfo>> infos;
     std::vector<NotifyData> defaultInfos;
-    std::vector<std::pair<NotiPosition, int32_t>> valuePositionParseData;
+    std::vector<NotifyValuePositionParseData> valuePositionParseData;
     std::vector<int32_t> manufactureNotiList;
     std::vector<int32_t> manufactureSaveNoti;
 

@@ -162,7 +162,7 @@ TEST_F(LocalRewardsTest, EntryPointsGiveTheirSortValues) {
     events->currentEvent.reset();
 
     lt.LocalGetRewardsDirect(0, 0, {Item(IT::Currency, 1, 1)}, kNoStart);
-    auto playing = std::dynamic_pointer_cast<AddResourceEvent>(events->CurrentEvent());
+    auto playing = std::dynamic_pointer_cast<AddResourceEvent>(events->CurrentEvent_());
     ASSERT_TRUE(playing);  // the custom group plays at once
     EXPECT_EQ(playing->ActiveSceneType, Scene::Custom);
     EXPECT_EQ(playing->GetSortValue(), 0);

@@ -116,7 +116,7 @@ TEST_F(ObtainTest, WithNothingToReportTheWorldMapMovesOn) {
 TEST_F(ObtainTest, TheCustomFormWaitsInTheCustomGroupAndTheDirectFormShowsIt) {
     PieceUnit(1001, 20);
     LT().CheckGetUnitsAndSkillsDirectShow({Item(IT::UnitPiece, 1001, 20)}, 3, true);
-    auto playing = std::dynamic_pointer_cast<CheckGetUnitAndSkillEvent>(events->CurrentEvent());
+    auto playing = std::dynamic_pointer_cast<CheckGetUnitAndSkillEvent>(events->CurrentEvent_());
     ASSERT_TRUE(playing);
     EXPECT_EQ(playing->ActiveSceneType, CustomEventActiveSceneType::Custom);
     EXPECT_EQ(playing->AddSortValue, 3);

@@ -111,7 +111,7 @@ TEST_F(TutorialEngineTest, TheLobbyStepStartsItsTutorialAndItsEndLetsTheQueueGoO
     Report(W::UIFormationInit);
     // Past the last step: the tutorial ended and the queue moved on.
     EXPECT_FALSE(TutorialController::IsTutorial());
-    EXPECT_FALSE(events->CurrentEvent());
+    EXPECT_FALSE(events->CurrentEvent_());
     EXPECT_FALSE(Tutorial::UITutorial::GetActive());
 }
 

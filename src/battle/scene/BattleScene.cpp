@@ -354,7 +354,7 @@ engine::Routine BattleSceneRoot::LeaveAfterNotice() {
     co_await open;
     // Unless the lobby return step of the notice already leads there.
     EventManager* events = qoDB::StateLinks::Events();
-    const auto current = events ? events->CurrentEvent() : nullptr;
+    const auto current = events ? events->CurrentEvent_() : nullptr;
     if (current && current->Type == CustomEventType::GoToLobbyVBattle) co_return;
     if (StageManager* stage = Managers::CurrentStage()) stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
 }

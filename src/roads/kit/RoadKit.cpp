@@ -118,7 +118,7 @@ void Say(const std::string& line) {
 bool LobbyQueuePlayedOut() {
     EventManager* events = Managers::I() ? Managers::I()->EventMgr() : nullptr;
     if (!events) return false;
-    const auto current = events->CurrentEvent();
+    const auto current = events->CurrentEvent_();
     if (current && current->ActiveSceneType == CustomEventActiveSceneType::Lobby) return false;
     const CustomEventActiveSceneType lobby[] = {CustomEventActiveSceneType::Lobby};
     return !events->ContainEvent(std::span<const CustomEventActiveSceneType>(lobby));
@@ -185,7 +185,7 @@ HeadlessScript::Rule QueuedPopupCloseRule() {
 
 std::string QueuedPopupClose() {
     EventManager* events = qoDB::StateLinks::Events();
-    const std::shared_ptr<CustomEvent> step = events ? events->CurrentEvent() : nullptr;
+    const std::shared_ptr<CustomEvent> step = events ? events->CurrentEvent_() : nullptr;
     const CustomEvent* e = step.get();
     if (!e) return {};
     if (dynamic_cast<const ContractAttendanceEvent*>(e)) return "UIChattendanc3_Popup/btn_Exit";
@@ -231,7 +231,7 @@ std::string OnScreen() {
     for (size_t i = 0; i < names.size() && i < 16; ++i) out += (i ? ", " : "") + names[i];
     if (names.size() > 16) out += ", ...";
     EventManager* events = qoDB::StateLinks::Events();
-    if (const auto step = events ? events->CurrentEvent() : nullptr)
+    if (const auto step = events ? events->CurrentEvent_() : nullptr)
         out += "; the lobby queue shows a step of type " + std::to_string(static_cast<int32_t>(step->Type));
     return out.empty() ? "nothing" : out;
 }

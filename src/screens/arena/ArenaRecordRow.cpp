@@ -8,6 +8,7 @@
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
 #include "core/enums/BattleClientEnums.h"
+#include "data/ResourceLoader.h"
 #include "data/ArenaDataBase.h"
 #include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"
@@ -29,6 +30,7 @@
 #include "state/qoTables.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 
 using engine::ui::Build;
@@ -199,6 +201,28 @@ void CFunc::SetGridChSimple(engine::ui::UIGrid* grid, const std::vector<std::sha
         card->Init(unit->CardUnitInfo(), false, unit->Costume, UIListItem_Ch_S_Simple::kNoRemove);
     }
     grid->Reposition();
+}
+
+engine::GameObject* CFunc::SetGridItem(engine::ui::UIGrid* grid, std::string_view listitem, std::string_view bundle) {
+    if (!grid) return nullptr;
+    engine::Transform* at = grid->transform();
+    for (int32_t i = at->childCount() - 1; i >= 0; --i) engine::Object::DestroyImmediate(at->GetChild(i)->gameObject());
+    engine::GameObject* item = ResourceLoader::LoadInst(bundle, listitem);
+    if (!item) {
+        Debug::LogError("SetGridItem: no template " + std::string(bundle) + "/" + std::string(listitem));
+        return nullptr;
+    }
+    item->transform()->SetParent(at, false);
+    item->transform()->set_localPosition(engine::Vector3::zero());
+    return item;
+}
+
+void CFunc::SetScrollview3Item(UIScrollView3* list, std::string_view listItem, int32_t count,
+                               std::function<void(UIScrollView3Item*)> onUpdate, std::string_view bundle) {
+    if (!list) return;
+    list->SetPrefab(bundle, listItem);
+    list->Initialize(count, std::move(onUpdate));
+    list->ResetPosition();
 }
 
 ReplayUserInfoComponent* ReplayUserInfoComponent::Make(engine::GameObject* parent, std::string name, bool compact) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ namespace engine::ui {
 class UISprite;
 }
 struct UnitMetaData;
+class UIScrollView3;
+class UIScrollView3Item;
 
 // One side of an arena record: name, guild, trophies, power, symbol, tier and the units.
 class ReplayUserInfoComponent : public engine::MonoBehaviour {
@@ -57,6 +60,12 @@ void SetTierUI(EUtil::BattleSlotMode mode, int32_t tier, int32_t point, engine::
                engine::ui::UILabel* label);
 // The grid holds one simple unit card per unit, in order, and nothing else.
 void SetGridChSimple(engine::ui::UIGrid* grid, const std::vector<std::shared_ptr<qoDB::BattleUserUnit>>& units);
+// The grid's children give way to one new object of the template, at the grid's origin; none
+// (logged) when the template is missing.
+engine::GameObject* SetGridItem(engine::ui::UIGrid* grid, std::string_view listitem, std::string_view bundle);
+// The recycling list shows count rows of the template, filled by onUpdate, from its start.
+void SetScrollview3Item(UIScrollView3* list, std::string_view listItem, int32_t count,
+                        std::function<void(UIScrollView3Item*)> onUpdate, std::string_view bundle);
 }  // namespace CFunc
 
 class UIListItem_ArenaRecord : public engine::MonoBehaviour {

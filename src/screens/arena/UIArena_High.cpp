@@ -18,6 +18,7 @@
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "screens/adventure/AdventureUi.h"
+#include "screens/arena/ArenaRecordRow.h"
 #include "screens/arena/UIArenaRewardPopup.h"
 #include "screens/arena/UIFairArenaPopup.h"
 #include "screens/formation/FormationEntry.h"
@@ -365,14 +366,13 @@ void UIArena_High::SetReplay(std::vector<std::shared_ptr<qoDB::UserArenaRecordDa
     _replayDatas = std::move(records);
     Show(obj_Ranking.get(), false);
     Show(obj_Record.get(), true);
-    if (UIScrollView3* list = list_Records.get()) {
-        list->SetPrefab("listitem", ArenaRows::kRecordRowTemplate);
-        engine::Ref<UIArena_High> self(this);
-        list->Initialize(static_cast<int32_t>(_replayDatas.size()), [self](UIScrollView3Item* item) {
+    engine::Ref<UIArena_High> self(this);
+    CFunc::SetScrollview3Item(
+        list_Records.get(), ArenaRows::kRecordRowTemplate, static_cast<int32_t>(_replayDatas.size()),
+        [self](UIScrollView3Item* item) {
             if (UIArena_High* w = self.get()) w->FillRecord(item);
-        });
-        list->ResetPosition();
-    }
+        },
+        "listitem");
     Show(obj_NoRecord.get(), _replayDatas.empty());
     focusedRecordIndex = -1;
 }

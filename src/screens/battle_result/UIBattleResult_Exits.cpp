@@ -94,7 +94,7 @@ void UIBattleResult::ExitCommon() {
     // The queued steps follow the end scene; a scene that does not start leaves them to the queue.
     const bool scenePlayed = win && stage && stage->IsPlayBattleCutScene(false) && stage->PlayBattleCutScene(false);
     if (!scenePlayed) {
-        if (auto current = events->CurrentEvent();
+        if (auto current = events->CurrentEvent_();
             current && current->ActiveSceneType == CustomEventActiveSceneType::EndBattle)
             events->AfterEvent(*current, false);
         else

@@ -32,10 +32,12 @@ void Face(GameObject& root, int32_t width, int32_t height, int32_t depth, const 
     Build::Collider(&root);
 }
 
-void BuildSlot(GameObject& root, int32_t width, int32_t height) {
+void BuildSlot(GameObject& root, int32_t width, int32_t height, bool tappable) {
     root.set_layer(Build::kUILayer);
     auto* slot = root.AddComponent<UIListItem_Slot>();
     Face(root, width, height, 1, "Frame_Empty");
+    // An empty unit slot takes taps (the screen binds them); a card on it takes its own.
+    if (tappable) root.AddComponent<engine::ui::UIButton>();
     root.AddComponent<engine::ui::UIDragDropContainer>();
     GameObject* lock = Build::Button(root, "Lock", {}, slot, &UIListItem_Slot::OnClick_BtnLock, width, height, 5)
                            ->gameObject();
@@ -60,9 +62,9 @@ namespace {
 
 [[maybe_unused]] const bool kTemplates = [] {
     engine::Templates::Register(std::string(UIListItem_Slot::kUnitSlotTemplate),
-                                [](GameObject& root) { BuildSlot(root, 120, 120); });
+                                [](GameObject& root) { BuildSlot(root, 120, 120, true); });
     engine::Templates::Register(std::string(UIListItem_Slot::kSkillSlotTemplate),
-                                [](GameObject& root) { BuildSlot(root, 100, 130); });
+                                [](GameObject& root) { BuildSlot(root, 100, 130, false); });
     return true;
 }();
 

@@ -75,12 +75,12 @@ engine::ui::UIDragDropItem* UIDragDropItemSlot::StartDragging() {
     if (Contains(name, "Slot_Ch_")) {
         isChSlotParent = true;
         chSlotParent = parent;
-        if (f) f->ChItemBtn_Reset();
+        if (f) f->Back_OnClick();
     }
     if (Contains(name, "Slot_Skill_")) {
         isSkillSlotParent = true;
         skillSlotParent = parent;
-        if (f) f->ChItemBtn_Reset();
+        if (f) f->Back_OnClick();
     }
     if (name == "Grid_Ch" || name == "ScrollView_Ch") {
         isChParent = true;

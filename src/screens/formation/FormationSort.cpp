@@ -43,7 +43,7 @@ bool UnitBaseAscending(const UnitPtr& a, const UnitPtr& b) {
     return a->UnitID > b->UnitID;
 }
 
-bool SkillBaseAscending(const SkillPtr& a, const SkillPtr& b) {
+bool SkillBaseAscendingComparer::operator()(const SkillPtr& a, const SkillPtr& b) const {
     if (a->Level != b->Level) return a->Level > b->Level;
     if (SkillRarity(*a) != SkillRarity(*b)) return SkillRarity(*a) > SkillRarity(*b);
     return a->SkillID < b->SkillID;
@@ -62,7 +62,7 @@ bool MayhemListBefore(const UnitPtr& a, const UnitPtr& b, const std::function<bo
     return UnitBaseAscending(a, b);
 }
 
-bool MayhemPowerBefore(const UnitPtr& a, const UnitPtr& b) {
+bool ComparePower(const UnitPtr& a, const UnitPtr& b) {
     const int32_t pa = a->PowerPoint(true, true, 0, nullptr);
     const int32_t pb = b->PowerPoint(true, true, 0, nullptr);
     if (pa != pb) return pa > pb;

@@ -26,13 +26,15 @@ struct UnitSortComparer {
 // The unit list: higher synced level, higher rarity, higher unit id.
 bool UnitBaseAscending(const UnitPtr& a, const UnitPtr& b);
 // The spell list: higher level, higher rarity, lower spell id.
-bool SkillBaseAscending(const SkillPtr& a, const SkillPtr& b);
+struct SkillBaseAscendingComparer {
+    bool operator()(const SkillPtr& a, const SkillPtr& b) const;
+};
 // Spells chosen automatically: higher level, higher rarity, lower symbol, lower spell id.
 bool CompareSkill(const SkillPtr& a, const SkillPtr& b);
 // The mayhem list: not placed first, then as the unit list. placed tells whether a unit is placed.
 bool MayhemListBefore(const UnitPtr& a, const UnitPtr& b, const std::function<bool(int32_t)>& placed);
 // The mayhem automatic formation: higher real-time power, higher rarity, lower unit id.
-bool MayhemPowerBefore(const UnitPtr& a, const UnitPtr& b);
+bool ComparePower(const UnitPtr& a, const UnitPtr& b);
 
 int32_t UnitRarity(int32_t unitId);
 int32_t UnitJob(int32_t unitId);

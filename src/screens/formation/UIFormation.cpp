@@ -1,5 +1,6 @@
 #include "screens/formation/UIFormation.h"
 
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UITweener.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UIListItem_Ch_S.h"
@@ -1000,6 +1001,10 @@ void UIFormation::InitSlot(std::string_view slotTemplate, int32_t index) {
     if (!slot) return;
     slot->slotIndex = index;
     chSlots.push_back(slot);
+    if (auto* button = go->GetComponent<engine::ui::UIButton>()) {
+        button->onClick.clear();
+        FormationDeckCard::OnClick(go, this, [this] { ListItemSlot_OnClick(); });
+    }
 }
 
 void UIFormation::SetCurrentDeckSkill(bool isChange) {
@@ -1013,7 +1018,7 @@ void UIFormation::SetCurrentDeckSkill(bool isChange) {
         for (const auto& s : currentSlot->Skills)
             if (s) slots.push_back(std::make_shared<qoDB::SkillPosSlot>(*s));
     }
-    StartCoroutine(FillSkillSlots(std::move(slots), true));
+    SetCurrentDeck_Skill(std::move(slots), true);
     if (!IsSetCharacterStoryAiUnits()) {
         SetSortListSkill();
         MoveItemSkill();
@@ -1021,6 +1026,10 @@ void UIFormation::SetCurrentDeckSkill(bool isChange) {
     isSlotChangeSkill = false;
     isEquipSkill = false;
     SocketHooks::LoadingPopup(false);
+}
+
+void UIFormation::SetCurrentDeck_Skill(std::vector<std::shared_ptr<qoDB::SkillPosSlot>> slotSkills, bool mySkill) {
+    StartCoroutine(FillSkillSlots(std::move(slotSkills), mySkill));
 }
 
 bool UIFormation::CheckAutoEquipSymbloAndSkill(EUtil::AfterFormationAction afterAction, bool sendEquip) {

@@ -83,10 +83,14 @@ public:
     void OnClick_MakeTeam();
     void OnClick_CancelSaveTeam();
     void OnClick_SaveTeam();
+    // The save button in its disabled look: nothing to save.
+    void OnClick_SaveTeamDisable() {}
     void OnChangeSlot(const std::shared_ptr<qoDB::UserDeckSlot>& slot, bool isSetMakeTeam, bool update);
     void RecvDeckSaveError();
     void SetCurrentDeck();
     void SetCurrentDeckSkill(bool isChange);
+    // Fills the spell slots with the spells shown: the player's own, or the enemy's.
+    void SetCurrentDeck_Skill(std::vector<std::shared_ptr<qoDB::SkillPosSlot>> slotSkills, bool mySkill);
     void InitSlots();
     // Slot index (1..10) from the slot template, named "Slot_Ch_{index:00}" for the drops.
     void InitSlot(std::string_view slotTemplate, int32_t index);
@@ -113,9 +117,14 @@ public:
     void ChItemBtn_Reset();
     // The handler that ends the change mode (a drag starting from the list, the list centred).
     void OnResetItemBtn();
+    // An empty unit slot's tap and a drag taken up from a board slot: both end the change mode.
+    void ListItemSlot_OnClick();
+    void Back_OnClick();
     void SetChangeBtn(bool show);
     void SetSortList();
     void SetChList();
+    // Rebuilds the unit list as it is filtered now.
+    void SortMyUnitList() { SetChList(); }
     // The list cards, one per listed unit, under grid_Ch.
     void SetAllChList();
     // Centres the list: the first unit at the first call, then the centred card or the remembered
@@ -131,6 +140,8 @@ public:
     // Keeps the units of the chosen job and rarity; any choice in the All group keeps every unit.
     void SetTotalToggleSort(std::vector<std::shared_ptr<qoDB::Unitinfo>>& units) const;
     void OnValueChangeTotalToggle(UIOneTotalToggle::TotalToggleKey key, UIOneTotalToggle* bar) override;
+    // The filter list's close button: the list's switch goes off.
+    void OnClick_ExitFilterToggle();
     bool IsEquip(int32_t unitId) const;
     bool IsEquipMaxDeck() const;
     void OnCenterObj(FormationDeckCard* card);
@@ -181,6 +192,7 @@ public:
 
     // ---- automatic formation (UIFormation_Auto.cpp) ----
     void AutoFormation_OnClick();
+    void OnSetTest() { AutoFormation_OnClick(); }
     void AutoOk();
     void SetUnitSort();
     void SetSlot(int32_t pos, int32_t unitId);
@@ -220,6 +232,8 @@ public:
     void OnClick_PlayCnt();
     void AfterChargeTicketStart();
     void OnClick_Resurrection();
+    // The daily revival request straight away, without the revival popup and its price.
+    void OnClickResurrection();
     void OnClick_GuildWarTicketInfo();
     void OnClick_GuildWarTicketInfoClose();
     // The revival reply: the run's own unit states are replaced by the reply's; the board's fallen
@@ -413,6 +427,8 @@ public:
     engine::Ref<engine::GameObject> btn_MakeTeam, btn_SaveTeam, btn_CancelSaveTeam, obj_BtnAutoEquip;
     engine::Ref<engine::GameObject> obj_ListUnit, obj_ListSkill, com_StoryMode;
     engine::Ref<UIOneTotalToggle> totaltoggle_Unit;  // groups All, Job (1-5) and Rarity (1-4)
+    // The switch of a drop-down filter list; none while the filter is the open row above.
+    engine::Ref<engine::ui::UIToggle> togglePopupList;
     engine::Ref<engine::GameObject> obj_SkillLock, obj_SkillLock2, obj_SkillLockNoSpellArenaCondition;
     engine::Ref<engine::GameObject> toggleSet_Symbol, obj_SymbolDungeon;
     engine::Ref<engine::GameObject> obj_PlayCnt, obj_ChargeTicket, obj_NoChargeGoods;

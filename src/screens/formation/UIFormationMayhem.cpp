@@ -530,7 +530,7 @@ void UIFormationMayhem::Auto_OK() {
     std::vector<std::shared_ptr<qoDB::Unitinfo>> units;
     for (const auto& u : t->Units)
         if (u && u->SyncLevel() > 0) units.push_back(u);
-    std::stable_sort(units.begin(), units.end(), FormationSort::MayhemPowerBefore);
+    std::stable_sort(units.begin(), units.end(), FormationSort::ComparePower);
     std::vector<std::shared_ptr<qoDB::UnitPosSlot>> placed;
     for (size_t i = 0; i < units.size() && i < static_cast<size_t>(kMaxUnitCount); ++i) {
         auto e = std::make_shared<qoDB::UnitPosSlot>();

@@ -54,7 +54,7 @@ void UIFormation::OnClick_EnemySkillShow() {
             if (s) shown.push_back(std::make_shared<qoDB::SkillPosSlot>(*s));
     }
     SocketHooks::LoadingPopup(true, 30.0f);
-    StartCoroutine(FillSkillSlots(std::move(shown), !enemySkillShow));
+    SetCurrentDeck_Skill(std::move(shown), !enemySkillShow);
 }
 
 void UIFormation::OnClick_Toggle(int32_t index) {

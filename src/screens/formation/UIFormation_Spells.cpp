@@ -267,7 +267,7 @@ void UIFormation::SetSkillList() {
             notOwned.push_back(s);
         }
     }
-    for (auto* g : {&base, &inDeck, &notOwned}) std::stable_sort(g->begin(), g->end(), FormationSort::SkillBaseAscending);
+    for (auto* g : {&base, &inDeck, &notOwned}) std::stable_sort(g->begin(), g->end(), FormationSort::SkillBaseAscendingComparer{});
     SortSkillBaseList = base;
     SortSkills = base;
     SortSkills.insert(SortSkills.end(), inDeck.begin(), inDeck.end());

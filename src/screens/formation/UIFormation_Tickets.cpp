@@ -248,6 +248,10 @@ void UIFormation::OnClick_Resurrection() {
                          static_cast<int32_t>(ShownDeckUnits().size()));
 }
 
+void UIFormation::OnClickResurrection() {
+    if (SocketManager* socket = Managers::CurrentSocket()) BattleContent::SendDailyBattleResurrection(*socket);
+}
+
 void UIFormation::SetDailyDungeonUnitInfo(const SocketJSONObject::Ptr& units) {
     const auto daily = info && info->Extra ? info->Extra->DailyDungeonInfo : nullptr;
     // The reply is read whole before anything changes: a bad entry keeps the run as it was.

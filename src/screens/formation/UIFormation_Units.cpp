@@ -10,6 +10,7 @@
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "engine/ui/UIToggle.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIButton.h"
@@ -338,6 +339,18 @@ void UIFormation::ChItemBtn_Reset() {
 }
 
 void UIFormation::OnResetItemBtn() {
+    ChItemBtn_Reset();
+}
+
+void UIFormation::OnClick_ExitFilterToggle() {
+    if (engine::ui::UIToggle* toggle = togglePopupList.get()) toggle->set_value(false);
+}
+
+void UIFormation::ListItemSlot_OnClick() {
+    ChItemBtn_Reset();
+}
+
+void UIFormation::Back_OnClick() {
     ChItemBtn_Reset();
 }
 

@@ -113,7 +113,13 @@ void BuildChar(GameObject& root) {
 
 // Sorted: other modes by rank (then slot), saved teams after them by slot.
 void SortDecks(std::vector<std::shared_ptr<qoDB::UserDeckSlot>>& decks) {
-    std::stable_sort(decks.begin(), decks.end(), [](const auto& a, const auto& b) { return PlaceInfoCompare(*a, *b); });
+    std::vector<std::shared_ptr<qoDB::UserDeckSlot>> common;
+    std::vector<std::shared_ptr<qoDB::UserDeckSlot>> rest;
+    for (auto& d : decks) (d->Mode == BattleSlotMode::Common ? common : rest).push_back(std::move(d));
+    std::stable_sort(rest.begin(), rest.end(), [](const auto& a, const auto& b) { return Compare(*a, *b); });
+    std::stable_sort(common.begin(), common.end(), [](const auto& a, const auto& b) { return CompareCommon(*a, *b); });
+    decks = std::move(rest);
+    decks.insert(decks.end(), common.begin(), common.end());
 }
 
 void FillRows(GameObject* grid, const std::vector<std::shared_ptr<qoDB::UserDeckSlot>>& decks, bool charPopup) {
@@ -158,14 +164,14 @@ DeckContentInfo GetContentsInfoFromSlotMode(BattleSlotMode mode, int32_t slot) {
     }
 }
 
-bool PlaceInfoCompare(const qoDB::UserDeckSlot& a, const qoDB::UserDeckSlot& b) {
-    const bool ca = a.Mode == BattleSlotMode::Common, cb = b.Mode == BattleSlotMode::Common;
-    if (ca != cb) return cb;
-    if (!ca) {
-        const int32_t ra = ModeRank(a.Mode), rb = ModeRank(b.Mode);
-        if (ra != rb) return ra < rb;
-    }
+bool Compare(const qoDB::UserDeckSlot& a, const qoDB::UserDeckSlot& b) {
+    const int32_t ra = ModeRank(a.Mode), rb = ModeRank(b.Mode);
+    if (ra != rb) return ra < rb;
     if (a.Mode != b.Mode) return static_cast<int32_t>(a.Mode) < static_cast<int32_t>(b.Mode);
+    return a.Slot < b.Slot;
+}
+
+bool CompareCommon(const qoDB::UserDeckSlot& a, const qoDB::UserDeckSlot& b) {
     return a.Slot < b.Slot;
 }
 

@@ -29,8 +29,10 @@ struct DeckContentInfo {
 };
 DeckContentInfo GetContentsInfoFromSlotMode(EUtil::BattleSlotMode mode, int32_t slot);
 
-// The order of the popups' deck lists: other modes by their rank, saved teams after them by slot.
-bool PlaceInfoCompare(const qoDB::UserDeckSlot& a, const qoDB::UserDeckSlot& b);
+// The orders of the popups' deck lists: decks of other modes by their mode's rank (then mode and
+// slot), saved teams by slot; the lists put the saved teams after the rest.
+bool Compare(const qoDB::UserDeckSlot& a, const qoDB::UserDeckSlot& b);
+bool CompareCommon(const qoDB::UserDeckSlot& a, const qoDB::UserDeckSlot& b);
 
 class UIListItem_PlaceInfo : public engine::MonoBehaviour {
 public:

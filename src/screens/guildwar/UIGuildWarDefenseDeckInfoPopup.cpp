@@ -269,13 +269,16 @@ void UIGuildWarDefenseDeckInfoPopup::SetUnitDeckInfo() {
         if (!card) continue;
         if (auto* b = card->gameObject()->GetComponent<engine::ui::UIButton>()) {
             b->onClick.clear();
-            b->onClick.push_back({card, [shown, all] {
-                                      UIChInfoShowPopup::SetActive(true);
-                                      if (UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst())
-                                          popup->Initialize(shown, all, EUtil::InfoPopupType::Other, false, 0, 1.0f, 1.0f);
-                                  }});
+            b->onClick.push_back({card, [shown, all] { ListItemUnit_OnClick(shown, all); }});
         }
     }
+}
+
+void UIGuildWarDefenseDeckInfoPopup::ListItemUnit_OnClick(const std::shared_ptr<qoDB::SimpleUnitData>& shown,
+                                                          const std::vector<std::shared_ptr<qoDB::SimpleUnitData>>& all) {
+    UIChInfoShowPopup::SetActive(true);
+    if (UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst())
+        popup->Initialize(shown, all, EUtil::InfoPopupType::Other, false, 0, 1.0f, 1.0f);
 }
 
 void UIGuildWarDefenseDeckInfoPopup::SetSkillDeckInfo() {

@@ -19,6 +19,10 @@
 #include "ui/framework/UIPopupBase.h"
 #include "ui/framework/UIScrollView3.h"
 
+namespace qoDB {
+class SimpleUnitData;
+}
+
 class UIListItem_GuildWarMemberList : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_GuildWarMemberList";
@@ -81,6 +85,9 @@ protected:
 private:
     void SetCounts();
     void SetUnitDeckInfo();
+    // A deck unit card's tap: the unit in the detail popup, browsing the deck's units.
+    static void ListItemUnit_OnClick(const std::shared_ptr<qoDB::SimpleUnitData>& shown,
+                                     const std::vector<std::shared_ptr<qoDB::SimpleUnitData>>& all);
     void SetSkillDeckInfo();
 };
 

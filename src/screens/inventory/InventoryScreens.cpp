@@ -26,6 +26,7 @@
 #include "screens/equipment/UIEquipment.h"
 #include "screens/inventory/UIInventory.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "ui/framework/PopupManager.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
@@ -177,18 +178,18 @@ int32_t CFunc::GetIvenCount() {
     return count;
 }
 
+void CFunc::Goto_Inventory() {
+    if (PopupManager* popups = PopupManager::Live()) popups->DestroyAllPopup();
+    LobbyNavigation::GoContents(EUtil::UserContents::Inven);
+}
+
 bool CFunc::GoTo_InventoryCheck() {
     const qoTables* t = RPro::LT();
     if (!t || !t->Userinfo) return false;
     switch (t->Userinfo->IsInventoryFull()) {
         case EUtil::InventoryFullType::GoToInven:
             SocketHooks::CommonPopup(
-                true,
-                [] {
-                    LobbyNavigation::GoToItemAcquisition(EUtil::ItemAcquisitionTargetUI::Inventory,
-                                                         EUtil::ItemAcquisitionTargetValue::Default);
-                },
-                nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_Alert_Inventory_Max"),
+                true, [] { Goto_Inventory(); }, nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_Alert_Inventory_Max"),
                 EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
             return true;
         case EUtil::InventoryFullType::OnlyPopup:

@@ -37,6 +37,8 @@ int32_t GetIvenCount();
 // True (stop) when the inventory is full, after its prompt: a one-button box while the inventory
 // is open, else a yes/no box whose yes goes to the inventory.
 bool GoTo_InventoryCheck();
+// Closes every popup and opens the inventory.
+void Goto_Inventory();
 }  // namespace CFunc
 
 namespace InventoryScreens {

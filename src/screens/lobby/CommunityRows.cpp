@@ -233,13 +233,12 @@ void UIListItem_Chat_Private::OnClick_Detail() {
 
 void UIListItem_Chat_Private::OnClick_Delete() {
     const int64_t id = privateTargetId;
-    UICommonPopup::SetActive(
-        true,
-        [id] {
-            if (SocketManager* socket = LobbyNavigation::Socket()) ChatRequests::SendPrivateChatRemove(*socket, id);
-        },
-        nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_Delete_The_Whisper"),
-        EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    UICommonPopup::SetActive(true, [id] { OK_Delete(id); }, nullptr, EUtil::COMMONPOPUP_TYPE::YESNO,
+                             qoLocalization::Get("Txt_Delete_The_Whisper"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void UIListItem_Chat_Private::OK_Delete(int64_t targetId) {
+    if (SocketManager* socket = LobbyNavigation::Socket()) ChatRequests::SendPrivateChatRemove(*socket, targetId);
 }
 
 UIListItem_Emoticon_Word* UIListItem_Emoticon_Word::Make(GameObject* parent, const EmoticonData& emoticon,

@@ -74,6 +74,9 @@ public:
     void Init(const ChatChannelInfo& channel);
     void OnClick_Detail();
     void OnClick_Delete();
+    // The delete confirmation's yes: removes the conversation asked about (its partner's id as
+    // it was when asked, so a row reused meanwhile cannot redirect it).
+    static void OK_Delete(int64_t targetId);
     bool Unread() const { return gReddot.get() && gReddot->activeSelf(); }
 
     // The local-settings key of the moment the player last had the conversation open.

@@ -206,7 +206,11 @@ void UITop::SetExp(int32_t exp) {
 
 void UITop::MaxExpSet(int32_t curLevel, int32_t curShowExp) {
     if (curLevel != UserDataBase::GetInitUserMaxLevelData().Level) return;
-    RollingExpMax(curShowExp);
+    SetEXP(curShowExp);
+}
+
+void UITop::SetEXP(int32_t setEXP) {
+    RollingExpMax(setEXP);
 }
 
 void UITop::RollingEXP(int32_t startExp, int32_t finExp, int32_t staticValue) {

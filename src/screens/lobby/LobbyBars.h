@@ -49,6 +49,9 @@ public:
     void UserInfoUpdate();
     void SetExp(int32_t exp);
     void MaxExpSet(int32_t curLevel, int32_t curShowExp);
+    // The full bar of the top level with its marker (the bar and the number run no animation
+    // here that would need stopping first).
+    void SetEXP(int32_t setEXP);
     void RollingEXP(int32_t startExp, int32_t finExp, int32_t staticValue);
     void RollingExpMax(int32_t finExp);
     void SetLevelUp(int32_t level, int32_t maxExp);

@@ -1,5 +1,6 @@
 #include "screens/lobby/LobbyCharTouch.h"
 
+#include "ui/widgets/UnitModels.h"
 #include "net/ContentRequests.h"
 
 #include "core/CFunc.h"
@@ -143,6 +144,7 @@ void UILobbyChSelect::ShowUnit(int32_t unitId, bool isFirst) {
     GameObject* model = row ? LobbyManager::LoadSkeletalModel(row->MeshName) : nullptr;
     if (model && tr_Character) model->transform()->SetParent(tr_Character.get(), false);
     objCurrentUnit = model;
+    SetHaveColor();
     UIHud_Lobby* hud = UIHud_Lobby::Get();
     CharClick* click = hud ? hud->c_Click.get() : nullptr;
     if (!click) return;
@@ -171,6 +173,10 @@ TOV_CONTENT_CALL("UILobbyChSelect.RecvChangeCostume", [](const SocketJSONObject:
 void UILobbyChSelect::RecvChangeCostume(int32_t unitId) {
     SetCh();
     if (unitId == showUnitId) ShowUnit(unitId, false);
+}
+
+void UILobbyChSelect::SetHaveColor() {
+    if (GameObject* model = objCurrentUnit.get()) UnitModels::SetCharHaveColor(model);
 }
 
 void UILobbyChSelect::ZoomCharaceter() {

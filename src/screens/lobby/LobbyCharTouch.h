@@ -57,6 +57,8 @@ public:
     void OnClick_Character();
     void ShowUnit(int32_t unitId, bool isFirst);
     void RecvChangeCostume(int32_t unitId);
+    // The shown model's standard tint again (a screen that tinted lobby models is closing).
+    void SetHaveColor();
     // The zoom view of the shown unit, with the costume and kind of the player's record of it.
     void ZoomCharaceter();
     // ShowUnit when the unit is not the one shown.

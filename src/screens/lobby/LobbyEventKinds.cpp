@@ -70,7 +70,7 @@ void AddResourceEvent::Show() {
     const CustomEvent* self = this;
     engine::Runtime::PostToMainThread([self] {
         EventManager* now = EventManager::Current();
-        const auto current = now ? now->CurrentEvent() : nullptr;
+        const auto current = now ? now->CurrentEvent_() : nullptr;
         if (current && current.get() == self) current->End();
     });
 }
@@ -232,7 +232,7 @@ void LobbyTutorialEvent::Show() {
     Tutorial::TutorialController* c = Tutorial::TutorialController::Inst();
     EventManager* events = EventManager::Current();
     if (events)
-        if (auto self = std::dynamic_pointer_cast<LobbyTutorialEvent>(events->CurrentEvent()); self.get() == this)
+        if (auto self = std::dynamic_pointer_cast<LobbyTutorialEvent>(events->CurrentEvent_()); self.get() == this)
             c->LobbyTutorialEvent_ = self;
     const auto row = UserDataBase::GetTutorialSequenceData(ID);
     if (row && c->TutorialStart(*row)) return;

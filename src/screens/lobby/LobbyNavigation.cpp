@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "base/CsFormat.h"
+#include "core/CFunc_HandOver.h"
 #include "core/Managers.h"
+#include "core/enums/ItemEnums.h"
+#include "data/UserDataBase.h"
+#include "screens/adventure/UIMode.h"
+#include "ui/framework/UICommonPopup.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/Application.h"
@@ -477,11 +482,113 @@ std::string GetTargetData(std::string_view targetUrl) {
 }
 
 void OnClickCafe() {
+    OpenCafe();
+}
+
+void OpenCafe() {
     if (CommunityPageAddress().empty()) {
-        Debug::LogWarning("OnClickCafe: no community page address is set");
+        Debug::LogWarning("OpenCafe: no community page address is set");
         return;
     }
     OpenLink(CommunityPageAddress());
+}
+
+// ---- lobby moves -------------------------------------------------------------------------------------
+
+void InstanceEvent_GoLobbyAction(EUtil::LobbyMove move) {
+    using M = EUtil::LobbyMove;
+    // The level field a move waits for and the notice shown below it.
+    struct Gate {
+        int32_t InitUserLevelData::*field;
+        const char* key;
+    };
+    std::optional<Gate> gate;
+    switch (move) {
+        case M::GoFormaionCheckEmblem: gate = Gate{&InitUserLevelData::ButtonOpenEmblem, "Txt_Emblem_Lock_Notice"}; break;
+        case M::GoBoxCheckEnable: gate = Gate{&InitUserLevelData::MenuOpenArena, "Lab_Box_Lock_Notice"}; break;
+        case M::GoMainStory: gate = Gate{&InitUserLevelData::MenuOpenStory, "Lab_MainStory_Lock_Notice"}; break;
+        case M::GoSubStoryCheckEnable: gate = Gate{&InitUserLevelData::MenuOpenSubStory, "Lab_Story_Lock_Notice"}; break;
+        case M::GoArenaCheckEnable: gate = Gate{&InitUserLevelData::MenuOpenArena, "Lab_Arena_Lock_Notice"}; break;
+        case M::GoStorageCheckEnable: gate = Gate{&InitUserLevelData::MenuOpenInventory, "Lab_Inven_Lock_Notice"}; break;
+        case M::GoRoomCheckEnable: gate = Gate{&InitUserLevelData::MenuOpenHouse, "Lab_House_Lock_Notice"}; break;
+        case M::GoRoomQuestCheckEnable: gate = Gate{&InitUserLevelData::MenuOpenHouse, "Lab_Work_Lock_Notice"}; break;
+        case M::GoReplayCheckEnable: gate = Gate{&InitUserLevelData::MenuOpenReplay, "Lab_Replay_Lock_Notice"}; break;
+        default: break;
+    }
+    if (gate) {
+        const qoTables* t = RPro::LT();
+        const auto row = UserDataBase::GetInitUserLevelData(t && t->Userinfo ? t->Userinfo->Exp() : 0);
+        if (!row) {
+            // Without the player's level row no gate can be judged: the move is not made.
+            Debug::LogError("InstanceEvent_GoLobbyAction: no level row for the player's experience");
+            return;
+        }
+        const int32_t need = (*row).*(gate->field);
+        if (row->Level < need) {
+            std::string text = qoLocalization::Get(gate->key);
+            try {
+                text = base::CsFormat::Format(text, need);
+            } catch (const std::exception& e) {
+                Debug::LogError(std::string("The text of ") + gate->key + " is no format: " + e.what());
+            }
+            UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES, text,
+                                     EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+            return;
+        }
+    }
+    const auto clear = [] {
+        if (PopupManager* popups = PopupManager::Live()) popups->ClearInfos();
+    };
+    UIDown* down = UIDown::GetInst();
+    UILeft* left = UILeft::GetInst();
+    switch (move) {
+        case M::None: case M::GoMainStory: case M::GoSubStoryCheckEnable:
+            clear();
+            return;
+        case M::GoFormation: case M::GoFormaionCheckEmblem:
+            if (down) down->Formation_OnClick();
+            clear();
+            return;
+        case M::GoGacha:
+            if (down) down->Gacha_OnClick();
+            clear();
+            return;
+        case M::GoGemShop:
+            CFunc::HandOver.GotoCurrecyType = static_cast<int32_t>(EUtil::CurrencyType::Gem);
+            if (down) down->Shop_OnClick();
+            clear();
+            return;
+        case M::GoCommunity:
+            if (down) down->Friend_OnClick();
+            clear();
+            return;
+        case M::GoBoxCheckEnable:
+            if (down) {
+                down->Box_OnClick();
+                clear();
+            }
+            return;
+        case M::GoArenaCheckEnable:
+            if (UIMode* mode = UIMode::GetInst()) {
+                mode->ArenaMode_OnClick();
+                clear();
+            }
+            return;
+        case M::GoStorageCheckEnable:
+            if (left) {
+                left->InventoryOnClick();
+                clear();
+            }
+            return;
+        case M::GoReplayCheckEnable:
+            if (left) {
+                left->ReplayOnClick();
+                clear();
+            }
+            return;
+        default:
+            return;
+    }
 }
 
 }  // namespace LobbyNavigation

@@ -58,6 +58,14 @@ void SetUIOpen(std::string_view sz);
 // The community page (no storage permission is asked for); its address is a deployment
 // setting, empty by default.
 void OnClickCafe();
+void OpenCafe();
+// The community log-in of the player: nothing is sent.
+inline void SetCloudLog(std::string_view userObjectID, std::string_view server, std::string_view nickName) {
+    (void)userObjectID, (void)server, (void)nickName;
+}
+// A move of the lobby: a gated move below its account level shows the gate's notice and stops;
+// otherwise the move's button is pressed and the saved popup lists are cleared.
+void InstanceEvent_GoLobbyAction(EUtil::LobbyMove move);
 std::string& CommunityPageAddress();
 // The https form of a link, none (logged) for a scheme other than http and https.
 std::optional<std::string> SecureLink(std::string_view address);

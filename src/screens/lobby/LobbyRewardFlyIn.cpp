@@ -100,6 +100,12 @@ engine::Routine UILobby::AddBoxProc() {
     co_await engine::WaitForSeconds{0.1};
 }
 
+engine::Routine UILobby::AddTrophyProc(int32_t addTrophy) {
+    (void)addTrophy;
+    Spawn(G::Trophy);
+    co_await engine::WaitForSeconds{0.1};
+}
+
 engine::Routine UILobby::AddUpgradeItemProc(int32_t uID, EUtil::UIRewardStartType sType) {
     if (UI* ui = UI::Inst()) {
         // The idle battle's reward always shows both stone kinds, the skill stone first.

@@ -47,6 +47,8 @@ public:
     engine::Routine PlayRewardProc();
     engine::Routine AddMedalProc(int32_t medal);
     engine::Routine AddBoxProc();
+    // The fly-in has no trophy template: AddProc never starts this one.
+    engine::Routine AddTrophyProc(int32_t addTrophy);
 
     void OnClickTestStart();
     void OnClick_ZoomCharacter();

@@ -17,9 +17,11 @@
 #include "screens/lobby/UIMessagePopup.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/RPro.h"
+#include "state/ItemInfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -143,6 +145,32 @@ void UIChestUpgradePopup::SetReward() {
     const auto current = db.GetAutoBattleRewardData(level);
     for (const auto& next : db.GetAutoBattleRewardData(level + 1))
         if (const int32_t slot = SlotOf(next); slot >= 0) SetAutoReward(slot, SameItem(current, next.itemId), next);
+}
+
+void UIListItem_AutoReward::Initialize(const std::optional<AutoBattleRewardData>& beforeData,
+                                       const std::optional<AutoBattleRewardData>& afterData, bool isUp) {
+    const auto& shown = beforeData ? beforeData : afterData;
+    if (shown && tr_CurrentItem) {
+        auto info = std::make_shared<qoDB::ItemInfo>();
+        info->ItemType = shown->itemType;
+        info->ItemID = shown->itemId;
+        if (UIListItem_Item* icon = UIListItem_Item::Make(tr_CurrentItem.get(), info, false)) icon->SetTextureDepth(100);
+    }
+    SetUpBefore(beforeData);
+    SetUpAfter(afterData, isUp);
+}
+
+void UIListItem_AutoReward::SetUpBefore(const std::optional<AutoBattleRewardData>& beforeData) {
+    if (auto* label = label_Value.get())
+        label->set_text(beforeData ? std::to_string(static_cast<int64_t>(beforeData->freeAmount)) + "/m"
+                                   : qoLocalization::Get("Txt_New"));
+}
+
+void UIListItem_AutoReward::SetUpAfter(const std::optional<AutoBattleRewardData>& afterData, bool isUp) {
+    Show(obj_After, isUp);
+    if (!isUp) return;
+    if (auto* label = label_AfterValue.get())
+        label->set_text(afterData ? std::to_string(static_cast<int64_t>(afterData->freeAmount)) + "/m" : std::string());
 }
 
 void UIChestUpgradePopup::SetAutoReward(int32_t slot, const AutoBattleRewardData& current,

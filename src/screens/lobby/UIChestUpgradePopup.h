@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "data/AutoBattleDataBase.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UIGrid.h"
@@ -24,6 +26,20 @@ public:
     engine::Ref<engine::GameObject> go_Condition;
     engine::Ref<engine::ui::UILabel> label_Condition;
     void Init(bool fulfilled, const std::string& text);
+};
+
+// A before/after rate row of one idle-reward gain: its item icon, the rate now (or "new") and,
+// when it rises, the rate after. The popup's own slots show its rates; no screen makes this row.
+class UIListItem_AutoReward : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UILabel> label_Value, label_AfterValue;
+    engine::Ref<engine::Transform> tr_CurrentItem;
+    engine::Ref<engine::GameObject> obj_After;
+
+    void Initialize(const std::optional<AutoBattleRewardData>& beforeData,
+                    const std::optional<AutoBattleRewardData>& afterData, bool isUp);
+    void SetUpBefore(const std::optional<AutoBattleRewardData>& beforeData);
+    void SetUpAfter(const std::optional<AutoBattleRewardData>& afterData, bool isUp);
 };
 
 class UIChestUpgradePopup : public UIPopupBase<UIChestUpgradePopup> {

@@ -189,6 +189,8 @@ public:
     void OnRemainHotTimeArena();
     void SetContract();
     void UpdateHUDSeasonPass();
+    // The level pass has no HUD button of its own: nothing to refresh.
+    void UpdateHUDLevelPass() {}
     void IsNotSeasonPass();
     void HUDSeasonUpdateNoti();
     void Click_CloseMoreOption();
@@ -348,6 +350,8 @@ public:
     void OnClick_Collection();
     // The community page in the device browser (https only; its address is a deployment setting).
     void OnCafe();
+    // The background behind the HUD's panels: a tap there does nothing.
+    void CloseBg() {}
     void StoreGold();
     void onBoxClick();
     // The reward box during the idle-reward tutorial (LobbyTutorialBox.cpp): the tutorial's preview.

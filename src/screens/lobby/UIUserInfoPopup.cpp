@@ -1,4 +1,5 @@
 #include "screens/spells/UISpellInfoShowPopup.h"
+#include "ui/widgets/UnitIconWidgets.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 
 #include <tuple>
@@ -105,6 +106,9 @@ void BuildCommon(GameObject& root, P* p) {
     dim->set_color(engine::Color(0, 0, 0, 0.85f));
     Build::Collider(dim);
     Build::Sprite(root, "BG", "popup_window", 960, 680, -1);
+    // The portrait in the corner, clear of the level caption below it.
+    p->tex_ProfileIcon = Build::Texture(root, "tex_ProfileIcon", 90, 90, 1);
+    Build::At(p->tex_ProfileIcon->transform(), {-370, 265, 0});
     p->label_NickName = Build::At(Build::Label(root, "label_NickName"), {-200, 280, 0});
     p->label_UserID = Build::At(Build::Label(root, "label_UserID"), {-200, 240, 0});
     p->label_UserLevel = Build::At(Build::Label(root, "label_UserLevel"), {-200, 200, 0});
@@ -240,7 +244,13 @@ void UIUserInfoPopupBase<T>::SetCommonInfo() {
     const auto level = UserDataBase::GetInitUserLevelData(user->exp);
     SetText(label_UserLevel, std::to_string(level ? level->Level : 0));
     SetNickName(user->name);
+    SetProtraitIcon(user->portrait);
     SetGuildIcon(user->guildId.value_or(0), user->guildName, user->guildmarkIcon, user->guildmarkBackground);
+}
+
+template <class T>
+void UIUserInfoPopupBase<T>::SetProtraitIcon(int32_t portrait) {
+    UnitIconWidgets::SetPortraitIcon(tex_ProfileIcon.get(), portrait, false);
 }
 
 template <class T>
@@ -327,9 +337,11 @@ std::shared_ptr<qoDB::SimpleUnitData> ProfileShownUnit(const qoDB::BattleUserUni
                                                   false, equips, unit.Costume, false);
 }
 
-// The pressed unit in the detail popup, browsing every unit of the deck it was pressed in.
-void OpenProfileUnit(const qoDB::BattleUserUnit& pressed,
-                     const std::vector<std::shared_ptr<qoDB::BattleUserUnit>>& deck) {
+}  // namespace
+
+template <class T>
+void UIUserInfoPopupBase<T>::ListItemUnit_OnClick(const qoDB::BattleUserUnit& pressed,
+                                                  const std::vector<std::shared_ptr<qoDB::BattleUserUnit>>& deck) {
     UIChInfoShowPopup::Units units;
     std::shared_ptr<qoDB::SimpleUnitData> shown;
     // A unit the tables do not know cannot be shown; it is left out of the browsing.
@@ -352,8 +364,6 @@ void OpenProfileUnit(const qoDB::BattleUserUnit& pressed,
         popup->Initialize(shown, units, EUtil::InfoPopupType::Other, false, 0, 1.0f, 1.0f);
 }
 
-}  // namespace
-
 template <class T>
 void UIUserInfoPopupBase<T>::SetUnitDeckInfo(Mode mode) {
     const auto* deck = totalUserProfile ? totalUserProfile->decks.Find(mode) : nullptr;
@@ -371,7 +381,7 @@ void UIUserInfoPopupBase<T>::SetUnitDeckInfo(Mode mode) {
             b->onClick.clear();
             const std::shared_ptr<qoDB::BattleUserUnit> pressed = unit;
             const auto deckUnits = (*deck)->Units;
-            b->onClick.push_back({card, [pressed, deckUnits] { OpenProfileUnit(*pressed, deckUnits); }});
+            b->onClick.push_back({card, [pressed, deckUnits] { ListItemUnit_OnClick(*pressed, deckUnits); }});
         }
     }
 }
@@ -500,7 +510,8 @@ void UIUserInfoPopup::SetUserInfo() {
 }
 
 void UIUserInfoPopup::PhotoChange() {
-    // The portrait picture is drawn by the template's texture; nothing else shows it here.
+    if (!IsMyData()) return;
+    if (const qoTables* t = RPro::LT(); t && t->Userinfo) SetProtraitIcon(t->Userinfo->Portrait);
 }
 
 void UIUserInfoPopup::SetChangeNickName(const std::string& name) {

@@ -18,6 +18,7 @@
 #include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
+class BattleUserUnit;
 class TotalUserProfile;
 }
 class Profile_SeasonInfo;
@@ -46,6 +47,7 @@ public:
     engine::Ref<engine::ui::UILabel> label_NickName, label_UserID, label_GuildName, label_UserLevel,
         label_CurrentToggleText, label_LastStage, label_DeckName, label_BattlePower;
     engine::Ref<engine::GameObject> spr_emptyGuild, tex_GuildMark;
+    engine::Ref<engine::ui::UITexture> tex_ProfileIcon;
     // The guild's mark over its background, under tex_GuildMark.
     engine::Ref<engine::ui::UITexture> tex_Mark, tex_MarkBg;
     // The first tab's statistics: counts, and the favourite unit, symbol and spell (each item
@@ -62,6 +64,8 @@ public:
     const Profile& TotalUserProfile() const { return totalUserProfile; }
 
     void SetNickName(const std::string& name);
+    // The portrait's unit or costume icon in tex_ProfileIcon.
+    void SetProtraitIcon(int32_t portrait);
     void SetGuildIcon(int64_t guildId, const std::string& guildName, int32_t markIcon, int32_t markBackground);
     void InitToggle(EUtil::BattleSlotMode mode);
     void ClickLeftToggle(Tab tab);
@@ -71,6 +75,9 @@ public:
     void SetAdvanceInfo();
     void SetDeckInfo(EUtil::BattleSlotMode mode, const std::string& title);
     void SetUnitDeckInfo(EUtil::BattleSlotMode mode);
+    // A deck unit card's tap: the unit in the detail popup, browsing every unit of that deck.
+    static void ListItemUnit_OnClick(const qoDB::BattleUserUnit& pressed,
+                                     const std::vector<std::shared_ptr<qoDB::BattleUserUnit>>& deck);
     void SetSkillDeckInfo(EUtil::BattleSlotMode mode);
     void Clear();
     void ClickAdvanceToggle(ProfileTabs::AdvanceToggleType block);

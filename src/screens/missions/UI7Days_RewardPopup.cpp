@@ -226,7 +226,7 @@ TOV_CONTENT_CALL("UI7Days_RewardPopup.ReInitialize_Notify", [](const SocketJSONO
 void UI7DayFinalEvent::End() {
     if (!MarkEnded()) return;
     if (EventManager* events = EventManager::Current()) {
-        const auto current = events->CurrentEvent();
+        const auto current = events->CurrentEvent_();
         if (current && current.get() == this) events->AfterEvent(*this, false);
     }
     if (UI7Days_RewardPopup::GetActive())

@@ -1,3 +1,5 @@
+#include "screens/lobby/LobbyCharTouch.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pve/UISymbolTower.h"
 #include "state/UnitFormulas.h"
 
@@ -230,6 +232,8 @@ void UISymbolTower::OnStartAfter() {
 void UISymbolTower::OnDestroyAfter() {
     AdventureUi::ClearChildren(rewardGrid.get());
     gTower.clear();
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get())
+        if (UILobbyChSelect* select = hud->chSelect.get()) select->SetHaveColor();
     CFunc::UnLoadBundle("lobby_uitower");
 }
 

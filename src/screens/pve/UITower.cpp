@@ -22,7 +22,9 @@
 #include "state/StoryProgress.h"
 #include "screens/formation/FormationEntry.h"
 #include "ui/widgets/ContentLocks.h"
+#include "screens/lobby/LobbyCharTouch.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pve/PveUi.h"
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"
@@ -270,6 +272,13 @@ void UITower::SetActive(bool bActive, SocketJSONObject::Ptr fData, int32_t floor
     p->currentFloor = floor;
     p->lastskillindex = lastskill;
     p->friendData = std::move(fData);
+}
+
+void UITower::OnDestroyAfter() {
+    UIPopupBase_::OnDestroyAfter();
+    // The lobby character under the tower takes its standard tint again.
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get())
+        if (UILobbyChSelect* select = hud->chSelect.get()) select->SetHaveColor();
 }
 
 void UITower::OnStartAfter() {

@@ -112,6 +112,7 @@ public:
     void OnClose_Click();
 
     void OnStartAfter() override;
+    void OnDestroyAfter() override;
 
 private:
     void SetRewards(int32_t groupId, bool greyed);

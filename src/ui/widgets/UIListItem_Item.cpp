@@ -500,6 +500,16 @@ void UIListItem_Item::SetGrayColor() {
     GreyPictures(true);
 }
 
+void UIListItem_Item::SetTextureDepth(int32_t depth) {
+    if (!texture_Icon || !obj_Rairty) return;
+    texture_Icon->set_depth(depth);
+    engine::Transform* frames = obj_Rairty->transform();
+    for (int32_t i = 0; i < frames->childCount(); ++i)
+        if (engine::Transform* child = frames->GetChild(i))
+            if (auto* sprite = child->gameObject()->GetComponentInChildren<engine::ui::UISprite>(true))
+                sprite->set_depth(depth + 5);
+}
+
 // ---- buttons -----------------------------------------------------------------------------------------------
 
 void UIListItem_Item::SetEnterBtnEvent(std::function<void()> callback) {

@@ -156,6 +156,8 @@ public:
     void SetGray();
     void SetGrayScrollView();
     void SetGrayColor();
+    // The picture at that drawing depth and each rarity frame's first sprite just above it.
+    void SetTextureDepth(int32_t depth);
 
     // The text the count label of the look in use shows ("" when hidden).
     std::string CountText() const;

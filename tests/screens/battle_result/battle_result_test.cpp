@@ -223,7 +223,7 @@ TEST_F(BattleResultTest, EachExitQueuesTheStepOfItsModeAndTheReturnToTheLobby) {
             }
         EXPECT_EQ(found, expected) << static_cast<int>(c.mode);
         // The after-battle group started: the holding step plays first.
-        EXPECT_EQ(events->CurrentEvent(), hold) << static_cast<int>(c.mode);
+        EXPECT_EQ(events->CurrentEvent_(), hold) << static_cast<int>(c.mode);
         UIBattleResult::SetActive(false);
         Frame();
     }
@@ -874,7 +874,7 @@ TEST_F(BattleResultTest, ALevelUpFromTheEndReplyShowsTheLevelUpPopupInTheLobby) 
     events->StartEvent(false, CustomEventActiveSceneType::Lobby);
     // Each level reached shows its popup; answering it lets the next step play.
     int shown = 0;
-    while (shown < levels + 1 && events->CurrentEvent() && events->CurrentEvent()->Type == T::LevelUp) {
+    while (shown < levels + 1 && events->CurrentEvent_() && events->CurrentEvent_()->Type == T::LevelUp) {
         UILevelUp_PopUp* popup = UILevelUp_PopUp::GetInst();
         ASSERT_TRUE(popup) << "level-up " << shown + 1;
         Frame();
@@ -884,7 +884,7 @@ TEST_F(BattleResultTest, ALevelUpFromTheEndReplyShowsTheLevelUpPopupInTheLobby) 
     }
     EXPECT_EQ(shown, levels);
     EXPECT_EQ(Steps(T::LevelUp), 0);
-    EXPECT_FALSE(events->CurrentEvent() && events->CurrentEvent()->Type == T::LevelUp);
+    EXPECT_FALSE(events->CurrentEvent_() && events->CurrentEvent_()->Type == T::LevelUp);
 }
 
 }  // namespace

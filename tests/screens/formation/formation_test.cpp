@@ -473,6 +473,20 @@ TEST_F(FormationEditTest, AUnitStandsOnTheBoardOnceAndTheLimitsHold) {
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 6:1003 ");
 }
 
+TEST_F(FormationEditTest, ATapOnAnEmptySlotEndsTheChangeMode) {
+    f->MaxUnitCount = 2;
+    Join(1002);
+    Join(1003);  // a full deck: the placed units offer to be replaced
+    ASSERT_TRUE(BoardCard(1)->ChangeBtnShown());
+    UIListItem_Slot* empty = f->GetSlot(2);
+    ASSERT_TRUE(empty && empty->Cards().empty());
+    EXPECT_TRUE(engine::ui::UIDriver::Click(empty->gameObject()));
+    Settle();
+    EXPECT_FALSE(BoardCard(1)->ChangeBtnShown());
+    EXPECT_FALSE(BoardCard(6)->ChangeBtnShown());
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 6:1002 ");
+}
+
 TEST_F(FormationEditTest, TheSpellListCentresItsFirstSpellOnceAndAPlacedSpellHandsTheCentreOn) {
     ASSERT_FALSE(f->SkillItems.empty());
     RunFrames(30);  // past the short wait before the centring

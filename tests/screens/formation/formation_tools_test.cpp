@@ -762,6 +762,21 @@ TEST_F(FormationToolsTest, PlacementRowsShowSimpleCardsWhoseRemoveButtonsWork) {
     EXPECT_NE(Emits()[0].find(R"("units":[{"pos":1,"unit":1001}],)"), std::string::npos) << Emits()[0];
 }
 
+TEST_F(FormationToolsTest, SavedTeamsFollowTheContentDecksInSlotOrder) {
+    CacheDeck(BattleSlotMode::Common, 3, {{1, 1001}});
+    CacheDeck(BattleSlotMode::OtherStory, 0, {{1, 1001}});
+    CacheDeck(BattleSlotMode::Common, 1, {{2, 1001}});
+    UIPlaceInfoContentsPopup::SetActive(true);
+    UIPlaceInfoContentsPopup* p = UIPlaceInfoContentsPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->Initialize();
+    Settle();
+    std::vector<std::pair<BattleSlotMode, int32_t>> order;
+    for (const auto& d : p->totalDeckSlot) order.emplace_back(d->Mode, d->Slot);
+    EXPECT_EQ(order, (std::vector<std::pair<BattleSlotMode, int32_t>>{
+                         {BattleSlotMode::OtherStory, 0}, {BattleSlotMode::Common, 1}, {BattleSlotMode::Common, 3}}));
+}
+
 TEST_F(FormationToolsTest, ACharacterStoryDeckIsRefusedAndTheMayhemDeckShowsItsOwnContent) {
     CacheDeck(BattleSlotMode::OtherStory, 0, {{1, 1001}, {2, 1002}});
     CacheDeck(BattleSlotMode::MayhemArena, 0, {{1, 1001}, {2, 1003}});

@@ -2,6 +2,7 @@
 
 #include "LobbySceneTestSupport.h"
 #include "core/SoundManager.h"
+#include "engine/Material.h"
 #include "engine/ui/UIDriver.h"
 #include "screens/lobby/LobbyCharTouch.h"
 #include "screens/lobby/LobbyEffects.h"
@@ -51,6 +52,23 @@ TEST_F(LobbySceneTest, TheSelectorOffersOwnedDeckUnitsAndATouchMakesTheSkirmishC
     EXPECT_EQ(body->CharAssetState, EUtil::ECharState::Stand);
     SoundManager::hooks().unitVoiceLine = nullptr;
     SoundManager::hooks().showBalloon = nullptr;
+}
+
+// A screen that tinted the lobby's models gives the shown character its standard tint back.
+TEST_F(LobbySceneTest, TheShownCharacterTakesItsStandardTintAgain) {
+    Own(1001);
+    StoryDeck({1001});
+    ASSERT_TRUE(SetUpScene());
+    UILobbyChSelect* select = UIHud_Lobby::Get()->chSelect.get();
+    ASSERT_TRUE(select);
+    select->SetCh();
+    engine::GameObject* model = select->objCurrentUnit.get();
+    ASSERT_TRUE(model);
+    auto* renderer = model->AddComponent<engine::Renderer>();
+    renderer->sharedMaterial = engine::MakeMaterial("skin");
+    renderer->sharedMaterial->SetVector("_Color", {0.2f, 0.2f, 0.2f, 1});
+    select->SetHaveColor();
+    EXPECT_EQ(renderer->sharedMaterial->GetVector("_Color"), engine::Vector4(1, 1, 1, 1));
 }
 
 }  // namespace

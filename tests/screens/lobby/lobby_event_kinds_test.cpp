@@ -59,7 +59,7 @@ TEST_F(EventKindsTest, TheFourKindsThatUsedToHoldTheLobbyEnd) {
         }
         EXPECT_TRUE(c.step->IsEnded()) << c.name;
         EXPECT_EQ(journal, (std::vector<std::string>{"after"})) << c.name;
-        EXPECT_FALSE(events->CurrentEvent()) << c.name;
+        EXPECT_FALSE(events->CurrentEvent_()) << c.name;
     }
 }
 
@@ -71,7 +71,7 @@ TEST_F(EventKindsTest, ALobbyPopupDuringATutorialOpensNothingAndWaitsForTheTutor
     EXPECT_TRUE(guide->IsPlayTutorial);
     EXPECT_FALSE(guide->IsEnded());
     EXPECT_TRUE(Logged(engine::LogType::Error, "Tutorial, but Notice Event On"));
-    EXPECT_EQ(events->CurrentEvent(), guide);
+    EXPECT_EQ(events->CurrentEvent_(), guide);
 
     UIFrameworkHooks::Get().isTutorial = nullptr;
     auto contract = std::make_shared<GuideQuestEvent>();
@@ -110,7 +110,7 @@ TEST_F(EventKindsTest, TheGateEndsWhenShownWithBothChecksInWhicheverComesFirst) 
     Queue(checkedFirst);
     events->StartEvent(false, Scene::Lobby);
     EXPECT_TRUE(checkedFirst->IsEnded());
-    EXPECT_FALSE(events->CurrentEvent());
+    EXPECT_FALSE(events->CurrentEvent_());
 }
 
 TEST_F(EventKindsTest, GoToStepsCarryTheDropListAndEndAfterTheirJump) {

@@ -51,7 +51,7 @@ TEST_F(EventQueueTest, TheLobbyGroupPlaysInSortOrderAndEachEndPlaysTheNext) {
     attendance->End();  // a second close plays nothing more
     EXPECT_EQ(journal, (std::vector<std::string>{"level up", "attendance", "guide"}));
     guide->End();
-    EXPECT_FALSE(events->CurrentEvent());
+    EXPECT_FALSE(events->CurrentEvent_());
     EXPECT_TRUE(events->totalEventList.empty());
 }
 
@@ -63,7 +63,7 @@ TEST_F(EventQueueTest, AGoToStepIsDroppedWhileAnEntryPopupIsQueuedButPlaysAfterO
     EXPECT_EQ(journal, (std::vector<std::string>{"attendance"}));
     EXPECT_TRUE(events->totalEventList.empty());  // the go-to step is gone for good
     attendance->End();
-    EXPECT_FALSE(events->CurrentEvent());
+    EXPECT_FALSE(events->CurrentEvent_());
 
     // The attendance popup already out of the pool: the jump plays after it.
     auto second = Popup(T::Attendance, "attendance 2");
@@ -110,7 +110,7 @@ TEST_F(EventQueueTest, TheLobbyTutorialPlaysAndTheLobbyGoesOnWithThePopupsDeferr
     events->StartEvent(false, Scene::Lobby);
     // The level-up step plays; the attendance step waits outside the pool for the tutorial.
     EXPECT_EQ(journal, (std::vector<std::string>{"level up"}));
-    events->CurrentEvent()->End();
+    events->CurrentEvent_()->End();
     // The tutorial cannot start (the table has no row 7): the lobby goes on at once; the popup is
     // deferred again.
     EXPECT_TRUE(Logged(engine::LogType::Warning, "LobbyTutorial step: no tutorial row 7"));
@@ -156,7 +156,7 @@ TEST_F(EventQueueTest, GroupsStartOnlyWhereTheyMay) {
     EXPECT_EQ(journal, (std::vector<std::string>{"custom"}));
     EnterLobbyScene();
     events->NextEvent(Scene::EndBattle, false);  // an empty group clears the current step
-    EXPECT_FALSE(events->CurrentEvent());
+    EXPECT_FALSE(events->CurrentEvent_());
     held->End();  // an unfinished step of another group still continues its own group
     EXPECT_EQ(journal.back(), "custom 2");
 }

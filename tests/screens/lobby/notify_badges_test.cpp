@@ -113,6 +113,24 @@ TEST_F(NotifyBadgesTest, BadgesSurviveARestartPerUser) {
     EXPECT_EQ(M().GetInfo(P::UIUnitList_Item, 5), nullptr);
 }
 
+TEST_F(NotifyBadgesTest, AWaitedValueIsStoredAsPositionDotValue) {
+    M().AddNotify(P::UIUnitList_Item, 5, true);
+    M().AddNotify(P::UIUnitList_Item, 12, true);
+    const std::string pos = std::to_string(static_cast<int32_t>(P::UIUnitList_Item));
+    const auto stored = CFunc::GetLocalMemoryStringList("NotiValue.7001");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, (std::vector<std::string>{pos + ".5", pos + ".12"}));
+
+    // Pieces joined by the separator, first to last; no pieces make an empty key.
+    ParseData data;
+    EXPECT_EQ(data.GetParseKey(), "");
+    data.ParseContents = {"4"};
+    EXPECT_EQ(data.GetParseKey(), "4");
+    data.ParseContents = {"4", "10", "2"};
+    data.ParseSelect = "_";
+    EXPECT_EQ(data.GetParseKey(), "4_10_2");
+}
+
 // Entries 5 and 21 (both Lobby_Manage, value 0) once wrote the same keys.
 TEST_F(NotifyBadgesTest, SharedManageEntriesKeepTheirOwnKeys) {
     M().AddNotiShowCondition(S::GetNew_Unit, 0, 1001);

@@ -443,8 +443,11 @@ TEST_F(SocialScreensTest, PrivateConversationAndEmoticonRows) {
     EXPECT_EQ(Sent(), std::vector<std::string>{"chat:privateInfo"});
     row->OnClick_Delete();
     ASSERT_TRUE(UICommonPopup::GetInst() && UICommonPopup::GetInst()->callback_Yes);
+    row->privateTargetId = 900777;  // the row reused for another conversation while the box is open
     UICommonPopup::GetInst()->callback_Yes();
     EXPECT_EQ(Sent().back(), "chat:privateRemove");
+    EXPECT_EQ(socket->savedEmits.back().data->GetField("targetId")->ExactInteger(), std::optional<int64_t>(900001))
+        << "the conversation asked about goes";
 
     EmoticonData word;
     word.id = 7;

@@ -196,10 +196,10 @@ TEST_F(GuideQuestTest, TheFinalRewardStepEndingLeavesTheGuideStepPlaying) {
     Queue(after);
     events->StartEvent(false, CustomEventActiveSceneType::Lobby);
     ASSERT_TRUE(UI7Days_RewardPopup::GetActive());
-    ASSERT_EQ(events->CurrentEvent(), guide);
+    ASSERT_EQ(events->CurrentEvent_(), guide);
 
     std::make_shared<UI7DayFinalEvent>()->End();  // a reward's result popup closed
-    EXPECT_EQ(events->CurrentEvent(), guide);
+    EXPECT_EQ(events->CurrentEvent_(), guide);
     EXPECT_TRUE(journal.empty());
 
     UI7Days_RewardPopup::GetInst()->OnClick_Exit();
