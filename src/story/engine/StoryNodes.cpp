@@ -132,8 +132,8 @@ void TutorialNode::Run_Node() {
 void DialogueNode::Read(const SocketJSONObject& f) {
     actor = Text(f, "actor");
     textbox_title = Text(f, "textbox_title");
-    speaker_name_from = static_cast<DialogueSource>(Int(f, "speaker_name_from", 0));
-    dialogue_from = static_cast<DialogueSource>(Int(f, "dialogue_from", 0));
+    speaker_name_from = static_cast<Dialogue_Source>(Int(f, "speaker_name_from", 0));
+    dialogue_from = static_cast<Dialogue_Source>(Int(f, "dialogue_from", 0));
     localized_key = Text(f, "localized_key");
     text = Text(f, "text");
     talkingVoiceString = Text(f, "talkingVoiceString");
@@ -233,10 +233,10 @@ void DialogueNode::GetLocalizedText(bool force) {
     (void)force;
     std::string speaker;
     if (!textbox_title.empty())
-        speaker = speaker_name_from == DialogueSource::Localized_Text_From_CSV ? qoLocalization::Get(textbox_title)
+        speaker = speaker_name_from == Dialogue_Source::Localized_Text_From_CSV ? qoLocalization::Get(textbox_title)
                                                                                 : textbox_title;
     if (UIManager* ui = Screen()) ui->SetSpeaker(speaker, labelPosition);
-    if (dialogue_from == DialogueSource::Localized_Text_From_CSV) {
+    if (dialogue_from == Dialogue_Source::Localized_Text_From_CSV) {
         if (localized_key.empty()) {
             Debug::LogError("Localized key is null. Please enter a key");
             return;

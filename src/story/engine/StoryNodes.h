@@ -62,15 +62,15 @@ public:
     void Finish_Node() override;
 };
 
-enum class DialogueSource : int32_t { Text_From_Editor = 0, Localized_Text_From_CSV = 1 };
+enum class Dialogue_Source : int32_t { Text_From_Editor = 0, Localized_Text_From_CSV = 1 };
 enum class LabelPosition : int32_t { Left = 0, Right = 1, Center = 2, Actor = 3 };
 
 class DialogueNode : public Node {
 public:
     std::string actor;
     std::string textbox_title;
-    DialogueSource speaker_name_from = DialogueSource::Text_From_Editor;
-    DialogueSource dialogue_from = DialogueSource::Text_From_Editor;
+    Dialogue_Source speaker_name_from = Dialogue_Source::Text_From_Editor;
+    Dialogue_Source dialogue_from = Dialogue_Source::Text_From_Editor;
     std::string localized_key;
     std::string text;
     std::string talkingVoiceString;
