@@ -428,7 +428,7 @@ WaitNode::Presentations& WaitNode::presentations() {
 TOV_HOOK_STRUCT("WaitNode::Presentations", WaitNode::presentations(), unitGrowth, spellGrowth);
 
 void WaitNode::Read(const SocketJSONObject& f) {
-    waiting_for = static_cast<WaitUntil>(Int(f, "waiting_for", 0));
+    waiting_for = static_cast<Wait_Until>(Int(f, "waiting_for", 0));
     wait_for_seconds = Float(f, "wait_for_seconds", 1.0f);
     value = Text(f, "value");
 }
@@ -437,16 +437,16 @@ void WaitNode::Run_Node() {
     Node::Run_Node();
     VNSceneManager::Waiting_till_true = false;
     switch (waiting_for) {
-        case WaitUntil::Time:
+        case Wait_Until::Time:
             StartCoroutine(WaitTime(wait_for_seconds));
             return;
-        case WaitUntil::Bool_is_True:
+        case Wait_Until::Bool_is_True:
             StartCoroutine(WaitFlag());
             return;
-        case WaitUntil::OneFrame:
+        case Wait_Until::OneFrame:
             StartCoroutine(WaitTime(0.0f));
             return;
-        case WaitUntil::Value: {
+        case Wait_Until::Value: {
             // A growth presentation opens and is waited for; any other value waits nothing.
             const auto& open = value == "Direction_Ch"      ? presentations().unitGrowth
                                : value == "Direction_Skill" ? presentations().spellGrowth
@@ -475,7 +475,7 @@ engine::Routine WaitNode::WaitFlag() {
 }
 
 void WaitNode::Button_Pressed() {
-    if (waiting_for == WaitUntil::Bool_is_True && !isFinish) VNSceneManager::Waiting_till_true = true;
+    if (waiting_for == Wait_Until::Bool_is_True && !isFinish) VNSceneManager::Waiting_till_true = true;
 }
 
 void WaitNode::Finish_Node() {

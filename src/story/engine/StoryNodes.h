@@ -152,8 +152,8 @@ public:
 
 class WaitNode : public Node {
 public:
-    enum class WaitUntil : int32_t { Time = 0, Bool_is_True = 1, OneFrame = 2, Value = 3 };
-    WaitUntil waiting_for = WaitUntil::Time;
+    enum class Wait_Until : int32_t { Time = 0, Bool_is_True = 1, OneFrame = 2, Value = 3 };
+    Wait_Until waiting_for = Wait_Until::Time;
     float wait_for_seconds = 1.0f;
     std::string value;
     // The time limit of a wait that could otherwise never end (an unknown kind).
