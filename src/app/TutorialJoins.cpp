@@ -103,7 +103,7 @@ void WireHooks() {
     // Events kept from the scene being left speak of screens that are gone: a wait of the next
     // scene (the lobby's return after a battle) must not end on the lobby shown before it.
     stage.destroyTutorialDialogue = [] {
-        if (UITutorial::GetActive()) UITutorial::GetInst()->DestroyTutorialDialogue(true);
+        if (UITutorial::GetActive()) UITutorial::GetInst()->DestroyDialogue();
         if (TutorialGroup* g = TutorialController::RunningGroup()) g->waitActions.clear();
     };
     stage.isTutorial = [] { return TutorialController::IsTutorial(); };

@@ -439,22 +439,22 @@ void ReplayDownload::SetTitleVideoOpen(bool forceViewVideo) {
     StartCoroutine(SetVideoReadyOpen("", true));
     Debug::Log("Video End CallBack CheckFirstTutorial", DLogType::Log);
     engine::Ref<ReplayDownload> self(this);
-    if (hooks().setVideoEndCallBack)
-        hooks().setVideoEndCallBack([self] {
+    if (hooks().SetVideoEndCallBack)
+        hooks().SetVideoEndCallBack([self] {
             if (ReplayDownload* r = self.get()) r->CheckFirstTutorial();
         });
 }
 
 engine::Routine ReplayDownload::SetVideoReadyOpen(std::string, bool ready) {
     if (ready)
-        while (!(hooks().isVideoReady && hooks().isVideoReady())) co_await engine::NextFrame{};
+        while (!(hooks().IsVideoReady && hooks().IsVideoReady())) co_await engine::NextFrame{};
     if (hooks().clearVideoReachEnd) hooks().clearVideoReachEnd();
     if (hooks().setVideoReadyOpen) hooks().setVideoReadyOpen();
 }
 
 engine::Routine ReplayDownload::ReadyVideoPlay() {
-    while (!(hooks().isVideoReady && hooks().isVideoReady())) co_await engine::NextFrame{};
-    if (hooks().readyAfterPlay) hooks().readyAfterPlay();
+    while (!(hooks().IsVideoReady && hooks().IsVideoReady())) co_await engine::NextFrame{};
+    if (hooks().ReadyAfterPlay) hooks().ReadyAfterPlay();
 }
 
 void ReplayDownload::CheckFirstTutorial() {
@@ -486,7 +486,7 @@ void ReplayDownload::FirstTutorialStart() {
         return;
     }
     ReadDataManager::isFirstTutorial = true;
-    if (hooks().setVideoClose) hooks().setVideoClose();
+    if (hooks().SetVideoClose) hooks().SetVideoClose();
     if (hooks().analytics) hooks().analytics("af_SynopStart", {});
     if (hooks().startTutorial) hooks().startTutorial(id);
     if (hooks().loadingPopupOpen && hooks().loadingPopupOpen() && hooks().hideLoadingPopupInputBlocker)
@@ -500,7 +500,7 @@ bool ReplayDownload::IsStartTutorialReady() const {
 TOV_HOOK_STRUCT("ReplayDownload::Hooks", ReplayDownload::hooks(),
                 showLoadingPopup, hideLoadingPopup, showNetworkPopup, loadingPopupOpen,
                 setTotalProgress, hideLoadingPopupInputBlocker, localize, onReloadInitData,
-                gameStartPvPInfo, videoSkipBtnOn, videoSkipBtnOff, isVideoReady,
-                clearVideoReachEnd, setVideoReadyOpen, setVideoEndCallBack, setVideoClose,
-                readyAfterPlay, setVideoSource, stageNext, isAllParsed, introTutorialList,
+                gameStartPvPInfo, videoSkipBtnOn, videoSkipBtnOff, IsVideoReady,
+                clearVideoReachEnd, setVideoReadyOpen, SetVideoEndCallBack, SetVideoClose,
+                ReadyAfterPlay, setVideoSource, stageNext, isAllParsed, introTutorialList,
                 startTutorial, analytics);

@@ -76,12 +76,12 @@ public:
         // ---- video (CFunc's video operations) -------------------------------------------------------
         std::function<void()> videoSkipBtnOn;
         std::function<void()> videoSkipBtnOff;
-        std::function<bool()> isVideoReady;
+        std::function<bool()> IsVideoReady;
         std::function<void()> clearVideoReachEnd;  // SetVideoEndReachEnd(none)
         std::function<void()> setVideoReadyOpen;   // show the video object and play
-        std::function<void(std::function<void()> callback)> setVideoEndCallBack;
-        std::function<void()> setVideoClose;
-        std::function<void()> readyAfterPlay;
+        std::function<void(std::function<void()> callback)> SetVideoEndCallBack;
+        std::function<void()> SetVideoClose;
+        std::function<void()> ReadyAfterPlay;
         std::function<void(const std::string& url)> setVideoSource;  // the UI video player's URL
         // ---- flow ---------------------------------------------------------------------------------
         // StageManager.Next(type, sceneName, sceneId).

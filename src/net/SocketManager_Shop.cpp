@@ -176,6 +176,7 @@ void RecvShopReset(SocketManager& m, const SocketIOEvent& e) {
                 t->Userinfo->SetCurrency(static_cast<EUtil::CurrencyType>(pType), free, paid);
         HudCurrency();
         IfOpen("UIStore", "UIStore.ShopResetAfter", arg);
+        IfOpen("UIStore_Cash", "UIStore_Cash.ShopResetAfter", arg);
         SocketHooks::LoadingPopup(false);
     } catch (const std::exception& ex) {
         SocketRequestsDetail::BadReply(m, ex);

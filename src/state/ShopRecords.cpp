@@ -24,39 +24,50 @@ std::shared_ptr<StoreItem> ReadSlot(const SocketJSONObject& e, bool recommend) {
                Req("remainSec", &StoreItem::remainSec), Req("slotId", &StoreItem::slotId),
                Req("shopProductId", &StoreItem::shopProductId));
     if (!recommend && e.HasField("seq")) item->conditonSeq = e.GetFieldInt("seq", 0);
-    const ShopSlotRow slot = Required(ContentTables::GetShopSlotData(item->slotId), "slot", item->slotId);
-    if (!recommend) {
-        item->id = slot.id;
-        item->shopSlotItemId = slot.shopSlotItemId;
-    }
-    item->buycount = slot.buyCount;
-    item->productGroupId = slot.productGroupId;
-    item->slotType = slot.slotType;
-    item->soldOutType = slot.soldOutType;
-    item->duringTime = slot.duringTime;
-    item->startDtm = slot.startDtm;
-    item->endDtm = slot.endDtm;
-    item->resetType = slot.resetType;
-    item->banner = slot.banner.value_or("");
-    const ShopProductRow product = Required(ContentTables::GetShopProductGroupIdData(item->shopProductId),
-                                            "product", item->shopProductId);
-    item->tagType = product.tagType;
-    item->tagTxt = product.tagTxt.value_or("");
-    item->name = product.name;
-    item->priceType = product.priceType;
-    item->price = product.price;
-    item->itemType = product.itemType;
-    item->itemId = product.itemId;
-    item->freeAmount = product.freeAmount;
-    item->paidAmount = product.paidAmount;
-    item->icon = product.icon;
-    item->desc = product.desc;
-    item->isPackage = product.isPackage;
-    item->rewardGroupId = product.rewardGroupId;
-    item->guildRewardGroupId = product.guildRewardGroupId;
-    item->rate = product.rate;
+    item->SetSlotColumns(recommend);
+    item->SetProductColumns(item->shopProductId);
     return item;
 }
+
+}  // namespace
+
+void StoreItem::SetSlotColumns(bool recommend) {
+    const ShopSlotRow row = Required(ContentTables::GetShopSlotData(slotId), "slot", slotId);
+    if (!recommend) {
+        id = row.id;
+        shopSlotItemId = row.shopSlotItemId;
+    }
+    buycount = row.buyCount;
+    productGroupId = row.productGroupId;
+    slotType = row.slotType;
+    soldOutType = row.soldOutType;
+    duringTime = row.duringTime;
+    startDtm = row.startDtm;
+    endDtm = row.endDtm;
+    resetType = row.resetType;
+    banner = row.banner.value_or("");
+}
+
+void StoreItem::SetProductColumns(int32_t productId) {
+    const ShopProductRow product = Required(ContentTables::GetShopProductGroupIdData(productId), "product", productId);
+    tagType = product.tagType;
+    tagTxt = product.tagTxt.value_or("");
+    name = product.name;
+    priceType = product.priceType;
+    price = product.price;
+    itemType = product.itemType;
+    itemId = product.itemId;
+    freeAmount = product.freeAmount;
+    paidAmount = product.paidAmount;
+    icon = product.icon;
+    desc = product.desc;
+    isPackage = product.isPackage;
+    rewardGroupId = product.rewardGroupId;
+    guildRewardGroupId = product.guildRewardGroupId;
+    rate = product.rate;
+}
+
+namespace {
 
 std::optional<std::vector<std::shared_ptr<StoreItem>>> ReadSlots(const SocketJSONObject& items,
                                                                  bool recommend) {

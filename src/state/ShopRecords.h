@@ -52,6 +52,12 @@ public:
     int32_t rewardGroupId = 0, guildRewardGroupId = 0;
     int32_t rate = 0;
     int32_t conditonSeq = 0;
+
+    // The slot row's settings for slotId (its own id and slot-item id too, but for the
+    // recommended tab), and the product row's goods for productId; a missing row throws
+    // RecordParseError.
+    void SetSlotColumns(bool recommend);
+    void SetProductColumns(int32_t productId);
 };
 
 class Store {

@@ -79,6 +79,10 @@ bool StreamVideo::IsPlay() const {
 void StreamVideo::Play() {
     if (UI* ui = UI::Inst())
         if (engine::GameObject* video = ui->VideoObj.get()) video->SetActive(true);
+    LoadingVideo_AfterReady();
+}
+
+void StreamVideo::LoadingVideo_AfterReady() {
     if (engine::VideoPlayer* player = videoPlayer.get()) player->Play();
 }
 
@@ -215,17 +219,17 @@ void RegisterIntroVideo() {
     auto& replay = ReplayDownload::hooks();
     replay.videoSkipBtnOn = with([](StreamVideo& v) { v.SkipBtn(true); });
     replay.videoSkipBtnOff = with([](StreamVideo& v) { v.SkipBtn(false); });
-    replay.isVideoReady = [] {
+    replay.IsVideoReady = [] {
         StreamVideo* v = StreamVideo::Get();
         return v && v->IsReady();
     };
     replay.clearVideoReachEnd = with([](StreamVideo& v) { v.reachEnd = false; });
     replay.setVideoReadyOpen = with([](StreamVideo& v) { v.Play(); });
-    replay.readyAfterPlay = with([](StreamVideo& v) { v.Play(); });
-    replay.setVideoEndCallBack = [](std::function<void()> callback) {
+    replay.ReadyAfterPlay = with([](StreamVideo& v) { v.Play(); });
+    replay.SetVideoEndCallBack = [](std::function<void()> callback) {
         if (StreamVideo* v = StreamVideo::Get()) v->SetEndCallBack(std::move(callback));
     };
-    replay.setVideoClose = with([](StreamVideo& v) { v.SetVideoOff(); });
+    replay.SetVideoClose = with([](StreamVideo& v) { v.SetVideoOff(); });
     replay.setVideoSource = [](const std::string& url) {
         if (StreamVideo* v = StreamVideo::Get())
             if (engine::VideoPlayer* player = v->videoPlayer.get()) player->set_url(url);

@@ -48,7 +48,10 @@ public:
     void SetReady(std::string_view fileName);
     bool IsReady() const;
     bool IsPlay() const;
+    // Shows the video object and plays the prepared clip.
     void Play();
+    // Plays the prepared clip.
+    void LoadingVideo_AfterReady();
     void SkipBtn(bool on);
     void OnClick_Skip();
     // Clears the clip and hides the video object (CFunc.VideoPlayCloseV).

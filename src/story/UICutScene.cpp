@@ -587,7 +587,7 @@ void UIManager::ClearChoices() {
     if (selectList) selectList->SetActive(false);
 }
 
-void UIManager::ShowLog(const std::vector<LogEntry>& entries) {
+void UIManager::Initailze(const std::vector<LogEntry>& entries) {
     if (logPanel) logPanel->SetActive(true);
     GameObject* grid = logGrid.get();
     if (grid)

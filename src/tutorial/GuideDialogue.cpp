@@ -335,7 +335,7 @@ void ConfirmGachaGuideDialogueSequence::RunSequence() {
 void DisableDialogueSequence::RunSequence() {
     Action = TutorialAction::DisableDialogue;
     TutorialSequence::RunSequence();
-    if (UITutorial* ui = UITutorial::GetActive() ? UITutorial::GetInst() : nullptr) ui->DestroyTutorialDialogue(false);
+    if (UITutorial* ui = UITutorial::GetActive() ? UITutorial::GetInst() : nullptr) ui->HideTutorialDialogue();
     CFunc::VolumeReset();
     EndSequence();
 }

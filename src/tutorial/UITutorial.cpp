@@ -188,7 +188,7 @@ bool UITutorial::IsActiveTutorialAlarm(Alarm alarm) const {
 void UITutorial::HideAlarms() {
     SetActiveTutorialAlarm(false, Alarm::Hand, {}, {}, Vector3::one(), "", {}, -1, {}, 0.6f);
     SetActiveTutorialAlarm(false, Alarm::Hole, {}, {}, Vector3::one(), "", {}, -1, {}, 0.6f);
-    DestroyTutorialDialogue(false);
+    HideTutorialDialogue();
 }
 
 UICutScene_Ingame* UITutorial::UITutorialDialogue() {
@@ -206,16 +206,19 @@ engine::AudioSource* UITutorial::TalkingAudio() {
     return talkingAudio.get();
 }
 
-void UITutorial::DestroyTutorialDialogue(bool destroy) {
+void UITutorial::HideTutorialDialogue() {
+    if (UICutScene_Ingame* box = uiTutorialDialogue.get()) {
+        box->StopTyping();
+        box->gameObject()->SetActive(false);
+    }
+}
+
+void UITutorial::DestroyDialogue() {
     UICutScene_Ingame* box = uiTutorialDialogue.get();
     if (!box) return;
     box->StopTyping();
-    if (destroy) {
-        engine::Object::Destroy(box->gameObject());
-        uiTutorialDialogue = {};
-    } else {
-        box->gameObject()->SetActive(false);
-    }
+    engine::Object::Destroy(box->gameObject());
+    uiTutorialDialogue = {};
 }
 
 void UITutorial::SetEnableSkipBtn(bool on) {

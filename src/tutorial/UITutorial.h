@@ -66,8 +66,10 @@ public:
     engine::AudioSource* TalkingAudio();
     engine::Ref<engine::AudioSource> talkingAudio;
     UICutScene_Ingame* UITutorialDialogue();
-    // Hides the box, or destroys it (a scene change: the next scene makes a fresh one).
-    void DestroyTutorialDialogue(bool destroy);
+    // Hides the box (a step's stop).
+    void HideTutorialDialogue();
+    // Destroys the box and forgets it (a scene change: the next scene makes a fresh one).
+    void DestroyDialogue();
 
     // The click window's handlers.
     void OnClick_Window();

@@ -100,8 +100,8 @@ protected:
         h.gameStartPvPInfo = [this](GameMode, const ReplayDownload::StartInfoPtr& info,
                                     const ReplayDownload::ExtraPtr&) { started_ = info; };
         h.isAllParsed = [this] { return parsed_; };
-        h.isVideoReady = [] { return true; };
-        h.setVideoEndCallBack = [this](std::function<void()> cb) { videoEnd_ = std::move(cb); };
+        h.IsVideoReady = [] { return true; };
+        h.SetVideoEndCallBack = [this](std::function<void()> cb) { videoEnd_ = std::move(cb); };
         h.setVideoReadyOpen = [this] { calls_.push_back("videoOpen"); };
         h.videoSkipBtnOn = [this] { calls_.push_back("skipOn"); };
         h.stageNext = [this](EUtil::SceneType, const std::string& scene, int32_t) {

@@ -340,12 +340,12 @@ TEST_F(StoryFlowTest, TheLogShowsTheLinesWithTextAndScrollsToTheNewestOnlyWhenIt
     Play("Two", EA::None);
     std::vector<Story::LogEntry> lines(3, Story::LogEntry{"a line", "Speaker", "", ""});
     lines.push_back(Story::LogEntry{"", "Speaker", "", ""});  // no text: no row
-    Screen()->ShowLog(lines);
+    Screen()->Initailze(lines);
     EXPECT_EQ(Screen()->logGrid->transform()->childCount(), 3);
     RunFrames(3, 0.1);
     EXPECT_EQ(Screen()->vPos.y, 0.0f);  // three rows fit the panel
 
-    Screen()->ShowLog(std::vector<Story::LogEntry>(20, Story::LogEntry{"a line", "Speaker", "", ""}));
+    Screen()->Initailze(std::vector<Story::LogEntry>(20, Story::LogEntry{"a line", "Speaker", "", ""}));
     EXPECT_EQ(Screen()->logGrid->transform()->childCount(), 20);
     RunFrames(3, 0.1);
     EXPECT_GT(Screen()->vPos.y, 0.0f);

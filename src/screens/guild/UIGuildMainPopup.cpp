@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <random>
+#include <utility>
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
@@ -214,6 +215,9 @@ void UIGuildMainPopup::Open(UC before) {
     if (!p) return;
     p->SetBeforeContents(before);
     if (p->started_) p->reInit();
+    // The reply's results go to the hub, which shows them one after another.
+    auto& c = GuildRequests::State();
+    p->SetResults(std::exchange(c.preResults, {}), std::exchange(c.curResults, {}), std::exchange(c.seasonResults, {}));
     p->ShowResult();
 }
 
@@ -366,10 +370,17 @@ void UIGuildMainPopup::UpdateCurrency() {
     GuildUi::SetGemGold(uLabelGold.get(), uLabelGem.get());
 }
 
+void UIGuildMainPopup::SetResults(std::vector<std::shared_ptr<qoDB::GuildBattleMatchFinishResultData>> pre,
+                                  std::vector<std::shared_ptr<qoDB::GuildBattleMatchFinishResultData>> cur,
+                                  std::vector<std::shared_ptr<qoDB::GuildBattleMatchFinishSeasonData>> season) {
+    preResults = std::move(pre);
+    curResults = std::move(cur);
+    seasonResults = std::move(season);
+}
+
 // One pending guild war result a call; closing it asks for the next.
 bool UIGuildMainPopup::ShowResult() {
-    auto& c = GuildRequests::State();
-    return GuildWarHistory::ShowNext(c.preResults, c.seasonResults, c.curResults);
+    return GuildWarHistory::ShowNext(preResults, seasonResults, curResults);
 }
 
 void UIGuildMainPopup::OnClick_Exit() {

@@ -27,6 +27,8 @@ class UIScrollView3Item;
 namespace qoDB {
 class Guild;
 class GuildMember;
+class GuildBattleMatchFinishResultData;
+class GuildBattleMatchFinishSeasonData;
 }  // namespace qoDB
 
 class UIListItem_GuildmemberMain : public engine::MonoBehaviour {
@@ -56,6 +58,9 @@ public:
     int64_t selectUserId = -1;
     CM_SOUND cmSOUND = CM_SOUND::Bgm_Guild;
     GuildChatLines::Input chatInput;
+    // Guild war results still to show: of the previous match, the current one, the season's end.
+    std::vector<std::shared_ptr<qoDB::GuildBattleMatchFinishResultData>> preResults, curResults;
+    std::vector<std::shared_ptr<qoDB::GuildBattleMatchFinishSeasonData>> seasonResults;
 
     engine::Ref<engine::ui::UITexture> uMark, uMarkBg;
     engine::Ref<engine::ui::UILabel> uLevel, uGuildName, uGuildNum, uPoint, uDonationPoint, uGuildIInfo, uGuildNotice,
@@ -65,6 +70,7 @@ public:
     engine::Ref<engine::GameObject> uTable, uGrid, gChat, gMember, gNotice, gProfile, gWarning_Chat, gGuildAttandCheck,
         gGuildAttandEffect, gGuildRaidState_Rest, gGuildRaidState_Fin, gGuildRaidState_Playing;
 
+    // Opens the hub (the guild information reply) and shows the war results that reply brought.
     static void Open(EUtil::UserContents before);
 
     void reInit();
@@ -78,6 +84,9 @@ public:
     void AddMessage(const ChatMessage& message);
     void MarkChange();
     void UpdateCurrency();
+    void SetResults(std::vector<std::shared_ptr<qoDB::GuildBattleMatchFinishResultData>> pre,
+                    std::vector<std::shared_ptr<qoDB::GuildBattleMatchFinishResultData>> cur,
+                    std::vector<std::shared_ptr<qoDB::GuildBattleMatchFinishSeasonData>> season);
     // Shows the next pending guild war result; false when none is left.
     bool ShowResult();
     // The rows shown in the chat and the member list, for the road's log.

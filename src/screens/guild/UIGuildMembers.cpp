@@ -457,18 +457,28 @@ void UIGuildMemberSettingInvitePopup::OnClick_Join(UIListItem_Guildmember_Invite
     if (GuildFull() || !row) return;
     ug = engine::Ref<UIListItem_Guildmember_Invite>(row);
     engine::Ref<UIGuildMemberSettingInvitePopup> self(this);
-    auto answer = [self](bool accept) {
-        UIGuildMemberSettingInvitePopup* p = self.get();
-        qoDB::Guild* g = GuildUi::MyGuild();
-        SocketManager* m = GuildUi::Socket();
-        if (!p || !p->ug.get() || !g || !m) return;
-        if (accept) GuildRequests::SendGuildJoinAccept(*m, g->gBase->id, p->ug->UserId);
-        else GuildRequests::SendGuildJoinReject(*m, g->gBase->id, p->ug->UserId);
+    auto ok = [self] {
+        if (UIGuildMemberSettingInvitePopup* p = self.get()) p->Join_Ok();
     };
-    UICommon3Popup::SetActive(true, [answer] { answer(true); }, [answer] { answer(false); }, nullptr,
+    auto cancel = [self] {
+        if (UIGuildMemberSettingInvitePopup* p = self.get()) p->Join_Cancel();
+    };
+    UICommon3Popup::SetActive(true, ok, cancel, nullptr,
                               RowQuestion("Txt_Guild_Join_Approval_Question", row->Level, row->userName),
                               qoLocalization::Get("Txt_Guild_Join_Approve"), qoLocalization::Get("Txt_Guild_Join_Reject"),
                               qoLocalization::Get("Txt_Close"));
+}
+
+void UIGuildMemberSettingInvitePopup::Join_Ok() {
+    qoDB::Guild* g = GuildUi::MyGuild();
+    SocketManager* m = GuildUi::Socket();
+    if (ug && g && m) GuildRequests::SendGuildJoinAccept(*m, g->gBase->id, ug->UserId);
+}
+
+void UIGuildMemberSettingInvitePopup::Join_Cancel() {
+    qoDB::Guild* g = GuildUi::MyGuild();
+    SocketManager* m = GuildUi::Socket();
+    if (ug && g && m) GuildRequests::SendGuildJoinReject(*m, g->gBase->id, ug->UserId);
 }
 
 void UIGuildMemberSettingInvitePopup::OnClick_Invate(UIListItem_Guildmember_Invite* row) {

@@ -122,6 +122,9 @@ public:
     // Full guild: the toast, and true.
     static bool GuildFull();
     void OnClick_Join(UIListItem_Guildmember_Invite* row);
+    // The approval question's answers for the applicant ug.
+    void Join_Ok();
+    void Join_Cancel();
     void OnClick_Invate(UIListItem_Guildmember_Invite* row);
     void OnInvate_Cancel(UIListItem_Guildmember_Invite* row);
     // The question's yes: the invitation of the asked row is withdrawn ("guild:inviteDelete").

@@ -539,6 +539,11 @@ void UICutSceneActiveSequence::RunSequence() {
     StartWatchdog(kLimit, "nothing moves a cut-scene switch on");
 }
 
+engine::Routine UICutSceneActiveSequence::Nextsequence() {
+    co_await engine::NextFrame{};
+    if (TutorialGroup* g = Group()) g->NextSequence();
+}
+
 TutorialSequence* AddPresentationStepOfKind(engine::GameObject& go, std::string_view kind) {
     if (kind == "BannerActiveSequence") return go.AddComponent<BannerActiveSequence>();
     if (kind == "StoryCutSceneSequence") return go.AddComponent<StoryCutSceneSequence>();

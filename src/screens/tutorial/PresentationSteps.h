@@ -254,6 +254,8 @@ public:
     std::string_view Kind() const override { return "UICutSceneActiveSequence"; }
     void Read(const SocketJSONObject& fields) override;
     void RunSequence() override;
+    // One frame later the group moves on; no step starts it.
+    engine::Routine Nextsequence();
 };
 
 TutorialSequence* AddPresentationStepOfKind(engine::GameObject& go, std::string_view kind);

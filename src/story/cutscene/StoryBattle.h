@@ -188,6 +188,10 @@ public:
     float TargetFov = 33.0f;
     bool isStart = true;
 
+    bool IsMoveMode() const { return isMoveMode; }
+    bool IsEndCutScene() const { return isEndCutScene; }
+    bool IsFovMode() const { return isFovMode; }
+
     void Start() override;
     void LateUpdate() override;
     void SelectCamAni(int32_t index);

@@ -211,6 +211,11 @@ void ConversationManager::ResetNodes() {
     all_nodes.clear();
 }
 
+void ConversationManager::ResetConversation() {
+    ResetNodes();
+    start_conversation_when_done.clear();
+}
+
 void ConversationManager::FinishCommon() {
     Debug::Log("[Finish_Conversation] Action : " + EndActionName(endConversationAction), DLogType::Log);
     finished_conversation = true;
@@ -370,7 +375,7 @@ void VNSceneManager::SkipOnClick() {
     ConversationManager* c = current_conversation;
     if (!c) return;
     const std::string text =
-        c->dialougeSource == DialogueSource::Localized_Text_From_CSV ? qoLocalization::Get(c->skipDialouge) : c->skipDialouge;
+        c->dialougeSource == Dialogue_Source::Localized_Text_From_CSV ? qoLocalization::Get(c->skipDialouge) : c->skipDialouge;
     engine::Ref<VNSceneManager> self(this);
     UICommonPopup::SetActive(
         true, [self] { if (self) self->Skip(); }, [self] { if (self) self->NoSkip(); }, EUtil::COMMONPOPUP_TYPE::YESNO,
@@ -399,7 +404,7 @@ void VNSceneManager::SkipFirstTutoAll() {
 void VNSceneManager::LogOnClick() {
     UIManager* ui = UIManager::ui_manager;
     if (!ui || ui->ChoicesShowing() || !current_conversation) return;
-    ui->ShowLog(current_conversation->GetCurrentLogs());
+    ui->Initailze(current_conversation->GetCurrentLogs());
     ui->BeforeAutoMode();
 }
 
@@ -422,16 +427,20 @@ void VNSceneManager::Text_Size_Change(float size) {
         if (ui->GetDialogueLabel()) ui->GetDialogueLabel()->set_fontSize(text_size);
 }
 
+void VNSceneManager::OnClickTest() {
+    Debug::Log("ONCLICK", DLogType::Log);
+}
+
 void VNSceneManager::Show_BgChange(int32_t index) {
     if (UIManager* ui = UIManager::ui_manager) ui->SetBgChange(index);
 }
 
 void VNSceneManager::Add_To_Log(const std::string& heading, const std::string& text) {
     std::string add = heading.empty() ? std::string() : "<b>" + heading + "</b>: ";
-    SetConversationLog(conversation_log + add + text + "\n");
+    Conversation_log(conversation_log + add + text + "\n");
 }
 
-void VNSceneManager::SetConversationLog(std::string text) {
+void VNSceneManager::Conversation_log(std::string text) {
     conversation_log = StoryText::TrimLog(std::move(text), kLogCharacterLimit);
 }
 

@@ -61,7 +61,7 @@ public:
     bool destroy_when_finished = false;
     std::string start_conversation_when_done;
     EndConversationAction endConversationAction = EndConversationAction::EndConversation;
-    DialogueSource dialougeSource = DialogueSource::Localized_Text_From_CSV;
+    Dialogue_Source dialougeSource = Dialogue_Source::Localized_Text_From_CSV;
     std::string skipDialouge;
     std::string titleKey, epKey, CutSceneKey;
     bool BgCamera = true;
@@ -86,6 +86,8 @@ public:
     void Finish_Conversation_FirstTutoAll();
     void Reset_Conversation();
     void ResetNodes();
+    // Resets the nodes and forgets the conversation that was to follow.
+    void ResetConversation();
     std::vector<LogEntry> GetCurrentLogs() const;
 
 private:
@@ -131,12 +133,18 @@ public:
     void Text_Scroll_Speed_Change(float speed);
     // The dialogue's font size, kept in the setting "TextSize".
     void Text_Size_Change(float size);
+    // The dialogue keeps its size whatever the toggle says.
+    void Text_Autosize_Change(bool toggle) { (void)toggle; }
     void Show_BgChange(int32_t index);
     void Add_To_Log(const std::string& heading, const std::string& text);
-    void SetConversationLog(std::string text);
+    const std::string& Conversation_log() const { return conversation_log; }
+    // Keeps the log within kLogCharacterLimit by dropping its oldest lines.
+    void Conversation_log(std::string text);
     void ResetSceneManager();
     // A story started by a tutorial skips through the skip prompt; this button does nothing.
     void OnClickTutorialSkip() {}
+    // A button check for the story screen's builders.
+    void OnClickTest();
     // The lines take their texts from the conversation's own source; nothing is looked up here.
     std::string Get_Localized_Dialogue_Entry(const std::string& key) const {
         (void)key;
@@ -317,7 +325,7 @@ public:
     bool ChoicesShowing() const { return !choiceRows.empty() && choiceNode; }
     // Fills the log with the lines that have text and scrolls it to the newest (SetPos, and again
     // two frames later by SetPosProc).
-    void ShowLog(const std::vector<LogEntry>& entries);
+    void Initailze(const std::vector<LogEntry>& entries);
     void SetPos();
     engine::Routine SetPosProc();
     void OnClick_LogExit();
@@ -364,6 +372,8 @@ public:
     void Fade_In(float beforeWait, float fadeSeconds);
     void Fade_Out(float beforeWait, float fadeSeconds);
     void Move(float seconds, engine::Vector3 startPos, engine::Vector3 desirePos);
+    // A new move time starts the move's clock again.
+    void MoveTime(float seconds);
     void ResetMove();
     engine::Vector3 MoveStartPos() const { return moveStartPos; }
     void Slide_Out(float slideSpeed, engine::Vector3 outPos);
@@ -419,6 +429,8 @@ public:
     // The lookup key of a name: the text after its last "/".
     static std::string NameKey(std::string_view name);
     static Actor* Get_Actor(std::string_view name);
+    // The actor exists and its object carries that name.
+    static bool Name_Match(std::string_view actor_name, const Actor* current_actor);
     static bool Is_Actor_On_Scene(std::string_view name);
     static Actor* Instantiate_Actor(const std::string& name,
                                     engine::Vector3 startPosition = {0.0f, kCreatedOffStage, 0.0f},
@@ -438,6 +450,11 @@ public:
     static void Move_Actor_Outwards(Actor* actor);
     static void Add_Actor_To(Actor* actor);
     static engine::Vector3 Closest_Side_To_Exit(const Actor* actor);
+    // Puts the actor at the off-stage anchor of its side (the right one for any side but the
+    // left), on the stage's ground line.
+    void Slide_Start_Position(Actor* actor, ActorPosition position) const;
+    // Logs the actors of each side list, one line each.
+    void Print_Out_Actors_On_Sides() const;
     static void Reevaluate_All_Actor_Positions();
     static void Set_Side_Positions(std::vector<engine::Ref<Actor>>& actors, float room, float offset);
     static void Remove_Actor(std::string_view name);

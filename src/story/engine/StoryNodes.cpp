@@ -132,8 +132,8 @@ void TutorialNode::Run_Node() {
 void DialogueNode::Read(const SocketJSONObject& f) {
     actor = Text(f, "actor");
     textbox_title = Text(f, "textbox_title");
-    speaker_name_from = static_cast<DialogueSource>(Int(f, "speaker_name_from", 0));
-    dialogue_from = static_cast<DialogueSource>(Int(f, "dialogue_from", 0));
+    speaker_name_from = static_cast<Dialogue_Source>(Int(f, "speaker_name_from", 0));
+    dialogue_from = static_cast<Dialogue_Source>(Int(f, "dialogue_from", 0));
     localized_key = Text(f, "localized_key");
     text = Text(f, "text");
     talkingVoiceString = Text(f, "talkingVoiceString");
@@ -233,10 +233,10 @@ void DialogueNode::GetLocalizedText(bool force) {
     (void)force;
     std::string speaker;
     if (!textbox_title.empty())
-        speaker = speaker_name_from == DialogueSource::Localized_Text_From_CSV ? qoLocalization::Get(textbox_title)
+        speaker = speaker_name_from == Dialogue_Source::Localized_Text_From_CSV ? qoLocalization::Get(textbox_title)
                                                                                 : textbox_title;
     if (UIManager* ui = Screen()) ui->SetSpeaker(speaker, labelPosition);
-    if (dialogue_from == DialogueSource::Localized_Text_From_CSV) {
+    if (dialogue_from == Dialogue_Source::Localized_Text_From_CSV) {
         if (localized_key.empty()) {
             Debug::LogError("Localized key is null. Please enter a key");
             return;
@@ -428,7 +428,7 @@ WaitNode::Presentations& WaitNode::presentations() {
 TOV_HOOK_STRUCT("WaitNode::Presentations", WaitNode::presentations(), unitGrowth, spellGrowth);
 
 void WaitNode::Read(const SocketJSONObject& f) {
-    waiting_for = static_cast<WaitUntil>(Int(f, "waiting_for", 0));
+    waiting_for = static_cast<Wait_Until>(Int(f, "waiting_for", 0));
     wait_for_seconds = Float(f, "wait_for_seconds", 1.0f);
     value = Text(f, "value");
 }
@@ -437,16 +437,16 @@ void WaitNode::Run_Node() {
     Node::Run_Node();
     VNSceneManager::Waiting_till_true = false;
     switch (waiting_for) {
-        case WaitUntil::Time:
+        case Wait_Until::Time:
             StartCoroutine(WaitTime(wait_for_seconds));
             return;
-        case WaitUntil::Bool_is_True:
+        case Wait_Until::Bool_is_True:
             StartCoroutine(WaitFlag());
             return;
-        case WaitUntil::OneFrame:
+        case Wait_Until::OneFrame:
             StartCoroutine(WaitTime(0.0f));
             return;
-        case WaitUntil::Value: {
+        case Wait_Until::Value: {
             // A growth presentation opens and is waited for; any other value waits nothing.
             const auto& open = value == "Direction_Ch"      ? presentations().unitGrowth
                                : value == "Direction_Skill" ? presentations().spellGrowth
@@ -475,7 +475,7 @@ engine::Routine WaitNode::WaitFlag() {
 }
 
 void WaitNode::Button_Pressed() {
-    if (waiting_for == WaitUntil::Bool_is_True && !isFinish) VNSceneManager::Waiting_till_true = true;
+    if (waiting_for == Wait_Until::Bool_is_True && !isFinish) VNSceneManager::Waiting_till_true = true;
 }
 
 void WaitNode::Finish_Node() {

@@ -62,15 +62,15 @@ public:
     void Finish_Node() override;
 };
 
-enum class DialogueSource : int32_t { Text_From_Editor = 0, Localized_Text_From_CSV = 1 };
+enum class Dialogue_Source : int32_t { Text_From_Editor = 0, Localized_Text_From_CSV = 1 };
 enum class LabelPosition : int32_t { Left = 0, Right = 1, Center = 2, Actor = 3 };
 
 class DialogueNode : public Node {
 public:
     std::string actor;
     std::string textbox_title;
-    DialogueSource speaker_name_from = DialogueSource::Text_From_Editor;
-    DialogueSource dialogue_from = DialogueSource::Text_From_Editor;
+    Dialogue_Source speaker_name_from = Dialogue_Source::Text_From_Editor;
+    Dialogue_Source dialogue_from = Dialogue_Source::Text_From_Editor;
     std::string localized_key;
     std::string text;
     std::string talkingVoiceString;
@@ -152,8 +152,8 @@ public:
 
 class WaitNode : public Node {
 public:
-    enum class WaitUntil : int32_t { Time = 0, Bool_is_True = 1, OneFrame = 2, Value = 3 };
-    WaitUntil waiting_for = WaitUntil::Time;
+    enum class Wait_Until : int32_t { Time = 0, Bool_is_True = 1, OneFrame = 2, Value = 3 };
+    Wait_Until waiting_for = Wait_Until::Time;
     float wait_for_seconds = 1.0f;
     std::string value;
     // The time limit of a wait that could otherwise never end (an unknown kind).

@@ -44,7 +44,7 @@ ConversationManager* Build(std::string_view templateText, const std::string& nam
     engine::GameObject* root = engine::GameObject::Create(name, parent);
     auto* c = root->AddComponent<ConversationManager>();
     c->endConversationAction = static_cast<EndConversationAction>(tree->GetFieldInt("endConversationAction", 1));
-    c->dialougeSource = static_cast<DialogueSource>(tree->GetFieldInt("dialougeSource", 1));
+    c->dialougeSource = static_cast<Dialogue_Source>(tree->GetFieldInt("dialougeSource", 1));
     tree->GetField(c->skipDialouge, "skipDialouge");
     tree->GetField(c->start_conversation_when_done, "start_conversation_when_done");
     tree->GetField(c->destroy_when_finished, "destroy_when_finished");

@@ -150,9 +150,13 @@ engine::Routine Actor::Fade_Out_Coroutine(float overTime) {
     co_return;
 }
 
-void Actor::Move(float seconds, Vector3 startPos, Vector3 desirePos) {
+void Actor::MoveTime(float seconds) {
     moveTime = seconds;
     curSec = 0.0f;
+}
+
+void Actor::Move(float seconds, Vector3 startPos, Vector3 desirePos) {
+    MoveTime(seconds);
     moveStartPos = startPos;
     transform()->set_localPosition(startPos);
     auto* t = engine::ui::TweenPosition::Begin(gameObject(), seconds, desirePos);
@@ -405,6 +409,29 @@ Vector3 ActorManager::Closest_Side_To_Exit(const Actor* actor) {
     if (!m || !actor) return {};
     engine::Transform* side = actor->transform()->localPosition().x > 0.0f ? m->offscreen_right : m->offscreen_left;
     return side ? side->localPosition() : Vector3{};
+}
+
+bool ActorManager::Name_Match(std::string_view actor_name, const Actor* current_actor) {
+    return current_actor && current_actor->gameObject()->name() == actor_name;
+}
+
+void ActorManager::Slide_Start_Position(Actor* actor, ActorPosition position) const {
+    if (!actor) return;
+    engine::Transform* side = position == ActorPosition::Left ? offscreen_left : offscreen_right;
+    Vector3 p = side ? side->localPosition() : actor->transform()->localPosition();
+    p.y = 0.0f;
+    actor->transform()->set_localPosition(p);
+}
+
+void ActorManager::Print_Out_Actors_On_Sides() const {
+    auto print = [](const char* heading, const std::vector<engine::Ref<Actor>>& side) {
+        Debug::Log(heading, DLogType::Log);
+        for (const auto& a : side)
+            if (a) Debug::Log(a->actor_name, DLogType::Log);
+    };
+    print("Actors on left side", left_actors());
+    print("Actors in center", center_actors());
+    print("Actors on right side", right_actors());
 }
 
 void ActorManager::Darken_All_Actors_But(std::string_view name) {

@@ -82,7 +82,7 @@ ShakeEffect* StoryCameraShake() {
     return ui->UICamara->AddComponent<ShakeEffect>();
 }
 
-engine::Routine FinishAfter(Node* node, float seconds) {
+engine::Routine WaitEnd(Node* node, float seconds) {
     co_await engine::WaitForSeconds{seconds};
     node->Node::Finish_Node();
 }
@@ -104,7 +104,7 @@ void ShakeCameraNode::Run_Node() {
         if (ShakeEffect* ch = ui->ChCamera_Shake.get()) ch->FireShake(&ChProperties);
     }
     if (WaitTime > 0.0f)
-        StartCoroutine(FinishAfter(this, WaitTime));
+        StartCoroutine(WaitEnd(this, WaitTime));
     else
         Finish_Node();
 }
@@ -118,7 +118,7 @@ void ShakeStoryCameraNode::Run_Node() {
     Node::Run_Node();
     if (ShakeEffect* s = StoryCameraShake()) s->FireShake(&properties);
     if (WaitTime > 0.0f)
-        StartCoroutine(FinishAfter(this, WaitTime));
+        StartCoroutine(WaitEnd(this, WaitTime));
     else
         Finish_Node();
 }
@@ -201,7 +201,7 @@ void VibratePlatformNode::Run_Node() {
     Node::Run_Node();
     CFunc::IngameVibrate(true, PlayTime);
     if (IsWait && PlayTime > 0)
-        StartCoroutine(FinishAfter(this, static_cast<float>(PlayTime) / 1000.0f));
+        StartCoroutine(WaitEnd(this, static_cast<float>(PlayTime) / 1000.0f));
     else
         Finish_Node();
 }

@@ -79,6 +79,11 @@ engine::Vector3 UICenterOnChildEx::ReferencePoint() const {
     return {sum.x * perPos, sum.y * perPos, sum.z * perPos};
 }
 
+engine::Vector3 UICenterOnChild::ReferencePoint() const {
+    auto corners = mScrollView->panel()->worldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
 void UICenterOnChildEx::Recenter() {
     if (!mScrollView && !FindScrollView()) return;
     engine::ui::UIScrollView* sv = mScrollView.get();

@@ -4,7 +4,8 @@
 // and UICenterOnClickItem, on a child, centre that child when it is clicked.
 //
 // The reference point is perPos × (bottom-left + top-left corner) of the panel in world space:
-// with the default 0.5, the middle of the panel's left edge. Main thread only.
+// with the default 0.5, the middle of the panel's left edge; UICenterOnChild takes the panel's
+// middle instead. Main thread only.
 #pragma once
 
 #include <functional>
@@ -56,6 +57,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    // Where the centred child comes to rest, in world space.
+    virtual engine::Vector3 ReferencePoint() const;
+
 private:
     // The end of a drag of the scroll view itself: the scroll view has just asked this
     // component to recentre on the release, so only a scroll view it does not serve recentres
@@ -64,10 +69,21 @@ private:
     void OnDragFinished();
     void Register();
     bool FindScrollView();
-    engine::Vector3 ReferencePoint() const;
 
     float nextPageThreshold_ = 0.0f;
     bool hooked_ = false;
+};
+
+// The same centring onto the middle of the panel (a paged list whose rows are as wide as its
+// panel comes to rest with one whole row shown).
+class UICenterOnChild : public UICenterOnChildEx {
+public:
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<UICenterOnChild>(*this);
+    }
+
+protected:
+    engine::Vector3 ReferencePoint() const override;
 };
 
 // Centres its object when it is clicked (through the centring component above it, else by

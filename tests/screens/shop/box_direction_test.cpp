@@ -57,10 +57,13 @@ TEST_F(BoxDirectionTest, TheRewardsFollowTheEffectOrTheSkipAndClosingThemClosesT
     Open(3);
     UIBox_Direction* p = UIBox_Direction::GetInst();
     ASSERT_TRUE(p && p->boxAnimation.get());
-    EXPECT_EQ(p->boxAnimation->name(), "BoxOpen_Hero");
+    EXPECT_EQ(p->boxAnimation->gameObject()->name(), "BoxOpen_Hero");
     RunFrames(3, 0.1);
+    EXPECT_EQ(p->boxAnimation->GetAnimationName(), "Open") << "the box opens as its figure starts";
     EXPECT_FALSE(UIStoreResultPopup::GetActive());
-    p->OnClick_Exit();  // skipped: the list follows half a second later, once
+    p->OnClick_Exit();  // skipped: the box opens at once and the list follows half a second later, once
+    EXPECT_EQ(p->boxAnimation->GetAnimationName(), "Open_Now");
+    EXPECT_TRUE(p->boxAnimation->isEnd);
     RunFrames(10, 0.1);
     ASSERT_TRUE(UIStoreResultPopup::GetActive());
     EXPECT_EQ(UIStoreResultPopup::GetInst()->GoosRewards.size(), 1u);

@@ -5,10 +5,15 @@
 #include "data/StoryDataBase.h"
 #include "data/DataTestSupport.h"
 
+#include <cmath>
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "ShopTestSupport.h"
+#include "data/ShopDataBase.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "core/CFunc.h"
 #include "data/SeasonPassDataBase.h"
 #include "data/qoLocalization.h"
@@ -259,6 +264,122 @@ TEST_F(PackageRowsTest, ASeasonPassRowOffersThePriceUntilThePassIsBought) {
     row->ItemSetting();
     EXPECT_TRUE(row->gActive->activeSelf());
     SeasonPassDataBase::ResetInstanceForTests();
+}
+
+
+// A package-banner tab (group 95) with three slots of product 96, all still for sale.
+constexpr const char* kBannerTable = R"({"shop":[{"id":8,"groupId":95,"seq":1,"node":0,"shopType":1,"shopSlotType":11,
+ "shopSlotItemId":195,"showType":1,"duringTime":0,"startDtm":"2024-01-01T00:00:00","endDtm":"2099-12-31T23:59:59",
+ "resetType":0,"resetItemType":0,"resetItemId":0,"resetBuyLimit":0,"name":"Txt_Shop_95","icon":"icon_shop_95",
+ "infoItemId1":0,"infoItemId2":0,"targetUiValue":"Package"}],
+ "shopSlotItem":[
+ {"id":9501,"shopSlotItemId":195,"slotType":1,"slot":1,"soldOutType":0,"banner":"b1","startDtm":"2024-01-01T00:00:00",
+ "endDtm":"2099-12-31T23:59:59","resetType":0,"productGroupId":96,"buyCount":3,"duringTime":0},
+ {"id":9502,"shopSlotItemId":195,"slotType":1,"slot":2,"soldOutType":0,"banner":"b2","startDtm":"2024-01-01T00:00:00",
+ "endDtm":"2099-12-31T23:59:59","resetType":0,"productGroupId":96,"buyCount":3,"duringTime":0},
+ {"id":9503,"shopSlotItemId":195,"slotType":1,"slot":3,"soldOutType":0,"banner":"b3","startDtm":"2024-01-01T00:00:00",
+ "endDtm":"2099-12-31T23:59:59","resetType":0,"productGroupId":97,"buyCount":5,"duringTime":0}],
+ "shopProductGroupId":[
+ {"id":96,"productGroupId":960,"seq":1,"tagType":0,"tagTxt":"","icon":"i","name":"Txt_Pack","desc":"Txt_Pack_Desc",
+ "isPackage":1,"priceType":3,"price":1200,"rewardGroupId":0,"guildRewardGroupId":0,"itemType":1,"itemId":2,"freeAmount":0,
+ "paidAmount":0,"rate":0,"aosInappCode":"pack.1","iosInappCode":"ios.pack.1","oneInappCode":"one.pack.1"},
+ {"id":97,"productGroupId":970,"seq":1,"tagType":0,"tagTxt":"","icon":"i","name":"Txt_Pack2","desc":"Txt_Pack2_Desc",
+ "isPackage":1,"priceType":3,"price":3300,"rewardGroupId":0,"guildRewardGroupId":0,"itemType":1,"itemId":2,"freeAmount":0,
+ "paidAmount":0,"rate":0,"aosInappCode":"pack.2","iosInappCode":"ios.pack.2","oneInappCode":"one.pack.2"}]})";
+
+class CashBannerTabTest : public PackageRowsTest {
+protected:
+    UIStore_Cash* Open(int32_t slots) {
+        ShopDataBase::I().InitDataTable(SocketJSONObject::Create(kBannerTable));
+        std::string rows;
+        for (int32_t i = 0; i < slots; ++i)
+            rows += std::string(i ? "," : "") + R"({"slot":)" + std::to_string(i + 1) + R"(,"buy":0,"remainSec":0,"slotId":)" +
+                    std::to_string(9501 + i) + R"(,"shopProductId":96})";
+        auto data = SocketJSONObject::Create(R"({"shopList":[{"id":8,"groupId":95,"seq":1,"shopSlotItemId":195,"remainSec":0,
+          "resetItemCost":0,"resetCount":0,"resetEndDtm":"2099-12-31T23:59:59","shopitem":[)" + rows + "]}]}");
+        UIStore_Cash::SetActive(true, EUtil::ItemAcquisitionTargetValue::Package, EUtil::UserContents::NoContents, data);
+        Frame();
+        return UIStore_Cash::GetInst();
+    }
+    void TearDown() override {
+        UIStore_Cash::SetActive(false);
+        Frame();
+        PackageRowsTest::TearDown();
+    }
+    // The page buttons shown, left then right.
+    static std::pair<bool, bool> Buttons(const UIStore_Cash& p) {
+        return {p.gLeftBtn->activeSelf(), p.gRightBtn->activeSelf()};
+    }
+    // The banner row nearest to the middle of the list's panel.
+    static int32_t RowAtMiddle(const UIStore_Cash& p) {
+        auto corners = p.uStorerightP->panel()->worldCorners();
+        const float middle = (corners[0].x + corners[2].x) * 0.5f;
+        int32_t best = -1;
+        float bestDistance = 0.0f;
+        for (size_t i = 0; i < p.npitems.size(); ++i) {
+            const float d = std::fabs(p.npitems[i]->transform()->position().x - middle);
+            if (best < 0 || d < bestDistance) best = static_cast<int32_t>(i), bestDistance = d;
+        }
+        return best;
+    }
+};
+
+TEST_F(CashBannerTabTest, ThePageButtonsTurnTheBannersOneAtATimeAndStopAtTheEnds) {
+    UIStore_Cash* p = Open(3);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->npitems.size(), 3u);
+    EXPECT_EQ(p->nMaxPage, 3);
+    EXPECT_EQ(Buttons(*p), std::make_pair(false, true));
+    EXPECT_EQ(RowAtMiddle(*p), 0);
+    p->OnClick_Right();
+    RunFrames(60);
+    EXPECT_EQ(p->nPage, 1);
+    EXPECT_EQ(Buttons(*p), std::make_pair(true, true));
+    EXPECT_EQ(RowAtMiddle(*p), 1) << "the list comes to rest on the page asked for";
+    p->OnClick_Right();
+    p->OnClick_Right();
+    RunFrames(60);
+    EXPECT_EQ(p->nPage, 2) << "the last page is the end";
+    EXPECT_EQ(Buttons(*p), std::make_pair(true, false));
+    EXPECT_EQ(RowAtMiddle(*p), 2);
+    p->OnClick_Left();
+    p->OnClick_Left();
+    p->OnClick_Left();
+    RunFrames(60);
+    EXPECT_EQ(p->nPage, 0);
+    EXPECT_EQ(Buttons(*p), std::make_pair(false, true));
+    EXPECT_EQ(RowAtMiddle(*p), 0);
+    // A drag that leaves the list on a row sets the page from that row.
+    p->OnCenterEvent(p->npitems[2]->gameObject());
+    EXPECT_EQ(p->nPage, 2);
+    EXPECT_EQ(Buttons(*p), std::make_pair(true, false));
+}
+
+TEST_F(CashBannerTabTest, OneBannerShowsNoPageButtonAndOtherTabsIgnoreTheCentring) {
+    UIStore_Cash* p = Open(1);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(Buttons(*p), std::make_pair(false, false));
+    EXPECT_TRUE(p->uStorerightP->gameObject()->activeSelf());
+    p->selectInfo->shopSlotType = EUtil::ShopSlotType::Common;
+    p->OnCenterEvent(p->npitems[0]->gameObject());
+    EXPECT_EQ(Buttons(*p), std::make_pair(false, false));
+}
+
+TEST_F(CashBannerTabTest, AResetReplacesTheRecordOfItsSlotAndGroupAndSkipsTheRest) {
+    UIStore_Cash* p = Open(3);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->SetResetStore(9502, 96), p->Stores[0]->storeItems->at(1));
+    EXPECT_EQ(p->SetResetStore(9502, 97), nullptr) << "the slot's product group must match too";
+    p->ShopResetAfter(SocketJSONObject::Create(R"([
+        {"slotId":9502,"beforeGroupId":96,"slot":2,"buy":2,"remainSec":60},
+        {"slotId":9999,"beforeGroupId":1,"slot":9,"buy":0,"remainSec":0}])"));
+    const auto& item = p->Stores[0]->storeItems->at(1);
+    EXPECT_EQ(item->buy, 2);
+    EXPECT_EQ(item->remainSec, 60);
+    EXPECT_EQ(item->buycount, 3);
+    EXPECT_EQ(item->name, "Txt_Pack");
+    EXPECT_EQ(CountLines("ShopResetAfter not data = 9999 | 1"), 1);
+    EXPECT_EQ(p->npitems.size(), 3u) << "the tab is built again";
 }
 
 }  // namespace

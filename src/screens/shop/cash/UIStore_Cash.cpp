@@ -23,6 +23,7 @@
 #include "state/ItemInfo.h"
 #include "state/ShopRecords.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/widgets/UICenterOnChildEx.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -60,6 +61,20 @@ void BuildStoreCash(GameObject& root) {
     // first column) clears the tab column.
     p->gridStoreright = Build::At(Build::Grid(right, "gridStoreright", 290, 320, 0), {-200, 130, 0});
     p->gridPackage = Build::At(Build::Grid(right, "gridPackage", 580, 170, 1), {0, 200, 0});
+    // The package banners: one row a page, turned by a drag or by the page buttons beside them.
+    auto* banners = Build::At(Build::ScrollView(right, "uStorerightP", 580, 180, engine::ui::UIScrollView::Movement::Horizontal, 2),
+                              {0, 150, 0});
+    p->uStorerightP = banners;
+    p->gridStorerightP = Build::Grid(banners, "gridStorerightP", 580, 180);
+    p->packageCenter = p->gridStorerightP->gameObject()->AddComponent<UICenterOnChild>();
+    p->packageCenter->set_nextPageThreshold(40.0f);
+    banners->gameObject()->SetActive(false);
+    p->gLeftBtn = Build::At(Build::Button(right, "gLeftBtn", "<", p, &UIStore_Cash::OnClick_Left, 50, 80, 4), {-330, 150, 0})
+                      ->gameObject();
+    p->gRightBtn = Build::At(Build::Button(right, "gRightBtn", ">", p, &UIStore_Cash::OnClick_Right, 50, 80, 4), {330, 150, 0})
+                       ->gameObject();
+    p->gLeftBtn->SetActive(false);
+    p->gRightBtn->SetActive(false);
     p->gridSeasonPass = Build::At(Build::Grid(right, "gridSeasonPass", 580, 220, 1), {0, 160, 0});
     p->gReset = Build::At(Build::Child(root, "gReset"), {100, -300, 0});
     p->uRemainTime = Build::At(Build::Label(p->gReset.get(), "uRemainTime", "", 20, 300), {-200, 0, 0});
@@ -92,6 +107,11 @@ void UIStore_Cash::OnStartAfter() {
     started_ = true;
     IsFullScreenPopup = true;
     InitData();
+    engine::Ref<UIStore_Cash> self(this);
+    if (UICenterOnChild* center = packageCenter.get())
+        center->onCenter = [self](GameObject* row) {
+            if (UIStore_Cash* p = self.get()) p->OnCenterEvent(row);
+        };
 }
 
 void UIStore_Cash::InitData() {
@@ -190,6 +210,9 @@ void UIStore_Cash::NotiTabFreeGoods() {
 
 void UIStore_Cash::SelectStoreItem(TV value) {
     engine::Show(gRecommendBanner, false);
+    engine::Show(gLeftBtn, false);
+    engine::Show(gRightBtn, false);
+    if (engine::ui::UIScrollView* list = uStorerightP.get()) list->gameObject()->SetActive(false);
     nrcitems.clear();
     nitems.clear();
     npitems.clear();
@@ -208,6 +231,7 @@ void UIStore_Cash::SelectStoreItem(TV value) {
         if (UIListItem_StoreList* r = row.get()) r->SetSelected(r->storeData == selectInfo);
     ClearGrid(gridStoreright);
     ClearGrid(gridPackage);
+    ClearGrid(gridStorerightP);
     ClearGrid(gridStorerightRecommend);
     ClearGrid(gridSeasonPass);
     TopValueChange();
@@ -218,7 +242,7 @@ void UIStore_Cash::SelectStoreItem(TV value) {
     if (reset) {
         if (auto* icon = uResetIcon.get()) icon->set_spriteName(ShopUi::CurrencySprite(s.resetItemId));
         ShopUi::SetLabel(uResetL, CFunc::T(s.resetItemCost, true));
-        ShopUi::SetPriceColour(uResetL, ShopUi::Held(s.resetItemId) >= s.resetItemCost);
+        SetResetColor();
     }
     if (!s.storeItems) return;
     Debug::Log("SelectStoreItem :" + std::to_string(s.groupId) + " " + base::EnumToString(s.shopSlotType), DLogType::Log);
@@ -257,10 +281,13 @@ void UIStore_Cash::SelectStoreItem(TV value) {
             };
             for (const auto& item : items) {
                 if (!item) continue;
-                auto* row = UIListItem_StorePackage::Make(gridPackage->gameObject(), onPackage);
+                auto* row = UIListItem_StorePackage::Make(gridStorerightP->gameObject(), onPackage);
                 row->Initalize(selectInfo, item, index++, true);
                 npitems.emplace_back(row);
             }
+            nPage = 0;
+            nMaxPage = index;
+            engine::Show(gRightBtn, nMaxPage > 1);
             break;
         }
         case Slot::MonthlyFee: {
@@ -319,8 +346,58 @@ void UIStore_Cash::SelectStoreItem(TV value) {
                        DLogType::Log);
             break;
     }
-    for (auto* g : {gridStoreright.get(), gridPackage.get(), gridStorerightRecommend.get(), gridSeasonPass.get()})
+    for (auto* g : {gridStoreright.get(), gridPackage.get(), gridStorerightP.get(), gridStorerightRecommend.get(),
+                    gridSeasonPass.get()})
         if (g) g->Reposition();
+    if (engine::ui::UIScrollView* list = uStorerightP.get(); list && s.shopSlotType == Slot::Banner) {
+        list->gameObject()->SetActive(true);
+        list->ResetPosition();
+        FocusPage();
+    }
+}
+
+void UIStore_Cash::SetResetColor() {
+    if (!selectInfo || selectInfo->resetType <= 0) return;
+    ShopUi::SetPriceColour(uResetL, ShopUi::Held(selectInfo->resetItemId) >= selectInfo->resetItemCost);
+}
+
+void UIStore_Cash::OnCenterEvent(GameObject* centeredObject) {
+    if (!selectInfo || selectInfo->shopSlotType != Slot::Banner) return;
+    if (auto* row = centeredObject ? centeredObject->GetComponent<UIListItem_StorePackage>() : nullptr) nPage = row->nIndex;
+    engine::Show(gLeftBtn, nPage > 0);
+    engine::Show(gRightBtn, nPage < nMaxPage - 1);
+}
+
+void UIStore_Cash::OnClick_Left() {
+    --nPage;
+    if (nPage <= 0) {
+        nPage = 0;
+        engine::Show(gLeftBtn, false);
+    } else {
+        engine::Show(gLeftBtn, true);
+    }
+    engine::Show(gRightBtn, true);
+    FocusPage();
+}
+
+void UIStore_Cash::OnClick_Right() {
+    ++nPage;
+    engine::Show(gLeftBtn, true);
+    if (nPage < nMaxPage - 1) {
+        engine::Show(gRightBtn, true);
+    } else {
+        engine::Show(gRightBtn, false);
+        nPage = nMaxPage - 1;
+    }
+    FocusPage();
+}
+
+void UIStore_Cash::FocusPage() {
+    engine::ui::UIGrid* grid = gridStorerightP.get();
+    UICenterOnChild* center = packageCenter.get();
+    if (!grid || !center) return;
+    const auto rows = grid->GetChildList();
+    if (nPage >= 0 && nPage < static_cast<int32_t>(rows.size())) center->CenterOn(rows[static_cast<size_t>(nPage)]);
 }
 
 void UIStore_Cash::SelectCategory_OnClick(UIListItem_StoreList* row) {
@@ -523,6 +600,48 @@ void UIStore_Cash::RewardAfter(int32_t nDay) {
     selectItemInfo = nullptr;
 }
 
+std::shared_ptr<qoDB::StoreItem> UIStore_Cash::SetResetStore(int32_t slotId, int32_t beforeGroupId) const {
+    for (const auto& shop : Stores) {
+        if (!shop || !shop->storeItems) continue;
+        for (const auto& item : *shop->storeItems)
+            if (item && item->slotId == slotId && item->productGroupId == beforeGroupId) return item;
+    }
+    return nullptr;
+}
+
+void UIStore_Cash::ShopResetAfter(const SocketJSONObject::Ptr& resetList) {
+    TopValueChange();
+    SetResetColor();
+    if (!resetList || !resetList->IsArray() || resetList->Count() <= 0) return;
+    for (const auto& e : resetList->list()) {
+        if (!e || !e->IsObject()) continue;
+        const int32_t slotId = e->GetFieldInt("slotId", 0);
+        const int32_t beforeGroupId = e->GetFieldInt("beforeGroupId", 0);
+        const std::shared_ptr<qoDB::StoreItem> item = SetResetStore(slotId, beforeGroupId);
+        if (!item) {
+            Debug::Log("ShopResetAfter not data = " + std::to_string(slotId) + " | " + std::to_string(beforeGroupId),
+                       DLogType::Log);
+            continue;
+        }
+        // The record changes only once its new slot and product are known: a slot the tables
+        // do not have leaves it as it was.
+        qoDB::StoreItem fresh = *item;
+        fresh.slot = e->GetFieldInt("slot", item->slot);
+        fresh.slotId = slotId;
+        fresh.buy = e->GetFieldInt("buy", item->buy);
+        fresh.remainSec = e->GetFieldInt("remainSec", item->remainSec);
+        try {
+            fresh.SetSlotColumns(false);
+            fresh.SetProductColumns(fresh.productGroupId);
+        } catch (const std::exception& ex) {
+            Debug::LogError(std::string("UIStore_Cash: a reset slot is unreadable: ") + ex.what());
+            continue;
+        }
+        *item = fresh;
+    }
+    SelectStoreItem(SelectShopTargetValue);
+}
+
 namespace {
 
 int32_t IntArgOf(const SocketJSONObject::Ptr& a, std::string_view key, int32_t fallback = 0) {
@@ -539,6 +658,10 @@ TOV_CONTENT_CALL("UIStore_Cash.SetActive", [](const SocketJSONObject::Ptr& a) {
 });
 TOV_CONTENT_CALL("UIStore_Cash.BuyAfter", [](const SocketJSONObject::Ptr& a) {
     if (UIStore_Cash::GetActive()) UIStore_Cash::GetInst()->BuyAfter(IntArgOf(a, "buy"));
+});
+TOV_CONTENT_CALL("UIStore_Cash.ShopResetAfter", [](const SocketJSONObject::Ptr& a) {
+    if (UIStore_Cash::GetActive())
+        UIStore_Cash::GetInst()->ShopResetAfter(a && a->HasField("resetList") ? a->GetField("resetList") : nullptr);
 });
 TOV_CONTENT_CALL("UIStore_Cash.RewardAfter", [](const SocketJSONObject::Ptr& a) {
     if (UIStore_Cash::GetActive())

@@ -30,6 +30,10 @@ class ShopGrowthPackage;
 }
 class UIListItem_RelayPackage_01;
 class UIStoreBanner;
+class UICenterOnChild;
+namespace engine::ui {
+class UIScrollView;
+}
 
 class UIStore_Cash : public UIPopupBase<UIStore_Cash> {
 public:
@@ -52,9 +56,15 @@ public:
     std::vector<engine::Ref<UIListItem_StoreFlatRatePackage>> nsfitems;
     std::vector<engine::Ref<UIListItem_StoreGrowthPackage>> ngpitems;
     engine::Ref<UIStoreBanner> storeBanner;  // the recommended tab's carousel
+    // A package-banner tab's page and page count.
+    int32_t nPage = 0, nMaxPage = 0;
 
     engine::Ref<engine::ui::UIGrid> gridStoreleft, gridStoreright, gridStorerightRecommend, gridPackage, gridSeasonPass;
-    engine::Ref<engine::GameObject> gRecommendBanner, gReset, gAddValue;
+    engine::Ref<engine::GameObject> gRecommendBanner, gReset, gAddValue, gLeftBtn, gRightBtn;
+    // The package banners, one page a row, centred by packageCenter.
+    engine::Ref<engine::ui::UIScrollView> uStorerightP;
+    engine::Ref<engine::ui::UIGrid> gridStorerightP;
+    engine::Ref<UICenterOnChild> packageCenter;
     engine::Ref<engine::ui::UILabel> uL, uL2, uResetL, uRemainTime;
     engine::Ref<engine::ui::UISprite> uG, uG2, uResetIcon;
 
@@ -95,9 +105,22 @@ public:
     void RewardAfter(int32_t nDay);
     void SetBuyCntCheck(int32_t slotId, int32_t nBuyCnt);
     void TopValueChange();
+    // The reset cost in white when the player can pay it, in red otherwise.
+    void SetResetColor();
     void NotiTabFreeGoods();
+    // The package list came to rest on that row: a package-banner tab shows its page buttons.
+    void OnCenterEvent(engine::GameObject* centeredObject);
+    void OnClick_Left();
+    void OnClick_Right();
+    // The first row record, over every shop, of that slot and product group; null when none.
+    std::shared_ptr<qoDB::StoreItem> SetResetStore(int32_t slotId, int32_t beforeGroupId) const;
+    // A reset reply's new slots ("slotId", "beforeGroupId", "slot", "buy", "remainSec") replace
+    // their records, whose slot and product columns are read again; the open tab is rebuilt.
+    void ShopResetAfter(const SocketJSONObject::Ptr& resetList);
 
 private:
+    // The package list comes to rest on row nPage.
+    void FocusPage();
     void Checks(const std::shared_ptr<qoDB::StoreItem>& item);
     bool started_ = false;
 };

@@ -17,6 +17,9 @@
 #include "screens/shop/ShopUi.h"
 #include "state/EventManager.h"
 #include "state/ItemInfo.h"
+#include "screens/equipment/UIItemPopups.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
+#include "ui/widgets/UIListItem_Item.h"
 #include "engine/ui/UIPanel.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/PopupManager.h"
@@ -154,11 +157,28 @@ void UIStoreResultPopup::Layout(int32_t count) {
 void UIStoreResultPopup::AddRow(EUtil::ItemType type, int32_t id, int64_t amount, bool special) {
     engine::ui::UIGrid* grid = gridItem.get();
     if (!grid) return;
-    GameObject* row = ShopUi::ItemCell(grid->gameObject(), "ListItem_Reward_" + std::to_string(rows.size()),
-                                       static_cast<int32_t>(type), id, amount);
+    UIListItem_Item* icon = ShopUi::ItemIcon(grid->gameObject(), "ListItem_Reward_" + std::to_string(rows.size()),
+                                             static_cast<int32_t>(type), id, amount, true);
+    if (!icon) return;
+    GameObject* row = icon->gameObject();
+    engine::Ref<UIStoreResultPopup> self(this);
+    engine::Ref<UIListItem_Item> tapped(icon);
+    icon->SetEnterBtnEvent([self, tapped] {
+        if (UIStoreResultPopup* p = self.get()) p->ClickEnterItem_ListItem(tapped.get());
+    });
     GameObject* mark = Build::Child(row, "obj_Special");
     mark->SetActive(special);
     rows.emplace_back(row);
+}
+
+void UIStoreResultPopup::ClickEnterItem_ListItem(UIListItem_Item* row) {
+    const std::shared_ptr<qoDB::ItemInfo> item = row ? row->Data() : nullptr;
+    if (!item) return;
+    if (item->ItemType == EUtil::ItemType::EquipItem && item->EquipmentItem) {
+        UIItemInfoPopup_Simple::Open(item->EquipmentItem, false);
+        return;
+    }
+    if (!qoLocalization::GetItemDesc(item->ItemType, item->ItemID).empty()) UIGoodsInfoPopup::Open(item);
 }
 
 void UIStoreResultPopup::BuildRows() {

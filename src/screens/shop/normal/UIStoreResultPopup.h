@@ -24,6 +24,8 @@ class InGameReward;
 }
 class CustomEvent;
 
+class UIListItem_Item;
+
 class UIStoreResultPopup : public UIPopupBase<UIStoreResultPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIStoreResultPopup"};
@@ -72,4 +74,6 @@ private:
     void BuildRows();
     void Layout(int32_t count);
     void AddRow(EUtil::ItemType type, int32_t id, int64_t amount, bool special);
+    // A tapped reward: the equipment's read-only detail, or the goods' description when it has one.
+    void ClickEnterItem_ListItem(UIListItem_Item* row);
 };

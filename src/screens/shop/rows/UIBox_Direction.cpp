@@ -5,6 +5,7 @@
 
 #include "diagnostics/Debug.h"
 #include "engine/Object.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
@@ -27,9 +28,42 @@ void BuildBoxDirection(GameObject& root) {
     Build::At(Build::Button(root, "btn_Exit", "Skip", p, &UIBox_Direction::OnClick_Exit, 1280, 720, 1), {0, 0, 0});
 }
 
+// A box figure: its opening plays at once, "Open_Now" is the skip's quick opening.
+BoxOpen_Skeleton* MakeBox(GameObject* parent, const char* name) {
+    GameObject* box = Build::Child(parent, name);
+    auto* skeleton = box->AddComponent<engine::SkeletonAnimation>();
+    skeleton->AnimationName = "Open";
+    skeleton->set_skeletonData(engine::MakeSkeletonData(name, {{"Open", 1.5f}, {"Open_Now", 0.3f}}));
+    auto* b = box->AddComponent<BoxOpen_Skeleton>();
+    b->boxAnimation = skeleton;
+    return b;
+}
+
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UIBox_Direction, BuildBoxDirection);
+
+void BoxOpen_Skeleton::SetAnimation(const std::string& name, bool loop, float speed) {
+    if (name == curAnimation) return;
+    engine::SkeletonAnimation* skeleton = boxAnimation.get();
+    engine::SkeletonAnimationState* state = skeleton ? skeleton->state() : nullptr;
+    if (!state) return;
+    if (engine::TrackEntryPtr entry = state->SetAnimation(0, name, loop)) entry->timeScale = speed;
+    curAnimation = name;
+}
+
+std::string BoxOpen_Skeleton::GetAnimationName() const {
+    engine::SkeletonAnimation* skeleton = boxAnimation.get();
+    engine::SkeletonAnimationState* state = skeleton ? skeleton->state() : nullptr;
+    engine::TrackEntryPtr entry = state ? state->GetCurrent(0) : nullptr;
+    return entry ? entry->animationName : std::string();
+}
+
+void BoxOpen_Skeleton::SkipEffect() {
+    if (!isSkipPossible && isEnd) return;
+    if (boxAnimation) SetAnimation("Open_Now", false, 1.0f);
+    isEnd = true;
+}
 
 const char* UIBox_Direction::BoxTemplate(EUtil::Rarity rarity) {
     int32_t index = static_cast<int32_t>(rarity) - 1;
@@ -50,10 +84,10 @@ void UIBox_Direction::Initialize(EUtil::Rarity boxRarity, Items rewards) {
     rewardList = std::move(rewards);
     effectEnded = false;
     resultOpened = false;
-    if (GameObject* old = boxAnimation.get()) engine::Object::Destroy(old);
+    if (BoxOpen_Skeleton* old = boxAnimation.get()) engine::Object::Destroy(old->gameObject());
     if (GameObject* old = particleAnimation.get()) engine::Object::Destroy(old);
     // The animation and effect art comes with the game's assets; their places carry their names.
-    boxAnimation = Build::Child(boxParent.get(), BoxTemplate(boxRarity));
+    boxAnimation = MakeBox(boxParent.get(), BoxTemplate(boxRarity));
     particleAnimation = Build::Child(fxParent.get(), ParticleTemplate(boxRarity));
     if (wait_) StopCoroutine(wait_);
     wait_ = StartCoroutine(WaitOpenParticle());
@@ -75,6 +109,7 @@ void UIBox_Direction::OnClick_Exit() {
         if (wait_) StopCoroutine(wait_);
         wait_ = {};
         effectEnded = true;
+        if (BoxOpen_Skeleton* box = boxAnimation.get()) box->SkipEffect();
     }
     StartCoroutine(ResultOpen());
 }

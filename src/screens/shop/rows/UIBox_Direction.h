@@ -21,6 +21,25 @@
 namespace qoDB {
 class ItemInfo;
 }
+namespace engine {
+class SkeletonAnimation;
+}
+
+// The box of the presentation: a skeletal figure that plays its opening, or its quick opening
+// "Open_Now" when skipped.
+class BoxOpen_Skeleton : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::SkeletonAnimation> boxAnimation;
+    bool isSkipPossible = true;
+    bool isEnd = false;
+    std::string curAnimation;
+
+    // The animation of that name on track 0 (nothing when it is the one set last).
+    void SetAnimation(const std::string& name, bool loop, float speed);
+    // The animation playing on track 0; empty when none.
+    std::string GetAnimationName() const;
+    void SkipEffect();
+};
 
 class UIBox_Direction : public UIPopupBase<UIBox_Direction> {
 public:
@@ -34,7 +53,8 @@ public:
     static constexpr double kEffectWaitSeconds = 1.5;
     static constexpr double reusltUIOpenTime = 0.5;
 
-    engine::Ref<engine::GameObject> boxParent, fxParent, boxAnimation, particleAnimation;
+    engine::Ref<engine::GameObject> boxParent, fxParent, particleAnimation;
+    engine::Ref<BoxOpen_Skeleton> boxAnimation;
     Items rewardList;
     bool effectEnded = false;
     bool resultOpened = false;

@@ -237,8 +237,7 @@ engine::Routine UIGachaPlay::GachaPlayRoutine() {
             step->Play(targetRarity, targetCount_normal, targetCount_hero);
         else
             step->Play();
-        auto stepDone = [step] { return !step.get() || step->IsEnd; };
-        co_await engine::WaitUntil{stepDone};
+        co_await WaitGacha(step.get());
         if (step.get()) {
             step->gameObject()->SetActive(false);
             engine::Object::Destroy(step->gameObject());
@@ -283,6 +282,19 @@ void UIGachaPlay::NextGacha() {
     currentProc = StartCoroutine(NextGachaProc());
 }
 
+// Takes a plain pointer: a temporary with a destructor must not sit in a co_await expression.
+engine::Routine UIGachaPlay::WaitGacha(GachaPlayComponent* step) {
+    engine::Ref<GachaPlayComponent> ref(step);
+    auto done = [ref] { return !ref.get() || ref->IsEnd; };
+    co_await engine::WaitUntil{done};
+}
+
+engine::Routine UIGachaPlay::WaitSubVideoReady() {
+    engine::Ref<UIGachaPlay> self(this);
+    auto ready = [self] { return !self.get() || self->IsSubVideoReady(); };
+    co_await engine::WaitUntil{ready};
+}
+
 void UIGachaPlay::OnClick_EnterBox() {
     if (!waitingBox) return;
     waitingBox = false;
@@ -290,11 +302,7 @@ void UIGachaPlay::OnClick_EnterBox() {
 }
 
 engine::Routine UIGachaPlay::NextGachaProc() {
-    if (gachaPlayType == PT::Normal) {
-        engine::Ref<UIGachaPlay> self(this);
-        auto videoReady = [self] { return !self.get() || self->IsSubVideoReady(); };
-        co_await engine::WaitUntil{videoReady};
-    }
+    if (gachaPlayType == PT::Normal) co_await WaitSubVideoReady();
     if (SecondCom.size() > 0 && SecondCom[0].get()) {
         SecondCom[0]->gameObject()->SetActive(false);
         engine::Object::Destroy(SecondCom[0]->gameObject());
@@ -309,12 +317,6 @@ engine::Routine UIGachaPlay::NextGachaProc() {
         NextGacha();
         co_return;
     }
-    // Takes a plain pointer: a temporary with a destructor must not sit in a co_await expression.
-    auto wait = [](GachaPlayComponent* step) {
-        engine::Ref<GachaPlayComponent> ref(step);
-        auto done = [ref] { return !ref.get() || ref->IsEnd; };
-        return engine::WaitUntil{done};
-    };
     auto drop = [](GachaPlayComponent* step) {
         if (!step) return;
         step->gameObject()->SetActive(false);
@@ -328,13 +330,13 @@ engine::Routine UIGachaPlay::NextGachaProc() {
         engine::Ref<GachaPlayComponent> flash = SecondCom[1];
         flash->Play(f, 0, 0);
         SummonSounds::Play(f == EUtil::Rarity::Legend ? Sound3.get() : Sound2.get());
-        co_await wait(flash.get());
+        co_await WaitGacha(flash.get());
         if (flash.get()) flash->gameObject()->SetActive(false);
     }
     if (entry->IsPiece) {
         engine::Ref<GachaPlayComponent_UIGachaPiece> piece = GachaPlayComponent_UIGachaPiece::Make(*gameObject());
         piece->Play(*entry, isResetable);
-        co_await wait(piece.get());
+        co_await WaitGacha(piece.get());
         drop(piece.get());
     } else {
         if (row->Rarity == EUtil::Rarity::Legend) {
@@ -343,25 +345,25 @@ engine::Routine UIGachaPlay::NextGachaProc() {
                 video->SkipPossible = !SkipGachaReward.has_value();
                 entry->isShowGachaVideoPlay = true;
                 video->Play(gachaPlayType == PT::OnlyGetEffect || gachaPlayType == PT::GetEffectAndResult);
-                co_await wait(video.get());
+                co_await WaitGacha(video.get());
                 drop(video.get());
             }
             if (gachaPlayType == PT::Normal && SecondCom.size() > 2 && SecondCom[2].get()) {
                 engine::Ref<GachaPlayComponent> effect = SecondCom[2];
                 effect->Play(EUtil::Rarity::Legend, 0, 0);
-                co_await wait(effect.get());
+                co_await WaitGacha(effect.get());
                 if (effect.get()) effect->gameObject()->SetActive(false);
             }
         }
         if (row->Rarity >= EUtil::Rarity::Hero && row->Rarity <= EUtil::Rarity::Legend) {
             engine::Ref<GachaPlayComponent_UIGachaDialogue> dialogue = GachaPlayComponent_UIGachaDialogue::Make(*gameObject());
             dialogue->Play(*row);
-            co_await wait(dialogue.get());
+            co_await WaitGacha(dialogue.get());
             drop(dialogue.get());
         }
         engine::Ref<GachaPlayComponent_UIGachaCh> ch = GachaPlayComponent_UIGachaCh::Make(*gameObject());
         ch->Play(*entry);
-        co_await wait(ch.get());
+        co_await WaitGacha(ch.get());
         drop(ch.get());
     }
     currentProc = {};

@@ -123,6 +123,10 @@ public:
 private:
     engine::Routine GachaPlayRoutine();
     engine::Routine NextGachaProc();
+    // Ends on the first frame on which the step is gone or has ended.
+    engine::Routine WaitGacha(GachaPlayComponent* step);
+    // Ends on the first frame on which the sub video is prepared.
+    engine::Routine WaitSubVideoReady();
     void StopProc();
     void HideSteps();
     void StopSounds();

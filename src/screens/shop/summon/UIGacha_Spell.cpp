@@ -374,14 +374,20 @@ engine::Routine UIGachaPlay_Spell::GachaPlayRoutine() {
         engine::Ref<GachaPlayComponent> step = Com[i];
         if (!step.get()) continue;
         step->Play();
-        auto done = [step] { return !step.get() || step->IsEnd; };
-        co_await engine::WaitUntil{done};
+        co_await WaitGacha(step.get());
         if (step.get()) step->gameObject()->SetActive(false);
         if (i == 0) SummonSounds::Play(Sound1.get());
     }
     engine::Show(obj_Skip, true);
     currentProc = {};
     NextGacha();
+}
+
+// Takes a plain pointer: a temporary with a destructor must not sit in a co_await expression.
+engine::Routine UIGachaPlay_Spell::WaitGacha(GachaPlayComponent* step) {
+    engine::Ref<GachaPlayComponent> ref(step);
+    auto done = [ref] { return !ref.get() || ref->IsEnd; };
+    co_await engine::WaitUntil{done};
 }
 
 void UIGachaPlay_Spell::NextGacha() {
@@ -393,11 +399,7 @@ void UIGachaPlay_Spell::NextGacha_2() {
 }
 
 engine::Routine UIGachaPlay_Spell::NextGacha2Proc() {
-    if (gachaPlayType == PT::Normal) {
-        engine::Ref<GachaPlayComponent_SpellBook> book = com_SpellBook;
-        auto done = [book] { return !book.get() || book->IsEnd; };
-        co_await engine::WaitUntil{done};
-    }
+    if (gachaPlayType == PT::Normal) co_await WaitGacha(com_SpellBook.get());
     if (com_SpellBook.get()) {
         com_SpellBook->gameObject()->SetActive(false);
         engine::Object::Destroy(com_SpellBook->gameObject());

@@ -147,6 +147,8 @@ public:
 private:
     engine::Routine GachaPlayRoutine();
     engine::Routine NextGacha2Proc();
+    // Ends on the first frame on which the step is gone or has ended.
+    engine::Routine WaitGacha(GachaPlayComponent* step);
     engine::Coroutine currentProc;
 };
 
