@@ -475,6 +475,15 @@ function accountReport() {
     return figures;
 }
 
+// The login reply: the account's snapshot, with the game's own session id, which
+// "account:reConnect" sends back.
+function loginSnapshot() {
+    const body = fixtures.reply(data, 'login');
+    for (const amend of loginAmenders) amend(body, {data, fixtures, options, report});
+    if (body.data && body.data.sessionId) issuedSessions.add(body.data.sessionId);
+    return body;
+}
+
 // The reply body of one event.
 function replyTo(name, payload) {
     switch (name) {
@@ -486,12 +495,15 @@ function replyTo(name, payload) {
                 return {res: options.loginRefuse, data: {}};
             }
             if (!knownWorld(payload && payload.wid)) return {res: options.unknownWorldCode, data: {}};
-            const body = fixtures.reply(data, 'login');
-            for (const amend of loginAmenders) amend(body, {data, fixtures, options, report});
-            // The game's own session id, which "account:reConnect" sends back.
-            if (body.data && body.data.sessionId) issuedSessions.add(body.data.sessionId);
-            return body;
+            return loginSnapshot();
         }
+        case 'account:login':
+            // The guest login by name ({name, lang}): the same account's snapshot, no world asked.
+            if (!payload || typeof payload !== 'object' || typeof payload.name !== 'string') {
+                report({ev: 'refused', name, why: 'the request is not {name, lang}'});
+                return {res: 1003, data: {}};
+            }
+            return loginSnapshot();
         case 'chat:join':
             return fixtures.reply(data, 'chatJoin');
         case 'dual:check':
