@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -138,6 +139,38 @@ void RoundedBox(cairo_t* cr, double x, double y, double w, double h, double radi
 
 void SetColor(cairo_t* cr, Color c, float alpha) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, std::clamp(c.a * alpha, 0.0f, 1.0f));
+}
+
+enum class ButtonFace { Normal, Disabled };
+
+// The face of a sprite without a picture: a button with a caption ("Label" child with text) no
+// bigger than a button gets one; a disabled button, or one the template names as its disabled twin
+// ("…Dis", "…Disable"), the grey one. Anything else (touch areas, hidden hit boxes) gets none.
+std::optional<ButtonFace> PlainButtonFace(const ui::UISprite* s, double w, double h) {
+    if (w > 420.0 || h > 160.0 || w < 24.0 || h < 20.0) return std::nullopt;
+    GameObject* go = s->gameObject();
+    auto* button = go ? go->GetComponent<ui::UIButton>() : nullptr;
+    if (!button) return std::nullopt;
+    Transform* caption = go->transform()->Find("Label");
+    auto* label = caption ? caption->gameObject()->GetComponent<ui::UILabel>() : nullptr;
+    if (!label || label->text().empty() || !caption->gameObject()->activeSelf()) return std::nullopt;
+    const std::string& name = go->name();
+    auto endsWith = [&name](std::string_view tail) {
+        return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (!button->isEnabled() || endsWith("Dis") || endsWith("_Dis") || endsWith("Disable"))
+        return ButtonFace::Disabled;
+    return ButtonFace::Normal;
+}
+
+void DrawButtonFace(cairo_t* cr, double w, double h, ButtonFace face, float alpha) {
+    const bool on = face == ButtonFace::Normal;
+    RoundedBox(cr, 1.0, 1.0, w - 2.0, h - 2.0, std::min(10.0, h / 3.0));
+    SetColor(cr, on ? Color{0.22f, 0.29f, 0.42f, 0.92f} : Color{0.20f, 0.20f, 0.22f, 0.85f}, alpha);
+    cairo_fill_preserve(cr);
+    SetColor(cr, on ? Color{0.55f, 0.66f, 0.85f, 1.0f} : Color{0.38f, 0.38f, 0.40f, 1.0f}, alpha);
+    cairo_set_line_width(cr, 2.0);
+    cairo_stroke(cr);
 }
 
 struct CachedLayout {
@@ -731,8 +764,13 @@ void Renderer::Impl::DrawSprite(UISprite* s, double w, double h, float alpha) {
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
     cairo_clip(cr);
 
-    // A sprite without a picture is a touch area (a full-screen button): nothing shows.
-    if (s->spriteName().empty()) return;
+    // A sprite without a picture is a touch area (a full-screen button): nothing shows; but a
+    // captioned button of button size (a template's plain button) wears the toolkit's default face,
+    // so a screen's actions read as buttons.
+    if (s->spriteName().empty()) {
+        if (const auto face = PlainButtonFace(s, w, h)) DrawButtonFace(cr, w, h, *face, alpha);
+        return;
+    }
     // A sprite whose picture the bundles carry is drawn as it, fitted to its box.
     if (cairo_surface_t* img = Image(s->spriteName())) {
         const double iw = cairo_image_surface_get_width(img), ih = cairo_image_surface_get_height(img);

@@ -113,6 +113,27 @@ TEST_F(RendererTest, MarkupColoursShowAndHiddenWidgetsAndTouchAreasDoNot) {
     EXPECT_EQ(Count(r, -50, -150, 50, -50, Reddish), 0) << "an inactive sprite draws nothing";
 }
 
+// A captioned button without a picture wears the default face (grey when it is the disabled twin);
+// a caption-less hit box and a full-screen captioned touch area stay invisible.
+TEST_F(RendererTest, APlainCaptionedButtonWearsAFaceAndTouchAreasStayClear) {
+    Build::At(Build::Button(rootObject_, "btn_Start", "Start", 200, 70), {-300.0f, 0.0f, 0.0f});
+    Build::At(Build::Button(rootObject_, "btn_StartDis", "Start", 200, 70), {0.0f, 0.0f, 0.0f});
+    Build::At(Build::Button(rootObject_, "btn_Hit", "", 200, 70), {300.0f, 0.0f, 0.0f});
+    Build::At(Build::Button(rootObject_, "btn_TouchToStart", "Touch", kW, kH, 0), {0.0f, 0.0f, 0.0f});
+    Frame();
+    Renderer r;
+    r.Draw(kW, kH);
+    const Pixel bg = Background();
+    auto face = [&](float x) { return At(r, x - 90, 25); };  // inside the face, clear of the caption
+    const Pixel on = face(-300), off = face(0), none = face(300);
+    EXPECT_GT(on.b, on.r + 30) << "the face is a blue slate";
+    EXPECT_LT(std::abs(int(off.r) - int(off.b)), 12) << "the disabled twin is grey";
+    EXPECT_NE(off.r, bg.r);
+    EXPECT_EQ(none.r, bg.r) << "a hit box without a caption draws nothing";
+    EXPECT_EQ(none.b, bg.b);
+    EXPECT_EQ(At(r, 500, 300).b, bg.b) << "a full-screen touch area draws nothing";
+}
+
 TEST_F(RendererTest, ATextureFileIsDrawnAsItsPicture) {
     // A picture made by the renderer itself: a red full frame.
     auto* full = Build::Sprite(rootObject_, "Full", "full", kW, kH);
