@@ -38,6 +38,8 @@ function modelNames() {
     const costumes = readJson(path.join(tables, 'costume.json'));
     const jobOf = new Map((units.unit || []).map((u) => [u.id, u.jobType]));
     for (const c of costumes.costume || []) add(c.meshName, jobOf.get(c.unitId) || 1, false);
+    // The placeholder the daily dungeon stands on a stage not reached yet.
+    add('ETC_Question', 1, true);
     return [...out.values()].sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
 }
 

@@ -7,7 +7,9 @@
 #include "core/CFunc.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
+#include "battle/figure/UnitFigure.h"
 #include "data/ConfigDataBase.h"
+#include "data/CostumeDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -32,6 +34,7 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/widgets/UnitModels.h"
 #include "tutorial/TutorialController.h"
 
 using engine::GameObject;
@@ -49,18 +52,34 @@ std::string WithoutSp(std::string path) {
     return path;
 }
 
-// The stand-in of a unit's mesh path: its meta row's mesh name, "" without a row or a name.
-std::string UnitMeshPath(int32_t unitId) {
-    return WithoutSp(DailyDungeonLookup::UnitField(
-        unitId, [](const auto& meta) { return meta.MeshName; }, std::string()));
+// A stage's enemy model: the monster row's mesh path, "" without a row or a name.
+std::string EnemyMeshPath(int32_t unitId) {
+    return WithoutSp(UnitModels::GetCostumeUnitMeshPath(unitId, true, false, true, false, -1));
 }
 
-// A stand-in model: an object named by the path under the parent, at its origin.
+// The drawn figure of a loaded model (none for a model the bundles hold without one).
+Figure::UnitFigure* FigureOf(GameObject* model) {
+    return model ? model->GetComponentInChildren<Figure::UnitFigure>(true) : nullptr;
+}
+
+// Loads the model by its path under the parent (named by the path, scale one, at the origin), its
+// descendants on the model layer. Without the model in the bundles (logged) a plain object of its
+// name holds its place, so the stage still knows what it shows.
 GameObject* LoadModel(const std::string& path, GameObject* parent) {
-    if (!parent) return nullptr;
-    GameObject* model = Build::Child(parent, path);
-    model->transform()->set_localPosition(Vector3(0, 0, 0));
+    if (!parent || path.empty()) return nullptr;
+    GameObject* model = UnitModels::GetUnitMesh_(path, parent);
+    if (!model) {
+        model = Build::Child(parent, path);
+        model->transform()->set_localPosition(Vector3(0, 0, 0));
+    }
+    model->transform()->set_localRotation(engine::Quaternion::identity());
+    CFunc::ChangeLayerAllChild(model, 3, false, false);  // the model layer
     return model;
+}
+
+// Plays a model's clip by its full name; a model without it keeps its pose.
+void PlayClip(GameObject* model, const std::string& clip) {
+    if (Figure::UnitFigure* f = FigureOf(model)) f->Play(clip);
 }
 
 void DestroyModel(PveGo& model) {
@@ -94,7 +113,7 @@ void DailyDungeonComponent::Set(bool isClear) {
 }
 
 void DailyDungeonComponent::SetUnit(int32_t unitId, bool isProgress, bool open) {
-    const std::string path = unitId < 1 ? std::string(kQuestionModel) : UnitMeshPath(unitId);
+    const std::string path = unitId < 1 ? std::string(kQuestionModel) : EnemyMeshPath(unitId);
     if (obj_Mesh3d && obj_Mesh3d->name() == path) {
         SetRenderer(open);
         return;
@@ -109,12 +128,21 @@ void DailyDungeonComponent::SetUnit(int32_t unitId, bool isProgress, bool open) 
 
 engine::Routine DailyDungeonComponent::Die(engine::Ref<GameObject> model) {
     co_await engine::WaitForSeconds{1.0f};
-    // The death clip stands in as its end: the model is hidden.
+    if (Figure::UnitFigure* f = FigureOf(model.get())) {
+        f->Play(model->name() + "_dead");
+        while (model && f->playing()) co_await engine::NextFrame{};
+    }
     if (GameObject* m = model.get()) m->SetActive(false);
 }
 
 void DailyDungeonComponent::SetRenderer(bool open) {
     isOpen = open;
+    // A stage not reached yet shows its enemy as a dark silhouette with a red outline.
+    Figure::UnitFigure* f = FigureOf(obj_Mesh3d.get());
+    if (!f) return;
+    f->SetTint(open ? engine::Color::clear() : engine::Color::FromBytes(0, 0, 0));
+    f->SetOutline(true, open ? engine::Color::FromBytes(120, 96, 80) : engine::Color::FromBytes(162, 47, 43),
+                  open ? 3.0f : 7.0f);
 }
 
 void DailyDungeonComponent::SetEnableSDObj(bool enable) {
@@ -500,12 +528,18 @@ void UIDailyDungeon::Initialize(const std::shared_ptr<qoDB::DailyDungeonInfo>& i
 }
 
 std::string UIDailyDungeon::CharacterPath() const {
+    // The portrait picks the walker: a unit as itself, a costume as its unit wearing it, anything
+    // else the initial portrait's unit.
     const qoTables* t = RPro::LT();
     const int32_t portrait = t && t->Userinfo ? t->Userinfo->Portrait : 0;
-    int32_t unit = 0;
-    if (portrait >= 1 && UnitDataBase::GetUnitMetaData(portrait)) unit = portrait;
+    int32_t unit = 0, costume = -1;
+    if (portrait >= 1 && UnitDataBase::GetUnitMetaData(portrait)) {
+        unit = portrait;
+    } else if (portrait >= 1 && CostumeDataBase::HasInstance()) {
+        if (const auto c = CostumeDataBase::I().GetCostumeData(portrait)) unit = c->UnitID, costume = c->ID;
+    }
     if (unit == 0) unit = static_cast<int32_t>(ConfigDataBase::I().GetConfigData("INITIAL_PORTRAIT"));
-    return UnitMeshPath(unit);
+    return WithoutSp(UnitModels::GetCostumeUnitMeshPath(unit, false, false, true, costume > 0, costume));
 }
 
 void UIDailyDungeon::SetUnit(bool isProgress) {
@@ -514,6 +548,7 @@ void UIDailyDungeon::SetUnit(bool isProgress) {
     DestroyModel(obj_Mesh3d);
     if (szPath.empty()) return;
     obj_Mesh3d = PveGo(LoadModel(szPath, tr_CharPos.get()));
+    if (isProgress) PlayClip(obj_Mesh3d.get(), szPath + "_go");
     Show(fx_Dust.get(), isProgress);
 }
 
@@ -636,6 +671,9 @@ engine::Routine UIDailyDungeon::ClearAnimation(std::shared_ptr<qoDB::DailyDungeo
     co_await engine::WaitForEndOfFrame{};
 
     obj_Mesh3d = PveGo(LoadModel(szPath, tr_CharPos.get()));
+    const bool even = beforeIndex % 2 == 0;
+    if (GameObject* m = obj_Mesh3d.get())
+        m->transform()->set_localRotation(engine::Quaternion::Euler(0, even ? -135.0f : -45.0f, 0));
     if (beforeIndex > 0 && tr_CharRT && com_Dungeons[static_cast<size_t>(beforeIndex - 1)])
         tr_CharRT->transform()->set_position(
             com_Dungeons[static_cast<size_t>(beforeIndex - 1)]->tr_CharRT->transform()->position());
@@ -648,6 +686,9 @@ engine::Routine UIDailyDungeon::ClearAnimation(std::shared_ptr<qoDB::DailyDungeo
     SetText(label_LeftTime.get(), CFunc::TimeString_RemainTime(info->EndTime));
     co_await engine::WaitForSeconds{1.0f};
 
+    PlayClip(obj_Mesh3d.get(), szPath + "_go");
+    if (GameObject* m = obj_Mesh3d.get())
+        m->transform()->set_localRotation(engine::Quaternion::Euler(0, even ? -90.0f : 0.0f, 0));
     // The walk follows elapsed time over a fixed duration, so it ends whatever the frame times.
     if (tr_CharRT) {
         const Vector3 start = tr_CharRT->transform()->position();
@@ -662,6 +703,7 @@ engine::Routine UIDailyDungeon::ClearAnimation(std::shared_ptr<qoDB::DailyDungeo
     }
 
     Show(obj_DungeonComplete.get(), isAllClear);
+    PlayClip(obj_Mesh3d.get(), szPath + "_idle");
     isAnimation = false;
     ClearAnimaionAfter();
     Show(obj_CurrentDungeon.get(), false);

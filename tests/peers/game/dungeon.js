@@ -21,8 +21,11 @@ const login = JSON.parse(fs.readFileSync(path.join(fixtures, 'login.json'), 'utf
 const rows = (JSON.parse(fs.readFileSync(path.join(fixtures, 'tables', 'dungeon.json'), 'utf8')).dailyDungeon || [])
     .filter((r) => r.id === 1);
 
-const run = rows.map((r) => ({seq: r.seq, type: r.boxRewardGroupId ? 2 : 1, boxValue: r.boxRewardGroupId,
-                              unitValue: 1000 + r.seq, status: 0}));
+// Each stage's enemy model is a monster of the sample tables, in turn.
+const monsters = (JSON.parse(fs.readFileSync(path.join(fixtures, 'tables', 'monster.json'), 'utf8')).Monster || [])
+    .map((m) => m.id).sort((a, b) => a - b);
+const run = rows.map((r, i) => ({seq: r.seq, type: r.boxRewardGroupId ? 2 : 1, boxValue: r.boxRewardGroupId,
+                                 unitValue: monsters.length ? monsters[i % monsters.length] : 0, status: 0}));
 
 const claimed = new Set();  // the stages whose progress reward was claimed
 let swept = false;          // the run was swept today

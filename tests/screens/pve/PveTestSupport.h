@@ -27,10 +27,10 @@ protected:
     static SocketJSONObject::Ptr Run(int id, int s1, int s2, int s3, bool sweep = false,
                                      const std::string& treasures = "[]") {
         const std::string text = R"({"id":)" + std::to_string(id) + R"(,"stage":[)" +
-                                 R"({"seq":1,"type":1,"boxValue":0,"unitValue":1001,"status":)" + std::to_string(s1) +
-                                 R"(},{"seq":2,"type":2,"boxValue":500,"unitValue":1002,"status":)" +
+                                 R"({"seq":1,"type":1,"boxValue":0,"unitValue":9101,"status":)" + std::to_string(s1) +
+                                 R"(},{"seq":2,"type":2,"boxValue":500,"unitValue":9102,"status":)" +
                                  std::to_string(s2) +
-                                 R"(},{"seq":3,"type":1,"boxValue":0,"unitValue":1003,"status":)" +
+                                 R"(},{"seq":3,"type":1,"boxValue":0,"unitValue":9103,"status":)" +
                                  std::to_string(s3) + R"(}],"progressReward":[],"treasures":)" + treasures +
                                  R"(,"endDt":"2099-12-31 23:59:59","sweep":)" + (sweep ? "true" : "false") + "}";
         return SocketJSONObject::Create(text);

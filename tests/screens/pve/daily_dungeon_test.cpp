@@ -5,6 +5,7 @@
 
 #include "PveTestSupport.h"
 #include "data/ConfigDataBase.h"
+#include "data/MonsterDataBase.h"
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -25,11 +26,13 @@ protected:
     void SetUp() override {
         PveScreenTest::SetUp();
         t->Userinfo->Portrait = 1001;  // the character walks as unit 1001 ("Ch_1001")
+        MonsterDataBase::I().InitDataTable(PeerTable("monster.json"));  // the stages' enemies
     }
     void TearDown() override {
         UIDailyDungeonRewardPopup::SetActive(false);
         UIDailyDungeon::SetActive(false);
         Frame();
+        MonsterDataBase::ResetInstanceForTests();
         PveScreenTest::TearDown();
     }
     // The info reply as the connection hands it to the screen.
@@ -65,7 +68,7 @@ TEST_F(DailyDungeonTest, APartRunShowsTheCurrentStageAndStartsItsBattle) {
     EXPECT_TRUE(Shown(s->com_Dungeons[0]->obj_Clear));
     EXPECT_FALSE(Shown(s->com_Dungeons[1]->obj_Clear));
     ASSERT_TRUE(s->com_Dungeons[1]->obj_Mesh3d);
-    EXPECT_EQ(s->com_Dungeons[1]->obj_Mesh3d->name(), "Ch_1002");
+    EXPECT_EQ(s->com_Dungeons[1]->obj_Mesh3d->name(), "Slime");  // the monster's model, "Sp_" dropped
     EXPECT_EQ(s->com_Dungeons[2]->obj_Mesh3d->name(), DailyDungeonComponent::kQuestionModel);
     EXPECT_FLOAT_EQ(CharX(s), StageX(s, 0));  // at the last cleared stage
     EXPECT_FALSE(Shown(s->obj_DungeonStart));
