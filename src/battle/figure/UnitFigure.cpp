@@ -397,7 +397,7 @@ void UnitFigure::AppendShapes(std::vector<BoardShape>& out, const engine::Camera
     if (!model_) return;
     const engine::Transform* t = transform();
     const engine::Transform* ct = camera.transform();
-    const float scale = std::fabs(t->lossyScale().y);
+    const float scale = std::fabs(t->lossyScale().y) * drawScale;
     const float h = model_->height * scale;
     if (h <= 0.0f) return;
     Frame f;

@@ -130,6 +130,9 @@ public:
     // footOffset, in world units), sized by the transform's world scale.
     void AppendShapes(std::vector<engine::render::BoardShape>& out, const engine::Camera& camera) const;
     engine::Vector3 footOffset{};
+    // Multiplies the transform's scale for drawing only (a screen's model view sizes the figure
+    // in its own units without touching the model's transform).
+    float drawScale = 1.0f;
 
     // Advances the clip by the frame time.
     void Update() override;

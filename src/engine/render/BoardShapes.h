@@ -16,7 +16,10 @@
 
 namespace engine {
 class Camera;
+namespace ui {
+class UIPanel;
 }
+}  // namespace engine
 
 namespace engine::render {
 
@@ -44,6 +47,9 @@ public:
     virtual Camera* camera() const { return nullptr; }
     // Drawn over every interface panel instead of under them (a cut-in's art over the HUD).
     virtual bool overInterface() const { return false; }
+    // Drawn with this panel instead (right after it and the panels drawn with it, under every
+    // panel above them): a model shown inside a screen. nullptr: under or over the interface.
+    virtual const ui::UIPanel* panel() const { return nullptr; }
 };
 
 class BoardShapes {

@@ -225,6 +225,7 @@ struct Renderer::Impl {
 
     void Draw();
     void DrawBoard(bool overInterface);
+    void DrawSource(const BoardSource& source);
     void ApplyImagePass(const Camera& cam);
     // A panel and those that follow it draw as one: their widgets by depth, each clipped by its own panel.
     void DrawPanels(const std::vector<UIPanel*>& group, Camera* cam);
@@ -449,6 +450,14 @@ void Renderer::Impl::Draw() {
             }
         }
         DrawPanels(group, e.cam);
+        // The models shown inside these panels, over them and under the panels above.
+        for (BoardSource* source : BoardShapes::sources())
+            if (const UIPanel* at = source->panel(); at && std::find(group.begin(), group.end(), at) != group.end()) {
+                cairo_save(cr);
+                cairo_reset_clip(cr);
+                DrawSource(*source);
+                cairo_restore(cr);
+            }
         i = end;
     }
     cairo_reset_clip(cr);
@@ -472,12 +481,15 @@ void Renderer::Impl::ApplyImagePass(const Camera& cam) {
 }
 
 void Renderer::Impl::DrawBoard(bool overInterface) {
+    for (BoardSource* source : BoardShapes::sources())
+        if (!source->panel() && source->overInterface() == overInterface) DrawSource(*source);
+}
+
+void Renderer::Impl::DrawSource(const BoardSource& source) {
     std::vector<BoardShape> shapes;
-    for (BoardSource* source : BoardShapes::sources()) {
-        if (source->overInterface() != overInterface) continue;
-        shapes.clear();
-        source->CollectShapes(shapes);
-        Camera* cam = source->camera();
+    {
+        source.CollectShapes(shapes);
+        Camera* cam = source.camera();
         if (!cam) cam = Camera::main();
         bool behind = false;
         auto place = [&](Vector3 p) {

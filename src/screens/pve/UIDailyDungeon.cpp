@@ -34,6 +34,7 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/widgets/UIFigureView.h"
 #include "ui/widgets/UnitModels.h"
 #include "tutorial/TutorialController.h"
 
@@ -62,6 +63,9 @@ Figure::UnitFigure* FigureOf(GameObject* model) {
     return model ? model->GetComponentInChildren<Figure::UnitFigure>(true) : nullptr;
 }
 
+// The models' height on the screen: a stage's enemy and the walker stand over their stage marks.
+constexpr float kModelHeight = 120.0f;
+
 // Loads the model by its path under the parent (named by the path, scale one, at the origin), its
 // descendants on the model layer. Without the model in the bundles (logged) a plain object of its
 // name holds its place, so the stage still knows what it shows.
@@ -74,6 +78,7 @@ GameObject* LoadModel(const std::string& path, GameObject* parent) {
     }
     model->transform()->set_localRotation(engine::Quaternion::identity());
     CFunc::ChangeLayerAllChild(model, 3, false, false);  // the model layer
+    UIFigureView::Show(model, kModelHeight);
     return model;
 }
 
@@ -219,10 +224,10 @@ void BuildDailyDungeon(GameObject& root) {
     // The chain of stages across the middle, the run's progress above it, the buffs and the
     // rewards below it, the time and coins on the top line, the buttons along the bottom.
     GameObject* chain = Build::Child(&root, "Chain");
-    UILayout::Place(chain, {-540.0f, 40.0f, 0.0f});
+    UILayout::Place(chain, {-480.0f, 40.0f, 0.0f});
     for (int i = 0; i < kStages; ++i) {
         GameObject* stage = Build::Child(chain, "Stage_" + std::to_string(i + 1));
-        stage->transform()->set_localPosition(Vector3(120.0f * static_cast<float>(i), 0, 0));
+        stage->transform()->set_localPosition(Vector3(115.0f * static_cast<float>(i), 0, 0));
         auto* c = stage->AddComponent<DailyDungeonComponent>();
         c->label_StageNum = Build::Label(stage, "label_StageNum", std::to_string(i + 1), 18);
         c->label_StageNum->set_depth(6);  // over the stage's mark
@@ -300,7 +305,7 @@ void BuildDailyDungeon(GameObject& root) {
         s->label_BuffTypes.emplace_back(Build::Label(line.get(), "label_BuffTypes", "", 16));
     }
     s->tr_CharRT = Obj(chain, "tr_CharRT", true);
-    s->tr_CharRT->transform()->set_localPosition(Vector3(-120, -40, 0));
+    s->tr_CharRT->transform()->set_localPosition(Vector3(-95, -10, 0));  // before the first stage
     s->tr_CharPos = Obj(s->tr_CharRT.get(), "tr_CharPos", true);
     s->fx_Dust = Obj(s->tr_CharRT.get(), "fx_Dust");
     s->tr_TutoStage = PveGo(chain);

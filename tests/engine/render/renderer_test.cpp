@@ -250,6 +250,32 @@ TEST_F(RendererTest, BoardShapesAreDrawnUnderTheInterface) {
     EXPECT_TRUE(BoardShapes::sources().empty());
 }
 
+// A source drawn with a panel: over that panel's own box, under a panel above it.
+class PanelBoard : public FixtureBoard {
+public:
+    const ui::UIPanel* at = nullptr;
+    const ui::UIPanel* panel() const override { return at; }
+};
+
+TEST_F(RendererTest, AModelShownInAScreenDrawsOverItsPanelAndUnderThePanelsAbove) {
+    if (Camera::main()) GTEST_SKIP() << "the fixture has a main camera";
+    ui::UIPanel* screen = Build::Panel(rootObject_, "Screen", 10);
+    Build::Sprite(screen->gameObject(), "ScreenBg", "bg", kW, kH)->set_color(Color::red());
+    ui::UIPanel* above = Build::Panel(rootObject_, "Above", 20);
+    // A box over the unit (screen x 600, row 520; root space 600-640, 360-520).
+    Build::At(Build::Sprite(above->gameObject(), "Popup", "popup", 80, 80), {-40.0f, -160.0f, 0.0f})
+        ->set_color(Color::red());
+    PanelBoard board;
+    board.at = screen;
+    BoardShapes::Add(&board);
+    Frame();
+    Renderer r;
+    r.Draw(kW, kH);
+    BoardShapes::Remove(&board);
+    EXPECT_GT(r.At(150, 520).g, 200) << "the tile shows over its own screen's background";
+    EXPECT_TRUE(Reddish(r.At(600, 520))) << "the unit is under the popup above";
+}
+
 TEST(TextShaping, ThaiKoreanJapaneseAndLatinShapeWithEveryGlyph) {
     struct Case {
         const char* name;
