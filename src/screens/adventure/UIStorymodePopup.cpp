@@ -30,6 +30,7 @@
 #include "state/RPro.h"
 #include "state/qoTables.h"
 #include "story/engine/StoryFlow.h"
+#include "ui/widgets/UIFigureView.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/widgets/UnitModels.h"
 #include "tutorial/TutorialController.h"
@@ -609,6 +610,7 @@ void UIStorymodePopup::SetSelectStory(const qoDB::CharacterStoryInfo& story) {
         obj_Mesh = model;
         SetSpineColor();
         CFunc::ChangeLayerAllChild(model, CFunc::PortraitLayer, true, true);
+        UIFigureView::Show(model, 220.0f);
     }
     Show(tr_ChSpine.get(), true);
 }

@@ -12,6 +12,7 @@
 #include "net/SocketManager.h"
 #include "state/ItemInfo.h"
 #include "state/UnitFormulas.h"
+#include "ui/widgets/UIFigureView.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "ui/widgets/UnitModels.h"
@@ -40,6 +41,7 @@ void SetBossMesh(engine::GameObject* pos, engine::Ref<engine::GameObject>& objMe
     if (!mesh) return;
     objMesh = mesh;
     CFunc::ChangeLayerAllChild(mesh, 5, false, true);
+    UIFigureView::Show(mesh, 200.0f);
     const engine::Vector3 at = mesh->transform()->localPosition();
     mesh->transform()->set_localPosition({at.x, at.y, 0});
     // The boss stands in the tower's red light.

@@ -112,7 +112,7 @@ void BuildSymbolTower(GameObject& root) {
     // The tower's name and floor over the chosen floor's enemies and conditions, right of the floors.
     s->uTitle = Build::At(Build::Label(&root, "uTitle", "", 24), {100, 290, 0});
     s->uFloor = Build::At(Build::Label(&root, "uFloor", "", 22), {100, 250, 0});
-    s->rewardGrid = SymbolGo(Build::At(Build::Grid(&root, "rewardGrid", 160, 40, 1), {100, -220, 0})->gameObject());
+    s->rewardGrid = SymbolGo(Build::At(Build::Grid(&root, "rewardGrid", 100, 100, 0), {50, -220, 0})->gameObject());
     s->battlebtnEffect = SymbolObj(&root, "battlebtnEffect");
     s->btnOK = SymbolGo(
         Build::At(Build::Button(&root, "btnOK", "Battle", s, &UISymbolTower::OnClick_Battle, 200, 70, 3), {450, -300, 0})
