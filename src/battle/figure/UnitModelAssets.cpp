@@ -24,7 +24,12 @@ engine::GameObject* Load(std::string_view category, std::string_view path) {
             if (!model) Debug::LogWarning("Not Find Mesh => " + name);
         }
     }
-    std::shared_ptr<const Figure::FigureModel> figure = Figure::LoadFigureModel(name);
+    // A figure is named after the model without the skeleton prefix: the skeleton and the 3D model
+    // of a unit share it.
+    std::string figureName = name;
+    for (size_t at = figureName.find("Sp_"); at != std::string::npos; at = figureName.find("Sp_", at))
+        figureName.erase(at, 3);
+    std::shared_ptr<const Figure::FigureModel> figure = Figure::LoadFigureModel(figureName);
     if (!model && !figure) {
         Debug::LogWarning("Not Find AseetBundle Object => " + name);
         return nullptr;

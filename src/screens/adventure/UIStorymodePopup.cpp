@@ -143,7 +143,7 @@ void BuildStoryPopup(GameObject& root) {
     p->tex_Bg = StoryPicture(p->obj_NormalType.get(), "tex_Bg", Vector3(-150, 190, 0), 320, 100);
     p->tex_BgImg = StoryPicture(p->obj_NormalType.get(), "tex_BgImg", Vector3(-150, 190, 0), 320, 100);
     p->tr_ChSpine = StoryObj(p->obj_NormalType.get(), "tr_ChSpine", true);
-    p->tr_ChSpine->transform()->set_localPosition(Vector3(-150, 40, 0));
+    p->tr_ChSpine->transform()->set_localPosition(Vector3(-150, -80, 0));
     p->obj_EnterCondition = StoryObj(p->obj_NormalType.get(), "obj_EnterCondition", true);
     p->obj_EnterCondition->transform()->set_localPosition(Vector3(-150, -140, 0));
     p->obj_EnterConditionCharacter = StoryObj(p->obj_EnterCondition.get(), "obj_EnterConditionCharacter", true);
@@ -610,7 +610,7 @@ void UIStorymodePopup::SetSelectStory(const qoDB::CharacterStoryInfo& story) {
         obj_Mesh = model;
         SetSpineColor();
         CFunc::ChangeLayerAllChild(model, CFunc::PortraitLayer, true, true);
-        UIFigureView::Show(model, 220.0f);
+        UIFigureView::Show(model, 180.0f);
     }
     Show(tr_ChSpine.get(), true);
 }
