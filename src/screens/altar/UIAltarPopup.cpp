@@ -36,6 +36,7 @@
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "screens/units/UnitInfoPressCom.h"
 #include "state/SummonRecords.h"
+#include "ui/widgets/UIFigureView.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
@@ -1044,6 +1045,7 @@ void UIAltarPopup::UpdateExtractionUI() {
             if (InitSetting* setting = model->GetComponentInChildren<InitSetting>(true))
                 setting->SetUI(EUtil::RTexturePosType::UIBase);
             UnitModels::SetCharHaveColor(model);
+            UIFigureView::Show(model, 200.0f);
         }
     }
     SetScrollViewUpdateItem();

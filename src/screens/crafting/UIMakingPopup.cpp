@@ -32,6 +32,7 @@
 #include "state/UnitFormulas.h"
 #include "state/qoTables.h"
 #include "tutorial/TutorialController.h"
+#include "ui/widgets/UIFigureView.h"
 #include "ui/widgets/UnitIconWidgets.h"
 #include "ui/widgets/UICenterOnChildEx.h"
 #include "tutorial/TutorialFunc.h"
@@ -911,6 +912,7 @@ void UIDirection_Itemnew::ShowWearer(int32_t unitId) {
     }
     UnitModels::SetCharHaveColor(model);
     CFunc::ChangeLayerAllChild(model, kCraftWearerLayer, true, true);
+    UIFigureView::Show(model, 200.0f);
 }
 
 engine::Routine UIDirection_Itemnew::ReportLater() {

@@ -42,6 +42,7 @@
 #include "state/UnitFormulas.h"
 #include "tutorial/TutorialController.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/UIFigureView.h"
 #include "ui/widgets/UnitIconWidgets.h"
 #include "ui/widgets/UnitModels.h"
 #include "ui/framework/UINotice_Popup.h"
@@ -386,6 +387,7 @@ static GameObject* ContractFigure(GameObject* anchor, int32_t unitId) {
     if (!anchor || !row || row->MeshName.empty()) return nullptr;
     GameObject* model = UnitModels::GetSkeletonMesh(row->MeshName, anchor);
     if (model) UnitModels::SetCharHaveColor(model);
+    UIFigureView::Show(model, 220.0f);
     return model;
 }
 

@@ -14,6 +14,7 @@
 #include "screens/shop/ShopUi.h"
 #include "state/EventRecords.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/widgets/UIFigureView.h"
 #include "ui/widgets/UnitModels.h"
 
 using engine::GameObject;
@@ -57,6 +58,7 @@ void UIFirstPaid_Popup::Initialize(const std::shared_ptr<qoDB::EventInfo>& ev) {
     if (GameObject* art = UnitModels::GetSkeletonMesh(kArtPath, tr_Char.get())) {
         UnitModels::SetCharHaveColor(art);
         CFunc::ChangeLayerAllChild(art, CFunc::PortraitLayer, false, true);
+        UIFigureView::Show(art, 260.0f);
     }
     if (!ev || !ev->Data) {
         Debug::LogError("UIFirstPaid_Popup: the first-payment event has no table row");
