@@ -32,6 +32,8 @@
 #include "state/qoTables.h"
 #include "state/NotifyManager.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UI.h"
+#include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "state/UnitFormulas.h"
 
@@ -73,17 +75,26 @@ void BuildTower(GameObject& root) {
     auto* p = root.AddComponent<UITower>();
     GameObject* column = TowerObj(&root, "gTower");
     for (int32_t k = 0; k < 4; ++k) {
-        GameObject* go = Build::Button(column, "Floor_" + std::to_string(k), "", 200, 100, 3)->gameObject();
-        go->transform()->set_localPosition(Vector3(-300, -200.0f + 120.0f * static_cast<float>(k), 0));
+        GameObject* go = Build::Button(column, "Floor_" + std::to_string(k), "", 240, 100, 3)->gameObject();
+        go->GetComponent<engine::ui::UISprite>()->set_spriteName("listitem_bg");
+        go->transform()->set_localPosition(Vector3(-380, -200.0f + 120.0f * static_cast<float>(k), 0));
         auto* f = go->AddComponent<UITowerFloor>();
         f->owner = p;
-        f->ufloor = Build::Label(go, "ufloor", "", 18);
-        f->gSelect = TowerObj(go, "gSelect", false);
-        f->gLock = TowerObj(go, "gLock", false);
+        f->ufloor = Build::Label(go, "ufloor", "", 20);
+        f->ufloor->set_depth(6);
+        // The floor's marks: the selection frame around it, the lock or the cleared mark at its
+        // right, the boss mark at its left.
+        f->gSelect = Build::Sprite(go, "gSelect", "Frame_Select", 250, 110, 4)->gameObject();
+        f->gSelect->SetActive(false);
+        f->gLock = Build::At(Build::Sprite(go, "gLock", "Icon_Lock", 32, 32, 5), {90, 0, 0})->gameObject();
+        f->gLock->SetActive(false);
         f->gLock_Story = TowerObj(go, "gLock_Story", false);
+        f->gLock_Story->transform()->set_localPosition({0, -32, 0});
         f->gLock_StoryLabel = Build::Label(f->gLock_Story.get(), "Label_Stage", "", 14);
-        f->gClear = TowerObj(go, "gClear", false);
-        f->gBoss = TowerObj(go, "gBoss", false);
+        f->gClear = Build::At(Build::Sprite(go, "gClear", "Icon_Complete", 36, 36, 5), {90, 0, 0})->gameObject();
+        f->gClear->SetActive(false);
+        f->gBoss = Build::At(Build::Sprite(go, "gBoss", "Stage_Boss_UnClear", 40, 40, 5), {-90, 0, 0})->gameObject();
+        f->gBoss->SetActive(false);
         f->gFriend = Build::Button(go, "gFriend", "", f, &UITowerFloor::OnClickFriend, 40, 40, 4)->gameObject();
         f->gFriend->SetActive(false);
         f->gFriendIcon = TowerObj(f->gFriend.get(), "gFriendIcon");
@@ -108,14 +119,21 @@ void BuildTower(GameObject& root) {
     p->stageBoss = TowerObj(&root, "stageBoss", false);
     p->stageNormal->transform()->set_localPosition({150, 0, 0});
     p->stageBoss->transform()->set_localPosition({150, 0, 0});
-    for (int32_t k = 0; k < 5; ++k)
-        p->gEnemyName.push_back(Build::At(Build::Label(p->stageNormal.get(), "gEnemyName_" + std::to_string(k), "", 14),
-                                          {0, 150.0f - 28.0f * static_cast<float>(k), 0}));
+    // Five enemy slots in a row, each a portrait ("Icon_Ch_L") over its name.
+    for (int32_t k = 0; k < 5; ++k) {
+        GameObject* slot = TowerObj(p->stageNormal.get(), "gEnemy_" + std::to_string(k));
+        slot->transform()->set_localPosition({-220.0f + 110.0f * static_cast<float>(k), 90, 0});
+        Build::Texture(slot, "Icon_Ch_L", 96, 96, 4);
+        p->gEnemy.emplace_back(slot);
+        p->gEnemyName.push_back(
+            Build::At(Build::Label(slot, "gEnemyName", "", 14, 104), {0, -62.0f, 0}));
+    }
     p->tr_BossPos = TowerObj(p->stageBoss.get(), "tr_BossPos");
     p->uBossName = Build::At(Build::Label(p->stageBoss.get(), "uBossName", "", 18), {0, 150, 0});
     p->uBossSubName = Build::At(Build::Label(p->stageBoss.get(), "uBossSubName", "", 14), {0, 120, 0});
     p->uPower = Build::At(Build::Label(root, "uPower", "", 16), {150, 240, 0});
     p->uSymbol = Build::At(Build::Label(root, "uSymbol", "", 16), {150, 210, 0});
+    p->texSymbol = Build::At(Build::Texture(root, "texSymbol", 32, 32, 4), {60, 210, 0});
     p->tr_TowerCenter = TowerObj(&root, "tr_TowerCenter");
     Build::At(Build::Button(root, "btn_Close", "X", p, &UITower::OnClose_Click, 60, 60, 3), {580, 330, 0});
 }
@@ -399,13 +417,26 @@ void UITower::SetEnemy(int32_t index) {
             PveUi::SetBossMesh(tr_BossPos.get(), objMesh, slots->front()->ID);
         }
     } else if (slots) {
-        for (size_t k = 0; k < slots->size() && k < gEnemyName.size(); ++k) {
+        // Each unit's portrait and name; slots past the set's units keep what they showed.
+        for (size_t k = 0; k < slots->size() && k < gEnemyName.size() && k < gEnemy.size(); ++k) {
             if (!(*slots)[k]) continue;
-            SetText(gEnemyName[k].get(), PveUi::EnemyName((*slots)[k]->ID));
+            const int32_t id = (*slots)[k]->ID;
+            const auto row = UnitFormulas::GetMonsterUnitModel(id);
+            const std::string icon = (row ? row->Icon : std::string()) + "_L";
+            GameObject* slot = gEnemy[k].get();
+            auto* portrait = slot ? slot->transform()->Find("Icon_Ch_L") : nullptr;
+            auto* tex = portrait ? portrait->gameObject()->GetComponent<engine::ui::UITexture>() : nullptr;
+            if (engine::TexturePtr t = row ? UI::LoadTexture("icon", icon) : nullptr) {
+                if (tex) tex->mainTexture = t;
+            } else {
+                Debug::LogError("Error Texture Load Error = " + icon);
+            }
+            SetText(gEnemyName[k].get(), PveUi::EnemyName(id));
         }
     }
     SetText(uPower.get(), std::to_string(set->Power));
     SetText(uSymbol.get(), UnitFormulas::GetSymbolText(set->SymbolId));
+    if (auto* tex = texSymbol.get()) tex->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(set->SymbolId, false);
 }
 
 void UITower::OnClick_Floor(UITowerFloor* obj) {

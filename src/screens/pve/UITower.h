@@ -16,6 +16,7 @@
 #include "engine/Color.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
 
 // A friend's place in the tower.
@@ -93,7 +94,9 @@ public:
     engine::Ref<engine::ui::UILabel> uFloor, uReward, uBossName, uBossSubName, uPower, uSymbol;
     engine::Ref<engine::GameObject> rewardGrid, btnOK, battlebtnEffect, btnDisable, btnDisable_Complete, Lock_Story,
         tutorialAlarm, stageNormal, stageBoss, tr_BossPos, tr_TowerCenter, objMesh;
+    std::vector<engine::Ref<engine::GameObject>> gEnemy;  // each with its portrait "Icon_Ch_L"
     std::vector<engine::Ref<engine::ui::UILabel>> gEnemyName;
+    engine::Ref<engine::ui::UITexture> texSymbol;
     bool rewardsGreyed = false;
 
     // true: opens the screen (a floor above the top becomes the top, cleared); false closes it.
