@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "roads/kit/RoadKit.h"
+#include "screens/guild/UIGuildSearch.h"
 #include "screens/ranking/UIFameHallPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/ranking/UIRanking.h"
@@ -114,9 +115,21 @@ HeadlessScript::Script RankingRoad() {
             if (e && e->ranking == 1) return e->reward == 1;
         return false;
     }, "UIFameHallPopup/Menu/Menu_WorldRaidNight/btn"));
-    s.rules.push_back(rule("hall of fame: close", [] {
+    s.rules.push_back(rule("hall of fame: guild war", [] {
         UIFameHallPopup* f = FameHall();
         return f && f->battleSlotMode == 150 && f->nDay == 2 && f->obj_NoUser && f->obj_NoUser->activeSelf() &&
+               RankingRoadQuiet();
+    }, "UIFameHallPopup/Menu/Menu_GuildWar/btn"));
+    // The top guild's button: the guild's information over the hall of fame.
+    s.rules.push_back(rule("hall of fame: guild info", [] {
+        UIFameHallPopup* f = FameHall();
+        return f && f->battleSlotMode == 120 && f->TotalCnt == 2 && !UIGuildInfoPopup::GetActive() && RankingRoadQuiet();
+    }, "UIFameHallPopup/obj_Pvp/grid_Pvp/ListItem_FameHall_0/btn_Guild"));
+    s.rules.push_back(rule("guild info: close", [] { return UIGuildInfoPopup::GetActive() && RankingRoadQuiet(); },
+                           "UIGuildInfoPopup/Btn_Exit"));
+    s.rules.push_back(rule("hall of fame: close", [] {
+        UIFameHallPopup* f = FameHall();
+        return f && f->battleSlotMode == 120 && RankingDone("guild info: close") && !UIGuildInfoPopup::GetActive() &&
                RankingRoadQuiet();
     }, "UIFameHallPopup/btn_Exit"));
     s.rules.push_back(rule("rankings: close", [] { return HubFree() && RankingDone("hall of fame: close"); },

@@ -1,8 +1,9 @@
 // The rankings road end to end: the client executable, headless, against the local servers, driven
 // by its built-in ranking-road script: the lobby's ranking button, the hub, a ranking list paged to
 // its second page, the story's list and its first-reach rewards (one claimed), the hall of fame's
-// story view (one claimed), its colosseum view (the season reward claimed) and the world raid's
-// night view without a season, and back in the lobby. The fault case: the server refuses every
+// story view (one claimed), its colosseum view (the season reward claimed), the world raid's
+// night view without a season and the guild war view, whose top guild's information opens, and
+// back in the lobby. The fault case: the server refuses every
 // claim; its message shows and the claimed row stays to claim.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -59,12 +60,15 @@ TEST(RankingRoad, TheRankingsAndTheHallOfFameOpenPageAndClaimFromTheLobby) {
                              "worldRanking:normalStage 1", "worldRanking:normalStageAchieve", "worldRanking:normalReward",
                              "honorRanking:achieveList mode 10", "honorRanking:reward mode 10",
                              "honorRanking:arenaList mode 70", "honorRanking:reward mode 70",
-                             "honorRanking:worldRaidList"})
+                             "honorRanking:worldRaidList", "honorRanking:guildBattle"})
         EXPECT_TRUE(HasStep(r.steps, step)) << step << "\n" << run.out;
     EXPECT_TRUE(r.refused.empty()) << r.refused.front();
     // The colosseum view asked for its latest season (0) first; its claim names the season the reply gave.
     EXPECT_TRUE(run.Has("SendArenaList !!!!!{\"mode\":70,\"day\":0,\"season\":0}")) << run.out;
     EXPECT_TRUE(run.Has("SendRankReward !!!!!{\"mode\":70,\"targetId\":5}")) << run.out;
+    // The guild war view's top guild button asks for that guild's information.
+    EXPECT_TRUE(run.Has("SendGuildInfoView !!")) << run.out;
+    EXPECT_TRUE(run.Has(",\"guildId\":302}")) << run.out;
     EXPECT_TRUE(run.Has("script ranking-road: back in the lobby after the rankings and the hall of fame")) << run.out;
 }
 

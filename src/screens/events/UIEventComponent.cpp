@@ -17,7 +17,6 @@
 
 using engine::GameObject;
 using engine::ui::Build;
-using LobbyUi::Hidden;
 
 namespace {
 
@@ -40,14 +39,10 @@ void BuildCarousel(GameObject& root, const char* name, engine::Vector3 at, UIEve
     g->transform()->set_localPosition(at);
     c.gEvent = g;
     c.grid = Build::Child(g, "centerOnChild");
+    constexpr UIEvent_Point::Look kDots{"Dot_Off", "Dot_On", 12, 18.0f, 4};
     for (int32_t k = 0; k < UIEventComponent::kDotVariants; ++k) {
-        GameObject* row = Hidden(Build::Child(g, "Type_" + std::to_string(k + 1)));
+        UIEvent_Point* row = UIEvent_Point::Make(*g, "Type_" + std::to_string(k + 1), k + 1, kDots);
         row->transform()->set_localPosition({0, -66, 0});
-        for (int32_t i = 0; i <= k; ++i) {
-            const float x = (static_cast<float>(i) - static_cast<float>(k) / 2.0f) * 18.0f;
-            Build::At(Build::Sprite(row, "dot_" + std::to_string(i), "Dot_Off", 12, 12, 4), {x, 0, 0});
-            Hidden(Build::At(Build::Sprite(row, "onSprite_" + std::to_string(i), "Dot_On", 12, 12, 5), {x, 0, 0})->gameObject());
-        }
         c.Types.emplace_back(row);
     }
 }
@@ -59,16 +54,10 @@ void BuildComponent(GameObject& root) {
     BuildCarousel(root, "gEvent2", {470, -20, 0}, p->second);
 }
 
-GameObject* OnDot(const UIEventComponent::Carousel& c, int32_t i) {
-    GameObject* row = c.SelectType.get();
-    engine::Transform* t = row ? row->transform()->Find("onSprite_" + std::to_string(i)) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
 }  // namespace
 
 TOV_UI_BUILTIN_TEMPLATE(UIEventComponent, kComponentTemplate, BuildComponent);
-TOV_UI_BUILTIN_TEMPLATE(ListItem_Banner, UIListItem_Banner::kTemplate, BuildBannerRow);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_Banner, UIEventComponent::kBannerTemplate, BuildBannerRow);
 
 UIEventComponent* UIEventComponent::GetInst() {
     return Live().get();
@@ -150,7 +139,7 @@ void UIEventComponent::SetEvent(Carousel& c, bool isFirstCarousel) {
     ReplayDownload* download = engine::Object::FindObjectOfType<ReplayDownload>();
     for (size_t i = 0; i < c.list.size(); ++i) {
         const auto& rec = *c.list[i];
-        GameObject* go = engine::Templates::Instantiate(UIListItem_Banner::kTemplate, c.grid->transform());
+        GameObject* go = engine::Templates::Instantiate(kBannerTemplate, c.grid->transform());
         auto* b = go ? go->GetComponent<UIListItem_Banner>() : nullptr;
         if (!b) break;
         go->SetActive(true);
@@ -178,7 +167,7 @@ void UIEventComponent::SetEvent(Carousel& c, bool isFirstCarousel) {
     c.SelectType = {};
     for (size_t k = 0; k < c.Types.size(); ++k) {
         const bool mine = c.nTotalCnt >= 1 && static_cast<int32_t>(k) == c.nTotalCnt - 1;
-        LobbyUi::Show(c.Types[k], mine);
+        if (UIEvent_Point* row = c.Types[k].get()) row->gameObject()->SetActive(mine);
         if (mine) c.SelectType = c.Types[k];
     }
     GameObject* front = c.panels.empty() || !c.panels.front() ? nullptr : c.panels.front()->gameObject();
@@ -203,10 +192,10 @@ void UIEventComponent::CenterOn(Carousel& c, GameObject* centered) {
     // The banner in front is the one shown; the others wait behind it.
     for (size_t i = 0; i < c.panels.size(); ++i)
         if (c.panels[i]) c.panels[i]->gameObject()->SetActive(static_cast<int32_t>(i) == index);
-    if (!c.SelectType.get()) return;
+    UIEvent_Point* points = c.SelectType.get();
+    if (!points) return;
     c.nSelectPoint = index;
-    for (int32_t i = 0; i < c.nTotalCnt; ++i)
-        if (GameObject* dot = OnDot(c, i)) dot->SetActive(i == index);
+    points->Select(index);
 }
 
 void UIEventComponent::EvnetOnTimer1() {

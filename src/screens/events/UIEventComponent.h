@@ -8,32 +8,24 @@
 #include <memory>
 #include <vector>
 
-#include "core/enums/ItemEnums.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "engine/ui/UIWidget.h"
+#include "screens/events/UIEvent_Point.h"
+#include "screens/events/UIListItem_Banner.h"
 
 namespace qoDB {
 class EventIBannerInfo;
 }
 
-class UIListItem_Banner : public engine::MonoBehaviour {
-public:
-    static constexpr const char* kTemplate = "listitem/ListItem_Banner";
-    int32_t nID = 0, seq = 0;
-    EUtil::ItemAcquisitionTargetUI targetUl{};
-    EUtil::ItemAcquisitionTargetValue targetValue{};
-    engine::Ref<engine::ui::UITexture> uTex;
-};
-
 class UIEventComponent : public engine::MonoBehaviour {
 public:
     static constexpr int32_t kDotVariants = 5;  // page-dot rows for 1 to 5 banners
+    static constexpr const char* kBannerTemplate = "listitem/ListItem_Banner";
 
     struct Carousel {
         engine::Ref<engine::GameObject> gEvent, grid;
-        std::vector<engine::Ref<engine::GameObject>> Types;  // entry k: the dot row of k + 1 banners
-        engine::Ref<engine::GameObject> SelectType;
+        std::vector<engine::Ref<UIEvent_Point>> Types;  // entry k: the dot row of k + 1 banners
+        engine::Ref<UIEvent_Point> SelectType;
         std::vector<engine::Ref<UIListItem_Banner>> panels;
         std::vector<std::shared_ptr<qoDB::EventIBannerInfo>> list;
         int32_t nTotalCnt = 0, nSelectPoint = 0;

@@ -151,7 +151,8 @@ void BuildInfoRow(GameObject& root) {
 }
 
 void BuildInfo(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UIGuildInfoPopup>(root, 40);
+    // Above the screens it opens from: the guild search, the ranking list and the hall of fame.
+    auto* p = LobbyUi::PopupRoot<UIGuildInfoPopup>(root, 76);
     Build::Sprite(root, "BG", "popup_bg", 560, 620, 0);
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildInfoPopup::OnCloseClick, 50, 50, 3), {250, 280, 0});
     p->uBg = Build::At(Build::Texture(root, "uBg", 80, 80, 2), {-180, 220, 0});
@@ -159,7 +160,7 @@ void BuildInfo(GameObject& root) {
     p->uGuildName = Build::At(Build::Label(root, "uGuildName", "", 22), {20, 240, 0});
     p->uGuildPoint = Build::At(Build::Label(root, "uGuildPoint", "", 16), {20, 200, 0});
     // The members recycle their rows.
-    p->uView = GuildUi::RecyclingList(&root, "uView", "uGrid", {0, -60, 0}, 460, 400, 60, 41, &p->uGrid);
+    p->uView = GuildUi::RecyclingList(&root, "uView", "uGrid", {0, -60, 0}, 460, 400, 60, 77, &p->uGrid);
 }
 
 void BuildMembership(GameObject& root) {

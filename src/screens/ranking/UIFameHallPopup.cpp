@@ -148,7 +148,8 @@ public:
     void OnClick_Row() {
         if (UserID > 0) Ranking::ShowProfile(UserID, kStory);
     }
-    void OnClick_Guild() {
+    // The guild war row's guild button: that guild's information, from no content.
+    void OnClick_Info_Guild() {
         if (GuildID < 1) return;
         if (SocketManager* m = RankingKit::Socket()) GuildRequests::SendGuildInfoView(*m, GuildID);
     }
@@ -387,7 +388,14 @@ void UIFameHallPopup::UpdateData_Pvp() {
             const std::string name = g && g->guildBase ? Ranking::Plain(g->guildBase->name) : std::string();
             UIListItem_FameHall* row = FameRow(grid_Pvp.get(), i++, rank, name, "");
             row->GuildID = g && g->guildBase ? g->guildBase->id : 0;
-            Build::Button(row->gameObject(), "btn_Guild", "", row, &UIListItem_FameHall::OnClick_Guild, 200, 60, 3);
+            // The guild button is the guild's mark.
+            auto* button = Build::At(Build::Button(row->gameObject(), "btn_Guild", "", row,
+                                                   &UIListItem_FameHall::OnClick_Info_Guild, 56, 56, 3),
+                                     {-220, 0, 0});
+            auto* markBg = Build::Texture(button->gameObject(), "tex_MarkBg", 48, 48, 4);
+            auto* mark = Build::Texture(button->gameObject(), "tex_Mark", 48, 48, 5);
+            if (g && g->guildBase)
+                CFunc::SetGuildMark(g->guildBase->id, mark, g->guildBase->markIcon, markBg, g->guildBase->markBackground);
         }
     } else if (battleSlotMode == kWorldRaid) {
         int32_t i = 0;

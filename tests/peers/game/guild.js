@@ -215,6 +215,12 @@ function raidSeasonReward(ctx, name, part, payload) {
 }
 
 module.exports = {
+    // A guild of the world by id as its header shows it (none for an unknown id): the hall of
+    // fame's guild war list names these guilds.
+    guildHeader(id) {
+        const g = find(id);
+        return g ? header(g) : null;
+    },
     // A later login names the guild the player is in now (none after leaving).
     amendLogin(body) {
         const u = body && body.data && body.data.user && body.data.user.userdata;

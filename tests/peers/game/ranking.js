@@ -13,6 +13,7 @@
 'use strict';
 
 const account = require('./account');
+const guild = require('./guild');
 
 const {isInt, keysAre, empty, refuse, bySwitch} = require('./checks');
 
@@ -150,7 +151,14 @@ function guildBattleList(payload, ctx) {
     const name = 'honorRanking:guildBattle';
     if (!empty(payload)) return refuse(ctx, name, 'not {}', 1);
     ctx.report({ev: 'ranking', step: name});
-    return {res: 0, data: {season: 0, like: 0, reward: false, rewardGroupId: 0, ranking: []}};
+    // Last season's guild war: two guilds of the world on top, whose information a row's guild
+    // button asks the guild answers for.
+    const ranking = [302, 304].map((id, i) => {
+        const g = guild.guildHeader(id);
+        return {id: g.id, name: g.name, markIcon: g.markIcon, markBackground: g.markBackground,
+            ranking: {rank: i + 1, seasonId: SEASON, guildId: g.id, matchGroup: 1, totalPoint: 900 - 100 * i, totalScore: 50 - i}};
+    });
+    return {res: 0, data: {season: SEASON, like: 2, reward: false, rewardGroupId: 0, ranking}};
 }
 
 function fameReward(payload, ctx) {

@@ -544,6 +544,14 @@ TEST_F(EventsScreenTest, TheLobbyBannerCarousels) {
     EXPECT_EQ(c->first.nSelectPoint, 2);
     c->OnCenter2(c->second.panels[1]->gameObject());
     EXPECT_EQ(c->second.nSelectPoint, 1);
+    // Only the dot row of each carousel's count shows, with the centred banner's dot lit.
+    EXPECT_TRUE(c->second.Types[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(c->second.Types[0]->gameObject()->activeSelf());
+    const auto& dots = c->second.SelectType->onSprite;
+    ASSERT_EQ(dots.size(), 2u);
+    EXPECT_FALSE(dots[0]->activeSelf());
+    EXPECT_TRUE(dots[1]->activeSelf());
+    EXPECT_TRUE(c->first.SelectType->onSprite[2]->activeSelf());
     EXPECT_TRUE(c->second.panels[1]->gameObject()->activeSelf());
     EXPECT_FALSE(c->second.panels[0]->gameObject()->activeSelf());
     EXPECT_EQ(c->first.nSelectPoint, 2) << "the other carousel stays";

@@ -10,6 +10,7 @@
 #include "../adventure/AdventureTestSupport.h"
 #include "screens/ranking/UIFameHallPopup.h"
 #include "screens/ranking/UIRanking.h"
+#include "engine/ui/UIButton.h"
 #include "state/RaidRankingRecords.h"
 
 namespace ranking_screens_test {
@@ -249,6 +250,29 @@ TEST_F(RankingScreenTest, AnArenaSeasonRewardIsClaimedOnceForTheTopEntry) {
     manager->savedEmits.clear();
     w->OnClick_Claim();
     EXPECT_EQ(Count("honorRanking:reward"), 0u) << "a claimed season is not asked for again";
+}
+
+TEST_F(RankingScreenTest, AGuildWarRowsGuildButtonShowsItsMarkAndAsksForThatGuild) {
+    UIFameHallPopup::PendingView(10);
+    Recv("honorRanking:achieveList", R"({"res":0,"data":{"achieveUsers":[]}})");
+    Frame();
+    UIFameHallPopup* w = UIFameHallPopup::GetInst();
+    ASSERT_TRUE(w);
+    w->Select(120, 0);
+    const std::string ranking = R"("ranking":{"rank":1,"seasonId":3,"guildId":44,"matchGroup":1,"totalPoint":9,"totalScore":9})";
+    Recv("honorRanking:guildBattle", R"({"res":0,"data":{"season":5,"like":1,"reward":false,"rewardGroupId":0,"ranking":[)"
+                                     R"({"id":44,"name":"Owls","markIcon":2,"markBackground":3,)" + ranking + "}]}}");
+    Frame();
+    ASSERT_EQ(w->grid_Pvp->transform()->childCount(), 1);
+    engine::Transform* guild = w->grid_Pvp->transform()->GetChild(0)->Find("btn_Guild");
+    ASSERT_TRUE(guild);
+    // The button is the guild's mark (this fixture has no icon pictures: the load is asked for).
+    ASSERT_TRUE(guild->Find("tex_Mark") && guild->Find("tex_MarkBg"));
+    EXPECT_TRUE(Logged(engine::LogType::Error, "Guild_Icon_Mark_2"));
+    manager->savedEmits.clear();
+    guild->gameObject()->GetComponent<engine::ui::UIButton>()->OnClick();
+    ASSERT_EQ(Count("guild:infoView"), 1u);
+    EXPECT_NE(Emits().back().find(R"("guildId":44)"), std::string::npos) << Emits().back();
 }
 
 }  // namespace ranking_screens_test

@@ -47,7 +47,7 @@ TEST_F(StoreBannerTest, BannersToClosedTabsOrUnknownTargetsLeaveTheDefaultBanner
     EXPECT_EQ(b->EventList[0].id, StoreBannerInfo::kDefaultId);
     EXPECT_EQ(b->EventList[0].targetvalue, TV::Gem);
     EXPECT_TRUE(Logged(engine::LogType::Warning, "names an unknown target"));
-    EXPECT_EQ(b->SelectType, 0);
+    EXPECT_EQ(b->SelectType.get(), b->Types[0].get());
 }
 
 TEST_F(StoreBannerTest, ThreeBannersUseTheThirdPointSetAndTheTimerComesBackToTheFirstPage) {
@@ -55,7 +55,7 @@ TEST_F(StoreBannerTest, ThreeBannersUseTheThirdPointSetAndTheTimerComesBackToThe
                             Banner(3, "Shop", "Gold") + "]");
     ASSERT_TRUE(b);
     ASSERT_EQ(b->nTotalCnt, 3);
-    EXPECT_EQ(b->SelectType, 2);
+    EXPECT_EQ(b->SelectType.get(), b->Types[2].get());
     EXPECT_TRUE(b->isFirstEventCheck(2));
     b->EvnetOnTimer();  // the first tick keeps the first page
     EXPECT_EQ(b->nSelectPoint, 0);
@@ -67,9 +67,12 @@ TEST_F(StoreBannerTest, ThreeBannersUseTheThirdPointSetAndTheTimerComesBackToThe
     EXPECT_EQ(pages[0], 1);
     EXPECT_EQ(pages[1], 2);
     EXPECT_EQ(pages[2], 0);
-    const auto& points = b->Types[2];
+    EXPECT_TRUE(b->Types[2]->gameObject()->activeSelf());
+    EXPECT_FALSE(b->Types[1]->gameObject()->activeSelf());
+    const auto& points = b->Types[2]->onSprite;
     EXPECT_TRUE(points[0]->activeSelf());
     EXPECT_FALSE(points[1]->activeSelf());
+    EXPECT_FALSE(points[2]->activeSelf());
 
     // With the cash shop open, a pressed banner opens its tab there.
     b->btn_OnClick(b->panels[0].get());

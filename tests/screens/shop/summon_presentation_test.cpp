@@ -143,6 +143,29 @@ TEST_F(SummonPresentationTest, TheFirstCardWaitsInItsBoxThenEachRarityPlaysItsSt
     EXPECT_FALSE(d->obj_Skip->activeSelf());
 }
 
+TEST_F(SummonPresentationTest, TheIntroOpensOnTheArtworkThatItsTimerOrATapEnds) {
+    for (const bool tap : {false, true}) {
+        UIGachaPlay* d = Start({Entry(1, kRare, true)});
+        ASSERT_TRUE(d);
+        ASSERT_EQ(StepName(d), "UIGachaArtwork") << tap;
+        ASSERT_TRUE(dynamic_cast<GachaPlayComponent_UIGachaArtwork*>(d->CurrentComponent.get()));
+        EXPECT_TRUE(d->obj_Skip->activeSelf()) << "the artwork may be skipped";
+        if (tap) {
+            RunFrames(5);
+            d->OnClick_Next();
+            RunFrames(2);
+            EXPECT_EQ(StepName(d), "Intro_Open") << "a tap ends the artwork at once";
+        } else {
+            RunFrames(40);  // 0.8 s of its second
+            EXPECT_EQ(StepName(d), "UIGachaArtwork");
+            RunFrames(12);
+            EXPECT_EQ(StepName(d), "Intro_Open") << "its timer ends it after a second";
+        }
+        UIGacha::SetActive(false);
+        Frame();
+    }
+}
+
 TEST_F(SummonPresentationTest, SkipPlaysOnlyTheNewLegendsNotYetShownAndASecondSkipShowsTheResult) {
     const struct {
         const char* name;

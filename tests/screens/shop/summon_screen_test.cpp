@@ -501,6 +501,10 @@ TEST_F(SummonScreenTest, TheTutorialsRowConfirmedSummonAndExitResolveAndAct) {
     EXPECT_EQ(row->GetComponent<UIListItem_Summon>()->_data->type, GT::TUTORIAL);
     TutorialFunc::AlarmClickNext(P::UISummon_TutorialItem, 0);
     EXPECT_EQ(p->SelectInfo()->type, GT::TUTORIAL);
+    // The tutorial's choice switches its row on and the other row off.
+    EXPECT_TRUE(row->GetComponent<UIListItem_Summon>()->obj_CheckMark->activeSelf());
+    ASSERT_EQ(p->_nitems.size(), 1u);
+    EXPECT_FALSE(p->_nitems[0]->obj_CheckMark->activeSelf());
     ExpectShownTarget(P::UISummon_ConfirmedGacha);
     TutorialFunc::AlarmClickNext(P::UISummon_ConfirmedGacha, 0);
     ASSERT_FALSE(manager->savedEmits.empty());

@@ -68,18 +68,9 @@ UIStoreBanner* UIStoreBanner::Make(GameObject* parent, int32_t maxPages) {
     c->sView = root->AddComponent<engine::ui::UIScrollView>();
     c->centerOnChild = Build::Child(root, "centerOnChild");
     GameObject* points = Build::At(Build::Child(root, "Points"), {0, -90, 0});
-    for (int32_t k = 0; k < maxPages; ++k) {
-        GameObject* set = Build::Child(points, "Type_" + std::to_string(k + 1));
-        std::vector<engine::Ref<GameObject>> sprites;
-        for (int32_t i = 0; i <= k; ++i) {
-            const float x = 24.0f * (static_cast<float>(i) - static_cast<float>(k) / 2.0f);
-            Build::At(Build::Sprite(set, "point_" + std::to_string(i), "point_off", 16, 16, 3), {x, 0, 0});
-            sprites.emplace_back(Build::At(Build::Sprite(set, "on_" + std::to_string(i), "point_on", 16, 16, 4), {x, 0, 0})
-                                     ->gameObject());
-        }
-        set->SetActive(false);
-        c->Types.push_back(std::move(sprites));
-    }
+    constexpr UIEvent_Point::Look kPoints{"point_off", "point_on", 16, 24.0f, 3};
+    for (int32_t k = 0; k < maxPages; ++k)
+        c->Types.emplace_back(UIEvent_Point::Make(*points, "Type_" + std::to_string(k + 1), k + 1, kPoints));
     return c;
 }
 
@@ -138,22 +129,20 @@ void UIStoreBanner::SetFirstEvent() {
     }
     if (timer_) StopCoroutine(timer_);
     timer_ = StartCoroutine(Timer());
-    SelectType = -1;
+    SelectType = {};
     for (size_t k = 0; k < Types.size(); ++k) {
         const bool used = static_cast<int32_t>(k) == nTotalCnt - 1;
-        if (!Types[k].empty() && Types[k].front().get())
-            if (engine::Transform* parent = Types[k].front()->transform()->parent())
-                parent->gameObject()->SetActive(used);
-        if (used) SelectType = static_cast<int32_t>(k);
+        if (UIEvent_Point* set = Types[k].get()) set->gameObject()->SetActive(used);
+        if (used) SelectType = Types[k];
     }
     OnCenter(0);
 }
 
 void UIStoreBanner::OnCenter(int32_t index) {
-    if (SelectType < 0 || index < 0 || index >= nTotalCnt) return;
+    UIEvent_Point* points = SelectType.get();
+    if (!points || index < 0 || index >= nTotalCnt) return;
     nSelectPoint = index;
-    const auto& points = Types[static_cast<size_t>(SelectType)];
-    for (size_t i = 0; i < points.size(); ++i) engine::Show(points[i], static_cast<int32_t>(i) == index);
+    points->Select(index);
     if (GameObject* center = centerOnChild.get())
         center->transform()->set_localPosition({-kPageWidth * static_cast<float>(index), 0, 0});
 }

@@ -20,6 +20,8 @@
 #include "engine/Routine.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
+#include "screens/events/UIEvent_Point.h"
+#include "screens/events/UIListItem_Banner.h"
 
 struct StoreBannerInfo {
     static constexpr int32_t kDefaultId = 99999;
@@ -34,14 +36,6 @@ struct StoreBannerInfo {
     static StoreBannerInfo Default();
 };
 
-class UIListItem_Banner : public engine::MonoBehaviour {
-public:
-    int32_t nID = 0, seq = 0;
-    EUtil::ItemAcquisitionTargetUI targetUl{};
-    EUtil::ItemAcquisitionTargetValue targetValue{};
-    engine::Ref<engine::ui::UITexture> uTex;
-};
-
 class UIStoreBanner : public engine::MonoBehaviour {
 public:
     static constexpr float kPageWidth = 860.0f;
@@ -51,9 +45,9 @@ public:
     int32_t nTotalCnt = 0;
     int32_t nSelectPoint = 0;
     bool isFirst = true;
-    // Page-point sets: the set at index k serves k + 1 pages, one point sprite per page.
-    std::vector<std::vector<engine::Ref<engine::GameObject>>> Types;
-    int32_t SelectType = -1;
+    // Page-point sets: the set at index k serves k + 1 pages; SelectType is the set in use.
+    std::vector<engine::Ref<UIEvent_Point>> Types;
+    engine::Ref<UIEvent_Point> SelectType;
     engine::Ref<engine::GameObject> gEvent, centerOnChild;
     engine::Ref<engine::ui::UIScrollView> sView;
 

@@ -346,6 +346,17 @@ void GachaPlayComponent_UIGachaDialogue::Play(const UnitMetaData& row) {
     GachaPlayComponent::Play();
 }
 
+// ---- the artwork ----
+
+GachaPlayComponent_UIGachaArtwork* GachaPlayComponent_UIGachaArtwork::Make(GameObject& parent) {
+    GameObject* go = MakeStepObject(parent, "UIGachaArtwork");
+    auto* c = go->AddComponent<GachaPlayComponent_UIGachaArtwork>();
+    // The template: the summon portal's picture for one second.
+    c->ShowWaitTime = 1.0f;
+    c->objActive = Build::Sprite(*go, "Artwork", "Intro_Portal", 1280, 720, 2)->gameObject();
+    return c;
+}
+
 // ---- the video ----
 
 GachaPlayComponent_PlayVideo* GachaPlayComponent_PlayVideo::Make(GameObject& parent) {

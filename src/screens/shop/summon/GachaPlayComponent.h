@@ -124,6 +124,13 @@ public:
     void Play(const UnitMetaData& row);
 };
 
+// The summon's artwork, shown as its template "UIGachaArtwork" has it, until its timer runs out
+// or the player taps. The unit presentation opens its intro with it.
+class GachaPlayComponent_UIGachaArtwork : public GachaPlayComponent {
+public:
+    static GachaPlayComponent_UIGachaArtwork* Make(engine::GameObject& parent);
+};
+
 // The Legend video "Gacha.mp4" on the presentation's video player: no timer and no tap; it ends
 // with the video (or a skip).
 class GachaPlayComponent_PlayVideo : public GachaPlayComponent {

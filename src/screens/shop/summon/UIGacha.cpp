@@ -59,8 +59,10 @@ void BuildGacha(GameObject& root) {
     d->fxCamera->SetActive(false);
     // The tap area under every step: a tap ends the step on screen.
     Build::Button(*driverGo, "btn_Next", "", d, &UIGachaPlay::OnClick_Next, 1280, 720, 1);
-    // The intro: the portal, the opening, the count board of the draw.
-    d->FirstCom.emplace_back(GachaPlayComponent::MakeTimed(*driverGo, "Intro_Portal", 1.0f));
+    // The intro: the summon's artwork (the portal), the opening, the count board of the draw.
+    GachaPlayComponent_UIGachaArtwork* artwork = GachaPlayComponent_UIGachaArtwork::Make(*driverGo);
+    artwork->gameObject()->SetActive(false);
+    d->FirstCom.emplace_back(artwork);
     d->FirstCom.emplace_back(GachaPlayComponent::MakeTimed(*driverGo, "Intro_Open", 1.0f));
     GachaPlayComponent* count = GachaPlayComponent::MakeTimed(*driverGo, "Intro_Count", 1.5f);
     count->GachaPlay.push_back({EUtil::Rarity::Normal, "Gacha_Count", 1.5f, {}});

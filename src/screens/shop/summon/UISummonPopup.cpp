@@ -1031,7 +1031,12 @@ void UISummonPopup::MarkSelected() {
 void UISummonPopup::SelectItem_OnClick(UIListItem_Summon* row) {
     if (!row || !row->_data) return;
     if (row->_data == selectInfo) return;
-    selectInfo = row->_data;
+    SelectItem_OnClick_(row->_data);
+}
+
+void UISummonPopup::SelectItem_OnClick_(std::shared_ptr<qoDB::Gacha> select) {
+    if (!select) return;
+    selectInfo = std::move(select);
     MarkSelected();
     SelectSetting(false);
 }

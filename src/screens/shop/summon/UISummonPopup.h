@@ -306,6 +306,8 @@ public:
     bool EscapeCloseEvent() override;
     void InitS();
     void SelectItem_OnClick(UIListItem_Summon* row);
+    // Selects that banner, with no lock test, and sets its panel up (the tutorial's choice).
+    void SelectItem_OnClick_(std::shared_ptr<qoDB::Gacha> select);
     void SelectSetting(bool reInit);
     void GoToListItemFromType(int32_t type);
     // The currency bar; a mileage total above the one shown plays the change effect on the counter.

@@ -29,6 +29,14 @@ const Tutorial::ScreenTargets::Registration kSummonTutorialTargets([] {
         UISummonPopup* p = Summon();
         return p ? p->GetTutorialTableItem() : nullptr;
     });
+    // The tutorial's row is chosen whatever the locks say: its toggle on, its summon selected.
+    Tutorial::ScreenTargets::Action<UISummonPopup>(AlarmPosition::UISummon_TutorialItem, [](UISummonPopup& p) {
+        engine::GameObject* go = p.GetTutorialTableItem();
+        UIListItem_Summon* row = go ? go->GetComponent<UIListItem_Summon>() : nullptr;
+        if (!row || !row->_data) return;
+        row->SetOn(true);
+        p.SelectItem_OnClick_(row->_data);
+    });
 });
 
 }  // namespace
