@@ -72,6 +72,7 @@ const engine::Vector3 kNameAt{0, -66, 0};
 // row's level in the top-right one.
 const engine::Vector3 kLevelBadgeAt{-26, 34, 0};
 const engine::Vector3 kCornerBadgeAt{30, 34, 0};
+const engine::Vector3 kSelectTickAt{36, -36, 0};
 
 engine::ui::UILabel* OverIcon(engine::ui::UILabel* label, engine::Vector3 at) {
     label->set_depth(kTextDepth);
@@ -131,7 +132,10 @@ UIListItem_Item* UIListItem_Item::Build(engine::Transform* parent, const std::st
     select->gameObject()->GetComponent<engine::ui::UISprite>()->set_spriteName("select_frame");
     icon->obj_Select = select->gameObject();
     icon->obj_Select->SetActive(false);
-    icon->obj_SelectMark = Build::Sprite(icon->obj_Select, "obj_SelectMark", "Icon_Check", 50, 50, kTextDepth + 3)->gameObject();
+    // The tick in the bottom-right corner, clear of the job class picture in the middle.
+    icon->obj_SelectMark =
+        Build::At(Build::Sprite(icon->obj_Select, "obj_SelectMark", "Icon_Check", 26, 26, kTextDepth + 3), kSelectTickAt)
+            ->gameObject();
     icon->obj_SelectMark->SetActive(false);
     icon->obj_EquipReinforce = Hidden(root, "obj_EquipReinforce");
     icon->label_EquipReinforce =
