@@ -11,6 +11,8 @@
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "ui/framework/UIScrollView3.h"
 #include "engine/ui/UILabel.h"
+#include "engine/render/LayoutCheck.h"
+#include "engine/render/Renderer.h"
 #include "net/EconomyRequests.h"
 #include "screens/collection/UICollectionPopup.h"
 #include "screens/equipment/UIItemPopups.h"
@@ -235,6 +237,19 @@ TEST_F(UnitDetailPopupTest, TheCostumeTabListsTheLooksMarksThemAndATapChoosesOne
     EXPECT_EQ(lacked->label_Equip->text(), "Txt_Deck_List_Not_Owned");
     EXPECT_TRUE(Shown(worn->select_Mark));  // the worn look first
     EXPECT_FALSE(Shown(own->select_Mark));
+    // The cards draw on the screen, in the list's rows, each with a picture under its button (the
+    // texts here are keys, so only the placement is read).
+    {
+        using Kind = engine::render::LayoutFinding::Kind;
+        engine::render::Renderer r;
+        r.Draw(1280, 720);
+        std::string findings;
+        for (const auto& f : engine::render::LayoutCheck::Check(r.frameList(), 1280, 720, false))
+            if (f.what.find("gCostume") != std::string::npos &&
+                (f.kind == Kind::OffScreen || f.kind == Kind::Blank || f.kind == Kind::EmptyList))
+                findings += f.what + "\n";
+        EXPECT_EQ(findings, "");
+    }
     // A tap on a card chooses its look: the selection moves, the change is offered for the own look.
     ASSERT_TRUE(engine::ui::UIDriver::Click(own->gameObject()));
     EXPECT_TRUE(Shown(own->select_Mark));
