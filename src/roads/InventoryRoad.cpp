@@ -171,7 +171,7 @@ HeadlessScript::Script InventoryRoad() {
         UIInventory_Popup_Pax* p = InventoryRoadPopup();
         if (!p || !p->breakMode || !p->breakItems.empty() || !InventoryRoadIdle()) return std::string("-");
         return InventoryRoadRow([](const qoDB::ItemInfo& i) { return i.IsEquip() && i.EquipmentItem->ID == kInventoryRoadBroken; },
-                            "btn_BreakSelect");
+                            "Item/obj_Select");
     }));
     Rule confirm = rule("inventory: break", [&r] {
         UIInventory_Popup_Pax* p = InventoryRoadPopup();

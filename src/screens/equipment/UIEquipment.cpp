@@ -652,8 +652,9 @@ void UIEquipment::OnMaterialUpdate(UIScrollView3Item* item) {
     } else {
         icon->SetSelect(UIListItem_Item::SelectMode::None);
     }
+    // Over the icon's selection overlay too: the workshop's rows choose through their own button.
     if (!row->transform()->Find("btn_Material"))
-        Build::Button(row, "btn_Material", "", this, &UIEquipment::OnClick_MaterialList, 100, 100, 5);
+        Build::Button(row, "btn_Material", "", this, &UIEquipment::OnClick_MaterialList, 100, 100, 8);
     // Held, the row shows the item it holds now (rows are refilled as the list scrolls).
     engine::Ref<UIEquipment> self(this);
     icon->AddButtonMessage_PressRelease(

@@ -354,6 +354,25 @@ TOV_CONTENT_CALL("UIInventory_Popup_Pax.GetPrevEquipmentItem", [](const SocketJS
 });
 TOV_CONTENT_CALL("UIItemUsePopup.Close", [](const SocketJSONObject::Ptr&) { UIItemUsePopup::SetActive(false); });
 
+// A selection overlay's tap on a reward icon: the break selection popup's own rows report to it,
+// any other icon to the inventory while the inventory is open.
+namespace {
+
+void ReportIconSelect(UIListItem_Item& icon, bool selected) {
+    const std::shared_ptr<qoDB::ItemInfo> item = icon.itemInfoData;
+    if (auto* reinforce = icon.GetComponentInParent<UIGetReinforcePopup>()) {
+        selected ? reinforce->OnSelect_BreakItem(item) : reinforce->OnDeSelect_BreakItem(item);
+        return;
+    }
+    if (!UIInventory_Popup_Pax::GetActive()) return;
+    if (UIInventory_Popup_Pax* p = UIInventory_Popup_Pax::GetInst())
+        selected ? p->OnSelect_BreakItem(item) : p->OnDeSelect_BreakItem(item);
+}
+
+const bool kSelectRouteSet = (UIListItem_Item::SetSelectRoute(&ReportIconSelect), true);
+
+}  // namespace
+
 // The tutorial's target: the inventory's first row of an equipment row id, pressed through its icon.
 namespace {
 
@@ -495,9 +514,17 @@ void UIInventory_Popup_Pax::SetItemList() {
         SetEquipCustomSort(items, Tutorial::TutorialFunc::SetInfo->TargetValue, Tutorial::TutorialFunc::SetInfo->SubValue1);
 }
 
+// The grid is built at the end of the frame (the entries may change again before then); the
+// selection marks follow once its rows show the new entries.
+void UIInventory_Popup_Pax::SetScrollview() {
+    if (!waitScrollView.done()) StopCoroutine(waitScrollView);
+    waitScrollView = StartCoroutine(WaitScrollView());
+}
+
 // The recycling list keeps its pool of rows across rebuilds (a pressed row outlives its click) and
 // fills the rows in view from their entries.
-void UIInventory_Popup_Pax::SetScrollview() {
+engine::Routine UIInventory_Popup_Pax::WaitScrollView() {
+    co_await engine::WaitForEndOfFrame{};
     if (UIScrollView3* list = scrollView_Inventory.get()) {
         const auto count = static_cast<int32_t>(items.size());
         if (list->RowTemplate.empty()) {
@@ -509,10 +536,12 @@ void UIInventory_Popup_Pax::SetScrollview() {
         } else {
             list->SetTotalSize(count);
         }
+        // The list lays its rows out itself: a reposition of the grid would undo its places.
         if (Tutorial::TutorialFunc::IsTutoUISetInfo(Tutorial::Tutorial_TargetUI::UIInventory_Equip, Tutorial::Tutorial_SetUIType::Sort))
             Tutorial::TutorialFunc::SetInfo.reset();
     }
     Show(obj_EmptyItemTxt.get(), items.empty());
+    MarkRows();
 }
 
 UIListItem_Item* UIInventory_Popup_Pax::RowOf(size_t index) const {
@@ -579,7 +608,7 @@ void UIInventory_Popup_Pax::OnItemUpdate(UIScrollView3Item* cell) {
     // The icon's press follows the entry the row shows now: boxes open, everything else shows its info.
     engine::Ref<GameObject> self(rowObj);
     engine::Ref<UIInventory_Popup_Pax> popup(this);
-    row->SetEnterBtnEvent([self, popup] {
+    const auto onTap = [self, popup] {
         UIInventory_Popup_Pax* p = popup.get();
         const auto at = p ? p->EntryOfRow(self.get()) : std::nullopt;
         if (!at) return;
@@ -593,9 +622,10 @@ void UIInventory_Popup_Pax::OnItemUpdate(UIScrollView3Item* cell) {
         } else if (auto* icon = self.get() ? self->GetComponentInChildren<UIListItem_Item>(true) : nullptr) {
             icon->OnClick_Enter();
         }
-    });
-    if (!rowObj->transform()->Find("btn_BreakSelect"))
-        Build::Button(rowObj, "btn_BreakSelect", "", this, &UIInventory_Popup_Pax::OnClick_RowSelect, 100, 100, 5);
+    };
+    // Either look's button: the player's unit pieces and spells show the unit-and-spell look.
+    row->SetEnterBtnEvent(onTap);
+    row->SetSkillChEnterBtnEvent(onTap);
     MarkRow(index, *row);
 }
 
@@ -606,9 +636,6 @@ void UIInventory_Popup_Pax::MarkRow(size_t index, UIListItem_Item& row) {
         m = std::find(breakItems.begin(), breakItems.end(), e.Item) != breakItems.end() ? InvenMark::ToggleOnSelect
                                                                                          : InvenMark::ToggleOnDeselct;
     row.SetSelect(static_cast<UIListItem_Item::SelectMode>(m));
-    GameObject* rowObj = row.transform()->parent() ? row.transform()->parent()->gameObject() : nullptr;
-    if (engine::Transform* b = rowObj ? rowObj->transform()->Find("btn_BreakSelect") : nullptr)
-        b->gameObject()->SetActive(breakMode && e.Item->IsEquip());
 }
 
 void UIInventory_Popup_Pax::MarkRows() {
@@ -623,7 +650,6 @@ void UIInventory_Popup_Pax::SetBreakBtns(bool breakBtnOn) {
         if (!anyEquip) {
             UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Nothing_Disassemble_Equipment"));
             SetScrollview();
-            MarkRows();
             return;
         }
         breakMode = true;
@@ -635,7 +661,6 @@ void UIInventory_Popup_Pax::SetBreakBtns(bool breakBtnOn) {
         SetText(label_BreakPrice.get(), "0");
         for (auto& e : items) e.type = InvenMark::ToggleOnDeselct;
         SetScrollview();
-        MarkRows();
         return;
     }
     breakMode = false;
@@ -644,10 +669,11 @@ void UIInventory_Popup_Pax::SetBreakBtns(bool breakBtnOn) {
     breakItems.clear();
     SetItemList();
     SetScrollview();
-    MarkRows();
 }
 
 void UIInventory_Popup_Pax::OnSelect_BreakItem(const ItemPtr& item) {
+    // While the break plays the selection stays as it was sent (the tapped row's mark goes back).
+    if (presenting) return MarkRows();
     if (!item || std::find(breakItems.begin(), breakItems.end(), item) != breakItems.end()) return;
     breakItems.push_back(item);
     totalBreakPrice += InventorySellPrice(*item);
@@ -656,23 +682,13 @@ void UIInventory_Popup_Pax::OnSelect_BreakItem(const ItemPtr& item) {
 }
 
 void UIInventory_Popup_Pax::OnDeSelect_BreakItem(const ItemPtr& item) {
+    if (presenting) return MarkRows();
     auto it = std::find(breakItems.begin(), breakItems.end(), item);
     if (it == breakItems.end()) return;
     breakItems.erase(it);
     totalBreakPrice -= InventorySellPrice(*item);
     SetText(label_BreakPrice.get(), std::to_string(totalBreakPrice));
     MarkRows();
-}
-
-void UIInventory_Popup_Pax::OnClick_RowSelect(GameObject* pressed) {
-    if (!breakMode || presenting || !pressed || !pressed->transform()->parent()) return;
-    const auto at = EntryOfRow(pressed->transform()->parent()->gameObject());
-    if (!at) return;
-    const ItemPtr item = items[*at].Item;
-    if (std::find(breakItems.begin(), breakItems.end(), item) != breakItems.end())
-        OnDeSelect_BreakItem(item);
-    else
-        OnSelect_BreakItem(item);
 }
 
 void UIInventory_Popup_Pax::AddOneEquipBreakItem(const EquipPtr& item) {
@@ -839,6 +855,7 @@ void UIGetReinforcePopup::SetBreakMode(bool on) {
 }
 
 void UIGetReinforcePopup::OnSelect_BreakItem(const ItemPtr& item) {
+    if (presenting) return MarkRows();
     if (!item || std::find(breakItems.begin(), breakItems.end(), item) != breakItems.end()) return;
     breakItems.push_back(item);
     totalBreakPrice += InventorySellPrice(*item);
@@ -846,6 +863,7 @@ void UIGetReinforcePopup::OnSelect_BreakItem(const ItemPtr& item) {
 }
 
 void UIGetReinforcePopup::OnDeSelect_BreakItem(const ItemPtr& item) {
+    if (presenting) return MarkRows();
     auto it = std::find(breakItems.begin(), breakItems.end(), item);
     if (it == breakItems.end()) return;
     breakItems.erase(it);

@@ -103,8 +103,6 @@ public:
     EquipPtr GetNextEquipmentItem(int64_t id) const;
     EquipPtr GetPrevEquipmentItem(int64_t id) const;
     void OnClick_Exit();
-    // A row's selection button in break mode: toggles that entry.
-    void OnClick_RowSelect(engine::GameObject* pressed);
     // The icon of the row that shows the entry now, or null when that entry is out of view.
     UIListItem_Item* RowOf(size_t index) const;
     // The entry a list row shows.
@@ -126,6 +124,8 @@ public:
 private:
     void SetItemList();
     void SetScrollview();
+    engine::Routine WaitScrollView();
+    engine::Coroutine waitScrollView;
     void SetNumber();
     void MarkRow(size_t index, UIListItem_Item& row);
     void MarkRows();

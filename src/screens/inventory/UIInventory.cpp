@@ -74,12 +74,27 @@ constexpr float kLegacyCellW = 130.0f;
 constexpr float kLegacyCellH = 140.0f;
 constexpr int32_t kLegacyColumns = 8;
 
-// A slot of the grid: its empty-slot backdrop under the item icon.
+// A slot of the grid: the item icon with its empty-slot backdrop under everything it draws.
 void LegacyBuildRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     root.AddComponent<UIScrollView3Item>();
-    Build::Sprite(root, "obj_EmptySlot", "popup_bg", 100, 100, 0);
-    UIListItem_Item::Build(root.transform(), "Item");
+    UIListItem_Item* icon = UIListItem_Item::Build(root.transform(), "Item");
+    GameObject* empty = Build::Sprite(icon->gameObject(), "obj_EmptySlot", "popup_bg", 100, 100, 0)->gameObject();
+    empty->transform()->SetSiblingIndex(0);
+    icon->itemEmptySlot = empty;
+}
+
+// An empty slot shows only its backdrop: the icon stays (it plays the new slot's effect) without
+// its item's pictures, marks and button.
+void LegacyShowItem(UIListItem_Item& icon, bool on) {
+    for (GameObject* part : {icon.itemObj, icon.obj_Rairty, icon.sprite_Grade ? icon.sprite_Grade->gameObject() : nullptr,
+                             icon.enterBtn ? icon.enterBtn->gameObject() : nullptr})
+        if (part) part->SetActive(on);
+    if (on) return;
+    for (GameObject* part : {icon.skillCh, icon.obj_EquipReinforce, icon.obj_EquipClass, icon.obj_Grade, icon.obj_isEquip,
+                             icon.impossibleMark, icon.newNotice})
+        if (part) part->SetActive(false);
+    if (icon.label_ItemName) icon.label_ItemName->gameObject()->SetActive(false);
 }
 
 void LegacyBuild(GameObject& root) {
@@ -121,6 +136,10 @@ void LegacyBuild(GameObject& root) {
 TOV_UI_POPUP_TEMPLATE(UIInventory, LegacyBuild);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_Inven_Item, "listitem/ListItem_Inven_Item", LegacyBuildRow);
 TOV_CONTENT_SCREEN("UIInventory", [] { return UIInventory::GetActive(); });
+// A row's sell toggle changed: the total again.
+TOV_CONTENT_CALL("UIInventory.SetSellPrice", [](const SocketJSONObject::Ptr&) {
+    if (UIInventory* p = UIInventory::GetInst()) p->SetSellPrice();
+});
 // The break reply of a sale made here plays the sale's presentation.
 TOV_CONTENT_CALL("UIInventory.ItemSell_Success", [](const SocketJSONObject::Ptr&) {
     if (UIInventory* p = UIInventory::GetInst(); p && !p->SellListItems.empty() && p->isSellReview) p->ItemSell_Success();
@@ -316,19 +335,22 @@ void UIInventory::OnRowUpdate(UIScrollView3Item* cell) {
     const auto index = static_cast<size_t>(cell->Index);
     GameObject* rowObj = cell->gameObject();
     auto* row = rowObj->GetComponentInChildren<UIListItem_Item>(true);
-    engine::Transform* empty = rowObj->transform()->Find("obj_EmptySlot");
     if (!row) return;
     if (index >= Sorts.size()) {
         rowObj->set_name(std::to_string(index));
-        row->gameObject()->SetActive(false);
+        row->InitInfo(EquipPtr{}, false, nullptr, false, false);  // shows the empty-slot backdrop
+        row->equipItem = nullptr;
+        LegacyShowItem(*row, false);
         const bool added = std::find(AddSlotIndexs.begin(), AddSlotIndexs.end(), cell->Index) != AddSlotIndexs.end();
         if (added) AddSlotItems.emplace_back(cell);
-        if (empty) empty->gameObject()->SetActive(!added);
+        // A new slot's backdrop waits for its effect.
+        if (added && row->itemEmptySlot) row->itemEmptySlot->SetActive(false);
         return;
     }
-    if (empty) empty->gameObject()->SetActive(false);
-    row->gameObject()->SetActive(true);
+    LegacyShowItem(*row, true);
     row->InitInfo(Sorts[index], isSellMode, nullptr, false, false);
+    // A listed item covers its slot's empty backdrop.
+    if (row->itemEmptySlot) row->itemEmptySlot->SetActive(false);
     row->isSelect = index < sellMarks.size() && sellMarks[index];
     row->SetSellMark(isSellMode && row->isSelect);
     // The review names its rows by the items' own ids, the list by their equipment rows.
@@ -340,9 +362,9 @@ void UIInventory::OnRowUpdate(UIScrollView3Item* cell) {
         UIListItem_Item* r = icon.get();
         if (!p || !r) return;
         if (p->isSellMode) {
+            // The icon asks for the total again itself.
             if (r->isSelect) r->SellNo_OnClick();
             else r->SellOk_OnClick();
-            p->SetSellPrice();
             return;
         }
         p->ListItem_OnClick(r->gameObject());
@@ -383,10 +405,13 @@ const PeriodItemInven* UIInventory::GetItemInfo(int32_t itemId) const {
 engine::Routine UIInventory::AddSlotEffect(int32_t index) {
     if (index >= 0 && static_cast<size_t>(index) < AddSlotItems.size())
         if (UIScrollView3Item* c = AddSlotItems[static_cast<size_t>(index)].get())
+        {
             if (GameObject* fx = ResourceLoader::LoadInst("ui", "fx_Addslot_001")) {
                 fx->transform()->SetParent(c->transform(), false);
                 fx->transform()->set_localPosition({0, 0, 0});
             }
+            if (auto* icon = c->gameObject()->GetComponentInChildren<UIListItem_Item>(true)) icon->OnAddSlot_Fx();
+        }
     co_await engine::WaitForSeconds{0.1f};
 }
 
@@ -396,8 +421,6 @@ engine::Routine UIInventory::OnSlotEffect() {
     AddSlotIndexs.clear();
     AddSlotItems.clear();
     slotEffectRunning = false;
-    // The new slots look like the other empty ones once their effect has played.
-    if (UIScrollView3* list = pView_Inven.get()) list->UpdateItems();
 }
 
 void UIInventory::OnFinishedScroll() {
@@ -548,8 +571,10 @@ engine::Routine LegacyItemReset(engine::Ref<UIInventory> self, engine::Ref<GameO
     if (!p) co_return;
     --p->count;
     if (GameObject* row = rowObj.get()) {
-        if (engine::Transform* icon = row->transform()->Find("Item")) icon->gameObject()->SetActive(false);
-        if (engine::Transform* empty = row->transform()->Find("obj_EmptySlot")) empty->gameObject()->SetActive(true);
+        if (auto* icon = row->GetComponentInChildren<UIListItem_Item>(true)) {
+            LegacyShowItem(*icon, false);
+            if (icon->itemEmptySlot) icon->itemEmptySlot->SetActive(true);
+        }
     }
     if (p->count != 0) co_return;
     co_await engine::WaitForSeconds{1.0f};

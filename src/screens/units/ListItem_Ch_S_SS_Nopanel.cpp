@@ -3,6 +3,7 @@
 #include "base/CsFormat.h"
 #include "ui/framework/UICommonPopup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -244,6 +245,19 @@ void ListItem_Ch_S_SS_Nopanel::SetCostumeTemp() {
     engine::Show(upGrade, false);
     engine::Show(stat, false);
     engine::Show(AttackInfo, false);
+}
+
+void ListItem_Ch_S_SS_Nopanel::ShowCostumeMarker(bool unitOwned, int32_t costume, int32_t worn) {
+    const qoTables* t = RPro::LT();
+    if (unitOwned && costume == worn) {
+        engine::Show(equip, true);
+        LobbyUi::SetText(label_Equip.get(), qoLocalization::Get("Txt_Deck_List_Equip"));
+    } else if (costume < 1 || (t && t->GetCostume(costume))) {
+        engine::Show(equip, false);
+    } else {
+        engine::Show(equip, true);
+        LobbyUi::SetText(label_Equip.get(), qoLocalization::Get("Txt_Deck_List_Not_Owned"));
+    }
 }
 
 void ListItem_Ch_S_SS_Nopanel::SetGetPeiceInfo(bool isHave, int32_t curPiece, int32_t needPiece) {

@@ -83,6 +83,9 @@ public:
     void SetOffStat();
     void SetInfoVisible(bool isInfo, bool isStat);
     void SetCostumeTemp();
+    // A costume card's marker: "Equipped" on the look an owned unit wears, "Not owned" on a costume
+    // the player lacks, none otherwise (the own look, an owned costume).
+    void ShowCostumeMarker(bool unitOwned, int32_t costume, int32_t worn);
     void SetGetPeiceInfo(bool isHave, int32_t curPiece, int32_t needPiece);
     void SetReddotCheck(bool enable);
     void SetLevel(int32_t level);

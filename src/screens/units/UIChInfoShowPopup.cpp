@@ -19,9 +19,12 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
 #include "net/ContentRequests.h"
+#include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
+#include "ui/framework/UIScrollView3.h"
 #include "net/SocketRequests.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/formation/UIFormationMayhem.h"
@@ -248,6 +251,28 @@ void BuildDetailPopup(GameObject& root) {
     p->gCostume = costume;
     p->label_CostumeName = Build::At(Build::Label(costume, "label_CostumeName", "", 20), {0, 120, 0});
     p->label_CostumeUnitName = Build::At(Build::Label(costume, "label_CostumeUnitName", "", 16), {0, 90, 0});
+    // The looks as a row of cards between the names and the change button, scrolling sideways.
+    {
+        constexpr float kCostumeCell = 120.0f, kCostumeListW = 480.0f, kCostumeListH = 130.0f;
+        engine::ui::UIScrollView* sv = Build::ScrollView(costume, "sv_Costumes", static_cast<int32_t>(kCostumeListW),
+                                                         static_cast<int32_t>(kCostumeListH),
+                                                         engine::ui::UIScrollView::Movement::Horizontal, kDetailDepth + 1);
+        sv->contentPivot = engine::ui::Pivot::Left;
+        sv->transform()->set_localPosition({0, -30, 0});
+        auto* grid = Build::Grid(sv, "CostumeGrid", kCostumeCell, kCostumeCell);
+        grid->transform()->set_localPosition({-kCostumeListW / 2.0f + kCostumeCell / 2.0f, 0, 0});
+        p->CostumeGrid = grid->gameObject();
+        auto* list = sv->gameObject()->AddComponent<UIScrollView3>();
+        list->grid = grid;
+        list->ItemSize = engine::Vector2(kCostumeCell, kCostumeCell);
+        engine::Ref<engine::GameObject> gridRef(grid->gameObject());
+        // The rows are the collection's panel-less cards.
+        list->Instantiator = [gridRef]() -> UIScrollView3Item* {
+            ListItem_Ch_S_SS_Nopanel* card = ListItem_Ch_S_SS_Nopanel::Make(gridRef.get());
+            return card ? card->gameObject()->AddComponent<UIScrollView3Item>() : nullptr;
+        };
+        p->sv_Costumes = list;
+    }
     p->uCostumeBtn =
         Hidden(Build::At(Build::Button(costume, "uCostumeBtn", qoLocalization::Get("Txt_Costume_Change"), p,
                                        &UIChInfoShowPopup::OnClick_CostumeChange, 180, 50, 3),

@@ -49,6 +49,9 @@ class UnitInfoSkillComponent;
 class UnitInfoClassComponent;
 class UnitInfoPressTrigger;
 class UITooltips;
+class UIScrollView3;
+class UIScrollView3Item;
+class ListItem_Ch_S_SS_Nopanel;
 namespace CommonModel {
 class SkillCommonData;
 }
@@ -65,7 +68,8 @@ public:
         obj_AutoEquip, obj_AutoUnEquip, obj_Piece, btn_Left, btn_Right, btn_CharRank, toggles, uLevelupBtn,
         uUpgradeBtn, LevelUpMark, ElevateUpMark, uCostumeBtn, uCostumeBtn_Dis, tr_Skeleton, tr_EquipAttack,
         tr_EquipDefense, tr_EquipAcce1, tr_EquipAcce2, NoticeAttack, NoticeDefense, NoticeAcce1, NoticeAcce2,
-        rarity_Grade, fx_ChangeCostume, gSkillLv, obj_VfxPos;
+        rarity_Grade, fx_ChangeCostume, gSkillLv, obj_VfxPos, CostumeGrid;
+    engine::Ref<UIScrollView3> sv_Costumes;
     engine::Ref<engine::ui::UILabel> label_Gold, label_UnitReinforce, label_MysteryPowder, label_JobType,
         label_Name, label_AnotherName, label_AP, label_HP, uBattlePower, label_Level, label_LevelLimit,
         label_LevelMax, label_LevelDict, label_MaxLevelDict, uSkillName, label_SkillLv, label_Story,
@@ -136,6 +140,14 @@ public:
     void SelectToggleInfo() {}
     void SelectCostume(int32_t cosId);
     void OnCostumeChange(int32_t costumeId);
+    // The costume tab's list: the unit's own look, then each of its costumes, as cards.
+    void SetCostume();
+    void UpdateCostume(UIScrollView3Item* row);
+    // A card's tap (its button's object): that look is chosen.
+    void OnClick_Costume(engine::GameObject* button);
+    // The first card made that shows the costume (0: the own look), or null.
+    ListItem_Ch_S_SS_Nopanel* GetCostumeItemFromId(int32_t id) const;
+    void CostumeBtn(bool isCheck);
     void OnClick_CharStoryMode();
     void OnClick_UnitRanking();
     void OnClick_Zoom();

@@ -17,6 +17,10 @@
 #include "net/CharRankingRequests.h"
 #include "net/CharStoryRequests.h"
 #include "net/CostumeRequests.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/EventDelegate.h"
+#include "ui/framework/UIScrollView3.h"
+#include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "net/EconomyRequests.h"
 #include "screens/adventure/UIStorymodePopup.h"
 #include "screens/equipment/UIItemPopups.h"
@@ -98,13 +102,9 @@ void UIChInfoShowPopup::SetMode(const std::string& toggleName) {
     engine::Show(gInfo, mode == ModeType::Info);
     engine::Show(gStory, mode == ModeType::Story);
     engine::Show(gCostume, mode == ModeType::Costume);
-    if (mode == ModeType::Costume && _selectUnit) {
-        engine::Show(uCostumeBtn, false);
-        engine::Show(uCostumeBtn_Dis, true);
-        costumes = CostumeDataBase::I().GetCostumeDatas(_selectUnit->UnitID);
-        _selectCostumeId = -1;
-        const int32_t worn = _selectUnit->CostumeID();
-        SelectCostume(worn == -1 ? 0 : worn);
+    if (mode == ModeType::Costume) {
+        CostumeBtn(false);
+        SetCostume();
     }
 }
 
@@ -307,9 +307,71 @@ void UIChInfoShowPopup::OnClick_GradeRight() {
 
 // ---- costumes -----------------------------------------------------------------------------------
 
+void UIChInfoShowPopup::CostumeBtn(bool isCheck) {
+    engine::Show(uCostumeBtn, isCheck);
+    engine::Show(uCostumeBtn_Dis, !isCheck);
+}
+
+void UIChInfoShowPopup::SetCostume() {
+    if (!_selectUnit) return;
+    costumes = CostumeDataBase::I().GetCostumeDatas(_selectUnit->UnitID);
+    _selectCostumeId = -1;
+    if (engine::GameObject* grid = CostumeGrid.get())
+        for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
+            engine::Object::DestroyImmediate(grid->transform()->GetChild(i)->gameObject());
+    if (UIScrollView3* list = sv_Costumes.get()) {
+        engine::Ref<UIChInfoShowPopup> self(this);
+        // Row 0 is the unit's own look.
+        list->Initialize(static_cast<int32_t>(costumes.size()) + 1, [self](UIScrollView3Item* row) {
+            if (UIChInfoShowPopup* p = self.get()) p->UpdateCostume(row);
+        });
+        list->ResetPosition();
+    }
+    const int32_t worn = _selectUnit->CostumeID();
+    SelectCostume(worn == -1 ? 0 : worn);
+}
+
+void UIChInfoShowPopup::UpdateCostume(UIScrollView3Item* row) {
+    if (!row || !_selectUnit || row->Index < 0 || row->Index > static_cast<int32_t>(costumes.size())) return;
+    auto* card = row->GetComponent<ListItem_Ch_S_SS_Nopanel>();
+    if (!card) return;
+    const int32_t costume = row->Index == 0 ? 0 : costumes[static_cast<size_t>(row->Index) - 1].ID;
+    card->gameObject()->set_name("Costume_" + std::to_string(costume));
+    const bool owned = _selectUnit->IsHave();
+    card->InitInfo(DisplayRecord(owned), false, true, false, false, EUtil::CostumeCheck::IdCheck, costume, true, _aiId);
+    card->SetAttackArrow(false, true);
+    card->SetInfoVisible(false, false);
+    card->SetCostumeTemp();
+    card->Selected(costume == _selectCostumeId);
+    card->ShowCostumeMarker(owned, costume, _selectUnit->CostumeID());
+    if (auto* button = card->GetComponent<engine::ui::UIButton>()) {
+        button->onClick.clear();
+        engine::Ref<engine::GameObject> pressed(card->gameObject());
+        button->onClick.push_back(engine::ui::EventDelegate(this, [pressed] {
+            if (UIChInfoShowPopup* p = UIChInfoShowPopup::GetInst()) p->OnClick_Costume(pressed.get());
+        }));
+    }
+}
+
+void UIChInfoShowPopup::OnClick_Costume(engine::GameObject* button) {
+    auto* card = button ? button->GetComponent<ListItem_Ch_S_SS_Nopanel>() : nullptr;
+    if (!card) return;
+    Debug::Log("OnClick_Costume : " + card->gameObject()->name(), DLogType::UI);
+    if (card->costumeId != _selectCostumeId) SelectCostume(card->costumeId);
+}
+
+ListItem_Ch_S_SS_Nopanel* UIChInfoShowPopup::GetCostumeItemFromId(int32_t id) const {
+    if (const engine::GameObject* grid = CostumeGrid.get())
+        for (auto* card : grid->GetComponentsInChildren<ListItem_Ch_S_SS_Nopanel>(true))
+            if (card->costumeId == id) return card;
+    return nullptr;
+}
+
 void UIChInfoShowPopup::SelectCostume(int32_t cosId) {
     if (!_selectUnit || cosId == _selectCostumeId) return;
     _selectCostumeId = cosId;
+    if (const engine::GameObject* grid = CostumeGrid.get())
+        for (auto* card : grid->GetComponentsInChildren<ListItem_Ch_S_SS_Nopanel>(true)) card->Selected(card->costumeId == cosId);
     const UnitMetaData& row = _selectUnit->UnitData();
     std::string titleKey = row.DescID;
     std::string nameKey = row.NameID;
@@ -360,12 +422,9 @@ void UIChInfoShowPopup::OnCostumeChange(int32_t costumeId) {
         fx_ChangeCostume->SetActive(false);
         fx_ChangeCostume->SetActive(true);
     }
-    const int32_t keep = _selectCostumeId;
-    _selectCostumeId = -1;
-    SelectCostume(keep < 0 ? costumeId : keep);
+    SetCostume();
     SetChName(_selectUnit->UnitData().NameID, TitleKey());
-    engine::Show(uCostumeBtn, false);
-    engine::Show(uCostumeBtn_Dis, true);
+    CostumeBtn(false);
 }
 
 // ---- other buttons ------------------------------------------------------------------------------

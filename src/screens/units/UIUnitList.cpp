@@ -263,11 +263,10 @@ void BuildList(GameObject& root) {
     Build::At(Build::Button(root, "btn_RightBtn", ">", p, &UIUnitListPopup::OnClick_RightBtn, 40, 40), {470, 200, 0});
     static constexpr const char* kSlotNames[4] = {"EquipAttack", "EquipDefense", "EquipAcce1", "EquipAcce2"};
     for (int32_t i = 0; i < 4; ++i) {
-        auto* slot = Build::At(Build::Button(root, std::string("btn_") + kSlotNames[i], kSlotNames[i], 110, 50),
+        // An empty slot shows a "+" (the worn item's icon takes its place); the slot's frame is the
+        // screen's art behind it.
+        auto* slot = Build::At(Build::Button(root, std::string("btn_") + kSlotNames[i], "+", 80, 80),
                                {100.0f + 115.0f * static_cast<float>(i), -180, 0});
-        // The slots stand side by side: a long caption shrinks into its own slot.
-        if (engine::Transform* caption = slot->transform()->Find("Label"))
-            UILayout::FitLabel(caption->gameObject()->GetComponent<engine::ui::UILabel>(), 104);
         slot->onClick.push_back(engine::ui::EventDelegate(p, [i] {
             if (UIUnitListPopup* s = UIUnitListPopup::GetInst()) s->OnClick_EquipSlot(i);
         }));

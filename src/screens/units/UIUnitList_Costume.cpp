@@ -68,16 +68,7 @@ void UIUnitListPopup::UpdateCostume(ListItem_Ch_S_SS_Nopanel* card, int32_t inde
     card->SetAttackArrow(false, true);
     card->SetInfoVisible(false, false);
     card->SetCostumeTemp();
-    // The worn look is marked; a costume the player lacks says so.
-    if (unitOwned && costume == cosId) {
-        engine::Show(card->equip, true);
-        LobbyUi::SetText(card->label_Equip.get(), qoLocalization::Get("Txt_Deck_List_Equip"));
-    } else if (costume == 0 || CostumeOwned(costume)) {
-        engine::Show(card->equip, false);
-    } else {
-        engine::Show(card->equip, true);
-        LobbyUi::SetText(card->label_Equip.get(), qoLocalization::Get("Txt_Deck_List_Not_Owned"));
-    }
+    card->ShowCostumeMarker(unitOwned, costume, cosId);
     if (auto* button = card->GetComponent<engine::ui::UIButton>()) {
         button->onClick.push_back(engine::ui::EventDelegate(this, [costume] {
             if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Costume(costume);

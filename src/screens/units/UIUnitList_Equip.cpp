@@ -74,6 +74,9 @@ void UIUnitListPopup::SetEquip() {
                     engine::Object::DestroyImmediate(holder->transform()->GetChild(c)->gameObject());
             }
         }
+        // The empty slot's "+" gives way to the worn item's icon.
+        if (engine::GameObject* slot = equipSlot[i].get())
+            if (engine::Transform* plus = slot->transform()->Find("Label")) plus->gameObject()->SetActive(!equipItems[i]);
         LobbyUi::Show(equipNotice[i].get(), owned && best[static_cast<size_t>(i)] != nullptr);
     }
 }

@@ -1,5 +1,7 @@
 #include "ui/widgets/UIListItem_Item.h"
 
+#include <utility>
+
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "net/ContentRequests.h"
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
 #include "state/OtherUsers.h"
@@ -69,10 +72,16 @@ const engine::Vector3 kNameAt{0, -66, 0};
 // row's level in the top-right one.
 const engine::Vector3 kLevelBadgeAt{-26, 34, 0};
 const engine::Vector3 kCornerBadgeAt{30, 34, 0};
+const engine::Vector3 kSelectTickAt{36, -36, 0};
 
 engine::ui::UILabel* OverIcon(engine::ui::UILabel* label, engine::Vector3 at) {
     label->set_depth(kTextDepth);
     return Build::At(label, at);
+}
+
+// The legacy inventory's rows show their slot backdrops; other screens' icons have none.
+bool LegacyInventoryOpen() {
+    return BattleContentHooks::IsOpen("UIInventory");
 }
 
 // The stage number of a story stage id: its digits from the sixth on (0 for a shorter id).
@@ -92,6 +101,7 @@ UIListItem_Item* UIListItem_Item::Build(engine::Transform* parent, const std::st
     GameObject* root = parent ? Build::Child(parent->gameObject(), objectName) : GameObject::Create(objectName);
     auto* icon = root->AddComponent<UIListItem_Item>();
     icon->enterBtn = Build::Button(root, "enterBtn", "", icon, &UIListItem_Item::OnClick_Enter, 100, 100, 0);
+    icon->EnterBox = icon->enterBtn->gameObject()->GetComponent<engine::BoxCollider>();
     icon->obj_Rairty = Build::Child(root, "obj_Rairty");
     for (EUtil::Rarity r : {EUtil::Rarity::Normal, EUtil::Rarity::Rare, EUtil::Rarity::Hero, EUtil::Rarity::Legend,
                             EUtil::Rarity::Event}) {
@@ -102,7 +112,10 @@ UIListItem_Item* UIListItem_Item::Build(engine::Transform* parent, const std::st
     icon->spr_Icon = Build::Sprite(icon->itemObj, "spr_Icon", {}, 100, 100, 1);
     icon->texture_Icon = Build::Texture(icon->itemObj, "texture_Icon", 90, 90, 2);
     icon->label_ItemNumber = OverIcon(Build::Label(icon->itemObj, "label_ItemNumber", "", 16, 90), kCountAt);
-    icon->skillCh = Hidden(root, "skillCh");
+    // Above the main button, so that it takes the taps while its look shows.
+    icon->skillCh = Build::Button(root, "skillCh", "", icon, &UIListItem_Item::OnClick_Enter, 100, 100, 1)->gameObject();
+    icon->skillCh->SetActive(false);
+    icon->EnterBoxSkillCh = icon->skillCh->GetComponent<engine::BoxCollider>();
     icon->tex_IconSkillCh = Build::Texture(icon->skillCh, "tex_IconSkillCh", 90, 90, 2);
     icon->label_ItemNumSkillCh = OverIcon(Build::Label(icon->skillCh, "label_ItemNumSkillCh", "", 16, 90), kCountAt);
     icon->obj_SkillSymbol = Hidden(icon->skillCh, "obj_SkillSymbol");
@@ -114,8 +127,16 @@ UIListItem_Item* UIListItem_Item::Build(engine::Transform* parent, const std::st
     icon->selectMark = Hidden(root, "selectMark");
     icon->toggle_Sell = Build::Sprite(root, "toggle_Sell", "Icon_Check", 50, 50, 3)->gameObject();
     icon->toggle_Sell->SetActive(false);
-    icon->obj_Select = Hidden(root, "obj_Select");
-    icon->obj_SelectMark = Hidden(icon->obj_Select, "obj_SelectMark");
+    // Over the texts, so that a selection mode takes every tap on the icon.
+    auto* select = Build::Button(root, "obj_Select", "", icon, &UIListItem_Item::SellSelect_OnClick, 100, 100, kTextDepth + 2);
+    select->gameObject()->GetComponent<engine::ui::UISprite>()->set_spriteName("select_frame");
+    icon->obj_Select = select->gameObject();
+    icon->obj_Select->SetActive(false);
+    // The tick in the bottom-right corner, clear of the job class picture in the middle.
+    icon->obj_SelectMark =
+        Build::At(Build::Sprite(icon->obj_Select, "obj_SelectMark", "Icon_Check", 26, 26, kTextDepth + 3), kSelectTickAt)
+            ->gameObject();
+    icon->obj_SelectMark->SetActive(false);
     icon->obj_EquipReinforce = Hidden(root, "obj_EquipReinforce");
     icon->label_EquipReinforce =
         OverIcon(Build::Label(icon->obj_EquipReinforce, "label_EquipReinforce", "", 16, 60), kReinforceAt);
@@ -227,6 +248,7 @@ void UIListItem_Item::InitInfo(std::shared_ptr<qoDB::ItemInfo> item, bool itemNa
     ShowObj(obj_Info, false);
     ShowObj(obj_SkillSymbol, false);
     equipItem = nullptr;
+    ShowObj(itemSlot.get(), false);
     if (sprite_Grade) sprite_Grade->set_spriteName({});
 
     ChooseLook(skillLook);
@@ -316,6 +338,7 @@ void UIListItem_Item::InitInfo(std::shared_ptr<qoDB::EquipmentItem> item, bool i
     }
     ShowObj(selectMark, isSellMode);
     SetEquipPossibility(unitInfo.get());
+    if (row && itemSlot && LegacyInventoryOpen()) itemSlot->SetActive(false);
     ShowWidget(label_ItemNumber, false);
 }
 
@@ -341,6 +364,9 @@ void UIListItem_Item::SetEquipPossibility(const qoDB::Unitinfo* unit) {
 
 void UIListItem_Item::Init(bool isNotice) {
     isSelect = false;
+    const bool legacy = (itemSlot || itemEmptySlot) && LegacyInventoryOpen();
+    ShowObj(itemSlot.get(), legacy);
+    ShowObj(itemEmptySlot.get(), legacy);
     ShowObj(toggle_Sell, false);
     ShowObj(selectMark, false);
     ShowObj(newNotice, isNotice);
@@ -384,8 +410,9 @@ void UIListItem_Item::SetSelect(SelectMode mode) {
     isSelect = mode == SelectMode::ToggleOnSelect;
     ShowObj(obj_Select, selecting);
     ShowObj(obj_SelectMark, isSelect);
-    if (enterBtn)
-        if (auto* box = enterBtn->gameObject()->GetComponent<engine::BoxCollider>()) box->set_enabled(!selecting);
+    for (engine::BoxCollider* box : {EnterBox, EnterBoxSkillCh})
+        if (box) box->set_enabled(!selecting);
+    if (enterBtn) enterBtn->disabledColor = selecting ? engine::Color::white() : engine::Color::gray();
 }
 
 void UIListItem_Item::SetNotice(bool on) {
@@ -518,6 +545,13 @@ void UIListItem_Item::SetEnterBtnEvent(std::function<void()> callback) {
     enterBtn->onClick.push_back(engine::ui::EventDelegate(std::move(callback)));
 }
 
+void UIListItem_Item::SetSkillChEnterBtnEvent(std::function<void()> callback) {
+    auto* button = skillCh ? skillCh->GetComponent<engine::ui::UIButton>() : nullptr;
+    if (!button) return;
+    button->onClick.clear();
+    button->onClick.push_back(engine::ui::EventDelegate(std::move(callback)));
+}
+
 void UIListItem_Item::SetRemoveBtnActive(bool on) {
     ShowWidget(btn_Remove.get(), on);
 }
@@ -530,18 +564,23 @@ void UIListItem_Item::SetRemoveBtnEvent(std::function<void()> callback) {
 
 void UIListItem_Item::AddButtonMessage_PressRelease(std::function<void(UIListItem_Item*)> pressCb,
                                                     std::function<void()> releaseCb) {
-    GameObject* button = enterBtn ? enterBtn->gameObject() : nullptr;
-    if (!button || button->GetComponent<UIButtonMessage4>()) return;
-    auto* repeat = button->AddComponent<UIButtonMessage4>();
-    repeat->target1 = gameObject();
-    repeat->functionName1 = "PressCheck";
-    repeat->trigger = engine::ui::UIButtonMessage::Trigger::OnPress;
-    repeat->_Starttime = 0.5f;
-    repeat->_Updatatime = 0.05f;
-    auto* release = button->AddComponent<engine::ui::UIButtonMessage>();
-    release->target = gameObject();
-    release->functionName = "ReleaseCheck";
-    release->trigger = engine::ui::UIButtonMessage::Trigger::OnRelease;
+    // Each of the two buttons once; a button that repeats its press already keeps its callbacks.
+    bool added = false;
+    for (GameObject* button : {enterBtn ? enterBtn->gameObject() : nullptr, skillCh}) {
+        if (!button || button->GetComponent<UIButtonMessage4>()) continue;
+        auto* repeat = button->AddComponent<UIButtonMessage4>();
+        repeat->target1 = gameObject();
+        repeat->functionName1 = "PressCheck";
+        repeat->trigger = engine::ui::UIButtonMessage::Trigger::OnPress;
+        repeat->_Starttime = 0.5f;
+        repeat->_Updatatime = 0.05f;
+        auto* release = button->AddComponent<engine::ui::UIButtonMessage>();
+        release->target = gameObject();
+        release->functionName = "ReleaseCheck";
+        release->trigger = engine::ui::UIButtonMessage::Trigger::OnRelease;
+        added = true;
+    }
+    if (!added) return;
     pressCallback = std::move(pressCb);
     releaseCallback = std::move(releaseCb);
 }
@@ -569,6 +608,32 @@ UIListItem_Item::TapRoute& tapRoute() {
 
 void UIListItem_Item::SetTapRoute(TapRoute route) { tapRoute() = route; }
 
+namespace {
+UIListItem_Item::SelectRoute& selectRoute() {
+    static UIListItem_Item::SelectRoute route = nullptr;
+    return route;
+}
+}  // namespace
+
+UIListItem_Item::SelectRoute UIListItem_Item::SetSelectRoute(SelectRoute route) {
+    return std::exchange(selectRoute(), route);
+}
+
+void UIListItem_Item::SellSelect_OnClick() {
+    const bool select = !isSelect;
+    SetSelect(select ? SelectMode::ToggleOnSelect : SelectMode::ToggleOnDeselct);
+    if (selectRoute()) selectRoute()(*this, select);
+}
+
+void UIListItem_Item::OnAddSlot_Fx() {
+    StartCoroutine(ShowEmptySlotLater());
+}
+
+engine::Routine UIListItem_Item::ShowEmptySlotLater() {
+    co_await engine::WaitForSeconds{1.2f};
+    ShowObj(itemEmptySlot.get(), true);
+}
+
 void UIListItem_Item::SetSellMark(bool on) {
     ShowObj(toggle_Sell, on);
 }
@@ -576,11 +641,13 @@ void UIListItem_Item::SetSellMark(bool on) {
 void UIListItem_Item::SellOk_OnClick() {
     isSelect = true;
     SetSellMark(true);
+    if (LegacyInventoryOpen()) BattleContentHooks::Screen("UIInventory.SetSellPrice");
 }
 
 void UIListItem_Item::SellNo_OnClick() {
     isSelect = false;
     SetSellMark(false);
+    if (LegacyInventoryOpen()) BattleContentHooks::Screen("UIInventory.SetSellPrice");
 }
 
 void UIListItem_Item::OnClick_Enter() {

@@ -18,8 +18,10 @@
 #include "core/enums/ItemEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 
 namespace engine {
+class BoxCollider;
 class GameObject;
 class Transform;
 namespace ui {
@@ -48,7 +50,14 @@ public:
     // ---- the template's parts ----
     engine::ui::UIButton* enterBtn = nullptr;
     engine::GameObject* itemObj = nullptr;   // the plain look
-    engine::GameObject* skillCh = nullptr;   // the unit-and-spell look
+    // The unit-and-spell look: a button of its own over the main one while it shows.
+    engine::GameObject* skillCh = nullptr;
+    // The touch areas of the main button and of the unit-and-spell look's button.
+    engine::BoxCollider* EnterBox = nullptr;
+    engine::BoxCollider* EnterBoxSkillCh = nullptr;
+    // The legacy inventory's slot backdrop and empty-slot backdrop (only its rows have them).
+    engine::Ref<engine::GameObject> itemSlot;
+    engine::Ref<engine::GameObject> itemEmptySlot;
     engine::ui::UITexture* texture_Icon = nullptr;
     engine::ui::UILabel* label_ItemNumber = nullptr;
     engine::ui::UITexture* tex_IconSkillCh = nullptr;
@@ -60,6 +69,7 @@ public:
     engine::GameObject* impossibleMark = nullptr;
     engine::GameObject* selectMark = nullptr;
     engine::GameObject* toggle_Sell = nullptr;  // the older inventory's sell tick
+    // The selection overlay of a selection mode: a button over the icon (SellSelect_OnClick) with its tick.
     engine::GameObject* obj_Select = nullptr;
     engine::GameObject* obj_SelectMark = nullptr;
     engine::GameObject* obj_EquipReinforce = nullptr;
@@ -163,6 +173,7 @@ public:
     std::string CountText() const;
 
     void SetEnterBtnEvent(std::function<void()> callback);
+    void SetSkillChEnterBtnEvent(std::function<void()> callback);
     void SetRemoveBtnActive(bool on);
     void SetRemoveBtnEvent(std::function<void()> callback);
     // Press-and-hold: pressCb from the second repeat of a held press (the first only arms it),
@@ -174,6 +185,14 @@ public:
     void SellOk_OnClick();
     void SellNo_OnClick();
     void SetSellMark(bool on);
+    // The selection overlay's tap: selects or deselects the icon and tells the break list it
+    // belongs to (the route the screens set at start).
+    void SellSelect_OnClick();
+    using SelectRoute = void (*)(UIListItem_Item& icon, bool selected);
+    // Answers the route set before.
+    static SelectRoute SetSelectRoute(SelectRoute route);
+    // The legacy inventory's new slot: its empty-slot backdrop shows 1.2 s later.
+    void OnAddSlot_Fx();
     // The tap: the detail popup of the item's type. Which popup depends on the screens that are
     // open, so the screens set the route (once, at start).
     void OnClick_Enter();
@@ -186,6 +205,7 @@ private:
     void SetTimeBox(int32_t timeBoxId);
     engine::ui::UILabel* CountLabel() const;
     void GreyPictures(bool byColour);
+    engine::Routine ShowEmptySlotLater();
 };
 
 // The equipment item's cell alone under parent (the parent's children removed first), named after

@@ -332,14 +332,20 @@ TEST_F(InventoryScreensTest, TheInventoryRecyclesItsRowsAndAPressReadsTheRowsEnt
     EXPECT_TRUE(UIItemUsePopup::GetActive());
     UIItemUsePopup::SetActive(false);
     Frame();
-    // Break mode lists only the equipment in the same rows; the first row no longer holds the box.
+    // Break mode lists only the equipment in the same rows; the first row no longer holds the box
+    // once the grid is rebuilt at the end of the frame, and the marks wait for that.
     engine::Ref<engine::GameObject> first(pool.front()->gameObject());
     p->SetBreakBtns(true);
     ASSERT_EQ(p->items.size(), 40u);
+    ASSERT_TRUE(p->RowOf(0));
+    EXPECT_NE(p->RowOf(0)->itemInfoData, p->items[0].Item);  // not yet
+    Frame();
     EXPECT_EQ(p->grid_Inventory->GetComponentsInChildren<UIScrollView3Item>(true).size(), pool.size());
     ASSERT_TRUE(first.get());
     ASSERT_TRUE(p->RowOf(0));
     EXPECT_EQ(p->RowOf(0)->itemInfoData, p->items[0].Item);
+    EXPECT_TRUE(p->RowOf(0)->obj_Select->activeSelf());  // selectable
+    EXPECT_FALSE(p->RowOf(0)->obj_SelectMark->activeSelf());
     // A scroll binds a row to a far entry: its name, its icon and its selection button follow.
     UIScrollView3Item* cell = first->GetComponent<UIScrollView3Item>();
     cell->Index = 30;
@@ -347,11 +353,24 @@ TEST_F(InventoryScreensTest, TheInventoryRecyclesItsRowsAndAPressReadsTheRowsEnt
     EXPECT_EQ(first->name(), "Reward  31");
     ASSERT_EQ(p->RowOf(30), first->GetComponentInChildren<UIListItem_Item>(true));
     EXPECT_EQ(p->RowOf(30)->itemInfoData, p->items[30].Item);
-    engine::Transform* pick = first->transform()->Find("btn_BreakSelect");
+    // The icon's selection overlay selects its entry, and a second tap lets it go.
+    engine::Transform* pick = first->transform()->Find("Item/obj_Select");
     ASSERT_TRUE(pick && pick->gameObject()->activeSelf());
     ASSERT_TRUE(engine::ui::UIDriver::Click(pick->gameObject()));
     ASSERT_EQ(p->breakItems.size(), 1u);
     EXPECT_EQ(p->breakItems[0], p->items[30].Item);
+    EXPECT_TRUE(p->RowOf(30)->obj_SelectMark->activeSelf());
+    EXPECT_EQ(p->label_BreakPrice->text(), std::to_string(p->totalBreakPrice));
+    ASSERT_TRUE(engine::ui::UIDriver::Click(pick->gameObject()));
+    EXPECT_TRUE(p->breakItems.empty());
+    EXPECT_FALSE(p->RowOf(30)->obj_SelectMark->activeSelf());
+    // While the break plays a tap changes nothing and the mark goes back.
+    ASSERT_TRUE(engine::ui::UIDriver::Click(pick->gameObject()));
+    p->presenting = true;
+    ASSERT_TRUE(engine::ui::UIDriver::Click(pick->gameObject()));
+    EXPECT_EQ(p->breakItems.size(), 1u);
+    EXPECT_TRUE(p->RowOf(30)->obj_SelectMark->activeSelf());
+    p->presenting = false;
 }
 
 // The tutorial finds shown rows by equipment row id and marks the middle of the first two once.
@@ -478,11 +497,15 @@ TEST_F(InventoryScreensTest, TheLegacyGridShowsEverySlotSellsThroughItsRowsAndFi
     UIListItem_Item* first = p->RowOf(0);
     ASSERT_TRUE(first && first->gameObject()->activeInHierarchy());
     EXPECT_EQ(first->equipItem, p->Sorts[0]);
-    // A slot past the items shows its empty backdrop and no icon.
+    // A slot past the items shows its empty backdrop and nothing of an item.
     auto* cell = p->pView_Inven->items[5].get();
     ASSERT_TRUE(cell && cell->Index == 5);
-    EXPECT_FALSE(cell->transform()->Find("Item")->gameObject()->activeSelf());
-    EXPECT_TRUE(cell->transform()->Find("obj_EmptySlot")->gameObject()->activeSelf());
+    auto* emptyIcon = cell->gameObject()->GetComponentInChildren<UIListItem_Item>(true);
+    ASSERT_TRUE(emptyIcon && emptyIcon->itemEmptySlot);
+    EXPECT_TRUE(emptyIcon->itemEmptySlot->activeInHierarchy());
+    EXPECT_FALSE(emptyIcon->itemObj->activeSelf());
+    EXPECT_FALSE(emptyIcon->enterBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(first->itemEmptySlot->activeSelf());
     // The tutorial's pick: the first row of a row id, then the pressed row becomes the selection.
     UIListItem_Item* rare = p->GetInvenItem(9101);
     ASSERT_TRUE(rare);
@@ -518,7 +541,16 @@ TEST_F(InventoryScreensTest, TheLegacyInventoryPlaysTheNewSlotsEffectOnceAndTheL
     t->Userinfo->InventoryCount = 35;
     p->SetSortList();
     EXPECT_EQ(p->AddSlotIndexs, (std::vector<int32_t>{30, 31, 32, 33, 34}));
+    // The new slots' backdrops wait for their effect: each shows 1.2 s after its own started.
+    std::vector<UIListItem_Item*> added;
+    for (const auto& c : p->AddSlotItems)
+        if (c.get()) added.push_back(c->gameObject()->GetComponentInChildren<UIListItem_Item>(true));
+    ASSERT_FALSE(added.empty());
+    for (UIListItem_Item* icon : added) EXPECT_FALSE(icon->itemEmptySlot->activeSelf());
+    RunFrames(10, 0.1);  // 1 s: the effects have started (0.5 s, then 0.1 s apart), none has shown yet
+    for (UIListItem_Item* icon : added) EXPECT_FALSE(icon->itemEmptySlot->activeSelf());
     for (int i = 0; i < 120; ++i) Frame();
+    for (UIListItem_Item* icon : added) EXPECT_TRUE(icon->itemEmptySlot->activeSelf());
     EXPECT_TRUE(p->AddSlotIndexs.empty());
     EXPECT_TRUE(p->AddSlotItems.empty());
     p->SetSortList();  // the same slots again: nothing new
@@ -561,7 +593,8 @@ TEST_F(InventoryScreensTest, TheLegacySaleAsksReviewsTheSoldItemsFirstBreaksThem
     // The reply breaks the sold row, then the notice and the rebuilt list without it.
     Recv("game:breakquip", R"({"res":0,"data":{"reward":[]}})");
     RunFrames(15, 0.1);  // 1.5 s: the row is empty (0.5 s, then 0.8 s a row), the list not yet rebuilt
-    EXPECT_FALSE(sold->gameObject()->activeSelf());
+    EXPECT_FALSE(sold->itemObj->activeSelf());
+    EXPECT_TRUE(sold->itemEmptySlot->activeSelf());
     EXPECT_TRUE(p->isSellMode);
     RunFrames(15, 0.1);
     EXPECT_EQ(p->count, 0);

@@ -8,7 +8,11 @@
 #include "engine/ui/UIDriver.h"
 #include "data/BoxDispatchTables.h"
 #include "data/CostumeDataBase.h"
+#include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
+#include "ui/framework/UIScrollView3.h"
 #include "engine/ui/UILabel.h"
+#include "engine/render/LayoutCheck.h"
+#include "engine/render/Renderer.h"
 #include "net/EconomyRequests.h"
 #include "screens/collection/UICollectionPopup.h"
 #include "screens/equipment/UIItemPopups.h"
@@ -203,6 +207,64 @@ TEST_F(UnitDetailPopupTest, TheOwnLookChosenAfterAnUnownedCostumePutsTheOwnLookB
         if (e.rfind("unit:setcostume ", 0) == 0) sent.push_back(e);
     ASSERT_EQ(sent.size(), 1u) << ToastText();
     EXPECT_NE(sent[0].find("\"costumeId\":0"), std::string::npos) << sent[0];
+}
+
+// The costume tab lists the own look and each costume as cards: the worn one says so, an unowned
+// one says that, a tap chooses the card's look, and the change reply rebuilds the list.
+TEST_F(UnitDetailPopupTest, TheCostumeTabListsTheLooksMarksThemAndATapChoosesOne) {
+    struct DropCostumeTable {
+        ~DropCostumeTable() { CostumeDataBase::ResetInstanceForTests(); }
+    } dropCostumeTable;
+    CostumeDataBase::I().InitDataTable(Fixture("costume.json"));  // 1001 has 5001 and 5003
+    auto owned = std::make_shared<qoDB::CostumeInfo>();
+    owned->CostumeId = 5001;
+    t->Costumes.push_back(owned);
+    Record(1001)->costumeID = 5001;
+    UIChInfoShowPopup* p = OpenMine(1001);
+    ASSERT_TRUE(p);
+    p->OnClick_Mode(p->toggles->transform()->Find("Toggle_Costume")->gameObject());
+    Frame();
+    EXPECT_EQ(p->sv_Costumes->totalSize, 3);  // one row more than there are costumes
+    ListItem_Ch_S_SS_Nopanel* own = p->GetCostumeItemFromId(0);
+    ListItem_Ch_S_SS_Nopanel* worn = p->GetCostumeItemFromId(5001);
+    ListItem_Ch_S_SS_Nopanel* lacked = p->GetCostumeItemFromId(5003);
+    ASSERT_TRUE(own && worn && lacked);
+    EXPECT_FALSE(p->GetCostumeItemFromId(4242));
+    EXPECT_FALSE(Shown(own->equip));
+    EXPECT_TRUE(Shown(worn->equip));
+    EXPECT_EQ(worn->label_Equip->text(), "Txt_Deck_List_Equip");
+    EXPECT_TRUE(Shown(lacked->equip));
+    EXPECT_EQ(lacked->label_Equip->text(), "Txt_Deck_List_Not_Owned");
+    EXPECT_TRUE(Shown(worn->select_Mark));  // the worn look first
+    EXPECT_FALSE(Shown(own->select_Mark));
+    // The cards draw on the screen, in the list's rows, each with a picture under its button (the
+    // texts here are keys, so only the placement is read).
+    {
+        using Kind = engine::render::LayoutFinding::Kind;
+        engine::render::Renderer r;
+        r.Draw(1280, 720);
+        std::string findings;
+        for (const auto& f : engine::render::LayoutCheck::Check(r.frameList(), 1280, 720, false))
+            if (f.what.find("gCostume") != std::string::npos &&
+                (f.kind == Kind::OffScreen || f.kind == Kind::Blank || f.kind == Kind::EmptyList))
+                findings += f.what + "\n";
+        EXPECT_EQ(findings, "");
+    }
+    // A tap on a card chooses its look: the selection moves, the change is offered for the own look.
+    ASSERT_TRUE(engine::ui::UIDriver::Click(own->gameObject()));
+    EXPECT_TRUE(Shown(own->select_Mark));
+    EXPECT_FALSE(Shown(worn->select_Mark));
+    EXPECT_TRUE(Shown(p->uCostumeBtn));
+    // The reply dresses the unit in its own look and rebuilds the cards with the new marker.
+    p->OnCostumeChange(0);
+    Frame();
+    own = p->GetCostumeItemFromId(0);
+    worn = p->GetCostumeItemFromId(5001);
+    ASSERT_TRUE(own && worn);
+    EXPECT_TRUE(Shown(own->equip));
+    EXPECT_FALSE(Shown(worn->equip));
+    EXPECT_TRUE(Shown(own->select_Mark));
+    EXPECT_FALSE(Shown(p->uCostumeBtn));
 }
 
 // ---- auto-equip ---------------------------------------------------------------------------------

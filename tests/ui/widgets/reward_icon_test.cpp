@@ -23,7 +23,9 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "support/DrawingLeakSuppressions.h"  // the one source of test_ui that carries them
+#include "engine/Physics.h"
 #include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UIButtonMessage4.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
@@ -269,6 +271,47 @@ TEST_F(RewardIconTest, SelectionTakesTheTapAndPressAndHoldKeepsItsFirstCallbacks
     EXPECT_EQ(pressed, 2);
     EXPECT_EQ(released, 1);
     EXPECT_EQ(other, 0);
+}
+
+// The unit-and-spell look has its own button: it takes the taps while its look shows, its handler
+// is set apart from the main one, a selection mode switches both touch areas off, and the overlay
+// then toggles the selection and reports it along the route.
+TEST_F(RewardIconTest, TheTwoLooksButtonsAndTheSelectionOverlay) {
+    UIListItem_Item* icon = Icon(Item(ItemType::UnitPiece, 1001, 3));
+    ASSERT_TRUE(icon->skillCh->activeSelf());
+    int main = 0, skill = 0;
+    icon->SetEnterBtnEvent([&] { ++main; });
+    icon->SetSkillChEnterBtnEvent([&] { ++skill; });
+    ASSERT_TRUE(engine::ui::UIDriver::Click(icon->skillCh));
+    EXPECT_EQ(skill, 1);
+    EXPECT_EQ(main, 0);
+    icon->InitInfo(Item(ItemType::Currency, 1, 10), false);  // the plain look: the main button again
+    ASSERT_TRUE(engine::ui::UIDriver::Click(icon->enterBtn->gameObject()));
+    EXPECT_EQ(main, 1);
+    EXPECT_EQ(skill, 1);
+    // Press-and-hold reaches the icon from either button.
+    EXPECT_FALSE(icon->skillCh->GetComponent<UIButtonMessage4>());
+    icon->AddButtonMessage_PressRelease([](UIListItem_Item*) {}, [] {});
+    EXPECT_TRUE(icon->skillCh->GetComponent<UIButtonMessage4>());
+    EXPECT_TRUE(icon->enterBtn->gameObject()->GetComponent<UIButtonMessage4>());
+
+    static std::vector<std::pair<UIListItem_Item*, bool>> reported;
+    reported.clear();
+    const auto before = UIListItem_Item::SetSelectRoute([](UIListItem_Item& i, bool selected) { reported.emplace_back(&i, selected); });
+    icon->SetSelect(UIListItem_Item::SelectMode::ToggleOnDeselct);
+    EXPECT_FALSE(icon->EnterBox->enabled());
+    EXPECT_FALSE(icon->EnterBoxSkillCh->enabled());
+    ASSERT_TRUE(engine::ui::UIDriver::Click(icon->obj_Select));
+    EXPECT_TRUE(icon->isSelect);
+    EXPECT_TRUE(icon->obj_SelectMark->activeSelf());
+    ASSERT_TRUE(engine::ui::UIDriver::Click(icon->obj_Select));
+    EXPECT_FALSE(icon->isSelect);
+    EXPECT_FALSE(icon->obj_SelectMark->activeSelf());
+    EXPECT_EQ(reported, (std::vector<std::pair<UIListItem_Item*, bool>>{{icon, true}, {icon, false}}));
+    icon->SetSelect(UIListItem_Item::SelectMode::None);
+    EXPECT_TRUE(icon->EnterBox->enabled());
+    EXPECT_TRUE(icon->EnterBoxSkillCh->enabled());
+    UIListItem_Item::SetSelectRoute(before);
 }
 
 }  // namespace

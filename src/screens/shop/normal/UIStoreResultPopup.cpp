@@ -163,9 +163,12 @@ void UIStoreResultPopup::AddRow(EUtil::ItemType type, int32_t id, int64_t amount
     GameObject* row = icon->gameObject();
     engine::Ref<UIStoreResultPopup> self(this);
     engine::Ref<UIListItem_Item> tapped(icon);
-    icon->SetEnterBtnEvent([self, tapped] {
+    // Either look's button: a unit piece or a spell shows the unit-and-spell look.
+    const auto onTap = [self, tapped] {
         if (UIStoreResultPopup* p = self.get()) p->ClickEnterItem_ListItem(tapped.get());
-    });
+    };
+    icon->SetEnterBtnEvent(onTap);
+    icon->SetSkillChEnterBtnEvent(onTap);
     GameObject* mark = Build::Child(row, "obj_Special");
     mark->SetActive(special);
     rows.emplace_back(row);

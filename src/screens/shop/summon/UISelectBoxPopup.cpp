@@ -122,9 +122,12 @@ void UISelectBoxPopup::Initialize(const std::shared_ptr<qoDB::ItemInfo>& box, in
                 [self] {
                     if (self.get()) self->ListItem_ReleaseCallBack();
                 });
-            icon->SetEnterBtnEvent([self, index] {
+            // Either look's button: a unit piece or a spell shows the unit-and-spell look.
+            const auto onTap = [self, index] {
                 if (self.get()) self->ListItemClick(index);
-            });
+            };
+            icon->SetEnterBtnEvent(onTap);
+            icon->SetSkillChEnterBtnEvent(onTap);
             rows.emplace_back(icon->gameObject());
         }
         sv_Items->Reposition();
