@@ -19,6 +19,7 @@
 #include "ui/framework/InputBase.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
+#include "ui/widgets/UIFigureView.h"
 #include "ui/widgets/UnitModels.h"
 
 using engine::GameObject;
@@ -117,6 +118,7 @@ void UICostumePopup::SetSpine() {
     if (GameObject* shown = obj_MeshSpine.get(); shown && shown->name() == mesh) return;
     if (GameObject* old = obj_MeshSpine.get()) engine::Object::Destroy(old);
     obj_MeshSpine = UnitModels::GetSkeletonMesh(mesh, AttchSpine.get());
+    UIFigureView::Show(obj_MeshSpine.get(), 300.0f);
     if (GameObject* model = obj_MeshSpine.get()) {
         UnitModels::SetSkeletonOrderlayer(model, 2, "UIUp");
         if (::InitSetting* setting = model->GetComponentInChildren<::InitSetting>(true))

@@ -16,6 +16,7 @@
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "ui/framework/UIPopupBase.h"
+#include "ui/widgets/UIFigureView.h"
 #include "ui/widgets/UIImageNumberFont.h"
 #include "ui/widgets/UnitModels.h"
 
@@ -75,6 +76,7 @@ void UIListItem_LeaderCard::UiInit(const std::shared_ptr<qoDB::Unitinfo>& leader
         return;
     }
     CFunc::ChangeLayerAllChild(CharPosition.get(), CFunc::PortraitLayer, false, true);
+    UIFigureView::Show(model, 140.0f);
     if (engine::GameObject* button = btn_Leader.get()) {
         button->set_layer(kUiLayer);
         if (auto* b = button->GetComponent<engine::ui::UIButton>()) {

@@ -31,6 +31,7 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UI.h"
+#include "ui/widgets/UIFigureView.h"
 #include "ui/widgets/UnitModels.h"
 
 using engine::GameObject;
@@ -191,6 +192,7 @@ engine::Routine UICharUpgradeDirCom::SetCharacter(int32_t unitId) {
     if (GameObject* holder = tr_CharPos.get()) Util::UI::DestoryChildren(holder->transform());
     co_await engine::WaitForEndOfFrame{};
     model_ = UnitModels::GetSkeletonMesh(UnitModels::GetCostumeUnitMeshPath(unitId), tr_CharPos.get());
+    UIFigureView::Show(model_.get(), 260.0f);
 }
 
 int32_t UICharUpgradeDirCom::LitStars() const {
@@ -230,6 +232,7 @@ void UIDirection_ChNew::Initialize(int32_t unitID, int32_t costumeID) {
     } else if (row) {
         model_ = UnitModels::GetSkeletonMesh(row->MeshName, tr_Character.get());
     }
+    UIFigureView::Show(model_.get(), 260.0f);
     engine::Show(obj_CostumeLabel, costume.has_value());
     engine::ui::SetText(label_Name, qoLocalization::Get(name));
     engine::ui::SetText(label_Desc, qoLocalization::Get(desc));

@@ -20,6 +20,7 @@
 #include "state/SummonRecords.h"
 #include "state/UnitFormulas.h"
 #include "ui/framework/UI.h"
+#include "ui/widgets/UIFigureView.h"
 #include "ui/widgets/UnitIconWidgets.h"
 #include "ui/widgets/UnitModels.h"
 #include "data/CostumeDataBase.h"
@@ -215,6 +216,7 @@ void GachaPlayComponent_UIGachaCh::Initialize(int32_t unitID, int32_t costumeID)
     // its picture instead.
     const auto costume = costumeID != 0 ? CostumeDataBase::I().GetCostumeData(costumeID) : std::nullopt;
     GameObject* model = UnitModels::GetSkeletonMesh(costume ? costume->MeshName : row->MeshName, tr_Character.get());
+    UIFigureView::Show(model, 420.0f);
     if (!model && tr_Character.get())
         Build::Sprite(*tr_Character, "model_" + std::to_string(unitID), "ch_" + std::to_string(unitID), 400, 500, 3);
     if (GameObject* holder = tr_Character.get()) CFunc::ChangeLayerAllChild(holder, 22, false, true);
