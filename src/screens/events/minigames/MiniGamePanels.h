@@ -40,6 +40,7 @@
 
 struct ExchangeData;
 class SocketManager;
+class UICenterOnChild;
 
 namespace MiniGameKit {
 // The events screen when it is open.
@@ -488,6 +489,7 @@ class UITreasureListPopup : public UIPopupBase<UITreasureListPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UITreasureListPopup"};
     engine::Ref<engine::GameObject> uGrid, gBestStage;
+    engine::Ref<UICenterOnChild> uCenter;  // on the list's grid
     engine::Ref<UIListItem_TreasureList> ut;  // the header's row, found on first use
     std::vector<engine::Ref<UIListItem_TreasureList>> rows;
     int32_t nFirstBestStage = 10;
@@ -496,6 +498,8 @@ public:
     void Initialize(int32_t season);
     // The header row shows the stage of that number.
     void SetBestStage(int32_t stage);
+    // The row a drag left in the middle of the list: the header follows its block of stages.
+    void OnCenterEvent(engine::GameObject* centeredObject);
     void OnClick_Exit();
 };
 

@@ -39,6 +39,7 @@
 #include "state/UnitFormulas.h"
 #include "state/qoTables.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/UICenterOnChildEx.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/UICommon.h"
@@ -1388,7 +1389,12 @@ void BuildTreasureListPopup(GameObject& root) {
         best->transform()->set_localPosition({0, frame.bodyTop.y - 40, 0});
         p->gBestStage = best;
     }
-    p->uGrid = Build::At(Build::Child(root, "uGrid")->transform(), {0, frame.bodyTop.y - 110, 0})->gameObject();
+    // The stages scroll under the header; the one a drag leaves in the middle picks the header's stage.
+    auto* view = Build::At(Build::ScrollView(root, "uView", 720, 350, engine::ui::UIScrollView::Movement::Vertical, 2),
+                           {0, frame.bodyTop.y - 280, 0});
+    engine::ui::UIGrid* grid = Build::Grid(view, "uGrid", 700, 70, 1);
+    p->uGrid = grid->gameObject();
+    p->uCenter = grid->gameObject()->AddComponent<UICenterOnChild>();
 }
 
 }  // namespace
@@ -1524,11 +1530,25 @@ void UITreasureListPopup::Initialize(int32_t season) {
         auto* row = go ? go->GetComponent<UIListItem_TreasureList>() : nullptr;
         if (!row) break;
         go->set_name("ListItem_TreasureList_" + std::to_string(shown));
-        go->transform()->set_localPosition({0, -70.0f * static_cast<float>(shown), 0});
         row->Init(shown, stage);
         rows.emplace_back(row);
         ++shown;
     }
+    if (auto* grid = uGrid ? uGrid->GetComponent<engine::ui::UIGrid>() : nullptr) grid->Reposition();
+    engine::Ref<UITreasureListPopup> self(this);
+    if (UICenterOnChild* center = uCenter.get())
+        center->onCenter = [self](GameObject* row) {
+            if (UITreasureListPopup* p = self.get()) p->OnCenterEvent(row);
+        };
+}
+
+void UITreasureListPopup::OnCenterEvent(GameObject* centeredObject) {
+    auto* row = centeredObject ? centeredObject->GetComponent<UIListItem_TreasureList>() : nullptr;
+    if (!row) return;
+    // Each block of ten stages is headed by its last one: 1-8 by 10, 9-18 by 20 ... 89-98 by 100.
+    const int32_t n = row->nStage;
+    if (n >= 1 && n <= 8) SetBestStage(10);
+    else if (n >= 9 && n <= 98) SetBestStage(((n - 9) / 10 + 2) * 10);
 }
 
 void UITreasureListPopup::SetBestStage(int32_t stage) {
