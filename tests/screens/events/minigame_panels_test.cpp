@@ -1346,7 +1346,8 @@ TEST_F(TreasureScreenTest, TheSlimeTicketsShowTheirNextRecharge) {
         }
         p->SetSlimeTowerEvent(1, SocketJSONObject::Create(
             R"({"seasonId":51,"bestScore":0,"totalScore":0,"rewardStep":0,"myRanking":0,"ticketId":8000301,"rankers":[]})"));
-        EXPECT_EQ(p->uTicketCnt->text(), std::to_string(c.amount) + "/5");
+        EXPECT_EQ(p->uGoodsCnt1->text(), std::to_string(c.amount) + "/5");
+        EXPECT_EQ(p->Btn_GameStartLabel->text(), c.amount < 1 ? "[ff0000]x1" : "x1") << "a game costs one ticket";
         EXPECT_EQ(p->obj_TicketChargeTime->activeSelf(), c.clock);
         EXPECT_EQ(p->label_TicketChargeTime->text(),
                   c.left < 0 ? std::string() : qoLocalization::Format("Lab_Limit_Time", CFunc::TimeString_BeforeTime_NotAgo(c.left)));
@@ -1605,6 +1606,41 @@ TEST_F(TreasureScreenTest, TheSlimeTowerShowsItsStartHitAndEndEffects) {
     Frame();
     EXPECT_EQ(g->EndObj.get(), end);  // once, not every frame
     CloseSlimeGame();
+}
+
+// The slime panel's next mission (the fixture's steps 1 at 100 and 20 at 200): the total against
+// the step's need as a bar and a text, the step's reward as its icon, the claim once reached; past
+// the last step the last one stays shown, not claimable, under the all-clear mark.
+TEST_F(TreasureScreenTest, TheSlimeMissionShowsItsRewardIconAndTheAllClearMark) {
+    SlimeDataBase::ResetInstanceForTests();
+    SlimeDataBase::Register();
+    SlimeDataBase::I().InitDataTable(ReadTableFixture("slimeTower"));
+    ItemDataBase::I().InitDataTable(ReadTableFixture("rewardPreview"));
+    UIListItem_EventPackage_Type108* p = OpenEventPanel<UIListItem_EventPackage_Type108>(915);
+    ASSERT_TRUE(p);
+    auto season = [](int32_t total, int32_t claimed) {
+        return SocketJSONObject::Create(R"({"seasonId":51,"bestScore":10,"totalScore":)" + std::to_string(total) +
+                                        R"(,"rewardStep":)" + std::to_string(claimed) +
+                                        R"(,"myRanking":1,"ticketId":8000301,"rankers":[]})");
+    };
+    p->SetSlimeTowerEvent(1, season(50, 0));
+    EXPECT_EQ(p->uPer->text(), "50/100");
+    EXPECT_FLOAT_EQ(p->uSlider->value(), 0.5f);
+    EXPECT_FALSE(p->Btn_Receive->activeSelf());
+    EXPECT_TRUE(p->Btn_Receive_Dis->activeSelf());
+    ASSERT_TRUE(p->uReward->gameObject()->activeSelf() && p->uReward->Data());
+    EXPECT_EQ(p->uReward->Data()->ItemID, EventFirstReward(9501)->ItemID);
+    EXPECT_FALSE(p->gAllClear->activeSelf());
+    p->SetSlimeTowerEvent(1, season(150, 0));
+    EXPECT_TRUE(p->Btn_Receive->activeSelf());
+    EXPECT_FALSE(p->Btn_Receive_Dis->activeSelf());
+    p->SetSlimeTowerEvent(1, season(900, 20));
+    EXPECT_TRUE(p->AllClear);
+    EXPECT_TRUE(p->gAllClear->activeSelf());
+    EXPECT_EQ(p->uPer->text(), "900/200") << "the last step stays shown";
+    EXPECT_FALSE(p->Btn_Receive->activeSelf());
+    EXPECT_TRUE(p->Btn_Receive_Dis->activeSelf());
+    SlimeDataBase::ResetInstanceForTests();
 }
 
 // The slime tower's reward list: a slot per mission step 1 to 8, the reward of each step that has

@@ -853,8 +853,18 @@ public:
 class UIListItem_EventPackage_Type108 : public UIListItem_EventPackage {
 public:
     static constexpr int32_t nMaxPage = 5;
-    engine::Ref<engine::ui::UILabel> uBestScore, uTotalScore, uRank, uTicketCnt, uReward, uRankers, uPageLabel, label_T;
-    engine::Ref<engine::GameObject> btn_GameGo, btn_Reward, btn_RewardDis, gLeftBtn, gRightBtn, gNotNotice, uGrid, uBtn_Refresh;
+    engine::Ref<engine::ui::UILabel> uBestScore, uTotalScore, uRank, uRankers, uPageLabel, label_T;
+    // The ticket's box, picture and count; the game button's cost ("x1", red while short).
+    engine::Ref<engine::GameObject> Goods1;
+    engine::Ref<engine::ui::UISprite> uGoodsIcon1;
+    engine::Ref<engine::ui::UILabel> uGoodsCnt1, Btn_GameStartLabel;
+    // The next mission: the total against its need (bar and text), its reward, the claim in its
+    // enabled and disabled looks, and the mark once every mission is claimed.
+    engine::Ref<engine::ui::UISlider> uSlider;
+    engine::Ref<engine::ui::UILabel> uPer;
+    engine::Ref<UIListItem_Item> uReward;
+    engine::Ref<engine::GameObject> gAllClear, Btn_Receive, Btn_Receive_Dis;
+    engine::Ref<engine::GameObject> btn_GameGo, gLeftBtn, gRightBtn, gNotNotice, uGrid, uBtn_Refresh;
     engine::Ref<engine::GameObject> obj_TicketChargeTime;
     engine::Ref<engine::ui::UILabel> label_TicketChargeTime;
     engine::Ref<UIListItem_CollectionEvent_06> uMy;
