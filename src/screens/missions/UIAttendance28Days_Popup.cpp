@@ -90,6 +90,7 @@ void BuildAttendance28Cells(GameObject& root, Board* p, float top) {
         w->obj_Item = Build::At(Build::Child(go, "obj_Item")->transform(), {0, 2, 0})->gameObject();
         w->tex_IconItem = Build::Texture(w->obj_Item.get(), "tex_IconItem", 56, 56, 3);
         w->obj_Ch = Hidden(Build::At(Build::Child(go, "obj_Ch")->transform(), {0, 2, 0})->gameObject());
+        w->tex_IconCh = Build::Texture(w->obj_Ch.get(), "tex_IconCh", 56, 56, 3);
         w->obj_Skill = Hidden(Build::At(Build::Child(go, "obj_Skill")->transform(), {0, 2, 0})->gameObject());
         w->label_ItemNumber =
             UILayout::FitLabel(Build::At(Build::Label(go, "label_ItemNumber", "", 14), {0, -46, 0}), 170, 22);

@@ -17,14 +17,16 @@ void UIListItem_Attendance::InitInfo(const std::shared_ptr<qoDB::ItemInfo>& item
     const UnitFormulas::ItemRef ref = UnitFormulas::GetItemRef(item->ItemType, item->ItemID);
     if (sp_Rairty) sp_Rairty->set_spriteName("Grade_Frame_" + base::EnumToString(ref.rarity));
     engine::ui::SetText(label_ItemNumber, qoLocalization::Format("Txt_Count", CFunc::T(item->Count(), true)));
-    // A unit piece switches to its unit look, which the week cell leaves as the template drew it.
+    // A unit piece switches to its unit look, which shows the piece's own picture.
     const bool unit = item->ItemType == EUtil::ItemType::UnitPiece;
     engine::Show(obj_Ch, unit);
     engine::Show(obj_Skill, false);
     engine::Show(obj_Item, !unit);
-    if (!unit && tex_IconItem) tex_IconItem->mainTexture = UI::LoadTexture("icon", base::CsFormat::Format(ref.rootstr, ref.icon));
+    if (auto* tex = (unit ? tex_IconCh : tex_IconItem).get())
+        tex->mainTexture = UI::LoadTexture("icon", base::CsFormat::Format(ref.rootstr, ref.icon));
 }
 
 void UIListItem_Attendance::OnDestroy() {
-    if (tex_IconItem) tex_IconItem->mainTexture = nullptr;
+    for (auto* tex : {tex_IconItem.get(), tex_IconCh.get()})
+        if (tex) tex->mainTexture = nullptr;
 }

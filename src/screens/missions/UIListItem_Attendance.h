@@ -19,6 +19,7 @@ public:
     engine::Ref<engine::ui::UILabel> label_ItemNumber;
     engine::Ref<engine::GameObject> obj_Item, obj_Ch, obj_Skill, obj_Complete;
     engine::Ref<engine::ui::UITexture> tex_IconItem;
+    engine::Ref<engine::ui::UITexture> tex_IconCh;  // the unit view's picture of a unit piece
 
     void InitInfo(const std::shared_ptr<qoDB::ItemInfo>& item, bool isComplete, bool itemName);
 

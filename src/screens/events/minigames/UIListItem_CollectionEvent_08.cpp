@@ -42,9 +42,13 @@ void BuildBingoCell(GameObject& root) {
     cell->gFx_Fin = fx("gFx_Fin", "fx_bingo_fin", 7);
     cell->gFx_FinSelect = fx("gFx_FinSelect", "fx_bingo_select", 8);
     cell->gGetEffect = fx("gGetEffect", "fx_bingo_get", 9);
+    // The reward again over the burst, drawn above the whole cell.
     EventRewardCom* got = EventRewardCom::MakeIn(cell->gGetEffect.get(), "rewardComEffect");
-    got->transform()->set_localPosition({0, 30, 0});
+    got->transform()->set_localPosition({0, -8, 0});
     got->transform()->set_localScale({0.4f, 0.4f, 1});
+    for (auto* w : got->GetComponentsInChildren<engine::ui::UIWidget>(true)) w->set_depth(w->depth() + 10);
+    // Its amount is read on the board's icon under it.
+    if (auto* count = got->label_itemCount.get()) count->gameObject()->SetActive(false);
     cell->rewardComEffect = got;
 }
 
