@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/CsFormat.h"
+#include "data/qoLocalization.h"
 #include "battle/scene/BattleScene.h"
 #include "core/enums/SystemEnums.h"
 #include "engine/Audio.h"
@@ -29,6 +30,7 @@
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/missions/UIAttendance28Days_Popup.h"
+#include "state/ItemInfo.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "screens/pve/UIDispatch.h"
 #include "screens/shop/cash/UIStore_Cash.h"
@@ -47,6 +49,12 @@
 
 namespace RoadKit {
 namespace {
+
+// A day cell's reward as the road reports it: the item's name and amount.
+std::string DayReward(const UIListItem_AttendanceReward* cell) {
+    const auto& item = cell ? cell->Item() : nullptr;
+    return item ? qoLocalization::GetItemName(item->ItemType, item->ItemID) + " x" + std::to_string(item->Count()) : std::string();
+}
 // the event road
 
 struct EventRoadState {
@@ -253,7 +261,7 @@ HeadlessScript::Script EventRoadScript() {
             Say("event-road: attendance panel \"" + (p->label_Title ? p->label_Title->text() : std::string()) + "\", day " +
                 std::to_string(p->Board() ? p->Board()->LastDay : -1) + " reached, " + std::to_string(collected) +
                 " day(s) collected, " + std::to_string(today) + " marked today, day 1 \"" +
-                (p->com_Attendance[0].item ? p->com_Attendance[0].item->text() : std::string()) + "\"");
+                DayReward(p->com_Attendance[0].item.get()) + "\"");
         }
         if (r == "hot time: close") {
             EventRoad().step = 7;

@@ -11,6 +11,7 @@
 #include "net/SocketManager.h"
 #include "screens/events/UIEvent.h"
 #include "screens/events/minigames/MiniGamePanels.h"
+#include "screens/events/minigames/UIListItem_CollectionEvent_08.h"
 #include "screens/events/minigames/WordPanels.h"
 #include "screens/shop/UISliderBuyPopup.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -307,12 +308,12 @@ HeadlessScript::Script MiniGameRoad() {
         return Road().station == kBingo && p && p->Draws() == 1 && Quiet();
     }, [] {
         auto* p = Panel<UIListItem_EventPackage_Type112>();
-        int32_t rewarded = 0;
-        for (const auto& com : p->cellRewards)
-            if (com && com->gameObject()->activeSelf() && com->ItemInfo()) ++rewarded;
-        int32_t lit = 0;
-        for (const auto& fx : p->cellFx)
-            if (fx.gGetEffect && fx.gGetEffect->activeSelf()) ++lit;
+        int32_t rewarded = 0, lit = 0;
+        for (const auto& [ball, cell] : p->defaultBingoDict) {
+            if (!cell) continue;
+            if (cell->rewardCom && cell->rewardCom->gameObject()->activeSelf() && cell->rewardCom->ItemInfo()) ++rewarded;
+            if (cell->gGetEffect && cell->gGetEffect->activeSelf()) ++lit;
+        }
         Say("minigame-road: bingo drew " + std::to_string(p->OpenCells()) + " cell(s)");
         Say("minigame-road: bingo balls with a reward " + std::to_string(rewarded));
         Say("minigame-road: bingo draw effects on " + std::to_string(lit) + " cell(s)");

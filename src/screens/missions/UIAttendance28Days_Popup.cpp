@@ -16,7 +16,7 @@
 #include "screens/lobby/LobbyUi.h"
 #include "state/PassAttendanceRecords.h"
 #include "ui/framework/UILayout.h"
-#include "ui/widgets/UIListItem_Item.h"
+#include "screens/events/EventPanels.h"
 #include "state/ItemInfo.h"
 
 using engine::GameObject;
@@ -30,33 +30,20 @@ namespace {
 using Popup = UIAttendance28Days_Popup;
 using Panel20 = UIListItem_EventPackage_Type20;
 
-// The first reward of a day's reward group, as a cell shows it.
-std::string DayRewardText(const EventMissionData& day) {
-    const auto rows = ItemDataBase::I().GetItemData(day.RewardGroup);
-    if (rows.empty()) return {};
-    const ItemData& r = rows.front();
-    return qoLocalization::GetItemName(r.ItemType, r.ItemID) + " x" + std::to_string(r.Amount);
+// A day's reward cell under the anchor, in place of the one it held; none for a day without one.
+UIListItem_AttendanceReward* MakeDayReward(GameObject* anchor, const EventMissionData* day) {
+    if (!anchor) return nullptr;
+    for (int32_t i = anchor->transform()->childCount() - 1; i >= 0; --i)
+        engine::Object::DestroyImmediate(anchor->transform()->GetChild(i)->gameObject());
+    auto item = day ? EventFirstReward(day->RewardGroup) : nullptr;
+    return item ? UIListItem_AttendanceReward::Make(anchor->transform(), std::move(item), day->Seq, false) : nullptr;
 }
 
-// The day's first reward as an item icon in the holder, in place of the one it held.
-void ShowDayRewardIcon(GameObject* holder, const EventMissionData& day) {
-    if (!holder) return;
-    for (int32_t i = holder->transform()->childCount() - 1; i >= 0; --i)
-        engine::Object::DestroyImmediate(holder->transform()->GetChild(i)->gameObject());
-    const auto rows = ItemDataBase::I().GetItemData(day.RewardGroup);
-    if (rows.empty()) return;
-    auto info = std::make_shared<qoDB::ItemInfo>();
-    info->ItemType = rows.front().ItemType;
-    info->ItemID = rows.front().ItemID;
-    info->FreeAmount = rows.front().Amount;
-    UIListItem_Item::Make(holder->transform(), std::move(info), false, "Reward");
-}
-
-// An icon holder over a cell's reward line: the item icon drawn small.
-GameObject* RewardIconHolder(GameObject* parent, float y, float scale) {
-    GameObject* holder = Build::At(Build::Child(parent, "tr_Icon")->transform(), {0, y, 0})->gameObject();
-    holder->transform()->set_localScale({scale, scale, 1});
-    return holder;
+// A cell's reward anchor: the reward cell drawn at the scale of its cell.
+GameObject* RewardAnchor(GameObject* parent, const char* name, float y, float scale) {
+    GameObject* anchor = Build::At(Build::Child(parent, name)->transform(), {0, y, 0})->gameObject();
+    anchor->transform()->set_localScale({scale, scale, 1});
+    return anchor;
 }
 
 std::string AttendanceFormat(const std::string& key, int32_t n) {
@@ -78,11 +65,7 @@ void BuildAttendance28Cells(GameObject& root, Board* p, float top) {
     for (int32_t i = 0; i < Board::DaysOfWeek; ++i) {
         auto& c = p->com_Attendance[i];
         GameObject* cell = Build::Sprite(days, "Day_" + std::to_string(i + 1), "attendance_cell", 112, 130, 1)->gameObject();
-        c.tr_attendance = Build::Child(cell, "tr_attendance");
-        c.tr_Icon = RewardIconHolder(c.tr_attendance.get(), 16, 0.6f);
-        c.item = UILayout::FitLabel(Build::At(Build::Label(c.tr_attendance.get(), "label_ItemNumber", "", 14), {0, -46, 0}),
-                                    104, 30);
-        c.item->set_depth(2);  // on its cell
+        c.tr_attendance = RewardAnchor(cell, "tr_attendance", 8, 0.55f);
         c.obj_Get = Hidden(Build::At(Build::Sprite(cell, "obj_Get", "attendance_get", 60, 60, 3), {0, -30, 0})->gameObject());
         c.obj_Today = Hidden(Build::At(Build::Sprite(cell, "obj_Today", "attendance_today", 112, 12, 3), {0, 62, 0})->gameObject());
         cells.push_back(cell);
@@ -95,18 +78,24 @@ void BuildAttendance28Cells(GameObject& root, Board* p, float top) {
     const Click clicks[Board::WeeksOfMonth] = {[](Board* b) { b->OnClick_Week(1); }, [](Board* b) { b->OnClick_Week(2); },
                                               [](Board* b) { b->OnClick_Week(3); }, [](Board* b) { b->OnClick_Week(4); }};
     for (int32_t j = 0; j < Board::WeeksOfMonth; ++j) {
-        auto& w = p->week_Attendance[j];
         auto* button = Build::Button(weeks, "Week_" + std::to_string(j + 1), "", 180, 120, 1);
         const Click click = clicks[j];
         button->onClick.push_back({p, [p, click] { click(p); }});
-        w.root = button->gameObject();
-        w.label_week = UILayout::FitLabel(Build::At(Build::Label(w.root.get(), "label_week", "", 16), {0, 40, 0}), 170, 22);
-        // The week's reward: its icon over its name and amount.
-        w.tr_Icon = RewardIconHolder(w.root.get(), 2, 0.6f);
-        w.label_ItemNumber =
-            UILayout::FitLabel(Build::At(Build::Label(w.root.get(), "label_ItemNumber", "", 14), {0, -46, 0}), 170, 22);
-        w.obj_Complete = Hidden(Build::At(Build::Sprite(w.root.get(), "obj_Complete", "attendance_get", 50, 50, 3), {0, -34, 0})->gameObject());
-        weekObjects.push_back(w.root.get());
+        GameObject* go = button->gameObject();
+        auto* w = go->AddComponent<UIListItem_Attendance>();
+        p->week_Attendance[j] = w;
+        p->label_week[j] = UILayout::FitLabel(Build::At(Build::Label(go, "label_week", "", 16), {0, 40, 0}), 170, 22);
+        // The week's reward: its icon in its grade frame over its amount.
+        w->sp_Rairty = Build::At(Build::Sprite(go, "sp_Rairty", "Grade_Frame_Normal", 62, 62, 2), {0, 2, 0});
+        w->obj_Item = Build::At(Build::Child(go, "obj_Item")->transform(), {0, 2, 0})->gameObject();
+        w->tex_IconItem = Build::Texture(w->obj_Item.get(), "tex_IconItem", 56, 56, 3);
+        w->obj_Ch = Hidden(Build::At(Build::Child(go, "obj_Ch")->transform(), {0, 2, 0})->gameObject());
+        w->tex_IconCh = Build::Texture(w->obj_Ch.get(), "tex_IconCh", 56, 56, 3);
+        w->obj_Skill = Hidden(Build::At(Build::Child(go, "obj_Skill")->transform(), {0, 2, 0})->gameObject());
+        w->label_ItemNumber =
+            UILayout::FitLabel(Build::At(Build::Label(go, "label_ItemNumber", "", 14), {0, -46, 0}), 170, 22);
+        w->obj_Complete = Hidden(Build::At(Build::Sprite(go, "obj_Complete", "attendance_get", 50, 50, 4), {0, -34, 0})->gameObject());
+        weekObjects.push_back(go);
     }
     UILayout::Row({weekObjects[0], weekObjects[1], weekObjects[2], weekObjects[3]}, {0, 0, 0}, 200);
     p->tr_Select = Build::Sprite(weeks, "tr_Select", "attendance_select", 186, 8, 2)->gameObject();
@@ -114,8 +103,7 @@ void BuildAttendance28Cells(GameObject& root, Board* p, float top) {
 
     GameObject* slot = Build::At(Build::Child(root, "obj_Received")->transform(), {440, top - 110, 0})->gameObject();
     Build::Sprite(slot, "BG", "attendance_cell", 150, 150, 1);
-    p->tr_GetItem = Build::Child(slot, "tr_GetItem");
-    p->tr_GetItemIcon = RewardIconHolder(p->tr_GetItem.get(), 14, 0.8f);
+    p->tr_GetItem = RewardAnchor(slot, "tr_GetItem", 6, 0.75f);
     p->obj_FxGetItem = Hidden(Build::Child(slot, "obj_FxGetItem"));
     p->obj_Char = Build::At(Build::Child(root, "obj_Char")->transform(), {440, top - 330, 0})->gameObject();
     p->obj_CharNew = Hidden(Build::At(Build::Child(root, "obj_CharNew")->transform(), {440, top - 330, 0})->gameObject());
@@ -196,10 +184,10 @@ void UIAttendance28Board<Base>::ShowBoard(std::shared_ptr<qoDB::Attendance> att,
     ShowWeek(w + 1, isFirst);
     for (int32_t j = 0; j < WeeksOfMonth; ++j) {
         const size_t index = static_cast<size_t>(6 + DaysOfWeek * j);
-        SetWeekAttendance(week_Attendance[j], index < days_.size() ? &days_[index] : nullptr, j);
+        SetWeekAttendance(week_Attendance[j].get(), index < days_.size() ? &days_[index] : nullptr, j);
     }
-    if (GameObject* now = tr_NowPosition.get(); now && week_Attendance[w].root)
-        now->transform()->set_localPosition(week_Attendance[w].root->transform()->localPosition() + engine::Vector3(0, 70, 0));
+    if (GameObject* now = tr_NowPosition.get(); now && week_Attendance[w])
+        now->transform()->set_localPosition(week_Attendance[w]->transform()->localPosition() + engine::Vector3(0, 70, 0));
     if (isFirst) this->StartCoroutine(GetItemLater());
 }
 
@@ -210,8 +198,8 @@ void UIAttendance28Board<Base>::ShowWeek(int32_t week, bool isFirst) {
         const size_t index = static_cast<size_t>(DaysOfWeek * (week - 1) + i);
         SetDayAttendance(com_Attendance[i], index < days_.size() ? &days_[index] : nullptr, lastDay, isFirst);
     }
-    if (GameObject* sel = tr_Select.get(); sel && week_Attendance[week - 1].root)
-        sel->transform()->set_localPosition(week_Attendance[week - 1].root->transform()->localPosition() +
+    if (GameObject* sel = tr_Select.get(); sel && week_Attendance[week - 1])
+        sel->transform()->set_localPosition(week_Attendance[week - 1]->transform()->localPosition() +
                                             engine::Vector3(0, -66, 0));
 }
 
@@ -220,42 +208,34 @@ void UIAttendance28Board<Base>::SetDayAttendance(UIAttendanceComponent& cell, co
                                                  bool isFirst) {
     if (!day) {
         // A board with fewer days than its weeks: the cell stays empty.
-        SetText(cell.item.get(), {});
-        if (GameObject* icons = cell.tr_Icon.get())
-            for (int32_t i = icons->transform()->childCount() - 1; i >= 0; --i)
-                engine::Object::DestroyImmediate(icons->transform()->GetChild(i)->gameObject());
+        cell.item = MakeDayReward(cell.tr_attendance.get(), nullptr);
         Show(cell.obj_Get.get(), false);
         Show(cell.obj_Today.get(), false);
         return;
     }
     if (day->RewardGroup == 0) return Debug::LogError("[SetDayAttendance] Item is null");
-    SetText(cell.item.get(), DayRewardText(*day));
-    ShowDayRewardIcon(cell.tr_Icon.get(), *day);
+    cell.item = MakeDayReward(cell.tr_attendance.get(), day);
     const Marks m = DayMarks(day->Seq, lastDay, isFirst);
     Show(cell.obj_Today.get(), m.today);
     Show(cell.obj_Get.get(), m.collected);
-    if (m.today && tr_GetItem) {
-        if (_invenItem) engine::Object::DestroyImmediate(_invenItem->gameObject());
-        _invenItem = UILayout::FitLabel(
-            Build::At(Build::Label(tr_GetItem.get(), "label_ItemNumber", DayRewardText(*day), 16), {0, -56, 0}), 140, 30);
-        ShowDayRewardIcon(tr_GetItemIcon.get(), *day);
-        _invenItem->set_depth(2);  // on the slot's cell
-    }
+    if (m.today && tr_GetItem) _invenItem = MakeDayReward(tr_GetItem.get(), day);
     if (m.collected) Show(cell.effect.get(), false);
 }
 
 template <class Base>
-void UIAttendance28Board<Base>::SetWeekAttendance(WeekCell& cell, const EventMissionData* day, int32_t week) {
-    SetText(cell.label_week.get(), AttendanceFormat("Txt_Event_Attendance_28Days_Desc", week + 1));
+void UIAttendance28Board<Base>::SetWeekAttendance(UIListItem_Attendance* cell, const EventMissionData* day, int32_t week) {
+    SetText(label_week[week].get(), AttendanceFormat("Txt_Event_Attendance_28Days_Desc", week + 1));
+    if (!cell) return;
     if (!day) {
-        SetText(cell.label_ItemNumber.get(), {});
-        Show(cell.obj_Complete.get(), false);
+        // No seventh day for the week: the cell shows no reward.
+        SetText(cell->label_ItemNumber.get(), {});
+        for (const auto& view : {cell->obj_Item, cell->obj_Ch, cell->obj_Skill, cell->obj_Complete}) Show(view.get(), false);
+        Show(cell->sp_Rairty ? cell->sp_Rairty->gameObject() : nullptr, false);
         return;
     }
     if (day->RewardGroup == 0) return Debug::LogError("[SetWeekAttendance] Item is null");
-    SetText(cell.label_ItemNumber.get(), DayRewardText(*day));
-    ShowDayRewardIcon(cell.tr_Icon.get(), *day);
-    Show(cell.obj_Complete.get(), this->attData && this->attData->LastDay >= day->Seq);
+    Show(cell->sp_Rairty ? cell->sp_Rairty->gameObject() : nullptr, true);
+    cell->InitInfo(EventFirstReward(day->RewardGroup), this->attData && this->attData->LastDay >= day->Seq, false);
 }
 
 template <class Base>

@@ -21,6 +21,8 @@
 #include "engine/ui/UILabel.h"
 #include "screens/events/UIEvent.h"
 #include "screens/lobby/UILobbyEventPopupBase.h"
+#include "screens/missions/UIListItem_Attendance.h"
+#include "screens/missions/UIListItem_AttendanceReward.h"
 
 namespace qoDB {
 class Attendance;
@@ -35,18 +37,14 @@ public:
 
     struct UIAttendanceComponent {
         engine::Ref<engine::GameObject> tr_attendance, obj_Get, obj_Today, effect;
-        engine::Ref<engine::GameObject> tr_Icon;  // holds the day's reward icon
-        engine::Ref<engine::ui::UILabel> item;  // the day's reward as last shown
-    };
-    struct WeekCell {
-        engine::Ref<engine::GameObject> root, obj_Complete, tr_Icon;
-        engine::Ref<engine::ui::UILabel> label_ItemNumber, label_week;
+        engine::Ref<UIListItem_AttendanceReward> item;  // the reward cell last made under tr_attendance
     };
 
     UIAttendanceComponent com_Attendance[DaysOfWeek];
-    WeekCell week_Attendance[WeeksOfMonth];
-    engine::Ref<engine::GameObject> tr_Select, tr_NowPosition, tr_GetItem, tr_GetItemIcon, obj_FxGetItem, obj_Char, obj_CharNew;
-    engine::Ref<engine::ui::UILabel> _invenItem;
+    engine::Ref<UIListItem_Attendance> week_Attendance[WeeksOfMonth];
+    engine::Ref<engine::ui::UILabel> label_week[WeeksOfMonth];
+    engine::Ref<engine::GameObject> tr_Select, tr_NowPosition, tr_GetItem, obj_FxGetItem, obj_Char, obj_CharNew;
+    engine::Ref<UIListItem_AttendanceReward> _invenItem;  // today's reward again, in the received slot
     int32_t targetID = 0;  // the day-row group shown
 
     // The week (0 to 3) of the day reached: (LastDay - 1) / 7 truncated toward zero, kept within 0 to 3.
@@ -68,7 +66,7 @@ protected:
 
 private:
     void SetDayAttendance(UIAttendanceComponent& cell, const EventMissionData* day, int32_t lastDay, bool isFirst);
-    void SetWeekAttendance(WeekCell& cell, const EventMissionData* day, int32_t week);
+    void SetWeekAttendance(UIListItem_Attendance* cell, const EventMissionData* day, int32_t week);
     void ShowWeek(int32_t week, bool isFirst);
     engine::Routine GetItemLater();
     std::vector<EventMissionData> days_;

@@ -33,6 +33,7 @@
 #include "state/UnitFormulas.h"
 #include "state/User.h"
 #include "screens/events/minigames/MiniGamePanels.h"
+#include "screens/events/minigames/UIListItem_CollectionEvent_08.h"
 #include "screens/events/minigames/UIRoulettePopup.h"
 #include "screens/events/EventPanels.h"
 #include "screens/events/PickUpSpellPanel.h"
@@ -1164,10 +1165,23 @@ TEST_F(BingoScreenTest, GaugeStepsBallAndLineRewards) {
     ASSERT_EQ(socket->savedEmits.size(), before + 1);
     EXPECT_EQ(socket->savedEmits.back().ev, "bingo:gaugeReward");
     // Ball 1 carries a reward (and is open); the others have no row. The first line is complete.
-    EXPECT_TRUE(p->cellRewards[0]->gameObject()->activeSelf());
-    EXPECT_TRUE(p->cellRewards[0]->obj_Complete->activeSelf());
-    EXPECT_FALSE(p->cellRewards[6]->gameObject()->activeSelf());
-    EXPECT_TRUE(p->lineRewards[0]->gameObject()->activeSelf());
+    // Each cell sits under the anchor of its board position and reads its ball number; a line's
+    // reward cell reads none.
+    const UIListItem_CollectionEvent_08* ball1 = p->defaultBingoDict.at(1).get();
+    ASSERT_TRUE(ball1 && ball1->rewardCom->ItemInfo());
+    EXPECT_EQ(ball1->transform()->parent(), p->tr_BingoPanel[0]->transform());
+    EXPECT_EQ(ball1->label_BingoNum->text(), "1");
+    EXPECT_EQ(ball1->rewardComEffect->ItemInfo()->ItemID, ball1->rewardCom->ItemInfo()->ItemID);
+    EXPECT_TRUE(ball1->gFx_Clear->activeSelf());
+    EXPECT_FALSE(ball1->tweenAlpha->enabled()) << "an open cell stops pulsing";
+    EXPECT_FLOAT_EQ(ball1->spr_BG->alpha(), 1.0f);
+    EXPECT_TRUE(p->defaultBingoDict.at(7)->tweenAlpha->enabled());
+    EXPECT_FALSE(p->defaultBingoDict.at(7)->rewardCom->gameObject()->activeSelf()) << "no reward row, no icon";
+    const UIListItem_CollectionEvent_08* line1 = p->competeBingoDict.at(1).get();
+    ASSERT_TRUE(line1 && line1->rewardCom->ItemInfo());
+    EXPECT_FALSE(line1->label_BingoNum->gameObject()->activeSelf());
+    EXPECT_TRUE(line1->gFx_Fin->activeSelf());
+    EXPECT_FALSE(p->competeBingoDict.at(2)->gFx_Fin->activeSelf());
     EXPECT_TRUE(p->obj_CompleteLine[0]->activeSelf());
     EXPECT_FALSE(p->obj_CompleteLine[1]->activeSelf());
     // A line beyond the marks is kept without a mark.
@@ -1255,21 +1269,21 @@ TEST_F(BingoScreenTest, ADrawPlaysItsEffectsBeforeItsFollowUpAndAClaimShowsItsRe
     const std::string card = R"({"info":{"seasonId":41,"stageId":1,"slots":[)" + slots +
                              R"(],"lines":[1,2],"gauge":0,"reward":0},"coin":{"type":60,"freeAmount":50,"paidAmount":0}})";
     p->InitBingoEvents(SocketJSONObject::Create(card));
-    EXPECT_TRUE(p->cellFx[0].gFx_Clear->activeSelf());
-    EXPECT_FALSE(p->cellFx[0].gGetEffect->activeSelf());
-    EXPECT_FALSE(p->cellFx[10].gFx_Clear->activeSelf());
-    EXPECT_TRUE(p->lineFx[1].gFx_Fin->activeSelf());
-    EXPECT_FALSE(p->lineFx[2].gFx_Fin->activeSelf());
+    EXPECT_TRUE(p->defaultBingoDict.at(1)->gFx_Clear->activeSelf());
+    EXPECT_FALSE(p->defaultBingoDict.at(1)->gGetEffect->activeSelf());
+    EXPECT_FALSE(p->defaultBingoDict.at(11)->gFx_Clear->activeSelf());
+    EXPECT_TRUE(p->competeBingoDict.at(2)->gFx_Fin->activeSelf());
+    EXPECT_FALSE(p->competeBingoDict.at(3)->gFx_Fin->activeSelf());
     EXPECT_FALSE(p->btn_NextStage->activeSelf()) << "two lines of the three the stage asks";
 
     p->UpdateBingoEventInfo(SocketJSONObject::Create(
         R"({"cells":[{"pos":11,"seq":11,"open":1}],"lines":[3],"gauge":10,"reward":0,)"
         R"("data":{"coin":{"type":60,"freeAmount":45,"paidAmount":0},"rewards":[{"id":1,"itemId":1,"itemType":1,"freeAmount":5,"paidAmount":0,"groupId":0,"isHotevent":false}]}})"));
-    EXPECT_TRUE(p->cellFx[10].gGetEffect->activeSelf());
-    EXPECT_TRUE(p->cellFx[10].gFx_FinSelect->activeSelf());
-    EXPECT_FALSE(p->cellFx[11].gGetEffect->activeSelf());
+    EXPECT_TRUE(p->defaultBingoDict.at(11)->gGetEffect->activeSelf());
+    EXPECT_TRUE(p->defaultBingoDict.at(11)->gFx_FinSelect->activeSelf());
+    EXPECT_FALSE(p->defaultBingoDict.at(12)->gGetEffect->activeSelf());
     EXPECT_TRUE(p->obj_CompleteLineEffect[2]->activeSelf());
-    EXPECT_TRUE(p->lineFx[2].gGetEffect->activeSelf());
+    EXPECT_TRUE(p->competeBingoDict.at(3)->gGetEffect->activeSelf());
     EXPECT_FALSE(p->btn_NextStage->activeSelf()) << "the follow-up waits for the effects";
     Frame(0.3f);
     EXPECT_FALSE(p->btn_NextStage->activeSelf());
@@ -1280,7 +1294,7 @@ TEST_F(BingoScreenTest, ADrawPlaysItsEffectsBeforeItsFollowUpAndAClaimShowsItsRe
 
     // A draw that completes no line still has its pause, and a known line plays nothing again.
     p->UpdateBingoEventInfo(SocketJSONObject::Create(R"({"cells":[{"pos":12,"seq":12,"open":1}],"lines":[],"gauge":10,"reward":0})"));
-    EXPECT_TRUE(p->cellFx[11].gGetEffect->activeSelf());
+    EXPECT_TRUE(p->defaultBingoDict.at(12)->gGetEffect->activeSelf());
 
     p->UpdateBingoEventInfo(SocketJSONObject::Create(
         R"({"cells":[],"lines":[],"gauge":10,"reward":10,"data":{"rewards":[{"id":1,"itemId":1,"itemType":1,"freeAmount":5,"paidAmount":0,"groupId":0,"isHotevent":false}]}})"));
@@ -1288,8 +1302,25 @@ TEST_F(BingoScreenTest, ADrawPlaysItsEffectsBeforeItsFollowUpAndAClaimShowsItsRe
     SocketRequestHooks::Get().openStoreResultRewards = nullptr;
 
     p->InitBingoEvents(SocketJSONObject::Create(card));
-    EXPECT_FALSE(p->cellFx[10].gGetEffect->activeSelf());
+    EXPECT_FALSE(p->defaultBingoDict.at(11)->gGetEffect->activeSelf());
     EXPECT_FALSE(p->obj_CompleteLineEffect[2]->activeSelf());
+
+    // Cells are known by their ball: with balls 1 and 7 swapped on the card, drawing ball 7 lights
+    // the first position's cell.
+    std::string swapped;
+    for (int32_t i = 1; i <= 25; ++i)
+        swapped += (i > 1 ? "," : "") + std::string(R"({"pos":)") + std::to_string(i) + R"(,"seq":)" +
+                   std::to_string(i == 1 ? 7 : i == 7 ? 1 : i) + R"(,"open":0})";
+    p->InitBingoEvents(SocketJSONObject::Create(R"({"info":{"seasonId":41,"stageId":1,"slots":[)" + swapped +
+                                                R"(],"lines":[],"gauge":0,"reward":0},"coin":{"type":60,"freeAmount":50,"paidAmount":0}})"));
+    UIListItem_CollectionEvent_08* seven = p->defaultBingoDict.at(7).get();
+    ASSERT_TRUE(seven);
+    EXPECT_EQ(seven->transform()->parent(), p->tr_BingoPanel[0]->transform());
+    EXPECT_EQ(seven->label_BingoNum->text(), "7");
+    p->UpdateBingoEventInfo(SocketJSONObject::Create(R"({"cells":[{"pos":1,"seq":7,"open":1}],"lines":[],"gauge":0,"reward":0})"));
+    EXPECT_TRUE(seven->gGetEffect->activeSelf());
+    EXPECT_FALSE(p->defaultBingoDict.at(1)->gGetEffect->activeSelf());
+    EXPECT_EQ(p->OpenCells(), 1);
 }
 
 TEST(BingoStageListTest, TheLastNormalStageHeadsTheListAndTheRestFollowInStageOrder) {
@@ -1346,7 +1377,8 @@ TEST_F(TreasureScreenTest, TheSlimeTicketsShowTheirNextRecharge) {
         }
         p->SetSlimeTowerEvent(1, SocketJSONObject::Create(
             R"({"seasonId":51,"bestScore":0,"totalScore":0,"rewardStep":0,"myRanking":0,"ticketId":8000301,"rankers":[]})"));
-        EXPECT_EQ(p->uTicketCnt->text(), std::to_string(c.amount) + "/5");
+        EXPECT_EQ(p->uGoodsCnt1->text(), std::to_string(c.amount) + "/5");
+        EXPECT_EQ(p->Btn_GameStartLabel->text(), c.amount < 1 ? "[ff0000]x1" : "x1") << "a game costs one ticket";
         EXPECT_EQ(p->obj_TicketChargeTime->activeSelf(), c.clock);
         EXPECT_EQ(p->label_TicketChargeTime->text(),
                   c.left < 0 ? std::string() : qoLocalization::Format("Lab_Limit_Time", CFunc::TimeString_BeforeTime_NotAgo(c.left)));
@@ -1605,6 +1637,41 @@ TEST_F(TreasureScreenTest, TheSlimeTowerShowsItsStartHitAndEndEffects) {
     Frame();
     EXPECT_EQ(g->EndObj.get(), end);  // once, not every frame
     CloseSlimeGame();
+}
+
+// The slime panel's next mission (the fixture's steps 1 at 100 and 20 at 200): the total against
+// the step's need as a bar and a text, the step's reward as its icon, the claim once reached; past
+// the last step the last one stays shown, not claimable, under the all-clear mark.
+TEST_F(TreasureScreenTest, TheSlimeMissionShowsItsRewardIconAndTheAllClearMark) {
+    SlimeDataBase::ResetInstanceForTests();
+    SlimeDataBase::Register();
+    SlimeDataBase::I().InitDataTable(ReadTableFixture("slimeTower"));
+    ItemDataBase::I().InitDataTable(ReadTableFixture("rewardPreview"));
+    UIListItem_EventPackage_Type108* p = OpenEventPanel<UIListItem_EventPackage_Type108>(915);
+    ASSERT_TRUE(p);
+    auto season = [](int32_t total, int32_t claimed) {
+        return SocketJSONObject::Create(R"({"seasonId":51,"bestScore":10,"totalScore":)" + std::to_string(total) +
+                                        R"(,"rewardStep":)" + std::to_string(claimed) +
+                                        R"(,"myRanking":1,"ticketId":8000301,"rankers":[]})");
+    };
+    p->SetSlimeTowerEvent(1, season(50, 0));
+    EXPECT_EQ(p->uPer->text(), "50/100");
+    EXPECT_FLOAT_EQ(p->uSlider->value(), 0.5f);
+    EXPECT_FALSE(p->Btn_Receive->activeSelf());
+    EXPECT_TRUE(p->Btn_Receive_Dis->activeSelf());
+    ASSERT_TRUE(p->uReward->gameObject()->activeSelf() && p->uReward->Data());
+    EXPECT_EQ(p->uReward->Data()->ItemID, EventFirstReward(9501)->ItemID);
+    EXPECT_FALSE(p->gAllClear->activeSelf());
+    p->SetSlimeTowerEvent(1, season(150, 0));
+    EXPECT_TRUE(p->Btn_Receive->activeSelf());
+    EXPECT_FALSE(p->Btn_Receive_Dis->activeSelf());
+    p->SetSlimeTowerEvent(1, season(900, 20));
+    EXPECT_TRUE(p->AllClear);
+    EXPECT_TRUE(p->gAllClear->activeSelf());
+    EXPECT_EQ(p->uPer->text(), "900/200") << "the last step stays shown";
+    EXPECT_FALSE(p->Btn_Receive->activeSelf());
+    EXPECT_TRUE(p->Btn_Receive_Dis->activeSelf());
+    SlimeDataBase::ResetInstanceForTests();
 }
 
 // The slime tower's reward list: a slot per mission step 1 to 8, the reward of each step that has

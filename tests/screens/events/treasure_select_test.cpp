@@ -11,6 +11,7 @@
 #include "data/qoLocalization.h"
 #include "net/SocketManager.h"
 #include "screens/events/minigames/MiniGamePanels.h"
+#include "ui/widgets/UICenterOnChildEx.h"
 
 namespace treasure_select_test {
 
@@ -101,6 +102,39 @@ TEST_F(TreasureSelectTest, TheStageListLeavesOutTheBonusStageAndHeadsWithTheLast
     EXPECT_EQ(p->ut->gGrid->transform()->childCount(), 2);
     p->SetBestStage(99);
     EXPECT_EQ(p->ut->uTitle->text(), title(1)) << "a stage the season lacks changes nothing";
+}
+
+// Season 2 has stages 1 to 24 (the last one the bonus stage, so 23 are listed). A drag leaving a
+// stage in the middle of the list heads it with the last stage of its block of ten: 9 with 20,
+// 8 with 10; a stage past 98 leaves the header as it was.
+TEST_F(TreasureSelectTest, TheCentredStageChoosesTheHeadersStage) {
+    std::string stages;
+    for (int i = 1; i <= 24; ++i)
+        stages += std::string(stages.empty() ? "" : ",") + R"({"id": 2, "stageId": )" + std::to_string(i) +
+                  R"(, "stageType": 0, "defaultListId": 11, "treasureListId": 101, "stageColor": 0})";
+    TreasureHuntDataBase::ResetInstanceForTests();
+    TreasureHuntDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"treasureHuntStageType": [)" + stages +
+        R"(], "defaultList": [], "treasureList": [{"treasureListId": 101, "rewardId": 9402}], "treasureHuntCost": []})"));
+    UITreasureListPopup* p = UITreasureListPopup::Inst();
+    ASSERT_TRUE(p);
+    p->Initialize(2);
+    RunFrames(1);
+    ASSERT_EQ(p->rows.size(), 23u);
+    ASSERT_TRUE(p->uCenter && p->ut);
+    const auto title = [](int32_t stage) { return qoLocalization::FormatOrText(qoLocalization::Get("Txt_Popup_Stage_Number"), stage); };
+    p->uCenter->CenterOn(p->rows[8]->transform());
+    EXPECT_EQ(p->ut->uTitle->text(), title(20));
+    p->uCenter->CenterOn(p->rows[7]->transform());
+    EXPECT_EQ(p->ut->uTitle->text(), title(10));
+    p->uCenter->CenterOn(p->rows[18]->transform());
+    EXPECT_EQ(p->ut->uTitle->text(), title(20)) << "stage 19 heads with 30, which season 2 lacks";
+    auto* far = p->rows[0]->gameObject();
+    p->rows[0]->nStage = 99;
+    p->OnCenterEvent(far);
+    EXPECT_EQ(p->ut->uTitle->text(), title(20));
+    p->OnCenterEvent(nullptr);
+    EXPECT_EQ(p->ut->uTitle->text(), title(20));
 }
 
 }  // namespace

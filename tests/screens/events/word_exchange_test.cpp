@@ -9,8 +9,11 @@
 
 #include "../lobby/LobbyTestSupport.h"
 #include "data/CollectExchangeDataBase.h"
+#include "data/ItemTables.h"
 #include "engine/Templates.h"
 #include "screens/events/minigames/WordPanels.h"
+#include "state/ItemInfo.h"
+#include "ui/widgets/UIListItem_Item.h"
 #include "state/EventRecords.h"
 
 namespace word_exchange_test {
@@ -33,7 +36,7 @@ const char* kWordTables = R"({
   {"seasonId": 9, "seq": 3, "value": 1, "type": 0, "name": "A", "desc": ""},
   {"seasonId": 9, "seq": 1, "value": 2, "type": 0, "name": "B", "desc": ""},
   {"seasonId": 9, "seq": 2, "value": 3, "type": 0, "name": "C", "desc": ""}],
- "exchangeListEtc": [{"seasonId": 9, "etcPointIcon": "", "etcPointText": "", "rewardGroupId": 0}]
+ "exchangeListEtc": [{"seasonId": 9, "etcPointIcon": "", "etcPointText": "", "rewardGroupId": 9601}]
 })";
 
 std::shared_ptr<qoDB::EventCoinInfo> Letter(int32_t id, int32_t freeAmount, int32_t paidAmount = 0) {
@@ -127,10 +130,23 @@ TEST_F(WordExchangeTest, TheLettersAreListedOnceEachByTheirOrderAndTheLeftoverSa
     // Letters 4 and 5 have no currency row (-1) and come first; then 2, 3, 1 by seq.
     EXPECT_EQ(ids, (std::vector<int32_t>{4, 5, 2, 3, 1}));
 
+    // The leftover reward (gold, 3 a letter) shows as the item's icon for all seven letters.
+    ItemDataBase::ResetInstanceForTests();
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"rewardPreviewItem": [], "rewardPreview": [
+        {"rewardGroupId": 9601, "itemType": 1, "itemId": 1, "freeAmount": 3, "paidAmount": 0}]})"));
     UIChangeRemainWordPopup* p = UIChangeRemainWordPopup::Inst();
     ASSERT_TRUE(p);
     p->Initialize(shop);
     EXPECT_EQ(p->label_Count->text(), "7");
+    EXPECT_EQ(p->rewardAmount, 21);
+    ASSERT_TRUE(p->rewardIcon && p->rewardIcon->Data());
+    EXPECT_EQ(p->rewardIcon->transform()->parent(), p->trReward->transform());
+    EXPECT_EQ(p->rewardIcon->Data()->ItemID, 1);
+    EXPECT_EQ(p->rewardIcon->Data()->FreeAmount, 21);
+    p->Initialize(shop);
+    Frame();
+    EXPECT_EQ(p->trReward->transform()->childCount(), 1) << "a second fill replaces the icon";
+    ItemDataBase::ResetInstanceForTests();
     ASSERT_EQ(p->rows.size(), 5u);
     // Each letter shows its count, greyed while none is held (letter 4: none; letter 3: five).
     EXPECT_EQ(p->rows[0]->uNum->text(), "0");

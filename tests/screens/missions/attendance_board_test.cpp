@@ -13,6 +13,12 @@
 #include "data/ItemTables.h"
 #include "screens/missions/UIAttendance28Days_Popup.h"
 #include "screens/missions/UIAttendance_Popup.h"
+#include "screens/missions/UIListItem_AttendanceReward.h"
+#include "screens/equipment/UIItemPopups.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
+#include "state/EquipmentItem.h"
+#include "state/ItemInfo.h"
+#include "data/qoLocalization.h"
 #include "screens/events/UIEvent.h"
 #include "state/LobbyEvents.h"
 #include "state/PassAttendanceRecords.h"
@@ -96,26 +102,32 @@ TEST_F(AttendanceBoardTest, ABoardWithFewerDaysShowsTheRestEmptyAndAWeekCanBeCho
     EXPECT_TRUE(On(b->com_Attendance[1].obj_Today));  // day 9, today
     EXPECT_FALSE(On(b->com_Attendance[1].obj_Get));
     EXPECT_FALSE(On(b->com_Attendance[2].obj_Get));  // day 10
-    EXPECT_NE(b->com_Attendance[2].item->text().find("x100"), std::string::npos) << b->com_Attendance[2].item->text();
-    // A day's reward is an item icon too, one per cell; an empty cell keeps none.
-    const auto icons = [&](int i) { return b->com_Attendance[i].tr_Icon->transform()->childCount(); };
-    EXPECT_EQ(icons(2), 1);
-    ASSERT_TRUE(b->com_Attendance[2].tr_Icon->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_Item>());
+    // A day's reward is its reward cell: the item's look and its amount; an empty day keeps none.
+    ASSERT_TRUE(b->com_Attendance[2].item && b->com_Attendance[2].item->Item());
+    EXPECT_EQ(b->com_Attendance[2].item->transform()->parent(), b->com_Attendance[2].tr_attendance->transform());
+    EXPECT_EQ(b->com_Attendance[2].item->Item()->FreeAmount, 100);
+    EXPECT_EQ(b->com_Attendance[2].item->label_ItemNumber->text(), qoLocalization::Format("Txt_Count", "100"));
+    EXPECT_TRUE(b->com_Attendance[2].item->obj_Item->activeSelf());
+    EXPECT_FALSE(b->com_Attendance[2].item->obj_Ch->activeSelf());
     for (int i = 3; i < Board::DaysOfWeek; ++i) {
-        EXPECT_EQ(icons(i), 0) << "cell " << i;
-        EXPECT_EQ(b->com_Attendance[i].item->text(), "") << "cell " << i;
+        EXPECT_FALSE(b->com_Attendance[i].item) << "cell " << i;
+        EXPECT_EQ(b->com_Attendance[i].tr_attendance->transform()->childCount(), 0) << "cell " << i;
         EXPECT_FALSE(On(b->com_Attendance[i].obj_Get));
         EXPECT_FALSE(On(b->com_Attendance[i].obj_Today));
     }
-    ASSERT_TRUE(b->_invenItem);  // today's reward repeated in the received slot
-    EXPECT_NE(b->_invenItem->text().find("x90"), std::string::npos);
+    ASSERT_TRUE(b->_invenItem && b->_invenItem->Item());  // today's reward repeated in the received slot
+    EXPECT_EQ(b->_invenItem->Item()->FreeAmount, 90);
     // Week 1's seventh day is collected; weeks 2 to 4 have no seventh-day row.
-    EXPECT_TRUE(On(b->week_Attendance[0].obj_Complete));
-    EXPECT_NE(b->week_Attendance[0].label_ItemNumber->text().find("x70"), std::string::npos);
-    for (int j = 1; j < Board::WeeksOfMonth; ++j) EXPECT_EQ(b->week_Attendance[j].label_ItemNumber->text(), "");
-    // The week's reward shows as its icon too; a week without its seventh day shows none.
-    EXPECT_EQ(b->week_Attendance[0].tr_Icon->transform()->childCount(), 1);
-    for (int j = 1; j < Board::WeeksOfMonth; ++j) EXPECT_EQ(b->week_Attendance[j].tr_Icon->transform()->childCount(), 0);
+    ASSERT_TRUE(b->week_Attendance[0]);
+    EXPECT_TRUE(On(b->week_Attendance[0]->obj_Complete));
+    EXPECT_EQ(b->week_Attendance[0]->label_ItemNumber->text(), qoLocalization::Format("Txt_Count", "70"));
+    EXPECT_EQ(b->week_Attendance[0]->sp_Rairty->spriteName().rfind("Grade_Frame_", 0), 0u);
+    EXPECT_TRUE(On(b->week_Attendance[0]->obj_Item));
+    EXPECT_EQ(b->label_week[1]->text(), qoLocalization::Format("Txt_Event_Attendance_28Days_Desc", "2"));
+    for (int j = 1; j < Board::WeeksOfMonth; ++j) {
+        EXPECT_EQ(b->week_Attendance[j]->label_ItemNumber->text(), "");
+        EXPECT_FALSE(On(b->week_Attendance[j]->obj_Item));
+    }
 
     b->OnClick_Week(1);
     for (int i = 0; i < Board::DaysOfWeek; ++i) EXPECT_TRUE(On(b->com_Attendance[i].obj_Get)) << "day " << i + 1;
@@ -209,6 +221,39 @@ TEST_F(AttendanceBoardTest, TheEventsScreenShowsEachDayBoardAsItsPanel) {
         e->OnClick_Exit();
         Frame();
     }
+}
+
+// A day's reward cell tells about its reward on a tap: a box (away from the inventory) and gold by
+// the goods popup, an equipment by its read-only popup over an equipment record of its id.
+TEST_F(AttendanceBoardTest, ARewardCellsTapOpensThePopupOfItsKind) {
+    engine::GameObject* anchor = engine::GameObject::Create("anchor");
+    const struct {
+        EUtil::ItemType type;
+        bool goods, equipment;
+    } cases[] = {{EUtil::ItemType::Currency, true, false}, {EUtil::ItemType::Box, true, false}, {EUtil::ItemType::EquipItem, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        auto item = std::make_shared<qoDB::ItemInfo>();
+        item->ItemType = c.type;
+        item->ItemID = 1;
+        item->ID = 77;
+        item->FreeAmount = 1234567;
+        UIListItem_AttendanceReward* cell = UIListItem_AttendanceReward::Make(anchor->transform(), item, 3, false);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->label_ItemNumber->text(), qoLocalization::Format("Txt_Count", "1,234K"));
+        cell->OnClick_Enter(item);
+        EXPECT_EQ(UIGoodsInfoPopup::GetActive(), c.goods);
+        EXPECT_EQ(UIItemInfoPopup_Simple::GetActive(), c.equipment);
+        if (c.equipment) {
+            ASSERT_TRUE(item->EquipmentItem);
+            EXPECT_EQ(item->EquipmentItem->EquipmentID, 1);
+            EXPECT_EQ(item->EquipmentItem->ID, 77);
+        }
+        UIGoodsInfoPopup::SetActive(false);
+        UIItemInfoPopup_Simple::SetActive(false);
+        Frame();
+    }
+    engine::Object::DestroyImmediate(anchor);
 }
 
 }  // namespace

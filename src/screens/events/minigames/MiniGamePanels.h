@@ -36,10 +36,13 @@
 #include "screens/events/UIEvent.h"
 #include "state/EventRecords.h"
 #include "ui/framework/UIPopupBase.h"
+#include "ui/widgets/RewardCellViews.h"
 #include "ui/widgets/UIListItem_Item.h"
 
 struct ExchangeData;
 class SocketManager;
+class UICenterOnChild;
+class UIListItem_CollectionEvent_08;
 
 namespace MiniGameKit {
 // The events screen when it is open.
@@ -276,6 +279,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    RewardCellViews Views() const;
     std::shared_ptr<qoDB::ItemInfo> item_;
 };
 
@@ -488,6 +492,7 @@ class UITreasureListPopup : public UIPopupBase<UITreasureListPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UITreasureListPopup"};
     engine::Ref<engine::GameObject> uGrid, gBestStage;
+    engine::Ref<UICenterOnChild> uCenter;  // on the list's grid
     engine::Ref<UIListItem_TreasureList> ut;  // the header's row, found on first use
     std::vector<engine::Ref<UIListItem_TreasureList>> rows;
     int32_t nFirstBestStage = 10;
@@ -496,6 +501,8 @@ public:
     void Initialize(int32_t season);
     // The header row shows the stage of that number.
     void SetBestStage(int32_t stage);
+    // The row a drag left in the middle of the list: the header follows its block of stages.
+    void OnCenterEvent(engine::GameObject* centeredObject);
     void OnClick_Exit();
 };
 
@@ -519,20 +526,14 @@ public:
     engine::Ref<engine::ui::UISprite> spr_CurrentGoodsIcon, gauge_EventCurrencyIcon;
     engine::Ref<engine::GameObject> obj_CompleteBingo;  // over the board once no cell is closed
     engine::Ref<engine::ui::UISlider> gaugeBar;
-    std::vector<engine::Ref<engine::ui::UILabel>> cells;
-    // Each board cell's ball reward, each line's reward with its complete mark, and one icon per
-    // gauge step (by step number - 1).
-    std::vector<engine::Ref<EventRewardCom>> cellRewards, lineRewards, RewardComs;
+    // One cell anchor per board position and one per line reward; the cells are laid under them
+    // from "ListItem_CollectionEvent_08" with each card.
+    std::vector<engine::Ref<engine::GameObject>> tr_BingoPanel, tr_FinalBingoPanel;
+    // One icon per gauge step (by step number - 1).
+    std::vector<engine::Ref<EventRewardCom>> RewardComs;
     std::vector<engine::Ref<engine::GameObject>> obj_CompleteLine, obj_CompleteLineEffect;
-    // A cell's effects: opened (clear, fin), the draw's highlight and its got-reward burst.
-    struct CellFx {
-        engine::Ref<engine::GameObject> gFx_Clear, gFx_Fin, gFx_FinSelect, gGetEffect;
-        // The look of a cell as the card is laid out: the open marks only.
-        void Setup(bool open) const;
-        // The draw that opened the cell or completed the line.
-        void PlayEffect() const;
-    };
-    std::vector<CellFx> cellFx, lineFx;  // by board position - 1, by line number - 1
+    // The board's cells by ball number, the line rewards' by line number.
+    std::map<int32_t, engine::Ref<UIListItem_CollectionEvent_08>> defaultBingoDict, competeBingoDict;
     // The pause between a draw's effects and its follow-up (the next-stage button, the red dot).
     float waitEffectTime = 0.7f;
     int32_t seasonId = 0;
@@ -565,7 +566,6 @@ public:
 private:
     void Draw(int32_t seq);
     void DrawDis(int32_t seq);
-    void Redraw();
     void SetCurrencyAndSeqBtnState();
     void InitEventCurrencyInfoSetting();
     // Brings the lobby's copy of the card into step with the panel and redraws the red dot.
@@ -849,8 +849,18 @@ public:
 class UIListItem_EventPackage_Type108 : public UIListItem_EventPackage {
 public:
     static constexpr int32_t nMaxPage = 5;
-    engine::Ref<engine::ui::UILabel> uBestScore, uTotalScore, uRank, uTicketCnt, uReward, uRankers, uPageLabel, label_T;
-    engine::Ref<engine::GameObject> btn_GameGo, btn_Reward, btn_RewardDis, gLeftBtn, gRightBtn, gNotNotice, uGrid, uBtn_Refresh;
+    engine::Ref<engine::ui::UILabel> uBestScore, uTotalScore, uRank, uRankers, uPageLabel, label_T;
+    // The ticket's box, picture and count; the game button's cost ("x1", red while short).
+    engine::Ref<engine::GameObject> Goods1;
+    engine::Ref<engine::ui::UISprite> uGoodsIcon1;
+    engine::Ref<engine::ui::UILabel> uGoodsCnt1, Btn_GameStartLabel;
+    // The next mission: the total against its need (bar and text), its reward, the claim in its
+    // enabled and disabled looks, and the mark once every mission is claimed.
+    engine::Ref<engine::ui::UISlider> uSlider;
+    engine::Ref<engine::ui::UILabel> uPer;
+    engine::Ref<UIListItem_Item> uReward;
+    engine::Ref<engine::GameObject> gAllClear, Btn_Receive, Btn_Receive_Dis;
+    engine::Ref<engine::GameObject> btn_GameGo, gLeftBtn, gRightBtn, gNotNotice, uGrid, uBtn_Refresh;
     engine::Ref<engine::GameObject> obj_TicketChargeTime;
     engine::Ref<engine::ui::UILabel> label_TicketChargeTime;
     engine::Ref<UIListItem_CollectionEvent_06> uMy;

@@ -808,22 +808,37 @@ void BuildSlimePanel(GameObject& root) {
     p->uBtn_Refresh = refresh->gameObject();
     p->label_T = Build::Label(refresh->gameObject(), "label_T", qoLocalization::Get("Txt_Refresh"), 14);
     p->szRefreshTime = p->label_T->text();
-    p->uTicketCnt = Build::At(Build::Label(root, "uTicketCnt", "", 18), {250, 150, 0});
+    // The event's ticket: its picture and count against the limit, the recharge clock under it.
+    p->Goods1 = Build::At(Build::Child(root, "Goods1")->transform(), {250, 150, 0})->gameObject();
+    p->uGoodsIcon1 = Build::At(Build::Sprite(p->Goods1.get(), "uGoodsIcon1", "Icon_Ticket_Slime", 32, 32, 3), {-40, 0, 0});
+    p->uGoodsCnt1 = Build::At(Build::Label(p->Goods1.get(), "uGoodsCnt1", "", 18), {10, 0, 0});
     p->obj_TicketChargeTime = Hidden(Build::At(Build::Child(root, "obj_TicketChargeTime")->transform(), {250, 122, 0})->gameObject());
     p->label_TicketChargeTime = Build::Label(p->obj_TicketChargeTime.get(), "label_TicketChargeTime", "", 13);
-    p->uReward = Build::At(Build::Label(root, "uReward", "", 14), {250, 60, 0});
-    p->btn_Reward = Hidden(Build::At(Build::Button(root, "btn_Reward", qoLocalization::Get("Txt_Receive"), p,
-                                                   &UIListItem_EventPackage_Type108::OnClick_Reward, 150, 46, 3),
-                                     {250, 10, 0})
-                               ->gameObject());
-    p->btn_RewardDis = Build::At(Build::Button(root, "btn_RewardDis", qoLocalization::Get("Txt_Receive"), p,
-                                               &UIListItem_EventPackage_Type108::OnClick_RewardDis, 150, 46, 3),
-                                 {250, 10, 0})
-                           ->gameObject();
+    // The next mission: its reward's icon, the total score against the step's need, the claim.
+    p->uReward = Build::At(UIListItem_Item::Build(root.transform(), "uReward"), {160, 50, 0});
+    p->uReward->transform()->set_localScale({0.55f, 0.55f, 1});
+    p->uSlider = Build::At(Build::Slider(root, "uSlider", 150, 16, 2), {265, 62, 0});
+    p->uPer = Build::At(Build::Label(root, "uPer", "", 14), {265, 40, 0});
+    p->uPer->set_depth(5);
+    p->gAllClear = Hidden(Build::At(Build::Sprite(root, "gAllClear", "Icon_Complete", 48, 48, 6), {160, 50, 0})->gameObject());
+    p->Btn_Receive = Hidden(Build::At(Build::Button(root, "Btn_Receive", qoLocalization::Get("Txt_Receive"), p,
+                                                    &UIListItem_EventPackage_Type108::OnClick_Reward, 150, 46, 3),
+                                      {250, 0, 0})
+                                ->gameObject());
+    p->Btn_Receive_Dis = Build::At(Build::Button(root, "Btn_Receive_Dis", qoLocalization::Get("Txt_Receive"), p,
+                                                 &UIListItem_EventPackage_Type108::OnClick_RewardDis, 150, 46, 3),
+                                   {250, 0, 0})
+                             ->gameObject();
+    if (auto* bg = p->Btn_Receive_Dis->GetComponent<engine::ui::UISprite>()) bg->set_color(engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
+    // The game button carries what a game costs: one ticket.
     p->btn_GameGo = Build::At(Build::Button(root, "btn_GameGo", qoLocalization::Get("Txt_Game_Start"), p,
                                             &UIListItem_EventPackage_Type108::OnClick_GameGo, 200, 60, 3),
                               {250, -150, 0})
                         ->gameObject();
+    if (auto* caption = p->btn_GameGo->transform()->Find("Label")) caption->set_localPosition({-25, 0, 0});
+    Build::At(Build::Sprite(p->btn_GameGo.get(), "spr_Ticket", "Icon_Ticket_Slime", 26, 26, 5), {45, 0, 0});
+    p->Btn_GameStartLabel = Build::At(Build::Label(p->btn_GameGo.get(), "Btn_GameStartLabel", "x1", 14), {75, 0, 0});
+    p->Btn_GameStartLabel->set_depth(5);
     Build::At(Build::Button(root, "btn_RewardInfo", qoLocalization::Get("Txt_Slime_Reward_List"), p,
                             &UIListItem_EventPackage_Type108::OnClick_Reward_Info, 150, 40, 3),
               {250, 100, 0});
@@ -1048,20 +1063,29 @@ void UIListItem_EventPackage_Type108::Redraw() {
     SetText(uTotalScore, qoLocalization::Format("Txt_Slime_Total_Score", CFunc::T(total_, true)));
     SetText(uRank, qoLocalization::Format("Txt_Slime_Rank", rank_));
     InitTicket();
+    SetText(Btn_GameStartLabel, SlimeTickets(ticketId) < 1 ? "[ff0000]x1" : "x1");
     shownStep_ = step;
     const auto mission = SlimeStep(seasonId, step);
     const bool claim = mission && !AllClear && total_ >= mission->count;
-    SetText(uReward, mission ? base::CsFormat::Format("{0}/{1}", CFunc::T(total_, true), CFunc::T(mission->count, true))
-                             : std::string());
-    Show(btn_Reward, claim);
-    Show(btn_RewardDis, !claim);
+    Show(gAllClear, AllClear);
+    if (mission) {
+        if (uSlider) uSlider->set_value(EventProgress(total_, mission->count));
+        SetText(uPer, base::CsFormat::Format("{0}/{1}", CFunc::T(total_, true), CFunc::T(mission->count, true)));
+        Show(Btn_Receive, claim);
+        Show(Btn_Receive_Dis, !claim);
+        const auto item = EventFirstReward(mission->rewardGroupId);
+        if (uReward) {
+            uReward->gameObject()->SetActive(item != nullptr);
+            if (item) uReward->InitInfo(item, false);
+        }
+    }
 }
 
 void UIListItem_EventPackage_Type108::InitTicket() {
     const auto row = ItemListDatabase::I().GetTicketData(ticketId);
     const int32_t count = SlimeTickets(ticketId);
     const int32_t limit = row ? row->limitAmount : 0;
-    SetText(uTicketCnt, base::CsFormat::Format("{0}/{1}", CFunc::T(count, true), limit));
+    SetText(uGoodsCnt1, base::CsFormat::Format("{0}/{1}", CFunc::T(count, true), limit));
     // The recharge clock shows while tickets are short of the limit; it is drawn once a refresh.
     Show(obj_TicketChargeTime, count == 0 || count < limit);
     SetText(label_TicketChargeTime, std::string());

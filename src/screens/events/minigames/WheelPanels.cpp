@@ -28,6 +28,7 @@
 #include "screens/events/EventPanelFrame.h"
 #include "screens/events/EventPanels.h"
 #include "screens/events/minigames/MiniGamePanels.h"
+#include "screens/events/minigames/UIListItem_CollectionEvent_08.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pve/UIDispatch.h"
@@ -39,9 +40,11 @@
 #include "state/UnitFormulas.h"
 #include "state/qoTables.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/UICenterOnChildEx.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/UICommon.h"
+#include "ui/widgets/RewardCellViews.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/UnitIconWidgets.h"
 #include "screens/equipment/UIItemPopups.h"
@@ -149,38 +152,9 @@ void UIListItem_Roulette::InitInfo(const std::shared_ptr<qoDB::ItemInfo>& item, 
             button->onClick.clear();
             button->onClick.push_back({this, [this, item] { OnClick_Enter(item); }});
         }
-    const EUtil::ItemType type = item ? item->ItemType : EUtil::ItemType::None;
-    Show(obj_Skill, type == EUtil::ItemType::SkillPiece);
-    Show(obj_Ch, type == EUtil::ItemType::UnitPiece);
-    Show(obj_Item, item && type != EUtil::ItemType::SkillPiece && type != EUtil::ItemType::UnitPiece);
-    if (!item) {
-        SetText(label_ItemNumber, std::string());
-        return;
-    }
-    const UnitFormulas::ItemRef ref = UnitFormulas::GetItemRef(type, item->ItemID);
-    SetText(label_ItemNumber, qoLocalization::Format("Txt_Count", CFunc::T(static_cast<int64_t>(item->FreeAmount), true)));
-    switch (type) {
-        case EUtil::ItemType::SkillPiece: {
-            const auto spell = SkillDataBase::I().GetSkillData(item->ItemID);
-            if (tex_IconSkill) tex_IconSkill->mainTexture = SkillPanelWidgets::GetTextureLeaderSkill(item->ItemID, spell ? &*spell : nullptr);
-            if (spell && tex_SkillSymbol) tex_SkillSymbol->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(spell->UseUnitID, false);
-            if (spell && tex_SkillType) tex_SkillType->mainTexture = SkillPanelWidgets::GetTextureSkillType(*spell, true);
-            UnitIconWidgets::SetSkillRarity(skill_Rairty.get(), item->ItemID);
-            break;
-        }
-        case EUtil::ItemType::UnitPiece:
-            if (tex_IconCh) tex_IconCh->mainTexture = UI::LoadTexture("icon", base::CsFormat::Format(ref.rootstr, ref.icon));
-            UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(ch_Rairty.get()), ref.rarity);
-            break;
-        default:
-            if (sp_IconItem) {
-                sp_IconItem->set_spriteName(UnitFormulas::GetItemSprite(type, item->ItemID));
-                const int32_t side = type == EUtil::ItemType::EquipItem ? 260 : 160;
-                sp_IconItem->set_width(side);
-                sp_IconItem->set_height(side);
-            }
-            break;
-    }
+    Views().Show(item);
+    SetText(label_ItemNumber,
+            item ? qoLocalization::Format("Txt_Count", CFunc::T(static_cast<int64_t>(item->FreeAmount), true)) : std::string());
 }
 
 void UIListItem_Roulette::OnClick_Enter(const std::shared_ptr<qoDB::ItemInfo>& item) {
@@ -207,8 +181,11 @@ void UIListItem_Roulette::OnClick_Enter(const std::shared_ptr<qoDB::ItemInfo>& i
 }
 
 void UIListItem_Roulette::OnDestroy() {
-    for (auto* tex : {tex_IconCh.get(), tex_IconSkill.get(), tex_SkillType.get(), tex_SkillSymbol.get()})
-        if (tex) tex->mainTexture = nullptr;
+    Views().ClearTextures();
+}
+
+RewardCellViews UIListItem_Roulette::Views() const {
+    return {obj_Item, obj_Ch, ch_Rairty, obj_Skill, skill_Rairty, sp_IconItem, tex_IconCh, tex_IconSkill, tex_SkillType, tex_SkillSymbol};
 }
 
 // ---- roulette ---------------------------------------------------------------------------------------
@@ -833,16 +810,6 @@ void UIListItem_EventPackage_Type106::OnClick_StageReset() {
 
 namespace {
 
-// A cell's effect objects over its place on the card, all hidden until the card is laid out.
-UIListItem_EventPackage_Type112::CellFx BingoFx(GameObject* parent, const std::string& name, engine::Vector3 at) {
-    GameObject* holder = Build::At(Build::Child(parent, name)->transform(), at)->gameObject();
-    auto fx = [holder](const char* n, const char* sprite, int32_t depth) {
-        return engine::Ref<GameObject>(Hidden(Build::Sprite(holder, n, sprite, 56, 56, depth)->gameObject()));
-    };
-    return {fx("gFx_Clear", "fx_bingo_clear", 6), fx("gFx_Fin", "fx_bingo_fin", 7), fx("gFx_FinSelect", "fx_bingo_select", 8),
-            fx("gGetEffect", "fx_bingo_get", 9)};
-}
-
 void BuildBingoPanel(GameObject& root) {
     auto* p = EventPanelFrame<UIListItem_EventPackage_Type112>(root);
     p->uGoodsCnt = Build::At(Build::Label(root, "uGoodsCnt", "0", 18), {-300, 170, 0});
@@ -854,7 +821,7 @@ void BuildBingoPanel(GameObject& root) {
     p->gauge_EventCurrencyIcon =
         Build::At(Build::Sprite(root, "gauge_EventCurrencyIcon", "Icon_EventCoin", 20, 20, 3), {205, 90, 0});
     GameObject* board = Build::At(Build::Child(root, "tr_BingoPanel")->transform(), {-150, -20, 0})->gameObject();
-    // Icons drawn small: a reward under each ball, one per line and one per gauge step.
+    // The gauge steps' icons, drawn small.
     auto smallIcon = [](GameObject* parent, const std::string& name, engine::Vector3 at) {
         EventRewardCom* com = EventRewardCom::MakeIn(parent, name);
         com->transform()->set_localPosition(at);
@@ -863,23 +830,17 @@ void BuildBingoPanel(GameObject& root) {
     };
     for (int32_t i = 0; i < UIListItem_EventPackage_Type112::kCells; ++i) {
         const engine::Vector3 at{static_cast<float>(i % 5) * 60.0f - 120.0f, 120.0f - static_cast<float>(i / 5) * 60.0f, 0};
-        Build::At(Build::Sprite(board, "cellBg_" + std::to_string(i + 1), "bingo_cell", 56, 56, 1), at);
-        p->cells.emplace_back(Build::At(Build::Label(board, "cell_" + std::to_string(i + 1), "", 14), {at.x, at.y + 16, 0}));
-        p->cells.back()->set_depth(3);
-        p->cellRewards.push_back(smallIcon(board, "cellReward_" + std::to_string(i + 1), {at.x, at.y - 8, 0}));
-        // The reward's amount reads over the cell too.
-        if (auto* count = p->cellRewards.back()->label_itemCount.get()) count->set_depth(4);
-        p->cellFx.push_back(BingoFx(board, "cellFx_" + std::to_string(i + 1), at));
+        p->tr_BingoPanel.emplace_back(Build::At(Build::Child(board, "cell_" + std::to_string(i + 1))->transform(), at)->gameObject());
     }
     GameObject* lines = Build::At(Build::Child(root, "tr_FinalBingoPanel")->transform(), {60, -20, 0})->gameObject();
     for (int32_t i = 0; i < UIListItem_EventPackage_Type112::kLines; ++i) {
-        const engine::Vector3 at{static_cast<float>(i / 6) * 50.0f, 125.0f - static_cast<float>(i % 6) * 50.0f, 0};
-        p->lineRewards.push_back(smallIcon(lines, "lineReward_" + std::to_string(i + 1), at));
+        const engine::Vector3 at{static_cast<float>(i / 6) * 60.0f, 125.0f - static_cast<float>(i % 6) * 50.0f, 0};
+        p->tr_FinalBingoPanel.emplace_back(Build::At(Build::Child(lines, "line_" + std::to_string(i + 1))->transform(), at)->gameObject());
         p->obj_CompleteLine.emplace_back(
-            Hidden(Build::At(Build::Sprite(lines, "obj_CompleteLine_" + std::to_string(i + 1), "Icon_Check", 20, 20, 5), at)->gameObject()));
+            Hidden(Build::At(Build::Sprite(lines, "obj_CompleteLine_" + std::to_string(i + 1), "Icon_Check", 20, 20, 10),
+                             {at.x + 18, at.y + 16, 0})->gameObject()));
         p->obj_CompleteLineEffect.emplace_back(
-            Hidden(Build::At(Build::Sprite(lines, "obj_CompleteLineEffect_" + std::to_string(i + 1), "fx_line", 48, 48, 6), at)->gameObject()));
-        p->lineFx.push_back(BingoFx(lines, "lineFx_" + std::to_string(i + 1), at));
+            Hidden(Build::At(Build::Sprite(lines, "obj_CompleteLineEffect_" + std::to_string(i + 1), "fx_line", 48, 48, 11), at)->gameObject()));
     }
     for (int32_t i = 0; i < UIListItem_EventPackage_Type112::kGaugeSteps; ++i)
         p->RewardComs.push_back(smallIcon(&root, "gaugeReward_" + std::to_string(i + 1),
@@ -921,6 +882,15 @@ void BuildBingoPanel(GameObject& root) {
               {-150, 170, 0});  // above the board, clear of its first row
 }
 
+// A fresh cell under its anchor, the anchor's former cell removed.
+UIListItem_CollectionEvent_08* NewBingoCell(GameObject* anchor) {
+    if (!anchor) return nullptr;
+    for (int32_t i = anchor->transform()->childCount() - 1; i >= 0; --i)
+        engine::Object::DestroyImmediate(anchor->transform()->GetChild(i)->gameObject());
+    GameObject* go = engine::Templates::Instantiate(UIListItem_CollectionEvent_08::kTemplate, anchor->transform());
+    return go ? go->GetComponent<UIListItem_CollectionEvent_08>() : nullptr;
+}
+
 int32_t BingoInt(const SocketJSONObject::Ptr& o, const char* key, int32_t def) {
     try {
         return ContentRequests::Int(o, key, def);
@@ -932,20 +902,6 @@ int32_t BingoInt(const SocketJSONObject::Ptr& o, const char* key, int32_t def) {
 }  // namespace
 
 TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type112, "listitem/ListItem_EventPackage_Type112", BuildBingoPanel);
-
-void UIListItem_EventPackage_Type112::CellFx::Setup(bool open) const {
-    Show(gFx_Clear, open);
-    Show(gFx_Fin, open);
-    Show(gFx_FinSelect, false);
-    Show(gGetEffect, false);
-}
-
-void UIListItem_EventPackage_Type112::CellFx::PlayEffect() const {
-    Show(gFx_Fin, true);
-    Show(gFx_FinSelect, true);
-    Show(gFx_Clear, true);
-    Show(gGetEffect, true);
-}
 
 std::string UIListItem_EventPackage_Type112::DrawRefusal(int32_t seq, int32_t closedCells, int64_t coins, int32_t price1,
                                                          int32_t price2) {
@@ -993,13 +949,16 @@ void UIListItem_EventPackage_Type112::InitBingoEvents(const SocketJSONObject::Pt
                  ? 0
                  : static_cast<int64_t>(card.ecInfoList.front()->freeAmount) + card.ecInfoList.front()->paidAmount;
     SetLocalNotiUpdate();
+    const auto stage = BingoDatabase::I().GetBingoStageTypeData(seasonId, stageId_);
+    SetText(uStage, stage && stage->stageType == 1
+                        ? qoLocalization::Get("Txt_Popup_Bingo_Title_Bonus")
+                        : qoLocalization::FormatOrText(qoLocalization::Get("Txt_Ui_Bingo_Stage_Number"), stageId_));
     InitEventCurrencyInfoSetting();
-    Redraw();
-    for (size_t i = 0; i < cellFx.size(); ++i) cellFx[i].Setup(i < open_.size() && open_[i]);
-    for (size_t i = 0; i < lineFx.size(); ++i)
-        lineFx[i].Setup(std::find(lines_.begin(), lines_.end(), static_cast<int32_t>(i) + 1) != lines_.end());
+    SetCurrencyAndSeqBtnState();
+    InitBingoPanel();
     for (const auto& fx : obj_CompleteLineEffect) Show(fx, false);
     SetNextButtonState();
+    SetBingoGauge();
 }
 
 void UIListItem_EventPackage_Type112::UpdateBingoEventInfo(const SocketJSONObject::Ptr& arg) {
@@ -1010,9 +969,9 @@ void UIListItem_EventPackage_Type112::UpdateBingoEventInfo(const SocketJSONObjec
             given = true;
             const int32_t pos = BingoInt(c, "pos", 0);
             if (pos < 1 || pos > kCells) continue;
-            const bool open = BingoInt(c, "open", 0) == 1;
-            open_[static_cast<size_t>(pos - 1)] = open;
-            if (open && static_cast<size_t>(pos) <= cellFx.size()) cellFx[static_cast<size_t>(pos - 1)].PlayEffect();
+            open_[static_cast<size_t>(pos - 1)] = BingoInt(c, "open", 0) == 1;
+            const auto cell = defaultBingoDict.find(BingoInt(c, "seq", 0));
+            if (cell != defaultBingoDict.end() && cell->second) cell->second->PlayEffect();
         }
     if (SocketJSONObject::Ptr linesArg = ContentRequests::Opt(arg, "lines"); linesArg && linesArg->IsArray())
         for (const auto& l : linesArg->list()) {
@@ -1025,8 +984,10 @@ void UIListItem_EventPackage_Type112::UpdateBingoEventInfo(const SocketJSONObjec
             // A line past the marks is kept without one.
             if (n < 1) continue;
             const size_t at = static_cast<size_t>(n - 1);
+            if (at < obj_CompleteLine.size()) Show(obj_CompleteLine[at], true);
             if (at < obj_CompleteLineEffect.size()) Show(obj_CompleteLineEffect[at], true);
-            if (at < lineFx.size()) lineFx[at].PlayEffect();
+            const auto cell = competeBingoDict.find(n);
+            if (cell != competeBingoDict.end() && cell->second) cell->second->PlayEffect();
         }
     const int32_t gauge = BingoInt(arg, "gauge", -1);
     const int32_t reward = BingoInt(arg, "reward", -1);
@@ -1038,7 +999,8 @@ void UIListItem_EventPackage_Type112::UpdateBingoEventInfo(const SocketJSONObjec
         if (SocketJSONObject::Ptr coin = ContentRequests::Opt(data, "coin"); coin && coin->IsObject())
             coins_ = static_cast<int64_t>(BingoInt(coin, "freeAmount", 0)) + BingoInt(coin, "paidAmount", 0);
     SetLocalNotiUpdate();
-    Redraw();
+    SetCurrencyAndSeqBtnState();
+    SetBingoGauge();
     // A draw's effects play out before its follow-up; a gauge claim brings its result popup at once.
     SocketJSONObject::Ptr data = ContentRequests::Opt(arg, "data");
     SocketJSONObject::Ptr rewards = data ? ContentRequests::Opt(data, "rewards") : nullptr;
@@ -1093,6 +1055,7 @@ void UIListItem_EventPackage_Type112::InitEventCurrencyInfoSetting() {
 
 void UIListItem_EventPackage_Type112::SetCurrencyAndSeqBtnState() {
     MiniGameKit::SetCoinLabel(uGoodsCnt.get(), coins_);
+    SetText(uLines, qoLocalization::Format("Txt_Bingo_Lines", static_cast<int32_t>(lines_.size())));
     const int32_t closed = kCells - OpenCells();
     const int32_t price1 = BingoDatabase::I().GetBingoCostData(seasonId, 1).costExpense;
     const int32_t price2 = BingoDatabase::I().GetBingoCostData(seasonId, 2).costExpense;
@@ -1107,15 +1070,6 @@ void UIListItem_EventPackage_Type112::SetCurrencyAndSeqBtnState() {
     Show(btn_Seq2, seq2);
     Show(btn_Seq2Dis, !seq2);
     Show(obj_CompleteBingo, closed == 0);
-}
-
-void UIListItem_EventPackage_Type112::Redraw() {
-    SetCurrencyAndSeqBtnState();
-    SetText(uStage, qoLocalization::Format("Txt_Bingo_Stage", stageId_));
-    for (size_t i = 0; i < cells.size() && i < open_.size(); ++i) SetText(cells[i], open_[i] ? "O" : std::to_string(i + 1));
-    SetText(uLines, qoLocalization::Format("Txt_Bingo_Lines", static_cast<int32_t>(lines_.size())));
-    SetBingoGauge();
-    InitBingoPanel();
 }
 
 void UIListItem_EventPackage_Type112::SetBingoGauge() {
@@ -1158,8 +1112,8 @@ void UIListItem_EventPackage_Type112::InitBingoPanel() {
     std::stable_sort(balls.begin(), balls.end(), [](const auto& a, const auto& b) { return a.seq < b.seq; });
     std::stable_sort(lineRows.begin(), lineRows.end(), [](const auto& a, const auto& b) { return a.seq < b.seq; });
     // A ball shows the reward of its number; without the player's card the number is the position.
-    for (size_t i = 0; i < cellRewards.size(); ++i) {
-        if (!cellRewards[i]) continue;
+    defaultBingoDict.clear();
+    for (size_t i = 0; i < tr_BingoPanel.size(); ++i) {
         const int32_t ball = i < ballSeq_.size() && ballSeq_[i] > 0 ? ballSeq_[i] : static_cast<int32_t>(i) + 1;
         int32_t rewardId = 0;
         for (const auto& b : balls)
@@ -1167,19 +1121,18 @@ void UIListItem_EventPackage_Type112::InitBingoPanel() {
                 rewardId = b.rewardId;
                 break;
             }
-        auto item = rewardId > 0 ? EventFirstReward(rewardId) : nullptr;
-        if (rewardId > 0 && !item) Debug::Log("SetRewardData is Null " + std::to_string(rewardId), DLogType::Log);
-        cellRewards[i]->gameObject()->SetActive(item != nullptr);
-        if (item) cellRewards[i]->SetReward(item, 0);
-        Show(cellRewards[i]->obj_Complete, i < open_.size() && open_[i]);
+        if (UIListItem_CollectionEvent_08* cell = NewBingoCell(tr_BingoPanel[i].get())) {
+            cell->InitializeDefault(ball, rewardId, i < open_.size() && open_[i]);
+            defaultBingoDict[ball] = cell;
+        }
     }
-    for (size_t i = 0; i < lineRewards.size(); ++i) {
-        const bool complete = std::find(lines_.begin(), lines_.end(), static_cast<int32_t>(i) + 1) != lines_.end();
-        auto item = i < lineRows.size() ? EventFirstReward(lineRows[i].rewardId) : nullptr;
-        if (lineRewards[i]) {
-            lineRewards[i]->gameObject()->SetActive(item != nullptr);
-            if (item) lineRewards[i]->SetReward(item, 0);
-            Show(lineRewards[i]->obj_Complete, complete);
+    competeBingoDict.clear();
+    for (size_t i = 0; i < tr_FinalBingoPanel.size(); ++i) {
+        const int32_t line = static_cast<int32_t>(i) + 1;
+        const bool complete = std::find(lines_.begin(), lines_.end(), line) != lines_.end();
+        if (UIListItem_CollectionEvent_08* cell = NewBingoCell(tr_FinalBingoPanel[i].get())) {
+            cell->InitializeFin(i < lineRows.size() ? lineRows[i].rewardId : 0, complete);
+            competeBingoDict[line] = cell;
         }
         if (i < obj_CompleteLine.size()) Show(obj_CompleteLine[i], complete);
     }
@@ -1388,7 +1341,12 @@ void BuildTreasureListPopup(GameObject& root) {
         best->transform()->set_localPosition({0, frame.bodyTop.y - 40, 0});
         p->gBestStage = best;
     }
-    p->uGrid = Build::At(Build::Child(root, "uGrid")->transform(), {0, frame.bodyTop.y - 110, 0})->gameObject();
+    // The stages scroll under the header; the one a drag leaves in the middle picks the header's stage.
+    auto* view = Build::At(Build::ScrollView(root, "uView", 720, 350, engine::ui::UIScrollView::Movement::Vertical, 2),
+                           {0, frame.bodyTop.y - 280, 0});
+    engine::ui::UIGrid* grid = Build::Grid(view, "uGrid", 700, 70, 1);
+    p->uGrid = grid->gameObject();
+    p->uCenter = grid->gameObject()->AddComponent<UICenterOnChild>();
 }
 
 }  // namespace
@@ -1524,11 +1482,25 @@ void UITreasureListPopup::Initialize(int32_t season) {
         auto* row = go ? go->GetComponent<UIListItem_TreasureList>() : nullptr;
         if (!row) break;
         go->set_name("ListItem_TreasureList_" + std::to_string(shown));
-        go->transform()->set_localPosition({0, -70.0f * static_cast<float>(shown), 0});
         row->Init(shown, stage);
         rows.emplace_back(row);
         ++shown;
     }
+    if (auto* grid = uGrid ? uGrid->GetComponent<engine::ui::UIGrid>() : nullptr) grid->Reposition();
+    engine::Ref<UITreasureListPopup> self(this);
+    if (UICenterOnChild* center = uCenter.get())
+        center->onCenter = [self](GameObject* row) {
+            if (UITreasureListPopup* p = self.get()) p->OnCenterEvent(row);
+        };
+}
+
+void UITreasureListPopup::OnCenterEvent(GameObject* centeredObject) {
+    auto* row = centeredObject ? centeredObject->GetComponent<UIListItem_TreasureList>() : nullptr;
+    if (!row) return;
+    // Each block of ten stages is headed by its last one: 1-8 by 10, 9-18 by 20 ... 89-98 by 100.
+    const int32_t n = row->nStage;
+    if (n >= 1 && n <= 8) SetBestStage(10);
+    else if (n >= 9 && n <= 98) SetBestStage(((n - 9) / 10 + 2) * 10);
 }
 
 void UITreasureListPopup::SetBestStage(int32_t stage) {

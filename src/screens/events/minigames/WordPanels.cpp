@@ -16,9 +16,12 @@
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
+#include "state/EquipmentItem.h"
+#include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -178,8 +181,7 @@ void BuildRemainWordPopup(GameObject& root) {
               {frame.title.x + 350, frame.title.y, 0});
     p->uGrid = Build::At(Build::Child(root, "uGrid")->transform(), {-280, frame.bodyTop.y - 60, 0})->gameObject();
     p->label_Count = Build::At(Build::Label(root, "label_Count", "", 20), {-200, frame.buttons.y + 70, 0});
-    p->trReward = Build::At(Build::Child(root, "trReward")->transform(), {150, frame.buttons.y + 70, 0})->gameObject();
-    p->label_Reward = Build::Label(p->trReward.get(), "label_Reward", "", 16);
+    p->trReward = Build::At(Build::Child(root, "trReward")->transform(), {150, frame.buttons.y + 80, 0})->gameObject();
     Build::At(Build::Button(root, "btn_ChangeAll", qoLocalization::Get("Txt_Exchange"), p, &UIChangeRemainWordPopup::OnClick_ChangeAll, 170,
                             54, 3),
               {0, frame.buttons.y, 0});
@@ -419,14 +421,23 @@ void UIChangeRemainWordPopup::Initialize(const std::shared_ptr<qoDB::CollectEven
     for (const auto& n : numList) total += n.Amount;
     SetText(label_Count.get(), CFunc::T(total, true));
     rewardAmount = 0;
-    SetText(label_Reward.get(), {});
+    ClearWordGrid(trReward.get());
     if (const auto etc = shop ? CollectExchangeDataBase::I().GetExchangeETCData(shop->seasonId) : std::nullopt;
-        etc && ItemDataBase::HasInstance()) {
+        etc && ItemDataBase::HasInstance() && trReward) {
         const auto items = ItemDataBase::I().GetItemData(etc->rewardGroupId);
         if (!items.empty()) {
+            // One icon of the reward, its amount one per letter converted.
             rewardAmount = total * items.front().Amount;
-            SetText(label_Reward.get(),
-                    qoLocalization::GetItemName(items.front().ItemType, items.front().ItemID) + " x" + CFunc::T(rewardAmount, true));
+            auto info = std::make_shared<qoDB::ItemInfo>();
+            info->ItemType = items.front().ItemType;
+            info->ItemID = items.front().ItemID;
+            info->FreeAmount = rewardAmount;
+            if (info->ItemType == EUtil::ItemType::EquipItem) {
+                info->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
+                info->EquipmentItem->EquipmentID = items.front().ItemID;
+                info->EquipmentItem->ID = items.front().ID;
+            }
+            rewardIcon = UIListItem_Item::Make(trReward->transform(), info, false);
         }
     }
     ClearWordGrid(uGrid.get());

@@ -22,6 +22,8 @@
 #include "state/EventRecords.h"
 #include "ui/framework/UIPopupBase.h"
 
+class UIListItem_Item;
+
 struct ExchangeData;
 
 namespace WordExchange {
@@ -139,7 +141,8 @@ class UIChangeRemainWordPopup : public UIPopupBase<UIChangeRemainWordPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIChangeRemainWordPopup"};
     engine::Ref<engine::GameObject> uGrid, trReward;
-    engine::Ref<engine::ui::UILabel> label_Count, label_Reward;
+    engine::Ref<engine::ui::UILabel> label_Count;
+    engine::Ref<UIListItem_Item> rewardIcon;  // under trReward, while the season has a reward
     std::vector<WordExchange::NumData> numList;
     std::vector<engine::Ref<UIListItem_RemainWord>> rows;
     std::shared_ptr<qoDB::CollectEventShopInfo> eShopInfo;
