@@ -43,6 +43,11 @@ class Unitinfo;
 class Skill;
 class BattleUserUnit;
 class BattleUserSkill;
+class BattleUnit;
+class BattleSkill;
+class BattleLeader;
+class Slot;
+class Leader;
 }  // namespace qoDB
 namespace BattleCommon {
 struct GameStartInfo;
@@ -320,6 +325,22 @@ public:
                                 const std::vector<std::shared_ptr<qoDB::Skill>>& owned,
                                 std::vector<std::shared_ptr<BattleCommon::BattleSkillCardStartInfo>>& out,
                                 bool isFair);
+    // The older battle lists (BattleUnit, BattleSkill, BattleLeader); no battle entry reads them.
+    // A unit entry is a copy of the owned record (with the fair values in the two fair arenas)
+    // carrying the next UnitObjectSeed as its ObjectID; the owned record keeps its server id.
+    void AddBattleUnits(const std::vector<std::shared_ptr<qoDB::UnitPosSlot>>& slots,
+                        const std::vector<std::shared_ptr<qoDB::Unitinfo>>& owned, int32_t team,
+                        std::vector<std::shared_ptr<qoDB::BattleUnit>>& out);
+    // One entry per slot whose ItemID is an owned spell's id (a fair copy in the fair arenas).
+    static void AddBattleSkills(const std::vector<std::shared_ptr<qoDB::Slot>>& slots,
+                                const std::vector<std::shared_ptr<qoDB::Skill>>& owned, int32_t team,
+                                std::vector<std::shared_ptr<qoDB::BattleSkill>>& out);
+    // The first owned leader whose ObjectID is the slot's ItemID; nothing when none is.
+    static void AddBattleLeader(const qoDB::Slot& slot, const std::vector<std::shared_ptr<qoDB::Leader>>& owned,
+                                std::vector<std::shared_ptr<qoDB::BattleLeader>>& out, int32_t team);
+    // The development option set's leader, when the player owns it: deck index 201, its id and
+    // grade, and the option's id as ObjectID.
+    static void SetUserModeLeader(qoDB::Leader& leader);
     // The scene name of a scene key ("a" "Battle_Amode", "b", "c", "raid" "Raid"); empty for others.
     static std::string_view GetBattleMap(std::string_view key);
 

@@ -209,6 +209,7 @@ void StageManager::SetStoryAfter() {
 
 void StageManager::ResetBattleInfo() {
     if (qoDB::BattleBeginInfo* d = Descriptor()) d->GameMode = GameMode::None;
+    if (qoTables* t = RPro::LT(); t && t->BattleGameInfo) t->BattleGameInfo->GameMode = GameMode::None;
 }
 
 TOV_HOOK_STRUCT("BattleEndLinks", BattleEndLinks::Get(), playConversation);

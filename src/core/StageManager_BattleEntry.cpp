@@ -15,6 +15,7 @@
 #include "core/Managers.h"
 #include "core/SoundManager.h"
 #include "core/StageManager.h"
+#include "core/TovGameOption.h"
 #include "core/enums/UiEnums.h"
 #include "data/CostumeDataBase.h"
 #include "data/DungeonDataBase.h"
@@ -44,6 +45,7 @@
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
 #include "tutorial/TutorialController.h"
+#include "ui/framework/SceneUI.h"
 
 namespace {
 
@@ -412,6 +414,86 @@ void StageManager::AddBattleSkills(const std::vector<std::shared_ptr<qoDB::Skill
             card->IsFair = isFair;
             out.push_back(std::move(card));
         }
+    }
+}
+
+namespace {
+// The two fair arenas of the stored battle record take the fair copies.
+bool FairBattleStored() {
+    const qoTables* t = RPro::LT();
+    const GameMode mode = t && t->BattleBeginInfo ? t->BattleBeginInfo->GameMode : GameMode::None;
+    return mode == GameMode::FairArena || mode == GameMode::FairArenaAsync;
+}
+}  // namespace
+
+void StageManager::AddBattleUnits(const std::vector<std::shared_ptr<qoDB::UnitPosSlot>>& slots,
+                                  const std::vector<std::shared_ptr<qoDB::Unitinfo>>& owned, int32_t team,
+                                  std::vector<std::shared_ptr<qoDB::BattleUnit>>& out) {
+    const bool fair = FairBattleStored();
+    for (const auto& slot : slots) {
+        if (!slot) continue;
+        for (const auto& unit : owned) {
+            if (!unit || unit->UnitID != slot->UnitID) continue;
+            // The battle's object id goes on a copy: the owned record's ObjectID is the server's
+            // id of the unit, which every later request about it names.
+            auto info = std::make_shared<qoDB::Unitinfo>(*unit);
+            if (fair) info->SetFairInfo();
+            info->ObjectID = UnitObjectSeed++;
+            info->pOwnerID = info->OwnerID;
+            info->pUnitID = info->UnitID;
+            auto entry = std::make_shared<qoDB::BattleUnit>();
+            entry->TeamIndex = team;
+            entry->Pos = slot->Pos;
+            entry->info = std::move(info);
+            out.push_back(std::move(entry));
+        }
+    }
+}
+
+void StageManager::AddBattleSkills(const std::vector<std::shared_ptr<qoDB::Slot>>& slots,
+                                   const std::vector<std::shared_ptr<qoDB::Skill>>& owned, int32_t team,
+                                   std::vector<std::shared_ptr<qoDB::BattleSkill>>& out) {
+    const bool fair = FairBattleStored();
+    for (const auto& slot : slots) {
+        if (!slot) continue;
+        for (const auto& spell : owned) {
+            if (!spell || spell->SkillID != slot->ItemID) continue;
+            auto entry = std::make_shared<qoDB::BattleSkill>();
+            entry->TeamIndex = team;
+            entry->Pos = slot->Pos;
+            if (fair) {
+                entry->info = std::make_shared<qoDB::Skill>(*spell);
+                entry->info->SetFair();
+            } else {
+                entry->info = spell;
+            }
+            out.push_back(std::move(entry));
+        }
+    }
+}
+
+void StageManager::AddBattleLeader(const qoDB::Slot& slot, const std::vector<std::shared_ptr<qoDB::Leader>>& owned,
+                                   std::vector<std::shared_ptr<qoDB::BattleLeader>>& out, int32_t team) {
+    for (const auto& leader : owned) {
+        if (!leader || leader->ObjectID != slot.ItemID) continue;
+        auto entry = std::make_shared<qoDB::BattleLeader>();
+        entry->TeamIndex = team;
+        entry->info = leader;
+        out.push_back(std::move(entry));
+        return;
+    }
+}
+
+void StageManager::SetUserModeLeader(qoDB::Leader& leader) {
+    const TovGameOption* opt = SceneUI::GetGameOpt();
+    const qoTables* t = RPro::LT();
+    if (!opt || !t) return;
+    for (const auto& own : t->Leaders) {
+        if (!own || own->LeaderID != opt->LeaderID) continue;
+        leader.DeckIndex = 201;
+        leader.LeaderID = own->LeaderID;
+        leader.Grade = own->Grade;
+        leader.ObjectID = opt->LeaderID;
     }
 }
 

@@ -53,6 +53,9 @@ void SendBattlePreview(SocketManager& m, const qoDB::UserDeckSlot& slot);
 
 // ---- story and hard story (SocketManager_Story.cpp) ----
 void SendBattleEnd(SocketManager& m, bool isWin, int32_t medalCount, bool autoPlay);
+// The test form of "game:battleEnd" (no screen sends it): the kept start settings take the
+// asynchronous PvP mode, and a won battle of type 2 and stage 0 is reported.
+void SendTestBattleEnd(SocketManager& m);
 void SendBattleEndRepeat(SocketManager& m, bool isWin, bool autoPlay);
 void SendBattleEndSweep(SocketManager& m, int32_t pvebattleIndex, int32_t ticket, int32_t chargeTicket);
 void SendHardBattleInfo(SocketManager& m, int32_t kingdom, int32_t storyHardPveId);

@@ -36,6 +36,13 @@ const Request kBattleEnd{"game:battleEnd",
                          false,
                          true,
                          true};
+// The test form of the end report: a won asynchronous battle of no stage.
+const Request kTestBattleEnd{"game:battleEnd",
+                             "SendTestBattleEnd !!!!!",
+                             {{"userId", K::UserId}, {"iswin", K::Int}, {"battletype", K::Int}, {"pvebattleIndex", K::Int}},
+                             false,
+                             true,
+                             true};
 const Request kBattleEndRepeat{"game:battleEndRepeat",
                                "SendBattleEndRepeat !!!!!",
                                {{"userId", K::UserId},
@@ -194,6 +201,12 @@ void SendBattleEnd(SocketManager& m, bool isWin, int32_t medalCount, bool autoPl
     Send(m, kBattleEnd,
          {int64_t{isWin ? 1 : 0}, int64_t{b.mode}, int64_t{medalCount}, autoPlay,
           int64_t{staged ? b.aiId : 0}});
+}
+
+void SendTestBattleEnd(SocketManager& m) {
+    if (qoTables* t = RPro::LT(); t && t->BattleGameInfo) t->BattleGameInfo->GameMode = ::GameMode::RealTimeAsyncPvP;
+    Context(m).battleEndIsWin = true;
+    Send(m, kTestBattleEnd, {int64_t{1}, int64_t{static_cast<int32_t>(::GameMode::RealTimeAsyncPvP)}, int64_t{0}});
 }
 
 void SendBattleEndRepeat(SocketManager& m, bool isWin, bool autoPlay) {

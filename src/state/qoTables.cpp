@@ -10,6 +10,7 @@
 #include "data/SkillCommonData.h"
 #include "diagnostics/Debug.h"
 #include "state/BattleBeginInfo.h"
+#include "state/BattleStartRecords.h"
 #include "state/EquipmentItem.h"
 #include "state/GuildRecords.h"
 #include "state/ItemInfo.h"
@@ -26,6 +27,7 @@ using namespace qoDB::RecordFields;
 qoTables::qoTables()
     : Userinfo(std::make_shared<User>()),
       Temp_CollectionSlots(std::make_shared<UserUnitDeckSlotInfo>()),
+      BattleGameInfo(std::make_shared<StartStageInfo>()),
       MyGuild(std::make_shared<Guild>()),
       HistoryYesterdayGuild(std::make_shared<GuildAttendanceHistory>()),
       HistoryTodayGuild(std::make_shared<GuildAttendanceHistory>()),

@@ -45,6 +45,7 @@ class Leader;
 class PvpSlotInfo;
 class Skill;
 class Slot;
+class StartStageInfo;
 class Unitinfo;
 class User;
 class UserContractAttendanceInfo;
@@ -150,6 +151,8 @@ public:
 
     // ---- battle start ----
     Ptr<qoDB::BattleBeginInfo> BattleBeginInfo;
+    // The start settings of the stage being started (created with the player state).
+    Ptr<qoDB::StartStageInfo> BattleGameInfo;
 
     // ---- attendance ----
     std::optional<List<qoDB::UserContractAttendanceInfo>> userContractAttendanceInfos;

@@ -403,7 +403,7 @@ void UnitIngameClassSequence::RunSequence() {
     if (::UISelectedChar* panel = ::UISelectedChar::GetInst()) {
         panel->DisplayClassOff();
         panel->ClassPosChange(false, 0.0f);
-        BattleStepRaise(panel, false);
+        panel->ClassDepthChange(false);
     }
     EndSequence();
 }
@@ -413,7 +413,7 @@ void UnitIngameClassSequence::PressNext(bool pressed) {
     ::UISelectedChar* panel = ::UISelectedChar::GetInst();
     if (!pressed || !IsOn || !targetUnit || !panel) return;
     panel->ClassPosChange(true, addPosY);
-    BattleStepRaise(panel, true);
+    panel->ClassDepthChange(true);
     panel->DisplayClassOn();
     EndSequence();
     beforePress = true;
@@ -435,7 +435,7 @@ void UnitIngameSkillSequence::RunSequence() {
     if (::UISelectedChar* panel = ::UISelectedChar::GetInst()) {
         panel->DisplaySkillOff();
         panel->SkillPosChange(false, 0.0f);
-        BattleStepRaise(panel, false);
+        panel->SkillDepthChange(false);
     }
     EndSequence();
 }
@@ -445,7 +445,7 @@ void UnitIngameSkillSequence::PressNext(bool pressed) {
     ::UISelectedChar* panel = ::UISelectedChar::GetInst();
     if (!pressed || !IsOn || !panel) return;
     panel->SkillPosChange(true, addPosY);
-    BattleStepRaise(panel, true);
+    panel->SkillDepthChange(true);
     panel->DisplaySkillOn();
     EndSequence();
     beforePress = true;

@@ -140,6 +140,8 @@ TEST_F(BattleContentPeerTest, EveryRequestLeavesWithItsKeysInOrder) {
         {"game:battleEnd", [](SocketManager& m) { SendBattleEnd(m, true, 3, true); },
          R"(42["game:battleEnd",{"userId":)" + u +
              R"(,"iswin":1,"battletype":3,"medelcnt":3,"autoPlay":true,"pvebattleIndex":1010203}])"},
+        {"game:battleEnd", [](SocketManager& m) { SendTestBattleEnd(m); },
+         R"(42["game:battleEnd",{"userId":)" + u + R"(,"iswin":1,"battletype":2,"pvebattleIndex":0}])"},
         {"game:battleEndRepeat", [](SocketManager& m) { SendBattleEndRepeat(m, false, false); },
          R"(42["game:battleEndRepeat",{"userId":)" + u +
              R"(,"iswin":0,"battletype":3,"pvebattleIndex":1010204,"autoPlay":false}])"},
@@ -335,6 +337,8 @@ TEST_F(BattleContentPeerTest, EveryRequestLeavesWithItsKeysInOrder) {
         EXPECT_TRUE(WaitSent(c.frame)) << c.event << " expected " << c.frame;
     }
     EXPECT_EQ(Sent().size(), cases.size());
+    // The test end also set the kept start settings to the asynchronous PvP mode.
+    EXPECT_EQ(t->BattleGameInfo->GameMode, ::GameMode::RealTimeAsyncPvP);
 }
 
 // A daily battle's end reports each unit's state; buffs of a run unit travel as repeated keys of

@@ -90,6 +90,9 @@ const CASES = [
     ['chat:privateRemove', {targetId: 900002}, NOT_EXIST],
     // Sweeps and rewards of contents not reached: a stage not cleared, a stage the tables lack,
     // a daily stage not cleared, a weekly stage without its three stars.
+    // The test form of the end report: taken for the player, refused for another.
+    ['game:battleEnd', {userId: ME, iswin: 1, battletype: 2, pvebattleIndex: 0}, 0],
+    ['game:battleEnd', {userId: 900001, iswin: 1, battletype: 2, pvebattleIndex: 0}, 1],
     ['game:battleEndSweep', {pvebattleIndex: 1010003, ticket: 1, chargeTicket: 0}, REFUSED],
     ['game:battleEndSweep', {pvebattleIndex: 9999999, ticket: 1, chargeTicket: 0}, NOT_EXIST],
     ['game:battleEndSweep', {pvebattleIndex: 1010001, ticket: 0, chargeTicket: 1}, LACK],

@@ -157,7 +157,7 @@ TEST_F(TutorialBattleStepsTest, InformationStepsCloseAtOnceAndWaitOutAMissingTar
 }
 
 // The skill details of the selected unit open on the press, lifted and drawn above the overlay,
-// stay open for the dialogue, and a closing step puts them back where and as deep as they were.
+// stay open for the dialogue, and a closing step puts them back where they were, among the popups.
 TEST_F(TutorialBattleStepsTest, TheSelectedUnitsSkillDetailsOpenAboveTheOverlayAndGoBack) {
     AddTemplates({{"Tuto_SkillInfo", R"({"TutorialType": 1, "steps": [
       {"kind": "UnitIngameSkillSequence", "name": "SkillOn", "addPosY": 120},
@@ -178,15 +178,17 @@ TEST_F(TutorialBattleStepsTest, TheSelectedUnitsSkillDetailsOpenAboveTheOverlayA
     EXPECT_EQ(Current(), "Talk") << "the step ends on the press";
     EXPECT_TRUE(panel->Skill_Info->activeSelf());
     EXPECT_FLOAT_EQ(panel->Skill_Info->transform()->localPosition().y, home.y + 120);
-    auto* layer = panel->gameObject()->GetComponent<engine::ui::UIPanel>();
+    auto* layer = panel->Skill_Info->GetComponent<engine::ui::UIPanel>();
     ASSERT_NE(layer, nullptr);
-    EXPECT_GT(layer->depth(), 6000) << "drawn above the tutorial's overlay";
+    EXPECT_EQ(layer->sortingLayerName, "UIPopupUpUP");
+    EXPECT_GT(layer->sortKey().layer, engine::ui::UIPanel::SortingLayerRank("")) << "drawn above the tutorial's overlay";
+    EXPECT_FALSE(panel->gameObject()->GetComponent<engine::ui::UIPanel>()) << "only the details are raised";
     Report(static_cast<Tutorial::WaitAction>(10));
     RunFrames(2);
     EXPECT_EQ(Current(), "Hold");
     EXPECT_FALSE(panel->Skill_Info->activeSelf());
     EXPECT_FLOAT_EQ(panel->Skill_Info->transform()->localPosition().y, home.y);
-    EXPECT_EQ(layer->depth(), 0) << "back on its own layer";
+    EXPECT_EQ(layer->sortingLayerName, "UIPopupBase") << "back among the popups";
     engine::Object::Destroy(hud);
 }
 

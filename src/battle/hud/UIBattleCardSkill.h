@@ -25,6 +25,9 @@ class CardSkillInfo;
 
 class UIBattleCardSkill;
 class UIBattleCardSlot;
+namespace FreeBattle {
+class RTSkill;
+}
 
 namespace engine::ui {
 class UILabel;
@@ -66,6 +69,8 @@ public:
     // 1 on a slot never filled, 0 once its card is gone; a card's origin id (10 and up) otherwise.
     int32_t SkilllOrigin = 1;
     std::shared_ptr<BattleCommon::CardSkillInfo> skill;
+    // The real-time skill an opponent's card shows, when it came as one.
+    std::shared_ptr<FreeBattle::RTSkill> equipSkillRT;
     bool isDraggingEnd = true;
     PosType pType = PosType::None;
     CardAniType eAnimNum = CardAniType::None;

@@ -1,5 +1,7 @@
 #include "battle/hud/UIBattleEnemyLeader.h"
 
+#include "battle/realtime/skills/RtSkillModels.h"
+
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -234,6 +236,7 @@ void UIBattleEnemyLeader::ResetEnemySkillCard(UIBattleCardSlot* slot) {
     const PosType p = slot->pType;
     Park(slot);
     slot->skill.reset();
+    slot->equipSkillRT.reset();
     slot->front = false;
     if (n == 2 && p == PosType::LeftHalf) {
         Move(PosType::RightHalf, PosType::Center, CardAniType::CardCenterToRightHalf, Direction::Reverse);
@@ -305,6 +308,25 @@ engine::Routine UIBattleEnemyLeader::AddSkillCard(int32_t originId) {
         SetEnemyAnimEndEvet();
     }
     co_await engine::WaitForSeconds{static_cast<float>(SkillEnemyGetWaitTime)};
+}
+
+engine::Routine UIBattleEnemyLeader::AddSkillCard(std::shared_ptr<FreeBattle::RTSkill> skill) {
+    const int32_t n = TotalEnemyCardCount();
+    if (UIBattleCardSlot* free = GetNonePosTypeObj()) {
+        free->equipSkillRT = std::move(skill);
+        free->front = true;
+    }
+    if (FlyEnemyCard(n + 1)) SetEnemyAnimEndEvet();
+    co_await engine::WaitForSeconds{static_cast<float>(SkillEnemyGetWaitTime)};
+}
+
+engine::Routine UIBattleEnemyLeader::RemoveEnemySkillCardRT(int32_t skillId) {
+    for (UIBattleCardSlot* slot : EnemyCardSlots) {
+        if (!slot || !slot->equipSkillRT || slot->equipSkillRT->SkillID() != skillId) continue;
+        ResetEnemySkillCard(slot);
+        break;
+    }
+    co_await engine::WaitForSeconds{static_cast<float>(SkillEnemyRemoveWaitTime)};
 }
 
 void UIBattleEnemyLeader::ResetEnemySkillCard() {

@@ -93,7 +93,11 @@ public:
     bool Dealing() const { return !dealing_.done(); }
     engine::Routine AddSkillCard(std::shared_ptr<BattleCommon::CardSkillInfo> card);
     engine::Routine AddSkillCard(int32_t originId);
+    // A real-time skill's front flies in; the panel keeps no origin entry for it.
+    engine::Routine AddSkillCard(std::shared_ptr<FreeBattle::RTSkill> skill);
     engine::Routine RemoveEnemySkillCard(int32_t originId);
+    // The first card showing that real-time skill leaves; the remove wait follows either way.
+    engine::Routine RemoveEnemySkillCardRT(int32_t skillId);
     void SetFirstAttack(bool on);
     void SetMultiPlayerState(MultiPlayPlayerStatus status);
     void SetEnemyEmoticonState();

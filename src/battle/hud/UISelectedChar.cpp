@@ -9,6 +9,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UITools.h"
 
 using engine::GameObject;
@@ -175,8 +176,21 @@ void SelectedCharDetailsMove(engine::GameObject* details, const engine::Vector3&
     details->transform()->set_localPosition(on ? engine::Vector3{home.x, home.y + addPosY, home.z} : home);
 }
 
+// The details' own draw panel: it follows the HUD's until it is put on a layer of its own.
+void SelectedCharDetailsLayer(engine::GameObject* details, bool change) {
+    if (!details) return;
+    auto* panel = details->GetComponent<engine::ui::UIPanel>();
+    if (!panel) panel = Build::FollowingPanel(details->AddComponent<engine::ui::UIPanel>());
+    panel->Pin();
+    panel->sortingLayerName = change ? "UIPopupUpUP" : "UIPopupBase";
+}
+
 }  // namespace
 
 void UISelectedChar::ClassPosChange(bool on, float addPosY) { SelectedCharDetailsMove(Class_Info, classInfoHome, on, addPosY); }
 
 void UISelectedChar::SkillPosChange(bool on, float addPosY) { SelectedCharDetailsMove(Skill_Info, skillInfoHome, on, addPosY); }
+
+void UISelectedChar::ClassDepthChange(bool change) { SelectedCharDetailsLayer(Class_Info, change); }
+
+void UISelectedChar::SkillDepthChange(bool change) { SelectedCharDetailsLayer(Skill_Info, change); }

@@ -65,6 +65,10 @@ public:
     // The tutorial lifts the details by addPosY (on) or puts them back where they were built (off).
     void ClassPosChange(bool on, float addPosY);
     void SkillPosChange(bool on, float addPosY);
+    // The tutorial draws the class or the skill details above its overlay (the sorting layer
+    // "UIPopupUpUP") or back among the popups ("UIPopupBase").
+    void ClassDepthChange(bool change);
+    void SkillDepthChange(bool change);
     // The skill area that opens the skill details, shown or hidden.
     void PassiveEffectUseOn(bool on);
     void SetTutoChSkill();

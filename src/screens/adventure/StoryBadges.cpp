@@ -4,6 +4,8 @@
 #include "core/enums/UnitEnums.h"
 #include "data/UnitDataBase.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIWidget.h"
 #include "screens/adventure/AdventureUi.h"
 #include "ui/widgets/ContentLocks.h"
 #include "state/DungeonRecords.h"
@@ -11,6 +13,7 @@
 #include "state/UnitFormulas.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
+#include "ui/framework/UI.h"
 
 using AdventureUi::Show;
 
@@ -20,6 +23,15 @@ const qoDB::UserNewCharacterStoryInfos* Pending() {
     return t && t->NewCharacterStoryInfos ? t->NewCharacterStoryInfos.get() : nullptr;
 }
 }  // namespace
+
+Notice_NewUnitStoryComponent* Notice_NewUnitStoryComponent::Build(engine::GameObject* parent, const std::string& name,
+                                                                  int32_t size) {
+    engine::GameObject* go = engine::ui::Build::Child(parent, name);
+    auto* badge = go->AddComponent<Notice_NewUnitStoryComponent>();
+    badge->tex_Ch = engine::ui::Build::Texture(go, "tex_Ch", size, size, 5);
+    go->SetActive(false);
+    return badge;
+}
 
 void Notice_NewUnitStoryComponent::SetOn(int32_t unitId) {
     _unitId = unitId;
@@ -45,7 +57,9 @@ void Notice_NewUnitStoryComponent::On(int32_t unitId) {
     _unitId = unitId;
     Show(gameObject(), true);
     const auto row = UnitDataBase::GetUnitMetaData(unitId);
-    tex_Ch = row ? row->Icon + "_S" : std::string();
+    portraitName = row ? row->Icon + "_S" : std::string();
+    if (engine::ui::UITexture* portrait = tex_Ch.get())
+        portrait->mainTexture = portraitName.empty() ? nullptr : UI::LoadTexture("icon", portraitName);
 }
 
 void UIListItem_CostumeStory::SetInfo(const std::shared_ptr<qoDB::CharacterStoryInfo>& data) {

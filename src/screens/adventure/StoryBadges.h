@@ -12,12 +12,19 @@
 namespace qoDB {
 class CharacterStoryInfo;
 }
+namespace engine::ui {
+class UITexture;
+}
 
 // Shows the portrait of the unit whose character story is new.
 class Notice_NewUnitStoryComponent : public engine::MonoBehaviour {
 public:
-    std::string tex_Ch;  // the portrait texture shown: the unit row's icon with "_S"
+    engine::Ref<engine::ui::UITexture> tex_Ch;  // the portrait
+    std::string portraitName;                   // the unit row's icon with "_S"
     int32_t _unitId = 0;
+
+    // A hidden badge with its portrait under parent.
+    static Notice_NewUnitStoryComponent* Build(engine::GameObject* parent, const std::string& name, int32_t size);
 
     // The unit's pending normal story, if any.
     void SetOn(int32_t unitId);

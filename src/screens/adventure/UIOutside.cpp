@@ -120,6 +120,11 @@ void BuildOutside(GameObject& root) {
         row->hotTime = hot->AddComponent<HotTimeComponent>();
         row->hotTime->label_Reward = Build::At(Build::Label(hot, "label_Reward", "", 12), {0, 8, 0});
         row->hotTime->label_Time = Build::At(Build::Label(hot, "label_Time", "", 12), {0, -8, 0});
+        // The portrait of the unit whose story is new, in the picture's upper left corner.
+        if (c == UC::ChStory) {
+            row->Notice_NewUnitStory = Notice_NewUnitStoryComponent::Build(go, "Notice_NewUnitStory", 40);
+            row->Notice_NewUnitStory->transform()->set_localPosition({-38, 48, 0});
+        }
         o->Items.push_back(engine::Ref<UIListItem_Outside>(row));
     }
     // An event row of the template; the summary carries no event content, so it stays hidden.
@@ -166,7 +171,7 @@ void BuildDungeon(GameObject& root) {
     }
     d->obj_TowerInfo = OutsideObj(&root, "obj_TowerInfo", false);
     d->label_TowerInfo = OutsideText(d->obj_TowerInfo.get(), "label_TowerInfo", {0, 0, 0});
-    d->notice_NewUnitStory = Build::Child(root, "notice_NewUnitStory")->AddComponent<Notice_NewUnitStoryComponent>();
+    d->notice_NewUnitStory = Notice_NewUnitStoryComponent::Build(&root, "notice_NewUnitStory", 60);
     Build::At(Build::Button(root, "btn_Exit", "X", d, &UIDungeon::OnClick_Exit, 50, 50, 3), {620, 340, 0});
 }
 
@@ -190,6 +195,7 @@ void UIOutside::WireReplies() {
     };
     // A character story read or added: the open adventure screens redraw their new-story marks.
     state.setChNewNotice = [] {
+        if (UIOutside* list = UIOutside::GetActive() ? UIOutside::GetInst() : nullptr) list->SetChOn();
         if (UIDungeon* dungeon = UIDungeon::GetActive() ? UIDungeon::GetInst() : nullptr)
             if (Notice_NewUnitStoryComponent* badge = dungeon->notice_NewUnitStory.get()) badge->SetOn();
         if (UIStorymodePopup* story = UIStorymodePopup::GetActive() ? UIStorymodePopup::GetInst() : nullptr)
@@ -253,6 +259,12 @@ void UIOutside::ResetData(UC type, int32_t value0, int32_t value1, int32_t value
         if (row && row->Contents == type) return row->ResetData(value0, value1, value2);
 }
 
+void UIOutside::SetChOn() {
+    for (const auto& row : Items)
+        if (row && row->Contents == UC::ChStory)
+            if (Notice_NewUnitStoryComponent* badge = row->Notice_NewUnitStory.get()) badge->SetOn();
+}
+
 void UIOutside::OnClick_Exit() {
     Close();
 }
@@ -278,6 +290,7 @@ void UIListItem_Outside::Initialize(const qoDB::UserContentsInfo& info) {
             SetText(label_ContentsTarget.get(), qoLocalization::Get("Txt_Sub_Story"));
             SetText(label_BottomCenter.get(),
                     Fmt("Txt_Try_Able_Sub_Story_Count", info.CharStoryNormal + info.CharStoryChallenge));
+            if (Notice_NewUnitStoryComponent* badge = Notice_NewUnitStory.get()) badge->SetOn();
             break;
         case UC::DailyDungeon:
             SetText(label_ContentsTarget.get(), qoLocalization::Get("Lab_Title_Daily_Dungeon"));
@@ -319,7 +332,9 @@ void UIListItem_Outside::Initialize(const qoDB::UserContentsInfo& info) {
 void UIListItem_Outside::ResetData(int32_t value0, int32_t value1, int32_t value2) {
     switch (Contents) {
         case UC::ChStory:
-            return SetText(label_BottomCenter.get(), Fmt("Txt_Remain_Ticket_Count", value0));
+            SetText(label_BottomCenter.get(), Fmt("Txt_Remain_Ticket_Count", value0));
+            if (Notice_NewUnitStoryComponent* badge = Notice_NewUnitStory.get()) badge->SetOn();
+            return;
         case UC::DailyDungeon:
             return SetText(label_BottomCenter.get(), Fmt("Txt_Progress", value0 * 10 - 10));
         case UC::WeeklyDungeon:

@@ -24,6 +24,7 @@ class UserContentsInfo;
 using OutsideGo = engine::Ref<engine::GameObject>;
 
 class HotTimeComponent;
+class Notice_NewUnitStoryComponent;
 
 class UIListItem_Outside : public engine::MonoBehaviour {
 public:
@@ -32,6 +33,8 @@ public:
     EUtil::UserContents Contents = EUtil::UserContents::NoContents;
     OutsideGo label_ContentsTarget, label_BottomCenter, obj_Active, obj_Lock, label_Lock, label_BottomLeft,
         label_BottomLeftIn, obj_Reddot;
+    // The new-story badge of a character-story row (none on the others).
+    engine::Ref<Notice_NewUnitStoryComponent> Notice_NewUnitStory;
 
     void Initialize(const qoDB::UserContentsInfo& info);
     void ResetData(int32_t value0, int32_t value1, int32_t value2);
@@ -52,6 +55,8 @@ public:
     // brought to the middle of the list.
     UIListItem_Outside* GetUIListItem(EUtil::UserContents contents, bool move = false) const;
     void ResetData(EUtil::UserContents type, int32_t value0, int32_t value1, int32_t value2);
+    // The character-story rows' new-story badges show the first pending story again.
+    void SetChOn();
     void OnClick_Exit();
 };
 
@@ -83,8 +88,6 @@ public:
     void EnterListItemValue(int32_t value);
     void OnClick_Info();
 };
-
-class Notice_NewUnitStoryComponent;
 
 class UIDungeon : public UIPopupBase<UIDungeon> {
 public:

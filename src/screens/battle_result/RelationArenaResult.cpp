@@ -20,9 +20,10 @@ UIBattleResult_RelationArenaUserCom* UIBattleResult_RelationArenaUserCom::Build(
                                                                                const std::string& side, float x) {
     GameObject* root = Build::Child(panel, side);
     auto* c = root->AddComponent<UIBattleResult_RelationArenaUserCom>();
-    c->obj_Win = Build::Child(panel, side + "_Win");
-    Build::At(Build::Label(c->obj_Win, "label", "WIN", 22), {x, 60, 0});
-    c->obj_Win->SetActive(false);
+    GameObject* win = Build::Child(panel, side + "_Win");
+    Build::At(Build::Label(win, "label", "WIN", 22), {x, 60, 0});
+    win->SetActive(false);
+    c->obj_Win = win;
     c->label_UserName = Build::At(Build::Label(panel, side + "_Name", "", 20), {x, 0, 0});
     c->tex_Symbol = Build::At(Build::Texture(root, "tex_Symbol", 56, 56, 2), {x - 150, 0, 0});
     for (int i = 0; i < kCharSlots; ++i) {
@@ -50,13 +51,14 @@ void UIBattleResult_RelationArenaUserCom::SetData(const BattleCommon::BattleUser
     if (tex_Symbol) tex_Symbol->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(startInfo.SkillSymbolID, false);
     for (size_t i = 0; i < obj_CharIcon.size(); ++i) {
         const bool shown = i < startInfo.UnitDeck.size();
-        obj_CharIcon[i]->SetActive(shown);
+        if (GameObject* slot = obj_CharIcon[i].get()) slot->SetActive(shown);
         if (!shown || !startInfo.UnitDeck[i]) continue;
         const std::string name = CharIconName(startInfo.UnitDeck[i]->UnitID, startInfo.UnitDeck[i]->CostumeID);
         if (name.empty()) continue;
         // A missing picture leaves the slot's own.
-        if (engine::TexturePtr tex = UI::LoadTexture("icon", name)) {
-            tex_CharIcon[i]->mainTexture = tex;
+        engine::ui::UITexture* icon = i < tex_CharIcon.size() ? tex_CharIcon[i].get() : nullptr;
+        if (engine::TexturePtr tex = icon ? UI::LoadTexture("icon", name) : nullptr) {
+            icon->mainTexture = tex;
             charIconNames[i] = name;
         }
     }
@@ -64,8 +66,9 @@ void UIBattleResult_RelationArenaUserCom::SetData(const BattleCommon::BattleUser
 
 UIBattleResult_RelationArenaCom* UIBattleResult_RelationArenaCom::Build(GameObject* panel) {
     auto* c = panel->AddComponent<UIBattleResult_RelationArenaCom>();
-    c->obj_Draw = Build::Child(panel, "obj_Draw");
-    c->obj_Draw->SetActive(false);
+    GameObject* draw = Build::Child(panel, "obj_Draw");
+    draw->SetActive(false);
+    c->obj_Draw = draw;
     c->myData = UIBattleResult_RelationArenaUserCom::Build(panel, "myData", -260);
     c->label_Score = Build::Label(panel, "label_Score", "", 20);
     c->enemyData = UIBattleResult_RelationArenaUserCom::Build(panel, "enemyData", 260);

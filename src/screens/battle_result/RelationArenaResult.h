@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace BattleCommon {
 struct BattleUserStartInfo;
@@ -23,11 +24,11 @@ class UIBattleResult_RelationArenaUserCom : public engine::MonoBehaviour {
 public:
     static constexpr int kCharSlots = 5;
 
-    engine::GameObject* obj_Win = nullptr;
-    engine::ui::UILabel* label_UserName = nullptr;
-    engine::ui::UITexture* tex_Symbol = nullptr;
-    std::vector<engine::GameObject*> obj_CharIcon;
-    std::vector<engine::ui::UITexture*> tex_CharIcon;
+    engine::Ref<engine::GameObject> obj_Win;
+    engine::Ref<engine::ui::UILabel> label_UserName;
+    engine::Ref<engine::ui::UITexture> tex_Symbol;
+    std::vector<engine::Ref<engine::GameObject>> obj_CharIcon;
+    std::vector<engine::Ref<engine::ui::UITexture>> tex_CharIcon;
     // The icon names the slots show (empty where a slot kept its texture).
     std::vector<std::string> charIconNames;
 
@@ -42,10 +43,10 @@ public:
 
 class UIBattleResult_RelationArenaCom : public engine::MonoBehaviour {
 public:
-    UIBattleResult_RelationArenaUserCom* myData = nullptr;
-    UIBattleResult_RelationArenaUserCom* enemyData = nullptr;
-    engine::ui::UILabel* label_Score = nullptr;
-    engine::GameObject* obj_Draw = nullptr;
+    engine::Ref<UIBattleResult_RelationArenaUserCom> myData;
+    engine::Ref<UIBattleResult_RelationArenaUserCom> enemyData;
+    engine::Ref<engine::ui::UILabel> label_Score;
+    engine::Ref<engine::GameObject> obj_Draw;
 
     // Built on panel: the player's side on the left, the score between, the other's on the right.
     static UIBattleResult_RelationArenaCom* Build(engine::GameObject* panel);

@@ -4,6 +4,8 @@
 #include "HudFixture.h"
 #include "base/SocketJSONObject.h"
 #include "battle/hud/UIBattleEnemyLeader.h"
+#include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "battle/realtime/skills/RtSkillModels.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 
@@ -139,6 +141,36 @@ TEST_F(EnemyLeaderTest, TheOpponentsHandFansAndClosesUp) {
     panel->StartCoroutine(panel->RemoveEnemySkillCard(77));
     EXPECT_TRUE(Logged(engine::LogType::Error, "Card Remove Error : 77"));
     EXPECT_EQ(panel->TotalEnemyCardCount(), 1);
+}
+
+// A real-time skill's card: it flies in with its front and leaves by its skill id; an id no card
+// shows leaves the hand as it was, after the same wait.
+TEST_F(EnemyLeaderTest, ARealTimeSkillCardLeavesByItsSkillId) {
+    UIBattleEnemyLeader* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    FreeBattle::RtMapContent content = FreeBattle::FixtureContent();
+    FreeBattle::RtRecordedEnds ends;
+    FreeBattle::FreeBattleManager battle(FreeBattle::FixtureTower5v5(1), FreeBattle::FixtureConfig(), content, ends);
+    auto skill = std::make_shared<FreeBattle::RTSkill>(battle, content.Skill(9101, 1, 0, 0, ::GameMode::InfinityTower));
+    panel->StartCoroutine(panel->AddSkillCard(skill));
+    RunFrames(60, 0.02);
+    ASSERT_EQ(panel->TotalEnemyCardCount(), 1);
+    UIBattleCardSlot* shown = panel->GetPosTypeEnemySkillCard(PosType::Center);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->equipSkillRT, skill);
+    EXPECT_TRUE(shown->front);
+    EXPECT_TRUE(panel->Cards.empty()) << "a real-time card keeps no origin entry";
+
+    engine::Coroutine miss = panel->StartCoroutine(panel->RemoveEnemySkillCardRT(9999));
+    EXPECT_EQ(panel->TotalEnemyCardCount(), 1);
+    EXPECT_FALSE(miss.done()) << "the remove wait runs whether or not a card went";
+    RunFrames(60, 0.02);
+    EXPECT_TRUE(miss.done());
+
+    panel->StartCoroutine(panel->RemoveEnemySkillCardRT(9101));
+    EXPECT_EQ(panel->TotalEnemyCardCount(), 0);
+    EXPECT_FALSE(shown->equipSkillRT);
+    EXPECT_EQ(shown->pType, PosType::None);
 }
 
 // The count-driven hand: a card flies in while the count is higher, the leftmost leaves while

@@ -12,6 +12,7 @@
 #include "battle/realtime/frame/RtHeadlessRunner.h"
 #include "battle/realtime/skills/RtEffectStep.h"
 #include "battle/realtime/unit/CBodyObject.h"
+#include "core/CFunc_FreeBattle.h"
 #include "engine/Log.h"
 #include "presentation/EffectCom.h"
 
@@ -487,4 +488,77 @@ TEST(RtBattleEffects, TheTowerTutorialsUnitsAppearInTheirEntryEffectHalfASecondA
     for (int i = 0; i < 30; ++i) plain.Step(1.0f / 30);
     EXPECT_TRUE(quiet.sounds.empty());
     for (const auto& [name, pos] : quiet.placed) EXPECT_NE(name, FreeBattleCharManager::kSpawnEffect);
+}
+
+// The warm-up of a skill's actions: each named step's action is made once with its sub-effects
+// and dropped at once; the normal attack's actions carry "_1"; unnamed steps load nothing.
+namespace {
+// Counts the warm-up's objects still alive.
+struct Alive : engine::MonoBehaviour {
+    std::shared_ptr<int> count;
+    ~Alive() override {
+        if (count) --*count;
+    }
+};
+}  // namespace
+
+TEST_F(RtEffectContainerTest, TheWarmUpMakesEachStepsActionOnceAndKeepsNone) {
+    auto made = std::make_shared<std::map<std::string, int>>();
+    auto alive = std::make_shared<int>(0);
+    for (const std::string name : {"Fx_A", "Fx_A_1", "Fx_B", "Fx_C"})
+        Template(name, [made, alive, name](engine::GameObject& go) {
+            ++(*made)[name];
+            ++*alive;
+            go.AddComponent<Alive>()->count = alive;
+            // The step's action plays a sub-effect of its own.
+            if (name != "Fx_A" && name != "Fx_A_1") return;
+            EffectComSub sub;
+            sub.EffectName = "Fx_C";
+            go.AddComponent<EffectCom>()->SubEffectList.push_back(sub);
+        });
+    CommonModel::SkillCommonData skill;
+    skill.groupCommonData = std::make_shared<CommonModel::AbStateGroupCommonData>(0, 1, 1);
+    SkillAbStateGroupData a, unnamed, b;
+    a.UseActionName = "Fx_A";
+    b.UseActionName = "Fx_B";
+    skill.groupCommonData->data = std::vector<SkillAbStateGroupData>{a, unnamed, b};
+
+    CFunc::InitPlayTryMemorySkillAction(skill);
+    EXPECT_EQ(*made, (std::map<std::string, int>{{"Fx_A", 1}, {"Fx_B", 1}, {"Fx_C", 1}}));
+    CFunc::InitPlayTryMemoryAttackAction(skill);
+    EXPECT_EQ((*made)["Fx_A_1"], 1);
+    EXPECT_EQ((*made)["Fx_C"], 2) << "the attack's action preloads its sub-effect too";
+    EXPECT_EQ((*made)["Fx_A"], 1);
+    EXPECT_EQ(*alive, 0) << "nothing of the warm-up stays";
+
+    CommonModel::SkillCommonData bare;
+    CFunc::InitPlayTryMemorySkillAction(bare);  // no steps: nothing to load
+}
+
+namespace {
+struct WarmUpSpy : RtEffects {
+    std::vector<std::pair<std::string, bool>> warmed;  // first step's action, attack
+    void WarmUpActions(const CommonModel::SkillCommonData& skill, bool attack) override {
+        const auto& rows = skill.GroupData() ? skill.GroupData()->data : std::nullopt;
+        warmed.emplace_back(rows && !rows->empty() ? rows->front().UseActionName : std::string(), attack);
+    }
+};
+}  // namespace
+
+// The battle warms every unit's attack, then its unit skill, in deck order, once, as it makes them.
+TEST(RtBattleEffects, EachUnitsAttackAndUnitSkillAreWarmedOnceInDeckOrder) {
+    RtDescriptor d = FixtureTower5v5(4);
+    d.units[0]->MetaData.nSkill = 9101;
+    RtHeadlessRunner run(std::move(d), FixtureConfig(), FixtureContent());
+    WarmUpSpy spy;
+    run.battle->FEffectMgr = &spy;
+    for (int i = 0; i < 30; ++i) run.Step(1.0f / 30);
+    const auto& units = run.battle->descriptor.units;
+    ASSERT_EQ(spy.warmed.size(), units.size() + 1);
+    const auto skillRows = run.content.Skill(9101, 0, 0, 0, ::GameMode::InfinityTower)->GroupData()->data;
+    ASSERT_TRUE(skillRows && !skillRows->empty());
+    EXPECT_EQ(spy.warmed[0], std::make_pair(units[0]->Attack->GroupData()->data->front().UseActionName, true));
+    EXPECT_EQ(spy.warmed[1], std::make_pair(skillRows->front().UseActionName, false));
+    for (size_t i = 1; i < units.size(); ++i)
+        EXPECT_EQ(spy.warmed[i + 1], std::make_pair(units[i]->Attack->GroupData()->data->front().UseActionName, true)) << i;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "battle/scene/BattleScene.h"
@@ -30,7 +31,9 @@
 #include "state/User.h"
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
+#include "core/TovGameOption.h"
 #include "tutorial/TutorialController.h"
+#include "ui/framework/SceneUI.h"
 #include "support/SourcePath.h"
 
 namespace battle_entry_test {
@@ -373,6 +376,79 @@ TEST_F(BattleEntryTest, AWorldRaidWithoutItsSeasonRecordOrBossRowStartsNothing) 
     EXPECT_FALSE(t->BattleBeginInfo);
     EXPECT_FALSE(Stage()->IsSceneLoading());
     EXPECT_EQ(boxes.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// The older battle lists: copies of the owned records with the battle's running object ids, fair
+// copies in the fair arenas, and the leader of a slot or of the development option set.
+TEST_F(BattleEntryTest, TheOlderBattleListsTakeOwnedEntriesOnly) {
+    t->Units[0]->ObjectID = 7001;
+    t->Units[0]->OwnerID = 55;
+    Stage()->UnitObjectSeed = 100;
+    std::vector<std::shared_ptr<qoDB::BattleUnit>> units;
+    Stage()->AddBattleUnits(Deck()->Units, t->Units, 2, units);
+    ASSERT_EQ(units.size(), 2u) << "the unowned unit 1999 is skipped";
+    EXPECT_EQ(units[0]->TeamIndex, 2);
+    EXPECT_EQ(units[0]->Pos, 1);
+    EXPECT_EQ(units[1]->Pos, 6);
+    EXPECT_EQ(units[0]->info->ObjectID, 100);
+    EXPECT_EQ(units[1]->info->ObjectID, 101);
+    EXPECT_EQ(Stage()->UnitObjectSeed, 102);
+    EXPECT_EQ(units[0]->info->pOwnerID, 55);
+    EXPECT_EQ(units[0]->info->pUnitID, 1001);
+    EXPECT_NE(units[0]->info, t->Units[0]);
+    EXPECT_EQ(t->Units[0]->ObjectID, 7001) << "the owned record keeps the server's id";
+
+    std::vector<std::shared_ptr<qoDB::Slot>> slots{std::make_shared<qoDB::Slot>(1, 4, 303),
+                                                  std::make_shared<qoDB::Slot>(1, 5, 302),
+                                                  std::make_shared<qoDB::Slot>(1, 6, 301)};
+    std::vector<std::shared_ptr<qoDB::BattleSkill>> spells;
+    StageManager::AddBattleSkills(slots, t->HeroSkills, 1, spells);
+    ASSERT_EQ(spells.size(), 2u);
+    EXPECT_EQ(spells[0]->Pos, 4);
+    EXPECT_EQ(spells[0]->info, t->HeroSkills[1]) << "outside the fair arenas the owned spell itself";
+    EXPECT_EQ(spells[1]->Pos, 6);
+    t->BattleBeginInfo = std::make_shared<qoDB::BattleBeginInfo>();
+    t->BattleBeginInfo->GameMode = GameMode::FairArenaAsync;
+    spells.clear();
+    StageManager::AddBattleSkills(slots, t->HeroSkills, 1, spells);
+    ASSERT_EQ(spells.size(), 2u);
+    EXPECT_NE(spells[0]->info, t->HeroSkills[1]);
+    EXPECT_EQ(spells[0]->info->SkillID, 303);
+    EXPECT_EQ(spells[0]->info->Level, 5);
+    t->BattleBeginInfo = nullptr;
+
+    for (auto [object, leaderId, grade] : {std::tuple{int64_t{900}, 11, 2}, {int64_t{901}, 12, 3}}) {
+        auto l = std::make_shared<qoDB::Leader>();
+        l->ObjectID = object;
+        l->LeaderID = leaderId;
+        l->Grade = grade;
+        t->Leaders.push_back(l);
+    }
+    std::vector<std::shared_ptr<qoDB::BattleLeader>> leaders;
+    StageManager::AddBattleLeader(qoDB::Slot(1, 0, 901), t->Leaders, leaders, 2);
+    StageManager::AddBattleLeader(qoDB::Slot(1, 0, 999), t->Leaders, leaders, 2);
+    ASSERT_EQ(leaders.size(), 1u) << "a slot naming no owned leader adds nothing";
+    EXPECT_EQ(leaders[0]->info, t->Leaders[1]);
+    EXPECT_EQ(leaders[0]->TeamIndex, 2);
+
+    TovGameOption* opt = SceneUI::GetGameOpt();
+    if (!opt) opt = engine::GameObject::Create("GameOption")->AddComponent<TovGameOption>();
+    opt->LeaderID = 12;
+    qoDB::Leader mode;
+    StageManager::SetUserModeLeader(mode);
+    EXPECT_EQ(mode.DeckIndex, 201);
+    EXPECT_EQ(mode.LeaderID, 12);
+    EXPECT_EQ(mode.Grade, 3);
+    EXPECT_EQ(mode.ObjectID, 12);
+    opt->LeaderID = 13;
+    qoDB::Leader none;
+    StageManager::SetUserModeLeader(none);
+    EXPECT_EQ(none.DeckIndex, 0) << "a leader the player does not own fills nothing";
+    opt->LeaderID = 0;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Story battle answers of the game server: "battle:preview" (the deck of the battle about to
-// start), "game:battleEnd" (the end report of a normal story stage), "game:battleEndRepeat" (a
+// start), "game:battleEnd" (the end report of a normal story stage, or its test form of battle
+// type 2, which changes nothing), "game:battleEndRepeat" (a
 // repeat of a cleared stage, 1003 for one not cleared), "game:battleEndSweep" (a cleared stage
 // swept with story tickets 8000105 or charge tickets 8000005, 1052 without them) and
 // "lobby:getLastBattleEnd" (the result of the last end report, asked for after a reconnection).
@@ -14,6 +15,7 @@
 //
 // Switches (environment): TOV_STORY_END_REFUSE=CODE answers every end report {"res": CODE}.
 // Reports: {"ev":"preview","mode":M,"units":[ids]}, {"ev":"battleEnd","stage":S,"win":W,"auto":A},
+// {"ev":"testBattleEnd"},
 // {"ev":"lastBattleEnd","found":F}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
@@ -60,6 +62,8 @@ function preview(payload, ctx) {
 }
 
 function battleEnd(payload, ctx) {
+    if (keysAre(payload, ['userId', 'iswin', 'battletype', 'pvebattleIndex']) && payload.battletype === 2)
+        return testBattleEnd(payload, ctx);
     const refuseCode = Number(process.env.TOV_STORY_END_REFUSE || 0);
     if (!keysAre(payload, ['userId', 'iswin', 'battletype', 'medelcnt', 'autoPlay', 'pvebattleIndex']) ||
         !isInt(payload.userId) || ![0, 1].includes(payload.iswin) || payload.battletype !== 3 ||
@@ -99,6 +103,18 @@ function battleEnd(payload, ctx) {
     };
     lastEnd = data;
     return {res: 0, data};
+}
+
+// The test form of the end report, {userId, iswin 1, battletype 2, pvebattleIndex 0}: the
+// server takes it as a won asynchronous battle of no stage; nothing of the progress changes.
+function testBattleEnd(payload, ctx) {
+    const name = 'game:battleEnd';
+    if (payload.userId !== login.userId) return refuse(ctx, name, 'another player', 1);
+    if (payload.iswin !== 1 || payload.pvebattleIndex !== 0)
+        return refuse(ctx, name, 'the test end is not {iswin 1, battletype 2, pvebattleIndex 0}', 1);
+    ctx.report({ev: 'testBattleEnd'});
+    lastEnd = {exp: progress.exp, star: 0, pvebattleIndex: progress.next, clearStoryPveId: progress.cleared, items: []};
+    return {res: 0, data: lastEnd};
 }
 
 function lastBattleEnd(payload, ctx) {

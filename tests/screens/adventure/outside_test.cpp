@@ -12,6 +12,7 @@
 #include "ui/framework/UI.h"
 #include "ui/widgets/ContentLocks.h"
 #include "state/OtherUsers.h"
+#include "state/StateLinks.h"
 
 namespace outside_test {
 
@@ -183,6 +184,30 @@ TEST_F(OutsideTest, TheNewStoryBadgeTakesOnlyTheUnitsNormalStory) {
     badge->SetOn(1002);
     EXPECT_FALSE(go->activeSelf());
     engine::Object::DestroyImmediate(go);
+    BattleDataBase::ResetInstanceForTests();
+}
+
+// The character-story row carries the new-story badge: on when the list opens with a story
+// pending, off once the story is read and the marks are refreshed.
+TEST_F(OutsideTest, TheCharacterStoryRowsBadgeFollowsThePendingStories) {
+    BattleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"characterStory": [
+        {"id": 2, "type": 0, "normalModeGroupId": 0, "challengeModeGroupId": 0, "unitCondition": 1002,
+         "smallBanner": "", "bigBanner": "", "targetUnit": 1002, "storyTitle": "", "unitelevate": 0}]})"));
+    t->NewCharacterStoryInfos = std::make_shared<qoDB::UserNewCharacterStoryInfos>();
+    t->NewCharacterStoryInfos->AddNew(2, 1002);
+    UIOutside* o = Reply(1, 0);
+    ASSERT_TRUE(o);
+    Notice_NewUnitStoryComponent* badge = o->GetUIListItem(UC::ChStory)->Notice_NewUnitStory.get();
+    ASSERT_TRUE(badge);
+    EXPECT_TRUE(badge->gameObject()->activeSelf());
+    EXPECT_EQ(badge->_unitId, 1002);
+    EXPECT_FALSE(o->GetUIListItem(UC::DailyDungeon)->Notice_NewUnitStory) << "only the story rows carry one";
+    t->NewCharacterStoryInfos->DeleteStory(2);
+    qoDB::StateLinks::hooks().setChNewNotice();
+    EXPECT_FALSE(badge->gameObject()->activeSelf());
+    t->NewCharacterStoryInfos->AddNew(2, 1002);
+    o->ResetData(UC::ChStory, 3, 0, 0);
+    EXPECT_TRUE(badge->gameObject()->activeSelf()) << "a refreshed row switches its badge on again";
     BattleDataBase::ResetInstanceForTests();
 }
 

@@ -72,6 +72,14 @@ void FreeBattleCharManager::CreateTempInit() {
         mgr_.hud.SetMayhemSpawnProgress(true, 0, SPAWN_TIME_MAYHEM_UNIT);
         mgr_.hud.SetMayhemSpawnProgress(false, 0, SPAWN_TIME_MAYHEM_UNIT_ENEMY);
     }
+    // Every unit's attack and unit-skill effects, loaded once so their first use does not wait.
+    for (const auto& info : mgr_.descriptor.units) {
+        if (!info) continue;
+        if (info->Attack) mgr_.FEffectMgr->WarmUpActions(*info->Attack, true);
+        if (info->MetaData.nSkill <= 0) continue;
+        if (auto skill = mgr_.content.Skill(info->MetaData.nSkill, 0, 0, 0, mgr_.descriptor.mode))
+            mgr_.FEffectMgr->WarmUpActions(*skill, false);
+    }
 }
 
 // A side already at its field amount keeps the unit hidden as a candidate for a later wave.

@@ -599,6 +599,12 @@ public:
     void SoundOn(const std::string& name) override {
         if (SoundManager* sound = Managers::CurrentSound()) sound->PlaySound(name, nullptr);
     }
+    void WarmUpActions(const CommonModel::SkillCommonData& skill, bool attack) override {
+        if (attack)
+            CFunc::InitPlayTryMemoryAttackAction(skill);
+        else
+            CFunc::InitPlayTryMemorySkillAction(skill);
+    }
     StepPlay PlaySkillStep(FreeBattleManager& battle, const RtPlan& plan, const Vec3& at, float life) override {
         FreeBattleEffectManager* fx = fx_.get();
         return fx ? fx->PlaySkillStep(battle, plan, at, life) : StepPlay::NotMade;

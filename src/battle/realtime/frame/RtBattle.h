@@ -717,6 +717,9 @@ public:
     virtual void StateEffectOff(int32_t /*stateId*/) {}
     // A sound effect of that name plays once.
     virtual void SoundOn(const std::string& /*name*/) {}
+    // A unit's normal attack (attack) or unit skill: its action effects are loaded once ahead of
+    // their first use and let go.
+    virtual void WarmUpActions(const CommonModel::SkillCommonData& /*skill*/, bool /*attack*/) {}
     // How a skill step's effect went: nothing made; made and shown for `life` seconds with no
     // player of its own (the battle times the step); or played by its effect player, which
     // applies the step's rows and moves the skill on.
