@@ -1,4 +1,4 @@
-// CFunc::Link: connection and scene-change flags.
+// CFunc::Link: connection, scene-change and link flags.
 // Process-wide, main thread only; CFunc::ResetAllForTests restores the initial values.
 #pragma once
 
@@ -12,6 +12,7 @@ struct LinkFlags {
     bool IsFadeInFinished = false;     // the UI root's fade-in set-up ran in this scene
     bool IsUINotTouch = false;         // the lobby camera animates: the back key is ignored
     bool IsLobbyBattlePause = false;   // the lobby's background skirmish is paused
+    bool isPermissionCheck = false;    // the player is told why the community page needs storage
 };
 extern LinkFlags Link;
 

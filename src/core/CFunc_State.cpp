@@ -28,6 +28,7 @@ void CFunc::ResetDataFields() {
     HandOver.IsGoToTraining = false;
     HandOver.UnitNewIds.clear();
     HandOver.SkillNewIds.clear();
+    Link.isPermissionCheck = false;
 }
 
 void CFunc::ClearGameModeFields() {

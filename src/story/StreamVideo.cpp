@@ -83,7 +83,10 @@ void StreamVideo::Play() {
 }
 
 void StreamVideo::LoadingVideo_AfterReady() {
-    if (engine::VideoPlayer* player = videoPlayer.get()) player->Play();
+    engine::VideoPlayer* player = videoPlayer.get();
+    if (!player) return;
+    player->Play();
+    if (StartFrame > 0) player->set_frame(StartFrame);
 }
 
 void StreamVideo::SkipBtn(bool on) {
@@ -174,6 +177,23 @@ engine::Routine StreamVideoBox::PlayVideo(std::shared_ptr<const engine::VideoCli
 bool CFunc::IsVideoPlay() {
     StreamVideo* v = StreamVideo::Get();
     return v && v->IsPlay();
+}
+
+bool CFunc::SetVideoOpen(std::string_view fileName, int32_t startTime) {
+    // The player wakes with its object: show the video object before reaching it.
+    if (UI* ui = UI::Inst())
+        if (engine::GameObject* video = ui->VideoObj.get()) video->SetActive(true);
+    StreamVideo* v = StreamVideo::Get();
+    if (!v) return false;
+    // The device's player loops the clip and its callers close it at the loop point; here the
+    // clip plays once and its end runs the end action and closes the player, so a video nobody
+    // taps cannot hold a story or a tutorial for good.
+    v->replay = true;
+    v->StartFrame = startTime;
+    v->SetReady(fileName);
+    v->Play();
+    v->SkipBtn(false);
+    return true;
 }
 
 void RegisterIntroVideo() {

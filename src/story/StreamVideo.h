@@ -41,6 +41,8 @@ public:
     // Played again outside the start-up road (the options screen): its end or the skip button
     // runs the end callback and closes the player, opening nothing else.
     bool replay = false;
+    // The frame the next play starts from.
+    int32_t StartFrame = 0;
 
     // The player on the UI root's video object; nullptr without a UI root or video object.
     static StreamVideo* Get();
@@ -83,6 +85,12 @@ private:
     engine::Routine PlayVideo(std::shared_ptr<const engine::VideoClip> clip);
     engine::Coroutine playback_;
 };
+
+namespace CFunc {
+// Shows the main video object and plays the clip from the start frame, without the skip button;
+// its end runs the video's end action and closes it. false without the main video.
+bool SetVideoOpen(std::string_view fileName, int32_t startTime);
+}  // namespace CFunc
 
 // Sets the hooks of the start-loading road, the title and the first-tutorial start that reach
 // the video, and the resolver of the built-in clips.

@@ -287,8 +287,9 @@ void UIDialoguePopup::OnDisable() {
     if (DialogueNoticeSlot().get() == this) DialogueNoticeSlot().reset();
 }
 
-void UIDialoguePopup::SetInfo(const std::string& desc, TutorialSequence* step) {
+void UIDialoguePopup::SetInfo(const std::string& desc, TutorialSequence* step, std::function<void()> animationEnd) {
     seq = engine::Ref<TutorialSequence>(step);
+    popupAnimationEnd = step ? std::move(animationEnd) : nullptr;
     if (UILabel* l = label_Desc.get()) l->set_text(desc);
 }
 
@@ -299,8 +300,10 @@ engine::Routine UIDialoguePopup::Play() {
 
 void UIDialoguePopup::AnimationEnd() {
     engine::Ref<TutorialSequence> step = seq;
+    std::function<void()> answer = std::move(popupAnimationEnd);
+    popupAnimationEnd = nullptr;
     SetActive(false);
-    if (TutorialSequence* s = step.get()) s->EndSequence();
+    if (step && answer) answer();
 }
 
 // ---- the page book -----------------------------------------------------------------------------

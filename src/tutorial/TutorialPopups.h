@@ -152,11 +152,14 @@ public:
 
     engine::Ref<engine::ui::UILabel> label_Desc;
     engine::Ref<TutorialSequence> seq;
+    // The bound step's answer to the animation's end (UIDialogePopupSequence::PopupAnimationEnd).
+    std::function<void()> popupAnimationEnd;
 
     static UIDialoguePopup* Inst();
     static UIDialoguePopup* GetInst();
     static void SetActive(bool bActive);
-    void SetInfo(const std::string& desc, TutorialSequence* step);
+    // Binds the step (none: the notice ends nothing) and what its animation's end tells it.
+    void SetInfo(const std::string& desc, TutorialSequence* step, std::function<void()> animationEnd = nullptr);
     void AnimationEnd();
     void OnEnable() override;
     void OnDisable() override;

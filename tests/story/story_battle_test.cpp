@@ -9,7 +9,9 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "presentation/CharAnimEvent.h"
+#include "engine/Triggers.h"
 #include "story/cutscene/StoryBattle.h"
+#include "story/cutscene/TriggerCheck.h"
 
 namespace story_battle_test {
 
@@ -78,6 +80,42 @@ TEST_F(StoryBattleTest, TheQueueWaitsForTheIntroAndAGroupWithoutWaitsEndsInItsFr
     // The sixth group's effect switch reads the controller's last group.
     ASSERT_TRUE(CharAnimEvent::cutSceneLinks().storyLastGroup);
     EXPECT_EQ(CharAnimEvent::cutSceneLinks().storyLastGroup(), std::optional<int32_t>(0));
+}
+
+// The rig's flight steers the intro by the names of the volumes it enters.
+TEST_F(StoryBattleTest, TheCameraRigSelectsPathsByTheVolumesItEnters) {
+    Story::CutSceneAction* action = engine::Object::FindObjectOfType<Story::CutSceneAction>();
+    Story::TriggerCheck* check = engine::Object::FindObjectOfType<Story::TriggerCheck>();
+    ASSERT_TRUE(action && check);
+    EXPECT_EQ(check->ac.get(), action);
+    auto activePath = [&] {
+        int active = -1;
+        for (size_t i = 0; i < action->CameraPath.size(); ++i)
+            if (action->CameraPath[i]->activeSelf()) active = static_cast<int>(i);
+        return active;
+    };
+    Frame();
+    ASSERT_EQ(activePath(), 0);
+    engine::GameObject* rig = check->gameObject();
+    auto enter = [&](const char* name) {
+        engine::GameObject* volume = engine::GameObject::Create(name);
+        volume->transform()->set_position({-50.0f, 0.0f, 0.0f});
+        volume->AddComponent<engine::BoxCollider>()->isTrigger = true;
+        rig->transform()->set_position(volume->transform()->position());
+        Frame();
+        rig->transform()->set_position({});
+        Frame();
+        engine::Object::DestroyImmediate(volume);
+    };
+    enter("col9");
+    EXPECT_EQ(activePath(), 0) << "a volume of another name does nothing";
+    enter("col3");
+    EXPECT_EQ(activePath(), 3);
+    EXPECT_FALSE(action->IsEndCutScene());
+    enter("endcol");
+    EXPECT_EQ(activePath(), 4) << "the battle view";
+    PlayIntro();
+    EXPECT_TRUE(action->IsEndCutScene());
 }
 
 TEST_F(StoryBattleTest, WaitingCommandsAndGroupsHoldTheQueue) {

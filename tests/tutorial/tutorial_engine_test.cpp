@@ -254,19 +254,26 @@ TEST_F(TutorialEngineTest, ThePageBookMovesOnlyItsOwnStepOn) {
     EXPECT_EQ(Current(), "After");
 }
 
-TEST_F(TutorialEngineTest, TheAnimatedNoticeEndsItsStepWhenItHasPlayed) {
+TEST_F(TutorialEngineTest, TheAnimatedNoticeTellsItsBoundStepWhenItHasPlayed) {
     AddTemplates({{"Tuto_Notice", R"({"steps": [
         {"kind": "ActionWaitSequence", "name": "Notice", "Action": 8, "Wait": true},
         {"kind": "ActionWaitSequence", "name": "After", "Wait": true}]})"}});
     ASSERT_TRUE(C().TutorialStart(std::string("Tuto_Notice")));
     Tutorial::UIDialoguePopup* notice = Tutorial::UIDialoguePopup::Inst();
     ASSERT_TRUE(notice);
-    notice->SetInfo("Hello", Group()->CurrentSequence());
+    // Bound to a step, the animation's end is told to the step; without one it ends nothing.
+    int told = 0;
+    notice->SetInfo("Hello", Group()->CurrentSequence(), [&] { ++told; });
     Frame();
     EXPECT_EQ(notice->label_Desc->text(), "Hello");
     RunFrames(static_cast<int>(Tutorial::UIDialoguePopup::kAnimationSeconds / kFrame) + 2);
     EXPECT_FALSE(Tutorial::UIDialoguePopup::GetInst());
-    EXPECT_EQ(Current(), "After");
+    EXPECT_EQ(told, 1);
+    Tutorial::UIDialoguePopup::Inst()->SetInfo("Alone", nullptr, [&] { ++told; });
+    RunFrames(static_cast<int>(Tutorial::UIDialoguePopup::kAnimationSeconds / kFrame) + 2);
+    EXPECT_FALSE(Tutorial::UIDialoguePopup::GetInst());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(Current(), "Notice");
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "TutorialTestSupport.h"
 #include "core/CFunc.h"
 #include "data/ReadDataManager.h"
+#include "data/qoLocalization.h"
+#include "tutorial/TutorialPopups.h"
 #include "engine/ui/UILabel.h"
 #include "story/UICutScene.h"
 #include "screens/tutorial/PresentationSteps.h"
@@ -76,6 +78,19 @@ TEST_F(TutorialPresentationTest, BannerBoxVideoAndConversationHandTheTutorialOn)
     for (int i = 0; i < 10 && Current() == "Talk"; ++i) Frame();
     EXPECT_FALSE(Story::IsCutSceneOpen());
     EXPECT_EQ(Current(), "Hold") << "the conversation's end moves the tutorial on";
+}
+
+TEST_F(TutorialPresentationTest, TheNoticeStepEndsWhenItsAnimationHasPlayed) {
+    AddTemplates({{"Tuto_Notice", R"({"steps": [
+        {"kind": "UIDialogePopupSequence", "name": "Notice", "descKey": "Txt_Notice"},
+        {"kind": "ActionWaitSequence", "name": "After", "Wait": true}]})"}});
+    ASSERT_TRUE(C().TutorialStart(std::string("Tuto_Notice")));
+    EXPECT_EQ(Current(), "Notice") << "the step waits for the notice";
+    ASSERT_TRUE(Tutorial::UIDialoguePopup::GetInst());
+    EXPECT_EQ(Tutorial::UIDialoguePopup::GetInst()->label_Desc->text(), qoLocalization::Get("Txt_Notice"));
+    RunFrames(static_cast<int>(Tutorial::UIDialoguePopup::kAnimationSeconds / kFrame) + 2);
+    EXPECT_FALSE(Tutorial::UIDialoguePopup::GetInst());
+    EXPECT_EQ(Current(), "After");
 }
 
 TEST_F(TutorialPresentationTest, TheBoxLayoutFollowsItsType) {

@@ -5,6 +5,7 @@
 #include "base/CsFormat.h"
 #include "core/enums/UiEnums.h"
 #include "data/qoLocalization.h"
+#include "engine/LegacyAnimation.h"
 #include "engine/Templates.h"
 #include "net/SocketRequests.h"
 #include "ui/widgets/ContentLocks.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/UIDragDropItem.h"
 #include "screens/formation/FormationDrag.h"
+#include "screens/spells/UIListItem_Skill.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -41,9 +43,25 @@ void BuildSlot(GameObject& root, int32_t width, int32_t height, bool tappable) {
     root.AddComponent<engine::ui::UIDragDropContainer>();
     GameObject* lock = Build::Button(root, "Lock", {}, slot, &UIListItem_Slot::OnClick_BtnLock, width, height, 5)
                            ->gameObject();
-    Build::Label(lock, "label_Pos", "", 20);
+    slot->label_Lock = Build::Label(lock, "label_Pos", "", 20);
     lock->SetActive(false);
-    slot->lockCover = lock;
+    slot->obj_CardLock = lock;
+    // The opening presentation's pieces: a face-down card above the slot, the effects and the
+    // animation that turns the card.
+    GameObject* back = Build::Sprite(root, "obj_CardBack", "Frame_Empty", width, height, 4)->gameObject();
+    back->SetActive(false);
+    slot->obj_CardBack = back;
+    slot->fxOpen = Build::Child(root, "fxOpen");
+    slot->fxOpen->SetActive(false);
+    slot->obj_Effect = Build::Child(root, "obj_Effect");
+    slot->obj_Effect->SetActive(false);
+    auto* ani = root.AddComponent<engine::Animation>();
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = std::string(UIListItem_Slot::kOpenClip);
+    clip->length = 0.5f;
+    ani->AddClip(clip);
+    ani->set_enabled(false);
+    slot->ani_CardBack = ani;
 }
 
 }  // namespace
@@ -73,11 +91,33 @@ namespace {
 void UIListItem_Slot::Lock(int32_t pos) {
     locked_ = true;
     nCnt = pos;
-    if (GameObject* cover = lockCover.get()) {
-        cover->SetActive(true);
-        if (auto* t = cover->transform()->Find("label_Pos"))
-            if (auto* l = t->gameObject()->GetComponent<engine::ui::UILabel>())
-                l->set_text(qoLocalization::Get(base::CsFormat::Format("Txt_Spell_Mini_{0}", pos)));
+    if (GameObject* cover = obj_CardLock.get()) cover->SetActive(true);
+    if (engine::ui::UILabel* l = label_Lock.get())
+        l->set_text(qoLocalization::Get(base::CsFormat::Format("Txt_Spell_Mini_{0}", pos)));
+    if (GameObject* back = obj_CardBack.get()) back->SetActive(false);
+}
+
+void UIListItem_Slot::Back() {
+    if (GameObject* card = equipItem.get()) card->SetActive(false);
+    if (GameObject* cover = obj_CardLock.get()) cover->SetActive(false);
+    if (GameObject* back = obj_CardBack.get()) back->SetActive(true);
+}
+
+void UIListItem_Slot::PlayOpen() {
+    if (GameObject* fx = fxOpen.get()) {
+        fx->SetActive(false);
+        fx->SetActive(true);
+    }
+    if (engine::Animation* ani = ani_CardBack.get()) {
+        ani->set_enabled(true);
+        ani->Play(kOpenClip);
+    }
+    // The card turns over: the face-down card gives way to the placed one.
+    if (GameObject* back = obj_CardBack.get()) back->SetActive(false);
+    if (GameObject* card = equipItem.get()) {
+        card->SetActive(true);
+        if (auto* skill = card->GetComponent<UIListItem_Skill>())
+            if (engine::Animation* open = skill->ani_Open.get()) open->Play(UIListItem_Skill::kOpenClip);
     }
 }
 
@@ -102,7 +142,7 @@ void UIListItem_Slot::OnClick_BtnLock() {
 
 void UIListItem_Slot::Unlock() {
     locked_ = false;
-    if (GameObject* cover = lockCover.get()) cover->SetActive(false);
+    if (GameObject* cover = obj_CardLock.get()) cover->SetActive(false);
 }
 
 std::vector<FormationDeckCard*> UIListItem_Slot::Cards() const {

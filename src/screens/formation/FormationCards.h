@@ -18,6 +18,12 @@
 #include "engine/ui/UICamera.h"
 
 class FormationDeckCard;
+namespace engine {
+class Animation;
+}
+namespace engine::ui {
+class UILabel;
+}
 
 // A press trigger: calls onPress with true while the finger is down on its object and with false
 // at release (a symbol's information row shown while held).
@@ -34,8 +40,15 @@ public:
     static constexpr std::string_view kUnitSlotTemplate = "listitem/ListItem_ChSlot_S";
     static constexpr std::string_view kSkillSlotTemplate = "listitem/ListItem_SkillSlot";
 
-    // Shows the lock cover with the slot's number; a locked slot takes no card.
+    // Shows the lock cover with the slot's number and hides the face-down card; a locked slot
+    // takes no card.
     void Lock(int32_t pos);
+    // A newly opened slot's presentation: face down first (the placed card and the lock cover
+    // hidden), then the opening: its effect restarted, its animation played and the placed card
+    // shown with the card's own opening.
+    void Back();
+    void PlayOpen();
+    static constexpr std::string_view kOpenClip = "SkillSlot_Open";
     // The lock cover's button: the content lock of the spell slots that would open this one.
     void OnClick_BtnLock();
     // The text that goes with the content lock of slot nCnt ("" for slots 1-4).
@@ -51,7 +64,12 @@ public:
     int32_t slotIndex = 0;
     int32_t equipID = 0;  // the unit or spell in the slot; 0 when empty
     engine::Ref<engine::GameObject> equipItem;
-    engine::Ref<engine::GameObject> lockCover;  // child "Lock" with a label of the position
+    engine::Ref<engine::GameObject> fxOpen;        // opening effect
+    engine::Ref<engine::GameObject> obj_CardBack;  // face-down card while the slot waits to open
+    engine::Ref<engine::GameObject> obj_CardLock;  // lock cover (child "Lock")
+    engine::Ref<engine::GameObject> obj_Effect;    // effect replayed when the slot opens
+    engine::Ref<engine::ui::UILabel> label_Lock;   // the lock cover's text
+    engine::Ref<engine::Animation> ani_CardBack;   // the opening animation
 
 private:
     bool locked_ = false;

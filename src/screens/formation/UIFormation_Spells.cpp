@@ -231,6 +231,11 @@ engine::Routine UIFormation::FillSkillSlots(std::vector<std::shared_ptr<qoDB::Sk
         if (!slot) continue;
         if (k >= std::max(_skillMaxCount, 0)) {
             slot->Lock(k + 1);
+        } else if (slot->IsLocked()) {
+            // Opened since the last fill (the player's spell slots grew): it turns over.
+            slot->Unlock();
+            slot->Back();
+            slot->PlayOpen();
         } else {
             slot->Unlock();
         }

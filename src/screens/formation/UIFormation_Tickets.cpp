@@ -36,6 +36,7 @@
 #include "state/Skill.h"
 #include "state/qoTables.h"
 #include "screens/shop/UISliderBuyPopup.h"
+#include "screens/units/UIListItem_Ch_S.h"
 #include "ui/framework/UICommon2Popup.h"
 
 namespace {
@@ -267,9 +268,8 @@ void UIFormation::SetDailyDungeonUnitInfo(const SocketJSONObject::Ptr& units) {
         }
     }
     for (const auto& ref : myFieldDeck) {
-        FormationDeckCard* card = ref.get() ? ref->GetComponent<FormationDeckCard>() : nullptr;
-        const auto before = card && daily ? daily->GetDailyUnit(card->id) : nullptr;
-        if (!before || before->Hp > 0) continue;
+        auto* card = ref.get() ? ref->GetComponent<UIListItem_Ch_S>() : nullptr;
+        if (!card || !card->IsDeath()) continue;
         engine::GameObject* at = engine::ui::UIDriver::Find(card->Body(), "Scale");
         engine::ui::Build::Child(at ? at : card->Body(), "VFX_Revival");
     }

@@ -19,6 +19,8 @@
 #include "screens/altar/UIAltarPopup.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/formation/FormationTeams.h"
+#include "screens/formation/UIListItem_PlaceInfoChar.h"
+#include "screens/formation/UIListItem_PlaceInfoContents.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"
@@ -78,16 +80,6 @@ bool IsOutDoorContent(UserContents c) {
 }
 
 
-void BuildPlaceInfoRow(GameObject& root) {
-    root.set_layer(Build::kUILayer);
-    auto* row = root.AddComponent<UIListItem_PlaceInfo>();
-    row->label_Name = Build::Label(root, "label_Name", "", 22)->gameObject();
-    row->label_Power = Build::Label(root, "label_Power", "", 22)->gameObject();
-    row->grid_Unit = Build::Grid(root, "grid_Unit", 90, 90)->gameObject();
-    row->btn_Move = Build::Button(root, "btn_Move", "Move", row, &UIListItem_PlaceInfo::OnClick_Move)->gameObject();
-    row->btn_Move_Dis = Build::Child(root, "btn_Move_Dis");
-}
-
 void BuildList(GameObject& root, engine::Ref<GameObject>& grid) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 150);
@@ -106,11 +98,6 @@ void BuildChar(GameObject& root) {
     p->label_subName = Build::Label(root, "label_subName", "", 20)->gameObject();
 }
 
-[[maybe_unused]] const bool kPlaceInfoRowTemplate = [] {
-    engine::Templates::Register(std::string(UIListItem_PlaceInfo::kTemplate), BuildPlaceInfoRow);
-    return true;
-}();
-
 // Sorted: other modes by rank (then slot), saved teams after them by slot.
 void SortDecks(std::vector<std::shared_ptr<qoDB::UserDeckSlot>>& decks) {
     std::vector<std::shared_ptr<qoDB::UserDeckSlot>> common;
@@ -122,19 +109,21 @@ void SortDecks(std::vector<std::shared_ptr<qoDB::UserDeckSlot>>& decks) {
     decks.insert(decks.end(), common.begin(), common.end());
 }
 
-void FillRows(GameObject* grid, const std::vector<std::shared_ptr<qoDB::UserDeckSlot>>& decks, bool charPopup) {
+template <class Row>
+void FillRows(GameObject* grid, const std::vector<std::shared_ptr<qoDB::UserDeckSlot>>& decks) {
     ClearChildren(grid);
     if (!grid) return;
     for (const auto& d : decks) {
-        GameObject* go = engine::Object::Instantiate(UIListItem_PlaceInfo::kTemplate, grid->transform());
-        if (go) go->GetComponent<UIListItem_PlaceInfo>()->SetInfo(d, charPopup);
+        GameObject* go = engine::Object::Instantiate(Row::kTemplate, grid->transform());
+        if (go) go->GetComponent<Row>()->SetInfo(d);
     }
     if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
 }
 
-UIListItem_PlaceInfo* RowAt(GameObject* grid, int32_t index) {
+template <class Row>
+Row* RowAt(GameObject* grid, int32_t index) {
     if (!grid || index < 0 || index >= grid->transform()->childCount()) return nullptr;
-    return grid->transform()->GetChild(index)->gameObject()->GetComponent<UIListItem_PlaceInfo>();
+    return grid->transform()->GetChild(index)->gameObject()->GetComponent<Row>();
 }
 
 }  // namespace
@@ -177,13 +166,20 @@ bool CompareCommon(const qoDB::UserDeckSlot& a, const qoDB::UserDeckSlot& b) {
 
 // ---- a row ----------------------------------------------------------------------------------------
 
-void UIListItem_PlaceInfo::SetInfo(std::shared_ptr<qoDB::UserDeckSlot> deck, bool isCharPopup) {
+void BuildPlaceInfoRowParts(GameObject& root, PlaceInfoRow& row) {
+    root.set_layer(Build::kUILayer);
+    row.grid_Unit = Build::Grid(root, "grid_Unit", 90, 90)->gameObject();
+    row.btn_Move = Build::Button(root, "btn_Move", "Move", &row, &PlaceInfoRow::OnClick_Move)->gameObject();
+    row.btn_Move_Dis = Build::Child(root, "btn_Move_Dis");
+}
+
+void PlaceInfoRow::SetInfo(std::shared_ptr<qoDB::UserDeckSlot> deck) {
     userDeckSlot = std::move(deck);
-    charPopup = isCharPopup;
+    StopAllCoroutines();
     StartCoroutine(SetInfoDetail());
 }
 
-engine::Routine UIListItem_PlaceInfo::SetInfoDetail() {
+engine::Routine PlaceInfoRow::SetInfoDetail() {
     userContents = UserContents::NoContents;
     if (!userDeckSlot) co_return;
     const DeckContentInfo shown = GetContentsInfoFromSlotMode(userDeckSlot->Mode, userDeckSlot->Slot);
@@ -222,13 +218,10 @@ engine::Routine UIListItem_PlaceInfo::SetInfoDetail() {
     const std::string name = userDeckSlot->Mode == BattleSlotMode::Common ? userDeckSlot->Name
                              : shown.nameKey.empty()                      ? std::string()
                                                                           : qoLocalization::Get(shown.nameKey);
-    PlaceInfoSetText(label_Name.get(), name);
-    const auto gameMode = FormationEntry::GetGameMode(userDeckSlot->Mode, userDeckSlot->Slot);
-    const auto battleMode = qoDB::GameModeRules::IsBMode(gameMode) ? qoDB::BattleMode::Real : qoDB::BattleMode::Turn;
-    PlaceInfoSetText(label_Power.get(), CFunc::T(userDeckSlot->GetPowerPoint(battleMode), true));
+    ShowLabels(name, shown);
 }
 
-void UIListItem_PlaceInfo::OnClick_UnitRemove(int32_t unitId) {
+void PlaceInfoRow::OnClick_UnitRemove(int32_t unitId) {
     if (!userDeckSlot) return;
     auto at = std::find_if(userDeckSlot->Units.begin(), userDeckSlot->Units.end(),
                            [&](const auto& u) { return u && u->UnitID == unitId; });
@@ -238,12 +231,7 @@ void UIListItem_PlaceInfo::OnClick_UnitRemove(int32_t unitId) {
         SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Unit_Move_Impossible"));
         return;
     }
-    PlaceInfoRemoval removal{userDeckSlot->Mode, userDeckSlot->Slot, *at};
-    if (charPopup) {
-        if (UIPlaceInfoCharPopup* p = UIPlaceInfoCharPopup::GetInst()) p->RemoveSlot = removal;
-    } else if (UIPlaceInfoContentsPopup* p = UIPlaceInfoContentsPopup::GetInst()) {
-        p->RemoveSlot = removal;
-    }
+    RememberRemoval(PlaceInfoRemoval{userDeckSlot->Mode, userDeckSlot->Slot, *at});
     // The record keeps the unit until the server's reply brings the deck without it.
     auto without = userDeckSlot->Copy();
     std::erase_if(without->Units, [&](const auto& u) { return u && u->UnitID == unitId; });
@@ -252,11 +240,10 @@ void UIListItem_PlaceInfo::OnClick_UnitRemove(int32_t unitId) {
         Debug::LogError("placement info: no socket manager; the unit stays in its deck");
         return;
     }
-    s->SendDeckSave(*without, charPopup ? EUtil::SaveDeckAfterAction::UIPlaceInfoChar
-                                        : EUtil::SaveDeckAfterAction::UIPlaceInfoContents);
+    s->SendDeckSave(*without, SaveAction());
 }
 
-void UIListItem_PlaceInfo::OnClick_Move() {
+void PlaceInfoRow::OnClick_Move() {
     if (!userDeckSlot) return;
     const BattleSlotMode mode = userDeckSlot->Mode;
     if (userContents == UserContents::NoContents) {
@@ -293,7 +280,7 @@ void UIPlaceInfoContentsPopup::Initialize() {
                 if (d) totalDeckSlot.push_back(d);
         }
     SortDecks(totalDeckSlot);
-    FillRows(grid_Place.get(), totalDeckSlot, false);
+    FillRows<UIListItem_PlaceInfoContents>(grid_Place.get(), totalDeckSlot);
 }
 
 void UIPlaceInfoContentsPopup::ErrorReset() {
@@ -306,8 +293,8 @@ void UIPlaceInfoContentsPopup::OnDisableAfter() {
     totalDeckSlot.clear();
 }
 
-UIListItem_PlaceInfo* UIPlaceInfoContentsPopup::Row(int32_t index) const {
-    return RowAt(grid_Place.get(), index);
+UIListItem_PlaceInfoContents* UIPlaceInfoContentsPopup::Row(int32_t index) const {
+    return RowAt<UIListItem_PlaceInfoContents>(grid_Place.get(), index);
 }
 
 // ---- the unit popup -------------------------------------------------------------------------------
@@ -328,7 +315,7 @@ void UIPlaceInfoCharPopup::Reset() {
         for (const auto& d : t->GetSlotsFromUnit(_unitID))
             if (d && std::find(unitDecks.begin(), unitDecks.end(), d) == unitDecks.end()) unitDecks.push_back(d);
     SortDecks(unitDecks);
-    FillRows(grid_Place.get(), unitDecks, true);
+    FillRows<UIListItem_PlaceInfoChar>(grid_Place.get(), unitDecks);
 }
 
 void UIPlaceInfoCharPopup::ErrorReset() {
@@ -340,8 +327,8 @@ void UIPlaceInfoCharPopup::OnDisableAfter() {
     unitDecks.clear();
 }
 
-UIListItem_PlaceInfo* UIPlaceInfoCharPopup::Row(int32_t index) const {
-    return RowAt(grid_Place.get(), index);
+UIListItem_PlaceInfoChar* UIPlaceInfoCharPopup::Row(int32_t index) const {
+    return RowAt<UIListItem_PlaceInfoChar>(grid_Place.get(), index);
 }
 
 // ---- the save replies -----------------------------------------------------------------------------

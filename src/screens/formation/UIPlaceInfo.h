@@ -34,22 +34,6 @@ DeckContentInfo GetContentsInfoFromSlotMode(EUtil::BattleSlotMode mode, int32_t 
 bool Compare(const qoDB::UserDeckSlot& a, const qoDB::UserDeckSlot& b);
 bool CompareCommon(const qoDB::UserDeckSlot& a, const qoDB::UserDeckSlot& b);
 
-class UIListItem_PlaceInfo : public engine::MonoBehaviour {
-public:
-    static constexpr std::string_view kTemplate = "listitem/ListItem_PlaceInfo";
-    void SetInfo(std::shared_ptr<qoDB::UserDeckSlot> deck, bool charPopup);
-    // The row's fill: the move button at once, the unit cards and labels at the end of the frame.
-    engine::Routine SetInfoDetail();
-    void OnClick_UnitRemove(int32_t unitId);
-    void OnClick_Move();
-
-    engine::Ref<engine::GameObject> label_Name, label_Power, grid_Unit, btn_Move, btn_Move_Dis;
-    std::shared_ptr<qoDB::UserDeckSlot> userDeckSlot;
-    EUtil::UserContents userContents = EUtil::UserContents::NoContents;
-    bool isContensOpen = false;
-    bool charPopup = false;
-};
-
 // What a removal remembers until its reply: the deck (mode and slot) and the entry taken out.
 struct PlaceInfoRemoval {
     EUtil::BattleSlotMode mode = EUtil::BattleSlotMode::None;
@@ -57,13 +41,42 @@ struct PlaceInfoRemoval {
     std::shared_ptr<qoDB::UnitPosSlot> entry;
 };
 
+// What the two popups' rows share: the deck, its unit cards with their remove buttons and the move
+// button. Each popup's row shows the deck's name and its own second figure.
+class PlaceInfoRow : public engine::MonoBehaviour {
+public:
+    void SetInfo(std::shared_ptr<qoDB::UserDeckSlot> deck);
+    // The row's fill: the move button at once, the unit cards and labels at the end of the frame.
+    engine::Routine SetInfoDetail();
+    void OnClick_UnitRemove(int32_t unitId);
+    void OnClick_Move();
+
+    engine::Ref<engine::GameObject> grid_Unit, btn_Move, btn_Move_Dis;
+    std::shared_ptr<qoDB::UserDeckSlot> userDeckSlot;
+    EUtil::UserContents userContents = EUtil::UserContents::NoContents;
+    bool isContensOpen = false;
+
+protected:
+    // The deck's name (the content's, or a saved team's own) and the display it came from.
+    virtual void ShowLabels(const std::string& name, const DeckContentInfo& shown) = 0;
+    // Keeps the removal on the row's popup (when open) until the save's reply.
+    virtual void RememberRemoval(const PlaceInfoRemoval& removal) = 0;
+    virtual EUtil::SaveDeckAfterAction SaveAction() const = 0;
+};
+
+// Builds a row's shared parts (cards grid, move button and its disabled twin) on its root.
+void BuildPlaceInfoRowParts(engine::GameObject& root, PlaceInfoRow& row);
+
+class UIListItem_PlaceInfoChar;
+class UIListItem_PlaceInfoContents;
+
 class UIPlaceInfoContentsPopup : public UIPopupBase<UIPlaceInfoContentsPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIPlaceInfoContents"};
     void Initialize();
     void ErrorReset();
     void OnDisableAfter() override;
-    UIListItem_PlaceInfo* Row(int32_t index) const;
+    UIListItem_PlaceInfoContents* Row(int32_t index) const;
 
     engine::Ref<engine::GameObject> grid_Place;
     std::vector<std::shared_ptr<qoDB::UserDeckSlot>> totalDeckSlot;
@@ -77,7 +90,7 @@ public:
     void Reset();
     void ErrorReset();
     void OnDisableAfter() override;
-    UIListItem_PlaceInfo* Row(int32_t index) const;
+    UIListItem_PlaceInfoChar* Row(int32_t index) const;
 
     engine::Ref<engine::GameObject> grid_Place, label_Name, label_subName;
     std::vector<std::shared_ptr<qoDB::UserDeckSlot>> unitDecks;

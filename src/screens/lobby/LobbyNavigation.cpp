@@ -8,6 +8,8 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc_HandOver.h"
+#include "core/CFunc_LinkFlags.h"
+#include "platform/AndroidPluginJar.h"
 #include "core/Managers.h"
 #include "core/enums/ItemEnums.h"
 #include "data/UserDataBase.h"
@@ -482,7 +484,36 @@ std::string GetTargetData(std::string_view targetUrl) {
 }
 
 void OnClickCafe() {
+    AndroidPluginJar& jar = AndroidPluginJar::Ins();
+    if (jar.IsPermitted(EUtil::AndroidPermission::WRITE_EXTERNAL_STORAGE)) {
+        OpenCafe();
+        return;
+    }
+    jar.RequestPremission(EUtil::AndroidPermission::WRITE_EXTERNAL_STORAGE, OnYes,
+                          jar.IsPermissionCheck() ? OnNo2 : OnNo);
+}
+
+void OnYes() {
     OpenCafe();
+}
+
+void OnNo() {
+    CFunc::Link.isPermissionCheck = true;
+    UICommonPopup::SetActive(true, TwoRequest, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE,
+                             qoLocalization::Get("Txt_Cafe_Terms_Confirm"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void TwoRequest() {
+    CFunc::Link.isPermissionCheck = false;
+    AndroidPluginJar::Ins().RequestPremission(EUtil::AndroidPermission::WRITE_EXTERNAL_STORAGE, OnYes, OnNo2);
+}
+
+void OnNo2() {
+    CallFunc();
+}
+
+void CallFunc() {
+    AndroidPluginJar::Ins().CALLDialog();
 }
 
 void OpenCafe() {

@@ -55,9 +55,17 @@ std::string GetTargetData(std::string_view targetUrl);
 // Marks a text shown as written because it has no text key yet; answers it unchanged.
 inline std::string TempNoLocalizeKey(std::string_view str) { return std::string(str); }
 void SetUIOpen(std::string_view sz);
-// The community page (no storage permission is asked for); its address is a deployment
-// setting, empty by default.
+// The community page, once the device grants the storage permission (asked for when it is
+// not); its address is a deployment setting, empty by default.
 void OnClickCafe();
+// The permission's answers: granted opens the page; the first refusal explains why the page
+// needs it, and its confirm (TwoRequest) asks again; a refusal after that (or one the device
+// already marks as final) sends the player to the device's own permission settings (CallFunc).
+void OnYes();
+void OnNo();
+void TwoRequest();
+void OnNo2();
+void CallFunc();
 void OpenCafe();
 // The community log-in of the player: nothing is sent.
 inline void SetCloudLog(std::string_view userObjectID, std::string_view server, std::string_view nickName) {

@@ -467,22 +467,18 @@ void UIOptions::OnClick_RightSite() {
 }
 
 void UIOptions::OnClick_Intro() {
-    // The player wakes with its object: show the video object before reaching it.
-    if (UI* ui = UI::Inst())
-        if (GameObject* obj = ui->VideoObj.get()) obj->SetActive(true);
-    StreamVideo* video = StreamVideo::Get();
-    if (!video) {
-        Debug::LogError("OnClick_Intro: no video player");
-        return;
-    }
     SoundManager* sound = Managers::CurrentSound();
     if (sound) sound->Pause_Music();
-    video->replay = true;
+    if (!CFunc::SetVideoOpen("Title.mp4", 0)) {
+        Debug::LogError("OnClick_Intro: no video player");
+        if (sound) sound->UnPause_Music();
+        return;
+    }
+    StreamVideo* video = StreamVideo::Get();
     video->endCallBack = [] {
         if (SoundManager* s = Managers::CurrentSound()) s->UnPause_Music();
     };
-    video->SetReady("Title.mp4");
-    video->Play();
+    // A tap ends the intro here: the skip button stands for the tap.
     video->SkipBtn(true);
 }
 

@@ -7,6 +7,7 @@
 #include "core/enums/UnitEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
+#include "engine/LegacyAnimation.h"
 #include "engine/Templates.h"
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIBuild.h"
@@ -80,6 +81,12 @@ void BuildSkillCard(GameObject& root) {
     dim->set_color(engine::Color(0, 0, 0, 0.6f));
     dim->gameObject()->SetActive(false);
     card->spr_LockBlackScreens.emplace_back(dim);
+    auto* open = root.AddComponent<engine::Animation>();
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = std::string(UIListItem_Skill::kOpenClip);
+    clip->length = 0.5f;
+    open->AddClip(clip);
+    card->ani_Open = open;
 }
 
 [[maybe_unused]] const bool kSkillCardTemplate = [] {

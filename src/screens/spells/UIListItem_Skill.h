@@ -26,6 +26,9 @@ class UISlider;
 namespace qoDB {
 class Skill;
 }
+namespace engine {
+class Animation;
+}
 
 class UIListItem_Skill : public engine::MonoBehaviour, public FormationDeckCard {
 public:
@@ -67,6 +70,9 @@ public:
         engraveUpgrade, obj_UnableParty, btn_JoinDis, obj_Amount, obj_Gray, obj_Symbol;
     std::vector<engine::Ref<engine::ui::UISprite>> spr_LockBlackScreens;
     engine::Ref<engine::ui::UISlider> slider_Upgrade_01, slider_Upgrade_04;
+    // The card's opening, played when the spell slot it stands in opens.
+    engine::Ref<engine::Animation> ani_Open;
+    static constexpr std::string_view kOpenClip = "SkillCard_Open";
 
     static constexpr const char* kTemplate = "listitem/ListItem_SkillCard_Lobby";
     // A card of the template under parent, filled by InitInfo.

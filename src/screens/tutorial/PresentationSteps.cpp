@@ -163,7 +163,14 @@ void UIDialogePopupSequence::RunSequence() {
         StartWatchdog(kUnboundLimit, "the notice has no text and is bound to no step");
         return;
     }
-    notice->SetInfo(qoLocalization::Get(descKey), this);
+    engine::Ref<UIDialogePopupSequence> self(this);
+    notice->SetInfo(qoLocalization::Get(descKey), this, [self] {
+        if (UIDialogePopupSequence* s = self.get()) s->PopupAnimationEnd();
+    });
+}
+
+void UIDialogePopupSequence::PopupAnimationEnd() {
+    EndSequence();
 }
 
 void SimpleDialogeSequence::Read(const SocketJSONObject& f) {
@@ -229,11 +236,7 @@ void PlayVideoSequence::RunSequence() {
         VideoEndCallBack();
         return;
     }
-    video->SkipBtn(false);
-    // Played outside the start-up road: its end only closes the player.
-    video->replay = true;
-    video->SetReady(videoFileName + ".mp4");
-    video->Play();
+    CFunc::SetVideoOpen(videoFileName + ".mp4", 0);
     engine::Ref<PlayVideoSequence> self(this);
     video->SetEndCallBack([self] {
         if (PlayVideoSequence* s = self.get()) s->VideoEndCallBack();

@@ -61,6 +61,8 @@ public:
     std::string_view Kind() const override { return "UIDialogePopupSequence"; }
     void Read(const SocketJSONObject& fields) override;
     void RunSequence() override;
+    // The bound notice's animation has played: the step ends.
+    void PopupAnimationEnd();
 };
 
 class SimpleDialogeSequence : public TutorialSequence {

@@ -201,8 +201,9 @@ void UIListItem_Ch_S::SetDead(bool dead) {
     if (dead) SetJoinBtn(false, false);
 }
 
-bool UIListItem_Ch_S::DeadShown() const {
-    return obj_Dead.get() && obj_Dead->activeSelf();
+bool UIListItem_Ch_S::IsDeath() const {
+    const engine::ui::UILabel* hp = label_Stat_Hp.get();
+    return hp && hp->text() == "0";
 }
 
 bool UIListItem_Ch_S::UnitLockShown() const {

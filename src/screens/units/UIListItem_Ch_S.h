@@ -49,7 +49,8 @@ public:
     void SetUnitLock(bool used) override;
     // A unit fallen in the running daily dungeon: greyed with its mark, not placeable.
     void SetDead(bool dead);
-    bool DeadShown() const;
+    // The health number the card shows is 0 (a unit fallen in the running daily dungeon).
+    bool IsDeath() const;
     bool UnitLockShown() const override;
     // Shown and enabled: the join button; shown and not enabled: its disabled look; else neither.
     void SetJoinBtn(bool show, bool enabled) override;

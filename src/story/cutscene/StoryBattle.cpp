@@ -537,14 +537,6 @@ void CutSceneAction::LateUpdate() {
     if (cam->fieldOfView <= TargetFov) isFovMode = false;
 }
 
-void CutSceneAction::OnTrigger(std::string_view volume) {
-    if (volume == "col0") SelectCamAni(0);
-    else if (volume == "col1") SelectCamAni(1);
-    else if (volume == "col2") SelectCamAni(2);
-    else if (volume == "col3") SelectCamAni(3);
-    else if (volume == "endcol") BattlePositionMove();
-}
-
 void CutSceneAction::BattlePositionMove() {
     StartCoroutine(MovePos());
 }

@@ -197,8 +197,6 @@ public:
     void SelectCamAni(int32_t index);
     void BattlePositionMove();
     void EndCutScene();
-    // The rig entered the trigger volume of that name ("col0".."col3", "endcol").
-    void OnTrigger(std::string_view volume);
 
 private:
     engine::Routine MovePos();

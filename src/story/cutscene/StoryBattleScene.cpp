@@ -13,7 +13,9 @@
 #include "engine/LegacyAnimation.h"
 #include "engine/SceneManager.h"
 #include "presentation/CharAnimEvent.h"
+#include "engine/Triggers.h"
 #include "story/cutscene/StoryBattle.h"
+#include "story/cutscene/TriggerCheck.h"
 
 namespace Story {
 
@@ -22,19 +24,19 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-// One camera path of the intro: while active it plays for `seconds`, then the rig enters `next`.
+// One camera path of the intro: while active it plays for `seconds`, at the end of which the rig
+// has flown into the path's end volume (none for the last, the battle view).
 class StoryCameraPath : public engine::MonoBehaviour {
 public:
     float seconds = 1.0f;
-    std::string next;
-    engine::Ref<CutSceneAction> action;
+    engine::Ref<GameObject> rig, next;
     void OnEnable() override { StartCoroutine(Fly()); }
 
 private:
     engine::Routine Fly() {
         // A path of no length plays over a thousandth of a second.
         co_await engine::WaitForSeconds{seconds > 0.0f ? seconds : 0.001f};
-        if (CutSceneAction* a = action.get(); a && !next.empty()) a->OnTrigger(next);
+        if (rig && next) rig->transform()->set_position(next->transform()->position());
     }
 };
 
@@ -93,14 +95,30 @@ void BuildStoryBattleScene() {
     action->selectedCamera = engine::Ref<GameObject>(camera);
     action->changeEffect = engine::Ref<GameObject>(GameObject::Create("ChangeEffect", actionObj->transform()));
     action->changeEffect->SetActive(false);
-    const char* next[] = {"col1", "col2", "col3", "endcol", ""};
-    for (int i = 0; i < 5; ++i) {
+    // The rig the camera rides, and the volumes along its flight, far apart so that the rig is in
+    // one at a time.
+    GameObject* rig = GameObject::Create("CameraRig", actionObj->transform());
+    auto* body = rig->AddComponent<engine::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    auto* check = rig->AddComponent<TriggerCheck>();
+    check->ac = engine::Ref<CutSceneAction>(action);
+    check->box = engine::Ref<engine::BoxCollider>(rig->AddComponent<engine::BoxCollider>());
+    std::vector<GameObject*> volumes;
+    for (const char* name : {"col0", "col1", "col2", "col3", "endcol"}) {
+        GameObject* volume = GameObject::Create(name, actionObj->transform());
+        volume->transform()->set_position({100.0f * static_cast<float>(volumes.size() + 1), 0.0f, 0.0f});
+        volume->AddComponent<engine::BoxCollider>()->isTrigger = true;
+        volumes.push_back(volume);
+    }
+    for (size_t i = 0; i < 5; ++i) {
         GameObject* path = GameObject::Create("CameraPath_" + std::to_string(i), actionObj->transform());
         path->SetActive(false);
         auto* p = path->AddComponent<StoryCameraPath>();
         p->seconds = i == 4 ? 2.0f : 1.5f;
-        p->next = next[i];
-        p->action = engine::Ref<CutSceneAction>(action);
+        p->rig = engine::Ref<GameObject>(rig);
+        // Path i ends in the volume of path i + 1; the fourth ends in "endcol".
+        if (i < 4) p->next = engine::Ref<GameObject>(volumes[i + 1]);
         action->CameraPath.emplace_back(path);
     }
     GameObject* positions = GameObject::Create("BattlePos", root->transform());

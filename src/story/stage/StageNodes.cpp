@@ -454,6 +454,7 @@ void VideoPlayNode::Run_Node() {
     UI* root = UI::Inst();
     if (engine::GameObject* video = root ? root->VideoObj.get() : nullptr)
         engine::ui::UITools::SetLayer(video, CData::StoryLayer);
+    CFunc::SetVideoOpen("Title.mp4", 0);
     StartCoroutine(WaitVideo());
 }
 
@@ -465,10 +466,6 @@ engine::Routine VideoPlayNode::WaitVideo() {
         Finish_Node();
         co_return;
     }
-    // Played once: a looping intro would hold the story for good.
-    v->replay = true;
-    v->SetReady("Title.mp4");
-    v->Play();
     engine::Ref<StreamVideo> video(v);
     for (float waited = 0.0f; video && !video->IsReady() && !video->IsPlay(); waited += engine::Time::deltaTime()) {
         if (waited >= kVideoLimit) {

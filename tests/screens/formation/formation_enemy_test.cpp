@@ -404,7 +404,8 @@ TEST_F(FormationEnemyTest, FallenDailyUnitsAreListedLastShownFallenAndCannotBePl
     EXPECT_FALSE(card->DragEnabled());
     auto* small = card->Body()->GetComponent<UIListItem_Ch_S>();
     ASSERT_TRUE(small);
-    EXPECT_TRUE(small->DeadShown());
+    EXPECT_TRUE(small->IsDeath());
+    EXPECT_FALSE(FormationDeckCard::Find(f->mySlotDeck, 1002)->Body()->GetComponent<UIListItem_Ch_S>()->IsDeath());
     small->Join_OnClick();
     f->OnEquipSlot_Ch(1004, 2, 0, nullptr);
     EXPECT_FALSE(f->IsEquip(1004));

@@ -9,6 +9,11 @@
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/formation/FormationDrag.h"
 #include "screens/units/UIListItem_Ch_S.h"
+#include "screens/spells/UIListItem_Skill.h"
+#include "screens/formation/FormationCards.h"
+#include "engine/LegacyAnimation.h"
+#include "engine/ui/UILabel.h"
+#include "data/qoLocalization.h"
 #include "state/StageClearRecords.h"
 #include "data/StoryDataBase.h"
 #include "state/ArenaRecords.h"
@@ -548,6 +553,54 @@ TEST_F(FormationTest, SlotsAboveTheUnlockedCountAreLockedAndRefuseASpell) {
     EXPECT_EQ(SkillsOf(*f->currentSlot), "1:301 2:302 3:306 ");
     EXPECT_EQ(SpellCard(4), nullptr);
     EXPECT_EQ(toasts.size(), 1u);
+}
+
+// A spell slot opened since the last fill turns over: face down, then its opening with the card.
+TEST_F(FormationTest, ANewlyOpenedSpellSlotTurnsOverWithItsCard) {
+    OpenContents({{EUtil::UserContents::SpellCount, 3}, {EUtil::UserContents::Symbol, 1000005}});
+    CacheDeck(BattleSlotMode::MainStory, 0, {{1, 1001}});
+    FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
+    Settle();
+    UIFormation* f = Screen();
+    UIListItem_Slot* fourth = f->GetSlotSkill(4);
+    ASSERT_TRUE(fourth && fourth->IsLocked());
+    EXPECT_EQ(fourth->nCnt, 4);
+    EXPECT_TRUE(fourth->obj_CardLock->activeSelf());
+    EXPECT_EQ(fourth->label_Lock->text(), qoLocalization::Get("Txt_Spell_Mini_4"));
+    EXPECT_FALSE(fourth->obj_CardBack->activeSelf());
+    EXPECT_FALSE(f->GetSlotSkill(3)->ani_CardBack->isPlaying()) << "a slot open from the start does not turn";
+
+    // Face down: the placed card and the lock cover hidden, the face-down card shown.
+    fourth->Unlock();
+    engine::GameObject* card = engine::GameObject::Create("303", fourth->transform());
+    fourth->equipItem = card;
+    fourth->Back();
+    EXPECT_FALSE(card->activeSelf());
+    EXPECT_FALSE(fourth->obj_CardLock->activeSelf());
+    EXPECT_TRUE(fourth->obj_CardBack->activeSelf());
+    fourth->PlayOpen();
+    EXPECT_TRUE(fourth->fxOpen->activeSelf());
+    EXPECT_TRUE(fourth->ani_CardBack->IsPlaying(UIListItem_Slot::kOpenClip));
+    EXPECT_TRUE(card->activeSelf());
+    EXPECT_FALSE(fourth->obj_CardBack->activeSelf());
+    engine::Object::DestroyImmediate(card);
+    fourth->equipItem = nullptr;
+
+    // The player's spell slots grew to 4: the next fill opens slot 4 with its placed spell's own opening.
+    fourth->Lock(4);
+    f->_skillMaxCount = 4;
+    auto placed = std::make_shared<qoDB::SkillPosSlot>();
+    placed->Pos = 4;
+    placed->SkillID = 303;
+    f->SetCurrentDeck_Skill({placed}, true);
+    Settle();
+    EXPECT_FALSE(fourth->IsLocked());
+    EXPECT_TRUE(fourth->ani_CardBack->IsPlaying(UIListItem_Slot::kOpenClip));
+    auto* spell = fourth->equipItem ? fourth->equipItem->GetComponent<UIListItem_Skill>() : nullptr;
+    ASSERT_TRUE(spell);
+    EXPECT_TRUE(spell->gameObject()->activeSelf());
+    EXPECT_TRUE(spell->ani_Open->IsPlaying(UIListItem_Skill::kOpenClip));
+    EXPECT_TRUE(f->GetSlotSkill(5)->IsLocked());
 }
 
 TEST_F(FormationEditTest, AFailedSaveLeavesTheCacheAndRestoresTheWorkingCopy) {

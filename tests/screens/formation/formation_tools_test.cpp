@@ -16,6 +16,9 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "core/CFunc.h"
+#include "data/qoLocalization.h"
 #include "engine/ui/UIPanel.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/formation/FormationDrag.h"
@@ -32,6 +35,8 @@
 #include "data/ArenaDataBase.h"
 #include "state/ArenaRecords.h"
 #include "screens/formation/UIPlaceInfo.h"
+#include "screens/formation/UIListItem_PlaceInfoChar.h"
+#include "screens/formation/UIListItem_PlaceInfoContents.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"
 #include "screens/units/UIListItem_Ch_S.h"
 
@@ -709,6 +714,12 @@ TEST_F(FormationToolsTest, PlacementRemovalChangesTheDeckOnlyWithTheReply) {
     EXPECT_EQ(p->unitDecks[1]->Mode, BattleSlotMode::Colloseum);
     EXPECT_EQ(p->unitDecks[2]->Name, "One");
     EXPECT_EQ(p->unitDecks[3]->Name, "Two");
+    // The unit popup's rows: the content's name, a saved team's own name, no banner for a team.
+    Settle();
+    EXPECT_EQ(p->Row(0)->label_ContentName->text(), qoLocalization::Get("Txt_Adventure"));
+    EXPECT_EQ(p->Row(2)->label_ContentName->text(), "One");
+    EXPECT_FALSE(p->Row(2)->tex_Content->gameObject()->activeSelf());
+    EXPECT_FALSE(engine::ui::UIDriver::Find(p->Row(0)->gameObject(), "label_Power"));
 
     p->Row(0)->OnClick_UnitRemove(1002);
     ASSERT_EQ(Emits().size(), 1u);
@@ -786,8 +797,8 @@ TEST_F(FormationToolsTest, ACharacterStoryDeckIsRefusedAndTheMayhemDeckShowsItsO
     p->Initialize();
     Settle();  // the rows fill their cards and labels at the end of the frame
     ASSERT_EQ(p->totalDeckSlot.size(), 2u);
-    UIListItem_PlaceInfo* story = p->Row(0);
-    UIListItem_PlaceInfo* mayhem = p->Row(1);
+    UIListItem_PlaceInfoContents* story = p->Row(0);
+    UIListItem_PlaceInfoContents* mayhem = p->Row(1);
     ASSERT_EQ(story->userDeckSlot->Mode, BattleSlotMode::OtherStory);
     story->OnClick_UnitRemove(1002);
     EXPECT_TRUE(Emits().empty());
@@ -795,7 +806,13 @@ TEST_F(FormationToolsTest, ACharacterStoryDeckIsRefusedAndTheMayhemDeckShowsItsO
     EXPECT_EQ(story->userDeckSlot->Units.size(), 2u);
 
     EXPECT_EQ(mayhem->userContents, EUtil::UserContents::MayhemArena);
-    EXPECT_EQ(engine::ui::UIDriver::LabelText(mayhem->gameObject(), "label_Name"), "Txt_Mayhem_Entrance");
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(mayhem->gameObject(), "label_ModeName"), "Txt_Mayhem_Entrance");
+    // The contents popup's rows show the deck's power beside its name.
+    const std::string power = mayhem->label_Power->text();
+    EXPECT_TRUE(power == CFunc::T(mayhem->userDeckSlot->GetPowerPoint(qoDB::BattleMode::Turn), true) ||
+                power == CFunc::T(mayhem->userDeckSlot->GetPowerPoint(qoDB::BattleMode::Real), true))
+        << power;
+    EXPECT_NE(power, "0");
     // Its move button leads to the mayhem arena (through the content information), not the guild.
     mayhem->OnClick_Move();
     ASSERT_EQ(Emits().size(), 1u);

@@ -11,6 +11,11 @@
 #include "base/CsDateTime.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "engine/Device.h"
+#include "engine/host/HostBridge.h"
+#include "engine/host/SdkStandIn.h"
+#include "platform/AndroidPluginJar.h"
+#include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
 #include "engine/render/LayoutCheck.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIDriver.h"
@@ -577,7 +582,7 @@ TEST_F(LobbyHudTest, LinksOpenOnlyHttps) {
     LobbyNavigation::GoTargetUrl(R"(web|openurl("example.com\/x"))");
     ASSERT_EQ(engine::Device::RecordedCalls().size(), 1u);
     EXPECT_EQ(engine::Device::RecordedCalls()[0].argument, "https://example.com/x");
-    // "web|" wins over "ui|"; the community page opens without a permission question.
+    // "web|" wins over "ui|"; on the desktop (no activity) the permission is granted at once.
     engine::Device::ClearRecordedCalls();
     LobbyNavigation::OpenTargetURL("ui|UIShop|web|example.org");
     EXPECT_EQ(engine::Device::RecordedCalls().at(0).argument, "https://example.org");
@@ -586,6 +591,86 @@ TEST_F(LobbyHudTest, LinksOpenOnlyHttps) {
     LobbyNavigation::OpenTargetURL("cafe|");
     EXPECT_EQ(engine::Device::RecordedCalls().at(0).argument, "https://cafe.example.com");
     LobbyNavigation::CommunityPageAddress().clear();
+}
+
+// A game activity that refuses the storage permission and records what it is asked.
+class RefusingActivity final : public engine::JavaObject {
+public:
+    std::string className() const override { return "tov.host.GameActivity"; }
+    engine::JavaValue Call(std::string_view method, const std::vector<engine::JavaValue>&) override {
+        calls.emplace_back(method);
+        if (method == "hasPermission") return false;
+        if (method == "IsPermissionCheck") return finalRefusal;
+        return {};
+    }
+    std::vector<std::string> calls;
+    bool finalRefusal = false;
+};
+
+// Swaps the activity the permission questions go to, and puts the desktop (none) back.
+struct ActivityScope {
+    explicit ActivityScope(std::shared_ptr<engine::JavaObject> activity) { Install(std::move(activity)); }
+    ~ActivityScope() {
+        AndroidPluginJar::Ins().ResetCallBacks();
+        Install(nullptr);
+    }
+    static void Install(std::shared_ptr<engine::JavaObject> activity) {
+        engine::Object::DestroyImmediate(AndroidPluginJar::Ins().gameObject());
+        engine::HostBridge::SetStaticField(engine::SdkStandIn::kPlayerClassName, engine::SdkStandIn::kActivityField,
+                                           engine::JavaObjectPtr(std::move(activity)));
+        (void)AndroidPluginJar::Ins();
+    }
+};
+
+TEST_F(LobbyHudTest, TheCommunityPageAsksForTheStoragePermission) {
+    LobbyNavigation::CommunityPageAddress() = "https://cafe.example.com";
+    struct Clear {
+        ~Clear() { LobbyNavigation::CommunityPageAddress().clear(); }
+    } clear;
+    auto activity = std::make_shared<RefusingActivity>();
+    ActivityScope scope(activity);
+    AndroidPluginJar& jar = AndroidPluginJar::Ins();
+    auto opened = [] { return !engine::Device::RecordedCalls().empty(); };
+
+    // A first refusal explains why; the explanation's confirm asks again; granted opens the page.
+    engine::Device::ClearRecordedCalls();
+    LobbyNavigation::OpenTargetURL("cafe|");
+    EXPECT_FALSE(opened());
+    EXPECT_EQ(activity->calls.back(), "requestPermission");
+    jar.NotPermit();
+    EXPECT_TRUE(CFunc::Link.isPermissionCheck);
+    UICommonPopup* box = UICommonPopup::GetInst();
+    ASSERT_TRUE(box && box->callback_Yes);
+    EXPECT_EQ(box->popupType, EUtil::COMMONPOPUP_TYPE::NOTICE);
+    EXPECT_EQ(box->popupDesc, CommonPopupColorText(qoLocalization::Get("Txt_Cafe_Terms_Confirm")));
+    activity->calls.clear();
+    box->callback_Yes();
+    EXPECT_FALSE(CFunc::Link.isPermissionCheck);
+    EXPECT_EQ(activity->calls, std::vector<std::string>{"requestPermission"});
+    jar.OnPermit();
+    ASSERT_TRUE(opened());
+    EXPECT_EQ(engine::Device::RecordedCalls()[0].argument, "https://cafe.example.com");
+
+    // Refused again after the explanation: the device's permission settings, not the page.
+    engine::Device::ClearRecordedCalls();
+    LobbyNavigation::TwoRequest();
+    activity->calls.clear();
+    jar.NotPermit();
+    EXPECT_EQ(activity->calls, std::vector<std::string>{"CALLDialog"});
+    EXPECT_FALSE(opened());
+
+    // A refusal the device already marks as final goes to the settings at once.
+    activity->finalRefusal = true;
+    LobbyNavigation::OnClickCafe();
+    activity->calls.clear();
+    jar.NotPermit();
+    EXPECT_EQ(activity->calls, std::vector<std::string>{"CALLDialog"});
+
+    // The return to the title forgets the explanation.
+    LobbyNavigation::OnNo();
+    ASSERT_TRUE(CFunc::Link.isPermissionCheck);
+    CFunc::ResetDataFields();
+    EXPECT_FALSE(CFunc::Link.isPermissionCheck);
 }
 
 TEST_F(LobbyHudTest, TargetTexts) {

@@ -272,6 +272,27 @@ TEST_F(OptionsScreenTest, TheIntroVideoPlaysAgainAndEndsBackOnTheScreen) {
     engine::VideoPlayer::SetUrlResolver(nullptr);
 }
 
+// The shared opening of the main video: shown, from its start frame, played once, no skip button.
+TEST_F(OptionsScreenTest, TheMainVideoOpensFromItsStartFrameWithoutTheSkipButton) {
+    engine::VideoPlayer::SetUrlResolver([](std::string_view url) -> engine::VideoClipPtr {
+        return url.ends_with("Title.mp4") ? engine::MakeVideoClip("Title.mp4", 2.0) : nullptr;
+    });
+    Open();
+    ASSERT_TRUE(CFunc::SetVideoOpen("Title.mp4", 15));
+    StreamVideo* video = StreamVideo::Get();
+    ASSERT_TRUE(video);
+    EXPECT_TRUE(UI::Inst()->VideoObj->activeSelf());
+    EXPECT_TRUE(video->replay);
+    ASSERT_TRUE(video->skipButton);
+    EXPECT_FALSE(video->skipButton->activeSelf());
+    for (int i = 0; i < 5 && !video->IsPlay(); ++i) Frame();
+    ASSERT_TRUE(video->IsPlay());
+    EXPECT_GE(video->videoPlayer->time(), 0.49) << "15 frames at 30 per second";
+    video->SetVideoOff();
+    video->StartFrame = 0;
+    engine::VideoPlayer::SetUrlResolver(nullptr);
+}
+
 TEST_F(OptionsScreenTest, BannersShowTheImagesTheirTextsName) {
     UIOptions* o = Open();
     ASSERT_TRUE(o->tLeftTex.get() && o->tRightTex.get());
