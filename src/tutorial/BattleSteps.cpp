@@ -254,35 +254,6 @@ void SkillClickSequence::PressNext(bool pressed) {
 
 namespace {
 
-// Above the tutorial's overlay (6000), below its skip button (9000).
-constexpr int32_t kBattleStepRaisedDepth = 6500;
-
-// The depth a raised panel had, for putting it back on its own layer.
-class BattleStepRaisedDepth : public engine::MonoBehaviour {
-public:
-    int32_t before = 0;
-};
-
-// Draws a battle panel above the tutorial's overlay (raise) or back on its own layer.
-void BattleStepRaise(engine::Component* panel, bool raise) {
-    engine::GameObject* go = panel ? panel->gameObject() : nullptr;
-    if (!go) return;
-    auto* layer = go->GetComponent<engine::ui::UIPanel>();
-    auto* kept = go->GetComponent<BattleStepRaisedDepth>();
-    if (raise) {
-        if (!layer) layer = go->AddComponent<engine::ui::UIPanel>();
-        if (!kept) {
-            kept = go->AddComponent<BattleStepRaisedDepth>();
-            kept->before = layer->depth();
-        }
-        layer->set_depth(kBattleStepRaisedDepth);
-        return;
-    }
-    if (!kept) return;
-    if (layer) layer->set_depth(kept->before);
-    engine::Object::Destroy(kept);
-}
-
 // The unit standing on a block of the board, logged when there is none.
 BattleClient::Board::Model_Unit* BattleStepUnitOn(int32_t blockId) {
     BattleClient::BoardPresenter* board = BattleStepBoard();
@@ -315,7 +286,7 @@ void SkillIngameInfoSequence::RunSequence() {
         if (::UISkill_Info* panel = ::UISkill_Info::GetInst()) {
             panel->SetActiveFalse();
             panel->TutorialAddPosY(addPosY);
-            BattleStepRaise(panel, false);
+            panel->ClassDepthChange(false);
         }
         EndSequence();
         return;
@@ -335,7 +306,7 @@ void SkillIngameInfoSequence::PressNext(bool pressed) {
         ::UISkill_Info::SetActive(IsOn, skill->Skill.get(), true, true);
         if (::UISkill_Info* panel = ::UISkill_Info::GetInst()) {
             panel->TutorialAddPosY(addPosY);
-            BattleStepRaise(panel, true);
+            panel->ClassDepthChange(true);
         }
         beforePress = true;
         return;
@@ -366,7 +337,7 @@ void UnitIngameInfoSequence::RunSequence() {
     ::UIUnit_Info::SetActive(false, targetUnit->CurrentInfo(), true);
     if (::UIUnit_Info* panel = ::UIUnit_Info::GetInst()) {
         panel->TutorialAddPosY(addPosY);
-        BattleStepRaise(panel, false);
+        panel->ClassDepthChange(false);
     }
     EndSequence();
 }
@@ -377,7 +348,7 @@ void UnitIngameInfoSequence::PressNext(bool pressed) {
         ::UIUnit_Info::SetActive(IsOn, targetUnit->CurrentInfo(), true);
         if (::UIUnit_Info* panel = ::UIUnit_Info::GetInst()) {
             panel->TutorialAddPosY(addPosY);
-            BattleStepRaise(panel, true);
+            panel->ClassDepthChange(true);
         }
         beforePress = true;
         return;

@@ -152,6 +152,13 @@ void UISkill_Info::TutorialAddPosY(float addPosY) {
     transform()->set_localPosition({p.x, p.y + addPosY, p.z});
 }
 
+void UISkill_Info::ClassDepthChange(bool isChange) {
+    // The highlight layer is a sorting layer here: the stand-in has no camera of its own for it.
+    auto* panel = gameObject()->GetComponent<engine::ui::UIPanel>();
+    if (!panel) panel = gameObject()->AddComponent<engine::ui::UIPanel>();
+    panel->sortingLayerName = isChange ? "UIPopupUpUP" : "UIPopupBase";
+}
+
 bool UISkill_Info::Shown() const {
     return body && body->activeSelf();
 }

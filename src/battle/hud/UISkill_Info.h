@@ -56,6 +56,9 @@ public:
     void InitInfo(const BattleCommon::SkillCommonData& skill);
     void InitDesc(const BattleCommon::SkillCommonData& skill, bool isMySkill);
     void TutorialAddPosY(float addPosY);
+    // The tutorial's highlight: true draws the panel above the tutorial's overlay, false puts it
+    // back on its own place among the battle's panels.
+    void ClassDepthChange(bool isChange);
     bool Shown() const;
 };
 

@@ -212,6 +212,16 @@ void UIUnit_Info::TutorialAddPosY(float addPosY) {
     transform()->set_localPosition({p.x, p.y + addPosY, p.z});
 }
 
+void UIUnit_Info::ClassDepthChange(bool isChange) {
+    auto* panel = gameObject()->GetComponent<engine::ui::UIPanel>();
+    if (!panel) panel = gameObject()->AddComponent<engine::ui::UIPanel>();
+    panel->sortingLayerName = isChange ? "UIPopupUpUP" : "UIPopupBase";
+    if (tooltip)
+        if (auto* tip = tooltip->gameObject()->GetComponent<engine::ui::UIPanel>())
+            tip->sortingLayerName = isChange ? "UIPopupUpUP" : "UIUp";
+    changeTutoLayer = isChange;
+}
+
 void UIUnit_Info::WaitAndOpen() {
     if (!_active) return;
     Show(body, true);

@@ -89,6 +89,11 @@ public:
     void WaitAndOpen();
     // The tutorial lifts the open panel above its overlay's dialogue.
     void TutorialAddPosY(float addPosY);
+    // The tutorial's highlight: true puts the panel (and its tooltip) on the sorting layer
+    // "UIPopupUpUP" above the tutorial's overlay and sets changeTutoLayer; false puts the panel on
+    // "UIPopupBase", the tooltip on "UIUp", and clears it.
+    void ClassDepthChange(bool isChange);
+    bool changeTutoLayer = false;
     bool Shown() const;
     // The panel's offset from the unit's icon by the unit's block (1-based) on a board W wide.
     static engine::Vector2 Offset(int32_t pos, int32_t blocksPerLine, float frameWidth, float frameHeight,
