@@ -201,6 +201,9 @@ TEST_F(WordExchangeTest, ThePanelFillsItsListAtTheFrameEndAndScrollsToTheFirstWo
         const int32_t index = row->GetComponent<UIScrollView3Item>()->Index;
         EXPECT_EQ(row->uInfo, panel->Shown()[static_cast<size_t>(index)]) << index;
         EXPECT_EQ(row->gameObject()->name(), "ListItem_CollectionEvent_03_" + std::to_string(index));
+        const engine::Vector3 at = row->transform()->localPosition();
+        EXPECT_EQ(at.x, 0.0f) << index;
+        EXPECT_FLOAT_EQ(at.y, -110.0f * static_cast<float>(index)) << "one under another";
     }
     EXPECT_TRUE(rows[3]->btn_Change->activeSelf());
     EXPECT_TRUE(rows[0]->btn_ChangeDis->activeSelf());

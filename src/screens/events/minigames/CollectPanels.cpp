@@ -79,7 +79,6 @@ void FillList(UIScrollView3* list, int32_t count, int32_t first, UIScrollView3::
     if (engine::ui::UIGrid* g = list->grid.get()) ClearCollectGrid(g->gameObject());
     list->Initialize(count, std::move(onUpdate));
     list->FirstOnChild(first);
-    if (engine::ui::UIGrid* g = list->grid.get()) g->Reposition();
 }
 
 UIEvent* OpenEvents() {
