@@ -183,7 +183,7 @@ HeadlessScript::Script MiniGameRoad() {
     rules.push_back(touch("exchange: the good", [] {
         auto* p = Panel<UIListItem_EventPackage_Type101>();
         const bool ready = Road().station == kExchange && Road().waiting && p && Quiet() && !p->Rows().empty();
-        return ready ? PanelPath("101", "uGrid/ListItem_CollectionEvent_02_0/Btn_Change") : std::string("-");
+        return ready ? PanelPath("101", "uView/uGrid/ListItem_CollectionEvent_02_0/Btn_Change") : std::string("-");
     }));
     rules.push_back(touch("exchange: one", [] {
         const bool ready = Road().station == kExchange && UIItemExchangePopup::GetActive();
@@ -205,7 +205,7 @@ HeadlessScript::Script MiniGameRoad() {
         auto* p = Panel<UIListItem_EventPackage_Type102>();
         const bool ready = Road().station == kWord && Road().waiting && p && Quiet() && !p->Rows().empty() &&
                            p->Rows()[0]->btn_Change && p->Rows()[0]->btn_Change->activeSelf();
-        return ready ? PanelPath("102", "uGrid/ListItem_CollectionEvent_03_0/btn_Change") : std::string("-");
+        return ready ? PanelPath("102", "uView/uGrid/ListItem_CollectionEvent_03_0/btn_Change") : std::string("-");
     }));
     rules.push_back(rule("word: done", [] {
         auto* p = Panel<UIListItem_EventPackage_Type102>();

@@ -25,10 +25,7 @@ using LobbyUi::Hidden;
 using LobbyUi::SetText;
 using LobbyUi::Show;
 
-namespace {
-
-using Popup = UIAttendance28Days_Popup;
-using Panel20 = UIListItem_EventPackage_Type20;
+namespace AttendanceCells {
 
 // A day's reward cell under the anchor, in place of the one it held; none for a day without one.
 UIListItem_AttendanceReward* MakeDayReward(GameObject* anchor, const EventMissionData* day) {
@@ -45,6 +42,13 @@ GameObject* RewardAnchor(GameObject* parent, const char* name, float y, float sc
     anchor->transform()->set_localScale({scale, scale, 1});
     return anchor;
 }
+
+}  // namespace AttendanceCells
+
+namespace {
+
+using Popup = UIAttendance28Days_Popup;
+using Panel20 = UIListItem_EventPackage_Type20;
 
 std::string AttendanceFormat(const std::string& key, int32_t n) {
     const std::string text = qoLocalization::Get(key);
@@ -65,7 +69,7 @@ void BuildAttendance28Cells(GameObject& root, Board* p, float top) {
     for (int32_t i = 0; i < Board::DaysOfWeek; ++i) {
         auto& c = p->com_Attendance[i];
         GameObject* cell = Build::Sprite(days, "Day_" + std::to_string(i + 1), "attendance_cell", 112, 130, 1)->gameObject();
-        c.tr_attendance = RewardAnchor(cell, "tr_attendance", 8, 0.55f);
+        c.tr_attendance = AttendanceCells::RewardAnchor(cell, "tr_attendance", 8, 0.55f);
         c.obj_Get = Hidden(Build::At(Build::Sprite(cell, "obj_Get", "attendance_get", 60, 60, 3), {0, -30, 0})->gameObject());
         c.obj_Today = Hidden(Build::At(Build::Sprite(cell, "obj_Today", "attendance_today", 112, 12, 3), {0, 62, 0})->gameObject());
         cells.push_back(cell);
@@ -103,7 +107,7 @@ void BuildAttendance28Cells(GameObject& root, Board* p, float top) {
 
     GameObject* slot = Build::At(Build::Child(root, "obj_Received")->transform(), {440, top - 110, 0})->gameObject();
     Build::Sprite(slot, "BG", "attendance_cell", 150, 150, 1);
-    p->tr_GetItem = RewardAnchor(slot, "tr_GetItem", 6, 0.75f);
+    p->tr_GetItem = AttendanceCells::RewardAnchor(slot, "tr_GetItem", 6, 0.75f);
     p->obj_FxGetItem = Hidden(Build::Child(slot, "obj_FxGetItem"));
     p->obj_Char = Build::At(Build::Child(root, "obj_Char")->transform(), {440, top - 330, 0})->gameObject();
     p->obj_CharNew = Hidden(Build::At(Build::Child(root, "obj_CharNew")->transform(), {440, top - 330, 0})->gameObject());
@@ -208,17 +212,17 @@ void UIAttendance28Board<Base>::SetDayAttendance(UIAttendanceComponent& cell, co
                                                  bool isFirst) {
     if (!day) {
         // A board with fewer days than its weeks: the cell stays empty.
-        cell.item = MakeDayReward(cell.tr_attendance.get(), nullptr);
+        cell.item = AttendanceCells::MakeDayReward(cell.tr_attendance.get(), nullptr);
         Show(cell.obj_Get.get(), false);
         Show(cell.obj_Today.get(), false);
         return;
     }
     if (day->RewardGroup == 0) return Debug::LogError("[SetDayAttendance] Item is null");
-    cell.item = MakeDayReward(cell.tr_attendance.get(), day);
+    cell.item = AttendanceCells::MakeDayReward(cell.tr_attendance.get(), day);
     const Marks m = DayMarks(day->Seq, lastDay, isFirst);
     Show(cell.obj_Today.get(), m.today);
     Show(cell.obj_Get.get(), m.collected);
-    if (m.today && tr_GetItem) _invenItem = MakeDayReward(tr_GetItem.get(), day);
+    if (m.today && tr_GetItem) _invenItem = AttendanceCells::MakeDayReward(tr_GetItem.get(), day);
     if (m.collected) Show(cell.effect.get(), false);
 }
 

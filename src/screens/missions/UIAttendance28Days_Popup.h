@@ -72,6 +72,13 @@ private:
     std::vector<EventMissionData> days_;
 };
 
+namespace AttendanceCells {
+// A day's reward cell under the anchor, in place of the one it held; none for a day without one.
+UIListItem_AttendanceReward* MakeDayReward(engine::GameObject* anchor, const EventMissionData* day);
+// A cell's reward anchor: the reward cell drawn at the scale of its cell.
+engine::GameObject* RewardAnchor(engine::GameObject* parent, const char* name, float y, float scale);
+}  // namespace AttendanceCells
+
 class UIAttendance28Days_Popup;
 
 // What the popup's board reads of its base.

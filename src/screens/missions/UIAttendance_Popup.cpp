@@ -22,13 +22,6 @@ using LobbyUi::Show;
 
 namespace {
 
-std::string DayBoardRewardText(const EventMissionData& day) {
-    const auto rows = ItemDataBase::I().GetItemData(day.RewardGroup);
-    if (rows.empty()) return {};
-    const ItemData& r = rows.front();
-    return qoLocalization::GetItemName(r.ItemType, r.ItemID) + " x" + std::to_string(r.Amount);
-}
-
 // The day cells in a row, the received slot at the right, the figure under it, from the height
 // top down.
 template <class T>
@@ -38,10 +31,7 @@ void BuildDayCells(GameObject& root, T* p, float top) {
     for (int32_t i = 0; i < T::kDayCells; ++i) {
         auto& c = p->com_Attendance[i];
         GameObject* cell = Build::Sprite(days, "Day_" + std::to_string(i + 1), "attendance_cell", 112, 150, 1)->gameObject();
-        c.tr_attendance = Build::Child(cell, "tr_attendance");
-        // The day's reward reads on its cell (depth 1).
-        c.item = UILayout::FitLabel(Build::Label(c.tr_attendance.get(), "label_ItemNumber", "", 14), 104, 40);
-        c.item->set_depth(2);
+        c.tr_attendance = AttendanceCells::RewardAnchor(cell, "tr_attendance", 10, 0.55f);
         c.obj_Get = Hidden(Build::At(Build::Sprite(cell, "obj_Get", "attendance_get", 60, 60, 3), {0, -40, 0})->gameObject());
         c.obj_Today = Hidden(Build::At(Build::Sprite(cell, "obj_Today", "attendance_today", 112, 12, 3), {0, 72, 0})->gameObject());
         cells.push_back(cell);
@@ -49,7 +39,7 @@ void BuildDayCells(GameObject& root, T* p, float top) {
     UILayout::Row({cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6]}, {0, 0, 0}, 120);
     GameObject* slot = Build::At(Build::Child(root, "obj_Received")->transform(), {440, top - 170, 0})->gameObject();
     Build::Sprite(slot, "BG", "attendance_cell", 150, 150, 1);
-    p->tr_GetItem = Build::Child(slot, "tr_GetItem");
+    p->tr_GetItem = AttendanceCells::RewardAnchor(slot, "tr_GetItem", 6, 0.75f);
     p->obj_FxGetItem = Hidden(Build::Child(slot, "obj_FxGetItem"));
     p->obj_Char = Build::At(Build::Child(root, "obj_Char")->transform(), {440, top - 360, 0})->gameObject();
 }
@@ -117,15 +107,11 @@ void UIDayAttendanceCells<Base>::SetDays(const EventMissionData& day, int32_t la
     if (day.Seq < 1 || day.Seq > kDayCells) return Debug::LogError("[SetDays] Index over");
     if (day.RewardGroup == 0) return Debug::LogError("[SetDays] Item is null");
     UIAttendanceComponent& cell = com_Attendance[day.Seq - 1];
-    SetText(cell.item.get(), DayBoardRewardText(day));
+    cell.item = AttendanceCells::MakeDayReward(cell.tr_attendance.get(), &day);
     const auto m = UIAttendance28Days_Popup::DayMarks(day.Seq, lastDay, isFirst);
     Show(cell.obj_Today.get(), m.today);
     Show(cell.obj_Get.get(), m.collected);
-    if (m.today && tr_GetItem) {
-        if (_invenItem) engine::Object::DestroyImmediate(_invenItem->gameObject());
-        _invenItem = UILayout::FitLabel(Build::Label(tr_GetItem.get(), "label_ItemNumber", DayBoardRewardText(day), 16), 140, 40);
-        _invenItem->set_depth(2);  // on the slot's cell
-    }
+    if (m.today && tr_GetItem) _invenItem = AttendanceCells::MakeDayReward(tr_GetItem.get(), &day);
     if (m.collected) Show(cell.effect.get(), false);
 }
 

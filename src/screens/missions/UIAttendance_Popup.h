@@ -16,6 +16,7 @@
 #include "engine/ui/UILabel.h"
 #include "screens/events/UIEvent.h"
 #include "screens/lobby/UILobbyEventPopupBase.h"
+#include "screens/missions/UIListItem_AttendanceReward.h"
 #include "state/EventRecords.h"
 
 namespace qoDB {
@@ -30,11 +31,11 @@ public:
 
     struct UIAttendanceComponent {
         engine::Ref<engine::GameObject> tr_attendance, obj_Get, obj_Today, effect;
-        engine::Ref<engine::ui::UILabel> item;
+        engine::Ref<UIListItem_AttendanceReward> item;  // the reward cell last made under tr_attendance
     };
     UIAttendanceComponent com_Attendance[kDayCells];
     engine::Ref<engine::GameObject> tr_GetItem, obj_FxGetItem, obj_Char;
-    engine::Ref<engine::ui::UILabel> _invenItem;
+    engine::Ref<UIListItem_AttendanceReward> _invenItem;  // today's reward again, in the received slot
 
     // The board of a day-row group for the record, under its title.
     void ShowDays(std::shared_ptr<qoDB::Attendance> att, const std::string& title, int32_t target, bool isFirst);

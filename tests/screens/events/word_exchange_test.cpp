@@ -3,6 +3,7 @@
 // the leftover sale of the letters held.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "state/ItemInfo.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "state/EventRecords.h"
+#include "state/qoTables.h"
+#include "ui/framework/UIScrollView3.h"
 
 namespace word_exchange_test {
 
@@ -166,6 +169,51 @@ TEST_F(WordExchangeTest, TheLettersAreListedOnceEachByTheirOrderAndTheLeftoverSa
     engine::Object::DestroyImmediate(go);
     p->OnClick_Exit();
     Frame();
+}
+
+// The panel fills its recycling list at the end of the frame, in the sorted order with the
+// leftover row last, and scrolls to the first word to buy: three limited words short of a letter
+// come first, so the unlimited word held in full is row 3. A second refresh in the same frame
+// fills the list once.
+TEST_F(WordExchangeTest, ThePanelFillsItsListAtTheFrameEndAndScrollsToTheFirstWordToBuy) {
+    shop->ecInfoList = {Letter(5, 2)};
+    shop->mInfoList = {Word(1, 0), Word(1, 0), Word(1, 0), Word(2, 0)};
+    for (int32_t i = 0; i < 6; ++i) shop->mInfoList.push_back(Word(3, 2));
+    t->CollectEventShopInfos.emplace();
+    t->CollectEventShopInfos->push_back(shop);
+    engine::GameObject* go = engine::Templates::Instantiate("listitem/ListItem_EventPackage_Type102", nullptr);
+    auto* panel = go ? go->GetComponent<UIListItem_EventPackage_Type102>() : nullptr;
+    ASSERT_TRUE(panel && panel->uView);
+    panel->seasonId = 9;
+    panel->RefreshData();
+    panel->RefreshData();
+    EXPECT_TRUE(panel->Rows().empty()) << "filled only at the frame's end";
+    Frame();
+    EXPECT_EQ(panel->SelectIndex, 3);
+    ASSERT_EQ(panel->Shown().size(), 11u);
+    EXPECT_TRUE(panel->Shown().back()->isRemain);
+    const auto rows = panel->Rows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(static_cast<size_t>(panel->uGrid->transform()->childCount()), panel->uView->Items().size())
+        << "one pool of rows";
+    // The rows shown follow the list's order, each named after its place.
+    for (auto* row : rows) {
+        const int32_t index = row->GetComponent<UIScrollView3Item>()->Index;
+        EXPECT_EQ(row->uInfo, panel->Shown()[static_cast<size_t>(index)]) << index;
+        EXPECT_EQ(row->gameObject()->name(), "ListItem_CollectionEvent_03_" + std::to_string(index));
+        const engine::Vector3 at = row->transform()->localPosition();
+        EXPECT_EQ(at.x, 0.0f) << index;
+        EXPECT_FLOAT_EQ(at.y, -110.0f * static_cast<float>(index)) << "one under another";
+    }
+    EXPECT_TRUE(rows[3]->btn_Change->activeSelf());
+    EXPECT_TRUE(rows[0]->btn_ChangeDis->activeSelf());
+    // The spring takes row 3 to the list's top edge (rows 110 high).
+    UIScrollView3* list = panel->uView.get();
+    ASSERT_TRUE(list->Springer);
+    EXPECT_TRUE(list->Springer->enabled());
+    EXPECT_FLOAT_EQ(std::abs(list->Springer->target.y - list->originPosition), 330.0f);
+    t->CollectEventShopInfos.reset();
+    engine::Object::DestroyImmediate(go);
 }
 
 }  // namespace

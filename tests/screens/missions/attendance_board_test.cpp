@@ -165,7 +165,18 @@ TEST_F(AttendanceBoardTest, TheDayBoardsFillOneCellPerDayAndSkipDaysPastTheirCel
     EXPECT_TRUE(p->com_Attendance[1].obj_Get->activeSelf());
     EXPECT_TRUE(p->com_Attendance[2].obj_Today->activeSelf());
     EXPECT_FALSE(p->com_Attendance[3].obj_Get->activeSelf());
-    EXPECT_NE(p->com_Attendance[6].item->text().find("x70"), std::string::npos);
+    // Each day shows its reward's cell (the item's look and amount); today's comes again in the
+    // received slot, and a second fill replaces the cells rather than adding to them.
+    ASSERT_TRUE(p->com_Attendance[6].item && p->com_Attendance[6].item->Item());
+    EXPECT_EQ(p->com_Attendance[6].item->transform()->parent(), p->com_Attendance[6].tr_attendance->transform());
+    EXPECT_EQ(p->com_Attendance[6].item->label_ItemNumber->text(), qoLocalization::Format("Txt_Count", "70"));
+    EXPECT_TRUE(p->com_Attendance[6].item->obj_Item->activeSelf());
+    ASSERT_TRUE(p->_invenItem && p->_invenItem->Item() && p->com_Attendance[2].item);
+    EXPECT_EQ(p->_invenItem->transform()->parent(), p->tr_GetItem->transform());
+    EXPECT_EQ(p->_invenItem->Item()->ItemID, p->com_Attendance[2].item->Item()->ItemID);
+    p->Initialize(record, day, true);
+    EXPECT_EQ(p->com_Attendance[6].tr_attendance->transform()->childCount(), 1);
+    EXPECT_EQ(p->tr_GetItem->transform()->childCount(), 1);
     EXPECT_TRUE(LogContains("[SetDays] Index over"));
 
     record->IsForever = true;

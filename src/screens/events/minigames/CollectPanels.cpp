@@ -25,6 +25,7 @@
 #include "screens/events/EventPanelFrame.h"
 #include "screens/events/EventPanels.h"
 #include "screens/events/minigames/MiniGamePanels.h"
+#include "screens/guild/GuildUi.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
@@ -59,9 +60,26 @@ double Unit() {
     return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
 }
 
+void ClearCollectGrid(GameObject* parent);
+
 }  // namespace
 
 namespace MiniGameKit {
+
+UIScrollView3* ExchangeList(GameObject& root, int32_t rowHeight, engine::Ref<GameObject>* grid) {
+    // Above the events screen's own panel, as the road map's view.
+    UIScrollView3* list = GuildUi::RecyclingList(&root, "uView", "uGrid", {0, -45, 0}, 820, 380, static_cast<float>(rowHeight), 721, grid);
+    if (list) list->Springer = list->gameObject()->AddComponent<engine::ui::SpringPanel>();
+    return list;
+}
+
+void FillList(UIScrollView3* list, int32_t count, int32_t first, UIScrollView3::ItemUpdateHandler onUpdate) {
+    if (!list) return;
+    // The rows of the last fill stay drawn until the new ones replace them.
+    if (engine::ui::UIGrid* g = list->grid.get()) ClearCollectGrid(g->gameObject());
+    list->Initialize(count, std::move(onUpdate));
+    list->FirstOnChild(first);
+}
 
 UIEvent* OpenEvents() {
     return UIEvent::GetActive() ? UIEvent::GetInst() : nullptr;
@@ -272,6 +290,7 @@ constexpr int32_t kShopRowHeight = 70;
 void BuildShopRow(GameObject& root) {
     root.set_layer(engine::ui::Build::kUILayer);
     auto* row = LobbyUi::RowRoot<UIListItem_CollectionEvent_02>(root);
+    root.AddComponent<UIScrollView3Item>();  // a row of the panel's recycling list
     Build::Sprite(root, "BG", "list_bg", 820, kShopRowHeight - 6, 0);  // under the row's own texts
     row->uReward = SmallRewardIcon(&root, "uReward", {-340, 0, 0}, 0.6f);
     row->uChangeCnt = UILayout::FitLabel(Build::At(Build::Label(root, "uChangeCnt", "", 14), {-170, 0, 0}), 180, 20);
@@ -313,9 +332,7 @@ void BuildShopPanel(GameObject& root) {
                                 ->gameObject());
     p->gVFX_GetStackPoint = ClaimEffect(&root, {120, 170, 0});
     p->uBalloon = UILayout::FitLabel(Build::At(Build::Label(root, "uBalloon", "", 14), {-250, -270, 0}), 360, 20);
-    auto* grid = Build::Grid(root, "uGrid", 820, kShopRowHeight, 1);
-    Build::At(grid, {0, 110, 0});
-    p->uGrid = grid->gameObject();
+    p->uView = MiniGameKit::ExchangeList(root, kShopRowHeight, &p->uGrid);
 }
 
 void BuildExchangePopup(GameObject& root) {
@@ -745,6 +762,10 @@ void UIListItem_EventPackage_Type101::SetData() {
     Show(gGageNotice, StackClaimable(type, coins));
 }
 
+std::vector<UIListItem_CollectionEvent_02*> UIListItem_EventPackage_Type101::Rows() const {
+    return MiniGameKit::ListRows<UIListItem_CollectionEvent_02>(uView.get());
+}
+
 void UIListItem_EventPackage_Type101::SettingScrollView() {
     const qoDB::EventCoinList coins = eShopInfo ? eShopInfo->ecInfoList : qoDB::EventCoinList{};
     const auto& db = CollectExchangeDataBase::I();
@@ -764,22 +785,27 @@ void UIListItem_EventPackage_Type101::SettingScrollView() {
             break;
         }
     }
-    if (rows_.size() != mCurrentInfoList.size()) {
-        ClearCollectGrid(uGrid.get());
-        rows_.clear();
-        for (size_t i = 0; i < mCurrentInfoList.size() && uGrid; ++i) {
-            GameObject* go = engine::Templates::Instantiate(UIListItem_CollectionEvent_02::kTemplate, uGrid->transform());
-            auto* row = go ? go->GetComponent<UIListItem_CollectionEvent_02>() : nullptr;
-            if (!row) break;
-            go->set_name("ListItem_CollectionEvent_02_" + std::to_string(i));
-            rows_.emplace_back(row);
-        }
-        if (auto* grid = uGrid ? uGrid->GetComponent<engine::ui::UIGrid>() : nullptr) grid->Reposition();
+    if (UIScrollView3* list = uView.get()) {
+        list->SetPrefab("listitem", "ListItem_CollectionEvent_02");
     }
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        rows_[i]->onExchange = [this](UIListItem_CollectionEvent_02* r) { SelectReceive_OnClick(r); };
-        rows_[i]->Initialize(eShopInfo, mCurrentInfoList[i]);
-    }
+    // A refresh within the frame replaces the fill still waiting, so the list is filled once.
+    if (detail_) StopCoroutine(detail_);
+    detail_ = StartCoroutine(SettingScrollViewDetail());
+}
+
+engine::Routine UIListItem_EventPackage_Type101::SettingScrollViewDetail() {
+    co_await engine::WaitForEndOfFrame{};
+    MiniGameKit::FillList(uView.get(), static_cast<int32_t>(mCurrentInfoList.size()), SelectIndex,
+                          [this](UIScrollView3Item* item) { OnItemUpdate(item); });
+}
+
+void UIListItem_EventPackage_Type101::OnItemUpdate(UIScrollView3Item* item) {
+    auto* row = item ? item->GetComponent<UIListItem_CollectionEvent_02>() : nullptr;
+    if (!row || item->Index < 0 || item->Index >= static_cast<int32_t>(mCurrentInfoList.size())) return;
+    // A recycled row takes the name of the exchange it shows now.
+    item->gameObject()->set_name("ListItem_CollectionEvent_02_" + std::to_string(item->Index));
+    row->onExchange = [this](UIListItem_CollectionEvent_02* r) { SelectReceive_OnClick(r); };
+    row->Initialize(eShopInfo, mCurrentInfoList[static_cast<size_t>(item->Index)]);
 }
 
 void UIListItem_EventPackage_Type101::SelectReceive_OnClick(UIListItem_CollectionEvent_02* row) {
@@ -839,7 +865,6 @@ void UIListItem_EventPackage_Type101::OnClick_Info3() {
 
 void UIListItem_EventPackage_Type101::OnDestroy() {
     mCurrentInfoList.clear();
-    rows_.clear();
     eShopInfo.reset();
 }
 

@@ -6,12 +6,14 @@
 // reach a panel, so a panel only redraws and animates. Main thread only.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/SocketJSONObject.h"
@@ -36,6 +38,7 @@
 #include "screens/events/UIEvent.h"
 #include "state/EventRecords.h"
 #include "ui/framework/UIPopupBase.h"
+#include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/RewardCellViews.h"
 #include "ui/widgets/UIListItem_Item.h"
 
@@ -63,6 +66,25 @@ float RandomFloat(float lo, float hi);
 void SetRandomForTests(std::function<double()> unit);
 // The back key's answer for the slime tower game.
 void WireHooks();
+// The recycling list of an exchange panel under its header, one row rowHeight high; its grid
+// goes to *grid.
+UIScrollView3* ExchangeList(engine::GameObject& root, int32_t rowHeight, engine::Ref<engine::GameObject>* grid);
+// The list's rows replaced by count rows filled through onUpdate, then scrolled so that row first comes first
+// (as far as the list allows).
+void FillList(UIScrollView3* list, int32_t count, int32_t first, UIScrollView3::ItemUpdateHandler onUpdate);
+// The list's rows that show an entry, by the entry's index.
+template <class Row>
+std::vector<Row*> ListRows(const UIScrollView3* list) {
+    std::vector<std::pair<int32_t, Row*>> shown;
+    if (list)
+        for (const auto& item : list->Items())
+            if (UIScrollView3Item* i = item.get(); i && i->gameObject()->activeSelf())
+                if (auto* r = i->GetComponent<Row>()) shown.emplace_back(i->Index, r);
+    std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Row*> out;
+    for (const auto& s : shown) out.push_back(s.second);
+    return out;
+}
 }  // namespace MiniGameKit
 
 // ---- collect events ------------------------------------------------------------------------------
@@ -185,6 +207,7 @@ class UIListItem_EventPackage_Type101 : public UIListItem_EventPackage {
 public:
     engine::Ref<engine::ui::UILabel> uGoodsCnt1, uGoodsCnt2, uStackGageNum, uBalloon;
     engine::Ref<engine::GameObject> Goods2, gGageNotice, uGrid;  // Goods2: hidden for a season of one currency
+    engine::Ref<UIScrollView3> uView;                             // the exchanges; its rows live under uGrid
     engine::Ref<engine::ui::UISlider> uSliderGage;
     engine::Ref<engine::ui::UISprite> uGoodsIcon1, uGoodsIcon2, uGageIcon;
     engine::Ref<UIListItem_Item> uGageItem;
@@ -210,7 +233,8 @@ public:
     // Sort keys: 1 limited and affordable, 2 limited and short, 3 unlimited, 4 sold out.
     static int32_t SortKey(const ExchangeData& ex, int32_t buyCount, const qoDB::EventCoinList& coins);
     const std::vector<std::shared_ptr<qoDB::UserCollectExchangeShopInfo>>& Shown() const { return mCurrentInfoList; }
-    const std::vector<engine::Ref<UIListItem_CollectionEvent_02>>& Rows() const { return rows_; }
+    // The list's rows that show an exchange, by the exchange's place in Shown().
+    std::vector<UIListItem_CollectionEvent_02*> Rows() const;
     std::string BalloonText() const;
     std::string Pose() const { return pose_; }
 
@@ -223,9 +247,12 @@ private:
     void GetShopEventGetCheck();
     void SetData();
     void SettingScrollView();
+    // At the end of the frame: the list filled and scrolled to SelectIndex.
+    engine::Routine SettingScrollViewDetail();
+    void OnItemUpdate(UIScrollView3Item* item);
     std::shared_ptr<qoDB::CollectEventShopInfo> eShopInfo;
     std::vector<std::shared_ptr<qoDB::UserCollectExchangeShopInfo>> mCurrentInfoList;
-    std::vector<engine::Ref<UIListItem_CollectionEvent_02>> rows_;
+    engine::Coroutine detail_;  // the fill still waiting for the frame's end
     std::string pose_ = "Pose_idle";
 };
 

@@ -136,6 +136,7 @@ std::vector<engine::Ref<R>> LetterRows(GameObject* grid, const std::vector<WordE
 void BuildWordRow(GameObject& root) {
     root.set_layer(engine::ui::Build::kUILayer);
     auto* row = LobbyUi::RowRoot<UIListItem_CollectionEvent_03>(root);
+    root.AddComponent<UIScrollView3Item>();  // a row of the panel's recycling list
     Build::Sprite(root, "BG", "listitem_bg", 820, kWordRowHeight - 6, 0);  // under the row's own texts
     row->gAlphabets = Build::Child(root, "gAlphabets");
     row->uGrid = Build::At(Build::Child(row->gAlphabets.get(), "uGrid")->transform(), {-380, 10, 0})->gameObject();
@@ -158,9 +159,7 @@ void BuildWordPanel(GameObject& root) {
     Build::At(Build::Button(root, "btn_GetInfo", qoLocalization::Get("Txt_CollectWord_Info"), p,
                             &UIListItem_EventPackage_Type102::OnClick_GetInfo, 140, 44, 3),
               {330, 170, 0});
-    auto* grid = Build::Grid(root, "uGrid", 820, kWordRowHeight, 1);
-    Build::At(grid, {0, 110, 0});
-    p->uGrid = grid->gameObject();
+    p->uView = MiniGameKit::ExchangeList(root, kWordRowHeight, &p->uGrid);
 }
 
 void BuildCollectWordPopup(GameObject& root) {
@@ -351,23 +350,37 @@ void UIListItem_EventPackage_Type102::SettingScrollView() {
         remain->SetRemainInfo(seasonId);
         mCurrentInfoList.push_back(remain);
     }
-    ClearWordGrid(uGrid.get());
-    rows_.clear();
-    for (size_t i = 0; i < mCurrentInfoList.size() && uGrid; ++i) {
-        GameObject* go = engine::Templates::Instantiate(UIListItem_CollectionEvent_03::kTemplate, uGrid->transform());
-        auto* row = go ? go->GetComponent<UIListItem_CollectionEvent_03>() : nullptr;
-        if (!row) break;
-        go->set_name("ListItem_CollectionEvent_03_" + std::to_string(i));
-        go->transform()->set_localPosition({0, -static_cast<float>(kWordRowHeight) * static_cast<float>(i), 0});
-        if (mCurrentInfoList[i]->isRemain) {
-            row->onButton = [this](UIListItem_CollectionEvent_03* r) { SelectRemain_OnClick(r); };
-            row->InitializeRemain(eShopInfo, mCurrentInfoList[i]);
-        } else {
-            row->onButton = [this](UIListItem_CollectionEvent_03* r) { SelectReceive_OnClick(r); };
-            row->Initialize(eShopInfo, mCurrentInfoList[i]);
-        }
-        rows_.emplace_back(row);
+    if (UIScrollView3* list = uView.get()) {
+        list->SetPrefab("listitem", "ListItem_CollectionEvent_03");
     }
+    // A refresh within the frame replaces the fill still waiting, so the list is filled once.
+    if (detail_) StopCoroutine(detail_);
+    detail_ = StartCoroutine(SettingScrollViewDetail());
+}
+
+engine::Routine UIListItem_EventPackage_Type102::SettingScrollViewDetail() {
+    co_await engine::WaitForEndOfFrame{};
+    MiniGameKit::FillList(uView.get(), static_cast<int32_t>(mCurrentInfoList.size()), SelectIndex,
+                          [this](UIScrollView3Item* item) { OnItemUpdate(item); });
+}
+
+void UIListItem_EventPackage_Type102::OnItemUpdate(UIScrollView3Item* item) {
+    auto* row = item ? item->GetComponent<UIListItem_CollectionEvent_03>() : nullptr;
+    if (!row || item->Index < 0 || item->Index >= static_cast<int32_t>(mCurrentInfoList.size())) return;
+    // A recycled row takes the name of the entry it shows now.
+    item->gameObject()->set_name("ListItem_CollectionEvent_03_" + std::to_string(item->Index));
+    const auto& entry = mCurrentInfoList[static_cast<size_t>(item->Index)];
+    if (entry->isRemain) {
+        row->onButton = [this](UIListItem_CollectionEvent_03* r) { SelectRemain_OnClick(r); };
+        row->InitializeRemain(eShopInfo, entry);
+    } else {
+        row->onButton = [this](UIListItem_CollectionEvent_03* r) { SelectReceive_OnClick(r); };
+        row->Initialize(eShopInfo, entry);
+    }
+}
+
+std::vector<UIListItem_CollectionEvent_03*> UIListItem_EventPackage_Type102::Rows() const {
+    return MiniGameKit::ListRows<UIListItem_CollectionEvent_03>(uView.get());
 }
 
 void UIListItem_EventPackage_Type102::SelectReceive_OnClick(UIListItem_CollectionEvent_03* row) {
@@ -386,7 +399,6 @@ void UIListItem_EventPackage_Type102::OnClick_GetInfo() {
 
 void UIListItem_EventPackage_Type102::OnDestroy() {
     mCurrentInfoList.clear();
-    rows_.clear();
     eShopInfo.reset();
 }
 

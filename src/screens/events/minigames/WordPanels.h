@@ -16,11 +16,13 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/events/EventPanels.h"
 #include "state/EventRecords.h"
 #include "ui/framework/UIPopupBase.h"
+#include "ui/framework/UIScrollView3.h"
 
 class UIListItem_Item;
 
@@ -91,6 +93,7 @@ public:
 class UIListItem_EventPackage_Type102 : public UIListItem_EventPackage {
 public:
     engine::Ref<engine::GameObject> uGrid;
+    engine::Ref<UIScrollView3> uView;  // the words; its rows live under uGrid
     int32_t seasonId = 0;
     int32_t SelectIndex = 0;
 
@@ -105,7 +108,8 @@ public:
     // 4 sold out.
     static int32_t SortKey(const ExchangeData& word, int32_t buyCount, const qoDB::EventCoinList& coins);
     const std::vector<std::shared_ptr<qoDB::UserCollectExchangeShopInfo>>& Shown() const { return mCurrentInfoList; }
-    const std::vector<engine::Ref<UIListItem_CollectionEvent_03>>& Rows() const { return rows_; }
+    // The list's rows that show an entry, by the entry's place in Shown().
+    std::vector<UIListItem_CollectionEvent_03*> Rows() const;
 
 protected:
     void OnDestroy() override;
@@ -115,9 +119,12 @@ private:
     // Writes each word's sort key.
     void GetShopEventGetCheck();
     void SettingScrollView();
+    // At the end of the frame: the list filled and scrolled to SelectIndex.
+    engine::Routine SettingScrollViewDetail();
+    void OnItemUpdate(UIScrollView3Item* item);
     std::shared_ptr<qoDB::CollectEventShopInfo> eShopInfo;
     std::vector<std::shared_ptr<qoDB::UserCollectExchangeShopInfo>> mCurrentInfoList;
-    std::vector<engine::Ref<UIListItem_CollectionEvent_03>> rows_;
+    engine::Coroutine detail_;  // the fill still waiting for the frame's end
 };
 
 // The letters of the season with the number held.
