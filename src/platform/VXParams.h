@@ -67,6 +67,154 @@ struct ParamConstants {
 
 using ParamMap = base::DotNetDictionary<std::string, std::string>;
 
+// One row a parameter: X(how it is written, value type, property, wrapper key). The writers:
+// Text (skipped when empty), Set (written when set, even empty), Number, YesNo ("Y"/"N"),
+// TrueFalse ("True"/"False"), OneZero ("1"/"0"), Name (an enumeration by member name) and
+// Unwritten (kept, never sent). Rows are in the order the map is written.
+#define TOV_VX_PARAMS(X)                                                 \
+    X(Number, int32_t, appId, "app_id")                                  \
+    X(Text, std::string, appKey, "app_key")                              \
+    X(Text, std::string, appSecret, "app_secret")                        \
+    X(Text, std::string, appVersion, "app_ver")                          \
+    X(Text, std::string, udid, "udid")                                   \
+    X(Text, std::string, accessToken, "access_token")                    \
+    X(Text, std::string, checkToken, "check_token")                      \
+    X(Text, std::string, osVersion, "os_ver")                            \
+    X(Name, ParamConstants::DeviceCd, deviceCd, "device_cd")             \
+    X(Unwritten, std::string, releaseymd, "")                            \
+    X(Name, ParamConstants::SnsCd, snsCd, "sns_cd")                      \
+    X(Name, ParamConstants::Locale, locale, "locale")                    \
+    X(YesNo, bool, jailbreak, "jailbreak_yn")                            \
+    X(Text, std::string, extraInfo, "extra_info")                        \
+    X(Text, std::string, deviceToken, "device_token")                    \
+    X(Text, std::string, inappId, "inapp_id")                            \
+    X(YesNo, bool, checkFirst, "check_first_yn")                         \
+    X(Text, std::string, receipt, "receipt")                             \
+    X(Text, std::string, productId, "product_id")                        \
+    X(Text, std::string, payId, "pay_id")                                \
+    X(Text, std::string, externUserSrl, "extern_user_srl")               \
+    X(Text, std::string, memberId, "member_id")                          \
+    X(Text, std::string, memberIds, "memberIds")                         \
+    X(Text, std::string, member_ids, "member_ids")                       \
+    X(Unwritten, bool, allow, "")                                        \
+    X(Text, std::string, code, "code")                                   \
+    X(TrueFalse, bool, use, "use")                                       \
+    X(Number, int64_t, score, "score")                                   \
+    X(Unwritten, std::string, itemTitle, "")                             \
+    X(Number, int32_t, start, "start")                                   \
+    X(Number, int32_t, size, "size")                                     \
+    X(Set, std::string, provider, "provider")                            \
+    X(Text, std::string, providerClientId, "provider_client_id")         \
+    X(Text, std::string, providerUserSrl, "provider_user_srl")           \
+    X(Text, std::string, providerAccessToken, "provider_access_token")   \
+    X(Text, std::string, providerRefreshToken, "provider_refresh_token") \
+    X(Text, std::string, appleAuthCode, "code")                          \
+    X(YesNo, bool, ad, "ad_yn")                                          \
+    X(YesNo, bool, adNight, "ad_night_yn")                               \
+    X(Unwritten, std::string, memberCi, "")                              \
+    X(Number, int64_t, chosenMemberId, "chosen_member_id")               \
+    X(YesNo, bool, mobSvc, "mob_svc_yn")                                 \
+    X(YesNo, bool, privacy, "privacy_yn")                                \
+    X(YesNo, bool, isForce, "is_force")                                  \
+    X(Number, int64_t, districtSrl, "district_srl")                      \
+    X(Number, int64_t, countrySrl, "country_srl")                        \
+    X(Number, int32_t, depth, "depth")                                   \
+    X(YesNo, bool, agreeMarketing, "agree_marketing_yn")                 \
+    X(YesNo, bool, agreeMobileService, "agree_mobile_service_yn")        \
+    X(YesNo, bool, agreeKiva, "agree_kiva_yn")                           \
+    X(YesNo, bool, agreePrivary, "agree_privacy_yn")                     \
+    X(Text, std::string, token, "token")                                 \
+    X(Text, std::string, packageList, "package_list")                    \
+    X(Text, std::string, option1, "option1")                             \
+    X(Text, std::string, option2, "option2")                             \
+    X(Text, std::string, option3, "option3")                             \
+    X(Text, std::string, option4, "option4")                             \
+    X(Text, std::string, option5, "option5")                             \
+    X(Text, std::string, captcha, "captcha")                             \
+    X(Text, std::string, feeling, "feeling")                             \
+    X(Text, std::string, accountSrl, "account_srl")                      \
+    X(YesNo, bool, merge, "merge_yn")                                    \
+    X(Text, std::string, version, "version")                             \
+    X(Name, ParamConstants::PlatformCd, platformCd, "platform_cd")       \
+    X(YesNo, bool, adTermsAgree, "ad_terms_agree_yn")                    \
+    X(YesNo, bool, adNightAgree, "ad_night_agree_yn")                    \
+    X(Text, std::string, storeId, "storeId")                             \
+    X(Text, std::string, tid, "tid")                                     \
+    X(Text, std::string, userPayload, "userPayload")                     \
+    X(Text, std::string, signedData, "signedData")                       \
+    X(Text, std::string, data, "data")                                   \
+    X(Text, std::string, gameAuth, "gameAuth")                           \
+    X(Text, std::string, referrer, "referrer")                           \
+    X(Text, std::string, deviceId, "device_id")                          \
+    X(TrueFalse, bool, isReview, "is_review")                            \
+    X(TrueFalse, bool, rewardOnly, "reward_only")                        \
+    X(Text, std::string, rewardId, "reward_id")                          \
+    X(Text, std::string, snsUserSrl, "sns_user_srl")                     \
+    X(TrueFalse, bool, block, "block")                                   \
+    X(TrueFalse, bool, useYn, "use_yn")                                  \
+    X(Unwritten, bool, deleteVx, "")                                     \
+    X(Unwritten, bool, deleteContact, "")
+
+// The builder's rows: X(writer, value type, setter, member, key); device and locale stand between
+// the two lists, always written, and the provider's setter takes the provider by enumeration.
+#define TOV_PARAM_BUILDER_HEAD(X)                                  \
+    X(Text, std::string, AppId, appId, "app_id")                   \
+    X(Text, std::string, AppKey, appKey, "app_key")                \
+    X(Text, std::string, AppSecret, appSecret, "app_secret")       \
+    X(Text, std::string, AppVersion, appVersion, "app_ver")        \
+    X(Text, std::string, Udid, udid, "udid")                       \
+    X(Text, std::string, AccessToken, accessToken, "access_token") \
+    X(Text, std::string, Email, email, "email")                    \
+    X(Text, std::string, Password, password, "passwd")             \
+    X(Text, std::string, OsVersion, osVersion, "os_ver")
+
+#define TOV_PARAM_BUILDER_TAIL(X)                                                              \
+    X(YesNo, bool, Jailbreak, jailbreak, "jailbreak_yn")                                       \
+    X(Text, std::string, ExtraInfo, extraInfo, "extra_info")                                   \
+    X(Text, std::string, DeviceToken, deviceToken, "device_token")                             \
+    X(Text, std::string, InappId, inappId, "inapp_id")                                         \
+    X(YesNo, bool, CheckFirst, checkFirst, "check_first_yn")                                   \
+    X(Text, std::string, Receipt, receipt, "receipt")                                          \
+    X(Text, std::string, ProductId, productId, "product_id")                                   \
+    X(Text, std::string, PayId, payId, "pay_id")                                               \
+    X(Text, std::string, ExternAccessToken, externAccessToken, "extern_access_token")          \
+    X(Text, std::string, MemberId, memberId, "member_id")                                      \
+    X(Text, std::string, MemberIds, memberIds, "memberIds")                                    \
+    X(Text, std::string, Member_Ids, member_ids, "member_ids")                                 \
+    X(TrueFalse, bool, Allow, allow, "allow")                                                  \
+    X(Text, std::string, Message, message, "message")                                          \
+    X(Text, std::string, Nickname, nickname, "nickname")                                       \
+    X(Text, std::string, ProfileImgUrl, profileImgUrl, "profile_img_url")                      \
+    X(Text, std::string, PhoneNumber, phoneNumber, "phone_number")                             \
+    X(Text, std::string, Code, code, "code")                                                   \
+    X(TrueFalse, bool, Use, use, "use")                                                        \
+    X(OneZero, bool, AppFriendOnly, appFriendOnly, "app_friend_only")                          \
+    X(YesNo, bool, VXFriendOnly, vxFriendOnly, "vx_friend_only")                               \
+    X(Number, int64_t, Score, score, "score")                                                  \
+    X(Unwritten, std::string, ItemTitle, itemTitle, "")                                        \
+    X(Number, int32_t, Start, start, "start")                                                  \
+    X(Number, int32_t, Size, size, "size")                                                     \
+    X(YesNo, bool, NewFriend, newFriend, "new_friend")                                         \
+    X(ProviderName, std::string, Provider, provider, "provider")                               \
+    X(Text, std::string, ProviderClientId, providerClientId, "provider_client_id")             \
+    X(Text, std::string, ProviderUserSrl, providerUserSrl, "provider_user_srl")                \
+    X(Text, std::string, ProviderAccessToken, providerAccessToken, "provider_access_token")    \
+    X(Text, std::string, ProviderRefershToken, providerRefreshToken, "provider_refresh_token") \
+    X(Text, std::string, Ci, ci, "ci")                                                         \
+    X(Text, std::string, CiIssueDate, ciIssueDate, "ci_issue_date")                            \
+    X(YesNo, bool, Ad, ad, "ad_yn")                                                            \
+    X(YesNo, bool, AdNight, adNight, "ad_night_yn")                                            \
+    X(Text, std::string, MemberCi, memberCi, "member_ci")                                      \
+    X(Number, int64_t, ChosenMemberId, chosenMemberId, "chosen_member_id")                     \
+    X(YesNo, bool, MobSvc, mobSvc, "mob_svc_yn")                                               \
+    X(YesNo, bool, Privacy, privacy, "privacy_yn")                                             \
+    X(Text, std::string, Offline, offline, "offline")                                          \
+    X(YesNo, bool, IsForce, isForce, "is_force")                                               \
+    X(Text, std::string, Gender, gender, "gender")                                             \
+    X(Number, int64_t, DistrictSrl, districtSrl, "district_srl")                               \
+    X(Number, int64_t, CountrySrl, countrySrl, "country_srl")                                  \
+    X(Number, int32_t, Depth, depth, "depth")
+
 class VXParams {
 public:
     VXParams() = default;
@@ -75,254 +223,20 @@ public:
     // code and appleAuthCode), with the reason in *error.
     std::optional<ParamMap> ToDictionary(std::string* error = nullptr) const;
 
-    const std::optional<int32_t>& appId() const { return appId_; }
-    void appId(std::optional<int32_t> v) { appId_ = std::move(v); }
-    const std::optional<std::string>& appKey() const { return appKey_; }
-    void appKey(std::optional<std::string> v) { appKey_ = std::move(v); }
-    const std::optional<std::string>& appSecret() const { return appSecret_; }
-    void appSecret(std::optional<std::string> v) { appSecret_ = std::move(v); }
-    const std::optional<std::string>& appVersion() const { return appVersion_; }
-    void appVersion(std::optional<std::string> v) { appVersion_ = std::move(v); }
-    const std::optional<std::string>& udid() const { return udid_; }
-    void udid(std::optional<std::string> v) { udid_ = std::move(v); }
-    const std::optional<std::string>& accessToken() const { return accessToken_; }
-    void accessToken(std::optional<std::string> v) { accessToken_ = std::move(v); }
-    const std::optional<std::string>& checkToken() const { return checkToken_; }
-    void checkToken(std::optional<std::string> v) { checkToken_ = std::move(v); }
-    const std::optional<std::string>& osVersion() const { return osVersion_; }
-    void osVersion(std::optional<std::string> v) { osVersion_ = std::move(v); }
-    const std::optional<ParamConstants::DeviceCd>& deviceCd() const { return deviceCd_; }
-    void deviceCd(std::optional<ParamConstants::DeviceCd> v) { deviceCd_ = std::move(v); }
-    const std::optional<std::string>& releaseymd() const { return releaseymd_; }
-    void releaseymd(std::optional<std::string> v) { releaseymd_ = std::move(v); }
-    const std::optional<ParamConstants::SnsCd>& snsCd() const { return snsCd_; }
-    void snsCd(std::optional<ParamConstants::SnsCd> v) { snsCd_ = std::move(v); }
-    const std::optional<ParamConstants::Locale>& locale() const { return locale_; }
-    void locale(std::optional<ParamConstants::Locale> v) { locale_ = std::move(v); }
-    const std::optional<bool>& jailbreak() const { return jailbreak_; }
-    void jailbreak(std::optional<bool> v) { jailbreak_ = std::move(v); }
-    const std::optional<std::string>& extraInfo() const { return extraInfo_; }
-    void extraInfo(std::optional<std::string> v) { extraInfo_ = std::move(v); }
-    const std::optional<std::string>& deviceToken() const { return deviceToken_; }
-    void deviceToken(std::optional<std::string> v) { deviceToken_ = std::move(v); }
-    const std::optional<std::string>& inappId() const { return inappId_; }
-    void inappId(std::optional<std::string> v) { inappId_ = std::move(v); }
-    const std::optional<bool>& checkFirst() const { return checkFirst_; }
-    void checkFirst(std::optional<bool> v) { checkFirst_ = std::move(v); }
-    const std::optional<std::string>& receipt() const { return receipt_; }
-    void receipt(std::optional<std::string> v) { receipt_ = std::move(v); }
-    const std::optional<std::string>& productId() const { return productId_; }
-    void productId(std::optional<std::string> v) { productId_ = std::move(v); }
-    const std::optional<std::string>& payId() const { return payId_; }
-    void payId(std::optional<std::string> v) { payId_ = std::move(v); }
-    const std::optional<std::string>& externUserSrl() const { return externUserSrl_; }
-    void externUserSrl(std::optional<std::string> v) { externUserSrl_ = std::move(v); }
-    const std::optional<std::string>& memberId() const { return memberId_; }
-    void memberId(std::optional<std::string> v) { memberId_ = std::move(v); }
-    const std::optional<std::string>& memberIds() const { return memberIds_; }
-    void memberIds(std::optional<std::string> v) { memberIds_ = std::move(v); }
-    const std::optional<std::string>& member_ids() const { return member_ids_; }
-    void member_ids(std::optional<std::string> v) { member_ids_ = std::move(v); }
-    const std::optional<bool>& allow() const { return allow_; }
-    void allow(std::optional<bool> v) { allow_ = std::move(v); }
-    const std::optional<std::string>& code() const { return code_; }
-    void code(std::optional<std::string> v) { code_ = std::move(v); }
-    const std::optional<bool>& use() const { return use_; }
-    void use(std::optional<bool> v) { use_ = std::move(v); }
-    const std::optional<int64_t>& score() const { return score_; }
-    void score(std::optional<int64_t> v) { score_ = std::move(v); }
-    const std::optional<std::string>& itemTitle() const { return itemTitle_; }
-    void itemTitle(std::optional<std::string> v) { itemTitle_ = std::move(v); }
-    const std::optional<int32_t>& start() const { return start_; }
-    void start(std::optional<int32_t> v) { start_ = std::move(v); }
-    const std::optional<int32_t>& size() const { return size_; }
-    void size(std::optional<int32_t> v) { size_ = std::move(v); }
-    const std::optional<std::string>& provider() const { return provider_; }
-    void provider(std::optional<std::string> v) { provider_ = std::move(v); }
-    const std::optional<std::string>& providerClientId() const { return providerClientId_; }
-    void providerClientId(std::optional<std::string> v) { providerClientId_ = std::move(v); }
-    const std::optional<std::string>& providerUserSrl() const { return providerUserSrl_; }
-    void providerUserSrl(std::optional<std::string> v) { providerUserSrl_ = std::move(v); }
-    const std::optional<std::string>& providerAccessToken() const { return providerAccessToken_; }
-    void providerAccessToken(std::optional<std::string> v) { providerAccessToken_ = std::move(v); }
-    const std::optional<std::string>& providerRefreshToken() const { return providerRefreshToken_; }
-    void providerRefreshToken(std::optional<std::string> v) { providerRefreshToken_ = std::move(v); }
-    const std::optional<std::string>& appleAuthCode() const { return appleAuthCode_; }
-    void appleAuthCode(std::optional<std::string> v) { appleAuthCode_ = std::move(v); }
-    const std::optional<bool>& ad() const { return ad_; }
-    void ad(std::optional<bool> v) { ad_ = std::move(v); }
-    const std::optional<bool>& adNight() const { return adNight_; }
-    void adNight(std::optional<bool> v) { adNight_ = std::move(v); }
-    const std::optional<std::string>& memberCi() const { return memberCi_; }
-    void memberCi(std::optional<std::string> v) { memberCi_ = std::move(v); }
-    const std::optional<int64_t>& chosenMemberId() const { return chosenMemberId_; }
-    void chosenMemberId(std::optional<int64_t> v) { chosenMemberId_ = std::move(v); }
-    const std::optional<bool>& mobSvc() const { return mobSvc_; }
-    void mobSvc(std::optional<bool> v) { mobSvc_ = std::move(v); }
-    const std::optional<bool>& privacy() const { return privacy_; }
-    void privacy(std::optional<bool> v) { privacy_ = std::move(v); }
-    const std::optional<bool>& isForce() const { return isForce_; }
-    void isForce(std::optional<bool> v) { isForce_ = std::move(v); }
-    const std::optional<int64_t>& districtSrl() const { return districtSrl_; }
-    void districtSrl(std::optional<int64_t> v) { districtSrl_ = std::move(v); }
-    const std::optional<int64_t>& countrySrl() const { return countrySrl_; }
-    void countrySrl(std::optional<int64_t> v) { countrySrl_ = std::move(v); }
-    const std::optional<int32_t>& depth() const { return depth_; }
-    void depth(std::optional<int32_t> v) { depth_ = std::move(v); }
-    const std::optional<bool>& agreeMarketing() const { return agreeMarketing_; }
-    void agreeMarketing(std::optional<bool> v) { agreeMarketing_ = std::move(v); }
-    const std::optional<bool>& agreeMobileService() const { return agreeMobileService_; }
-    void agreeMobileService(std::optional<bool> v) { agreeMobileService_ = std::move(v); }
-    const std::optional<bool>& agreeKiva() const { return agreeKiva_; }
-    void agreeKiva(std::optional<bool> v) { agreeKiva_ = std::move(v); }
-    const std::optional<bool>& agreePrivary() const { return agreePrivary_; }
-    void agreePrivary(std::optional<bool> v) { agreePrivary_ = std::move(v); }
-    const std::optional<std::string>& token() const { return token_; }
-    void token(std::optional<std::string> v) { token_ = std::move(v); }
-    const std::optional<std::string>& packageList() const { return packageList_; }
-    void packageList(std::optional<std::string> v) { packageList_ = std::move(v); }
-    const std::optional<std::string>& option1() const { return option1_; }
-    void option1(std::optional<std::string> v) { option1_ = std::move(v); }
-    const std::optional<std::string>& option2() const { return option2_; }
-    void option2(std::optional<std::string> v) { option2_ = std::move(v); }
-    const std::optional<std::string>& option3() const { return option3_; }
-    void option3(std::optional<std::string> v) { option3_ = std::move(v); }
-    const std::optional<std::string>& option4() const { return option4_; }
-    void option4(std::optional<std::string> v) { option4_ = std::move(v); }
-    const std::optional<std::string>& option5() const { return option5_; }
-    void option5(std::optional<std::string> v) { option5_ = std::move(v); }
-    const std::optional<std::string>& captcha() const { return captcha_; }
-    void captcha(std::optional<std::string> v) { captcha_ = std::move(v); }
-    const std::optional<std::string>& feeling() const { return feeling_; }
-    void feeling(std::optional<std::string> v) { feeling_ = std::move(v); }
-    const std::optional<std::string>& accountSrl() const { return accountSrl_; }
-    void accountSrl(std::optional<std::string> v) { accountSrl_ = std::move(v); }
-    const std::optional<bool>& merge() const { return merge_; }
-    void merge(std::optional<bool> v) { merge_ = std::move(v); }
-    const std::optional<std::string>& version() const { return version_; }
-    void version(std::optional<std::string> v) { version_ = std::move(v); }
-    const std::optional<ParamConstants::PlatformCd>& platformCd() const { return platformCd_; }
-    void platformCd(std::optional<ParamConstants::PlatformCd> v) { platformCd_ = std::move(v); }
-    const std::optional<bool>& adTermsAgree() const { return adTermsAgree_; }
-    void adTermsAgree(std::optional<bool> v) { adTermsAgree_ = std::move(v); }
-    const std::optional<bool>& adNightAgree() const { return adNightAgree_; }
-    void adNightAgree(std::optional<bool> v) { adNightAgree_ = std::move(v); }
-    const std::optional<std::string>& storeId() const { return storeId_; }
-    void storeId(std::optional<std::string> v) { storeId_ = std::move(v); }
-    const std::optional<std::string>& tid() const { return tid_; }
-    void tid(std::optional<std::string> v) { tid_ = std::move(v); }
-    const std::optional<std::string>& userPayload() const { return userPayload_; }
-    void userPayload(std::optional<std::string> v) { userPayload_ = std::move(v); }
-    const std::optional<std::string>& signedData() const { return signedData_; }
-    void signedData(std::optional<std::string> v) { signedData_ = std::move(v); }
-    const std::optional<std::string>& data() const { return data_; }
-    void data(std::optional<std::string> v) { data_ = std::move(v); }
-    const std::optional<std::string>& gameAuth() const { return gameAuth_; }
-    void gameAuth(std::optional<std::string> v) { gameAuth_ = std::move(v); }
-    const std::optional<std::string>& referrer() const { return referrer_; }
-    void referrer(std::optional<std::string> v) { referrer_ = std::move(v); }
-    const std::optional<std::string>& deviceId() const { return deviceId_; }
-    void deviceId(std::optional<std::string> v) { deviceId_ = std::move(v); }
-    const std::optional<bool>& isReview() const { return isReview_; }
-    void isReview(std::optional<bool> v) { isReview_ = std::move(v); }
-    const std::optional<bool>& rewardOnly() const { return rewardOnly_; }
-    void rewardOnly(std::optional<bool> v) { rewardOnly_ = std::move(v); }
-    const std::optional<std::string>& rewardId() const { return rewardId_; }
-    void rewardId(std::optional<std::string> v) { rewardId_ = std::move(v); }
-    const std::optional<std::string>& snsUserSrl() const { return snsUserSrl_; }
-    void snsUserSrl(std::optional<std::string> v) { snsUserSrl_ = std::move(v); }
-    const std::optional<bool>& block() const { return block_; }
-    void block(std::optional<bool> v) { block_ = std::move(v); }
-    const std::optional<bool>& useYn() const { return useYn_; }
-    void useYn(std::optional<bool> v) { useYn_ = std::move(v); }
-    const std::optional<bool>& deleteVx() const { return deleteVx_; }
-    void deleteVx(std::optional<bool> v) { deleteVx_ = std::move(v); }
-    const std::optional<bool>& deleteContact() const { return deleteContact_; }
-    void deleteContact(std::optional<bool> v) { deleteContact_ = std::move(v); }
+#define TOV_VX_ACCESSORS(kind, T, name, key) \
+    const std::optional<T>& name() const {   \
+        return name##_;                      \
+    }                                        \
+    void name(std::optional<T> v) {          \
+        name##_ = std::move(v);              \
+    }
+    TOV_VX_PARAMS(TOV_VX_ACCESSORS)
+#undef TOV_VX_ACCESSORS
 
 private:
-    std::optional<int32_t> appId_;
-    std::optional<std::string> appKey_;
-    std::optional<std::string> appSecret_;
-    std::optional<std::string> appVersion_;
-    std::optional<std::string> udid_;
-    std::optional<std::string> accessToken_;
-    std::optional<std::string> checkToken_;
-    std::optional<std::string> osVersion_;
-    std::optional<ParamConstants::DeviceCd> deviceCd_;
-    std::optional<std::string> releaseymd_;
-    std::optional<ParamConstants::SnsCd> snsCd_;
-    std::optional<ParamConstants::Locale> locale_;
-    std::optional<bool> jailbreak_;
-    std::optional<std::string> extraInfo_;
-    std::optional<std::string> deviceToken_;
-    std::optional<std::string> inappId_;
-    std::optional<bool> checkFirst_;
-    std::optional<std::string> receipt_;
-    std::optional<std::string> productId_;
-    std::optional<std::string> payId_;
-    std::optional<std::string> externUserSrl_;
-    std::optional<std::string> memberId_;
-    std::optional<std::string> memberIds_;
-    std::optional<std::string> member_ids_;
-    std::optional<bool> allow_;
-    std::optional<std::string> code_;
-    std::optional<bool> use_;
-    std::optional<int64_t> score_;
-    std::optional<std::string> itemTitle_;
-    std::optional<int32_t> start_;
-    std::optional<int32_t> size_;
-    std::optional<std::string> provider_;
-    std::optional<std::string> providerClientId_;
-    std::optional<std::string> providerUserSrl_;
-    std::optional<std::string> providerAccessToken_;
-    std::optional<std::string> providerRefreshToken_;
-    std::optional<std::string> appleAuthCode_;
-    std::optional<bool> ad_;
-    std::optional<bool> adNight_;
-    std::optional<std::string> memberCi_;
-    std::optional<int64_t> chosenMemberId_;
-    std::optional<bool> mobSvc_;
-    std::optional<bool> privacy_;
-    std::optional<bool> isForce_;
-    std::optional<int64_t> districtSrl_;
-    std::optional<int64_t> countrySrl_;
-    std::optional<int32_t> depth_;
-    std::optional<bool> agreeMarketing_;
-    std::optional<bool> agreeMobileService_;
-    std::optional<bool> agreeKiva_;
-    std::optional<bool> agreePrivary_;
-    std::optional<std::string> token_;
-    std::optional<std::string> packageList_;
-    std::optional<std::string> option1_;
-    std::optional<std::string> option2_;
-    std::optional<std::string> option3_;
-    std::optional<std::string> option4_;
-    std::optional<std::string> option5_;
-    std::optional<std::string> captcha_;
-    std::optional<std::string> feeling_;
-    std::optional<std::string> accountSrl_;
-    std::optional<bool> merge_;
-    std::optional<std::string> version_;
-    std::optional<ParamConstants::PlatformCd> platformCd_;
-    std::optional<bool> adTermsAgree_;
-    std::optional<bool> adNightAgree_;
-    std::optional<std::string> storeId_;
-    std::optional<std::string> tid_;
-    std::optional<std::string> userPayload_;
-    std::optional<std::string> signedData_;
-    std::optional<std::string> data_;
-    std::optional<std::string> gameAuth_;
-    std::optional<std::string> referrer_;
-    std::optional<std::string> deviceId_;
-    std::optional<bool> isReview_;
-    std::optional<bool> rewardOnly_;
-    std::optional<std::string> rewardId_;
-    std::optional<std::string> snsUserSrl_;
-    std::optional<bool> block_;
-    std::optional<bool> useYn_;
-    std::optional<bool> deleteVx_;
-    std::optional<bool> deleteContact_;
+#define TOV_VX_MEMBER(kind, T, name, key) std::optional<T> name##_;
+    TOV_VX_PARAMS(TOV_VX_MEMBER)
+#undef TOV_VX_MEMBER
 };
 
 class ParamBuilder {
@@ -333,286 +247,33 @@ public:
 
     ParamMap Build() const;
 
-    ParamBuilder& AppId(std::string v) {
-        appId_ = std::move(v);
-        return *this;
+#define TOV_PB_SETTER(kind, T, setter, member, key) TOV_PB_SETTER_##kind(T, setter, member)
+#define TOV_PB_SETTER_PLAIN(T, setter, member) \
+    ParamBuilder& setter(T v) {                \
+        member##_ = std::move(v);              \
+        return *this;                          \
     }
-    ParamBuilder& AppKey(std::string v) {
-        appKey_ = std::move(v);
-        return *this;
+#define TOV_PB_SETTER_Text TOV_PB_SETTER_PLAIN
+#define TOV_PB_SETTER_Number TOV_PB_SETTER_PLAIN
+#define TOV_PB_SETTER_YesNo TOV_PB_SETTER_PLAIN
+#define TOV_PB_SETTER_TrueFalse TOV_PB_SETTER_PLAIN
+#define TOV_PB_SETTER_OneZero TOV_PB_SETTER_PLAIN
+#define TOV_PB_SETTER_Unwritten TOV_PB_SETTER_PLAIN
+#define TOV_PB_SETTER_ProviderName(T, setter, member)         \
+    ParamBuilder& setter(ParamConstants::ServiceProvider v) { \
+        member##_ = ParamConstants::Name(v);                  \
+        return *this;                                         \
     }
-    ParamBuilder& AppSecret(std::string v) {
-        appSecret_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& AppVersion(std::string v) {
-        appVersion_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Udid(std::string v) {
-        udid_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& AccessToken(std::string v) {
-        accessToken_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Email(std::string v) {
-        email_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Password(std::string v) {
-        password_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& OsVersion(std::string v) {
-        osVersion_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& DeviceCd(ParamConstants::DeviceCd v) {
-        deviceCd_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Locale(ParamConstants::Locale v) {
-        locale_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Jailbreak(bool v) {
-        jailbreak_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& ExtraInfo(std::string v) {
-        extraInfo_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& DeviceToken(std::string v) {
-        deviceToken_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& InappId(std::string v) {
-        inappId_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& CheckFirst(bool v) {
-        checkFirst_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Receipt(std::string v) {
-        receipt_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& ProductId(std::string v) {
-        productId_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& PayId(std::string v) {
-        payId_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& ExternAccessToken(std::string v) {
-        externAccessToken_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& MemberId(std::string v) {
-        memberId_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& MemberIds(std::string v) {
-        memberIds_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Member_Ids(std::string v) {
-        member_ids_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Allow(bool v) {
-        allow_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Message(std::string v) {
-        message_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Nickname(std::string v) {
-        nickname_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& ProfileImgUrl(std::string v) {
-        profileImgUrl_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& PhoneNumber(std::string v) {
-        phoneNumber_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Code(std::string v) {
-        code_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Use(bool v) {
-        use_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& AppFriendOnly(bool v) {
-        appFriendOnly_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& VXFriendOnly(bool v) {
-        vxFriendOnly_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Score(int64_t v) {
-        score_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& ItemTitle(std::string v) {
-        itemTitle_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Start(int32_t v) {
-        start_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Size(int32_t v) {
-        size_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& NewFriend(bool v) {
-        newFriend_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Provider(ParamConstants::ServiceProvider v) {
-        provider_ = ParamConstants::Name(v);
-        return *this;
-    }
-    ParamBuilder& ProviderClientId(std::string v) {
-        providerClientId_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& ProviderUserSrl(std::string v) {
-        providerUserSrl_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& ProviderAccessToken(std::string v) {
-        providerAccessToken_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& ProviderRefershToken(std::string v) {
-        providerRefreshToken_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Ci(std::string v) {
-        ci_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& CiIssueDate(std::string v) {
-        ciIssueDate_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Ad(bool v) {
-        ad_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& AdNight(bool v) {
-        adNight_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& MemberCi(std::string v) {
-        memberCi_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& ChosenMemberId(int64_t v) {
-        chosenMemberId_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& MobSvc(bool v) {
-        mobSvc_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Privacy(bool v) {
-        privacy_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Offline(std::string v) {
-        offline_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& IsForce(bool v) {
-        isForce_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Gender(std::string v) {
-        gender_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& DistrictSrl(int64_t v) {
-        districtSrl_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& CountrySrl(int64_t v) {
-        countrySrl_ = std::move(v);
-        return *this;
-    }
-    ParamBuilder& Depth(int32_t v) {
-        depth_ = std::move(v);
-        return *this;
-    }
+    TOV_PARAM_BUILDER_HEAD(TOV_PB_SETTER)
+    TOV_PB_SETTER_PLAIN(ParamConstants::DeviceCd, DeviceCd, deviceCd)
+    TOV_PB_SETTER_PLAIN(ParamConstants::Locale, Locale, locale)
+    TOV_PARAM_BUILDER_TAIL(TOV_PB_SETTER)
 
 private:
-    std::optional<std::string> appId_;
-    std::optional<std::string> appKey_;
-    std::optional<std::string> appSecret_;
-    std::optional<std::string> appVersion_;
-    std::optional<std::string> udid_;
-    std::optional<std::string> accessToken_;
-    std::optional<std::string> email_;
-    std::optional<std::string> password_;
-    std::optional<std::string> osVersion_;
+#define TOV_PB_MEMBER(kind, T, setter, member, key) std::optional<T> member##_;
+    TOV_PARAM_BUILDER_HEAD(TOV_PB_MEMBER)
     ParamConstants::DeviceCd deviceCd_ = ParamConstants::DeviceCd::IPHONE;
     ParamConstants::Locale locale_ = ParamConstants::Locale::KR;
-    std::optional<bool> jailbreak_;
-    std::optional<std::string> extraInfo_;
-    std::optional<std::string> deviceToken_;
-    std::optional<std::string> inappId_;
-    std::optional<bool> checkFirst_;
-    std::optional<std::string> receipt_;
-    std::optional<std::string> productId_;
-    std::optional<std::string> payId_;
-    std::optional<std::string> externAccessToken_;
-    std::optional<std::string> memberId_;
-    std::optional<std::string> memberIds_;
-    std::optional<std::string> member_ids_;
-    std::optional<bool> allow_;
-    std::optional<std::string> message_;
-    std::optional<std::string> nickname_;
-    std::optional<std::string> profileImgUrl_;
-    std::optional<std::string> phoneNumber_;
-    std::optional<std::string> code_;
-    std::optional<bool> use_;
-    std::optional<bool> appFriendOnly_;
-    std::optional<bool> vxFriendOnly_;
-    std::optional<int64_t> score_;
-    std::optional<std::string> itemTitle_;
-    std::optional<int32_t> start_;
-    std::optional<int32_t> size_;
-    std::optional<bool> newFriend_;
-    std::optional<std::string> provider_;
-    std::optional<std::string> providerClientId_;
-    std::optional<std::string> providerUserSrl_;
-    std::optional<std::string> providerAccessToken_;
-    std::optional<std::string> providerRefreshToken_;
-    std::optional<std::string> ci_;
-    std::optional<std::string> ciIssueDate_;
-    std::optional<bool> ad_;
-    std::optional<bool> adNight_;
-    std::optional<std::string> memberCi_;
-    std::optional<int64_t> chosenMemberId_;
-    std::optional<bool> mobSvc_;
-    std::optional<bool> privacy_;
-    std::optional<std::string> offline_;
-    std::optional<bool> isForce_;
-    std::optional<std::string> gender_;
-    std::optional<int64_t> districtSrl_;
-    std::optional<int64_t> countrySrl_;
-    std::optional<int32_t> depth_;
+    TOV_PARAM_BUILDER_TAIL(TOV_PB_MEMBER)
+#undef TOV_PB_MEMBER
 };
