@@ -8,19 +8,19 @@
 
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
+#include "battle/client/TestMode.h"
+#include "battle/rules/BattleEnums.h"
 #include "core/CFunc.h"
 #include "core/CFunc_ScreenFlags.h"
 #include "core/HookRegistry.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
-#include "battle/rules/BattleEnums.h"
+#include "core/TovGameOption.h"
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "data/CData.h"
 #include "data/SkillDataBase.h"
 #include "diagnostics/Debug.h"
-#include "battle/client/TestMode.h"
-#include "core/TovGameOption.h"
 #include "engine/Device.h"
 #include "engine/Time.h"
 #include "net/WebApiManager.h"
@@ -91,6 +91,32 @@ ShellTurnBattle* TurnBattle() {
 
 ShellFreeBattle* FreeBattle() {
     return CurrentScene() == Scene::FreeBattleZone ? AnyFreeBattle() : nullptr;
+}
+
+// The battle a command acts on, or null after the shell has said why there is none.
+ShellTurnBattle* TurnBattleOr(std::string_view why) {
+    ShellTurnBattle* b = TurnBattle();
+    if (!b) Shell::Log(std::string(why));
+    return b;
+}
+
+ShellFreeBattle* FreeBattleOr(std::string_view why) {
+    ShellFreeBattle* b = FreeBattle();
+    if (!b) Shell::Log(std::string(why));
+    return b;
+}
+
+// Whether the command was given its arguments; the shell says so when it was not.
+bool HasArgs(const Args& a, size_t count) {
+    if (a.size() >= count) return true;
+    Shell::Log(ShellCommand::kArgumentMessage);
+    return false;
+}
+
+bool HasFirstArg(const Args& a) {
+    if (!a.empty() && !a[0].empty()) return true;
+    Shell::Log(ShellCommand::kArgumentMessage);
+    return false;
 }
 
 [[noreturn]] void Unavailable(const std::string& what) {
@@ -272,10 +298,7 @@ void ShellCommand::rp() {
 }
 
 void ShellCommand::SpeedChange(const Args& a) {
-    if (a.empty() || a[0].empty()) {
-        Shell::Log(kArgumentMessage);
-        return;
-    }
+    if (!HasFirstArg(a)) return;
     engine::Time::set_timeScale(Float(a[0]));
 }
 
@@ -350,55 +373,34 @@ void ShellCommand::UIMoveTest(const Args& a) {
 // ---- Turn-based battle --------------------------------------------------------------------------
 
 void ShellCommand::HpSetting(const Args& a) {
-    ShellTurnBattle* battle = TurnBattle();
-    if (!battle) {
-        Shell::Log(kBattleMapMessage);
-        return;
-    }
+    ShellTurnBattle* battle = TurnBattleOr(kBattleMapMessage);
+    if (!battle) return;
     battle->SetUnitsHp(Int(Arg(a, 0)));
 }
 
 void ShellCommand::ApSetting(const Args& a) {
-    ShellTurnBattle* battle = TurnBattle();
-    if (!battle) {
-        Shell::Log(kBattleMapMessage);
-        return;
-    }
+    ShellTurnBattle* battle = TurnBattleOr(kBattleMapMessage);
+    if (!battle) return;
     battle->SetUnitsAp(Int(Arg(a, 0)));
 }
 
 void ShellCommand::ApOneUnitSetting(const Args& a) {
-    ShellTurnBattle* battle = TurnBattle();
-    if (!battle) {
-        Shell::Log(kBattleMapMessage);
-        return;
-    }
+    ShellTurnBattle* battle = TurnBattleOr(kBattleMapMessage);
+    if (!battle) return;
     const int32_t ap = Int(Arg(a, 0));
     battle->SetBlockUnitAp(ap, Int(Arg(a, 1)));
 }
 
 void ShellCommand::action(const Args& a) {
-    if (a.size() < 2) {
-        Shell::Log(kArgumentMessage);
-        return;
-    }
-    if (!TurnBattle()) {
-        Shell::Log(kBattleMapMessage);
-        return;
-    }
+    if (!HasArgs(a, 2)) return;
+    if (!TurnBattleOr(kBattleMapMessage)) return;
     Shell::Log("Effect Fire : " + a[0] + " | " + a[1]);
 }
 
 void ShellCommand::skill(const Args& a) {
-    if (a.size() < 2) {
-        Shell::Log(kArgumentMessage);
-        return;
-    }
-    ShellTurnBattle* battle = TurnBattle();
-    if (!battle) {
-        Shell::Log(kBattleMapMessage);
-        return;
-    }
+    if (!HasArgs(a, 2)) return;
+    ShellTurnBattle* battle = TurnBattleOr(kBattleMapMessage);
+    if (!battle) return;
     Shell::Log("Effect Fire : " + a[0] + " | " + a[1]);
     const ShellTeam team = Team(Int(a[0]));
     const int32_t skillId = Int(a[1]);
@@ -434,32 +436,23 @@ void ShellCommand::BattleMove(const Args& a) {
 }
 
 void ShellCommand::AiAutoEnd(const Args& a) {
-    ShellTurnBattle* battle = TurnBattle();
-    if (!battle) {
-        Shell::Log(kBattleOnlyMessage);
-        return;
-    }
+    ShellTurnBattle* battle = TurnBattleOr(kBattleOnlyMessage);
+    if (!battle) return;
     battle->SetAiAutoEnd(Int(Arg(a, 0)) != 0);
 }
 
 void ShellCommand::UnitSay() {}
 
 void ShellCommand::UseUnitSkill(const Args& a) {
-    ShellTurnBattle* battle = TurnBattle();
-    if (!battle) {
-        Shell::Log(kBattleOnlyMessage);
-        return;
-    }
+    ShellTurnBattle* battle = TurnBattleOr(kBattleOnlyMessage);
+    if (!battle) return;
     const ShellTeam team = Team(Int(Arg(a, 0)));
     battle->Test_ActionUnitSkill(team, Int(Arg(a, 1)));
 }
 
 void ShellCommand::USactive(const Args& a) {
-    ShellTurnBattle* battle = TurnBattle();
-    if (!battle) {
-        Shell::Log(kBattleOnlyMessage);
-        return;
-    }
+    ShellTurnBattle* battle = TurnBattleOr(kBattleOnlyMessage);
+    if (!battle) return;
     battle->Test_UnitSkillCount(Team(Int(Arg(a, 0))), 99);
 }
 
@@ -476,10 +469,7 @@ void ShellCommand::AiPoint() {
 }
 
 void ShellCommand::AiNextSkill(const Args& a) {
-    if (!TurnBattle()) {
-        Shell::Log(kBattleOnlyMessage);
-        return;
-    }
+    if (!TurnBattleOr(kBattleOnlyMessage)) return;
     const int32_t skillId = Int(Arg(a, 0));
     const bool use = Int(Arg(a, 1)) == 1;
     TestMode::NextSkillID = skillId;
@@ -495,11 +485,8 @@ void ShellCommand::ATurnEnd() {
 }
 
 void ShellCommand::IntroWin() {
-    ShellTurnBattle* battle = TurnBattle();
-    if (!battle) {
-        Shell::Log(kBattleOnlyMessage);
-        return;
-    }
+    ShellTurnBattle* battle = TurnBattleOr(kBattleOnlyMessage);
+    if (!battle) return;
     if (!battle->IsIntroTutorial()) {
         Shell::Log("인트로 튜토리얼 전투에서만 사용~!!");
         return;
@@ -508,21 +495,15 @@ void ShellCommand::IntroWin() {
 }
 
 void ShellCommand::allMove(const Args& a) {
-    ShellTurnBattle* battle = TurnBattle();
-    if (!battle) {
-        Shell::Log(kBattleOnlyMessage);
-        return;
-    }
+    ShellTurnBattle* battle = TurnBattleOr(kBattleOnlyMessage);
+    if (!battle) return;
     const int32_t from = Int(Arg(a, 0));
     battle->Test_UnitMove(from, Int(Arg(a, 1)));
 }
 
 void ShellCommand::ShowCommandPoint(const Args& a) {
-    ShellTurnBattle* battle = TurnBattle();
-    if (!battle) {
-        Shell::Log(kBattleOnlyMessage);
-        return;
-    }
+    ShellTurnBattle* battle = TurnBattleOr(kBattleOnlyMessage);
+    if (!battle) return;
     // Any value but 1 leaves the trace as it is: it has no off switch.
     if (Int(Arg(a, 0)) == 1) battle->TestCommandPointOn();
 }
@@ -530,25 +511,25 @@ void ShellCommand::ShowCommandPoint(const Args& a) {
 // ---- Lobby test switches ---------------------------------------------------------------------------
 
 void ShellCommand::CharStoryTest(const Args& a) {
-    LobbySwitch(a, [](bool on) { CData::CharStoryTest = on; }, "charStoryT Test");
+    LobbySwitch(
+        a, [](bool on) { CData::CharStoryTest = on; }, "charStoryT Test");
 }
 
 void ShellCommand::AiFormTest(const Args& a) {
-    LobbySwitch(a, [](bool on) { CData::G_AIForMationDataUse = on; }, "AIForm Test");
+    LobbySwitch(
+        a, [](bool on) { CData::G_AIForMationDataUse = on; }, "AIForm Test");
 }
 
 void ShellCommand::ScuffleTest(const Args& a) {
     const auto& hook = hooks().setScuffleTest;
-    LobbySwitch(a, [&hook](bool on) { Require(hook, "the scuffle-test switch")(on); }, "scuffleTest");
+    LobbySwitch(
+        a, [&hook](bool on) { Require(hook, "the scuffle-test switch")(on); }, "scuffleTest");
 }
 
 // ---- Real-time battle --------------------------------------------------------------------------------
 
 void ShellCommand::LeftTotalTimeRT(const Args& a) {
-    if (a.empty() || a[0].empty()) {
-        Shell::Log(kArgumentMessage);
-        return;
-    }
+    if (!HasFirstArg(a)) return;
     const float seconds = Float(a[0]);
     RequireFreeBattle().SetLeftTime(seconds);
 }
@@ -570,30 +551,18 @@ void ShellCommand::UnitStatInfoRT() {
 }
 
 void ShellCommand::skillrt(const Args& a) {
-    if (a.size() < 3) {
-        Shell::Log(kArgumentMessage);
-        return;
-    }
-    ShellFreeBattle* battle = FreeBattle();
-    if (!battle) {
-        Shell::Log(kBModeMessage);
-        return;
-    }
+    if (!HasArgs(a, 3)) return;
+    ShellFreeBattle* battle = FreeBattleOr(kBModeMessage);
+    if (!battle) return;
     const ShellTeam team = Team(Int(a[0]));
     const int32_t skillId = Int(a[1]);
     battle->UseCardSkill(team, skillId, Int(a[2]));
 }
 
 void ShellCommand::uskillrt(const Args& a) {
-    if (a.size() < 3) {
-        Shell::Log(kArgumentMessage);
-        return;
-    }
-    ShellFreeBattle* battle = FreeBattle();
-    if (!battle) {
-        Shell::Log(kBModeMessage);
-        return;
-    }
+    if (!HasArgs(a, 3)) return;
+    ShellFreeBattle* battle = FreeBattleOr(kBModeMessage);
+    if (!battle) return;
     const bool mine = Int(a[0]) == 1;
     const int32_t unitId = Int(a[1]);
     const int32_t level = Int(a[2]);
@@ -607,33 +576,21 @@ void ShellCommand::uskillrt(const Args& a) {
 }
 
 void ShellCommand::UnitStopRT(const Args& a) {
-    ShellFreeBattle* battle = FreeBattle();
-    if (!battle) {
-        Shell::Log(kBModeMessage);
-        return;
-    }
+    ShellFreeBattle* battle = FreeBattleOr(kBModeMessage);
+    if (!battle) return;
     for (ShellFreeBattleUnit* u : SelectUnits(*battle, a)) u->Stop();
 }
 
 void ShellCommand::UnitResumeRT(const Args& a) {
-    ShellFreeBattle* battle = FreeBattle();
-    if (!battle) {
-        Shell::Log(kBModeMessage);
-        return;
-    }
+    ShellFreeBattle* battle = FreeBattleOr(kBModeMessage);
+    if (!battle) return;
     for (ShellFreeBattleUnit* u : SelectUnits(*battle, a)) u->Resume();
 }
 
 void ShellCommand::UnitDamageRT(const Args& a) {
-    if (a.size() < 3) {
-        Shell::Log(kArgumentMessage);
-        return;
-    }
-    ShellFreeBattle* battle = FreeBattle();
-    if (!battle) {
-        Shell::Log(kBModeMessage);
-        return;
-    }
+    if (!HasArgs(a, 3)) return;
+    ShellFreeBattle* battle = FreeBattleOr(kBModeMessage);
+    if (!battle) return;
     const bool mine = Int(a[0]) == 1;
     const int32_t unitId = Int(a[1]);
     const int64_t amount = Abs(Int(a[2]));
@@ -644,15 +601,9 @@ void ShellCommand::UnitDamageRT(const Args& a) {
 }
 
 void ShellCommand::UnitHealRT(const Args& a) {
-    if (a.size() < 3) {
-        Shell::Log(kArgumentMessage);
-        return;
-    }
-    ShellFreeBattle* battle = FreeBattle();
-    if (!battle) {
-        Shell::Log(kBModeMessage);
-        return;
-    }
+    if (!HasArgs(a, 3)) return;
+    ShellFreeBattle* battle = FreeBattleOr(kBModeMessage);
+    if (!battle) return;
     const bool mine = Int(a[0]) == 1;
     const int32_t unitId = Int(a[1]);
     const int32_t amount = Int(a[2]);
@@ -663,30 +614,20 @@ void ShellCommand::UnitHealRT(const Args& a) {
 }
 
 void ShellCommand::GameEndRT(const Args& a) {
-    ShellFreeBattle* battle = FreeBattle();
-    if (!battle) {
-        Shell::Log(kBModeMessage);
-        return;
-    }
+    ShellFreeBattle* battle = FreeBattleOr(kBModeMessage);
+    if (!battle) return;
     ShellGameResult result = ShellGameResult::Tie;
     if (!a.empty() && !a[0].empty()) result = Int(a[0]) == 1 ? ShellGameResult::Win : ShellGameResult::Lose;
     battle->GameEnd(result);
 }
 
 void ShellCommand::EffectSpeedRT(const Args& a) {
-    if (a.empty()) {
-        Shell::Log(kArgumentMessage);
-        return;
-    }
-    if (!FreeBattle()) {
-        Shell::Log(kBModeMessage);
-        return;
-    }
+    if (!HasArgs(a, 1)) return;
+    if (!FreeBattleOr(kBModeMessage)) return;
     CFunc::ScreenState.ParticleSpeed = Float(a[0]);
 }
 
 [[maybe_unused]] static const bool kShellCommandMarks = Shell::AddMarkSource(&ShellCommand::Marks);
 
-TOV_HOOK_STRUCT("ShellSeams::Hooks", ShellSeams::hooks(),
-                turnBattle, freeBattle, setScuffleTest, startTutorial, isPremiumArenaOpen,
-                requestCustomReplay);
+TOV_HOOK_STRUCT("ShellSeams::Hooks", ShellSeams::hooks(), turnBattle, freeBattle, setScuffleTest,
+                startTutorial, isPremiumArenaOpen, requestCustomReplay);
