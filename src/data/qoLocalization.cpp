@@ -471,114 +471,74 @@ std::string qoLocalization::UserSkillName(int32_t skillID) {
     return row ? Get(row->name) : std::string();
 }
 
-// A row that is missing where the game would read it anyway gives the empty text.
-std::string qoLocalization::GetItemName(EUtil::ItemType type, int32_t itemID) {
+namespace {
+// The text keys of an item's row, from the table its type names.
+std::optional<qoLocalization::ItemTextKeys> ItemKeys(EUtil::ItemType type, int32_t itemID) {
     using T = EUtil::ItemType;
-    ItemTables& t = itemTables();
+    qoLocalization::ItemTables& t = qoLocalization::itemTables();
     switch (type) {
         case T::Currency:
         case T::UpgradeItem:
         case T::ChargeTicket:
         case T::SummonTicket:
         case T::RewardPoint:
-        case T::Ticket: {
-            auto row = t.extraItem ? t.extraItem(type, itemID) : std::nullopt;
-            return row ? Get(row->name) : std::string();
-        }
-        case T::UnitPiece: {
-            auto row = Find(t.unitMeta, itemID);
-            return row ? Get(row->name) : std::string();
-        }
-        case T::SkillPiece: {
-            auto row = Find(t.skill, itemID);
-            return row ? Get(row->name) : std::string();
-        }
-        case T::Box: {
-            auto row = Find(t.box, itemID);
-            return row ? Get(row->name) : std::string();
-        }
-        case T::EquipItem: {
-            auto row = Find(t.equipment, itemID);
-            return row ? Get(row->name) : std::string();
-        }
-        case T::CostumeItem: {
-            auto row = Find(t.costume, itemID);
-            return row ? Get(row->desc) + " " + Get(row->name) : std::string();
-        }
-        case T::TimeBox: {
-            auto row = Find(t.timeBox, itemID);
-            return row ? Get(row->name) : std::string();
-        }
-        case T::GlobalPiece: {
-            auto row = Find(t.globalPiece, itemID);
-            return row ? Get(row->name) : std::string();
-        }
-        case T::ConfirmBox: {
-            auto row = Find(t.confirmBox, itemID);
-            return Get(row ? row->name : std::string());
-        }
-        case T::PreviewItem: {
-            auto row = Find(t.previewItem, itemID);
-            return row ? Get(row->name) : std::string();
-        }
-        case T::Exp:
-            return Get("Lab_Exp");
+        case T::Ticket:
+            return t.extraItem ? t.extraItem(type, itemID) : std::nullopt;
+        case T::UnitPiece:
+            return Find(t.unitMeta, itemID);
+        case T::SkillPiece:
+            return Find(t.skill, itemID);
+        case T::Box:
+            return Find(t.box, itemID);
+        case T::EquipItem:
+            return Find(t.equipment, itemID);
+        case T::CostumeItem:
+            return Find(t.costume, itemID);
+        case T::TimeBox:
+            return Find(t.timeBox, itemID);
+        case T::GlobalPiece:
+            return Find(t.globalPiece, itemID);
+        case T::ConfirmBox:
+            return Find(t.confirmBox, itemID);
+        case T::PreviewItem:
+            return Find(t.previewItem, itemID);
         default:
-            return std::string();
+            return std::nullopt;
+    }
+}
+}  // namespace
+
+// A row that is missing where the game would read it anyway gives the empty text.
+std::string qoLocalization::GetItemName(EUtil::ItemType type, int32_t itemID) {
+    using T = EUtil::ItemType;
+    if (type == T::Exp) return Get("Lab_Exp");
+    const std::optional<ItemTextKeys> row = ItemKeys(type, itemID);
+    switch (type) {
+        case T::CostumeItem:
+            return row ? Get(row->desc) + " " + Get(row->name) : std::string();
+        case T::ConfirmBox:
+            return Get(row ? row->name : std::string());
+        default:
+            return row ? Get(row->name) : std::string();
     }
 }
 
 std::string qoLocalization::GetItemDesc(EUtil::ItemType type, int32_t itemID) {
     using T = EUtil::ItemType;
-    ItemTables& t = itemTables();
+    if (type == T::Exp) return Get("Lab_Exp_Desc");
+    if (type == T::EquipItem) return std::string();
+    const std::optional<ItemTextKeys> row = ItemKeys(type, itemID);
     switch (type) {
-        case T::Currency:
-        case T::UpgradeItem:
-        case T::ChargeTicket:
-        case T::SummonTicket:
-        case T::RewardPoint:
-        case T::Ticket: {
-            auto row = t.extraItem ? t.extraItem(type, itemID) : std::nullopt;
-            return row ? Get(row->desc) : std::string();
-        }
-        case T::UnitPiece: {
-            auto row = Find(t.unitMeta, itemID);
+        case T::UnitPiece:
             return row ? Format("Item_Info_Charactor", Get(row->name)) : std::string();
-        }
-        case T::SkillPiece: {
-            auto row = Find(t.skill, itemID);
+        case T::SkillPiece:
             return row ? Format("Item_Info_Spell", Get(row->name)) : std::string();
-        }
-        case T::Box: {
-            auto row = Find(t.box, itemID);
-            return row ? Get(row->desc) : std::string();
-        }
-        case T::EquipItem:
-            return std::string();
-        case T::CostumeItem: {
-            auto row = Find(t.costume, itemID);
+        case T::CostumeItem:
             return row ? Format("Item_Info_Costume", Get(row->desc), Get(row->name)) : std::string();
-        }
-        case T::TimeBox: {
-            auto row = Find(t.timeBox, itemID);
-            return row ? Get(row->desc) : std::string();
-        }
-        case T::GlobalPiece: {
-            auto row = Find(t.globalPiece, itemID);
-            return row ? Get(row->desc) : std::string();
-        }
-        case T::ConfirmBox: {
-            auto row = Find(t.confirmBox, itemID);
+        case T::ConfirmBox:
             return Get(row ? row->desc : std::string());
-        }
-        case T::PreviewItem: {
-            auto row = Find(t.previewItem, itemID);
-            return row ? Get(row->desc) : std::string();
-        }
-        case T::Exp:
-            return Get("Lab_Exp_Desc");
         default:
-            return std::string();
+            return row ? Get(row->desc) : std::string();
     }
 }
 
