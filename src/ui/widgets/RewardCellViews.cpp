@@ -2,6 +2,7 @@
 
 #include "base/CsFormat.h"
 #include "data/SkillDataBase.h"
+#include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
 #include "state/UnitFormulas.h"
 #include "ui/framework/UI.h"
@@ -42,4 +43,12 @@ void RewardCellViews::Show(const std::shared_ptr<qoDB::ItemInfo>& item) const {
 void RewardCellViews::ClearTextures() const {
     for (auto* tex : {tex_IconCh.get(), tex_IconSkill.get(), tex_SkillType.get(), tex_SkillSymbol.get()})
         if (tex) tex->mainTexture = nullptr;
+}
+
+std::shared_ptr<qoDB::EquipmentItem> RewardCellViews::EquipmentOf(const std::shared_ptr<qoDB::ItemInfo>& item) {
+    auto equip = std::make_shared<qoDB::EquipmentItem>();
+    equip->EquipmentID = item->ItemID;
+    equip->ID = item->ID;
+    item->EquipmentItem = equip;
+    return equip;
 }

@@ -10,8 +10,9 @@
 #include "engine/ui/UIWidget.h"
 
 namespace qoDB {
+class EquipmentItem;
 class ItemInfo;
-}
+}  // namespace qoDB
 
 struct RewardCellViews {
     engine::Ref<engine::GameObject> obj_Item, obj_Ch, ch_Rairty, obj_Skill, skill_Rairty;
@@ -22,4 +23,7 @@ struct RewardCellViews {
     void Show(const std::shared_ptr<qoDB::ItemInfo>& item) const;
     // Drops the four pictures (a destroyed cell keeps no texture alive).
     void ClearTextures() const;
+    // The equipment a reward of equipment stands for, kept on the reward: a cell's tap shows it
+    // in the item information popup.
+    static std::shared_ptr<qoDB::EquipmentItem> EquipmentOf(const std::shared_ptr<qoDB::ItemInfo>& item);
 };

@@ -168,14 +168,7 @@ void UIListItem_Roulette::OnClick_Enter(const std::shared_ptr<qoDB::ItemInfo>& i
             else
                 UIGoodsInfoPopup::Open(item);
             return;
-        case EUtil::ItemType::EquipItem: {
-            auto equip = std::make_shared<qoDB::EquipmentItem>();
-            equip->EquipmentID = item->ItemID;
-            equip->ID = item->ID;
-            item->EquipmentItem = equip;
-            UIItemInfoPopup_Simple::Open(equip, false);
-            return;
-        }
+        case EUtil::ItemType::EquipItem: UIItemInfoPopup_Simple::Open(RewardCellViews::EquipmentOf(item), false); return;
         default: UIGoodsInfoPopup::Open(item); return;
     }
 }
