@@ -94,21 +94,21 @@ void IngamePassiveEffectSequence::RunSequence() {
             if (BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current())
                 if (BattleClient::Board::Model_Unit* unit = board->GetUnitOnBlock(unitPos)) panel->Initialize(unit->CurrentInfo());
         panel->SetTutoChSkill();
-        SkillStepShow(panel->gTutoSkillCharEffect, effectActive);
+        SkillStepShow(panel->gTutoSkillCharEffect.get(), effectActive);
     }
     StartCoroutine(WaitOffEnd());
 }
 
 engine::Routine IngamePassiveEffectSequence::WaitOffEnd() {
     co_await engine::WaitForSeconds{OffTime};
-    if (::UISelectedChar* panel = ::UISelectedChar::GetInst()) SkillStepShow(panel->gTutoBG, false);
+    if (::UISelectedChar* panel = ::UISelectedChar::GetInst()) SkillStepShow(panel->gTutoBG.get(), false);
     EndSequence();
 }
 
 void IngameTutoPassiveOffSequence::RunSequence() {
     TutorialSequence::RunSequence();
     ForOwnUnitIcons([](::UI_Icon_Char& icon) { SkillStepShow(icon.obj_TutoCharSkillEffect, false); });
-    if (::UISelectedChar* panel = ::UISelectedChar::GetInst()) SkillStepShow(panel->gTutoSkillCharEffect, false);
+    if (::UISelectedChar* panel = ::UISelectedChar::GetInst()) SkillStepShow(panel->gTutoSkillCharEffect.get(), false);
     EndSequence();
 }
 

@@ -77,11 +77,11 @@ const Tutorial::ScreenTargets::Registration kBattleTutorialTargets([] {
     });
     TutorialFunc::RegisterTarget(AlarmPosition::SelectedChar_Class, [](int32_t) -> engine::GameObject* {
         ::UISelectedChar* panel = ::UISelectedChar::GetInst();
-        return panel ? panel->trigger_Class : nullptr;
+        return panel ? panel->trigger_Class.get() : nullptr;
     });
     TutorialFunc::RegisterTarget(AlarmPosition::SelectedChar_Skill, [](int32_t) -> engine::GameObject* {
         ::UISelectedChar* panel = ::UISelectedChar::GetInst();
-        return panel ? panel->trigger_Skill : nullptr;
+        return panel ? panel->trigger_Skill.get() : nullptr;
     });
     TutorialFunc::RegisterTarget(AlarmPosition::MyUnit, [](int32_t unitID) {
         const int32_t block = BattleTargetUnitBlock(unitID);

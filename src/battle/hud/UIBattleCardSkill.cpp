@@ -103,7 +103,7 @@ void UIBattleCardSlot::SetFace(const CardSkillInfo* card) {
     iconName = pictures.icon;
     frameName = pictures.frame;
     typeIconName = pictures.typeIcon;
-    battle_hud::ShowSkillPictures(pictures, Skill_Icon, Frame, TypeIcon);
+    battle_hud::ShowSkillPictures(pictures, Skill_Icon.get(), Frame.get(), TypeIcon.get());
     if (LabelAPPoint) LabelAPPoint->set_text(rules ? std::to_string(rules->SkillAP) : std::string());
 }
 
@@ -426,7 +426,7 @@ engine::Routine UIBattleCardSkill::AddSkill(std::shared_ptr<CardSkillInfo> card)
     UIBattleCardSlot* slot = CardSlots[slotIndex];
     slot->skill = card;
     slot->SetFace(card.get());
-    if (UIHandCardDrag* drag = slot->drag) {
+    if (UIHandCardDrag* drag = slot->drag.get()) {
         BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
         drag->controller = board ? board->Input() : nullptr;
         drag->boardCamera = board ? board->BoardCamera() : nullptr;
@@ -522,7 +522,7 @@ void UIBattleCardSkill::FireSkillCardPos(int32_t originId, PosType place) {
         if (s->SkilllOrigin > 1) ++count;
         if (s->SkilllOrigin != originId) continue;
         s->touchable = false;
-        if (UIHandCardDrag* drag = s->drag) {
+        if (UIHandCardDrag* drag = s->drag.get()) {
             if (BattleClient::Board::UnitDragDropSkill::lastdrag == drag)
                 BattleClient::Board::UnitDragDropSkill::LastDragCancel();
             drag->skill = 0;

@@ -82,14 +82,14 @@ public:
     bool touchable = false;
     bool cardEffect = false;
     bool front = false;
-    engine::GameObject* Lock = nullptr;
+    engine::Ref<engine::GameObject> Lock;
     // The card's face: its frame, icon, type icon and cost; the pictures' names stand beside them.
-    engine::ui::UITexture* Frame = nullptr;
-    engine::ui::UITexture* Skill_Icon = nullptr;
-    engine::ui::UITexture* TypeIcon = nullptr;
-    engine::ui::UILabel* LabelAPPoint = nullptr;
+    engine::Ref<engine::ui::UITexture> Frame;
+    engine::Ref<engine::ui::UITexture> Skill_Icon;
+    engine::Ref<engine::ui::UITexture> TypeIcon;
+    engine::Ref<engine::ui::UILabel> LabelAPPoint;
     std::string iconName, frameName, typeIconName;
-    UIHandCardDrag* drag = nullptr;
+    engine::Ref<UIHandCardDrag> drag;
 
     bool Holds() const { return SkilllOrigin > 1; }
     bool Locked() const { return Lock && Lock->activeSelf(); }

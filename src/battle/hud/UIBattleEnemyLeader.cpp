@@ -55,7 +55,7 @@ void BuildEnemyLeader(GameObject& root) {
     p->Obj_FirstAttackMark->SetActive(false);
     p->CardPoint = UITools::AddChild(&root, "CardPoint");
     for (int32_t i = 0; i < 3; ++i) {
-        GameObject* slotGo = UITools::AddChild(p->CardPoint, std::to_string(i));
+        GameObject* slotGo = UITools::AddChild(p->CardPoint.get(), std::to_string(i));
         p->EnemyCardSlots.push_back(slotGo->AddComponent<UIBattleCardSlot>());
         UITools::AddChild(slotGo, "Click")->AddComponent<UIEnemySkillClick>();
     }
@@ -73,12 +73,12 @@ void BuildEnemyLeader(GameObject& root) {
     p->obj_EmoticonText = UITools::AddChild(&root, "obj_EmoticonText");
     p->label_EmoticonText = PlainLabel(*p->obj_EmoticonText, "label_EmoticonText");
     p->obj_EmoticonImage = UITools::AddChild(&root, "obj_EmoticonImage");
-    p->obj_EmoticonImageSpine = UITools::AddChild(p->obj_EmoticonImage, "obj_EmoticonImageSpine");
+    p->obj_EmoticonImageSpine = UITools::AddChild(p->obj_EmoticonImage.get(), "obj_EmoticonImageSpine");
     p->obj_ChannelIcon = UITools::AddChild(&root, "obj_ChannelIcon");
     p->obj_EmoticonText->SetActive(false);
     p->obj_EmoticonImage->SetActive(false);
     // The opponent's panel fills the right side below the option bar's corner.
-    const auto at = [](auto* part, float x, float y) {
+    const auto at = [](const auto& part, float x, float y) {
         if (part) part->transform()->set_localPosition({x, y, 0.0f});
     };
     at(p->Label_EnemyName, 490.0f, 180.0f);
@@ -149,7 +149,7 @@ void UIBattleEnemyLeader::Park(UIBattleCardSlot* slot) const {
 }
 
 void UIBattleEnemyLeader::ResetAllEnemySkillCard() {
-    for (UIBattleCardSlot* s : EnemyCardSlots) Park(s);
+    for (const auto& s : EnemyCardSlots) Park(s.get());
 }
 
 void UIBattleEnemyLeader::UpdateAP(int32_t value) {
@@ -166,19 +166,19 @@ void UIBattleEnemyLeader::UpdateRP(int32_t value) {
 
 int32_t UIBattleEnemyLeader::TotalEnemyCardCount() const {
     int32_t n = 0;
-    for (const UIBattleCardSlot* s : EnemyCardSlots) n += s && s->pType != PosType::None;
+    for (const auto& s : EnemyCardSlots) n += s && s->pType != PosType::None;
     return n;
 }
 
 UIBattleCardSlot* UIBattleEnemyLeader::GetNonePosTypeObj() const {
-    for (UIBattleCardSlot* s : EnemyCardSlots)
-        if (s && s->pType == PosType::None) return s;
+    for (const auto& s : EnemyCardSlots)
+        if (s && s->pType == PosType::None) return s.get();
     return nullptr;
 }
 
 UIBattleCardSlot* UIBattleEnemyLeader::GetPosTypeEnemySkillCard(PosType place) const {
-    for (UIBattleCardSlot* s : EnemyCardSlots)
-        if (s && s->pType == place) return s;
+    for (const auto& s : EnemyCardSlots)
+        if (s && s->pType == place) return s.get();
     return nullptr;
 }
 
@@ -215,7 +215,7 @@ void UIBattleEnemyLeader::Move(PosType from, PosType to, CardAniType clip, Direc
 void UIBattleEnemyLeader::SetEnemyAnimEndEvet() {
     const int32_t n = TotalEnemyCardCount();
     if (n == 3) {
-        for (UIBattleCardSlot* s : EnemyCardSlots) {
+        for (const auto& s : EnemyCardSlots) {
             if (!s) continue;
             if (s->pType == PosType::LeftHalf) {
                 s->pType = PosType::Left;
@@ -321,9 +321,9 @@ engine::Routine UIBattleEnemyLeader::AddSkillCard(std::shared_ptr<FreeBattle::RT
 }
 
 engine::Routine UIBattleEnemyLeader::RemoveEnemySkillCardRT(int32_t skillId) {
-    for (UIBattleCardSlot* slot : EnemyCardSlots) {
+    for (const auto& slot : EnemyCardSlots) {
         if (!slot || !slot->equipSkillRT || slot->equipSkillRT->SkillID() != skillId) continue;
-        ResetEnemySkillCard(slot);
+        ResetEnemySkillCard(slot.get());
         break;
     }
     co_await engine::WaitForSeconds{static_cast<float>(SkillEnemyRemoveWaitTime)};
@@ -362,7 +362,7 @@ engine::Routine UIBattleEnemyLeader::RemoveEnemySkillCard(int32_t originId) {
         Debug::LogError("Card Remove Error : " + std::to_string(originId));
         co_return;
     }
-    ResetEnemySkillCard(it->second);
+    ResetEnemySkillCard(it->second.get());
     Cards.erase(it);
     co_await engine::WaitForSeconds{static_cast<float>(SkillEnemyRemoveWaitTime)};
 }

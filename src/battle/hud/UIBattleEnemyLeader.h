@@ -5,6 +5,8 @@
 // as plain text: their mark-up is never read.
 #pragma once
 
+#include "engine/Ref.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -41,33 +43,33 @@ public:
     using Direction = UIBattleCardSlot::Direction;
     using CardAniType = UIBattleCardSlot::CardAniType;
 
-    engine::ui::UILabel* Label_EnemyLev = nullptr;
-    engine::ui::UILabel* Label_EnemyName = nullptr;
-    engine::ui::UILabel* Label_EnemyAP = nullptr;
-    engine::ui::UILabel* Label_EnemyRP = nullptr;
-    engine::ui::UILabel* Label_EnemyHP = nullptr;
-    engine::GameObject* Trophy = nullptr;
-    engine::ui::UILabel* Label_Trophy = nullptr;
-    engine::GameObject* Obj_FirstAttackMark = nullptr;
+    engine::Ref<engine::ui::UILabel> Label_EnemyLev;
+    engine::Ref<engine::ui::UILabel> Label_EnemyName;
+    engine::Ref<engine::ui::UILabel> Label_EnemyAP;
+    engine::Ref<engine::ui::UILabel> Label_EnemyRP;
+    engine::Ref<engine::ui::UILabel> Label_EnemyHP;
+    engine::Ref<engine::GameObject> Trophy;
+    engine::Ref<engine::ui::UILabel> Label_Trophy;
+    engine::Ref<engine::GameObject> Obj_FirstAttackMark;
     std::string _aniName = "idle";
     engine::Vector3 vInitPos{10000, -1000, 0};
-    std::vector<UIBattleCardSlot*> EnemyCardSlots;
-    engine::GameObject* CardPoint = nullptr;
-    engine::ui::UISprite* spr_Wifi = nullptr;
+    std::vector<engine::Ref<UIBattleCardSlot>> EnemyCardSlots;
+    engine::Ref<engine::GameObject> CardPoint;
+    engine::Ref<engine::ui::UISprite> spr_Wifi;
     // Sprite names: 0 a connected opponent, 1 one who has only joined, paused or left.
     std::vector<std::string> statusTextures{"icon_wifi_on", "icon_wifi_off"};
-    engine::GameObject* obj_Emoticon = nullptr;
-    engine::GameObject* btn_EmoticonSpeak = nullptr;
-    engine::GameObject* btn_EmoticonBlock = nullptr;
-    engine::GameObject* obj_EmoticonText = nullptr;
-    engine::ui::UILabel* label_EmoticonText = nullptr;
-    engine::GameObject* obj_EmoticonImage = nullptr;
-    engine::GameObject* obj_EmoticonImageSpine = nullptr;
+    engine::Ref<engine::GameObject> obj_Emoticon;
+    engine::Ref<engine::GameObject> btn_EmoticonSpeak;
+    engine::Ref<engine::GameObject> btn_EmoticonBlock;
+    engine::Ref<engine::GameObject> obj_EmoticonText;
+    engine::Ref<engine::ui::UILabel> label_EmoticonText;
+    engine::Ref<engine::GameObject> obj_EmoticonImage;
+    engine::Ref<engine::GameObject> obj_EmoticonImageSpine;
     std::string emoticonAnimation;
-    engine::GameObject* obj_ChannelIcon = nullptr;
+    engine::Ref<engine::GameObject> obj_ChannelIcon;
     engine::Coroutine emoticonProc;
     // The opponent's cards shown, by origin id.
-    std::map<int32_t, UIBattleCardSlot*> Cards;
+    std::map<int32_t, engine::Ref<UIBattleCardSlot>> Cards;
     double SkillEnemyGetWaitTime = 1.0;
     double SkillEnemyRemoveWaitTime = 0.8;
 

@@ -26,25 +26,25 @@ UISelectedChar* UISelectedChar::BuildInto(GameObject& parent) {
     root->transform()->set_localPosition({-500.0f, -200.0f, 0.0f});
     auto* p = root->AddComponent<UISelectedChar>();
     p->Obj = UITools::AddChild(root, "Obj");
-    p->CharPos = UITools::AddChild(p->Obj, "CharPos");
+    p->CharPos = UITools::AddChild(p->Obj.get(), "CharPos");
     p->charName = Build::Label(*p->Obj, "charName", "", 24, 200);
     p->charName->transform()->set_localPosition({0.0f, -70.0f, 0.0f});
     p->charLevel = Build::Label(*p->Obj, "charLevel", "", 20, 100);
     p->charLevel->transform()->set_localPosition({0.0f, -100.0f, 0.0f});
     for (int32_t i = 0; i < 5; ++i) {
-        p->chTypes.push_back(UITools::AddChild(p->Obj, "chType" + std::to_string(i + 1)));
-        p->chTypes2.push_back(UITools::AddChild(p->Obj, "chType2_" + std::to_string(i + 1)));
+        p->chTypes.push_back(UITools::AddChild(p->Obj.get(), "chType" + std::to_string(i + 1)));
+        p->chTypes2.push_back(UITools::AddChild(p->Obj.get(), "chType2_" + std::to_string(i + 1)));
     }
-    p->gUnitSKillGrade = UITools::AddChild(p->Obj, "gUnitSKillGrade");
+    p->gUnitSKillGrade = UITools::AddChild(p->Obj.get(), "gUnitSKillGrade");
     p->tex_Job = Build::Texture(*p->Obj, "tex_Job", 50, 50, 2);
     p->tex_Job->transform()->set_localPosition({-100.0f, -70.0f, 0.0f});
     p->tex_SkillIcon = Build::Texture(*p->Obj, "tex_SkillIcon", 60, 60, 2);
     p->tex_SkillIcon->transform()->set_localPosition({120.0f, -70.0f, 0.0f});
     p->tex_TutoSkillIcon = Build::Texture(*p->Obj, "tex_TutoSkillIcon", 60, 60, 2);
     p->tex_TutoSkillIcon->transform()->set_localPosition({120.0f, -70.0f, 0.0f});
-    p->gTutoSkillCharEffect = UITools::AddChild(p->Obj, "gTutoSkillCharEffect");
+    p->gTutoSkillCharEffect = UITools::AddChild(p->Obj.get(), "gTutoSkillCharEffect");
     p->gTutoSkillCharEffect->SetActive(false);
-    p->gTutoBG = UITools::AddChild(p->Obj, "gTutoBG");
+    p->gTutoBG = UITools::AddChild(p->Obj.get(), "gTutoBG");
     p->gTutoBG->SetActive(false);
     p->Class_Info = UITools::AddChild(root, "Class_Info");
     p->Class_Info->SetActive(false);
@@ -102,8 +102,8 @@ void UISelectedChar::Initialize(const BattleCommon::BattleUnitInfo* unit) {
     if (UISkill_Info* info = UISkill_Info::GetInst()) info->SetActiveFalse();
     _onPopup = false;
     // The figure: the unit's own, made again for every new unit.
-    if (obj_Mesh) engine::Object::DestroyImmediate(obj_Mesh);
-    obj_Mesh = UITools::AddChild(CharPos, "Figure_" + std::to_string(unit->OriginID));
+    if (obj_Mesh) engine::Object::DestroyImmediate(obj_Mesh.get());
+    obj_Mesh = UITools::AddChild(CharPos.get(), "Figure_" + std::to_string(unit->OriginID));
     ++figureLoads;
     const BattleCommon::UnitCommonInfo* start = unit->StartInfo.get();
     if (start) {
@@ -115,7 +115,7 @@ void UISelectedChar::Initialize(const BattleCommon::BattleUnitInfo* unit) {
         if (skillInfo && start->UnitSkill) skillInfo->SetSkillInfo(start->UnitSkill->Skill.get(), unit, "None");
         const auto* skill = start->UnitSkill && start->UnitSkill->Skill ? start->UnitSkill->Skill->skillData.get() : nullptr;
         skillIconName = battle_hud::SkillPicturesOf(skill ? skill->ID : 0).icon;
-        battle_hud::ShowPicture(tex_SkillIcon, "icon", skillIconName);
+        battle_hud::ShowPicture(tex_SkillIcon.get(), "icon", skillIconName);
     }
     Show(Obj, true);
 }
@@ -126,7 +126,7 @@ std::string UISelectedChar::JobIconName(int32_t jobType) {
 
 void UISelectedChar::SetChJob(int32_t jobType) {
     jobIconName = JobIconName(jobType);
-    battle_hud::ShowPicture(tex_Job, "icon", jobIconName);
+    battle_hud::ShowPicture(tex_Job.get(), "icon", jobIconName);
     for (std::size_t i = 0; i < chTypes.size(); ++i) {
         const bool on = static_cast<int32_t>(i) == jobType - 1;
         Show(chTypes[i], on);
@@ -187,10 +187,10 @@ void SelectedCharDetailsLayer(engine::GameObject* details, bool change) {
 
 }  // namespace
 
-void UISelectedChar::ClassPosChange(bool on, float addPosY) { SelectedCharDetailsMove(Class_Info, classInfoHome, on, addPosY); }
+void UISelectedChar::ClassPosChange(bool on, float addPosY) { SelectedCharDetailsMove(Class_Info.get(), classInfoHome, on, addPosY); }
 
-void UISelectedChar::SkillPosChange(bool on, float addPosY) { SelectedCharDetailsMove(Skill_Info, skillInfoHome, on, addPosY); }
+void UISelectedChar::SkillPosChange(bool on, float addPosY) { SelectedCharDetailsMove(Skill_Info.get(), skillInfoHome, on, addPosY); }
 
-void UISelectedChar::ClassDepthChange(bool change) { SelectedCharDetailsLayer(Class_Info, change); }
+void UISelectedChar::ClassDepthChange(bool change) { SelectedCharDetailsLayer(Class_Info.get(), change); }
 
-void UISelectedChar::SkillDepthChange(bool change) { SelectedCharDetailsLayer(Skill_Info, change); }
+void UISelectedChar::SkillDepthChange(bool change) { SelectedCharDetailsLayer(Skill_Info.get(), change); }

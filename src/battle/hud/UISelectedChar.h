@@ -3,6 +3,8 @@
 // their details while held. It lives in the battle HUD template (BuildInto makes it there).
 #pragma once
 
+#include "engine/Ref.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,29 +22,29 @@ class UIBattleSkillInfo;
 
 class UISelectedChar : public BattlePanel<UISelectedChar> {
 public:
-    engine::GameObject* CharPos = nullptr;
-    engine::GameObject* Obj = nullptr;
-    engine::ui::UILabel* charName = nullptr;
-    engine::ui::UILabel* charLevel = nullptr;
-    std::vector<engine::GameObject*> chTypes, chTypes2;
-    engine::GameObject* Class_Info = nullptr;
-    engine::GameObject* Skill_Info = nullptr;
+    engine::Ref<engine::GameObject> CharPos;
+    engine::Ref<engine::GameObject> Obj;
+    engine::Ref<engine::ui::UILabel> charName;
+    engine::Ref<engine::ui::UILabel> charLevel;
+    std::vector<engine::Ref<engine::GameObject>> chTypes, chTypes2;
+    engine::Ref<engine::GameObject> Class_Info;
+    engine::Ref<engine::GameObject> Skill_Info;
     // The areas that open the class and the skill details while pressed.
-    engine::GameObject* trigger_Class = nullptr;
-    engine::GameObject* trigger_Skill = nullptr;
-    UIBattleSkillInfo* skillInfo = nullptr;
-    engine::GameObject* gUnitSKillGrade = nullptr;
+    engine::Ref<engine::GameObject> trigger_Class;
+    engine::Ref<engine::GameObject> trigger_Skill;
+    engine::Ref<UIBattleSkillInfo> skillInfo;
+    engine::Ref<engine::GameObject> gUnitSKillGrade;
     // The job picture and the unit skill's icon, with their names.
-    engine::ui::UITexture* tex_Job = nullptr;
-    engine::ui::UITexture* tex_SkillIcon = nullptr;
+    engine::Ref<engine::ui::UITexture> tex_Job;
+    engine::Ref<engine::ui::UITexture> tex_SkillIcon;
     std::string jobIconName, skillIconName;
     // The job picture's name: "Icon_Job_" with the job's name ("Leader" for none).
     static std::string JobIconName(int32_t jobType);
     // The tutorial's decorations of the panel and its copy of the skill icon.
-    engine::GameObject* gTutoSkillCharEffect = nullptr;
-    engine::GameObject* gTutoBG = nullptr;
-    engine::ui::UITexture* tex_TutoSkillIcon = nullptr;
-    engine::GameObject* obj_Mesh = nullptr;
+    engine::Ref<engine::GameObject> gTutoSkillCharEffect;
+    engine::Ref<engine::GameObject> gTutoBG;
+    engine::Ref<engine::ui::UITexture> tex_TutoSkillIcon;
+    engine::Ref<engine::GameObject> obj_Mesh;
     int32_t figureLoads = 0;
     bool _onPopup = false;
 

@@ -110,7 +110,7 @@ void UIReplayResult::Initialize(std::shared_ptr<qoDB::UserArenaRecordData> data)
     // The battle's hand and selected unit leave with the battle they belong to.
     if (UIBattleCardSkill::GetInst()) UIBattleCardSkill::SetActive(false);
     if (UISelectedChar::GetActive()) {
-        if (GameObject* node = UISelectedChar::GetInst()->CharPos)
+        if (GameObject* node = UISelectedChar::GetInst()->CharPos.get())
             for (int32_t i = node->transform()->childCount() - 1; i >= 0; --i)
                 engine::Object::Destroy(node->transform()->GetChild(i)->gameObject());
         UISelectedChar::SetActive(false);

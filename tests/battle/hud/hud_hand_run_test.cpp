@@ -29,7 +29,7 @@ protected:
         HudTest::TearDown();
     }
     // Every slot carries its drag item.
-    UnitDragDropSkill* CardItem(int32_t slot) { return hand->CardSlots[static_cast<std::size_t>(slot)]->drag; }
+    UnitDragDropSkill* CardItem(int32_t slot) { return hand->CardSlots[static_cast<std::size_t>(slot)]->drag.get(); }
     int64_t now = 5000;
     std::function<int64_t()> steadyClock;
 };
