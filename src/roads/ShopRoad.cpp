@@ -100,7 +100,7 @@ HeadlessScript::Script ShopRoadScript() {
     };
     s.beforeClick = [](const std::string& r) {
         if (r == "notice: ok" && ShopRoad().step == 0 && !engine::SdkStandIn::Shared().script().unfinished.empty()) {
-            Say("shop-road: the unfinished purchases' check was refused: " + ScreenTexts("UICommonPopup"));
+            Say("shop-road: the unfinished purchases' check says: " + ScreenTexts("UICommonPopup"));
             ShopRoad().unfinishedRefused = true;
         }
         if (r == "lobby: the unfinished purchase's result") {

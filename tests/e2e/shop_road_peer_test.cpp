@@ -109,7 +109,11 @@ TEST(ShopRoadTest, AReceiptLostWithTheLinkIsCheckedAgainWhenTheLinkIsBack) {
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("Reply contexts lost with the link: shop:effectuate x1")) << run.out;
     const size_t lost = run.At("Reply contexts lost with the link: shop:effectuate");
-    EXPECT_NE(run.out.find("This payment is already being processed.", lost), std::string::npos) << run.out;
+    // Nothing was paid twice: the player reads that the purchase is being completed, and nothing
+    // of a second payment.
+    EXPECT_EQ(run.Count("check says: \"[2e2825]Your purchase from before the connection was lost is being completed."), 1u)
+        << run.out;
+    EXPECT_GT(run.out.find("This payment is already being processed.", lost), run.At("store refusal says")) << run.out;
     EXPECT_EQ(Granted(run, "GPA.EARLIER"), 1);
     EXPECT_EQ(run.Count("reward result \"Gold x300\""), 1u) << run.out;
     EXPECT_TRUE(run.Has(LastWallet(run) + "\n")) << LastWallet(run) << "\n" << run.out;
