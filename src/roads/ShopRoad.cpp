@@ -103,6 +103,12 @@ HeadlessScript::Script ShopRoadScript() {
             Say("shop-road: the unfinished purchases' check says: " + ScreenTexts("UICommonPopup"));
             ShopRoad().unfinishedRefused = true;
         }
+        // The money purchase refused by the servers, or left for the next check: what the player
+        // reads, and the road goes on to the offers.
+        if (r == "notice: ok" && ShopRoad().step == 12) {
+            Say("shop-road: the money purchase's answer says: " + ScreenTexts("UICommonPopup"));
+            ShopRoad().step = 13;
+        }
         if (r == "lobby: the unfinished purchase's result") {
             Say("shop-road: unfinished purchase finished at lobby entry, reward result " + ResultRows());
         } else if (r == "lobby: the first-payment offer" && !std::exchange(ShopRoad().offerSaid, true)) {

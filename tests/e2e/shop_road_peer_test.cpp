@@ -119,6 +119,40 @@ TEST(ShopRoadTest, AReceiptLostWithTheLinkIsCheckedAgainWhenTheLinkIsBack) {
     EXPECT_TRUE(run.Has(LastWallet(run) + "\n")) << LastWallet(run) << "\n" << run.out;
 }
 
+// The road under each purchase fault of the servers: a refusal with a text of its own and one
+// without, a "granted before" naming another purchase, and a granted answer sent twice. The player
+// reads each in words, the road goes on, and the lobby shows what the account holds, after the
+// road and after the next login's road alike.
+TEST(ShopRoadTest, UnderEachPurchaseFaultTheDeviceAndTheAccountAgree) {
+    const struct {
+        std::vector<std::pair<std::string, std::string>> env;
+        std::string said;  // what the money purchase's answer says; empty: its goods are shown
+    } faults[] = {
+        {{{"TOV_SHOP_EFFECTUATE_CODE", "7"}}, "The purchase was refused.\\nThis is not available right now."},
+        {{{"TOV_SHOP_EFFECTUATE_CODE", "1"}}, "The purchase was refused.[-]"},
+        {{{"TOV_SHOP_EFFECTUATE_CODE", "2764"}, {"TOV_SHOP_GRANTED_OTHER", "GPA.OTHER"}},
+         "This purchase will be completed at the next check."},
+        {{{"TOV_SHOP_EFFECTUATE_TWICE", "1"}}, ""},
+    };
+    for (const auto& f : faults) {
+        RoadServers with;
+        with.env = f.env;
+        SCOPED_TRACE(f.env.front().first + "=" + f.env.front().second);
+        RoadRun run("shop-road", 200, {}, with);
+        ASSERT_TRUE(run.servers && run.servers->started());
+        for (int login = 1; login <= 2; ++login) {
+            SCOPED_TRACE(login);
+            if (login == 2) run.Again("shop-road", 200);
+            ASSERT_EQ(run.exitCode, 0) << run.out;
+            if (f.said.empty())
+                EXPECT_TRUE(run.Has("reward result \"Gems x100\"")) << run.out;
+            else
+                EXPECT_TRUE(run.Has("the money purchase's answer says: \"[2e2825]" + f.said)) << run.out;
+            EXPECT_TRUE(run.Has(LastWallet(run) + "\n")) << LastWallet(run) << "\n" << run.out;
+        }
+    }
+}
+
 // Two runs of the road on one server set: the second run's money purchase has store ids of its
 // own, so the server grants it rather than answering "granted before".
 TEST(ShopRoadTest, ASecondRunsPurchaseIsGrantedNotTakenForTheFirst) {
