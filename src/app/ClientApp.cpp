@@ -134,7 +134,7 @@ int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>&
 
     if (!options.dataDir.empty()) engine::DataPaths::SetPersistentDataPath(options.dataDir);
     engine::DataPaths::SetStreamingAssetsPath(TOV_CONTENT_DIR);
-    engine::PlayerPrefs::Open(engine::DataPaths::persistentDataPath() / "settings.db");
+    engine::PlayerPrefs::Open(engine::DataPaths::persistentDataPath() / engine::PlayerPrefs::kFileName);
     engine::LaunchParameters::Current() = options.launch;
 
     if (!options.localServers.empty()) {

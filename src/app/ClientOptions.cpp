@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/device/PlayerPrefs.h"
 #include "roads/player/HeadlessScript.h"
 
 namespace {
@@ -140,14 +141,18 @@ ClientOptions ClientOptions::Parse(const std::vector<std::string>& args, std::ve
         }
         return args[++i];
     };
-    auto takeFolder = [&](size_t& i, const std::string& name, std::string& into) {
+    // A folder that holds the settings store is judged by the store's files too.
+    auto takeFolder = [&](size_t& i, const std::string& name, std::string& into, bool holdsStore = false) {
         auto v = takeValue(i, name);
         if (!v) return;
         if (v->empty()) {
             problems.push_back(name + " takes a folder, not an empty text");
             return;
         }
-        if (std::string why = FolderProblem(*v); !why.empty()) {
+        std::string why = FolderProblem(*v);
+        if (why.empty() && holdsStore)
+            why = engine::PlayerPrefs::PathLengthProblem(std::filesystem::path(*v) / engine::PlayerPrefs::kFileName);
+        if (!why.empty()) {
             // A value too long to name a folder is shown by its start.
             problems.push_back(name + " '" + Shortened(*v, 160) + "' " + why);
             return;
@@ -195,7 +200,7 @@ ClientOptions ClientOptions::Parse(const std::vector<std::string>& args, std::ve
                     problems.push_back("--frames takes a whole number, not '" + *v + "'");
             }
         } else if (a == "--data-dir") {
-            takeFolder(i, a, o.dataDir);
+            takeFolder(i, a, o.dataDir, true);
         } else if (a == "--local-servers") {
             if (auto v = takeValue(i, a)) {
                 if (IsHttpAddress(*v))

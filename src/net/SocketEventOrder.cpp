@@ -171,6 +171,8 @@ constexpr SocketEvents::Event kOrder[] = {
     // SockWebOn_Chat
     {"SockWebOn_Chat", "chat:join", "RecvChatJoin"},
     {"SockWebOn_Chat", "chat:share", "RecvChaShare"},
+    // A line's answer carries only a refusal (an empty or over-long line).
+    {"SockWebOn_Chat", "chat:send", "RecvChatSend"},
     {"SockWebOn_Chat", "chat:move", "RecvChatMove"},
     {"SockWebOn_Chat", "chat:message", "RecvChatMessage"},
     {"SockWebOn_Chat", "lobby:maintenanceNfy", "RecvMaintenanceNfy"},

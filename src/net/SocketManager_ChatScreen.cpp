@@ -203,6 +203,12 @@ ShareGuard& Sharing() {
     return g;
 }
 
+// A line is shown when it comes back as a message; its answer says only a refusal (an empty or
+// over-long line), which the common error box tells.
+void RecvChatSend(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kSend, [](const JsonPtr&) {});
+}
+
 void RecvChaShare(SocketManager& m, const SocketIOEvent& e) {
     Reply(m, e, kChatShare, [](const JsonPtr&) {
         SocketRequestsDetail::Toast(qoLocalization::Get("Txt_InChat_Share_Equipment"));
@@ -225,6 +231,7 @@ void RecvMaintenanceNfy(SocketManager& m, const SocketIOEvent& e) {
 
 }  // namespace
 
+TOV_SOCKET_EVENT_FN("chat:send", RecvChatSend);
 TOV_SOCKET_EVENT_FN("chat:share", RecvChaShare);
 TOV_SOCKET_EVENT_FN("lobby:maintenanceNfy", RecvMaintenanceNfy);
 TOV_SOCKET_EVENT_FN("chat:move", RecvChatMove);

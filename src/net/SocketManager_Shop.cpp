@@ -3,6 +3,7 @@
 // receipt after it). One routine applies every completed purchase. Every reply takes the
 // context of the oldest request of its event, so two buys in flight are each applied with
 // their own shop and goods.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "diagnostics/Debug.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
+#include "net/NetUtil.h"
 #include "net/PendingReplies.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
@@ -251,6 +253,19 @@ std::optional<std::string> NamedTransaction(const SocketIOEvent& e) {
     }
 }
 
+// A purchase the servers refused is said in words, with the code's own text where it has one;
+// the codes with a way of their own (a sanction, the entry box, a logged repeat) keep it. The
+// purchase stays unfinished in the store and is checked again at the next lobby entry.
+void PurchaseRefused(SocketManager& m, const SocketIOEvent& e, int32_t code) {
+    const std::string key = std::to_string(code);
+    for (const auto* own : {&NetUtil::ErrDuplicateList, &NetUtil::ErrEnterPopupList, &NetUtil::ErrGoToTitleList})
+        if (std::find(own->begin(), own->end(), key) != own->end()) return m.ReConnectErrorCheck(e.data);
+    SocketHooks::LoadingPopup(false);
+    std::string text = qoLocalization::Get("Txt_Purchase_Refused");
+    if (qoLocalization::Contain(key)) text += "\n" + qoLocalization::Get(key);
+    Notice(text);
+}
+
 // A verify's reply was lost (with the link, or its request dropped unsent).
 bool& VerifyLost() {
     static bool lost = false;
@@ -287,6 +302,7 @@ void RecvInappEffectuate(SocketManager& m, const SocketIOEvent& e) {
                         ctx.transactionId + ": nothing applied");
         if (ctx.type == 1) BattleContentHooks::Screen("CFunc.RetryVerifyUnsettled");
         SocketHooks::LoadingPopup(false);
+        Notice(qoLocalization::Get("Txt_Purchase_Next_Check"));
         return;
     }
     if (code && *code == kEffectuateGranted) {
@@ -295,6 +311,11 @@ void RecvInappEffectuate(SocketManager& m, const SocketIOEvent& e) {
         BattleContentHooks::Screen("CFunc.KivaFinishPurchase",
                                    FinishArg(ctx.transactionId, ctx.payId, ctx.type, nullptr, -1));
         SocketHooks::LoadingPopup(false);
+        return;
+    }
+    if (code && *code != 0) {
+        if (ctx.type == 1) BattleContentHooks::Screen("CFunc.RetryVerifyUnsettled");
+        PurchaseRefused(m, e, *code);
         return;
     }
     if (!SocketRequestsDetail::Succeeded(m, e)) {
@@ -316,6 +337,9 @@ void RecvInappEffectuate(SocketManager& m, const SocketIOEvent& e) {
                 t->LocalGetRewardsDirect(0, 0, items, EUtil::UIRewardStartType::None);
                 t->CheckGetUnitsAndSkillsDirectShow(items, 0, true);
             }
+            // The goods may land on any screen (a check after a lost link runs in the cash shop):
+            // the lobby HUD shows what the device now holds.
+            HudCurrency();
             const JsonPtr given = Opt(data, "items");
             BattleContentHooks::Screen("CFunc.KivaFinishPurchase",
                                        FinishArg(transaction, payId, ctx.type, given ? given : SocketJSONObject::arr(),

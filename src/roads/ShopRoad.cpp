@@ -100,8 +100,14 @@ HeadlessScript::Script ShopRoadScript() {
     };
     s.beforeClick = [](const std::string& r) {
         if (r == "notice: ok" && ShopRoad().step == 0 && !engine::SdkStandIn::Shared().script().unfinished.empty()) {
-            Say("shop-road: the unfinished purchases' check was refused: " + ScreenTexts("UICommonPopup"));
+            Say("shop-road: the unfinished purchases' check says: " + ScreenTexts("UICommonPopup"));
             ShopRoad().unfinishedRefused = true;
+        }
+        // The money purchase refused by the servers, or left for the next check: what the player
+        // reads, and the road goes on to the offers.
+        if (r == "notice: ok" && ShopRoad().step == 12) {
+            Say("shop-road: the money purchase's answer says: " + ScreenTexts("UICommonPopup"));
+            ShopRoad().step = 13;
         }
         if (r == "lobby: the unfinished purchase's result") {
             Say("shop-road: unfinished purchase finished at lobby entry, reward result " + ResultRows());

@@ -139,6 +139,9 @@ TEST(ClientOptionsTest, FoldersThatCannotHoldFilesAreUsageErrors) {
         {"--screenshot", (dir / std::string(256, 'n') / "shots").string(), "has a name of 256 characters"},
         {"--data-dir", longPath, "is 5000 characters long; the system allows 4095 for a path"},
         {"--data-dir", "relative/" + std::string(4100, 'r').replace(100, 1, "/"), "has a name of"},
+        // Within the system's limits, beyond the settings store's.
+        {"--data-dir", (dir / std::string(200, 'a') / std::string(200, 'b') / std::string(100, 'c')).string(),
+         "is too long for the settings store: its files there would have paths of"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option + " " + c.value);

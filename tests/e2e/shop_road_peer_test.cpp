@@ -109,10 +109,48 @@ TEST(ShopRoadTest, AReceiptLostWithTheLinkIsCheckedAgainWhenTheLinkIsBack) {
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("Reply contexts lost with the link: shop:effectuate x1")) << run.out;
     const size_t lost = run.At("Reply contexts lost with the link: shop:effectuate");
-    EXPECT_NE(run.out.find("This payment is already being processed.", lost), std::string::npos) << run.out;
+    // Nothing was paid twice: the player reads that the purchase is being completed, and nothing
+    // of a second payment.
+    EXPECT_EQ(run.Count("check says: \"[2e2825]Your purchase from before the connection was lost is being completed."), 1u)
+        << run.out;
+    EXPECT_GT(run.out.find("This payment is already being processed.", lost), run.At("store refusal says")) << run.out;
     EXPECT_EQ(Granted(run, "GPA.EARLIER"), 1);
     EXPECT_EQ(run.Count("reward result \"Gold x300\""), 1u) << run.out;
     EXPECT_TRUE(run.Has(LastWallet(run) + "\n")) << LastWallet(run) << "\n" << run.out;
+}
+
+// The road under each purchase fault of the servers: a refusal with a text of its own and one
+// without, a "granted before" naming another purchase, and a granted answer sent twice. The player
+// reads each in words, the road goes on, and the lobby shows what the account holds, after the
+// road and after the next login's road alike.
+TEST(ShopRoadTest, UnderEachPurchaseFaultTheDeviceAndTheAccountAgree) {
+    const struct {
+        std::vector<std::pair<std::string, std::string>> env;
+        std::string said;  // what the money purchase's answer says; empty: its goods are shown
+    } faults[] = {
+        {{{"TOV_SHOP_EFFECTUATE_CODE", "7"}}, "The purchase was refused.\\nThis is not available right now."},
+        {{{"TOV_SHOP_EFFECTUATE_CODE", "1"}}, "The purchase was refused.[-]"},
+        {{{"TOV_SHOP_EFFECTUATE_CODE", "2764"}, {"TOV_SHOP_GRANTED_OTHER", "GPA.OTHER"}},
+         "This purchase will be completed at the next check."},
+        {{{"TOV_SHOP_EFFECTUATE_TWICE", "1"}}, ""},
+    };
+    for (const auto& f : faults) {
+        RoadServers with;
+        with.env = f.env;
+        SCOPED_TRACE(f.env.front().first + "=" + f.env.front().second);
+        RoadRun run("shop-road", 200, {}, with);
+        ASSERT_TRUE(run.servers && run.servers->started());
+        for (int login = 1; login <= 2; ++login) {
+            SCOPED_TRACE(login);
+            if (login == 2) run.Again("shop-road", 200);
+            ASSERT_EQ(run.exitCode, 0) << run.out;
+            if (f.said.empty())
+                EXPECT_TRUE(run.Has("reward result \"Gems x100\"")) << run.out;
+            else
+                EXPECT_TRUE(run.Has("the money purchase's answer says: \"[2e2825]" + f.said)) << run.out;
+            EXPECT_TRUE(run.Has(LastWallet(run) + "\n")) << LastWallet(run) << "\n" << run.out;
+        }
+    }
 }
 
 // Two runs of the road on one server set: the second run's money purchase has store ids of its

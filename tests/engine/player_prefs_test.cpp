@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -295,6 +297,40 @@ TEST_F(PlayerPrefsTest, UnopenablePathsFallBackToMemory) {
         PlayerPrefs::Close();
     }
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
+}
+
+// The database's limit on a path is far below the system's: the longest store path it takes opens
+// and keeps its settings, one character more is said to be too long before anything is opened.
+TEST_F(PlayerPrefsTest, TheLongestStorePathTheDatabaseTakesOpensAndOneMoreIsRefused) {
+    const size_t limit = static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
+    // A folder of nested names whose store file ends the path exactly at the limit, journal included.
+    const size_t fileLength = limit - std::strlen("-journal");
+    fs::path folder = dir_;
+    const std::string name = "prefs.db";
+    const size_t target = fileLength - 1 - name.size();
+    while (folder.native().size() < target) {
+        // Each name adds itself and a separator; none is left a single character short.
+        const size_t left = target - folder.native().size();
+        size_t take = std::min<size_t>(left - 1, 200);
+        if (left - 1 - take == 1) --take;
+        folder /= std::string(take, 'f');
+    }
+    ASSERT_EQ((folder / name).native().size(), fileLength);
+    fs::create_directories(folder);
+    const fs::path longest = folder / name;
+    EXPECT_EQ(PlayerPrefs::PathLengthProblem(longest), "");
+    ASSERT_TRUE(PlayerPrefs::Open(longest)) << (Lines(LogType::Error).empty() ? "" : Lines(LogType::Error)[0].condition);
+    PlayerPrefs::SetInt("kept", 7);
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(longest));
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 7);
+    PlayerPrefs::Close();
+
+    const fs::path over = folder / ("x" + name);
+    EXPECT_EQ(PlayerPrefs::PathLengthProblem(over),
+              "is too long for the settings store: its files there would have paths of " + std::to_string(limit + 1) +
+                  " characters, and the store allows " + std::to_string(limit));
 }
 
 // The one file of the folder whose name starts with the store's and holds ".damaged-".

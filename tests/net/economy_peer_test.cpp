@@ -227,11 +227,12 @@ TEST_F(EconomyPeerTest, ARefusedAutomaticObtainReleasesTheLobbyGroupToo) {
 }
 
 // Two buys before the first reply: each reply is applied with its own shop. The first (the gem
-// shop) adds its gold here; the second (a mail shop) only says the goods went to the mail box.
+// shop) adds its gold here; the second (a mail shop's row the table does not price, answered
+// without totals) only says the goods went to the mail box.
 TEST_F(EconomyPeerTest, TwoBuysBeforeTheFirstReplyEachUseTheirOwnShop) {
     ASSERT_NO_FATAL_FAILURE(Connect());
     SendShopBuy(*manager, 2001, 11, 70, "Txt_Product_Gold", 6);
-    SendShopBuy(*manager, 2002, 12, 70, "Txt_Product_Mail", 4);
+    SendShopBuy(*manager, 3001, 12, 70, "Txt_Product_Mail", 4);
     ASSERT_EQ(State().shopBuy.size(), 2u);
     ASSERT_TRUE(PumpUntil([&] { return State().shopBuy.empty(); })) << "no replies";
     RunFrames(2);
@@ -239,6 +240,28 @@ TEST_F(EconomyPeerTest, TwoBuysBeforeTheFirstReplyEachUseTheirOwnShop) {
     EXPECT_EQ(resultPopups, std::vector<size_t>{1});
     ASSERT_EQ(Screened("UICashPaymentPopup.SetActive"), 1);
     EXPECT_NE(screens.back().find("Txt_Product_Mail"), std::string::npos) << screens.back();
+}
+
+// The gold row costs 10 gems: the servers take them and answer with the gem totals, so the device
+// holds what the account holds after the buy.
+TEST_F(EconomyPeerTest, AGemPricedRowCostsTheDeviceWhatItCostTheAccount) {
+    Switch wallet("TOV_ACCOUNT_WALLET", "gold=500,gem=350,paidgem=0");
+    t->Userinfo->SetCurrency(CT::Gold, 500, 0);
+    t->Userinfo->SetCurrency(CT::Gem, 350, 0);
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    SendShopBuy(*manager, 2001, 20, 200, "Txt_Product_20", 6);
+    ASSERT_TRUE(WaitReported("bought"));
+    ASSERT_TRUE(PumpUntil([&] { return State().shopBuy.empty(); }));
+    RunFrames(2);
+    const NodePeer::Event* bought = nullptr;
+    for (const auto& e : servers->Events())
+        if (e.ev == "bought") bought = &e;
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(Printed(*bought, "gems"), "340");
+    EXPECT_EQ(Printed(*bought, "gold"), "600");
+    EXPECT_EQ(Gems(), 340);
+    EXPECT_EQ(Gold(), 600);
+    EXPECT_EQ(resultPopups, std::vector<size_t>{1});
 }
 
 // A refused buy shows the message of its code and applies nothing.

@@ -27,7 +27,7 @@ const std::vector<std::pair<std::string, size_t>> kFamilies = {
     {"SockWebOn_GuildRaid", 9},
     {"SockWebOn_Mission", 24},
     {"SockWebOn_Shop", 7},
-    {"SockWebOn_Chat", 11},
+    {"SockWebOn_Chat", 12},
     {"SockWebOn_Collection", 6},
     {"SockWebOn_DailyBattle", 6},
     {"SockWebOn_Item", 7},
@@ -74,7 +74,7 @@ const char* const kConnectionEvents[] = {"connect", "disconnect", "error", "acco
 
 TEST(SocketBindingTable, FamiliesInOrderWithTheirCountsAndEveryEventOnce) {
     const auto table = SocketEvents::Order();
-    ASSERT_EQ(table.size(), 390u);
+    ASSERT_EQ(table.size(), 391u);
     std::vector<std::pair<std::string, size_t>> runs;
     std::set<std::string> events(std::begin(kConnectionEvents), std::end(kConnectionEvents));
     std::set<std::string> handlers;
@@ -85,7 +85,7 @@ TEST(SocketBindingTable, FamiliesInOrderWithTheirCountsAndEveryEventOnce) {
         EXPECT_TRUE(handlers.insert(std::string(b.handler)).second) << b.handler;
     }
     EXPECT_EQ(runs, kFamilies);
-    EXPECT_EQ(events.size(), 395u);
+    EXPECT_EQ(events.size(), 396u);
     // Spot checks across the table.
     auto handlerOf = [&](std::string_view ev) {
         for (const auto& b : table)

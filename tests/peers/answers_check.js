@@ -100,9 +100,16 @@ const CASES = [
     ['dailyBattle:progressRewardRe', {userId: ME, seq: 1}, REFUSED],
     ['dailyBattle:battleSweep', {}, REFUSED],
     ['weeklyBattle:sweep', {userId: ME, dayweek: 1, difficulty: 1, weeklyId: 101, stage: 1}, REFUSED],
-    // A name: taken, malformed, then one the gems cannot pay (the wallet's 50 left).
+    // A name: taken, too short, too long, malformed, then one the gems cannot pay (the wallet's 50
+    // left). A guild name and a chat line have their lengths too.
     ['nickname:change', {userId: ME, nickname: 'Ally', tutoIndex: 99}, REFUSED],
-    ['nickname:change', {userId: ME, nickname: 'A', tutoIndex: 99}, REFUSED],
+    ['nickname:change', {userId: ME, nickname: 'A', tutoIndex: 99}, 1104],
+    ['nickname:change', {userId: ME, nickname: 'N'.repeat(13), tutoIndex: 99}, 1104],
+    ['nickname:change', {userId: ME, nickname: 'A-b', tutoIndex: 99}, REFUSED],
+    ['guild:nameCheck', {userId: ME, name: ''}, 1173],
+    ['guild:nameCheck', {userId: ME, name: 'G'.repeat(13)}, 1173],
+    ['chat:send', {ctype: 1, message: ''}, 1501],
+    ['chat:send', {ctype: 1, message: 'x'.repeat(101)}, 1501],
     ['nickname:change', {userId: ME, nickname: 'Newname', tutoIndex: 99}, LACK],
     // No match to surrender; another player's records of a player the ranking lacks.
     ['dual:surrender', {}, 2],

@@ -796,6 +796,18 @@ bool PlayerPrefs::Open(const std::filesystem::path& file) {
     return store.OpenLocked(file, log);
 }
 
+std::string PlayerPrefs::PathLengthProblem(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(file, ec);
+    // The database opens its journal beside the store, under the store's name and a suffix.
+    const size_t longest = (ec ? file : full).native().size() + std::strlen("-journal");
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const size_t limit = vfs && vfs->mxPathname > 0 ? static_cast<size_t>(vfs->mxPathname) : 512;
+    if (longest <= limit) return {};
+    return "is too long for the settings store: its files there would have paths of " + std::to_string(longest) +
+           " characters, and the store allows " + std::to_string(limit);
+}
+
 void PlayerPrefs::Close() {
     Store& store = TheStore();
     std::unique_lock lock(store.mutex);

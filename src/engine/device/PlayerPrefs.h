@@ -44,6 +44,11 @@ public:
     // folder holding the file must exist.
     static bool Open(const std::filesystem::path& file);
     static void Close();
+    // The store's file in a data folder.
+    static constexpr const char* kFileName = "settings.db";
+    // Why a store at file could not be opened for the length of its path: the database's own
+    // limit on a path (its journal's included) is well below the system's. Empty when it can.
+    static std::string PathLengthProblem(const std::filesystem::path& file);
     // The last Open gave no store that keeps changes (the file is read-only or has no room, or it could not
     // be opened or made): settings last for this run only, and the player is told so. False
     // before any Open and after Close.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Utf16.h"
 #include "core/CFunc.h"
 #include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"
@@ -25,6 +26,11 @@ using LobbyUi::Show;
 using JR = EUtil::GuildJoinRestriction;
 
 namespace {
+
+// The longest guild name, in UTF-16 code units as the servers count it.
+constexpr int32_t kGuildNameUnits = 12;
+
+bool NameTooLong(const std::string& name) { return base::Utf16Length(name) > kGuildNameUnits; }
 
 void BuildCreation(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIGuildcreationPopup>(root, 30);
@@ -112,6 +118,7 @@ void UIGuildcreationPopup::OnStartAfter() {
 void UIGuildcreationPopup::OnClick_NameCheck() {
     const std::string name = uGuildName.get() ? uGuildName->value() : std::string();
     if (name.empty()) return GuildUi::Message("Text_Guild_Name_Input");
+    if (NameTooLong(name)) return GuildUi::Message("Txt_Guild_Name_Length");
     checkedName_ = name;
     if (SocketManager* m = GuildUi::Socket()) GuildRequests::SendGuildNameCheck(*m, name);
 }
@@ -192,12 +199,14 @@ void UIGuildcreationPopup::OnClick_Right() {
 
 void UIGuildcreationPopup::OnClick_CreateGuild() {
     if (!isNameCheck) return GuildUi::Message("Text_Guild_Name_Checkoverlap");
+    const std::string name = uGuildName.get() ? uGuildName->value() : std::string();
+    if (name.empty() || NameTooLong(name)) return GuildUi::Message("Txt_Guild_Name_Length");
     if (GuildUi::Gold() < createGold)
         return UIStoreGoPopup::SetActive(true, static_cast<EUtil::ItemAcquisitionTargetUI>(4),
                                          static_cast<EUtil::ItemAcquisitionTargetValue>(7));
     SocketManager* m = GuildUi::Socket();
     if (!m) return;
-    GuildRequests::SendGuildCreate(*m, uGuildName.get() ? uGuildName->value() : std::string(), MarkID, MarkBgID, jType,
+    GuildRequests::SendGuildCreate(*m, name, MarkID, MarkBgID, jType,
                                    limitType, limitType == JR::Level ? nLimitValue : nLimitValueEtc,
                                    uGuildIntro.get() ? uGuildIntro->value() : std::string(), "");
 }

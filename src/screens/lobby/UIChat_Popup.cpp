@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/CsFormat.h"
+#include "base/Utf16.h"
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
 #include "core/Managers.h"
@@ -37,6 +38,9 @@ using CT = EUtil::ChatChannelType;
 using MT = EUtil::ChatMessageType;
 
 namespace {
+
+// The longest chat line, in UTF-16 code units as the servers count it.
+constexpr int32_t kChatLineUnits = 100;
 
 constexpr const char* kRowNormal = "listitem/ListItem_Chat_Normal";
 constexpr const char* kRowMy = "listitem/ListItem_Chat_My";
@@ -593,6 +597,8 @@ void UIChat_Popup::OnSubmit() {
     const std::string text = input->value();
     UIHud_Lobby* hud = UIHud_Lobby::Get();
     if (hud && hud->IsChatNotInput) return input->set_value("");
+    // Kept in the input, so the player can shorten it.
+    if (base::Utf16Length(text) > kChatLineUnits) return Toast("Txt_Chat_Line_Length");
     CountRepeat(text, hsMessage);
     if (SocketManager* socket = ChatSocket()) ChatRequests::SendChatSend(*socket, channelType, text);
     hsMessage = text;
@@ -606,6 +612,7 @@ void UIChat_Popup::OnPrivateSubmit() {
     UIHud_Lobby* hud = UIHud_Lobby::Get();
     if (hud && hud->IsChatNotInput) return input->set_value("");
     if (privateTargetId <= 0) return;
+    if (base::Utf16Length(text) > kChatLineUnits) return Toast("Txt_Chat_Line_Length");
     if (privateTargetId == PlayerId()) return Toast("Txt_Notice_Whisper_Is_Impossible_Yourself");
     if (ChatManager* chat = PopupChat(); chat && chat->IsCheckUser(privateTargetId))
         return Toast("Txt_Notice_Whisper_Is_Impossible");

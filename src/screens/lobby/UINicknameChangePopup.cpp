@@ -125,7 +125,8 @@ std::string UINicknameChangePopup::RefusalOf(std::string_view name) {
     if (name.empty()) return "Err_Popup_Login_NickName_Blank";
     if (name.find(' ') != std::string_view::npos) return "Txt_Error_Id";
     const NameRules& rules = Rules();
-    if (rules.maxUnits > 0 && base::Utf16Length(name) > rules.maxUnits) return "Txt_Error_Id";
+    const int32_t units = base::Utf16Length(name);
+    if (units < rules.minUnits || (rules.maxUnits > 0 && units > rules.maxUnits)) return "Txt_NickName_Length";
     const std::string lower = Lower(name);
     for (const auto& word : rules.forbiddenWords)
         if (!word.empty() && lower.find(Lower(word)) != std::string::npos) return "Txt_Error_Id";

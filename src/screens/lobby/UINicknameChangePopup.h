@@ -23,7 +23,9 @@ public:
     // What a name must keep to before it is sent. Deployment settings: the server has the last
     // word; 0 units and no words check nothing beyond the blanks.
     struct NameRules {
-        int32_t maxUnits = 0;  // the greatest length in UTF-16 code units
+        // The shortest and the longest name in UTF-16 code units, as the servers count them.
+        int32_t minUnits = 2;
+        int32_t maxUnits = 12;
         std::vector<std::string> forbiddenWords;  // matched without regard to ASCII case
     };
     static NameRules& Rules();

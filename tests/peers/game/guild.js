@@ -250,6 +250,9 @@ module.exports = {
         'guild:nameCheck': (payload, ctx) => {
             const bad = check(ctx, 'guild:nameCheck', payload, {userId: 'id', name: 'text'});
             if (bad) return bad;
+            // A guild name takes 1 to 12 characters (UTF-16 code units): 1173 otherwise.
+            if (payload.name.length < 1 || payload.name.length > 12)
+                return refuse(ctx, 'guild:nameCheck', 'a name of 1 to 12 characters is needed', 1173);
             const exist = st().guilds.some((g) => g.name === payload.name) ? 1 : 0;
             ctx.report({ev: 'guild', what: 'nameCheck', exist});
             return {res: 0, data: {exist}};
@@ -261,6 +264,8 @@ module.exports = {
                 joinRestrictionValue: 'int', introduce: 'text', notice: 'text',
             });
             if (bad) return bad;
+            if (payload.name.length < 1 || payload.name.length > 12)
+                return refuse(ctx, 'guild:create', 'a name of 1 to 12 characters is needed', 1173);
             if (payload.name === 'Sunrise' || st().guilds.some((g) => g.name === payload.name))
                 return refuse(ctx, 'guild:create', 'the name was taken', NAME_TAKEN);
             const g = guild(400 + st().guilds.length, payload.name, PLAYER_NAME, payload.joinMethod, {
@@ -651,6 +656,9 @@ module.exports = {
         'chat:send': (payload, ctx) => {
             const bad = check(ctx, 'chat:send', payload, {ctype: 'int', message: 'text'});
             if (bad) return bad;
+            // A chat line takes 1 to 100 characters (UTF-16 code units): 1501 otherwise.
+            if (payload.message.length < 1 || payload.message.length > 100)
+                return refuse(ctx, 'chat:send', 'a line of 1 to 100 characters is needed', 1501);
             const s = st();
             if (payload.ctype !== 2) return {res: 0, data: {}};
             const g = find(s.myGuild);

@@ -22,7 +22,8 @@
 // Purchases go through the account's wallet (game/account.js): a gold or gem price (the slot's
 // product row in the shop table) is taken from it and refused with code 2 when short; the goods'
 // gold and gems are paid into it, and the currency pack replies ("pType") carry its totals less
-// what their items bring (the client adds the items to the totals). A granted receipt is
+// what their items bring (the client adds the items to the totals); a buy priced in gold or gems
+// answers as a pack of the currency it took. A granted receipt is
 // reported ({"ev":"granted"}).
 'use strict';
 
@@ -42,24 +43,25 @@ function slotPrice(slotId) {
     return kind ? {kind, price: Number(row.price || 0)} : null;
 }
 
-// A currency pack's reply fields. The client writes these totals and then adds the reply's
-// items, so the totals are the wallet's gems less the gems the items bring: totals and items
-// together make the wallet.
-function gemPack(items) {
-    const g = account.gem();
-    let free = g.freeAmount;
-    let paid = g.paidAmount;
+// A currency pack's reply fields for gold or gems. The client writes these totals and then adds
+// the reply's items, so the totals are the wallet's less what the items bring of that currency:
+// totals and items together make the wallet.
+function currencyPack(kind, items) {
+    const id = kind === 'gold' ? 1 : account.GEM_ID;
+    const held = kind === 'gold' ? account.gold() : account.gem();
+    let free = held.freeAmount;
+    let paid = held.paidAmount;
     for (const it of items || [])
-        if (it && Number(it.itemType) === 1 && it.itemId === account.GEM_ID) {
+        if (it && Number(it.itemType) === 1 && it.itemId === id) {
             free -= Number(it.freeAmount || 0);
             paid -= Number(it.paidAmount || 0);
         }
-    return {pType: 2, free, paid};
+    return {pType: id, free, paid};
 }
 
-// A reply with its items and the pack's totals.
-function packReply(fields, items) {
-    return {res: 0, data: Object.assign(fields, gemPack(items), {items})};
+// A reply with its items and the pack's totals (gems unless the currency is named).
+function packReply(fields, items, kind = 'gem') {
+    return {res: 0, data: Object.assign(fields, currencyPack(kind, items), {items})};
 }
 
 function isObject(p) {
@@ -117,8 +119,10 @@ function wallet() {
 }
 
 // The goods of a game-currency buy (the wallet is paid here): the gem packs give 300 free gems,
-// 1001 also 10 gold; every other slot 100 gold.
-function buyGoods(slotId, buy) {
+// 1001 also 10 gold; every other slot 100 gold. A row priced in gold or gems is answered with
+// the totals of the currency it took, as a currency pack, so the device pays what the servers
+// took.
+function buyGoods(slotId, buy, cost) {
     if (slotId === 1001 || slotId === 1002) account.earn('gem', 300);
     if (slotId === 1001) {
         account.earn('gold', 10);
@@ -130,6 +134,7 @@ function buyGoods(slotId, buy) {
             {itemType: 4, itemId: 400002, id: 9100002, freeAmount: 1, paidAmount: 0},
         ]);
     account.earn('gold', 100);
+    if (cost) return packReply({buy}, [gold(100)], cost.kind);
     return {res: 0, data: {buy, items: [gold(100)]}};
 }
 
@@ -190,7 +195,7 @@ module.exports = {
             }
             const buy = (buys.get(payload.slotId) || 0) + 1;
             buys.set(payload.slotId, buy);
-            const body = buyGoods(payload.slotId, buy);
+            const body = buyGoods(payload.slotId, buy, cost);
             ctx.report(Object.assign({ev: 'bought', slotId: payload.slotId}, wallet()));
             return body;
         },

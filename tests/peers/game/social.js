@@ -263,7 +263,9 @@ module.exports = {
             if (!isObject(payload) || Object.keys(payload).join() !== 'userId,nickname,tutoIndex' || payload.userId !== me ||
                 typeof payload.nickname !== 'string' || !Number.isInteger(payload.tutoIndex))
                 return refuse(ctx, name, 'the request is not the player\'s {userId, nickname, tutoIndex}');
-            if (!/^[\p{L}\p{N}]{2,12}$/u.test(payload.nickname)) return refuse(ctx, name, 'a name of 2 to 12 letters or digits is needed', VALIDATION_FAILED);
+            // A name takes 2 to 12 characters (UTF-16 code units): 1104 otherwise.
+            if (payload.nickname.length < 2 || payload.nickname.length > 12) return refuse(ctx, name, 'a name of 2 to 12 characters is needed', 1104);
+            if (!/^[\p{L}\p{N}]+$/u.test(payload.nickname)) return refuse(ctx, name, 'a name of letters or digits is needed', VALIDATION_FAILED);
             if (payload.nickname === nickname.name || nameTaken(payload.nickname)) return refuse(ctx, name, 'the name is taken', VALIDATION_FAILED);
             const free = nickname.changes === 0 && payload.tutoIndex < 99;
             const cost = free ? 0 : NAME_CHANGE_GEMS;

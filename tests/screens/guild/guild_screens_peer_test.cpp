@@ -1,9 +1,10 @@
 // The guild screens against the local game server (tests/peers/game/guild.js): the recommended
 // guilds, a leader-name search and its page arrows, a join kept waiting, an application, a join
-// into the hub, the settings of a closed guild, leaving; and the founding with its name check
-// and its price.
+// into the hub, the settings of a closed guild, leaving; and the founding with its name check,
+// its name's length and its price.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -287,6 +288,61 @@ TEST_F(GuildScreensPeerTest, FoundingChecksTheNameAgainAfterAnEditAndCostsItsPri
     EXPECT_EQ(Reports("refused", 1), 1);
     CloseBox();
     EXPECT_TRUE(UIGuildcreationPopup::GetActive());
+    EXPECT_EQ(t->Userinfo->guildId, 0);
+}
+
+// A guild name takes 1 to 12 characters, counted in UTF-16 code units: the screen says so before
+// anything is sent, and the servers refuse an empty or longer name with a code that has words.
+TEST_F(GuildScreensPeerTest, AGuildNameLongerThanTwelveCharactersIsRefusedInWords) {
+    ASSERT_NO_FATAL_FAILURE(LoadTableTexts());
+    const std::string tooLong = qoLocalization::Get("Txt_Guild_Name_Length");
+    EXPECT_EQ(tooLong, "A guild name takes 1 to 12 characters.");
+    EXPECT_EQ(qoLocalization::Get("1173"), tooLong);
+
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    UIGuildcreationPopup::SetActive(true);
+    ASSERT_TRUE(PumpUntil([] { return UIGuildcreationPopup::GetActive(); }));
+    UIGuildcreationPopup* c = UIGuildcreationPopup::GetInst();
+    Frame();
+    const struct {
+        std::string name;
+        bool sent;
+    } cases[] = {
+        {"Twelve Chars", true},
+        {"Thirteen Char", false},
+        {"가나다라마바사아자차카타", true},       // 12 units, 36 bytes
+        {"😀😀😀😀😀😀😀", false},                 // 7 characters, 14 units
+    };
+    int checks = 0;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        CloseBox();
+        c->uGuildName->set_value(k.name);
+        c->OnClick_NameCheck();
+        if (k.sent) {
+            ++checks;
+            EXPECT_EQ(Box(), qoLocalization::Get("Text_Guild_Name_Check"));
+            EXPECT_TRUE(PumpUntil([&] { return Guild("nameCheck") == checks; }));
+        } else {
+            EXPECT_EQ(Box(), tooLong);
+            PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+            EXPECT_EQ(Guild("nameCheck"), checks);
+        }
+    }
+
+    // The servers keep the same limit whatever a client sends.
+    const std::string thirteen(13, 'n');
+    for (const std::string& name : {std::string(), thirteen}) {
+        SCOPED_TRACE(name.size());
+        CloseBox();
+        GuildRequests::SendGuildNameCheck(*manager, name);
+        EXPECT_EQ(Box(), tooLong);
+        CloseBox();
+        GuildRequests::SendGuildCreate(*manager, name, 1, 1, EUtil::GuildJoinType::FREE,
+                                       EUtil::GuildJoinRestriction::Level, 0, "", "");
+        EXPECT_EQ(Box(), tooLong);
+    }
+    EXPECT_EQ(Guild("create"), 0);
     EXPECT_EQ(t->Userinfo->guildId, 0);
 }
 

@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/Managers.h"
 #include "data/ConfigDataBase.h"
+#include "data/qoLocalization.h"
 #include "engine/SceneManager.h"
 #include "engine/device/PlayerPrefs.h"
 #include "net/ChatManager.h"
@@ -71,8 +75,26 @@ protected:
         Frame();
         qoDB::mgr::ResetForTests();
         ConfigDataBase::ResetInstanceForTests();
+        if (tableTexts) {
+            LocalDataBase::ResetInstanceForTests();
+            TextStore::ResetForTests();
+        }
         engine::PlayerPrefs::Close();
         NetTest::TearDown();
+    }
+
+    // The local servers' text table, in English, for this test: the codes they refuse with read
+    // as the player reads them.
+    void LoadTableTexts() {
+        std::ifstream in(std::filesystem::path(TOV_PEERS_DIR) / "fixtures/tables/TextCommon.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto common = SocketJSONObject::Create(text.str());
+        ASSERT_TRUE(common && common->GetField("TextCommon"));
+        tableTexts = true;
+        LocalDataBase::I().LocalDataTable(common->GetField("TextCommon"), true, "TextCommon");
+        qoLocalization::InitLanguageSet();
+        qoLocalization::ChangeLanguageSet(engine::SystemLanguage::English);
     }
 
     // How many reports of a kind the server wrote; waits for them, the report stream can lag
@@ -89,5 +111,6 @@ protected:
 
     ChatManager* chat = nullptr;
     qoTables* t = nullptr;
+    bool tableTexts = false;
     std::vector<std::string> toasts;
 };

@@ -74,6 +74,25 @@ TEST_F(NicknameChangeTest, NamesAreCheckedBeforeTheyAreSent) {
     }
     EXPECT_EQ(UINicknameChangePopup::RefusalOf(""), "Err_Popup_Login_NickName_Blank");
     EXPECT_EQ(UINicknameChangePopup::RefusalOf("a b"), "Txt_Error_Id");
+    EXPECT_EQ(UINicknameChangePopup::RefusalOf("a"), "Txt_NickName_Length");
+    EXPECT_EQ(UINicknameChangePopup::RefusalOf("abcdefg"), "Txt_NickName_Length");
+}
+
+// Without other rules a name takes 2 to 12 characters, as the servers count them (UTF-16 code
+// units): the popup says so and sends nothing outside them.
+TEST_F(NicknameChangeTest, ANameTakesTwoToTwelveCharactersByDefault) {
+    const struct {
+        std::string name;
+        const char* refusal;
+    } cases[] = {
+        {"N", "Txt_NickName_Length"},
+        {"Nn", ""},
+        {std::string(12, 'n'), ""},
+        {std::string(13, 'n'), "Txt_NickName_Length"},
+        {"가나다라마바사아자차카타", ""},  // 12 units
+        {"😀😀😀😀😀😀😀", "Txt_NickName_Length"},  // 7 characters, 14 units
+    };
+    for (const auto& c : cases) EXPECT_EQ(UINicknameChangePopup::RefusalOf(c.name), c.refusal) << c.name;
     EXPECT_EQ(UINicknameChangePopup::NickNameByteCount("Ab가"), 4);
     EXPECT_EQ(UINicknameChangePopup::NickNameByteCount("Abc"), 3);
 }

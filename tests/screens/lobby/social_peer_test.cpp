@@ -4,6 +4,7 @@
 // mark-up as they typed it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -216,6 +217,42 @@ TEST_F(SocialPeerTest, TheChatProfilePanelInvitesItsPlayerToTheGuild) {
     EXPECT_EQ(toasts.back(), qoLocalization::Get("Txt_Guild_Invite") + qoLocalization::Get("Txt_Complete"));
     EXPECT_EQ(Reports("guildInvite", 1), 1);
     EXPECT_EQ(Reports("refused", 0), 0);
+}
+
+// The servers keep the typed limits whatever a client sends: a nickname of 2 to 12 characters and
+// a chat line of 1 to 100, counted in UTF-16 code units; outside them the refusal's code reads as
+// words, and nothing changes.
+TEST_F(SocialPeerTest, EmptyAndOverLongTypedValuesAreRefusedInWords) {
+    ASSERT_NO_FATAL_FAILURE(LoadTableTexts());
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    auto said = [&] {
+        PumpUntil([&] { return !popups.empty(); });
+        const std::string text = popups.empty() ? std::string() : popups.back().desc;
+        popups.clear();
+        return text;
+    };
+    const std::string nickname = qoLocalization::Get("1104");
+    EXPECT_EQ(nickname, "A nickname takes 2 to 12 characters.");
+    for (const std::string& name : {std::string(), std::string("N"), std::string(13, 'n'), std::string("😀😀😀😀😀😀😀")}) {
+        SCOPED_TRACE(name);
+        manager->SendNicknameChange(name);
+        EXPECT_EQ(said(), nickname);
+    }
+    EXPECT_EQ(t->Userinfo->NickName, "Tester");
+
+    const std::string line = qoLocalization::Get("1501");
+    EXPECT_EQ(line, "A chat line takes 1 to 100 characters.");
+    std::string emoji;
+    for (int i = 0; i < 51; ++i) emoji += "😀";  // 51 characters, 102 units
+    for (const std::string& text : {std::string(), std::string(101, 'x'), emoji}) {
+        SCOPED_TRACE(text.size());
+        ChatRequests::SendChatSend(*manager, EUtil::ChatChannelType::CHANNEL, text);
+        EXPECT_EQ(said(), line);
+    }
+    // A line of the limit goes through, and nothing is said of it.
+    ChatRequests::SendChatSend(*manager, EUtil::ChatChannelType::CHANNEL, std::string(100, 'x'));
+    PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_TRUE(popups.empty());
 }
 
 }  // namespace

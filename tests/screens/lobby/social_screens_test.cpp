@@ -43,6 +43,7 @@
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/framework/UINotice_Popup.h"
 #include "support/SourcePath.h"
 
 namespace social_screens_test {
@@ -487,6 +488,33 @@ TEST_F(SocialScreensTest, APushedLineJoinsTheOpenChannelEscaped) {
 }  // namespace
 
 namespace {
+
+// A chat line takes at most 100 characters, counted in UTF-16 code units, from either box: a longer
+// one is said to be too long and stays in its input to be shortened; nothing is sent.
+TEST_F(SocialScreensTest, AChatLineLongerThanAHundredCharactersIsNotSent) {
+    UIChat_Popup* p = OpenChat();
+    ASSERT_TRUE(p);
+    p->privateTargetId = 900002;
+    std::string emoji;
+    for (int i = 0; i < 51; ++i) emoji += "😀";  // 51 characters, 102 units
+    const struct {
+        std::string text;
+        bool sent;
+    } cases[] = {{std::string(100, 'x'), true}, {std::string(101, 'x'), false}, {emoji, false}};
+    for (bool privateBox : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(privateBox) + " " + std::to_string(c.text.size()));
+            socket->savedEmits.clear();
+            UINotice_Popup::SetActive(false);
+            engine::ui::UIInput* input = privateBox ? p->uPrivateMessage.get() : p->uMessage.get();
+            input->set_value(c.text);
+            privateBox ? p->OnPrivateSubmit() : p->OnSubmit();
+            EXPECT_EQ(!socket->savedEmits.empty(), c.sent);
+            EXPECT_EQ(UINotice_Popup::GetActive(), !c.sent);
+            EXPECT_EQ(input->value(), c.sent ? "" : c.text);
+        }
+    }
+}
 
 // Three sends of one text within three seconds block sending for a minute, from either box; a
 // different text in between starts the count over.

@@ -1,18 +1,22 @@
 // The unfinished purchases the store stand-in reports at lobby entry, against the local game
 // server: a retried purchase that the server says was granted before ("2764") is finished with
 // the store and ends the check, the next unfinished one waiting for the next lobby entry; an
-// answer naming another purchase finishes nothing and is not sent again in the same check; a
-// verify answered twice is applied once.
+// answer naming another purchase finishes nothing, is not sent again in the same check and says
+// the purchase will be completed at the next check; a refused one says so in words; a verify
+// answered twice is applied once; the goods of a retried purchase are on the lobby HUD.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <string>
 
+#include "data/qoLocalization.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/SdkStandIn.h"
 #include "net/EconomyRequests.h"
 #include "net/NetTestSupport.h"
+#include "net/SocketHooks.h"
+#include "net/SocketRequests.h"
 #include "platform/AuthManager.h"
 #include "platform/VXPlugController.h"
 #include "state/RPro.h"
@@ -39,10 +43,16 @@ protected:
         engine::SdkStandIn::Shared().Reset();
         engine::SdkStandIn::Install();
         EconomyRequests::WireHooks([this] { return manager; });
+        SocketHooks::Get().commonPopup = [this](bool, SocketHooks::Callback, SocketHooks::Callback,
+                                                EUtil::COMMONPOPUP_TYPE, const std::string& text,
+                                                EUtil::COMMONPOPUP_NOTI_TYPE) { boxes.push_back(text); };
         setenv("TOV_SHOP_EFFECTUATE_CODE", "2764", 1);
     }
     void TearDown() override {
         unsetenv("TOV_SHOP_EFFECTUATE_CODE");
+        SocketHooks::Get().commonPopup = nullptr;
+        SocketRequestHooks::Get().hudUpdateCurrency = nullptr;
+        TextStore::ResetForTests();
         EconomyRequests::ResetForTests();
         VXPlugController::ResetForTests();
         engine::SdkStandIn::Shared().Reset();
@@ -76,6 +86,8 @@ protected:
             if (e.ev == ev) ++n;
         return n;
     }
+    void RefusedWith(const char* code, const std::string& said);
+    std::vector<std::string> boxes;  // the texts of the common boxes shown
 };
 
 TEST_F(PurchaseRetryPeerTest, AGrantedBeforeRetryEndsTheCheckUntilTheNextLobbyEntry) {
@@ -119,6 +131,58 @@ TEST_F(PurchaseRetryPeerTest, AnAnswerNamingAnotherPurchaseFinishesNothing) {
     unsetenv("TOV_SHOP_GRANTED_OTHER");
     EXPECT_EQ(sdk.CountCalls("finishPurchase"), 0);
     EXPECT_EQ(sdk.script().unfinished.size(), 2u);
+    // Each check tells the player, once, that the purchase is not lost.
+    EXPECT_EQ(boxes, std::vector<std::string>(2, qoLocalization::Get("Txt_Purchase_Next_Check")));
+}
+
+// A retried purchase the servers refuse is said to be refused, with the code's reason where the
+// code has a text; nothing is finished, so the next check sends it again.
+void PurchaseRetryPeerTest::RefusedWith(const char* code, const std::string& said) {
+    setenv("TOV_SHOP_EFFECTUATE_CODE", code, 1);
+    auto& sdk = engine::SdkStandIn::Shared();
+    sdk.script().unfinished = {Unfinished(5101)};
+    AuthManager* auth = StartStore();
+    ASSERT_TRUE(auth);
+    TextStore::EnsureLoaded();
+    const size_t languages = TextStore::TableLanguages().size();
+    TextStore::Install({{"Txt_Purchase_Refused", std::vector<std::string>(languages, "The purchase was refused.")},
+                        {"7", std::vector<std::string>(languages, "This is not available right now.")}});
+    ASSERT_EQ(qoLocalization::Get("Txt_Purchase_Refused"), "The purchase was refused.");
+    auth->GetInappPriceLocalizations();
+    ASSERT_TRUE(PumpUntil([&] { return Reported("shop:effectuate") >= 1 && EconomyRequests::State().effectuate.empty(); }));
+    Settle();
+    EXPECT_EQ(boxes, std::vector<std::string>{said});
+    EXPECT_EQ(sdk.CountCalls("finishPurchase"), 0);
+    EXPECT_EQ(sdk.script().unfinished.size(), 1u);
+    EXPECT_FALSE(auth->RetryRoundOpen());
+}
+
+TEST_F(PurchaseRetryPeerTest, ARefusedPurchaseIsSaidInWordsWithItsReason) {
+    RefusedWith("7", "The purchase was refused.\nThis is not available right now.");
+}
+
+// A code with no text of its own is not shown as a bare number.
+TEST_F(PurchaseRetryPeerTest, ARefusedPurchaseIsSaidInWordsWhenItsCodeHasNoText) {
+    RefusedWith("1", "The purchase was refused.");
+}
+
+// The goods of a purchase checked again away from the lobby entry are on the lobby HUD when it
+// redraws: the HUD is told after they are applied.
+TEST_F(PurchaseRetryPeerTest, ARetriedPurchasesGoodsAreOnTheLobbyHud) {
+    unsetenv("TOV_SHOP_EFFECTUATE_CODE");
+    auto gold = [] { return RPro::LT()->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold); };
+    auto& sdk = engine::SdkStandIn::Shared();
+    sdk.script().unfinished = {Unfinished(6101)};
+    AuthManager* auth = StartStore();
+    ASSERT_TRUE(auth);
+    std::vector<int64_t> drawn;
+    SocketRequestHooks::Get().hudUpdateCurrency = [&] { drawn.push_back(gold()); };
+    const int64_t before = gold();
+    auth->GetInappPriceLocalizations();
+    ASSERT_TRUE(PumpUntil([&] { return sdk.CountCalls("finishPurchase") >= 1; }));
+    Settle();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back(), before + 300);
 }
 
 // The server sends a granted receipt's answer twice: the goods come once, the store is finished

@@ -226,7 +226,8 @@ void RetryVerifyUnsettled() {
 void RecheckUnfinishedPurchases() {
     Debug::Log("a purchase's verify was lost with the link: the unfinished purchases are checked again",
                DLogType::Log);
-    CheckUnfinishedAgain("Txt_Duplicate_Payment");
+    // Nothing was paid twice: the purchase made before the link was lost is being completed.
+    CheckUnfinishedAgain("Txt_Purchase_Completing");
 }
 
 std::string PurchaseErrorText(const FailInfo& info, bool developerServer) {
