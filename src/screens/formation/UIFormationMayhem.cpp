@@ -133,9 +133,9 @@ void BuildMayhem(GameObject& root) {
     auto* f = root.AddComponent<UIFormationMayhem>();
     f->IsFullScreenPopup = true;
     f->grid_Ch = Build::Grid(root, "Grid_Ch", 120, 120, 4)->gameObject();
-    f->grid_Ch->transform()->set_localPosition(Vector3(200, 200, 0));
+    f->grid_Ch->transform()->set_localPosition(Vector3(200, 190, 0));
     f->board = Build::Child(root, "Slot_Board");
-    f->board->transform()->set_localPosition(Vector3(-500, 200, 0));
+    f->board->transform()->set_localPosition(Vector3(-500, 190, 0));
     for (int32_t i = 1; i <= UIFormationMayhem::kMaxUnitCount; ++i) {
         auto* pos = Build::Widget(f->board.get(), std::to_string(i), 120, 120, 1);
         GameObject* go = pos->gameObject();
@@ -158,14 +158,14 @@ void BuildMayhem(GameObject& root) {
     // The filter along the top: one choice at a time among all, the five jobs and the four
     // rarities, each captioned with its count; the filter button shows and hides the row.
     GameObject* filter = Build::Child(root, "totalToggle_Unit");
-    filter->transform()->set_localPosition(Vector3(-495, 295, 0));
+    filter->transform()->set_localPosition(Vector3(-480, 270, 0));
     float x = 0;
     using Key = UIOneTotalToggle::TotalToggleKey;
     UITotalToggle::TotalToggle all{Key::All, {}}, jobs{Key::Job, {}}, rarities{Key::Rarity, {}};
     const auto filterToggle = [&](UITotalToggle::TotalToggle& group, const std::string& name, bool on) {
-        auto* t = Build::Toggle(filter, name, kFilterGroup, on, 104, 46, 2);
+        auto* t = Build::Toggle(filter, name, kFilterGroup, on, 100, 46, 2);
         t->transform()->set_localPosition(Vector3(x, 0, 0));
-        x += 110;
+        x += 104;
         auto* objects = t->gameObject()->AddComponent<engine::ui::UIToggledObjects>();
         GameObject* onPart = Build::Child(t, "On");
         GameObject* offPart = Build::Child(t, "Off");
@@ -190,12 +190,12 @@ void BuildMayhem(GameObject& root) {
     f->totalToggle_Unit = bar;
     // Open at first: the switch is on and the row shown.
     f->popupList = Build::Toggle(root, "popupList", 0, true, 90, 40, 2);
-    f->popupList->transform()->set_localPosition(Vector3(-590, 250, 0));
+    f->popupList->transform()->set_localPosition(Vector3(-590, 270, 0));
     Build::Label(f->popupList->gameObject(), "label", "Filter", 14)->set_depth(4);
     f->popupList->gameObject()->AddComponent<engine::ui::UIToggledObjects>()->activate = {filter};
     filter->SetActive(true);
     // The ticket counter at the top right, left of the exit.
-    GameObject* goods = Build::At(Build::Child(root, "obj_Goods"), Vector3(330, 330, 0));
+    GameObject* goods = Build::At(Build::Child(root, "obj_Goods"), Vector3(330, 340, 0));
     f->com_Goods = engine::Ref<UIGoodsComponent>(UIGoodsComponent::Make(goods));
     // Its buy button goes through the screen, which knows the mayhem's tickets.
     if (engine::ui::UIButton* buy = f->com_Goods->btn_PlayCnt.get()) {
@@ -388,6 +388,13 @@ void SetLabel(GameObject* go, const std::string& text) {
     if (auto* l = go ? go->GetComponent<engine::ui::UILabel>() : nullptr) l->set_text(text);
 }
 
+// A filter toggle's caption, on and off alike.
+void SetCaption(UIOneTotalToggle* bar, UIOneTotalToggle::TotalToggleKey key, size_t index, GameObject* label,
+                const std::string& text) {
+    SetLabel(label, text);
+    if (bar) bar->SetTotalToggleLabelText(key, static_cast<int32_t>(index), text);
+}
+
 }  // namespace
 
 void UIFormationMayhem::SetJobCount() {
@@ -401,10 +408,11 @@ void UIFormationMayhem::SetJobCount() {
         const int32_t j = FormationSort::UnitJob(u->UnitID);
         if (j >= 1 && j <= 5) ++jobs[static_cast<size_t>(j - 1)];
     }
-    SetLabel(label_All.get(), CountLabel(qoLocalization::Get("Txt_All"), total));
+    using Key = UIOneTotalToggle::TotalToggleKey;
+    SetCaption(totalToggle_Unit.get(), Key::All, 0, label_All.get(), CountLabel(qoLocalization::Get("Txt_All"), total));
     for (size_t k = 0; k < jobs.size(); ++k)
-        SetLabel(label_Jobs[k].get(),
-                 CountLabel(qoLocalization::Get(CFunc::GetJobString(static_cast<EUtil::UnitJobType>(k + 1))), jobs[k]));
+        SetCaption(totalToggle_Unit.get(), Key::Job, k, label_Jobs[k].get(),
+                   CountLabel(qoLocalization::Get(CFunc::GetJobString(static_cast<EUtil::UnitJobType>(k + 1))), jobs[k]));
 }
 
 void UIFormationMayhem::SetRarityCount() {
@@ -417,7 +425,8 @@ void UIFormationMayhem::SetRarityCount() {
         if (r >= 1 && r <= 4) ++counts[static_cast<size_t>(r - 1)];
     }
     for (size_t k = 0; k < counts.size(); ++k)
-        SetLabel(label_Rarities[k].get(), CountLabel(qoLocalization::Get(kNames[k]), counts[k]));
+        SetCaption(totalToggle_Unit.get(), UIOneTotalToggle::TotalToggleKey::Rarity, k, label_Rarities[k].get(),
+                   CountLabel(qoLocalization::Get(kNames[k]), counts[k]));
 }
 
 void UIFormationMayhem::OnValueChangeTotalToggle(int32_t jobIndex, int32_t rarityIndex, bool all) {
