@@ -45,6 +45,8 @@
 #include "ui/framework/SceneUI.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -132,7 +134,13 @@ void BuildMayhem(GameObject& root) {
     Build::Panel(root, 100);
     auto* f = root.AddComponent<UIFormationMayhem>();
     f->IsFullScreenPopup = true;
-    f->grid_Ch = Build::Grid(root, "Grid_Ch", 120, 120, 4)->gameObject();
+    // The list scrolls under a clip from the filter row down to the start button's row.
+    engine::ui::UIScrollView* scroll =
+        Build::ScrollView(root, "scroll_Ch", 500, 440, engine::ui::UIScrollView::Movement::Vertical, 101);
+    scroll->contentPivot = engine::ui::Pivot::Top;
+    if (auto* panel = scroll->GetComponent<engine::ui::UIPanel>()) panel->baseClipRegion = {380, 30, 500, 440};
+    f->scroll_Ch = scroll;
+    f->grid_Ch = Build::Grid(scroll, "Grid_Ch", 120, 120, 4)->gameObject();
     f->grid_Ch->transform()->set_localPosition(Vector3(200, 190, 0));
     f->board = Build::Child(root, "Slot_Board");
     f->board->transform()->set_localPosition(Vector3(-500, 190, 0));
@@ -374,6 +382,7 @@ void UIFormationMayhem::SetUnitSlot(int32_t job, int32_t rarity, bool all) {
         card->SetEquip(placed(u->UnitID));
     }
     SortGrid();
+    if (engine::ui::UIScrollView* sv = scroll_Ch.get()) sv->ResetPosition();
     SetJobCount();
     SetRarityCount();
 }

@@ -24,6 +24,7 @@
 #include "ui/widgets/UITotalToggle.h"
 
 namespace engine::ui {
+class UIScrollView;
 class UISprite;
 class UITexture;
 class UIToggle;
@@ -99,6 +100,7 @@ public:
     std::array<engine::Ref<engine::GameObject>, kMaxUnitCount> pos_Units;
     std::array<engine::Ref<engine::GameObject>, kMaxUnitCount> obj_Moveable;
     engine::Ref<UIGoodsComponent> com_Goods;
+    engine::Ref<engine::ui::UIScrollView> scroll_Ch;
     engine::Ref<engine::ui::UISprite> spr_ChargeTicketUse;
     // The filter panel's switch and the filter group (all, five jobs, four rarities); the labels
     // below are the captions of the group's toggles.
