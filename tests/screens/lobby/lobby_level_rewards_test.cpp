@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "LobbyTestSupport.h"
-#include "support/SourcePath.h"
 #include "base/SocketJSONObject.h"
 #include "data/ItemTables.h"
 #include "data/UserDataBase.h"
@@ -51,12 +47,6 @@ protected:
         UILevelUp_PopUp* p = UILevelUp_PopUp::Inst();
         p->Initialize(level);
         return p;
-    }
-    static SocketJSONObject::Ptr StateFixture(const char* name) {
-        std::ifstream in(SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / name, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return SocketJSONObject::Create(text.str());
     }
     static int Revealed(UILevelUp_PopUp* p) {
         int n = 0;
