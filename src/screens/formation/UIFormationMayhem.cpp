@@ -191,6 +191,9 @@ void BuildMayhem(GameObject& root) {
         f->label_Jobs[i] = filterToggle(jobs, "label_Job_" + std::to_string(i), false);
     for (size_t i = 0; i < f->label_Rarities.size(); ++i)
         f->label_Rarities[i] = filterToggle(rarities, "label_Rarity_" + std::to_string(i), false);
+    // The row's own close button folds it away.
+    Build::At(Build::Button(filter, "btn_SortClose", "v", f, &UIFormationMayhem::OnClick_SortClose, 40, 40, 3),
+              Vector3(x + 20, 0, 0));
     filter->SetActive(false);
     auto* bar = filter->AddComponent<UIOneTotalToggle>();
     bar->toggles = {all, jobs, rarities};

@@ -627,7 +627,7 @@ TEST_F(MayhemTest, TheJobFilterShowsThatJobsOwnedUnitsAndCountsAllItsRecords) {
     ASSERT_TRUE(engine::ui::UIDriver::Click(toggleOf(m->label_All)));
     EXPECT_EQ(m->grid_Ch->transform()->childCount(), 11);
     ASSERT_TRUE(m->totalToggle_Unit->gameObject()->activeInHierarchy());
-    m->OnClick_SortClose();
+    ASSERT_TRUE(engine::ui::UIDriver::Click(m->totalToggle_Unit->gameObject(), "btn_SortClose"));
     EXPECT_FALSE(m->popupList->value());
     EXPECT_FALSE(m->totalToggle_Unit->gameObject()->activeInHierarchy());
 }
