@@ -18,6 +18,9 @@
 #include "battle/hud/UIBattleStart.h"
 #include "battle/hud/UIBattleTimeGage.h"
 #include "battle/hud/UIBattleTurn.h"
+#include "battle/hud/UIBattleLog.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
 #include "battle/hud/UIGuide.h"
 #include "battle/hud/UIPVPStat.h"
 #include "battle/hud/UIRaid_Enter_Direction.h"
@@ -413,6 +416,19 @@ const Step kSteps[] = {
              HudEmoticon(d, [leader](BattleEmoticonShowType type, int32_t seq) { leader->ShowEnemyEmoticon(type, seq); });
      }},
     {"UIReplayResult.InitUI", HudReplayResult},
+    // Before the battle's first panels: the log panel stands ready with its log closed, the turn
+    // banner (which opens at a turn change only) without its backdrop, and the scene flow stops
+    // waiting for the battle.
+    {"BeforeLoad",
+     [](std::string_view) {
+         if (UIBattleLog* log = UIBattleLog::GetInst()) {
+             if (GameObject* go = log->gameObject(); go && !go->activeSelf()) go->SetActive(true);
+             UIBattleLog::SetBattleLogActive(false);
+         }
+         UIBattleTurn::SetActive(true);
+         if (UIBattleTurn* turn = UIBattleTurn::GetInst(); turn && turn->back) turn->back->SetActive(false);
+         if (StageManager* stage = Managers::CurrentStage()) stage->BattleSceneLoading = false;
+     }},
 };
 
 // Steps with no HUD panel, each for its reason; every other unknown step is logged.
@@ -439,10 +455,9 @@ const HudQuietStep kHudQuietSteps[] = {
     {"AllUnitBoxAble", "board"},
     // The board's battle log takes the detail when the attack or group is written.
     {"SetAddAdditionalLog", "board log"},
-    // Nothing to show: the device has no vibration, the scene loads before the client is made,
-    // and an aborted battle's notice is the end command's own.
+    // Nothing to show: the device has no vibration, and an aborted battle's notice is the end
+    // command's own.
     {"IngameVibrate", "no vibration"},
-    {"BeforeLoad", "nothing before the load"},
     {"AbortProc", "the end command closes an aborted battle"},
 };
 

@@ -1,4 +1,6 @@
 #include "screens/adventure/UIOutside.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UIUnitList.h"
 #include "screens/arena/ArenaHub.h"
 #include "screens/formation/FormationTeams.h"
 
@@ -193,9 +195,13 @@ void UIOutside::WireReplies() {
     state.checkWorldMapChange = [] {
         if (UIWorldMap* map = UIWorldMap::GetInst()) map->CheckWorldMapChange();
     };
-    // A character story read or added: the open adventure screens redraw their new-story marks.
+    // A character story read or added: the open screens redraw their new-story marks.
     state.setChNewNotice = [] {
         if (UIOutside* list = UIOutside::GetActive() ? UIOutside::GetInst() : nullptr) list->SetChOn();
+        if (UIUnitListPopup* units = UIUnitListPopup::GetActive() ? UIUnitListPopup::GetInst() : nullptr)
+            if (Notice_NewUnitStoryComponent* badge = units->notice_NewUnitStory.get()) badge->ReOn();
+        if (UIChInfoShowPopup* info = UIChInfoShowPopup::GetActive() ? UIChInfoShowPopup::GetInst() : nullptr)
+            if (Notice_NewUnitStoryComponent* badge = info->notice_NewUnitStory.get()) badge->ReOn();
         if (UIDungeon* dungeon = UIDungeon::GetActive() ? UIDungeon::GetInst() : nullptr)
             if (Notice_NewUnitStoryComponent* badge = dungeon->notice_NewUnitStory.get()) badge->SetOn();
         if (UIStorymodePopup* story = UIStorymodePopup::GetActive() ? UIStorymodePopup::GetInst() : nullptr)

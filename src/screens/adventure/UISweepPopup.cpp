@@ -111,11 +111,14 @@ void BuildSweepPopup(GameObject& root) {
                           {150, -250, 0})
                     ->gameObject();
     p->label_UseTicketCount = Build::Label(p->btn_OK.get(), "label_UseTicketCount", "", 20);
+    p->spr_UseTicketIcon = Build::At(Build::Sprite(p->btn_OK.get(), "spr_UseTicketIcon", "", 28, 28, 5), {-70, 0, 0});
     p->btn_OK_Dis =
         Build::At(Build::Button(root, "btn_OK_Dis", "Sweep", p, &UISweepPopup::OnClick_ConfimDis, 180, 60, 3),
                   {150, -250, 0})
             ->gameObject();
     p->label_UseTicketCountDis = Build::Label(p->btn_OK_Dis.get(), "label_UseTicketCountDis", "", 20);
+    p->spr_UseTicketIconDis =
+        Build::At(Build::Sprite(p->btn_OK_Dis.get(), "spr_UseTicketIconDis", "", 28, 28, 5), {-70, 0, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UISweepPopup::OnClick_Exit, 60, 60, 3), {300, 250, 0});
 }
 
@@ -149,6 +152,10 @@ void UISweepPopup::Initialize(EUtil::UserContents content, int32_t stageId, bool
     counts.chargeTickets = chargeId != -1 && t ? t->GetUserTicketAmount(chargeId) : 0;
     SetTicketUI(ticketUI, ticketId, counts.tickets);
     SetTicketUI(chargeTicketUI, chargeId, counts.chargeTickets);
+    // The buttons show the ticket a sweep takes.
+    const std::string ticketSprite = ticketUI.spr_Ticket ? ticketUI.spr_Ticket->spriteName() : std::string();
+    for (engine::ui::UISprite* icon : {spr_UseTicketIcon.get(), spr_UseTicketIconDis.get()})
+        if (icon) icon->set_spriteName(ticketSprite);
 
     counts.perSweep = 1;
     if (!normalMode) {

@@ -70,6 +70,8 @@ public:
     engine::Ref<engine::GameObject> btn_OK_Dis;
     engine::Ref<engine::ui::UILabel> label_UseTicketCount;
     engine::Ref<engine::ui::UILabel> label_UseTicketCountDis;
+    // The picture of the ticket a sweep uses, on the confirm button and on its disabled form.
+    engine::Ref<engine::ui::UISprite> spr_UseTicketIcon, spr_UseTicketIconDis;
 
     SweepTickets counts;
     int32_t pveID = 0;

@@ -1,4 +1,5 @@
 #include "screens/formation/UIFormation.h"
+#include "screens/lobby/LobbyScene.h"
 
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UITweener.h"
@@ -767,6 +768,11 @@ void UIFormation::SetCloseBtn() {
 }
 
 void UIFormation::OnDisableAfter() {
+    // A scene change destroying the screen leaves the lobby and the bundles to the change.
+    if (!gameObject()->scene().isLoaded()) return;
+    // The lobby's skirmish stood still behind the screen; it starts over with the saved deck.
+    if (LobbyManager* lobby = CFunc::Scene.LobbyMgr.get()) lobby->ResetLobbyBattle();
+    RegisterBeforeUIContentsGo();
     chSlots.clear();
     skillSlots.clear();
     SortList.clear();
@@ -775,6 +781,7 @@ void UIFormation::OnDisableAfter() {
     SortSkills.clear();
     SortSkillBaseList.clear();
     mobUnitInfos.clear();
+    CFunc::UnLoadBundle("lobby_uiformation");
 }
 
 // ---- show and edit modes ------------------------------------------------------------------------

@@ -38,6 +38,15 @@
 #include "ui/framework/UI.h"
 #include "ui/widgets/UICommon.h"
 #include "ui/widgets/UnitIconWidgets.h"
+#include "screens/adventure/UIGoodsComponent.h"
+#include "screens/lobby/LobbyRewardFlyIn.h"
+#include "screens/shop/UISliderBuyPopup.h"
+#include "tutorial/TutorialController.h"
+#include "ui/framework/SceneUI.h"
+#include "engine/ui/UIToggle.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -117,15 +126,24 @@ void BuildCard(GameObject& root) {
     card->obj_MeshChar = Build::Child(root, "obj_MeshChar");
 }
 
+// The toggle group of the unit filter: one choice at a time.
+constexpr int32_t kFilterGroup = 18;
+
 void BuildMayhem(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 100);
     auto* f = root.AddComponent<UIFormationMayhem>();
     f->IsFullScreenPopup = true;
-    f->grid_Ch = Build::Grid(root, "Grid_Ch", 120, 120, 4)->gameObject();
-    f->grid_Ch->transform()->set_localPosition(Vector3(200, 200, 0));
+    // The list scrolls under a clip from the filter row down to the start button's row.
+    engine::ui::UIScrollView* scroll =
+        Build::ScrollView(root, "scroll_Ch", 500, 440, engine::ui::UIScrollView::Movement::Vertical, 101);
+    scroll->contentPivot = engine::ui::Pivot::Top;
+    if (auto* panel = scroll->GetComponent<engine::ui::UIPanel>()) panel->baseClipRegion = {380, 30, 500, 440};
+    f->scroll_Ch = scroll;
+    f->grid_Ch = Build::Grid(scroll, "Grid_Ch", 120, 120, 4)->gameObject();
+    f->grid_Ch->transform()->set_localPosition(Vector3(200, 190, 0));
     f->board = Build::Child(root, "Slot_Board");
-    f->board->transform()->set_localPosition(Vector3(-500, 200, 0));
+    f->board->transform()->set_localPosition(Vector3(-500, 190, 0));
     for (int32_t i = 1; i <= UIFormationMayhem::kMaxUnitCount; ++i) {
         auto* pos = Build::Widget(f->board.get(), std::to_string(i), 120, 120, 1);
         GameObject* go = pos->gameObject();
@@ -145,20 +163,59 @@ void BuildMayhem(GameObject& root) {
     // Under the board, one row per buff, tall enough for a three-line description.
     f->tr_BuffList = Build::Grid(root, "tr_BuffList", 400, 90, 1)->gameObject();
     f->tr_BuffList->transform()->set_localPosition(Vector3(-420, -60, 0));
-    // The filter's counts in one row along the top.
+    // The filter along the top: one choice at a time among all, the five jobs and the four
+    // rarities, each captioned with its count; the filter button shows and hides the row.
     GameObject* filter = Build::Child(root, "totalToggle_Unit");
-    filter->transform()->set_localPosition(Vector3(-495, 295, 0));
+    filter->transform()->set_localPosition(Vector3(-480, 270, 0));
     float x = 0;
-    const auto filterLabel = [&](const std::string& name) {
-        GameObject* l = Build::At(Build::Label(filter, name, "", 16), Vector3(x, 0, 0))->gameObject();
-        x += 110;
-        return l;
+    using Key = UIOneTotalToggle::TotalToggleKey;
+    UITotalToggle::TotalToggle all{Key::All, {}}, jobs{Key::Job, {}}, rarities{Key::Rarity, {}};
+    const auto filterToggle = [&](UITotalToggle::TotalToggle& group, const std::string& name, bool on) {
+        auto* t = Build::Toggle(filter, name, kFilterGroup, on, 100, 46, 2);
+        t->transform()->set_localPosition(Vector3(x, 0, 0));
+        x += 104;
+        auto* objects = t->gameObject()->AddComponent<engine::ui::UIToggledObjects>();
+        GameObject* onPart = Build::Child(t, "On");
+        GameObject* offPart = Build::Child(t, "Off");
+        GameObject* caption = Build::Label(onPart, name, "", 14)->gameObject();
+        Build::Label(offPart, "label", "", 14);
+        objects->activate = {onPart};
+        objects->deactivate = {offPart};
+        onPart->SetActive(on);
+        offPart->SetActive(!on);
+        group.value.emplace_back(t);
+        return caption;
     };
-    f->label_All = filterLabel("label_All");
-    for (size_t i = 0; i < f->label_Jobs.size(); ++i) f->label_Jobs[i] = filterLabel("label_Job_" + std::to_string(i));
+    f->label_All = filterToggle(all, "label_All", true);
+    for (size_t i = 0; i < f->label_Jobs.size(); ++i)
+        f->label_Jobs[i] = filterToggle(jobs, "label_Job_" + std::to_string(i), false);
     for (size_t i = 0; i < f->label_Rarities.size(); ++i)
-        f->label_Rarities[i] = filterLabel("label_Rarity_" + std::to_string(i));
-    f->obj_ChargeTicketUse = Build::Child(root, "obj_ChargeTicketUse");
+        f->label_Rarities[i] = filterToggle(rarities, "label_Rarity_" + std::to_string(i), false);
+    // The row's own close button folds it away.
+    Build::At(Build::Button(filter, "btn_SortClose", "v", f, &UIFormationMayhem::OnClick_SortClose, 40, 40, 3),
+              Vector3(x + 20, 0, 0));
+    filter->SetActive(false);
+    auto* bar = filter->AddComponent<UIOneTotalToggle>();
+    bar->toggles = {all, jobs, rarities};
+    bar->ToggleEventDelegate_ = f;
+    f->totalToggle_Unit = bar;
+    // Open at first: the switch is on and the row shown.
+    f->popupList = Build::Toggle(root, "popupList", 0, true, 90, 40, 2);
+    f->popupList->transform()->set_localPosition(Vector3(-590, 270, 0));
+    Build::Label(f->popupList->gameObject(), "label", "Filter", 14)->set_depth(4);
+    f->popupList->gameObject()->AddComponent<engine::ui::UIToggledObjects>()->activate = {filter};
+    filter->SetActive(true);
+    // The ticket counter at the top right, left of the exit.
+    GameObject* goods = Build::At(Build::Child(root, "obj_Goods"), Vector3(330, 340, 0));
+    f->com_Goods = engine::Ref<UIGoodsComponent>(UIGoodsComponent::Make(goods));
+    // Its buy button goes through the screen, which knows the mayhem's tickets.
+    if (engine::ui::UIButton* buy = f->com_Goods->btn_PlayCnt.get()) {
+        buy->onClick.clear();
+        engine::ui::EventDelegate::Add(buy->onClick, engine::ui::EventDelegate(f, [f] { f->OnClick_PlayCnt(); }));
+    }
+    // The charge ticket just used, shown by the start button.
+    f->obj_ChargeTicketUse = Build::At(Build::Child(root, "obj_ChargeTicketUse"), Vector3(520, -270, 0));
+    f->spr_ChargeTicketUse = Build::Sprite(f->obj_ChargeTicketUse.get(), "spr_ChargeTicketUse", "", 40, 40, 5);
     f->obj_ChargeTicketUse->SetActive(false);
     Build::Button(root, "btn_Auto", "Auto", f, &UIFormationMayhem::OnClick_AutoDeck)
         ->transform()
@@ -186,7 +243,9 @@ engine::Routine ContinueStart(engine::Ref<UIFormationMayhem> screen) {
 
 TOV_UI_POPUP_TEMPLATE(UIFormationMayhem, BuildMayhem);
 TOV_CONTENT_SCREEN("UIFormationMayhem", [] { return UIFormationMayhem::GetActive(); });
-TOV_CONTENT_CALL("UIFormationMayhem.SetGoods", [](const SocketJSONObject::Ptr&) {});
+TOV_CONTENT_CALL("UIFormationMayhem.SetGoods", [](const SocketJSONObject::Ptr&) {
+    if (UIFormationMayhem* s = UIFormationMayhem::GetInst()) s->SetGoods();
+});
 TOV_CONTENT_CALL("UIFormationMayhem.AfterChargeTicketStart", [](const SocketJSONObject::Ptr&) {
     if (UIFormationMayhem* s = UIFormationMayhem::GetInst()) s->AfterChargeTicketStart();
 });
@@ -195,12 +254,20 @@ TOV_CONTENT_CALL("UIFormationMayhem.AfterChargeTicketStart", [](const SocketJSON
 
 void UIFormationMayhem::OnStartAfter() {
     IsFullScreenPopup = true;
+    // The board's models stand in front of the lobby's scene, which stops behind the popup.
+    SceneUI::SetLobbyBattlePause(true);
 }
 
 void UIFormationMayhem::OnDisableAfter() {
     UnitDragDropMayhem::lastdrag = nullptr;
     // Left without a battle: back to the screen it was opened from (a battle start clears it).
     RegisterBeforeUIContentsGo();
+    // A card still dragged hangs under the lobby's drag root: it goes with the popup.
+    GameObject* node = CFunc::Scene.UIHUDLobby.get();
+    UILobby* lobby = node ? node->GetComponent<UILobby>() : nullptr;
+    if (engine::Transform* root = lobby ? lobby->dragDropRoot.get() : nullptr)
+        Util::UI::DestoryChildren(root);
+    CFunc::UnLoadBundle("lobby_uiformationmayhem");
 }
 
 std::shared_ptr<qoDB::UserDeckSlot> UIFormationMayhem::Deck() const {
@@ -219,13 +286,45 @@ std::shared_ptr<qoDB::UserDeckSlot> UIFormationMayhem::Deck() const {
 void UIFormationMayhem::Initialize(std::shared_ptr<qoDB::MayhemArenaData> data) {
     arenaData = std::move(data);
     Initialize();
+    Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::MayhemArenaFormationEnter);
 }
 
 void UIFormationMayhem::Initialize() {
+    if (UIOneTotalToggle* bar = totalToggle_Unit.get()) bar->SetActiveToggleLabelInit();
+    SetGoods();
     SetUnitSlot(0, 0, true);
     SetFormationSlot(true);
     SetBuffSlot();
     SetRewards();
+}
+
+void UIFormationMayhem::SetGoods() {
+    if (UIGoodsComponent* g = com_Goods.get()) g->Init(kEnterTicket, kChargeTicket, TicketItem::Mayhem, true);
+}
+
+void UIFormationMayhem::OnClick_PlayCnt() {
+    const qoTables* t = RPro::LT();
+    const int32_t bought = t ? t->GetUserTicketBuyCount(kEnterTicket) : 0;
+    const int32_t limit = ItemListDatabase::HasInstance() ? ItemListDatabase::I().TicketBuyLimit(kEnterTicket) : 0;
+    if (bought >= limit) {
+        Notice(qoLocalization::Get("Lab_Buy_Limit"), EUtil::COMMONPOPUP_TYPE::NONE);
+        return;
+    }
+    engine::Ref<UIFormationMayhem> self(this);
+    UISliderBuyPopup::InitUI(
+        [self](int32_t count) {
+            if (UIFormationMayhem* s = self.get()) s->BuyPlayCount(count);
+        },
+        "Txt_Ticket_Recharge", "Txt_Ticket_Recharge_Jam_Question", EUtil::CurrencyType::Gem, limit - bought, bought,
+        SliderBuyType::Ticket, {kEnterTicket});
+}
+
+void UIFormationMayhem::BuyPlayCount(int32_t count) {
+    if (SocketManager* s = Managers::CurrentSocket()) BattleContent::SendTicketCharge(*s, kEnterTicket, 2, count, false);
+}
+
+void UIFormationMayhem::OnClick_SortClose() {
+    if (engine::ui::UIToggle* t = popupList.get()) t->set_value(false);
 }
 
 void UIFormationMayhem::SetBuffSlot() {
@@ -286,6 +385,7 @@ void UIFormationMayhem::SetUnitSlot(int32_t job, int32_t rarity, bool all) {
         card->SetEquip(placed(u->UnitID));
     }
     SortGrid();
+    if (engine::ui::UIScrollView* sv = scroll_Ch.get()) sv->ResetPosition();
     SetJobCount();
     SetRarityCount();
 }
@@ -298,6 +398,13 @@ std::string CountLabel(const std::string& name, int32_t n) {
 
 void SetLabel(GameObject* go, const std::string& text) {
     if (auto* l = go ? go->GetComponent<engine::ui::UILabel>() : nullptr) l->set_text(text);
+}
+
+// A filter toggle's caption, on and off alike.
+void SetCaption(UIOneTotalToggle* bar, UIOneTotalToggle::TotalToggleKey key, size_t index, GameObject* label,
+                const std::string& text) {
+    SetLabel(label, text);
+    if (bar) bar->SetTotalToggleLabelText(key, static_cast<int32_t>(index), text);
 }
 
 }  // namespace
@@ -313,10 +420,11 @@ void UIFormationMayhem::SetJobCount() {
         const int32_t j = FormationSort::UnitJob(u->UnitID);
         if (j >= 1 && j <= 5) ++jobs[static_cast<size_t>(j - 1)];
     }
-    SetLabel(label_All.get(), CountLabel(qoLocalization::Get("Txt_All"), total));
+    using Key = UIOneTotalToggle::TotalToggleKey;
+    SetCaption(totalToggle_Unit.get(), Key::All, 0, label_All.get(), CountLabel(qoLocalization::Get("Txt_All"), total));
     for (size_t k = 0; k < jobs.size(); ++k)
-        SetLabel(label_Jobs[k].get(),
-                 CountLabel(qoLocalization::Get(CFunc::GetJobString(static_cast<EUtil::UnitJobType>(k + 1))), jobs[k]));
+        SetCaption(totalToggle_Unit.get(), Key::Job, k, label_Jobs[k].get(),
+                   CountLabel(qoLocalization::Get(CFunc::GetJobString(static_cast<EUtil::UnitJobType>(k + 1))), jobs[k]));
 }
 
 void UIFormationMayhem::SetRarityCount() {
@@ -329,11 +437,19 @@ void UIFormationMayhem::SetRarityCount() {
         if (r >= 1 && r <= 4) ++counts[static_cast<size_t>(r - 1)];
     }
     for (size_t k = 0; k < counts.size(); ++k)
-        SetLabel(label_Rarities[k].get(), CountLabel(qoLocalization::Get(kNames[k]), counts[k]));
+        SetCaption(totalToggle_Unit.get(), UIOneTotalToggle::TotalToggleKey::Rarity, k, label_Rarities[k].get(),
+                   CountLabel(qoLocalization::Get(kNames[k]), counts[k]));
 }
 
 void UIFormationMayhem::OnValueChangeTotalToggle(int32_t jobIndex, int32_t rarityIndex, bool all) {
     SetUnitSlot(jobIndex >= 0 ? jobIndex + 1 : 0, rarityIndex >= 0 ? rarityIndex + 1 : 0, all);
+}
+
+void UIFormationMayhem::OnValueChangeTotalToggle(UIOneTotalToggle::TotalToggleKey, UIOneTotalToggle* bar) {
+    if (!bar) return;
+    using Key = UIOneTotalToggle::TotalToggleKey;
+    OnValueChangeTotalToggle(bar->GetTotalToggleIndex(Key::Job), bar->GetTotalToggleIndex(Key::Rarity),
+                             bar->GetTotalToggleIndex(Key::All) >= 0);
 }
 
 void UIFormationMayhem::RefreshUnitSlot() {
@@ -585,7 +701,12 @@ void UIFormationMayhem::UseGemChargePlayCount() {
 }
 
 void UIFormationMayhem::AfterChargeTicketStart() {
-    if (GameObject* m = obj_ChargeTicketUse.get()) m->SetActive(true);
+    if (const auto row = ExtraItemDataBase::HasInstance()
+                             ? ExtraItemDataBase::I().GetData(EUtil::ItemType::ChargeTicket, kChargeTicket)
+                             : std::nullopt) {
+        if (auto* sprite = spr_ChargeTicketUse.get()) sprite->set_spriteName(row->spriteName);
+        if (GameObject* m = obj_ChargeTicketUse.get()) m->SetActive(true);
+    }
     StartCoroutine(ContinueStart(engine::Ref<UIFormationMayhem>(this)));
 }
 

@@ -21,16 +21,21 @@
 #include "state/ArenaRecords.h"
 #include "state/UserDeckSlot.h"
 #include "ui/framework/UIPopupBase.h"
+#include "ui/widgets/UITotalToggle.h"
 
 namespace engine::ui {
+class UIScrollView;
+class UISprite;
 class UITexture;
+class UIToggle;
 }
+class UIGoodsComponent;
 
 namespace qoDB {
 class Unitinfo;
 }
 
-class UIFormationMayhem : public UIPopupBase<UIFormationMayhem> {
+class UIFormationMayhem : public UIPopupBase<UIFormationMayhem>, public UIOneTotalToggle::ToggleEventDelegate {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIFormationMayhem"};
     static constexpr int32_t kMaxUnitCount = 10;
@@ -42,6 +47,8 @@ public:
 
     void Initialize(std::shared_ptr<qoDB::MayhemArenaData> data);
     void Initialize();
+    // The ticket counter: entry and charge tickets of the mayhem arena with the recharge timer.
+    void SetGoods();
     void SetUnitSlot(int32_t job, int32_t rarity, bool all);
     void RefreshUnitSlot();
     // The filter labels: "{name}\n({count}/{count})" for all, each job and each rarity.
@@ -49,6 +56,7 @@ public:
     void SetRarityCount();
     // The filter's change: job and rarity indexes (-1 none) and the all toggle.
     void OnValueChangeTotalToggle(int32_t jobIndex, int32_t rarityIndex, bool all);
+    void OnValueChangeTotalToggle(UIOneTotalToggle::TotalToggleKey key, UIOneTotalToggle* bar) override;
     void SetFormationSlot(bool power);
     // The win rewards of the player's tier with the hot-time and collection-event extras.
     void SetRewards();
@@ -72,7 +80,11 @@ public:
     void UseGemChargePlayCount();
     void AfterChargeTicketStart();
     void MayhemBattleStart();
+    // The counter's buy button: the purchase limit, else the slider for gems.
+    void OnClick_PlayCnt();
+    void BuyPlayCount(int32_t count);
     void OnClick_Exit() { SetActive(false); }
+    void OnClick_SortClose();
 
     // The player's mayhem deck; created (empty) in the player state when the list has none.
     std::shared_ptr<qoDB::UserDeckSlot> Deck() const;
@@ -87,6 +99,13 @@ public:
     engine::Ref<engine::GameObject> grid_Ch, label_PowerPoint, obj_ChargeTicketUse, board, grid_Items, tr_BuffList;
     std::array<engine::Ref<engine::GameObject>, kMaxUnitCount> pos_Units;
     std::array<engine::Ref<engine::GameObject>, kMaxUnitCount> obj_Moveable;
+    engine::Ref<UIGoodsComponent> com_Goods;
+    engine::Ref<engine::ui::UIScrollView> scroll_Ch;
+    engine::Ref<engine::ui::UISprite> spr_ChargeTicketUse;
+    // The filter panel's switch and the filter group (all, five jobs, four rarities); the labels
+    // below are the captions of the group's toggles.
+    engine::Ref<engine::ui::UIToggle> popupList;
+    engine::Ref<UIOneTotalToggle> totalToggle_Unit;
     engine::Ref<engine::GameObject> label_All;
     std::array<engine::Ref<engine::GameObject>, 5> label_Jobs;
     std::array<engine::Ref<engine::GameObject>, 4> label_Rarities;

@@ -223,6 +223,7 @@ void UIFormation::OnBattleStartAfter() {
     if (m == ::GameMode::CharacterPve) {
         form.ownAiUserId = x.CharacterStageData ? x.CharacterStageData->AiUserId : 0;
         form.deck = currentSlot;
+        Analytics("af_Substory", {{"af_param_1", std::to_string(x.CharacterStageData ? x.CharacterStageData->GroupId : 0)}});
         DirectStart(form);
         return;
     }
@@ -233,7 +234,8 @@ void UIFormation::OnBattleStartAfter() {
     }
     if (m == ::GameMode::AsyncPvpAttack) {
         const auto& enemy = x.AsyncEnemyUserSimpleData;
-        SendStartRequest("colosseum:start", enemy ? enemy->enemyType : 0, 0, 0, enemy ? enemy->id : 0);
+        if (SendStartRequest("colosseum:start", enemy ? enemy->enemyType : 0, 0, 0, enemy ? enemy->id : 0))
+            Analytics("af_Colosseum", {{"af_param_1", std::to_string(enemy ? enemy->id : 0)}});
         return;
     }
     if (m == ::GameMode::GuildRaid) {

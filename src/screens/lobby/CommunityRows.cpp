@@ -5,6 +5,7 @@
 #include "data/UserDataBase.h"
 #include "data/qoLocalization.h"
 #include "ui/widgets/GuildMarkWidgets.h"
+#include "ui/widgets/UnitIconWidgets.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -44,6 +45,10 @@ int32_t UIListItem_CommunityItem::FriendLevel() const {
 void UIListItem_CommunityItem::InitInfo(CommunityToggle tab, std::shared_ptr<qoDB::Friend> friendInfo) {
     tFriend = std::move(friendInfo);
     if (!tFriend) return;
+    if (engine::ui::UITexture* portrait = img_userIcon.get()) {
+        portrait->mainTexture = nullptr;
+        UnitIconWidgets::SetPortraitIcon(portrait, tFriend->portrait, false);
+    }
     for (size_t i = 0; i < obj_btnList.size(); ++i) Show(obj_btnList[i], static_cast<int32_t>(i) == static_cast<int32_t>(tab));
     if (tab == CommunityToggle::FriendList) {
         Show(Friend_Btn_Present, tFriend->send);

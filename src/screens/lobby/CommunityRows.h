@@ -34,6 +34,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> obj_btnList;  // one button group per tab
     engine::Ref<engine::ui::UILabel> label_userName, labal_userLv, labal_userGuildName, labal_userLoginTime;
     engine::Ref<engine::ui::UITexture> tex_GuildMark, tex_GuildMarkBg;
+    engine::Ref<engine::ui::UITexture> img_userIcon;  // the player's portrait
     engine::Ref<engine::GameObject> Friend_Btn_Get, Friend_Btn_Get_Dis, Friend_Btn_Present, Friend_Btn_Present_Dis;
     std::shared_ptr<qoDB::Friend> tFriend;
     Limits limits;

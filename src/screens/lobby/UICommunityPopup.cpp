@@ -60,12 +60,15 @@ void BuildCommunityRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_CommunityItem>();
     using R = UIListItem_CommunityItem;
-    row->label_userName = Build::Label(root, "label_userName");
-    row->labal_userLv = Build::Label(root, "labal_userLv");
-    row->labal_userGuildName = Build::Label(root, "labal_userGuildName");
-    row->tex_GuildMarkBg = Build::Texture(root, "tex_GuildMarkBg", 30, 30, 3);
-    row->tex_GuildMark = Build::Texture(root, "tex_GuildMark", 26, 26, 4);
-    row->labal_userLoginTime = Build::Label(root, "labal_userLoginTime");
+    // Left of the buttons: the portrait, the name over the level, the guild's mark over its name;
+    // the last login on the right.
+    row->img_userIcon = Build::At(Build::Texture(root, "img_userIcon", 56, 56, 3), {-440, 0, 0});
+    row->label_userName = Build::At(Build::Label(root, "label_userName", "", 18), {-350, 14, 0});
+    row->labal_userLv = Build::At(Build::Label(root, "labal_userLv", "", 16), {-350, -14, 0});
+    row->tex_GuildMarkBg = Build::At(Build::Texture(root, "tex_GuildMarkBg", 30, 30, 3), {-260, 14, 0});
+    row->tex_GuildMark = Build::At(Build::Texture(root, "tex_GuildMark", 26, 26, 4), {-260, 14, 0});
+    row->labal_userGuildName = Build::At(Build::Label(root, "labal_userGuildName", "", 16), {-260, -14, 0});
+    row->labal_userLoginTime = Build::At(Build::Label(root, "labal_userLoginTime", "", 16), {270, 0, 0});
     GameObject* friends = Build::Child(root, "obj_FriendBtns");
     GameObject* add = Build::Child(root, "obj_AddBtns");
     GameObject* requests = Build::Child(root, "obj_RequestBtns");

@@ -12,10 +12,11 @@
 #include "engine/Templates.h"
 #include "data/ItemTables.h"
 #include "data/SkillDataBase.h"
-#include "data/UnitDataBase.h"
 #include "data/UserDataBase.h"
 #include "screens/lobby/LobbyUi.h"
-#include "state/UnitStat.h"
+#include "state/UnitFormulas.h"
+#include "ui/framework/UI.h"
+#include "ui/widgets/SkillPanelWidgets.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -46,13 +47,17 @@ void BuildLevelUp(GameObject& root) {
 void BuildRewardRow(GameObject& root) {
     auto* row = root.AddComponent<UIListItem_Level_RewardGoods>();
     row->reward = Hidden(Build::Child(root, "reward"));
-    row->label_Desc = Build::At(Build::Label(row->reward.get(), "label_Desc", "", 16), {0, -50, 0});
+    row->texture_Reward = Build::Texture(row->reward.get(), "texture_Reward", 90, 90, 2);
+    row->label_Desc = Build::At(Build::Label(row->reward.get(), "label_Desc", "", 16, 116), {0, -56, 0});
     row->newMark = Hidden(Build::Child(row->reward.get(), "newMark"));
     row->addMark = Hidden(Build::Child(row->reward.get(), "addMark"));
-    row->obj_SkillSymbol = Hidden(Build::Child(row->reward.get(), "obj_SkillSymbol"));
-    row->obj_Count = Hidden(Build::Child(row->reward.get(), "obj_Count"));
+    row->obj_SkillSymbol = Hidden(Build::At(Build::Child(row->reward.get(), "obj_SkillSymbol"), {-32, 32, 0}));
+    row->tex_SkillSymbol = Build::Texture(row->obj_SkillSymbol.get(), "tex_SkillSymbol", 30, 30, 4);
+    // The count in the icon's lower corner, the piece mark before it.
+    row->obj_Count = Hidden(Build::At(Build::Child(row->reward.get(), "obj_Count"), {22, -34, 0}));
     row->label_Count = Build::Label(row->obj_Count.get(), "label_Count", "", 16);
-    row->spr_Count = Build::Sprite(row->obj_Count.get(), "spr_Count", "", 24, 24);
+    row->label_Count->set_depth(5);
+    row->spr_Count = Build::At(Build::Sprite(row->obj_Count.get(), "spr_Count", "", 24, 24, 4), {-30, 0, 0});
     row->spr_Count->gameObject()->SetActive(false);
 }
 
@@ -80,22 +85,21 @@ TOV_UI_POPUP_TEMPLATE(UILevelUp_PopUp, BuildLevelUp);
 void UIListItem_Level_RewardGoods::Initialize(const ItemData& item) {
     Show(newMark, false);
     Show(addMark, false);
-    // The name and rarity of the kinds with a table row here: unit and spell pieces.
-    EUtil::Rarity rarity = EUtil::Rarity::None;
-    std::string nameKey;
-    if (item.ItemType == EUtil::ItemType::UnitPiece) {
-        if (const auto row = UnitDataBase::GetUnitMetaData(item.ItemID)) {
-            rarity = row->Rarity;
-            nameKey = row->NameID;
-        }
-    } else if (item.ItemType == EUtil::ItemType::SkillPiece) {
-        if (const auto row = SkillDataBase::I().GetSkillData(item.ItemID)) {
-            rarity = UnitStat::GetSkillRarity(item.ItemID);
-            nameKey = row->NameID;
-        }
-        Show(obj_SkillSymbol, true);
+    // Every kind names its icon, rarity and name the same way: gold and gems as much as pieces.
+    const UnitFormulas::ItemRef ref = UnitFormulas::GetItemRef(item.ItemType, item.ItemID);
+    const EUtil::Rarity rarity = ref.rarity;
+    if (auto* tex = texture_Reward.get()) {
+        const std::string picture = ref.icon.empty() ? std::string() : base::CsFormat::Format(ref.rootstr, ref.icon);
+        tex->mainTexture = picture.empty() ? nullptr : UI::LoadTexture("icon", picture);
+        if (!picture.empty() && !tex->mainTexture) Debug::Log("UIListItem_Level_RewardGoods: no icon " + picture, DLogType::Log);
     }
-    if (auto* l = label_Desc.get()) l->set_text(nameKey.empty() ? std::string() : qoLocalization::Get(nameKey));
+    if (auto* l = label_Desc.get()) l->set_text(ref.name.empty() ? std::string() : qoLocalization::Get(ref.name));
+    if (item.ItemType == EUtil::ItemType::SkillPiece) {
+        Show(obj_SkillSymbol, true);
+        const auto spell = SkillDataBase::I().GetSkillData(item.ItemID);
+        if (auto symbol = spell ? SkillPanelWidgets::GetSymbolIconTexture(spell->UseUnitID, false) : nullptr)
+            if (auto* tex = tex_SkillSymbol.get()) tex->mainTexture = symbol;
+    }
     if (item.Amount < 1) return;
     Show(obj_Count, true);
     if (auto* l = label_Count.get()) l->set_text(std::to_string(item.Amount));

@@ -20,6 +20,8 @@ struct ItemData;
 class UIListItem_Level_RewardGoods : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::GameObject> reward, newMark, addMark, obj_SkillSymbol, obj_Count;
+    // The reward's icon, and for a spell piece the symbol of the unit that casts it.
+    engine::Ref<engine::ui::UITexture> texture_Reward, tex_SkillSymbol;
     engine::Ref<engine::ui::UILabel> label_Desc, label_Count;
     engine::Ref<engine::ui::UISprite> spr_Count;
     void Initialize(const ItemData& item);

@@ -1,6 +1,7 @@
 // The unit detail popup: opening, what it shows and its refresh. Its actions are in
 // UIChInfoShowPopup_Actions.cpp.
 #include "screens/units/UIChInfoShowPopup.h"
+#include "screens/adventure/StoryBadges.h"
 
 #include <algorithm>
 #include <utility>
@@ -128,6 +129,10 @@ void BuildDetailPopup(GameObject& root) {
                                         if (toggle->value()) p->OnClick_Mode(self.get());
                                     }});
         modeToggles.push_back(toggle->gameObject());
+        // The story toggle carries the badge of a new character story in its corner.
+        if (std::string(name) == "Toggle_Story")
+            p->notice_NewUnitStory = Build::At(Notice_NewUnitStoryComponent::Build(toggle->gameObject(), "notice_NewUnitStory", 28),
+                                               {62, 14, 0});
     }
     for (size_t i = 0; i < modeToggles.size(); ++i)
         UILayout::Place(modeToggles[i], {150.0f * (static_cast<float>(i) - 1.0f), 0, 0});
@@ -372,8 +377,9 @@ void UIChInfoShowPopup::Initialize(const std::shared_ptr<qoDB::Unitinfo>& unit, 
         if (u) list.push_back(FromRecord(*u));
     arrowIndex = IndexOf(units, unit->UnitID, [](const auto& u) { return u ? u->UnitID : 0; });
     Initialize(FromRecord(*unit), std::move(list), type, battleRealMode, aiId, modAP, modHP);
-    // The story banner has no screen of its own in this build; the story list row is the story
-    // screen's (it shows when the unit has a new character story and the content is open).
+    // The new-story badge of the unit; the story list row is the story screen's (it shows when
+    // the unit has a new character story and the content is open).
+    if (Notice_NewUnitStoryComponent* badge = notice_NewUnitStory.get()) badge->SetOn(unit->UnitID);
 }
 
 void UIChInfoShowPopup::Initialize(std::shared_ptr<qoDB::SimpleUnitData> unit, Units units,

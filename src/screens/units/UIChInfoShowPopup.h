@@ -56,6 +56,8 @@ namespace CommonModel {
 class SkillCommonData;
 }
 
+class Notice_NewUnitStoryComponent;
+
 class UIChInfoShowPopup : public UIPopupBase<UIChInfoShowPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIChInfoShowPopup"};
@@ -75,6 +77,8 @@ public:
         label_LevelMax, label_LevelDict, label_MaxLevelDict, uSkillName, label_SkillLv, label_Story,
         label_Piece, label_CostumeName, label_CostumeUnitName;
     engine::Ref<engine::ui::UITexture> tex_JobIcon, uSkillIcon;
+    // The badge of the unit's new character story, on the story toggle.
+    engine::Ref<Notice_NewUnitStoryComponent> notice_NewUnitStory;
     // The unit's large picture where its model stands (the model itself draws in 3D only).
     engine::Ref<engine::ui::UITexture> tex_ModelPicture;
     engine::Ref<engine::ui::UISprite> spr_GradeStar, uGrade, spr_Piece;

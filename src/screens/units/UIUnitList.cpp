@@ -1,4 +1,5 @@
 #include "screens/units/UIUnitList.h"
+#include "screens/adventure/StoryBadges.h"
 
 #include <algorithm>
 #include <array>
@@ -197,7 +198,11 @@ void BuildList(GameObject& root) {
               {-620, 250, 0});
     // The modes of the right-hand side and the two battle modes.
     ListToggleButton(&root, "Toggle_Info", "Info", p, &UIUnitListPopup::OnClick_Mode, {100, 300, 0}, 90);
-    ListToggleButton(&root, "Toggle_Story", "Story", p, &UIUnitListPopup::OnClick_Mode, {195, 300, 0}, 90);
+    GameObject* storyToggle =
+        ListToggleButton(&root, "Toggle_Story", "Story", p, &UIUnitListPopup::OnClick_Mode, {195, 300, 0}, 90);
+    // The badge of the selected unit's new character story, in the story toggle's corner.
+    p->notice_NewUnitStory =
+        Build::At(Notice_NewUnitStoryComponent::Build(storyToggle, "notice_NewUnitStory", 24), {40, 14, 0});
     ListToggleButton(&root, "Toggle_Costume", "Costume", p, &UIUnitListPopup::OnClick_Mode, {290, 300, 0}, 90);
     Build::At(Build::Button(root, "btn_BattleModeA", "A", p, &UIUnitListPopup::OnClick_BattleModeA, 40, 40), {380, 300, 0});
     Build::At(Build::Button(root, "btn_BattleModeB", "B", p, &UIUnitListPopup::OnClick_BattleModeB, 40, 40), {425, 300, 0});
@@ -1079,6 +1084,7 @@ void UIUnitListPopup::SetSelectUnit(int32_t unitId, bool isReinit) {
     const auto row = UnitDataBase::GetUnitMetaData(unitId);
     if (row) SetSelectUnitDetail(*row, isReinit);
     SetEquip();
+    if (Notice_NewUnitStoryComponent* badge = notice_NewUnitStory.get()) badge->SetOn(unitId);
     Show(btn_Zoom.get(), ListOwned(SelectUnitInfo.get()));
     OnSelectedUnit(unitId);
 }

@@ -62,6 +62,8 @@ namespace CommonModel {
 class SkillCommonData;
 }
 
+class Notice_NewUnitStoryComponent;
+
 class UIUnitListPopup : public UIPopupBase<UIUnitListPopup>, public UIOneTotalToggle::ToggleEventDelegate {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIUnitListPopup"};
@@ -73,6 +75,8 @@ public:
     // The list side: the one-column grid, the three-column grid of rows, the filter bar, the sort
     // toggles, the layout switch, the mode toggles and the battle-mode toggles.
     engine::Ref<engine::GameObject> grid_Units, obj_Line1, obj_Line3, grid_3Line, popupList, gInfo, gStory, gCostume;
+    // The badge of the selected unit's new character story, on the story toggle.
+    engine::Ref<Notice_NewUnitStoryComponent> notice_NewUnitStory;
     // The two recycling lists, under the holders obj_Line1 and obj_Line3 (a three-column row is
     // one recycled line of three cards).
     engine::Ref<UIScrollView3> scrollView, scrollView_3Line;

@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "battle/hud/HudPresenter.h"
+#include "battle/hud/UIBattleLog.h"
 #include "battle/hud/UIBattleOption.h"
+#include "battle/hud/UIBattleTurn.h"
 #include "battle/hud/UICommandItem.h"
 #include "battle/hud/UIListItem_Emoticon_Emotion.h"
 #include "battle/hud/UI_Battle.h"
@@ -58,6 +60,24 @@ TEST_F(HudSmallItems, AnEmoticonWithoutItsImageStillCallsBackWithItsRow) {
     engine::Object::DestroyImmediate(item->gameObject());
 }
 
+
+// Before the battle's first panels the log panel stands open with its log closed and the turn
+// banner has no backdrop; the step is no unknown one.
+TEST_F(HudSmallItems, TheStepBeforeTheLoadReadiesTheLogAndTheTurnBanner) {
+    auto hud = HudPresenter::Create({});
+    ASSERT_NE(UIBattleLog::GetInst(), nullptr);
+    UIBattleLog::SetBattleLogActive(true);
+    UIBattleTurn* turn = UIBattleTurn::GetInst();
+    ASSERT_TRUE(turn && turn->back);
+    turn->back->SetActive(true);
+    hud->Hud("BeforeLoad", "");
+    EXPECT_TRUE(hud->Unhandled().empty());
+    ASSERT_NE(UIBattleLog::GetInst(), nullptr);
+    EXPECT_TRUE(UIBattleLog::GetInst()->gameObject()->activeSelf());
+    EXPECT_FALSE(UIBattleLog::GetActive()) << "the log itself is closed";
+    EXPECT_FALSE(turn->back->activeSelf());
+    engine::Object::DestroyImmediate(hud->HudObject());
+}
 
 TEST_F(HudSmallItems, ThePresenterMakesTheBattleHudAndKeepsTheStepsNoPanelTook) {
     std::optional<BattleClient::StageCompleteView> done;

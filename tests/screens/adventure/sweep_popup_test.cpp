@@ -97,6 +97,8 @@ TEST_F(SweepPopupTest, EachTicketBoxShowsItsTicketsPictureAndCountAndANoTicketId
     EXPECT_EQ(p->ticketUI.label_TicketCount->text(), "1,234");
     EXPECT_EQ(p->chargeTicketUI.spr_Ticket->spriteName(), "Icon_ChargeTicket_Story");
     EXPECT_EQ(p->chargeTicketUI.label_TicketCount->text(), "0");
+    EXPECT_EQ(p->spr_UseTicketIcon->spriteName(), "Icon_Ticket_Sweep") << "the confirm buttons show the ticket used";
+    EXPECT_EQ(p->spr_UseTicketIconDis->spriteName(), "Icon_Ticket_Sweep");
     UISweepPopup::SetTicketUI(p->chargeTicketUI, -1, 0);
     EXPECT_FALSE(p->chargeTicketUI.objTicket->activeSelf());
     ExtraItemDataBase::ResetInstanceForTests();

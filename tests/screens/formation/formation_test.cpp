@@ -1,6 +1,10 @@
 // The formation road without a server: entry and deck hand-over per mode, editing units and
 // spells with their refusals, the save request and its replies, and the battle start.
 #include <gtest/gtest.h>
+#include "state/ArenaOpponents.h"
+#include "net/SocketRequests.h"
+#include "ui/framework/UIFrameworkHooks.h"
+#include "engine/AssetBundle.h"
 
 #include <string>
 #include <vector>
@@ -877,6 +881,56 @@ TEST_F(FormationTest, ARequestModeSendsOneStartUntilItIsRefusedAndItsReplyEnters
     // A reply after the screen closed starts nothing.
     Recv("weeklyBattle:start", R"({"res":0,"data":{}})");
     EXPECT_TRUE(starts.empty());
+}
+
+// The colosseum's start request and the character story's battle entry each report their
+// analytics event with the enemy's id or the story group; closing the screen returns to the
+// content it was opened from and unloads its bundle.
+TEST_F(FormationTest, StartsReportTheirAnalyticsAndClosingReturnsToTheRememberedContent) {
+    std::vector<std::string> sent;
+    SocketRequestHooks::Get().analytics = [&sent](const std::string& name, const auto& params) {
+        sent.push_back(name + (params.empty() ? std::string() : " " + params[0].first + "=" + params[0].second));
+    };
+    const auto open = [this](BattleSlotMode mode, int32_t slot, const std::function<void(qoDB::ExtraBattleInfo&)>& extra) {
+        CacheDeck(mode, slot, {{1, 1001}, {6, 1002}});
+        UIFormation::SetActive(true);
+        auto info = std::make_shared<qoDB::FormationInfo>();
+        info->SlotMode = mode;
+        info->Mode = FormationEntry::GetGameMode(mode, slot);
+        info->Extra = std::make_shared<qoDB::ExtraBattleInfo>();
+        extra(*info->Extra);
+        info->SlotNumber = slot;
+        info->Slot = t->GetDeckSlot(mode, slot);
+        Screen()->Initialize(info);
+        Settle();
+    };
+    GiveTickets(8000102, 5);
+    open(BattleSlotMode::Colloseum, 1, [](qoDB::ExtraBattleInfo& x) {
+        x.AsyncEnemyUserSimpleData = std::make_shared<qoDB::AsyncEnemyUserSimpleData>();
+        x.AsyncEnemyUserSimpleData->id = 4242;
+    });
+    Screen()->OnBattleStart();
+    EXPECT_EQ(requests, std::vector<std::string>{"colosseum:start"});
+    UIFormation::SetActive(false);
+    Frame();
+    open(BattleSlotMode::OtherStory, 0, [](qoDB::ExtraBattleInfo& x) {
+        x.CharacterStageData.emplace();
+        x.CharacterStageData->GroupId = 31;
+    });
+    Screen()->OnBattleStartAfter();  // the story's own team stands on the board
+    EXPECT_EQ(starts.size(), 1u);
+    EXPECT_EQ(sent, (std::vector<std::string>{"af_Colosseum af_param_1=4242", "af_Substory af_param_1=31"}));
+    SocketRequestHooks::Get().analytics = nullptr;
+
+    std::vector<EUtil::UserContents> returned;
+    UIFrameworkHooks::Get().beforeUIContentGo = [&returned](EUtil::UserContents c) { returned.push_back(c); };
+    engine::AssetBundle::Load("lobby_uiformation");
+    Screen()->SetBeforeContents(EUtil::UserContents::OutDoor);
+    UIFormation::SetActive(false);
+    Frame();
+    UIFrameworkHooks::Get().beforeUIContentGo = nullptr;
+    EXPECT_EQ(returned, std::vector<EUtil::UserContents>{EUtil::UserContents::OutDoor});
+    EXPECT_EQ(engine::AssetBundle::Find("lobby_uiformation"), nullptr);
 }
 
 }  // namespace

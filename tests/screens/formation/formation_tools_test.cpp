@@ -31,6 +31,8 @@
 #include "ui/widgets/UnitIconWidgets.h"
 #include "base/EnumNames.h"
 #include "screens/formation/UIFormationMayhem.h"
+#include "screens/adventure/UIGoodsComponent.h"
+#include "data/ItemTables.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "data/ArenaDataBase.h"
 #include "state/ArenaRecords.h"
@@ -609,15 +611,66 @@ TEST_F(MayhemTest, TheRewardsCarryTheMayhemArenasCollectionDrops) {
     EXPECT_EQ(m->grid_Items->transform()->GetChild(0)->gameObject()->name(), "item_5");
 }
 
+// The filter's toggles are captioned with their counts; a tap on the first job's shows that job's
+// owned units, a tap on all shows every one, and the close button folds the filter row away.
 TEST_F(MayhemTest, TheJobFilterShowsThatJobsOwnedUnitsAndCountsAllItsRecords) {
-    m->OnValueChangeTotalToggle(0, -1, false);
+    Settle();
+    const auto toggleOf = [](const engine::Ref<engine::GameObject>& caption) {
+        return caption->transform()->parent()->parent()->gameObject();
+    };
+    ASSERT_TRUE(engine::ui::UIDriver::Click(toggleOf(m->label_Jobs[0])));
     ASSERT_EQ(m->grid_Ch->transform()->childCount(), 2);
     EXPECT_TRUE(Card(1001));
     EXPECT_TRUE(Card(1003));
     EXPECT_EQ(engine::ui::UIDriver::LabelText(m->label_Jobs[0].get(), ""), "Dat_Cha_Job_Warrior\n(2/2)");
     EXPECT_EQ(engine::ui::UIDriver::LabelText(m->label_All.get(), ""), "Txt_All\n(11/11)");
-    m->OnValueChangeTotalToggle(-1, -1, true);
+    ASSERT_TRUE(engine::ui::UIDriver::Click(toggleOf(m->label_All)));
     EXPECT_EQ(m->grid_Ch->transform()->childCount(), 11);
+    ASSERT_TRUE(m->totalToggle_Unit->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(engine::ui::UIDriver::Click(m->totalToggle_Unit->gameObject(), "btn_SortClose"));
+    EXPECT_FALSE(m->popupList->value());
+    EXPECT_FALSE(m->totalToggle_Unit->gameObject()->activeInHierarchy());
+}
+
+// The ticket counter: the mayhem arena's entry tickets over their maximum and its charge tickets,
+// redrawn by the ticket list reply; a charge that continues the start shows the charge ticket by
+// the start button. The counter's "+" stops at the purchase limit.
+TEST_F(MayhemTest, TheTicketCounterShowsTheMayhemTicketsAndFollowsTheTicketReplies) {
+    ExtraItemDataBase::I().InitDataTable(Fixture("../../peers/fixtures/tables/item.json"));
+    ItemListDatabase::I().InitDataTable(Fixture("../../peers/fixtures/tables/itemlist.json"));
+    GiveTickets(UIFormationMayhem::kEnterTicket, 2);
+    GiveTickets(UIFormationMayhem::kChargeTicket, 1);
+    m->Initialize();
+    ASSERT_TRUE(m->com_Goods);
+    UIGoodsComponent& goods = *m->com_Goods;
+    EXPECT_EQ(goods.TicketID, UIFormationMayhem::kEnterTicket);
+    EXPECT_EQ(goods.ChargeTicketID, UIFormationMayhem::kChargeTicket);
+    EXPECT_TRUE(goods.ShowChargeTime);
+    EXPECT_EQ(goods.icon_Ticket->spriteName(), "Icon_Ticket_Mayhem");
+    EXPECT_EQ(goods.icon_ChargeTicket->spriteName(), "Icon_ChargeTicket_Mayhem");
+    const auto text = [](const engine::Ref<engine::GameObject>& go) {
+        return go->GetComponent<engine::ui::UILabel>()->text();
+    };
+    EXPECT_EQ(text(goods.label_Ticket), "[2E2825]2[-][2E2825]/5[-]");
+    GiveTickets(UIFormationMayhem::kEnterTicket, 0);
+    Recv("lobby:ticketlist", R"({"res":0,"data":{}})");
+    EXPECT_EQ(text(goods.label_Ticket), "[2E2825]0[-][2E2825]/5[-]") << "the reply redraws the counter";
+
+    EXPECT_FALSE(m->obj_ChargeTicketUse->activeSelf());
+    manager->savedEmits.clear();
+    m->OnClick_BattleStart();  // no entry ticket: the charge ticket goes first
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_NE(Emits()[0].find(R"("ticketId":8000007,"type":1,"count":1)"), std::string::npos) << Emits()[0];
+    Recv("lobby:ticketcharge", R"({"res":0,"data":{"gem_freeAmount":0,"gem_paidAmount":0,"tickets":[]}})");
+    EXPECT_TRUE(m->obj_ChargeTicketUse->activeSelf());
+    EXPECT_EQ(m->spr_ChargeTicketUse->spriteName(), "Icon_ChargeTicket_Mayhem");
+
+    (*t->TicketInfo)[UIFormationMayhem::kEnterTicket]->buyCount = 5;
+    ASSERT_TRUE(engine::ui::UIDriver::Click(goods.btn_PlayCnt->gameObject()));
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().desc, qoLocalization::Get("Lab_Buy_Limit"));
+    ExtraItemDataBase::ResetInstanceForTests();
+    ItemListDatabase::ResetInstanceForTests();
 }
 
 TEST_F(MayhemTest, ACardShowsTheLevelUpMarkWithRoomBelowTheCapForAnUnsyncedUnit) {

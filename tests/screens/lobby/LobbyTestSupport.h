@@ -2,10 +2,13 @@
 // stage manager on the managers object (the lobby scene set up), and a player.
 #pragma once
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/SocketJSONObject.h"
 #include "core/StageManager.h"
 #include "core/TovGameOption.h"
 #include "state/EventManager.h"
@@ -13,6 +16,7 @@
 #include "state/StateLinks.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "support/SourcePath.h"
 #include "ui/UITestSupport.h"
 
 // A step that notes its Show in a shared journal and, unless told otherwise, ends at once.
@@ -37,6 +41,14 @@ private:
 
 class LobbyTest : public UIFrameworkTest {
 protected:
+    // A table of the state fixtures (tests/state/fixtures).
+    static SocketJSONObject::Ptr StateFixture(const char* name) {
+        std::ifstream in(SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / name, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return SocketJSONObject::Create(text.str());
+    }
+
     void SetUp() override {
         UIFrameworkTest::SetUp();
         // The lobby's lines (the "not built" notes among them) are debug-log lines.

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "LobbyTestSupport.h"
+#include "base/SocketJSONObject.h"
+#include "data/UnitDataBase.h"
+#include "engine/Texture.h"
+#include "engine/ui/UIWidget.h"
+#include "state/UnitFormulas.h"
+#include "ui/framework/UI.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "net/SocketManager.h"
@@ -39,6 +45,29 @@ TEST_F(CommunityRowsTest, TheRowShowsItsTabAndTheFriendsState) {
     row->InitInfo(Tab::FriendList, friendInfo);
     EXPECT_FALSE(row->Friend_Btn_Get->activeSelf());
     EXPECT_TRUE(row->Friend_Btn_Get_Dis->activeSelf());
+}
+
+// The row shows the player's portrait, and a row filled again for a player without a known
+// portrait shows none rather than the last one's.
+TEST_F(CommunityRowsTest, TheRowShowsThePlayersPortrait) {
+    UI::neighbours().loadTexture = [](std::string_view, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(name);
+        return texture;
+    };
+    UnitDataBase::I().InitDataTable(StateFixture("unit.json"));
+    UIListItem_CommunityItem* row = Row();
+    row->img_userIcon = engine::ui::Build::Texture(row->gameObject(), "img_userIcon", 56, 56);
+    auto friendInfo = std::make_shared<qoDB::Friend>();
+    friendInfo->portrait = 1001;
+    row->InitInfo(Tab::FriendList, friendInfo);
+    ASSERT_TRUE(row->img_userIcon->mainTexture);
+    EXPECT_EQ(row->img_userIcon->mainTexture->name, UnitFormulas::GetPortraitIconName(1001, false));
+    friendInfo->portrait = 987654;
+    row->InitInfo(Tab::FriendList, friendInfo);
+    EXPECT_FALSE(row->img_userIcon->mainTexture);
+    UI::neighbours().loadTexture = nullptr;
+    UnitDataBase::ResetInstanceForTests();
 }
 
 TEST_F(CommunityRowsTest, DailyLimitsStopTheRequestWithTheirToast) {

@@ -8,6 +8,13 @@
 #include "net/EconomyRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/units/UIUnitList.h"
+#include "data/DungeonDataBase.h"
+#include "screens/adventure/StoryBadges.h"
+#include "screens/adventure/UIOutside.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "state/DungeonRecords.h"
+#include "state/StateLinks.h"
+#include "core/enums/UiEnums.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitInfoPanes.h"
@@ -94,6 +101,35 @@ TEST_F(UnitListTest, ObtainableUnitsComeFirstThenOwnedByLevelThenTheRest) {
     b.IsSync = true;
     b.syncLevel = 5;
     EXPECT_LT(UIUnitListPopup::Compare2(&a, &b, rowA, rowB, UIUnitListPopup::SortType::Level), 0) << "unbonded first";
+}
+
+// The selected unit's new-story badge, on the list and on the detail popup, follows the pending
+// stories when the marks are refreshed after a story is read.
+TEST_F(UnitListTest, TheNewStoryBadgesOfTheListAndTheDetailFollowThePendingStories) {
+    BattleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"characterStory": [
+        {"id": 2, "type": 0, "normalModeGroupId": 0, "challengeModeGroupId": 0, "unitCondition": 1002,
+         "smallBanner": "", "bigBanner": "", "targetUnit": 1002, "storyTitle": "", "unitelevate": 0}]})"));
+    t->NewCharacterStoryInfos = std::make_shared<qoDB::UserNewCharacterStoryInfos>();
+    t->NewCharacterStoryInfos->AddNew(2, 1002);
+    UIOutside::WireReplies();
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p && p->notice_NewUnitStory);
+    p->SetSelectUnit(1001, false);
+    EXPECT_FALSE(p->notice_NewUnitStory->gameObject()->activeSelf()) << "1001 has no story pending";
+    p->SetSelectUnit(1002, false);
+    EXPECT_TRUE(p->notice_NewUnitStory->gameObject()->activeSelf());
+    UIChInfoShowPopup::SetActive(true);
+    UIChInfoShowPopup* info = UIChInfoShowPopup::GetInst();
+    ASSERT_TRUE(info && info->notice_NewUnitStory);
+    info->Initialize(t->GetUnit(1002), {t->GetUnit(1002)}, EUtil::InfoPopupType::My, false, 0, 1.0f, 1.0f);
+    EXPECT_TRUE(info->notice_NewUnitStory->gameObject()->activeSelf());
+
+    t->NewCharacterStoryInfos->DeleteStory(2);
+    qoDB::StateLinks::hooks().setChNewNotice();
+    EXPECT_FALSE(p->notice_NewUnitStory->gameObject()->activeSelf());
+    EXPECT_FALSE(info->notice_NewUnitStory->gameObject()->activeSelf());
+    UIChInfoShowPopup::SetActive(false);
+    BattleDataBase::ResetInstanceForTests();
 }
 
 TEST_F(UnitListTest, ARefusedLevelUpShowsItsTextAndSendsNothingAnAffordableOneSendsOne) {
