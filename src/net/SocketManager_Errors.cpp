@@ -15,6 +15,7 @@
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "ui/framework/UICommon2Popup.h"
+#include "ui/framework/UICommonPopup.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ constexpr std::array<std::string_view, 8> kKickReasonKeys = {
 }  // namespace
 
 void SocketManager::ShowNotice(const std::string& code, std::function<void()> callback) {
-    SocketHooks::CommonPopup(true, callback, callback, EUtil::COMMONPOPUP_TYPE::NOTICE,
-                             qoLocalization::Get(code), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    SocketHooks::CommonPopup(true, callback, callback, EUtil::COMMONPOPUP_TYPE::NOTICE, RefusalText(code),
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
 void SocketManager::LoginStepRefused(const SocketJSONObject::Ptr& envelope) {
@@ -48,7 +49,7 @@ void SocketManager::LoginStepRefused(const SocketJSONObject::Ptr& envelope) {
     SocketHooks::LoadingPopup(false);
     SocketHooks::NetworkAlarmPopup(false);
     SocketHooks::ConnectingPopup(false, 30.0f, 0);
-    SocketHooks::EnterPopup(true, qoLocalization::Get(code));
+    SocketHooks::EnterPopup(true, RefusalText(code));
 }
 
 void SocketManager::ReConnectErrorCheck(const SocketJSONObject::Ptr& envelope) {
@@ -70,7 +71,7 @@ void SocketManager::ReConnectErrorCheck(const SocketJSONObject::Ptr& envelope, s
         return;
     }
     if (Contains(NetUtil::ErrEnterPopupList, code)) {
-        SocketHooks::EnterPopup(true, qoLocalization::Get(code));
+        SocketHooks::EnterPopup(true, RefusalText(code));
         return;
     }
     if (Contains(NetUtil::ErrGoToTitleList, code)) {

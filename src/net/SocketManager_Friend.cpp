@@ -16,6 +16,7 @@
 #include "state/RPro.h"
 #include "state/SocialRecords.h"
 #include "state/qoTables.h"
+#include "ui/framework/UICommonPopup.h"
 
 TOV_SOCKET_EVENTS_FILE(Friend);
 
@@ -174,7 +175,7 @@ void RecvFriendRequest(SocketManager& m, const SocketIOEvent& e) {
     if (code && (*code == FriendRequests::kAlreadyAsked || *code == FriendRequests::kNoSuchPlayer)) {
         // The player cannot be asked (again): say why and take them off the list.
         SocketHooks::LoadingPopup(false);
-        SocketRequestsDetail::Toast(qoLocalization::Get(std::to_string(*code)));
+        SocketRequestsDetail::Toast(RefusalText(std::to_string(*code)));
         if (qoTables* t = RPro::LT()) DropFrom(t->recommendFriends, target);
         Rebuild();
         return;

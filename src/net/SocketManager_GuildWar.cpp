@@ -23,6 +23,7 @@
 #include "battle/rules/BattleEnums.h"
 #include "state/StageClearRecords.h"
 #include "state/qoTables.h"
+#include "ui/framework/UICommonPopup.h"
 
 TOV_SOCKET_EVENTS_FILE(GuildWar);
 
@@ -364,9 +365,9 @@ void RecvGuildBattleCombatSetFocus(SocketManager& m, const SocketIOEvent& e) {
     if (!code) return;
     if (*code == GuildWarRequests::kFocusRequestError || *code == GuildWarRequests::kFocusRefused) {
         SocketHooks::LoadingPopup(false);
-        SocketRequestsDetail::Toast(qoLocalization::Get(*code == GuildWarRequests::kFocusRequestError
-                                                            ? std::string("Txt_Guildwar_Attack_Request_Error")
-                                                            : std::to_string(*code)));
+        SocketRequestsDetail::Toast(*code == GuildWarRequests::kFocusRequestError
+                                        ? qoLocalization::Get("Txt_Guildwar_Attack_Request_Error")
+                                        : RefusalText(std::to_string(*code)));
         return;
     }
     Reply(m, e, kWarFocus, [](const JsonPtr& data) {

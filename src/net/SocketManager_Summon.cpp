@@ -32,6 +32,7 @@
 #include "state/StateLinks.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/UICommonPopup.h"
 
 TOV_SOCKET_EVENTS_FILE(Summon);
 
@@ -105,7 +106,7 @@ void RecvGetSummonList(SocketManager& m, const SocketIOEvent& e) {
         ++TutorialListRetries();
         SocketRequestsDetail::LogReply(m, e);
         SocketHooks::LoadingPopup(false);
-        SocketRequestsDetail::Toast(qoLocalization::Get(std::to_string(*code)));
+        SocketRequestsDetail::Toast(RefusalText(std::to_string(*code)));
         Debug::Log("the summon list was refused (" + std::to_string(*code) + ") during a tutorial: asked again",
                    DLogType::NETWORK);
         SendGetSummonList(m, type);

@@ -8,6 +8,7 @@
 #include "core/CFunc.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "data/CData.h"
 #include "data/ReadDataManager.h"
 #include "diagnostics/Debug.h"
 #include "core/TovGameOption.h"
@@ -232,11 +233,41 @@ bool TutorialController::TutorialStart(const TutorialSequenceData& row) {
     CurrentTutorialData = row;
     if (!StartGroup(row.Prefab, row.StartOption != EUtil::TutorialStartOption::ConditionStart)) {
         CurrentTutorialData.reset();
-        if (LobbyTutorialEvent_)
-            if (EventManager* events = EventManager::Current()) events->AfterEvent(*LobbyTutorialEvent_, true);
+        PassOver(row);
         return false;
     }
     return true;
+}
+
+void TutorialController::PassOver(const TutorialSequenceData& row) {
+    // Left undone, the tutorial would be due again at every check and hold the lobby each time:
+    // it counts as done, saved as a skip to its save would save it.
+    const std::string id = std::to_string(row.ID);
+    Debug::LogWarning("[Tutorial] tutorial " + id + " (\"" + row.Prefab + "\") cannot be played; it is passed over as done");
+    if (row.StartOption == EUtil::TutorialStartOption::GameStart) {
+        // The introduction's saves are the device's.
+        CFunc::SetLocalMemoryBool(std::string(CData::IntroTutoLocalKey) + id, true);
+    } else {
+        pendingSaves.push_back(row.ID);
+        OnSaveReply();
+    }
+    if (qoTables* t = RPro::LT()) {
+        t->LastClearTutorialID = row.ID;
+        if (!t->CompleteTutorials) t->CompleteTutorials.emplace();
+        if (!Completed(*t->CompleteTutorials, row.ID)) t->CompleteTutorials->push_back(row.ID);
+    }
+    isLobbyTutorialReady = false;
+    BattleContentHooks::Screen("UIHud_Lobby.SetGuide");
+    const bool next = CheckNextTutorial();
+    // The lobby step that asked for it goes on, and the lobby steps deferred for it come back: a
+    // tutorial that played would have ended with a lobby entry (after its battle, or its re-login)
+    // that brings them back; one that never ran leaves none.
+    if (EventManager* events = EventManager::Current();
+        events && LobbyTutorialEvent_ && events->CurrentEvent_().get() == LobbyTutorialEvent_.get()) {
+        events->SetTotalEventAddNext();
+        events->AfterEvent(*LobbyTutorialEvent_, false);
+    }
+    if (!next) UpdateGuideHand();
 }
 
 bool TutorialController::TutorialStart(const std::string& prefab) {

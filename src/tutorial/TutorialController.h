@@ -97,6 +97,9 @@ public:
 
 private:
     bool StartGroup(const std::string& prefab, bool closePopups);
+    // A row whose template is missing or refused: logged, counted done and saved, and the checks
+    // and the lobby's queue go on as after its end.
+    void PassOver(const TutorialSequenceData& row);
 };
 
 // The tutorial battle presets that steps write and the battle reads.

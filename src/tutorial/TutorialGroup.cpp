@@ -3,7 +3,7 @@
 #include "data/ReadDataManager.h"
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
-#include "data/TemplateDepth.h"
+#include "data/TemplateCheck.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -237,14 +237,10 @@ void ReadSteps(const SocketJSONObject::Ptr& list, engine::Transform* parent) {
 }
 
 TutorialGroup* Build(std::string_view text, const std::string& name, engine::Transform* parent) {
-    auto tree = SocketJSONObject::Create(text);
-    if (!tree || !tree->IsObject()) {
-        Debug::LogError("[Tutorial] the tutorial template " + name + " cannot be read");
-        return nullptr;
-    }
-    if (TemplateDepth::TooDeep(tree->GetField("steps"), "children")) {
-        Debug::LogError("[Tutorial] the tutorial template " + name + " nests its steps deeper than " +
-                        std::to_string(TemplateDepth::kMaxTemplateDepth) + " levels; it is not used");
+    std::string why;
+    auto tree = TemplateCheck::Read(text, "steps", &why);
+    if (!tree) {
+        Debug::LogError("[Tutorial] the tutorial template " + name + " " + why + "; it is not used");
         return nullptr;
     }
     engine::GameObject* root = engine::GameObject::Create(name, parent);

@@ -88,9 +88,9 @@ TEST(PlayersDayTest, EachRefusalOnTheWayShowsItsMessageAndTheDayGoesOn) {
     RoadRun run("players-day", 1500, {}, servers);
     ASSERT_TRUE(run.servers && run.servers->started());
     ExpectWholeDay(run);
-    for (const char* said : {": notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]1303[-]\"",
-                             "script inventory-road: the break was refused: \"[2e2825]1201[-]\"",
-                             "script inventory-road: the craft was refused: \"[2e2825]1201[-]\"",
+    for (const char* said : {": notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]The request could not be completed. (code 1303)[-]\"",
+                             "script inventory-road: the break was refused: \"[2e2825]The request could not be completed. (code 1201)[-]\"",
+                             "script inventory-road: the craft was refused: \"[2e2825]The request could not be completed. (code 1201)[-]\"",
                              "script shop-road: refused buy says ", "script shop-road: store refusal says ",
                              "script mission-mail-road: the claim was refused: ",
                              "script mission-mail-road: the contract was refused: "})
@@ -173,9 +173,10 @@ TEST(PlayersDayTest, TheFirstRequestOfEachKindRefusedOnceAndTheDayGoesOn) {
         if (std::find(kNotRefused.begin(), kNotRefused.end(), kind) != kNotRefused.end()) continue;
         EXPECT_TRUE(refused.count(kind)) << kind << " was never refused";
     }
-    // The refusals' messages as the player met them: the codes' texts (the local text table has
-    // none for these codes) and the login's "world not available" box.
-    for (const char* said : {"\"[2e2825]1003[-]\"", "\"[2e2825]1052[-]\"", "This world is not available.",
+    // The refusals' messages as the player met them: the generic refusal naming each code (the
+    // local text table has no text of their own for these) and the login's "world not available" box.
+    for (const char* said : {"\"[2e2825]The request could not be completed. (code 1003)[-]\"",
+                             "\"[2e2825]The request could not be completed. (code 1052)[-]\"", "This world is not available.",
                              " taken again after the refusal"})
         EXPECT_TRUE(run.Has(said)) << said;
 }

@@ -77,7 +77,7 @@ TEST(AltarRoadTest, ARefusedSynthesisShowsItsMessageAndTheSpellAltarTakesTheNext
     RoadRun run("altar-road", 200, {}, AltarServers("lobby:skillCombineRe:1201"));
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_TRUE(run.Has("script altar-road: notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]1201[-]\""))
+    EXPECT_TRUE(run.Has("script altar-road: notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]The request could not be completed. (code 1201)[-]\""))
         << run.out;
     // Nothing was spent by the refusal: the second press synthesizes the same two copies.
     EXPECT_TRUE(run.Has("spell 200501: pieces 5 (was 25), level 2 (was 1); held cards: Sai, Arrow Rain; "

@@ -79,7 +79,7 @@ TEST(BondRoadTest, ARefusedSlotRequestShowsItsMessageAndTheChoiceStaysUsable) {
     ASSERT_EQ(run.exitCode, 0) << run.ErrorLines() << run.out;
     EXPECT_EQ(run.Count("script bond-road: bond choice: confirm (UIKnightsBondCharSelectPopup/btn_Confirm)"), 2u)
         << run.out;
-    EXPECT_EQ(run.Count(": notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]1205[-]\""), 1u) << run.out;
+    EXPECT_EQ(run.Count(": notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]The request could not be completed. (code 1205)[-]\""), 1u) << run.out;
     EXPECT_EQ(run.Count(R"(SendKBSetSlot !!!!!{"slotId":2,"unitId":1002})"), 2u) << run.out;
     EXPECT_TRUE(run.Has("script bond-road: placed, slots 1:1/1001 3:2 2:1/1002")) << run.out;
     EXPECT_TRUE(run.Has("script bond-road: back in the lobby after the knights bond, the unit rating and the costume "

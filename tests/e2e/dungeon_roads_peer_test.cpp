@@ -74,7 +74,7 @@ TEST(DungeonRoadTest, ARefusedStartShowsItsMessageAndTheStartCanBePressedAgain) 
         EXPECT_EQ(run.Count("script " + std::string(c.script) + ": formation: start (UIFormation/Btn_Start)"),
                   2u)
             << run.out;
-        EXPECT_EQ(run.Count(": notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]1303[-]\""), 2u)
+        EXPECT_EQ(run.Count(": notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]The request could not be completed. (code 1303)[-]\""), 2u)
             << run.out;
         EXPECT_EQ(RoadRun::Count(run.Road(), c.event), 2u) << RoadRun::Text(run.Road());
         EXPECT_EQ(RoadRun::Count(run.Reports(kDungeonReports), "refused"), 2u)

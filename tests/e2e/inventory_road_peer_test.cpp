@@ -71,8 +71,8 @@ TEST(InventoryRoadTest, RefusedBreaksExtensionsAndCraftsShowTheirMessageAndTheNe
     RoadRun run("inventory-road", 240, {}, servers);
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    for (const char* refused : {"the break was refused: \"[2e2825]1201[-]\"", "the extension was refused: \"[2e2825]1201[-]\"",
-                                "the craft was refused: \"[2e2825]1201[-]\""})
+    for (const char* refused : {"the break was refused: \"[2e2825]The request could not be completed. (code 1201)[-]\"", "the extension was refused: \"[2e2825]The request could not be completed. (code 1201)[-]\"",
+                                "the craft was refused: \"[2e2825]The request could not be completed. (code 1201)[-]\""})
         EXPECT_TRUE(run.Has(std::string("script inventory-road: ") + refused)) << refused << "\n" << run.out;
     // Nothing was lost to a refusal: one break, one extension step, one craft; the failed
     // reinforcement counts its try.

@@ -134,7 +134,7 @@ TEST(TutorialRoadTest, ARefusedSaveAndARefusedSummonListAreAskedAgainAndTheTutor
     RoadRun run("tutorial-road", 480, {}, RoadServers::Env("TOV_FAIL_EACH_ONCE", "game:savetuto,gacha:gachaproduct"));
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_EQ(run.Count("\"[2e2825]1003[-]\""), 1u) << "the save's refusal message: " << run.out;
+    EXPECT_EQ(run.Count("\"[2e2825]The request could not be completed. (code 1003)[-]\""), 1u) << "the save's refusal message: " << run.out;
     EXPECT_TRUE(run.Has("the summon list was refused (1003) during a tutorial: asked again")) << run.out;
     EXPECT_EQ(run.Count("[Tutorial] start Tutorial_3"), 1u) << "the first battle played once: " << run.out;
     EXPECT_EQ(run.Count("SendSaveTuto !!!!!{\"userId\":700001,\"index\":3}"), 2u) << run.out;
@@ -146,6 +146,33 @@ TEST(TutorialRoadTest, ARefusedSaveAndARefusedSummonListAreAskedAgainAndTheTutor
     EXPECT_NE(std::find(saved.begin(), saved.end(), 3), saved.end()) << "the server holds the first battle's save";
     EXPECT_NE(std::find(saved.begin(), saved.end(), 15), saved.end()) << "and the summon tutorial's";
     EXPECT_TRUE(run.Has("last tutorial 15")) << run.out;
+}
+
+// The first tutorial after the introduction cannot be played: its row names a template the
+// bundles do not hold, or its template is cut in half. A new account's first start passes it
+// over, counted done and saved; the lobby tutorials after it play, and the lobby's queue goes on to
+// the attendance in the same start.
+TEST(TutorialRoadTest, AFirstTutorialThatCannotBePlayedIsPassedOverAndTheLobbyGoesOn) {
+    for (const char* damage : {"missing", "cut"}) {
+        SCOPED_TRACE(damage);
+        RoadRun run("first-start", 600, {}, RoadServers::Args({"--bad-tutorial", damage}));
+        ASSERT_TRUE(run.servers && run.servers->started());
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        const size_t passed = run.At("[Tutorial] tutorial 3 (");
+        ASSERT_NE(passed, std::string::npos) << run.out;
+        EXPECT_TRUE(run.Has(std::string(damage) == "missing" ? "no tutorial template \"Tutorial_3_Missing\""
+                                                             : "the tutorial template Tutorial_3 is not whole"))
+            << run.out;
+        EXPECT_FALSE(run.Has("[Tutorial] start Tutorial_3")) << run.out;
+        EXPECT_LT(passed, run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":3}")) << run.out;
+        EXPECT_LT(passed, run.At("[Tutorial] start Tutorial_14")) << run.out;
+        const size_t attendance = run.At("[Show], type : Attendance Scene : Lobby");
+        EXPECT_TRUE(attendance != std::string::npos && attendance > passed) << run.out;
+        std::vector<int> saved;
+        for (const auto& e : run.servers->Events())
+            if (e.ev == "tutorialSave") saved.push_back(static_cast<int>(e.json->GetFieldInt("index", 0)));
+        EXPECT_EQ(saved, (std::vector<int>{3, 14, 15, 16}));
+    }
 }
 
 TEST(TutorialRoadTest, TheSkipNoticeSkipsToTheSaveAndTheLobby) {

@@ -76,7 +76,7 @@ TEST(UnitListRoadTest, ARefusedLevelUpShowsItsMessageAndThePaneStaysUsable) {
     RoadRun run("unit-list-road", 200, {}, RoadServers::Env("TOV_UNIT_REINFORCE_REFUSE_ONCE", "1303"));
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_EQ(run.Count(": notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]1303[-]\""), 1u) << run.out;
+    EXPECT_EQ(run.Count(": notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]The request could not be completed. (code 1303)[-]\""), 1u) << run.out;
     EXPECT_EQ(run.Count("script unit-list-road: level-up pane: level up"), 2u) << "the refused step taken again\n"
                                                                                 << run.out;
     EXPECT_TRUE(run.Has("unit 1002: level 9 (was 5)")) << run.out;

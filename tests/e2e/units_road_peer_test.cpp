@@ -62,7 +62,7 @@ TEST(UnitsRoadTest, TheDetailPopupsPanesLevelAndElevateTheUnitAndARefusedLevelUp
                              "(UIChInfoShowPopup/growthPanes/UnitInfoElevateCom/btn_Exit)"})
         EXPECT_TRUE(run.Has(std::string("script units-road: ") + step)) << step << "\n" << run.out;
     // The refusal's message, then the same pane's button again.
-    EXPECT_EQ(run.Count(": notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]1303[-]\""), 1u) << run.out;
+    EXPECT_EQ(run.Count(": notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]The request could not be completed. (code 1303)[-]\""), 1u) << run.out;
     EXPECT_EQ(run.Count("script units-road: unit detail: level-up pane: level up "
                         "(UIChInfoShowPopup/growthPanes/UnitInfoLevelUpCom/btn_LevelUp)"),
               2u)
@@ -83,7 +83,7 @@ TEST(UnitsRoadTest, ARefusedSetEquipShowsItsMessageAndThePopupStaysUsable) {
             "script units-road: unit detail: auto-equip (UIChInfoShowPopup/gInfo/obj_Equip/obj_AutoEquip)"),
         2u)
         << run.out;
-    EXPECT_EQ(run.Count(": notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]1303[-]\""), 2u) << run.out;
+    EXPECT_EQ(run.Count(": notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]The request could not be completed. (code 1303)[-]\""), 2u) << run.out;
     EXPECT_EQ(RoadRun::Count(run.Road(), "unit:setequip"), 2u) << RoadRun::Text(run.Road());
     EXPECT_FALSE(run.Has("script units-road: unit detail: exit")) << run.out;
 }

@@ -130,7 +130,7 @@ TEST_F(ChatDualTest, FailedJoinReachesTheErrorHandlingFor1014OrOnTheTitle) {
             EXPECT_TRUE(popups.empty());
             ASSERT_EQ(questions.size(), c.routed ? 1u : 0u);
             if (c.routed) {
-                EXPECT_EQ(questions[0].desc, qoLocalization::Get(std::to_string(c.code)));
+                EXPECT_EQ(questions[0].desc, RefusalText(std::to_string(c.code)));
             }
         }
         EXPECT_EQ(chat->Normal_Chat().chatList->size(), before);
@@ -227,7 +227,7 @@ TEST_F(ChatDualTest, ARefusedResumeShowsItsCodeThenGoesOnToTheLobby) {
     SocketHooks::Get().commonPopup = nullptr;  // the real message box
     manager->RecvDualContinue(Reply("dual:continue", R"({"res":2101,"data":{}})"));
     ASSERT_TRUE(UICommonPopup::GetActive());
-    EXPECT_EQ(UICommonPopup::GetInst()->popupDesc, CommonPopupColorText(qoLocalization::Get("2101")));
+    EXPECT_EQ(UICommonPopup::GetInst()->popupDesc, CommonPopupColorText(RefusalText("2101")));
     Frame();
     Frame();
     EXPECT_TRUE(Emits().empty());
@@ -252,7 +252,7 @@ TEST_F(ChatDualTest, FailedOrUnreadableCheckChangesNothing) {
     // The login waits for the check: its refusal is shown by the box that leads back to the title
     // (a notice alone left the login hanging), with no question asked and no lobby requested.
     Check(R"({"res":2003,"data":{}})");
-    EXPECT_TRUE(Called("enter:1:" + qoLocalization::Get("2003")));
+    EXPECT_TRUE(Called("enter:1:" + RefusalText("2003")));
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(Emits().empty());
 

@@ -20,6 +20,7 @@
 #include "state/RPro.h"
 #include "state/StageClearRecords.h"
 #include "state/qoTables.h"
+#include "ui/framework/UICommonPopup.h"
 
 namespace guild_war_requests_test {
 
@@ -189,7 +190,7 @@ TEST_F(GuildWarRequestsTest, TheFocusMarksOnlyTheFieldsEnemy) {
     Deliver("guildBattle:combatSetFocus", R"({"res":6831})");
     Deliver("guildBattle:combatSetFocus", R"({"res":6816})");
     EXPECT_EQ(toasts, (std::vector<std::string>{qoLocalization::Get("Txt_Guildwar_Attack_Request_Error"),
-                                                qoLocalization::Get("6816")}));
+                                                RefusalText("6816")}));
     EXPECT_TRUE(popups.empty());
 }
 

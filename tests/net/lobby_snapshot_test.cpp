@@ -19,6 +19,7 @@
 #include "state/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/UICommonPopup.h"
 
 namespace lobby_snapshot_test {
 
@@ -274,13 +275,13 @@ TEST_F(LobbySnapshotTest, AMalformedSnapshotChangesNothing) {
     // A failure code goes to the common routing only.
     calls.clear();
     manager->RecvLobby(Reply("lobby:setlobby", R"({"res":204})"));
-    EXPECT_TRUE(Called("enter:1:204"));
+    EXPECT_TRUE(Called("enter:1:" + RefusalText("204")));
     EXPECT_FALSE(Called("gotoLobby"));
     // A code the common routing would only show as a notice leads back to the title too: the
     // login waits for this reply (a notice alone left it hanging).
     calls.clear();
     manager->RecvLobby(Reply("lobby:setlobby", R"({"res":1003})"));
-    EXPECT_TRUE(Called("enter:1:1003"));
+    EXPECT_TRUE(Called("enter:1:" + RefusalText("1003")));
     EXPECT_FALSE(Called("gotoLobby"));
 }
 

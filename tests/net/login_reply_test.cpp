@@ -19,6 +19,7 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "core/CFunc_LoginState.h"
+#include "ui/framework/UICommonPopup.h"
 
 namespace login_reply_test {
 
@@ -190,7 +191,7 @@ TEST_F(LoginReplyTest, AFailureCodeGoesToTheErrorRoutingAndClearsTheLogin) {
     manager->isLogin = true;
     manager->RecvLoginRe(Reply("account:loginRe", R"({"res":204})"));
     EXPECT_FALSE(manager->isLogin);
-    EXPECT_TRUE(Called("enter:1:204"));
+    EXPECT_TRUE(Called("enter:1:" + RefusalText("204")));
     EXPECT_TRUE(Called("loading:0"));
     EXPECT_FALSE(Called("backup"));
     EXPECT_EQ(Player(), nullptr);

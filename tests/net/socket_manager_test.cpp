@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/enums/SystemEnums.h"
+#include "data/qoLocalization.h"
 #include "net/NetTestSupport.h"
 #include "core/CFunc_LinkFlags.h"
 
 namespace socket_manager_test {
 
 // ---- Result codes ---------------------------------------------------------------------------------
+
+// What a code the text tables do not hold shows.
+std::string Generic(const std::string& code) {
+    return "The request could not be completed. (code " + code + ")";
+}
 
 class SocketErrorRoutingTest : public NetTest {
 protected:
@@ -39,7 +47,7 @@ TEST_F(SocketErrorRoutingTest, EntryPopupCodesShowTheCodesText) {
     for (const char* code : {"200", "204", "1015", "1000", "1223"}) {
         Route(std::string(R"({"res":)") + code + "}");
         ExpectDisplaysClosedFirst();
-        EXPECT_TRUE(Called(std::string("enter:1:") + code)) << code;
+        EXPECT_TRUE(Called(std::string("enter:1:") + Generic(code))) << code;
         EXPECT_TRUE(popups.empty());
     }
 }
@@ -86,7 +94,7 @@ TEST_F(SocketErrorRoutingTest, FriendlyArenaCodesUpdateTheRoomState) {
     Route(R"({"res":6005})");
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].kind, "notice");
-    EXPECT_EQ(popups[0].desc, "6005");
+    EXPECT_EQ(popups[0].desc, Generic("6005"));
     EXPECT_FALSE(popups[0].ok);
     EXPECT_FALSE(popups[0].no);
 
@@ -118,7 +126,7 @@ TEST_F(SocketErrorRoutingTest, GuildWarCodesReturnToTheLobbyOnlyFromABattle) {
 TEST_F(SocketErrorRoutingTest, Code2003ReturnsToTheLobbyInAnyScene) {
     Route(R"({"res":2003})");
     ASSERT_EQ(popups.size(), 1u);
-    EXPECT_EQ(popups[0].desc, "2003");
+    EXPECT_EQ(popups[0].desc, Generic("2003"));
     ASSERT_TRUE(popups[0].ok);
     popups[0].ok();
     EXPECT_TRUE(Called("resetBattleZone"));
@@ -130,8 +138,41 @@ TEST_F(SocketErrorRoutingTest, OtherCodesShowTheirTextWithoutCallback) {
     ExpectDisplaysClosedFirst();
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].kind, "notice");
-    EXPECT_EQ(popups[0].desc, "7777");
+    EXPECT_EQ(popups[0].desc, Generic("7777"));
     EXPECT_FALSE(popups[0].ok);
+}
+
+// A code is never shown as a bare number: its own text, else the generic refusal naming it (the
+// tables' text when they hold one).
+TEST_F(SocketErrorRoutingTest, ACodeWithoutTextOfItsOwnShowsTheGenericRefusalWithTheCode) {
+    auto texts = [](std::vector<std::pair<std::string, std::string>> rows) {
+        std::unordered_map<std::string, std::vector<std::string>> d;
+        for (const auto& [k, v] : rows) d[k] = std::vector<std::string>(TextStore::TableLanguages().size(), v);
+        TextStore::ResetForTests();
+        TextStore::EnsureLoaded();
+        TextStore::Install(std::move(d));
+        TextStore::SetLanguage("English");
+    };
+    texts({{"6005", "The player cannot be invited right now."}, {"1000", "This world is not available."}});
+    const std::pair<const char*, std::string> shown[] = {
+        {R"({"res":6005})", "The player cannot be invited right now."},
+        {R"({"res":6003,"data":{"status":1}})", "The request could not be completed. (code 6003)"},
+        {R"({"res":2003})", "The request could not be completed. (code 2003)"},
+    };
+    for (const auto& [envelope, desc] : shown) {
+        Route(envelope);
+        ASSERT_EQ(popups.size(), 1u) << envelope;
+        EXPECT_EQ(popups[0].desc, desc) << envelope;
+    }
+    Route(R"({"res":1000})");
+    EXPECT_TRUE(Called("enter:1:This world is not available."));
+    Route(R"({"res":1016})");
+    EXPECT_TRUE(Called("enter:1:The request could not be completed. (code 1016)"));
+
+    texts({{"Txt_Request_Refused", "Refused ({0})."}});
+    Route(R"({"res":6003})");
+    EXPECT_EQ(popups.at(0).desc, "Refused (6003).");
+    TextStore::ResetForTests();
 }
 
 // ---- Request core (no connection: the link is down) ------------------------------------------
@@ -237,7 +278,7 @@ TEST_F(SocketCoreTest, FailedReConnectKeepsTheRequestsAndRoutesTheCode) {
     EXPECT_TRUE(LoggedLine("ReConnect Failed"));
     EXPECT_EQ(manager->savedEmits.size(), 1u);
     ASSERT_EQ(popups.size(), 1u);
-    EXPECT_EQ(popups[0].desc, "1004");
+    EXPECT_EQ(popups[0].desc, Generic("1004"));
 
     // A reply without a code is bad input: logged, nothing routed, nothing lost.
     popups.clear();

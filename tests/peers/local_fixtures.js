@@ -14,8 +14,12 @@
 //   login.json, chatJoin.json, dualCheck.json, dualCheckRunning.json, lobby.json
 //                             the game server's replies, whole envelopes {"res", "data"}
 // The icon bundle also carries the sample icons the build makes (tools/art/icons.cpp): every
-// PNG in $TOV_ART_DIR, else in build/<preset>/art/icons beside this folder, replaces the stub of
-// its name or is added, with its catalogue entry ("icon\\Art\\<name>.png").
+// PNG of the art folder replaces the stub of its name or is added, with its catalogue entry
+// ("icon\\Art\\<name>.png"). The art folder is the one named (load's `art`, then $TOV_ART_DIR),
+// else the build's: art/icons of the folder the servers are started from (a build folder, as the
+// tests start them) or build/<preset>/art/icons of the tree holding this folder. Found nowhere,
+// the load fails with the places it looked: a servers' copy without its pictures would answer
+// every icon the screens ask for with nothing.
 // In the replies and the world list, the texts "$NOW", "$NOW-<n>d", "$NOW+<n>d" (n days) and
 // "$NOW-<n>h" (hours), "$NOW-<n>m" (minutes) become the local date and time of that moment,
 // "yyyy-MM-ddTHH:mm:ss".
@@ -86,20 +90,37 @@ function buildContainer(bundle) {
     return Buffer.concat([Buffer.from(`${BUNDLE_MAGIC}\n${JSON.stringify(manifest)}\n`, 'utf8'), ...parts]);
 }
 
-// The folder of the built sample icons, or null when none was built.
-function artFolder() {
-    if (process.env.TOV_ART_DIR) return fs.existsSync(process.env.TOV_ART_DIR) ? process.env.TOV_ART_DIR : null;
-    for (const preset of ['dev', 'ci', 'asan', 'fuzz']) {
-        const folder = path.join(__dirname, '..', '..', 'build', preset, 'art', 'icons');
-        if (fs.existsSync(folder)) return folder;
+function hasPictures(folder) {
+    try {
+        return fs.statSync(folder).isDirectory() && fs.readdirSync(folder).some((f) => f.endsWith('.png'));
+    } catch (e) {
+        return false;
     }
-    return null;
 }
 
-function addSampleIcons(bundleSpec, catalogue) {
-    const folder = artFolder();
+// The folder of the built sample icons; throws with the places looked at when there is none.
+function artFolder(named) {
+    const looked = [];
+    for (const [how, folder] of [['--art', named], ['$TOV_ART_DIR', process.env.TOV_ART_DIR]]) {
+        if (!folder) continue;
+        // A folder that was named and holds nothing is a mistake, not a reason to look elsewhere.
+        if (hasPictures(folder)) return folder;
+        throw new Error(`the sample pictures: ${how} ${folder} holds no PNG pictures`);
+    }
+    const candidates = [path.join(process.cwd(), 'art', 'icons'),
+        ...['dev', 'ci', 'asan', 'fuzz'].map((preset) => path.join(__dirname, '..', '..', 'build', preset, 'art', 'icons'))];
+    for (const folder of candidates) {
+        if (hasPictures(folder)) return folder;
+        looked.push(path.resolve(folder));
+    }
+    throw new Error(`the sample pictures were not found: looked in ${looked.join(', ')}; ` +
+        'build the client (its art_icons_png target) or name the folder with --art DIR');
+}
+
+function addSampleIcons(bundleSpec, catalogue, named) {
     const icon = bundleSpec.bundles.find((b) => b.name === 'icon');
-    if (!folder || !icon) return;
+    if (!icon) return;
+    const folder = artFolder(named);
     for (const file of fs.readdirSync(folder).filter((f) => f.endsWith('.png')).sort()) {
         const base64 = fs.readFileSync(path.join(folder, file)).toString('base64');
         // A stub of the same name in another bundle would load over the drawn icon: all go.
@@ -113,6 +134,37 @@ function addSampleIcons(bundleSpec, catalogue) {
     }
 }
 
+// The damages of --bad-tutorial: the first tutorial a new account meets after the introduction
+// (the first row of the user table's "tutorialSequence" that is not a game-start row) is named
+// with a template no bundle holds ("missing"), or its template is cut in half ("cut"), has its
+// "steps" as an object ("steps-object"), a number for its first step's kind ("kind-number") or
+// every step's name 5,000 characters long ("long-text").
+const TUTORIAL_DAMAGES = ['missing', 'cut', 'steps-object', 'kind-number', 'long-text'];
+
+function damageFirstTutorial(tables, bundleSpec, mode) {
+    const user = tables.get('user');
+    const json = user && JSON.parse(user.text);
+    const row = json && (json.tutorialSequence || []).find((r) => r.startOption !== 3);
+    if (!row) throw new Error('--bad-tutorial: the user table has no tutorial after the introduction');
+    if (mode === 'missing') {
+        row.prefab += '_Missing';
+        user.text = JSON.stringify(json);
+        user.etag = crypto.createHash('md5').update(user.text, 'utf8').digest('hex');
+        return;
+    }
+    const asset = bundleSpec.bundles.flatMap((b) => b.assets).find((a) => a.name === `${row.prefab}.prefab`);
+    if (!asset) throw new Error(`--bad-tutorial: no bundle holds ${row.prefab}.prefab`);
+    if (mode === 'cut') {
+        asset.text = asset.text.slice(0, Math.floor(asset.text.length / 2));
+        return;
+    }
+    const tree = JSON.parse(asset.text);
+    if (mode === 'steps-object') tree.steps = Object.fromEntries(tree.steps.map((step, i) => [String(i), step]));
+    if (mode === 'kind-number') tree.steps[0].kind = 7;
+    if (mode === 'long-text') for (const step of tree.steps) step.name = (step.name || 'Step').padEnd(5000, 'x');
+    asset.text = JSON.stringify(tree);
+}
+
 // The players' season (3) ends a month after the day the servers start, as the game server's
 // season pass says (game/pass.js), rather than the table file's far date.
 function withSeasonEnd(text) {
@@ -123,7 +175,9 @@ function withSeasonEnd(text) {
     return JSON.stringify(table);
 }
 
-function load(dir) {
+// opts: {art: the sample pictures' folder (else found, see above), badTutorial: a damage of
+// TUTORIAL_DAMAGES}.
+function load(dir, opts = {}) {
     const tablesDir = path.join(dir, 'tables');
     const names = fs.readdirSync(tablesDir).filter((f) => f.endsWith('.json') && f !== 'order.json')
         .map((f) => f.slice(0, -'.json'.length)).sort();
@@ -142,7 +196,8 @@ function load(dir) {
     const bundleSpec = readJson(path.join(dir, 'bundles.json'));
     const os = bundleSpec.os || 'aos';
     const catalogue = bundleSpec.catalogue ? readJson(path.join(dir, bundleSpec.catalogue.file)) : null;
-    if (catalogue) addSampleIcons(bundleSpec, catalogue);
+    if (catalogue) addSampleIcons(bundleSpec, catalogue, opts.art);
+    if (opts.badTutorial) damageFirstTutorial(tables, bundleSpec, opts.badTutorial);
     const bundleFiles = new Map();  // URL segment -> {bytes, type}
     const bundleList = [];
     for (const b of bundleSpec.bundles) {
@@ -240,4 +295,4 @@ function reply(data, name) {
     return expand(data.replies[name], {});
 }
 
-module.exports = {load, infoReply, worldListReply, worldListStatusReply, reply, buildContainer, expand, damagedBundle};
+module.exports = {TUTORIAL_DAMAGES, load, infoReply, worldListReply, worldListStatusReply, reply, buildContainer, expand, damagedBundle};

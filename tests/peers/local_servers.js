@@ -4,7 +4,7 @@
 // ports (the game server on --port when given).
 //
 //   node local_servers.js [--account NAME] [--max-seconds N] [--fixtures DIR] [--port N]
-//                         [--ping-interval MS] [--ping-timeout MS] [--quiet-frames]
+//                         [--ping-interval MS] [--ping-timeout MS] [--quiet-frames] [--art DIR]
 //                         [bad-input switches below]
 //
 // The client is told only the meta base address (the "meta" value of the listening report, ending
@@ -18,6 +18,10 @@
 //        "dual:check" and "lobby:setlobby" get the fixture replies, the other events the answers
 //        of their feature modules in game/ (an event that asks for an acknowledgement gets it as
 //        the ack); an event no module answers is refused (res 1003) and reported "unanswered".
+//
+// --art DIR names the folder of the sample pictures the icon bundle carries (else $TOV_ART_DIR, else
+// the build's art/icons, found as local_fixtures.js says; none found: the start fails saying where
+// it looked).
 //
 // --account NAME logs in the account preset NAME (game/presets.js: new, the default: a first
 // guest login is a new player's, who starts at the tutorial; road; veteran; altar-tutorial;
@@ -63,6 +67,11 @@
 //   --dual-continue-refuse CODE  "dual:continue" answers {"res":CODE,"data":{}}.
 //   --sanction-end TEXT     the "endDtm" of a 1014 refusal (default "2024-12-31 23:59:59"; the
 //                           start is "2024-12-01 00:00:00").
+//   --bad-tutorial MODE     the first tutorial after the introduction (the first battle's) is
+//                           damaged from the start, by MODE: missing (its row names a template no
+//                           bundle holds), cut (its template cut in half), steps-object (its
+//                           "steps" an object), kind-number (its first step's kind a number) or
+//                           long-text (every step's name 5,000 characters long).
 //
 // Reports on stdout, one JSON object a line:
 //   {"ev":"listening","meta":"http://127.0.0.1:P/","game":"ws://127.0.0.1:Q/socket.io/?EIO=3&transport=websocket","port":Q,"metaPort":P}
@@ -129,9 +138,12 @@ const SWITCHES = {
     '--dual-running': ['dualRunning', 'flag', false],
     '--dual-continue-refuse': ['dualContinueRefuse', 'number', 0],
     '--sanction-end': ['sanctionEnd', 'text', '2024-12-31 23:59:59'],
+    '--art': ['art', 'text', undefined],
+    '--bad-tutorial': ['badTutorial', fixtures.TUTORIAL_DAMAGES, undefined],
 };
 // Switches that only make sense before the servers start.
-const START_ONLY = new Set(['--account', '--max-seconds', '--fixtures', '--port', '--ping-interval', '--ping-timeout']);
+const START_ONLY = new Set(['--account', '--max-seconds', '--fixtures', '--port', '--ping-interval', '--ping-timeout', '--art',
+    '--bad-tutorial']);
 
 const options = {};
 for (const [key, , fallback] of Object.values(SWITCHES)) options[key] = fallback;
@@ -207,7 +219,13 @@ function loggable(fields) {
 
 // ---- state of the run ------------------------------------------------------------------------------
 
-const data = fixtures.load(options.fixtures);
+let data;
+try {
+    data = fixtures.load(options.fixtures, {art: options.art && path.resolve(options.art), badTutorial: options.badTutorial});
+} catch (e) {
+    process.stderr.write(`local_servers: ${e.message}\n`);
+    process.exit(2);
+}
 
 // Game-server answers of the later contents, one module a feature in game/ (see game/README.md):
 // each exports {replies: {"area:event": (payload, ctx) => body}}. An event two modules answer is

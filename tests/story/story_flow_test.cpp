@@ -231,6 +231,19 @@ TEST_F(StoryFlowTest, AKeyWithoutATemplateLogsAndRunsItsEndAction) {
     EXPECT_EQ(CurrentNodeName(), "N");
 }
 
+TEST_F(StoryFlowTest, ATemplateTheReaderRefusesRunsItsEndActionAsAMissingOneDoes) {
+    AddTemplates({{"Cut", R"({"nodes": [{"kind": "DialogueNode", "name": "A", "dialo)"},
+                  {"Misshapen", R"({"nodes": [{"kind": 3, "name": "A"}]})"}});
+    for (const char* key : {"Cut", "Misshapen"}) {
+        SCOPED_TRACE(key);
+        ClearLogs();
+        Play(key, EA::EndConversation);
+        Frame();
+        EXPECT_EQ(CountLogs(engine::LogType::Error, std::string("[Story] the conversation template ") + key), 1);
+        EXPECT_FALSE(UICutScene::GetActive());
+    }
+}
+
 TEST_F(StoryFlowTest, SkipDuringAChoiceClearsItAndPerformsTheEndAction) {
     Play("Choice", EA::GameStart);
     ASSERT_TRUE(Screen()->ChoicesShowing());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TutorialTestSupport.h"
+#include "core/CFunc.h"
 #include "tutorial/TutorialGroup.h"
 #include "engine/ui/UIDriver.h"
 #include "state/LobbyEvents.h"
@@ -215,6 +216,95 @@ TEST_F(TutorialEngineTest, AStartWhileAnotherRunsAndATemplateThatCannotLoadAreRe
     EXPECT_FALSE(C().TutorialStart(std::string("Tuto_Missing")));
     EXPECT_FALSE(TutorialController::IsTutorial());
     EXPECT_FALSE(Tutorial::UITutorial::GetActive());
+}
+
+// A lobby popup of the queue (the attendance's place) that notes its showing and ends.
+class NotingPopup : public LobbyPopupEvent {
+public:
+    explicit NotingPopup(std::vector<std::string>& journal) : journal_(journal) { Type = CustomEventType::Attendance; }
+    void Show() override {
+        LobbyPopupEvent::Show();
+        journal_.push_back("attendance");
+        End();
+    }
+
+private:
+    std::vector<std::string>& journal_;
+};
+
+TEST_F(TutorialEngineTest, ATutorialThatCannotBePlayedIsPassedOverAsDoneAndTheLobbyQueueGoesOn) {
+    struct Case {
+        const char* prefab;
+        const char* text;  // nullptr: the content has no template of that name
+        const char* line;  // what the log names it by
+    };
+    const std::string longNames = R"({"steps": [{"kind": "ActionWaitSequence", "name": ")" + std::string(5000, 'x') +
+                                  R"(", "waitAction": 10}]})";
+    const Case cases[] = {
+        {"Tuto_Absent", nullptr, "no tutorial template \"Tuto_Absent\""},
+        {"Tuto_Cut", R"({"steps": [{"kind": "ActionWaitSequence", "name": "Wait", "wai)", "the tutorial template Tuto_Cut is not whole"},
+        {"Tuto_StepsObject", R"({"steps": {"0": {"kind": "ActionWaitSequence", "waitAction": 10}}})",
+         "the tutorial template Tuto_StepsObject \"steps\" is not a list"},
+        {"Tuto_KindNumber", R"({"steps": [{"kind": 5, "name": "Wait"}]})", "the tutorial template Tuto_KindNumber the kind of steps[0]"},
+        {"Tuto_LongNames", longNames.c_str(), "the tutorial template Tuto_LongNames holds a text of 5000 characters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefab);
+        ClearLogs();
+        events->GoTitleRemoveEventAll();
+        C().pendingSaves.clear();
+        journal.clear();
+        // Row 10 is due after stage 1010104 and nothing follows it.
+        Rows(std::string(R"([{"id": 1, "startOption": 3, "param": 0, "startCondition": 0, "prefab": "Tuto_Wait", "rewardGroupId": 0},
+          {"id": 10, "startOption": 1, "param": 1010104, "startCondition": 0, "prefab": ")") +
+             c.prefab + R"(", "rewardGroupId": 0}])");
+        if (c.text) AddTemplates({{c.prefab, c.text}});
+        Completed({1});
+        t->LastClearTutorialID = 1;
+        Queue(std::make_shared<NotingPopup>(journal));
+        ASSERT_TRUE(TutorialController::CheckTutorialStart(1, 1010105, O::None));
+        events->StartEvent(false, CustomEventActiveSceneType::Lobby);
+
+        EXPECT_TRUE(Logged(engine::LogType::Warning, c.line) || Logged(engine::LogType::Error, c.line));
+        EXPECT_TRUE(Logged(engine::LogType::Warning, "tutorial 10 (\"" + std::string(c.prefab) + "\") cannot be played"));
+        EXPECT_FALSE(TutorialController::IsTutorial());
+        EXPECT_FALSE(Tutorial::UITutorial::GetActive());
+        // Counted done on the device, its save on its way, and the queue played to its end.
+        EXPECT_EQ(*t->CompleteTutorials, (std::vector<int32_t>{1, 10}));
+        EXPECT_EQ(t->LastClearTutorialID, 10);
+        EXPECT_EQ(C().pendingSaves, std::vector<int32_t>{10});
+        EXPECT_EQ(journal, std::vector<std::string>{"attendance"});
+        EXPECT_FALSE(events->CurrentEvent_());
+        // The next lobby entry does not offer it again.
+        EXPECT_FALSE(TutorialController::CheckTutorialStart(1, 1010105, O::None));
+    }
+}
+
+TEST_F(TutorialEngineTest, APassedOverTutorialChainsToTheNextAndAnIntroductionOneIsSavedOnTheDevice) {
+    Rows(R"([{"id": 1, "startOption": 3, "param": 0, "startCondition": 0, "prefab": "Tuto_Absent", "rewardGroupId": 0},
+      {"id": 2, "startOption": 3, "param": 1, "startCondition": 0, "prefab": "Tuto_Wait", "rewardGroupId": 0},
+      {"id": 10, "startOption": 1, "param": 1010104, "startCondition": 0, "prefab": "Tuto_Absent", "rewardGroupId": 0},
+      {"id": 11, "startOption": 0, "param": 10, "startCondition": 0, "prefab": "Tuto_Wait", "rewardGroupId": 0}])");
+    // The introduction's first: done on the device only, and its successor starts at once.
+    Completed({});
+    t->LastClearTutorialID = 1;
+    EXPECT_FALSE(C().TutorialStart(*UserDataBase::GetTutorialSequenceData(1)));
+    EXPECT_TRUE(CFunc::GetLocalMemoryBool("IntroTuto_1"));
+    EXPECT_TRUE(C().pendingSaves.empty());
+    EXPECT_TRUE(TutorialController::IsTutorialId(2));
+    C().TutorialEnd(true);
+
+    // A lobby tutorial: the one after it is queued and played in its turn.
+    Completed({1, 2});
+    t->LastClearTutorialID = 2;
+    Queue(std::make_shared<NotingPopup>(journal));
+    ASSERT_TRUE(TutorialController::CheckTutorialStart(2, 1010105, O::None));
+    events->StartEvent(false, CustomEventActiveSceneType::Lobby);
+    EXPECT_TRUE(TutorialController::IsTutorialId(11));
+    EXPECT_EQ(Current(), "WaitFormation");
+    EXPECT_EQ(C().pendingSaves, std::vector<int32_t>{10});
+    // The attendance waits for the lobby tutorial that plays, as it would for the first.
+    EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(TutorialEngineTest, ATemplateThatNamesAUnitMakesAFindTargetGroup) {

@@ -3,7 +3,7 @@
 #include "data/ReadDataManager.h"
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
-#include "data/TemplateDepth.h"
+#include "data/TemplateCheck.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "story/engine/StoryFlow.h"
@@ -31,14 +31,10 @@ void ReadNodes(const SocketJSONObject::Ptr& list, engine::Transform* parent) {
 }  // namespace
 
 ConversationManager* Build(std::string_view templateText, const std::string& name, engine::Transform* parent) {
-    auto tree = SocketJSONObject::Create(templateText);
-    if (!tree || tree->type() != SocketJSONObject::Type::OBJECT) {
-        Debug::LogError("[Story] the conversation template " + name + " cannot be read");
-        return nullptr;
-    }
-    if (TemplateDepth::TooDeep(tree->GetField("nodes"), "children")) {
-        Debug::LogError("[Story] the conversation template " + name + " nests its nodes deeper than " +
-                        std::to_string(TemplateDepth::kMaxTemplateDepth) + " levels; it is not used");
+    std::string why;
+    auto tree = TemplateCheck::Read(templateText, "nodes", &why);
+    if (!tree) {
+        Debug::LogError("[Story] the conversation template " + name + " " + why + "; it is not used");
         return nullptr;
     }
     engine::GameObject* root = engine::GameObject::Create(name, parent);

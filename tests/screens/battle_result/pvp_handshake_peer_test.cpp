@@ -19,6 +19,7 @@
 #include "core/CFunc_LinkFlags.h"
 #include "core/sFade.h"
 #include "state/RelationArenaStateChecker.h"
+#include "ui/framework/UICommonPopup.h"
 
 namespace pvp_handshake_peer_test {
 
@@ -168,14 +169,14 @@ TEST_P(RefusedCancelPeerTest, ARefusedCancelAfterARefusedReadyReportStillLeadsBa
     ASSERT_NO_FATAL_FAILURE(MatchAndReady());
     if (friendly) t->BattleBeginInfo->GameMode = ::GameMode::RelationArena;
     ASSERT_TRUE(PumpUntil([&] { return popups.size() == 1; })) << "the ready report's refusal shows nothing";
-    EXPECT_EQ(popups[0].desc, qoLocalization::Get("1003"));
+    EXPECT_EQ(popups[0].desc, RefusalText("1003"));
     // The ready refusal's notice does not end the wait: the watchdog still cancels.
     EXPECT_TRUE(stage->IsDualMatchCheck());
     engine::Time::set_timeScale(40.0f);
     ASSERT_TRUE(PumpUntil([&] { return popups.size() == 2; })) << "the cancel's refusal shows nothing";
     engine::Time::set_timeScale(1.0f);
     EXPECT_TRUE(ServerGot("dual:cancel"));
-    EXPECT_EQ(popups[1].desc, qoLocalization::Get("1003"));
+    EXPECT_EQ(popups[1].desc, RefusalText("1003"));
     EXPECT_FALSE(loading->gameObject()->activeSelf()) << "the notice is not under the loading screen";
     EXPECT_FALSE(stage->IsDualReady());
     EXPECT_FALSE(stage->IsDualMatchCheck());

@@ -69,7 +69,7 @@ TEST_F(SocialPeerTest, FriendsListAddAndRemove) {
     t->recommendFriends.back()->userId = 123456;
     FriendRequests::SendFriendRequest(*manager, 123456);
     ASSERT_TRUE(PumpUntil([&] { return t->recommendFriends.size() == 1; }));
-    EXPECT_EQ(toasts.back(), "1704");
+    EXPECT_EQ(toasts.back(), RefusalText("1704"));
 
     // Back to the friends: removing Brook goes through the yes/no box and the server.
     ASSERT_TRUE(engine::ui::UIDriver::Click(p->gameObject(), "Toggle_FriendList"));
