@@ -1,4 +1,5 @@
-// The community screen: a received friend request accepted ("friend-road").
+// The community screen: a received friend request accepted and the new friend's profile
+// ("friend-road").
 #pragma once
 
 #include "roads/player/HeadlessScript.h"
