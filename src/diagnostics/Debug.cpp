@@ -9,6 +9,7 @@
 #include "diagnostics/LogSwitches.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/render/DebugLines.h"
 
 namespace {
 
@@ -99,4 +100,13 @@ void Debug::Break() {
 
 void Debug::ClearDeveloperConsole() {
     engine::EngineLog::ClearDeveloperConsole();
+}
+
+void Debug::DrawRay(engine::Vector3 start, engine::Vector3 dir, engine::Color color, float duration, bool depthTest) {
+    engine::render::DebugLines::DrawRay(start, dir, color, duration, depthTest);
+}
+
+void Debug::DrawLine(engine::Vector3 start, engine::Vector3 end, engine::Color color, float duration,
+                     bool depthTest) {
+    engine::render::DebugLines::DrawLine(start, end, color, duration, depthTest);
 }

@@ -10,6 +10,8 @@
 
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
+#include "engine/Color.h"
+#include "engine/Math.h"
 
 namespace engine {
 class Object;
@@ -129,6 +131,13 @@ public:
 
     static void Break();
     static void ClearDeveloperConsole();
+
+    // The engine's debug lines, always drawn (the development views show them): white, for one
+    // frame, depth-tested, unless told otherwise. A ray runs from start along dir's own length.
+    static void DrawRay(engine::Vector3 start, engine::Vector3 dir, engine::Color color = engine::Color::white(),
+                        float duration = 0.0f, bool depthTest = true);
+    static void DrawLine(engine::Vector3 start, engine::Vector3 end, engine::Color color = engine::Color::white(),
+                         float duration = 0.0f, bool depthTest = true);
 
     // The gate: the development option set's debug-log flag (false while there is none).
     static bool Gate();

@@ -1,8 +1,9 @@
 // Small value types beside Math.h: a four-float vector (clip regions, draw regions), a
-// rectangle (viewports), an axis-aligned box (widget bounds) and a ray (touch tests).
+// rectangle (viewports), an axis-aligned box (widget bounds), a ray (touch tests) and a plane.
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Math.h"
 
@@ -72,6 +73,27 @@ struct Ray {
     constexpr Ray() = default;
     Ray(Vector3 origin_, Vector3 direction_) : origin(origin_), direction(direction_.normalized()) {}
     Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+// The points p with Dot(normal, p) + distance = 0.
+struct Plane {
+    Vector3 normal{0.0f, 1.0f, 0.0f};  // unit length
+    float distance = 0.0f;
+
+    constexpr Plane() = default;
+    Plane(Vector3 normal_, Vector3 point) : normal(normal_.normalized()), distance(-Vector3::Dot(normal, point)) {}
+    // Where the ray meets the plane, as a distance along it; false when it runs parallel to the
+    // plane or away from it.
+    bool Raycast(const Ray& ray, float& enter) const {
+        const float along = Vector3::Dot(ray.direction, normal);
+        const float from = -Vector3::Dot(ray.origin, normal) - distance;
+        if (std::abs(along) < 1e-6f) {
+            enter = 0.0f;
+            return false;
+        }
+        enter = from / along;
+        return enter > 0.0f;
+    }
 };
 
 }  // namespace engine

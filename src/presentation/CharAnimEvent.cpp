@@ -103,6 +103,7 @@ void CharAnimEvent::OnHit() {
             hit->transform()->set_localScale(engine::Vector3::one());
             Show(hit->transform(), "AttackAction");
             Show(hit->transform(), "DamageAction");
+            ActionBase::StartHitActions(hit, tOwner ? tOwner->gameObject() : gameObject(), target->gameObject());
             if (auto* victim = target->gameObject()->GetComponent<CharBody>()) victim->SetHitCount();
         } else if (engine::GameObject* shot = body->lobby->MakeMissile()) {
             shot->transform()->set_localScale(engine::Vector3::one());

@@ -69,6 +69,7 @@ void missile::LateUpdate() {
             DamageAction = d->gameObject();
             d->gameObject()->SetActive(true);
         }
+        ActionBase::StartHitActions(hit, _owner.get(), target);
         if (onHit) onHit(hit);
     }
     pTarget.reset();
@@ -148,6 +149,19 @@ void particleHoming::Steer(float dt) {
         if (onPlayEnd) onPlayEnd();
         endCount = 0;
     }
+}
+
+void ActionBase::StartHitActions(engine::GameObject* effect, engine::GameObject* from, engine::GameObject* to) {
+    if (!effect) return;
+    for (qoActionData* action : effect->GetComponentsInChildren<qoActionData>()) {
+        action->MyObj = from;
+        action->TargetObj = to;
+        action->StartAction();
+    }
+    if (!to) return;
+    for (particleHoming* homing : effect->GetComponentsInChildren<particleHoming>())
+        homing->Play(homing->speed, homing->maxSpeed, homing->homingDelay, homing->destroyDistance,
+                     homing->totalEndCount, to->transform(), nullptr);
 }
 
 void qoActionData::Awake() {

@@ -57,6 +57,9 @@ public:
 class ActionBase : public engine::MonoBehaviour {
 public:
     virtual void StartAction() {}
+    // Starts the shown actions of a hit effect: each learns who struck (from) and who was struck
+    // (to) and starts, and its homing particles play toward the one struck.
+    static void StartHitActions(engine::GameObject* effect, engine::GameObject* from, engine::GameObject* to);
 };
 
 class qoActionData : public ActionBase {

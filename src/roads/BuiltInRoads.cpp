@@ -16,6 +16,7 @@
 #include "roads/DungeonRoads.h"
 #include "roads/EconomyRoad.h"
 #include "roads/EventRoad.h"
+#include "roads/FriendRoad.h"
 #include "roads/FriendlyRoomRoad.h"
 #include "roads/GuestLoginLobbyTutorialRoad.h"
 #include "roads/GuildRaidRoad.h"
@@ -100,6 +101,7 @@ std::optional<HeadlessScript::Script> BuiltInScript(std::string_view name) {
     if (name == "growth-road") return RoadKit::GrowthRoad();
     if (name == "missions-mail-road") return RoadKit::MissionsMailRoad();
     if (name == "console-road") return RoadKit::ConsoleRoad();
+    if (name == "friend-road") return RoadKit::FriendRoad();
     if (name == "players-day") return RoadKit::PlayersDayRoad();
     if (name == "first-start") return RoadKit::FirstStartRoad();
     return std::nullopt;
@@ -162,6 +164,7 @@ constexpr BuiltInRoad kBuiltInRoads[] = {
     {"colosseum-road", "road"},
     {"missions-mail-road", "road"},
     {"console-road", "road"},
+    {"friend-road", "road"},
     {"players-day", "new"},
     {"first-start", "new"},
 };

@@ -7,6 +7,7 @@
 #include "core/enums/BattleClientEnums.h"
 #include "devtools/AnimationLoop.h"
 #include "devtools/CrashTest.h"
+#include "devtools/DragObjects.h"
 #include "devtools/EditorCamera.h"
 #include "devtools/FPSDisplay.h"
 #include "devtools/GameUnit2.h"
@@ -17,6 +18,10 @@
 #include "engine/DataPaths.h"
 #include "engine/GameObject.h"
 #include "engine/ImmediateGui.h"
+#include "engine/Input.h"
+#include "engine/Physics.h"
+#include "engine/Triggers.h"
+#include "engine/render/DebugLines.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Time.h"
 #include "support/CFuncStateFixture.h"
@@ -140,6 +145,74 @@ TEST(MapDataTest, RecordsStartAsTheEditorMakesThem) {
     EXPECT_EQ(CJob::MAX_SKILL_COUNT, 8);
     MapData map;
     EXPECT_TRUE(map.BlockList.empty() && map.ObjectList.empty() && map.LightList.empty());
+}
+
+// A camera 10 units above the ground looking straight down: 72 screen pixels a unit, screen up
+// is world +z. A body (a unit box) sits at the origin.
+TEST_F(DevToolsTest, TheDragPicksABodyFloatsItAboveThePointerAndLetsItGo) {
+    auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    camera->isMainCamera = true;
+    camera->orthographic = true;
+    camera->transform()->set_position({0.0f, 10.0f, 0.0f});
+    camera->transform()->set_rotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    engine::GameObject* box = engine::GameObject::Create("Box");
+    box->AddComponent<engine::BoxCollider>();
+    auto* body = box->AddComponent<engine::Rigidbody>();
+    engine::GameObject* marker = engine::GameObject::Create("Marker");
+    auto* drag = engine::GameObject::Create("Drag")->AddComponent<DragObjects>();
+    drag->displayObj = marker;
+
+    // A press on bare ground picks nothing.
+    engine::Input::InjectMousePosition({640.0f + 72.0f * 3, 360.0f});
+    engine::Input::InjectMouseButton(0, true);
+    Frame();
+    EXPECT_EQ(drag->selectedObj.get(), nullptr);
+    engine::Input::InjectMouseButton(0, false);
+    Frame();
+
+    engine::Input::InjectMousePosition({640.0f, 360.0f});
+    engine::Input::InjectMouseButton(0, true);
+    Frame();
+    ASSERT_EQ(drag->selectedObj.get(), body);
+    EXPECT_FALSE(body->useGravity);
+    // Held with the pointer over x = 4: the target hovers 2 above it and the body moves toward it,
+    // never faster than maxSpeed (2) × 3 a second.
+    engine::Input::InjectMousePosition({640.0f + 72.0f * 4, 360.0f});
+    const engine::Vector3 from = box->transform()->position();
+    Frame(0.1);
+    EXPECT_NEAR(marker->transform()->position().x, 4.0f, 0.02f);
+    EXPECT_NEAR(marker->transform()->position().y, 2.0f, 0.02f);
+    EXPECT_NEAR((box->transform()->position() - from).magnitude(), 0.6f, 0.01f);
+    RunFrames(100);
+    EXPECT_NEAR(box->transform()->position().x, 4.0f, 0.05f);
+    EXPECT_NEAR(box->transform()->position().y, 2.0f, 0.05f);
+
+    engine::Input::InjectMouseButton(0, false);
+    Frame();
+    EXPECT_EQ(drag->selectedObj.get(), nullptr);
+    EXPECT_TRUE(body->useGravity);
+    const engine::Vector3 left = box->transform()->position();
+    engine::Input::InjectMousePosition({640.0f, 360.0f});
+    RunFrames(5);
+    EXPECT_EQ(box->transform()->position(), left) << "a released body stays";
+}
+
+TEST_F(DevToolsTest, ThePointerRayMissingTheGroundIsDrawnRed) {
+    // Looking straight ahead: the upper half of the screen is sky.
+    auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    camera->isMainCamera = true;
+    camera->transform()->set_position({0.0f, 1.0f, -10.0f});
+    engine::GameObject::Create("Drag")->AddComponent<DragObjects>();
+    engine::render::DebugLines::Clear();
+    engine::Input::InjectMousePosition({640.0f, 600.0f});
+    engine::Input::InjectMouseButton(0, true);
+    Frame();
+    const auto lines = engine::render::DebugLines::Current();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].color, engine::Color::red());
+    EXPECT_NEAR((lines[0].end - lines[0].start).magnitude(), 10.0f, 1e-3f);
+    EXPECT_GT(lines[0].end.y, lines[0].start.y);
+    engine::render::DebugLines::Clear();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
+#include "engine/Bloom.h"
 #include "engine/Camera.h"
 #include "engine/Physics.h"
 #include "engine/ui/UILabel.h"
@@ -52,6 +53,23 @@ TEST_F(UIRootTest, TheCharacterViewIsFoundBelowTheCamerasAnimatedUnit) {
     view->AddComponent<InitSetting>();
     view->SetActive(false);
     EXPECT_EQ(SceneUI::GetCharTransform(), view->transform());
+}
+
+// The bloom is the one of the first active object tagged "MainCamera" that has one.
+TEST_F(UIRootTest, TheInGameBloomIsOnTheFirstActiveMainCameraTaggedObjectThatHasOne) {
+    engine::GameObject* untagged = engine::GameObject::Create("Effect Camera");
+    untagged->AddComponent<engine::Bloom>();
+    engine::GameObject* bare = engine::GameObject::Create("Main Camera");
+    bare->set_tag("MainCamera");
+    EXPECT_EQ(SceneUI::IngameBloom(), nullptr);
+    engine::GameObject* rig = engine::GameObject::Create("Rig");
+    rig->SetActive(false);
+    engine::GameObject* hidden = engine::GameObject::Create("Main Camera", rig->transform());
+    hidden->set_tag("MainCamera");
+    hidden->AddComponent<engine::Bloom>();
+    EXPECT_EQ(SceneUI::IngameBloom(), nullptr) << "an inactive camera is not found";
+    rig->SetActive(true);
+    EXPECT_EQ(SceneUI::IngameBloom(), hidden->GetComponent<engine::Bloom>());
 }
 
 TEST_F(UIRootTest, ASecondRootDestroysItselfAndLeavesTheFirst) {

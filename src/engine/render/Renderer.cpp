@@ -13,6 +13,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/Bloom.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -135,6 +136,12 @@ void RoundedBox(cairo_t* cr, double x, double y, double w, double h, double radi
     cairo_arc(cr, x + radius, y + h - radius, radius, M_PI / 2, M_PI);
     cairo_arc(cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
     cairo_close_path(cr);
+}
+
+// The enabled bloom on a camera's object, or null.
+const Bloom* BloomOf(const Camera& cam) {
+    const Bloom* bloom = cam.gameObject()->GetComponent<Bloom>();
+    return bloom && bloom->enabled() ? bloom : nullptr;
 }
 
 void SetColor(cairo_t* cr, Color c, float alpha) {
@@ -419,11 +426,11 @@ void Renderer::Impl::Draw() {
     std::vector<GameObject*> covering;
     for (const FullScreen& f : FullScreens())
         if (f.root && f.root->activeInHierarchy() && (!f.covers || f.covers())) covering.push_back(f.root.get());
-    // Cameras with an image pass, lowest depth first: each pass runs once everything drawn at
-    // or below its depth is in the frame, before any camera above it draws.
+    // Cameras with an image pass or a bloom, lowest depth first: each pass runs once everything
+    // drawn at or below its depth is in the frame, before any camera above it draws.
     std::vector<Camera*> passes;
     for (Camera* c : Camera::allCameras())
-        if (c->imagePass) passes.insert(passes.begin(), c);
+        if (c->imagePass || BloomOf(*c)) passes.insert(passes.begin(), c);
     std::stable_sort(passes.begin(), passes.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     size_t nextPass = 0;
     std::vector<UIPanel*> group;
@@ -468,6 +475,18 @@ void Renderer::Impl::Draw() {
 }
 
 void Renderer::Impl::ApplyImagePass(const Camera& cam) {
+    if (const Bloom* bloom = BloomOf(cam)) {
+        const Rect px = cam.pixelRect();
+        const int32_t x0 = std::clamp(static_cast<int32_t>(std::lround(px.x)), 0, width);
+        const int32_t y0 = std::clamp(static_cast<int32_t>(std::lround(height - px.y - px.height)), 0, height);
+        const int32_t x1 = std::clamp(static_cast<int32_t>(std::lround(px.x + px.width)), 0, width);
+        const int32_t y1 = std::clamp(static_cast<int32_t>(std::lround(height - px.y)), 0, height);
+        cairo_surface_flush(surface);
+        bloom->Apply(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface), x0, y0, x1 - x0,
+                     y1 - y0);
+        cairo_surface_mark_dirty(surface);
+    }
+    if (!cam.imagePass) return;
     const Material& pass = *cam.imagePass;
     if (!pass.HasBeenWritten("_Cutoff")) return;
     const float shown = std::clamp(pass.GetFloat("_Cutoff"), 0.0f, 1.0f);

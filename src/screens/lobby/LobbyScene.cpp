@@ -21,6 +21,9 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/Templates.h"
 #include "engine/Triggers.h"
+#include "engine/Tween.h"
+#include "engine/ParticleSystem.h"
+#include "presentation/Projectiles.h"
 #include "presentation/UIGoodsObj.h"
 #include "presentation/ZoomCameras.h"
 #include "screens/lobby/LobbyMainCharacter.h"
@@ -141,6 +144,15 @@ void BuildLobby3D(GameObject& root) {
         p->transform()->set_position({-4.5f + 1.0f * static_cast<float>(i), 0, 2.5f + static_cast<float>(i % 2)});
         mgr->Enemy_Points[i] = p->transform();
     }
+    // A token spark that crosses the field once along its path as the lobby opens.
+    auto* orbit = GameObject::Create("Lobby_TokenOrbit", battle->transform())->AddComponent<engine::TweenPath>();
+    orbit->nodes = {{-4.0f, 1.5f, 0.5f}, {0.0f, 2.5f, 1.5f}, {4.0f, 1.5f, 0.5f}};
+    orbit->pathName = "Lobby_TokenOrbit";
+    GameObject* spark = GameObject::Create("TokenSpark", battle->transform());
+    spark->AddComponent<engine::ParticleSystem>()->maxParticles = 8;
+    auto* follow = spark->AddComponent<ParticleFollowPath>();
+    follow->pathName = "Lobby_TokenOrbit";
+    follow->time = 6.0f;
     // The main character: its holder, its voice source and the character camera whose tap
     // reaches the model's touch handler.
     GameObject* main = GameObject::Create("LobbyMain", root.transform());

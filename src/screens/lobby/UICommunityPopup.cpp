@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/CsFormat.h"
 #include "core/Managers.h"
@@ -18,6 +19,7 @@
 #include "net/SocketRequests.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/EventManager.h"
 #include "state/RPro.h"
@@ -25,6 +27,7 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILayout.h"
 #include "ui/framework/UINotice_Popup.h"
 
 using engine::GameObject;
@@ -56,78 +59,94 @@ std::string Thousands(int64_t n) {
 }
 SocketManager* CommunitySocket() { return LobbyNavigation::Socket(); }
 
+// A row across the window: the player's name, level, guild (mark, then name) and last login on
+// the left, the buttons of the tab on the right.
 void BuildCommunityRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_CommunityItem>();
     using R = UIListItem_CommunityItem;
-    // Left of the buttons: the portrait, the name over the level, the guild's mark over its name;
-    // the last login on the right.
-    row->img_userIcon = Build::At(Build::Texture(root, "img_userIcon", 56, 56, 3), {-440, 0, 0});
-    row->label_userName = Build::At(Build::Label(root, "label_userName", "", 18), {-350, 14, 0});
-    row->labal_userLv = Build::At(Build::Label(root, "labal_userLv", "", 16), {-350, -14, 0});
-    row->tex_GuildMarkBg = Build::At(Build::Texture(root, "tex_GuildMarkBg", 30, 30, 3), {-260, 14, 0});
-    row->tex_GuildMark = Build::At(Build::Texture(root, "tex_GuildMark", 26, 26, 4), {-260, 14, 0});
-    row->labal_userGuildName = Build::At(Build::Label(root, "labal_userGuildName", "", 16), {-260, -14, 0});
-    row->labal_userLoginTime = Build::At(Build::Label(root, "labal_userLoginTime", "", 16), {270, 0, 0});
+    // Left of the buttons: the portrait, the name over the level, the guild's mark and its name;
+    // the last login after them.
+    Build::Sprite(root, "BG", "listitem_bg", 1000, 54, 0);
+    row->img_userIcon = Build::At(Build::Texture(root, "img_userIcon", 48, 48, 3), {-465, 0, 0});
+    row->label_userName = Build::At(Build::Label(root, "label_userName", "", 18), {-370, 12, 0});
+    row->labal_userLv = Build::At(Build::Label(root, "labal_userLv", "", 16), {-370, -14, 0});
+    row->tex_GuildMarkBg = Build::At(Build::Texture(root, "tex_GuildMarkBg", 30, 30, 3), {-250, 0, 0});
+    row->tex_GuildMark = Build::At(Build::Texture(root, "tex_GuildMark", 26, 26, 4), {-250, 0, 0});
+    row->labal_userGuildName = Build::At(Build::Label(root, "labal_userGuildName", "", 18), {-170, 0, 0});
+    row->labal_userLoginTime = Build::At(Build::Label(root, "labal_userLoginTime", "", 18), {-40, 0, 0});
     GameObject* friends = Build::Child(root, "obj_FriendBtns");
     GameObject* add = Build::Child(root, "obj_AddBtns");
     GameObject* requests = Build::Child(root, "obj_RequestBtns");
     row->obj_btnList = {friends, add, requests};
-    // One line per row: the buttons side by side right of the name.
     row->Friend_Btn_Get =
-        Build::At(Build::Button(friends, "Friend_Btn_Get", "Get", row, &R::OnClick_Get, 90, 50), {-150, 0, 0})->gameObject();
+        Build::At(Build::Button(friends, "Friend_Btn_Get", "Get", row, &R::OnClick_Get, 90, 44), {150, 0, 0})->gameObject();
     row->Friend_Btn_Get_Dis = Build::Child(friends, "Friend_Btn_Get_Dis");
     row->Friend_Btn_Present =
-        Build::At(Build::Button(friends, "Friend_Btn_Present", "Give", row, &R::OnClick_Present, 90, 50), {-50, 0, 0})
+        Build::At(Build::Button(friends, "Friend_Btn_Present", "Give", row, &R::OnClick_Present, 90, 44), {250, 0, 0})
             ->gameObject();
     row->Friend_Btn_Present_Dis = Build::Child(friends, "Friend_Btn_Present_Dis");
-    Build::At(Build::Button(friends, "btn_Delete", "Delete", row, &R::OnClick_Delete, 90, 50), {50, 0, 0});
-    Build::At(Build::Button(friends, "btn_Info", "Info", row, &R::OnClick_Info, 90, 50), {150, 0, 0});
-    Build::At(Build::Button(add, "btn_Add", "Add", row, &R::OnClick_Add, 90, 50), {150, 0, 0});
-    Build::At(Build::Button(requests, "btn_Ok", "OK", row, &R::OnClick_Ok, 90, 50), {50, 0, 0});
-    Build::At(Build::Button(requests, "btn_Refuse", "Refuse", row, &R::OnClick_Refuse, 90, 50), {150, 0, 0});
+    Build::At(Build::Button(friends, "btn_Delete", "Delete", row, &R::OnClick_Delete, 90, 44), {350, 0, 0});
+    Build::At(Build::Button(friends, "btn_Info", "Info", row, &R::OnClick_Info, 90, 44), {450, 0, 0});
+    Build::At(Build::Button(add, "btn_Add", "Add", row, &R::OnClick_Add, 90, 44), {450, 0, 0});
+    Build::At(Build::Button(requests, "btn_Ok", "OK", row, &R::OnClick_Ok, 90, 44), {350, 0, 0});
+    Build::At(Build::Button(requests, "btn_Refuse", "Refuse", row, &R::OnClick_Refuse, 90, 44), {450, 0, 0});
 }
 
+// A window over the lobby: the title and close button, the three tabs, the search line, the
+// list, and below it the all-at-once buttons and the player's currencies with their shop buttons.
 void BuildCommunityPopup(GameObject& root) {
-    root.set_layer(Build::kUILayer);
-    Build::Panel(root, 600);
-    auto* p = root.AddComponent<UICommunityPopup>();
+    auto* p = LobbyUi::PopupRoot<UICommunityPopup>(root, 600);
     using P = UICommunityPopup;
-    p->label_Gold = Build::Label(root, "label_Gold");
-    p->label_Gem = Build::Label(root, "label_Gem");
-    p->label_firendPoint = Build::Label(root, "label_firendPoint");
-    p->label_friendCount = Build::Label(root, "label_friendCount");
-    p->label_NotFriend = Build::Label(root, "label_NotFriend");
-    p->obj_search = Build::Child(root, "obj_search");
-    p->input_search = Build::Input(p->obj_search.get(), "input_search");
-    p->uNickName = Build::Label(p->obj_search.get(), "uNickName");
-    p->obj_search->transform()->set_localPosition({0, 230, 0});
-    Build::At(Build::Button(p->obj_search.get(), "btn_Search", "Search", p, &P::OnClick_Search, 120, 50), {250, 0, 0});
-    float x = -300;
-    for (const char* name : {"Toggle_FriendList", "Toggle_AddFriend", "Toggle_Request"}) {
-        auto* b = Build::At(Build::Button(root, name, name, 180, 50), {x, 300, 0});
+    UILayout::Dim(root, -1);
+    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 1100, 640, 0);
+    UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_Lobby_Btn_Friend"), 28), frame.title);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &P::OnClick_Exit, 50, 50, 3), {frame.title.x + 510, frame.title.y, 0});
+
+    const float tabsY = frame.bodyTop.y - 25;
+    float x = -400;
+    const std::pair<const char*, const char*> tabs[] = {
+        {"Toggle_FriendList", "Txt_Friend_Tab_List"}, {"Toggle_AddFriend", "Txt_Friend_Add"}, {"Toggle_Request", "Txt_Friend_Tab_Request"}};
+    for (const auto& [name, text] : tabs) {
+        auto* b = Build::At(Build::Button(root, name, qoLocalization::Get(text), 180, 44), {x, tabsY, 0});
         x += 200;
         GameObject* go = b->gameObject();
         engine::ui::EventDelegate::Add(b->onClick, engine::ui::EventDelegate::Callback([p, go] { p->OnClick_Toggle(go); }));
     }
-    p->btn_getGiveAll =
-        Build::At(Build::Button(root, "btn_getGiveAll", "All", p, &P::OnClick_GetGiveAll, 150, 50), {-300, -290, 0})
-            ->gameObject();
-    p->btn_getGiveAll_Dis = Build::Child(root, "btn_getGiveAll_Dis");
-    p->btn_refuseAll =
-        Build::At(Build::Button(root, "btn_refuseAll", "Refuse all", p, &P::OnClick_RefuseAll, 150, 50), {-120, -290, 0})
-            ->gameObject();
-    p->btn_refuseAll_Dis = Build::Child(root, "btn_refuseAll_Dis");
-    p->btn_refresh = Build::At(Build::Button(root, "btn_refresh", "", p, &P::OnClick_Refresh, 150, 50), {60, -290, 0});
-    Build::Label(p->btn_refresh->gameObject(), "Txt_", "Refresh");
-    p->gGiftNotice = Build::Child(root, "gGiftNotice");
-    p->gRequestNotice = Build::Child(root, "gRequestNotice");
+    p->gGiftNotice = Build::At(Build::Child(root, "gGiftNotice")->transform(), {-320, tabsY + 18, 0})->gameObject();
+    p->gRequestNotice = Build::At(Build::Child(root, "gRequestNotice")->transform(), {80, tabsY + 18, 0})->gameObject();
+
+    p->obj_search = Build::Child(root, "obj_search");
+    p->obj_search->transform()->set_localPosition({0, tabsY - 55, 0});
+    p->uNickName = Build::At(Build::Label(p->obj_search.get(), "uNickName", "", 18), {-380, 0, 0});
+    p->input_search = Build::Input(p->obj_search.get(), "input_search", 300, 44);
+    Build::At(Build::Button(p->obj_search.get(), "btn_Search", "Search", p, &P::OnClick_Search, 120, 44), {230, 0, 0});
+
     p->grid = Build::Child(root, "grid");
-    p->grid->transform()->set_localPosition({0, 160, 0});
-    Build::At(Build::Button(root, "btn_StoreGold", "+", p, &P::OnClick_StoreGold, 50, 50), {-300, -350, 0});
-    Build::At(Build::Button(root, "btn_StoreGem", "+", p, &P::OnClick_StoreGem, 50, 50), {-200, -350, 0});
-    Build::At(Build::Button(root, "btn_StoreFriend", "+", p, &P::OnClick_StoreFriend, 50, 50), {-100, -350, 0});
-    Build::At(Build::Button(root, "btn_Exit", "X", p, &P::OnClick_Exit, 50, 50), {380, 300, 0});
+    p->grid->transform()->set_localPosition({0, tabsY - 120, 0});
+    p->label_NotFriend = Build::At(Build::Label(root, "label_NotFriend", "", 20), {0, tabsY - 180, 0});
+
+    const float y = frame.buttons.y;
+    p->btn_getGiveAll = Build::At(Build::Button(root, "btn_getGiveAll", qoLocalization::Get("Txt_Friend_Give_Take_All"), p,
+                                                &P::OnClick_GetGiveAll, 160, 50),
+                                  {-430, y, 0})
+                            ->gameObject();
+    p->btn_getGiveAll_Dis = Build::Child(root, "btn_getGiveAll_Dis");
+    p->btn_refuseAll = Build::At(Build::Button(root, "btn_refuseAll", qoLocalization::Get("Txt_Friend_Refuse_All"), p,
+                                               &P::OnClick_RefuseAll, 150, 50),
+                                 {-260, y, 0})
+                           ->gameObject();
+    p->btn_refuseAll_Dis = Build::Child(root, "btn_refuseAll_Dis");
+    p->btn_refresh = Build::At(Build::Button(root, "btn_refresh", "", p, &P::OnClick_Refresh, 140, 50), {-100, y, 0});
+    Build::Label(p->btn_refresh->gameObject(), "Txt_", qoLocalization::Get("Txt_Friend_Refresh"));
+
+    p->label_Gold = Build::At(Build::Label(root, "label_Gold", "", 18), {50, y, 0});
+    Build::At(Build::Button(root, "btn_StoreGold", "+", p, &P::OnClick_StoreGold, 40, 40), {120, y, 0});
+    p->label_Gem = Build::At(Build::Label(root, "label_Gem", "", 18), {190, y, 0});
+    Build::At(Build::Button(root, "btn_StoreGem", "+", p, &P::OnClick_StoreGem, 40, 40), {250, y, 0});
+    p->label_firendPoint = Build::At(Build::Label(root, "label_firendPoint", "", 18), {320, y, 0});
+    Build::At(Build::Button(root, "btn_StoreFriend", "+", p, &P::OnClick_StoreFriend, 40, 40), {380, y, 0});
+    p->label_friendCount = Build::At(Build::Label(root, "label_friendCount", "", 18), {470, y, 0});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/CFunc.h"
 #include "core/CFunc_LinkFlags.h"
@@ -11,9 +12,11 @@
 #include "core/enums/BattleClientEnums.h"
 #include "diagnostics/Debug.h"
 #include "core/TovGameOption.h"
+#include "engine/Bloom.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITools.h"
 #include "engine/ui/UITweener.h"
@@ -147,6 +150,23 @@ engine::Camera* SceneUI::GetCurrentBattleMainCamera() {
 }
 engine::Camera* SceneUI::EffectCamera1() {
     return FirstActiveCameraNamed("Effect");
+}
+engine::Bloom* SceneUI::IngameBloom() {
+    for (int32_t i = 0; i < engine::SceneManager::sceneCount(); ++i)
+        for (GameObject* root : engine::SceneManager::GetSceneAt(i).GetRootGameObjects()) {
+            if (!root->activeSelf()) continue;
+            std::vector<engine::Transform*> nodes{root->transform()};
+            while (!nodes.empty()) {
+                engine::Transform* t = nodes.back();
+                nodes.pop_back();
+                GameObject* go = t->gameObject();
+                if (!go->activeSelf()) continue;
+                if (go->CompareTag("MainCamera"))
+                    if (auto* bloom = go->GetComponent<engine::Bloom>()) return bloom;
+                for (int32_t c = t->childCount() - 1; c >= 0; --c) nodes.push_back(t->GetChild(c));
+            }
+        }
+    return nullptr;
 }
 UI* SceneUI::GetUI() {
     return UI::Inst();

@@ -10,6 +10,7 @@
 #include "engine/Math.h"
 
 namespace engine {
+class Bloom;
 class Camera;
 class Component;
 class GameObject;
@@ -45,6 +46,8 @@ public:
     // contains "Main" (or "Effect"); null when the rig or such a camera is missing.
     static engine::Camera* GetCurrentBattleMainCamera();
     static engine::Camera* EffectCamera1();
+    // The bloom on the first active object tagged "MainCamera" that has one, or null.
+    static engine::Bloom* IngameBloom();
     static UI* GetUI();
     // The character view's node below the main camera's animated unit; null without the camera,
     // its rig, the unit or the view.

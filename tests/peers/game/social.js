@@ -167,6 +167,9 @@ module.exports = {
                 deck: {skillSymbolId: 1, units: [{pos: 2, unit: 1001, grade: 0, level: 12, equip: []},
                     {pos: 4, unit: 1002, grade: 0, level: 3, equip: []}],
                     skills: [{skillId: 301, pos: 1, grade: 0, level: 1}]}};
+            // A friend's first unit is bond-synced: its profile shows it at the sync level.
+            if (friend) data.unitLink = {syncProc: true, syncLevel: 50, orderSlot: 0, syncSlot: 1, maxSlot: 6,
+                orderUnits: [], syncUnits: [{slot: 1, unitId: 1001, level: 50, status: 1, coolTime: '2099-01-01T00:00:00'}]};
             if (payload.mode === 10) data.stats = [stat, stat];
             else data.rank = {infos: [0, 0, 0, 0], winTotal: 0, winContinue: 0, winRate: 0, scoreTotal: 0};
             ctx.report({ev: 'profile', userId: payload.userId, mode: payload.mode});
