@@ -100,8 +100,9 @@ void SocketIOComponent::Awake() {
     }
     packetId_ = 0;
     Debug::Log("PvPURL : " + NetUtil::mpUrl, DLogType::Log);
-    ws_ = std::make_shared<engine::WebSocket>(MakeConnectQuerys(), std::vector<std::string>{},
-                                              TransportSettings());
+    engine::WebSocketSettings settings = TransportSettings();
+    settings.wakesMainLoop = true;  // its messages go to the arrival drains
+    ws_ = std::make_shared<engine::WebSocket>(MakeConnectQuerys(), std::vector<std::string>{}, settings);
     ws_->SetOnOpen([this] { OnOpen(); });
     ws_->SetOnMessage([this](std::string_view text) { OnMessage(text); });
     ws_->SetOnError([this](const std::string& message) { OnError(message); });

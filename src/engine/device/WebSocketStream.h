@@ -15,6 +15,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "engine/Runtime.h"
 #include "engine/device/WebSocketConnection.h"
 #include "engine/device/WebSocketDirectWriter.h"
 
@@ -67,6 +68,7 @@ public:
     }
 
     void Abort() override {
+        if (const int fd = watchedFd_.exchange(-1); fd >= 0) Runtime::UnwatchArrivals(fd);
         boost::system::error_code ignored;
         resolver_.cancel();
         deadline.cancel();
@@ -120,6 +122,11 @@ protected:
     void StartConnect() override;
 
     void RunReader() override {
+        if (settings.wakesMainLoop && ws_) {
+            const int fd = beast::get_lowest_layer(*ws_).native_handle();
+            watchedFd_ = fd;
+            Runtime::WatchArrivals(fd);
+        }
         if constexpr (Tls) {
             Connection::RunReader();
         } else {
@@ -237,6 +244,7 @@ private:
     std::atomic<bool> closing_{false};
     bool finished_ = false;
     int fd_ = -1;
+    std::atomic<int> watchedFd_{-1};
     std::unique_ptr<DirectWriter> writer_;
 };
 
