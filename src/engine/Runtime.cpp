@@ -137,6 +137,7 @@ void DrainPosted() {
         // What arrives from here on is for the frame after: it wakes the loop again.
         q.woken = false;
     }
+    if (!batch.empty()) ++intakeGeneration;
     for (auto& task : batch) {
         try {
             task();

@@ -9,6 +9,7 @@
 #include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "engine/LoopStamp.h"
 #include "core/TovGameOption.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -293,6 +294,7 @@ bool SocketIOComponent::DeliverArrivals() {
         std::lock_guard lock(eventQueueLock_);
         events.swap(eventQueue_);
     }
+    if (!events.empty()) ++engine::detail::intakeGeneration;
     for (const auto& e : events) {
         EmitEvent(e);
         if (!*alive) return false;
@@ -303,6 +305,7 @@ bool SocketIOComponent::DeliverArrivals() {
         std::lock_guard lock(ackQueueLock_);
         acks.swap(ackQueue_);
     }
+    if (!acks.empty()) ++engine::detail::intakeGeneration;
     for (const auto& p : acks) {
         InvokeAck(p);
         if (!*alive) return false;
