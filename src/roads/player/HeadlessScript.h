@@ -181,6 +181,8 @@ private:
     bool lastEmptyKept_ = false;  // that check's empty look was kept for the loop's look
     int32_t unchangedChecks_ = 0;
     static constexpr int32_t kWholeLookFrames = 15;
+    mutable std::vector<std::string> watchedTargets_;  // per rule: its worked-out target then
+    bool WatchedChanged() const;
     int64_t lookCpuMicros_ = 0;
     int64_t looks_ = 0;
     // The frame's end look (TargetReady) that found nothing to touch, kept for the loop's look

@@ -37,7 +37,8 @@ void HeadlessScript::RegisterWake() {
         const WakeKey key{engine::detail::treeGeneration, engine::detail::intakeGeneration};
         bool ready = false;
         if (!*touched && !mouse) {
-            if (lastEmptyWake_ && *lastEmptyWake_ == key && ++unchangedChecks_ < kWholeLookFrames) {
+            if (lastEmptyWake_ && *lastEmptyWake_ == key && ++unchangedChecks_ < kWholeLookFrames &&
+                !WatchedChanged()) {
                 if (lastEmptyKept_) {
                     emptyLook_.valid = true;
                     emptyLook_.work = engine::detail::workGeneration;
