@@ -68,7 +68,7 @@ public:
     }
 
     void Abort() override {
-        if (const int fd = watchedFd_.exchange(-1); fd >= 0) Runtime::UnwatchArrivals(fd);
+        StopWatching();
         boost::system::error_code ignored;
         resolver_.cancel();
         deadline.cancel();
@@ -141,6 +141,10 @@ protected:
     }
 
 private:
+    void StopWatching() {
+        if (const int fd = watchedFd_.exchange(-1); fd >= 0) Runtime::UnwatchArrivals(fd);
+    }
+
     std::shared_ptr<ConnectionImpl> Self() {
         return std::static_pointer_cast<ConnectionImpl>(shared_from_this());
     }
@@ -208,6 +212,8 @@ private:
             SafeCall(handlers.message, "message",
                      std::string_view(static_cast<const char*>(data.data()), data.size()));
         }
+        // Before the close callback: a reconnect it starts may get the same descriptor.
+        StopWatching();
         finished_ = true;
         open = false;
         const bool normal = ec == websocket::error::closed;
@@ -220,6 +226,7 @@ private:
 
     void Finish(const boost::system::error_code& ec) {
         if (finished_) return;
+        StopWatching();
         finished_ = true;
         open = false;
         writes_.clear();
