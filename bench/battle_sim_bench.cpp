@@ -42,6 +42,9 @@ void PlayStage(benchmark::State& state, std::shared_ptr<GameStartInfo> (*stage)(
     int32_t seed = 1;
     int64_t messages = 0;
     for (auto _ : state) {
+        // The step times' own list grows before the baseline, never inside a battle: its growth
+        // (by half of all the run's samples at once) would count as the battle's heap.
+        if (steps.capacity() - steps.size() < 1024) steps.reserve(steps.capacity() * 2 + 1024);
         baseline = static_cast<std::size_t>(mallinfo2().uordblks);
         const auto result = RunHeadlessBattle(tables, *start, seed, options);
         if (!result.Ended) state.SkipWithError("battle did not end");

@@ -6,11 +6,15 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <typeinfo>
+
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <time.h>
+#include <unistd.h>
 
 #include "engine/Log.h"
 #include "engine/LoopStamp.h"
@@ -27,14 +31,38 @@ std::atomic<std::thread::id> g_mainThread{};
 // Outlives everything (never freed) so a worker posting late never meets a dead queue.
 // It also carries the main loop's wake: something for the main thread arrived since the last
 // drain, so the loop starts its next frame without waiting out its frame period.
+// The main loop sleeps in epoll on an eventfd (the wakes) and the watched sockets (their data,
+// edge-triggered: one wake-up a new arrival of bytes).
 struct PostQueue {
     std::mutex mutex;
-    std::condition_variable wakeCv;
     std::vector<std::function<void()>> tasks;
-    // Set under the lock (the wait's predicate); read without it to make repeated wakes cheap.
+    // Set under the lock; read without it to make repeated wakes cheap.
     std::atomic<bool> woken{false};
     // Something for the arrival drains came since they last ran (same rules as woken).
     std::atomic<bool> arrived{false};
+    // The main loop is in (or about to enter) its epoll wait: a wake writes the eventfd.
+    std::atomic<bool> sleeping{false};
+    int wakeFd = -1;
+    int pollFd = -1;
+
+    PostQueue() {
+        wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        pollFd = ::epoll_create1(EPOLL_CLOEXEC);
+        if (wakeFd < 0 || pollFd < 0) {
+            std::perror("main loop wait");
+            std::abort();
+        }
+        epoll_event e{};
+        e.events = EPOLLIN;
+        e.data.fd = wakeFd;
+        ::epoll_ctl(pollFd, EPOLL_CTL_ADD, wakeFd, &e);
+    }
+    // After the flag it signals is set (sequentially consistent with the loop's sleeping/check).
+    void Signal() {
+        if (!sleeping.load()) return;
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t n = ::write(wakeFd, &one, sizeof one);
+    }
 };
 PostQueue& Posted() {
     static PostQueue* queue = new PostQueue();
@@ -109,6 +137,7 @@ void DrainPosted() {
         // What arrives from here on is for the frame after: it wakes the loop again.
         q.woken = false;
     }
+    if (!batch.empty()) ++intakeGeneration;
     for (auto& task : batch) {
         try {
             task();
@@ -237,6 +266,12 @@ bool AskDone(const std::function<bool()>& done) {
     return done();
 }
 
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
 // The rest of a frame period, cut short by a wake. Arrivals met on the way are drained at once
 // and the wait goes on to its end (unless a drain asked for a frame: a wake, a scene load).
 // Answers false when done holds after a drain. A manual clock moves only when nothing woke the
@@ -245,30 +280,53 @@ bool WaitForNextFrame(World& w, bool manual, int64_t micros, const std::function
     PostQueue& q = Posted();
     Clock& c = *w.clock;
     const int64_t end = c.NowMicros() + micros;
-    std::unique_lock<std::mutex> lock(q.mutex);
+    // A watched socket's data is read and handed over by its reader within microseconds; longer,
+    // and it was no message (a ping answered by the reader) or the reader is busy: sleep again.
+    constexpr int64_t kAwaitReaderMicros = 300;
+    int64_t awaitUntil = 0;
     while (true) {
         if (q.woken) return true;
         if (q.arrived) {
-            q.arrived = false;
-            lock.unlock();
+            awaitUntil = 0;
+            {
+                std::lock_guard<std::mutex> lock(q.mutex);
+                q.arrived = false;
+            }
             RunArrivalDrains(w);
             if (w.hasQuit || (done && AskDone(done))) return false;
             if (SceneLoadDue() || w.quitRequested) return true;
-            lock.lock();
             continue;
         }
-        const int64_t left = end - c.NowMicros();
+        const int64_t now = c.NowMicros();
+        const int64_t left = end - now;
         if (left <= 0) return true;
         if (manual) {
-            lock.unlock();
             c.SleepFor(left);
             return true;
         }
-        q.wakeCv.wait_for(lock, std::chrono::microseconds(left),
-                          [&q] { return q.woken.load() || q.arrived.load(); });
+        if (now < awaitUntil) {
+            CpuRelax();
+            continue;
+        }
+        q.sleeping.store(true);
+        if (q.woken.load() || q.arrived.load()) {
+            q.sleeping.store(false);
+            continue;
+        }
+        epoll_event events[8];
+        const timespec timeout{static_cast<time_t>(left / 1000000), static_cast<long>(left % 1000000) * 1000};
+        const int n = ::epoll_pwait2(q.pollFd, events, 8, &timeout, nullptr);
+        q.sleeping.store(false);
+        for (int i = 0; i < n; ++i) {
+            if (events[i].data.fd == q.wakeFd) {
+                uint64_t count = 0;
+                [[maybe_unused]] const ssize_t r = ::read(q.wakeFd, &count, sizeof count);
+            } else {
+                awaitUntil = c.NowMicros() + kAwaitReaderMicros;
+            }
+        }
     }
 }
-
 }  // namespace
 
 World& world() {
@@ -580,7 +638,7 @@ void Runtime::PostToMainThread(std::function<void()> task) {
     // not spin the loop); what other threads hand over starts it at once.
     if (!q.woken && !IsMainThread()) {
         q.woken = true;
-        q.wakeCv.notify_one();
+        q.Signal();
     }
 }
 
@@ -592,7 +650,7 @@ void Runtime::WakeMainLoop() {
     std::lock_guard<std::mutex> lock(q.mutex);
     if (q.woken) return;
     q.woken = true;
-    q.wakeCv.notify_one();
+    q.Signal();
 }
 
 int64_t Runtime::AddArrivalDrain(std::function<void()> drain) {
@@ -623,9 +681,18 @@ void Runtime::WakeForArrival() {
         if (q.arrived) return;
         q.arrived = true;
     }
-    // Outside the lock: the woken loop takes the lock at once instead of waiting for this thread
-    // to let it go (the reply's latency is the point of waking).
-    q.wakeCv.notify_one();
+    q.Signal();
+}
+
+void Runtime::WatchArrivals(int fd) {
+    epoll_event e{};
+    e.events = EPOLLIN | EPOLLET;
+    e.data.fd = fd;
+    ::epoll_ctl(detail::Posted().pollFd, EPOLL_CTL_ADD, fd, &e);
+}
+
+void Runtime::UnwatchArrivals(int fd) {
+    ::epoll_ctl(detail::Posted().pollFd, EPOLL_CTL_DEL, fd, nullptr);
 }
 
 bool Runtime::IsMainThread() {

@@ -110,6 +110,13 @@ public:
     // Any thread: something arrived for the drains. The first call after a drain counts, later
     // ones cost an atomic read.
     static void WakeForArrival();
+    // Any thread: a socket whose incoming data ends in WakeForArrival (the game server's). The
+    // paced loop's wait sleeps on its readiness too, so the kernel wakes the main thread beside
+    // the socket's reader, and the loop waits the short rest of the read awake instead of
+    // sleeping until the reader wakes it (a second sleeping wake-up after the first). Unwatch
+    // before the socket is closed.
+    static void WatchArrivals(int fd);
+    static void UnwatchArrivals(int fd);
     static bool IsMainThread();
 
     // True while Tick runs.

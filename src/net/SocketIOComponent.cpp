@@ -9,6 +9,7 @@
 #include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "engine/LoopStamp.h"
 #include "core/TovGameOption.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -100,8 +101,9 @@ void SocketIOComponent::Awake() {
     }
     packetId_ = 0;
     Debug::Log("PvPURL : " + NetUtil::mpUrl, DLogType::Log);
-    ws_ = std::make_shared<engine::WebSocket>(MakeConnectQuerys(), std::vector<std::string>{},
-                                              TransportSettings());
+    engine::WebSocketSettings settings = TransportSettings();
+    settings.wakesMainLoop = true;  // its messages go to the arrival drains
+    ws_ = std::make_shared<engine::WebSocket>(MakeConnectQuerys(), std::vector<std::string>{}, settings);
     ws_->SetOnOpen([this] { OnOpen(); });
     ws_->SetOnMessage([this](std::string_view text) { OnMessage(text); });
     ws_->SetOnError([this](const std::string& message) { OnError(message); });
@@ -292,6 +294,7 @@ bool SocketIOComponent::DeliverArrivals() {
         std::lock_guard lock(eventQueueLock_);
         events.swap(eventQueue_);
     }
+    if (!events.empty()) ++engine::detail::intakeGeneration;
     for (const auto& e : events) {
         EmitEvent(e);
         if (!*alive) return false;
@@ -302,6 +305,7 @@ bool SocketIOComponent::DeliverArrivals() {
         std::lock_guard lock(ackQueueLock_);
         acks.swap(ackQueue_);
     }
+    if (!acks.empty()) ++engine::detail::intakeGeneration;
     for (const auto& p : acks) {
         InvokeAck(p);
         if (!*alive) return false;

@@ -278,6 +278,28 @@ TEST_F(HeadlessScriptTest, AButtonCoveredAfterTheFramesLookIsNotTouched) {
     EXPECT_EQ(touched, 1);
 }
 
+// The wake check after a frame is asked again when the screens, the replies or a worked-out
+// target change; a button freed by a move alone (a cover slid away: none of those) is still
+// looked at whole within a few frames and touched.
+TEST_F(HeadlessScriptTest, AButtonFreedByAMoveAloneIsStillTouched) {
+    int touched = 0;
+    Build::Button(rootObject_, "Go", "Go")->onClick.push_back(EventDelegate([&touched] { ++touched; }));
+    engine::GameObject* cover = Build::Button(rootObject_, "Cover", "Cover", 160, 60, 5)->gameObject();
+    HeadlessScript::Script s;
+    s.name = "t";
+    s.rules = {{"go", {"Go"}, 1}};
+    s.goal = [&touched] { return touched > 0; };
+    HeadlessScript script(std::move(s));
+    engine::Application::set_targetFrameRate(50);
+    int looks = 0;
+    engine::Runtime::RunUntil([&] {
+        if (++looks == 5) cover->transform()->set_localPosition(engine::Vector3(300.0f, 0.0f, 0.0f));
+        return script.Tick() || looks > 60;
+    });
+    EXPECT_EQ(touched, 1);
+    EXPECT_LE(looks, 5 + 20);
+}
+
 // A script whose rules have reached their goal hands over to its stages; its goal still holds,
 // but the loop waits on the stage now: the frames keep their period while the stage waits (here
 // the start-up road, whose first screen never shows), they do not follow one another at once.

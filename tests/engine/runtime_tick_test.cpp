@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/LoopStamp.h"
 #include "engine/NamedCalls.h"
@@ -400,6 +403,46 @@ TEST_F(RuntimeTickTest, ArrivalsAreDrainedBetweenFramesWithoutAFrameOfTheirOwn) 
     Runtime::WakeForArrival();
     Runtime::RunForFrames(2);
     EXPECT_EQ(drained.size(), 2u);
+}
+
+// On the real clock, a socket whose data its reader hands over as arrivals (the game server's)
+// is watched by the paced wait: the arrival it brings is drained between frames, and data that
+// brings none (a ping the reader answers itself) starts no frame of its own.
+TEST_F(RuntimeTickTest, AWatchedSocketsArrivalIsDrainedBetweenFramesAndItsOtherDataStartsNoFrame) {
+    Runtime::Init(std::make_unique<RealClock>());
+    int fds[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+    Runtime::WatchArrivals(fds[0]);
+    std::vector<int32_t> drainedAfter;
+    Runtime::AddArrivalDrain([&] {
+        EXPECT_FALSE(Runtime::inFrame());
+        drainedAfter.push_back(Time::frameCount());
+    });
+    std::thread reader([fd = fds[0]] {
+        char c = 0;
+        while (::read(fd, &c, 1) == 1 && c != 'q') {
+            if (c == 'a') Runtime::WakeForArrival();
+        }
+    });
+    auto send = [&](char c) { ASSERT_EQ(::write(fds[1], &c, 1), 1); };
+    std::vector<float> starts;
+    Runtime::SetInputHook([&] { starts.push_back(Time::realtimeSinceStartup()); });
+    Runtime::AddFrameCallback(FrameStage::Update, [&] {
+        if (Time::frameCount() == 1) send('p');
+        if (Time::frameCount() == 2) send('a');
+    });
+    Application::set_targetFrameRate(20);
+    Runtime::RunUntil([&] { return Time::frameCount() >= 3; });
+    send('q');
+    reader.join();
+    Runtime::UnwatchArrivals(fds[0]);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    EXPECT_EQ(drainedAfter, std::vector<int32_t>{2});
+    ASSERT_EQ(starts.size(), 3u);
+    // Each frame waited out its 50 ms (a frame the data started would come sooner).
+    EXPECT_GE(starts[1] - starts[0], 0.045f);
+    EXPECT_GE(starts[2] - starts[1], 0.045f);
 }
 
 // Notes the real time at which each of its timed waits and calls ended.

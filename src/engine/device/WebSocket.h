@@ -55,6 +55,9 @@ struct WebSocketSettings {
     std::string extraCaFile;
     // A received message longer than this ends the connection as an error.
     size_t maxMessageBytes = size_t{16} << 20;
+    // The messages end on the main thread (Runtime::WakeForArrival): the main loop's wait
+    // watches the connection's socket (Runtime::WatchArrivals) while it is open.
+    bool wakesMainLoop = false;
 };
 
 class WebSocket {

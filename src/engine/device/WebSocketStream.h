@@ -15,6 +15,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "engine/Runtime.h"
 #include "engine/device/WebSocketConnection.h"
 #include "engine/device/WebSocketDirectWriter.h"
 
@@ -67,6 +68,7 @@ public:
     }
 
     void Abort() override {
+        StopWatching();
         boost::system::error_code ignored;
         resolver_.cancel();
         deadline.cancel();
@@ -120,6 +122,11 @@ protected:
     void StartConnect() override;
 
     void RunReader() override {
+        if (settings.wakesMainLoop && ws_) {
+            const int fd = beast::get_lowest_layer(*ws_).native_handle();
+            watchedFd_ = fd;
+            Runtime::WatchArrivals(fd);
+        }
         if constexpr (Tls) {
             Connection::RunReader();
         } else {
@@ -134,6 +141,10 @@ protected:
     }
 
 private:
+    void StopWatching() {
+        if (const int fd = watchedFd_.exchange(-1); fd >= 0) Runtime::UnwatchArrivals(fd);
+    }
+
     std::shared_ptr<ConnectionImpl> Self() {
         return std::static_pointer_cast<ConnectionImpl>(shared_from_this());
     }
@@ -201,6 +212,8 @@ private:
             SafeCall(handlers.message, "message",
                      std::string_view(static_cast<const char*>(data.data()), data.size()));
         }
+        // Before the close callback: a reconnect it starts may get the same descriptor.
+        StopWatching();
         finished_ = true;
         open = false;
         const bool normal = ec == websocket::error::closed;
@@ -213,6 +226,7 @@ private:
 
     void Finish(const boost::system::error_code& ec) {
         if (finished_) return;
+        StopWatching();
         finished_ = true;
         open = false;
         writes_.clear();
@@ -237,6 +251,7 @@ private:
     std::atomic<bool> closing_{false};
     bool finished_ = false;
     int fd_ = -1;
+    std::atomic<int> watchedFd_{-1};
     std::unique_ptr<DirectWriter> writer_;
 };
 

@@ -24,6 +24,10 @@ bool HeadlessScript::TargetReady() const {
     if (script_.goal && script_.goal()) return true;
     const RoadKit::ShowingTargets showing(script_, kinds_, fired_, serial_);
     emptyLook_.shown.assign(script_.rules.size(), 0);
+    watchedTargets_.resize(script_.rules.size());
+    for (size_t i = 0; i < script_.rules.size(); ++i) {
+        if (kinds_[i].target) watchedTargets_[i] = showing.Count(i) > 0 ? showing.Of(i)[0] : std::string();
+    }
     for (size_t i = 0; i < script_.rules.size(); ++i) {
         // Steps without a button are looked at by the look only (their conditions may count).
         if (fired_[i] >= kinds_[i].maxTimes || kinds_[i].act) continue;
@@ -45,6 +49,17 @@ bool HeadlessScript::TargetReady() const {
         emptyLook_.valid = true;
         emptyLook_.tree = tree;
         emptyLook_.work = work;
+    }
+    return false;
+}
+
+// What the last whole wake check read besides the screens: the goal (it did not hold then) and
+// the rules' worked-out targets. Either changing means the check is asked again.
+bool HeadlessScript::WatchedChanged() const {
+    if (script_.goal && script_.goal()) return true;
+    for (size_t i = 0; i < script_.rules.size(); ++i) {
+        if (!kinds_[i].target || fired_[i] >= kinds_[i].maxTimes || kinds_[i].act) continue;
+        if (i >= watchedTargets_.size() || script_.rules[i].target() != watchedTargets_[i]) return true;
     }
     return false;
 }

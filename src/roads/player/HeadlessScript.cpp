@@ -72,8 +72,8 @@ bool HeadlessScript::Tick() {
         RoadKit::LookTimer timer(lookCpuMicros_);
         ++looks_;
         reached = TickLook();
+        if (!reached) WatchStill();
     }
-    if (!reached) WatchStill();
     // The looks' own cost, for the road's CPU split (the benchmarks read it from the log).
     if (reached)
         RoadKit::Say(script_.name + ": the looks took " + std::to_string(lookCpuMicros_ / 1000) + " ms of CPU in " +

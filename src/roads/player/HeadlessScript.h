@@ -175,6 +175,14 @@ private:
     bool wakeRegistered_ = false;
     int64_t wakeCallback_ = 0;  // the loop's ids of the wake check (0: none)
     int64_t wakeDrain_ = 0;
+    // What the frame's end wake check last saw when it found nothing (the scene tree, the intake).
+    using WakeKey = std::pair<uint64_t, uint64_t>;
+    std::optional<WakeKey> lastEmptyWake_;
+    bool lastEmptyKept_ = false;  // that check's empty look was kept for the loop's look
+    int32_t unchangedChecks_ = 0;
+    static constexpr int32_t kWholeLookFrames = 15;
+    mutable std::vector<std::string> watchedTargets_;  // per rule: its worked-out target then
+    bool WatchedChanged() const;
     int64_t lookCpuMicros_ = 0;
     int64_t looks_ = 0;
     // The frame's end look (TargetReady) that found nothing to touch, kept for the loop's look

@@ -28,11 +28,30 @@ void HeadlessScript::RegisterWake() {
     wakeCallback_ = engine::detail::AddFrameEndCheck([weak = std::weak_ptr<bool>(touched_), lookedAfterArrival, this] {
         const auto touched = weak.lock();
         if (!touched) return;
+        RoadKit::LookTimer timer(lookCpuMicros_);
         const bool mouse = engine::render::WindowHost::mousePending();
+        // Asked again only once the screens or what came in changed since it last found nothing
+        // (and at least every kWholeLookFrames, for what changes in neither: a button's place, a
+        // count of the frames' own): an unchanged game gives the same answer, and the loop's look
+        // that follows takes it as the check's own.
+        const WakeKey key{engine::detail::treeGeneration, engine::detail::intakeGeneration};
         bool ready = false;
-        {
-            RoadKit::LookTimer timer(lookCpuMicros_);
-            ready = !*touched && !mouse && TargetReady();
+        if (!*touched && !mouse) {
+            if (lastEmptyWake_ && *lastEmptyWake_ == key && ++unchangedChecks_ < kWholeLookFrames &&
+                !WatchedChanged()) {
+                if (lastEmptyKept_) {
+                    emptyLook_.valid = true;
+                    emptyLook_.work = engine::detail::workGeneration;
+                }
+            } else {
+                unchangedChecks_ = 0;
+                ready = TargetReady();
+                lastEmptyKept_ = emptyLook_.valid;
+                if (ready) lastEmptyWake_.reset();
+                else lastEmptyWake_ = key;
+            }
+        } else {
+            lastEmptyWake_.reset();
         }
         if (*touched || mouse || ready) engine::Runtime::WakeMainLoop();
         *touched = mouse;  // the frame that takes the last event answers it: its look follows too
@@ -44,12 +63,8 @@ void HeadlessScript::RegisterWake() {
         const auto touched = weak.lock();
         if (!touched || *looked) return;
         *looked = true;
-        bool ready = false;
-        {
-            RoadKit::LookTimer timer(lookCpuMicros_);
-            ready = TargetReady();
-        }
-        if (ready) engine::Runtime::WakeMainLoop();
+        RoadKit::LookTimer timer(lookCpuMicros_);
+        if (TargetReady()) engine::Runtime::WakeMainLoop();
     });
 }
 
