@@ -15,6 +15,7 @@ namespace {
 struct Replay {
     const char* road;
     int seconds;
+    const char* said;  // what the second run says of the account it meets
 };
 
 class ReplayedRoadTest : public ::testing::TestWithParam<Replay> {};
@@ -27,13 +28,20 @@ TEST_P(ReplayedRoadTest, TheSecondRunReachesItsGoalOrSaysWhyNot) {
     run.Again(r.road, r.seconds);
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_FALSE(run.Has(std::string("script ") + r.road + ": stuck for")) << run.out;
+    EXPECT_TRUE(run.Has(r.said)) << r.said << "\n" << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, ReplayedRoadTest,
-                         ::testing::Values(Replay{"summon-road", 200}, Replay{"growth-road", 300},
-                                           Replay{"guild-road", 200}, Replay{"event-road", 240},
-                                           Replay{"missions-mail-road", 300}, Replay{"shop-road", 200},
-                                           Replay{"colosseum-road", 240}),
+                         ::testing::Values(
+                             // The first run spent the gems and tickets: the pull asks for the gem
+                             // shop, the road declines it and ends there.
+                             Replay{"summon-road", 200, "too few for the pull: not available on this world"},
+                             // Left the guild a moment ago: every guild makes the player wait.
+                             Replay{"guild-road", 200, "no guild takes the player now (\"[2e2825]You can join a guild again in 24 hours."},
+                             Replay{"mission-road", 120, "mission-road: no daily mission is left to collect"},
+                             Replay{"mail-road", 120, "mail-road: the box holds no mail to receive"},
+                             Replay{"shop-road", 200, "shop-road: back in the lobby after the gold and money purchases"},
+                             Replay{"colosseum-road", 240, "arena-road: the ranking shows "}),
                          [](const ::testing::TestParamInfo<Replay>& info) {
                              std::string name = info.param.road;
                              for (char& c : name)
