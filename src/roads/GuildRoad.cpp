@@ -95,14 +95,9 @@ std::string GuildRowsReport() {
 // The next guild of the search list that takes anyone and has not been asked yet, from the
 // list's end up; 0 when none is left.
 int32_t NextFreeGuild(const std::vector<int32_t>& tried) {
-    UIGuildsearchMainPopup* p = OpenGuildScreen<UIGuildsearchMainPopup>();
-    if (!p) return 0;
-    const auto& rows = p->Rows();
-    for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
-        const auto& g = r->get() ? (*r)->gBase : nullptr;
-        if (g && g->joinMethod == EUtil::GuildJoinType::FREE && std::find(tried.begin(), tried.end(), g->id) == tried.end())
-            return g->id;
-    }
+    const std::vector<int32_t> open = OpenGuildsListed();
+    for (auto id = open.rbegin(); id != open.rend(); ++id)
+        if (std::find(tried.begin(), tried.end(), *id) == tried.end()) return *id;
     return 0;
 }
 
@@ -174,7 +169,7 @@ HeadlessScript::Script GuildRoadScript() {
     join.target = [&g, searchReady] {
         if (!searchReady() || !g.creationClosed || g.joinPending || g.searchClosedRefused) return std::string("-");
         const int32_t id = NextFreeGuild(g.joinTried);
-        return id ? "UIGuildsearchMainPopup/SearchListGrid/Guild_" + std::to_string(id) + "/Btn_Ok" : std::string("-");
+        return id ? GuildJoinButton(id) : std::string("-");
     };
     HeadlessScript::Rule refused{"guild search: every guild refused, close", {}, 1};
     refused.target = [&g, searchReady] {

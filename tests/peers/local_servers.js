@@ -174,6 +174,8 @@ for (let i = 2; i < process.argv.length; i++) {
     }
 }
 options.fixtures = path.resolve(options.fixtures);
+// Before the game modules load: they read the world's content as they start.
+require('./world_other').select(options.worldContent);
 {
     const why = presets.select(options.account);
     if (why) {

@@ -95,7 +95,7 @@ module.exports = {
         'mail:list': (payload, ctx) => {
             if (!withUser(payload, [])) return refuse(ctx, 'mail:list', 'only the userId is sent');
             const s = st();
-            const ads = world.of(ctx).adMails === false ? [] : s.ads;
+            const ads = world.current().adMails === false ? [] : s.ads;
             return ctx.fixtures.expand({res: 0, data: {mail: s.mails, ads}}, {});
         },
         'mail:get': (payload, ctx) => {
