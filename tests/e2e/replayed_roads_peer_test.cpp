@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Roads, ReplayedRoadTest,
                              Replay{"summon-road", 200, "too few for the pull: not available on this world"},
                              // Left the guild a moment ago: every guild makes the player wait.
                              Replay{"guild-road", 200, "no guild takes the player now (\"[2e2825]You can join a guild again in 24 hours."},
+                             // The unit elevated on the first run has too few pieces for another grade.
+                             Replay{"unit-list-road", 200, "cannot be elevated now"},
                              Replay{"mission-road", 120, "script mission-road: back in the lobby after the missions"},
                              Replay{"mail-road", 120, "mail-road: the box holds no mail to receive"},
                              Replay{"shop-road", 200, "shop-road: back in the lobby after the gold and money purchases"},
