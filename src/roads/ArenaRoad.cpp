@@ -44,6 +44,7 @@ struct ArenaRoadState {
     bool defenceRowSeen = false;
     bool historySeen = false;
     bool reopenedByHand = false;  // the road opened the hub again itself after the battle
+    int32_t rankRowsScrolled = -1;  // the ranking's rows when it was scrolled to its last (-1: not yet)
 };
 ArenaRoadState& ArenaRoad() {
     static ArenaRoadState a;
@@ -135,19 +136,32 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
         return UIArenaRewardPopup::GetActive() ? std::string("UIArenaRewardPopup/btn_Exit") : std::string();
     }));
     s.rules.push_back(rule("colosseum: ranking", at(0, [towerIdle] { return towerIdle() && ArenaBattlesDone() == 0; }, "UIArena_Tower/Tab_Ranking")));
-    // The list is scrolled, not touched: no button brings its last row into view.
+    // The list is scrolled, not touched: no button brings its last row into view. Whatever
+    // the world's ranking holds (a full page asks for the next one, a shorter one is all).
     s.rules.push_back(StepWhen("colosseum: ranking to its last row",
                            [towerIdle, tower] {
                                UIArena_Tower* w = tower();
-                               return towerIdle() && w && w->_curTabIndex == 1 && w->_rankDatas.size() == 20;
+                               return towerIdle() && w && w->_curTabIndex == 1 && w->rankLoaded && ArenaRoad().rankRowsScrolled < 0;
                            },
                            [tower] {
-                               if (UIArena_Tower* w = tower())
-                                   if (w->list_Ranking) w->list_Ranking->FirstOnChild(19);
+                               UIArena_Tower* w = tower();
+                               if (!w) return;
+                               const auto rows = static_cast<int32_t>(w->_rankDatas.size());
+                               ArenaRoad().rankRowsScrolled = rows;
+                               Say("arena-road: the ranking shows " + std::to_string(rows) + " row(s)");
+                               if (rows > 0 && w->list_Ranking) w->list_Ranking->FirstOnChild(rows - 1);
                            }));
-    s.rules.push_back(rule("colosseum: records", at(0, [towerIdle, tower] {
+    // The ranking is seen once its last page is in: the next page came, or there was none to ask.
+    const auto rankingSeen = [tower] {
         UIArena_Tower* w = tower();
-        return towerIdle() && w && w->_rankDatas.size() > 20 && w->_curTabIndex == 1;
+        const int32_t scrolled = ArenaRoad().rankRowsScrolled;
+        if (!w || scrolled < 0) return false;
+        const auto rows = static_cast<int32_t>(w->_rankDatas.size());
+        return rows > scrolled || rows < w->currentPage * UIArena_Tower::kRankPage;
+    };
+    s.rules.push_back(rule("colosseum: records", at(0, [towerIdle, tower, rankingSeen] {
+        UIArena_Tower* w = tower();
+        return towerIdle() && w && rankingSeen() && w->_curTabIndex == 1;
     }, "UIArena_Tower/Tab_Records")));
     s.rules.push_back(StepWhen("colosseum: a defence record shows its attacker's units", [towerIdle] {
         return ArenaRoad().phase == 0 && !ArenaRoad().defenceRowSeen && towerIdle() && !DefenceRowText().empty();
@@ -159,9 +173,9 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
         UIArena_Tower* w = tower();
         return towerIdle() && w && w->_curTabIndex == 2 && w->obj_Records && w->obj_Records->activeSelf();
     }, "UIArena_Tower/Tab_Opponents")));
-    s.rules.push_back(rule("colosseum: challenge", at(0, [towerIdle, tower] {
+    s.rules.push_back(rule("colosseum: challenge", at(0, [towerIdle, tower, rankingSeen] {
         UIArena_Tower* w = tower();
-        return towerIdle() && w && w->_rankDatas.size() > 20 && !w->_recordDatas.empty() && w->_curTabIndex == 0 &&
+        return towerIdle() && w && rankingSeen() && !w->_recordDatas.empty() && w->_curTabIndex == 0 &&
                ArenaBattlesDone() == 0;
     }, "UIArena_Tower/obj_Opponents/grid_Opponents/ListItem_ArenaBattle_0/btn_Challenge")));
     HeadlessScript::Rule formation{"formation: start", {"UIFormation/Btn_Start"}, 2};

@@ -61,6 +61,11 @@ struct EventRoadState {
     int32_t step = 0;
     int32_t openings = 0;  // the events screen's lists before the closed event was touched
     int64_t goldBefore = -1;
+    int32_t firstClaim = -1;   // the stage-mission rows claimed (-1: none)
+    int32_t secondClaim = -1;
+    bool noSpecialTime = false;  // the list holds no special-time event
+    bool noMonthly = false;      // ... no monthly attendance board
+    std::string unavailable;
 };
 EventRoadState& EventRoad() {
     static EventRoadState e;
@@ -78,11 +83,48 @@ UIListItem_EventPackage_Type60* StageMissionPanel() {
     return panels.empty() ? nullptr : panels.front();
 }
 
+// The toggle of the events list's first row whose event matches, or "-" when none does.
+template <class Pred>
+std::string EventRowToggle(Pred pred) {
+    UIEvent* e = OpenEventsScreen();
+    if (!e) return "-";
+    const auto& rows = e->EventLists();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i] && rows[i]->Data() && pred(*rows[i]->Data()))
+            return "UIEvent/sv_EventList/grid_EventList/ListItem_EventList_" + std::to_string(i) + "/toggle";
+    return "-";
+}
+
+// A listed event drawn by the panel of that kind.
+auto OfPanel(int32_t prefabType) {
+    return [prefabType](const qoDB::EventInfo& info) { return info.Data && info.Data->EventPrefabType == prefabType; };
+}
+constexpr int32_t kStageMissionPanel = 60;
+constexpr int32_t kSpecialTimePanel = 62;
+
+bool ClosedEvent(const qoDB::EventInfo& info) {
+    return !info.Forever && info.CloseTime < EventClock::Now();
+}
+
 // The look of the stage-mission panel's row, or Empty without it.
 UIListItem_CashShopEvent::Look StageMissionRow(size_t i) {
     UIListItem_EventPackage_Type60* p = StageMissionPanel();
     if (!p || i >= p->Rows().size() || !p->Rows()[i]) return UIListItem_CashShopEvent::Look::Empty;
     return p->Rows()[i]->State();
+}
+
+// The first stage-mission row at or after `from` that can be claimed, or -1.
+int32_t ClaimableMission(size_t from) {
+    UIListItem_EventPackage_Type60* p = StageMissionPanel();
+    if (!p) return -1;
+    for (size_t i = from; i < p->Rows().size(); ++i)
+        if (StageMissionRow(i) == UIListItem_CashShopEvent::Look::Claimable) return static_cast<int32_t>(i);
+    return -1;
+}
+
+bool StageMissionShown() {
+    UIListItem_EventPackage_Type60* p = StageMissionPanel();
+    return p && p->gameObject()->activeInHierarchy() && !p->Rows().empty();
 }
 
 std::string StageMissionClaim(size_t i) {
@@ -156,40 +198,91 @@ HeadlessScript::Script EventRoadScript() {
         EventRoad().step = 1;
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Event();
     }));
+    // The stage missions are the first event listed with their panel; a world that lists none
+    // has nothing for this road.
+    rules.push_back(touch("events: the stage-mission event", [] {
+        if (EventRoad().step != 1 || !EventRoadQuiet() || StageMissionShown()) return std::string("-");
+        return EventRowToggle(OfPanel(kStageMissionPanel));
+    }));
+    rules.push_back(rule("events: no stage-mission event", [] {
+        return EventRoad().step == 1 && OpenEventsScreen() && EventRoadQuiet() && !StageMissionShown() &&
+               !OpenEventsScreen()->EventLists().empty() && EventRowToggle(OfPanel(kStageMissionPanel)) == "-";
+    }, [] { EventRoad().unavailable = "the events list holds no stage-mission event"; }));
     rules.push_back(touch("events: claim the first mission", [] {
-        const bool ready = EventRoad().step == 1 && EventRoadQuiet() && StageMissionRow(0) == Look::Claimable;
-        return ready ? StageMissionClaim(0) : std::string("-");
+        const int32_t row = EventRoad().step == 1 && EventRoadQuiet() && StageMissionShown() ? ClaimableMission(0) : -1;
+        if (row < 0) return std::string("-");
+        EventRoad().firstClaim = row;
+        return StageMissionClaim(static_cast<size_t>(row));
+    }));
+    // An account that has claimed them all goes on to the closed event.
+    rules.push_back(rule("events: no mission left to claim", [] {
+        return EventRoad().step == 1 && EventRoadQuiet() && StageMissionShown() && ClaimableMission(0) < 0;
+    }, [] {
+        Say("event-road: no stage mission left to claim");
+        EventRoad().step = 3;
     }));
     rules.push_back(rule("result: close", [] { return UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built; }, [] {
         Say("event-road: reward result " + ResultRows());
         UIStoreResultPopup::GetInst()->OnCloseClick();
     }, 3));
-    rules.push_back(touch("events: claim the second mission", [] {
-        const bool ready = EventRoad().step == 2 && EventRoadQuiet() && StageMissionRow(0) == Look::Received &&
-                           StageMissionRow(1) == Look::Claimable;
-        return ready ? StageMissionClaim(1) : std::string("-");
+    auto firstReceived = [] {
+        const int32_t first = EventRoad().firstClaim;
+        return EventRoad().step == 2 && EventRoadQuiet() && first >= 0 &&
+               StageMissionRow(static_cast<size_t>(first)) == Look::Received;
+    };
+    rules.push_back(touch("events: claim the second mission", [firstReceived] {
+        const int32_t row = firstReceived() ? ClaimableMission(static_cast<size_t>(EventRoad().firstClaim) + 1) : -1;
+        if (row < 0) return std::string("-");
+        EventRoad().secondClaim = row;
+        return StageMissionClaim(static_cast<size_t>(row));
     }));
-    rules.push_back(touch("events: the closed event", [] {
+    rules.push_back(rule("events: no second mission to claim", [firstReceived] {
+        return firstReceived() && ClaimableMission(static_cast<size_t>(EventRoad().firstClaim) + 1) < 0;
+    }, [] {
+        Say("event-road: mission 1 received, no other mission to claim");
+        EventRoad().step = 3;
+    }));
+    auto secondAnswered = [] {
+        const int32_t second = EventRoad().secondClaim;
+        if (second < 0) return true;
+        const Look look = StageMissionRow(static_cast<size_t>(second));
+        return look == Look::Received || look == Look::Claimable;
+    };
+    rules.push_back(touch("events: the closed event", [secondAnswered] {
         UIEvent* e = OpenEventsScreen();
-        if (!e || EventRoad().step != 3 || !EventRoadQuiet()) return std::string("-");
-        const Look second = StageMissionRow(1);
-        if (second != Look::Received && second != Look::Claimable) return std::string("-");
-        const auto& rows = e->EventLists();
-        for (size_t i = 0; i < rows.size(); ++i)
-            if (rows[i] && rows[i]->Data() && rows[i]->Data()->EventID == 903) {
-                EventRoad().openings = e->Openings();
-                return "UIEvent/sv_EventList/grid_EventList/ListItem_EventList_" + std::to_string(i) + "/toggle";
-            }
-        return std::string("-");
+        if (!e || EventRoad().step != 3 || !EventRoadQuiet() || !secondAnswered()) return std::string("-");
+        const std::string toggle = EventRowToggle(ClosedEvent);
+        if (toggle != "-") EventRoad().openings = e->Openings();
+        return toggle;
+    }));
+    rules.push_back(rule("events: no closed event", [secondAnswered] {
+        return OpenEventsScreen() && EventRoad().step == 3 && EventRoadQuiet() && secondAnswered() &&
+               EventRowToggle(ClosedEvent) == "-";
+    }, [] {
+        Say("event-road: no closed event listed");
+        EventRoad().step = 4;
+        EventRoad().openings = -1;
     }));
     rules.push_back(touch("events: the special-time event", [] {
         UIEvent* e = OpenEventsScreen();
         if (!e || EventRoad().step != 4 || !EventRoadQuiet() || e->Openings() <= EventRoad().openings) return std::string("-");
-        const auto& rows = e->EventLists();
-        for (size_t i = 0; i < rows.size(); ++i)
-            if (rows[i] && rows[i]->Data() && rows[i]->Data()->EventID == 907)
-                return "UIEvent/sv_EventList/grid_EventList/ListItem_EventList_" + std::to_string(i) + "/toggle";
-        return std::string("-");
+        return EventRowToggle(OfPanel(kSpecialTimePanel));
+    }));
+    rules.push_back(rule("events: no special-time event", [] {
+        UIEvent* e = OpenEventsScreen();
+        return e && EventRoad().step == 4 && EventRoadQuiet() && e->Openings() > EventRoad().openings &&
+               EventRowToggle(OfPanel(kSpecialTimePanel)) == "-";
+    }, [] {
+        Say("event-road: no special-time event listed");
+        EventRoad().noSpecialTime = true;
+        EventRoad().step = 9;
+    }));
+    // Its first reward claimed by the account before: nothing to claim there.
+    rules.push_back(rule("events: the special-time reward claimed before", [] {
+        return EventRoad().step == 8 && EventRoadQuiet() && SpecialTimeSlotShows(true);
+    }, [] {
+        Say("event-road: special-time reward 1 was received before");
+        EventRoad().step = 9;
     }));
     rules.push_back(touch("events: claim the first special-time reward", [] {
         const bool ready = EventRoad().step == 8 && EventRoadQuiet() && SpecialTimeSlotShows(false);
@@ -198,16 +291,24 @@ HeadlessScript::Script EventRoadScript() {
     }));
     // The monthly attendance board listed after the events (below the list's fold, so chosen as
     // the list's row would be): its 28-day panel, never a first show.
-    rules.push_back(rule("events: the monthly attendance board", [] {
-        return OpenEventsScreen() && EventRoad().step == 9 && EventRoadQuiet() && SpecialTimeSlotShows(true) && MonthlyRow();
+    auto specialTimeDone = [] { return EventRoad().noSpecialTime || SpecialTimeSlotShows(true); };
+    rules.push_back(rule("events: no monthly attendance board", [specialTimeDone] {
+        return OpenEventsScreen() && EventRoad().step == 9 && EventRoadQuiet() && specialTimeDone() && !MonthlyRow();
+    }, [] {
+        Say("event-road: no monthly attendance board listed");
+        EventRoad().noMonthly = true;
+        EventRoad().step = 10;
+    }));
+    rules.push_back(rule("events: the monthly attendance board", [specialTimeDone] {
+        return OpenEventsScreen() && EventRoad().step == 9 && EventRoadQuiet() && specialTimeDone() && MonthlyRow();
     }, [] {
         EventRoad().step = 10;
         Say("event-road: special-time reward 1 received, the panel redrawn");
         MonthlyRow()->OnClick_SelectAttendacne();
     }));
     rules.push_back(touch("events: close", [] {
-        const bool ready = OpenEventsScreen() && EventRoad().step == 10 && EventRoadQuiet() && MonthlyPanel() &&
-                           MonthlyPanel()->gameObject()->activeInHierarchy();
+        const bool ready = OpenEventsScreen() && EventRoad().step == 10 && EventRoadQuiet() &&
+                           (EventRoad().noMonthly || (MonthlyPanel() && MonthlyPanel()->gameObject()->activeInHierarchy()));
         return ready ? std::string("UIEvent/btn_Exit") : std::string("-");
     }));
     rules.push_back(rule("lobby: hot time", [] { return EventRoad().step == 5 && InLobby() && !OpenEventsScreen(); }, [] {
@@ -234,9 +335,10 @@ HeadlessScript::Script EventRoadScript() {
         }
         if (r == "events: the closed event") {
             EventRoad().step = 4;
-            Say(StageMissionRow(1) == UIListItem_CashShopEvent::Look::Received
-                    ? "event-road: mission 2 received"
-                    : "event-road: mission 2 refused, its row still claimable");
+            if (const int32_t second = EventRoad().secondClaim; second >= 0)
+                Say(StageMissionRow(static_cast<size_t>(second)) == UIListItem_CashShopEvent::Look::Received
+                        ? "event-road: mission 2 received"
+                        : "event-road: mission 2 refused, its row still claimable");
         }
         if (r == "events: the special-time event") {
             EventRoad().step = 8;
@@ -253,6 +355,7 @@ HeadlessScript::Script EventRoadScript() {
         if (r == "events: close") {
             EventRoad().step = 5;
             UIListItem_EventPackage_Type20* p = MonthlyPanel();
+            if (!p || EventRoad().noMonthly) return;
             int32_t collected = 0, today = 0;
             for (const auto& c : p->com_Attendance) {
                 collected += c.obj_Get && c.obj_Get->activeSelf() ? 1 : 0;
@@ -272,6 +375,7 @@ HeadlessScript::Script EventRoadScript() {
     s.rules.insert(s.rules.end(), rules.begin(), rules.end());
     s.goal = [] { return EventRoad().step == 7 && InLobby() && !UIHotTimePopup::GetActive() && !OpenEventsScreen(); };
     s.goalText = "back in the lobby after the events screen and the hot-time popup";
+    s.unavailable = [] { return EventRoad().unavailable; };
     // Then one event's mini-games, from the lobby the events screen left.
     s.stages = {"minigame-road"};
     s.goalReport = [] {

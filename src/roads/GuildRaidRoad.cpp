@@ -1,6 +1,7 @@
 #include "roads/GuildRaidRoad.h"
 
 #include <string>
+#include <vector>
 
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
@@ -212,9 +213,9 @@ HeadlessScript::Script GuildRaidRoad() {
     open.target = [&g] { return InLobby() && !g.opened && !UIGuildMainPopup::GetActive() ? std::string("Btn_Guild/UnLock") : std::string("-"); };
     HeadlessScript::Rule join{"guild search: join a guild", {}, 1};
     join.target = [&g] {
-        return UIGuildsearchMainPopup::GetActive() && RaidIdle() && !g.joinTried
-                   ? std::string("UIGuildsearchMainPopup/SearchListGrid/Guild_301/Btn_Ok")
-                   : std::string("-");
+        const std::vector<int32_t> open = OpenGuildsListed();
+        return UIGuildsearchMainPopup::GetActive() && RaidIdle() && !g.joinTried && !open.empty() ? GuildJoinButton(open.front())
+                                                                                                  : std::string("-");
     };
     HeadlessScript::Rule card{"guild card: join", {"UIGuildJoinPopup/gJoin/bJoin"}, 1};
     HeadlessScript::Rule raid{"guild hub: raid", {}, 2};

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
@@ -45,13 +47,19 @@ namespace RoadKit {
 namespace {
 // the guild road
 
+constexpr const char* kGuildLine = "Hello";
+
 struct GuildRoadState {
     bool opened = false, creationOpened = false, named = false, nameChecked = false, createTried = false,
-         refusalSeen = false, creationClosed = false, waitTried = false, waitSeen = false, joinTried = false,
+         refusalSeen = false, creationClosed = false,
          membersShown = false, chatShown = false, typed = false, sent = false, attendanceOpened = false, attended = false,
          attendanceClosed = false, settingsOpened = false, leaveAsked = false, closed = false;
     RoadKit::GuildDonationWalk donation;
     int32_t chatRowsAtSend = 0;
+    std::vector<int32_t> joinTried;  // the guilds asked to take the player, in order
+    bool joinPending = false;        // the last ask's answer has not come
+    std::string joinRefusal;         // what the last refusal said
+    bool searchClosedRefused = false;  // every guild refused: the search closed, the road ends there
 };
 GuildRoadState& GuildRoad() {
     static GuildRoadState g;
@@ -82,6 +90,24 @@ std::string GuildRowsReport() {
             rows += (rows.empty() ? "" : ", ") + ("\"" + r->uLabelGuildName->text() + "\" " +
                                                    (r->uLabelJoinType.get() ? r->uLabelJoinType->text() : std::string()));
     return rows;
+}
+
+// The next guild of the search list that takes anyone and has not been asked yet, from the
+// list's end up; 0 when none is left.
+int32_t NextFreeGuild(const std::vector<int32_t>& tried) {
+    const std::vector<int32_t> open = OpenGuildsListed();
+    for (auto id = open.rbegin(); id != open.rend(); ++id)
+        if (std::find(tried.begin(), tried.end(), *id) == tried.end()) return *id;
+    return 0;
+}
+
+// Whether the guild chat shows a row with that text.
+bool ChatShows(const std::string& text) {
+    UIGuildMainPopup* hub = OpenGuildScreen<UIGuildMainPopup>();
+    if (!hub || !hub->uTable.get()) return false;
+    for (const auto* label : hub->uTable->GetComponentsInChildren<engine::ui::UILabel>())
+        if (label->text().find(text) != std::string::npos) return true;
+    return false;
 }
 
 std::string GuildHubReport() {
@@ -137,15 +163,18 @@ HeadlessScript::Script GuildRoadScript() {
     closeCreation.target = [&g] {
         return g.refusalSeen && !g.creationClosed && !MessageOpen() ? std::string("UIGuildcreationPopup/Btn_Exit") : std::string("-");
     };
-    HeadlessScript::Rule waiting{"guild search: join a guild left a while ago", {}, 1};
-    waiting.target = [&g, searchReady] {
-        return searchReady() && g.creationClosed && !g.waitTried ? std::string("UIGuildsearchMainPopup/SearchListGrid/Guild_303/Btn_Ok")
-                                                                 : std::string("-");
+    // The guilds that take anyone are asked in turn until one takes the player; a refusal (a
+    // guild left a while ago, a wait after leaving) shows its message and the next is asked.
+    HeadlessScript::Rule join{"guild search: join a guild that takes anyone", {}, 6};
+    join.target = [&g, searchReady] {
+        if (!searchReady() || !g.creationClosed || g.joinPending || g.searchClosedRefused) return std::string("-");
+        const int32_t id = NextFreeGuild(g.joinTried);
+        return id ? GuildJoinButton(id) : std::string("-");
     };
-    HeadlessScript::Rule joinFree{"guild search: join a guild that takes everyone", {}, 1};
-    joinFree.target = [&g, searchReady] {
-        return searchReady() && g.waitSeen && !g.joinTried ? std::string("UIGuildsearchMainPopup/SearchListGrid/Guild_301/Btn_Ok")
-                                                           : std::string("-");
+    HeadlessScript::Rule refused{"guild search: every guild refused, close", {}, 1};
+    refused.target = [&g, searchReady] {
+        const bool none = searchReady() && g.creationClosed && !g.joinPending && !g.joinTried.empty() && NextFreeGuild(g.joinTried) == 0;
+        return none ? std::string("UIGuildsearchMainPopup/Btn_Exit") : std::string("-");
     };
     HeadlessScript::Rule apply{"guild card: apply", {"UIGuildJoinPopup/gJoin/bJoin"}, 2};
     auto hubReady = [] {
@@ -162,14 +191,14 @@ HeadlessScript::Script GuildRoadScript() {
     type.when = [&g, hubReady] { return hubReady() && g.chatShown && !g.typed; };
     type.act = [&g] {
         g.typed = true;
-        if (auto* hub = OpenGuildScreen<UIGuildMainPopup>(); hub && hub->uMessage.get()) hub->uMessage->set_value("Hello [i]guild[/i]");
+        if (auto* hub = OpenGuildScreen<UIGuildMainPopup>(); hub && hub->uMessage.get()) hub->uMessage->set_value(std::string(kGuildLine) + " [i]guild[/i]");
     };
     HeadlessScript::Rule send{"guild hub: send", {}, 1};
     send.target = [&g, hubReady] { return hubReady() && g.typed && !g.sent ? std::string("UIGuildMainPopup/gChat/Btn_Send") : std::string("-"); };
     HeadlessScript::Rule attendance{"guild hub: attendance", {}, 1};
     attendance.target = [&g, hubReady] {
         auto* hub = OpenGuildScreen<UIGuildMainPopup>();
-        const bool back = hub && g.sent && hub->ChatRowCount() >= g.chatRowsAtSend + 2;
+        const bool back = hub && g.sent && hub->ChatRowCount() > g.chatRowsAtSend && ChatShows(kGuildLine);
         return hubReady() && back && !g.attendanceOpened ? std::string("UIGuildMainPopup/Btn_Attendance") : std::string("-");
     };
     auto attendanceReady = [] { return UIGuildAttendancePopup::GetActive() && !MessageOpen() && !GuildWaiting(); };
@@ -215,9 +244,15 @@ HeadlessScript::Script GuildRoadScript() {
             g.refusalSeen = true;
         }
         if (rule == "guild creation: close") g.creationClosed = true;
-        if (rule == "guild search: join a guild left a while ago") g.waitTried = true;
-        if (rule == "guild: message ok" && g.waitTried && !g.joinTried && UIGuildsearchMainPopup::GetActive()) g.waitSeen = true;
-        if (rule == "guild search: join a guild that takes everyone") g.joinTried = true;
+        if (rule == "guild search: join a guild that takes anyone") {
+            g.joinTried.push_back(NextFreeGuild(g.joinTried));
+            g.joinPending = true;
+        }
+        if (rule == "guild: message ok" && g.joinPending && UIGuildsearchMainPopup::GetActive() && !UIGuildMainPopup::GetActive()) {
+            g.joinRefusal = ScreenTexts("UICommonPopup");
+            g.joinPending = false;
+        }
+        if (rule == "guild search: every guild refused, close") g.searchClosedRefused = true;
         if (rule == "guild hub: members") g.membersShown = true;
         if (rule == "guild hub: chat") {
             g.chatShown = true;
@@ -240,7 +275,10 @@ HeadlessScript::Script GuildRoadScript() {
         }
         if (int64_t total = 0; RoadKit::GuildDonationClicked(g.donation, rule, &total))
             Say("guild-road: donated: guild donation " + std::to_string(total));
-        if (rule == "guild hub: settings") g.settingsOpened = true;
+        if (rule == "guild hub: settings") {
+            g.settingsOpened = true;
+            if (auto* hub = OpenGuildScreen<UIGuildMainPopup>()) Say("guild-road: before leaving: chat rows " + std::to_string(hub->ChatRowCount()));
+        }
         if (rule == "guild settings: leave") g.leaveAsked = true;
         if (rule == "guild search: close") g.closed = true;
     };
@@ -249,12 +287,16 @@ HeadlessScript::Script GuildRoadScript() {
     tooLittle.target = [&g] {
         return g.createTried && !g.refusalSeen ? std::string("UIStoreGoPopup/btn_No") : std::string("-");
     };
-    s.rules.insert(s.rules.end(), {open, create, name, check, found, tooLittle, closeCreation, waiting, joinFree, apply, members, chat, type,
+    s.rules.insert(s.rules.end(), {open, create, name, check, found, tooLittle, closeCreation, join, refused, apply, members, chat, type,
                                    send, attendance, attend, attendanceClose});
     s.rules.insert(s.rules.end(), donation.begin(), donation.end());
     s.rules.insert(s.rules.end(), {settings, leave, close});
     s.goal = [&g] { return g.closed && !GuildScreenOpen() && InLobby(); };
     s.goalText = "back in the lobby after leaving the guild";
+    s.unavailable = [&g] {
+        if (!g.searchClosedRefused || GuildScreenOpen() || !InLobby()) return std::string();
+        return "no guild takes the player now (" + g.joinRefusal + ")";
+    };
     s.goalReport = [] {
         const qoTables* t = Tables();
         return LobbyReport() + "; guild id " + std::to_string(t && t->Userinfo ? t->Userinfo->guildId : -1);

@@ -196,9 +196,10 @@ HeadlessScript::Script GuildWarRoad() {
     HeadlessScript::Rule open{"lobby: guild button", {}, 1};
     open.target = [&g] { return InLobbyWithoutBattle() && !g.opened ? std::string("Btn_Guild/UnLock") : kNone; };
     HeadlessScript::Rule join{"guild search: join a guild that takes everyone", {}, 1};
+    // The first guild listed that takes anyone: the one whose war the road plays.
     join.target = [&g] {
-        return UIGuildsearchMainPopup::GetActive() && !Waiting() && !g.joined ? std::string("UIGuildsearchMainPopup/SearchListGrid/Guild_301/Btn_Ok")
-                                                                           : kNone;
+        const std::vector<int32_t> open = OpenGuildsListed();
+        return UIGuildsearchMainPopup::GetActive() && !Waiting() && !g.joined && !open.empty() ? GuildJoinButton(open.front()) : kNone;
     };
     HeadlessScript::Rule apply{"guild card: join", {"UIGuildJoinPopup/gJoin/bJoin"}, 1};
     HeadlessScript::Rule war{"guild hub: guild war", {}, 1};

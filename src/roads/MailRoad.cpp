@@ -89,6 +89,8 @@ struct MailRoadState {
     bool opened = false;
     bool chosen = false;
     bool closed = false;
+    bool noAd = false;       // the box holds no advertisement mail to take
+    bool noneToTake = false; // ... and no mail to receive
     int64_t goldBefore = -1;
     int64_t gemsBefore = -1;
 };
@@ -144,15 +146,32 @@ HeadlessScript::Script MailRoadScript() {
     };
     HeadlessScript::Rule adRow{"mail box: an advertisement mail", {}, 1};
     adRow.target = [] {
-        if (MailAdAnswered()) return std::string("-");
+        if (MailAdAnswered() || MailRoad().noAd) return std::string("-");
         return MailRowPath([](const qoDB::Mail& m) { return UIMailBox_Popup::AdPossible(m); });
     };
     HeadlessScript::Rule watch{"mail box: watch the video", {"UIMailboxPopup/obj_Type01/btn_AdRecieve"}, 1};
     HeadlessScript::Rule mailRow{"mail box: a mail", {}, 1};
-    mailRow.target = [] {
-        if (!MailAdAnswered()) return std::string("-");
-        return MailRowPath([](const qoDB::Mail& m) { return !m.isAd && !m.Read && m.ReceivePossibleTime(); });
+    auto receivable = [](const qoDB::Mail& m) { return !m.isAd && !m.Read && m.ReceivePossibleTime(); };
+    mailRow.target = [receivable] {
+        if (!MailAdAnswered() && !MailRoad().noAd) return std::string("-");
+        return MailRowPath(receivable);
     };
+    // What the box offers is read off its rows: a world may send no advertisement mail, and an
+    // account that has played may have nothing left to receive.
+    HeadlessScript::Rule noAd = StepWhen("mail box: no advertisement mail", [] {
+        return OpenMailBox() && !MessageOpen() && !MailAdAnswered() && !MailRoad().chosen &&
+               MailRowPath([](const qoDB::Mail& m) { return UIMailBox_Popup::AdPossible(m); }) == "-";
+    }, [] {
+        MailRoad().noAd = true;
+        Say("mail-road: the box holds no advertisement mail to take");
+    });
+    HeadlessScript::Rule noneToTake = StepWhen("mail box: nothing to receive", [receivable] {
+        return OpenMailBox() && !MessageOpen() && !RewardsShown() && (MailAdAnswered() || MailRoad().noAd) &&
+               !MailRoad().chosen && MailRowPath(receivable) == "-";
+    }, [] {
+        MailRoad().noneToTake = true;
+        Say("mail-road: the box holds no mail to receive");
+    });
     HeadlessScript::Rule receive{"mail box: receive", {}, 1};
     receive.target = [] {
         return MailRoad().chosen ? std::string("UIMailboxPopup/obj_Type01/btn_Receive") : std::string("-");
@@ -166,7 +185,8 @@ HeadlessScript::Script MailRoadScript() {
     HeadlessScript::Rule close{"mail box: close", {}, 1};
     close.target = [] {
         UIMailBox_Popup* box = OpenMailBox();
-        const bool done = box && MailRoad().chosen && box->btn_AllReceiveDis && box->btn_AllReceiveDis->activeSelf();
+        const bool done = box && ((MailRoad().chosen && box->btn_AllReceiveDis && box->btn_AllReceiveDis->activeSelf()) ||
+                                  (MailRoad().noneToTake && !RewardsShown() && !MessageOpen()));
         return done ? std::string("UIMailboxPopup/btn_Exit") : std::string("-");
     };
     s.beforeClick = [](const std::string& rule) {
@@ -183,7 +203,7 @@ HeadlessScript::Script MailRoadScript() {
     lastRewards.target = [] {
         return MailRoad().closed && !OpenMailBox() && RewardsShown() ? std::string("UIStoreResultPopup/btn_Close") : std::string("-");
     };
-    s.rules.insert(s.rules.end(), {open, rewards, adRow, watch, mailRow, receive, all, close, lastRewards});
+    s.rules.insert(s.rules.end(), {open, rewards, adRow, noAd, watch, mailRow, noneToTake, receive, all, close, lastRewards});
     s.goal = [] { return MailRoad().closed && !OpenMailBox() && !UIStoreResultPopup::GetActive() && InLobby(); };
     s.goalText = "back in the lobby after the mail box";
     s.goalReport = MailRoadReport;

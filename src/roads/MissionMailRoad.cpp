@@ -155,6 +155,20 @@ HeadlessScript::Script MissionMailRoad() {
                 return "UIAllmissionPopup/uScrollView/uGrid/ListItem_Mission_" + std::to_string(i) + "/gMain/uCompletedBtn";
         return std::string("-");
     };
+    // An account that has collected them all goes on as after a collection.
+    HeadlessScript::Rule noMission = StepWhen("missions: none left to collect", [&r] {
+        UIAllmissionPopup* p = MmMissions();
+        if (r.step != 1 || !p || MessageOpen() || MmResultUp() || r.missionClaimed || p->Builds() == 0 ||
+            p->SelectMission != EUtil::MissionType::Daily)
+            return false;
+        const auto& rows = p->Rows();
+        return std::none_of(rows.begin(), rows.end(), [](const auto& row) { return row && row->ShownButton() == "claim"; });
+    }, [&r] {
+        Say("mission-mail-road: no daily mission is left to collect");
+        r.missionClaimed = true;
+        r.missionPhase = 1;
+        r.buildsAtClaim = MmMissions()->Builds() - 1;  // the tab as shown is the settled one
+    });
     // After each answer has redrawn the tab: receive the rest, then a reached point box.
     auto missionsSettled = [&r] {
         UIAllmissionPopup* p = MmMissions();
@@ -184,6 +198,7 @@ HeadlessScript::Script MissionMailRoad() {
                     return "UIAllmissionPopup/gAllMissionInfo/gRewardBox_" + std::to_string(l) + "/r_" + std::to_string(i) + "/Btn";
             }
         }
+        r.missionPhase = 3;  // no box reached
         return std::string("-");
     };
     HeadlessScript::Rule closeMissions{"missions: close", {}, 1};
@@ -302,6 +317,21 @@ HeadlessScript::Script MissionMailRoad() {
         }
         return std::string("-");
     };
+    // An account that has claimed every entry before goes on as after a claim.
+    HeadlessScript::Rule noCollection = StepWhen("collections: nothing left to claim", [&r] {
+        UICollectionPopup* p = MmCollections();
+        if (r.step != 3 || !p || MessageOpen() || MmResultUp() || r.collectionClaimed || p->Builds() == 0) return false;
+        for (const auto& info : p->Infos)
+            if (info && info->ClearAndNotRewardCount() > 0) return false;
+        for (const auto& row : p->Rows())
+            if (row && row->entry && !row->entry->IsClear && (row->ShownButton() == "receive" || row->ShownButton() == "story"))
+                return false;
+        return true;
+    }, [&r] {
+        Say("mission-mail-road: no collection entry is left to claim");
+        r.collectionClaimed = true;
+        r.buildsAtClaim = MmCollections()->Builds() - 1;  // the screen as shown is the settled one
+    });
     HeadlessScript::Rule result{"result: close", {}, 12};
     result.when = [] { return MmResultUp() && UIStoreResultPopup::GetInst()->built; };
     result.act = [] { UIStoreResultPopup::GetInst()->OnCloseClick(); };
@@ -578,9 +608,9 @@ HeadlessScript::Script MissionMailRoad() {
         }
         if (rule == "collections: close") r.step = 6;
     };
-    s.rules.insert(s.rules.end(), {openMissions, claimMission, allMissions, pointBox, closeMissions, openMail, adRow, watch,
+    s.rules.insert(s.rules.end(), {openMissions, claimMission, noMission, allMissions, pointBox, closeMissions, openMail, adRow, watch,
                                    mailRow, receiveMail, allMail, closeMail, emptyMail, openPass, claimPass, passHighlight, closePass, openCollections,
-                                   chooseCollection, claimCollection, result, closeCollections, openGuide, claimGuide, closeGuide, openBook, bookSpells, closeBook, openContract, contractEvent, contractGo, contractStart,
+                                   chooseCollection, claimCollection, noCollection, result, closeCollections, openGuide, claimGuide, closeGuide, openBook, bookSpells, closeBook, openContract, contractEvent, contractGo, contractStart,
                                    contractYes, contractCancel, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
                                    levelClose, openOru, oruSelect, oruRegister, oruCode, oruCancel, oruClose});
     // The claimed story entry's scene, read through line by line.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "core/enums/SystemEnums.h"
@@ -30,6 +32,7 @@ struct MissionRoadState {
     bool opened = false;
     bool claimed = false;
     bool closed = false;
+    bool noneLeft = false;  // the daily tab holds no mission to collect (collected on an earlier run)
     int32_t buildsAtClaim = 0;
     int64_t gemsBefore = -1;
 };
@@ -58,21 +61,35 @@ HeadlessScript::Script MissionRoadScript() {
         MissionRoad().gemsBefore = PlayerCurrency(EUtil::CurrencyType::Gem);
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Mission();
     };
-    HeadlessScript::Rule claim{"missions: collect a daily mission", {}, 1};
-    claim.target = [] {
+    // The first daily mission ready to collect, its path; empty while the daily tab is not shown.
+    auto ready = []() -> std::optional<std::string> {
         UIAllmissionPopup* p = OpenMissions();
-        if (!p || MessageOpen() || MissionRoad().claimed || p->SelectMission != EUtil::MissionType::Daily) return std::string("-");
+        if (!p || MessageOpen() || UIStoreResultPopup::GetActive() || p->SelectMission != EUtil::MissionType::Daily || p->Builds() == 0)
+            return std::nullopt;
         const auto& rows = p->Rows();
         for (size_t i = 0; i < rows.size(); ++i)
             if (rows[i] && rows[i]->ShownButton() == "claim")
                 return "UIAllmissionPopup/uScrollView/uGrid/ListItem_Mission_" + std::to_string(i) + "/gMain/uCompletedBtn";
-        return std::string("-");
+        return std::string();
     };
+    HeadlessScript::Rule claim{"missions: collect a daily mission", {}, 1};
+    claim.target = [ready] {
+        const auto path = MissionRoad().claimed || MissionRoad().noneLeft ? std::nullopt : ready();
+        return path && !path->empty() ? *path : std::string("-");
+    };
+    HeadlessScript::Rule noneLeft = StepWhen("missions: none left to collect", [ready] {
+        if (MissionRoad().claimed || MissionRoad().noneLeft) return false;
+        const auto path = ready();
+        return path && path->empty();
+    }, [] {
+        MissionRoad().noneLeft = true;
+        Say("mission-road: no daily mission is left to collect");
+    });
     HeadlessScript::Rule close{"missions: close", {}, 1};
     close.target = [] {
         UIAllmissionPopup* p = OpenMissions();
-        const bool redrawn = p && MissionRoad().claimed && p->Builds() > MissionRoad().buildsAtClaim && !MessageOpen() &&
-                             !UIStoreResultPopup::GetActive();
+        const bool redrawn = p && ((MissionRoad().claimed && p->Builds() > MissionRoad().buildsAtClaim) || MissionRoad().noneLeft) &&
+                             !MessageOpen() && !UIStoreResultPopup::GetActive();
         return redrawn ? std::string("UIAllmissionPopup/Btn_Close") : std::string("-");
     };
     s.beforeClick = [](const std::string& rule) {
@@ -87,7 +104,7 @@ HeadlessScript::Script MissionRoadScript() {
     rewards.target = [] {
         return OpenMissions() && RewardsShown() ? std::string("UIStoreResultPopup/btn_Close") : std::string("-");
     };
-    s.rules.insert(s.rules.end(), {open, rewards, claim, close});
+    s.rules.insert(s.rules.end(), {open, rewards, claim, noneLeft, close});
     s.goal = [] { return MissionRoad().closed && !OpenMissions() && !UIStoreResultPopup::GetActive() && InLobby(); };
     s.goalText = "back in the lobby after the missions";
     s.goalReport = [] {

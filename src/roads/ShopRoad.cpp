@@ -56,16 +56,32 @@ struct ShopRoadState {
     // The server refused the unfinished purchases' check at lobby entry: they stay for a later
     // login, and the road goes on to the shop.
     bool unfinishedRefused = false;
+    bool secondRefused = false;
+    std::string unavailable;
 };
 ShopRoadState& ShopRoad() {
     static ShopRoadState s;
     return s;
 }
 
-UIListItem_StoreGoods* GoodsRow(const std::vector<engine::Ref<UIListItem_StoreGoods>>& rows, int32_t slotId) {
+// The first row of the list on offer: not sold out and, for a money row, with its store price.
+UIListItem_StoreGoods* OfferedRow(const std::vector<engine::Ref<UIListItem_StoreGoods>>& rows, bool money = false) {
     for (const auto& r : rows)
-        if (r.get() && r->item && r->item->slotId == slotId) return r.get();
+        if (r.get() && r->item && !(r->gSoldOut && r->gSoldOut->activeSelf()) &&
+            (!money || (r->uInApp && r->uInApp->gameObject()->activeSelf())))
+            return r.get();
     return nullptr;
+}
+
+// The last small row on offer: the road's second purchase, which a server may refuse.
+UIListItem_StoreGoods* LastOfferedRow(const std::vector<engine::Ref<UIListItem_StoreGoods>>& rows) {
+    for (auto r = rows.rbegin(); r != rows.rend(); ++r)
+        if (r->get() && (*r)->item && !((*r)->gSoldOut && (*r)->gSoldOut->activeSelf())) return r->get();
+    return nullptr;
+}
+
+std::string GoodsPath(const UIListItem_StoreGoods* row) {
+    return row ? "Goods_" + std::to_string(row->item->slotId) + "/btn_Goods" : std::string();
 }
 
 bool NoShopPopup() {
@@ -125,7 +141,7 @@ HeadlessScript::Script ShopRoadScript() {
         } else if (r == "shop: the gold row") {
             ShopRoad().step = 2;
             Say("shop-road: normal shop with " + std::to_string(UIStore::GetInst()->Stores.size()) + " tab(s), gold row price \"" +
-                GoodsRow(UIStore::GetInst()->_nitem_L, 2001)->uPrice->text() + "\"");
+                OfferedRow(UIStore::GetInst()->_nitem_L)->uPrice->text() + "\"");
         } else if (r == "buy popup: buy") {
             UIStoreBuyPopup* p = UIStoreBuyPopup::GetInst();
             Say("shop-road: buy popup \"" + p->label_ItemName->text() + "\" for \"" + p->label_cost->text() + "\"");
@@ -135,8 +151,12 @@ HeadlessScript::Script ShopRoadScript() {
             ++ShopRoad().step;
         } else if (r == "shop: the row the server refuses") {
             ShopRoad().step = 5;
+        } else if (r == "shop: back to the lobby") {
+            Say("shop-road: the second row was not refused");
+            ShopRoad().step = 7;
         } else if (r == "shop: refused, back to the lobby") {
             Say("shop-road: refused buy says \"" + ShownToastText() + "\"");
+            ShopRoad().secondRefused = true;
             ShopRoad().step = 7;
         } else if (r == "lobby: cash shop") {
             ShopRoad().step = 8;
@@ -146,7 +166,7 @@ HeadlessScript::Script ShopRoadScript() {
         } else if (r == "cash shop: the money row") {
             UIStore_Cash* p = UIStore_Cash::GetInst();
             Say("shop-road: cash shop with " + std::to_string(p->Stores.size()) + " tab(s), money row price \"" +
-                GoodsRow(p->nrcitems, 70)->uInApp->text() + "\"");
+                OfferedRow(p->nrcitems, true)->uInApp->text() + "\"");
             ++ShopRoad().step;
         } else if (r == "cash shop: the store's refusal") {
             Say("shop-road: store refusal says " + ScreenTexts("UICommonPopup"));
@@ -210,25 +230,39 @@ HeadlessScript::Script ShopRoadScript() {
         ShopRoad().step = 1;
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->StoreGold();
     }));
-    rules.push_back(touch("shop: the gold row",
-                          [step] { return step(1)() && UIStore::GetActive() && GoodsRow(UIStore::GetInst()->_nitem_L, 2001) && NoShopPopup(); },
-                          "Goods_2001/btn_Goods"));
+    // The shop's first large row on offer (a world whose shop offers none has nothing for the road).
+    auto storeOpen = [step](int32_t n) { return step(n)() && UIStore::GetActive() && NoShopPopup() && UIStore::GetInst()->Stores.size() > 0; };
+    HeadlessScript::Rule goldRow{"shop: the gold row", {}, 1};
+    goldRow.target = [storeOpen] { return storeOpen(1) ? GoodsPath(OfferedRow(UIStore::GetInst()->_nitem_L)) : std::string(); };
+    rules.push_back(goldRow);
+    rules.push_back(rule("shop: nothing on offer", [storeOpen] {
+        return storeOpen(1) && !OfferedRow(UIStore::GetInst()->_nitem_L) && ShopRoad().unavailable.empty();
+    }, [] { ShopRoad().unavailable = "the shop offers no row to buy"; }));
     rules.push_back(touch("buy popup: buy", [] { return (ShopRoad().step == 2 || ShopRoad().step == 5 || ShopRoad().step == 9 || ShopRoad().step == 11) && UIStoreBuyPopup::GetActive(); },
                           "UIStoreBuyPopup/btn_Buy", 4));
-    rules.push_back(touch("result: close", [] { return (ShopRoad().step == 3 || ShopRoad().step == 12) && UIStoreResultPopup::GetActive() &&
-                                                    UIStoreResultPopup::GetInst()->built; },
-                          "UIStoreResultPopup/btn_Close", 2));
-    rules.push_back(touch("shop: the row the server refuses",
-                          [step] { return step(4)() && UIStore::GetActive() && GoodsRow(UIStore::GetInst()->_nitems, 2003) && NoShopPopup(); },
-                          "Goods_2003/btn_Goods"));
+    rules.push_back(touch("result: close", [] { return (ShopRoad().step == 3 || ShopRoad().step == 6 || ShopRoad().step == 12) &&
+                                                    UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built; },
+                          "UIStoreResultPopup/btn_Close", 3));
+    // The second purchase: the list's last small row on offer, which the server may refuse.
+    HeadlessScript::Rule secondRow{"shop: the row the server refuses", {}, 1};
+    secondRow.target = [storeOpen] { return storeOpen(4) ? GoodsPath(LastOfferedRow(UIStore::GetInst()->_nitems)) : std::string(); };
+    rules.push_back(secondRow);
+    // Bought rather than refused, or no second row on offer: back to the lobby all the same.
+    rules.push_back(touch("shop: back to the lobby", [step, storeOpen] {
+        return !ShopRoad().secondRefused && (storeOpen(7) || (storeOpen(4) && !LastOfferedRow(UIStore::GetInst()->_nitems))) &&
+               ShownToastText().empty();
+    }, "UIStore/gTop/btn_Close"));
     rules.push_back(touch("shop: refused, back to the lobby",
                           [step] { return step(6)() && UIStore::GetActive() && NoShopPopup() && !ShownToastText().empty(); },
                           "UIStore/gTop/btn_Close"));
     rules.push_back(touch("lobby: cash shop", [step] { return step(7)() && InLobby() && !UIStore::GetActive(); }, "UIDown/Btn_Shop"));
-    rules.push_back(touch("cash shop: the money row",
-                          [] { return (ShopRoad().step == 8 || ShopRoad().step == 10) && UIStore_Cash::GetActive() &&
-                                      GoodsRow(UIStore_Cash::GetInst()->nrcitems, 70) && NoShopPopup(); },
-                          "Goods_70/btn_Goods", 2));
+    // The cash shop's first row on offer for money.
+    HeadlessScript::Rule moneyRow{"cash shop: the money row", {}, 2};
+    moneyRow.target = [] {
+        const bool ready = (ShopRoad().step == 8 || ShopRoad().step == 10) && UIStore_Cash::GetActive() && NoShopPopup();
+        return ready ? GoodsPath(OfferedRow(UIStore_Cash::GetInst()->nrcitems, true)) : std::string();
+    };
+    rules.push_back(moneyRow);
     rules.push_back(touch("cash shop: the store's refusal", [step] { return step(10)() && UICommonPopup::GetActive(); },
                           "UICommonPopup/oneConfirm/btn_Ok"));
     // The limited offers' banners, once their pictures are in; then the season's passes.
@@ -251,6 +285,7 @@ HeadlessScript::Script ShopRoadScript() {
     if (refusal != s.rules.end()) std::rotate(s.rules.begin(), refusal, refusal + 1);
     s.goal = [] { return ShopRoad().step == 16 && InLobby() && !UIStore_Cash::GetActive(); };
     s.goalText = "back in the lobby after the gold and money purchases";
+    s.unavailable = [] { return ShopRoad().unavailable; };
     s.goalReport = [] {
         const qoTables* t = Tables();
         if (!t || !t->Userinfo) return LobbyReport();

@@ -52,6 +52,7 @@ struct SummonRoadState {
     bool premiumSeen = false;  // the premium reward was looked at
     bool spellInfoSeen = false;  // a spell-group card's details were looked at
     size_t soundsHeard = 0;  // the one-shots of the audio stand-in already reported
+    bool shortOfGems = false;  // a pull asked for more gems than held: the road goes back and says so
 };
 SummonRoadState& SummonRoad() {
     static SummonRoadState s;
@@ -99,7 +100,10 @@ HeadlessScript::Script SummonRoadScript() {
     };
     RetryFromState(s, SummonRoad);
     s.beforeClick = [driver](const std::string& r) {
-        if (r == "summon presentation: open the box") {
+        if (r == "summon: too few gems, no shop") {
+            Say("summon-road: the pull asks for more gems than held: " + ScreenTexts("UICommonPopup"));
+            SummonRoad().shortOfGems = true;
+        } else if (r == "summon presentation: open the box") {
             Say("summon-road: the first card waits in its box");
         } else if (r == "summon presentation: tap the step") {
             if (UIGachaPlay* d = driver(); d && d->CurrentComponent.get())
@@ -267,7 +271,25 @@ HeadlessScript::Script SummonRoadScript() {
         UISummon_SpellGroupConfirmTypeCom* g = groupPanel();
         return pulled() && SummonRoad().spellInfoSeen && g && !g->SkillInfoShown();
     }, "UISummonPopup/gTop/btn_Exit")));
+    // A pull that costs more gems than the account holds (one that has pulled before) asks
+    // whether to go to the gem shop: the road declines, goes back to the lobby and says why it
+    // ends there. Ahead of the login's rule that answers every question yes.
+    HeadlessScript::Rule shortOfGems{"summon: too few gems, no shop", {}, 1};
+    shortOfGems.target = [] {
+        const bool asked = UISummonPopup::GetActive() && UICommonPopup::GetActive() && UICommonPopup::GetInst()->twoConfirm.get() &&
+                           UICommonPopup::GetInst()->twoConfirm->activeInHierarchy();
+        return asked ? std::string("UICommonPopup/twoConfirm/btn_No") : std::string();
+    };
+    s.rules.insert(s.rules.begin(), shortOfGems);
+    rules.push_back(touch("summon: back to the lobby, too few gems", when([] {
+        return SummonRoad().shortOfGems && UISummonPopup::GetActive() && !MessageOpen() && !UIGacha::IsInst();
+    }, "UISummonPopup/gTop/btn_Exit")));
     s.rules.insert(s.rules.end(), rules.begin(), rules.end());
+    s.unavailable = [] {
+        if (!SummonRoad().shortOfGems || !InLobby() || UISummonPopup::IsInst()) return std::string();
+        return "the account holds " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + " gems and " +
+               std::to_string(SummonTickets()) + " tickets, too few for the pull";
+    };
     s.goal = [] { return SummonRoad().step == 6 && InLobby() && !UISummonPopup::IsInst(); };
     s.goalText = "back in the lobby after three summons";
     s.goalReport = [] {

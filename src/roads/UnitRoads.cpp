@@ -288,6 +288,23 @@ HeadlessScript::Script UnitListRoad() {
         const std::string t = step(kUnitRoadElevated, "btn_Elevate");
         return t.find("btn_Elevate") != std::string::npos ? t : std::string("-");
     };
+    // A unit at its grade cap or short of pieces and gold (an account that has grown it before)
+    // shows the pane's button disabled: the road says so and goes on without the elevation.
+    HeadlessScript::Rule cannotElevate = StepWhen("elevate pane: the unit cannot be elevated now", [heldNow, elevatedNow] {
+        if (!heldNow() || elevatedNow()) return false;
+        UIUnitListPopup* p = OpenUnitList();
+        if (!p || p->selectUnitID != kUnitRoadElevated || !p->UnitInfoElevateCom || MessageOpen() ||
+            !p->UnitInfoElevateCom->gameObject()->activeInHierarchy())
+            return false;
+        const UnitInfoElevateComponent& pane = *p->UnitInfoElevateCom;
+        const bool disabled = pane.btn_Elevate_Dis && pane.btn_Elevate_Dis->activeInHierarchy();
+        const bool atCap = pane.obj_StatMax && pane.obj_StatMax->activeInHierarchy();
+        return (disabled || atCap) && !(pane.btn_Elevate && pane.btn_Elevate->activeInHierarchy());
+    }, [&road] {
+        Say("unit-list-road: unit " + std::to_string(kUnitRoadElevated) + " cannot be elevated now (grade " +
+            std::to_string(UnitRoadGrade()) + ")");
+        road.elevated = true;
+    });
     HeadlessScript::Rule paneElevate{"elevate pane: elevate", {}, 1};
     paneElevate.target = [heldNow, elevatedNow] {
         if (!heldNow() || elevatedNow()) return std::string("-");
@@ -400,7 +417,7 @@ HeadlessScript::Script UnitListRoad() {
         return UICharUpgradeDirCom::GetActive() ? std::string("UICharUpgradeDirCom/btn_Exit") : std::string("-");
     };
     s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, pick, levelUp, paneLevelUp, hold, release, source, sourceClose, pickOther, elevate,
-                                   paneElevate, elevationResult, filter, unfilter, sort, three, one, costume, info,
+                                   cannotElevate, paneElevate, elevationResult, filter, unfilter, sort, three, one, costume, info,
                                    arenaLock, closeList, closeHub});
     s.goal = [&road] { return road.Browsed() && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
     s.goalText = "back in the lobby after the unit collection";

@@ -22,8 +22,10 @@ TEST(GuildRoadTest, TheGuildButtonLeadsThroughTheGuildsIntoTheHubAndBackToTheLob
     for (const char* step :
          {"script guild-road: lobby: guild button", "script guild-road: guild search: found a guild",
           "script guild-road: guild creation: found the guild", "script guild-road: guild creation: close",
-          "script guild-road: guild search: join a guild left a while ago",
-          "script guild-road: guild search: join a guild that takes everyone", "script guild-road: guild hub: send",
+          // The guilds that take anyone, from the list's end: the one left a while ago, then the next.
+          "script guild-road: guild search: join a guild that takes anyone (UIGuildsearchMainPopup/SearchListGrid/Guild_303/",
+          "script guild-road: guild search: join a guild that takes anyone (UIGuildsearchMainPopup/SearchListGrid/Guild_301/",
+          "script guild-road: guild hub: send",
           "script guild-road: guild attendance: attend", "script guild-road: guild attendance: close",
           "script guild-road: guild donation: donate", "script guild-road: guild donation: close",
           "script guild-road: guild settings: leave", "script guild-road: guild search: close",
@@ -38,8 +40,9 @@ TEST(GuildRoadTest, TheGuildButtonLeadsThroughTheGuildsIntoTheHubAndBackToTheLob
     // Leader, vice leader, then the members by points and, at equal points, the latest login.
     EXPECT_TRUE(run.Has("member order Aria, Cy, Di, Bo, FixturePlayer")) << out;
     EXPECT_TRUE(run.Has("members \"[7B4F30]5/15[-]\"")) << out;
-    // The guild line sent and the answer of another member came back by push.
-    EXPECT_TRUE(run.Has("chat rows 2")) << out;
+    // The guild line sent came back by push, and then the answer of another member.
+    EXPECT_TRUE(run.Has("the guild line came back: ")) << out;
+    EXPECT_TRUE(run.Has("before leaving: chat rows 2")) << out;
     // The notice line: the guild's welcome cut to 28 characters and "..", the name still escaped.
     EXPECT_TRUE(run.Has("notice \"Welcome to Dawn [\u200bb]Riders[\u200b/b..\"")) << out;
     // Today's list: the member who had attended and the player; the guild's donation total grew by

@@ -26,6 +26,8 @@
 // --account NAME logs in the account preset NAME (game/presets.js: new, the default: a first
 // guest login is a new player's, who starts at the tutorial; road; veteran; altar-tutorial;
 // stage-tutorial; returning): one world and one account a run.
+// --world-content other runs the second world of world_other.js (other content: a ranking of 7, no
+// advertisement mails); the default is the present world.
 //
 // Bad-input switches (all off by default; also settable later, see "set" below):
 //   (environment) TOV_FAIL_EACH_ONCE=1  the first request of each kind fails once with its refusal
@@ -140,10 +142,12 @@ const SWITCHES = {
     '--sanction-end': ['sanctionEnd', 'text', '2024-12-31 23:59:59'],
     '--art': ['art', 'text', undefined],
     '--bad-tutorial': ['badTutorial', fixtures.TUTORIAL_DAMAGES, undefined],
+    // The content the world runs: the present one, or the other world of world_other.js.
+    '--world-content': ['worldContent', ['present', 'other'], 'present'],
 };
 // Switches that only make sense before the servers start.
 const START_ONLY = new Set(['--account', '--max-seconds', '--fixtures', '--port', '--ping-interval', '--ping-timeout', '--art',
-    '--bad-tutorial']);
+    '--bad-tutorial', '--world-content']);
 
 const options = {};
 for (const [key, , fallback] of Object.values(SWITCHES)) options[key] = fallback;
@@ -181,6 +185,8 @@ for (let i = 2; i < process.argv.length; i++) {
     }
 }
 options.fixtures = path.resolve(options.fixtures);
+// Before the game modules load: they read the world's content as they start.
+require('./world_other').select(options.worldContent);
 {
     const why = presets.select(options.account);
     if (why) {

@@ -448,6 +448,19 @@ int64_t PlayerCurrency(EUtil::CurrencyType type) {
 
 // What the screen says, for the road's log: the texts of its title and message labels, each
 // quoted, line breaks as "\n".
+std::vector<int32_t> OpenGuildsListed() {
+    std::vector<int32_t> ids;
+    UIGuildsearchMainPopup* p = UIGuildsearchMainPopup::GetActive() ? UIGuildsearchMainPopup::GetInst() : nullptr;
+    if (!p) return ids;
+    for (const auto& r : p->Rows())
+        if (r.get() && r->gBase && r->gBase->joinMethod == EUtil::GuildJoinType::FREE) ids.push_back(r->gBase->id);
+    return ids;
+}
+
+std::string GuildJoinButton(int32_t guildId) {
+    return "UIGuildsearchMainPopup/SearchListGrid/Guild_" + std::to_string(guildId) + "/Btn_Ok";
+}
+
 std::string ScreenTexts(const std::string& screenName) {
     engine::GameObject* screen = engine::ui::UIDriver::FindShowing(screenName);
     if (!screen) return {};

@@ -85,6 +85,10 @@ std::vector<HeadlessScript::Rule> FormationBattleResultRules();
 bool BackAfterBattle(bool screenOpen);
 // The texts of a screen's title and message labels, quoted.
 std::string ScreenTexts(const std::string& screenName);
+// The ids of the guild search list's guilds that take anyone, in the list's order (empty while
+// the search is not shown), and the join button of one of its rows.
+std::vector<int32_t> OpenGuildsListed();
+std::string GuildJoinButton(int32_t guildId);
 
 // A touch of the path while when holds (path worked out at that look, or fixed).
 HeadlessScript::Rule TouchWhen(std::string name, std::function<bool()> when, std::function<std::string()> path,

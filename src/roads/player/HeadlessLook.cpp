@@ -22,6 +22,7 @@ bool HeadlessScript::TargetReady() const {
     const uint64_t tree = engine::detail::treeGeneration;
     const uint64_t work = engine::detail::workGeneration;
     if (script_.goal && script_.goal()) return true;
+    if (script_.unavailable && !script_.unavailable().empty()) return true;
     const RoadKit::ShowingTargets showing(script_, kinds_, fired_, serial_);
     emptyLook_.shown.assign(script_.rules.size(), 0);
     watchedTargets_.resize(script_.rules.size());
@@ -118,6 +119,14 @@ bool HeadlessScript::TickLook() {
             ? readyLook_.target
             : nullptr;
     readyLook_.valid = false;
+    if (script_.unavailable) {
+        if (const std::string why = script_.unavailable(); !why.empty()) {
+            reached_ = true;
+            RoadKit::LookPause pause(lookCpuMicros_);
+            RoadKit::Say(script_.name + ": " + why + ": not available on this world");
+            return true;
+        }
+    }
     if (script_.goal && script_.goal()) {
         reached_ = true;
         RoadKit::LookPause pause(lookCpuMicros_);

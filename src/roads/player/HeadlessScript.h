@@ -57,6 +57,10 @@ public:
         std::function<bool()> goal;
         std::string goalText;                     // what the log says when the goal holds
         std::function<std::string()> goalReport;  // a line added once the goal holds, when set
+        // What the road needs and the world does not offer (empty while the road can be played),
+        // when set: once it says something, the road ends there, as done, with that one line
+        // ("...: not available on this world") instead of waiting for a goal it cannot reach.
+        std::function<std::string()> unavailable;
         // The road's outcome in a few words for the run's summary (the stage, the rewards), when set.
         std::function<std::string()> outcome;
         // Runs just before a rule's click, with the rule's name, when set.

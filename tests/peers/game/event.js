@@ -74,6 +74,17 @@ function gold(n) {
 }
 
 module.exports = {
+    // The lobby snapshot carries what the account has claimed: the stage and tower missions and
+    // the special-time rewards, so a player who comes back sees them received.
+    amendLobby(body) {
+        const d = body && body.data;
+        if (!d) return;
+        const s = st();
+        for (const m of d.eventMission || [])
+            if (m.eventId in s.claimed) m.clearSeq = s.claimed[m.eventId].slice();
+        for (const t of d.timeMissionEvent || [])
+            if (t.eventId === s.timeMission.eventId) t.receiveSeq = s.timeMission.received.slice();
+    },
     replies: {
         'event:refresh': (payload, ctx) => {
             if (!isObject(payload) || Object.keys(payload).length !== 0)

@@ -186,6 +186,10 @@ function amendLobby(body) {
     };
     for (const key of ['collectEvent', 'collectEventShop', 'collectEventAlphabet'])
         for (const e of Array.isArray(d[key]) ? d[key] : []) for (const c of e.points || []) purse(c);
+    // The collect missions as the account has claimed them.
+    for (const e of Array.isArray(d.collectEvent) ? d.collectEvent : [])
+        for (const m of Array.isArray(e.missionList) ? e.missionList : [])
+            if (m.seasonId === 5 && m.groupId === 1 && s.missions[m.seq]) Object.assign(m, collect(m.seq));
     for (const r of Array.isArray(d.roulettes) ? d.roulettes : []) purse(r.point);
     for (const key of ['treasureHunt', 'bingo', 'roadMap'])
         for (const e of Array.isArray(d[key]) ? d[key] : []) purse(e.coin);

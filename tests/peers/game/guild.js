@@ -16,6 +16,8 @@
 // donations (1052 when short).
 'use strict';
 
+const world = require('../world_other');
+
 const account = require('./account');
 const presets = require('./presets');
 const {NOT_EXIST, VALIDATION_FAILED} = require('./checks');
@@ -42,6 +44,10 @@ function member(userId, name, type, point, extra) {
     }, extra || {});
 }
 
+// The world's guild ids and names (world_other.js).
+const gid = world.guildId;
+const named = (id, name) => (world.current().guildNames && world.current().guildNames[id]) || name;
+
 function guild(id, name, masterName, joinMethod, extra) {
     return Object.assign({
         id, name, masterUserId: 900000 + id, masterName, point: 120, donation: 3400, pointUpdateTime: '$NOW-1d',
@@ -53,29 +59,29 @@ function guild(id, name, masterName, joinMethod, extra) {
 function fresh() {
     const guilds = [
         // A name another player typed with mark-up: it must show as typed.
-        guild(301, 'Dawn [b]Riders[/b]', 'Aria', 0, {notice: 'Welcome to the [ff0000]Dawn[-]!'}),
-        guild(302, 'Closed Keep', 'Bram', 1, {joinRestriction: 2, joinRestrictionValue: 500}),
-        guild(303, 'Wanderers', 'Cid', 0, {joinRestriction: 3}),
-        guild(304, 'Old Oak', 'Dana', 2),
+        guild(gid(301), named(301, 'Dawn [b]Riders[/b]'), 'Aria', 0, {notice: 'Welcome to the [ff0000]Dawn[-]!'}),
+        guild(gid(302), named(302, 'Closed Keep'), 'Bram', 1, {joinRestriction: 2, joinRestrictionValue: 500}),
+        guild(gid(303), named(303, 'Wanderers'), 'Cid', 0, {joinRestriction: 3}),
+        guild(gid(304), named(304, 'Old Oak'), 'Dana', 2),
         // The guild of the mail box's invitation mail (its reward group).
         guild(77, 'Invite Hall', 'Ivo', 1),
     ];
     const members = {
-        301: [member(900301, 'Aria', 0, 900), member(900302, 'Bo', 2, 40, {online: 1, todayAttendance: 1}),
+        [gid(301)]: [member(900301, 'Aria', 0, 900), member(900302, 'Bo', 2, 40, {online: 1, todayAttendance: 1}),
             member(900303, 'Cy', 1, 300), member(900304, 'Di', 2, 40, {lastLogin: '$NOW-1h'})],
-        302: [member(900401, 'Bram', 0, 100)],
-        303: [member(900501, 'Cid', 0, 100)],
-        304: [member(900601, 'Dana', 0, 100)],
+        [gid(302)]: [member(900401, 'Bram', 0, 100)],
+        [gid(303)]: [member(900501, 'Cid', 0, 100)],
+        [gid(304)]: [member(900601, 'Dana', 0, 100)],
         77: [member(900077, 'Ivo', 0, 100)],
     };
     for (const g of guilds) g.memberNum = members[g.id].length;
     // The player left guild 303 a short while ago: rejoining it waits.
     // The applicants waiting for a guild's leaders, by guild; a guild the player founds has two.
-    const waitings = {301: [], 302: [], 303: [], 304: [], 77: []};
+    const waitings = {[gid(301)]: [], [gid(302)]: [], [gid(303)]: [], [gid(304)]: [], 77: []};
     // The raid's last season: the rewards the account left to claim, each part once.
     const raidReward = presets.account().raidReward ? {season: RAID_SEASON - 1, guild: true, member: true, ranking: 2, percentage: 12.5}
         : {season: 0, guild: false, member: false, ranking: 0, percentage: 0};
-    return {guilds, members, waitings, raidReward, myGuild: 0, applied: [], recentlyLeft: {303: 0.05}, invites: [], chat: []};
+    return {guilds, members, waitings, raidReward, myGuild: 0, applied: [], recentlyLeft: {[gid(303)]: 0.05}, invites: [], chat: []};
 }
 
 function st() {
@@ -290,7 +296,7 @@ module.exports = {
             return ok(ctx, {
                 guild: {base: g, members: st().members[g.id], waitings: st().waitings[g.id] || [], myDonations: st().myGuild === g.id ? wallet().donations : []},
                 // Guild 301 fights the guild war's running season (game/guildwar.js).
-                guildBattle: g.id === 301 ? {seasonId: 3, state: 4, remainTime: '$NOW+6h', engage: 1}
+                guildBattle: g.id === gid(301) ? {seasonId: 3, state: 4, remainTime: '$NOW+6h', engage: 1}
                     : {seasonId: 0, state: -1, remainTime: '$NOW+1d', engage: 0},
                 preResults: [], curResults: [], seasonResults: [],
             });
@@ -673,7 +679,7 @@ module.exports = {
                 $then: [
                     {event: 'chat:message', after: 20, body: {res: 0, data: {type: 32, dt: '$NOW', info}}},
                     {event: 'chat:message', after: 40, body: {res: 0, data: {type: 32, dt: '$NOW', info: reply}}},
-                ],
+                ].slice(0, world.current().guildChatAnswer === false ? 1 : 2),
             }, {});
         },
         'guild:joinAccept': (payload, ctx) => answerApplicant(ctx, 'guild:joinAccept', payload, true),

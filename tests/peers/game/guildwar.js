@@ -12,7 +12,7 @@
 'use strict';
 
 const PLAYER = 700001;
-const MY_GUILD = 301;
+const MY_GUILD = require('../world_other').guildId(301);
 const ENEMY_GUILD = 902;
 const FOCUS_LIMIT = 6831;
 const FOCUS_REFUSED = 6816;

@@ -9,6 +9,8 @@
 // TOV_MAIL_GET_REFUSE=<code> refuses every "mail:get" with that code.
 'use strict';
 
+const world = require('../world_other');
+
 // Received mail and ad rewards are paid into the account's wallet (game/account.js).
 const account = require('./account');
 const {setAlert} = require('./checks');
@@ -93,7 +95,8 @@ module.exports = {
         'mail:list': (payload, ctx) => {
             if (!withUser(payload, [])) return refuse(ctx, 'mail:list', 'only the userId is sent');
             const s = st();
-            return ctx.fixtures.expand({res: 0, data: {mail: s.mails, ads: s.ads}}, {});
+            const ads = world.current().adMails === false ? [] : s.ads;
+            return ctx.fixtures.expand({res: 0, data: {mail: s.mails, ads}}, {});
         },
         'mail:get': (payload, ctx) => {
             if (!withUser(payload, ['id']) || !Number.isInteger(payload.id))

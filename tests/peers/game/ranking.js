@@ -153,7 +153,7 @@ function guildBattleList(payload, ctx) {
     ctx.report({ev: 'ranking', step: name});
     // Last season's guild war: two guilds of the world on top, whose information a row's guild
     // button asks the guild answers for.
-    const ranking = [302, 304].map((id, i) => {
+    const ranking = [302, 304].map(require('../world_other').guildId).map((id, i) => {
         const g = guild.guildHeader(id);
         return {id: g.id, name: g.name, markIcon: g.markIcon, markBackground: g.markBackground,
             ranking: {rank: i + 1, seasonId: SEASON, guildId: g.id, matchGroup: 1, totalPoint: 900 - 100 * i, totalScore: 50 - i}};

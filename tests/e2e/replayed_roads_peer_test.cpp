@@ -1,0 +1,56 @@
+// Roads played again on an account that has played them: on one set of servers and one device,
+// each road twice in a row. The second run starts where the first left the account (gems spent,
+// a unit grown, a guild joined, missions claimed) and still reaches its goal, or says at once in
+// one line why it cannot ("... not available on this world"); it never stands still.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/RoadRun.h"
+
+namespace replayed_roads_peer_test {
+
+namespace {
+
+struct Replay {
+    const char* road;
+    int seconds;
+    const char* said;  // what the second run says of the account it meets
+};
+
+class ReplayedRoadTest : public ::testing::TestWithParam<Replay> {};
+
+TEST_P(ReplayedRoadTest, TheSecondRunReachesItsGoalOrSaysWhyNot) {
+    const Replay r = GetParam();
+    RoadRun run(r.road, r.seconds);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    run.Again(r.road, r.seconds);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_FALSE(run.Has(std::string("script ") + r.road + ": stuck for")) << run.out;
+    EXPECT_TRUE(run.Has(r.said)) << r.said << "\n" << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ReplayedRoadTest,
+                         ::testing::Values(
+                             // The first run spent the gems and tickets: the pull asks for the gem
+                             // shop, the road declines it and ends there.
+                             Replay{"summon-road", 200, "too few for the pull: not available on this world"},
+                             // Left the guild a moment ago: every guild makes the player wait.
+                             Replay{"guild-road", 200, "no guild takes the player now (\"[2e2825]You can join a guild again in 24 hours."},
+                             // The unit elevated on the first run has too few pieces for another grade.
+                             Replay{"unit-list-road", 200, "cannot be elevated now"},
+                             Replay{"mission-road", 120, "script mission-road: back in the lobby after the missions"},
+                             Replay{"mail-road", 120, "mail-road: the box holds no mail to receive"},
+                             Replay{"shop-road", 200, "shop-road: back in the lobby after the gold and money purchases"},
+                             Replay{"colosseum-road", 240, "arena-road: the ranking shows "}),
+                         [](const ::testing::TestParamInfo<Replay>& info) {
+                             std::string name = info.param.road;
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
+
+}  // namespace
+
+}  // namespace replayed_roads_peer_test
