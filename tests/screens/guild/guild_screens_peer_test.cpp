@@ -284,7 +284,7 @@ TEST_F(GuildScreensPeerTest, FoundingChecksTheNameAgainAfterAnEditAndCostsItsPri
     t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 1000, 0);
     c->OnClick_CreateGuild();
     // The server founds nothing under a name taken meanwhile: its message shows, the screen stays.
-    EXPECT_EQ(Box(), qoLocalization::Get("1171"));
+    EXPECT_EQ(Box(), RefusalText("1171"));
     EXPECT_EQ(Reports("refused", 1), 1);
     CloseBox();
     EXPECT_TRUE(UIGuildcreationPopup::GetActive());

@@ -87,7 +87,7 @@ TEST_F(MailBoxPeerTest, ReceivingOneMailAndThenAllAppliesTheRewardsAndARefusedCl
     };
     manager->SendGetMail(502);
     ASSERT_TRUE(PumpUntil([&] { return !messages.empty(); }));
-    EXPECT_EQ(messages.back(), qoLocalization::Get("1048"));
+    EXPECT_EQ(messages.back(), RefusalText("1048"));
     EXPECT_EQ(Reports("refused", "", 1), 1);
     EXPECT_EQ(Ids(*p), (std::vector<int32_t>{-992, -991, -993, 502, 501, 503}));
     EXPECT_TRUE(Shown(p->btn_AllReceive));
