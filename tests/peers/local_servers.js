@@ -3,7 +3,7 @@
 // one socket.io 2 game server (engine.io 3, websocket only). Both listen on 127.0.0.1, on free
 // ports (the game server on --port when given).
 //
-//   node local_servers.js [--account NAME] [--max-seconds N] [--fixtures DIR] [--port N]
+//   node local_servers.js [--account NAME] [--world FILE] [--max-seconds N] [--fixtures DIR] [--port N]
 //                         [--ping-interval MS] [--ping-timeout MS] [--quiet-frames]
 //                         [bad-input switches below]
 //
@@ -21,7 +21,15 @@
 //
 // --account NAME logs in the account preset NAME (game/presets.js: new, the default: a first
 // guest login is a new player's, who starts at the tutorial; road; veteran; altar-tutorial;
-// stage-tutorial; returning): one world and one account a run.
+// stage-tutorial; returning): the account a new player of the world starts as.
+//
+// --world FILE keeps the world (every account and what it holds, world.js) in that SQLite file,
+// so that the next run goes on from it; one transaction a request, written before the answer is
+// sent. Without it the world is a temporary one, deleted at exit. A damaged or foreign file is
+// set aside with the date (one line on stderr) and a new world made; a world of another layout or
+// one another servers process holds is refused (a line on stderr, exit status 3).
+// Accounts are keyed by the member id the world list is asked with: a device that comes back
+// finds its account, a new one starts a new account.
 //
 // Bad-input switches (all off by default; also settable later, see "set" below):
 //   (environment) TOV_FAIL_EACH_ONCE=1  the first request of each kind fails once with its refusal
@@ -102,6 +110,7 @@ const presets = require('./game/presets');
 const SWITCHES = {
     '--max-seconds': ['maxSeconds', 'number', 120],
     '--account': ['account', 'text', 'new'],
+    '--world': ['world', 'text', ''],
     '--fixtures': ['fixtures', 'text', path.join(__dirname, 'fixtures')],
     '--port': ['port', 'number', 0],
     '--ping-interval': ['pingInterval', 'number', 25000],
@@ -131,7 +140,7 @@ const SWITCHES = {
     '--sanction-end': ['sanctionEnd', 'text', '2024-12-31 23:59:59'],
 };
 // Switches that only make sense before the servers start.
-const START_ONLY = new Set(['--account', '--max-seconds', '--fixtures', '--port', '--ping-interval', '--ping-timeout']);
+const START_ONLY = new Set(['--account', '--world', '--max-seconds', '--fixtures', '--port', '--ping-interval', '--ping-timeout']);
 
 const options = {};
 for (const [key, , fallback] of Object.values(SWITCHES)) options[key] = fallback;
@@ -209,6 +218,18 @@ function loggable(fields) {
 
 const data = fixtures.load(options.fixtures);
 
+// The world opens before the feature modules load: they take their kept state from it.
+const world = require('./world');
+try {
+    for (const note of world.open(options.world)) process.stderr.write(`local_servers: ${note}\n`);
+} catch (e) {
+    if (!(e instanceof world.WorldError)) throw e;
+    process.stderr.write(`local_servers: ${e.message}\n`);
+    process.exit(3);
+}
+process.on('exit', () => world.close());
+for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP']) process.on(signal, () => process.exit(0));
+
 // Game-server answers of the later contents, one module a feature in game/ (see game/README.md):
 // each exports {replies: {"area:event": (payload, ctx) => body}}. An event two modules answer is
 // a mistake and stops the servers at start.
@@ -241,10 +262,15 @@ let metaBase = '';
 let gameUrl = '';
 let metaRequests = 0;
 const tableDownloads = new Map();  // file name -> downloads so far
-const issuedSessions = new Set();
-let sessionCounter = 0;
+// The sessions issued (kept as their hashes) and the lobby entries, kept in the world: a client
+// that comes back after a restart is known.
+const kept = {sessions: new Set(), sessionCounter: 0, lobbyEntries: 0};
+world.keep('servers', () => kept);
+const issuedSessions = {
+    add: (id) => kept.sessions.add(world.hash(id)),
+    has: (id) => kept.sessions.has(world.hash(id)),
+};
 let loginCount = 0;
-let lobbyEntries = 0;
 let authCount = 0;
 let worldListCount = 0;
 const bundleDownloads = new Map();  // URL segment -> downloads so far
@@ -301,6 +327,8 @@ function handleMeta(p, form, res) {
         case '/v2/worldList':
             if (options.worldListStatus && worldListCount++ < options.worldListStatusTimes)
                 return json(res, fixtures.worldListStatusReply(data, options.worldListStatus));
+            // The member id names the account: the device's own on its every later start.
+            if (form.uuid) world.login(form.uuid);
             return json(res, fixtures.worldListReply(data, form.uuid || '', options.unknownWorld));
         case '/v1/maintenance':
             return json(res, {status: 1});
@@ -317,14 +345,14 @@ function handleLogin(p, form, res) {
             if (options.authRefuse && authCount++ < options.authRefuseTimes)
                 return json(res, {res: options.authRefuse, data: {}});
             if (!form.token) return json(res, {res: 401, data: {}});
-            const sessionId = `fake-session-${++sessionCounter}`;
+            const sessionId = `fake-session-${++kept.sessionCounter}`;
             issuedSessions.add(sessionId);
             return json(res, {res: 0, data: {sessionId}});
         }
         case '/login/v3/compare':
             return json(res, {res: 0, data: {compair: {before: [], after: []}}});
         case '/login/v3/swap': {
-            const sessionId = `fake-session-${++sessionCounter}`;
+            const sessionId = `fake-session-${++kept.sessionCounter}`;
             issuedSessions.add(sessionId);
             return json(res, {res: 0, data: {sessionId}});
         }
@@ -418,7 +446,7 @@ const metaServer = http.createServer((req, res) => {
         } else if (req.method === 'POST' && META_PATHS.has(p)) {
             status = handleMeta(p, form, res);
         } else if (req.method === 'POST' && p.startsWith('/login/')) {
-            status = handleLogin(p, form, res);
+            status = world.request(() => handleLogin(p, form, res));
         } else if (req.method === 'GET') {
             status = handleContent(p, res, line);
         }
@@ -515,7 +543,7 @@ function replyTo(name, payload) {
             // The day's attendance opens its popup on the first lobby entry only, as a game server
             // marks the day given; later entries (after a battle) carry it closed.
             const body = fixtures.reply(data, 'lobby');
-            if (lobbyEntries++ > 0 && body.data && Array.isArray(body.data.attendance))
+            if (kept.lobbyEntries++ > 0 && body.data && Array.isArray(body.data.attendance))
                 for (const a of body.data.attendance) a.popUp = 0;
             for (const amend of lobbyAmenders) amend(body, {data, fixtures, options, report});
             return body;
@@ -580,7 +608,8 @@ io.on('connection', (socket) => {
             return next();
         }
         // The failure day refuses the first event of each kind before its own answer is worked out.
-        const body = failOnce.refusal(name, report) || replyTo(name, payload);
+        // The answer and every change it makes are kept in one transaction before it is sent.
+        const body = world.request(() => failOnce.refusal(name, report) || replyTo(name, payload));
         // A feature may follow its answer with server pushes: body.$then = [{event, body, after}].
         const pushes = Array.isArray(body.$then) ? body.$then : [];
         delete body.$then;

@@ -20,6 +20,8 @@
 // Reports: {"ev":"arena","step":NAME,...} for each answer, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const world = require('../world');
+
 const presets = require('./presets');
 const account = require('./account');
 
@@ -269,6 +271,9 @@ function premiumCustom(payload, ctx) {
     ctx.report({ev: 'arena', step: name, userId: payload.userId, page: payload.page});
     return {res: 0, data: {records: []}};
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('arena.state', () => state);
 
 module.exports = {
     replies: {

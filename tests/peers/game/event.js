@@ -16,6 +16,8 @@
 // TOV_EVENT_MISSION_REFUSE=<seq> refuses the stage-mission claim of that seq with 6002.
 'use strict';
 
+const world = require('../world');
+
 const account = require('./account');
 
 const NOT_RUNNING = 6001;
@@ -72,6 +74,9 @@ function gold(n) {
     account.earnItems([item]);
     return item;
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('event.state', () => state, (v) => (state = v));
 
 module.exports = {
     replies: {

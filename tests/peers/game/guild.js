@@ -16,6 +16,8 @@
 // donations (1052 when short).
 'use strict';
 
+const world = require('../world');
+
 const account = require('./account');
 const presets = require('./presets');
 const {NOT_EXIST, VALIDATION_FAILED} = require('./checks');
@@ -213,6 +215,9 @@ function raidSeasonReward(ctx, name, part, payload) {
     return ok(ctx, {season: r.season, ranking: r.ranking, percentage: r.percentage,
         reward: [{id: 1, itemId: 1, itemType: 1, freeAmount: gold, paidAmount: 0, groupId: 0, isHotevent: false}]});
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('guild.state', () => state, (v) => (state = v));
 
 module.exports = {
     // A guild of the world by id as its header shows it (none for an unknown id): the hall of

@@ -9,6 +9,8 @@
 // TOV_MAIL_GET_REFUSE=<code> refuses every "mail:get" with that code.
 'use strict';
 
+const world = require('../world');
+
 // Received mail and ad rewards are paid into the account's wallet (game/account.js).
 const account = require('./account');
 const {setAlert} = require('./checks');
@@ -84,6 +86,9 @@ function withUser(payload, keys) {
 function category(payload) {
     return Number.isInteger(payload.category) && payload.category >= 0 && payload.category <= 2;
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('mail.state', () => state, (v) => (state = v));
 
 module.exports = {
     amendLobby(body, ctx) {
