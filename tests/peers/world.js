@@ -95,6 +95,10 @@ function openFile() {
     db = new Database(file, {timeout: 0});
     // Held from the first access to the close: a second servers process on this file is refused.
     db.pragma('locking_mode = EXCLUSIVE');
+}
+
+// Takes the file for these servers; nothing is written into it before.
+function takeFile() {
     db.pragma('journal_mode = WAL');
     db.pragma('synchronous = NORMAL');
     db.exec('BEGIN IMMEDIATE; COMMIT');
@@ -134,13 +138,17 @@ function open(name) {
         file = path.join(temporary, 'world.sqlite');
     }
     let layout;
+    const inUse = (e) => {
+        if (e.code !== 'SQLITE_BUSY' && e.code !== 'SQLITE_LOCKED') return e;
+        if (db) db.close();
+        db = null;
+        return new WorldError(`the world ${file} is in use by another servers process`);
+    };
     try {
         openFile();
         layout = readLayout();
     } catch (e) {
-        if (e.code === 'SQLITE_BUSY' || e.code === 'SQLITE_LOCKED')
-            throw new WorldError(`the world ${file} is in use by another servers process`);
-        if (e.code !== 'SQLITE_NOTADB' && e.code !== 'SQLITE_CORRUPT') throw e;
+        if (e.code !== 'SQLITE_NOTADB' && e.code !== 'SQLITE_CORRUPT') throw inUse(e);
         layout = 'damaged';
     }
     if (layout === 'damaged' || layout === 'foreign') {
@@ -152,15 +160,21 @@ function open(name) {
         openFile();
         layout = null;
     }
+    const steps = layout !== null && layout < LAYOUT ? Array.from({length: LAYOUT - layout}, (_, i) => LAYOUT_STEPS[layout + i]) : [];
+    if (layout !== null && layout !== LAYOUT && !(layout < LAYOUT && steps.every(Boolean))) {
+        db.close();
+        db = null;
+        throw new WorldError(`the world ${file} has layout ${layout}; these servers keep layout ${LAYOUT} ` +
+            (layout > LAYOUT ? '(newer servers made it)' : 'and cannot bring it over'));
+    }
+    try {
+        takeFile();
+    } catch (e) {
+        throw inUse(e);
+    }
     if (layout === null) {
         db.transaction(create)();
     } else if (layout !== LAYOUT) {
-        if (!(layout < LAYOUT) || !Array.from({length: LAYOUT - layout}, (_, i) => LAYOUT_STEPS[layout + i]).every(Boolean)) {
-            db.close();
-            db = null;
-            throw new WorldError(`the world ${file} has layout ${layout}; these servers keep layout ${LAYOUT} ` +
-                (layout > LAYOUT ? '(a newer servers made it)' : 'and cannot bring it over'));
-        }
         db.transaction(() => {
             for (let n = layout; n < LAYOUT; n++) LAYOUT_STEPS[n](db);
             db.prepare("UPDATE world SET value = ? WHERE key = 'layout'").run(String(LAYOUT));

@@ -79,6 +79,15 @@ function gold(n) {
 world.keep('event.state', () => state, (v) => (state = v));
 
 module.exports = {
+    // The lobby snapshot carries the missions claimed so far, as the world keeps them.
+    amendLobby(body) {
+        const d = body && body.data;
+        if (!d) return;
+        for (const e of Array.isArray(d.eventMission) ? d.eventMission : [])
+            if (st().claimed[e.eventId]) e.clearSeq = st().claimed[e.eventId].slice();
+        for (const e of Array.isArray(d.timeMissionEvent) ? d.timeMissionEvent : [])
+            if (e.eventId === st().timeMission.eventId) e.receiveSeq = st().timeMission.received.slice();
+    },
     replies: {
         'event:refresh': (payload, ctx) => {
             if (!isObject(payload) || Object.keys(payload).length !== 0)
