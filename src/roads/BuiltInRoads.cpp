@@ -33,6 +33,7 @@
 #include "roads/PremiumArenaRoad.h"
 #include "roads/RankingRoad.h"
 #include "roads/ReplayRoad.h"
+#include "roads/ReturningStartRoad.h"
 #include "roads/ShopRoad.h"
 #include "roads/StoryRoad.h"
 #include "roads/SummonRoad.h"
@@ -102,6 +103,7 @@ std::optional<HeadlessScript::Script> BuiltInScript(std::string_view name) {
     if (name == "console-road") return RoadKit::ConsoleRoad();
     if (name == "players-day") return RoadKit::PlayersDayRoad();
     if (name == "first-start") return RoadKit::FirstStartRoad();
+    if (name == "returning-start") return RoadKit::ReturningStartRoad();
     return std::nullopt;
 }
 }  // namespace
@@ -164,6 +166,7 @@ constexpr BuiltInRoad kBuiltInRoads[] = {
     {"console-road", "road"},
     {"players-day", "new"},
     {"first-start", "new"},
+    {"returning-start", "new"},
 };
 }  // namespace
 

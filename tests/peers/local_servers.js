@@ -76,7 +76,9 @@
 //   {"ev":"listening","meta":"http://127.0.0.1:P/","game":"ws://127.0.0.1:Q/socket.io/?EIO=3&transport=websocket","port":Q,"metaPort":P}
 //   {"ev":"request","method":M,"path":P,"fields":{...},"status":S}   every HTTP request (status 0:
 //                                                                    cut; "broken": a cut table, or
-//                                                                    the damage of a bundle)
+//                                                                    the damage of a bundle; 304: a
+//                                                                    table or bundle asked with the
+//                                                                    tag of the copy held, unchanged)
 //   {"ev":"connection","sid":S}  {"ev":"disconnect","sid":S,"reason":R}
 //   {"ev":"event","name":N,"fields":{...},"res":R}   every socket.io event ("unanswered": true when
 //                                                    a drop was pending; "sessionKnown" for the
@@ -362,11 +364,20 @@ function handleLogin(p, form, res) {
     return 404;
 }
 
-function handleContent(p, res, line) {
+// A copy the client holds with the tag it was given is not sent again: 304, no body.
+function unchanged(res, etag, ifNoneMatch) {
+    if (!ifNoneMatch || ifNoneMatch !== etag) return false;
+    res.writeHead(304, {ETag: etag});
+    res.end();
+    return true;
+}
+
+function handleContent(p, res, line, ifNoneMatch) {
     if (p.startsWith('/data/')) {
         const name = p.slice('/data/'.length);
         const table = data.tables.get(name);
         if (!table) return 404;
+        if (unchanged(res, table.etag, ifNoneMatch)) return 304;
         const n = (tableDownloads.get(name) || 0) + 1;
         tableDownloads.set(name, n);
         if (options.badTable === name && n === 1) {
@@ -400,6 +411,9 @@ function handleContent(p, res, line) {
         const segment = p.slice('/bundle/'.length);
         const bundle = data.bundleFiles.get(segment);
         if (!bundle) return 404;
+        if (!bundle.etag) bundle.etag = require('crypto').createHash('md5').update(bundle.bytes).digest('hex');
+        if (unchanged(res, bundle.etag, ifNoneMatch)) return 304;
+        res.setHeader('ETag', bundle.etag);
         const n = (bundleDownloads.get(segment) || 0) + 1;
         bundleDownloads.set(segment, n);
         if (options.badBundle && segment.startsWith(options.badBundle + '-') && n <= options.badBundleTimes) {
@@ -448,7 +462,7 @@ const metaServer = http.createServer((req, res) => {
         } else if (req.method === 'POST' && p.startsWith('/login/')) {
             status = world.request(() => handleLogin(p, form, res));
         } else if (req.method === 'GET') {
-            status = handleContent(p, res, line);
+            status = handleContent(p, res, line, req.headers['if-none-match']);
         }
         if (status === 404) send(res, 404, '{"error":"not found"}');
         line.status = status;
