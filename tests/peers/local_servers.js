@@ -1,9 +1,11 @@
 // The servers the client's start-up road talks to, on loopback, with the fixture data in
 // fixtures/ (see local_fixtures.js): one HTTP server for the meta, login and content endpoints and
 // one socket.io 2 game server (engine.io 3, websocket only). Both listen on 127.0.0.1, on free
-// ports (the game server on --port when given).
+// ports (the game server on --port, the meta server on --meta-port when given: servers started
+// again on a kept world where the client left them).
 //
 //   node local_servers.js [--account NAME] [--world FILE] [--max-seconds N] [--fixtures DIR] [--port N]
+//                         [--meta-port N]
 //                         [--ping-interval MS] [--ping-timeout MS] [--quiet-frames]
 //                         [bad-input switches below]
 //
@@ -115,6 +117,7 @@ const SWITCHES = {
     '--world': ['world', 'text', ''],
     '--fixtures': ['fixtures', 'text', path.join(__dirname, 'fixtures')],
     '--port': ['port', 'number', 0],
+    '--meta-port': ['metaPort', 'number', 0],
     '--ping-interval': ['pingInterval', 'number', 25000],
     '--ping-timeout': ['pingTimeout', 'number', 20000],
     '--quiet-frames': ['quietFrames', 'flag', false],  // accepted for NodePeer; frames are never reported
@@ -142,7 +145,7 @@ const SWITCHES = {
     '--sanction-end': ['sanctionEnd', 'text', '2024-12-31 23:59:59'],
 };
 // Switches that only make sense before the servers start.
-const START_ONLY = new Set(['--account', '--world', '--max-seconds', '--fixtures', '--port', '--ping-interval', '--ping-timeout']);
+const START_ONLY = new Set(['--account', '--world', '--max-seconds', '--fixtures', '--port', '--meta-port', '--ping-interval', '--ping-timeout']);
 
 const options = {};
 for (const [key, , fallback] of Object.values(SWITCHES)) options[key] = fallback;
@@ -671,7 +674,7 @@ function stop(reason) {
 metaServer.on('error', (e) => report({ev: 'error', message: String(e.message)}));
 gameHttp.on('error', (e) => report({ev: 'error', message: String(e.message)}));
 
-metaServer.listen(0, '127.0.0.1', () => {
+metaServer.listen(options.metaPort, '127.0.0.1', () => {
     if (stopping) return;
     metaBase = `http://127.0.0.1:${metaServer.address().port}/`;
     gameHttp.listen(options.port, '127.0.0.1', () => {

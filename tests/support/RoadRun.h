@@ -151,10 +151,12 @@ public:
     }
 
     // The servers' account now, by figure (RoadFigures.h); empty when they do not answer.
-    RoadFigures::Figures Account() const {
+    RoadFigures::Figures Account() const { return servers ? Held(*servers) : RoadFigures::Figures(); }
+    // The account those servers hold now, by figure.
+    static RoadFigures::Figures Held(NodePeer& peer) {
         RoadFigures::Figures held;
-        if (!servers || !servers->Run(R"("cmd":"account")")) return held;
-        const auto events = servers->Events();
+        if (!peer.Run(R"("cmd":"account")")) return held;
+        const auto events = peer.Events();
         for (auto e = events.rbegin(); e != events.rend(); ++e) {
             if (e->ev != "account") continue;
             for (const char* name : {"gold", "gems", "mileage", "units", "clearedStage", "guild", "tutorials", "mailBadge"})
