@@ -2,6 +2,7 @@
 //   1. the requests of answers_check.js's table, played on a world file, then the servers quit
 //      and start again on it: every answer of the client's events afterwards equals the answer of
 //      servers that played the same table without a restart;
+//      a device's member id keeps its account, another device's is a new account;
 //   2. the same table with the servers SIGKILLed at random points just after an answer and
 //      started again on the file: the same answers again (nothing lost, nothing applied twice);
 //   3. bad world files: a damaged one and one of another program are set aside with the date
@@ -21,6 +22,7 @@ const path = require('path');
 const readline = require('readline');
 const WebSocket = require('ws');
 const Database = require('better-sqlite3');
+const http = require('http');
 const {CASES, clientEvents, ARGS, ENV} = require('./answers_check');
 
 const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tov-world-check-'));
@@ -148,17 +150,41 @@ async function reference() {
     return answers;
 }
 
+// The world list asked with a device's member id, which names the account.
+async function device(servers, uuid) {
+    const {meta} = await servers.ready;
+    await new Promise((resolve, reject) => {
+        const req = http.request(meta + 'v2/worldList', {method: 'POST', headers: {'Content-Type': 'application/x-www-form-urlencoded'}}, (res) => {
+            res.resume();
+            res.on('end', resolve);
+        });
+        req.on('error', reject);
+        req.end('uuid=' + encodeURIComponent(uuid));
+    });
+    const {ev, ...figures} = await servers.command({cmd: 'account'}, 'account');
+    return JSON.stringify(figures);
+}
+
 async function restarted(want) {
     const file = path.join(dir, 'restart.sqlite');
     let servers = start(file);
+    const fresh = await device(servers, 'device-a');
     let socket = await session(servers);
     await play(socket, CASES);
     socket.close();
+    const played = await device(servers, 'device-a');
     await servers.quit();
     servers = start(file);
     socket = await session(servers);
     compare('after a restart', await sweep(servers, socket), want);
     socket.close();
+    // The sweep changed the account again: what a device meets is read from here on.
+    const kept = await device(servers, 'device-a');
+    if (played === fresh) faults.push('the table changed no figure of the account');
+    const other = await device(servers, 'device-b');
+    if (other !== fresh) faults.push(`a new device is not a new account: ${other}, not ${fresh}`);
+    const back = await device(servers, 'device-a');
+    if (back !== kept) faults.push(`the first device does not find its account again: ${back}, not ${kept}`);
     await servers.quit();
 }
 
