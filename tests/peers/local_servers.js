@@ -271,6 +271,10 @@ const tableDownloads = new Map();  // file name -> downloads so far
 // that comes back after a restart is known.
 const kept = {sessions: new Set(), sessionCounter: 0, lobbyEntries: 0};
 world.keep('servers', () => kept);
+// Modules write what a later login and lobby entry answer into the fixture's replies themselves
+// (the story's clear, the attendance shown): those replies are the account's too.
+world.keep('servers.loginReply', () => data.replies.login);
+world.keep('servers.lobbyReply', () => data.replies.lobby);
 const issuedSessions = {
     add: (id) => kept.sessions.add(world.hash(id)),
     has: (id) => kept.sessions.has(world.hash(id)),
