@@ -28,7 +28,6 @@ HeadlessScript::Script ReturningStartRoad() {
     // The lobby with its queue played out: a tutorial step left to play would hold it.
     s.goal = [strayed] { return strayed->empty() && InLobby(); };
     s.goalText = "back in the lobby as the player left it";
-    s.outcome = [] { return "figures " + ShownFigures(); };
     return s;
 }
 
