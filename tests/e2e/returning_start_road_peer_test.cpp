@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -38,9 +39,12 @@ TEST(ReturningStartRoad, AFinishedFirstStartComesBackWithoutDownloadsToTheAccoun
         const std::string path = e.Text("path");
         if (path.rfind("/data/", 0) != 0 && path.rfind("/bundle/", 0) != 0) continue;
         ++asked;
-        if (e.Text("status") != "304") downloads += path + " " + e.Text("status") + "\n";
+        const int64_t status = e.json->GetFieldInt("status", 0);
+        if (status != 304)
+            downloads += path + " " + std::to_string(status) + (e.json->GetField("tagged") ? " (asked with a tag)" : " (no tag)") + "\n";
     }
-    EXPECT_EQ(downloads, "") << "downloaded again";
+    EXPECT_EQ(downloads, "") << "downloaded again; the catalogue's copy is "
+                             << (std::filesystem::exists(run.DataDir() / "ResourceFile.catalogue") ? "kept" : "missing");
     EXPECT_GE(asked, 1) << "the asset catalogue is asked for by its tag";
     // No tutorial is played or saved again.
     const auto road = run.Road();

@@ -80,7 +80,7 @@ TEST(WindowKeptGameTest, TheNextWindowSessionFindsWhatTheLastOnePlayed) {
     const auto events = servers.Events();
     for (size_t i = firstEvent; i < events.size(); ++i) {
         const auto& e = events[i];
-        if (e.ev == "request" && e.Text("method") == "GET" && e.Text("status") == "200")
+        if (e.ev == "request" && e.Text("method") == "GET" && e.json->GetFieldInt("status", 0) == 200)
             ADD_FAILURE() << "downloaded again: " << e.Text("path");
     }
     fs::remove_all(data);

@@ -80,7 +80,8 @@
 //                                                                    cut; "broken": a cut table, or
 //                                                                    the damage of a bundle; 304: a
 //                                                                    table or bundle asked with the
-//                                                                    tag of the copy held, unchanged)
+//                                                                    tag of the copy held, unchanged;
+//                                                                    "tagged": asked with a tag)
 //   {"ev":"connection","sid":S}  {"ev":"disconnect","sid":S,"reason":R}
 //   {"ev":"event","name":N,"fields":{...},"res":R}   every socket.io event ("unanswered": true when
 //                                                    a drop was pending; "sessionKnown" for the
@@ -449,6 +450,8 @@ const metaServer = http.createServer((req, res) => {
         }
         const form = req.method === 'POST' ? Object.fromEntries(new URLSearchParams(body)) : {};
         const line = {ev: 'request', method: req.method, path: p};
+        // A content request asked with the tag of the copy the client holds.
+        if (req.headers['if-none-match']) line.tagged = true;
         if (req.method === 'POST') line.fields = loggable(form);
 
         let status = 404;
