@@ -57,8 +57,8 @@ TEST(WorldKillLoopTest, TheDayGoesOnAcrossServerKillsAndTheWorldKeepsEveryAnswer
     for (const auto& e : servers->Events())
         if (e.ev == "listening") {
             meta = e.Text("meta");
-            metaPort = e.Text("metaPort");
-            port = e.Text("port");
+            metaPort = std::to_string(e.json->GetFieldInt("metaPort", 0));
+            port = std::to_string(e.json->GetFieldInt("port", 0));
         }
     // Started again where the client left them.
     options.args.insert(options.args.end(), {"--meta-port", metaPort, "--port", port});
