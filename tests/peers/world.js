@@ -14,8 +14,8 @@
 // and only then is the answer sent, so a kill loses at most the request in flight. A request that
 // throws leaves the world as it was, in the file and in memory.
 //
-// The file: table "world" (what program made it, its layout), "accounts" (one a login token, the
-// token kept as its SHA-256 only) and "state" (account, name, JSON). Without a file the world is
+// The file: table "world" (what program made it, its layout), "accounts" (one a device's member
+// id, kept as its SHA-256 only) and "state" (account, name, JSON). Without a file the world is
 // a temporary one, deleted at exit. A file that is not SQLite, or SQLite of another program, is
 // renamed aside with the date and a new world made; a world of another layout is refused; a
 // world another servers process holds is refused (SQLite's exclusive lock, which a killed
@@ -118,7 +118,7 @@ function readLayout() {
 function create() {
     db.exec(`
         CREATE TABLE world (key TEXT PRIMARY KEY, value TEXT NOT NULL);
-        CREATE TABLE accounts (id INTEGER PRIMARY KEY, tokenHash TEXT UNIQUE, made TEXT NOT NULL);
+        CREATE TABLE accounts (id INTEGER PRIMARY KEY, memberHash TEXT UNIQUE, made TEXT NOT NULL);
         CREATE TABLE state (account INTEGER NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL,
                             PRIMARY KEY (account, name));
     `);
@@ -183,7 +183,7 @@ function open(name) {
     }
     // The account of the world's first login plays until a login says otherwise.
     const first = db.prepare('SELECT id FROM accounts ORDER BY id LIMIT 1').get();
-    account = first ? first.id : db.prepare("INSERT INTO accounts (tokenHash, made) VALUES (NULL, datetime('now'))").run().lastInsertRowid;
+    account = first ? first.id : db.prepare("INSERT INTO accounts (memberHash, made) VALUES (NULL, datetime('now'))").run().lastInsertRowid;
     account = Number(account);
     for (const [name, entry] of registry) load(name, entry);
     return notes;
@@ -256,17 +256,17 @@ function request(fn) {
     return answer;
 }
 
-// The account a login token names (a new account for a token the world has not met), made the
-// one the containers hold.
-function login(token) {
-    const hash = crypto.createHash('sha256').update(String(token), 'utf8').digest('hex');
+// The account a device's member id names (a new account for an id the world has not met), made
+// the one the containers hold.
+function login(memberId) {
+    const hash = crypto.createHash('sha256').update(String(memberId), 'utf8').digest('hex');
     request(() => {
-        let row = db.prepare('SELECT id FROM accounts WHERE tokenHash = ?').get(hash);
+        let row = db.prepare('SELECT id FROM accounts WHERE memberHash = ?').get(hash);
         if (!row) {
-            // The world's first account, made before any login, is the first token's.
-            const unclaimed = db.prepare('SELECT id FROM accounts WHERE tokenHash IS NULL ORDER BY id LIMIT 1').get();
-            if (unclaimed) db.prepare('UPDATE accounts SET tokenHash = ? WHERE id = ?').run(hash, unclaimed.id);
-            row = unclaimed || {id: db.prepare("INSERT INTO accounts (tokenHash, made) VALUES (?, datetime('now'))").run(hash).lastInsertRowid};
+            // The world's first account, made before any login, is the first member id's.
+            const unclaimed = db.prepare('SELECT id FROM accounts WHERE memberHash IS NULL ORDER BY id LIMIT 1').get();
+            if (unclaimed) db.prepare('UPDATE accounts SET memberHash = ? WHERE id = ?').run(hash, unclaimed.id);
+            row = unclaimed || {id: db.prepare("INSERT INTO accounts (memberHash, made) VALUES (?, datetime('now'))").run(hash).lastInsertRowid};
         }
         use(Number(row.id));
     });
