@@ -15,8 +15,12 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/AssetBundle.h"
+#include "engine/DataPaths.h"
 #include "engine/GameObject.h"
 #include "engine/NamedCalls.h"
+#include "engine/RegularFile.h"
+#include "engine/StorageWrite.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/Templates.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -49,6 +53,13 @@ struct FetchResult {
     std::string error;
     engine::StorageFault fault = engine::StorageFault::None;  // the download could not be stored
 };
+
+// The asset catalogue's last copy on the device and the tag the content server gave it: a later
+// start asks for it with that tag and takes the copy when the server answers it is unchanged.
+constexpr const char* kCatalogueTagKey = "ResourceFileETag";
+std::filesystem::path CatalogueCopyPath() {
+    return engine::DataPaths::persistentDataPath() / "ResourceFile.catalogue";
+}
 
 engine::Hash128 VersionOf(const std::string& url) {
     return engine::Hash128::Parse(engine::AssetBundleCache::LastSegment(url));
@@ -149,6 +160,10 @@ engine::Routine BundleDownload::DownloadResourceData(std::string path) {
     auto result = std::make_shared<TransferResult>();
     engine::HttpRequest request = engine::HttpRequest::Get(path);
     request.stallTimeout = std::chrono::seconds(30);
+    std::error_code ec;
+    const std::string keptTag = engine::PlayerPrefs::GetString(kCatalogueTagKey);
+    if (!keptTag.empty() && std::filesystem::is_regular_file(CatalogueCopyPath(), ec))
+        request.headers.push_back({"If-None-Match", keptTag});
     engine::Http::Send(
         std::move(request),
         [result](const engine::HttpResponse& r) {
@@ -158,7 +173,24 @@ engine::Routine BundleDownload::DownloadResourceData(std::string path) {
         life_.token());
     while (!result->done) co_await engine::NextFrame{};
 
-    const engine::HttpResponse& r = result->response;
+    engine::HttpResponse& r = result->response;
+    if (r.ok() && r.status == 304) {
+        std::string why;
+        if (auto copy = engine::ReadRegularFile(CatalogueCopyPath(), &why)) {
+            r.body = std::move(*copy);
+        } else {
+            // Without its copy the tag is worth nothing: the reload asks for the whole catalogue.
+            Debug::LogWarning("DownloadResourceData : the kept catalogue cannot be read : " + why);
+            engine::PlayerPrefs::DeleteKey(kCatalogueTagKey);
+            r.body.clear();
+        }
+    } else if (r.ok() && r.body.size() > 1) {
+        const std::optional<std::string> tag = r.Header("ETag");
+        if (tag && !tag->empty() && engine::WriteFileReplacing(CatalogueCopyPath(), r.body).ok())
+            engine::PlayerPrefs::SetString(kCatalogueTagKey, *tag);
+        else
+            engine::PlayerPrefs::DeleteKey(kCatalogueTagKey);
+    }
     auto offerReload = [this] {
         UINetworkPopup::SetActive(
             true,

@@ -34,6 +34,7 @@
 #include "roads/PremiumArenaRoad.h"
 #include "roads/RankingRoad.h"
 #include "roads/ReplayRoad.h"
+#include "roads/ReturningStartRoad.h"
 #include "roads/ShopRoad.h"
 #include "roads/StoryRoad.h"
 #include "roads/SummonRoad.h"
@@ -104,6 +105,7 @@ std::optional<HeadlessScript::Script> BuiltInScript(std::string_view name) {
     if (name == "friend-road") return RoadKit::FriendRoad();
     if (name == "players-day") return RoadKit::PlayersDayRoad();
     if (name == "first-start") return RoadKit::FirstStartRoad();
+    if (name == "returning-start") return RoadKit::ReturningStartRoad();
     return std::nullopt;
 }
 }  // namespace
@@ -167,6 +169,7 @@ constexpr BuiltInRoad kBuiltInRoads[] = {
     {"friend-road", "road"},
     {"players-day", "new"},
     {"first-start", "new"},
+    {"returning-start", "new"},
 };
 }  // namespace
 

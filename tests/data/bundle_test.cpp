@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "base/SocketJSONObject.h"
@@ -14,6 +15,8 @@
 #include "core/TovGameOption.h"
 #include "engine/AssetBundle.h"
 #include "engine/AssetBundleCache.h"
+#include "engine/DataPaths.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/UIDriver.h"
@@ -252,6 +255,40 @@ TEST_F(BundleTest, MissingBundlesAreConfirmedDownloadedIntoTheCacheAndTheStepSet
     EXPECT_TRUE(bundles_->_loadedBundleDataDic["ui"]);
     EXPECT_FALSE(bundles_->IsBundleDownloadFirst());
     EXPECT_EQ(events_, (std::vector<std::string>{"af_resourcedownload_start", "af_resourcedownload_finish"}));
+}
+
+// The catalogue is kept beside its tag: a later start asks with the tag and takes the kept copy
+// when the server answers 304; without the copy it asks for the whole catalogue again.
+TEST_F(BundleTest, TheCatalogueIsAskedByTheTagOfItsKeptCopyAndAnUnchangedOneIsReadFromTheCopy) {
+    ASSERT_TRUE(engine::PlayerPrefs::Open(dataFolder() / "prefs.db"));
+    std::mutex mutex;
+    std::vector<std::string> asked;  // the If-None-Match of each request
+    server_.Get("/res/ResourceFile-aos-3", [&](const testhttp::Request& q, testhttp::Reply& r) {
+        const std::string tag = q.Header("If-None-Match");
+        {
+            std::lock_guard lock(mutex);
+            asked.push_back(tag);
+        }
+        if (tag == "\"v1\"") r.Send(304, "", {{"ETag", "\"v1\""}});
+        else r.Send(200, R"({"ui\\HUD_Lobby.prefab":"ui\\HUD_Lobby.prefab"})", {{"ETag", "\"v1\""}});
+    });
+    const std::string url = server_.Url("/res/ResourceFile-aos-3");
+    const fs::path copy = engine::DataPaths::persistentDataPath() / "ResourceFile.catalogue";
+    auto fetch = [&] {
+        catalogue_.reset();
+        bundles_->DownResourceData(url);
+        RunUntil([&] { return catalogue_ != nullptr; });
+        ASSERT_TRUE(catalogue_->HasField("ui\\HUD_Lobby.prefab"));
+    };
+    fetch();
+    EXPECT_TRUE(fs::is_regular_file(copy));
+    fetch();
+    fs::remove(copy);
+    fetch();
+    EXPECT_FALSE(UINetworkPopup::GetActive());
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(asked, (std::vector<std::string>{"", "\"v1\"", ""}));
+    engine::PlayerPrefs::Close();
 }
 
 TEST_F(BundleTest, AFailedCatalogueOffersTheReloadAndTheStepGoesOnWithoutIt) {

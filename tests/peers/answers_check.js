@@ -142,6 +142,12 @@ const CASES = [
     ['dispatch:cancel', {id: 101}, 0],
 ];
 
+// The world's check (world_check.js) plays the same table across restarts.
+if (require.main !== module) {
+    module.exports = {CASES, clientEvents, ARGS: ['--account', 'veteran'], ENV: {TOV_ACCOUNT_WALLET: 'gem=155,paidgem=0'}};
+    return;
+}
+
 const UNKNOWN = 'check:noSuchEvent';
 
 const {child, reports, ready, fail} = startServers('answers_check', ['--max-seconds', '60', '--account', 'veteran'],

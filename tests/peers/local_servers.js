@@ -1,9 +1,11 @@
 // The servers the client's start-up road talks to, on loopback, with the fixture data in
 // fixtures/ (see local_fixtures.js): one HTTP server for the meta, login and content endpoints and
 // one socket.io 2 game server (engine.io 3, websocket only). Both listen on 127.0.0.1, on free
-// ports (the game server on --port when given).
+// ports (the game server on --port, the meta server on --meta-port when given: servers started
+// again on a kept world where the client left them).
 //
-//   node local_servers.js [--account NAME] [--max-seconds N] [--fixtures DIR] [--port N]
+//   node local_servers.js [--account NAME] [--world FILE] [--max-seconds N] [--fixtures DIR] [--port N]
+//                         [--meta-port N]
 //                         [--ping-interval MS] [--ping-timeout MS] [--quiet-frames] [--art DIR]
 //                         [bad-input switches below]
 //
@@ -25,9 +27,17 @@
 //
 // --account NAME logs in the account preset NAME (game/presets.js: new, the default: a first
 // guest login is a new player's, who starts at the tutorial; road; veteran; altar-tutorial;
-// stage-tutorial; returning): one world and one account a run.
+// stage-tutorial; returning): the account a new player of the world starts as.
 // --world-content other runs the second world of world_other.js (other content: a ranking of 7, no
 // advertisement mails); the default is the present world.
+//
+// --world FILE keeps the world (every account and what it holds, world.js) in that SQLite file,
+// so that the next run goes on from it; one transaction a request, written before the answer is
+// sent. Without it the world is a temporary one, deleted at exit. A damaged or foreign file is
+// set aside with the date (one line on stderr) and a new world made; a world of another layout or
+// one another servers process holds is refused (a line on stderr, exit status 3).
+// Accounts are keyed by the member id the world list is asked with: a device that comes back
+// finds its account, a new one starts a new account.
 //
 // Bad-input switches (all off by default; also settable later, see "set" below):
 //   (environment) TOV_FAIL_EACH_ONCE=1  the first request of each kind fails once with its refusal
@@ -79,7 +89,10 @@
 //   {"ev":"listening","meta":"http://127.0.0.1:P/","game":"ws://127.0.0.1:Q/socket.io/?EIO=3&transport=websocket","port":Q,"metaPort":P}
 //   {"ev":"request","method":M,"path":P,"fields":{...},"status":S}   every HTTP request (status 0:
 //                                                                    cut; "broken": a cut table, or
-//                                                                    the damage of a bundle)
+//                                                                    the damage of a bundle; 304: a
+//                                                                    table or bundle asked with the
+//                                                                    tag of the copy held, unchanged;
+//                                                                    "tagged": asked with a tag)
 //   {"ev":"connection","sid":S}  {"ev":"disconnect","sid":S,"reason":R}
 //   {"ev":"event","name":N,"fields":{...},"res":R}   every socket.io event ("unanswered": true when
 //                                                    a drop was pending; "sessionKnown" for the
@@ -113,8 +126,10 @@ const presets = require('./game/presets');
 const SWITCHES = {
     '--max-seconds': ['maxSeconds', 'number', 120],
     '--account': ['account', 'text', 'new'],
+    '--world': ['world', 'text', ''],
     '--fixtures': ['fixtures', 'text', path.join(__dirname, 'fixtures')],
     '--port': ['port', 'number', 0],
+    '--meta-port': ['metaPort', 'number', 0],
     '--ping-interval': ['pingInterval', 'number', 25000],
     '--ping-timeout': ['pingTimeout', 'number', 20000],
     '--quiet-frames': ['quietFrames', 'flag', false],  // accepted for NodePeer; frames are never reported
@@ -146,8 +161,8 @@ const SWITCHES = {
     '--world-content': ['worldContent', ['present', 'other'], 'present'],
 };
 // Switches that only make sense before the servers start.
-const START_ONLY = new Set(['--account', '--max-seconds', '--fixtures', '--port', '--ping-interval', '--ping-timeout', '--art',
-    '--bad-tutorial', '--world-content']);
+const START_ONLY = new Set(['--account', '--world', '--max-seconds', '--fixtures', '--port', '--meta-port', '--ping-interval',
+    '--ping-timeout', '--art', '--bad-tutorial', '--world-content']);
 
 const options = {};
 for (const [key, , fallback] of Object.values(SWITCHES)) options[key] = fallback;
@@ -233,6 +248,18 @@ try {
     process.exit(2);
 }
 
+// The world opens before the feature modules load: they take their kept state from it.
+const world = require('./world');
+try {
+    for (const note of world.open(options.world)) process.stderr.write(`local_servers: ${note}\n`);
+} catch (e) {
+    if (!(e instanceof world.WorldError)) throw e;
+    process.stderr.write(`local_servers: ${e.message}\n`);
+    process.exit(3);
+}
+process.on('exit', () => world.close());
+for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP']) process.on(signal, () => process.exit(0));
+
 // Game-server answers of the later contents, one module a feature in game/ (see game/README.md):
 // each exports {replies: {"area:event": (payload, ctx) => body}}. An event two modules answer is
 // a mistake and stops the servers at start.
@@ -265,10 +292,19 @@ let metaBase = '';
 let gameUrl = '';
 let metaRequests = 0;
 const tableDownloads = new Map();  // file name -> downloads so far
-const issuedSessions = new Set();
-let sessionCounter = 0;
+// The sessions issued (kept as their hashes) and the lobby entries, kept in the world: a client
+// that comes back after a restart is known.
+const kept = {sessions: new Set(), sessionCounter: 0, lobbyEntries: 0};
+world.keep('servers', () => kept);
+// Modules write what a later login and lobby entry answer into the fixture's replies themselves
+// (the story's clear, the attendance shown): those replies are the account's too.
+world.keep('servers.loginReply', () => data.replies.login);
+world.keep('servers.lobbyReply', () => data.replies.lobby);
+const issuedSessions = {
+    add: (id) => kept.sessions.add(world.hash(id)),
+    has: (id) => kept.sessions.has(world.hash(id)),
+};
 let loginCount = 0;
-let lobbyEntries = 0;
 let authCount = 0;
 let worldListCount = 0;
 const bundleDownloads = new Map();  // URL segment -> downloads so far
@@ -325,6 +361,8 @@ function handleMeta(p, form, res) {
         case '/v2/worldList':
             if (options.worldListStatus && worldListCount++ < options.worldListStatusTimes)
                 return json(res, fixtures.worldListStatusReply(data, options.worldListStatus));
+            // The member id names the account: the device's own on its every later start.
+            if (form.uuid) world.login(form.uuid);
             return json(res, fixtures.worldListReply(data, form.uuid || '', options.unknownWorld));
         case '/v1/maintenance':
             return json(res, {status: 1});
@@ -341,14 +379,14 @@ function handleLogin(p, form, res) {
             if (options.authRefuse && authCount++ < options.authRefuseTimes)
                 return json(res, {res: options.authRefuse, data: {}});
             if (!form.token) return json(res, {res: 401, data: {}});
-            const sessionId = `fake-session-${++sessionCounter}`;
+            const sessionId = `fake-session-${++kept.sessionCounter}`;
             issuedSessions.add(sessionId);
             return json(res, {res: 0, data: {sessionId}});
         }
         case '/login/v3/compare':
             return json(res, {res: 0, data: {compair: {before: [], after: []}}});
         case '/login/v3/swap': {
-            const sessionId = `fake-session-${++sessionCounter}`;
+            const sessionId = `fake-session-${++kept.sessionCounter}`;
             issuedSessions.add(sessionId);
             return json(res, {res: 0, data: {sessionId}});
         }
@@ -358,11 +396,20 @@ function handleLogin(p, form, res) {
     return 404;
 }
 
-function handleContent(p, res, line) {
+// A copy the client holds with the tag it was given is not sent again: 304, no body.
+function unchanged(res, etag, ifNoneMatch) {
+    if (!ifNoneMatch || ifNoneMatch !== etag) return false;
+    res.writeHead(304, {ETag: etag});
+    res.end();
+    return true;
+}
+
+function handleContent(p, res, line, ifNoneMatch) {
     if (p.startsWith('/data/')) {
         const name = p.slice('/data/'.length);
         const table = data.tables.get(name);
         if (!table) return 404;
+        if (unchanged(res, table.etag, ifNoneMatch)) return 304;
         const n = (tableDownloads.get(name) || 0) + 1;
         tableDownloads.set(name, n);
         if (options.badTable === name && n === 1) {
@@ -396,6 +443,9 @@ function handleContent(p, res, line) {
         const segment = p.slice('/bundle/'.length);
         const bundle = data.bundleFiles.get(segment);
         if (!bundle) return 404;
+        if (!bundle.etag) bundle.etag = require('crypto').createHash('md5').update(bundle.bytes).digest('hex');
+        if (unchanged(res, bundle.etag, ifNoneMatch)) return 304;
+        res.setHeader('ETag', bundle.etag);
         const n = (bundleDownloads.get(segment) || 0) + 1;
         bundleDownloads.set(segment, n);
         if (options.badBundle && segment.startsWith(options.badBundle + '-') && n <= options.badBundleTimes) {
@@ -424,6 +474,8 @@ const metaServer = http.createServer((req, res) => {
         }
         const form = req.method === 'POST' ? Object.fromEntries(new URLSearchParams(body)) : {};
         const line = {ev: 'request', method: req.method, path: p};
+        // A content request asked with the tag of the copy the client holds.
+        if (req.headers['if-none-match']) line.tagged = true;
         if (req.method === 'POST') line.fields = loggable(form);
 
         let status = 404;
@@ -442,9 +494,9 @@ const metaServer = http.createServer((req, res) => {
         } else if (req.method === 'POST' && META_PATHS.has(p)) {
             status = handleMeta(p, form, res);
         } else if (req.method === 'POST' && p.startsWith('/login/')) {
-            status = handleLogin(p, form, res);
+            status = world.request(() => handleLogin(p, form, res));
         } else if (req.method === 'GET') {
-            status = handleContent(p, res, line);
+            status = handleContent(p, res, line, req.headers['if-none-match']);
         }
         if (status === 404) send(res, 404, '{"error":"not found"}');
         line.status = status;
@@ -539,7 +591,7 @@ function replyTo(name, payload) {
             // The day's attendance opens its popup on the first lobby entry only, as a game server
             // marks the day given; later entries (after a battle) carry it closed.
             const body = fixtures.reply(data, 'lobby');
-            if (lobbyEntries++ > 0 && body.data && Array.isArray(body.data.attendance))
+            if (kept.lobbyEntries++ > 0 && body.data && Array.isArray(body.data.attendance))
                 for (const a of body.data.attendance) a.popUp = 0;
             for (const amend of lobbyAmenders) amend(body, {data, fixtures, options, report});
             return body;
@@ -604,7 +656,8 @@ io.on('connection', (socket) => {
             return next();
         }
         // The failure day refuses the first event of each kind before its own answer is worked out.
-        const body = failOnce.refusal(name, report) || replyTo(name, payload);
+        // The answer and every change it makes are kept in one transaction before it is sent.
+        const body = world.request(() => failOnce.refusal(name, report) || replyTo(name, payload));
         // A feature may follow its answer with server pushes: body.$then = [{event, body, after}].
         const pushes = Array.isArray(body.$then) ? body.$then : [];
         delete body.$then;
@@ -652,7 +705,7 @@ function stop(reason) {
 metaServer.on('error', (e) => report({ev: 'error', message: String(e.message)}));
 gameHttp.on('error', (e) => report({ev: 'error', message: String(e.message)}));
 
-metaServer.listen(0, '127.0.0.1', () => {
+metaServer.listen(options.metaPort, '127.0.0.1', () => {
     if (stopping) return;
     metaBase = `http://127.0.0.1:${metaServer.address().port}/`;
     gameHttp.listen(options.port, '127.0.0.1', () => {

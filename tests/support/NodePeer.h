@@ -103,6 +103,12 @@ public:
             timeout);
     }
 
+    // Ends the peer at once with SIGKILL, as a crash or a power cut would (no "stopped" report).
+    void Kill() {
+        if (pid_ > 0) ::kill(pid_, SIGKILL);
+        Stop();
+    }
+
     std::vector<Event> Events() const {
         std::lock_guard lock(mutex_);
         return events_;

@@ -74,13 +74,19 @@ public:
         for (const auto& [name, value] : with.env) ::setenv(name.c_str(), value.c_str(), 1);
         servers = std::make_unique<NodePeer>(TOV_PEERS_DIR, options);
         for (const auto& kv : with.env) ::unsetenv(kv.first.c_str());
-        if (!servers->started()) {
-            ADD_FAILURE() << servers->failure();
-            return;
-        }
-        for (const auto& e : servers->Events())
-            if (e.ev == "listening") meta_ = e.Text("meta");
+        options_ = options;
+        if (!Listening()) return;
         Play(script, seconds, extra);
+    }
+
+    // Stops the servers and starts them again with the same switches: with "--world FILE" the
+    // next run meets the world the last one left, as a player coming back the next day does.
+    bool RestartServers() {
+        if (!servers) return false;
+        servers.reset();
+        firstEvent_ = 0;
+        servers = std::make_unique<NodePeer>(TOV_PEERS_DIR, options_);
+        return Listening();
     }
     ~RoadRun() { std::filesystem::remove_all(dataDir_); }
     RoadRun(const RoadRun&) = delete;
@@ -145,10 +151,12 @@ public:
     }
 
     // The servers' account now, by figure (RoadFigures.h); empty when they do not answer.
-    RoadFigures::Figures Account() const {
+    RoadFigures::Figures Account() const { return servers ? Held(*servers) : RoadFigures::Figures(); }
+    // The account those servers hold now, by figure.
+    static RoadFigures::Figures Held(NodePeer& peer) {
         RoadFigures::Figures held;
-        if (!servers || !servers->Run(R"("cmd":"account")")) return held;
-        const auto events = servers->Events();
+        if (!peer.Run(R"("cmd":"account")")) return held;
+        const auto events = peer.Events();
         for (auto e = events.rbegin(); e != events.rend(); ++e) {
             if (e->ev != "account") continue;
             for (const char* name : {"gold", "gems", "mileage", "units", "clearedStage", "guild", "tutorials", "mailBadge"})
@@ -238,7 +246,18 @@ private:
         for (size_t i = firstEvent_; i < events.size(); ++i) f(events[i]);
     }
 
+    bool Listening() {
+        if (!servers->started()) {
+            ADD_FAILURE() << servers->failure();
+            return false;
+        }
+        for (const auto& e : servers->Events())
+            if (e.ev == "listening") meta_ = e.Text("meta");
+        return true;
+    }
+
     std::filesystem::path dataDir_;
+    NodePeer::Options options_;
     std::string meta_;
     size_t firstEvent_ = 0;
 };

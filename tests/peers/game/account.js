@@ -7,6 +7,8 @@
 // instead of the fixture's (a test whose client state starts elsewhere).
 'use strict';
 
+const world = require('../world');
+
 const fs = require('fs');
 const path = require('path');
 
@@ -121,6 +123,9 @@ function refuseShort(ctx, name, kind, n) {
         (kind === 'gold' ? w().gold : kind === 'gem' ? gems() : w().mileage)});
     return {res: LACK_OF_CURRENCY};
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('account.wallet', () => wallet, (v) => (wallet = v));
 
 module.exports = {
     LACK_OF_CURRENCY,

@@ -4,6 +4,8 @@
 // refused with res 2. The character stories answer in charstory.js.
 'use strict';
 
+const world = require('../world');
+
 const isInt = (v) => Number.isInteger(v);
 const keysAre = (o, keys) => {
     const k = Object.keys(o || {});
@@ -12,6 +14,9 @@ const keysAre = (o, keys) => {
 
 const rewards = new Map([[1, [{type: 1, itemId: 1, freeAmount: 100, paidAmount: 0}]]]);  // kingdom -> reward
 const claimed = new Set();
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('adventure.claimed', () => claimed);
 
 module.exports = {
     replies: {

@@ -11,6 +11,8 @@
 // stage at login (the spell collection opens after stage 1110010).
 'use strict';
 
+const world = require('../world');
+
 const presets = require('./presets');
 
 const unitPieces = new Map([[1001, 4], [1002, 59], [1004, 10]]);
@@ -79,6 +81,10 @@ function changeReply(name, ids, held, itemType, rewardId) {
         updateInfos: {items: [...new Set(ids)].map((id) => ({itemType, itemId: id, freeAmount: held.get(id), paidAmount: 0})), costumes: []},
     }};
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('altar.unitPieces', () => unitPieces);
+world.keep('altar.spellPieces', () => spellPieces);
 
 module.exports = {
     amendLogin: (body) => {

@@ -20,7 +20,8 @@
 // Reports: {"ev":"arena","step":NAME,...} for each answer, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
-const world = require('../world_other');
+const world = require('../world');
+const worldContent = require('../world_other');
 
 const presets = require('./presets');
 const account = require('./account');
@@ -73,7 +74,7 @@ function colosseumInfo(payload, ctx) {
 function colosseumRank(payload, ctx) {
     const name = 'colosseum:rank';
     if (!keysAre(payload, ['page']) || !isInt(payload.page) || payload.page < 1) return refuse(ctx, name, 'not {page}', 1);
-    const all = world.current().rankingPlayers || 25;
+    const all = worldContent.current().rankingPlayers || 25;
     const from = (payload.page - 1) * 20;
     const rank = [];
     for (let i = from; i < Math.min(all, from + 20); i++)
@@ -271,6 +272,9 @@ function premiumCustom(payload, ctx) {
     ctx.report({ev: 'arena', step: name, userId: payload.userId, page: payload.page});
     return {res: 0, data: {records: []}};
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('arena.state', () => state);
 
 module.exports = {
     replies: {

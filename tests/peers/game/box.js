@@ -4,6 +4,8 @@
 // rewards. Every request is checked key by key.
 'use strict';
 
+const world = require('../world');
+
 const account = require('./account');
 
 function isObject(p) {
@@ -27,6 +29,10 @@ function reward(itemId, n) {
     account.earnItems([r]);
     return r;
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('box.held', () => held);
+world.keep('box.confirmHeld', () => confirmHeld);
 
 module.exports = {
     replies: {

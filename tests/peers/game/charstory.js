@@ -22,6 +22,8 @@
 // {"ev":"charStoryReward","story":S,"seq":Q,"mode":M}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const world = require('../world');
+
 const { isInt, keysAre } = require('./checks');
 
 const account = require('./account');
@@ -136,6 +138,11 @@ function reward(payload, ctx) {
         },
     };
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('charstory.progress', () => progress);
+world.keep('charstory.settled', () => settled);
+world.keep('charstory.missionCount', () => missionCount, (v) => (missionCount = v));
 
 module.exports = {
     replies: {

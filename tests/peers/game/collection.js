@@ -8,6 +8,8 @@
 // {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const world = require('../world');
+
 const { isInt, keysAre } = require('./checks');
 const account = require('./account');
 
@@ -75,6 +77,9 @@ function battleEnd(payload, ctx) {
                                     reward: {items: [{type: 1, itemId: 1, freeAmount: 50, paidAmount: 0}], costumes: []},
                                     levelUpItems: {items: [], costumes: []}}}};
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('collection.cleared', () => cleared);
 
 module.exports = {
     // The lobby snapshot's cleared entries are the run's (its red dot counts what is left).

@@ -10,6 +10,8 @@
 // Reports: {"ev":"contract","name":N,"seq":S,"state":T}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const world = require('../world');
+
 const fs = require('fs');
 const path = require('path');
 
@@ -44,6 +46,10 @@ function refuse(ctx, name, why) {
     ctx.report({ev: 'refused', name, why});
     return {res: 2, data: {}};
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('contract.contracts', () => contracts);
+world.keep('contract.gems', () => gems, (v) => (gems = v));
 
 module.exports = {
     replies: {

@@ -10,6 +10,8 @@
 // Each stored save is reported as {"ev":"deckSave","deck":{...}}.
 'use strict';
 
+const world = require('../world');
+
 const fs = require('fs');
 const path = require('path');
 
@@ -101,6 +103,10 @@ function saveUnitDeck(payload, ctx) {
     ctx.report({ev: 'deckSave', deck});
     return {res: 0, data: {deck}};
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('deck.decks', () => decks);
+world.keep('deck.nextId', () => nextId, (v) => (nextId = v));
 
 module.exports = {
     replies: {

@@ -6,6 +6,8 @@
 // The switch TOV_DISPATCH_INFO_FAIL=1 refuses every "dispatch:info" (the client's back-off).
 'use strict';
 
+const world = require('../world');
+
 const account = require('./account');
 const config = require('./config');
 
@@ -97,6 +99,9 @@ function rewards() {
             {id: 0, itemId: 1003, itemType: 2, freeAmount: 20, paidAmount: 0, groupId: 7003, isHotevent: false}],
     };
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('dispatch.state', () => state, (v) => (state = v));
 
 module.exports = {
     replies: {

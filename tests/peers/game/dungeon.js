@@ -11,6 +11,8 @@
 // {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const world = require('../world');
+
 const { isInt, keysAre, empty, VALIDATION_FAILED, NOT_EXIST, hoursFromNow } = require('./checks');
 
 const fs = require('fs');
@@ -98,6 +100,10 @@ function sweep(payload, ctx) {
     ctx.report({ev: 'dailySweep'});
     return {res: 0, data: {exp: login.exp, items: [], levelupitem: [], info: info()}};
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('dungeon.claimed', () => claimed);
+world.keep('dungeon.swept', () => swept, (v) => (swept = v));
 
 module.exports = {
     replies: {

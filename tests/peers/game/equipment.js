@@ -6,6 +6,8 @@
 // The login lists the extensions bought.
 'use strict';
 
+const world = require('../world');
+
 const account = require('./account');
 const config = require('./config');
 const {VALIDATION_FAILED} = require('./checks');
@@ -112,6 +114,14 @@ function amendLogin(body) {
     user.userEquipments = user.userEquipments.filter((e) => e.type !== 6)
         .concat([...heldEquipment.values()].map((e) => Object.assign({}, e)));
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('equipment.extensions', () => extensions, (v) => (extensions = v));
+world.keep('equipment.heldEquipment', () => heldEquipment);
+world.keep('equipment.heldItems', () => heldItems);
+world.keep('equipment.broken', () => broken);
+world.keep('equipment.worn', () => worn);
+world.keep('equipment.equipmentChanged', () => equipmentChanged, (v) => (equipmentChanged = v));
 
 module.exports = {
     heldEquipment,

@@ -16,6 +16,8 @@
 // TOV_EVENT_MISSION_REFUSE=<seq> refuses the stage-mission claim of that seq with 6002.
 'use strict';
 
+const world = require('../world');
+
 const account = require('./account');
 
 const NOT_RUNNING = 6001;
@@ -73,17 +75,19 @@ function gold(n) {
     return item;
 }
 
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('event.state', () => state, (v) => (state = v));
+
 module.exports = {
-    // The lobby snapshot carries what the account has claimed: the stage and tower missions and
-    // the special-time rewards, so a player who comes back sees them received.
+    // The lobby snapshot carries what the account has claimed, as the world keeps it: the stage and
+    // tower missions and the special-time rewards, so a player who comes back sees them received.
     amendLobby(body) {
         const d = body && body.data;
         if (!d) return;
-        const s = st();
-        for (const m of d.eventMission || [])
-            if (m.eventId in s.claimed) m.clearSeq = s.claimed[m.eventId].slice();
-        for (const t of d.timeMissionEvent || [])
-            if (t.eventId === s.timeMission.eventId) t.receiveSeq = s.timeMission.received.slice();
+        for (const e of Array.isArray(d.eventMission) ? d.eventMission : [])
+            if (st().claimed[e.eventId]) e.clearSeq = st().claimed[e.eventId].slice();
+        for (const e of Array.isArray(d.timeMissionEvent) ? d.timeMissionEvent : [])
+            if (e.eventId === st().timeMission.eventId) e.receiveSeq = st().timeMission.received.slice();
     },
     replies: {
         'event:refresh': (payload, ctx) => {

@@ -17,6 +17,8 @@
 // opening with that code.
 'use strict';
 
+const world = require('../world');
+
 const COIN = 60;
 // The coin purse's seasons the currency list offers, and the gems of one purchase (10 coins).
 const CURRENCY_SEASONS = [31, 71];
@@ -204,6 +206,9 @@ function amendLobby(body) {
     for (const t of Array.isArray(d.slimeTower) ? d.slimeTower : [])
         if (t.seasonId === 51) Object.assign(t, {bestScore: s.slime.best, totalScore: s.slime.total, rewardStep: s.slime.rewardStep});
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('exchange.state', () => state, (v) => (state = v));
 
 module.exports = {
     amendLobby,

@@ -14,6 +14,8 @@
 // an elevation its elevation row's gold; a wallet that cannot pay is refused (1052).
 'use strict';
 
+const world = require('../world');
+
 const account = require('./account');
 
 const fs = require('fs');
@@ -120,6 +122,12 @@ function amendLogin(body) {
             costumeId: 0, pos: 0, slot1: 0, slot2: 0, slot3: 0, slot4: 0});
     }
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('growth.owned', () => owned);
+world.keep('growth.ownedSkills', () => ownedSkills);
+world.keep('growth.exchangeTotals', () => exchangeTotals);
+world.keep('growth.growth', () => growth);
 
 module.exports = {
     amendLogin,

@@ -16,7 +16,8 @@
 // donations (1052 when short).
 'use strict';
 
-const world = require('../world_other');
+const world = require('../world');
+const worldContent = require('../world_other');
 
 const account = require('./account');
 const presets = require('./presets');
@@ -45,8 +46,8 @@ function member(userId, name, type, point, extra) {
 }
 
 // The world's guild ids and names (world_other.js).
-const gid = world.guildId;
-const named = (id, name) => (world.current().guildNames && world.current().guildNames[id]) || name;
+const gid = worldContent.guildId;
+const named = (id, name) => (worldContent.current().guildNames && worldContent.current().guildNames[id]) || name;
 
 function guild(id, name, masterName, joinMethod, extra) {
     return Object.assign({
@@ -219,6 +220,9 @@ function raidSeasonReward(ctx, name, part, payload) {
     return ok(ctx, {season: r.season, ranking: r.ranking, percentage: r.percentage,
         reward: [{id: 1, itemId: 1, itemType: 1, freeAmount: gold, paidAmount: 0, groupId: 0, isHotevent: false}]});
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('guild.state', () => state, (v) => (state = v));
 
 module.exports = {
     // A guild of the world by id as its header shows it (none for an unknown id): the hall of
@@ -679,7 +683,7 @@ module.exports = {
                 $then: [
                     {event: 'chat:message', after: 20, body: {res: 0, data: {type: 32, dt: '$NOW', info}}},
                     {event: 'chat:message', after: 40, body: {res: 0, data: {type: 32, dt: '$NOW', info: reply}}},
-                ].slice(0, world.current().guildChatAnswer === false ? 1 : 2),
+                ].slice(0, worldContent.current().guildChatAnswer === false ? 1 : 2),
             }, {});
         },
         'guild:joinAccept': (payload, ctx) => answerApplicant(ctx, 'guild:joinAccept', payload, true),

@@ -11,6 +11,8 @@
 // on an attack's end. An attack without a ticket (TOV_GUILDWAR_TICKETS=0) is refused as well.
 'use strict';
 
+const world = require('../world');
+
 const PLAYER = 700001;
 const MY_GUILD = require('../world_other').guildId(301);
 const ENEMY_GUILD = 902;
@@ -153,6 +155,9 @@ function matchHistory() {
 function enemyOf(userId) {
     return st().enemyCamps.find((c) => c.user.userId === userId);
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('guildwar.state', () => state, (v) => (state = v));
 
 module.exports = {
     replies: {

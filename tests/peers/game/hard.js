@@ -20,6 +20,8 @@
 // {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const world = require('../world');
+
 const { isInt, keysAre } = require('./checks');
 
 const fs = require('fs');
@@ -141,6 +143,12 @@ function battleEndSweep(payload, ctx) {
     plays.set(row.id, (plays.get(row.id) || 0) + s.count);
     return ctx.fixtures.expand({res: 0, data: {exp: userOf(ctx).exp, items: [], levelupitem: [], specialItems: [], tickets: s.tickets}}, {});
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('hard.scores', () => scores);
+world.keep('hard.won', () => won);
+world.keep('hard.plays', () => plays);
+world.keep('hard.asked', () => asked, (v) => (asked = v));
 
 module.exports = {
     replies: {

@@ -12,6 +12,8 @@
 // bonded with res 2. Reports: {"ev":"bond","name":N}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const world = require('../world');
+
 const { isInt, keysAre } = require('./checks');
 
 const refuse = (ctx, name, why, res) => {
@@ -60,6 +62,11 @@ const setSlot = slotRequest('unitLink:setSlot', ['slotId', 'unitId'], (s, p, ctx
     headSet = true;
     return {data: {unitLinkData: state(msg)}};
 });
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('knightsbond.slots', () => slots);
+world.keep('knightsbond.gems', () => gems, (v) => (gems = v));
+world.keep('knightsbond.headSet', () => headSet, (v) => (headSet = v));
 
 module.exports = {
     replies: {

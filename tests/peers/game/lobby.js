@@ -9,6 +9,8 @@
 // ticket's row of the list.
 'use strict';
 
+const world = require('../world');
+
 const account = require('./account');
 const {empty, intsAre, keysAre, refuse, me, NOT_EXIST, VALIDATION_FAILED} = require('./checks');
 
@@ -93,6 +95,12 @@ const ticketListRow = (ticketId) => {
     const held = TICKETS.find((t) => t.ticketId === ticketId);
     return held ? row(held) : null;
 };
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('lobby.TICKETS', () => TICKETS);
+world.keep('lobby.pushOptions', () => pushOptions);
+world.keep('lobby.offersAdded', () => offersAdded);
+world.keep('lobby.reviewed', () => reviewed, (v) => (reviewed = v));
 
 module.exports = {
     takeTickets,

@@ -9,7 +9,8 @@
 // TOV_MAIL_GET_REFUSE=<code> refuses every "mail:get" with that code.
 'use strict';
 
-const world = require('../world_other');
+const world = require('../world');
+const worldContent = require('../world_other');
 
 // Received mail and ad rewards are paid into the account's wallet (game/account.js).
 const account = require('./account');
@@ -87,6 +88,9 @@ function category(payload) {
     return Number.isInteger(payload.category) && payload.category >= 0 && payload.category <= 2;
 }
 
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('mail.state', () => state, (v) => (state = v));
+
 module.exports = {
     amendLobby(body, ctx) {
         setAlert(body, MAIL_ALERT, st().mails.filter((m) => !m.readed && !expired(ctx, m)).length);
@@ -95,7 +99,7 @@ module.exports = {
         'mail:list': (payload, ctx) => {
             if (!withUser(payload, [])) return refuse(ctx, 'mail:list', 'only the userId is sent');
             const s = st();
-            const ads = world.current().adMails === false ? [] : s.ads;
+            const ads = worldContent.current().adMails === false ? [] : s.ads;
             return ctx.fixtures.expand({res: 0, data: {mail: s.mails, ads}}, {});
         },
         'mail:get': (payload, ctx) => {

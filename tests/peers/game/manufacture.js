@@ -4,6 +4,8 @@
 // inventory that "lobby:equiplist" answers.
 'use strict';
 
+const world = require('../world');
+
 const equipment = require('./equipment.js');
 
 function isObject(p) {
@@ -23,6 +25,10 @@ function refuse(ctx, name, why) {
 const equipMaterials = {3: [9001]};
 const crafted = new Map([[1, 0], [2, 0], [3, 0]]);
 let nextId = 9300001;
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('manufacture.crafted', () => crafted);
+world.keep('manufacture.nextId', () => nextId, (v) => (nextId = v));
 
 module.exports = {
     replies: {

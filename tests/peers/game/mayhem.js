@@ -19,6 +19,8 @@
 // Reports: {"ev":"mayhem","step":NAME,...} for each answer, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const world = require('../world');
+
 const presets = require('./presets');
 const account = require('./account');
 const lobby = require('./lobby');
@@ -140,6 +142,9 @@ function amendTable(name, table) {
         if (!table.unit.some((u) => u.id === id)) table.unit.push(Object.assign({}, model, {id, nameId: `Txt_Unit_${id}`, icon: `Icon_Char_${id}`}));
     return true;
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('mayhem.state', () => state);
 
 module.exports = {
     amendLogin,

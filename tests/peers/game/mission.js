@@ -24,6 +24,8 @@
 // {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const world = require('../world');
+
 const { isInt, keysAre } = require('./checks');
 
 const account = require('./account');
@@ -208,6 +210,12 @@ function guideAll(payload, ctx) {
     return {res: 0, data: {guideMissionCategory: 1, guideMissionDays: 2,
                            missions: payload.missionGroupids.map((g) => ({missionGroupid: g})), reward: gems(1)}};
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('mission.lists', () => lists);
+world.keep('mission.gem', () => gem);
+world.keep('mission.achievements', () => achievements);
+world.keep('mission.guide', () => guide);
 
 module.exports = {
     // A later login shows the daily missions collected this run as collected (0), the others as

@@ -9,6 +9,8 @@
 // client must refuse both. Reports: {"ev":"oru","name":N,"code":C}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const world = require('../world');
+
 const keysAre = (o, keys) => o && typeof o === 'object' && !Array.isArray(o) &&
     Object.keys(o).length === keys.length && Object.keys(o).every((k, i) => k === keys[i]);
 
@@ -26,6 +28,9 @@ function refuse(ctx, name, why, res) {
     ctx.report({ev: 'refused', name, why});
     return {res, data: {}};
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('oru.mine', () => mine, (v) => (mine = v));
 
 module.exports = {
     replies: {

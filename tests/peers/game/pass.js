@@ -30,6 +30,8 @@
 // {"ev":"passReward","name":N}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const world = require('../world');
+
 const account = require('./account');
 const { isInt, keysAre, VALIDATION_FAILED } = require('./checks');
 
@@ -231,6 +233,10 @@ function seasonPassNow() {
         battlePoint: season.battle.point, royalPoint: season.royal.point,
         endDtm: seasonEnd, rewards: [...levels.values()].sort((a, b) => a.level - b.level)};
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('pass.season', () => season);
+world.keep('pass.levelPasses', () => levelPasses);
 
 module.exports = {
     seasonEndText,

@@ -1,6 +1,7 @@
-// The accounts the servers can log in, by name: one world a run, one account a run, chosen with
-// `--account NAME` on local_servers.js (default "new": a first guest login is a new player's, as
-// a real game's first start is). Each preset is the fixture's account
+// The accounts the servers can log in, by name: the start of a new account of the world, chosen
+// with `--account NAME` on local_servers.js (default "new": a first guest login is a new player's,
+// as a real game's first start is); an account the world keeps stays the preset it was made
+// with, whatever a later run names. Each preset is the fixture's account
 // with these changes; the modules read them through `account()` when they answer:
 //   newAccount    a new player: no tutorial completed (the introduction and its first battle
 //                 ahead), and the confirmed summon's tutorial banner listed
@@ -14,6 +15,8 @@
 //                 the guide quests of a new day)
 // Answers no event; its amendLogin writes the account's dates.
 'use strict';
+
+const world = require('../world');
 
 const PRESETS = {
     // The fixture's player as the roads meet it: the tutorials done, the early story cleared.
@@ -31,6 +34,7 @@ const PRESETS = {
 };
 
 let chosen = 'new';
+let kept = false;
 
 module.exports = {
     names: () => Object.keys(PRESETS),
@@ -39,6 +43,9 @@ module.exports = {
         if (!Object.prototype.hasOwnProperty.call(PRESETS, name))
             return `no account preset ${String(name).slice(0, 40)} (one of ${Object.keys(PRESETS).join(', ')})`;
         chosen = name;
+        // Named to the world once chosen: the choice is a new account's seed.
+        if (!kept) world.keep('presets.chosen', () => chosen, (v) => (chosen = v));
+        kept = true;
         return null;
     },
     name: () => chosen,

@@ -12,6 +12,8 @@
 // Reports: {"ev":"ranking","step":NAME,...} for each answer, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const world = require('../world');
+
 const account = require('./account');
 const guild = require('./guild');
 
@@ -177,6 +179,9 @@ function fameReward(payload, ctx) {
     ctx.report({ev: 'ranking', step: name, mode: payload.mode, targetId: payload.targetId});
     return {res: 0, data: {reward: gems(20), updateAlerts: [{id: 10352, value: 0}]}};
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('ranking.state', () => state);
 
 module.exports = {
     replies: {

@@ -10,6 +10,8 @@
 // post with res 2. Reports: {"ev":"rating","name":N}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const world = require('../world');
+
 const { isInt, keysAre } = require('./checks');
 
 const refuse = (ctx, name, why, res) => {
@@ -32,6 +34,10 @@ function request(event, keys, types, fn) {
         return {res: 0, data: r.data};
     };
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('rating.boards', () => boards);
+world.keep('rating.posts', () => posts);
 
 module.exports = {
     replies: {

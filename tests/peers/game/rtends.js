@@ -13,6 +13,8 @@
 // {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const world = require('../world');
+
 const { isInt, keysAre } = require('./checks');
 
 const fs = require('fs');
@@ -92,6 +94,9 @@ function guildRaidEnd(payload, ctx) {
                            data: {stageId: payload.stageId, monsterId: 0, leftAttack: state.guildLeftAttack, open: 0},
                            rewards: []}};
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('rtends.state', () => state);
 
 module.exports = {
     replies: {

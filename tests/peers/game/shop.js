@@ -27,6 +27,8 @@
 // reported ({"ev":"granted"}).
 'use strict';
 
+const world = require('../world');
+
 const account = require('./account');
 
 let shopTable = null;
@@ -167,6 +169,12 @@ function twice(body) {
     if (!Number(process.env.TOV_SHOP_EFFECTUATE_TWICE || 0)) return body;
     return Object.assign({}, body, {$then: [{event: 'shop:effectuate', body: JSON.parse(JSON.stringify(body)), after: 50}]});
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('shop.buys', () => buys);
+world.keep('shop.payloads', () => payloads);
+world.keep('shop.granted', () => granted);
+world.keep('shop.payloadCount', () => payloadCount, (v) => (payloadCount = v));
 
 module.exports = {
     replies: {

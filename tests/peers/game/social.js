@@ -8,6 +8,8 @@
 // letters or digits no player has (1003), the first in the tutorial free, a later one 300 gems.
 'use strict';
 
+const world = require('../world');
+
 const {me, NOT_EXIST, VALIDATION_FAILED} = require('./checks');
 const equipment = require('./equipment');
 const account = require('./account');
@@ -87,6 +89,10 @@ function refuse(ctx, name, why, res) {
 function memberIdOf(payload) {
     return isObject(payload) && isId(payload.memberId) ? payload.memberId : 0;
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('social.state', () => state);
+world.keep('social.nickname', () => nickname);
 
 module.exports = {
     replies: {

@@ -19,6 +19,8 @@
 // {"ev":"lastBattleEnd","found":F}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const world = require('../world');
+
 const { isInt, keysAre } = require('./checks');
 
 const account = require('./account');
@@ -172,6 +174,11 @@ function battleEndSweep(payload, ctx) {
     if (s.refused) return s.refused;
     return ctx.fixtures.expand({res: 0, data: {exp: progress.exp, items: [], levelupitem: [], tickets: s.tickets}}, {});
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('story.progress', () => progress);
+world.keep('story.previewed', () => previewed, (v) => (previewed = v));
+world.keep('story.lastEnd', () => lastEnd, (v) => (lastEnd = v));
 
 module.exports = {
     sweepOf,

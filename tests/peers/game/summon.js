@@ -11,6 +11,8 @@
 // tickets held cannot pay is refused with "Insufficient goods" too.
 'use strict';
 
+const world = require('../world');
+
 const presets = require('./presets');
 
 const account = require('./account');
@@ -64,6 +66,9 @@ function premiumsAfter(productId, count) {
     return {point: premiumPoint, conds: {id: 7, value: 100, reward: 9300}};
 }
 const card = (itemType, itemId, n) => ({id: 0, itemId, itemType, freeAmount: n, paidAmount: 0, groupId: 0, isHotevent: false});
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('summon.premiumPoint', () => premiumPoint, (v) => (premiumPoint = v));
 
 module.exports = {
     replies: {

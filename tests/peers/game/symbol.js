@@ -13,6 +13,8 @@
 // {"ev":"symbolEnd","type":T,"floor":F,"win":W}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const world = require('../world');
+
 const { isInt, keysAre } = require('./checks');
 
 const fs = require('fs');
@@ -67,6 +69,11 @@ function end(payload, ctx) {
     }
     return {res: 0, data: {exp: login.exp, items: [], type, floor: floors.get(type) || 0}};
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('symbol.floors', () => floors);
+world.keep('symbol.nextKey', () => nextKey, (v) => (nextKey = v));
+world.keep('symbol.started', () => started, (v) => (started = v));
 
 module.exports = {
     replies: {

@@ -12,6 +12,8 @@
 // {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const world = require('../world');
+
 const { keysAre } = require('./checks');
 
 const fs = require('fs');
@@ -51,6 +53,9 @@ function towerEnd(payload, ctx) {
     if (won) progress.floor += 1;
     return {res: 0, data: {exp: login.exp + (won ? row.rewardExp : 0), floor: progress.floor, items: []}};
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('tower.progress', () => progress);
 
 module.exports = {
     replies: {

@@ -7,6 +7,8 @@
 // fixture's completed list, so that tutorial is due again. Reports: {"ev":"tutorialSave","index":N,"form":"savetuto"}.
 'use strict';
 
+const world = require('../world');
+
 const presets = require('./presets');
 
 const saved = [];
@@ -24,6 +26,9 @@ function save(form) {
         return {res: 0, data: {items: []}};
     };
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('tutorial.saved', () => saved);
 
 module.exports = {
     // The login's completed list: the fixture's (none for a new account) and what was saved since.

@@ -17,6 +17,8 @@
 // "win":W,"star":S}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const world = require('../world');
+
 const { isInt, keysAre, VALIDATION_FAILED, NOT_EXIST, hoursFromNow } = require('./checks');
 
 const fs = require('fs');
@@ -104,6 +106,10 @@ function sweep(payload, ctx) {
     ctx.report({ev: 'weeklySweep', stage: row.id});
     return ctx.fixtures.expand({res: 0, data: {exp: login.exp, items: [], levelupitem: [], tickets: ticketList()}}, {});
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('weekly.cleared', () => cleared);
+world.keep('weekly.started', () => started, (v) => (started = v));
 
 module.exports = {
     replies: {

@@ -10,6 +10,8 @@
 // Reports: {"ev":"worldRaidInfo","n":<requests so far>} for every info request.
 'use strict';
 
+const world = require('../world');
+
 const { isInt, keysAre } = require('./checks');
 
 
@@ -33,6 +35,13 @@ function refuse(ctx, name, why, res) {
     ctx.report({ev: 'refused', name, why});
     return {res};
 }
+
+// What the account holds is kept in the world (../world.js) across runs.
+world.keep('worldraid.infoRequests', () => infoRequests, (v) => (infoRequests = v));
+world.keep('worldraid.infoGiven', () => infoGiven, (v) => (infoGiven = v));
+world.keep('worldraid.rewardPending', () => rewardPending, (v) => (rewardPending = v));
+world.keep('worldraid.battleKey', () => battleKey, (v) => (battleKey = v));
+world.keep('worldraid.openBattles', () => openBattles);
 
 module.exports = {
     // The world raid's end report (rtends.js) closes the battle it names: false when no such
