@@ -153,7 +153,15 @@ std::optional<ButtonFace> PlainButtonFace(const ui::UISprite* s, double w, doubl
     if (!button) return std::nullopt;
     Transform* caption = go->transform()->Find("Label");
     auto* label = caption ? caption->gameObject()->GetComponent<ui::UILabel>() : nullptr;
-    if (!label || label->text().empty() || !caption->gameObject()->activeSelf()) return std::nullopt;
+    const bool captioned = label && !label->text().empty() && caption->gameObject()->activeSelf();
+    // A button without its own caption whose texts stand in it (a price, a count) keeps its face
+    // too: bare texts do not read as something to press.
+    if (!captioned) {
+        bool texts = false;
+        for (auto* l : go->GetComponentsInChildren<ui::UILabel>())
+            texts = texts || (l->gameObject() != go && !l->text().empty() && l->gameObject()->activeInHierarchy());
+        if (!texts) return std::nullopt;
+    }
     const std::string& name = go->name();
     auto endsWith = [&name](std::string_view tail) {
         return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
@@ -716,6 +724,9 @@ void Renderer::Impl::DrawWidget(UIWidget* widget, Camera* cam) {
             if (!sprite->spriteName().empty()) {
                 Record(DrawnItem::Kind::Sprite, widget, {}, sprite->spriteName(), x0, y0, x1 - x0, y1 - y0);
                 items.back().opaque = OpaqueMiddle(Image(sprite->spriteName()));
+            } else if (PlainButtonFace(sprite, sprite->width(), sprite->height())) {
+                // The toolkit's face, as the check sees a picture: nameless, so never an asset's name.
+                Record(DrawnItem::Kind::Sprite, widget, {}, {}, x0, y0, x1 - x0, y1 - y0);
             }
         } else if (auto* texture = dynamic_cast<UITexture*>(widget)) {
             if (texture->mainTexture) {

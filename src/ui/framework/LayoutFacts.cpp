@@ -1,5 +1,6 @@
 #include "ui/framework/LayoutFacts.h"
 
+#include "data/qoLocalization.h"
 #include "engine/Object.h"
 #include "engine/render/LayoutCheck.h"
 #include "engine/render/Renderer.h"
@@ -9,6 +10,7 @@
 #include "ui/framework/UICommonPopup1.h"
 #include "ui/framework/UINetworkPopup.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/framework/UIPopupBase.h"
 #include "ui/framework/UIScrollView3.h"
 
 namespace ui_framework {
@@ -49,6 +51,9 @@ ScreenFacts Gather() {
     AddOpen<UICommon2Popup>(boxes);
     AddOpen<UINetworkPopup>(boxes);
     AddOpen<UINotice_Popup>(boxes);
+    for (UIPopupBase_* popup : engine::Object::FindObjectsOfType<UIPopupBase_>())
+        if (popup->enabled() && !popup->isHide && !popup->IsClosing() && !popup->IsFullScreenPopup)
+            facts.popups.push_back(Renderer::PathOf(popup->gameObject()));
     return facts;
 }
 
@@ -56,6 +61,7 @@ ScreenFacts Gather() {
 
 void InstallLayoutFacts() {
     LayoutCheck::SetFactsSource(&Gather);
+    LayoutCheck::SetTextMissed([](std::string_view text) { return TextStore::Missed(text); });
 }
 
 }  // namespace ui_framework
