@@ -297,7 +297,19 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
         } else if (!Under(by->screen, d.screen)) {
             // A panel inside a screen whose depth sinks it below that screen (its backdrop, its
             // window) or below a screen the holding one is drawn over: its widgets lie under
-            // what their own screen stands on.
+            // what their own screen stands on. A screen's box over the whole screen counts only as
+            // its background (its first box: a dim put up later hides on purpose), and nothing
+            // counts under a screen that covers the whole family anyway (a loading screen).
+            auto related = [&](const std::string& s) { return Under(s, d.screen) || Under(d.screen, s); };
+            if (whole(Intersect(Clipped(*by), screen))) {
+                for (const DrawnItem* e = frame.data(); e < by; ++e)
+                    if (e->screen == by->screen && IsPicture(*e)) return;
+            }
+            for (const DrawnItem* e = by + 1; e < frame.data() + frame.size(); ++e) {
+                if (!IsPicture(*e) || !e->opaque || e->alpha < kShownAlpha || related(e->screen)) continue;
+                const Box cover = Intersect(Clipped(*e), screen);
+                if (cover.x0 <= shown.x0 && cover.y0 <= shown.y0 && cover.x1 >= shown.x1 && cover.y1 >= shown.y1) return;
+            }
             for (const DrawnItem* e = by; e < frame.data() + frame.size(); ++e) {
                 if (e->screen.empty() || e->screen == d.screen || !Under(d.screen, e->screen)) continue;
                 out.push_back({LayoutFinding::Kind::Buried, Where(d, shown) + " of the panel " + d.screen +
@@ -394,7 +406,7 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
         }
     }
     // Two pictures of one size laid more than half over each other: icons of a grid stacked
-    // (one exactly over the other is a frame on its icon, a gauge's fill on its bar).
+    // (one centred on the other is a frame on its icon, a gauge's fill on its bar).
     for (size_t i = 0; i < pictures.size(); ++i) {
         const Box& a = pictures[i].box;
         const double wa = a.x1 - a.x0, ha = a.y1 - a.y0;
@@ -403,7 +415,9 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
             const Box& b = pictures[j].box;
             const double wb = b.x1 - b.x0, hb = b.y1 - b.y0;
             if (std::abs(wa - wb) > 0.1 * std::max(wa, wb) || std::abs(ha - hb) > 0.1 * std::max(ha, hb)) continue;
-            if (std::abs(a.x0 - b.x0) <= kSlack && std::abs(a.y0 - b.y0) <= kSlack) continue;
+            // One centred on the other is a frame on its picture.
+            if (std::abs((a.x0 + a.x1) - (b.x0 + b.x1)) <= 2 * kSlack && std::abs((a.y0 + a.y1) - (b.y0 + b.y1)) <= 2 * kSlack)
+                continue;
             if (Area(Intersect(a, b)) <= 0.5 * std::min(Area(a), Area(b))) continue;
             out.push_back({LayoutFinding::Kind::Stacked, Where(*pictures[i].item, a) + " and " +
                                                              Where(*pictures[j].item, b) +
@@ -421,10 +435,11 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
             own.push_back(&d);
         }
         if (dimmed || own.empty()) continue;
-        // Its windows: opaque boxes of some size (an icon is content, not a window).
+        // Its windows: opaque boxes of some size (an icon is content, not a window; a note's bar is
+        // its window).
         auto isWindow = [&](const DrawnItem& d) {
             return IsPicture(d) && d.opaque && d.alpha >= kShownAlpha &&
-                   Area(Intersect(Clipped(d), screen)) >= 0.02 * screenArea;
+                   Area(Intersect(Clipped(d), screen)) >= 0.015 * screenArea;
         };
         std::string found;
         for (const DrawnItem* c : own) {
@@ -440,8 +455,9 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
             if (onWindow) continue;
             for (const DrawnItem* e = frame.data(); e < c && found.empty(); ++e) {
                 if (Under(e->path, popup) || !ShowsSomething(*e) || e->kind == DrawnItem::Kind::Name) continue;
+                // What the screen below shows on its window or backdrop, not the window itself.
                 const Box eb = Intersect(Clipped(*e), screen);
-                if (whole(eb)) continue;
+                if (Area(eb) >= 0.1 * screenArea) continue;
                 const Box both = Intersect(b, eb);
                 if (both.x1 - both.x0 > kSlack && both.y1 - both.y0 > kSlack)
                     found = Where(*c, b) + " lies over " + Where(*e, eb);

@@ -155,11 +155,15 @@ std::optional<ButtonFace> PlainButtonFace(const ui::UISprite* s, double w, doubl
     auto* label = caption ? caption->gameObject()->GetComponent<ui::UILabel>() : nullptr;
     const bool captioned = label && !label->text().empty() && caption->gameObject()->activeSelf();
     // A button without its own caption whose texts stand in it (a price, a count) keeps its face
-    // too: bare texts do not read as something to press.
+    // too: bare texts do not read as something to press. Only while all of them are drawn over
+    // it (a face over its own texts would hide them).
     if (!captioned) {
         bool texts = false;
-        for (auto* l : go->GetComponentsInChildren<ui::UILabel>())
-            texts = texts || (l->gameObject() != go && !l->text().empty() && l->gameObject()->activeInHierarchy());
+        for (auto* l : go->GetComponentsInChildren<ui::UILabel>()) {
+            if (l->gameObject() == go || l->text().empty()) continue;
+            if (l->depth() <= s->depth()) return std::nullopt;
+            texts = true;
+        }
         if (!texts) return std::nullopt;
     }
     const std::string& name = go->name();

@@ -395,7 +395,7 @@ TEST_F(LayoutCheckTest, ScreensDrawnInOrderOverEachOtherAreNoFault) {
          }},
         {"a price on a caption-less button, and a text link",
          [](GameObject* r) {
-             Build::Label(Build::Button(r, "Pull", "", 200, 80)->gameObject(), "Price", "G 30", 22)->set_depth(1);
+             Build::Label(Build::Button(r, "Pull", "", 200, 80)->gameObject(), "Price", "G 30", 22)->set_depth(2);
              auto* link = Build::At(Build::Label(r, "Terms", "Terms of service", 22), {0.0f, -200.0f, 0.0f});
              Build::Collider(link->gameObject());
              link->gameObject()->AddComponent<ui::UIButton>();
