@@ -301,6 +301,8 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
             // its background (its first box: a dim put up later hides on purpose), and nothing
             // counts under a screen that covers the whole family anyway (a loading screen).
             auto related = [&](const std::string& s) { return Under(s, d.screen) || Under(d.screen, s); };
+            // A widget too small to read (scaling in) is not yet lost.
+            if (shown.x1 - shown.x0 < 16.0 && shown.y1 - shown.y0 < 16.0) return;
             if (whole(Intersect(Clipped(*by), screen))) {
                 for (const DrawnItem* e = frame.data(); e < by; ++e)
                     if (e->screen == by->screen && IsPicture(*e)) return;

@@ -155,15 +155,11 @@ std::optional<ButtonFace> PlainButtonFace(const ui::UISprite* s, double w, doubl
     auto* label = caption ? caption->gameObject()->GetComponent<ui::UILabel>() : nullptr;
     const bool captioned = label && !label->text().empty() && caption->gameObject()->activeSelf();
     // A button without its own caption whose texts stand in it (a price, a count) keeps its face
-    // too: bare texts do not read as something to press. Only while all of them are drawn over
-    // it (a face over its own texts would hide them).
+    // too: bare texts do not read as something to press.
     if (!captioned) {
         bool texts = false;
-        for (auto* l : go->GetComponentsInChildren<ui::UILabel>()) {
-            if (l->gameObject() == go || l->text().empty()) continue;
-            if (l->depth() <= s->depth()) return std::nullopt;
-            texts = true;
-        }
+        for (auto* l : go->GetComponentsInChildren<ui::UILabel>())
+            texts = texts || (l->gameObject() != go && !l->text().empty());
         if (!texts) return std::nullopt;
     }
     const std::string& name = go->name();
@@ -173,6 +169,17 @@ std::optional<ButtonFace> PlainButtonFace(const ui::UISprite* s, double w, doubl
     if (!button->isEnabled() || endsWith("Dis") || endsWith("_Dis") || endsWith("Disable"))
         return ButtonFace::Disabled;
     return ButtonFace::Normal;
+}
+
+// The depth a widget is drawn at: its own, but a plain button's face goes under its texts (a
+// caption or price below the button's own depth would else lie under its face).
+int32_t DrawDepth(UIWidget* w) {
+    auto* s = dynamic_cast<ui::UISprite*>(w);
+    if (!s || !s->spriteName().empty() || !PlainButtonFace(s, s->width(), s->height())) return w->depth();
+    int32_t depth = w->depth();
+    for (auto* l : s->gameObject()->GetComponentsInChildren<ui::UILabel>())
+        if (l->gameObject() != s->gameObject() && !l->text().empty()) depth = std::min(depth, l->depth());
+    return depth;
 }
 
 void DrawButtonFace(cairo_t* cr, double w, double h, ButtonFace face, float alpha) {
@@ -642,6 +649,7 @@ void Renderer::Impl::DrawPanels(const std::vector<UIPanel*>& group, Camera* cam)
     struct Drawn {
         UIWidget* widget;
         UIPanel* panel;
+        int32_t depth;
     };
     std::vector<Drawn> widgets;
     std::vector<UIWidget*> own;
@@ -650,7 +658,7 @@ void Renderer::Impl::DrawPanels(const std::vector<UIPanel*>& group, Camera* cam)
         own.clear();
         marks.emplace_back(panel, std::vector<Mark>{});
         CollectWidgets(panel->gameObject(), panel, own, marks.back().second);
-        for (UIWidget* w : own) widgets.push_back({w, panel});
+        for (UIWidget* w : own) widgets.push_back({w, panel, DrawDepth(w)});
     }
     // The buttons and rows go in after what their panels draw: a box drawn later over one hides it.
     auto recordMarks = [&] {
@@ -667,9 +675,9 @@ void Renderer::Impl::DrawPanels(const std::vector<UIPanel*>& group, Camera* cam)
         recordMarks();
         return;
     }
-    // Equal depths keep the panels' enable order and, within a panel, tree order.
-    std::stable_sort(widgets.begin(), widgets.end(),
-                     [](const Drawn& a, const Drawn& b) { return a.widget->depth() < b.widget->depth(); });
+    // Equal depths keep the panels' enable order and, within a panel, tree order (a button's face
+    // before its texts).
+    std::stable_sort(widgets.begin(), widgets.end(), [](const Drawn& a, const Drawn& b) { return a.depth < b.depth; });
     UIPanel* clippedTo = nullptr;
     for (const Drawn& d : widgets) {
         if (d.panel != clippedTo) {

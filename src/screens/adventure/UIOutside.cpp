@@ -132,7 +132,7 @@ void BuildOutside(GameObject& root) {
     auto* evRow = ev->AddComponent<UIListItem_Outside>();
     evRow->IsEvent = true;
     o->Items.push_back(engine::Ref<UIListItem_Outside>(evRow));
-    Build::At(Build::Button(root, "btn_Exit", "X", o, &UIOutside::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", o, &UIOutside::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 void BuildInfoPopup(GameObject& root) {
@@ -172,7 +172,7 @@ void BuildDungeon(GameObject& root) {
     d->obj_TowerInfo = OutsideObj(&root, "obj_TowerInfo", false);
     d->label_TowerInfo = OutsideText(d->obj_TowerInfo.get(), "label_TowerInfo", {0, 0, 0});
     d->notice_NewUnitStory = Notice_NewUnitStoryComponent::Build(&root, "notice_NewUnitStory", 60);
-    Build::At(Build::Button(root, "btn_Exit", "X", d, &UIDungeon::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", d, &UIDungeon::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 }  // namespace

@@ -51,9 +51,13 @@ ScreenFacts Gather() {
     AddOpen<UICommon2Popup>(boxes);
     AddOpen<UINetworkPopup>(boxes);
     AddOpen<UINotice_Popup>(boxes);
-    for (UIPopupBase_* popup : engine::Object::FindObjectsOfType<UIPopupBase_>())
-        if (popup->enabled() && !popup->isHide && !popup->IsClosing() && !popup->IsFullScreenPopup)
-            facts.popups.push_back(Renderer::PathOf(popup->gameObject()));
+    // The popups opened over the screens (under the popup root): not the HUDs, nor the
+    // tutorial's overlay, whose pointer lies over what it points at on purpose.
+    for (UIPopupBase_* popup : engine::Object::FindObjectsOfType<UIPopupBase_>()) {
+        if (!popup->enabled() || popup->isHide || popup->IsClosing() || popup->IsFullScreenPopup) continue;
+        std::string path = Renderer::PathOf(popup->gameObject());
+        if (path.find("/UIChild/") != std::string::npos) facts.popups.push_back(std::move(path));
+    }
     return facts;
 }
 

@@ -294,10 +294,10 @@ void BuildSummon(GameObject& root) {
     g->starIcon = Build::At(Build::Sprite(gauge, "starIcon", "Icon_Star", 40, 40, 3), {-320, 0, 0})->gameObject();
     g->starVfx = Build::At(Build::Sprite(gauge, "vfx", "fx_star", 60, 60, 4), {-320, 0, 0})->gameObject();
     g->btn_Receive = Build::At(Build::Button(gauge, "btn_Receive", "Receive", g, &UISummonPremiumCom::OnClick_Receive, 140, 50, 3),
-                               {420, 0, 0})->gameObject();
+                               {405, 0, 0})->gameObject();
     g->btn_RewardReview = Build::At(Build::Button(gauge, "btn_RewardReview", "Reward", g,
                                                   &UISummonPremiumCom::OnClick_RewardReview, 140, 50, 3),
-                                    {420, 0, 0})->gameObject();
+                                    {405, 0, 0})->gameObject();
     gauge->SetActive(false);
 }
 
