@@ -102,13 +102,15 @@ void BuildOutside(GameObject& root) {
         row->Contents = c;
         // The content's picture under its entry button.
         if (const char* tex = TileTexture(c))
-            Build::At(Build::Texture(go, "tex_Bg", 100, 100, 2), {0, 20, 0})->mainTexture = UI::LoadTexture("image", tex);
+            // Over the enter button's face (3), which spans the tile.
+            Build::At(Build::Texture(go, "tex_Bg", 100, 100, 4), {0, 20, 0})->mainTexture = UI::LoadTexture("image", tex);
         row->obj_Active = OutsideObj(go, "obj_Active");
         Build::Button(row->obj_Active.get(), "btn_Enter", qoLocalization::Get("Txt_Enter"), row, &UIListItem_Outside::OnClick_Enter,
                       120, 160, 3);
         row->obj_Lock = OutsideObj(go, "obj_Lock", false);
         Build::Button(row->obj_Lock.get(), "btn_Enter", "Locked", row, &UIListItem_Outside::OnClick_Enter, 120, 160, 3);
         row->label_Lock = OutsideText(row->obj_Lock.get(), "label_Lock", {0, -40, 0});
+        row->label_Lock->GetComponent<engine::ui::UILabel>()->set_depth(5);  // over the enter button's face
         row->label_ContentsTarget = OutsideText(go, "label_ContentsTarget", {0, 100, 0}, kOutsideTextWidth);
         row->label_BottomCenter = OutsideText(go, "label_BottomCenter", {0, -100, 0}, kOutsideTextWidth);
         row->label_BottomLeft = OutsideText(go, "label_BottomLeft", {-20, -128, 0}, 76);

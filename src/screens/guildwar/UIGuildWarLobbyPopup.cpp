@@ -70,7 +70,10 @@ void BuildWarLobbyRow(GameObject& root) {
     r->go_Join = Hidden(Build::At(Build::Sprite(root, "go_Join", "Icon_Join", 30, 30, 3), {190, 0, 0})->gameObject());
     r->go_Attack = Hidden(Build::At(Build::Sprite(root, "go_Attack", "Icon_Attack", 30, 30, 3), {240, 0, 0})->gameObject());
     r->go_Defence = Hidden(Build::At(Build::Sprite(root, "go_Defence", "Icon_Defence", 30, 30, 3), {290, 0, 0})->gameObject());
-    Build::At(Build::Button(root, "Btn_DefenceDeck", "", r, &UIListItem_GuildWarLobby::OnClick_DefenceDeck, 60, 40, 4), {360, 0, 0});
+    // The member's defence deck, by its shield.
+    auto* deck = Build::At(Build::Button(root, "Btn_DefenceDeck", "", r, &UIListItem_GuildWarLobby::OnClick_DefenceDeck, 60, 40, 4),
+                           {360, 0, 0});
+    Build::Sprite(deck->gameObject(), "Icon", "Icon_Defence", 30, 30, 5);
 }
 
 GameObject* WarButton(GameObject* parent, const char* name, const std::string& caption, UIGuildWarLobbyPopup* p,
