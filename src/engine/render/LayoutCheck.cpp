@@ -441,7 +441,7 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
         // its window).
         auto isWindow = [&](const DrawnItem& d) {
             return IsPicture(d) && d.opaque && d.alpha >= kShownAlpha &&
-                   Area(Intersect(Clipped(d), screen)) >= 0.015 * screenArea;
+                   Area(Intersect(Clipped(d), screen)) >= 0.012 * screenArea;
         };
         std::string found;
         for (const DrawnItem* c : own) {

@@ -361,7 +361,7 @@ void BuildFormation(GameObject& root) {
     f->trigger_MySymbolInfo->AddComponent<FormationPressTrigger>();
     // The close button draws above the cards (the four panels just above the screen's), which
     // reach the top-right corner when the enemy row is full.
-    GameObject* close = Btn(&root, "btn_Close", "X", f, &UIFormation::SetCloseBtn, Vector3(560, 320, 0));
+    GameObject* close = Btn(&root, "btn_Close", "X", f, &UIFormation::SetCloseBtn, Vector3(605, 325, 0), 56);
     constexpr int32_t kAboveCardsDepth = 105;
     Build::Panel(close, kAboveCardsDepth);
 }
