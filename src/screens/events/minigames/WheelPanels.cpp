@@ -842,10 +842,9 @@ void BuildBingoPanel(GameObject& root) {
         p->obj_CompleteLineEffect.emplace_back(
             Hidden(Build::At(Build::Sprite(lines, "obj_CompleteLineEffect_" + std::to_string(i + 1), "fx_line", 48, 48, 11), at)->gameObject()));
     }
-    // The gauge's rewards in a row above the draw buttons, their counts clear of the first one.
     for (int32_t i = 0; i < UIListItem_EventPackage_Type112::kGaugeSteps; ++i)
         p->RewardComs.push_back(smallIcon(&root, "gaugeReward_" + std::to_string(i + 1),
-                                          {160.0f + 45.0f * static_cast<float>(i), 70, 0}));
+                                          {160.0f + 45.0f * static_cast<float>(i), 40, 0}));
     auto button = [&](const char* name, const char* key, void (UIListItem_EventPackage_Type112::*click)(), float y) {
         return Build::At(Build::Button(root, name, qoLocalization::Get(key), p, click, 170, 50, 3), {250, y, 0})->gameObject();
     };
