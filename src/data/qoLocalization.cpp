@@ -333,6 +333,10 @@ std::function<void(const std::string&)>& qoLocalization::languageNameSink() {
     return sink;
 }
 
+bool TextStore::Missed(std::string_view key) {
+    return !key.empty() && Store().missingLogged.count(std::string(key)) > 0 && !Has(key);
+}
+
 std::string qoLocalization::Get(std::string_view key) {
     TovGameOption* option = TovGameOption::Inst();
     if (option && option->IsTextKeyMode) return std::string(key);

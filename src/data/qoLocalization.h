@@ -91,6 +91,8 @@ public:
     static std::optional<std::string> Lookup(std::string_view key);
     // The dictionary holds the (cleaned) key.
     static bool Has(std::string_view key);
+    // A screen asked for the key and the dictionary lacked it (and still does).
+    static bool Missed(std::string_view key);
 
     // Told after a known language was selected: shown localized widgets refresh their text.
     static int32_t AddLanguageListener(std::function<void()> listener);

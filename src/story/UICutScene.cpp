@@ -184,6 +184,8 @@ void BuildCutScene(GameObject& root) {
     auto* hideBtn = Build::Button(buttons, "Btn_Hide", "Hide", ui, &Story::UIManager::HideOnClick, 130, 52,
                                   kCutSceneBoxDepth + 1);
     UILayout::Row({hideBtn, autoBtn, logBtn, skipBtn}, {325, 0, 0}, 150);
+    // Hiding works on the second box style only: the button shows with that style (SetBgChange).
+    hideBtn->gameObject()->SetActive(false);
     ui->btnAuto = Story::GoRefS(autoBtn->gameObject());
     ui->gLogUI = Story::GoRefS(logBtn->gameObject());
     ui->obj_SkipBtn = Story::GoRefS(skipBtn->gameObject());
@@ -411,6 +413,9 @@ void UIManager::ClearUI() {
 
 void UIManager::SetBgChange(int32_t index) {
     bgIndex = index != 0 ? 1 : 0;
+    if (objs_ConversationBg.size() > 1 && objs_ConversationBg[1])
+        if (engine::Transform* hide = objs_ConversationBg[1]->transform()->Find("Btn_Hide"))
+            hide->gameObject()->SetActive(bgIndex == 1);
     UIStoryDialogue* d = storyDialogue.get();
     if (!d) return;
     d->SetBgChange(index);

@@ -57,7 +57,7 @@ TEST_F(GuildTablesTest, RaidAndWar) {
     EXPECT_EQ(db.GetGuildRaidEntireRankData(false, 1, 0)->id, 2);
     EXPECT_FALSE(db.GetGuildRaidEntireRankData(false, 1, 10));
     EXPECT_EQ(db.GetInstantRewardGroupIdList(1), (std::vector<int32_t>{7, 9}));
-    EXPECT_EQ(db.GetGuildWarRankDatas()[1].minRank, "10%");
+    EXPECT_EQ(db.GetGuildWarRankDatas()[1].minRank, "0.1");  // a fraction of the guilds
     EXPECT_FALSE(db.GetGuildWarRankDatas()[1].isRanking);  // 2 is not 1
     EXPECT_EQ(db.GetGuildWarRankDatas(1).valueTxt, "+20%");
     EXPECT_EQ(db.GetGuildWarRankDatas(5).id, 0);

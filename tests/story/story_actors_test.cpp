@@ -159,11 +159,17 @@ TEST_F(StoryActorsTest, TheBoxHidesByTouchOnlyInItsSecondStyle) {
         {"kind": "WaitNode", "name": "Hold", "waiting_for": 1}]})"}});
     Play("Hide");
     Story::UIManager* ui = Screen();
+    // The Hide button shows only in the style it works in.
+    auto hideShown = [ui] {
+        return ui->objs_ConversationBg[1]->transform()->Find("Btn_Hide")->gameObject()->activeSelf();
+    };
     ui->HideOnClick();
     EXPECT_TRUE(ui->dialogueBox->activeSelf());
+    EXPECT_FALSE(hideShown());
     Tap();
     Tap();
     EXPECT_EQ(CurrentNodeName(), "Narration");
+    EXPECT_TRUE(hideShown());
     EXPECT_EQ(ui->storyDialogue->GetComponentType(), 1);
     EXPECT_EQ(ui->lbl_Dialogue, ui->storyDialogue->Component2->lbl_Dialogue);
     EXPECT_EQ(ui->lbl_Dialogue->text(), "story");

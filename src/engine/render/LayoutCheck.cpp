@@ -18,6 +18,11 @@ std::function<bool(std::string_view)>& TextKnown() {
     return known;
 }
 
+std::function<bool(std::string_view)>& TextMissed() {
+    static std::function<bool(std::string_view)> missed;
+    return missed;
+}
+
 std::function<bool(int64_t)>& TableIds() {
     static std::function<bool(int64_t)> ids;
     return ids;
@@ -57,10 +62,18 @@ std::string Where(const DrawnItem& d, const Box& b) {
     return s + at;
 }
 
+std::string SpriteOf(const DrawnItem& d) {
+    return d.sprite.empty() ? std::string("a button face") : d.sprite;
+}
+
 }  // namespace
 
 void LayoutCheck::SetTextKnown(std::function<bool(std::string_view key)> known) {
     TextKnown() = std::move(known);
+}
+
+void LayoutCheck::SetTextMissed(std::function<bool(std::string_view text)> missed) {
+    TextMissed() = std::move(missed);
 }
 
 void LayoutCheck::SetTableId(std::function<bool(int64_t id)> isId) {
@@ -184,6 +197,14 @@ const char* LayoutCheck::KindName(LayoutFinding::Kind kind) {
             return "empty list";
         case LayoutFinding::Kind::TwoMessages:
             return "two messages";
+        case LayoutFinding::Kind::Buried:
+            return "buried";
+        case LayoutFinding::Kind::NoWindow:
+            return "no window";
+        case LayoutFinding::Kind::Stacked:
+            return "stacked";
+        case LayoutFinding::Kind::Faceless:
+            return "faceless";
     }
     return "?";
 }
@@ -198,6 +219,37 @@ bool ShowsSomething(const DrawnItem& d) {
     if (d.alpha < LayoutCheck::kShownAlpha) return false;
     if (d.kind == DrawnItem::Kind::Label) return !Trimmed(d.text).empty();
     return d.kind == DrawnItem::Kind::Sprite || d.kind == DrawnItem::Kind::Texture;
+}
+
+bool IsPicture(const DrawnItem& d) {
+    return d.kind == DrawnItem::Kind::Sprite || d.kind == DrawnItem::Kind::Texture;
+}
+
+double Area(const Box& b) {
+    return b.empty() ? 0.0 : (b.x1 - b.x0) * (b.y1 - b.y0);
+}
+
+bool Contains(const Box& b, double x, double y) {
+    return x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1;
+}
+
+// A button (not a text link: a label of its own) showing texts of its children with no picture
+// of its own, inside it or under its middle: a price or a count floating on the screen.
+template <class Whole>
+bool Faceless(const std::vector<DrawnItem>& frame, const DrawnItem& button, double cx, double cy, const Whole& whole) {
+    bool texts = false;
+    for (const DrawnItem& e : frame) {
+        if (!ShowsSomething(e)) continue;
+        if (e.kind == DrawnItem::Kind::Label) {
+            if (e.path == button.path) return false;
+            texts = texts || Under(e.path, button.path);
+            continue;
+        }
+        if (Under(e.path, button.path)) return false;
+        const Box b = Clipped(e);
+        if (!whole(b) && Contains(b, cx, cy)) return false;
+    }
+    return texts;
 }
 
 }  // namespace
@@ -216,6 +268,7 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
         Box box;
     };
     std::vector<Shown> labels;
+    std::vector<Shown> pictures;  // icons and pictures not hidden, below the screen's size
     // An item shows through the boxes drawn after it that cover it whole only as much as they let
     // it (an opaque window hides it; a toast's bar fading out shows it again): it counts as shown
     // while what comes through is at least kShownAlpha. The box that hid it, or null. `larger`:
@@ -237,9 +290,36 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
     auto whole = [&](const Box& b) { return (b.x1 - b.x0) * (b.y1 - b.y0) >= 0.9 * screenArea; };
     // A screen's own box over the whole screen (a dim, a backdrop) hides what it covers on purpose.
     auto hidden = [&](const DrawnItem& d, const Box& shown, const DrawnItem* by) {
-        if (whole(Intersect(Clipped(*by), screen))) return;
-        out.push_back({LayoutFinding::Kind::Hidden,
-                       Where(d, shown) + " is drawn under " + by->path + " (" + by->sprite + ") of its own screen"});
+        if (by->screen == d.screen) {
+            if (whole(Intersect(Clipped(*by), screen))) return;
+            out.push_back({LayoutFinding::Kind::Hidden, Where(d, shown) + " is drawn under " + by->path + " (" +
+                                                            SpriteOf(*by) + ") of its own screen"});
+        } else if (!Under(by->screen, d.screen)) {
+            // A panel inside a screen whose depth sinks it below that screen (its backdrop, its
+            // window) or below a screen the holding one is drawn over: its widgets lie under
+            // what their own screen stands on. A screen's box over the whole screen counts only as
+            // its background (its first box: a dim put up later hides on purpose), and nothing
+            // counts under a screen that covers the whole family anyway (a loading screen).
+            auto related = [&](const std::string& s) { return Under(s, d.screen) || Under(d.screen, s); };
+            // A widget too small to read (scaling in) is not yet lost.
+            if (shown.x1 - shown.x0 < 16.0 && shown.y1 - shown.y0 < 16.0) return;
+            if (whole(Intersect(Clipped(*by), screen))) {
+                for (const DrawnItem* e = frame.data(); e < by; ++e)
+                    if (e->screen == by->screen && IsPicture(*e)) return;
+            }
+            for (const DrawnItem* e = by + 1; e < frame.data() + frame.size(); ++e) {
+                if (!IsPicture(*e) || !e->opaque || e->alpha < kShownAlpha || related(e->screen)) continue;
+                const Box cover = Intersect(Clipped(*e), screen);
+                if (cover.x0 <= shown.x0 && cover.y0 <= shown.y0 && cover.x1 >= shown.x1 && cover.y1 >= shown.y1) return;
+            }
+            for (const DrawnItem* e = by; e < frame.data() + frame.size(); ++e) {
+                if (e->screen.empty() || e->screen == d.screen || !Under(d.screen, e->screen)) continue;
+                out.push_back({LayoutFinding::Kind::Buried, Where(d, shown) + " of the panel " + d.screen +
+                                                                " is drawn under " + by->path + " (" + SpriteOf(*by) +
+                                                                "), though its screen " + e->screen + " draws later"});
+                break;
+            }
+        }
     };
     for (const DrawnItem& d : frame) {
         const Box clipped = Clipped(d);
@@ -270,6 +350,9 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
                                Where(d, point ? Box{d.x, d.y, d.x, d.y} : shown) +
                                    (d.kind == DrawnItem::Kind::Touch ? " is a button" : " is a list row") +
                                    " with neither caption nor picture"});
+            else if (d.kind == DrawnItem::Kind::Touch && !point && Faceless(frame, d, cx, cy, whole))
+                out.push_back({LayoutFinding::Kind::Faceless,
+                               Where(d, shown) + " is a button whose texts stand on no face"});
             continue;
         }
         if (shown.empty()) continue;
@@ -289,13 +372,17 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
             // A picture its own screen draws a larger box over is lost (a screen's art drawn in the
             // wrong order); one under another screen's window is simply behind it.
             const bool large = (shown.x1 - shown.x0) * (shown.y1 - shown.y0) >= 0.9 * screenArea;
-            if (!large)
-                if (const DrawnItem* by = coveredBy(&d, shown, true); by && by->screen == d.screen) hidden(d, shown, by);
+            if (!large) {
+                if (const DrawnItem* by = coveredBy(&d, shown, true))
+                    hidden(d, shown, by);
+                else if (!d.sprite.empty())
+                    pictures.push_back({&d, shown});
+            }
             continue;
         }
         // A text fading in or out (a toast's) is not read yet or any more.
         if (const DrawnItem* by = coveredBy(&d, shown, false)) {
-            if (by->screen == d.screen) hidden(d, shown, by);
+            hidden(d, shown, by);
             continue;
         }
         if (!debugDraw && assets.count(d.text))
@@ -308,6 +395,8 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
             out.push_back({LayoutFinding::Kind::TextKey, Where(d, shown) + " shows a key instead of its text"});
         else if (IsTableId(d.text))
             out.push_back({LayoutFinding::Kind::TableId, Where(d, shown) + " shows a bare table id"});
+        else if (const std::string joined = JoinedLines(d.text); TextMissed() && TextMissed()(Trimmed(joined)))
+            out.push_back({LayoutFinding::Kind::TextKey, Where(d, shown) + " shows a key the text tables lack"});
         labels.push_back({&d, shown});
     }
     for (size_t i = 0; i < labels.size(); ++i) {
@@ -317,6 +406,69 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
             out.push_back({LayoutFinding::Kind::Overlap,
                            Where(*labels[i].item, labels[i].box) + " and " + Where(*labels[j].item, labels[j].box)});
         }
+    }
+    // Two pictures of one size laid more than half over each other: icons of a grid stacked
+    // (one centred on the other is a frame on its icon, a gauge's fill on its bar).
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const Box& a = pictures[i].box;
+        const double wa = a.x1 - a.x0, ha = a.y1 - a.y0;
+        if (wa < 8.0 || ha < 8.0) continue;
+        for (size_t j = i + 1; j < pictures.size(); ++j) {
+            const Box& b = pictures[j].box;
+            const double wb = b.x1 - b.x0, hb = b.y1 - b.y0;
+            if (std::abs(wa - wb) > 0.1 * std::max(wa, wb) || std::abs(ha - hb) > 0.1 * std::max(ha, hb)) continue;
+            // One centred on the other is a frame on its picture.
+            if (std::abs((a.x0 + a.x1) - (b.x0 + b.x1)) <= 2 * kSlack && std::abs((a.y0 + a.y1) - (b.y0 + b.y1)) <= 2 * kSlack)
+                continue;
+            if (Area(Intersect(a, b)) <= 0.5 * std::min(Area(a), Area(b))) continue;
+            out.push_back({LayoutFinding::Kind::Stacked, Where(*pictures[i].item, a) + " and " +
+                                                             Where(*pictures[j].item, b) +
+                                                             " are pictures of one size over each other"});
+        }
+    }
+    // A popup over another screen stands on its window or a dim: its content lying over what the
+    // screen below shows with neither under it reads as both screens mixed.
+    for (const std::string& popup : facts.popups) {
+        std::vector<const DrawnItem*> own;
+        bool dimmed = false;
+        for (const DrawnItem& d : frame) {
+            if (d.kind == DrawnItem::Kind::Touch || d.kind == DrawnItem::Kind::Row || !Under(d.path, popup)) continue;
+            if (IsPicture(d) && whole(Intersect(Clipped(d), screen)) && d.alpha > 0.05f) dimmed = true;
+            own.push_back(&d);
+        }
+        if (dimmed || own.empty()) continue;
+        // Its windows: opaque boxes of some size (an icon is content, not a window; a note's bar is
+        // its window).
+        auto isWindow = [&](const DrawnItem& d) {
+            return IsPicture(d) && d.opaque && d.alpha >= kShownAlpha &&
+                   Area(Intersect(Clipped(d), screen)) >= 0.012 * screenArea;
+        };
+        std::string found;
+        for (const DrawnItem* c : own) {
+            if (!ShowsSomething(*c) || isWindow(*c)) continue;
+            const Box b = Intersect(Clipped(*c), screen);
+            if (b.empty()) continue;
+            const double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+            bool onWindow = false;
+            for (const DrawnItem* w : own) {
+                if (w >= c) break;
+                onWindow = onWindow || (isWindow(*w) && Contains(Intersect(Clipped(*w), screen), cx, cy));
+            }
+            if (onWindow) continue;
+            for (const DrawnItem* e = frame.data(); e < c && found.empty(); ++e) {
+                if (Under(e->path, popup) || !ShowsSomething(*e) || e->kind == DrawnItem::Kind::Name) continue;
+                // What the screen below shows on its window or backdrop, not the window itself.
+                const Box eb = Intersect(Clipped(*e), screen);
+                if (Area(eb) >= 0.1 * screenArea) continue;
+                const Box both = Intersect(b, eb);
+                if (both.x1 - both.x0 > kSlack && both.y1 - both.y0 > kSlack)
+                    found = Where(*c, b) + " lies over " + Where(*e, eb);
+            }
+            if (!found.empty()) break;
+        }
+        if (!found.empty())
+            out.push_back({LayoutFinding::Kind::NoWindow,
+                           "the popup " + popup + " has neither window nor dim: " + found});
     }
     // A list with rows to show whose screen is drawn but none of its rows.
     for (const ScreenFacts::List& list : facts.lists) {

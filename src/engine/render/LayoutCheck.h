@@ -9,8 +9,12 @@
 // It also names what a screen fails to show: a label reading a bare table id (the id of the
 // unit, spell, item, symbol, event or stage it stands for) or a scene object's name; a button
 // or a list row with neither caption nor picture; a label or picture its own screen draws an
-// opaque box over (hidden); a list whose model has rows that draws none of them; two message
-// boxes open at once. A widget's screen is its nearest panel.
+// opaque box over (hidden), or a panel inside its screen draws under the screen's box (buried);
+// a list whose model has rows that draws none of them; two message boxes open at once; a popup
+// over another screen with neither window nor dim behind its content; an icon laid more than
+// half over another of its size (stacked); a button whose texts stand on no face; a text the
+// screen looked up in the text tables and showed as its bare key. A widget's screen is its
+// nearest panel.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +29,10 @@
 namespace engine::render {
 
 struct LayoutFinding {
-    enum class Kind { Overlap, OffScreen, TextKey, AssetName, TableId, ObjectName, Blank, Hidden, EmptyList, TwoMessages };
+    enum class Kind {
+        Overlap, OffScreen, TextKey, AssetName, TableId, ObjectName, Blank, Hidden, EmptyList, TwoMessages,
+        Buried, NoWindow, Stacked, Faceless
+    };
     Kind kind = Kind::Overlap;
     std::string what;  // one line: the widgets and texts involved
 };
@@ -39,6 +46,7 @@ struct ScreenFacts {
     };
     std::vector<List> lists;
     std::vector<std::string> messageBoxes;  // the open boxes' objects
+    std::vector<std::string> popups;        // the open popups' objects (drawn over other screens)
 };
 
 class LayoutCheck {
@@ -56,6 +64,9 @@ public:
     static bool IsTextKey(std::string_view text);
     // Such a text whose key the tables lack.
     static bool IsMissingTextKey(std::string_view text);
+    // Whether a text is a key a screen asked the text tables for and they lacked (so the screen
+    // shows the bare key, whatever its shape: "Score"). Unset, none is.
+    static void SetTextMissed(std::function<bool(std::string_view text)> missed);
     // Whether a number is the id of a unit, spell, item, symbol, event or stage row of the
     // tables. Unset, no number counts as an id.
     static void SetTableId(std::function<bool(int64_t id)> isId);

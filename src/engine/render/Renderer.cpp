@@ -160,7 +160,15 @@ std::optional<ButtonFace> PlainButtonFace(const ui::UISprite* s, double w, doubl
     if (!button) return std::nullopt;
     Transform* caption = go->transform()->Find("Label");
     auto* label = caption ? caption->gameObject()->GetComponent<ui::UILabel>() : nullptr;
-    if (!label || label->text().empty() || !caption->gameObject()->activeSelf()) return std::nullopt;
+    const bool captioned = label && !label->text().empty() && caption->gameObject()->activeSelf();
+    // A button without its own caption whose texts stand in it (a price, a count) keeps its face
+    // too: bare texts do not read as something to press.
+    if (!captioned) {
+        bool texts = false;
+        for (auto* l : go->GetComponentsInChildren<ui::UILabel>())
+            texts = texts || (l->gameObject() != go && !l->text().empty());
+        if (!texts) return std::nullopt;
+    }
     const std::string& name = go->name();
     auto endsWith = [&name](std::string_view tail) {
         return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
@@ -168,6 +176,17 @@ std::optional<ButtonFace> PlainButtonFace(const ui::UISprite* s, double w, doubl
     if (!button->isEnabled() || endsWith("Dis") || endsWith("_Dis") || endsWith("Disable"))
         return ButtonFace::Disabled;
     return ButtonFace::Normal;
+}
+
+// The depth a widget is drawn at: its own, but a plain button's face goes under its texts (a
+// caption or price below the button's own depth would else lie under its face).
+int32_t DrawDepth(UIWidget* w) {
+    auto* s = dynamic_cast<ui::UISprite*>(w);
+    if (!s || !s->spriteName().empty() || !PlainButtonFace(s, s->width(), s->height())) return w->depth();
+    int32_t depth = w->depth();
+    for (auto* l : s->gameObject()->GetComponentsInChildren<ui::UILabel>())
+        if (l->gameObject() != s->gameObject() && !l->text().empty()) depth = std::min(depth, l->depth());
+    return depth;
 }
 
 void DrawButtonFace(cairo_t* cr, double w, double h, ButtonFace face, float alpha) {
@@ -649,6 +668,7 @@ void Renderer::Impl::DrawPanels(const std::vector<UIPanel*>& group, Camera* cam)
     struct Drawn {
         UIWidget* widget;
         UIPanel* panel;
+        int32_t depth;
     };
     std::vector<Drawn> widgets;
     std::vector<UIWidget*> own;
@@ -657,7 +677,7 @@ void Renderer::Impl::DrawPanels(const std::vector<UIPanel*>& group, Camera* cam)
         own.clear();
         marks.emplace_back(panel, std::vector<Mark>{});
         CollectWidgets(panel->gameObject(), panel, own, marks.back().second);
-        for (UIWidget* w : own) widgets.push_back({w, panel});
+        for (UIWidget* w : own) widgets.push_back({w, panel, DrawDepth(w)});
     }
     // The buttons and rows go in after what their panels draw: a box drawn later over one hides it.
     auto recordMarks = [&] {
@@ -674,9 +694,9 @@ void Renderer::Impl::DrawPanels(const std::vector<UIPanel*>& group, Camera* cam)
         recordMarks();
         return;
     }
-    // Equal depths keep the panels' enable order and, within a panel, tree order.
-    std::stable_sort(widgets.begin(), widgets.end(),
-                     [](const Drawn& a, const Drawn& b) { return a.widget->depth() < b.widget->depth(); });
+    // Equal depths keep the panels' enable order and, within a panel, tree order (a button's face
+    // before its texts).
+    std::stable_sort(widgets.begin(), widgets.end(), [](const Drawn& a, const Drawn& b) { return a.depth < b.depth; });
     UIPanel* clippedTo = nullptr;
     for (const Drawn& d : widgets) {
         if (d.panel != clippedTo) {
@@ -735,6 +755,9 @@ void Renderer::Impl::DrawWidget(UIWidget* widget, Camera* cam) {
             if (!sprite->spriteName().empty()) {
                 Record(DrawnItem::Kind::Sprite, widget, {}, sprite->spriteName(), x0, y0, x1 - x0, y1 - y0);
                 items.back().opaque = OpaqueMiddle(Image(sprite->spriteName()));
+            } else if (PlainButtonFace(sprite, sprite->width(), sprite->height())) {
+                // The toolkit's face, as the check sees a picture: nameless, so never an asset's name.
+                Record(DrawnItem::Kind::Sprite, widget, {}, {}, x0, y0, x1 - x0, y1 - y0);
             }
         } else if (auto* texture = dynamic_cast<UITexture*>(widget)) {
             if (texture->mainTexture) {

@@ -104,13 +104,15 @@ void BuildOutside(GameObject& root) {
         row->Contents = c;
         // The content's picture under its entry button.
         if (const char* tex = TileTexture(c))
-            Build::At(Build::Texture(go, "tex_Bg", 100, 100, 2), {0, 20, 0})->mainTexture = UI::LoadTexture("image", tex);
+            // Over the enter button's face (3), which spans the tile.
+            Build::At(Build::Texture(go, "tex_Bg", 100, 100, 4), {0, 20, 0})->mainTexture = UI::LoadTexture("image", tex);
         row->obj_Active = OutsideObj(go, "obj_Active");
         Build::Button(row->obj_Active.get(), "btn_Enter", qoLocalization::Get("Txt_Enter"), row, &UIListItem_Outside::OnClick_Enter,
                       120, 160, 3);
         row->obj_Lock = OutsideObj(go, "obj_Lock", false);
         Build::Button(row->obj_Lock.get(), "btn_Enter", "Locked", row, &UIListItem_Outside::OnClick_Enter, 120, 160, 3);
         row->label_Lock = OutsideText(row->obj_Lock.get(), "label_Lock", {0, -40, 0});
+        row->label_Lock->GetComponent<engine::ui::UILabel>()->set_depth(5);  // over the enter button's face
         row->label_ContentsTarget = OutsideText(go, "label_ContentsTarget", {0, 100, 0}, kOutsideTextWidth);
         row->label_BottomCenter = OutsideText(go, "label_BottomCenter", {0, -100, 0}, kOutsideTextWidth);
         row->label_BottomLeft = OutsideText(go, "label_BottomLeft", {-20, -128, 0}, 76);
@@ -134,7 +136,7 @@ void BuildOutside(GameObject& root) {
     auto* evRow = ev->AddComponent<UIListItem_Outside>();
     evRow->IsEvent = true;
     o->Items.push_back(engine::Ref<UIListItem_Outside>(evRow));
-    Build::At(Build::Button(root, "btn_Exit", "X", o, &UIOutside::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", o, &UIOutside::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 void BuildInfoPopup(GameObject& root) {
@@ -174,7 +176,7 @@ void BuildDungeon(GameObject& root) {
     d->obj_TowerInfo = OutsideObj(&root, "obj_TowerInfo", false);
     d->label_TowerInfo = OutsideText(d->obj_TowerInfo.get(), "label_TowerInfo", {0, 0, 0});
     d->notice_NewUnitStory = Notice_NewUnitStoryComponent::Build(&root, "notice_NewUnitStory", 60);
-    Build::At(Build::Button(root, "btn_Exit", "X", d, &UIDungeon::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", d, &UIDungeon::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ void BuildStoryPopup(GameObject& root) {
               {330, 300, 0});
     Build::At(Build::Button(root, "btn_Enter", "Enter", p, &UIStorymodePopup::OnClick_EnterStory, 160, 60, 3),
               {450, -300, 0});
-    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIStorymodePopup::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIStorymodePopup::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 constexpr const char* kCostumeRow = "listitem/CostumeStory";

@@ -332,7 +332,7 @@ void BuildWorldMap(GameObject& root) {
     m->btn_Story = Btn(sp, "btn_Story", "Story", m, &UIWorldMap::OnClick_Story, {250, 0, 0}, 100);
     m->btn_StoryDis = Btn(sp, "btn_StoryDis", "Story", m, &UIWorldMap::OnClick_Story, {250, 0, 0}, 100);
     Btn(sp, "btn_CloseStagePopup", "x", m, &UIWorldMap::OnClick_CloseStagePopup, {600, 60, 0}, 40, 40);
-    Btn(r, "btn_Exit", "X", m, &UIWorldMap::OnClick_Exit, {620, 340, 0}, 50, 50);
+    Btn(r, "btn_Exit", "X", m, &UIWorldMap::OnClick_Exit, {610, 325, 0}, 50, 50);
 }
 
 }  // namespace

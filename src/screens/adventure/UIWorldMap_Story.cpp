@@ -53,7 +53,7 @@ void BuildStoryMap(GameObject& root) {
     m->grid_ChapterGrid = GoRef(Build::Grid(sv, "grid_ChapterGrid", 130, 0, 0)->gameObject());
     Build::At(Build::Button(root, "btn_ShowStory", "Play", m, &UIWorldMap_Story::OnClick_ShowStory, 140, 56, 3),
               {450, -300, 0});
-    Build::At(Build::Button(root, "btn_Exit", "X", m, &UIWorldMap_Story::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", m, &UIWorldMap_Story::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 }  // namespace

@@ -88,6 +88,8 @@ void BuildOutDoorPvp(GameObject& root) {
         auto* row = go->AddComponent<UIListItem_OutDoor_PVP>();
         row->contents = r.contents;
         row->isEvent = r.isEvent;
+        // The tile's card, the whole of it the enter button.
+        Build::Sprite(go, "BG", "listitem_bg", 170, 200, 2);
         Build::Button(go, "btn_Enter", base::EnumToString(r.contents), row, &UIListItem_OutDoor_PVP::OnClick_Enter,
                       170, 200, 3);
         row->label_ContentsTarget = HubText(go, "label_ContentsTarget", {0, 120, 0});
@@ -109,7 +111,7 @@ void BuildOutDoorPvp(GameObject& root) {
     face->mainTexture = UI::LoadTexture("icon", "Icon_Char_1001_L");
     hub->label_balloonMessage = HubText(&root, "label_balloonMessage", {-300, -220, 0});
     for (const char* k : kBalloonKeys) hub->balloonMessage.emplace_back(k);
-    Build::At(Build::Button(root, "btn_Exit", "X", hub, &UIOutDoor_PVP::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", hub, &UIOutDoor_PVP::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 void BuildPanel(GameObject* parent, const char* name, Vector3 at, const char* title,
@@ -133,7 +135,7 @@ void BuildArena(GameObject& root) {
     BuildPanel(&root, "com_RealTime", {-380, 0, 0}, "Txt_Info_Arena_Title", a->com_RealTime, a, &UIArena::OnClick_RealTime);
     BuildPanel(&root, "com_Async", {0, 0, 0}, "Txt_Info_Colloseum_Title", a->com_Async, a, &UIArena::OnClick_Async);
     BuildPanel(&root, "com_Hard", {380, 0, 0}, "Txt_Common_Coming_Soon", a->com_Hard, a, &UIArena::OnClick_Hard);
-    Build::At(Build::Button(root, "btn_Exit", "X", a, &UIArena::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", a, &UIArena::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 ArenaGo NoticeObj(GameObject* parent, const char* name, Vector3 at, bool on) {

@@ -161,7 +161,7 @@ void BuildWaitingList(GameObject& root) {
     w->label_Refresh = RelationText(w->btn_RefreshOff.get(), "label_Refresh", {});
     w->btn_MakeRoom = RelationButton(r, "btn_MakeRoom", "Txt_Ui_Make_Room", w, &UIRelationArenaWaitingListPopup::OnClick_MakeRoom,
                                      {300, -300, 0});
-    RelationButton(r, "btn_Exit", "X", w, &UIRelationArenaWaitingListPopup::OnClick_Exit, {620, 340, 0}, 50);
+    RelationButton(r, "btn_Exit", "X", w, &UIRelationArenaWaitingListPopup::OnClick_Exit, {610, 325, 0}, 50);
 }
 
 void BuildSecretNum(GameObject& root) {

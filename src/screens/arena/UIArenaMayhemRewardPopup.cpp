@@ -76,7 +76,7 @@ void BuildMayhemRewardPopup(GameObject& root) {
     list->ItemSize = engine::Vector2(kMayhemRewardRowWidth, kMayhemRewardRowHeight);
     list->Springer = scroll->gameObject()->AddComponent<engine::ui::SpringPanel>();
     w->sv_TierReward = engine::Ref<UIScrollView3>(list);
-    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIArenaMayhemRewardPopup::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIArenaMayhemRewardPopup::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ void BuildArenaReward(GameObject& root) {
     Build::At(Build::Label(&root, "label_Title", qoLocalization::Get("Txt_Tier_Reward"), 26), {0, 320, 0});
     w->grid_MyTier = ArenaGo(Build::At(Build::Grid(&root, "grid_MyTier", 900, 90, 1), {0, 240, 0})->gameObject());
     w->sv_TierReward = ArenaGo(Build::At(Build::Grid(&root, "sv_TierReward", 900, 90, 1), {0, 130, 0})->gameObject());
-    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIArenaRewardPopup::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIArenaRewardPopup::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 }  // namespace

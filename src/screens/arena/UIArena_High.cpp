@@ -131,7 +131,7 @@ void BuildArenaHigh(GameObject& root) {
     Build::At(Build::Button(root, "btn_RewardInfo", qoLocalization::Get("Txt_Tier_Reward"), w, &UIArena_High::OnClick_RewardInfo, 160, 50, 3), {-100, -300, 0});
     Build::At(Build::Button(root, "btn_ArenaShop", qoLocalization::Get("Txt_Shop"), w, &UIArena_High::OnClick_ArenaShop, 160, 50, 3), {80, -300, 0});
     Build::At(Build::Button(root, "btn_BattleReady", qoLocalization::Get("Txt_Battle_Start"), w, &UIArena_High::OnClick_BattleReady, 200, 60, 3), {400, -300, 0});
-    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIArena_High::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIArena_High::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 std::shared_ptr<qoDB::FairArenaUserChacheData> HighEntry(const JsonPtr& json) {

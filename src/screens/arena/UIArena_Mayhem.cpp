@@ -240,7 +240,7 @@ void BuildArenaMayhem(GameObject& root) {
     Build::Label(w->obj_NoList.get(), "label_NoList", MayhemKey("Txt_No_Record"), 20);
     Build::At(Build::Button(root, "btn_BattleStart", qoLocalization::Get("Txt_Battle_Start"), w, &UIArena_Mayhem::OnClick_BattleStart, 200, 60, 3),
               {400, -300, 0});
-    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIArena_Mayhem::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIArena_Mayhem::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 template <class Fn>

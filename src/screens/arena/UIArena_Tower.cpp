@@ -242,7 +242,7 @@ void BuildTower(GameObject& root) {
 
     w->obj_NotRecordText = TowerObj(r, "obj_NotRecordText", false);
     Build::At(Build::Label(w->obj_NotRecordText.get(), "label_NotRecord", Loc("Txt_No_Record"), 20), {100, 0, 0});
-    Build::At(Build::Button(r, "btn_Exit", "X", w, &UIArena_Tower::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(r, "btn_Exit", "X", w, &UIArena_Tower::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 EnemyPtr EnemyOf(const SocketJSONObject::Ptr& j, int32_t type) {

@@ -81,7 +81,7 @@ void BuildFairArena(GameObject& root) {
               {-400, -260, 0});
     Build::At(Build::Button(root, "btn_DetailInfo", "?", f, &UIFairArenaPopup::OnClick_DetailInfo, 50, 50, 3),
               {540, 300, 0});
-    Build::At(Build::Button(root, "btn_Exit", "X", f, &UIFairArenaPopup::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", f, &UIFairArenaPopup::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 void BuildFairHistory(GameObject& root) {

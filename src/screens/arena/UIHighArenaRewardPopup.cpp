@@ -17,7 +17,7 @@ void BuildHighArenaReward(GameObject& root) {
                                   static_cast<int32_t>(UILayout::kHeight), -1));
     p->grid_TierReward = engine::Ref<GameObject>(Build::At(Build::Grid(&root, "grid_TierReward", 900, 90, 1), {0, 200, 0})->gameObject());
     p->sv_TierReward = engine::Ref<GameObject>(Build::At(Build::Grid(&root, "sv_TierReward", 900, 90, 1), {0, 0, 0})->gameObject());
-    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIHighArenaRewardPopup::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIHighArenaRewardPopup::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 void BuildCommonArena(GameObject& root) {

@@ -69,7 +69,7 @@ void BuildNoSpellArena(GameObject& root) {
     p->label_AlertTimeDis = NoSpellText(p->btn_BattleReadyDis.get(), "label_AlertTimeDis", {0, 50, 0}, 16);
     Build::At(Build::Button(root, "btn_DetailInfo", "?", p, &UINospellArena_Popup::OnClick_DetailInfo, 50, 50, 3),
               {540, 300, 0});
-    Build::At(Build::Button(root, "btn_Exit", "X", p, &UINospellArena_Popup::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UINospellArena_Popup::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 // The arena data of a call's argument; none (logged) when it does not read.

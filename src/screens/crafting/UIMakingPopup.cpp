@@ -234,6 +234,8 @@ void CraftBuildEquipPopup(GameObject& root) {
 
 void CraftBuildItemNew(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIDirection_Itemnew>(root, 900);
+    // The new item shows over a dim, not mixed with the workshop's list below.
+    UILayout::Dim(root, -1);
     p->obj_Item = Build::Child(&root, "obj_Item");
     p->tr_Item = Build::At(Build::Child(&root, "tr_Item"), {0, 80, 0});
     p->label_ItemName = Build::At(Build::Label(p->obj_Item.get(), "label_ItemName"), {0, -40, 0});

@@ -141,8 +141,9 @@ int32_t WorkshopArgInt(const SocketJSONObject::Ptr& arg, std::string_view key, i
 
 void WorkshopBuild(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIEquipment>(root, 500);
-    // Opaque: the content list it is opened from stays behind it.
-    Build::Collider(Build::Sprite(root, "BG", "popup_bg", 1280, 720, 0));
+    // Opaque: the content list it is opened from stays behind it. Below every widget of the
+    // workshop (depth -1), so a press on a slot's icon (depth 0) reaches the icon, not it.
+    Build::Collider(Build::Sprite(root, "BG", "popup_bg", 1280, 720, -1));
     for (int32_t i = 0; i < 5; ++i) {
         UIEquipment::MainToggle m;
         m.type = static_cast<Tab>(i);

@@ -136,7 +136,7 @@ void BuildFormation(GameObject& root) {
     f->obj_ChargeTicket = Group(root, "obj_ChargeTicket", Vector3(500, -260, 0));
     f->obj_NoChargeGoods = Group(root, "obj_NoChargeGoods", Vector3(500, -260, 0));
     f->btn_GuildwarTicketInfo = Btn(&root, "btn_GuildwarTicketInfo", "?", f, &UIFormation::OnClick_GuildWarTicketInfo,
-                                    Vector3(580, -260, 0));
+                                    Vector3(560, -260, 0));
     f->btn_GuildwarTicketInfo->SetActive(false);
     f->obj_GuildWarTicketInfo = Group(root, "obj_GuildWarTicketInfo", Vector3(300, -120, 0));
     Build::Panel(f->obj_GuildWarTicketInfo.get(), 106);
@@ -362,7 +362,7 @@ void BuildFormation(GameObject& root) {
     f->trigger_MySymbolInfo->AddComponent<FormationPressTrigger>();
     // The close button draws above the cards (the four panels just above the screen's), which
     // reach the top-right corner when the enemy row is full.
-    GameObject* close = Btn(&root, "btn_Close", "X", f, &UIFormation::SetCloseBtn, Vector3(600, 330, 0));
+    GameObject* close = Btn(&root, "btn_Close", "X", f, &UIFormation::SetCloseBtn, Vector3(605, 325, 0), 56);
     constexpr int32_t kAboveCardsDepth = 105;
     Build::Panel(close, kAboveCardsDepth);
 }

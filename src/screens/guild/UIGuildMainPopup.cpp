@@ -118,8 +118,11 @@ void BuildMain(GameObject& root) {
     Build::At(Build::Button(root, "Btn_Chat", qoLocalization::Get("Txt_Chat"), p, &UIGuildMainPopup::OnClick_Toogle, 160, 46, 3), {-250, 260, 0});
     Build::At(Build::Button(root, "Btn_Member", qoLocalization::Get("Txt_Guild_Member"), p, &UIGuildMainPopup::OnClick_Toogle, 160, 46, 3),
               {-80, 260, 0});
+    // The notice reads on its bar: a tap opens it whole.
+    Build::At(Build::Sprite(root, "NoticeBar", "listitem_bg", 560, 40, 2), {230, 260, 0});
     auto* notice = Build::At(Build::Button(root, "Btn_Notice", "", p, &UIGuildMainPopup::OnClick_Notice, 560, 40, 3), {230, 260, 0});
     p->uGuildNotice = Build::Label(notice->gameObject(), "uGuildNotice", "", 16);
+    p->uGuildNotice->set_depth(4);
 
     GameObject* chat = Build::Child(root, "gChat");
     p->gChat = chat;

@@ -70,7 +70,10 @@ void BuildWarLobbyRow(GameObject& root) {
     r->go_Join = Hidden(Build::At(Build::Sprite(root, "go_Join", "Icon_Join", 30, 30, 3), {190, 0, 0})->gameObject());
     r->go_Attack = Hidden(Build::At(Build::Sprite(root, "go_Attack", "Icon_Attack", 30, 30, 3), {240, 0, 0})->gameObject());
     r->go_Defence = Hidden(Build::At(Build::Sprite(root, "go_Defence", "Icon_Defence", 30, 30, 3), {290, 0, 0})->gameObject());
-    Build::At(Build::Button(root, "Btn_DefenceDeck", "", r, &UIListItem_GuildWarLobby::OnClick_DefenceDeck, 60, 40, 4), {360, 0, 0});
+    // The member's defence deck, by its shield.
+    auto* deck = Build::At(Build::Button(root, "Btn_DefenceDeck", "", r, &UIListItem_GuildWarLobby::OnClick_DefenceDeck, 60, 40, 4),
+                           {360, 0, 0});
+    Build::Sprite(deck->gameObject(), "Icon", "Icon_Defence", 30, 30, 5);
 }
 
 GameObject* WarButton(GameObject* parent, const char* name, const std::string& caption, UIGuildWarLobbyPopup* p,
@@ -148,8 +151,9 @@ void BuildWarLobby(GameObject& root) {
     p->label_DeploymentCount = WarLabel(manage, "label_DeploymentCount", 50, 140);
     p->label_TotalPower = WarLabel(manage, "label_TotalPower", 200, 140);
     p->tr_ManageMy = Build::At(Build::Child(manage, "tr_ManageMy")->transform(), {100, 95, 0})->gameObject();
-    // The member list recycles its rows: a guild can field more members than the tab shows.
-    p->scroll_Manage = GuildUi::RecyclingList(manage, "scroll_Manage", "grid_Manage", {100, -110, 0}, 840, 300, kWarMemberRowHeight, 21,
+    // The member list recycles its rows: a guild can field more members than the tab shows. Its
+    // panel draws just above the popup's own (24), on its window.
+    p->scroll_Manage = GuildUi::RecyclingList(manage, "scroll_Manage", "grid_Manage", {100, -110, 0}, 840, 300, kWarMemberRowHeight, 25,
                                               &p->grid_Manage);
     p->go_ManageButtons = Build::At(Build::Child(manage, "go_ManageButtons")->transform(), {0, -300, 0})->gameObject();
     p->btn_DefenceDeckEdit = Hidden(WarButton(p->go_ManageButtons.get(), "btn_DefenceDeckEdit", qoLocalization::Get("Txt_Guildwar_Depender_Set"), p,

@@ -17,6 +17,7 @@
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/UILayout.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -27,7 +28,10 @@ void BuildChangeCharPopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 820);
     auto* p = root.AddComponent<UIChangeCharPopup>();
-    auto* view = Build::At(Build::ScrollView(root, "uScrollView", 900, 460), {0, 20, 0});
+    // Over the profile it opens from: a dim and its window, the portraits' panel just above it.
+    UILayout::DimmedWindow(root, 1000, 600);
+    auto* view = Build::At(Build::ScrollView(root, "uScrollView", 900, 460, engine::ui::UIScrollView::Movement::Vertical, 821),
+                           {0, 20, 0});
     p->uGrid = Build::Grid(view->gameObject(), "uGrid", 110, 110, 8);
     Build::At(Build::Button(root, "btn_Save", "Save", p, &UIChangeCharPopup::OnClick_Save, 150, 60), {0, -260, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIChangeCharPopup::OnClick_Exit, 50, 50), {460, 260, 0});

@@ -20,6 +20,7 @@
 #include "state/ItemInfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/UILayout.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/widgets/UIListItem_Item.h"
 
@@ -57,6 +58,7 @@ AutoBattleRewardData SameItem(const std::vector<AutoBattleRewardData>& list, int
 
 void BuildChestUpgrade(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIChestUpgradePopup>(root, 800);
+    UILayout::DimmedWindow(root, 1100, 640);
     p->label_currentLv = Build::At(Build::Label(root, "label_currentLv", "", 22), {-200, 250, 0});
     p->label_nextLv = Build::At(Build::Label(root, "label_nextLv", "", 22), {200, 250, 0});
     for (int i = 0; i < 5; ++i) {

@@ -13,6 +13,7 @@
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/UILayout.h"
 #include "ui/framework/UINotice_Popup.h"
 
 using engine::GameObject;
@@ -36,6 +37,7 @@ void BuildPlaceRow(GameObject& root) {
 void BuildPopup(GameObject& root) {
     // Above the unit detail popup (650) and its growth panes, whose source buttons open it.
     auto* p = LobbyUi::PopupRoot<UIGetPlaceInfoPopup>(root, 660);
+    UILayout::DimmedWindow(root, 720, 620);
     p->itemUI = ItemUIComponent::Build(root, "ItemUIComponent");
     p->itemUI->transform()->set_localPosition({-50, 240, 0});
     p->grid_GoPlace = Build::Child(root, "grid_GoPlace");

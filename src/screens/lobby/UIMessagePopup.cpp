@@ -24,6 +24,7 @@
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "ui/framework/UILayout.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIChestUpgradePopup.h"
@@ -76,6 +77,7 @@ std::string Format(const std::string& key, const std::string& a, const std::stri
 
 void BuildBox(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIMessagePopup>(root, 750);
+    UILayout::DimmedWindow(root, 1100, 640);
     p->TimeLabel = Build::At(Build::Label(root, "TimeLabel", "", 22), {0, 250, 0});
     p->LevelLabel = Build::At(Build::Label(root, "LevelLabel", "", 22), {-300, 250, 0});
     p->fxLevel = Hidden(Build::Child(root, "fxLevel"));

@@ -88,7 +88,9 @@ void BuildAttendance28Cells(GameObject& root, Board* p, float top) {
         GameObject* go = button->gameObject();
         auto* w = go->AddComponent<UIListItem_Attendance>();
         p->week_Attendance[j] = w;
+        // The week's texts over its button's face (1).
         p->label_week[j] = UILayout::FitLabel(Build::At(Build::Label(go, "label_week", "", 16), {0, 40, 0}), 170, 22);
+        p->label_week[j]->set_depth(2);
         // The week's reward: its icon in its grade frame over its amount.
         w->sp_Rairty = Build::At(Build::Sprite(go, "sp_Rairty", "Grade_Frame_Normal", 62, 62, 2), {0, 2, 0});
         w->obj_Item = Build::At(Build::Child(go, "obj_Item")->transform(), {0, 2, 0})->gameObject();
@@ -98,6 +100,7 @@ void BuildAttendance28Cells(GameObject& root, Board* p, float top) {
         w->obj_Skill = Hidden(Build::At(Build::Child(go, "obj_Skill")->transform(), {0, 2, 0})->gameObject());
         w->label_ItemNumber =
             UILayout::FitLabel(Build::At(Build::Label(go, "label_ItemNumber", "", 14), {0, -46, 0}), 170, 22);
+        w->label_ItemNumber->set_depth(2);
         w->obj_Complete = Hidden(Build::At(Build::Sprite(go, "obj_Complete", "attendance_get", 50, 50, 4), {0, -34, 0})->gameObject());
         weekObjects.push_back(go);
     }

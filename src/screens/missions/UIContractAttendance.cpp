@@ -188,8 +188,8 @@ void ContractDays(Popup& p, const ContractEntry& entry, bool isFirst, std::strin
 }
 
 template <class Popup>
-void BuildContractDays(Popup* p, GameObject& root, float y) {
-    GameObject* days = Build::At(Build::Child(root, "com_Attendance")->transform(), {-455, y, 0})->gameObject();
+void BuildContractDays(Popup* p, GameObject& root, float y, float x = -455) {
+    GameObject* days = Build::At(Build::Child(root, "com_Attendance")->transform(), {x, y, 0})->gameObject();
     for (int32_t i = 0; i < Popup::kDays; ++i) {
         ContractDayCell& c = p->com_Attendance[i];
         GameObject* cell = Build::Sprite(days, "Day_" + std::to_string(i + 1), "attendance_cell", 120, 110, 1)->gameObject();
@@ -255,13 +255,14 @@ void BuildRestorePopup(GameObject& root) {
 
 void BuildProgressPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIChattendanc3_Popup>(root, 630);
-    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 1100, 560, 0);
+    // Wide enough for the unit's figure left of the days' grid (7 cells, 130 apart), not over it.
+    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 1260, 560, 0);
     UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_Contract_Attendance"), 28), frame.title);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIChattendanc3_Popup::OnClick_Exit, 50, 50, 3),
-              {frame.title.x + 510, frame.title.y, 0});
-    p->label_UnitName = Build::At(Build::Label(root, "label_UnitName", "", 22), {-380, frame.bodyTop.y - 30, 0});
-    p->tr_Unit = Build::At(Build::Child(root, "tr_Unit")->transform(), {-420, frame.bodyTop.y - 300, 0})->gameObject();
-    BuildContractDays(p, root, frame.bodyTop.y - 110);
+              {frame.title.x + 590, frame.title.y, 0});
+    p->label_UnitName = Build::At(Build::Label(root, "label_UnitName", "", 22), {-500, frame.bodyTop.y - 30, 0});
+    p->tr_Unit = Build::At(Build::Child(root, "tr_Unit")->transform(), {-520, frame.bodyTop.y - 300, 0})->gameObject();
+    BuildContractDays(p, root, frame.bodyTop.y - 110, -345);
     p->tr_GetItem = Build::At(Build::Child(root, "tr_GetItem")->transform(), {420, frame.bodyTop.y - 30, 0})->gameObject();
     p->label_GetItem = Build::Label(p->tr_GetItem.get(), "label_GetItem", "", 16);
     p->obj_FxGetItem = Hidden(Build::Child(p->tr_GetItem.get(), "obj_FxGetItem"));

@@ -86,7 +86,8 @@ void BuildLevelPassRow(GameObject& root) {
     row->topLabel = UILayout::FitLabel(Build::At(Build::Label(top, "label", "", 12), {0, -44, 0}), 110, 30);
     row->topLabel->set_depth(6);  // over the grey and the glow
     row->topNotice = Hidden(Build::At(Build::Sprite(top, "Notice", "Icon_Reddot", 16, 16, 5), {50, 50, 0})->gameObject());
-    row->topAlready = Hidden(Build::Sprite(top, "Already", "Icon_Complete", 60, 60, 5)->gameObject());
+    // The received mark on the reward's icon, centred on it.
+    row->topAlready = Hidden(Build::At(Build::Sprite(top, "Already", "Icon_Complete", 60, 60, 5), {0, 14, 0})->gameObject());
     row->topGrey = Hidden(PassOverlay(top, "Grey", "grey_cover", 120, 4));
     GameObject* down = Build::At(Build::Button(root, "downItem", "", row, &UIListItem_LevelPassItem_001::SelectItem_OnClick_Down, 120, 120, 3),
                                  {0, -90, 0})->gameObject();
@@ -95,7 +96,7 @@ void BuildLevelPassRow(GameObject& root) {
     row->downLabel = UILayout::FitLabel(Build::At(Build::Label(down, "label", "", 12), {0, -44, 0}), 110, 30);
     row->downLabel->set_depth(6);  // over the grey and the glow
     row->downNotice = Hidden(Build::At(Build::Sprite(down, "Notice", "Icon_Reddot", 16, 16, 5), {50, 50, 0})->gameObject());
-    row->downAlready = Hidden(Build::Sprite(down, "Already", "Icon_Complete", 60, 60, 5)->gameObject());
+    row->downAlready = Hidden(Build::At(Build::Sprite(down, "Already", "Icon_Complete", 60, 60, 5), {0, 14, 0})->gameObject());
     row->downGrey = Hidden(PassOverlay(down, "Grey", "grey_cover", 120, 4));
     row->gLock_Cash = Hidden(Build::At(Build::Sprite(down, "gLock_Cash", "Icon_Lock", 30, 30, 6), {-45, 45, 0})->gameObject());
     row->gLastReward = Hidden(PassOverlay(down, "gLastReward", "fx_Glow", 120, 2));

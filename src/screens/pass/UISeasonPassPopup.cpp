@@ -83,6 +83,7 @@ void BuildSeasonPassRow(GameObject& root) {
         item = UIListItem_PassItem::Make(*b);
         item->transform()->set_localPosition({-90, 0, 0});
         label = Build::At(Build::Label(b, "uItemName", "", 14), {30, 0, 0});
+        label->set_depth(4);  // over the cell's face (3)
         notice = Hidden(Build::At(Build::Sprite(b, "gNotice", "Icon_Reddot", 16, 16, 5), {120, 28, 0})->gameObject());
         already = Hidden(Build::At(Build::Sprite(b, "gAlreadyGive", "Icon_Complete", 40, 40, 5), {90, 0, 0})->gameObject());
         return b;

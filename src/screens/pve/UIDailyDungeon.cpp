@@ -326,7 +326,7 @@ void BuildDailyDungeon(GameObject& root) {
                   {200, -250, 0})
             ->gameObject());
     Build::At(Build::Button(&root, "btn_Shop", "Shop", s, &UIDailyDungeon::OnClick_Shop, 120, 50, 3), {-450, -250, 0});
-    Build::At(Build::Button(&root, "btn_Exit", "X", s, &UIDailyDungeon::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(&root, "btn_Exit", "X", s, &UIDailyDungeon::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 }  // namespace

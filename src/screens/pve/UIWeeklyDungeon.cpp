@@ -165,7 +165,7 @@ void BuildWeekly(GameObject& root) {
         ->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
     auto* g = DungeonProgressComponent::Make(&root, {0.0f, -200.0f, 0.0f});
     s->com_DungeonProgress = engine::Ref<DungeonProgressComponent>(g);
-    Build::At(Build::Button(&root, "btn_Exit", "X", s, &UIWeeklydungeon::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(&root, "btn_Exit", "X", s, &UIWeeklydungeon::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 std::shared_ptr<qoDB::WeeklyDungeonTotalInfo> ReadInfo(const SocketJSONObject::Ptr& data) {

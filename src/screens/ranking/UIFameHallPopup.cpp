@@ -123,7 +123,7 @@ void BuildFameHall(GameObject& root) {
     w->grid_Pvp = RankGo(Build::At(Build::Grid(pvp, "grid_Pvp", 700, 72, 1), {100, 60, 0})->gameObject());
     Build::At(Build::Button(root, "btn_Left", "<", w, &UIFameHallPopup::OnClick_Left, 50, 50, 3), {-100, 320, 0});
     Build::At(Build::Button(root, "btn_Right", ">", w, &UIFameHallPopup::OnClick_Right, 50, 50, 3), {300, 320, 0});
-    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIFameHallPopup::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIFameHallPopup::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 std::shared_ptr<qoDB::UserSimpleData> FameUser(const JsonPtr& o) {

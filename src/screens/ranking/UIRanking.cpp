@@ -129,7 +129,7 @@ void BuildRankingHub(GameObject& root) {
     auto* reward = Build::Button(root, "btn_Reward", qoLocalization::Get("Txt_Honor"), w, &UIRanking::OnClick_Reward, 200, 44, 3);
     Build::At(reward, {300, -250, 0});
     w->obj_RewardReddot = RankingKit::Obj(reward->gameObject(), "obj_Reddot", false);
-    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIRanking::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIRanking::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 void BuildRankRow(GameObject& root, UIListItem_Ranking* row) {
@@ -202,7 +202,7 @@ void BuildRankingList(GameObject& root) {
                                                    160, 44, 3),
                                      {450, -260, 0})
                                ->gameObject());
-    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIRankingListPopup::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIRankingListPopup::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 void BuildRankingReward(GameObject& root) {
@@ -218,7 +218,7 @@ void BuildRankingReward(GameObject& root) {
     w->label_Stage = RankingKit::Text(&root, "label_Stage", {-420, 120, 0});
     w->grid = RankGo(Build::At(Build::Grid(&root, "grid", 700, 90, 1), {150, 250, 0})->gameObject());
     w->label_NoList = RankingKit::Text(&root, "label_NoList", {150, 0, 0});
-    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIRankingRewardPopup::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIRankingRewardPopup::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
 std::shared_ptr<qoDB::UserSimpleData> RankUser(const JsonPtr& entry) {

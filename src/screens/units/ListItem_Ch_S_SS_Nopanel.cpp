@@ -477,8 +477,22 @@ void ListItem_Ch_S_SS_Nopanel::SetStat(const qoDB::DailyUnitInfo& info) {
     }
     int32_t maxHp = 0, maxAp = 0;
     GetMaxStatValue(maxHp, maxAp);
-    // The card shows the unit's own figures: the run's buffs show on the run's own panels.
-    ShowRemainingHp(DailyHp(info.Hp, maxHp), maxHp, maxAp);
+    int32_t ap = maxAp;
+    int32_t hp = DailyHp(info.Hp, maxHp);
+    // The small card raises the shown attack, and both the remaining and the full health, with the
+    // run's buffs; the panel-less card shows the unit's own figures.
+    if (RaisesWithRunBuffs()) {
+        for (const qoDB::DailyUserBuff& buff : info.Buffs) {
+            const float factor = buff.Value + 1.0f;
+            if (buff.Type == EUtil::DailyDungeonRewardType::APUp) {
+                ap = static_cast<int32_t>(factor * static_cast<float>(ap));
+            } else if (buff.Type == EUtil::DailyDungeonRewardType::HPUp) {
+                hp = static_cast<int32_t>(factor * static_cast<float>(hp));
+                maxHp = static_cast<int32_t>(factor * static_cast<float>(maxHp));
+            }
+        }
+    }
+    ShowRemainingHp(hp, maxHp, ap);
     SetSkillStat(info.Sp, GameMode::DailyDungeon);
 }
 

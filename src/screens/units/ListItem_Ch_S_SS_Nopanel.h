@@ -107,7 +107,8 @@ public:
     void GetMaxStatValue_NoEquip(int32_t& maxHp, int32_t& maxAp);
     void SetStat(::GameMode gameMode);
     void SetStatNoEquip(::GameMode gameMode);
-    // The daily-dungeon variant: remaining health, the death mark and the health colour.
+    // The daily-dungeon variant: remaining health, the death mark and the health colour; the
+    // small card (RaisesWithRunBuffs) raises its figures with the run's attack and health buffs.
     void SetStat(const qoDB::DailyUnitInfo& info);
     // The guild war camp's variant: the remaining share of health (the camp's buffs leave the
     // figures as they are), with the death mark and the health colour; no skill counter.
@@ -119,6 +120,8 @@ public:
     void SetStatBlessOfEve();
     // A PvP formation: the full stats as the PvP revision row of the unit's level rewrites them.
     void SetStatPvPRev();
+    // Whether the daily variant shows the run's buffs on the card (the panel-less card does not).
+    virtual bool RaisesWithRunBuffs() const { return false; }
     // The AP and HP icons take the exclusive look while the unit wears an item made for it alone.
     void SetExclusiveStatUI();
     // A unit locked below its arena grade: the notice says which grade opens it.

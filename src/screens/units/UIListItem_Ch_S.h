@@ -33,6 +33,7 @@ public:
     engine::Ref<engine::GameObject> rarityNoScrollView, rarityLeader, NotScrollView, ScrollView, gContractCancel,
         gContractRecommend, btn_JoinCh_Dis, obj_Lock_Use, obj_Dead;
     bool isScrollView = false;
+    bool RaisesWithRunBuffs() const override { return true; }
     // The card's panels: the card, its fixed-slot frame, the unit's picture and the marks above
     // it. Until an owner sets them, they draw and take touches with the list around the card.
     engine::Ref<engine::ui::UIPanel> pPanel, pNoScrollViewPanel, pCh, Depth_HighPanel;

@@ -310,7 +310,8 @@ void BuildList(GameObject& root) {
         // From just over the stat lines (covered whole) to just above the equipment slots (left whole).
         // Under the pane's own texts, which keep the default depth.
         Build::At(Build::Sprite(pane, "bg_Pane", "popup_bg", 440, 302, -1), {0, 18, 0});
-    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIUnitListPopup::OnClick_Exit, 50, 50), {450, 300, 0});
+    // Clear of the battle mode buttons A and B to its left.
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIUnitListPopup::OnClick_Exit, 50, 50), {520, 300, 0});
 }
 
 std::shared_ptr<qoDB::Unitinfo> RecordOf(int32_t unitId) {

@@ -86,7 +86,8 @@ void BuildWaitingRoom(GameObject& root) {
     const EUtil::UnitJobType jobs[] = {EUtil::UnitJobType::NONE,      EUtil::UnitJobType::Warrior,
                                        EUtil::UnitJobType::Berserker, EUtil::UnitJobType::Thief,
                                        EUtil::UnitJobType::Wizard,    EUtil::UnitJobType::Archer};
-    GameObject* tabs = Build::At(Build::Child(unitTab, "toggles")->transform(), {-250, 200, 0})->gameObject();
+    // Six tabs 140 apart: centred left of the middle, the first clear of the screen's edge.
+    GameObject* tabs = Build::At(Build::Child(unitTab, "toggles")->transform(), {-150, 200, 0})->gameObject();
     std::vector<GameObject*> tabObjects;
     for (int32_t i = 0; i < 6; ++i) {
         auto* toggle = Build::Toggle(tabs, tabNames[i], 12, i == 0, 130, 40, 2);

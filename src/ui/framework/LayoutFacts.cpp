@@ -1,5 +1,6 @@
 #include "ui/framework/LayoutFacts.h"
 
+#include "data/qoLocalization.h"
 #include "engine/Object.h"
 #include "engine/render/LayoutCheck.h"
 #include "engine/render/Renderer.h"
@@ -9,6 +10,7 @@
 #include "ui/framework/UICommonPopup1.h"
 #include "ui/framework/UINetworkPopup.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/framework/UIPopupBase.h"
 #include "ui/framework/UIScrollView3.h"
 
 namespace ui_framework {
@@ -49,6 +51,13 @@ ScreenFacts Gather() {
     AddOpen<UICommon2Popup>(boxes);
     AddOpen<UINetworkPopup>(boxes);
     AddOpen<UINotice_Popup>(boxes);
+    // The popups opened over the screens (under the popup root): not the HUDs, nor the
+    // tutorial's overlay, whose pointer lies over what it points at on purpose.
+    for (UIPopupBase_* popup : engine::Object::FindObjectsOfType<UIPopupBase_>()) {
+        if (!popup->enabled() || popup->isHide || popup->IsClosing() || popup->IsFullScreenPopup) continue;
+        std::string path = Renderer::PathOf(popup->gameObject());
+        if (path.find("/UIChild/") != std::string::npos) facts.popups.push_back(std::move(path));
+    }
     return facts;
 }
 
@@ -56,6 +65,7 @@ ScreenFacts Gather() {
 
 void InstallLayoutFacts() {
     LayoutCheck::SetFactsSource(&Gather);
+    LayoutCheck::SetTextMissed([](std::string_view text) { return TextStore::Missed(text); });
 }
 
 }  // namespace ui_framework

@@ -96,6 +96,11 @@ engine::ui::UISprite* UILayout::Dim(engine::ui::BuildParent parent, int32_t dept
     return dim;
 }
 
+UILayout::Frame UILayout::DimmedWindow(engine::ui::BuildParent parent, int32_t width, int32_t height) {
+    Dim(parent, -1);
+    return PopupFrame(parent, "BG", "popup_bg", width, height, 0);
+}
+
 UILayout::Frame UILayout::PopupFrame(engine::ui::BuildParent parent, std::string name, std::string spriteName,
                                      int32_t width, int32_t height, int32_t depth) {
     Frame f = FrameAreas(width, height);

@@ -99,6 +99,9 @@ public:
     // A backdrop over the whole design screen that dims what lies under a window (drawn
     // under the window: give it a depth below the window's background).
     static engine::ui::UISprite* Dim(engine::ui::BuildParent parent, int32_t depth = -1);
+    // A popup's dim with its window ("BG", "popup_bg") of that size over it, both under the
+    // popup's content: what a popup opened over another screen stands on.
+    static Frame DimmedWindow(engine::ui::BuildParent parent, int32_t width, int32_t height);
     // The same areas for a window of that size without making a background.
     static Frame FrameAreas(int32_t width, int32_t height);
 };

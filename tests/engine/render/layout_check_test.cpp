@@ -6,7 +6,10 @@
 // development switch. What a screen fails to show is found too: a bare table id or a scene
 // object's name as a text, a button or list row with neither caption nor picture, a label or
 // picture under an opaque box of its own screen, a list drawing none of its model's rows, two
-// message boxes at once. The contact sheet is a PNG of the thumbnails, with a road's name over
+// message boxes at once. So is what lies under another screen's boxes or reads wrongly: a panel's
+// row drawn under the backdrop of the screen that holds it, a popup over another screen with
+// neither window nor dim, icons of one size stacked, a button whose texts stand on no face, a
+// text the tables lacked shown as its bare key. The contact sheet is a PNG of the thumbnails, with a road's name over
 // its page.
 #include "engine/render/LayoutCheck.h"
 
@@ -41,6 +44,7 @@ protected:
     void TearDown() override {
         LayoutCheck::SetTextKnown(nullptr);
         LayoutCheck::SetTableId(nullptr);
+        LayoutCheck::SetTextMissed(nullptr);
         Renderer::SetDebugDraw(false);
         ToolkitTest::TearDown();
     }
@@ -207,13 +211,13 @@ TEST_F(LayoutCheckTest, WhatAScreenFailsToShowIsFoundWithItsWidgetPath) {
          [](GameObject* r) {
              Build::Sprite(r, "Window", "popup_bg", 600, 400);
              auto* grid = Build::Grid(r, "Rows", 100, 100);
-             return ScreenFacts{{{Renderer::PathOf(grid->gameObject()), 4}}, {}};
+             return ScreenFacts{{{Renderer::PathOf(grid->gameObject()), 4}}, {}, {}};
          },
          K::EmptyList, "Screen/Rows has 4 rows"},
         {"two message boxes",
          [](GameObject* r) {
              Build::Label(r, "Desc", "The purchase limit has been reached.", 22);
-             return ScreenFacts{{}, {"UI Root/UIChild/UICommonPopup", "UI Root/UIChild/UINoticePopup"}};
+             return ScreenFacts{{}, {"UI Root/UIChild/UICommonPopup", "UI Root/UIChild/UINoticePopup"}, {}};
          },
          K::TwoMessages, "UICommonPopup and UI Root/UIChild/UINoticePopup"},
     };
@@ -254,9 +258,162 @@ TEST_F(LayoutCheckTest, WhatAScreenShowsOnPurposeIsNotAFault) {
     Build::At(Build::Label(rootObject_, "Below", "Touch to Start", 22), {-100.0f, 0.0f, 0.0f});
     auto* popup = Build::Panel(rootObject_, "Popup", 10);
     Build::At(Build::Sprite(popup, "Window", "popup_bg", 200, 100), {-100.0f, 0.0f, 0.0f});
-    const ScreenFacts facts{{{Renderer::PathOf(grid->gameObject()), 1}}, {"UI Root/UIChild/UICommonPopup"}};
+    const ScreenFacts facts{{{Renderer::PathOf(grid->gameObject()), 1}}, {"UI Root/UIChild/UICommonPopup"}, {}};
     const auto found = Check(facts);
     EXPECT_TRUE(found.empty()) << Text(found);
+}
+
+// A popup panel over a screen's header bar, with the popup's objects as the facts name it.
+ScreenFacts PopupOver(GameObject* r, const std::function<void(GameObject*)>& content) {
+    auto* below = Build::Panel(r, "Below", 1);
+    Build::At(Build::Sprite(below, "Header", "header_bg", 600, 80), {0.0f, 250.0f, 0.0f});
+    auto* popup = Build::Panel(r, "Popup", 10);
+    content(popup->gameObject());
+    ScreenFacts facts;
+    facts.popups.push_back(Renderer::PathOf(popup->gameObject()));
+    return facts;
+}
+
+TEST_F(LayoutCheckTest, WhatLiesUnderAnotherScreenOrReadsWronglyIsFound) {
+    LayoutCheck::SetTextMissed([](std::string_view text) { return text == "Score"; });
+    struct Case {
+        const char* name;
+        std::function<ScreenFacts(GameObject*)> build;
+        K kind;
+        const char* names;  // a part of the finding's line
+    };
+    const std::vector<Case> cases = {
+        {"a list panel under its shop's backdrop",
+         [](GameObject* r) {
+             auto* shop = Build::Panel(r, "Shop", 60);
+             Build::Sprite(shop, "Backdrop", "shop_bg", 1280, 720);
+             auto* list = Build::Panel(shop, "List", 2);
+             Build::At(Build::Label(list, "Package", "Starter Package", 22), {0.0f, 100.0f, 0.0f});
+             return ScreenFacts{};
+         },
+         K::Buried, "Shop/List/Package \"Starter Package\""},
+        {"a row's icon under its popup's window",
+         [](GameObject* r) {
+             auto* popup = Build::Panel(r, "Picker", 820);
+             Build::Sprite(popup, "Window", "popup_bg", 800, 500);
+             auto* list = Build::Panel(popup, "Portraits", 1);
+             Build::Sprite(list, "Portrait", "portrait_1", 100, 100);
+             return ScreenFacts{};
+         },
+         K::Buried, "Picker/Portraits/Portrait"},
+        {"a popup's dash over the header below",
+         [](GameObject* r) {
+             return PopupOver(r, [](GameObject* p) {
+                 Build::At(Build::Label(p, "NoPlace", "-", 22), {0.0f, 250.0f, 0.0f});
+             });
+         },
+         K::NoWindow, "Popup has neither window nor dim: UI Root/Screen/Popup/NoPlace"},
+        {"a popup's icon over the header below",
+         [](GameObject* r) {
+             return PopupOver(r, [](GameObject* p) {
+                 Build::At(Build::Sprite(p, "Item", "icon_sword", 100, 100), {100.0f, 250.0f, 0.0f});
+             });
+         },
+         K::NoWindow, "lies over UI Root/Screen/Below/Header"},
+        {"reward icons stacked",
+         [](GameObject* r) {
+             Build::Sprite(r, "Reward1", "icon_gold", 80, 80);
+             Build::At(Build::Sprite(r, "Reward2", "icon_gem", 80, 80), {20.0f, 10.0f, 0.0f});
+             return ScreenFacts{};
+         },
+         K::Stacked, "Reward1"},
+        {"a price on a button with no face",
+         [](GameObject* r) {
+             auto* pull = Build::Widget(r, "Pull", 200, 80);
+             Build::Collider(pull->gameObject());
+             pull->gameObject()->AddComponent<ui::UIButton>();
+             Build::Label(pull->gameObject(), "Price", "G 30", 22);
+             return ScreenFacts{};
+         },
+         K::Faceless, "Screen/Pull"},
+        {"a plain word the tables lacked",
+         [](GameObject* r) {
+             Build::Label(r, "Caption", "Score", 22);
+             return ScreenFacts{};
+         },
+         K::TextKey, "Caption \"Score\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* screen = Build::Child(rootObject_, "Screen");
+        const ScreenFacts facts = c.build(screen);
+        const auto found = Check(facts);
+        ASSERT_EQ(found.size(), 1u) << Text(found);
+        EXPECT_EQ(found[0].kind, c.kind) << Text(found);
+        EXPECT_NE(found[0].what.find(c.names), std::string::npos) << Text(found);
+        Object::DestroyImmediate(screen);
+    }
+}
+
+TEST_F(LayoutCheckTest, ScreensDrawnInOrderOverEachOtherAreNoFault) {
+    LayoutCheck::SetTextMissed([](std::string_view text) { return text == "Score"; });
+    struct Case {
+        const char* name;
+        std::function<ScreenFacts(GameObject*)> build;
+    };
+    const std::vector<Case> cases = {
+        {"a list panel drawn after its shop's backdrop",
+         [](GameObject* r) {
+             auto* shop = Build::Panel(r, "Shop", 60);
+             Build::Sprite(shop, "Backdrop", "shop_bg", 1280, 720);
+             auto* list = Build::Panel(shop, "List", 61);
+             Build::At(Build::Label(list, "Package", "Starter Package", 22), {0.0f, 100.0f, 0.0f});
+             return ScreenFacts{};
+         }},
+        {"a popup on its window",
+         [](GameObject* r) {
+             return PopupOver(r, [](GameObject* p) {
+                 Build::At(Build::Sprite(p, "Window", "popup_bg", 700, 400), {0.0f, 150.0f, 0.0f});
+                 Build::At(Build::Sprite(p, "Item", "icon_sword", 100, 100, 1), {100.0f, 250.0f, 0.0f});
+                 Build::At(Build::Label(p, "NoPlace", "-", 22), {0.0f, 250.0f, 0.0f})->set_depth(2);
+             });
+         }},
+        {"a popup over a dim",
+         [](GameObject* r) {
+             return PopupOver(r, [](GameObject* p) {
+                 Build::Sprite(p, "Dim", "popup_dim", 1280, 720)->set_alpha(0.7f);
+                 Build::At(Build::Label(p, "NoPlace", "-", 22), {0.0f, 250.0f, 0.0f})->set_depth(2);
+             });
+         }},
+        {"a popup beside the header",
+         [](GameObject* r) {
+             return PopupOver(r, [](GameObject* p) {
+                 Build::At(Build::Label(p, "NoPlace", "-", 22), {0.0f, -100.0f, 0.0f});
+             });
+         }},
+        {"icons in a row, and an icon on its frame",
+         [](GameObject* r) {
+             Build::Sprite(r, "Reward1", "icon_gold", 80, 80);
+             Build::At(Build::Sprite(r, "Reward2", "icon_gem", 80, 80), {90.0f, 0.0f, 0.0f});
+             Build::Sprite(r, "Frame1", "frame_rare", 80, 80, 2);
+          return ScreenFacts{};
+         }},
+        {"a price on a caption-less button, and a text link",
+         [](GameObject* r) {
+             Build::Label(Build::Button(r, "Pull", "", 200, 80)->gameObject(), "Price", "G 30", 22)->set_depth(2);
+             auto* link = Build::At(Build::Label(r, "Terms", "Terms of service", 22), {0.0f, -200.0f, 0.0f});
+             Build::Collider(link->gameObject());
+             link->gameObject()->AddComponent<ui::UIButton>();
+             return ScreenFacts{};
+         }},
+        {"a word the tables hold", [](GameObject* r) {
+             Build::Label(r, "Caption", "Scores", 22);
+             return ScreenFacts{};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* screen = Build::Child(rootObject_, "Screen");
+        const ScreenFacts facts = c.build(screen);
+        const auto found = Check(facts);
+        EXPECT_TRUE(found.empty()) << Text(found);
+        Object::DestroyImmediate(screen);
+    }
 }
 
 TEST_F(LayoutCheckTest, AssetNamesAreWrittenOnlyWithTheDevelopmentSwitch) {

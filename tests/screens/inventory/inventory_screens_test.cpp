@@ -887,6 +887,36 @@ TEST_F(InventoryScreensTest, AHeldMaterialRowShowsItsItemInThePanelUntilReleased
     EXPECT_FALSE(w->isInfoComOpen);
 }
 
+// The item being reinforced, held in its slot over the workshop's background, shows its
+// information until released; a tap does not.
+TEST_F(InventoryScreensTest, AHeldReinforceIconShowsItsItemInThePanelUntilReleased) {
+    auto target = Item(1, 9001);
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Reinforce, target);
+    ASSERT_TRUE(w);
+    Frame();
+    EquipmentInfoPressCom* panel = w->equipmentInfoCom.get();
+    ASSERT_TRUE(panel);
+    auto* icon = w->tr_ReinforceItem_Pos->GetComponentInChildren<UIListItem_Item>();
+    ASSERT_TRUE(icon);
+    ASSERT_TRUE(icon->enterBtn);
+    const engine::Vector2 at = engine::ui::UIDriver::ScreenPointOf(icon->enterBtn->gameObject());
+
+    engine::ui::UICamera::ProcessPress(0, at);
+    RunFrames(10);  // 0.2 s: a tap
+    engine::ui::UICamera::ProcessRelease(0, at);
+    Frame();
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+
+    engine::ui::UICamera::ProcessPress(0, at);
+    RunFrames(40);  // 0.8 s: held
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    EXPECT_EQ(panel->item, target);
+    engine::ui::UICamera::ProcessRelease(0, at);
+    Frame();
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    UIEquipment::SetActive(false);
+}
+
 TEST_F(InventoryScreensTest, ElevationTakesAnUnwornMaterialOfTheSameKindAndGradeAndSendsBoth) {
     UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Elevate, Item(1, 9101, 5));
     ASSERT_TRUE(w);

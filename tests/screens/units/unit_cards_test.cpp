@@ -306,10 +306,15 @@ TEST_F(SimpleCardTest, TheUnitSummaryShowsLevelOneGradeZeroWhateverThePlayerHold
 }
 
 
-// The daily dungeon's card: the remaining share of the unit's own full health, whatever buffs
-// the run holds (they show on the run's panels), yellow below full and red below half (exactly
-// half is yellow); no health left shows the death mark.
-TEST_F(SimpleCardTest, TheDailyCardShowsTheUnitsOwnFiguresWhateverTheRunsBuffs) {
+// The daily dungeon's cards: the remaining share of the full health, yellow below full and red
+// below half (exactly half is yellow); no health left shows the death mark. The small card raises
+// its figures with the run's buffs (the health buff raises the full health too); the panel-less
+// card, sharing the routine, shows the unit's own figures.
+TEST_F(SimpleCardTest, TheDailyCardsShowTheRunsBuffsOnTheSmallCardOnly) {
+    ListItem_Ch_S_SS_Nopanel* bare = ListItem_Ch_S_SS_Nopanel::Make(holder);
+    ASSERT_TRUE(bare);
+    bare->InitInfo(std::make_shared<qoDB::Unitinfo>(*Record(1001)), false, true, false, true,
+                   EUtil::CostumeCheck::NotCheck, 0, true, 0);
     UIListItem_Ch_S* card = UIListItem_Ch_S::MakeSmall(holder);
     ASSERT_TRUE(card);
     card->InitInfo(std::make_shared<qoDB::Unitinfo>(*Record(1001)), false, true, false, true,
@@ -322,24 +327,31 @@ TEST_F(SimpleCardTest, TheDailyCardShowsTheUnitsOwnFiguresWhateverTheRunsBuffs) 
     struct Case {
         float hp;
         std::vector<qoDB::DailyUserBuff> buffs;
-        int32_t shownHp, shownAp;
+        int32_t smallHp, smallAp;  // the small card's; the panel-less card shows no buff
+        int32_t ownHp;
         engine::Color colour;
         bool dead;
     };
     const engine::Color yellow(1, 1, 0, 1), red(1, 0, 0, 1);
-    for (const Case& c : {Case{0.5f, {{RT::HPUp, 0.2f}}, half, maxAp, yellow, false},
-                          Case{0.5f, {{RT::APUp, 1.0f}, {RT::HPUp, 0.5f}, {RT::Item, 5.0f}}, half, maxAp, yellow, false},
-                          Case{0.25f, {}, (maxHp + 3) / 4, maxAp, red, false},
-                          Case{1.0f, {{RT::HPUp, 0.2f}}, maxHp, maxAp, engine::Color::white(), false},
-                          Case{0.0f, {{RT::HPUp, 0.2f}}, 0, maxAp, red, true}}) {
+    for (const Case& c :
+         {Case{0.5f, {{RT::HPUp, 0.2f}}, half * 12 / 10, maxAp, half, yellow, false},
+          Case{0.5f, {{RT::APUp, 0.5f}, {RT::HPUp, 0.2f}, {RT::Item, 5.0f}}, half * 12 / 10, maxAp * 3 / 2, half, yellow,
+               false},
+          Case{0.25f, {}, (maxHp + 3) / 4, maxAp, (maxHp + 3) / 4, red, false},
+          Case{1.0f, {{RT::HPUp, 0.2f}}, maxHp * 12 / 10, maxAp, maxHp, engine::Color::white(), false},
+          Case{0.0f, {{RT::HPUp, 0.2f}}, 0, maxAp, 0, red, true}}) {
         qoDB::DailyUnitInfo daily;
         daily.UnitID = 1001;
         daily.Hp = c.hp;
         daily.Buffs = c.buffs;
         card->SetStat(daily);
-        EXPECT_EQ(card->label_Stat_Hp->text(), std::to_string(c.shownHp)) << c.hp;
-        EXPECT_EQ(card->label_Stat_Attack->text(), std::to_string(c.shownAp)) << c.hp;
+        bare->SetStat(daily);
+        EXPECT_EQ(card->label_Stat_Hp->text(), std::to_string(c.smallHp)) << c.hp;
+        EXPECT_EQ(card->label_Stat_Attack->text(), std::to_string(c.smallAp)) << c.hp;
+        EXPECT_EQ(bare->label_Stat_Hp->text(), std::to_string(c.ownHp)) << c.hp;
+        EXPECT_EQ(bare->label_Stat_Attack->text(), std::to_string(maxAp)) << c.hp;
         EXPECT_EQ(card->label_Stat_Hp->color(), c.colour) << c.hp;
+        EXPECT_EQ(bare->label_Stat_Hp->color(), c.colour) << c.hp;
         EXPECT_EQ(card->obj_Death->activeSelf(), c.dead) << c.hp;
     }
     // A relief formation's level cut takes ten-thousandths off the full stats.

@@ -104,11 +104,11 @@ void BuildRoadMapPanel(GameObject& root) {
     engine::ui::EventDelegate::Add(p->sv_View->onDragFinished, engine::ui::EventDelegate(p, [p] { p->OnDragSvViewFinish(); }));
     p->obj_LeftArrow = Build::At(Build::Button(root, "obj_LeftArrow", "<", p, &UIListItem_EventPackage_Type115::OnClick_SvViewLeft,
                                                50, 80, 5),
-                                 {-455, -10, 0})
+                                 {-430, -10, 0})
                            ->gameObject();
     p->obj_RightArrow = Build::At(Build::Button(root, "obj_RightArrow", ">", p, &UIListItem_EventPackage_Type115::OnClick_SvViewRight,
                                                 50, 80, 5),
-                                  {455, -10, 0})
+                                  {430, -10, 0})
                             ->gameObject();
     // The map is eight places wide; the view shows five.
     p->leftMaxPos = 0;

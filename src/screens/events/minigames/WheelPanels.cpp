@@ -1334,8 +1334,9 @@ void BuildTreasureListPopup(GameObject& root) {
         best->transform()->set_localPosition({0, frame.bodyTop.y - 40, 0});
         p->gBestStage = best;
     }
-    // The stages scroll under the header; the one a drag leaves in the middle picks the header's stage.
-    auto* view = Build::At(Build::ScrollView(root, "uView", 720, 350, engine::ui::UIScrollView::Movement::Vertical, 2),
+    // The stages scroll under the header (their panel just above the popup's 760, on its window);
+    // the one a drag leaves in the middle picks the header's stage.
+    auto* view = Build::At(Build::ScrollView(root, "uView", 720, 350, engine::ui::UIScrollView::Movement::Vertical, 761),
                            {0, frame.bodyTop.y - 280, 0});
     engine::ui::UIGrid* grid = Build::Grid(view, "uGrid", 700, 70, 1);
     p->uGrid = grid->gameObject();

@@ -62,7 +62,8 @@ void BuildStoreCash(GameObject& root) {
     p->gridStoreright = Build::At(Build::Grid(right, "gridStoreright", 290, 320, 0), {-200, 130, 0});
     p->gridPackage = Build::At(Build::Grid(right, "gridPackage", 580, 170, 1), {0, 200, 0});
     // The package banners: one row a page, turned by a drag or by the page buttons beside them.
-    auto* banners = Build::At(Build::ScrollView(right, "uStorerightP", 580, 180, engine::ui::UIScrollView::Movement::Horizontal, 2),
+    // Their clipping panel draws just above the shop's own (60), not under its backdrop.
+    auto* banners = Build::At(Build::ScrollView(right, "uStorerightP", 580, 180, engine::ui::UIScrollView::Movement::Horizontal, 61),
                               {0, 150, 0});
     p->uStorerightP = banners;
     p->gridStorerightP = Build::Grid(banners, "gridStorerightP", 580, 180);

@@ -56,6 +56,7 @@ void BuildStore(GameObject& root) {
                              {150, 0, 0})->gameObject();
     p->uResetIcon = Build::At(Build::Sprite(p->gBtnReset.get(), "uResetIcon", "", 30, 30, 4), {-50, 0, 0});
     p->uResetL = Build::At(Build::Label(p->gBtnReset.get(), "uResetL", "", 22, 100), {20, 0, 0});
+    p->uResetL->set_depth(4);  // over the button's face (3)
     p->gReset->SetActive(false);
 }
 

@@ -66,6 +66,7 @@ void BuildStoreBuy(GameObject& root) {
                           ->gameObject();
     p->buy_Icon = Build::At(Build::Sprite(buy, "buy_Icon", "", 36, 36, 4), {-70, 0, 0});
     p->label_cost = Build::At(Build::Label(buy, "label_cost", "", 26, 160), {20, 0, 0});
+    p->label_cost->set_depth(4);  // over the button's face (3)
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIStoreBuyPopup::OnClick_Exit, 60, 60, 3), {330, 250, 0});
 }
 

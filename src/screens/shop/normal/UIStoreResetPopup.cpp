@@ -36,8 +36,11 @@ void BuildStoreReset(GameObject& root) {
                               {-130, -140, 0})->gameObject();
     p->uResetIcon = Build::At(Build::Sprite(p->gBtnCashOk.get(), "uResetIcon", "", 30, 30, 4), {-60, 0, 0});
     p->uCost = Build::At(Build::Label(p->gBtnCashOk.get(), "uCost", "", 22, 120), {20, 0, 0});
+    p->uCost->set_depth(4);  // over the button's face (3)
+    // In the cost button's place: the popup shows one of the two (SetActive).
     p->gBtnOk = Build::At(Build::Button(root, "gBtnOk", "OK", p, &UIStoreResetPopup::OnClick_Ok, 240, 70, 3), {-130, -140, 0})
                     ->gameObject();
+    p->gBtnOk->SetActive(false);
     Build::At(Build::Button(root, "btn_Exit", "Cancel", p, &UIStoreResetPopup::OnClick_Exit, 200, 70, 3), {150, -140, 0});
 }
 

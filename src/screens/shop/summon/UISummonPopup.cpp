@@ -140,8 +140,10 @@ void BuildSummon(GameObject& root) {
     n->btn_TenSummon->SetActive(false);
     n->spr_Price1 = Build::At(Build::Sprite(one->gameObject(), "spr_Price1", "", 36, 36, 4), {-60, -10, 0});
     n->label_Price1 = Build::At(Build::Label(one->gameObject(), "label_Price1", "", 22, 120), {20, -10, 0});
+    n->label_Price1->set_depth(4);  // over its button's face (3)
     n->spr_Price2 = Build::At(Build::Sprite(ten->gameObject(), "spr_Price2", "", 36, 36, 4), {-60, -10, 0});
     n->label_Price2 = Build::At(Build::Label(ten->gameObject(), "label_Price2", "", 22, 120), {20, -10, 0});
+    n->label_Price2->set_depth(4);  // over its button's face (3)
     n->mileageCom[0] = MakeMileage(panel, "label_Mileage1", -160);
     n->mileageCom[1] = MakeMileage(panel, "label_Mileage2", 160);
     n->btn_ConfirmdSummon = Build::At(Build::Button(panel, "btn_ConfirmdSummon", qoLocalization::Get("Txt_Summon"), n,
@@ -196,8 +198,10 @@ void BuildSummon(GameObject& root) {
     sy->btn_TenSummon = sTen->gameObject();
     sy->spr_Price1 = Build::At(Build::Sprite(sOne->gameObject(), "spr_Price1", "", 36, 36, 4), {-60, -10, 0});
     sy->label_Price1 = Build::At(Build::Label(sOne->gameObject(), "label_Price1", "", 22, 120), {20, -10, 0});
+    sy->label_Price1->set_depth(4);  // over its button's face (3)
     sy->spr_Price2 = Build::At(Build::Sprite(sTen->gameObject(), "spr_Price2", "", 36, 36, 4), {-60, -10, 0});
     sy->label_Price2 = Build::At(Build::Label(sTen->gameObject(), "label_Price2", "", 22, 120), {20, -10, 0});
+    sy->label_Price2->set_depth(4);  // over its button's face (3)
     sy->obj_RateInfoBtn = Build::At(Build::Button(symbols, "btn_RateInfo", "?", sy, &UISummonTypeCom::OnClick_DetailInfo,
                                                   60, 60, 3), {300, 200, 0})->gameObject();
     symbols->SetActive(false);
@@ -246,8 +250,10 @@ void BuildSummon(GameObject& root) {
     sg->btn_TenSummon = gTen->gameObject();
     sg->spr_Price1 = Build::At(Build::Sprite(gOne->gameObject(), "spr_Price1", "", 36, 36, 4), {-60, -10, 0});
     sg->label_Price1 = Build::At(Build::Label(gOne->gameObject(), "label_Price1", "", 22, 120), {20, -10, 0});
+    sg->label_Price1->set_depth(4);  // over its button's face (3)
     sg->spr_Price2 = Build::At(Build::Sprite(gTen->gameObject(), "spr_Price2", "", 36, 36, 4), {-60, -10, 0});
     sg->label_Price2 = Build::At(Build::Label(gTen->gameObject(), "label_Price2", "", 22, 120), {20, -10, 0});
+    sg->label_Price2->set_depth(4);  // over its button's face (3)
     sg->mileageCom[0] = MakeMileage(group, "label_Mileage1", -160);
     sg->mileageCom[1] = MakeMileage(group, "label_Mileage2", 160);
     sg->obj_RateInfoBtn = Build::At(Build::Button(group, "btn_RateInfo", "?", sg, &UISummonTypeCom::OnClick_DetailInfo,
@@ -288,10 +294,10 @@ void BuildSummon(GameObject& root) {
     g->starIcon = Build::At(Build::Sprite(gauge, "starIcon", "Icon_Star", 40, 40, 3), {-320, 0, 0})->gameObject();
     g->starVfx = Build::At(Build::Sprite(gauge, "vfx", "fx_star", 60, 60, 4), {-320, 0, 0})->gameObject();
     g->btn_Receive = Build::At(Build::Button(gauge, "btn_Receive", "Receive", g, &UISummonPremiumCom::OnClick_Receive, 140, 50, 3),
-                               {420, 0, 0})->gameObject();
+                               {405, 0, 0})->gameObject();
     g->btn_RewardReview = Build::At(Build::Button(gauge, "btn_RewardReview", "Reward", g,
                                                   &UISummonPremiumCom::OnClick_RewardReview, 140, 50, 3),
-                                    {420, 0, 0})->gameObject();
+                                    {405, 0, 0})->gameObject();
     gauge->SetActive(false);
 }
 
