@@ -10,7 +10,7 @@
 #include "core/CFunc.h"
 #include "core/HookRegistry.h"
 #include "core/StageManager.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "data/qoLocalization.h"
 #include "core/TovGameOption.h"
 #include "engine/GameObject.h"

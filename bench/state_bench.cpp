@@ -9,7 +9,7 @@
 #include <string>
 
 #include "base/SocketJSONObject.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
 #include "state/LoginSnapshot.h"

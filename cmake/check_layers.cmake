@@ -1,6 +1,6 @@
 # Fails when a source file includes a header of a layer above its own:
-#   base <- battle_rules, base <- engine <- diagnostics (the log facade and its settings) <- the
-#   client's middle folders <- screens <- roads and devtools (the headless player and its roads,
+#   base <- battle_rules <- enums (the shared enumerations, which every layer above may use),
+#   base <- engine <- diagnostics (the log facade and its settings) <- the client's middle folders <- screens <- roads and devtools (the headless player and its roads,
 #   the development tools) <- app (the run, its command line and the root's content);
 #   the client's state, data and net folders never include the screens, and nothing below the
 #   roads and the development tools includes them or the app. A file in a folder no layer names
@@ -23,6 +23,7 @@ set(allowed_base "base")
 set(allowed_battle_rules "base;battle/rules")
 set(allowed_engine "base;engine")
 set(allowed_diagnostics "base;engine;diagnostics")
+set(allowed_enums "base;battle/rules;enums")
 set(forbidden_low "screens;roads;devtools;app")
 set(forbidden_client "roads;devtools;app")
 set(forbidden_top "app")
@@ -41,6 +42,9 @@ foreach(file IN LISTS files)
     set(forbidden "")
   elseif(file MATCHES "^engine/")
     set(allowed ${allowed_engine})
+    set(forbidden "")
+  elseif(file MATCHES "^enums/")
+    set(allowed ${allowed_enums})
     set(forbidden "")
   elseif(file MATCHES "^diagnostics/")
     set(allowed ${allowed_diagnostics})

@@ -8,7 +8,7 @@
 
 #include "FuzzWorld.h"
 #include "app/ClientApp.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/ReadDataManager.h"
 #include "state/ItemInfo.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 
 namespace engine {
 class GameObject;

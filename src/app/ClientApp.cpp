@@ -15,7 +15,7 @@
 #include "core/WaitingJoins.h"
 #include "core/SceneFade.h"
 #include "core/account/AccountScreens.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "core/sFade.h"
 #include "core/startload/StartLoading.h"
 #include "core/title/UITitle.h"

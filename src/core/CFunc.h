@@ -24,7 +24,7 @@
 #include "base/CsFormat.h"
 #include "base/DotNetDictionary.h"
 #include "core/CFunc_HelperState.h"
-#include "core/enums/EnumDecls.h"
+#include "enums/EnumDecls.h"
 #include "engine/Color.h"
 #include "engine/Device.h"
 #include "engine/Math.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/SocialEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/SocialEnums.h"
 
 // The battle mode; its members are in battle/rules/BattleEnums.h.
 enum class GameMode : int32_t;

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SystemEnums.h"
 #include "data/DungeonDataBase.h"
 #include "data/GuildDataBase.h"
 #include "data/qoLocalization.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/enums/EnumDecls.h"
+#include "enums/EnumDecls.h"
 #include "engine/Texture.h"
 
 struct UnitMetaData;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/ContentEnums.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/SystemEnums.h"
 
 namespace qoDB {
 class BeforeLoginInfo;

@@ -9,7 +9,7 @@
 #include "core/CFunc_HelperState.h"
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "core/TovGameOption.h"

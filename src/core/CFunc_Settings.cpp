@@ -12,7 +12,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
 #include "core/LocalSettingKeys.h"
-#include "core/enums/SocialEnums.h"
+#include "enums/SocialEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/device/PlayerPrefs.h"
 

@@ -1,6 +1,6 @@
 #include "core/EUtilFunc.h"
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 
 int32_t EUtilFunc::GetCompareValueJob(EUtil::UnitJobType job) {
     switch (job) {

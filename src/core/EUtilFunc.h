@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 
 class EUtilFunc {
 public:

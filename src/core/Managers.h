@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/SingletonMono.h"
-#include "core/enums/EnumDecls.h"
+#include "enums/EnumDecls.h"
 #include "engine/Device.h"
 #include "engine/Geometry.h"
 #include "engine/Ref.h"

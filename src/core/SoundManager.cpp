@@ -7,7 +7,7 @@
 #include "core/CFunc_SettingMirrors.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "core/qoPlaySound.h"
 #include "data/BundleDownload.h"
 #include "data/ResourceLoader.h"

@@ -21,7 +21,7 @@
 #include <string_view>
 
 #include "base/EnumNames.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"

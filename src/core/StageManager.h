@@ -21,9 +21,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"

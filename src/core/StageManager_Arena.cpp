@@ -8,7 +8,7 @@
 #include "core/Managers.h"
 #include "core/SoundManager.h"
 #include "core/StageManager.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/ConfigDataBase.h"
 #include "data/SkillDataBase.h"
 #include "net/ContentRequests.h"

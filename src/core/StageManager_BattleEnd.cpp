@@ -24,7 +24,7 @@
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/CData.h"
 #include "diagnostics/Debug.h"
 #include "battle/client/TestMode.h"

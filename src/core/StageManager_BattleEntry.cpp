@@ -16,7 +16,7 @@
 #include "core/SoundManager.h"
 #include "core/StageManager.h"
 #include "core/TovGameOption.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/CostumeDataBase.h"
 #include "data/DungeonDataBase.h"
 #include "data/EquipmentDataBase.h"

@@ -17,7 +17,7 @@
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/sFade.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "core/SoundManager.h"
 #include "data/ConfigDataBase.h"
 #include "data/PveBattleTables.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/HookRegistry.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UiEnums.h"
 #include "state/DispatchRecords.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/Component.h"
 
 class TimeManager : public engine::MonoBehaviour {

@@ -10,7 +10,7 @@
 #include "base/SocketJSONObject.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"

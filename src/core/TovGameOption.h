@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "core/CFunc.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "diagnostics/LogSwitches.h"
 #include "engine/Component.h"
 

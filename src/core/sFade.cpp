@@ -5,7 +5,7 @@
 #include "core/HookRegistry.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "data/ConfigDataBase.h"
 #include "data/ResourceLoader.h"
 #include "data/StoryDataBase.h"

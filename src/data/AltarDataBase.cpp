@@ -1,7 +1,7 @@
 #include "data/AltarDataBase.h"
 
 #include "base/RowReader.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/ReadDataManager.h"
 #include "data/TableCellRules.h"
 

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/SSDataBase.h"
 
 struct UnitCombineData {

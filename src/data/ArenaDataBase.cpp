@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/EquipmentDataBase.h"
 #include "data/PveBattleTables.h"
 #include "data/ReadDataManager.h"

@@ -4,9 +4,9 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/PveTableCells.h"
 #include "data/ReadDataManager.h"
 #include "data/UnitDataBase.h"

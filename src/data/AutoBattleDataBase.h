@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "base/DotNetDictionary.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/SSDataBase.h"
 
 namespace qoDB {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/ReadDataManager.h"
 #include "data/TableRows.h"
 #include "data/qoLocalization.h"

@@ -9,7 +9,7 @@
 
 #include "core/CFunc_SettingMirrors.h"
 #include "core/HookRegistry.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
 #include "data/qoLocalization.h"

@@ -35,7 +35,7 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/AssetBundleCache.h"
 #include "engine/Component.h"
 #include "engine/device/Http.h"

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UiEnums.h"
 
 namespace {
 

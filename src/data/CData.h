@@ -15,8 +15,8 @@
 #include "base/CsDateTime.h"
 #include "base/DotNetDictionary.h"
 #include "core/CFunc.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 

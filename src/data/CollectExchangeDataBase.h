@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/SSDataBase.h"
 
 struct ExchangeEventTypeData {

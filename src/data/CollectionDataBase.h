@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/SSDataBase.h"
 
 struct CollectionData {

@@ -1,8 +1,8 @@
 #include "data/ConfigDataBase.h"
 
 #include "base/CsFormat.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UnitEnums.h"
 
 const ConfigData* ConfigDataBase::FindConfig(std::string_view key) const {
     auto list = GetDataList<ConfigData>();

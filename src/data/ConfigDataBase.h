@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/SSDataBase.h"
 
 // One row of the sheet "configClient".

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/ReadDataManager.h"
 #include "data/TableCellRules.h"
 #include "data/qoLocalization.h"

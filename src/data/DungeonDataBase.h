@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SocialEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SocialEnums.h"
+#include "enums/UiEnums.h"
 #include "data/SSDataBase.h"
 
 struct WeeklyDungeonData {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/RowReader.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/PveTableCells.h"
 #include "data/ReadDataManager.h"
 #include "data/TableRows.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/SSDataBase.h"
 #include "state/BattleMode.h"
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SystemEnums.h"
 #include "data/SSDataBase.h"
 
 struct ContractAttendanceData {

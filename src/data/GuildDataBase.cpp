@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/ReadDataManager.h"
 #include "data/TableRows.h"
 #include "state/RaidRankingRecords.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/SSDataBase.h"
 
 struct GuildLevelData {

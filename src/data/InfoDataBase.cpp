@@ -1,7 +1,7 @@
 #include "data/InfoDataBase.h"
 
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/TableRows.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/CSharpMath.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/ReadDataManager.h"
 #include "data/TableRows.h"
 #include "data/qoLocalization.h"

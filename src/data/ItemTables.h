@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/SSDataBase.h"
 
 struct ItemData {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "base/CsDateTime.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SocialEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SocialEnums.h"
 #include "data/CData.h"
 #include "data/ItemTables.h"
 #include "data/TableRows.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/CSharpMath.h"
-#include "core/enums/ContentEnums.h"
+#include "enums/ContentEnums.h"
 #include "data/ReadDataManager.h"
 #include "data/TableRows.h"
 #include "diagnostics/Debug.h"

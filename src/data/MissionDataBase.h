@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/SSDataBase.h"
 
 struct MissionData {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "base/RowReader.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/PveTableCells.h"
 #include "data/ReadDataManager.h"
 #include "data/TableRows.h"

@@ -25,8 +25,8 @@
 
 #include "base/DotNetDictionary.h"
 #include "battle/rules/AiDataDictionary.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/SSDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/WinConditionData.h"

@@ -17,7 +17,7 @@
 #include "core/StageManager.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "data/CData.h"
 #include "data/ReadDataManager.h"
 #include "data/SerializeManager.h"

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/SSDataBase.h"
 
 struct SeasonPassData {

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UiEnums.h"
 #include "data/SSDataBase.h"
 #include "state/ContentTables.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/RowReader.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/ReadDataManager.h"
 #include "data/SkillCommonData.h"
 #include "data/TableCellRules.h"

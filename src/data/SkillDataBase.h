@@ -17,8 +17,8 @@
 
 #include "battle/rules/BattleEnums.h"
 #include "battle/rules/BattleTables.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/SSDataBase.h"
 
 namespace qoDB {

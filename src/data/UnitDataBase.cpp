@@ -4,8 +4,8 @@
 
 #include "base/CSharpMath.h"
 #include "base/RowReader.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/ReadDataManager.h"
 #include "data/TableCellRules.h"
 #include "data/UnitStatColumns.h"

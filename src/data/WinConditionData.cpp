@@ -1,7 +1,7 @@
 #include "data/WinConditionData.h"
 
 #include "base/RowReader.h"
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "data/MonsterDataBase.h"
 #include "data/PveTableCells.h"
 

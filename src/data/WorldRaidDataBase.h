@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "data/GuildDataBase.h"
 #include "data/SSDataBase.h"
 

@@ -9,8 +9,8 @@
 
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/SSDataBase.h"
 #include "diagnostics/Debug.h"
 #include "core/TovGameOption.h"

@@ -20,8 +20,8 @@
 #include "base/CsFormat.h"
 #include "base/DotNetDictionary.h"
 #include "base/SocketJSONObject.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/ItemEnums.h"
 #include "engine/Device.h"
 
 // One text row: the key and its text in each language (Thai and Indonesian may be absent).

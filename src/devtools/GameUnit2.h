@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "engine/Component.h"
 
 class GameUnit : public engine::MonoBehaviour {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/CFunc.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/DiagnosticsSettings.h"
 #include "devtools/TOVFtp.h"

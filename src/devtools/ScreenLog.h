@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "diagnostics/TovQueue.h"
 #include "engine/Component.h"
 #include "engine/Log.h"

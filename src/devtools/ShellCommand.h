@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "devtools/Shell.h"
 #include "diagnostics/ShellSeams.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/CsFormat.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "devtools/ScreenLog.h"

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 
 class BundleDownload;
 

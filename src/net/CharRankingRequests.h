@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 
 class SocketManager;
 

@@ -21,8 +21,8 @@
 
 #include "base/CsDateTime.h"
 #include "base/SocketJSONObject.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SocialEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SocialEnums.h"
 #include "engine/Component.h"
 #include "engine/Device.h"
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/enums/SocialEnums.h"
+#include "enums/SocialEnums.h"
 
 class SocketManager;
 namespace qoDB {

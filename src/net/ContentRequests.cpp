@@ -9,7 +9,7 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/HookRegistry.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/Ref.h"
 #include "net/ContentRequestContext.h"

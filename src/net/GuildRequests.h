@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
-#include "core/enums/SocialEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/SocialEnums.h"
+#include "enums/UiEnums.h"
 
 class SocketManager;
 class qoTables;

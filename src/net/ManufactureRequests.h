@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 
 class SocketManager;
 

@@ -2,7 +2,7 @@
 
 #include "engine/DataPaths.h"
 
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "core/TovGameOption.h"
 
 std::string NetUtil::ServerVersion = NetUtil::DefaultServerVersion;

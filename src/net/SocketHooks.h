@@ -14,8 +14,8 @@
 #include <string>
 
 #include "base/CsDateTime.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 
 struct SocketHooks {
     using Callback = std::function<void()>;

@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
-#include "core/enums/EnumDecls.h"
+#include "enums/EnumDecls.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "net/SocketEvents.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/CFunc_LoginState.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/UiEnums.h"
 #include "data/ArenaDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

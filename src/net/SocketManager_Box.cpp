@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/CFunc.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UiEnums.h"
 #include "data/BoxDispatchTables.h"
 #include "data/EventDataBase.h"
 #include "data/qoLocalization.h"

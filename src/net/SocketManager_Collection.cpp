@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/StageManager.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "net/BattleContentRequests.h"
 #include "net/CharStoryRequests.h"
 #include "net/CollectionRequests.h"

@@ -2,8 +2,8 @@
 // name with the record's event and step.
 #include <memory>
 
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SystemEnums.h"
 #include "net/ContentRequests.h"
 #include "net/ContractRequests.h"
 #include "net/SocketEvents.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/HookRegistry.h"
-#include "core/enums/UiEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UiEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/ArenaDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/enums/EnumDecls.h"
+#include "enums/EnumDecls.h"
 
 namespace qoDB {
 class UserDeckSlot;

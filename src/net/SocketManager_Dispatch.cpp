@@ -6,8 +6,8 @@
 
 #include "core/Managers.h"
 #include "core/TimeManager.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "core/HookRegistry.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

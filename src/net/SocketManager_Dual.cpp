@@ -8,13 +8,13 @@
 #include <string>
 #include <utility>
 
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "net/ContentRequests.h"
 #include "state/BattleMode.h"
 #include "net/NetLog.h"

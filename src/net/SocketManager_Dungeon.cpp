@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "net/BattleContentRequests.h"

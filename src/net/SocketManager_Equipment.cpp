@@ -9,9 +9,9 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "data/ConfigDataBase.h"
 #include "data/EquipmentDataBase.h"
 #include "data/qoLocalization.h"

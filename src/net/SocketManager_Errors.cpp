@@ -6,9 +6,9 @@
 
 #include "base/CsDateTime.h"
 #include "base/CsFormat.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "net/NetUtil.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/HookRegistry.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/DungeonDataBase.h"
 #include "data/EventDataBase.h"
 #include "diagnostics/Debug.h"

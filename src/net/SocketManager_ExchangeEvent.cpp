@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/MiniGameTables.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

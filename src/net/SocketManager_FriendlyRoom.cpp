@@ -10,7 +10,7 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/Managers.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/ui/UILabel.h"

@@ -11,8 +11,8 @@
 
 #include "base/CsFormat.h"
 #include "core/Managers.h"
-#include "core/enums/UiEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UiEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "net/SocketEvents.h"

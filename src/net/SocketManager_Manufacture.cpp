@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/CFunc.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "net/ContentRequests.h"
 #include "net/ManufactureRequests.h"
 #include "net/PendingReplies.h"

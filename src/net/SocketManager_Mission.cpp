@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/enums/ContentEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/UiEnums.h"
 #include "data/MissionDataBase.h"
 #include "net/ContentRequests.h"
 #include "net/MissionRequests.h"

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "diagnostics/Debug.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"

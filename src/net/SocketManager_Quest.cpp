@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/HookRegistry.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "diagnostics/Debug.h"
 #include "net/ContentRequests.h"
 #include "net/QuestRequests.h"

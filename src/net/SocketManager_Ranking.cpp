@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "diagnostics/Debug.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequestContext.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/CFunc.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "data/ShopDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

@@ -8,9 +8,9 @@
 
 #include "core/CFunc.h"
 #include "core/Managers.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "data/ReadDataManager.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"

@@ -19,10 +19,10 @@
 
 #include "base/CsDateTime.h"
 #include "base/SocketJSONObject.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
+#include "enums/UnitEnums.h"
 #include "net/SocketIOEvent.h"
 #include "state/EventManager.h"
 

@@ -33,8 +33,8 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/Component.h"
 #include "engine/WorkerPool.h"
 

@@ -5,7 +5,7 @@
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/LaunchParameters.h"

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "engine/Component.h"
 #include "engine/Device.h"
 #include "engine/Ref.h"

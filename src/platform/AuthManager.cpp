@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/HookRegistry.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/host/PushMessaging.h"

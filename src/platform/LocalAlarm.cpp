@@ -7,7 +7,7 @@
 #include "base/SocketJSONObject.h"
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "core/TovGameOption.h"

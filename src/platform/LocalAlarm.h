@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 
 class LocalAlarm {
 public:

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

@@ -6,7 +6,7 @@
 #include "core/HookRegistry.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "presentation/CharBody.h"

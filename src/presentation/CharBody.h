@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UnitEnums.h"
 #include "engine/CharacterController.h"
 #include "engine/Component.h"
 #include "engine/LegacyAnimation.h"

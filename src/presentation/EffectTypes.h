@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "battle/rules/BattleEnums.h"
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

@@ -13,7 +13,7 @@
 #include "core/CFunc.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/host/SdkStandIn.h"
 #include "engine/ui/UICamera.h"

@@ -18,7 +18,7 @@
 #include "core/CFunc.h"
 #include "core/StageManager.h"
 #include "core/WindowBattlePlayer.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/host/SdkStandIn.h"
 #include "engine/render/Screenshots.h"

@@ -13,7 +13,7 @@
 #include "screens/units/UICostumePopup.h"
 #include "screens/units/UnitPresentations.h"
 #include "state/qoTables.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "screens/adventure/UIOutside.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "battle/scene/BattleScene.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "engine/host/SdkStandIn.h"
 #include "screens/adventure/UIStorymodePopup.h"
 #include "screens/arena/UIArenaRewardPopup.h"

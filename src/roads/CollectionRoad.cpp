@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/scene/BattleScene.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "roads/kit/RoadKit.h"
 #include "screens/collection/UICollectionPopup.h"
 #include "screens/formation/UIFormation.h"

@@ -9,7 +9,7 @@
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UIBattlePause.h"
 #include "battle/scene/BattleScene.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "engine/Runtime.h"
 #include "engine/host/SdkStandIn.h"
 #include "engine/ui/UIWidget.h"

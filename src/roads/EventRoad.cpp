@@ -8,7 +8,7 @@
 #include "base/CsFormat.h"
 #include "data/qoLocalization.h"
 #include "battle/scene/BattleScene.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/host/SdkStandIn.h"

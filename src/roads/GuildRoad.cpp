@@ -10,7 +10,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/host/SdkStandIn.h"
 #include "engine/ui/UILabel.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/host/SdkStandIn.h"
 #include "screens/adventure/UIWorldMap.h"

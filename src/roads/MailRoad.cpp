@@ -10,7 +10,7 @@
 #include "core/Managers.h"
 #include "core/SoundManager.h"
 #include "core/StageManager.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/host/SdkStandIn.h"

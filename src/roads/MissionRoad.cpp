@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "engine/host/SdkStandIn.h"
 #include "engine/ui/UICamera.h"
 #include "screens/arena/UIArenaRewardPopup.h"

@@ -7,7 +7,7 @@
 #include "base/CsFormat.h"
 #include "battle/board/BoardPresenter.h"
 #include "core/CFunc.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/host/SdkStandIn.h"

@@ -8,7 +8,7 @@
 #include "battle/board/BoardPresenter.h"
 #include "core/Managers.h"
 #include "core/SoundManager.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"

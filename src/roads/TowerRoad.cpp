@@ -15,7 +15,7 @@
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

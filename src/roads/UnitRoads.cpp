@@ -12,7 +12,7 @@
 #include "core/CFunc.h"
 #include "core/SoundManager.h"
 #include "core/StageManager.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"

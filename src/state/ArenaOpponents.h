@@ -12,8 +12,8 @@
 
 #include "base/CsDateTime.h"
 #include "battle/rules/GameStartInfo.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/ContentEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/ContentEnums.h"
 #include "state/ArenaRecords.h"
 #include "state/BattleStartRecords.h"
 #include "state/RecordFields.h"

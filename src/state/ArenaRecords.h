@@ -11,8 +11,8 @@
 
 #include "base/CsDateTime.h"
 #include "battle/rules/BattleEnums.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/ContentEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/ContentEnums.h"
 #include "state/ItemInfo.h"
 #include "state/RecordFields.h"
 #include "state/UserDeckSlot.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/enums/ContentEnums.h"
+#include "enums/ContentEnums.h"
 
 class SocketJSONObject;
 

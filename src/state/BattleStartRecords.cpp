@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/enums/ContentEnums.h"
-#include "core/enums/SocialEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/SocialEnums.h"
+#include "enums/UnitEnums.h"
 #include "diagnostics/Debug.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattlePowerExtraInfo.h"

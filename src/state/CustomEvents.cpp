@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/CSharpMath.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UiEnums.h"
 #include "diagnostics/Debug.h"
 
 namespace {

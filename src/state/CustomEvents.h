@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "base/DotNetDictionary.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UiEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UiEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/CostumeDataBase.h"
 #include "state/EventManager.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
 #include "state/qoTables.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SocialEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SocialEnums.h"
+#include "enums/UnitEnums.h"
 #include "state/ContentTables.h"
 #include "state/RecordFields.h"
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "core/CFunc.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/CostumeDataBase.h"
 #include "diagnostics/Debug.h"
 #include "state/EquipmentItem.h"

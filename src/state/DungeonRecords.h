@@ -16,8 +16,8 @@
 
 #include "base/CsDateTime.h"
 #include "base/DotNetDictionary.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/DungeonDataBase.h"
 #include "state/BattlePowerExtraInfo.h"
 #include "state/BattleStartRecords.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/CSharpMath.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/EquipmentDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "diagnostics/Debug.h"

@@ -1,6 +1,6 @@
 #include "state/EquipmentItem.h"
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "diagnostics/Debug.h"
 #include "state/StateServices.h"
 #include "state/UnitStat.h"

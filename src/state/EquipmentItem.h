@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "state/RecordFields.h"
 
 namespace qoDB {

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UnitEnums.h"
 #include "state/Unitinfo.h"
 
 struct EquipmentData;

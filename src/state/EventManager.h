@@ -14,9 +14,9 @@
 #include <span>
 #include <vector>
 
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/Component.h"
 
 class AddResourceEvent;

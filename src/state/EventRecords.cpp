@@ -4,8 +4,8 @@
 
 #include "base/CsFormat.h"
 #include "core/HookRegistry.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
 #include "diagnostics/Debug.h"
 #include "net/NetUtil.h"
 #include "state/ItemInfo.h"

@@ -1,7 +1,7 @@
 // The event lookups of the player state: slime-tower, collect-event and treasure-hunt seasons,
 // the hot-time boosts and the contract attendances. Absent lists read as empty.
-#include "core/enums/ContentEnums.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/SystemEnums.h"
 #include "state/EventRecords.h"
 #include "state/UserContractAttendanceInfo.h"
 #include "state/qoTables.h"

@@ -1,6 +1,6 @@
 #include "state/GuildFriendConversions.h"
 
-#include "core/enums/SocialEnums.h"
+#include "enums/SocialEnums.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/enums/SocialEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/SocialEnums.h"
+#include "enums/UnitEnums.h"
 #include "state/GuildWarRecords.h"
 #include "state/LoginRecords.h"
 #include "state/StateServices.h"

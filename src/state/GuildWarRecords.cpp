@@ -1,6 +1,6 @@
 #include "state/GuildWarRecords.h"
 
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "data/CData.h"
 #include "data/GuildDataBase.h"
 #include "state/RPro.h"

@@ -11,8 +11,8 @@
 
 #include "base/CsDateTime.h"
 #include "battle/rules/BattleEnums.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/SocialEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/SocialEnums.h"
 #include "state/ArenaRecords.h"
 #include "state/GuildRecords.h"
 #include "state/LoginRecords.h"

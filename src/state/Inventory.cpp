@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/EquipmentDataBase.h"
 #include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"

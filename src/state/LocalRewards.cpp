@@ -6,9 +6,9 @@
 
 #include "base/CSharpMath.h"
 #include "base/EnumNames.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "diagnostics/Debug.h"
 #include "platform/LocalAlarm.h"
 #include "state/ContentTables.h"

@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "state/ItemInfo.h"
 #include "state/qoTables.h"
 

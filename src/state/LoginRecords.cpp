@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/host/JsonText.h"
 
 namespace qoDB {

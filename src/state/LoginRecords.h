@@ -17,8 +17,8 @@
 
 #include "base/CsDateTime.h"
 #include "base/SocketJSONObject.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 
 namespace qoDB {
 

@@ -4,8 +4,8 @@
 
 #include "core/CFunc.h"
 #include "core/CFunc_LoginState.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
 #include "diagnostics/Debug.h"
 #include "state/EventManager.h"
 #include "state/ItemInfo.h"

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/enums/ContentEnums.h"
+#include "enums/ContentEnums.h"
 #include "state/RecordFields.h"
 #include "state/User.h"
 #include "state/qoTables.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/enums/SocialEnums.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/SocialEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "state/ItemInfo.h"
 #include "state/StateServices.h"
 

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SocialEnums.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SocialEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "state/ContentTables.h"
 #include "state/LoginRecords.h"
 #include "state/PassAttendanceRecords.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/enums/ContentEnums.h"
+#include "enums/ContentEnums.h"
 #include "state/ContentTables.h"
 #include "state/NotifyManager.h"
 #include "state/StageClearRecords.h"

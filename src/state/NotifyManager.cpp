@@ -6,7 +6,7 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/UnitDataBase.h"
 #include "data/UserDataBase.h"
 #include "engine/GameObject.h"

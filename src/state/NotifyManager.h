@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "base/EnumNames.h"
-#include "core/enums/EnumDecls.h"
+#include "enums/EnumDecls.h"
 #include "engine/Ref.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UiEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UiEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/DungeonDataBase.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"

@@ -1,7 +1,7 @@
 #include "state/OtherUsers.h"
 
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/CostumeDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/SSDataBase.h"

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "base/DotNetDictionary.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
 #include "state/LoginRecords.h"

@@ -4,8 +4,8 @@
 
 #include "base/CSharpMath.h"
 #include "core/CFunc.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
 #include "state/ItemInfo.h"
 #include "state/UserContractAttendanceInfo.h"
 

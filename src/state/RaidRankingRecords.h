@@ -11,7 +11,7 @@
 
 #include "base/CsDateTime.h"
 #include "base/DotNetDictionary.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "state/GuildWarRecords.h"
 #include "state/ItemInfo.h"
 #include "state/LoginRecords.h"

@@ -4,8 +4,8 @@
 
 #include "base/CSharpMath.h"
 #include "base/CsFormat.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/CostumeDataBase.h"
 #include "data/EquipmentDataBase.h"
 #include "data/MonsterDataBase.h"

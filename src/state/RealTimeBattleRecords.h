@@ -15,8 +15,8 @@
 
 #include "battle/rules/BattleEnums.h"
 #include "battle/rules/GameStartInfo.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/UnitDataBase.h"
 #include "state/Unitinfo.h"
 

@@ -1,6 +1,6 @@
 #include "state/ShopRecords.h"
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "state/ItemInfo.h"
 #include "state/StateServices.h"
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SocialEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SocialEnums.h"
 #include "state/ContentTables.h"
 #include "state/RecordFields.h"
 

@@ -1,6 +1,6 @@
 #include "state/SocialRecords.h"
 
-#include "core/enums/SocialEnums.h"
+#include "enums/SocialEnums.h"
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SocialEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SocialEnums.h"
 #include "state/LoginRecords.h"
 #include "state/RecordFields.h"
 

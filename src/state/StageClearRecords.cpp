@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
 #include "state/ItemInfo.h"
 
 namespace qoDB {

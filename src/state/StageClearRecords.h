@@ -13,10 +13,10 @@
 
 #include "base/CsDateTime.h"
 #include "battle/rules/BattleEnums.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UiEnums.h"
 #include "state/RecordFields.h"
 
 namespace qoDB {

@@ -2,7 +2,7 @@
 
 #include "core/HookRegistry.h"
 #include "core/Managers.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "platform/LocalAlarm.h"
 #include "state/NotifyManager.h"
 

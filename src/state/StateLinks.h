@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 
 class EventManager;
 class NotifyManager;

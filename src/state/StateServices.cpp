@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "core/HookRegistry.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "core/TovGameOption.h"
 
 namespace qoDB {

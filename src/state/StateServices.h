@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 
 namespace qoDB {
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "base/CsFormat.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/UnitDataBase.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UnitEnums.h"
 #include "state/RecordFields.h"
 
 namespace qoDB {

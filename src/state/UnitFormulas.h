@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UiEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UiEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/UnitDataBase.h"
 #include "state/BattlePowerExtraInfo.h"
 #include "engine/Math.h"

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/UnitDataBase.h"
 #include "state/BattlePowerExtraInfo.h"
 #include "state/StateServices.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/CsFormat.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/SkillCommonData.h"
 #include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"

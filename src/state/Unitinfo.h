@@ -13,8 +13,8 @@
 
 #include "base/CsDateTime.h"
 #include "base/DotNetDictionary.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UnitEnums.h"
 #include "state/BattleMode.h"
 #include "state/RecordFields.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/CSharpMath.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "diagnostics/Debug.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "base/CsDateTime.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "state/ContentTables.h"
 #include "state/RecordFields.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/CSharpMath.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/CData.h"
 #include "state/RPro.h"
 #include "state/Skill.h"

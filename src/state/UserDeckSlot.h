@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "battle/rules/BattleEnums.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UnitEnums.h"
 #include "state/BattleMode.h"
 #include "state/RecordFields.h"
 

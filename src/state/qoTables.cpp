@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/CSharpMath.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/SkillCommonData.h"
 #include "diagnostics/Debug.h"
 #include "state/BattleBeginInfo.h"

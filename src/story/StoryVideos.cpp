@@ -7,7 +7,7 @@
 #include "core/Managers.h"
 #include "core/SoundManager.h"
 #include "core/StageManager.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "core/qoPlaySound.h"
 #include "core/title/UITitle.h"
 #include "diagnostics/Debug.h"

@@ -4,7 +4,7 @@
 #include "core/CFunc.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "core/startload/StartLoading.h"
 #include "core/startload/UILoad.h"
 #include "core/title/UITitle.h"

@@ -6,7 +6,7 @@
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/StageManager_BattleEnd.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "core/startload/StartLoading.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

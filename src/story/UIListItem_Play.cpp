@@ -1,6 +1,6 @@
 #include "story/UIListItem_Play.h"
 
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"

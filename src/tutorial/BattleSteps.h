@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UiEnums.h"
 #include "tutorial/TutorialSteps.h"
 
 namespace qoDB {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "story/cutscene/StoryBattle.h"
 #include "tutorial/TutorialGroup.h"
 

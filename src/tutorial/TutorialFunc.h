@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/Math.h"
 #include "tutorial/UITutorial.h"
 

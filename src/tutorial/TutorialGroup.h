@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/Component.h"
 #include "engine/Geometry.h"
 #include "engine/Ref.h"

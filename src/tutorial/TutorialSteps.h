@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "tutorial/TutorialGroup.h"
 
 namespace Tutorial {

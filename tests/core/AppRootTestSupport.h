@@ -20,7 +20,7 @@
 #include "core/SoundManager.h"
 #include "core/StageManager.h"
 #include "core/TimeManager.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "core/qoPlaySound.h"
 #include "core/sFade.h"
 #include "data/ResourceDataBase.h"

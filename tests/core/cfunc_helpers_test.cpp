@@ -4,8 +4,8 @@
 
 #include "AppRootTestSupport.h"
 #include "battle/rules/BattleEnums.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UiEnums.h"
 #include "core/TovGameOption.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"

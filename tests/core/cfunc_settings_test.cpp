@@ -6,7 +6,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
 #include "core/LocalSettingKeys.h"
-#include "core/enums/SocialEnums.h"
+#include "enums/SocialEnums.h"
 #include "engine/device/PlayerPrefs.h"
 #include "support/CFuncStateFixture.h"
 

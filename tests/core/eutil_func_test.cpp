@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EUtilFunc.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 
 namespace eutil_func_test {
 

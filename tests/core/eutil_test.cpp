@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SocialEnums.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SocialEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
+#include "enums/UnitEnums.h"
 
 namespace eutil_test {
 

@@ -10,7 +10,7 @@
 
 #include "AppRootTestSupport.h"
 #include "battle/rules/BattleEnums.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "data/LoadingDataBase.h"
 #include "data/StoryDataBase.h"
 #include "state/RPro.h"

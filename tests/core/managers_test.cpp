@@ -13,7 +13,7 @@
 #include "net/SocketRequests.h"
 #include "core/LocalSettingKeys.h"
 #include "core/SceneLoading.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/ConfigDataBase.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"

@@ -12,7 +12,7 @@
 #include "support/CFuncStateFixture.h"
 #include "support/LoopbackHttpServer.h"
 #include "core/LocalSettingKeys.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/Time.h"

@@ -2,7 +2,7 @@
 
 #include "AppRootTestSupport.h"
 #include "battle/rules/BattleEnums.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "engine/AssetBundle.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"

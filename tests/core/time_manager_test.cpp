@@ -2,8 +2,8 @@
 
 #include "AppRootTestSupport.h"
 #include "core/TimeManager.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/GameObject.h"
 
 namespace time_manager_test {

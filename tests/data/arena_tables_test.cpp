@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/ArenaDataBase.h"
 #include "data/DataTestSupport.h"
 #include "data/ReadDataManager.h"

@@ -8,7 +8,7 @@
 
 #include "base/SocketJSONObject.h"
 #include "core/CFunc_SettingMirrors.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/BundleDownload.h"
 #include "data/ResourceLoader.h"
 #include "data/qoLocalization.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/CollectExchangeDataBase.h"
 #include "data/CollectionDataBase.h"
 #include "data/DataTestSupport.h"

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UnitEnums.h"
 #include "support/SourcePath.h"
 
 namespace configdatabase_test {

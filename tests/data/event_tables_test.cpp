@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/enums/ContentEnums.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/SystemEnums.h"
 #include "data/DataTestSupport.h"
 #include "data/EventDataBase.h"
 #include "data/ReadDataManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/DataTestSupport.h"
 #include "data/GuildDataBase.h"
 #include "data/ReadDataManager.h"

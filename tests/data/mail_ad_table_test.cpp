@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SocialEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SocialEnums.h"
 #include "data/DataTestSupport.h"
 #include "data/ItemTables.h"
 #include "data/MailAdDataBase.h"

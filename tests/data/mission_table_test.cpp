@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/DataTestSupport.h"
 #include "data/MissionDataBase.h"
 #include "data/ReadDataManager.h"

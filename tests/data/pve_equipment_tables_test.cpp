@@ -2,7 +2,7 @@
 // their "always a value" and logging answers, composition costs, and the state's hooks.
 #include <gtest/gtest.h>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "state/EquipmentItem.h"
 #include "state/PveTestSupport.h"
 #include "state/StateServices.h"

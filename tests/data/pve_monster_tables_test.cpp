@@ -3,8 +3,8 @@
 // and the table's behaviour on bad input.
 #include <gtest/gtest.h>
 
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UnitEnums.h"
 #include "state/EquipmentItem.h"
 #include "state/PveTestSupport.h"
 #include "state/StateServices.h"

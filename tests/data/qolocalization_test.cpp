@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/DataTestSupport.h"
 #include "data/SSDataBase.h"
 #include "engine/device/PlayerPrefs.h"

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <thread>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/DataTestSupport.h"
 #include "data/SerializeManager.h"
 #include "engine/device/PlayerPrefs.h"

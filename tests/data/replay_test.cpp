@@ -13,7 +13,7 @@
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "data/CData.h"
 #include "data/ReadDataManager.h"
 #include "data/ReplayDownload.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/ConfigDataBase.h"
 #include "data/DataTestSupport.h"
 #include "data/ReadDataManager.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UiEnums.h"
 #include "data/DataTestSupport.h"
 #include "data/ReadDataManager.h"
 #include "data/ShopDataBase.h"

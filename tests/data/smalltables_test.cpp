@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UiEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UiEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/CData.h"
 #include "data/DataTestSupport.h"
 #include "data/InfoDataBase.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/DataTestSupport.h"
 #include "data/PveBattleTables.h"
 #include "data/ReadDataManager.h"

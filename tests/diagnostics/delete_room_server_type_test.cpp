@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "support/CFuncStateFixture.h"

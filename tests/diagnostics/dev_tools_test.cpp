@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "devtools/AnimationLoop.h"
 #include "devtools/CrashTest.h"
 #include "devtools/DragObjects.h"

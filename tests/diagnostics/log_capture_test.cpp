@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "devtools/ScreenLog.h"
 #include "diagnostics/TovQueue.h"

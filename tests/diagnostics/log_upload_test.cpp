@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "diagnostics/DiagnosticsSettings.h"
 #include "diagnostics/FtpPeer.h"
 #include "devtools/ScreenLog.h"

@@ -6,7 +6,7 @@
 #include "core/CFunc_ScreenFlags.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "data/CData.h"
 #include "devtools/ShellCommand.h"
 #include "battle/client/TestMode.h"

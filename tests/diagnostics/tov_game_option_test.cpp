@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/LaunchParameters.h"

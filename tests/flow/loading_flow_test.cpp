@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/AppRootTestSupport.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "data/BundleDownload.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"

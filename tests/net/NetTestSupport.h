@@ -14,8 +14,8 @@
 
 #include "base/CsDateTime.h"
 #include "core/CFunc.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "diagnostics/Debug.h"
 #include "core/TovGameOption.h"
 #include "engine/GameObject.h"

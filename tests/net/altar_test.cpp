@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/DataTestSupport.h"
 #include "data/UnitDataBase.h"
 #include "net/AltarRequests.h"

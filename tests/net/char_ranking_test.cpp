@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "net/CharRankingRequests.h"
 #include "net/ContentRequests.h"
 #include "net/NetTestSupport.h"

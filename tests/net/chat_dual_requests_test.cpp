@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/SocialEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/SocialEnums.h"
+#include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "net/ChatManager.h"
 #include "net/NetTestSupport.h"

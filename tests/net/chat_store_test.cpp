@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/CFunc_SettingMirrors.h"
-#include "core/enums/SocialEnums.h"
+#include "enums/SocialEnums.h"
 #include "engine/GameObject.h"
 #include "net/ChatManager.h"
 #include "state/LoginRecords.h"

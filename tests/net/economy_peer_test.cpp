@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/StageManager.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SystemEnums.h"
 #include "data/BoxDispatchTables.h"
 #include "data/ConfigDataBase.h"
 #include "data/ShopDataBase.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "net/ContentRequests.h"
 #include "net/KnightsBondRequests.h"
 #include "net/NetTestSupport.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/DataTestSupport.h"
 #include "data/UserDataBase.h"
 #include "net/CharStoryRequests.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/LocalSettingKeys.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SystemEnums.h"
 #include "data/CollectionDataBase.h"
 #include "data/DataTestSupport.h"
 #include "net/NetTestSupport.h"

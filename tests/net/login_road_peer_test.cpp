@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "net/NetTestSupport.h"
 #include "state/EventManager.h"
 #include "state/LoginRecords.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "state/ContentTables.h"
 #include "net/ContentRequests.h"
 #include "net/ManufactureRequests.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/MissionDataBase.h"
 #include "net/ContentRequests.h"
 #include "net/MissionRequests.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "support/EngineTest.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "data/qoLocalization.h"
 #include "net/NetTestSupport.h"
 #include "core/CFunc_LinkFlags.h"

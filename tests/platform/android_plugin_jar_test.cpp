@@ -7,7 +7,7 @@
 
 #include "PlatformTestSupport.h"
 #include "core/CFunc_HandOver.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "engine/LaunchParameters.h"
 #include "platform/AndroidPluginJar.h"
 

@@ -7,7 +7,7 @@
 #include "base/SocketJSONObject.h"
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "engine/device/PlayerPrefs.h"
 #include "platform/LocalAlarm.h"
 

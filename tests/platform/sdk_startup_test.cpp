@@ -2,7 +2,7 @@
 
 #include "PlatformTestSupport.h"
 #include "base/SocketJSONObject.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "platform/PropertyBuilder.h"
 #include "state/ItemInfo.h"
 

@@ -11,8 +11,8 @@
 
 #include "StateTestSupport.h"
 #include "base/CsDateTime.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SystemEnums.h"
 #include "data/DungeonDataBase.h"
 #include "state/ContentTables.h"
 #include "state/CustomEvents.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "base/SocketJSONObject.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/ConfigDataBase.h"
 #include "data/CostumeDataBase.h"
 #include "data/ReadDataManager.h"

@@ -8,8 +8,8 @@
 
 #include "StateTestSupport.h"
 #include "core/CFunc.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/ContentEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/ContentEnums.h"
 #include "data/PveBattleTables.h"
 #include "data/UnitDataBase.h"
 #include "state/ArenaOpponents.h"

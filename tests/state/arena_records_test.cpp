@@ -4,9 +4,9 @@
 #include <string>
 
 #include "StateTestSupport.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
 #include "state/ArenaRecords.h"
 
 namespace arena_records_test {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UnitEnums.h"
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
 #include "state/User.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "StateTestSupport.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
 #include "net/NetUtil.h"
 #include "state/EventRecords.h"
 #include "state/MailNoticeRecords.h"

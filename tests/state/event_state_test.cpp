@@ -4,7 +4,7 @@
 #include <string>
 
 #include "StateTestSupport.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "state/EventRecords.h"
 #include "state/UserContractAttendanceInfo.h"
 #include "state/qoTables.h"

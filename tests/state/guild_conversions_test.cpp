@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
-#include "core/enums/SocialEnums.h"
+#include "enums/SocialEnums.h"
 #include "state/GuildFriendConversions.h"
 #include "state/User.h"
 #include "state/qoTables.h"

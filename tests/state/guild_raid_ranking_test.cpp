@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "state/GuildRecords.h"
 #include "state/RaidRankingRecords.h"
 #include "state/User.h"

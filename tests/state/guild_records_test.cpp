@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
-#include "core/enums/SocialEnums.h"
+#include "enums/SocialEnums.h"
 #include "state/GuildRecords.h"
 
 namespace guild_records_test {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SocialEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SocialEnums.h"
 #include "state/SocialRecords.h"
 #include "state/User.h"
 #include "state/qoTables.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/SocialEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/SocialEnums.h"
 #include "state/GuildWarRecords.h"
 
 namespace guild_war_results_test {

@@ -3,9 +3,9 @@
 
 #include "StateTestSupport.h"
 #include "core/CFunc.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
 #include "state/EventManager.h"
 #include "state/BattleBeginInfo.h"
 #include "state/EquipmentItem.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/rules/BattleMessage.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/SocialEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/SocialEnums.h"
+#include "enums/UnitEnums.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/DungeonRecords.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/CFunc.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/CostumeDataBase.h"
 #include "state/DungeonRecords.h"
 #include "state/EquipmentItem.h"

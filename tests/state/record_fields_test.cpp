@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "state/RecordFields.h"
 
 namespace record_fields_test {

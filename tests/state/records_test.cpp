@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/SkillCommonData.h"
 #include "state/EquipmentItem.h"
 #include "state/RaidRankingRecords.h"

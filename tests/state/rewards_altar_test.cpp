@@ -1,7 +1,7 @@
 // The altar tables: the six sheets under their server spellings, and the lookups by the
 // material's properties.
 #include "RewardsTestSupport.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/AltarDataBase.h"
 
 namespace rewards_altar_test {

@@ -1,8 +1,8 @@
 // What the player holds: wearable equipment, item counts by kind, tickets and emblems.
 #include "RewardsTestSupport.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UiEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UiEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/EquipmentDataBase.h"
 #include "state/Inventory.h"
 

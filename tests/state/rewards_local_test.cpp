@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "RewardsTestSupport.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UiEnums.h"
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
 

@@ -1,7 +1,7 @@
 // Mission merges, badges, achievement steps, the guide quest's local completion, kingdom
 // rewards and level passes.
 #include "RewardsTestSupport.h"
-#include "core/enums/ContentEnums.h"
+#include "enums/ContentEnums.h"
 #include "state/Missions.h"
 #include "state/StageClearRecords.h"
 

@@ -1,8 +1,8 @@
 // The obtain check (a unit or skill turns owned when one reward entry brings 20 pieces or more),
 // the album with its new-story marks, and the condition-package milestones.
 #include "RewardsTestSupport.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UiEnums.h"
 #include "state/DungeonRecords.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/Skill.h"

@@ -1,7 +1,7 @@
 // Light unit and skill references that resolve from the player's records and the tables, and the
 // profile and content summaries of users.
 #include "RewardsTestSupport.h"
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "data/CollectionDataBase.h"
 #include "data/DataTestSupport.h"
 #include "data/SkillCommonData.h"

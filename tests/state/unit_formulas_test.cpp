@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "StateTestSupport.h"
-#include "core/enums/ContentEnums.h"
+#include "enums/ContentEnums.h"
 #include "data/MonsterDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/device/PlayerPrefs.h"

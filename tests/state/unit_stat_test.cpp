@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/UnitEnums.h"
 #include "state/EquipmentItem.h"
 #include "state/Skill.h"
 #include "state/UnitStat.h"

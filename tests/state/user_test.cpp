@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "state/Unitinfo.h"
 
 namespace user_test {

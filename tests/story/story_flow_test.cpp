@@ -6,7 +6,7 @@
 #include "StoryTestSupport.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "engine/AssetBundle.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"

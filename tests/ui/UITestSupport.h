@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

@@ -5,8 +5,8 @@
 
 #include "UITestSupport.h"
 #include "core/CFunc.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/Time.h"
 #include "ui/framework/UICommonPopup.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "UITestSupport.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/qoLocalization.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UIGameEndAskPopup.h"

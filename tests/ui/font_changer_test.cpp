@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "ui/framework/Fonts.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/UiEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UiEnums.h"
+#include "enums/UnitEnums.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

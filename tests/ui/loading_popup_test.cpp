@@ -3,8 +3,8 @@
 #include <string>
 
 #include "UITestSupport.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/Time.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINetworkPopup.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "UITestSupport.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/Time.h"
 #include "engine/ui/UITweener.h"

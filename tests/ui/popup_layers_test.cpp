@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/ui/UIDriver.h"
 #include "ui/framework/UINetworkPopup.h"
 

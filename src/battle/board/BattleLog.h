@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "battle/rules/BattleEnums.h"
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 
 namespace BattleCommon {
 class BattleUnitInfo;

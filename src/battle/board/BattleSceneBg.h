@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "battle/rules/BattleEnums.h"
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Math.h"

@@ -4,8 +4,8 @@
 // and show what the commands tell them (clips, walks, highlights, colours, death).
 #pragma once
 
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UiEnums.h"
 #include "data/UnitDataBase.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "base/CsFormat.h"
-#include "core/enums/ContentEnums.h"
+#include "enums/ContentEnums.h"
 #include "data/ResourceLoader.h"
 #include "data/qoLocalization.h"
 #include "engine/Material.h"

@@ -12,7 +12,7 @@
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/GameLogic_Server.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"

@@ -2,7 +2,7 @@
 // with their defaults (a battle scene may override them).
 #pragma once
 
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 
 namespace BattleClient {
 

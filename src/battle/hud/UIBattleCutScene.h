@@ -7,7 +7,7 @@
 
 #include "battle/hud/BattlePanel.h"
 #include "battle/rules/BattleEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "engine/Routine.h"
 
 namespace BattleCommon {

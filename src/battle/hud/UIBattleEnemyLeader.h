@@ -16,7 +16,7 @@
 #include "battle/board/BattleEmoticonController.h"
 #include "battle/hud/BattlePanel.h"
 #include "battle/hud/UIBattleCardSkill.h"
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "data/EmoticonDataBase.h"
 #include "engine/Routine.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 

@@ -18,7 +18,7 @@
 #include "battle/client/BattleClientPorts.h"
 #include "battle/client/BattlePresenter.h"
 #include "battle/client/GameLogic_Total.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "net/SocketManager_BattleTurn.h"

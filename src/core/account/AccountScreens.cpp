@@ -12,7 +12,7 @@
 #include "core/account/UILinkAccountPopup.h"
 #include "core/account/UIPopup_Account.h"
 #include "core/account/UISelectServerPopup.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "core/title/TitleLogin.h"
 #include "core/title/UITitle.h"
 #include "data/qoLocalization.h"

@@ -2,7 +2,7 @@
 
 #include "core/CFunc_LoginState.h"
 #include "core/account/AccountScreens.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "core/title/TitleLogin.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/account/UIPopup_Account.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "ui/framework/UIPopupBase.h"
 
 class UIAccountPopup : public UIPopupBase<UIAccountPopup> {

@@ -7,7 +7,7 @@
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/account/AccountScreens.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "core/startload/StartLoading.h"
 #include "core/startload/UIClause.h"
 #include "data/qoLocalization.h"

@@ -6,7 +6,7 @@
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/account/AccountScreens.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "core/startload/StartLoading.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/CFunc_LoginState.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "core/title/TitleLogin.h"
 #include "core/title/UITitle.h"
 #include "data/ConfigDataBase.h"

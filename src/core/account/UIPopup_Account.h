@@ -14,7 +14,7 @@
 
 #include <functional>
 
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIGrid.h"

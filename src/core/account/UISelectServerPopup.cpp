@@ -5,7 +5,7 @@
 
 #include "core/CFunc_LoginState.h"
 #include "core/account/AccountScreens.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "core/title/UITitle.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"

@@ -6,7 +6,7 @@
 #include "core/CFunc.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "core/startload/StartLoading.h"
 #include "data/CData.h"
 #include "data/ReadDataManager.h"

@@ -8,7 +8,7 @@
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "core/startload/UIClausePopup.h"
 #include "data/CData.h"
 #include "diagnostics/Debug.h"

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/enums/EnumDecls.h"
+#include "enums/EnumDecls.h"
 
 namespace qoDB {
 class BeforeLoginInfo;

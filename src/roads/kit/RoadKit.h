@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "roads/player/HeadlessScript.h"
-#include "core/enums/EnumDecls.h"
+#include "enums/EnumDecls.h"
 
 class qoTables;
 namespace BattleClient {

@@ -7,7 +7,7 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/scene/BattleScene.h"
 #include "roads/player/HeadlessScript.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "roads/kit/RoadKit.h"
 #include "engine/Log.h"
 #include "engine/render/Screenshots.h"

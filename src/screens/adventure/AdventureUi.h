@@ -9,7 +9,7 @@
 
 #include "base/CsFormat.h"
 #include "data/qoLocalization.h"
-#include "core/enums/EnumDecls.h"
+#include "enums/EnumDecls.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"

@@ -1,7 +1,7 @@
 #include "screens/adventure/StoryBadges.h"
 #include "screens/adventure/UIStorymodePopup.h"
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/UnitDataBase.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"

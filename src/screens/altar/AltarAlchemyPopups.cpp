@@ -5,7 +5,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/ItemTables.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"

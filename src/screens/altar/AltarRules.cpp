@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/ConfigDataBase.h"
 #include "diagnostics/Debug.h"
 

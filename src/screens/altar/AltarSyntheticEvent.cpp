@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "screens/shop/summon/UIGacha.h"
 #include "screens/shop/summon/UIGacha_Spell.h"
 #include "state/StateLinks.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/CFunc.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/AltarDataBase.h"
 #include "data/ConfigDataBase.h"
 #include "data/ItemTables.h"

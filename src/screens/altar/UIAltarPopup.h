@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/enums/UiEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UiEnums.h"
+#include "enums/UnitEnums.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "screens/altar/AltarRules.h"

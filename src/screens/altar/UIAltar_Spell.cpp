@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/CFunc.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UiEnums.h"
 #include "data/AltarDataBase.h"
 #include "data/ItemTables.h"
 #include "data/SkillDataBase.h"

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "screens/altar/AltarRules.h"

@@ -7,7 +7,7 @@
 #include "battle/rules/BattleEnums.h"
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "data/ResourceLoader.h"
 #include "data/ArenaDataBase.h"
 #include "data/ConfigDataBase.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/enums/EnumDecls.h"
+#include "enums/EnumDecls.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 

@@ -9,7 +9,7 @@
 #include "screens/arena/UIFairArenaPopup.h"
 #include "state/ArenaOpponents.h"
 #include "base/CsFormat.h"
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "core/CFunc.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/CFunc.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"

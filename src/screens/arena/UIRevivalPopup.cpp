@@ -7,7 +7,7 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/Managers.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/Color.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/UserDataBase.h"
 #include "state/ItemInfo.h"
 #include "state/StageClearRecords.h"

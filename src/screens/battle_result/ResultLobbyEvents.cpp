@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "net/BattleContentRequests.h"
 #include "net/CharStoryRequests.h"
 #include "state/StoryProgress.h"

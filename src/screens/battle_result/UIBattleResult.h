@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "screens/battle_result/BattleResultModes.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"

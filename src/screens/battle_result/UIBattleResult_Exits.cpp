@@ -9,7 +9,7 @@
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/StageManager_BattleEnd.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/CollectionDataBase.h"
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"

@@ -5,8 +5,8 @@
 
 #include "core/CFunc_Items.h"
 #include "core/StageManager.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/EquipmentDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

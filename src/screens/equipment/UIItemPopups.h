@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/EquipmentDataBase.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"

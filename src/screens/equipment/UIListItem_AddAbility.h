@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UnitEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 

@@ -4,7 +4,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/enums/ContentEnums.h"
+#include "enums/ContentEnums.h"
 #include "data/DungeonDataBase.h"
 #include "data/EventDataBase.h"
 #include "data/ItemTables.h"

@@ -6,7 +6,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/enums/ContentEnums.h"
+#include "enums/ContentEnums.h"
 #include "data/DungeonDataBase.h"
 #include "data/EquipmentDataBase.h"
 #include "data/SkillDataBase.h"

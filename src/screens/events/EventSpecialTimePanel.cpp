@@ -6,8 +6,8 @@
 
 #include "base/CSharpMath.h"
 #include "core/CFunc.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/ConfigDataBase.h"
 #include "data/CostumeDataBase.h"
 #include "data/EventDataBase.h"

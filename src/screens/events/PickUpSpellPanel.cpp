@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/enums/UiEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/UiEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/EventDataBase.h"
 #include "data/SkillCommonData.h"
 #include "data/SkillDataBase.h"

@@ -7,7 +7,7 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/CFunc_LinkFlags.h"
-#include "core/enums/ContentEnums.h"
+#include "enums/ContentEnums.h"
 #include "data/EventDataBase.h"
 #include "data/MissionDataBase.h"
 #include "data/qoLocalization.h"

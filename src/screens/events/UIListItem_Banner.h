@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIWidget.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/rules/BattleEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "state/Unitinfo.h"
 
 using EUtil::AutoFormaionClass;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/CsFormat.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/Templates.h"

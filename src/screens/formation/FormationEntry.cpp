@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "core/Managers.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/ArenaDataBase.h"
 #include "data/CollectionDataBase.h"
 #include "data/StoryDataBase.h"

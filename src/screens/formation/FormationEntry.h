@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "battle/rules/BattleEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "state/BattleStartRecords.h"
 #include "state/UserDeckSlot.h"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "battle/rules/BattleEnums.h"
-#include "core/enums/EnumDecls.h"
+#include "enums/EnumDecls.h"
 
 namespace qoDB {
 class UserDeckSlot;

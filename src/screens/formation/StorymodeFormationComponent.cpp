@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/CostumeDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

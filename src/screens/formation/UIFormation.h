@@ -18,8 +18,8 @@
 
 #include "base/SocketJSONObject.h"
 #include "battle/rules/BattleEnums.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/UnitEnums.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UITweener.h"

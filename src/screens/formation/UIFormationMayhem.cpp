@@ -6,7 +6,7 @@
 
 #include "core/CFunc.h"
 #include "core/Managers.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/ArenaDataBase.h"
 #include "data/ConfigDataBase.h"
 #include "data/CostumeDataBase.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <random>
 
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/AutoBattleDataBase.h"
 #include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"

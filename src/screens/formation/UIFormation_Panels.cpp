@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/client/BattleModeRules.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/StoryDataBase.h"
 #include "data/CostumeDataBase.h"
 #include "data/DungeonDataBase.h"

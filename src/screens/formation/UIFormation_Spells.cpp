@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/CsFormat.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/ArenaDataBase.h"
 #include "data/SkillCommonData.h"
 #include "data/SkillDataBase.h"

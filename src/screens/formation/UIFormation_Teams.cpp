@@ -4,7 +4,7 @@
 
 #include "core/CFunc.h"
 #include "core/Managers.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"

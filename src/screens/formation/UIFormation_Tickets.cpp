@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/Managers.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UiEnums.h"
 #include "data/DungeonDataBase.h"
 #include "data/ItemTables.h"
 #include "data/SkillCommonData.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/CFunc.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/ArenaDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "core/SoundManager.h"
-#include "core/enums/SocialEnums.h"
+#include "enums/SocialEnums.h"
 #include "data/GuildDataBase.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 
 class SocketManager;
 class UIScrollView3;

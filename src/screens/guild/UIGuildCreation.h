@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/enums/SocialEnums.h"
+#include "enums/SocialEnums.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"

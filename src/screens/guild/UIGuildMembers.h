@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/enums/SocialEnums.h"
+#include "enums/SocialEnums.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"

@@ -8,7 +8,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/GuildDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/UnitDataBase.h"

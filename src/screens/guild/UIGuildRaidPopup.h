@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"

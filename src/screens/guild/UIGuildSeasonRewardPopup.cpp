@@ -13,7 +13,7 @@
 #include "data/UnitDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "state/UserDeckSlot.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIGrid.h"
 #include "ui/framework/UI.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/SocialEnums.h"
+#include "enums/SocialEnums.h"
 #include "data/GuildDataBase.h"
 #include "engine/Math.h"
 #include "engine/Texture.h"

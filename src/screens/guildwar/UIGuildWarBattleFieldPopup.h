@@ -17,7 +17,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "screens/guildwar/GuildWarUi.h"
 #include "ui/framework/UIPopupBase.h"
 

@@ -6,9 +6,9 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UiEnums.h"
 #include "data/AutoBattleDataBase.h"
 #include "data/BoxDispatchTables.h"
 #include "data/ConfigDataBase.h"

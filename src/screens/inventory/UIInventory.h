@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "ui/framework/UIPopupBase.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "engine/Texture.h"
 
 namespace LobbyNavigation {

@@ -16,7 +16,7 @@
 #include "screens/lobby/LobbyScene.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIZoomPopup.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "state/UnitFormulas.h"
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"

@@ -11,7 +11,7 @@
 #include "core/CFunc_LinkFlags.h"
 #include "platform/AndroidPluginJar.h"
 #include "core/Managers.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/UserDataBase.h"
 #include "screens/adventure/UIMode.h"
 #include "ui/framework/UICommonPopup.h"

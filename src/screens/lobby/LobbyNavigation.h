@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UiEnums.h"
 
 class SocketManager;
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/enums/SocialEnums.h"
+#include "enums/SocialEnums.h"
 #include "diagnostics/TovQueue.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"

@@ -2,7 +2,7 @@
 // buttons, the content buttons (each the open face of its content lock, so a locked content shows
 // no target), the more-menu and its entries, the guide banner and the left menu's inventory.
 #include "core/CFunc.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/GameObject.h"
 #include "net/EventRequests.h"
 #include "screens/lobby/LobbyBars.h"

@@ -1,7 +1,7 @@
 #include "screens/lobby/LobbyUi.h"
 
 #include "core/CFunc.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "state/RPro.h"
 #include "state/UnitFormulas.h"
 #include "state/User.h"

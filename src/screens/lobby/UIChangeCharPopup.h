@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UIGrid.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/AutoBattleDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

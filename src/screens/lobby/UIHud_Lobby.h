@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/Component.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/Ref.h"

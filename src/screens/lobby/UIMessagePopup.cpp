@@ -7,7 +7,7 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/AutoBattleDataBase.h"
 #include "data/EquipmentDataBase.h"
 #include "data/SkillDataBase.h"

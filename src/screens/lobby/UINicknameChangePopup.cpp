@@ -8,7 +8,7 @@
 #include "base/CsFormat.h"
 #include "base/Utf16.h"
 #include "core/CFunc.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"

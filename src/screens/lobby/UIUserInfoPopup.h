@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "ui/framework/UIPopupBase.h"

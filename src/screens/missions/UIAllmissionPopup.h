@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/ContentEnums.h"
+#include "enums/ContentEnums.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/CFunc.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UiEnums.h"
 #include "data/MissionDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/ConfigDataBase.h"
 #include "data/ShopDataBase.h"
 #include "data/qoLocalization.h"

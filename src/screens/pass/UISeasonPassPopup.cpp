@@ -5,8 +5,8 @@
 
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UiEnums.h"
 #include "data/ConfigDataBase.h"
 #include "data/ItemTables.h"
 #include "data/ShopDataBase.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/SeasonPassDataBase.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"

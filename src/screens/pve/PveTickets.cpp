@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/ItemTables.h"
 #include "net/BattleContentRequests.h"
 #include "state/RPro.h"

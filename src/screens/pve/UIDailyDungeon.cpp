@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "core/CFunc.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UiEnums.h"
 #include "battle/figure/UnitFigure.h"
 #include "data/ConfigDataBase.h"
 #include "data/CostumeDataBase.h"

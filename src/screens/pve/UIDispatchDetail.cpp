@@ -5,7 +5,7 @@
 #include <random>
 
 #include "core/CFunc.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/ConfigDataBase.h"
 #include "data/ItemTables.h"
 #include "data/qoLocalization.h"

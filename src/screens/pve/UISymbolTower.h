@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/ContentEnums.h"
+#include "enums/ContentEnums.h"
 #include "data/DungeonDataBase.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"

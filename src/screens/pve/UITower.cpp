@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/CFunc.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/UiEnums.h"
 #include "data/ConfigDataBase.h"
 #include "data/ItemTables.h"
 #include "data/MonsterDataBase.h"

@@ -4,7 +4,7 @@
 
 #include "core/CFunc.h"
 #include "core/Managers.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/ItemTables.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

@@ -5,7 +5,7 @@
 
 #include "core/CFunc.h"
 #include "core/Managers.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/MonsterDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"

@@ -6,7 +6,7 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/Managers.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/ConfigDataBase.h"
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
-#include "core/enums/EnumDecls.h"
+#include "enums/EnumDecls.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"

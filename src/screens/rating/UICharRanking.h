@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "base/SocketJSONObject.h"

@@ -12,7 +12,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 

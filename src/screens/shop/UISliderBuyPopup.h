@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/CsFormat.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/CData.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/CsFormat.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"

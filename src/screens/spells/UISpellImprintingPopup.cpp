@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/CFunc.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UiEnums.h"
 #include "data/SkillCommonData.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

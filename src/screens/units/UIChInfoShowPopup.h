@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "battle/rules/BattleEnums.h"
-#include "core/enums/UiEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UiEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/CostumeDataBase.h"
 #include "data/UnitDataBase.h"
 #include "engine/Ref.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/CostumeDataBase.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"

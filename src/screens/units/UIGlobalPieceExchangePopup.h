@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "engine/Ref.h"
 #include "ui/framework/UIPopupBase.h"
 

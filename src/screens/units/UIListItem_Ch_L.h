@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/UnitDataBase.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"

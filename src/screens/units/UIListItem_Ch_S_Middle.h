@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 

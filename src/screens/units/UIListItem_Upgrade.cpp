@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/UnitDataBase.h"
 #include "engine/GameObject.h"
 #include "engine/LegacyAnimation.h"

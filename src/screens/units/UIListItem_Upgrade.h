@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/SkillDataBase.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/UnitDataBase.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"

@@ -7,7 +7,7 @@
 #include "core/Managers.h"
 #include "core/SoundManager.h"
 #include "core/StageManager.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/CostumeDataBase.h"
 #include "data/ResourceLoader.h"
 #include "data/SkillDataBase.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UnitEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"

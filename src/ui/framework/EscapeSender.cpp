@@ -8,7 +8,7 @@
 #include "core/CFunc_LinkFlags.h"
 #include "core/CFunc_ScreenFlags.h"
 #include "core/HookRegistry.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"

@@ -1,6 +1,6 @@
 #include "ui/framework/InitSetting.h"
 
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/GameObject.h"
 
 void InitSetting::SetUI(EUtil::RTexturePosType pType) {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

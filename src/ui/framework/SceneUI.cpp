@@ -9,7 +9,7 @@
 #include "core/CFunc_LinkFlags.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "core/CFunc_ScreenFlags.h"
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "diagnostics/Debug.h"
 #include "core/TovGameOption.h"
 #include "engine/Bloom.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/enums/EnumDecls.h"
+#include "enums/EnumDecls.h"
 #include "engine/Math.h"
 
 namespace engine {

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "core/CFunc.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/Camera.h"
 #include "engine/Color.h"
 #include "engine/Component.h"

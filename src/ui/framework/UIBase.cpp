@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/CSharpMath.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"

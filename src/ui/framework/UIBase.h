@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Geometry.h"

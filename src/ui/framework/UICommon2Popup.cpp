@@ -7,7 +7,7 @@
 
 #include "core/CFunc.h"
 #include "core/HookRegistry.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"

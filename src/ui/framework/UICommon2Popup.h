@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/CFunc.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"

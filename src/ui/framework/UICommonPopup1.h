@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/Device.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"

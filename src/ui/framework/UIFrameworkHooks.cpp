@@ -1,7 +1,7 @@
 #include "ui/framework/UIFrameworkHooks.h"
 
 #include "core/HookRegistry.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "data/ResourceLoader.h"
 #include "engine/Templates.h"
 

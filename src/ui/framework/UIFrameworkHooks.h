@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 
 namespace engine {
 class GameObject;

@@ -7,7 +7,7 @@
 #include "core/CFunc.h"
 #include "core/HookRegistry.h"
 #include "core/qoPlaySound.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"

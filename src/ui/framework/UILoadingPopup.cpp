@@ -4,7 +4,7 @@
 
 #include "base/CSharpMath.h"
 #include "base/CsFormat.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"

@@ -5,8 +5,8 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/enums/SystemEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"

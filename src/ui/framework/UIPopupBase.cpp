@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"

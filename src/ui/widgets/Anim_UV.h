@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Geometry.h"

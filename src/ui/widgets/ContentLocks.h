@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/UserDataBase.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"

@@ -5,7 +5,7 @@
 #include "base/CSharpMath.h"
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/NamedCalls.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/SkillCommonData.h"
 #include "engine/Component.h"
 #include "engine/Texture.h"

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "battle/rules/BattleEnums.h"
-#include "core/enums/ContentEnums.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ContentEnums.h"
+#include "enums/ItemEnums.h"
 #include "engine/Component.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"

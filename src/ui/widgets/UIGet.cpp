@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/HookRegistry.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/ResourceLoader.h"
 #include "engine/Curves.h"
 #include "engine/GameObject.h"

@@ -16,7 +16,7 @@
 #include <functional>
 #include <string_view>
 
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Math.h"

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "core/enums/ItemEnums.h"
-#include "core/enums/SocialEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/SocialEnums.h"
+#include "enums/UnitEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Texture.h"

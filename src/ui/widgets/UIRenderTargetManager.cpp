@@ -6,7 +6,7 @@
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
 #include "core/HookRegistry.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"

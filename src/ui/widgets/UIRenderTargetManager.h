@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/Component.h"
 #include "engine/Material.h"
 #include "engine/Ref.h"

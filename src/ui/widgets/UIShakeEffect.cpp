@@ -6,8 +6,8 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UnitEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"
 #include "engine/Curves.h"

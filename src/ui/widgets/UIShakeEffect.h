@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UnitEnums.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/CFunc.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 

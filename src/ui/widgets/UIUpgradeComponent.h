@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "engine/Component.h"
 
 namespace engine {

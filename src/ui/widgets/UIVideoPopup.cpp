@@ -3,7 +3,7 @@
 #include <map>
 
 #include "core/HookRegistry.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"

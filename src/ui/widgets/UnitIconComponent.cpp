@@ -1,6 +1,6 @@
 #include "ui/widgets/UnitIconComponent.h"
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/UnitDataBase.h"
 #include "engine/ui/UIWidget.h"
 #include "state/UnitFormulas.h"

@@ -10,7 +10,7 @@
 #include "core/account/UIAccountRemovePopup.h"
 #include "core/account/UILinkAccountPopup.h"
 #include "core/account/UIPopup_Account.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "core/title/TitleLogin.h"
 #include "data/ConfigDataBase.h"
 #include "engine/host/HostBridge.h"

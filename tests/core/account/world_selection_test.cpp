@@ -6,7 +6,7 @@
 #include "AccountTestSupport.h"
 #include "core/LocalSettingKeys.h"
 #include "core/account/UISelectServerPopup.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/ui/UIDriver.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIScrollView3.h"

@@ -8,7 +8,7 @@
 #include "core/LocalSettingKeys.h"
 #include "core/account/AccountScreens.h"
 #include "core/account/UILanguagePopup.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "engine/AssetBundleCache.h"
 #include "engine/Templates.h"
 #include "engine/device/PlayerPrefs.h"

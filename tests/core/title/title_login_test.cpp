@@ -9,7 +9,7 @@
 
 #include "../AppRootTestSupport.h"
 #include "core/LocalSettingKeys.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "core/startload/StartLoading.h"
 #include "core/title/TitleLogin.h"
 #include "core/title/UITitle.h"

@@ -13,7 +13,7 @@
 #include "../AppRootTestSupport.h"
 #include "core/LocalSettingKeys.h"
 #include "core/account/AccountScreens.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "core/title/TitleLogin.h"
 #include "core/title/UITitle.h"
 #include "engine/GameObject.h"

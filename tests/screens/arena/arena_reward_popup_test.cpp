@@ -6,7 +6,7 @@
 #include <string>
 
 #include "../adventure/AdventureTestSupport.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/ArenaDataBase.h"
 #include "screens/arena/UIArenaRewardPopup.h"
 

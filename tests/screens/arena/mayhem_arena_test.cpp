@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../adventure/AdventureTestSupport.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/ArenaDataBase.h"
 #include "engine/Templates.h"
 #include "screens/arena/ArenaHub.h"

@@ -19,7 +19,7 @@
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/UserDataBase.h"
-#include "core/enums/ContentEnums.h"
+#include "enums/ContentEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/SceneManager.h"
 #include "engine/device/PlayerPrefs.h"

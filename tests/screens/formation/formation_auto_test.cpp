@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "screens/formation/FormationAuto.h"
 #include "screens/formation/FormationSort.h"
 #include "state/Unitinfo.h"

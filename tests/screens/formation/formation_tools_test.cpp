@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FormationTestSupport.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/AutoBattleDataBase.h"
 #include "data/CostumeDataBase.h"
 #include "data/PveTables.h"

@@ -5,7 +5,7 @@
 #include "LobbyTestSupport.h"
 #include "base/SocketJSONObject.h"
 #include "core/CFunc.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/AutoBattleDataBase.h"
 #include "data/ItemTables.h"
 #include "data/UserDataBase.h"

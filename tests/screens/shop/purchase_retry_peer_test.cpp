@@ -22,7 +22,7 @@
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "platform/InappRecords.h"
 #include "support/LocalServersFixture.h"
 

@@ -14,7 +14,7 @@
 #include "screens/units/UIChInfoShowPopup.h"
 #include "state/DungeonRecords.h"
 #include "state/StateLinks.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitInfoPanes.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "ui/framework/UI.h"

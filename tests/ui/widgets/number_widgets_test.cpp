@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "data/qoLocalization.h"
 #include "core/TovGameOption.h"
 #include "ui/UITestSupport.h"

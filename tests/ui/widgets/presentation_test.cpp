@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/BattleClientEnums.h"
-#include "core/enums/UiEnums.h"
+#include "enums/BattleClientEnums.h"
+#include "enums/UiEnums.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

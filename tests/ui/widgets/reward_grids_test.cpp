@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/enums/ContentEnums.h"
+#include "enums/ContentEnums.h"
 #include "data/CollectExchangeDataBase.h"
 #include "data/EventDataBase.h"
 #include "data/ItemTables.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "state/EquipmentItem.h"

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "battle/realtime/frame/RtBattle.h"
-#include "core/enums/BattleClientEnums.h"
+#include "enums/BattleClientEnums.h"
 #include "state/StageClearRecords.h"
 
 namespace FreeBattle {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "battle/realtime/frame/RtBattle.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"

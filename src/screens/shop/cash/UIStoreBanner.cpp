@@ -5,7 +5,7 @@
 
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/ReplayDownload.h"
 #include "diagnostics/Debug.h"
 #include "engine/Object.h"

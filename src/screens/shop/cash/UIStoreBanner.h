@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIGrid.h"

@@ -1,7 +1,7 @@
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 
 #include "base/CsFormat.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/BoxDispatchTables.h"
 #include "data/ItemTables.h"
 #include "data/qoLocalization.h"

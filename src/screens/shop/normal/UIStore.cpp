@@ -6,7 +6,7 @@
 
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
-#include "core/enums/UiEnums.h"
+#include "enums/UiEnums.h"
 #include "data/UserDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

@@ -2,7 +2,7 @@
 // that sells them (the cash shop for gems, the normal shop for gold).
 #pragma once
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "ui/framework/UIPopupBase.h"

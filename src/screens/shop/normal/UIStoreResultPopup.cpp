@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/Managers.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/Physics.h"
 #include "engine/ui/UIBuild.h"

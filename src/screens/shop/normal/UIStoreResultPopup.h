@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/enums/EnumDecls.h"
+#include "enums/EnumDecls.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Math.h"

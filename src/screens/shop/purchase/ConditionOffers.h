@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
-#include "core/enums/EnumDecls.h"
+#include "enums/EnumDecls.h"
 
 struct ConditionPopupData;
 class CustomEvent;

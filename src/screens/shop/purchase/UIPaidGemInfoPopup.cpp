@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/CFunc.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "engine/ui/UIBuild.h"
 #include "screens/shop/ShopUi.h"
 #include "state/RPro.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/CFunc.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/ReplayDownload.h"
 #include "data/ShopDataBase.h"
 #include "data/qoLocalization.h"

@@ -7,7 +7,7 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/CFunc_Items.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/ItemTables.h"
 #include "diagnostics/Debug.h"
 #include "data/ReplayDownload.h"

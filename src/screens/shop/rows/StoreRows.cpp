@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "core/CFunc.h"
 #include "data/qoLocalization.h"
 #include "screens/shop/purchase/InappPurchase.h"

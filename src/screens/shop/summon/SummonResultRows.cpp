@@ -4,7 +4,7 @@
 
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/UnitEnums.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
 #include "screens/lobby/LobbyUi.h"

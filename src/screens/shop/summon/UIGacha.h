@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "core/qoPlaySound.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"

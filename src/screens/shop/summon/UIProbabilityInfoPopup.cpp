@@ -8,7 +8,7 @@
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
-#include "core/enums/ItemEnums.h"
+#include "enums/ItemEnums.h"
 #include "data/EquipmentDataBase.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"

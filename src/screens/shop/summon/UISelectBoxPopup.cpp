@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/CsFormat.h"
-#include "core/enums/SystemEnums.h"
+#include "enums/SystemEnums.h"
 #include "data/BoxDispatchTables.h"
 #include "data/ConfigDataBase.h"
 #include "data/ItemTables.h"

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
-#include "core/enums/ItemEnums.h"
-#include "core/enums/UnitEnums.h"
+#include "enums/ItemEnums.h"
+#include "enums/UnitEnums.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/LegacyAnimation.h"
