@@ -1,7 +1,8 @@
 # Fails when a source file includes a header of a layer above its own:
 #   base <- battle_rules <- enums (the shared enumerations, which every layer above may use),
-#   base <- engine <- diagnostics (the log facade and its settings) <- the client's middle folders <- screens <- roads and devtools (the headless player and its roads,
-#   the development tools) <- app (the run, its command line and the root's content);
+#   base <- engine <- diagnostics (the log facade and its settings) <- the client's middle folders
+#   <- screens <- roads and devtools (the headless player and its roads, the development tools)
+#   <- app (the run, its command line and the root's content);
 #   the client's state, data and net folders never include the screens, and nothing below the
 #   roads and the development tools includes them or the app. A file in a folder no layer names
 #   fails too, so that a new folder takes its place in the layers first.
