@@ -1,7 +1,7 @@
 // The story replay end to end: the client executable, headless, against the local servers, driven
 // by its built-in story-road script: lobby, world map, the cleared stage's story replay, its start
-// scene tapped through to its end, the queued end scene without a template (logged, the player
-// stays on the story map), and back to the lobby.
+// scene tapped through its chapters, the stage's end scene played after it, the player left on the
+// story map, and back to the lobby. (A scene without a template is the story flow's own test.)
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,7 +16,7 @@ namespace story_road_peer_test {
 
 namespace {
 
-TEST(StoryRoadTest, AReplayPlaysItsSceneAndAMissingTemplateLeavesThePlayerOnTheMap) {
+TEST(StoryRoadTest, AReplayPlaysItsScenesAndLeavesThePlayerOnTheMap) {
     RoadRun run("story-road", 200);
     ASSERT_TRUE(run.servers && run.servers->started());
     const auto code = run.exitCode;
@@ -27,10 +27,13 @@ TEST(StoryRoadTest, AReplayPlaysItsSceneAndAMissingTemplateLeavesThePlayerOnTheM
     EXPECT_TRUE(has("script story-road: story map: play (UIWorldMap_Story/btn_ShowStory)")) << out;
     EXPECT_TRUE(has("Shell 2Scene_1010001_Start")) << out;
     EXPECT_TRUE(has("script story-road: story: tap (UICutScene/UIStory/DialogueBox/Btn_Dialogue)")) << out;
-    // The start scene runs to its last line, then hands over to the queued end scene.
+    // The start scene runs to its last line, then hands over to its next chapters and the queued
+    // end scene, which ends the story.
     EXPECT_LT(at("Conversation name : Line_02"), at("[Finish_Conversation] Action : NextConversation")) << out;
-    EXPECT_TRUE(has("no conversation template for \"Scene_1010001_End\"; its end action runs")) << out;
-    EXPECT_LT(at("no conversation template"), at("[Finish_Conversation] Action : EndConversation")) << out;
+    EXPECT_LT(at("[Finish_Conversation] Action : NextConversation"), at("[Finish_Conversation] Action : EndConversation"))
+        << out;
+    EXPECT_FALSE(has("no conversation template")) << out;
+    EXPECT_TRUE(has("script story-road: story: the scenes have ended")) << out;
     EXPECT_TRUE(has("script story-road: story map: exit (UIWorldMap_Story/btn_Exit)")) << out;
     EXPECT_TRUE(has("script story-road: back in the lobby after the story replay")) << out;
     EXPECT_TRUE(has("run summary: ") && has(", 0 errors,")) << out;
