@@ -450,21 +450,13 @@ struct SocketJSONParser {
         arena = owner.get();
     }
 
-    // Whether the keys read are those of a kept list, compared inline (most keys are short).
-    static bool SameKeys(const std::string_view* read, const SocketJSONObject::Key* kept, size_t count) {
-        for (size_t k = 0; k < count; ++k) {
-            const std::string_view e = kept[k];
-            if (e.size() != read[k].size() || !SameBytes(read[k].data(), e.data(), e.size())) return false;
-        }
-        return true;
-    }
-
     // A key list of the parse's memory with these keys.
     KeyList* SharedKeys(size_t keyMark) {
         const auto first = keys.begin() + static_cast<std::ptrdiff_t>(keyMark);
         const auto count = static_cast<size_t>(keys.end() - first);
         for (KeyList* cached : keyCache) {
-            if (cached && cached->size() == count && SameKeys(keys.data() + keyMark, cached->data(), count)) return cached;
+            if (cached && cached->size() == count && std::equal(first, keys.end(), cached->begin()))
+                return cached;
         }
         KeyList* made = arena->NewKeyList(first, keys.end(), s + len);
         keyCache[nextKeyCache++ % kKeyCache] = made;
