@@ -389,6 +389,10 @@ void BM_LoneReplyInterleaved(benchmark::State& state) {
         state.counters["us_simdjson"] = median(simd);
         state.counters["time_vs_simdjson"] = o / median(simd);
     }
+#ifdef TOV_BENCH_SIMDJSON
+    // The reference is simdjson's fastest kernel for this processor, chosen at run time.
+    state.SetLabel(std::string("simdjson kernel ") + simdjson::get_active_implementation()->name());
+#endif
 }
 BENCHMARK(BM_LoneReplyInterleaved)->Name("LoneReply/Interleaved")->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 

@@ -269,6 +269,31 @@ TEST_F(SocketJSONObjectTest, TextsEndAtTheirClosingQuoteAtEveryLength) {
     }
 }
 
+// Objects of a parse share a key list only when every key is the same: lists of the same length
+// whose keys differ in one byte, at any place of a short or long key, keep their own.
+TEST_F(SocketJSONObjectTest, ObjectsWithLikeKeysKeepTheirOwnKeys) {
+    for (size_t size = 1; size <= 40; ++size) {
+        for (size_t at = 0; at < size; ++at) {
+            const std::string key(size, 'k');
+            std::string other = key;
+            other[at] = 'x';
+            const std::string a = "{\"id\":1,\"" + key + "\":2}";
+            const std::string b = "{\"id\":1,\"" + other + "\":2}";
+            const std::string json = "[" + a + "," + b + ",[" + a + "],[" + b + "],[" + a + "," + b + "]]";
+            const Ptr value = SocketJSONObject::Create(json);
+            ASSERT_EQ(value->Count(), 5) << json;
+            EXPECT_EQ(value->Print(), json);
+            const std::vector<const SocketJSONObject*> objects = {
+                (*value)[0].get(), (*value)[1].get(), (*(*value)[2])[0].get(), (*(*value)[3])[0].get(),
+                (*(*value)[4])[0].get(), (*(*value)[4])[1].get()};
+            for (size_t k = 0; k < objects.size(); ++k) {
+                ASSERT_EQ(objects[k]->Count(), 2) << json;
+                EXPECT_EQ(std::string_view(objects[k]->keys()[1]), k % 2 == 0 ? key : other) << json << " #" << k;
+            }
+        }
+    }
+}
+
 TEST_F(SocketJSONObjectTest, GetFieldIntReadsThePrintedNumber) {
     const Ptr v = SocketJSONObject::Create(
         R"({"a":5,"big":3000000000,"frac":2.9,"neg":-2.9,"s":"5","huge":1e20,"nan":"NaN","f":16777217.5,)"
