@@ -48,6 +48,7 @@
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/ShopScreens.h"
+#include "screens/startup/StartupWiring.h"
 #include "state/EventManager.h"
 #include "state/RPro.h"
 #include "state/User.h"
@@ -167,6 +168,7 @@ void WireHooks() {
     UIBattleResult::WireHooks();
     Story::WireHooks();
     Tutorial::WireHooks();
+    StartupScreens::WireHooks();
     socket.resetBattleZone = [] {
         if (StageManager* s = Managers::CurrentStage()) s->ResetBattleZone();
     };

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "core/CFunc.h"
-#include "core/startload/StartLoading.h"
-#include "core/title/TitleLogin.h"
 #include "data/ReplayDownload.h"
 #include "engine/host/AnalyticsStandIn.h"
 #include "net/SocketManager.h"
@@ -22,9 +20,7 @@ void WireHooks() {
     // Every attribution event of the client goes to the one analytics client.
     SocketRequestHooks::Get().analytics = &SetLogEvent;
     SocketRequestHooks::Get().eventParam = [] { return CFunc::GetEventParam(); };
-    StartLoadingHooks::Get().analytics = &SetLogEvent;
     ReplayDownload::hooks().analytics = &SetLogEvent;
-    TitleLogin::loginLinks().analytics = &SetLogEvent;
     SocketManager::lobbyHooks().sendAnalytics = [](const std::string& eventName) { SetLogEvent(eventName, {}); };
 }
 

@@ -341,4 +341,56 @@ void Device::ResetForTests() {
     s.calls.clear();
 }
 
+std::string SystemLanguageName(SystemLanguage language) {
+    using L = SystemLanguage;
+    static const std::pair<L, const char*> names[] = {
+        {L::Afrikaans, "Afrikaans"},
+        {L::Arabic, "Arabic"},
+        {L::Basque, "Basque"},
+        {L::Belarusian, "Belarusian"},
+        {L::Bulgarian, "Bulgarian"},
+        {L::Catalan, "Catalan"},
+        {L::Chinese, "Chinese"},
+        {L::Czech, "Czech"},
+        {L::Danish, "Danish"},
+        {L::Dutch, "Dutch"},
+        {L::English, "English"},
+        {L::Estonian, "Estonian"},
+        {L::Faroese, "Faroese"},
+        {L::Finnish, "Finnish"},
+        {L::French, "French"},
+        {L::German, "German"},
+        {L::Greek, "Greek"},
+        {L::Hebrew, "Hebrew"},
+        {L::Hungarian, "Hungarian"},
+        {L::Icelandic, "Icelandic"},
+        {L::Indonesian, "Indonesian"},
+        {L::Italian, "Italian"},
+        {L::Japanese, "Japanese"},
+        {L::Korean, "Korean"},
+        {L::Latvian, "Latvian"},
+        {L::Lithuanian, "Lithuanian"},
+        {L::Norwegian, "Norwegian"},
+        {L::Polish, "Polish"},
+        {L::Portuguese, "Portuguese"},
+        {L::Romanian, "Romanian"},
+        {L::Russian, "Russian"},
+        {L::SerboCroatian, "SerboCroatian"},
+        {L::Slovak, "Slovak"},
+        {L::Slovenian, "Slovenian"},
+        {L::Spanish, "Spanish"},
+        {L::Swedish, "Swedish"},
+        {L::Thai, "Thai"},
+        {L::Turkish, "Turkish"},
+        {L::Ukrainian, "Ukrainian"},
+        {L::Vietnamese, "Vietnamese"},
+        {L::ChineseSimplified, "ChineseSimplified"},
+        {L::ChineseTraditional, "ChineseTraditional"},
+        {L::Unknown, "Unknown"},
+    };
+    for (const auto& [value, name] : names)
+        if (value == language) return name;
+    return std::to_string(static_cast<int32_t>(language));
+}
+
 }  // namespace engine

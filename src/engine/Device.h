@@ -57,6 +57,10 @@ enum class SystemLanguage : int32_t {
     Unknown = 42,
 };
 
+// The language's name as the engine writes it ("Korean", "ChineseTraditional", "Unknown"); the
+// number for a value the numbering lacks.
+std::string SystemLanguageName(SystemLanguage language);
+
 // The platform the client runs as, with the platform's numbering.
 enum class RuntimePlatform : int32_t {
     OSXEditor = 0,

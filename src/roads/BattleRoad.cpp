@@ -17,7 +17,7 @@
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc.h"
 #include "core/StageManager.h"
-#include "core/WindowBattlePlayer.h"
+#include "roads/WindowBattlePlayer.h"
 #include "enums/SystemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/host/SdkStandIn.h"

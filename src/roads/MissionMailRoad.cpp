@@ -4,7 +4,7 @@
 
 #include "base/CsFormat.h"
 #include "core/Managers.h"
-#include "core/account/UILanguagePopup.h"
+#include "screens/startup/account/UILanguagePopup.h"
 #include "core/qoPlaySound.h"
 #include "engine/Audio.h"
 #include "screens/events/UIEvent.h"

@@ -9,7 +9,7 @@
 #include "core/StageManager.h"
 #include "enums/SystemEnums.h"
 #include "core/qoPlaySound.h"
-#include "core/title/UITitle.h"
+#include "story/StreamVideo.h"
 #include "diagnostics/Debug.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
@@ -121,7 +121,7 @@ void StreamBattleVideo::OnClickBtn() {
     if (!playback_.done()) StopCoroutine(playback_);
     StageManager* stage = Managers::IsInstance() ? Managers::CurrentStage() : nullptr;
     if (stage && stage->CurrentSceneType() == EUtil::SceneType::Title) {
-        UITitle::SetActive(true);
+        if (StreamVideo::screens().openTitle) StreamVideo::screens().openTitle();
         if (UI* ui = UI::Inst())
             if (engine::Camera* touch = ui->Touch_camera.get()) touch->gameObject()->SetActive(true);
     } else if (SoundManager* sound = StoryVideoSound()) {

@@ -5,9 +5,6 @@
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "enums/SystemEnums.h"
-#include "core/startload/StartLoading.h"
-#include "core/startload/UILoad.h"
-#include "core/title/UITitle.h"
 #include "data/ReadDataManager.h"
 #include "data/ReplayDownload.h"
 #include "data/ResourceLoader.h"
@@ -22,6 +19,11 @@
 #include "ui/framework/UI.h"
 #include "ui/widgets/UIVideoPopup.h"
 
+
+StreamVideo::Screens& StreamVideo::screens() {
+    static Screens screens;
+    return screens;
+}
 
 StreamVideo* StreamVideo::Get() {
     UI* ui = UI::Inst();
@@ -96,7 +98,8 @@ void StreamVideo::SkipBtn(bool on) {
 void StreamVideo::OnPrepared() {
     if (openedLoad_ || replay) return;
     openedLoad_ = true;
-    if (!UILoad::GetActive()) UILoad::SetActive(true);
+    Screens& s = screens();
+    if (s.loadActive && !s.loadActive() && s.setLoadActive) s.setLoadActive(true);
 }
 
 void StreamVideo::OnClick_Skip() {
@@ -109,7 +112,7 @@ void StreamVideo::OnClick_Skip() {
     Debug::Log("Intro video skipped", DLogType::Log);
     SkipBtn(false);
     SetVideoOff();
-    UILoad::SetActive(false);
+    if (screens().setLoadActive) screens().setLoadActive(false);
     stage->Next(EUtil::SceneType::Title, CFunc::StartSceneName, 0);
 }
 
@@ -124,7 +127,7 @@ void StreamVideo::OnEnd() {
         SetVideoOff();
         return;
     }
-    UITitle::SetActive(true);
+    if (screens().openTitle) screens().openTitle();
     if (UI* ui = UI::Inst())
         if (engine::Camera* touch = ui->Touch_camera.get()) touch->gameObject()->SetActive(true);
     SetVideoOff();
@@ -254,8 +257,4 @@ void RegisterIntroVideo() {
         if (StreamVideo* v = StreamVideo::Get())
             if (engine::VideoPlayer* player = v->videoPlayer.get()) player->set_url(url);
     };
-    auto& load = StartLoadingHooks::Get();
-    load.isVideoPlay = CFunc::IsVideoPlay;
-    load.videoSkipBtnOn = replay.videoSkipBtnOn;
-    UITitle::links().videoPlayCloseV = with([](StreamVideo& v) { v.SetVideoOff(); });
 }

@@ -47,6 +47,14 @@ public:
     // The player on the UI root's video object; nullptr without a UI root or video object.
     static StreamVideo* Get();
 
+    // The start-up screens the video opens and closes, which the start-up road sets.
+    struct Screens {
+        std::function<bool()> loadActive;           // UILoad.GetActive
+        std::function<void(bool on)> setLoadActive;  // UILoad.SetActive
+        std::function<void()> openTitle;            // UITitle.SetActive(true)
+    };
+    static Screens& screens();
+
     void SetReady(std::string_view fileName);
     bool IsReady() const;
     bool IsPlay() const;

@@ -7,7 +7,6 @@
 #include "core/StageManager.h"
 #include "core/StageManager_BattleEnd.h"
 #include "enums/SystemEnums.h"
-#include "core/startload/StartLoading.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "core/TovGameOption.h"
@@ -747,16 +746,6 @@ void WireHooks() {
         if (!m) return false;
         m->SkipOnClick();
         return true;
-    };
-    // The first tutorial's skip on the download screen: its running story ends at once and its
-    // staged battle is torn down before the title.
-    StartLoadingHooks& start = StartLoadingHooks::Get();
-    start.cutSceneActive = [] { return IsCutSceneOpen(); };
-    start.skipFirstTutoAll = [] {
-        if (VNSceneManager* m = VNSceneManager::scene_manager) m->SkipFirstTutoAll();
-    };
-    start.clearGameLogic = [] {
-        if (StageManager* stage = Managers::IsInstance() ? Managers::CurrentStage() : nullptr) stage->ClearGameLogic();
     };
     RegisterStoryBattleScene();
     // The development console's "cut KEY".

@@ -9,8 +9,8 @@
 
 #include "../core/AppRootTestSupport.h"
 #include "core/LocalSettingKeys.h"
-#include "core/title/TitleLogin.h"
-#include "core/title/UITitle.h"
+#include "screens/startup/title/TitleLogin.h"
+#include "screens/startup/title/UITitle.h"
 #include "engine/Application.h"
 #include "engine/Runtime.h"
 #include "engine/host/HostBridge.h"

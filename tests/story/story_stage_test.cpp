@@ -7,7 +7,8 @@
 #include "core/CFunc_SettingMirrors.h"
 #include "engine/Templates.h"
 #include "engine/ui/UITools.h"
-#include "core/startload/StartLoading.h"
+#include "screens/startup/StartupWiring.h"
+#include "screens/startup/startload/StartLoading.h"
 #include "presentation/CameraShakes.h"
 #include "story/engine/StoryAudio.h"
 #include "story/stage/StageNodes.h"
@@ -223,6 +224,7 @@ TEST_F(StoryJoinTest, VideoNodesNeverHoldTheStoryForGood) {
 
 TEST_F(StoryJoinTest, TheFirstTutorialSkipEndsTheRunningStoryAndTheConsolePlaysAScene) {
     Story::WireHooks();
+    StartupScreens::WireHooks();
     AddTemplates({{"Long", R"({"nodes": [{"kind": "DialogueNode", "name": "A", "text": "one"},
         {"kind": "DialogueNode", "name": "B", "text": "two"}]})"}});
     const StartLoadingHooks& start = StartLoadingHooks::Get();

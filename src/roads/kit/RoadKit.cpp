@@ -13,7 +13,7 @@
 #include "core/Managers.h"
 #include "core/CFunc.h"
 #include "core/StageManager.h"
-#include "core/WindowBattlePlayer.h"
+#include "roads/WindowBattlePlayer.h"
 #include "enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/Log.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Managers.h"
-#include "core/account/AccountScreens.h"
+#include "screens/startup/account/AccountScreens.h"
 #include "data/ConfigDataBase.h"
 #include "data/UnitDataBase.h"
 #include "engine/GameObject.h"

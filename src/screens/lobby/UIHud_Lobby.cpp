@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "base/CsFormat.h"
-#include "core/account/AccountScreens.h"
+#include "screens/startup/account/AccountScreens.h"
 #include "data/ConfigDataBase.h"
 #include "data/CostumeDataBase.h"
 #include "data/UnitDataBase.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/startload/StartLoading.h"
+#include "screens/startup/startload/StartLoading.h"
 #include "engine/Application.h"
 #include "engine/Device.h"
 #include "net/SocketRequests.h"

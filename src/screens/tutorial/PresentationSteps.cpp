@@ -3,7 +3,7 @@
 #include "core/CFunc.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
-#include "core/startload/UIBundlePopup.h"
+#include "screens/startup/startload/UIBundlePopup.h"
 #include "data/CData.h"
 #include "data/ReadDataManager.h"
 #include "data/qoLocalization.h"

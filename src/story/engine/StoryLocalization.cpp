@@ -1,6 +1,6 @@
 #include "story/engine/StoryLocalization.h"
 
-#include "core/startload/StartLoading.h"
+#include "core/CFunc.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "ui/framework/Fonts.h"
@@ -25,8 +25,8 @@ void LocalizationManager::Init() {
         KoFont = Fonts::LoadBuiltIn("Fonts/NanumSquareB");
         Debug::Log("Ko Font : " + KoFont->name, DLogType::Log);
     }
-    if (SystemLanguage == engine::SystemLanguage::Unknown) SystemLanguage = StartLoading::UserLanguage();
-    Debug::Log("[LocalizationManager] SystemLan : " + StartLoading::LanguageName(SystemLanguage), DLogType::Log);
+    if (SystemLanguage == engine::SystemLanguage::Unknown) SystemLanguage = CFunc::CheckUserLanguage(CFunc::StoredUserLanguage());
+    Debug::Log("[LocalizationManager] SystemLan : " + engine::SystemLanguageName(SystemLanguage), DLogType::Log);
     // The text tables were loaded at start-up; loading the built-in catalogue again here would
     // replay the start-up's terms step, so only the language is set.
     if (!qoLocalization::IsInit()) qoLocalization::InitLanguageSet();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/SoundManager.h"
-#include "core/account/AccountScreens.h"
 #include "data/EquipmentDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"
@@ -195,9 +194,6 @@ void WireHooks() {
             SetEquipItemInfo(EquipPanel{tex}, equipID);
     };
     UICommon2Popup::neighbours().itemSprite = sprite;
-    AccountScreenHooks::Get().setPortraitIcon = [](engine::ui::UITexture* tex, int32_t portrait) {
-        SetPortraitIcon(tex, portrait, false);
-    };
     SoundManager::hooks().unitVoiceLine = [](int32_t unitId,
                                               EUtil::DialogueType type) -> std::optional<SoundManager::VoiceLine> {
         if (!UnitFormulas::GetUnitStoryData(unitId, EUtil::CostumeCheck::MyCheck, 0, false)) return std::nullopt;

@@ -12,7 +12,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIOptions.h"
 #include "data/ConfigDataBase.h"
-#include "core/title/UITitle.h"
+#include "screens/startup/title/UITitle.h"
 #include "data/qoLocalization.h"
 #include "engine/Device.h"
 #include "engine/Video.h"

@@ -8,7 +8,7 @@
 #include "core/LocalSettingKeys.h"
 #include "core/CFunc.h"
 #include "screens/shop/ShopUi.h"
-#include "core/startload/StartLoading.h"
+#include "screens/startup/startload/StartLoading.h"
 #include "engine/Application.h"
 #include "engine/Device.h"
 #include "net/SocketRequests.h"
