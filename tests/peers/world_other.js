@@ -37,6 +37,8 @@ const OTHER = {
         eventPanel: {901: 1951, 905: 1955},
         // The mail box's mails.
         mail: {501: 8501, 502: 8502, 503: 8503, 504: 8504, 505: 8505, 506: 8506, 507: 8507},
+        // The daily, weekly, gem and guide missions' groups.
+        mission: {100: 3100, 101: 3101, 102: 3102, 103: 3103, 104: 3104, 105: 3105, 106: 3106, 107: 3107, 108: 3108, 109: 3109},
     },
     // The gold tab's rows are named and priced otherwise, and the normal shop has two more tabs.
     shopTabs: [
@@ -99,6 +101,13 @@ function eventTable(t) {
     return t;
 }
 
+// The mission table of this world: the missions' groups.
+function missionTable(t) {
+    for (const r of t.mission || []) r.missionGroupid = id('mission', r.missionGroupid);
+    for (const r of t.missionGroup || []) r.groupid = id('mission', r.groupid);
+    return t;
+}
+
 // The texts this world's content names besides the present world's.
 function textTable(t) {
     (t.TextCommon || []).push(
@@ -110,7 +119,7 @@ function textTable(t) {
     return t;
 }
 
-const TABLES = {shop: shopTable, event: eventTable, TextCommon: textTable};
+const TABLES = {shop: shopTable, event: eventTable, mission: missionTable, TextCommon: textTable};
 
 let selected = {};
 
@@ -143,6 +152,20 @@ function presentId(kind, n) {
     return n in map ? -1 : n;
 }
 
+// A copy of value (a request or an answer) whose members named in keys, numbers or lists of
+// numbers at any depth, are turned by fn (id or presentId of a kind).
+function turned(value, keys, fn) {
+    if (Array.isArray(value)) return value.map((v) => turned(v, keys, fn));
+    if (!value || typeof value !== 'object') return value;
+    const out = {};
+    for (const [k, v] of Object.entries(value)) {
+        if (keys.includes(k) && Number.isInteger(v)) out[k] = fn(v);
+        else if (keys.includes(k) && Array.isArray(v) && v.every(Number.isInteger)) out[k] = v.map(fn);
+        else out[k] = turned(v, keys, fn);
+    }
+    return out;
+}
+
 // Whether this world turns the table file name.
 function turnsTable(name) {
     return selected === OTHER && name in TABLES;
@@ -153,4 +176,4 @@ function table(name, json) {
     return turnsTable(name) ? TABLES[name](json) : json;
 }
 
-module.exports = {select, current, guildId, id, presentId, turnsTable, table};
+module.exports = {select, current, guildId, id, presentId, turned, turnsTable, table};
