@@ -8,6 +8,8 @@
 #include "screens/shop/ShopUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/cash/UIStore_Cash.h"
+#include "screens/shop/rows/StoreRows.h"
+#include "state/ShopRecords.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "screens/units/UICostumePopup.h"
@@ -31,9 +33,7 @@ namespace {
 constexpr int32_t kBondRoadSlot = 2;
 constexpr int32_t kBondRoadUnit = 1002;
 constexpr int32_t kBondRoadRated = 1001;
-// The cash shop's costume package: its tab, its slot and the costume it gives.
-constexpr int32_t kCostumeRoadTab = 69;
-constexpr int32_t kCostumeRoadSlot = 6901;
+// The costume the cash shop's costume package gives.
 constexpr int32_t kCostumeRoadCostume = 1001901;
 
 struct BondRoadState {
@@ -119,6 +119,25 @@ HeadlessScript::Rule BondRoadClick(const char* name, std::function<bool()> when,
     return r;
 }
 
+// The cash shop's costume package tab as the screen lists it ("-" while it lists none).
+std::string CostumeTabPath() {
+    using TV = EUtil::ItemAcquisitionTargetValue;
+    if (UIStore_Cash* p = UIStore_Cash::GetActive() ? UIStore_Cash::GetInst() : nullptr)
+        for (const auto& s : p->Stores)
+            if (s && (s->targetValue == TV::CostumePakege || s->targetValue == TV::CostumeCash))
+                return "UIStore_Cash/gridStoreleft/Tab_" + std::to_string(s->groupId) + "/btn_Tab";
+    return "-";
+}
+
+// The shown tab's first costume row, the one that opens the costume preview ("-" while none shows).
+std::string CostumeRowPath() {
+    if (UIStore_Cash* p = UIStore_Cash::GetActive() ? UIStore_Cash::GetInst() : nullptr)
+        for (const auto& r : p->nitems)
+            if (r.get() && r->item && r->item->slotType == 1 && r->gameObject()->activeInHierarchy())
+                return "UIStore_Cash/gRight/gridStoreright/Goods_" + std::to_string(r->item->slotId) + "/btn_Goods";
+    return "-";
+}
+
 // The cash shop with nothing over it: no costume screen, purchase, message or result.
 bool CostumeShopOnTop() {
     return UIStore_Cash::GetActive() && !UICostumePopup::GetActive() && !UICostumebuyPopup::GetActive() &&
@@ -163,17 +182,17 @@ void AddCostumeShopRules(HeadlessScript::Script& s, BondRoadState& b) {
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Shop();
     };
     s.rules.push_back(shop);
-    const std::string tabPath = "UIStore_Cash/gridStoreleft/Tab_" + std::to_string(kCostumeRoadTab) + "/btn_Tab";
-    const std::string rowPath = "UIStore_Cash/gRight/gridStoreright/Goods_" + std::to_string(kCostumeRoadSlot) + "/btn_Goods";
-    s.rules.push_back(BondRoadClick("cash shop: costume tab",
-                                    [&b] { return b.shopOpened && !b.costumeTab && CostumeShopOnTop(); }, tabPath));
-    s.rules.push_back(BondRoadClick("cash shop: costume row",
-                                    [&b, rowPath] {
-                                        return b.costumeTab && b.rowPresses < 3 && b.previewsSeen == b.rowPresses &&
-                                               CostumeShopOnTop() && CostumeRoadToast().empty() &&
-                                               engine::ui::UIDriver::FindShowing(rowPath) != nullptr;
-                                    },
-                                    rowPath, 3));
+    HeadlessScript::Rule tab{"cash shop: costume tab", {}, 1};
+    tab.target = [&b] { return b.shopOpened && !b.costumeTab && CostumeShopOnTop() ? CostumeTabPath() : std::string("-"); };
+    s.rules.push_back(tab);
+    HeadlessScript::Rule row{"cash shop: costume row", {}, 3};
+    row.target = [&b] {
+        if (!(b.costumeTab && b.rowPresses < 3 && b.previewsSeen == b.rowPresses && CostumeShopOnTop() && CostumeRoadToast().empty()))
+            return std::string("-");
+        const std::string path = CostumeRowPath();
+        return path != "-" && engine::ui::UIDriver::FindShowing(path) != nullptr ? path : std::string("-");
+    };
+    s.rules.push_back(row);
     HeadlessScript::Rule preview{"costume preview: shown", {}, 2};
     preview.when = [&b] { return UICostumePopup::GetActive() && b.previewsSeen < b.rowPresses && BondRoadIdle(); };
     preview.act = [&b] {

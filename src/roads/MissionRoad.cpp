@@ -15,6 +15,7 @@
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIZoomPopup.h"
+#include "data/MissionDataBase.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
@@ -95,7 +96,17 @@ HeadlessScript::Script MissionRoadScript() {
     s.beforeClick = [](const std::string& rule) {
         if (rule == "missions: collect a daily mission") {
             MissionRoad().claimed = true;
-            if (UIAllmissionPopup* p = OpenMissions()) MissionRoad().buildsAtClaim = p->Builds();
+            if (UIAllmissionPopup* p = OpenMissions()) {
+                MissionRoad().buildsAtClaim = p->Builds();
+                // The mission the road collects, as the screen's row names it.
+                for (const auto& row : p->Rows())
+                    if (row && row->ShownButton() == "claim") {
+                        const int32_t group = row->Info().mData ? row->Info().mData->missionGroupid : 0;
+                        Say("mission-road: collects daily mission " + std::to_string(group) + " \"" +
+                            (row->utitleLabel ? row->utitleLabel->text() : std::string()) + "\"");
+                        break;
+                    }
+            }
         }
         if (rule == "missions: close") MissionRoad().closed = true;
     };

@@ -84,6 +84,16 @@ std::string GoodsPath(const UIListItem_StoreGoods* row) {
     return row ? "Goods_" + std::to_string(row->item->slotId) + "/btn_Goods" : std::string();
 }
 
+// The cash shop's tab of a layout (the limited offers' banners, the season passes) as the screen
+// lists it; empty when the shop lists none.
+std::string CashTabPath(EUtil::ShopSlotType kind) {
+    UIStore_Cash* p = UIStore_Cash::GetActive() ? UIStore_Cash::GetInst() : nullptr;
+    if (!p) return {};
+    for (const auto& s : p->Stores)
+        if (s && s->shopSlotType == kind) return "UIStore_Cash/gridStoreleft/Tab_" + std::to_string(s->groupId) + "/btn_Tab";
+    return {};
+}
+
 bool NoShopPopup() {
     return !UIStoreBuyPopup::GetActive() && !UIStoreResultPopup::GetActive() && !MessageOpen() &&
            !InappPurchase::Pending() && EconomyRequests::State().shopBuy.empty();
@@ -266,15 +276,28 @@ HeadlessScript::Script ShopRoadScript() {
     rules.push_back(touch("cash shop: the store's refusal", [step] { return step(10)() && UICommonPopup::GetActive(); },
                           "UICommonPopup/oneConfirm/btn_Ok"));
     // The limited offers' banners, once their pictures are in; then the season's passes.
-    rules.push_back(touch("cash shop: the limited offers", [step] { return step(13)() && UIStore_Cash::GetActive() && NoShopPopup(); },
-                          "UIStore_Cash/gridStoreleft/Tab_40/btn_Tab"));
-    rules.push_back(touch("cash shop: the season passes", [step] {
-        if (!step(14)() || !UIStore_Cash::GetActive()) return false;
+    HeadlessScript::Rule offers{"cash shop: the limited offers", {}, 1};
+    offers.target = [step] {
+        return step(13)() && UIStore_Cash::GetActive() && NoShopPopup() ? CashTabPath(EUtil::ShopSlotType::Banner) : std::string();
+    };
+    rules.push_back(offers);
+    HeadlessScript::Rule passes{"cash shop: the season passes", {}, 1};
+    passes.target = [step] {
+        if (!step(14)() || !UIStore_Cash::GetActive()) return std::string();
         const auto& rows = UIStore_Cash::GetInst()->npitems;
-        return !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const auto& r) {
+        const bool shown = !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const auto& r) {
             return r.get() && r->uBanner && r->uBanner->mainTexture;
         });
-    }, "UIStore_Cash/gridStoreleft/Tab_41/btn_Tab"));
+        return shown ? CashTabPath(EUtil::ShopSlotType::SeasonPass) : std::string();
+    };
+    rules.push_back(passes);
+    // A cash shop that lists no limited offers or no season passes leaves the road nothing to play.
+    rules.push_back(rule("cash shop: no offers or passes", [step] {
+        return (step(13)() || step(14)()) && UIStore_Cash::GetActive() && NoShopPopup() && ShopRoad().unavailable.empty() &&
+               CashTabPath(step(13)() ? EUtil::ShopSlotType::Banner : EUtil::ShopSlotType::SeasonPass).empty();
+    }, [step] {
+        ShopRoad().unavailable = step(13)() ? "the cash shop lists no limited offers" : "the cash shop lists no season passes";
+    }));
     rules.push_back(touch("cash shop: back to the lobby", [step] {
         return step(15)() && UIStore_Cash::GetActive() && !UIStore_Cash::GetInst()->nsitems.empty() && NoShopPopup();
     }, "UIStore_Cash/gTop/btn_Close"));

@@ -53,15 +53,28 @@ struct SummonRoadState {
     bool spellInfoSeen = false;  // a spell-group card's details were looked at
     size_t soundsHeard = 0;  // the one-shots of the audio stand-in already reported
     bool shortOfGems = false;  // a pull asked for more gems than held: the road goes back and says so
+    int64_t ticketsShown = 0;  // the summon tickets the screen showed last
 };
 SummonRoadState& SummonRoad() {
     static SummonRoadState s;
     return s;
 }
 
+// The summon tickets the summon screen shows beside the gems (those of the banner chosen); once
+// the screen is closed, or on a banner paid without tickets, the count it showed last.
 int64_t SummonTickets() {
-    const qoTables* t = Tables();
-    return t ? t->GetItemCount(EUtil::ItemType::SummonTicket, 1000001) : 0;
+    UISummonPopup* p = UISummonPopup::GetActive() ? UISummonPopup::GetInst() : nullptr;
+    if (p && p->obj_Ticket.get() && p->obj_Ticket->activeSelf() && p->summonTicket.get()) {
+        int64_t n = 0;
+        bool any = false;
+        for (const char c : p->summonTicket->text())
+            if (c >= '0' && c <= '9') {
+                n = n * 10 + (c - '0');
+                any = true;
+            }
+        if (any) SummonRoad().ticketsShown = n;
+    }
+    return SummonRoad().ticketsShown;
 }
 
 // The summon screen is open and shown, no presentation or question is up and no pull is waiting.
@@ -123,7 +136,7 @@ HeadlessScript::Script SummonRoadScript() {
             SummonRoad().ratesSeen = true;
         } else if (r == "summon: the day's question") {
             Say("summon-road: question \"" + UICommon4Popup::GetInst()->popupDesc + "\"");
-            SummonRoad().step = 3;
+            if (SummonRoad().step == 2) SummonRoad().step = 3;
         } else if (r == "summon: a ticket pull") {
             Say("summon-road: tickets " + std::to_string(SummonTickets()) + " before the ticket pull");
             SummonRoad().step = 4;
@@ -131,6 +144,7 @@ HeadlessScript::Script SummonRoadScript() {
             Say("summon-road: tickets " + std::to_string(SummonTickets()) + " after the ticket pull");
             SummonRoad().step = 5;
         } else if (r == "summon: the premium reward") {
+            SummonTickets();  // the unit banner's tickets after its pulls, before another banner is chosen
             const UISummonPremiumCom* g = UISummonPopup::GetInst()->summonPremiumCom.get();
             Say("summon-road: premium points " + g->label_CurPoint->text() + " of " + std::to_string(g->PerSegment()));
         } else if (r == "summon: close the premium reward") {
@@ -160,6 +174,11 @@ HeadlessScript::Script SummonRoadScript() {
             Say("summon-road: the refused pull is made again, tickets " + std::to_string(SummonTickets()));
         }
         if (r != "summon presentation: receive" || !UIGacha::IsInst()) return;
+        // Tickets held pay the single pull before gems: no question was asked, the ten-pull asks it.
+        if (SummonRoad().step == 2) {
+            Say("summon-road: the single pull was paid with tickets, no question asked");
+            SummonRoad().step = 3;
+        }
         if (UIGacha::GetInst()->play->UIResult.get())
             Say("summon-road: result of " + std::to_string(UIGacha::GetInst()->play->UIResult->obj_Items.size()) + " row(s)");
         std::string shakes;
@@ -220,12 +239,14 @@ HeadlessScript::Script SummonRoadScript() {
         return at(1)() && SummonIdle() && knightSelected() && SummonRoad().ratesSeen && !UIProbabilityInfoPopup::GetActive();
     }, "UISummonPopup/normalTypeUI/btn_OneSummon")));
     // The question is answered for the rest of the day: its box ticked, then yes.
-    rules.push_back(touch("summon: not again today", when([at] {
-        return at(2)() && UICommon4Popup::GetActive() && UICommon4Popup::GetInst()->toggleCheck.get() &&
+    // Asked of the first gem pull: the single one, or the ten-pull when tickets paid the singles.
+    auto asking = [at] { return (at(2)() || at(5)()) && UICommon4Popup::GetActive(); };
+    rules.push_back(touch("summon: not again today", when([asking] {
+        return asking() && UICommon4Popup::GetInst()->toggleCheck.get() &&
                !UICommon4Popup::GetInst()->toggleCheck->value();
     }, "UICommon4Popup/toggleCheck")));
-    rules.push_back(touch("summon: the day's question", when([at] {
-        return at(2)() && UICommon4Popup::GetActive() &&
+    rules.push_back(touch("summon: the day's question", when([asking] {
+        return asking() &&
                (!UICommon4Popup::GetInst()->toggleCheck.get() || UICommon4Popup::GetInst()->toggleCheck->value());
     }, "UICommon4Popup/btn_Yes")));
     rules.push_back(touch("summon: the gem pull again", when([at] {

@@ -29,6 +29,8 @@ const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 
+const worldContent = require('./world_other');
+
 const BUNDLE_MAGIC = 'TOVB1';
 
 function readJson(file) {
@@ -189,6 +191,8 @@ function load(dir, opts = {}) {
     for (const name of listed) {
         let text = fs.readFileSync(path.join(tablesDir, name + '.json'), 'utf8');
         JSON.parse(text);  // a broken fixture fails here, not in the client
+        // The second world serves its own version of some tables (world_other.js).
+        if (worldContent.turnsTable(name)) text = JSON.stringify(worldContent.table(name, JSON.parse(text)), null, 1);
         if (name === 'seasonPass') text = withSeasonEnd(text);
         tables.set(name, {text, etag: crypto.createHash('md5').update(text, 'utf8').digest('hex')});
     }

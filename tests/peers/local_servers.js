@@ -29,7 +29,9 @@
 // guest login is a new player's, who starts at the tutorial; road; veteran; altar-tutorial;
 // stage-tutorial; returning): the account a new player of the world starts as.
 // --world-content other runs the second world of world_other.js (other content: a ranking of 7, no
-// advertisement mails); the default is the present world.
+// advertisement mails, other guilds, shop slots and tabs, summon products, event, mail and mission
+// ids, two summon tickets for a new account, and the tables that name them); the default is the
+// present world.
 //
 // --world FILE keeps the world (every account and what it holds, world.js) in that SQLite file,
 // so that the next run goes on from it; one transaction a request, written before the answer is

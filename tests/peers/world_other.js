@@ -4,7 +4,15 @@
 // world once at start, before the game modules load; a module asks `current()` and keeps its own
 // value for whatever the table leaves out, and names its ids through the maps here so that every
 // module that shares an id changes it alike.
+//
+// Ids: a module keeps working in the present world's ids and turns them into this world's where
+// they leave it (`id(kind, n)`) and back where a request brings them in (`presentId(kind, n)`).
+// The table files the client downloads are turned alike (`table(name, json)`, which
+// local_fixtures.js and any module that reads a table file apply), so the screens and the servers
+// agree on every id; an id this world adds (the shop's other tabs) is the same in both directions.
 'use strict';
+
+const text = (id, english) => ({id, korean: english, english, japanese: english, ch_cn: english, ch_tw: english});
 
 const OTHER = {
     // The colosseum's ranking: one short page.
@@ -15,7 +23,103 @@ const OTHER = {
     guildIds: {301: 611, 302: 612, 303: 613, 304: 614},
     guildNames: {301: 'Morning Watch', 302: 'Iron Gate', 303: 'Drifters', 304: 'Elm Hollow'},
     guildChatAnswer: false,
+    ids: {
+        // The shop's slots: the gold tab's three rows, the cash shop's money row, the costume
+        // package, the limited offers and the season passes.
+        shopSlot: {2001: 2101, 2002: 2102, 2003: 2103, 70: 170, 6901: 6911, 4001: 4011, 4002: 4012, 4101: 4111, 4102: 4112},
+        // The cash shop's tabs of the limited offers and the season passes (tab id and group).
+        shopTab: {40: 44, 41: 45},
+        // The summon products of the banners (the tutorial banner's too).
+        summonProduct: {1: 11, 2: 12, 3: 13, 4: 14, 5: 15, 61: 71, 62: 72, 63: 73},
+        // The events the events screen lists (not the coin events and mini-games).
+        event: {901: 1901, 902: 1902, 903: 1903, 904: 1904, 905: 1905, 906: 1906, 907: 1907},
+        // The event missions' sheets: the stage missions' and the tower missions' panels.
+        eventPanel: {901: 1951, 905: 1955},
+        // The mail box's mails.
+        mail: {501: 8501, 502: 8502, 503: 8503, 504: 8504, 505: 8505, 506: 8506, 507: 8507},
+        // The daily, weekly, gem and guide missions' groups.
+        mission: {100: 3100, 101: 3101, 102: 3102, 103: 3103, 104: 3104, 105: 3105, 106: 3106, 107: 3107, 108: 3108, 109: 3109},
+    },
+    // The gold tab's rows are named and priced otherwise, and the normal shop has two more tabs.
+    shopTabs: [
+        {id: 22, groupId: 22, shopSlotItemId: 122, name: 'Txt_Shop_22', slots: [[2201, 25, 1, 1], [2202, 26, 2, 2]]},
+        {id: 23, groupId: 23, shopSlotItemId: 123, name: 'Txt_Shop_23', slots: [[2301, 25, 1, 1]]},
+    ],
+    // A new account holds two summon tickets of the unit banner.
+    summonTickets: 2,
+    summonTitles: {Txt_Summon_Knight: 'Txt_Summon_Vanguard', Txt_Summon_Gold: 'Txt_Summon_Coin'},
 };
+
+// The shop table of this world: the slots' and tabs' ids, the gold tab's own products, the two tabs more.
+function shopTable(t) {
+    const slot = (n) => id('shopSlot', n);
+    for (const r of t.shop || []) {
+        if (r.id in OTHER.ids.shopTab) r.id = OTHER.ids.shopTab[r.id];
+        if (r.groupId in OTHER.ids.shopTab) r.groupId = OTHER.ids.shopTab[r.groupId];
+    }
+    // A slot sold for money is keyed to its store code by its id, which names its product group:
+    // the group is renamed with the slot.
+    for (const r of t.shopSlotItem || []) {
+        const renamed = slot(r.id);
+        if (renamed !== r.id && r.productGroupId === r.id) {
+            for (const p of t.shopProductGroupId || []) if (p.productGroupId === r.id) p.productGroupId = renamed;
+            r.productGroupId = renamed;
+        }
+        r.id = renamed;
+    }
+    const product = (id, productGroupId, name, price) => Object.assign({}, (t.shopProductGroupId || []).find((r) => r.id === 20),
+        {id, productGroupId, name, desc: name + '_Desc', price});
+    t.shopProductGroupId.push(product(25, 250, 'Txt_Product_25', 12), product(26, 260, 'Txt_Product_26', 4),
+        product(27, 270, 'Txt_Product_27', 8));
+    // The gold tab's rows: a large chest and two small purses (the last one sold out).
+    for (const r of t.shopSlotItem)
+        if (r.shopSlotItemId === 120) r.productGroupId = r.slot === 1 ? 250 : 260;
+    const goldTab = t.shop.find((r) => r.id === 2);
+    const goldSlot = t.shopSlotItem.find((r) => r.id === slot(2001));
+    for (const tab of OTHER.shopTabs) {
+        t.shop.push(Object.assign({}, goldTab, {id: tab.id, groupId: tab.groupId, shopSlotItemId: tab.shopSlotItemId, name: tab.name}));
+        for (const [id, product, slotType, n] of tab.slots)
+            t.shopSlotItem.push(Object.assign({}, goldSlot, {id, shopSlotItemId: tab.shopSlotItemId, slotType, slot: n,
+                productGroupId: product === 25 ? 250 : product === 26 ? 260 : 270, buyCount: 5}));
+    }
+    return t;
+}
+
+// The event table of this world: the listed events' ids and their mission sheets'.
+function eventTable(t) {
+    const ev = OTHER.ids.event;
+    const panel = OTHER.ids.eventPanel;
+    for (const r of t.event || []) {
+        if (!(r.id in ev)) continue;
+        const present = r.id;
+        r.id = ev[present];
+        // The target is a mission sheet, or the event itself (the on-time event asks by it).
+        if (r.target in panel) r.target = panel[r.target];
+        else if (r.target === present) r.target = r.id;
+    }
+    for (const r of t.eventMission || []) if (r.groupId in panel) r.groupId = panel[r.groupId];
+    return t;
+}
+
+// The mission table of this world: the missions' groups.
+function missionTable(t) {
+    for (const r of t.mission || []) r.missionGroupid = id('mission', r.missionGroupid);
+    for (const r of t.missionGroup || []) r.groupid = id('mission', r.groupid);
+    return t;
+}
+
+// The texts this world's content names besides the present world's.
+function textTable(t) {
+    (t.TextCommon || []).push(
+        text('Txt_Shop_22', 'Supply Depot'), text('Txt_Shop_23', 'Night Market'),
+        text('Txt_Product_25', 'Coin Chest'), text('Txt_Product_25_Desc', 'A chest of gold coins.'),
+        text('Txt_Product_26', 'Coin Purse'), text('Txt_Product_26_Desc', 'A purse of gold coins.'),
+        text('Txt_Product_27', 'Coin Crate'), text('Txt_Product_27_Desc', 'A crate of gold coins.'),
+        text('Txt_Summon_Vanguard', 'Vanguard Summon'), text('Txt_Summon_Coin', 'Coin Summon'));
+    return t;
+}
+
+const TABLES = {shop: shopTable, event: eventTable, mission: missionTable, TextCommon: textTable};
 
 let selected = {};
 
@@ -33,4 +137,43 @@ function guildId(id) {
     return (selected.guildIds && selected.guildIds[id]) || id;
 }
 
-module.exports = {select, current, guildId};
+// This world's id of a present-world id of a kind (shopSlot, summonProduct, event, ...).
+function id(kind, n) {
+    const map = selected.ids && selected.ids[kind];
+    return map && map[n] !== undefined ? map[n] : n;
+}
+
+// The present world's id of this world's id n (n itself when this world has no other for it).
+function presentId(kind, n) {
+    const map = selected.ids && selected.ids[kind];
+    if (!map) return n;
+    for (const [present, other] of Object.entries(map)) if (other === n) return Number(present);
+    // A present id this world has renamed is no id of this world.
+    return n in map ? -1 : n;
+}
+
+// A copy of value (a request or an answer) whose members named in keys, numbers or lists of
+// numbers at any depth, are turned by fn (id or presentId of a kind).
+function turned(value, keys, fn) {
+    if (Array.isArray(value)) return value.map((v) => turned(v, keys, fn));
+    if (!value || typeof value !== 'object') return value;
+    const out = {};
+    for (const [k, v] of Object.entries(value)) {
+        if (keys.includes(k) && Number.isInteger(v)) out[k] = fn(v);
+        else if (keys.includes(k) && Array.isArray(v) && v.every(Number.isInteger)) out[k] = v.map(fn);
+        else out[k] = turned(v, keys, fn);
+    }
+    return out;
+}
+
+// Whether this world turns the table file name.
+function turnsTable(name) {
+    return selected === OTHER && name in TABLES;
+}
+
+// This world's version of a table file's parsed JSON (the same object, changed in place).
+function table(name, json) {
+    return turnsTable(name) ? TABLES[name](json) : json;
+}
+
+module.exports = {select, current, guildId, id, presentId, turned, turnsTable, table};

@@ -5,9 +5,12 @@
 // carry the wallet.
 // Switch: TOV_ACCOUNT_WALLET="gold=N,gem=N,paidgem=N,mileage=N,ticket<ITEM>=N" seeds those
 // instead of the fixture's (a test whose client state starts elsewhere).
+// On the second world (world_other.js) a new account holds that world's summon tickets, and the
+// login's item list carries the tickets held.
 'use strict';
 
 const world = require('../world');
+const worldContent = require('../world_other');
 
 const fs = require('fs');
 const path = require('path');
@@ -17,6 +20,8 @@ const GOLD_ID = 1;
 const GEM_ID = 2;
 // The server's code for a request the wallet cannot pay.
 const LACK_OF_CURRENCY = 1052;
+// The summon ticket of the unit banner (game/summon.js), item type 10.
+const SUMMON_TICKET = 1000001;
 
 let wallet = null;
 
@@ -31,6 +36,7 @@ function seed() {
         mileage: Number(u.mileage || 0),
         tickets: new Map(),  // item id -> count held (none in the fixture)
     };
+    if (worldContent.current().summonTickets) s.tickets.set(SUMMON_TICKET, worldContent.current().summonTickets);
     for (const part of (process.env.TOV_ACCOUNT_WALLET || '').split(',')) {
         const [k, v] = part.split('=');
         const n = Number(v);
@@ -129,6 +135,7 @@ world.keep('account.wallet', () => wallet, (v) => (wallet = v));
 
 module.exports = {
     LACK_OF_CURRENCY,
+    SUMMON_TICKET,
     GEM_ID,
     spend,
     earn,
@@ -147,6 +154,10 @@ module.exports = {
         u.gold = gold();
         u.gem = gem();
         u.mileage = w().mileage;
+        const user = body.data.user;
+        if (worldContent.current().summonTickets === undefined || !Array.isArray(user.userEquipments)) return;
+        for (const [itemId, n] of w().tickets)
+            if (n > 0) user.userEquipments.push({type: 10, itemId, freeAmount: n, paidAmount: 0});
     },
     amendLobby(body) {
         const list = body && body.data && body.data.currencys;

@@ -23,6 +23,7 @@
 'use strict';
 
 const world = require('../world');
+const worldContent = require('../world_other');
 
 const { isInt, keysAre } = require('./checks');
 
@@ -108,7 +109,7 @@ function battleEnd(payload, ctx) {
     if (won) {
         missionCount += 1;
         body.$then = [{event: 'dailyMission:update', after: 50,
-                       body: {res: 0, data: {missionGroupid: 100, missionCount, receiveReward: 1}}}];
+                       body: {res: 0, data: {missionGroupid: worldContent.id('mission', 100), missionCount, receiveReward: 1}}}];
     }
     return body;
 }

@@ -14,9 +14,12 @@
 // the server's codes: 1 for a malformed request, 6001 for an event that is not running, 6002 for
 // a mission not reached, 6003 for a reward already received.
 // TOV_EVENT_MISSION_REFUSE=<seq> refuses the stage-mission claim of that seq with 6002.
+// On the second world (world_other.js) the listed events have other ids (E below), as the event
+// table that world serves has; the coin events keep theirs.
 'use strict';
 
 const world = require('../world');
+const worldContent = require('../world_other');
 
 const account = require('./account');
 
@@ -24,14 +27,17 @@ const NOT_RUNNING = 6001;
 const NOT_REACHED = 6002;
 const RECEIVED = 6003;
 
+// This world's id of a present event id.
+const E = (id) => worldContent.id('event', id);
+
 let state = null;
 
 function fresh() {
     return {
         // The claimed missions by event; what the lobby snapshot sends as "eventMission".
-        claimed: {901: [], 905: []},
+        claimed: {[E(901)]: [], [E(905)]: []},
         // Reached missions by event (the fixture's event mission sheet: 901's third is not reached).
-        reached: {901: [1, 2], 905: [1]},
+        reached: {[E(901)]: [1, 2], [E(905)]: [1]},
         onTime: [
             {start: '$NOW-3h', end: '$NOW-2h', rewardGroupId: 7001, status: 2},
             {start: '$NOW-1h', end: '$NOW+1h', rewardGroupId: 7001, status: 1},
@@ -39,7 +45,7 @@ function fresh() {
         ],
         onTimeClaims: 0,
         // The special-time rewards: minutes after the start by seq, and what the player took.
-        timeMission: {eventId: 907, groupId: 40, startedAt: Date.now() - 45 * 60000, minutes: {1: 30, 2: 60, 3: 90}, received: []},
+        timeMission: {eventId: E(907), groupId: 40, startedAt: Date.now() - 45 * 60000, minutes: {1: 30, 2: 60, 3: 90}, received: []},
     };
 }
 
@@ -84,6 +90,8 @@ module.exports = {
     amendLobby(body) {
         const d = body && body.data;
         if (!d) return;
+        for (const e of Array.isArray(d.eventMission) ? d.eventMission : []) e.eventId = E(e.eventId);
+        for (const e of Array.isArray(d.timeMissionEvent) ? d.timeMissionEvent : []) e.eventId = E(e.eventId);
         for (const e of Array.isArray(d.eventMission) ? d.eventMission : [])
             if (st().claimed[e.eventId]) e.clearSeq = st().claimed[e.eventId].slice();
         for (const e of Array.isArray(d.timeMissionEvent) ? d.timeMissionEvent : [])
@@ -95,13 +103,13 @@ module.exports = {
                 return refuse(ctx, 'event:refresh', 'the request is an empty object');
             ctx.report({ev: 'events', what: 'refresh'});
             const events = [
-                running(901),
-                running(902, {forever: 1}),
-                running(903, {startDt: '$NOW-9d', endDt: '$NOW-2d', closeDt: '$NOW-1d', leftDuration: 0}),
-                running(904),
-                running(905),
-                running(906),
-                running(907),
+                running(E(901)),
+                running(E(902), {forever: 1}),
+                running(E(903), {startDt: '$NOW-9d', endDt: '$NOW-2d', closeDt: '$NOW-1d', leftDuration: 0}),
+                running(E(904)),
+                running(E(905)),
+                running(E(906)),
+                running(E(907)),
                 // The coin events and mini-games (the exchange module plays them).
                 running(911), running(912), running(913), running(914), running(915), running(916), running(917), running(918), running(919),
                 // The contract attendance's event panel.
@@ -115,7 +123,7 @@ module.exports = {
             const s = st();
             if (!(payload.eventId in s.claimed)) return refuse(ctx, 'event:missionGet', 'no such event', NOT_RUNNING);
             const forced = Number(process.env.TOV_EVENT_MISSION_REFUSE || 0);
-            if (payload.eventId === 901 && forced === payload.seq)
+            if (payload.eventId === E(901) && forced === payload.seq)
                 return refuse(ctx, 'event:missionGet', 'refused by the switch', NOT_REACHED);
             if (!s.reached[payload.eventId].includes(payload.seq))
                 return refuse(ctx, 'event:missionGet', 'the mission is not reached', NOT_REACHED);
@@ -144,10 +152,10 @@ module.exports = {
         'event:onTimeRefresh': (payload, ctx) => {
             if (!intsOnly(payload, ['eventId']))
                 return refuse(ctx, 'event:onTimeRefresh', 'only an integer eventId is sent');
-            if (payload.eventId !== 904) return refuse(ctx, 'event:onTimeRefresh', 'no such on-time event', NOT_RUNNING);
+            if (payload.eventId !== E(904)) return refuse(ctx, 'event:onTimeRefresh', 'no such on-time event', NOT_RUNNING);
             const s = st();
             const info = {
-                eventId: 904, start: '$NOW-1d', end: '$NOW+7d', leftDuration: 7 * 86400, forever: 0,
+                eventId: E(904), start: '$NOW-1d', end: '$NOW+7d', leftDuration: 7 * 86400, forever: 0,
                 lastReceive: '$NOW-1d', timeInfo: s.onTime,
             };
             return ctx.fixtures.expand({res: 0, data: {onTimeEvent: [info]}}, {});
@@ -155,7 +163,7 @@ module.exports = {
         'event:onTimeGet': (payload, ctx) => {
             // The slot is not sent: the server knows which one is open now.
             if (!intsOnly(payload, ['eventId'])) return refuse(ctx, 'event:onTimeGet', 'only an integer eventId is sent');
-            if (payload.eventId !== 904) return refuse(ctx, 'event:onTimeGet', 'no such on-time event', NOT_RUNNING);
+            if (payload.eventId !== E(904)) return refuse(ctx, 'event:onTimeGet', 'no such on-time event', NOT_RUNNING);
             const slot = st().onTime.find((t) => t.status === 1);
             if (!slot) return refuse(ctx, 'event:onTimeGet', 'no slot open', RECEIVED);
             slot.status = 2;

@@ -34,7 +34,8 @@ function gems(n) {
 }
 
 function fresh() {
-    const mail = (id, category, readed, endtime, items, extra) => Object.assign({
+    // The mails are kept with this world's ids (world_other.js).
+    const mail = (present, category, readed, endtime, items, extra, id = worldContent.id('mail', present)) => Object.assign({
         id, etype: 1, title: `Mail ${id}`, szdesc: `The text of mail ${id}`, rewardgroupId: 0, endtime, category,
         readed, items,
     }, extra || {});

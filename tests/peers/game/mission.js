@@ -22,9 +22,12 @@
 // day's reset ("dailyMission:resetNfy"); a daily point milestone's answer by the progress of
 // daily 104 ("dailyMission:update"). Reports: {"ev":"missionReward","name":N,"groups":[...]},
 // {"ev":"refused","name":N,"why":W}.
+// On the second world (world_other.js) the missions' groups have other ids: the requests are read
+// and the answers and the login's lists written in that world's, the module keeps the present ones.
 'use strict';
 
 const world = require('../world');
+const worldContent = require('../world_other');
 
 const { isInt, keysAre } = require('./checks');
 
@@ -211,6 +214,13 @@ function guideAll(payload, ctx) {
                            missions: payload.missionGroupids.map((g) => ({missionGroupid: g})), reward: gems(1)}};
 }
 
+// The members that name a mission group, in the requests, the answers and the login.
+const GROUP_KEYS = ['missionGroupid', 'missionGroupId', 'missionGroupIds', 'missionGroupids'];
+const toWorld = (value) => worldContent.turned(value, GROUP_KEYS, (n) => worldContent.id('mission', n));
+const fromWorld = (value) => worldContent.turned(value, GROUP_KEYS, (n) => worldContent.presentId('mission', n));
+// An answer of this world's ids to a request of this world's ids.
+const inWorld = (reply) => (payload, ctx) => (worldContent.current().ids ? toWorld(reply(fromWorld(payload), ctx)) : reply(payload, ctx));
+
 // What the account holds is kept in the world (../world.js) across runs.
 world.keep('mission.lists', () => lists);
 world.keep('mission.gem', () => gem);
@@ -227,19 +237,22 @@ module.exports = {
             const m = lists.daily.missions.get(r.missionGroupid);
             if (m && m.state === 0) r.receiveReward = 0;
         }
+        if (!worldContent.current().ids) return;
+        for (const key of ['dailyMission', 'guideMission'])
+            if (Array.isArray(body.data[key])) body.data[key] = toWorld(body.data[key]);
     },
     replies: {
-        'dailyMission:reward': single('daily', 'dailyMission:reward'),
-        'dailyMission:rewardAll': all('daily', 'dailyMission:rewardAll'),
-        'dailyMission:pointReward': point('daily', 'dailyMission:pointReward'),
-        'weeklyMission:reward': single('weekly', 'weeklyMission:reward'),
-        'weeklyMission:rewardAll': all('weekly', 'weeklyMission:rewardAll'),
-        'weeklyMission:pointReward': point('weekly', 'weeklyMission:pointReward'),
-        'gemMission:reward': gemReward,
-        'gemMission:rewardAll': gemAll,
-        'achievementMission:reward': achievementReward,
-        'achievementMission:rewardAll': achievementAll,
-        'guideMission:reward': guideReward,
-        'guideMission:rewardAll': guideAll,
+        'dailyMission:reward': inWorld(single('daily', 'dailyMission:reward')),
+        'dailyMission:rewardAll': inWorld(all('daily', 'dailyMission:rewardAll')),
+        'dailyMission:pointReward': inWorld(point('daily', 'dailyMission:pointReward')),
+        'weeklyMission:reward': inWorld(single('weekly', 'weeklyMission:reward')),
+        'weeklyMission:rewardAll': inWorld(all('weekly', 'weeklyMission:rewardAll')),
+        'weeklyMission:pointReward': inWorld(point('weekly', 'weeklyMission:pointReward')),
+        'gemMission:reward': inWorld(gemReward),
+        'gemMission:rewardAll': inWorld(gemAll),
+        'achievementMission:reward': inWorld(achievementReward),
+        'achievementMission:rewardAll': inWorld(achievementAll),
+        'guideMission:reward': inWorld(guideReward),
+        'guideMission:rewardAll': inWorld(guideAll),
     },
 };

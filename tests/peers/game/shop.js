@@ -19,6 +19,9 @@
 // TOV_SHOP_EFFECTUATE_TWICE=1 answers a granted receipt twice; TOV_FIRST_PAYMENT=1 runs the
 // first-payment offer (the lobby reply lists it).
 // A receipt of a transaction already granted is answered 2764 as well.
+// On the second world (world_other.js) the slots and the cash shop's offer and pass tabs have other
+// ids, the gold tab's rows other names and prices, and the normal shop two more tabs: the lists
+// and answers carry that world's ids, the module keeps the present ones.
 // Purchases go through the account's wallet (game/account.js): a gold or gem price (the slot's
 // product row in the shop table) is taken from it and refused with code 2 when short; the goods'
 // gold and gems are paid into it, and the currency pack replies ("pType") carry its totals less
@@ -28,18 +31,25 @@
 'use strict';
 
 const world = require('../world');
+const worldContent = require('../world_other');
 
 const account = require('./account');
 
 let shopTable = null;
-// The price of a slot's product: the shop table's product row of the slot's product group.
-function slotPrice(slotId) {
-    if (!shopTable) {
-        const file = require('path').join(__dirname, '..', 'fixtures', 'tables', 'shop.json');
-        shopTable = JSON.parse(require('fs').readFileSync(file, 'utf8'));
-    }
+// The product row of a slot of this world: the shop table's row of the slot's product group.
+function productRow(slotId) {
+    loadShopTable();
     const slot = (shopTable.shopSlotItem || []).find((r) => r.id === slotId);
-    const row = slot && (shopTable.shopProductGroupId || []).find((r) => r.productGroupId === slot.productGroupId);
+    return slot && (shopTable.shopProductGroupId || []).find((r) => r.productGroupId === slot.productGroupId);
+}
+// The price of a slot's product: the shop table's product row of the slot's product group.
+function loadShopTable() {
+    if (shopTable) return;
+    const file = require('path').join(__dirname, '..', 'fixtures', 'tables', 'shop.json');
+    shopTable = worldContent.table('shop', JSON.parse(require('fs').readFileSync(file, 'utf8')));
+}
+function slotPrice(slotId) {
+    const row = productRow(slotId);
     if (!row) return null;
     const kind = {1: 'gold', 2: 'gem'}[row.priceType];
     return kind ? {kind, price: Number(row.price || 0)} : null;
@@ -95,8 +105,13 @@ const farFuture = '2099-12-31T23:59:59';
 // TOV_SHOP_NO_LIMITS=1 lists every slot as not bought yet, so a road can be played any number of
 // times on one server set (the gold row's table limit is 5).
 // An untimed slot or tab says -1 (the client shows every other value as its time left).
-const slotOf = (slotId, shopProductId, slot) => ({slot, buy: Number(process.env.TOV_SHOP_NO_LIMITS || 0) ? 0 : buys.get(slotId) || 0,
-    remainSec: -1, slotId, shopProductId});
+// A slot is named by its present id and listed with this world's (its product row's id with it).
+const slotOf = (slotId, shopProductId, slot) => {
+    const id = worldContent.id('shopSlot', slotId);
+    const product = productRow(id);
+    return {slot, buy: Number(process.env.TOV_SHOP_NO_LIMITS || 0) ? 0 : buys.get(slotId) || 0,
+        remainSec: -1, slotId: id, shopProductId: product ? product.id : shopProductId};
+};
 // The next local midnight, when a daily tab's goods change.
 function nextMidnight() {
     const d = new Date();
@@ -105,7 +120,11 @@ function nextMidnight() {
     return `${d.getFullYear()}-${pad(d.getMonth() + 1)}-${pad(d.getDate())}T00:00:00`;
 }
 const tab = (id, groupId, shopSlotItemId, shopitem, resetEndDtm = farFuture) =>
-    ({id, groupId, seq: 1, shopSlotItemId, remainSec: -1, resetItemCost: 0, resetCount: 0, resetEndDtm, shopitem});
+    ({id: worldContent.id('shopTab', id), groupId: worldContent.id('shopTab', groupId), seq: 1, shopSlotItemId, remainSec: -1,
+        resetItemCost: 0, resetCount: 0, resetEndDtm, shopitem});
+// The normal shop's tabs this world adds (none on the present world).
+const moreTabs = () => (worldContent.current().shopTabs || []).map((t) =>
+    tab(t.id, t.groupId, t.shopSlotItemId, t.slots.map(([slotId, product, , n]) => slotOf(slotId, product, n)), nextMidnight()));
 
 // The limited offers (banner rows; their offer rows of step 1 mark 4001 new and 4002 last chance):
 // 4001 a money bundle ending in two days and an hour, 4002 a gem-priced one ending in 90 minutes.
@@ -147,7 +166,7 @@ function grant(payload) {
         payloads.delete(payload.userPayload);
         const buy = (buys.get(issued.slotId) || 0) + 1;
         buys.set(issued.slotId, buy);
-        const ids = {payId: payload.payId, transasctionId: payload.transasctionId, slotId: issued.slotId,
+        const ids = {payId: payload.payId, transasctionId: payload.transasctionId, slotId: worldContent.id('shopSlot', issued.slotId),
             groupId: issued.groupId, buy};
         if (issued.slotId === 6901) {
             account.earn('gem', 300, true);
@@ -187,7 +206,7 @@ module.exports = {
                     recommend: {shopItems: [slotOf(70, 7, 1)], banners: []}}};
             // The gold tab's goods change daily.
             return {res: 0, data: {shopList: [tab(2, 20, 120, [slotOf(2001, 20, 1), slotOf(2002, 21, 2), slotOf(2003, 21, 3)],
-                nextMidnight())]}};
+                nextMidnight())].concat(moreTabs())}};
         },
         'shop:buy': (payload, ctx) => {
             if (!keysAre(payload, ['userId', 'slotId', 'groupId']) || !ints(payload, ['userId', 'slotId', 'groupId']))
@@ -195,15 +214,16 @@ module.exports = {
             const code = Number(process.env.TOV_SHOP_BUY_FAIL || 0);
             ctx.report({ev: 'shop:buy', slotId: payload.slotId, res: code});
             if (code) return {res: code};
-            if (payload.slotId === 2003) return {res: 3};
+            const slotId = worldContent.presentId('shopSlot', payload.slotId);
+            if (slotId === 2003) return {res: 3};
             const cost = slotPrice(payload.slotId);
             if (cost && !account.spend(cost.kind, cost.price)) {
                 ctx.report({ev: 'refused', name: 'shop:buy', why: `not enough ${cost.kind} for ${cost.price}`});
                 return {res: 2};
             }
-            const buy = (buys.get(payload.slotId) || 0) + 1;
-            buys.set(payload.slotId, buy);
-            const body = buyGoods(payload.slotId, buy, cost);
+            const buy = (buys.get(slotId) || 0) + 1;
+            buys.set(slotId, buy);
+            const body = buyGoods(slotId, buy, cost);
             ctx.report(Object.assign({ev: 'bought', slotId: payload.slotId}, wallet()));
             return body;
         },
@@ -226,14 +246,15 @@ module.exports = {
             if (!keysAre(payload, ['slotId', 'groupId', 'inAppCode']) || !ints(payload, ['slotId', 'groupId']) ||
                 typeof payload.inAppCode !== 'string' || payload.inAppCode === '')
                 return refuse(ctx, 'shop:payload', 'integer slotId and groupId and a store code are needed');
-            if (payload.slotId === 6901 && (payload.groupId !== 691 || payload.inAppCode !== 'costume.pack.1'))
+            const slotId = worldContent.presentId('shopSlot', payload.slotId);
+            if (slotId === 6901 && (payload.groupId !== 691 || payload.inAppCode !== 'costume.pack.1'))
                 return refuse(ctx, 'shop:payload', 'the costume slot is group 691, store code "costume.pack.1"');
-            if (payload.slotId === 6901 && (buys.get(6901) || 0) >= 1) {
+            if (slotId === 6901 && (buys.get(6901) || 0) >= 1) {
                 ctx.report({ev: 'shop:payload', slotId: payload.slotId, res: 3});
                 return {res: 3};
             }
             const issued = 'server-payload-secret-' + (++payloadCount);
-            payloads.set(issued, {slotId: payload.slotId, groupId: payload.groupId});
+            payloads.set(issued, {slotId, groupId: payload.groupId});
             ctx.report({ev: 'shop:payload', slotId: payload.slotId, groupId: payload.groupId, inAppCode: payload.inAppCode});
             return {res: 0, data: {payload: issued, slotId: payload.slotId, groupId: payload.groupId,
                 inAppCode: payload.inAppCode}};

@@ -9,9 +9,12 @@
 // charges nothing for it.
 // The price is taken from the account's wallet (game/account.js); a pull the wallet or the
 // tickets held cannot pay is refused with "Insufficient goods" too.
+// On the second world (world_other.js) the products have other ids and the banners other titles:
+// the list and the answers carry that world's, the module keeps the present ones.
 'use strict';
 
 const world = require('../world');
+const worldContent = require('../world_other');
 
 const presets = require('./presets');
 
@@ -30,7 +33,7 @@ function refuse(ctx, name, why) {
     return {res: 1};
 }
 
-const TICKET = 1000001;
+const TICKET = account.SUMMON_TICKET;
 const PRODUCTS = {1: {currency: 1, price: 1000}, 2: {currency: 2, price: 300}, 3: {currency: 0, price: 1}, 4: {currency: 2, price: 30},
     61: {currency: 2, price: 300, spell: 200501}, 62: {currency: 2, price: 300, spell: 200601}, 63: {currency: 2, price: 300, spell: 3000001}};
 // The banners of the list: a unit banner (product 4) paid in gems (or one ticket 1000001 a pull) with
@@ -56,6 +59,11 @@ const BANNERS = [
 const TUTORIAL_BANNER = {sort: 0, type: 999, s_imgurl: 'Banner_Tutorial_S', l_imgurl: 'Banner_Tutorial', storyId: 0, endTime: '2099-12-31T00:00:00',
     comments: [{no: 1, type: 2, id: 1001, text: 'Txt_Summon_Comment_1'}, {no: 2, type: 2, id: 1002, text: 'Txt_Summon_Comment_2'}],
     products: [Object.assign({id: 5, type: 999, title: 'Txt_Summon_Tutorial'}, option(1, 2, 0, 0, 0), option(2, 2, 0, 0, 0))]};
+// A banner as this world lists it: its products' ids and titles.
+const listed = (banner) => Object.assign({}, banner, {products: banner.products.map((p) => Object.assign({}, p, {
+    id: worldContent.id('summonProduct', p.id),
+    title: (worldContent.current().summonTitles || {})[p.title] || p.title,
+}))});
 let summonRefuseOnce = Number(process.env.TOV_SUMMON_REFUSE_ONCE || 0);
 // The unit banner's premium points (condition 7) grow by one a pull; the client finds the banner
 // by the condition's id.
@@ -77,12 +85,13 @@ module.exports = {
             ctx.report({ev: 'gacha:gachaproduct'});
             // A new account (the "new" account preset) also sees the tutorial banner of the confirmed summon.
             const tutorial = presets.account().newAccount ? [TUTORIAL_BANNER] : [];
-            return {res: 0, data: {products: tutorial.concat(BANNERS)}};
+            return {res: 0, data: {products: tutorial.concat(BANNERS).map(listed)}};
         },
         'gacha:getsummon': (payload, ctx) => {
-            if (!keysAre(payload, ['productId', 'costType']) || !(payload.productId in PRODUCTS) || ![1, 2, 3, 4].includes(payload.costType))
+            const productId = isObject(payload) ? worldContent.presentId('summonProduct', payload.productId) : undefined;
+            if (!keysAre(payload, ['productId', 'costType']) || !(productId in PRODUCTS) || ![1, 2, 3, 4].includes(payload.costType))
                 return refuse(ctx, 'gacha:getsummon', 'a listed productId and costType 1 to 4 are needed');
-            const p = PRODUCTS[payload.productId];
+            const p = PRODUCTS[productId];
             const count = payload.costType === 2 || payload.costType === 4 ? 10 : 1;
             const tickets = payload.costType >= 3 || p.currency === 0;
             if (process.env.TOV_SUMMON_INSUFFICIENT === '1') return {res: 3, data: {msg: 'Insufficient goods'}};
@@ -105,12 +114,12 @@ module.exports = {
             const mileage = !tickets && p.currency === 2 ? Math.floor(price / 10) : 0;
             account.earn('mileage', mileage);
             // A currency pull of the unit banner (product 4) also gives one summon ticket.
-            if (!tickets && payload.productId === 4) account.setTickets(TICKET, account.tickets(TICKET, 0) + 1);
+            if (!tickets && productId === 4) account.setTickets(TICKET, account.tickets(TICKET, 0) + 1);
             ctx.report({ev: 'gacha:getsummon', productId: payload.productId, costType: payload.costType});
             return {res: 0, data: {
                 // A currency pull of the unit banner (product 4) also gives one summon ticket.
-                reward: [p.spell ? card(3, p.spell, count) : card(2, 1002, 5 * count)].concat(!tickets && payload.productId === 4 ? [card(10, TICKET, 1)] : []),
-                premiums: premiumsAfter(payload.productId, count),
+                reward: [p.spell ? card(3, p.spell, count) : card(2, 1002, 5 * count)].concat(!tickets && productId === 4 ? [card(10, TICKET, 1)] : []),
+                premiums: premiumsAfter(productId, count),
                 mileage: mileage ? [card(1, 10, mileage)] : [],
                 currenttype: tickets ? TICKET : p.currency,
                 price,
