@@ -67,6 +67,7 @@ struct MiniGameRoadState {
     // The account has played the coin events before (the collect event is past its first step):
     // the road leaves the screen and says so, as each station's play is a first one.
     std::string playedBefore;
+    bool collectAsked = false;  // the collect event's first step was claimed on this run
 };
 
 MiniGameRoadState& Road() {
@@ -175,7 +176,7 @@ HeadlessScript::Script MiniGameRoad() {
     rules.push_back(rule("collect: played before", [] {
         auto* p = Panel<UIListItem_EventPackage_Type100>();
         return Road().station == kCollect && Road().waiting && p && Quiet() && !p->Rows().empty() && p->Rows()[0]->uInfo &&
-               p->Rows()[0]->uInfo->seq != 1 && Road().playedBefore.empty();
+               p->Rows()[0]->uInfo->seq != 1 && Road().playedBefore.empty() && !Road().collectAsked;
     }, [] {
         auto* p = Panel<UIListItem_EventPackage_Type100>();
         Road().playedBefore = "the coin events were played on this account (the collect event shows step " +
@@ -593,6 +594,7 @@ HeadlessScript::Script MiniGameRoad() {
     }));
     s.beforeClick = [](const std::string& r) {
         if (r == "slime: tap") ++Road().taps;
+        if (r == "collect: claim") Road().collectAsked = true;
         if (r == "goods information: close" && UIGoodsInfoPopup::GetActive()) {
             Road().goodsSeen = true;
             UIGoodsInfoPopup* g = UIGoodsInfoPopup::GetInst();
