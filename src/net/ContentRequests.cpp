@@ -220,6 +220,8 @@ void GrantDirect(const Items& items, bool popup) {
     if (t) {
         t->LocalGetRewardsDirect(0, 0, items, EUtil::UIRewardStartType::None);
         t->CheckGetUnitsAndSkillsDirectShow(items, 0, true);
+        // What the rewards paid shows on the HUD at once, not at the next screen that redraws it.
+        HudCurrency();
     }
     if (!popup) return;
     if (const auto& h = SocketRequestHooks::Get().openStoreResultItems) {

@@ -19,7 +19,7 @@ namespace RoadKit {
 
 namespace {
 
-constexpr int64_t kInventoryRoadBroken = 9100001;     // a plain weapon, broken in the inventory
+constexpr int64_t kInventoryRoadBroken = 9100001;     // a plain weapon, broken in the inventory (another once it is gone)
 constexpr int64_t kInventoryRoadReinforced = 9000001;  // the rare weapon, reinforced in the workshop
 constexpr int32_t kInventoryRoadBoxItem = 400002;
 
@@ -35,6 +35,10 @@ struct InventoryRoadState {
     bool legacyAsked = false, legacyOpened = false, legacyPicked = false, legacyPrice = false, legacyClosed = false, rosterClosed = false;
     // The gems ran short: the shop offer is turned down and the road goes on without the slots.
     bool extendDeclined = false;
+    // An account that broke or opened them before: another plain item is broken, and with no box
+    // left none is opened.
+    int64_t breakId = 0;
+    bool noBox = false;
     int32_t reinforceTries = 0;
     int32_t slotsBefore = 0, slotsAfter = 0;
     int64_t boxesBefore = 0, boxesAfter = 0;
@@ -118,7 +122,7 @@ HeadlessScript::Script InventoryRoad() {
             r.slotsBefore = InventoryRoadSlots();
             r.boxesBefore = InventoryRoadHeld(EUtil::ItemType::Box, kInventoryRoadBoxItem);
         }
-        if (r.breakAsked && !r.broken && p && !p->presenting && !p->breakMode && !InventoryRoadHolds(kInventoryRoadBroken))
+        if (r.breakAsked && !r.broken && p && !p->presenting && !p->breakMode && !InventoryRoadHolds(r.breakId))
             r.broken = true;
         if (r.extendAsked && !r.extended && InventoryRoadSlots() > r.slotsBefore) {
             r.extended = true;
@@ -128,7 +132,7 @@ HeadlessScript::Script InventoryRoad() {
             r.boxOpened = true;
             r.boxesAfter = InventoryRoadHeld(EUtil::ItemType::Box, kInventoryRoadBoxItem);
         }
-        if (r.boxOpened && !p && !r.inventoryClosed) r.inventoryClosed = true;
+        if ((r.boxOpened || r.noBox) && !p && !r.inventoryClosed) r.inventoryClosed = true;
         UIEquipment* w = UIEquipment::GetActive() ? UIEquipment::GetInst() : nullptr;
         if (w) r.workshopOpened = true;
         if (r.reinforceAsked && w && w->presenting) r.reinforcePlayed = true;
@@ -167,11 +171,26 @@ HeadlessScript::Script InventoryRoad() {
         UIInventory_Popup_Pax* p = InventoryRoadPopup();
         return p && InventoryRoadIdle() && !p->breakMode && !r.breakAsked ? std::string("UIInventoryPopup/obj_UnBreakBtns/btn_BreakMode") : "-";
     }));
-    s.rules.push_back(rule("inventory: choose an item", [] {
+    s.rules.push_back(rule("inventory: choose an item", [&r] {
         UIInventory_Popup_Pax* p = InventoryRoadPopup();
         if (!p || !p->breakMode || !p->breakItems.empty() || !InventoryRoadIdle()) return std::string("-");
-        return InventoryRoadRow([](const qoDB::ItemInfo& i) { return i.IsEquip() && i.EquipmentItem->ID == kInventoryRoadBroken; },
-                            "Item/obj_Select");
+        // The plain weapon, or once it is broken any other piece but the weapon the workshop grows.
+        r.breakId = InventoryRoadHolds(kInventoryRoadBroken) ? kInventoryRoadBroken : 0;
+        for (const auto& row : p->items)
+            if (!r.breakId && row.Item && row.Item->IsEquip() && row.Item->EquipmentItem &&
+                row.Item->EquipmentItem->ID != kInventoryRoadReinforced)
+                r.breakId = row.Item->EquipmentItem->ID;
+        const int64_t id = r.breakId;
+        return InventoryRoadRow([id](const qoDB::ItemInfo& i) { return i.IsEquip() && i.EquipmentItem->ID == id; }, "Item/obj_Select");
+    }));
+    // Nothing left that the road may break: break mode is left and the road goes on.
+    s.rules.push_back(rule("inventory: nothing to break", [&r] {
+        UIInventory_Popup_Pax* p = InventoryRoadPopup();
+        if (!p || !p->breakMode || !p->breakItems.empty() || r.breakAsked || !InventoryRoadIdle()) return std::string("-");
+        for (const auto& row : p->items)
+            if (row.Item && row.Item->IsEquip() && row.Item->EquipmentItem && row.Item->EquipmentItem->ID != kInventoryRoadReinforced)
+                return std::string("-");
+        return std::string("UIInventoryPopup/obj_BreakBtns/btn_BreakCancel");
     }));
     Rule confirm = rule("inventory: break", [&r] {
         UIInventory_Popup_Pax* p = InventoryRoadPopup();
@@ -196,7 +215,12 @@ HeadlessScript::Script InventoryRoad() {
     }));
     s.rules.push_back(rule("inventory: box", [&r, watch] {
         watch();
-        if (!(r.extended || r.extendDeclined) || r.boxAsked || !InventoryRoadIdle()) return std::string("-");
+        if (!(r.extended || r.extendDeclined) || r.boxAsked || r.noBox || !InventoryRoadIdle()) return std::string("-");
+        if (InventoryRoadHeld(EUtil::ItemType::Box, kInventoryRoadBoxItem) <= 0) {
+            Say("inventory-road: no box is left to open");
+            r.noBox = true;
+            return std::string("-");
+        }
         return InventoryRoadRow([](const qoDB::ItemInfo& i) { return i.ItemType == EUtil::ItemType::Box && i.ItemID == kInventoryRoadBoxItem; },
                             "Item/enterBtn");
     }));
@@ -205,7 +229,7 @@ HeadlessScript::Script InventoryRoad() {
     }));
     s.rules.push_back(rule("inventory: close", [&r, watch] {
         watch();
-        return r.boxOpened && InventoryRoadIdle() ? std::string("UIInventoryPopup/btn_Exit") : "-";
+        return (r.boxOpened || r.noBox) && InventoryRoadIdle() ? std::string("UIInventoryPopup/btn_Exit") : "-";
     }));
     s.rules.push_back(rule("lobby: content list", [&r, watch] {
         watch();
@@ -308,6 +332,10 @@ HeadlessScript::Script InventoryRoad() {
         if (name == "inventory: break" && r.breakAsked) r.breakRetried = true;
         if (name == "crafting: make" && r.craftAsked) r.craftRetried = true;
         if (name == "inventory: break") r.breakAsked = true;
+        if (name == "inventory: nothing to break") {
+            Say("inventory-road: no equipment is left to break");
+            r.breakAsked = r.broken = true;
+        }
         if (name == "inventory: slots") r.extendAsked = true;
         if (name == "box: use") r.boxAsked = true;
         if (name == "workshop: reinforce") r.reinforceAsked = true;
@@ -320,7 +348,7 @@ HeadlessScript::Script InventoryRoad() {
     };
     s.goalText = "back in the lobby after the inventory, the workshop, a craft and the equipment inventory";
     s.goalReport = [&r] {
-        return "inventory: item " + std::to_string(kInventoryRoadBroken) + (r.broken ? " broken" : " not broken") +
+        return "inventory: item " + std::to_string(r.breakId) + (r.broken ? " broken" : " not broken") +
                ", slots " + std::to_string(r.slotsBefore) + " -> " + std::to_string(r.slotsAfter) + ", boxes " +
                std::to_string(r.boxesBefore) + " -> " + std::to_string(r.boxesAfter) + ", reinforced " +
                (r.reinforced ? "yes" : "no") + " (failed tries " + std::to_string(r.reinforceTries) + "), crafted weapons " + std::to_string(r.weaponsBefore) + " -> " +

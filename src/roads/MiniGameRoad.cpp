@@ -64,6 +64,10 @@ struct MiniGameRoadState {
     bool wheelStopped = false;  // the spin's end was seen
     bool percentSeen = false;  // the roulette's probabilities were looked at
     bool boardWalked = false;  // the board walk ended on the ship block
+    // The account has played the coin events before (the collect event is past its first step):
+    // the road leaves the screen and says so, as each station's play is a first one.
+    std::string playedBefore;
+    bool collectAsked = false;  // the collect event's first step was claimed on this run
 };
 
 MiniGameRoadState& Road() {
@@ -168,6 +172,18 @@ HeadlessScript::Script MiniGameRoad() {
         const bool ready = Road().station == kCollect && Road().waiting && p && Quiet() && !p->Rows().empty() &&
                            p->Rows()[0]->uInfo && p->Rows()[0]->uInfo->isGet == 1 && p->Rows()[0]->uInfo->seq == 1;
         return ready ? PanelPath("100", "uGrid/ListItem_CollectionEvent_01_0/ReceiveBtn") : std::string("-");
+    }));
+    rules.push_back(rule("collect: played before", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type100>();
+        return Road().station == kCollect && Road().waiting && p && Quiet() && !p->Rows().empty() && p->Rows()[0]->uInfo &&
+               p->Rows()[0]->uInfo->seq != 1 && Road().playedBefore.empty() && !Road().collectAsked;
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type100>();
+        Road().playedBefore = "the coin events were played on this account (the collect event shows step " +
+                              std::to_string(p->Rows()[0]->uInfo->seq) + ")";
+    }));
+    rules.push_back(touch("events: close, played before", [] {
+        return !Road().playedBefore.empty() && Events() && Quiet() ? std::string("UIEvent/btn_Exit") : std::string("-");
     }));
     rules.push_back(rule("collect: claimed", [] {
         auto* p = Panel<UIListItem_EventPackage_Type100>();
@@ -578,6 +594,7 @@ HeadlessScript::Script MiniGameRoad() {
     }));
     s.beforeClick = [](const std::string& r) {
         if (r == "slime: tap") ++Road().taps;
+        if (r == "collect: claim") Road().collectAsked = true;
         if (r == "goods information: close" && UIGoodsInfoPopup::GetActive()) {
             Road().goodsSeen = true;
             UIGoodsInfoPopup* g = UIGoodsInfoPopup::GetInst();
@@ -625,6 +642,7 @@ HeadlessScript::Script MiniGameRoad() {
                     std::to_string(game->Misses()) + ", clock " + game->Clock());
         }
     };
+    s.unavailable = [] { return !Road().playedBefore.empty() && InLobby() && !Events() ? Road().playedBefore : std::string(); };
     s.goal = [] { return Road().station == kDone && InLobby() && !Events(); };
     s.goalText = "back in the lobby after the coin events and mini-games";
     s.goalReport = [] {

@@ -39,9 +39,10 @@ struct MissionMailRoadState {
     int32_t missionPhase = 0;  // 0 one mission, 1 receive all, 2 a point box, 3 close
     bool missionClaimed = false, passClaimed = false, collectionClaimed = false;
     bool mailChosen = false, mailClosed = false;
-    bool collectionRefused = false;
+    bool collectionRefused = false, collectionChosen = false;
     int32_t buildsAtClaim = 0;
     int32_t guideClaims = 0;
+    bool guideNoneLeft = false, levelNoneLeft = false;
     bool contractStarted = false, contractCancelled = false, contractRefused = false, contractPanelUsed = false;
     bool levelClaimed = false;
     bool oruSelected = false, oruCancelled = false;
@@ -317,18 +318,23 @@ HeadlessScript::Script MissionMailRoad() {
         }
         return std::string("-");
     };
-    // An account that has claimed every entry before goes on as after a claim.
+    // An account that has claimed every entry before goes on as after a claim. An entry won by a
+    // battle counts as ready too, but this road plays no battle: the shown collection and the one
+    // chosen for its claim hold none to receive or read, so none is left for it.
     HeadlessScript::Rule noCollection = StepWhen("collections: nothing left to claim", [&r] {
         UICollectionPopup* p = MmCollections();
         if (r.step != 3 || !p || MessageOpen() || MmResultUp() || r.collectionClaimed || p->Builds() == 0) return false;
         for (const auto& info : p->Infos)
-            if (info && info->ClearAndNotRewardCount() > 0) return false;
+            if (info && info->ClearAndNotRewardCount() > 0 && info != p->SelectInfo && !r.collectionChosen) return false;
         for (const auto& row : p->Rows())
             if (row && row->entry && !row->entry->IsClear && (row->ShownButton() == "receive" || row->ShownButton() == "story"))
                 return false;
         return true;
     }, [&r] {
-        Say("mission-mail-road: no collection entry is left to claim");
+        bool battles = false;
+        for (const auto& row : MmCollections()->Rows())
+            battles = battles || (row && row->entry && !row->entry->IsClear && row->ShownButton() == "battle");
+        Say(std::string("mission-mail-road: no collection entry is left to claim") + (battles ? " but by a battle" : ""));
         r.collectionClaimed = true;
         r.buildsAtClaim = MmCollections()->Builds() - 1;  // the screen as shown is the settled one
     });
@@ -363,12 +369,22 @@ HeadlessScript::Script MissionMailRoad() {
             }
         return std::string("-");
     };
+    // An account that has collected the day's guide rewards before: nothing shows to collect.
+    HeadlessScript::Rule noGuide = StepWhen("guide quest: none left to collect", [&r] {
+        UI7Days_RewardPopup* p = MmGuide();
+        if (r.step != 6 || !p || MessageOpen() || MmResultUp() || r.guideClaims >= 2 || r.guideNoneLeft || p->Rows().empty()) return false;
+        const auto& rows = p->Rows();
+        return std::none_of(rows.begin(), rows.end(), [](const auto& row) { return row && std::string(row->ShownState()) == "receive"; });
+    }, [&r] {
+        Say("mission-mail-road: no guide mission is left to collect (" + std::to_string(r.guideClaims) + " collected)");
+        r.guideNoneLeft = true;
+    });
     HeadlessScript::Rule closeGuide{"guide quest: close", {}, 1};
     closeGuide.target = [&r] {
         UI7Days_RewardPopup* p = MmGuide();
         const bool lit = p && p->FinalRewards[0].obj_FinalReward && p->FinalRewards[0].obj_FinalReward->activeSelf();
-        return r.step == 6 && r.guideClaims >= 2 && lit && !MessageOpen() && !MmResultUp() ? std::string("UI7Days_RewardPopup/btn_Exit")
-                                                                                           : std::string("-");
+        const bool done = (r.guideClaims >= 2 && lit) || (p && r.guideNoneLeft);
+        return r.step == 6 && done && !MessageOpen() && !MmResultUp() ? std::string("UI7Days_RewardPopup/btn_Exit") : std::string("-");
     };
     // The guide book through the album reply: the unit tab, then the spell tab.
     HeadlessScript::Rule openBook{"lobby: guide book", {}, 1};
@@ -481,6 +497,22 @@ HeadlessScript::Script MissionMailRoad() {
                 return "UILevelPassPopup/sv_Rewards/sg_grid/ListItem_LevelPassItem_" + std::to_string(i) + "/topItem";
         return std::string("-");
     };
+    // An account that has collected every reached step before: the tab shows none to collect.
+    HeadlessScript::Rule noLevel = StepWhen("level pass: none left to collect", [&r, levelPass] {
+        UILevelPassPopup* p = levelPass();
+        if (r.step != 9 || !p || p->bType != 2 || r.levelClaimed || r.levelNoneLeft || MessageOpen() || MmResultUp() || p->Rows().empty())
+            return false;
+        const auto& rows = p->Rows();
+        return std::none_of(rows.begin(), rows.end(), [](const auto& row) { return row && row->topState == PassRewardState::Enable; });
+    }, [&r] {
+        Say("mission-mail-road: no level pass step is left to collect");
+        r.levelNoneLeft = true;
+    });
+    HeadlessScript::Rule levelNoneClose{"level pass: nothing to collect, close", {}, 1};
+    levelNoneClose.target = [&r, levelPass] {
+        return r.step == 9 && r.levelNoneLeft && levelPass() && !MessageOpen() && !MmResultUp() ? std::string("UILevelPassPopup/btn_Exit")
+                                                                                            : std::string("-");
+    };
     HeadlessScript::Rule levelClose{"level pass: close", {}, 1};
     levelClose.target = [&r, levelPass] {
         UILevelPassPopup* p = levelPass();
@@ -537,7 +569,7 @@ HeadlessScript::Script MissionMailRoad() {
         if (rule == "sponsor codes: cancel") r.oruCancelled = true;
         if (rule == "sponsor codes: close") r.step = 4;
         if (rule == "level pass: collect a step") r.levelClaimed = true;
-        if (rule == "level pass: close") r.step = 10;
+        if (rule == "level pass: close" || rule == "level pass: nothing to collect, close") r.step = 10;
         if (rule == "contract event: go to the contract") {
             r.contractPanelUsed = true;
             UIListItem_EventPackage_Type10* p = MmContractPanel();
@@ -596,6 +628,7 @@ HeadlessScript::Script MissionMailRoad() {
             Say("mission-mail-road: season pass highlights levels " + levels + ", the list moved to level " +
                 std::to_string(MmPass()->Focused()));
         }
+        if (rule == "collections: choose one with a claim") r.collectionChosen = true;
         if (rule == "collections: claim an entry" && MmCollections()) {
             r.collectionClaimed = true;
             r.buildsAtClaim = MmCollections()->Builds();
@@ -610,9 +643,9 @@ HeadlessScript::Script MissionMailRoad() {
     };
     s.rules.insert(s.rules.end(), {openMissions, claimMission, noMission, allMissions, pointBox, closeMissions, openMail, adRow, watch,
                                    mailRow, receiveMail, allMail, closeMail, emptyMail, openPass, claimPass, passHighlight, closePass, openCollections,
-                                   chooseCollection, claimCollection, noCollection, result, closeCollections, openGuide, claimGuide, closeGuide, openBook, bookSpells, closeBook, openContract, contractEvent, contractGo, contractStart,
+                                   chooseCollection, claimCollection, noCollection, result, closeCollections, openGuide, claimGuide, noGuide, closeGuide, openBook, bookSpells, closeBook, openContract, contractEvent, contractGo, contractStart,
                                    contractYes, contractCancel, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
-                                   levelClose, openOru, oruSelect, oruRegister, oruCode, oruCancel, oruClose});
+                                   noLevel, levelNoneClose, levelClose, openOru, oruSelect, oruRegister, oruCode, oruCancel, oruClose});
     // The claimed story entry's scene, read through line by line.
     const auto storyRules = StoryRules(false);
     s.rules.insert(s.rules.end(), storyRules.begin(), storyRules.end());

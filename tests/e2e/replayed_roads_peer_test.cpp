@@ -43,7 +43,16 @@ INSTANTIATE_TEST_SUITE_P(Roads, ReplayedRoadTest,
                              Replay{"mission-road", 120, "script mission-road: back in the lobby after the missions"},
                              Replay{"mail-road", 120, "mail-road: the box holds no mail to receive"},
                              Replay{"shop-road", 200, "shop-road: back in the lobby after the gold and money purchases"},
-                             Replay{"colosseum-road", 240, "arena-road: the ranking shows "}),
+                             Replay{"colosseum-road", 240, "arena-road: the ranking shows "},
+                             // Another plain piece broken, the last box opened, the weapon grown and
+                             // another made.
+                             Replay{"inventory-road", 200, "inventory-road: back in the lobby after the inventory, the workshop"},
+                             // Each coin event's play is a first one: past the collect event's first
+                             // step the road leaves the events screen and ends there.
+                             Replay{"minigame-road", 240, "the coin events were played on this account (the collect event shows step "},
+                             // Nothing left to collect but the season pass's next level: each
+                             // screen says so and closes, the contract is made and cancelled again.
+                             Replay{"mission-mail-road", 200, "mission-mail-road: no guide mission is left to collect (0 collected)"}),
                          [](const ::testing::TestParamInfo<Replay>& info) {
                              std::string name = info.param.road;
                              for (char& c : name)

@@ -228,14 +228,24 @@ world.keep('mission.achievements', () => achievements);
 world.keep('mission.guide', () => guide);
 
 module.exports = {
-    // A later login shows the daily missions collected this run as collected (0), the others as
-    // the fixture has them.
+    // A later login shows the daily and guide missions collected before as collected (0), the
+    // others as the fixture has them.
     amendLogin(body) {
         const rows = body && body.data && body.data.dailyMission;
-        if (!Array.isArray(rows)) return;
-        for (const r of rows) {
-            const m = lists.daily.missions.get(r.missionGroupid);
-            if (m && m.state === 0) r.receiveReward = 0;
+        if (Array.isArray(rows)) {
+            for (const r of rows) {
+                const m = lists.daily.missions.get(r.missionGroupid);
+                if (m && m.state === 0) r.receiveReward = 0;
+            }
+        }
+        const guideRows = body && body.data && body.data.guideMission;
+        if (Array.isArray(guideRows)) {
+            for (const r of guideRows)
+                if (guide.get(r.missionGroupid) === 0) r.receiveReward = 0;
+            // A day's completion reward collected before is listed too, so it is not offered again.
+            for (const [g, state] of guide)
+                if (state === 0 && !guideRows.some((r) => r.missionGroupid === g))
+                    guideRows.push({missionGroupid: g, missionCount: 1, receiveReward: 0});
         }
         if (!worldContent.current().ids) return;
         for (const key of ['dailyMission', 'guideMission'])

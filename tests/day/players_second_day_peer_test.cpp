@@ -1,0 +1,57 @@
+// The player's day played twice on one kept game: the device's data folder and the servers' world
+// file stay between the two days, and the servers are started again on that world for the second,
+// as a player coming back the next day meets them. The second day starts from the account the
+// first left, plays every road again (each to its goal, or saying in one line why it cannot) and
+// ends with the account the world then holds.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/RoadRun.h"
+
+namespace players_second_day_peer_test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDaySeconds = 1500;
+
+TEST(PlayersSecondDayTest, TheDayPlayedAgainOnTheKeptWorldReachesEveryGoalAndItsFiguresAddUp) {
+    const fs::path world = fs::temp_directory_path() / ("tov-second-day-" + std::to_string(::getpid()) + ".sqlite");
+    for (const char* end : {"", "-wal", "-shm"}) fs::remove(world.string() + end);
+    const std::string allPlayed = "script players-day: all 9 roads played to their goals";
+    {
+        RoadRun run("players-day", kDaySeconds, {}, RoadServers::Args({"--world", world.string()}));
+        ASSERT_TRUE(run.servers && run.servers->started());
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        ASSERT_TRUE(run.Has(allPlayed)) << run.out;
+        const RoadFigures::Figures firstHeld = run.Account();
+        ASSERT_FALSE(firstHeld.empty());
+
+        // The next day: the servers start again on the world the first day left, which kept the
+        // account whole.
+        ASSERT_TRUE(run.RestartServers());
+        EXPECT_EQ(run.Account(), firstHeld);
+        run.Again("players-day", kDaySeconds);
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_FALSE(run.Has(": stuck for ")) << run.out;
+        EXPECT_TRUE(run.Has(allPlayed)) << run.out;
+        const std::string summary = run.LastLine();
+        for (const char* road : {"tutorial-road", "summon-road", "growth-road", "shop-road", "guild-road", "colosseum-road",
+                                 "friendly-room-road", "event-road", "missions-mail-road"})
+            EXPECT_NE(summary.find(std::string(road) + ": done"), std::string::npos) << road << "\n" << summary;
+
+        // And what the second day ends with is what the world holds once more started again.
+        const RoadFigures::Figures shown = RoadFigures::Shown(run.out);
+        ASSERT_TRUE(run.RestartServers());
+        EXPECT_EQ(RoadFigures::Differences(shown, run.Account(), RoadFigures::ChangedBy("players-day")), "") << run.out;
+    }
+    for (const char* end : {"", "-wal", "-shm"}) fs::remove(world.string() + end);
+}
+
+}  // namespace
+
+}  // namespace players_second_day_peer_test
