@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -253,9 +254,10 @@ TEST_F(EconomyPeerTest, AGemPricedRowCostsTheDeviceWhatItCostTheAccount) {
     ASSERT_TRUE(WaitReported("bought"));
     ASSERT_TRUE(PumpUntil([&] { return State().shopBuy.empty(); }));
     RunFrames(2);
-    const NodePeer::Event* bought = nullptr;
+    // Events() answers a copy: the event is kept, not a pointer into it.
+    std::optional<NodePeer::Event> bought;
     for (const auto& e : servers->Events())
-        if (e.ev == "bought") bought = &e;
+        if (e.ev == "bought") bought = e;
     ASSERT_TRUE(bought);
     EXPECT_EQ(Printed(*bought, "gems"), "340");
     EXPECT_EQ(Printed(*bought, "gold"), "600");
