@@ -816,6 +816,10 @@ void UIFormation::SetMakeTeam(bool isMakeTeam, bool play) {
     OnEdit(isMakeTeam);
     SetShown(objs_EditMode.get(), isMakeTeam);
     SetShown(objs_ShowMode.get(), !isMakeTeam);
+    // A friendly room has no story to tell.
+    if (Mode() == ::GameMode::RelationArena)
+        if (auto* panel = com_StoryMode.get() ? com_StoryMode->GetComponent<StorymodeFormationComponent>() : nullptr)
+            SetShown(panel->obj_StoryInfo.get(), false);
     if (play) StartCoroutine(WaitFrameButtonAni(isMakeTeam));
 }
 
