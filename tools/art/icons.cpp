@@ -1123,12 +1123,12 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             Text(cr, glyph.empty() ? "$" : glyph.substr(0, 1), 64, 64, 46, light);
             break;
         case Family::Frame:
-            // A ring with an open centre: the icon under it shows through.
+            // A ring with an open centre: the icon under it shows through. Its colour tells one
+            // frame from another; letters on the rim would read as a caption under the card.
             RoundRect(cr, 4, 4, 120, 120, 14);
             RoundRect(cr, 14, 14, 100, 100, 8);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
             Fill(cr, main);
-            Text(cr, glyph, 64, 116, 12, light);
             break;
         case Family::Grade: {
             Polygon(cr, 64, 64, 58, 5, -M_PI / 2, 26);

@@ -13,6 +13,7 @@
 #include "enums/UnitEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIToggle.h"
 #include "state/UserDeckSlot.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -40,6 +41,10 @@ public:
 
     engine::Ref<engine::GameObject> label_TeamName, label_PowerPoint, obj_Select, obj_NowDeck, obj_EditName,
         obj_EditNameDis, grid_Chs;
+    // The battle mode whose power the row shows: the turn battle's toggle, then the real-time one's.
+    std::vector<engine::Ref<engine::ui::UIToggle>> toggle_BattleMode;
+    // Each row's two toggles are a group of their own: this base plus the row's slot number.
+    int32_t toggleGroupStatNum = 300;
 
 private:
     std::shared_ptr<qoDB::UserDeckSlot> _slot;

@@ -37,7 +37,9 @@ StorymodeFormationComponent* StorymodeFormationComponent::BuildInto(GameObject& 
     c->obj_Group = Build::Child(go, "obj_Group");
     // The story line on top, the enemy's emblem (its portrait at the left) under it, then the
     // rewards: their caption at the left, their icons in a row after it.
-    c->label_StoryDesc = Build::At(Build::Label(c->obj_Group.get(), "label_StoryDesc", "", 20, 400), {0, 50, 0})->gameObject();
+    // The story's summary is a block of its own: a friendly room hides it and keeps the rest.
+    c->obj_StoryInfo = Build::Child(c->obj_Group.get(), "obj_StoryInfo");
+    c->label_StoryDesc = Build::At(Build::Label(c->obj_StoryInfo.get(), "label_StoryDesc", "", 20, 400), {0, 50, 0})->gameObject();
     c->label_EnemySymbolName =
         Build::At(Build::Label(c->obj_Group.get(), "label_EnemySymbolName", "", 20), {0, 15, 0})->gameObject();
     // The enemy symbol's icon left of its name.

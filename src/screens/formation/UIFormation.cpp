@@ -100,17 +100,19 @@ void BuildFormation(GameObject& root) {
         p->SetActive(false);
     }
     f->obj_Pvp = Group(root, "obj_Pvp", Vector3(400, 300, 0));
-    f->obj_GuildRaidMonster = Group(root, "obj_GuildRaidMonster", Vector3(400, 300, 0));
-    f->tex_GuildRaidIcon = Build::Texture(f->obj_GuildRaidMonster.get(), "tex_GuildRaidIcon", 80, 80);
+    // The boss panel takes the enemy cards' place: the portrait, and beside it the name over the
+    // level, health and attack lines, all above the list's filter row.
+    f->obj_GuildRaidMonster = Group(root, "obj_GuildRaidMonster", Vector3(330, 270, 0));
+    f->tex_GuildRaidIcon = Build::Texture(f->obj_GuildRaidMonster.get(), "tex_GuildRaidIcon", 70, 70);
     f->label_GuildRaidName = Build::At(Build::Label(f->obj_GuildRaidMonster.get(), "label_GuildRaidName", "", 18),
-                                       Vector3(0, -50, 0));
-    float line = -75;
+                                       Vector3(140, 25, 0));
+    float line = 4;
     for (auto [obj, label, name] : {std::tuple{&f->obj_GuildRaidLevel, &f->label_GuildRaidLevel, "Level"},
                                     std::tuple{&f->obj_GuildRaidHp, &f->label_GuildRaidHp, "Hp"},
                                     std::tuple{&f->obj_GuildRaidAp, &f->label_GuildRaidAp, "Ap"}}) {
         *obj = Build::Child(f->obj_GuildRaidMonster.get(), std::string("obj_GuildRaid") + name);
-        (*obj)->transform()->set_localPosition(Vector3(0, line, 0));
-        line -= 22;
+        (*obj)->transform()->set_localPosition(Vector3(140, line, 0));
+        line -= 20;
         *label = Build::Label(obj->get(), std::string("label_GuildRaid") + name, "", 16);
     }
     f->obj_GuildRaidMonster->SetActive(false);
@@ -814,6 +816,10 @@ void UIFormation::SetMakeTeam(bool isMakeTeam, bool play) {
     OnEdit(isMakeTeam);
     SetShown(objs_EditMode.get(), isMakeTeam);
     SetShown(objs_ShowMode.get(), !isMakeTeam);
+    // A friendly room has no story to tell.
+    if (Mode() == ::GameMode::RelationArena)
+        if (auto* panel = com_StoryMode.get() ? com_StoryMode->GetComponent<StorymodeFormationComponent>() : nullptr)
+            SetShown(panel->obj_StoryInfo.get(), false);
     if (play) StartCoroutine(WaitFrameButtonAni(isMakeTeam));
 }
 

@@ -30,6 +30,7 @@
 #include "state/EquipmentItem.h"
 #include "state/RPro.h"
 #include "state/StageClearRecords.h"
+#include "state/UnitFormulas.h"
 #include "state/User.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
@@ -168,9 +169,12 @@ void UIFormation::OnClick_ConditonClose() {
 
 void UIFormation::ShowBossIconAndName(int32_t monsterId) {
     SetShown(obj_GuildRaidMonster.get(), true);
-    const auto model = UnitDataBase::GetUnitMetaData(monsterId);
+    // A boss is a monster: its model and icon are the monster table's, not the unit table's.
+    const auto model = UnitFormulas::GetMonsterUnitModel(monsterId);
     if (tex_GuildRaidIcon.get() && model)
-        if (engine::TexturePtr icon = UI::LoadTexture("icon", model->Icon + "_S")) tex_GuildRaidIcon->mainTexture = icon;
+        if (engine::TexturePtr icon = UI::LoadTexture(
+                "icon", UnitFormulas::GetUnitIconString(monsterId, EUtil::CostumeCheck::IdCheck, -1, true, "_S")))
+            tex_GuildRaidIcon->mainTexture = icon;
     if (label_GuildRaidName.get()) label_GuildRaidName->set_text(model ? qoLocalization::Get(model->NameID) : "");
 }
 

@@ -106,8 +106,18 @@ void BuildRow(GameObject& root) {
         Build::Button(root, "obj_EditName", "Rename", row, &UIListItem_Deck::OnClick_EditName, 100, 40, 3)
             ->gameObject();
     row->obj_EditNameDis = Build::Child(root, "obj_EditNameDis");
-    Build::Button(root, "btn_BattleModeA", "Turn", row, &UIListItem_Deck::OnClick_BattleModeA, 80, 40, 3);
-    Build::Button(root, "btn_BattleModeB", "Real", row, &UIListItem_Deck::OnClick_BattleModeB, 80, 40, 3);
+    // The battle modes at the row's right, one over the other; the turn battle's is on first.
+    for (int32_t i = 0; i < 2; ++i) {
+        auto* t = Build::Toggle(root, i == 0 ? "toggle_BattleModeA" : "toggle_BattleModeB", 0, i == 0, 80, 40, 3);
+        t->transform()->set_localPosition(Vector3(250, i == 0 ? 22.0f : -22.0f, 0));
+        Build::Label(t->gameObject(), "Label", i == 0 ? "Turn" : "Real", 16)->set_depth(5);
+        t->onChange.push_back({row, [row, t, i] {
+                                   if (!t->value()) return;
+                                   if (i == 0) row->OnClick_BattleModeA();
+                                   else row->OnClick_BattleModeB();
+                               }});
+        row->toggle_BattleMode.emplace_back(t);
+    }
 }
 
 void BuildTeamList(GameObject& root) {
@@ -167,6 +177,8 @@ std::vector<std::shared_ptr<qoDB::UserDeckSlot>> CFunc::GetMyCommonSlots() {
 
 void UIListItem_Deck::Initialize(std::shared_ptr<qoDB::UserDeckSlot> deck, int32_t slotNumber, bool rename,
                                  bool selected, Action action) {
+    for (const auto& t : toggle_BattleMode)
+        if (t) t->group = toggleGroupStatNum + slotNumber;
     _slot = std::move(deck);
     _action = action;
     _index = slotNumber;

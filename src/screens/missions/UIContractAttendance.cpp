@@ -26,6 +26,8 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/missions/UIListItem_AttendanceReward.h"
+#include "screens/events/EventPanels.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "screens/units/UIListItem_Ch_S.h"
 #include "screens/units/UnitInfoPanels.h"
@@ -165,9 +167,18 @@ SocketManager* ContractSocket() {
     return LobbyNavigation::Socket();
 }
 
-// Fills the day cells of a contract's reward groups; true for the received slot's day.
+// The day's reward cell (its icon and count) under the anchor, in place of the one it held.
+UIListItem_AttendanceReward* ContractRewardCell(GameObject* anchor, int32_t group, int32_t day) {
+    if (!anchor) return nullptr;
+    for (int32_t i = anchor->transform()->childCount() - 1; i >= 0; --i)
+        engine::Object::DestroyImmediate(anchor->transform()->GetChild(i)->gameObject());
+    auto item = group > 0 && ItemDataBase::HasInstance() ? EventFirstReward(group) : nullptr;
+    return item ? UIListItem_AttendanceReward::Make(anchor->transform(), std::move(item), day, false) : nullptr;
+}
+
+// Fills the day cells of a contract's reward groups; the received day's reward is told back.
 template <class Popup>
-void ContractDays(Popup& p, const ContractEntry& entry, bool isFirst, std::string* todayReward) {
+void ContractDays(Popup& p, const ContractEntry& entry, bool isFirst, std::string* todayReward, int32_t* todayGroup = nullptr) {
     const qoDB::ContractAttendanceRow* row = nullptr;
     try {
         row = entry ? &entry->Data() : nullptr;
@@ -178,12 +189,12 @@ void ContractDays(Popup& p, const ContractEntry& entry, bool isFirst, std::strin
         ContractDayCell& cell = p.com_Attendance[d - 1];
         const int32_t group = row ? row->Day_RewardGroupID[d - 1] : 0;
         Show(cell.tr_attendance.get(), group > 0);
-        const std::string reward = ContractRewardText(group);
-        SetText(cell.item.get(), reward);
+        cell.item = ContractRewardCell(cell.tr_attendance.get(), group, d);
         const auto marks = ContractAttendance::Day(d, entry ? entry->RewardDay : 0, isFirst);
         Show(cell.obj_Today.get(), marks.today);
         Show(cell.obj_Get.get(), marks.collected);
-        if (marks.today && todayReward) *todayReward = reward;
+        if (marks.today && todayReward) *todayReward = ContractRewardText(group);
+        if (marks.today && todayGroup) *todayGroup = group;
     }
 }
 
@@ -195,9 +206,9 @@ void BuildContractDays(Popup* p, GameObject& root, float y, float x = -455) {
         GameObject* cell = Build::Sprite(days, "Day_" + std::to_string(i + 1), "attendance_cell", 120, 110, 1)->gameObject();
         cell->transform()->set_localPosition({130.0f * static_cast<float>(i % 7), -120.0f * static_cast<float>(i / 7), 0});
         Build::At(Build::Label(cell, "label_Day", std::to_string(i + 1), 14), {0, 42, 0})->set_depth(2);
-        c.tr_attendance = Build::Child(cell, "tr_attendance");
-        c.item = UILayout::FitLabel(Build::Label(c.tr_attendance.get(), "item", "", 12), 112, 40);
-        c.item->set_depth(2);
+        // The reward cell drawn at the day cell's scale, under the day's number.
+        c.tr_attendance = Build::At(Build::Child(cell, "tr_attendance")->transform(), {0, -4, 0})->gameObject();
+        c.tr_attendance->transform()->set_localScale({0.42f, 0.42f, 1});
         c.obj_Get = Hidden(Build::At(Build::Sprite(cell, "obj_Get", "attendance_get", 50, 50, 3), {0, -30, 0})->gameObject());
         c.obj_Today = Hidden(Build::At(Build::Sprite(cell, "obj_Today", "attendance_today", 120, 10, 3), {0, 52, 0})->gameObject());
     }
@@ -263,8 +274,11 @@ void BuildProgressPopup(GameObject& root) {
     p->label_UnitName = Build::At(Build::Label(root, "label_UnitName", "", 22), {-500, frame.bodyTop.y - 30, 0});
     p->tr_Unit = Build::At(Build::Child(root, "tr_Unit")->transform(), {-520, frame.bodyTop.y - 300, 0})->gameObject();
     BuildContractDays(p, root, frame.bodyTop.y - 110, -345);
-    p->tr_GetItem = Build::At(Build::Child(root, "tr_GetItem")->transform(), {420, frame.bodyTop.y - 30, 0})->gameObject();
-    p->label_GetItem = Build::Label(p->tr_GetItem.get(), "label_GetItem", "", 16);
+    // The received slot below the days' grid: the reward's icon with its name beside it.
+    p->tr_GetItem = Build::At(Build::Child(root, "tr_GetItem")->transform(), {0, frame.bodyTop.y - 350, 0})->gameObject();
+    p->label_GetItem = Build::At(Build::Label(p->tr_GetItem.get(), "label_GetItem", "", 16), {120, 0, 0});
+    p->tr_GetItemReward = Build::Child(p->tr_GetItem.get(), "tr_Reward");
+    p->tr_GetItemReward->transform()->set_localScale({0.5f, 0.5f, 1});
     p->obj_FxGetItem = Hidden(Build::Child(p->tr_GetItem.get(), "obj_FxGetItem"));
     p->obj_Cancel = Hidden(Build::At(Build::Button(root, "obj_Cancel", qoLocalization::Get("Txt_Contract_Cancel"), p,
                                                    &UIChattendanc3_Popup::OnClick_ContractCancel, 200, 56, 3),
@@ -611,8 +625,10 @@ void UIChattendanc3_Popup::Initialize(const ContractEntry& entry, bool isFirst) 
     _info = entry;
     _isFirst = isFirst;
     std::string today;
-    ContractDays(*this, entry, isFirst, &today);
+    int32_t todayGroup = 0;
+    ContractDays(*this, entry, isFirst, &today, &todayGroup);
     SetText(label_GetItem.get(), today);
+    ContractRewardCell(tr_GetItemReward.get(), todayGroup, entry ? entry->RewardDay : 0);
     SetText(label_UnitName.get(), entry ? ContractUnitName(ContractAttendance::UnitOf(*entry)) : std::string());
     if (entry) ContractFigure(tr_Unit.get(), ContractAttendance::UnitOf(*entry));
     if (isFirst) StartCoroutine(GetItemLater());

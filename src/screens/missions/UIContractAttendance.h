@@ -49,9 +49,12 @@ struct DayMarks {
 DayMarks Day(int32_t day, int32_t rewardDay, bool isFirst);
 }  // namespace ContractAttendance
 
+class UIListItem_AttendanceReward;
+
 struct ContractDayCell {
     engine::Ref<engine::GameObject> tr_attendance, obj_Get, obj_Today;
-    engine::Ref<engine::ui::UILabel> item;
+    // The reward cell last made for the day (its icon and count), none for a day without one.
+    engine::Ref<UIListItem_AttendanceReward> item;
 };
 
 class UnitInfoComponent;
@@ -139,7 +142,7 @@ public:
     static constexpr int32_t kDays = 14;
 
     ContractDayCell com_Attendance[kDays];
-    engine::Ref<engine::GameObject> obj_FxGetItem, tr_GetItem, obj_Cancel, tr_Unit;
+    engine::Ref<engine::GameObject> obj_FxGetItem, tr_GetItem, tr_GetItemReward, obj_Cancel, tr_Unit;
     engine::Ref<engine::ui::UILabel> label_UnitName, label_GetItem;
     bool _isFirst = false;
     bool cancelContract = false;

@@ -4,6 +4,7 @@
 #include "screens/adventure/StoryBadges.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "base/CsFormat.h"
@@ -115,6 +116,10 @@ void BuildDetailPopup(GameObject& root) {
     p->label_AnotherName = UILayout::FitLabel(
         Build::At(Build::Label(root, "label_AnotherName", "", 18), {230, 165, 0}), 440, 24);
     p->spr_GradeStar = Build::At(Build::Sprite(root, "spr_GradeStar", "", 120, 24, 3), {400, 250, 0});
+    // The battle modes right of the grade, clear of the exit button above them.
+    p->toggle_ModeSelect = UnitInfoPanelsBuild::BattleModeToggles(
+        &root, p, [p] { p->OnClick_BattleModeA(); }, [p] { p->OnClick_BattleModeB(); },
+        [p] { return p->CurrentBattleMode() == qoDB::BattleMode::Real ? 1 : 0; }, {490, 250, 0}, 48);
 
     // The three contents and their toggles.
     p->toggles = Build::At(Build::Child(root, "toggles")->transform(), {230, 120, 0})->gameObject();
@@ -156,9 +161,14 @@ void BuildDetailPopup(GameObject& root) {
     Build::At(Build::Button(p->obj_Grade.get(), "btn_GradeRight", "+", p,
                             &UIChInfoShowPopup::OnClick_GradeRight, 40, 40, 3),
               {40, 0, 0});
-    p->label_AP = Build::At(Build::Label(info, "label_AP", "", 20), {-180, 70, 0});
-    p->label_HP = Build::At(Build::Label(info, "label_HP", "", 20), {-40, 70, 0});
-    p->uBattlePower = Build::At(Build::Label(info, "uBattlePower", "", 20), {120, 70, 0});
+    // The three stats, each value right of its caption.
+    // The row stays under the growth panes' window, which covers it while a pane is open.
+    p->label_AP = Build::At(Build::Label(info, "label_AP", "", 20), {-150, 70, 0});
+    p->label_HP = Build::At(Build::Label(info, "label_HP", "", 20), {-10, 70, 0});
+    p->uBattlePower = Build::At(Build::Label(info, "uBattlePower", "", 20), {150, 70, 0});
+    for (auto [name, key, x] : {std::tuple{"label_APCaption", "Txt_Stat_AP", -215.0f}, std::tuple{"label_HPCaption", "Txt_Stat_HP", -75.0f},
+                                std::tuple{"label_BattlePowerCaption", "Txt_BattlePower", 75.0f}})
+        Build::At(Build::Label(info, name, qoLocalization::Get(key), 14), {x, 70, 0});
     p->uSkillIcon = Build::At(Build::Texture(info, "uSkillIcon", 56, 56, 3), {-190, 10, 0});
     p->uSkillName =
         UILayout::FitLabel(Build::At(Build::Label(info, "uSkillName", "", 18), {-20, 20, 0}), 300, 24);
@@ -173,7 +183,7 @@ void BuildDetailPopup(GameObject& root) {
     p->UnitInfoSkillCom = UnitInfoPanelsBuild::SkillPanel(info, "UnitInfoSkillCom");
     p->UnitInfoClassCom = UnitInfoPanelsBuild::ClassPanel(info, "UnitInfoClassCom");
     p->trigger_StatTrigger =
-        Build::At(UnitInfoPanelsBuild::PressArea(info, "trigger_StatTrigger", 420, 34), {-40, 70, 0});
+        Build::At(UnitInfoPanelsBuild::PressArea(info, "trigger_StatTrigger", 440, 34), {-40, 70, 0});
     p->trigger_SkillTrigger =
         Build::At(UnitInfoPanelsBuild::PressArea(info, "trigger_SkillTrigger", 300, 56), {-80, 12, 0});
     p->trigger_ClassTrigger =

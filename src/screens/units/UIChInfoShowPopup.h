@@ -22,6 +22,7 @@
 #include "data/UnitDataBase.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/ui/UIToggle.h"
 #include "state/BattleMode.h"
 #include "state/OtherUsers.h"
 #include "ui/framework/UIPopupBase.h"
@@ -76,6 +77,8 @@ public:
         label_Name, label_AnotherName, label_AP, label_HP, uBattlePower, label_Level, label_LevelLimit,
         label_LevelMax, label_LevelDict, label_MaxLevelDict, uSkillName, label_SkillLv, label_Story,
         label_Piece, label_CostumeName, label_CostumeUnitName;
+    // The battle-mode toggles: entry 0 the A (turn) mode, entry 1 the B (real-time) mode.
+    std::vector<engine::Ref<engine::ui::UIToggle>> toggle_ModeSelect;
     engine::Ref<engine::ui::UITexture> tex_JobIcon, uSkillIcon;
     // The badge of the unit's new character story, on the story toggle.
     engine::Ref<Notice_NewUnitStoryComponent> notice_NewUnitStory;

@@ -248,6 +248,7 @@ void UIChInfoShowPopup::SetElevateLevelupComUpdate() {
 
 void UIChInfoShowPopup::OnClick_BattleModeA() {
     currentBattleMode = qoDB::BattleMode::Turn;
+    UnitInfoPanelsBuild::SetBattleModeToggle(toggle_ModeSelect, 0);
     if (!_selectUnit) return;
     SetChStat();
     SetChSkill();
@@ -256,6 +257,7 @@ void UIChInfoShowPopup::OnClick_BattleModeA() {
 
 void UIChInfoShowPopup::OnClick_BattleModeB() {
     currentBattleMode = qoDB::BattleMode::Real;
+    UnitInfoPanelsBuild::SetBattleModeToggle(toggle_ModeSelect, 1);
     if (!_selectUnit) return;
     SetChStat();
     SetChSkill();

@@ -44,6 +44,7 @@
 #include "state/Skill.h"
 #include "state/StateLinks.h"
 #include "state/UnitFormulas.h"
+#include "ui/framework/UI.h"
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "state/User.h"
@@ -204,8 +205,10 @@ void BuildList(GameObject& root) {
     p->notice_NewUnitStory =
         Build::At(Notice_NewUnitStoryComponent::Build(storyToggle, "notice_NewUnitStory", 24), {40, 14, 0});
     ListToggleButton(&root, "Toggle_Costume", "Costume", p, &UIUnitListPopup::OnClick_Mode, {290, 300, 0}, 90);
-    Build::At(Build::Button(root, "btn_BattleModeA", "A", p, &UIUnitListPopup::OnClick_BattleModeA, 40, 40), {380, 300, 0});
-    Build::At(Build::Button(root, "btn_BattleModeB", "B", p, &UIUnitListPopup::OnClick_BattleModeB, 40, 40), {425, 300, 0});
+    // The two battle modes, one on at a time: A the turn mode, B the real-time one.
+    p->toggle_ModeSelect = UnitInfoPanelsBuild::BattleModeToggles(
+        &root, p, [p] { p->OnClick_BattleModeA(); }, [p] { p->OnClick_BattleModeB(); },
+        [p] { return p->currentBattleMode == qoDB::BattleMode::Real ? 1 : 0; }, {380, 300, 0}, 45);
     p->gInfo = Build::Child(&root, "gInfo");
     p->gStory = LobbyUi::Hidden(Build::Child(&root, "gStory"));
     Build::At(Build::Label(p->gStory.get(), "label_Story", "", 14, 300), {250, 60, 0});
@@ -229,11 +232,16 @@ void BuildList(GameObject& root) {
     p->label_Piece = Build::At(Build::Label(root, "label_Piece"), {250, 120, 0});
     p->uCharName2 = UILayout::FitLabel(Build::At(Build::Label(root, "uCharName2", "", 14), {250, 225, 0}), 300, 20);
     p->label_JobType = Build::At(Build::Label(p->gInfo.get(), "label_JobType", "", 14), {400, 200, 0});
+    p->tex_JobType = Build::At(Build::Texture(p->gInfo.get(), "tex_JobType", 24, 24, 5), {345, 200, 0});
     p->uSkillIcon = Build::At(Build::Texture(p->gInfo.get(), "uSkillIcon", 40, 40, 5), {360, 90, 0});
     p->uSkillName = Build::At(Build::Label(p->gInfo.get(), "uSkillName", "", 14), {420, 90, 0});
-    p->uAP = Build::At(Build::Label(p->gInfo.get(), "uAP", "", 14), {400, 160, 0});
-    p->uHP = Build::At(Build::Label(p->gInfo.get(), "uHP", "", 14), {400, 140, 0});
-    p->uBattlePower = Build::At(Build::Label(p->gInfo.get(), "uBattlePower", "", 14), {400, 120, 0});
+    // The three stats, each value right of its caption.
+    p->uAP = Build::At(Build::Label(p->gInfo.get(), "uAP", "", 14), {540, 160, 0});
+    p->uHP = Build::At(Build::Label(p->gInfo.get(), "uHP", "", 14), {540, 140, 0});
+    p->uBattlePower = Build::At(Build::Label(p->gInfo.get(), "uBattlePower", "", 14), {540, 120, 0});
+    for (auto [name, key, y] : {std::tuple{"label_APCaption", "Txt_Stat_AP", 160.0f}, std::tuple{"label_HPCaption", "Txt_Stat_HP", 140.0f},
+                                std::tuple{"label_BattlePowerCaption", "Txt_BattlePower", 120.0f}})
+        Build::At(Build::Label(p->gInfo.get(), name, qoLocalization::Get(key), 14), {440, y, 0});
     // The large picture fills the free middle (clear of the three columns), under the model; the
     // whole area takes the touch.
     p->tex_ModelPicture = Build::At(Build::Texture(root, "tex_ModelPicture", 220, 300, 0), {-140, -20, 0});
@@ -290,7 +298,7 @@ void BuildList(GameObject& root) {
     p->UnitInfoSkillCom = UnitInfoPanelsBuild::SkillPanel(p->gInfo.get(), "UnitInfoSkillCom");
     p->UnitInfoClassCom = UnitInfoPanelsBuild::ClassPanel(p->gInfo.get(), "UnitInfoClassCom");
     p->trigger_StatTrigger =
-        Build::At(UnitInfoPanelsBuild::PressArea(p->gInfo.get(), "trigger_StatTrigger"), {400, 140, 0});
+        Build::At(UnitInfoPanelsBuild::PressArea(p->gInfo.get(), "trigger_StatTrigger", 240), {490, 140, 0});
     p->trigger_SkillTrigger =
         Build::At(UnitInfoPanelsBuild::PressArea(p->gInfo.get(), "trigger_SkillTrigger"), {400, 90, 0});
     p->trigger_ClassTrigger =
@@ -980,12 +988,14 @@ void UIUnitListPopup::ShowMode(ModeType mode) {
 
 void UIUnitListPopup::OnClick_BattleModeA() {
     currentBattleMode = qoDB::BattleMode::Turn;
+    UnitInfoPanelsBuild::SetBattleModeToggle(toggle_ModeSelect, 0);
     if (metaData) SetSelectUnitDetail(*metaData, false);
     SetScrollViewSkillStat();
 }
 
 void UIUnitListPopup::OnClick_BattleModeB() {
     currentBattleMode = qoDB::BattleMode::Real;
+    UnitInfoPanelsBuild::SetBattleModeToggle(toggle_ModeSelect, 1);
     if (metaData) SetSelectUnitDetail(*metaData, false);
     SetScrollViewSkillStat();
 }
@@ -1115,6 +1125,8 @@ void UIUnitListPopup::SetSelectUnitDetail(const UnitMetaData& row, bool isReinit
                                                                                     : "[ffffff]{0}[-]/{1}",
                                                           pieces, elevate->pieceNum));
     SetText(label_JobType.get(), qoLocalization::Get(CFunc::GetJobString(static_cast<EUtil::UnitJobType>(row.JobType))));
+    if (engine::ui::UITexture* job = tex_JobType.get())
+        job->mainTexture = UI::LoadTexture("icon", UnitFormulas::GetJobTypeTextureName(static_cast<EUtil::UnitJobType>(row.JobType), false));
     if (UnitInfoClassComponent* c = UnitInfoClassCom.get()) c->SetClassInfo(row.JobType);
     SetChTexture(row, *record, isReinit);
     SetChStat(row.ID, level, grade, row.JobType);

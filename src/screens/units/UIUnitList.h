@@ -21,6 +21,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
 #include "net/EconomyRequests.h"
 #include "data/CostumeDataBase.h"
 #include "state/BattleMode.h"
@@ -89,7 +90,9 @@ public:
         obj_VfxPos;
     engine::Ref<engine::ui::UILabel> label_Name, label_Level, label_LevelLimit, label_Piece, uAP, uHP, uBattlePower,
         label_JobType, label_GetPice, uCharName2, uSkillName;
-    engine::Ref<engine::ui::UITexture> uSkillIcon;
+    engine::Ref<engine::ui::UITexture> uSkillIcon, tex_JobType;
+    // The battle-mode toggles: entry 0 the A (turn) mode, entry 1 the B (real-time) mode.
+    std::vector<engine::Ref<engine::ui::UIToggle>> toggle_ModeSelect;
     // The unit's large picture with its model over it; a press of either is the touch below.
     engine::Ref<engine::ui::UITexture> tex_ModelPicture;
     engine::Ref<engine::GameObject> tr_Spine, obj_MeshSpine;

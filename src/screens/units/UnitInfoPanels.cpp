@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/RealTimeBattleRecords.h"
@@ -289,6 +290,30 @@ UnitInfoPressTrigger* PressArea(GameObject* parent, const std::string& name, int
     auto* area = Build::Widget(parent, name, width, height, 3);
     Build::Collider(area->gameObject());
     return area->gameObject()->AddComponent<UnitInfoPressTrigger>();
+}
+
+std::vector<engine::Ref<engine::ui::UIToggle>> BattleModeToggles(GameObject* parent, engine::Object* owner,
+                                                                 std::function<void()> turn, std::function<void()> real,
+                                                                 std::function<int32_t()> shown, engine::Vector3 at,
+                                                                 float step) {
+    constexpr int32_t kBattleModeGroup = 23;
+    std::vector<engine::Ref<engine::ui::UIToggle>> toggles;
+    const std::function<void()> actions[] = {std::move(turn), std::move(real)};
+    for (int32_t i = 0; i < 2; ++i) {
+        auto* t = Build::Toggle(parent, i == 0 ? "toggle_ModeA" : "toggle_ModeB", kBattleModeGroup, i == 0, 40, 40, 3);
+        t->transform()->set_localPosition({at.x + step * static_cast<float>(i), at.y, at.z});
+        Build::Label(t->gameObject(), "Label", i == 0 ? "A" : "B", 18)->set_depth(5);
+        t->onChange.push_back({owner, [t, i, action = actions[i], shown] {
+                                   if (t->value() && (!shown || shown() != i) && action) action();
+                               }});
+        toggles.emplace_back(t);
+    }
+    return toggles;
+}
+
+void SetBattleModeToggle(const std::vector<engine::Ref<engine::ui::UIToggle>>& toggles, size_t index) {
+    if (index < toggles.size())
+        if (engine::ui::UIToggle* t = toggles[index].get()) t->Set(true);
 }
 
 void BindPress(UnitInfoPressTrigger* area, engine::Object* owner, std::function<void(bool)> onPress) {

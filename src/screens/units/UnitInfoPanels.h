@@ -15,6 +15,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIToggle.h"
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UICamera.h"
 #include "state/Unitinfo.h"
@@ -119,4 +120,13 @@ UnitInfoPressTrigger* PressArea(engine::GameObject* parent, const std::string& n
                                 int32_t height = 40);
 // The area's press and release lists replaced by one call each: onPress(true), onPress(false).
 void BindPress(UnitInfoPressTrigger* area, engine::Object* owner, std::function<void(bool)> onPress);
+// The battle-mode toggles "A" (entry 0, the turn mode) and "B" (entry 1, real time), one on at a
+// time, from `at` to the right `step` apart. Switching one on runs its action unless `shown` (the
+// entry of the screen's mode) is already that entry.
+std::vector<engine::Ref<engine::ui::UIToggle>> BattleModeToggles(engine::GameObject* parent, engine::Object* owner,
+                                                                 std::function<void()> turn, std::function<void()> real,
+                                                                 std::function<int32_t()> shown, engine::Vector3 at,
+                                                                 float step);
+// Switches entry `index` of the toggles on (the others off).
+void SetBattleModeToggle(const std::vector<engine::Ref<engine::ui::UIToggle>>& toggles, size_t index);
 }  // namespace UnitInfoPanelsBuild

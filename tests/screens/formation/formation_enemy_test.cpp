@@ -18,6 +18,7 @@
 #include "data/MonsterDataBase.h"
 #include "data/StoryDataBase.h"
 #include "data/PveTables.h"
+#include "data/qoLocalization.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "screens/formation/StorymodeFormationComponent.h"
@@ -132,6 +133,16 @@ TEST_F(FormationEnemyTest, ABossStageShowsTheBossPanelInsteadOfCards) {
     EXPECT_TRUE(f->obj_GuildRaidMonster->activeSelf());
     EXPECT_TRUE(f->enemyFieldDeck.empty());
     EXPECT_EQ(f->label_GuildRaidLevel->text(), "Lv.1");
+    // The boss is the line-up's first monster (9001), named by the monster table, not the unit table.
+    EXPECT_EQ(f->label_GuildRaidName->text(), qoLocalization::Get("Txt_Monster_9001"));
+    UIFormation::SetActive(false);
+    Frame();
+    // The world raid shows the same panel, with the portrait and the name only.
+    f = Open(BattleSlotMode::WorldRaid, 1, nullptr, {{1, 1001}}, 10101);
+    EXPECT_TRUE(f->obj_GuildRaidMonster->activeSelf());
+    EXPECT_TRUE(f->enemyFieldDeck.empty());
+    EXPECT_EQ(f->label_GuildRaidName->text(), qoLocalization::Get("Txt_Monster_9001"));
+    EXPECT_EQ(f->MaxUnitCount, 8);
 }
 
 // An AI team's monsters wear their line-up's equipment set for their job: the card's record and

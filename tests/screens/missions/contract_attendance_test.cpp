@@ -9,6 +9,8 @@
 
 #include "../lobby/LobbyTestSupport.h"
 #include "data/ConfigDataBase.h"
+#include "data/ItemTables.h"
+#include "screens/missions/UIListItem_AttendanceReward.h"
 #include "engine/ui/UIDriver.h"
 #include "screens/missions/UIContractAttendance.h"
 #include "screens/events/UIEvent.h"
@@ -146,6 +148,38 @@ TEST_F(ContractAttendanceTest, TheProgressPopupMarksTodayOnlyOnItsFirstShowAndOf
     EXPECT_TRUE(p->com_Attendance[2].obj_Get->activeSelf());
     EXPECT_EQ(p->label_GetItem->text(), "");
     EXPECT_FALSE(p->obj_Cancel->activeSelf());
+}
+
+// Each day cell shows its reward group's first reward as an icon with its count; a day whose group
+// has no row shows none. On the first show the received slot gets today's reward as well.
+TEST_F(ContractAttendanceTest, EachDayCellShowsItsRewardAndTheReceivedSlotTodays) {
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"rewardPreview": [
+        {"rewardGroupId": 100, "itemType": 1, "itemId": 1, "freeAmount": 1000, "paidAmount": 0},
+        {"rewardGroupId": 102, "itemType": 1, "itemId": 2, "freeAmount": 20, "paidAmount": 0},
+        {"rewardGroupId": 102, "itemType": 1, "itemId": 1, "freeAmount": 5, "paidAmount": 0}]})"));
+    UIChattendanc3_Popup::InitUII(Contract(1, 1001, PS::Processing, 3), true);
+    UIChattendanc3_Popup* p = UIChattendanc3_Popup::GetInst();
+    ASSERT_TRUE(p);
+    struct Day { int32_t day, itemId; int64_t count; };
+    for (const Day& d : {Day{1, 1, 1000}, Day{3, 2, 20}}) {
+        UIListItem_AttendanceReward* cell = p->com_Attendance[d.day - 1].item.get();
+        ASSERT_TRUE(cell && cell->Item()) << d.day;
+        EXPECT_EQ(cell->Item()->ItemID, d.itemId) << d.day;
+        EXPECT_EQ(cell->Item()->FreeAmount, d.count) << d.day;
+        EXPECT_TRUE(cell->gameObject()->activeInHierarchy()) << d.day;
+        EXPECT_FALSE(cell->label_ItemNumber->text().empty()) << d.day;
+    }
+    EXPECT_FALSE(p->com_Attendance[1].item.get());  // group 101 has no row
+    ASSERT_TRUE(p->tr_GetItemReward);
+    ASSERT_EQ(p->tr_GetItemReward->transform()->childCount(), 1);
+    auto* today = p->tr_GetItemReward->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_AttendanceReward>();
+    ASSERT_TRUE(today && today->Item());
+    EXPECT_EQ(today->Item()->ItemID, 2);
+
+    p->Initialize(Contract(1, 1001, PS::Processing, 3), false);  // shown again: a fresh cell, no received one
+    EXPECT_EQ(p->com_Attendance[0].tr_attendance->transform()->childCount(), 1);
+    EXPECT_EQ(p->tr_GetItemReward->transform()->childCount(), 0);
+    ItemDataBase::ResetInstanceForTests();
 }
 
 // The review question a tutorial asks for comes once, when the last contract popup closes: the

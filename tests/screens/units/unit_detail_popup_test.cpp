@@ -401,6 +401,17 @@ TEST_F(UnitDetailPopupTest, RealTimeModeWithNoGameModeRendersAsTheInfinityTower)
     p->OnClick_RightBtn();
     p->OnClick_BattleModeA();
     EXPECT_EQ(p->CurrentGameMode(), ::GameMode::InfinityTower);
+    // The A and B toggles follow the mode, and a tap on one switches to its mode.
+    ASSERT_EQ(p->toggle_ModeSelect.size(), 2u);
+    Frame();
+    EXPECT_TRUE(p->toggle_ModeSelect[0]->value());
+    EXPECT_FALSE(p->toggle_ModeSelect[1]->value());
+    p->toggle_ModeSelect[1]->Set(true);
+    EXPECT_EQ(p->CurrentBattleMode(), qoDB::BattleMode::Real);
+    EXPECT_FALSE(p->toggle_ModeSelect[0]->value());
+    p->OnClick_BattleModeA();
+    EXPECT_TRUE(p->toggle_ModeSelect[0]->value());
+    EXPECT_EQ(p->CurrentBattleMode(), qoDB::BattleMode::Turn);
 }
 
 // ---- the growth panes ---------------------------------------------------------------------------

@@ -838,6 +838,7 @@ void BuildBingoPanel(GameObject& root) {
     for (int32_t i = 0; i < UIListItem_EventPackage_Type112::kGaugeSteps; ++i)
         p->RewardComs.push_back(smallIcon(&root, "gaugeReward_" + std::to_string(i + 1),
                                           {160.0f + 45.0f * static_cast<float>(i), 40, 0}));
+    // The buttons stand below the gauge steps' icons and counts, which must stay in view and tappable.
     auto button = [&](const char* name, const char* key, void (UIListItem_EventPackage_Type112::*click)(), float y) {
         return Build::At(Build::Button(root, name, qoLocalization::Get(key), p, click, 170, 50, 3), {250, y, 0})->gameObject();
     };
@@ -853,13 +854,13 @@ void BuildBingoPanel(GameObject& root) {
         return b;
     };
     using P = UIListItem_EventPackage_Type112;
-    p->btn_Seq1 = draw("btn_Seq1", "Txt_Bingo_Draw_1", &P::OnClick_Seq1, 10, p->spr_Seq1CurrencyGoodsIcon, p->label_Seq1CurrencyCount,
+    p->btn_Seq1 = draw("btn_Seq1", "Txt_Bingo_Draw_1", &P::OnClick_Seq1, -10, p->spr_Seq1CurrencyGoodsIcon, p->label_Seq1CurrencyCount,
                        p->label_Seq1ExpenceCount);
-    p->btn_Seq1Dis = Hidden(draw("btn_Seq1Dis", "Txt_Bingo_Draw_1", &P::OnClick_Seq1Dis, 10, p->spr_Seq1CurrencyDisGoodsIcon,
+    p->btn_Seq1Dis = Hidden(draw("btn_Seq1Dis", "Txt_Bingo_Draw_1", &P::OnClick_Seq1Dis, -10, p->spr_Seq1CurrencyDisGoodsIcon,
                                  p->label_Seq1CurrencyCountDis, p->label_Seq1ExpenceCountDis));
-    p->btn_Seq2 = draw("btn_Seq2", "Txt_Bingo_Draw_2", &P::OnClick_Seq2, -50, p->spr_Seq2CurrencyGoodsIcon, p->label_Seq2CurrencyCount,
+    p->btn_Seq2 = draw("btn_Seq2", "Txt_Bingo_Draw_2", &P::OnClick_Seq2, -70, p->spr_Seq2CurrencyGoodsIcon, p->label_Seq2CurrencyCount,
                        p->label_Seq2ExpenceCount);
-    p->btn_Seq2Dis = Hidden(draw("btn_Seq2Dis", "Txt_Bingo_Draw_2", &P::OnClick_Seq2Dis, -50, p->spr_Seq2CurrencyDisGoodsIcon,
+    p->btn_Seq2Dis = Hidden(draw("btn_Seq2Dis", "Txt_Bingo_Draw_2", &P::OnClick_Seq2Dis, -70, p->spr_Seq2CurrencyDisGoodsIcon,
                                  p->label_Seq2CurrencyCountDis, p->label_Seq2ExpenceCountDis));
     for (GameObject* dis : {p->btn_Seq1Dis.get(), p->btn_Seq2Dis.get()})
         if (auto* bg = dis->GetComponent<engine::ui::UISprite>()) bg->set_color(engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
@@ -867,9 +868,9 @@ void BuildBingoPanel(GameObject& root) {
     p->obj_CompleteBingo = Hidden(Build::At(Build::Sprite(board, "obj_CompleteBingo", "Img_Bingo_Complete", 240, 60, 12), {0, 0, 0})
                                       ->gameObject());
     Build::Label(p->obj_CompleteBingo.get(), "label_Complete", qoLocalization::Get("Txt_Completed_Bingo"), 22);
-    p->btn_Gauge = button("btn_Gauge", "Txt_Receive", &UIListItem_EventPackage_Type112::OnClick_Gauge, -110);
-    p->btn_NextStage = Hidden(button("btn_NextStage", "Txt_Next_Stage", &UIListItem_EventPackage_Type112::OnClick_NextStage, -170));
-    p->btn_NextStageDis = button("btn_NextStageDis", "Txt_Next_Stage", &UIListItem_EventPackage_Type112::OnClick_NextStageDis, -170);
+    p->btn_Gauge = button("btn_Gauge", "Txt_Receive", &UIListItem_EventPackage_Type112::OnClick_Gauge, -130);
+    p->btn_NextStage = Hidden(button("btn_NextStage", "Txt_Next_Stage", &UIListItem_EventPackage_Type112::OnClick_NextStage, -190));
+    p->btn_NextStageDis = button("btn_NextStageDis", "Txt_Next_Stage", &UIListItem_EventPackage_Type112::OnClick_NextStageDis, -190);
     Build::At(Build::Button(root, "btn_BingoRewardInfo", qoLocalization::Get("Txt_Bingo_Reward_List"), p,
                             &UIListItem_EventPackage_Type112::OnClick_BingoRewardInfo, 120, 40, 3),
               {-150, 170, 0});  // above the board, clear of its first row
