@@ -30,6 +30,7 @@
 #include "roads/MissionMailRoad.h"
 #include "roads/MissionRoad.h"
 #include "roads/NoSpellArenaRoad.h"
+#include "roads/PickUpSpellRoad.h"
 #include "roads/PlayersDayRoad.h"
 #include "roads/PremiumArenaRoad.h"
 #include "roads/RankingRoad.h"
@@ -88,6 +89,7 @@ std::optional<HeadlessScript::Script> BuiltInScript(std::string_view name) {
     if (name == "units-road") return RoadKit::UnitsRoadScript();
     if (name == "charstory-road") return RoadKit::CharStoryRoad();
     if (name == "collection-road") return RoadKit::CollectionRoad();
+    if (name == "pickup-spell-road") return RoadKit::PickUpSpellRoad();
     if (name == "arena-road") return RoadKit::ArenaRoadScript(true);
     if (name == "colosseum-road") return RoadKit::ArenaRoadScript(false);
     if (name == "nospell-arena-road") return RoadKit::NoSpellArenaRoad();
@@ -144,6 +146,7 @@ constexpr BuiltInRoad kBuiltInRoads[] = {
     {"units-road", "road"},
     {"charstory-road", "road"},
     {"collection-road", "road"},
+    {"pickup-spell-road", "road"},
     {"arena-road", "road"},
     {"nospell-arena-road", "veteran"},
     {"premium-arena-road", "road"},
