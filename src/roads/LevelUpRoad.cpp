@@ -9,6 +9,8 @@
 #include "engine/ui/UIWidget.h"
 #include "roads/BattleRoad.h"
 #include "roads/kit/RoadKit.h"
+#include "enums/ItemEnums.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UILevelUp_PopUp.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -31,6 +33,19 @@ UILevelUp_PopUp* LevelUpPopup() {
 
 std::string Text(const engine::ui::UILabel* l) {
     return l ? l->text() : std::string();
+}
+
+// The lobby HUD's amount has counted up to the balance (its reward fly-in has ended).
+bool HudShows(const engine::Ref<engine::ui::UILabel>& label, EUtil::CurrencyType type) {
+    std::string digits;
+    for (char c : Text(label.get()))
+        if (c >= '0' && c <= '9') digits += c;
+    return digits == std::to_string(PlayerCurrency(type));
+}
+
+bool HudCounted() {
+    const UIHud_Lobby* hud = UIHud_Lobby::Get();
+    return hud && HudShows(hud->uGold, EUtil::CurrencyType::Gold) && HudShows(hud->uGem, EUtil::CurrencyType::Gem);
 }
 
 // The popup's title and each reward row as drawn: name, count, piece mark and icon.
@@ -84,8 +99,9 @@ HeadlessScript::Script LevelUpRoad() {
             Say("level-up-road: " + LevelUpRun().seen);
         }));
     const auto goal = s.goal;
-    s.goal = [goal] { return !LevelUpRun().seen.empty() && !LevelUpPopup() && goal(); };
-    s.goalText = "back in the lobby after the battle and its level-up popup";
+    // The level's gold and gems fly into the HUD once the popup has closed: the road ends when they have.
+    s.goal = [goal] { return !LevelUpRun().seen.empty() && !LevelUpPopup() && goal() && HudCounted(); };
+    s.goalText = "back in the lobby after the battle and its level-up popup, the HUD counted up";
     const auto report = s.goalReport;
     s.goalReport = [report] {
         const qoTables* t = Tables();
