@@ -24,12 +24,14 @@
 #include "roads/GuildWarRoad.h"
 #include "roads/HardRoad.h"
 #include "roads/InventoryRoad.h"
+#include "roads/LevelUpRoad.h"
 #include "roads/MailRoad.h"
 #include "roads/MayhemArenaRoad.h"
 #include "roads/MiniGameRoad.h"
 #include "roads/MissionMailRoad.h"
 #include "roads/MissionRoad.h"
 #include "roads/NoSpellArenaRoad.h"
+#include "roads/PickUpSpellRoad.h"
 #include "roads/PlayersDayRoad.h"
 #include "roads/PremiumArenaRoad.h"
 #include "roads/RankingRoad.h"
@@ -88,6 +90,8 @@ std::optional<HeadlessScript::Script> BuiltInScript(std::string_view name) {
     if (name == "units-road") return RoadKit::UnitsRoadScript();
     if (name == "charstory-road") return RoadKit::CharStoryRoad();
     if (name == "collection-road") return RoadKit::CollectionRoad();
+    if (name == "level-up-road") return RoadKit::LevelUpRoad();
+    if (name == "pickup-spell-road") return RoadKit::PickUpSpellRoad();
     if (name == "arena-road") return RoadKit::ArenaRoadScript(true);
     if (name == "colosseum-road") return RoadKit::ArenaRoadScript(false);
     if (name == "nospell-arena-road") return RoadKit::NoSpellArenaRoad();
@@ -114,7 +118,8 @@ namespace {
 // Each built-in script with the local servers' account preset it plays (tests/peers/game/presets.js):
 // "road" the fixture's player, "new" a player who has just made the account, "veteran" one far
 // enough on for every content of the lobby, "altar-tutorial" a story one stage past the veteran's with the altar's
-// tutorial due, "stage-tutorial" the road's player with a stage-clear tutorial due again. The
+// tutorial due, "stage-tutorial" the road's player with a stage-clear tutorial due again, "level-up"
+// the road's player whose next stage takes it up a level. The
 // servers' own default is "new", a first start's account.
 struct BuiltInRoad {
     std::string_view name;
@@ -144,6 +149,8 @@ constexpr BuiltInRoad kBuiltInRoads[] = {
     {"units-road", "road"},
     {"charstory-road", "road"},
     {"collection-road", "road"},
+    {"level-up-road", "level-up"},
+    {"pickup-spell-road", "road"},
     {"arena-road", "road"},
     {"nospell-arena-road", "veteran"},
     {"premium-arena-road", "road"},

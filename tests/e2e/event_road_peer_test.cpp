@@ -49,8 +49,8 @@ TEST(EventRoadTest, TheEventsScreenClaimsMissionsHandlesAClosedEventAndLeadsToTh
           "script event-road: hot time: close", "script event-road: back in the lobby after the events screen"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     // The event not unlocked yet (906) and the arena events never reach the list: six events, the
-    // eight coin events and the monthly board.
-    EXPECT_TRUE(run.Has("events screen with 17 row(s)")) << run.out;
+    // eight coin events, the pick-up spells and the monthly board.
+    EXPECT_TRUE(run.Has("events screen with 18 row(s)")) << run.out;
     EXPECT_TRUE(run.Has(" 0 errors")) << run.out;
     EXPECT_EQ(Reported(run, "refused", "name"), std::vector<std::string>{});
     // Then the mini-games' road opens the events screen again, three times.

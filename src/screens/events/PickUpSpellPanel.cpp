@@ -12,6 +12,7 @@
 #include "engine/ui/UIButton.h"
 #include "net/EconomyRequests.h"
 #include "screens/events/EventPanelFrame.h"
+#include "ui/framework/UILayout.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
@@ -64,6 +65,12 @@ void BuildPickUpSpellPanel(GameObject& root) {
                             &UIListItem_EventPackage_Type51::OnClick_MoveGacha, 170, 54, 3),
               {0, -220, 0});
     p->skillInfoCom = SkillInfoPressCom::Build(&root, "skillInfoCom");
+    // The information stands over the cards as a popup does: a dim over the whole screen under its
+    // window (large enough wherever the panel sits on the screen).
+    engine::ui::UISprite* dim = Build::Sprite(p->skillInfoCom->gameObject(), "Dim", "popup_dim",
+                                              static_cast<int32_t>(UILayout::kWidth) * 2,
+                                              static_cast<int32_t>(UILayout::kHeight) * 2, 39);
+    dim->set_color(engine::Color{0.0f, 0.0f, 0.0f, 0.7f});
 }
 
 }  // namespace

@@ -123,6 +123,9 @@ void BuildEventRow(GameObject& root) {
 
 void BuildEventScreen(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIEvent>(root, 600);
+    // The back key reaches the screen (a spell's information over a panel closes first), not the
+    // lobby's quit question.
+    root.AddComponent<EscapeReceiver>()->nDepth = 5;
     Build::Sprite(root, "BG", "event_bg", 1280, 720, 0);
     UILayout::Anchor(Build::Label(root, "label_Header", qoLocalization::Get("Txt_Event"), 28), engine::ui::Pivot::Left,
                      {-620, 330}, {}, {0, 0});

@@ -72,6 +72,10 @@ void AddResourceEvent::Show() {
         EventManager* now = EventManager::Current();
         const auto current = now ? now->CurrentEvent_() : nullptr;
         if (current && current.get() == self) current->End();
+        // While it waited in the queue the HUD left its gains out (they were still to fly in):
+        // once it has ended the HUD shows the whole balance, should no coin of it land (a step
+        // played after a popup the lobby queued first, such as the level-up's).
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->UpdateCurreny();
     });
 }
 

@@ -16,6 +16,7 @@
 #include "screens/lobby/LobbyUi.h"
 #include "state/UnitFormulas.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/UILayout.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 
 using engine::GameObject;
@@ -32,11 +33,15 @@ void BuildLevelUp(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 850);
     auto* p = root.AddComponent<UILevelUp_PopUp>();
+    // It opens over the lobby: its window and a dim under everything it shows.
+    UILayout::DimmedWindow(&root, 720, 440);
     p->Level = Build::At(Build::Label(root, "Level", "", 60), {0, 120, 0});
     p->label_Level = Build::At(Build::Label(root, "label_Level", "", 24), {0, 60, 0});
     p->label_CurrentLevel = Build::At(Build::Label(root, "label_CurrentLevel", "", 22), {0, 20, 0});
     p->reward = Hidden(Build::Child(root, "reward"));
-    p->grid_AddRewad = Build::At(Build::Grid(p->reward.get(), "grid_AddRewad", 120, 120), {0, -40, 0});
+    p->grid_AddRewad = Build::At(Build::Grid(p->reward.get(), "grid_AddRewad", 130, 120), {0, -40, 0});
+    // However many rewards the level has, their row is centred on the window.
+    p->grid_AddRewad->pivot = engine::ui::Pivot::Center;
     p->rewardBtn = Hidden(
         Build::At(Build::Button(root, "rewardBtn", "OK", p, &UILevelUp_PopUp::RewardOk_OnClick), {0, -150, 0})
             ->gameObject());

@@ -7,7 +7,8 @@
 // special-time rewards (907: group 40, rewards 30, 60 and 90 minutes after the player's start, which
 // the lobby snapshot puts 45 minutes ago); then the coin events: collect 911, exchange shop 912,
 // roulette 913, treasure hunt 914, slime tower 915, board game 916, bingo 917, road map 918 and the
-// word exchange 919; and the contract attendance 921 (its panel leads to the contract popups).
+// word exchange 919; the contract attendance 921 (its panel leads to the contract popups); and the
+// pick-up spells 922 (its panel shows the spells of a summon display group).
 //
 // Every request is checked as the server does: "event:refresh" carries an empty object; the
 // others carry exactly their keys as integers ("eventId", "seq", "seasonId", "groupId"). Refusals answer
@@ -84,6 +85,12 @@ function gold(n) {
 // What the account holds is kept in the world (../world.js) across runs.
 world.keep('event.state', () => state, (v) => (state = v));
 
+// The pick-up spells (922): its panel lays out the spells of display group 31 and leads to the
+// spell group summon; nothing of it is claimed here.
+function pickUpEvents() {
+    return [running(922)];
+}
+
 module.exports = {
     // The lobby snapshot carries what the account has claimed, as the world keeps it: the stage and
     // tower missions and the special-time rewards, so a player who comes back sees them received.
@@ -115,6 +122,7 @@ module.exports = {
                 // The contract attendance's event panel.
                 running(921),
             ];
+            events.push(...pickUpEvents());
             return ctx.fixtures.expand({res: 0, data: {mainEvents: events}}, {});
         },
         'event:missionGet': (payload, ctx) => {

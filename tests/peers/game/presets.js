@@ -13,6 +13,8 @@
 //   tutorialOpen  a tutorial id the completed list leaves out, so that it is due again
 //   returning     the account made three days ago and last played yesterday (the lobby queues
 //                 the guide quests of a new day)
+//   exp           the account's experience at the start (game/levels.js: its level is the level
+//                 table's row that holds it)
 // Answers no event; its amendLogin writes the account's dates.
 'use strict';
 
@@ -31,6 +33,8 @@ const PRESETS = {
     'stage-tutorial': {tutorialOpen: 16},
     // The road's player on its third day, back from yesterday.
     returning: {returning: true},
+    // The road's player at level 4 with 990 experience: its next story stage's 20 reach level 5.
+    'level-up': {exp: 990},
 };
 
 let chosen = 'new';

@@ -11,11 +11,12 @@
 // fixtures/tables/storyPve.json and the player from fixtures/login.json; the progress lives for
 // the run: a later login of the run gets it in its reply. A won first play clears the stage and
 // moves the player on to its next stage; its rewards are the stage's experience and 100 gold per
-// stage number.
+// stage number, and the rewards of each account level that experience reaches ("levelupitem",
+// game/levels.js). An account preset may start the account at another experience.
 //
 // Switches (environment): TOV_STORY_END_REFUSE=CODE answers every end report {"res": CODE}.
 // Reports: {"ev":"preview","mode":M,"units":[ids]}, {"ev":"battleEnd","stage":S,"win":W,"auto":A},
-// {"ev":"testBattleEnd"},
+// {"ev":"levelUp","levels":[levels reached],"items":N}, {"ev":"testBattleEnd"},
 // {"ev":"lastBattleEnd","found":F}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
@@ -26,6 +27,7 @@ const { isInt, keysAre } = require('./checks');
 const account = require('./account');
 const {VALIDATION_FAILED, NOT_EXIST} = require('./checks');
 const lobby = require('./lobby');
+const levels = require('./levels');
 // The story's entry tickets and the charge tickets a sweep may use instead.
 const STORY_TICKET = 8000105;
 const STORY_CHARGE = 8000005;
@@ -37,7 +39,9 @@ const fixtures = path.join(__dirname, '..', 'fixtures');
 const stories = JSON.parse(fs.readFileSync(path.join(fixtures, 'tables', 'storyPve.json'), 'utf8')).storyPve || [];
 const login = JSON.parse(fs.readFileSync(path.join(fixtures, 'login.json'), 'utf8')).data.user.userdata;
 
-const progress = {cleared: login.clearStoryPveId, next: login.lastStoryPveId, exp: login.exp};
+// The experience is the preset's until the first clear writes its own.
+const progress = {cleared: login.clearStoryPveId, next: login.lastStoryPveId, exp: null};
+const exp = () => (progress.exp === null ? levels.startExp(login.exp) : progress.exp);
 let previewed = null;  // the deck of the battle about to start
 let lastEnd = null;    // the last end report's answer, for a reconnection's question
 
@@ -83,10 +87,15 @@ function battleEnd(payload, ctx) {
     const won = payload.iswin === 1;
     const firstClear = won && row.id > progress.cleared;
     const stageNo = row.id % 100;
+    let levelUp = [];
     if (firstClear) {
         progress.cleared = row.id;
         if (row.nextLevel) progress.next = row.nextLevel;
-        progress.exp += row.rewardExp;
+        const before = exp();
+        progress.exp = before + row.rewardExp;
+        const rise = levels.rise(before, progress.exp);
+        levelUp = rise.items;
+        if (rise.reached.length) ctx.report({ev: 'levelUp', levels: rise.reached, items: rise.items.length});
         // What the next login of this run answers.
         const user = ctx.data.replies.login.data.user.userdata;
         user.clearStoryPveId = progress.cleared;
@@ -95,13 +104,14 @@ function battleEnd(payload, ctx) {
         account.earn('gold', 100 * stageNo);
     }
     const data = {
-        exp: progress.exp,
+        exp: exp(),
         star: won ? 3 : 0,
         pvebattleIndex: progress.next,
         clearStoryPveId: progress.cleared,
         items: firstClear
             ? [{id: 1, itemId: 1, itemType: 1, freeAmount: 100 * stageNo, paidAmount: 0, groupId: row.rewardGroupId, isHotevent: false}]
             : [],
+        levelupitem: levelUp,
     };
     lastEnd = data;
     return {res: 0, data};
@@ -115,7 +125,7 @@ function testBattleEnd(payload, ctx) {
     if (payload.iswin !== 1 || payload.pvebattleIndex !== 0)
         return refuse(ctx, name, 'the test end is not {iswin 1, battletype 2, pvebattleIndex 0}', 1);
     ctx.report({ev: 'testBattleEnd'});
-    lastEnd = {exp: progress.exp, star: 0, pvebattleIndex: progress.next, clearStoryPveId: progress.cleared, items: []};
+    lastEnd = {exp: exp(), star: 0, pvebattleIndex: progress.next, clearStoryPveId: progress.cleared, items: []};
     return {res: 0, data: lastEnd};
 }
 
@@ -142,7 +152,7 @@ function battleEndRepeat(payload, ctx) {
     if (row.id > progress.cleared) return refuse(ctx, name, `stage ${row.id} is not cleared: no repeat`, VALIDATION_FAILED);
     previewed = null;
     ctx.report({ev: 'battleEndRepeat', stage: row.id, win: payload.iswin === 1});
-    lastEnd = {exp: progress.exp, star: payload.iswin ? 3 : 0, pvebattleIndex: progress.next, clearStoryPveId: progress.cleared, items: []};
+    lastEnd = {exp: exp(), star: payload.iswin ? 3 : 0, pvebattleIndex: progress.next, clearStoryPveId: progress.cleared, items: []};
     return {res: 0, data: lastEnd};
 }
 
@@ -172,7 +182,7 @@ function battleEndSweep(payload, ctx) {
     const why = row && row.id > progress.cleared ? `stage ${row.id} is not cleared` : null;
     const s = sweepOf('game:battleEndSweep', payload, ctx, {row, why});
     if (s.refused) return s.refused;
-    return ctx.fixtures.expand({res: 0, data: {exp: progress.exp, items: [], levelupitem: [], tickets: s.tickets}}, {});
+    return ctx.fixtures.expand({res: 0, data: {exp: exp(), items: [], levelupitem: [], tickets: s.tickets}}, {});
 }
 
 // What the account holds is kept in the world (../world.js) across runs.
@@ -182,6 +192,11 @@ world.keep('story.lastEnd', () => lastEnd, (v) => (lastEnd = v));
 
 module.exports = {
     sweepOf,
+    // A preset's experience is the account's from its first login.
+    amendLogin(body) {
+        const u = body && body.data && body.data.user && body.data.user.userdata;
+        if (u && progress.exp === null && levels.presetExp() !== null) u.exp = exp();
+    },
     replies: {
         'battle:preview': (payload, ctx) => preview(payload, ctx),
         'game:battleEnd': (payload, ctx) => battleEnd(payload, ctx),
