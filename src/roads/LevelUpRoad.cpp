@@ -31,14 +31,10 @@ UILevelUp_PopUp* LevelUpPopup() {
     return UILevelUp_PopUp::GetActive() ? UILevelUp_PopUp::GetInst() : nullptr;
 }
 
-std::string Text(const engine::ui::UILabel* l) {
-    return l ? l->text() : std::string();
-}
-
 // The lobby HUD's amount has counted up to the balance (its reward fly-in has ended).
 bool HudShows(const engine::Ref<engine::ui::UILabel>& label, EUtil::CurrencyType type) {
     std::string digits;
-    for (char c : Text(label.get()))
+    for (char c : LabelText(label.get()))
         if (c >= '0' && c <= '9') digits += c;
     return digits == std::to_string(PlayerCurrency(type));
 }
@@ -50,15 +46,15 @@ bool HudCounted() {
 
 // The popup's title and each reward row as drawn: name, count, piece mark and icon.
 std::string PopupReport(const UILevelUp_PopUp& p) {
-    std::string out = "level " + Text(p.Level.get()) + " popup \"" + Text(p.label_CurrentLevel.get()) + "\", rewards:";
+    std::string out = "level " + LabelText(p.Level.get()) + " popup \"" + LabelText(p.label_CurrentLevel.get()) + "\", rewards:";
     const engine::GameObject* grid = p.grid_AddRewad ? p.grid_AddRewad->gameObject() : nullptr;
     int32_t n = 0;
     for (const auto& child : grid ? grid->children() : decltype(grid->children()){}) {
         const auto* row = child ? child->GetComponent<UIListItem_Level_RewardGoods>() : nullptr;
         if (!row || !row->reward || !row->reward->activeInHierarchy()) continue;
         ++n;
-        out += " \"" + Text(row->label_Desc.get()) + "\"";
-        if (row->obj_Count && row->obj_Count->activeSelf()) out += " x" + Text(row->label_Count.get());
+        out += " \"" + LabelText(row->label_Desc.get()) + "\"";
+        if (row->obj_Count && row->obj_Count->activeSelf()) out += " x" + LabelText(row->label_Count.get());
         if (row->spr_Count && row->spr_Count->gameObject()->activeSelf()) out += " " + row->spr_Count->spriteName();
         const auto* tex = row->texture_Reward.get();
         out += " [" + (tex && tex->mainTexture ? tex->mainTexture->name : std::string("no icon")) + "]";

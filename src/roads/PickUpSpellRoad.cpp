@@ -35,7 +35,7 @@ UIEvent* EventsScreen() {
     return UIEvent::GetActive() ? UIEvent::GetInst() : nullptr;
 }
 
-bool Quiet() {
+bool EventsScreenQuiet() {
     return EventsScreen() && !MessageOpen() && !UILoadingPopup::GetActive();
 }
 
@@ -57,10 +57,6 @@ UIListItem_EventList* PanelRow() {
     return nullptr;
 }
 
-std::string Text(const engine::ui::UILabel* l) {
-    return l ? l->text() : std::string();
-}
-
 // The shown cards by slot: the spell's name and icon.
 std::string CardsReport(const UIListItem_EventPackage_Type51& p) {
     std::string out;
@@ -70,7 +66,7 @@ std::string CardsReport(const UIListItem_EventPackage_Type51& p) {
         if (!c.root || !c.root->activeSelf()) continue;
         ++n;
         const auto* tex = c.tex_SkillIcon.get();
-        out += " card " + std::to_string(i) + " \"" + Text(c.label_Name.get()) + "\" [" +
+        out += " card " + std::to_string(i) + " \"" + LabelText(c.label_Name.get()) + "\" [" +
                (tex && tex->mainTexture ? tex->mainTexture->name : std::string("no icon")) + "];";
     }
     return std::to_string(n) + " card(s):" + out;
@@ -99,40 +95,40 @@ HeadlessScript::Script PickUpSpellRoad() {
     }));
     // The row sits below the list's fold: it is selected as its touch does.
     s.rules.push_back(StepWhen(
-        "events: the pick-up spell event", [] { return PickUpRun().step == 1 && Quiet() && !Panel() && PanelRow(); },
+        "events: the pick-up spell event", [] { return PickUpRun().step == 1 && EventsScreenQuiet() && !Panel() && PanelRow(); },
         [] { PanelRow()->OnClick_Select(); }));
     s.rules.push_back(StepWhen(
         "events: no pick-up spell event",
         [] {
-            return PickUpRun().step == 1 && Quiet() && !Panel() && !EventsScreen()->EventLists().empty() && !PanelRow();
+            return PickUpRun().step == 1 && EventsScreenQuiet() && !Panel() && !EventsScreen()->EventLists().empty() && !PanelRow();
         },
         [] { PickUpRun().unavailable = "the events list holds no pick-up spell event"; }));
     s.rules.push_back(TouchWhen(
         "pick-up spells: a card",
-        [] { return PickUpRun().step == 1 && Quiet() && Panel() && FirstCard(*Panel()) >= 0 && !Panel()->SkillInfoShown(); },
+        [] { return PickUpRun().step == 1 && EventsScreenQuiet() && Panel() && FirstCard(*Panel()) >= 0 && !Panel()->SkillInfoShown(); },
         [] {
             return "UIEvent/tr_EventPackage/ListItem_EventPackage_Type51/SpellCards/SpellCard_" +
                    std::to_string(FirstCard(*Panel()));
         }));
     s.rules.push_back(StepWhen(
         "pick-up spells: the card's information",
-        [] { return PickUpRun().step == 2 && Quiet() && Panel() && Panel()->SkillInfoShown(); },
+        [] { return PickUpRun().step == 2 && EventsScreenQuiet() && Panel() && Panel()->SkillInfoShown(); },
         [] {
             PickUpRun().step = 3;
             const SkillInfoPressCom* info = Panel()->skillInfoCom.get();
-            PickUpRun().info = "\"" + Text(info->label_SkillName.get()) + "\": " + Text(info->label_TurnSkillDesc.get());
+            PickUpRun().info = "\"" + LabelText(info->label_SkillName.get()) + "\": " + LabelText(info->label_TurnSkillDesc.get());
             engine::render::Screenshots::CaptureNow("pick-up spells: card information");
             Say("pickup-spell-road: information of card " + std::to_string(PickUpRun().card) + " " + PickUpRun().info);
             // The player's back key: the information closes first.
             engine::Input::InjectKeyPress(engine::KeyCode::Escape);
         }));
     s.rules.push_back(StepWhen(
-        "pick-up spells: the information closed", [] { return PickUpRun().step == 3 && Quiet() && Panel() && !Panel()->SkillInfoShown(); },
+        "pick-up spells: the information closed", [] { return PickUpRun().step == 3 && EventsScreenQuiet() && Panel() && !Panel()->SkillInfoShown(); },
         [] {
             PickUpRun().step = 4;
             Say("pickup-spell-road: the back key closed the information, the events screen stays");
         }));
-    s.rules.push_back(TouchWhen("events: close", [] { return PickUpRun().step == 4 && Quiet(); }, "UIEvent/btn_Exit"));
+    s.rules.push_back(TouchWhen("events: close", [] { return PickUpRun().step == 4 && EventsScreenQuiet(); }, "UIEvent/btn_Exit"));
     s.beforeClick = [](const std::string& rule) {
         if (rule == "pick-up spells: a card") {
             UIListItem_EventPackage_Type51* p = Panel();

@@ -551,11 +551,14 @@ std::string ResultRows() {
     return out;
 }
 
+std::string LabelText(const engine::ui::UILabel* label) {
+    return label ? label->text() : std::string();
+}
+
 std::string ShownToastText() {
     UINotice_Popup* t = UINotice_Popup::GetActive() ? UINotice_Popup::GetInst() : nullptr;
     engine::GameObject* go = t ? t->tObjLabel.get() : nullptr;
-    auto* label = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-    return label ? label->text() : std::string();
+    return LabelText(go ? go->GetComponent<engine::ui::UILabel>() : nullptr);
 }
 
 }  // namespace RoadKit

@@ -14,6 +14,9 @@
 #include "enums/EnumDecls.h"
 
 class qoTables;
+namespace engine::ui {
+class UILabel;
+}
 namespace BattleClient {
 class GameLogic_Client;
 }
@@ -22,6 +25,8 @@ namespace RoadKit {
 
 // A message box or network popup is up.
 bool MessageOpen();
+// The text a label shows; empty when there is no label.
+std::string LabelText(const engine::ui::UILabel* label);
 // Writes a line of the run's record ("script ..."), whatever the debug-log setting.
 void Say(const std::string& line);
 // The lobby group has nothing left to play: no lobby step on screen or waiting.
