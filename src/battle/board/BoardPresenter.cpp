@@ -739,6 +739,13 @@ void BoardPresenter::LogSkillGroup(const BattleCommon::Action_SkillGroup& group,
     Log.SetAddAdditionalLog();
 }
 
+void BoardPresenter::StartConversation(const std::shared_ptr<BattleCommon::UnitConversationData>& data, bool fullAuto) {
+    if (!data) return;
+    Board::UICutScene_Storymode* overlay = Board::UICutScene_Storymode::Inst(root_ ? root_->transform() : nullptr);
+    overlay->fullAuto = fullAuto;
+    overlay->StartConversation(data);
+}
+
 bool BoardPresenter::DialogueProcessing() const {
     const Board::UICutScene_Storymode* overlay = Board::UICutScene_Storymode::s_inst;
     return overlay && overlay->IsProcessing();
@@ -806,18 +813,8 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
         if (UI* ui = UI::Inst(); ui && ui->tUITag) ui->tUITag->SetActive(true);
         return;
     }
-    if (step == "UICutScene_Storymode.StartConversation") {
-        // The conversation being played is the current command's.
-        GameLogic_Client* client = Client();
-        const auto& cmd = client ? client->ActionController().CurrentCommand : nullptr;
-        auto talk = cmd ? std::dynamic_pointer_cast<Action_Conversation>(cmd->Action) : nullptr;
-        if (talk && talk->Data) {
-            Board::UICutScene_Storymode* overlay = Board::UICutScene_Storymode::Inst(root_ ? root_->transform() : nullptr);
-            overlay->fullAuto = client->IsFullAuto();
-            overlay->StartConversation(talk->Data);
-        }
-        return;
-    }
+    // The conversation command opens the overlay itself (StartConversation).
+    if (step == "UICutScene_Storymode.StartConversation") return;
     if (step == "UIBattleOption.MyTurnChange" || step == "MyTurnChange") {
         // The turn display's record, with the counter's text as the bar shows it.
         if (GameLogic_Client* client = Client(); client && client->BattleInfoClient) {

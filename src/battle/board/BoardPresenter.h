@@ -100,6 +100,7 @@ public:
     void SelectTargets(const BattleCommon::Action_UIShowTarget& targets) override;
     void LogSkillUse(const BattleCommon::SkillCommonData* skill, int32_t unitID, bool my) override;
     void LogSkillGroup(const BattleCommon::Action_SkillGroup& group, bool my) override;
+    void StartConversation(const std::shared_ptr<BattleCommon::UnitConversationData>& data, bool fullAuto) override;
     bool DialogueProcessing() const override;
 
     // ---- BoardSource ----
