@@ -261,6 +261,20 @@ HeadlessScript::Script BattleRoad() {
         Say("battle-road: unit icons in " + (parent ? parent->name() + "/" : std::string()) + tag->name() + " (" +
             std::to_string(tag->transform()->childCount()) + ")");
     };
+    // ... and as the first unit falls, its death effect over its block.
+    HeadlessScript::Rule fall{"battle: a unit falls", {}, 1};
+    fall.when = [] {
+        BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+        if (!board || !board->Registry()) return false;
+        for (const auto& [id, m] : board->Registry()->Units)
+            if (m && m->dieObject) return true;
+        return false;
+    };
+    fall.act = [] {
+        engine::render::Screenshots::CaptureNow("battle: a unit falls");
+        for (const auto& [id, m] : BattleClient::BoardPresenter::Current()->Registry()->Units)
+            if (m && m->dieObject) Say("battle-road: unit " + std::to_string(id) + " falls with " + m->dieEffectName);
+    };
     // Against a boss: its panel's button opens the list of its skills, seen once open.
     HeadlessScript::Rule bossOpen{"battle: boss skills", {"BossSkillSetCom/obj_BossSkillOff/btn_UIOn"}, 1};
     HeadlessScript::Rule bossShown{"battle: the boss's skills show", {}, 1};
@@ -278,7 +292,7 @@ HeadlessScript::Script BattleRoad() {
     };
     s.rules.insert(s.rules.end(),
                    {mapOpen, chapter, stageRow, ready, open, start, state, hold, card, autoButton, autoOn, effect, shot, icons,
-                    bossOpen, bossShown, exit});
+                    fall, bossOpen, bossShown, exit});
     const auto story = StoryRules(true);
     s.rules.insert(s.rules.end(), story.begin(), story.end());
     // The cheap conditions first: the goal is asked every look, and InLobby reads a dozen screens.
