@@ -82,11 +82,14 @@ UICutScene_Storymode* UICutScene_Storymode::Inst(engine::Transform* parent) {
     if (s_inst) return s_inst;
     // Over the board on the battle's interface camera (the UI root's when the battle has none),
     // so the player's taps reach the next button.
-    engine::GameObject* battleUi = CFunc::Scene.tUIBattle.get();
-    if (!battleUi) battleUi = engine::GameObject::Find("UI_Battle_Camera");
+    // A hidden camera node would leave the overlay asleep (never typing, never registered), so
+    // only a shown one counts.
+    const auto shown = [](engine::GameObject* go) { return go && go->activeInHierarchy() ? go : nullptr; };
+    engine::GameObject* battleUi = shown(CFunc::Scene.tUIBattle.get());
+    if (!battleUi) battleUi = shown(engine::GameObject::Find("UI_Battle_Camera"));
     // Without it, in the battle HUD, on the UI root, or under the given parent.
     if (!battleUi)
-        if (BattleClient::UI_Battle* hud = BattleClient::UI_Battle::GetInst()) battleUi = hud->gameObject();
+        if (BattleClient::UI_Battle* hud = BattleClient::UI_Battle::GetInst()) battleUi = shown(hud->gameObject());
     UI* root = UI::Inst();
     engine::Transform* at = battleUi ? battleUi->transform() : root ? root->transform() : parent;
     engine::GameObject* go = engine::GameObject::Create("UICutScene_Storymode", at);

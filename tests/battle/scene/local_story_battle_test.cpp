@@ -258,9 +258,7 @@ struct TalkWatch : RecordingPresenter {
 TEST_F(LocalStoryBattleTest, TheSecondHardStageOpensOnItsConversation) {
     TalkWatch presenter;
     Recorded reports;
-    auto start = Stage(2010002);
-    start->GameMode = static_cast<GameMode>(3);
-    EXPECT_EQ(Play(start, 2010002, presenter, reports), 0);
+    EXPECT_EQ(Play(Stage(2010002), 2010002, presenter, reports), 0);
     ASSERT_TRUE(presenter.Completed.has_value());
     EXPECT_EQ(presenter.conversations, 1);
 }
