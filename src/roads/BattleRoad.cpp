@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "battle/board/BoardPresenter.h"
+#include "battle/board/BossSkillSetComponent.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattlePause.h"
 #include "battle/hud/UIBattleTurn.h"
 #include "battle/hud/UIPhaseExplain.h"
@@ -259,9 +261,38 @@ HeadlessScript::Script BattleRoad() {
         Say("battle-road: unit icons in " + (parent ? parent->name() + "/" : std::string()) + tag->name() + " (" +
             std::to_string(tag->transform()->childCount()) + ")");
     };
+    // ... and as the first unit falls, its death effect over its block.
+    HeadlessScript::Rule fall{"battle: a unit falls", {}, 1};
+    fall.when = [] {
+        BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+        if (!board || !board->Registry()) return false;
+        for (const auto& [id, m] : board->Registry()->Units)
+            if (m && m->dieObject) return true;
+        return false;
+    };
+    fall.act = [] {
+        engine::render::Screenshots::CaptureNow("battle: a unit falls");
+        for (const auto& [id, m] : BattleClient::BoardPresenter::Current()->Registry()->Units)
+            if (m && m->dieObject) Say("battle-road: unit " + std::to_string(id) + " falls with " + m->dieEffectName);
+    };
+    // Against a boss: its panel's button opens the list of its skills, seen once open.
+    HeadlessScript::Rule bossOpen{"battle: boss skills", {"BossSkillSetCom/obj_BossSkillOff/btn_UIOn"}, 1};
+    HeadlessScript::Rule bossShown{"battle: the boss's skills show", {}, 1};
+    bossShown.when = [] {
+        const BattleClient::UIBattleOption* bar = BattleClient::UIBattleOption::GetInst();
+        const BattleClient::Board::BossSkillSetComponent* panel = bar ? bar->BossSkillSetCom.get() : nullptr;
+        return panel && panel->IsInit() && panel->UIOn() && panel->gameObject()->activeInHierarchy();
+    };
+    bossShown.act = [] {
+        engine::render::Screenshots::CaptureNow("battle: boss skills");
+        const BattleClient::Board::BossSkillSetComponent* panel = BattleClient::UIBattleOption::GetInst()->BossSkillSetCom.get();
+        Say("battle-road: boss panel \"" + (panel->label_BossName ? panel->label_BossName->text() : std::string()) +
+            "\" portrait " + (panel->bossIconName.empty() ? std::string("none") : panel->bossIconName) + ", " +
+            std::to_string(panel->BossSpells.size()) + " skills");
+    };
     s.rules.insert(s.rules.end(),
                    {mapOpen, chapter, stageRow, ready, open, start, state, hold, card, autoButton, autoOn, effect, shot, icons,
-                    exit});
+                    fall, bossOpen, bossShown, exit});
     const auto story = StoryRules(true);
     s.rules.insert(s.rules.end(), story.begin(), story.end());
     // The cheap conditions first: the goal is asked every look, and InLobby reads a dozen screens.

@@ -4,6 +4,9 @@
 #include <memory>
 #include <utility>
 
+#include "battle/board/UICutScene_Storymode.h"
+#include "engine/render/Screenshots.h"
+#include "engine/ui/UILabel.h"
 #include "enums/SystemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/host/SdkStandIn.h"
@@ -86,6 +89,19 @@ HeadlessScript::Script HardRoad() {
     for (HeadlessScript::Rule& r : rest)
         if (r.name == "formation: start") r.targets.push_back("UIFormation/Btn_Start_Ticket");
     s.rules.insert(s.rules.end(), rest.begin(), rest.end());
+    // A stage's conversation over the board: each line read once it is all shown, then the next.
+    HeadlessScript::Rule talkShown{"battle: a conversation shows", {}, 1};
+    talkShown.when = [] {
+        const BattleClient::Board::UICutScene_Storymode* talk = BattleClient::Board::UICutScene_Storymode::s_inst;
+        return BattleClient::Board::UICutScene_Storymode::GetActive() && talk->IsProcessing() && talk->donePrinting;
+    };
+    talkShown.act = [] {
+        engine::render::Screenshots::CaptureNow("battle: conversation");
+        const BattleClient::Board::UICutScene_Storymode* talk = BattleClient::Board::UICutScene_Storymode::s_inst;
+        Say("hard-road: conversation \"" + (talk->lbl_Dialogue ? talk->lbl_Dialogue->text() : std::string()) + "\"");
+    };
+    HeadlessScript::Rule talkNext{"battle: conversation next", {"UICutScene_Storymode/BtnNext"}, 20};
+    s.rules.insert(s.rules.end(), {talkShown, talkNext});
     s.goal = [] {
         UIWorldMap* m = HardWorldMap();
         return BackAfterBattle(m != nullptr) && HardRoadRun().stage > 0;

@@ -23,11 +23,14 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     RoadRun run("battle-road", 280, {}, RoadServers::UpFor(660));
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: story stage 1010002")) << run.out;
+    EXPECT_FALSE(run.Has("boss panel")) << "no boss on this stage\n" << run.out;
     EXPECT_TRUE(run.Has("script battle-road: formation: start")) << run.out;
     // Auto is switched on with the battle HUD's own button, and the result screen leads back.
     EXPECT_TRUE(run.Has("script battle-road: battle: auto button (AutoOffBtn)")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: result: exit (UIBattleResult/")) << run.out;
     EXPECT_TRUE(run.Has("battle turn 1:")) << run.out;
+    // A fallen unit leaves the death effect of the content's game prefabs.
+    EXPECT_TRUE(run.Has(" falls with fx_")) << run.out;
     // The units' icons stand in the battle HUD's own tag node.
     EXPECT_TRUE(run.Has("script battle-road: unit icons in HUD_Battle/UITag (")) << run.out;
     EXPECT_TRUE(run.Has("battle end report SendBattleEnd (won, auto on)")) << run.out;
@@ -58,6 +61,9 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     EXPECT_FALSE(run.Has("terms: agree to all")) << run.out;
     EXPECT_FALSE(run.Has("title: guest login")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: story stage 1010003")) << run.out;
+    // The chapter's last stage is fought against a boss: its panel opens on the boss's skills.
+    EXPECT_TRUE(run.Has("script battle-road: battle: boss skills (")) << run.out;
+    EXPECT_TRUE(run.Has("script battle-road: boss panel \"Forest Goblin\" portrait Icon_9101_S, ")) << run.out;
     EXPECT_TRUE(run.Has("battle result: win")) << run.out;
     EXPECT_TRUE(
         run.Has("story: cleared stage 1010003 (was 1010002), next stage 1010003; gold 125500 (was "

@@ -16,7 +16,7 @@ namespace {
 // one hard end report (not the normal story's), the lobby, and the map button again opens hard
 // mode with the stage cleared.
 TEST(StoryModesTest, TheHardFrontierStageIsClearedAndHardModeShowsIt) {
-    RoadRun run("hard-road", 280, {"--strict"});
+    RoadRun run("hard-road", 280, {"--strict"}, RoadServers::UpFor(660));
     ASSERT_TRUE(run.exitCode.has_value()) << run.out;
     EXPECT_EQ(*run.exitCode, 0) << run.out;  // --strict: no error logged on the way
     EXPECT_TRUE(
@@ -35,6 +35,17 @@ TEST(StoryModesTest, TheHardFrontierStageIsClearedAndHardModeShowsIt) {
     EXPECT_EQ(RoadRun::Text(reports), "hardInfo preview hardEnd hardInfo ");
     EXPECT_EQ(RoadRun::Count(run.Road(), "hard:battleEnd"), 1u);
     EXPECT_EQ(RoadRun::Count(run.Road(), "game:battleEnd"), 0u);
+
+    // The next hard stage opens on a conversation over the board, its lines read and tapped
+    // through before the battle goes on to its end.
+    run.Again("hard-road", 280);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script hard-road: hard stage 2010002")) << run.out;
+    EXPECT_TRUE(run.Has("hard-road: conversation \"The slimes are gathering. Stay close and strike together!\""))
+        << run.out;
+    EXPECT_TRUE(run.Has("script hard-road: battle: conversation next (UICutScene_Storymode/BtnNext)")) << run.out;
+    EXPECT_LT(run.At("hard-road: conversation"), run.At("battle result: win")) << run.out;
+    EXPECT_TRUE(run.Has("hard mode: chapter 1, stage 2010002 cleared, ")) << run.out;
 }
 
 }  // namespace

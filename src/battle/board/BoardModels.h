@@ -354,6 +354,8 @@ public:
     engine::Ref<engine::GameObject> dieObject;
     // Removes the death effect now.
     void DestroyDieObject();
+    // The seconds the death effect has left (0: none pending).
+    float DieEffectLeft() const { return dieObjectLeft_; }
     // The battle has completed: the pending removal of the death effect is dropped and the
     // unit's ab-states leave.
     void GameEndClearObject();

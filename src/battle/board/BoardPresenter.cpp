@@ -739,6 +739,13 @@ void BoardPresenter::LogSkillGroup(const BattleCommon::Action_SkillGroup& group,
     Log.SetAddAdditionalLog();
 }
 
+void BoardPresenter::StartConversation(const std::shared_ptr<BattleCommon::UnitConversationData>& data, bool fullAuto) {
+    if (!data) return;
+    Board::UICutScene_Storymode* overlay = Board::UICutScene_Storymode::Inst(root_ ? root_->transform() : nullptr);
+    overlay->fullAuto = fullAuto;
+    overlay->StartConversation(data);
+}
+
 bool BoardPresenter::DialogueProcessing() const {
     const Board::UICutScene_Storymode* overlay = Board::UICutScene_Storymode::s_inst;
     return overlay && overlay->IsProcessing();
@@ -806,18 +813,8 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
         if (UI* ui = UI::Inst(); ui && ui->tUITag) ui->tUITag->SetActive(true);
         return;
     }
-    if (step == "UICutScene_Storymode.StartConversation") {
-        // The conversation being played is the current command's.
-        GameLogic_Client* client = Client();
-        const auto& cmd = client ? client->ActionController().CurrentCommand : nullptr;
-        auto talk = cmd ? std::dynamic_pointer_cast<Action_Conversation>(cmd->Action) : nullptr;
-        if (talk && talk->Data) {
-            Board::UICutScene_Storymode* overlay = Board::UICutScene_Storymode::Inst(root_ ? root_->transform() : nullptr);
-            overlay->fullAuto = client->IsFullAuto();
-            overlay->StartConversation(talk->Data);
-        }
-        return;
-    }
+    // The conversation command opens the overlay itself (StartConversation).
+    if (step == "UICutScene_Storymode.StartConversation") return;
     if (step == "UIBattleOption.MyTurnChange" || step == "MyTurnChange") {
         // The turn display's record, with the counter's text as the bar shows it.
         if (GameLogic_Client* client = Client(); client && client->BattleInfoClient) {
@@ -970,6 +967,39 @@ void BoardPresenter::AppendFormationShapes(const Model_Unit& m, std::vector<engi
     }
 }
 
+void BoardPresenter::AppendMarkShapes(const Model_Unit& m, std::vector<engine::render::BoardShape>& out) const {
+    using engine::render::BoardShape;
+    // The can-act marker: a ring breathing round the unit's feet, in its side's colour.
+    const engine::GameObject* marker = m.modelAlive ? m.EnableAction() : nullptr;
+    if (marker && marker->activeInHierarchy()) {
+        const float breath = 0.5f + 0.5f * std::sin(engine::Time::time() * 3.0f);
+        BoardShape s;
+        s.kind = BoardShape::Kind::Effect;
+        s.position = marker->transform()->position();
+        s.radius = 36.0f + 4.0f * breath;
+        s.color = m.MyTeamC() ? engine::Color::FromBytes(110, 235, 255) : engine::Color::FromBytes(255, 150, 110);
+        s.color.a = 0.6f + 0.35f * breath;
+        out.push_back(s);
+    }
+    // The death effect: a ring opening and fading over the block while it lasts (gold for a
+    // side's last unit).
+    const engine::GameObject* die = m.dieObject.get();
+    if (die && die->activeInHierarchy()) {
+        const bool leader = m.dieEffectName == "fx_Leader_Die";
+        const float total = leader ? 3.7f : 2.8f;
+        const float t = std::clamp(1.0f - m.DieEffectLeft() / total, 0.0f, 1.0f);
+        for (int ring = 0; ring < 2; ++ring) {
+            BoardShape s;
+            s.kind = BoardShape::Kind::Effect;
+            s.position = die->transform()->position();
+            s.radius = 18.0f + 46.0f * std::min(1.0f, t * 2.0f + 0.25f * static_cast<float>(ring));
+            s.color = leader ? engine::Color::FromBytes(255, 210, 80) : engine::Color::FromBytes(200, 120, 255);
+            s.color.a = std::max(0.15f, 1.0f - t) * (ring == 0 ? 1.0f : 0.6f);
+            out.push_back(s);
+        }
+    }
+}
+
 void BoardPresenter::AppendBackgroundShapes(std::vector<engine::render::BoardShape>& out) const {
     engine::GameObject* node = CFunc::Scene.BattleBG.get();
     const auto* scene = node && node->activeInHierarchy() ? node->GetComponent<Board::BattleSceneBg>() : nullptr;
@@ -1013,7 +1043,10 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
         }
         AppendBlockStateShapes(*b, out);
     }
-    for (const auto& [id, m] : registry_->Units) AppendFormationShapes(*m, out);
+    for (const auto& [id, m] : registry_->Units) {
+        AppendFormationShapes(*m, out);
+        AppendMarkShapes(*m, out);
+    }
     // The attack lines the input shows: from the attacker over its move block to the block it
     // attacks (a counter-attack in another colour), drawn over the blocks and under the
     // units.

@@ -100,6 +100,7 @@ public:
     void SelectTargets(const BattleCommon::Action_UIShowTarget& targets) override;
     void LogSkillUse(const BattleCommon::SkillCommonData* skill, int32_t unitID, bool my) override;
     void LogSkillGroup(const BattleCommon::Action_SkillGroup& group, bool my) override;
+    void StartConversation(const std::shared_ptr<BattleCommon::UnitConversationData>& data, bool fullAuto) override;
     bool DialogueProcessing() const override;
 
     // ---- BoardSource ----
@@ -150,6 +151,9 @@ private:
     // The unit's formation block: a frame round its block in the side's colour, dim once the
     // unit has acted.
     void AppendFormationShapes(const Board::Model_Unit& m, std::vector<engine::render::BoardShape>& out) const;
+    // The unit's game-prefab effects on the ground: its can-act marker while shown, its death
+    // effect while it lasts.
+    void AppendMarkShapes(const Board::Model_Unit& m, std::vector<engine::render::BoardShape>& out) const;
     // The shown battle background under the board (nothing without one).
     void AppendBackgroundShapes(std::vector<engine::render::BoardShape>& out) const;
     // The unit's attack-direction arrows on the ground around it, by its side's colour, longer

@@ -4,7 +4,11 @@
 #include "battle/rules/BattleTables.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Localization.h"
+#include "data/MonsterDataBase.h"
+#include "data/UnitDataBase.h"
+#include "data/qoLocalization.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/framework/UI.h"
 #include "engine/ui/UILabel.h"
 #include "data/SkillCommonData.h"
 #include "ui/widgets/SkillPanelWidgets.h"
@@ -16,7 +20,20 @@ bool BossSkillSetComponent::UIOn() const { return obj_BossSkillOn && obj_BossSki
 void BossSkillSetComponent::InitBossSkillSetComponent(Model_Unit* unit) {
     BattleCommon::BattleUnitInfo* info = unit ? unit->CurrentInfo() : nullptr;
     if (!info || !info->CurrentInfo) return;
-    if (label_BossName) label_BossName->set_text(engine::ui::Localization::Get(info->CurrentInfo->UnitData.NameID));
+    const BattleCommon::UnitCommonInfo& boss = *info->CurrentInfo;
+    if (label_BossName) label_BossName->set_text(qoLocalization::Get(boss.UnitData.NameID));
+    // The portrait is the table row's small icon; without one the panel keeps what it showed.
+    std::string icon;
+    if (boss.IsMonster) {
+        if (const auto row = MonsterDataBase::I().GetAIUnitStatData(boss.UnitID)) icon = row->UnitData.Icon;
+    } else if (const auto row = UnitDataBase::GetUnitMetaData(boss.UnitID)) {
+        icon = row->Icon;
+    }
+    if (!icon.empty() && tex_BossIcon)
+        if (engine::TexturePtr texture = UI::LoadTexture("icon", icon + "_S")) {
+            tex_BossIcon->mainTexture = std::move(texture);
+            bossIconName = icon + "_S";
+        }
     InitSkill(unit);
     isInit = true;
 }

@@ -1,4 +1,4 @@
-// The boss panel of the option bar in a battle against a boss: the boss's name, one list
+// The boss panel of the option bar in a battle against a boss: the boss's name and portrait, one list
 // entry per unit skill of the boss (its unit skill, then its added ones), a tooltip for the
 // pressed entry, and an expanded and a collapsed look. Nothing answers before it is set up.
 #pragma once
@@ -27,7 +27,9 @@ class Model_Unit;
 class BossSkillSetComponent : public engine::Behaviour {
 public:
     engine::ui::UILabel* label_BossName = nullptr;
-    std::string tex_BossIcon;
+    engine::ui::UITexture* tex_BossIcon = nullptr;
+    // The portrait's texture name ("" until one was found).
+    std::string bossIconName;
     engine::GameObject* obj_BossSkillOn = nullptr;
     engine::GameObject* obj_BossSkillOff = nullptr;
     engine::GameObject* obj_SkillInfo = nullptr;

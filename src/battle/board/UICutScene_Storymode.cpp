@@ -1,6 +1,8 @@
 #include "battle/board/UICutScene_Storymode.h"
 
 #include "core/CFunc_SceneAnchors.h"
+#include "data/MonsterDataBase.h"
+#include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
@@ -80,11 +82,14 @@ UICutScene_Storymode* UICutScene_Storymode::Inst(engine::Transform* parent) {
     if (s_inst) return s_inst;
     // Over the board on the battle's interface camera (the UI root's when the battle has none),
     // so the player's taps reach the next button.
-    engine::GameObject* battleUi = CFunc::Scene.tUIBattle.get();
-    if (!battleUi) battleUi = engine::GameObject::Find("UI_Battle_Camera");
+    // A hidden camera node would leave the overlay asleep (never typing, never registered), so
+    // only a shown one counts.
+    const auto shown = [](engine::GameObject* go) { return go && go->activeInHierarchy() ? go : nullptr; };
+    engine::GameObject* battleUi = shown(CFunc::Scene.tUIBattle.get());
+    if (!battleUi) battleUi = shown(engine::GameObject::Find("UI_Battle_Camera"));
     // Without it, in the battle HUD, on the UI root, or under the given parent.
     if (!battleUi)
-        if (BattleClient::UI_Battle* hud = BattleClient::UI_Battle::GetInst()) battleUi = hud->gameObject();
+        if (BattleClient::UI_Battle* hud = BattleClient::UI_Battle::GetInst()) battleUi = shown(hud->gameObject());
     UI* root = UI::Inst();
     engine::Transform* at = battleUi ? battleUi->transform() : root ? root->transform() : parent;
     engine::GameObject* go = engine::GameObject::Create("UICutScene_Storymode", at);
@@ -201,11 +206,19 @@ void UICutScene_Storymode::SetChar(const BattleCommon::UnitConversation& line) {
     shown = name;
     (line.IsLeft ? colorFadeLeft : colorFadeRight) = {};
     if (!slot) return;
-    // The side's portrait: a stand-in named after the character's asset (no portraits ship).
+    // The side's portrait: a stand-in named after the character's asset (no portraits ship),
+    // showing who speaks: the unit's or the monster's name from its table row.
     for (int32_t i = slot->transform()->childCount() - 1; i >= 0; --i)
         engine::Object::Destroy(slot->transform()->GetChild(i)->gameObject());
-    if (!name.empty()) {
-        engine::ui::UILabel* portrait = engine::ui::Build::Label(slot, name, name, 24);
+    std::string speaker;
+    if (line.UnitID > 0) {
+        if (const auto unit = UnitDataBase::GetUnitMetaData(line.UnitID))
+            speaker = qoLocalization::Get(unit->NameID);
+        else if (const auto monster = MonsterDataBase::I().GetAIUnitStatData(line.UnitID))
+            speaker = qoLocalization::Get(monster->UnitData.NameID);
+    }
+    {
+        engine::ui::UILabel* portrait = engine::ui::Build::Label(slot, name, speaker, 24);
         engine::ui::UITools::SetLayer(portrait->gameObject(), slot->layer());
         if (line.FlipCh) portrait->transform()->set_localEulerAngles({0.0f, 180.0f, 0.0f});
     }

@@ -117,6 +117,12 @@ public:
         (void)group;
         (void)my;
     }
+    // Opens the dialogue overlay on a conversation scene, advancing by itself in full auto.
+    // Default: no overlay.
+    virtual void StartConversation(const std::shared_ptr<BattleCommon::UnitConversationData>& data, bool fullAuto) {
+        (void)data;
+        (void)fullAuto;
+    }
     // The dialogue overlay is still playing a conversation scene. Default: no overlay.
     virtual bool DialogueProcessing() const { return false; }
 };
@@ -189,6 +195,9 @@ public:
     }
     void LogSkillGroup(const BattleCommon::Action_SkillGroup& group, bool my) override {
         board_.LogSkillGroup(group, my);
+    }
+    void StartConversation(const std::shared_ptr<BattleCommon::UnitConversationData>& data, bool fullAuto) override {
+        board_.StartConversation(data, fullAuto);
     }
     bool DialogueProcessing() const override { return board_.DialogueProcessing(); }
 

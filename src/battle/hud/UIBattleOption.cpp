@@ -233,10 +233,20 @@ UIBattleOption* UIBattleOption::Build(GameObject& parent) {
     GameObject* boss = At(Build::Child(root, "BossSkillSetCom"), -500.0f, 40.0f);
     auto* panel = boss->AddComponent<Board::BossSkillSetComponent>();
     bar->BossSkillSetCom = panel;
+    panel->tex_BossIcon = Build::Texture(boss, "tex_BossIcon", 64, 64, 1);
+    panel->tex_BossIcon->transform()->set_localPosition({0.0f, 52.0f, 0.0f});
     panel->label_BossName = Build::Label(boss, "label_BossName", "", 22, 200);
+    // Collapsed, a button opens the list of the boss's skills; expanded, the same place closes it.
+    const std::string skillsCaption = qoLocalization::Get("Txt_WorldRaid_BossSkill");
     panel->obj_BossSkillOn = Node(boss, "obj_BossSkillOn", false);
-    bar->grid_BossSpell = At(Node(panel->obj_BossSkillOn, "grid_BossSpell"), 0.0f, -40.0f);
+    At(Build::Button(panel->obj_BossSkillOn, "btn_UIOff", skillsCaption, panel,
+                     &Board::BossSkillSetComponent::OnClick_UIOff, 180, 44),
+       0.0f, -45.0f);
+    bar->grid_BossSpell = At(Node(panel->obj_BossSkillOn, "grid_BossSpell"), 0.0f, -120.0f);
     panel->obj_BossSkillOff = Node(boss, "obj_BossSkillOff");
+    At(Build::Button(panel->obj_BossSkillOff, "btn_UIOn", skillsCaption, panel,
+                     &Board::BossSkillSetComponent::OnClick_UIOn, 180, 44),
+       0.0f, -45.0f);
     panel->obj_SkillInfo = At(Node(boss, "obj_SkillInfo", false), 0.0f, -120.0f);
     panel->tex_SkillTooltipIcon = Build::Texture(panel->obj_SkillInfo, "tex_SkillTooltipIcon", 60, 60, 1);
     panel->label_SkillTooltipName = Build::Label(panel->obj_SkillInfo, "label_SkillTooltipName", "", 20, 200);

@@ -31,7 +31,7 @@ void UIBattleOption::SetBossSkills() {
         engine::Object::Destroy(grid->transform()->GetChild(i)->gameObject());
     for (std::size_t i = 0; i < panel->BossSpells.size(); ++i) {
         UIListItem_BossSpell* item = UIListItem_BossSpell::Make(grid, panel->BossSpells[i].get());
-        item->transform()->set_localPosition({0.0f, -30.0f * static_cast<float>(i), 0.0f});
+        item->transform()->set_localPosition({0.0f, -90.0f * static_cast<float>(i), 0.0f});
     }
 }
 

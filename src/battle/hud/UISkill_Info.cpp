@@ -204,6 +204,9 @@ UIListItem_BossSpell* UIListItem_BossSpell::Make(GameObject* parent, const Battl
     item->obj_Active = UITools::AddChild(root, "obj_Active");
     item->label_ActiveCount = Build::Label(*root, "label_ActiveCount", "", 20, 60);
     item->tex_Icon = Build::Texture(*root, "tex_Icon", 80, 80, 1);
+    // The count reads on the icon's lower corner, over it.
+    item->label_ActiveCount->set_depth(3);
+    item->label_ActiveCount->transform()->set_localPosition({28.0f, -28.0f, 0.0f});
     auto* trigger = root->AddComponent<UIPressTrigger>();
     trigger->onPress.push_back({item, &UIListItem_BossSpell::TooltipOn});
     trigger->onRelease.push_back({item, &UIListItem_BossSpell::TooltipOff});

@@ -283,6 +283,56 @@ TEST_F(BoardBattleTest, TheDeathEffectIsAnObjectUnderTheBlock) {
     ResourceDataBase::ResetInstanceForTests();
 }
 
+// With the content's game-prefab effects a unit that may act carries its side's marker and a
+// dying one leaves its death effect, both objects of the scene that the board picture draws as
+// rings where they stand; the marker goes with the unit's death.
+TEST_F(BoardBattleTest, TheCanActMarkerAndTheDeathEffectStandInTheSceneAndThePicture) {
+    QuietLog quiet;
+    auto catalogue = SocketJSONObject::obj();
+    MemoryAssetStore store;
+    for (const char* name : {"fx_Char_Die", "fx_Leader_Die", "Fx_Ingame_Ch", "Fx_Ingame_Ch_Enemy"}) {
+        const std::string file = std::string(name) + ".prefab";
+        catalogue->AddField(file, SocketJSONObject::CreateStringObject("gameprefab\\Fx\\" + file));
+        store.AddBundleAsset("gameprefab", file,
+                             GameAsset{GameAsset::Kind::Template, name, "gameprefab/" + std::string(name), ""});
+    }
+    ResourceDataBase::I().ResourcesDataTable(catalogue);
+    store.Install();
+    StartBattle();
+    const auto ringsAt = [&](engine::Vector3 at) {
+        std::vector<engine::render::BoardShape> out;
+        board->CollectShapes(out);
+        return std::count_if(out.begin(), out.end(), [&](const engine::render::BoardShape& s) {
+            return s.kind == engine::render::BoardShape::Kind::Effect && (s.position - at).magnitude() < 1e-3f;
+        });
+    };
+    Model_Unit& mine = *board->GetUnitModel(Units(true).front());
+    mine.SetBlockAddObjcet(*mine.CurrentInfo());
+    engine::GameObject* marker = mine.enableAction.get();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->name(), "Fx_Ingame_Ch");
+    mine.SetEnableBackLight(false);
+    EXPECT_EQ(ringsAt(marker->transform()->position()), 0);
+    mine.SetEnableBackLight(true);
+    EXPECT_TRUE(marker->activeInHierarchy());
+    EXPECT_EQ(ringsAt(marker->transform()->position()), 1);
+    Model_Unit& enemy = *board->GetUnitModel(Units(false).front());
+    enemy.SetBlockAddObjcet(*enemy.CurrentInfo());
+    ASSERT_NE(enemy.enableAction.get(), nullptr);
+    EXPECT_EQ(enemy.enableAction->name(), "Fx_Ingame_Ch_Enemy");
+
+    mine.DeathCheck(0, 0.0f);
+    RunFrames(26);
+    EXPECT_EQ(mine.enableAction.get(), nullptr) << "the dying unit's marker goes";
+    engine::GameObject* fx = mine.dieObject.get();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_GE(ringsAt(fx->transform()->position()), 1);
+    RunFrames(150);  // past its 2.8 s: gone from the scene and the picture
+    EXPECT_EQ(mine.dieObject.get(), nullptr);
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::ResetInstanceForTests();
+}
+
 TEST_F(BoardBattleTest, AnAttackerTurnsToItsTarget) {
     StartBattle();
     const std::vector<int32_t> mine = Units(true), enemies = Units(false);

@@ -12,6 +12,7 @@
 #include "data/SkillCommonData.h"
 #include "data/SkillDataBase.h"
 #include "data/qoLocalization.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "state/SkillDescText.h"
 
@@ -31,6 +32,22 @@ TEST_F(BoardBattleTest, TheBossPanelListsTheFirstEnemysSkillsAndItsEntriesShowTh
     bar->SetBossSkills();
     ASSERT_TRUE(panel->IsInit());
     EXPECT_TRUE(panel->gameObject()->activeSelf());
+    // The boss's name reads as the text tables give it, and the collapsed panel's button opens
+    // the list, the open one's closes it.
+    const auto& boss = *board->GetUnitModel(Units(false).front())->CurrentInfo()->CurrentInfo;
+    EXPECT_EQ(panel->label_BossName->text(), qoLocalization::Get(boss.UnitData.NameID));
+    EXPECT_FALSE(panel->UIOn());
+    const auto button = [&](engine::GameObject* side, const char* name) {
+        engine::Transform* t = side->transform()->Find(name);
+        return t ? t->gameObject()->GetComponent<engine::ui::UIButton>() : nullptr;
+    };
+    ASSERT_NE(button(panel->obj_BossSkillOff, "btn_UIOn"), nullptr);
+    button(panel->obj_BossSkillOff, "btn_UIOn")->OnClick();
+    EXPECT_TRUE(panel->UIOn());
+    EXPECT_FALSE(panel->obj_BossSkillOff->activeSelf());
+    ASSERT_NE(button(panel->obj_BossSkillOn, "btn_UIOff"), nullptr);
+    button(panel->obj_BossSkillOn, "btn_UIOff")->OnClick();
+    EXPECT_FALSE(panel->UIOn());
     const auto& info = *board->GetUnitModel(Units(false).front())->CurrentInfo()->CurrentInfo;
     ASSERT_EQ(panel->BossSpells.size(), 1 + info.AddUnitSkills.size());
     engine::Transform* grid = bar->grid_BossSpell->transform();

@@ -245,6 +245,24 @@ TEST_F(LocalStoryBattleTest, EachStageOfTheChapterIsWonOnAutoAndReportedOnce) {
     }
 }
 
+// The second hard stage's gimmick opens its first turn on a conversation over the board: one
+// cut-scene conversation of the table's two lines, the player's unit's then the monster's.
+struct TalkWatch : RecordingPresenter {
+    int32_t conversations = 0;
+    void Hud(std::string_view step, std::string_view detail) override {
+        RecordingPresenter::Hud(step, detail);
+        if (step == "UICutScene_Storymode.StartConversation") ++conversations;
+    }
+};
+
+TEST_F(LocalStoryBattleTest, TheSecondHardStageOpensOnItsConversation) {
+    TalkWatch presenter;
+    Recorded reports;
+    EXPECT_EQ(Play(Stage(2010002), 2010002, presenter, reports), 0);
+    ASSERT_TRUE(presenter.Completed.has_value());
+    EXPECT_EQ(presenter.conversations, 1);
+}
+
 // The gap is four lines; a warrior moves two and strikes one ahead: its first turn brings it
 // within reach and its second turn strikes.
 // The battle road's stage puts a lasting state on a unit, so its board shows a state effect: the
