@@ -35,7 +35,7 @@ void Glow(GameObject& root) {
     ps->maxParticles = 12;
 }
 
-[[maybe_unused]] const bool kTemplates = [] {
+[[maybe_unused]] const bool kBoardMarkTemplates = [] {
     engine::Templates::Register("gameprefab/fx_Char_Die", [](GameObject& root) { Burst(root, 12, 2.0f); });
     engine::Templates::Register("gameprefab/fx_Leader_Die", [](GameObject& root) { Burst(root, 24, 3.0f); });
     engine::Templates::Register("gameprefab/Fx_Ingame_Ch", Glow);
