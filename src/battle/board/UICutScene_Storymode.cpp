@@ -111,7 +111,10 @@ void UICutScene_Storymode::BuildWidgets() {
     DialogueBox = Build::Button(go, "DialogueBox", {}, this, &UICutScene_Storymode::OnClickNext, 1000, 180, 1)
                       ->gameObject();
     DialogueBox->transform()->set_localPosition({0.0f, -250.0f, 0.0f});
+    // The box reads as the story's dialogue bar, over the board's labels beneath it.
+    if (auto* face = DialogueBox->GetComponent<engine::ui::UISprite>()) face->set_spriteName("story_dialogue_bg");
     lbl_Dialogue = Build::Label(DialogueBox, "lbl_Dialogue", {}, 28, 940);
+    lbl_Dialogue->set_depth(3);
     // In the box's corner, above it.
     BtnNext = Build::Button(go, "BtnNext", "▶", this, &UICutScene_Storymode::OnClickNext, 90, 60, 5)->gameObject();
     BtnNext->transform()->set_localPosition({440.0f, -300.0f, 0.0f});
