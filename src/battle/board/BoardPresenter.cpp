@@ -813,8 +813,6 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
         if (UI* ui = UI::Inst(); ui && ui->tUITag) ui->tUITag->SetActive(true);
         return;
     }
-    // The conversation command opens the overlay itself (StartConversation).
-    if (step == "UICutScene_Storymode.StartConversation") return;
     if (step == "UIBattleOption.MyTurnChange" || step == "MyTurnChange") {
         // The turn display's record, with the counter's text as the bar shows it.
         if (GameLogic_Client* client = Client(); client && client->BattleInfoClient) {

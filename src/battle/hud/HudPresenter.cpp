@@ -440,7 +440,6 @@ const HudQuietStep kHudQuietSteps[] = {
     // The board acts on these (BoardPresenter::BoardStep).
     {"InitMap", "board"},
     {"tUITag", "board"},
-    {"UICutScene_Storymode.StartConversation", "board"},
     {"LastDragCancel", "board"},
     {"UnitDragDrop.LastDragRelease", "board"},
     {"ResetBlocks", "board"},

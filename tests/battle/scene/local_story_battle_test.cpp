@@ -249,9 +249,9 @@ TEST_F(LocalStoryBattleTest, EachStageOfTheChapterIsWonOnAutoAndReportedOnce) {
 // cut-scene conversation of the table's two lines, the player's unit's then the monster's.
 struct TalkWatch : RecordingPresenter {
     int32_t conversations = 0;
-    void Hud(std::string_view step, std::string_view detail) override {
-        RecordingPresenter::Hud(step, detail);
-        if (step == "UICutScene_Storymode.StartConversation") ++conversations;
+    void StartConversation(const std::shared_ptr<BattleCommon::UnitConversationData>& data, bool fullAuto) override {
+        RecordingPresenter::StartConversation(data, fullAuto);
+        ++conversations;
     }
 };
 

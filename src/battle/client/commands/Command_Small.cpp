@@ -22,7 +22,6 @@ void Command_Conversation::StartAction() {
     }
     if (talk->Data->ConversationType != ConversationType::Balloon) {
         // The dialogue scene plays in its own overlay; this command ends when it is over.
-        Client().Presenter().Hud("UICutScene_Storymode.StartConversation", "");
         Client().Presenter().StartConversation(talk->Data, Client().IsFullAuto());
         WaitForScene();
         return;
