@@ -55,8 +55,8 @@ void BossSkillSetComponent::SetTooltipSkill(bool show, std::shared_ptr<BattleCom
         if (const BattleCommon::SkillCommonData* battle = tooltipSkill->Skill.get())
             if (const auto row = CommonModel::SkillCommonData::Create(battle->skillID, battle->level, battle->grade,
                                                                       battle->engrave, qoDB::BattleMode::Turn))
-                SkillPanelWidgets::SetSkillInfo(EUtil::SkillType::UnitSkill, *row, tex_SkillTooltipIcon,
-                                                label_SkillTooltipName, label_SkillTooltipDesc, nullptr, nullptr,
+                SkillPanelWidgets::SetSkillInfo(EUtil::SkillType::UnitSkill, *row, tex_SkillTooltipIcon.get(),
+                                                label_SkillTooltipName.get(), label_SkillTooltipDesc.get(), nullptr, nullptr,
                                                 nullptr, false);
         if (obj_SkillInfo) obj_SkillInfo->SetActive(true);
         return;

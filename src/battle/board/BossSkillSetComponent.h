@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -26,16 +27,16 @@ class Model_Unit;
 
 class BossSkillSetComponent : public engine::Behaviour {
 public:
-    engine::ui::UILabel* label_BossName = nullptr;
-    engine::ui::UITexture* tex_BossIcon = nullptr;
+    engine::Ref<engine::ui::UILabel> label_BossName;
+    engine::Ref<engine::ui::UITexture> tex_BossIcon;
     // The portrait's texture name ("" until one was found).
     std::string bossIconName;
-    engine::GameObject* obj_BossSkillOn = nullptr;
-    engine::GameObject* obj_BossSkillOff = nullptr;
-    engine::GameObject* obj_SkillInfo = nullptr;
-    engine::ui::UITexture* tex_SkillTooltipIcon = nullptr;
-    engine::ui::UILabel* label_SkillTooltipName = nullptr;
-    engine::ui::UILabel* label_SkillTooltipDesc = nullptr;
+    engine::Ref<engine::GameObject> obj_BossSkillOn;
+    engine::Ref<engine::GameObject> obj_BossSkillOff;
+    engine::Ref<engine::GameObject> obj_SkillInfo;
+    engine::Ref<engine::ui::UITexture> tex_SkillTooltipIcon;
+    engine::Ref<engine::ui::UILabel> label_SkillTooltipName;
+    engine::Ref<engine::ui::UILabel> label_SkillTooltipDesc;
     // The boss's skills, one entry each, in the list's order.
     std::vector<std::shared_ptr<BattleCommon::UnitSkillInfo>> BossSpells;
     // The skill the tooltip shows (none: hidden).

@@ -239,18 +239,18 @@ UIBattleOption* UIBattleOption::Build(GameObject& parent) {
     // Collapsed, a button opens the list of the boss's skills; expanded, the same place closes it.
     const std::string skillsCaption = qoLocalization::Get("Txt_WorldRaid_BossSkill");
     panel->obj_BossSkillOn = Node(boss, "obj_BossSkillOn", false);
-    At(Build::Button(panel->obj_BossSkillOn, "btn_UIOff", skillsCaption, panel,
+    At(Build::Button(panel->obj_BossSkillOn.get(), "btn_UIOff", skillsCaption, panel,
                      &Board::BossSkillSetComponent::OnClick_UIOff, 180, 44),
        0.0f, -45.0f);
-    bar->grid_BossSpell = At(Node(panel->obj_BossSkillOn, "grid_BossSpell"), 0.0f, -120.0f);
+    bar->grid_BossSpell = At(Node(panel->obj_BossSkillOn.get(), "grid_BossSpell"), 0.0f, -120.0f);
     panel->obj_BossSkillOff = Node(boss, "obj_BossSkillOff");
-    At(Build::Button(panel->obj_BossSkillOff, "btn_UIOn", skillsCaption, panel,
+    At(Build::Button(panel->obj_BossSkillOff.get(), "btn_UIOn", skillsCaption, panel,
                      &Board::BossSkillSetComponent::OnClick_UIOn, 180, 44),
        0.0f, -45.0f);
     panel->obj_SkillInfo = At(Node(boss, "obj_SkillInfo", false), 0.0f, -120.0f);
-    panel->tex_SkillTooltipIcon = Build::Texture(panel->obj_SkillInfo, "tex_SkillTooltipIcon", 60, 60, 1);
-    panel->label_SkillTooltipName = Build::Label(panel->obj_SkillInfo, "label_SkillTooltipName", "", 20, 200);
-    panel->label_SkillTooltipDesc = Build::Label(panel->obj_SkillInfo, "label_SkillTooltipDesc", "", 18, 320);
+    panel->tex_SkillTooltipIcon = Build::Texture(panel->obj_SkillInfo.get(), "tex_SkillTooltipIcon", 60, 60, 1);
+    panel->label_SkillTooltipName = Build::Label(panel->obj_SkillInfo.get(), "label_SkillTooltipName", "", 20, 200);
+    panel->label_SkillTooltipDesc = Build::Label(panel->obj_SkillInfo.get(), "label_SkillTooltipDesc", "", 18, 320);
     boss->SetActive(false);
 
     bar->Acting = UIBattleOption_Acting::Build(*root);

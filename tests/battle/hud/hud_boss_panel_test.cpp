@@ -41,12 +41,12 @@ TEST_F(BoardBattleTest, TheBossPanelListsTheFirstEnemysSkillsAndItsEntriesShowTh
         engine::Transform* t = side->transform()->Find(name);
         return t ? t->gameObject()->GetComponent<engine::ui::UIButton>() : nullptr;
     };
-    ASSERT_NE(button(panel->obj_BossSkillOff, "btn_UIOn"), nullptr);
-    button(panel->obj_BossSkillOff, "btn_UIOn")->OnClick();
+    ASSERT_NE(button(panel->obj_BossSkillOff.get(), "btn_UIOn"), nullptr);
+    button(panel->obj_BossSkillOff.get(), "btn_UIOn")->OnClick();
     EXPECT_TRUE(panel->UIOn());
     EXPECT_FALSE(panel->obj_BossSkillOff->activeSelf());
-    ASSERT_NE(button(panel->obj_BossSkillOn, "btn_UIOff"), nullptr);
-    button(panel->obj_BossSkillOn, "btn_UIOff")->OnClick();
+    ASSERT_NE(button(panel->obj_BossSkillOn.get(), "btn_UIOff"), nullptr);
+    button(panel->obj_BossSkillOn.get(), "btn_UIOff")->OnClick();
     EXPECT_FALSE(panel->UIOn());
     const auto& info = *board->GetUnitModel(Units(false).front())->CurrentInfo()->CurrentInfo;
     ASSERT_EQ(panel->BossSpells.size(), 1 + info.AddUnitSkills.size());
