@@ -11,6 +11,7 @@
 #include <mutex>
 #include <typeinfo>
 
+#include <sched.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <time.h>
@@ -288,6 +289,7 @@ bool WaitForNextFrame(World& w, bool manual, int64_t micros, const std::function
         if (q.woken) return true;
         if (q.arrived) {
             awaitUntil = 0;
+            w.arrivalDueMicros = 0;
             {
                 std::lock_guard<std::mutex> lock(q.mutex);
                 q.arrived = false;
@@ -303,6 +305,12 @@ bool WaitForNextFrame(World& w, bool manual, int64_t micros, const std::function
         if (manual) {
             c.SleepFor(left);
             return true;
+        }
+        if (now < w.arrivalDueMicros) {
+            // Yielding rather than pausing: the reader (or the server on the same host) may
+            // need this core to bring the answer in.
+            ::sched_yield();
+            continue;
         }
         if (now < awaitUntil) {
             CpuRelax();
@@ -693,6 +701,13 @@ void Runtime::WatchArrivals(int fd) {
 
 void Runtime::UnwatchArrivals(int fd) {
     ::epoll_ctl(detail::Posted().pollFd, EPOLL_CTL_DEL, fd, nullptr);
+}
+
+void Runtime::AwaitArrival(int64_t micros) {
+    if (!IsMainThread()) return;
+    World& w = detail::world();
+    if (w.manual) return;
+    w.arrivalDueMicros = std::max(w.arrivalDueMicros, w.clock->NowMicros() + micros);
 }
 
 bool Runtime::IsMainThread() {

@@ -111,12 +111,18 @@ public:
     // ones cost an atomic read.
     static void WakeForArrival();
     // Any thread: a socket whose incoming data ends in WakeForArrival (the game server's). The
-    // paced loop's wait sleeps on its readiness too, so the kernel wakes the main thread beside
-    // the socket's reader, and the loop waits the short rest of the read awake instead of
-    // sleeping until the reader wakes it (a second sleeping wake-up after the first). Unwatch
-    // before the socket is closed.
+    // paced loop's wait sleeps on its readiness too, and when it sees the bytes it waits the short
+    // rest of the read awake instead of sleeping until the reader wakes it. It sees them only
+    // when the reader is still busy: an idle reader takes them first, and the kernel then
+    // reports nothing (AwaitArrival covers a reply that is due). Unwatch before the socket is
+    // closed.
     static void WatchArrivals(int fd);
     static void UnwatchArrivals(int fd);
+    // Main thread: an answer is due shortly (a request just left for a near server). Until the
+    // first arrival, or micros at most, the paced loop's wait stays awake, so the reader's
+    // hand-over costs neither a wake-up write nor a sleeping wake-up. The socket's readiness
+    // alone cannot do it: the reader takes the bytes before the sleeping loop looks at them.
+    static void AwaitArrival(int64_t micros);
     static bool IsMainThread();
 
     // True while Tick runs.

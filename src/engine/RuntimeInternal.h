@@ -292,6 +292,8 @@ struct World {
     std::vector<Ref<Behaviour>> startQueue;
     PassList<FrameCallback> frameCallbacks;
     PassList<FrameCallback> arrivalDrains;  // stage unused
+    // Runtime::AwaitArrival: up to then (clock micros) the frame wait stays awake for a reply.
+    int64_t arrivalDueMicros = 0;
     PassList<FrameCallback> frameEndChecks;  // stage unused
     int64_t nextCallbackId = 1;
     Scheduler scheduler;

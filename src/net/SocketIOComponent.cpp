@@ -60,6 +60,10 @@ constexpr std::string_view kTitleNoticeKey = "Err_Popup_Auto_TitleMove_Notice";
 // The shortest heartbeat period a server's open packet may ask for.
 constexpr int32_t kMinHeartbeatMs = 100;
 
+// How long the main loop stays awake for the answer to an event it sent: a server on the same
+// host or network answers within it; a far one costs this much of a core, once a request.
+constexpr int64_t kReplyAwakeMicros = 500;
+
 }  // namespace
 
 // ---- Ack ----------------------------------------------------------------------------------------
@@ -414,6 +418,7 @@ void SocketIOComponent::EmitMessage(int32_t id, std::string_view raw) {
     isEmitMessage_ = true;
     EmitPacket(Packet(EnginePacketType::MESSAGE, SocketPacketType::EVENT, 0, "/", id,
                       SocketJSONObject::Create(raw)));
+    engine::Runtime::AwaitArrival(kReplyAwakeMicros);
 }
 
 void SocketIOComponent::SendEventFrame(const std::string& frame) {
@@ -421,7 +426,7 @@ void SocketIOComponent::SendEventFrame(const std::string& frame) {
     isEmitMessage_ = true;
     // As EmitPacket: an emit never fails towards its caller.
     try {
-        if (ws_) ws_->Send(frame);
+        if (ws_ && ws_->Send(frame)) engine::Runtime::AwaitArrival(kReplyAwakeMicros);
     } catch (const std::exception&) {
     }
 }
