@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 #include <typeinfo>
 
 #include <sched.h>
@@ -273,6 +274,45 @@ inline void CpuRelax() {
 #endif
 }
 
+// A wait awake for a due reply that goes on past the usual answer runs at the idle policy: the
+// scheduler then counts its core as free, so the socket's reader (or a server on the same host)
+// woken meanwhile is placed there at once instead of queueing behind the waiting loop. Not from
+// the start: the policy's two switches and a reader placed on the loop's own core cost more than
+// the usual answer gains. Used only where the thread may go back to its normal policy (a system
+// that forbids it keeps the plain yield).
+class AwakeWaitPolicy {
+public:
+    ~AwakeWaitPolicy() { Leave(); }
+    void Enter() {
+        if (idle_ || !Allowed()) return;
+        sched_param none{};
+        idle_ = ::sched_setscheduler(0, SCHED_IDLE, &none) == 0;
+    }
+    void Leave() {
+        if (!idle_) return;
+        sched_param none{};
+        ::sched_setscheduler(0, SCHED_OTHER, &none);
+        idle_ = false;
+    }
+
+private:
+    // Tried once on a thread of its own, so a refused way back strands nothing.
+    static bool Allowed() {
+        static const bool allowed = [] {
+            if (::sched_getscheduler(0) != SCHED_OTHER) return false;
+            bool ok = false;
+            std::thread([&ok] {
+                sched_param none{};
+                if (::sched_setscheduler(0, SCHED_IDLE, &none) != 0) return;
+                ok = ::sched_setscheduler(0, SCHED_OTHER, &none) == 0;
+            }).join();
+            return ok;
+        }();
+        return allowed;
+    }
+    bool idle_ = false;
+};
+
 // The rest of a frame period, cut short by a wake. Arrivals met on the way are drained at once
 // and the wait goes on to its end (unless a drain asked for a frame: a wake, a scene load).
 // Answers false when done holds after a drain. A manual clock moves only when nothing woke the
@@ -285,11 +325,16 @@ bool WaitForNextFrame(World& w, bool manual, int64_t micros, const std::function
     // and it was no message (a ping answered by the reader) or the reader is busy: sleep again.
     constexpr int64_t kAwaitReaderMicros = 300;
     int64_t awaitUntil = 0;
+    AwakeWaitPolicy policy;
+    // The loopback answer's usual time (p50 about 50 µs), and short of its slow tail.
+    constexpr int64_t kIdlePolicyAfterMicros = 80;
+    int64_t spinSince = 0;
     while (true) {
         if (q.woken) return true;
         if (q.arrived) {
             awaitUntil = 0;
             w.arrivalDueMicros = 0;
+            policy.Leave();  // the handlers run at the normal policy
             {
                 std::lock_guard<std::mutex> lock(q.mutex);
                 q.arrived = false;
@@ -309,9 +354,12 @@ bool WaitForNextFrame(World& w, bool manual, int64_t micros, const std::function
         if (now < w.arrivalDueMicros) {
             // Yielding rather than pausing: the reader (or the server on the same host) may
             // need this core to bring the answer in.
+            if (spinSince == 0) spinSince = now;
+            if (now - spinSince >= kIdlePolicyAfterMicros) policy.Enter();
             ::sched_yield();
             continue;
         }
+        policy.Leave();
         if (now < awaitUntil) {
             CpuRelax();
             continue;
