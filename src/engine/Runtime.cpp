@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <typeinfo>
 
@@ -301,11 +302,15 @@ private:
         static const bool allowed = [] {
             if (::sched_getscheduler(0) != SCHED_OTHER) return false;
             bool ok = false;
-            std::thread([&ok] {
-                sched_param none{};
-                if (::sched_setscheduler(0, SCHED_IDLE, &none) != 0) return;
-                ok = ::sched_setscheduler(0, SCHED_OTHER, &none) == 0;
-            }).join();
+            try {
+                std::thread([&ok] {
+                    sched_param none{};
+                    if (::sched_setscheduler(0, SCHED_IDLE, &none) != 0) return;
+                    ok = ::sched_setscheduler(0, SCHED_OTHER, &none) == 0;
+                }).join();
+            } catch (const std::system_error&) {
+                return false;  // no thread to try it on: the plain yield
+            }
             return ok;
         }();
         return allowed;
@@ -334,6 +339,7 @@ bool WaitForNextFrame(World& w, bool manual, int64_t micros, const std::function
         if (q.arrived) {
             awaitUntil = 0;
             w.arrivalDueMicros = 0;
+            spinSince = 0;
             policy.Leave();  // the handlers run at the normal policy
             {
                 std::lock_guard<std::mutex> lock(q.mutex);
