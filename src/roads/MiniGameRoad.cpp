@@ -1,5 +1,6 @@
 #include "roads/MiniGameRoad.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -64,15 +65,25 @@ struct MiniGameRoadState {
     bool wheelStopped = false;  // the spin's end was seen
     bool percentSeen = false;  // the roulette's probabilities were looked at
     bool boardWalked = false;  // the board walk ended on the ship block
-    // The account has played the coin events before (the collect event is past its first step):
-    // the road leaves the screen and says so, as each station's play is a first one.
-    std::string playedBefore;
-    bool collectAsked = false;  // the collect event's first step was claimed on this run
+    // What a station's touch was made on, to read its answer by: the collect step claimed, the
+    // good or word exchanged (its count before), the treasure slot and the road map stage opened.
+    bool collectAsked = false;
+    int32_t collectSeq = 0;
+    int32_t shopId = -1, buyCountBefore = 0;
+    int32_t treasureSlot = 0;
+    int32_t mapId = 0;
 };
 
 MiniGameRoadState& Road() {
     static MiniGameRoadState s;
     return s;
+}
+
+// The treasure slots the screen showed closed that the server refused as open already (an earlier
+// day's). Kept apart from the road's state, which a refused step takes back.
+std::vector<int32_t>& OpenOnServer() {
+    static std::vector<int32_t> slots;
+    return slots;
 }
 
 UIEvent* Events() {
@@ -129,6 +140,27 @@ int64_t RouletteCoins() {
     return -1;
 }
 
+bool Shown(const engine::Ref<engine::GameObject>& o) {
+    return o && o->activeSelf();
+}
+
+// The collect panel's first row with its step, once the panel is quiet.
+const UIListItem_CollectionEvent_01* FirstCollectRow() {
+    auto* p = Panel<UIListItem_EventPackage_Type100>();
+    if (!p || !Quiet() || p->Rows().empty()) return nullptr;
+    const auto* row = p->Rows()[0].get();
+    return row && row->uInfo ? row : nullptr;
+}
+
+// The exchange the station touched shows more purchases than before (the reply's count is the
+// server's, which the login's snapshot may have shown lower).
+bool Bought(const std::vector<std::shared_ptr<qoDB::UserCollectExchangeShopInfo>>& shown) {
+    if (Road().shopId < 0) return false;
+    for (const auto& e : shown)
+        if (e && e->shopId == Road().shopId && e->buyCount > Road().buyCountBefore) return true;
+    return false;
+}
+
 std::string PanelPath(const char* type, const std::string& rest) {
     return std::string("UIEvent/tr_EventPackage/ListItem_EventPackage_Type") + type + "/" + rest;
 }
@@ -140,6 +172,7 @@ HeadlessScript::Script MiniGameRoad() {
     s.name = "minigame-road";
     RetryFromState(s, Road);
     Road() = {};
+    OpenOnServer().clear();
     auto rule = [](std::string name, std::function<bool()> when, std::function<void()> act, int32_t times = 1) {
         HeadlessScript::Rule r{std::move(name), {}, times};
         r.when = std::move(when);
@@ -167,30 +200,27 @@ HeadlessScript::Script MiniGameRoad() {
 
     // The collect event: its first reached step claimed.
     rules.push_back(select("events: the collect event", kCollect, 911));
+    // On an account that has played it before the step shown may be one still in progress.
     rules.push_back(touch("collect: claim", [] {
-        auto* p = Panel<UIListItem_EventPackage_Type100>();
-        const bool ready = Road().station == kCollect && Road().waiting && p && Quiet() && !p->Rows().empty() &&
-                           p->Rows()[0]->uInfo && p->Rows()[0]->uInfo->isGet == 1 && p->Rows()[0]->uInfo->seq == 1;
+        const auto* row = FirstCollectRow();
+        const bool ready = Road().station == kCollect && Road().waiting && row && !Road().collectAsked && row->uInfo->isGet == 1;
         return ready ? PanelPath("100", "uGrid/ListItem_CollectionEvent_01_0/ReceiveBtn") : std::string("-");
     }));
-    rules.push_back(rule("collect: played before", [] {
-        auto* p = Panel<UIListItem_EventPackage_Type100>();
-        return Road().station == kCollect && Road().waiting && p && Quiet() && !p->Rows().empty() && p->Rows()[0]->uInfo &&
-               p->Rows()[0]->uInfo->seq != 1 && Road().playedBefore.empty() && !Road().collectAsked;
+    rules.push_back(rule("collect: nothing to claim", [] {
+        const auto* row = FirstCollectRow();
+        return Road().station == kCollect && Road().waiting && row && !Road().collectAsked && row->uInfo->isGet != 1;
     }, [] {
-        auto* p = Panel<UIListItem_EventPackage_Type100>();
-        Road().playedBefore = "the coin events were played on this account (the collect event shows step " +
-                              std::to_string(p->Rows()[0]->uInfo->seq) + ")";
-    }));
-    rules.push_back(touch("events: close, played before", [] {
-        return !Road().playedBefore.empty() && Events() && Quiet() ? std::string("UIEvent/btn_Exit") : std::string("-");
+        const auto* row = FirstCollectRow();
+        Say("minigame-road: the collect event shows step " + std::to_string(row->uInfo->seq) +
+            (row->uInfo->isGet == 2 ? " in progress" : " completed") + ", nothing to claim");
+        Next();
     }));
     rules.push_back(rule("collect: claimed", [] {
-        auto* p = Panel<UIListItem_EventPackage_Type100>();
-        return Road().station == kCollect && p && Quiet() && !p->Rows().empty() && p->Rows()[0]->uInfo &&
-               p->Rows()[0]->uInfo->seq == 2;
+        const auto* row = FirstCollectRow();
+        return Road().station == kCollect && Road().collectAsked && row && row->uInfo->seq != Road().collectSeq;
     }, [] {
-        Say("minigame-road: collect step 1 received, the group shows step 2 (coins " + std::to_string(RouletteCoins()) + ")");
+        Say("minigame-road: collect step " + std::to_string(Road().collectSeq) + " received, the group shows step " +
+            std::to_string(FirstCollectRow()->uInfo->seq) + " (coins " + std::to_string(RouletteCoins()) + ")");
         Next();
     }));
 
@@ -198,8 +228,20 @@ HeadlessScript::Script MiniGameRoad() {
     rules.push_back(select("events: the exchange shop", kExchange, 912));
     rules.push_back(touch("exchange: the good", [] {
         auto* p = Panel<UIListItem_EventPackage_Type101>();
-        const bool ready = Road().station == kExchange && Road().waiting && p && Quiet() && !p->Rows().empty();
-        return ready ? PanelPath("101", "uView/uGrid/ListItem_CollectionEvent_02_0/Btn_Change") : std::string("-");
+        if (Road().station != kExchange || !Road().waiting || !p || !Quiet() || Road().shopId >= 0) return std::string("-");
+        const auto rows = p->Rows();
+        if (rows.empty() || !rows[0]->uInfo || !Shown(rows[0]->Btn_Change)) return std::string("-");
+        return PanelPath("101", "uView/uGrid/" + rows[0]->gameObject()->name() + "/Btn_Change");
+    }));
+    rules.push_back(rule("exchange: nothing to exchange", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type101>();
+        if (Road().station != kExchange || !Road().waiting || !p || !Quiet() || Road().shopId >= 0) return false;
+        const auto rows = p->Rows();
+        return !rows.empty() && rows[0]->uInfo && !Shown(rows[0]->Btn_Change);
+    }, [] {
+        Say("minigame-road: the exchange shop's first good cannot be exchanged now");
+        Next();
+        Next();
     }));
     rules.push_back(touch("exchange: one", [] {
         const bool ready = Road().station == kExchange && UIItemExchangePopup::GetActive();
@@ -207,31 +249,50 @@ HeadlessScript::Script MiniGameRoad() {
     }));
     rules.push_back(rule("exchange: done", [] {
         auto* p = Panel<UIListItem_EventPackage_Type101>();
-        return Road().station == kExchange && p && Quiet() && !p->Shown().empty() && p->Shown()[0]->buyCount == 1;
+        return Road().station == kExchange && p && Quiet() && Bought(p->Shown());
     }, [] {
         auto* p = Panel<UIListItem_EventPackage_Type101>();
         Say("minigame-road: exchanged 1, balloon \"" + p->BalloonText() + "\", pose " + p->Pose());
+        Road().shopId = -1;
         Next();
         Next();
     }));
 
     // The word exchange: the first word, whose letters are all held.
     rules.push_back(select("events: the word exchange", kWord, 919));
-    rules.push_back(touch("word: exchange", [] {
+    // The first word whose letters are all held (not the leftover letters' row, which sells them
+    // back); none when the words are sold out or short.
+    auto exchangeableWord = [] {
         auto* p = Panel<UIListItem_EventPackage_Type102>();
-        const bool ready = Road().station == kWord && Road().waiting && p && Quiet() && !p->Rows().empty() &&
-                           p->Rows()[0]->btn_Change && p->Rows()[0]->btn_Change->activeSelf();
-        return ready ? PanelPath("102", "uView/uGrid/ListItem_CollectionEvent_03_0/btn_Change") : std::string("-");
+        UIListItem_CollectionEvent_03* word = nullptr;
+        if (Road().station == kWord && Road().waiting && p && Quiet() && Road().shopId < 0)
+            for (auto* row : p->Rows())
+                if (row && row->uInfo && Shown(row->btn_Change) && !Shown(row->gRemainAll)) {
+                    word = row;
+                    break;
+                }
+        return word;
+    };
+    rules.push_back(touch("word: exchange", [exchangeableWord] {
+        UIListItem_CollectionEvent_03* word = exchangeableWord();
+        if (!word) return std::string("-");
+        return PanelPath("102", "uView/uGrid/" + word->gameObject()->name() + "/btn_Change");
+    }));
+    rules.push_back(rule("word: nothing to exchange", [exchangeableWord] {
+        auto* p = Panel<UIListItem_EventPackage_Type102>();
+        return Road().station == kWord && Road().waiting && p && Quiet() && Road().shopId < 0 && !p->Rows().empty() &&
+               !exchangeableWord();
+    }, [] {
+        Say("minigame-road: no word can be exchanged with the letters held");
+        Next();
     }));
     rules.push_back(rule("word: done", [] {
         auto* p = Panel<UIListItem_EventPackage_Type102>();
-        if (Road().station != kWord || !p || !Quiet()) return false;
-        for (const auto& e : p->Shown())
-            if (e && e->shopId == 1 && e->buyCount == 1) return true;
-        return false;
+        return Road().station == kWord && p && Quiet() && Bought(p->Shown());
     }, [] {
         auto* p = Panel<UIListItem_EventPackage_Type102>();
         Say("minigame-road: the word is exchanged; " + std::to_string(p->Shown().size()) + " rows with the leftover letters");
+        Road().shopId = -1;
         Next();
     }));
 
@@ -293,10 +354,31 @@ HeadlessScript::Script MiniGameRoad() {
 
     // The treasure hunt: one slot opened.
     rules.push_back(select("events: the treasure hunt", kTreasure, 914));
-    rules.push_back(touch("treasure: open a slot", [] {
+    // The first slot still closed.
+    auto closedSlot = [] {
         auto* p = Panel<UIListItem_EventPackage_Type106>();
-        const bool ready = Road().station == kTreasure && Road().waiting && p && Quiet() && p->Openings() == 0;
-        return ready ? PanelPath("106", "uGrid/0/btn_Slot") : std::string("-");
+        UIListItem_CollectionEvent_05* closed = nullptr;
+        if (Road().station == kTreasure && Road().waiting && p && Quiet() && p->Openings() == 0 && Road().treasureSlot == 0)
+            for (const auto& slot : p->Slots)
+                if (slot && slot->uSlot && !slot->uSlot->open &&
+                    std::find(OpenOnServer().begin(), OpenOnServer().end(), slot->uSlot->slot) == OpenOnServer().end()) {
+                    closed = slot.get();
+                    break;
+                }
+        return closed;
+    };
+    rules.push_back(touch("treasure: open a slot", [closedSlot] {
+        UIListItem_CollectionEvent_05* slot = closedSlot();
+        if (!slot) return std::string("-");
+        return PanelPath("106", "uGrid/" + slot->gameObject()->name() + "/btn_Slot");
+    }));
+    rules.push_back(rule("treasure: no closed slot", [closedSlot] {
+        auto* p = Panel<UIListItem_EventPackage_Type106>();
+        return Road().station == kTreasure && Road().waiting && p && Quiet() && p->Openings() == 0 && Road().treasureSlot == 0 &&
+               !p->Slots.empty() && !closedSlot();
+    }, [] {
+        Say("minigame-road: every treasure slot of the stage is open");
+        Next();
     }));
     rules.push_back(rule("treasure: opened", [] {
         auto* p = Panel<UIListItem_EventPackage_Type106>();
@@ -307,8 +389,8 @@ HeadlessScript::Script MiniGameRoad() {
         int32_t reward = 0;
         if (rec && rec->stage)
             for (const auto& slot : *rec->stage)
-                if (slot && slot->slot == 1) reward = slot->rewardId;
-        Say("minigame-road: treasure slot 1 opened, its reward " + std::to_string(reward));
+                if (slot && slot->slot == Road().treasureSlot) reward = slot->rewardId;
+        Say("minigame-road: treasure slot " + std::to_string(Road().treasureSlot) + " opened, its reward " + std::to_string(reward));
         Next();
     }));
 
@@ -454,8 +536,29 @@ HeadlessScript::Script MiniGameRoad() {
     rules.push_back(select("events: the board game", kBoard, 916));
     rules.push_back(touch("board: roll", [] {
         auto* p = Panel<UIListItem_EventPackage_Type110>();
-        const bool ready = Road().station == kBoard && Road().waiting && p && Quiet() && p->Moves() == 0;
+        const bool ready = Road().station == kBoard && Road().waiting && p && Quiet() && p->Moves() == 0 && Shown(p->btnRollDice);
         return ready ? PanelPath("110", "btnRollDice") : std::string("-");
+    }));
+    rules.push_back(rule("board: no dice", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type110>();
+        return Road().station == kBoard && Road().waiting && p && Quiet() && p->Moves() == 0 && !Shown(p->btnRollDice) &&
+               Shown(p->btnRollDiceDis) && !UIBlueMarbleShipPopup::GetActive();
+    }, [] {
+        Say("minigame-road: no die is left to roll on the board");
+        Next();
+        Road().coinsBefore = RouletteCoins();
+    }));
+    // A walk that stops short of the ship block asks nothing: on to the dice.
+    rules.push_back(rule("board: walked, no question", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type110>();
+        return Road().station == kBoard && !Road().boardWalked && p && p->Moves() == 1 && !p->Walking() &&
+               !UIBlueMarbleShipPopup::GetActive() && Quiet();
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type110>();
+        Say("minigame-road: the board walk ended on block " + std::to_string(p->Block()) + " of board " +
+            std::to_string(p->boardId) + ", no question asked");
+        Next();
+        Road().coinsBefore = RouletteCoins();
     }));
     rules.push_back(rule("board: walked", [] {
         auto* p = Panel<UIListItem_EventPackage_Type110>();
@@ -504,17 +607,38 @@ HeadlessScript::Script MiniGameRoad() {
 
     // The road map: the stage after the open one.
     rules.push_back(select("events: the road map", kRoadMap, 918));
-    rules.push_back(touch("road map: open a stage", [] {
+    // The first stage still closed, in the map's order.
+    auto closedStage = [] {
         auto* p = Panel<UIListItem_EventPackage_Type115>();
-        const bool ready = Road().station == kRoadMap && Road().waiting && p && Quiet() && p->Openings() == 0 && !p->Opened(2);
-        return ready ? PanelPath("115", "MapHolder/sv_View/Map/roadMapEventItems_1/ListItem_Roadmap_Event/btn_ListItem") : std::string("-");
+        std::pair<int32_t, std::string> stage{0, ""};
+        if (Road().station == kRoadMap && Road().waiting && p && Quiet() && p->Openings() == 0 && Road().mapId == 0)
+            for (const auto& [id, row] : p->eventItemDict)
+                if (row && !p->Opened(id) && row->transform()->parent()) {
+                    stage = {id, row->transform()->parent()->gameObject()->name()};
+                    break;
+                }
+        return stage;
+    };
+    rules.push_back(touch("road map: open a stage", [closedStage] {
+        const auto [id, anchor] = closedStage();
+        if (id == 0) return std::string("-");
+        return PanelPath("115", "MapHolder/sv_View/Map/" + anchor + "/ListItem_Roadmap_Event/btn_ListItem");
+    }));
+    rules.push_back(rule("road map: every stage open", [closedStage] {
+        auto* p = Panel<UIListItem_EventPackage_Type115>();
+        return Road().station == kRoadMap && Road().waiting && p && Quiet() && p->Openings() == 0 && Road().mapId == 0 &&
+               !p->eventItemDict.empty() && closedStage().first == 0;
+    }, [] {
+        Say("minigame-road: every road map stage is open");
+        Next();
     }));
     rules.push_back(rule("road map: opened", [] {
         auto* p = Panel<UIListItem_EventPackage_Type115>();
         return Road().station == kRoadMap && p && p->Openings() == 1 && Quiet();
     }, [] {
-        Say(std::string("minigame-road: road map stage 2 ") + (Panel<UIListItem_EventPackage_Type115>()->Opened(2) ? "opened" : "closed") +
-            " (coins " + std::to_string(RouletteCoins()) + ")");
+        Say("minigame-road: road map stage " + std::to_string(Road().mapId) + " " +
+            (Panel<UIListItem_EventPackage_Type115>()->Opened(Road().mapId) ? "opened" : "closed") + " (coins " +
+            std::to_string(RouletteCoins()) + ")");
         Next();
     }));
 
@@ -569,16 +693,26 @@ HeadlessScript::Script MiniGameRoad() {
         return Road().station == kGoCollect && Road().waiting && Events() && Quiet() && !Panel<UIListItem_EventPackage_Type100>();
     }, [] { SelectEvent(911); }));
     rules.push_back(touch("collect: claim the next step", [] {
-        auto* p = Panel<UIListItem_EventPackage_Type100>();
-        const bool ready = Road().station == kGoCollect && p && Quiet() && !p->Rows().empty() && p->Rows()[0]->uInfo &&
-                           p->Rows()[0]->uInfo->isGet == 1 && p->Rows()[0]->uInfo->seq == 2;
+        const auto* row = FirstCollectRow();
+        const bool ready = Road().station == kGoCollect && row && row->uInfo->isGet == 1;
         return ready ? PanelPath("100", "uGrid/ListItem_CollectionEvent_01_0/ReceiveBtn") : std::string("-");
-    }));
+    }, 4));
     rules.push_back(touch("collect: go", [] {
-        auto* p = Panel<UIListItem_EventPackage_Type100>();
-        const bool ready = Road().station == kGoCollect && p && Quiet() && !p->Rows().empty() && p->Rows()[0]->uInfo &&
-                           p->Rows()[0]->uInfo->seq == 3 && p->Rows()[0]->MoveBtn && p->Rows()[0]->MoveBtn->activeSelf();
+        const auto* row = FirstCollectRow();
+        const bool ready = Road().station == kGoCollect && row && row->uInfo->isGet == 2 && Shown(row->MoveBtn);
         return ready ? PanelPath("100", "uGrid/ListItem_CollectionEvent_01_0/MoveBtn") : std::string("-");
+    }));
+    // Every step completed, or the one in progress played nowhere: no go button to follow.
+    rules.push_back(rule("collect: nowhere to go", [] {
+        const auto* row = FirstCollectRow();
+        return Road().station == kGoCollect && row && (row->uInfo->isGet == 3 || (row->uInfo->isGet == 2 && !Shown(row->MoveBtn)));
+    }, [] {
+        Say("minigame-road: the collect event shows step " + std::to_string(FirstCollectRow()->uInfo->seq) + " with no go button");
+        Next();
+        Next();
+    }));
+    rules.push_back(touch("events: close at the end", [] {
+        return Road().station == kDone && Events() && Quiet() ? std::string("UIEvent/btn_Exit") : std::string("-");
     }));
     rules.push_back(touch("shop: close", [] {
         const bool ready = Road().station == kGoShop && UIStore::GetActive() && Quiet() && !Events();
@@ -586,15 +720,41 @@ HeadlessScript::Script MiniGameRoad() {
     }));
     s.rules.insert(s.rules.end(), rules.begin(), rules.end());
     // Looked at before the login's message rule, which closes the message.
+    // A slot the login's record showed closed, which an earlier day opened: the next one is tried.
+    s.rules.insert(s.rules.begin(), rule("treasure: the refusal", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type106>();
+        return Road().station == kTreasure && Road().treasureSlot != 0 && p && p->Openings() == 0 && MessageOpen();
+    }, [] {
+        Say("minigame-road: treasure slot " + std::to_string(Road().treasureSlot) + " was refused: " + ScreenTexts("UICommonPopup"));
+        OpenOnServer().push_back(Road().treasureSlot);
+        Road().treasureSlot = 0;
+    }, 9));
     s.rules.insert(s.rules.begin(), rule("roulette: the refusal", [] {
         return Road().station == kRoulette && Road().coinsBefore >= 0 && MessageOpen();
     }, [] {
         Road().refused = true;
         Say("minigame-road: the spin was refused: " + ScreenTexts("UICommonPopup"));
     }));
-    s.beforeClick = [](const std::string& r) {
+    s.beforeClick = [exchangeableWord, closedSlot, closedStage](const std::string& r) {
+        // What the touch is made on, to read its answer by.
+        if (r == "exchange: the good")
+            if (auto* p = Panel<UIListItem_EventPackage_Type101>(); p && !p->Rows().empty() && p->Rows()[0]->uInfo) {
+                Road().shopId = p->Rows()[0]->uInfo->shopId;
+                Road().buyCountBefore = p->Rows()[0]->uInfo->buyCount;
+            }
+        if (r == "word: exchange")
+            if (UIListItem_CollectionEvent_03* word = exchangeableWord()) {
+                Road().shopId = word->uInfo->shopId;
+                Road().buyCountBefore = word->uInfo->buyCount;
+            }
+        if (r == "treasure: open a slot")
+            if (UIListItem_CollectionEvent_05* slot = closedSlot()) Road().treasureSlot = slot->uSlot->slot;
+        if (r == "road map: open a stage") Road().mapId = closedStage().first;
         if (r == "slime: tap") ++Road().taps;
-        if (r == "collect: claim") Road().collectAsked = true;
+        if (r == "collect: claim") {
+            Road().collectAsked = true;
+            Road().collectSeq = FirstCollectRow()->uInfo->seq;
+        }
         if (r == "goods information: close" && UIGoodsInfoPopup::GetActive()) {
             Road().goodsSeen = true;
             UIGoodsInfoPopup* g = UIGoodsInfoPopup::GetInst();
@@ -614,7 +774,7 @@ HeadlessScript::Script MiniGameRoad() {
                 (marked.empty() ? std::string("-") : marked) + " marked next");
         }
         if (r == "collect: go") {
-            Say("minigame-road: collect step 3 in progress, its go button pressed");
+            Say("minigame-road: collect step " + std::to_string(FirstCollectRow()->uInfo->seq) + " in progress, its go button pressed");
             Next();
         }
         if (r == "shop: close") {
@@ -642,7 +802,6 @@ HeadlessScript::Script MiniGameRoad() {
                     std::to_string(game->Misses()) + ", clock " + game->Clock());
         }
     };
-    s.unavailable = [] { return !Road().playedBefore.empty() && InLobby() && !Events() ? Road().playedBefore : std::string(); };
     s.goal = [] { return Road().station == kDone && InLobby() && !Events(); };
     s.goalText = "back in the lobby after the coin events and mini-games";
     s.goalReport = [] {

@@ -43,6 +43,17 @@ TEST(PlayersSecondDayTest, TheDayPlayedAgainOnTheKeptWorldReachesEveryGoalAndIts
         for (const char* road : {"tutorial-road", "summon-road", "growth-road", "shop-road", "guild-road", "colosseum-road",
                                  "friendly-room-road", "event-road", "missions-mail-road"})
             EXPECT_NE(summary.find(std::string(road) + ": done"), std::string::npos) << road << "\n" << summary;
+        // The event road's mini-games are played again on the account that played them the day
+        // before: each station that still can plays, the others say why not, and the road ends in
+        // the lobby.
+        for (const char* said : {"minigame-road: the collect event shows step 3 in progress, nothing to claim",
+                                 "minigame-road: exchanged 1, ", "minigame-road: no word can be exchanged with the letters held",
+                                 "minigame-road: the wheel stopped on its slot, ", "minigame-road: treasure slot 2 opened, ",
+                                 "minigame-road: bingo drew 2 cell(s)", "minigame-road: slime tower result ",
+                                 "minigame-road: the board walk ended on block 4 of board 2, no question asked",
+                                 "minigame-road: road map stage 3 opened", "minigame-road: collect step 3 in progress, its go button pressed",
+                                 "script minigame-road: back in the lobby after the coin events and mini-games"})
+            EXPECT_TRUE(run.Has(said)) << said << "\n" << run.out;
 
         // And what the second day ends with is what the world holds once more started again.
         const RoadFigures::Figures shown = RoadFigures::Shown(run.out);

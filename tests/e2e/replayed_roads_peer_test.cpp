@@ -47,9 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Roads, ReplayedRoadTest,
                              // Another plain piece broken, the last box opened, the weapon grown and
                              // another made.
                              Replay{"inventory-road", 200, "inventory-road: back in the lobby after the inventory, the workshop"},
-                             // Each coin event's play is a first one: past the collect event's first
-                             // step the road leaves the events screen and ends there.
-                             Replay{"minigame-road", 240, "the coin events were played on this account (the collect event shows step "},
+                             // Each coin event played again where its rules let it: the treasure hunt
+                             // opens the next closed slot (the first is open since the first run).
+                             Replay{"minigame-road", 240, "minigame-road: treasure slot 2 opened, its reward "},
                              // Nothing left to collect but the season pass's next level: each
                              // screen says so and closes, the contract is made and cancelled again.
                              Replay{"mission-mail-road", 200, "mission-mail-road: no guide mission is left to collect (0 collected)"}),

@@ -201,6 +201,8 @@ void BuildAltarMain(GameObject& root) {
         tile->button = Build::Button(go, "btn_Enter", caption(c), tile, &UIListItem_Dailydungeon::OnClick_Enter,
                                      240, 300, 3)
                            ->gameObject();
+        // A button this tall gets no drawn face of its own.
+        Build::Sprite(tile->button.get(), "Bg", "list_bg", 240, 300, 2);
         tile->obj_active = Build::Child(go, "obj_active");
         tile->obj_lock = Hidden(Build::Child(go, "obj_lock"));
         tile->label_lockLevel = Build::Label(tile->obj_lock.get(), "label_lockLevel", "", 16)->gameObject();

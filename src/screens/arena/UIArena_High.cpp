@@ -34,6 +34,7 @@
 #include "ui/widgets/GuildMarkWidgets.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/UnitIconWidgets.h"
+#include "ui/framework/UILayout.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
@@ -62,6 +63,9 @@ void BuildArenaHigh(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 62);
     auto* w = root.AddComponent<UIArena_High>();
+    // A screen of its own over the lobby: its window covers the whole screen.
+    Build::Collider(Build::Sprite(root, "BG", "popup_bg", static_cast<int32_t>(UILayout::kWidth),
+                                  static_cast<int32_t>(UILayout::kHeight), -1));
     // The player's panel on the left.
     GameObject* my = Build::At(Build::Child(root, "obj_MyInfo"), {-420, 0, 0});
     w->tex_Tier = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(my, "tex_Tier", "", 120, 120, 2), {0, 220, 0}));

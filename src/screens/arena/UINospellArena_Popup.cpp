@@ -22,6 +22,7 @@
 #include "state/EventRecords.h"
 #include "state/ItemInfo.h"
 #include "state/StateServices.h"
+#include "ui/framework/UILayout.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -43,6 +44,9 @@ void BuildNoSpellArena(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 70);
     auto* p = root.AddComponent<UINospellArena_Popup>();
+    // A screen of its own over the lobby: its window covers the whole screen.
+    Build::Collider(Build::Sprite(root, "BG", "popup_bg", static_cast<int32_t>(UILayout::kWidth),
+                                  static_cast<int32_t>(UILayout::kHeight), -1));
     p->label_Title = NoSpellText(&root, "label_Title", {0, 300, 0}, 26);
     p->label_Desc = NoSpellText(&root, "label_Desc", {0, 260, 0});
     p->label_Time = NoSpellText(&root, "label_Time", {0, 225, 0});

@@ -71,6 +71,11 @@ int64_t Currency(int32_t type) {
 }  // namespace DispatchUi
 
 namespace {
+// A dispatch row's face: what stands in the row is drawn above it.
+constexpr int32_t kRowFaceDepth = 3;
+}  // namespace
+
+namespace {
 
 using DispatchUi::State;
 
@@ -153,7 +158,7 @@ void BuildDispatch(GameObject& root) {
 }
 
 GameObject* BuildRow(GameObject* parent, UIDispatch* owner) {
-    GameObject* go = Build::Button(parent, "ListItem_DispatchList", "", 380, 80, 3)->gameObject();
+    GameObject* go = Build::Button(parent, "ListItem_DispatchList", "", 380, 80, kRowFaceDepth)->gameObject();
     auto* row = go->AddComponent<UIListItem_DispatchList>();
     row->owner = owner;
     row->obj_Select = DispatchObj(go, "obj_Select", false);
@@ -243,6 +248,8 @@ void UIListItem_DispatchList::SetReward() {
     info->ItemID = r.ItemID;
     info->FreeAmount = r.Amount;
     UIListItem_Item::Make(holder->transform(), std::move(info), false);
+    // The reward's pictures stand on the row's face, not under it.
+    for (auto* w : holder->GetComponentsInChildren<engine::ui::UIWidget>(true)) w->set_depth(w->depth() + kRowFaceDepth);
 }
 
 void UIListItem_DispatchList::UpdateData() {

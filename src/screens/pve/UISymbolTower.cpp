@@ -26,6 +26,7 @@
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UILayout.h"
 #include "tutorial/TutorialController.h"
 
 using engine::GameObject;
@@ -94,15 +95,22 @@ void BuildEnter(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 60);
     auto* s = root.AddComponent<UISymbolTowerEnter>();
+    // Opened over the lobby: its towers stand in a window on a dim.
+    UILayout::DimmedWindow(&root, 1240, 680);
     for (SDT type : kTowers) {
-        auto* button = Build::At(Build::Button(&root, "Symbol_" + std::to_string(Type(type)), "", 200, 300, 2),
+        auto* button = Build::At(Build::Button(&root, "Symbol_" + std::to_string(Type(type)), "", 200, 300, 3),
                                  {-480.0f + 240.0f * static_cast<float>(Type(type)), 0, 0});
+        // A button this tall gets no drawn face of its own.
+        Build::Sprite(button->gameObject(), "Bg", "list_bg", 200, 300, 2);
         auto* row = button->gameObject()->AddComponent<UIListItem_SymbolDungeon>();
         row->label_Floor = Build::Label(button->gameObject(), "label_Floor", "", 18);
+        row->label_Floor->set_depth(4);
+        // The tower's name over its floor.
+        Build::At(Build::Label(button->gameObject(), "label_Name", TowerName(type), 22), {0, 60, 0})->set_depth(4);
         button->onClick.push_back({row, &UIListItem_SymbolDungeon::OnClick_Symbol});
         s->symbols.emplace_back(row);
     }
-    Build::At(Build::Button(&root, "btn_Close", "X", s, &UISymbolTowerEnter::OnClick_Close, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(&root, "btn_Close", "X", s, &UISymbolTowerEnter::OnClick_Close, 50, 50, 3), {580, 300, 0});
 }
 
 void BuildSymbolTower(GameObject& root) {
@@ -156,7 +164,7 @@ void BuildSymbolTower(GameObject& root) {
     s->uBossName = Build::At(Build::Label(s->stageBoss.get(), "uBossName", "", 20), {0, 180, 0});
     s->uBossPower = Build::At(Build::Label(s->stageBoss.get(), "uBossPower", "", 18), {0, 140, 0});
     s->uBossConditionDescs = Build::At(Build::Label(s->stageBoss.get(), "uBossConditionDescs", "", 16, 560), {0, 40, 0});
-    Build::At(Build::Button(&root, "btn_Close", "X", s, &UISymbolTower::OnClose_Click, 50, 50, 3), {620, 340, 0});
+    Build::At(Build::Button(&root, "btn_Close", "X", s, &UISymbolTower::OnClose_Click, 50, 50, 3), {600, 320, 0});
 }
 
 }  // namespace

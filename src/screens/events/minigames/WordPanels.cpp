@@ -174,7 +174,8 @@ void BuildCollectWordPopup(GameObject& root) {
 
 void BuildRemainWordPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIChangeRemainWordPopup>(root, 740);
-    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 760, 500, 0);
+    // Opened over the word panel, whose title would read through beside the window.
+    const UILayout::Frame frame = UILayout::DimmedWindow(root, 760, 500);
     UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_Exchange_RemainWord"), 26), frame.title);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIChangeRemainWordPopup::OnClick_Exit, 50, 50, 3),
               {frame.title.x + 350, frame.title.y, 0});

@@ -153,6 +153,8 @@ UIListItem_StoreGoods* UIListItem_StoreGoods::MakeRow(GameObject* parent, const 
     auto* button = Build::Button(root, "btn_Goods", "", w, h, 5);
     row->button = button;
     GameObject* b = button->gameObject();
+    // A button this wide gets no drawn face of its own: the large row's face is its background.
+    if (large) Build::Sprite(b, "Bg", "list_bg", w, h, 3);
     // The product's picture on the left, its texts and price to the right of it.
     // A large row keeps its right side for the portrait or the spell card.
     const float iconX = static_cast<float>(-w / 2 + 60), textX = large ? -30.0f : 45.0f;
@@ -562,9 +564,18 @@ void LayCommon(engine::ui::UIGrid* grid, const std::shared_ptr<qoDB::Store>& sto
     std::vector<std::shared_ptr<qoDB::StoreItem>> pairs;
     for (const auto& item : *store->storeItems) {
         if (!item) continue;
-        if (item->slotType == 1)
-            large.emplace_back(UIListItem_StoreGoods::Make_L(grid->gameObject(), store, item, onGoods));
-        else
+        if (item->slotType == 1) {
+            // A large row is two columns wide: it stands over its own cell and the one after it,
+            // which is kept empty, so that it neither reaches back over the tabs nor under the
+            // next column.
+            UIListItem_StoreGoods* row = UIListItem_StoreGoods::Make_L(grid->gameObject(), store, item, onGoods);
+            if (engine::ui::UIButton* b = row->button.get()) b->transform()->set_localPosition({grid->cellWidth * 0.5f, 0, 0});
+            // The kept cell: an inactive child, which the grid still lays out (it hides none).
+            GameObject* kept = Build::Child(grid->gameObject(), "Goods_" + std::to_string(item->slotId) + "_Wide");
+            kept->set_layer(Build::kUILayer);
+            kept->SetActive(false);
+            large.emplace_back(row);
+        } else
             pairs.push_back(item);
     }
     for (size_t i = 0; i < pairs.size(); i += 2) {

@@ -74,7 +74,11 @@ std::string TicketSprite(int32_t ticketId) {
 }
 
 UISummon_MileageCom* MakeMileage(GameObject* panel, const char* name, float x) {
-    auto* label = Build::At(Build::Label(panel, name, "", 18, 200), {x, -140, 0});
+    // One line over its pull button, as wide as the button: a longer text (a ticket pull's) shrinks
+    // rather than wrapping down onto the button.
+    auto* label = Build::At(Build::Label(panel, name, "", 18, 300), {x, -140, 0});
+    label->set_overflowMethod(engine::ui::UILabel::Overflow::ShrinkContent);
+    label->set_height(24);
     auto* m = label->gameObject()->AddComponent<UISummon_MileageCom>();
     m->label_Mileage = label;
     return m;
