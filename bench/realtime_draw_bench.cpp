@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/figure/UnitFigure.h"
+#include "ui/figure/UnitFigure.h"
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/frame/FreeBattleFieldView.h"
 #include "battle/realtime/frame/FreeBattleScene.h"

@@ -6,7 +6,7 @@
 #include "core/StageManager.h"
 #include "engine/Material.h"
 #include "engine/ui/UIWidget.h"
-#include "presentation/CharAnimEvent.h"
+#include "battle/realtime/unit/CharAnimEvent.h"
 #include "presentation/MaterialAnimation.h"
 
 namespace cloud_and_cut_scene_test {

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "base/SocketJSONObject.h"
-#include "battle/figure/UnitFigure.h"
+#include "ui/figure/UnitFigure.h"
 
 #include "battle/board/BoardModels.h"
 #include "battle/hud/UI_Battle.h"

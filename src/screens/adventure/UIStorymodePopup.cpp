@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "battle/figure/UnitModelAssets.h"
+#include "ui/figure/UnitModelAssets.h"
 #include "core/CFunc.h"
 #include "data/DungeonDataBase.h"
 #include "data/CostumeDataBase.h"

@@ -19,7 +19,7 @@
 #include "engine/Time.h"
 #include "presentation/CameraShakes.h"
 #include "presentation/CameraStack.h"
-#include "presentation/CharAnimEvent.h"
+#include "battle/realtime/unit/CharAnimEvent.h"
 #include "presentation/Singleton.h"
 
 namespace Story {

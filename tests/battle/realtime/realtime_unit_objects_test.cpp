@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/figure/UnitFigure.h"
+#include "ui/figure/UnitFigure.h"
 #include "battle/realtime/frame/FreeBattleFieldView.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/frame/RtHeadlessRunner.h"
@@ -22,7 +22,7 @@
 #include "engine/LegacyAnimation.h"
 #include "engine/Runtime.h"
 #include "engine/Triggers.h"
-#include "presentation/CharAnimEvent.h"
+#include "battle/realtime/unit/CharAnimEvent.h"
 #include "support/EngineTest.h"
 
 using namespace FreeBattle;

@@ -35,7 +35,7 @@
 #include "engine/LegacyAnimation.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
-#include "presentation/CharAnimEvent.h"
+#include "battle/realtime/unit/CharAnimEvent.h"
 #include "engine/Routine.h"
 #include "net/ContentRequests.h"
 #include "ui/framework/UICommon2Popup.h"

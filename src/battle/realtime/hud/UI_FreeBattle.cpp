@@ -27,7 +27,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "battle/realtime/frame/FreeBattleFieldView.h"
-#include "battle/figure/UnitFigure.h"
+#include "ui/figure/UnitFigure.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIPopupBase.h"

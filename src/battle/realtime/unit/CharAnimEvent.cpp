@@ -1,4 +1,4 @@
-#include "presentation/CharAnimEvent.h"
+#include "battle/realtime/unit/CharAnimEvent.h"
 
 #include "battle/realtime/frame/RtBattle.h"
 #include "battle/realtime/unit/CBodyObject.h"
