@@ -6,7 +6,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
 #include "core/HookRegistry.h"
-#include "core/SoundManager.h"
+#include "flow/SoundManager.h"
 #include "core/qoPlaySound.h"
 #include "data/MonsterDataBase.h"
 #include "data/ResourceLoader.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "PresentationTest.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "engine/Material.h"
 #include "engine/ui/UIWidget.h"
 #include "battle/realtime/unit/CharAnimEvent.h"

@@ -15,7 +15,7 @@
 #include "battle/hud/UIBattleStart.h"
 #include "battle/hud/UISkill_Info.h"
 #include "core/CFunc.h"
-#include "core/CFunc_FreeBattle.h"
+#include "battle/realtime/frame/CFunc_FreeBattle.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "data/SkillCommonData.h"
 #include "data/qoLocalization.h"

@@ -4,8 +4,8 @@
 #include "battle/realtime/unit/CBodyObject.h"
 
 #include "core/HookRegistry.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "enums/SystemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
