@@ -5,8 +5,8 @@
 
 #include "app/AppRootContent.h"
 #include "core/CFunc.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "enums/SystemEnums.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"

@@ -12,7 +12,7 @@
 
 #include "base/SocketJSONObject.h"
 #include "battle/board/BattleSceneBg.h"
-#include "battle/figure/UnitFigure.h"
+#include "ui/figure/UnitFigure.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -9,14 +9,14 @@
 #include <memory>
 #include <string>
 
-#include "battle/figure/UnitFigure.h"
+#include "ui/figure/UnitFigure.h"
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/frame/FreeBattleFieldView.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/frame/RtHeadlessRunner.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
-#include "core/CFunc_FreeBattle.h"
+#include "battle/realtime/frame/CFunc_FreeBattle.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

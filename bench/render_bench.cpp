@@ -9,7 +9,7 @@
 
 #include "core/CFunc.h"
 #include "core/HookRegistry.h"
-#include "core/StageManager.h"
+#include "flow/StageManager.h"
 #include "enums/SystemEnums.h"
 #include "data/qoLocalization.h"
 #include "core/TovGameOption.h"

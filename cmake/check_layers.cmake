@@ -1,72 +1,93 @@
-# Fails when a source file includes a header of a layer above its own:
-#   base <- battle_rules <- enums (the shared enumerations, which every layer above may use),
-#   base <- engine <- diagnostics (the log facade and its settings) <- the client's middle folders
-#   <- screens <- roads and devtools (the headless player and its roads, the development tools)
-#   <- app (the run, its command line and the root's content);
-#   the client's state, data and net folders never include the screens, and nothing below the
-#   roads and the development tools includes them or the app. A file in a folder no layer names
-#   fails too, so that a new folder takes its place in the layers first.
-# The rest of the client's middle makes MIDDLE_SCREEN_INCLUDES includes of the screens at the
-# most (none now: where it needs a screen, the screen sets a step or answers a call by name in its
-# own file): more fails.
-# Run as: cmake -DSOURCE_DIR=<a src/ folder> [-DMIDDLE_SCREEN_INCLUDES=N] -P check_layers.cmake
+# Fails when a source file includes a header of a floor above its own. The floors, from the
+# bottom (the same order as scripts/include_graph):
+#   base
+#   battle/rules, engine
+#   enums (the shared enumerations), diagnostics (the log facade and its settings)
+#   core, state, data, net, platform   the app root and global helpers, player state, tables,
+#                                      server connection, the publisher SDK bridge
+#   ui                                 popups and shared widgets
+#   presentation                       effects, cameras, lobby characters
+#   battle, story, tutorial            what the player plays
+#   flow                               the loading scene and what drives the scenes
+#   screens
+#   roads, devtools                    the headless player and its roads, the development tools
+#   app                                the run, its command line and the root's content
+# A file includes its own floor and those below it. The four lowest folders are narrower still:
+# base includes only itself, the battle rules base, engine base, enums base and the battle
+# rules, diagnostics base and engine. A file in a folder no floor names fails too, so that a
+# new folder takes its place in the floors first.
+#
+# The includes that still run up a floor are listed, one "file -> header" a line, in KNOWN_UP
+# (cmake/layers_known_up.txt by default): a listed one is counted, not failed; an unlisted one
+# fails, and so does a listed one that no longer runs up, so the list only shrinks.
+# Run as: cmake -DSOURCE_DIR=<a src/ folder> [-DKNOWN_UP=<list>] -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT DEFINED SOURCE_DIR OR NOT IS_DIRECTORY "${SOURCE_DIR}")
   message(FATAL_ERROR "check_layers: SOURCE_DIR must name the src/ folder")
 endif()
-
-if(NOT DEFINED MIDDLE_SCREEN_INCLUDES)
-  set(MIDDLE_SCREEN_INCLUDES 0)
+if(NOT DEFINED KNOWN_UP)
+  set(KNOWN_UP "${CMAKE_CURRENT_LIST_DIR}/layers_known_up.txt")
 endif()
 
-# Folder prefix, then the top folders its includes may name (empty: any but the forbidden ones).
-set(allowed_base "base")
-set(allowed_battle_rules "base;battle/rules")
-set(allowed_engine "base;engine")
-set(allowed_diagnostics "base;engine;diagnostics")
-set(allowed_enums "base;battle/rules;enums")
-set(forbidden_low "screens;roads;devtools;app")
-set(forbidden_client "roads;devtools;app")
-set(forbidden_top "app")
+# One floor a string, its folders joined by commas (a CMake list cannot nest).
+set(floors
+  "base"
+  "battle/rules,engine"
+  "enums,diagnostics"
+  "core,state,data,net,platform"
+  "ui"
+  "presentation"
+  "battle,story,tutorial"
+  "flow"
+  "screens"
+  "roads,devtools"
+  "app")
+# Folder, then the folders its includes may name (the folder's floor alone would allow more).
+set(narrow_base "base")
+set(narrow_battle/rules "base;battle/rules")
+set(narrow_engine "base;engine")
+set(narrow_enums "base;battle/rules;enums")
+set(narrow_diagnostics "base;engine;diagnostics")
+set(narrow_folders "base;battle/rules;engine;enums;diagnostics")
+
+# The floor of a path (-1: no floor names its folder) and the folder that placed it, by the
+# longest folder that starts the path.
+function(floor_of path out_floor out_folder)
+  set(best_floor -1)
+  set(best_folder "")
+  set(rank 0)
+  foreach(floor IN LISTS floors)
+    string(REPLACE "," ";" rooms "${floor}")
+    foreach(room IN LISTS rooms)
+      string(LENGTH "${room}" len)
+      string(LENGTH "${best_folder}" best_len)
+      if(path MATCHES "^${room}/" AND len GREATER best_len)
+        set(best_floor ${rank})
+        set(best_folder "${room}")
+      endif()
+    endforeach()
+    math(EXPR rank "${rank} + 1")
+  endforeach()
+  set(${out_floor} ${best_floor} PARENT_SCOPE)
+  set(${out_folder} "${best_folder}" PARENT_SCOPE)
+endfunction()
+set(known "")
+if(EXISTS "${KNOWN_UP}")
+  file(STRINGS "${KNOWN_UP}" known_lines REGEX "^[^#].* -> ")
+  foreach(line IN LISTS known_lines)
+    string(STRIP "${line}" line)
+    list(APPEND known "${line}")
+  endforeach()
+endif()
 
 file(GLOB tops LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
 file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 set(violations 0)
-set(middle_up "")
+set(known_seen "")
 foreach(file IN LISTS files)
-  set(middle FALSE)
-  if(file MATCHES "^base/")
-    set(allowed ${allowed_base})
-    set(forbidden "")
-  elseif(file MATCHES "^battle/rules/")
-    set(allowed ${allowed_battle_rules})
-    set(forbidden "")
-  elseif(file MATCHES "^engine/")
-    set(allowed ${allowed_engine})
-    set(forbidden "")
-  elseif(file MATCHES "^enums/")
-    set(allowed ${allowed_enums})
-    set(forbidden "")
-  elseif(file MATCHES "^diagnostics/")
-    set(allowed ${allowed_diagnostics})
-    set(forbidden "")
-  elseif(file MATCHES "^(state|data|net)/")
-    set(allowed "")
-    set(forbidden ${forbidden_low})
-  elseif(file MATCHES "^app/")
-    continue()
-  elseif(file MATCHES "^(roads|devtools)/")
-    set(allowed "")
-    set(forbidden ${forbidden_top})
-  elseif(file MATCHES "^screens/")
-    set(allowed "")
-    set(forbidden ${forbidden_client})
-  elseif(file MATCHES "^(core|platform|ui|presentation|flow|battle|story|tutorial)/")
-    set(allowed "")
-    set(forbidden ${forbidden_client})
-    set(middle TRUE)
-  else()
-    message(SEND_ERROR "${file} sits in a folder that no layer names")
+  floor_of("${file}" file_floor file_folder)
+  if(file_floor LESS 0)
+    message(SEND_ERROR "${file} sits in a folder that no floor names")
     math(EXPR violations "${violations} + 1")
     continue()
   endif()
@@ -77,39 +98,37 @@ foreach(file IN LISTS files)
     if(NOT top IN_LIST tops)
       continue()  # not a project path (a system or sibling header)
     endif()
+    floor_of("${path}" path_floor path_folder)
     set(bad FALSE)
-    if(allowed)
+    if(file_folder IN_LIST narrow_folders)
       set(bad TRUE)
-      foreach(prefix IN LISTS allowed)
+      foreach(prefix IN LISTS narrow_${file_folder})
         if(path MATCHES "^${prefix}/")
           set(bad FALSE)
         endif()
       endforeach()
+    elseif(path_floor GREATER file_floor)
+      set(bad TRUE)
     endif()
-    foreach(prefix IN LISTS forbidden)
-      if(path MATCHES "^${prefix}/")
-        set(bad TRUE)
-      endif()
-    endforeach()
-    if(middle AND path MATCHES "^screens/")
-      list(APPEND middle_up "${file} -> ${path}")
-    endif()
-    if(bad)
-      message(SEND_ERROR "${file} includes \"${path}\", which sits in a layer above it")
+    if(bad AND "${file} -> ${path}" IN_LIST known)
+      list(APPEND known_seen "${file} -> ${path}")
+    elseif(bad)
+      message(SEND_ERROR "${file} includes \"${path}\", which sits on a floor above it")
       math(EXPR violations "${violations} + 1")
     endif()
   endforeach()
 endforeach()
-list(LENGTH middle_up up_count)
-if(up_count GREATER MIDDLE_SCREEN_INCLUDES)
-  list(JOIN middle_up "\n  " up_list)
-  message(SEND_ERROR "the client's middle includes the screens ${up_count} times, at most "
-                     "${MIDDLE_SCREEN_INCLUDES}:\n  ${up_list}")
-  math(EXPR violations "${violations} + 1")
-endif()
+foreach(entry IN LISTS known)
+  if(NOT entry IN_LIST known_seen)
+    message(SEND_ERROR "${entry} is listed as running up a floor but no longer does: "
+                       "drop it from ${KNOWN_UP}")
+    math(EXPR violations "${violations} + 1")
+  endif()
+endforeach()
 if(violations GREATER 0)
   message(FATAL_ERROR "check_layers: ${violations} finding(s) against the layers")
 endif()
 list(LENGTH files count)
-message(STATUS "check_layers: ${count} files read, every include within its layer "
-               "(${up_count} of the screens from the client's middle)")
+list(LENGTH known_seen known_count)
+message(STATUS "check_layers: ${count} files read, every include within its floor "
+               "but the ${known_count} listed in ${KNOWN_UP}")

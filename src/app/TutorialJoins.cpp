@@ -6,9 +6,9 @@
 
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UISelectedChar.h"
-#include "core/SceneFade.h"
-#include "core/StageManager.h"
-#include "core/sFade.h"
+#include "flow/SceneFade.h"
+#include "flow/StageManager.h"
+#include "flow/sFade.h"
 #include "data/ReplayDownload.h"
 #include "data/UserDataBase.h"
 #include "diagnostics/Debug.h"

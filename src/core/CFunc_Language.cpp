@@ -12,7 +12,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_LoginState.h"
 #include "core/CFunc_SettingMirrors.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "enums/ItemEnums.h"
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"

@@ -8,7 +8,7 @@
 #include "core/CFunc_ScreenFlags.h"
 #include "core/CFunc_HelperState.h"
 #include "core/LocalSettingKeys.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "enums/UiEnums.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"

@@ -2,8 +2,8 @@
 // game is paused or a result is shown.
 #include "core/CFunc.h"
 #include "core/CFunc_HelperState.h"
-#include "core/Managers.h"
-#include "core/SoundManager.h"
+#include "flow/Managers.h"
+#include "flow/SoundManager.h"
 #include "core/qoPlaySound.h"
 
 float CFunc::IngameVolumeRate = 1.0f;

@@ -4,7 +4,7 @@
 
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
-#include "core/SoundManager.h"
+#include "flow/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIButton.h"

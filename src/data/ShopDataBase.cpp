@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/TableRows.h"
 #include "platform/AuthManager.h"
 

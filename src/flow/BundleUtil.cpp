@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "data/BundleDownload.h"
 #include "diagnostics/Debug.h"
 #include "engine/Object.h"

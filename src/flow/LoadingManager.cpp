@@ -1,7 +1,7 @@
 #include "flow/LoadingManager.h"
 
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 
 
 void LoadingManager::LoadScene() {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/HookRegistry.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "enums/SystemEnums.h"
 #include "net/BattleContentRequests.h"
 #include "diagnostics/Debug.h"

@@ -14,7 +14,7 @@
 #include "core/CFunc_LoginState.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "enums/BattleClientEnums.h"
 #include "enums/ItemEnums.h"
 #include "enums/UiEnums.h"

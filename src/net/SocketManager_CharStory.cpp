@@ -7,7 +7,7 @@
 #include <string>
 
 #include "net/CharStoryRequests.h"
-#include "core/StageManager.h"
+#include "flow/StageManager.h"
 #include "data/DungeonDataBase.h"
 #include "data/UserDataBase.h"
 #include "diagnostics/Debug.h"

@@ -3,7 +3,7 @@
 // real-time battle check.
 #include <string>
 
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "diagnostics/Debug.h"
 #include "net/ChatManager.h"
 #include "net/NetLog.h"

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "net/ChatManager.h"

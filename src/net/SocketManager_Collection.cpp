@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/StageManager.h"
+#include "flow/StageManager.h"
 #include "enums/ItemEnums.h"
 #include "net/BattleContentRequests.h"
 #include "net/CharStoryRequests.h"

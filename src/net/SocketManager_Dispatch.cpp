@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Managers.h"
-#include "core/TimeManager.h"
+#include "flow/Managers.h"
+#include "flow/TimeManager.h"
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"
 #include "core/HookRegistry.h"

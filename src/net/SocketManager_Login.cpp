@@ -15,7 +15,7 @@
 #include "core/CFunc_LoginState.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "enums/ContentEnums.h"
 #include "enums/ItemEnums.h"
 #include "data/ReadDataManager.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/CsFormat.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "enums/UiEnums.h"
 #include "enums/UnitEnums.h"
 #include "data/qoLocalization.h"

@@ -18,7 +18,7 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc.h"
-#include "core/StageManager.h"
+#include "flow/StageManager.h"
 #include "roads/WindowBattlePlayer.h"
 #include "enums/SystemEnums.h"
 #include "engine/GameObject.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "engine/host/SdkStandIn.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIWidget.h"

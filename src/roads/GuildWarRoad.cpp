@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "battle/scene/BattleScene.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "base/CsFormat.h"
 #include "roads/kit/RoadKit.h"
 #include "engine/ui/UIDriver.h"

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "battle/realtime/frame/FreeBattleScene.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "roads/kit/RoadKit.h"
 #include "engine/GameObject.h"
 #include "screens/arena/ArenaHub.h"

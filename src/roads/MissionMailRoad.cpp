@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/CsFormat.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "screens/startup/account/UILanguagePopup.h"
 #include "core/qoPlaySound.h"
 #include "engine/Audio.h"

@@ -5,8 +5,8 @@
 
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UIBattlePause.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "roads/kit/RoadKit.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"

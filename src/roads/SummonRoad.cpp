@@ -6,8 +6,8 @@
 
 #include "base/CsFormat.h"
 #include "battle/board/BoardPresenter.h"
-#include "core/Managers.h"
-#include "core/SoundManager.h"
+#include "flow/Managers.h"
+#include "flow/SoundManager.h"
 #include "enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/Audio.h"

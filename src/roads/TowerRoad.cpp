@@ -10,7 +10,7 @@
 #include "battle/hud/UIBattlePause.h"
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
-#include "core/CFunc_FreeBattle.h"
+#include "battle/realtime/frame/CFunc_FreeBattle.h"
 #include "battle/realtime/hud/UIBmodeGuide.h"
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/scene/BattleScene.h"

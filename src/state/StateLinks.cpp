@@ -1,7 +1,7 @@
 #include "state/StateLinks.h"
 
 #include "core/HookRegistry.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "enums/SystemEnums.h"
 #include "platform/LocalAlarm.h"
 #include "state/NotifyManager.h"

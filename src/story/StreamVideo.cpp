@@ -2,8 +2,8 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "enums/SystemEnums.h"
 #include "data/ReadDataManager.h"
 #include "data/ReplayDownload.h"

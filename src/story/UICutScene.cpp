@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/CFunc.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
-#include "core/StageManager_BattleEnd.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
+#include "flow/StageManager_BattleEnd.h"
 #include "enums/SystemEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

@@ -6,7 +6,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
 #include "core/HookRegistry.h"
-#include "core/SoundManager.h"
+#include "flow/SoundManager.h"
 #include "core/qoPlaySound.h"
 #include "data/MonsterDataBase.h"
 #include "data/ResourceLoader.h"
@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/widgets/UnitModels.h"
 
 namespace {
 
@@ -140,8 +141,7 @@ std::string UISemiCutScene::FigureOf(const UnitConversation& line) const {
     if (!line.CharPrefab.empty()) return line.CharPrefab;
     if (line.UnitID <= 0) return {};
     if (UnitDataBase::GetUnitMetaData(line.UnitID))
-        return hooks().costumeMeshPath ? hooks().costumeMeshPath(line.UnitID)
-                                       : UnitDataBase::GetUnitMetaData(line.UnitID)->MeshName;
+        return UnitModels::GetCostumeUnitMeshPath(line.UnitID);
     if (auto monster = MonsterDataBase::I().GetAIUnitStatData(line.UnitID)) return monster->UnitData.MeshName;
     // Neither a unit nor a monster: the line is shown without a figure.
     return {};
@@ -182,7 +182,7 @@ void UISemiCutScene::SetChar(std::string_view name, bool flip, float xPos) {
     actor = figure;
     if (parent) CFunc::ChangeLayerAllChild(parent->gameObject(), CFunc::PortraitLayer, false, true);
     skeleton = figure->GetComponentInChildren<engine::SkeletonAnimation>();
-    if (hooks().setCharHaveColor) hooks().setCharHaveColor(figure);
+    UnitModels::SetCharHaveColor(figure);
     Flip(flip, figure);
     if (xPos != 0.0f) {
         engine::Vector3 p = figure->transform()->localPosition();
@@ -333,4 +333,4 @@ void UISemiCutScene::OnClickNext() {
 }
 
 TOV_HOOK_STRUCT("UISemiCutScene::Hooks", UISemiCutScene::hooks(),
-                isFullAuto, costumeMeshPath, setCharHaveColor);
+                isFullAuto);

@@ -31,10 +31,6 @@ public:
     struct Hooks {
         // The battle client plays in full-auto mode.
         std::function<bool()> isFullAuto;
-        // A unit's figure with the costume the player's copy wears; unset: the unit's mesh.
-        std::function<std::string(int32_t unitId)> costumeMeshPath;
-        // The owned look with outline on the figure's renderers.
-        std::function<void(engine::GameObject* figure)> setCharHaveColor;
     };
     static Hooks& hooks();
 

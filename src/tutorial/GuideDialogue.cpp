@@ -4,7 +4,7 @@
 
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
-#include "core/SoundManager.h"
+#include "flow/SoundManager.h"
 #include "core/qoPlaySound.h"
 #include "data/ResourceLoader.h"
 #include "data/UnitDataBase.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "diagnostics/Debug.h"
 #include "net/SocketManager.h"
 

@@ -1,8 +1,8 @@
 #include "tutorial/StoryBattleSteps.h"
 
 #include "core/CFunc.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AppRootTestSupport.h"
-#include "core/GlobalNotice.h"
+#include "ui/widgets/GlobalNotice.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"

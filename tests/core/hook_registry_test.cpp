@@ -7,7 +7,7 @@
 
 #include "app/AppRootContent.h"
 #include "core/HookRegistry.h"
-#include "core/StageManager.h"
+#include "flow/StageManager.h"
 #include "net/SocketHooks.h"
 #include "platform/AuthManager.h"
 #include "platform/SDKManager.h"

@@ -9,7 +9,7 @@
 #include "core/CFunc_HandOver.h"
 #include "core/CFunc_LinkFlags.h"
 #include "core/CFunc_SceneAnchors.h"
-#include "core/StageManager_BattleEnd.h"
+#include "flow/StageManager_BattleEnd.h"
 #include "battle/board/BattleSceneBg.h"
 #include "engine/Lightmapping.h"
 #include "data/MonsterDataBase.h"

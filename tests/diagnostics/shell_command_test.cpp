@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/CFunc_ScreenFlags.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "enums/SystemEnums.h"
 #include "data/CData.h"
 #include "devtools/ShellCommand.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/StageManager.h"
+#include "flow/StageManager.h"
 #include "enums/ItemEnums.h"
 #include "enums/SystemEnums.h"
 #include "data/BoxDispatchTables.h"

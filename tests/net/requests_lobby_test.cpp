@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/LocalSettingKeys.h"
-#include "core/StageManager.h"
+#include "flow/StageManager.h"
 #include "enums/BattleClientEnums.h"
 #include "enums/ItemEnums.h"
 #include "enums/SocialEnums.h"

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "PresentationTest.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "engine/Material.h"
 #include "engine/ui/UIWidget.h"
-#include "presentation/CharAnimEvent.h"
+#include "battle/realtime/unit/CharAnimEvent.h"
 #include "presentation/MaterialAnimation.h"
 
 namespace cloud_and_cut_scene_test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PresentationTest.h"
-#include "presentation/CharAnimEvent.h"
+#include "battle/realtime/unit/CharAnimEvent.h"
 #include "presentation/CharBody.h"
 #include "presentation/WeaponTrail.h"
 

@@ -8,7 +8,7 @@
 #include "engine/LegacyAnimation.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "presentation/CharAnimEvent.h"
+#include "battle/realtime/unit/CharAnimEvent.h"
 #include "engine/Triggers.h"
 #include "story/cutscene/StoryBattle.h"
 #include "story/cutscene/TriggerCheck.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "StoryTestSupport.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "enums/SystemEnums.h"
 #include "engine/AssetBundle.h"
 #include "engine/ui/UIPanel.h"

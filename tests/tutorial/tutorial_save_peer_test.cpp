@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/DataTestSupport.h"
 #include "data/UserDataBase.h"
 #include "engine/device/PlayerPrefs.h"

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "base/SocketJSONObject.h"
-#include "battle/figure/UnitFigure.h"
+#include "ui/figure/UnitFigure.h"
 
 #include "battle/board/BoardModels.h"
 #include "battle/hud/UI_Battle.h"
@@ -13,7 +13,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "core/qoPlaySound.h"
-#include "core/StageManager.h"
+#include "flow/StageManager.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"

@@ -6,8 +6,8 @@
 
 #include "battle/board/BattleSceneBg.h"
 #include "battle/board/BoardTouch.h"
-#include "battle/figure/UnitFigure.h"
-#include "battle/figure/UnitModelAssets.h"
+#include "ui/figure/UnitFigure.h"
+#include "ui/figure/UnitModelAssets.h"
 #include "core/TovGameOption.h"
 #include "battle/hud/Item_RestMark.h"
 #include "battle/hud/UI_Icon_Char.h"

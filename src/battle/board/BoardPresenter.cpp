@@ -34,7 +34,7 @@
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameStartInfo.h"
 #include "engine/Camera.h"
-#include "battle/figure/UnitFigure.h"
+#include "ui/figure/UnitFigure.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "diagnostics/Debug.h"

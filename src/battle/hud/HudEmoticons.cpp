@@ -2,7 +2,7 @@
 
 #include "battle/board/BoardPresenter.h"
 #include "battle/client/GameLogic_Total.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "engine/Camera.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"

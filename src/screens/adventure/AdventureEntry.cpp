@@ -1,6 +1,6 @@
 #include "screens/adventure/AdventureEntry.h"
 
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/StoryDataBase.h"
 #include "diagnostics/Debug.h"
 #include "net/BattleContentRequests.h"

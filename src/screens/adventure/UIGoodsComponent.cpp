@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/CFunc.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/ItemTables.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "battle/figure/UnitModelAssets.h"
+#include "ui/figure/UnitModelAssets.h"
 #include "core/CFunc.h"
 #include "data/DungeonDataBase.h"
 #include "data/CostumeDataBase.h"
@@ -14,8 +14,8 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "diagnostics/Debug.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "net/CharStoryRequests.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"

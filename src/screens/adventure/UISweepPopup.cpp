@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/CFunc.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/ItemTables.h"
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"

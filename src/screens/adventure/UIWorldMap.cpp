@@ -5,8 +5,8 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "data/ConfigDataBase.h"
 #include "data/ItemTables.h"
 #include "data/MonsterDataBase.h"

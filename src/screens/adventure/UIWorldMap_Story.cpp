@@ -12,7 +12,7 @@
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
-#include "core/StageManager.h"
+#include "flow/StageManager.h"
 #include "story/engine/StoryFlow.h"
 
 using AdventureUi::SetText;

@@ -5,7 +5,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/ItemTables.h"
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"

@@ -9,7 +9,7 @@
 #include "core/CFunc_LoginState.h"
 #include "data/qoLocalization.h"
 #include "ui/framework/UILayout.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/ArenaDataBase.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/ShellSeams.h"

@@ -11,7 +11,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/ArenaDataBase.h"
 #include "data/ItemTables.h"
 #include "data/qoLocalization.h"

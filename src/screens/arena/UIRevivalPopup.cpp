@@ -6,7 +6,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "enums/ItemEnums.h"
 #include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/CFunc.h"
-#include "core/StageManager.h"
+#include "flow/StageManager.h"
 #include "data/qoLocalization.h"
 #include "enums/ItemEnums.h"
 #include "enums/UiEnums.h"

@@ -6,9 +6,9 @@
 
 #include "battle/board/BattleSceneBg.h"
 #include "core/CFunc.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
-#include "core/StageManager_BattleEnd.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
+#include "flow/StageManager_BattleEnd.h"
 #include "enums/UiEnums.h"
 #include "data/CollectionDataBase.h"
 #include "data/StoryDataBase.h"

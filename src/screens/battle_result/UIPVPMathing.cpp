@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "data/CostumeDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"

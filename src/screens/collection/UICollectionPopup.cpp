@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/CFunc_Items.h"
-#include "core/StageManager.h"
+#include "flow/StageManager.h"
 #include "enums/BattleClientEnums.h"
 #include "enums/ItemEnums.h"
 #include "data/EquipmentDataBase.h"

@@ -6,7 +6,7 @@
 #include <any>
 #include <cstdio>
 
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "enums/UiEnums.h"
 #include "data/ArenaDataBase.h"
 #include "data/CollectionDataBase.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "battle/rules/GameStartInfo.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/ReplayDownload.h"
 #include "diagnostics/Debug.h"
 #include "engine/Object.h"

@@ -4,8 +4,8 @@
 
 #include "core/CFunc_SceneAnchors.h"
 #include "core/HookRegistry.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "enums/UiEnums.h"
 #include "enums/UnitEnums.h"
 #include "diagnostics/Debug.h"

@@ -13,8 +13,8 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/Managers.h"
-#include "core/SoundManager.h"
+#include "flow/Managers.h"
+#include "flow/SoundManager.h"
 #include "enums/ItemEnums.h"
 #include "enums/UiEnums.h"
 #include "data/CData.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/CFunc.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "enums/UiEnums.h"
 #include "data/ArenaDataBase.h"
 #include "data/ConfigDataBase.h"

@@ -17,7 +17,7 @@
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "enums/ItemEnums.h"
 #include "enums/UiEnums.h"
 #include "data/DungeonDataBase.h"

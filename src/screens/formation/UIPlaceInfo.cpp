@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/CFunc.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

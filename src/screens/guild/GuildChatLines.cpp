@@ -5,7 +5,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/ShopDataBase.h"
 #include "data/qoLocalization.h"
 #include "screens/guild/GuildUi.h"

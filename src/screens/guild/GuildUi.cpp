@@ -8,7 +8,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/UserDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/Templates.h"

@@ -7,7 +7,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/ShopDataBase.h"
 #include "data/UserDataBase.h"
 #include "state/StateLinks.h"

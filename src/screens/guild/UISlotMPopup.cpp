@@ -10,7 +10,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_Items.h"
 #include "core/CFunc_ScreenFlags.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/GuildDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

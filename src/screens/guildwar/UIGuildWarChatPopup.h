@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SoundManager.h"
+#include "flow/SoundManager.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"

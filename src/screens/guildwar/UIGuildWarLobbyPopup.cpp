@@ -10,7 +10,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/ConfigDataBase.h"
 #include "data/GuildDataBase.h"
 #include "data/UserDataBase.h"

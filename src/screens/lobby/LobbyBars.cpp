@@ -11,7 +11,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
 #include "core/LocalSettingKeys.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/UserDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

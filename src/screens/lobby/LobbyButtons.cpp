@@ -1,7 +1,7 @@
 #include "screens/lobby/LobbyButtons.h"
 
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "engine/GameObject.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "ui/framework/UI.h"

@@ -5,8 +5,8 @@
 
 #include "core/CFunc.h"
 #include "core/CFunc_SceneAnchors.h"
-#include "core/Managers.h"
-#include "core/SoundManager.h"
+#include "flow/Managers.h"
+#include "flow/SoundManager.h"
 #include "core/qoPlaySound.h"
 #include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"

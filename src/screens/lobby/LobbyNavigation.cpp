@@ -10,7 +10,7 @@
 #include "core/CFunc_HandOver.h"
 #include "core/CFunc_LinkFlags.h"
 #include "platform/AndroidPluginJar.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "enums/ItemEnums.h"
 #include "data/UserDataBase.h"
 #include "screens/adventure/UIMode.h"

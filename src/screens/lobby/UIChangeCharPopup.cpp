@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "screens/startup/account/AccountScreens.h"
 #include "data/ConfigDataBase.h"
 #include "data/UnitDataBase.h"

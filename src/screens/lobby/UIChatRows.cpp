@@ -3,7 +3,7 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"

@@ -6,7 +6,7 @@
 #include "base/Utf16.h"
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/UserDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

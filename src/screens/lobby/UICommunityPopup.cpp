@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/CsFormat.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

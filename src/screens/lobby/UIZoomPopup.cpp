@@ -1,8 +1,8 @@
 #include "screens/lobby/UIZoomPopup.h"
 
 #include "core/CFunc.h"
-#include "core/Managers.h"
-#include "core/SoundManager.h"
+#include "flow/Managers.h"
+#include "flow/SoundManager.h"
 #include "data/CostumeDataBase.h"
 #include "data/ResourceLoader.h"
 #include "data/UnitDataBase.h"

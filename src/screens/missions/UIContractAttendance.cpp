@@ -6,7 +6,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/SoundManager.h"
+#include "flow/SoundManager.h"
 #include "core/qoPlaySound.h"
 #include "enums/ItemEnums.h"
 #include "enums/UiEnums.h"

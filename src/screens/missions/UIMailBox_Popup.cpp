@@ -6,7 +6,7 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/CFunc_LinkFlags.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/MailAdDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

@@ -1,7 +1,7 @@
 #include "screens/pve/PveUi.h"
 
 #include "core/CFunc.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/MonsterDataBase.h"
 #include "data/UnitDataBase.h"
 #include "engine/GameObject.h"

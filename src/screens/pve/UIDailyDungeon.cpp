@@ -7,7 +7,7 @@
 #include "core/CFunc.h"
 #include "enums/ItemEnums.h"
 #include "enums/UiEnums.h"
-#include "battle/figure/UnitFigure.h"
+#include "ui/figure/UnitFigure.h"
 #include "data/ConfigDataBase.h"
 #include "data/CostumeDataBase.h"
 #include "data/UnitDataBase.h"

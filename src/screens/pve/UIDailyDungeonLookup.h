@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/DungeonDataBase.h"
 #include "data/UnitDataBase.h"
 #include "net/SocketManager.h"

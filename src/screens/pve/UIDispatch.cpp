@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/CFunc.h"
-#include "core/Managers.h"
-#include "core/TimeManager.h"
+#include "flow/Managers.h"
+#include "flow/TimeManager.h"
 #include "enums/ItemEnums.h"
 #include "enums/UiEnums.h"
 #include "data/ConfigDataBase.h"

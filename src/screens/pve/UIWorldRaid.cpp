@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/CFunc.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "enums/ItemEnums.h"
 #include "data/MonsterDataBase.h"
 #include "data/UnitDataBase.h"

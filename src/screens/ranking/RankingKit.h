@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/qoLocalization.h"
 #include "engine/ui/UIBuild.h"
 #include "base/SocketJSONObject.h"

@@ -4,7 +4,7 @@
 
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "enums/BattleClientEnums.h"
 #include "enums/UiEnums.h"
 #include "data/ConfigDataBase.h"

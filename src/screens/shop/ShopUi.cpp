@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/CFunc.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "platform/SDKManager.h"
 #include "enums/ItemEnums.h"
 #include "enums/UiEnums.h"

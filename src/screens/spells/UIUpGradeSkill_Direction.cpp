@@ -4,8 +4,8 @@
 
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"

@@ -1,9 +1,9 @@
 #include "screens/startup/StartupWiring.h"
 
 #include "core/CFunc.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "core/PlatformServices.h"
-#include "core/StageManager.h"
+#include "flow/StageManager.h"
 #include "screens/startup/account/AccountScreens.h"
 #include "screens/startup/startload/StartLoading.h"
 #include "screens/startup/startload/UILoad.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/CFunc_ScreenFlags.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "battle/board/BattleSceneBg.h"

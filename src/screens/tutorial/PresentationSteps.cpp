@@ -1,8 +1,8 @@
 #include "screens/tutorial/PresentationSteps.h"
 
 #include "core/CFunc.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "screens/startup/startload/UIBundlePopup.h"
 #include "data/CData.h"
 #include "data/ReadDataManager.h"

@@ -9,8 +9,8 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/Managers.h"
-#include "core/SoundManager.h"
+#include "flow/Managers.h"
+#include "flow/SoundManager.h"
 #include "data/CData.h"
 #include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/CFunc.h"
-#include "core/Managers.h"
-#include "core/SoundManager.h"
+#include "flow/Managers.h"
+#include "flow/SoundManager.h"
 #include "data/CData.h"
 #include "data/CostumeDataBase.h"
 #include "data/qoLocalization.h"

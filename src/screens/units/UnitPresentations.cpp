@@ -4,9 +4,9 @@
 
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
-#include "core/Managers.h"
-#include "core/SoundManager.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/SoundManager.h"
+#include "flow/StageManager.h"
 #include "enums/UiEnums.h"
 #include "data/CostumeDataBase.h"
 #include "data/ResourceLoader.h"

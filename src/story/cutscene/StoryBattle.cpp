@@ -5,7 +5,7 @@
 
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
-#include "core/SoundManager.h"
+#include "flow/SoundManager.h"
 #include "core/qoPlaySound.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
@@ -19,7 +19,7 @@
 #include "engine/Time.h"
 #include "presentation/CameraShakes.h"
 #include "presentation/CameraStack.h"
-#include "presentation/CharAnimEvent.h"
+#include "battle/realtime/unit/CharAnimEvent.h"
 #include "presentation/Singleton.h"
 
 namespace Story {

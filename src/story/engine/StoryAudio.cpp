@@ -2,8 +2,8 @@
 
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
-#include "core/Managers.h"
-#include "core/SoundManager.h"
+#include "flow/Managers.h"
+#include "flow/SoundManager.h"
 #include "core/qoPlaySound.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"

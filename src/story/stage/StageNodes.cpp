@@ -4,8 +4,8 @@
 
 #include "battle/rules/BattleEnums.h"
 #include "core/CFunc.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "data/CData.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"

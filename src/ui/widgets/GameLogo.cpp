@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/sFade.h"
+#include "flow/sFade.h"
 #include "diagnostics/Debug.h"
 #include "engine/ui/UIWidget.h"
 

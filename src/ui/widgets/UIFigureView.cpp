@@ -1,6 +1,6 @@
 #include "ui/widgets/UIFigureView.h"
 
-#include "battle/figure/UnitFigure.h"
+#include "ui/figure/UnitFigure.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITools.h"

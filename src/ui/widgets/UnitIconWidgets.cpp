@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/SoundManager.h"
+#include "flow/SoundManager.h"
 #include "data/EquipmentDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"

@@ -1,14 +1,13 @@
 #include "ui/widgets/UnitModels.h"
 #include "ui/widgets/Anim_UV.h"
 
-#include "battle/figure/UnitModelAssets.h"
+#include "ui/figure/UnitModelAssets.h"
 #include "core/CFunc.h"
 #include "data/CostumeDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/ResourceLoader.h"
 #include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"
-#include "story/UISemiCutScene.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
@@ -132,8 +131,6 @@ engine::Vector3 GetCamViewportPos(const engine::Camera& camera1, const engine::C
 }
 
 void WireHooks() {
-    UISemiCutScene::hooks().costumeMeshPath = [](int32_t unitId) { return GetCostumeUnitMeshPath(unitId); };
-    UISemiCutScene::hooks().setCharHaveColor = SetCharHaveColor;
     UIGameEndAskPopup::neighbours().createCharacter = [](std::string_view path, engine::GameObject* parent) {
         return GetSkeletonMesh(path, parent);
     };

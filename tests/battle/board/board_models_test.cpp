@@ -18,7 +18,7 @@
 #include "data/ResourceLoader.h"
 #include "engine/Material.h"
 #include "engine/Templates.h"
-#include "battle/figure/UnitFigure.h"
+#include "ui/figure/UnitFigure.h"
 #include "battle/hud/UIBattleUnitArrow.h"
 #include "presentation/EffectCom.h"
 

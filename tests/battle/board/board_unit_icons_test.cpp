@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "BoardFixture.h"
-#include "battle/figure/UnitFigure.h"
+#include "ui/figure/UnitFigure.h"
 #include "battle/hud/Item_RestMark.h"
 #include "battle/hud/UIBattleUnitStat.h"
 #include "battle/hud/UI_Icon_Char.h"

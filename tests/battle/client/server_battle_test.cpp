@@ -6,7 +6,7 @@
 
 #include "ServerBattleFixture.h"
 #include "battle/rules/BattleUnitInfo.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "net/NetTestSupport.h"
 
 namespace battle_client_test {

@@ -13,7 +13,7 @@
 #include "battle/rules/GameLogic_Common.h"
 #include "data/qoLocalization.h"
 #include "core/CFunc.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/ReadDataManager.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UnitSkillCutIns.h"

@@ -12,7 +12,7 @@
 #include "battle/realtime/frame/RtHeadlessRunner.h"
 #include "battle/realtime/skills/RtEffectStep.h"
 #include "battle/realtime/unit/CBodyObject.h"
-#include "core/CFunc_FreeBattle.h"
+#include "battle/realtime/frame/CFunc_FreeBattle.h"
 #include "engine/Log.h"
 #include "presentation/EffectCom.h"
 

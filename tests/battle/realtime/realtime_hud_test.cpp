@@ -8,7 +8,7 @@
 #include "battle/realtime/hud/UIGuildRaid_RT.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
-#include "battle/figure/UnitFigure.h"
+#include "ui/figure/UnitFigure.h"
 #include "engine/Camera.h"
 #include "engine/render/BoardShapes.h"
 #include "engine/ui/UITools.h"

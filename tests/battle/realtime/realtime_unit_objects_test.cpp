@@ -8,21 +8,21 @@
 #include <memory>
 #include <string>
 
-#include "battle/figure/UnitFigure.h"
+#include "ui/figure/UnitFigure.h"
 #include "battle/realtime/frame/FreeBattleFieldView.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/frame/RtHeadlessRunner.h"
 #include "battle/realtime/unit/CBodyAttachments.h"
 #include "battle/realtime/unit/CBodyObject.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/render/BoardShapes.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/Runtime.h"
 #include "engine/Triggers.h"
-#include "presentation/CharAnimEvent.h"
+#include "battle/realtime/unit/CharAnimEvent.h"
 #include "support/EngineTest.h"
 
 using namespace FreeBattle;

@@ -22,7 +22,7 @@
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/ClientBattleTables.h"
 #include "battle/scene/EngineBattleClock.h"
-#include "core/StageManager.h"
+#include "flow/StageManager.h"
 #include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/DungeonDataBase.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
-#include "core/StageManager.h"
+#include "flow/StageManager.h"
 #include "core/TovGameOption.h"
 #include "state/EventManager.h"
 #include "state/RPro.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/SceneManager.h"

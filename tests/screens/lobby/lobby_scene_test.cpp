@@ -15,7 +15,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_LinkFlags.h"
 #include "core/CFunc_SceneAnchors.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/MonsterDataBase.h"
 #include "data/StoryDataBase.h"
 #include "data/UnitDataBase.h"

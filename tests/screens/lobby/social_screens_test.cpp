@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "LobbyTestSupport.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/ConfigDataBase.h"
 #include "data/ItemTables.h"
 #include "data/ReplayDownload.h"

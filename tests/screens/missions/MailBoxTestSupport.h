@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/CFunc_LinkFlags.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/ConfigDataBase.h"
 #include "data/MailAdDataBase.h"
 #include "engine/SceneManager.h"

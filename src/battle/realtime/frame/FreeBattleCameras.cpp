@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/realtime/frame/FreeBattleScene.h"
-#include "core/CFunc_FreeBattle.h"
+#include "battle/realtime/frame/CFunc_FreeBattle.h"
 #include "battle/realtime/frame/RtBattle.h"
 #include "battle/realtime/skills/RtEffectStep.h"
 #include "data/ResourceLoader.h"

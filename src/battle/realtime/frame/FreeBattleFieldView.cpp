@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "battle/figure/UnitFigure.h"
+#include "ui/figure/UnitFigure.h"
 #include "battle/realtime/frame/RtBattle.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"

@@ -15,12 +15,12 @@
 #include <cstdlib>
 #include <random>
 
-#include "core/Managers.h"
-#include "core/SoundManager.h"
-#include "core/StageManager.h"
-#include "core/sFade.h"
+#include "flow/Managers.h"
+#include "flow/SoundManager.h"
+#include "flow/StageManager.h"
+#include "flow/sFade.h"
 #include "core/CFunc.h"
-#include "core/CFunc_FreeBattle.h"
+#include "battle/realtime/frame/CFunc_FreeBattle.h"
 #include "data/ConfigDataBase.h"
 #include "data/CostumeDataBase.h"
 #include "data/GuildDataBase.h"
@@ -35,7 +35,7 @@
 #include "engine/LegacyAnimation.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
-#include "presentation/CharAnimEvent.h"
+#include "battle/realtime/unit/CharAnimEvent.h"
 #include "engine/Routine.h"
 #include "net/ContentRequests.h"
 #include "ui/framework/UICommon2Popup.h"

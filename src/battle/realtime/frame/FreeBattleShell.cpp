@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/realtime/frame/FreeBattleScene.h"
-#include "core/CFunc_FreeBattle.h"
+#include "battle/realtime/frame/CFunc_FreeBattle.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/ShellSeams.h"

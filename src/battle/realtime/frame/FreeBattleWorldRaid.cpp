@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/realtime/frame/RtBattle.h"
-#include "presentation/CharAnimEvent.h"
+#include "battle/realtime/unit/CharAnimEvent.h"
 
 namespace FreeBattle {
 

@@ -5,7 +5,7 @@
 #include "battle/realtime/hud/UIFreeBattleMayhem.h"
 #include "battle/realtime/hud/UIGuildRaid_RT.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
-#include "core/StageManager.h"
+#include "flow/StageManager.h"
 #include "story/cutscene/RaidCutScene.h"
 
 namespace FreeBattle {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/realtime/frame/FreeBattleScene.h"
-#include "core/CFunc_FreeBattle.h"
+#include "battle/realtime/frame/CFunc_FreeBattle.h"
 #include "core/CFunc.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

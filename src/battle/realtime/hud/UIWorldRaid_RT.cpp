@@ -5,7 +5,7 @@
 
 #include "base/CsFormat.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
-#include "core/CFunc_FreeBattle.h"
+#include "battle/realtime/frame/CFunc_FreeBattle.h"
 #include "battle/realtime/hud/RtHudWidgets.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
 #include "core/CFunc.h"

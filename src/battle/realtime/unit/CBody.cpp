@@ -9,7 +9,7 @@
 #include "battle/realtime/unit/CBodyObject.h"
 #include "data/SkillCommonData.h"
 #include "diagnostics/Debug.h"
-#include "presentation/CharAnimEvent.h"
+#include "battle/realtime/unit/CharAnimEvent.h"
 
 namespace FreeBattle {
 

@@ -6,8 +6,8 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/SoundManager.h"
-#include "core/Managers.h"
+#include "flow/SoundManager.h"
+#include "flow/Managers.h"
 #include "data/BoardEventTables.h"
 #include "data/CollectExchangeDataBase.h"
 #include "data/ItemTables.h"

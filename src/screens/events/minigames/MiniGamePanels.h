@@ -21,7 +21,7 @@
 #include "data/ItemTables.h"
 #include "data/MiniGameTables.h"
 #include "data/RoadMapDataBase.h"
-#include "core/SoundManager.h"
+#include "flow/SoundManager.h"
 #include "core/qoPlaySound.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/Math.h"

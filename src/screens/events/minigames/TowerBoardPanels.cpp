@@ -12,7 +12,7 @@
 #include "data/MiniGameTables.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "engine/Color.h"
 #include "engine/NamedCalls.h"
 #include "engine/GameObject.h"

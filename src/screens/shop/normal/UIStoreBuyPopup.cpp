@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/CFunc.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "base/CsFormat.h"
 #include "data/AutoBattleDataBase.h"
 #include "data/BoxDispatchTables.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "enums/ItemEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/Physics.h"

@@ -1,6 +1,6 @@
 #include "screens/shop/summon/SummonSounds.h"
 
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "core/qoPlaySound.h"
 
 namespace SummonSounds {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/SoundManager.h"
+#include "flow/SoundManager.h"
 #include "engine/GameObject.h"
 
 class qoPlaySound;

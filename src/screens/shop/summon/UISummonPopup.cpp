@@ -16,7 +16,7 @@
 #include "net/CharStoryRequests.h"
 #include "ui/widgets/ContentLocks.h"
 #include "core/CFunc_LinkFlags.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

@@ -1,6 +1,6 @@
 #include "screens/startup/account/UIAccountRemovePopup.h"
 
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "screens/startup/account/AccountScreens.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/CFunc.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "screens/startup/account/AccountScreens.h"
 #include "enums/SystemEnums.h"
 #include "screens/startup/startload/StartLoading.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/CFunc.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "screens/startup/account/AccountScreens.h"
 #include "enums/UiEnums.h"
 #include "screens/startup/startload/StartLoading.h"

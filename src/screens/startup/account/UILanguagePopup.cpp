@@ -4,7 +4,7 @@
 
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "screens/startup/account/AccountScreens.h"
 #include "screens/startup/startload/StartLoading.h"
 #include "diagnostics/Debug.h"

@@ -4,8 +4,8 @@
 
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "screens/startup/account/AccountScreens.h"
 #include "screens/startup/startload/StartLoading.h"
 #include "diagnostics/Debug.h"

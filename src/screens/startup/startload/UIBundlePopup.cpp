@@ -4,8 +4,8 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "enums/SystemEnums.h"
 #include "screens/startup/startload/StartLoading.h"
 #include "data/CData.h"

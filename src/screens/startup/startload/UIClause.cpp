@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/LocalSettingKeys.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/device/PlayerPrefs.h"

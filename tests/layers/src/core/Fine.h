@@ -1,4 +1,4 @@
-// The client's middle within its cap: one include of the screens.
+// Within its floor: the app root may include what sits beside it and below.
 #pragma once
 
-#include "screens/Screen.h"
+#include "base/Other.h"

@@ -1,4 +1,4 @@
-// A second include of the screens from the client's middle: over the fixture's cap of one.
+// The client's middle reaching up into the screens: the check must name it.
 #pragma once
 
 #include "screens/Screen.h"

@@ -1,6 +1,6 @@
 // The stage manager's side of a finished battle: the battle screen cleaned up, the result screen
 // opened once, the battle controller torn down, and the story scenes of a battle's start and end.
-#include "core/StageManager_BattleEnd.h"
+#include "flow/StageManager_BattleEnd.h"
 
 #include <string>
 
@@ -22,8 +22,8 @@
 #include "core/CFunc_HandOver.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "enums/UiEnums.h"
 #include "data/CData.h"
 #include "diagnostics/Debug.h"

@@ -1,4 +1,4 @@
-#include "core/Managers.h"
+#include "flow/Managers.h"
 
 #include <cmath>
 
@@ -13,10 +13,10 @@
 #include "core/CFunc_SettingMirrors.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
-#include "core/SceneFade.h"
-#include "core/SoundManager.h"
-#include "core/StageManager.h"
-#include "core/TimeManager.h"
+#include "flow/SceneFade.h"
+#include "flow/SoundManager.h"
+#include "flow/StageManager.h"
+#include "flow/TimeManager.h"
 #include "data/AltarDataBase.h"
 #include "data/ArenaDataBase.h"
 #include "data/AutoBattleDataBase.h"

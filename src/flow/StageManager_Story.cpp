@@ -1,6 +1,6 @@
 // The stage manager's story scenes by key: the world map's story replay, the story rewards and the
 // development commands play a scene with the next one queued after it.
-#include "core/StageManager.h"
+#include "flow/StageManager.h"
 #include "diagnostics/Debug.h"
 #include "story/UICutScene.h"
 

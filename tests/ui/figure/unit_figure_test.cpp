@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "base/SocketJSONObject.h"
-#include "battle/figure/UnitFigure.h"
+#include "ui/figure/UnitFigure.h"
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
 #include "engine/Camera.h"

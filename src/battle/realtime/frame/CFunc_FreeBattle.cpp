@@ -1,4 +1,4 @@
-#include "core/CFunc_FreeBattle.h"
+#include "battle/realtime/frame/CFunc_FreeBattle.h"
 
 #include <string>
 

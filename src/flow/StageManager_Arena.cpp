@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "battle/rules/GameStartInfo.h"
-#include "core/Managers.h"
-#include "core/SoundManager.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/SoundManager.h"
+#include "flow/StageManager.h"
 #include "enums/UiEnums.h"
 #include "data/ConfigDataBase.h"
 #include "data/SkillDataBase.h"

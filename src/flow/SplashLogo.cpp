@@ -1,4 +1,4 @@
-#include "core/SplashLogo.h"
+#include "flow/SplashLogo.h"
 
 #include "engine/GameObject.h"
 

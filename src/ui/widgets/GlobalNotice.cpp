@@ -1,4 +1,4 @@
-#include "core/GlobalNotice.h"
+#include "ui/widgets/GlobalNotice.h"
 
 #include "core/CFunc.h"
 #include "engine/GameObject.h"

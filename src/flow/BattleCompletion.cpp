@@ -1,10 +1,10 @@
-#include "core/BattleCompletion.h"
+#include "flow/BattleCompletion.h"
 
 #include <memory>
 
 #include "battle/client/BattlePresenter.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "diagnostics/Debug.h"
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"

@@ -1,4 +1,4 @@
-#include "battle/figure/UnitFigure.h"
+#include "ui/figure/UnitFigure.h"
 
 #include <algorithm>
 #include <cmath>

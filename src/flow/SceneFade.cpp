@@ -1,13 +1,13 @@
-#include "core/SceneFade.h"
+#include "flow/SceneFade.h"
 
 #include <algorithm>
 
 #include "core/CFunc.h"
 #include "core/HookRegistry.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "enums/SystemEnums.h"
-#include "core/sFade.h"
+#include "flow/sFade.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"
 #include "engine/Time.h"

@@ -1,4 +1,4 @@
-#include "core/Loading.h"
+#include "flow/Loading.h"
 
 #include "core/CFunc_SceneAnchors.h"
 #include "data/ResourceLoader.h"

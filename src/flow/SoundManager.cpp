@@ -1,4 +1,4 @@
-#include "core/SoundManager.h"
+#include "flow/SoundManager.h"
 
 #include <algorithm>
 
@@ -94,7 +94,7 @@ engine::AudioClipPtr ResolveClip(Player* player, std::string_view category, std:
     return player->saveclip;
 }
 
-BundleDownload* Bundles() {
+BundleDownload* SoundBundles() {
     static engine::Ref<BundleDownload> bundles;
     if (!bundles) bundles = engine::Object::FindObjectOfType<BundleDownload>();
     return bundles.get();
@@ -102,7 +102,7 @@ BundleDownload* Bundles() {
 
 // The bundle of a sound that the first download has not stored yet, or nothing.
 std::optional<std::string> ArrivingBundle(std::string_view category, std::string_view name) {
-    BundleDownload* bundles = Bundles();
+    BundleDownload* bundles = SoundBundles();
     if (!bundles || !bundles->IsBundleDownloadFirst()) return std::nullopt;
     std::optional<std::string> bundle = ResourceLoader::BundleOf(category, name);
     if (!bundle || !bundles->Arriving(*bundle)) return std::nullopt;
@@ -228,7 +228,7 @@ bool SoundManager::PlayWhenStored(CM_SOUND index, engine::AudioSource* source) {
     std::optional<std::string> bundle = ArrivingBundle("sound", TrackName(index));
     if (!bundle) return false;
     const uint64_t serial = ++waitSerial_;
-    BundleDownload* bundles = Bundles();
+    BundleDownload* bundles = SoundBundles();
     if (!bundles) return false;
     const bool waits = bundles->WhenStored(*bundle, [self = engine::Ref<SoundManager>(this), serial] {
         SoundManager* s = self.get();

@@ -1,8 +1,8 @@
-#include "core/SceneLoading.h"
+#include "flow/SceneLoading.h"
 
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
-#include "core/Managers.h"
+#include "flow/Managers.h"
 #include "engine/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
 

@@ -1,6 +1,6 @@
-#include "battle/figure/UnitModelAssets.h"
+#include "ui/figure/UnitModelAssets.h"
 
-#include "battle/figure/UnitFigure.h"
+#include "ui/figure/UnitFigure.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "core/CFunc.h"
 #include "data/CostumeDataBase.h"

@@ -1,4 +1,4 @@
-#include "core/TimeManager.h"
+#include "flow/TimeManager.h"
 
 #include <algorithm>
 

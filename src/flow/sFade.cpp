@@ -1,10 +1,10 @@
-#include "core/sFade.h"
+#include "flow/sFade.h"
 
 #include "battle/rules/BattleEnums.h"
 #include "core/CFunc.h"
 #include "core/HookRegistry.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "enums/SystemEnums.h"
 #include "data/ConfigDataBase.h"
 #include "data/ResourceLoader.h"

@@ -1,11 +1,11 @@
-#include "presentation/CharAnimEvent.h"
+#include "battle/realtime/unit/CharAnimEvent.h"
 
 #include "battle/realtime/frame/RtBattle.h"
 #include "battle/realtime/unit/CBodyObject.h"
 
 #include "core/HookRegistry.h"
-#include "core/Managers.h"
-#include "core/StageManager.h"
+#include "flow/Managers.h"
+#include "flow/StageManager.h"
 #include "enums/SystemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"

@@ -4,7 +4,7 @@
 
 #include "battle/board/BattleSceneBg.h"
 #include "core/CFunc_SceneAnchors.h"
-#include "core/StageManager.h"
+#include "flow/StageManager.h"
 #include "engine/GameObject.h"
 #include "engine/Lightmapping.h"
 #include "engine/Texture.h"
