@@ -10,6 +10,9 @@
 // The table files the client downloads are turned alike (`table(name, json)`, which
 // local_fixtures.js and any module that reads a table file apply), so the screens and the servers
 // agree on every id; an id this world adds (the shop's other tabs) is the same in both directions.
+// Stage ids follow a rule (`stageOffset`) and cross the servers' edge in both directions in one
+// place (`stagesIn`/`stagesOut`, applied to every game-server request and answer), so the modules
+// that keep the story, hard mode, rankings and profiles work in the present world's stage ids.
 'use strict';
 
 const text = (id, english) => ({id, korean: english, english, japanese: english, ch_cn: english, ch_tw: english});
