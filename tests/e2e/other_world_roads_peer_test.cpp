@@ -31,8 +31,9 @@ const OnWorld kRows[] = {
     // The start: the tutorial's first battle, then the next story stage of this world.
     OnWorld{"first-start", 600, "script battle-road: the map's next stage 1-2 (5010002)"},
     OnWorld{"returning-start", 180, "script returning-start: back in the lobby as the player left it", "first-start"},
-    OnWorld{"guest-login", 120, "script guest-login: "},
-    OnWorld{"guest-login-lobby-tutorial", 200, "script guest-login-lobby-tutorial: "},
+    // The login's progress is this world's cleared stage.
+    OnWorld{"guest-login", 120, "clearedStage 5010001, guild "},
+    OnWorld{"guest-login-lobby-tutorial", 200, "; lobby tutorial step not queued"},
     // The story stages are this world's: the map's rows and the progress name its ids.
     OnWorld{"battle-road", 280, "script battle-road: the map's next stage 1-2 (5010002)"},
     OnWorld{"battle-road-mouse", 280, "script battle-road: the map's next stage 1-2 (5010002)", nullptr, "--window"},
@@ -83,7 +84,7 @@ const OnWorld kRows[] = {
     OnWorld{"inventory-road", 240, "script inventory-road: back in the lobby after the inventory, the workshop, a craft and the equipment inventory"},
     OnWorld{"altar-road", 240, "script altar-road: back in the lobby after the altars"},
     OnWorld{"altar-tutorial-road", 240, "script altar-tutorial-road: the altar tutorial played to its save, back in the lobby"},
-    OnWorld{"growth-road", 300, "script growth-road: "},
+    OnWorld{"growth-road", 300, "script growth-road: all 2 roads played to their goals"},
     OnWorld{"friend-road", 200, "script friend-road: back in the lobby with the request's player a friend"},
     OnWorld{"console-road", 180, "script console-road: back in the lobby after the console's client battle", nullptr, "--console"},
     OnWorld{"players-day", 900, "script players-day: all 9 roads played to their goals"},
