@@ -147,11 +147,10 @@ HeadlessScript::Script BattleRoad() {
     HeadlessScript::Rule mapOpen{"lobby: adventure", {"UILobby/Btn_MapOpen"}, 1};
     HeadlessScript::Rule chapter{"world map: chapter", {"UIWorldMap/sv_Map/grid_Map/WorldMapSeason_1/Chapter_01/btn_StageInfo"}, 1};
     HeadlessScript::Rule stageRow{"world map: stage", {}, 1};
+    // The row the chapter's walker stands on: the stage the map offers to play next.
     stageRow.target = [] {
-        const qoTables* t = Tables();
-        const int32_t next = t && t->Userinfo ? t->Userinfo->nextNormalStoryPvEId : 0;
-        return "UIWorldMap/chapterList/scrollView_Chapter/grid_ChapterGrid/Stage_" + std::to_string(next) +
-               "/btn_Stage";
+        const ShownStage st = MapStageShown(true);
+        return st.id ? st.path : std::string("-");
     };
     HeadlessScript::Rule ready{"stage: ready", {"UIWorldMap/obj_StagePopup/obj_ReadyBtn"}, 1};
     // Should the map's road not open the formation, the step its "Go" takes is taken directly.
@@ -172,6 +171,14 @@ HeadlessScript::Script BattleRoad() {
     };
     s.beforeClick = [remember](const std::string& rule) {
         if (rule == "lobby: adventure") remember();
+        if (rule != "world map: stage") return;
+        const ShownStage st = MapStageShown(true);
+        Say("battle-road: the map's next stage " + st.label + " (" + std::to_string(st.id) + ")");
+    };
+    // A chapter that shows its stages with none to play next has nothing for this road.
+    s.unavailable = [] {
+        return MapStagesShown() && MapStageShown(true).id == 0 ? std::string("the chapter shows no stage to play")
+                                                               : std::string();
     };
     HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
     auto [autoButton, autoOn] = AutoBattleRules();

@@ -38,6 +38,7 @@ struct GuildWarRoadState {
     // The war lobby's other screens, walked one after another before the battlefield.
     int32_t visit = 0;
     int32_t chatRowsAtSend = 0;
+    int32_t looksSinceOwnLine = 0;  // looks at the war chat since the sent line came back
 };
 GuildWarRoadState& WarRoad() {
     static GuildWarRoadState g;
@@ -234,7 +235,9 @@ HeadlessScript::Script GuildWarRoad() {
     visitStep("war chat: send", [] { return WarOpen<UIGuildWarChatPopup>() != nullptr; }, "UIGuildWarChatPopup/Btn_Send");
     visitStep("war chat: close", [&g] {
         auto* c = WarOpen<UIGuildWarChatPopup>();
-        return c && c->RowCount() >= g.chatRowsAtSend + 2;
+        if (!c || c->RowCount() < g.chatRowsAtSend + 1) return false;
+        // The sent line is back; a member's answer, on a world where one answers, follows it at once.
+        return c->RowCount() >= g.chatRowsAtSend + 2 || ++g.looksSinceOwnLine > 120;
     }, "UIGuildWarChatPopup/btn_Exit");
     visitStep("war lobby: buff shop", lobbyTurn, "UIGuildWarLobbyPopup/btn_BuffShop");
     visitStep("buff shop: a buff out of its buying time", [] { return WarOpen<UIGuildWarBuffPopup>() != nullptr; },

@@ -39,6 +39,7 @@ struct MissionMailRoadState {
     int32_t missionPhase = 0;  // 0 one mission, 1 receive all, 2 a point box, 3 close
     bool missionClaimed = false, passClaimed = false, collectionClaimed = false;
     bool mailChosen = false, mailClosed = false;
+    bool noAd = false;  // the box holds no advertisement mail to take
     bool collectionRefused = false, collectionChosen = false;
     int32_t buildsAtClaim = 0;
     int32_t guideClaims = 0;
@@ -220,12 +221,22 @@ HeadlessScript::Script MissionMailRoad() {
     };
     HeadlessScript::Rule watch{"mail box: watch the video", {}, 1};
     watch.target = [&r] {
-        return r.step == 5 && !MmAdAnswered() && MmMailBox() && !MessageOpen() ? std::string("UIMailboxPopup/obj_Type01/btn_AdRecieve")
-                                                                           : std::string("-");
+        return r.step == 5 && !r.noAd && !MmAdAnswered() && MmMailBox() && !MessageOpen()
+                   ? std::string("UIMailboxPopup/obj_Type01/btn_AdRecieve")
+                   : std::string("-");
     };
+    // A world may send no advertisement mail: the box's rows say so.
+    HeadlessScript::Rule noAd = StepWhen("mail box: no advertisement mail", [&r] {
+        UIMailBox_Popup* box = MmMailBox();
+        return r.step == 5 && !r.noAd && !r.mailChosen && box && !box->Rows().empty() && !MessageOpen() && !MmAdAnswered() &&
+               MmMailPath([](const qoDB::Mail& m) { return UIMailBox_Popup::AdPossible(m); }) == "-";
+    }, [&r] {
+        r.noAd = true;
+        Say("mission-mail-road: the box holds no advertisement mail to take");
+    });
     HeadlessScript::Rule mailRow{"mail box: a mail", {}, 1};
     mailRow.target = [&r] {
-        if (r.step != 5 || !MmAdAnswered() || MmResultUp()) return std::string("-");
+        if (r.step != 5 || !(MmAdAnswered() || r.noAd) || MmResultUp()) return std::string("-");
         return MmMailPath([](const qoDB::Mail& m) { return !m.isAd && !m.Read && m.ReceivePossibleTime(); });
     };
     HeadlessScript::Rule receiveMail{"mail box: receive", {}, 1};
@@ -641,7 +652,7 @@ HeadlessScript::Script MissionMailRoad() {
         }
         if (rule == "collections: close") r.step = 6;
     };
-    s.rules.insert(s.rules.end(), {openMissions, claimMission, noMission, allMissions, pointBox, closeMissions, openMail, adRow, watch,
+    s.rules.insert(s.rules.end(), {openMissions, claimMission, noMission, allMissions, pointBox, closeMissions, openMail, adRow, watch, noAd,
                                    mailRow, receiveMail, allMail, closeMail, emptyMail, openPass, claimPass, passHighlight, closePass, openCollections,
                                    chooseCollection, claimCollection, noCollection, result, closeCollections, openGuide, claimGuide, noGuide, closeGuide, openBook, bookSpells, closeBook, openContract, contractEvent, contractGo, contractStart,
                                    contractYes, contractCancel, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,

@@ -39,11 +39,10 @@ HeadlessScript::Script StoryRoad() {
     HeadlessScript::Rule mapOpen{"lobby: adventure", {"UILobby/Btn_MapOpen"}, 1};
     HeadlessScript::Rule chapter{"world map: chapter", {"UIWorldMap/sv_Map/grid_Map/WorldMapSeason_1/Chapter_01/btn_StageInfo"}, 1};
     HeadlessScript::Rule stageRow{"world map: cleared stage", {}, 1};
+    // The last cleared row the chapter shows with a story to replay.
     stageRow.target = [] {
-        const qoTables* t = Tables();
-        const int32_t cleared = t && t->Userinfo ? t->Userinfo->clearNormalStoryPvEId : 0;
-        return "UIWorldMap/chapterList/scrollView_Chapter/grid_ChapterGrid/Stage_" + std::to_string(cleared) +
-               "/btn_Stage";
+        const ShownStage st = MapStageShown(false);
+        return st.id ? st.path : std::string("-");
     };
     HeadlessScript::Rule story{"stage: story", {"UIWorldMap/obj_StagePopup/btn_Story"}, 1};
     HeadlessScript::Rule play{"story map: play", {"UIWorldMap_Story/btn_ShowStory"}, 1};
@@ -65,6 +64,16 @@ HeadlessScript::Script StoryRoad() {
     const auto storyRules = StoryRules(false);
     s.rules.insert(s.rules.end(), storyRules.begin(), storyRules.end());
     s.rules.insert(s.rules.end(), {storyExit, mapExit});
+    s.beforeClick = [](const std::string& rule) {
+        if (rule != "world map: cleared stage") return;
+        const ShownStage st = MapStageShown(false);
+        Say("story-road: the map's cleared stage " + st.label + " (" + std::to_string(st.id) + ")");
+    };
+    s.unavailable = [] {
+        return MapStagesShown() && MapStageShown(false).id == 0 && StoryScenesEnded() == 0
+                   ? std::string("the chapter shows no cleared stage with a story")
+                   : std::string();
+    };
     s.goal = [] { return StoryScenesEnded() > 0 && !UIWorldMap::GetActive() && InLobby(); };
     s.goalText = "back in the lobby after the story replay";
     return s;

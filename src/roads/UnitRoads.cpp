@@ -562,11 +562,10 @@ HeadlessScript::Script UnitsRoadScript() {
     };
     HeadlessScript::Rule chapter{"world map: chapter", {"UIWorldMap/sv_Map/grid_Map/WorldMapSeason_1/Chapter_01/btn_StageInfo"}, 1};
     HeadlessScript::Rule stageRow{"world map: stage", {}, 1};
+    // The stage the chapter's walker stands on.
     stageRow.target = [] {
-        const qoTables* t = Tables();
-        const int32_t next = t && t->Userinfo ? t->Userinfo->nextNormalStoryPvEId : 0;
-        return "UIWorldMap/chapterList/scrollView_Chapter/grid_ChapterGrid/Stage_" + std::to_string(next) +
-               "/btn_Stage";
+        const ShownStage st = MapStageShown(true);
+        return st.id ? st.path : std::string("-");
     };
     HeadlessScript::Rule ready{"stage: ready", {"UIWorldMap/obj_StagePopup/obj_ReadyBtn"}, 1};
     HeadlessScript::Rule card{"formation: a unit card", {}, 1};
@@ -746,6 +745,10 @@ HeadlessScript::Script UnitsRoadScript() {
     s.beforeClick = [](const std::string& rule) {
         auto& u = UnitsRoad();
         if (rule == "world map: exit") u.mapClosed = true;
+        if (rule == "world map: stage") {
+            const ShownStage st = MapStageShown(true);
+            Say("units-road: the map's next stage " + st.label + " (" + std::to_string(st.id) + ")");
+        }
         if (rule == "lobby: profile") u.profileOpened = true;
         if (rule == "profile: a deck unit") u.profileCardPressed = true;
         if (rule == "profile unit detail: next") u.profileBrowsed = true;

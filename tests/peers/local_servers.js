@@ -203,7 +203,8 @@ for (let i = 2; i < process.argv.length; i++) {
 }
 options.fixtures = path.resolve(options.fixtures);
 // Before the game modules load: they read the world's content as they start.
-require('./world_other').select(options.worldContent);
+const worldContent = require('./world_other');
+worldContent.select(options.worldContent);
 {
     const why = presets.select(options.account);
     if (why) {
@@ -542,7 +543,7 @@ function accountReport() {
         gems: total(u.gem),
         mileage: Number(u.mileage || 0),
         units: units.join(' '),
-        clearedStage: Number(u.clearStoryPveId || 0),
+        clearedStage: worldContent.id('stage', Number(u.clearStoryPveId || 0)),
         guild: Number(u.guildId || 0),
         // From the first battle on: the introduction (1 and 2) is the device's.
         tutorials: (((user.tutorial || {}).completelist) || []).filter((id) => id > 2).sort((a, b) => a - b).join(' '),
@@ -659,7 +660,9 @@ io.on('connection', (socket) => {
         }
         // The failure day refuses the first event of each kind before its own answer is worked out.
         // The answer and every change it makes are kept in one transaction before it is sent.
-        const body = world.request(() => failOnce.refusal(name, report) || replyTo(name, payload));
+        // The modules answer in the present world's stage ids; the second world's are turned here.
+        const body = world.request(() => failOnce.refusal(name, report) ||
+            worldContent.stagesOut(replyTo(name, worldContent.stagesIn(payload))));
         // A feature may follow its answer with server pushes: body.$then = [{event, body, after}].
         const pushes = Array.isArray(body.$then) ? body.$then : [];
         delete body.$then;

@@ -10,6 +10,9 @@
 // The table files the client downloads are turned alike (`table(name, json)`, which
 // local_fixtures.js and any module that reads a table file apply), so the screens and the servers
 // agree on every id; an id this world adds (the shop's other tabs) is the same in both directions.
+// Stage ids follow a rule (`stageOffset`) and cross the servers' edge in both directions in one
+// place (`stagesIn`/`stagesOut`, applied to every game-server request and answer), so the modules
+// that keep the story, hard mode, rankings and profiles work in the present world's stage ids.
 'use strict';
 
 const text = (id, english) => ({id, korean: english, english, japanese: english, ch_cn: english, ch_tw: english});
@@ -40,6 +43,11 @@ const OTHER = {
         // The daily, weekly, gem and guide missions' groups.
         mission: {100: 3100, 101: 3101, 102: 3102, 103: 3103, 104: 3104, 105: 3105, 106: 3106, 107: 3107, 108: 3108, 109: 3109},
     },
+    // The stages (story, hard, event and the stages the tables name as conditions) are numbered
+    // under another prefix: a present stage id 1xxxxxx or 2xxxxxx is 5xxxxxx or 6xxxxxx here. A rule
+    // rather than a table, since the tables name stages no stage row holds (the content opening
+    // stages ahead of the sample story); one offset keeps every comparison of stage ids as it was.
+    stageOffset: 4000000,
     // The gold tab's rows are named and priced otherwise, and the normal shop has two more tabs.
     shopTabs: [
         {id: 22, groupId: 22, shopSlotItemId: 122, name: 'Txt_Shop_22', slots: [[2201, 25, 1, 1], [2202, 26, 2, 2]]},
@@ -98,6 +106,8 @@ function eventTable(t) {
         else if (r.target === present) r.target = r.id;
     }
     for (const r of t.eventMission || []) if (r.groupId in panel) r.groupId = panel[r.groupId];
+    // The story stage an event opens with.
+    for (const r of t.event || []) if (Number.isInteger(r.stageId)) r.stageId = stage(r.stageId);
     return t;
 }
 
@@ -105,6 +115,33 @@ function eventTable(t) {
 function missionTable(t) {
     for (const r of t.mission || []) r.missionGroupid = id('mission', r.missionGroupid);
     for (const r of t.missionGroup || []) r.groupid = id('mission', r.groupid);
+    return t;
+}
+
+// The members of the stage tables that name a stage (not the AI a stage fights, nor its texts and
+// scenes, which stay keyed as they are).
+const STAGE_ROW_KEYS = ['id', 'clearStoryPveId', 'nextLevel', 'openStageId'];
+const stage = (n) => id('stage', n);
+
+// The story table of this world: the normal and hard stages, their order and the hard stages'
+// opening stages.
+function storyTable(t) {
+    for (const sheet of ['storyPve', 'storyPveHard', 'storyPveHardOpen'])
+        if (Array.isArray(t[sheet])) t[sheet] = turned(t[sheet], STAGE_ROW_KEYS, stage);
+    return t;
+}
+
+// The user table of this world: the tutorials due on reaching a stage and the contents a stage opens.
+function userTable(t) {
+    const STAGE_REACHED = 1;
+    for (const r of t.tutorialSequence || []) if (r.startOption === STAGE_REACHED) r.param = stage(r.param);
+    for (const r of t.userContentsOpen || []) r.stageId = stage(r.stageId);
+    return t;
+}
+
+// The dungeon table of this world: the story stage that opens each symbol dungeon floor.
+function dungeonTable(t) {
+    for (const r of t.symbolDungeon || []) r.openCondition = stage(r.openCondition);
     return t;
 }
 
@@ -119,9 +156,35 @@ function textTable(t) {
     return t;
 }
 
-const TABLES = {shop: shopTable, event: eventTable, mission: missionTable, TextCommon: textTable};
+const TABLES = {shop: shopTable, event: eventTable, mission: missionTable, TextCommon: textTable, storyPve: storyTable,
+    user: userTable, dungeon: dungeonTable};
+
+// The members of the game server's requests and answers that name a stage. A number under one of
+// them that is no stage id (an AI's id in an end report, a tower floor) is left as it is.
+const STAGE_KEYS = ['pvebattleIndex', 'clearStoryPveId', 'lastStoryPveId', 'selectStageId', 'stageId', 'myStageId',
+    'autoClearStageId', 'openStageId', 'stage'];
+
+// A request of this world's stage ids in the present world's (the ranking's rewards name the
+// stage as their target too).
+function stagesIn(payload) {
+    if (!selected.stageOffset) return payload;
+    return turned(payload, [...STAGE_KEYS, 'targetId'], (n) => presentId('stage', n));
+}
+
+// An answer of the present world's stage ids in this world's.
+function stagesOut(body) {
+    if (!selected.stageOffset || !body || typeof body !== 'object') return body;
+    const pushes = body.$then;
+    const out = turned(Object.assign({}, body, {$then: undefined}), STAGE_KEYS, stage);
+    if (Array.isArray(pushes)) out.$then = pushes.map((p) => Object.assign({}, p, {body: stagesOut(p.body)}));
+    else delete out.$then;
+    return out;
+}
 
 let selected = {};
+
+// The present world's stage ids: story stages 1xxxxxx, hard stages 2xxxxxx.
+const isPresentStage = (n) => Number.isInteger(n) && n >= 1000000 && n < 3000000;
 
 // Selects the world the servers run: "present" (the default) or "other".
 function select(name) {
@@ -139,12 +202,15 @@ function guildId(id) {
 
 // This world's id of a present-world id of a kind (shopSlot, summonProduct, event, ...).
 function id(kind, n) {
+    if (kind === 'stage') return selected.stageOffset && isPresentStage(n) ? n + selected.stageOffset : n;
     const map = selected.ids && selected.ids[kind];
     return map && map[n] !== undefined ? map[n] : n;
 }
 
 // The present world's id of this world's id n (n itself when this world has no other for it).
 function presentId(kind, n) {
+    // A number outside this world's stage ids is left as it is: an AI's id names no stage.
+    if (kind === 'stage') return selected.stageOffset && isPresentStage(n - selected.stageOffset) ? n - selected.stageOffset : n;
     const map = selected.ids && selected.ids[kind];
     if (!map) return n;
     for (const [present, other] of Object.entries(map)) if (other === n) return Number(present);
@@ -176,4 +242,4 @@ function table(name, json) {
     return turnsTable(name) ? TABLES[name](json) : json;
 }
 
-module.exports = {select, current, guildId, id, presentId, turned, turnsTable, table};
+module.exports = {select, current, guildId, id, presentId, turned, turnsTable, table, stagesIn, stagesOut};

@@ -27,6 +27,7 @@
 #include "engine/ui/UIWidget.h"
 #include "screens/adventure/UIStorymodePopup.h"
 #include "screens/adventure/UIWorldMap.h"
+#include "screens/adventure/WorldMapWidgets.h"
 #include "screens/arena/ArenaHub.h"
 #include "screens/battle_result/UIPVPMathing.h"
 #include "screens/arena/UIArena_Tower.h"
@@ -459,6 +460,32 @@ std::vector<int32_t> OpenGuildsListed() {
 
 std::string GuildJoinButton(int32_t guildId) {
     return "UIGuildsearchMainPopup/SearchListGrid/Guild_" + std::to_string(guildId) + "/Btn_Ok";
+}
+
+bool MapStagesShown() {
+    UIWorldMap* m = UIWorldMap::GetActive() ? UIWorldMap::GetInst() : nullptr;
+    return m && m->isNormalMode && m->chapterList && m->chapterList->activeInHierarchy() && m->grid_ChapterGrid &&
+           !m->grid_ChapterGrid->GetComponentsInChildren<UIListItem_WorldMapStage>().empty();
+}
+
+ShownStage MapStageShown(bool next) {
+    ShownStage found;
+    if (!MapStagesShown()) return found;
+    UIWorldMap* m = UIWorldMap::GetInst();
+    for (UIListItem_WorldMapStage* row : m->grid_ChapterGrid->GetComponentsInChildren<UIListItem_WorldMapStage>()) {
+        const auto& d = row->StoryPveData();
+        if (!d) continue;
+        // The walker stands on the stage to play next.
+        const bool walker = row->obj_Pos && row->obj_Pos->activeSelf();
+        const bool replay = row->isClear && (!d->startScene.empty() || !d->endScene.empty());
+        if (next ? !walker : !replay) continue;
+        found.id = d->id;
+        engine::GameObject* label = row->label_StageNum.get();
+        found.label = LabelText(label ? label->GetComponent<engine::ui::UILabel>() : nullptr);
+        found.path = "UIWorldMap/chapterList/scrollView_Chapter/grid_ChapterGrid/" + row->gameObject()->name() + "/btn_Stage";
+        if (next) break;
+    }
+    return found;
 }
 
 std::string ScreenTexts(const std::string& screenName) {

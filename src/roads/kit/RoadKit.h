@@ -94,6 +94,18 @@ std::string ScreenTexts(const std::string& screenName);
 // the search is not shown), and the join button of one of its rows.
 std::vector<int32_t> OpenGuildsListed();
 std::string GuildJoinButton(int32_t guildId);
+// A story stage row of the world map's chapter grid as it shows: its stage id, its label ("1-2")
+// and the path of its button. Empty (id 0) while the grid is not shown or offers no such row.
+struct ShownStage {
+    int32_t id = 0;
+    std::string label;
+    std::string path;
+};
+// The row the player walks to next (the stage it can play), or the last cleared row that has a
+// story to replay.
+ShownStage MapStageShown(bool next);
+// Whether the normal story's chapter grid is shown with its rows.
+bool MapStagesShown();
 
 // A touch of the path while when holds (path worked out at that look, or fixed).
 HeadlessScript::Rule TouchWhen(std::string name, std::function<bool()> when, std::function<std::string()> path,

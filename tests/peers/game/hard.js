@@ -21,6 +21,7 @@
 'use strict';
 
 const world = require('../world');
+const worldContent = require('../world_other');
 
 const { isInt, keysAre } = require('./checks');
 
@@ -65,7 +66,8 @@ function record(kingdom, ctx) {
     const stages = rows.map((r) => {
         const score = scores.get(r.id) || 0;
         return {
-            id: r.id,
+            // The record's rows are not turned with the answer's other stage members: "id" names more than stages.
+            id: worldContent.id('stage', r.id),
             status: !opened(r, ctx) ? -1 : won.has(r.id) ? 1 : 0,
             score,
             playLimit: {total: r.dailyBattleRewardLimit, count: plays.get(r.id) || 0, limit: r.dailyBattleRewardLimit},
