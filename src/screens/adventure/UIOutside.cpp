@@ -300,6 +300,7 @@ namespace {
 bool KnightsBondOpen();
 
 engine::TexturePtr WeeklySymbolPicture(int32_t day) {
+    if (day < 1 || day > 7) return nullptr;  // no week day yet: no dungeon to look up
     const auto row = BattleDataBase::I().GetWeeklyDungeonDataDayWeek(day);
     return row ? SkillPanelWidgets::GetSymbolIconTexture(row->AbleSymbol, false) : nullptr;
 }
