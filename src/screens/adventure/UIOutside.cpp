@@ -8,7 +8,10 @@
 #include "base/EnumNames.h"
 #include "engine/ui/UIButton.h"
 #include "core/CFunc.h"
+#include "data/ArenaDataBase.h"
+#include "data/DungeonDataBase.h"
 #include "data/UnitDataBase.h"
+#include "ui/widgets/SkillPanelWidgets.h"
 #include "data/qoLocalization.h"
 #include "ui/framework/UILayout.h"
 #include "diagnostics/Debug.h"
@@ -117,6 +120,9 @@ void BuildOutside(GameObject& root) {
         row->label_BottomCenter = OutsideText(go, "label_BottomCenter", {0, -100, 0}, kOutsideTextWidth);
         row->label_BottomLeft = OutsideText(go, "label_BottomLeft", {-20, -128, 0}, 76);
         row->label_BottomLeftIn = OutsideText(go, "label_BottomLeftIn", {-20, -154, 0}, 76);
+        // Beside the bottom-left caption, clear of its text; empty until the content's row fills it.
+        row->tex_BottomLeft = Build::At(Build::Texture(go, "tex_BottomLeft", 26, 26, 4), {38, -128, 0});
+        row->tex_BottomLeft->gameObject()->SetActive(false);
         row->obj_Reddot = OutsideObj(go, "obj_Reddot", false);
         Build::At(Build::Button(go, "btn_Info", "?", row, &UIListItem_Outside::OnClick_Info, 40, 40, 4), {45, 66, 0});
         GameObject* hot = OutsideObj(go, "HotTime", false).get();
@@ -283,9 +289,41 @@ bool UIListItem_Outside::IsLocked() const {
     return obj_Lock && obj_Lock->activeSelf();
 }
 
+void UIListItem_Outside::SetBottomLeftPicture(engine::TexturePtr picture) {
+    engine::ui::UITexture* tex = tex_BottomLeft.get();
+    if (!tex) return;
+    tex->mainTexture = picture;
+    Show(tex->gameObject(), picture != nullptr);
+}
+
 namespace {
 bool KnightsBondOpen();
+
+engine::TexturePtr WeeklySymbolPicture(int32_t day) {
+    if (day < 1 || day > 7) return nullptr;  // no week day yet: no dungeon to look up
+    const auto row = BattleDataBase::I().GetWeeklyDungeonDataDayWeek(day);
+    return row ? SkillPanelWidgets::GetSymbolIconTexture(row->AbleSymbol, false) : nullptr;
 }
+
+engine::TexturePtr TierPicture(const std::optional<std::string>& icon) {
+    return icon && !icon->empty() ? UI::LoadTexture("icon", *icon) : nullptr;
+}
+
+template <class Row>
+std::optional<std::string> TierIconOf(const std::optional<Row>& row) {
+    return row ? std::optional<std::string>(row->TierIcon) : std::nullopt;
+}
+
+engine::TexturePtr ColosseumPicture(int32_t tier) {
+    return TierPicture(TierIconOf(ArenaDataBase::I().GetColosseumTierData(tier)));
+}
+engine::TexturePtr AdvancedArenaPicture(int32_t tier) {
+    return TierPicture(TierIconOf(ArenaDataBase::I().GetArena(tier)));
+}
+engine::TexturePtr FairArenaPicture(int32_t tier) {
+    return TierPicture(TierIconOf(ArenaDataBase::I().GetArenaPvpFair(tier)));
+}
+}  // namespace
 
 void UIListItem_Outside::Initialize(const qoDB::UserContentsInfo& info) {
     const bool open = Contents == UC::KnightsBond ? KnightsBondOpen() : ContentLocks::IsContentOpen(Contents);
@@ -307,6 +345,7 @@ void UIListItem_Outside::Initialize(const qoDB::UserContentsInfo& info) {
         case UC::WeeklyDungeon:
             SetText(label_ContentsTarget.get(), qoLocalization::Get("Lab_Title_Weekly_Dungeon"));
             SetText(label_BottomLeft.get(), DayName(info.WeeklyDungeonDay));
+            SetBottomLeftPicture(WeeklySymbolPicture(info.WeeklyDungeonDay));
             SetText(label_BottomCenter.get(), Fmt("Txt_Remaining_Ticket", info.WeeklyDungeonTicket));
             break;
         case UC::Collection:
@@ -316,6 +355,7 @@ void UIListItem_Outside::Initialize(const qoDB::UserContentsInfo& info) {
         case UC::Colloseum:
             SetText(label_ContentsTarget.get(), qoLocalization::Get("Txt_Info_Colloseum_Title"));
             SetText(label_BottomLeft.get(), Fmt("Txt_Rank_Season", info.CollosseumSeason));
+            SetBottomLeftPicture(ColosseumPicture(info.CollosseumTier));
             SetText(label_BottomCenter.get(), Fmt("Txt_Remaining_Ticket", info.CollosseumTicket));
             break;
         case UC::Tower:
@@ -325,11 +365,13 @@ void UIListItem_Outside::Initialize(const qoDB::UserContentsInfo& info) {
         case UC::AdvancedArena:
             SetText(label_ContentsTarget.get(), qoLocalization::Get("Txt_Info_Arena_Title"));
             SetText(label_BottomLeft.get(), Fmt("Txt_Rank_Season", info.PremiumArenaSeason));
+            SetBottomLeftPicture(AdvancedArenaPicture(info.PremiumArenaTier));
             SetText(label_BottomCenter.get(), Fmt("Txt_Kill_Reward_Count", info.PremiumArenaScore, 10));
             break;
         case UC::FairArena:
             SetText(label_ContentsTarget.get(), qoLocalization::Get("Txt_Fairarena"));
             SetText(label_BottomLeft.get(), Fmt("Txt_Rank_Season", info.FairArenaSeason));
+            SetBottomLeftPicture(FairArenaPicture(info.FairArenaTier));
             SetText(label_BottomCenter.get(), Fmt("Txt_Get_Limit", info.FairArenaCoin, 200));
             break;
         default:
@@ -347,16 +389,20 @@ void UIListItem_Outside::ResetData(int32_t value0, int32_t value1, int32_t value
             return SetText(label_BottomCenter.get(), Fmt("Txt_Progress", value0 * 10 - 10));
         case UC::WeeklyDungeon:
             SetText(label_BottomLeft.get(), DayName(value0));
+            SetBottomLeftPicture(WeeklySymbolPicture(value0));
             return SetText(label_BottomCenter.get(), Fmt("Txt_Remaining_Ticket", value1));
         case UC::Collection:
             SetText(label_BottomCenter.get(), Fmt("Txt_Collection_Open", value0));
             return Show(obj_Reddot.get(), value0 > 0);
         case UC::Colloseum:
+            SetBottomLeftPicture(ColosseumPicture(value0));
             SetText(label_BottomLeft.get(), Fmt("Txt_Rank_Season", value1));
             return SetText(label_BottomCenter.get(), Fmt("Txt_Remaining_Ticket", value2));
         case UC::AdvancedArena:
+            SetBottomLeftPicture(AdvancedArenaPicture(value0));
             return SetText(label_BottomLeft.get(), Fmt("Txt_Rank_Season", value1));
         case UC::FairArena:
+            SetBottomLeftPicture(FairArenaPicture(value0));
             SetText(label_BottomLeft.get(), Fmt("Txt_Rank_Season", value1));
             return SetText(label_BottomCenter.get(), Fmt("Txt_Get_Limit", value2, 200));
         default:

@@ -33,6 +33,9 @@ public:
     EUtil::UserContents Contents = EUtil::UserContents::NoContents;
     OutsideGo label_ContentsTarget, label_BottomCenter, obj_Active, obj_Lock, label_Lock, label_BottomLeft,
         label_BottomLeftIn, obj_Reddot;
+    // The bottom-left picture: the weekly day's symbol, an arena's tier badge.
+    engine::Ref<engine::ui::UITexture> tex_BottomLeft;
+    void SetBottomLeftPicture(engine::TexturePtr picture);
     // The new-story badge of a character-story row (none on the others).
     engine::Ref<Notice_NewUnitStoryComponent> Notice_NewUnitStory;
 

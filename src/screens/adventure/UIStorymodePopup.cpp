@@ -22,6 +22,7 @@
 #include "screens/adventure/AdventureUi.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UIUnitList.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/NotifyManager.h"
@@ -282,12 +283,45 @@ void UIListItem_Storylist::Initialize(const StoryInfoPtr& data) {
     Show(obj_Complete.get(), data->Complete);
 }
 
+UIListItem_Storylist* UIListItem_Storylist::Make(GameObject* parent) {
+    GameObject* go = engine::Object::Instantiate(kTemplate, parent ? parent->transform() : nullptr);
+    return go ? go->GetComponent<UIListItem_Storylist>() : nullptr;
+}
+
+void UIListItem_Storylist::Initialize(int32_t unitId) {
+    MoveStoryPopup = true;
+    const auto row = BattleDataBase::HasInstance() ? BattleDataBase::I().GetCharacterStoryDataByUnitID(unitId)
+                                                   : std::nullopt;
+    _storyId = row ? row->ID : 0;
+    if (row) {
+        const auto unit = UnitDataBase::GetUnitMetaData(row->TargetUnit);
+        SetText(label_Ch.get(), AdventureUi::Format(qoLocalization::Get("Txt_Character_Story_Small_Banner_Title"),
+                                                    unit ? qoLocalization::Get(unit->NameID) : std::string()));
+        SetText(label_Name.get(), qoLocalization::Get(row->StoryTitle));
+        _enableEnter = OwnsCharacter(*row);
+        if (auto* banner = tex_Banner.get() ? tex_Banner->GetComponent<engine::ui::UISprite>() : nullptr) {
+            banner->set_spriteName(row->SmallBanner);
+            const float tone = _enableEnter ? 1.0f : 0.45f;
+            banner->set_color({tone, tone, tone, 1.0f});
+        }
+    }
+    Show(obj_Notice.get(), false);
+}
+
 void UIListItem_Storylist::SetSelect(bool select) {
     Show(toggle_Select.get(), select);
 }
 
 void UIListItem_Storylist::OnClick_Select() {
     if (_data && _data->IsSample()) return Toast("");
+    if (MoveStoryPopup) {
+        // The unit screens close; the story screen opens on this story, normal mode, chapter 1.
+        UIUnitListPopup::SetActive(false);
+        UIChInfoShowPopup::SetActive(false);
+        SocketManager* socket = Managers::CurrentSocket();
+        if (!socket) return Debug::LogError("OnClick_Select: no socket manager; \"charStory:info\" not sent");
+        return CharStoryRequests::SendCharStoryInfo(*socket, _storyId, 1, true, false);
+    }
     SetSelect(true);
     if (UIStorymodePopup* p = UIStorymodePopup::GetInst()) p->OnSelect_StoryList(this);
 }

@@ -36,10 +36,16 @@ public:
     bool _enableEnter = false;
     bool toggleEnabled = true;
 
+    // A unit screen's row: its tap leaves the unit screens for the unit's first normal story.
+    bool MoveStoryPopup = false;
+    int32_t _storyId = 0;
+
     static UIListItem_Storylist* Make(const StoryInfoPtr& data, engine::GameObject* parent);
+    static UIListItem_Storylist* Make(engine::GameObject* parent);
     const StoryInfoPtr& Data() const { return _data; }
     bool EnableEnter() const { return _enableEnter; }
     void Initialize(const StoryInfoPtr& data);
+    void Initialize(int32_t unitId);
     void SetSelect(bool select);
     void OnClick_Select();
 };

@@ -216,7 +216,10 @@ void BuildWorldMap(GameObject& root) {
         auto* seasonCom = season->AddComponent<WorldMap_Season>();
         seasonCom->decoNormal = MapObj(season, "decoNormal");
         seasonCom->decoHard = MapObj(season, "decoHard", {}, false);
-        seasonCom->mapNames = {std::string("Map_Season") + std::to_string(s + 1)};
+        // The season's ground picture under its chapters, as wide as the map.
+        seasonCom->mapList.push_back(
+            {std::string("Map_Season") + std::to_string(s + 1),
+             engine::Ref<engine::ui::UITexture>(Build::Texture(season, "tex_Map", kChapterStep * 12 + 160, 280, 0))});
         m->WorldMapSeason.push_back(engine::Ref<WorldMap_Season>(seasonCom));
         m->WorldMapSeasonEmpty.push_back(MapObj(r, std::string("WorldMapSeasonEmpty_") + std::to_string(s), {}, s == 0));
         for (int32_t c = 0; c < kChaptersPerSeason[s]; ++c, ++chapter) {

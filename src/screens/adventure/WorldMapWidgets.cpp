@@ -1,4 +1,5 @@
 #include "screens/adventure/WorldMapWidgets.h"
+#include "ui/framework/UI.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -164,7 +165,10 @@ void WorldMap_Season::InitSeason(bool isNormal) {
     Show(decoNormal.get(), isNormal);
     Show(decoHard.get(), !isNormal);
     shownMaps.clear();
-    for (const auto& name : mapNames) shownMaps.push_back(name + "_" + (isNormal ? "Normal" : "Hard"));
+    for (const MapBG& piece : mapList) {
+        shownMaps.push_back(piece.mapName + "_" + (isNormal ? "Normal" : "Hard"));
+        if (engine::ui::UITexture* tex = piece.tex_Map.get()) tex->mainTexture = UI::LoadTexture("image", shownMaps.back());
+    }
 }
 
 // ---- normal stage row ---------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
 
 class StoryPvEData;
@@ -54,7 +55,12 @@ public:
 class WorldMap_Season : public engine::MonoBehaviour {
 public:
     GoRef decoNormal, decoHard;
-    std::vector<std::string> mapNames;
+    // The season's map pieces: each texture shows its image of the mode ("<mapName>_Normal", "_Hard").
+    struct MapBG {
+        std::string mapName;
+        engine::Ref<engine::ui::UITexture> tex_Map;
+    };
+    std::vector<MapBG> mapList;
     std::vector<std::string> shownMaps;  // the map pieces' images, per mode
     void InitSeason(bool isNormal);
 };

@@ -147,6 +147,10 @@ void BuildSpellAltar(GameObject& root) {
         SpellAltarButton(extract, "btn_Extraction_Dis", "Txt_Extraction", p, &UIAltar_Spell::OnClick_Extraction_Dis);
     p->label_Extraction_BtnPrice = Build::At(Build::Label(extract, "label_Extraction_BtnPrice", "", 18), {0, -200, 0});
     p->label_ExtractionSpellName = Build::At(Build::Label(extract, "label_ExtractionSpellName", "", 18), {0, 100, 0});
+    // The chosen spell's level under its name, its kind and its symbol on either side below.
+    p->label_ExtractionSpellLevel = Build::At(Build::Label(extract, "label_ExtractionSpellLevel", "", 16), {0, 76, 0});
+    p->label_ExtractionSpellType = Build::At(Build::Label(extract, "label_ExtractionSpellType", "", 16), {-160, 40, 0});
+    p->label_ExtractionSpellSymbol = Build::At(Build::Label(extract, "label_ExtractionSpellSymbol", "", 16), {160, 40, 0});
     p->vfx_Extraction = Hidden(Build::Child(extract, "vfx_Extraction"));
     p->grid_ExtractionResult = Build::At(Build::Grid(extract, "grid_ExtractionResult", 100, 110), {-150, -80, 0})
                                    ->gameObject();
@@ -738,11 +742,21 @@ void UIAltar_Spell::UpdateExtractionUI() {
     engine::Show(btn_Extraction, can);
     engine::Show(btn_Extraction_Dis, !can);
     engine::ui::SetText(label_Extraction_BtnPrice, extractionGem ? CFunc::T(*extractionGem, true) : std::string("-"));
-    std::string name;
+    std::string name, level, type, symbol;
     if (extractionSkill)
-        if (const SkillData* row = SkillDataBase::I().FindSkillData(extractionSkill->SkillID))
-            name = qoLocalization::Get(row->NameID) + " Lv." + std::to_string(extractionSkill->Level);
+        if (const SkillData* row = SkillDataBase::I().FindSkillData(extractionSkill->SkillID)) {
+            name = qoLocalization::Get(row->NameID);
+            level = "Lv." + std::to_string(extractionSkill->Level);
+            std::string typeKey = row->TypeIconName;
+            for (size_t at = typeKey.find("Icon_"); at != std::string::npos; at = typeKey.find("Icon_", at + 10))
+                typeKey.replace(at, 5, "Dat_Spell_");
+            if (!row->TypeIconName.empty()) type = qoLocalization::Get(typeKey);
+            symbol = UnitFormulas::GetSymbolText(row->UseUnitID);
+        }
     engine::ui::SetText(label_ExtractionSpellName, name);
+    engine::ui::SetText(label_ExtractionSpellLevel, level);
+    engine::ui::SetText(label_ExtractionSpellType, type);
+    engine::ui::SetText(label_ExtractionSpellSymbol, symbol);
     // What the spell gives back: its pieces, then the table's items.
     if (GameObject* grid = grid_ExtractionResult.get()) {
         for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)

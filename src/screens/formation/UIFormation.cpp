@@ -124,6 +124,11 @@ void BuildFormation(GameObject& root) {
     f->obj_SkillLockNoSpellArenaCondition =
         Build::Child(f->obj_SkillLock.get(), "obj_SkillLockNoSpellArenaCondition");
     f->obj_SkillLock2 = Group(root, "obj_SkillLock2", Vector3(150, -60, 0));
+    // Where the spell list stands in edit mode, a spell-less arena says why it is not there.
+    f->obj_SkillLock2_NoSpellArenaCondition =
+        Group(root, "obj_SkillLock2_NoSpellArenaCondition", Vector3(150, -60, 0));
+    Build::Label(f->obj_SkillLock2_NoSpellArenaCondition.get(), "label_NoSpellArena", "", 22);
+    f->obj_SkillLock2_NoSpellArenaCondition->SetActive(false);
     f->obj_SymbolDungeon = Group(root, "obj_SymbolDungeon", Vector3(-600, 340, 0));
     for (int i = 0; i < 5; ++i) Build::Child(f->obj_SymbolDungeon.get(), "Icon_" + std::to_string(i));
     f->toggleSet_Symbol = Group(root, "toggleSet_Symbol", Vector3(-600, 340, 0));
@@ -801,6 +806,11 @@ void UIFormation::SetMakeTeam(bool isMakeTeam, bool play) {
         SetShown(obj_ListUnit.get(), isMakeTeam);
         const bool dungeon = Mode() == ::GameMode::WeeklyDungeon || Mode() == ::GameMode::SymbolDungeon;
         SetShown(obj_SkillLock2.get(), _symbolMaxId == 0 && isMakeTeam && !dungeon);
+        if (GameObject* reason = obj_SkillLock2_NoSpellArenaCondition.get(); reason && spellLess) {
+            if (auto* label = reason->GetComponentInChildren<engine::ui::UILabel>(true))
+                label->set_text(qoLocalization::Get("Txt_NoSpellArena_Desc"));
+            SetShown(reason, isMakeTeam);
+        }
     }
     if (Mode() != ::GameMode::WeeklyDungeon && Mode() != ::GameMode::SymbolDungeon && currentSlot) {
         SetShown(trigger_MySymbolInfo.get(), !isMakeTeam && !fixed && !spellLess);

@@ -429,7 +429,8 @@ public:
     engine::Ref<UIOneTotalToggle> totaltoggle_Unit;  // groups All, Job (1-5) and Rarity (1-4)
     // The switch of a drop-down filter list; none while the filter is the open row above.
     engine::Ref<engine::ui::UIToggle> togglePopupList;
-    engine::Ref<engine::GameObject> obj_SkillLock, obj_SkillLock2, obj_SkillLockNoSpellArenaCondition;
+    engine::Ref<engine::GameObject> obj_SkillLock, obj_SkillLock2, obj_SkillLockNoSpellArenaCondition,
+        obj_SkillLock2_NoSpellArenaCondition;
     engine::Ref<engine::GameObject> toggleSet_Symbol, obj_SymbolDungeon;
     engine::Ref<engine::GameObject> obj_PlayCnt, obj_ChargeTicket, obj_NoChargeGoods;
     engine::Ref<engine::GameObject> label_MyBattlePower, label_EnemyBattlePower, uGold, uGem;

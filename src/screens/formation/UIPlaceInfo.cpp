@@ -23,6 +23,7 @@
 #include "screens/formation/UIListItem_PlaceInfoContents.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"
@@ -96,6 +97,25 @@ void BuildChar(GameObject& root) {
     BuildList(root, p->grid_Place);
     p->label_Name = Build::Label(root, "label_Name", "", 24)->gameObject();
     p->label_subName = Build::Label(root, "label_subName", "", 20)->gameObject();
+    p->tr_CharListItem = Build::Child(root, "tr_CharListItem")->transform();
+    p->tr_CharListItem->set_localPosition({-420, 250, 0});
+}
+
+// The unit's card: the player's record drawn with its equipment, without its stats and arrows.
+void SetUnitCard(engine::Transform* at, int32_t unitId) {
+    if (!at) return;
+    ClearChildren(at->gameObject());
+    ListItem_Ch_S_SS_Nopanel* card = ListItem_Ch_S_SS_Nopanel::Make(at->gameObject());
+    if (!card) return;
+    auto record = UnitStat::GetUnitInfo_(unitId);
+    if (!record) {
+        record = std::make_shared<qoDB::Unitinfo>();
+        record->UnitID = unitId;
+    }
+    card->InitInfo(record, false, true, false, true, EUtil::CostumeCheck::IdCheck, -1, true, 0);
+    card->SetInfoVisible(true, true);
+    card->SetOffStat();
+    card->SetAttackArrow(true, false);
 }
 
 // Sorted: other modes by rank (then slot), saved teams after them by slot.
@@ -305,6 +325,7 @@ void UIPlaceInfoCharPopup::Initialize(int32_t unitId) {
 }
 
 void UIPlaceInfoCharPopup::Reset() {
+    SetUnitCard(tr_CharListItem.get(), _unitID);
     if (auto row = UnitDataBase::GetUnitMetaData(_unitID)) {
         PlaceInfoSetText(label_Name.get(), qoLocalization::Get(row->NameID));
         PlaceInfoSetText(label_subName.get(), qoLocalization::Get(row->DescID));

@@ -93,6 +93,8 @@ public:
     UIListItem_PlaceInfoChar* Row(int32_t index) const;
 
     engine::Ref<engine::GameObject> grid_Place, label_Name, label_subName;
+    // Where the unit's own card stands, beside its name.
+    engine::Ref<engine::Transform> tr_CharListItem;
     std::vector<std::shared_ptr<qoDB::UserDeckSlot>> unitDecks;
     std::optional<PlaceInfoRemoval> RemoveSlot;
     int32_t _unitID = 0;

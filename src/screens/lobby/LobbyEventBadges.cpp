@@ -304,6 +304,7 @@ void UIHud_Lobby::UpdateCollectEvent() {
     LockComponent* lock = Locks.GetLockComponent(UC::EventCollect);
     if (!lock) return;
     if (lock->gameObject()->activeSelf() != any) lock->gameObject()->SetActive(any);
+    RepositionEventLocks();
     if (!any || !lock->obj_Reddot.get()) return;
     const bool checks[] = {IsCollectReddot(),    IsCollectShopReddot(),   IsWordCollectShopReddot(),
                            IsRouletteReddot(),   IsTreasureEventReddot(), IsBlueMarbleEventReddot(),

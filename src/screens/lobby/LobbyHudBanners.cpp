@@ -8,6 +8,7 @@
 #include "data/MissionDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
+#include "ui/framework/UI.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/PassAttendanceRecords.h"
@@ -121,7 +122,7 @@ void UIHud_Lobby::NotServerGuideMission() {
         } else {
             Show(obj_GuildeMission.get(), false);
         }
-        return;
+        return SetGuideIcon();
     }
     guideMission_dayCategory = guideMission_guideCategory = -1;
     Show(obj_GuideQuestMessage.get(), false);
@@ -130,10 +131,21 @@ void UIHud_Lobby::NotServerGuideMission() {
     const GuidePick pick = ShowGuideMission();
     if (pick.isAllComplete) {
         Show(GuideMissionReddot.get(), false);
-        return;
+        return SetGuideIcon();
     }
     Show(obj_GuildeMission.get(), true);
     OnGuidMissionMessage(pick.missionGroupId, pick.isComplete, pick.missionType);
+    SetGuideIcon();
+}
+
+void UIHud_Lobby::SetGuideIcon() {
+    engine::ui::UITexture* icon = tex_GuideIcon.get();
+    const qoTables* t = RPro::LT();
+    if (!icon || !t) return;
+    for (const GuideTextureInfo& info : guideTextureInfos) {
+        if (info.missionCategory != t->GuideMissionCategory) continue;
+        if (engine::TexturePtr tex = UI::LoadTexture("icon", info.texFileName)) icon->mainTexture = tex;
+    }
 }
 
 void UIHud_Lobby::OnClick_GuildToggle(GameObject* g) {
@@ -152,6 +164,7 @@ void UIHud_Lobby::SetMissionOfGod() {
     const MissionDataBase& db = MissionDataBase::I();
     if (db.MissionOfGodFinChapter() < quest.chapter) {
         if (LockComponent* lock = Locks.GetLockComponent(UC::MissionOfGod)) Show(lock->gameObject(), false);
+        RepositionEventLocks();
         return;
     }
     std::vector<const qoDB::UserQuestMissionData*> candidates;

@@ -263,6 +263,7 @@ void UIHud_Lobby::SetLimitShopIcon(bool enable, base::DateTime endTime) {
     if (!lock) return;
     const bool on = enable && endTime > qoDB::StateServices::LocalNow();
     Show(lock->gameObject(), on);
+    RepositionEventLocks();
     // The button's own countdown; hiding the button stops it.
     if (UIListItem_Event_LimitShop* offer = limitShop.get(); offer && on) offer->Init(endTime);
 }
@@ -433,5 +434,6 @@ void UIHud_Lobby::SetSummonStoryEventCheck() {
             icon = UI::LoadTexture("icon", unit->Icon + "_S");
     // An icon that does not load hides the button.
     Show(lock->gameObject(), icon != nullptr);
+    RepositionEventLocks();
     if (icon && tex_StoryEventIcon.get()) tex_StoryEventIcon->mainTexture = icon;
 }

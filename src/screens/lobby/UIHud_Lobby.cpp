@@ -294,6 +294,10 @@ void BuildBanners(UIHud_Lobby& hud, GameObject* lobby) {
     guide->transform()->set_localPosition({560, 10, 0});
     hud.obj_GuildeMission = guide;
     Build::Button(guide, "Btn_GuideQuest", "Guide", &hud, &UIHud_Lobby::OnClick_GuideQuest, 120, 50);
+    // The category's picture on the button's left end, beside its caption.
+    hud.tex_GuideIcon = Build::At(Build::Texture(guide, "tex_GuideIcon", 28, 28, 2), {-44, 0, 0});
+    for (int32_t category = 1; category <= 3; ++category)
+        hud.guideTextureInfos.push_back({category, "Icon_GuideMission_" + std::to_string(category)});
     hud.GuideMissionReddot = Dot(guide, "GuideMissionReddot", {52, 17, 0});
     hud.obj_GuideQuestMessage = Build::At(Build::Child(guide, "obj_GuideQuestMessage"), {0, -35, 0});
     hud.label_GuideQuestMessage = Build::Label(hud.obj_GuideQuestMessage.get(), "label_GuideQuestMessage", "", 14);
@@ -390,21 +394,20 @@ void BuildHudLobby(GameObject& root) {
     hud->NextChapterTitle->SetActive(false);
     engine::Object::Instantiate(UIMode::kTemplate, lobby->transform());
     GameObject* buttons = Build::Child(lobby, "Buttons");
+    // The content buttons: a grid between the left menu and the right-hand column, six a row;
+    // hidden ones take no cell.
+    constexpr int32_t kPerRow = 6;
+    hud->grid_EventLocks = Build::Grid(buttons, "grid_EventLocks", 160, 65, kPerRow);
+    hud->grid_EventLocks->hideInactive = true;
+    UILayout::Place(hud->grid_EventLocks->gameObject(), {-400, 235, 0});
     GameObject* more = Build::Child(buttons, "MoreMenu");
     more->transform()->set_localPosition({400, -90, 0});
     hud->objMoreMenu = more;
     auto* moreSetting = more->AddComponent<LobbyMoreBtnSetting>();
-    int index = 0;
     for (const HudButton& b : HudButtons()) {
         const bool inMore = InMoreMenu(b.content);
-        GameObject* slot = Build::Child(inMore ? more : buttons, std::string("Btn_") + b.name);
-        if (!inMore) {
-            // The content buttons: a grid between the left menu and the right-hand column.
-            constexpr int32_t kPerRow = 6;
-            UILayout::Place(slot, {-400.0f + 160.0f * static_cast<float>(index % kPerRow),
-                                   235.0f - 65.0f * static_cast<float>(index / kPerRow), 0.0f});
-            ++index;
-        }
+        GameObject* slot =
+            Build::Child(inMore ? more : hud->grid_EventLocks->gameObject(), std::string("Btn_") + b.name);
         auto* lock = slot->AddComponent<LockComponent>();
         lock->Contents = b.content;
         lock->Lock = HudContentButton(slot, "Lock", b.name, true);
@@ -473,6 +476,9 @@ void BuildHudLobby(GameObject& root) {
     }
     BuildMoreMenuExtras(*hud, buttons, more);
     more->SetActive(false);
+    // Over the whole lobby while a presentation plays on it.
+    hud->obj_BlackBack = Build::Sprite(root, "obj_BlackBack", "black", 4000, 4000, 90)->gameObject();
+    hud->obj_BlackBack->SetActive(false);
     BuildHotTime(*hud, lobby);
     BuildBanners(*hud, lobby);
     BuildLobbyBars(lobby);
@@ -1001,8 +1007,9 @@ bool Running(const qoDB::EventInfo& ev, base::DateTime now) {
 }
 
 // An event button's whole object, shown or hidden with its offer.
-void ShowEventButton(LockComponents& locks, UserContents content, bool on) {
-    if (LockComponent* lock = locks.GetLockComponent(content)) Show(lock->gameObject(), on);
+void ShowEventButton(UIHud_Lobby& hud, UserContents content, bool on) {
+    if (LockComponent* lock = hud.Locks.GetLockComponent(content)) Show(lock->gameObject(), on);
+    hud.RepositionEventLocks();
 }
 
 void ShowEventButtonDot(LockComponents& locks, UserContents content, bool on) {
@@ -1010,6 +1017,14 @@ void ShowEventButtonDot(LockComponents& locks, UserContents content, bool on) {
 }
 
 }  // namespace
+
+void UIHud_Lobby::RepositionEventLocks() {
+    if (engine::ui::UIGrid* grid = grid_EventLocks.get()) grid->repositionNow = true;
+}
+
+void UIHud_Lobby::SetActiveBack(bool active) {
+    if (GameObject* back = obj_BlackBack.get()) back->SetActive(active);
+}
 
 void UIHud_Lobby::SetFirstPaymentBtnCheck() {
     qoTables* t = RPro::LT();
@@ -1025,17 +1040,17 @@ void UIHud_Lobby::SetFirstPaymentBtnCheck() {
             if (!bought) on = true;
         }
     }
-    ShowEventButton(Locks, UC::FirstPurchase, on);
+    ShowEventButton(*this, UC::FirstPurchase, on);
 }
 
 void UIHud_Lobby::SetFirstGemBtnCheck() {
     qoTables* t = RPro::LT();
-    ShowEventButton(Locks, UC::GemMission, t && t->firstPaymentComplete == 1);
+    ShowEventButton(*this, UC::GemMission, t && t->firstPaymentComplete == 1);
 }
 
 void UIHud_Lobby::SetNoSpellArenaEventCheck() {
     const bool running = LobbyNavigation::IsEventRunning(EUtil::EventDataType::NoSpellArena);
-    ShowEventButton(Locks, UC::NoSpellArena, running);
+    ShowEventButton(*this, UC::NoSpellArena, running);
     if (running)
         ShowEventButtonDot(Locks, UC::NoSpellArena,
                            Alert(EUtil::ALERT_TYPE::ARENA_NOSPELL_SEASON_NEW) +
@@ -1045,7 +1060,7 @@ void UIHud_Lobby::SetNoSpellArenaEventCheck() {
 
 void UIHud_Lobby::SetFairArenaEventCheck() {
     const bool running = LobbyNavigation::IsEventRunning(EUtil::EventDataType::FairArena);
-    ShowEventButton(Locks, UC::FairArena, running);
+    ShowEventButton(*this, UC::FairArena, running);
     if (running)
         ShowEventButtonDot(Locks, UC::FairArena,
                            Alert(EUtil::ALERT_TYPE::ARENA_FAIREVENT_SEASON_NEW) +
@@ -1057,7 +1072,7 @@ void UIHud_Lobby::SetSpecialTimeMissionEventCheck() {
     int32_t claimable = 0;
     bool show = false;
     IsSpecialTimeMissionReddot(claimable, show);
-    ShowEventButton(Locks, UC::SpecialTimeMission, show);
+    ShowEventButton(*this, UC::SpecialTimeMission, show);
     ShowEventButtonDot(Locks, UC::SpecialTimeMission, claimable > 0);
 }
 

@@ -21,6 +21,7 @@
 #include "engine/LegacyAnimation.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIToggle.h"
@@ -66,6 +67,13 @@ public:
     engine::Ref<engine::GameObject> RankReddot, FriendsReddot, HamburgerReddot, StoreReddot, StoreCashReddot,
         MailReddot;
     LockComponents Locks;
+    // The grid the content buttons stand in: a hidden event button leaves no hole, so after each
+    // event check the grid lays the shown ones out again.
+    engine::Ref<engine::ui::UIGrid> grid_EventLocks;
+    void RepositionEventLocks();
+    // The black backdrop over the lobby behind the summon and new-spell presentations.
+    engine::Ref<engine::GameObject> obj_BlackBack;
+    void SetActiveBack(bool active);
     // The red dots of the badge model (NotifyManager), on the content buttons they stand for.
     NotifyObjects Reddots;
     // The dot of the first entry of Reddots at that position; null when none.
@@ -113,6 +121,14 @@ public:
     engine::Ref<engine::GameObject> obj_GuildeMission, obj_GuideQuestMessage, obj_GuideReceiveable, GuideMissionReddot;
     engine::Ref<engine::ui::UILabel> label_GuideQuestMessage;
     engine::Ref<engine::ui::UIToggle> toggle_GuideMissionArrow, toggle_GuideMissionArrowOff;
+    // The banner's picture, one per guide category the player has reached.
+    struct GuideTextureInfo {
+        int32_t missionCategory = 0;
+        std::string texFileName;  // an "icon" asset
+    };
+    engine::Ref<engine::ui::UITexture> tex_GuideIcon;
+    std::vector<GuideTextureInfo> guideTextureInfos;
+    void SetGuideIcon();
     int32_t textMessageSize = 0;  // the banners' character limit (0: 20)
     int32_t guideMission_dayCategory = 1, guideMission_guideCategory = 1;
     // The chaptered quest's banner.

@@ -114,10 +114,8 @@ void BuildCommon(GameObject& root, P* p) {
     p->label_UserLevel = Build::At(Build::Label(root, "label_UserLevel"), {-200, 200, 0});
     p->label_GuildName = Build::At(Build::Label(root, "label_GuildName"), {-200, 160, 0});
     p->spr_emptyGuild = Build::Child(root, "spr_emptyGuild");
-    p->tex_GuildMark = Build::Child(root, "tex_GuildMark");
-    Build::At(p->tex_GuildMark->transform(), {-320, 160, 0});
-    p->tex_MarkBg = Build::Texture(p->tex_GuildMark.get(), "tex_MarkBg", 44, 44, 2);
-    p->tex_Mark = Build::Texture(p->tex_GuildMark.get(), "tex_Mark", 40, 40, 3);
+    p->tex_GuildMarkBG = Build::At(Build::Texture(root, "tex_GuildMarkBG", 44, 44, 2), {-320, 160, 0});
+    p->tex_GuildMark = Build::At(Build::Texture(root, "tex_GuildMark", 40, 40, 3), {-320, 160, 0});
     p->label_CurrentToggleText = Build::At(Build::Label(root, "label_CurrentToggleText"), {150, 280, 0});
     p->label_LastStage = Build::At(Build::Label(root, "label_LastStage"), {150, 240, 0});
     p->label_DeckName = Build::At(Build::Label(root, "label_DeckName"), {150, 200, 0});
@@ -232,9 +230,11 @@ void UIUserInfoPopupBase<T>::SetGuildIcon(int64_t guildId, const std::string& gu
                                           int32_t markBackground) {
     const bool none = guildId < 1;
     SetText(label_GuildName, none ? qoLocalization::Get("Txt_Guild_State_None") : engine::ui::UILabel::EscapeSymbols(guildName));
-    Show(tex_GuildMark, !none);
+    // The background goes with its mark: a player who left a guild shows no mark's background.
+    if (tex_GuildMark.get()) Show(tex_GuildMark->gameObject(), !none);
+    if (tex_GuildMarkBG.get()) Show(tex_GuildMarkBG->gameObject(), !none);
     Show(spr_emptyGuild, none);
-    if (!none) CFunc::SetGuildMark(guildId, tex_Mark.get(), markIcon, tex_MarkBg.get(), markBackground);
+    if (!none) CFunc::SetGuildMark(guildId, tex_GuildMark.get(), markIcon, tex_GuildMarkBG.get(), markBackground);
 }
 
 template <class T>

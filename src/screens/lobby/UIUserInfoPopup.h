@@ -46,10 +46,10 @@ public:
 
     engine::Ref<engine::ui::UILabel> label_NickName, label_UserID, label_GuildName, label_UserLevel,
         label_CurrentToggleText, label_LastStage, label_DeckName, label_BattlePower;
-    engine::Ref<engine::GameObject> spr_emptyGuild, tex_GuildMark;
+    engine::Ref<engine::GameObject> spr_emptyGuild;
     engine::Ref<engine::ui::UITexture> tex_ProfileIcon;
-    // The guild's mark over its background, under tex_GuildMark.
-    engine::Ref<engine::ui::UITexture> tex_Mark, tex_MarkBg;
+    // The guild's mark over its background.
+    engine::Ref<engine::ui::UITexture> tex_GuildMark, tex_GuildMarkBG;
     // The first tab's statistics: counts, and the favourite unit, symbol and spell (each item
     // with a "label_Name" child).
     engine::Ref<engine::ui::UILabel> label_TotalUnitCount, label_TotalSkillCount, label_TotalExclusiveEquipmentCount;

@@ -105,9 +105,10 @@ void BuildTower(GameObject& root) {
     // The chosen floor's title, power and symbol above its enemies, right of the floors; its
     // rewards below and the start at the corner.
     p->uFloor = Build::At(Build::Label(root, "uFloor", "", 22), {150, 280, 0});
-    p->rewardGrid = TowerObj(&root, "rewardGrid");
-    p->rewardGrid->transform()->set_localPosition({150, -180, 0});
-    p->uReward = Build::Label(p->rewardGrid.get(), "uReward", "", 14);
+    p->rewardGrid = Build::At(Build::Grid(&root, "rewardGrid", 100, 100, 0), {100, -180, 0})->gameObject();
+    // The point the tutorial's hand shows the rewards at: their middle (SetPos).
+    p->tr_RewardGrid = Build::Child(root, "tr_RewardGrid")->transform();
+    p->tr_RewardGrid->set_localPosition({100, -180, 0});
     p->btnOK = Build::At(Build::Button(root, "btnOK", "Battle", p, &UITower::OnBattle_Click, 160, 60, 3), {450, -290, 0})->gameObject();
     p->battlebtnEffect = TowerObj(&root, "battlebtnEffect");
     p->btnDisable =
@@ -352,13 +353,17 @@ void UITower::InitData(int32_t n) {
 }
 
 void UITower::SetRewards(int32_t groupId, bool greyed) {
-    std::string s;
-    for (const ItemData& r : ItemDataBase::I().GetItemData(groupId)) {
-        if (!s.empty()) s += " ";
-        s += std::to_string(static_cast<int32_t>(r.ItemType)) + ":" + std::to_string(r.ItemID) + "x" + std::to_string(r.Amount);
-    }
-    SetText(uReward.get(), s);
+    PveUi::FillRewards(rewardGrid.get(), PveUi::RewardGroup(groupId), greyed);
     rewardsGreyed = greyed;
+}
+
+void UITower::SetPos() {
+    engine::Transform* at = tr_RewardGrid.get();
+    engine::GameObject* grid = rewardGrid.get();
+    if (!at || !grid || grid->transform()->childCount() == 0) return;
+    const engine::Vector3 first = grid->transform()->GetChild(0)->position();
+    const engine::Vector3 last = grid->transform()->GetChild(grid->transform()->childCount() - 1)->position();
+    at->set_position({(first.x + last.x) / 2, (first.y + last.y) / 2, (first.z + last.z) / 2});
 }
 
 void UITower::UpdateData(int32_t n) {

@@ -91,7 +91,10 @@ public:
     std::optional<TowerDungeonData> tData;
 
     std::vector<engine::Ref<UITowerFloor>> gTower;  // index 0 lowest
-    engine::Ref<engine::ui::UILabel> uFloor, uReward, uBossName, uBossSubName, uPower, uSymbol;
+    engine::Ref<engine::ui::UILabel> uFloor, uBossName, uBossSubName, uPower, uSymbol;
+    // The rewards' middle, where the tutorial points at them (SetPos places it).
+    engine::Ref<engine::Transform> tr_RewardGrid;
+    void SetPos();
     engine::Ref<engine::GameObject> rewardGrid, btnOK, battlebtnEffect, btnDisable, btnDisable_Complete, Lock_Story,
         tutorialAlarm, stageNormal, stageBoss, tr_BossPos, tr_TowerCenter, objMesh;
     std::vector<engine::Ref<engine::GameObject>> gEnemy;  // each with its portrait "Icon_Ch_L"

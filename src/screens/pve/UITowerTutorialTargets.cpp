@@ -34,7 +34,9 @@ const Tutorial::ScreenTargets::Registration kTowerTutorialTargets([] {
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UITower_RewardGrid, [](int32_t) -> engine::GameObject* {
         UITower* t = Tower();
-        return t ? t->rewardGrid.get() : nullptr;
+        if (!t || !t->tr_RewardGrid) return nullptr;
+        t->SetPos();
+        return t->tr_RewardGrid->gameObject();
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UITower_BattleReady, [](int32_t) -> engine::GameObject* {
         UITower* t = Tower();

@@ -138,6 +138,8 @@ void BuildWeekly(GameObject& root) {
                                                {450, -300, 0})
                                          ->gameObject());
     s->btn_BattleStartDis->GetComponent<engine::ui::UISprite>()->set_spriteName("btn_disabled");
+    // The week's time left, again under the start button.
+    s->label_LeftTimeDis = Build::At(Build::Label(&root, "label_LeftTimeDis", "", 14), {450, -348, 0});
     s->obj_BtnSweep = WeeklyGo(
         Build::At(Build::Button(&root, "obj_BtnSweep", "Sweep", s, &UIWeeklydungeon::OnClick_Sweep, 160, 60, 3),
                   {200, -300, 0})
@@ -286,6 +288,7 @@ void UIWeeklydungeon::Initialize(std::shared_ptr<qoDB::WeeklyDungeonTotalInfo> i
     _info = std::move(info);
     SetListUI(isUiInit);
     SetText(label_LeftTime.get(), CFunc::TimeString_RemainTime(_info->endTime));
+    SetText(label_LeftTimeDis.get(), CFunc::TimeString_RemainTime(_info->endTime));
     for (size_t i = 0; i < obj_DaysCalendar.size(); ++i)
         Show(obj_DaysCalendar[i].get(), static_cast<int32_t>(i) == _currentWeekIndex - 1);
     const qoTables* t = RPro::LT();
@@ -358,6 +361,7 @@ void UIWeeklydungeon::SetDay(int32_t dayIndex, bool isFirstInit) {
     const bool today = dayIndex == _currentWeekIndex;
     const bool enable = today && _info->EnableDifficulty(dayIndex, _difficulty);
     Show(label_LeftTime ? label_LeftTime->gameObject() : nullptr, today);
+    Show(label_LeftTimeDis ? label_LeftTimeDis->gameObject() : nullptr, today);
     const int32_t currentStage = _info->GetStageCount(dayIndex, _difficulty);
     // A table with fewer rows than the list leaves the spare rows hidden.
     for (size_t i = 0; i < listitems_Dungeons.size(); ++i) {

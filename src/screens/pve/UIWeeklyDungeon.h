@@ -50,7 +50,7 @@ public:
 
     std::vector<WeeklyGo> btns_Days, toggles_Days, obj_DaysCalendar;
     std::vector<engine::Ref<UIListItem_Weeklydungeon>> listitems_Dungeons;
-    engine::Ref<engine::ui::UILabel> label_LeftTime, label_Difficulty, label_Symbol, label_EnterCount, label_Coin;
+    engine::Ref<engine::ui::UILabel> label_LeftTime, label_LeftTimeDis, label_Difficulty, label_Symbol, label_EnterCount, label_Coin;
     engine::Ref<engine::ui::UITexture> tex_Symbol;
     WeeklyGo grid_Items, obj_fxActive, btn_BattleStart, btn_BattleStartDis, obj_BtnSweep, obj_BtnDisSweep,
         obj_DifficultySelector, obj_HotTime, obj_HotTimeDis;

@@ -1,4 +1,6 @@
 #include "screens/units/UIUnitList.h"
+#include "state/DungeonRecords.h"
+#include "screens/adventure/UIStorymodePopup.h"
 #include "screens/adventure/StoryBadges.h"
 
 #include <algorithm>
@@ -212,6 +214,8 @@ void BuildList(GameObject& root) {
     p->gInfo = Build::Child(&root, "gInfo");
     p->gStory = LobbyUi::Hidden(Build::Child(&root, "gStory"));
     Build::At(Build::Label(p->gStory.get(), "label_Story", "", 14, 300), {250, 60, 0});
+    p->grid_UnitStoryList = LobbyUi::Hidden(Build::At(Build::Child(p->gStory.get(), "grid_UnitStoryList"), {250, -60, 0}));
+    p->listitem_StoryList = engine::Ref<UIListItem_Storylist>(UIListItem_Storylist::Make(p->grid_UnitStoryList.get()));
     p->gCostume = LobbyUi::Hidden(Build::Child(&root, "gCostume"));
     p->CostumeGrid = Build::Grid(p->gCostume.get(), "CostumeGrid", 110, 110, 4)->gameObject();
     // Under the selected unit's name, level and pieces.
@@ -1096,8 +1100,17 @@ void UIUnitListPopup::SetSelectUnit(int32_t unitId, bool isReinit) {
     if (row) SetSelectUnitDetail(*row, isReinit);
     SetEquip();
     if (Notice_NewUnitStoryComponent* badge = notice_NewUnitStory.get()) badge->SetOn(unitId);
+    SetUnitStoryList(unitId);
     Show(btn_Zoom.get(), ListOwned(SelectUnitInfo.get()));
     OnSelectedUnit(unitId);
+}
+
+void UIUnitListPopup::SetUnitStoryList(int32_t unitId) {
+    const qoTables* t = RPro::LT();
+    const bool pending = t && t->NewCharacterStoryInfos && t->NewCharacterStoryInfos->GetInfo(unitId) &&
+                         ContentLocks::IsContentOpen(EUtil::UserContents::ChStory);
+    Show(grid_UnitStoryList.get(), pending);
+    if (UIListItem_Storylist* row = listitem_StoryList.get(); row && pending) row->Initialize(unitId);
 }
 
 void UIUnitListPopup::SetSelectUnitDetail(const UnitMetaData& row, bool isReinit) {

@@ -64,6 +64,7 @@ class SkillCommonData;
 }
 
 class Notice_NewUnitStoryComponent;
+class UIListItem_Storylist;
 
 class UIUnitListPopup : public UIPopupBase<UIUnitListPopup>, public UIOneTotalToggle::ToggleEventDelegate {
 public:
@@ -78,6 +79,10 @@ public:
     engine::Ref<engine::GameObject> grid_Units, obj_Line1, obj_Line3, grid_3Line, popupList, gInfo, gStory, gCostume;
     // The badge of the selected unit's new character story, on the story toggle.
     engine::Ref<Notice_NewUnitStoryComponent> notice_NewUnitStory;
+    // The selected unit's pending normal story, as a banner row that leads to it.
+    engine::Ref<engine::GameObject> grid_UnitStoryList;
+    engine::Ref<UIListItem_Storylist> listitem_StoryList;
+    void SetUnitStoryList(int32_t unitId);
     // The two recycling lists, under the holders obj_Line1 and obj_Line3 (a three-column row is
     // one recycled line of three cards).
     engine::Ref<UIScrollView3> scrollView, scrollView_3Line;

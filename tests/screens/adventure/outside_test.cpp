@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AdventureTestSupport.h"
+#include "data/ArenaDataBase.h"
 #include "data/DungeonDataBase.h"
 #include "data/UserDataBase.h"
 #include "devtools/Shell.h"
@@ -76,6 +77,37 @@ TEST_F(OutsideTest, TheReplyOpensTheListWithItsSummariesAndLocks) {
     EXPECT_FALSE(UIDriver::Find(o->gameObject(), "sv/Row_Event")->activeSelf());
     o->ResetData(UC::DailyDungeon, 1, 0, 0);
     EXPECT_EQ(Summary(o, UC::DailyDungeon), "0%");
+}
+
+// The bottom-left picture is the tier badge of the row's tier.
+TEST_F(OutsideTest, TheBottomLeftPictureIsTheTiersBadge) {
+    auto tier = [](int id) {
+        return R"({"id":)" + std::to_string(id) +
+               R"(,"dropPoint":0,"minPoint":0,"maxPoint":999,"rewardWinPoint":10,"rewardLosePoint":-5,"waitTime":30,)"
+               R"("seasonRewardGroupId":1,"tierPromotionRewardGroupId":1,"tierTitle":"T","tierIcon":"Icon_Tier_)" +
+               std::to_string(id) +
+               R"(","numberIcon":1,"battleRewardId":1,"topRank":0,"isTopNew":0,"maxMatchingTimeMax":60,"arenaDailyRewardId":7})";
+    };
+    ArenaDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"fairArenaTier":[)" + tier(1) + "," + tier(2) + "]}"));
+    UI::neighbours().loadTexture = [](std::string_view, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(name);
+        return texture;
+    };
+    UIOutside* o = Reply(1, 0);
+    ASSERT_TRUE(o);
+    UIListItem_Outside* fair = o->GetUIListItem(UC::FairArena);
+    ASSERT_TRUE(fair && fair->tex_BottomLeft);
+    for (int id : {1, 2}) {
+        fair->ResetData(id, 3, 40);
+        EXPECT_TRUE(fair->tex_BottomLeft->gameObject()->activeSelf());
+        ASSERT_TRUE(fair->tex_BottomLeft->mainTexture);
+        EXPECT_EQ(fair->tex_BottomLeft->mainTexture->name, "Icon_Tier_" + std::to_string(id));
+    }
+    // The tower's row has no picture.
+    EXPECT_FALSE(o->GetUIListItem(UC::Tower)->tex_BottomLeft->gameObject()->activeSelf());
+    UI::neighbours().loadTexture = nullptr;
+    ArenaDataBase::ResetInstanceForTests();
 }
 
 TEST_F(OutsideTest, RowsEnterTheirContentOrShowTheirLock) {

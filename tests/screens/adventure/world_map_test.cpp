@@ -12,6 +12,7 @@
 #include "state/ItemInfo.h"
 #include "state/StoryProgress.h"
 #include "screens/adventure/UISweepPopup.h"
+#include "ui/framework/UI.h"
 #include "ui/widgets/ContentLocks.h"
 #include "ui/widgets/UIListItem_Item.h"
 
@@ -25,6 +26,25 @@ class WorldMapTest : public AdventureTest {
 protected:
     UIListItem_WorldMapStage* Row(UIWorldMap* m, int32_t id) { return m->GetSelectStageListItem(id); }
 };
+
+// Each season's ground shows the map picture of the mode it is told.
+TEST_F(WorldMapTest, TheSeasonsMapShowsThePictureOfItsMode) {
+    UI::neighbours().loadTexture = [](std::string_view, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(name);
+        return texture;
+    };
+    UIWorldMap* m = OpenMap();
+    ASSERT_TRUE(m && !m->WorldMapSeason.empty());
+    WorldMap_Season* season = m->WorldMapSeason[0].get();
+    ASSERT_EQ(season->mapList.size(), 1u);
+    engine::ui::UITexture* map = season->mapList[0].tex_Map.get();
+    ASSERT_TRUE(map && map->mainTexture);
+    EXPECT_EQ(map->mainTexture->name, "Map_Season1_Normal");
+    season->InitSeason(false);
+    EXPECT_EQ(map->mainTexture->name, "Map_Season1_Hard");
+    UI::neighbours().loadTexture = nullptr;
+}
 
 TEST_F(WorldMapTest, TheChapterListsItsStagesWithLocksMarkersAndTheWalkingSpot) {
     UIWorldMap* m = OpenMap();

@@ -51,6 +51,8 @@
 #include "data/AltarDataBase.h"
 #include "ui/widgets/SliderBtnComponent.h"
 #include "engine/ui/UIPanel.h"
+#include "data/SkillDataBase.h"
+#include "data/qoLocalization.h"
 #include "state/UnitFormulas.h"
 #include "state/StateLinks.h"
 #include "state/EventManager.h"
@@ -689,6 +691,13 @@ TEST_F(AltarScreensTest, TheSpellExtractionShowsTheChosenSpellOnALargeCardThatCa
     ASSERT_TRUE(card);
     EXPECT_EQ(card->SkillID(), 301);
     EXPECT_EQ(card->Level(), 5);
+    // Its info block: the level on its own line, the kind and the symbol by their names.
+    const SkillData* row = SkillDataBase::I().FindSkillData(301);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(p->label_ExtractionSpellName->text(), qoLocalization::Get(row->NameID));
+    EXPECT_EQ(p->label_ExtractionSpellLevel->text(), "Lv.5");
+    EXPECT_EQ(p->label_ExtractionSpellSymbol->text(), UnitFormulas::GetSymbolText(row->UseUnitID));
+    EXPECT_EQ(p->label_ExtractionSpellType->text().find("Icon_"), std::string::npos);
     EXPECT_EQ(card->pPanel->sortingLayerName, "UIPartice");
     EXPECT_EQ(card->pPanel->sortingOrder, 94);
     engine::GameObject* button = CFunc::FindDeepChild(card->gameObject(), "btn_SkillCard");

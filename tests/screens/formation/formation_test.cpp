@@ -167,6 +167,18 @@ TEST_F(FormationTest, EveryModeSetsUpFromItsCachedDeck) {
             EXPECT_EQ(SpellCard(1)->id, 301);
         }
         EXPECT_TRUE(Emits().empty()) << Emits().front();
+        // Only a spell-less arena's edit mode says why its spells are gone.
+        engine::GameObject* reason = f->obj_SkillLock2_NoSpellArenaCondition.get();
+        ASSERT_TRUE(reason);
+        const bool spellLess = c.mode == BattleSlotMode::NoSpellArena;
+        EXPECT_EQ(reason->activeSelf(), spellLess && c.onlyEdit);
+        f->SetMakeTeam(true, false);
+        EXPECT_EQ(reason->activeSelf(), spellLess);
+        if (spellLess)
+            EXPECT_EQ(reason->GetComponentInChildren<engine::ui::UILabel>()->text(),
+                      qoLocalization::Get("Txt_NoSpellArena_Desc"));
+        f->SetMakeTeam(false, false);
+        EXPECT_FALSE(reason->activeSelf());
         UIFormation::SetActive(false);
         Frame();
     }

@@ -2,6 +2,8 @@
 // drop of cards, saved teams (import, export, rename), the mayhem formation and placement info.
 #include <gtest/gtest.h>
 
+#include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -769,6 +771,16 @@ TEST_F(FormationToolsTest, PlacementRemovalChangesTheDeckOnlyWithTheReply) {
     EXPECT_EQ(p->unitDecks[3]->Name, "Two");
     // The unit popup's rows: the content's name, a saved team's own name, no banner for a team.
     Settle();
+    // Its header: the unit's own card, without its stats; a second fill leaves one card.
+    ASSERT_TRUE(p->tr_CharListItem);
+    auto* unitCard = p->tr_CharListItem->gameObject()->GetComponentInChildren<ListItem_Ch_S_SS_Nopanel>();
+    ASSERT_TRUE(unitCard);
+    EXPECT_EQ(unitCard->UnitID(), 1001);
+    ASSERT_TRUE(unitCard->label_Stat_Attack);
+    EXPECT_FALSE(unitCard->label_Stat_Attack->gameObject()->activeInHierarchy());
+    p->Reset();
+    Settle();
+    EXPECT_EQ(p->tr_CharListItem->childCount(), 1);
     EXPECT_EQ(p->Row(0)->label_ContentName->text(), qoLocalization::Get("Txt_Adventure"));
     EXPECT_EQ(p->Row(2)->label_ContentName->text(), "One");
     EXPECT_FALSE(p->Row(2)->tex_Content->gameObject()->activeSelf());

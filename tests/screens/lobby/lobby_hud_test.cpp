@@ -186,10 +186,10 @@ TEST_F(LobbyHudTest, ALockedButtonShowsItsLockTextAndOpensNothingAnOpenOneGoesTo
     SetRows({Row(UC::Ranking, 1010106), Row(UC::Friend, 1010104)});
     Hud();
     engine::GameObject* rank =
-        engine::ui::UIDriver::Find(CFunc::Scene.UIHUD.get(), "UILobby/Buttons/Btn_Ranking/UnLock");
+        engine::ui::UIDriver::Find(CFunc::Scene.UIHUD.get(), "UILobby/Buttons/grid_EventLocks/Btn_Ranking/UnLock");
     ASSERT_TRUE(rank);
     EXPECT_FALSE(rank->activeSelf());  // the open face is hidden while locked
-    ASSERT_TRUE(Click("UILobby/Buttons/Btn_Ranking/Lock"));
+    ASSERT_TRUE(Click("UILobby/Buttons/grid_EventLocks/Btn_Ranking/Lock"));
     Frame();
     ASSERT_TRUE(UIContentsLock::GetActive());
     EXPECT_EQ(UIContentsLock::GetInst()->label_OpenDesc->text(), "Opens after stage -1-6");
@@ -198,12 +198,12 @@ TEST_F(LobbyHudTest, ALockedButtonShowsItsLockTextAndOpensNothingAnOpenOneGoesTo
     Frame();
 
     auto* socket = managers->AddComponent<SocketManager>();
-    ASSERT_TRUE(Click("UILobby/Buttons/Btn_Friend/UnLock"));
+    ASSERT_TRUE(Click("UILobby/Buttons/grid_EventLocks/Btn_Friend/UnLock"));
     ASSERT_FALSE(socket->savedEmits.empty());
     EXPECT_EQ(socket->savedEmits.back().ev, "friend:memberList");
     // The friend list request's spinner waits for a reply that does not come here.
     if (UILoadingPopup* spinner = UILoadingPopup::GetInst()) engine::Object::DestroyImmediate(spinner->gameObject());
-    ASSERT_TRUE(Click("UILobby/Buttons/Btn_Chat/UnLock"));
+    ASSERT_TRUE(Click("UILobby/Buttons/grid_EventLocks/Btn_Chat/UnLock"));
     EXPECT_EQ(socket->savedEmits.back().ev, "chat:blockList");
     EXPECT_FALSE(UIContentsLock::GetActive());
 }
@@ -517,6 +517,64 @@ TEST_F(LobbyHudTest, EventButtonsAndTheEventsRedDotFollowTheRecords) {
     UIHud_Lobby::SetReddotAlert(10901, 2);
     EXPECT_EQ(UIHud_Lobby::GetReddotAlert(10201)->Value, 0);
     EXPECT_FALSE(UIHud_Lobby::GetReddotAlert(10901));
+}
+
+// The content buttons stand in one grid: an event button that hides frees its cell for the
+// buttons after it, one that shows takes it back.
+TEST_F(LobbyHudTest, TheEventButtonsGridLeavesNoHoleForAHiddenButton) {
+    UIHud_Lobby* hud = Hud();
+    ASSERT_TRUE(hud && hud->grid_EventLocks);
+    engine::ui::UIGrid* grid = hud->grid_EventLocks.get();
+    auto cellsInOrder = [&] {
+        Frame();
+        const auto shown = grid->GetChildList();
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const engine::Vector3 at = shown[i]->localPosition();
+            if (!shown[i]->gameObject()->activeSelf() || at.x != 160.0f * static_cast<float>(i % 6) ||
+                at.y != -65.0f * static_cast<float>(i / 6))
+                return false;
+        }
+        return !shown.empty();
+    };
+    engine::GameObject* gem = hud->Locks.GetLockComponent(UC::GemMission)->gameObject();
+    const size_t before = grid->GetChildList().size();
+    ASSERT_FALSE(gem->activeSelf());
+    EXPECT_TRUE(cellsInOrder());
+    t->firstPaymentComplete = 1;
+    hud->SetFirstGemBtnCheck();
+    EXPECT_TRUE(cellsInOrder());
+    EXPECT_EQ(grid->GetChildList().size(), before + 1);
+    EXPECT_GE(grid->GetIndex(gem->transform()), 0);
+    t->firstPaymentComplete = 0;
+    hud->SetFirstGemBtnCheck();
+    EXPECT_TRUE(cellsInOrder());
+    EXPECT_EQ(grid->GetIndex(gem->transform()), -1);
+}
+
+// The black backdrop follows the presentation's switch; the guide banner's picture is its
+// category's, and a category without one keeps the picture it had.
+TEST_F(LobbyHudTest, TheBlackBackAndTheGuideBannersPicture) {
+    UI::neighbours().loadTexture = [](std::string_view, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(name);
+        return texture;
+    };
+    UIHud_Lobby* hud = Hud();
+    ASSERT_TRUE(hud && hud->obj_BlackBack && hud->tex_GuideIcon);
+    EXPECT_FALSE(hud->obj_BlackBack->activeSelf());
+    hud->SetActiveBack(true);
+    EXPECT_TRUE(hud->obj_BlackBack->activeSelf());
+    hud->SetActiveBack(false);
+    EXPECT_FALSE(hud->obj_BlackBack->activeSelf());
+
+    t->GuideMissionCategory = 2;
+    hud->NotServerGuideMission();
+    ASSERT_TRUE(hud->tex_GuideIcon->mainTexture);
+    EXPECT_EQ(hud->tex_GuideIcon->mainTexture->name, "Icon_GuideMission_2");
+    t->GuideMissionCategory = 9;
+    hud->NotServerGuideMission();
+    EXPECT_EQ(hud->tex_GuideIcon->mainTexture->name, "Icon_GuideMission_2");
+    UI::neighbours().loadTexture = nullptr;
 }
 
 TEST_F(LobbyHudTest, TheGuildWarStateAndTheChatBlock) {

@@ -26,6 +26,7 @@
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyEffects.h"
 #include "screens/lobby/UIChatRows.h"
+#include "ui/framework/UI.h"
 #include "screens/lobby/UIChat_Popup.h"
 #include "screens/lobby/UICommonNotice_Popup.h"
 #include "screens/lobby/UICommunityPopup.h"
@@ -318,6 +319,29 @@ TEST_F(SocialScreensTest, ProfileTabsAndTheNicknameChange) {
     ASSERT_TRUE(engine::ui::UIDriver::Click(own->gameObject(), "btn_NickNameChange"));
     ASSERT_TRUE(UINicknameChangePopup::GetActive());
     EXPECT_EQ(UINicknameChangePopup::GetInst()->ChangePrice, 300);
+}
+
+// The guild's mark and its background show together, and both go when the player has no guild.
+TEST_F(SocialScreensTest, TheProfilesGuildMarkAndItsBackgroundGoTogether) {
+    UI::neighbours().loadTexture = [](std::string_view, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(name);
+        return texture;
+    };
+    UIUserInfoPopup* own = UIUserInfoPopup::Inst();
+    ASSERT_TRUE(own && own->tex_GuildMark && own->tex_GuildMarkBG);
+    own->SetGuildIcon(12, "Knights", 3, 4);
+    EXPECT_TRUE(own->tex_GuildMark->gameObject()->activeSelf());
+    EXPECT_TRUE(own->tex_GuildMarkBG->gameObject()->activeSelf());
+    EXPECT_FALSE(own->spr_emptyGuild->activeSelf());
+    ASSERT_TRUE(own->tex_GuildMark->mainTexture && own->tex_GuildMarkBG->mainTexture);
+    EXPECT_EQ(own->tex_GuildMark->mainTexture->name, "Guild_Icon_Mark_3");
+    EXPECT_EQ(own->label_GuildName->text(), "Knights");
+    own->SetGuildIcon(0, "", 0, 0);
+    EXPECT_FALSE(own->tex_GuildMark->gameObject()->activeSelf());
+    EXPECT_FALSE(own->tex_GuildMarkBG->gameObject()->activeSelf());
+    EXPECT_TRUE(own->spr_emptyGuild->activeSelf());
+    UI::neighbours().loadTexture = nullptr;
 }
 
 TEST_F(SocialScreensTest, TheOwnProfileShowsItsDecksBattlePower) {

@@ -5,9 +5,12 @@
 
 #include "DispatchPveSupport.h"
 #include "data/DungeonDataBase.h"
+#include "data/ItemTables.h"
 #include "data/MonsterDataBase.h"
 #include "net/BattleContentRequests.h"
+#include "screens/adventure/AdventureUi.h"
 #include "screens/pve/UITower.h"
+#include "ui/widgets/UIListItem_Item.h"
 #include "state/UserDeckSlot.h"
 #include "tutorial/TutorialFunc.h"
 
@@ -108,6 +111,32 @@ TEST_F(TowerTest, LowerAndHigherFloorsRefuseTheBattleAndTheSameFloorDoesNothing)
     Frame();
     p->OnClick_Floor(p->gTower[3].get());
     EXPECT_EQ(Toast(), "");  // pressed again: nothing
+}
+
+// The floor's rewards are item icons; the tutorial's point for them is their middle.
+TEST_F(TowerTest, TheFloorsRewardsAreIconsAndTheirPointIsTheirMiddle) {
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"rewardPreview": [
+        {"rewardGroupId": 9010, "itemType": 1, "itemId": 1, "freeAmount": 100, "paidAmount": 0},
+        {"rewardGroupId": 9010, "itemType": 1, "itemId": 2, "freeAmount": 5, "paidAmount": 0},
+        {"rewardGroupId": 9010, "itemType": 1, "itemId": 1, "freeAmount": 300, "paidAmount": 0}]})"));
+    UITower* p = Open(10);
+    ASSERT_TRUE(p->rewardGrid && p->tr_RewardGrid);
+    engine::Transform* grid = p->rewardGrid->transform();
+    ASSERT_GT(grid->childCount(), 0);
+    for (int32_t i = 0; i < grid->childCount(); ++i)
+        EXPECT_TRUE(grid->GetChild(i)->gameObject()->GetComponent<UIListItem_Item>());
+    p->SetPos();
+    const engine::Vector3 first = grid->GetChild(0)->position();
+    const engine::Vector3 last = grid->GetChild(grid->childCount() - 1)->position();
+    EXPECT_FLOAT_EQ(p->tr_RewardGrid->position().x, (first.x + last.x) / 2);
+    EXPECT_FLOAT_EQ(p->tr_RewardGrid->position().y, (first.y + last.y) / 2);
+    // Without rewards the point stays where it was.
+    const engine::Vector3 before = p->tr_RewardGrid->position();
+    AdventureUi::ClearChildren(p->rewardGrid.get());
+    Frame();
+    p->SetPos();
+    EXPECT_FLOAT_EQ(p->tr_RewardGrid->position().x, before.x);
+    ItemDataBase::ResetInstanceForTests();
 }
 
 TEST_F(TowerTest, TheCurrentFloorIsHandedToTheFormationWithTheCurrentFloorAndTheLastSlot) {

@@ -74,6 +74,9 @@ TEST_F(WeeklyDungeonTest, AnotherDayAndAClosedDifficultyCannotBeEntered) {
     ASSERT_TRUE(UIDriver::Click(s->btns_Days[1].get()));  // day 2
     EXPECT_EQ(s->_selectDayIndex, 2);
     EXPECT_EQ(s->_enterCondition, Cond::NotToday);
+    // The time left is today's alone, on the disabled start as beside the stages.
+    EXPECT_FALSE(Shown(s->label_LeftTime->gameObject()));
+    EXPECT_FALSE(Shown(s->label_LeftTimeDis->gameObject()));
     EXPECT_TRUE(Row(s, 0)->grey);
     EXPECT_TRUE(Shown(Row(s, 0)->obj_ActiveDisable));
     EXPECT_TRUE(Shown(s->btn_BattleStartDis));
@@ -85,6 +88,11 @@ TEST_F(WeeklyDungeonTest, AnotherDayAndAClosedDifficultyCannotBeEntered) {
     EXPECT_EQ(popups.back().desc, qoLocalization::Get("Txt_WeeklyDungeon_Sweep_Error_DayOfWeek"));
 
     ASSERT_TRUE(UIDriver::Click(s->btns_Days[0].get()));
+    s->SetDay(1, false);
+    EXPECT_TRUE(Shown(s->label_LeftTime->gameObject()));
+    EXPECT_TRUE(Shown(s->label_LeftTimeDis->gameObject()));
+    EXPECT_EQ(s->label_LeftTimeDis->text(), s->label_LeftTime->text());
+    EXPECT_FALSE(s->label_LeftTimeDis->text().empty());
     s->OnClick_DifficultyNormal();
     EXPECT_EQ(s->_difficulty, Diff::Normal);
     EXPECT_EQ(s->_enterCondition, Cond::NotDifficulty);

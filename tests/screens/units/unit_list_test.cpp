@@ -2,6 +2,8 @@
 // order, the growth buttons' refusals and requests, and the growth replies' receivers.
 #include <gtest/gtest.h>
 
+#include "screens/adventure/UIStorymodePopup.h"
+
 #include "../formation/FormationTestSupport.h"
 #include "data/qoLocalization.h"
 #include "net/ContentRequests.h"
@@ -129,6 +131,30 @@ TEST_F(UnitListTest, TheNewStoryBadgesOfTheListAndTheDetailFollowThePendingStori
     EXPECT_FALSE(p->notice_NewUnitStory->gameObject()->activeSelf());
     EXPECT_FALSE(info->notice_NewUnitStory->gameObject()->activeSelf());
     UIChInfoShowPopup::SetActive(false);
+    BattleDataBase::ResetInstanceForTests();
+}
+
+// The selected unit's pending story stands as a banner row; its tap leaves the unit screens and
+// asks for that story's screen.
+TEST_F(UnitListTest, APendingStoryShowsItsRowWhichLeadsToTheStory) {
+    BattleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"characterStory": [
+        {"id": 2, "type": 0, "normalModeGroupId": 0, "challengeModeGroupId": 0, "unitCondition": 1002,
+         "smallBanner": "", "bigBanner": "", "targetUnit": 1002, "storyTitle": "Txt_Story_Two", "unitelevate": 0}]})"));
+    Texts({{"Txt_Story_Two", "The second story"}});
+    t->NewCharacterStoryInfos = std::make_shared<qoDB::UserNewCharacterStoryInfos>();
+    t->NewCharacterStoryInfos->AddNew(2, 1002);
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p && p->grid_UnitStoryList && p->listitem_StoryList);
+    p->SetSelectUnit(1001, false);
+    EXPECT_FALSE(p->grid_UnitStoryList->activeSelf()) << "1001 has no story pending";
+    p->SetSelectUnit(1002, false);
+    ASSERT_TRUE(p->grid_UnitStoryList->activeSelf());
+    EXPECT_EQ(p->listitem_StoryList->label_Name->GetComponent<engine::ui::UILabel>()->text(), "The second story");
+    manager->savedEmits.clear();
+    p->listitem_StoryList->OnClick_Select();
+    Frame();
+    EXPECT_FALSE(UIUnitListPopup::GetActive());
+    EXPECT_EQ(EmitsOf("charStory:info").size(), 1u);
     BattleDataBase::ResetInstanceForTests();
 }
 

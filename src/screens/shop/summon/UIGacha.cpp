@@ -657,11 +657,7 @@ TOV_CONTENT_CALL("UIGacha.GachaResetOn", [](const SocketJSONObject::Ptr& arg) {
 });
 // The lobby HUD's black backdrop behind a summon presentation.
 void UIGacha::SetLobbyBack(bool on) {
-    UIHud_Lobby* hud = UIHud_Lobby::Get();
-    if (!hud) return;
-    GameObject* back = CFunc::FindDeepChild(hud->gameObject(), "obj_SummonBack");
-    if (!back && on) back = Build::Sprite(*hud->gameObject(), "obj_SummonBack", "black", 4000, 4000, 90)->gameObject();
-    if (back) back->SetActive(on);
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetActiveBack(on);
 }
 
 TOV_CONTENT_CALL("UIHud_Lobby.SetActiveBack", [](const SocketJSONObject::Ptr& arg) {
