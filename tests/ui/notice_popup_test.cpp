@@ -67,8 +67,10 @@ TEST_F(NoticePopupTest, AddedDelayMovesOnlyTweensOfAGroupOtherThanZero) {
     EXPECT_NE(fade->tweenGroup, 0);
     EXPECT_FLOAT_EQ(fade->delay, 1.2f + 1.5f);
     EXPECT_TRUE(grow->enabled());
+    // The bar opens from a quarter of its width: never a sliver under the text.
+    EXPECT_FLOAT_EQ(bar->transform()->localScale().x, 0.25f);
     Run(0.1);
-    EXPECT_GT(bar->transform()->localScale().x, 0.0f);  // the group-0 tween started at once
+    EXPECT_GT(bar->transform()->localScale().x, 0.25f);  // the group-0 tween started at once
 }
 
 TEST_F(NoticePopupTest, TheTextFadesInAndOutWithItsBar) {

@@ -421,6 +421,11 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
             if (std::abs((a.x0 + a.x1) - (b.x0 + b.x1)) <= 2 * kSlack && std::abs((a.y0 + a.y1) - (b.y0 + b.y1)) <= 2 * kSlack)
                 continue;
             if (Area(Intersect(a, b)) <= 0.5 * std::min(Area(a), Area(b))) continue;
+            // Icons of a grid are of one screen; another screen drawn over it (a loading
+            // spinner over a popup's icon) is no stacking.
+            const std::string& sa = pictures[i].item->screen;
+            const std::string& sb = pictures[j].item->screen;
+            if (!sa.empty() && !sb.empty() && !Under(sa, sb) && !Under(sb, sa)) continue;
             out.push_back({LayoutFinding::Kind::Stacked, Where(*pictures[i].item, a) + " and " +
                                                              Where(*pictures[j].item, b) +
                                                              " are pictures of one size over each other"});

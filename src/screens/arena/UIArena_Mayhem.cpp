@@ -139,7 +139,11 @@ MayhemRecordUserInfoComponent* MayhemSide(GameObject* parent, const char* name, 
     side->label_Point = MayhemText(go, "label_Point", {-140, -20, 0}, 14);
     side->label_BattlePower = MayhemText(go, "label_BattlePower", {-40, -20, 0}, 14);
     // Two lines of five small icons beside the texts, inside the row's height.
-    side->grid_Chs = engine::Ref<engine::ui::UIGrid>(Build::At(Build::Grid(go, "grid_Chs", 30, 30, 5), {40, 15, 0}));
+    // The unit cards are laid at their own size and the grid shrunk to 30-pixel cells, so the
+    // cards shrink with their cells instead of lying over each other.
+    constexpr float kCard = 70.0f, kCell = 30.0f;
+    side->grid_Chs = engine::Ref<engine::ui::UIGrid>(Build::At(Build::Grid(go, "grid_Chs", kCard, kCard, 5), {40, 15, 0}));
+    side->grid_Chs->transform()->set_localScale(engine::Vector3(kCell / kCard, kCell / kCard, 1.0f));
     // The player's name is the profile's touch area.
     Build::At(Build::Button(*go, "btn_Profile", "", side, &MayhemRecordUserInfoComponent::OnClick_Profile, 200, 60, 0), {-90, 20, 0});
     return side;

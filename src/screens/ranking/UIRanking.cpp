@@ -72,11 +72,15 @@ UIRankingSection* MakeSection(GameObject* root, const char* name, Vector3 at, UC
     s->label_Name = RankingKit::Text(go, "label_Name", {20, 15, 0});
     s->label_Value = RankingKit::Text(go, "label_Value", {20, -15, 0});
     if (lockable) {
-        auto* lock = Build::Button(go, "obj_Lock", "", s, &UIRankingSection::OnClick_Lock, 220, 90, 5);
+        constexpr int32_t kLockDepth = 5;
+        auto* lock = Build::Button(go, "obj_Lock", "", s, &UIRankingSection::OnClick_Lock, 220, 90, kLockDepth);
         s->obj_Lock = RankGo(lock->gameObject());
         // Under the top player's name and score, over the section's button.
         s->label_Lock = RankingKit::Text(lock->gameObject(), "label_Lock", {0, -40, 0});
         s->obj_Lock->SetActive(false);
+        // The name and score stay readable on the lock's face.
+        for (engine::ui::UILabel* l : {s->label_Name.get(), s->label_Value.get()})
+            if (l) l->set_depth(kLockDepth + 1);
     }
     return s;
 }

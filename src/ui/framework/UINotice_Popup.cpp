@@ -42,13 +42,17 @@ T* AddTween(GameObject* go, int32_t group, float delay, float duration) {
     return t;
 }
 
+// The bar opens from a quarter of its width, so even its first frame is a window under the text
+// and not a sliver lying over the screen below.
+constexpr float kBarOpening = 0.25f;
+
 void BuildNoticePopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 1000);
     auto* toast = root.AddComponent<UINotice_Popup>();
     engine::ui::UISprite* bar = Build::Sprite(root, "tObjSprite", "toast_bar", 1280, 80, 0);
     TweenScale* grow = AddTween<TweenScale>(bar->gameObject(), 0, 0.0f, 0.2f);
-    grow->from = engine::Vector3(0.0f, 1.0f, 1.0f);
+    grow->from = engine::Vector3(kBarOpening, 1.0f, 1.0f);
     grow->to = engine::Vector3::one();
     TweenAlpha* barFade = AddTween<TweenAlpha>(bar->gameObject(), 1, 1.2f, 0.3f);
     barFade->from = 1.0f;
@@ -141,7 +145,7 @@ void UINotice_Popup::Init(std::string_view desc, float addDelay) {
     const std::string text = OrComingSoon(desc);
     m_fTime_cur = 0.0f;
     if (GameObject* bar = tObjSprite.get()) {
-        bar->transform()->set_localScale(engine::Vector3(0.0f, 1.0f, 1.0f));
+        bar->transform()->set_localScale(engine::Vector3(kBarOpening, 1.0f, 1.0f));
         if (auto* sprite = bar->GetComponent<engine::ui::UISprite>())
             sprite->set_color(Color::FromBytes(0, 7, 26));
         Restart(bar->GetComponent<TweenScale>(), addDelay);

@@ -393,6 +393,14 @@ TEST_F(LayoutCheckTest, ScreensDrawnInOrderOverEachOtherAreNoFault) {
              Build::Sprite(r, "Frame1", "frame_rare", 80, 80, 2);
           return ScreenFacts{};
          }},
+        {"a loading spinner over another screen's icon",
+         [](GameObject* r) {
+             auto* reel = Build::Panel(r, "Reel", 10);
+             Build::Sprite(reel, "Item", "icon_gold", 90, 90);
+             auto* loading = Build::Panel(r, "Loading", 20);
+             Build::At(Build::Sprite(loading, "Spinner", "spinner", 96, 96), {3.0f, -23.0f, 0.0f});
+             return ScreenFacts{};
+         }},
         {"a price on a caption-less button, and a text link",
          [](GameObject* r) {
              Build::Label(Build::Button(r, "Pull", "", 200, 80)->gameObject(), "Price", "G 30", 22)->set_depth(2);

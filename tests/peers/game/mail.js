@@ -26,6 +26,12 @@ const AD_LIMIT = 3;  // the mail-ad fixture's resetValue
 
 let state = null;
 
+// Each mail's title as the mail box shows it, the same on every world.
+const TITLES = {
+    501: 'Welcome gift', 502: 'Maintenance compensation', 503: 'Login bonus', 504: 'Last week\'s event reward',
+    505: 'A gift from a friend', 506: 'Purchase delivery', 507: 'Guild invitation',
+};
+
 function gold(n) {
     return {itemType: 1, itemId: 1, freeAmount: n, paidAmount: 0};
 }
@@ -36,7 +42,7 @@ function gems(n) {
 function fresh() {
     // The mails are kept with this world's ids (world_other.js).
     const mail = (present, category, readed, endtime, items, extra, id = worldContent.id('mail', present)) => Object.assign({
-        id, etype: 1, title: `Mail ${id}`, szdesc: `The text of mail ${id}`, rewardgroupId: 0, endtime, category,
+        id, etype: 1, title: TITLES[present], szdesc: `${TITLES[present]}: with thanks from the team.`, rewardgroupId: 0, endtime, category,
         readed, items,
     }, extra || {});
     return {
