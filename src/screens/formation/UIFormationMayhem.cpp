@@ -223,9 +223,10 @@ void BuildMayhem(GameObject& root) {
     Build::Button(root, "btn_Start", "Start", f, &UIFormationMayhem::OnClick_BattleStart)
         ->transform()
         ->set_localPosition(Vector3(520, -330, 0));
-    Build::Button(root, "btn_Exit", "X", f, &UIFormationMayhem::OnClick_Exit)
+    // A small close in the corner, inside the screen as the other formations' is.
+    Build::Button(root, "btn_Exit", "X", f, &UIFormationMayhem::OnClick_Exit, 56, 56)
         ->transform()
-        ->set_localPosition(Vector3(600, 330, 0));
+        ->set_localPosition(Vector3(605, 325, 0));
 }
 
 [[maybe_unused]] const bool kCardTemplate = [] {
