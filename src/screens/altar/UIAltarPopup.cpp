@@ -135,8 +135,9 @@ void BuildAltar(GameObject& root) {
     p->obj_SyntheticMain = Hidden(Build::Child(synth, "SyntheticMainUnit"));
     p->syntheticMainSlot = AltarCircleUnitComponent::Build(*p->obj_SyntheticMain.get(), "SyntheticMainSlot");
     AltarCircle(*synth, "SyntheticSlot", UIAltarPopup::kSyntheticSlots, 170.0f, p->syntheticSlots);
+    // The result preview stands beside the circle, clear of its top and right slots.
     p->tr_ListItemSynteticMain =
-        Hidden(Build::At(Build::Child(synth, "tr_ListItemSynteticMain")->transform(), {0, 200, 0})->gameObject());
+        Hidden(Build::At(Build::Child(synth, "tr_ListItemSynteticMain")->transform(), {260, 150, 0})->gameObject());
     p->btn_Synthetic = AltarButton(synth, "btn_Synthetic", qoLocalization::Get("Txt_Synthesis"), p,
                                    &UIAltarPopup::OnClick_Synthetic, {0, -250, 0});
     p->btn_Synthetic_Dis = AltarButton(synth, "btn_Synthetic_Dis", qoLocalization::Get("Txt_Synthesis"), p,

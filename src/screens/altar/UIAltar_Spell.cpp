@@ -138,8 +138,9 @@ void BuildSpellAltar(GameObject& root) {
         slot->transform()->set_localPosition(engine::Vector3(170.0f * std::sin(angle), 170.0f * std::cos(angle), 0));
         p->SyntheticMagicCircle.emplace_back(slot);
     }
+    // The result preview stands beside the circle, clear of its top and right slots.
     p->tr_ListItemSynteticMain =
-        Hidden(Build::At(Build::Child(synth, "tr_ListItemSynteticMain")->transform(), {0, 220, 0})->gameObject());
+        Hidden(Build::At(Build::Child(synth, "tr_ListItemSynteticMain")->transform(), {260, 150, 0})->gameObject());
     GameObject* extract = p->pages[1].get();
     p->btn_Extraction =
         SpellAltarButton(extract, "btn_Extraction", "Txt_Extraction", p, &UIAltar_Spell::OnClick_Extraction);
