@@ -174,9 +174,10 @@ TEST_F(FormationTest, EveryModeSetsUpFromItsCachedDeck) {
         EXPECT_EQ(reason->activeSelf(), spellLess && c.onlyEdit);
         f->SetMakeTeam(true, false);
         EXPECT_EQ(reason->activeSelf(), spellLess);
-        if (spellLess)
+        if (spellLess) {
             EXPECT_EQ(reason->GetComponentInChildren<engine::ui::UILabel>()->text(),
                       qoLocalization::Get("Txt_NoSpellArena_Desc"));
+        }
         f->SetMakeTeam(false, false);
         EXPECT_FALSE(reason->activeSelf());
         UIFormation::SetActive(false);
