@@ -164,10 +164,14 @@ void ItemPopupBuildInfoPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIItemInfoPopup>(root, 720);
     ItemPopupWindow(root);
     ItemPopupBuildDetail(root, p->w);
-    p->btn_Disarm = Build::Button(root, "btn_Disarm", "Remove", p, &UIItemInfoPopup::OnClick_Disarm)->gameObject();
-    p->btn_Reinforce =
-        Build::Button(root, "btn_Reinforce", "Reinforce", p, &UIItemInfoPopup::OnClick_Reinforce)->gameObject();
-    Build::Button(root, "btn_Change", "Change", p, &UIItemInfoPopup::OnClick_Change);
+    // The worn item's three actions in a row along the window's foot.
+    p->btn_Disarm =
+        Build::At(Build::Button(root, "btn_Disarm", "Remove", p, &UIItemInfoPopup::OnClick_Disarm), {-200, -250, 0})
+            ->gameObject();
+    p->btn_Reinforce = Build::At(Build::Button(root, "btn_Reinforce", "Reinforce", p, &UIItemInfoPopup::OnClick_Reinforce),
+                                 {0, -250, 0})
+                           ->gameObject();
+    Build::At(Build::Button(root, "btn_Change", "Change", p, &UIItemInfoPopup::OnClick_Change), {200, -250, 0});
     Build::Button(p->w.obj_BtnArrow.get(), "btn_Right", ">", p, &UIItemInfoPopup::OnClick_Light, 50, 50);
     Build::Button(p->w.obj_BtnArrow.get(), "btn_Left", "<", p, &UIItemInfoPopup::OnClick_Left, 50, 50);
     Build::Button(p->w.btn_share.get(), "btn_Sharing", "Share", p, &UIItemInfoPopup::OnClick_Sharing);
@@ -175,7 +179,8 @@ void ItemPopupBuildInfoPopup(GameObject& root) {
     Build::At(Build::Button(p->w.obj_ExclusiveAddAbility.get(), "btn_ExclusiveTooltip", "?", p,
                             &UIItemInfoPopup::OnClick_ExclusiveTootlip, 40, 40),
               {420, -100, 0});
-    p->obj_UsingChar = LobbyUi::Hidden(Build::Child(&root, "obj_UsingChar"));
+    // The wearer's portrait under the item's picture.
+    p->obj_UsingChar = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_UsingChar")->transform(), {-200, 50, 0})->gameObject());
     p->tex_UsingCharIcon = Build::Texture(p->obj_UsingChar.get(), "tex_UsingCharIcon", 60, 60);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIItemInfoPopup::OnClick_Exit, 50, 50), {450, 300, 0});
 }
