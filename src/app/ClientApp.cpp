@@ -16,7 +16,7 @@
 #include "flow/SceneFade.h"
 #include "screens/startup/account/AccountScreens.h"
 #include "enums/SystemEnums.h"
-#include "flow/sFade.h"
+#include "ui/widgets/sFade.h"
 #include "screens/startup/startload/StartLoading.h"
 #include "screens/startup/title/UITitle.h"
 #include "data/AltarDataBase.h"

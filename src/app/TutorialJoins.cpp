@@ -8,7 +8,7 @@
 #include "battle/hud/UISelectedChar.h"
 #include "flow/SceneFade.h"
 #include "flow/StageManager.h"
-#include "flow/sFade.h"
+#include "ui/widgets/sFade.h"
 #include "data/ReplayDownload.h"
 #include "data/UserDataBase.h"
 #include "diagnostics/Debug.h"

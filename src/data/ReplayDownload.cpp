@@ -13,8 +13,7 @@
 #include "battle/rules/BattleMessageParser.h"
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
-#include "flow/Managers.h"
-#include "flow/StageManager.h"
+#include "state/StageFlow.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "enums/SystemEnums.h"
@@ -230,7 +229,7 @@ void ReplayDownload::StartReplayBattle(const StartInfoPtr& startInfo, const Extr
         hooks().gameStartPvPInfo(startInfo->GameMode, startInfo, extra);
         return;
     }
-    StageManager* stage = Managers::CurrentStage();
+    StageFlow* stage = StageFlow::Current();
     if (!stage) {
         Debug::LogError("ReplayData: no stage manager; the replay does not start");
         return;

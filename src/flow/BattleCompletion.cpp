@@ -5,18 +5,15 @@
 #include "battle/client/BattlePresenter.h"
 #include "flow/Managers.h"
 #include "flow/StageManager.h"
-#include "diagnostics/Debug.h"
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "state/StageClearRecords.h"
 
-void CompleteBattleFromClient(const BattleClient::StageCompleteView& view) {
-    StageManager* stage = Managers::CurrentStage();
-    if (!stage) {
-        Debug::LogError("CompleteBattleFromClient: no stage manager");
-        return;
-    }
+// The end reply's record kept in the request context, with the outcome the battle itself decided,
+// goes to BattleComplete. Without a kept record (a battle that sent no end request) the outcome
+// alone is shown.
+void StageManager::BattleCompleteFromClient(const BattleClient::StageCompleteView& view) {
     SocketManager* socket = Managers::I()->SocketMgr();
     std::shared_ptr<qoDB::StageCompleteInfo> kept = socket ? ContentRequests::Context(*socket).lastResult : nullptr;
     auto com = kept ? kept : std::make_shared<qoDB::StageCompleteInfo>();
@@ -25,5 +22,5 @@ void CompleteBattleFromClient(const BattleClient::StageCompleteView& view) {
     com->MyScore = view.MyScore;
     com->EnemyScore = view.EnemyScore;
     if (com->eBeforeGameMode == GameMode::None) com->eBeforeGameMode = view.BeforeGameMode;
-    stage->BattleComplete(com);
+    BattleComplete(com);
 }

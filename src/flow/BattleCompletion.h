@@ -1,13 +1,5 @@
-// The battle client's end, handed to the scene flow: the battle's root calls it when a battle is
-// over and nothing else waits on the outcome.
+// The battle client's end, handed to the scene flow: CompleteBattleFromClient lives with StageFlow,
+// its stage manager side in BattleCompletion.cpp.
 #pragma once
 
-namespace BattleClient {
-struct StageCompleteView;
-}
-
-// The battle client's end (its presenter's BattleComplete): the end reply's record kept in the
-// request context, with the outcome the battle itself decided, goes to
-// StageManager::BattleComplete. Without a kept record (a battle that sent no end request) the
-// outcome alone is shown.
-void CompleteBattleFromClient(const BattleClient::StageCompleteView& view);
+#include "state/StageFlow.h"

@@ -16,7 +16,7 @@
 #include "flow/SceneFade.h"
 #include "flow/SoundManager.h"
 #include "flow/StageManager.h"
-#include "flow/TimeManager.h"
+#include "state/TimeManager.h"
 #include "data/AltarDataBase.h"
 #include "data/ArenaDataBase.h"
 #include "data/AutoBattleDataBase.h"
@@ -111,6 +111,9 @@ SoundManager* Managers::Sound() const {
 StageManager* Managers::CurrentStage() {
     return IsInstance() ? I()->StageMgr() : nullptr;
 }
+// The rooms below the scene flow reach the same stage manager as StageFlow.
+[[maybe_unused]] static const bool kStageFlowSource =
+    (StageFlow::SetCurrentSource([]() -> StageFlow* { return Managers::CurrentStage(); }), true);
 SocketManager* Managers::CurrentSocket() {
     return IsInstance() ? I()->SocketMgr() : nullptr;
 }

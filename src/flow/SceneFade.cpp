@@ -7,7 +7,7 @@
 #include "flow/Managers.h"
 #include "flow/StageManager.h"
 #include "enums/SystemEnums.h"
-#include "flow/sFade.h"
+#include "ui/widgets/sFade.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"
 #include "engine/Time.h"

@@ -5,6 +5,8 @@
 // up by its kind. Around each load it shows the loading screen and the request spinner, clears
 // the UI root's screens and unloads the asset bundles of the previous scene except the shared
 // groups. It also holds the four start-loading step flags and the ways back to the title.
+// The rooms below the scene flow see it as its base StageFlow (state/StageFlow.h), which holds
+// the session state they read.
 //
 // The scene flow proper lives in StageManager_Scenes.cpp; the battle entries of every mode
 // come with the battle-entry work. Main thread only; isSceneLoading is the only guard against
@@ -27,6 +29,7 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
+#include "state/StageFlow.h"
 
 enum class GameMode : int32_t;
 class sFade;
@@ -56,7 +59,7 @@ struct BattleUnitStartInfo;
 struct BattleSkillCardStartInfo;
 }  // namespace BattleCommon
 
-class StageManager : public engine::MonoBehaviour {
+class StageManager : public StageFlow {
 public:
     // What the scene flow calls in subsystems built later (player state, battles, lobby,
     // tutorials, story, the socket client). Each is set by its owner; an unset hook does nothing
@@ -73,7 +76,6 @@ public:
         std::function<void()> clearPreloadPackets;
         // ---- during a load ----
         std::function<bool()> isTutorial;               // a tutorial group runs
-        std::function<void()> destroyFreeBattleUI;      // the real-time battle UI, when it exists
         std::function<void()> destroyTutorialDialogue;  // when the tutorial overlay is open
         std::function<void()> deleteLobbyMap;  // the lobby background node's children
         // ---- building and setting up ----
@@ -90,7 +92,6 @@ public:
         std::function<engine::Routine(StageManager&)> battleSceneReady;
         // ---- ways back ----
         std::function<void()> closeStartLoading;  // the start-loading screen UILoad
-        std::function<void()> videoSkipOff;       // the video skip button
     };
     static Hooks& hooks();
 
@@ -118,41 +119,28 @@ public:
     static const std::array<StageIndex, 12> USI;
 
     // ---- Fields ----------------------------------------------------------------------------------
-    bool isSceneLoading = false;
     bool isFirstTitle = false;
     std::string _strBGImg = "Loading_Image_000";
     std::string currentSceneName;
-    EUtil::SceneType currentSceneType = EUtil::SceneType::StartLoading;
-    EUtil::SceneType destinationSceneType = EUtil::SceneType::None;
-    GameMode BeforeGameMode{};
     std::string destinationSceneName;
     int32_t destinationSceneId = 0;
     bool bServerInfoStep = false;
     bool bInitDataLoadedStep = false;
     bool bBundleLoadedStep = false;
     bool bClauseStep = false;
-    int32_t beforeClearNormalStoryPvEId = -1;
     bool isDualReady = false;
     bool isDualMathCheck = false;
     bool dualCancelGotoLobbyPopup = false;
     engine::Coroutine dualReadyWait;
-    // Which lobby contents were open before a story battle; absent until the component starts.
-    std::optional<std::map<EUtil::UserContents, bool>> ContectOpenDic;
-    bool BattleSceneLoading = false;
     static constexpr double BattleSceneWait = 0.1;
     int64_t UnitObjectSeed = 0;
 
     // ---- Accessors -------------------------------------------------------------------------------
-    bool IsSceneLoading() const { return isSceneLoading; }
     bool IsFirstTitle() const { return isFirstTitle; }
     void IsFirstTitle(bool v) { isFirstTitle = v; }
     const std::string& BGImg() const { return _strBGImg; }
     const std::string& CurrentSceneName() const { return currentSceneName; }
     void CurrentSceneName(std::string v) { currentSceneName = std::move(v); }
-    EUtil::SceneType CurrentSceneType() const { return currentSceneType; }
-    void CurrentSceneType(EUtil::SceneType v) { currentSceneType = v; }
-    EUtil::SceneType DestinationSceneType() const { return destinationSceneType; }
-    void DestinationSceneType(EUtil::SceneType v) { destinationSceneType = v; }
     const std::string& DestinationSceneName() const { return destinationSceneName; }
     void DestinationSceneName(std::string v) { destinationSceneName = std::move(v); }
     int32_t DestinationSceneId() const { return destinationSceneId; }
@@ -165,8 +153,6 @@ public:
     void BundleLoadedStep(bool v) { bBundleLoadedStep = v; }
     bool ClauseStep() const { return bClauseStep; }
     void ClauseStep(bool v) { bClauseStep = v; }
-    int32_t BeforeClearNormalStoryPvEId() const { return beforeClearNormalStoryPvEId; }
-    void BeforeClearNormalStoryPvEId(int32_t v) { beforeClearNormalStoryPvEId = v; }
 
     // ---- Operations ------------------------------------------------------------------------------
     // Creates the UI root when there is none.
@@ -175,10 +161,9 @@ public:
     void SetLoggerServer();
     // Starts a change to that scene; ignored while one runs, and refused (logged) for a scene
     // that does not exist.
-    void Next(EUtil::SceneType eType, std::string_view szName, int32_t SceneId);
+    void Next(EUtil::SceneType eType, std::string_view szName, int32_t SceneId) override;
     // The loading scene's timer: loads the pending destination (once).
     void BeforeLoadSceneNext();
-    void CoredSceneLoadingSkip() { isSceneLoading = false; }
     // The battle-entry work's PvP handshake takes over: the load ends with the spinner open and
     // isSceneLoading still set.
     void LeaveToHandshake() { leaveToHandshake_ = true; }
@@ -190,12 +175,12 @@ public:
     void LobbySetting();
     // The arena background's light map: the built-in texture of map 0, 1 or 2 as the scene's one
     // light map (none for other ids), and only that map's light object of the background shown.
-    void LightMapSettting(int32_t mapId);
+    void LightMapSettting(int32_t mapId) override;
     static constexpr const char* kArenaLightmaps[] = {"Resource/Bg/Lightmap/ArenaBg_001/Lightmap_Arena001",
                                                       "Resource/Bg/Lightmap/ArenaBg_002/Lightmap_Arena002",
                                                       "Resource/Bg/Lightmap/ArenaBg_003/Lightmap_Arena003"};
 
-    void GotoTitle();
+    void GotoTitle() override;
     void OptionToTitle();
     void OptionToStartLoading();
     void GotoStartLoading();
@@ -214,15 +199,16 @@ public:
     // The end of a turn battle, a replay's end, a restart or a forced stop: cleans the battle
     // screen up and, unless the battle is a replay, opens the result screen. sCom may be absent
     // (no result screen); items are passed on only.
-    void BattleComplete(std::shared_ptr<qoDB::StageCompleteInfo> sCom, std::shared_ptr<SocketJSONObject> items = nullptr);
+    void BattleComplete(std::shared_ptr<qoDB::StageCompleteInfo> sCom,
+                        std::shared_ptr<SocketJSONObject> items = nullptr) override;
     // Opens and fills the result screen once; a second opening is refused and logged.
     void BattleResultOpen(std::shared_ptr<qoDB::StageCompleteInfo> sCom, std::shared_ptr<SocketJSONObject> items = nullptr);
     // Clears and releases the battle controller when there is one.
-    void ClearGameLogic();
+    void ClearGameLogic() override;
     // Only in a battle scene with a running battle: stops it and cleans up without a result screen.
     void ResetBattleZone();
     // Whether the battle's start (true) or end cut scene would play.
-    bool IsPlayBattleCutScene(bool bStart);
+    bool IsPlayBattleCutScene(bool bStart) override;
     // Plays the battle's start or end cut scene; false when none was started.
     bool PlayBattleCutScene(bool bStart);
     // Plays a story scene by key over the cut-scene screen with its title and episode keys and end
@@ -230,6 +216,10 @@ public:
     // NextConversation starts. Defined with the story engine (StageManager_Story.cpp).
     static bool PlayBattleCutScene(const std::string& cutScene, const std::string& titleKey, const std::string& epKey,
                                    int32_t endAction, const std::string& nextCutScene);
+    bool PlayStoryScene(const std::string& cutScene, const std::string& titleKey, const std::string& epKey,
+                        int32_t endAction, const std::string& nextCutScene) override {
+        return PlayBattleCutScene(cutScene, titleKey, epKey, endAction, nextCutScene);
+    }
     // The pending mission's game mode back to None.
     void ResetBattleInfo();
     // A growth result closed in the lobby: the next queued popup opens; once none waits, the
@@ -239,7 +229,7 @@ public:
     // ---- Real-time PvP entry and ready handshake (StageManager_Pvp.cpp) ------------------------------
     // A battle whose start info arrives complete (a match, a resumed battle, a replay).
     void GameStartPvPInfo(GameMode mode, std::shared_ptr<BattleCommon::GameStartInfo> startInfo,
-                          std::shared_ptr<qoDB::ExtraBattleInfo> extraBattleInfo);
+                          std::shared_ptr<qoDB::ExtraBattleInfo> extraBattleInfo) override;
     // ---- Asynchronous arenas (StageManager_Arena.cpp): the colosseum and the mayhem arena against a
     // saved team; the player is always the first team, the enemy plays at level 1. A missing enemy
     // record stops the entry (logged) before anything is stored.
@@ -253,7 +243,8 @@ public:
     // The battle scene is set up: for a battle that needs the ready step, reports ready (or shows
     // a cancellation that arrived while loading) and hands the load over (LeaveToHandshake).
     // Answers whether the handshake took over.
-    bool BeginDualReady();
+    bool BeginDualReady() override;
+    void BattleCompleteFromClient(const BattleClient::StageCompleteView& view) override;
     // true: (re)starts the watchdog; false: stops it.
     void DualMatchCheck(bool check);
     // The first battle message or a result arrived: the watchdog is disarmed.
@@ -274,8 +265,6 @@ public:
     int32_t DualWatchdogSeconds() const { return dualWatchdogSeconds_; }
 
     // ---- battle entries (StageManager_BattleEntry.cpp) ------------------------------------------
-    // The next battle scene's settings, written by every battle entry.
-    std::shared_ptr<qoDB::SceneLoadingInfo> sceneInfo;
     // Builds the battle descriptor of a battle against the computer, stores it in the player
     // state, announces the deck ("battle:preview") and changes to the battle scene. Every table
     // row the entry needs is checked first: a missing one shows an error box and nothing is
@@ -284,10 +273,10 @@ public:
                           const std::shared_ptr<qoDB::UserDeckSlot>& mySlot,
                           const std::shared_ptr<qoDB::ExtraBattleInfo>& extraBattleInfo, int64_t myUserID,
                           const BattleCommon::BattleUserCommonInfo& my,
-                          const BattleCommon::BattleUserCommonInfo& enemy);
+                          const BattleCommon::BattleUserCommonInfo& enemy) override;
     bool GameStartPvEInfo(GameMode mode, int32_t pveAiId, int32_t MyTeamIndex,
                           const std::shared_ptr<qoDB::UserDeckSlot>& mySlot,
-                          const std::shared_ptr<qoDB::ExtraBattleInfo>& extraBattleInfo = nullptr);
+                          const std::shared_ptr<qoDB::ExtraBattleInfo>& extraBattleInfo = nullptr) override;
     bool GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enemyPveAiId, int32_t MyTeamIndex,
                           const std::shared_ptr<qoDB::UserDeckSlot>& mySlot,
                           const std::shared_ptr<qoDB::ExtraBattleInfo>& extraBattleInfo);
@@ -297,9 +286,6 @@ public:
     // missing season record or AI row stops the entry before anything is sent.
     bool GameStartWorldRaidBattleInfo(int32_t enemyPveAiId, const std::shared_ptr<qoDB::UserDeckSlot>& mySlot,
                                       const std::shared_ptr<qoDB::ExtraBattleInfo>& extraBattleInfo);
-    static BattleCommon::BattleUserCommonInfo GetMyBattleUserCommon();
-    static BattleCommon::BattleUserCommonInfo GetEnemyBattleUserCommon(int32_t aiID);
-    static BattleCommon::BattleUserCommonInfo GetEnemyBattleUserCommon(std::string nickName, int32_t level);
     // "battle:preview" of the deck, except for slot mode OtherStory (50).
     static void SendBattlePreview(const qoDB::UserDeckSlot& mySlot);
     // An enemy team given as BattleUserUnit records (a saved team): one start record per unit,
@@ -341,8 +327,6 @@ public:
     // The development option set's leader, when the player owns it: deck index 201, its id and
     // grade, and the option's id as ObjectID.
     static void SetUserModeLeader(qoDB::Leader& leader);
-    // The scene name of a scene key ("a" "Battle_Amode", "b", "c", "raid" "Raid"); empty for others.
-    static std::string_view GetBattleMap(std::string_view key);
 
 private:
     void BeforeDataMem(EUtil::SceneType destination);

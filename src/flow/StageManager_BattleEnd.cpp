@@ -20,7 +20,6 @@
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
-#include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "flow/Managers.h"
 #include "flow/StageManager.h"
@@ -38,11 +37,6 @@
 #include "state/qoTables.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UI.h"
-
-BattleEndLinks& BattleEndLinks::Get() {
-    static BattleEndLinks links;
-    return links;
-}
 
 namespace {
 
@@ -211,5 +205,3 @@ void StageManager::ResetBattleInfo() {
     if (qoDB::BattleBeginInfo* d = Descriptor()) d->GameMode = GameMode::None;
     if (qoTables* t = RPro::LT(); t && t->BattleGameInfo) t->BattleGameInfo->GameMode = GameMode::None;
 }
-
-TOV_HOOK_STRUCT("BattleEndLinks", BattleEndLinks::Get(), playConversation);

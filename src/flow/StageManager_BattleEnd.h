@@ -1,26 +1,16 @@
-// What the battle completion of StageManager (StageManager_BattleEnd.cpp) asks of the story
-// engine, a layer above it that sets these links. An unset link logs one line and the
-// completion goes on.
+// The stage records' side of a battle's end (StageManager_BattleEnd.cpp). BattleEndLinks, what
+// the completion asks of the story engine, lives with StageFlow.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <string>
 #include <vector>
+
+#include "state/StageFlow.h"
 
 namespace qoDB {
 class Stage;
 }
-
-struct BattleEndLinks {
-    // Starts a story conversation over the story overlay: scene key, title key, episode key,
-    // end action (100 none, 60 the custom battle end).
-    std::function<void(const std::string& key, const std::string& title, const std::string& ep, int endAction)>
-        playConversation;
-
-    static BattleEndLinks& Get();
-};
 
 // A stage result written into the player's stage records: nothing on a loss; on a win the stage
 // that was the next to clear (nextStageID) is a first clear and gets its record, and the

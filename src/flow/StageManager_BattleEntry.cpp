@@ -310,41 +310,6 @@ void StageManager::SetEnemyBattleUserUnits(const qoDB::BattleUnitList& userUnits
     }
 }
 
-std::string_view StageManager::GetBattleMap(std::string_view key) {
-    if (key == "a") return CFunc::InGameMapName_A;
-    if (key == "b") return CFunc::InGameMapName_B;
-    if (key == "c") return CFunc::InGameMapName_C;
-    if (key == "raid") return CFunc::InGameMapName_Raid;
-    return {};
-}
-
-BattleUserCommonInfo StageManager::GetMyBattleUserCommon() {
-    BattleUserCommonInfo info;
-    const qoTables* t = RPro::LT();
-    if (t && t->Userinfo) {
-        info.NickName = t->Userinfo->NickName;
-        info.Level = t->Userinfo->Level;
-        info.Exp = t->Userinfo->exp;
-    }
-    return info;
-}
-
-BattleUserCommonInfo StageManager::GetEnemyBattleUserCommon(int32_t aiID) {
-    BattleUserCommonInfo info;
-    if (auto row = MonsterDataBase::I().GetAIUnitData(aiID)) {
-        info.NickName = qoLocalization::Get(row->EnemyName);
-        info.Level = row->AILevel;
-    }
-    return info;
-}
-
-BattleUserCommonInfo StageManager::GetEnemyBattleUserCommon(std::string nickName, int32_t level) {
-    BattleUserCommonInfo info;
-    info.NickName = std::move(nickName);
-    info.Level = level;
-    return info;
-}
-
 void StageManager::SendBattlePreview(const qoDB::UserDeckSlot& mySlot) {
     if (mySlot.Mode == EUtil::BattleSlotMode::OtherStory) return;
     if (!Managers::IsInstance()) return;

@@ -16,7 +16,7 @@
 #include "core/CFunc_LinkFlags.h"
 #include "flow/Managers.h"
 #include "flow/StageManager.h"
-#include "flow/sFade.h"
+#include "ui/widgets/sFade.h"
 #include "enums/UiEnums.h"
 #include "flow/SoundManager.h"
 #include "data/ConfigDataBase.h"

@@ -7,6 +7,7 @@
 #include "base/CsDateTime.h"
 #include "battle/rules/BattleEnums.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
+#include "battle/realtime/hud/UI_FreeBattle.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc.h"
 #include "core/CFunc_LinkFlags.h"
@@ -17,7 +18,7 @@
 #include "flow/StageManager.h"
 #include "enums/BattleClientEnums.h"
 #include "enums/SystemEnums.h"
-#include "flow/sFade.h"
+#include "ui/widgets/sFade.h"
 #include "data/BundleDownload.h"
 #include "data/MonsterDataBase.h"
 #include "data/ReadDataManager.h"
@@ -41,6 +42,7 @@
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "story/StreamVideo.h"
 #include "story/UICutScene.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UI.h"
@@ -238,7 +240,7 @@ engine::Routine StageManager::LoadSceneRoutine(EUtil::SceneType eType, std::stri
         ui->DeleteUIBoxDirectionChild();
     }
     MapDelete();
-    if (currentSceneType == ST::FreeBattleZone && h.destroyFreeBattleUI) h.destroyFreeBattleUI();
+    if (currentSceneType == ST::FreeBattleZone) FreeBattle::UI_FreeBattle::DestroyCurrent();
     if (SceneTutorialOn() && h.destroyTutorialDialogue) h.destroyTutorialDialogue();
     if (UI* ui = UI::Inst()) ui->AllDeleteUnitUITag();
     if (BundleDownload* bundles = engine::Object::FindObjectOfType<BundleDownload>()) bundles->ClearIconTexture();
@@ -476,7 +478,7 @@ void StageManager::OptionToStartLoading() {
         if (engine::AudioSource* main = sound->audio_music_main.get()) main->Stop();
     }
     ResetData();
-    if (hooks().videoSkipOff) hooks().videoSkipOff();
+    if (StreamVideo* video = StreamVideo::Get()) video->SkipBtn(false);
     Next(ST::StartLoading, CFunc::StartLoadingSceneName, 0);
 }
 
@@ -527,6 +529,6 @@ void NextSceneLoad::CountDown() {
 
 TOV_HOOK_STRUCT("StageManager::Hooks", StageManager::hooks(),
                 rememberLobbyBeforeStoryBattle, takeBattleDescriptorMode, clearPreloadPackets,
-                isTutorial, destroyFreeBattleUI, destroyTutorialDialogue,
+                isTutorial, destroyTutorialDialogue,
                 deleteLobbyMap, buildBattleMap, buildLobbyMap, lobbyMapLoading, setUpBattle,
-                setUpLobby, lobbySetting, battleSceneReady, closeStartLoading, videoSkipOff);
+                setUpLobby, lobbySetting, battleSceneReady, closeStartLoading);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "net/CharStoryRequests.h"
-#include "flow/StageManager.h"
+#include "state/StageFlow.h"
 #include "data/DungeonDataBase.h"
 #include "data/UserDataBase.h"
 #include "diagnostics/Debug.h"
@@ -124,12 +124,14 @@ void RecvCharStoryReward(SocketManager& m, const SocketIOEvent& e) {
             const auto stage = BattleDataBase::HasInstance()
                                    ? BattleDataBase::I().GetCharacterStageDatas(chapter.groupId, chapter.seq)
                                    : std::nullopt;
-            if (stage)
-                StageManager::PlayBattleCutScene(stage->StartCutScene, stage->ChapterTitle, stage->Chapter,
-                                                 kCustomLobbyEventEnd, "");
-            else
+            if (stage) {
+                if (StageFlow* flow = StageFlow::Current())
+                    flow->PlayStoryScene(stage->StartCutScene, stage->ChapterTitle, stage->Chapter,
+                                         kCustomLobbyEventEnd, "");
+            } else {
                 Debug::LogError("charStory:reward: no chapter " + std::to_string(chapter.groupId) + "/" +
                                 std::to_string(chapter.seq) + " for its story scene");
+            }
         }
         BattleContent::UpdateTicketList(tickets);
         auto arg = SocketJSONObject::obj();

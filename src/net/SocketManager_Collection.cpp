@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "flow/StageManager.h"
+#include "state/StageFlow.h"
 #include "enums/ItemEnums.h"
 #include "net/BattleContentRequests.h"
 #include "net/CharStoryRequests.h"
@@ -95,7 +95,8 @@ void RecvCollectionReward(SocketManager& m, const SocketIOEvent& e) {
         if (type == EUtil::RewardCondition::Reward) {
             if (events) events->StartEvent(false, CustomEventActiveSceneType::Custom);
         } else if (type == EUtil::RewardCondition::Story) {
-            StageManager::PlayBattleCutScene(stage.startCutScene, "", "", kCollectionSceneEnd, "");
+            if (StageFlow* flow = StageFlow::Current())
+                flow->PlayStoryScene(stage.startCutScene, "", "", kCollectionSceneEnd, "");
         }
         auto arg = SocketJSONObject::obj();
         arg->AddField("groupId", stage.groupId);

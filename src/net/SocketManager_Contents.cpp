@@ -11,7 +11,7 @@
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
 #include "flow/Managers.h"
-#include "flow/StageManager.h"
+#include "state/StageFlow.h"
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"
 #include "data/ConfigDataBase.h"
@@ -255,7 +255,7 @@ void SocketManager::RecvReviewInfo(const SocketIOEvent& e) {
     if (const auto& h = Hooks::Get().gotoLobby) {
         h();
     } else if (Managers::IsInstance()) {
-        if (StageManager* stage = Managers::I()->StageMgr())
+        if (StageFlow* stage = StageFlow::Current())
             stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
     }
 }

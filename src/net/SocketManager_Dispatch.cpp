@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "flow/Managers.h"
-#include "flow/TimeManager.h"
+#include "state/TimeManager.h"
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"
 #include "core/HookRegistry.h"

@@ -14,7 +14,7 @@
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "flow/Managers.h"
-#include "flow/StageManager.h"
+#include "state/StageFlow.h"
 #include "enums/ContentEnums.h"
 #include "enums/ItemEnums.h"
 #include "enums/SystemEnums.h"
@@ -428,7 +428,7 @@ void GotoLobby() {
         return;
     }
     if (!Managers::IsInstance()) return;
-    if (StageManager* stage = Managers::I()->StageMgr())
+    if (StageFlow* stage = StageFlow::Current())
         stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
 }
 

@@ -8,8 +8,7 @@
 #include "core/CFunc_LoginState.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
-#include "flow/Managers.h"
-#include "flow/StageManager.h"
+#include "state/StageFlow.h"
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"
 #include "data/BundleDownload.h"
@@ -596,7 +595,7 @@ void WebApiManager::CommonFail(int32_t code) {
     std::function<void()> ok;
     if (hooks().titleActive && hooks().titleActive()) {
         ok = [] {
-            if (StageManager* stage = Managers::CurrentStage())
+            if (StageFlow* stage = StageFlow::Current())
                 stage->GotoTitle();
         };
     }

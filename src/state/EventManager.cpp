@@ -4,8 +4,7 @@
 #include <string>
 
 #include "base/EnumNames.h"
-#include "flow/Managers.h"
-#include "flow/StageManager.h"
+#include "state/StageFlow.h"
 #include "enums/ItemEnums.h"
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"
@@ -24,8 +23,8 @@ bool IsGoTo(CustomEventType type) {
 
 // The lobby group plays only while the lobby scene is set up.
 bool InLobbyScene() {
-    StageManager* stage = Managers::CurrentStage();
-    if (!stage) stage = engine::Object::FindObjectOfType<StageManager>();
+    StageFlow* stage = StageFlow::Current();
+    if (!stage) stage = engine::Object::FindObjectOfType<StageFlow>();
     return stage && stage->CurrentSceneType() == EUtil::SceneType::Lobby;
 }
 

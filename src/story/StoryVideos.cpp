@@ -6,7 +6,7 @@
 #include "core/CFunc_ScreenFlags.h"
 #include "flow/Managers.h"
 #include "flow/SoundManager.h"
-#include "flow/StageManager.h"
+#include "state/StageFlow.h"
 #include "enums/SystemEnums.h"
 #include "core/qoPlaySound.h"
 #include "story/StreamVideo.h"
@@ -119,7 +119,7 @@ void StreamBattleVideo::OnClickBtn() {
     if (engine::VideoPlayer* player = videoPlayer.get()) player->Stop();
     if (engine::AudioSource* audio = audioSource.get()) audio->Stop();
     if (!playback_.done()) StopCoroutine(playback_);
-    StageManager* stage = Managers::IsInstance() ? Managers::CurrentStage() : nullptr;
+    StageFlow* stage = StageFlow::Current();
     if (stage && stage->CurrentSceneType() == EUtil::SceneType::Title) {
         if (StreamVideo::screens().openTitle) StreamVideo::screens().openTitle();
         if (UI* ui = UI::Inst())

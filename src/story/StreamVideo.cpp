@@ -2,8 +2,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "flow/Managers.h"
-#include "flow/StageManager.h"
+#include "state/StageFlow.h"
 #include "enums/SystemEnums.h"
 #include "data/ReadDataManager.h"
 #include "data/ReplayDownload.h"
@@ -103,7 +102,7 @@ void StreamVideo::OnPrepared() {
 }
 
 void StreamVideo::OnClick_Skip() {
-    StageManager* stage = Managers::CurrentStage();
+    StageFlow* stage = StageFlow::Current();
     if (!stage || stage->CurrentSceneType() != EUtil::SceneType::StartLoading) {
         OnEnd();
         return;
@@ -220,7 +219,6 @@ void RegisterIntroVideo() {
     web.setVideoReady = [](const std::string& fileName) {
         if (StreamVideo* v = StreamVideo::Get()) v->SetReady(fileName);
     };
-    StageManager::hooks().videoSkipOff = with([](StreamVideo& v) { v.SkipBtn(false); });
     // The help popup's clips of the "movies" category. As with sounds, a movie asset is its
     // length in seconds; any other bytes (an encoded stream) play nothing, said in the log.
     UIVideoPopup::neighbours().loadClip = [](std::string_view category, std::string_view name) -> engine::VideoClipPtr {

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "core/CFunc.h"
-#include "flow/Managers.h"
-#include "flow/StageManager.h"
-#include "flow/StageManager_BattleEnd.h"
+#include "state/StageFlow.h"
 #include "enums/SystemEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -241,7 +239,7 @@ void UICutScene::OnDestroyAfter() {
     UIPopupBase_::OnDestroyAfter();
     if (Story::VNSceneManager* m = Story::VNSceneManager::scene_manager) m->ResetSceneManager();
     // The effects and the conversation templates are loaded again from the cache when next asked.
-    const StageManager* stage = Managers::CurrentStage();
+    const StageFlow* stage = StageFlow::Current();
     const bool lobby = stage && stage->CurrentSceneType() == EUtil::SceneType::Lobby;
     for (engine::AssetBundle* bundle : engine::AssetBundle::GetAllLoadedAssetBundles()) {
         const std::string& name = bundle->name();

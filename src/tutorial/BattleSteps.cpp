@@ -20,8 +20,7 @@
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
-#include "flow/Managers.h"
-#include "flow/StageManager.h"
+#include "state/StageFlow.h"
 #include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -478,7 +477,7 @@ engine::Routine BattleSceneStartSequece::StartWhenLoaded() {
     // A tutorial that starts while its scene still loads (the lobby's arrival) would have its
     // scene change refused: the battle starts once the load is over.
     for (;;) {
-        StageManager* stage = Managers::IsInstance() ? Managers::CurrentStage() : nullptr;
+        StageFlow* stage = StageFlow::Current();
         if (!stage || !stage->IsSceneLoading()) break;
         co_await engine::NextFrame{};
     }
@@ -491,7 +490,7 @@ engine::Routine BattleSceneStartSequece::StartWhenLoaded() {
 
 bool StartTutorialBattle(GameMode mode, int32_t aiId, int32_t teamIndex,
                          const std::shared_ptr<qoDB::ExtraBattleInfo>& extra) {
-    StageManager* stage = Managers::IsInstance() ? Managers::CurrentStage() : nullptr;
+    StageFlow* stage = StageFlow::Current();
     qoTables* tables = RPro::LT();
     if (!stage || !tables) return false;
     std::optional<TutorialRoster>& roster = TutorialRoster::Current();
@@ -501,7 +500,7 @@ bool StartTutorialBattle(GameMode mode, int32_t aiId, int32_t teamIndex,
         Debug::LogError("[Tutorial] no deck of the main story for the tutorial battle");
         return false;
     }
-    BattleCommon::BattleUserCommonInfo my = StageManager::GetMyBattleUserCommon();
+    BattleCommon::BattleUserCommonInfo my = StageFlow::GetMyBattleUserCommon();
     if (roster && !roster->nickName.empty()) my.NickName = roster->nickName;
     // The entry reads the owned units and spells of the deck as it builds the start: the roster's
     // copies stand in for that call only, and the player's own come back at once.
@@ -510,7 +509,7 @@ bool StartTutorialBattle(GameMode mode, int32_t aiId, int32_t teamIndex,
     if (swapUnits) std::swap(tables->Units, roster->units);
     if (swapSpells) std::swap(tables->HeroSkills, roster->spells);
     const bool started = stage->GameStartPvEInfo(mode, 0, aiId, teamIndex, deck, extra, CFunc::PlayerObjectID(), my,
-                                                 StageManager::GetEnemyBattleUserCommon(aiId));
+                                                 StageFlow::GetEnemyBattleUserCommon(aiId));
     if (swapUnits) std::swap(tables->Units, roster->units);
     if (swapSpells) std::swap(tables->HeroSkills, roster->spells);
     return started;
@@ -530,7 +529,7 @@ void BattleClearSequence::RunSequence() {
     Action = TutorialAction::BattleClear;
     TutorialSequence::RunSequence();
     if (BattleClient::GameLogic_Client* client = BattleStepClient()) client->EndOnClient();
-    if (StageManager* stage = Managers::IsInstance() ? Managers::CurrentStage() : nullptr) {
+    if (StageFlow* stage = StageFlow::Current()) {
         // The tutorial battle sends no end request: its result is a win without rewards.
         auto sCom = std::make_shared<qoDB::StageCompleteInfo>();
         sCom->GameDecisionType = EUtil::GameResult::Win;

@@ -1,8 +1,7 @@
 #include "tutorial/StoryBattleSteps.h"
 
 #include "core/CFunc.h"
-#include "flow/Managers.h"
-#include "flow/StageManager.h"
+#include "state/StageFlow.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 
@@ -23,9 +22,9 @@ std::shared_ptr<Record> NewStoryRecord(const StoryBattleCommandSequence& c, bool
     return r;
 }
 
-StageManager* StoryStage() {
-    if (StageManager* s = Managers::CurrentStage()) return s;
-    return engine::Object::FindObjectOfType<StageManager>();
+StageFlow* StoryStage() {
+    if (StageFlow* s = StageFlow::Current()) return s;
+    return engine::Object::FindObjectOfType<StageFlow>();
 }
 
 }  // namespace
@@ -175,7 +174,7 @@ engine::Routine StoryBattleCommandWaitSequence::Wait() {
 
 void StoryBattleSceneStartSequece::RunSequence() {
     TutorialSequence::RunSequence();
-    if (StageManager* stage = StoryStage())
+    if (StageFlow* stage = StoryStage())
         stage->Next(EUtil::SceneType::CutScene, CFunc::InGameStoryName, 0);
     else
         Debug::LogWarning("[StoryBattleSceneStartSequece] no stage manager; the story scene is not opened");
@@ -194,7 +193,7 @@ void SceneLoadingWaitSequence::RunSequence() {
 
 engine::Routine SceneLoadingWaitSequence::SceneLoadWait() {
     for (;;) {
-        StageManager* stage = StoryStage();
+        StageFlow* stage = StoryStage();
         if (stage && stage->CurrentSceneType() == SceneType) break;
         co_await engine::NextFrame{};
     }

@@ -7,7 +7,7 @@
 #include "battle/client/GameLogic_Total.h"
 #include "core/CFunc.h"
 #include "flow/Managers.h"
-#include "flow/StageManager.h"
+#include "state/StageFlow.h"
 #include "data/CData.h"
 #include "data/ReadDataManager.h"
 #include "diagnostics/Debug.h"
@@ -46,7 +46,7 @@ bool Completed(const std::vector<int32_t>& list, int32_t id) {
 }
 
 EUtil::SceneType CurrentScene() {
-    StageManager* stage = Managers::IsInstance() ? Managers::CurrentStage() : nullptr;
+    StageFlow* stage = StageFlow::Current();
     return stage ? stage->CurrentSceneType() : EUtil::SceneType::None;
 }
 

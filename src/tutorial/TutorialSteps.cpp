@@ -14,7 +14,7 @@
 #include "core/CFunc_HandOver.h"
 #include "core/CFunc_Items.h"
 #include "flow/Managers.h"
-#include "flow/StageManager.h"
+#include "state/StageFlow.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "net/SocketManager.h"
@@ -163,7 +163,7 @@ bool ActionWaitSequence::IsAlreadyEnd(WaitAction action) {
     if (action == WaitAction::GetBoxNewContent && !CFunc::HandOver.IsGetUnitNew && !CFunc::HandOver.IsGetSkillNew)
         return true;
     if (action == WaitAction::LobbyMode) {
-        StageManager* stage = Managers::IsInstance() ? Managers::CurrentStage() : nullptr;
+        StageFlow* stage = StageFlow::Current();
         if (stage && stage->CurrentSceneType() == EUtil::SceneType::Lobby) return true;
     }
     TutorialGroup* g = Group();
@@ -308,7 +308,7 @@ void FirstTutorialSaveSequence::RunSequence() {
     if (!self) return;
     if (BattleClient::GameLogic_Client* client = BattleClient::GameLogic_Total::CurrentClient()) {
         client->ActionController().CustomStop(true);
-        if (StageManager* stage = Managers::IsInstance() ? Managers::CurrentStage() : nullptr) stage->ClearGameLogic();
+        if (StageFlow* stage = StageFlow::Current()) stage->ClearGameLogic();
     }
     if (PopupManager* popups = PopupManager::Live()) popups->DestroyAllPopup();
     EndSequence();

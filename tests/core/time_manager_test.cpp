@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AppRootTestSupport.h"
-#include "flow/TimeManager.h"
+#include "state/TimeManager.h"
 #include "enums/BattleClientEnums.h"
 #include "enums/UiEnums.h"
 #include "engine/GameObject.h"

@@ -13,7 +13,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "core/qoPlaySound.h"
-#include "flow/StageManager.h"
+#include "state/StageFlow.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"
@@ -212,7 +212,7 @@ void ShowBattleBackground(bool on) {
 
 // The battle entry's table of map keys serves the background too.
 std::optional<std::string> GetBattleMap(std::string_view mapID) {
-    const std::string_view name = StageManager::GetBattleMap(mapID);
+    const std::string_view name = StageFlow::GetBattleMap(mapID);
     if (name.empty()) return std::nullopt;
     return std::string(name);
 }

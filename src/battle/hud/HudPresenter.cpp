@@ -19,8 +19,7 @@
 #include "battle/hud/UIBattleTimeGage.h"
 #include "battle/hud/UIBattleTurn.h"
 #include "battle/hud/UIBattleLog.h"
-#include "flow/Managers.h"
-#include "flow/StageManager.h"
+#include "state/StageFlow.h"
 #include "battle/hud/UIGuide.h"
 #include "battle/hud/UIPVPStat.h"
 #include "battle/hud/UIRaid_Enter_Direction.h"
@@ -427,7 +426,7 @@ const Step kSteps[] = {
          }
          UIBattleTurn::SetActive(true);
          if (UIBattleTurn* turn = UIBattleTurn::GetInst(); turn && turn->back) turn->back->SetActive(false);
-         if (StageManager* stage = Managers::CurrentStage()) stage->BattleSceneLoading = false;
+         if (StageFlow* stage = StageFlow::Current()) stage->BattleSceneLoading = false;
      }},
 };
 

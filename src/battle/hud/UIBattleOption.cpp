@@ -21,8 +21,7 @@
 #include "battle/rules/GameLogic_Common.h"
 #include "core/CFunc.h"
 #include "core/HookRegistry.h"
-#include "flow/Managers.h"
-#include "flow/StageManager.h"
+#include "state/StageFlow.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "battle/client/TestMode.h"
@@ -391,7 +390,7 @@ void UIBattleOption::RePlay_OnClick() {
     UI_Battle::UIOff();
     client->ActionController().CustomStop(true);
     // Completed without a result request, then left for the record screen.
-    if (StageManager* stage = Managers::CurrentStage()) stage->BattleComplete(nullptr);
+    if (StageFlow* stage = StageFlow::Current()) stage->BattleComplete(nullptr);
     CFunc::ReplayQuit();
 }
 

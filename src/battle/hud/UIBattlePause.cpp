@@ -9,7 +9,7 @@
 #include "battle/hud/UIBattleOption.h"
 #include "core/CFunc.h"
 #include "flow/Managers.h"
-#include "flow/StageManager.h"
+#include "state/StageFlow.h"
 #include "data/qoLocalization.h"
 #include "engine/Templates.h"
 #include "net/ContentRequests.h"
@@ -266,7 +266,7 @@ void UIBattlePause::RePlay_OnClick() {
         client->ActionController().CustomStop(true);
     }
     // The replay ends here: its result screen offers the way back to the record list.
-    if (StageManager* stage = Managers::CurrentStage()) stage->ClearGameLogic();
+    if (StageFlow* stage = StageFlow::Current()) stage->ClearGameLogic();
     BattleContentHooks::Screen("UIReplayResult.InitUI");
     SetActive(false);
 }

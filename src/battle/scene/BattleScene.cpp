@@ -19,8 +19,7 @@
 #include "core/CFunc_SceneAnchors.h"
 #include "flow/Managers.h"
 #include "flow/SoundManager.h"
-#include "flow/StageManager.h"
-#include "flow/BattleCompletion.h"
+#include "state/StageFlow.h"
 #include "data/CollectionDataBase.h"
 #include "data/DungeonDataBase.h"
 #include "data/MonsterDataBase.h"
@@ -356,7 +355,7 @@ engine::Routine BattleSceneRoot::LeaveAfterNotice() {
     EventManager* events = qoDB::StateLinks::Events();
     const auto current = events ? events->CurrentEvent_() : nullptr;
     if (current && current->Type == CustomEventType::GoToLobbyVBattle) co_return;
-    if (StageManager* stage = Managers::CurrentStage()) stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
+    if (StageFlow* stage = StageFlow::Current()) stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
 }
 
 void BattleSceneRoot::OnBattleComplete(const StageCompleteView& view) {
@@ -389,7 +388,7 @@ void BattleSceneRoot::OnDestroy() {
 
 // The battle's music: the scene's own, held back while a start cut scene is to play first.
 void SetBGSound() {
-    StageManager* stage = Managers::CurrentStage();
+    StageFlow* stage = StageFlow::Current();
     if (SoundManager* sound = Managers::CurrentSound()) {
         if (stage && stage->IsPlayBattleCutScene(true))
             sound->Stop_Music();
@@ -408,7 +407,7 @@ void StartUISetting() {
 
 void Register() {
     for (std::string_view key : {"a", "b", "c", "raid"}) {
-        const std::string name(StageManager::GetBattleMap(key));
+        const std::string name(StageFlow::GetBattleMap(key));
         if (!engine::SceneManager::HasScene(name))
             engine::SceneManager::RegisterScene(name, [] { engine::GameObject::Create("BgStage_Posision"); });
     }
@@ -451,7 +450,7 @@ void Register() {
 
 void BuildBattleMap(std::string_view sceneName, EUtil::SceneType kind) {
     (void)kind;
-    StageManager* stage = Managers::CurrentStage();
+    StageFlow* stage = StageFlow::Current();
     const std::string map = stage && stage->sceneInfo ? stage->sceneInfo->mapName : std::string();
     engine::GameObject* anchor = CFunc::Scene.BGAttachPoint.get();
     engine::GameObject* bg = engine::GameObject::Create("Map_" + (map.empty() ? std::string(sceneName) : map),
@@ -472,7 +471,7 @@ void DestroySceneEffects() {
         if (root && root->GetComponent<EffectCom>()) engine::Object::Destroy(root);
 }
 
-void SetUpBattle(StageManager& stage) {
+void SetUpBattle(StageFlow& stage) {
     engine::GameObject* go = engine::GameObject::Create(std::string(BattleSceneRoot::kObjectName));
     auto* root = go->AddComponent<BattleSceneRoot>();
     if (!root->StartBattle()) {
@@ -485,7 +484,7 @@ void SetUpBattle(StageManager& stage) {
     stage.BattleSceneLoading = false;
 }
 
-engine::Routine BattleSceneReady(StageManager& stage) {
+engine::Routine BattleSceneReady(StageFlow& stage) {
     // A real-time battle waits for the server's first message (the ready handshake takes over).
     if (stage.BeginDualReady()) co_return;
     if (BattleSceneRoot* root = BattleSceneRoot::Current()) root->Play();

@@ -24,7 +24,7 @@
 #include "net/SocketManager_BattleTurn.h"
 
 class SocketManager;
-class StageManager;
+class StageFlow;
 namespace BattleClient {
 class BoardPresenter;
 class HudPresenter;
@@ -115,10 +115,10 @@ void BuildBattleMap(std::string_view sceneName, EUtil::SceneType kind);
 // torn down mid-play leaves none behind).
 void DestroySceneEffects();
 // Builds the root, starts the battle and lets the stage manager's load go on.
-void SetUpBattle(StageManager& stage);
+void SetUpBattle(StageFlow& stage);
 // The UI root's node for the units' floating icons, made in the battle HUD when the root has none.
 void EnsureUnitTagNode();
 // After the scene is set up: the opening plays.
-engine::Routine BattleSceneReady(StageManager& stage);
+engine::Routine BattleSceneReady(StageFlow& stage);
 
 }  // namespace BattleScene

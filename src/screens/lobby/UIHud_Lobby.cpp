@@ -28,7 +28,7 @@
 #include "core/CFunc_SceneAnchors.h"
 #include "flow/Managers.h"
 #include "flow/StageManager.h"
-#include "flow/TimeManager.h"
+#include "state/TimeManager.h"
 #include "core/qoPlaySound.h"
 #include "enums/ContentEnums.h"
 #include "enums/ItemEnums.h"

@@ -5,7 +5,7 @@
 
 #include "core/CFunc.h"
 #include "flow/Managers.h"
-#include "flow/TimeManager.h"
+#include "state/TimeManager.h"
 #include "enums/ItemEnums.h"
 #include "enums/UiEnums.h"
 #include "data/ConfigDataBase.h"

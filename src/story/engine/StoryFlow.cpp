@@ -10,7 +10,7 @@
 #include "core/CFunc.h"
 #include "flow/Managers.h"
 #include "flow/SoundManager.h"
-#include "flow/StageManager.h"
+#include "state/StageFlow.h"
 #include "data/ResourceLoader.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -27,6 +27,7 @@
 #include "story/UICutScene.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UIFrameworkHooks.h"
 
 namespace Story {
 
@@ -53,7 +54,7 @@ std::string EndActionName(EndConversationAction action) {
 namespace {
 
 bool TutorialRunning() {
-    const auto& h = StageManager::hooks().isTutorial;
+    const auto& h = UIFrameworkHooks::Get().isTutorial;
     return h && h();
 }
 
@@ -336,7 +337,7 @@ void VNSceneManager::Start_Conversation(const std::string& key, const std::strin
         c = empty->AddComponent<ConversationManager>();
     }
     starting_conversation = engine::Ref<ConversationManager>(c);
-    StageManager* stage = Managers::IsInstance() ? Managers::CurrentStage() : nullptr;
+    StageFlow* stage = StageFlow::Current();
     if (!stage || stage->CurrentSceneType() != EUtil::SceneType::BattleZone)
         c->endConversationAction = EndConversationAction::EndConversation;
     if (endAction != EndConversationAction::None) c->endConversationAction = endAction;

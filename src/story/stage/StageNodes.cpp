@@ -4,8 +4,7 @@
 
 #include "battle/rules/BattleEnums.h"
 #include "core/CFunc.h"
-#include "flow/Managers.h"
-#include "flow/StageManager.h"
+#include "state/StageFlow.h"
 #include "data/CData.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
@@ -438,7 +437,7 @@ void BattleStartNode::Read(const SocketJSONObject& f) {
 }
 
 void BattleStartNode::Run_Node() {
-    StageManager* stage = Managers::IsInstance() ? Managers::CurrentStage() : nullptr;
+    StageFlow* stage = StageFlow::Current();
     qoTables* t = RPro::LT();
     auto deck = t ? t->GetDeckSlot(EUtil::BattleSlotMode::MainStory, 0) : nullptr;
     if (stage && deck && stage->GameStartPvEInfo(GameMode::None, stageId, 1, deck)) return;

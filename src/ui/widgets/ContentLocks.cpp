@@ -6,8 +6,7 @@
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "flow/Managers.h"
-#include "flow/StageManager.h"
+#include "state/StageFlow.h"
 #include "data/ResourceLoader.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
@@ -217,7 +216,7 @@ void LockComponent::SetLockDetail(bool isOpen) {
 }
 
 engine::Routine LockComponent::UnLockEffect() {
-    StageManager* stage = Managers::IsInstance() ? Managers::I()->GetComponent<StageManager>() : nullptr;
+    StageFlow* stage = StageFlow::Current();
     qoTables* t = RPro::LT();
     const int32_t next = t && t->Userinfo ? t->Userinfo->nextNormalStoryPvEId : -1;
     bool newlyOpen = false;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flow/sFade.h"
+#include "ui/widgets/sFade.h"
 #include "diagnostics/Debug.h"
 #include "engine/ui/UIWidget.h"
 

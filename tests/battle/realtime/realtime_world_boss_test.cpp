@@ -6,7 +6,7 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "data/WorldRaidDataBase.h"
 #include "base/SocketJSONObject.h"
-#include "flow/sFade.h"
+#include "ui/widgets/sFade.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/qoTables.h"

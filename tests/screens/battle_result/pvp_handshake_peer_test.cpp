@@ -17,7 +17,7 @@
 #include "net/BattleContentRequests.h"
 #include "support/NodePeer.h"
 #include "core/CFunc_LinkFlags.h"
-#include "flow/sFade.h"
+#include "ui/widgets/sFade.h"
 #include "state/RelationArenaStateChecker.h"
 #include "ui/framework/UICommonPopup.h"
 

@@ -15,7 +15,7 @@
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/StateLinks.h"
-#include "flow/TimeManager.h"
+#include "state/TimeManager.h"
 #include "ui/widgets/ContentLocks.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UILoadingPopup.h"

@@ -17,8 +17,8 @@
 
 #include "flow/Managers.h"
 #include "flow/SoundManager.h"
-#include "flow/StageManager.h"
-#include "flow/sFade.h"
+#include "state/StageFlow.h"
+#include "ui/widgets/sFade.h"
 #include "core/CFunc.h"
 #include "battle/realtime/frame/CFunc_FreeBattle.h"
 #include "data/ConfigDataBase.h"
@@ -633,7 +633,7 @@ engine::Routine FreeBattleSceneRoot::LeaveAfterNotice() {
     co_await engine::WaitForSeconds{0.1};
     engine::WaitWhile open{[] { return FreeBattleMessageOpen(); }};
     co_await open;
-    if (StageManager* stage = Managers::CurrentStage()) stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
+    if (StageFlow* stage = StageFlow::Current()) stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
 }
 
 void FreeBattleSceneRoot::OnDestroy() {
@@ -667,7 +667,7 @@ BattleStaticsSource::Lists StaticsListsOf(const FreeBattleManager& battle) {
     return lists;
 }
 
-void SetUpFreeBattle(StageManager& stage) {
+void SetUpFreeBattle(StageFlow& stage) {
     engine::GameObject* go = engine::GameObject::Create(std::string(FreeBattleSceneRoot::kObjectName));
     auto* root = go->AddComponent<FreeBattleSceneRoot>();
     if (!root->StartBattle()) {
@@ -702,7 +702,6 @@ void SetUpFreeBattle(StageManager& stage) {
 
 void RegisterFreeBattleScene() {
     RegisterFreeBattleShell();
-    RegisterFreeBattleHud();
     RegisterFreeBattleActions();
     // The world boss of the running raid: the base row of its season's boss level and the
     // season's HP step.

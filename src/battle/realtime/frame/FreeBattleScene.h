@@ -17,7 +17,7 @@
 #include "battle/realtime/frame/BattleStaticsSource.h"
 
 class SocketManager;
-class StageManager;
+class StageFlow;
 
 namespace FreeBattle {
 
@@ -118,7 +118,7 @@ BattleStaticsSource::Lists StaticsListsOf(const FreeBattleManager& battle);
 
 // ---- the stage manager's scene step ----
 // Sets up the loaded real-time battle scene; without a battle the player goes back to the lobby.
-void SetUpFreeBattle(StageManager& stage);
+void SetUpFreeBattle(StageFlow& stage);
 // Registers the scene flow's and the reconnection's questions about the running battle.
 void RegisterFreeBattleScene();
 // The development console's hook on the running battle (FreeBattleShell.cpp).

@@ -5,7 +5,6 @@
 #include "battle/realtime/hud/UIFreeBattleMayhem.h"
 #include "battle/realtime/hud/UIGuildRaid_RT.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
-#include "flow/StageManager.h"
 #include "story/cutscene/RaidCutScene.h"
 
 namespace FreeBattle {
@@ -146,10 +145,6 @@ void FreeBattleHud::SetMayhemBuffs(int32_t groupId, int32_t seq, int32_t timing)
 
 void FreeBattleHud::SetGuildBossPassive(int32_t seq) {
     if (UI_FreeBattle* ui = Ui(); ui && ui->isGuildRaid && ui->UIGuildRaid) ui->UIGuildRaid->SetPassive(seq);
-}
-
-void RegisterFreeBattleHud() {
-    StageManager::hooks().destroyFreeBattleUI = [] { UI_FreeBattle::DestroyCurrent(); };
 }
 
 namespace {

@@ -60,7 +60,4 @@ private:
     const FreeBattleManager* battle_ = nullptr;
 };
 
-// The scene flow's clean-up of the HUD when it leaves the battle scene.
-void RegisterFreeBattleHud();
-
 }  // namespace FreeBattle

@@ -5,7 +5,7 @@
 
 #include "core/HookRegistry.h"
 #include "flow/Managers.h"
-#include "flow/StageManager.h"
+#include "state/StageFlow.h"
 #include "enums/SystemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -35,7 +35,7 @@ using State = EUtil::ECharState;
 
 EUtil::SceneType CurrentScene() {
     if (!Managers::IsInstance()) return EUtil::SceneType::None;
-    StageManager* stage = Managers::I()->StageMgr();
+    StageFlow* stage = StageFlow::Current();
     return stage ? stage->CurrentSceneType() : EUtil::SceneType::None;
 }
 

@@ -1,10 +1,8 @@
-#include "flow/sFade.h"
+#include "ui/widgets/sFade.h"
 
 #include "battle/rules/BattleEnums.h"
 #include "core/CFunc.h"
 #include "core/HookRegistry.h"
-#include "flow/Managers.h"
-#include "flow/StageManager.h"
 #include "enums/SystemEnums.h"
 #include "data/ConfigDataBase.h"
 #include "data/ResourceLoader.h"
@@ -14,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "state/RPro.h"
+#include "state/StageFlow.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 
@@ -79,7 +78,7 @@ void sFade::Setting(int32_t isTuto, int32_t LoadingID) {
         "sFade Setting isTuto : " + std::to_string(isTuto) + " LoadingID : " + std::to_string(LoadingID),
         DLogType::Log);
 
-    StageManager* stage = Managers::CurrentStage();
+    StageFlow* stage = StageFlow::Current();
     if (rows.empty() || (stage && stage->CurrentSceneType() == EUtil::SceneType::Loading)) return;
     if (stage && (stage->DestinationSceneType() == EUtil::SceneType::Title ||
                   stage->DestinationSceneType() == EUtil::SceneType::StartLoading)) {

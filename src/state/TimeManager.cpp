@@ -1,4 +1,4 @@
-#include "flow/TimeManager.h"
+#include "state/TimeManager.h"
 
 #include <algorithm>
 
