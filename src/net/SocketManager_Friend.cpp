@@ -16,7 +16,6 @@
 #include "state/RPro.h"
 #include "state/SocialRecords.h"
 #include "state/qoTables.h"
-#include "ui/framework/UICommonPopup.h"
 
 TOV_SOCKET_EVENTS_FILE(Friend);
 

@@ -23,7 +23,6 @@
 #include "battle/rules/BattleEnums.h"
 #include "state/StageClearRecords.h"
 #include "state/qoTables.h"
-#include "ui/framework/UICommonPopup.h"
 
 TOV_SOCKET_EVENTS_FILE(GuildWar);
 

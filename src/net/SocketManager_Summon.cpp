@@ -32,7 +32,6 @@
 #include "state/StateLinks.h"
 #include "state/User.h"
 #include "state/qoTables.h"
-#include "ui/framework/UICommonPopup.h"
 
 TOV_SOCKET_EVENTS_FILE(Summon);
 

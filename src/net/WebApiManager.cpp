@@ -8,6 +8,7 @@
 #include "core/CFunc_LoginState.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
+#include "core/Prompts.h"
 #include "flow/Managers.h"
 #include "flow/StageManager.h"
 #include "enums/SystemEnums.h"
@@ -23,9 +24,6 @@
 #include "net/NetUtil.h"
 #include "platform/VXPlugController.h"
 #include "state/LoginRecords.h"
-#include "ui/framework/UICommonPopup.h"
-#include "ui/framework/UILoadingPopup.h"
-#include "ui/framework/UINetworkPopup.h"
 
 using PacketType = EUtil::PacketType;
 using Json = SocketJSONObject;
@@ -81,7 +79,7 @@ std::string WebApiManager::Localize(const std::string& key) const {
 }
 
 void WebApiManager::HideSpinner() {
-    UILoadingPopup::SetActive(false, 0.0f, true, 0);
+    Prompts::LoadingPopup(false, 0.0f, true, 0);
 }
 
 bool WebApiManager::DevelopmentServer() {
@@ -190,7 +188,7 @@ void WebApiManager::Maintenance() {
 }
 
 void WebApiManager::Auth(const std::shared_ptr<qoDB::KivaAccessLoginInfo>& loginInfo) {
-    UILoadingPopup::SetActive(true, 30.0f, false, 0);
+    Prompts::LoadingPopup(true, 30.0f, false, 0);
     Debug::Log("Auth", DLogType::NETWORK);
     // The access token goes only to the login server an accepted information reply named.
     if (checkedAuthUrl_.empty() || NetUtil::szAuthUrl != checkedAuthUrl_) {
@@ -290,7 +288,7 @@ void WebApiManager::FailRequest(PacketType type, const std::string& why) {
     auto back = [] {
         if (hooks().gotoStartLoading) hooks().gotoStartLoading();
     };
-    UINetworkPopup::SetActive(true, back, back, kNotice, desc);
+    Prompts::NetworkPopup(true, back, back, kNotice, desc);
 }
 
 void WebApiManager::Recevier(PacketType type, const std::string& text, const std::string&) {
@@ -586,7 +584,7 @@ void WebApiManager::RecvMaintenance(const std::string& text) {
 
 void WebApiManager::ShowCommonPopup(EUtil::COMMONPOPUP_TYPE type, const std::string& desc,
                                     std::function<void()> ok) {
-    UICommonPopup::SetActive(true, std::move(ok), nullptr, type, desc, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    Prompts::CommonPopup(true, std::move(ok), nullptr, type, desc, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
 void WebApiManager::CommonFail(int32_t code) {
