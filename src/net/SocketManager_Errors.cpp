@@ -13,6 +13,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "net/NetUtil.h"
+#include "net/RefusalText.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 

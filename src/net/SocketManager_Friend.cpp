@@ -8,6 +8,7 @@
 #include "diagnostics/Debug.h"
 #include "net/ContentRequests.h"
 #include "net/FriendRequests.h"
+#include "net/RefusalText.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"

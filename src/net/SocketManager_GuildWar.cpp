@@ -7,6 +7,7 @@
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
+#include "net/RefusalText.h"
 #include "net/GuildWarRequests.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"

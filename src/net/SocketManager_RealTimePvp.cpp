@@ -77,13 +77,13 @@ int64_t BattleMyUserId() {
     return MyUserId();
 }
 
-BattleClient::SocketBattleReceivers& Battle() {
+BattleClient::SocketBattleReceivers& BattleReceivers() {
     return BattleClient::SocketBattleReceivers::Get();
 }
 
 // The battle being played decides when there is one; otherwise the battle descriptor.
 bool CurrentIsRealTimePvP(bool playing) {
-    if (playing) return HookRegistry::Ask(Battle().realTimePvP);
+    if (playing) return HookRegistry::Ask(BattleReceivers().realTimePvP);
     const qoTables* t = RPro::LT();
     return t && t->BattleBeginInfo && t->BattleBeginInfo->IsRealTimePvP();
 }
@@ -212,7 +212,7 @@ void RecvDualSurrender(SocketManager& m, const SocketIOEvent& e) {
 void RecvDualMessage(SocketManager& m, const SocketIOEvent& e) {
     SocketRequestsDetail::LogReply(m, e);
     EndReadyCheck();
-    const auto& battle = Battle();
+    const auto& battle = BattleReceivers();
     const bool playing = HookRegistry::Ask(battle.playing);
     auto relayError = [&](int32_t code) {
         if (playing && battle.relayError) battle.relayError(code);
@@ -323,7 +323,7 @@ void RecvDualResult(SocketManager& m, const SocketIOEvent& e) {
         BattleContent::BattleEndCommon(m, *mine, true);
         return;
     }
-    const auto& battle = Battle();
+    const auto& battle = BattleReceivers();
     if (!HookRegistry::Ask(battle.hasClient) || !battle.serverEnded) {
         Debug::LogError("RecvDualResult: no battle client to end; the rewards are applied without a result");
         BattleContent::BattleEndCommon(m, *mine, false);
@@ -341,7 +341,7 @@ void RecvDualBattleSync(SocketManager& m, const SocketIOEvent& e) {
     Push(m, e, [](const JsonPtr& data) {
         const int64_t userId = Long(data, "userId");
         const int32_t remain = Int(data, "turnRemainTime");
-        if (const auto& sync = Battle().timeSync) sync(userId, remain);
+        if (const auto& sync = BattleReceivers().timeSync) sync(userId, remain);
     });
 }
 

@@ -16,6 +16,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "net/ContentRequests.h"
+#include "net/RefusalText.h"
 #include "net/EconomyRequests.h"
 #include "net/PendingReplies.h"
 #include "net/SocketEvents.h"
