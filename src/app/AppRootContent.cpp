@@ -60,6 +60,7 @@
 #include "story/UICutScene.h"
 #include "tutorial/TutorialController.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/PromptBindings.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UILoadingPopup.h"
@@ -96,6 +97,7 @@ void WireHooks() {
     UIFormation::WireReplies();
     UIOutside::WireReplies();
     ArenaHub::WireReplies();
+    PromptBindings::Bind();
     UIFrameworkHooks& ui = UIFrameworkHooks::Get();
     ui.managersExists = [] { return Managers::IsInstance(); };
     ui.stageManagerExists = [] { return Managers::CurrentStage() != nullptr; };

@@ -9,6 +9,7 @@
 
 #include "core/CFunc_SettingMirrors.h"
 #include "core/HookRegistry.h"
+#include "core/Prompts.h"
 #include "enums/UiEnums.h"
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
@@ -25,8 +26,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITools.h"
-#include "ui/framework/SceneUI.h"
-#include "ui/framework/UINetworkPopup.h"
 
 TOV_REGISTER_CALL(BundleDownload, TotalDownloadAndCache);
 
@@ -192,7 +191,7 @@ engine::Routine BundleDownload::DownloadResourceData(std::string path) {
             engine::PlayerPrefs::DeleteKey(kCatalogueTagKey);
     }
     auto offerReload = [this] {
-        UINetworkPopup::SetActive(
+        Prompts::NetworkPopup(
             true,
             [] {
                 if (hooks().onReloadInitData) hooks().onReloadInitData();
@@ -439,9 +438,9 @@ engine::Routine BundleDownload::TotalDownloadAndCache() {
 }
 
 void BundleDownload::OfferRestart() {
-    if (UINetworkPopup::GetActive()) return;
+    if (Prompts::NetworkPopupActive()) return;
     engine::Ref<BundleDownload> self(this);
-    UINetworkPopup::SetActive(
+    Prompts::NetworkPopup(
         true,
         [self] {
             if (BundleDownload* b = self.get()) b->ReStartTotalDownloadAndCache();
@@ -451,11 +450,11 @@ void BundleDownload::OfferRestart() {
 }
 
 void BundleDownload::OfferStorageRestart(bool full) {
-    if (UINetworkPopup::GetActive()) return;
+    if (Prompts::NetworkPopupActive()) return;
     engine::Ref<BundleDownload> self(this);
     // A storage that takes no bundle is not a network problem: the player is told which, and
     // may retry once there is room, or quit.
-    UINetworkPopup::SetStorageFault(full, [self] {
+    Prompts::StorageFault(full, [self] {
         if (BundleDownload* b = self.get()) b->ReStartTotalDownloadAndCache();
     });
     RaiseRestartPopup();
@@ -468,11 +467,11 @@ void BundleDownload::RaiseRestartPopup() {
     // loading scene or the first tutorial, the popup would otherwise sit on the later scenes' layer,
     // which the overlay's camera neither draws nor hits, and the overlay's blocker would take
     // every touch meant for it.
-    UINetworkPopup* box = UINetworkPopup::GetInst();
+    engine::GameObject* box = Prompts::NetworkPopupObject();
     if (!box) return;
-    SceneUI::UITutorialAttach(box->gameObject());
+    Prompts::AttachToOverlay(box);
     if (engine::Transform* node = box->transform()->parent())
-        engine::ui::UITools::SetLayer(box->gameObject(), node->gameObject()->layer());
+        engine::ui::UITools::SetLayer(box, node->gameObject()->layer());
     if (auto* panel = box->GetComponent<engine::ui::UIPanel>()) panel->set_depth(kRestartPopupDepth);
 }
 
@@ -657,7 +656,7 @@ void UIBundlePausePopup::SetActive(bool bActive, std::function<void()> callback_
         engine::GameObject* go = engine::Object::Instantiate(TemplateName);
         if (!go) return;
         go->set_name("UIBundlePausePopup");
-        SceneUI::UITutorialAttach(go);
+        Prompts::AttachToOverlay(go);
         go->transform()->set_localScale(engine::Vector3::one());
         p = go->GetComponent<UIBundlePausePopup>();
         if (!p) return;

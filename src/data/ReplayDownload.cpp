@@ -16,6 +16,7 @@
 #include "state/StageFlow.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
+#include "core/Prompts.h"
 #include "enums/SystemEnums.h"
 #include "data/CData.h"
 #include "data/ReadDataManager.h"
@@ -32,8 +33,6 @@
 #include "engine/ui/UIWidget.h"
 #include "net/NetUtil.h"
 #include "state/BattleStartRecords.h"
-#include "ui/framework/UILoadingPopup.h"
-#include "ui/framework/UINetworkPopup.h"
 
 namespace {
 
@@ -210,17 +209,17 @@ void ReplayDownload::ReplayFailed(const std::string& why) {
     if (hooks().showNetworkPopup)
         hooks().showNetworkPopup(desc, ok);
     else
-        UINetworkPopup::SetActive(true, ok, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, desc);
+        Prompts::NetworkPopup(true, ok, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, desc);
 }
 
 void ReplayDownload::ReplaySpinner(bool show) {
     if (show) {
         if (hooks().showLoadingPopup) hooks().showLoadingPopup(30.0f);
-        else UILoadingPopup::SetActive(true, 30.0f, false, 0);
+        else Prompts::LoadingPopup(true, 30.0f, false, 0);
     } else if (hooks().hideLoadingPopup) {
         hooks().hideLoadingPopup();
-    } else if (UILoadingPopup::GetActive()) {
-        UILoadingPopup::SetActive(false, 0.0f, false, 0);
+    } else if (Prompts::LoadingPopupActive()) {
+        Prompts::LoadingPopup(false, 0.0f, false, 0);
     }
 }
 

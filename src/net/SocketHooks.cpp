@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/HookRegistry.h"
+#include "core/Prompts.h"
 #include "flow/Managers.h"
 #include "enums/SystemEnums.h"
 #include "net/BattleContentRequests.h"
@@ -13,9 +14,6 @@
 #include "state/StateLinks.h"
 #include "state/RelationArenaStateChecker.h"
 #include "enums/UiEnums.h"
-#include "ui/framework/UICommonPopup.h"
-#include "ui/framework/UILoadingPopup.h"
-#include "ui/framework/UINetworkPopup.h"
 
 SocketHooks& SocketHooks::Get() {
     static SocketHooks hooks;
@@ -35,15 +33,15 @@ void SocketHooks::ClearPlayerObjectID() {
 }
 void SocketHooks::EnterPopup(bool active, const std::string& desc) {
     if (auto& h = Get().enterPopup) return h(active, desc);
-    UIEnterPopup::SetActive(active, desc);
+    Prompts::EnterPopup(active, desc);
 }
 void SocketHooks::NetworkAlarmPopup(bool active) {
     if (auto& h = Get().networkAlarmPopup) return h(active);
-    UINetworkAlramPopup::SetActive(active);
+    Prompts::NetworkAlarmPopup(active);
 }
 void SocketHooks::ConnectingPopup(bool active, float waitTime, int32_t showWaitTime) {
     if (auto& h = Get().connectingPopup) return h(active, waitTime, showWaitTime);
-    UINetworkConnectingAlramPopup::SetActive(active, waitTime, showWaitTime);
+    Prompts::ConnectingPopup(active, waitTime, showWaitTime);
 }
 bool SocketHooks::TitleActive() {
     auto& h = Get().titleActive;
@@ -107,13 +105,13 @@ void SocketHooks::UpdateRelationInfo(int32_t status, base::DateTime endTime) {
 
 void SocketHooks::LoadingPopup(bool show, float waitTime) {
     if (auto& h = Get().loadingPopup) return h(show, waitTime);
-    UILoadingPopup::SetActive(show, waitTime, false, 0);
+    Prompts::LoadingPopup(show, waitTime, false, 0);
 }
 
 void SocketHooks::CommonPopup(bool show, Callback ok, Callback no, EUtil::COMMONPOPUP_TYPE type,
                               const std::string& desc, EUtil::COMMONPOPUP_NOTI_TYPE notiType) {
     if (auto& h = Get().commonPopup) return h(show, std::move(ok), std::move(no), type, desc, notiType);
-    UICommonPopup::SetActive(show, std::move(ok), std::move(no), type, desc, notiType);
+    Prompts::CommonPopup(show, std::move(ok), std::move(no), type, desc, notiType);
 }
 
 TOV_HOOK_STRUCT("SocketHooks", SocketHooks::Get(),

@@ -3,7 +3,8 @@
 // clients, the friendly arena and the common message boxes), as one set of hooks their owners
 // set at start-up. The connection sits below most of them, so it reaches them only through
 // these. An unset hook answers the neutral value noted beside it or does nothing; the popup,
-// message box and spinner hooks fall back to the UI framework's own (tests set them to record).
+// message box and spinner hooks fall back to the prompts (core/Prompts.h; tests set them to
+// record).
 //
 // Main thread only, except where a hook says otherwise.
 #pragma once
@@ -25,7 +26,7 @@ struct SocketHooks {
     std::function<std::string()> playerSessionID;  // Userinfo.SessionID ("")
     std::function<void()> clearPlayerObjectID;     // Userinfo.ObjectID = 0 when the player state exists
 
-    // ---- Popups of the connection (default: the UI framework's) and the title screen ----------
+    // ---- Popups of the connection (default: the prompts') and the title screen ----------------
     std::function<void(bool active, const std::string& desc)> enterPopup;  // UIEnterPopup.SetActive
     std::function<void(bool active)> networkAlarmPopup;                    // UINetworkAlramPopup.SetActive
     // UINetworkConnectingAlramPopup.SetActive(active, waitTime, showWaitTime)
@@ -57,7 +58,7 @@ struct SocketHooks {
     // Unset: the friendly-room state is brought in line through the managers' socket manager.
     std::function<void(int32_t status, base::DateTime endTime)> updateRelationInfo;
 
-    // ---- Common boxes (default: the UI framework's) -------------------------------------------
+    // ---- Common boxes (default: the prompts') -------------------------------------------------
     std::function<void(bool show, float waitTime)>
         loadingPopup;  // UILoadingPopup.SetActive(show, wait, false, 0)
     std::function<void(bool show, Callback ok, Callback no, EUtil::COMMONPOPUP_TYPE type,

@@ -14,6 +14,7 @@
 #include "core/CFunc_LoginState.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
+#include "core/Prompts.h"
 #include "flow/Managers.h"
 #include "enums/BattleClientEnums.h"
 #include "enums/ItemEnums.h"
@@ -37,8 +38,6 @@
 #include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"
-#include "ui/framework/UIFrameworkHooks.h"
-#include "ui/framework/UINotice_Popup.h"
 
 TOV_SOCKET_EVENTS_FILE(Account);
 
@@ -141,7 +140,7 @@ void Toast(const std::string& text) {
         SocketRequestHooks::Get().toast(text);
         return;
     }
-    UINotice_Popup::SetActive(true, text);
+    Prompts::Notice(text);
 }
 
 void Call(const std::function<void()>& hook) {
@@ -334,7 +333,7 @@ void SocketManager::RecvGetProfile(const SocketIOEvent& e) {
                 auto profile = std::make_shared<qoDB::TotalUserProfile>();
                 profile->SetTotalUserProfile(*data, mode);
                 const bool opened = h.openUserInfo && h.openUserInfo(profile, mode, SendUser_PortraitChange);
-                const bool acting = h.isActTutorial ? h.isActTutorial() : UIFrameworkHooks::IsActTutorial();
+                const bool acting = HookRegistry::Ask(h.isActTutorial);
                 if (opened && acting) WaitAction(Hooks::kWaitUserInfo);
             }
         }

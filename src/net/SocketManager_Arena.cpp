@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/CFunc_LoginState.h"
+#include "core/Prompts.h"
 #include "enums/ContentEnums.h"
 #include "enums/UiEnums.h"
 #include "data/ArenaDataBase.h"
@@ -30,7 +31,6 @@
 #include "state/StageClearRecords.h"
 #include "state/StateServices.h"
 #include "state/qoTables.h"
-#include "ui/framework/PopupManager.h"
 
 TOV_SOCKET_EVENTS_FILE(Arena);
 
@@ -347,7 +347,7 @@ void RecvMayhemBattleStart(SocketManager& m, const SocketIOEvent& e) {
         auto arg = Pair("battleData", battle, "", nullptr);
         arg->AddField("point", ctx.MayhemArenaPvpPoint);
         arg->AddField("buffGroupId", ctx.BuffGroupID);
-        if (PopupManager* popups = PopupManager::Live()) popups->AllPopupDeleteBeforeContents();
+        Prompts::ClosePopupsBeforeContents();
         BattleContentHooks::Screen("StageManager.GameStartMayhemArenaInfo", arg);
     });
 }

@@ -7,7 +7,6 @@
 #include <exception>
 #include <string>
 
-#include "battle/client/GameLogic_Total.h"
 #include "diagnostics/Debug.h"
 #include "net/BattleContentRequests.h"
 #include "net/NetLog.h"
@@ -20,6 +19,11 @@ TOV_SOCKET_EVENTS_FILE(BattleTurn);
 namespace RF = qoDB::RecordFields;
 
 namespace BattleClient {
+
+SocketBattleReceivers& SocketBattleReceivers::Get() {
+    static SocketBattleReceivers receivers;
+    return receivers;
+}
 
 SocketJSONObject::Ptr UnitDieReportJson(const UnitDieReport& r) {
     auto o = SocketJSONObject::obj();

@@ -1,11 +1,18 @@
 // The socket forms of the turn battle's edges (see SocketManager_BattleTurn.cpp).
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 
-#include "battle/client/BattleClientPorts.h"
+#include "base/SocketJSONObject.h"
+#include "enums/BattleClientEnums.h"
+#include "net/BattleServerPorts.h"
 
 class SocketManager;
+namespace qoDB {
+class DualUserResult;
+}
 
 namespace BattleClient {
 
@@ -36,6 +43,24 @@ public:
 
 private:
     SocketManager& manager_;
+};
+
+// Where the game server's battle replies and pushes go in the battle being played
+// (GameLogic_Total::Current). The battle client sets these as it starts one
+// (battle/client/BattleServerReplies.cpp); unset, no battle is playing.
+struct SocketBattleReceivers {
+    std::function<bool()> playing;      // a battle controller exists
+    std::function<bool()> hasClient;    // it has its client side
+    std::function<bool()> realTimePvP;  // it plays a server-run real-time PvP battle
+    std::function<void(int32_t result)> relayError;                           // OnRelayError
+    std::function<void(const SocketJSONObject& battleResult)> battleMessage;  // OnBattleMessage
+    // Queues the end of a battle the server decided first (surrender, disconnection) as the
+    // battle's last command, with the player's entry of the result.
+    std::function<void(EUtil::MultiPlayWinType winType, std::shared_ptr<qoDB::DualUserResult> mine)>
+        serverEnded;
+    std::function<void(int64_t userId, int32_t remainSeconds)> timeSync;  // BattleTimeSync
+
+    static SocketBattleReceivers& Get();
 };
 
 }  // namespace BattleClient

@@ -14,7 +14,6 @@
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
-#include "ui/framework/UINotice_Popup.h"
 #include "net/ContentRequests.h"
 #include "net/SocketEvents.h"
 #include "net/SocketManager.h"

@@ -9,6 +9,7 @@
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"
 #include "core/HookRegistry.h"
+#include "core/Prompts.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "net/BattleContentRequests.h"
@@ -23,7 +24,6 @@
 #include "state/RPro.h"
 #include "state/RecordFields.h"
 #include "state/qoTables.h"
-#include "ui/framework/UINotice_Popup.h"
 
 TOV_SOCKET_EVENTS_FILE(Dispatch);
 
@@ -89,7 +89,7 @@ void RecvDispatchInfo(SocketManager& m, const SocketIOEvent& e) {
             if (const auto& toast = SocketRequestHooks::Get().toast)
                 toast(text);
             else
-                UINotice_Popup::SetActive(true, text);
+                Prompts::Notice(text);
         } else {
             BattleContentHooks::Screen("UIDispatch.Initialize");
         }

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/Prompts.h"
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
@@ -23,7 +24,6 @@
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "state/RecordFields.h"
-#include "ui/framework/UICommonPopup.h"
 
 TOV_SOCKET_EVENTS_FILE(Dual);
 
@@ -34,7 +34,7 @@ namespace {
 // The lobby request once the refusal's notice is answered: the lobby's scene change would take
 // the notice away before the player read it.
 engine::Routine LobbyWhenAnswered(engine::Ref<SocketManager> self) {
-    while (UICommonPopup::GetActive()) co_await engine::NextFrame{};
+    while (Prompts::CommonPopupActive()) co_await engine::NextFrame{};
     if (SocketManager* m = self.get()) m->SendLobby();
 }
 

@@ -6,16 +6,16 @@
 
 #include "base/CsDateTime.h"
 #include "base/CsFormat.h"
+#include "core/Prompts.h"
 #include "enums/ItemEnums.h"
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "net/NetUtil.h"
+#include "net/RefusalText.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
-#include "ui/framework/UICommon2Popup.h"
-#include "ui/framework/UICommonPopup.h"
 
 namespace {
 
@@ -77,9 +77,9 @@ void SocketManager::ReConnectErrorCheck(const SocketJSONObject::Ptr& envelope, s
     if (Contains(NetUtil::ErrGoToTitleList, code)) {
         // The sanction ends the game-server connection: closing the box leads to the title too,
         // or the player would be left on a screen with no way on.
-        UICommon2Popup::InitUI([] { SocketHooks::GotoTitle(); }, qoLocalization::Get("Txt_warning"),
-                               KickReson(envelope), EUtil::CurrencyType::None, 0,
-                               [] { SocketHooks::GotoTitle(); });
+        Prompts::PricePopup([] { SocketHooks::GotoTitle(); }, qoLocalization::Get("Txt_warning"),
+                            KickReson(envelope), EUtil::CurrencyType::None, 0,
+                            [] { SocketHooks::GotoTitle(); });
         return;
     }
     std::function<void()> callback;

@@ -8,6 +8,7 @@
 #include "diagnostics/Debug.h"
 #include "net/ContentRequests.h"
 #include "net/FriendRequests.h"
+#include "net/RefusalText.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
@@ -16,7 +17,6 @@
 #include "state/RPro.h"
 #include "state/SocialRecords.h"
 #include "state/qoTables.h"
-#include "ui/framework/UICommonPopup.h"
 
 TOV_SOCKET_EVENTS_FILE(Friend);
 

@@ -7,6 +7,7 @@
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
+#include "net/RefusalText.h"
 #include "net/GuildWarRequests.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
@@ -23,7 +24,6 @@
 #include "battle/rules/BattleEnums.h"
 #include "state/StageClearRecords.h"
 #include "state/qoTables.h"
-#include "ui/framework/UICommonPopup.h"
 
 TOV_SOCKET_EVENTS_FILE(GuildWar);
 

@@ -2,15 +2,15 @@
 // the relay of battle messages, surrender and finish, the server's result, turn-time sync, the
 // opponent's connection state and the quick chat. The check and resume after a login are in
 // SocketManager_Dual.cpp. Building the battle from the players and playing it belong to the
-// battle entry and the battle client, reached through BattleContentHooks.
+// battle entry and the battle client, reached through BattleContentHooks and the battle
+// receivers (SocketManager_BattleTurn.h).
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/CsFormat.h"
-#include "battle/client/GameLogic_Client.h"
-#include "battle/client/GameLogic_Total.h"
 #include "core/CFunc.h"
+#include "core/HookRegistry.h"
 #include "enums/BattleClientEnums.h"
 #include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
@@ -22,6 +22,7 @@
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
+#include "net/SocketManager_BattleTurn.h"
 #include "net/SocketRequests.h"
 #include "state/ArenaRecords.h"
 #include "state/BattleBeginInfo.h"
@@ -76,9 +77,13 @@ int64_t BattleMyUserId() {
     return MyUserId();
 }
 
+BattleClient::SocketBattleReceivers& BattleReceivers() {
+    return BattleClient::SocketBattleReceivers::Get();
+}
+
 // The battle being played decides when there is one; otherwise the battle descriptor.
-bool CurrentIsRealTimePvP(const BattleClient::GameLogic_Total* total) {
-    if (total) return total->IsServerPvP() && qoDB::GameModeRules::IsRealTimePvP(total->Mode());
+bool CurrentIsRealTimePvP(bool playing) {
+    if (playing) return HookRegistry::Ask(BattleReceivers().realTimePvP);
     const qoTables* t = RPro::LT();
     return t && t->BattleBeginInfo && t->BattleBeginInfo->IsRealTimePvP();
 }
@@ -207,16 +212,20 @@ void RecvDualSurrender(SocketManager& m, const SocketIOEvent& e) {
 void RecvDualMessage(SocketManager& m, const SocketIOEvent& e) {
     SocketRequestsDetail::LogReply(m, e);
     EndReadyCheck();
-    BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
+    const auto& battle = BattleReceivers();
+    const bool playing = HookRegistry::Ask(battle.playing);
+    auto relayError = [&](int32_t code) {
+        if (playing && battle.relayError) battle.relayError(code);
+    };
     const auto res = SocketManager::ResultCode(e);
     if (!res) {
         Debug::LogError("RecvDualMessage: the message has no result code; ignored");
         // The request it answers is over all the same: the player's input is never left locked.
-        if (total) total->OnRelayError(-1);
+        relayError(-1);
         return;
     }
     if (*res != 0) {
-        if (total) total->OnRelayError(*res);
+        relayError(*res);
         if (*res == kDisconnectLong) {
             engine::Ref<SocketManager> self(&m);
             SocketHooks::CommonPopup(
@@ -232,21 +241,21 @@ void RecvDualMessage(SocketManager& m, const SocketIOEvent& e) {
         return;
     }
     BattleContentHooks::Screen("StageManager.DualReady_Next");
-    if (!CurrentIsRealTimePvP(total)) {
+    if (!CurrentIsRealTimePvP(playing)) {
         Debug::Log("Message Out", DLogType::Log);
         return;
     }
     JsonPtr result = Opt(SocketRequestsDetail::Data(e), "battleResult");
     if (!result || !result->IsObject()) {
         Debug::LogError("RecvDualMessage: the message has no \"battleResult\"; ignored");
-        if (total) total->OnRelayError(0);
+        relayError(0);
         return;
     }
-    if (!total) {
+    if (!playing || !battle.battleMessage) {
         Debug::LogError("RecvDualMessage: no battle is playing the message; ignored");
         return;
     }
-    total->OnBattleMessage(*result);
+    battle.battleMessage(*result);
 }
 
 void RecvDualFinish(SocketManager& m, const SocketIOEvent& e) {
@@ -260,28 +269,6 @@ std::shared_ptr<qoDB::DualUserResult> EntryOf(const std::vector<std::shared_ptr<
     for (const auto& r : list)
         if (r && r->UserID == userId) found = r;
     return found;
-}
-
-// The end of a battle the server decided first (surrender, disconnection): an abort whose
-// winner fields name the player's side for a win and the enemy's otherwise (a tie included).
-// Team and users are those of the battle being played: the client took the player's team from
-// the server's start message.
-std::shared_ptr<BattleCommon::Action_GameEnd> ServerEndedGame(EUtil::MultiPlayWinType winType,
-                                                              BattleClient::GameLogic_Total& total) {
-    using BattleCommon::TeamIndex;
-    auto end = std::make_shared<BattleCommon::Action_GameEnd>();
-    end->GameResult = winType == EUtil::MultiPlayWinType::Draw  ? BattleCommon::GameResult::Tie
-                      : winType == EUtil::MultiPlayWinType::Win ? BattleCommon::GameResult::Win
-                                                                : BattleCommon::GameResult::Lose;
-    const bool won = end->GameResult == BattleCommon::GameResult::Win;
-    const TeamIndex mine = total.Client()->MyTeamIndex();
-    end->WinTeam = won ? mine : (mine == TeamIndex::First ? TeamIndex::Second : TeamIndex::First);
-    const BattleCommon::GameStartInfo* start = total.StartInfo().get();
-    const BattleCommon::BattleUserStartInfo* side = start ? (won ? start->My() : start->Enemy()) : nullptr;
-    end->WinUser = side ? side->UserID : 0;
-    end->GameEndType = BattleCommon::GameEndType::Abort;
-    end->MedalCount = 0;
-    return end;
 }
 
 void RecvDualResult(SocketManager& m, const SocketIOEvent& e) {
@@ -336,8 +323,8 @@ void RecvDualResult(SocketManager& m, const SocketIOEvent& e) {
         BattleContent::BattleEndCommon(m, *mine, true);
         return;
     }
-    BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
-    if (!total || !total->Client()) {
+    const auto& battle = BattleReceivers();
+    if (!HookRegistry::Ask(battle.hasClient) || !battle.serverEnded) {
         Debug::LogError("RecvDualResult: no battle client to end; the rewards are applied without a result");
         BattleContent::BattleEndCommon(m, *mine, false);
         return;
@@ -347,15 +334,14 @@ void RecvDualResult(SocketManager& m, const SocketIOEvent& e) {
     // queued below would never play. The result finishes the set-up as the first message would.
     BattleContentHooks::Screen("StageManager.DualReady_Next");
     // Played as the battle's last command, which shows the result with this entry.
-    total->Client()->PVPGameEndDataSetting(ServerEndedGame(mine->WinType, *total), mine);
+    battle.serverEnded(mine->WinType, mine);
 }
 
 void RecvDualBattleSync(SocketManager& m, const SocketIOEvent& e) {
     Push(m, e, [](const JsonPtr& data) {
         const int64_t userId = Long(data, "userId");
         const int32_t remain = Int(data, "turnRemainTime");
-        if (BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current())
-            total->BattleTimeSync(userId, remain);
+        if (const auto& sync = BattleReceivers().timeSync) sync(userId, remain);
     });
 }
 

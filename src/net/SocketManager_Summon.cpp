@@ -16,6 +16,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "net/ContentRequests.h"
+#include "net/RefusalText.h"
 #include "net/EconomyRequests.h"
 #include "net/PendingReplies.h"
 #include "net/SocketEvents.h"
@@ -32,7 +33,6 @@
 #include "state/StateLinks.h"
 #include "state/User.h"
 #include "state/qoTables.h"
-#include "ui/framework/UICommonPopup.h"
 
 TOV_SOCKET_EVENTS_FILE(Summon);
 

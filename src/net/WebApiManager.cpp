@@ -9,6 +9,7 @@
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "state/StageFlow.h"
+#include "core/Prompts.h"
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"
 #include "data/BundleDownload.h"
@@ -22,9 +23,6 @@
 #include "net/NetUtil.h"
 #include "platform/VXPlugController.h"
 #include "state/LoginRecords.h"
-#include "ui/framework/UICommonPopup.h"
-#include "ui/framework/UILoadingPopup.h"
-#include "ui/framework/UINetworkPopup.h"
 
 using PacketType = EUtil::PacketType;
 using Json = SocketJSONObject;
@@ -80,7 +78,7 @@ std::string WebApiManager::Localize(const std::string& key) const {
 }
 
 void WebApiManager::HideSpinner() {
-    UILoadingPopup::SetActive(false, 0.0f, true, 0);
+    Prompts::LoadingPopup(false, 0.0f, true, 0);
 }
 
 bool WebApiManager::DevelopmentServer() {
@@ -189,7 +187,7 @@ void WebApiManager::Maintenance() {
 }
 
 void WebApiManager::Auth(const std::shared_ptr<qoDB::KivaAccessLoginInfo>& loginInfo) {
-    UILoadingPopup::SetActive(true, 30.0f, false, 0);
+    Prompts::LoadingPopup(true, 30.0f, false, 0);
     Debug::Log("Auth", DLogType::NETWORK);
     // The access token goes only to the login server an accepted information reply named.
     if (checkedAuthUrl_.empty() || NetUtil::szAuthUrl != checkedAuthUrl_) {
@@ -289,7 +287,7 @@ void WebApiManager::FailRequest(PacketType type, const std::string& why) {
     auto back = [] {
         if (hooks().gotoStartLoading) hooks().gotoStartLoading();
     };
-    UINetworkPopup::SetActive(true, back, back, kNotice, desc);
+    Prompts::NetworkPopup(true, back, back, kNotice, desc);
 }
 
 void WebApiManager::Recevier(PacketType type, const std::string& text, const std::string&) {
@@ -585,7 +583,7 @@ void WebApiManager::RecvMaintenance(const std::string& text) {
 
 void WebApiManager::ShowCommonPopup(EUtil::COMMONPOPUP_TYPE type, const std::string& desc,
                                     std::function<void()> ok) {
-    UICommonPopup::SetActive(true, std::move(ok), nullptr, type, desc, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    Prompts::CommonPopup(true, std::move(ok), nullptr, type, desc, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
 void WebApiManager::CommonFail(int32_t code) {

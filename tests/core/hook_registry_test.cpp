@@ -66,13 +66,17 @@ TEST(HookRegistryTest, AStructRegisteredInItsOwnFileIsListedOnceAndReset) {
 class StartUpWiringTest : public EngineTest {};
 
 // These had owners but nobody connected them: the rewarded ad's spinner and error box, the
-// unfinished-purchase notice, and the entry box's socket teardown.
+// unfinished-purchase notice, and the entry box's socket teardown; and the prompts of the rooms
+// below the UI, which the framework's popups answer.
 TEST_F(StartUpWiringTest, StartUpConnectsTheHooksWhoseOwnersExist) {
+    HookRegistry::ResetAll();  // the fixture binds the prompts itself
     AppRootContent::Register();
     const auto unset = HookRegistry::Unset();
     for (const char* name : {"SDKManager::Hooks.showSpinner", "SDKManager::Hooks.hideSpinner",
                              "SDKManager::Hooks.showErrorBox", "AuthManager::Hooks.showNotice",
-                             "AuthManager::Hooks.hideLoadingPopup", "UIFrameworkHooks.socketIODestroy"})
+                             "AuthManager::Hooks.hideLoadingPopup", "UIFrameworkHooks.socketIODestroy",
+                             "Prompts.commonPopup", "Prompts.networkPopup", "Prompts.loadingPopup",
+                             "Prompts.notice"})
         EXPECT_FALSE(Has(unset, name)) << name;
 }
 

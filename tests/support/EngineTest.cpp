@@ -7,11 +7,14 @@
 #include "engine/Device.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/Runtime.h"
+#include "ui/framework/PromptBindings.h"
 
 void EngineTest::ResetEngineState() {
     engine::Runtime::ResetForTests();
     // Every hook unset, after the objects (their teardown may still call them).
     HookRegistry::ResetAll();
+    // The rooms below the UI show the framework's own popups, as in a running client.
+    PromptBindings::Bind();
     engine::PlayerPrefs::Close();
     engine::PlayerPrefs::DeleteAll();
     engine::DataPaths::ResetForTests();

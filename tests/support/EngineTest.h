@@ -1,7 +1,8 @@
 // The fixture for code that runs on the engine: a fresh world on a manual clock, a
 // temporary persistent-data folder (removed afterwards), the engine's global state
 // (settings store, device facts, data folders) back at its defaults, every hook of the client
-// unset (HookRegistry), and every log line captured instead of printed.
+// unset (HookRegistry) but the prompts (bound to the UI framework's popups), and every log line
+// captured instead of printed.
 #pragma once
 
 #include <gtest/gtest.h>

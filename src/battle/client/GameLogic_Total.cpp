@@ -37,6 +37,7 @@ GameLogic_Total::GameLogic_Total(BattleClientSetup setup, IBattlePresenter& pres
                                  IBattleReports& reports, IBattleServerRelay* relay)
     : setup_(std::move(setup)), presenter_(presenter), clock_(clock), reports_(reports), relay_(relay) {
     g_current = this;
+    ReceiveServerReplies();
 }
 
 GameLogic_Total::~GameLogic_Total() {

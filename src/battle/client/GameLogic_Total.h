@@ -113,6 +113,8 @@ public:
     static GameLogic_Total* Current();
     // The running battle's client side; null outside a battle.
     static GameLogic_Client* CurrentClient();
+    // The game server's battle replies to the running battle (BattleServerReplies.cpp).
+    static void ReceiveServerReplies();
     // The development console's scuffle-test switch: the battles started while it is on play
     // with the scuffle rules (both copies of the rules alike).
     static inline bool ScuffleTest = false;

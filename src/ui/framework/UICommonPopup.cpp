@@ -168,15 +168,6 @@ TOV_UI_POPUP_TEMPLATE(UICommon4Popup, BuildCommon4);
 
 // ---- Shared helpers ----------------------------------------------------------------------------------
 
-std::string RefusalText(std::string_view code) {
-    if (qoLocalization::Contain(code)) return qoLocalization::Get(code);
-    constexpr std::string_view kGeneric = "Txt_Request_Refused";
-    // Before the text tables (or with tables that lack it) the generic text is the client's own.
-    const std::string generic = qoLocalization::Contain(kGeneric) ? qoLocalization::Get(kGeneric)
-                                                                  : std::string("The request could not be completed. (code {0})");
-    return qoLocalization::FormatOrText(generic, std::string(code));
-}
-
 std::string CommonPopupColorText(std::string_view text) {
     if (text.empty()) return {};
     const ColorRGBA c = CFunc::CommonPopupLabelDefault;

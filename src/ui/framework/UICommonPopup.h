@@ -24,6 +24,7 @@
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
+#include "net/RefusalText.h"
 #include "ui/framework/UIPopupBase.h"
 
 using PopupCallback = std::function<void()>;
@@ -31,11 +32,6 @@ using PopupCallback = std::function<void()>;
 // "[" + the colour's six lower-case hexadecimal digits + "]" + text + "[-]" (the empty text stays
 // empty): the shared default colour of box texts.
 std::string CommonPopupColorText(std::string_view text);
-
-// The message of a refused request's result code (the printed "res"): the code's own text (the
-// code is its text key), else the generic refusal, "Txt_Request_Refused", with the code in its
-// detail. A code the text tables do not hold is never shown as a bare number.
-std::string RefusalText(std::string_view code);
 
 // The general box's fields and answers, shared by its copies on other templates.
 template <class T>
