@@ -14,7 +14,7 @@
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "flow/SceneFade.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "flow/StageManager.h"
 #include "flow/TimeManager.h"
 #include "data/AltarDataBase.h"
@@ -151,6 +151,7 @@ void Managers::TakeReferences(bool atCreation) {
     _socket = GetComponent<SocketIO::SocketIOComponent>();
     _PManager = GetComponent<::PopupManager>();
     _SoundManager = GetComponent<::SoundManager>();
+    if (isAwake()) SoundManager::SetCurrent(Sound());
     _SFade = GetComponent<::SceneFade>();
     if (atCreation) {
         _SerializeManager = GetComponent<::SerializeManager>();
@@ -158,6 +159,14 @@ void Managers::TakeReferences(bool atCreation) {
         _ChatManager = GetComponent<::ChatManager>();
         sdkMgr = GetComponent<::SDKManager>();
     }
+}
+
+void Managers::Install() {
+    SoundManager::SetCurrent(Sound());
+}
+
+void Managers::Release() {
+    if (SoundManager::Current() == Sound()) SoundManager::SetCurrent(nullptr);
 }
 
 void Managers::Awake() {
@@ -257,6 +266,7 @@ void Managers::onReStart() {
     _PManager.reset();
     if (SoundManager* sound = Sound()) sound->Delete();
     _SoundManager.reset();
+    SoundManager::SetCurrent(nullptr);
     _SFade.reset();
     TakeReferences(false);
     Initialize();
@@ -279,6 +289,7 @@ void Managers::Exit() {
     _PManager.reset();
     if (SoundManager* sound = Sound()) sound->Delete();
     _SoundManager.reset();
+    SoundManager::SetCurrent(nullptr);
     SerializeManager::Delete();
     _SerializeManager.reset();
     if (ChatManager* chat = ChatMgr()) chat->Delete();

@@ -29,7 +29,7 @@
 #include "flow/Managers.h"
 #include "flow/StageManager.h"
 #include "flow/TimeManager.h"
-#include "core/qoPlaySound.h"
+#include "sound/qoPlaySound.h"
 #include "enums/ContentEnums.h"
 #include "enums/ItemEnums.h"
 #include "data/EventDataBase.h"
