@@ -3,8 +3,9 @@
 #   base
 #   battle/rules, engine
 #   enums (the shared enumerations), diagnostics (the log facade and its settings)
-#   core, state, data, net, platform   the app root and global helpers, player state, tables,
-#                                      server connection, the publisher SDK bridge
+#   core, state, data, net, platform, sound
+#                                      the app root and global helpers, player state, tables,
+#                                      server connection, the publisher SDK bridge, the sound
 #   ui                                 popups and shared widgets
 #   presentation                       effects, cameras, lobby characters
 #   battle, story, tutorial            what the player plays
@@ -34,7 +35,7 @@ set(floors
   "base"
   "battle/rules,engine"
   "enums,diagnostics"
-  "core,state,data,net,platform"
+  "core,state,data,net,platform,sound"
   "ui"
   "presentation"
   "battle,story,tutorial"

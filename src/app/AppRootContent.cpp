@@ -7,7 +7,7 @@
 #include "core/PlatformServices.h"
 #include "flow/SceneFade.h"
 #include "flow/SceneLoading.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "flow/SplashLogo.h"
 #include "battle/client/BattlePresenter.h"
 #include "battle/scene/BattleScene.h"

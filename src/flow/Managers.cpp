@@ -14,7 +14,7 @@
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "flow/SceneFade.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "flow/StageManager.h"
 #include "state/TimeManager.h"
 #include "data/AltarDataBase.h"
@@ -154,6 +154,7 @@ void Managers::TakeReferences(bool atCreation) {
     _socket = GetComponent<SocketIO::SocketIOComponent>();
     _PManager = GetComponent<::PopupManager>();
     _SoundManager = GetComponent<::SoundManager>();
+    if (isAwake()) SoundManager::SetCurrent(Sound());
     _SFade = GetComponent<::SceneFade>();
     if (atCreation) {
         _SerializeManager = GetComponent<::SerializeManager>();
@@ -161,6 +162,14 @@ void Managers::TakeReferences(bool atCreation) {
         _ChatManager = GetComponent<::ChatManager>();
         sdkMgr = GetComponent<::SDKManager>();
     }
+}
+
+void Managers::Install() {
+    SoundManager::SetCurrent(Sound());
+}
+
+void Managers::Release() {
+    if (SoundManager::Current() == Sound()) SoundManager::SetCurrent(nullptr);
 }
 
 void Managers::Awake() {
@@ -260,6 +269,7 @@ void Managers::onReStart() {
     _PManager.reset();
     if (SoundManager* sound = Sound()) sound->Delete();
     _SoundManager.reset();
+    SoundManager::SetCurrent(nullptr);
     _SFade.reset();
     TakeReferences(false);
     Initialize();
@@ -282,6 +292,7 @@ void Managers::Exit() {
     _PManager.reset();
     if (SoundManager* sound = Sound()) sound->Delete();
     _SoundManager.reset();
+    SoundManager::SetCurrent(nullptr);
     SerializeManager::Delete();
     _SerializeManager.reset();
     if (ChatManager* chat = ChatMgr()) chat->Delete();

@@ -146,6 +146,10 @@ public:
     static void ScenePauseSteps(bool isPause, EUtil::SceneType scene);
 
 private:
+    // While this root is in service its sound manager is SoundManager::Current, which the
+    // rooms below the scene flow reach.
+    void Install() override;
+    void Release() override;
     void TakeReferences(bool atCreation);
     void DrawOverlay();
 

@@ -6,7 +6,7 @@
 
 #include "battle/rules/GameStartInfo.h"
 #include "flow/Managers.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "flow/StageManager.h"
 #include "enums/UiEnums.h"
 #include "data/ConfigDataBase.h"

@@ -18,7 +18,7 @@
 #include "flow/StageManager.h"
 #include "ui/widgets/sFade.h"
 #include "enums/UiEnums.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "data/ConfigDataBase.h"
 #include "data/PveBattleTables.h"
 #include "data/qoLocalization.h"

@@ -14,7 +14,7 @@
 #include "core/CFunc_SceneAnchors.h"
 #include "core/HookRegistry.h"
 #include "flow/Managers.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "flow/StageManager.h"
 #include "enums/BattleClientEnums.h"
 #include "enums/SystemEnums.h"

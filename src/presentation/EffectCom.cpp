@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "battle/rules/BattleMessage.h"
-#include "core/qoPlaySound.h"
+#include "sound/qoPlaySound.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "engine/Time.h"

@@ -1,6 +1,6 @@
 #include "presentation/EffectPool.h"
 
-#include "core/qoPlaySound.h"
+#include "sound/qoPlaySound.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"

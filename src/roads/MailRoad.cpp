@@ -8,7 +8,7 @@
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc.h"
 #include "flow/Managers.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "flow/StageManager.h"
 #include "enums/SystemEnums.h"
 #include "diagnostics/Debug.h"

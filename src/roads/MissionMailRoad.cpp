@@ -5,7 +5,7 @@
 #include "base/CsFormat.h"
 #include "flow/Managers.h"
 #include "screens/startup/account/UILanguagePopup.h"
-#include "core/qoPlaySound.h"
+#include "sound/qoPlaySound.h"
 #include "engine/Audio.h"
 #include "screens/events/UIEvent.h"
 #include "screens/lobby/LobbyCharTouch.h"

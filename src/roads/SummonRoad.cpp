@@ -7,7 +7,7 @@
 #include "base/CsFormat.h"
 #include "battle/board/BoardPresenter.h"
 #include "flow/Managers.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/Audio.h"

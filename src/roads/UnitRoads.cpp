@@ -10,7 +10,7 @@
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "flow/StageManager.h"
 #include "enums/SystemEnums.h"
 #include "diagnostics/Debug.h"

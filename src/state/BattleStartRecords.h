@@ -15,7 +15,7 @@
 #include "base/DotNetDictionary.h"
 #include "battle/rules/BattleContext.h"
 #include "battle/rules/BattleEnums.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "enums/BattleClientEnums.h"
 #include "enums/ContentEnums.h"
 #include "enums/SocialEnums.h"

@@ -4,7 +4,7 @@
 
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "data/ResourceLoader.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"

@@ -5,10 +5,10 @@
 #include "core/CFunc_SceneAnchors.h"
 #include "core/CFunc_ScreenFlags.h"
 #include "flow/Managers.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "state/StageFlow.h"
 #include "enums/SystemEnums.h"
-#include "core/qoPlaySound.h"
+#include "sound/qoPlaySound.h"
 #include "story/StreamVideo.h"
 #include "diagnostics/Debug.h"
 #include "engine/Audio.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-SoundManager* StoryVideoSound() { return Managers::IsInstance() ? Managers::CurrentSound() : nullptr; }
+SoundManager* StoryVideoSound() { return SoundManager::Current(); }
 
 std::string StoryVideoUrl(std::string_view fileName) {
     return (engine::DataPaths::streamingAssetsPath() / std::string(fileName)).string();

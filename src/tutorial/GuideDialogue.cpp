@@ -4,8 +4,8 @@
 
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
-#include "flow/SoundManager.h"
-#include "core/qoPlaySound.h"
+#include "sound/SoundManager.h"
+#include "sound/qoPlaySound.h"
 #include "data/ResourceLoader.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"

@@ -176,6 +176,32 @@ TEST_F(ManagersTest, RestartKeepsAuthChatAndEventsAndStartsEveryStepAgain) {
     EXPECT_TRUE(LogContains("GameManger onReStart~!!!!!"));
 }
 
+// The rooms below the scene flow reach the sound manager as SoundManager::Current, which is the
+// running root's exactly while Managers::CurrentSound is: none before the root, none for a bare
+// sound manager, the root's after a restart, none after the exit or once the root is gone.
+TEST_F(ManagersTest, TheCurrentSoundManagerIsTheRunningRootsOne) {
+    auto* bare = engine::GameObject::Create("BareSound")->AddComponent<SoundManager>();
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(SoundManager::Current(), nullptr);
+    EXPECT_EQ(Managers::CurrentSound(), nullptr);
+    StartClient();
+    Managers* m = Managers::I();
+    ASSERT_NE(m->Sound(), nullptr);
+    EXPECT_EQ(SoundManager::Current(), m->Sound());
+    EXPECT_EQ(SoundManager::Current(), Managers::CurrentSound());
+    m->onReStart();
+    EXPECT_EQ(SoundManager::Current(), m->Sound());
+    m->Exit();
+    EXPECT_EQ(SoundManager::Current(), nullptr);
+    EXPECT_EQ(Managers::CurrentSound(), nullptr);
+    m->onReStart();
+    ASSERT_NE(m->Sound(), nullptr);
+    EXPECT_EQ(SoundManager::Current(), m->Sound());
+    Managers::ReleaseInstance();
+    EXPECT_EQ(SoundManager::Current(), nullptr);
+    EXPECT_EQ(Managers::CurrentSound(), nullptr);
+}
+
 TEST_F(ManagersTest, DirectTextsFollowTheUserLanguage) {
     StartClient();
     Managers* m = Managers::I();

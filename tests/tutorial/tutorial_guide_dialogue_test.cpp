@@ -7,7 +7,7 @@
 #include "TutorialTestSupport.h"
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
-#include "core/qoPlaySound.h"
+#include "sound/qoPlaySound.h"
 #include "engine/Audio.h"
 #include "engine/SkeletonAnimation.h"
 #include "data/qoLocalization.h"

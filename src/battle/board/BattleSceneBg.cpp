@@ -12,7 +12,7 @@
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
 #include "core/CFunc_SceneAnchors.h"
-#include "core/qoPlaySound.h"
+#include "sound/qoPlaySound.h"
 #include "state/StageFlow.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"

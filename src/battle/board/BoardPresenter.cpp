@@ -19,7 +19,7 @@
 #include "presentation/EffectCom.h"
 #include "presentation/EffectPlayer.h"
 #include "core/CFunc_SceneAnchors.h"
-#include "core/qoPlaySound.h"
+#include "sound/qoPlaySound.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/Material.h"
 #include "engine/Templates.h"

@@ -8,7 +8,7 @@
 #include "battle/client/GameLogic_Total.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUserInfo.h"
-#include "core/qoPlaySound.h"
+#include "sound/qoPlaySound.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"
 #include "engine/Time.h"

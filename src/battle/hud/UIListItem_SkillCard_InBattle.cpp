@@ -8,7 +8,7 @@
 #include "battle/rules/BattleTables.h"
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/SkillModels.h"
-#include "core/qoPlaySound.h"
+#include "sound/qoPlaySound.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/Templates.h"

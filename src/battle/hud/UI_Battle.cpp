@@ -16,7 +16,7 @@
 #include "battle/hud/UIBattleEnemyLeader.h"
 #include "battle/hud/UIGuide.h"
 #include "battle/hud/UIHud_Battle.h"
-#include "core/qoPlaySound.h"
+#include "sound/qoPlaySound.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "ui/framework/UICommonPopup.h"

@@ -18,7 +18,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "flow/Managers.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "state/StageFlow.h"
 #include "data/CollectionDataBase.h"
 #include "data/DungeonDataBase.h"
@@ -389,7 +389,7 @@ void BattleSceneRoot::OnDestroy() {
 // The battle's music: the scene's own, held back while a start cut scene is to play first.
 void SetBGSound() {
     StageFlow* stage = StageFlow::Current();
-    if (SoundManager* sound = Managers::CurrentSound()) {
+    if (SoundManager* sound = SoundManager::Current()) {
         if (stage && stage->IsPlayBattleCutScene(true))
             sound->Stop_Music();
         else if (stage && stage->sceneInfo)

@@ -13,8 +13,9 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "flow/Managers.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "enums/ItemEnums.h"
 #include "enums/UiEnums.h"
 #include "data/CData.h"

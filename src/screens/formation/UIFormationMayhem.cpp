@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "flow/Managers.h"
 #include "enums/UiEnums.h"
 #include "data/ArenaDataBase.h"

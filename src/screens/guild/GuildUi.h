@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "enums/SocialEnums.h"
 #include "data/GuildDataBase.h"
 #include "engine/GameObject.h"

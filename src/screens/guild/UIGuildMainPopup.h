@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"

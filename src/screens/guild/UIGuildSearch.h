@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"

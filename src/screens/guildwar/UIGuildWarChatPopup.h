@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"

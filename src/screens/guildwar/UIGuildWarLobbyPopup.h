@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"

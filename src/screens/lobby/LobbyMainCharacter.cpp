@@ -6,7 +6,7 @@
 #include "core/CFunc_SceneAnchors.h"
 #include "core/CFunc_ScreenFlags.h"
 #include "flow/Managers.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "flow/StageManager.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"

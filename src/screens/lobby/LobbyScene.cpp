@@ -8,7 +8,7 @@
 #include "core/CFunc_SceneAnchors.h"
 #include "flow/Managers.h"
 #include "flow/StageManager.h"
-#include "core/qoPlaySound.h"
+#include "sound/qoPlaySound.h"
 #include "data/CostumeDataBase.h"
 #include "data/ResourceLoader.h"
 #include "data/UnitDataBase.h"

@@ -6,7 +6,7 @@
 #include "core/CFunc_ScreenFlags.h"
 #include "flow/Managers.h"
 #include "flow/StageManager.h"
-#include "core/qoPlaySound.h"
+#include "sound/qoPlaySound.h"
 #include "data/CostumeDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"

@@ -2,7 +2,7 @@
 
 #include "core/CFunc.h"
 #include "flow/Managers.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "data/CostumeDataBase.h"
 #include "data/ResourceLoader.h"
 #include "data/UnitDataBase.h"

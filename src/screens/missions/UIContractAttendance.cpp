@@ -6,8 +6,8 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "flow/SoundManager.h"
-#include "core/qoPlaySound.h"
+#include "sound/SoundManager.h"
+#include "sound/qoPlaySound.h"
 #include "enums/ItemEnums.h"
 #include "enums/UiEnums.h"
 #include "enums/UnitEnums.h"

@@ -10,7 +10,7 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "flow/Managers.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "data/CData.h"
 #include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"

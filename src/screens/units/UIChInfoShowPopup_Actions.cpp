@@ -7,7 +7,7 @@
 
 #include "core/CFunc.h"
 #include "flow/Managers.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "data/CData.h"
 #include "data/CostumeDataBase.h"
 #include "data/qoLocalization.h"

@@ -5,7 +5,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
 #include "flow/Managers.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "flow/StageManager.h"
 #include "enums/UiEnums.h"
 #include "data/CostumeDataBase.h"

@@ -5,8 +5,8 @@
 
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
-#include "flow/SoundManager.h"
-#include "core/qoPlaySound.h"
+#include "sound/SoundManager.h"
+#include "sound/qoPlaySound.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/CFunc.h"
-#include "core/qoPlaySound.h"
+#include "sound/qoPlaySound.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"

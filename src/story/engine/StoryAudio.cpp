@@ -2,9 +2,8 @@
 
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
-#include "flow/Managers.h"
-#include "flow/SoundManager.h"
-#include "core/qoPlaySound.h"
+#include "sound/SoundManager.h"
+#include "sound/qoPlaySound.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -34,7 +33,7 @@ bool AudioFieldBool(const SocketJSONObject& f, std::string_view name, bool fallb
 }
 
 SoundManager* GameSound() {
-    return Managers::IsInstance() ? Managers::CurrentSound() : nullptr;
+    return SoundManager::Current();
 }
 
 // The node's own source, made on first use; its clip from the "sound" category when named.

@@ -9,7 +9,7 @@
 #include "battle/client/GameLogic_Total.h"
 #include "core/CFunc.h"
 #include "flow/Managers.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "state/StageFlow.h"
 #include "data/ResourceLoader.h"
 #include "data/qoLocalization.h"
@@ -20,7 +20,6 @@
 #include "engine/ui/UIWidget.h"
 #include "state/EventManager.h"
 #include "state/StateLinks.h"
-#include "story/engine/StoryAudio.h"
 #include "story/engine/StoryTemplates.h"
 #include "story/engine/StoryText.h"
 #include "story/stage/ActorNodes.h"
@@ -281,7 +280,7 @@ void ConversationManager::Finish_Conversation_FirstTutoAll() {
 }
 
 void ConversationManager::SetIngameBGM() {
-    if (SoundManager* sound = Managers::IsInstance() ? Managers::CurrentSound() : nullptr) {
+    if (SoundManager* sound = SoundManager::Current()) {
         sound->Stop_Music();
         beforeCmSound = static_cast<int32_t>(sound->CurrentPlaySound());
         beforeVolumeBGM = sound->MusicVolume();
@@ -289,7 +288,7 @@ void ConversationManager::SetIngameBGM() {
 }
 
 void ConversationManager::ResetIngameBGM() {
-    if (SoundManager* sound = Managers::IsInstance() ? Managers::CurrentSound() : nullptr) {
+    if (SoundManager* sound = SoundManager::Current()) {
         sound->MusicVolume(beforeVolumeBGM);
         if (beforeCmSound != 51) sound->BgmSoundPlay(static_cast<CM_SOUND>(beforeCmSound));
     }

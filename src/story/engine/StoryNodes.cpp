@@ -6,7 +6,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
 #include "core/HookRegistry.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "data/ResourceLoader.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

@@ -6,7 +6,7 @@
 
 #include "core/CFunc.h"
 #include "core/HookRegistry.h"
-#include "core/qoPlaySound.h"
+#include "sound/qoPlaySound.h"
 #include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "data/EquipmentDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"

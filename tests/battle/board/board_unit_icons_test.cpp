@@ -19,7 +19,7 @@
 #include "engine/ui/UITweener.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc_SceneAnchors.h"
-#include "core/qoPlaySound.h"
+#include "sound/qoPlaySound.h"
 #include "engine/Templates.h"
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"

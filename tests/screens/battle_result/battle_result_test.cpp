@@ -21,7 +21,7 @@
 #include "screens/battle_result/BattleResultModes.h"
 #include "screens/battle_result/BattleStatics.h"
 #include "state/RaidRankingRecords.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "battle/client/TestMode.h"
 #include "screens/battle_result/UIPVPMathing.h"
 #include "screens/battle_result/UIReplayResult.h"

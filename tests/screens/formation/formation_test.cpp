@@ -25,7 +25,7 @@
 #include "data/CollectionDataBase.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "core/CFunc.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "screens/battle_result/ResultLobbyEvents.h"
 #include "state/LobbyEvents.h"
 #include "data/ItemTables.h"

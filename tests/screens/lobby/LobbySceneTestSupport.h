@@ -10,7 +10,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "flow/Managers.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "data/MonsterDataBase.h"
 #include "data/UnitDataBase.h"
 #include "engine/GameObject.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LobbySceneTestSupport.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "engine/Material.h"
 #include "engine/ui/UIDriver.h"
 #include "screens/lobby/LobbyCharTouch.h"

@@ -30,8 +30,8 @@
 #include "core/CFunc_SceneAnchors.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "flow/Managers.h"
-#include "flow/SoundManager.h"
-#include "core/qoPlaySound.h"
+#include "sound/SoundManager.h"
+#include "sound/qoPlaySound.h"
 #include "engine/ui/UIPanel.h"
 #include "tutorial/TargetChecks.h"
 

@@ -16,7 +16,7 @@
 #include <random>
 
 #include "flow/Managers.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "state/StageFlow.h"
 #include "ui/widgets/sFade.h"
 #include "core/CFunc.h"
@@ -597,7 +597,7 @@ public:
         if (FreeBattleEffectManager* fx = fx_.get()) fx->StateEffectOff(stateId);
     }
     void SoundOn(const std::string& name) override {
-        if (SoundManager* sound = Managers::CurrentSound()) sound->PlaySound(name, nullptr);
+        if (SoundManager* sound = SoundManager::Current()) sound->PlaySound(name, nullptr);
     }
     void WarmUpActions(const CommonModel::SkillCommonData& skill, bool attack) override {
         if (attack)

@@ -6,7 +6,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "flow/Managers.h"
 #include "data/BoardEventTables.h"
 #include "data/CollectExchangeDataBase.h"

@@ -10,7 +10,7 @@
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "flow/Managers.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIWidget.h"

@@ -16,7 +16,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
-#include "core/qoPlaySound.h"
+#include "sound/qoPlaySound.h"
 #include "engine/ui/UILabel.h"
 
 namespace qoDB {

@@ -1,7 +1,7 @@
 #include "screens/shop/summon/SummonSounds.h"
 
 #include "flow/Managers.h"
-#include "core/qoPlaySound.h"
+#include "sound/qoPlaySound.h"
 
 namespace SummonSounds {
 

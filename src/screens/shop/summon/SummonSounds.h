@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "engine/GameObject.h"
 
 class qoPlaySound;

@@ -18,7 +18,7 @@
 
 #include "base/SocketJSONObject.h"
 #include "enums/ItemEnums.h"
-#include "core/qoPlaySound.h"
+#include "sound/qoPlaySound.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Video.h"

@@ -1,7 +1,7 @@
 // SoundManager: the game's background music (a fixed table of 51 tracks, changed by a
 // cross-fade over two audio sources) and the starting of sound effects and unit voices on the
 // small player components of qoPlaySound.h. A component of the Managers object, reached as
-// Managers::I()->Sound(). Main thread only.
+// SoundManager::Current() (Managers::I()->Sound() in the scene flow and above). Main thread only.
 //
 // Clips load on first use and stay cached until Delete. A sound asset is the data pipeline's
 // binary asset of category "sound" (or a voice pack's category) whose bytes are the clip's
@@ -167,6 +167,11 @@ public:
     };
     static Hooks& hooks();
 
+    // The running app root's sound manager; null while no app root exists. The app root
+    // (Managers) sets it when it takes its managers and clears it when it lets them go.
+    static SoundManager* Current() { return current_.get(); }
+    static void SetCurrent(SoundManager* sound) { current_ = sound; }
+
     // ---- Fields, as the template sets them ------------------------------------------------------
     bool IsMusic = false;
     float fadeTime = 2.0f;  // seconds of one unit of volume in a cross-fade
@@ -234,6 +239,7 @@ public:
     void LateUpdate() override;
 
 private:
+    static inline engine::Ref<SoundManager> current_;
     std::array<engine::AudioClipPtr, kTrackCount> audio_clips{};
     bool clipsMade_ = false;
     CM_SOUND currentPlaySound = CM_SOUND::BGM_START;

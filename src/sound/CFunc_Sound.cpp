@@ -2,9 +2,8 @@
 // game is paused or a result is shown.
 #include "core/CFunc.h"
 #include "core/CFunc_HelperState.h"
-#include "flow/Managers.h"
-#include "flow/SoundManager.h"
-#include "core/qoPlaySound.h"
+#include "sound/SoundManager.h"
+#include "sound/qoPlaySound.h"
 
 float CFunc::IngameVolumeRate = 1.0f;
 
@@ -15,7 +14,7 @@ float CFunc::SetEventVoice(std::string_view szVoice, qoVoiceSound* tVoice) {
 
 void CFunc::VolumeSet(float rate) {
     Work.IsVolumeSet = true;
-    SoundManager* sound = Managers::CurrentSound();
+    SoundManager* sound = SoundManager::Current();
     Work.OriginVolumeBGM = sound ? sound->MusicVolume() : SoundManager::kDefaultMusicVolume;
     IngameVolumeSet(rate);
 }

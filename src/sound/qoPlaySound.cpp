@@ -1,10 +1,10 @@
-#include "core/qoPlaySound.h"
+#include "sound/qoPlaySound.h"
 
 #include <cstdlib>
 
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIButton.h"

@@ -1,4 +1,4 @@
-#include "flow/SoundManager.h"
+#include "sound/SoundManager.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "enums/UiEnums.h"
-#include "core/qoPlaySound.h"
+#include "sound/qoPlaySound.h"
 #include "data/BundleDownload.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
