@@ -146,7 +146,11 @@ public:
     static void ScenePauseSteps(bool isPause, EUtil::SceneType scene);
 
 private:
+    void Install() override;
+    void Release() override;
     void TakeReferences(bool atCreation);
+    // Hands the rooms below the managers in service (running) or takes them back.
+    void PublishCurrents(bool running);
     void DrawOverlay();
 
     engine::Ref<::ReadDataManager> _readdataManager;
