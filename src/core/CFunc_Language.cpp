@@ -12,7 +12,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_LoginState.h"
 #include "core/CFunc_SettingMirrors.h"
-#include "flow/Managers.h"
+#include "core/DeviceFacts.h"
 #include "enums/ItemEnums.h"
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"
@@ -341,7 +341,7 @@ std::string CFunc::GetEventParam() {
             platform = "LinuxPlayer";
             break;
     }
-    const float memory = Managers::IsInstance() ? Managers::I()->fSysMemory : 0.0f;
+    const float memory = DeviceFacts::systemMemory;
     return base::CsFormat::Format("{0}_{1}_{2}_{3}_{4}", Login.AccessLoginInfo ? Login.AccessLoginInfo->MemberID : "NULL",
                                   platform, engine::Device::deviceModel(), memory, "False");
 }

@@ -8,7 +8,7 @@
 #include "core/CFunc_ScreenFlags.h"
 #include "core/CFunc_HelperState.h"
 #include "core/LocalSettingKeys.h"
-#include "flow/Managers.h"
+#include "core/DeviceFacts.h"
 #include "enums/UiEnums.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
@@ -242,7 +242,7 @@ engine::Vector3 CFunc::GetScreenWidthHeight(engine::Vector3 standardVec) {
 
 namespace {
 float RecordedMemory() {
-    return Managers::IsInstance() ? Managers::I()->fSysMemory : 0.0f;
+    return DeviceFacts::systemMemory;
 }
 }  // namespace
 

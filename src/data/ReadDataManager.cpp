@@ -157,6 +157,21 @@ ReadDataManager::Hooks& ReadDataManager::hooks() {
     return hooks;
 }
 
+namespace {
+engine::Ref<ReadDataManager>& RunningReadDataManager() {
+    static engine::Ref<ReadDataManager> current;
+    return current;
+}
+}  // namespace
+
+ReadDataManager* ReadDataManager::Current() {
+    return RunningReadDataManager().get();
+}
+
+void ReadDataManager::SetCurrent(ReadDataManager* manager) {
+    RunningReadDataManager() = manager;
+}
+
 void ReadDataManager::RegisterTableReceiver(std::string fileName, TableReceiver receiver) {
     Registrations().tables[std::move(fileName)] = std::move(receiver);
 }

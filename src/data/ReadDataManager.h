@@ -79,6 +79,11 @@ public:
     };
     static Hooks& hooks();
 
+    // The app root's table pipeline, set by the app root as it takes its managers; null while no app
+    // root runs. The rooms below the app root reach it here.
+    static ReadDataManager* Current();
+    static void SetCurrent(ReadDataManager* manager);
+
     // The dispatch table: the receiver of each file name (exact, case-sensitive). The five
     // tables of this folder are registered from the start ("info", "loading", "configClient",
     // "TextCommon", "TextStory"); every other table database registers its own file name. A

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "flow/Managers.h"
 #include "data/TableRows.h"
 #include "platform/AuthManager.h"
 
@@ -194,7 +193,7 @@ std::string ShopDataBase::GetInappCodeFromProductId(int32_t productId) const {
     return product ? product->aosInappCode : std::string();
 }
 std::string ShopDataBase::GetInappPriceFromProductId(int32_t productId) const {
-    const ::AuthManager* auth = Managers::IsInstance() ? Managers::I()->AuthManager() : nullptr;
+    const ::AuthManager* auth = ::AuthManager::Current();
     const auto* prices = auth && auth->InappPriceLocalization ? &*auth->InappPriceLocalization : nullptr;
     return GetInappPriceFromProductId(productId, prices);
 }

@@ -11,6 +11,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_LoginState.h"
 #include "core/CFunc_SettingMirrors.h"
+#include "core/DeviceFacts.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "flow/SceneFade.h"
@@ -154,7 +155,6 @@ void Managers::TakeReferences(bool atCreation) {
     _socket = GetComponent<SocketIO::SocketIOComponent>();
     _PManager = GetComponent<::PopupManager>();
     _SoundManager = GetComponent<::SoundManager>();
-    if (isAwake()) SoundManager::SetCurrent(Sound());
     _SFade = GetComponent<::SceneFade>();
     if (atCreation) {
         _SerializeManager = GetComponent<::SerializeManager>();
@@ -162,14 +162,28 @@ void Managers::TakeReferences(bool atCreation) {
         _ChatManager = GetComponent<::ChatManager>();
         sdkMgr = GetComponent<::SDKManager>();
     }
+    if (isAwake()) PublishCurrents(true);
 }
 
+// Only the managers object in service publishes: a second one never takes its place.
 void Managers::Install() {
-    SoundManager::SetCurrent(Sound());
+    PublishCurrents(true);
 }
 
 void Managers::Release() {
-    if (SoundManager::Current() == Sound()) SoundManager::SetCurrent(nullptr);
+    PublishCurrents(false);
+}
+
+void Managers::PublishCurrents(bool running) {
+    SocketManager::SetCurrent(running ? SocketMgr() : nullptr);
+    SoundManager::SetCurrent(running ? Sound() : nullptr);
+    ChatManager::SetCurrent(running ? ChatMgr() : nullptr);
+    ReadDataManager::SetCurrent(running ? ReadDataMgr() : nullptr);
+    SDKManager::SetCurrent(running ? SDKMgr() : nullptr);
+    ::AuthManager::SetCurrent(running ? AuthManager() : nullptr);
+    EventManager::SetRunning(running ? EventMgr() : nullptr);
+    NotifyManager::SetRenewAtLogin(running);
+    DeviceFacts::systemMemory = running ? fSysMemory : 0.0f;
 }
 
 void Managers::Awake() {
@@ -207,6 +221,7 @@ void Managers::Start() {
     AdjustRenderSettting();
     fSysMemory = std::ceil(static_cast<float>(engine::Device::systemMemorySize()) / 1024.0f);
     fSysDevice = engine::Device::deviceModel();
+    if (isAwake()) PublishCurrents(true);
     engine::RenderSettings::set_orientation(engine::ScreenOrientation::AutoRotation);
     engine::RenderSettings::set_autorotateToPortrait(false);
     engine::RenderSettings::set_autorotateToPortraitUpsideDown(false);
@@ -301,6 +316,7 @@ void Managers::Exit() {
     _AuthManager.reset();
     sdkMgr.reset();
     _SFade.reset();
+    if (isAwake()) PublishCurrents(true);
     DataDelete();
 }
 

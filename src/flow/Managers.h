@@ -146,11 +146,13 @@ public:
     static void ScenePauseSteps(bool isPause, EUtil::SceneType scene);
 
 private:
-    // While this root is in service its sound manager is SoundManager::Current, which the
-    // rooms below the scene flow reach.
+    // While this root is in service its managers are their classes' Current, which the rooms
+    // below the scene flow reach.
     void Install() override;
     void Release() override;
     void TakeReferences(bool atCreation);
+    // Hands the rooms below the managers in service (running) or takes them back.
+    void PublishCurrents(bool running);
     void DrawOverlay();
 
     engine::Ref<::ReadDataManager> _readdataManager;

@@ -325,6 +325,21 @@ ChatManager::Hooks& ChatManager::hooks() {
     return h;
 }
 
+namespace {
+engine::Ref<ChatManager>& RunningChatManager() {
+    static engine::Ref<ChatManager> current;
+    return current;
+}
+}  // namespace
+
+ChatManager* ChatManager::Current() {
+    return RunningChatManager().get();
+}
+
+void ChatManager::SetCurrent(ChatManager* manager) {
+    RunningChatManager() = manager;
+}
+
 void ChatManager::ResetHooksForTests() {
     hooks() = {};
 }

@@ -221,6 +221,11 @@ public:
     static Hooks& hooks();
     static void ResetHooksForTests();
 
+    // The app root's chat store, set by the app root as it takes its managers; null while no app
+    // root runs. The rooms below the app root reach it here.
+    static ChatManager* Current();
+    static void SetCurrent(ChatManager* manager);
+
     static constexpr int32_t MaxMessageCount = 30;
     static constexpr int32_t MaxMessageListCount = 30;  // private conversations kept
 

@@ -5,7 +5,7 @@
 
 #include "core/HookRegistry.h"
 #include "core/Prompts.h"
-#include "flow/Managers.h"
+#include "net/SocketManager.h"
 #include "enums/SystemEnums.h"
 #include "net/BattleContentRequests.h"
 #include "diagnostics/Debug.h"
@@ -98,8 +98,8 @@ int32_t SocketHooks::RelationArenaMemberType() {
 void SocketHooks::UpdateRelationInfo(int32_t status, base::DateTime endTime) {
     if (auto& h = Get().updateRelationInfo) {
         h(status, endTime);
-    } else if (Managers::IsInstance() && Managers::I()->SocketMgr()) {
-        BattleContent::UpdateRelationInfo(*Managers::I()->SocketMgr(), status);
+    } else if (SocketManager* m = SocketManager::Current()) {
+        BattleContent::UpdateRelationInfo(*m, status);
     }
 }
 

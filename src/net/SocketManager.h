@@ -58,6 +58,11 @@ public:
 
     SocketManager();
     ~SocketManager() override;
+
+    // The app root's socket manager, set by the app root as it takes its managers; null while no app
+    // root runs. The rooms below the app root reach it here.
+    static SocketManager* Current();
+    static void SetCurrent(SocketManager* manager);
     SocketManager(const SocketManager&) = delete;
     SocketManager& operator=(const SocketManager&) = delete;
 

@@ -15,7 +15,6 @@
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/Prompts.h"
-#include "flow/Managers.h"
 #include "enums/BattleClientEnums.h"
 #include "enums/ItemEnums.h"
 #include "enums/UiEnums.h"
@@ -555,7 +554,7 @@ void SocketManager::SaveRefused(const SocketIOEvent& e, bool byNickname) {
     }
     refusedSaves_.push_back({id, byNickname});
     ReConnectErrorCheck(e.data, [] {
-        if (SocketManager* m = Managers::IsInstance() ? Managers::CurrentSocket() : nullptr) m->SendRefusedSaves();
+        if (SocketManager* m = SocketManager::Current()) m->SendRefusedSaves();
     });
 }
 

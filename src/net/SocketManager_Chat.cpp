@@ -3,7 +3,6 @@
 // real-time battle check.
 #include <string>
 
-#include "flow/Managers.h"
 #include "diagnostics/Debug.h"
 #include "net/ChatManager.h"
 #include "net/NetLog.h"
@@ -45,7 +44,7 @@ void SocketManager::RecvChatJoin(const SocketIOEvent& e) {
         return;
     }
 
-    ChatManager* chat = Managers::IsInstance() ? Managers::I()->ChatMgr() : nullptr;
+    ChatManager* chat = ChatManager::Current();
     if (!chat && gameObject()) chat = gameObject()->GetComponent<ChatManager>();
     const SocketJSONObject::Ptr data = e.data ? e.data->GetField("data") : nullptr;
     if (!chat) {

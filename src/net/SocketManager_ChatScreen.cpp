@@ -2,7 +2,6 @@
 #include <optional>
 #include <string>
 
-#include "flow/Managers.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "net/ChatManager.h"
@@ -51,8 +50,7 @@ int64_t& DeleteTarget() {
 }
 
 ChatManager* Chat() {
-    if (Managers::IsInstance())
-        if (ChatManager* chat = Managers::I()->ChatMgr()) return chat;
+    if (ChatManager* chat = ChatManager::Current()) return chat;
     return engine::Object::FindObjectOfType<ChatManager>();
 }
 

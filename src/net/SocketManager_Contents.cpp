@@ -57,8 +57,7 @@ int32_t ReviewStage(EUtil::ConfigData key) {
 }
 
 void SendReviewSaveFromManagers() {
-    if (!Managers::IsInstance()) return;
-    if (SocketManager* m = Managers::I()->SocketMgr()) m->SendReviewSave();
+    if (SocketManager* m = SocketManager::Current()) m->SendReviewSave();
 }
 
 }  // namespace

@@ -44,6 +44,21 @@ SocketManager::~SocketManager() {
     PendingReplies::Unregister(deckSaveContexts_);
 }
 
+namespace {
+engine::Ref<SocketManager>& RunningSocketManager() {
+    static engine::Ref<SocketManager> current;
+    return current;
+}
+}  // namespace
+
+SocketManager* SocketManager::Current() {
+    return RunningSocketManager().get();
+}
+
+void SocketManager::SetCurrent(SocketManager* manager) {
+    RunningSocketManager() = manager;
+}
+
 std::optional<int32_t> SocketManager::ResultCode(const SocketJSONObject::Ptr& envelope) {
     if (!envelope) return std::nullopt;
     auto res = envelope->GetField("res");

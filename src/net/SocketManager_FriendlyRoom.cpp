@@ -9,7 +9,6 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "flow/Managers.h"
 #include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"

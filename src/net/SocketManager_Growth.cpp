@@ -9,7 +9,6 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "flow/Managers.h"
 #include "enums/ItemEnums.h"
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"
@@ -519,7 +518,7 @@ void SendGlobalPieceExchange(SocketManager& m, int32_t targetId, int32_t materia
 }
 
 void WireHooks(std::function<SocketManager*()> socket) {
-    if (!socket) socket = [] { return Managers::CurrentSocket(); };
+    if (!socket) socket = [] { return SocketManager::Current(); };
     auto& links = qoDB::StateLinks::hooks();
     links.sendUnitUpgrade = [socket](const qoDB::SendUnitInfos& units, std::shared_ptr<CheckGetUnitAndSkillEvent> ev) {
         if (SocketManager* m = socket()) SendUnitUpgrade(*m, units, std::move(ev));

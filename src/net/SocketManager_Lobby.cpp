@@ -271,9 +271,7 @@ LobbySnapshot Read(const JsonPtr& data) {
 // ---- applying ---------------------------------------------------------------------------------------
 
 EventManager* LobbyQueue() {
-    if (Managers::IsInstance()) {
-        if (EventManager* m = Managers::I()->EventMgr()) return m;
-    }
+    if (EventManager* m = EventManager::Running()) return m;
     return engine::Object::FindObjectOfType<EventManager>();
 }
 
@@ -295,8 +293,7 @@ bool IsAttendanceEvent(int32_t eventId) {
 }
 
 void ApplyTableDeltas(const qoDB::LoginSnapshot::ActiveTargets& targets) {
-    if (!Managers::IsInstance()) return;
-    ReadDataManager* data = Managers::I()->ReadDataMgr();
+    ReadDataManager* data = ReadDataManager::Current();
     if (!data) return;
     for (std::string_view file : {"unitUpdate", "skillUpdate", "costumeUpdate"})
         data->IniserInitDataTable(file, targets);

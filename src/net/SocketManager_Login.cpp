@@ -15,7 +15,6 @@
 #include "core/CFunc_LoginState.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
-#include "flow/Managers.h"
 #include "enums/ContentEnums.h"
 #include "enums/ItemEnums.h"
 #include "data/ReadDataManager.h"
@@ -157,8 +156,7 @@ void ApplyExtras(qoTables& t, const JsonPtr& data, const LoginExtras& x) {
 }
 
 void ApplyLoginTableDeltas(const qoDB::LoginSnapshot::ActiveTargets& targets) {
-    if (!Managers::IsInstance()) return;
-    ReadDataManager* data = Managers::I()->ReadDataMgr();
+    ReadDataManager* data = ReadDataManager::Current();
     if (!data) return;
     for (std::string_view file : {"unitUpdate", "skillUpdate", "costumeUpdate"})
         data->IniserInitDataTable(file, targets);
@@ -305,7 +303,7 @@ void SocketManager::RecvLoginCommon(const SocketIOEvent& e, bool relogin) {
         qoTables* t = RPro::LT();
         if (!t) throw RecordParseError("the player state is missing after the login");
         CFunc::SetLocalMemoryString(LocalSettingKeys::memKey, snapshot->name);
-        if (Managers::IsInstance()) Managers::I()->InitailizeNotify();
+        NotifyManager::RenewAtLogin();
         ApplyExtras(*t, data, *extras);
     } catch (const std::exception& ex) {
         fail(ex.what());

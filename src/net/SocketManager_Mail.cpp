@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "base/CsFormat.h"
-#include "flow/Managers.h"
 #include "enums/UiEnums.h"
 #include "enums/UnitEnums.h"
 #include "data/qoLocalization.h"
@@ -62,7 +61,7 @@ std::vector<AdRecord> ReadAds(const JsonPtr& data) {
 void ApplyAds(const std::vector<AdRecord>& ads) {
     const auto& hook = Hooks::Get().setMailAdsReceive;
     SDKManager* sdk = nullptr;
-    if (!hook && Managers::IsInstance()) sdk = Managers::I()->SDKMgr();
+    if (!hook) sdk = SDKManager::Current();
     for (const auto& a : ads) {
         if (hook) {
             hook(a.adId, a.resetTime, a.reward);

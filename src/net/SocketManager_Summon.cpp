@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/CFunc.h"
-#include "flow/Managers.h"
 #include "enums/ItemEnums.h"
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"
@@ -77,7 +76,7 @@ JsonPtr PremiumArg(const JsonPtr& premium, bool progress) {
 
 // The answer to a lack of goods: the shop of the product's currency.
 void OnYesStore(int32_t currencyType) {
-    if (SocketManager* m = Managers::CurrentSocket()) {
+    if (SocketManager* m = SocketManager::Current()) {
         if (currencyType == static_cast<int32_t>(EUtil::CurrencyType::Gem)) SendShopList(*m, 1, 6, 1000);
         if (currencyType == static_cast<int32_t>(EUtil::CurrencyType::Gold)) SendShopList(*m, 2, 7, 1000);
     }
@@ -122,8 +121,8 @@ void RecvGetSummonList(SocketManager& m, const SocketIOEvent& e) {
         // The screen scrolls to this product type once it is open.
         arg->AddField("productType", type);
         BattleContentHooks::Screen("UISummonPopup.SetActive", arg);
-        if (targets && Managers::IsInstance())
-            if (ReadDataManager* read = Managers::I()->ReadDataMgr())
+        if (targets)
+            if (ReadDataManager* read = ReadDataManager::Current())
                 for (std::string_view file : {"unitUpdate", "skillUpdate", "costumeUpdate"})
                     read->IniserInitDataTable(file, *targets);
     });

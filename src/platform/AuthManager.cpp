@@ -16,6 +16,21 @@ AuthManager::Hooks& AuthManager::hooks() {
     return h;
 }
 
+namespace {
+engine::Ref<AuthManager>& RunningAuthManager() {
+    static engine::Ref<AuthManager> current;
+    return current;
+}
+}  // namespace
+
+AuthManager* AuthManager::Current() {
+    return RunningAuthManager().get();
+}
+
+void AuthManager::SetCurrent(AuthManager* manager) {
+    RunningAuthManager() = manager;
+}
+
 std::string AuthManager::Localize(const std::string& key) const {
     if (hooks().localize) return hooks().localize(key);
     return qoLocalization::Get(key);

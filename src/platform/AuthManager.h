@@ -63,6 +63,11 @@ public:
     };
     static Hooks& hooks();
 
+    // The app root's auth manager, set by the app root as it takes its managers; null while no app
+    // root runs. The rooms below the app root reach it here.
+    static AuthManager* Current();
+    static void SetCurrent(AuthManager* manager);
+
     static constexpr int32_t kBattlePassItemId = 80300005;
 
     // ---- fields ---------------------------------------------------------------------------

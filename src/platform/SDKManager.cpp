@@ -29,6 +29,21 @@ SDKManager::Hooks& SDKManager::hooks() {
     return h;
 }
 
+namespace {
+engine::Ref<SDKManager>& RunningSDKManager() {
+    static engine::Ref<SDKManager> current;
+    return current;
+}
+}  // namespace
+
+SDKManager* SDKManager::Current() {
+    return RunningSDKManager().get();
+}
+
+void SDKManager::SetCurrent(SDKManager* manager) {
+    RunningSDKManager() = manager;
+}
+
 void SDKManager::Start() {
     // The initialisation result is not used.
     Ads().Initialize(/*pauseAppWhileShown=*/true, /*sameAppKey=*/true);

@@ -47,6 +47,11 @@ public:
     };
     static Hooks& hooks();
 
+    // The app root's SDK manager, set by the app root as it takes its managers; null while no app
+    // root runs. The rooms below the app root reach it here.
+    static SDKManager* Current();
+    static void SetCurrent(SDKManager* manager);
+
     void Start() override;
     void Update() override;
 

@@ -61,6 +61,21 @@ EventManager* EventManager::Current() {
     return engine::Object::FindObjectOfType<EventManager>();
 }
 
+namespace {
+engine::Ref<EventManager>& RunningEventManager() {
+    static engine::Ref<EventManager> running;
+    return running;
+}
+}  // namespace
+
+EventManager* EventManager::Running() {
+    return RunningEventManager().get();
+}
+
+void EventManager::SetRunning(EventManager* manager) {
+    RunningEventManager() = manager;
+}
+
 void EventManager::AddEvent(std::shared_ptr<CustomEvent> ev) {
     if (!ev) {
         Debug::LogError("EventShow is null");

@@ -265,6 +265,10 @@ public:
 
     // The managers object's queue (a lone one in tools and tests), or none.
     static EventManager* Current();
+    // The app root's queue, set by the app root as it takes its managers; null while no app root
+    // runs.
+    static EventManager* Running();
+    static void SetRunning(EventManager* manager);
 
     std::vector<std::shared_ptr<CustomEvent>> currentEventList;  // the candidates of the group played
     std::vector<std::shared_ptr<CustomEvent>> nextEventList;     // deferred steps

@@ -249,6 +249,21 @@ void NotifyManager::InitailizeNotify() {
     CurrentManager()->Initialize();
 }
 
+namespace {
+bool& NotifyRenewsAtLogin() {
+    static bool renews = false;
+    return renews;
+}
+}  // namespace
+
+void NotifyManager::RenewAtLogin() {
+    if (NotifyRenewsAtLogin()) InitailizeNotify();
+}
+
+void NotifyManager::SetRenewAtLogin(bool renew) {
+    NotifyRenewsAtLogin() = renew;
+}
+
 std::string NotifyManager::UserKey() {
     return std::to_string(CFunc::PlayerObjectID());
 }

@@ -472,6 +472,10 @@ public:
     static NotifyManager* Existing();
     // A fresh, initialised manager in place of the current one, as each login makes.
     static void InitailizeNotify();
+    // The login reply's renewal: InitailizeNotify while the app root runs (it turns this on);
+    // without the app root a login keeps the current manager.
+    static void RenewAtLogin();
+    static void SetRenewAtLogin(bool renew);
 
     // The table, one entry state per row (each loading its saved state), then the extra entries.
     void Initialize();

@@ -1,7 +1,7 @@
 #include "state/StateLinks.h"
 
 #include "core/HookRegistry.h"
-#include "flow/Managers.h"
+#include "state/EventManager.h"
 #include "enums/SystemEnums.h"
 #include "platform/LocalAlarm.h"
 #include "state/NotifyManager.h"
@@ -15,7 +15,7 @@ StateLinks::Hooks& StateLinks::hooks() {
 
 EventManager* StateLinks::Events() {
     if (hooks().eventManager) return hooks().eventManager();
-    return Managers::IsInstance() ? Managers::I()->EventMgr() : nullptr;
+    return EventManager::Running();
 }
 
 NotifyManager& StateLinks::Notify() {

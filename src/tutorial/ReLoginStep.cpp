@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "flow/Managers.h"
 #include "diagnostics/Debug.h"
 #include "net/SocketManager.h"
 
@@ -11,7 +10,7 @@ namespace Tutorial {
 void ReLoginSequence::RunSequence() {
     TutorialSequence::RunSequence();
     awaitingLobby = false;
-    SocketManager* socket = Managers::IsInstance() ? Managers::CurrentSocket() : nullptr;
+    SocketManager* socket = SocketManager::Current();
     if (!socket || !BackupUserData) {
         Debug::LogWarning("[ReLoginSequence] no kept login reply or game server link; nothing read again");
         EndSequence();

@@ -410,7 +410,7 @@ void TutorialController::SaveDeferred(bool won, bool lost) {
 }
 
 void TutorialController::OnSaveReply() {
-    SocketManager* socket = Managers::IsInstance() ? Managers::CurrentSocket() : nullptr;
+    SocketManager* socket = SocketManager::Current();
     if (pendingSaves.empty() || !socket || socket->SendSaveTuto_ID != 0) return;
     const int32_t id = pendingSaves.front();
     pendingSaves.erase(pendingSaves.begin());

@@ -50,7 +50,7 @@ TutorialController* Controller() {
 }
 
 SocketManager* Socket() {
-    return Managers::IsInstance() ? Managers::CurrentSocket() : nullptr;
+    return SocketManager::Current();
 }
 
 }  // namespace

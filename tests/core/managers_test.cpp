@@ -3,6 +3,7 @@
 #include "AppRootTestSupport.h"
 #include "battle/hud/UIBattlePause.h"
 #include "core/CFunc.h"
+#include "core/DeviceFacts.h"
 #include "flow/StageManager.h"
 #include "screens/startup/startload/StartLoading.h"
 #include "screens/startup/title/TitleLogin.h"
@@ -23,7 +24,10 @@
 #include "net/ChatManager.h"
 #include "net/SocketIOComponent.h"
 #include "platform/AuthManager.h"
+#include "platform/SDKManager.h"
+#include "data/ReadDataManager.h"
 #include "state/EventManager.h"
+#include "state/NotifyManager.h"
 #include "ui/widgets/UIVideoPopup.h"
 #include "core/CFunc_SceneAnchors.h"
 
@@ -200,6 +204,54 @@ TEST_F(ManagersTest, TheCurrentSoundManagerIsTheRunningRootsOne) {
     Managers::ReleaseInstance();
     EXPECT_EQ(SoundManager::Current(), nullptr);
     EXPECT_EQ(Managers::CurrentSound(), nullptr);
+}
+
+// The rooms below the app root reach its managers through their own classes: the ones in
+// service, from the first frame until the object goes; a second Managers object never takes
+// their place, and a login renews the badges only while the app root runs.
+TEST_F(ManagersTest, TheRoomsBelowReachTheManagersInServiceUntilTheyGo) {
+    EXPECT_EQ(SocketManager::Current(), nullptr);
+    StartClient();
+    Managers* m = Managers::I();
+    auto expectPublished = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(SocketManager::Current(), m->SocketMgr());
+        EXPECT_EQ(ChatManager::Current(), m->ChatMgr());
+        EXPECT_EQ(ReadDataManager::Current(), m->ReadDataMgr());
+        EXPECT_EQ(SDKManager::Current(), m->SDKMgr());
+        EXPECT_EQ(::AuthManager::Current(), m->AuthManager());
+        EXPECT_EQ(EventManager::Running(), m->EventMgr());
+        EXPECT_FLOAT_EQ(DeviceFacts::systemMemory, m->fSysMemory);
+    };
+    ASSERT_NE(m->SocketMgr(), nullptr);
+    ASSERT_NE(m->EventMgr(), nullptr);
+    EXPECT_GT(DeviceFacts::systemMemory, 0.0f);
+    expectPublished("started");
+
+    auto* second = engine::GameObject::Create("Managers2");
+    AppRootContent::BuildManagers(*second);
+    expectPublished("beside a second object");
+    engine::Object::DestroyImmediate(second);
+    expectPublished("the second object gone");
+
+    m->onReStart();
+    expectPublished("restarted");
+
+    NotifyManager* before = &NotifyManager::Current();
+    NotifyManager::RenewAtLogin();
+    EXPECT_NE(NotifyManager::Existing(), before);
+
+    Managers::ReleaseInstance();
+    EXPECT_EQ(SocketManager::Current(), nullptr);
+    EXPECT_EQ(ChatManager::Current(), nullptr);
+    EXPECT_EQ(ReadDataManager::Current(), nullptr);
+    EXPECT_EQ(SDKManager::Current(), nullptr);
+    EXPECT_EQ(::AuthManager::Current(), nullptr);
+    EXPECT_EQ(EventManager::Running(), nullptr);
+    EXPECT_FLOAT_EQ(DeviceFacts::systemMemory, 0.0f);
+    before = &NotifyManager::Current();
+    NotifyManager::RenewAtLogin();
+    EXPECT_EQ(NotifyManager::Existing(), before);
 }
 
 TEST_F(ManagersTest, DirectTextsFollowTheUserLanguage) {

@@ -2,7 +2,6 @@
 
 #include "battle/board/BoardPresenter.h"
 #include "battle/client/GameLogic_Total.h"
-#include "flow/Managers.h"
 #include "engine/Camera.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
@@ -29,7 +28,7 @@ bool SendEmoticon(const EmoticonData& row) {
         UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Msg_You_Can_Send_Emoticon_After_Some_Time"));
         return false;
     }
-    SocketManager* socket = Managers::I() ? Managers::I()->SocketMgr() : nullptr;
+    SocketManager* socket = SocketManager::Current();
     controller->SendDualChat(GameLogic_Total::Current(), socket, row.type, row.seq);
     controller->WaitSend = true;
     EmoticonWaitInvoke(static_cast<float>(row.cooltimeSec));

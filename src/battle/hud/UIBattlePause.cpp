@@ -43,7 +43,7 @@ FreeBattle::FreeBattleManager* PausedFreeBattle() {
 }
 
 SocketManager* Socket() {
-    return Managers::I() ? Managers::I()->SocketMgr() : nullptr;
+    return SocketManager::Current();
 }
 
 // A battle-end reply the game server still owes.

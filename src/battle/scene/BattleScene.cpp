@@ -283,7 +283,7 @@ bool BattleSceneRoot::StartBattle() {
     g_root = this;
     const qoTables* t = RPro::LT();
     const auto begin = t ? t->BattleBeginInfo : nullptr;
-    SocketManager* socket = Managers::CurrentSocket();
+    SocketManager* socket = SocketManager::Current();
     if (!begin || !begin->GameStartInfo || !socket) {
         Debug::LogError("BattleScene: no battle descriptor or no socket; the battle does not start");
         return false;

@@ -117,7 +117,7 @@ void SocketEndRequests::GuildRaidEnd(int32_t stageId, int64_t damage, const std:
     if (SocketManager* m = Socket()) SendGuildRaidEnd(*m, stageId, damage, unitIds, battleKey);
 }
 SocketManager* SocketEndRequests::Socket() {
-    SocketManager* m = Managers::CurrentSocket();
+    SocketManager* m = SocketManager::Current();
     if (!m) Debug::LogError("FreeBattle : no game socket for the end request");
     return m;
 }
