@@ -177,6 +177,7 @@ void Managers::Release() {
 void Managers::PublishCurrents(bool running) {
     SocketManager::SetCurrent(running ? SocketMgr() : nullptr);
     SoundManager::SetCurrent(running ? Sound() : nullptr);
+    TimeManager::SetCurrent(running ? TimeMgr() : nullptr);
     ChatManager::SetCurrent(running ? ChatMgr() : nullptr);
     ReadDataManager::SetCurrent(running ? ReadDataMgr() : nullptr);
     SDKManager::SetCurrent(running ? SDKMgr() : nullptr);

@@ -10,7 +10,6 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
-#include "flow/Managers.h"
 #include "state/StageFlow.h"
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"
@@ -253,9 +252,8 @@ void SocketManager::RecvReviewInfo(const SocketIOEvent& e) {
     if (CFunc::IsPlayingCutScene()) return;
     if (const auto& h = Hooks::Get().gotoLobby) {
         h();
-    } else if (Managers::IsInstance()) {
-        if (StageFlow* stage = StageFlow::Current())
-            stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
+    } else if (StageFlow* stage = StageFlow::Current()) {
+        stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
     }
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "flow/Managers.h"
 #include "state/TimeManager.h"
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"
@@ -258,8 +257,7 @@ void DispatchCheck(const JsonPtr& list) {
     bool running = false;
     for (const auto& d : summary->udSimpleDataList) running = running || (d && d->IsProcess());
     if (!running) return;
-    if (Managers::IsInstance())
-        if (TimeManager* time = Managers::I()->TimeMgr()) time->InsertRemainTimer(EUtil::RemainTimerType::Dispatch);
+    if (TimeManager* time = TimeManager::Current()) time->InsertRemainTimer(EUtil::RemainTimerType::Dispatch);
 }
 
 void DispatchReward(const JsonPtr& rewards, const std::shared_ptr<qoDB::UserDispatchInfo>& info,

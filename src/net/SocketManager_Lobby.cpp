@@ -13,7 +13,6 @@
 #include "core/CFunc.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
-#include "flow/Managers.h"
 #include "state/StageFlow.h"
 #include "enums/ContentEnums.h"
 #include "enums/ItemEnums.h"
@@ -424,7 +423,6 @@ void GotoLobby() {
         hook();
         return;
     }
-    if (!Managers::IsInstance()) return;
     if (StageFlow* stage = StageFlow::Current())
         stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
 }

@@ -13,9 +13,15 @@
 #include "enums/BattleClientEnums.h"
 #include "enums/UiEnums.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 class TimeManager : public engine::MonoBehaviour {
 public:
+    // The app root's time manager while the root runs (set by it); the rooms below the app root
+    // reach it here.
+    static TimeManager* Current() { return current_.get(); }
+    static void SetCurrent(TimeManager* time) { current_ = time; }
+
     // What the dispatch check reads of later subsystems; set by their owners.
     struct Hooks {
         // Whether every dispatch of the player state is complete; nothing while the player
@@ -65,4 +71,5 @@ private:
     bool isTimer = false;
     base::DateTime prevPauseTime = base::DateTime::MinValue();
     std::unordered_map<EUtil::PauseTimerType, double> pauseTimeTotalSecDict;
+    static inline engine::Ref<TimeManager> current_;
 };

@@ -4,7 +4,6 @@
 #include "core/CFunc.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "core/CFunc_ScreenFlags.h"
-#include "flow/Managers.h"
 #include "sound/SoundManager.h"
 #include "state/StageFlow.h"
 #include "enums/SystemEnums.h"

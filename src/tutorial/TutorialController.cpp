@@ -6,7 +6,6 @@
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "core/CFunc.h"
-#include "flow/Managers.h"
 #include "state/StageFlow.h"
 #include "data/CData.h"
 #include "data/ReadDataManager.h"

@@ -13,7 +13,6 @@
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
 #include "core/CFunc_Items.h"
-#include "flow/Managers.h"
 #include "state/StageFlow.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"

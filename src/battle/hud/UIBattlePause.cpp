@@ -8,7 +8,6 @@
 #include "battle/hud/UI_Battle.h"
 #include "battle/hud/UIBattleOption.h"
 #include "core/CFunc.h"
-#include "flow/Managers.h"
 #include "state/StageFlow.h"
 #include "data/qoLocalization.h"
 #include "engine/Templates.h"

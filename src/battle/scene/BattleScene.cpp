@@ -17,7 +17,6 @@
 #include "battle/scene/EngineBattleClock.h"
 #include "core/CFunc.h"
 #include "core/CFunc_SceneAnchors.h"
-#include "flow/Managers.h"
 #include "sound/SoundManager.h"
 #include "state/StageFlow.h"
 #include "data/CollectionDataBase.h"

@@ -8,7 +8,6 @@
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "core/CFunc.h"
-#include "flow/Managers.h"
 #include "sound/SoundManager.h"
 #include "state/StageFlow.h"
 #include "data/ResourceLoader.h"

@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <random>
 
-#include "flow/Managers.h"
 #include "sound/SoundManager.h"
 #include "state/StageFlow.h"
 #include "ui/widgets/sFade.h"

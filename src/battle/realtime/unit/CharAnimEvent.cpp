@@ -4,7 +4,6 @@
 #include "battle/realtime/unit/CBodyObject.h"
 
 #include "core/HookRegistry.h"
-#include "flow/Managers.h"
 #include "state/StageFlow.h"
 #include "enums/SystemEnums.h"
 #include "engine/GameObject.h"
@@ -34,7 +33,6 @@ namespace {
 using State = EUtil::ECharState;
 
 EUtil::SceneType CurrentScene() {
-    if (!Managers::IsInstance()) return EUtil::SceneType::None;
     StageFlow* stage = StageFlow::Current();
     return stage ? stage->CurrentSceneType() : EUtil::SceneType::None;
 }
@@ -44,7 +42,7 @@ bool InEffectTool() {
 }
 
 bool InLobby() {
-    return Managers::IsInstance() && CurrentScene() == EUtil::SceneType::Lobby;
+    return CurrentScene() == EUtil::SceneType::Lobby;
 }
 
 void Show(engine::Transform* root, const char* child) {
