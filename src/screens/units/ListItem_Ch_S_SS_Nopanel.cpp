@@ -121,8 +121,9 @@ void ListItem_Ch_S_SS_Nopanel::BuildParts(GameObject& root, ListItem_Ch_S_SS_Nop
     // nothing, so it lets the card take the touches on it.
     for (auto* slot : {&card->btn_GainCh, &card->btn_GainCh_Dis}) {
         const bool dis = slot == &card->btn_GainCh_Dis;
-        auto* button = Build::At(Build::Button(face, dis ? "btn_GainCh_Dis" : "btn_GainCh", "Obtain", 64, 22, 8),
-                                 {0, -26, 0});
+        // Left of the level's number in the bottom-right corner.
+        auto* button = Build::At(Build::Button(face, dis ? "btn_GainCh_Dis" : "btn_GainCh", "Obtain", 60, 22, 8),
+                                 {-14, -26, 0});
         if (auto* collider = button->GetComponent<engine::BoxCollider>()) collider->set_enabled(false);
         if (dis) button->GetComponent<engine::ui::UISprite>()->set_color(engine::Color(0.5f, 0.5f, 0.5f, 1));
         *slot = button->gameObject();
