@@ -118,9 +118,9 @@ void BuildOutside(GameObject& root) {
             row->tex_Bg = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_Bg", 100, 100, 4), {0, 20, 0}));
             row->tex_Bg->mainTexture = UI::LoadTexture("image", tex);
         }
-        // The row's character stands in the picture's lower right corner, one of the cast a row.
+        // The row's character stands in the lower right corner, under the picture and its caption.
         row->tr_Ch = OutsideObj(go, "tr_Ch");
-        row->tr_Ch->transform()->set_localPosition({34, -8, 0});
+        row->tr_Ch->transform()->set_localPosition({38, -54, 0});
         Build::Texture(row->tr_Ch.get(), "tex_Ch", 36, 36, 5)->mainTexture =
             UI::LoadTexture("icon", kRowCharacters[static_cast<size_t>(i) % std::size(kRowCharacters)]);
         ++i;
