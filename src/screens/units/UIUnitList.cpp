@@ -990,6 +990,9 @@ void UIUnitListPopup::SetMode(const std::string& name) {
 }
 
 void UIUnitListPopup::ShowMode(ModeType mode) {
+    // Leaving the costume mode puts the unit's worn look back in place of the one tried on.
+    if (mType == ModeType::Costume && mode != ModeType::Costume && metaData && SelectUnitInfo)
+        SetChTexture(*metaData, *SelectUnitInfo, true);
     mType = mode;
     Show(gInfo.get(), mode == ModeType::Info);
     Show(gStory.get(), mode == ModeType::Story);
