@@ -47,6 +47,7 @@ struct AltarRoadState {
     bool pieceChanged = false;  // the piece change's rewards showed
     bool changed = false;      // the change's reward popup showed
     bool disassembled = false; // the disassembly's reward popup showed
+    bool extractionSeen = false;  // the extraction tab shown with no spell chosen
     bool leveled = false;
     bool hubClosed = false;
 };
@@ -230,9 +231,20 @@ HeadlessScript::Script AltarRoad() {
     disResult.target = [&road] {
         return Or(SpellAltar() && RewardsShown() && !road.disassembled, "UIStoreResultPopup/btn_Close");
     };
+    // The extraction tab before the altar closes: its hint and the disabled button's price.
+    Rule extractTab{"spell altar: extraction tab", {}, 1};
+    extractTab.target = [&road] {
+        UIAltar_Spell* p = SpellAltar();
+        return Or(p && road.disassembled && !road.extractionSeen && !AltarRoadBusy() &&
+                      p->toggleUIType != SpellTab::Extraction,
+                  "UIAltar_Spell/Toggle_Extraction");
+    };
     Rule closeSpellAltar{"spell altar: close", {}, 1};
     closeSpellAltar.target = [&road] {
-        return Or(SpellAltar() && road.disassembled && !AltarRoadBusy(), "UIAltar_Spell/btn_Exit");
+        UIAltar_Spell* p = SpellAltar();
+        return Or(p && road.disassembled && road.extractionSeen && p->toggleUIType == SpellTab::Extraction &&
+                      !AltarRoadBusy(),
+                  "UIAltar_Spell/btn_Exit");
     };
     Rule closeHub{"hub: close", {}, 1};
     closeHub.target = [&road] {
@@ -318,6 +330,7 @@ HeadlessScript::Script AltarRoad() {
         if (rule == "spell altar: a spell")
             if (const auto spell = AltarRoadSpell()) road.spellPiecesBefore = spell->Piece;
         if (rule == "spell altar: the disassembly's rewards") road.disassembled = true;
+        if (rule == "spell altar: extraction tab") road.extractionSeen = true;
         if (rule == "hub: close") road.hubClosed = true;
         if (rule == "spell collection: engrave view back") road.engraveSeen = true;
         if (rule == "spell collection: level up")
@@ -325,7 +338,7 @@ HeadlessScript::Script AltarRoad() {
     };
     s.rules.insert(s.rules.end(), {altar, unitTile, changeTab, holdUnit, pickUnit, change, changeResult, closeUnitAltar,
                                    spellTile, synthTab, holdSpell, autoAdd, synthesize, synthSkip, synthResult,
-                                   disTab, pickSpell, disassemble, disResult, closeSpellAltar, closeHub, manager, spells,
+                                   disTab, pickSpell, disassemble, disResult, extractTab, closeSpellAltar, closeHub, manager, spells,
                                    pickCollected, levelPane, levelUp, levelPaneClose, pieceChange, pieceConfirm,
                                    pieceResult, engraveView, engraveBack, closeCollection, closeUnitHub});
     s.goal = [&road] {

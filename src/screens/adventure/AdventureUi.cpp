@@ -115,6 +115,13 @@ void AdventureUi::ShowRewardLines(engine::GameObject* grid, const std::vector<Re
                                                       "Reward_" + std::to_string(i++));
         if (line.mark == "event") icon->SetNotice(true);
         if (line.mark == "received") icon->SetGray();
+        // A hard stage's rewards: the special one marked, and one the stage has no more of
+        // greyed under its confirm mark.
+        if (line.mark.find("special") != std::string::npos) icon->SetSpecialReward2(true);
+        if (line.mark.find("confirmed") != std::string::npos) {
+            icon->SetGrayColor();
+            icon->SetConfirmMark();
+        }
     }
     if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
 }

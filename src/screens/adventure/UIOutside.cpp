@@ -6,7 +6,10 @@
 
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
+#include <iterator>
+
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIWidget.h"
 #include "core/CFunc.h"
 #include "data/ArenaDataBase.h"
 #include "data/DungeonDataBase.h"
@@ -92,6 +95,10 @@ const char* TileTexture(UC c) {
     }
 }
 
+// The cast the rows' character corners show in turn.
+constexpr const char* kRowCharacters[] = {"Icon_Char_1001_S", "Icon_Char_1002_S", "Icon_Char_1003_S",
+                                          "Icon_Char_1004_S", "Icon_Char_1005_S"};
+
 void BuildOutside(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 60);
@@ -102,13 +109,21 @@ void BuildOutside(GameObject& root) {
     int i = 0;
     for (UC c : kRows) {
         GameObject* go = Build::Child(sv, std::string("Row_") + base::EnumToString(c));
-        go->transform()->set_localPosition(Vector3(static_cast<float>(-558 + 124 * i++), 0, 0));
+        go->transform()->set_localPosition(Vector3(static_cast<float>(-558 + 124 * i), 0, 0));
         auto* row = go->AddComponent<UIListItem_Outside>();
         row->Contents = c;
         // The content's picture under its entry button.
-        if (const char* tex = TileTexture(c))
+        if (const char* tex = TileTexture(c)) {
             // Over the enter button's face (3), which spans the tile.
-            Build::At(Build::Texture(go, "tex_Bg", 100, 100, 4), {0, 20, 0})->mainTexture = UI::LoadTexture("image", tex);
+            row->tex_Bg = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_Bg", 100, 100, 4), {0, 20, 0}));
+            row->tex_Bg->mainTexture = UI::LoadTexture("image", tex);
+        }
+        // The row's character stands in the lower right corner, under the picture and its caption.
+        row->tr_Ch = OutsideObj(go, "tr_Ch");
+        row->tr_Ch->transform()->set_localPosition({38, -54, 0});
+        Build::Texture(row->tr_Ch.get(), "tex_Ch", 36, 36, 5)->mainTexture =
+            UI::LoadTexture("icon", kRowCharacters[static_cast<size_t>(i) % std::size(kRowCharacters)]);
+        ++i;
         row->obj_Active = OutsideObj(go, "obj_Active");
         Build::Button(row->obj_Active.get(), "btn_Enter", qoLocalization::Get("Txt_Enter"), row, &UIListItem_Outside::OnClick_Enter,
                       120, 160, 3);
@@ -174,7 +189,10 @@ void BuildDungeon(GameObject& root) {
         tile->obj_lock = OutsideObj(go, "obj_lock", false);
         tile->label_lockLevel = OutsideText(tile->obj_lock.get(), "label_lockLevel", {0, -40, 0});
         tile->label_Title = OutsideText(go, "label_Title", {0, 100, 0});
-        tile->tex_Icon1 = OutsideGo(Build::At(Build::Texture(go, "tex_Icon1", 100, 100, 2), {0, 20, 0})->gameObject());
+        // The tile's backdrop over the button's face, its content's picture on it.
+        tile->tex_bg = OutsideGo(Build::At(Build::Texture(go, "tex_bg", 120, 120, 4), {0, 20, 0})->gameObject());
+        tile->tex_bg->GetComponent<engine::ui::UITexture>()->mainTexture = UI::LoadTexture("image", "Bg_Obtain_01");
+        tile->tex_Icon1 = OutsideGo(Build::At(Build::Texture(go, "tex_Icon1", 100, 100, 5), {0, 20, 0})->gameObject());
         Build::At(Build::Button(go, "btn_Info", "?", tile, &UIListItem_Dailydungeon::OnClick_Info, 40, 40, 4),
                   {60, 80, 0});
         d->listitem_Dungeons.push_back(engine::Ref<UIListItem_Dailydungeon>(tile));
@@ -539,6 +557,13 @@ void UIListItem_Dailydungeon::Initialize() {
 void UIListItem_Dailydungeon::SetLock(bool isLock) {
     Show(obj_active.get(), !isLock);
     Show(obj_lock.get(), isLock);
+    // The stand-in renderer has no grey shader: a locked tile's pictures are tinted grey.
+    const engine::Color picture = isLock ? engine::Color(0.5f, 0.5f, 0.5f, 1) : engine::Color(1, 1, 1, 1);
+    for (engine::GameObject* go : {tex_Icon1.get(), tex_bg.get()})
+        if (auto* w = go ? go->GetComponent<engine::ui::UIWidget>() : nullptr) w->set_color(picture);
+    const float title = (isLock ? 137.0f : 224.0f) / 255.0f;
+    if (auto* l = label_Title ? label_Title->GetComponent<engine::ui::UILabel>() : nullptr)
+        l->set_color(engine::Color(title, title, title, 1));
     if (!isLock) return;
     if (contents == UC::KnightsBond)
         SetText(label_lockLevel.get(), qoLocalization::Get("Txt_Unlock_Bond_Of_Knight_Display"));

@@ -35,6 +35,9 @@ public:
         label_BottomLeftIn, obj_Reddot;
     // The bottom-left picture: the weekly day's symbol, an arena's tier badge.
     engine::Ref<engine::ui::UITexture> tex_BottomLeft;
+    // The content's picture, and the anchor of the row's character decoration.
+    engine::Ref<engine::ui::UITexture> tex_Bg;
+    OutsideGo tr_Ch;
     void SetBottomLeftPicture(engine::TexturePtr picture);
     // The new-story badge of a character-story row (none on the others).
     engine::Ref<Notice_NewUnitStoryComponent> Notice_NewUnitStory;
@@ -80,7 +83,7 @@ public:
 class UIListItem_Dailydungeon : public engine::MonoBehaviour {
 public:
     EUtil::UserContents contents = EUtil::UserContents::NoContents;
-    OutsideGo obj_active, obj_lock, label_lockLevel, label_Title, tex_Icon1, button;
+    OutsideGo obj_active, obj_lock, label_lockLevel, label_Title, tex_bg, tex_Icon1, button;
     std::string iconName;
 
     EUtil::UserContents Contents() const { return contents; }

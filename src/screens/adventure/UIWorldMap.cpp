@@ -235,6 +235,9 @@ void BuildWorldMap(GameObject& root) {
             ch->obj_Disable = MapObj(go, "obj_Disable", {}, false);
             ch->obj_Title = MapObj(go, "obj_Title");
             ch->label_ChapterName = ChapterText(go, "label_ChapterName", {0, -35, 0});
+            // The chapter's number over its picture, part of the title group.
+            ch->label_Chapter = ChapterText(ch->obj_Title.get(), "label_Chapter", {0, 104, 0});
+            SetText(ch->label_Chapter.get(), AdventureUi::Format(qoLocalization::Get("Txt_Mission_God_Chapter"), chapter));
             ch->uIListItem_Item = MapObj(go, "uIListItem_Item", {0, -80, 0}, false);
             ch->uIListItem_Item->transform()->set_localScale(Vector3(0.5f, 0.5f, 1));
             ch->btn_StageInfo =
@@ -1032,7 +1035,7 @@ void UIWorldMap::SetHardStageInfo() {
         if (reward->IsSpecial) line.mark = "special";
         if (entry->status == EUtil::HardModeStageStatus::Finish && reward->ShowAmount < 1 &&
             reward->ItemType != EUtil::ItemType::RewardPoint)
-            line.mark += line.mark.empty() ? "received" : ", received";
+            line.mark += line.mark.empty() ? "confirmed" : ", confirmed";
         lines.push_back(std::move(line));
     }
     AdventureUi::ShowRewardLines(scroll_StageReward.get(),

@@ -337,7 +337,10 @@ void UIListItem_WorldMapStage_Hard::SetReward(const qoDB::StoryHardInfoStageData
     UIListItem_Item* icon = UIListItem_Item::Make(tr_RewardItem->transform(), std::move(info), false);
     icon->SetSpecialReward2(true);
     if (stage.status == EUtil::HardModeStageStatus::NotOpen) icon->SetGrayScrollView();
-    if (rewardGreyed) icon->SetGrayColor();
+    if (rewardGreyed) {
+        icon->SetGrayColor();
+        icon->SetConfirmMark();
+    }
 }
 
 void UIListItem_WorldMapStage_Hard::SetLine(int32_t index, int32_t lastStageId, bool W) {

@@ -32,7 +32,7 @@ class WorldMap_Chapter : public engine::MonoBehaviour {
 public:
     int32_t chapter = 0;
     std::string titleTextKey;
-    GoRef obj_Select, tex_Active, obj_Disable, obj_Title, uIListItem_Item, label_ChapterName, btn_StageInfo,
+    GoRef obj_Select, tex_Active, obj_Disable, obj_Title, uIListItem_Item, label_ChapterName, label_Chapter, btn_StageInfo,
         btn_Reward, obj_GetReward, obj_Pos, ani_Direction;
     bool isOpen = false;
     bool isReceieved = false;

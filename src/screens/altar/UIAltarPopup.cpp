@@ -134,6 +134,7 @@ void BuildAltar(GameObject& root) {
     AltarButton(synth, "btn_SyntheticInfo", "i", p, &UIAltarPopup::OnClick_SyntheticInfo, {220, 250, 0});
     p->obj_SyntheticMain = Hidden(Build::Child(synth, "SyntheticMainUnit"));
     p->syntheticMainSlot = AltarCircleUnitComponent::Build(*p->obj_SyntheticMain.get(), "SyntheticMainSlot");
+    p->tr_TutoSyntheticMainUnitPos = p->syntheticMainSlot->gameObject();
     AltarCircle(*synth, "SyntheticSlot", UIAltarPopup::kSyntheticSlots, 170.0f, p->syntheticSlots);
     // The result preview stands beside the circle, clear of its top and right slots.
     p->tr_ListItemSynteticMain =
@@ -160,7 +161,9 @@ void BuildAltar(GameObject& root) {
                                     &UIAltarPopup::OnClick_Extraction, {0, -250, 0});
     p->btn_Extraction_Dis = AltarButton(extract, "btn_Extraction_Dis", qoLocalization::Get("Txt_Extraction"), p,
                                         &UIAltarPopup::OnClick_Extraction_Dis, {0, -250, 0});
-    p->label_Extraction_BtnPrice = AltarLabel(extract, "label_Extraction_BtnPrice", {0, -200, 0});
+    // Each price stands over its own button, so the one shown carries it.
+    p->label_Extraction_BtnPrice = AltarLabel(p->btn_Extraction.get(), "label_Extraction_BtnPrice", {0, 50, 0});
+    p->label_Extraction_BtnPrice_Dis = AltarLabel(p->btn_Extraction_Dis.get(), "label_Extraction_BtnPrice_Dis", {0, 50, 0});
     p->label_ExtractionCharName = AltarLabel(extract, "label_ExtractionCharName", {0, 100, 0});
     p->vfx_Extraction = Hidden(Build::Child(extract, "vfx_Extraction"));
     p->tr_ExtractionSpinePos = Build::At(Build::Child(extract, "tr_ExtractionSpinePos")->transform(), {0, 180, 0})
@@ -203,7 +206,7 @@ void BuildAltarMain(GameObject& root) {
                                      240, 300, 3)
                            ->gameObject();
         // A button this tall gets no drawn face of its own.
-        Build::Sprite(tile->button.get(), "Bg", "list_bg", 240, 300, 2);
+        tile->tex_bg = Build::Sprite(tile->button.get(), "tex_bg", "list_bg", 240, 300, 2)->gameObject();
         tile->obj_active = Build::Child(go, "obj_active");
         tile->obj_lock = Hidden(Build::Child(go, "obj_lock"));
         tile->label_lockLevel = Build::Label(tile->obj_lock.get(), "label_lockLevel", "", 16)->gameObject();
@@ -270,11 +273,11 @@ TOV_UI_POPUP_TEMPLATE(UIAltarMain, BuildAltarMain);
     tab(AlarmPosition::UIAltar_Alchemy, 3);
     TutorialFunc::RegisterTarget(AlarmPosition::UIAltar_Synthetic_MainUnit, [](int32_t) -> GameObject* {
         UIAltarPopup* p = UIAltarPopup::GetActive() ? UIAltarPopup::GetInst() : nullptr;
-        return p && p->syntheticMainSlot ? p->syntheticMainSlot->gameObject() : nullptr;
+        return p ? p->tr_TutoSyntheticMainUnitPos.get() : nullptr;
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UIAltar_Synthetic_ResultUnit, [](int32_t) -> GameObject* {
         UIAltarPopup* p = UIAltarPopup::GetActive() ? UIAltarPopup::GetInst() : nullptr;
-        return p ? p->tr_ListItemSynteticMain.get() : nullptr;
+        return p ? p->tr_TutoSyntheticResultPos() : nullptr;
     });
     // The free buttons, shown only on the tutorial's tabs.
     TutorialFunc::RegisterTarget(AlarmPosition::UIAltar_Synthetic_Free, [](int32_t) -> GameObject* {
@@ -1021,11 +1024,12 @@ void UIAltarPopup::UpdateExtractionUI() {
     const bool can = extractionUnit && extractionGem.has_value();
     engine::Show(btn_Extraction, can);
     engine::Show(btn_Extraction_Dis, !can);
-    engine::ui::SetText(label_Extraction_BtnPrice, extractionGem ? CFunc::T(*extractionGem, true) : std::string("-"));
-    if (engine::ui::UILabel* l = label_Extraction_BtnPrice.get())
-        l->set_color(extractionGem && AltarCurrency(EUtil::CurrencyType::Gem) < *extractionGem
-                         ? engine::Color(1, 0, 0, 1)
-                         : engine::Color::white());
+    const std::string price = extractionGem ? CFunc::T(*extractionGem, true) : std::string("-");
+    const bool short_ = extractionGem && AltarCurrency(EUtil::CurrencyType::Gem) < *extractionGem;
+    for (engine::ui::UILabel* l : {label_Extraction_BtnPrice.get(), label_Extraction_BtnPrice_Dis.get()}) {
+        engine::ui::SetText(l, price);
+        if (l) l->set_color(short_ ? engine::Color(1, 0, 0, 1) : engine::Color::white());
+    }
     std::string name;
     if (extractionUnit)
         if (const auto row = UnitDataBase::GetUnitMetaData(extractionUnit->UnitID))

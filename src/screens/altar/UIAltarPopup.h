@@ -70,7 +70,7 @@ public:
         Toggle_Alchemy, btn_Change, btn_Change_Dis, vfx_Change, btn_Synthetic, btn_Synthetic_Dis, obj_SyntheticMain, vfx_Synthetic, vfx_SyntheticFail,
         btn_Extraction, btn_Extraction_Dis, vfx_Extraction, btn_Alchemy, btn_Alchemy_Dis, vfx_Alchemy, pages[4];
     engine::Ref<engine::ui::UILabel> label_ChangeResultNum, label_ChangeListNum, label_BtnPrice,
-        label_Extraction_BtnPrice, label_ExtractionCharName, label_AlmightyPieceNum, label_Currency1, label_Currency2,
+        label_Extraction_BtnPrice, label_Extraction_BtnPrice_Dis, label_ExtractionCharName, label_AlmightyPieceNum, label_Currency1, label_Currency2,
         label_Currency3, label_Currency4;
     // The magic circles' slots of the change and alchemy tabs.
     std::vector<engine::Ref<AltarCircleUnitComponent>> changeSlots, alchemySlots;
@@ -83,6 +83,10 @@ public:
     engine::Ref<AltarCircleUnitComponent> syntheticMainSlot;
     std::vector<engine::Ref<AltarCircleUnitComponent>> syntheticSlots;
     engine::Ref<engine::GameObject> tr_ListItemSynteticMain;
+    // The synthesis main slot's node, where the tutorial points at the main unit.
+    engine::Ref<engine::GameObject> tr_TutoSyntheticMainUnitPos;
+    // Where the tutorial points at the synthesis result: the result preview's node.
+    engine::GameObject* tr_TutoSyntheticResultPos() const { return tr_ListItemSynteticMain.get(); }
     engine::Ref<UIListItem_Ch_S_Middle> syntheticPreview;
     engine::Ref<engine::GameObject> btn_SyntheticAutoAdd, btn_SyntheticAutoAdd_Dis, btn_SyntheticProbability;
     // The unit shown while a card is held, and whether it is filled.

@@ -146,7 +146,15 @@ void BuildSpellAltar(GameObject& root) {
         SpellAltarButton(extract, "btn_Extraction", "Txt_Extraction", p, &UIAltar_Spell::OnClick_Extraction);
     p->btn_Extraction_Dis =
         SpellAltarButton(extract, "btn_Extraction_Dis", "Txt_Extraction", p, &UIAltar_Spell::OnClick_Extraction_Dis);
-    p->label_Extraction_BtnPrice = Build::At(Build::Label(extract, "label_Extraction_BtnPrice", "", 18), {0, -200, 0});
+    // Each price stands over its own button, so the one shown carries it.
+    p->label_Extraction_BtnPrice =
+        Build::At(Build::Label(p->btn_Extraction.get(), "label_Extraction_BtnPrice", "", 18), {0, 50, 0});
+    p->label_Extraction_BtnPrice_Dis =
+        Build::At(Build::Label(p->btn_Extraction_Dis.get(), "label_Extraction_BtnPrice_Dis", "", 18), {0, 50, 0});
+    // Where the chosen spell's card stands, until a spell is chosen.
+    p->label_ExtractionLabel = Build::At(Build::Label(extract, "label_ExtractionLabel",
+                                                      qoLocalization::Get("Err_Popup_Skill_1Under"), 20, 300),
+                                         {0, 120, 0});
     p->label_ExtractionSpellName = Build::At(Build::Label(extract, "label_ExtractionSpellName", "", 18), {0, 100, 0});
     // The chosen spell's level under its name, its kind and its symbol on either side below.
     p->label_ExtractionSpellLevel = Build::At(Build::Label(extract, "label_ExtractionSpellLevel", "", 16), {0, 76, 0});
@@ -722,6 +730,7 @@ void UIAltar_Spell::RecvSynthetic(const Rewards& rewards) {
 
 void UIAltar_Spell::ClearExtraction() {
     engine::Show(vfx_Extraction, false);
+    if (engine::ui::UILabel* hint = label_ExtractionLabel.get()) hint->gameObject()->SetActive(true);
     extractionSkill.reset();
 }
 
@@ -742,7 +751,13 @@ void UIAltar_Spell::UpdateExtractionUI() {
     const bool can = extractionSkill && extractionGem.has_value();
     engine::Show(btn_Extraction, can);
     engine::Show(btn_Extraction_Dis, !can);
-    engine::ui::SetText(label_Extraction_BtnPrice, extractionGem ? CFunc::T(*extractionGem, true) : std::string("-"));
+    const std::string price = extractionGem ? CFunc::T(*extractionGem, true) : std::string("-");
+    const bool short_ = extractionGem && SpellAltarCurrency(EUtil::CurrencyType::Gem) < *extractionGem;
+    for (engine::ui::UILabel* l : {label_Extraction_BtnPrice.get(), label_Extraction_BtnPrice_Dis.get()}) {
+        engine::ui::SetText(l, price);
+        if (l) l->set_color(short_ ? engine::Color(1, 0, 0, 1) : engine::Color::white());
+    }
+    if (engine::ui::UILabel* hint = label_ExtractionLabel.get()) hint->gameObject()->SetActive(!extractionSkill);
     std::string name, level, type, symbol;
     if (extractionSkill)
         if (const SkillData* row = SkillDataBase::I().FindSkillData(extractionSkill->SkillID)) {

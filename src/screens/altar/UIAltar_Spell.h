@@ -45,6 +45,8 @@ public:
         btn_Disassemble, btn_Disassemble_Dis, vfx_Disassemble, btn_Synthetic, btn_Synthetic_Dis, pages[3],
         btn_SyntheticAutoAdd, btn_SyntheticAutoAdd_Dis, btn_SyntheticProbability, vfx_Synthetic, vfx_Synthetic_Fail,
         vfx_Synthetic_NoResult;
+    // The extraction's price on each of its buttons, and the hint shown while no spell is chosen.
+    engine::Ref<engine::ui::UILabel> label_Extraction_BtnPrice_Dis, label_ExtractionLabel;
     engine::Ref<engine::ui::UILabel> label_Extraction_BtnPrice, label_ExtractionSpellName, label_ExtractionSpellLevel,
         label_ExtractionSpellType, label_ExtractionSpellSymbol, label_DisassembleResultNum,
         label_BtnPrice, label_BtnPrice_Dis, label_Currency1, label_Currency2, label_Currency3;

@@ -321,18 +321,15 @@ GameObject* WorkshopOn(Tab tab, GameObject* (*pick)(UIEquipment&)) {
     using Tutorial::AlarmPosition;
     using Tutorial::TutorialFunc;
     TutorialFunc::RegisterTarget(AlarmPosition::UIReinforceUpgradePopup_ReinforceButton, [](int32_t) {
-        return WorkshopOn(Tab::Reinforce, [](UIEquipment& w) { return w.btn_Reinforce.get(); });
+        return WorkshopOn(Tab::Reinforce, [](UIEquipment& w) { return w.tr_Btn_Reinforce(); });
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UIReinforceUpgrade_CurrencyItem, [](int32_t) { return WorkshopFirstRow(Tab::Elevate); });
     TutorialFunc::RegisterAction(AlarmPosition::UIReinforceUpgrade_CurrencyItem, [](int32_t) { WorkshopFirstRowClick(Tab::Elevate); });
     TutorialFunc::RegisterTarget(AlarmPosition::UIReinforceUpgrade_UpgradeBtn, [](int32_t) {
-        return WorkshopOn(Tab::Elevate, [](UIEquipment& w) { return w.btn_Elevate.get(); });
+        return WorkshopOn(Tab::Elevate, [](UIEquipment& w) { return w.tr_Btn_Elevate(); });
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UIReinforceUpgrade_EquipBonus, [](int32_t) {
-        return WorkshopOn(Tab::Elevate, [](UIEquipment& w) -> GameObject* {
-            engine::ui::UILabel* bonus = w.nextElevateOption[0].label_Option.get();
-            return bonus ? bonus->gameObject() : nullptr;
-        });
+        return WorkshopOn(Tab::Elevate, [](UIEquipment& w) { return w.tr_Elevate_BonusStat(); });
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UIAltarEquip_ReinforceAttackItem, [](int32_t) { return WorkshopFirstRow(std::nullopt); });
     TutorialFunc::RegisterAction(AlarmPosition::UIAltarEquip_ReinforceAttackItem, [](int32_t) { WorkshopFirstRowClick(std::nullopt); });
@@ -341,15 +338,13 @@ GameObject* WorkshopOn(Tab tab, GameObject* (*pick)(UIEquipment&)) {
         return w ? w->GetToggleButtonTransfom(static_cast<Tab>(type)) : nullptr;
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UIAltarEquip_ComposeMainItem, [](int32_t) {
-        return WorkshopOn(Tab::Compose, [](UIEquipment& w) { return w.tr_ComposeItem_Pos.get(); });
+        return WorkshopOn(Tab::Compose, [](UIEquipment& w) { return w.tr_ComposeMainItemPos(); });
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UIAltarEquip_ComposeStonePos, [](int32_t) {
-        return WorkshopOn(Tab::Compose, [](UIEquipment& w) {
-            return w.label_NeedComposeStone ? w.label_NeedComposeStone->gameObject() : nullptr;
-        });
+        return WorkshopOn(Tab::Compose, [](UIEquipment& w) { return w.tr_ComposeStonePos(); });
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UIAltarEquip_ComposeMaterials, [](int32_t) {
-        return WorkshopOn(Tab::Compose, [](UIEquipment& w) { return w.grid_ComposeMaterial.get(); });
+        return WorkshopOn(Tab::Compose, [](UIEquipment& w) { return w.tr_ComposeMaterials(); });
     });
     return true;
 }();

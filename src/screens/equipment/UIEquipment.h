@@ -123,6 +123,17 @@ public:
     engine::GameObject* GetFirstUIListItemTr() const;
     void GetFirstUIListItemClick();
     engine::GameObject* GetToggleButtonTransfom(ToggleUIType type) const;
+    engine::GameObject* tr_Btn_Reinforce() const { return btn_Reinforce.get(); }
+    engine::GameObject* tr_Btn_Elevate() const { return btn_Elevate.get(); }
+    // The first bonus line of the next elevation.
+    engine::GameObject* tr_Elevate_BonusStat() const {
+        return nextElevateOption[0].label_Option ? nextElevateOption[0].label_Option->gameObject() : nullptr;
+    }
+    engine::GameObject* tr_ComposeMainItemPos() const { return tr_ComposeItem_Pos.get(); }
+    engine::GameObject* tr_ComposeStonePos() const {
+        return label_NeedComposeStone ? label_NeedComposeStone->gameObject() : nullptr;
+    }
+    engine::GameObject* tr_ComposeMaterials() const { return grid_ComposeMaterial.get(); }
     void OnClick_MainToggleFromToggleType(ToggleUIType next);
     void OnClick_SubToggle(engine::GameObject* clicked);
     void MaterialClickEvent(const EquipPtr& item);

@@ -51,6 +51,7 @@ void BuildSpellRow(GameObject& root) {
     row->obj_Select = Hidden(Build::Sprite(root, "obj_Select", "Frame_Select", kSpellRowWidth + 6, kSpellRowHeight + 6, 2)
                                  ->gameObject());
     row->tex_Icon = Build::At(Build::Texture(root, "tex_Icon", 90, 90, 3), {-100, 0, 0});
+    row->tr_TutoClickPos = Build::At(Build::Child(root, "tr_TutoClickPos")->transform(), {-100, 0, 0})->gameObject();
     row->rarityObjs = Build::At(Build::Child(root, "rarityObjs")->transform(), {-100, 0, 0})->gameObject();
     for (const char* r : {"Rarity_Normal", "Rarity_Rare", "Rarity_Hero", "Rarity_Legend"})
         Hidden(Build::Sprite(row->rarityObjs.get(), r, std::string("Frame_Spell_") + (r + 7), 96, 96, 4)->gameObject());

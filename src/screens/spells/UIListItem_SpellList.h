@@ -28,6 +28,9 @@ public:
 
     engine::Ref<engine::GameObject> obj_Select, rarityObjs, obj_Engrave, gHave, gNotHave, Reddot, gLvupArrow, lvUpgrade,
         engraveUpgrade, obj_Lock, obj_PieceGauge, obj_GetPossible, obj_Symbol;
+    // The point the tutorial's hand taps on the row: the spell's picture.
+    engine::Ref<engine::GameObject> tr_TutoClickPos;
+    engine::GameObject* tr_TutoPos() const { return tr_TutoClickPos.get(); }
     engine::Ref<engine::ui::UITexture> tex_Icon, tex_Symbol, tex_Engrave;
     engine::Ref<engine::ui::UILabel> label_Level, label_Name, label_Piece, label_AP;
     engine::Ref<engine::ui::UIProgressBar> slider_Piece;

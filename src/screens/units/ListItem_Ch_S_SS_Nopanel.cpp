@@ -23,6 +23,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/Physics.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/BattlePowerExtraInfo.h"
 #include "state/EquipmentItem.h"
@@ -116,6 +117,17 @@ void ListItem_Ch_S_SS_Nopanel::BuildParts(GameObject& root, ListItem_Ch_S_SS_Nop
     card->slider_PeiceSlider = Build::ProgressBar(card->obj_GetPieceGauge.get(), "slider_PeiceSlider", 80, 10, 7);
     card->label_Piece = LobbyUi::OverArt(Build::Label(card->obj_GetPieceGauge.get(), "label_Piece", "", 12));
     card->Reddot = Build::At(Build::Sprite(face, "Reddot", "Icon_Reddot", 14, 14, 9), {42, 42, 0})->gameObject();
+    // The gain button of a unit not owned, in its two looks above the piece gauge. It does
+    // nothing, so it lets the card take the touches on it.
+    for (auto* slot : {&card->btn_GainCh, &card->btn_GainCh_Dis}) {
+        const bool dis = slot == &card->btn_GainCh_Dis;
+        // Left of the level's number in the bottom-right corner.
+        auto* button = Build::At(Build::Button(face, dis ? "btn_GainCh_Dis" : "btn_GainCh", "Obtain", 60, 22, 8),
+                                 {-14, -26, 0});
+        if (auto* collider = button->GetComponent<engine::BoxCollider>()) collider->set_enabled(false);
+        if (dis) button->GetComponent<engine::ui::UISprite>()->set_color(engine::Color(0.5f, 0.5f, 0.5f, 1));
+        *slot = button->gameObject();
+    }
     card->Init();
     engine::Show(card->Reddot, false);
 }
@@ -191,7 +203,8 @@ void ListItem_Ch_S_SS_Nopanel::InitInfo(std::shared_ptr<qoDB::Unitinfo> info, bo
 
 void ListItem_Ch_S_SS_Nopanel::Init() {
     for (const auto& a : attackInfos) engine::Show(a, false);
-    for (const auto& go : {upGrade, lock_Have, new_Alram, select_Mark, obj_Death, obj_GetPieceGauge, obj_AdventureUse})
+    for (const auto& go : {upGrade, lock_Have, new_Alram, select_Mark, obj_Death, obj_GetPieceGauge, obj_AdventureUse,
+                           btn_GainCh, btn_GainCh_Dis})
         engine::Show(go, false);
     for (GameObject* r : UnitIconWidgets::RarityObjsOf(rarity.get())) engine::Show(r, false);
     engine::Show(equip, equipDeck);
@@ -337,10 +350,14 @@ void ListItem_Ch_S_SS_Nopanel::SetUpGradeArrow() {
             }
         }
         engine::Show(gGetable, false);
+        engine::Show(btn_GainCh, false);
+        engine::Show(btn_GainCh_Dis, false);
         return;
     }
     const bool getable = chInfo->GetEnableGet();
     engine::Show(gGetable, getable);
+    engine::Show(btn_GainCh, getable);
+    engine::Show(btn_GainCh_Dis, !getable);
     if (!getable) SetLock();
 }
 

@@ -40,7 +40,8 @@ public:
 
     engine::Ref<engine::ui::UITexture> texture_Ch_Icon;
     engine::Ref<engine::GameObject> rarity, obj_Level, obj_Grade, AttackInfo, stat, lock_Have, new_Alram, select_Mark,
-        equip, upGrade, lvUpgrade, elevateUpgrade, gGetable, obj_Death, obj_AdventureUse, obj_GetPieceGauge, Reddot;
+        equip, upGrade, lvUpgrade, elevateUpgrade, gGetable, obj_Death, obj_AdventureUse, obj_GetPieceGauge, Reddot,
+        btn_GainCh, btn_GainCh_Dis;
     engine::Ref<engine::ui::UILabel> label_Level, label_Stat_Attack, label_Stat_Hp, label_Stat_SC, label_Equip,
         label_Piece;
     engine::Ref<engine::ui::UISprite> sprite_Grade, sprActionType, spr_AP, spr_HP;

@@ -53,6 +53,7 @@
 #include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/UITooltips.h"
 #include "ui/widgets/UnitIconWidgets.h"
+#include "ui/framework/InputBase.h"
 #include "ui/widgets/UnitModels.h"
 
 using engine::GameObject;
@@ -287,6 +288,13 @@ void BuildDetailPopup(GameObject& root) {
             return card ? card->gameObject()->AddComponent<UIScrollView3Item>() : nullptr;
         };
         p->sv_Costumes = list;
+    }
+    // The chosen look's 3D model beside the list; drags over it turn it.
+    {
+        GameObject* spin = Build::At(Build::Sprite(costume, "SpinMouse", "", 140, 200, 1), {330, -30, 0})->gameObject();
+        Build::Collider(spin);
+        p->SpinMouse = spin->AddComponent<UISpinMouse>();
+        p->tr_CostumeModel = Build::At(Build::Child(spin, "tr_CostumeModel")->transform(), {0, -80, 0})->gameObject();
     }
     p->uCostumeBtn =
         Hidden(Build::At(Build::Button(costume, "uCostumeBtn", qoLocalization::Get("Txt_Costume_Change"), p,

@@ -43,6 +43,7 @@ namespace EconomyRequests {
 struct SendEquipInfo;
 }
 
+class UISpinMouse;
 class UnitInfoLevelUpComponent;
 class UnitInfoElevateComponent;
 class UnitInfoStatComponent;
@@ -73,6 +74,9 @@ public:
         tr_EquipDefense, tr_EquipAcce1, tr_EquipAcce2, NoticeAttack, NoticeDefense, NoticeAcce1, NoticeAcce2,
         rarity_Grade, fx_ChangeCostume, gSkillLv, obj_VfxPos, CostumeGrid;
     engine::Ref<UIScrollView3> sv_Costumes;
+    // The chosen look's 3D model under tr_CostumeModel, turned by horizontal drags over SpinMouse.
+    engine::Ref<engine::GameObject> tr_CostumeModel, mesh3d;
+    engine::Ref<UISpinMouse> SpinMouse;
     engine::Ref<engine::ui::UILabel> label_Gold, label_UnitReinforce, label_MysteryPowder, label_JobType,
         label_Name, label_AnotherName, label_AP, label_HP, uBattlePower, label_Level, label_LevelLimit,
         label_LevelMax, label_LevelDict, label_MaxLevelDict, uSkillName, label_SkillLv, label_Story,
@@ -146,6 +150,8 @@ public:
     // Does nothing: the info toggles switch through OnClick_Mode.
     void SelectToggleInfo() {}
     void SelectCostume(int32_t cosId);
+    // The chosen look's 3D model under tr_CostumeModel.
+    void ShowCostumeModel(const std::string& mesh);
     void OnCostumeChange(int32_t costumeId);
     // The costume tab's list: the unit's own look, then each of its costumes, as cards.
     void SetCostume();

@@ -30,6 +30,11 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
+#include "engine/Material.h"
+#include "ui/widgets/UnitModels.h"
+#include "ui/widgets/UIFigureView.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/InputBase.h"
 #include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitInfoPanes.h"
 #include "state/EquipmentItem.h"
@@ -384,6 +389,12 @@ void UIChInfoShowPopup::SelectCostume(int32_t cosId) {
         }
     engine::ui::SetText(label_CostumeName, qoLocalization::Get(titleKey));
     engine::ui::SetText(label_CostumeUnitName, qoLocalization::Get(nameKey));
+    {
+        std::string mesh = row.MeshName;
+        if (cosId > 0)
+            if (auto c = CostumeDataBase::I().GetCostumeData(cosId)) mesh = c->MeshName;
+        ShowCostumeModel(mesh);
+    }
     // The costume the unit wears is the reference: choosing it offers no change.
     const int32_t worn = std::max(0, _selectUnit->CostumeID());
     const bool owned = _selectUnit->IsHave() || _selectUnit->IsMonster ||
@@ -520,4 +531,27 @@ void UIChInfoShowPopup::OnClick_SkillDetailInfo(bool pressed) {
 
 void UIChInfoShowPopup::OnClick_ClassDetailInfo(bool pressed) {
     if (UnitInfoClassComponent* c = UnitInfoClassCom.get()) engine::Show(c->gameObject(), pressed);
+}
+
+void UIChInfoShowPopup::ShowCostumeModel(const std::string& mesh) {
+    // Named after the mesh without its skeleton prefix; the same model stays as it is.
+    std::string name = mesh;
+    for (size_t at = name.find("Sp_"); at != std::string::npos; at = name.find("Sp_", at)) name.erase(at, 3);
+    if (engine::GameObject* shown = mesh3d.get(); shown && shown->name() == name) return;
+    if (engine::GameObject* old = mesh3d.get()) engine::Object::Destroy(old);
+    mesh3d.reset();
+    engine::GameObject* holder = tr_CostumeModel.get();
+    if (!holder) return;
+    Util::UI::DestoryChildren(holder->transform());
+    if (engine::GameObject* model = name.empty() ? nullptr : UnitModels::GetUnitMesh_(name, holder)) {
+        constexpr float kScale = 0.65f;
+        model->transform()->set_localScale({kScale, kScale, kScale});
+        model->transform()->set_localRotation(engine::Quaternion::identity());
+        model->set_name(name);
+        UIFigureView::Show(model, 180.0f);
+        for (engine::Renderer* r : model->GetComponentsInChildren<engine::Renderer>(true))
+            if (r) r->gameObject()->set_layer(3);
+        mesh3d = model;
+    }
+    if (UISpinMouse* spin = SpinMouse.get()) spin->target = mesh3d;
 }

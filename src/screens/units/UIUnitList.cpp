@@ -1,4 +1,5 @@
 #include "screens/units/UIUnitList.h"
+#include "ui/framework/InputBase.h"
 #include "state/DungeonRecords.h"
 #include "screens/adventure/UIStorymodePopup.h"
 #include "screens/adventure/StoryBadges.h"
@@ -225,6 +226,14 @@ void BuildList(GameObject& root) {
         UILayout::FitLabel(Build::At(Build::Label(p->gCostume.get(), "label_CostumeName"), {530, 150, 0}), 210, 28);
     p->label_CostumeUnitName =
         UILayout::FitLabel(Build::At(Build::Label(p->gCostume.get(), "label_CostumeUnitName"), {530, 120, 0}), 210, 28);
+    // The chosen look's 3D model in the right column under its names; drags over it turn it.
+    {
+        GameObject* spin = Build::At(Build::Sprite(p->gCostume.get(), "SpinMouse", "", 200, 220, 1), {530, -40, 0})
+                               ->gameObject();
+        Build::Collider(spin);
+        p->SpinMouse = spin->AddComponent<UISpinMouse>();
+        p->tr_CostumeModel = Build::At(Build::Child(spin, "tr_CostumeModel")->transform(), {0, -80, 0})->gameObject();
+    }
     p->uCostumeBtn = Build::At(Build::Button(p->gCostume.get(), "uCostumeBtn", "Wear", p,
                                              &UIUnitListPopup::OnClick_CostumeChange), {250, -120, 0})->gameObject();
     p->uCostumeBtn_Dis = Build::At(Build::Button(p->gCostume.get(), "uCostumeBtn_Dis", "Wear", p,
@@ -261,6 +270,7 @@ void BuildList(GameObject& root) {
     p->btn_Elevate =
         Build::At(Build::Button(root, "btn_Elevate", "Elevate", p, &UIUnitListPopup::OnClick_Elevate), {250, -30, 0})
             ->gameObject();
+    p->btn_Upgrade = p->btn_Elevate;
     p->ElevateUpMark = LobbyUi::Hidden(
         Build::At(Build::Sprite(p->btn_Elevate.get(), "ElevateUpMark", "Icon_Reddot", 14, 14, 4), {70, 25, 0})->gameObject());
     p->btn_Get = Build::At(Build::Button(root, "btn_Get", "Obtain", p, &UIUnitListPopup::OnClick_GetUnit), {250, -100, 0})
@@ -980,6 +990,9 @@ void UIUnitListPopup::SetMode(const std::string& name) {
 }
 
 void UIUnitListPopup::ShowMode(ModeType mode) {
+    // Leaving the costume mode puts the unit's worn look back in place of the one tried on.
+    if (mType == ModeType::Costume && mode != ModeType::Costume && metaData && SelectUnitInfo)
+        SetChTexture(*metaData, *SelectUnitInfo, true);
     mType = mode;
     Show(gInfo.get(), mode == ModeType::Info);
     Show(gStory.get(), mode == ModeType::Story);

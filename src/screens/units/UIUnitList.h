@@ -51,6 +51,7 @@ public:
 };
 
 class ListItem_Ch_S_SS_Nopanel;
+class UISpinMouse;
 class UnitInfoLevelUpComponent;
 class UnitInfoElevateComponent;
 class UnitInfoStatComponent;
@@ -93,6 +94,8 @@ public:
     // The detail side.
     engine::Ref<engine::GameObject> btn_LvUp, btn_Elevate, btn_Get, btn_Get_Dis, LevelUpMark, ElevateUpMark, btn_Zoom,
         obj_VfxPos;
+    // The elevate button as the tutorial points at it.
+    engine::Ref<engine::GameObject> btn_Upgrade;
     engine::Ref<engine::ui::UILabel> label_Name, label_Level, label_LevelLimit, label_Piece, uAP, uHP, uBattlePower,
         label_JobType, label_GetPice, uCharName2, uSkillName;
     engine::Ref<engine::ui::UITexture> uSkillIcon, tex_JobType;
@@ -226,6 +229,9 @@ public:
 
     // ---- costume mode (UIUnitList_Costume.cpp) ----
     engine::Ref<engine::GameObject> CostumeGrid, uCostumeBtn, uCostumeBtn_Dis;
+    // The chosen look's 3D model under tr_CostumeModel, turned by horizontal drags over SpinMouse.
+    engine::Ref<engine::GameObject> tr_CostumeModel, mesh3d;
+    engine::Ref<UISpinMouse> SpinMouse;
     engine::Ref<engine::ui::UILabel> label_CostumeName, label_CostumeUnitName;
     std::vector<CostumeData> costumes;
     int32_t cosId = 0;
@@ -235,6 +241,8 @@ public:
     // The costume list's filler: card index 0 is the unit's own look, index i the i-th costume.
     void UpdateCostume(ListItem_Ch_S_SS_Nopanel* card, int32_t index);
     void SelectCostume(int32_t costumeId);
+    // The chosen look's 3D model under tr_CostumeModel and its skeleton model under tr_Spine.
+    void ShowCostumeModels(const std::string& mesh);
     void CostumeBtn(bool isCheck);
     void OnClick_Costume(int32_t costumeId);
     void OnClick_CostumeChange();

@@ -15,6 +15,11 @@
 #include "screens/lobby/LobbyUi.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "screens/units/UIUnitList.h"
+#include "engine/Material.h"
+#include "ui/framework/InputBase.h"
+#include "ui/framework/UI.h"
+#include "ui/widgets/UIFigureView.h"
+#include "ui/widgets/UnitModels.h"
 #include "state/RPro.h"
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"
@@ -35,6 +40,14 @@ std::shared_ptr<qoDB::Unitinfo> CostumeRecordOrBlank(int32_t unitId) {
     blank->IsHave = false;
     return blank;
 }
+
+// The 3D model is named after the mesh without its skeleton prefix.
+std::string CostumeModelName(std::string mesh) {
+    for (size_t at = mesh.find("Sp_"); at != std::string::npos; at = mesh.find("Sp_", at)) mesh.erase(at, 3);
+    return mesh;
+}
+
+constexpr float kCostumeListModelScale = 0.65f;
 
 }  // namespace
 
@@ -102,6 +115,9 @@ void UIUnitListPopup::SelectCostume(int32_t costumeId) {
     }
     LobbyUi::SetText(label_CostumeName.get(), qoLocalization::Get(title));
     LobbyUi::SetText(label_CostumeUnitName.get(), qoLocalization::Get(name));
+    std::string mesh = row ? row->MeshName : std::string();
+    if (costume) mesh = costume->MeshName;
+    ShowCostumeModels(mesh);
     const auto record = UnitStat::GetUnitInfo_(selectUnitID);
     const bool unitOwned = record && record->IsHave && record->Level >= 1;
     if (costumeId <= 0) {
@@ -145,4 +161,34 @@ void UIUnitListPopup::OnCostumeChange(int32_t costumeId) {
         card->SetChIcon(true);
     }
     CostumeBtn(false);
+}
+
+void UIUnitListPopup::ShowCostumeModels(const std::string& mesh) {
+    // The look's 3D model under its anchor; the same model stays as it is.
+    const std::string name = CostumeModelName(mesh);
+    if (engine::GameObject* shown = mesh3d.get(); !shown || shown->name() != name) {
+        if (engine::GameObject* old = mesh3d.get()) engine::Object::Destroy(old);
+        mesh3d.reset();
+        if (engine::GameObject* holder = tr_CostumeModel.get()) {
+            Util::UI::DestoryChildren(holder->transform());
+            if (engine::GameObject* model = name.empty() ? nullptr : UnitModels::GetUnitMesh_(name, holder)) {
+                model->transform()->set_localScale({kCostumeListModelScale, kCostumeListModelScale, kCostumeListModelScale});
+                model->transform()->set_localRotation(engine::Quaternion::identity());
+                model->set_name(name);
+                UIFigureView::Show(model, 200.0f);
+                for (engine::Renderer* r : model->GetComponentsInChildren<engine::Renderer>(true))
+                    if (r) r->gameObject()->set_layer(3);
+                mesh3d = model;
+            }
+        }
+        if (UISpinMouse* spin = SpinMouse.get()) spin->target = mesh3d;
+    }
+    // The look's skeleton model in the unit's place.
+    if (engine::GameObject* shown = obj_MeshSpine.get(); shown && shown->name() == mesh) return;
+    if (mesh.empty()) return;
+    obj_MeshSpine = UnitModels::GetSkeletonMesh(mesh, tr_Spine.get());
+    if (engine::GameObject* model = obj_MeshSpine.get()) {
+        UnitModels::SetSkeletonOrderlayer(model, 1, "UIUp");
+        UnitModels::SetCharHaveColor(model);
+    }
 }

@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/NamedCalls.h"
 #include "engine/Physics.h"
+#include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -30,6 +31,7 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/UIPopupBase.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/UIButtonMessage4.h"
 #include "ui/widgets/UnitIconWidgets.h"
@@ -91,7 +93,14 @@ int32_t StageNumberOf(int32_t stageId) {
     return base::CsFormat::ParseInt32(std::string_view(id).substr(5)).value_or(0);
 }
 
+// The confirm mark: a tick over the icon's middle, above its pictures and below its texts.
+void BuildConfirmMark(GameObject& root) {
+    Build::Sprite(&root, "spr_Confirm", "Icon_Check", 56, 56, kTextDepth - 1);
+}
+
 }  // namespace
+
+TOV_UI_BUILTIN_TEMPLATE(ListItem_Confirm, UIListItem_Item::kConfirmTemplate, BuildConfirmMark);
 
 engine::Component* UIListItem_Item::CloneTo(engine::GameObject& target) const {
     return target.AddComponent<UIListItem_Item>(*this);
@@ -158,6 +167,7 @@ UIListItem_Item* UIListItem_Item::Build(engine::Transform* parent, const std::st
     icon->obj_Special2 = Hidden(root, "obj_Special2");
     icon->obj_SelectBoxMark = Hidden(root, "obj_SelectBoxMark");
     icon->obj_Info = Hidden(root, "obj_Info");
+    icon->obj_Confirm = Build::Child(root, "obj_Confirm");
     icon->obj_SkillNumBack = Hidden(root, "obj_SkillNumBack");
     icon->spr_IconSkill = Build::Sprite(root, "spr_IconSkill", "Icon_Card_Normal", 24, 24, 3);
     icon->spr_IconSkill->gameObject()->SetActive(false);
@@ -223,8 +233,9 @@ void UIListItem_Item::InitInfo(std::shared_ptr<qoDB::ItemInfo> item, bool itemNa
     if (enterBtn) enterBtn->set_isEnabled(true);
     SetSelect(SelectMode::None);
     itemInfoData = item;
-    isImpossibleEquip = false;  // a recycled icon does not keep the last item's mark
+    isImpossibleEquip = false;  // a recycled icon does not keep the last item's marks
     ShowObj(impossibleMark, false);
+    if (obj_Confirm) Util::UI::DestoryChildren(obj_Confirm->transform());
 
     if (item->EquipmentItem) {
         InitInfo(item->EquipmentItem, false, nullptr, itemName, false);
@@ -525,6 +536,22 @@ void UIListItem_Item::SetGrayScrollView() {
 
 void UIListItem_Item::SetGrayColor() {
     GreyPictures(true);
+}
+
+void UIListItem_Item::SetConfirmMark() {
+    if (!obj_Confirm) return;
+    GameObject* mark = engine::Templates::Instantiate(kConfirmTemplate, obj_Confirm->transform());
+    if (!mark) {
+        Debug::LogError(std::string("UIListItem_Item: no template ") + kConfirmTemplate);
+        return;
+    }
+    mark->transform()->set_localPosition(engine::Vector3(0, 0, 0));
+    mark->transform()->set_localScale(engine::Vector3(1, 1, 1));
+    obj_Confirm->SetActive(true);
+}
+
+bool UIListItem_Item::ConfirmMarkShown() const {
+    return obj_Confirm && obj_Confirm->activeInHierarchy() && obj_Confirm->transform()->childCount() > 0;
 }
 
 void UIListItem_Item::SetTextureDepth(int32_t depth) {

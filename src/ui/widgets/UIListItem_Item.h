@@ -91,6 +91,7 @@ public:
     engine::GameObject* obj_Special2 = nullptr;
     engine::GameObject* obj_SelectBoxMark = nullptr;
     engine::GameObject* obj_Info = nullptr;
+    engine::GameObject* obj_Confirm = nullptr;  // holds the confirm mark of a reward already received
     engine::GameObject* obj_SkillSymbol = nullptr;
     engine::ui::UITexture* tex_SkillSymbol = nullptr;
     // Level and cost badges: the equipment level "+n", a spell's level and its cost in sprite digits.
@@ -166,6 +167,10 @@ public:
     void SetGray();
     void SetGrayScrollView();
     void SetGrayColor();
+    // A reward already received: the confirm mark ("listitem/ListItem_Confirm") under obj_Confirm.
+    void SetConfirmMark();
+    bool ConfirmMarkShown() const;
+    static constexpr const char* kConfirmTemplate = "listitem/ListItem_Confirm";
     // The picture at that drawing depth and each rarity frame's first sprite just above it.
     void SetTextureDepth(int32_t depth);
 

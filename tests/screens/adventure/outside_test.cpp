@@ -182,7 +182,14 @@ TEST_F(OutsideTest, TheDungeonTilesShowTheirLocksAndEnter) {
     ASSERT_TRUE(soon);
     soon->OnClick_Enter();
     EXPECT_EQ(Toast(), "Txt_Common_Coming_Soon");
+    // A locked tile's backdrop and picture are greyed and its title dimmed; opened, they clear.
+    const auto tint = [](const OutsideGo& go) { return go->GetComponent<engine::ui::UIWidget>()->color().r; };
+    soon->SetLock(false);
+    EXPECT_FLOAT_EQ(tint(soon->tex_bg), 1.0f);
     soon->SetLock(true);
+    EXPECT_FLOAT_EQ(tint(soon->tex_bg), 0.5f);
+    EXPECT_FLOAT_EQ(tint(soon->tex_Icon1), 0.5f);
+    EXPECT_FLOAT_EQ(tint(soon->label_Title), 137.0f / 255.0f);
     soon->OnClick_Enter();
     EXPECT_EQ(Toast(), "Txt_Common_Coming_Soon");
     ASSERT_TRUE(UIDriver::Click(d->gameObject(), "Tile_Tower/btn_Enter"));

@@ -262,7 +262,7 @@ TEST_F(WorldMapTest, TheStarBarHandlesFewerRowsThanSlotsAndItsMarks) {
 }
 
 // A hard stage's special reward is an item icon; once a finished stage has spent it, it is
-// greyed, but a reward point never is.
+// greyed under its confirm mark, but a reward point never is.
 TEST_F(WorldMapTest, AHardStagesSpecialRewardIsAnItemIconGreyedOnceSpent) {
     using Status = EUtil::HardModeStageStatus;
     using Type = EUtil::ItemType;
@@ -294,7 +294,9 @@ TEST_F(WorldMapTest, AHardStagesSpecialRewardIsAnItemIconGreyedOnceSpent) {
         EXPECT_TRUE(Shown(row->obj_Reward));
         EXPECT_EQ(row->rewardGreyed, c.greyed);
         ASSERT_EQ(row->tr_RewardItem->transform()->childCount(), 1);  // the last one replaced
-        EXPECT_TRUE(row->tr_RewardItem->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_Item>());
+        auto* icon = row->tr_RewardItem->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_Item>();
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->ConfirmMarkShown(), c.greyed);
     }
     engine::Object::DestroyImmediate(keep.get());
 }

@@ -310,7 +310,12 @@ TEST_F(AltarScreensTest, ExtractionIsOffWithoutItsPriceAndWorksAgainAfterARefusa
     UIAltarPopup* p = OpenAltar(Tab::Extraction);
     ASSERT_TRUE(p);
     ASSERT_EQ(p->extractionGem, 0);
+    // The price stands on the button shown, enabled or not.
+    EXPECT_TRUE(p->label_Extraction_BtnPrice_Dis->gameObject()->activeInHierarchy());
+    EXPECT_EQ(p->label_Extraction_BtnPrice_Dis->text(), "0");
     p->SelectListUnit(Unit(1001));
+    EXPECT_TRUE(p->label_Extraction_BtnPrice->gameObject()->activeInHierarchy());
+    EXPECT_EQ(p->label_Extraction_BtnPrice->text(), "0");
     p->OnClick_Extraction();
     ASSERT_EQ(EmitsOf("lobby:unitExtract").size(), 1u);
     EXPECT_EQ(EmitsOf("lobby:unitExtract")[0], R"(lobby:unitExtract {"source":[5000001]})");
@@ -685,8 +690,15 @@ TEST_F(AltarScreensTest, TheSpellExtractionShowsTheChosenSpellOnALargeCardThatCa
     Frame();
     UIAltar_Spell* p = UIAltar_Spell::GetInst();
     ASSERT_TRUE(p);
+    // Until a spell is chosen the hint stands where its card will, and the disabled button
+    // carries the price as the enabled one does.
+    EXPECT_TRUE(p->label_ExtractionLabel->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(p->label_ExtractionLabel->text().empty());
+    EXPECT_TRUE(p->label_Extraction_BtnPrice_Dis->gameObject()->activeInHierarchy());
+    EXPECT_EQ(p->label_Extraction_BtnPrice_Dis->text(), p->label_Extraction_BtnPrice->text());
     p->isExtractionCaution = true;
     p->OnClick_AltarListItem(t->GetMySkill(301));
+    EXPECT_FALSE(p->label_ExtractionLabel->gameObject()->activeSelf());
     UIListItem_SkillCard_L* card = p->listitem_ExtractionSkillCard.get();
     ASSERT_TRUE(card);
     EXPECT_EQ(card->SkillID(), 301);

@@ -401,6 +401,10 @@ TEST_F(UnitCollectionTest, AnUnownedCardShowsLevelZeroGreyedAndLockedWithoutWrit
     EXPECT_FALSE(card->obj_Grade->activeSelf());
     EXPECT_TRUE(card->lock_Have->activeSelf());
     EXPECT_FALSE(card->gGetable->activeSelf());
+    // Its gain button in the disabled look, which lets the touches through to the card.
+    EXPECT_FALSE(card->btn_GainCh->activeSelf());
+    EXPECT_TRUE(card->btn_GainCh_Dis->activeSelf());
+    EXPECT_FALSE(card->btn_GainCh_Dis->GetComponent<engine::BoxCollider>()->enabled());
     EXPECT_FALSE(card->dragEnabled);
     // A touch on the lock reaches it over the card and tells the arena grade that opens the unit.
     ASSERT_TRUE(engine::ui::UIDriver::Click(card->lock_Have.get()));
@@ -414,9 +418,13 @@ TEST_F(UnitCollectionTest, AnUnownedCardShowsLevelZeroGreyedAndLockedWithoutWrit
     ASSERT_TRUE(obtainable);
     EXPECT_TRUE(obtainable->gGetable->activeSelf());
     EXPECT_TRUE(obtainable->obj_GetPieceGauge->activeSelf());
+    EXPECT_TRUE(obtainable->btn_GainCh->activeSelf());
+    EXPECT_FALSE(obtainable->btn_GainCh_Dis->activeSelf());
     ListItem_Ch_S_SS_Nopanel* owned = p->GetUnitListItem(1001);
     ASSERT_TRUE(owned);
     EXPECT_FALSE(owned->lock_Have->activeSelf());
+    EXPECT_FALSE(owned->btn_GainCh->activeSelf());
+    EXPECT_FALSE(owned->btn_GainCh_Dis->activeSelf());
     EXPECT_FALSE(owned->obj_GetPieceGauge->activeSelf());
     EXPECT_EQ(owned->label_Level->text(), "11");
     EXPECT_TRUE(owned->stat->activeSelf()) << "an owned unit's stat block";

@@ -247,6 +247,25 @@ TEST_F(RewardIconTest, ARecycledIconLosesTheCannotEquipMark) {
     EXPECT_FALSE(icon->impossibleMark->activeSelf());
 }
 
+// A received reward carries the confirm mark under obj_Confirm, once however often it is asked
+// for after a refill; the icon refilled with another item has none.
+TEST_F(RewardIconTest, TheConfirmMarkStandsUnderItsNodeAndARefillDropsIt) {
+    UIListItem_Item* icon = UIListItem_Item::Make(rootObject_->transform(), Item(ItemType::Currency, 1, 10), false);
+    ASSERT_TRUE(icon->obj_Confirm);
+    EXPECT_FALSE(icon->ConfirmMarkShown());
+    icon->SetConfirmMark();
+    EXPECT_TRUE(icon->ConfirmMarkShown());
+    ASSERT_EQ(icon->obj_Confirm->transform()->childCount(), 1);
+    engine::GameObject* mark = icon->obj_Confirm->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(mark->transform()->localPosition(), engine::Vector3(0, 0, 0));
+    auto* tick = mark->GetComponentInChildren<engine::ui::UISprite>(true);
+    ASSERT_TRUE(tick);
+    EXPECT_EQ(tick->spriteName(), "Icon_Check");
+    icon->InitInfo(Item(ItemType::Currency, 2, 5), false);
+    EXPECT_FALSE(icon->ConfirmMarkShown());
+    EXPECT_EQ(icon->obj_Confirm->transform()->childCount(), 0);
+}
+
 TEST_F(RewardIconTest, SelectionTakesTheTapAndPressAndHoldKeepsItsFirstCallbacks) {
     UIListItem_Item* icon = Icon(Item(ItemType::Currency, 1, 10));
     icon->SetSelect(UIListItem_Item::SelectMode::ToggleOnSelect);
