@@ -58,8 +58,11 @@ bool Prompts::LoadingPopupActive() {
 void Prompts::Notice(const std::string& text) {
     if (auto& h = Get().notice) h(text);
 }
+void Prompts::Announcement(const std::string& text) {
+    if (auto& h = Get().announcement) h(text);
+}
 
 TOV_HOOK_STRUCT("Prompts", Prompts::Get(),
                 commonPopup, commonPopupActive, pricePopup, closePopupsBeforeContents, networkPopup,
                 networkPopupActive, storageFault, networkPopupObject, enterPopup, networkAlarmPopup,
-                connectingPopup, attachToOverlay, loadingPopup, loadingPopupActive, notice);
+                connectingPopup, attachToOverlay, loadingPopup, loadingPopupActive, notice, announcement);

@@ -51,6 +51,8 @@ struct Prompts {
     std::function<void(bool show, float waitTime, bool directOff, int32_t showWaitTime)> loadingPopup;
     std::function<bool()> loadingPopupActive;  // UILoadingPopup.GetActive
     std::function<void(const std::string& text)> notice;  // UINotice_Popup.SetActive(true, text)
+    // The banner announcement (UIGlobalNoticePopup.Initialize), unless one is showing.
+    std::function<void(const std::string& text)> announcement;
 
     static Prompts& Get();
 
@@ -73,4 +75,5 @@ struct Prompts {
     static void LoadingPopup(bool show, float waitTime, bool directOff, int32_t showWaitTime);
     static bool LoadingPopupActive();
     static void Notice(const std::string& text);
+    static void Announcement(const std::string& text);
 };

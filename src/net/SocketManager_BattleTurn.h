@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "base/SocketJSONObject.h"
+#include "battle/rules/BattleEnums.h"
 #include "enums/BattleClientEnums.h"
 #include "net/BattleServerPorts.h"
 
@@ -51,7 +53,7 @@ private:
 struct SocketBattleReceivers {
     std::function<bool()> playing;      // a battle controller exists
     std::function<bool()> hasClient;    // it has its client side
-    std::function<bool()> realTimePvP;  // it plays a server-run real-time PvP battle
+    std::function<std::optional<::GameMode>()> serverRunMode;  // the mode of a battle the server runs
     std::function<void(int32_t result)> relayError;                           // OnRelayError
     std::function<void(const SocketJSONObject& battleResult)> battleMessage;  // OnBattleMessage
     // Queues the end of a battle the server decided first (surrender, disconnection) as the

@@ -6,6 +6,7 @@
 #include "diagnostics/Debug.h"
 #include "net/ChatManager.h"
 #include "core/CFunc.h"
+#include "core/Prompts.h"
 #include "engine/Time.h"
 #include "net/ChatRepeatGuard.h"
 #include "net/ChatRequests.h"
@@ -221,8 +222,7 @@ void RecvMaintenanceNfy(SocketManager& m, const SocketIOEvent& e) {
         if (texts.size() <= at || !texts[at] || !texts[at]->IsString())
             throw qoDB::RecordParseError("no announcement text for the language");
         const std::string text = qoDB::RecordFields::TextOf(*texts[at]);
-        if (UIGlobalNoticePopup::GetActive()) return;
-        if (UIGlobalNoticePopup* notice = UIGlobalNoticePopup::Inst()) notice->Initialize(text);
+        Prompts::Announcement(text);
     });
 }
 

@@ -5,6 +5,7 @@
 // battle entry and the battle client, reached through BattleContentHooks and the battle
 // receivers (SocketManager_BattleTurn.h).
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,11 @@ BattleClient::SocketBattleReceivers& BattleReceivers() {
 
 // The battle being played decides when there is one; otherwise the battle descriptor.
 bool CurrentIsRealTimePvP(bool playing) {
-    if (playing) return HookRegistry::Ask(BattleReceivers().realTimePvP);
+    if (playing) {
+        const auto& mode = BattleReceivers().serverRunMode;
+        const std::optional<::GameMode> run = mode ? mode() : std::nullopt;
+        return run && qoDB::GameModeRules::IsRealTimePvP(*run);
+    }
     const qoTables* t = RPro::LT();
     return t && t->BattleBeginInfo && t->BattleBeginInfo->IsRealTimePvP();
 }

@@ -2,13 +2,13 @@
 // played (net/SocketManager_BattleTurn.h). Each reaches the current controller, so a reply
 // between battles goes nowhere.
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "enums/BattleClientEnums.h"
 #include "net/SocketManager_BattleTurn.h"
-#include "state/BattleStartRecords.h"
 #include "state/RealTimeBattleRecords.h"
 
 namespace BattleClient {
@@ -43,9 +43,10 @@ void GameLogic_Total::ReceiveServerReplies() {
     SocketBattleReceivers& r = SocketBattleReceivers::Get();
     r.playing = [] { return Current() != nullptr; };
     r.hasClient = [] { return CurrentClient() != nullptr; };
-    r.realTimePvP = [] {
+    r.serverRunMode = []() -> std::optional<::GameMode> {
         const GameLogic_Total* total = Current();
-        return total && total->IsServerPvP() && qoDB::GameModeRules::IsRealTimePvP(total->Mode());
+        if (!total || !total->IsServerPvP()) return std::nullopt;
+        return total->Mode();
     };
     r.relayError = [](int32_t result) {
         if (GameLogic_Total* total = Current()) total->OnRelayError(result);

@@ -46,4 +46,8 @@ void PromptBindings::Bind() {
     };
     p.loadingPopupActive = [] { return UILoadingPopup::GetActive(); };
     p.notice = [](const std::string& text) { UINotice_Popup::SetActive(true, text); };
+    p.announcement = [](const std::string& text) {
+        if (UIGlobalNoticePopup::GetActive()) return;
+        if (UIGlobalNoticePopup* notice = UIGlobalNoticePopup::Inst()) notice->Initialize(text);
+    };
 }
