@@ -94,6 +94,18 @@ TEST_F(ManagersTest, ReachingTheInstanceDuringInitialiseFindsTheNewObject) {
     EXPECT_EQ(engine::Object::FindObjectsOfType<Managers>().size(), 1u);
 }
 
+// The rooms below the scene flow reach the stage manager of the running Managers only: a stage
+// manager of its own object is none, and it goes with the Managers.
+TEST_F(ManagersTest, TheStageFlowIsTheRunningManagersStageManager) {
+    engine::GameObject::Create("Loose")->AddComponent<StageManager>();
+    EXPECT_EQ(StageFlow::Current(), nullptr);
+    StartClient();
+    ASSERT_NE(Managers::CurrentStage(), nullptr);
+    EXPECT_EQ(StageFlow::Current(), Managers::CurrentStage());
+    Managers::ReleaseInstance();
+    EXPECT_EQ(StageFlow::Current(), nullptr);
+}
+
 TEST_F(ManagersTest, StartUpDeletesThePauseTime) {
     engine::PlayerPrefs::SetString(LocalSettingKeys::PauseTime, "2024-03-05");
     StartClient();
