@@ -283,9 +283,13 @@ std::string PlayerPortraitMesh() {
 
 void UIFormation::SetStoryModeUI() {
     auto* panel = com_StoryMode.get() ? com_StoryMode->GetComponent<StorymodeFormationComponent>() : nullptr;
-    if (!panel || !info || !info->Extra) return;
+    if (!panel || !info || !info->Extra || OnlyEditMode()) return;
     const auto& x = *info->Extra;
     const ::GameMode m = Mode();
+    SetShown(com_StoryMode.get(), true);
+    SetShown(obj_WorldRaid.get(), m == ::GameMode::WorldRaid);
+    SetShown(obj_RelationArena.get(), m == ::GameMode::RelationArena);
+    SetShown(btn_Story.get(), true);
     std::string portrait, story;
     int32_t symbol = 0, rewardGroup = 0;
     std::vector<int32_t> buffs;
