@@ -138,10 +138,10 @@ void BuildFormation(GameObject& root) {
     auto* story = f->com_StoryMode->GetComponent<StorymodeFormationComponent>();
     f->btn_Story = Build::At(Build::Button(f->com_StoryMode.get(), "btn_Story", qoLocalization::Get("Txt_Story"), story,
                                            &StorymodeFormationComponent::OnClick_ShowStory, 110, 40, 3),
-                             Vector3(250, 60, 0))
+                             Vector3(250, 20, 0))
                        ->gameObject();
     // The world raid's panel over the stage panel: the boss's skills, the relics and the gimmicks.
-    f->obj_WorldRaid = Group(root, "obj_WorldRaid", Vector3(150, 170, 0));
+    f->obj_WorldRaid = Group(root, "obj_WorldRaid", Vector3(100, -80, 0));
     Btn(f->obj_WorldRaid.get(), "btn_RaidInfo", qoLocalization::Get("Txt_WorldRaid_BossSkill").c_str(), f,
         &UIFormation::OnClick_RaidInfo, Vector3(-160, 0, 0));
     Build::At(Build::Button(f->obj_WorldRaid.get(), "btn_Relic", qoLocalization::Get("Txt_WorldRaid_Relic"), f,
@@ -153,28 +153,35 @@ void BuildFormation(GameObject& root) {
     f->obj_WorldRaid->SetActive(false);
     // The friendly arena's panel in place of the stage's story: its name and the way onto the
     // waiting list.
-    f->obj_RelationArena = Group(root, "obj_RelationArena", Vector3(150, 170, 0));
+    f->obj_RelationArena = Group(root, "obj_RelationArena", Vector3(100, -80, 0));
     Build::Sprite(f->obj_RelationArena.get(), "BG", "popup_bg", 440, 70, 1);
-    Build::Label(f->obj_RelationArena.get(), "label_Title", qoLocalization::Get("Txt_Relation_Arena"), 24);
+    Build::Label(f->obj_RelationArena.get(), "label_Title", qoLocalization::Get("Txt_Relation_Arena"), 24)->set_depth(3);
     f->obj_RelationArena->SetActive(false);
-    f->obj_SkillLock = Group(root, "obj_SkillLock", Vector3(-560, -200, 0));
+    // The spell lock's reason stands under the stage panel, clear of the board.
+    f->obj_SkillLock = Group(root, "obj_SkillLock", Vector3(0, -185, 0));
+    Build::Sprite(f->obj_SkillLock.get(), "BG", "tooltip_bg", 460, 76, 1);
     f->obj_SkillLockNoSpellArenaCondition =
         Build::Child(f->obj_SkillLock.get(), "obj_SkillLockNoSpellArenaCondition");
     Build::Label(f->obj_SkillLockNoSpellArenaCondition.get(), "label_Info", qoLocalization::Get("Txt_NoSpellArena_Desc"),
-                 18, 420);
+                 18, 420)
+        ->set_depth(3);
     // Spells not open yet: what opens them; a dungeon that prescribes its symbol says so instead.
     f->obj_SkillLockContentOpen = Build::Child(f->obj_SkillLock.get(), "obj_SkillLockContentOpen");
     f->label_SkillLockTitle = Build::At(Build::Label(f->obj_SkillLockContentOpen.get(), "label_SkillLockTitle",
-                                                     qoLocalization::Get("Txt_Contents_Title_4"), 20),
+                                                     qoLocalization::Get("Txt_Contents_Title_4"), 20, 420),
                                         Vector3(0, 22, 0))
                                   ->gameObject();
     f->label_SkillLockInfo = Build::Label(f->obj_SkillLockContentOpen.get(), "label_SkillLockInfo",
                                           qoLocalization::Get("Txt_Contents_Open_4"), 18, 420)
                                  ->gameObject();
     f->label_SkillLockInfo2 = Build::At(Build::Label(f->obj_SkillLockContentOpen.get(), "label_SkillLockInfo2",
-                                                     qoLocalization::Get("Txt_Weekly_Caption_Symbol"), 18, 420),
-                                        Vector3(0, -22, 0))
+                                                     qoLocalization::Get("Txt_Contents_Open_4"), 18, 420),
+                                        Vector3(0, 0, 0))
                                   ->gameObject();
+    f->label_SkillLockTitle->transform()->set_localPosition(Vector3(0, 14, 0));
+    f->label_SkillLockInfo->transform()->set_localPosition(Vector3(0, -14, 0));
+    for (GameObject* l : {f->label_SkillLockTitle.get(), f->label_SkillLockInfo.get(), f->label_SkillLockInfo2.get()})
+        l->GetComponent<engine::ui::UILabel>()->set_depth(3);
     f->obj_SkillLock2 = Group(root, "obj_SkillLock2", Vector3(150, -60, 0));
     // Where the spell list stands in edit mode, a spell-less arena says why it is not there.
     f->obj_SkillLock2_NoSpellArenaCondition =
@@ -202,7 +209,8 @@ void BuildFormation(GameObject& root) {
         Build::Child(b->gameObject(), "Lock")->SetActive(false);
         Build::Child(b->gameObject(), "On")->SetActive(false);
     }
-    f->obj_ChargeTicket = Group(root, "obj_ChargeTicket", Vector3(500, -260, 0));
+    // The ticket counter above the start, clear of the condition button's row.
+    f->obj_ChargeTicket = Group(root, "obj_ChargeTicket", Vector3(500, -205, 0));
     f->com_UIGoods = engine::Ref<UIGoodsComponent>(UIGoodsComponent::Make(f->obj_ChargeTicket.get()));
     // Its buy button goes through the screen, which knows the mode's tickets.
     if (engine::ui::UIButton* buy = f->com_UIGoods->btn_PlayCnt.get()) {
@@ -210,12 +218,12 @@ void BuildFormation(GameObject& root) {
         engine::ui::EventDelegate::Add(buy->onClick, engine::ui::EventDelegate(f, [f] { f->OnClick_PlayCnt(); }));
         f->obj_PlayCnt = buy->gameObject();
     }
-    f->obj_NoChargeGoods = Group(root, "obj_NoChargeGoods", Vector3(460, -260, 0));
+    f->obj_NoChargeGoods = Group(root, "obj_NoChargeGoods", Vector3(460, -205, 0));
     f->spr_NoChargeGoods = Build::At(Build::Sprite(f->obj_NoChargeGoods.get(), "spr_NoChargeGoods", "", 30, 30, 4),
                                      Vector3(-40, 0, 0));
     f->label_NoChargeGoods = Build::Label(f->obj_NoChargeGoods.get(), "label_NoChargeGoods", "", 20)->gameObject();
     f->btn_GuildwarTicketInfo = Btn(&root, "btn_GuildwarTicketInfo", "?", f, &UIFormation::OnClick_GuildWarTicketInfo,
-                                    Vector3(560, -260, 0));
+                                    Vector3(560, -205, 0), 50);
     f->btn_GuildwarTicketInfo->SetActive(false);
     f->obj_GuildWarTicketInfo = Group(root, "obj_GuildWarTicketInfo", Vector3(300, -120, 0));
     Build::Panel(f->obj_GuildWarTicketInfo.get(), 106);
@@ -341,21 +349,22 @@ void BuildFormation(GameObject& root) {
         f->col_EnemySkillShowBtn = sw;
         f->tex_EnemySymbol = Build::At(Build::Texture(sw, "tex_EnemySymbol", 30, 30, 4), Vector3(-55, 44, 0));
         f->label_EnemySymbol = Build::At(Build::Label(sw, "label_EnemySymbol", "", 16), Vector3(10, 44, 0))->gameObject();
-        GameObject* showEnemy = Build::Label(sw, "label_ShowEnemy", "Enemy spells", 16)->gameObject();
-        GameObject* showMine = Build::Label(sw, "label_ShowMine", "My spells", 16)->gameObject();
+        GameObject* showEnemy = Build::At(Build::Label(sw, "label_ShowEnemy", "Enemy spells", 16), Vector3(10, 0, 0))->gameObject();
+        GameObject* showMine = Build::At(Build::Label(sw, "label_ShowMine", "My spells", 16), Vector3(10, 0, 0))->gameObject();
         showMine->SetActive(false);
         auto* faces = sw->AddComponent<engine::ui::UIToggledObjects>();
         faces->activate = {showEnemy};
         faces->deactivate = {showMine};
         f->toggled_EnemySkillShow = faces;
-        f->obj_LockShowEnemySkill = Build::Sprite(sw, "obj_LockShowEnemySkill", "Icon_Lock", 30, 30, 5)->gameObject();
+        f->obj_LockShowEnemySkill =
+            Build::At(Build::Sprite(sw, "obj_LockShowEnemySkill", "Icon_Lock", 24, 24, 5), Vector3(-62, 0, 0))->gameObject();
         f->obj_LockShowEnemySkill->SetActive(false);
     }
     Btn(&root, "btn_AutoAlarm", "Auto?", f, &UIFormation::OnClick_AutoAlarm, Vector3(150, -260, 0));
-    // The imported team's name, over the board while the import is confirmed.
-    f->obj_TeamName = Group(root, "obj_TeamName", Vector3(-495, 310, 0));
+    // The imported team's name, right of the board, under the title.
+    f->obj_TeamName = Group(root, "obj_TeamName", Vector3(-160, 270, 0));
     Build::Sprite(f->obj_TeamName.get(), "BG", "tooltip_bg", 260, 36, 1);
-    Build::Label(f->obj_TeamName.get(), "label_TeamName", "", 18);
+    Build::Label(f->obj_TeamName.get(), "label_TeamName", "", 18)->set_depth(3);
     f->obj_TeamName->SetActive(false);
     GameObject* empties = Group(root, "MySlots_EmptyAble", Vector3(-560, 260, 0));
     for (int i = 1; i <= 10; ++i) {

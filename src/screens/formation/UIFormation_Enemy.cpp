@@ -401,6 +401,8 @@ void UIFormation::SetStoryModeUI() {
         }
     }
     panel->Initialize(m, portrait, story, symbol, rewardGroup, buffs);
+    // A stage without a summary has no story to show.
+    if (story.empty()) SetShown(btn_Story.get(), false);
     panel->AddRewardItems(items, limit);
     if (info->EnemyAiId < 1) {
         panel->SetRewardType(limit, remaining, total);
