@@ -99,7 +99,10 @@ void StorymodeFormationComponent::Initialize(::GameMode mode, const std::string&
     const bool guildWar = mode == ::GameMode::GuildBattle;
     if (obj_Group) obj_Group->SetActive(!guildWar);
     if (obj_GroupGuildWar) obj_GroupGuildWar->SetActive(guildWar);
-    if (guildWar) CFunc::SetGuildMark(guildId, tex_GuildIcon.get(), guildIcon, tex_GuildBG.get(), guildBackground);
+    // A camp whose owner carries no mark (icon 0) shows none, rather than asking for a mark 0.
+    if (guildWar)
+        CFunc::SetGuildMark(guildIcon > 0 ? guildId : 0, tex_GuildIcon.get(), guildIcon, tex_GuildBG.get(),
+                            guildBackground);
     if (!guildWar) {
         const bool story = !storyKey.empty();
         if (label_StoryDesc) label_StoryDesc->SetActive(story);
