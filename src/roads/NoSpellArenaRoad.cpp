@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/scene/BattleScene.h"
+#include "engine/render/Screenshots.h"
 #include "flow/Managers.h"
 #include "flow/StageManager.h"
 #include "roads/kit/RoadKit.h"
@@ -25,6 +26,7 @@ struct NoSpellRoadState {
     bool refused = false;  // the claim's refusal was shown
     bool matched = false;
     bool battleSeen = false;  // the relayed battle's scene was entered
+    bool editLockSeen = false;  // team editing showed why the spell list is not there
 };
 NoSpellRoadState& NoSpellRoad() {
     static NoSpellRoadState s;
@@ -38,6 +40,10 @@ UINospellArena_Popup* NoSpellScreen() {
 // The screen with nothing over it.
 bool NoSpellIdle() {
     return NoSpellScreen() && !UIFormation::GetActive() && !UIStoreResultPopup::GetActive() && !MessageOpen();
+}
+
+UIFormation* Formation() {
+    return UIFormation::GetActive() && !MessageOpen() ? UIFormation::GetInst() : nullptr;
 }
 
 bool InNoSpellBattle() {
@@ -90,8 +96,29 @@ HeadlessScript::Script NoSpellArenaRoad() {
         return NoSpellIdle() && (NoSpellRoad().claimed || NoSpellRoad().refused) && !NoSpellRoad().matched;
     },
                            "UINospellArena_Popup/btn_BattleReady"));
-    s.rules.push_back(TouchWhen("formation: start", [] { return UIFormation::GetActive() && !MessageOpen(); },
-                           "UIFormation/Btn_Start", 2));
+    // Team editing first: where the spell list stands elsewhere, the screen says why it is not
+    // there; leaving it returns to the start.
+    s.rules.push_back(TouchWhen("formation: team editing", [] {
+        UIFormation* f = Formation();
+        return f && !f->isMakeTeamClick && !NoSpellRoad().editLockSeen;
+    }, "UIFormation/objs_ShowMode/BtnAni/btn_MakeTeam"));
+    s.rules.push_back(StepWhen("formation: the spell list's no-spell reason", [] {
+        UIFormation* f = Formation();
+        return f && f->isMakeTeamClick && !NoSpellRoad().editLockSeen && f->obj_SkillLock2_NoSpellArenaCondition.get() &&
+               f->obj_SkillLock2_NoSpellArenaCondition->activeInHierarchy();
+    }, [] {
+        NoSpellRoad().editLockSeen = true;
+        engine::render::Screenshots::CaptureNow("formation: the spell list's no-spell reason");
+        Say("nospell-arena-road: team editing shows why no spell list is there");
+    }));
+    s.rules.push_back(TouchWhen("formation: leave team editing", [] {
+        UIFormation* f = Formation();
+        return f && f->isMakeTeamClick && NoSpellRoad().editLockSeen;
+    }, "UIFormation/objs_EditMode/BtnAni/btn_CancelSaveTeam"));
+    s.rules.push_back(TouchWhen("formation: start", [] {
+        UIFormation* f = Formation();
+        return f && !f->isMakeTeamClick && NoSpellRoad().editLockSeen;
+    }, "UIFormation/Btn_Start", 2));
     HeadlessScript::Rule matched{"no-spell arena: matched", {}, 1};
     matched.when = [] { return UIPVPMathing::GetActive(); };
     matched.act = [] { NoSpellRoad().matched = true; };

@@ -18,6 +18,10 @@
 #include "screens/formation/FormationCards.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/GuildMarkWidgets.h"
+#include "screens/guildwar/UIListItem_GuildBuff.h"
+#include "data/GuildDataBase.h"
+#include "engine/Templates.h"
 #include "ui/widgets/UICommon.h"
 #include "ui/framework/UI.h"
 
@@ -39,7 +43,11 @@ StorymodeFormationComponent* StorymodeFormationComponent::BuildInto(GameObject& 
     // rewards: their caption at the left, their icons in a row after it.
     // The story's summary is a block of its own: a friendly room hides it and keeps the rest.
     c->obj_StoryInfo = Build::Child(c->obj_Group.get(), "obj_StoryInfo");
-    c->label_StoryDesc = Build::At(Build::Label(c->obj_StoryInfo.get(), "label_StoryDesc", "", 20, 400), {0, 50, 0})->gameObject();
+    c->spr_StoryLabelBG =
+        Build::At(Build::Sprite(c->obj_StoryInfo.get(), "spr_StoryLabelBG", "tooltip_bg", 440, 36, 1), {0, 50, 0})->gameObject();
+    auto* summary = Build::At(Build::Label(c->obj_StoryInfo.get(), "label_StoryDesc", "", 20, 400), {0, 50, 0});
+    summary->set_depth(3);
+    c->label_StoryDesc = summary->gameObject();
     c->label_EnemySymbolName =
         Build::At(Build::Label(c->obj_Group.get(), "label_EnemySymbolName", "", 20), {0, 15, 0})->gameObject();
     // The enemy symbol's icon left of its name.
@@ -53,6 +61,9 @@ StorymodeFormationComponent* StorymodeFormationComponent::BuildInto(GameObject& 
     c->trigger_EnemySymbolInfo->AddComponent<FormationPressTrigger>();
     c->uTex = Build::At(Build::Sprite(c->obj_Group.get(), "uTex", "", 56, 56, 2), {-250, 30, 0})->gameObject();
     c->obj_GroupGuildWar = Build::Child(go, "obj_GroupGuildWar");
+    // The attacked guild's mark: its icon over its background, where the portrait stands.
+    c->tex_GuildBG = Build::At(Build::Texture(c->obj_GroupGuildWar.get(), "tex_GuildBG", 60, 60, 2), {-250, 30, 0});
+    c->tex_GuildIcon = Build::At(Build::Texture(c->obj_GroupGuildWar.get(), "tex_GuildIcon", 48, 48, 3), {-250, 30, 0});
     c->obj_GroupGuildWar->SetActive(false);
     // Low enough that the reward icons (90 tall) stay clear of the emblem's name above them.
     c->obj_Reward = Build::At(Build::Child(go, "obj_Reward"), {0, -60, 0});
@@ -65,15 +76,21 @@ StorymodeFormationComponent* StorymodeFormationComponent::BuildInto(GameObject& 
     c->label_Limit = Build::Label(c->obj_LimitReward.get(), "label_Limit", "", 20)->gameObject();
     c->obj_GuildBattleBuff = Build::Child(go, "obj_GuildBattleBuff");
     c->obj_GuildBattleBuff->SetActive(false);
-    for (int32_t i = 0; i < kGuildBuffRows; ++i)
-        c->guildbattleBuffs.emplace_back(
-            Build::Label(c->obj_GuildBattleBuff.get(), "Buff_" + std::to_string(i), "", 18)->gameObject());
+    c->grid_GuildBattleBuff =
+        Build::At(Build::Grid(c->obj_GuildBattleBuff.get(), "grid_GuildBattleBuff", 70, 0), {-100, -60, 0})->gameObject();
+    for (int32_t i = 0; i < kGuildBuffRows; ++i) {
+        GameObject* row = engine::Templates::Instantiate(UIListItem_GuildBuff::kTemplate, c->grid_GuildBattleBuff->transform());
+        if (!row) continue;
+        row->set_name("Buff_" + std::to_string(i));
+        c->guildbattleBuffs.emplace_back(row);
+    }
     return c;
 }
 
 void StorymodeFormationComponent::Initialize(::GameMode mode, const std::string& portrait,
                                              const std::string& storyKey, int32_t enemySymbol, int32_t rewardGroup,
-                                             const std::vector<int32_t>& guildBuffs) {
+                                             const std::vector<int32_t>& guildBuffs, int64_t guildId,
+                                             int32_t guildIcon, int32_t guildBackground) {
     SetText(label_GetRewardText.get(), qoLocalization::Get(mode == ::GameMode::GuildRaid
                                                                ? "Txt_Acquire_Possibility_Reward"
                                                                : "Txt_Acquire_Reward"));
@@ -82,9 +99,14 @@ void StorymodeFormationComponent::Initialize(::GameMode mode, const std::string&
     const bool guildWar = mode == ::GameMode::GuildBattle;
     if (obj_Group) obj_Group->SetActive(!guildWar);
     if (obj_GroupGuildWar) obj_GroupGuildWar->SetActive(guildWar);
+    // A camp whose owner carries no mark (icon 0) shows none, rather than asking for a mark 0.
+    if (guildWar)
+        CFunc::SetGuildMark(guildIcon > 0 ? guildId : 0, tex_GuildIcon.get(), guildIcon, tex_GuildBG.get(),
+                            guildBackground);
     if (!guildWar) {
         const bool story = !storyKey.empty();
         if (label_StoryDesc) label_StoryDesc->SetActive(story);
+        if (spr_StoryLabelBG) spr_StoryLabelBG->SetActive(story);
         if (story) {
             storyStr = storyKey;
             SetText(label_StoryDesc.get(), qoLocalization::Get(storyKey));
@@ -196,9 +218,12 @@ void StorymodeFormationComponent::EnemyGuildBattleBuffSetting(const std::vector<
         GameObject* row = guildbattleBuffs[i].get();
         if (!row) continue;
         const bool shown = i < buffs.size();
-        if (shown) SetText(row, std::to_string(buffs[i]));
+        if (auto* buff = row->GetComponent<UIListItem_GuildBuff>(); buff && shown && GuildDataBase::HasInstance())
+            buff->Initialize(buffs[i]);
         row->SetActive(shown);
     }
+    if (auto* grid = grid_GuildBattleBuff.get() ? grid_GuildBattleBuff->GetComponent<engine::ui::UIGrid>() : nullptr)
+        grid->Reposition();
 }
 
 void StorymodeFormationComponent::OnClick_ShowStory() {

@@ -29,8 +29,10 @@ public:
     // portrait: the model name of the stage's portrait ("Sp_" is dropped, "Icon_{0}_L" is shown);
     // rewardGroup: the reward group listed in the reward grid (none below 1, and never in the
     // guild war, whose buffs take the reward area).
+    // guildId, guildIcon, guildBackground: the attacked guild's mark in the guild war.
     void Initialize(::GameMode mode, const std::string& portrait, const std::string& storyKey, int32_t enemySymbol,
-                    int32_t rewardGroup, const std::vector<int32_t>& guildBuffs);
+                    int32_t rewardGroup, const std::vector<int32_t>& guildBuffs, int64_t guildId = 0,
+                    int32_t guildIcon = 0, int32_t guildBackground = 0);
     // Reward items after the group's; with the limit an item not shown any more (ShowAmount
     // below 1, reward points aside) is greyed and marked as received.
     void AddRewardItems(const std::vector<std::shared_ptr<qoDB::ItemInfo>>& items, bool limit);
@@ -51,7 +53,9 @@ public:
     engine::Ref<engine::GameObject> label_StoryDesc, label_GetRewardText, label_EnemySymbolName, obj_LockSymbol;
     engine::Ref<engine::GameObject> obj_NormalReward, obj_LimitReward, label_Limit, obj_EnemySymbolInfoPos;
     engine::Ref<engine::GameObject> listItem_EnemySymbolInfo, gird_Reward, uTex, trigger_EnemySymbolInfo;
-    engine::Ref<engine::ui::UITexture> tex_EnemySymbol;
+    engine::Ref<engine::ui::UITexture> tex_EnemySymbol, tex_GuildIcon, tex_GuildBG;
+    // The summary's background, hidden with it; the buff rows' grid.
+    engine::Ref<engine::GameObject> spr_StoryLabelBG, grid_GuildBattleBuff;
     std::vector<engine::Ref<engine::GameObject>> guildbattleBuffs;  // fixed rows
     std::string storyStr;
     std::string portraitTexture;  // the texture name uTex shows

@@ -41,6 +41,10 @@
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/FormationPower.h"
 #include "screens/formation/StorymodeFormationComponent.h"
+#include "screens/adventure/UIGoodsComponent.h"
+#include "state/UnitFormulas.h"
+#include "ui/widgets/SkillPanelWidgets.h"
+#include "engine/ui/UIWidget.h"
 #include "state/ArenaOpponents.h"
 #include "state/RPro.h"
 #include "state/RaidRankingRecords.h"
@@ -55,7 +59,7 @@ using engine::ui::Build;
 
 namespace {
 
-GameObject* Group(GameObject& parent, const char* name, Vector3 at) {
+GameObject* Group(GameObject& parent, const std::string& name, Vector3 at) {
     GameObject* g = Build::Child(parent, name);
     g->transform()->set_localPosition(at);
     return g;
@@ -90,6 +94,11 @@ void BuildFormation(GameObject& root) {
     f->grid_Ch = Build::Grid(f->obj_ListUnit.get(), "Grid_Ch", 120, 120, 4)->gameObject();
     f->obj_ListSkill = Group(root, "obj_ListSkill", Vector3(150, -60, 0));
     f->grid_Skill = Build::Grid(f->obj_ListSkill.get(), "Grid_Skill", 100, 130, 5)->gameObject();
+    // Where each list centres the card it brings forward, and the middle of each team.
+    f->tr_SlotCenter = Group(*f->obj_ListUnit.get(), "tr_SlotCenter", Vector3(180, -60, 0));
+    f->tr_SkillCenter = Group(*f->obj_ListSkill.get(), "tr_SkillCenter", Vector3(200, -65, 0));
+    f->tr_MyTeamCenter = Group(root, "tr_MyTeamCenter", Vector3(-495, 0, 0));
+    f->tr_EnemyTeamCenter = Group(root, "tr_EnemyTeamCenter", Vector3(440, 262, 0));
 
     // The enemy's five cards, drawn smaller, fit between the title bar and the list's tabs, clear of
     // the exit button.
@@ -119,11 +128,61 @@ void BuildFormation(GameObject& root) {
     f->obj_GuildRaidMonster->SetActive(false);
     f->obj_Chapter = Group(root, "obj_Chapter", Vector3(0, 340, 0));
     f->uTitle = Labelled(*f->obj_Chapter.get(), "uTitle", Vector3(0, 0, 0));
+    f->label_WinCondition = Build::At(Build::Label(f->obj_Chapter.get(), "label_WinCondition",
+                                                   qoLocalization::Get("Txt_Win_Condition") + ": " +
+                                                       qoLocalization::Get("Txt_Story_Win_Condition_All_Kill"),
+                                                   16),
+                                      Vector3(0, -26, 0))
+                                ->gameObject();
     f->com_StoryMode = Group(root, "com_StoryMode", Vector3(150, 100, 0));
     StorymodeFormationComponent::BuildInto(*f->com_StoryMode.get());
-    f->obj_SkillLock = Group(root, "obj_SkillLock", Vector3(-560, -200, 0));
+    auto* story = f->com_StoryMode->GetComponent<StorymodeFormationComponent>();
+    f->btn_Story = Build::At(Build::Button(f->com_StoryMode.get(), "btn_Story", qoLocalization::Get("Txt_Story"), story,
+                                           &StorymodeFormationComponent::OnClick_ShowStory, 110, 40, 3),
+                             Vector3(250, 20, 0))
+                       ->gameObject();
+    // The world raid's panel over the stage panel: the boss's skills, the relics and the gimmicks.
+    f->obj_WorldRaid = Group(root, "obj_WorldRaid", Vector3(100, -80, 0));
+    Btn(f->obj_WorldRaid.get(), "btn_RaidInfo", qoLocalization::Get("Txt_WorldRaid_BossSkill").c_str(), f,
+        &UIFormation::OnClick_RaidInfo, Vector3(-160, 0, 0));
+    Build::At(Build::Button(f->obj_WorldRaid.get(), "btn_Relic", qoLocalization::Get("Txt_WorldRaid_Relic"), f,
+                            &UIFormation::OnClick_WorldRaidRelic, 150, 56, 3),
+              Vector3(0, 0, 0));
+    Build::At(Build::Button(f->obj_WorldRaid.get(), "btn_Gimmick", qoLocalization::Get("Txt_WorldRaid_Gimmick"), f,
+                            &UIFormation::OnClick_WorldRaidGimmick, 150, 56, 3),
+              Vector3(160, 0, 0));
+    f->obj_WorldRaid->SetActive(false);
+    // The friendly arena's panel in place of the stage's story: its name and the way onto the
+    // waiting list.
+    f->obj_RelationArena = Group(root, "obj_RelationArena", Vector3(100, -80, 0));
+    Build::Sprite(f->obj_RelationArena.get(), "BG", "popup_bg", 440, 70, 1);
+    Build::Label(f->obj_RelationArena.get(), "label_Title", qoLocalization::Get("Txt_Relation_Arena"), 24)->set_depth(3);
+    f->obj_RelationArena->SetActive(false);
+    // The spell lock's reason stands under the stage panel, clear of the board.
+    f->obj_SkillLock = Group(root, "obj_SkillLock", Vector3(0, -185, 0));
+    Build::Sprite(f->obj_SkillLock.get(), "BG", "tooltip_bg", 460, 76, 1);
     f->obj_SkillLockNoSpellArenaCondition =
         Build::Child(f->obj_SkillLock.get(), "obj_SkillLockNoSpellArenaCondition");
+    Build::Label(f->obj_SkillLockNoSpellArenaCondition.get(), "label_Info", qoLocalization::Get("Txt_NoSpellArena_Desc"),
+                 18, 420)
+        ->set_depth(3);
+    // Spells not open yet: what opens them; a dungeon that prescribes its symbol says so instead.
+    f->obj_SkillLockContentOpen = Build::Child(f->obj_SkillLock.get(), "obj_SkillLockContentOpen");
+    f->label_SkillLockTitle = Build::At(Build::Label(f->obj_SkillLockContentOpen.get(), "label_SkillLockTitle",
+                                                     qoLocalization::Get("Txt_Contents_Title_4"), 20, 420),
+                                        Vector3(0, 22, 0))
+                                  ->gameObject();
+    f->label_SkillLockInfo = Build::Label(f->obj_SkillLockContentOpen.get(), "label_SkillLockInfo",
+                                          qoLocalization::Get("Txt_Contents_Open_4"), 18, 420)
+                                 ->gameObject();
+    f->label_SkillLockInfo2 = Build::At(Build::Label(f->obj_SkillLockContentOpen.get(), "label_SkillLockInfo2",
+                                                     qoLocalization::Get("Txt_Contents_Open_4"), 18, 420),
+                                        Vector3(0, 0, 0))
+                                  ->gameObject();
+    f->label_SkillLockTitle->transform()->set_localPosition(Vector3(0, 14, 0));
+    f->label_SkillLockInfo->transform()->set_localPosition(Vector3(0, -14, 0));
+    for (GameObject* l : {f->label_SkillLockTitle.get(), f->label_SkillLockInfo.get(), f->label_SkillLockInfo2.get()})
+        l->GetComponent<engine::ui::UILabel>()->set_depth(3);
     f->obj_SkillLock2 = Group(root, "obj_SkillLock2", Vector3(150, -60, 0));
     // Where the spell list stands in edit mode, a spell-less arena says why it is not there.
     f->obj_SkillLock2_NoSpellArenaCondition =
@@ -131,20 +190,41 @@ void BuildFormation(GameObject& root) {
     Build::Label(f->obj_SkillLock2_NoSpellArenaCondition.get(), "label_NoSpellArena", "", 22);
     f->obj_SkillLock2_NoSpellArenaCondition->SetActive(false);
     f->obj_SymbolDungeon = Group(root, "obj_SymbolDungeon", Vector3(-600, 340, 0));
-    for (int i = 0; i < 5; ++i) Build::Child(f->obj_SymbolDungeon.get(), "Icon_" + std::to_string(i));
+    for (int i = 0; i < 5; ++i) {
+        auto* icon = Build::Texture(f->obj_SymbolDungeon.get(), "Icon_" + std::to_string(i), 50, 50, 3);
+        icon->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(1000001 + i, false);
+        f->obj_SymbolDungeonIcons.emplace_back(icon->gameObject());
+    }
     f->toggleSet_Symbol = Group(root, "toggleSet_Symbol", Vector3(-600, 340, 0));
+    // The places the shown toggles pack into, from the right end leftwards.
+    GameObject* symbolPos = Group(root, "toggleSetSymbolPos", Vector3(-600, 340, 0));
+    for (int i = 0; i < 5; ++i)
+        f->toggleSetSymbolPos.emplace_back(
+            Group(*symbolPos, "Pos_" + std::to_string(i), Vector3(static_cast<float>((4 - i) * 60), 0, 0)));
     for (int i = 0; i < 5; ++i) {
         auto* b = Build::Button(f->toggleSet_Symbol.get(), "Symbol_" + std::to_string(i), {}, f,
                                 &UIFormation::OnClick_Symbol, 50, 50, 3);
         b->transform()->set_localPosition(Vector3(static_cast<float>(i * 60), 0, 0));
+        Build::Texture(b->gameObject(), "Icon", 44, 44, 4)->mainTexture =
+            SkillPanelWidgets::GetSymbolIconTexture(1000001 + i, false);
         Build::Child(b->gameObject(), "Lock")->SetActive(false);
         Build::Child(b->gameObject(), "On")->SetActive(false);
     }
-    f->obj_PlayCnt = Group(root, "obj_PlayCnt", Vector3(400, -260, 0));
-    f->obj_ChargeTicket = Group(root, "obj_ChargeTicket", Vector3(500, -260, 0));
-    f->obj_NoChargeGoods = Group(root, "obj_NoChargeGoods", Vector3(500, -260, 0));
+    // The ticket counter above the start, clear of the condition button's row.
+    f->obj_ChargeTicket = Group(root, "obj_ChargeTicket", Vector3(500, -205, 0));
+    f->com_UIGoods = engine::Ref<UIGoodsComponent>(UIGoodsComponent::Make(f->obj_ChargeTicket.get()));
+    // Its buy button goes through the screen, which knows the mode's tickets.
+    if (engine::ui::UIButton* buy = f->com_UIGoods->btn_PlayCnt.get()) {
+        buy->onClick.clear();
+        engine::ui::EventDelegate::Add(buy->onClick, engine::ui::EventDelegate(f, [f] { f->OnClick_PlayCnt(); }));
+        f->obj_PlayCnt = buy->gameObject();
+    }
+    f->obj_NoChargeGoods = Group(root, "obj_NoChargeGoods", Vector3(460, -205, 0));
+    f->spr_NoChargeGoods = Build::At(Build::Sprite(f->obj_NoChargeGoods.get(), "spr_NoChargeGoods", "", 30, 30, 4),
+                                     Vector3(-40, 0, 0));
+    f->label_NoChargeGoods = Build::Label(f->obj_NoChargeGoods.get(), "label_NoChargeGoods", "", 20)->gameObject();
     f->btn_GuildwarTicketInfo = Btn(&root, "btn_GuildwarTicketInfo", "?", f, &UIFormation::OnClick_GuildWarTicketInfo,
-                                    Vector3(560, -260, 0));
+                                    Vector3(560, -205, 0), 50);
     f->btn_GuildwarTicketInfo->SetActive(false);
     f->obj_GuildWarTicketInfo = Group(root, "obj_GuildWarTicketInfo", Vector3(300, -120, 0));
     Build::Panel(f->obj_GuildWarTicketInfo.get(), 106);
@@ -154,19 +234,36 @@ void BuildFormation(GameObject& root) {
         &UIFormation::OnClick_GuildWarTicketInfoClose, Vector3(190, 45, 0));
     f->obj_GuildWarTicketInfo->SetActive(false);
     f->obj_MySymbolInfoPos = Group(root, "obj_MySymbolInfoPos", Vector3(-600, 280, 0));
-    f->com_RaidMonster = Group(root, "com_RaidMonster", Vector3(0, 0, 0));
-    f->com_RaidMonster->AddComponent<RaidMonsterInfoPopupComponent>()->grid_Skills =
-        Build::Grid(f->com_RaidMonster.get(), "grid_Skills", 400, 90, 1)->gameObject();
+    f->obj_MySymbolAndSpell = {f->obj_MySymbolInfoPos};
+    // The world raid panel's three lists, each over the screen with its own close button.
+    const auto listPopup = [&root](const char* name) {
+        GameObject* popup = Group(root, name, Vector3(0, 0, 0));
+        Build::Panel(popup, 106);
+        Build::Sprite(popup, "BG", "popup_bg", 480, 460, 0);
+        return popup;
+    };
+    f->com_RaidMonster = listPopup("com_RaidMonster");
+    auto* raid = f->com_RaidMonster->AddComponent<RaidMonsterInfoPopupComponent>();
+    raid->grid_Skills = Build::At(Build::Grid(f->com_RaidMonster.get(), "grid_Skills", 400, 90, 1), Vector3(0, 160, 0))
+                            ->gameObject();
+    Build::At(Build::Button(f->com_RaidMonster.get(), "btn_Exit", "X", raid, &RaidMonsterInfoPopupComponent::OnClick_Exit,
+                            50, 50, 3),
+              Vector3(215, 205, 0));
     f->com_RaidMonster->SetActive(false);
-    f->PopupWorldRaid_Relic = Group(root, "PopupWorldRaid_Relic", Vector3(0, 0, 0));
-    f->uGridRelic = Build::Grid(f->PopupWorldRaid_Relic.get(), "uGridRelic", 400, 90, 1)->gameObject();
+    f->PopupWorldRaid_Relic = listPopup("PopupWorldRaid_Relic");
+    f->uGridRelic = Build::At(Build::Grid(f->PopupWorldRaid_Relic.get(), "uGridRelic", 400, 90, 1), Vector3(0, 160, 0))
+                        ->gameObject();
+    Btn(f->PopupWorldRaid_Relic.get(), "btn_Close", "X", f, &UIFormation::OnClick_Close_WorldRaidRelic,
+        Vector3(215, 205, 0), 50);
     f->PopupWorldRaid_Relic->SetActive(false);
-    f->PopupWorldRaid_Gimmick = Group(root, "PopupWorldRaid_Gimmick", Vector3(0, 0, 0));
-    f->uGridGimmick = Build::Grid(f->PopupWorldRaid_Gimmick.get(), "uGridGimmick", 400, 90, 1)->gameObject();
+    f->PopupWorldRaid_Gimmick = listPopup("PopupWorldRaid_Gimmick");
+    f->uGridGimmick = Build::At(Build::Grid(f->PopupWorldRaid_Gimmick.get(), "uGridGimmick", 400, 90, 1), Vector3(0, 160, 0))
+                          ->gameObject();
+    Btn(f->PopupWorldRaid_Gimmick.get(), "btn_Close", "X", f, &UIFormation::OnClick_Close_WorldRaidGimmick,
+        Vector3(215, 205, 0), 50);
     f->PopupWorldRaid_Gimmick->SetActive(false);
     f->obj_ChargeTicketUse = Group(root, "obj_ChargeTicketUse", Vector3(520, -280, 0));
     f->obj_ChargeTicketUse->SetActive(false);
-    Btn(f->obj_PlayCnt.get(), "btn_PlayCnt", "+", f, &UIFormation::OnClick_PlayCnt, Vector3(60, 0, 0));
     // The top line: own power, the stage's title in the middle, the enemy's power, then the
     // currencies before the exit in the corner.
     f->label_MyBattlePower = Labelled(root, "label_MyBattlePower", Vector3(-400, 340, 0));
@@ -245,9 +342,31 @@ void BuildFormation(GameObject& root) {
         Btn(showRow, "btn_LoadTeam", "Import", f, &UIFormation::OnClick_LoadTeam, Vector3(-290, -260, 0), 130);
     f->btn_ExportTeam =
         Btn(showRow, "btn_ExportTeam", "Export", f, &UIFormation::OnClick_ExportTeam, Vector3(-150, -260, 0), 130);
-    f->btn_EnemySkillShow = Btn(&root, "btn_EnemySkillShow", "Enemy", f, &UIFormation::OnClick_EnemySkillShow,
+    f->btn_EnemySkillShow = Btn(&root, "btn_EnemySkillShow", "", f, &UIFormation::OnClick_EnemySkillShow,
                                 Vector3(0, -260, 0));
+    {
+        // The switch names the enemy's symbol above it and says which side's spells it brings.
+        GameObject* sw = f->btn_EnemySkillShow.get();
+        f->col_EnemySkillShowBtn = sw;
+        f->tex_EnemySymbol = Build::At(Build::Texture(sw, "tex_EnemySymbol", 30, 30, 4), Vector3(-55, 44, 0));
+        f->label_EnemySymbol = Build::At(Build::Label(sw, "label_EnemySymbol", "", 16), Vector3(10, 44, 0))->gameObject();
+        GameObject* showEnemy = Build::At(Build::Label(sw, "label_ShowEnemy", "Enemy spells", 16), Vector3(10, 0, 0))->gameObject();
+        GameObject* showMine = Build::At(Build::Label(sw, "label_ShowMine", "My spells", 16), Vector3(10, 0, 0))->gameObject();
+        showMine->SetActive(false);
+        auto* faces = sw->AddComponent<engine::ui::UIToggledObjects>();
+        faces->activate = {showEnemy};
+        faces->deactivate = {showMine};
+        f->toggled_EnemySkillShow = faces;
+        f->obj_LockShowEnemySkill =
+            Build::At(Build::Sprite(sw, "obj_LockShowEnemySkill", "Icon_Lock", 24, 24, 5), Vector3(-62, 0, 0))->gameObject();
+        f->obj_LockShowEnemySkill->SetActive(false);
+    }
     Btn(&root, "btn_AutoAlarm", "Auto?", f, &UIFormation::OnClick_AutoAlarm, Vector3(150, -260, 0));
+    // The imported team's name, right of the board, under the title.
+    f->obj_TeamName = Group(root, "obj_TeamName", Vector3(-160, 270, 0));
+    Build::Sprite(f->obj_TeamName.get(), "BG", "tooltip_bg", 260, 36, 1);
+    Build::Label(f->obj_TeamName.get(), "label_TeamName", "", 18)->set_depth(3);
+    f->obj_TeamName->SetActive(false);
     GameObject* empties = Group(root, "MySlots_EmptyAble", Vector3(-560, 260, 0));
     for (int i = 1; i <= 10; ++i) {
         GameObject* m = Build::Child(empties, "Empty_" + std::to_string(i));
@@ -502,6 +621,7 @@ void UIFormation::Initialize(std::shared_ptr<qoDB::FormationInfo> request) {
     isSlotChangeSkill = false;
     isStartPending = false;
     MaxUnitCount = 5;
+    SetShown(obj_TeamName.get(), false);
     curseOfCainSetting = false;
 
     SetModeUI();
@@ -544,6 +664,7 @@ void UIFormation::Initialize(std::shared_ptr<qoDB::FormationInfo> request) {
     const bool edit = OnlyEditMode();
     isMakeTeamClick = !edit;
     SetMakeTeam(edit, false);
+    SetEnemySkillButton();
     SetShown(obj_FilterOpen.get(), Mode() == ::GameMode::None);
     SetGimmickUI();
     SetStorySkipUI();
@@ -623,7 +744,16 @@ void UIFormation::SetSkillLimitData() {
     _symbolMaxId = FormationLinks::LastContentOpenParam(EUtil::UserContents::Symbol).value_or(0);
     const bool lock = _skillMaxCount == 0 || IsSpellLess();
     SetShown(obj_SkillLock.get(), lock);
-    if (lock) SetShown(obj_SkillLockNoSpellArenaCondition.get(), IsSpellLess());
+    if (lock) {
+        SetShown(obj_SkillLockNoSpellArenaCondition.get(), IsSpellLess());
+        SetShown(obj_SkillLockContentOpen.get(), !IsSpellLess());
+        if (!IsSpellLess()) {
+            const bool dungeon = Mode() == ::GameMode::SymbolDungeon || Mode() == ::GameMode::WeeklyDungeon;
+            SetShown(label_SkillLockTitle.get(), !dungeon);
+            SetShown(label_SkillLockInfo.get(), !dungeon);
+            SetShown(label_SkillLockInfo2.get(), dungeon);
+        }
+    }
     SetShown(grid_SkillSlot.get(), !lock);
     SetShown(grid_Skill.get(), _symbolMaxId != 0);
 }
@@ -652,11 +782,9 @@ void UIFormation::InitSymbolIcon(EUtil::SkillDeckType symbol, bool enableSkillSe
     if (Mode() == ::GameMode::SymbolDungeon || Mode() == ::GameMode::WeeklyDungeon)
         index = static_cast<int32_t>(DungeonSymbol()) - 1000001;
     SetShown(set, false);
-    GameObject* panel = obj_SymbolDungeon.get();
-    SetShown(panel, true);
-    if (panel)
-        for (int32_t i = 0; i < panel->transform()->childCount(); ++i)
-            panel->transform()->GetChild(i)->gameObject()->SetActive(i == index);
+    SetShown(obj_SymbolDungeon.get(), true);
+    for (size_t i = 0; i < obj_SymbolDungeonIcons.size(); ++i)
+        SetShown(obj_SymbolDungeonIcons[i].get(), static_cast<int32_t>(i) == index);
 }
 
 void UIFormation::SetGoods() {
@@ -668,6 +796,7 @@ void UIFormation::SetGoods() {
     SetShown(obj_NoChargeGoods.get(), false);
     SetShown(btn_GuildwarTicketInfo.get(), false);
     isTicketMode = false;
+    TicketItem kind = TicketItem::StoryPVE;
     switch (Mode()) {
         case ::GameMode::StoryPvE:
             isTicketMode = true;
@@ -677,6 +806,7 @@ void UIFormation::SetGoods() {
             break;
         case ::GameMode::WeeklyDungeon:
             isTicketMode = true;
+            kind = TicketItem::WeeklyDungeon;
             ticketId = 8000101;
             chargeTicketId = 8000001;
             notEnoughKey = "Txt_Weekly_Dungeon_Enter_Error_Ticket";
@@ -684,6 +814,7 @@ void UIFormation::SetGoods() {
         case ::GameMode::AsyncPvpAttack:
         case ::GameMode::AsyncPvpDefence:
             isTicketMode = true;
+            kind = TicketItem::AsyncPvp;
             ticketId = 8000102;
             chargeTicketId = 8000002;
             notEnoughKey = "Txt_Colosseum_Ticket_Not_Enough";
@@ -694,14 +825,17 @@ void UIFormation::SetGoods() {
     if (isTicketMode) {
         SetShown(obj_PlayCnt.get(), true);
         SetShown(obj_ChargeTicket.get(), true);
-        if (t) SetText(obj_PlayCnt.get(), std::to_string(t->GetUserTicketAmount(ticketId)));
+        if (UIGoodsComponent* goods = com_UIGoods.get())
+            goods->Init(ticketId, chargeTicketId, kind, true);
     } else if (Mode() == ::GameMode::CharacterPve) {
         // left as the template has it
     } else if (Mode() == ::GameMode::GuildBattle) {
         SetShown(obj_PlayCnt.get(), false);
         SetShown(obj_ChargeTicket.get(), false);
         SetShown(obj_NoChargeGoods.get(), true);
-        if (t) SetText(obj_NoChargeGoods.get(), CFunc::T(t->GetUserTicketAmount(8000111), true));
+        if (t) SetText(label_NoChargeGoods.get(), CFunc::T(t->GetUserTicketAmount(8000111), true));
+        if (engine::ui::UISprite* icon = spr_NoChargeGoods.get())
+            icon->set_spriteName(UnitFormulas::GetItemSprite(EUtil::ItemType::Ticket, 8000111));
         SetShown(btn_GuildwarTicketInfo.get(), true);
     } else {
         SetShown(obj_PlayCnt.get(), false);
@@ -867,6 +1001,16 @@ void UIFormation::OnEdit(bool active) {
             card->SetDragEnabled(active);
     for (UIListItem_Slot* slot : skillSlots)
         for (FormationDeckCard* card : slot->Cards()) card->SetDragEnabled(active && EnableChangeSkill());
+    // The shown symbol toggles close up from the right end, so a locked-out one leaves no gap.
+    if (GameObject* set = toggleSet_Symbol.get()) {
+        size_t next = 0;
+        for (int32_t i = set->transform()->childCount() - 1; i >= 0 && next < toggleSetSymbolPos.size(); --i) {
+            GameObject* toggle = set->transform()->GetChild(i)->gameObject();
+            if (!toggle->activeSelf()) continue;
+            if (GameObject* at = toggleSetSymbolPos[next++].get())
+                toggle->transform()->set_localPosition(at->transform()->localPosition());
+        }
+    }
 }
 
 void UIFormation::OnClick_MakeTeam() {

@@ -39,10 +39,13 @@ class Skill;
 struct AIMonsterData;
 struct ChallengeConditionData;
 class UIListItem_Ch_S;
+class UIGoodsComponent;
 namespace engine::ui {
 class UILabel;
 class UITexture;
 class UIToggle;
+class UIToggledObjects;
+class UISprite;
 }  // namespace engine::ui
 
 class UIFormation : public UIPopupBase<UIFormation>, public UIOneTotalToggle::ToggleEventDelegate {
@@ -264,6 +267,9 @@ public:
     void InitStageLabel(int32_t aiID);
     // The story panel: the stage's summary and the enemy's symbol.
     void SetStoryModeUI();
+    // The enemy spells switch: shown with an AI team that has spells, a daily enemy deck or a
+    // colosseum opponent, with the enemy's symbol; locked while spells are closed.
+    void SetEnemySkillButton();
     int32_t GetEnemyBattlePower() const;
     // The enemy power without an AI team: the daily enemy deck, the guild-war camp, the opponent.
     int32_t EnemyDeckPower() const;
@@ -451,6 +457,30 @@ public:
     float btnAniStartPosY = -30.0f;  // the row stays on screen (and pressable) while it rises
     float moveAniStartPosX = -500.0f;
     engine::Ref<engine::GameObject> btn_AutoFormation, btn_LoadTeam, btn_ExportTeam, btn_EnemySkillShow;
+    // The anchors the tutorial's pointer shows: the two lists' centres and the two teams.
+    engine::Ref<engine::GameObject> tr_SkillCenter, tr_SlotCenter, tr_MyTeamCenter, tr_EnemyTeamCenter;
+    // The stage's win condition, as the template writes it.
+    engine::Ref<engine::GameObject> label_WinCondition;
+    // The world raid's panel (boss, relics, gimmicks), the friendly arena's panel in place of the
+    // stage story, and the stage panel's story button.
+    engine::Ref<engine::GameObject> obj_WorldRaid, obj_RelationArena, btn_Story;
+    // The name of the saved team being imported, over the board.
+    engine::Ref<engine::GameObject> obj_TeamName;
+    // The spell lock's reason while spells are not open yet: its title and the two info lines.
+    engine::Ref<engine::GameObject> obj_SkillLockContentOpen, label_SkillLockTitle, label_SkillLockInfo,
+        label_SkillLockInfo2;
+    // The dungeon symbol's icons (one per symbol index), the symbol toggles' packed places, and
+    // the own symbol and spells, hidden while the enemy's spells are shown.
+    std::vector<engine::Ref<engine::GameObject>> obj_SymbolDungeonIcons, toggleSetSymbolPos, obj_MySymbolAndSpell;
+    // The enemy spells switch: the enemy's symbol, the lock while spells are closed, the switch's
+    // collider and its two faces.
+    engine::Ref<engine::ui::UITexture> tex_EnemySymbol;
+    engine::Ref<engine::GameObject> label_EnemySymbol, obj_LockShowEnemySkill, col_EnemySkillShowBtn;
+    engine::Ref<engine::ui::UIToggledObjects> toggled_EnemySkillShow;
+    // The ticket counter, and the guild war's ticket count with its picture.
+    engine::Ref<UIGoodsComponent> com_UIGoods;
+    engine::Ref<engine::GameObject> label_NoChargeGoods;
+    engine::Ref<engine::ui::UISprite> spr_NoChargeGoods;
 
 private:
     engine::Routine ChangeChSlots();

@@ -161,9 +161,9 @@ void BuildMayhem(GameObject& root) {
     f->label_PowerPoint = Build::At(Build::Label(root, "label_PowerPoint", "0", 22), Vector3(-590, 340, 0))->gameObject();
     f->grid_Items = Build::Grid(root, "grid_Items", 90, 0)->gameObject();
     f->grid_Items->transform()->set_localPosition(Vector3(200, -250, 0));
-    // Under the board, one row per buff, tall enough for a three-line description.
-    f->tr_BuffList = Build::Grid(root, "tr_BuffList", 400, 90, 1)->gameObject();
-    f->tr_BuffList->transform()->set_localPosition(Vector3(-420, -60, 0));
+    // Under the board, the buff panel: one row per buff, tall enough for a three-line description.
+    f->tr_BuffList = Build::At(Build::Child(root, "tr_BuffList"), Vector3(-420, -60, 0));
+    f->grid_Buff = Build::Grid(f->tr_BuffList.get(), "grid_Buff", 400, 90, 1)->gameObject();
     // The filter along the top: one choice at a time among all, the five jobs and the four
     // rarities, each captioned with its count; the filter button shows and hides the row.
     GameObject* filter = Build::Child(root, "totalToggle_Unit");
@@ -330,7 +330,7 @@ void UIFormationMayhem::OnClick_SortClose() {
 }
 
 void UIFormationMayhem::SetBuffSlot() {
-    GameObject* grid = tr_BuffList.get();
+    GameObject* grid = grid_Buff.get();
     if (!grid) return;
     Util::UI::DestoryChildren(grid->transform());
     const auto season = arenaData && ArenaDataBase::HasInstance()

@@ -60,7 +60,7 @@ public:
     void SetFormationSlot(bool power);
     // The win rewards of the player's tier with the hot-time and collection-event extras.
     void SetRewards();
-    // The season's buffs, one row each under tr_BuffList.
+    // The season's buffs, one row each in grid_Buff on the buff panel.
     void SetBuffSlot();
     void SetUnitPower();
     void SortGrid();
@@ -96,7 +96,7 @@ public:
     static void SetLayer(engine::GameObject* go, int32_t layer);
     static constexpr int32_t kModelLayer = 3;
 
-    engine::Ref<engine::GameObject> grid_Ch, label_PowerPoint, obj_ChargeTicketUse, board, grid_Items, tr_BuffList;
+    engine::Ref<engine::GameObject> grid_Ch, label_PowerPoint, obj_ChargeTicketUse, board, grid_Items, tr_BuffList, grid_Buff;
     std::array<engine::Ref<engine::GameObject>, kMaxUnitCount> pos_Units;
     std::array<engine::Ref<engine::GameObject>, kMaxUnitCount> obj_Moveable;
     engine::Ref<UIGoodsComponent> com_Goods;

@@ -45,8 +45,8 @@ const Tutorial::ScreenTargets::Registration kFormationTutorialTargets([] {
     Field<UIFormation>(AlarmPosition::UIFormation_TeamSave, [](UIFormation& f) { return f.btn_SaveTeam.get(); });
     Field<UIFormation>(AlarmPosition::UIFormation_SkillCenter, [](UIFormation& f) { return f.centerObjSkill.get(); });
     Field<UIFormation>(AlarmPosition::UIFormation_FormationCenter, [](UIFormation& f) { return f.centerObj.get(); });
-    Field<UIFormation>(AlarmPosition::UIFormation_MyTeam, [](UIFormation& f) { return f.grid_ChSlot.get(); });
-    Field<UIFormation>(AlarmPosition::UIFormation_EnemyTeam, [](UIFormation& f) { return f.EnemyPoints.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_MyTeam, [](UIFormation& f) { return f.tr_MyTeamCenter.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_EnemyTeam, [](UIFormation& f) { return f.tr_EnemyTeamCenter.get(); });
     Field<UIFormation>(AlarmPosition::UIFormation_WinCondition, [](UIFormation& f) { return f.obj_Chapter.get(); });
     Field<UIFormation>(AlarmPosition::UIFormation_SkillSymbolFirst,
                        [](UIFormation& f) { return TutorialFunc::ShownRow(f.toggleSet_Symbol.get(), 0); });

@@ -35,6 +35,7 @@
 #include "state/StageClearRecords.h"
 #include "state/DungeonRecords.h"
 #include "state/GuildRecords.h"
+#include "state/LoginRecords.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
 #include "state/UnitFormulas.h"
@@ -283,12 +284,18 @@ std::string PlayerPortraitMesh() {
 
 void UIFormation::SetStoryModeUI() {
     auto* panel = com_StoryMode.get() ? com_StoryMode->GetComponent<StorymodeFormationComponent>() : nullptr;
-    if (!panel || !info || !info->Extra) return;
+    if (!panel || !info || !info->Extra || OnlyEditMode()) return;
     const auto& x = *info->Extra;
     const ::GameMode m = Mode();
+    SetShown(com_StoryMode.get(), true);
+    SetShown(obj_WorldRaid.get(), m == ::GameMode::WorldRaid);
+    SetShown(obj_RelationArena.get(), m == ::GameMode::RelationArena);
+    SetShown(btn_Story.get(), true);
     std::string portrait, story;
     int32_t symbol = 0, rewardGroup = 0;
     std::vector<int32_t> buffs;
+    int64_t guildId = 0;
+    int32_t guildIcon = 0, guildBackground = 0;
     // Rewards beyond the group's: an arena event's battle rewards with their limit, a hard
     // stage's preview.
     std::vector<std::shared_ptr<qoDB::ItemInfo>> items;
@@ -332,6 +339,11 @@ void UIFormation::SetStoryModeUI() {
             if (camp.camp && camp.camp->campDeck && camp.camp->campDeck->deck)
                 symbol = camp.camp->campDeck->deck->SkillSymbolID;
             buffs = camp.buffs;
+            if (camp.user) {
+                guildId = camp.user->guildId.value_or(0);
+                guildIcon = camp.user->guildmarkIcon;
+                guildBackground = camp.user->guildmarkBackground;
+            }
         }
     } else {
         auto row = MonsterDataBase::I().GetAIUnitData(info->EnemyAiId);
@@ -396,7 +408,9 @@ void UIFormation::SetStoryModeUI() {
                 break;
         }
     }
-    panel->Initialize(m, portrait, story, symbol, rewardGroup, buffs);
+    panel->Initialize(m, portrait, story, symbol, rewardGroup, buffs, guildId, guildIcon, guildBackground);
+    // A stage without a summary has no story to show.
+    if (story.empty()) SetShown(btn_Story.get(), false);
     panel->AddRewardItems(items, limit);
     if (info->EnemyAiId < 1) {
         panel->SetRewardType(limit, remaining, total);

@@ -22,14 +22,27 @@
 #include "screens/formation/UIFormation.h"
 #include "ui/widgets/ContentLocks.h"
 #include "state/UserDeckSlot.h"
+#include "state/DungeonRecords.h"
+#include "screens/adventure/AdventureUi.h"
+#include "ui/widgets/SkillPanelWidgets.h"
+#include "engine/Physics.h"
+#include "engine/ui/UIWidget.h"
 
 namespace {
 constexpr int32_t kFirstSymbol = 1000001;
+using AdventureUi::SetText;
+using engine::GameObject;
 }  // namespace
 
 void UIFormation::OnClick_EnemySkillShow() {
     if (_skillMaxCount == 0 || !currentSlot) return;
     enemySkillShow = !enemySkillShow;
+    if (engine::ui::UIToggledObjects* faces = toggled_EnemySkillShow.get()) {
+        if (!faces->activate.empty() && faces->activate.front()) faces->activate.front()->SetActive(!enemySkillShow);
+        if (!faces->deactivate.empty() && faces->deactivate.front())
+            faces->deactivate.front()->SetActive(enemySkillShow);
+    }
+    for (const auto& mine : obj_MySymbolAndSpell) SetShown(mine.get(), !enemySkillShow);
     if (!IsSetCharacterStoryAiUnits() && obj_SymbolDungeon)
         obj_SymbolDungeon->SetActive(!enemySkillShow && !isMakeTeamClick && !EnableSkillSelect());
     std::vector<std::shared_ptr<qoDB::SkillPosSlot>> shown;
@@ -194,4 +207,39 @@ void UIFormation::OnClick_GuildBattleDefenseTooltip() {
     UICommon_TitleDescPopup::InitUI(qoLocalization::Get("Txt_GuildBattle_Guard_Registration"),
                                     qoLocalization::Get("Txt_GuildBattle_Guard_Desc") + "\n\n" +
                                         qoLocalization::Get("Txt_GuildBattle_Guard_Desc_Detail"));
+}
+
+void UIFormation::SetEnemySkillButton() {
+    GameObject* button = btn_EnemySkillShow.get();
+    if (!button || !info) return;
+    if (GameObject* col = col_EnemySkillShowBtn.get())
+        if (auto* box = col->GetComponent<engine::BoxCollider>()) box->set_enabled(_skillMaxCount > 0);
+    SetShown(obj_LockShowEnemySkill.get(), _skillMaxCount == 0);
+    const auto showSymbol = [this](int32_t symbol) {
+        if (engine::ui::UITexture* icon = tex_EnemySymbol.get())
+            icon->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(symbol, false);
+        const auto row = SymbolDataBase::I().GetSkillSymbolData(symbol);
+        SetText(label_EnemySymbol.get(), row ? qoLocalization::Get(row->name) : std::string());
+    };
+    SetShown(tex_EnemySymbol.get() ? tex_EnemySymbol->gameObject() : nullptr, false);
+    SetText(label_EnemySymbol.get(), "");
+    if (info->EnemyAiId > 0) {
+        button->SetActive(true);
+        const auto row = MonsterDataBase::I().GetAIUnitData(info->EnemyAiId);
+        if (row && row->SkillSetId != 0) {
+            SetShown(tex_EnemySymbol->gameObject(), true);
+            showSymbol(row->SymbolId);
+        } else {
+            button->SetActive(false);
+        }
+    } else if (Mode() == ::GameMode::DailyDungeon) {
+        button->SetActive(true);
+        const auto& daily = info->Extra ? info->Extra->DailyDungeonInfo : nullptr;
+        if (daily && daily->EnemyDeck && daily->EnemyDeck->SkillSymbolID > kFirstSymbol - 1) {
+            SetShown(tex_EnemySymbol->gameObject(), true);
+            showSymbol(daily->EnemyDeck->SkillSymbolID);
+        }
+    } else {
+        button->SetActive(Mode() == ::GameMode::AsyncPvpAttack);
+    }
 }

@@ -484,6 +484,11 @@ void UIFormation::OnAfterLoadTeam() {
     isMakeTeamClick = true;
     SetMakeTeam(false, true);
     if (enemySkillShow) OnClick_EnemySkillShow();
+    // The board now holds the imported team: its name stands over it.
+    if (GameObject* panel = obj_TeamName.get(); panel && !loadTeamName.empty()) {
+        if (auto* label = panel->GetComponentInChildren<engine::ui::UILabel>(true)) label->set_text(loadTeamName);
+        panel->SetActive(true);
+    }
     SocketRequestsDetail::Toast(FormatName("Txt_Msg_Import_Complete", loadTeamName));
 }
 

@@ -711,7 +711,7 @@ TEST_F(MayhemTest, ACardShowsTheUnitsAttackAndHealthWithItsEquipment) {
 // The season's buffs: one row per buff of the season row's group, with no effect marker; no row
 // without a season.
 TEST_F(MayhemTest, TheSeasonsBuffsAreListedOneRowEach) {
-    EXPECT_EQ(m->tr_BuffList->transform()->childCount(), 0);
+    EXPECT_EQ(m->grid_Buff->transform()->childCount(), 0);
     ArenaDataBase::I().InitDataTable(SocketJSONObject::Create(std::string_view(
         R"({"mayhemArenaSeason":[{"seasonGroupId":1,"seq":1,"seasonStart":"2024-01-01 00:00:00",)"
         R"("seasonEnd":"2024-02-01 00:00:00","myahamArenaBuffGroupId":1}]})")));
@@ -720,8 +720,8 @@ TEST_F(MayhemTest, TheSeasonsBuffsAreListedOneRowEach) {
                                   R"("totalLose":0,"winStack":0,"ranking":0,"tier":1,"bestTier":1,"rate":0,)"
                                   R"("remainTime":[0,0],"timeReward":{"amount":0,"limit":0,)"
                                   R"("updateTime":"2024-01-01 00:00:00"}})")));
-    ASSERT_EQ(m->tr_BuffList->transform()->childCount(), 2) << "buff group 1 of the spell table has two rows";
-    auto* row = m->tr_BuffList->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_WeeklyBuff_Formation>();
+    ASSERT_EQ(m->grid_Buff->transform()->childCount(), 2) << "buff group 1 of the spell table has two rows";
+    auto* row = m->grid_Buff->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_WeeklyBuff_Formation>();
     ASSERT_TRUE(row);
     EXPECT_FALSE(row->fxBuff->activeSelf());
     ArenaDataBase::ResetInstanceForTests();
