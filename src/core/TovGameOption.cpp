@@ -17,7 +17,7 @@
 #include "engine/device/Http.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
-#include "net/NetUtil.h"
+#include "core/ServerVersion.h"
 #include "platform/AndroidPluginJar.h"
 #include "core/CFunc_HandOver.h"
 
@@ -153,7 +153,7 @@ void TovGameOption::Start() {
 
     if (isDataSversion) {
         sDataVersion = CFunc::GetLocalMemoryString(LocalSettingKeys::m_sDataVersion, {});
-        if (!sDataVersion.empty()) NetUtil::ServerVersion = sDataVersion;
+        if (!sDataVersion.empty()) ServerVersionSetting::value = sDataVersion;
     }
 
     if (IsWebOpen) {
@@ -163,7 +163,7 @@ void TovGameOption::Start() {
         szEmail = activity.GetUserId();
         sType = serverType != 0 ? EUtil::ServerType::gLive : EUtil::ServerType::gDq;
         const std::string version = activity.GetServerVersion();
-        if (!version.empty()) NetUtil::ServerVersion = version;
+        if (!version.empty()) ServerVersionSetting::value = version;
         isDebug = shell == 1;
         debugLog = debug == 1;
         Debug::Log(

@@ -5,8 +5,6 @@
 #include "enums/SystemEnums.h"
 #include "core/TovGameOption.h"
 
-std::string NetUtil::ServerVersion = NetUtil::DefaultServerVersion;
-
 std::string NetUtil::s_localurl() { return engine::DataPaths::persistentDataPath().string() + "/"; }
 
 std::string NetUtil::mpUrl;

@@ -7,15 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "core/ServerVersion.h"
+
 class NetUtil {
 public:
     // The server data version the meta-server requests send in their "version" field and the
     // version texts show. The development option set replaces it at start with a stored or
     // launch-supplied version when that is not empty. Main thread only.
-    static std::string ServerVersion;
+    static inline std::string& ServerVersion = ServerVersionSetting::value;
 
     // The version every run starts with.
-    static constexpr const char* DefaultServerVersion = "0.5.0";
+    static constexpr const char* DefaultServerVersion = ServerVersionSetting::Default;
     // The client build suffix, shown after "_cv" in the title's version label.
     static constexpr const char* ClientVersion = ".008";
     // The folder the client saves its own files in: the persistent data folder and "/".

@@ -288,6 +288,9 @@ bool TutorialController::StartGroup(const std::string& prefab, bool closePopups)
         return false;
     }
     CurrentTutorialGroup = engine::Ref<TutorialGroup>(g);
+    // The battle reads the running tutorial from the state below it.
+    RunningTutorial::group = CurrentTutorialGroup;
+    RunningTutorial::type = g->TutorialType;
     if (UITutorial::GetActive()) UITutorial::GetInst()->SetClickPressEvent(true);
     Debug::Log("[Tutorial] start " + prefab, DLogType::CONTENT);
     g->Init(-1);
@@ -306,6 +309,7 @@ void TutorialController::TutorialEnd(bool toTitle) {
         engine::Object::Destroy(g->gameObject());
     }
     CurrentTutorialGroup.reset();
+    RunningTutorial::group.reset();
     TutorialWaitActions::ClearAction();
     // The tutorial's own popups go with it (a skip past them leaves them open otherwise).
     UITutorialPopup::SetActive(false);
@@ -353,6 +357,7 @@ void TutorialController::ResetForTitle() {
     LobbyTutorialEvent_.reset();
     CurrentTutorialData.reset();
     CurrentTutorialGroup.reset();
+    RunningTutorial::group.reset();
 }
 
 void TutorialController::OnClick(engine::GameObject* sender) {
@@ -414,19 +419,6 @@ void TutorialController::OnSaveReply() {
     const int32_t id = pendingSaves.front();
     pendingSaves.erase(pendingSaves.begin());
     socket->SendSaveTuto(id);
-}
-
-// ---- battle presets ----------------------------------------------------------------------------
-
-int32_t CFuncTutorial::GetTurnSP(bool firstTeam, int32_t turnCount) {
-    const auto& list = firstTeam ? MyTurnSp : EnemyTurnSp;
-    if (!list || turnCount < 0 || turnCount >= static_cast<int32_t>(list->size())) return -1;
-    return (*list)[static_cast<size_t>(turnCount)];
-}
-
-void CFuncTutorial::ResetBeforeBattleStart() {
-    GameTurnCount_Ingame = GameTurnCount = TotalTurnCount = Phase = PhaseTurnCount = 1;
-    moveSkillID = moveLeaderID = 0;
 }
 
 }  // namespace Tutorial

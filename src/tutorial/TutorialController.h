@@ -17,6 +17,7 @@
 #include "data/UserDataBase.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "state/TutorialState.h"
 #include "tutorial/TutorialGroup.h"
 
 class LobbyTutorialEvent;
@@ -100,34 +101,6 @@ private:
     // A row whose template is missing or refused: logged, counted done and saved, and the checks
     // and the lobby's queue go on as after its end.
     void PassOver(const TutorialSequenceData& row);
-};
-
-// The tutorial battle presets that steps write and the battle reads.
-struct CFuncTutorial {
-    static inline bool IsBossModeMark = false;
-    static inline int32_t moveSkillID = 0;
-    static inline int32_t moveLeaderID = 0;
-    static inline int32_t GameTurnCount_Ingame = 1;
-    static inline int32_t GameTurnCount = 1;
-    static inline int32_t TotalTurnCount = 1;
-    static inline int32_t Phase = 1;
-    static inline int32_t PhaseTurnCount = 1;
-    static inline std::optional<std::vector<int32_t>> MyTurnSp;
-    static inline std::optional<std::vector<int32_t>> EnemyTurnSp;
-    // The tutorial battle's buff block and what its panels show in place of the player's settings.
-    static inline int32_t BuffBlockID = 11;
-    static inline bool battleChAttack = true, battleChHP = true, battleChDP = true, battleChSkill = true,
-                       battleChJobMark = true, zoomSpReduce = false;
-    // The next card skill shows the battle video before its effect.
-    static inline bool SkillAnimation = false;
-    // The lobby's tutorial values: the AI of the next tutorial battle, the box flags, and the
-    // spells a later step hands out.
-    static inline int32_t PveAiId = 0;
-    static inline bool bTimeOut = false, boxMark = false;
-    static inline std::vector<int32_t> GetSkillId;
-    // The action points of a turn: -1 without a list or past its end.
-    static int32_t GetTurnSP(bool firstTeam, int32_t turnCount);
-    static void ResetBeforeBattleStart();
 };
 
 // Sets the hooks through which the rest of the client reaches the tutorial.

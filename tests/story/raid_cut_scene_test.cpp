@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/EngineTest.h"
-#include "story/cutscene/RaidCutScene.h"
+#include "battle/realtime/cutscene/RaidCutScene.h"
 
 namespace {
 

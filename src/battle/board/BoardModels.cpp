@@ -14,7 +14,7 @@
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattleUnitArrow.h"
 #include "engine/LookRotation.h"
-#include "tutorial/TutorialController.h"
+#include "state/TutorialState.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/rules/AbStateInfo.h"
@@ -794,7 +794,7 @@ void Model_Unit::SetUnitSkillMarkActive(bool active) {
     if (active) {
         icon->ItemRestMark->SkillReadyOn();
         // A unit-skill tutorial points at the unit whose skill became ready.
-        if (icon->obj_TutoCharSkillEffect && Tutorial::TutorialController::IsTutorial_Type(EUtil::TutorialType::UNIT_SKILL))
+        if (icon->obj_TutoCharSkillEffect && Tutorial::RunningTutorial::IsTutorial_Type(EUtil::TutorialType::UNIT_SKILL))
             icon->obj_TutoCharSkillEffect->SetActive(true);
         return;
     }

@@ -12,7 +12,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UITools.h"
-#include "tutorial/TutorialController.h"
+#include "state/TutorialState.h"
 
 using BattleCommon::TeamIndex;
 using engine::GameObject;
@@ -151,7 +151,7 @@ void UIBattleActing::SetActing_T(int32_t actingPoint, TeamIndex team, bool init,
 }
 
 bool UIBattleActing::TutorialZoom() {
-    return Tutorial::TutorialController::IsTutorial() && Tutorial::CFuncTutorial::zoomSpReduce;
+    return Tutorial::RunningTutorial::IsTutorial() && Tutorial::CFuncTutorial::zoomSpReduce;
 }
 
 void UIBattleActing::SetTutorialActing(int32_t index, bool use) {

@@ -31,7 +31,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIToggle.h"
 #include "ui/widgets/ContentLocks.h"
-#include "tutorial/TutorialController.h"
+#include "state/TutorialState.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 
@@ -290,7 +290,7 @@ void UIBattleOption::Initialize() {
 
 UIBattleOption::ChInfoFlags UIBattleOption::ShownChInfoFlags() {
     // A tutorial battle shows what its script set, whatever the player stored.
-    if (Tutorial::TutorialController::IsTutorial()) return {Tutorial::CFuncTutorial::battleChJobMark, Tutorial::CFuncTutorial::battleChSkill};
+    if (Tutorial::RunningTutorial::IsTutorial()) return {Tutorial::CFuncTutorial::battleChJobMark, Tutorial::CFuncTutorial::battleChSkill};
     return {CFunc::GetLocalMemoryBool("ShowJobToggle", false), CFunc::GetLocalMemoryBool("ShowConditionToggle", true)};
 }
 

@@ -6,7 +6,7 @@
 #include "battle/realtime/frame/FreeBattleActions.h"
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
-#include "story/cutscene/RaidCutScene.h"
+#include "battle/realtime/cutscene/RaidCutScene.h"
 #include "engine/Camera.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "battle/realtime/hud/UIFreeBattleMayhem.h"
 #include "battle/realtime/hud/UIGuildRaid_RT.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
-#include "story/cutscene/RaidCutScene.h"
+#include "battle/realtime/cutscene/RaidCutScene.h"
 
 namespace FreeBattle {
 

@@ -1,4 +1,4 @@
-#include "story/cutscene/RaidCutScene.h"
+#include "battle/realtime/cutscene/RaidCutScene.h"
 
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
