@@ -59,6 +59,7 @@
 #include "state/qoTables.h"
 #include "story/UICutScene.h"
 #include "tutorial/TutorialController.h"
+#include "ui/framework/CFunc_UI.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/PromptBindings.h"
 #include "ui/framework/UICommonPopup.h"
@@ -98,6 +99,7 @@ void WireHooks() {
     UIOutside::WireReplies();
     ArenaHub::WireReplies();
     PromptBindings::Bind();
+    CFunc::BindUI();
     UIFrameworkHooks& ui = UIFrameworkHooks::Get();
     ui.managersExists = [] { return Managers::IsInstance(); };
     ui.stageManagerExists = [] { return Managers::CurrentStage() != nullptr; };

@@ -361,8 +361,10 @@ engine::GameObject* MakeAssetObject(std::string_view assetType, std::string_view
 void SetStarGradeGauge(engine::ui::UISprite* sprite, int32_t grade);
 // The scene object "BGM_Obj", found once and kept in BgmObj.
 engine::GameObject* GetBgmOBJ();
-// The story scene screen is open.
+// The story scene screen is open (no while CutSceneOpenSource is unset).
 bool IsPlayingCutScene();
+// Set by the UI at start-up (ui/framework/CFunc_UI.cpp): the story screen is above this floor.
+extern std::function<bool()> CutSceneOpenSource;
 // Shows or hides the lobby HUD's background, when the HUD is the lobby's.
 void SetLobbyUIBackground(bool isActive);
 // Shows or hides the UI root's title-screen effect object, when it exists.
@@ -493,9 +495,6 @@ void ReplayQuit();
 // The voice pack of the two voice flags: only Korean "voicekr", only Japanese "voicejp",
 // both or neither "none"; logged and stored with SetSelectVoice. Answers the pack.
 std::string SelectVoiceFromFlags(bool isVoiceKr, bool isVoiceJp);
-// Stores the language ("UserLanguage"), switches the texts and the network language, and
-// selects the font; setSelectlanguage also sets Selectlanguage.
-void ApplyUserLanguage(engine::SystemLanguage language, bool setSelectlanguage);
 // The stored "UserLanguage", Unknown when absent.
 engine::SystemLanguage StoredUserLanguage();
 // The bytes still to download of a bundle group (0 when the bundle step is not there).

@@ -1,6 +1,5 @@
 #include "core/CFunc_Items.h"
 
-#include <cstdio>
 #include <string>
 
 #include "enums/ContentEnums.h"
@@ -22,7 +21,6 @@
 #include "state/Unitinfo.h"
 #include "state/EquipmentItem.h"
 #include "state/qoTables.h"
-#include "ui/framework/UI.h"
 
 namespace {
 
@@ -100,22 +98,6 @@ bool CFunc::HaveCollectionItem(EUtil::ItemType type, int32_t itemId, int32_t lev
         default:
             return false;
     }
-}
-
-engine::TexturePtr CFunc::GetBattleArenaGradeBgTexture(int32_t g) {
-    char name[40];
-    std::snprintf(name, sizeof name, "Img_Ingame_Bg_%03d", g);
-    if (engine::TexturePtr tex = UI::LoadTexture("image", name)) return tex;
-    Debug::Log(std::string("GetBattleArenaGradeBgTexture texture null : ") + name, DLogType::Log);
-    return UI::LoadTexture("image", "Img_Ingame_Bg_001");
-}
-
-engine::TexturePtr CFunc::GetBattleArenaGradeTexture(int32_t g) {
-    return UI::LoadTexture("image", "Img_Ingame_Block_00" + std::to_string(g));
-}
-
-engine::TexturePtr CFunc::GetArenaGradeTexture(int32_t g) {
-    return UI::LoadTexture("image", "ArenaGrade_00" + std::to_string(g));
 }
 
 std::string CFunc::GetMainStoryIndex(int32_t lastPVEIndex) {

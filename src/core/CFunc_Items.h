@@ -1,12 +1,11 @@
 // CFunc's item helpers: the rarity sort orders of unit, spell and equipment rows, the
-// collection-history check of an item, and the arena grade pictures. Main thread only.
+// collection-history check of an item. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "enums/EnumDecls.h"
-#include "engine/Texture.h"
 
 struct UnitMetaData;
 struct SkillData;
@@ -42,10 +41,5 @@ std::string GetMEnumString(EUtil::MissionCategory category, const std::string& d
 // The item type of the guild slot machine's item; 0, after an error line, for an item the guild
 // table lacks.
 int32_t GetSlotMItemType(int32_t ItemId);
-
-// "Img_Ingame_Bg_" and the grade in three digits ("Img_Ingame_Bg_001" when that does not load).
-engine::TexturePtr GetBattleArenaGradeBgTexture(int32_t g);
-engine::TexturePtr GetBattleArenaGradeTexture(int32_t g);  // "Img_Ingame_Block_00" + g
-engine::TexturePtr GetArenaGradeTexture(int32_t g);        // "ArenaGrade_00" + g
 
 }  // namespace CFunc

@@ -5,14 +5,11 @@
 #include "base/CSharpMath.h"
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/CFunc_SettingMirrors.h"
 #include "core/LocalSettingKeys.h"
 #include "data/BundleDownload.h"
-#include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/Component.h"
 #include "engine/device/PlayerPrefs.h"
-#include "ui/framework/UI.h"
 
 std::string CFunc::SelectVoiceFromFlags(bool isVoiceKr, bool isVoiceJp) {
     std::string voice = "none";
@@ -27,13 +24,6 @@ std::string CFunc::SelectVoiceFromFlags(bool isVoiceKr, bool isVoiceJp) {
     }
     SetSelectVoice(voice);
     return voice;
-}
-
-void CFunc::ApplyUserLanguage(engine::SystemLanguage language, bool setSelectlanguage) {
-    qoLocalization::SetLanguageOption(language);
-    qoLocalization::ChangeLanguageSet(language);
-    if (UI* ui = UI::Inst()) ui->FontSelect();
-    if (setSelectlanguage) Mirror.Selectlanguage = language;
 }
 
 engine::SystemLanguage CFunc::StoredUserLanguage() {

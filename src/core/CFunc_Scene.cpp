@@ -23,9 +23,9 @@
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/UITweener.h"
 #include "platform/AndroidPluginJar.h"
-#include "ui/framework/UIFrameworkHooks.h"
 
 std::function<void(bool)> CFunc::LobbyUIBackgroundSink;
+std::function<bool()> CFunc::CutSceneOpenSource;
 std::optional<std::chrono::steady_clock::duration> CFunc::sw;
 std::optional<std::chrono::steady_clock::time_point> CFunc::swStart;
 
@@ -165,8 +165,7 @@ engine::GameObject* CFunc::MakeAssetObject(std::string_view assetType, std::stri
 }
 
 bool CFunc::IsPlayingCutScene() {
-    const auto& open = UIFrameworkHooks::Get().cutSceneOpen;
-    return open && open();
+    return CutSceneOpenSource && CutSceneOpenSource();
 }
 
 engine::GameObject* CFunc::GetBgmOBJ() {

@@ -17,6 +17,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UITools.h"
+#include "ui/framework/CFunc_UI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UIPopupBase.h"
 

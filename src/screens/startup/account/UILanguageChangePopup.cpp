@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/framework/CFunc_UI.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UICommonPopup.h"
 

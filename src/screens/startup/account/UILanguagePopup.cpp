@@ -15,6 +15,7 @@
 #include "ui/framework/UILayout.h"
 #include "net/WebApiManager.h"
 #include "platform/VXPlugController.h"
+#include "ui/framework/CFunc_UI.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UIPopupBase.h"
 
