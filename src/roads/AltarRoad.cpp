@@ -264,12 +264,12 @@ HeadlessScript::Script AltarRoad() {
     Rule levelPane{"spell collection: level-up pane", {}, 1};
     levelPane.target = [] {
         UISpellImprintingPopup* p = SpellCollection();
-        return Or(p && p->selectSkillID == kAltarRoadSpell, "UISpellImprintingPopup/obj_SpellInfo/btn_SpellLevelUp");
+        return Or(p && p->selectSkillID == kAltarRoadSpell, "UISpellImprintingPopup/obj_SpellInfo/tr_BtnSpellLevelUp/btn_SpellLevelUp");
     };
     Rule levelUp{"spell collection: level up", {}, 1};
     levelUp.target = [&road] {
         return Or(SpellCollection() && !road.leveled && !AltarRoadBusy(),
-                  "UISpellImprintingPopup/Com_SpellSkillInfoLevelupCom/btn_Levelup");
+                  "UISpellImprintingPopup/Com_SpellSkillInfoLevelupCom/tr_BtnLvUp/btn_Levelup");
     };
     // The level-up pane closed, the piece change of the levelled spell: asked, confirmed, rewarded.
     Rule levelPaneClose{"spell collection: level-up pane close", {}, 1};

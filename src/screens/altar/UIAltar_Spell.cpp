@@ -155,13 +155,18 @@ void BuildSpellAltar(GameObject& root) {
     p->label_ExtractionLabel = Build::At(Build::Label(extract, "label_ExtractionLabel",
                                                       qoLocalization::Get("Err_Popup_Skill_1Under"), 20, 300),
                                          {0, 120, 0});
-    p->label_ExtractionSpellName = Build::At(Build::Label(extract, "label_ExtractionSpellName", "", 18), {0, 100, 0});
+    // The chosen spell's info and what it gives back, each shown only while a spell is chosen.
+    GameObject* spellInfo = Hidden(Build::Child(extract, "obj_SpellInfo"));
+    p->obj_SpellInfo = spellInfo;
+    p->label_ExtractionSpellName = Build::At(Build::Label(spellInfo, "label_ExtractionSpellName", "", 18), {0, 100, 0});
     // The chosen spell's level under its name, its kind and its symbol on either side below.
-    p->label_ExtractionSpellLevel = Build::At(Build::Label(extract, "label_ExtractionSpellLevel", "", 16), {0, 76, 0});
-    p->label_ExtractionSpellType = Build::At(Build::Label(extract, "label_ExtractionSpellType", "", 16), {-160, 40, 0});
-    p->label_ExtractionSpellSymbol = Build::At(Build::Label(extract, "label_ExtractionSpellSymbol", "", 16), {160, 40, 0});
+    p->label_ExtractionSpellLevel = Build::At(Build::Label(spellInfo, "label_ExtractionSpellLevel", "", 16), {0, 76, 0});
+    p->label_ExtractionSpellType = Build::At(Build::Label(spellInfo, "label_ExtractionSpellType", "", 16), {-160, 40, 0});
+    p->label_ExtractionSpellSymbol = Build::At(Build::Label(spellInfo, "label_ExtractionSpellSymbol", "", 16), {160, 40, 0});
     p->vfx_Extraction = Hidden(Build::Child(extract, "vfx_Extraction"));
-    p->grid_ExtractionResult = Build::At(Build::Grid(extract, "grid_ExtractionResult", 100, 110), {-150, -80, 0})
+    GameObject* resultInfo = Hidden(Build::Child(extract, "obj_ExtractionResultInfo"));
+    p->obj_ExtractionResultInfo = resultInfo;
+    p->grid_ExtractionResult = Build::At(Build::Grid(resultInfo, "grid_ExtractionResult", 100, 110), {-150, -80, 0})
                                    ->gameObject();
     p->tr_ExtractionSpellCardPos =
         Build::At(Build::Child(extract, "tr_ExtractionSpellCardPos")->transform(), {0, 120, 0})->gameObject();
@@ -730,6 +735,8 @@ void UIAltar_Spell::RecvSynthetic(const Rewards& rewards) {
 
 void UIAltar_Spell::ClearExtraction() {
     engine::Show(vfx_Extraction, false);
+    engine::Show(obj_SpellInfo, false);
+    engine::Show(obj_ExtractionResultInfo, false);
     if (engine::ui::UILabel* hint = label_ExtractionLabel.get()) hint->gameObject()->SetActive(true);
     extractionSkill.reset();
 }
@@ -758,6 +765,8 @@ void UIAltar_Spell::UpdateExtractionUI() {
         if (l) l->set_color(short_ ? engine::Color(1, 0, 0, 1) : engine::Color::white());
     }
     if (engine::ui::UILabel* hint = label_ExtractionLabel.get()) hint->gameObject()->SetActive(!extractionSkill);
+    engine::Show(obj_SpellInfo, extractionSkill != nullptr);
+    engine::Show(obj_ExtractionResultInfo, extractionSkill != nullptr);
     std::string name, level, type, symbol;
     if (extractionSkill)
         if (const SkillData* row = SkillDataBase::I().FindSkillData(extractionSkill->SkillID)) {

@@ -60,7 +60,7 @@ public:
     // The spell shown while a card is held, and whether it is filled.
     engine::Ref<SkillInfoPressCom> skillInfoCom;
     bool isSkillInfoOpen = false;
-    engine::Ref<engine::GameObject> grid_ExtractionResult, tr_ExtractionSpellCardPos;
+    engine::Ref<engine::GameObject> grid_ExtractionResult, tr_ExtractionSpellCardPos, obj_SpellInfo, obj_ExtractionResultInfo;
     engine::Ref<UIListItem_SkillCard_L> listitem_ExtractionSkillCard;
     float circleEffetFirst = 0.3f, circleEffetSecond = 0.3f, circleEffetEndWait = 0.3f,
           circleEffetEndWait_Synthetic = 0.3f;

@@ -46,9 +46,9 @@ engine::Ref<UITooltips> SpellTooltipRebuild(engine::Ref<UITooltips>& old, GameOb
 
 }  // namespace
 
-void SpellTooltipRows::Build(GameObject& parent, engine::Vector3 at) {
-    triggerTurn = SpellTooltipPair(parent, "trigger_TurnTooltip", "tr_TurnTooltip", at, trTurn);
-    triggerReal = SpellTooltipPair(parent, "trigger_RealTooltip", "tr_RealTooltip", at + engine::Vector3(0, -60, 0),
+void SpellTooltipRows::Build(GameObject& parent, engine::Vector3 at, const char* turnAnchor, const char* realAnchor) {
+    triggerTurn = SpellTooltipPair(parent, "trigger_TurnTooltip", turnAnchor, at, trTurn);
+    triggerReal = SpellTooltipPair(parent, "trigger_RealTooltip", realAnchor, at + engine::Vector3(0, -60, 0),
                                    trReal);
 }
 

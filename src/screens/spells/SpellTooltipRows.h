@@ -24,7 +24,9 @@ struct SpellTooltipRows {
     engine::Ref<UITooltips> turnTooltips, realTooltips;
 
     // Triggers and hidden anchors under parent, the real-time pair below the turn pair.
-    void Build(engine::GameObject& parent, engine::Vector3 at);
+    // The anchors take the host's names (the collection calls them its spell anchors).
+    void Build(engine::GameObject& parent, engine::Vector3 at, const char* turnAnchor = "tr_TurnTooltip",
+               const char* realAnchor = "tr_RealTooltip");
     // The rows of the spell at that level, grade and engrave step in both battle kinds; each
     // trigger shows only with rows.
     // Binds each trigger's press to show its anchor and its release to hide it; hosts call it

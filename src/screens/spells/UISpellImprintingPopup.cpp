@@ -174,7 +174,7 @@ void BuildSpellCollection(GameObject& root) {
                   {-140, -215, 0})
             ->gameObject());
     p->spellHead.Build(*info);
-    p->spellTooltips.Build(*info, {200, 150, 0});
+    p->spellTooltips.Build(*info, {200, 150, 0}, "tr_spellTurnTooltip", "tr_spellRealTooltip");
     p->label_SpellCurrentLevel = Build::At(Build::Label(info, "label_SpellCurrentLevel", "", 18), {20, 165, 0});
     p->label_SpellCurrentLevelLimit = Build::At(Build::Label(info, "label_SpellCurrentLevelLimit", "", 18), {70, 165, 0});
     p->label_SpellCurrentLevelMax = Hidden(Build::At(Build::Label(info, "label_SpellCurrentLevelMax", "MAX", 18), {70, 165, 0})->gameObject());
@@ -204,9 +204,9 @@ void BuildSpellCollection(GameObject& root) {
                                                         &UISpellImprintingPopup::OnClick_PieceChange, 120, 50),
                                           {230, -100, 0})
                                     ->gameObject());
-    p->btn_SpellLevelUp = Hidden(Build::At(Build::Button(info, "btn_SpellLevelUp", "Level up", p,
-                                                         &UISpellImprintingPopup::OnClick_SpellLevelUp),
-                                           {-40, -230, 0})
+    p->tr_BtnSpellLevelUp = At(Build::Child(info, "tr_BtnSpellLevelUp"), {-40, -230, 0});
+    p->btn_SpellLevelUp = Hidden(Build::Button(p->tr_BtnSpellLevelUp.get(), "btn_SpellLevelUp", "Level up", p,
+                                               &UISpellImprintingPopup::OnClick_SpellLevelUp)
                                      ->gameObject());
     p->obj_LevelUpArrow =
         Hidden(Build::At(Build::Sprite(p->btn_SpellLevelUp.get(), "obj_LevelUpArrow", "Icon_Arrow_Up", 20, 24, 4), {70, 20, 0})
@@ -291,24 +291,28 @@ std::optional<int32_t> SpellLevelHold::End() {
 
 SkillInfoSkillLevelupCom* SkillInfoSkillLevelupCom::BuildPane(GameObject& pane) {
     auto* com = pane.AddComponent<SkillInfoSkillLevelupCom>();
-    com->label_CurTurnLevel = Build::At(Build::Label(pane, "label_CurTurnLevel", "", 18), {-120, 170, 0});
-    com->label_NextTurnLevel = Build::At(Build::Label(pane, "label_NextTurnLevel", "", 18), {120, 170, 0});
-    com->label_CurTurnDesc = Build::At(Build::Label(pane, "label_CurTurnDesc", "", 13, 220), {-120, 125, 0});
-    com->label_NextTurnDesc = Build::At(Build::Label(pane, "label_NextTurnDesc", "", 13, 220), {120, 125, 0});
-    com->label_CurRealLevel = Build::At(Build::Label(pane, "label_CurRealLevel", "", 18), {-120, 60, 0});
-    com->label_NextRealLevel = Build::At(Build::Label(pane, "label_NextRealLevel", "", 18), {120, 60, 0});
-    com->label_CurRealDesc = Build::At(Build::Label(pane, "label_CurRealDesc", "", 13, 220), {-120, 15, 0});
-    com->label_NextRealDesc = Build::At(Build::Label(pane, "label_NextRealDesc", "", 13, 220), {120, 15, 0});
-    Build::At(Build::Label(pane, "label_Arrow", ">", 24), {0, 170, 0});
+    // The level-up stat area: the current and next levels and explanations in both battle kinds.
+    GameObject* stat = Build::Child(pane, "tr_LevelupStat");
+    com->tr_LevelupStat = stat;
+    com->label_CurTurnLevel = Build::At(Build::Label(stat, "label_CurTurnLevel", "", 18), {-120, 170, 0});
+    com->label_NextTurnLevel = Build::At(Build::Label(stat, "label_NextTurnLevel", "", 18), {120, 170, 0});
+    com->label_CurTurnDesc = Build::At(Build::Label(stat, "label_CurTurnDesc", "", 13, 220), {-120, 125, 0});
+    com->label_NextTurnDesc = Build::At(Build::Label(stat, "label_NextTurnDesc", "", 13, 220), {120, 125, 0});
+    com->label_CurRealLevel = Build::At(Build::Label(stat, "label_CurRealLevel", "", 18), {-120, 60, 0});
+    com->label_NextRealLevel = Build::At(Build::Label(stat, "label_NextRealLevel", "", 18), {120, 60, 0});
+    com->label_CurRealDesc = Build::At(Build::Label(stat, "label_CurRealDesc", "", 13, 220), {-120, 15, 0});
+    com->label_NextRealDesc = Build::At(Build::Label(stat, "label_NextRealDesc", "", 13, 220), {120, 15, 0});
+    Build::At(Build::Label(stat, "label_Arrow", ">", 24), {0, 170, 0});
     com->obj_RequireMent = Build::Child(pane, "obj_RequireMent");
     Build::At(Build::Label(com->obj_RequireMent.get(), "label_GoldTitle", "Gold", 14), {-80, -95, 0});
     com->label_NeedGold = Build::At(Build::Label(com->obj_RequireMent.get(), "label_NeedGold", "", 18), {-80, -120, 0});
     Build::At(Build::Label(com->obj_RequireMent.get(), "label_MaterialTitle", "Material", 14), {80, -95, 0});
     com->label_NeedMaterial1 =
         Build::At(Build::Label(com->obj_RequireMent.get(), "label_NeedMaterial1", "", 18), {80, -120, 0});
-    com->btn_Levelup = Build::At(Build::Button(pane, "btn_Levelup", "Level up", com, &SkillInfoSkillLevelupCom::OnClick_LevelUp),
-                                 {0, -200, 0})
-                           ->gameObject();
+    com->tr_BtnLvUp = At(Build::Child(pane, "tr_BtnLvUp"), {0, -200, 0});
+    com->btn_Levelup =
+        Build::Button(com->tr_BtnLvUp.get(), "btn_Levelup", "Level up", com, &SkillInfoSkillLevelupCom::OnClick_LevelUp)
+            ->gameObject();
     // Held: after 1 s one more level every 0.05 s; the release sends what was previewed.
     auto* repeat = com->btn_Levelup->AddComponent<UIButtonMessage4>();
     repeat->target1 = &pane;
@@ -321,7 +325,7 @@ SkillInfoSkillLevelupCom* SkillInfoSkillLevelupCom::BuildPane(GameObject& pane) 
     com->obj_LevelUpArrow =
         Hidden(Build::At(Build::Sprite(com->btn_Levelup.get(), "obj_LevelUpArrow", "Icon_Arrow_Up", 20, 24, 4), {70, 20, 0})
                    ->gameObject());
-    com->btn_Levelup_Dis = Build::At(Build::Button(pane, "btn_Levelup_Dis", "Level up", 160, 60), {0, -200, 0})->gameObject();
+    com->btn_Levelup_Dis = Build::Button(com->tr_BtnLvUp.get(), "btn_Levelup_Dis", "Level up", 160, 60)->gameObject();
     Build::At(Build::Button(pane, "btn_Close", "X", com, &SkillInfoSkillLevelupCom::OnClick_Exit, 50, 50, 3), {250, 250, 0});
     com->tooltips.Build(pane, {-250, 170, 0});
     return com;
@@ -586,17 +590,16 @@ void SkillInfoSkillEngraveCom::OnClick_Achieve() {
 
 // ---- the heading ---------------------------------------------------------------------------------------
 
-void SpellHeadWidgets::Build(GameObject& parent, bool withName) {
-    if (withName) label_Name = Build::At(Build::Label(parent, "label_SpellName", "", 20), {60, 200, 0});
-    tex_Type = Build::At(Build::Texture(parent, "tex_SpellType", 32, 32, 2), {-45, 132, 0});
-    label_Type = Build::At(Build::Label(parent, "label_SpellType", "", 16), {20, 132, 0});
-    tex_Symbol = Build::At(Build::Texture(parent, "tex_SpellSymbol", 32, 32, 2), {95, 132, 0});
-    label_Symbol = Build::At(Build::Label(parent, "label_SpellSymbol", "", 16), {180, 132, 0});
+void SpellHeadWidgets::Build(GameObject& parent, bool withName, const std::string& kind) {
+    if (withName) label_Name = Build::At(Build::Label(parent, "label_" + kind + "Name", "", 20), {60, 200, 0});
+    tex_Type = Build::At(Build::Texture(parent, "tex_" + kind + "Type", 32, 32, 2), {-45, 132, 0});
+    label_Type = Build::At(Build::Label(parent, "label_" + kind + "Type", "", 16), {20, 132, 0});
+    tex_Symbol = Build::At(Build::Texture(parent, "tex_" + kind + "Symbol", 32, 32, 2), {95, 132, 0});
+    label_Symbol = Build::At(Build::Label(parent, "label_" + kind + "Symbol", "", 16), {180, 132, 0});
+    tr_Rarity = At(Build::Child(parent, "tr_Rarity"), {-25, 200, 0});
     for (EUtil::Rarity r : kRarities)
         spr_Rarity.emplace_back(Hidden(
-            Build::At(Build::Sprite(parent, "Rarity_" + base::EnumToString(r), "Frame_Rarity_" + base::EnumToString(r), 60, 20, 2)
-                          ->transform(),
-                      {-25, 200, 0})
+            Build::Sprite(tr_Rarity.get(), "Rarity_" + base::EnumToString(r), "Frame_Rarity_" + base::EnumToString(r), 60, 20, 2)
                 ->gameObject()));
     spr_PieceIcons.emplace_back(Build::At(Build::Sprite(parent, "spr_SpellPieceIcon", "Icon_Card_Normal", 24, 24, 2), {-40, 100, 0}));
 }

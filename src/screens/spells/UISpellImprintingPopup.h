@@ -55,6 +55,8 @@ private:
 class SkillInfoSkillLevelupCom : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::GameObject> btn_Levelup, btn_Levelup_Dis, obj_RequireMent, obj_LevelUpArrow;
+    // Tutorial targets: the level-up button's anchor and the level-up stat area.
+    engine::Ref<engine::GameObject> tr_BtnLvUp, tr_LevelupStat;
     engine::Ref<engine::ui::UILabel> label_CurTurnLevel, label_NextTurnLevel, label_CurRealLevel, label_NextRealLevel,
         label_CurTurnDesc, label_NextTurnDesc, label_CurRealDesc, label_NextRealDesc, label_NeedGold, label_NeedMaterial1;
     std::shared_ptr<qoDB::Skill> skillInfo;
@@ -109,11 +111,13 @@ public:
 struct SpellHeadWidgets {
     engine::Ref<engine::ui::UITexture> tex_Type, tex_Symbol;
     engine::Ref<engine::ui::UILabel> label_Type, label_Symbol, label_Name;
+    engine::Ref<engine::GameObject> tr_Rarity;  // the frames stand under it
     std::vector<engine::Ref<engine::GameObject>> spr_Rarity;
     std::vector<engine::Ref<engine::ui::UISprite>> spr_PieceIcons;
 
-    // withName: the heading carries the name (a host with a name of its own leaves it out).
-    void Build(engine::GameObject& parent, bool withName = true);
+    // withName: the heading carries the name (a host with a name of its own leaves it out); kind
+    // names the widgets ("Spell" on the collection, "Skill" on the detail popup).
+    void Build(engine::GameObject& parent, bool withName = true, const std::string& kind = "Spell");
     void Draw(const SkillData& row) const;
 };
 
@@ -152,6 +156,7 @@ public:
     engine::Ref<SkillInfoSkillLevelupCom> Com_SpellSkillInfoLevelupCom;
     engine::Ref<engine::GameObject> obj_SpellTween;  // the large card's float
     engine::Ref<engine::GameObject> tr_SpellCard;
+    engine::Ref<engine::GameObject> tr_BtnSpellLevelUp;  // the level-up button stands under it
     engine::Ref<UIListItem_SkillCard_L> spellSkillCard;
     SpellTooltipRows spellTooltips;
     // The engrave view: its card, heading, level, badges and pane.

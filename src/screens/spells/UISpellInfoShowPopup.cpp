@@ -74,9 +74,9 @@ void BuildSpellDetail(GameObject& root) {
     p->label_CurrentLevelLimit = Build::At(Build::Label(info, "label_CurrentLevelLimit", "", 18), {20, 170, 0});
     p->label_CurrentLevelMax =
         Hidden(Build::At(Build::Label(info, "label_CurrentLevelMax", "MAX", 18), {20, 170, 0})->gameObject());
-    p->head.Build(*DetailAt(Build::Child(info, "obj_Head"), {-50, 0, 0}), false);
-    p->obj_Piece = Build::Child(info, "obj_Piece");
-    p->label_Piece = Build::At(Build::Label(p->obj_Piece.get(), "label_Piece", "", 18), {0, 100, 0});
+    p->head.Build(*DetailAt(Build::Child(info, "obj_Head"), {-50, 0, 0}), false, "Skill");
+    p->obj_PieceCount = Build::Child(info, "obj_PieceCount");
+    p->label_PieceCount = Build::At(Build::Label(p->obj_PieceCount.get(), "label_PieceCount", "", 18), {0, 100, 0});
     p->label_TurnSkillDesc = Build::At(Build::Label(info, "label_TurnSkillDesc", "", 14, 300), {60, 50, 0});
     p->label_RealSkillDesc = Build::At(Build::Label(info, "label_RealSkillDesc", "", 14, 300), {60, 0, 0});
     p->obj_spellImprintings = DetailAt(Build::Child(info, "obj_spellImprintings"), {60, -60, 0});
@@ -85,6 +85,8 @@ void BuildSpellDetail(GameObject& root) {
                                {-88.0f + 44.0f * static_cast<float>(j), 0, 0});
         p->ImprintingObjects[j].obj_Imprinting = badge;
         p->ImprintingObjects[j].tex_Imprinting = Build::Texture(badge, "tex_Imprinting", 40, 40, 2);
+        // The step's effect; the popup engraves nowhere itself, so it stays hidden here.
+        p->ImprintingObjects[j].vfx = Hidden(Build::At(Build::Label(badge, "obj_Vfx", "+1", 22)->transform(), {0, 32, 0})->gameObject());
     }
     p->obj_spellNotEngrave = Hidden(DetailAt(Build::Child(info, "obj_spellNotEngrave"), {60, -60, 0}));
     p->obj_spellNotEngraveMessage = Hidden(Build::At(Build::Label(info, "obj_spellNotEngraveMessage", "", 16), {60, -110, 0})->gameObject());
@@ -158,8 +160,8 @@ void UISpellInfoShowPopup::Initialize(qoDB::SimpleSkillData data, InfoPopupType 
     engine::Show(label_CurrentLevelLimit.get() ? label_CurrentLevelLimit->gameObject() : nullptr, shownLevel < limit);
     engine::Show(label_CurrentLevelMax, shownLevel >= limit);
     const bool my = type == InfoPopupType::My;
-    engine::Show(obj_Piece, my);
-    if (row) engine::ui::SetText(label_Piece, UISpellImprintingPopup::PieceCountText(*row, mine ? mine->Piece : 0, shownLevel, shownEngrave));
+    engine::Show(obj_PieceCount, my);
+    if (row) engine::ui::SetText(label_PieceCount, UISpellImprintingPopup::PieceCountText(*row, mine ? mine->Piece : 0, shownLevel, shownEngrave));
     engine::ui::SetText(label_TurnSkillDesc, DetailDesc(shownId, shownLevel, shownEngrave, qoDB::BattleMode::Turn));
     engine::ui::SetText(label_RealSkillDesc, DetailDesc(shownId, shownLevel, shownEngrave, qoDB::BattleMode::Real));
     if (row) head.Draw(*row);

@@ -28,10 +28,10 @@ public:
     static constexpr UIPopupAttribute Attribute{"popup", "UISpellInfoShowPopup"};
     enum class InfoPopupType : int32_t { My = 0, Other = 1, Dictionary = 2, Gacha = 3, Store = 4 };
 
-    engine::Ref<engine::GameObject> obj_SpellInfo, btn_Get, btn_Levelup, btn_Engrave, btn_Left, btn_Right, obj_Piece,
+    engine::Ref<engine::GameObject> obj_SpellInfo, btn_Get, btn_Levelup, btn_Engrave, btn_Left, btn_Right, obj_PieceCount,
         label_CurrentLevelMax, obj_LevelupArrow, obj_EngraveArrow, obj_Goods, obj_VfxPos, obj_spellImprintings,
         obj_spellNotEngrave, obj_spellNotEngraveMessage;
-    engine::Ref<engine::ui::UILabel> label_SkillName, label_CurrentLevel, label_CurrentLevelLimit, label_Piece,
+    engine::Ref<engine::ui::UILabel> label_SkillName, label_CurrentLevel, label_CurrentLevelLimit, label_PieceCount,
         label_TurnSkillDesc, label_RealSkillDesc, label_CurrentGold, label_CurrentSkillReinforce;
     // Type, symbol, rarity frame and piece icons.
     SpellHeadWidgets head;

@@ -45,6 +45,7 @@ const Tutorial::ScreenTargets::Registration kSpellTutorialTargets([] {
         if (engine::ui::UIToggle* toggle = SymbolToggle(value)) toggle->Set(true);
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UISpellInfo_Rarity, [](int32_t) -> engine::GameObject* {
+        if (UISpellImprintingPopup* c = Collection()) return c->spellHead.tr_Rarity.get();
         UIWaitingRoom_Spell* room = SpellRoom();
         return room && room->grid_Toggle ? room->grid_Toggle->gameObject() : nullptr;
     });
@@ -57,10 +58,15 @@ const Tutorial::ScreenTargets::Registration kSpellTutorialTargets([] {
         return room ? TutorialFunc::ShownRow(room->tr_listitems.get(), index) : nullptr;
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UISpellInfo_SpellLevelup, [](int32_t) -> engine::GameObject* {
+        if (UISpellImprintingPopup* c = Collection()) return c->tr_BtnSpellLevelUp.get();
         UISpellInfoShowPopup* p = Info();
         return p ? p->btn_Levelup.get() : nullptr;
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UISpellInfo_SpellLevelupCom, [](int32_t) -> engine::GameObject* {
+        if (UISpellImprintingPopup* c = Collection()) {
+            SkillInfoSkillLevelupCom* com = c->Com_SpellSkillInfoLevelupCom.get();
+            return com ? com->tr_BtnLvUp.get() : nullptr;
+        }
         UISpellInfoShowPopup* p = Info();
         SkillInfoSkillLevelupCom* com = p ? p->Com_SpellSkillInfoLevelupCom.get() : nullptr;
         return com ? com->btn_Levelup.get() : nullptr;
@@ -69,6 +75,10 @@ const Tutorial::ScreenTargets::Registration kSpellTutorialTargets([] {
     Tutorial::ScreenTargets::Action<UISpellInfoShowPopup>(AlarmPosition::UISpellInfo_Imprinting_Btn,
                                                           [](UISpellInfoShowPopup& p) { p.OnClick_Engrave(); });
     TutorialFunc::RegisterTarget(AlarmPosition::UISpellInfo_ImprintingInfo, [](int32_t) -> engine::GameObject* {
+        if (UISpellImprintingPopup* c = Collection()) {
+            SkillInfoSkillLevelupCom* com = c->Com_SpellSkillInfoLevelupCom.get();
+            return com ? com->tr_LevelupStat.get() : nullptr;
+        }
         UISpellInfoShowPopup* p = Info();
         return p ? p->btn_Engrave.get() : nullptr;
     });

@@ -696,9 +696,16 @@ TEST_F(AltarScreensTest, TheSpellExtractionShowsTheChosenSpellOnALargeCardThatCa
     EXPECT_FALSE(p->label_ExtractionLabel->text().empty());
     EXPECT_TRUE(p->label_Extraction_BtnPrice_Dis->gameObject()->activeInHierarchy());
     EXPECT_EQ(p->label_Extraction_BtnPrice_Dis->text(), p->label_Extraction_BtnPrice->text());
+    EXPECT_FALSE(p->obj_SpellInfo->activeSelf());
+    EXPECT_FALSE(p->obj_ExtractionResultInfo->activeSelf());
     p->isExtractionCaution = true;
     p->OnClick_AltarListItem(t->GetMySkill(301));
     EXPECT_FALSE(p->label_ExtractionLabel->gameObject()->activeSelf());
+    // The info and result blocks come with the spell and carry its labels and reward rows.
+    EXPECT_TRUE(p->obj_SpellInfo->activeInHierarchy());
+    EXPECT_TRUE(p->obj_ExtractionResultInfo->activeInHierarchy());
+    EXPECT_EQ(p->label_ExtractionSpellName->transform()->parent(), p->obj_SpellInfo->transform());
+    EXPECT_EQ(p->grid_ExtractionResult->transform()->parent(), p->obj_ExtractionResultInfo->transform());
     UIListItem_SkillCard_L* card = p->listitem_ExtractionSkillCard.get();
     ASSERT_TRUE(card);
     EXPECT_EQ(card->SkillID(), 301);

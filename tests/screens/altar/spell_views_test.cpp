@@ -577,7 +577,16 @@ TEST_F(SpellViewsTest, TheDetailPopupShowsSymbolTypePiecesAndBadgesAndGrowthOnly
     ASSERT_TRUE(p);
     EXPECT_EQ(p->head.label_Symbol->text(), UnitFormulas::GetSymbolText(1000001));
     EXPECT_EQ(p->head.label_Type->text(), qoLocalization::Get("Dat_Spell_Attack_Type"));
-    EXPECT_EQ(p->label_Piece->text(), "3");  // the last step asks nothing more
+    EXPECT_EQ(p->label_PieceCount->text(), "3");  // the last step asks nothing more
+    EXPECT_EQ(p->head.label_Symbol->gameObject()->name(), "label_SkillSymbol");
+    EXPECT_EQ(p->head.label_Type->gameObject()->name(), "label_SkillType");
+    EXPECT_EQ(p->label_PieceCount->transform()->parent(), p->obj_PieceCount->transform());
+    EXPECT_TRUE(p->label_PieceCount->gameObject()->activeInHierarchy());
+    for (const auto& badge : p->ImprintingObjects) {
+        ASSERT_TRUE(badge.vfx);
+        EXPECT_EQ(badge.vfx->name(), "obj_Vfx");
+        EXPECT_FALSE(badge.vfx->activeSelf()) << "the popup engraves nowhere itself";
+    }
     EXPECT_TRUE(p->obj_spellImprintings->activeSelf());
     EXPECT_EQ(p->ImprintingObjects[0].tex_Imprinting->color(), engine::Color::white());
     EXPECT_EQ(p->ImprintingObjects[1].tex_Imprinting->color(), engine::Color::gray());
@@ -591,7 +600,7 @@ TEST_F(SpellViewsTest, TheDetailPopupShowsSymbolTypePiecesAndBadgesAndGrowthOnly
 
     p->Initialize(qoDB::SimpleSkillData(301, 7, 0, 0), Type::Other);
     EXPECT_EQ(p->label_CurrentLevel->text(), "Lv.7");
-    EXPECT_FALSE(p->obj_Piece->activeSelf());
+    EXPECT_FALSE(p->obj_PieceCount->activeSelf());
     EXPECT_FALSE(p->btn_Levelup->activeSelf());
     EXPECT_FALSE(p->btn_Engrave->activeSelf());
 
@@ -703,6 +712,50 @@ TEST_F(SpellViewsTest, TheCollectionTakesTheTutorialsSymbolAndRowTargetsAndItsLo
     EXPECT_TRUE(pane->tooltips.trTurn->activeSelf());
     trigger->OnPress(false);
     EXPECT_FALSE(pane->tooltips.trTurn->activeSelf());
+}
+
+// The collection's tutorial anchors hold what they point at: the rarity frames, the level-up
+// buttons and the level-up stat area; its tooltips stand under the spell anchors.
+TEST_F(SpellViewsTest, TheCollectionsAnchorsHoldTheRarityTheLevelUpButtonsTheStatsAndTheTooltips) {
+    using P = Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    Mine(301)->Level = 3;
+    UISpellImprintingPopup::Open();
+    Frame();
+    UISpellImprintingPopup* p = UISpellImprintingPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->SelectedSkill(301);
+    engine::GameObject* rarity = TutorialFunc::GetAlarmTransform(P::UISpellInfo_Rarity, 0);
+    ASSERT_TRUE(rarity);
+    EXPECT_EQ(rarity->name(), "tr_Rarity");
+    int shown = 0;
+    for (const auto& frame : p->spellHead.spr_Rarity) {
+        EXPECT_EQ(frame->transform()->parent(), rarity->transform());
+        shown += frame->activeSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 1);
+    engine::GameObject* levelUp = TutorialFunc::GetAlarmTransform(P::UISpellInfo_SpellLevelup, 0);
+    ASSERT_TRUE(levelUp);
+    EXPECT_EQ(levelUp->name(), "tr_BtnSpellLevelUp");
+    EXPECT_EQ(p->btn_SpellLevelUp->transform()->parent(), levelUp->transform());
+    EXPECT_TRUE(p->btn_SpellLevelUp->activeInHierarchy());
+    EXPECT_EQ(p->spellTooltips.trTurn->name(), "tr_spellTurnTooltip");
+    EXPECT_EQ(p->spellTooltips.trReal->name(), "tr_spellRealTooltip");
+
+    p->OnClick_SpellLevelUp();
+    SkillInfoSkillLevelupCom* pane = p->Com_SpellSkillInfoLevelupCom.get();
+    ASSERT_TRUE(pane);
+    engine::GameObject* paneButton = TutorialFunc::GetAlarmTransform(P::UISpellInfo_SpellLevelupCom, 0);
+    ASSERT_TRUE(paneButton);
+    EXPECT_EQ(paneButton, pane->tr_BtnLvUp.get());
+    EXPECT_EQ(pane->btn_Levelup->transform()->parent(), paneButton->transform());
+    EXPECT_EQ(pane->btn_Levelup_Dis->transform()->parent(), paneButton->transform());
+    engine::GameObject* stats = TutorialFunc::GetAlarmTransform(P::UISpellInfo_ImprintingInfo, 0);
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(stats->name(), "tr_LevelupStat");
+    EXPECT_EQ(pane->label_CurTurnLevel->transform()->parent(), stats->transform());
+    EXPECT_TRUE(pane->label_CurTurnLevel->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(pane->label_CurTurnLevel->text().empty());
 }
 
 }  // namespace
