@@ -953,8 +953,8 @@ TEST_F(InventoryScreensTest, BreakSlotsFillInOrderRefuseAFourthAndCloseUpOnRemov
     EXPECT_EQ(w->breakEquipIdList, (std::vector<UIEquipment::EquipPtr>{a, b, c}));
     w->RemoveBreakItem(b);
     EXPECT_EQ(w->breakEquipIdList, (std::vector<UIEquipment::EquipPtr>{a, c}));
-    EXPECT_TRUE(w->breakSlots[1]->activeSelf());
-    EXPECT_FALSE(w->breakSlots[2]->activeSelf());
+    EXPECT_TRUE(w->breakItems[1].obj_Item->activeSelf());
+    EXPECT_FALSE(w->breakItems[2].obj_Item->activeSelf());
     EXPECT_EQ(w->label_BreakGetEquipStone->text(), "10");
 }
 
@@ -1028,10 +1028,10 @@ TEST_F(InventoryScreensTest, TheSlotIconsRemoveButtonsTakeTheirItemOutOfTheTab) 
         ASSERT_TRUE(w);
         w->MaterialClickEvent(a);
         w->MaterialClickEvent(b);
-        ASSERT_TRUE(pressRemove(icon(w->breakSlots[0].get())));
+        ASSERT_TRUE(pressRemove(icon(w->breakItems[0].tr_ListItemPos.get())));
         EXPECT_EQ(w->breakEquipIdList, (std::vector<UIEquipment::EquipPtr>{b}));
-        EXPECT_EQ(icon(w->breakSlots[0].get())->equipItem, b);
-        EXPECT_FALSE(w->breakSlots[1]->activeSelf());
+        EXPECT_EQ(icon(w->breakItems[0].tr_ListItemPos.get())->equipItem, b);
+        EXPECT_FALSE(w->breakItems[1].obj_Item->activeSelf());
     }
 }
 
