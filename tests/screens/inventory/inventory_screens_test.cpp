@@ -1413,6 +1413,20 @@ TEST_F(CraftingTest, TheTutorialSelectsCraftsSwitchesAndArrangesRecipes) {
     EXPECT_EQ(p->_currentCategory, EUtil::ManufactureCategory::Etc);
     ASSERT_EQ(p->_compareItems.size(), 1u);
     EXPECT_EQ(p->_compareItems.front()->Id, 3);
+    // The other category's materials and craft button stand in their own area.
+    ASSERT_TRUE(p->_currentInfo);
+    EXPECT_TRUE(p->obj_MaterialEtc->activeInHierarchy());
+    EXPECT_FALSE(p->grid_MaterialList->activeSelf());
+    EXPECT_FALSE(p->obj_RightLine->transform()->Find("btn_Make")->gameObject()->activeSelf());
+    EXPECT_TRUE(p->btn_Make_Etc->activeInHierarchy());
+    EXPECT_FALSE(p->_currentInfo->MaterialDatas.empty());
+    EXPECT_EQ(p->grid_MaterialList_Etc->transform()->childCount(),
+              static_cast<int32_t>(p->_currentInfo->MaterialDatas.size()));
+    EXPECT_EQ(p->grid_MaterialList->transform()->childCount(), 0);
+    p->SelectTopToggle(EUtil::ManufactureCategory::AttackWeapon);
+    EXPECT_FALSE(p->obj_MaterialEtc->activeSelf());
+    EXPECT_TRUE(p->grid_MaterialList->activeSelf());
+    EXPECT_EQ(p->grid_MaterialList_Etc->transform()->childCount(), 0);
 }
 
 // The tutorial's move request centres the recipe list on the row of its result item, once, and a
