@@ -51,6 +51,8 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/widgets/UnitModels.h"
+#include "ui/widgets/UnitIconWidgets.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/framework/InitSetting.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UICommonPopup.h"
@@ -164,7 +166,18 @@ void BuildAltar(GameObject& root) {
     // Each price stands over its own button, so the one shown carries it.
     p->label_Extraction_BtnPrice = AltarLabel(p->btn_Extraction.get(), "label_Extraction_BtnPrice", {0, 50, 0});
     p->label_Extraction_BtnPrice_Dis = AltarLabel(p->btn_Extraction_Dis.get(), "label_Extraction_BtnPrice_Dis", {0, 50, 0});
-    p->label_ExtractionCharName = AltarLabel(extract, "label_ExtractionCharName", {0, 100, 0});
+    // The chosen unit's info stands under its model, hidden until a unit is chosen.
+    p->obj_ChInfo = Hidden(Build::At(Build::Child(extract, "obj_ChInfo")->transform(), {0, 60, 0})->gameObject());
+    GameObject* info = p->obj_ChInfo.get();
+    p->spr_ExtractionCharJob = Build::At(Build::Sprite(info, "spr_ExtractionCharJob", "", 36, 36, 4), {-150, 20, 0});
+    p->label_ExtractionCharName = AltarLabel(info, "label_ExtractionCharName", {0, 20, 0});
+    p->label_ExtractionCharLevel = AltarLabel(info, "label_ExtractionCharLevel", {150, 20, 0});
+    p->rarity_ExtractionRarity = Build::At(Build::Child(info, "rarity_ExtractionRarity")->transform(), {-70, -20, 0})
+                                     ->gameObject();
+    for (const char* r : {"Rarity_Normal", "Rarity_Rare", "Rarity_Hero", "Rarity_Legend", "Rarity_Monster", "Rarity_Event"})
+        Hidden(Build::Sprite(p->rarity_ExtractionRarity.get(), r, std::string("Icon_") + r, 60, 30, 4)->gameObject());
+    p->spr_ExtractionCharGrade = Build::At(Build::Sprite(info, "spr_ExtractionCharGrade", "", 120, 24, 4), {60, -20, 0});
+    p->label_ExtractionListNum = AltarLabel(extract, "label_ExtractionListNum", {0, 250, 0});
     p->vfx_Extraction = Hidden(Build::Child(extract, "vfx_Extraction"));
     p->tr_ExtractionSpinePos = Build::At(Build::Child(extract, "tr_ExtractionSpinePos")->transform(), {0, 180, 0})
                                    ->gameObject();
@@ -993,6 +1006,7 @@ void UIAltarPopup::RecvSynthetic(const Rewards& rewards, bool isItem) {
 
 void UIAltarPopup::ClearExtraction() {
     engine::Show(vfx_Extraction, false);
+    engine::Show(obj_ChInfo, false);
     extractionUnit.reset();
     if (GameObject* model = meshSpine.get()) UnitModels::SetCharHaveColor(model);
     meshSpine.reset();
@@ -1030,11 +1044,19 @@ void UIAltarPopup::UpdateExtractionUI() {
         engine::ui::SetText(l, price);
         if (l) l->set_color(short_ ? engine::Color(1, 0, 0, 1) : engine::Color::white());
     }
-    std::string name;
-    if (extractionUnit)
-        if (const auto row = UnitDataBase::GetUnitMetaData(extractionUnit->UnitID))
-            name = qoLocalization::Get(row->NameID) + " Lv." + std::to_string(extractionUnit->Level);
-    engine::ui::SetText(label_ExtractionCharName, name);
+    const qoTables* t = RPro::LT();
+    engine::ui::SetText(label_ExtractionListNum,
+                        std::to_string(currentUnitList.size()) + "/" + std::to_string(t ? t->Units.size() : 0));
+    const auto row = extractionUnit ? UnitDataBase::GetUnitMetaData(extractionUnit->UnitID) : std::nullopt;
+    engine::Show(obj_ChInfo, row.has_value());
+    if (row) {
+        engine::ui::SetText(label_ExtractionCharName, qoLocalization::Get(row->NameID));
+        engine::ui::SetText(label_ExtractionCharLevel, "Lv." + std::to_string(extractionUnit->Level));
+        UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(rarity_ExtractionRarity.get()), row->Rarity);
+        CFunc::SetStarGradeGauge(spr_ExtractionCharGrade.get(), extractionUnit->Grade);
+        if (engine::ui::UISprite* job = spr_ExtractionCharJob.get())
+            job->set_spriteName(UnitFormulas::GetJobTypeSpriteName(static_cast<EUtil::UnitJobType>(row->JobType)));
+    }
     if (GameObject* grid = grid_ExtractionResult.get()) {
         for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
             engine::Object::Destroy(grid->transform()->GetChild(i)->gameObject());

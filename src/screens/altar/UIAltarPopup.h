@@ -70,11 +70,14 @@ public:
         Toggle_Alchemy, btn_Change, btn_Change_Dis, vfx_Change, btn_Synthetic, btn_Synthetic_Dis, obj_SyntheticMain, vfx_Synthetic, vfx_SyntheticFail,
         btn_Extraction, btn_Extraction_Dis, vfx_Extraction, btn_Alchemy, btn_Alchemy_Dis, vfx_Alchemy, pages[4];
     engine::Ref<engine::ui::UILabel> label_ChangeResultNum, label_ChangeListNum, label_BtnPrice,
-        label_Extraction_BtnPrice, label_Extraction_BtnPrice_Dis, label_ExtractionCharName, label_AlmightyPieceNum, label_Currency1, label_Currency2,
+        label_Extraction_BtnPrice, label_Extraction_BtnPrice_Dis, label_ExtractionCharName, label_ExtractionCharLevel, label_ExtractionListNum, label_AlmightyPieceNum, label_Currency1, label_Currency2,
         label_Currency3, label_Currency4;
     // The magic circles' slots of the change and alchemy tabs.
     std::vector<engine::Ref<AltarCircleUnitComponent>> changeSlots, alchemySlots;
     engine::Ref<engine::GameObject> grid_ExtractionResult;
+    // The chosen unit's info block: name, level, rarity, grade gauge and job picture.
+    engine::Ref<engine::GameObject> obj_ChInfo, rarity_ExtractionRarity;
+    engine::Ref<engine::ui::UISprite> spr_ExtractionCharGrade, spr_ExtractionCharJob;
     // The chosen unit's skeletal model: its anchor, the model and the hint shown without a unit;
     // the model's renderers while the extraction fades it.
     engine::Ref<engine::GameObject> tr_ExtractionSpinePos, meshSpine, obj_ExtractionSpineLabel;

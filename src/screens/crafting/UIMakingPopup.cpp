@@ -203,6 +203,20 @@ void CraftBuildPopup(GameObject& root) {
     p->btn_Plus = Build::At(Build::Button(p->obj_RightLine.get(), "btn_Plus", "+", p, &UIMakingPopup::OnClick_CountPlus, 50, 50), {100, -120, 0})->gameObject();
     Build::At(Build::Button(p->obj_RightLine.get(), "btn_Max", "Max", p, &UIMakingPopup::OnClick_CountMax, 80, 50), {190, -120, 0});
     Build::At(Build::Button(p->obj_RightLine.get(), "btn_Make", "Make", p, &UIMakingPopup::OnClick_Make), {0, -220, 0});
+    // The other categories' area takes the equipment area's place when one of them is chosen.
+    p->obj_MaterialEtc = LobbyUi::Hidden(Build::At(Build::Child(p->obj_RightLine.get(), "obj_MaterialEtc"), {0, 0, 0}));
+    p->sv_MaterialList_Etc = Build::At(Build::Child(p->obj_MaterialEtc.get(), "sv_MaterialList_Etc"), {0, 20, 0});
+    p->grid_MaterialList_Etc =
+        Build::At(Build::Grid(p->sv_MaterialList_Etc.get(), "grid_MaterialList_Etc", kCraftMaterialCellWidth, kCraftMaterialCellHeight, 4),
+                  {-195, 0, 0})
+            ->gameObject();
+    p->btn_Make_Etc =
+        Build::At(Build::Button(p->obj_MaterialEtc.get(), "btn_Make_Etc", "Make", p, &UIMakingPopup::OnClick_MakeEtc), {0, -220, 0})
+            ->gameObject();
+    p->obj_MakeActive_Etc = LobbyUi::Hidden(
+        Build::At(Build::Label(p->obj_MaterialEtc.get(), "obj_MakeActive_Etc", qoLocalization::Get("Txt_Manufacture_Possible"), 14, 100),
+                  {0, -175, 0})
+            ->gameObject());
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIMakingPopup::OnClick_Exit, 50, 50), {590, 330, 0});
 }
 
@@ -515,8 +529,14 @@ void UIMakingPopup::SelectItem(const InfoPtr& info) {
     _currentInfo = info;
     for (const auto& r : _makeItemList)
         if (UIListItem_MakeItemList* row = r.get()) row->SetSelect(row->Data() == info);
-    GameObject* grid = grid_MaterialList.get();
-    CraftClear(grid);
+    const bool etc = info->Data.Category == Cat::Etc || info->Data.Category == Cat::Event;
+    Show(grid_MaterialList.get(), !etc);
+    if (engine::Transform* make = obj_RightLine ? obj_RightLine->transform()->Find("btn_Make") : nullptr)
+        Show(make->gameObject(), !etc);
+    Show(obj_MaterialEtc.get(), etc);
+    CraftClear(grid_MaterialList.get());
+    CraftClear(grid_MaterialList_Etc.get());
+    GameObject* grid = etc ? grid_MaterialList_Etc.get() : grid_MaterialList.get();
     _makeMyList.clear();
     for (size_t i = 0; grid && i < info->MaterialDatas.size(); ++i)
         _makeMyList.emplace_back(
@@ -535,6 +555,9 @@ void UIMakingPopup::SetItemUI(const qoDB::ManufactureInfo& info) {
     Show(obj_ExclusiveItem.get(), row.Tag == EUtil::ManufactureTag::OnlyEquip);
     Show(obj_EventItem.get(), row.Tag == EUtil::ManufactureTag::Event);
     Show(obj_MakeActive.get(), info.IsMakeable());
+    Show(obj_MakeActive_Etc.get(), info.IsMakeable());
+    if (engine::ui::UIButton* make = btn_Make_Etc ? btn_Make_Etc->GetComponent<engine::ui::UIButton>() : nullptr)
+        make->set_isEnabled(info.IsMakeable());
     if (engine::ui::UIButton* make = obj_RightLine ? obj_RightLine->transform()->Find("btn_Make")
                                                          ? obj_RightLine->transform()->Find("btn_Make")->gameObject()->GetComponent<engine::ui::UIButton>()
                                                          : nullptr

@@ -84,6 +84,9 @@ public:
     enum class CompareCending : int32_t { Decending = 0, Ascending = 1 };
 
     engine::Ref<engine::GameObject> grid_ItemList, grid_MaterialList, obj_RightLine, btn_Plus, btn_Minus;
+    // The material area and craft button of the categories that are not worn equipment.
+    engine::Ref<engine::GameObject> obj_MaterialEtc, sv_MaterialList_Etc, grid_MaterialList_Etc, btn_Make_Etc,
+        obj_MakeActive_Etc;
     engine::Ref<engine::ui::UILabel> label_Count, label_ItemName, label_NoneListitem, label_NoneMaterial;
     // The selected recipe's result: its detail block, the exclusive and event marks, the unit an
     // exclusive item belongs to, or the description of any other result.

@@ -214,7 +214,9 @@ void WorkshopBuild(GameObject& root) {
     // Break.
     GameObject* b = (p->obj_Break = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_Break"), {-350, 0, 0}))).get();
     for (int32_t i = 0; i < UIEquipment::kBreakSlots; ++i) {
-        p->breakSlots[i] = LobbyUi::Hidden(Build::At(Build::Child(b, "obj_Item" + std::to_string(i)), {-120.0f + 120.0f * i, 150, 0}));
+        auto& slot = p->breakItems[i];
+        slot.obj_Item = LobbyUi::Hidden(Build::At(Build::Child(b, "obj_Item" + std::to_string(i)), {-120.0f + 120.0f * i, 150, 0}));
+        slot.tr_ListItemPos = Build::Child(slot.obj_Item.get(), "tr_ListItemPos");
     }
     p->obj_NotEquipText = Build::At(Build::Label(b, "obj_NotEquipText", qoLocalization::Get("Txt_Choice_Equipment")), {0, 60, 0})->gameObject();
     p->label_CurrentBreakEquipStone = Build::At(Build::Label(b, "label_CurrentBreakEquipStone"), {-100, 0, 0});
@@ -450,9 +452,10 @@ void UIEquipment::FollowSubTab(const EquipPtr& item, bool changeSubToggle) {
 }
 
 void UIEquipment::ClearBreakSlots() {
-    for (auto& slot : breakSlots) {
-        Show(slot.get(), false);
-        WorkshopClear(slot.get());
+    for (auto& slot : breakItems) {
+        Show(slot.obj_Item.get(), false);
+        WorkshopClear(slot.tr_ListItemPos.get());
+        slot.listItem.reset();
     }
 }
 
@@ -1139,10 +1142,12 @@ void UIEquipment::InitBreakUI(EquipPtr selectItem, bool changeSubToggle) {
 
 void UIEquipment::AddBreakItem(const EquipPtr& item) {
     breakEquipIdList.push_back(item);
-    GameObject* slot = breakSlots[breakEquipIdList.size() - 1].get();
-    if (!slot) return;
-    PlaceIcon(slot, item, false, &UIEquipment::OnClick_RemoveBreakItem);
-    Show(slot, true);
+    BreakListItem& slot = breakItems[breakEquipIdList.size() - 1];
+    if (!slot.obj_Item.get()) return;
+    // A slot holds one icon: a stale one goes before the new one stands under the anchor.
+    WorkshopClear(slot.tr_ListItemPos.get());
+    slot.listItem = PlaceIcon(slot.tr_ListItemPos.get(), item, false, &UIEquipment::OnClick_RemoveBreakItem);
+    Show(slot.obj_Item.get(), true);
 }
 
 void UIEquipment::RemoveBreakItem(EquipPtr item) {
@@ -1252,9 +1257,9 @@ engine::Routine UIEquipment::HideLater(engine::Ref<GameObject> slot) {
 }
 
 engine::Routine UIEquipment::BreakEffect(std::string desc) {
-    for (auto& slot : breakSlots) {
-        if (!slot || !slot->activeSelf()) continue;
-        StartCoroutine(HideLater(slot));
+    for (auto& slot : breakItems) {
+        if (!slot.obj_Item || !slot.obj_Item->activeSelf()) continue;
+        StartCoroutine(HideLater(slot.obj_Item));
         co_await engine::WaitForSeconds{0.1f};
     }
     co_await engine::WaitForSeconds{vfxGetWaitTime};

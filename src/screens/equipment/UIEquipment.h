@@ -78,7 +78,12 @@ public:
     engine::Ref<engine::GameObject> tr_ElevateItem_Pos, tr_ElevateMaterialItem_Pos, tr_ElevateCompleteItem_Pos,
         btn_Elevate, btn_Elevate_Dis;
     engine::Ref<engine::ui::UILabel> label_ElevateCurrentGold, label_ElevateNeedGold;
-    std::array<engine::Ref<engine::GameObject>, kBreakSlots> breakSlots;
+    // A break slot: its object, the anchor its icon stands under, and the icon made there.
+    struct BreakListItem {
+        engine::Ref<engine::GameObject> obj_Item, tr_ListItemPos;
+        engine::Ref<UIListItem_Item> listItem;
+    };
+    std::array<BreakListItem, kBreakSlots> breakItems;
     engine::Ref<engine::GameObject> btn_Break, btn_Break_Dis, obj_NotEquipText;
     engine::Ref<engine::ui::UILabel> label_CurrentBreakEquipStone, label_BreakGetEquipStone;
     engine::Ref<engine::GameObject> tr_SmeltItem_Pos, btn_Smelt, btn_Smelt_Dis;

@@ -43,6 +43,9 @@
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "ui/widgets/UIImageNumberFont.h"
 #include "ui/widgets/UIButtonMessage4.h"
+#include "ui/widgets/UnitIconWidgets.h"
+#include "base/EnumNames.h"
+#include "engine/ui/UIWidget.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UICamera.h"
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
@@ -333,14 +336,34 @@ TEST_F(AltarScreensTest, TheExtractionTabShowsTheChosenUnitInPlaceOfTheHint) {
     UIAltarPopup* p = OpenAltar(Tab::Extraction);
     ASSERT_TRUE(p);
     EXPECT_TRUE(Shown(p->obj_ExtractionSpineLabel));
+    EXPECT_FALSE(Shown(p->obj_ChInfo));
+    EXPECT_EQ(p->label_ExtractionListNum->text(),
+              std::to_string(p->currentUnitList.size()) + "/" + std::to_string(t->Units.size()));
     p->SelectListUnit(Unit(1001));
     EXPECT_FALSE(Shown(p->obj_ExtractionSpineLabel));
     EXPECT_TRUE(Logged(engine::LogType::Warning, "Not Find AseetBundle Object => Ch_1001"));
+    // The info block names the unit's level, rarity, grade and job.
+    ASSERT_TRUE(Shown(p->obj_ChInfo));
+    const auto row = UnitDataBase::GetUnitMetaData(1001);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(p->label_ExtractionCharLevel->text(), "Lv." + std::to_string(Unit(1001)->Level));
+    EXPECT_EQ(p->label_ExtractionCharName->text(), qoLocalization::Get(row->NameID));
+    EXPECT_EQ(p->spr_ExtractionCharGrade->spriteName(), "Icon_GradeGage_0" + std::to_string(Unit(1001)->Grade));
+    EXPECT_EQ(p->spr_ExtractionCharJob->spriteName(),
+              UnitFormulas::GetJobTypeSpriteName(static_cast<EUtil::UnitJobType>(row->JobType)));
+    int shownRarities = 0;
+    for (engine::GameObject* r : UnitIconWidgets::RarityObjsOf(p->rarity_ExtractionRarity.get()))
+        if (r->activeSelf()) {
+            ++shownRarities;
+            EXPECT_NE(r->name().find(base::EnumName(row->Rarity)), std::string::npos) << r->name();
+        }
+    EXPECT_EQ(shownRarities, 1);
     p->RecvExtract({});
     RunFrames(2 * 60);
     EXPECT_TRUE(p->Extract_mR.empty());
     EXPECT_FALSE(p->extractionUnit);
     EXPECT_TRUE(Shown(p->obj_ExtractionSpineLabel));
+    EXPECT_FALSE(Shown(p->obj_ChInfo));
 }
 
 TEST_F(AltarScreensTest, ATabIsChosenByItsToggleName) {

@@ -953,8 +953,8 @@ TEST_F(InventoryScreensTest, BreakSlotsFillInOrderRefuseAFourthAndCloseUpOnRemov
     EXPECT_EQ(w->breakEquipIdList, (std::vector<UIEquipment::EquipPtr>{a, b, c}));
     w->RemoveBreakItem(b);
     EXPECT_EQ(w->breakEquipIdList, (std::vector<UIEquipment::EquipPtr>{a, c}));
-    EXPECT_TRUE(w->breakSlots[1]->activeSelf());
-    EXPECT_FALSE(w->breakSlots[2]->activeSelf());
+    EXPECT_TRUE(w->breakItems[1].obj_Item->activeSelf());
+    EXPECT_FALSE(w->breakItems[2].obj_Item->activeSelf());
     EXPECT_EQ(w->label_BreakGetEquipStone->text(), "10");
 }
 
@@ -1028,10 +1028,10 @@ TEST_F(InventoryScreensTest, TheSlotIconsRemoveButtonsTakeTheirItemOutOfTheTab) 
         ASSERT_TRUE(w);
         w->MaterialClickEvent(a);
         w->MaterialClickEvent(b);
-        ASSERT_TRUE(pressRemove(icon(w->breakSlots[0].get())));
+        ASSERT_TRUE(pressRemove(icon(w->breakItems[0].tr_ListItemPos.get())));
         EXPECT_EQ(w->breakEquipIdList, (std::vector<UIEquipment::EquipPtr>{b}));
-        EXPECT_EQ(icon(w->breakSlots[0].get())->equipItem, b);
-        EXPECT_FALSE(w->breakSlots[1]->activeSelf());
+        EXPECT_EQ(icon(w->breakItems[0].tr_ListItemPos.get())->equipItem, b);
+        EXPECT_FALSE(w->breakItems[1].obj_Item->activeSelf());
     }
 }
 
@@ -1413,6 +1413,20 @@ TEST_F(CraftingTest, TheTutorialSelectsCraftsSwitchesAndArrangesRecipes) {
     EXPECT_EQ(p->_currentCategory, EUtil::ManufactureCategory::Etc);
     ASSERT_EQ(p->_compareItems.size(), 1u);
     EXPECT_EQ(p->_compareItems.front()->Id, 3);
+    // The other category's materials and craft button stand in their own area.
+    ASSERT_TRUE(p->_currentInfo);
+    EXPECT_TRUE(p->obj_MaterialEtc->activeInHierarchy());
+    EXPECT_FALSE(p->grid_MaterialList->activeSelf());
+    EXPECT_FALSE(p->obj_RightLine->transform()->Find("btn_Make")->gameObject()->activeSelf());
+    EXPECT_TRUE(p->btn_Make_Etc->activeInHierarchy());
+    EXPECT_FALSE(p->_currentInfo->MaterialDatas.empty());
+    EXPECT_EQ(p->grid_MaterialList_Etc->transform()->childCount(),
+              static_cast<int32_t>(p->_currentInfo->MaterialDatas.size()));
+    EXPECT_EQ(p->grid_MaterialList->transform()->childCount(), 0);
+    p->SelectTopToggle(EUtil::ManufactureCategory::AttackWeapon);
+    EXPECT_FALSE(p->obj_MaterialEtc->activeSelf());
+    EXPECT_TRUE(p->grid_MaterialList->activeSelf());
+    EXPECT_EQ(p->grid_MaterialList_Etc->transform()->childCount(), 0);
 }
 
 // The tutorial's move request centres the recipe list on the row of its result item, once, and a
