@@ -7,7 +7,7 @@
 #include "data/TableCellRules.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "state/ItemInfo.h"
+#include "data/ActiveTargetData.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "data/ReadDataManager.h"
 #include "data/TableRows.h"
 #include "diagnostics/Debug.h"
-#include "state/EquipmentItem.h"
 #include "state/StateServices.h"
 
 using namespace pve_cells;
@@ -295,22 +294,6 @@ std::optional<EquipmentPowerData> EquipmentDataBase::GetEquipmentPower(EUtil::Eq
 std::optional<EquipmentComposeData> EquipmentDataBase::GetEquipmentComposeData(int32_t originalId) const {
     return First<EquipmentComposeData>(
         [&](const EquipmentComposeData& r) { return r.costOriginalId == originalId; });
-}
-
-int32_t EquipmentDataBase::GetEquipmentTotalComposeCost(
-    const std::vector<std::shared_ptr<qoDB::EquipmentItem>>& composeEquipList) const {
-    int32_t total = 0;
-    auto costs = GetAllEquipComposeCostData();
-    for (const auto& item : composeEquipList) {
-        if (!item) continue;
-        auto row = GetEquipmentData(item->EquipmentID);
-        if (!row) continue;  // the lookup has logged it; an unknown item is worth nothing
-        const EUtil::Rarity rarity = item->Rarity();
-        for (const EquipmentComposeCostData& c : *costs)
-            if (c.costRarity == rarity && c.costElevate == item->grade && c.costUpgrade == row->Level)
-                total += c.composeCost;
-    }
-    return total;
 }
 
 // ---- registration --------------------------------------------------------------------------------

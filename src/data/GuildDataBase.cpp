@@ -6,7 +6,6 @@
 #include "enums/ItemEnums.h"
 #include "data/ReadDataManager.h"
 #include "data/TableRows.h"
-#include "state/RaidRankingRecords.h"
 
 using namespace table_rows;
 using rows::Cell;
@@ -237,9 +236,4 @@ GuildWarSkillGroupData GuildDataBase::GetGuildWarRankDatas(int32_t skillGroupId)
 void GuildDataBase::Register() {
     ReadDataManager::RegisterTableReceiver("guild",
                                            [](const SocketJSONObject::Ptr& d) { I().InitDataTable(d); });
-    qoDB::GuildRaidServices::hooks().guildLevelMemberMax = [](int32_t point) -> std::optional<int32_t> {
-        auto level = I().GetGuildLevelData(point);
-        if (!level) return std::nullopt;
-        return level->memberMax;
-    };
 }

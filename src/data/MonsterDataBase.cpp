@@ -11,9 +11,7 @@
 #include "data/TableRows.h"
 #include "data/UnitStatColumns.h"
 #include "diagnostics/Debug.h"
-#include "state/EquipmentItem.h"
 #include "state/StateServices.h"
-#include "state/UserDeckSlot.h"
 
 using namespace pve_cells;
 using BattleCommon::AiUtil::AiMagicNumber;
@@ -290,38 +288,6 @@ std::vector<int32_t> MonsterEquipmentSetData::GetEquipmentOptionListFromType(EUt
     return {};
 }
 
-std::shared_ptr<qoDB::EquipmentItem> MonsterEquipmentSetData::GetEquipmentItemFromType(
-    EUtil::EquipmentType type) const {
-    const int32_t id = GetEquipmentIdFromType(type);
-    if (id < 1) return nullptr;
-    auto item = std::make_shared<qoDB::EquipmentItem>();
-    item->EquipmentID = id;
-    const std::vector<int32_t> options = GetEquipmentOptionListFromType(type);
-    item->option.insert(item->option.end(), options.begin(), options.end());
-    item->grade = static_cast<int32_t>(item->option.size());
-    return item;
-}
-
-std::vector<std::shared_ptr<qoDB::EquipmentItem>> MonsterEquipmentSetData::GetEquipmentItemsFromType(
-    const std::vector<EUtil::EquipmentType>& types) const {
-    std::vector<std::shared_ptr<qoDB::EquipmentItem>> out;
-    for (EUtil::EquipmentType type : types)
-        if (auto item = GetEquipmentItemFromType(type)) out.push_back(std::move(item));
-    return out;
-}
-
-std::optional<std::vector<std::shared_ptr<qoDB::EquipmentItem>>>
-MonsterEquipmentSetData::GetEquipmentItemsFromBattleMode(qoDB::BattleMode mode) const {
-    switch (mode) {
-        case qoDB::BattleMode::Turn:
-            return GetEquipmentItemsFromType({EUtil::EquipmentType::Attack, EUtil::EquipmentType::Defense});
-        case qoDB::BattleMode::Real:
-            return GetEquipmentItemsFromType(
-                {EUtil::EquipmentType::Accessory1, EUtil::EquipmentType::Accessory2});
-    }
-    return std::nullopt;
-}
-
 // ---- loading -----------------------------------------------------------------------------------
 
 void MonsterDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
@@ -446,36 +412,6 @@ std::string MonsterDataBase::GetAutoBattleLastClearStageStr(int32_t rewardId) co
     const int32_t chapter = 10 * Digit(n, 5) + Digit(n, 4);
     const int32_t stage = 10 * Digit(n, 1) + Digit(n, 0);
     return std::to_string(chapter) + "-" + std::to_string(stage);
-}
-
-namespace {
-std::vector<std::shared_ptr<qoDB::UnitSlotInfo>> SlotsOf(const AIMonsterData& row) {
-    std::vector<std::shared_ptr<qoDB::UnitSlotInfo>> out;
-    for (const AIMonsterData::Slot& s : row.Slots()) {
-        if (s.Unit <= 0) continue;
-        auto info = std::make_shared<qoDB::UnitSlotInfo>();
-        info->ID = s.Unit;
-        info->Level = s.Level;
-        info->Grade = s.Grade;
-        info->Pos = s.Pos;
-        out.push_back(std::move(info));
-    }
-    return out;
-}
-}  // namespace
-
-std::shared_ptr<std::vector<std::shared_ptr<qoDB::UnitSlotInfo>>> MonsterDataBase::GetAiMonsterUnitSlotInfos(
-    int32_t aiMonsterID) const {
-    auto row = GetAIUnitData(aiMonsterID);
-    if (!row) return nullptr;
-    return std::make_shared<std::vector<std::shared_ptr<qoDB::UnitSlotInfo>>>(SlotsOf(*row));
-}
-
-std::vector<std::shared_ptr<qoDB::UnitSlotInfo>> MonsterDataBase::GetAiUserUnitSlotInfos(
-    int32_t aiUserID) const {
-    auto row = GetAIUnitData(aiUserID);
-    if (!row) return {};
-    return SlotsOf(*row);
 }
 
 // ---- stage rules --------------------------------------------------------------------------------

@@ -13,7 +13,6 @@
 #include "battle/rules/BattleMessageParser.h"
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
-#include "state/StageFlow.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/Prompts.h"
@@ -32,7 +31,6 @@
 #include "engine/host/JsonText.h"
 #include "engine/ui/UIWidget.h"
 #include "net/NetUtil.h"
-#include "state/BattleStartRecords.h"
 
 namespace {
 
@@ -221,19 +219,6 @@ void ReplayDownload::ReplaySpinner(bool show) {
     } else if (Prompts::LoadingPopupActive()) {
         Prompts::LoadingPopup(false, 0.0f, false, 0);
     }
-}
-
-void ReplayDownload::StartReplayBattle(const StartInfoPtr& startInfo, const ExtraPtr& extra) {
-    if (hooks().gameStartPvPInfo) {
-        hooks().gameStartPvPInfo(startInfo->GameMode, startInfo, extra);
-        return;
-    }
-    StageFlow* stage = StageFlow::Current();
-    if (!stage) {
-        Debug::LogError("ReplayData: no stage manager; the replay does not start");
-        return;
-    }
-    stage->GameStartPvPInfo(startInfo->GameMode, startInfo, extra ? extra : std::make_shared<qoDB::ExtraBattleInfo>());
 }
 
 engine::Routine ReplayDownload::DownLoadReplayDataProc(std::string url, StartInfoPtr startInfo,

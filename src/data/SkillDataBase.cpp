@@ -11,10 +11,7 @@
 #include "data/TableCellRules.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "state/ItemInfo.h"
-#include "state/RPro.h"
-#include "state/Skill.h"
-#include "state/qoTables.h"
+#include "data/ActiveTargetData.h"
 
 using namespace table_cells;
 
@@ -495,19 +492,6 @@ std::optional<PVPSkillRevisionData> SkillDataBase::GetPVPSkillRevisionData(
     if (!HasInstance()) return std::nullopt;
     return SSDataSheets::First(I().GetDataList<PVPSkillRevisionData>(),
                    [&](const PVPSkillRevisionData& r) { return r.Type == type; });
-}
-
-std::shared_ptr<qoDB::Skill> SkillDataBase::GetSkillDB(int32_t id) const {
-    if (!FindSkillData(id)) {
-        Debug::Log("[GetSkillDB] Skill is null", DLogType::Error);
-        return nullptr;
-    }
-    if (qoTables* lt = RPro::LT()) {
-        if (auto skill = lt->GetMySkill(id)) return skill;
-    }
-    auto skill = std::make_shared<qoDB::Skill>(id, 0, 0, 0);
-    skill->IsHave = false;
-    return skill;
 }
 
 // ---- registration

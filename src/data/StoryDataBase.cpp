@@ -6,8 +6,6 @@
 #include "base/RowReader.h"
 #include "data/PveTableCells.h"
 #include "data/ReadDataManager.h"
-#include "state/RPro.h"
-#include "state/User.h"
 
 using namespace pve_cells;
 
@@ -260,14 +258,6 @@ StoryDataBase::SharedList<StoryPvEHardStarReward> StoryDataBase::GetStoryPvEHard
     int32_t kingdom) {
     return AllOf(Sheet<StoryPvEHardStarReward>(),
                  [&](const StoryPvEHardStarReward& r) { return r.kingdom == kingdom; });
-}
-
-bool StoryDataBase::IsOpenStoryPvEHard(int32_t openStageId) {
-    qoTables* lt = RPro::LT();
-    const int32_t cleared = lt && lt->Userinfo ? lt->Userinfo->clearNormalStoryPvEId : 0;
-    return FirstOf(Sheet<StoryPvEHardOpen>(), [&](const StoryPvEHardOpen& r) {
-               return r.openStageId == openStageId && r.id <= cleared;
-           }) != nullptr;
 }
 
 void StoryDataBase::GetIncreaseLvData(int32_t chapter, int32_t enemyBattlePower, int32_t myBattlePower,

@@ -11,11 +11,8 @@
 #include "data/UnitStatColumns.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "state/ItemInfo.h"
-#include "state/RPro.h"
+#include "data/ActiveTargetData.h"
 #include "state/StateServices.h"
-#include "state/Unitinfo.h"
-#include "state/qoTables.h"
 
 using namespace table_cells;
 
@@ -309,23 +306,6 @@ std::string UnitDataBase::GetJobIconName(const std::optional<UnitAttackTypeMetaD
         if (at <= name.size()) name.insert(at, "S_");
     }
     return name;
-}
-
-std::shared_ptr<qoDB::Unitinfo> UnitDataBase::GetUnitInfo(int32_t unitID) {
-    (void)I();  // this lookup alone creates the instance, as the game's does
-    if (!FindUnitMetaData(unitID)) {
-        Debug::Log("[GetUnitInfo] Unit is null", DLogType::Error);
-        return nullptr;
-    }
-    if (qoTables* lt = RPro::LT()) {
-        if (auto unit = lt->GetUnit(unitID)) return unit;
-    }
-    auto unit = std::make_shared<qoDB::Unitinfo>();
-    unit->UnitID = unitID;
-    unit->Grade = 0;
-    unit->IsLeader = GetUnitMetaDataIsLeader(unitID);
-    unit->IsHave = false;
-    return unit;
 }
 
 std::optional<UnitStatData> UnitDataBase::GetUnitStatData(int32_t id) {

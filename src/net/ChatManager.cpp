@@ -13,7 +13,7 @@
 #include "enums/SocialEnums.h"
 #include "diagnostics/Debug.h"
 #include "state/LoginRecords.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 using qoDB::JsonPtr;
 using qoDB::RecordParseError;

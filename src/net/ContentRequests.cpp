@@ -21,7 +21,7 @@
 #include "net/SocketRequests.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/qoTables.h"
 
 namespace ContentRequests {

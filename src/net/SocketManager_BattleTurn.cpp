@@ -12,7 +12,7 @@
 #include "net/NetLog.h"
 #include "net/SocketEvents.h"
 #include "net/SocketManager.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 TOV_SOCKET_EVENTS_FILE(BattleTurn);
 

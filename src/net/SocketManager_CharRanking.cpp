@@ -10,7 +10,7 @@
 #include "net/SocketEvents.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 TOV_SOCKET_EVENTS_FILE(CharRanking);
 

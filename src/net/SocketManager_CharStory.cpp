@@ -22,7 +22,7 @@
 #include "net/BattleContentRequests.h"
 #include "state/DungeonRecords.h"
 #include "state/ItemInfo.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/RPro.h"
 #include "state/StateLinks.h"
 #include "state/qoTables.h"

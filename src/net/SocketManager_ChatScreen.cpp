@@ -19,7 +19,7 @@
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "state/LoginRecords.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 TOV_SOCKET_EVENTS_FILE(ChatScreen);
 

@@ -10,7 +10,7 @@
 #include "net/SocketManager.h"
 #include "state/NotifyManager.h"
 #include "state/RPro.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/StateLinks.h"
 #include "state/User.h"
 #include "state/UserContractAttendanceInfo.h"

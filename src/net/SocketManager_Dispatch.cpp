@@ -21,7 +21,7 @@
 #include "state/DispatchRecords.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/qoTables.h"
 
 TOV_SOCKET_EVENTS_FILE(Dispatch);

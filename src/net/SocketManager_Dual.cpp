@@ -23,7 +23,7 @@
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 TOV_SOCKET_EVENTS_FILE(Dual);
 

@@ -27,7 +27,7 @@
 #include "state/ItemInfo.h"
 #include "state/LobbyEvents.h"
 #include "state/RPro.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "state/User.h"

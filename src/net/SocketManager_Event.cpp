@@ -19,7 +19,7 @@
 #include "state/ItemInfo.h"
 #include "state/NotifyManager.h"
 #include "state/RPro.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/StateLinks.h"
 #include "state/User.h"
 #include "state/qoTables.h"

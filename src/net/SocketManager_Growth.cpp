@@ -27,7 +27,7 @@
 #include "state/ItemInfo.h"
 #include "state/LobbyEvents.h"
 #include "state/RPro.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/Skill.h"
 #include "state/StateLinks.h"
 #include "state/StateServices.h"

@@ -20,7 +20,7 @@
 #include "state/GuildWarRecords.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 

@@ -15,7 +15,7 @@
 #include "state/GuildRecords.h"
 #include "state/OtherUsers.h"
 #include "state/RPro.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/StateLinks.h"
 #include "state/User.h"
 #include "state/qoTables.h"

@@ -20,7 +20,7 @@
 #include "state/ItemInfo.h"
 #include "state/LoginRecords.h"
 #include "state/RPro.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "battle/rules/BattleEnums.h"
 #include "state/StageClearRecords.h"
 #include "state/qoTables.h"

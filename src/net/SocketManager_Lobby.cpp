@@ -40,7 +40,7 @@
 #include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
 #include "state/RaidRankingRecords.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/StateServices.h"
 #include "state/User.h"
 #include "state/UserContractAttendanceInfo.h"

@@ -20,7 +20,7 @@
 #include "state/PassAttendanceRecords.h"
 #include "state/LobbyEvents.h"
 #include "state/RPro.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/StateLinks.h"
 #include "state/User.h"
 #include "state/qoTables.h"

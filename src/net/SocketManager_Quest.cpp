@@ -11,7 +11,7 @@
 #include "state/ItemInfo.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/qoTables.h"
 
 TOV_SOCKET_EVENTS_FILE(Quest);

@@ -29,7 +29,7 @@
 #include "state/ItemInfo.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 

@@ -28,7 +28,7 @@
 #include "state/LobbyEvents.h"
 #include "state/LoginSnapshot.h"
 #include "state/RPro.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/StateLinks.h"
 #include "state/User.h"
 #include "state/qoTables.h"

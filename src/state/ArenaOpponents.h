@@ -16,7 +16,7 @@
 #include "enums/ContentEnums.h"
 #include "state/ArenaRecords.h"
 #include "state/BattleStartRecords.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/UnitAndSkillDeckData.h"
 
 namespace BattleCommon {

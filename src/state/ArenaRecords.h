@@ -14,7 +14,7 @@
 #include "enums/BattleClientEnums.h"
 #include "enums/ContentEnums.h"
 #include "state/ItemInfo.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/UserDeckSlot.h"
 
 namespace qoDB {

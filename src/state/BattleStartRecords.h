@@ -23,7 +23,7 @@
 #include "data/DungeonDataBase.h"
 #include "data/SkillDataBase.h"
 #include "data/StoryDataBase.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/UserDeckSlot.h"
 
 namespace qoDB {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/CSharpMath.h"
-#include "core/CFunc_Items.h"
+#include "state/CFunc_Items.h"
 #include "core/HookRegistry.h"
 #include "enums/ContentEnums.h"
 #include "enums/UiEnums.h"

@@ -15,7 +15,7 @@
 #include "enums/SocialEnums.h"
 #include "enums/UnitEnums.h"
 #include "state/ContentTables.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 namespace qoDB {
 

@@ -21,7 +21,7 @@
 #include "data/DungeonDataBase.h"
 #include "state/BattlePowerExtraInfo.h"
 #include "state/BattleStartRecords.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 namespace qoDB {
 

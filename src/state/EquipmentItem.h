@@ -8,7 +8,7 @@
 
 #include "base/CsDateTime.h"
 #include "enums/UnitEnums.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 namespace qoDB {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "state/GuildRecords.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/SocialRecords.h"
 
 namespace qoDB {

@@ -14,7 +14,7 @@
 #include "enums/SocialEnums.h"
 #include "enums/UnitEnums.h"
 #include "state/BattlePowerExtraInfo.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/UnitAndSkillDeckData.h"
 
 namespace qoDB {

@@ -17,7 +17,7 @@
 #include "state/GuildRecords.h"
 #include "state/LoginRecords.h"
 #include "state/OtherUsers.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 namespace qoDB {
 

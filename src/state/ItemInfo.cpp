@@ -106,7 +106,7 @@ std::vector<std::shared_ptr<ItemInfo>> InGameReward::GetItemInfos(
     return out;
 }
 
-// ---- CostumeInfo, ActiveTargetData ------------------------------------------------------------------
+// ---- CostumeInfo ------------------------------------------------------------------
 
 std::shared_ptr<CostumeInfo> CostumeInfo::GetCostumeInfo(const JsonPtr& data) {
     if (IsAbsent(data)) return nullptr;
@@ -114,11 +114,6 @@ std::shared_ptr<CostumeInfo> CostumeInfo::GetCostumeInfo(const JsonPtr& data) {
     ReadFields(*data, *costume, Req("id", &CostumeInfo::Id), Req("userId", &CostumeInfo::UserId),
                Req("costumeId", &CostumeInfo::CostumeId), Req("createDtm", &CostumeInfo::CreateDtm));
     return costume;
-}
-
-ActiveTargetData::ActiveTargetData(const SocketJSONObject& data) {
-    ReadFields(data, *this, Req("id", &ActiveTargetData::id), Req("type", &ActiveTargetData::type),
-               Req("activeTime", &ActiveTargetData::activeTime));
 }
 
 // ---- check forms --------------------------------------------------------------------------------------

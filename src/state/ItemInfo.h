@@ -1,7 +1,6 @@
 // Item amounts and the small records of what a player owns or receives: ItemInfo (the common
-// form of every reward entry and of the player's item list), InGameReward, CostumeInfo,
-// ActiveTargetData (the table-delta targets), the growth check forms, the timed Box and the
-// carriers of requests and screens. Main thread only.
+// form of every reward entry and of the player's item list), InGameReward, CostumeInfo, the
+// growth check forms, the timed Box and the carriers of requests and screens. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +10,11 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
+#include "data/ActiveTargetData.h"
 #include "enums/ItemEnums.h"
 #include "enums/SocialEnums.h"
 #include "enums/UnitEnums.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 namespace qoDB {
 
@@ -86,19 +86,6 @@ public:
     int64_t UserId = 0;
     int32_t CostumeId = 0;
     base::DateTime CreateDtm;
-};
-
-// A unit, skill or costume whose rows of the table deltas are to be added.
-class ActiveTargetData {
-public:
-    ActiveTargetData() = default;
-    ActiveTargetData(int32_t id, EUtil::ItemType type) : id(id), type(type) {}
-    // "id", "type" and "activeTime", all required.
-    explicit ActiveTargetData(const SocketJSONObject& data);
-
-    int32_t id = 0;
-    EUtil::ItemType type = EUtil::ItemType::None;
-    base::DateTime activeTime;
 };
 
 // What one growth step needs and what the player holds.

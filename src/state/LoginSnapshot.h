@@ -25,7 +25,7 @@
 
 #include "base/CsDateTime.h"
 #include "enums/ContentEnums.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 

@@ -23,7 +23,7 @@
 #include "state/ContentTables.h"
 #include "state/LoginRecords.h"
 #include "state/PassAttendanceRecords.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 enum class GameMode : int32_t;
 

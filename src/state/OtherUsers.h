@@ -23,7 +23,7 @@
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
 #include "state/LoginRecords.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 namespace CommonModel {
 class SkillCommonData;

@@ -4,6 +4,7 @@
 
 #include "base/CsFormat.h"
 #include "core/HookRegistry.h"
+#include "data/GuildDataBase.h"
 #include "state/GuildRecords.h"
 #include "state/RPro.h"
 #include "state/User.h"
@@ -48,8 +49,9 @@ void UserGuildRankingData::SetUserRankingMyInfo(const JsonPtr& data) {
     qoTables* lt = RPro::LT();
     std::shared_ptr<GuildBase> base = lt && lt->MyGuild ? lt->MyGuild->gBase : nullptr;
     if (!base) throw RecordParseError("the player has no guild for its ranking row");
-    auto& maxOf = GuildRaidServices::hooks().guildLevelMemberMax;
-    std::optional<int32_t> max = maxOf ? maxOf(base->point) : std::nullopt;
+    std::optional<GuildLevelData> level =
+        GuildDataBase::HasInstance() ? GuildDataBase::I().GetGuildLevelData(base->point) : std::nullopt;
+    std::optional<int32_t> max = level ? std::optional<int32_t>(level->memberMax) : std::nullopt;
     if (!max) throw RecordParseError("no guild level row for point " + std::to_string(base->point));
     UserGuildRankingData read = *this;
     read.name = base->name;
@@ -369,5 +371,4 @@ SlimeTowerRankingClient::SlimeTowerRankingClient(const JsonPtr& data) {
 
 }  // namespace qoDB
 
-TOV_HOOK_STRUCT("GuildRaidServices::Hooks", qoDB::GuildRaidServices::hooks(),
-                guildLevelMemberMax, refreshOpenFormation);
+TOV_HOOK_STRUCT("GuildRaidServices::Hooks", qoDB::GuildRaidServices::hooks(), refreshOpenFormation);

@@ -15,7 +15,7 @@
 #include "state/GuildWarRecords.h"
 #include "state/ItemInfo.h"
 #include "state/LoginRecords.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/UnitAndSkillDeckData.h"
 #include "state/UserDeckSlot.h"
 
@@ -47,12 +47,10 @@ public:
     base::DateTime lastAttackTime;
 };
 
-// What the guild raid asks of the guild table and the formation screen; set by their owners at
-// start-up. Unset: no level row, no open formation screen.
+// What the guild raid asks of the formation screen; set by the screen. Unset: no open formation
+// screen.
 struct GuildRaidServices {
     struct Hooks {
-        // GuildDataBase.GetGuildLevelData(point).memberMax.
-        std::function<std::optional<int32_t>(int32_t point)> guildLevelMemberMax;
         // When the formation screen is open: its SetCurrentDeck, SetCurrentDeckSkill(false) and
         // SetBattlePower, in that order.
         std::function<void()> refreshOpenFormation;

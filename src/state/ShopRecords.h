@@ -19,7 +19,7 @@
 #include "enums/ItemEnums.h"
 #include "enums/SocialEnums.h"
 #include "state/ContentTables.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 namespace qoDB {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 namespace CommonModel {
 class SkillCommonData;

@@ -12,7 +12,7 @@
 #include "enums/ItemEnums.h"
 #include "enums/SocialEnums.h"
 #include "state/LoginRecords.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 namespace qoDB {
 

@@ -17,7 +17,7 @@
 #include "enums/ContentEnums.h"
 #include "enums/ItemEnums.h"
 #include "enums/UiEnums.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 namespace qoDB {
 

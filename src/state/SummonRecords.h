@@ -17,7 +17,7 @@
 #include "base/CsDateTime.h"
 #include "enums/ItemEnums.h"
 #include "enums/UnitEnums.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 namespace qoDB {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "state/BattleStartRecords.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 namespace qoDB {
 

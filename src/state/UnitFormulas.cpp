@@ -22,7 +22,7 @@
 #include "state/BattleStartRecords.h"
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/Skill.h"
 #include "state/User.h"
 #include "state/RPro.h"

@@ -18,7 +18,7 @@
 #include "base/DotNetDictionary.h"
 #include "enums/ContentEnums.h"
 #include "enums/ItemEnums.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 namespace qoDB {
 

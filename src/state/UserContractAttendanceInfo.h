@@ -10,7 +10,7 @@
 #include "base/CsDateTime.h"
 #include "enums/SystemEnums.h"
 #include "state/ContentTables.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 namespace qoDB {
 

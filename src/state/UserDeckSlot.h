@@ -13,7 +13,7 @@
 #include "enums/BattleClientEnums.h"
 #include "enums/UnitEnums.h"
 #include "state/BattleMode.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 namespace qoDB {
 

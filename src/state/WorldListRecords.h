@@ -11,7 +11,7 @@
 #include <string>
 
 #include "state/LoginRecords.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 namespace qoDB {
 

@@ -26,7 +26,7 @@
 #include "enums/UnitEnums.h"
 #include "state/MailNoticeRecords.h"
 #include "state/PassAttendanceRecords.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/StateLinks.h"
 
 // The lobby step kinds and groups (state/EventManager.h).

@@ -12,7 +12,7 @@
 #include "battle/hud/UIBattleOption.h"
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
-#include "core/CFunc_Items.h"
+#include "state/CFunc_Items.h"
 #include "state/StageFlow.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"

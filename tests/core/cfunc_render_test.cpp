@@ -5,7 +5,7 @@
 
 #include "AppRootTestSupport.h"
 #include "core/CFunc.h"
-#include "core/CFunc_Items.h"
+#include "state/CFunc_Items.h"
 #include "core/CFunc_Render.h"
 #include "core/CFunc_ScreenFlags.h"
 #include "enums/SystemEnums.h"

@@ -4,7 +4,6 @@
 #include "data/DataTestSupport.h"
 #include "data/GuildDataBase.h"
 #include "data/ReadDataManager.h"
-#include "state/RaidRankingRecords.h"
 
 namespace guild_tables_test {
 
@@ -88,15 +87,6 @@ TEST_F(GuildTablesTest, BadCellsAndAbsentSheets) {
     EXPECT_FALSE(db.GetGuildLevelData(0));
     db.InitDataTable(SocketJSONObject::Create("{}"));
     EXPECT_THROW(db.GetInstantRewardGroupIdList(1), KeyNotFoundError);
-}
-
-TEST_F(GuildTablesTest, RaidRankingReadsTheMemberCap) {
-    GuildDataBase::Register();
-    db.InitDataTable(ReadTableFixture("guild"));
-    auto& cap = qoDB::GuildRaidServices::hooks().guildLevelMemberMax;
-    ASSERT_TRUE(cap);
-    EXPECT_EQ(cap(150), 15);
-    EXPECT_FALSE(cap(1000));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
+#include "data/DataTestSupport.h"
+#include "data/GuildDataBase.h"
 #include "enums/SystemEnums.h"
 #include "state/GuildRecords.h"
 #include "state/RaidRankingRecords.h"
@@ -114,7 +116,10 @@ protected:
         RPro::LT()->Userinfo->ObjectID = 77;
         RPro::LT()->Userinfo->NickName = "me";
     }
-    void TearDown() override { StateTest::TearDown(); }
+    void TearDown() override {
+        GuildDataBase::ResetInstanceForTests();
+        StateTest::TearDown();
+    }
 };
 
 TEST_F(GuildRaidDataTest, RaidInfoFillsBossesRankingAndDecksOrNothing) {
@@ -191,13 +196,13 @@ TEST_F(GuildRaidDataTest, MyGuildRowTakesTheGuildAndItsLevelCap) {
     base->point = 500;
     base->memberNum = 12;
     RPro::LT()->MyGuild->gBase = base;
-    EXPECT_THROW(row.SetUserRankingMyInfo(nullptr), RecordParseError);  // no level row
-    GuildRaidServices::hooks().guildLevelMemberMax = [](int32_t point) {
-        return std::optional<int32_t>(point / 20);
-    };
+    EXPECT_THROW(row.SetUserRankingMyInfo(nullptr), RecordParseError);  // no guild table
+    GuildDataBase::I().InitDataTable(ReadTableFixture("guild"));
+    EXPECT_THROW(row.SetUserRankingMyInfo(nullptr), RecordParseError);  // past the last level row
+    base->point = 150;
     row.SetUserRankingMyInfo(Json(R"({"ranking": 3, "totalPoint": 10, "todayPoint": 2})"));
     EXPECT_EQ(row.guildId, 8);
-    EXPECT_EQ(row.memberMax, 25);
+    EXPECT_EQ(row.memberMax, 15);
     EXPECT_EQ(row.ranking, 3);
     EXPECT_THROW(row.SetUserRankingInfo(*Json(R"({"name": "x", "ranking": 1})")), RecordParseError);
     EXPECT_EQ(row.name, "g");  // kept

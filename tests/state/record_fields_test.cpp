@@ -2,7 +2,7 @@
 
 #include "StateTestSupport.h"
 #include "enums/ItemEnums.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 namespace record_fields_test {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/CFunc_Items.h"
+#include "state/CFunc_Items.h"
 #include "flow/StageManager.h"
 #include "enums/BattleClientEnums.h"
 #include "enums/ItemEnums.h"

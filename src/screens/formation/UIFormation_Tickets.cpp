@@ -15,7 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/ui/UIBuild.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "diagnostics/Debug.h"
 #include "state/BattlePowerExtraInfo.h"
 #include "engine/ui/UIDriver.h"

@@ -19,7 +19,7 @@
 #include "state/GuildFriendConversions.h"
 #include "state/GuildRecords.h"
 #include "state/MailNoticeRecords.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"

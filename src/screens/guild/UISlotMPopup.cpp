@@ -8,7 +8,7 @@
 #include "base/CsFormat.h"
 #include "base/RowReader.h"
 #include "core/CFunc.h"
-#include "core/CFunc_Items.h"
+#include "state/CFunc_Items.h"
 #include "core/CFunc_ScreenFlags.h"
 #include "flow/Managers.h"
 #include "data/GuildDataBase.h"

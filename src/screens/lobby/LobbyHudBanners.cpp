@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/CFunc.h"
-#include "core/CFunc_Items.h"
+#include "state/CFunc_Items.h"
 #include "data/MissionDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/CFunc.h"
-#include "core/CFunc_Items.h"
+#include "state/CFunc_Items.h"
 #include "data/ConfigDataBase.h"
 #include "data/MissionDataBase.h"
 #include "data/qoLocalization.h"

@@ -8,7 +8,7 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 #include "net/SocketEvents.h"
 #include "net/SocketManager.h"
 #include "state/NotifyManager.h"

@@ -6,7 +6,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/CFunc_Items.h"
+#include "state/CFunc_Items.h"
 #include "enums/ItemEnums.h"
 #include "data/ItemTables.h"
 #include "diagnostics/Debug.h"

@@ -1,4 +1,4 @@
-// RecordFields: how every server record of the player state reads its keys.
+// RecordFields: how every server record (the player state's and the table deltas' targets) reads its keys.
 //
 // A record lists its keys once, each with the key's exact spelling, how the value is read and
 // what happens when the key is absent:

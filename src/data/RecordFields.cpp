@@ -1,4 +1,4 @@
-#include "state/RecordFields.h"
+#include "data/RecordFields.h"
 
 #include <limits>
 

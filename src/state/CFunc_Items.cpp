@@ -1,4 +1,4 @@
-#include "core/CFunc_Items.h"
+#include "state/CFunc_Items.h"
 
 #include <string>
 
