@@ -190,24 +190,22 @@ void SoundManager::BgmSoundPlay(CM_SOUND index) {
     FadeBgm(fadeTime, index);
 }
 
-void SoundManager::FadeBgm(float fadeTimeSeconds, CM_SOUND nextBgm) {
+engine::AudioSource* SoundManager::StartBgmFade(float fadeTimeSeconds) {
     _fadeTime = fadeTimeSeconds;
     _fadeDeltaTime = 0.0f;
     _fadeBgm = true;
     engine::AudioSource* incoming = audio_music_main == audio_music ? audio_music2.get() : audio_music.get();
-    if (!incoming) return;
-    incoming->set_volume(0.0f);
-    Play_Music(nextBgm, true, incoming);
+    if (incoming) incoming->set_volume(0.0f);
+    return incoming;
+}
+
+void SoundManager::FadeBgm(float fadeTimeSeconds, CM_SOUND nextBgm) {
+    if (engine::AudioSource* incoming = StartBgmFade(fadeTimeSeconds)) Play_Music(nextBgm, true, incoming);
 }
 
 void SoundManager::FadeBgm(float fadeTimeSeconds, engine::AudioClipPtr nextBgm) {
-    _fadeTime = fadeTimeSeconds;
-    _fadeDeltaTime = 0.0f;
-    _fadeBgm = true;
-    engine::AudioSource* incoming = audio_music_main == audio_music ? audio_music2.get() : audio_music.get();
-    if (!incoming) return;
-    incoming->set_volume(0.0f);
-    Play_Music(std::move(nextBgm), true, incoming);
+    if (engine::AudioSource* incoming = StartBgmFade(fadeTimeSeconds))
+        Play_Music(std::move(nextBgm), true, incoming);
 }
 
 void SoundManager::Play_Music(CM_SOUND index, bool isloop, engine::AudioSource* source) {

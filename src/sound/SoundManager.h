@@ -205,6 +205,8 @@ public:
     void BgmSoundPlay(CM_SOUND index);
     void FadeBgm(float fadeTime, CM_SOUND nextBgm);
     void FadeBgm(float fadeTime, engine::AudioClipPtr nextBgm);
+    // The fade's clock started and the idle music source silenced, ready to take the next track.
+    engine::AudioSource* StartBgmFade(float fadeTime);
     void Play_Music(CM_SOUND index, bool isloop, engine::AudioSource* source);
     void Play_Music(engine::AudioClipPtr clip, bool isloop, engine::AudioSource* source);
     void Play_Music(CM_SOUND index, bool isloop);
