@@ -30,7 +30,8 @@ const crafted = new Map([[1, 0], [2, 0], [3, 0]]);
 
 // The recipes of the other two tabs, added to the recipe table for the run: gold makes upgrade
 // stones, at most `maxCount` times in all (0: no limit); the event recipe only within its period.
-// A craft is refused past the limit (1003) or when the wallet cannot pay the gold (1052).
+// A craft is refused past the limit (1003). Every recipe's gold materials are charged, and a craft
+// the wallet cannot pay is refused (1052).
 const otherRecipes = {
     4: {category: 3, tag: 0, maxCount: 3, itemType: 5, itemId: 7400001, itemAmount: 1, gold: 1000,
         startDtm: '', endDtm: '', order: 4},
@@ -68,15 +69,26 @@ function craftOther(ctx, id, n) {
         return {reply: refuseWith(ctx, VALIDATION_FAILED, 'recipe ' + id + ' is outside its period')};
     if (r.maxCount && done + n > r.maxCount)
         return {reply: refuseWith(ctx, VALIDATION_FAILED, `recipe ${id} allows ${r.maxCount} crafts, ${done} made, ${n} asked`)};
-    if (!account.canPay('gold', r.gold * n)) return {reply: account.refuseShort(ctx, 'lobby:setmanufacture', 'gold', r.gold * n)};
+    const gold = goldPerCraft(ctx, id) * n;
+    if (!account.canPay('gold', gold)) return {reply: account.refuseShort(ctx, 'lobby:setmanufacture', 'gold', gold)};
     const once = equipment.refuseOnce(ctx, 'lobby:setmanufacture');
     if (once) return {reply: once};
-    account.spend('gold', r.gold * n);
+    account.spend('gold', gold);
     crafted.set(id, done + n);
     ctx.report({ev: 'lobby:setmanufacture', recipe: id, count: n, copies: []});
     const made = [];
     for (let i = 0; i < n; ++i) made.push({itemType: r.itemType, itemId: r.itemId, freeAmount: r.itemAmount, paidAmount: 0});
     return {reply: {res: 0, data: made}};
+}
+
+// The gold a craft of a recipe costs: its gold materials in the recipe table the client reads.
+function goldPerCraft(ctx, id) {
+    const table = ctx.data.tables.get('manufacture');
+    const t = table ? JSON.parse(table.text) : {};
+    const recipe = (t.manufactureItem || []).find((r) => r.id === id);
+    if (!recipe) return 0;
+    return (t.manufactureMaterial || []).filter((m) => m.groupId === recipe.materialGroupId && m.itemType === 1 && m.itemId === 1)
+        .reduce((n, m) => n + m.itemAmount, 0);
 }
 
 function refuseWith(ctx, code, why) {
@@ -132,8 +144,11 @@ module.exports = {
                 ctx.report({ev: 'refused', name: 'lobby:setmanufacture', why: 'refused on request'});
                 return {res: refusal};
             }
+            const gold = goldPerCraft(ctx, list[0].id) * list.length;
+            if (!account.canPay('gold', gold)) return account.refuseShort(ctx, 'lobby:setmanufacture', 'gold', gold);
             const once = equipment.refuseOnce(ctx, 'lobby:setmanufacture');
             if (once) return once;
+            account.spend('gold', gold);
             for (const id of used) equipment.heldEquipment.delete(id);
             crafted.set(list[0].id, crafted.get(list[0].id) + list.length);
             const made = list.map(() => {
