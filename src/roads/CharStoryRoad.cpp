@@ -1,6 +1,7 @@
 #include "roads/CharStoryRoad.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -20,6 +21,7 @@
 #include "screens/units/UIUnitList.h"
 #include "screens/units/UnitPresentations.h"
 #include "state/DungeonRecords.h"
+#include "state/Unitinfo.h"
 #include "state/qoTables.h"
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialPopups.h"
@@ -82,7 +84,8 @@ HeadlessScript::Script CharStoryRoad() {
         return UIUnitList::GetActive() && !unitList() && !CharStoryRoadRun().unitsDone ? std::string("UIUnitList/btn_Units")
                                                                                        : std::string("-");
     };
-    HeadlessScript::Rule storyTab{"unit list: story tab", {}, 1};
+    // Again after a unit that cannot be chosen has put the list back on its info tab.
+    HeadlessScript::Rule storyTab{"unit list: story tab", {}, 40};
     storyTab.target = [unitList] {
         UIUnitListPopup* p = unitList();
         return p && !CharStoryRoadRun().unitsDone && p->gStory && !p->gStory->activeSelf() && !MessageOpen()
@@ -97,6 +100,14 @@ HeadlessScript::Script CharStoryRoad() {
         if (!p || c.unitsDone || !p->gStory || !p->gStory->activeSelf() || MessageOpen()) return std::string("-");
         if (p->grid_UnitStoryList && p->grid_UnitStoryList->activeInHierarchy()) return std::string("-");
         engine::Transform* grid = p->transform()->Find("obj_Line1/scrollView/grid_Units");
+        // Only the units the player holds have stories to read; the others' cells are passed by.
+        const qoTables* t = Tables();
+        while (grid && c.unitsTried < grid->childCount()) {
+            const std::string name = grid->GetChild(c.unitsTried)->gameObject()->name();
+            const auto unit = t && name.rfind("Unit_", 0) == 0 ? t->GetUnit(std::atoi(name.c_str() + 5)) : nullptr;
+            if (unit && unit->Level >= 1) break;
+            ++c.unitsTried;
+        }
         if (!grid || c.unitsTried >= grid->childCount()) {
             c.unitsDone = true;
             c.banner = "no unit of the list shows a new story";

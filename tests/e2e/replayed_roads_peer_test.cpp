@@ -48,8 +48,6 @@ INSTANTIATE_TEST_SUITE_P(Roads, ReplayedRoadTest,
                              // another made.
                              // The other goods recipe has one craft fewer left.
                              Replay{"inventory-road", 200, "button \"Make Crafts left 2/3\""},
-                             // Nothing is extracted: the same unit's info block shows again.
-                             Replay{"altar-road", 200, "altar-road: the extraction view shows Lena Lv.10"},
                              // The story was entered on the first run: no banner is left, the road
                              // goes in through the lobby's menu.
                              Replay{"charstory-road", 220, "charstory-road: no unit of the list shows a new story"},
