@@ -15,6 +15,7 @@
 #include "state/DispatchRecords.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
+#include "state/User.h"
 #include "state/qoTables.h"
 
 TOV_SOCKET_EVENTS_FILE(Manufacture);
@@ -83,7 +84,10 @@ void RecvSetmanufacture(SocketManager& m, const SocketIOEvent& e) {
                 for (const auto& mat : craft) {
                     if (mat.type == EUtil::ItemType::EquipItem)
                         t->RemoveInventory(mat.ownId, mat.itemId);
-                    else
+                    else if (mat.type == EUtil::ItemType::Currency) {
+                        // A currency material is paid from the wallet, not the item list.
+                        if (t->Userinfo) t->Userinfo->UseCurrency(static_cast<EUtil::CurrencyType>(mat.itemId), mat.amount);
+                    } else
                         t->LocalUseItem(mat.type, mat.itemId, mat.amount);
                 }
         }

@@ -48,6 +48,9 @@ struct AltarRoadState {
     bool changed = false;      // the change's reward popup showed
     bool disassembled = false; // the disassembly's reward popup showed
     bool extractionSeen = false;  // the extraction tab shown with no spell chosen
+    // The unit altar's extraction tab with a unit chosen: what its info block read.
+    bool unitExtractionAsked = false;
+    std::string unitExtraction;
     bool leveled = false;
     bool hubClosed = false;
 };
@@ -159,8 +162,58 @@ HeadlessScript::Script AltarRoad() {
         const bool open = UnitAltar() && RewardsShown() && !road.changed;
         return Or(open, "UIStoreResultPopup/btn_Close");
     };
+    // After the change: the extraction tab, the first unit it lists chosen, its info block read.
+    Rule extractionTab{"unit altar: extraction tab", {}, 1};
+    extractionTab.target = [&road] {
+        UIAltarPopup* p = UnitAltar();
+        return Or(p && road.changed && road.unitExtraction.empty() && !AltarRoadBusy() &&
+                      p->CurrentToggleUI() != UIAltarPopup::ToggleUIType::Extraction,
+                  "UIAltar/Toggle_Extraction");
+    };
+    Rule extractionUnit{"unit altar: a unit to extract", {}, 1};
+    extractionUnit.target = [&road] {
+        UIAltarPopup* p = UnitAltar();
+        if (!p || road.unitExtractionAsked || p->CurrentToggleUI() != UIAltarPopup::ToggleUIType::Extraction || AltarRoadBusy())
+            return std::string("-");
+        engine::Transform* grid = p->grid_List ? p->grid_List->transform() : nullptr;
+        if (!grid || grid->childCount() == 0) {
+            Say("altar-road: the extraction tab lists no unit: " + ScreenTexts("UIAltar"));
+            road.unitExtractionAsked = true;
+            road.unitExtraction = "(no unit listed)";
+            return std::string("-");
+        }
+        return "UIAltar/grid_List/" + grid->GetChild(0)->gameObject()->name() + "/btn_Card";
+    };
+    // A unit of a team, or a rare one, is asked about first.
+    Rule extractionAsk{"unit altar: yes to the extraction's question", {}, 1};
+    extractionAsk.target = [&road] {
+        return Or(UnitAltar() && road.unitExtractionAsked && road.unitExtraction.empty() && MessageOpen(),
+                  "UICommonPopup/twoConfirm/btn_Ok");
+    };
+    Rule extractionInfo{"unit altar: the extraction info", {}, 1};
+    extractionInfo.when = [&road] {
+        UIAltarPopup* p = UnitAltar();
+        return p && road.unitExtractionAsked && road.unitExtraction.empty() && !AltarRoadBusy() && p->obj_ChInfo &&
+               p->obj_ChInfo->activeInHierarchy();
+    };
+    extractionInfo.act = [&road] {
+        UIAltarPopup* p = UnitAltar();
+        std::string rarity = "none", grade = "none";
+        if (engine::GameObject* r = p->rarity_ExtractionRarity.get())
+            for (int32_t i = 0; i < r->transform()->childCount(); ++i)
+                if (engine::GameObject* f = r->transform()->GetChild(i)->gameObject(); f->activeSelf()) rarity = f->name();
+        if (engine::ui::UISprite* g = p->spr_ExtractionCharGrade.get()) grade = g->gameObject()->activeSelf() ? g->spriteName() : "hidden";
+        const std::string job = p->spr_ExtractionCharJob ? p->spr_ExtractionCharJob->spriteName() : std::string();
+        road.unitExtraction = (p->label_ExtractionCharName ? p->label_ExtractionCharName->text() : std::string()) + " " +
+                              (p->label_ExtractionCharLevel ? p->label_ExtractionCharLevel->text() : std::string()) +
+                              ", rarity " + rarity + ", grade " + grade + ", job " + job + ", listed " +
+                              (p->label_ExtractionListNum ? p->label_ExtractionListNum->text() : std::string());
+        Say("altar-road: the extraction view shows " + road.unitExtraction);
+    };
     Rule closeUnitAltar{"unit altar: close", {}, 1};
-    closeUnitAltar.target = [&road] { return Or(UnitAltar() && road.changed && !AltarRoadBusy(), "UIAltar/btn_Exit"); };
+    closeUnitAltar.target = [&road] {
+        return Or(UnitAltar() && road.changed && !road.unitExtraction.empty() && !AltarRoadBusy(), "UIAltar/btn_Exit");
+    };
     Rule spellTile{"hub: spell altar", {}, 1};
     spellTile.target = [&road] {
         return Or(UIAltarMain::GetActive() && road.changed && !UnitAltar() && !SpellAltar() && !road.disassembled &&
@@ -324,6 +377,7 @@ HeadlessScript::Script AltarRoad() {
         if (rule == "unit altar: a unit") road.unitPiecesBefore = AltarRoadPieces();
         if (rule == "unit altar: change") ++road.changeTries;
         if (rule == "unit altar: the change's rewards") road.changed = true;
+        if (rule == "unit altar: a unit to extract") road.unitExtractionAsked = true;
         if (rule == "spell altar: synthesize") ++road.synthTries;
         if (rule == "spell altar: the synthesis result") road.synthesized = true;
         if (rule == "spell collection: the piece change's rewards") road.pieceChanged = true;
@@ -336,7 +390,8 @@ HeadlessScript::Script AltarRoad() {
         if (rule == "spell collection: level up")
             if (const auto spell = AltarRoadSpell()) road.spellLevelBefore = spell->Level;
     };
-    s.rules.insert(s.rules.end(), {altar, unitTile, changeTab, holdUnit, pickUnit, change, changeResult, closeUnitAltar,
+    s.rules.insert(s.rules.end(), {altar, unitTile, changeTab, holdUnit, pickUnit, change, changeResult, extractionTab, extractionUnit,
+                                   extractionAsk, extractionInfo, closeUnitAltar,
                                    spellTile, synthTab, holdSpell, autoAdd, synthesize, synthSkip, synthResult,
                                    disTab, pickSpell, disassemble, disResult, extractTab, closeSpellAltar, closeHub, manager, spells,
                                    pickCollected, levelPane, levelUp, levelPaneClose, pieceChange, pieceConfirm,
@@ -354,7 +409,7 @@ HeadlessScript::Script AltarRoad() {
                "), level " + std::to_string(spell ? spell->Level : -1) + " (was " +
                std::to_string(road.spellLevelBefore) + "); held cards: " + road.unitHeld + ", " + road.spellHeld +
                "; spell synthesis: " + std::to_string(road.synthTries) + " presses; piece change " +
-               (road.pieceChanged ? "rewarded" : "not made");
+               (road.pieceChanged ? "rewarded" : "not made") + "; unit extraction view: " + road.unitExtraction;
     };
     return s;
 }

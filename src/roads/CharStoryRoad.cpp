@@ -1,12 +1,14 @@
 #include "roads/CharStoryRoad.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
 #include "battle/scene/BattleScene.h"
 #include "enums/SystemEnums.h"
 #include "engine/host/SdkStandIn.h"
+#include "engine/ui/UILabel.h"
 #include "screens/adventure/UIStorymodePopup.h"
 #include "screens/arena/UIArenaRewardPopup.h"
 #include "screens/formation/UIFormation.h"
@@ -15,8 +17,11 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
+#include "screens/adventure/StoryBadges.h"
+#include "screens/units/UIUnitList.h"
 #include "screens/units/UnitPresentations.h"
 #include "state/DungeonRecords.h"
+#include "state/Unitinfo.h"
 #include "state/qoTables.h"
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialPopups.h"
@@ -32,6 +37,11 @@ struct CharStoryRoadState {
     bool refused = false;  // a notice answered after the battle (a refused end report)
     int32_t normalSeq = -1;  // the story's normal chapter when the screen was left
     size_t listed = 0;       // the stories the screen listed then
+    // The unit list first: each unit's story tab looked at until one shows its new story's
+    // banner, which is tapped; with none, the road goes in through the lobby's menu.
+    bool unitsDone = false;
+    int32_t unitsTried = 0;
+    std::string banner;  // what the tapped banner read, or why none was tapped
 };
 CharStoryRoadState& CharStoryRoadRun() {
     static CharStoryRoadState c;
@@ -63,8 +73,74 @@ HeadlessScript::Script CharStoryRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "charstory-road";
     CharStoryRoadRun() = {};
-    const auto enter =
-        MoreMenuEntryRules("character stories", [] { return InLobbyWithoutBattle() && !OpenStoryScreen(); }, "Btn_CharStory");
+    auto unitList = [] { return UIUnitListPopup::GetActive() ? UIUnitListPopup::GetInst() : nullptr; };
+    HeadlessScript::Rule manager{"lobby: manager", {}, 1};
+    manager.target = [] {
+        return InLobbyWithoutBattle() && !CharStoryRoadRun().unitsDone && !UIUnitList::GetActive() ? std::string("Btn_Manager/UnLock")
+                                                                                                   : std::string("-");
+    };
+    HeadlessScript::Rule units{"hub: units", {}, 1};
+    units.target = [unitList] {
+        return UIUnitList::GetActive() && !unitList() && !CharStoryRoadRun().unitsDone ? std::string("UIUnitList/btn_Units")
+                                                                                       : std::string("-");
+    };
+    // Again after a unit that cannot be chosen has put the list back on its info tab.
+    HeadlessScript::Rule storyTab{"unit list: story tab", {}, 40};
+    storyTab.target = [unitList] {
+        UIUnitListPopup* p = unitList();
+        return p && !CharStoryRoadRun().unitsDone && p->gStory && !p->gStory->activeSelf() && !MessageOpen()
+                   ? std::string("UIUnitListPopup/Toggle_Story")
+                   : std::string("-");
+    };
+    // The units in the list's order, one after the other, until the story tab shows a banner.
+    HeadlessScript::Rule nextUnit{"unit list: the next unit", {}, 40};
+    nextUnit.target = [unitList] {
+        UIUnitListPopup* p = unitList();
+        auto& c = CharStoryRoadRun();
+        if (!p || c.unitsDone || !p->gStory || !p->gStory->activeSelf() || MessageOpen()) return std::string("-");
+        if (p->grid_UnitStoryList && p->grid_UnitStoryList->activeInHierarchy()) return std::string("-");
+        engine::Transform* grid = p->transform()->Find("obj_Line1/scrollView/grid_Units");
+        // Only the units the player holds have stories to read; the others' cells are passed by.
+        const qoTables* t = Tables();
+        while (grid && c.unitsTried < grid->childCount()) {
+            const std::string name = grid->GetChild(c.unitsTried)->gameObject()->name();
+            const auto unit = t && name.rfind("Unit_", 0) == 0 ? t->GetUnit(std::atoi(name.c_str() + 5)) : nullptr;
+            if (unit && unit->Level >= 1) break;
+            ++c.unitsTried;
+        }
+        if (!grid || c.unitsTried >= grid->childCount()) {
+            c.unitsDone = true;
+            c.banner = "no unit of the list shows a new story";
+            Say("charstory-road: " + c.banner);
+            return std::string("-");
+        }
+        return "UIUnitListPopup/obj_Line1/scrollView/grid_Units/" + grid->GetChild(c.unitsTried)->gameObject()->name();
+    };
+    HeadlessScript::Rule bannerTap{"unit list: the new story's banner", {}, 1};
+    bannerTap.target = [unitList] {
+        UIUnitListPopup* p = unitList();
+        auto& c = CharStoryRoadRun();
+        if (!p || c.unitsDone || !p->grid_UnitStoryList || !p->grid_UnitStoryList->activeInHierarchy() || MessageOpen())
+            return std::string("-");
+        engine::Transform* grid = p->grid_UnitStoryList->transform();
+        if (grid->childCount() == 0) return std::string("-");
+        return "UIUnitListPopup/gStory/grid_UnitStoryList/" + grid->GetChild(0)->gameObject()->name() + "/btn_Select";
+    };
+    // No banner: the unit screens are closed and the stories are entered from the lobby's menu.
+    HeadlessScript::Rule listClose{"unit list: close", {}, 1};
+    listClose.target = [unitList] {
+        return unitList() && CharStoryRoadRun().unitsDone && !OpenStoryScreen() ? std::string("UIUnitListPopup/btn_Exit")
+                                                                                 : std::string("-");
+    };
+    HeadlessScript::Rule hubClose{"unit hub: close", {}, 2};
+    hubClose.target = [unitList] {
+        return UIUnitList::GetActive() && !unitList() && CharStoryRoadRun().unitsDone && !OpenStoryScreen() && !MessageOpen()
+                   ? std::string("UIUnitList/btn_Exit")
+                   : std::string("-");
+    };
+    const auto enter = MoreMenuEntryRules(
+        "character stories", [] { return CharStoryRoadRun().unitsDone && InLobbyWithoutBattle() && !OpenStoryScreen(); },
+        "Btn_CharStory");
     HeadlessScript::Rule story{"stories: the first story", {}, 1};
     story.target = [] {
         return BattleScene::BattleSceneRoot::FinishedBattles() == 0
@@ -107,7 +183,24 @@ HeadlessScript::Script CharStoryRoad() {
         return p && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 ? std::string("UIStorymodePopup/btn_Exit")
                                                                            : std::string("-");
     };
-    s.beforeClick = [](const std::string& rule) {
+    s.beforeClick = [unitList](const std::string& rule) {
+        auto& c = CharStoryRoadRun();
+        if (rule == "unit list: the next unit") ++c.unitsTried;
+        if (rule == "unit list: the new story's banner") {
+            UIUnitListPopup* p = unitList();
+            UIListItem_Storylist* row = p ? p->listitem_StoryList.get() : nullptr;
+            const Notice_NewUnitStoryComponent* badge = p ? p->notice_NewUnitStory.get() : nullptr;
+            auto text = [](const engine::Ref<engine::GameObject>& go) {
+                const auto* l = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+                return l ? l->text() : std::string();
+            };
+            c.banner = "unit " + std::to_string(p ? p->selectUnitID : 0) + " banner \"" +
+                       (row ? text(row->label_Ch) : std::string()) + " / " + (row ? text(row->label_Name) : std::string()) +
+                       "\", new-story badge " +
+                       (badge && badge->gameObject()->activeInHierarchy() ? "shown" : "hidden");
+            Say("charstory-road: the unit list's " + c.banner);
+            c.unitsDone = true;
+        }
         if (rule == "notice: ok" && BattleScene::BattleSceneRoot::FinishedBattles() >= 1) CharStoryRoadRun().refused = true;
         if (rule != "stories: exit") return;
         CharStoryRoadRun().exited = true;
@@ -117,6 +210,7 @@ HeadlessScript::Script CharStoryRoad() {
         if (p->_selectStoryList && p->_selectStoryList->_data)
             CharStoryRoadRun().normalSeq = p->_selectStoryList->_data->NormalSeq;
     };
+    s.rules.insert(s.rules.end(), {manager, units, storyTab, nextUnit, bannerTap, listClose, hubClose});
     s.rules.insert(s.rules.end(), enter.begin(), enter.end());
     s.rules.insert(s.rules.end(), {story, chapter, go, spells});
     const auto rest = FormationBattleResultRules();
@@ -125,7 +219,7 @@ HeadlessScript::Script CharStoryRoad() {
     s.goal = [] {
         const auto& c = CharStoryRoadRun();
         return InLobby() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !OpenStoryScreen() &&
-               (c.exited || c.refused);
+               !UIUnitList::GetActive() && (c.exited || c.refused);
     };
     s.goalText = "back in the lobby after the character story battle";
     s.goalReport = [] {
@@ -134,7 +228,7 @@ HeadlessScript::Script CharStoryRoad() {
                (c.exited ? "reopened at normal chapter " + std::to_string(c.normalSeq) + " with " +
                                  std::to_string(c.listed) + " stories listed"
                            : std::string("not reopened")) +
-               "; " + DailyMissionReport();
+               "; " + DailyMissionReport() + "; unit list: " + c.banner;
     };
     return s;
 }

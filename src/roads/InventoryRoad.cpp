@@ -5,6 +5,7 @@
 #include "roads/kit/RoadKit.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/crafting/UIMakingPopup.h"
+#include "screens/equipment/ItemUIComponent.h"
 #include "screens/equipment/UIEquipment.h"
 #include "core/CFunc_HandOver.h"
 #include "screens/inventory/InventoryScreens.h"
@@ -44,6 +45,10 @@ struct InventoryRoadState {
     int64_t boxesBefore = 0, boxesAfter = 0;
     int64_t weaponsBefore = 0, weaponsAfter = 0;
     std::string presentedAs;  // the new-item presentation's form and its rarity frame
+    // The other goods tab after the weapon: its recipe crafted (or why not), then the event tab's
+    // recipe and its period read.
+    bool otherTab = false, otherAsked = false, otherPresented = false, otherDone = false, eventTab = false, eventSeen = false;
+    std::string otherRecipe, otherResult, eventRecipe, toastBefore;
 };
 InventoryRoadState& InventoryRoadNow() {
     static InventoryRoadState s;
@@ -92,6 +97,34 @@ bool InventoryRoadIdle() {
 
 // The new-item presentation as the player sees it: plain with the grade frame that shows, or
 // exclusive.
+UIMakingPopup* InventoryRoadCrafting() {
+    return UIMakingPopup::GetActive() ? UIMakingPopup::GetInst() : nullptr;
+}
+
+std::string InventoryRoadShownText(const engine::ui::UILabel* label) {
+    return label && label->gameObject()->activeInHierarchy() ? label->text() : std::string();
+}
+
+// The selected recipe of the other tabs as the screen shows it: its result's name, each
+// material's "held / needed", and the craft button's caption.
+std::string InventoryRoadOtherRecipe(const UIMakingPopup& p) {
+    std::string out;
+    if (const ItemUIComponent* block = p.itemUIComponent.get())
+        out = InventoryRoadShownText(block->label_ItemName.get()) + InventoryRoadShownText(block->label_ItemNameNormal.get());
+    for (const auto& r : p._makeMyList)
+        if (const UIListItem_MakeMyList* row = r.get())
+            out += " (" + (row->itemUIComponent ? InventoryRoadShownText(row->itemUIComponent->label_ItemName.get()) +
+                                                      InventoryRoadShownText(row->itemUIComponent->label_ItemNameNormal.get())
+                                                : std::string()) +
+                   " " + InventoryRoadShownText(row->label_NeedCount.get()) + ")";
+    out += ", button \"" + InventoryRoadShownText(p.label_MakeBtn.get());
+    for (const auto& l : {p.label_MakeBtnLabelType1, p.label_MakeBtnLabelType2})
+        if (const std::string t = InventoryRoadShownText(l.get()); !t.empty()) out += " " + t;
+    out += "\"";
+    if (const std::string notice = InventoryRoadShownText(p.label_EtcEventNotice.get()); !notice.empty()) out += ", " + notice;
+    return out;
+}
+
 std::string InventoryRoadPresentation(const UIDirection_Itemnew& d) {
     if (d.obj_ExclusiveItem && d.obj_ExclusiveItem->activeSelf()) return "exclusive";
     std::string frame = "no frame";
@@ -147,12 +180,24 @@ HeadlessScript::Script InventoryRoad() {
             r.craftOpened = true;
             r.weaponsBefore = InventoryRoadWeapons();
         }
-        if (UIDirection_Itemnew::GetActive()) {
+        if (UIDirection_Itemnew::GetActive() && r.otherAsked && !r.otherDone) {
+            r.otherPresented = r.otherDone = true;
+            r.otherResult = "crafted, presented " + InventoryRoadPresentation(*UIDirection_Itemnew::GetInst());
+        }
+        if (UIMakingPopup* c = InventoryRoadCrafting(); c && r.otherAsked && !r.otherDone) {
+            // A notice shown since the press says why nothing was made.
+            if (const std::string why = ShownToastText(); !why.empty() && why != r.toastBefore) {
+                r.otherDone = true;
+                r.otherResult = "not crafted: \"" + why + "\"";
+                Say("inventory-road: the other goods recipe cannot be crafted: " + why);
+            }
+        }
+        if (UIDirection_Itemnew::GetActive() && !r.otherAsked) {
             r.presented = true;
             r.weaponsAfter = InventoryRoadWeapons();
             if (r.presentedAs.empty()) r.presentedAs = InventoryRoadPresentation(*UIDirection_Itemnew::GetInst());
         }
-        if (r.presented && !UIMakingPopup::GetActive()) r.craftClosed = true;
+        if (r.eventSeen && !UIMakingPopup::GetActive()) r.craftClosed = true;
     };
     // Boxes of any kind: the plain messages, the box presentation and the reward list.
     s.rules.push_back(rule("message: ok", [] { return MessageOpen() ? std::string("UICommonPopup/oneConfirm/btn_Ok") : "-"; }, 6));
@@ -270,10 +315,45 @@ HeadlessScript::Script InventoryRoad() {
     s.rules.push_back(rule("new item: close", [watch] {
         watch();
         return std::string("UIDirection_Itemnew/btn_Exit");
+    }, 2));
+    // The other goods tab: its material area and craft button, with the recipe's crafts left.
+    s.rules.push_back(rule("crafting: other goods tab", [&r, watch] {
+        watch();
+        return r.presented && !r.otherTab && !UIDirection_Itemnew::GetActive() && InventoryRoadCrafting() && !MessageOpen()
+                   ? std::string("UIMakingPopup/Toggle_Acc")
+                   : "-";
+    }));
+    s.rules.push_back(rule("crafting: make other goods", [&r, watch] {
+        watch();
+        UIMakingPopup* c = InventoryRoadCrafting();
+        if (!c || !r.otherTab || r.otherAsked || MessageOpen() || c->_currentCategory != EUtil::ManufactureCategory::Etc)
+            return std::string("-");
+        if (!c->_currentInfo || !c->btn_Make_Etc || !c->btn_Make_Etc->activeInHierarchy()) {
+            Say("inventory-road: the other goods tab lists nothing to craft: " + ScreenTexts("UIMakingPopup"));
+            r.otherAsked = r.otherDone = true;
+            r.otherResult = "nothing listed";
+            return std::string("-");
+        }
+        r.otherRecipe = InventoryRoadOtherRecipe(*c);
+        r.toastBefore = ShownToastText();
+        Say("inventory-road: the other goods tab shows " + r.otherRecipe);
+        return std::string("UIMakingPopup/obj_RightLine/obj_MaterialEtc/btn_Make_Etc");
+    }));
+    s.rules.push_back(rule("crafting: event tab", [&r, watch] {
+        watch();
+        return r.otherDone && !r.eventTab && !UIDirection_Itemnew::GetActive() && InventoryRoadCrafting() && !MessageOpen()
+                   ? std::string("UIMakingPopup/Toggle_Event")
+                   : "-";
     }));
     s.rules.push_back(rule("crafting: close", [&r, watch] {
         watch();
-        return r.presented && !UIDirection_Itemnew::GetActive() && UIMakingPopup::GetActive() ? std::string("UIMakingPopup/btn_Exit") : "-";
+        UIMakingPopup* c = InventoryRoadCrafting();
+        if (c && r.eventTab && !r.eventSeen && c->_currentCategory == EUtil::ManufactureCategory::Event) {
+            r.eventSeen = true;
+            r.eventRecipe = c->_currentInfo ? InventoryRoadOtherRecipe(*c) : std::string("nothing listed");
+            Say("inventory-road: the event tab shows " + r.eventRecipe);
+        }
+        return r.eventSeen && !UIDirection_Itemnew::GetActive() && c && !MessageOpen() ? std::string("UIMakingPopup/btn_Exit") : "-";
     }));
     auto legacy = [] { return UIInventory::GetActive() ? UIInventory::GetInst() : nullptr; };
     s.rules.push_back(rule("lobby: roster after a loss", [&r, watch] {
@@ -319,6 +399,11 @@ HeadlessScript::Script InventoryRoad() {
             Say("inventory-road: the craft was refused: " + ScreenTexts("UICommonPopup"));
             r.craftRefused = true;
         }
+        if ((name == "notice: ok" || name == "message: ok") && r.otherAsked && !r.otherDone) {
+            r.otherDone = true;
+            r.otherResult = "refused: " + ScreenTexts("UICommonPopup");
+            Say("inventory-road: the other goods craft was refused: " + ScreenTexts("UICommonPopup"));
+        }
         if ((name == "notice: ok" || name == "message: ok") && r.extendAsked && !r.extended && !r.extendRefused) {
             Say("inventory-road: the extension was refused: " + ScreenTexts("UICommonPopup"));
             r.extendRefused = true;
@@ -340,20 +425,24 @@ HeadlessScript::Script InventoryRoad() {
         if (name == "box: use") r.boxAsked = true;
         if (name == "workshop: reinforce") r.reinforceAsked = true;
         if (name == "crafting: make") r.craftAsked = true;
+        if (name == "crafting: other goods tab") r.otherTab = true;
+        if (name == "crafting: make other goods") r.otherAsked = true;
+        if (name == "crafting: event tab") r.eventTab = true;
     };
     s.goal = [&r, watch] {
         watch();
         if (r.legacyClosed && !UIWaitingRoom_Popup::GetActive()) r.rosterClosed = true;
         return r.craftClosed && r.workshopClosed && r.rosterClosed && !UIOutside::GetActive() && InLobby();
     };
-    s.goalText = "back in the lobby after the inventory, the workshop, a craft and the equipment inventory";
+    s.goalText = "back in the lobby after the inventory, the workshop, the crafts and the equipment inventory";
     s.goalReport = [&r] {
         return "inventory: item " + std::to_string(r.breakId) + (r.broken ? " broken" : " not broken") +
                ", slots " + std::to_string(r.slotsBefore) + " -> " + std::to_string(r.slotsAfter) + ", boxes " +
                std::to_string(r.boxesBefore) + " -> " + std::to_string(r.boxesAfter) + ", reinforced " +
                (r.reinforced ? "yes" : "no") + " (failed tries " + std::to_string(r.reinforceTries) + "), crafted weapons " + std::to_string(r.weaponsBefore) + " -> " +
                std::to_string(r.weaponsAfter) + ", presented " + r.presentedAs + ", equipment inventory " +
-               (r.legacyOpened ? "opened" : "not opened") + (r.legacyPrice ? ", a sell pick priced" : "");
+               (r.legacyOpened ? "opened" : "not opened") + (r.legacyPrice ? ", a sell pick priced" : "") +
+               "; other goods: " + r.otherResult + "; event recipe: " + r.eventRecipe;
     };
     return s;
 }

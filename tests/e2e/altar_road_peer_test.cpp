@@ -1,7 +1,8 @@
 // The altar road end to end: the client executable, headless, against the local servers, driven by
 // its built-in altar-road script: the lobby's altar button, the unit altar's change played to its
 // rewards, the spell altar's disassembly, a spell levelled in the spell collection, and back in the
-// lobby; on the way the held cards show their info and the spell altar's synthesis is filled by
+// lobby; on the way the held cards show their info, the unit altar's extraction tab shows the first
+// unit it lists with its info block, and the spell altar's synthesis is filled by
 // auto-add and played to its result. The fault cases: the server refuses the first change, or the
 // first synthesis; its message shows and the altar takes the second press. The spell collection's
 // piece change ends the road: confirmed, its rewards shown over the collection.
@@ -46,6 +47,10 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
                              "(UIGacha_Spell/UIGachaPlay/UIResult/type_Receive/btn_Receive)",
                              "script altar-road: spell altar: disassemble (UIAltar_Spell/page_Disassemble/btn_Disassemble)",
                              "script altar-road: spell collection: level up",
+                             "script altar-road: unit altar: extraction tab (UIAltar/Toggle_Extraction)",
+                             // The first unit listed for extraction, read from its info block.
+                             "script altar-road: the extraction view shows Lena Lv.10, rarity Rarity_Hero, grade "
+                             "Icon_GradeGage_01, job Icon_Job_Berserker_S, listed 10/10",
                              "script altar-road: back in the lobby after the altars"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     // One copy of the unit changed; two of the spell synthesized (65 to 25) and one disassembled; the

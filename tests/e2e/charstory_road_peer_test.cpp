@@ -1,5 +1,6 @@
 // The character story road end to end, strict: the client executable, headless, against the local
-// servers, driven by its built-in charstory-road script: the lobby, the character stories, the
+// servers, driven by its built-in charstory-road script: the lobby, the unit list's banner of a new
+// story, the character stories, the
 // first story's current battle chapter, its formation with the story's own team and spells, the
 // battle on auto, "charStory:battleEnd", the result screen's exit back to the stories (asked for
 // again, one chapter further) and back to the lobby. On the way the server pushes a daily
@@ -52,6 +53,10 @@ TEST(CharStoryRoadTest, ABattleChapterIsWonAndTheStoriesReopenOneChapterFurther)
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
     // The story the tables do not know stays out of the list; the first row is story 301.
+    // The way in: the unit list's story tab, where the owned unit 1001's new story shows its banner.
+    EXPECT_TRUE(run.Has("script charstory-road: the unit list's unit 1001 banner \"Leah's Story / The knight's oath\", "
+                        "new-story badge shown"))
+        << run.out;
     EXPECT_TRUE(run.Has("script charstory-road: stories: the first story (UIStorymodePopup/obj_Sole/grid_NormalListSole/Story_0/btn_Select)"))
         << run.out;
     EXPECT_TRUE(run.Has("stories: the current chapter (UIStorymodePopup/grid_Chapter/Chapter_1/btn_Select)")) << run.out;

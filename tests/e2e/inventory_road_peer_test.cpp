@@ -2,7 +2,8 @@
 // driven by its built-in inventory-road script: the inventory from the lobby ("lobby:equiplist"),
 // one plain weapon broken in break mode, one slot extension, one box opened, the workshop from the
 // content list with one reinforcement, one craft from the HUD's crafting button with its
-// new-item presentation, and back in the lobby; and the same road when the servers refuse once.
+// new-item presentation, a craft on the other goods tab and a look at the event tab, and back in
+// the lobby; and the same road when the servers refuse once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,16 +24,22 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
     for (const char* step : {"lobby: inventory", "inventory: break mode", "inventory: choose an item", "inventory: break",
                              "inventory: slots", "extension: buy", "inventory: box", "box: use", "inventory: close",
                              "content list: workshop", "workshop: the weapon", "workshop: reinforce", "workshop: close",
-                             "lobby: crafting", "crafting: make", "new item: close", "crafting: close",
+                             "lobby: crafting", "crafting: make", "new item: close", "crafting: other goods tab",
+                             "crafting: make other goods", "crafting: event tab", "crafting: close",
                              "lobby: roster after a loss", "equipment inventory: sell mode", "equipment inventory: pick",
                              "equipment inventory: cancel", "equipment inventory: close", "roster: close",
-                             "back in the lobby after the inventory, the workshop, a craft and the equipment inventory"})
+                             "back in the lobby after the inventory, the workshop, the crafts and the equipment inventory"})
         EXPECT_TRUE(has(std::string("script inventory-road: ") + step)) << step << "\n" << out;
     // The broken weapon left, the slot counter grew by one step, a box was used up, and the craft
     // added its weapon, presented plainly in its grade's frame.
     EXPECT_TRUE(has("inventory: item 9100001 broken, slots 30 -> 35, boxes 2 -> 1, reinforced yes (failed tries 0), "
                     "crafted weapons 1 -> 2, presented plain (Rarity_Rare), equipment inventory opened, a sell pick priced"))
         << out;
+    // The other goods tab reads its recipe's crafts left and crafts it; the event tab its period.
+    EXPECT_TRUE(has("the other goods tab shows Upgrade Stone (Gold ")) << out;
+    EXPECT_TRUE(has("button \"Make Crafts left 3/3\"")) << out;
+    EXPECT_TRUE(has("; other goods: crafted, presented plain (Rarity_Rare); event recipe: Upgrade Stone (Gold ")) << out;
+    EXPECT_TRUE(has("button \"Make No limit\", Until 12/31/2099 23:59:59")) << out;
     EXPECT_TRUE(has(" 0 errors")) << out;
     // Every item the inventory lists (the friend coins, the upgrade stones a break gives) has a name.
     EXPECT_FALSE(has("can't find \n")) << out;
@@ -46,7 +53,7 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
             breakIds = e.json->GetField("ids")->Print();
             breakCounts = e.json->GetField("breakCounts")->Print();
         }
-        if (e.ev == "lobby:setmanufacture" && e.json) craftCopies = e.json->GetField("copies")->Print();
+        if (e.ev == "lobby:setmanufacture" && e.json && craftCopies.empty()) craftCopies = e.json->GetField("copies")->Print();
         for (const char* ev : {"lobby:equiplist", "game:breakquip", "inventory:extend", "lobby:boxOpen",
                                "lobby:equipreinforce", "lobby:manufactureinfo", "lobby:setmanufacture"})
             if (e.ev == ev) seen.push_back(ev);
@@ -54,7 +61,7 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
     EXPECT_EQ(refused, 0);
     const std::vector<std::string> expected{"lobby:equiplist",      "game:breakquip",        "inventory:extend",
                                             "lobby:boxOpen",        "lobby:equipreinforce",  "lobby:manufactureinfo",
-                                            "lobby:setmanufacture"};
+                                            "lobby:setmanufacture", "lobby:setmanufacture"};
     EXPECT_EQ(seen, expected);
     // The break names the weapon with its row's sell price; the craft a copy that was not broken.
     EXPECT_EQ(breakIds, "[9100001]");
@@ -74,7 +81,7 @@ TEST(InventoryRoadTest, RefusedBreaksExtensionsAndCraftsShowTheirMessageAndTheNe
     for (const char* refused : {"the break was refused: \"[2e2825]The request could not be completed. (code 1201)[-]\"", "the extension was refused: \"[2e2825]The request could not be completed. (code 1201)[-]\"",
                                 "the craft was refused: \"[2e2825]The request could not be completed. (code 1201)[-]\""})
         EXPECT_TRUE(run.Has(std::string("script inventory-road: ") + refused)) << refused << "\n" << run.out;
-    // Nothing was lost to a refusal: one break, one extension step, one craft; the failed
+    // Nothing was lost to a refusal: one break, one extension step, one craft of each tab; the failed
     // reinforcement counts its try.
     EXPECT_TRUE(run.Has("inventory: item 9100001 broken, slots 30 -> 35, boxes 2 -> 1, reinforced yes (failed tries 1), "
                         "crafted weapons 1 -> 2"))
@@ -87,7 +94,7 @@ TEST(InventoryRoadTest, RefusedBreaksExtensionsAndCraftsShowTheirMessageAndTheNe
     }
     EXPECT_EQ(refusals, 3);
     EXPECT_EQ(breaks, 1);
-    EXPECT_EQ(crafts, 1);
+    EXPECT_EQ(crafts, 2);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ const OnWorld kRows[] = {
     OnWorld{"missions-mail-road", 300, "script missions-mail-road: all 3 roads played to their goals"},
     OnWorld{"unit-list-road", 200, "script unit-list-road: back in the lobby after the unit collection"},
     OnWorld{"equip-road", 200, "script equip-road: back in the lobby after equipping"},
-    OnWorld{"inventory-road", 240, "script inventory-road: back in the lobby after the inventory, the workshop, a craft and the equipment inventory"},
+    OnWorld{"inventory-road", 240, "script inventory-road: back in the lobby after the inventory, the workshop, the crafts and the equipment inventory"},
     OnWorld{"altar-road", 240, "script altar-road: back in the lobby after the altars"},
     OnWorld{"altar-tutorial-road", 240, "script altar-tutorial-road: the altar tutorial played to its save, back in the lobby"},
     OnWorld{"growth-road", 300, "script growth-road: all 2 roads played to their goals"},

@@ -46,7 +46,11 @@ INSTANTIATE_TEST_SUITE_P(Roads, ReplayedRoadTest,
                              Replay{"colosseum-road", 240, "arena-road: the ranking shows "},
                              // Another plain piece broken, the last box opened, the weapon grown and
                              // another made.
-                             Replay{"inventory-road", 200, "inventory-road: back in the lobby after the inventory, the workshop"},
+                             // The other goods recipe has one craft fewer left.
+                             Replay{"inventory-road", 200, "button \"Make Crafts left 2/3\""},
+                             // The story was entered on the first run: no banner is left, the road
+                             // goes in through the lobby's menu.
+                             Replay{"charstory-road", 220, "charstory-road: no unit of the list shows a new story"},
                              // Each coin event played again where its rules let it: the treasure hunt
                              // opens the next closed slot (the first is open since the first run).
                              Replay{"minigame-road", 240, "minigame-road: treasure slot 2 opened, its reward "},

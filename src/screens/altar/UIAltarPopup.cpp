@@ -167,7 +167,8 @@ void BuildAltar(GameObject& root) {
     p->label_Extraction_BtnPrice = AltarLabel(p->btn_Extraction.get(), "label_Extraction_BtnPrice", {0, 50, 0});
     p->label_Extraction_BtnPrice_Dis = AltarLabel(p->btn_Extraction_Dis.get(), "label_Extraction_BtnPrice_Dis", {0, 50, 0});
     // The chosen unit's info stands under its model, hidden until a unit is chosen.
-    p->obj_ChInfo = Hidden(Build::At(Build::Child(extract, "obj_ChInfo")->transform(), {0, 60, 0})->gameObject());
+    // The chosen unit's info block under its model, clear of the count above.
+    p->obj_ChInfo = Hidden(Build::At(Build::Child(extract, "obj_ChInfo")->transform(), {0, 25, 0})->gameObject());
     GameObject* info = p->obj_ChInfo.get();
     p->spr_ExtractionCharJob = Build::At(Build::Sprite(info, "spr_ExtractionCharJob", "", 36, 36, 4), {-150, 20, 0});
     p->label_ExtractionCharName = AltarLabel(info, "label_ExtractionCharName", {0, 20, 0});
@@ -175,11 +176,11 @@ void BuildAltar(GameObject& root) {
     p->rarity_ExtractionRarity = Build::At(Build::Child(info, "rarity_ExtractionRarity")->transform(), {-70, -20, 0})
                                      ->gameObject();
     for (const char* r : {"Rarity_Normal", "Rarity_Rare", "Rarity_Hero", "Rarity_Legend", "Rarity_Monster", "Rarity_Event"})
-        Hidden(Build::Sprite(p->rarity_ExtractionRarity.get(), r, std::string("Icon_") + r, 60, 30, 4)->gameObject());
+        Hidden(Build::Sprite(p->rarity_ExtractionRarity.get(), r, std::string("Frame_Name_") + (r + 7), 60, 30, 4)->gameObject());
     p->spr_ExtractionCharGrade = Build::At(Build::Sprite(info, "spr_ExtractionCharGrade", "", 120, 24, 4), {60, -20, 0});
-    p->label_ExtractionListNum = AltarLabel(extract, "label_ExtractionListNum", {0, 250, 0});
+    p->label_ExtractionListNum = AltarLabel(extract, "label_ExtractionListNum", {-190, 250, 0});
     p->vfx_Extraction = Hidden(Build::Child(extract, "vfx_Extraction"));
-    p->tr_ExtractionSpinePos = Build::At(Build::Child(extract, "tr_ExtractionSpinePos")->transform(), {0, 180, 0})
+    p->tr_ExtractionSpinePos = Build::At(Build::Child(extract, "tr_ExtractionSpinePos")->transform(), {0, 95, 0})
                                    ->gameObject();
     p->obj_ExtractionSpineLabel = Build::Child(extract, "obj_ExtractionSpineLabel");
     p->grid_ExtractionResult = Build::At(Build::Grid(extract, "grid_ExtractionResult", 100, 110), {-150, -80, 0})

@@ -211,8 +211,24 @@ void CraftBuildPopup(GameObject& root) {
                   {-195, 0, 0})
             ->gameObject();
     p->btn_Make_Etc =
-        Build::At(Build::Button(p->obj_MaterialEtc.get(), "btn_Make_Etc", "Make", p, &UIMakingPopup::OnClick_MakeEtc), {0, -220, 0})
+        Build::At(Build::Button(p->obj_MaterialEtc.get(), "btn_Make_Etc", "", p, &UIMakingPopup::OnClick_MakeEtc, 220, 70), {0, -220, 0})
             ->gameObject();
+    // The craft button reads "Make" over how many crafts a limited recipe has left, or that it has no limit.
+    p->label_MakeBtn = Build::At(Build::Label(p->btn_Make_Etc.get(), "label_MakeBtn", "Make", 20, 200), {0, 14, 0});
+    p->label_MakeBtnLabelType1 =
+        LobbyUi::Hidden(Build::At(Build::Label(p->btn_Make_Etc.get(), "label_MakeBtnLabelType1", "", 14, 200), {0, -16, 0})->gameObject())
+            ->GetComponent<engine::ui::UILabel>();
+    p->label_MakeBtnLabelType2 =
+        LobbyUi::Hidden(Build::At(Build::Label(p->btn_Make_Etc.get(), "label_MakeBtnLabelType2",
+                                               qoLocalization::Get("Txt_Manufacture_NoLimit"), 14, 200),
+                                  {0, -16, 0})
+                            ->gameObject())
+            ->GetComponent<engine::ui::UILabel>();
+    for (engine::ui::UILabel* l : {p->label_MakeBtn.get(), p->label_MakeBtnLabelType1.get(), p->label_MakeBtnLabelType2.get()})
+        l->set_depth(2);
+    // An event recipe's period, between its materials and the count.
+    p->obj_EtcEventNotice = LobbyUi::Hidden(Build::At(Build::Child(p->obj_MaterialEtc.get(), "obj_EtcEventNotice"), {0, -76, 0}));
+    p->label_EtcEventNotice = Build::Label(p->obj_EtcEventNotice.get(), "label_EtcEventNotice", "", 16, 420);
     p->obj_MakeActive_Etc = LobbyUi::Hidden(
         Build::At(Build::Label(p->obj_MaterialEtc.get(), "obj_MakeActive_Etc", qoLocalization::Get("Txt_Manufacture_Possible"), 14, 100),
                   {0, -175, 0})
@@ -543,10 +559,23 @@ void UIMakingPopup::SelectItem(const InfoPtr& info) {
             UIListItem_MakeMyList::Make(grid, info->MaterialDatas[i], "ListItem_MakeMyList " + std::to_string(i + 1)));
     if (grid)
         if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    if (etc) SetEtcCaptions(info->Data, info->Count);
     SetItemUI(*info);
     SetAutoMaterialEquipList();
     _currentCount = 0;
     SetCount(1);
+}
+
+void UIMakingPopup::SetEtcCaptions(const qoDB::ManufactureRow& row, int32_t count) {
+    const bool limited = row.MaxCount != 0;
+    Show(label_MakeBtnLabelType1->gameObject(), limited);
+    Show(label_MakeBtnLabelType2->gameObject(), !limited);
+    if (limited)
+        SetText(label_MakeBtnLabelType1.get(),
+                base::CsFormat::Format(qoLocalization::Get("Txt_Event_User_Limit"), std::max(0, row.MaxCount - count), row.MaxCount));
+    const bool event = row.Category == Cat::Event;
+    Show(obj_EtcEventNotice.get(), event);
+    if (event) SetText(label_EtcEventNotice.get(), base::CsFormat::Format(qoLocalization::Get("Txt_Event_Time_Limit"), row.EndDtm.ToString()));
 }
 
 void UIMakingPopup::SetItemUI(const qoDB::ManufactureInfo& info) {
@@ -555,9 +584,8 @@ void UIMakingPopup::SetItemUI(const qoDB::ManufactureInfo& info) {
     Show(obj_ExclusiveItem.get(), row.Tag == EUtil::ManufactureTag::OnlyEquip);
     Show(obj_EventItem.get(), row.Tag == EUtil::ManufactureTag::Event);
     Show(obj_MakeActive.get(), info.IsMakeable());
+    // The other categories' button stays pressable: a press on a recipe that cannot be made says why.
     Show(obj_MakeActive_Etc.get(), info.IsMakeable());
-    if (engine::ui::UIButton* make = btn_Make_Etc ? btn_Make_Etc->GetComponent<engine::ui::UIButton>() : nullptr)
-        make->set_isEnabled(info.IsMakeable());
     if (engine::ui::UIButton* make = obj_RightLine ? obj_RightLine->transform()->Find("btn_Make")
                                                          ? obj_RightLine->transform()->Find("btn_Make")->gameObject()->GetComponent<engine::ui::UIButton>()
                                                          : nullptr

@@ -87,6 +87,10 @@ public:
     // The material area and craft button of the categories that are not worn equipment.
     engine::Ref<engine::GameObject> obj_MaterialEtc, sv_MaterialList_Etc, grid_MaterialList_Etc, btn_Make_Etc,
         obj_MakeActive_Etc;
+    // Their craft button's captions (its word, a limited recipe's crafts left, an unlimited one's
+    // caption) and an event recipe's period over it.
+    engine::Ref<engine::ui::UILabel> label_MakeBtn, label_MakeBtnLabelType1, label_MakeBtnLabelType2, label_EtcEventNotice;
+    engine::Ref<engine::GameObject> obj_EtcEventNotice;
     engine::Ref<engine::ui::UILabel> label_Count, label_ItemName, label_NoneListitem, label_NoneMaterial;
     // The selected recipe's result: its detail block, the exclusive and event marks, the unit an
     // exclusive item belongs to, or the description of any other result.
@@ -177,6 +181,7 @@ private:
     void MarkSubToggle();
     // The selected recipe's result block, its marks and its wearer or description.
     void SetItemUI(const qoDB::ManufactureInfo& info);
+    void SetEtcCaptions(const qoDB::ManufactureRow& row, int32_t count);
 };
 
 // One owned copy in the material choice: its icon, its attack and health lines and the choose

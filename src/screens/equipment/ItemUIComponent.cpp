@@ -69,7 +69,9 @@ ItemUIComponent* ItemUIComponent::Build(GameObject& parent, const std::string& n
                             ->gameObject());
     c->label_ItemName = Build::At(Build::Label(root, "label_ItemName", "", 20, 240), {60, 40, 0});
     c->label_ItemNameNormal = Build::At(Build::Label(root, "label_ItemNameNormal", "", 20, 240), {60, 40, 0});
-    c->label_ItemContent = Build::At(Build::Label(root, "label_ItemContent", "", 16, 240), {60, 0, 0});
+    // A goods' description runs over several lines: it hangs from under the name.
+    c->label_ItemContent = Build::At(Build::Label(root, "label_ItemContent", "", 16, 240), {60, 24, 0});
+    c->label_ItemContent->set_pivot(engine::ui::Pivot::Top);
     c->obj_Ap = LobbyUi::Hidden(Build::At(Build::Child(root, "obj_Ap"), {0, -35, 0}));
     c->label_Ap = Build::At(Build::Label(c->obj_Ap.get(), "label_Ap", "", 16, 110), {0, 0, 0});
     c->obj_Hp = LobbyUi::Hidden(Build::At(Build::Child(root, "obj_Hp"), {120, -35, 0}));

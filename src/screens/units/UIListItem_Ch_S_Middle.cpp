@@ -62,7 +62,7 @@ void BuildMiddleCard(GameObject& root) {
         Build::Sprite(face, "obj_Select", "Frame_Select", kMiddleCardSize + 6, kMiddleCardSize + 6, 8)->gameObject();
     card->obj_Check = Build::Sprite(face, "obj_Check", "Icon_Check", 40, 40, 9)->gameObject();
     card->btn_Remove = Build::At(Build::Button(face, "btn_Remove", "x", 24, 24, 9), {34, 34, 0})->gameObject();
-    card->obj_EquipUnit = Build::Label(face, "obj_EquipUnit", "E", 16)->gameObject();
+    card->obj_EquipUnit = LobbyUi::OverArt(Build::Label(face, "obj_EquipUnit", "E", 16))->gameObject();
     card->obj_DispatchUnit = Build::Sprite(face, "obj_DispatchUnit", "Icon_Dispatch", 40, 20, 9)->gameObject();
     card->obj_LackLevel = Build::Sprite(face, "obj_LackLevel", "Icon_LevelLack", 40, 20, 9)->gameObject();
     card->obj_Gauge = Build::At(Build::Child(face, "obj_Gauge")->transform(), {0, -50, 0})->gameObject();

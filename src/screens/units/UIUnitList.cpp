@@ -215,7 +215,8 @@ void BuildList(GameObject& root) {
     p->gInfo = Build::Child(&root, "gInfo");
     p->gStory = LobbyUi::Hidden(Build::Child(&root, "gStory"));
     Build::At(Build::Label(p->gStory.get(), "label_Story", "", 14, 300), {250, 60, 0});
-    p->grid_UnitStoryList = LobbyUi::Hidden(Build::At(Build::Child(p->gStory.get(), "grid_UnitStoryList"), {250, -60, 0}));
+    // Under the unit's picture, clear of the growth buttons and equipment slots.
+    p->grid_UnitStoryList = LobbyUi::Hidden(Build::At(Build::Child(p->gStory.get(), "grid_UnitStoryList"), {-140, -210, 0}));
     p->listitem_StoryList = engine::Ref<UIListItem_Storylist>(UIListItem_Storylist::Make(p->grid_UnitStoryList.get()));
     p->gCostume = LobbyUi::Hidden(Build::Child(&root, "gCostume"));
     p->CostumeGrid = Build::Grid(p->gCostume.get(), "CostumeGrid", 110, 110, 4)->gameObject();

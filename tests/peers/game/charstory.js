@@ -5,7 +5,7 @@
 // The stories come from fixtures/tables/dungeon.json ("characterStory", "characterStage"); the
 // reply also lists story 399, which the tables do not know (the client leaves it out). Story 301
 // starts at its normal chapter 2 (chapter 1 settled), the others at chapter 1. The progress lives
-// for the run.
+// for the run. Every lobby entry lists the stories still new of the units the account owns.
 //
 // A battle end names its story by the chapter's group ("storyId" is the normal or the challenge
 // group of the story, as the battle reports it); the reward request names the story itself.
@@ -145,7 +145,20 @@ world.keep('charstory.progress', () => progress);
 world.keep('charstory.settled', () => settled);
 world.keep('charstory.missionCount', () => missionCount, (v) => (missionCount = v));
 
+// The lobby's pending new stories: each normal story of a unit the account owns whose new mark
+// the player has not cleared ("charStory:unsetNew", sent on entering one of its chapters). The
+// field is left out when none is pending, so the client keeps what it knows.
+function amendLobby(body, ctx) {
+    if (!body || !body.data) return;
+    const user = ctx.data.replies.login && ctx.data.replies.login.data && ctx.data.replies.login.data.user;
+    const owned = new Set(((user && user.userUnits) || []).map((u) => u.unitId));
+    const pending = storyRows.filter((r) => r.type === 0 && owned.has(r.targetUnit) && progress.get(r.id) && progress.get(r.id).newMark)
+        .map((r) => ({id: r.id, targetUnit: r.targetUnit}));
+    if (pending.length) body.data.charStory = pending;
+}
+
 module.exports = {
+    amendLobby,
     replies: {
         'charStory:info': (payload, ctx) => {
             if (!keysAre(payload, [])) return refuse(ctx, 'charStory:info', 'the request is not {}', 1);

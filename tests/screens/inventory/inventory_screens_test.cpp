@@ -1429,6 +1429,73 @@ TEST_F(CraftingTest, TheTutorialSelectsCraftsSwitchesAndArrangesRecipes) {
     EXPECT_EQ(p->grid_MaterialList_Etc->transform()->childCount(), 0);
 }
 
+// The other tabs' craft button: a limited recipe reads how many crafts it has left, an unlimited
+// one says so, an event recipe shows its period over it; a press on a recipe at its limit or
+// short of materials says why and sends nothing, a makeable one crafts.
+TEST_F(CraftingTest, TheOtherTabsCaptionsTellTheLimitAndPeriodAndAPressSaysWhyNot) {
+    TextStore::EnsureLoaded();
+    const auto n = TextStore::TableLanguages().size();
+    TextStore::Install({{"Txt_Event_User_Limit", std::vector<std::string>(n, "left {0}/{1}")},
+                        {"Txt_Event_Time_Limit", std::vector<std::string>(n, "until {0}")},
+                        {"Txt_Manufacture_NoLimit", std::vector<std::string>(n, "no limit")},
+                        {"Txt_Error_Over_Make_Manument", std::vector<std::string>(n, "limit reached")},
+                        {"Txt_Error_Lack_Manument", std::vector<std::string>(n, "too few")}});
+    Material(1, IT::UpgradeItem, 7100001, 2);
+    auto held = Goods(IT::UpgradeItem, 7100001, 10);
+    Recipe(1, 3, 1, 1);
+    recipes.back().Category = EUtil::ManufactureCategory::Etc;
+    Recipe(2, 0, 2, 1);
+    recipes.back().Category = EUtil::ManufactureCategory::Event;
+    recipes.back().StartDtm = base::DateTime(2020, 1, 1, 0, 0, 0);
+    recipes.back().EndDtm = base::DateTime(2099, 12, 31, 23, 59, 0);
+    UIMakingPopup::InitUI({});
+    UIMakingPopup* p = UIMakingPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->SelectTopToggle(EUtil::ManufactureCategory::Etc);
+    ASSERT_TRUE(p->_currentInfo);
+    p->_currentInfo->SetCount(1);
+    p->SelectItem(p->_currentInfo);
+    EXPECT_EQ(p->label_MakeBtn->text(), "Make");
+    EXPECT_TRUE(p->label_MakeBtnLabelType1->gameObject()->activeSelf());
+    EXPECT_FALSE(p->label_MakeBtnLabelType2->gameObject()->activeSelf());
+    EXPECT_EQ(p->label_MakeBtnLabelType1->text(), "left 2/3");
+    EXPECT_FALSE(p->obj_EtcEventNotice->activeSelf());
+
+    p->SelectTopToggle(EUtil::ManufactureCategory::Event);
+    ASSERT_TRUE(p->_currentInfo);
+    EXPECT_EQ(p->_currentInfo->Id, 2);
+    EXPECT_FALSE(p->label_MakeBtnLabelType1->gameObject()->activeSelf());
+    EXPECT_TRUE(p->label_MakeBtnLabelType2->gameObject()->activeSelf());
+    EXPECT_EQ(p->label_MakeBtnLabelType2->text(), "no limit");
+    EXPECT_TRUE(p->obj_EtcEventNotice->activeInHierarchy());
+    EXPECT_EQ(p->label_EtcEventNotice->text(), "until " + base::DateTime(2099, 12, 31, 23, 59, 0).ToString());
+
+    // Short of materials, then at the limit: the press says which, and nothing is sent.
+    struct Case {
+        EUtil::ManufactureCategory tab;
+        int32_t held, count;
+        const char* toast;
+    };
+    for (const Case& c : {Case{EUtil::ManufactureCategory::Event, 1, 0, "too few"},
+                          Case{EUtil::ManufactureCategory::Etc, 10, 3, "limit reached"}}) {
+        held->FreeAmount = c.held;
+        p->SelectTopToggle(c.tab);
+        p->_currentInfo->SetCount(c.count);
+        p->SelectItem(p->_currentInfo);
+        EXPECT_FALSE(p->obj_MakeActive_Etc->activeSelf()) << c.toast;
+        ASSERT_TRUE(engine::ui::UIDriver::Click(p->btn_Make_Etc.get())) << c.toast;
+        EXPECT_EQ(Toast(), c.toast);
+        EXPECT_TRUE(EmitsOf("lobby:setmanufacture").empty()) << c.toast;
+    }
+    p->_currentInfo->SetCount(1);
+    p->SelectItem(p->_currentInfo);
+    EXPECT_TRUE(p->obj_MakeActive_Etc->activeSelf());
+    ASSERT_TRUE(engine::ui::UIDriver::Click(p->btn_Make_Etc.get()));
+    EXPECT_EQ(EmitsOf("lobby:setmanufacture").size(), 1u);
+    Recv("lobby:setmanufacture", R"({"res":0,"data":[]})");
+    TextStore::ResetForTests();
+}
+
 // The tutorial's move request centres the recipe list on the row of its result item, once, and a
 // press on a row lets the list scroll freely again.
 TEST_F(CraftingTest, TheTutorialsMoveCentresTheListOnItsRecipeUntilARowIsPressed) {
