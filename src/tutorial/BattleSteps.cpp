@@ -67,6 +67,25 @@ bool BattleStepWindowOn(ClickSequence& step, AlarmPosition pos, int32_t value) {
     return true;
 }
 
+// A touch on a step's unit or block: the press goes down to the board's input; the release after
+// it goes up and ends the step (a press alone does not: the move is issued on the release).
+template <class Target>
+void BattleStepPressRelease(ClickSequence& step, bool pressed, bool& beforePress, Target* target,
+                            void (BattleClient::Board::BattleUIController::*down)(Target*),
+                            void (BattleClient::Board::BattleUIController::*up)(Target*)) {
+    BattleClient::Board::BattleUIController* input = BattleStepInput();
+    if (!target || !input) return;
+    if (pressed) {
+        (input->*down)(target);
+        beforePress = true;
+        return;
+    }
+    if (!beforePress) return;
+    (input->*up)(target);
+    beforePress = false;
+    step.EndSequence();
+}
+
 // The selected-unit panel's class or skill part, which its steps show and hide alike.
 struct SelectedCharPart {
     void (::UISelectedChar::*displayOn)();
@@ -145,17 +164,8 @@ void UnitClickSequence::SetUnitClickInfo() {
 }
 
 void UnitClickSequence::PressNext(bool pressed) {
-    BattleClient::Board::BattleUIController* input = BattleStepInput();
-    if (!targetUnit || !input) return;
-    if (pressed) {
-        input->OnDownUnit(targetUnit);
-        beforePress = true;
-        return;
-    }
-    if (!beforePress) return;
-    input->OnUpUnit(targetUnit);
-    beforePress = false;
-    EndSequence();
+    using Input = BattleClient::Board::BattleUIController;
+    BattleStepPressRelease(*this, pressed, beforePress, targetUnit, &Input::OnDownUnit, &Input::OnUpUnit);
 }
 
 void BlockClickSequence::Read(const SocketJSONObject& f) { blockID = Fields::Int(f, "blockID", 0); }
@@ -190,18 +200,8 @@ void BlockClickSequence::RunSequence() {
 }
 
 void BlockClickSequence::PressNext(bool pressed) {
-    BattleClient::Board::BattleUIController* input = BattleStepInput();
-    if (!targetBlcok || !input) return;
-    if (pressed) {
-        input->OnDownBlock(targetBlcok);
-        beforePress = true;
-        return;
-    }
-    // A press alone does not end the step: the move is issued on the release.
-    if (!beforePress) return;
-    input->OnUpBlock(targetBlcok);
-    beforePress = false;
-    EndSequence();
+    using Input = BattleClient::Board::BattleUIController;
+    BattleStepPressRelease(*this, pressed, beforePress, targetBlcok, &Input::OnDownBlock, &Input::OnUpBlock);
 }
 
 namespace {
