@@ -36,17 +36,14 @@ int64_t RoundedMillis(double value, double msPerUnit) {
     return CastToInt64(value * msPerUnit + (value >= 0 ? 0.5 : -0.5));
 }
 
-TimeSpan SpanFromMillis(double value, double msPerUnit) {
-    const int64_t millis = RoundedMillis(value, msPerUnit);
+TimeSpan SpanFromMillisExact(int64_t millis) {
     if (millis > INT64_MAX / TimeSpan::TicksPerMillisecond) return TimeSpan::MaxValue();
     if (millis < INT64_MIN / TimeSpan::TicksPerMillisecond) return TimeSpan::MinValue();
     return TimeSpan(millis * TimeSpan::TicksPerMillisecond);
 }
 
-TimeSpan SpanFromMillisExact(int64_t millis) {
-    if (millis > INT64_MAX / TimeSpan::TicksPerMillisecond) return TimeSpan::MaxValue();
-    if (millis < INT64_MIN / TimeSpan::TicksPerMillisecond) return TimeSpan::MinValue();
-    return TimeSpan(millis * TimeSpan::TicksPerMillisecond);
+TimeSpan SpanFromMillis(double value, double msPerUnit) {
+    return SpanFromMillisExact(RoundedMillis(value, msPerUnit));
 }
 
 int64_t DateToTicks(int32_t year, int32_t month, int32_t day) {
@@ -116,6 +113,28 @@ std::size_t AppendQuoted(std::string& out, std::string_view format, std::size_t 
         }
     }
     throw FormatError("Invalid date format: a quoted text is not closed");
+}
+
+// The escapes both custom formats share: a quoted literal, '%' before a lone specifier (which
+// `single` formats), '\\' before a literal character. Returns the token's length.
+template <class Single>
+int AppendEscape(std::string& out, std::string_view format, std::size_t i, std::string_view what,
+                 Single single) {
+    const char ch = format[i];
+    if (ch == '%') {
+        if (i + 1 >= format.size() || format[i + 1] == '%')
+            throw FormatError("Invalid " + std::string(what) +
+                              " format: '%' must be followed by one specifier");
+        single(format.substr(i + 1, 1));
+        return 2;
+    }
+    if (ch == '\\') {
+        if (i + 1 >= format.size())
+            throw FormatError("Invalid " + std::string(what) + " format: '\\' at the end");
+        out += format[i + 1];
+        return 2;
+    }
+    return static_cast<int>(AppendQuoted(out, format, i));
 }
 
 void FormatFraction(std::string& out, int64_t fractionTicks, int tokenLen, bool trimZeros, bool dropDot) {
@@ -202,18 +221,10 @@ void FormatDateCustom(std::string& out, const DateTime& dt, std::string_view for
                 break;
             case '\'':
             case '"':
-                tokenLen = static_cast<int>(AppendQuoted(out, format, i));
-                break;
             case '%':
-                if (i + 1 >= format.size() || format[i + 1] == '%')
-                    throw FormatError("Invalid date format: '%' must be followed by one specifier");
-                FormatDateCustom(out, dt, format.substr(i + 1, 1));
-                tokenLen = 2;
-                break;
             case '\\':
-                if (i + 1 >= format.size()) throw FormatError("Invalid date format: '\\' at the end");
-                out += format[i + 1];
-                tokenLen = 2;
+                tokenLen = AppendEscape(out, format, i, "date",
+                                        [&](std::string_view one) { FormatDateCustom(out, dt, one); });
                 break;
             default:
                 out += ch;
@@ -305,18 +316,10 @@ void FormatSpanCustom(std::string& out, int64_t ticks, std::string_view format) 
                 break;
             case '\'':
             case '"':
-                tokenLen = static_cast<int>(AppendQuoted(out, format, i));
-                break;
             case '%':
-                if (i + 1 >= format.size() || format[i + 1] == '%')
-                    throw FormatError("Invalid time span format: '%' must be followed by one specifier");
-                FormatSpanCustom(out, ticks, format.substr(i + 1, 1));
-                tokenLen = 2;
-                break;
             case '\\':
-                if (i + 1 >= format.size()) throw FormatError("Invalid time span format: '\\' at the end");
-                out += format[i + 1];
-                tokenLen = 2;
+                tokenLen = AppendEscape(out, format, i, "time span",
+                                        [&](std::string_view one) { FormatSpanCustom(out, ticks, one); });
                 break;
             default:
                 throw FormatError("Invalid time span format: literal '" + std::string(1, ch) +

@@ -201,6 +201,22 @@ const std::string& CurrentLanguage(TextStoreState& s) {
     return *s.language;
 }
 
+// The store a lookup reads: on first use the language is read, then the built-in texts loaded.
+TextStoreState& LoadedStore() {
+    TextStoreState& s = Store();
+    if (!s.dictionarySet) {
+        CurrentLanguage(s);
+        LoadBuiltIn(s);
+    }
+    return s;
+}
+
+std::string TrimmedKey(std::string_view keyIn) {
+    std::string key(keyIn);
+    CLocalize::TrimBeforeLocalize(key);
+    return key;
+}
+
 }  // namespace
 
 const std::vector<std::string>& TextStore::TableLanguages() {
@@ -259,13 +275,8 @@ void TextStore::SetLanguage(std::string_view name) {
 
 std::optional<std::string> TextStore::Lookup(std::string_view keyIn) {
     if (keyIn.empty()) return std::nullopt;
-    std::string key(keyIn);
-    CLocalize::TrimBeforeLocalize(key);
-    TextStoreState& s = Store();
-    if (!s.dictionarySet) {
-        CurrentLanguage(s);
-        LoadBuiltIn(s);
-    }
+    std::string key = TrimmedKey(keyIn);
+    TextStoreState& s = LoadedStore();
     if (s.languages.empty()) {
         Debug::LogError("No localization data present");
         return std::nullopt;
@@ -297,13 +308,8 @@ std::optional<std::string> TextStore::Lookup(std::string_view keyIn) {
 
 bool TextStore::Has(std::string_view keyIn) {
     if (keyIn.empty()) return false;
-    std::string key(keyIn);
-    CLocalize::TrimBeforeLocalize(key);
-    TextStoreState& s = Store();
-    if (!s.dictionarySet) {
-        CurrentLanguage(s);
-        LoadBuiltIn(s);
-    }
+    std::string key = TrimmedKey(keyIn);
+    TextStoreState& s = LoadedStore();
     return s.dictionary.count(key) > 0;
 }
 

@@ -268,8 +268,8 @@ void Managers::SocketStart() {
 
 // ---- restart and exit ---------------------------------------------------------------------------
 
-void Managers::onReStart() {
-    engine::EngineLog::Write(engine::LogType::Log, ColorString::OrangeString("GameManger onReStart~!!!!!"));
+// The managers a restart renews, in their fixed order; Exit deletes the rest after them.
+void Managers::DeleteRenewedManagers() {
     if (StageManager* stage = StageMgr()) stage->Delete();
     stageManager.reset();
     if (WebApiManager* web = WebMgr()) web->Delete();
@@ -286,6 +286,11 @@ void Managers::onReStart() {
     if (SoundManager* sound = Sound()) sound->Delete();
     _SoundManager.reset();
     SoundManager::SetCurrent(nullptr);
+}
+
+void Managers::onReStart() {
+    engine::EngineLog::Write(engine::LogType::Log, ColorString::OrangeString("GameManger onReStart~!!!!!"));
+    DeleteRenewedManagers();
     _SFade.reset();
     TakeReferences(false);
     Initialize();
@@ -293,22 +298,7 @@ void Managers::onReStart() {
 }
 
 void Managers::Exit() {
-    if (StageManager* stage = StageMgr()) stage->Delete();
-    stageManager.reset();
-    if (WebApiManager* web = WebMgr()) web->Delete();
-    webManager.reset();
-    if (ReadDataManager* data = ReadDataMgr()) data->Delete();
-    _readdataManager.reset();
-    if (SocketManager* socketMgr = SocketMgr()) socketMgr->Delete();
-    _SocketManager.reset();
-    _socket.reset();
-    if (TimeManager* time = TimeMgr()) time->Delete();
-    _TimeManager.reset();
-    if (PopupManager* popups = PMgr()) popups->Delete();
-    _PManager.reset();
-    if (SoundManager* sound = Sound()) sound->Delete();
-    _SoundManager.reset();
-    SoundManager::SetCurrent(nullptr);
+    DeleteRenewedManagers();
     SerializeManager::Delete();
     _SerializeManager.reset();
     if (ChatManager* chat = ChatMgr()) chat->Delete();

@@ -151,6 +151,7 @@ private:
     void Install() override;
     void Release() override;
     void TakeReferences(bool atCreation);
+    void DeleteRenewedManagers();
     // Hands the rooms below the managers in service (running) or takes them back.
     void PublishCurrents(bool running);
     void DrawOverlay();

@@ -376,6 +376,8 @@ private:
     void SaveRefused(const SocketIOEvent& e, bool byNickname);
     // The next refused save, when no save is on its way.
     void SendRefusedSaves();
+    // A tutorial save on the given event (the plain one or the one after a nickname change).
+    void SendSaveTutoAs(std::string_view ev, std::string_view logName, int32_t nIndex);
 
     std::shared_ptr<SocketIO::SocketReconnectCount> reconnect_;
     std::function<void()> lobbyReturn_;

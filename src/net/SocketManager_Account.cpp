@@ -225,22 +225,21 @@ void SocketManager::SendReqRandomNickName() {
     Emit("nickname:req", obj, nullptr, true);
 }
 
-void SocketManager::SendSaveTuto(int32_t nIndex) {
+void SocketManager::SendSaveTutoAs(std::string_view ev, std::string_view logName, int32_t nIndex) {
     SendSaveTuto_ID = nIndex;
     auto obj = UserPayload();
     obj->AddField("index", nIndex);
-    LogRequest("SendSaveTuto", obj);
+    LogRequest(logName, obj);
     SocketHooks::LoadingPopup(true, 30.0f);
-    Emit("game:savetuto", obj, nullptr, true);
+    Emit(ev, obj, nullptr, true);
+}
+
+void SocketManager::SendSaveTuto(int32_t nIndex) {
+    SendSaveTutoAs("game:savetuto", "SendSaveTuto", nIndex);
 }
 
 void SocketManager::SendSaveTutoByNicknameChange(int32_t nIndex) {
-    SendSaveTuto_ID = nIndex;
-    auto obj = UserPayload();
-    obj->AddField("index", nIndex);
-    LogRequest("SendSaveTutoByNicknameChange", obj);
-    SocketHooks::LoadingPopup(true, 30.0f);
-    Emit("game:savetutoByNicknameChange", obj, nullptr, true);
+    SendSaveTutoAs("game:savetutoByNicknameChange", "SendSaveTutoByNicknameChange", nIndex);
 }
 
 void SocketManager::SendAlbumInfo(GuideTabType tType) {

@@ -610,15 +610,41 @@ void WebApiManager::LoginAgain() {
     if (hooks().vxLoginTypeProc) hooks().vxLoginTypeProc(static_cast<int32_t>(CFunc::Login.TargetLoginType), info);
 }
 
-void WebApiManager::RecvAuth(const std::string& text) {
-    auto reply = ParseObject(text);
-    Debug::Log("RecvAuth  : ", DLogType::NETWORK);
+bool WebApiManager::LoginReplyAccepted(const Json::Ptr& reply, PacketType type, std::string_view handler) {
     auto code = reply ? ResultCode(reply->GetField("res")) : std::nullopt;
     if (!code) {
         if (hooks().loginInfoReset) hooks().loginInfoReset();
-        return FailRequest(PacketType::Auth, "RecvAuth: the reply has no readable \"res\"");
+        FailRequest(type, std::string(handler) + ": the reply has no readable \"res\"");
+        return false;
     }
-    if (*code != 0) return CommonFail(*code);
+    if (*code != 0) {
+        CommonFail(*code);
+        return false;
+    }
+    return true;
+}
+
+void WebApiManager::SwapOntoGuest() {
+    if (CFunc::Login.BeforeLoginInfo_)
+        CFunc::Login.BeforeLoginInfo_->AfterLoginSuccess = EUtil::AfterLoginSuccess::None;
+    if (hooks().swapLogin)
+        hooks().swapLogin(Compare_memberId, Compare_confilctMemberId, true);
+    else
+        SwapMember(Compare_confilctMemberId, Compare_memberId, true);
+}
+
+void WebApiManager::ShowDuplicateLogin(int32_t loginType) {
+    if (hooks().titleActive && hooks().titleActive()) {
+        if (hooks().titleAccountOnDuplicateLogin) hooks().titleAccountOnDuplicateLogin(loginType, true);
+    } else if (hooks().accountPopupOpen && hooks().accountPopupOpen()) {
+        if (hooks().accountPopupOnDuplicateLogin) hooks().accountPopupOnDuplicateLogin(loginType, true);
+    }
+}
+
+void WebApiManager::RecvAuth(const std::string& text) {
+    auto reply = ParseObject(text);
+    Debug::Log("RecvAuth  : ", DLogType::NETWORK);
+    if (!LoginReplyAccepted(reply, PacketType::Auth, "RecvAuth")) return;
     auto data = reply->GetField("data");
     auto session = data && data->IsObject() ? data->GetField("sessionId") : nullptr;
     if (!session || !session->IsString()) {
@@ -631,12 +657,7 @@ void WebApiManager::RecvAuth(const std::string& text) {
 void WebApiManager::RecvCompareV3(const std::string& text) {
     auto reply = ParseObject(text);
     Debug::Log("RecvCompare  : " + text, DLogType::NETWORK);
-    auto code = reply ? ResultCode(reply->GetField("res")) : std::nullopt;
-    if (!code) {
-        if (hooks().loginInfoReset) hooks().loginInfoReset();
-        return FailRequest(PacketType::Compare, "RecvCompare: the reply has no readable \"res\"");
-    }
-    if (*code != 0) return CommonFail(*code);
+    if (!LoginReplyAccepted(reply, PacketType::Compare, "RecvCompare")) return;
 
     WorldList_ before, after;
     auto data = reply->GetField("data");
@@ -658,23 +679,9 @@ void WebApiManager::RecvCompareV3(const std::string& text) {
     }
     const int32_t loginType = static_cast<int32_t>(CFunc::Login.TargetLoginType);
     if (before.empty() && after.empty()) return LoginAgain();
-    if (before.empty()) {
-        if (hooks().titleActive && hooks().titleActive()) {
-            if (hooks().titleAccountOnDuplicateLogin) hooks().titleAccountOnDuplicateLogin(loginType, true);
-        } else if (hooks().accountPopupOpen && hooks().accountPopupOpen()) {
-            if (hooks().accountPopupOnDuplicateLogin) hooks().accountPopupOnDuplicateLogin(loginType, true);
-        }
-        return;
-    }
+    if (before.empty()) return ShowDuplicateLogin(loginType);
     if (after.empty()) {
-        if (before.front()->IsGuest && before.front()->UUID == Compare_memberId) {
-            if (CFunc::Login.BeforeLoginInfo_)
-                CFunc::Login.BeforeLoginInfo_->AfterLoginSuccess = EUtil::AfterLoginSuccess::None;
-            if (hooks().swapLogin)
-                hooks().swapLogin(Compare_memberId, Compare_confilctMemberId, true);
-            else
-                SwapMember(Compare_confilctMemberId, Compare_memberId, true);
-        }
+        if (before.front()->IsGuest && before.front()->UUID == Compare_memberId) SwapOntoGuest();
         return;
     }
     if (!before.front()->IsGuest && !after.front()->IsGuest) {
@@ -707,22 +714,10 @@ void WebApiManager::RecvCompareV2(const std::string& text) {
     const int32_t loginType = static_cast<int32_t>(CFunc::Login.TargetLoginType);
     if (list.empty()) return LoginAgain();
     if (list.size() == 1) {
-        if (list.front()->IsGuest && list.front()->UUID == Compare_memberId) {
-            if (CFunc::Login.BeforeLoginInfo_)
-                CFunc::Login.BeforeLoginInfo_->AfterLoginSuccess = EUtil::AfterLoginSuccess::None;
-            if (hooks().swapLogin)
-                hooks().swapLogin(Compare_memberId, Compare_confilctMemberId, true);
-            else
-                SwapMember(Compare_confilctMemberId, Compare_memberId, true);
-        } else if (!list.front()->IsGuest) {
-            if (hooks().titleActive && hooks().titleActive()) {
-                if (hooks().titleAccountOnDuplicateLogin)
-                    hooks().titleAccountOnDuplicateLogin(loginType, true);
-            } else if (hooks().accountPopupOpen && hooks().accountPopupOpen()) {
-                if (hooks().accountPopupOnDuplicateLogin)
-                    hooks().accountPopupOnDuplicateLogin(loginType, true);
-            }
-        }
+        if (list.front()->IsGuest && list.front()->UUID == Compare_memberId)
+            SwapOntoGuest();
+        else if (!list.front()->IsGuest)
+            ShowDuplicateLogin(loginType);
         return;
     }
     if (!list[0]->IsGuest && !list[1]->IsGuest) {
@@ -738,12 +733,7 @@ void WebApiManager::RecvCompareV2(const std::string& text) {
 void WebApiManager::RecvSwap(const std::string& text) {
     auto reply = ParseObject(text);
     Debug::Log("RecvSwap  : ", DLogType::NETWORK);
-    auto code = reply ? ResultCode(reply->GetField("res")) : std::nullopt;
-    if (!code) {
-        if (hooks().loginInfoReset) hooks().loginInfoReset();
-        return FailRequest(PacketType::SwapMember, "RecvSwap: the reply has no readable \"res\"");
-    }
-    if (*code != 0) return CommonFail(*code);
+    if (!LoginReplyAccepted(reply, PacketType::SwapMember, "RecvSwap")) return;
     if (CFunc::Login.AccessLoginInfo)
         CFunc::Login.AccessLoginInfo->MemberID =
             SwapMember_deleteNextLogin ? SwapMember_deleteMember : SwapMember_targetMember;

@@ -219,6 +219,14 @@ private:
     static void ShowCommonPopup(EUtil::COMMONPOPUP_TYPE type, const std::string& desc,
                                 std::function<void()> ok);
     void LoginAgain();
+    // A login server reply's result code: false (after the refusal's message, or the failure and
+    // a reset login when it does not read) unless it is 0.
+    bool LoginReplyAccepted(const SocketJSONObject::Ptr& reply, EUtil::PacketType type,
+                            std::string_view handler);
+    // The only account found is this device's guest: the login moves onto it.
+    void SwapOntoGuest();
+    // The account is already in use elsewhere: the title or the account popup says so.
+    void ShowDuplicateLogin(int32_t loginType);
     std::string Localize(const std::string& key) const;
     void HideSpinner();
     bool ReadBundleList(const SocketJSONObject::Ptr& list, const std::string& base);

@@ -17,6 +17,30 @@ float PinchDistance() {
     return (engine::Input::GetTouch(0).position - engine::Input::GetTouch(1).position).magnitude();
 }
 
+// The zoom keys, then a two-finger pinch that has moved at least `gap` since the last step it
+// took; true while two fingers touch (the frame is the pinch's alone).
+template <class ZoomCamera>
+bool ZoomByKeysOrPinch(ZoomCamera& z, engine::Camera& cam, float gap) {
+    using engine::Input;
+    z._touchCount = Input::touchCount();
+    if (Input::GetKey(kKeyI))
+        z.ZoomIn();
+    else if (Input::GetKey(kKeyO))
+        z.ZoomOut();
+    if (z._touchCount != 2) return false;
+    cam.set_enabled(true);
+    if (z._oldTouchDistane == 0.0f) z._oldTouchDistane = PinchDistance();
+    z._nowTouchDistance = PinchDistance();
+    if (std::fabs(z._oldTouchDistane - z._nowTouchDistance) < gap) return true;
+    z._trigger = true;
+    if (z._nowTouchDistance > z._oldTouchDistane)
+        z.ZoomIn();
+    else
+        z.ZoomOut();
+    z._oldTouchDistane = z._nowTouchDistance;
+    return true;
+}
+
 }  // namespace
 
 void LookCamera::Start() {
@@ -150,25 +174,7 @@ void ExpandCamera::Update() {
     engine::Camera* cam = _expandCamera.get();
     if (!cam) return;  // Set has not run
     const float dt = engine::Time::deltaTime();
-    _touchCount = Input::touchCount();
-    if (Input::GetKey(kKeyI))
-        ZoomIn();
-    else if (Input::GetKey(kKeyO))
-        ZoomOut();
-
-    if (_touchCount == 2) {
-        cam->set_enabled(true);
-        if (_oldTouchDistane == 0.0f) _oldTouchDistane = PinchDistance();
-        _nowTouchDistance = PinchDistance();
-        if (std::fabs(_oldTouchDistane - _nowTouchDistance) < _gapVale) return;
-        _trigger = true;
-        if (_nowTouchDistance > _oldTouchDistane)
-            ZoomIn();
-        else
-            ZoomOut();
-        _oldTouchDistane = _nowTouchDistance;
-        return;
-    }
+    if (ZoomByKeysOrPinch(*this, *cam, _gapVale)) return;
 
     bool down = Input::GetMouseButtonDown(0), held = Input::GetMouseButton(0),
          up = Input::GetMouseButtonUp(0);
@@ -248,24 +254,7 @@ void CharExpandCamera::Update() {
     engine::Camera* cam = _expandCamera.get();
     engine::Transform* art = _charTR.get();
     if (!cam || !art) return;  // SetCharExpandCamera has not run
-    _touchCount = Input::touchCount();
-    if (Input::GetKey(kKeyI))
-        ZoomIn();
-    else if (Input::GetKey(kKeyO))
-        ZoomOut();
-    if (_touchCount == 2) {
-        cam->set_enabled(true);
-        if (_oldTouchDistane == 0.0f) _oldTouchDistane = PinchDistance();
-        _nowTouchDistance = PinchDistance();
-        if (std::fabs(_oldTouchDistane - _nowTouchDistance) < 0.1f) return;
-        _trigger = true;
-        if (_nowTouchDistance > _oldTouchDistane)
-            ZoomIn();
-        else
-            ZoomOut();
-        _oldTouchDistane = _nowTouchDistance;
-        return;
-    }
+    if (ZoomByKeysOrPinch(*this, *cam, 0.1f)) return;
     bool down = Input::GetMouseButtonDown(0), held = Input::GetMouseButton(0),
          up = Input::GetMouseButtonUp(0);
     engine::Vector3 pointer = Input::mousePosition();

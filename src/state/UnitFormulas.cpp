@@ -223,6 +223,14 @@ UnitFormulas::ItemRef UnitFormulas::GetItemRef(ItemType itemType, int32_t itemID
             ref.rarity = row->rarity;
         }
     };
+    // A box or time box row: the same three fields.
+    auto box = [&](const auto& row) {
+        if (row) {
+            ref.icon = row->icon;
+            ref.name = row->name;
+            ref.rarity = row->rarity;
+        }
+    };
     switch (itemType) {
         case ItemType::Currency:
         case ItemType::UpgradeItem:
@@ -246,18 +254,10 @@ UnitFormulas::ItemRef UnitFormulas::GetItemRef(ItemType itemType, int32_t itemID
             ref.rarity = UnitStat::GetSkillRarity(itemID);
             break;
         case ItemType::Box:
-            if (auto row = BoxDataBase::I().GetBoxData(itemID)) {
-                ref.icon = row->icon;
-                ref.name = row->name;
-                ref.rarity = row->rarity;
-            }
+            box(BoxDataBase::I().GetBoxData(itemID));
             break;
         case ItemType::TimeBox:
-            if (auto row = BoxDataBase::I().GetTimeBoxData(itemID)) {
-                ref.icon = row->icon;
-                ref.name = row->name;
-                ref.rarity = row->rarity;
-            }
+            box(BoxDataBase::I().GetTimeBoxData(itemID));
             break;
         case ItemType::EquipItem:
             if (auto row = EquipmentDataBase::I().GetEquipmentData(itemID)) {

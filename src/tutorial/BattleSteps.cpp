@@ -67,6 +67,51 @@ bool BattleStepWindowOn(ClickSequence& step, AlarmPosition pos, int32_t value) {
     return true;
 }
 
+// A touch on a step's unit or block: the press goes down to the board's input; the release after
+// it goes up and ends the step (a press alone does not: the move is issued on the release).
+template <class Target>
+void BattleStepPressRelease(ClickSequence& step, bool pressed, bool& beforePress, Target* target,
+                            void (BattleClient::Board::BattleUIController::*down)(Target*),
+                            void (BattleClient::Board::BattleUIController::*up)(Target*)) {
+    BattleClient::Board::BattleUIController* input = BattleStepInput();
+    if (!target || !input) return;
+    if (pressed) {
+        (input->*down)(target);
+        beforePress = true;
+        return;
+    }
+    if (!beforePress) return;
+    (input->*up)(target);
+    beforePress = false;
+    step.EndSequence();
+}
+
+// The selected-unit panel's class or skill part, which its steps show and hide alike.
+struct SelectedCharPart {
+    void (::UISelectedChar::*displayOn)();
+    void (::UISelectedChar::*displayOff)();
+    void (::UISelectedChar::*posChange)(bool on, float addPosY);
+    void (::UISelectedChar::*depthChange)(bool change);
+};
+constexpr SelectedCharPart kClassPart{&::UISelectedChar::DisplayClassOn, &::UISelectedChar::DisplayClassOff,
+                                      &::UISelectedChar::ClassPosChange, &::UISelectedChar::ClassDepthChange};
+constexpr SelectedCharPart kSkillPart{&::UISelectedChar::DisplaySkillOn, &::UISelectedChar::DisplaySkillOff,
+                                      &::UISelectedChar::SkillPosChange, &::UISelectedChar::SkillDepthChange};
+
+void HideSelectedCharPart(const SelectedCharPart& part) {
+    if (::UISelectedChar* panel = ::UISelectedChar::GetInst()) {
+        (panel->*part.displayOff)();
+        (panel->*part.posChange)(false, 0.0f);
+        (panel->*part.depthChange)(false);
+    }
+}
+
+void ShowSelectedCharPart(::UISelectedChar& panel, const SelectedCharPart& part, float addPosY) {
+    (panel.*part.posChange)(true, addPosY);
+    (panel.*part.depthChange)(true);
+    (panel.*part.displayOn)();
+}
+
 // The tutorial battle's own side: the start's team and its deck of the main story.
 constexpr int32_t kMainStorySlotMode = 10;
 
@@ -119,17 +164,8 @@ void UnitClickSequence::SetUnitClickInfo() {
 }
 
 void UnitClickSequence::PressNext(bool pressed) {
-    BattleClient::Board::BattleUIController* input = BattleStepInput();
-    if (!targetUnit || !input) return;
-    if (pressed) {
-        input->OnDownUnit(targetUnit);
-        beforePress = true;
-        return;
-    }
-    if (!beforePress) return;
-    input->OnUpUnit(targetUnit);
-    beforePress = false;
-    EndSequence();
+    using Input = BattleClient::Board::BattleUIController;
+    BattleStepPressRelease(*this, pressed, beforePress, targetUnit, &Input::OnDownUnit, &Input::OnUpUnit);
 }
 
 void BlockClickSequence::Read(const SocketJSONObject& f) { blockID = Fields::Int(f, "blockID", 0); }
@@ -164,18 +200,8 @@ void BlockClickSequence::RunSequence() {
 }
 
 void BlockClickSequence::PressNext(bool pressed) {
-    BattleClient::Board::BattleUIController* input = BattleStepInput();
-    if (!targetBlcok || !input) return;
-    if (pressed) {
-        input->OnDownBlock(targetBlcok);
-        beforePress = true;
-        return;
-    }
-    // A press alone does not end the step: the move is issued on the release.
-    if (!beforePress) return;
-    input->OnUpBlock(targetBlcok);
-    beforePress = false;
-    EndSequence();
+    using Input = BattleClient::Board::BattleUIController;
+    BattleStepPressRelease(*this, pressed, beforePress, targetBlcok, &Input::OnDownBlock, &Input::OnUpBlock);
 }
 
 namespace {
@@ -183,6 +209,17 @@ namespace {
 BattleCommon::CardSkillInfo* BattleStepCard(int32_t skillId) {
     BattleClient::GameLogic_Client* client = BattleStepClient();
     return client && client->BattleInfoDirect ? client->BattleInfoDirect->GetCardSkillInfoBySkillID(skillId) : nullptr;
+}
+
+// The card a card step touches, the step's window placed over its slot of the hand; logged
+// when the hand lacks it.
+BattleCommon::CardSkillInfo* BattleStepCardOn(ClickSequence& step, int32_t skillIndex, int32_t skillId) {
+    BattleStepWindowOn(step, AlarmPosition::SkillCard, skillIndex);
+    BattleCommon::CardSkillInfo* card = BattleStepCard(skillId);
+    if (!card)
+        Debug::LogError("[" + std::string(step.Kind()) + "] no card of skill " + std::to_string(skillId) +
+                        " in the hand");
+    return card;
 }
 
 }  // namespace
@@ -195,13 +232,9 @@ void SkillCardClickSequence::Read(const SocketJSONObject& f) {
 void SkillCardClickSequence::RunSequence() {
     Action = TutorialAction::SkillCardClick;
     TutorialSequence::RunSequence();
-    BattleStepWindowOn(*this, AlarmPosition::SkillCard, skillIndex);
-    skill = BattleStepCard(skillId);
+    skill = BattleStepCardOn(*this, skillIndex, skillId);
     // A hand without the card would hand the battle nothing to play: the step waits it out.
-    if (!skill) {
-        Debug::LogError("[SkillCardClickSequence] no card of skill " + std::to_string(skillId) + " in the hand");
-        StartWatchdog(kBattleClickLimit, "no card to touch");
-    }
+    if (!skill) StartWatchdog(kBattleClickLimit, "no card to touch");
 }
 
 void SkillCardClickSequence::PressNext(bool pressed) {
@@ -226,12 +259,8 @@ void SkillClickSequence::RunSequence() {
     TutorialSequence::RunSequence();
     beforePress = false;
     // The window goes over the card's slot of the hand, as for the card click.
-    BattleStepWindowOn(*this, AlarmPosition::SkillCard, skillIndex);
-    skill = BattleStepCard(skillId);
-    if (!skill) {
-        Debug::LogError("[SkillClickSequence] no card of skill " + std::to_string(skillId) + " in the hand");
-        StartWatchdog(kBattleClickLimit, "no card to touch");
-    }
+    skill = BattleStepCardOn(*this, skillIndex, skillId);
+    if (!skill) StartWatchdog(kBattleClickLimit, "no card to touch");
 }
 
 void SkillClickSequence::PressNext(bool pressed) {
@@ -370,11 +399,7 @@ void UnitIngameClassSequence::RunSequence() {
             StartWatchdog(kBattleClickLimit, "no selected-unit panel to touch");
         return;
     }
-    if (::UISelectedChar* panel = ::UISelectedChar::GetInst()) {
-        panel->DisplayClassOff();
-        panel->ClassPosChange(false, 0.0f);
-        panel->ClassDepthChange(false);
-    }
+    HideSelectedCharPart(kClassPart);
     EndSequence();
 }
 
@@ -382,9 +407,7 @@ void UnitIngameClassSequence::PressNext(bool pressed) {
     // Without the selected-unit panel there is nothing to open: the step waits for its watchdog.
     ::UISelectedChar* panel = ::UISelectedChar::GetInst();
     if (!pressed || !IsOn || !targetUnit || !panel) return;
-    panel->ClassPosChange(true, addPosY);
-    panel->ClassDepthChange(true);
-    panel->DisplayClassOn();
+    ShowSelectedCharPart(*panel, kClassPart, addPosY);
     EndSequence();
     beforePress = true;
 }
@@ -402,11 +425,7 @@ void UnitIngameSkillSequence::RunSequence() {
             StartWatchdog(kBattleClickLimit, "no selected-unit panel to touch");
         return;
     }
-    if (::UISelectedChar* panel = ::UISelectedChar::GetInst()) {
-        panel->DisplaySkillOff();
-        panel->SkillPosChange(false, 0.0f);
-        panel->SkillDepthChange(false);
-    }
+    HideSelectedCharPart(kSkillPart);
     EndSequence();
 }
 
@@ -414,9 +433,7 @@ void UnitIngameSkillSequence::PressNext(bool pressed) {
     // Without the selected-unit panel there is nothing to open: the step waits for its watchdog.
     ::UISelectedChar* panel = ::UISelectedChar::GetInst();
     if (!pressed || !IsOn || !panel) return;
-    panel->SkillPosChange(true, addPosY);
-    panel->SkillDepthChange(true);
-    panel->DisplaySkillOn();
+    ShowSelectedCharPart(*panel, kSkillPart, addPosY);
     EndSequence();
     beforePress = true;
 }

@@ -1148,34 +1148,28 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
             out.push_back(s);
         }
     }
-    for (auto it = blockRings_.begin(); it != blockRings_.end();) {
-        if (Model_Block* b = GetBlockModel(it->first)) {
-            BoardShape s;
-            s.kind = BoardShape::Kind::Effect;
-            s.position = b->transform()->position();
-            s.radius = 40.0f;
-            s.color = engine::Color::FromBytes(170, 120, 255);
-            out.push_back(s);
+    // A ring shows on its block or unit (while that is there) for its count of frames.
+    auto appendRings = [&out](std::vector<std::pair<int32_t, int32_t>>& rings, auto model,
+                              engine::Color color) {
+        for (auto it = rings.begin(); it != rings.end();) {
+            if (auto* on = model(it->first)) {
+                BoardShape s;
+                s.kind = BoardShape::Kind::Effect;
+                s.position = on->transform()->position();
+                s.radius = 40.0f;
+                s.color = color;
+                out.push_back(s);
+            }
+            if (--it->second <= 0)
+                it = rings.erase(it);
+            else
+                ++it;
         }
-        if (--it->second <= 0)
-            it = blockRings_.erase(it);
-        else
-            ++it;
-    }
-    for (auto it = rings_.begin(); it != rings_.end();) {
-        if (Model_Unit* m = GetUnitModel(it->first)) {
-            BoardShape s;
-            s.kind = BoardShape::Kind::Effect;
-            s.position = m->transform()->position();
-            s.radius = 40.0f;
-            s.color = engine::Color::FromBytes(255, 230, 120);
-            out.push_back(s);
-        }
-        if (--it->second <= 0)
-            it = rings_.erase(it);
-        else
-            ++it;
-    }
+    };
+    appendRings(
+        blockRings_, [this](int32_t id) { return GetBlockModel(id); }, engine::Color::FromBytes(170, 120, 255));
+    appendRings(
+        rings_, [this](int32_t id) { return GetUnitModel(id); }, engine::Color::FromBytes(255, 230, 120));
 }
 
 }  // namespace BattleClient

@@ -383,22 +383,21 @@ UIBattleCardSlot* UIBattleCardSkill::GetPosTypeSkillCard(PosType place) const {
     return nullptr;
 }
 
-void UIBattleCardSkill::SetSkill(const std::vector<CardSkillInfo*>& cards) {
-    // The routine outlives the battle state's records: it works on copies.
+std::vector<std::shared_ptr<CardSkillInfo>> CopyHandCards(const std::vector<CardSkillInfo*>& cards) {
     std::vector<std::shared_ptr<CardSkillInfo>> copies;
     for (const CardSkillInfo* card : cards)
         if (card) copies.push_back(card->Clone());
+    return copies;
+}
+
+void UIBattleCardSkill::SetSkill(const std::vector<CardSkillInfo*>& cards) {
+    std::vector<std::shared_ptr<CardSkillInfo>> copies = CopyHandCards(cards);
     if (!gameObject() || !gameObject()->activeInHierarchy()) return;
     dealing_ = StartCoroutine(SetSkillProc(std::move(copies)));
 }
 
 engine::Routine UIBattleCardSkill::SetSkillProc(std::vector<std::shared_ptr<CardSkillInfo>> cards) {
-    std::vector<int32_t> gone;
-    for (const auto& [origin, slot] : Cards) {
-        bool kept = false;
-        for (const auto& card : cards) kept = kept || card->OriginID == origin;
-        if (!kept) gone.push_back(origin);
-    }
+    const std::vector<int32_t> gone = GoneHandCards(Cards, cards);
     for (int32_t origin : gone) co_await RemoveSkillCard(origin);
 
     BattleClient::GameLogic_Client* c = Client();

@@ -100,6 +100,21 @@ public:
     void StopClip() { clip.clear(); }
 };
 
+// The copies a hand's dealing routine works on: the routine outlives the battle state's records.
+std::vector<std::shared_ptr<BattleCommon::CardSkillInfo>> CopyHandCards(
+    const std::vector<BattleCommon::CardSkillInfo*>& cards);
+// The origin ids of the dealt cards (by origin id) that are no longer among `cards`.
+template <class Dealt, class Cards>
+std::vector<int32_t> GoneHandCards(const Dealt& dealt, const Cards& cards) {
+    std::vector<int32_t> gone;
+    for (const auto& [origin, slot] : dealt) {
+        bool kept = false;
+        for (const auto& card : cards) kept = kept || card->OriginID == origin;
+        if (!kept) gone.push_back(origin);
+    }
+    return gone;
+}
+
 class UIBattleCardSkill : public BattlePanel<UIBattleCardSkill> {
 public:
     using PosType = UIBattleCardSlot::PosType;

@@ -255,20 +255,13 @@ void UIBattleEnemyLeader::ResetEnemySkillCard(UIBattleCardSlot* slot) {
 }
 
 void UIBattleEnemyLeader::SetSkill(const std::vector<CardSkillInfo*>& cards) {
-    std::vector<std::shared_ptr<CardSkillInfo>> copies;
-    for (const CardSkillInfo* card : cards)
-        if (card) copies.push_back(card->Clone());
+    std::vector<std::shared_ptr<CardSkillInfo>> copies = CopyHandCards(cards);
     if (!gameObject() || !gameObject()->activeInHierarchy()) return;
     dealing_ = StartCoroutine(SetSkillProc(std::move(copies)));
 }
 
 engine::Routine UIBattleEnemyLeader::SetSkillProc(std::vector<std::shared_ptr<CardSkillInfo>> cards) {
-    std::vector<int32_t> gone;
-    for (const auto& [origin, slot] : Cards) {
-        bool kept = false;
-        for (const auto& card : cards) kept = kept || card->OriginID == origin;
-        if (!kept) gone.push_back(origin);
-    }
+    const std::vector<int32_t> gone = GoneHandCards(Cards, cards);
     for (int32_t origin : gone) co_await RemoveEnemySkillCard(origin);
 
     for (const auto& card : cards) {

@@ -13,6 +13,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/framework/ConfirmRows.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -73,19 +74,8 @@ void BuildCommonBox(GameObject& root) {
     box->desc->transform()->set_localPosition(engine::Vector3(0.0f, 40.0f, 0.0f));
     box->desc->set_depth(2);
 
-    GameObject* one = Build::Child(root, "oneConfirm");
-    UIButton* ok =
-        Build::At(Build::Button(one, "btn_Ok", "OK", box, &T::OnBtnClick, 200, 70, 2), {0.0f, -150.0f, 0.0f});
+    UIButton* ok = BuildConfirmRows(root, box, -150.0f);
     if (GameObject* cap = Caption(ok)) box->label_Ok = cap->GetComponent<UILabel>();
-
-    GameObject* two = Build::Child(root, "twoConfirm");
-    UIButton* ok2 = Build::At(Build::Button(two, "btn_Ok", "OK", box, &T::OnBtnClick, 200, 70, 2),
-                              {-130.0f, -150.0f, 0.0f});
-    Build::At(Build::Button(two, "btn_No", "Cancel", box, &T::OnBtnClick, 200, 70, 2),
-              {130.0f, -150.0f, 0.0f});
-    box->oneConfirm = one;
-    box->twoConfirm = two;
-    box->twoConfirmOkBtn = ok2->gameObject();
 
     Build::At(Build::Button(&root, "btn_Close", "X", box, &T::OnClick_Exit, 200, 70, 2),
               {360.0f, 190.0f, 0.0f});
@@ -233,24 +223,9 @@ void UICommonPopupBase<T>::Fill(PopupCallback ok, PopupCallback no, EUtil::COMMO
     popupDesc = std::move(text);
     answered_ = false;
 
-    Show(oneConfirm, false);
-    Show(twoConfirm, false);
-    switch (type) {
-        case CT::NONE:
-        case CT::YES:
-        case CT::NOTICE:
-        case CT::NOTICE_NOBACK:
-            Show(oneConfirm, true);
-            break;
-        case CT::YESNO:
-            Show(twoConfirm, true);
-            break;
-        case CT::NOTI:
-            this->StartCoroutine(ClosePopup());
-            break;
-        default:
-            break;
-    }
+    // The notice that Back does not close answers with the notice's row.
+    if (ShowConfirmRow(oneConfirm, twoConfirm, type == CT::NOTICE_NOBACK ? CT::NOTICE : type))
+        this->StartCoroutine(ClosePopup());
     SetText(desc, popupDesc);
 }
 
@@ -343,12 +318,7 @@ template class UICommonPopupBase<UICommonPopup_Low>;
 void UICommon5Popup::SetActive(bool bActive, std::string_view title, std::string_view desc,
                                PopupCallback callback_Yes, PopupCallback callback_No,
                                std::string_view yesbtnName, std::string_view nobtnName) {
-    if (!bActive) {
-        if (UICommon5Popup* box = GetInst()) box->Close();
-        return;
-    }
-    CloseSpinnerForPopup();
-    UICommon5Popup* box = Inst();
+    UICommon5Popup* box = OpenBoxForSetActive<UICommon5Popup>(bActive);
     if (!box) return;
     box->callback_Yes = std::move(callback_Yes);
     box->callback_No = std::move(callback_No);
@@ -414,12 +384,7 @@ void UICommon_TitleDescPopup::OnClick_Exit() {
 void UICommon3Popup::SetActive(bool bActive, PopupCallback callback_Yes, PopupCallback callback_No,
                                PopupCallback callback_Ok, std::string_view desc, std::string_view yesbtnName,
                                std::string_view nobtnName, std::string_view okbtnName) {
-    if (!bActive) {
-        if (UICommon3Popup* box = GetInst()) box->Close();
-        return;
-    }
-    CloseSpinnerForPopup();
-    UICommon3Popup* box = Inst();
+    UICommon3Popup* box = OpenBoxForSetActive<UICommon3Popup>(bActive);
     if (!box) return;
     box->callback_Yes = std::move(callback_Yes);
     box->callback_No = std::move(callback_No);
@@ -477,14 +442,9 @@ void UICommon3Popup::OnDestroyAfter() {
 
 void UICommon4Popup::SetActive(bool bActive, PopupCallback callback_Ok, PopupCallback callback_No,
                                std::string_view desc, std::string_view localSaveKey) {
-    if (!bActive) {
-        if (UICommon4Popup* box = GetInst()) box->Close();
-        return;
-    }
-    CloseSpinnerForPopup();
-    std::string text = CommonPopupColorText(desc);
-    UICommon4Popup* box = Inst();
+    UICommon4Popup* box = OpenBoxForSetActive<UICommon4Popup>(bActive);
     if (!box) return;
+    std::string text = CommonPopupColorText(desc);
     box->callback_Yes = std::move(callback_Ok);
     box->callback_No = std::move(callback_No);
     box->localSaveKey = std::string(localSaveKey);

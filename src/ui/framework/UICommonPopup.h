@@ -193,5 +193,16 @@ public:
 
 // Closes the request spinner when it is open (every box here does so when it opens).
 void CloseSpinnerForPopup();
+// The box a SetActive(bActive, ...) fills: on false the open one closes and none is given; on
+// true the request spinner closes, then the box opens (none when it cannot be made).
+template <class T>
+T* OpenBoxForSetActive(bool bActive) {
+    if (!bActive) {
+        if (T* box = T::GetInst()) box->Close();
+        return nullptr;
+    }
+    CloseSpinnerForPopup();
+    return T::Inst();
+}
 // True in the title scene with the stage manager present: where the title-scene rule applies.
 bool TitleSceneRuleApplies();

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/framework/ConfirmRows.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UIFrameworkHooks.h"
 
@@ -30,18 +31,7 @@ void BuildCommonPopup1(GameObject& root) {
     Build::Collider(Build::Sprite(root, "Window", "popup_window", 800, 460, 1));
     box->desc = Build::Label(root, "desc", "", 26, 700);
     box->desc->set_depth(2);
-    GameObject* one = Build::Child(root, "oneConfirm");
-    Build::At(Build::Button(one, "btn_Ok", "OK", box, &UICommonPopup1::OnBtnClick, 200, 70, 2),
-              {0.0f, -150.0f, 0.0f});
-    GameObject* two = Build::Child(root, "twoConfirm");
-    UIButton* ok2 =
-        Build::At(Build::Button(two, "btn_Ok", "OK", box, &UICommonPopup1::OnBtnClick, 200, 70, 2),
-                  {-130.0f, -150.0f, 0.0f});
-    Build::At(Build::Button(two, "btn_No", "Cancel", box, &UICommonPopup1::OnBtnClick, 200, 70, 2),
-              {130.0f, -150.0f, 0.0f});
-    box->oneConfirm = one;
-    box->twoConfirm = two;
-    box->twoConfirmOkBtn = ok2->gameObject();
+    BuildConfirmRows(root, box, -150.0f);
     box->Localize_ConfirmQuitQame.texts = {
         {SystemLanguage::Korean, "게임을 종료하시겠습니까?"},
         {SystemLanguage::English, "Do you want to quit the game?"},
@@ -74,7 +64,6 @@ void UICommonPopup1::Create() {
 void UICommonPopup1::SetActive(bool bActive, PopupCallback callback_Ok, PopupCallback callback_No,
                                EUtil::COMMONPOPUP_TYPE popupType, COMMONPOPUP1_LOCALIZE_TYPE localizeType,
                                EUtil::COMMONPOPUP_NOTI_TYPE notiType) {
-    using CT = EUtil::COMMONPOPUP_TYPE;
     if (!bActive) {
         if (UICommonPopup1* box = GetInst()) box->Close();
         return;
@@ -88,23 +77,7 @@ void UICommonPopup1::SetActive(bool bActive, PopupCallback callback_Ok, PopupCal
     box->popupDesc = localizeType == COMMONPOPUP1_LOCALIZE_TYPE::CONFIRM_QUIT_GAME
                          ? box->Localize_ConfirmQuitQame.Current()
                          : std::string();
-    Show(box->oneConfirm, false);
-    Show(box->twoConfirm, false);
-    switch (popupType) {
-        case CT::NONE:
-        case CT::YES:
-        case CT::NOTICE:
-            Show(box->oneConfirm, true);
-            break;
-        case CT::YESNO:
-            Show(box->twoConfirm, true);
-            break;
-        case CT::NOTI:
-            box->StartCoroutine(box->ClosePopup());
-            break;
-        default:
-            break;
-    }
+    if (ShowConfirmRow(box->oneConfirm, box->twoConfirm, popupType)) box->StartCoroutine(box->ClosePopup());
     if (engine::ui::UILabel* label = box->desc.get()) label->set_text(box->popupDesc);
 }
 

@@ -66,12 +66,7 @@ UIGameEndAskPopup::Neighbours& UIGameEndAskPopup::neighbours() {
 }
 
 void UIGameEndAskPopup::SetActive(bool bActive, PopupCallback callback_Ok, PopupCallback callback_No) {
-    if (!bActive) {
-        if (UIGameEndAskPopup* box = GetInst()) box->Close();
-        return;
-    }
-    CloseSpinnerForPopup();
-    UIGameEndAskPopup* box = Inst();
+    UIGameEndAskPopup* box = OpenBoxForSetActive<UIGameEndAskPopup>(bActive);
     if (!box) return;
     box->callback_Yes = std::move(callback_Ok);
     box->callback_No = std::move(callback_No);

@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UITools.h"
+#include "ui/framework/ConfirmRows.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -74,18 +75,7 @@ void BuildNetworkPopup(GameObject& root) {
                                           {SystemLanguage::Japanese, "ネットワーク接続が不安定です。"}}),
                              26, 700);
     box->desc->set_depth(2);
-    GameObject* one = Build::Child(root, "oneConfirm");
-    Build::At(Build::Button(one, "btn_Ok", "OK", box, &UINetworkPopup::OnBtnClick, 200, 70, 2),
-              {0.0f, -130.0f, 0.0f});
-    GameObject* two = Build::Child(root, "twoConfirm");
-    UIButton* ok2 =
-        Build::At(Build::Button(two, "btn_Ok", "OK", box, &UINetworkPopup::OnBtnClick, 200, 70, 2),
-                  {-130.0f, -130.0f, 0.0f});
-    Build::At(Build::Button(two, "btn_No", "Cancel", box, &UINetworkPopup::OnBtnClick, 200, 70, 2),
-              {130.0f, -130.0f, 0.0f});
-    box->oneConfirm = one;
-    box->twoConfirm = two;
-    box->twoConfirmOkBtn = ok2->gameObject();
+    BuildConfirmRows(root, box, -130.0f);
 }
 
 void BuildConnecting(GameObject& root) {
@@ -140,12 +130,7 @@ void UINetworkPopup::Create() {
 
 void UINetworkPopup::SetActive(bool bActive, PopupCallback callback_Ok, PopupCallback callback_No,
                                EUtil::COMMONPOPUP_TYPE popupType, std::string_view desc) {
-    if (!bActive) {
-        if (UINetworkPopup* box = GetInst()) box->Close();
-        return;
-    }
-    CloseSpinnerForPopup();
-    UINetworkPopup* box = Inst();
+    UINetworkPopup* box = OpenBoxForSetActive<UINetworkPopup>(bActive);
     if (!box) return;
     box->callback_Yes = std::move(callback_Ok);
     box->callback_No = std::move(callback_No);
@@ -169,24 +154,7 @@ void UINetworkPopup::SetStorageFault(bool full, PopupCallback retry) {
 }
 
 void UINetworkPopup::SetCommonPopup() {
-    using CT = EUtil::COMMONPOPUP_TYPE;
-    Show(oneConfirm, false);
-    Show(twoConfirm, false);
-    switch (popupType) {
-        case CT::NONE:
-        case CT::YES:
-        case CT::NOTICE:
-            Show(oneConfirm, true);
-            break;
-        case CT::YESNO:
-            Show(twoConfirm, true);
-            break;
-        case CT::NOTI:
-            StartCoroutine(ClosePopup());
-            break;
-        default:
-            break;
-    }
+    if (ShowConfirmRow(oneConfirm, twoConfirm, popupType)) StartCoroutine(ClosePopup());
     if (!popupDesc.empty()) {
         if (engine::ui::UILabel* label = desc.get()) label->set_text(popupDesc);
     }
@@ -265,12 +233,7 @@ void UINetworkAlramPopup::Create() {
 }
 
 void UINetworkAlramPopup::SetActive(bool bActive) {
-    if (!bActive) {
-        if (UINetworkAlramPopup* box = GetInst()) box->Close();
-        return;
-    }
-    CloseSpinnerForPopup();
-    (void)Inst();
+    (void)OpenBoxForSetActive<UINetworkAlramPopup>(bActive);
 }
 
 // ---- UIEnterPopup
