@@ -44,6 +44,9 @@ struct AltarRoadState {
     int32_t synthTries = 0;
     std::string unitHeld, spellHeld;  // the names the held cards' panels showed
     bool synthesized = false;  // the synthesis result was received
+    // The synthesis list holds no spell 200501 (an earlier run spent it): the spell altar's steps
+    // and the spell's level-up are passed over.
+    bool noSpell = false;
     bool pieceChanged = false;  // the piece change's rewards showed
     bool changed = false;      // the change's reward popup showed
     bool disassembled = false; // the disassembly's reward popup showed
@@ -217,7 +220,7 @@ HeadlessScript::Script AltarRoad() {
     Rule spellTile{"hub: spell altar", {}, 1};
     spellTile.target = [&road] {
         return Or(UIAltarMain::GetActive() && road.changed && !UnitAltar() && !SpellAltar() && !road.disassembled &&
-                      !AltarRoadBusy(),
+                      !road.noSpell && !AltarRoadBusy(),
                   "UIAltarMain/Tile_Altar_Spell/btn_Enter");
     };
     using SpellTab = UIAltar_Spell::ToggleUIType;
@@ -239,6 +242,16 @@ HeadlessScript::Script AltarRoad() {
             [](SkillInfoPressCom& c) { return c.label_SkillName.get(); });
         Say("altar-road: held spell 200501 shows " + road.spellHeld);
         if (road.spellHeld.empty()) road.spellHeld = "(nothing)";
+    };
+    Rule noSpell{"spell altar: no spell 200501 to synthesize", {}, 1};
+    noSpell.when = [&road] {
+        UIAltar_Spell* p = SpellAltar();
+        return p && p->toggleUIType == SpellTab::Synthetic && road.spellHeld.empty() && !road.synthesized &&
+               !road.noSpell && !AltarRoadBusy() && !AltarRoadCard(p->grid_List.get(), "Spell_200501");
+    };
+    noSpell.act = [&road] {
+        road.noSpell = true;
+        Say("altar-road: the synthesis list holds no spell 200501");
     };
     Rule autoAdd{"spell altar: auto-add", {}, 1};
     autoAdd.target = [&road] {
@@ -295,13 +308,15 @@ HeadlessScript::Script AltarRoad() {
     Rule closeSpellAltar{"spell altar: close", {}, 1};
     closeSpellAltar.target = [&road] {
         UIAltar_Spell* p = SpellAltar();
-        return Or(p && road.disassembled && road.extractionSeen && p->toggleUIType == SpellTab::Extraction &&
+        return Or(p && ((road.disassembled && road.extractionSeen && p->toggleUIType == SpellTab::Extraction) ||
+                        road.noSpell) &&
                       !AltarRoadBusy(),
                   "UIAltar_Spell/btn_Exit");
     };
     Rule closeHub{"hub: close", {}, 1};
     closeHub.target = [&road] {
-        return Or(UIAltarMain::GetActive() && road.disassembled && !SpellAltar() && !AltarRoadBusy(), "UIAltarMain/btn_Exit");
+        return Or(UIAltarMain::GetActive() && (road.disassembled || road.noSpell) && !SpellAltar() && !AltarRoadBusy(),
+                  "UIAltarMain/btn_Exit");
     };
     Rule manager{"lobby: manager", {}, 1};
     manager.target = [&road] {
@@ -392,12 +407,16 @@ HeadlessScript::Script AltarRoad() {
     };
     s.rules.insert(s.rules.end(), {altar, unitTile, changeTab, holdUnit, pickUnit, change, changeResult, extractionTab, extractionUnit,
                                    extractionAsk, extractionInfo, closeUnitAltar,
-                                   spellTile, synthTab, holdSpell, autoAdd, synthesize, synthSkip, synthResult,
+                                   spellTile, synthTab, holdSpell, noSpell, autoAdd, synthesize, synthSkip, synthResult,
                                    disTab, pickSpell, disassemble, disResult, extractTab, closeSpellAltar, closeHub, manager, spells,
                                    pickCollected, levelPane, levelUp, levelPaneClose, pieceChange, pieceConfirm,
                                    pieceResult, engraveView, engraveBack, closeCollection, closeUnitHub});
     s.goal = [&road] {
         return road.leveled && !UIUnitList::GetActive() && !SpellCollection() && !UIAltarMain::GetActive() && InLobby();
+    };
+    s.unavailable = [&road] {
+        if (!road.noSpell || !road.hubClosed || !InLobby() || UIAltarMain::GetActive()) return std::string();
+        return std::string("the account holds no spell 200501 for the spell altar and its level-up");
     };
     s.goalText = "back in the lobby after the altars";
     s.goalReport = [&road] {

@@ -48,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(Roads, ReplayedRoadTest,
                              // another made.
                              // The other goods recipe has one craft fewer left.
                              Replay{"inventory-road", 200, "button \"Make Crafts left 2/3\""},
+                             // The first run spent spell 200501 on the synthesis: the spell altar
+                             // and the spell's level-up are passed over.
+                             Replay{"altar-road", 240, "altar-road: the synthesis list holds no spell 200501"},
                              // The story was entered on the first run: no banner is left, the road
                              // goes in through the lobby's menu.
                              Replay{"charstory-road", 220, "charstory-road: no unit of the list shows a new story"},
