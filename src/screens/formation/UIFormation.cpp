@@ -244,7 +244,14 @@ void BuildFormation(GameObject& root) {
     };
     f->com_RaidMonster = listPopup("com_RaidMonster");
     auto* raid = f->com_RaidMonster->AddComponent<RaidMonsterInfoPopupComponent>();
-    raid->grid_Skills = Build::At(Build::Grid(f->com_RaidMonster.get(), "grid_Skills", 400, 90, 1), Vector3(0, 160, 0))
+    // The boss's attack and health head the panel; its skills scroll below them.
+    raid->label_Attack = Build::At(Build::Label(f->com_RaidMonster.get(), "label_Attack", "", 20), Vector3(-110, 195, 0));
+    raid->label_Hp = Build::At(Build::Label(f->com_RaidMonster.get(), "label_Hp", "", 20), Vector3(70, 195, 0));
+    for (engine::ui::UILabel* l : {raid->label_Attack.get(), raid->label_Hp.get()}) l->set_depth(3);
+    raid->sv_Skills = Build::At(Build::ScrollView(f->com_RaidMonster.get(), "sv_Skills", 440, 380,
+                                                  engine::ui::UIScrollView::Movement::Vertical, 107),
+                                Vector3(0, -25, 0));
+    raid->grid_Skills = Build::At(Build::Grid(raid->sv_Skills->gameObject(), "grid_Skills", 400, 90, 1), Vector3(0, 145, 0))
                             ->gameObject();
     Build::At(Build::Button(f->com_RaidMonster.get(), "btn_Exit", "X", raid, &RaidMonsterInfoPopupComponent::OnClick_Exit,
                             50, 50, 3),
