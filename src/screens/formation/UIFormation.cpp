@@ -125,6 +125,9 @@ void BuildFormation(GameObject& root) {
         line -= 20;
         *label = Build::Label(obj->get(), std::string("label_GuildRaid") + name, "", 16);
     }
+    // The boss's skills, attack and health open beside its portrait.
+    Btn(f->obj_GuildRaidMonster.get(), "btn_RaidInfo", qoLocalization::Get("Txt_WorldRaid_BossSkill").c_str(), f,
+        &UIFormation::OnClick_RaidInfo, Vector3(-120, 0, 0), 130);
     f->obj_GuildRaidMonster->SetActive(false);
     f->obj_Chapter = Group(root, "obj_Chapter", Vector3(0, 340, 0));
     f->uTitle = Labelled(*f->obj_Chapter.get(), "uTitle", Vector3(0, 0, 0));
