@@ -39,6 +39,7 @@ class Skill;
 struct AIMonsterData;
 struct ChallengeConditionData;
 class UIListItem_Ch_S;
+class UICenterOnChildEx;
 class UIGoodsComponent;
 namespace engine::ui {
 class UILabel;
@@ -423,6 +424,8 @@ public:
 
     // ---- scene references (built by the template) ----
     engine::Ref<engine::GameObject> grid_ChSlot, grid_Ch, grid_SkillSlot, grid_Skill;
+    // The lists' centring: each sits on its list's grid and reports the card it centred.
+    engine::Ref<UICenterOnChildEx> centerOnChildEx, centerOnChildExSkill;
     engine::Ref<engine::GameObject> EnemyPoints, obj_Pvp, obj_Chapter, uTitle;
     engine::Ref<engine::GameObject> obj_GuildRaidMonster, obj_GuildRaidLevel, obj_GuildRaidHp, obj_GuildRaidAp;
     engine::Ref<engine::ui::UITexture> tex_GuildRaidIcon;

@@ -20,6 +20,7 @@
 #include "screens/formation/FormationDrag.h"
 #include "screens/formation/FormationSort.h"
 #include "screens/formation/UIFormation.h"
+#include "ui/widgets/UICenterOnChildEx.h"
 #include "screens/spells/UIListItem_Skill.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "state/RPro.h"
@@ -105,6 +106,7 @@ void UIFormation::ListItemSkill_OnClick(GameObject* card) {
                                    fair ? UISpellInfoShowPopup::InfoPopupType::Other : UISpellInfoShowPopup::InfoPopupType::My);
         return;
     }
+    if (UICenterOnChildEx* center = centerOnChildExSkill.get(); center && card) center->CenterOn(card->transform());
     OnCenterObjSkill(card);
 }
 
@@ -187,6 +189,7 @@ void UIFormation::MoveItemSkill() {
 engine::Routine UIFormation::MoveOnCenterItemSkill(int32_t skillId) {
     co_await engine::WaitForSeconds{0.3f};
     if (FormationDeckCard* c = GetSkillListItemInScroll(skillId)) {
+        if (UICenterOnChildEx* center = centerOnChildExSkill.get()) center->CenterOn(c->Body()->transform());
         OnCenterObjSkill(c->Body());
         for (size_t i = 0; i < SkillItems.size(); ++i)
             if (SkillItems[i].get() == c->Body()) curClickIndexSkill = static_cast<int32_t>(i);

@@ -21,6 +21,7 @@
 #include "screens/formation/FormationDrag.h"
 #include "screens/formation/FormationSort.h"
 #include "screens/formation/UIFormation.h"
+#include "ui/widgets/UICenterOnChildEx.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UIListItem_Ch_S.h"
 #include "state/BattleStartRecords.h"
@@ -402,6 +403,7 @@ void UIFormation::ListItemCh_OnClick(GameObject* card) {
     // A card away from the centre is only brought there by the list.
     if (!card || card != centerObj.get()) {
         ChItemBtn_Reset();
+        if (UICenterOnChildEx* center = centerOnChildEx.get(); center && card) center->CenterOn(card->transform());
         OnCenterObj(FormationDeckCard::Of(card));
         return;
     }
@@ -583,7 +585,10 @@ void UIFormation::MoveItem() {
 
 engine::Routine UIFormation::MoveOnCenterItem(int32_t unitId) {
     co_await engine::WaitForSeconds{0.2f};
-    if (FormationDeckCard* card = GetListItemInScroll(unitId)) OnCenterObj(card);
+    if (FormationDeckCard* card = GetListItemInScroll(unitId)) {
+        if (UICenterOnChildEx* center = centerOnChildEx.get()) center->CenterOn(card->Body()->transform());
+        OnCenterObj(card);
+    }
     changeUnitId = 0;
     moveCenterOnUnitId = 0;
     OnResetItemBtn();
