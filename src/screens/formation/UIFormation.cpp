@@ -45,6 +45,7 @@
 #include "state/UnitFormulas.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/UICenterOnChildEx.h"
+#include "ui/framework/UIFrameworkHooks.h"
 #include "engine/ui/UIWidget.h"
 #include "state/ArenaOpponents.h"
 #include "state/RPro.h"
@@ -1117,6 +1118,7 @@ void UIFormation::RecvDeckSaveError() {
 // ---- deck display ---------------------------------------------------------------------------------
 
 void UIFormation::SetCurrentDeck() {
+    if (listItem_Ch.empty()) listItem_Ch = UIFrameworkHooks::ResolveTemplate("listitem", "ListItem_Ch_S_SS");
     InitSlots();
     // Units and list: UIFormation_Units.cpp.
     SetCurrentDeck_Ch();
@@ -1214,6 +1216,8 @@ void UIFormation::InitSlot(std::string_view slotTemplate, int32_t index) {
 void UIFormation::SetCurrentDeckSkill(bool isChange) {
     (void)isChange;
     if (Mode() == ::GameMode::NoSpellArena) return;
+    if (listItem_Skill.empty())
+        listItem_Skill = UIFrameworkHooks::ResolveTemplate("listitem", "ListItem_SkillCard_Lobby");
     SlotSettingSkill();
     std::vector<std::shared_ptr<qoDB::SkillPosSlot>> slots;
     if (IsSetCharacterStoryAiUnits()) {

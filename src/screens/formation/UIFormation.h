@@ -402,6 +402,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> MySlots_EmptyAble;  // one marker per board position
     engine::Ref<engine::GameObject> obj_ChargeTicketUse;
     engine::Ref<engine::GameObject> obj_MySymbolInfoPos, listItem_MySymbolInfo;
+    // The unit and spell card templates, loaded on first use; every card of the screen is made
+    // from them ("" while not loaded, or when the template is missing).
+    std::string listItem_Ch, listItem_Skill;
     engine::Ref<engine::GameObject> com_RaidMonster, PopupWorldRaid_Relic, uGridRelic, PopupWorldRaid_Gimmick,
         uGridGimmick;
 

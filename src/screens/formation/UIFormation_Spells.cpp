@@ -21,6 +21,7 @@
 #include "screens/formation/FormationSort.h"
 #include "screens/formation/UIFormation.h"
 #include "ui/widgets/UICenterOnChildEx.h"
+#include "ui/framework/UIFrameworkHooks.h"
 #include "screens/spells/UIListItem_Skill.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "state/RPro.h"
@@ -38,10 +39,13 @@ void Refused() {
 }  // namespace
 
 FormationDeckCard* UIFormation::MakeSkillCard(GameObject* parent, int32_t skillId, bool slotCard) {
-    GameObject* go = engine::Templates::Instantiate(UIListItem_Skill::kTemplate, parent->transform());
+    if (listItem_Skill.empty())
+        listItem_Skill = UIFrameworkHooks::ResolveTemplate("listitem", "ListItem_SkillCard_Lobby");
+    GameObject* go = listItem_Skill.empty() ? nullptr : engine::Object::Instantiate(listItem_Skill, parent->transform());
     auto* card = go ? go->GetComponent<UIListItem_Skill>() : nullptr;
     if (!card) {
         Debug::LogError(std::string("UIFormation: no spell card template ") + UIListItem_Skill::kTemplate);
+        if (go) engine::Object::DestroyImmediate(go);
         return nullptr;
     }
     card->BindId(skillId, true);
