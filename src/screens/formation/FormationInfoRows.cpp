@@ -1,9 +1,13 @@
 #include "screens/formation/FormationInfoRows.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
+#include "core/CFunc.h"
 #include "data/CostumeDataBase.h"
+#include "data/GuildDataBase.h"
+#include "data/MonsterDataBase.h"
 #include "data/SkillCommonData.h"
 #include "data/SkillDataBase.h"
 #include "data/WinConditionData.h"
@@ -18,6 +22,10 @@
 #include "screens/adventure/AdventureUi.h"
 #include "state/SkillDescText.h"
 #include "state/BattleStartRecords.h"
+#include "state/RaidRankingRecords.h"
+#include "state/UnitStat.h"
+#include "engine/ui/UIScrollView.h"
+#include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/framework/UI.h"
 #include "engine/ui/UIWidget.h"
 
@@ -88,9 +96,13 @@ GameObject* Text(GameObject& root, const char* name, int32_t width = 0) {
         r->UIBlockInfo->SetActive(false);
     });
     engine::Templates::Register(std::string(UIListItem_BossSkill::kTemplate), [](GameObject& root) {
+        root.set_layer(Build::kUILayer);
         auto* r = root.AddComponent<UIListItem_BossSkill>();
-        r->label_SkillName = Text(root, "label_SkillName");
-        r->label_SkillDesc = Text(root, "label_SkillDesc", 300);
+        // The icon in its frame at the row's left, the name over the description beside it.
+        r->tex_SkillIcon = Build::At(Build::Texture(root, "tex_SkillIcon", 64, 64, 2), engine::Vector3(-160, 0, 0));
+        r->spr_Frame = Build::At(Build::Sprite(root, "spr_Frame", "Frame_Card", 72, 72, 3), engine::Vector3(-160, 0, 0));
+        r->label_SkillName = Build::At(Text(root, "label_SkillName", 280), engine::Vector3(50, 22, 0));
+        r->label_SkillDesc = Build::At(Text(root, "label_SkillDesc", 280), engine::Vector3(50, -12, 0));
     });
     return true;
 }();
@@ -242,6 +254,7 @@ UIListItem_BossSkill* UIListItem_BossSkill::Make(int32_t id, int32_t grade, int3
         id, level, grade, engrave, qoDB::GameModeRules::IsBMode(mode) ? qoDB::BattleMode::Real : qoDB::BattleMode::Turn);
     if (!skill) return r;
     SetText(r->label_SkillName.get(), qoLocalization::Get(skill->Data().NameID));
+    if (r->tex_SkillIcon.get()) r->tex_SkillIcon->mainTexture = SkillPanelWidgets::GetSkillIconTexture(skill->Data(), 0);
     // A skill of category 0 has a plain description; the others carry level values.
     SetText(r->label_SkillDesc.get(), skill->Data().Category != 0
                                           ? SkillDescText::GetSkillDescSimple(*skill, false, ::GameMode::None)
@@ -251,13 +264,19 @@ UIListItem_BossSkill* UIListItem_BossSkill::Make(int32_t id, int32_t grade, int3
 
 // ---- raid monster panel ---------------------------------------------------------------------------
 
-void RaidMonsterInfoPopupComponent::Initialize(const std::vector<std::string>& skillIds, ::GameMode mode) {
+void RaidMonsterInfoPopupComponent::Initialize(const qoDB::UserGuildRaidBossData& boss, double hpRatio,
+                                               const GuildRaidStageData& stage) {
     if (init) return;
     init = true;
-    GameObject* grid = grid_Skills.get();
-    if (!grid) return;
-    while (grid->transform()->childCount() > 0)
-        engine::Object::DestroyImmediate(grid->transform()->GetChild(0)->gameObject());
+    (void)boss;
+    MakeRows(stage.SkillInfo, ::GameMode::GuildRaid);
+    ShowStat(stage.aiMonsterId, ::GameMode::GuildRaid, hpRatio);
+}
+
+void RaidMonsterInfoPopupComponent::Initialize(const std::vector<std::string>& skillIds, ::GameMode mode, int32_t aiId) {
+    if (init) return;
+    init = true;
+    std::vector<int32_t> ids;
     for (const auto& text : skillIds) {
         int32_t id = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
@@ -265,9 +284,42 @@ void RaidMonsterInfoPopupComponent::Initialize(const std::vector<std::string>& s
             Debug::LogError("RaidMonsterInfo: a skill id that is not a number is skipped: " + text);
             continue;
         }
-        UIListItem_BossSkill::Make(id, 1, 0, 0, grid, mode);
+        ids.push_back(id);
     }
+    MakeRows(ids, mode);
+    ShowStat(aiId, mode, 1.0);
+}
+
+void RaidMonsterInfoPopupComponent::MakeRows(const std::vector<int32_t>& ids, ::GameMode mode) {
+    GameObject* grid = grid_Skills.get();
+    if (!grid) return;
+    while (grid->transform()->childCount() > 0)
+        engine::Object::DestroyImmediate(grid->transform()->GetChild(0)->gameObject());
+    for (int32_t id : ids) UIListItem_BossSkill::Make(id, 1, 0, 0, grid, mode);
     if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    // A long list starts at its first skill.
+    if (engine::ui::UIScrollView* sv = sv_Skills.get()) sv->ResetPosition();
+}
+
+void RaidMonsterInfoPopupComponent::ShowStat(int32_t aiId, ::GameMode mode, double hpRatio) {
+    std::optional<qoDB::StatInfo> stat;
+    if (aiId != 0 && MonsterDataBase::HasInstance())
+        if (const auto boss = MonsterDataBase::I().GetAIUnitData(aiId))
+            // The boss is the team's first monster, at the stats of the battle kind the mode is fought in.
+            stat = qoDB::GameModeRules::IsBMode(mode)
+                       ? UnitStat::GetStatValueRT(boss->Monster1, true, boss->Level1, boss->Grade1, boss->ID)
+                       : UnitStat::GetStatValue(boss->Monster1, true, boss->Level1, boss->Grade1, boss->ID,
+                                                boss->modAp, boss->modHp);
+    // The health the boss has left: a guild raid boss already fought keeps its wounds.
+    const double ratio = std::clamp(hpRatio, 0.0, 1.0);
+    const auto line = [](const char* key, const std::optional<int64_t>& value) {
+        return value ? qoLocalization::Get(key) + " " + CFunc::T(*value, true) : std::string();
+    };
+    if (UILabel* l = label_Attack.get())
+        l->set_text(line("Txt_Stat_AP", stat ? std::optional<int64_t>(static_cast<int64_t>(stat->AP())) : std::nullopt));
+    if (UILabel* l = label_Hp.get())
+        l->set_text(line("Txt_Stat_HP", stat ? std::optional<int64_t>(static_cast<int64_t>(std::ceil(stat->HP() * ratio)))
+                                             : std::nullopt));
 }
 
 void RaidMonsterInfoPopupComponent::OnClick_Exit() {

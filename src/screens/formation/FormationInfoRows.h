@@ -14,8 +14,15 @@
 #include "ui/framework/UIPopupBase.h"
 
 struct AiGimmickSkillData;
+struct GuildRaidStageData;
 struct SkillBuffData;
+namespace qoDB {
+class UserGuildRaidBossData;
+}
 namespace engine::ui {
+class UILabel;
+class UIScrollView;
+class UISprite;
 class UITexture;
 }
 class UIListItem_SymbolInfo : public engine::MonoBehaviour {
@@ -77,17 +84,30 @@ public:
     static constexpr std::string_view kTemplate = "listitem/ListItem_BossSkill";
     static UIListItem_BossSkill* Make(int32_t skillId, int32_t grade, int32_t level, int32_t engrave,
                                       engine::GameObject* parent, ::GameMode mode);
+    engine::Ref<engine::ui::UITexture> tex_SkillIcon;
     engine::Ref<engine::GameObject> label_SkillDesc, label_SkillName;
+    // The frame around the icon: the template's own, the same for every skill.
+    engine::Ref<engine::ui::UISprite> spr_Frame;
     int32_t skillId = 0;
 };
 
-// The raid boss's skills; filled once.
+// The raid boss's attack and health over the list of its skills; filled once.
 class RaidMonsterInfoPopupComponent : public engine::MonoBehaviour {
 public:
-    void Initialize(const std::vector<std::string>& skillIds, ::GameMode mode);
+    // The guild raid's boss: the stage's skills, and the boss's health at the ratio it has left.
+    void Initialize(const qoDB::UserGuildRaidBossData& boss, double hpRatio, const GuildRaidStageData& stage);
+    // The skills of an AI team's boss given as texts; with aiId its first monster's attack and
+    // health at the team's level and grade (aiId 0 leaves the stat lines empty).
+    void Initialize(const std::vector<std::string>& skillIds, ::GameMode mode, int32_t aiId = 0);
     void OnClick_Exit();
+    engine::Ref<engine::ui::UILabel> label_Attack, label_Hp;
+    engine::Ref<engine::ui::UIScrollView> sv_Skills;
     engine::Ref<engine::GameObject> grid_Skills;
     bool init = false;
+
+private:
+    void MakeRows(const std::vector<int32_t>& ids, ::GameMode mode);
+    void ShowStat(int32_t aiId, ::GameMode mode, double hpRatio);
 };
 
 class UICharacterNeededpopup : public UIPopupBase<UICharacterNeededpopup> {

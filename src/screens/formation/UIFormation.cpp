@@ -44,6 +44,8 @@
 #include "screens/adventure/UIGoodsComponent.h"
 #include "state/UnitFormulas.h"
 #include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UICenterOnChildEx.h"
+#include "ui/framework/UIFrameworkHooks.h"
 #include "engine/ui/UIWidget.h"
 #include "state/ArenaOpponents.h"
 #include "state/RPro.h"
@@ -91,12 +93,31 @@ void BuildFormation(GameObject& root) {
     f->grid_SkillSlot->transform()->set_localPosition(Vector3(-560, -200, 0));
 
     f->obj_ListUnit = Group(root, "obj_ListUnit", Vector3(150, 260, 0));
-    f->grid_Ch = Build::Grid(f->obj_ListUnit.get(), "Grid_Ch", 120, 120, 4)->gameObject();
     f->obj_ListSkill = Group(root, "obj_ListSkill", Vector3(150, -60, 0));
-    f->grid_Skill = Build::Grid(f->obj_ListSkill.get(), "Grid_Skill", 100, 130, 5)->gameObject();
     // Where each list centres the card it brings forward, and the middle of each team.
-    f->tr_SlotCenter = Group(*f->obj_ListUnit.get(), "tr_SlotCenter", Vector3(180, -60, 0));
+    f->tr_SlotCenter = Group(*f->obj_ListUnit.get(), "tr_SlotCenter", Vector3(180, -190, 0));
     f->tr_SkillCenter = Group(*f->obj_ListSkill.get(), "tr_SkillCenter", Vector3(200, -65, 0));
+    // Each list scrolls in a clipped view around its centre, and its centring component brings
+    // the card nearest that centre to rest there when a drag ends; the first card starts there.
+    // The unit list's view stands below the filter row.
+    // The unit list scrolls up and down (its cards drag sideways onto the board), the spell list
+    // sideways (its cards drag up onto the slots).
+    const auto centringList = [](GameObject* list, const char* view, const char* gridName, Vector3 centre,
+                                 float cellWidth, float cellHeight, int32_t perLine, int32_t width, int32_t height,
+                                 engine::ui::UIScrollView::Movement movement) {
+        engine::ui::UIScrollView* sv = Build::ScrollView(list, view, width, height, movement, 101);
+        sv->transform()->set_localPosition(centre);
+        GameObject* grid = Build::Grid(sv, gridName, cellWidth, cellHeight, perLine)->gameObject();
+        grid->transform()->set_localPosition(Vector3(-centre.x, 0, 0));
+        return engine::Ref<UICenterOnChildEx>(grid->AddComponent<UICenterOnChild>());
+    };
+    f->centerOnChildEx = centringList(f->obj_ListUnit.get(), "ScrollView_Ch", "Grid_Ch", Vector3(180, -190, 0), 120,
+                                      120, 4, 500, 220, engine::ui::UIScrollView::Movement::Vertical);
+    f->grid_Ch = f->centerOnChildEx->gameObject();
+    f->centerOnChildExSkill = centringList(f->obj_ListSkill.get(), "ScrollView_Skill", "Grid_Skill",
+                                           Vector3(200, -65, 0), 100, 130, 0, 520, 150,
+                                           engine::ui::UIScrollView::Movement::Horizontal);
+    f->grid_Skill = f->centerOnChildExSkill->gameObject();
     f->tr_MyTeamCenter = Group(root, "tr_MyTeamCenter", Vector3(-495, 0, 0));
     f->tr_EnemyTeamCenter = Group(root, "tr_EnemyTeamCenter", Vector3(440, 262, 0));
 
@@ -125,6 +146,9 @@ void BuildFormation(GameObject& root) {
         line -= 20;
         *label = Build::Label(obj->get(), std::string("label_GuildRaid") + name, "", 16);
     }
+    // The boss's skills, attack and health open beside its portrait.
+    Btn(f->obj_GuildRaidMonster.get(), "btn_RaidInfo", qoLocalization::Get("Txt_WorldRaid_BossSkill").c_str(), f,
+        &UIFormation::OnClick_RaidInfo, Vector3(-120, 0, 0), 130);
     f->obj_GuildRaidMonster->SetActive(false);
     f->obj_Chapter = Group(root, "obj_Chapter", Vector3(0, 340, 0));
     f->uTitle = Labelled(*f->obj_Chapter.get(), "uTitle", Vector3(0, 0, 0));
@@ -244,7 +268,14 @@ void BuildFormation(GameObject& root) {
     };
     f->com_RaidMonster = listPopup("com_RaidMonster");
     auto* raid = f->com_RaidMonster->AddComponent<RaidMonsterInfoPopupComponent>();
-    raid->grid_Skills = Build::At(Build::Grid(f->com_RaidMonster.get(), "grid_Skills", 400, 90, 1), Vector3(0, 160, 0))
+    // The boss's attack and health head the panel; its skills scroll below them.
+    raid->label_Attack = Build::At(Build::Label(f->com_RaidMonster.get(), "label_Attack", "", 20), Vector3(-110, 195, 0));
+    raid->label_Hp = Build::At(Build::Label(f->com_RaidMonster.get(), "label_Hp", "", 20), Vector3(70, 195, 0));
+    for (engine::ui::UILabel* l : {raid->label_Attack.get(), raid->label_Hp.get()}) l->set_depth(3);
+    raid->sv_Skills = Build::At(Build::ScrollView(f->com_RaidMonster.get(), "sv_Skills", 440, 380,
+                                                  engine::ui::UIScrollView::Movement::Vertical, 107),
+                                Vector3(0, -25, 0));
+    raid->grid_Skills = Build::At(Build::Grid(raid->sv_Skills->gameObject(), "grid_Skills", 400, 90, 1), Vector3(0, 145, 0))
                             ->gameObject();
     Build::At(Build::Button(f->com_RaidMonster.get(), "btn_Exit", "X", raid, &RaidMonsterInfoPopupComponent::OnClick_Exit,
                             50, 50, 3),
@@ -1087,11 +1118,18 @@ void UIFormation::RecvDeckSaveError() {
 // ---- deck display ---------------------------------------------------------------------------------
 
 void UIFormation::SetCurrentDeck() {
+    if (listItem_Ch.empty()) listItem_Ch = UIFrameworkHooks::ResolveTemplate("listitem", "ListItem_Ch_S_SS");
     InitSlots();
     // Units and list: UIFormation_Units.cpp.
     SetCurrentDeck_Ch();
     SetSortList();
     if (!IsSetCharacterStoryAiUnits()) MoveItem();
+    if (UICenterOnChildEx* center = centerOnChildEx.get()) {
+        engine::Ref<UIFormation> self(this);
+        center->onCenter = [self](GameObject* card) {
+            if (UIFormation* f = self.get()) f->OnCenterObj(FormationDeckCard::Of(card));
+        };
+    }
     SetChListStat();
     isSlotChange = false;
     isEquip = false;
@@ -1178,6 +1216,8 @@ void UIFormation::InitSlot(std::string_view slotTemplate, int32_t index) {
 void UIFormation::SetCurrentDeckSkill(bool isChange) {
     (void)isChange;
     if (Mode() == ::GameMode::NoSpellArena) return;
+    if (listItem_Skill.empty())
+        listItem_Skill = UIFrameworkHooks::ResolveTemplate("listitem", "ListItem_SkillCard_Lobby");
     SlotSettingSkill();
     std::vector<std::shared_ptr<qoDB::SkillPosSlot>> slots;
     if (IsSetCharacterStoryAiUnits()) {
@@ -1190,6 +1230,12 @@ void UIFormation::SetCurrentDeckSkill(bool isChange) {
     if (!IsSetCharacterStoryAiUnits()) {
         SetSortListSkill();
         MoveItemSkill();
+        if (UICenterOnChildEx* center = centerOnChildExSkill.get()) {
+            engine::Ref<UIFormation> self(this);
+            center->onCenter = [self](GameObject* card) {
+                if (UIFormation* f = self.get(); f && card) f->OnCenterObjSkill(card);
+            };
+        }
     }
     isSlotChangeSkill = false;
     isEquipSkill = false;

@@ -39,6 +39,7 @@ class Skill;
 struct AIMonsterData;
 struct ChallengeConditionData;
 class UIListItem_Ch_S;
+class UICenterOnChildEx;
 class UIGoodsComponent;
 namespace engine::ui {
 class UILabel;
@@ -401,6 +402,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> MySlots_EmptyAble;  // one marker per board position
     engine::Ref<engine::GameObject> obj_ChargeTicketUse;
     engine::Ref<engine::GameObject> obj_MySymbolInfoPos, listItem_MySymbolInfo;
+    // The unit and spell card templates, loaded on first use; every card of the screen is made
+    // from them ("" while not loaded, or when the template is missing).
+    std::string listItem_Ch, listItem_Skill;
     engine::Ref<engine::GameObject> com_RaidMonster, PopupWorldRaid_Relic, uGridRelic, PopupWorldRaid_Gimmick,
         uGridGimmick;
 
@@ -423,6 +427,8 @@ public:
 
     // ---- scene references (built by the template) ----
     engine::Ref<engine::GameObject> grid_ChSlot, grid_Ch, grid_SkillSlot, grid_Skill;
+    // The lists' centring: each sits on its list's grid and reports the card it centred.
+    engine::Ref<UICenterOnChildEx> centerOnChildEx, centerOnChildExSkill;
     engine::Ref<engine::GameObject> EnemyPoints, obj_Pvp, obj_Chapter, uTitle;
     engine::Ref<engine::GameObject> obj_GuildRaidMonster, obj_GuildRaidLevel, obj_GuildRaidHp, obj_GuildRaidAp;
     engine::Ref<engine::ui::UITexture> tex_GuildRaidIcon;

@@ -1,6 +1,7 @@
 // The controls around the board that are not unit editing: the enemy-spell switch, the symbol
 // choice, the automatic-play mark and the coming-soon button, and the tutorial's slot lookup.
 #include <algorithm>
+#include <any>
 #include <string>
 
 #include "battle/client/BattleModeRules.h"
@@ -8,6 +9,7 @@
 #include "data/StoryDataBase.h"
 #include "data/CostumeDataBase.h"
 #include "data/DungeonDataBase.h"
+#include "data/GuildDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/WorldRaidDataBase.h"
 #include "engine/ui/UIGrid.h"
@@ -23,6 +25,8 @@
 #include "ui/widgets/ContentLocks.h"
 #include "state/UserDeckSlot.h"
 #include "state/DungeonRecords.h"
+#include "state/BattleStartRecords.h"
+#include "state/RaidRankingRecords.h"
 #include "screens/adventure/AdventureUi.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 #include "engine/Physics.h"
@@ -151,11 +155,17 @@ void UIFormation::OnClick_RaidInfo() {
         const auto row = tower ? BattleDataBase::I().GetTowerDungeonData(tower->Floor) : std::nullopt;
         aiId = row ? row->MonsterId : 0;
     } else if (Mode() != ::GameMode::StoryPvE && Mode() != ::GameMode::WorldRaid) {
-        // The guild raid's boss panel reads the raid's own records, which its screens bring.
+        // The guild raid: the boss and stage its screen brought, at the health the boss has left.
+        const qoDB::ExtraBattleInfo* x = info->Extra.get();
+        const auto* stage = x ? std::any_cast<GuildRaidStageData>(&x->GuildRaidStageData) : nullptr;
+        if (!stage || !x->GuildRaidBoss) return;
+        const double ratio = x->UnitStartInfos && !x->UnitStartInfos->empty() ? x->UnitStartInfos->front().HpRatio : 1.0;
+        raid->Initialize(*x->GuildRaidBoss, ratio, *stage);
         return;
     }
-    if (auto row = MonsterDataBase::I().GetAIUnitData(aiId); row && row->SkillInfos)
-        raid->Initialize(*row->SkillInfos, Mode());
+    // A boss without a skill list still shows its attack and health.
+    if (auto row = MonsterDataBase::I().GetAIUnitData(aiId))
+        raid->Initialize(row->SkillInfos.value_or(std::vector<std::string>{}), Mode(), aiId);
 }
 
 void UIFormation::OnClick_WorldRaidRelic(engine::GameObject* pressed) {

@@ -20,6 +20,8 @@
 #include "screens/formation/FormationDrag.h"
 #include "screens/formation/FormationSort.h"
 #include "screens/formation/UIFormation.h"
+#include "ui/widgets/UICenterOnChildEx.h"
+#include "ui/framework/UIFrameworkHooks.h"
 #include "screens/spells/UIListItem_Skill.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "state/RPro.h"
@@ -37,10 +39,13 @@ void Refused() {
 }  // namespace
 
 FormationDeckCard* UIFormation::MakeSkillCard(GameObject* parent, int32_t skillId, bool slotCard) {
-    GameObject* go = engine::Templates::Instantiate(UIListItem_Skill::kTemplate, parent->transform());
+    if (listItem_Skill.empty())
+        listItem_Skill = UIFrameworkHooks::ResolveTemplate("listitem", "ListItem_SkillCard_Lobby");
+    GameObject* go = listItem_Skill.empty() ? nullptr : engine::Object::Instantiate(listItem_Skill, parent->transform());
     auto* card = go ? go->GetComponent<UIListItem_Skill>() : nullptr;
     if (!card) {
         Debug::LogError(std::string("UIFormation: no spell card template ") + UIListItem_Skill::kTemplate);
+        if (go) engine::Object::DestroyImmediate(go);
         return nullptr;
     }
     card->BindId(skillId, true);
@@ -105,6 +110,7 @@ void UIFormation::ListItemSkill_OnClick(GameObject* card) {
                                    fair ? UISpellInfoShowPopup::InfoPopupType::Other : UISpellInfoShowPopup::InfoPopupType::My);
         return;
     }
+    if (UICenterOnChildEx* center = centerOnChildExSkill.get(); center && card) center->CenterOn(card->transform());
     OnCenterObjSkill(card);
 }
 
@@ -187,6 +193,7 @@ void UIFormation::MoveItemSkill() {
 engine::Routine UIFormation::MoveOnCenterItemSkill(int32_t skillId) {
     co_await engine::WaitForSeconds{0.3f};
     if (FormationDeckCard* c = GetSkillListItemInScroll(skillId)) {
+        if (UICenterOnChildEx* center = centerOnChildExSkill.get()) center->CenterOn(c->Body()->transform());
         OnCenterObjSkill(c->Body());
         for (size_t i = 0; i < SkillItems.size(); ++i)
             if (SkillItems[i].get() == c->Body()) curClickIndexSkill = static_cast<int32_t>(i);

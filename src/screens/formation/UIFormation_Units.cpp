@@ -21,6 +21,8 @@
 #include "screens/formation/FormationDrag.h"
 #include "screens/formation/FormationSort.h"
 #include "screens/formation/UIFormation.h"
+#include "ui/widgets/UICenterOnChildEx.h"
+#include "ui/framework/UIFrameworkHooks.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UIListItem_Ch_S.h"
 #include "state/BattleStartRecords.h"
@@ -58,8 +60,16 @@ std::shared_ptr<qoDB::Unitinfo> FormationFairUnitRecord(int32_t unitId) {
 UIListItem_Ch_S* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, bool slotCard,
                                            std::shared_ptr<qoDB::Unitinfo> record, bool mine, bool enemy,
                                            float modAp, float modHp) {
-    UIListItem_Ch_S* card = UIListItem_Ch_S::MakeFormation(parent, unitId);
-    if (!card) return nullptr;
+    if (listItem_Ch.empty()) listItem_Ch = UIFrameworkHooks::ResolveTemplate("listitem", "ListItem_Ch_S_SS");
+    GameObject* go = listItem_Ch.empty() ? nullptr
+                                         : engine::Object::Instantiate(listItem_Ch, parent ? parent->transform() : nullptr);
+    auto* card = go ? go->GetComponent<UIListItem_Ch_S>() : nullptr;
+    if (!card) {
+        Debug::LogError("UIFormation: no unit card template listitem/ListItem_Ch_S_SS");
+        if (go) engine::Object::DestroyImmediate(go);
+        return nullptr;
+    }
+    card->BindId(unitId, false);
     if (!record) {
         const qoTables* t = RPro::LT();
         record = IsFair() ? FormationFairUnitRecord(unitId) : (t ? t->GetUnit(unitId) : nullptr);
@@ -402,6 +412,7 @@ void UIFormation::ListItemCh_OnClick(GameObject* card) {
     // A card away from the centre is only brought there by the list.
     if (!card || card != centerObj.get()) {
         ChItemBtn_Reset();
+        if (UICenterOnChildEx* center = centerOnChildEx.get(); center && card) center->CenterOn(card->transform());
         OnCenterObj(FormationDeckCard::Of(card));
         return;
     }
@@ -583,7 +594,10 @@ void UIFormation::MoveItem() {
 
 engine::Routine UIFormation::MoveOnCenterItem(int32_t unitId) {
     co_await engine::WaitForSeconds{0.2f};
-    if (FormationDeckCard* card = GetListItemInScroll(unitId)) OnCenterObj(card);
+    if (FormationDeckCard* card = GetListItemInScroll(unitId)) {
+        if (UICenterOnChildEx* center = centerOnChildEx.get()) center->CenterOn(card->Body()->transform());
+        OnCenterObj(card);
+    }
     changeUnitId = 0;
     moveCenterOnUnitId = 0;
     OnResetItemBtn();

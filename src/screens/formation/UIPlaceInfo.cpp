@@ -31,6 +31,7 @@
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/UIScrollView3.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -81,22 +82,33 @@ bool IsOutDoorContent(UserContents c) {
 }
 
 
-void BuildList(GameObject& root, engine::Ref<GameObject>& grid) {
+constexpr float kRowWidth = 700.0f, kRowHeight = 130.0f;
+
+// The popup's deck list: a clipped scroll view over a pool of rows at the list's width.
+UIScrollView3* BuildList(GameObject& root, const char* name, Vector3 at, int32_t height) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 150);
-    grid = Build::Grid(root, "grid_Place", 700, 130, 1)->gameObject();
+    engine::ui::UIScrollView* scroll =
+        Build::ScrollView(root, name, static_cast<int32_t>(kRowWidth) + 20, height,
+                          engine::ui::UIScrollView::Movement::Vertical, 151);
+    scroll->transform()->set_localPosition(at);
+    auto* list = scroll->gameObject()->AddComponent<UIScrollView3>();
+    list->grid = Build::Grid(scroll, "grid_Place", kRowWidth, kRowHeight, 1);
+    list->ItemSize = engine::Vector2(kRowWidth, kRowHeight);
+    return list;
 }
 
 void BuildContents(GameObject& root) {
     auto* p = root.AddComponent<UIPlaceInfoContentsPopup>();
-    BuildList(root, p->grid_Place);
+    p->scrollView_Place = BuildList(root, "scrollView_Place", Vector3(0, -20, 0), 600);
 }
 
 void BuildChar(GameObject& root) {
     auto* p = root.AddComponent<UIPlaceInfoCharPopup>();
-    BuildList(root, p->grid_Place);
-    p->label_Name = Build::Label(root, "label_Name", "", 24)->gameObject();
-    p->label_subName = Build::Label(root, "label_subName", "", 20)->gameObject();
+    // The unit's card and name head the popup; its decks scroll below them.
+    p->scrollView_DeckList = BuildList(root, "scrollView_DeckList", Vector3(0, -80, 0), 480);
+    p->label_Name = Build::At(Build::Label(root, "label_Name", "", 24), Vector3(-80, 270, 0))->gameObject();
+    p->label_subName = Build::At(Build::Label(root, "label_subName", "", 20, 560), Vector3(-80, 235, 0))->gameObject();
     p->tr_CharListItem = Build::Child(root, "tr_CharListItem")->transform();
     p->tr_CharListItem->set_localPosition({-420, 250, 0});
 }
@@ -129,21 +141,26 @@ void SortDecks(std::vector<std::shared_ptr<qoDB::UserDeckSlot>>& decks) {
     decks.insert(decks.end(), common.begin(), common.end());
 }
 
+// Makes the list again for decks: the old rows go at once (a row left until the end of the
+// frame would still answer taps), and each new row shows the deck at its index.
 template <class Row>
-void FillRows(GameObject* grid, const std::vector<std::shared_ptr<qoDB::UserDeckSlot>>& decks) {
-    ClearChildren(grid);
-    if (!grid) return;
-    for (const auto& d : decks) {
-        GameObject* go = engine::Object::Instantiate(Row::kTemplate, grid->transform());
-        if (go) go->GetComponent<Row>()->SetInfo(d);
-    }
-    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+void FillRows(UIScrollView3* list, const std::vector<std::shared_ptr<qoDB::UserDeckSlot>>* decks) {
+    if (!list) return;
+    if (engine::ui::UIGrid* g = list->grid.get()) ClearChildren(g->gameObject());
+    list->RowTemplate = std::string(Row::kTemplate);
+    list->Initialize(static_cast<int32_t>(decks->size()), [decks](UIScrollView3Item* item) {
+        if (!item || item->Index < 0 || static_cast<size_t>(item->Index) >= decks->size()) return;
+        if (Row* row = item->GetComponent<Row>()) row->SetInfo((*decks)[static_cast<size_t>(item->Index)]);
+    });
 }
 
 template <class Row>
-Row* RowAt(GameObject* grid, int32_t index) {
-    if (!grid || index < 0 || index >= grid->transform()->childCount()) return nullptr;
-    return grid->transform()->GetChild(index)->gameObject()->GetComponent<Row>();
+Row* RowAt(const UIScrollView3* list, int32_t index) {
+    if (!list) return nullptr;
+    for (const auto& item : list->Items())
+        if (UIScrollView3Item* r = item.get(); r && r->Index == index && r->gameObject()->activeSelf())
+            return r->GetComponent<Row>();
+    return nullptr;
 }
 
 }  // namespace
@@ -188,6 +205,8 @@ bool CompareCommon(const qoDB::UserDeckSlot& a, const qoDB::UserDeckSlot& b) {
 
 void BuildPlaceInfoRowParts(GameObject& root, PlaceInfoRow& row) {
     root.set_layer(Build::kUILayer);
+    // A row of the popups' recycling lists.
+    root.AddComponent<UIScrollView3Item>();
     row.grid_Unit = Build::Grid(root, "grid_Unit", 90, 90)->gameObject();
     row.btn_Move = Build::Button(root, "btn_Move", "Move", &row, &PlaceInfoRow::OnClick_Move)->gameObject();
     row.btn_Move_Dis = Build::Child(root, "btn_Move_Dis");
@@ -300,7 +319,7 @@ void UIPlaceInfoContentsPopup::Initialize() {
                 if (d) totalDeckSlot.push_back(d);
         }
     SortDecks(totalDeckSlot);
-    FillRows<UIListItem_PlaceInfoContents>(grid_Place.get(), totalDeckSlot);
+    FillRows<UIListItem_PlaceInfoContents>(scrollView_Place.get(), &totalDeckSlot);
 }
 
 void UIPlaceInfoContentsPopup::ErrorReset() {
@@ -314,7 +333,7 @@ void UIPlaceInfoContentsPopup::OnDisableAfter() {
 }
 
 UIListItem_PlaceInfoContents* UIPlaceInfoContentsPopup::Row(int32_t index) const {
-    return RowAt<UIListItem_PlaceInfoContents>(grid_Place.get(), index);
+    return RowAt<UIListItem_PlaceInfoContents>(scrollView_Place.get(), index);
 }
 
 // ---- the unit popup -------------------------------------------------------------------------------
@@ -336,7 +355,7 @@ void UIPlaceInfoCharPopup::Reset() {
         for (const auto& d : t->GetSlotsFromUnit(_unitID))
             if (d && std::find(unitDecks.begin(), unitDecks.end(), d) == unitDecks.end()) unitDecks.push_back(d);
     SortDecks(unitDecks);
-    FillRows<UIListItem_PlaceInfoChar>(grid_Place.get(), unitDecks);
+    FillRows<UIListItem_PlaceInfoChar>(scrollView_DeckList.get(), &unitDecks);
 }
 
 void UIPlaceInfoCharPopup::ErrorReset() {
@@ -349,7 +368,7 @@ void UIPlaceInfoCharPopup::OnDisableAfter() {
 }
 
 UIListItem_PlaceInfoChar* UIPlaceInfoCharPopup::Row(int32_t index) const {
-    return RowAt<UIListItem_PlaceInfoChar>(grid_Place.get(), index);
+    return RowAt<UIListItem_PlaceInfoChar>(scrollView_DeckList.get(), index);
 }
 
 // ---- the save replies -----------------------------------------------------------------------------

@@ -69,6 +69,7 @@ void BuildPlaceInfoRowParts(engine::GameObject& root, PlaceInfoRow& row);
 
 class UIListItem_PlaceInfoChar;
 class UIListItem_PlaceInfoContents;
+class UIScrollView3;
 
 class UIPlaceInfoContentsPopup : public UIPopupBase<UIPlaceInfoContentsPopup> {
 public:
@@ -76,9 +77,11 @@ public:
     void Initialize();
     void ErrorReset();
     void OnDisableAfter() override;
+    // The row showing the deck at index, while it is in the list's pool.
     UIListItem_PlaceInfoContents* Row(int32_t index) const;
 
-    engine::Ref<engine::GameObject> grid_Place;
+    // The decks scroll through a small pool of rows, each bound to the deck at its index.
+    engine::Ref<UIScrollView3> scrollView_Place;
     std::vector<std::shared_ptr<qoDB::UserDeckSlot>> totalDeckSlot;
     std::optional<PlaceInfoRemoval> RemoveSlot;
 };
@@ -92,7 +95,8 @@ public:
     void OnDisableAfter() override;
     UIListItem_PlaceInfoChar* Row(int32_t index) const;
 
-    engine::Ref<engine::GameObject> grid_Place, label_Name, label_subName;
+    engine::Ref<UIScrollView3> scrollView_DeckList;
+    engine::Ref<engine::GameObject> label_Name, label_subName;
     // Where the unit's own card stands, beside its name.
     engine::Ref<engine::Transform> tr_CharListItem;
     std::vector<std::shared_ptr<qoDB::UserDeckSlot>> unitDecks;

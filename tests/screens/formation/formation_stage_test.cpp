@@ -15,6 +15,7 @@
 #include "core/CFunc.h"
 #include "data/CData.h"
 #include "data/ConfigDataBase.h"
+#include "data/GuildDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/PveTables.h"
 #include "data/StoryDataBase.h"
@@ -26,7 +27,9 @@
 #include "state/ArenaOpponents.h"
 #include "state/DungeonRecords.h"
 #include "state/EventRecords.h"
+#include "state/RaidRankingRecords.h"
 #include "state/StageClearRecords.h"
+#include "state/UnitStat.h"
 #include "state/UnitFormulas.h"
 #include "state/StateServices.h"
 #include "support/SourcePath.h"
@@ -226,6 +229,63 @@ TEST_F(FormationStageTest, AnotherPlayersUnitsAreEnemyCardsAtTheirPositions) {
     EXPECT_TRUE(f->enemyFieldDeck.empty());
     EXPECT_FALSE(Shown(f->obj_Pvp));
     EXPECT_TRUE(Shown(f->obj_GuildRaidMonster));
+}
+
+// The boss information heads its skill list with the boss's attack and health: the guild raid's
+// boss with the health it has left, the story's AI boss at full health; opened again it keeps its
+// first list.
+TEST_F(FormationStageTest, TheRaidPanelShowsTheBossesAttackAndTheHealthItHasLeft) {
+    MonsterDataBase::I().InitDataTable(Pve("monster.json"));
+    const auto label = [](UIFormation* f, const char* name) {
+        return engine::ui::UIDriver::LabelText(f->com_RaidMonster.get(), name);
+    };
+    const auto rows = [](UIFormation* f) {
+        auto* raid = f->com_RaidMonster->GetComponent<RaidMonsterInfoPopupComponent>();
+        EXPECT_EQ(raid->grid_Skills->transform()->parent(), raid->sv_Skills->transform()) << "the rows scroll";
+        return raid->grid_Skills->transform()->childCount();
+    };
+    auto extra = Extra();
+    GuildRaidStageData stage;
+    stage.stageId = 7;
+    stage.aiMonsterId = 10101;
+    stage.SkillInfo = {301, 302, 303};
+    extra->GuildRaidStageData = stage;
+    extra->GuildRaidBoss = std::make_shared<qoDB::UserGuildRaidBossData>();
+    qoDB::BattleUnitStartInfo boss;
+    boss.IsEnemy = true;
+    boss.HpRatio = 0.25;
+    extra->UnitStartInfos = std::vector<qoDB::BattleUnitStartInfo>{boss};
+    UIFormation* f = Open(BattleSlotMode::GuildRaid, 0, extra, 10101);
+    f->OnClick_RaidInfo();
+    EXPECT_TRUE(Shown(f->com_RaidMonster));
+    EXPECT_EQ(rows(f), 3);
+    // The guild raid is fought in real time: the boss's real-time figures.
+    const auto rt = UnitStat::GetStatValueRT(9001, true, 10, 1, 10101);
+    ASSERT_TRUE(rt);
+    EXPECT_EQ(label(f, "label_Attack"), qoLocalization::Get("Txt_Stat_AP") + " " +
+                                            CFunc::T(static_cast<int64_t>(rt->AP()), true));
+    EXPECT_EQ(label(f, "label_Hp"), qoLocalization::Get("Txt_Stat_HP") + " " +
+                                        CFunc::T(static_cast<int64_t>(std::ceil(rt->HP() * 0.25)), true));
+    extra->UnitStartInfos->front().HpRatio = 1.0;
+    f->OnClick_RaidInfo();
+    EXPECT_EQ(label(f, "label_Hp"), qoLocalization::Get("Txt_Stat_HP") + " " +
+                                        CFunc::T(static_cast<int64_t>(std::ceil(rt->HP() * 0.25)), true))
+        << "filled once";
+
+    // A guild raid brought without its stage shows nothing rather than guessing.
+    f = Open(BattleSlotMode::GuildRaid, 0, Extra(), 10101);
+    f->OnClick_RaidInfo();
+    EXPECT_EQ(rows(f), 0);
+    EXPECT_EQ(label(f, "label_Attack"), "");
+
+    // The story's boss without a skill list still shows its figures, at full health.
+    f = Open(BattleSlotMode::MainStory, 0, nullptr, 10101);
+    f->OnClick_RaidInfo();
+    EXPECT_EQ(rows(f), 0);
+    const auto turn = UnitStat::GetStatValue(9001, true, 10, 1, 10101, 1.0f, 1.0f);
+    ASSERT_TRUE(turn);
+    EXPECT_EQ(label(f, "label_Hp"), qoLocalization::Get("Txt_Stat_HP") + " " +
+                                        CFunc::T(static_cast<int64_t>(turn->HP()), true));
 }
 
 // An arena attack fights with the level's PvP revision, and the player's cards show those

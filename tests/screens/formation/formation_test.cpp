@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "FormationTestSupport.h"
+#include "engine/ui/UIScrollView.h"
+#include "ui/widgets/UICenterOnChildEx.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/formation/FormationDrag.h"
 #include "screens/units/UIListItem_Ch_S.h"
@@ -306,6 +308,37 @@ protected:
     std::shared_ptr<qoDB::UserDeckSlot> saved;
     UIFormation* f = nullptr;
 };
+
+// The spell list scrolled by hand comes to rest on the card nearest its middle when the drag ends,
+// and that card becomes the centred one with its join button; a tap on another card centres that.
+TEST_F(FormationEditTest, TheListsCentreTheCardNearestTheirMiddleAndMarkIt) {
+    UICenterOnChildEx* center = f->centerOnChildExSkill.get();
+    ASSERT_TRUE(center);
+    ASSERT_GE(f->SkillItems.size(), 2u);
+    auto* sv = center->GetComponentInParent<engine::ui::UIScrollView>();
+    ASSERT_TRUE(sv && sv->panel());
+    engine::GameObject* second = f->SkillItems[1].get();
+    ASSERT_NE(f->centerObjSkill.get(), second);
+    engine::Transform* pt = sv->panel()->transform();
+    const auto corners = sv->panel()->worldCorners();
+    const engine::Vector3 middle = pt->InverseTransformPoint((corners[0] + corners[2]) * 0.5f);
+    const engine::Vector3 at = pt->InverseTransformPoint(second->transform()->position());
+    sv->MoveRelative(engine::Vector3(middle.x - at.x + 10.0f, 0.0f, 0.0f));  // just short of the middle
+    center->Recenter();
+    EXPECT_EQ(f->centerObjSkill.get(), second);
+    EXPECT_EQ(center->centeredObject(), second);
+    RunFrames(60);
+    const auto now = pt->InverseTransformPoint(second->transform()->position());
+    const auto mid = pt->InverseTransformPoint((sv->panel()->worldCorners()[0] + sv->panel()->worldCorners()[2]) * 0.5f);
+    EXPECT_NEAR(now.x, mid.x, 1.0f) << "the spring brings it to rest in the middle";
+
+    // The unit list: a tap on a card away from the centre centres it through the list.
+    ASSERT_GE(f->mySlotDeck.size(), 2u);
+    engine::GameObject* unit = f->mySlotDeck[1].get();
+    f->ListItemCh_OnClick(unit);
+    EXPECT_EQ(f->centerObj.get(), unit);
+    EXPECT_EQ(f->centerOnChildEx->centeredObject(), unit);
+}
 
 TEST_F(FormationEditTest, TheButtonRowRisesIntoPlaceOnASwitchButNotWhenACancelRestoresTheDeck) {
     engine::Transform* showRow = f->objs_ShowMode->transform()->Find("BtnAni");

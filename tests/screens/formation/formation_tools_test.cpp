@@ -39,6 +39,7 @@
 #include "data/ArenaDataBase.h"
 #include "state/ArenaRecords.h"
 #include "screens/formation/UIPlaceInfo.h"
+#include "ui/framework/UIScrollView3.h"
 #include "screens/formation/UIListItem_PlaceInfoChar.h"
 #include "screens/formation/UIListItem_PlaceInfoContents.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"
@@ -851,6 +852,33 @@ TEST_F(FormationToolsTest, SavedTeamsFollowTheContentDecksInSlotOrder) {
     for (const auto& d : p->totalDeckSlot) order.emplace_back(d->Mode, d->Slot);
     EXPECT_EQ(order, (std::vector<std::pair<BattleSlotMode, int32_t>>{
                          {BattleSlotMode::OtherStory, 0}, {BattleSlotMode::Common, 1}, {BattleSlotMode::Common, 3}}));
+}
+
+// Twelve saved teams scroll through fewer rows than decks: a row scrolled past comes back bound to
+// a later deck, with that deck's name and cards.
+TEST_F(FormationToolsTest, ManyDecksScrollThroughAPoolOfRowsEachShowingItsOwnDeck) {
+    for (int32_t slot = 1; slot <= 12; ++slot)
+        CacheDeck(BattleSlotMode::Common, slot, {{1, 1001}})->Name = "Team " + std::to_string(slot);
+    UIPlaceInfoContentsPopup::SetActive(true);
+    UIPlaceInfoContentsPopup* p = UIPlaceInfoContentsPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->Initialize();
+    Settle();
+    UIScrollView3* list = p->scrollView_Place.get();
+    ASSERT_TRUE(list);
+    ASSERT_LT(list->Items().size(), 12u);
+    const auto name = [&](int32_t index) {
+        UIListItem_PlaceInfoContents* row = p->Row(index);
+        return row ? row->label_ModeName->text() : std::string("no row");
+    };
+    EXPECT_EQ(name(0), "Team 1");
+    EXPECT_EQ(name(11), "no row") << "beyond the pool until scrolled to";
+    list->ScrollView->MoveRelative(engine::Vector3(0.0f, 130.0f * 12, 0.0f));
+    Settle();
+    EXPECT_EQ(name(11), "Team 12");
+    ASSERT_TRUE(p->Row(11));
+    EXPECT_TRUE(p->Row(11)->grid_Unit->transform()->Find("1001"));
+    EXPECT_EQ(name(0), "no row");
 }
 
 TEST_F(FormationToolsTest, ACharacterStoryDeckIsRefusedAndTheMayhemDeckShowsItsOwnContent) {
