@@ -156,7 +156,8 @@ void BuildMarking(GameObject& root) {
         sub->Init(modes[i]);
         p->rankLines.emplace_back(sub);
     }
-    GameObject* stars = Build::At(Build::Child(root, "stars")->transform(), {200, 250, 0})->gameObject();
+    // The five stars end short of the rate button at their right.
+    GameObject* stars = Build::At(Build::Child(root, "stars")->transform(), {160, 250, 0})->gameObject();
     for (int32_t i = 0; i < UICharMarkingPopup::kStars; ++i) {
         auto* b = Build::At(Build::Button(stars, "Star_" + std::to_string(i + 1), "", 50, 50, 3),
                             {60.0f * static_cast<float>(i), 0, 0});
