@@ -150,12 +150,14 @@ void BuildMarking(GameObject& root) {
                                ->gameObject();
         auto* sub = line->AddComponent<UIListItem_CharRankSubList>();
         sub->uModeTexture = Build::Texture(line, "uModeTexture", 40, 40, 2);
-        sub->uMode = RatingLabel(line, "uMode", {60, 0, 0});
-        sub->uRank = RatingLabel(line, "uRank", {180, 0, 0});
+        // The content's name clear of its picture, the longest ("World Raid (Night)") included.
+        sub->uMode = RatingLabel(line, "uMode", {115, 0, 0});
+        sub->uRank = RatingLabel(line, "uRank", {250, 0, 0});
         sub->Init(modes[i]);
         p->rankLines.emplace_back(sub);
     }
-    GameObject* stars = Build::At(Build::Child(root, "stars")->transform(), {200, 250, 0})->gameObject();
+    // The five stars end short of the rate button at their right.
+    GameObject* stars = Build::At(Build::Child(root, "stars")->transform(), {160, 250, 0})->gameObject();
     for (int32_t i = 0; i < UICharMarkingPopup::kStars; ++i) {
         auto* b = Build::At(Build::Button(stars, "Star_" + std::to_string(i + 1), "", 50, 50, 3),
                             {60.0f * static_cast<float>(i), 0, 0});
@@ -194,6 +196,8 @@ void BuildMarking(GameObject& root) {
                                         ->gameObject());
     p->uEvaluationBoardDisBtn =
         Build::At(Build::Sprite(root, "btn_PostDis", "Btn_Disable", 140, 56, 3), {540, -300, 0})->gameObject();
+    // The disabled look says what it would do, as the enabled button does.
+    Build::Label(p->uEvaluationBoardDisBtn.get(), "Label", qoLocalization::Get("Txt_Register"), 20)->set_depth(4);
 }
 
 UIListItem_CharMarkData* MakePostRow(GameObject* parent, int32_t boardId) {
@@ -424,6 +428,9 @@ void UICharMarkingPopup::DrawHeader() {
         if (engine::ui::UISprite* s = uGradeIcon.get()) s->set_spriteName(UnitFormulas::GetRarityIconSpriteName(row->Rarity));
         engine::ui::SetText(uGradeLabel, UnitFormulas::GetRarityString(row->Rarity));
         engine::ui::SetText(uJobTypeLabel, CFunc::GetJobString(static_cast<EUtil::UnitJobType>(row->JobType)));
+        if (engine::ui::UITexture* job = uJobTypeTex.get())
+            job->mainTexture =
+                UI::LoadTexture("icon", UnitFormulas::GetJobTypeTextureName(static_cast<EUtil::UnitJobType>(row->JobType), false));
     }
     for (const auto& ref : rankLines) {
         UIListItem_CharRankSubList* line = ref.get();

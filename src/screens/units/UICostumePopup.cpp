@@ -41,7 +41,8 @@ void BuildCostumePreview(GameObject& root) {
     Build::Collider(Build::Sprite(root, "BG", "popup_bg", 1280, 720, 0));
     p->uName1 = Build::At(Build::Label(root, "uName1", "", 22), {-360, 260, 0});
     p->uName2 = Build::At(Build::Label(root, "uName2", "", 30), {-360, 220, 0});
-    p->AttchSpine = Build::At(Build::Child(root, "AttchSpine")->transform(), {-300, -60, 0})->gameObject();
+    // The figure stands on this point and rises about 310 points: low enough to clear the names.
+    p->AttchSpine = Build::At(Build::Child(root, "AttchSpine")->transform(), {-300, -150, 0})->gameObject();
     // The 3D model turns by horizontal drags over its area.
     GameObject* spinArea = Build::At(Build::Sprite(root, "SpinMouse", "", 420, 520, 1), {260, 0, 0})->gameObject();
     Build::Collider(spinArea);

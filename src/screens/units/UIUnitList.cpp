@@ -991,6 +991,7 @@ void UIUnitListPopup::SetMode(const std::string& name) {
 }
 
 void UIUnitListPopup::ShowMode(ModeType mode) {
+    const ModeType before = mType;
     // Leaving the costume mode puts the unit's worn look back in place of the one tried on.
     if (mType == ModeType::Costume && mode != ModeType::Costume && metaData && SelectUnitInfo)
         SetChTexture(*metaData, *SelectUnitInfo, true);
@@ -998,6 +999,20 @@ void UIUnitListPopup::ShowMode(ModeType mode) {
     Show(gInfo.get(), mode == ModeType::Info);
     Show(gStory.get(), mode == ModeType::Story);
     Show(gCostume.get(), mode == ModeType::Costume);
+    // The growth panes belong to the info side: another mode closes them rather than leaving
+    // them over its own block, and coming back shows the plain detail.
+    if (mode != ModeType::Info) {
+        if (UnitInfoLevelUpComponent* l = UnitInfoLevelUpCom.get()) l->OnClick_Exit();
+        if (UnitInfoElevateComponent* e = UnitInfoElevateCom.get()) e->OnClick_Exit();
+    }
+    // The costume block names the look it shows; the detail's title over it would say it twice.
+    Show(uCharName2 ? uCharName2->gameObject() : nullptr, mode != ModeType::Costume);
+    if (mode == ModeType::Info) {
+        for (const auto& slot : equipSlot) Show(slot.get(), true);
+        if (before != ModeType::Info && metaData) SetSelectUnit(selectUnitID, true);
+    } else {
+        ShowInfoSide();
+    }
     if (mode == ModeType::Costume) {
         CostumeBtn(false);
         SetCostume();
@@ -1116,7 +1131,19 @@ void UIUnitListPopup::SetSelectUnit(int32_t unitId, bool isReinit) {
     if (Notice_NewUnitStoryComponent* badge = notice_NewUnitStory.get()) badge->SetOn(unitId);
     SetUnitStoryList(unitId);
     Show(btn_Zoom.get(), ListOwned(SelectUnitInfo.get()));
+    ShowInfoSide();
     OnSelectedUnit(unitId);
+}
+
+void UIUnitListPopup::ShowInfoSide() {
+    // The growth buttons, the equipment slots and their auto buttons stand beside the info block
+    // only: the story and costume blocks take their place. The drawing of the unit shows them
+    // again in the info mode.
+    if (mType == ModeType::Info) return;
+    for (GameObject* o : {btn_LvUp.get(), btn_Elevate.get(), btn_Get.get(), btn_Get_Dis.get(), obj_AutoEquip.get(),
+                          obj_AutoUnEquip.get()})
+        Show(o, false);
+    for (const auto& slot : equipSlot) Show(slot.get(), false);
 }
 
 void UIUnitListPopup::SetUnitStoryList(int32_t unitId) {

@@ -298,6 +298,8 @@ private:
     // The units of the main-story deck (the cards' adventure marker), read once a drawing.
     void AdventureIds();
     void ShowMode(ModeType mode);
+    // Hides what stands beside the info block only, outside the info mode.
+    void ShowInfoSide();
     std::vector<int32_t> adventureIds_;
     std::shared_ptr<qoDB::Unitinfo> SelectUnitInfo;
 };

@@ -14,6 +14,9 @@
 #include "data/qoLocalization.h"
 #include "screens/lobby/ContentBanners.h"
 #include "screens/rating/UICharRanking.h"
+#include "data/UnitDataBase.h"
+#include "state/UnitFormulas.h"
+#include "ui/framework/UI.h"
 
 namespace char_ranking_screens_test {
 
@@ -130,6 +133,27 @@ TEST_F(CharRankingScreensTest, EachContentLineShowsTheRankOfItsOwnContentAndDay)
     EXPECT_EQ(evening.battleSlotMode, EUtil::BattleSlotMode::WorldRaid);
     EXPECT_EQ(evening.isDay, 2);
     EXPECT_EQ(evening.uMode->text(), qoLocalization::Get("Txt_Title_World_Raid_Afternoon"));
+}
+
+// The header names the unit's rarity and job by their words and their pictures.
+TEST_F(CharRankingScreensTest, TheHeaderShowsTheRarityAndJobPictures) {
+    // Every picture loads, named after its asset.
+    UI::neighbours().loadTexture = [](std::string_view, std::string_view name) -> engine::TexturePtr {
+        auto t = std::make_shared<engine::Texture>();
+        t->name = std::string(name);
+        return t;
+    };
+    struct Restore {
+        ~Restore() { UI::neighbours().loadTexture = nullptr; }
+    } restore;
+    UICharMarkingPopup* p = Board(R"("myStar":0,"posts":[],"ranks":[])");
+    ASSERT_TRUE(p);
+    const auto row = UnitDataBase::GetUnitMetaData(1001);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(p->uGradeIcon->spriteName(), UnitFormulas::GetRarityIconSpriteName(row->Rarity));
+    ASSERT_TRUE(p->uJobTypeTex->mainTexture) << "the job's picture";
+    EXPECT_EQ(p->uJobTypeTex->mainTexture->name,
+              UnitFormulas::GetJobTypeTextureName(static_cast<EUtil::UnitJobType>(row->JobType), false));
 }
 
 TEST_F(CharRankingScreensTest, AUnitRatedAlreadyKeepsItsStarsAndCannotBeRatedAgain) {

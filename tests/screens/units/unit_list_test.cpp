@@ -883,5 +883,67 @@ TEST_F(UnitCollectionTest, TheElevatePaneShowsItsCostsAndSendsOnlyWhenBothSuffic
     EXPECT_NE(sent[0].find("\"type\":2"), std::string::npos) << sent[0];
 }
 
+
+
+// The story and costume blocks stand in the info block's place: a growth pane left open closes
+// with it, the growth buttons and equipment slots give way, the costume block's title is the only
+// one shown, and coming back shows the plain detail of the selected unit.
+TEST_F(UnitCollectionTest, AnotherModeClosesTheGrowthPanesAndHidesTheInfoSide) {
+    Texts({{"Dat_Unit_1001_Desc", "A knight with a sword."}});
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->OnClick_Unit_(1001);
+    const auto infoSide = [p] {
+        std::vector<engine::GameObject*> out{p->btn_LvUp.get(), p->btn_Elevate.get(), p->obj_AutoEquip.get(),
+                                             p->obj_AutoUnEquip.get()};
+        for (const auto& slot : p->equipSlot) out.push_back(slot.get());
+        return out;
+    };
+    const auto shown = [](engine::GameObject* o) { return o && o->activeInHierarchy(); };
+    const auto paneOpen = [p, shown] {
+        return shown(p->UnitInfoLevelUpCom->gameObject()) || shown(p->UnitInfoElevateCom->gameObject());
+    };
+    const auto titles = [p, shown] {
+        int32_t n = 0;
+        for (engine::ui::UILabel* l : {p->uCharName2.get(), p->label_CostumeName.get()})
+            n += shown(l->gameObject()) && l->text() == "A knight with a sword." ? 1 : 0;
+        return n;
+    };
+    struct Case {
+        const char* toggle;
+        bool costume;
+    };
+    for (const Case c : {Case{"Toggle_Costume", true}, Case{"Toggle_Story", false}}) {
+        for (const bool elevate : {false, true}) {
+            SCOPED_TRACE(std::string(c.toggle) + (elevate ? " over the elevate pane" : " over the level-up pane"));
+            ASSERT_TRUE(UIDriver::Click(elevate ? p->btn_Elevate.get() : p->btn_LvUp.get()));
+            ASSERT_TRUE(paneOpen());
+            ASSERT_TRUE(UIDriver::Click(p->gameObject(), c.toggle));
+            EXPECT_FALSE(paneOpen());
+            for (engine::GameObject* o : infoSide()) EXPECT_FALSE(shown(o)) << o->name();
+            EXPECT_EQ(titles(), 1) << "the title once";
+            EXPECT_EQ(shown(p->uCharName2->gameObject()), !c.costume);
+            // A redraw in that mode (a reply, another unit) keeps the info side away.
+            p->ReInitialize();
+            p->OnClick_Unit_(1002);
+            p->OnClick_Unit_(1001);
+            EXPECT_FALSE(paneOpen());
+            for (engine::GameObject* o : infoSide()) EXPECT_FALSE(shown(o)) << o->name();
+
+            ASSERT_TRUE(UIDriver::Click(p->gameObject(), "Toggle_Info"));
+            EXPECT_FALSE(paneOpen()) << "the plain detail";
+            for (engine::GameObject* o : infoSide()) EXPECT_TRUE(shown(o)) << o->name();
+            EXPECT_EQ(titles(), 1);
+        }
+    }
+    // An unowned unit's obtain button comes back in its place, without the growth buttons.
+    p->OnClick_Unit_(1003);
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "Toggle_Costume"));
+    EXPECT_FALSE(shown(p->btn_Get.get()));
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "Toggle_Info"));
+    EXPECT_TRUE(shown(p->btn_Get.get()));
+    EXPECT_FALSE(shown(p->btn_LvUp.get()));
+}
+
 }  // namespace
 }  // namespace unit_collection_test
