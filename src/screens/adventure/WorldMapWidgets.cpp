@@ -505,22 +505,29 @@ GoRef SelectRing(GameObject* root) {
     return GoRef(g);
 }
 
+// What the normal and hard stage rows share: the button, the number, the unit's place and the
+// road lines on both sides in their three states.
+template <class Row>
+void StageRowHead(GameObject& root, Row& row) {
+    row.button = Build::Button(root, "btn_Stage", "", 120, 120, 2)->gameObject();
+    row.label_StageNum = StageNumber(&root);
+    row.obj_Pos = RowObj(&root, "obj_Pos");
+    row.tex_SDChar = RowObj(row.obj_Pos.get(), "tex_SDChar");
+    row.obj_CharFx = RowObj(row.obj_Pos.get(), "obj_CharFx");
+    GoRef states[6];
+    Lines(&root, row.obj_LineLeft, row.obj_LineRight, states);
+    row.obj_LineLeftComplete = states[0];
+    row.obj_LineLeftNotyet = states[1];
+    row.obj_LineLeftSweep = states[2];
+    row.obj_LineRightComplete = states[3];
+    row.obj_LineRightNotyet = states[4];
+    row.obj_LineRightSweep = states[5];
+}
+
 void BuildStageRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_WorldMapStage>();
-    row->button = Build::Button(root, "btn_Stage", "", 120, 120, 2)->gameObject();
-    row->label_StageNum = StageNumber(&root);
-    row->obj_Pos = RowObj(&root, "obj_Pos");
-    row->tex_SDChar = RowObj(row->obj_Pos.get(), "tex_SDChar");
-    row->obj_CharFx = RowObj(row->obj_Pos.get(), "obj_CharFx");
-    GoRef states[6];
-    Lines(&root, row->obj_LineLeft, row->obj_LineRight, states);
-    row->obj_LineLeftComplete = states[0];
-    row->obj_LineLeftNotyet = states[1];
-    row->obj_LineLeftSweep = states[2];
-    row->obj_LineRightComplete = states[3];
-    row->obj_LineRightNotyet = states[4];
-    row->obj_LineRightSweep = states[5];
+    StageRowHead(root, *row);
     row->obj_Normal = RowObj(&root, "obj_Normal", true);
     row->obj_Clear = RowMark(row->obj_Normal.get(), "obj_Clear", "Stage_Clear", 78, 78);
     row->obj_UnClear = RowMark(row->obj_Normal.get(), "obj_UnClear", "Stage_UnClear", 78, 78);
@@ -535,19 +542,7 @@ void BuildStageRow(GameObject& root) {
 void BuildHardStageRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_WorldMapStage_Hard>();
-    row->button = Build::Button(root, "btn_Stage", "", 120, 120, 2)->gameObject();
-    row->label_StageNum = StageNumber(&root);
-    row->obj_Pos = RowObj(&root, "obj_Pos");
-    row->tex_SDChar = RowObj(row->obj_Pos.get(), "tex_SDChar");
-    row->obj_CharFx = RowObj(row->obj_Pos.get(), "obj_CharFx");
-    GoRef states[6];
-    Lines(&root, row->obj_LineLeft, row->obj_LineRight, states);
-    row->obj_LineLeftComplete = states[0];
-    row->obj_LineLeftNotyet = states[1];
-    row->obj_LineLeftSweep = states[2];
-    row->obj_LineRightComplete = states[3];
-    row->obj_LineRightNotyet = states[4];
-    row->obj_LineRightSweep = states[5];
+    StageRowHead(root, *row);
     row->obj_Clear = RowMark(&root, "obj_Clear", "Stage_Clear", 78, 78);
     row->obj_UnClear = RowMark(&root, "obj_UnClear", "Stage_UnClear", 78, 78);
     row->obj_Sweep = RowMark(&root, "obj_Sweep", "Stage_Sweep", 78, 78);

@@ -19,6 +19,7 @@
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
+#include "screens/missions/MissionRows.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pve/UIDispatch.h"
 #include "state/PassAttendanceRecords.h"
@@ -339,13 +340,7 @@ UIAllmissionPopup::Tab UIAllmissionPopup::SetupData(MT type, const qoTables& t) 
 void UIAllmissionPopup::SetData(MT type) {
     SelectMission = type;
     ++_builds;
-    for (const auto& row : _rows)
-        if (row) {
-            row->gameObject()->SetActive(false);
-            row->gameObject()->set_name("ListItem_Mission_gone");
-            engine::Object::Destroy(row->gameObject());
-        }
-    _rows.clear();
+    MissionRows::Clear(_rows, "ListItem_Mission_gone");
     qoTables* t = RPro::LT();
     if (!t || (type != MT::Daily && type != MT::Weekly && type != MT::Achievement)) {
         SetNoti();
@@ -370,18 +365,7 @@ void UIAllmissionPopup::SetData(MT type) {
     mDataList = std::move(tab.all);
     mResutDataList = std::move(tab.shown);
     mRewardDataList = std::move(tab.boxes);
-    for (size_t i = 0; i < mResutDataList.size(); ++i) {
-        GameObject* go = engine::Templates::Instantiate(rowTemplate, uGrid->transform());
-        if (!go) {
-            Debug::LogError(std::string("UIAllmissionPopup: no row template ") + rowTemplate);
-            break;
-        }
-        go->set_name("ListItem_Mission_" + std::to_string(i));
-        go->transform()->set_localPosition({0, -static_cast<float>(kMissionRowHeight) * static_cast<float>(i), 0});
-        auto* row = go->GetComponent<UIListItem_Mission>();
-        row->Initialize(type, mResutDataList[i]);
-        _rows.emplace_back(row);
-    }
+    MissionRows::Fill(_rows, rowTemplate, uGrid->transform(), kMissionRowHeight, "UIAllmissionPopup", "ListItem_Mission_", type, mResutDataList);
     if (type == MT::Achievement) {
         Show(gAllMissionInfo.get(), false);
     } else {

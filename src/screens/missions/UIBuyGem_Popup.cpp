@@ -18,6 +18,7 @@
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
+#include "screens/missions/MissionRows.h"
 #include "screens/pve/UIDispatch.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
@@ -185,13 +186,7 @@ std::vector<MissionDataInfo> UIBuyGem_Popup::SetupData(MT type, const qoTables& 
 void UIBuyGem_Popup::SetData(MT type) {
     SelectMission = type;
     ++_builds;
-    for (const auto& row : _rows)
-        if (row) {
-            row->gameObject()->SetActive(false);
-            row->gameObject()->set_name("ListItem_BuyGem_gone");
-            engine::Object::Destroy(row->gameObject());
-        }
-    _rows.clear();
+    MissionRows::Clear(_rows, "ListItem_BuyGem_gone");
     qoTables* t = RPro::LT();
     if (!t || (type != MT::Daily && type != MT::Weekly && type != MT::Monthly)) {
         SetNoti();
@@ -208,18 +203,7 @@ void UIBuyGem_Popup::SetData(MT type) {
     Show(Btn_AllReward.get(), claimable);
     Show(Btn_DisAllReward.get(), !claimable);
     mResutDataList = SetupData(type, *t);
-    for (size_t i = 0; i < mResutDataList.size(); ++i) {
-        GameObject* go = engine::Templates::Instantiate(UIListItem_BuyGem::kTemplate, uGrid->transform());
-        if (!go) {
-            Debug::LogError(std::string("UIBuyGem_Popup: no row template ") + UIListItem_BuyGem::kTemplate);
-            break;
-        }
-        go->set_name("ListItem_BuyGem_" + std::to_string(i));
-        go->transform()->set_localPosition({0, -static_cast<float>(kGemRowHeight) * static_cast<float>(i), 0});
-        auto* row = go->GetComponent<UIListItem_BuyGem>();
-        row->Initialize(type, mResutDataList[i]);
-        _rows.emplace_back(row);
-    }
+    MissionRows::Fill(_rows, UIListItem_BuyGem::kTemplate, uGrid->transform(), kGemRowHeight, "UIBuyGem_Popup", "ListItem_BuyGem_", type, mResutDataList);
     SetNoti();
 }
 

@@ -27,6 +27,7 @@
 #include "base/CsFormat.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
+#include "screens/spells/SpellCurrency.h"
 #include "screens/spells/UIListItem_Skill.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "screens/units/UIUnitList.h"
@@ -64,7 +65,6 @@ constexpr float kSpellFloatSeconds = 1.6f;
 
 // Over the unit hub (600) it opens from.
 constexpr int32_t kSpellCollectionDepth = 620;
-constexpr int32_t kSpellMaterialItem = 7100002;
 constexpr int32_t kFirstSymbol = 1000001;
 constexpr EUtil::UserContents kSymbolLocks[5] = {EUtil::UserContents::NoContents, EUtil::UserContents::Spell_Holy,
                                                  EUtil::UserContents::Spell_Dark, EUtil::UserContents::Spell_Protect,
@@ -72,14 +72,6 @@ constexpr EUtil::UserContents kSymbolLocks[5] = {EUtil::UserContents::NoContents
 
 void SpellToast(const char* key) {
     SocketRequestsDetail::Toast(qoLocalization::Get(key));
-}
-int64_t SpellGold() {
-    const qoTables* t = RPro::LT();
-    return t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold) : 0;
-}
-int64_t SpellMaterial() {
-    const qoTables* t = RPro::LT();
-    return t ? t->GetItemCount(EUtil::ItemType::UpgradeItem, kSpellMaterialItem) : 0;
 }
 // The locked looks of the four lockable symbols, in tab order.
 constexpr const char* kSymbolLockLooks[5] = {nullptr, "gHoly_Dis", "gDark_Dis", "gProtect_Dis", "gWlid_Dis"};
@@ -349,7 +341,7 @@ void SkillInfoSkillLevelupCom::SetInfo(const std::shared_ptr<qoDB::Skill>& skill
 bool SkillInfoSkillLevelupCom::CanPay(int32_t levels) const {
     if (!skillInfo) return false;
     qoDB::SpellImprintingCheckForm sum;
-    sum.CurMaterial1 = static_cast<int32_t>(SpellMaterial());
+    sum.CurMaterial1 = static_cast<int32_t>(SpellCurrency::Material());
     for (int32_t l = skillInfo->Level; l < skillInfo->Level + levels; ++l) {
         const auto form = UnitFormulas::GetSkillUpgradeData(skillInfo->SkillID, l);
         sum.NeedGold += form.NeedGold;
@@ -377,7 +369,7 @@ void SkillInfoSkillLevelupCom::SetSkillUI(int32_t uiLv, bool isFake) {
         // One level's cost, each red while the player is short of it.
         engine::ui::SetText(label_NeedGold, CFunc::T(form.NeedGold, true));
         if (engine::ui::UILabel* gold = label_NeedGold.get())
-            gold->set_color(SpellGold() < form.NeedGold ? engine::Color::red() : engine::Color::white());
+            gold->set_color(SpellCurrency::Gold() < form.NeedGold ? engine::Color::red() : engine::Color::white());
         engine::ui::SetText(label_NeedMaterial1, CFunc::T(form.NeedMaterial1, true));
         if (engine::ui::UILabel* material = label_NeedMaterial1.get())
             material->set_color(form.CurMaterial1 < form.NeedMaterial1 ? engine::Color::red() : engine::Color::white());
@@ -536,7 +528,7 @@ void SkillInfoSkillEngraveCom::SetInfo(const std::shared_ptr<qoDB::Skill>& skill
         engine::ui::SetText(label_NextLevelCheck,
                             base::CsFormat::Format("Lv.{0}/{1}", skillInfo->Level, next ? next->maxLv : -1));
         UnitIconWidgets::SetSkillImprinting(obj_NextEngrave.get(), tex_NextEngrave.get(), skillInfo->Engrave + 1, false);
-        const bool goldOk = SpellGold() >= cur->gold;
+        const bool goldOk = SpellCurrency::Gold() >= cur->gold;
         const bool pieceOk = skillInfo->Piece >= cur->pieceNum;
         engine::ui::SetText(label_NeedGold, CFunc::T(cur->gold, true));
         if (engine::ui::UILabel* gold = label_NeedGold.get())
@@ -568,7 +560,7 @@ void SkillInfoSkillEngraveCom::OnClick_Engrave() {
     const auto row = SkillDataBase::I().GetSkillEngraveData(skillInfo->Engrave, UnitStat::GetSkillRarity(skillInfo->SkillID));
     if (!SkillDataBase::IsEngravePossible(row)) return SpellToast("Txt_Carve_Impossible_Spell");
     if (skillInfo->Piece < row->pieceNum) return SpellToast("Txt_skill_Engrave_Impossible");
-    if (SpellGold() < row->gold) return SpellToast("Err_Popup_NotEnough_Gold");
+    if (SpellCurrency::Gold() < row->gold) return SpellToast("Err_Popup_NotEnough_Gold");
     if (SocketManager* socket = LobbyNavigation::Socket()) EconomyRequests::SendSkillReinforce(*socket, skillInfo->SkillID, 2, 1);
 }
 
@@ -933,7 +925,7 @@ void UISpellImprintingPopup::SetSkillInfo(const SkillData& row) {
         engine::Show(btn_Imprinting, level >= 1);
         engine::Show(btn_SpellLevelUp, level >= 1);
         engraveArrow = level < finalMax && SkillDataBase::IsEngravePossible(step) && held >= step->pieceNum &&
-                       SpellGold() >= step->gold;
+                       SpellCurrency::Gold() >= step->gold;
     } else {
         engine::Show(btn_SpellLevelUp, false);
         engine::Show(btn_Imprinting, false);
@@ -1090,13 +1082,11 @@ void UISpellImprintingPopup::SetImprintingUI() {
 }
 
 void UISpellImprintingPopup::SetCurrency() {
-    engine::ui::SetText(label_CurrentGold, CFunc::T(SpellGold(), true));
-    engine::ui::SetText(label_CurrentSkillReinforce, CFunc::T(SpellMaterial(), true));
+    SpellCurrency::Show(label_CurrentGold.get(), label_CurrentSkillReinforce.get());
 }
 
 void UISpellImprintingPopup::SetFakeCurrency(int32_t minusGold, int32_t minusReinforce) {
-    engine::ui::SetText(label_CurrentGold, CFunc::T(SpellGold() - minusGold, true));
-    engine::ui::SetText(label_CurrentSkillReinforce, CFunc::T(SpellMaterial() - minusReinforce, true));
+    SpellCurrency::Show(label_CurrentGold.get(), label_CurrentSkillReinforce.get(), minusGold, minusReinforce);
 }
 
 void UISpellImprintingPopup::LvUpEffect(int32_t level, bool fake) {

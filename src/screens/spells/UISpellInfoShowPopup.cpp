@@ -22,6 +22,7 @@
 #include "net/SocketRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
+#include "screens/spells/SpellCurrency.h"
 #include "screens/spells/UISpellImprintingPopup.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
 #include "state/ItemInfo.h"
@@ -39,18 +40,9 @@ using LobbyUi::Hidden;
 namespace {
 
 constexpr int32_t kSpellDetailDepth = 640;
-constexpr int32_t kDetailMaterialItem = 7100002;
 
 GameObject* DetailAt(GameObject* go, engine::Vector3 at) {
     return Build::At(go->transform(), at)->gameObject();
-}
-int64_t DetailGold() {
-    const qoTables* t = RPro::LT();
-    return t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold) : 0;
-}
-int64_t DetailMaterial() {
-    const qoTables* t = RPro::LT();
-    return t ? t->GetItemCount(EUtil::ItemType::UpgradeItem, kDetailMaterialItem) : 0;
 }
 std::string DetailDesc(int32_t id, int32_t level, int32_t engrave, qoDB::BattleMode mode) {
     const auto d = CommonModel::SkillCommonData::Create(id, level, 0, engrave, mode);
@@ -179,7 +171,7 @@ void UISpellInfoShowPopup::Initialize(qoDB::SimpleSkillData data, InfoPopupType 
     if (my && engraveOn && row) {
         const auto step = db.GetSkillEngraveData(shownEngrave, row->Rarity);
         engraveArrow = shownLevel > 0 && shownLevel < db.FinalMaxLevelFromEngraveData(row->Rarity) && mine &&
-                       SkillDataBase::IsEngravePossible(step) && mine->Piece >= step->pieceNum && DetailGold() >= step->gold;
+                       SkillDataBase::IsEngravePossible(step) && mine->Piece >= step->pieceNum && SpellCurrency::Gold() >= step->gold;
         levelArrow = shownLevel < (step ? step->maxLv : -1) &&
                      UnitFormulas::GetSkillUpgradeData(shownId, shownLevel).ImpossiblePopupType() ==
                          EUtil::UpgradeImpossibleType::None;
@@ -242,13 +234,11 @@ void UISpellInfoShowPopup::ReInitialize(bool isLevelup) {
 }
 
 void UISpellInfoShowPopup::SetCurrency() {
-    engine::ui::SetText(label_CurrentGold, CFunc::T(DetailGold(), true));
-    engine::ui::SetText(label_CurrentSkillReinforce, CFunc::T(DetailMaterial(), true));
+    SpellCurrency::Show(label_CurrentGold.get(), label_CurrentSkillReinforce.get());
 }
 
 void UISpellInfoShowPopup::SetFakeCurrency(int32_t minusGold, int32_t minusReinforce) {
-    engine::ui::SetText(label_CurrentGold, CFunc::T(DetailGold() - minusGold, true));
-    engine::ui::SetText(label_CurrentSkillReinforce, CFunc::T(DetailMaterial() - minusReinforce, true));
+    SpellCurrency::Show(label_CurrentGold.get(), label_CurrentSkillReinforce.get(), minusGold, minusReinforce);
 }
 
 void UISpellInfoShowPopup::LvUpEffect(int32_t level, bool fake) {

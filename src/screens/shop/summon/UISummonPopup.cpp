@@ -84,6 +84,22 @@ UISummon_MileageCom* MakeMileage(GameObject* panel, const char* name, float x) {
     return m;
 }
 
+// The two pull buttons every pull panel has, each with its price over its face.
+void MakePullButtons(GameObject* panel, UISummonTypeCom* com) {
+    auto* one = Build::At(Build::Button(panel, "btn_OneSummon", "", com, &UISummonTypeCom::OnClick_OneSummon, 260, 90, 3),
+                          {-160, -200, 0});
+    auto* ten = Build::At(Build::Button(panel, "btn_TenSummon", "", com, &UISummonTypeCom::OnClick_TenSummon, 260, 90, 3),
+                          {160, -200, 0});
+    com->btn_OneSummon = one->gameObject();
+    com->btn_TenSummon = ten->gameObject();
+    com->spr_Price1 = Build::At(Build::Sprite(one->gameObject(), "spr_Price1", "", 36, 36, 4), {-60, -10, 0});
+    com->label_Price1 = Build::At(Build::Label(one->gameObject(), "label_Price1", "", 22, 120), {20, -10, 0});
+    com->label_Price1->set_depth(4);  // over its button's face (3)
+    com->spr_Price2 = Build::At(Build::Sprite(ten->gameObject(), "spr_Price2", "", 36, 36, 4), {-60, -10, 0});
+    com->label_Price2 = Build::At(Build::Label(ten->gameObject(), "label_Price2", "", 22, 120), {20, -10, 0});
+    com->label_Price2->set_depth(4);  // over its button's face (3)
+}
+
 void BuildSummon(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 60);
@@ -123,12 +139,7 @@ void BuildSummon(GameObject& root) {
         caption->gameObject()->SetActive(false);
         n->SummonTypeTextObj.push_back({type, caption->gameObject()});
     }
-    auto* one = Build::At(Build::Button(panel, "btn_OneSummon", "", n, &UISummonTypeCom::OnClick_OneSummon, 260, 90, 3),
-                          {-160, -200, 0});
-    auto* ten = Build::At(Build::Button(panel, "btn_TenSummon", "", n, &UISummonTypeCom::OnClick_TenSummon, 260, 90, 3),
-                          {160, -200, 0});
-    n->btn_OneSummon = one->gameObject();
-    n->btn_TenSummon = ten->gameObject();
+    MakePullButtons(panel, n);
     n->gMovieStory = Build::At(Build::Button(panel, "gMovieStory", qoLocalization::Get("Txt_CharStory"), p,
                                              &UISummonPopup::OnClickStoryCh, 220, 60, 3),
                                {330, 160, 0})->gameObject();
@@ -142,12 +153,6 @@ void BuildSummon(GameObject& root) {
     // No pull to offer before a banner is chosen (Setting shows the banner's own).
     n->btn_OneSummon->SetActive(false);
     n->btn_TenSummon->SetActive(false);
-    n->spr_Price1 = Build::At(Build::Sprite(one->gameObject(), "spr_Price1", "", 36, 36, 4), {-60, -10, 0});
-    n->label_Price1 = Build::At(Build::Label(one->gameObject(), "label_Price1", "", 22, 120), {20, -10, 0});
-    n->label_Price1->set_depth(4);  // over its button's face (3)
-    n->spr_Price2 = Build::At(Build::Sprite(ten->gameObject(), "spr_Price2", "", 36, 36, 4), {-60, -10, 0});
-    n->label_Price2 = Build::At(Build::Label(ten->gameObject(), "label_Price2", "", 22, 120), {20, -10, 0});
-    n->label_Price2->set_depth(4);  // over its button's face (3)
     n->mileageCom[0] = MakeMileage(panel, "label_Mileage1", -160);
     n->mileageCom[1] = MakeMileage(panel, "label_Mileage2", 160);
     n->btn_ConfirmdSummon = Build::At(Build::Button(panel, "btn_ConfirmdSummon", qoLocalization::Get("Txt_Summon"), n,
@@ -194,18 +199,7 @@ void BuildSummon(GameObject& root) {
         b.label_TicketCount = Build::Label(b.obj_TIcketInfo.get(), "label_TicketCount", "", 16, 80);
         sy->SymbolBtnCom.push_back(b);
     }
-    auto* sOne = Build::At(Build::Button(symbols, "btn_OneSummon", "", sy, &UISummonTypeCom::OnClick_OneSummon, 260, 90, 3),
-                           {-160, -200, 0});
-    auto* sTen = Build::At(Build::Button(symbols, "btn_TenSummon", "", sy, &UISummonTypeCom::OnClick_TenSummon, 260, 90, 3),
-                           {160, -200, 0});
-    sy->btn_OneSummon = sOne->gameObject();
-    sy->btn_TenSummon = sTen->gameObject();
-    sy->spr_Price1 = Build::At(Build::Sprite(sOne->gameObject(), "spr_Price1", "", 36, 36, 4), {-60, -10, 0});
-    sy->label_Price1 = Build::At(Build::Label(sOne->gameObject(), "label_Price1", "", 22, 120), {20, -10, 0});
-    sy->label_Price1->set_depth(4);  // over its button's face (3)
-    sy->spr_Price2 = Build::At(Build::Sprite(sTen->gameObject(), "spr_Price2", "", 36, 36, 4), {-60, -10, 0});
-    sy->label_Price2 = Build::At(Build::Label(sTen->gameObject(), "label_Price2", "", 22, 120), {20, -10, 0});
-    sy->label_Price2->set_depth(4);  // over its button's face (3)
+    MakePullButtons(symbols, sy);
     sy->obj_RateInfoBtn = Build::At(Build::Button(symbols, "btn_RateInfo", "?", sy, &UISummonTypeCom::OnClick_DetailInfo,
                                                   60, 60, 3), {300, 200, 0})->gameObject();
     symbols->SetActive(false);
@@ -246,18 +240,7 @@ void BuildSummon(GameObject& root) {
         }
         sg->UIOpenCardInfos.push_back(layout);
     }
-    auto* gOne = Build::At(Build::Button(group, "btn_OneSummon", "", sg, &UISummonTypeCom::OnClick_OneSummon, 260, 90, 3),
-                           {-160, -200, 0});
-    auto* gTen = Build::At(Build::Button(group, "btn_TenSummon", "", sg, &UISummonTypeCom::OnClick_TenSummon, 260, 90, 3),
-                           {160, -200, 0});
-    sg->btn_OneSummon = gOne->gameObject();
-    sg->btn_TenSummon = gTen->gameObject();
-    sg->spr_Price1 = Build::At(Build::Sprite(gOne->gameObject(), "spr_Price1", "", 36, 36, 4), {-60, -10, 0});
-    sg->label_Price1 = Build::At(Build::Label(gOne->gameObject(), "label_Price1", "", 22, 120), {20, -10, 0});
-    sg->label_Price1->set_depth(4);  // over its button's face (3)
-    sg->spr_Price2 = Build::At(Build::Sprite(gTen->gameObject(), "spr_Price2", "", 36, 36, 4), {-60, -10, 0});
-    sg->label_Price2 = Build::At(Build::Label(gTen->gameObject(), "label_Price2", "", 22, 120), {20, -10, 0});
-    sg->label_Price2->set_depth(4);  // over its button's face (3)
+    MakePullButtons(group, sg);
     sg->mileageCom[0] = MakeMileage(group, "label_Mileage1", -160);
     sg->mileageCom[1] = MakeMileage(group, "label_Mileage2", 160);
     sg->obj_RateInfoBtn = Build::At(Build::Button(group, "btn_RateInfo", "?", sg, &UISummonTypeCom::OnClick_DetailInfo,
