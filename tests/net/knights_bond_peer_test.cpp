@@ -1,6 +1,7 @@
 // The knights bond against the local game server (tests/peers/game/knightsbond.js): the bond
 // state marks the synchronised units, a head-knight message shows once, and a reply that carries
-// only the new totals of its cost still applies them and refreshes the open popup.
+// only the new totals of its cost still applies them and refreshes the open popup; an emptied slot
+// cools down for the configured time from the moment it was emptied.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CFunc.h"
 #include "enums/ItemEnums.h"
 #include "net/ContentRequests.h"
 #include "net/KnightsBondRequests.h"
@@ -109,6 +111,21 @@ TEST_F(KnightsBondPeerTest, AReplyWithOnlyTheCostsTotalsAppliesThemAndRefreshesT
     EXPECT_EQ(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem), 490);
     EXPECT_EQ(t->Userinfo->KnightsBond, held);
     EXPECT_EQ(screens.back(), "UIKnightsBondPopup.UpdateLinkSlot");
+}
+
+TEST_F(KnightsBondPeerTest, AnEmptiedSlotCoolsDownForTheConfiguredMinutesFromNow) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    SendKBUnSetSlot(*manager, 1, 1001);
+    ASSERT_TRUE(Answered(1));
+    ASSERT_TRUE(t->Userinfo->KnightsBond);
+    const auto& slots = t->Userinfo->KnightsBond->SyncUnits;
+    const auto it = std::find_if(slots.begin(), slots.end(), [](const auto& s) { return s && s->Slot == 1; });
+    ASSERT_NE(it, slots.end());
+    EXPECT_EQ((*it)->Status, qoDB::UserUnitLinkSlotData::SlotStatus::COOLTIME);
+    // The sample configuration's "knightsBondslotCooldownTime" is 240 minutes.
+    const double left = ((*it)->CoolTime - CFunc::Now()).TotalMinutes();
+    EXPECT_GT(left, 238.0);
+    EXPECT_LE(left, 240.0);
 }
 
 }  // namespace

@@ -1033,7 +1033,30 @@ bool DrawChest(const std::string& name, const std::filesystem::path& file) {
     return ok;
 }
 
+// A rank medal ("Icon_Rank_01".."04"): gold, silver, bronze, then plain steel for every later
+// rank. Its centre stays dark, since the rows write the white rank number over it.
+bool DrawRankMedal(const std::string& name, const std::filesystem::path& file) {
+    const std::string n = Lower(name);
+    if (n.size() != 12 || !n.starts_with("icon_rank_0") || n[11] < '1' || n[11] > '4') return false;
+    static const Rgb rims[] = {{1.0, 0.8, 0.25}, {0.8, 0.82, 0.86}, {0.8, 0.5, 0.28}, {0.45, 0.55, 0.68}};
+    const Rgb rim = rims[n[11] - '1'];
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 128, 128);
+    cairo_t* cr = cairo_create(s);
+    Polygon(cr, 64, 64, 62, 12, -M_PI / 2, 54);  // the notched edge
+    Fill(cr, rim, 0.8);
+    cairo_arc(cr, 64, 64, 52, 0, 2 * M_PI);
+    Fill(cr, rim);
+    cairo_arc(cr, 64, 64, 38, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.12, 0.1, 0.14);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
 bool Draw(const std::string& name, const std::filesystem::path& file) {
+    if (DrawRankMedal(name, file)) return true;
     if (DrawChest(name, file)) return true;
     if (DrawGuildWar(name, file)) return true;
     if (DrawStory(name, file)) return true;

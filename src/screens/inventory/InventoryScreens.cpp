@@ -225,7 +225,10 @@ void InventoryBuildPopup(GameObject& root) {
     p->toggle_Inventory = Build::At(Build::Button(root, "toggle_Inventory", "Equipment", p, &UIInventory_Popup_Pax::OnClick_Sort_Inventory), {-220, 300, 0})->gameObject();
     p->toggle_OtherItem = Build::At(Build::Button(root, "toggle_OtherItem", "Items", p, &UIInventory_Popup_Pax::OnClick_Sort_OtherItem), {-40, 300, 0})->gameObject();
     p->obj_SlotCnt = Build::At(Build::Child(&root, "obj_SlotCnt"), {250, 300, 0});
+    // The slot count's figures are dark: they sit on a light plate.
+    Build::Sprite(p->obj_SlotCnt.get(), "spr_SlotCntPlate", "goods_bar", 120, 32, 1);
     p->label_Number = Build::Label(p->obj_SlotCnt.get(), "label_Number");
+    p->label_Number->set_depth(2);
     Build::At(Build::Button(p->obj_SlotCnt.get(), "btn_Plus", "+", p, &UIInventory_Popup_Pax::OnClick_Plus, 50, 50), {100, 0, 0});
     p->label_Gold = Build::At(Build::Label(root, "label_Gold"), {-400, 250, 0});
     p->label_Gem = Build::At(Build::Label(root, "label_Gem"), {-200, 250, 0});

@@ -14,7 +14,8 @@
 
 const world = require('../world');
 
-const { isInt, keysAre } = require('./checks');
+const { isInt, keysAre, minutesFromNow } = require('./checks');
+const config = require('./config');
 
 const refuse = (ctx, name, why, res) => {
     ctx.report({ev: 'refused', name, why});
@@ -22,16 +23,21 @@ const refuse = (ctx, name, why, res) => {
 };
 
 const EMPTY = 0, USE = 1, COOLTIME = 2, DEACTIVE = 5;
+// An emptied slot cools down for the configured minutes from the moment it was emptied.
+const coolDownEnd = () => minutesFromNow(config.value('knightsBondslotCooldownTime', 240));
 const slots = new Map([[1, {status: USE, unitId: 1001}], [2, {status: EMPTY, unitId: 0}],
-                       [3, {status: COOLTIME, unitId: 0}], [4, {status: DEACTIVE, unitId: 0}]]);
+                       [3, {status: COOLTIME, unitId: 0, coolTime: coolDownEnd()}], [4, {status: DEACTIVE, unitId: 0}]]);
 let gems = 500;
 let headSet = false;
 // TOV_BOND_REFUSE=CODE answers the first well-formed set-slot {"res": CODE}, as a busy server does.
 let setRefusal = Number(process.env.TOV_BOND_REFUSE || 0);
 
 function state(msg) {
+    // A cool-down that has run out (one kept from an earlier run) leaves its slot open again.
+    for (const s of slots.values())
+        if (s.status === COOLTIME && s.coolTime && new Date(s.coolTime).getTime() <= Date.now()) s.status = EMPTY;
     const syncUnits = [...slots.entries()].map(([slot, s]) => ({slot, unitId: s.unitId, level: s.unitId ? 50 : 0,
-                                                                status: s.status, coolTime: '2099-01-01T00:00:00'}));
+                                                                status: s.status, coolTime: s.coolTime || coolDownEnd()}));
     const d = {syncProc: true, syncLevel: 50, orderSlot: 0, syncSlot: slots.size, maxSlot: 6, orderUnits: [], syncUnits};
     if (msg) d.syncMsg = msg;
     return d;
@@ -88,6 +94,7 @@ module.exports = {
             if (s.status !== USE) return {why: `slot ${p.slotId} holds no unit`};
             s.status = COOLTIME;
             s.unitId = 0;
+            s.coolTime = coolDownEnd();
             return {data: {unitLinkData: state()}};
         }),
         'unitLink:unlockSlot': slotRequest('unitLink:unlockSlot', ['slotId'], (s, p) => {
