@@ -24,7 +24,6 @@
 #include "state/Unitinfo.h"
 #include "ui/framework/UIPopupBase.h"
 #include "ui/widgets/SkillPanelWidgets.h"
-#include "ui/widgets/UIButtonMessage4.h"
 #include "ui/widgets/UnitIconWidgets.h"
 
 TOV_REGISTER_CALL(UIListItem_Item_Middle, PressCheck);
@@ -68,18 +67,9 @@ constexpr int32_t kItemMiddleSize = 90;
 
 void BuildItemMiddle(GameObject& root) {
     auto* card = LobbyUi::RowRoot<UIListItem_Item_Middle>(root);
-    auto* button = Build::Button(root, "btn_ListItem", "", kItemMiddleSize, kItemMiddleSize, 4);
-    card->btn_ListItem = button->gameObject();
-    GameObject* face = button->gameObject();
-    // Held, the card repeats PressCheck (the second opens the spell info); the release ends it.
-    auto* repeat = face->AddComponent<UIButtonMessage4>();
-    repeat->target1 = &root;
-    repeat->functionName1 = "PressCheck";
-    repeat->trigger = engine::ui::UIButtonMessage::Trigger::OnPress;
-    auto* release = face->AddComponent<engine::ui::UIButtonMessage>();
-    release->target = &root;
-    release->functionName = "ReleaseCheck";
-    release->trigger = engine::ui::UIButtonMessage::Trigger::OnRelease;
+    // Held, the card opens the spell info.
+    GameObject* face = LobbyUi::HeldCardFace(root, "btn_ListItem", kItemMiddleSize);
+    card->btn_ListItem = face;
     card->tex_Icon = Build::Texture(face, "tex_Icon", 84, 84, 5);
     card->rarityObj = Build::Child(face, "rarity");
     for (const char* r : {"Rarity_Normal", "Rarity_Rare", "Rarity_Hero", "Rarity_Legend"})

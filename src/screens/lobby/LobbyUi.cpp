@@ -6,6 +6,7 @@
 #include "state/UnitFormulas.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/widgets/UIButtonMessage4.h"
 
 namespace LobbyUi {
 
@@ -47,6 +48,19 @@ void CurrencyIcons(engine::GameObject& root, engine::Vector3 goldAmount, engine:
                                 26, 26, 3),
                   {at.x - kLeftOfAmount, at.y, 0});
     }
+}
+
+engine::GameObject* HeldCardFace(engine::GameObject& root, const char* buttonName, int32_t size) {
+    engine::GameObject* face = engine::ui::Build::Button(root, buttonName, "", size, size, 4)->gameObject();
+    auto* repeat = face->AddComponent<UIButtonMessage4>();
+    repeat->target1 = &root;
+    repeat->functionName1 = "PressCheck";
+    repeat->trigger = engine::ui::UIButtonMessage::Trigger::OnPress;
+    auto* release = face->AddComponent<engine::ui::UIButtonMessage>();
+    release->target = &root;
+    release->functionName = "ReleaseCheck";
+    release->trigger = engine::ui::UIButtonMessage::Trigger::OnRelease;
+    return face;
 }
 
 }  // namespace LobbyUi

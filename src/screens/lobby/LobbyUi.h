@@ -45,6 +45,10 @@ inline engine::ui::UILabel* OverArt(engine::ui::UILabel* label) {
     return label;
 }
 
+// A card's square button under root whose hold repeats root's "PressCheck" (the second opens the
+// host's info) and whose release calls its "ReleaseCheck"; handed back as the face to draw on.
+engine::GameObject* HeldCardFace(engine::GameObject& root, const char* buttonName, int32_t size);
+
 // A row template's root: on the UI layer, carrying its component.
 template <class T>
 T* RowRoot(engine::GameObject& root) {

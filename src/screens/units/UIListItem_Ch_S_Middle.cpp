@@ -17,7 +17,6 @@
 #include "state/UnitFormulas.h"
 #include "state/Unitinfo.h"
 #include "ui/framework/UI.h"
-#include "ui/widgets/UIButtonMessage4.h"
 #include "ui/widgets/UnitIconWidgets.h"
 
 TOV_REGISTER_CALL(UIListItem_Ch_S_Middle, PressCheck);
@@ -34,18 +33,8 @@ constexpr int32_t kMiddleCardSize = 90;
 void BuildMiddleCard(GameObject& root) {
     auto* card = LobbyUi::RowRoot<UIListItem_Ch_S_Middle>(root);
     // The screens listing the card bind their own click to this button.
-    auto* button = Build::Button(root, "btn_Card", "", kMiddleCardSize, kMiddleCardSize, 4);
-    card->btn_Card = button->gameObject();
-    GameObject* face = button->gameObject();
-    // Held, the card repeats PressCheck (the second opens the host's info); the release ends it.
-    auto* repeat = face->AddComponent<UIButtonMessage4>();
-    repeat->target1 = &root;
-    repeat->functionName1 = "PressCheck";
-    repeat->trigger = engine::ui::UIButtonMessage::Trigger::OnPress;
-    auto* release = face->AddComponent<engine::ui::UIButtonMessage>();
-    release->target = &root;
-    release->functionName = "ReleaseCheck";
-    release->trigger = engine::ui::UIButtonMessage::Trigger::OnRelease;
+    GameObject* face = LobbyUi::HeldCardFace(root, "btn_Card", kMiddleCardSize);
+    card->btn_Card = face;
     card->tex_CharIcon = Build::Texture(face, "tex_CharIcon", 84, 84, 5);
     card->rarity = Build::Child(face, "rarity");
     for (const char* r :
