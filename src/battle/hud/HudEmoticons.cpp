@@ -59,4 +59,28 @@ engine::Routine EmoticonCooldown::Wait(float seconds) {
     if (BattleEmoticonController* c = CurrentEmoticons()) c->WaitSend = false;
 }
 
+engine::Routine ShowEmoticonBubble(EmoticonBubble bubble, BattleEmoticonShowType showType, int32_t seq,
+                                   std::string& animation) {
+    using engine::Show;
+    Show(bubble.text, false);
+    Show(bubble.image, false);
+    Show(bubble.spine, false);
+    std::optional<EmoticonData> row;
+    if (EmoticonDataBase::HasInstance()) row = EmoticonDataBase::I().GetEmoticonDataFromTypeAndSeq(showType, seq);
+    if (row) {
+        if (row->type == BattleEmoticonShowType::Emotion) {
+            Show(bubble.image, true);
+            Show(bubble.spine, true);
+            animation = row->aniName;
+        } else {
+            Show(bubble.text, true);
+            if (bubble.label) bubble.label->set_text(qoLocalization::Get(row->textKey));
+        }
+        co_await engine::WaitForSeconds{static_cast<double>(row->showSec)};
+    }
+    Show(bubble.text, false);
+    Show(bubble.image, false);
+    Show(bubble.spine, false);
+}
+
 }  // namespace battle_hud

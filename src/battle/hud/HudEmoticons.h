@@ -2,10 +2,16 @@
 // board's), the player's send with its cool-down, and the toggle of the opponent's emoticons.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "battle/board/BattleEmoticonController.h"
 #include "data/EmoticonDataBase.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/ui/UILabel.h"
 
 namespace battle_hud {
 
@@ -18,6 +24,16 @@ bool SendEmoticon(const EmoticonData& row);
 
 // Clears the controller's WaitSend after seconds; a new start replaces a running one.
 void EmoticonWaitInvoke(float seconds);
+
+// An emoticon's bubble over a leader: its text, its picture and the picture's animation.
+struct EmoticonBubble {
+    engine::Ref<engine::GameObject> text, image, spine;
+    engine::Ref<engine::ui::UILabel> label;
+};
+// Shows the emoticon row of (showType, seq) in the bubble for the row's seconds, then hides the
+// bubble; an emotion's animation name goes to animation, a member of the routine's runner.
+engine::Routine ShowEmoticonBubble(EmoticonBubble bubble, BattleEmoticonShowType showType, int32_t seq,
+                                   std::string& animation);
 
 // The timer of the cool-down, on the board's root (it lives as long as the controller).
 class EmoticonCooldown : public engine::MonoBehaviour {

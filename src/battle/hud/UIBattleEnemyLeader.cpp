@@ -416,25 +416,8 @@ void UIBattleEnemyLeader::ShowEnemyEmoticon(BattleEmoticonShowType showType, int
 }
 
 engine::Routine UIBattleEnemyLeader::ShowEnemyEmoticonProc(BattleEmoticonShowType showType, int32_t seq) {
-    Show(obj_EmoticonText, false);
-    Show(obj_EmoticonImage, false);
-    Show(obj_EmoticonImageSpine, false);
-    std::optional<EmoticonData> row;
-    if (EmoticonDataBase::HasInstance()) row = EmoticonDataBase::I().GetEmoticonDataFromTypeAndSeq(showType, seq);
-    if (row) {
-        if (row->type == BattleEmoticonShowType::Emotion) {
-            Show(obj_EmoticonImage, true);
-            Show(obj_EmoticonImageSpine, true);
-            emoticonAnimation = row->aniName;
-        } else {
-            Show(obj_EmoticonText, true);
-            if (label_EmoticonText) label_EmoticonText->set_text(qoLocalization::Get(row->textKey));
-        }
-        co_await engine::WaitForSeconds{static_cast<float>(row->showSec)};
-    }
-    Show(obj_EmoticonText, false);
-    Show(obj_EmoticonImage, false);
-    Show(obj_EmoticonImageSpine, false);
+    return battle_hud::ShowEmoticonBubble({obj_EmoticonText, obj_EmoticonImage, obj_EmoticonImageSpine, label_EmoticonText},
+                                          showType, seq, emoticonAnimation);
 }
 
 void UIBattleEnemyLeader::ClearEmoticon() {

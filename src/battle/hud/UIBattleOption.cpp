@@ -610,25 +610,8 @@ void UIBattleOption::ShowMyEmoticon(BattleEmoticonShowType showType, int32_t seq
 }
 
 engine::Routine UIBattleOption::ShowMyEmoticonProc(BattleEmoticonShowType showType, int32_t seq) {
-    Show(obj_EmoticonText, false);
-    Show(obj_EmoticonImage, false);
-    Show(obj_EmoticonImageSpine, false);
-    std::optional<EmoticonData> row;
-    if (EmoticonDataBase::HasInstance()) row = EmoticonDataBase::I().GetEmoticonDataFromTypeAndSeq(showType, seq);
-    if (row) {
-        if (row->type == BattleEmoticonShowType::Emotion) {
-            Show(obj_EmoticonImage, true);
-            Show(obj_EmoticonImageSpine, true);
-            EmoticonAnimation = row->aniName;
-        } else {
-            Show(obj_EmoticonText, true);
-            SetText(label_EmoticonText, qoLocalization::Get(row->textKey));
-        }
-        co_await engine::WaitForSeconds{static_cast<double>(row->showSec)};
-    }
-    Show(obj_EmoticonText, false);
-    Show(obj_EmoticonImage, false);
-    Show(obj_EmoticonImageSpine, false);
+    return battle_hud::ShowEmoticonBubble({obj_EmoticonText, obj_EmoticonImage, obj_EmoticonImageSpine, label_EmoticonText},
+                                          showType, seq, EmoticonAnimation);
 }
 
 // ---- turn end ----
