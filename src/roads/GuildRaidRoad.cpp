@@ -336,6 +336,14 @@ HeadlessScript::Script GuildRaidRoad() {
         if (rule == "guild hub: close") g.hubClosed = true;
     };
     // Ahead of the login's message rule, which would take the refusal's box.
+    // Before the start, the boss's information: its attack, health and skills beside the formation.
+    HeadlessScript::Rule bossInfo{"formation: the boss information", {}, 1};
+    bossInfo.target = [&g] {
+        return UIFormation::GetActive() && RaidIdle() && g.readied && !g.started
+                   ? std::string("UIFormation/obj_GuildRaidMonster/btn_RaidInfo")
+                   : std::string("-");
+    };
+    s.rules.insert(s.rules.begin(), bossInfo);
     s.rules.insert(s.rules.begin(), refused);
     s.rules.insert(s.rules.begin(), slotRefused);
     s.rules.insert(s.rules.begin(), claimRefused);

@@ -30,7 +30,8 @@ TEST(GuildRaidRoadTest, ABossIsAttackedThroughTheFormationInRealTimeAndTheRoadCo
     ASSERT_EQ(run.exitCode, 0) << run.out;
     for (const char* step : {"script guild-raid-road: guild donation: donate", "script guild-raid-road: donated: guild donation 3900",
                              "script guild-raid-road: guild hub: raid", "script guild-raid-road: guild raid: the first boss",
-                             "script guild-raid-road: guild raid: battle ready", "script guild-raid-road: formation: start",
+                             "script guild-raid-road: guild raid: battle ready",
+                             "script guild-raid-road: formation: the boss information", "script guild-raid-road: formation: start",
                              "script guild-raid-road: result: exit", "script guild-raid-road: guild raid: close",
                              "script guild-raid-road: guild hub: close", "script guild-raid-road: back in the lobby after the guild raid"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;

@@ -98,9 +98,10 @@ GameObject* Text(GameObject& root, const char* name, int32_t width = 0) {
     engine::Templates::Register(std::string(UIListItem_BossSkill::kTemplate), [](GameObject& root) {
         root.set_layer(Build::kUILayer);
         auto* r = root.AddComponent<UIListItem_BossSkill>();
-        // The icon in its frame at the row's left, the name over the description beside it.
+        // The icon in its frame at the row's left (the card frame behind it, its rim showing round
+        // the icon), the name over the description beside it.
+        r->spr_Frame = Build::At(Build::Sprite(root, "spr_Frame", "Frame_Card", 72, 72, 1), engine::Vector3(-160, 0, 0));
         r->tex_SkillIcon = Build::At(Build::Texture(root, "tex_SkillIcon", 64, 64, 2), engine::Vector3(-160, 0, 0));
-        r->spr_Frame = Build::At(Build::Sprite(root, "spr_Frame", "Frame_Card", 72, 72, 3), engine::Vector3(-160, 0, 0));
         r->label_SkillName = Build::At(Text(root, "label_SkillName", 280), engine::Vector3(50, 22, 0));
         r->label_SkillDesc = Build::At(Text(root, "label_SkillDesc", 280), engine::Vector3(50, -12, 0));
     });
