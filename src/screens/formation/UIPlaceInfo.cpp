@@ -21,6 +21,7 @@
 #include "screens/formation/FormationTeams.h"
 #include "screens/formation/UIListItem_PlaceInfoChar.h"
 #include "screens/formation/UIListItem_PlaceInfoContents.h"
+#include "ui/framework/UILayout.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
@@ -98,9 +99,12 @@ UIScrollView3* BuildList(GameObject& root, const char* name, Vector3 at, int32_t
     return list;
 }
 
+// Each popup stands on a dimmed window over the altar, with its exit at the window's corner.
 void BuildContents(GameObject& root) {
     auto* p = root.AddComponent<UIPlaceInfoContentsPopup>();
     p->scrollView_Place = BuildList(root, "scrollView_Place", Vector3(0, -20, 0), 600);
+    UILayout::DimmedWindow(&root, 780, 690);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIPlaceInfoContentsPopup::OnClick_Exit), Vector3(350, 305, 0));
 }
 
 void BuildChar(GameObject& root) {
@@ -111,6 +115,8 @@ void BuildChar(GameObject& root) {
     p->label_subName = Build::At(Build::Label(root, "label_subName", "", 20, 560), Vector3(-80, 235, 0))->gameObject();
     p->tr_CharListItem = Build::Child(root, "tr_CharListItem")->transform();
     p->tr_CharListItem->set_localPosition({-420, 250, 0});
+    UILayout::DimmedWindow(&root, 1020, 690);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIPlaceInfoCharPopup::OnClick_Exit), Vector3(460, 305, 0));
 }
 
 // The unit's card: the player's record drawn with its equipment, without its stats and arrows.
@@ -328,6 +334,8 @@ void UIPlaceInfoContentsPopup::ErrorReset() {
     Initialize();
 }
 
+void UIPlaceInfoContentsPopup::OnClick_Exit() { SetActive(false); }
+
 void UIPlaceInfoContentsPopup::OnDisableAfter() {
     totalDeckSlot.clear();
 }
@@ -362,6 +370,8 @@ void UIPlaceInfoCharPopup::ErrorReset() {
     RemoveSlot.reset();
     Reset();
 }
+
+void UIPlaceInfoCharPopup::OnClick_Exit() { SetActive(false); }
 
 void UIPlaceInfoCharPopup::OnDisableAfter() {
     unitDecks.clear();

@@ -76,6 +76,7 @@ public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIPlaceInfoContents"};
     void Initialize();
     void ErrorReset();
+    void OnClick_Exit();
     void OnDisableAfter() override;
     // The row showing the deck at index, while it is in the list's pool.
     UIListItem_PlaceInfoContents* Row(int32_t index) const;
@@ -92,6 +93,7 @@ public:
     void Initialize(int32_t unitId);
     void Reset();
     void ErrorReset();
+    void OnClick_Exit();
     void OnDisableAfter() override;
     UIListItem_PlaceInfoChar* Row(int32_t index) const;
 

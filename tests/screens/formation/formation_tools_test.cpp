@@ -854,6 +854,28 @@ TEST_F(FormationToolsTest, SavedTeamsFollowTheContentDecksInSlotOrder) {
                          {BattleSlotMode::OtherStory, 0}, {BattleSlotMode::Common, 1}, {BattleSlotMode::Common, 3}}));
 }
 
+// Both placement popups stand on a dimmed window over the screen that opened them, and their
+// exit closes them.
+TEST_F(FormationToolsTest, ThePlacementPopupsStandOnAWindowAndTheirExitClosesThem) {
+    CacheDeck(BattleSlotMode::Common, 1, {{1, 1001}});
+    UIPlaceInfoContentsPopup::SetActive(true);
+    UIPlaceInfoContentsPopup* contents = UIPlaceInfoContentsPopup::GetInst();
+    ASSERT_TRUE(contents);
+    contents->Initialize();
+    Settle();
+    EXPECT_TRUE(contents->transform()->Find("BG"));
+    ASSERT_TRUE(engine::ui::UIDriver::Click(contents->transform()->Find("btn_Exit")->gameObject()));
+    EXPECT_FALSE(UIPlaceInfoContentsPopup::GetActive());
+    UIPlaceInfoCharPopup::SetActive(true);
+    UIPlaceInfoCharPopup* unit = UIPlaceInfoCharPopup::GetInst();
+    ASSERT_TRUE(unit);
+    unit->Initialize(1001);
+    Settle();
+    EXPECT_TRUE(unit->transform()->Find("BG"));
+    ASSERT_TRUE(engine::ui::UIDriver::Click(unit->transform()->Find("btn_Exit")->gameObject()));
+    EXPECT_FALSE(UIPlaceInfoCharPopup::GetActive());
+}
+
 // Twelve saved teams scroll through fewer rows than decks: a row scrolled past comes back bound to
 // a later deck, with that deck's name and cards.
 TEST_F(FormationToolsTest, ManyDecksScrollThroughAPoolOfRowsEachShowingItsOwnDeck) {
