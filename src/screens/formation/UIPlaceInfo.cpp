@@ -213,8 +213,10 @@ void BuildPlaceInfoRowParts(GameObject& root, PlaceInfoRow& row) {
     root.set_layer(Build::kUILayer);
     // A row of the popups' recycling lists.
     root.AddComponent<UIScrollView3Item>();
-    row.grid_Unit = Build::Grid(root, "grid_Unit", 90, 90)->gameObject();
-    row.btn_Move = Build::Button(root, "btn_Move", "Move", &row, &PlaceInfoRow::OnClick_Move)->gameObject();
+    // The deck's cards from the row's middle rightwards, its move button at the row's right end.
+    row.grid_Unit = Build::At(Build::Grid(root, "grid_Unit", 90, 90)->transform(), Vector3(-120, 0, 0))->gameObject();
+    row.btn_Move = Build::At(Build::Button(root, "btn_Move", "Move", &row, &PlaceInfoRow::OnClick_Move),
+                             Vector3(270, 0, 0))->gameObject();
     row.btn_Move_Dis = Build::Child(root, "btn_Move_Dis");
 }
 
