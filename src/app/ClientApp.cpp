@@ -158,9 +158,7 @@ int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>&
     // A debug run names the hooks that start-up left unset.
     if (options.launch.present && options.launch.debugLog == 1) {
         HookRegistry::LogUnset();
-        engine::EngineLog::Write(engine::LogType::Log, "joins waiting for screens not built yet: " +
-                                                           std::to_string(WaitingJoins().size()) +
-                                                           " (core/WaitingJoins.cpp)");
+        engine::EngineLog::Write(engine::LogType::Log, WaitingJoinsSummary());
     }
     // No device here: the publisher SDK's host classes are our stand-in.
     engine::SdkStandIn::Install();

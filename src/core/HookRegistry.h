@@ -1,5 +1,5 @@
 // Every hook struct of the client: the function objects through which a subsystem reaches one
-// above it or one not built yet (docs/architecture.md, "Seams"). Each struct registers itself in
+// above it or one not built yet (docs/architecture/code.md, "Seams"). Each struct registers itself in
 // the source file that defines its accessor:
 //
 //   TOV_HOOK_STRUCT("FormationLinks", FormationLinks::Get(), gameStart, sendStart);

@@ -91,3 +91,21 @@ constexpr WaitingJoin kWaiting[] = {
 std::span<const WaitingJoin> WaitingJoins() {
     return kWaiting;
 }
+
+std::string WaitingJoinsSummary() {
+    constexpr std::string_view kSeam = "nothing: a test seam";
+    size_t seams = 0;
+    std::string others;
+    size_t otherCount = 0;
+    for (const WaitingJoin& j : kWaiting) {
+        if (j.waitsFor.substr(0, kSeam.size()) == kSeam) {
+            ++seams;
+            continue;
+        }
+        ++otherCount;
+        others += (others.empty() ? "" : "; ") + std::string(j.name) + " (" + std::string(j.waitsFor) + ")";
+    }
+    std::string line = "joins: " + std::to_string(seams) + " test seams whose direct default runs";
+    if (otherCount) line += ", " + std::to_string(otherCount) + " waiting: " + others;
+    return line + " (core/WaitingJoins.cpp)";
+}

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 struct WaitingJoin {
@@ -15,3 +16,7 @@ struct WaitingJoin {
 };
 
 std::span<const WaitingJoin> WaitingJoins();
+
+// One line for a debug run's start: how many of the joins are test seams whose direct default
+// runs (nothing is missing there), and the others by name with what they wait for.
+std::string WaitingJoinsSummary();
