@@ -50,21 +50,32 @@ const maxPages = Number(process.env.TOV_WORLD_MAX_PAGES) || 0;
 // and every container is compared after it: one its module cannot reach that changed all the
 // same is written and named ("world: C changed outside the reach of FILE"), a fault of reachedBy.
 const trace = process.env.TOV_WORLD_TRACE === '1';
+// For world_bench.js: TOV_WORLD_TIMING=1 writes at exit the handler's and the write's microseconds
+// of each request that wrote ("world: timing [[handler, write], ...]"); TOV_WORLD_COMPARE_ALL=1
+// compares every kept container at each request, as before the reach was known.
+const timing = process.env.TOV_WORLD_TIMING === '1';
+const compareAll = process.env.TOV_WORLD_COMPARE_ALL === '1';
+const samples = [];
+if (timing) process.on('exit', () => process.stderr.write(`world: timing ${JSON.stringify(samples)}\n`));
+const now = () => Number(process.hrtime.bigint()) / 1000;
 
 const registry = new Map();  // name -> {get, set, seed: the declared value's JSON, owner: its module's file}
 let db = null;
 let file = null;
 let temporary = null;  // the folder of a temporary world
 let account = 0;       // the account the containers hold now
-let written = new Map();  // name -> the JSON last written for the account (null: no row yet)
+const written = new Map();  // name -> the JSON last written for the account (null: no row yet)
+let undo = null;  // during a request: [name, the JSON written before] of each row it wrote
 const reaches = new Map();  // a module's file -> the entries its requests can change
 
+function tagged(k, v) {
+    if (v instanceof Map) return {$map: [...v.entries()]};
+    if (v instanceof Set) return {$set: [...v]};
+    return v;
+}
+
 function encode(value) {
-    return JSON.stringify(value, (k, v) => {
-        if (v instanceof Map) return {$map: [...v.entries()]};
-        if (v instanceof Set) return {$set: [...v]};
-        return v;
-    });
+    return JSON.stringify(value, tagged);
 }
 
 function decode(text) {
@@ -263,6 +274,7 @@ function open(name) {
 function close() {
     if (db) db.close();
     db = null;
+    upsert = begin = commit = null;
     if (temporary) fs.rmSync(temporary, {recursive: true, force: true});
     temporary = null;
 }
@@ -293,9 +305,11 @@ function caller() {
     return '';
 }
 
-// The modules a module's code can reach: itself and what it requires of its folder, on and on.
+// The modules a module's code can reach: itself and what it requires of its folder, on and on;
+// .replies: whether any of them names the replies the context's data carries.
 function requiredBy(start) {
     const seen = new Set();
+    seen.replies = false;
     const todo = [start];
     while (todo.length) {
         const f = todo.pop();
@@ -307,6 +321,7 @@ function requiredBy(start) {
         } catch (e) {
             continue;
         }
+        if (/\.replies\b/.test(text)) seen.replies = true;
         for (const m of text.matchAll(/require\(\s*['"](\.{1,2}\/[^'"]+)['"]\s*\)/g)) {
             const target = path.resolve(path.dirname(f), m[1].endsWith('.js') ? m[1] : m[1] + '.js');
             if (path.dirname(target) === path.dirname(start)) todo.push(target);
@@ -316,16 +331,17 @@ function requiredBy(start) {
 }
 
 // The entries a request answered by the module in moduleFile can change: the module's and its
-// requirements', and every entry kept outside the modules' folder (the servers' own, which hold
-// the login and lobby replies that the modules amend through their context), and those of the
-// modules every request runs through (failonce) or most read (presets).
+// requirements', those of the modules every request runs through (failonce) or most read
+// (presets), and the servers' own (kept outside the modules' folder) when one of those modules
+// names the login and lobby replies, which the modules amend through their context's data: the
+// servers' other state no module is given.
 function reachedBy(moduleFile) {
     let reached = reaches.get(moduleFile);
     if (reached) return reached;
     const modules = requiredBy(moduleFile);
     const folder = path.dirname(moduleFile);
     for (const always of ['failonce.js', 'presets.js']) modules.add(path.join(folder, always));
-    reached = [...registry].filter(([, e]) => modules.has(e.owner) || path.dirname(e.owner) !== folder);
+    reached = [...registry].filter(([, e]) => modules.has(e.owner) || (modules.replies && path.dirname(e.owner) !== folder));
     reaches.set(moduleFile, reached);
     return reached;
 }
@@ -341,6 +357,8 @@ function put(entry, text) {
 }
 
 let upsert = null;
+let begin = null;
+let commit = null;
 
 // Writes every container of entries (every kept one by default) whose contents differ from what
 // the file holds. Runs inside the request's transaction; written follows the rows, and request()
@@ -354,6 +372,7 @@ function flush(entries) {
         const text = encode(entry.get());
         if (text === written.get(name)) continue;
         upsert.run(account, name, text);
+        if (undo) undo.push([name, written.get(name)]);
         written.set(name, text);
         names.push(name);
     }
@@ -371,26 +390,40 @@ function reload() {
 function request(fn, moduleFile) {
     // A request inside another (a login's) is part of it.
     if (!db || db.inTransaction) return fn();
-    const before = {account, written: new Map(written)};
+    const before = account;
+    undo = [];
     let answer;
     try {
-        db.exec('BEGIN IMMEDIATE');
+        const begun = timing ? now() : 0;
+        if (!begin) begin = db.prepare('BEGIN IMMEDIATE');
+        begin.run();
+        const t0 = timing ? now() : 0;
         answer = fn();
-        const names = flush(moduleFile ? reachedBy(moduleFile) : null);
+        const t1 = timing ? now() : 0;
+        const names = flush(moduleFile && !compareAll ? reachedBy(moduleFile) : null);
         if (trace) {
             const missed = moduleFile ? flush(null) : [];
             for (const name of missed) process.stderr.write(`world: ${name} changed outside the reach of ${path.basename(moduleFile)}\n`);
             if (names.length || missed.length) process.stderr.write(`world: wrote ${names.concat(missed).join(' ')}\n`);
         }
-        db.exec('COMMIT');
+        if (!commit) commit = db.prepare('COMMIT');
+        commit.run();
+        undo = null;
+        if (timing && names.length) samples.push([Math.round(t1 - t0), Math.round(now() - t1 + t0 - begun)]);
     } catch (e) {
         try {
             if (db.inTransaction) db.exec('ROLLBACK');
         } catch (ignored) {
             // A failed rollback leaves SQLite to roll the journal back at the next open.
         }
-        account = before.account;
-        written = before.written;
+        // A login's switch of account took the other account's rows as written: they are read again.
+        if (account !== before) {
+            account = before;
+            for (const name of registry.keys()) written.set(name, stored(name));
+        } else {
+            for (let i = undo.length - 1; i >= 0; i--) written.set(undo[i][0], undo[i][1]);
+        }
+        undo = null;
         reload();
         if (e instanceof Database.SqliteError) throw new WriteError(`the world could not be written (${e.message}, ${e.code})`);
         throw e;
