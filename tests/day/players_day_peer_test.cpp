@@ -60,7 +60,7 @@ void ExpectWholeDay(const RoadRun& run) {
 // receipt, signature, secret, password or session that is not masked, or an issued session or
 // store payload anywhere.
 std::string UnmaskedSecrets(const RoadRun& run) {
-    static const std::regex secret(R"re("([^"]*(token|payload|receipt|signature|secret|password|session)[^"]*)":"([^"]*)")re",
+    static const std::regex secret(R"re("([^"]*(token|payload|receipt|signature|secret|password|session)[^"]*)"\s*:\s*"([^"]*)")re",
                                    std::regex::icase);
     std::string found;
     if (!run.servers) return found;
