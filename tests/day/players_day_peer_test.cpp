@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -55,6 +56,24 @@ void ExpectWholeDay(const RoadRun& run) {
     EXPECT_NE(summary.find("account before: no account; after: gold "), std::string::npos) << summary;
 }
 
+// The servers' log lines that print a secret: a value under a key naming a token, payload,
+// receipt, signature, secret, password or session that is not masked, or an issued session or
+// store payload anywhere.
+std::string UnmaskedSecrets(const RoadRun& run) {
+    static const std::regex secret(R"re("([^"]*(token|payload|receipt|signature|secret|password|session)[^"]*)"\s*:\s*"([^"]*)")re",
+                                   std::regex::icase);
+    std::string found;
+    if (!run.servers) return found;
+    for (const auto& e : run.servers->Events()) {
+        const std::string line = e.json ? e.json->Print() : std::string();
+        bool bad = line.find("fake-session-") != std::string::npos || line.find("server-payload-secret") != std::string::npos;
+        for (std::sregex_iterator it(line.begin(), line.end(), secret), end; it != end && !bad; ++it)
+            bad = (*it)[3] != "<set>" && (*it)[3] != "";
+        if (bad) found += line.substr(0, 300) + "\n";
+    }
+    return found;
+}
+
 // The friendly room's battle is played by the server's rules program, as scripts/run plays it; the
 // player's idle turns are ended quickly.
 TEST(PlayersDayTest, ANewDevicePlaysTheWholeDayWithoutAnError) {
@@ -74,6 +93,8 @@ TEST(PlayersDayTest, ANewDevicePlaysTheWholeDayWithoutAnError) {
     // One account the whole day: every login after the first is the same player's.
     EXPECT_EQ(run.Count("script summon-road: back in the lobby after three summons"), 1u);
     EXPECT_EQ(run.Count(AllPlayed()), 1u);
+    // The day's purchases and logins leave no token or payload in the servers' log.
+    EXPECT_EQ(UnmaskedSecrets(run), "");
 }
 
 // The servers refuse once on the way: a level-up, an equipment break, a slot extension, a craft,

@@ -393,6 +393,52 @@ TEST_F(PlayerPrefsTest, ADamagedStoreIsKeptAsideAndAFreshOneMade) {
     }
 }
 
+// Another program's database in the store's place (its tables, none of ours) is kept aside as a
+// damaged one is, untouched and with one line, and a fresh store is made.
+TEST_F(PlayerPrefsTest, AnotherProgramsDatabaseIsKeptAsideUntouched) {
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine');", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    const std::string before = ReadBytes(file_);
+    ClearLines();
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    EXPECT_FALSE(PlayerPrefs::SaveRefused());
+    fs::path aside;
+    for (const auto& e : fs::directory_iterator(dir_)) {
+        const std::string name = e.path().filename().string();
+        // prefs.db.foreign-yyyyMMdd-HHmmss (its side files have more)
+        if (name.rfind("prefs.db.foreign-", 0) == 0 && name.size() == std::string("prefs.db.foreign-20260101-000000").size())
+            aside = e.path();
+    }
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(ReadBytes(aside), before);
+    EXPECT_TRUE(AsideOf(file_).empty());
+    auto errors = Lines(LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].condition.find(file_.string() + " is another program's database (it holds no settings table); it "
+                                                        "is kept as " + aside.string() + " and a new settings store is made"),
+              std::string::npos)
+        << errors[0].condition;
+    PlayerPrefs::SetInt("Clause", 1);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("Clause"), 1);
+    PlayerPrefs::Close();
+    EXPECT_EQ(Query(file_, "SELECT count(*) FROM sqlite_master WHERE name = 'notes'"), "0");
+    EXPECT_EQ(Query(aside, "SELECT text FROM notes"), "mine");
+    // A store of ours with a table of its own beside ours stays ours.
+    ASSERT_EQ(Query(file_, "CREATE TABLE extra (x)"), "");
+    ClearLines();
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    EXPECT_EQ(PlayerPrefs::GetInt("Clause"), 1);
+    EXPECT_TRUE(Lines(LogType::Error).empty());
+    PlayerPrefs::Close();
+}
+
 TEST_F(PlayerPrefsTest, UnreadableRowIsIgnoredAndKept) {
     ASSERT_TRUE(PlayerPrefs::Open(file_));
     PlayerPrefs::SetInt("good", 5);

@@ -102,8 +102,11 @@
 //                                                    issued that session id)
 //   {"ev":"unanswered","name":N}   an event no module answers (refused; the self-checks fail on it)
 //   {"ev":"drop","name":N}  {"ev":"done","id":I}  {"ev":"error","message":M}  {"ev":"stopped","reason":R}
-// Fields are reported by name; the values of secrets (tokens, session ids) are never printed,
-// only "<set>". The fixture tokens are fake all the same.
+// Fields are reported by name; the values of secrets (any key naming a token, payload, receipt,
+// signature, secret, password or session, at any depth of a line) are never printed, only
+// "<set>". The fixture tokens are fake all the same.
+// A request whose changes the world cannot write (a full disk) is refused with res 507 and an
+// {"ev":"error","message":M} line; the world stays as it was before it and the servers go on.
 //
 // Commands on stdin, one a line: "quit" (or {"cmd":"quit"}), {"cmd":"account"} (reports
 // {"ev":"account","gold":"N","gems":"N","mileage":"N","units":"ID:LEVEL:GRADE ...","clearedStage":"N",
@@ -222,18 +225,29 @@ if (options.culture !== undefined && options.culture !== 'absent') {
 }
 
 function report(obj) {
-    process.stdout.write(JSON.stringify(obj) + '\n');
+    process.stdout.write(JSON.stringify(masked(obj)) + '\n');
 }
 
-// Field names whose values are never printed.
-const SECRET = new Set(['token', 'sessionId', 'accessToken', 'userToken', 'session']);
+// Field names whose values are never printed (a flag such as "sessionKnown" is no secret).
+const SECRET = /token|payload|receipt|signature|secret|password|session/i;
+const hidden = (v) => (v === undefined || v === null || v === '' ? '' : '<set>');
+
+// A line with every secret's value masked, at any depth.
+function masked(value) {
+    if (Array.isArray(value)) return value.map(masked);
+    if (!value || typeof value !== 'object') return value;
+    const out = {};
+    for (const [k, v] of Object.entries(value))
+        out[k] = SECRET.test(k) && typeof v !== 'boolean' ? hidden(v) : masked(v);
+    return out;
+}
 
 // A payload's fields for the log: secrets masked, long values cut.
 function loggable(fields) {
     const out = {};
     if (!fields || typeof fields !== 'object') return out;
     for (const [k, v] of Object.entries(fields)) {
-        if (SECRET.has(k)) out[k] = v === undefined || v === '' ? '' : '<set>';
+        if (SECRET.test(k) && typeof v !== 'boolean') out[k] = hidden(v);
         else if (typeof v === 'string') out[k] = v.length > 80 ? v.slice(0, 80) + '...' : v;
         else if (v === null || typeof v !== 'object') out[k] = v;
         else out[k] = Array.isArray(v) ? '[...]' : '{...}';
@@ -365,7 +379,7 @@ function handleMeta(p, form, res) {
             if (options.worldListStatus && worldListCount++ < options.worldListStatusTimes)
                 return json(res, fixtures.worldListStatusReply(data, options.worldListStatus));
             // The member id names the account: the device's own on its every later start.
-            if (form.uuid) world.login(form.uuid);
+            if (form.uuid) world.login(form.uuid);  // a WriteError is refused by the caller
             return json(res, fixtures.worldListReply(data, form.uuid || '', options.unknownWorld));
         case '/v1/maintenance':
             return json(res, {status: 1});
@@ -467,6 +481,28 @@ function handleContent(p, res, line, ifNoneMatch) {
     return 404;
 }
 
+// A response to send once the world has kept the request (the handlers' send() writes into it).
+function heldResponse() {
+    const held = {status: 0, body: '', type: undefined};
+    held.writeHead = (status, headers) => {
+        held.status = status;
+        held.type = headers && headers['Content-Type'];
+    };
+    held.end = (bytes) => (held.body = bytes || '');
+    return held;
+}
+
+// Runs an HTTP request's handler; a request the world could not keep is refused in its reply.
+function unlessUnwritten(res, fn) {
+    try {
+        return fn();
+    } catch (e) {
+        if (!(e instanceof world.WriteError)) throw e;
+        report({ev: 'error', message: e.message});
+        return json(res, {res: world.WRITE_REFUSED, data: {}});
+    }
+}
+
 const metaServer = http.createServer((req, res) => {
     readBody(req, (body) => {
         let p;
@@ -495,9 +531,15 @@ const metaServer = http.createServer((req, res) => {
                 status = 503;
             }
         } else if (req.method === 'POST' && META_PATHS.has(p)) {
-            status = handleMeta(p, form, res);
+            status = unlessUnwritten(res, () => handleMeta(p, form, res));
         } else if (req.method === 'POST' && p.startsWith('/login/')) {
-            status = world.request(() => handleLogin(p, form, res));
+            // The answer is held until the world has kept what the login changed.
+            const held = heldResponse();
+            status = unlessUnwritten(res, () => {
+                const answered = world.request(() => handleLogin(p, form, held));
+                if (held.status) send(res, held.status, held.body, held.type);
+                return answered;
+            });
         } else if (req.method === 'GET') {
             status = handleContent(p, res, line, req.headers['if-none-match']);
         }
@@ -562,6 +604,10 @@ function loginSnapshot() {
     if (body.data && body.data.sessionId) issuedSessions.add(body.data.sessionId);
     return body;
 }
+
+// The events replyTo answers itself (before the feature modules).
+const OWN_EVENTS = new Set(['account:loginRe', 'account:login', 'chat:join', 'dual:check', 'dual:continue',
+    'lobby:setlobby', 'account:reConnect', 'account:leave']);
 
 // The reply body of one event.
 function replyTo(name, payload) {
@@ -661,8 +707,19 @@ io.on('connection', (socket) => {
         // The failure day refuses the first event of each kind before its own answer is worked out.
         // The answer and every change it makes are kept in one transaction before it is sent.
         // The modules answer in the present world's stage ids; the second world's are turned here.
-        const body = world.request(() => failOnce.refusal(name, report) ||
-            worldContent.stagesOut(replyTo(name, worldContent.stagesIn(payload))));
+        // Only what the answering module can reach is compared with the file (world.js, reachedBy).
+        const feature = OWN_EVENTS.has(name) ? null : featureReplies.get(name);
+        let body;
+        try {
+            body = world.request(() => failOnce.refusal(name, report) ||
+                worldContent.stagesOut(replyTo(name, worldContent.stagesIn(payload))),
+            feature ? path.join(__dirname, 'game', feature.file) : null);
+        } catch (e) {
+            // A change the world cannot write is not made: the request is refused, the servers go on.
+            if (!(e instanceof world.WriteError)) throw e;
+            report({ev: 'error', message: e.message});
+            body = {res: world.WRITE_REFUSED, data: {}};
+        }
         // A feature may follow its answer with server pushes: body.$then = [{event, body, after}].
         const pushes = Array.isArray(body.$then) ? body.$then : [];
         delete body.$then;

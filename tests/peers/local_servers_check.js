@@ -1,6 +1,7 @@
 // A self-check of local_servers.js: starts it, walks the client's start-up road over HTTP and
 // a bare engine.io 3 WebSocket (the ws package that socket.io brings), checks every answer's
-// shape, and stops it with "quit". Exit status 0 when all is well.
+// shape, and stops it with "quit"; no token, payload, receipt or session of the walk reaches the
+// servers' log (a purchase's record is sent for that). Exit status 0 when all is well.
 //
 //   node local_servers_check.js [extra local_servers.js switches...]
 'use strict';
@@ -31,6 +32,22 @@ async function postJson(url, form) {
     return JSON.parse(r.body.toString('utf8'));
 }
 
+const PURCHASE_TOKEN = 'token-check-purchase';
+const USER_PAYLOAD = 'server-payload-check-secret';
+
+// The values under secret keys that a log line prints (any depth): each should be "<set>" or "".
+function unmasked(value, out = []) {
+    if (!value || typeof value !== 'object') return out;
+    for (const [k, v] of Object.entries(value)) {
+        if (/token|payload|receipt|signature|secret|password|session/i.test(k) && typeof v !== 'boolean') {
+            if (v !== '<set>' && v !== '') out.push(`${k}: ${JSON.stringify(v)}`);
+        } else {
+            unmasked(v, out);
+        }
+    }
+    return out;
+}
+
 function socketRoad(gameUrl, sessionId, wid) {
     const road = [
         ['account:loginRe', {sessionId, lang: 10, name: '', wid, pid: 2}],
@@ -38,6 +55,9 @@ function socketRoad(gameUrl, sessionId, wid) {
         ['dual:check', {}],
         ['lobby:setlobby', {userId: 700001}],
         ['mail:list', {userId: 700001}],
+        // A store purchase's record: its token and payload are secrets the log masks.
+        ['shop:effectuate', {payId: 1, purchaseToken: PURCHASE_TOKEN, userPayload: USER_PAYLOAD, transasctionId: 'GPA.check-1',
+            purchaseTime: 1, storeProductId: 'check.pack', store: 'aos', receipt: {signature: 'check-signature'}}],
     ];
     return new Promise((resolve) => {
         const replies = {};
@@ -86,9 +106,10 @@ function socketRoad(gameUrl, sessionId, wid) {
         if (!reports.some((r) => r.ev === 'stopped')) fail('no "stopped" report');
         const gaps = reports.filter((r) => r.ev === 'unanswered').map((r) => r.name);
         if (gaps.length) fail('events no module answers: ' + gaps.join(', '));
-        const leaked = reports.some((r) => JSON.stringify(r).includes(auth.data.sessionId) ||
-            JSON.stringify(r).includes('fake-access-token'));
-        if (leaked) fail('a secret reached the log');
+        const secrets = [auth.data.sessionId, 'fake-access-token', PURCHASE_TOKEN, USER_PAYLOAD, 'check-signature'];
+        const leaked = reports.filter((r) => secrets.some((t) => JSON.stringify(r).includes(t)) || unmasked(r).length);
+        if (!reports.some((r) => r.ev === 'event' && r.name === 'shop:effectuate')) fail('the purchase record was not logged');
+        if (leaked.length) fail('a secret reached the log: ' + leaked.map((r) => JSON.stringify(r)).join('\n').slice(0, 600));
         process.stdout.write(`local_servers_check: ok (${info.files.length} tables, ${info.bundles.length} bundles, ` +
             `${reports.length} reports)\n`);
         process.exit(0);

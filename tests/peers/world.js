@@ -12,14 +12,18 @@
 // new account. Values are JSON, Maps and Sets, nested as deep as they like. local_servers.js runs each request through
 // request(): the answer is worked out, every container it changed is written in one transaction,
 // and only then is the answer sent, so a kill loses at most the request in flight. A request that
-// throws leaves the world as it was, in the file and in memory.
+// throws, or whose changes cannot be written (a full disk: a WriteError), leaves the world as it
+// was, in the file and in memory. Only the containers a request can reach are compared with what
+// the file holds: those of the module answering it, of the modules it requires, and the servers'
+// own (see reachedBy); a request the servers answer themselves compares them all.
 //
 // The file: table "world" (what program made it, its layout), "accounts" (one a device's member
 // id, kept as its SHA-256 only) and "state" (account, name, JSON). Without a file the world is
 // a temporary one, deleted at exit. A file that is not SQLite, or SQLite of another program, is
-// renamed aside with the date and a new world made; a world of another layout is refused; a
-// world another servers process holds is refused (SQLite's exclusive lock, which a killed
-// process gives up with its life).
+// renamed aside with the date and a new world made, and so is a world whose pages or rows cannot
+// be read back (the whole file is checked at the open); a world of another layout is refused; a
+// world another servers process holds, or one in a folder these servers cannot write, is refused
+// (SQLite's exclusive lock, which a killed process gives up with its life).
 'use strict';
 
 const crypto = require('crypto');
@@ -35,20 +39,43 @@ const LAYOUT = 1;
 const LAYOUT_STEPS = {};
 
 class WorldError extends Error {}
+// A request's changes could not be written (the disk is full, the file went bad): the request is
+// refused with WRITE_REFUSED and the world is as it was before it.
+class WriteError extends Error {}
+const WRITE_REFUSED = 507;
 
-const registry = new Map();  // name -> {get, set, seed: the declared value's JSON}
+// TOV_WORLD_MAX_PAGES: the file may not grow past that many pages, as on a full disk (a test's).
+const maxPages = Number(process.env.TOV_WORLD_MAX_PAGES) || 0;
+// TOV_WORLD_TRACE=1: each request that writes says on stderr what it wrote ("world: wrote A B"),
+// and every container is compared after it: one its module cannot reach that changed all the
+// same is written and named ("world: C changed outside the reach of FILE"), a fault of reachedBy.
+const trace = process.env.TOV_WORLD_TRACE === '1';
+// For world_bench.js: TOV_WORLD_TIMING=1 writes at exit the handler's and the write's microseconds
+// of each request that wrote ("world: timing [[handler, write], ...]"); TOV_WORLD_COMPARE_ALL=1
+// compares every kept container at each request, as before the reach was known.
+const timing = process.env.TOV_WORLD_TIMING === '1';
+const compareAll = process.env.TOV_WORLD_COMPARE_ALL === '1';
+const samples = [];
+if (timing) process.on('exit', () => process.stderr.write(`world: timing ${JSON.stringify(samples)}\n`));
+const now = () => Number(process.hrtime.bigint()) / 1000;
+
+const registry = new Map();  // name -> {get, set, seed: the declared value's JSON, owner: its module's file}
 let db = null;
 let file = null;
 let temporary = null;  // the folder of a temporary world
 let account = 0;       // the account the containers hold now
-const written = new Map();  // name -> the JSON last written for the account
+const written = new Map();  // name -> the JSON last written for the account (null: no row yet)
+let undo = null;  // during a request: [name, the JSON written before] of each row it wrote
+const reaches = new Map();  // a module's file -> the entries its requests can change
+
+function tagged(k, v) {
+    if (v instanceof Map) return {$map: [...v.entries()]};
+    if (v instanceof Set) return {$set: [...v]};
+    return v;
+}
 
 function encode(value) {
-    return JSON.stringify(value, (k, v) => {
-        if (v instanceof Map) return {$map: [...v.entries()]};
-        if (v instanceof Set) return {$set: [...v]};
-        return v;
-    });
+    return JSON.stringify(value, tagged);
 }
 
 function decode(text) {
@@ -97,6 +124,40 @@ function openFile() {
     db.pragma('locking_mode = EXCLUSIVE');
 }
 
+// Reads the whole file back: every page (SQLite's own check) and every kept row's JSON. Answers
+// what is wrong, or null.
+function unreadable() {
+    try {
+        const check = db.pragma('integrity_check').map((r) => r.integrity_check);
+        if (check.length !== 1 || check[0] !== 'ok') return `its pages do not read back (${String(check[0]).slice(0, 80)})`;
+        for (const row of db.prepare('SELECT account, name, value FROM state').iterate()) {
+            try {
+                decode(row.value);
+            } catch (e) {
+                return `the row ${row.name} of account ${row.account} does not read back (${e.message.slice(0, 80)})`;
+            }
+        }
+    } catch (e) {
+        if (e.code === 'SQLITE_BUSY' || e.code === 'SQLITE_LOCKED') throw e;
+        if (!(e instanceof Database.SqliteError)) throw e;
+        return `it does not read back (${e.message})`;
+    }
+    return null;
+}
+
+// A world these servers cannot write into is refused before anything is tried on it.
+function unwritable() {
+    const folder = path.dirname(file);
+    for (const target of fs.existsSync(file) ? [folder, file] : [folder]) {
+        try {
+            fs.accessSync(target, fs.constants.W_OK);
+        } catch (e) {
+            return new WorldError(`the world ${file} cannot be written (${target === folder ? 'its folder' : 'the file'}: ${e.code})`);
+        }
+    }
+    return null;
+}
+
 // Takes the file for these servers; nothing is written into it before.
 function takeFile() {
     db.pragma('journal_mode = WAL');
@@ -138,15 +199,26 @@ function open(name) {
         file = path.join(temporary, 'world.sqlite');
     }
     let layout;
+    let why = '';
+    const refused = unwritable();
+    if (refused) throw refused;
     const inUse = (e) => {
-        if (e.code !== 'SQLITE_BUSY' && e.code !== 'SQLITE_LOCKED') return e;
         if (db) db.close();
         db = null;
-        return new WorldError(`the world ${file} is in use by another servers process`);
+        if (e.code === 'SQLITE_BUSY' || e.code === 'SQLITE_LOCKED')
+            return new WorldError(`the world ${file} is in use by another servers process`);
+        // A file SQLite cannot open, lock or write (a read-only folder or mount, a file of another user).
+        if (/^SQLITE_(IOERR|CANTOPEN|READONLY|PERM|AUTH)/.test(String(e.code)))
+            return new WorldError(`the world ${file} cannot be written (${e.message}, ${e.code})`);
+        return e;
     };
     try {
         openFile();
         layout = readLayout();
+        if (typeof layout === 'number') {
+            why = unreadable();
+            if (why) layout = 'damaged';
+        }
     } catch (e) {
         if (e.code !== 'SQLITE_NOTADB' && e.code !== 'SQLITE_CORRUPT') throw inUse(e);
         layout = 'damaged';
@@ -155,9 +227,13 @@ function open(name) {
         if (db) db.close();
         db = null;
         const aside = setAside(layout);
-        notes.push(`the world ${file} was ${layout === 'damaged' ? 'damaged' : 'not a world of these servers'}: ` +
-            `kept as ${aside}, a new world is made`);
-        openFile();
+        notes.push(`the world ${file} was ${layout === 'damaged' ? 'damaged' : 'not a world of these servers'}` +
+            `${why ? ` (${why})` : ''}: kept as ${aside}, a new world is made`);
+        try {
+            openFile();
+        } catch (e) {
+            throw inUse(e);
+        }
         layout = null;
     }
     const steps = layout !== null && layout < LAYOUT ? Array.from({length: LAYOUT - layout}, (_, i) => LAYOUT_STEPS[layout + i]) : [];
@@ -169,21 +245,27 @@ function open(name) {
     }
     try {
         takeFile();
+        if (layout === null) {
+            db.transaction(create)();
+        } else if (layout !== LAYOUT) {
+            db.transaction(() => {
+                for (let n = layout; n < LAYOUT; n++) LAYOUT_STEPS[n](db);
+                db.prepare("UPDATE world SET value = ? WHERE key = 'layout'").run(String(LAYOUT));
+            })();
+            notes.push(`the world ${file} was brought from layout ${layout} to ${LAYOUT}`);
+        }
+        // The account of the world's first login plays until a login says otherwise.
+        const first = db.prepare('SELECT id FROM accounts ORDER BY id LIMIT 1').get();
+        account = first ? first.id : db.prepare("INSERT INTO accounts (memberHash, made) VALUES (NULL, datetime('now'))").run().lastInsertRowid;
     } catch (e) {
+        if (e.code === 'SQLITE_FULL') {
+            db.close();
+            db = null;
+            throw new WorldError(`the world ${file} cannot be written (${e.message})`);
+        }
         throw inUse(e);
     }
-    if (layout === null) {
-        db.transaction(create)();
-    } else if (layout !== LAYOUT) {
-        db.transaction(() => {
-            for (let n = layout; n < LAYOUT; n++) LAYOUT_STEPS[n](db);
-            db.prepare("UPDATE world SET value = ? WHERE key = 'layout'").run(String(LAYOUT));
-        })();
-        notes.push(`the world ${file} was brought from layout ${layout} to ${LAYOUT}`);
-    }
-    // The account of the world's first login plays until a login says otherwise.
-    const first = db.prepare('SELECT id FROM accounts ORDER BY id LIMIT 1').get();
-    account = first ? first.id : db.prepare("INSERT INTO accounts (memberHash, made) VALUES (NULL, datetime('now'))").run().lastInsertRowid;
+    if (maxPages) db.pragma(`max_page_count = ${maxPages}`);
     account = Number(account);
     for (const [name, entry] of registry) load(name, entry);
     return notes;
@@ -192,6 +274,7 @@ function open(name) {
 function close() {
     if (db) db.close();
     db = null;
+    upsert = begin = commit = null;
     if (temporary) fs.rmSync(temporary, {recursive: true, force: true});
     temporary = null;
 }
@@ -205,10 +288,62 @@ function stored(name) {
 // default the contents of the container get answers).
 function keep(name, get, set) {
     if (registry.has(name)) throw new Error(`world.keep(${name}) twice`);
-    const entry = {get, set: set || ((v) => refill(get(), v)), seed: encode(get())};
+    const entry = {get, set: set || ((v) => refill(get(), v)), seed: encode(get()), owner: caller()};
     registry.set(name, entry);
+    reaches.clear();
     // A module loaded before the world opens gets its state when it does.
     if (db) load(name, entry);
+}
+
+// The file of the module calling keep().
+function caller() {
+    const lines = String(new Error().stack).split('\n').slice(1);
+    for (const line of lines) {
+        const m = /\(?((?:\/|[A-Za-z]:\\)[^():]+\.js):\d+:\d+\)?$/.exec(line.trim());
+        if (m && m[1] !== __filename) return m[1];
+    }
+    return '';
+}
+
+// The modules a module's code can reach: itself and what it requires of its folder, on and on;
+// .replies: whether any of them names the replies the context's data carries.
+function requiredBy(start) {
+    const seen = new Set();
+    seen.replies = false;
+    const todo = [start];
+    while (todo.length) {
+        const f = todo.pop();
+        if (seen.has(f)) continue;
+        seen.add(f);
+        let text = '';
+        try {
+            text = fs.readFileSync(f, 'utf8');
+        } catch (e) {
+            continue;
+        }
+        if (/\.replies\b/.test(text)) seen.replies = true;
+        for (const m of text.matchAll(/require\(\s*['"](\.{1,2}\/[^'"]+)['"]\s*\)/g)) {
+            const target = path.resolve(path.dirname(f), m[1].endsWith('.js') ? m[1] : m[1] + '.js');
+            if (path.dirname(target) === path.dirname(start)) todo.push(target);
+        }
+    }
+    return seen;
+}
+
+// The entries a request answered by the module in moduleFile can change: the module's and its
+// requirements', those of the modules every request runs through (failonce) or most read
+// (presets), and the servers' own (kept outside the modules' folder) when one of those modules
+// names the login and lobby replies, which the modules amend through their context's data: the
+// servers' other state no module is given.
+function reachedBy(moduleFile) {
+    let reached = reaches.get(moduleFile);
+    if (reached) return reached;
+    const modules = requiredBy(moduleFile);
+    const folder = path.dirname(moduleFile);
+    for (const always of ['failonce.js', 'presets.js']) modules.add(path.join(folder, always));
+    reached = [...registry].filter(([, e]) => modules.has(e.owner) || (modules.replies && path.dirname(e.owner) !== folder));
+    reaches.set(moduleFile, reached);
+    return reached;
 }
 
 function load(name, entry) {
@@ -221,21 +356,27 @@ function put(entry, text) {
     entry.set(decode(text === null ? entry.seed : text));
 }
 
-// Writes every container whose contents differ from what the file holds.
-function flush() {
-    if (!db) return;
-    const put = db.prepare('INSERT INTO state (account, name, value) VALUES (?, ?, ?) ' +
+let upsert = null;
+let begin = null;
+let commit = null;
+
+// Writes every container of entries (every kept one by default) whose contents differ from what
+// the file holds. Runs inside the request's transaction; written follows the rows, and request()
+// puts it back with them when the transaction does not commit.
+function flush(entries) {
+    if (!db) return [];
+    if (!upsert) upsert = db.prepare('INSERT INTO state (account, name, value) VALUES (?, ?, ?) ' +
         'ON CONFLICT (account, name) DO UPDATE SET value = excluded.value');
-    const changed = [];
-    for (const [name, entry] of registry) {
+    const names = [];
+    for (const [name, entry] of entries || registry) {
         const text = encode(entry.get());
-        if (text !== written.get(name)) changed.push([name, text]);
+        if (text === written.get(name)) continue;
+        upsert.run(account, name, text);
+        if (undo) undo.push([name, written.get(name)]);
+        written.set(name, text);
+        names.push(name);
     }
-    if (!changed.length) return;
-    db.transaction(() => {
-        for (const [name, text] of changed) put.run(account, name, text);
-    })();
-    for (const [name, text] of changed) written.set(name, text);
+    return names;
 }
 
 // Puts back in memory what the file holds (after a request that failed half-way).
@@ -243,14 +384,48 @@ function reload() {
     for (const [name, entry] of registry) put(entry, written.get(name));
 }
 
-// Runs one request: its changes are kept when it answers, and none of them when it throws.
-function request(fn) {
+// Runs one request: its changes are kept when it answers, and none of them when it throws or
+// when they cannot be written (then a WriteError is thrown). moduleFile names the module that
+// answers it (its reach is compared with the file); none: every kept container is.
+function request(fn, moduleFile) {
+    // A request inside another (a login's) is part of it.
+    if (!db || db.inTransaction) return fn();
+    const before = account;
+    undo = [];
     let answer;
     try {
+        const begun = timing ? now() : 0;
+        if (!begin) begin = db.prepare('BEGIN IMMEDIATE');
+        begin.run();
+        const t0 = timing ? now() : 0;
         answer = fn();
-        flush();
+        const t1 = timing ? now() : 0;
+        const names = flush(moduleFile && !compareAll ? reachedBy(moduleFile) : null);
+        if (trace) {
+            const missed = moduleFile ? flush(null) : [];
+            for (const name of missed) process.stderr.write(`world: ${name} changed outside the reach of ${path.basename(moduleFile)}\n`);
+            if (names.length || missed.length) process.stderr.write(`world: wrote ${names.concat(missed).join(' ')}\n`);
+        }
+        if (!commit) commit = db.prepare('COMMIT');
+        commit.run();
+        undo = null;
+        if (timing && names.length) samples.push([Math.round(t1 - t0), Math.round(now() - t1 + t0 - begun)]);
     } catch (e) {
+        try {
+            if (db.inTransaction) db.exec('ROLLBACK');
+        } catch (ignored) {
+            // A failed rollback leaves SQLite to roll the journal back at the next open.
+        }
+        // A login's switch of account took the other account's rows as written: they are read again.
+        if (account !== before) {
+            account = before;
+            for (const name of registry.keys()) written.set(name, stored(name));
+        } else {
+            for (let i = undo.length - 1; i >= 0; i--) written.set(undo[i][0], undo[i][1]);
+        }
+        undo = null;
         reload();
+        if (e instanceof Database.SqliteError) throw new WriteError(`the world could not be written (${e.message}, ${e.code})`);
         throw e;
     }
     return answer;
@@ -286,6 +461,8 @@ function use(id) {
 
 module.exports = {
     WorldError,
+    WriteError,
+    WRITE_REFUSED,
     LAYOUT,
     open,
     close,

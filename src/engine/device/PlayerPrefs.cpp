@@ -230,7 +230,8 @@ private:
     bool OpenReadOnly(const std::filesystem::path& file, PendingLog& log, std::string_view why = "is read-only");
     // Moves a damaged store (what: how it is damaged, "is damaged" or "is a folder") and its side
     // files aside under a dated name; false when it stays.
-    bool MoveAside(const std::filesystem::path& file, std::string_view what, PendingLog& log);
+    bool MoveAside(const std::filesystem::path& file, std::string_view what, PendingLog& log,
+                   std::string_view kind = "damaged");
     // The last failure of the database was for want of room (a full disk, a quota, a size limit).
     bool OutOfRoom() const;
     bool Fail(const std::filesystem::path& file, std::string_view why, PendingLog& log);
@@ -282,16 +283,17 @@ bool Store::Fail(const std::filesystem::path& file, std::string_view why, Pendin
     return false;
 }
 
-bool Store::MoveAside(const std::filesystem::path& file, std::string_view what, PendingLog& log) {
+bool Store::MoveAside(const std::filesystem::path& file, std::string_view what, PendingLog& log,
+                      std::string_view kind) {
     char stamp[32];
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    std::string aside = file.string() + ".damaged-" + stamp;
+    const std::string base = file.string() + "." + std::string(kind) + "-" + stamp;
+    std::string aside = base;
     std::error_code ec;
-    for (int n = 1; std::filesystem::exists(aside, ec) && n < 100; ++n)
-        aside = file.string() + ".damaged-" + stamp + "-" + std::to_string(n);
+    for (int n = 1; std::filesystem::exists(aside, ec) && n < 100; ++n) aside = base + "-" + std::to_string(n);
     if (std::rename(file.c_str(), aside.c_str()) != 0) return false;
     // The journal and pending changes belong to the damaged file: they go with it.
     for (const char* side : {"-wal", "-shm", "-pending"}) {
@@ -423,6 +425,23 @@ bool Store::OpenLocked(const std::filesystem::path& file, PendingLog& log, bool 
             return Fail(file, "it cannot be read", log);
         }
         if (verdict != "ok") return damaged("it is damaged");
+    }
+    // Another program's database (tables, none of them ours) is kept aside as a damaged store is,
+    // never written into.
+    {
+        sqlite3_stmt* tables = nullptr;
+        int step = sqlite3_prepare_v2(db_, "SELECT count(*), count(CASE WHEN name = 'prefs' THEN 1 END) FROM sqlite_master "
+                                           "WHERE type = 'table'", -1, &tables, nullptr);
+        if (step == SQLITE_OK) step = sqlite3_step(tables);
+        const bool foreign = step == SQLITE_ROW && sqlite3_column_int(tables, 0) > 0 && sqlite3_column_int(tables, 1) == 0;
+        sqlite3_finalize(tables);
+        if (step != SQLITE_ROW) return Fail(file, "its tables cannot be read", log);
+        if (foreign) {
+            CloseDatabase();
+            if (!retried && MoveAside(file, "is another program's database (it holds no settings table)", log, "foreign"))
+                return OpenLocked(file, log, true);
+            return Fail(file, "it is another program's database and cannot be moved aside", log);
+        }
     }
 
     // WAL with full sync: a set returns only once its commit is on disk.
