@@ -272,7 +272,7 @@ void BuildOptions(GameObject& root) {
 
     // The credits: shown in the account column's free foot, closed by their button.
     o->gCredit = Build::Child(root, "gCredit");
-    UILayout::Place(o->gCredit, {kAccountX + 190, -190, 0});
+    UILayout::Place(o->gCredit, {kAccountX + 190, -175, 0});
     Build::At(Build::Label(o->gCredit.get(), "label_Credit", qoLocalization::Get("Txt_Option_Credits"), 16, 360),
               {0, 10, 0});
     FitCaption(Build::At(Build::Button(o->gCredit.get(), "btn_CloseCredit", qoLocalization::Get("Txt_Option_Close"), o,
