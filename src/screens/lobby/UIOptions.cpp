@@ -324,7 +324,8 @@ void Volume(const engine::Ref<engine::ui::UISlider>& s, const engine::Ref<engine
 // The account is shown and copied by its user id: the login's user token is a credential and
 // never goes on screen or to the clipboard.
 std::string UIOptions::ShownAccountCode() {
-    const int64_t id = CFunc::PlayerObjectID();
+    const qoTables* t = RPro::LT();
+    const int64_t id = t && t->Userinfo ? t->Userinfo->ObjectID : 0;
     return id > 0 ? std::to_string(id) : std::string("X");
 }
 
