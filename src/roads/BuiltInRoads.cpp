@@ -30,6 +30,7 @@
 #include "roads/MiniGameRoad.h"
 #include "roads/MissionMailRoad.h"
 #include "roads/MissionRoad.h"
+#include "roads/OptionsRoad.h"
 #include "roads/NoSpellArenaRoad.h"
 #include "roads/PickUpSpellRoad.h"
 #include "roads/PlayersDayRoad.h"
@@ -107,6 +108,7 @@ std::optional<HeadlessScript::Script> BuiltInScript(std::string_view name) {
     if (name == "missions-mail-road") return RoadKit::MissionsMailRoad();
     if (name == "console-road") return RoadKit::ConsoleRoad();
     if (name == "friend-road") return RoadKit::FriendRoad();
+    if (name == "options-road") return RoadKit::OptionsRoad();
     if (name == "players-day") return RoadKit::PlayersDayRoad();
     if (name == "first-start") return RoadKit::FirstStartRoad();
     if (name == "returning-start") return RoadKit::ReturningStartRoad();
@@ -174,6 +176,7 @@ constexpr BuiltInRoad kBuiltInRoads[] = {
     {"missions-mail-road", "road"},
     {"console-road", "road"},
     {"friend-road", "road"},
+    {"options-road", "road"},
     {"players-day", "new"},
     {"first-start", "new"},
     {"returning-start", "new"},

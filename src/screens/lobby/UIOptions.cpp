@@ -39,6 +39,7 @@
 #include "story/StreamVideo.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILayout.h"
 #include "ui/framework/UINotice_Popup.h"
 
 using engine::GameObject;
@@ -115,43 +116,99 @@ std::string LanguageName(int32_t language) {
     }
 }
 
+// The window's three columns (sound and device, the notices, the account and the game) with a
+// row of buttons along its foot; each row's caption sits at its left, its controls to the right.
+constexpr int32_t kWindowWidth = 1200, kWindowHeight = 660;
+constexpr int32_t kOptionsDepth = 30;  // over the lobby's HUD, under the popups it opens
+constexpr float kSoundX = -560, kNoticeX = -180, kAccountX = 190;
+constexpr float kSectionY = 240, kFirstRowY = 195;
+constexpr int32_t kToggleGroups = 7100;  // the first of the on/off pairs' toggle groups
+
+engine::ui::UILabel* Caption(GameObject& root, const std::string& name, std::string_view key, float x, float y,
+                             int32_t width, int32_t size = 18) {
+    engine::ui::UILabel* label = Build::Label(root, name, key.empty() ? std::string() : qoLocalization::Get(key), size);
+    UILayout::FitLabel(label, width);
+    label->set_pivot(engine::ui::Pivot::Left);
+    UILayout::Place(label, {x, y, 0});
+    return label;
+}
+
+// A choice of an on/off pair: its caption drawn on it, the check mark lit while it is chosen.
+// The two choices of a row share a group of their own, so choosing one clears the other.
+UIToggle* Choice(GameObject& root, const std::string& name, std::string_view captionKey, float x, float y,
+                 int32_t group) {
+    UIToggle* t = Build::At(Build::Toggle(root, name, group, false, 76, 38, 2), {x, y, 0});
+    if (auto* mark = dynamic_cast<engine::ui::UISprite*>(t->activeSprite.get())) mark->set_spriteName("Frame_Select");
+    Build::Label(t->gameObject(), "Label", qoLocalization::Get(captionKey), 18)->set_depth(4);
+    return t;
+}
+
+// A button's caption held inside the button.
+void FitCaption(engine::ui::UIButton* button) {
+    engine::Transform* t = button ? button->transform()->Find("Label") : nullptr;
+    auto* label = t ? t->gameObject()->GetComponent<engine::ui::UILabel>() : nullptr;
+    auto* face = button ? button->gameObject()->GetComponent<engine::ui::UIWidget>() : nullptr;
+    if (label && face) UILayout::FitLabel(label, face->width() - 12);
+}
+
 void BuildOptions(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 700);
+    Build::Panel(root, kOptionsDepth);
     auto* o = root.AddComponent<UIOptions>();
-    Build::At(Build::Button(root, "btn_Exit", "X", o, &UIOptions::OnClick_Exit, 50, 50), {560, 300, 0});
-    float y = 250;
-    auto slider = [&](const char* name, engine::Ref<engine::ui::UISlider>& s, engine::Ref<engine::ui::UILabel>& l,
-                      engine::Ref<GameObject>& mark, void (UIOptions::*changed)()) {
-        s = Build::At(Build::Slider(root, name, 300, 20), {-200, y, 0});
+    // The dim takes the touches meant for the lobby under it.
+    Build::Collider(UILayout::Dim(&root, -1));
+    const UILayout::Frame frame = UILayout::PopupFrame(&root, "BG", "popup_bg", kWindowWidth, kWindowHeight, 0);
+    Build::Collider(frame.background);
+    Build::At(Build::Label(root, "label_Title", qoLocalization::Get("Txt_Option_Title"), 26), frame.title);
+    Build::At(Build::Button(root, "btn_Exit", "X", o, &UIOptions::OnClick_Exit, 56, 56), {kWindowWidth / 2.0f - 40, frame.title.y, 0});
+
+    int32_t group = kToggleGroups;
+    // Sound and device.
+    Caption(root, "label_SoundTitle", "Txt_Option_Sound", kSoundX, kSectionY, 300, 22);
+    float y = kFirstRowY;
+    auto slider = [&](const char* name, const char* key, engine::Ref<engine::ui::UISlider>& s,
+                      engine::Ref<engine::ui::UILabel>& l, engine::Ref<GameObject>& mark, void (UIOptions::*changed)()) {
+        Caption(root, std::string(name) + "_Caption", key, kSoundX, y, 100);
+        s = Build::At(UILayout::Gauge(&root, name, 180, 22, 2), {kSoundX + 205, y, 0});
         s->onChange.push_back({o, changed});
-        l = Build::At(Build::Label(root, std::string(name) + "_Size", "", 18), {0, y, 0});
-        mark = Build::Child(root, std::string(name) + "_On");
-        y -= 40;
+        l = Build::At(Build::Label(root, std::string(name) + "_Size", "", 18), {kSoundX + 325, y, 0});
+        // The sound-on mark: a note beside the caption while the volume is above 0.
+        mark = Build::At(Build::Sprite(root, std::string(name) + "_On", "Icon_Check", 20, 20, 3), {kSoundX + 100, y, 0})
+                   ->gameObject();
+        y -= 50;
     };
-    slider("slider_BGM", o->slider_BGM, o->label_BGMSize, o->obj_BGMOn, &UIOptions::OnValueChange_BGM);
-    slider("slider_Effect", o->slider_Effect, o->label_EffectSize, o->obj_EffectOn, &UIOptions::OnValueChange_Effect);
-    slider("slider_Voice", o->slider_Voice, o->label_VoiceSize, o->obj_VoiceOn, &UIOptions::OnValueChange_Voice);
-    auto pair = [&](const char* name, engine::Ref<UIToggle>& on, engine::Ref<UIToggle>& off, void (UIOptions::*onClick)(),
-                    void (UIOptions::*offClick)()) {
-        on = Build::At(Build::Toggle(root, std::string("toggle_") + name + "_on"), {-200, y, 0});
-        off = Build::At(Build::Toggle(root, std::string("toggle_") + name + "_off"), {-120, y, 0});
+    slider("slider_BGM", "Txt_Option_BGM", o->slider_BGM, o->label_BGMSize, o->obj_BGMOn, &UIOptions::OnValueChange_BGM);
+    slider("slider_Effect", "Txt_Option_Effect", o->slider_Effect, o->label_EffectSize, o->obj_EffectOn,
+           &UIOptions::OnValueChange_Effect);
+    slider("slider_Voice", "Txt_Option_Voice", o->slider_Voice, o->label_VoiceSize, o->obj_VoiceOn,
+           &UIOptions::OnValueChange_Voice);
+    y -= 10;
+    auto pair = [&](const char* name, const char* key, engine::Ref<UIToggle>& on, engine::Ref<UIToggle>& off,
+                    void (UIOptions::*onClick)(), void (UIOptions::*offClick)()) {
+        Caption(root, std::string("label_") + name, key, kSoundX, y, 160);
+        on = Choice(root, std::string("toggle_") + name + "_on", "Txt_Option_On", kSoundX + 210, y, ++group);
+        off = Choice(root, std::string("toggle_") + name + "_off", "Txt_Option_Off", kSoundX + 295, y, group);
         on->gameObject()->GetComponent<engine::ui::UIButton>()->onClick.push_back({o, onClick});
         off->gameObject()->GetComponent<engine::ui::UIButton>()->onClick.push_back({o, offClick});
-        y -= 40;
+        y -= 50;
     };
-    pair("Haptic", o->toggle_Haptic_on, o->toggle_Haptic_off, &UIOptions::OnClick_HapticOn, &UIOptions::OnClick_HapticOff);
-    pair("LowQuality", o->toggle_LowQuality_on, o->toggle_LowQuality_off, &UIOptions::OnClick_LowQualityOn,
-         &UIOptions::OnClick_LowQualityOff);
-    pair("IntroVideo", o->toggle_IntroVideo_on, o->toggle_IntroVideo_off, &UIOptions::OnClick_IntroVideoOn,
-         &UIOptions::OnClick_IntroVideoOff);
+    pair("Haptic", "Txt_Option_Haptic", o->toggle_Haptic_on, o->toggle_Haptic_off, &UIOptions::OnClick_HapticOn,
+         &UIOptions::OnClick_HapticOff);
+    pair("LowQuality", "Txt_Option_HighFrameRate", o->toggle_LowQuality_on, o->toggle_LowQuality_off,
+         &UIOptions::OnClick_LowQualityOn, &UIOptions::OnClick_LowQualityOff);
+    pair("IntroVideo", "Txt_Option_IntroVideo", o->toggle_IntroVideo_on, o->toggle_IntroVideo_off,
+         &UIOptions::OnClick_IntroVideoOn, &UIOptions::OnClick_IntroVideoOff);
+
+    // The notices: one row a switch.
+    Caption(root, "label_PushTitle", "Txt_Option_Push", kNoticeX, kSectionY, 300, 22);
     for (int k = 0; k < UIOptions::kKinds; ++k) {
         UIOptions::PushSwitch& p = o->push[k];
         p.key = kPushKeys[k];
-        const float x = k < 5 ? 200.0f : 420.0f;
-        const float py = 250.0f - 40.0f * static_cast<float>(k % 5);
-        p.off = Build::At(Build::Toggle(root, std::string("toggle_") + kPushNames[k] + "_off"), {x, py, 0});
-        p.on = Build::At(Build::Toggle(root, std::string("toggle_") + kPushNames[k] + "_on"), {x + 80, py, 0});
+        const float py = kFirstRowY - 45.0f * static_cast<float>(k);
+        Caption(root, std::string("label_") + kPushNames[k], std::string("Txt_Option_Push_") + kPushNames[k], kNoticeX,
+                py, 200);
+        p.on = Choice(root, std::string("toggle_") + kPushNames[k] + "_on", "Txt_Option_On", kNoticeX + 245, py, ++group);
+        p.off = Choice(root, std::string("toggle_") + kPushNames[k] + "_off", "Txt_Option_Off", kNoticeX + 325, py, group);
         for (UIToggle* t : {p.off.get(), p.on.get()}) {
             engine::Ref<GameObject> pressed(t->gameObject());
             const Handler h = kPushHandlers[k];
@@ -159,31 +216,68 @@ void BuildOptions(GameObject& root) {
                 {o, [o, h, pressed] { (o->*h)(pressed.get()); }});
         }
     }
-    o->label_Language = Build::At(Build::Label(root, "label_Language", "", 18), {-200, -120, 0});
-    o->label_SelectVoice = Build::At(Build::Label(root, "label_SelectVoice", "", 18), {-200, -150, 0});
-    o->label_UserCode = Build::At(Build::Label(root, "label_UserCode", "", 18), {-200, -180, 0});
-    o->label_GameVersion = Build::At(Build::Label(root, "label_GameVersion", "", 18), {-200, -210, 0});
-    o->label_DataVersion = Build::At(Build::Label(root, "label_DataVersion", "", 18), {-200, -240, 0});
-    o->btn_Coupon = Build::At(Build::Button(root, "btn_Coupon", "Coupon", o, &UIOptions::OnClick_Coupon), {300, -240, 0})
+
+    // The account and the game.
+    Caption(root, "label_AccountTitle", "Txt_Option_AccountInfo", kAccountX, kSectionY, 300, 22);
+    auto infoRow = [&](const char* captionName, const char* key, engine::Ref<engine::ui::UILabel>& value, const char* valueName,
+                       float rowY, const char* button, const char* buttonKey, void (UIOptions::*click)()) {
+        Caption(root, captionName, key, kAccountX, rowY, 110);
+        value = Caption(root, valueName, "", kAccountX + 105, rowY, 175);
+        FitCaption(Build::At(Build::Button(root, button, qoLocalization::Get(buttonKey), o, click, 90, 38),
+                             {kAccountX + 335, rowY, 0}));
+    };
+    infoRow("label_LanguageCaption", "Txt_Option_Language", o->label_Language, "label_Language", kFirstRowY,
+            "btn_Language", "Txt_Option_Change", &UIOptions::OnClick_ChangeLanguage);
+    infoRow("label_VoiceCaption", "Txt_Option_VoicePack", o->label_SelectVoice, "label_SelectVoice", kFirstRowY - 50,
+            "btn_Voice", "Txt_Option_Change", &UIOptions::OnClick_ChangeVoice);
+    infoRow("label_UserCodeCaption", "Txt_Option_UserCode", o->label_UserCode, "label_UserCode", kFirstRowY - 100,
+            "btn_Copy", "Txt_Option_Copy", &UIOptions::OnClick_UserID_Copy);
+    Caption(root, "label_GameVersionCaption", "Txt_Option_GameVersion", kAccountX, kFirstRowY - 150, 110);
+    o->label_GameVersion = Caption(root, "label_GameVersion", "", kAccountX + 105, kFirstRowY - 150, 265);
+    Caption(root, "label_DataVersionCaption", "Txt_Option_DataVersion", kAccountX, kFirstRowY - 190, 110);
+    o->label_DataVersion = Caption(root, "label_DataVersion", "", kAccountX + 105, kFirstRowY - 190, 265);
+    // The community banners, each over the button of its link.
+    o->tLeftTex = Build::At(Build::Texture(root, "tLeftTex", 170, 56, 2), {kAccountX + 95, -60, 0});
+    o->tRightTex = Build::At(Build::Texture(root, "tRightTex", 170, 56, 2), {kAccountX + 285, -60, 0});
+    FitCaption(Build::At(Build::Button(root, "btn_LeftSite", qoLocalization::Get("Txt_Option_LeftSite"), o,
+                                       &UIOptions::OnClick_LeftSite, 170, 38),
+                         {kAccountX + 95, -115, 0}));
+    FitCaption(Build::At(Build::Button(root, "btn_RightSite", qoLocalization::Get("Txt_Option_RightSite"), o,
+                                       &UIOptions::OnClick_RightSite, 170, 38),
+                         {kAccountX + 285, -115, 0}));
+    o->btn_Coupon = Build::At(Build::Button(root, "btn_Coupon", qoLocalization::Get("Txt_Option_Coupon"), o,
+                                            &UIOptions::OnClick_Coupon, 170, 38),
+                              {kAccountX + 190, -165, 0})
                         ->gameObject();
-    Build::At(Build::Button(root, "btn_GemInfo", "Gems", o, &UIOptions::OnClick_GemInfo, 110, 40), {120, -240, 0});
+
+    // The foot: the account's and the publisher's pages.
     const struct {
         const char* name;
+        const char* key;
         void (UIOptions::*click)();
-    } buttons[] = {{"btn_Language", &UIOptions::OnClick_ChangeLanguage}, {"btn_Voice", &UIOptions::OnClick_ChangeVoice},
-                   {"btn_Account", &UIOptions::OnClick_Toggle_Account},  {"btn_MemberOut", &UIOptions::OnClick_MemberOut},
-                   {"btn_Copy", &UIOptions::OnClick_UserID_Copy},        {"btn_Terms", &UIOptions::OnClick_Termsandconditions},
-                   {"btn_Policy", &UIOptions::OnClick_Policy},           {"btn_Inquiry", &UIOptions::OnClick_Inquiry},
-                   {"btn_Creator", &UIOptions::OnClick_Creator}, {"btn_LeftSite", &UIOptions::OnClick_LeftSite},
-                   {"btn_RightSite", &UIOptions::OnClick_RightSite}, {"btn_Intro", &UIOptions::OnClick_Intro}};
-    float bx = -560;
+    } buttons[] = {{"btn_Account", "Txt_Option_AccountLink", &UIOptions::OnClick_Toggle_Account},
+                   {"btn_MemberOut", "Txt_Option_MemberOut", &UIOptions::OnClick_MemberOut},
+                   {"btn_GemInfo", "Txt_Option_GemInfo", &UIOptions::OnClick_GemInfo},
+                   {"btn_Terms", "Txt_Option_Terms", &UIOptions::OnClick_Termsandconditions},
+                   {"btn_Policy", "Txt_Option_Policy", &UIOptions::OnClick_Policy},
+                   {"btn_Inquiry", "Txt_Option_Inquiry", &UIOptions::OnClick_Inquiry},
+                   {"btn_Intro", "Txt_Option_Intro", &UIOptions::OnClick_Intro},
+                   {"btn_Creator", "Txt_Option_Creator", &UIOptions::OnClick_Creator}};
+    float bx = -490;
     for (const auto& b : buttons) {
-        Build::At(Build::Button(root, b.name, std::string(b.name).substr(4), o, b.click, 110, 40), {bx, -300, 0});
-        bx += 125;
+        FitCaption(Build::At(Build::Button(root, b.name, qoLocalization::Get(b.key), o, b.click, 132, 46),
+                             {bx, frame.buttons.y, 0}));
+        bx += 140;
     }
-    o->tLeftTex = Build::At(Build::Texture(root, "tLeftTex", 240, 80), {380, -130, 0});
-    o->tRightTex = Build::At(Build::Texture(root, "tRightTex", 240, 80), {380, -215, 0});
+
+    // The credits: shown in the account column's free foot, closed by their button.
     o->gCredit = Build::Child(root, "gCredit");
+    UILayout::Place(o->gCredit, {kAccountX + 190, -175, 0});
+    Build::At(Build::Label(o->gCredit.get(), "label_Credit", qoLocalization::Get("Txt_Option_Credits"), 16, 360),
+              {0, 10, 0});
+    FitCaption(Build::At(Build::Button(o->gCredit.get(), "btn_CloseCredit", qoLocalization::Get("Txt_Option_Close"), o,
+                                       &UIOptions::OnClick_CloseCredit, 120, 34),
+                         {0, -40, 0}));
     o->gCredit->SetActive(false);
 }
 
@@ -201,9 +295,7 @@ void UIOptions::Initialize() {
     SetLowQuality(TovGameOption::GetLowQuality());
     SetIntroVideo(CFunc::GetLocalMemoryBool(LocalSettingKeys::IntroVideoView, true));
     SetPushToggle();
-    qoTables* t = RPro::LT();
-    const std::string code = t && t->Userinfo ? t->Userinfo->AccountCode : std::string();
-    SetText(label_UserCode, code.empty() ? "X" : code);
+    SetText(label_UserCode, ShownAccountCode());
     std::string world;
     if (CFunc::Login.SelectServer) world = qoLocalization::Get(CFunc::Login.SelectServer->World ? CFunc::Login.SelectServer->World->Name : std::string());
     SetText(label_GameVersion, std::string(NetUtil::ClientVersion) + ":" + world);
@@ -217,7 +309,10 @@ void UIOptions::Initialize() {
 namespace {
 void Volume(const engine::Ref<engine::ui::UISlider>& s, const engine::Ref<engine::ui::UILabel>& l,
             const engine::Ref<GameObject>& mark, float value) {
-    if (auto* slider = s.get()) slider->SetValueSilently(value);
+    if (auto* slider = s.get()) {
+        slider->SetValueSilently(value);
+        slider->ForceUpdate();  // the bar shows the value it was given
+    }
     Show(mark, value > 0);
     // value x 10 as the engine prints a float: no trailing zeros.
     char text[32];
@@ -225,6 +320,14 @@ void Volume(const engine::Ref<engine::ui::UISlider>& s, const engine::Ref<engine
     SetText(l, text);
 }
 }  // namespace
+
+// The account is shown and copied by its user id: the login's user token is a credential and
+// never goes on screen or to the clipboard.
+std::string UIOptions::ShownAccountCode() {
+    const qoTables* t = RPro::LT();
+    const int64_t id = t && t->Userinfo ? t->Userinfo->ObjectID : 0;
+    return id > 0 ? std::to_string(id) : std::string("X");
+}
 
 void UIOptions::SetBgmUI(float value) {
     Volume(slider_BGM, label_BGMSize, obj_BGMOn, value);
@@ -434,6 +537,9 @@ void UIOptions::OnClick_Inquiry() {
 }
 void UIOptions::OnClick_Creator() {
     Show(gCredit, true);
+}
+void UIOptions::OnClick_CloseCredit() {
+    Show(gCredit, false);
 }
 void UIOptions::OnClick_Coupon() {
     UINotice_Popup::SetActive(true, std::string_view{});

@@ -58,6 +58,8 @@ public:
     void SetSelectVoice();
     // The banners: the images named by the texts of "Txt_Option_Left_Banner" and "..._Right_Banner".
     void SetImg();
+    // What label_UserCode shows: the account's user id, "X" before a login.
+    static std::string ShownAccountCode();
 
     // ---- handlers ----
     void OnClick_Exit();
@@ -88,6 +90,7 @@ public:
     void OnClick_Policy();
     void OnClick_Inquiry();
     void OnClick_Creator();
+    void OnClick_CloseCredit();
     void OnClick_Coupon();
     void OnClick_GemInfo();  // the paid and free gems
     // Community links: the left one serves Korean players, the right one every other language

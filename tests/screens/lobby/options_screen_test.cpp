@@ -3,10 +3,12 @@
 #include <string>
 
 #include "LobbyTestSupport.h"
+#include "core/CFunc.h"
 #include "core/TovGameOption.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/SdkStandIn.h"
+#include "engine/ui/UIDriver.h"
 #include "platform/VXPlugController.h"
 #include "net/SocketManager.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -80,6 +82,19 @@ TEST_F(OptionsScreenTest, AFreshInstallShowsTheDefaults) {
                    UIOptions::ColTicket, UIOptions::StoryTicket})
         EXPECT_TRUE(On(o->push[k].on)) << k;
     EXPECT_EQ(o->label_UserCode->text(), "X");
+}
+
+// The account shows and copies by its user id; the login's user token is a credential and goes
+// neither on the screen nor to the clipboard.
+TEST_F(OptionsScreenTest, TheAccountShowsByItsIdAndNeverByItsToken) {
+    t->Userinfo->ObjectID = 700123;
+    t->Userinfo->AccountCode = "secret-user-token";
+    UIOptions* o = Open();
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->label_UserCode->text(), "700123");
+    ASSERT_TRUE(engine::ui::UIDriver::Click(o->transform()->Find("btn_Copy")->gameObject()));
+    EXPECT_EQ(CFunc::CopyToClipboard(), "700123");
+    EXPECT_EQ(engine::ui::UIDriver::DumpTree(o->gameObject()).find("secret-user-token"), std::string::npos);
 }
 
 TEST_F(OptionsScreenTest, EachOptionIsStoredUnderItsKey) {

@@ -31,10 +31,12 @@ constexpr int32_t kLanguageChangeBackDepth = 6;
 constexpr int32_t kLanguageChangeGroup = 32;
 
 template <class P>
-UIToggle* LanguageToggle(GameObject& root, P* popup, const char* name, float y, void (P::*handler)()) {
+UIToggle* LanguageToggle(GameObject& root, P* popup, const char* name, const char* textKey, float y,
+                         void (P::*handler)()) {
     UIToggle* toggle = Build::Toggle(root, name, kLanguageChangeGroup, false, 360, 70, 2);
     toggle->transform()->set_localPosition(engine::Vector3(-100.0f, y, 0.0f));
-    Build::Label(toggle, "Label", name, 20)->set_depth(4);
+    // Each language by its own name from the text table.
+    Build::Label(toggle, "Label", qoLocalization::Get(textKey), 20)->set_depth(4);
     if (auto* button = toggle->gameObject()->GetComponent<engine::ui::UIButton>())
         button->onClick.push_back({popup, handler});
     return toggle;
@@ -53,11 +55,11 @@ void BuildLanguageChangePopup(GameObject& root) {
     root.AddComponent<EscapeReceiver>()->nDepth = kLanguageChangeBackDepth;
     Build::Collider(Build::Sprite(root, "BG", "popup_window", 900, 640, 0));
     using P = UILanguageChangePopup;
-    popup->toggle_Korean = LanguageToggle(root, popup, "toggle_Korean", 180.0f, &P::OnClick_LangKr);
-    popup->toggle_English = LanguageToggle(root, popup, "toggle_English", 90.0f, &P::OnClick_LangEn);
+    popup->toggle_Korean = LanguageToggle(root, popup, "toggle_Korean", "Txt_Korean_Language", 180.0f, &P::OnClick_LangKr);
+    popup->toggle_English = LanguageToggle(root, popup, "toggle_English", "Txt_English_Language", 90.0f, &P::OnClick_LangEn);
     popup->toggle_Chinese_ch_tw =
-        LanguageToggle(root, popup, "toggle_Chinese_ch_tw", 0.0f, &P::OnClick_LangChTraditional);
-    popup->toggle_Japanese = LanguageToggle(root, popup, "toggle_Japanese", -90.0f, &P::OnClick_LangJp);
+        LanguageToggle(root, popup, "toggle_Chinese_ch_tw", "Txt_Chinese_Tw_Language", 0.0f, &P::OnClick_LangChTraditional);
+    popup->toggle_Japanese = LanguageToggle(root, popup, "toggle_Japanese", "Txt_Japanese_Language", -90.0f, &P::OnClick_LangJp);
     popup->label_Kr = SizeLabel(root, "label_Kr", 180.0f);
     popup->label_En = SizeLabel(root, "label_En", 90.0f);
     popup->label_Chtw = SizeLabel(root, "label_Chtw", 0.0f);

@@ -4,6 +4,7 @@
 
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
+#include "data/qoLocalization.h"
 #include "flow/Managers.h"
 #include "flow/StageManager.h"
 #include "screens/startup/account/AccountScreens.h"
@@ -32,15 +33,17 @@ void BuildVoiceChangePopup(GameObject& root) {
     root.AddComponent<EscapeReceiver>()->nDepth = kVoiceBackDepth;
     Build::Collider(Build::Sprite(root, "BG", "popup_window", 900, 560, 0));
     using P = UIVoiceChangePopup;
-    auto voice = [&](const char* name, float x, void (P::*handler)()) {
+    auto voice = [&](const char* name, const char* textKey, float x, void (P::*handler)()) {
         UIToggle* toggle = Build::Toggle(root, name, 0, false, 200, 70, 2);
+        // Each pack by the name of its language.
+        Build::Label(toggle, "Label", qoLocalization::Get(textKey), 20)->set_depth(4);
         toggle->transform()->set_localPosition(engine::Vector3(x, 60.0f, 0.0f));
         if (auto* button = toggle->gameObject()->GetComponent<engine::ui::UIButton>())
             button->onClick.push_back({popup, handler});
         return toggle;
     };
-    popup->ToggleKr = voice("ToggleKr", -150.0f, &P::OnClick_Kr);
-    popup->ToggleJp = voice("ToggleJp", 150.0f, &P::OnClick_Jp);
+    popup->ToggleKr = voice("ToggleKr", "Txt_Korean_Language", -150.0f, &P::OnClick_Kr);
+    popup->ToggleJp = voice("ToggleJp", "Txt_Japanese_Language", 150.0f, &P::OnClick_Jp);
     popup->uKrMem = Build::Label(root, "uKrMem", "", 20);
     popup->uKrMem->transform()->set_localPosition(engine::Vector3(-150.0f, 0.0f, 0.0f));
     popup->uJpMem = Build::Label(root, "uJpMem", "", 20);

@@ -1,0 +1,212 @@
+#include "roads/OptionsRoad.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
+#include "roads/kit/RoadKit.h"
+#include "screens/lobby/UIOptions.h"
+#include "screens/shop/purchase/UIPaidGemInfoPopup.h"
+#include "screens/startup/account/UIAccountPopup.h"
+#include "screens/startup/account/UIAccountRemovePopup.h"
+#include "screens/startup/account/UILanguageChangePopup.h"
+#include "screens/startup/account/UIVoiceChangePopup.h"
+
+namespace RoadKit {
+
+namespace {
+
+UIOptions* OptionsScreen() {
+    return UIOptions::GetActive() ? UIOptions::GetInst() : nullptr;
+}
+
+// A popup the options screen opens is up over it.
+bool SubPopupOpen() {
+    UIOptions* o = OptionsScreen();
+    return UILanguageChangePopup::GetActive() || UIVoiceChangePopup::GetActive() || UIAccountPopup::GetActive() ||
+           UIAccountRemovePopup::GetActive() || UIPaidGemInfoPopup::GetActive() ||
+           (o && o->gCredit.get() && o->gCredit->activeSelf());
+}
+
+// The screen shows with nothing over it: the player's next touch lands on it.
+bool OptionsIdle() {
+    return OptionsScreen() && !MessageOpen() && !SubPopupOpen();
+}
+
+std::string Shown(const char* label) {
+    return engine::ui::UIDriver::LabelText(engine::ui::UIDriver::FindShowing("UIOptions"), label);
+}
+
+bool ToggleOn(const char* name) {
+    engine::GameObject* go = engine::ui::UIDriver::FindShowing(std::string("UIOptions/") + name);
+    auto* t = go ? go->GetComponent<engine::ui::UIToggle>() : nullptr;
+    return t && t->value();
+}
+
+// What the screen shows, as a player reads it: the volumes, the switches that are on, the
+// language, the voice pack and the account id.
+std::string ScreenReport() {
+    std::string out = "music " + Shown("slider_BGM_Size") + ", effects " + Shown("slider_Effect_Size") + ", voices " +
+                      Shown("slider_Voice_Size");
+    out += std::string(", vibration ") + (ToggleOn("toggle_Haptic_on") ? "on" : "off");
+    out += std::string(", 60 fps ") + (ToggleOn("toggle_LowQuality_on") ? "on" : "off");
+    out += std::string(", intro video ") + (ToggleOn("toggle_IntroVideo_on") ? "on" : "off");
+    out += ", notices on:";
+    for (const char* kind : {"daypush", "nightpush", "autohunting", "friend_request", "dispatch", "adventureTicket",
+                             "colTicket", "guildBattle", "storyTicket"})
+        if (ToggleOn((std::string("toggle_") + kind + "_on").c_str())) out += std::string(" ") + kind;
+    out += "; language " + Shown("label_Language") + ", voice pack " + Shown("label_SelectVoice") + ", account id " +
+           Shown("label_UserCode") + ", version " + Shown("label_GameVersion");
+    return out;
+}
+
+struct OptionsRoadState {
+    size_t station = 0;  // the next step of the walk
+    int32_t opened = 0;  // the times the screen was opened
+    std::string before, after;
+};
+OptionsRoadState& Run() {
+    static OptionsRoadState r;
+    return r;
+}
+
+// One step of the walk on the open screen: a touch of a path, or a slider dragged by a player's
+// finger (dx screen pixels).
+struct OptionsStep {
+    std::string name;
+    std::string path;
+    float drag = 0;
+    bool needsIdle = true;  // waits until nothing covers the screen
+};
+
+const std::vector<OptionsStep>& OptionsSteps() {
+    static const std::vector<OptionsStep> s = {
+        {"options: the music slider", "UIOptions/slider_BGM", 72},
+        {"options: the effects slider", "UIOptions/slider_Effect", -54},
+        {"options: the voices slider", "UIOptions/slider_Voice", -90},
+        {"options: vibration off", "UIOptions/toggle_Haptic_off"},
+        {"options: 60 frames a second", "UIOptions/toggle_LowQuality_on"},
+        {"options: yes to 60 frames", "UICommonPopup/twoConfirm/btn_Ok", 0, false},
+        {"options: intro video off", "UIOptions/toggle_IntroVideo_off"},
+        {"options: game notices on", "UIOptions/toggle_daypush_on"},
+        {"options: the game notices' answer", "UICommonPopup/oneConfirm/btn_Ok", 0, false},
+        {"options: night notices on", "UIOptions/toggle_nightpush_on"},
+        {"options: the night notices' answer", "UICommonPopup/oneConfirm/btn_Ok", 0, false},
+        {"options: auto-hunt alarm off", "UIOptions/toggle_autohunting_off"},
+        {"options: friend notices off", "UIOptions/toggle_friend_request_off"},
+        {"options: dispatch alarm off", "UIOptions/toggle_dispatch_off"},
+        {"options: adventure ticket alarm off", "UIOptions/toggle_adventureTicket_off"},
+        {"options: colosseum ticket alarm off", "UIOptions/toggle_colTicket_off"},
+        {"options: guild war notices off", "UIOptions/toggle_guildBattle_off"},
+        {"options: story ticket alarm off", "UIOptions/toggle_storyTicket_off"},
+        {"options: the language choice", "UIOptions/btn_Language"},
+        {"language: close", "UILanguageChangePopup/btn_Exit", 0, false},
+        {"options: the voice pack", "UIOptions/btn_Voice"},
+        {"voice pack: close", "UIVoiceChangePopup/btn_Exit", 0, false},
+        {"options: copy the account id", "UIOptions/btn_Copy"},
+        {"options: link the account", "UIOptions/btn_Account"},
+        {"account: close", "UIAccountPopup/btn_Close", 0, false},
+        {"options: delete the account", "UIOptions/btn_MemberOut"},
+        {"account removal: close", "UIAccountRemovePopup/btn_Close", 0, false},
+        {"options: the gems", "UIOptions/btn_GemInfo"},
+        {"gems: close", "UIPaidGemInfoPopup/btn_Exit", 0, false},
+        {"options: the credits", "UIOptions/btn_Creator"},
+        {"credits: close", "UIOptions/gCredit/btn_CloseCredit", 0, false},
+        {"options: close", "UIOptions/btn_Exit"},
+    };
+    return s;
+}
+
+bool AtOptionsStep(size_t i) {
+    const auto& run = Run();
+    if (run.station != i || run.opened != 1 || !OptionsScreen()) return false;
+    return !OptionsSteps()[i].needsIdle || OptionsIdle();
+}
+
+}  // namespace
+
+// From the lobby: the more-menu's options; each slider dragged and each switch touched (the
+// questions and notices they raise answered), the language, voice-pack, account, account-removal,
+// gem and credit windows opened and closed, the account id copied; the screen closed, opened
+// again and what it kept read, and back in the lobby.
+HeadlessScript::Script OptionsRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "options-road";
+    Run() = {};
+    auto wantsScreen = [] {
+        const auto& run = Run();
+        return InLobbyWithoutBattle() && !OptionsScreen() && (run.opened == 0 || (run.opened == 1 && run.station == OptionsSteps().size()));
+    };
+    s.rules.push_back(TouchWhen("lobby: more", [wantsScreen] { return wantsScreen() && !LobbyMoreMenuOpen(); },
+                                "Btn_MoreOption/UnLock", 2));
+    s.rules.push_back(TouchWhen("more: options", [wantsScreen] { return wantsScreen() && LobbyMoreMenuOpen(); },
+                                "MoreMenu/Btn_Option/UnLock", 2));
+    s.rules.push_back(StepWhen(
+        "options: read", [] { return OptionsIdle() && Run().opened == 0; },
+        [] {
+            auto& run = Run();
+            run.opened = 1;
+            run.before = ScreenReport();
+            Say("options-road: shown " + run.before);
+        }));
+    const auto& stations = OptionsSteps();
+    for (size_t i = 0; i < stations.size(); ++i) {
+        const OptionsStep& st = stations[i];
+        if (st.drag != 0) {
+            s.rules.push_back(StepWhen(st.name, [i] { return AtOptionsStep(i); }, [i] {
+                const OptionsStep& at = OptionsSteps()[i];
+                const std::string label = at.path.substr(at.path.find('/') + 1) + "_Size";
+                const std::string was = Shown(label.c_str());
+                engine::GameObject* slider = engine::ui::UIDriver::FindShowing(at.path);
+                const bool reached = engine::ui::UIDriver::Drag(slider, engine::Vector2(at.drag, 0.0f));
+                Say("options-road: " + at.name.substr(9) + " dragged from " + was + " to " + Shown(label.c_str()) +
+                    (reached ? "" : " (the finger missed it)"));
+                ++Run().station;
+            }));
+        } else {
+            s.rules.push_back(TouchWhen(st.name, [i] { return AtOptionsStep(i); }, st.path));
+        }
+        // A question or notice the login's own answers took first: the walk goes on.
+        if (st.path.rfind("UICommonPopup/", 0) == 0)
+            s.rules.push_back(StepWhen(st.name + " (answered)", [i] { return AtOptionsStep(i) && !MessageOpen(); },
+                                       [] { ++Run().station; }));
+    }
+    s.beforeClick = [](const std::string& rule) {
+        auto& run = Run();
+        const auto& all = OptionsSteps();
+        if (run.station < all.size() && rule == all[run.station].name) {
+            if (rule == "options: the gems" || rule == "options: close") Say("options-road: " + ScreenReport());
+            ++run.station;
+        }
+        if (rule == "more: options" && run.opened == 1 && run.station == all.size()) run.opened = 2;
+    };
+    // The toast of the copy, read once it shows.
+    s.rules.push_back(StepWhen(
+        "options: the copy's toast",
+        [] { return Run().station > 22 && Run().opened == 1 && !ShownToastText().empty(); },
+        [] { Say("options-road: toast " + ShownToastText()); }));
+    s.rules.push_back(StepWhen(
+        "options: read again", [] { return OptionsIdle() && Run().opened == 2 && Run().after.empty(); },
+        [] {
+            auto& run = Run();
+            run.after = ScreenReport();
+            Say("options-road: reopened " + run.after);
+        }));
+    s.rules.push_back(TouchWhen(
+        "options: close again", [] { return OptionsIdle() && Run().opened == 2 && !Run().after.empty(); },
+        "UIOptions/btn_Exit"));
+    s.unavailable = [] {
+        return engine::ui::UIDriver::FindShowing("MoreMenu/Btn_Option/Lock")
+                   ? std::string("options-road: the options are locked: not available on this world")
+                   : std::string();
+    };
+    s.goal = [] { return InLobby() && !OptionsScreen() && !Run().after.empty(); };
+    s.goalText = "back in the lobby with the options kept";
+    s.goalReport = [] { return "options-road: kept " + Run().after; };
+    return s;
+}
+
+}  // namespace RoadKit
