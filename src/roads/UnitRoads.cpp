@@ -120,7 +120,10 @@ struct UnitRoadState {
     // it (noLock: the list shows no such lock).
     bool lockPressed = false, noLock = false;
     std::string lockNotice;
-    bool Browsed() const { return infoMode && (noLock || !lockNotice.empty()); }
+    // Then a unit not owned: its Obtain, enabled or not, counts the pieces against the need.
+    int32_t lockedUnit = -1;
+    bool shortPicked = false, shortReported = false;
+    bool Browsed() const { return infoMode && (noLock || !lockNotice.empty()) && shortReported; }
 };
 UnitRoadState& UnitRoad() {
     static UnitRoadState u;
@@ -363,6 +366,51 @@ HeadlessScript::Script UnitListRoad() {
         road.noLock = true;
         return std::string("-");
     };
+    // A unit not owned and not locked (a locked card's tap shows its lock instead).
+    auto shortTime = [&road] {
+        return OpenUnitList() && (road.noLock || !road.lockNotice.empty()) && road.infoMode && !road.shortPicked &&
+               !road.shortReported && !MessageOpen();
+    };
+    auto shortCard = [] {
+        UIUnitListPopup* p = OpenUnitList();
+        if (!p || !p->grid_Units) return -1;
+        engine::Transform* grid = p->grid_Units->transform();
+        for (int32_t i = 0; i < grid->childCount(); ++i) {
+            auto* card = grid->GetChild(i)->gameObject()->GetComponent<ListItem_Ch_S_SS_Nopanel>();
+            if (!card || !card->gameObject()->activeInHierarchy() || card->chID <= 0) continue;
+            if (card->lock_Have && card->lock_Have->activeInHierarchy()) continue;
+            const auto record = UnitRoadRecord(card->chID);
+            if (!record || !record->IsHave) return card->chID;
+        }
+        return -1;
+    };
+    HeadlessScript::Rule shortPick{"unit collection: a unit not owned", {}, 1};
+    shortPick.target = [&road, shortTime, shortCard] {
+        const int32_t id = shortTime() ? shortCard() : -1;
+        if (id < 0) return std::string("-");
+        road.lockedUnit = id;
+        return UnitCell(id);
+    };
+    HeadlessScript::Rule shortNone{"unit collection: every unit owned", {}, 1};
+    shortNone.when = [shortTime, shortCard] { return shortTime() && shortCard() < 0; };
+    shortNone.act = [&road] {
+        road.shortReported = true;
+        Say("unit-list-road: every unit listed without a lock is owned");
+    };
+    HeadlessScript::Rule shortShown{"unit collection: the obtain count", {}, 1};
+    shortShown.when = [&road] {
+        UIUnitListPopup* p = OpenUnitList();
+        return p && road.shortPicked && !road.shortReported && p->selectUnitID == road.lockedUnit;
+    };
+    shortShown.act = [&road] {
+        road.shortReported = true;
+        UIUnitListPopup* p = OpenUnitList();
+        const bool on = p->btn_Get && p->btn_Get->activeInHierarchy();
+        const bool off = p->btn_Get_Dis && p->btn_Get_Dis->activeInHierarchy();
+        Say("unit-list-road: unit " + std::to_string(road.lockedUnit) + ": Obtain " +
+            (on ? "on " + LabelText(p->label_GetPice.get()) : off ? "off " + LabelText(p->label_GetPice_Dis.get()) : "-") +
+            (p->obj_GetBtnDesc && p->obj_GetBtnDesc->activeInHierarchy() ? ", with its line" : ""));
+    };
     HeadlessScript::Rule closeList{"unit collection: close", {}, 1};
     closeList.target = [&road] {
         return road.Browsed() && OpenUnitList() ? std::string("UIUnitListPopup/btn_Exit") : std::string("-");
@@ -409,6 +457,7 @@ HeadlessScript::Script UnitListRoad() {
         }
         if (rule == "unit collection: close") road.infoShown = p && p->mType == UIUnitListPopup::ModeType::Info;
         if (rule == "unit collection: a locked unit's lock") road.lockPressed = true;
+        if (rule == "unit collection: a unit not owned") road.shortPicked = true;
         if (rule == "notice: ok" && road.lockPressed && road.lockNotice.empty())
             road.lockNotice = UICommonPopup::GetActive() && UICommonPopup::GetInst()->desc
                                   ? UICommonPopup::GetInst()->desc->text()
@@ -420,7 +469,7 @@ HeadlessScript::Script UnitListRoad() {
     };
     s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, pick, levelUp, paneLevelUp, hold, release, source, sourceClose, pickOther, elevate,
                                    cannotElevate, paneElevate, elevationResult, filter, unfilter, sort, three, one, costume, info,
-                                   arenaLock, closeList, closeHub});
+                                   arenaLock, shortPick, shortNone, shortShown, closeList, closeHub});
     s.goal = [&road] { return road.Browsed() && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
     s.goalText = "back in the lobby after the unit collection";
     s.goalReport = [&road] {
