@@ -338,8 +338,9 @@ void RecvInappEffectuate(SocketManager& m, const SocketIOEvent& e) {
                 t->CheckGetUnitsAndSkillsDirectShow(items, 0, true);
             }
             // The goods may land on any screen (a check after a lost link runs in the cash shop):
-            // the lobby HUD shows what the device now holds.
+            // the lobby HUD and an open cash shop's own bar show what the device now holds.
             HudCurrency();
+            IfOpen("UIStore_Cash", "UIStore_Cash.TopValueChange");
             const JsonPtr given = Opt(data, "items");
             BattleContentHooks::Screen("CFunc.KivaFinishPurchase",
                                        FinishArg(transaction, payId, ctx.type, given ? given : SocketJSONObject::arr(),

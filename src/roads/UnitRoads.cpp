@@ -35,6 +35,7 @@
 #include "screens/events/EventSpecialTimePanel.h"
 #include "screens/formation/UIFormation.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "screens/guild/GuildUi.h"
 #include "screens/guild/UIGuildAttendance.h"
@@ -45,6 +46,7 @@
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIUserInfoPopup.h"
+#include "screens/spells/UISpellInfoShowPopup.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/missions/UIAttendance28Days_Popup.h"
@@ -118,7 +120,10 @@ struct UnitRoadState {
     // it (noLock: the list shows no such lock).
     bool lockPressed = false, noLock = false;
     std::string lockNotice;
-    bool Browsed() const { return infoMode && (noLock || !lockNotice.empty()); }
+    // Then a unit not owned: its Obtain, enabled or not, counts the pieces against the need.
+    int32_t lockedUnit = -1;
+    bool shortPicked = false, shortReported = false;
+    bool Browsed() const { return infoMode && (noLock || !lockNotice.empty()) && shortReported; }
 };
 UnitRoadState& UnitRoad() {
     static UnitRoadState u;
@@ -361,6 +366,51 @@ HeadlessScript::Script UnitListRoad() {
         road.noLock = true;
         return std::string("-");
     };
+    // A unit not owned and not locked (a locked card's tap shows its lock instead).
+    auto shortTime = [&road] {
+        return OpenUnitList() && (road.noLock || !road.lockNotice.empty()) && road.infoMode && !road.shortPicked &&
+               !road.shortReported && !MessageOpen();
+    };
+    auto shortCard = [] {
+        UIUnitListPopup* p = OpenUnitList();
+        if (!p || !p->grid_Units) return -1;
+        engine::Transform* grid = p->grid_Units->transform();
+        for (int32_t i = 0; i < grid->childCount(); ++i) {
+            auto* card = grid->GetChild(i)->gameObject()->GetComponent<ListItem_Ch_S_SS_Nopanel>();
+            if (!card || !card->gameObject()->activeInHierarchy() || card->chID <= 0) continue;
+            if (card->lock_Have && card->lock_Have->activeInHierarchy()) continue;
+            const auto record = UnitRoadRecord(card->chID);
+            if (!record || !record->IsHave) return card->chID;
+        }
+        return -1;
+    };
+    HeadlessScript::Rule shortPick{"unit collection: a unit not owned", {}, 1};
+    shortPick.target = [&road, shortTime, shortCard] {
+        const int32_t id = shortTime() ? shortCard() : -1;
+        if (id < 0) return std::string("-");
+        road.lockedUnit = id;
+        return UnitCell(id);
+    };
+    HeadlessScript::Rule shortNone{"unit collection: every unit owned", {}, 1};
+    shortNone.when = [shortTime, shortCard] { return shortTime() && shortCard() < 0; };
+    shortNone.act = [&road] {
+        road.shortReported = true;
+        Say("unit-list-road: every unit listed without a lock is owned");
+    };
+    HeadlessScript::Rule shortShown{"unit collection: the obtain count", {}, 1};
+    shortShown.when = [&road] {
+        UIUnitListPopup* p = OpenUnitList();
+        return p && road.shortPicked && !road.shortReported && p->selectUnitID == road.lockedUnit;
+    };
+    shortShown.act = [&road] {
+        road.shortReported = true;
+        UIUnitListPopup* p = OpenUnitList();
+        const bool on = p->btn_Get && p->btn_Get->activeInHierarchy();
+        const bool off = p->btn_Get_Dis && p->btn_Get_Dis->activeInHierarchy();
+        Say("unit-list-road: unit " + std::to_string(road.lockedUnit) + ": Obtain " +
+            (on ? "on " + LabelText(p->label_GetPice.get()) : off ? "off " + LabelText(p->label_GetPice_Dis.get()) : "-") +
+            (p->obj_GetBtnDesc && p->obj_GetBtnDesc->activeInHierarchy() ? ", with its line" : ""));
+    };
     HeadlessScript::Rule closeList{"unit collection: close", {}, 1};
     closeList.target = [&road] {
         return road.Browsed() && OpenUnitList() ? std::string("UIUnitListPopup/btn_Exit") : std::string("-");
@@ -407,6 +457,7 @@ HeadlessScript::Script UnitListRoad() {
         }
         if (rule == "unit collection: close") road.infoShown = p && p->mType == UIUnitListPopup::ModeType::Info;
         if (rule == "unit collection: a locked unit's lock") road.lockPressed = true;
+        if (rule == "unit collection: a unit not owned") road.shortPicked = true;
         if (rule == "notice: ok" && road.lockPressed && road.lockNotice.empty())
             road.lockNotice = UICommonPopup::GetActive() && UICommonPopup::GetInst()->desc
                                   ? UICommonPopup::GetInst()->desc->text()
@@ -418,7 +469,7 @@ HeadlessScript::Script UnitListRoad() {
     };
     s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, pick, levelUp, paneLevelUp, hold, release, source, sourceClose, pickOther, elevate,
                                    cannotElevate, paneElevate, elevationResult, filter, unfilter, sort, three, one, costume, info,
-                                   arenaLock, closeList, closeHub});
+                                   arenaLock, shortPick, shortNone, shortShown, closeList, closeHub});
     s.goal = [&road] { return road.Browsed() && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
     s.goalText = "back in the lobby after the unit collection";
     s.goalReport = [&road] {
@@ -457,6 +508,8 @@ struct UnitsRoadState {
     bool elevatePaneOpened = false;
     bool elevateSent = false;
     bool elevatePaneClosed = false;
+    // Then a closed accessory slot's lock: its screen says where it opens (none: every slot open).
+    bool accessoryLockPressed = false, accessoryLockDone = false;
     bool detailClosed = false;
     bool formationClosed = false;
     // Then the own profile: its deck card's detail browses the deck.
@@ -473,6 +526,8 @@ struct UnitsRoadState {
     bool touchPoseEnded = false;
     bool zoomClosed = false;
     bool profileDetailClosed = false;
+    // Then a deck spell of the profile opens the spell detail, which names its symbol and type.
+    bool spellOpened = false, spellReported = false, spellClosed = false;
     bool profileClosed = false;
 };
 UnitsRoadState& UnitsRoad() {
@@ -642,10 +697,44 @@ HeadlessScript::Script UnitsRoadScript() {
                    ? std::string("UIChInfoShowPopup/growthPanes/UnitInfoElevateCom/btn_Exit")
                    : std::string("-");
     };
+    // A closed accessory slot is covered by its lock; a tap on it shows where the slot opens.
+    auto accessoryLockPath = [] {
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        for (const char* slot : {"EquipLock_Acce1", "EquipLock_Acce2"}) {
+            engine::Transform* equip = p && p->obj_Equip ? p->obj_Equip->transform() : nullptr;
+            engine::Transform* face = equip ? equip->Find(std::string(slot) + "/Lock") : nullptr;
+            if (face && face->gameObject()->activeInHierarchy())
+                return std::string("UIChInfoShowPopup/gInfo/obj_Equip/") + slot + "/Lock";
+        }
+        return std::string();
+    };
+    auto lockTime = [detailIdle] {
+        const auto& u = UnitsRoad();
+        return detailIdle() && u.elevatePaneClosed && !OpenUnitDetail()->ElevatePaneShown() &&
+               !UICharUpgradeDirCom::GetActive() && !u.accessoryLockPressed && !u.accessoryLockDone;
+    };
+    HeadlessScript::Rule accessoryLock{"unit detail: a closed accessory slot", {}, 1};
+    accessoryLock.target = [lockTime, accessoryLockPath] {
+        const std::string path = lockTime() ? accessoryLockPath() : std::string();
+        return path.empty() ? std::string("-") : path;
+    };
+    HeadlessScript::Rule accessoryOpen{"unit detail: every accessory slot open", {}, 1};
+    accessoryOpen.when = [lockTime, accessoryLockPath] { return lockTime() && accessoryLockPath().empty(); };
+    accessoryOpen.act = [] {
+        UnitsRoad().accessoryLockDone = true;
+        Say("units-road: every accessory slot is open");
+    };
+    HeadlessScript::Rule accessoryLockClose{"accessory lock: close", {}, 1};
+    accessoryLockClose.target = [] {
+        if (!UnitsRoad().accessoryLockPressed || UnitsRoad().accessoryLockDone) return std::string("-");
+        if (!UIContentsLock::GetActive()) return std::string("-");
+        return std::string("UIContentsLock/btn_Exit");
+    };
     HeadlessScript::Rule detailExit{"unit detail: exit", {}, 1};
     detailExit.target = [] {
         const bool done = OpenUnitDetail() && UnitsRoad().elevatePaneClosed && !OpenUnitDetail()->ElevatePaneShown() &&
-                          !UICharUpgradeDirCom::GetActive();
+                          !UICharUpgradeDirCom::GetActive() && UnitsRoad().accessoryLockDone &&
+                          !UIContentsLock::GetActive();
         return done && !MessageOpen() ? std::string("UIChInfoShowPopup/btn_Exit") : std::string("-");
     };
     HeadlessScript::Rule formationExit{"formation: close", {}, 1};
@@ -736,9 +825,54 @@ HeadlessScript::Script UnitsRoadScript() {
                    ? std::string("UIChInfoShowPopup/btn_Exit")
                    : std::string("-");
     };
+    auto spellDetail = [] { return UISpellInfoShowPopup::GetActive() ? UISpellInfoShowPopup::GetInst() : nullptr; };
+    // The first deck spell card the profile shows.
+    auto deckSpellPath = [profile] {
+        UIUserInfoPopup* p = profile();
+        if (!p) return std::string();
+        for (size_t i = 0; i < p->tr_MySkills.size(); ++i) {
+            engine::Transform* holder = p->tr_MySkills[i].get();
+            for (int32_t c = 0; holder && c < holder->childCount(); ++c) {
+                engine::GameObject* card = holder->GetChild(c)->gameObject();
+                if (card->activeInHierarchy() && card->GetComponent<engine::ui::UIButton>())
+                    return "UIUserInfoPopup/" + holder->gameObject()->name() + "/" + card->name();
+            }
+        }
+        return std::string();
+    };
+    auto spellTime = [profile, spellDetail] {
+        const auto& u = UnitsRoad();
+        return profile() && u.profileDetailClosed && !OpenUnitDetail() && !spellDetail() && !u.spellOpened &&
+               !u.spellClosed && !MessageOpen();
+    };
+    HeadlessScript::Rule profileSpell{"profile: a deck spell", {}, 1};
+    profileSpell.target = [spellTime, deckSpellPath] {
+        const std::string path = spellTime() ? deckSpellPath() : std::string();
+        return path.empty() ? std::string("-") : path;
+    };
+    HeadlessScript::Rule profileNoSpell{"profile: no deck spell", {}, 1};
+    profileNoSpell.when = [spellTime, deckSpellPath] { return spellTime() && deckSpellPath().empty(); };
+    profileNoSpell.act = [] {
+        UnitsRoad().spellClosed = true;
+        Say("units-road: the profile shows no deck spell");
+    };
+    HeadlessScript::Rule spellShown{"spell detail: shown", {}, 1};
+    spellShown.when = [spellDetail] { return spellDetail() && UnitsRoad().spellOpened && !UnitsRoad().spellReported; };
+    spellShown.act = [spellDetail] {
+        UnitsRoad().spellReported = true;
+        UISpellInfoShowPopup* p = spellDetail();
+        Say("units-road: the spell detail shows " + LabelText(p->label_SkillName.get()) + ", symbol " +
+            LabelText(p->head.label_Symbol.get()) + ", type " + LabelText(p->head.label_Type.get()));
+    };
+    HeadlessScript::Rule spellExit{"spell detail: exit", {}, 1};
+    spellExit.target = [spellDetail] {
+        return spellDetail() && UnitsRoad().spellReported && !MessageOpen() ? std::string("UISpellInfoShowPopup/btn_Exit")
+                                                                            : std::string("-");
+    };
     HeadlessScript::Rule profileExit{"profile: exit", {}, 1};
-    profileExit.target = [profile] {
-        return profile() && UnitsRoad().profileDetailClosed && !OpenUnitDetail() && !MessageOpen()
+    profileExit.target = [profile, spellDetail] {
+        return profile() && UnitsRoad().profileDetailClosed && UnitsRoad().spellClosed && !spellDetail() &&
+                       !OpenUnitDetail() && !MessageOpen()
                    ? std::string("UIUserInfoPopup/btn_Exit")
                    : std::string("-");
     };
@@ -770,6 +904,8 @@ HeadlessScript::Script UnitsRoadScript() {
         if (rule == "full view: close") u.zoomClosed = true;
         if (rule == "profile unit detail: exit") u.profileDetailClosed = true;
         if (rule == "profile: exit") u.profileClosed = true;
+        if (rule == "profile: a deck spell") u.spellOpened = true;
+        if (rule == "spell detail: exit") u.spellClosed = true;
         if (rule == "lobby: waiting room") u.rosterOpened = true;
         if (rule == "waiting room: warriors") u.rosterTab = true;
         if (rule == "waiting room: exit") u.rosterClosed = true;
@@ -792,15 +928,24 @@ HeadlessScript::Script UnitsRoadScript() {
             if (const auto unit = UnitRoadRecord(1001)) u.gradeBefore = unit->Grade;
         }
         if (rule == "unit detail: elevate pane: close") u.elevatePaneClosed = true;
+        if (rule == "unit detail: a closed accessory slot") u.accessoryLockPressed = true;
+        if (rule == "accessory lock: close") {
+            u.accessoryLockDone = true;
+            UIContentsLock* lock = UIContentsLock::GetActive() ? UIContentsLock::GetInst() : nullptr;
+            Say("units-road: a closed accessory slot: " + (lock ? LabelText(lock->label_Title.get()) + " / " +
+                                                                     LabelText(lock->label_OpenDesc.get())
+                                                               : std::string("-")));
+        }
         if (rule == "unit detail: exit") u.detailClosed = true;
         if (rule == "formation: close") u.formationClosed = true;
     };
     s.rules.insert(s.rules.end(), {open, tab, scroll, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn,
                                    autoEquip, levelButton, paneLevel, elevateButton, paneElevate, elevationResult,
-                                   paneClose, detailExit, formationExit, mapExit, profileOpen, profileCard,
+                                   paneClose, accessoryLock, accessoryOpen, accessoryLockClose, detailExit, formationExit, mapExit, profileOpen, profileCard,
                                    profileBrowse, profileBrowsed, zoomOpen, pinchDown, pinchApart, pinchUp, unitTap,
                                    zoomClose,
-                                   profileDetailExit, profileExit});
+                                   profileDetailExit, profileSpell, profileNoSpell, spellShown, spellExit,
+                                   profileExit});
     s.goal = [] {
         return UnitsRoad().formationClosed && UnitsRoad().profileClosed && !UIUserInfoPopup::GetActive() &&
                !UIFormation::GetActive() && !UIWorldMap::GetActive() && InLobby();

@@ -111,9 +111,17 @@ void BuildInfoPopup(GameObject& root) {
     for (int i = 1; i <= 3; ++i) {
         GameObject* marks = Build::Child(root, "obj_EventNumType" + std::to_string(i));
         UILayout::Place(marks, {0, -220, 0});
-        for (int k = 0; k < i; ++k)
-            Build::At(Build::Sprite(marks, "Mark_" + std::to_string(k), "tutorial_dot_on", 16, 16, 3),
-                      {(static_cast<float>(k) - (i - 1) / 2.0f) * 28.0f, 0, 0});
+        // Each mark is an unlit dot with its lit face over it.
+        for (int k = 0; k < i; ++k) {
+            GameObject* mark = Build::At(Build::Sprite(marks, "Mark_" + std::to_string(k), "tutorial_dot_off", 16, 16, 3),
+                                         {(static_cast<float>(k) - (i - 1) / 2.0f) * 28.0f, 0, 0})
+                                   ->gameObject();
+            GameObject* lit = Build::Sprite(mark, "Active", "tutorial_dot_on", 16, 16, 4)->gameObject();
+            lit->SetActive(false);
+            if (i == 1) p->obj_Active1 = engine::Ref<GameObject>(lit);
+            if (i == 2) p->obj_Active2.emplace_back(lit);
+            if (i == 3) p->obj_Active3.emplace_back(lit);
+        }
         marks->SetActive(false);
         p->obj_EventNumType.emplace_back(marks);
     }
@@ -422,6 +430,17 @@ void UITutorialPopup::SetInfo(int32_t index) {
         y -= row->Set(qoLocalization::Get(page.title[i]), qoLocalization::Get(page.detail[i])) + 12.0f;
         currentInfos.emplace_back(row);
     }
+    ActiveNumberObj();
+}
+
+void UITutorialPopup::ActiveNumberObj() {
+    if (infos.size() == 1) {
+        TutoShow(obj_Active1, true);
+        return;
+    }
+    const auto& marks = infos.size() == 2 ? obj_Active2 : obj_Active3;
+    if (infos.size() != 2 && infos.size() != 3) return;
+    for (std::size_t i = 0; i < marks.size(); ++i) TutoShow(marks[i], static_cast<int32_t>(i) == currentIndex);
 }
 
 float UIListItemTutorialInfo::Set(const std::string& title, const std::string& detail) {

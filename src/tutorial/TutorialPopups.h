@@ -90,12 +90,17 @@ public:
     engine::Ref<engine::ui::UILabel> lbl_Title;
     engine::Ref<engine::GameObject> table_TutorialInfo, texture_Tuto, obj_L, obj_R, obj_BtnConfirm;
     std::vector<engine::Ref<engine::GameObject>> obj_EventNumType;
+    // The lit page marks: of a one-page popup, and of the two- and three-page mark rows.
+    engine::Ref<engine::GameObject> obj_Active1;
+    std::vector<engine::Ref<engine::GameObject>> obj_Active2, obj_Active3;
     std::vector<engine::Ref<UIListItemTutorialInfo>> currentInfos;
     std::vector<TutorialPopupInfo> infos;
     int32_t currentIndex = 0;
 
     void OnTutorialPopup(const std::vector<TutorialPopupInfo>& pages, const std::string& titleKey);
     void SetInfo(int32_t index);
+    // Lights the mark of the page shown and unlights the others.
+    void ActiveNumberObj();
     void OnClickR() { SetInfo(currentIndex + 1); }
     void OnClickL() { SetInfo(currentIndex - 1); }
     void OnClickExit();

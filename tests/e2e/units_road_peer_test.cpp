@@ -45,6 +45,17 @@ TEST(UnitsRoadTest, AutoEquipFromTheFormationsUnitCardPutsOnTheBetterItemAndRedr
     EXPECT_TRUE(run.Has("script units-road: the full view's touch pose ended, now Pose_idle\n")) << run.out;
     EXPECT_LT(run.out.find("touch pose ended"), run.out.find("full view: close")) << run.out;
     EXPECT_TRUE(run.Has("script units-road: full view: close (UIZoomPopup/tBtnSize/btn_ZoomOut)")) << run.out;
+    // The second accessory slot is not open yet: its lock covers it and says where it opens.
+    EXPECT_TRUE(run.Has("script units-road: unit detail: a closed accessory slot "
+                        "(UIChInfoShowPopup/gInfo/obj_Equip/EquipLock_Acce2/Lock)"))
+        << run.out;
+    EXPECT_TRUE(run.Has("script units-road: a closed accessory slot: Second Accessory Slot / "
+                        "Opens after stage 1-3 is cleared."))
+        << run.out;
+    // A deck spell of the profile opens the spell detail, which names its symbol and type.
+    EXPECT_TRUE(run.Has("script units-road: the spell detail shows Guardian Light, symbol Symbol of Grace, "
+                        "type Attack spell"))
+        << run.out;
     EXPECT_TRUE(run.Has("script units-road: back in the lobby after the unit screens")) << run.out;
     EXPECT_TRUE(run.Has("unit 1001 wears 9100001,0,0,0")) << run.out;
     EXPECT_EQ(RoadRun::Text(run.Reports(kEquipReports)), "unit:setequip ");

@@ -40,6 +40,7 @@ const LACK = 1052;
 const NOT_EXIST = 1048;
 const REFUSED = 1003;
 const NO_GUILD = 1172;
+const EQUIP_CONDITION = 1029;
 const CASES = [
     // The season pass's next levels, bought with the wallet's gems (3 on the battle track at 120
     // points, 2 on the royal one at 0), none past the last regular level (3, at 200 points); a
@@ -74,6 +75,10 @@ const CASES = [
     ['guildRaid:memberReward', {}, REFUSED],
     ['guildRaid:donationOpen', {stageId: 7002, days: 1}, LACK],
     ['guildRaid:donationOpen', {stageId: 7001, days: 1}, NOT_EXIST],
+    // The second accessory slot is not open at this story stage: a put-on there is refused, one
+    // at a time or in an auto-equip batch.
+    ['unit:setequip', {userId: ME, equips: [{unitId: 1001, slot: 4, equipId: 9100001}]}, EQUIP_CONDITION],
+    ['unit:setEquipMulti', {sets: [{id: 1, unitId: 1001, equipId: 9100001, slot: 4}], swaps: []}, EQUIP_CONDITION],
     // Chat: a block of a known player once, of nobody, its removal once; a share of equipment
     // the player does not hold and of its own; a move to the channel it is in, past the last
     // channel, and to another.

@@ -183,6 +183,38 @@ TEST_F(TutorialGuidePopupsTest, TheInfoPopupsRowsComeFromTheirTemplateAndABadPag
     Tutorial::UITutorialPopup::SetActive(false);
 }
 
+// The page marks light the page shown, and only it, for two and three pages; one page shows its
+// single mark.
+TEST_F(TutorialGuidePopupsTest, TheInfoPopupsPageMarksLightThePageShown) {
+    Tutorial::UITutorialPopup* popup = Tutorial::UITutorialPopup::Inst();
+    ASSERT_TRUE(popup);
+    const Tutorial::TutorialPopupInfo page{{"Row_A"}, {"Detail_A"}, ""};
+    auto lit = [&](const std::vector<engine::Ref<engine::GameObject>>& marks) {
+        std::string s;
+        for (const auto& m : marks) s += Shown(m) ? "*" : ".";
+        return s;
+    };
+    popup->OnTutorialPopup({page, page, page}, "Title_Info");
+    EXPECT_TRUE(Shown(popup->obj_EventNumType[2]));
+    EXPECT_EQ(lit(popup->obj_Active3), "*..");
+    popup->OnClickR();
+    EXPECT_EQ(lit(popup->obj_Active3), ".*.");
+    popup->OnClickR();
+    EXPECT_EQ(lit(popup->obj_Active3), "..*");
+    popup->OnClickL();
+    EXPECT_EQ(lit(popup->obj_Active3), ".*.");
+
+    popup->OnTutorialPopup({page, page}, "Title_Info");
+    EXPECT_EQ(lit(popup->obj_Active2), "*.");
+    popup->OnClickR();
+    EXPECT_EQ(lit(popup->obj_Active2), ".*");
+
+    popup->OnTutorialPopup({page}, "Title_Info");
+    EXPECT_TRUE(Shown(popup->obj_EventNumType[0]));
+    EXPECT_TRUE(Shown(popup->obj_Active1));
+    Tutorial::UITutorialPopup::SetActive(false);
+}
+
 class NextCounter : public engine::MonoBehaviour, public Tutorial::UITutorialInfo::EventDelegate {
 public:
     void OnClickNext() override { ++count; }

@@ -138,6 +138,14 @@ void BuildAltar(GameObject& root) {
     p->syntheticMainSlot = AltarCircleUnitComponent::Build(*p->obj_SyntheticMain.get(), "SyntheticMainSlot");
     p->tr_TutoSyntheticMainUnitPos = p->syntheticMainSlot->gameObject();
     AltarCircle(*synth, "SyntheticSlot", UIAltarPopup::kSyntheticSlots, 170.0f, p->syntheticSlots);
+    p->label_SyntheticListNum = AltarLabel(synth, "label_SyntheticListNum", {0, 250, 0});
+    // Under the result preview: what the synthesis makes.
+    p->obj_ResultType_Unit = AltarLabel(synth, "obj_ResultType_Unit", {260, 60, 0})->gameObject();
+    engine::ui::SetText(p->obj_ResultType_Unit->GetComponent<engine::ui::UILabel>(), "Result: a unit");
+    p->obj_ResultType_AlmightyPiece2 =
+        Hidden(AltarLabel(synth, "obj_ResultType_AlmightyPiece2", {260, 60, 0})->gameObject());
+    engine::ui::SetText(p->obj_ResultType_AlmightyPiece2->GetComponent<engine::ui::UILabel>(),
+                        "Result: almighty pieces");
     // The result preview stands beside the circle, clear of its top and right slots.
     p->tr_ListItemSynteticMain =
         Hidden(Build::At(Build::Child(synth, "tr_ListItemSynteticMain")->transform(), {260, 150, 0})->gameObject());
@@ -783,6 +791,8 @@ void UIAltarPopup::InitSyntheticUI() {
     engine::Show(vfx_Synthetic, false);
     engine::Show(vfx_SyntheticFail, false);
     engine::Show(tr_SyntheticBtnPos, false);
+    engine::Show(obj_ResultType_Unit, true);
+    engine::Show(obj_ResultType_AlmightyPiece2, false);
     if (IsTutoSynthetic()) {
         TutorialSyntheticScrollView();
         TutorialSyntheticCircleUI();
@@ -884,6 +894,15 @@ void UIAltarPopup::UpdateSyntheticCircleUI() {
     if (engine::ui::UILabel* l = label_BtnPrice.get())
         l->set_color(AltarCurrency(EUtil::CurrencyType::Gold) < syntheticGold ? engine::Color(1, 0, 0, 1)
                                                                               : engine::Color::white());
+    const qoTables* t = RPro::LT();
+    engine::ui::SetText(label_SyntheticListNum,
+                        std::to_string(currentUnitList.size()) + "/" + std::to_string(t ? t->Units.size() : 0));
+    const auto combine = mainRow ? AltarDataBase::I().GetUnitCombineData(
+                                       mainRow->Rarity, static_cast<EUtil::UnitJobType>(mainRow->JobType))
+                                 : std::nullopt;
+    const bool pieces = combine && combine->almightyPiece;
+    engine::Show(obj_ResultType_AlmightyPiece2, pieces);
+    engine::Show(obj_ResultType_Unit, !pieces);
 }
 
 void UIAltarPopup::OnClick_Synthetic() {

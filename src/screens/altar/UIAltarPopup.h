@@ -72,6 +72,10 @@ public:
     engine::Ref<engine::ui::UILabel> label_ChangeResultNum, label_ChangeListNum, label_BtnPrice,
         label_Extraction_BtnPrice, label_Extraction_BtnPrice_Dis, label_ExtractionCharName, label_ExtractionCharLevel, label_ExtractionListNum, label_AlmightyPieceNum, label_Currency1, label_Currency2,
         label_Currency3, label_Currency4;
+    // The synthesis tab's count of candidates against the units held, and what a synthesis
+    // gives: a unit, or almighty pieces.
+    engine::Ref<engine::ui::UILabel> label_SyntheticListNum;
+    engine::Ref<engine::GameObject> obj_ResultType_Unit, obj_ResultType_AlmightyPiece2;
     // The magic circles' slots of the change and alchemy tabs.
     std::vector<engine::Ref<AltarCircleUnitComponent>> changeSlots, alchemySlots;
     engine::Ref<engine::GameObject> grid_ExtractionResult;

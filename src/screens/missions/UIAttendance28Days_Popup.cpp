@@ -15,7 +15,9 @@
 #include "screens/events/EventPanelFrame.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/PassAttendanceRecords.h"
+#include "state/User.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/UnitIconWidgets.h"
 #include "screens/events/EventPanels.h"
 #include "state/ItemInfo.h"
 
@@ -107,6 +109,7 @@ void BuildAttendance28Cells(GameObject& root, Board* p, float top) {
     UILayout::Row({weekObjects[0], weekObjects[1], weekObjects[2], weekObjects[3]}, {0, 0, 0}, 200);
     p->tr_Select = Build::Sprite(weeks, "tr_Select", "attendance_select", 186, 8, 2)->gameObject();
     p->tr_NowPosition = Build::Sprite(weeks, "tr_NowPosition", "attendance_now", 24, 24, 2)->gameObject();
+    p->texture_MyChar = Build::At(Build::Texture(p->tr_NowPosition.get(), "texture_MyChar", 40, 40, 3), {0, 30, 0});
 
     GameObject* slot = Build::At(Build::Child(root, "obj_Received")->transform(), {440, top - 110, 0})->gameObject();
     Build::Sprite(slot, "BG", "attendance_cell", 150, 150, 1);
@@ -195,6 +198,8 @@ void UIAttendance28Board<Base>::ShowBoard(std::shared_ptr<qoDB::Attendance> att,
     }
     if (GameObject* now = tr_NowPosition.get(); now && week_Attendance[w])
         now->transform()->set_localPosition(week_Attendance[w]->transform()->localPosition() + engine::Vector3(0, 70, 0));
+    if (qoDB::User* user = LobbyUi::Player())
+        UnitIconWidgets::SetPortraitIcon(texture_MyChar.get(), user->Portrait, false);
     if (isFirst) this->StartCoroutine(GetItemLater());
 }
 

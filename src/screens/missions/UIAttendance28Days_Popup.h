@@ -19,6 +19,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "screens/events/UIEvent.h"
 #include "screens/lobby/UILobbyEventPopupBase.h"
 #include "screens/missions/UIListItem_Attendance.h"
@@ -44,6 +45,8 @@ public:
     engine::Ref<UIListItem_Attendance> week_Attendance[WeeksOfMonth];
     engine::Ref<engine::ui::UILabel> label_week[WeeksOfMonth];
     engine::Ref<engine::GameObject> tr_Select, tr_NowPosition, tr_GetItem, obj_FxGetItem, obj_Char, obj_CharNew;
+    // The player's portrait, riding on the current week's marker.
+    engine::Ref<engine::ui::UITexture> texture_MyChar;
     engine::Ref<UIListItem_AttendanceReward> _invenItem;  // today's reward again, in the received slot
     int32_t targetID = 0;  // the day-row group shown
 

@@ -224,6 +224,27 @@ void BuildDetailPopup(GameObject& root) {
                 ->gameObject());
         x += 100;
     }
+    // The accessory slots' lock overlays cover the slot while its content is closed; they show
+    // nothing until a popup of the player's own unit sets them.
+    const std::pair<EUtil::UserContents, float> locks[] = {{EUtil::UserContents::EquipAcce1, 20.0f},
+                                                          {EUtil::UserContents::EquipAcce2, 120.0f}};
+    for (const auto& [content, at] : locks) {
+        GameObject* slot = Build::At(Build::Child(p->obj_Equip.get(), content == EUtil::UserContents::EquipAcce1
+                                                                          ? "EquipLock_Acce1"
+                                                                          : "EquipLock_Acce2")
+                                         ->transform(),
+                                     {at, 0, 0})
+                               ->gameObject();
+        auto* lock = slot->AddComponent<LockComponent>();
+        lock->Contents = content;
+        lock->ShowUnLock = false;  // the popup says where it opens (OnClick_LockContents)
+        auto* face = Build::Button(slot, "Lock", "", 80, 80, 7);
+        if (auto* frame = face->GetComponent<engine::ui::UISprite>()) frame->set_spriteName("Frame_Empty");
+        Build::Sprite(face->gameObject(), "LockMark", "Icon_Lock", 28, 28, 8);
+        lock->Lock = Hidden(face->gameObject());
+        p->EquipLocks.Components.push_back(lock);
+    }
+    p->EquipLocks.SetEventDelegate(p);
     p->obj_AutoEquip =
         Build::At(Build::Button(p->obj_Equip.get(), "obj_AutoEquip", qoLocalization::Get("Txt_Auto_Equip"), p,
                                 &UIChInfoShowPopup::OnClick_AutoEquip, 150, 44, 3),
@@ -418,6 +439,7 @@ void UIChInfoShowPopup::Initialize(std::shared_ptr<qoDB::SimpleUnitData> unit, U
     SetSelectUnitDetail(true);
     SetCurrency();
     SetEventTrigger();
+    if (_type == EUtil::InfoPopupType::My) EquipLocks.SetLockAll();
     SetSimpleInfo();
 }
 
@@ -866,10 +888,16 @@ void UIChInfoShowPopup::SetEquipIcon(GameObject* holder, const std::shared_ptr<q
         engine::Object::Destroy(old);
     }
     const bool worn = item && item->EquipmentID != 0;
-    // The slot's empty frame (its "+") shows only while nothing is worn there.
+    // The slot's empty frame (its "+") shows only while nothing is worn there, and not under the
+    // lock of the player's own accessory slot that is still closed.
+    bool closed = false;
+    if (_type == EUtil::InfoPopupType::My && holder == tr_EquipAcce1.get())
+        closed = !ContentLocks::IsContentOpen(EUtil::UserContents::EquipAcce1);
+    if (_type == EUtil::InfoPopupType::My && holder == tr_EquipAcce2.get())
+        closed = !ContentLocks::IsContentOpen(EUtil::UserContents::EquipAcce2);
     if (engine::Transform* row = holder->transform()->parent())
         if (engine::Transform* empty = row->Find("btn_Empty" + holder->name().substr(3)))
-            empty->gameObject()->SetActive(!worn);
+            empty->gameObject()->SetActive(!worn && !closed);
     if (!worn) return;
     auto* button =
         Build::Button(holder, "Item", "", this, &UIChInfoShowPopup::OnClick_EquipmentItem, 80, 80, 4);

@@ -26,6 +26,7 @@
 #include "state/BattleMode.h"
 #include "state/OtherUsers.h"
 #include "ui/framework/UIPopupBase.h"
+#include "ui/widgets/ContentLocks.h"
 
 namespace engine::ui {
 class UILabel;
@@ -60,7 +61,7 @@ class SkillCommonData;
 
 class Notice_NewUnitStoryComponent;
 
-class UIChInfoShowPopup : public UIPopupBase<UIChInfoShowPopup> {
+class UIChInfoShowPopup : public UIPopupBase<UIChInfoShowPopup>, public LockEventDelegate {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIChInfoShowPopup"};
     enum class ModeType : int32_t { Info = 0, Story = 1, Costume = 2 };
@@ -98,6 +99,9 @@ public:
     engine::Ref<UnitInfoClassComponent> UnitInfoClassCom;
     engine::Ref<UnitInfoPressTrigger> trigger_StatTrigger, trigger_SkillTrigger, trigger_ClassTrigger;
     engine::Ref<engine::GameObject> tr_Tooltip;
+    // The lock overlays of the two accessory slots (EquipAcce1, EquipAcce2): a locked slot is
+    // covered and a tap says where it opens.
+    LockComponents EquipLocks;
 
     // ---- opening ----
     // A table unit alone.
@@ -136,6 +140,8 @@ public:
     void OnClick_EmptyEquipAcce1() { OpenEmptySlot(EUtil::EquipmentType::Accessory1); }
     void OnClick_EmptyEquipAcce2() { OpenEmptySlot(EUtil::EquipmentType::Accessory2); }
     void OnClick_AutoEquip();
+    void OnClick_LockContents(EUtil::UserContents contents) override;
+    void OnClick_UnLockContents(EUtil::UserContents contents) override;
     void AutoEquip() { AutoEquipStart(); }
     void OnClick_AutoUnEquip();
     void OnClick_LevelUp();

@@ -142,7 +142,22 @@ void UIChInfoShowPopup::OpenEquipmentInfo(const std::shared_ptr<qoDB::EquipmentI
 
 void UIChInfoShowPopup::OpenEmptySlot(EquipType slot) {
     if (_type != EUtil::InfoPopupType::My || !_selectUnit) return;
+    // A closed accessory slot takes nothing: say where it opens instead.
+    if (!SlotOpen(slot)) {
+        ContentLocks::ShowContentsLock(slot == EquipType::Accessory1 ? EUtil::UserContents::EquipAcce1
+                                                                    : EUtil::UserContents::EquipAcce2);
+        return;
+    }
     UIItemEquipPopup::Open(nullptr, _selectUnit->UnitID, slot);
+}
+
+void UIChInfoShowPopup::OnClick_LockContents(EUtil::UserContents contents) {
+    ContentLocks::ShowContentsLock(contents);
+}
+
+void UIChInfoShowPopup::OnClick_UnLockContents(EUtil::UserContents contents) {
+    if (contents == EUtil::UserContents::EquipAcce2) OpenEmptySlot(EquipType::Accessory2);
+    if (contents == EUtil::UserContents::EquipAcce1) OpenEmptySlot(EquipType::Accessory1);
 }
 
 void UIChInfoShowPopup::OnClick_AutoEquip() {

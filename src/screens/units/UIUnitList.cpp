@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "base/CsFormat.h"
+#include "base/EnumNames.h"
 #include "core/CFunc.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "flow/Managers.h"
@@ -279,6 +280,15 @@ void BuildList(GameObject& root) {
     p->label_GetPice = Build::At(Build::Label(p->btn_Get.get(), "label_GetPice", "", 12), {0, -22, 0});
     p->btn_Get_Dis = Build::At(Build::Button(root, "btn_Get_Dis", "Obtain", p, &UIUnitListPopup::OnClick_GetUnit), {250, -100, 0})
                          ->gameObject();
+    // Either button carries the piece count against the need, beside the unit's piece icon.
+    p->label_GetPice_Dis = Build::At(Build::Label(p->btn_Get_Dis.get(), "label_GetPice_Dis", "", 12), {0, -22, 0});
+    p->spr_GetPieceIcon = Build::At(Build::Sprite(p->btn_Get.get(), "spr_GetPieceIcon", "Img_Piece_Normal", 18, 18, 4),
+                                    {-60, -18, 0});
+    p->spr_GetDisPieceIcon = Build::At(
+        Build::Sprite(p->btn_Get_Dis.get(), "spr_GetDisPieceIcon", "Img_Piece_Normal", 18, 18, 4), {-60, -18, 0});
+    p->obj_GetBtnDesc = LobbyUi::Hidden(
+        Build::At(Build::Label(root, "obj_GetBtnDesc", "Gather the unit's pieces to obtain it.", 12), {250, -145, 0})
+            ->gameObject());
     p->btn_Zoom = Build::At(Build::Button(p->gInfo.get(), "btn_Zoom", "Zoom", p, &UIUnitListPopup::OnClick_UnitZoomCharactor,
                                           70, 36),
                             {590, 250, 0})->gameObject();
@@ -1172,6 +1182,9 @@ void UIUnitListPopup::SetSelectUnitDetail(const UnitMetaData& row, bool isReinit
     // Pieces against the next grade's need (the count alone on the last grade).
     const auto elevate = UnitDataBase::GetUnitElevateData(row.ElevateId, grade);
     const int32_t pieces = record->Piece();
+    const std::string pieceSprite = "Img_Piece_" + base::EnumToString(row.Rarity);
+    for (const auto& icon : {spr_GetPieceIcon, spr_GetDisPieceIcon})
+        if (engine::ui::UISprite* sprite = icon.get()) sprite->set_spriteName(pieceSprite);
     if (elevate && elevate->nextGrade == -1)
         SetText(label_Piece.get(), std::to_string(pieces));
     else if (elevate)
@@ -1285,14 +1298,18 @@ void UIUnitListPopup::SetLevelup(const UnitMetaData& row, const qoDB::Unitinfo* 
         Show(btn_LvUp.get(), true);
         Show(btn_Get.get(), false);
         Show(btn_Get_Dis.get(), false);
+        Show(obj_GetBtnDesc.get(), false);
         return;
     }
     const int32_t pieces = record->Piece();
     const bool enough = record->GetEnableGet() || (form.NeedPiece > 0 && pieces >= form.NeedPiece);
     Show(btn_Get.get(), enough);
     Show(btn_Get_Dis.get(), !enough);
-    SetText(label_GetPice.get(), base::CsFormat::Format(pieces < form.NeedPiece ? "[ff0000]{0}[-]/{1}" : "[ffffff]{0}[-]/{1}",
-                                                        pieces, form.NeedPiece));
+    Show(obj_GetBtnDesc.get(), true);
+    // The count sits on whichever button shows, so a short unit still says how far it is.
+    const std::string count = base::CsFormat::Format(
+        pieces < form.NeedPiece ? "[ff0000]{0}[-]/{1}" : "[ffffff]{0}[-]/{1}", pieces, form.NeedPiece);
+    SetText(enough ? label_GetPice.get() : label_GetPice_Dis.get(), count);
     Show(btn_LvUp.get(), false);
     Show(btn_Elevate.get(), false);
 }

@@ -15,6 +15,7 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILayout.h"
 #include "ui/framework/UINotice_Popup.h"
 
 using engine::GameObject;
@@ -147,11 +148,13 @@ namespace {
 void BuildContentsLock(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 900);
+    // It opens over another screen: a dimmed window under its texts.
+    UILayout::DimmedWindow(&root, 640, 400);
     auto* screen = root.AddComponent<UIContentsLock>();
-    screen->label_Title = Build::Label(root, "label_Title", "", 30);
-    screen->label_OpenDesc = Build::At(Build::Label(root, "label_OpenDesc", "", 24), {0, -60, 0});
-    screen->label_Desc = Build::At(Build::Label(root, "label_Desc", "", 22), {0, -110, 0});
-    Build::At(Build::Button(root, "btn_Exit", "OK", screen, &UIContentsLock::OnClick_Exit), {0, -200, 0});
+    screen->label_Title = Build::At(Build::Label(root, "label_Title", "", 30), {0, 110, 0});
+    screen->label_OpenDesc = Build::At(Build::Label(root, "label_OpenDesc", "", 24), {0, 40, 0});
+    screen->label_Desc = Build::At(Build::Label(root, "label_Desc", "", 22), {0, -10, 0});
+    Build::At(Build::Button(root, "btn_Exit", "OK", screen, &UIContentsLock::OnClick_Exit), {0, -120, 0});
 }
 
 }  // namespace

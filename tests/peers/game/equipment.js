@@ -49,6 +49,26 @@ function keysAre(p, keys) {
     return isObject(p) && Object.keys(p).length === keys.length && keys.every((k) => k in p);
 }
 
+// The accessory slots open with the story like any content (the user table's "userContentsOpen",
+// contents EquipAcce1 45 and EquipAcce2 46): a put-on into a slot still closed is refused with
+// INVALID_EQUIPMENT_CONDITION.
+const INVALID_EQUIPMENT_CONDITION = 1029;
+const SLOT_CONTENT = {3: 45, 4: 46};
+const NEVER_OPEN = 9999999;
+let contentRows = null;
+function slotOpen(slot) {
+    const content = SLOT_CONTENT[slot];
+    if (!content) return true;
+    if (!contentRows) {
+        const file = require('path').join(__dirname, '..', 'fixtures', 'tables', 'user.json');
+        contentRows = JSON.parse(require('fs').readFileSync(file, 'utf8')).userContentsOpen || [];
+    }
+    const row = contentRows.find((r) => r.contents === content);
+    if (!row) return true;
+    if (row.param === NEVER_OPEN) return false;
+    return row.stageId < require('./story').nextStage();
+}
+
 function refuse(ctx, name, why) {
     return refuseWith(ctx, name, why, 1);
 }
@@ -140,6 +160,10 @@ module.exports = {
                 ctx.report({ev: 'refused', name: 'unit:setequip', why: 'refused on request'});
                 return {res: refusal};
             }
+            const closed = payload.equips.find((e) => e.equipId !== 0 && !slotOpen(e.slot));
+            if (closed)
+                return refuseWith(ctx, 'unit:setequip', `accessory slot ${closed.slot} is not open yet`,
+                    INVALID_EQUIPMENT_CONDITION);
             // A removal names what the slot holds; a put-on into a filled slot comes after its removal.
             const after = new Map();
             for (const e of payload.equips) {
@@ -162,6 +186,10 @@ module.exports = {
         'unit:setEquipMulti': (payload, ctx) => {
             if (!keysAre(payload, ['sets', 'swaps']) || !Array.isArray(payload.sets) || !Array.isArray(payload.swaps))
                 return refuse(ctx, 'unit:setEquipMulti', 'the lists sets and swaps are needed');
+            const closed = payload.sets.find((e) => e && e.equipId && !slotOpen(e.slot));
+            if (closed)
+                return refuseWith(ctx, 'unit:setEquipMulti', `accessory slot ${closed.slot} is not open yet`,
+                    INVALID_EQUIPMENT_CONDITION);
             return {res: 0, data: {units: []}};
         },
         'game:breakquip': (payload, ctx) => {

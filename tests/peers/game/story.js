@@ -192,6 +192,8 @@ world.keep('story.lastEnd', () => lastEnd, (v) => (lastEnd = v));
 
 module.exports = {
     sweepOf,
+    // The next normal stage of the account (what the contents open by).
+    nextStage: () => progress.next,
     // A preset's experience is the account's from its first login.
     amendLogin(body) {
         const u = body && body.data && body.data.user && body.data.user.userdata;

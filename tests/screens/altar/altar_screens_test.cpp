@@ -277,6 +277,36 @@ TEST_F(AltarScreensTest, TheSynthesisMainUnitKeepsItsOwnCopyOutOfTheMaterials) {
     EXPECT_TRUE(p->selectUnitList.Empty());
 }
 
+// The synthesis tab counts its candidates against the units held and says what the main unit's
+// synthesis gives: a unit, or almighty pieces when its combine row says so.
+TEST_F(AltarScreensTest, TheSynthesisTabCountsItsCandidatesAndSaysWhatItGives) {
+    for (const bool almighty : {false, true}) {
+        SCOPED_TRACE(almighty);
+        AltarDataBase::I().InitDataTable(SocketJSONObject::Create(
+            std::string(R"({"unitCombine":[{"id":1,"rarity":3,"jobType":1,"grade":0,"raritySub":3,"jobTypeSub":1,)") +
+            R"("gradeSub":0,"subAmount":3,"gold":100,"randomBoxRewarId":0,"ratioInfo":77,"almightyPiece":)" +
+            (almighty ? "1" : "0") + "}]}"));
+        Unit(1001)->Piece(45);
+        UIAltarPopup* p = OpenAltar(Tab::Synthetic);
+        ASSERT_TRUE(p);
+        ASSERT_FALSE(p->currentUnitList.empty());
+        EXPECT_EQ(p->label_SyntheticListNum->text(),
+                  std::to_string(p->currentUnitList.size()) + "/" + std::to_string(t->Units.size()));
+        EXPECT_TRUE(p->obj_ResultType_Unit->activeSelf());
+        EXPECT_FALSE(p->obj_ResultType_AlmightyPiece2->activeSelf());
+        p->SelectListUnit(Unit(1001));
+        ASSERT_EQ(p->syntheticMainUnit, Unit(1001));
+        EXPECT_EQ(p->obj_ResultType_Unit->activeSelf(), !almighty);
+        EXPECT_EQ(p->obj_ResultType_AlmightyPiece2->activeSelf(), almighty);
+        // Without its main unit the tab is back to a unit's result.
+        p->RemoveSelectUnit(Unit(1001), true);
+        EXPECT_TRUE(p->obj_ResultType_Unit->activeSelf());
+        EXPECT_FALSE(p->obj_ResultType_AlmightyPiece2->activeSelf());
+        UIAltarPopup::SetActive(false);
+        Frame();
+    }
+}
+
 TEST_F(AltarScreensTest, ANoToTheHeroCautionAsksAgainOnTheNextTap) {
     Unit(1001)->Piece(80);
     UIAltarPopup* p = OpenAltar(Tab::Disassemble);

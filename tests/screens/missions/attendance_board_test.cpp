@@ -12,6 +12,9 @@
 #include "data/EventDataBase.h"
 #include "data/ItemTables.h"
 #include "screens/missions/UIAttendance28Days_Popup.h"
+#include "state/UnitFormulas.h"
+#include "ui/framework/UI.h"
+#include "data/UnitDataBase.h"
 #include "screens/missions/UIAttendance_Popup.h"
 #include "screens/missions/UIListItem_AttendanceReward.h"
 #include "screens/equipment/UIItemPopups.h"
@@ -133,6 +136,27 @@ TEST_F(AttendanceBoardTest, ABoardWithFewerDaysShowsTheRestEmptyAndAWeekCanBeCho
     for (int i = 0; i < Board::DaysOfWeek; ++i) EXPECT_TRUE(On(b->com_Attendance[i].obj_Get)) << "day " << i + 1;
     b->OnClick_Week(5);  // no such week: nothing changes
     EXPECT_TRUE(On(b->com_Attendance[6].obj_Get));
+}
+
+// The player's portrait rides on the current week's marker.
+TEST_F(AttendanceBoardTest, ThePlayersPortraitStandsAtTheCurrentWeek) {
+    UI::neighbours().loadTexture = [](std::string_view, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(name);
+        return texture;
+    };
+    UnitDataBase::I().InitDataTable(StateFixture("unit.json"));
+    t->Userinfo->Portrait = 1001;
+    Board* b = Board::Inst();
+    ASSERT_TRUE(b);
+    b->Initialize(Record(9), *EventDataBase::I().GetMonthlyAttendanceEventData(1), false);
+    UI::neighbours().loadTexture = nullptr;
+    ASSERT_TRUE(b->texture_MyChar && b->tr_NowPosition);
+    EXPECT_EQ(b->texture_MyChar->transform()->parent(), b->tr_NowPosition->transform());
+    EXPECT_EQ(b->tr_NowPosition->transform()->localPosition().x, b->week_Attendance[1]->transform()->localPosition().x);
+    ASSERT_TRUE(b->texture_MyChar->mainTexture);
+    EXPECT_EQ(b->texture_MyChar->mainTexture->name, UnitFormulas::GetPortraitIconName(1001, false));
+    UnitDataBase::ResetInstanceForTests();
 }
 
 TEST_F(AttendanceBoardTest, TheLobbyStepOpensTheBoardAndClosingItPlaysTheNextStep) {

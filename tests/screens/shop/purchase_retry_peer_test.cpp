@@ -13,6 +13,7 @@
 #include "data/qoLocalization.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/SdkStandIn.h"
+#include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "net/NetTestSupport.h"
 #include "net/SocketHooks.h"
@@ -183,6 +184,30 @@ TEST_F(PurchaseRetryPeerTest, ARetriedPurchasesGoodsAreOnTheLobbyHud) {
     Settle();
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn.back(), before + 300);
+}
+
+// Checked again while the cash shop is open, the purchase's goods reach the shop's own bar too,
+// after they are applied.
+TEST_F(PurchaseRetryPeerTest, ARetriedPurchasesGoodsAreOnTheOpenCashShopsBar) {
+    unsetenv("TOV_SHOP_EFFECTUATE_CODE");
+    auto gold = [] { return RPro::LT()->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold); };
+    auto& sdk = engine::SdkStandIn::Shared();
+    sdk.script().unfinished = {Unfinished(6201)};
+    AuthManager* auth = StartStore();
+    ASSERT_TRUE(auth);
+    auto& hooks = BattleContentHooks::Get();
+    std::vector<int64_t> drawn;
+    hooks.isOpen = [](std::string_view screen) { return screen == "UIStore_Cash"; };
+    hooks.screen = [&](std::string_view call, const SocketJSONObject::Ptr&) {
+        if (call == "UIStore_Cash.TopValueChange") drawn.push_back(gold());
+    };
+    const int64_t before = gold();
+    auth->GetInappPriceLocalizations();
+    const bool redrawn = PumpUntil([&] { return !drawn.empty(); });
+    hooks.screen = nullptr;
+    hooks.isOpen = nullptr;
+    ASSERT_TRUE(redrawn);
+    EXPECT_EQ(drawn, std::vector<int64_t>{before + 300});
 }
 
 // The server sends a granted receipt's answer twice: the goods come once, the store is finished

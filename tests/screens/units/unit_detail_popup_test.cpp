@@ -21,6 +21,7 @@
 #include "screens/shop/summon/UISelectBoxPopup.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "ui/widgets/UIListItem_Item.h"
+#include "ui/widgets/ContentLocks.h"
 #include "state/ItemInfo.h"
 #include "data/SkillDataBase.h"
 #include "screens/units/UIChInfoShowPopup.h"
@@ -318,6 +319,51 @@ TEST_F(UnitDetailPopupTest, AutoEquipLeavesALockedAccessorySlotAlone) {
     ASSERT_EQ(SetEquipEmits().size(), 1u);
     EXPECT_EQ(SetEquipEmits()[0],
               R"(unit:setequip {"userId":700001,"equips":[{"unitId":1001,"slot":3,"equipId":21}]})");
+}
+
+// A closed accessory slot is covered by its lock: a tap there, or on what lies under it, shows
+// where the slot opens and never the equip popup; the open slot still offers its equipment, and
+// another player's unit shows no locks.
+TEST_F(UnitDetailPopupTest, AClosedAccessorySlotShowsItsLockAndOffersNoEquipment) {
+    OpenContents({{EUtil::UserContents::EquipAcce1, 0}, {EUtil::UserContents::EquipAcce2, 0}}, {-1, 999999999});
+    UIChInfoShowPopup* p = OpenMine(1001);
+    ASSERT_TRUE(p);
+    auto face = [p](const char* slot) {
+        engine::Transform* t = p->obj_Equip->transform()->Find(std::string(slot) + "/Lock");
+        return t ? t->gameObject() : nullptr;
+    };
+    ASSERT_TRUE(face("EquipLock_Acce1") && face("EquipLock_Acce2"));
+    EXPECT_FALSE(face("EquipLock_Acce1")->activeSelf());
+    EXPECT_TRUE(face("EquipLock_Acce2")->activeSelf());
+    // The closed slot's "+" is not left under its lock.
+    EXPECT_TRUE(p->obj_Equip->transform()->Find("btn_EmptyEquipAcce1")->gameObject()->activeSelf());
+    EXPECT_FALSE(p->obj_Equip->transform()->Find("btn_EmptyEquipAcce2")->gameObject()->activeSelf());
+
+    engine::ui::EventDelegate::Execute(face("EquipLock_Acce2")->GetComponent<engine::ui::UIButton>()->onClick);
+    EXPECT_TRUE(UIContentsLock::GetActive());
+    EXPECT_FALSE(UIItemEquipPopup::GetActive());
+    UIContentsLock::SetActive(false);
+    p->OnClick_EmptyEquipAcce2();
+    EXPECT_TRUE(UIContentsLock::GetActive());
+    EXPECT_FALSE(UIItemEquipPopup::GetActive());
+    UIContentsLock::SetActive(false);
+
+    p->OnClick_EmptyEquipAcce1();
+    EXPECT_TRUE(UIItemEquipPopup::GetActive());
+    EXPECT_FALSE(UIContentsLock::GetActive());
+    UIItemEquipPopup::SetActive(false);
+    Frame();
+
+    // Another player's unit: its equipment is shown as it is, without the player's locks.
+    UIChInfoShowPopup::SetActive(false);
+    Frame();
+    UIChInfoShowPopup* q = Open();
+    ASSERT_TRUE(q);
+    q->Initialize(Record(1003), {Record(1003)}, InfoPopupType::Other, false, 0, 1, 1);
+    Frame();
+    engine::Transform* lock2 = q->obj_Equip->transform()->Find("EquipLock_Acce2/Lock");
+    ASSERT_TRUE(lock2);
+    EXPECT_FALSE(lock2->gameObject()->activeSelf());
 }
 
 TEST_F(UnitDetailPopupTest, AutoEquipWithNothingBetterSaysSoAndSendsNothing) {

@@ -2,6 +2,8 @@
 // order, the growth buttons' refusals and requests, and the growth replies' receivers.
 #include <gtest/gtest.h>
 
+#include "base/EnumNames.h"
+
 #include "screens/adventure/UIStorymodePopup.h"
 
 #include "../formation/FormationTestSupport.h"
@@ -204,6 +206,31 @@ TEST_F(UnitListTest, ObtainingSendsTheUnitAtLevelZeroAndTheRepliesHaveReceivers)
     EXPECT_TRUE(BattleContentHooks::HasCall("UIUnitListPopup.ReInitialize"));
     EXPECT_TRUE(BattleContentHooks::HasCall("UIUnitListPopup.OnClick_Jump"));
     EXPECT_TRUE(BattleContentHooks::IsOpen("UIUnitListPopup"));
+}
+
+// A unit not owned shows how far its pieces are on whichever obtain button shows, with the
+// unit's piece icon and the line on how it is obtained; an owned unit shows none of them.
+TEST_F(UnitListTest, AnUnownedUnitsObtainButtonCountsItsPiecesEvenWhenShort) {
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    const std::string icon = "Img_Piece_" + base::EnumToString(UnitDataBase::GetUnitMetaData(1004)->Rarity);
+    p->SetSelectUnit(1004);
+    EXPECT_FALSE(p->btn_Get->activeSelf());
+    ASSERT_TRUE(p->btn_Get_Dis->activeSelf());
+    EXPECT_EQ(p->label_GetPice_Dis->text().substr(0, 13), "[ff0000]5[-]/");
+    EXPECT_TRUE(p->label_GetPice_Dis->gameObject()->activeInHierarchy());
+    EXPECT_EQ(p->spr_GetDisPieceIcon->spriteName(), icon);
+    EXPECT_TRUE(p->obj_GetBtnDesc->activeSelf());
+
+    p->SetSelectUnit(1003);
+    ASSERT_TRUE(p->btn_Get->activeSelf());
+    EXPECT_EQ(p->label_GetPice->text(), "[ffffff]30[-]/30");
+    EXPECT_TRUE(p->obj_GetBtnDesc->activeSelf());
+
+    p->SetSelectUnit(1001);
+    EXPECT_FALSE(p->btn_Get->activeSelf());
+    EXPECT_FALSE(p->btn_Get_Dis->activeSelf());
+    EXPECT_FALSE(p->obj_GetBtnDesc->activeSelf());
 }
 
 TEST_F(UnitListTest, TheHubOpensTheCollectionAndLightsItsTileForAUnitToObtain) {

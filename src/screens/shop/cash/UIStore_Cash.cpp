@@ -660,6 +660,9 @@ TOV_CONTENT_CALL("UIStore_Cash.SetActive", [](const SocketJSONObject::Ptr& a) {
 TOV_CONTENT_CALL("UIStore_Cash.BuyAfter", [](const SocketJSONObject::Ptr& a) {
     if (UIStore_Cash::GetActive()) UIStore_Cash::GetInst()->BuyAfter(IntArgOf(a, "buy"));
 });
+TOV_CONTENT_CALL("UIStore_Cash.TopValueChange", [](const SocketJSONObject::Ptr&) {
+    if (UIStore_Cash::GetActive()) UIStore_Cash::GetInst()->TopValueChange();
+});
 TOV_CONTENT_CALL("UIStore_Cash.ShopResetAfter", [](const SocketJSONObject::Ptr& a) {
     if (UIStore_Cash::GetActive())
         UIStore_Cash::GetInst()->ShopResetAfter(a && a->HasField("resetList") ? a->GetField("resetList") : nullptr);

@@ -64,8 +64,10 @@ void AccountButtonSet::Layout(LoginType accountType, bool showGuest) {
 }
 
 void AccountButtonSet::Build(GameObject* parent, std::function<void(LoginType)> onClick) {
+    // One column of buttons, laid about the panel's centre whatever number shows.
     engine::ui::UIGrid* grid =
-        Build::Grid(parent, "SNSListGrid", 380.0f, 90.0f, 1, engine::ui::UIGrid::Arrangement::Vertical);
+        Build::Grid(parent, "SNSListGrid", 380.0f, 90.0f, 0, engine::ui::UIGrid::Arrangement::Vertical);
+    grid->pivot = engine::ui::Pivot::Center;
     grid->hideInactive = true;
     SNSListGrid = grid;
     auto shared = std::make_shared<std::function<void(LoginType)>>(std::move(onClick));

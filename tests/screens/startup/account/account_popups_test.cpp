@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,28 @@ TEST_F(AccountPopupsTest, ButtonsFollowTheAccountTypeAndTheFacebookSwitch) {
                                    &b.GameCenterLoginbtn, &b.GameCenterLinkBtn})
             EXPECT_FALSE((*hidden)->activeSelf()) << at;
         EXPECT_FALSE(b.GuestLoginBtn->activeSelf()) << at;  // the in-game popup has no guest login
+    }
+}
+
+// The panel's shown buttons stand one under another inside its window, however many show.
+TEST_F(AccountPopupsTest, TheAccountPanelsButtonsStandInsideItsWindow) {
+    for (const int facebook : {0, 1}) {
+        SCOPED_TRACE(facebook);
+        FacebookSwitch(facebook);
+        UIPopup_Account* panel = Panel();
+        Account(LoginType::Guest);
+        panel->Init();
+        int shown = 0;
+        float lastY = 1e9f;
+        for (engine::Transform* b : panel->buttons.SNSListGrid->GetChildList()) {
+            const engine::Vector3 at = b->localPosition();
+            EXPECT_LE(std::abs(at.x) + 180.0f, 450.0f) << b->gameObject()->name();
+            EXPECT_LE(std::abs(at.y) + 40.0f, 300.0f) << b->gameObject()->name();
+            EXPECT_LT(at.y, lastY) << b->gameObject()->name();
+            lastY = at.y;
+            ++shown;
+        }
+        EXPECT_GE(shown, 2);
     }
 }
 
