@@ -739,7 +739,9 @@ std::vector<LayoutFinding> LayoutCheck::Read(const std::vector<DrawnItem>& frame
         });
         uint32_t behind = back.colour;
         if (back.counted < box.area() / 10) {
-            behind = text;  // the whole box is the text's colour: the text is not seen at all
+            // Nearly the whole box is within a step of the text's colour: what is behind is
+            // what most of the box shows, and the text is hardly seen.
+            behind = DominantColour(pixels, box, [](int32_t, int32_t, uint32_t) { return false; }).colour;
         } else if (inked == 0 || back.share < 0.3) {
             continue;  // the text drawn in another colour than its label's, or over a picture
         }
@@ -756,30 +758,53 @@ std::vector<LayoutFinding> LayoutCheck::Read(const std::vector<DrawnItem>& frame
         }
     }
 
-    // A figure alone: no label with words, nor an icon, beside it on its row or just above it.
-    auto near = [](const Box& a, const Box& b, double reach) {
+    // A figure alone: no label with words, nor an icon, beside it on its row or just above it. A
+    // caption stands further off on its row (a table's column of names) than above it; a button's
+    // own caption says what the button does, not what a figure outside it counts; a figure
+    // between two buttons on its row is a stepper's count.
+    auto near = [](const Box& a, const Box& b, double rowReach, double aboveReach) {
         const bool row =
             std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > 0.3 * std::min(a.y1 - a.y0, b.y1 - b.y0);
         const double gapX = std::max({0.0, b.x0 - a.x1, a.x0 - b.x1});
         const bool column = std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > 0.0 ||
-                            std::abs((a.x0 + a.x1) - (b.x0 + b.x1)) / 2 <= reach;
+                            std::abs((a.x0 + a.x1) - (b.x0 + b.x1)) / 2 <= aboveReach;
         const double above = a.y0 - b.y1;  // b above a
-        return (row && gapX <= reach) || (column && above >= -(a.y1 - a.y0) * 0.5 && above <= reach);
+        return (row && gapX <= rowReach) || (column && above >= -(a.y1 - a.y0) * 0.5 && above <= aboveReach);
+    };
+    std::vector<const DrawnItem*> buttons;
+    for (const DrawnItem& d : frame)
+        if (d.kind == DrawnItem::Kind::Touch && d.w > 0 && d.h > 0) buttons.push_back(&d);
+    auto buttonOf = [&](const DrawnItem& d) -> const DrawnItem* {
+        for (const DrawnItem* b : buttons)
+            if (Under(d.path, b->path)) return b;
+        return nullptr;
     };
     for (const Shown& l : labels) {
         if (!IsFigure(l.item->text)) continue;
-        const double h = l.box.y1 - l.box.y0, reach = std::max(24.0, 2.0 * h);
+        const double h = l.box.y1 - l.box.y0, reach = std::max(24.0, 2.0 * h), rowReach = std::max(40.0, 5.0 * h);
+        const DrawnItem* own = buttonOf(*l.item);
         bool captioned = false;
-        for (const Shown& o : labels)
-            captioned = captioned || (&o != &l && !IsFigure(o.item->text) && HasLetter(o.item->text) &&
-                                      near(l.box, o.box, reach));
+        for (const Shown& o : labels) {
+            if (captioned) break;
+            if (&o == &l || IsFigure(o.item->text) || !HasLetter(o.item->text)) continue;
+            if (const DrawnItem* b = buttonOf(*o.item); b && b != own) continue;
+            captioned = near(l.box, o.box, rowReach, reach);
+        }
         for (const Shown& o : icons) {
             if (captioned) break;
             // An icon, a card or a button's picture says what the figure counts; a window or a
             // backdrop under the figure does not.
             if (Area(o.box) > 0.08 * screenArea || o.item->sprite.empty()) continue;
-            captioned = near(l.box, o.box, reach) || !Intersect(l.box, o.box).empty();
+            captioned = near(l.box, o.box, reach, reach) || !Intersect(l.box, o.box).empty();
         }
+        bool left = false, right = false;
+        for (const DrawnItem* b : buttons) {
+            const Box bb = Intersect(Clipped(*b), screen);
+            if (!near(l.box, bb, rowReach, 0.0) || b == own) continue;
+            left = left || bb.x1 <= l.box.x0 + kSlack;
+            right = right || bb.x0 >= l.box.x1 - kSlack;
+        }
+        captioned = captioned || (left && right);
         if (!captioned)
             out.push_back({LayoutFinding::Kind::NoCaption,
                            Where(*l.item, l.box) + " is a figure with no caption or icon beside it"});
@@ -791,7 +816,7 @@ std::vector<LayoutFinding> LayoutCheck::Read(const std::vector<DrawnItem>& frame
             const Shown &a = labels[i], &b = labels[j];
             if (a.item->text == b.item->text && !IsFigure(a.item->text)) continue;
             const double reach = 2.0 * std::max(a.box.y1 - a.box.y0, b.box.y1 - b.box.y0);
-            const bool beside = near(a.box, b.box, reach) || near(b.box, a.box, reach);
+            const bool beside = near(a.box, b.box, reach, reach) || near(b.box, a.box, reach, reach);
             std::string found;
             for (const auto& [wa, ba] : Numbers(a.item->text)) {
                 if (ba.size() < 3) continue;
@@ -833,7 +858,8 @@ std::vector<LayoutFinding> LayoutCheck::Read(const std::vector<DrawnItem>& frame
                    std::max(box.y1, b.y1)};
             last = &d;
         }
-        if (!last) {
+        const bool drewNothing = !last;
+        if (drewNothing) {
             // None of its widgets drew a thing: its box is where it should show, after the last
             // item of its screen (what comes later lies over it).
             box = Intersect({bar.x, bar.y, bar.x + bar.w, bar.y + bar.h}, screen);
@@ -855,10 +881,15 @@ std::vector<LayoutFinding> LayoutCheck::Read(const std::vector<DrawnItem>& frame
         for (int32_t y = inside.y0; y < inside.y1; ++y)
             for (int32_t x = inside.x0; x < inside.x1; ++x)
                 differing += Distance(pixels.At(x, y), outside.colour) > 12;
-        if (differing == 0)
-            out.push_back({LayoutFinding::Kind::EmptyBar, Where(*last, box) + " of the bar " + bar.path +
-                                                              " shows nothing but #" + Hex(outside.colour) +
-                                                              " around it"});
+        if (differing == 0) {
+            char at[64];
+            std::snprintf(at, sizeof at, " at (%.0f,%.0f %.0fx%.0f)", box.x0, box.y0, box.x1 - box.x0,
+                          box.y1 - box.y0);
+            out.push_back({LayoutFinding::Kind::EmptyBar, "the bar " + bar.path + at +
+                                                              (drewNothing ? " draws none of its widgets" : "") +
+                                                              " and shows nothing but the #" +
+                                                              Hex(outside.colour) + " around it"});
+        }
     }
     return out;
 }

@@ -19,6 +19,7 @@
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UICommonPopup1.h"
 #include "ui/framework/UINetworkPopup.h"
+#include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIPopupBase.h"
 #include "ui/framework/UIScrollView3.h"
@@ -43,13 +44,16 @@ void AddOpen(std::vector<std::string>& out) {
 }
 
 // The screen a toast stands over: the open popup drawn on top (the deepest panel), else the scene.
+// The toasts, the network notice and the loading spinner are no screens of their own: they
+// come and go over whatever screen is up.
 std::string TopScreen() {
     const UIPopupBase_* top = nullptr;
     int32_t topDepth = 0;
     for (UIPopupBase_* popup : engine::Object::FindObjectsOfType<UIPopupBase_>()) {
         if (!popup->enabled() || popup->isHide || popup->IsClosing()) continue;
         if (dynamic_cast<UINotice_Popup*>(popup) || dynamic_cast<UINoti_Popup*>(popup) ||
-            dynamic_cast<UIGlobalNoticePopup*>(popup) || dynamic_cast<UINetworkPopup*>(popup))
+            dynamic_cast<UIGlobalNoticePopup*>(popup) || dynamic_cast<UINetworkPopup*>(popup) ||
+            dynamic_cast<UILoadingPopup*>(popup))
             continue;
         const std::string path = Renderer::PathOf(popup->gameObject());
         if (path.find("/UIChild/") == std::string::npos) continue;

@@ -2,7 +2,8 @@
 // against what lies behind it, mark-up or a padded content id printed as text, a figure with
 // nothing beside it saying what it counts, one figure drawn twice, a toast over a screen that did
 // not raise it and a bar drawn as nothing are each found on a small screen, and the same screen
-// mended (a readable colour, mark-up read, a caption or an icon beside the figure, prices of
+// mended (a readable colour, mark-up read, a caption or an icon beside the figure (a name in a
+// table's column, not a tab's caption), a stepper's count, prices of
 // rows far apart, the toast over its own screen, a bar drawn) is not.
 #include <gtest/gtest.h>
 
@@ -173,6 +174,25 @@ TEST_F(LayoutReadingTest, AFigureWithNothingBesideItIsFoundAndACaptionedOneIsNot
          [](GameObject* r) {
              Build::At(Build::Label(r, "Word", "Win rate", 20), {-75.0f, 0.0f, 0.0f});
              Build::Label(r, "Share", "35%", 24);
+         },
+         false},
+        {"a figure under a tab's caption",
+         [](GameObject* r) {
+             Build::At(Build::Button(r, "TabAll", "All", 160, 60), {0.0f, 50.0f, 0.0f});
+             Build::Label(r, "Gold", "125,000", 24);
+         },
+         true},
+        {"a value in a table's column after its name",
+         [](GameObject* r) {
+             Build::At(Build::Label(r, "Name", "HP", 16), {-120.0f, 0.0f, 0.0f});
+             Build::Label(r, "Value", "0", 24);
+         },
+         false},
+        {"a stepper's count between its buttons",
+         [](GameObject* r) {
+             Build::At(Build::Button(r, "Minus", "-", 50, 50), {-100.0f, 0.0f, 0.0f});
+             Build::Label(r, "Count", "1", 24);
+             Build::At(Build::Button(r, "Plus", "+", 50, 50), {100.0f, 0.0f, 0.0f});
          },
          false},
         {"a count on its icon",
