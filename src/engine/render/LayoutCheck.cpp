@@ -660,8 +660,10 @@ double LayoutCheck::Contrast(uint32_t a, uint32_t b) {
 
 bool LayoutCheck::HasMarkup(std::string_view text) {
     // A colour is six or eight hex digits with a letter among them ("[100000]" may be a count).
+    // Of the angle-bracket tags only a colour's or a size's: "<b>" is what a player may type in a
+    // name ("Streamer<b>One</b>"), shown as typed.
     static const std::regex tag(
-        R"(\[(/?[biusc]|/?sub|/?sup|-|/?url(=[^\]]*)?)\]|\[[0-9a-fA-F]{6}([0-9a-fA-F]{2})?\]|</?(b|i|u|s|color|size|sub|sup)(=[^>]*)?>)");
+        R"(\[(/?[biusc]|/?sub|/?sup|-|/?url(=[^\]]*)?)\]|\[[0-9a-fA-F]{6}([0-9a-fA-F]{2})?\]|</?(color|size)(=[^>]*)?>)");
     std::cmatch m;
     const std::string t(text);
     if (!std::regex_search(t.c_str(), m, tag)) return false;
@@ -742,8 +744,19 @@ std::vector<LayoutFinding> LayoutCheck::Read(const std::vector<DrawnItem>& frame
             // Nearly the whole box is within a step of the text's colour: what is behind is
             // what most of the box shows, and the text is hardly seen.
             behind = DominantColour(pixels, box, [](int32_t, int32_t, uint32_t) { return false; }).colour;
-        } else if (inked == 0 || back.share < 0.3) {
-            continue;  // the text drawn in another colour than its label's, or over a picture
+        } else if (inked == 0) {
+            continue;  // the text drawn in another colour than its label's
+        } else if (back.share < 0.3) {
+            // Over a picture or a gradient: the colour of middle lightness of what shows around
+            // the letters stands for it.
+            std::vector<std::pair<double, uint32_t>> around;
+            for (int32_t y = box.y0; y < box.y1; ++y)
+                for (int32_t x = box.x0; x < box.x1; ++x)
+                    if (const uint32_t c = pixels.At(x, y) & 0xffffff; Distance(c, text) > 40)
+                        around.emplace_back(Luminance(c), c);
+            std::nth_element(around.begin(), around.begin() + static_cast<std::ptrdiff_t>(around.size() / 2),
+                             around.end());
+            behind = around[around.size() / 2].second;
         }
         double contrast = Contrast(text, behind);
         if (ink->second->edged)
@@ -761,7 +774,8 @@ std::vector<LayoutFinding> LayoutCheck::Read(const std::vector<DrawnItem>& frame
     // A figure alone: no label with words, nor an icon, beside it on its row or just above it. A
     // caption stands further off on its row (a table's column of names) than above it; a button's
     // own caption says what the button does, not what a figure outside it counts; a figure
-    // between two buttons on its row is a stepper's count.
+    // between two buttons on its row is a stepper's count, and buttons numbered side by side are
+    // pages or levels.
     auto near = [](const Box& a, const Box& b, double rowReach, double aboveReach) {
         const bool row =
             std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > 0.3 * std::min(a.y1 - a.y0, b.y1 - b.y0);
@@ -805,6 +819,12 @@ std::vector<LayoutFinding> LayoutCheck::Read(const std::vector<DrawnItem>& frame
             right = right || bb.x0 >= l.box.x1 - kSlack;
         }
         captioned = captioned || (left && right);
+        // A row of buttons numbered in turn (pages, levels) reads as such.
+        for (const Shown& o : labels) {
+            if (captioned || !own) break;
+            const DrawnItem* b = buttonOf(*o.item);
+            captioned = b && b != own && IsFigure(o.item->text) && near(l.box, o.box, rowReach, 0.0);
+        }
         if (!captioned)
             out.push_back({LayoutFinding::Kind::NoCaption,
                            Where(*l.item, l.box) + " is a figure with no caption or icon beside it"});

@@ -151,7 +151,7 @@ public:
                                            const ScreenFacts& facts = {});
     // The WCAG contrast ratio of two 0x00RRGGBB colours (1 to 21).
     static double Contrast(uint32_t a, uint32_t b);
-    // A text holding mark-up a label should have read ("[b]", "[ff0000]", "[-]", "<b>", ...).
+    // A text holding mark-up a label should have read ("[b]", "[ff0000]", "[-]", "<color=red>", ...).
     static bool HasMarkup(std::string_view text);
     // A text that is only a figure ("1,500", "+20", "35%", "x3").
     static bool IsFigure(std::string_view text);

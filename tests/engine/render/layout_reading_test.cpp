@@ -116,11 +116,12 @@ TEST_F(LayoutReadingTest, MarkupAndPaddedIdsPrintedAsTextAreFound) {
     const std::vector<Case> cases = {
         {"[ff0000]Attack[-] up", false, true},
         {"[b]Legend[/b] summon", false, true},
-        {"<b>Sold</b> out", true, true},
+        {"<color=#ff0000>Sold</color> out", true, true},
         {"Use [i]this[/i]", false, true},
         {"0501", true, true},
         {"[ff0000]Attack[-] up", true, false},
         {"[\u200Bb]typed by a player", false, false},  // a chat line made safe shows as typed
+        {"Streamer<b>One</b>", true, false},  // a name as its player typed it
         {"Slot [3]", true, false},
         {"Stage 5-1 [Hard]", true, false},
         {"7101 gold spent", true, false},
@@ -193,6 +194,16 @@ TEST_F(LayoutReadingTest, AFigureWithNothingBesideItIsFoundAndACaptionedOneIsNot
              Build::At(Build::Button(r, "Minus", "-", 50, 50), {-100.0f, 0.0f, 0.0f});
              Build::Label(r, "Count", "1", 24);
              Build::At(Build::Button(r, "Plus", "+", 50, 50), {100.0f, 0.0f, 0.0f});
+         },
+         false},
+        {"a lone button with a number",
+         [](GameObject* r) { Build::Button(r, "Lines", "3", 60, 60); },
+         true},
+        {"numbered page buttons side by side",
+         [](GameObject* r) {
+             for (int i = 0; i < 3; ++i)
+                 Build::At(Build::Button(r, "Page" + std::to_string(i), std::to_string(i + 1), 50, 50),
+                           {-60.0f + 60.0f * i, 0.0f, 0.0f});
          },
          false},
         {"a count on its icon",
