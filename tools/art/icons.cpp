@@ -2,8 +2,9 @@
 // icon: unit portraits and small icons, item, equipment, spell and currency icons, rarity frames
 // and grade marks, job and symbol marks, event banners. Each icon is made from its name alone: the
 // family (read from the name) picks the shape, the name's hash the colour, and the name's words
-// or number the glyph on it, so two icons of one family differ and the same name always gives
-// the same picture.
+// the glyph on it (its number only as a row of dots: no picture prints a content id), so two
+// icons of one family differ and the same name always gives the same picture. The goods a
+// player counts each have a shape: a coin, a gem, a paid gem, a ticket, a box, a costume, a boss.
 //
 //   art_icons NAMES OUTDIR [TABLES]
 //                            writes OUTDIR/<name>.png for every name in the file NAMES (one a
