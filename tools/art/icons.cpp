@@ -6,12 +6,13 @@
 // icons of one family differ and the same name always gives the same picture. The goods a
 // player counts each have a shape: a coin, a gem, a paid gem, a ticket, a box, a costume, a boss.
 //
-//   art_icons NAMES OUTDIR [TABLES]
+//   art_icons [--texts] NAMES OUTDIR [TABLES]
 //                            writes OUTDIR/<name>.png for every name in the file NAMES (one a
 //                            line; '#' starts a comment), then OUTDIR/icons.stamp. With the
 //                            sample tables' folder TABLES a unit's or monster's portrait carries
 //                            the name its row's text key gives (unit.json, monster.json,
-//                            TextCommon.json), so a portrait reads as the unit, not its id
+//                            TextCommon.json), so a portrait reads as the unit, not its id.
+//                            --texts lists every text drawn, a line "NAME<tab>TEXT" each
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -249,8 +250,14 @@ std::string Glyph(const std::string& name, std::string& number) {
     return g;
 }
 
+// With --texts every text drawn is listed ("NAME<tab>TEXT"), so a check can see that no picture
+// prints a content id.
+bool g_listTexts = false;
+std::string g_drawing;
+
 void Text(cairo_t* cr, const std::string& text, double cx, double cy, double px, Rgb fill, bool bold = true) {
     if (text.empty()) return;
+    if (g_listTexts) std::cout << g_drawing << "\t" << text << "\n";
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* fd = pango_font_description_from_string(bold ? "Noto Sans Bold" : "Noto Sans");
     pango_font_description_set_absolute_size(fd, px * PANGO_SCALE);
@@ -1248,6 +1255,7 @@ bool DrawRankMedal(const std::string& name, const std::filesystem::path& file) {
 }
 
 bool Draw(const std::string& name, const std::filesystem::path& file) {
+    g_drawing = name;
     if (DrawRankMedal(name, file)) return true;
     if (DrawChest(name, file)) return true;
     if (DrawGuildWar(name, file)) return true;
@@ -1752,8 +1760,12 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--texts") {
+        g_listTexts = true;
+        --argc, ++argv;
+    }
     if (argc != 3 && argc != 4) {
-        std::cerr << "usage: art_icons NAMES OUTDIR [TABLES]\n";
+        std::cerr << "usage: art_icons [--texts] NAMES OUTDIR [TABLES]\n";
         return 2;
     }
     if (argc == 4) g_unitNames.Read(argv[3]);
