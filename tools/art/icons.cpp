@@ -2,15 +2,17 @@
 // icon: unit portraits and small icons, item, equipment, spell and currency icons, rarity frames
 // and grade marks, job and symbol marks, event banners. Each icon is made from its name alone: the
 // family (read from the name) picks the shape, the name's hash the colour, and the name's words
-// or number the glyph on it, so two icons of one family differ and the same name always gives
-// the same picture.
+// the glyph on it (its number only as a row of dots: no picture prints a content id), so two
+// icons of one family differ and the same name always gives the same picture. The goods a
+// player counts each have a shape: a coin, a gem, a paid gem, a ticket, a box, a costume, a boss.
 //
-//   art_icons NAMES OUTDIR [TABLES]
+//   art_icons [--texts] NAMES OUTDIR [TABLES]
 //                            writes OUTDIR/<name>.png for every name in the file NAMES (one a
 //                            line; '#' starts a comment), then OUTDIR/icons.stamp. With the
 //                            sample tables' folder TABLES a unit's or monster's portrait carries
 //                            the name its row's text key gives (unit.json, monster.json,
-//                            TextCommon.json), so a portrait reads as the unit, not its id
+//                            TextCommon.json), so a portrait reads as the unit, not its id.
+//                            --texts lists every text drawn, a line "NAME<tab>TEXT" each
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -30,7 +32,7 @@
 
 namespace {
 
-enum class Family { Digit, NumberMark, Unit, Spell, Equipment, Item, Currency, Frame, Grade, Job, Symbol, Banner, Chapter, Map, Stage, Board, Summon, Window, Mark, Effect, Slime, Cover, Dice, Other };
+enum class Family { Digit, NumberMark, Unit, Spell, Equipment, Item, Currency, Coin, Gem, PaidGem, Ticket, Chest, Costume, Boss, Frame, Grade, Job, Symbol, Banner, Chapter, Map, Stage, Board, Summon, Window, Mark, Effect, Slime, Cover, Dice, Other };
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -86,6 +88,16 @@ Family FamilyOf(const std::string& name) {
     if (Has(n, "skill") || Has(n, "spell") || Has(n, "card")) return Family::Spell;
     if (Has(n, "equip") || Has(n, "weapon") || Has(n, "armor") || Has(n, "helmet") || Has(n, "ring"))
         return Family::Equipment;
+    // The goods a player counts, each of its own shape so a price reads by its picture: a coin, a
+    // cut gem, a paid gem (a crystal, not a recoloured gem), a ticket, a box, a costume, a boss.
+    if (Has(n, "paidgem") || Has(n, "gem_paid") || n == "icon_cash" || n == "spr_cash" || Has(n, "icon_dia"))
+        return Family::PaidGem;
+    if (Has(n, "gem")) return Family::Gem;
+    if (Has(n, "ticket")) return Family::Ticket;
+    if ((Has(n, "gold") || Has(n, "coin") || Has(n, "mileage")) && !Has(n, "rank")) return Family::Coin;
+    if (Has(n, "box") && !Has(n, "mailbox")) return Family::Chest;
+    if (Has(n, "costume")) return Family::Costume;
+    if (Has(n, "boss")) return Family::Boss;
     if (Has(n, "gold") || Has(n, "gem") || Has(n, "coin") || Has(n, "mileage") || Has(n, "ticket") ||
         Has(n, "cash") || Has(n, "dia") || Has(n, "stamina") || Has(n, "currency") || Has(n, "point"))
         return Family::Currency;
@@ -238,8 +250,14 @@ std::string Glyph(const std::string& name, std::string& number) {
     return g;
 }
 
+// With --texts every text drawn is listed ("NAME<tab>TEXT"), so a check can see that no picture
+// prints a content id.
+bool g_listTexts = false;
+std::string g_drawing;
+
 void Text(cairo_t* cr, const std::string& text, double cx, double cy, double px, Rgb fill, bool bold = true) {
     if (text.empty()) return;
+    if (g_listTexts) std::cout << g_drawing << "\t" << text << "\n";
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* fd = pango_font_description_from_string(bold ? "Noto Sans Bold" : "Noto Sans");
     pango_font_description_set_absolute_size(fd, px * PANGO_SCALE);
@@ -286,6 +304,187 @@ void Fill(cairo_t* cr, Rgb c, double shade = 1.0) {
     cairo_set_source_rgba(cr, 0, 0, 0, 0.55);
     cairo_set_line_width(cr, 3.0);
     cairo_stroke(cr);
+}
+
+// A row of dots in place of a content id: what tells two icons of one family apart without
+// printing the id (a player never reads "0501" on a card).
+void Pips(cairo_t* cr, const std::string& number, double cx, double cy, Rgb c) {
+    if (number.empty()) return;
+    uint32_t h = 7;
+    for (char d : number) h = h * 31 + static_cast<uint32_t>(d);
+    const int n = 1 + static_cast<int>(h % 4);
+    for (int i = 0; i < n; ++i) {
+        cairo_arc(cr, cx + (i - (n - 1) / 2.0) * 14.0, cy, 4.5, 0, 2 * M_PI);
+        Fill(cr, c);
+    }
+}
+
+void Stroke(cairo_t* cr, Rgb c, double width) {
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+// The goods' own shapes (Family::Coin ... Family::Boss); `main` is the name's colour.
+void DrawGoods(cairo_t* cr, Family family, const std::string& lower, Rgb main, Rgb dark) {
+    const Rgb light{0.98, 0.96, 0.9};
+    switch (family) {
+        case Family::Coin: {
+            // A thick disc: its edge below, its face with a raised rim and a star stamped in it.
+            const Rgb face = Has(lower, "gold") ? Rgb{1.0, 0.8, 0.25} : main;
+            cairo_save(cr);
+            cairo_translate(cr, 64, 70);
+            cairo_scale(cr, 1.0, 0.92);
+            cairo_arc(cr, 0, 0, 54, 0, 2 * M_PI);
+            Fill(cr, face, 0.6);
+            cairo_restore(cr);
+            cairo_arc(cr, 64, 62, 52, 0, 2 * M_PI);
+            Fill(cr, face);
+            cairo_arc(cr, 64, 62, 40, 0, 2 * M_PI);
+            Stroke(cr, Rgb{face.r * 0.7, face.g * 0.7, face.b * 0.7}, 5);
+            Polygon(cr, 64, 62, 26, 5, -M_PI / 2, 11);
+            Fill(cr, face, 0.72);
+            break;
+        }
+        case Family::Gem: {
+            // A brilliant cut: a flat table, the crown's facets, the pavilion's point below.
+            const Rgb c = lower == "icon_gem" || Has(lower, "icon_gem_") ? Rgb{0.3, 0.8, 0.95} : main;
+            cairo_move_to(cr, 38, 22);
+            cairo_line_to(cr, 90, 22);
+            cairo_line_to(cr, 118, 50);
+            cairo_line_to(cr, 64, 118);
+            cairo_line_to(cr, 10, 50);
+            cairo_close_path(cr);
+            Fill(cr, c);
+            cairo_move_to(cr, 10, 50);
+            cairo_line_to(cr, 118, 50);
+            cairo_move_to(cr, 38, 22);
+            cairo_line_to(cr, 50, 50);
+            cairo_line_to(cr, 64, 118);
+            cairo_line_to(cr, 78, 50);
+            cairo_line_to(cr, 90, 22);
+            Stroke(cr, Rgb{c.r * 0.6, c.g * 0.6, c.b * 0.6}, 3);
+            cairo_move_to(cr, 44, 28);
+            cairo_line_to(cr, 60, 28);
+            cairo_line_to(cr, 52, 44);
+            cairo_close_path(cr);
+            Fill(cr, light, 0.95);
+            break;
+        }
+        case Family::PaidGem: {
+            // A long six-sided crystal standing on its point, in red: bought gems are not the free ones.
+            const Rgb c{0.9, 0.2, 0.45};
+            cairo_move_to(cr, 64, 6);
+            cairo_line_to(cr, 98, 30);
+            cairo_line_to(cr, 98, 84);
+            cairo_line_to(cr, 64, 122);
+            cairo_line_to(cr, 30, 84);
+            cairo_line_to(cr, 30, 30);
+            cairo_close_path(cr);
+            Fill(cr, c);
+            cairo_move_to(cr, 64, 6);
+            cairo_line_to(cr, 64, 122);
+            cairo_move_to(cr, 30, 30);
+            cairo_line_to(cr, 64, 44);
+            cairo_line_to(cr, 98, 30);
+            cairo_move_to(cr, 30, 84);
+            cairo_line_to(cr, 64, 96);
+            cairo_line_to(cr, 98, 84);
+            Stroke(cr, Rgb{0.55, 0.08, 0.25}, 3);
+            cairo_rectangle(cr, 38, 40, 8, 30);
+            Fill(cr, light, 0.9);
+            break;
+        }
+        case Family::Ticket: {
+            // A slip with half-round notches on its ends and a torn-off stub behind a dashed line.
+            RoundRect(cr, 6, 30, 116, 68, 8);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 6, 64, 12, 0, 2 * M_PI);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 122, 64, 12, 0, 2 * M_PI);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            Fill(cr, main);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            const double dash[] = {6, 5};
+            cairo_set_dash(cr, dash, 2, 0);
+            cairo_move_to(cr, 90, 34);
+            cairo_line_to(cr, 90, 94);
+            Stroke(cr, light, 3);
+            cairo_set_dash(cr, nullptr, 0, 0);
+            Polygon(cr, 48, 64, 20, 5, -M_PI / 2, 9);
+            Fill(cr, light, 0.95);
+            break;
+        }
+        case Family::Chest: {
+            // A box: its body, its rounded lid, a band and a lock.
+            RoundRect(cr, 12, 56, 104, 60, 6);
+            Fill(cr, main, 0.8);
+            cairo_move_to(cr, 12, 60);
+            cairo_curve_to(cr, 12, 20, 116, 20, 116, 60);
+            cairo_close_path(cr);
+            Fill(cr, main);
+            cairo_rectangle(cr, 12, 56, 104, 10);
+            Fill(cr, dark);
+            cairo_rectangle(cr, 56, 30, 16, 86);
+            Fill(cr, Rgb{1.0, 0.82, 0.3});
+            RoundRect(cr, 52, 56, 24, 26, 4);
+            Fill(cr, dark);
+            break;
+        }
+        case Family::Costume: {
+            // A garment: shoulders and sleeves, the body, a collar.
+            cairo_move_to(cr, 44, 14);
+            cairo_line_to(cr, 8, 34);
+            cairo_line_to(cr, 22, 62);
+            cairo_line_to(cr, 34, 56);
+            cairo_line_to(cr, 34, 118);
+            cairo_line_to(cr, 94, 118);
+            cairo_line_to(cr, 94, 56);
+            cairo_line_to(cr, 106, 62);
+            cairo_line_to(cr, 120, 34);
+            cairo_line_to(cr, 84, 14);
+            cairo_curve_to(cr, 78, 30, 50, 30, 44, 14);
+            cairo_close_path(cr);
+            Fill(cr, main);
+            cairo_move_to(cr, 64, 30);
+            cairo_line_to(cr, 64, 118);
+            Stroke(cr, dark, 3);
+            for (int i = 0; i < 3; ++i) {
+                cairo_arc(cr, 72, 50 + 20 * i, 3.5, 0, 2 * M_PI);
+                Fill(cr, light);
+            }
+            break;
+        }
+        case Family::Boss: {
+            // A horned head with burning eyes and a crown of spikes.
+            cairo_move_to(cr, 30, 44);
+            cairo_line_to(cr, 10, 6);
+            cairo_line_to(cr, 48, 30);
+            cairo_close_path(cr);
+            cairo_move_to(cr, 98, 44);
+            cairo_line_to(cr, 118, 6);
+            cairo_line_to(cr, 80, 30);
+            cairo_close_path(cr);
+            Fill(cr, Rgb{0.9, 0.85, 0.75});
+            cairo_arc(cr, 64, 72, 46, 0, 2 * M_PI);
+            Fill(cr, Rgb{0.45, 0.1, 0.15});
+            cairo_move_to(cr, 36, 60);
+            cairo_line_to(cr, 58, 68);
+            cairo_line_to(cr, 38, 74);
+            cairo_close_path(cr);
+            cairo_move_to(cr, 92, 60);
+            cairo_line_to(cr, 70, 68);
+            cairo_line_to(cr, 90, 74);
+            cairo_close_path(cr);
+            Fill(cr, Rgb{1.0, 0.8, 0.2});
+            cairo_move_to(cr, 44, 96);
+            for (int i = 0; i < 5; ++i) cairo_line_to(cr, 48 + i * 8, i % 2 ? 104 : 92);
+            Stroke(cr, light, 3);
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 // A sky: a vertical blend from its top colour to its bottom one over the whole picture.
@@ -1056,6 +1255,7 @@ bool DrawRankMedal(const std::string& name, const std::filesystem::path& file) {
 }
 
 bool Draw(const std::string& name, const std::filesystem::path& file) {
+    g_drawing = name;
     if (DrawRankMedal(name, file)) return true;
     if (DrawChest(name, file)) return true;
     if (DrawGuildWar(name, file)) return true;
@@ -1112,7 +1312,7 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             const std::string unitName = g_unitNames.Of(name, number);
             if (unitName.empty()) {
                 Text(cr, glyph, 64, 50, 24, light);
-                Text(cr, number, 64, 104, 22, gold);
+                Pips(cr, number, 64, 104, gold);
             } else {
                 Text(cr, unitName.substr(0, 1), 64, 50, 30, light);
                 const size_t n = unitName.size();
@@ -1126,7 +1326,7 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             Polygon(cr, 64, 64, 34, 5, -M_PI / 2, 15);
             Fill(cr, light, 0.95);
             Text(cr, glyph, 64, 64, 22, dark);
-            Text(cr, number, 64, 108, 18, gold);
+            Pips(cr, number, 64, 110, gold);
             break;
         case Family::Equipment:
             cairo_move_to(cr, 14, 14);
@@ -1136,7 +1336,16 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             cairo_close_path(cr);
             Fill(cr, main);
             Text(cr, glyph, 64, 52, 34, light);
-            Text(cr, number, 64, 92, 18, gold);
+            Pips(cr, number, 64, 92, gold);
+            break;
+        case Family::Coin:
+        case Family::Gem:
+        case Family::PaidGem:
+        case Family::Ticket:
+        case Family::Chest:
+        case Family::Costume:
+        case Family::Boss:
+            DrawGoods(cr, family, lower, main, dark);
             break;
         case Family::Currency:
             cairo_arc(cr, 64, 64, 56, 0, 2 * M_PI);
@@ -1156,7 +1365,7 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
         case Family::Grade: {
             Polygon(cr, 64, 64, 58, 5, -M_PI / 2, 26);
             Fill(cr, gold, 0.6 + 0.08 * (hash % 5));
-            Text(cr, number.empty() ? glyph : number, 64, 68, 26, dark);
+            Text(cr, number.empty() || number.size() > 2 ? glyph : number, 64, 68, 26, dark);
             break;
         }
         case Family::Job:
@@ -1169,7 +1378,7 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             Fill(cr, dark);
             Polygon(cr, 64, 64, 44, 3 + static_cast<int>(hash % 4), -M_PI / 2);
             Fill(cr, main);
-            Text(cr, number.empty() ? glyph : number, 64, 66, 30, light);
+            Text(cr, number.empty() || number.size() > 2 ? glyph : number, 64, 66, 30, light);
             break;
         case Family::Banner: {
             cairo_pattern_t* grad = cairo_pattern_create_linear(0, 0, w, h);
@@ -1539,7 +1748,7 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             Polygon(cr, 64, 56, 30, 4 + static_cast<int>(hash % 3), -M_PI / 2);
             Fill(cr, light, 0.9);
             Text(cr, glyph, 64, 56, 26, dark);
-            Text(cr, number, 64, 104, 20, gold);
+            Pips(cr, number, 64, 104, gold);
             break;
     }
     cairo_destroy(cr);
@@ -1551,8 +1760,12 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--texts") {
+        g_listTexts = true;
+        --argc, ++argv;
+    }
     if (argc != 3 && argc != 4) {
-        std::cerr << "usage: art_icons NAMES OUTDIR [TABLES]\n";
+        std::cerr << "usage: art_icons [--texts] NAMES OUTDIR [TABLES]\n";
         return 2;
     }
     if (argc == 4) g_unitNames.Read(argv[3]);

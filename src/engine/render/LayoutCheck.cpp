@@ -4,7 +4,10 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <map>
+#include <regex>
 #include <unordered_set>
 
 #include "engine/GameObject.h"
@@ -205,6 +208,18 @@ const char* LayoutCheck::KindName(LayoutFinding::Kind kind) {
             return "stacked";
         case LayoutFinding::Kind::Faceless:
             return "faceless";
+        case LayoutFinding::Kind::LowContrast:
+            return "low contrast";
+        case LayoutFinding::Kind::Markup:
+            return "markup";
+        case LayoutFinding::Kind::NoCaption:
+            return "no caption";
+        case LayoutFinding::Kind::Twice:
+            return "twice";
+        case LayoutFinding::Kind::StrayToast:
+            return "stray toast";
+        case LayoutFinding::Kind::EmptyBar:
+            return "empty bar";
     }
     return "?";
 }
@@ -492,6 +507,409 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
         std::string boxes;
         for (const std::string& b : facts.messageBoxes) boxes += (boxes.empty() ? "" : " and ") + b;
         out.push_back({LayoutFinding::Kind::TwoMessages, boxes + " are open at once"});
+    }
+    return out;
+}
+
+namespace {
+
+double Linear(uint32_t channel) {
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(uint32_t rgb) {
+    return 0.2126 * Linear((rgb >> 16) & 0xff) + 0.7152 * Linear((rgb >> 8) & 0xff) +
+           0.0722 * Linear(rgb & 0xff);
+}
+
+uint32_t Rgb(float r, float g, float b) {
+    auto c = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return (c(r) << 16) | (c(g) << 8) | c(b);
+}
+
+int32_t Distance(uint32_t a, uint32_t b) {
+    int32_t d = 0;
+    for (int shift : {16, 8, 0})
+        d = std::max(d, std::abs(static_cast<int32_t>((a >> shift) & 0xff) -
+                                 static_cast<int32_t>((b >> shift) & 0xff)));
+    return d;
+}
+
+std::string Hex(uint32_t rgb) {
+    char out[8];
+    std::snprintf(out, sizeof out, "%06x", rgb & 0xffffff);
+    return out;
+}
+
+// The integer pixel box of a frame box, inside the frame.
+struct PixelBox {
+    int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    int64_t area() const { return empty() ? 0 : static_cast<int64_t>(x1 - x0) * (y1 - y0); }
+};
+
+PixelBox Pixels(const Box& b, const FramePixels& p) {
+    return {std::max(0, static_cast<int32_t>(std::floor(b.x0))),
+            std::max(0, static_cast<int32_t>(std::floor(b.y0))),
+            std::min(p.width, static_cast<int32_t>(std::ceil(b.x1))),
+            std::min(p.height, static_cast<int32_t>(std::ceil(b.y1)))};
+}
+
+// The colour most pixels of a box take (in steps of 8 per channel, averaged within the step),
+// leaving out those `skip` says; its share of the pixels counted, and how many were counted.
+struct Dominant {
+    uint32_t colour = 0;
+    double share = 0;
+    int64_t counted = 0;
+};
+
+template <class Skip>
+Dominant DominantColour(const FramePixels& p, const PixelBox& box, const Skip& skip) {
+    struct Bin {
+        int64_t n = 0, r = 0, g = 0, b = 0;
+    };
+    std::map<uint32_t, Bin> bins;
+    int64_t counted = 0;
+    for (int32_t y = box.y0; y < box.y1; ++y)
+        for (int32_t x = box.x0; x < box.x1; ++x) {
+            const uint32_t c = p.At(x, y) & 0xffffff;
+            if (skip(x, y, c)) continue;
+            Bin& bin = bins[(c >> 3) & 0x1f1f1f];
+            ++bin.n, bin.r += (c >> 16) & 0xff, bin.g += (c >> 8) & 0xff, bin.b += c & 0xff;
+            ++counted;
+        }
+    Dominant out;
+    out.counted = counted;
+    const Bin* best = nullptr;
+    for (const auto& [key, bin] : bins)
+        if (!best || bin.n > best->n) best = &bin;
+    if (!best) return out;
+    out.colour =
+        static_cast<uint32_t>(((best->r / best->n) << 16) | ((best->g / best->n) << 8) | (best->b / best->n));
+    out.share = static_cast<double>(best->n) / static_cast<double>(counted);
+    return out;
+}
+
+// The box that an item drawn later covers whole and lets less than kShownAlpha of it through.
+bool CoveredLater(const std::vector<DrawnItem>& frame, const DrawnItem* item, const Box& box,
+                  const Box& screen) {
+    double through = item->alpha;
+    for (const DrawnItem* d = item + 1; d < frame.data() + frame.size(); ++d) {
+        if ((d->kind != DrawnItem::Kind::Sprite && d->kind != DrawnItem::Kind::Texture) || !d->opaque)
+            continue;
+        const Box cover = Intersect(Clipped(*d), screen);
+        if (!(cover.x0 <= box.x0 && cover.y0 <= box.y0 && cover.x1 >= box.x1 && cover.y1 >= box.y1)) continue;
+        through *= 1.0 - std::clamp(static_cast<double>(d->alpha), 0.0, 1.0);
+        if (through < LayoutCheck::kShownAlpha) return true;
+    }
+    return false;
+}
+
+// Anything opaque drawn after the item over a part of its box (a window over a bar).
+bool OverlaidLater(const std::vector<DrawnItem>& frame, const DrawnItem* item, const Box& box,
+                   const Box& screen, const std::string& own) {
+    for (const DrawnItem* d = item + 1; d < frame.data() + frame.size(); ++d) {
+        if (d->kind == DrawnItem::Kind::Touch || d->kind == DrawnItem::Kind::Row ||
+            d->kind == DrawnItem::Kind::Name)
+            continue;
+        if (d->alpha < 0.05f || Under(d->path, own)) continue;
+        if (!Intersect(Intersect(Clipped(*d), screen), box).empty()) return true;
+    }
+    return false;
+}
+
+// The numbers a text holds: runs of digits with their thousands' commas, as written and bare.
+std::vector<std::pair<std::string, std::string>> Numbers(std::string_view text) {
+    std::vector<std::pair<std::string, std::string>> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (!(text[i] >= '0' && text[i] <= '9')) {
+            ++i;
+            continue;
+        }
+        std::string written, bare;
+        while (i < text.size()) {
+            const char c = text[i];
+            if (c >= '0' && c <= '9') {
+                written += c, bare += c;
+            } else if (c == ',' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') {
+                written += c;
+            } else {
+                break;
+            }
+            ++i;
+        }
+        out.emplace_back(written, bare);
+    }
+    return out;
+}
+
+bool HasLetter(std::string_view text) {
+    for (unsigned char c : text)
+        if (std::isalpha(c) || c >= 0x80) return true;
+    return false;
+}
+
+}  // namespace
+
+double LayoutCheck::Contrast(uint32_t a, uint32_t b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool LayoutCheck::HasMarkup(std::string_view text) {
+    // A colour is six or eight hex digits with a letter among them ("[100000]" may be a count).
+    // Of the angle-bracket tags only a colour's or a size's: "<b>" is what a player may type in a
+    // name ("Streamer<b>One</b>"), shown as typed.
+    static const std::regex tag(
+        R"(\[(/?[biusc]|/?sub|/?sup|-|/?url(=[^\]]*)?)\]|\[[0-9a-fA-F]{6}([0-9a-fA-F]{2})?\]|</?(color|size)(=[^>]*)?>)");
+    std::cmatch m;
+    const std::string t(text);
+    if (!std::regex_search(t.c_str(), m, tag)) return false;
+    const std::string found = m.str();
+    if (found.size() >= 8 && found[0] == '[' && std::isxdigit(static_cast<unsigned char>(found[1]))) {
+        for (char c : found)
+            if (std::isalpha(static_cast<unsigned char>(c))) return true;
+        return found == "[000000]";
+    }
+    return true;
+}
+
+bool LayoutCheck::IsFigure(std::string_view raw) {
+    const std::string joined = JoinedLines(raw);
+    std::string_view t = Trimmed(joined);
+    if (!t.empty() && (t.front() == '+' || t.front() == '-' || t.front() == 'x' || t.front() == 'X'))
+        t.remove_prefix(1);
+    if (!t.empty() && t.back() == '%') t.remove_suffix(1);
+    if (t.empty() || !(t.front() >= '0' && t.front() <= '9') || !(t.back() >= '0' && t.back() <= '9'))
+        return false;
+    for (char c : t)
+        if (!((c >= '0' && c <= '9') || c == ',' || c == '.')) return false;
+    return true;
+}
+
+std::vector<LayoutFinding> LayoutCheck::Read(const std::vector<DrawnItem>& frame, const FramePixels& pixels,
+                                             const ScreenFacts& facts) {
+    std::vector<LayoutFinding> out;
+    const Box screen{0, 0, static_cast<double>(pixels.width), static_cast<double>(pixels.height)};
+    const double screenArea = std::max(1.0, static_cast<double>(pixels.width) * pixels.height);
+    std::map<std::string, const ScreenFacts::Ink*> inks;
+    for (const ScreenFacts::Ink& ink : facts.inks) inks[ink.path] = &ink;
+
+    struct Shown {
+        const DrawnItem* item;
+        Box box;
+    };
+    std::vector<Shown> labels, icons;
+    for (const DrawnItem& d : frame) {
+        if (d.alpha < kShownAlpha || d.kind == DrawnItem::Kind::Touch || d.kind == DrawnItem::Kind::Row ||
+            d.kind == DrawnItem::Kind::Name)
+            continue;
+        const Box shown = Intersect(Clipped(d), screen);
+        if (shown.x1 - shown.x0 < 1.0 || shown.y1 - shown.y0 < 1.0) continue;
+        if (d.kind == DrawnItem::Kind::Label && Trimmed(d.text).empty()) continue;
+        if (CoveredLater(frame, &d, shown, screen)) continue;
+        (d.kind == DrawnItem::Kind::Label ? labels : icons).push_back({&d, shown});
+    }
+
+    for (const Shown& l : labels) {
+        const DrawnItem& d = *l.item;
+        // Mark-up the label printed instead of reading it, or an id padded the way an id is.
+        if (HasMarkup(d.text)) {
+            out.push_back({LayoutFinding::Kind::Markup, Where(d, l.box) + " shows mark-up as text"});
+        } else if (const std::string joined = JoinedLines(d.text);
+                   Trimmed(joined).size() >= 4 && Trimmed(joined).size() <= 12 &&
+                   Trimmed(joined).front() == '0' && TableIds()) {
+            const std::string_view t = Trimmed(joined);
+            bool digits = true;
+            for (char c : t) digits = digits && c >= '0' && c <= '9';
+            if (digits && TableIds()(std::stoll(std::string(t))))
+                out.push_back({LayoutFinding::Kind::Markup, Where(d, l.box) + " shows a content id as text"});
+        }
+        // Contrast: the text's colour against the colour most of its box shows besides the text.
+        const auto ink = inks.find(d.path);
+        if (ink == inks.end() || pixels.data == nullptr) continue;
+        const PixelBox box = Pixels(l.box, pixels);
+        if (box.x1 - box.x0 < 4 || box.y1 - box.y0 < 4) continue;
+        const uint32_t text = Rgb(ink->second->r, ink->second->g, ink->second->b);
+        int64_t inked = 0;
+        const Dominant back = DominantColour(pixels, box, [&](int32_t, int32_t, uint32_t c) {
+            const bool glyph = Distance(c, text) <= 40;
+            inked += glyph ? 1 : 0;
+            return glyph;
+        });
+        uint32_t behind = back.colour;
+        if (back.counted < box.area() / 10) {
+            // Nearly the whole box is within a step of the text's colour: what is behind is
+            // what most of the box shows, and the text is hardly seen.
+            behind = DominantColour(pixels, box, [](int32_t, int32_t, uint32_t) { return false; }).colour;
+        } else if (inked == 0) {
+            continue;  // the text drawn in another colour than its label's
+        } else if (back.share < 0.3) {
+            // Over a picture or a gradient: the colour of middle lightness of what shows around
+            // the letters stands for it.
+            std::vector<std::pair<double, uint32_t>> around;
+            for (int32_t y = box.y0; y < box.y1; ++y)
+                for (int32_t x = box.x0; x < box.x1; ++x)
+                    if (const uint32_t c = pixels.At(x, y) & 0xffffff; Distance(c, text) > 40)
+                        around.emplace_back(Luminance(c), c);
+            std::nth_element(around.begin(), around.begin() + static_cast<std::ptrdiff_t>(around.size() / 2),
+                             around.end());
+            behind = around[around.size() / 2].second;
+        }
+        double contrast = Contrast(text, behind);
+        if (ink->second->edged)
+            contrast =
+                std::max(contrast, Contrast(text, Rgb(ink->second->er, ink->second->eg, ink->second->eb)));
+        if (contrast < kMinContrast) {
+            char ratio[32];
+            std::snprintf(ratio, sizeof ratio, "%.1f:1", contrast);
+            out.push_back({LayoutFinding::Kind::LowContrast, Where(d, l.box) + " in #" + Hex(text) +
+                                                                 " over #" + Hex(behind) +
+                                                                 " has a contrast of " + ratio});
+        }
+    }
+
+    // A figure alone: no label with words, nor an icon, beside it on its row or just above it. A
+    // caption stands further off on its row (a table's column of names) than above it; a button's
+    // own caption says what the button does, not what a figure outside it counts; a figure
+    // between two buttons on its row is a stepper's count, and buttons numbered side by side are
+    // pages or levels.
+    auto near = [](const Box& a, const Box& b, double rowReach, double aboveReach) {
+        const bool row =
+            std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > 0.3 * std::min(a.y1 - a.y0, b.y1 - b.y0);
+        const double gapX = std::max({0.0, b.x0 - a.x1, a.x0 - b.x1});
+        const bool column = std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > 0.0 ||
+                            std::abs((a.x0 + a.x1) - (b.x0 + b.x1)) / 2 <= aboveReach;
+        const double above = a.y0 - b.y1;  // b above a
+        return (row && gapX <= rowReach) || (column && above >= -(a.y1 - a.y0) * 0.5 && above <= aboveReach);
+    };
+    std::vector<const DrawnItem*> buttons;
+    for (const DrawnItem& d : frame)
+        if (d.kind == DrawnItem::Kind::Touch && d.w > 0 && d.h > 0) buttons.push_back(&d);
+    auto buttonOf = [&](const DrawnItem& d) -> const DrawnItem* {
+        for (const DrawnItem* b : buttons)
+            if (Under(d.path, b->path)) return b;
+        return nullptr;
+    };
+    for (const Shown& l : labels) {
+        if (!IsFigure(l.item->text)) continue;
+        const double h = l.box.y1 - l.box.y0, reach = std::max(24.0, 2.0 * h), rowReach = std::max(40.0, 5.0 * h);
+        const DrawnItem* own = buttonOf(*l.item);
+        bool captioned = false;
+        for (const Shown& o : labels) {
+            if (captioned) break;
+            if (&o == &l || IsFigure(o.item->text) || !HasLetter(o.item->text)) continue;
+            if (const DrawnItem* b = buttonOf(*o.item); b && b != own) continue;
+            captioned = near(l.box, o.box, rowReach, reach);
+        }
+        for (const Shown& o : icons) {
+            if (captioned) break;
+            // An icon, a card or a button's picture says what the figure counts; a window or a
+            // backdrop under the figure does not.
+            if (Area(o.box) > 0.08 * screenArea || o.item->sprite.empty()) continue;
+            captioned = near(l.box, o.box, reach, reach) || !Intersect(l.box, o.box).empty();
+        }
+        bool left = false, right = false;
+        for (const DrawnItem* b : buttons) {
+            const Box bb = Intersect(Clipped(*b), screen);
+            if (!near(l.box, bb, rowReach, 0.0) || b == own) continue;
+            left = left || bb.x1 <= l.box.x0 + kSlack;
+            right = right || bb.x0 >= l.box.x1 - kSlack;
+        }
+        captioned = captioned || (left && right);
+        // A row of buttons numbered in turn (pages, levels) reads as such.
+        for (const Shown& o : labels) {
+            if (captioned || !own) break;
+            const DrawnItem* b = buttonOf(*o.item);
+            captioned = b && b != own && IsFigure(o.item->text) && near(l.box, o.box, rowReach, 0.0);
+        }
+        if (!captioned)
+            out.push_back({LayoutFinding::Kind::NoCaption,
+                           Where(*l.item, l.box) + " is a figure with no caption or icon beside it"});
+    }
+
+    // One figure twice: in two labels side by side, or written two ways on one screen.
+    for (size_t i = 0; i < labels.size(); ++i) {
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            const Shown &a = labels[i], &b = labels[j];
+            if (a.item->text == b.item->text && !IsFigure(a.item->text)) continue;
+            const double reach = 2.0 * std::max(a.box.y1 - a.box.y0, b.box.y1 - b.box.y0);
+            const bool beside = near(a.box, b.box, reach, reach) || near(b.box, a.box, reach, reach);
+            std::string found;
+            for (const auto& [wa, ba] : Numbers(a.item->text)) {
+                if (ba.size() < 3) continue;
+                for (const auto& [wb, bb] : Numbers(b.item->text))
+                    if (ba == bb && (wa != wb || beside)) found = wa == wb ? wa : wa + "\" and \"" + wb;
+            }
+            if (!found.empty())
+                out.push_back({LayoutFinding::Kind::Twice, "\"" + found +
+                                                               "\" is drawn twice: " + Where(*a.item, a.box) +
+                                                               " and " + Where(*b.item, b.box)});
+        }
+    }
+
+    // A toast left over the screen that came after the one it spoke for.
+    for (const ScreenFacts::Toast& toast : facts.toasts) {
+        if (toast.raisedOver == toast.over) continue;
+        for (const Shown& l : labels) {
+            if (!Under(l.item->path, toast.path)) continue;
+            out.push_back({LayoutFinding::Kind::StrayToast, Where(*l.item, l.box) + " was raised over " +
+                                                                toast.raisedOver + " and stands over " +
+                                                                toast.over});
+            break;
+        }
+    }
+
+    // A bar whose box shows only the colour around it.
+    for (const ScreenFacts::Bar& bar : facts.bars) {
+        if (pixels.data == nullptr) break;
+        Box box{1e18, 1e18, -1e18, -1e18};
+        const DrawnItem* last = nullptr;
+        for (const DrawnItem& d : frame) {
+            if (!IsPicture(d) || d.alpha < kShownAlpha) continue;
+            bool part = Under(d.path, bar.path);
+            for (const std::string& p : bar.parts) part = part || Under(d.path, p);
+            if (!part) continue;
+            const Box b = Intersect(Clipped(d), screen);
+            if (b.empty()) continue;
+            box = {std::min(box.x0, b.x0), std::min(box.y0, b.y0), std::max(box.x1, b.x1),
+                   std::max(box.y1, b.y1)};
+            last = &d;
+        }
+        const bool drewNothing = !last;
+        if (drewNothing) {
+            // None of its widgets drew a thing: its box is where it should show, after the last
+            // item of its screen (what comes later lies over it).
+            box = Intersect({bar.x, bar.y, bar.x + bar.w, bar.y + bar.h}, screen);
+            for (const DrawnItem& d : frame)
+                if (!bar.screen.empty() && Under(d.path, bar.screen)) last = &d;
+        }
+        if (!last || box.empty()) continue;
+        const bool laterCover = OverlaidLater(frame, last, box, screen, bar.path);
+        const PixelBox inside = Pixels(box, pixels);
+        if (laterCover || inside.x1 - inside.x0 < 4 || inside.y1 - inside.y0 < 2) continue;
+        const PixelBox ring{inside.x0 - 3, inside.y0 - 3, inside.x1 + 3, inside.y1 + 3};
+        const PixelBox around{std::max(0, ring.x0), std::max(0, ring.y0), std::min(pixels.width, ring.x1),
+                              std::min(pixels.height, ring.y1)};
+        const Dominant outside = DominantColour(pixels, around, [&](int32_t x, int32_t y, uint32_t) {
+            return x >= inside.x0 && x < inside.x1 && y >= inside.y0 && y < inside.y1;
+        });
+        if (outside.counted == 0 || outside.share < 0.6) continue;
+        int64_t differing = 0;
+        for (int32_t y = inside.y0; y < inside.y1; ++y)
+            for (int32_t x = inside.x0; x < inside.x1; ++x)
+                differing += Distance(pixels.At(x, y), outside.colour) > 12;
+        if (differing == 0) {
+            char at[64];
+            std::snprintf(at, sizeof at, " at (%.0f,%.0f %.0fx%.0f)", box.x0, box.y0, box.x1 - box.x0,
+                          box.y1 - box.y0);
+            out.push_back({LayoutFinding::Kind::EmptyBar, "the bar " + bar.path + at +
+                                                              (drewNothing ? " draws none of its widgets" : "") +
+                                                              " and shows nothing but the #" +
+                                                              Hex(outside.colour) + " around it"});
+        }
     }
     return out;
 }

@@ -30,8 +30,27 @@ namespace engine::render {
 
 struct LayoutFinding {
     enum class Kind {
-        Overlap, OffScreen, TextKey, AssetName, TableId, ObjectName, Blank, Hidden, EmptyList, TwoMessages,
-        Buried, NoWindow, Stacked, Faceless
+        Overlap,
+        OffScreen,
+        TextKey,
+        AssetName,
+        TableId,
+        ObjectName,
+        Blank,
+        Hidden,
+        EmptyList,
+        TwoMessages,
+        Buried,
+        NoWindow,
+        Stacked,
+        Faceless,
+        // Read from the picture (LayoutCheck::Read), not yet counted with the above.
+        LowContrast,
+        Markup,
+        NoCaption,
+        Twice,
+        StrayToast,
+        EmptyBar
     };
     Kind kind = Kind::Overlap;
     std::string what;  // one line: the widgets and texts involved
@@ -47,6 +66,42 @@ struct ScreenFacts {
     std::vector<List> lists;
     std::vector<std::string> messageBoxes;  // the open boxes' objects
     std::vector<std::string> popups;        // the open popups' objects (drawn over other screens)
+    // The shown labels' text colours (0..1; the colour most of the text takes, its mark-up's when
+    // that colours the text) and, with an outline or shadow, that edge's colour.
+    struct Ink {
+        std::string path;
+        float r = 1, g = 1, b = 1;
+        bool edged = false;
+        float er = 0, eg = 0, eb = 0;
+    };
+    std::vector<Ink> inks;
+    // The shown sliders and progress bars: their objects, the widgets that draw them, their
+    // screen (nearest panel) and their box in frame pixels.
+    struct Bar {
+        std::string path;
+        std::vector<std::string> parts;
+        std::string screen;
+        double x = 0, y = 0, w = 0, h = 0;
+    };
+    std::vector<Bar> bars;
+    // A toast on screen, the screen it was raised over and the screen it is over now (the top
+    // popup, else the scene).
+    struct Toast {
+        std::string path;
+        std::string raisedOver;
+        std::string over;
+    };
+    std::vector<Toast> toasts;
+};
+
+// A drawn frame's pixels: `stride` bytes a row, each pixel 0x00RRGGBB in native byte order.
+struct FramePixels {
+    const uint8_t* data = nullptr;
+    int32_t stride = 0, width = 0, height = 0;
+    uint32_t At(int32_t x, int32_t y) const {
+        if (!data || x < 0 || y < 0 || x >= width || y >= height) return 0;
+        return reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride)[x];
+    }
 };
 
 class LayoutCheck {
@@ -83,6 +138,23 @@ public:
     static std::vector<LayoutFinding> Check(const std::vector<DrawnItem>& frame, int32_t width, int32_t height,
                                             bool debugDraw, const ScreenFacts& facts = {});
     static const char* KindName(LayoutFinding::Kind kind);
+
+    // What the picture shows a player cannot read, by the pixels as drawn and the frame: a text
+    // whose colour stands out from what lies behind it less than kMinContrast (the WCAG ratio of
+    // relative luminances); mark-up or a zero-padded table id written as text; a label that is
+    // only a figure with no caption or icon beside it or above it; one figure of three or more
+    // digits in two labels side by side (or written two ways: "21335" and "21,335"); a toast
+    // over a screen other than the one that raised it; a slider or progress bar whose box shows
+    // nothing but the colour around it. Not yet counted as Check's findings are.
+    static constexpr double kMinContrast = 4.5;
+    static std::vector<LayoutFinding> Read(const std::vector<DrawnItem>& frame, const FramePixels& pixels,
+                                           const ScreenFacts& facts = {});
+    // The WCAG contrast ratio of two 0x00RRGGBB colours (1 to 21).
+    static double Contrast(uint32_t a, uint32_t b);
+    // A text holding mark-up a label should have read ("[b]", "[ff0000]", "[-]", "<color=red>", ...).
+    static bool HasMarkup(std::string_view text);
+    // A text that is only a figure ("1,500", "+20", "35%", "x3").
+    static bool IsFigure(std::string_view text);
 
     // One PNG of the pictures as thumbnails in a grid, each with its file name under it; false
     // (with a reason) when none could be read or the sheet cannot be written.

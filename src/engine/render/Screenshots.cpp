@@ -34,6 +34,9 @@ struct State {
     std::vector<Road> roads{{"start", {}}};
     std::string report;  // the layout check of every picture, in order
     int32_t findings = 0;
+    // What Read finds on the pictures: listed after the total, not counted in it yet.
+    std::string reading;
+    int32_t readings = 0;
     int32_t counter = 0;
     int32_t sceneListener = 0;
     int64_t frameCallback = 0;
@@ -109,7 +112,9 @@ void Screenshots::Stop() {
     for (const Pending& p : pending) CaptureNow(p.label);
     {
         std::ofstream report(s->folder / "layout-check.txt", std::ios::trunc);
-        report << s->report << "total: " << s->findings << " findings on " << s->written.size() << " screens\n";
+        report << s->report << "total: " << s->findings << " findings on " << s->written.size()
+               << " screens\n";
+        report << "reading (not counted yet): " << s->readings << " findings\n" << s->reading;
     }
     std::string error;
     if (!s->written.empty() && !LayoutCheck::WriteContactSheet(s->written, s->folder / "contact-sheet.png", &error))
@@ -160,8 +165,16 @@ std::optional<std::filesystem::path> Screenshots::CaptureNow(std::string_view la
     s->roads.back().pictures.push_back(file);
     EngineLog::Write(LogType::Log, "screenshot " + file.string());
     // What a player could not read on this screen, beside its picture.
-    const auto findings = LayoutCheck::Check(s->renderer->checkedList(), s->renderer->width(), s->renderer->height(),
-                                             Renderer::debugDraw(), LayoutCheck::Facts());
+    const ScreenFacts facts = LayoutCheck::Facts();
+    const std::vector<DrawnItem> checked = s->renderer->checkedList();
+    const auto findings = LayoutCheck::Check(checked, s->renderer->width(), s->renderer->height(),
+                                             Renderer::debugDraw(), facts);
+    const FramePixels pixels{s->renderer->data(), s->renderer->stride(), s->renderer->width(),
+                             s->renderer->height()};
+    for (const LayoutFinding& f : LayoutCheck::Read(checked, pixels, facts)) {
+        ++s->readings;
+        s->reading += "reading " + name + ": " + LayoutCheck::KindName(f.kind) + ": " + f.what + "\n";
+    }
     s->findings += static_cast<int32_t>(findings.size());
     s->report += name + ": " + (findings.empty() ? "ok" : std::to_string(findings.size()) + " findings") + "\n";
     for (const LayoutFinding& f : findings) {

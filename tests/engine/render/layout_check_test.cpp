@@ -211,13 +211,13 @@ TEST_F(LayoutCheckTest, WhatAScreenFailsToShowIsFoundWithItsWidgetPath) {
          [](GameObject* r) {
              Build::Sprite(r, "Window", "popup_bg", 600, 400);
              auto* grid = Build::Grid(r, "Rows", 100, 100);
-             return ScreenFacts{{{Renderer::PathOf(grid->gameObject()), 4}}, {}, {}};
+             return ScreenFacts{{{Renderer::PathOf(grid->gameObject()), 4}}, {}, {}, {}, {}, {}};
          },
          K::EmptyList, "Screen/Rows has 4 rows"},
         {"two message boxes",
          [](GameObject* r) {
              Build::Label(r, "Desc", "The purchase limit has been reached.", 22);
-             return ScreenFacts{{}, {"UI Root/UIChild/UICommonPopup", "UI Root/UIChild/UINoticePopup"}, {}};
+             return ScreenFacts{{}, {"UI Root/UIChild/UICommonPopup", "UI Root/UIChild/UINoticePopup"}, {}, {}, {}, {}};
          },
          K::TwoMessages, "UICommonPopup and UI Root/UIChild/UINoticePopup"},
     };
@@ -258,7 +258,7 @@ TEST_F(LayoutCheckTest, WhatAScreenShowsOnPurposeIsNotAFault) {
     Build::At(Build::Label(rootObject_, "Below", "Touch to Start", 22), {-100.0f, 0.0f, 0.0f});
     auto* popup = Build::Panel(rootObject_, "Popup", 10);
     Build::At(Build::Sprite(popup, "Window", "popup_bg", 200, 100), {-100.0f, 0.0f, 0.0f});
-    const ScreenFacts facts{{{Renderer::PathOf(grid->gameObject()), 1}}, {"UI Root/UIChild/UICommonPopup"}, {}};
+    const ScreenFacts facts{{{Renderer::PathOf(grid->gameObject()), 1}}, {"UI Root/UIChild/UICommonPopup"}, {}, {}, {}, {}};
     const auto found = Check(facts);
     EXPECT_TRUE(found.empty()) << Text(found);
 }

@@ -1,0 +1,101 @@
+// What the UI framework tells the layout check beside the drawn frame, while pictures are taken:
+// the toast on screen with the screen it was raised over and the one it stands over now (the
+// loading spinner is no screen of its own), and a label's text colour, its mark-up's when that
+// colours the text.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "UITestSupport.h"
+#include "engine/render/LayoutCheck.h"
+#include "engine/render/Screenshots.h"
+#include "engine/ui/UIBuild.h"
+#include "ui/framework/LayoutFacts.h"
+#include "ui/framework/UILoadingPopup.h"
+#include "ui/framework/UINotice_Popup.h"
+
+namespace layout_facts_test {
+
+namespace {
+
+using engine::render::LayoutCheck;
+using engine::render::ScreenFacts;
+using S1 = TestScreen<1>;
+using S2 = TestScreen<2>;
+
+class LayoutFactsTest : public UIFrameworkTest {
+protected:
+    void SetUp() override {
+        UIFrameworkTest::SetUp();
+        S1::Register(-1);
+        S2::Register(-1);
+        ui_framework::InstallLayoutFacts();
+        ASSERT_TRUE(engine::render::Screenshots::Start(dataFolder() / "shots"));
+    }
+    void TearDown() override {
+        engine::render::Screenshots::Stop();
+        LayoutCheck::SetFactsSource(nullptr);
+        UIFrameworkTest::TearDown();
+    }
+    static ScreenFacts::Toast OnlyToast() {
+        const ScreenFacts facts = LayoutCheck::Facts();
+        EXPECT_EQ(facts.toasts.size(), 1u);
+        return facts.toasts.empty() ? ScreenFacts::Toast{} : facts.toasts[0];
+    }
+};
+
+TEST_F(LayoutFactsTest, AToastKnowsTheScreenItWasRaisedOverAndTheOneItStandsOver) {
+    S1::SetActive(true);
+    Frame();
+    UINotice_Popup::SetActive(true, "Purchase complete");
+    Frame();
+    ScreenFacts::Toast toast = OnlyToast();
+    EXPECT_NE(toast.raisedOver.find("TestScreen1"), std::string::npos) << toast.raisedOver;
+    EXPECT_EQ(toast.over, toast.raisedOver);
+    // The spinner coming up over it changes nothing.
+    UILoadingPopup::SetActive(true, 30.0f, false, 0);
+    Frame();
+    toast = OnlyToast();
+    EXPECT_EQ(toast.over, toast.raisedOver);
+    UILoadingPopup::SetActive(false, 30.0f, true, 0);
+    Frame();
+    // The next screen opened while the toast is up: it stands over a screen it does not speak for.
+    S2::SetActive(true);
+    Frame();
+    toast = OnlyToast();
+    EXPECT_NE(toast.raisedOver.find("TestScreen1"), std::string::npos) << toast.raisedOver;
+    EXPECT_NE(toast.over.find("TestScreen2"), std::string::npos) << toast.over;
+    // A toast raised again over the new screen speaks for it.
+    UINotice_Popup::SetActive(true, "Sent");
+    Frame();
+    toast = OnlyToast();
+    EXPECT_NE(toast.raisedOver.find("TestScreen2"), std::string::npos) << toast.raisedOver;
+    EXPECT_EQ(toast.over, toast.raisedOver);
+}
+
+TEST_F(LayoutFactsTest, ALabelsInkIsTheColourMostOfItsTextTakes) {
+    S1::SetActive(true);
+    Frame();
+    auto* plain = engine::ui::Build::Label(S1::GetInst()->gameObject(), "Plain", "Level", 20);
+    plain->set_color(engine::Color(0.2f, 0.4f, 0.6f));
+    engine::ui::Build::Label(S1::GetInst()->gameObject(), "Marked", "[ff0000]Sold out[-] !", 20);
+    Frame();
+    const ScreenFacts facts = LayoutCheck::Facts();
+    int found = 0;
+    for (const ScreenFacts::Ink& ink : facts.inks) {
+        if (ink.path.ends_with("/Plain")) {
+            ++found;
+            EXPECT_NEAR(ink.r, 0.2f, 0.01f);
+            EXPECT_NEAR(ink.b, 0.6f, 0.01f);
+        } else if (ink.path.ends_with("/Marked")) {
+            ++found;
+            EXPECT_NEAR(ink.r, 1.0f, 0.01f);
+            EXPECT_NEAR(ink.g, 0.0f, 0.01f);
+        }
+    }
+    EXPECT_EQ(found, 2);
+}
+
+}  // namespace
+
+}  // namespace layout_facts_test
