@@ -578,6 +578,22 @@ TEST_F(HudBattle, TheOpeningBannerShowsBothTeamsAndDropsItsBackground) {
     }
 }
 
+// A dying unit's death takes the selected-unit panel off when the panel shows that unit only.
+TEST_F(HudBattle, ADyingUnitTakesTheSelectedUnitPanelShowingItOff) {
+    Start();
+    const auto mine = C().BattleInfoClient->GetUnits(C().MyTeamIndex());
+    ASSERT_GE(mine.size(), 2u);
+    UISelectedChar* panel = UISelectedChar::GetInst();
+    ASSERT_TRUE(panel && panel->Obj);
+    hud->Hud("UISelectedChar.Initialize", std::to_string(mine[0]->OriginID));
+    ASSERT_EQ(panel->SelectedUnit(), mine[0]);
+    ASSERT_TRUE(panel->Obj->activeSelf());
+    hud->Hud("UISelectedChar.DisableIfShown", std::to_string(mine[1]->OriginID));
+    EXPECT_TRUE(panel->Obj->activeSelf()) << "another unit's death leaves it";
+    hud->Hud("UISelectedChar.DisableIfShown", std::to_string(mine[0]->OriginID));
+    EXPECT_FALSE(panel->Obj->activeSelf());
+}
+
 // A fair arena's banner shows each side's world emblem picture; an unknown picture leaves the
 // widget as it was.
 TEST_F(HudBattle, TheFairArenasBannerShowsEachSidesWorldEmblem) {
