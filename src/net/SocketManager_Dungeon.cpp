@@ -256,6 +256,8 @@ void RecvTicketCharge(SocketManager& m, const SocketIOEvent& e) {
         BattleContent::UpdateTicketList(Opt(data, "tickets"));
         auto& ctx = Context(m);
         RefreshTicketScreens();
+        // The world raid screen shows the bought tickets and the gems left at once.
+        if (BattleContentHooks::IsOpen("UIWorldRaid")) BattleContentHooks::Screen("UIWorldRaid.UpdateGoods");
         for (const char* screen : {"UIWorldRaid", "UIFormation", "UIFormationMayhem"}) {
             if (!BattleContentHooks::IsOpen(screen)) continue;
             if (ctx.AfterTicketChargeStart) {

@@ -23,6 +23,7 @@
 #include "screens/arena/UIArenaRewardPopup.h"
 #include "screens/arena/UIArena_Tower.h"
 #include "screens/arena/UIFairArenaPopup.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "screens/battle_result/UIPVPMathing.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/lobby/LobbyBars.h"
@@ -224,8 +225,14 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
     s.rules.push_back(rule("fair arena: start", at(1, [] { return UIFairArenaPopup::GetActive() && !UIFormation::GetActive(); },
                                                   "UIFairArenaPopup/btn_BattleReady")));
     // The matching screen has nothing to touch: the road notes it and waits for the battle.
+    // The matching wait covers the lobby: its HUD is off under it.
     s.rules.push_back(StepWhen("fair arena: matched", [] { return ArenaRoad().phase == 1 && UIPVPMathing::GetActive(); },
-                           [] { ArenaRoad().phase = 2; }));
+                           [] {
+                               ArenaRoad().phase = 2;
+                               const UIHud_Lobby* hud = UIHud_Lobby::Get();
+                               Say(std::string("arena-road: matching; the lobby HUD is ") +
+                                   (hud && hud->gameObject()->activeInHierarchy() ? "shown" : "off"));
+                           }));
     // The server ends the relayed battle (on auto, or at once after the ready report): its result
     // is shown, and leaving it reopens the fair arena once the lobby is loaded.
     s.rules.push_back(StepWhen("fair arena: in its relayed battle", [] { return ArenaRoad().phase == 2 && InFairArenaBattle(); },

@@ -95,6 +95,7 @@ TEST(ArenaRoad, TheColosseumAndTheFairArenaArePlayedFromTheLobbysPvpButton) {
     // their time-over (the client plays no moves of its own in a server battle), each followed
     // by the rival's moves, every message pushed and applied, then the result the rules decided
     // (the idle player loses): shown, left, and the fair arena reopened.
+    EXPECT_TRUE(run.Has("script arena-road: matching; the lobby HUD is off")) << run.out;
     EXPECT_TRUE(run.Has("script arena-road: fair arena: in its relayed battle")) << run.out;
     EXPECT_TRUE(r.relayStarted) << run.out;
     EXPECT_GE(r.timeOvers, 2) << run.out;

@@ -1132,7 +1132,11 @@ void Model_Unit::Update() {
                 break;
             case 2:
                 SetEnableBackLight(false);
-                if (IsLiveClient(client)) client->Presenter().Hud("IngameVibrate", "true");
+                if (IsLiveClient(client)) {
+                    // The selected-unit panel showing the dying unit goes off with it.
+                    client->Presenter().Hud("UISelectedChar.DisableIfShown", std::to_string(originID));
+                    client->Presenter().Hud("IngameVibrate", "true");
+                }
                 // A second death effect replaces the first and its removal starts again.
                 DestroyDieObject();
                 dieEffectName = isLastUnitCheckNext ? "fx_Leader_Die" : "fx_Char_Die";

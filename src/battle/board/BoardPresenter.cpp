@@ -351,14 +351,26 @@ double BoardPresenter::Balloon(int32_t originID, const UnitConversation& line) {
         line.UnitSayKey.find(' ') == std::string::npos ? qoLocalization::Get(line.UnitSayKey) : std::string();
     m->balloonText = text.empty() ? line.UnitSayKey : text;
     m->balloonShown = true;
-    m->balloonTime = line.WaitTime > 0 ? static_cast<float>(line.WaitTime) : Board::Model_Unit::UnitSayTime;
-    m->SetEventVoiceDirect(line.UnitVoiceKey);
+    // The line shows for its say time and holds the conversation for its wait, by its blocking:
+    // the voice's length (the line's own time without a voice), no wait at all, the line's own
+    // time, or the default say time.
+    const float given = line.WaitTime > 0 ? static_cast<float>(line.WaitTime) : Board::Model_Unit::UnitSayTime;
+    const float voice = line.UnitVoiceKey.empty() ? 0.0f : m->SetEventVoiceDirect(line.UnitVoiceKey);
+    float say = voice > 0 ? voice : given;
+    float wait = say;
+    switch (line.ConversationBlocking) {
+        case GimmickConversationBlocking::Wait: break;
+        case GimmickConversationBlocking::NonBlocking: wait = 0.0f; break;
+        case GimmickConversationBlocking::WaitTime: say = wait = given; break;
+        case GimmickConversationBlocking::DefaultWait: say = wait = Board::Model_Unit::UnitSayTime; break;
+    }
+    m->balloonTime = say;
     if (UI_Icon_Char* icon = m->battleChInfo()) {
         GameLogic_Client* client = Client();
         BattleUnitInfo* u = client ? client->GetUnitInfoC(originID) : nullptr;
         icon->UnitSay(m->balloonText, u && u->CurrentInfo ? u->CurrentInfo->Pos() : 0, m->balloonTime);
     }
-    return m->balloonTime;
+    return wait;
 }
 
 bool BoardPresenter::AttackEffect(std::string_view name, int32_t attackerID, int32_t targetID,

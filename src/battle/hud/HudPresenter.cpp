@@ -385,6 +385,13 @@ const Step kSteps[] = {
      [](std::string_view) {
          if (UISelectedChar* panel = UISelectedChar::GetInst()) panel->Disable();
      }},
+    {"UISelectedChar.DisableIfShown",
+     [](std::string_view d) {
+         UISelectedChar* panel = UISelectedChar::GetInst();
+         const BattleCommon::BattleUnitInfo* shown = panel ? panel->SelectedUnit() : nullptr;
+         const BattleCommon::BattleUnitInfo* unit = UnitC(d);
+         if (shown && unit && shown->OriginID == unit->OriginID) panel->Disable();
+     }},
     {"UIRaid_Enter_Direction.MammonOn", [](std::string_view) { UIRaid_Enter_Direction::MammonOn(); }},
     {"UIRaid_Enter_Direction.Close", [](std::string_view) { UIRaid_Enter_Direction::SetActive(false); }},
     {"UIOff", [](std::string_view) { UI_Battle::UIOff(); }},

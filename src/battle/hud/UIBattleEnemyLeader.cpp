@@ -20,6 +20,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/SkeletonAnimation.h"
+#include "ui/widgets/Anim_UV.h"
 #include "state/BattleStartRecords.h"
 
 using BattleCommon::CardSkillInfo;
@@ -53,6 +55,7 @@ void BuildEnemyLeader(GameObject& root) {
     p->Label_Trophy = Build::Label(*p->Trophy, "Label_Trophy", "", 20, 100);
     p->Obj_FirstAttackMark = Build::Sprite(root, "Obj_FirstAttackMark", "first_attack", 60, 60, 1)->gameObject();
     p->Obj_FirstAttackMark->SetActive(false);
+    p->loadMesh = UITools::AddChild(&root, "loadMesh");
     p->CardPoint = UITools::AddChild(&root, "CardPoint");
     for (int32_t i = 0; i < 3; ++i) {
         GameObject* slotGo = UITools::AddChild(p->CardPoint.get(), std::to_string(i));
@@ -119,6 +122,26 @@ void UIEnemySkillClick::OnPress(bool pressed) {
     } else if (l.resetBattleUI) {
         l.resetBattleUI();
     }
+}
+
+void UIBattleEnemyLeader::SetChSpineAni(const std::string& animation) {
+    _aniName = animation;
+    // The panel may be gone when the animation ends: the handler finds it again by its object.
+    engine::Ref<GameObject> self(gameObject());
+    AnimationUtil::ChangeChEmotion(
+        loadMesh.get(), animation, "",
+        [self](engine::TrackEntry* entry) {
+            GameObject* go = self.get();
+            auto* panel = go ? go->GetComponent<UIBattleEnemyLeader>() : nullptr;
+            if (panel && entry) panel->OnAnimationEnd(entry->animationName);
+        },
+        true);
+}
+
+void UIBattleEnemyLeader::OnAnimationEnd(const std::string& finished) {
+    if (finished == "idle") return;
+    _aniName = "idle";
+    AnimationUtil::ChangeChEmotion(loadMesh.get(), "idle", "", nullptr, true);
 }
 
 void UIBattleEnemyLeader::Initialize() {

@@ -52,6 +52,8 @@ public:
     engine::Ref<engine::ui::UILabel> Label_Trophy;
     engine::Ref<engine::GameObject> Obj_FirstAttackMark;
     std::string _aniName = "idle";
+    // The leader's skeletal model.
+    engine::Ref<engine::GameObject> loadMesh;
     engine::Vector3 vInitPos{10000, -1000, 0};
     std::vector<engine::Ref<UIBattleCardSlot>> EnemyCardSlots;
     engine::Ref<engine::GameObject> CardPoint;
@@ -74,6 +76,10 @@ public:
     double SkillEnemyRemoveWaitTime = 0.8;
 
     void Initialize();
+    // Plays the animation on the leader's model; when it ends (and it is not "idle") the model
+    // goes back to "idle". An animation the model lacks does not play.
+    void SetChSpineAni(const std::string& animation);
+    void OnAnimationEnd(const std::string& finished);
     void ResetAllEnemySkillCard();
     void UpdateAP(int32_t value);
     void UpdateHP(int64_t value);

@@ -9,6 +9,7 @@
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/framework/UI.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -169,6 +170,11 @@ UIBattleStart* UIBattleStart::Build(GameObject& parent) {
     banner->obj_FontBoss = Build::Child(root, "obj_FontBoss");
     banner->obj_myWorldIcon = Build::Child(root, "obj_myWorldIcon");
     banner->obj_enemyWorldIcon = Build::Child(root, "obj_enemyWorldIcon");
+    // Each side's world emblem stands above its nickname.
+    banner->obj_myWorldIcon->transform()->set_localPosition({-400.0f, -120.0f, 0.0f});
+    banner->obj_enemyWorldIcon->transform()->set_localPosition({400.0f, -120.0f, 0.0f});
+    banner->tex_myWorldIcon = Build::Texture(banner->obj_myWorldIcon.get(), "tex_myWorldIcon", 80, 80, 2);
+    banner->tex_enemyWorldIcon = Build::Texture(banner->obj_enemyWorldIcon.get(), "tex_enemyWorldIcon", 80, 80, 2);
     for (const auto* node : {&banner->obj_ImgBack, &banner->obj_MyFirstTurn, &banner->obj_EnemyFirstTurn,
                              &banner->obj_Start, &banner->obj_FontBoss, &banner->obj_myWorldIcon,
                              &banner->obj_enemyWorldIcon})
@@ -192,9 +198,15 @@ void UIBattleStart::Initialize(const BattleCommon::GameStartInfo& start, TeamInd
     Show(obj_myWorldIcon, fair);
     Show(obj_enemyWorldIcon, fair);
     if (fair) {
-        // An empty name keeps the emblem shown before.
-        if (const auto* my = start.My(); my && !my->wIcon.empty()) myWorldIconName = my->wIcon;
-        if (const auto* enemy = start.Enemy(); enemy && !enemy->wIcon.empty()) enemyWorldIconName = enemy->wIcon;
+        // An empty name keeps the emblem shown before; a name that is no picture changes nothing.
+        auto load = [](const std::string& name, engine::ui::UITexture* widget, std::string& shown) {
+            if (name.empty()) return;
+            shown = name;
+            if (engine::TexturePtr texture = UI::LoadTexture("icon", name); texture && widget)
+                widget->mainTexture = texture;
+        };
+        if (const auto* my = start.My()) load(my->wIcon, tex_myWorldIcon.get(), myWorldIconName);
+        if (const auto* enemy = start.Enemy()) load(enemy->wIcon, tex_enemyWorldIcon.get(), enemyWorldIconName);
     }
     Common(start, myTeamIndex);
 }

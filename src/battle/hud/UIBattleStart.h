@@ -15,6 +15,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 
 namespace BattleCommon {
 class BattleUnitInfo;
@@ -77,6 +78,8 @@ public:
     engine::Ref<engine::ui::UILabel> label_MyNickname, label_EnemyNickname;
     engine::Ref<engine::GameObject> obj_FontBoss;
     engine::Ref<engine::GameObject> obj_myWorldIcon, obj_enemyWorldIcon;
+    // The emblem pictures under those nodes.
+    engine::Ref<engine::ui::UITexture> tex_myWorldIcon, tex_enemyWorldIcon;
     // The emblem names shown (the textures come from the "icon" category).
     std::string myWorldIconName, enemyWorldIconName;
 

@@ -11,7 +11,11 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UIPopupBase.h"
+#include "ui/figure/UnitModelAssets.h"
 #include "ui/widgets/Anim_UV.h"
+#include "ui/widgets/UIFigureView.h"
+#include "ui/widgets/UnitModels.h"
+#include "diagnostics/Debug.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -21,6 +25,8 @@ namespace BattleClient {
 namespace {
 
 constexpr int32_t kCutSceneLayer = 6;
+// The figure's height in the cut-in's own units: it fills the band beside the skill's name.
+constexpr float kFigureHeight = 260.0f;
 
 template <class T>
 void BuildCutScene(GameObject& root) {
@@ -83,10 +89,19 @@ void UIBattleCutSceneBase<T>::UnitSkill_Start(const BattleCommon::SkillCommonDat
             engine::Object::DestroyImmediate(position->transform()->GetChild(0)->gameObject());
     }
     // The unit's skeletal figure in the costume it wears in battle.
-    GameObject* mesh = GameObject::Create("Unit_" + std::to_string(info->UnitID) + "_" +
-                                              std::to_string(info->CostumeID),
-                                          position->transform());
-    mesh->AddComponent<engine::SkeletonAnimation>();
+    const std::string path =
+        UnitModels::GetCostumeUnitMeshPath(info->UnitID, info->IsMonster, false, false, true, info->CostumeID);
+    GameObject* mesh = path.empty() ? nullptr : UnitAssets::LoadSkeletonUnit(path);
+    if (!mesh) {
+        Debug::Log("[UnitSkill_Start] no model for unit " + std::to_string(info->UnitID) + ": " + path, DLogType::Log);
+        return;
+    }
+    if constexpr (!T::kMine) UnitModels::SetCharHaveColor(mesh);
+    mesh->transform()->SetParent(position->transform(), false);
+    mesh->transform()->set_localPosition(engine::Vector3::zero());
+    mesh->transform()->set_localScale(engine::Vector3::one());
+    UnitModels::SetSkeletonOrderlayer(mesh, 3, "Default");
+    UIFigureView::Show(mesh, kFigureHeight);
     obj_Mesh = mesh;
     SetLayerBelow(position->transform(), kCutSceneLayer);
     this->StopCoroutine(pose_);

@@ -1,5 +1,7 @@
 #include "screens/battle_result/UIPVPMathing.h"
 
+#include "screens/lobby/UIHud_Lobby.h"
+
 #include <string>
 
 #include "flow/Managers.h"
@@ -192,6 +194,8 @@ void UIPVPMathing::AutoCancel() {
 void UIPVPMathing::ClosePVP(bool wasAuto) {
     CancelInvoke("OnPvpMathingTimer");
     if (PopupManager* p = PopupManager::Live()) p->HideAllPopupReShow();
+    // The lobby HUD the matching start put off comes back with the popups.
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get(); hud && !hud->gameObject()->activeSelf()) hud->gameObject()->SetActive(true);
     SetActive(false);
     if (wasAuto)
         SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES,

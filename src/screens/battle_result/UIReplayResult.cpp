@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UISelectedChar.h"
@@ -23,6 +25,8 @@
 #include "state/RPro.h"
 #include "state/StateLinks.h"
 #include "state/qoTables.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/UILayout.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -40,20 +44,49 @@ void LeaveReplay(std::shared_ptr<qoDB::UserArenaRecordData> record) {
     if (SocketManager* socket = LobbyNavigation::Socket()) socket->SendLobby();
 }
 
-constexpr const char* kReplayObjects[] = {"obj_TitleResult",   "obj_FxDraw",         "obj_FxDraw_E",
-                                          "obj_FxWinLoseLeft", "obj_FxWinLeft",      "obj_FxLoseLeft",
-                                          "obj_ActiveTime",    "obj_FxWinLoseRight", "obj_FxWinRight",
-                                          "obj_FxLoseRight",   "obj_FxVs"};
+// The marks the template draws: the title over both players, a result frame and its win or loss
+// mark over each player, and the draw mark between them.
+constexpr float kTitleY = 300.0f;
+constexpr float kMarkY = 200.0f;
+constexpr float kPlayerX = 300.0f;
 
 void BuildReplayResult(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 30);
     auto* s = root.AddComponent<UIReplayResult>();
+    // The result's own backdrop over the board, under everything of the screen.
+    Build::Sprite(root, "BG", "result_bg", static_cast<int32_t>(UILayout::kWidth),
+                  static_cast<int32_t>(UILayout::kHeight), -10)
+        ->set_color(engine::Color{0.25f, 0.27f, 0.35f, 1.0f});
     s->com_left = engine::Ref<ReplayUserInfoComponent>(ReplayUserInfoComponent::Make(&root, "com_left"));
     s->com_right = engine::Ref<ReplayUserInfoComponent>(ReplayUserInfoComponent::Make(&root, "com_right"));
-    s->com_left->transform()->set_localPosition({-300, 0, 0});
-    s->com_right->transform()->set_localPosition({300, 0, 0});
-    for (const char* name : kReplayObjects) Build::Child(root, name);
+    s->com_left->transform()->set_localPosition({-kPlayerX, 0, 0});
+    s->com_right->transform()->set_localPosition({kPlayerX, 0, 0});
+    auto child = [&root](const char* name, engine::Vector3 at) {
+        GameObject* go = Build::Child(root, name);
+        go->transform()->set_localPosition(at);
+        return go;
+    };
+    Build::Label(child("obj_TitleResult", {0, kTitleY, 0}), "label_Title", "Result", 48)->set_depth(2);
+    for (const auto& [name, side] : {std::pair{"obj_FxWinLoseLeft", -1.0f}, std::pair{"obj_FxWinLoseRight", 1.0f}})
+        Build::Sprite(child(name, {side * kPlayerX, 20, 0}), "frame", "result_frame", 400, 480, -5)
+            ->set_color(engine::Color{0.33f, 0.36f, 0.46f, 1.0f});
+    const std::tuple<const char*, float, const char*, engine::Color> marks[] = {
+        {"obj_FxWinLeft", -kPlayerX, "Victory", {1.0f, 0.85f, 0.3f, 1.0f}},
+        {"obj_FxLoseLeft", -kPlayerX, "Defeat", {0.6f, 0.65f, 0.8f, 1.0f}},
+        {"obj_FxWinRight", kPlayerX, "Victory", {1.0f, 0.85f, 0.3f, 1.0f}},
+        {"obj_FxLoseRight", kPlayerX, "Defeat", {0.6f, 0.65f, 0.8f, 1.0f}},
+        {"obj_FxDraw", 0.0f, "Draw", {0.9f, 0.9f, 0.9f, 1.0f}}};
+    for (const auto& [name, x, text, color] : marks) {
+        auto* label = Build::Label(child(name, {x, kMarkY, 0}), "Label", text, 44);
+        label->set_depth(3);
+        label->set_color(color);
+    }
+    // The draw's glow behind its mark, shown by a draw only.
+    GameObject* glow = child("obj_FxDraw_E", {0, kMarkY, 0});
+    Build::Sprite(glow, "glow", "fx_glow", 260, 90, 1)->set_color(engine::Color{1.0f, 1.0f, 1.0f, 0.25f});
+    glow->SetActive(false);
+    for (const char* name : {"obj_ActiveTime", "obj_FxVs"}) Build::Child(root, name);
     // The two scores face each other between the players; the exit sits below them.
     Build::At(Build::Label(root, "label_ScoreLeft", "", 30), {-60, 0, 0});
     Build::At(Build::Label(root, "label_ScoreRight", "", 30), {60, 0, 0});
@@ -107,8 +140,10 @@ void UIReplayResult::Initialize(std::shared_ptr<qoDB::UserArenaRecordData> data)
         Debug::LogError("UIReplayResult.Initialize: no arena record");
         return;
     }
-    // The battle's hand and selected unit leave with the battle they belong to.
+    // The battle's hand, its units' icons and the selected unit leave with the battle they belong
+    // to (a replay left from the pause panel has cleared its board but not the icons over it).
     if (UIBattleCardSkill::GetInst()) UIBattleCardSkill::SetActive(false);
+    if (UI* ui = UI::Inst(); ui && ui->tUITag) ui->tUITag->SetActive(false);
     if (UISelectedChar::GetActive()) {
         if (GameObject* node = UISelectedChar::GetInst()->CharPos.get())
             for (int32_t i = node->transform()->childCount() - 1; i >= 0; --i)

@@ -14,6 +14,7 @@
 #include "net/GuildWarRequests.h"
 #include "net/SocketManager.h"
 #include "screens/battle_result/UIPVPMathing.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "state/ArenaRecords.h"
@@ -59,14 +60,15 @@ void FormationLinks::GameStart(const Start& start) {
         stage->GameStartCollosseumInfo(start.mode, start.teamIndex, start.deck, start.extra);
         return;
     }
-    // The real-time matching: the open popups step aside (the matching's close shows them again)
-    // and the matching screen runs the match and the battle entry.
+    // The real-time matching: the open popups step aside and the lobby HUD goes off (the
+    // matching's close shows both again); the matching screen runs the match and the battle entry.
     auto setting = std::make_shared<qoDB::RealTimePvpSetting>();
     setting->MySlot = start.deck;
     setting->Mode = start.mode;
     setting->ExtraInfo = start.extra;
     setting->ForceUserMatching = start.forceUserMatching;
     if (PopupManager* popups = PopupManager::Live()) popups->HideAllPopup();
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->gameObject()->SetActive(false);
     if (engine::GameObject* pvp = CFunc::Scene.LobbyPVP.get()) pvp->SetActive(true);
     UIPVPMathing::SetActive(true);
     UIPVPMathing* matching = UIPVPMathing::GetInst();

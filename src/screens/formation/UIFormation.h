@@ -95,6 +95,11 @@ public:
     void SetCurrentDeckSkill(bool isChange);
     // Fills the spell slots with the spells shown: the player's own, or the enemy's.
     void SetCurrentDeck_Skill(std::vector<std::shared_ptr<qoDB::SkillPosSlot>> slotSkills, bool mySkill);
+    // Builds EnemySkillList and EnemySkillSlots for the screen's battle.
+    void BuildEnemySkillList();
+    // The grade, level and engrave a shown spell card takes: the enemy's, or the character
+    // story's provided spells; none for the player's own (their own records).
+    std::shared_ptr<qoDB::SkillPosSlot_AddGradeInfo> ShownSkillGrade(int32_t pos, bool mine) const;
     void InitSlots();
     // Slot index (1..10) from the slot template, named "Slot_Ch_{index:00}" for the drops.
     void InitSlot(std::string_view slotTemplate, int32_t index);
@@ -394,6 +399,9 @@ public:
     std::string loadTeamName;
     bool enemySkillShow = false;
     bool IsStatInfo = true;  // unit cards show their stat block
+    // The enemy's spells with their grade, level and engrave, and the same as the slots show
+    // them; built on the first showing and kept for the screen's life.
+    std::vector<std::shared_ptr<qoDB::SkillPosSlot_AddGradeInfo>> EnemySkillList;
     std::vector<std::shared_ptr<qoDB::SkillPosSlot>> EnemySkillSlots;
     // The character story's fixed spells (its AI user's skill set): with their level and engrave,
     // and as the slots the spell row shows.

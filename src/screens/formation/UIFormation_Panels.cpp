@@ -51,27 +51,70 @@ void UIFormation::OnClick_EnemySkillShow() {
         obj_SymbolDungeon->SetActive(!enemySkillShow && !isMakeTeamClick && !EnableSkillSelect());
     std::vector<std::shared_ptr<qoDB::SkillPosSlot>> shown;
     if (enemySkillShow) {
-        if (EnemySkillSlots.empty()) {
-            const int32_t aiId = info ? info->EnemyAiId : 0;
-            if (auto row = MonsterDataBase::I().GetAIUnitData(aiId);
-                row && MonsterDataBase::I().GetAISkillSetData(row->SkillSetId)) {
-                for (int32_t seq = 1; seq <= kSkillSlots; ++seq) {
-                    auto s = MonsterDataBase::I().GetAISkillSetDataSeq(row->SkillSetId, seq);
-                    if (!s || s->Skill <= 0) continue;
-                    auto e = std::make_shared<qoDB::SkillPosSlot>();
-                    e->Pos = seq;
-                    e->SkillID = s->Skill;
-                    EnemySkillSlots.push_back(std::move(e));
-                }
-            }
-        }
+        if (EnemySkillList.empty()) BuildEnemySkillList();
         for (const auto& s : EnemySkillSlots) shown.push_back(std::make_shared<qoDB::SkillPosSlot>(*s));
     } else {
-        for (const auto& s : currentSlot->Skills)
-            if (s) shown.push_back(std::make_shared<qoDB::SkillPosSlot>(*s));
+        // The own side: the spells the character story provides, else the deck's.
+        if (IsSetCharacterStoryAiUnits()) {
+            for (const auto& s : CharStoryAiUserSkillSlot)
+                if (s) shown.push_back(std::make_shared<qoDB::SkillPosSlot>(*s));
+        } else {
+            for (const auto& s : currentSlot->Skills)
+                if (s) shown.push_back(std::make_shared<qoDB::SkillPosSlot>(*s));
+        }
     }
     SocketHooks::LoadingPopup(true, 30.0f);
     SetCurrentDeck_Skill(std::move(shown), !enemySkillShow);
+}
+
+// The enemy's spells by the battle: the daily enemy deck's, the attacked player's, else the enemy
+// AI's spell set (its rows carry level and engrave, no grade).
+void UIFormation::BuildEnemySkillList() {
+    EnemySkillList.clear();
+    EnemySkillSlots.clear();
+    auto add = [this](int32_t pos, int32_t skillId, int32_t grade, int32_t level, int32_t engrave) {
+        auto slot = std::make_shared<qoDB::SkillPosSlot>();
+        slot->Pos = pos;
+        slot->SkillID = skillId;
+        EnemySkillList.push_back(std::make_shared<qoDB::SkillPosSlot_AddGradeInfo>(slot, grade, level, engrave));
+        EnemySkillSlots.push_back(std::move(slot));
+    };
+    const auto& extra = info ? info->Extra : nullptr;
+    if (Mode() == ::GameMode::DailyDungeon) {
+        const auto& daily = extra ? extra->DailyDungeonInfo : nullptr;
+        if (daily && daily->EnemyDeck) {
+            int32_t pos = 0;
+            for (const auto& s : daily->EnemyDeck->Skills) add(++pos, s.skillId, s.grade, s.level, s.engrave);
+        }
+        return;
+    }
+    if (Mode() == ::GameMode::AsyncPvpAttack) {
+        const auto& enemy = extra ? extra->AsyncEnemyUserSimpleData : nullptr;
+        if (enemy) {
+            int32_t pos = 0;
+            for (const auto& s : enemy->userSkills) {
+                ++pos;
+                if (s) add(pos, s->skillId, s->grade, s->level, s->engrave);
+            }
+        }
+        return;
+    }
+    const int32_t aiId = info ? info->EnemyAiId : 0;
+    if (!MonsterDataBase::HasInstance()) return;
+    if (auto row = MonsterDataBase::I().GetAIUnitData(aiId); row && MonsterDataBase::I().GetAISkillSetData(row->SkillSetId)) {
+        for (int32_t seq = 1; seq <= kSkillSlots; ++seq) {
+            auto s = MonsterDataBase::I().GetAISkillSetDataSeq(row->SkillSetId, seq);
+            if (s && s->Skill > 0) add(seq, s->Skill, 0, s->SkillLevel, s->SkillGrade);
+        }
+    }
+}
+
+std::shared_ptr<qoDB::SkillPosSlot_AddGradeInfo> UIFormation::ShownSkillGrade(int32_t pos, bool mine) const {
+    const auto& list = !mine ? EnemySkillList : CharStoryAiUserSkillList;
+    if (mine && !IsSetCharacterStoryAiUnits()) return nullptr;
+    for (const auto& e : list)
+        if (e && e->Slot && e->Slot->Pos == pos) return e;
+    return nullptr;
 }
 
 void UIFormation::OnClick_Toggle(int32_t index) {

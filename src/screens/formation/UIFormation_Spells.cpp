@@ -227,6 +227,12 @@ engine::Routine UIFormation::FillSkillSlots(std::vector<std::shared_ptr<qoDB::Sk
         if (!slot) continue;
         // A spell the player does not own is still shown (at level 1).
         FormationDeckCard* card = MakeSkillCard(slot->gameObject(), entry->SkillID, true);
+        if (!card) continue;
+        // The enemy's (or the story's provided) spell shows its own grade and level.
+        if (const auto grade = ShownSkillGrade(entry->Pos, mine))
+            if (auto* skillCard = dynamic_cast<UIListItem_Skill*>(card))
+                skillCard->InitInfo(std::make_shared<qoDB::Skill>(entry->SkillID, grade->Level, grade->Grade, grade->Engrave),
+                                    false, false, true, true);
         card->equipSlot = entry->Pos;
         card->slotIndex = entry->Pos;
         card->SetDragEnabled(mine && EnableChangeSkill() && isMakeTeamClick);

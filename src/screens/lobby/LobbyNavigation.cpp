@@ -28,6 +28,7 @@
 #include "net/DispatchRequests.h"
 #include "net/GuildRequests.h"
 #include "net/GuildWarRequests.h"
+#include "net/ManufactureRequests.h"
 #include "net/SocketManager.h"
 #include "screens/equipment/UIEquipment.h"
 #include "screens/formation/FormationEntry.h"
@@ -296,21 +297,56 @@ void GoToItemAcquisition(TUI targetUi, TV targetValue) {
                     return;
             }
         case TUI::Inventory:
-            if (targetValue == TV::Default || targetValue == TV::Equip) GoContents(UC::Inven);
+            // The equipment list, sorted as all items or as the inventory's own order.
+            if (targetValue == TV::Default || targetValue == TV::Equip)
+                if (SocketManager* socket = Socket())
+                    EconomyRequests::SendEquipList(*socket, false, targetValue == TV::Equip ? 1 : 0);
             return;
-        case TUI::Manufacture:
-            if (!Locked(UC::MakingEquip) && hud) hud->OnClick_Manufacture();
+        case TUI::Manufacture: {
+            if (Locked(UC::MakingEquip)) return;
+            using MC = EUtil::ManufactureCategory;
+            MC category;
+            switch (targetValue) {
+                case TV::Default:
+                case TV::Weapon: category = MC::AttackWeapon; break;
+                case TV::Armor: category = MC::DefenceWeapon; break;
+                case TV::Etc: category = MC::Etc; break;
+                default: return;
+            }
+            if (SocketManager* socket = Socket()) ManufactureRequests::SendManufactureInfo(*socket, category);
             return;
-        case TUI::Summon:
-            if (targetValue == TV::Spell || targetValue == TV::Unit || targetValue == TV::Default)
-                GoContents(UC::Gacha);
+        }
+        case TUI::Summon: {
+            // The summon list of the kind the item comes from: spells, knights or every product.
+            int32_t productType;
+            switch (targetValue) {
+                case TV::Spell: productType = 2; break;
+                case TV::Unit: productType = 1; break;
+                case TV::Default: productType = -1; break;
+                default: return;
+            }
+            if (SocketManager* socket = Socket()) EconomyRequests::SendGetSummonList(*socket, productType);
             return;
+        }
         case TUI::Shop:
-            // The gem, recommended, package and limited tabs are the cash shop's.
-            if (targetValue == TV::Gem || targetValue == TV::Recommend || targetValue == TV::Package ||
-                targetValue == TV::LimitShop)
-                return OpenShop(ShopCall::Cash, targetValue);
-            return OpenShop(ShopCall::Normal, targetValue == TV::Default ? TV::Gold : targetValue);
+            switch (targetValue) {
+                case TV::SeasonPass:
+                    return UISeasonPassPopup::SetActive(true, EUtil::SeasonPassType::battlePass);
+                // The cash shop's tabs: gems, recommended, packages, the monthly fee and growth
+                // packages, costumes, event packages and the limited offers.
+                case TV::Gem:
+                case TV::Recommend:
+                case TV::Package:
+                case TV::MonthlyFeeShop:
+                case TV::GrowthPackageShop:
+                case TV::CostumeCash:
+                case TV::EventPackage:
+                case TV::CostumePakege:
+                case TV::LimitShop:
+                    return OpenShop(ShopCall::Cash, targetValue);
+                default:
+                    return OpenShop(ShopCall::Normal, targetValue == TV::Default ? TV::Gold : targetValue);
+            }
         case TUI::Formation:
             // The unit screens' shortcut: the management hub, from which the collection opens.
             UIUnitList::SetActive(true);

@@ -353,6 +353,35 @@ TEST_F(BoardBattleTest, AnAttackerTurnsToItsTarget) {
     EXPECT_EQ(attacker.transform()->rotation(), before);
 }
 
+// A scripted line's blocking decides how long it holds the conversation: the line's time, not at
+// all, its own wait, or the default say time; without a voice it shows for its own time.
+TEST_F(BoardBattleTest, AScriptedLinesBlockingDecidesHowLongItHoldsTheConversation) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t id = Units(true).front();
+    Model_Unit& m = *board->GetUnitModel(id);
+    using B = BattleCommon::GimmickConversationBlocking;
+    struct Case {
+        B blocking;
+        float waitTime;
+        double holds;
+        float shows;
+    };
+    const float say = Model_Unit::UnitSayTime;
+    for (const Case c : {Case{B::Wait, 2.0f, 2.0, 2.0f}, Case{B::NonBlocking, 2.0f, 0.0, 2.0f},
+                         Case{B::WaitTime, 3.0f, 3.0, 3.0f}, Case{B::DefaultWait, 2.0f, say, say},
+                         Case{B::Wait, 0.0f, say, say}}) {
+        BattleCommon::UnitConversation line;
+        line.UnitGameID = id;
+        line.UnitSayKey = "Hello";
+        line.WaitTime = c.waitTime;
+        line.ConversationBlocking = c.blocking;
+        EXPECT_DOUBLE_EQ(board->Balloon(id, line), c.holds) << static_cast<int>(c.blocking);
+        EXPECT_TRUE(m.balloonShown);
+        EXPECT_FLOAT_EQ(m.balloonTime, c.shows) << static_cast<int>(c.blocking);
+    }
+}
+
 TEST_F(BoardBattleTest, SpeechLinesShowTheirTextPart) {
     QuietLog quiet;
     StartBattle();

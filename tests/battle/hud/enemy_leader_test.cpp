@@ -4,6 +4,7 @@
 #include "HudFixture.h"
 #include "base/SocketJSONObject.h"
 #include "battle/hud/UIBattleEnemyLeader.h"
+#include "engine/SkeletonAnimation.h"
 #include "battle/realtime/frame/RtHeadlessRunner.h"
 #include "battle/realtime/skills/RtSkillModels.h"
 #include "engine/ui/UILabel.h"
@@ -37,6 +38,31 @@ std::shared_ptr<BattleCommon::CardSkillInfo> EnemyCard(int32_t origin) {
     auto db = std::make_shared<BattleCommon::BattleDataBase>(
         std::make_shared<BattleCommon::BattleContext>(rules_test::MakeSimTables(), 1));
     return std::make_shared<BattleCommon::CardSkillInfo>(record, *db);
+}
+
+// The leader's model plays an animation once through and goes back to idle; an animation the
+// model lacks leaves it as it is.
+TEST_F(EnemyLeaderTest, TheLeadersAnimationReturnsToIdleWhenItEnds) {
+    UIBattleEnemyLeader* panel = Open();
+    ASSERT_TRUE(panel && panel->loadMesh);
+    panel->SetChSpineAni("attack");  // no model yet: nothing plays
+    auto* skeleton = engine::GameObject::Create("Leader", panel->loadMesh->transform())
+                         ->AddComponent<engine::SkeletonAnimation>();
+    auto data = std::make_shared<engine::SkeletonData>();
+    data->animations = {{"idle", 1.0f}, {"attack", 0.5f}};
+    skeleton->AnimationName = "idle";
+    skeleton->set_skeletonData(data);
+    panel->SetChSpineAni("attack");
+    ASSERT_TRUE(skeleton->state()->GetCurrent(0));
+    EXPECT_EQ(skeleton->state()->GetCurrent(0)->animationName, "attack");
+    EXPECT_EQ(panel->_aniName, "attack");
+    RunFrames(static_cast<int>(0.7 / kFrame));
+    EXPECT_EQ(skeleton->state()->GetCurrent(0)->animationName, "idle");
+    EXPECT_EQ(panel->_aniName, "idle");
+    RunFrames(static_cast<int>(1.2 / kFrame));
+    EXPECT_EQ(skeleton->state()->GetCurrent(0)->animationName, "idle") << "idle goes on";
+    panel->SetChSpineAni("dance");  // the model lacks it
+    EXPECT_EQ(skeleton->state()->GetCurrent(0)->animationName, "idle");
 }
 
 TEST_F(EnemyLeaderTest, AnotherPlayersNameIsShownWithItsMarkupAsPlainText) {

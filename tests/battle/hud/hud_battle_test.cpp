@@ -15,6 +15,10 @@
 #include "core/CFunc.h"
 #include "flow/Managers.h"
 #include "data/ReadDataManager.h"
+#include "data/ResourceDataBase.h"
+#include "data/ResourceLoader.h"
+#include "data/UnitDataBase.h"
+#include "ui/figure/UnitFigure.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UnitSkillCutIns.h"
 #include "battle/hud/UIBattleLog.h"
@@ -29,11 +33,13 @@
 #include "screens/battle_result/UIBattleResult.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Texture.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIDriver.h"
 #include "support/EngineTest.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIFrameworkHooks.h"
 
@@ -572,6 +578,55 @@ TEST_F(HudBattle, TheOpeningBannerShowsBothTeamsAndDropsItsBackground) {
     }
 }
 
+// A dying unit's death takes the selected-unit panel off when the panel shows that unit only.
+TEST_F(HudBattle, ADyingUnitTakesTheSelectedUnitPanelShowingItOff) {
+    Start();
+    const auto mine = C().BattleInfoClient->GetUnits(C().MyTeamIndex());
+    ASSERT_GE(mine.size(), 2u);
+    UISelectedChar* panel = UISelectedChar::GetInst();
+    ASSERT_TRUE(panel && panel->Obj);
+    hud->Hud("UISelectedChar.Initialize", std::to_string(mine[0]->OriginID));
+    ASSERT_EQ(panel->SelectedUnit(), mine[0]);
+    ASSERT_TRUE(panel->Obj->activeSelf());
+    hud->Hud("UISelectedChar.DisableIfShown", std::to_string(mine[1]->OriginID));
+    EXPECT_TRUE(panel->Obj->activeSelf()) << "another unit's death leaves it";
+    hud->Hud("UISelectedChar.DisableIfShown", std::to_string(mine[0]->OriginID));
+    EXPECT_FALSE(panel->Obj->activeSelf());
+}
+
+// A fair arena's banner shows each side's world emblem picture; an unknown picture leaves the
+// widget as it was.
+TEST_F(HudBattle, TheFairArenasBannerShowsEachSidesWorldEmblem) {
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) -> engine::TexturePtr {
+        if (category != "icon" || name == "W_missing") return nullptr;
+        return std::make_shared<engine::Texture>(engine::Texture{std::string(name), 1, 1});
+    };
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return UIBattleStart::GetInst() != nullptr; }, 5));
+    UIBattleStart& banner = *UIBattleStart::GetInst();
+    // The banner filled again as a fair arena's.
+    auto stage = total->StartInfo();
+    ASSERT_TRUE(stage && stage->My() && stage->Enemy());
+    stage->GameMode = GameMode::FairArena;
+    stage->My()->wIcon = "W_east";
+    stage->Enemy()->wIcon = "W_missing";
+    banner.Initialize(*stage, C().MyTeamIndex(), {}, {});
+    EXPECT_TRUE(banner.obj_myWorldIcon->activeSelf());
+    EXPECT_TRUE(banner.obj_enemyWorldIcon->activeSelf());
+    ASSERT_TRUE(banner.tex_myWorldIcon && banner.tex_myWorldIcon->mainTexture);
+    EXPECT_EQ(banner.tex_myWorldIcon->mainTexture->name, "W_east");
+    EXPECT_FALSE(banner.tex_enemyWorldIcon->mainTexture);
+    // An empty name keeps the picture shown.
+    stage->My()->wIcon.clear();
+    banner.Initialize(*stage, C().MyTeamIndex(), {}, {});
+    EXPECT_EQ(banner.tex_myWorldIcon->mainTexture->name, "W_east");
+    // Any other mode hides both emblems.
+    stage->GameMode = GameMode::RealTimeAsyncPvP;
+    banner.Initialize(*stage, C().MyTeamIndex(), {}, {});
+    EXPECT_FALSE(banner.obj_myWorldIcon->activeSelf());
+    UI::neighbours().loadTexture = nullptr;
+}
+
 TEST_F(HudBattle, TheIdleGuideAppearsAfterTenSecondsOfTheOwnTurnAndResetsOnAnyCommand) {
     Start();
     UIGuide& guide = *UI_Battle::GetInst()->UIGuidePanel.get();
@@ -595,19 +650,57 @@ TEST_F(HudBattle, TheIdleGuideAppearsAfterTenSecondsOfTheOwnTurnAndResetsOnAnyCo
     EXPECT_FALSE(guide.Guide->activeSelf()) << "paused";
 }
 
+// The cut-in loads the acting unit's figure from the bundles by the unit row's model name.
 TEST_F(HudBattle, AUnitSkillCutInShowsTheUnitAndReplacesTheLastOne) {
     Start();
     const auto mine = C().BattleInfoClient->GetUnits(C().MyTeamIndex());
     ASSERT_GE(mine.size(), 2u);
+    const int32_t ids[] = {mine[0]->CurrentInfo->UnitID, mine[1]->CurrentInfo->UnitID};
+    std::string rows;
+    ResourceDataBase::ResetInstanceForTests();
+    ResourceLoader::ResetForTests();
+    auto catalogue = SocketJSONObject::obj();
+    static MemoryAssetStore store;  // installed: it outlives the test
+    store = MemoryAssetStore{};
+    for (int32_t id : ids) {
+        const std::string mesh = "Char_" + std::to_string(id);
+        if (!rows.empty()) rows += ",";
+        rows += R"({"id": )" + std::to_string(id) + R"(, "nameId": "", "type": 1, "statId": 1, "statRTId": 1,
+            "jobType": 1, "movePattern": "", "movePatternP2": "", "moveJump": true, "attackJump": 1, "normalSkill": 0,
+            "skill": 0, "allAttack": 0, "upgradeId": 0, "meshName": "Sp_)" + mesh + R"(", "icon": "", "storyId": 0,
+            "userTalkLink": "", "mainContents": "", "desc": "", "rarity": 3, "elevateId": 0, "combineOn": 1,
+            "obtainBg": "", "maxUpgrade": 60})";
+        const std::string asset = mesh + "_Figure.prefab";
+        catalogue->AddField(asset, SocketJSONObject::CreateStringObject("character\\" + mesh + "\\" + asset));
+        store.AddBundleAsset(ResourceDataBase::BundleNameOf("character", asset), asset,
+                             GameAsset{GameAsset::Kind::Text, asset, "",
+                                       R"({"name":")" + mesh + R"(","body":"humanoid","height":1,"clips":[{"name":")" +
+                                           mesh + R"(_idle","length":1,"loop":true,"keys":[{"t":0}]}]})"});
+    }
+    ResourceDataBase::I().ResourcesDataTable(catalogue);
+    store.Install();
+    UnitDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"unit": [)" + rows + "]}"));
+    auto figureOf = [](UIBattleCutScene_Mine* cut) -> std::string {
+        GameObject* mesh = cut ? cut->obj_Mesh.get() : nullptr;
+        auto* figure = mesh ? mesh->GetComponent<Figure::UnitFigure>() : nullptr;
+        return figure && figure->model() ? figure->model()->name : "";
+    };
+
     hud->Hud("UIBattleCutScene_Mine.UnitSkill_Start", std::to_string(mine[0]->OriginID));
     UIBattleCutScene_Mine* cut = UIBattleCutScene_Mine::GetInst();
     ASSERT_NE(cut, nullptr);
     engine::Ref<GameObject> first = cut->obj_Mesh;
     ASSERT_NE(first.get(), nullptr);
+    EXPECT_EQ(figureOf(cut), "Char_" + std::to_string(ids[0]));
+    EXPECT_EQ(first->transform()->parent(), cut->tr_CharPosition->transform());
     hud->Hud("UIBattleCutScene_Mine.UnitSkill_Start", std::to_string(mine[1]->OriginID));
     EXPECT_EQ(first.get(), nullptr) << "the first model is gone";
-    EXPECT_NE(cut->obj_Mesh.get(), nullptr);
+    EXPECT_EQ(figureOf(cut), "Char_" + std::to_string(ids[1]));
     EXPECT_EQ(cut->tr_CharPosition->transform()->childCount(), 1);
+    UnitDataBase::ResetInstanceForTests();
+    Figure::ClearFigureModels();
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::ResetInstanceForTests();
     hud->Hud("UIBattleCutScene.DestroyUnitCutIns", "");
     Frame();
     EXPECT_EQ(UIBattleCutScene_Mine::GetInst(), nullptr);

@@ -432,9 +432,27 @@ std::shared_ptr<qoDB::UserArenaRecordData> ArenaRecord(EUtil::MultiPlayWinType w
 
 TEST_F(BattleResultTest, ReplayResultMarksAndItsSingleExit) {
     using W = EUtil::MultiPlayWinType;
+    // The units' icons of the battle left behind stay under the result no more.
+    UI* ui = UI::Inst();
+    ASSERT_TRUE(ui);
+    engine::GameObject* tags = engine::GameObject::Create("UITag");
+    ui->tUITag = tags;
     UIReplayResult::InitUI(ArenaRecord(W::Draw));
     UIReplayResult* s = UIReplayResult::GetInst();
     ASSERT_TRUE(s);
+    EXPECT_FALSE(tags->activeSelf());
+    ui->tUITag.reset();
+    engine::Object::DestroyImmediate(tags);
+    // Each mark the player sees says what it is.
+    auto said = [s](const char* mark) -> std::string {
+        engine::Transform* t = s->gameObject()->transform()->Find(mark);
+        auto* label = t ? t->gameObject()->GetComponentInChildren<engine::ui::UILabel>(true) : nullptr;
+        return label ? label->text() : "";
+    };
+    const std::pair<const char*, const char*> marks[] = {{"obj_TitleResult", "Result"}, {"obj_FxDraw", "Draw"},
+                                                         {"obj_FxWinLeft", "Victory"},  {"obj_FxLoseLeft", "Defeat"},
+                                                         {"obj_FxWinRight", "Victory"}, {"obj_FxLoseRight", "Defeat"}};
+    for (const auto& [mark, text] : marks) EXPECT_EQ(said(mark), text) << mark;
     EXPECT_FALSE(s->Shown("obj_TitleResult"));
     EXPECT_TRUE(s->Shown("obj_FxDraw"));
     EXPECT_TRUE(s->Shown("obj_FxDraw_E"));

@@ -5,6 +5,10 @@
 #include "FormationTestSupport.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
+#include "screens/spells/UIListItem_Skill.h"
+#include "state/ArenaOpponents.h"
+#include "state/BattleStartRecords.h"
+#include "state/DungeonRecords.h"
 
 namespace formation_panels_test {
 
@@ -68,6 +72,58 @@ TEST_F(FormationTest, TheEnemySpellsSwitchTurnsItsFaceAndHidesTheOwnSymbol) {
     for (const auto& mine : f->obj_MySymbolAndSpell) EXPECT_TRUE(mine->activeSelf());
     UIFormation::SetActive(false);
     Frame();
+}
+
+// The enemy's spells come from the battle's own enemy: the daily enemy deck, the attacked
+// player's deck; each card shows the enemy's level, not the player's.
+TEST_F(FormationTest, TheEnemySpellsOfTheDailyDungeonAndTheAttackedPlayerShowWithTheirLevels) {
+    auto skill = [](int32_t id, int32_t pos, int32_t level) {
+        qoDB::BattleUserSkill s;
+        s.skillId = id;
+        s.pos = pos;
+        s.grade = 2;
+        s.level = level;
+        return s;
+    };
+    auto daily = std::make_shared<qoDB::ExtraBattleInfo>();
+    daily->DailyDungeonInfo = std::make_shared<qoDB::DailyDungeonInfo>();
+    daily->DailyDungeonInfo->EnemyDeck = std::make_shared<qoDB::DailyEnemyInfo>();
+    daily->DailyDungeonInfo->EnemyDeck->Skills = {skill(302, 1, 9), skill(306, 2, 12)};
+    auto attack = std::make_shared<qoDB::ExtraBattleInfo>();
+    attack->AsyncEnemyUserSimpleData = std::make_shared<qoDB::AsyncEnemyUserSimpleData>();
+    attack->AsyncEnemyUserSimpleData->userSkills = {std::make_shared<qoDB::BattleUserSkill>(skill(303, 1, 7))};
+    struct Case {
+        BattleSlotMode mode;
+        int32_t slot;
+        std::shared_ptr<qoDB::ExtraBattleInfo> extra;
+        std::vector<std::pair<int32_t, int32_t>> spells;  // position: spell id, level
+    };
+    for (const Case& c : {Case{BattleSlotMode::DailyDungeon, 0, daily, {{302, 9}, {306, 12}}},
+                          Case{BattleSlotMode::Colloseum, 1, attack, {{303, 7}}}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        UIFormation* f = OpenDeck(c.mode, c.slot, c.extra, {{1, 1001}}, 0);
+        ASSERT_TRUE(f);
+        f->OnClick_EnemySkillShow();
+        Settle();
+        ASSERT_TRUE(f->enemySkillShow);
+        ASSERT_EQ(f->EnemySkillList.size(), c.spells.size());
+        for (size_t i = 0; i < c.spells.size(); ++i) {
+            auto* card = dynamic_cast<UIListItem_Skill*>(SpellCard(static_cast<int32_t>(i) + 1));
+            ASSERT_TRUE(card && card->skillInfo) << i;
+            EXPECT_EQ(card->skillInfo->SkillID, c.spells[i].first);
+            EXPECT_EQ(card->label_Level->text(), std::to_string(c.spells[i].second)) << "the enemy's level";
+            EXPECT_EQ(card->skillInfo->Grade, 2);
+        }
+        // Back to the own spells: the player's own records.
+        f->OnClick_EnemySkillShow();
+        Settle();
+        auto* own = dynamic_cast<UIListItem_Skill*>(SpellCard(1));
+        ASSERT_TRUE(own && own->skillInfo);
+        EXPECT_EQ(own->skillInfo->SkillID, 301);
+        EXPECT_EQ(own->label_Level->text(), "5");
+        UIFormation::SetActive(false);
+        Frame();
+    }
 }
 
 }  // namespace

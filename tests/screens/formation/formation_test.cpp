@@ -24,6 +24,8 @@
 #include "data/StoryDataBase.h"
 #include "state/ArenaRecords.h"
 #include "screens/battle_result/UIPVPMathing.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "data/CollectionDataBase.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "core/CFunc.h"
@@ -769,7 +771,7 @@ TEST_F(FormationTest, AnArenasDeckListAsksForTheArenasInformation) {
 }
 
 // The matching entry opens the matching screen with the deck, the mode and the extras; the open
-// popups step aside until it closes.
+// popups and the lobby HUD step aside until it closes.
 TEST_F(FormationTest, TheMatchingEntryOpensTheMatchingScreen) {
     FormationLinks::Get().gameStart = nullptr;
     FormationLinks::Start start;
@@ -778,17 +780,25 @@ TEST_F(FormationTest, TheMatchingEntryOpensTheMatchingScreen) {
     start.deck = CacheDeck(BattleSlotMode::FairArena, 0, {{1, 1001}});
     start.extra = std::make_shared<qoDB::ExtraBattleInfo>();
     start.forceUserMatching = true;
+    engine::GameObject* lobbyHud = engine::GameObject::Create("HUD_Lobby");
+    lobbyHud->AddComponent<UIHud_Lobby>();
+    CFunc::Scene.UIHUD = lobbyHud;
     FormationLinks::GameStart(start);
     Frame();
     ASSERT_TRUE(UIPVPMathing::GetActive());
+    EXPECT_FALSE(lobbyHud->activeSelf()) << "the lobby HUD is off under the matching wait";
     const auto& setting = UIPVPMathing::GetInst()->setting;
     ASSERT_TRUE(setting);
     EXPECT_EQ(setting->Mode, ::GameMode::FairArena);
     EXPECT_EQ(setting->MySlot, start.deck);
     EXPECT_EQ(setting->ExtraInfo, start.extra);
     EXPECT_TRUE(setting->ForceUserMatching);
-    UIPVPMathing::SetActive(false);
+    UIPVPMathing::GetInst()->OnClick_Cancel();
     Frame();
+    EXPECT_FALSE(UIPVPMathing::GetActive());
+    EXPECT_TRUE(lobbyHud->activeSelf()) << "a cancelled matching gives the lobby its HUD back";
+    CFunc::Scene.UIHUD.reset();
+    engine::Object::DestroyImmediate(lobbyHud);
 }
 
 // A normal stage left open for long is fought with the relief of the last row its open time has

@@ -44,6 +44,29 @@ TEST_F(PopupStepsTest, LevelUpOpensItsPopupAndEndsWhenItCloses) {
     EXPECT_EQ(journal, (std::vector<std::string>{"after"}));
 }
 
+// A reward inserted before an open popup's step takes the queue's current slot; the popup still
+// holds its step, and closing it ends the step so the lobby group goes on.
+TEST_F(PopupStepsTest, APopupsStepEndsWhenItClosesAfterAnotherStepTookTheCurrentSlot) {
+    std::weak_ptr<CustomEvent> weak;
+    {
+        auto step = std::make_shared<LevelUpEvent>(12);
+        weak = step;
+        QueueWithFollower(std::move(step));
+    }
+    UILevelUp_PopUp* popup = UILevelUp_PopUp::GetInst();
+    ASSERT_TRUE(popup);
+    auto reward = Step(T::None, "reward", /*endsAtOnce=*/false);
+    Queue(reward);
+    events->SetEventSortValueInsert(*reward, -1000);
+    events->NextEvent(Scene::Lobby, false);
+    ASSERT_EQ(events->CurrentEvent_(), reward);
+    ASSERT_FALSE(weak.expired()) << "the open popup holds its step";
+    Frame();
+    popup->RewardOk_OnClick();
+    Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"reward", "after"}));
+}
+
 TEST_F(PopupStepsTest, LevelUpAndNoticeShowNothingDuringATutorialAndEndAtOnce) {
     UIFrameworkHooks::Get().isTutorial = [] { return true; };
     const std::shared_ptr<CustomEvent> steps[] = {std::make_shared<LevelUpEvent>(3),

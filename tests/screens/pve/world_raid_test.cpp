@@ -329,6 +329,11 @@ TEST_F(WorldRaidTest, TheNightPurchaseConcernsTheNightTicketInTheDayPhase) {
     slider->OnClick_Confirm();
     EXPECT_EQ(LastSent("lobby:ticketcharge"), R"({"ticketId":8000109,"type":2,"count":1})");
     UISliderBuyPopup::SetActive(false);
+    // The answer's counts show on the screen at once.
+    Recv("lobby:ticketcharge", R"({"res":0,"data":{"gem_freeAmount":820,"gem_paidAmount":0,)"
+                               R"("tickets":[{"id":9,"ticketId":8000109,"amount":4,"buyCount":3,"resetTime":"2030-01-01T00:00:00"}]}})");
+    Frame();
+    EXPECT_EQ(Label(w->uNightTicketCount), "4");
 }
 
 TEST_F(WorldRaidTest, ALevelChangeIsAnnouncedAtOnceOrAfterThePendingRewardsPopup) {
