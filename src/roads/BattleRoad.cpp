@@ -182,14 +182,11 @@ HeadlessScript::Script BattleRoad() {
     };
     HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
     auto [autoButton, autoOn] = AutoBattleRules();
-    // Auto play starts once the card has been looked at, or after the player's turn has waited a
-    // while without a unit to hold.
-    auto cardLooked = [] {
-        static int32_t looks = 0;
-        return Road().cardShown || ++looks > 900;
-    };
-    autoButton.gate = [cardLooked](std::string_view) { return cardLooked(); };
-    autoOn.when = [cardLooked, when = autoOn.when] { return when() && cardLooked(); };
+    // Auto play starts on the player's turn, by the HUD's own button, whatever the board shows: a
+    // unit wearing a state then is held for its card first (the rule ahead of the button), and a
+    // board without one is put on auto at once.
+    autoButton.gate = [](std::string_view) { return PlayersTurnOnBoard(); };
+    autoOn.when = [when = autoOn.when] { return when() && PlayersTurnOnBoard(); };
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     // With --screenshot: the board as the first attack's or skill's action plays on it.
     HeadlessScript::Rule effect{"battle: an action plays", {}, 1};
@@ -213,7 +210,7 @@ HeadlessScript::Script BattleRoad() {
     };
     state.act = [] { engine::render::Screenshots::CaptureNow("battle: state effect"); };
     // ... then a finger is held on the unit wearing it, until its information card shows, and
-    // lifted; auto play waits for that (or for the turn to have gone by without it).
+    // lifted (when the card shows, on auto or not).
     auto worn = []() -> BattleClient::Board::Model_Unit* {
         BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
         if (!board || !board->Registry()) return nullptr;
@@ -225,10 +222,8 @@ HeadlessScript::Script BattleRoad() {
     hold.when = [worn] {
         BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
         BattleClient::GameLogic_Client* c = RunningBattle();
-        return board && board->Input() && c && c->IsGameStart && !c->IsFullAuto() && c->IsMyTurn() &&
-               c->IsInputAccepted() && !c->ActionController().IsCurrentCommand() &&
-               board->Input()->uiInputState() == BattleCommon::UiInputState::InputWait &&
-               !UIBattleTurn::GetActive() && !UIPhaseExplain::GetActive() && worn();
+        return board && board->Input() && c && PlayersTurnOnBoard() && !c->ActionController().IsCurrentCommand() &&
+               board->Input()->uiInputState() == BattleCommon::UiInputState::InputWait && worn();
     };
     hold.act = [worn] {
         BattleClient::Board::Model_Unit* unit = worn();
@@ -324,6 +319,10 @@ HeadlessScript::Script TutorialNextStageRoad() {
     for (HeadlessScript::Rule& r : s.rules)
         if (r.name == "battle: auto on" && r.when)
             r.when = [when = r.when] { return !Tutorial::TutorialController::IsTutorial() && !TutorialSaved(16) && when(); };
+        else if (r.name == "battle: auto button" && r.gate)
+            r.gate = [gate = r.gate](std::string_view t) {
+                return !Tutorial::TutorialController::IsTutorial() && !TutorialSaved(16) && gate(t);
+            };
     static int32_t formationStage = 0;
     formationStage = 0;
     auto shownStage = [] {

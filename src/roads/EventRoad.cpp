@@ -315,6 +315,12 @@ HeadlessScript::Script EventRoadScript() {
         EventRoad().step = 6;
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_HotTime();
     }));
+    // A world without the road's event: the events screen is closed before the road says so, and
+    // the mini-games' road begins from the lobby.
+    rules.push_back(touch("events: close (nothing to play)", [] {
+        return !EventRoad().unavailable.empty() && OpenEventsScreen() && EventRoadQuiet() ? std::string("UIEvent/btn_Exit")
+                                                                                          : std::string("-");
+    }));
     rules.push_back(touch("hot time: close", [] {
         const bool ready = EventRoad().step == 6 && UIHotTimePopup::GetActive();
         return ready ? std::string("UIHotTimePopup/btn_Exit") : std::string("-");
@@ -375,7 +381,10 @@ HeadlessScript::Script EventRoadScript() {
     s.rules.insert(s.rules.end(), rules.begin(), rules.end());
     s.goal = [] { return EventRoad().step == 7 && InLobby() && !UIHotTimePopup::GetActive() && !OpenEventsScreen(); };
     s.goalText = "back in the lobby after the events screen and the hot-time popup";
-    s.unavailable = [] { return EventRoad().unavailable; };
+    s.unavailable = [] {
+        return !EventRoad().unavailable.empty() && !OpenEventsScreen() && InLobby() ? EventRoad().unavailable
+                                                                                     : std::string();
+    };
     // Then one event's mini-games, from the lobby the events screen left.
     s.stages = {"minigame-road"};
     s.goalReport = [] {

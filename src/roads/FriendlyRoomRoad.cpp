@@ -27,6 +27,7 @@ struct FriendlyRoadState {
     bool inviteRefused = false;
     bool offerSeen = false;
     bool battleSeen = false;
+    bool roomMade = false;  // the player's room stood (its screen showed it made)
     // 1 once a match ended before its battle began (its cancel refused): the road takes its
     // steps from the lobby once more.
     int32_t round = 0;
@@ -100,6 +101,7 @@ HeadlessScript::Script FriendlyRoomRoad() {
     s.rules.push_back(TouchWhen("room: open", [] { return UIRelationArenaSecretNum::GetActive() && !MessageOpen(); },
                            "UIRelationArenaSecretNum/btn_Confirm"));
     s.rules.push_back(StepWhen("room: made", [] { return UIRelationArenaReady::GetActive() && RA::MemberType == RA::kMakeRoom; }, [] {
+        FriendlyRoad().roomMade = true;
         Say("friendly-room-road: the room is made, " + UIRelationArenaReady::GetInst()->label_Room->text());
     }));
     s.rules.push_back(TouchWhen("room: invite", [] { return UIRelationArenaReady::GetActive() && !FriendlyList() && !MessageOpen(); },
@@ -141,9 +143,12 @@ HeadlessScript::Script FriendlyRoomRoad() {
         again.name += " (after the cancelled match)";
         s.rules.push_back(std::move(again));
     }
+    // Likewise a room the servers ended before any battle (their restart): the player is back in
+    // the lobby with no room, and makes one again.
     s.rules.push_back(StepWhen("friendly battle: the match cancelled, back in the lobby", [] {
-        return FriendlyRoad().round == 0 && FriendlyRoad().battleSeen && BattleScene::BattleSceneRoot::FinishedBattles() == 0 &&
-               InLobby() && !MessageOpen();
+        const FriendlyRoadState& r = FriendlyRoad();
+        return r.round == 0 && (r.battleSeen || (r.roomMade && RA::MemberType == RA::kNone)) &&
+               BattleScene::BattleSceneRoot::FinishedBattles() == 0 && InLobby() && !MessageOpen();
     }, [] {
         FriendlyRoadState& r = FriendlyRoad();
         Say("friendly-room-road: the match ended before its battle, back in the lobby with the room cleared: " +
@@ -153,6 +158,7 @@ HeadlessScript::Script FriendlyRoomRoad() {
         r.inviteRefused = false;
         r.offerSeen = false;
         r.battleSeen = false;
+        r.roomMade = false;
     }));
     s.rules.push_back(TouchWhen("friendly result: exit", [] { return FriendlyRoad().battleSeen; }, "UIBattleResult/obj_GoLobby_Screen"));
     s.goal = [] {

@@ -50,6 +50,11 @@ struct InventoryRoadState {
     bool otherTab = false, otherAsked = false, otherPresented = false, otherDone = false, eventTab = false, eventSeen = false;
     std::string otherRecipe, otherResult, eventRecipe, toastBefore;
 };
+int32_t& BoxRefusals() {
+    static int32_t n = 0;
+    return n;
+}
+
 InventoryRoadState& InventoryRoadNow() {
     static InventoryRoadState s;
     return s;
@@ -140,6 +145,7 @@ HeadlessScript::Script InventoryRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "inventory-road";
     RetryFromState(s, InventoryRoadNow);
+    BoxRefusals() = 0;
     InventoryRoadNow() = {};
     auto& r = InventoryRoadNow();
     using Rule = HeadlessScript::Rule;
@@ -403,6 +409,13 @@ HeadlessScript::Script InventoryRoad() {
             r.otherDone = true;
             r.otherResult = "refused: " + ScreenTexts("UICommonPopup");
             Say("inventory-road: the other goods craft was refused: " + ScreenTexts("UICommonPopup"));
+        }
+        // A box the servers refuse to open twice (they hold fewer than the inventory showed): the
+        // road says so and goes on without it. The count stays out of the state a retry puts back.
+        if ((name == "notice: ok" || name == "message: ok") && r.boxAsked && !r.boxOpened && !r.noBox &&
+            ++BoxRefusals() >= 2) {
+            Say("inventory-road: the box was refused again: " + ScreenTexts("UICommonPopup") + "; no box is opened");
+            r.noBox = true;
         }
         if ((name == "notice: ok" || name == "message: ok") && r.extendAsked && !r.extended && !r.extendRefused) {
             Say("inventory-road: the extension was refused: " + ScreenTexts("UICommonPopup"));

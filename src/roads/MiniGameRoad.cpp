@@ -367,11 +367,13 @@ HeadlessScript::Script MiniGameRoad() {
                 }
         return closed;
     };
+    // One slot opens; each one the server refuses as opened before (an earlier day's) is passed
+    // over and the next closed one touched, as many as the stage has.
     rules.push_back(touch("treasure: open a slot", [closedSlot] {
         UIListItem_CollectionEvent_05* slot = closedSlot();
         if (!slot) return std::string("-");
         return PanelPath("106", "uGrid/" + slot->gameObject()->name() + "/btn_Slot");
-    }));
+    }, 16));
     rules.push_back(rule("treasure: no closed slot", [closedSlot] {
         auto* p = Panel<UIListItem_EventPackage_Type106>();
         return Road().station == kTreasure && Road().waiting && p && Quiet() && p->Openings() == 0 && Road().treasureSlot == 0 &&
@@ -728,7 +730,7 @@ HeadlessScript::Script MiniGameRoad() {
         Say("minigame-road: treasure slot " + std::to_string(Road().treasureSlot) + " was refused: " + ScreenTexts("UICommonPopup"));
         OpenOnServer().push_back(Road().treasureSlot);
         Road().treasureSlot = 0;
-    }, 9));
+    }, 16));
     s.rules.insert(s.rules.begin(), rule("roulette: the refusal", [] {
         return Road().station == kRoulette && Road().coinsBefore >= 0 && MessageOpen();
     }, [] {

@@ -40,6 +40,7 @@ struct MissionMailRoadState {
     bool missionClaimed = false, passClaimed = false, collectionClaimed = false;
     bool mailChosen = false, mailClosed = false;
     bool noAd = false;  // the box holds no advertisement mail to take
+    int32_t lastTabLooked = 0;  // the mail box's category tabs looked at so far: the first ones up to this
     bool collectionRefused = false, collectionChosen = false;
     int32_t buildsAtClaim = 0;
     int32_t guideClaims = 0;
@@ -260,12 +261,28 @@ HeadlessScript::Script MissionMailRoad() {
     };
     // A box whose mails were all received earlier that day (the mail road before this one): closed.
     HeadlessScript::Rule emptyMail{"mail box: nothing left to receive, close", {}, 1};
-    emptyMail.target = [&r] {
+    // A tab that shows no mail at all (the box's mails on another tab, or expired): the next tab
+    // is looked at. A tab whose mails were all taken before, or the last tab, closes the box.
+    auto tabEmpty = [&r] {
         UIMailBox_Popup* box = MmMailBox();
-        if (r.step != 5 || r.mailChosen || !box || MessageOpen() || MmResultUp() || box->Rows().empty()) return std::string("-");
+        if (r.step != 5 || r.mailChosen || !box || MessageOpen() || MmResultUp()) return false;
         const bool adLeft = !MmAdAnswered() && MmMailPath([](const qoDB::Mail& m) { return UIMailBox_Popup::AdPossible(m); }) != "-";
         const bool mailLeft = MmMailPath([](const qoDB::Mail& m) { return !m.isAd && !m.Read && m.ReceivePossibleTime(); }) != "-";
-        return adLeft || mailLeft ? std::string("-") : std::string("UIMailboxPopup/btn_Exit");
+        return !adLeft && !mailLeft;
+    };
+    static const char* const kMailTabs[] = {"Toggle_System", "Toggle_Pay", "Toggle_Community"};
+    constexpr int32_t kMailTabCount = 3;
+    HeadlessScript::Rule nextTab{"mail box: the next tab", {}, kMailTabCount - 1};
+    nextTab.target = [&r, tabEmpty] {
+        UIMailBox_Popup* box = MmMailBox();
+        if (!tabEmpty() || !box->Rows().empty() || box->Category() + 1 >= kMailTabCount || r.lastTabLooked > box->Category())
+            return std::string("-");
+        return std::string("UIMailboxPopup/toggles_Mail/") + kMailTabs[box->Category() + 1];
+    };
+    emptyMail.target = [&r, tabEmpty] {
+        UIMailBox_Popup* box = MmMailBox();
+        if (!tabEmpty() || (box->Rows().empty() && box->Category() + 1 < kMailTabCount)) return std::string("-");
+        return std::string("UIMailboxPopup/btn_Exit");
     };
     HeadlessScript::Rule openPass{"lobby: season pass", {}, 1};
     openPass.when = [&r] { return r.step == 5 && r.mailClosed && !MmMailBox() && InLobby(); };
@@ -624,6 +641,17 @@ HeadlessScript::Script MissionMailRoad() {
         }
         if (rule == "mail box: a mail") r.mailChosen = true;
         if (rule == "mail box: close") r.mailClosed = true;
+        if (rule == "mail box: the next tab") {
+            UIMailBox_Popup* box = MmMailBox();
+            // Leaving the first tab with no advertisement mail on it: the box holds none.
+            if (box->Category() == 0 && !r.noAd) {
+                r.noAd = true;
+                Say("mission-mail-road: the box holds no advertisement mail to take");
+            }
+            r.lastTabLooked = box->Category() + 1;
+            Say("mission-mail-road: nothing to take on mail tab " + std::to_string(box->Category()) + " (" +
+                std::to_string(box->Rows().size()) + " row(s)), the next tab looked at");
+        }
         if (rule == "mail box: nothing left to receive, close") {
             Say("mission-mail-road: the mail box holds nothing left to receive");
             r.mailClosed = true;
@@ -653,7 +681,7 @@ HeadlessScript::Script MissionMailRoad() {
         if (rule == "collections: close") r.step = 6;
     };
     s.rules.insert(s.rules.end(), {openMissions, claimMission, noMission, allMissions, pointBox, closeMissions, openMail, adRow, watch, noAd,
-                                   mailRow, receiveMail, allMail, closeMail, emptyMail, openPass, claimPass, passHighlight, closePass, openCollections,
+                                   mailRow, receiveMail, allMail, closeMail, nextTab, emptyMail, openPass, claimPass, passHighlight, closePass, openCollections,
                                    chooseCollection, claimCollection, noCollection, result, closeCollections, openGuide, claimGuide, noGuide, closeGuide, openBook, bookSpells, closeBook, openContract, contractEvent, contractGo, contractStart,
                                    contractYes, contractCancel, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
                                    noLevel, levelNoneClose, levelClose, openOru, oruSelect, oruRegister, oruCode, oruCancel, oruClose});

@@ -32,6 +32,7 @@
 #include "screens/shop/normal/UIStoreBuyPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/shop/purchase/InappPurchase.h"
+#include "screens/shop/purchase/UICashPaymentPopup.h"
 #include "screens/shop/purchase/UIFirstPaid_Popup.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
@@ -95,7 +96,7 @@ std::string CashTabPath(EUtil::ShopSlotType kind) {
 }
 
 bool NoShopPopup() {
-    return !UIStoreBuyPopup::GetActive() && !UIStoreResultPopup::GetActive() && !MessageOpen() &&
+    return !UIStoreBuyPopup::GetActive() && !UIStoreResultPopup::GetActive() && !UICashPaymentPopup::GetActive() && !MessageOpen() &&
            !InappPurchase::Pending() && EconomyRequests::State().shopBuy.empty();
 }
 
@@ -135,6 +136,7 @@ HeadlessScript::Script ShopRoadScript() {
             Say("shop-road: the money purchase's answer says: " + ScreenTexts("UICommonPopup"));
             ShopRoad().step = 13;
         }
+        if (r == "cash shop: the purchase notice") Say("shop-road: the purchase notice says " + ScreenTexts("UICashPaymentPopup"));
         if (r == "lobby: the unfinished purchase's result") {
             Say("shop-road: unfinished purchase finished at lobby entry, reward result " + ResultRows());
         } else if (r == "lobby: the first-payment offer" && !std::exchange(ShopRoad().offerSaid, true)) {
@@ -224,9 +226,15 @@ HeadlessScript::Script ShopRoadScript() {
                 kept.push_back(p);
     };
     std::vector<HeadlessScript::Rule> rules;
+    // Each purchase the check finishes at lobby entry shows its own result (a device may keep
+    // several): each is closed.
     rules.push_back(touch("lobby: the unfinished purchase's result",
                           [step] { return step(0)() && UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built; },
-                          "UIStoreResultPopup/btn_Close"));
+                          "UIStoreResultPopup/btn_Close", 4));
+    // A cash purchase whose goods go to the mail box (a tab of mail-sent goods) tells so in its
+    // notice: read and closed.
+    rules.push_back(touch("cash shop: the purchase notice", [] { return UICashPaymentPopup::GetActive(); },
+                          "UICashPaymentPopup/btn_Ok", 4));
     // The first-payment offer, when the server runs it: its art and its first day's rewards.
     // The offer is queued once a day and shown once; a window touch that lands under the spinner of
     // the unfinished purchases' retry (sent as the lobby opens) is swallowed: it is touched again.

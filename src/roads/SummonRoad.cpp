@@ -77,6 +77,30 @@ int64_t SummonTickets() {
     return SummonRoad().ticketsShown;
 }
 
+// The number a label shows ("1,200" reads 1200); -1 when it shows none.
+int64_t ShownNumber(const engine::ui::UILabel* label) {
+    if (!label) return -1;
+    int64_t n = 0;
+    bool any = false;
+    for (const char c : label->text())
+        if (c >= '0' && c <= '9') {
+            n = n * 10 + (c - '0');
+            any = true;
+        }
+    return any ? n : -1;
+}
+
+// Whether the summon screen's wallet pays the pull whose price label is given, as the player
+// reads them (a price or a wallet that shows no number is taken as paid: the server decides).
+bool ShownWalletPays(bool ten) {
+    UISummonPopup* p = UISummonPopup::GetActive() ? UISummonPopup::GetInst() : nullptr;
+    UISummon_NormalTypeCom* n = p ? p->normalTypeUI.get() : nullptr;
+    if (!n) return true;
+    const int64_t price = ShownNumber(ten ? n->label_Price2.get() : n->label_Price1.get());
+    const int64_t held = ShownNumber(p->gem.get());
+    return price < 0 || held < 0 || held >= price;
+}
+
 // The summon screen is open and shown, no presentation or question is up and no pull is waiting.
 bool SummonIdle() {
     return UISummonPopup::GetActive() && UISummonPopup::GetInst()->SelectInfo() && !UIGacha::IsInst() &&
@@ -142,6 +166,12 @@ HeadlessScript::Script SummonRoadScript() {
             SummonRoad().step = 4;
         } else if (r == "summon: a gem ten-pull") {
             Say("summon-road: tickets " + std::to_string(SummonTickets()) + " after the ticket pull");
+            SummonRoad().step = 5;
+        } else if (r == "summon: a single pull, the ten-pull too dear") {
+            UISummonPopup* p = UISummonPopup::GetInst();
+            Say("summon-road: the ten-pull costs \"" + p->normalTypeUI->label_Price2->text() + "\", the screen shows \"" +
+                (p->gem.get() ? p->gem->text() : std::string()) + "\" gems: a single pull for \"" +
+                p->normalTypeUI->label_Price1->text() + "\" instead");
             SummonRoad().step = 5;
         } else if (r == "summon: the premium reward") {
             SummonTickets();  // the unit banner's tickets after its pulls, before another banner is chosen
@@ -254,8 +284,13 @@ HeadlessScript::Script SummonRoadScript() {
     }, "UISummonPopup/normalTypeUI/btn_OneSummon")));
     rules.push_back(touch("summon: a ticket pull", when([at] { return at(3)() && SummonIdle() && SummonRoad().presentations > 0; },
                                                       "UISummonPopup/normalTypeUI/btn_OneSummon")));
-    rules.push_back(touch("summon: a gem ten-pull", when([at] { return at(4)() && SummonIdle() && SummonRoad().presentations > 1; },
-                                                       "UISummonPopup/normalTypeUI/btn_TenSummon")));
+    rules.push_back(touch("summon: a gem ten-pull", when([at] {
+        return at(4)() && SummonIdle() && SummonRoad().presentations > 1 && ShownWalletPays(true);
+    }, "UISummonPopup/normalTypeUI/btn_TenSummon")));
+    // A ten-pull dearer than the gems the screen shows: the single pull the wallet pays instead.
+    rules.push_back(touch("summon: a single pull, the ten-pull too dear", when([at] {
+        return at(4)() && SummonIdle() && SummonRoad().presentations > 1 && !ShownWalletPays(true) && ShownWalletPays(false);
+    }, "UISummonPopup/normalTypeUI/btn_OneSummon")));
     // After the pulls: the premium reward is looked at, then a spell-group card and its details.
     auto groupPanel = []() -> UISummon_SpellGroupConfirmTypeCom* {
         const auto info = UISummonPopup::GetActive() ? UISummonPopup::GetInst()->SelectInfo() : nullptr;

@@ -18,6 +18,7 @@
 #include "screens/units/UnitPresentations.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
+#include "story/UICutScene.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialPopups.h"
@@ -87,9 +88,36 @@ HeadlessScript::Script TutorialRoad(bool skip) {
         HeadlessScript::Rule spellGuide{"tutorial: spell guide", {"UICutSceneGuidePopup/btn_Exit"}, 1};
         s.rules.insert(s.rules.begin(), {info, battleGuide, spellGuide});
     }
+    // A tutorial passed over by the one played is saved with it, and its rewards' popup stands
+    // over the lobby's popups (the attendance board): the player closes it.
+    HeadlessScript::Rule rewards{"tutorial: saved tutorial's rewards: close", {"UIStoreResultPopup/btn_Close"}, 4};
+    rewards.gate = [](std::string_view) { return RewardsShown(); };
+    s.rules.insert(s.rules.begin(), rewards);
     s.goal = [skip] {
         return InLobby() && TutorialSaved(3) && TutorialSaved(14) && TutorialSaved(15) && !Tutorial::TutorialController::IsTutorial() &&
                (skip || (CFunc::GetLocalMemoryBool("IntroTuto_1") && CFunc::GetLocalMemoryBool("IntroTuto_2")));
+    };
+    // An account with no tutorial due (a returning one): the lobby is up with its queue played
+    // out, and no tutorial has started or been saved on the way (the lobby's entry starts one
+    // that is due before its queue goes on), yet the goal is not met (what the road waits for
+    // was saved on another device, or this world's account lists its tutorials otherwise):
+    // there is nothing for this road to play.
+    static bool tutorialSeen = false;
+    static size_t savedAtStart = 0;
+    static bool savedRead = false;
+    tutorialSeen = false;
+    savedRead = false;
+    s.unavailable = [goal = s.goal] {
+        if (Tutorial::TutorialController::IsTutorial()) tutorialSeen = true;
+        const qoTables* t = RPro::LT();
+        const size_t saved = t && t->CompleteTutorials ? t->CompleteTutorials->size() : 0;
+        if (t && t->CompleteTutorials && !savedRead) {
+            savedRead = true;
+            savedAtStart = saved;
+        }
+        if (savedRead && saved != savedAtStart) tutorialSeen = true;
+        if (tutorialSeen || !savedRead || !InLobby() || Story::IsCutSceneOpen() || goal()) return std::string();
+        return std::string("the lobby is up and no tutorial is due on this account");
     };
     s.goalText = skip ? "the tutorial skipped to its save, back in the lobby" : "the tutorial played to its save, back in the lobby";
     s.goalReport = [] {

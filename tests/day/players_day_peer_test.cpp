@@ -50,6 +50,10 @@ void ExpectWholeDay(const RoadRun& run) {
         }
     }
     EXPECT_TRUE(run.Has(AllPlayed())) << run.out;
+    // Every road of a new account's day has something to play.
+    std::string played = "script players-day: played: ";
+    for (size_t i = 0; i < kRoads.size(); ++i) played += (i ? ", " : "") + kRoads[i];
+    EXPECT_TRUE(run.Has(played + "; nothing to play: none")) << run.out;
     // The summary names each road's result and the account before and after.
     const std::string summary = run.LastLine();
     for (const std::string& road : kRoads) EXPECT_NE(summary.find(road + ": done"), std::string::npos) << road << "\n" << summary;

@@ -40,9 +40,18 @@ TEST(PlayersSecondDayTest, TheDayPlayedAgainOnTheKeptWorldReachesEveryGoalAndIts
         EXPECT_FALSE(run.Has(": stuck for ")) << run.out;
         EXPECT_TRUE(run.Has(allPlayed)) << run.out;
         const std::string summary = run.LastLine();
+        // Each road played, or said it had nothing to play and the day went on to the next; the
+        // day's line sorts them so.
         for (const char* road : {"tutorial-road", "summon-road", "growth-road", "shop-road", "guild-road", "colosseum-road",
-                                 "friendly-room-road", "event-road", "missions-mail-road"})
-            EXPECT_NE(summary.find(std::string(road) + ": done"), std::string::npos) << road << "\n" << summary;
+                                 "friendly-room-road", "event-road", "missions-mail-road"}) {
+            const bool done = summary.find(std::string(road) + ": done") != std::string::npos;
+            const bool nothing = summary.find(std::string(road) + ": nothing to play") != std::string::npos;
+            EXPECT_TRUE(done != nothing) << road << "\n" << summary;
+            if (nothing) {
+                EXPECT_TRUE(run.Has(std::string("script players-day: ") + road + " had nothing to play (")) << road;
+            }
+        }
+        EXPECT_TRUE(run.Has("script players-day: played: ")) << run.out;
         // The event road's mini-games are played again on the account that played them the day
         // before: each station that still can plays, the others say why not, and the road ends in
         // the lobby.

@@ -27,6 +27,10 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     EXPECT_TRUE(run.Has("script battle-road: formation: start")) << run.out;
     // Auto is switched on with the battle HUD's own button, and the result screen leads back.
     EXPECT_TRUE(run.Has("script battle-road: battle: auto button (AutoOffBtn)")) << run.out;
+    // The stage's first turn shows no unit wearing a state: the button is tapped on that turn,
+    // with no card looked at first.
+    EXPECT_LT(run.At("script battle-road: battle: auto button (AutoOffBtn)"), run.At("battle turn 1:")) << run.out;
+    EXPECT_FALSE(run.Has("script battle-road: unit card")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: result: exit (UIBattleResult/")) << run.out;
     EXPECT_TRUE(run.Has("battle turn 1:")) << run.out;
     // A fallen unit leaves the death effect of the content's game prefabs.

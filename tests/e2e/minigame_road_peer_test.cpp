@@ -88,6 +88,21 @@ TEST(MiniGameRoadTest, ARefusedSpinShowsItsMessageAndLeavesTheBackKeyFree) {
     EXPECT_EQ(Reported(run, "refused", "name"), (std::vector<std::string>{"roulette:reward", "roulette:reward"}));
 }
 
+// The mini-games played a third time on one kept account: the treasure hunt opens the next slot
+// still closed (two are open from the runs before), and every station plays or says why not.
+TEST(MiniGameRoadTest, AThirdPlayOpensTheNextClosedTreasureSlot) {
+    RoadRun run("minigame-road", 240);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    run.Again("minigame-road", 240);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    run.Again("minigame-road", 240);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_FALSE(run.Has("script minigame-road: stuck for")) << run.out;
+    EXPECT_TRUE(run.Has("minigame-road: treasure slot 3 opened, its reward ")) << run.out;
+    EXPECT_TRUE(run.Has("script minigame-road: back in the lobby after the coin events and mini-games")) << run.out;
+}
+
 }  // namespace
 
 }  // namespace minigame_road_peer_test

@@ -87,6 +87,23 @@ TEST(SummonRoadTest, ARefusedPullShowsItsNoticeAndTheSamePullWorksNext) {
     EXPECT_EQ(costTypes, (std::vector<int32_t>{1, 3, 2}));
 }
 
+// An account of 100 free gems (and its paid ones): after the 30-gem pull and the ticket pull the
+// screen shows 120 gems, fewer than the ten-pull's 300: the road reads both and pulls the single
+// one the wallet pays.
+TEST(SummonRoadTest, ATenPullTheWalletCannotPayIsASinglePullInstead) {
+    RoadRun run("summon-road", 200, {}, RoadServers::Env("TOV_ACCOUNT_WALLET", "gem=100"));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script summon-road: the ten-pull costs \"300\", the screen shows \"120\" gems: a single pull for \"30\" instead"))
+        << run.out;
+    EXPECT_FALSE(run.Has("summon-road: a gem ten-pull (")) << run.out;
+    EXPECT_TRUE(run.Has("script summon-road: back in the lobby after three summons")) << run.out;
+    EXPECT_TRUE(run.Has("; gems 90, ")) << run.out;
+    int refused = 0;
+    EXPECT_EQ(PulledCostTypes(run, refused), (std::vector<int32_t>{1, 3, 1}));
+    EXPECT_EQ(refused, 0);
+}
+
 }  // namespace
 
 }  // namespace summon_road_peer_test

@@ -7,11 +7,15 @@
 #include "battle/board/BoardPresenter.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UIBattleTurn.h"
+#include "battle/hud/UIPhaseExplain.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/frame/CFunc_FreeBattle.h"
 #include "battle/scene/BattleScene.h"
 #include "flow/Managers.h"
 #include "core/CFunc.h"
+#include "screens/startup/account/UISelectServerPopup.h"
+#include "state/LoginRecords.h"
 #include "flow/StageManager.h"
 #include "roads/WindowBattlePlayer.h"
 #include "enums/SystemEnums.h"
@@ -237,6 +241,29 @@ std::string OnScreen() {
     return out.empty() ? "nothing" : out;
 }
 
+namespace {
+
+// The title's world list, opened when the account has no world chosen (two worlds or more): the
+// row that shows the player's character, else the first row, is touched; its question is
+// answered by the login's own rule.
+HeadlessScript::Rule WorldChoiceRule() {
+    HeadlessScript::Rule r{"world list: choose a world", {}, 2};
+    r.target = [] {
+        if (!UISelectServerPopup::GetActive() || MessageOpen()) return std::string();
+        std::string first, own;
+        for (const auto& e : CFunc::Login.WorldInfoUsers) {
+            if (!e || !e->World || e->World->WID.empty()) continue;
+            const std::string path = std::string(UIListItem_ServerList::kRowPrefix) + e->World->WID + "/btn_Server";
+            if (first.empty()) first = path;
+            if (e->User && own.empty()) own = path;
+        }
+        return own.empty() ? first : own;
+    };
+    return r;
+}
+
+}  // namespace
+
 HeadlessScript::Script GuestLogin() {
     HeadlessScript::Script s;
     s.name = "guest-login";
@@ -250,6 +277,7 @@ HeadlessScript::Script GuestLogin() {
         {"language: confirm", {"UILanguagePopup/OkBtn"}, 1},
         {"assets: download", {"UIAssetPopup/btn_Yes"}, 1},
         {"intro video: skip", {"VideoObj/SkipBtn"}, 2},
+        WorldChoiceRule(),
         {"title: guest login", {"UIPopup_Account/SNSListGrid/GuestLoginBtn"}, 3},
         {"question: yes", {"UICommonPopup/twoConfirm/btn_Ok"}, 3},
         {"notice: ok", {"UICommonPopup/oneConfirm/btn_Ok", "UIEnterPopup/btn_Ok"}, 5},
@@ -366,13 +394,25 @@ BattleClient::GameLogic_Client* RunningBattle() {
 
 // The rules that put a running battle on auto: the option bar's auto button (shown "off" until
 // pressed) and, where the bar offers no auto button to press, the player's choice made directly.
+bool BattleBoardUp() {
+    const BattleClient::GameLogic_Client* c = RunningBattle();
+    return c && c->IsGameStart && !c->IsGameEnd() && !c->IsFullAuto();
+}
+
+bool PlayersTurnOnBoard() {
+    const BattleClient::GameLogic_Client* c = RunningBattle();
+    return BattleBoardUp() && c->IsMyTurn() && c->IsInputAccepted() && !UIBattleTurn::GetActive() &&
+           !UIPhaseExplain::GetActive();
+}
+
 std::pair<HeadlessScript::Rule, HeadlessScript::Rule> AutoBattleRules() {
-    HeadlessScript::Rule autoButton{"battle: auto button", {"AutoOffBtn"}, 1};
+    // The button is tapped once the board is up and the battle not yet on auto; a tap the battle
+    // turns down (a move still on its way) leaves it off, and the player taps again.
+    HeadlessScript::Rule autoButton{"battle: auto button", {"AutoOffBtn"}, 3};
+    autoButton.gate = [](std::string_view) { return BattleBoardUp(); };
     HeadlessScript::Rule autoOn{"battle: auto on", {}, 1};
     autoOn.when = [] {
-        BattleClient::GameLogic_Client* c = RunningBattle();
-        return c && c->IsGameStart && !c->IsGameEnd() && !c->IsFullAuto() &&
-               !engine::ui::UIDriver::FindShowing("AutoOffBtn");
+        return BattleBoardUp() && !engine::ui::UIDriver::FindShowing("AutoOffBtn");
     };
     autoOn.act = [] {
         if (BattleClient::GameLogic_Client* c = RunningBattle()) c->SetFullAuto(false, false);

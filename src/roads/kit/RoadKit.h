@@ -76,7 +76,12 @@ qoTables* Tables();
 int64_t PlayerCurrency(EUtil::CurrencyType type);
 // The turn battle running now, if any.
 BattleClient::GameLogic_Client* RunningBattle();
-// The option bar's auto button, and the auto choice made directly where the bar offers none.
+// A turn battle is running, started and not on auto: the board is up for the auto button.
+bool BattleBoardUp();
+// ... and it is the player's turn, the board taking touches (no turn banner over it).
+bool PlayersTurnOnBoard();
+// The option bar's auto button, tapped once the board is up, and the auto choice made directly
+// where the bar offers none.
 std::pair<HeadlessScript::Rule, HeadlessScript::Rule> AutoBattleRules();
 // A touch of the real-time battle's speed button once its units have fought a few seconds: the
 // field as the player sees it in the middle of the fight (the picture of a road with --screenshot).

@@ -122,6 +122,7 @@ bool HeadlessScript::TickLook() {
     if (script_.unavailable) {
         if (const std::string why = script_.unavailable(); !why.empty()) {
             reached_ = true;
+            unavailableWhy_ = why;
             RoadKit::LookPause pause(lookCpuMicros_);
             RoadKit::Say(script_.name + ": " + why + ": not available on this world");
             return true;

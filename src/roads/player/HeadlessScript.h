@@ -121,6 +121,9 @@ public:
     // The road stood still (no step and nothing on screen changing) past kStuckSeconds: it has
     // logged what it waits for and what is on screen, and the run ends there.
     bool stuck() const { return stuck_; }
+    // Why the road had nothing to play, when it ended by its "not available on this world" line
+    // (empty otherwise).
+    const std::string& unavailableWhy() const { return unavailableWhy_; }
     static constexpr int64_t kStuckSeconds = 60;
     const std::string& name() const { return script_.name; }
     // How often each rule has fired, in rule order.
@@ -142,6 +145,7 @@ private:
         int32_t steps = 0;
         int64_t errors = 0;
         std::string outcome;
+        std::string nothing;  // why it had nothing to play, when it ended so
         std::string before;  // the account when the road began and when it ended
         std::string after;
     };
@@ -156,11 +160,14 @@ private:
     bool TickStages();
     void BeginStage();
     void EndStage(bool reached);
+    // The day's roads by how they ended: "played: a, b; nothing to play: c (why)".
+    std::string PlayedSummary() const;
     std::vector<RuleKind> kinds_;  // per rule, from script_.rules (which never change)
     std::vector<int32_t> fired_;
     std::vector<int32_t> seenFrames_;
     bool reached_ = false;
     bool stuck_ = false;
+    std::string unavailableWhy_;
     // When the road last moved: a step taken or the scene tree changed (engine clock).
     int64_t movedMicros_ = -1;
     uint64_t movedTree_ = 0;

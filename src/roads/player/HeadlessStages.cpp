@@ -79,9 +79,13 @@ void HeadlessScript::EndStage(bool reached) {
     r.steps = stage_ ? stage_->steps() : 0;
     r.errors = *stageErrors_;
     r.outcome = stage_ ? stage_->Outcome() : std::string();
+    r.nothing = stage_ ? stage_->unavailableWhy() : std::string();
     r.after = AccountLine();
-    RoadKit::Say(script_.name + ": " + r.name + (reached ? " done" : " stopped") + " in " + std::to_string(r.steps) +
-                 " steps with " + std::to_string(r.errors) + " errors, " + r.after);
+    const std::string ended = !r.nothing.empty() ? " had nothing to play (" + r.nothing + ")"
+                              : reached          ? std::string(" done")
+                                                 : std::string(" stopped");
+    RoadKit::Say(script_.name + ": " + r.name + ended + " in " + std::to_string(r.steps) + " steps with " +
+                 std::to_string(r.errors) + " errors, " + r.after);
 }
 
 bool HeadlessScript::TickStages() {
@@ -95,12 +99,14 @@ bool HeadlessScript::TickStages() {
         if (nextStage_ >= script_.stages.size()) {
             reached_ = true;
             RoadKit::Say(script_.name + ": all " + std::to_string(script_.stages.size()) + " roads played to their goals");
+            RoadKit::Say(script_.name + ": " + PlayedSummary());
             return true;
         }
         // A road that cannot begin stops the day where it stands.
         BeginStage();
         if (!stage_) return false;
     }
+    // A road that had nothing to play ends there like one at its goal, and the next one begins.
     if (!stage_->Tick()) {
         // A road that is stuck stops the day where it stands.
         if (stage_->stuck()) {
@@ -123,6 +129,18 @@ int32_t HeadlessScript::steps() const {
     return n;
 }
 
+std::string HeadlessScript::PlayedSummary() const {
+    std::string played, nothing;
+    for (const StageResult& r : stageResults_) {
+        std::string& list = r.nothing.empty() ? played : nothing;
+        if (!list.empty()) list += ", ";
+        list += r.name;
+        if (!r.nothing.empty()) list += " (" + r.nothing + ")";
+    }
+    return "played: " + (played.empty() ? std::string("none") : played) +
+           "; nothing to play: " + (nothing.empty() ? std::string("none") : nothing);
+}
+
 std::string HeadlessScript::Outcome() const {
     if (script_.stages.empty()) return script_.outcome ? script_.outcome() : std::string();
     // A script's own rules come before its stages, and so does their outcome.
@@ -132,7 +150,7 @@ std::string HeadlessScript::Outcome() const {
     for (const StageResult& r : stageResults_) {
         const bool playing = &r == &stageResults_.back() && stage_ && !r.reached;
         if (!out.empty()) out += "; ";
-        out += r.name + ": " + (r.reached ? "done" : "goal not reached") + ", " +
+        out += r.name + ": " + (!r.nothing.empty() ? "nothing to play" : r.reached ? "done" : "goal not reached") + ", " +
                std::to_string(playing ? stage_->steps() : r.steps) + " steps, " +
                std::to_string(playing ? *stageErrors_ : r.errors) + " errors";
         const std::string outcome = playing ? stage_->Outcome() : r.outcome;
