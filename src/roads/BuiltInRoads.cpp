@@ -19,6 +19,7 @@
 #include "roads/FriendRoad.h"
 #include "roads/FriendlyRoomRoad.h"
 #include "roads/GuestLoginLobbyTutorialRoad.h"
+#include "roads/GuildMembersRoad.h"
 #include "roads/GuildRaidRoad.h"
 #include "roads/GuildRoad.h"
 #include "roads/GuildWarRoad.h"
@@ -107,6 +108,7 @@ std::optional<HeadlessScript::Script> BuiltInScript(std::string_view name) {
     if (name == "missions-mail-road") return RoadKit::MissionsMailRoad();
     if (name == "console-road") return RoadKit::ConsoleRoad();
     if (name == "friend-road") return RoadKit::FriendRoad();
+    if (name == "guild-members-road") return RoadKit::GuildMembersRoad();
     if (name == "players-day") return RoadKit::PlayersDayRoad();
     if (name == "first-start") return RoadKit::FirstStartRoad();
     if (name == "returning-start") return RoadKit::ReturningStartRoad();
@@ -119,7 +121,7 @@ namespace {
 // "road" the fixture's player, "new" a player who has just made the account, "veteran" one far
 // enough on for every content of the lobby, "altar-tutorial" a story one stage past the veteran's with the altar's
 // tutorial due, "stage-tutorial" the road's player with a stage-clear tutorial due again, "level-up"
-// the road's player whose next stage takes it up a level. The
+// the road's player whose next stage takes it up a level, "guild-leader" the master of a guild with members. The
 // servers' own default is "new", a first start's account.
 struct BuiltInRoad {
     std::string_view name;
@@ -174,6 +176,7 @@ constexpr BuiltInRoad kBuiltInRoads[] = {
     {"missions-mail-road", "road"},
     {"console-road", "road"},
     {"friend-road", "road"},
+    {"guild-members-road", "guild-leader"},
     {"players-day", "new"},
     {"first-start", "new"},
     {"returning-start", "new"},

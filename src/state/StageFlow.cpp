@@ -9,6 +9,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "state/RPro.h"
+#include "state/User.h"
 #include "state/qoTables.h"
 
 using BattleCommon::BattleUserCommonInfo;
