@@ -123,7 +123,9 @@ HeadlessScript::Script GuildMembersRoad() {
     auto read = StepWhen("member list: read", [&m, listIdle] { return m.step == MReadBefore && listIdle(); }, [&m] {
         m.before = MembersShown();
         ChooseMemberRows(m);
-        Say("guild-members-road: before: " + std::to_string(m.countBefore) + " member(s): " + m.before);
+        const qoDB::Guild* g = GuildUi::MyGuild();
+        const std::string guild = g && g->gBase ? g->gBase->name : std::string("-");
+        Say("guild-members-road: guild \"" + guild + "\" before: " + std::to_string(m.countBefore) + " member(s): " + m.before);
         if (!m.promoted || !m.expelled)
             m.unavailable = "guild-members-road: no plain member to promote and another to expel, not available on this world";
         m.step = MPromoteRow;
