@@ -40,6 +40,7 @@
 #include "roads/ReturningStartRoad.h"
 #include "roads/ShopRoad.h"
 #include "roads/StoryRoad.h"
+#include "roads/SweepRoad.h"
 #include "roads/SummonRoad.h"
 #include "roads/TowerRoad.h"
 #include "roads/TutorialRoad.h"
@@ -109,6 +110,7 @@ std::optional<HeadlessScript::Script> BuiltInScript(std::string_view name) {
     if (name == "console-road") return RoadKit::ConsoleRoad();
     if (name == "friend-road") return RoadKit::FriendRoad();
     if (name == "guild-members-road") return RoadKit::GuildMembersRoad();
+    if (name == "sweep-road") return RoadKit::SweepRoad();
     if (name == "players-day") return RoadKit::PlayersDayRoad();
     if (name == "first-start") return RoadKit::FirstStartRoad();
     if (name == "returning-start") return RoadKit::ReturningStartRoad();
@@ -177,6 +179,7 @@ constexpr BuiltInRoad kBuiltInRoads[] = {
     {"console-road", "road"},
     {"friend-road", "road"},
     {"guild-members-road", "guild-leader"},
+    {"sweep-road", "sweeper"},
     {"players-day", "new"},
     {"first-start", "new"},
     {"returning-start", "new"},
