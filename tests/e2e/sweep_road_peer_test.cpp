@@ -37,6 +37,13 @@ TEST(SweepRoadTest, TheClearedStageIsSweptFromTheMapAndItsRewardsAreShown) {
         refused += e.ev == "refused" ? 1 : 0;
     }
     EXPECT_EQ(swept, 1);
+    // The count shown is the count sent: two sweeps, two tickets, two sweeps' gold.
+    for (const auto& e : run.servers->Events()) {
+        if (e.ev == "sweep") {
+            EXPECT_EQ(e.json ? e.json->GetFieldInt("count", 0) : 0, 2);
+        }
+    }
+    EXPECT_TRUE(run.Has("script sweep-road: rewards \"Gold x300\"; gold 125000 -> 125300")) << run.out;
     EXPECT_EQ(refused, 0);
     std::ifstream in(shots / "layout-check.txt");
     std::stringstream report;

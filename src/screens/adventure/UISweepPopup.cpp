@@ -167,7 +167,19 @@ void UISweepPopup::Initialize(EUtil::UserContents content, int32_t stageId, bool
     }
     const int32_t max = counts.InitialMaximum();
     SetBoxes(counts.ticketOn, counts.chargeOn);
-    if (sliderBtnCom) sliderBtnCom->InitSlider([this] { ChangeSlider(); }, max, 0, true, true);
+    if (sliderBtnCom) {
+        // Each of plus and minus moves the count once, then the popup follows: the component's
+        // own start may have bound its step a second time, which moved the count past what the
+        // popup showed and sent.
+        for (auto [button, step] : {std::pair{sliderBtnCom->addButton.get(), &SliderBtnComponent::OnClick_AddButton},
+                                    std::pair{sliderBtnCom->minusButton.get(), &SliderBtnComponent::onClick_MinusButton}}) {
+            if (!button) continue;
+            button->onClick.clear();
+            button->onClick.push_back({sliderBtnCom.get(), step});
+            button->onClick.push_back({this, &UISweepPopup::ChangeSlider});
+        }
+        sliderBtnCom->InitSlider([this] { ChangeSlider(); }, max, 0, true, true);
+    }
     ChangeSlider();
 }
 
