@@ -127,7 +127,7 @@ HeadlessScript::Script GuildMembersRoad() {
         const std::string guild = g && g->gBase ? g->gBase->name : std::string("-");
         Say("guild-members-road: guild \"" + guild + "\" before: " + std::to_string(m.countBefore) + " member(s): " + m.before);
         if (!m.promoted || !m.expelled)
-            m.unavailable = "guild-members-road: no plain member to promote and another to expel, not available on this world";
+            m.unavailable = "the guild has no plain member to promote and another to expel";
         m.step = MPromoteRow;
     });
     auto promotedIn = StepWhen("member list: the promotion answered", [&m, listIdle] {

@@ -83,7 +83,7 @@ HeadlessScript::Script SweepRoad() {
     };
     auto noSweep = StepWhen("stage: no sweep offered", [&w] {
         return w.stageOpened && !w.sweepOpened && MapIdle() && StagePopupShown() && !SweepButtonShown() && w.unavailable.empty();
-    }, [&w] { w.unavailable = "sweep-road: stage " + w.stageLabel + " offers no sweep, not available on this world"; });
+    }, [&w] { w.unavailable = "stage " + w.stageLabel + " offers no sweep"; });
     HeadlessScript::Rule sweep{"stage: sweep", {}, 1};
     sweep.target = [&w] {
         return w.stageOpened && !w.sweepOpened && MapIdle() && SweepButtonShown() ? std::string("UIWorldMap/obj_StagePopup/btn_Sweep")

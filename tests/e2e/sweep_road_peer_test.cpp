@@ -61,6 +61,16 @@ TEST(SweepRoadTest, OnTheOtherWorldItsOwnClearedStageIsSwept) {
     EXPECT_TRUE(run.Has("script sweep-road: back in the lobby after the sweep")) << run.out;
 }
 
+// An account whose stage was not cleared with every star: the map offers no sweep and the road
+// says so in its one line.
+TEST(SweepRoadTest, WithoutASweepableStageTheRoadSaysSoAndEnds) {
+    RoadRun run("sweep-road", 200, {}, RoadServers::Args({"--account", "road"}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script sweep-road: stage 1-1 offers no sweep: not available on this world")) << run.out;
+    EXPECT_FALSE(run.Has("script sweep-road: stage: sweep")) << run.out;
+}
+
 }  // namespace
 
 }  // namespace sweep_road_peer_test
