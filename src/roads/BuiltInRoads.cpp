@@ -19,6 +19,7 @@
 #include "roads/FriendRoad.h"
 #include "roads/FriendlyRoomRoad.h"
 #include "roads/GuestLoginLobbyTutorialRoad.h"
+#include "roads/GuildMembersRoad.h"
 #include "roads/GuildRaidRoad.h"
 #include "roads/GuildRoad.h"
 #include "roads/GuildWarRoad.h"
@@ -40,6 +41,7 @@
 #include "roads/ReturningStartRoad.h"
 #include "roads/ShopRoad.h"
 #include "roads/StoryRoad.h"
+#include "roads/SweepRoad.h"
 #include "roads/SummonRoad.h"
 #include "roads/TowerRoad.h"
 #include "roads/TutorialRoad.h"
@@ -109,6 +111,8 @@ std::optional<HeadlessScript::Script> BuiltInScript(std::string_view name) {
     if (name == "console-road") return RoadKit::ConsoleRoad();
     if (name == "friend-road") return RoadKit::FriendRoad();
     if (name == "options-road") return RoadKit::OptionsRoad();
+    if (name == "guild-members-road") return RoadKit::GuildMembersRoad();
+    if (name == "sweep-road") return RoadKit::SweepRoad();
     if (name == "players-day") return RoadKit::PlayersDayRoad();
     if (name == "first-start") return RoadKit::FirstStartRoad();
     if (name == "returning-start") return RoadKit::ReturningStartRoad();
@@ -121,7 +125,7 @@ namespace {
 // "road" the fixture's player, "new" a player who has just made the account, "veteran" one far
 // enough on for every content of the lobby, "altar-tutorial" a story one stage past the veteran's with the altar's
 // tutorial due, "stage-tutorial" the road's player with a stage-clear tutorial due again, "level-up"
-// the road's player whose next stage takes it up a level. The
+// the road's player whose next stage takes it up a level, "guild-leader" the master of a guild with members. The
 // servers' own default is "new", a first start's account.
 struct BuiltInRoad {
     std::string_view name;
@@ -177,6 +181,8 @@ constexpr BuiltInRoad kBuiltInRoads[] = {
     {"console-road", "road"},
     {"friend-road", "road"},
     {"options-road", "road"},
+    {"guild-members-road", "guild-leader"},
+    {"sweep-road", "sweeper"},
     {"players-day", "new"},
     {"first-start", "new"},
     {"returning-start", "new"},

@@ -69,6 +69,14 @@ const CASES = [
     ['guild:joinAccept', {userId: ME, guildId: 405, requestUserId: 900801}, NOT_EXIST],
     ['guild:joinReject', {userId: ME, guildId: 405, requestUserId: 900802}, 0],
     ['guild:joinReject', {userId: ME, guildId: 301, requestUserId: 900802}, NO_GUILD],
+    // Ranks and expulsions in the player's guild: not the master's own rank, nor a rank held
+    // already, nor anyone outside; the master not expelled, nor anyone outside.
+    ['guild:memberTypeChange', {userId: ME, changeUserId: ME, type: 1}, REFUSED],
+    ['guild:memberTypeChange', {userId: ME, changeUserId: 900999, type: 1}, NOT_EXIST],
+    ['guild:memberTypeChange', {userId: ME, changeUserId: 900801, type: 2}, REFUSED],
+    ['guild:memberTypeChange', {userId: ME, changeUserId: 900801, type: 1}, 0],
+    ['guild:dismiss', {userId: ME, dismissUserId: ME}, REFUSED],
+    ['guild:dismiss', {userId: ME, dismissUserId: 900999}, NOT_EXIST],
     ['guildRaid:guildReward', {}, 0],
     ['guildRaid:guildReward', {}, REFUSED],
     ['guildRaid:memberReward', {}, 0],
@@ -79,6 +87,10 @@ const CASES = [
     // at a time or in an auto-equip batch.
     ['unit:setequip', {userId: ME, equips: [{unitId: 1001, slot: 4, equipId: 9100001}]}, EQUIP_CONDITION],
     ['unit:setEquipMulti', {sets: [{id: 1, unitId: 1001, equipId: 9100001, slot: 4}], swaps: []}, EQUIP_CONDITION],
+    // The master's rank handed over: the player, a member now, changes no rank and expels nobody.
+    ['guild:memberTypeChange', {userId: ME, changeUserId: 900801, type: 0}, 0],
+    ['guild:memberTypeChange', {userId: ME, changeUserId: 900801, type: 1}, REFUSED],
+    ['guild:dismiss', {userId: ME, dismissUserId: 900801}, REFUSED],
     // Chat: a block of a known player once, of nobody, its removal once; a share of equipment
     // the player does not hold and of its own; a move to the channel it is in, past the last
     // channel, and to another.

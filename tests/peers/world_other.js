@@ -23,8 +23,8 @@ const OTHER = {
     // The mail box's advertisement mails: none.
     adMails: false,
     // The guilds: other ids and names; a guild line comes back with no other member answering.
-    guildIds: {301: 611, 302: 612, 303: 613, 304: 614},
-    guildNames: {301: 'Morning Watch', 302: 'Iron Gate', 303: 'Drifters', 304: 'Elm Hollow'},
+    guildIds: {301: 611, 302: 612, 303: 613, 304: 614, 305: 615},
+    guildNames: {301: 'Morning Watch', 302: 'Iron Gate', 303: 'Drifters', 304: 'Elm Hollow', 305: 'Cinder Court'},
     guildChatAnswer: false,
     ids: {
         // The shop's slots: the gold tab's three rows, the cash shop's money row, the costume

@@ -90,6 +90,8 @@ UISweepPopup::TicketIconUI TicketIcon(GameObject& parent, const char* name, UISw
 void BuildSweepPopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 300);
+    // The popup stands on its own window over the map.
+    Build::Sprite(root, "Window", "popup_bg", 720, 600, 0);
     auto* p = root.AddComponent<UISweepPopup>();
     p->ticketUI = TicketIcon(root, "ticketUI", p, &UISweepPopup::OnClick_TicketToggle, -200);
     p->chargeTicketUI = TicketIcon(root, "chargeTicketUI", p, &UISweepPopup::OnClick_ChargeTicketToggle, 200);
@@ -110,13 +112,14 @@ void BuildSweepPopup(GameObject& root) {
     p->btn_OK = Build::At(Build::Button(root, "btn_OK", "Sweep", p, &UISweepPopup::OnClick_Confirm, 180, 60, 3),
                           {150, -250, 0})
                     ->gameObject();
-    p->label_UseTicketCount = Build::Label(p->btn_OK.get(), "label_UseTicketCount", "", 20);
+    // The tickets a confirmation uses, beside their icon and clear of the caption.
+    p->label_UseTicketCount = Build::At(Build::Label(p->btn_OK.get(), "label_UseTicketCount", "", 20), {-45, 0, 0});
     p->spr_UseTicketIcon = Build::At(Build::Sprite(p->btn_OK.get(), "spr_UseTicketIcon", "", 28, 28, 5), {-70, 0, 0});
     p->btn_OK_Dis =
         Build::At(Build::Button(root, "btn_OK_Dis", "Sweep", p, &UISweepPopup::OnClick_ConfimDis, 180, 60, 3),
                   {150, -250, 0})
             ->gameObject();
-    p->label_UseTicketCountDis = Build::Label(p->btn_OK_Dis.get(), "label_UseTicketCountDis", "", 20);
+    p->label_UseTicketCountDis = Build::At(Build::Label(p->btn_OK_Dis.get(), "label_UseTicketCountDis", "", 20), {-45, 0, 0});
     p->spr_UseTicketIconDis =
         Build::At(Build::Sprite(p->btn_OK_Dis.get(), "spr_UseTicketIconDis", "", 28, 28, 5), {-70, 0, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UISweepPopup::OnClick_Exit, 60, 60, 3), {300, 250, 0});
@@ -164,7 +167,19 @@ void UISweepPopup::Initialize(EUtil::UserContents content, int32_t stageId, bool
     }
     const int32_t max = counts.InitialMaximum();
     SetBoxes(counts.ticketOn, counts.chargeOn);
-    if (sliderBtnCom) sliderBtnCom->InitSlider([this] { ChangeSlider(); }, max, 0, true, true);
+    if (sliderBtnCom) {
+        // Each of plus and minus moves the count once, then the popup follows: the component's
+        // own start may have bound its step a second time, which moved the count past what the
+        // popup showed and sent.
+        for (auto [button, step] : {std::pair{sliderBtnCom->addButton.get(), &SliderBtnComponent::OnClick_AddButton},
+                                    std::pair{sliderBtnCom->minusButton.get(), &SliderBtnComponent::onClick_MinusButton}}) {
+            if (!button) continue;
+            button->onClick.clear();
+            button->onClick.push_back({sliderBtnCom.get(), step});
+            button->onClick.push_back({this, &UISweepPopup::ChangeSlider});
+        }
+        sliderBtnCom->InitSlider([this] { ChangeSlider(); }, max, 0, true, true);
+    }
     ChangeSlider();
 }
 

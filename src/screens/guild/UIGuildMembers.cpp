@@ -37,10 +37,13 @@ constexpr GuildUi::MemberRowHead kMemberHead{760, 60, 48, -340, -270, -160};
 
 // The member settings' two lists: a search line over the members' recycled rows.
 template <class Popup>
-void BuildMemberSearch(GameObject& root) {
+void BuildMemberSearch(GameObject& root, const char* titleKey) {
     auto* p = LobbyUi::PopupRoot<Popup>(root, 40);
     Build::Sprite(root, "BG", "popup_bg", 880, 620, 0);
+    Build::At(Build::Label(root, "Title", qoLocalization::Get(titleKey), 24), {-330, 270, 0});
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &Popup::OnClick_Exit, 50, 50, 3), {410, 280, 0});
+    // The name field on its frame, so that an empty field still shows where to type.
+    Build::At(Build::Sprite(root, "InputFrame", "listitem_bg", 360, 46, 2), {-120, 230, 0});
     p->uInput = Build::At(Build::Input(root, "uInput", 360, 46, 3), {-120, 230, 0});
     Build::At(Build::Button(root, "Btn_Search", qoLocalization::Get("Txt_Search"), p, &Popup::OnClick_Search, 130, 46, 3),
               {140, 230, 0});
@@ -57,7 +60,7 @@ void BuildCorrectRow(GameObject& root) {
 }
 
 void BuildCorrect(GameObject& root) {
-    BuildMemberSearch<UIGuildMemberSettingCorrectPopup>(root);
+    BuildMemberSearch<UIGuildMemberSettingCorrectPopup>(root, "Txt_Guild_Member");
 }
 
 void BuildAppointment(GameObject& root) {
@@ -67,9 +70,13 @@ void BuildAppointment(GameObject& root) {
     p->uDesc = Build::At(Build::Label(root, "uDesc", "", 18, 480), {0, 130, 0});
     const char* names[] = {"Toggle_Check_01", "Toggle_Check_02", "Toggle_Check_03"};
     const char* keys[] = {"Txt_Guild_Position_Master", "Txt_Guild_Position_SubMaster", "Txt_Guild_Position_Member"};
-    for (int i = 0; i < 3; ++i)
-        Build::At(Build::Button(root, names[i], qoLocalization::Get(keys[i]), p, &UIGuildAppointmentPopup::OnClick_Toogle, 150, 50, 3),
-                  {-170.0f + 170.0f * static_cast<float>(i), 30, 0});
+    for (int i = 0; i < 3; ++i) {
+        auto* rank = Build::At(Build::Button(root, names[i], qoLocalization::Get(keys[i]), p, &UIGuildAppointmentPopup::OnClick_Toogle,
+                                             150, 50, 3),
+                               {-170.0f + 170.0f * static_cast<float>(i), 30, 0});
+        // The chosen rank carries the check mark.
+        Hidden(Build::At(Build::Sprite(rank->gameObject(), "Check", "Icon_Check", 24, 24, 5), {0, -42, 0})->gameObject());
+    }
     Build::At(Build::Button(root, "Btn_Change", qoLocalization::Get("Txt_Appoint"), p, &UIGuildAppointmentPopup::OnClick_Member_Change,
                             180, 56, 3),
               {0, -130, 0});
@@ -86,7 +93,7 @@ void BuildInviteRow(GameObject& root) {
 }
 
 void BuildInvite(GameObject& root) {
-    BuildMemberSearch<UIGuildMemberSettingInvitePopup>(root);
+    BuildMemberSearch<UIGuildMemberSettingInvitePopup>(root, "Txt_Guild_Join_Approve");
 }
 
 // A question about a row: {0} its level text, {1} its name.
@@ -288,7 +295,13 @@ void UIGuildAppointmentPopup::OnClick_Toogle(GameObject* chosen) {
     if (name == "Toggle_Check_01") gAfter = GMT::LEADER;
     else if (name == "Toggle_Check_02") gAfter = GMT::VICE_LEADER;
     else if (name == "Toggle_Check_03") gAfter = GMT::MEMBER;
-    Debug::Log("OnClick_Toogle Select : " + std::to_string(static_cast<int32_t>(gAfter)), DLogType::Log);
+    const GMT ranks[] = {GMT::LEADER, GMT::VICE_LEADER, GMT::MEMBER};
+    const char* toggles[] = {"Toggle_Check_01", "Toggle_Check_02", "Toggle_Check_03"};
+    for (int i = 0; i < 3; ++i)
+        if (engine::Transform* check = gameObject()->transform()->Find(std::string(toggles[i]) + "/Check"))
+            check->gameObject()->SetActive(gAfter == ranks[i]);
+    const char* rankName = gAfter == GMT::LEADER ? "LEADER" : gAfter == GMT::VICE_LEADER ? "VICE_LEADER" : gAfter == GMT::MEMBER ? "MEMBER" : "NONE";
+    Debug::Log(std::string("OnClick_Toogle Select : ") + rankName, DLogType::Log);
 }
 
 void UIGuildAppointmentPopup::OnClick_Member_Change() {

@@ -75,14 +75,23 @@ function fresh() {
         [gid(304)]: [member(900601, 'Dana', 0, 100)],
         77: [member(900077, 'Ivo', 0, 100)],
     };
+    // The guild-leader account's own guild: the player its master, with a sub-master and members.
+    const leads = presets.account().guildLeader;
+    if (leads) {
+        guilds.push(guild(gid(305), named(305, 'Ember Hall'), PLAYER_NAME, 1, {masterUserId: PLAYER}));
+        members[gid(305)] = [member(PLAYER, PLAYER_NAME, 0, 500, {online: 1}), member(900901, 'Kai', 1, 320),
+            member(900902, 'Lia', 2, 210, {lastLogin: '$NOW-3h'}), member(900903, 'Moe', 2, 90, {lastLogin: '$NOW-5d'}),
+            member(900904, 'Nia', 2, 60, {online: 1})];
+    }
     for (const g of guilds) g.memberNum = members[g.id].length;
     // The player left guild 303 a short while ago: rejoining it waits.
     // The applicants waiting for a guild's leaders, by guild; a guild the player founds has two.
     const waitings = {[gid(301)]: [], [gid(302)]: [], [gid(303)]: [], [gid(304)]: [], 77: []};
+    if (leads) waitings[gid(305)] = [];
     // The raid's last season: the rewards the account left to claim, each part once.
     const raidReward = presets.account().raidReward ? {season: RAID_SEASON - 1, guild: true, member: true, ranking: 2, percentage: 12.5}
         : {season: 0, guild: false, member: false, ranking: 0, percentage: 0};
-    return {guilds, members, waitings, raidReward, myGuild: 0, applied: [], recentlyLeft: {[gid(303)]: 0.05}, invites: [], chat: []};
+    return {guilds, members, waitings, raidReward, myGuild: leads ? gid(305) : 0, applied: [], recentlyLeft: {[gid(303)]: 0.05}, invites: [], chat: []};
 }
 
 function st() {
@@ -234,7 +243,7 @@ module.exports = {
     // A later login names the guild the player is in now (none after leaving).
     amendLogin(body) {
         const u = body && body.data && body.data.user && body.data.user.userdata;
-        if (u && state) u.guildId = state.myGuild;
+        if (u && (state || presets.account().guildLeader)) u.guildId = st().myGuild;
     },
     replies: {
         'guild:recommend': (payload, ctx) => {
@@ -381,24 +390,45 @@ module.exports = {
             const {notice, introduce, joinMethod, joinRestriction, joinRestrictionValue} = g;
             return {res: 0, data: {notice, introduce, joinMethod, joinRestriction, joinRestrictionValue}};
         },
+        // A rank changed by the master only (1003 for anyone else), never the master's own, to
+        // another rank than the member holds (1003); the master's rank handed over makes the
+        // player a member.
         'guild:memberTypeChange': (payload, ctx) => {
-            const bad = check(ctx, 'guild:memberTypeChange', payload, {userId: 'id', changeUserId: 'id', type: 'int'});
+            const name = 'guild:memberTypeChange';
+            const bad = check(ctx, name, payload, {userId: 'id', changeUserId: 'id', type: 'int'});
             if (bad) return bad;
-            const list = st().members[st().myGuild] || [];
-            const m = list.find((x) => x.userId === payload.changeUserId);
-            if (!m || payload.type < 0 || payload.type > 2) return refuse(ctx, 'guild:memberTypeChange', 'no such member or rank');
+            const {g, me, refused} = led(ctx, name, st().myGuild);
+            if (refused) return refused;
+            if (me.type !== 0) return refuse(ctx, name, 'only the master changes ranks', VALIDATION_FAILED);
+            const m = st().members[g.id].find((x) => x.userId === payload.changeUserId);
+            if (!m) return refuse(ctx, name, `${payload.changeUserId} is not a member`, NOT_EXIST);
+            if (m === me) return refuse(ctx, name, 'the master\'s own rank', VALIDATION_FAILED);
+            if (payload.type < 0 || payload.type > 2 || payload.type === m.type)
+                return refuse(ctx, name, `rank ${payload.type} for a member of rank ${m.type}`, VALIDATION_FAILED);
             m.type = payload.type;
+            if (m.type === 0) {
+                me.type = 2;
+                Object.assign(g, {masterUserId: m.userId, masterName: m.name});
+            }
             ctx.report({ev: 'guild', what: 'memberTypeChange', changeUserId: m.userId, type: m.type});
             return {res: 0, data: {changeUserId: m.userId, type: m.type}};
         },
+        // An expulsion by the master or a sub-master (1003 for a member), never of oneself nor of
+        // the master (1003), of a member of the guild (1048 otherwise).
         'guild:dismiss': (payload, ctx) => {
-            const bad = check(ctx, 'guild:dismiss', payload, {userId: 'id', dismissUserId: 'id'});
+            const name = 'guild:dismiss';
+            const bad = check(ctx, name, payload, {userId: 'id', dismissUserId: 'id'});
             if (bad) return bad;
+            const {g, me, refused} = led(ctx, name, st().myGuild);
+            if (refused) return refused;
             const s = st();
-            const list = s.members[s.myGuild] || [];
-            if (!list.some((x) => x.userId === payload.dismissUserId)) return refuse(ctx, 'guild:dismiss', 'no such member');
-            s.members[s.myGuild] = list.filter((x) => x.userId !== payload.dismissUserId);
-            return {res: 0, data: {dismissUserId: payload.dismissUserId}};
+            const m = s.members[g.id].find((x) => x.userId === payload.dismissUserId);
+            if (!m) return refuse(ctx, name, `${payload.dismissUserId} is not a member`, NOT_EXIST);
+            if (m === me || m.type === 0) return refuse(ctx, name, 'the master or oneself', VALIDATION_FAILED);
+            s.members[g.id] = s.members[g.id].filter((x) => x !== m);
+            g.memberNum = s.members[g.id].length;
+            ctx.report({ev: 'guild', what: 'dismiss', dismissUserId: m.userId});
+            return {res: 0, data: {dismissUserId: m.userId}};
         },
         'guild:inviteList': (payload, ctx) => {
             const bad = check(ctx, 'guild:inviteList', payload, {});

@@ -13,6 +13,8 @@
 //   tutorialOpen  a tutorial id the completed list leaves out, so that it is due again
 //   returning     the account made three days ago and last played yesterday (the lobby queues
 //                 the guide quests of a new day)
+//   sweepReady    the player's cleared stage may be swept (the login's "autoClearStageId")
+//   guildLeader   the player leads guild 305 (game/guild.js) with a sub-master and three members
 //   exp           the account's experience at the start (game/levels.js: its level is the level
 //                 table's row that holds it)
 // Answers no event; its amendLogin writes the account's dates.
@@ -35,6 +37,10 @@ const PRESETS = {
     returning: {returning: true},
     // The road's player at level 4 with 990 experience: its next story stage's 20 reach level 5.
     'level-up': {exp: 990},
+    // The road's player as the master of a guild with members to promote and expel.
+    'guild-leader': {guildLeader: true},
+    // The road's player whose cleared stage may be swept, with its story tickets.
+    sweeper: {sweepReady: true},
 };
 
 let chosen = 'new';

@@ -31,6 +31,7 @@ const levels = require('./levels');
 // The story's entry tickets and the charge tickets a sweep may use instead.
 const STORY_TICKET = 8000105;
 const STORY_CHARGE = 8000005;
+const SWEEP_GOLD = 150;  // one sweep's gold
 
 const fs = require('fs');
 const path = require('path');
@@ -182,7 +183,11 @@ function battleEndSweep(payload, ctx) {
     const why = row && row.id > progress.cleared ? `stage ${row.id} is not cleared` : null;
     const s = sweepOf('game:battleEndSweep', payload, ctx, {row, why});
     if (s.refused) return s.refused;
-    return ctx.fixtures.expand({res: 0, data: {exp: exp(), items: [], levelupitem: [], tickets: s.tickets}}, {});
+    // Each sweep pays the stage's repeat gold.
+    const gold = SWEEP_GOLD * s.count;
+    account.earn('gold', gold);
+    const items = [{id: 1, itemId: 1, itemType: 1, freeAmount: gold, paidAmount: 0, groupId: 0, isHotevent: false}];
+    return ctx.fixtures.expand({res: 0, data: {exp: exp(), items, levelupitem: [], tickets: s.tickets}}, {});
 }
 
 // What the account holds is kept in the world (../world.js) across runs.
@@ -198,6 +203,8 @@ module.exports = {
     amendLogin(body) {
         const u = body && body.data && body.data.user && body.data.user.userdata;
         if (u && progress.exp === null && levels.presetExp() !== null) u.exp = exp();
+        // The stages up to the cleared one were won with every star: the map offers their sweep.
+        if (body.data.user && require('./presets').account().sweepReady) body.data.user.autoClearStageId = progress.cleared;
     },
     replies: {
         'battle:preview': (payload, ctx) => preview(payload, ctx),

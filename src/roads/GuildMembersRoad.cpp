@@ -1,0 +1,184 @@
+#include "roads/GuildMembersRoad.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "roads/kit/RoadKit.h"
+#include "screens/guild/GuildUi.h"
+#include "screens/guild/UIGuildMainPopup.h"
+#include "screens/guild/UIGuildMembers.h"
+#include "screens/guild/UIGuildSettings.h"
+#include "state/GuildRecords.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILoadingPopup.h"
+
+namespace RoadKit {
+
+namespace {
+
+// The road's steps in the order a player takes them; each tap moves it one on.
+enum MembersStep : int32_t {
+    MOpenGuild, MOpenSettings, MOpenList, MReadBefore, MPromoteRow, MPromoteChoice, MPromoteRank, MPromoteApply, MPromoteYes,
+    MPromoteAnswer, MExpelRow, MExpelChoice, MExpelYes, MExpelAnswer, MReadAfter, MCloseList, MCloseSettings, MCloseHub, MDone
+};
+
+struct MembersRoadState {
+    int32_t step = MOpenGuild;
+    int64_t promoted = 0, expelled = 0;
+    std::string promotedName, expelledName, before, after, unavailable;
+    size_t countBefore = 0;
+};
+MembersRoadState& Members() {
+    static MembersRoadState m;
+    return m;
+}
+
+UIGuildMemberSettingCorrectPopup* MembersList() {
+    return UIGuildMemberSettingCorrectPopup::GetActive() ? UIGuildMemberSettingCorrectPopup::GetInst() : nullptr;
+}
+
+bool MembersBusy() {
+    return MessageOpen() || UICommon3Popup::GetActive() || UILoadingPopup::GetActive();
+}
+
+bool MembersScreenOpen() {
+    return UIGuildMainPopup::GetActive() || UIGuildSettingPopup::GetActive() || MembersList() || UIGuildAppointmentPopup::GetActive();
+}
+
+// The member's rank in the player's guild, or -1 once the member is no longer in it.
+int32_t MemberRankOf(int64_t userId) {
+    if (qoDB::Guild* g = GuildUi::MyGuild())
+        for (const auto& m : g->guildmemlist)
+            if (m && m->userId == userId) return static_cast<int32_t>(m->type);
+    return -1;
+}
+
+// The list as it reads: "name (rank)" row by row.
+std::string MembersShown() {
+    UIGuildMemberSettingCorrectPopup* p = MembersList();
+    if (!p) return {};
+    std::string out;
+    for (const auto* r : p->Rows())
+        out += (out.empty() ? "" : ", ") + LabelText(r->userName.get()) + " (" + LabelText(r->positionName.get()) + ")";
+    return out;
+}
+
+// The rows whose change button shows: the first plain member is promoted, the last other row expelled.
+void ChooseMemberRows(MembersRoadState& m) {
+    UIGuildMemberSettingCorrectPopup* p = MembersList();
+    if (!p) return;
+    const auto rows = p->Rows();
+    for (const auto* r : rows)
+        if (r->gm && r->ChangeBtn.get() && r->ChangeBtn->activeSelf() && r->gm->type == EUtil::GuildMemberType::MEMBER) {
+            m.promoted = r->UserId;
+            m.promotedName = LabelText(r->userName.get());
+            break;
+        }
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        if ((*it)->gm && (*it)->ChangeBtn.get() && (*it)->ChangeBtn->activeSelf() && (*it)->UserId != m.promoted &&
+            (*it)->gm->type != EUtil::GuildMemberType::LEADER) {
+            m.expelled = (*it)->UserId;
+            m.expelledName = LabelText((*it)->userName.get());
+            break;
+        }
+    m.countBefore = rows.size();
+}
+
+std::string MemberChangeButton(int64_t userId) {
+    return "Member_" + std::to_string(userId) + "/ChangeBtn";
+}
+
+}  // namespace
+
+// From the lobby's guild button into the guild, its settings and their member list; a plain
+// member promoted to sub-master through the appointment (its question answered), another expelled
+// (its question answered), the list read again and the screens closed back to the lobby.
+HeadlessScript::Script GuildMembersRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "guild-members-road";
+    RetryFromState(s, Members);
+    Members() = {};
+    auto& m = Members();
+    static std::map<std::string, int32_t> taps;  // a tap's rule and the step it takes
+    taps.clear();
+    auto tap = [&m](const char* name, int32_t step, std::function<bool()> ready, std::function<std::string()> path) {
+        taps[name] = step;
+        HeadlessScript::Rule r{name, {}, 1};
+        r.target = [&m, step, ready, path] { return m.step == step && ready() ? path() : std::string("-"); };
+        return r;
+    };
+    auto fixed = [](const char* path) { return [path] { return std::string(path); }; };
+    auto hubIdle = [] { return UIGuildMainPopup::GetActive() && !UIGuildSettingPopup::GetActive() && !MembersBusy(); };
+    auto settingsIdle = [] { return UIGuildSettingPopup::GetActive() && !MembersList() && !MembersBusy(); };
+    auto listIdle = [] { return MembersList() && !UIGuildAppointmentPopup::GetActive() && !MembersBusy() && !MembersList()->Rows().empty(); };
+    auto threeWay = [] { return UICommon3Popup::GetActive() && !MessageOpen(); };
+    auto yesNo = [] { return UICommonPopup::GetActive(); };
+    auto appointment = [] { return UIGuildAppointmentPopup::GetActive() && !MembersBusy(); };
+    HeadlessScript::Rule ok{"guild: message ok", {}, 4};
+    ok.target = [&m] {
+        return MembersScreenOpen() && m.step != MPromoteYes && m.step != MExpelYes ? std::string("UICommonPopup/oneConfirm/btn_Ok")
+                                                                              : std::string("-");
+    };
+    auto read = StepWhen("member list: read", [&m, listIdle] { return m.step == MReadBefore && listIdle(); }, [&m] {
+        m.before = MembersShown();
+        ChooseMemberRows(m);
+        const qoDB::Guild* g = GuildUi::MyGuild();
+        const std::string guild = g && g->gBase ? g->gBase->name : std::string("-");
+        Say("guild-members-road: guild \"" + guild + "\" before: " + std::to_string(m.countBefore) + " member(s): " + m.before);
+        if (!m.promoted || !m.expelled)
+            m.unavailable = "the guild has no plain member to promote and another to expel";
+        m.step = MPromoteRow;
+    });
+    auto promotedIn = StepWhen("member list: the promotion answered", [&m, listIdle] {
+        return m.step == MPromoteAnswer && listIdle() && MemberRankOf(m.promoted) == static_cast<int32_t>(EUtil::GuildMemberType::VICE_LEADER);
+    }, [&m] { m.step = MExpelRow; });
+    auto expelledIn = StepWhen("member list: the expulsion answered",
+                               [&m, listIdle] { return m.step == MExpelAnswer && listIdle() && MemberRankOf(m.expelled) < 0; },
+                               [&m] { m.step = MReadAfter; });
+    auto readAfter = StepWhen("member list: read again", [&m, listIdle] { return m.step == MReadAfter && listIdle(); }, [&m] {
+        m.after = MembersShown();
+        const size_t count = MembersList() ? MembersList()->Rows().size() : 0;
+        Say("guild-members-road: after: " + std::to_string(count) + " member(s): " + m.after);
+        Say("guild-members-road: " + m.promotedName + " promoted to sub-master, " + m.expelledName + " expelled, members " +
+            std::to_string(m.countBefore) + " -> " + std::to_string(count));
+        m.step = MCloseList;
+    });
+    s.rules.insert(s.rules.end(), {
+        ok,
+        tap("lobby: guild button", MOpenGuild, [] { return InLobby() && !MembersScreenOpen(); }, fixed("Btn_Guild/UnLock")),
+        tap("guild hub: settings", MOpenSettings, hubIdle, fixed("UIGuildMainPopup/Btn_Setting")),
+        tap("guild settings: member list", MOpenList, settingsIdle, fixed("UIGuildSettingPopup/gMaster_btn/Btn_MemberList")),
+        read,
+        tap("member list: change the member to promote", MPromoteRow, listIdle, [&m] { return MemberChangeButton(m.promoted); }),
+        tap("member list: appoint", MPromoteChoice, threeWay, fixed("UICommon3Popup/btn_Confirm")),
+        tap("appointment: sub-master", MPromoteRank, appointment, fixed("UIGuildAppointmentPopup/Toggle_Check_02")),
+        tap("appointment: appoint", MPromoteApply, appointment, fixed("UIGuildAppointmentPopup/Btn_Change")),
+        tap("appointment: yes", MPromoteYes, yesNo, fixed("UICommonPopup/twoConfirm/btn_Ok")),
+        promotedIn,
+        tap("member list: change the member to expel", MExpelRow, listIdle, [&m] { return MemberChangeButton(m.expelled); }),
+        tap("member list: expel", MExpelChoice, threeWay, fixed("UICommon3Popup/btn_No")),
+        tap("member list: expel, yes", MExpelYes, yesNo, fixed("UICommonPopup/twoConfirm/btn_Ok")),
+        expelledIn,
+        readAfter,
+        tap("member list: close", MCloseList, listIdle, fixed("UIGuildMemberSettingCorrectPopup/Btn_Exit")),
+        tap("guild settings: close", MCloseSettings, settingsIdle, fixed("UIGuildSettingPopup/Btn_Exit")),
+        tap("guild hub: close", MCloseHub, hubIdle, fixed("UIGuildMainPopup/Btn_Exit")),
+    });
+    // The yes of each question moves on to waiting for the server's answer.
+    taps["appointment: yes"] = MPromoteYes;
+    taps["member list: expel, yes"] = MExpelYes;
+    s.beforeClick = [&m](const std::string& rule) {
+        // The login's own answer to a yes/no question may be the one that answers ours.
+        if (rule == "question: yes" && (m.step == MPromoteYes || m.step == MExpelYes)) return void(++m.step);
+        auto it = taps.find(rule);
+        if (it != taps.end() && it->second == m.step) m.step = it->second + 1;
+    };
+    s.unavailable = [&m] { return m.unavailable; };
+    s.goal = [&m] { return m.step == MDone && InLobbyWithoutBattle() && !MembersScreenOpen(); };
+    s.goalText = "back in the lobby after promoting and expelling in the member list";
+    s.outcome = [&m] { return m.promotedName + " promoted, " + m.expelledName + " expelled"; };
+    return s;
+}
+
+}  // namespace RoadKit

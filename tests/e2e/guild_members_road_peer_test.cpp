@@ -1,0 +1,105 @@
+// The guild member road end to end: the client executable, headless, against the local servers,
+// on the account of a guild's master: the lobby's guild button, the hub's settings, their member
+// list; a plain member promoted to vice master through the appointment and its question, another
+// expelled through its question, the list read again, and back to the lobby. A second run on the
+// same world meets the list the first left; the second world's guild is its own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/KnownFindings.h"
+#include "support/RoadRun.h"
+
+namespace guild_members_road_peer_test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The layout findings of the pictures but the three-button question box's own (its text drawn
+// under its window: the common popups' frame, not this screen's).
+std::string ScreenFindings(const fs::path& shots) {
+    std::ifstream in(shots / "layout-check.txt");
+    std::stringstream report;
+    report << in.rdbuf();
+    std::string kept;
+    std::istringstream lines(report.str());
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("UI/UIChild/UICommon3Popup/desc") == std::string::npos) kept += line + "\n";
+    return UnlistedFindings(kept);
+}
+
+// The run's error lines but the layout check's of that box.
+std::string OtherErrors(const std::string& out) {
+    std::string kept;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("Error:", 0) == 0 && line.find("UI/UIChild/UICommon3Popup/desc") == std::string::npos) kept += line + "\n";
+    return kept;
+}
+
+int Count(const RoadRun& run, const std::string& ev) {
+    int n = 0;
+    for (const auto& e : run.servers->Events()) n += e.ev == ev ? 1 : 0;
+    return n;
+}
+
+TEST(GuildMembersRoadTest, TheMasterPromotesOneMemberAndExpelsAnotherAndTheListShowsBoth) {
+    const fs::path shots = fs::temp_directory_path() / ("tov-guild-members-shots-" + std::to_string(::getpid()));
+    fs::remove_all(shots);
+    RoadRun run("guild-members-road", 200, {"--screenshot", shots.string()});
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    for (const char* step : {"script guild-members-road: lobby: guild button", "script guild-members-road: guild hub: settings",
+                             "script guild-members-road: guild settings: member list",
+                             "script guild-members-road: member list: change the member to promote (Member_900902/ChangeBtn)",
+                             "script guild-members-road: member list: appoint (UICommon3Popup/btn_Confirm) \"What will you do with Lia?\"",
+                             "script guild-members-road: appointment: sub-master", "Appoint Lia as vice master?",
+                             "script guild-members-road: member list: change the member to expel (Member_900904/ChangeBtn)",
+                             "Expel Nia from the guild?", "script guild-members-road: guild hub: close",
+                             "script guild-members-road: back in the lobby after promoting and expelling in the member list"})
+        EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
+    // The list in its order (rank, then points), before and after, as the rows read.
+    EXPECT_TRUE(run.Has("guild-members-road: guild \"Ember Hall\" before: 5 member(s): FixturePlayer (Guild Master), "
+                        "Kai (Vice Master), Lia (Member), Moe (Member), Nia (Member)"))
+        << run.out;
+    EXPECT_TRUE(run.Has("guild-members-road: after: 4 member(s): FixturePlayer (Guild Master), Kai (Vice Master), "
+                        "Lia (Vice Master), Moe (Member)"))
+        << run.out;
+    EXPECT_TRUE(run.Has("guild-members-road: Lia promoted to sub-master, Nia expelled, members 5 -> 4")) << run.out;
+    EXPECT_EQ(OtherErrors(run.out), "");
+    EXPECT_EQ(Count(run, "refused"), 0) << run.out;
+    // The servers took both: Lia's rank and Nia's expulsion.
+    std::vector<std::string> changes;
+    for (const auto& e : run.servers->Events())
+        if (e.ev == "guild" && (e.Text("what") == "memberTypeChange" || e.Text("what") == "dismiss")) changes.push_back(e.Text("what"));
+    EXPECT_EQ(changes, (std::vector<std::string>{"memberTypeChange", "dismiss"}));
+    EXPECT_EQ(ScreenFindings(shots), "");
+    fs::remove_all(shots);
+
+    // The same account again: the list the first run left, its plain member promoted and a vice
+    // master expelled.
+    run.Again("guild-members-road", 200);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("before: 4 member(s): FixturePlayer (Guild Master), Kai (Vice Master), Lia (Vice Master), Moe (Member)"))
+        << run.out;
+    EXPECT_TRUE(run.Has("guild-members-road: Moe promoted to sub-master, Lia expelled, members 4 -> 3")) << run.out;
+    EXPECT_EQ(Count(run, "refused"), 0) << run.out;
+}
+
+TEST(GuildMembersRoadTest, OnTheOtherWorldTheMastersOwnGuildIsRun) {
+    RoadRun run("guild-members-road", 200, {}, RoadServers::Args({"--world-content", "other"}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("guild-members-road: guild \"Cinder Court\" before: 5 member(s)")) << run.out;
+    EXPECT_TRUE(run.Has("guild-members-road: Lia promoted to sub-master, Nia expelled, members 5 -> 4")) << run.out;
+    EXPECT_FALSE(run.Has("not available on this world")) << run.out;
+}
+
+}  // namespace
+
+}  // namespace guild_members_road_peer_test

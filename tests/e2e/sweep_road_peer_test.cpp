@@ -1,0 +1,76 @@
+// The sweep road end to end: the client executable, headless, against the local servers, on the
+// account whose cleared stage may be swept: the lobby's adventure button, the first chapter, the
+// cleared stage, its sweep at one less than the tickets pay for, the confirmation, the rewards
+// read and closed, and back to the lobby; on the second world too.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/KnownFindings.h"
+#include "support/RoadRun.h"
+
+namespace sweep_road_peer_test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SweepRoadTest, TheClearedStageIsSweptFromTheMapAndItsRewardsAreShown) {
+    const fs::path shots = fs::temp_directory_path() / ("tov-sweep-shots-" + std::to_string(::getpid()));
+    fs::remove_all(shots);
+    RoadRun run("sweep-road", 200, {"--screenshot", shots.string()});
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    for (const char* step : {"script sweep-road: lobby: adventure", "script sweep-road: the map's cleared stage 1-1 (1010001)",
+                             "script sweep-road: stage: sweep (UIWorldMap/obj_StagePopup/btn_Sweep)",
+                             "script sweep-road: the sweep opens at 3 / 3", "script sweep-road: sweeping 2 / 3 with 2 ticket(s)",
+                             "script sweep-road: sweep: confirm", "script sweep-road: rewards \"Gold x",
+                             "script sweep-road: rewards: close", "script sweep-road: back in the lobby after the sweep"})
+        EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
+    EXPECT_TRUE(run.Has(", 0 errors,") || run.Has(" 0 errors")) << run.out;
+    int swept = 0, refused = 0;
+    for (const auto& e : run.servers->Events()) {
+        swept += e.ev == "sweep" ? 1 : 0;
+        refused += e.ev == "refused" ? 1 : 0;
+    }
+    EXPECT_EQ(swept, 1);
+    // The count shown is the count sent: two sweeps, two tickets, two sweeps' gold.
+    for (const auto& e : run.servers->Events()) {
+        if (e.ev == "sweep") {
+            EXPECT_EQ(e.json ? e.json->GetFieldInt("count", 0) : 0, 2);
+        }
+    }
+    EXPECT_TRUE(run.Has("script sweep-road: rewards \"Gold x300\"; gold 125000 -> 125300")) << run.out;
+    EXPECT_EQ(refused, 0);
+    std::ifstream in(shots / "layout-check.txt");
+    std::stringstream report;
+    report << in.rdbuf();
+    EXPECT_NE(report.str().find("total: "), std::string::npos);
+    EXPECT_EQ(UnlistedFindings(report.str()), "");
+    fs::remove_all(shots);
+}
+
+TEST(SweepRoadTest, OnTheOtherWorldItsOwnClearedStageIsSwept) {
+    RoadRun run("sweep-road", 200, {}, RoadServers::Args({"--world-content", "other"}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script sweep-road: the map's cleared stage 1-1 (5010001)")) << run.out;
+    EXPECT_TRUE(run.Has("script sweep-road: back in the lobby after the sweep")) << run.out;
+}
+
+// An account whose stage was not cleared with every star: the map offers no sweep and the road
+// says so in its one line.
+TEST(SweepRoadTest, WithoutASweepableStageTheRoadSaysSoAndEnds) {
+    RoadRun run("sweep-road", 200, {}, RoadServers::Args({"--account", "road"}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script sweep-road: stage 1-1 offers no sweep: not available on this world")) << run.out;
+    EXPECT_FALSE(run.Has("script sweep-road: stage: sweep")) << run.out;
+}
+
+}  // namespace
+
+}  // namespace sweep_road_peer_test
