@@ -7,8 +7,10 @@
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UITools.h"
+#include "ui/framework/PopupManager.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
+#include "ui/framework/UILoadingPopup.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -64,7 +66,8 @@ void BuildNoticePopup(GameObject& root) {
     TweenAlpha* textOut = AddTween<TweenAlpha>(label->gameObject(), 1, 1.2f, 0.3f);
     textOut->from = 1.0f;
     textOut->to = 0.0f;
-    TweenAlpha* textIn = AddTween<TweenAlpha>(label->gameObject(), 0, 0.0f, 0.2f);
+    // Quick, so the text reads almost as soon as its bar is there.
+    TweenAlpha* textIn = AddTween<TweenAlpha>(label->gameObject(), 0, 0.0f, 0.08f);
     textIn->from = 0.0f;
     textIn->to = 1.0f;
     toast->tObjSprite = bar->gameObject();
@@ -141,9 +144,45 @@ void UINotice_Popup::SetActive(bool bActive, std::string_view desc, float addDel
     toast->Init(desc, addDelay);
 }
 
+namespace {
+
+// The screens a toast can stand over: open, not closing, not the toast nor the request spinner
+// (which comes and goes with every request).
+std::vector<UIPopupBase_*> ScreensUnder(const UIPopupBase_* toast) {
+    std::vector<UIPopupBase_*> out;
+    PopupManager* manager = PopupManager::Live();
+    if (!manager) return out;
+    for (const auto& entry : manager->activePopupList) {
+        UIPopupBase_* p = entry.get();
+        if (!p || p == toast || p->IsClosing() || dynamic_cast<UILoadingPopup*>(p)) continue;
+        if (!p->gameObject()->activeInHierarchy()) continue;
+        out.push_back(p);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool UINotice_Popup::ItsScreenIsGone() const {
+    if (raised_) {
+        UIPopupBase_* raiser = raiser_.get();
+        if (!raiser || raiser->IsClosing() || !raiser->gameObject()->activeInHierarchy()) return true;
+    }
+    for (UIPopupBase_* p : ScreensUnder(this)) {
+        bool known = false;
+        for (const auto& r : screensAtShow_) known = known || r.get() == p;
+        if (!known) return true;
+    }
+    return false;
+}
+
 void UINotice_Popup::Init(std::string_view desc, float addDelay) {
     const std::string text = OrComingSoon(desc);
     m_fTime_cur = 0.0f;
+    screensAtShow_.clear();
+    for (UIPopupBase_* p : ScreensUnder(this)) screensAtShow_.emplace_back(p);
+    raised_ = !screensAtShow_.empty();
+    raiser_ = raised_ ? screensAtShow_.back() : engine::Ref<UIPopupBase_>();
     if (GameObject* bar = tObjSprite.get()) {
         bar->transform()->set_localScale(engine::Vector3(kBarOpening, 1.0f, 1.0f));
         if (auto* sprite = bar->GetComponent<engine::ui::UISprite>())
@@ -164,6 +203,11 @@ void UINotice_Popup::OnFUpdate(float deltaTime) {
     UIPopupBase<UINotice_Popup>::OnFUpdate(deltaTime);
     m_fTime_cur += deltaTime;
     if (m_fTime_cur >= m_fLifeTime) Close();
+}
+
+void UINotice_Popup::LateUpdate() {
+    // Checked every frame, so a paused game (no fixed steps) still loses the toast with its screen.
+    if (!IsClosing() && ItsScreenIsGone()) Close();
 }
 
 // ---- UICommonMassagePopup --------------------------------------------------------------------------------
