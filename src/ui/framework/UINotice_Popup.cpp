@@ -1,5 +1,6 @@
 #include "ui/framework/UINotice_Popup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/qoLocalization.h"
@@ -146,17 +147,20 @@ void UINotice_Popup::SetActive(bool bActive, std::string_view desc, float addDel
 
 namespace {
 
-// The screens a toast can stand over: open, not closing, not the toast nor the request spinner
-// (which comes and goes with every request).
+// The screens a toast can stand over: the open screens beside it under the interface's screen
+// node (start-up screens too, which the popup manager does not list), not closing, not the toast
+// nor the request spinner (which comes and goes with every request).
 std::vector<UIPopupBase_*> ScreensUnder(const UIPopupBase_* toast) {
     std::vector<UIPopupBase_*> out;
-    PopupManager* manager = PopupManager::Live();
-    if (!manager) return out;
-    for (const auto& entry : manager->activePopupList) {
-        UIPopupBase_* p = entry.get();
-        if (!p || p == toast || p->IsClosing() || dynamic_cast<UILoadingPopup*>(p)) continue;
-        if (!p->gameObject()->activeInHierarchy()) continue;
-        out.push_back(p);
+    engine::Transform* node = toast->transform()->parent();
+    if (!node) return out;
+    for (int32_t i = 0; i < node->childCount(); ++i) {
+        GameObject* go = node->GetChild(i)->gameObject();
+        if (!go->activeInHierarchy()) continue;
+        for (UIPopupBase_* p : go->GetComponents<UIPopupBase_>()) {
+            if (p == toast || p->IsClosing() || dynamic_cast<UILoadingPopup*>(p)) continue;
+            out.push_back(p);
+        }
     }
     return out;
 }
@@ -179,12 +183,25 @@ bool UINotice_Popup::ItsScreenIsGone() const {
 void UINotice_Popup::Init(std::string_view desc, float addDelay) {
     const std::string text = OrComingSoon(desc);
     m_fTime_cur = 0.0f;
+    // The screens it stands over are taken at the end of this frame: a screen that opens in the
+    // same step as the toast (the next one of a flow, raising it on its way) is one of them.
     screensAtShow_.clear();
-    for (UIPopupBase_* p : ScreensUnder(this)) screensAtShow_.emplace_back(p);
-    raised_ = !screensAtShow_.empty();
-    raiser_ = raised_ ? screensAtShow_.back() : engine::Ref<UIPopupBase_>();
+    raiser_.reset();
+    raised_ = false;
+    watching_ = false;
     if (GameObject* bar = tObjSprite.get()) {
-        bar->transform()->set_localScale(engine::Vector3(kBarOpening, 1.0f, 1.0f));
+        // The bar opens at least as wide as the text, so no letter stands beside it on the screen.
+        float opening = kBarOpening;
+        auto* sprite = bar->GetComponent<engine::ui::UISprite>();
+        auto* label = tObjLabel ? tObjLabel->GetComponent<engine::ui::UILabel>() : nullptr;
+        if (sprite && label && sprite->width() > 0) {
+            label->set_text(text);
+            // Real glyphs run up to a third wider than the label's measure.
+            const float needed = (label->printedSize().x * 1.35f + 60.0f) / static_cast<float>(sprite->width());
+            opening = std::clamp(needed, kBarOpening, 1.0f);
+        }
+        bar->transform()->set_localScale(engine::Vector3(opening, 1.0f, 1.0f));
+        if (auto* grow = bar->GetComponent<TweenScale>()) grow->from = engine::Vector3(opening, 1.0f, 1.0f);
         if (auto* sprite = bar->GetComponent<engine::ui::UISprite>())
             sprite->set_color(Color::FromBytes(0, 7, 26));
         Restart(bar->GetComponent<TweenScale>(), addDelay);
@@ -206,8 +223,16 @@ void UINotice_Popup::OnFUpdate(float deltaTime) {
 }
 
 void UINotice_Popup::LateUpdate() {
+    if (IsClosing()) return;
+    if (!watching_) {
+        for (UIPopupBase_* p : ScreensUnder(this)) screensAtShow_.emplace_back(p);
+        raised_ = !screensAtShow_.empty();
+        if (raised_) raiser_ = screensAtShow_.back();
+        watching_ = true;
+        return;
+    }
     // Checked every frame, so a paused game (no fixed steps) still loses the toast with its screen.
-    if (!IsClosing() && ItsScreenIsGone()) Close();
+    if (ItsScreenIsGone()) Close();
 }
 
 // ---- UICommonMassagePopup --------------------------------------------------------------------------------

@@ -44,7 +44,8 @@ private:
     // The open screens when the toast was last filled, the top one of them its raiser.
     std::vector<engine::Ref<UIPopupBase_>> screensAtShow_;
     engine::Ref<UIPopupBase_> raiser_;
-    bool raised_ = false;  // by a screen (not by the scene itself)
+    bool raised_ = false;    // by a screen (not by the scene itself)
+    bool watching_ = false;  // the screens under it are taken
     // True when the raiser has closed or a screen opened after the toast.
     bool ItsScreenIsGone() const;
 };
