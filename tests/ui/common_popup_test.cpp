@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/Time.h"
+#include "engine/render/Renderer.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UICommonPopup1.h"
 #include "ui/framework/UILoadingPopup.h"
@@ -42,6 +46,59 @@ TEST_F(CommonPopupTest, TheTextIsColouredUnlessEmpty) {
     EXPECT_EQ(box()->desc->text(), "");
     Open(CT::NOTICE, "Saved");
     EXPECT_EQ(box()->desc->text(), "[2e2825]Saved[-]");
+}
+
+double Luminance(engine::render::Pixel p) {
+    auto lin = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(p.r) + 0.7152 * lin(p.g) + 0.0722 * lin(p.b);
+}
+
+// What the player sees before a choice they cannot undo: the message reads on its window, the
+// two answers are the same size, and the close is a small square in the window's corner.
+TEST_F(CommonPopupTest, TheQuestionReadsAndItsButtonsMatch) {
+    engine::render::Renderer::AddImageFolder(std::filesystem::path(TOV_CONTENT_DIR) / "BuiltIn");
+    Open(CT::YESNO, "Spend 30 gems to summon 1 times?");
+    Frame();
+    engine::render::Renderer r;
+    r.Draw(1280, 720);
+    const engine::render::DrawnItem *text = nullptr, *window = nullptr, *ok = nullptr, *no = nullptr,
+                                    *close = nullptr, *okCaption = nullptr, *noCaption = nullptr;
+    auto ends = [](const std::string& path, std::string_view tail) { return path.ends_with(tail); };
+    for (const auto& d : r.frameList()) {
+        using K = engine::render::DrawnItem::Kind;
+        if (d.kind == K::Label && d.text == "Spend 30 gems to summon 1 times?") text = &d;
+        if (d.kind == K::Sprite && ends(d.path, "/Window") && d.path.find("UICommonPopup") != std::string::npos)
+            window = &d;
+        if (d.kind == K::Sprite && ends(d.path, "twoConfirm/btn_Ok")) ok = &d;
+        if (d.kind == K::Sprite && ends(d.path, "twoConfirm/btn_No")) no = &d;
+        if (d.kind == K::Sprite && ends(d.path, "/btn_Close")) close = &d;
+        if (d.kind == K::Label && ends(d.path, "twoConfirm/btn_Ok/Label")) okCaption = &d;
+        if (d.kind == K::Label && ends(d.path, "twoConfirm/btn_No/Label")) noCaption = &d;
+    }
+    ASSERT_TRUE(text && window && ok && no && close && okCaption && noCaption);
+
+    // The darkest pixel of the text against the window beside it.
+    double ink = 1.0;
+    for (int y = static_cast<int>(text->y); y < text->y + text->h; ++y)
+        for (int x = static_cast<int>(text->x); x < text->x + text->w; ++x) ink = std::min(ink, Luminance(r.At(x, y)));
+    const double paper = Luminance(r.At(static_cast<int>(window->x + 30), static_cast<int>(text->y + text->h / 2)));
+    EXPECT_GE((std::max(ink, paper) + 0.05) / (std::min(ink, paper) + 0.05), 4.5);
+
+    EXPECT_EQ(ok->w, no->w);
+    EXPECT_EQ(ok->h, no->h);
+    EXPECT_NEAR(okCaption->h, noCaption->h, 0.5) << "\"OK\" is written as large as \"Cancel\"";
+
+    EXPECT_EQ(close->w, close->h) << "a square";
+    EXPECT_LE(close->w, 64.0);
+    EXPECT_GE(close->x, window->x);
+    EXPECT_LE(close->x + close->w, window->x + window->w);
+    EXPECT_GE(close->y, window->y);
+    EXPECT_LE(window->x + window->w - (close->x + close->w), 24.0) << "at the right edge";
+    EXPECT_LE(close->y - window->y, 24.0) << "at the top";
+    engine::render::Renderer::ClearImageFolders();
 }
 
 TEST_F(CommonPopupTest, EachKindShowsItsButtons) {

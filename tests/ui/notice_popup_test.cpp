@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "UITestSupport.h"
@@ -85,6 +87,58 @@ TEST_F(NoticePopupTest, TheTextFadesInAndOutWithItsBar) {
     Run(0.9);  // 1.4 s: both most of the way out
     EXPECT_LT(label->alpha(), 0.5f);
     EXPECT_NEAR(label->alpha(), bar->alpha(), 0.01f);
+}
+
+// Relative luminance and contrast ratio of two colours (the usual text-contrast measure).
+double Luminance(engine::Color c) {
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+double Contrast(engine::Color a, engine::Color b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(NoticePopupTest, TheTextReadsOnItsBarAlmostAtOnce) {
+    UINotice_Popup::SetActive(true, "Purchase limit reached");
+    UINotice_Popup* toast = UINotice_Popup::GetInst();
+    auto* label = toast->tObjLabel->GetComponent<engine::ui::UILabel>();
+    auto* bar = toast->tObjSprite->GetComponent<engine::ui::UISprite>();
+    EXPECT_GE(Contrast(label->color(), bar->color()), 4.5);
+    Run(0.1);  // a picture taken a few frames after the toast shows it whole
+    EXPECT_FLOAT_EQ(label->alpha(), 1.0f);
+}
+
+// The toast belongs to the screen that raised it: it goes when that screen closes and when
+// another screen opens over it, well before its 1.5 s.
+TEST_F(NoticePopupTest, TheToastGoesWithItsScreenOrUnderTheNextOne) {
+    TestScreen<1>::Register(-1);
+    TestScreen<2>::Register(-1);
+
+    TestScreen<1>::SetActive(true);
+    Frame();
+    UINotice_Popup::SetActive(true, "Purchase limit reached");
+    Run(0.5);
+    EXPECT_TRUE(UINotice_Popup::GetActive()) << "its screen is still up";
+    UILoadingPopup::SetActive(true, 30.0f, false, 0);
+    Run(0.2);
+    EXPECT_TRUE(UINotice_Popup::GetActive()) << "a request's spinner is not a screen over it";
+    UILoadingPopup::SetActive(false, 30.0f, false, 0);
+    TestScreen<1>::SetActive(false);
+    Frame();
+    EXPECT_FALSE(UINotice_Popup::GetActive()) << "gone with the screen that raised it";
+
+    TestScreen<1>::SetActive(true);
+    Frame();
+    UINotice_Popup::SetActive(true, "Checked in");
+    Frame();
+    TestScreen<2>::SetActive(true);
+    Frame();
+    EXPECT_FALSE(UINotice_Popup::GetActive()) << "gone when the next screen opens over it";
+    EXPECT_TRUE(TestScreen<1>::GetActive());
+    TestScreen<2>::SetActive(false);
+    TestScreen<1>::SetActive(false);
+    Frame();
 }
 
 TEST_F(NoticePopupTest, APausedGameKeepsTheToastUp) {

@@ -61,7 +61,7 @@ Family FamilyOf(const std::string& name) {
     if (n.starts_with("stage_")) return Family::Stage;
     if (n.starts_with("attendance_")) return Family::Board;
     // Windows and list backgrounds are plain panels; the small marks say what they mark.
-    if (n == "popup_bg" || n == "popup_window" || n == "list_bg" || n == "listitem_bg" || n == "tooltip_bg" ||
+    if (n == "popup_bg" || n == "popup_window" || n == "popup_paper" || n == "list_bg" || n == "listitem_bg" || n == "tooltip_bg" ||
         n == "btn_disabled" ||
         // the shops' screens, bars and package backgrounds
         n == "store_bg" || n == "store_cash_bg" || n == "store_price_bar" || n == "store_time_bar" ||
@@ -1515,6 +1515,8 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             const std::string n = Lower(name);
             const Rgb face = n == "btn_disabled" ? Rgb{0.42, 0.42, 0.45}
                              : n == "goods_bar"  ? Rgb{0.93, 0.89, 0.8}
+                             // the message box's light sheet, under its dark text
+                             : n == "popup_paper" ? Rgb{0.92, 0.89, 0.82}
                              : n == "tooltip_bg" ? Rgb{0.16, 0.17, 0.22}
                              : n == "listitem_select" ? Rgb{0.3, 0.36, 0.52}
                              : n == "listitem_received" ? Rgb{0.2, 0.21, 0.24}

@@ -26,6 +26,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITools.h"
 #include "engine/ui/UIWidget.h"
@@ -176,6 +177,63 @@ std::optional<ButtonFace> PlainButtonFace(const ui::UISprite* s, double w, doubl
     if (!button->isEnabled() || endsWith("Dis") || endsWith("_Dis") || endsWith("Disable"))
         return ButtonFace::Disabled;
     return ButtonFace::Normal;
+}
+
+// The part of a progress bar or slider a sprite without a picture is: its track, its fill (the
+// drawn region or fill amount already cut to the value) or the thumb a player drags.
+enum class BarPart { None, Track, Fill, Thumb };
+
+BarPart BarPartOf(const ui::UISprite* s) {
+    GameObject* go = s->gameObject();
+    // The bar sits on the track's object; the fill and the thumb are its children.
+    for (int up = 0; go && up < 2; ++up) {
+        for (ui::UIProgressBar* bar : go->GetComponents<ui::UIProgressBar>()) {
+            if (bar->backgroundWidget.get() == s) return BarPart::Track;
+            if (bar->foregroundWidget.get() == s) return BarPart::Fill;
+            if (bar->thumb.get() == s->transform()) {
+                // Only a slider the player sets shows a knob; a gauge that only shows a value
+                // (a loading bar, a level bar) has none.
+                auto* slider = dynamic_cast<ui::UISlider*>(bar);
+                const bool settable =
+                    slider && (!slider->onChange.empty() || !slider->onDragFinished.empty());
+                return settable ? BarPart::Thumb : BarPart::None;
+            }
+        }
+        Transform* parent = go->transform()->parent();
+        go = parent ? parent->gameObject() : nullptr;
+    }
+    return BarPart::None;
+}
+
+void DrawBarPart(cairo_t* cr, BarPart part, Color tint, double w, double h, float alpha) {
+    const double r = std::min(w, h) / 2.0;
+    const bool white = tint.r >= 1.0f && tint.g >= 1.0f && tint.b >= 1.0f;
+    switch (part) {
+        case BarPart::Track:
+            RoundedBox(cr, 0.5, 0.5, w - 1.0, h - 1.0, r);
+            SetColor(cr, Color{0.08f, 0.09f, 0.13f, 0.9f}, alpha);
+            cairo_fill_preserve(cr);
+            SetColor(cr, Color{0.47f, 0.52f, 0.62f, 1.0f}, alpha);
+            cairo_set_line_width(cr, 1.0);
+            cairo_stroke(cr);
+            break;
+        case BarPart::Fill:
+            // A bar the game colours (a red HP bar) keeps its colour; a plain one is light blue.
+            RoundedBox(cr, 1.5, 1.5, w - 3.0, h - 3.0, r);
+            SetColor(cr, white ? Color{0.36f, 0.72f, 0.98f, 1.0f} : Color{tint.r, tint.g, tint.b, 1.0f}, alpha);
+            cairo_fill(cr);
+            break;
+        case BarPart::Thumb:
+            cairo_arc(cr, w / 2.0, h / 2.0, r, 0.0, 2 * M_PI);
+            SetColor(cr, Color{0.93f, 0.94f, 0.97f, 1.0f}, alpha);
+            cairo_fill_preserve(cr);
+            SetColor(cr, Color{0.2f, 0.24f, 0.33f, 1.0f}, alpha);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            break;
+        case BarPart::None:
+            break;
+    }
 }
 
 // The depth a widget is drawn at: its own, but a plain button's face goes under its texts (a
@@ -822,6 +880,10 @@ void Renderer::Impl::DrawSprite(UISprite* s, double w, double h, float alpha) {
     // captioned button of button size (a template's plain button) wears the toolkit's default face,
     // so a screen's actions read as buttons.
     if (s->spriteName().empty()) {
+        if (const BarPart part = BarPartOf(s); part != BarPart::None) {
+            DrawBarPart(cr, part, s->color(), w, h, alpha);
+            return;
+        }
         if (const auto face = PlainButtonFace(s, w, h)) DrawButtonFace(cr, w, h, *face, alpha);
         return;
     }
@@ -1017,7 +1079,16 @@ void Renderer::Impl::DrawLabel(UILabel* label, const std::array<Pt, 4>& c, float
         y = c[1].y + (heightPx - th) / 2.0;
     // Real glyphs are often wider than the label's measure (CJK twice as wide): text wider
     // than its box is scaled down to fit it.
-    const double fit = tw > widthPx && tw > 0 ? widthPx / tw : 1.0;
+    // A label sized to its text ("OK" on a button) has the room of the widget it stands in, so
+    // a short caption is not shrunk below its neighbours' size.
+    double room = widthPx;
+    if (label->overflowMethod() == UILabel::Overflow::ResizeFreely) {
+        Transform* up = label->transform()->parent();
+        auto* holder = up ? up->gameObject()->GetComponent<UIWidget>() : nullptr;
+        if (holder && holder->width() > label->width())
+            room = std::max(room, (holder->width() - 8) * widthPx / std::max(1, label->width()));
+    }
+    const double fit = tw > room && tw > 0 ? room / tw : 1.0;
     double x = c[1].x;
     if (align == UILabel::Alignment::Center)
         x += (widthPx - tw * fit) / 2.0;

@@ -27,8 +27,11 @@ float HexByte(std::string_view s, size_t at) {
     return static_cast<float>(HexDigit(s[at]) * 16 + HexDigit(s[at + 1])) / 255.0f;
 }
 
-constexpr std::string_view kStyleTags[] = {"[b]", "[/b]", "[i]",   "[/i]",   "[u]",   "[/u]",
-                                           "[s]", "[/s]", "[sub]", "[/sub]", "[sup]", "[/sup]"};
+// "[c]" "[/c]" (keep the mark-up colours as they are) and "[/url]" take no room and change
+// nothing here: the game's texts wrap counts in "[c][FF0000]…[-][/c]".
+constexpr std::string_view kStyleTags[] = {"[b]",   "[/b]",   "[i]",   "[/i]", "[u]", "[/u]", "[s]",
+                                           "[/s]",  "[sub]",  "[/sub]", "[sup]", "[/sup]", "[c]", "[/c]",
+                                           "[/url]"};
 
 // One piece of a label's text for layout: a mark-up tag (no width) or one character.
 struct Piece {
@@ -133,6 +136,12 @@ int32_t UILabel::MarkupLength(std::string_view text, size_t index) {
     for (std::string_view tag : kStyleTags) {
         if (rest.substr(0, tag.size()) == tag) return static_cast<int32_t>(tag.size());
     }
+    // "[url=…]" opens a link: shown as its text (a label here has no links to follow).
+    if (rest.substr(0, 5) == "[url=") {
+        const size_t end = rest.find_first_of("[]\n", 5);
+        if (end != std::string_view::npos && rest[end] == ']') return static_cast<int32_t>(end + 1);
+        return 0;
+    }
     if (rest.size() >= 8 && rest[7] == ']' && IsHex(rest.substr(1, 6))) return 8;
     if (rest.size() >= 10 && rest[9] == ']' && IsHex(rest.substr(1, 8))) return 10;
     return 0;
@@ -185,7 +194,7 @@ std::vector<UILabel::Run> UILabel::ParseSymbols(std::string_view text, Color bas
         if (tag == "[-]") {
             if (colors.size() > 1) colors.pop_back();
             next.color = colors.back();
-        } else if (n == 8 || n == 10) {
+        } else if ((n == 8 || n == 10) && tag[n - 1] == ']' && IsHex(tag.substr(1, static_cast<size_t>(n - 2)))) {
             Color c{HexByte(tag, 1), HexByte(tag, 3), HexByte(tag, 5),
                     (n == 10 ? HexByte(tag, 7) : 1.0f) * baseColor.a};
             colors.push_back(c);
@@ -199,6 +208,7 @@ std::vector<UILabel::Run> UILabel::ParseSymbols(std::string_view text, Color bas
             if (name == "s") next.strike = on;
             if (name == "sub") next.sub = on;
             if (name == "sup") next.sup = on;
+            // "[c]", "[/c]", "[url=…]", "[/url]": no style of their own.
         }
         flush(std::move(next));
     }

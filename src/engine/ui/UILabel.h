@@ -3,7 +3,9 @@
 // Mark-up (when supportEncoding is set): "[rrggbb]" or "[rrggbbaa]" (hexadecimal, either
 // case) starts a colour and "[-]" ends the last one; "[b]" "[/b]", "[i]" "[/i]", "[u]"
 // "[/u]", "[s]" "[/s]", "[sub]" "[/sub]", "[sup]" "[/sup]" switch bold, italic, underline,
-// strike-through, subscript and superscript. Anything else in brackets is plain text.
+// strike-through, subscript and superscript; "[c]" "[/c]" and "[url=…]" "[/url]" are taken
+// out and change nothing. Anything else in brackets is plain text, and so is every "<" and "&":
+// the drawing never reads Pango's own mark-up.
 // Mark-up takes no room.
 //
 // Text measure (no real fonts here): every UTF-16 code unit of the visible text is

@@ -47,8 +47,13 @@ int32_t Byte(float channel) {
 
 // The box's frame: a panel above the screens, the back-key receiver, a full-screen background
 // whose tap is the "tap outside", and the window that keeps taps on it from reaching the background.
+// A box whose text is coloured dark (the shared box text colour) stands on the light sheet, so the
+// text reads; the others keep the slate window under their light text.
+constexpr const char* kDarkWindow = "popup_window";
+constexpr const char* kLightWindow = "popup_paper";
+
 template <class T>
-T* BuildBoxFrame(GameObject& root, int32_t width, int32_t height) {
+T* BuildBoxFrame(GameObject& root, int32_t width, int32_t height, const char* window_ = kDarkWindow) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, kBoxDepth);
     T* box = root.AddComponent<T>();
@@ -57,9 +62,18 @@ T* BuildBoxFrame(GameObject& root, int32_t width, int32_t height) {
     if constexpr (requires(T & t) { t.OnClickOut(); }) {
         bg->onClick.push_back({box, &T::OnClickOut});
     }
-    engine::ui::UISprite* window = Build::Sprite(root, "Window", "popup_window", width, height, 1);
+    engine::ui::UISprite* window = Build::Sprite(root, "Window", window_, width, height, 1);
     Build::Collider(window);
     return box;
+}
+
+// The close button: a small square "X" inside the window's top-right corner.
+template <class T, class C>
+void CloseButton(GameObject& root, T* box, void (C::*handler)(), int32_t width, int32_t height) {
+    constexpr int32_t kSide = 56;
+    constexpr float kInset = 12.0f + kSide / 2.0f;
+    Build::At(Build::Button(&root, "btn_Close", "X", box, handler, kSide, kSide, 2),
+              {static_cast<float>(width) / 2.0f - kInset, static_cast<float>(height) / 2.0f - kInset, 0.0f});
 }
 
 GameObject* Caption(UIButton* btn) {
@@ -69,7 +83,7 @@ GameObject* Caption(UIButton* btn) {
 
 template <class T>
 void BuildCommonBox(GameObject& root) {
-    T* box = BuildBoxFrame<T>(root, 800, 460);
+    T* box = BuildBoxFrame<T>(root, 800, 460, kLightWindow);
     box->desc = Build::Label(root, "desc", "", 26, 700);
     box->desc->transform()->set_localPosition(engine::Vector3(0.0f, 40.0f, 0.0f));
     box->desc->set_depth(2);
@@ -77,8 +91,7 @@ void BuildCommonBox(GameObject& root) {
     UIButton* ok = BuildConfirmRows(root, box, -150.0f);
     if (GameObject* cap = Caption(ok)) box->label_Ok = cap->GetComponent<UILabel>();
 
-    Build::At(Build::Button(&root, "btn_Close", "X", box, &T::OnClick_Exit, 200, 70, 2),
-              {360.0f, 190.0f, 0.0f});
+    CloseButton(root, box, &T::OnClick_Exit, 800, 460);
 }
 
 void BuildCommon5(GameObject& root) {
@@ -95,8 +108,7 @@ void BuildCommon5(GameObject& root) {
     box->btn_No = no->gameObject();
     box->label_Yes = Build::Label(yes, "Label", "", 22);
     box->label_No = Build::Label(no, "Label", "", 22);
-    Build::At(Build::Button(&root, "btn_Close", "X", box, &UICommon5Popup::OnClick_Exit, 200, 70, 2),
-              {360.0f, 210.0f, 0.0f});
+    CloseButton(root, box, &UICommon5Popup::OnClick_Exit, 800, 500);
 }
 
 void BuildTitleDesc(GameObject& root) {
@@ -104,8 +116,7 @@ void BuildTitleDesc(GameObject& root) {
     box->label_Title = Build::Label(root, "label_Title", "", 30, 800);
     box->label_Title->transform()->set_localPosition(engine::Vector3(0.0f, 240.0f, 0.0f));
     box->label_Desc = Build::Label(root, "label_Desc", "", 24, 800);
-    Build::At(Build::Button(&root, "btn_Close", "X", box, &UICommon_TitleDescPopup::OnClick_Exit, 200, 70, 2),
-              {410.0f, 260.0f, 0.0f});
+    CloseButton(root, box, &UICommon_TitleDescPopup::OnClick_Exit, 900, 600);
 }
 
 void BuildCommon3(GameObject& root) {
@@ -127,12 +138,11 @@ void BuildCommon3(GameObject& root) {
     if (GameObject* c = Caption(yes)) box->label_Yes = c->GetComponent<UILabel>();
     if (GameObject* c = Caption(no)) box->label_No = c->GetComponent<UILabel>();
     if (GameObject* c = Caption(ok)) box->label_Ok = c->GetComponent<UILabel>();
-    Build::At(Build::Button(&root, "btn_Close", "X", box, &UICommon3Popup::OnClick_Exit, 200, 70, 2),
-              {410.0f, 190.0f, 0.0f});
+    CloseButton(root, box, &UICommon3Popup::OnClick_Exit, 900, 460);
 }
 
 void BuildCommon4(GameObject& root) {
-    UICommon4Popup* box = BuildBoxFrame<UICommon4Popup>(root, 800, 460);
+    UICommon4Popup* box = BuildBoxFrame<UICommon4Popup>(root, 800, 460, kLightWindow);
     box->label_Desc = Build::Label(root, "label_Desc", "", 26, 700);
     box->label_Desc->transform()->set_localPosition(engine::Vector3(0.0f, 60.0f, 0.0f));
     box->label_Desc->set_depth(2);  // over its window

@@ -1,5 +1,6 @@
 #include "ui/framework/UINotice_Popup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/qoLocalization.h"
@@ -7,8 +8,10 @@
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UITools.h"
+#include "ui/framework/PopupManager.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
+#include "ui/framework/UILoadingPopup.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -64,7 +67,8 @@ void BuildNoticePopup(GameObject& root) {
     TweenAlpha* textOut = AddTween<TweenAlpha>(label->gameObject(), 1, 1.2f, 0.3f);
     textOut->from = 1.0f;
     textOut->to = 0.0f;
-    TweenAlpha* textIn = AddTween<TweenAlpha>(label->gameObject(), 0, 0.0f, 0.2f);
+    // Quick, so the text reads almost as soon as its bar is there.
+    TweenAlpha* textIn = AddTween<TweenAlpha>(label->gameObject(), 0, 0.0f, 0.08f);
     textIn->from = 0.0f;
     textIn->to = 1.0f;
     toast->tObjSprite = bar->gameObject();
@@ -141,11 +145,63 @@ void UINotice_Popup::SetActive(bool bActive, std::string_view desc, float addDel
     toast->Init(desc, addDelay);
 }
 
+namespace {
+
+// The screens a toast can stand over: the open screens beside it under the interface's screen
+// node (start-up screens too, which the popup manager does not list), not closing, not the toast
+// nor the request spinner (which comes and goes with every request).
+std::vector<UIPopupBase_*> ScreensUnder(const UIPopupBase_* toast) {
+    std::vector<UIPopupBase_*> out;
+    engine::Transform* node = toast->transform()->parent();
+    if (!node) return out;
+    for (int32_t i = 0; i < node->childCount(); ++i) {
+        GameObject* go = node->GetChild(i)->gameObject();
+        if (!go->activeInHierarchy()) continue;
+        for (UIPopupBase_* p : go->GetComponents<UIPopupBase_>()) {
+            if (p == toast || p->IsClosing() || dynamic_cast<UILoadingPopup*>(p)) continue;
+            out.push_back(p);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool UINotice_Popup::ItsScreenIsGone() const {
+    if (raised_) {
+        UIPopupBase_* raiser = raiser_.get();
+        if (!raiser || raiser->IsClosing() || !raiser->gameObject()->activeInHierarchy()) return true;
+    }
+    for (UIPopupBase_* p : ScreensUnder(this)) {
+        bool known = false;
+        for (const auto& r : screensAtShow_) known = known || r.get() == p;
+        if (!known) return true;
+    }
+    return false;
+}
+
 void UINotice_Popup::Init(std::string_view desc, float addDelay) {
     const std::string text = OrComingSoon(desc);
     m_fTime_cur = 0.0f;
+    // The screens it stands over are taken at the end of this frame: a screen that opens in the
+    // same step as the toast (the next one of a flow, raising it on its way) is one of them.
+    screensAtShow_.clear();
+    raiser_.reset();
+    raised_ = false;
+    watching_ = false;
     if (GameObject* bar = tObjSprite.get()) {
-        bar->transform()->set_localScale(engine::Vector3(kBarOpening, 1.0f, 1.0f));
+        // The bar opens at least as wide as the text, so no letter stands beside it on the screen.
+        float opening = kBarOpening;
+        auto* sprite = bar->GetComponent<engine::ui::UISprite>();
+        auto* label = tObjLabel ? tObjLabel->GetComponent<engine::ui::UILabel>() : nullptr;
+        if (sprite && label && sprite->width() > 0) {
+            label->set_text(text);
+            // Real glyphs run up to a third wider than the label's measure.
+            const float needed = (label->printedSize().x * 1.35f + 60.0f) / static_cast<float>(sprite->width());
+            opening = std::clamp(needed, kBarOpening, 1.0f);
+        }
+        bar->transform()->set_localScale(engine::Vector3(opening, 1.0f, 1.0f));
+        if (auto* grow = bar->GetComponent<TweenScale>()) grow->from = engine::Vector3(opening, 1.0f, 1.0f);
         if (auto* sprite = bar->GetComponent<engine::ui::UISprite>())
             sprite->set_color(Color::FromBytes(0, 7, 26));
         Restart(bar->GetComponent<TweenScale>(), addDelay);
@@ -164,6 +220,19 @@ void UINotice_Popup::OnFUpdate(float deltaTime) {
     UIPopupBase<UINotice_Popup>::OnFUpdate(deltaTime);
     m_fTime_cur += deltaTime;
     if (m_fTime_cur >= m_fLifeTime) Close();
+}
+
+void UINotice_Popup::LateUpdate() {
+    if (IsClosing()) return;
+    if (!watching_) {
+        for (UIPopupBase_* p : ScreensUnder(this)) screensAtShow_.emplace_back(p);
+        raised_ = !screensAtShow_.empty();
+        if (raised_) raiser_ = screensAtShow_.back();
+        watching_ = true;
+        return;
+    }
+    // Checked every frame, so a paused game (no fixed steps) still loses the toast with its screen.
+    if (ItsScreenIsGone()) Close();
 }
 
 // ---- UICommonMassagePopup --------------------------------------------------------------------------------

@@ -1,7 +1,9 @@
 // Toasts and notices: short messages over the screen that need no answer and go away by
 // themselves, counting their life in scaled game time (a paused game keeps them up).
 //
-// UINotice_Popup: the toast the whole game uses (1.5 s; a new text refills the one on screen).
+// UINotice_Popup: the toast the whole game uses (1.5 s; a new text refills the one on screen). It
+// belongs to the screen that raised it: it goes with that screen, and when another screen opens
+// over it, so it never stands over a screen it says nothing about.
 // UICommonMassagePopup: a toast from built-in resources, for the start-loading scene.
 // UIGlobalNoticePopup: a server-wide announcement over whatever is on screen.
 // UINoti_Popup: a coloured one-line notice that fades out.
@@ -9,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/Component.h"
@@ -35,6 +38,16 @@ public:
 
     void Init(std::string_view desc, float addDelay);
     void OnFUpdate(float deltaTime) override;
+    void LateUpdate() override;
+
+private:
+    // The open screens when the toast was last filled, the top one of them its raiser.
+    std::vector<engine::Ref<UIPopupBase_>> screensAtShow_;
+    engine::Ref<UIPopupBase_> raiser_;
+    bool raised_ = false;    // by a screen (not by the scene itself)
+    bool watching_ = false;  // the screens under it are taken
+    // True when the raiser has closed or a screen opened after the toast.
+    bool ItsScreenIsGone() const;
 };
 
 class UICommonMassagePopup : public engine::MonoBehaviour {

@@ -19,6 +19,7 @@
 #include "engine/render/BoardShapes.h"
 #include "engine/render/ImageFiles.h"
 #include "engine/render/Screenshots.h"
+#include "engine/ui/UIProgressBar.h"
 #include "support/DrawingLeakSuppressions.h"
 
 namespace engine::render {
@@ -132,6 +133,68 @@ TEST_F(RendererTest, APlainCaptionedButtonWearsAFaceAndTouchAreasStayClear) {
     EXPECT_EQ(none.r, bg.r) << "a hit box without a caption draws nothing";
     EXPECT_EQ(none.b, bg.b);
     EXPECT_EQ(At(r, 500, 300).b, bg.b) << "a full-screen touch area draws nothing";
+}
+
+// Sliders and progress bars from the builder have sprites without pictures: they still draw
+// their track and the filled part, as wide as the value, and a slider the player sets its knob.
+TEST_F(RendererTest, SlidersAndProgressBarsDrawTheirTrackAndFillByTheirValue) {
+    constexpr float kBar = 400.0f;
+    struct Case {
+        float value;
+        float y;
+        bool slider;
+    };
+    const Case cases[] = {{0.0f, 200.0f, true}, {0.5f, 100.0f, true}, {1.0f, 0.0f, true},
+                          {0.25f, -100.0f, false}, {0.75f, -200.0f, false}};
+    for (const Case& c : cases) {
+        ui::UIProgressBar* bar =
+            c.slider ? static_cast<ui::UIProgressBar*>(Build::Slider(rootObject_, "Slider", 400, 20))
+                     : Build::ProgressBar(rootObject_, "Gauge", 400, 20);
+        Build::At(bar->gameObject()->GetComponent<ui::UISprite>(), {0.0f, c.y, 0.0f});
+        bar->set_value(c.value);
+    }
+    Frame();
+    Renderer r;
+    r.Draw(kW, kH);
+    const Pixel bg = Background();
+    // The fill is light blue; the track dark, and not the background.
+    auto filled = [](Pixel p) { return p.b > 200 && p.r < 140 && p.g > 140; };
+    for (const Case& c : cases) {
+        int n = 0;
+        for (float x = -kBar / 2; x < kBar / 2; ++x) n += filled(At(r, x, c.y)) ? 1 : 0;
+        EXPECT_NEAR(n, c.value * kBar, 8.0) << "value " << c.value;
+        if (c.value < 1.0f) {
+            EXPECT_NE(At(r, kBar / 2 - 6, c.y), bg) << "the track shows past the fill";
+        }
+    }
+    // A gauge only shows a value: no knob. A slider bound to a change gets one at its value.
+    auto* volume = Build::At(Build::Slider(rootObject_, "Volume", 400, 20), {0.0f, 300.0f, 0.0f});
+    volume->onChange.push_back({volume, [] {}});
+    volume->set_value(0.5f);
+    Frame();
+    r.Draw(kW, kH);
+    const Pixel knob = At(r, 0, 300);
+    EXPECT_TRUE(knob.r > 200 && knob.g > 200 && knob.b > 200) << "the knob at the middle";
+    const Pixel plain = At(r, 0, 100);
+    EXPECT_FALSE(plain.r > 200 && plain.g > 200 && plain.b > 200) << "a gauge shows no knob";
+}
+
+// A caption sized to its text ("OK") has its button's room: it is not shrunk below a longer
+// caption of the same size ("Cancel") when real glyphs run wider than the text measure.
+TEST_F(RendererTest, AShortButtonCaptionKeepsItsSize) {
+    Build::At(Build::Button(rootObject_, "btn_Ok", "OK", 200, 70), {-130.0f, 0.0f, 0.0f});
+    Build::At(Build::Button(rootObject_, "btn_No", "Cancel", 200, 70), {130.0f, 0.0f, 0.0f});
+    Frame();
+    Renderer r;
+    r.Draw(kW, kH);
+    double ok = 0, cancel = 0;
+    for (const DrawnItem& d : r.frameList()) {
+        if (d.kind != DrawnItem::Kind::Label) continue;
+        if (d.text == "OK") ok = d.h;
+        if (d.text == "Cancel") cancel = d.h;
+    }
+    ASSERT_GT(cancel, 0.0);
+    EXPECT_NEAR(ok, cancel, 0.5);
 }
 
 TEST_F(RendererTest, ATextureFileIsDrawnAsItsPicture) {

@@ -45,6 +45,45 @@ TEST_F(LabelTest, ParseSymbolsGivesColourAndStyleRuns) {
     EXPECT_EQ(stray[0].color, Color::black());
 }
 
+// The game's own texts, the server's names and other players' lines: what shows, and in which
+// style. Only the toolkit's tags style; "<b>", "&" and unknown brackets show as typed.
+TEST_F(LabelTest, TheGamesMarkupGivesVisibleTextAndStyledRuns) {
+    struct Case {
+        const char* in;
+        const char* visible;
+        const char* bold;   // the text of the bold runs, joined
+        const char* red;    // the text of the red (ff0000) runs, joined
+    };
+    const Case cases[] = {
+        {"Dawn [b]Riders[/b]", "Dawn Riders", "Riders", ""},
+        {"Welcome to the [ff0000]Dawn[-]!", "Welcome to the Dawn!", "", "Dawn"},
+        {"[c][FF0000]0[-][/c] / 3", "0 / 3", "", "0"},
+        {"hello [b]all[/b] [url=x]here[/url]", "hello all here", "all", ""},
+        {"[b]a[ff0000]b[/b]c[-]d", "abcd", "ab", "bc"},           // nested and crossed
+        {"[b]never closed", "never closed", "never closed", ""},  // unclosed: styles to the end
+        {"[u]Brook", "Brook", "", ""},
+        {"Streamer<b>One</b> & <color=#ff0000>x</color>", "Streamer<b>One</b> & <color=#ff0000>x</color>", "",
+         ""},
+        {"[x]y[/x] [url=no end", "[x]y[/x] [url=no end", "", ""},
+        {"a [ff0000aa]half[-] b", "a half b", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UILabel::StripSymbols(c.in), c.visible) << c.in;
+        std::string all, bold, red;
+        for (const UILabel::Run& run : UILabel::ParseSymbols(c.in, Color::white())) {
+            all += run.text;
+            if (run.bold) bold += run.text;
+            if (run.color == Color(1.0f, 0.0f, 0.0f, 1.0f)) red += run.text;
+        }
+        EXPECT_EQ(all, c.visible) << c.in;
+        EXPECT_EQ(bold, c.bold) << c.in;
+        EXPECT_EQ(red, c.red) << c.in;
+    }
+    // What the label measures is the visible text: tags take no room.
+    UILabel* label = Build::Label(rootObject_, "L", "[c][FF0000]12[-][/c][url=a]b[/url]", 20);
+    EXPECT_FLOAT_EQ(label->printedSize().x, 3 * 10.0f);
+}
+
 TEST_F(LabelTest, PrintedSizeCountsUtf16UnitsWithoutMarkup) {
     // fontSize 20: 10 per UTF-16 unit, 20 per line.
     UILabel* label = Build::Label(rootObject_, "L", "[ff0000]AB[-]C", 20);
