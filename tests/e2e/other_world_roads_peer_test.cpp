@@ -86,6 +86,7 @@ const OnWorld kRows[] = {
     OnWorld{"altar-tutorial-road", 240, "script altar-tutorial-road: the altar tutorial played to its save, back in the lobby"},
     OnWorld{"growth-road", 300, "script growth-road: all 2 roads played to their goals"},
     OnWorld{"friend-road", 200, "script friend-road: back in the lobby with the request's player a friend"},
+    OnWorld{"options-road", 200, "script options-road: back in the lobby with the options kept"},
     // This world's guild of the master's account.
     OnWorld{"guild-members-road", 200, "script guild-members-road: back in the lobby after promoting and expelling in the member list"},
     OnWorld{"sweep-road", 200, "script sweep-road: back in the lobby after the sweep"},
