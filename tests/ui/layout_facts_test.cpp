@@ -59,12 +59,11 @@ TEST_F(LayoutFactsTest, AToastKnowsTheScreenItWasRaisedOverAndTheOneItStandsOver
     EXPECT_EQ(toast.over, toast.raisedOver);
     UILoadingPopup::SetActive(false, 30.0f, true, 0);
     Frame();
-    // The next screen opened while the toast is up: it stands over a screen it does not speak for.
+    // The next screen opened while the toast is up: the toast goes rather than stand over a screen
+    // it does not speak for, so the facts hold no toast.
     S2::SetActive(true);
     Frame();
-    toast = OnlyToast();
-    EXPECT_NE(toast.raisedOver.find("TestScreen1"), std::string::npos) << toast.raisedOver;
-    EXPECT_NE(toast.over.find("TestScreen2"), std::string::npos) << toast.over;
+    EXPECT_TRUE(LayoutCheck::Facts().toasts.empty());
     // A toast raised again over the new screen speaks for it.
     UINotice_Popup::SetActive(true, "Sent");
     Frame();

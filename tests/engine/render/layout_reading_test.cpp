@@ -295,9 +295,11 @@ TEST_F(LayoutReadingTest, AToastOverAScreenThatDidNotRaiseItIsFound) {
 TEST_F(LayoutReadingTest, ABarDrawnAsNothingIsFoundAndADrawnOneIsNot) {
     Build::Sprite(rootObject_, "Window", "popup_bg", 800, 400);
     auto* screen = Build::Panel(rootObject_, "Screen", 5);
-    // Nameless sprites draw nothing: the bar shows only the window under it.
+    // A bar whose track and fill are see-through shows only the window under it.
     ui::UIProgressBar* empty = Build::ProgressBar(screen, "Exp", 300, 24);
     Build::At(empty->gameObject(), {0.0f, 100.0f, 0.0f});
+    empty->backgroundWidget->set_alpha(0.0f);
+    empty->foregroundWidget->set_alpha(0.0f);
     // A bar of the sample art's gauge pictures.
     ui::UIProgressBar* drawn = Build::ProgressBar(screen, "Hp", 300, 24);
     Build::At(drawn->gameObject(), {0.0f, -100.0f, 0.0f});
