@@ -20,25 +20,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The layout findings of the pictures but the three-button question box's own (its text drawn
-// under its window: the common popups' frame, not this screen's).
 std::string ScreenFindings(const fs::path& shots) {
     std::ifstream in(shots / "layout-check.txt");
     std::stringstream report;
     report << in.rdbuf();
-    std::string kept;
-    std::istringstream lines(report.str());
-    for (std::string line; std::getline(lines, line);)
-        if (line.find("UI/UIChild/UICommon3Popup/desc") == std::string::npos) kept += line + "\n";
-    return UnlistedFindings(kept);
+    return UnlistedFindings(report.str());
 }
 
-// The run's error lines but the layout check's of that box.
+// The run's error lines.
 std::string OtherErrors(const std::string& out) {
     std::string kept;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);)
-        if (line.rfind("Error:", 0) == 0 && line.find("UI/UIChild/UICommon3Popup/desc") == std::string::npos) kept += line + "\n";
+        if (line.rfind("Error:", 0) == 0) kept += line + "\n";
     return kept;
 }
 

@@ -98,7 +98,9 @@ void BuildCommon5(GameObject& root) {
     UICommon5Popup* box = BuildBoxFrame<UICommon5Popup>(root, 800, 500);
     box->label_Title = Build::Label(root, "label_Title", "", 30, 700);
     box->label_Title->transform()->set_localPosition(engine::Vector3(0.0f, 180.0f, 0.0f));
+    box->label_Title->set_depth(2);
     box->label_Desc = Build::Label(root, "label_Desc", "", 26, 700);
+    box->label_Desc->set_depth(2);
     UIButton* yes =
         Build::At(Build::Button(&root, "btn_OK", "", box, &UICommon5Popup::OnBtnClick, 200, 70, 2),
                   {-130.0f, -170.0f, 0.0f});
@@ -115,7 +117,9 @@ void BuildTitleDesc(GameObject& root) {
     UICommon_TitleDescPopup* box = BuildBoxFrame<UICommon_TitleDescPopup>(root, 900, 600);
     box->label_Title = Build::Label(root, "label_Title", "", 30, 800);
     box->label_Title->transform()->set_localPosition(engine::Vector3(0.0f, 240.0f, 0.0f));
+    box->label_Title->set_depth(2);
     box->label_Desc = Build::Label(root, "label_Desc", "", 24, 800);
+    box->label_Desc->set_depth(2);
     CloseButton(root, box, &UICommon_TitleDescPopup::OnClick_Exit, 900, 600);
 }
 
@@ -123,6 +127,7 @@ void BuildCommon3(GameObject& root) {
     UICommon3Popup* box = BuildBoxFrame<UICommon3Popup>(root, 900, 460);
     box->desc = Build::Label(root, "desc", "", 26, 800);
     box->desc->transform()->set_localPosition(engine::Vector3(0.0f, 40.0f, 0.0f));
+    box->desc->set_depth(2);  // over its window
     UIButton* yes =
         Build::At(Build::Button(&root, "btn_Confirm", "Yes", box, &UICommon3Popup::OnBtnClick, 200, 70, 2),
                   {-250.0f, -150.0f, 0.0f});
