@@ -16,11 +16,12 @@
 template <class Base>
 class WithLocalServers : public Base {
 protected:
-    void Connect() {
+    // The fixture's player as the roads meet it by default (a new account would list its
+    // tutorials ahead), or another account preset of the servers.
+    void Connect(const std::string& account = "road") {
         NodePeer::Options options;
         options.script = "local_servers.js";
-        // The fixture's player as the roads meet it (a new account would list its tutorials ahead).
-        options.args = {"--account", "road", "--max-seconds", "60"};
+        options.args = {"--account", account, "--max-seconds", "60"};
         servers = std::make_unique<NodePeer>(TOV_PEERS_DIR, options);
         ASSERT_TRUE(servers->started()) << servers->failure();
         for (const auto& e : servers->Events())

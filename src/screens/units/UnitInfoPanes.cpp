@@ -659,7 +659,7 @@ UnitInfoLevelUpComponent* LevelUpPane(GameObject* parent) {
     pane->btn_PowderAchieve = Build::At(Build::Button(go, "btn_PowderAchieve", "?", pane,
                                                       &UnitInfoLevelUpComponent::OnClick_Achieve, 40, 40),
                                         {130, -50, 0})->gameObject();
-    Build::At(Build::Button(go, "btn_Exit", "X", pane, &UnitInfoLevelUpComponent::OnClick_Exit, 40, 40), {150, 120, 0});
+    Build::At(Build::Button(go, "btn_Exit", "X", pane, &UnitInfoLevelUpComponent::OnClick_Exit, 40, 40), {150, 108, 0});
     return pane;
 }
 
@@ -693,7 +693,7 @@ UnitInfoElevateComponent* ElevatePane(GameObject* parent) {
                                       {150, -75, 0})->gameObject();
     pane->btn_GlobalPiece_Dis = Build::At(Build::Button(go, "btn_GlobalPiece_Dis", "Exchange", 100, 40), {150, -75, 0})
                                     ->gameObject();
-    Build::At(Build::Button(go, "btn_Exit", "X", pane, &UnitInfoElevateComponent::OnClick_Exit, 40, 40), {150, 120, 0});
+    Build::At(Build::Button(go, "btn_Exit", "X", pane, &UnitInfoElevateComponent::OnClick_Exit, 40, 40), {150, 108, 0});
     pane->UnitInfoSkillCom = UnitInfoPanelsBuild::SkillPanel(go, "UnitInfoSkillCom");
     // The press areas over the columns' skill icons; SetEventTrigger binds them.
     const auto skillArea = [](GameObject* parent, const char* name, float x) {

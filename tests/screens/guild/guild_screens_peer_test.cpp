@@ -347,23 +347,25 @@ TEST_F(GuildScreensPeerTest, AGuildNameLongerThanTwelveCharactersIsRefusedInWord
 }
 
 TEST_F(GuildScreensPeerTest, TheLeaderExpelsAMemberAndInvitesAFoundPlayer) {
-    ASSERT_NO_FATAL_FAILURE(Connect());
+    // The servers' master of a guild with members: they refuse a rank change or an expulsion
+    // from anyone else.
+    ASSERT_NO_FATAL_FAILURE(Connect("guild-leader"));
     manager->SendChatJoin(false);
-    GuildRequests::SendGuideJoin(*manager, 301);
+    t->Userinfo->guildId = 305;  // as that account's login names it (the fixture does not log in)
+    GuildRequests::SendGuildInfo(*manager, 305, true, false, EUtil::UserContents::NoContents);
     ASSERT_TRUE(PumpUntil([] { return UIGuildMainPopup::GetActive(); }));
     CloseBox();
-    t->MyGuildMemberType = EUtil::GuildMemberType::LEADER;
-    t->GetGuildMyState()->type = EUtil::GuildMemberType::LEADER;
+    ASSERT_EQ(t->MyGuildMemberType, EUtil::GuildMemberType::LEADER);
 
     UIGuildMemberSettingCorrectPopup::SetActive(true, EUtil::GuildMemberType::LEADER);
     ASSERT_TRUE(PumpUntil([] { return UIGuildMemberSettingCorrectPopup::GetActive(); }));
     UIGuildMemberSettingCorrectPopup* list = UIGuildMemberSettingCorrectPopup::GetInst();
-    ASSERT_TRUE(PumpUntil([&] { return list->Rows().size() == 5; }));
+    ASSERT_TRUE(PumpUntil([&] { return list->Rows().size() == 5; })) << list->Rows().size();
     UIListItem_Guildmember_Correct* bo = nullptr;
     for (const auto& r : list->Rows()) {
         // The own row never offers the change; every other row does to the leader.
         EXPECT_EQ(r->ChangeBtn->activeSelf(), r->UserId != kUser) << r->UserId;
-        if (r->UserId == 900302) bo = r;
+        if (r->UserId == 900902) bo = r;
     }
     ASSERT_TRUE(bo);
     // One rank for the chosen row: the rank it has only says so; another is asked, then sent.
@@ -391,7 +393,7 @@ TEST_F(GuildScreensPeerTest, TheLeaderExpelsAMemberAndInvitesAFoundPlayer) {
     // The reply may have rebuilt the list: the row is found again.
     bo = nullptr;
     for (const auto& r : list->Rows())
-        if (r->UserId == 900302) bo = r;
+        if (r->UserId == 900902) bo = r;
     ASSERT_TRUE(bo);
     list->OnClick_Change(bo);
     ASSERT_TRUE(UICommon3Popup::GetActive());
