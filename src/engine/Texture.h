@@ -5,10 +5,18 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 
 struct Texture {
+    Texture(std::string name_ = {}, int32_t width_ = 0, int32_t height_ = 0)
+        : name(std::move(name_)), width(width_), height(height_) {}
+    // Kinds of texture (a render texture) are told apart where they are drawn.
+    virtual ~Texture() = default;
+    Texture(const Texture&) = default;
+    Texture& operator=(const Texture&) = default;
+
     std::string name;
     int32_t width = 0;
     int32_t height = 0;

@@ -153,7 +153,7 @@ void VideoPlayer::DrawFrame() {
     auto f = static_cast<int64_t>(std::floor(time_ * active_->frameRate + 1e-9));
     frame_ = count > 0 ? std::clamp<int64_t>(f, 0, count - 1) : 0;
     if (renderMode == VideoRenderMode::RenderTexture && targetTexture)
-        targetTexture->Draw(active_->name, frame_);
+        targetTexture->Draw(active_->name, frame_, time_, active_->length);
 }
 
 void VideoPlayer::OnEnable() {

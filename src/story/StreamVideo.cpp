@@ -14,6 +14,7 @@
 #include "engine/Video.h"
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIWidget.h"
 #include "net/WebApiManager.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/UIVideoPopup.h"
@@ -39,6 +40,14 @@ void StreamVideo::Awake() {
     if (!videoPlayer) videoPlayer = go->AddComponent<engine::VideoPlayer>();
     engine::VideoPlayer* player = videoPlayer.get();
     player->playOnAwake = false;
+    // The full-screen picture shows what the player draws into it.
+    if (!player->targetTexture) {
+        auto* picture = go->GetComponent<engine::ui::UITexture>();
+        player->renderMode = engine::VideoRenderMode::RenderTexture;
+        player->targetTexture = engine::MakeRenderTexture("VideoScreen", picture ? picture->width() : 1280,
+                                                          picture ? picture->height() : 720);
+        if (picture) picture->mainTexture = player->targetTexture;
+    }
     engine::Ref<StreamVideo> self(this);
     player->prepareCompleted.push_back([self](engine::VideoPlayer*) {
         if (StreamVideo* v = self.get()) v->OnPrepared();

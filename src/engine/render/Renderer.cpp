@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "engine/Material.h"
 #include "engine/render/BoardShapes.h"
 #include "engine/Physics.h"
+#include "engine/RenderTexture.h"
 #include "engine/render/ImageFiles.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
@@ -317,6 +320,7 @@ struct Renderer::Impl {
     void DrawWidget(UIWidget* w, Camera* cam);
     void DrawSprite(UISprite* s, double w, double h, float alpha);
     void DrawTexture(UITexture* t, double w, double h, float alpha);
+    void DrawPlayingFrame(const RenderTexture& rt, double w, double h, float alpha);
     void DrawLabel(UILabel* l, const std::array<Pt, 4>& corners, float alpha);
     void DrawName(std::string_view name, double w, double h, double scale, float alpha, bool always = false);
     void Record(DrawnItem::Kind kind, const UIWidget* w, std::string text, std::string sprite, double x, double y,
@@ -820,7 +824,9 @@ void Renderer::Impl::DrawWidget(UIWidget* widget, Camera* cam) {
         } else if (auto* texture = dynamic_cast<UITexture*>(widget)) {
             if (texture->mainTexture) {
                 Record(DrawnItem::Kind::Texture, widget, {}, texture->mainTexture->name, x0, y0, x1 - x0, y1 - y0);
-                items.back().opaque = OpaqueMiddle(Image(texture->mainTexture->name));
+                // A render texture is never a picture file; its stand-in frame is opaque.
+                const bool rendered = dynamic_cast<const RenderTexture*>(texture->mainTexture.get()) != nullptr;
+                items.back().opaque = rendered || OpaqueMiddle(Image(texture->mainTexture->name));
             }
         }
     }
@@ -945,6 +951,11 @@ void Renderer::Impl::DrawTexture(UITexture* t, double w, double h, float alpha) 
     if (!t->mainTexture) return;
     const std::string& name = t->mainTexture->name;
     cairo_rectangle(cr, 0, 0, w, h);
+    // Nothing decodes a clip here: a render texture a video plays into shows what plays instead.
+    if (const auto* rt = dynamic_cast<const RenderTexture*>(t->mainTexture.get())) {
+        DrawPlayingFrame(*rt, w, h, alpha);
+        return;
+    }
     if (cairo_surface_t* img = Image(name)) {
         cairo_clip(cr);
         const double iw = cairo_image_surface_get_width(img), ih = cairo_image_surface_get_height(img);
@@ -964,6 +975,56 @@ void Renderer::Impl::DrawTexture(UITexture* t, double w, double h, float alpha) 
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     DrawName(name, w, h, std::hypot(m.xx, m.yx), alpha);
+}
+
+// The stand-in frame of a clip playing into a render texture: a dark picture with the clip's
+// name, its time against its length and a thin bar of how far it is, so a player sees what
+// plays and that it moves. Before the first frame it is the dark picture alone.
+void Renderer::Impl::DrawPlayingFrame(const RenderTexture& rt, double w, double h, float alpha) {
+    cairo_set_source_rgba(cr, 0.05, 0.06, 0.08, std::clamp(alpha, 0.0f, 1.0f));
+    cairo_fill(cr);
+    if (rt.contentFrame < 0 || rt.contentName.empty()) return;
+    std::string clip = rt.contentName;
+    if (const size_t slash = clip.find_last_of("/\\"); slash != std::string::npos) clip.erase(0, slash + 1);
+    auto clock = [](double seconds) {
+        const long total = std::lround(std::max(0.0, seconds));
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%ld:%02ld", total / 60, total % 60);
+        return std::string(buf);
+    };
+    const std::string place = rt.contentLength > 0.0 ? clock(rt.contentTime) + " / " + clock(rt.contentLength)
+                                                     : "frame " + std::to_string(rt.contentFrame);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double scale = std::hypot(m.xx, m.yx);
+    auto line = [&](const std::string& text, double size, double y, double shade) {
+        PangoLayout* layout = pango_cairo_create_layout(cr);
+        PangoFontDescription* fd = pango_font_description_from_string(kFontFamilies);
+        pango_font_description_set_absolute_size(fd, size * PANGO_SCALE);
+        pango_layout_set_font_description(layout, fd);
+        pango_font_description_free(fd);
+        pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+        int tw = 0, th = 0;
+        pango_layout_get_pixel_size(layout, &tw, &th);
+        cairo_move_to(cr, (w - tw) / 2.0, y - th / 2.0);
+        cairo_set_source_rgba(cr, shade, shade, shade, alpha);
+        pango_cairo_show_layout(cr, layout);
+        g_object_unref(layout);
+    };
+    if (w * scale < 48.0 || h * scale < 32.0) return;
+    const double big = std::max(8.0, h / 16.0), small = std::max(6.0, h / 26.0);
+    line(clip, big, h * 0.45, 0.92);
+    line(place, small, h * 0.45 + big * 1.4, 0.75);
+    if (rt.contentLength > 0.0) {
+        const double f = std::clamp(rt.contentTime / rt.contentLength, 0.0, 1.0);
+        const double bx = w * 0.2, bw = w * 0.6, by = h * 0.45 + big * 1.4 + small * 1.3, bh = std::max(2.0, h / 180.0);
+        cairo_rectangle(cr, bx, by, bw, bh);
+        cairo_set_source_rgba(cr, 0.3, 0.32, 0.36, alpha);
+        cairo_fill(cr);
+        cairo_rectangle(cr, bx, by, bw * f, bh);
+        cairo_set_source_rgba(cr, 0.85, 0.87, 0.9, alpha);
+        cairo_fill(cr);
+    }
 }
 
 // A sprite's or texture's name in small text at its top-left, when the box has room.

@@ -7,6 +7,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/framework/UIFrameworkHooks.h"
 
 namespace {
@@ -61,6 +62,7 @@ void UIVideoPopup::OnStartAfter() {
     }
     player->renderMode = engine::VideoRenderMode::RenderTexture;
     player->targetTexture = rt;
+    if (auto* picture = player->gameObject()->GetComponent<engine::ui::UITexture>()) picture->mainTexture = rt;
     player->source = engine::VideoSource::VideoClip;
     OnLoadVideo();
 }

@@ -15,6 +15,7 @@
 #include "../ui/ToolkitFixture.h"
 #include "engine/Material.h"
 #include "engine/Ref.h"
+#include "engine/RenderTexture.h"
 #include "engine/Runtime.h"
 #include "engine/render/BoardShapes.h"
 #include "engine/render/ImageFiles.h"
@@ -221,6 +222,26 @@ TEST_F(RendererTest, ATextureFileIsDrawnAsItsPicture) {
     EXPECT_TRUE(Reddish(At(r, 45, -45)));
     EXPECT_FALSE(Reddish(At(r, 300, 0)));
     EXPECT_NE(At(r, 300, 0), Background()) << "a texture without a file is still a box";
+}
+
+TEST_F(RendererTest, AClipPlayingIntoARenderTextureShowsItsNameAndHowFarItIs) {
+    auto screen = MakeRenderTexture("VideoScreen", 640, 360);
+    auto* picture = Build::Texture(rootObject_, "Screen", 640, 360);
+    picture->mainTexture = screen;
+    Frame();
+    Renderer before;
+    before.Draw(kW, kH);
+    EXPECT_EQ(Count(before, -320, -180, 320, 180, Bright), 0) << "nothing plays yet: a dark picture";
+
+    screen->Draw("movies/Intro.mp4", 90, 3.0, 10.0);
+    Renderer r;
+    r.Draw(kW, kH);
+    EXPECT_GT(Count(r, -200, 0, 200, 40, Bright), 20) << "the clip's name";
+    // The bar under the time: lit for the 3 s played of 10, dim for the rest.
+    const int played = Count(r, -190, -40, -85, -24, Bright);
+    const int ahead = Count(r, 0, -40, 190, -24, Bright);
+    EXPECT_GT(played, 50);
+    EXPECT_EQ(ahead, 0);
 }
 
 TEST_F(RendererTest, ABundlesPictureIsDrawnForItsSpriteAndTexture) {
