@@ -135,7 +135,11 @@ void StreamVideo::OnEnd() {
         SetVideoOff();
         return;
     }
-    if (screens().openTitle) screens().openTitle();
+    // The title stands alone, as after a skip: the start-up loading screen under the intro closes,
+    // or its connecting line and version stay over the title's buttons.
+    Screens& s = screens();
+    if (s.loadActive && s.loadActive() && s.setLoadActive) s.setLoadActive(false);
+    if (s.openTitle) s.openTitle();
     if (UI* ui = UI::Inst())
         if (engine::Camera* touch = ui->Touch_camera.get()) touch->gameObject()->SetActive(true);
     SetVideoOff();

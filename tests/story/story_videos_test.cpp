@@ -9,11 +9,14 @@
 #include "core/CFunc_SceneAnchors.h"
 #include "core/CFunc_ScreenFlags.h"
 #include "engine/Templates.h"
+#include "engine/RenderTexture.h"
 #include "engine/Video.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
 #include "story/StoryVideos.h"
 #include "story/StreamVideo.h"
+#include "ui/framework/UI.h"
 #include "ui/widgets/UIVideoPopup.h"
 
 namespace {
@@ -85,6 +88,36 @@ TEST_F(StoryVideosTest, SubVideoWaitsBelowPopupsAndPlaysAboveThem) {
     Seconds(kSubClipSeconds + 0.3);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(v->gameObject()->activeSelf());
+}
+
+TEST_F(StoryVideosTest, TheIntroPlayedToItsEndLeavesTheTitleAloneAndShowsWhatPlayed) {
+    StreamVideo* video = StreamVideo::Get();
+    ASSERT_NE(video, nullptr);
+    bool loading = false, title = false;
+    StreamVideo::Screens& screens = StreamVideo::screens();
+    const StreamVideo::Screens kept = screens;
+    screens.loadActive = [&] { return loading; };
+    screens.setLoadActive = [&](bool on) { loading = on; };
+    screens.openTitle = [&] { title = true; };
+    if (UI* ui = UI::Inst())
+        if (engine::GameObject* obj = ui->VideoObj.get()) obj->SetActive(true);
+    video->SetReady("Title.mp4");
+    Seconds(0.2);
+    EXPECT_TRUE(loading) << "the loading screen opens over the prepared intro";
+    video->Play();
+    Seconds(kSubClipSeconds / 2);
+    // The picture the player sees is the stand-in frame of this clip, at its place.
+    auto* picture = video->gameObject()->GetComponent<engine::ui::UITexture>();
+    ASSERT_NE(picture, nullptr);
+    auto* frame = dynamic_cast<engine::RenderTexture*>(picture->mainTexture.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame, video->videoPlayer->targetTexture.get());
+    EXPECT_GT(frame->contentTime, 0.0);
+    EXPECT_DOUBLE_EQ(frame->contentLength, kSubClipSeconds);
+    Seconds(kSubClipSeconds / 2 + 0.3);
+    EXPECT_TRUE(title);
+    EXPECT_FALSE(loading) << "the title is not left under the loading screen's lines";
+    screens = kept;
 }
 
 TEST_F(StoryVideosTest, BattleVideoClearsItsFlagAtTheEndOrOnSkip) {
