@@ -50,6 +50,7 @@ class FreeBattle_UnitStat {
 public:
     FreeBattle_UnitStat() = default;
     FreeBattle_UnitStat(const FreeBattle_UnitStat&) = default;
+    FreeBattle_UnitStat& operator=(const FreeBattle_UnitStat&) = default;
     // The unit's real-time combat values; none (after an error line) when the unit has no
     // real-time stat row.
     static std::optional<FreeBattle_UnitStat> Create(const BattleCommon::BattleUnitStartInfo& unit,

@@ -37,12 +37,12 @@ class BoxCollider;
 class GameObject;
 class Material;
 class Renderer;
-class Texture;
+struct Texture;
 class Transform;
 }  // namespace engine
 
 namespace BattleCommon {
-struct UnitAbStateInfo;
+class UnitAbStateInfo;
 class BlockAbStateInfo;
 class BattleBlockInfo;
 class BattleInfo;

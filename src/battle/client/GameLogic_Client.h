@@ -124,9 +124,9 @@ public:
     void SetAttack(int32_t attackerID, int32_t targetID, int32_t moveBlockID);
     void SetMove(int32_t unitOriginID, int32_t blockID, BattleCommon::MoveType type, bool directMoveEnd);
     void SetMoveEnd(int32_t unitOriginID);
-    void SetUnitSkill(int32_t unitOriginID, bool aiUse);
-    void SetCardSkill(int32_t cardOriginID, int32_t targetBlockID);
-    void SetTurnEnd();
+    void SetUnitSkill(int32_t unitOriginID, bool aiUse) override;
+    void SetCardSkill(int32_t cardOriginID, int32_t targetBlockID) override;
+    void SetTurnEnd() override;
     void AfterMessage(BattleCommon::ToServerBattleMessage& message) const;
 
     // ---- auto play ----

@@ -13,7 +13,7 @@ namespace BattleCommon {
 
 class AbStateCommonData;
 class AbStateGroupCommonData;
-class AiFormationData;
+struct AiFormationData;
 class BattleAIController;
 class BattleBlockInfo;
 class BattleInfo;

@@ -168,6 +168,7 @@ public:
     // The drag of the model starts (first finger only); false when the position is empty.
     bool OnDragDropStart();
     // Hovering: the marker of the position under the finger.
+    using engine::ui::UIEventHandler::OnDrag;
     void OnDrag(engine::GameObject* hovered);
     void OnDragDropRelease(engine::GameObject* surface);
     static void LastDragCancel();

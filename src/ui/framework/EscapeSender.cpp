@@ -193,7 +193,7 @@ void EscapeSender::HandleBackKey() {
 
     // Start-loading: the terms and language popups answer with a reminder.
     if (startLoading) {
-        auto remind = [&n](std::string_view key) {
+        auto remind = [](std::string_view key) {
             if (UICommonMassagePopup::GetActive()) return;
             std::string text;
             if (const auto& hook = UIFrameworkHooks::Get().firstDirectLocalize) text = hook(key);

@@ -78,20 +78,22 @@ engine::Routine UILoadingPopup::Off(float waitTime) {
 }
 
 engine::Routine UILoadingPopup::ShowWaitTime() {
-    const float remaining = WaitTime - static_cast<float>(count);
-    if (engine::ui::UILabel* label = label_WaitTime.get()) {
-        if (remaining > ShowTime) {
-            label->set_text("");
-        } else if (remaining >= 0.0f) {
-            label->set_text(base::CsFormat::ToString(remaining));
-            label->gameObject()->SetActive(true);
-        } else {
-            label->gameObject()->SetActive(false);
+    // Once a second until the popup stops its routines.
+    for (;;) {
+        const float remaining = WaitTime - static_cast<float>(count);
+        if (engine::ui::UILabel* label = label_WaitTime.get()) {
+            if (remaining > ShowTime) {
+                label->set_text("");
+            } else if (remaining >= 0.0f) {
+                label->set_text(base::CsFormat::ToString(remaining));
+                label->gameObject()->SetActive(true);
+            } else {
+                label->gameObject()->SetActive(false);
+            }
         }
+        co_await engine::WaitForSecondsRealtime{1.0};
+        ++count;
     }
-    co_await engine::WaitForSecondsRealtime{1.0};
-    ++count;
-    StartCoroutine(ShowWaitTime());
 }
 
 void UILoadingPopup::DepthUp() {

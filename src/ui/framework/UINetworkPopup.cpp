@@ -213,16 +213,18 @@ engine::Routine UINetworkConnectingAlramPopup::Off(float waitTime) {
 }
 
 engine::Routine UINetworkConnectingAlramPopup::ShowWaitTime() {
-    const float remaining = WaitTime - static_cast<float>(count);
-    if (engine::ui::UILabel* label = label_WaitTime.get()) {
-        if (remaining >= 0.0f && remaining <= ShowTime)
-            label->set_text(base::CsFormat::Format("{0}\n{1}", ConnectionString, remaining));
-        else
-            label->set_text(ConnectionString);
+    // Once a second until the popup stops its routines.
+    for (;;) {
+        const float remaining = WaitTime - static_cast<float>(count);
+        if (engine::ui::UILabel* label = label_WaitTime.get()) {
+            if (remaining >= 0.0f && remaining <= ShowTime)
+                label->set_text(base::CsFormat::Format("{0}\n{1}", ConnectionString, remaining));
+            else
+                label->set_text(ConnectionString);
+        }
+        co_await engine::WaitForSecondsRealtime{1.0};
+        ++count;
     }
-    co_await engine::WaitForSecondsRealtime{1.0};
-    ++count;
-    StartCoroutine(ShowWaitTime());
 }
 
 // ---- UINetworkAlramPopup
