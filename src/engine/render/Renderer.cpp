@@ -824,9 +824,10 @@ void Renderer::Impl::DrawWidget(UIWidget* widget, Camera* cam) {
         } else if (auto* texture = dynamic_cast<UITexture*>(widget)) {
             if (texture->mainTexture) {
                 Record(DrawnItem::Kind::Texture, widget, {}, texture->mainTexture->name, x0, y0, x1 - x0, y1 - y0);
-                // A render texture is never a picture file; its stand-in frame is opaque.
-                const bool rendered = dynamic_cast<const RenderTexture*>(texture->mainTexture.get()) != nullptr;
-                items.back().opaque = rendered || OpaqueMiddle(Image(texture->mainTexture->name));
+                // A render texture is never a picture file; its stand-in frame is opaque once drawn.
+                const auto* rendered = dynamic_cast<const RenderTexture*>(texture->mainTexture.get());
+                items.back().opaque = rendered ? rendered->contentFrame >= 0
+                                               : OpaqueMiddle(Image(texture->mainTexture->name));
             }
         }
     }
@@ -979,11 +980,15 @@ void Renderer::Impl::DrawTexture(UITexture* t, double w, double h, float alpha) 
 
 // The stand-in frame of a clip playing into a render texture: a dark picture with the clip's
 // name, its time against its length and a thin bar of how far it is, so a player sees what
-// plays and that it moves. Before the first frame it is the dark picture alone.
+// plays and that it moves. Before the first frame nothing is drawn: the screens under the
+// prepared video (the start-up's popups) show through.
 void Renderer::Impl::DrawPlayingFrame(const RenderTexture& rt, double w, double h, float alpha) {
+    if (rt.contentFrame < 0 || rt.contentName.empty()) {
+        cairo_new_path(cr);
+        return;
+    }
     cairo_set_source_rgba(cr, 0.05, 0.06, 0.08, std::clamp(alpha, 0.0f, 1.0f));
     cairo_fill(cr);
-    if (rt.contentFrame < 0 || rt.contentName.empty()) return;
     std::string clip = rt.contentName;
     if (const size_t slash = clip.find_last_of("/\\"); slash != std::string::npos) clip.erase(0, slash + 1);
     auto clock = [](double seconds) {

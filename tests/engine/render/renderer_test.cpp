@@ -228,10 +228,15 @@ TEST_F(RendererTest, AClipPlayingIntoARenderTextureShowsItsNameAndHowFarItIs) {
     auto screen = MakeRenderTexture("VideoScreen", 640, 360);
     auto* picture = Build::Texture(rootObject_, "Screen", 640, 360);
     picture->mainTexture = screen;
+    // Under the screen, a red box: before its first frame a prepared video hides nothing.
+    auto* under = Build::Sprite(rootObject_, "Under", "under", 100, 100);
+    under->set_color(Color::red());
+    under->set_depth(-10);
     Frame();
     Renderer before;
     before.Draw(kW, kH);
-    EXPECT_EQ(Count(before, -320, -180, 320, 180, Bright), 0) << "nothing plays yet: a dark picture";
+    EXPECT_TRUE(Reddish(At(before, 0, 0))) << "nothing plays yet: what is under shows";
+    under->gameObject()->SetActive(false);
 
     screen->Draw("movies/Intro.mp4", 90, 3.0, 10.0);
     Renderer r;
