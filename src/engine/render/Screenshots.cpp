@@ -147,6 +147,15 @@ void Screenshots::Request(std::string_view label) {
         s->pending.push_back({Time::frameCount() + kSettleFrames, std::string(label)});
 }
 
+std::optional<std::filesystem::path> Screenshots::CaptureTouch(std::string_view label) {
+    State* s = Current().get();
+    if (!s) return std::nullopt;
+    const int64_t now = Time::frameCount();
+    // Asked for in an earlier frame: the screen has been up for the touch to find it.
+    std::erase_if(s->pending, [now](const Pending& p) { return p.frame - Screenshots::kSettleFrames < now; });
+    return CaptureNow(label);
+}
+
 std::optional<std::filesystem::path> Screenshots::CaptureNow(std::string_view label) {
     State* s = Current().get();
     if (!s) return std::nullopt;

@@ -28,6 +28,11 @@ public:
     // A picture of the screen as it stands; the file written, or nullopt (not started, or
     // the file could not be written: logged).
     static std::optional<std::filesystem::path> CaptureNow(std::string_view label);
+    // The picture of a touch about to be made: the screen as the player sees it, settled. The
+    // pictures asked for in earlier frames (screens the touch found up) would be taken after
+    // the touch, of a screen it closed or another one, under a name of the past: this picture
+    // stands for them. Those asked for in this frame still come.
+    static std::optional<std::filesystem::path> CaptureTouch(std::string_view label);
 
     // The files written since Start, in order.
     static const std::vector<std::filesystem::path>& written();

@@ -166,7 +166,7 @@ bool HeadlessScript::TickLook() {
         RoadKit::LookPause pause(lookCpuMicros_);
         if (script_.beforeClick) script_.beforeClick(rule.name);
         RoadKit::Say(script_.name + ": " + rule.name + " (" + path + ")" + (says.empty() ? "" : " " + says));
-        engine::render::Screenshots::CaptureNow(rule.name);  // with --screenshot: the screen as touched
+        engine::render::Screenshots::CaptureTouch(rule.name);  // with --screenshot: the screen as touched
         if (window) {
             const auto px = engine::render::WindowHost::WindowPointOf(engine::ui::UIDriver::ScreenPointOf(target));
             engine::render::WindowHost::PostClick(px.x, px.y);

@@ -411,6 +411,32 @@ TEST_F(RendererTest, ScreenshotsAreTakenAfterTheScreenSettlesAndNamedSafely) {
     EXPECT_FALSE(error.empty());
 }
 
+// A screen that starts on the frame after it opens; the opener opens one every frame, so a
+// requested picture keeps waiting for a start.
+class Fresh : public MonoBehaviour {};
+class EveryFrameOpener : public MonoBehaviour {
+public:
+    void Update() override { GameObject::Create("Opened", transform())->AddComponent<Fresh>(); }
+};
+
+TEST_F(RendererTest, ATouchsPictureStandsForThePicturesDueOfTheScreenItShows) {
+    Build::Sprite(rootObject_, "Box", "box", 200, 100);
+    ASSERT_TRUE(Screenshots::Start(dataFolder() / "touch"));
+    Screenshots::Request("Popup");
+    GameObject* opener = GameObject::Create("Opener", rootObject_->transform());
+    opener->AddComponent<EveryFrameOpener>();
+    RunFrames(Screenshots::kSettleFrames + 1);
+    ASSERT_TRUE(Screenshots::written().empty()) << "due, and still waiting for the new screens' start";
+    Screenshots::Request("Opened this frame");
+    ASSERT_TRUE(Screenshots::CaptureTouch("popup: close"));
+    Object::Destroy(opener);
+    RunFrames(Screenshots::kSettleFrames * 2);
+    ASSERT_EQ(Screenshots::written().size(), 2u) << "no later picture of the popup under a past name";
+    EXPECT_NE(Screenshots::written()[0].filename().string().find("popup__close"), std::string::npos);
+    EXPECT_NE(Screenshots::written()[1].filename().string().find("Opened_this_frame"), std::string::npos);
+    Screenshots::Stop();
+}
+
 }  // namespace
 }  // namespace engine::render
 
