@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "battle/board/BattleSceneBg.h"
 #include "battle/board/BoardPresenter.h"
 #include "battle/board/BossSkillSetComponent.h"
 #include "battle/client/GameLogic_Client.h"
@@ -18,6 +19,7 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "flow/StageManager.h"
 #include "roads/WindowBattlePlayer.h"
 #include "enums/SystemEnums.h"
@@ -296,6 +298,17 @@ HeadlessScript::Script BattleRoad() {
         for (const auto& [id, m] : BattleClient::BoardPresenter::Current()->Registry()->Units)
             if (m && m->dieObject) Say("battle-road: unit " + std::to_string(id) + " falls with " + m->dieEffectName);
     };
+    // ... and as the map warns of the magnetic field the half-turn before phase 2.
+    HeadlessScript::Rule fieldWarning{"battle: the magnetic field's warning shows", {}, 1};
+    fieldWarning.when = [] {
+        const engine::GameObject* node = CFunc::Scene.BattleBG.get();
+        const auto* scene = node ? node->GetComponent<BattleClient::Board::BattleSceneBg>() : nullptr;
+        return scene && scene->PhaseWarningShown() && RunningBattle();
+    };
+    fieldWarning.act = [] {
+        engine::render::Screenshots::CaptureNow("battle: magnetic field warning");
+        Say("battle-road: the magnetic field's warning shows before phase 2");
+    };
     // Against a boss: its panel's button opens the list of its skills, seen once open.
     HeadlessScript::Rule bossOpen{"battle: boss skills", {"BossSkillSetCom/obj_BossSkillOff/btn_UIOn"}, 1};
     HeadlessScript::Rule bossShown{"battle: the boss's skills show", {}, 1};
@@ -344,7 +357,7 @@ HeadlessScript::Script BattleRoad() {
     };
     s.rules.insert(s.rules.end(),
                    {mapOpen, chapter, stageRow, ready, open, start, state, hold, card, autoButton, autoOn, effect, shot, icons,
-                    fall, bossOpen, bossShown, exit, nextChapter, chapterReward, direction});
+                    fall, fieldWarning, bossOpen, bossShown, exit, nextChapter, chapterReward, direction});
     const auto story = StoryRules(true);
     s.rules.insert(s.rules.end(), story.begin(), story.end());
     // The cheap conditions first: the goal is asked every look, and InLobby reads a dozen screens.

@@ -44,6 +44,9 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: story stage 1010002")) << run.out;
     EXPECT_FALSE(run.Has("boss panel")) << "no boss on this stage\n" << run.out;
+    // Phase 2 starts with the second turn: the map warns of the field on the first, then stops.
+    EXPECT_TRUE(run.Has("script battle-road: the magnetic field's warning shows before phase 2")) << run.out;
+    EXPECT_LT(run.At("magnetic field warning shown"), run.At("magnetic field warning not shown")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: formation: start")) << run.out;
     // Auto is switched on with the battle HUD's own button, and the result screen leads back.
     EXPECT_TRUE(run.Has("script battle-road: battle: auto button (AutoOffBtn)")) << run.out;
@@ -114,6 +117,7 @@ TEST(BattleRoadTest, OnTheOtherWorldTheFirstChaptersLastStageClearsIntoItsPresen
     RoadRun run("battle-road", 280, {}, other);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: story stage 5010002")) << run.out;
+    EXPECT_TRUE(run.Has("script battle-road: the magnetic field's warning shows before phase 2")) << run.out;
     EXPECT_FALSE(run.Has("lobby: next chapter")) << "no chapter ends at stage 2\n" << run.out;
     run.Again("battle-road", 280);
     ASSERT_EQ(run.exitCode, 0) << run.out;
