@@ -16,6 +16,7 @@
 #include "flow/Managers.h"
 #include "sound/SoundManager.h"
 #include "flow/StageManager.h"
+#include "flow/UlmLightsManager.h"
 #include "enums/BattleClientEnums.h"
 #include "enums/SystemEnums.h"
 #include "ui/widgets/sFade.h"
@@ -356,6 +357,15 @@ void StageManager::MapLoading(std::string_view sceneName, EUtil::SceneType eType
         hooks().buildBattleMap(sceneName, eType);
     else if (eType == ST::BattleZone)
         BattleScene::BuildBattleMap(sceneName, eType);
+    // The arena background carries its baked lighting states; the loaded map picks one.
+    if (eType == ST::BattleZone)
+        if (engine::GameObject* bg = CFunc::Scene.BattleBG.get()) {
+            UlmLightsManager::ForArena(*bg, static_cast<int32_t>(std::size(kArenaLightmaps)));
+            const std::string map = sceneInfo ? sceneInfo->mapName : std::string();
+            const int32_t state = UlmLightsManager::SwitchForScene(bg, sceneName, map);
+            Debug::Log("arena lights: state " + std::to_string(state) + " for map " + (map.empty() ? "-" : map),
+                       DLogType::Log);
+        }
 }
 
 void StageManager::LobbyMapLoading(int32_t pveId) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/board/BattleSceneBg.h"
+#include "core/CFunc.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -93,4 +95,32 @@ void UlmBakedLight::ToggleLights() {
     UlmLightsManager* m = manager.get();
     const int32_t last = m ? m->maxStatesCount : 0;
     ChangeLightState(currentLightState >= last ? 0 : currentLightState + 1);
+}
+
+UlmLightsManager* UlmLightsManager::ForArena(engine::GameObject& background, int32_t states) {
+    if (auto* kept = background.GetComponent<UlmLightsManager>()) return kept;
+    auto* lights = background.AddComponent<UlmLightsManager>();
+    std::vector<UlmLightingData> sets(static_cast<size_t>(std::max(states, 0)));
+    for (size_t s = 0; s < sets.size(); ++s) {
+        // The ambient term (the first coefficient of each colour) falls from state to state.
+        const float level = 1.0f - 0.6f * static_cast<float>(s) / static_cast<float>(std::max<size_t>(sets.size() - 1, 1));
+        engine::SphericalHarmonicsL2 probe;
+        for (int c = 0; c < 3; ++c) probe.coefficients[static_cast<size_t>(c * 9)] = level;
+        sets[s].lightProbesData.assign(kArenaProbes, probe);
+    }
+    lights->lightStates = std::move(sets);
+    lights->maxStatesCount = std::max(states - 1, 0);
+    lights->ArenaBG = engine::Ref<engine::GameObject>(&background);
+    engine::LightmapSettings::set_bakedProbes(std::vector<engine::SphericalHarmonicsL2>(kArenaProbes));
+    return lights;
+}
+
+int32_t UlmLightsManager::SwitchForScene(engine::GameObject* background, std::string_view sceneName,
+                                         const std::string& mapName) {
+    auto* lights = background ? background->GetComponent<UlmLightsManager>() : nullptr;
+    if (!lights || lights->StateCount() == 0) return -1;
+    const bool cScene = sceneName == "c" || sceneName == CFunc::InGameMapName_C;
+    const int32_t state = cScene ? 0 : BattleClient::Board::GetMapLightIndex(&mapName);
+    lights->SwapAllProbes(state);
+    return std::clamp(state, 0, lights->StateCount() - 1);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -40,6 +41,15 @@ public:
     void SetupLightmaps(int32_t n);
     // The first renderer under the arena background named szName, skipping the blocks'.
     engine::Renderer* GetFindMeshRenderer(const std::string& szName);
+
+    // The arena background's own lights manager: one lighting state per arena light map, each a
+    // probe set of kArenaProbes probes (brighter by day, darker at night), and the scene's baked
+    // probes sized to them. Kept when the background already carries one.
+    static constexpr int32_t kArenaProbes = 4;
+    static UlmLightsManager* ForArena(engine::GameObject& background, int32_t states);
+    // The scene flow's switch after a background is loaded: state 0 for the "c" scenes, else the
+    // light index of the map; nothing without a state. Answers the state given to the probes (-1: none).
+    static int32_t SwitchForScene(engine::GameObject* background, std::string_view sceneName, const std::string& mapName);
 
 private:
     void BuildLightmaps();

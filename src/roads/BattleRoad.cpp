@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "battle/board/BattleSceneBg.h"
 #include "battle/board/BoardPresenter.h"
 #include "battle/board/BossSkillSetComponent.h"
 #include "battle/client/GameLogic_Client.h"
@@ -18,10 +19,12 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "flow/StageManager.h"
 #include "roads/WindowBattlePlayer.h"
 #include "enums/SystemEnums.h"
 #include "engine/GameObject.h"
+#include "engine/LegacyAnimation.h"
 #include "engine/host/SdkStandIn.h"
 #include "engine/render/Screenshots.h"
 #include "net/EconomyRequests.h"
@@ -100,6 +103,7 @@ struct RoadState {
     int64_t goldBefore = 0;
     int32_t heldUnit = 0;  // the unit a finger holds, for its information card
     bool cardShown = false;
+    bool chapterShown = false;  // a chapter-clear presentation's direction played
 };
 RoadState& Road() {
     static RoadState r;
@@ -110,7 +114,7 @@ std::string RoadReport() {
     const qoTables* t = Tables();
     if (!t || !t->Userinfo) return LobbyReport();
     const auto& u = *t->Userinfo;
-    return LobbyReport() + "; story: cleared stage " + std::to_string(u.clearNormalStoryPvEId) + " (was " +
+    return LobbyReport() + (Road().chapterShown ? "; next chapter presented" : "") + "; story: cleared stage " + std::to_string(u.clearNormalStoryPvEId) + " (was " +
            std::to_string(Road().clearedBefore) + "), next stage " + std::to_string(u.nextNormalStoryPvEId) +
            "; gold " + std::to_string(u.GetCurrencyTotalCount(EUtil::CurrencyType::Gold)) + " (was " +
            std::to_string(Road().goldBefore) + ")";
@@ -128,7 +132,24 @@ std::string RoadOutcome() {
     return stage + ", rewards applied: " + (gold == 0 ? std::string("none") : "gold " + std::string(gold > 0 ? "+" : "") + std::to_string(gold));
 }
 
-// story scenes
+// The lobby HUD offers the next chapter's presentation, or it is playing.
+bool NextChapterOffered() {
+    if (UIWorldMap::GetActive() && UIWorldMap::GetInst()->IsNextStage()) return true;
+    const UIHud_Lobby* hud = UIHud_Lobby::Get();
+    const engine::GameObject* next = hud ? hud->obj_NextChapter.get() : nullptr;
+    return next && next->activeInHierarchy();
+}
+
+std::string PathOf(const engine::GameObject* go) {
+    std::string path = go->name();
+    for (const engine::Transform* t = go->transform()->parent(); t; t = t->parent()) path = t->name() + "/" + path;
+    return path;
+}
+
+std::string UIDriverText(const engine::GameObject* go) {
+    const auto* label = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+    return label ? label->text() : std::string();
+}
 
 }  // namespace
 
@@ -277,6 +298,17 @@ HeadlessScript::Script BattleRoad() {
         for (const auto& [id, m] : BattleClient::BoardPresenter::Current()->Registry()->Units)
             if (m && m->dieObject) Say("battle-road: unit " + std::to_string(id) + " falls with " + m->dieEffectName);
     };
+    // ... and as the map warns of the magnetic field the half-turn before phase 2.
+    HeadlessScript::Rule fieldWarning{"battle: the magnetic field's warning shows", {}, 1};
+    fieldWarning.when = [] {
+        const engine::GameObject* node = CFunc::Scene.BattleBG.get();
+        const auto* scene = node ? node->GetComponent<BattleClient::Board::BattleSceneBg>() : nullptr;
+        return scene && scene->PhaseWarningShown() && RunningBattle();
+    };
+    fieldWarning.act = [] {
+        engine::render::Screenshots::CaptureNow("battle: magnetic field warning");
+        Say("battle-road: the magnetic field's warning shows before phase 2");
+    };
     // Against a boss: its panel's button opens the list of its skills, seen once open.
     HeadlessScript::Rule bossOpen{"battle: boss skills", {"BossSkillSetCom/obj_BossSkillOff/btn_UIOn"}, 1};
     HeadlessScript::Rule bossShown{"battle: the boss's skills show", {}, 1};
@@ -292,14 +324,46 @@ HeadlessScript::Script BattleRoad() {
             "\" portrait " + (panel->bossIconName.empty() ? std::string("none") : panel->bossIconName) + ", " +
             std::to_string(panel->BossSpells.size()) + " skills");
     };
+    // Back in the lobby after clearing a chapter's last stage, the HUD offers the next chapter: its
+    // presentation plays on the world map (the reward taken by its button, the direction to the
+    // next chapter), and the map closes by itself.
+    HeadlessScript::Rule nextChapter{"lobby: next chapter", {"UILobby/Btn_NextChapter"}, 1};
+    HeadlessScript::Rule chapterReward{"chapter clear: the reward", {}, 1};
+    chapterReward.target = [] {
+        const UIWorldMap* m = UIWorldMap::GetActive() ? UIWorldMap::GetInst() : nullptr;
+        const engine::GameObject* b = m && m->worldMapChange ? m->worldMapChange->btn_Reward.get() : nullptr;
+        return b && b->activeInHierarchy() ? PathOf(b) : std::string();
+    };
+    HeadlessScript::Rule direction{"chapter clear: the direction plays", {}, 1};
+    direction.when = [] {
+        // Pictured halfway, the marker between the two chapters.
+        const UIWorldMap* m = UIWorldMap::GetActive() ? UIWorldMap::GetInst() : nullptr;
+        if (!m || m->directionsPlayed == 0 || !m->selectChapter || !m->selectChapter->ani_Direction) return false;
+        auto* anim = m->selectChapter->ani_Direction->GetComponent<engine::Animation>();
+        const engine::AnimationState* st = anim ? (*anim)[WorldMap_DirectionPath::kClip] : nullptr;
+        return !anim || !anim->isPlaying() || !st || st->normalizedTime() >= 0.5f;
+    };
+    direction.act = [] {
+        engine::render::Screenshots::CaptureNow("chapter clear: direction");
+        const UIWorldMap* m = UIWorldMap::GetInst();
+        Say("battle-road: chapter " + std::to_string(m->selectChapter ? m->selectChapter->chapter : 0) +
+            " cleared, \"" + UIDriverText(m->worldMapChange ? m->worldMapChange->ChapterOpenTitle.get() : nullptr) +
+            "\", reward \"" + UIDriverText(m->worldMapChange ? m->worldMapChange->RewardItem.get() : nullptr) + "\"");
+        Road().chapterShown = true;
+    };
+    s.beforeClick = [before = s.beforeClick](const std::string& rule) {
+        if (before) before(rule);
+        if (rule == "chapter clear: the reward") engine::render::Screenshots::CaptureNow("chapter clear: reward");
+    };
     s.rules.insert(s.rules.end(),
                    {mapOpen, chapter, stageRow, ready, open, start, state, hold, card, autoButton, autoOn, effect, shot, icons,
-                    fall, bossOpen, bossShown, exit});
+                    fall, fieldWarning, bossOpen, bossShown, exit, nextChapter, chapterReward, direction});
     const auto story = StoryRules(true);
     s.rules.insert(s.rules.end(), story.begin(), story.end());
     // The cheap conditions first: the goal is asked every look, and InLobby reads a dozen screens.
     s.goal = [] {
-        return BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !Story::IsCutSceneOpen() && InLobby();
+        return BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !Story::IsCutSceneOpen() && !NextChapterOffered() &&
+               InLobby();
     };
     s.goalText = "back in the lobby after the battle";
     s.goalReport = RoadReport;

@@ -5,9 +5,13 @@
 // the end report refused, a second run on the same device.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/KnownFindings.h"
 #include "support/RoadRun.h"
 
 namespace battle_road_peer_test {
@@ -17,6 +21,22 @@ namespace {
 // The story module's reports and the drops.
 const std::vector<std::string> kStoryReports = {"preview", "battleEnd", "lastBattleEnd", "refused", "drop"};
 
+namespace fs = std::filesystem;
+
+// The second run cleared the chapter's last stage (a second run's pictures taken): the lobby's
+// next-chapter button, the chapter's reward taken by its button, the direction to chapter 2, the
+// map closed by itself and the lobby again, with every picture of it clean.
+void ExpectTheChapterPresented(RoadRun& run, const std::string& stage) {
+    EXPECT_TRUE(run.Has("story: cleared stage " + stage)) << run.out;
+    for (const char* step : {"script battle-road: lobby: next chapter (UILobby/Btn_NextChapter)",
+                             "script battle-road: chapter clear: the reward (", "script battle-road: chapter clear: the direction plays",
+                             "script battle-road: chapter 1 cleared, \"A new chapter opens\", reward \"Gold x100\"",
+                             "next chapter presented", "script battle-road: back in the lobby after the battle"})
+        EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
+    EXPECT_LT(run.At("chapter clear: the reward ("), run.At("chapter clear: the direction plays")) << run.out;
+    EXPECT_EQ(RoadRun::Count(run.Road(), "kingdomReward:get"), 1u);
+}
+
 // The whole road, then the same device again on the same servers: straight to the lobby, and
 // the next stage is fought.
 TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNextStage) {
@@ -24,6 +44,9 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: story stage 1010002")) << run.out;
     EXPECT_FALSE(run.Has("boss panel")) << "no boss on this stage\n" << run.out;
+    // Phase 2 starts with the second turn: the map warns of the field on the first, then stops.
+    EXPECT_TRUE(run.Has("script battle-road: the magnetic field's warning shows before phase 2")) << run.out;
+    EXPECT_LT(run.At("magnetic field warning shown"), run.At("magnetic field warning not shown")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: formation: start")) << run.out;
     // Auto is switched on with the battle HUD's own button, and the result screen leads back.
     EXPECT_TRUE(run.Has("script battle-road: battle: auto button (AutoOffBtn)")) << run.out;
@@ -60,7 +83,9 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     EXPECT_EQ(RoadRun::Text(run.Reports(kStoryReports)), "preview battleEnd ");
     EXPECT_EQ(RoadRun::Count(run.Road(), "game:battleEnd"), 1u);
 
-    run.Again("battle-road", 280);
+    const fs::path shots = fs::temp_directory_path() / ("tov-chapter-shots-" + std::to_string(::getpid()));
+    fs::remove_all(shots);
+    run.Again("battle-road", 280, {"--screenshot", shots.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_FALSE(run.Has("terms: agree to all")) << run.out;
     EXPECT_FALSE(run.Has("title: guest login")) << run.out;
@@ -69,11 +94,35 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     EXPECT_TRUE(run.Has("script battle-road: battle: boss skills (")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: boss panel \"Forest Goblin\" portrait Icon_9101_S, ")) << run.out;
     EXPECT_TRUE(run.Has("battle result: win")) << run.out;
+    // Stage 1010003 is the first chapter's last: back in the lobby its next chapter is offered, and
+    // its presentation claims the chapter's 100 gold and runs to chapter 2.
     EXPECT_TRUE(
-        run.Has("story: cleared stage 1010003 (was 1010002), next stage 1010003; gold 125500 (was "
+        run.Has("story: cleared stage 1010003 (was 1010002), next stage 1020001; gold 125600 (was "
                 "125200)"))
         << run.out;
     EXPECT_EQ(RoadRun::Text(run.Reports(kStoryReports)), "preview battleEnd ");
+    ExpectTheChapterPresented(run, "1010003");
+    std::ifstream in(shots / "layout-check.txt");
+    std::stringstream report;
+    report << in.rdbuf();
+    EXPECT_NE(report.str().find("chapter_clear__direction: ok"), std::string::npos) << report.str();
+    EXPECT_EQ(UnlistedFindings(report.str()), "");
+    fs::remove_all(shots);
+}
+
+// The second world's first chapter ends at its own stage: the same presentation.
+TEST(BattleRoadTest, OnTheOtherWorldTheFirstChaptersLastStageClearsIntoItsPresentation) {
+    RoadServers other = RoadServers::Args({"--world-content", "other"});
+    other.seconds = 660;
+    RoadRun run("battle-road", 280, {}, other);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script battle-road: story stage 5010002")) << run.out;
+    EXPECT_TRUE(run.Has("script battle-road: the magnetic field's warning shows before phase 2")) << run.out;
+    EXPECT_FALSE(run.Has("lobby: next chapter")) << "no chapter ends at stage 2\n" << run.out;
+    run.Again("battle-road", 280);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script battle-road: story stage 5010003")) << run.out;
+    ExpectTheChapterPresented(run, "5010003");
 }
 
 // The link drops during the battle (a turn report is cut): the local battle goes on, the client

@@ -101,6 +101,37 @@ TEST_F(LightsTest, MeshLookupSkipsTheBlocks) {
     EXPECT_EQ(manager_->GetFindMeshRenderer("Nothing"), nullptr);
 }
 
+// The arena background's own manager: its states, and the scene flow's switch by the map's
+// light index ("c" scenes take state 0; an index past the states takes the last; a background
+// without a manager is left alone).
+TEST_F(LightsTest, TheArenaBackgroundsSwitchFollowsTheMapAndTheCScenes) {
+    GameObject* arena = GameObject::Create("Map_forest");
+    UlmLightsManager* lights = UlmLightsManager::ForArena(*arena, 3);
+    ASSERT_EQ(lights->StateCount(), 3);
+    EXPECT_EQ(lights->maxStatesCount, 2);
+    EXPECT_EQ(UlmLightsManager::ForArena(*arena, 5), lights);  // kept, not made twice
+    ASSERT_EQ(LightmapSettings::bakedProbes().size(), static_cast<size_t>(UlmLightsManager::kArenaProbes));
+    const auto ambient = [] { return LightmapSettings::bakedProbes()[0].coefficients[0]; };
+    const struct {
+        const char* scene;
+        const char* map;
+        int32_t state;
+    } cases[] = {
+        {"Battle_Amode", "castle", 1},  {"Battle_Amode", "pvp", 0},     {"Battle_Cmode", "castle", 0},
+        {"c", "cave", 0},               {"Battle_Bmode", "forest", 2},  {"Battle_Amode", "Forest", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UlmLightsManager::SwitchForScene(arena, c.scene, c.map), c.state) << c.scene << " " << c.map;
+        EXPECT_FLOAT_EQ(ambient(), (*lights->lightStates)[static_cast<size_t>(c.state)].lightProbesData[0].coefficients[0])
+            << c.scene << " " << c.map;
+    }
+    // Day is brighter than night.
+    EXPECT_GT((*lights->lightStates)[0].lightProbesData[0].coefficients[0],
+              (*lights->lightStates)[2].lightProbesData[0].coefficients[0]);
+    EXPECT_EQ(UlmLightsManager::SwitchForScene(GameObject::Create("Plain"), "Battle_Amode", "castle"), -1);
+    EXPECT_EQ(UlmLightsManager::SwitchForScene(nullptr, "Battle_Amode", "castle"), -1);
+}
+
 }  // namespace
 
 }  // namespace lights_test

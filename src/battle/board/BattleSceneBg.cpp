@@ -159,6 +159,18 @@ void BattleSceneBg::SetScuffleBlock(bool scuffleTest) {
         if (go) go->SetActive(false);
 }
 
+int32_t BattleSceneBg::PhaseEffectAt(int32_t phaseBefore, int32_t phaseNow, int32_t phaseNext) {
+    if (phaseNow == 1 && phaseNext == 2) return 1;
+    if (phaseNow == 2 && phaseBefore == 1) return 0;
+    return -1;
+}
+
+bool BattleSceneBg::PhaseWarningShown() const {
+    for (const engine::GameObject* go : Phase2_EffectBlock)
+        if (go && go->activeInHierarchy()) return true;
+    return false;
+}
+
 void BattleSceneBg::SetPhaseEffect(bool on, const BattleCommon::GameStartInfo* start, float stageNotApplyMagneticField,
                                    bool scuffleTest) {
     if (scuffleTest) return;

@@ -444,6 +444,22 @@ void BoardPresenter::AppendBlockStateShapes(const Model_Block& b, std::vector<en
         s.color = color;
         out.push_back(s);
     };
+    // the map's warning before phase 2 on a block the field closes next: a pulsing red frame
+    if (b.IsCautionBlock()) {
+        const engine::GameObject* bgNode = CFunc::Scene.BattleBG.get();
+        const auto* scene = bgNode ? bgNode->GetComponent<Board::BattleSceneBg>() : nullptr;
+        if (scene && scene->PhaseWarningShown()) {
+            engine::Animation* anim = scene->Phase2_EffectBlock.front()->GetComponent<engine::Animation>();
+            const engine::AnimationState* st = anim ? (*anim)["Ani_Phase2_Warning"] : nullptr;
+            const float pulse = st ? 0.5f + 0.5f * std::cos(st->normalizedTime() * 6.2831853f) : 1.0f;
+            const float h = 0.4f;
+            const engine::Color red = engine::Color::FromBytes(235, 50, 50, static_cast<int32_t>(120 + 120 * pulse));
+            line({c.x - h, c.y, c.z - h}, {c.x + h, c.y, c.z - h}, 5.0f, red);
+            line({c.x + h, c.y, c.z - h}, {c.x + h, c.y, c.z + h}, 5.0f, red);
+            line({c.x + h, c.y, c.z + h}, {c.x - h, c.y, c.z + h}, 5.0f, red);
+            line({c.x - h, c.y, c.z + h}, {c.x - h, c.y, c.z - h}, 5.0f, red);
+        }
+    }
     // the magnetic field closing in: an orange frame
     if (info->HasMagneticField()) {
         const float h = 0.44f;

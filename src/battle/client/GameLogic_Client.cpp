@@ -1,5 +1,7 @@
 #include "battle/client/GameLogic_Client.h"
 
+#include "battle/board/BattleSceneBg.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -334,6 +336,9 @@ void GameLogic_Client::ChangeBattleInfoTurn(const ChangeGameData* delta, bool pl
     if (reconnectTurn) Presenter().Hud("MyTurnChange", IsMyTurnC() ? "true" : "false");
     const int32_t phaseNow = BattleInfoClient->CurrentPhase();
     if (phaseNow != phaseBefore) Presenter().Hud("SetPhaseEffect", std::to_string(phaseNow));
+    // The map's magnetic-field warning: on the half-turn before phase 2, off as it starts.
+    const int32_t warning = Board::BattleSceneBg::PhaseEffectAt(phaseBefore, phaseNow, BattleInfoClient->NextPhase());
+    if (warning >= 0) Presenter().Hud("BattleSceneBg.SetPhaseEffect", warning == 1 ? "true" : "false");
 }
 
 void GameLogic_Client::SetStart() {

@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "battle/client/GameLogic_Client.h"
+#include "engine/GameObject.h"
+#include "data/ConfigDataBase.h"
+#include "battle/board/BattleSceneBg.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UIAutoBattle.h"
 #include "battle/hud/UIBattleActing.h"
@@ -277,6 +280,22 @@ const Step kSteps[] = {
      [](std::string_view d) { WithBar([d](UIBattleOption& b) { b.SetTurnEndSync(Mine(d)); }); }},
     {"SetPhaseEffect",
      [](std::string_view d) { WithBar([d](UIBattleOption& b) { b.ChangePhase(ToInt(d, 1)); }); }},
+    // The map's magnetic-field warning blocks, on or off ("true"/"false").
+    {"BattleSceneBg.SetPhaseEffect",
+     [](std::string_view d) {
+         engine::GameObject* node = CFunc::Scene.BattleBG.get();
+         auto* bg = node ? node->GetComponent<Board::BattleSceneBg>() : nullptr;
+         // A turn change within the same half-turn asks again: the running warning goes on.
+         if (!bg || bg->PhaseWarningShown() == (d == "true")) return;
+         const GameLogic_Total* total = GameLogic_Total::Current();
+         const float limit = ConfigDataBase::HasInstance()
+                                 ? ConfigDataBase::I().GetConfigData("STAGE_NOT_APPLY_MAGNETIC_FIELD")
+                                 : -1.0f;
+         // Without the configured value the field's own first stage holds.
+         const float stage = limit >= 0.0f ? limit : static_cast<float>(BattleCommon::GameLogic_Common::MagneticFieldStartAiID);
+         bg->SetPhaseEffect(d == "true", total ? total->StartInfo().get() : nullptr, stage, GameLogic_Total::ScuffleTest);
+         Debug::Log(std::string("magnetic field warning ") + (bg->PhaseWarningShown() ? "shown" : "not shown"), DLogType::Log);
+     }},
     {"RefreshPVEInfo",
      [](std::string_view d) {
          GameLogic_Client* client = GameLogic_Total::CurrentClient();

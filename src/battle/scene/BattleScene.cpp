@@ -26,6 +26,7 @@
 #include "diagnostics/Debug.h"
 #include "diagnostics/ShellSeams.h"
 #include "engine/GameObject.h"
+#include "engine/LegacyAnimation.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/UITools.h"
@@ -463,6 +464,33 @@ void BuildBattleMap(std::string_view sceneName, EUtil::SceneType kind) {
     if (scene->LoadBackgrounds() > 0) light = scene->SetBG(false, Board::MapIdOf(map));
     if (Board::IsNightMap(map)) scene->SetNight();
     if (stage) stage->LightMapSettting(light);
+    // The field's warning blocks (a looping warning clip, shown the half-turn before phase 2) and
+    // their plain counterparts, and a symbol image per symbol type of the symbol tower.
+    engine::GameObject* warning = engine::GameObject::Create("Phase2_EffectBlock", bg->transform());
+    auto warningClip = std::make_shared<engine::AnimationClip>();
+    warningClip->name = "Ani_Phase2_Warning";
+    warningClip->length = 1.0f;
+    warningClip->wrapMode = engine::WrapMode::Loop;
+    auto* anim = warning->AddComponent<engine::Animation>();
+    anim->AddClip(warningClip);
+    anim->defaultClip = warningClip->name;
+    warning->SetActive(false);
+    scene->Phase2_EffectBlock.push_back(warning);
+    scene->Phase2_NoneEffectBlock.push_back(engine::GameObject::Create("Phase2_NoneEffectBlock", bg->transform()));
+    for (const int32_t type : {1000001, 1000002, 1000003, 1000004, 1000005, 1000099}) {
+        engine::GameObject* image = engine::GameObject::Create("SymbolImage_" + std::to_string(type), bg->transform());
+        image->SetActive(false);
+        scene->symbolTowerImage.push_back({type, image});
+    }
+    // At the battle's start: the tower's own symbol, and the scuffle test's plain blocks hidden.
+    const qoTables* t = RPro::LT();
+    const auto& begin = t ? t->BattleBeginInfo : nullptr;
+    const auto* extra = begin ? begin->ExtraBattleInfo.get() : nullptr;
+    if (begin && begin->GameStartInfo && extra) {
+        const int32_t symbol = extra->SymbolDungeonData ? extra->SymbolDungeonData->SymbolType : 0;
+        scene->SetSymbolTowerImage(begin->GameStartInfo->GameMode, symbol);
+    }
+    scene->SetScuffleBlock(BattleClient::GameLogic_Total::ScuffleTest);
 }
 
 void DestroySceneEffects() {

@@ -14,6 +14,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/LegacyAnimation.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
@@ -258,6 +259,14 @@ void BuildWorldMap(GameObject& root) {
         toggle->transform()->set_localPosition(Vector3(static_cast<float>(-560 + 130 * s), 330, 0));
         MapObj(toggle->gameObject(), "Checkmark", {}, s == 0);
         m->ToggleWorldMapSeason.push_back(GoRef(toggle->gameObject()));
+    }
+    // Each chapter's direction runs to the next chapter (the seasons share the map's origin); the
+    // story's last chapter has none to run to.
+    for (size_t k = 0; k + 1 < m->WorldMapChapters.size(); ++k) {
+        WorldMap_Chapter* a = m->WorldMapChapters[k].get();
+        WorldMap_Chapter* b = m->WorldMapChapters[k + 1].get();
+        WorldMap_DirectionPath::Attach(a->ani_Direction.get(),
+                                       b->transform()->localPosition() - a->transform()->localPosition());
     }
     m->obj_NowChapter = MapObj(r, "obj_NowChapter", {}, false);
     m->obj_AlarmHand = MapObj(r, "obj_AlarmHand", {}, false);
@@ -1071,7 +1080,10 @@ void UIWorldMap::Initialize(int32_t kingdom) {
     for (size_t j = 0; j < WorldMapSeason.size(); ++j) {
         const int32_t season = static_cast<int32_t>(j) + 1;
         const bool on = (cur && cur->season == season) || (prev && prev->season == season);
-        if (WorldMapSeason[j]) Show(WorldMapSeason[j]->gameObject(), on);
+        if (WorldMapSeason[j]) {
+            Show(WorldMapSeason[j]->gameObject(), on);
+            if (on) WorldMapSeason[j]->InitSeason(true);  // the normal mode's ground under the chapters
+        }
         if (j < WorldMapSeasonEmpty.size()) Show(WorldMapSeasonEmpty[j].get(), false);
     }
     StopKept(coSetNextChapter);
@@ -1150,13 +1162,28 @@ engine::Routine UIWorldMap::WorldMapChange() {
         co_await engine::WaitForSeconds{kClosingPause};
         co_return Close();
     }
-    // The direction animation of the art carries the change item along; without it one follow
-    // step places the item on the chapter's direction point.
-    if (selectChapter && selectChapter->ani_Direction && worldMapChange && worldMapChange->Direction) {
+    // The chapter's direction animation carries the change item along and the map follows it;
+    // a direction that never ends is cut at the time limit.
+    t = 0.0f;
+    const auto direction = [this]() -> engine::Animation* {
+        return selectChapter && selectChapter->ani_Direction ? selectChapter->ani_Direction->GetComponent<engine::Animation>()
+                                                             : nullptr;
+    };
+    const auto follow = [this] {
+        if (!selectChapter || !selectChapter->ani_Direction) return;
         const Vector3 at = selectChapter->ani_Direction->transform()->position();
-        worldMapChange->Direction->transform()->set_position(at);
+        if (worldMapChange && worldMapChange->Direction) worldMapChange->Direction->transform()->set_position(at);
         if (sv_Map) CenterMap(sv_Map->transform()->InverseTransformPoint(at).x);
+    };
+    if (direction() && direction()->Play()) {
+        ++directionsPlayed;
+        while (direction() && direction()->isPlaying() && t < kPresentationLimit) {
+            follow();
+            t += engine::Time::deltaTime();
+            co_await engine::NextFrame{};
+        }
     }
+    follow();
     if (worldMapChange) worldMapChange->PlayActionFinish();
     co_await engine::WaitForSeconds{kClosingPause};
     Initialize(true, 0);

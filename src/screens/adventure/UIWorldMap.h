@@ -52,6 +52,7 @@ public:
     std::shared_ptr<qoDB::StoryHardInfoData> storyHardKingdomData;
     engine::Ref<WorldMap_Chapter> selectChapter;
     engine::Ref<UIListItem_WorldMapChange> worldMapChange;
+    int32_t directionsPlayed = 0;  // chapter directions this screen has played (read by the roads)
     std::string szPath;  // model path of the walking unit
     GoRef sdCharMesh;    // the walking unit (a stand-in object named by szPath)
     std::string sdCharClip;  // the clip the walking unit plays

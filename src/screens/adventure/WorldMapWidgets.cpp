@@ -12,6 +12,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/LegacyAnimation.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
@@ -252,6 +253,35 @@ void UIListItem_WorldMapStage::SetSelect(bool select) {
 
 // ---- hard stage row -----------------------------------------------------------------------------------
 
+// ---- chapter direction --------------------------------------------------------------------------------
+
+WorldMap_DirectionPath* WorldMap_DirectionPath::Attach(GameObject* node, const engine::Vector3& offset) {
+    if (!node) return nullptr;
+    auto* anim = node->AddComponent<engine::Animation>();
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = kClip;
+    clip->length = kClipLength;
+    clip->wrapMode = engine::WrapMode::Once;
+    anim->AddClip(clip);
+    anim->defaultClip = kClip;
+    auto* path = node->AddComponent<WorldMap_DirectionPath>();
+    path->from = node->transform()->localPosition();
+    path->to = path->from + offset;
+    return path;
+}
+
+void WorldMap_DirectionPath::Update() {
+    auto* anim = GetComponent<engine::Animation>();
+    if (!anim || !anim->isPlaying()) {
+        if (played_) transform()->set_localPosition(to);
+        return;
+    }
+    played_ = true;
+    const engine::AnimationState* st = (*anim)[anim->currentClip()];
+    const float f = std::clamp(st ? st->normalizedTime() : 1.0f, 0.0f, 1.0f);
+    transform()->set_localPosition(from + (to - from) * f);
+}
+
 // ---- chapter-change item ------------------------------------------------------------------------------
 
 UIListItem_WorldMapChange* UIListItem_WorldMapChange::Make(GameObject* parent) {
@@ -269,9 +299,17 @@ void UIListItem_WorldMapChange::Initialize(const engine::Vector3& directionPos,
     if (itemInfo) SetText(RewardItem.get(), AdventureUi::ItemText(itemInfo->ItemType, itemInfo->ItemID, itemInfo->Count()));
     Show(ActionFinish.get(), false);
     isPlayingReward = true;
+    Show(obj_Window.get(), true);
+    Show(btn_Reward.get(), true);
+}
+
+void UIListItem_WorldMapChange::OnClick_Reward() {
+    Show(btn_Reward.get(), false);
+    EndPlayingReward();
 }
 
 void UIListItem_WorldMapChange::PlayActionFinish() {
+    Show(btn_Reward.get(), false);
     Show(ActionFinish.get(), true);
 }
 
@@ -562,11 +600,26 @@ void BuildHardStageRow(GameObject& root) {
 
 void BuildChangeItem(GameObject& root) {
     root.set_layer(Build::kUILayer);
+    // Over the map's scrolled view, so that the window and the marker show above it.
+    Build::Panel(root, 70);
     auto* item = root.AddComponent<UIListItem_WorldMapChange>();
-    item->ChapterOpenTitle = GoRef(Build::At(Build::Label(root, "ChapterOpenTitle", "", 26), {0, 60, 0})->gameObject());
+    // The window below the map, shown once the item has a reward: the new chapter's title, the
+    // chapter's reward and its button.
+    item->obj_Window = RowObj(&root, "obj_Window");
+    item->obj_Window->transform()->set_localPosition(Vector3(0, -190, 0));
+    Build::Sprite(item->obj_Window.get(), "Window", "popup_bg", 460, 190, 0);
+    item->ChapterOpenTitle =
+        GoRef(Build::At(Build::Label(item->obj_Window.get(), "ChapterOpenTitle", "", 26), {0, 55, 0})->gameObject());
+    item->RewardItem = GoRef(Build::At(Build::Label(item->obj_Window.get(), "RewardItem", "", 22), {0, 5, 0})->gameObject());
+    // Its press ends the reward's presentation.
+    item->btn_Reward = GoRef(Build::At(Build::Button(item->obj_Window.get(), "btn_Reward", "OK", item,
+                                                     &UIListItem_WorldMapChange::OnClick_Reward, 120, 44, 4),
+                                       {0, -55, 0})
+                                 ->gameObject());
+    item->ActionFinish = RowObj(item->obj_Window.get(), "ActionFinish");
+    // The point that travels with the chapter's direction: a marker above the map's chapters.
     item->Direction = RowObj(&root, "Direction", true);
-    item->RewardItem = RowText(item->Direction.get(), "RewardItem");
-    item->ActionFinish = RowObj(&root, "ActionFinish");
+    Build::At(Build::Sprite(item->Direction.get(), "spr_Mark", "Icon_Adventure", 40, 40, 3), {0, 150, 0});
 }
 
 [[maybe_unused]] const bool kStageRowTemplates = [] {

@@ -27,6 +27,22 @@ class StoryHardInfoStageData;
 using engine::GameObject;
 using GoRef = engine::Ref<engine::GameObject>;
 
+// The chapter's direction point: while its direction clip plays it travels from the chapter
+// towards the next chapter on the map, and it holds the end once the clip has played.
+class WorldMap_DirectionPath : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kClip = "Ani_Direction";
+    static constexpr float kClipLength = 2.0f;
+    engine::Vector3 from, to;
+
+    // Gives the node its direction clip (the default one) and its path.
+    static WorldMap_DirectionPath* Attach(GameObject* node, const engine::Vector3& offset);
+    void Update() override;
+
+private:
+    bool played_ = false;
+};
+
 // A chapter (kingdom) on the map.
 class WorldMap_Chapter : public engine::MonoBehaviour {
 public:
@@ -110,12 +126,12 @@ public:
 };
 
 // The chapter-change item of the chapter-clear presentation: the new chapter's title, its reward
-// and a point that follows the chapter's direction. The item's own presentation ends the reward
-// with EndPlayingReward; the world map waits for it at most 10 s.
+// and a point that follows the chapter's direction. The reward's button, pressed by the player,
+// ends the reward with EndPlayingReward; the world map waits for it at most 10 s.
 class UIListItem_WorldMapChange : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_WorldMapChange";
-    GoRef ActionFinish, ChapterOpenTitle, RewardItem, Direction;
+    GoRef ActionFinish, ChapterOpenTitle, RewardItem, Direction, btn_Reward, obj_Window;
     bool isPlayingReward = false;
 
     static UIListItem_WorldMapChange* Make(GameObject* parent);
@@ -125,6 +141,8 @@ public:
     void PlayActionFinish();
     void EndPlayingReward() { isPlayingReward = false; }
     void SetActive(bool isActive);
+    // The reward's own button ends its presentation and gives way to the direction.
+    void OnClick_Reward();
 };
 
 // The hard mode's star-reward bar.

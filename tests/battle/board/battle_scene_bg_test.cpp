@@ -58,9 +58,17 @@ TEST_F(BattleSceneBgTest, MagneticFieldWarningFollowsThePhaseWhereItApplies) {
     bg->SetPhaseEffect(true, &story, 20.0f);
     EXPECT_TRUE(warn->activeSelf());
     EXPECT_FALSE(plain->activeSelf());
+    EXPECT_TRUE(bg->PhaseWarningShown());
     bg->SetPhaseEffect(false, &story, 20.0f);
     EXPECT_FALSE(warn->activeSelf());
     EXPECT_TRUE(plain->activeSelf());
+    EXPECT_FALSE(bg->PhaseWarningShown());
+    // The turn change calls it on in phase 1's last half-turn and off in phase 2's first.
+    const struct {
+        int32_t before, now, next, call;
+    } turns[] = {{1, 1, 1, -1}, {1, 1, 2, 1}, {1, 2, 2, 0}, {2, 2, 2, -1}, {0, 0, 0, -1}, {2, 2, 3, -1}, {0, 1, 2, 1}};
+    for (const auto& t : turns)
+        EXPECT_EQ(BattleSceneBg::PhaseEffectAt(t.before, t.now, t.next), t.call) << t.before << t.now << t.next;
     // Symbol images: only in the symbol tower, only the tower's own.
     engine::GameObject* holy = engine::GameObject::Create("holy", root->transform());
     engine::GameObject* dark = engine::GameObject::Create("dark", root->transform());

@@ -16,7 +16,8 @@
 //
 // Switches (environment): TOV_STORY_END_REFUSE=CODE answers every end report {"res": CODE}.
 // Reports: {"ev":"preview","mode":M,"units":[ids]}, {"ev":"battleEnd","stage":S,"win":W,"auto":A},
-// {"ev":"levelUp","levels":[levels reached],"items":N}, {"ev":"testBattleEnd"},
+// {"ev":"levelUp","levels":[levels reached],"items":N}, {"ev":"chapterCleared","kingdom":K},
+// {"ev":"testBattleEnd"},
 // {"ev":"lastBattleEnd","found":F}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
@@ -104,6 +105,13 @@ function battleEnd(payload, ctx) {
         user.exp = progress.exp;
         account.earn('gold', 100 * stageNo);
     }
+    // The first clear of a chapter's last stage completes the chapter: its reward waits.
+    const nextRow = firstClear ? stories.find((s) => s.id === row.nextLevel) : null;
+    const chapterDone = firstClear && (!nextRow || nextRow.kingdom !== row.kingdom);
+    if (chapterDone) {
+        require('./adventure').clearChapter(row.kingdom);
+        ctx.report({ev: 'chapterCleared', kingdom: row.kingdom});
+    }
     const data = {
         exp: exp(),
         star: won ? 3 : 0,
@@ -114,6 +122,7 @@ function battleEnd(payload, ctx) {
             : [],
         levelupitem: levelUp,
     };
+    if (chapterDone) data.completeKingdom = row.kingdom;
     lastEnd = data;
     return {res: 0, data};
 }

@@ -4,6 +4,7 @@
 
 #include "AdventureTestSupport.h"
 #include "data/ItemTables.h"
+#include "engine/LegacyAnimation.h"
 
 namespace chapter_reward_test {
 
@@ -59,12 +60,70 @@ TEST_F(ChapterRewardTest, ThePresentationClaimsWithoutAPressAndClosesAfterTheRep
     Recv("kingdomReward:get", R"({"res":0,"data":{"kingdom":1,"reward":[]}})");
     Frame();
     EXPECT_TRUE(Received(1));
-    // The change item's own presentation ends the reward; then the closing steps take 3 s.
+    // The change item's own presentation ends the reward; the 2 s direction, then the closing
+    // steps take 3 s.
     m->worldMapChange->EndPlayingReward();
-    RunFrames(10, 0.1);
+    RunFrames(25, 0.1);
     EXPECT_TRUE(UIWorldMap::GetActive());
+    EXPECT_EQ(m->directionsPlayed, 1);
     EXPECT_TRUE(m->worldMapChange->ActionFinish->activeSelf());
     RunFrames(30, 0.1);
+    EXPECT_FALSE(UIWorldMap::GetActive());
+}
+
+// With the chapter's finish reward the item waits for its button; the direction then carries the
+// item from the cleared chapter to the next one and the map follows it.
+TEST_F(ChapterRewardTest, TheRewardsButtonEndsItsWaitAndTheDirectionRunsToTheNextChapter) {
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"rewardPreview":[{"rewardGroupId":9010001,"itemType":1,"itemId":2,"freeAmount":500,"paidAmount":0}],)"
+        R"("rewardPreviewItem":[]})"));
+    UIWorldMap::SetActive(true);
+    UIWorldMap* m = UIWorldMap::GetInst();
+    m->Initialize(1);
+    Frame();
+    ASSERT_TRUE(m->worldMapChange);
+    Recv("kingdomReward:get", R"({"res":0,"data":{"kingdom":1,"reward":[]}})");
+    RunFrames(20, 0.1);
+    EXPECT_EQ(m->directionsPlayed, 0);  // the reward still waits for its button
+    ASSERT_TRUE(m->worldMapChange->btn_Reward->activeInHierarchy());
+    ASSERT_TRUE(UIDriver::Click(m->worldMapChange->btn_Reward.get()));
+    // Read on the map's ground: the map scrolls after the item.
+    const auto onMap = [m](const engine::GameObject* go) {
+        return m->grid_Map->transform()->InverseTransformPoint(go->transform()->position()).x;
+    };
+    RunFrames(10, 0.1);  // halfway through the 2 s direction
+    EXPECT_EQ(m->directionsPlayed, 1);
+    const float mid = onMap(m->worldMapChange->Direction.get());
+    EXPECT_GT(mid, onMap(m->GetWorldMapChapter(1)->gameObject()) + 1.0f);
+    EXPECT_LT(mid, onMap(m->GetWorldMapChapter(2)->gameObject()) - 1.0f);
+    EXPECT_FALSE(m->worldMapChange->ActionFinish->activeSelf());
+    RunFrames(12, 0.1);
+    // At its end the item stands on the next chapter and shows its finish.
+    EXPECT_NEAR(onMap(m->worldMapChange->Direction.get()), onMap(m->GetWorldMapChapter(2)->gameObject()), 1.0f);
+    EXPECT_TRUE(m->worldMapChange->ActionFinish->activeSelf());
+    EXPECT_FALSE(m->worldMapChange->btn_Reward->activeInHierarchy());
+    RunFrames(30, 0.1);
+    EXPECT_FALSE(UIWorldMap::GetActive());
+    ItemDataBase::ResetInstanceForTests();
+}
+
+// A direction that never ends is cut at the 10 s limit.
+TEST_F(ChapterRewardTest, AnEndlessDirectionIsCutAtTheTimeLimit) {
+    UIWorldMap::SetActive(true);
+    UIWorldMap* m = UIWorldMap::GetInst();
+    auto* anim = m->GetWorldMapChapter(1)->ani_Direction->GetComponent<engine::Animation>();
+    ASSERT_TRUE(anim);
+    ASSERT_TRUE((*anim)[WorldMap_DirectionPath::kClip]);
+    (*anim)[WorldMap_DirectionPath::kClip]->wrapMode = engine::WrapMode::Loop;
+    m->Initialize(1);
+    Frame();
+    Recv("kingdomReward:get", R"({"res":0,"data":{"kingdom":1,"reward":[]}})");
+    RunFrames(95, 0.1);
+    EXPECT_TRUE(anim->isPlaying());
+    EXPECT_FALSE(m->worldMapChange->ActionFinish->activeSelf());
+    RunFrames(10, 0.1);
+    EXPECT_TRUE(m->worldMapChange->ActionFinish->activeSelf());
+    RunFrames(35, 0.1);
     EXPECT_FALSE(UIWorldMap::GetActive());
 }
 
@@ -80,13 +139,13 @@ TEST_F(ChapterRewardTest, APresentationWhoseRewardNeverEndsClosesAfterTheTimeLim
     ASSERT_TRUE(m->worldMapChange);
     // The chapter's finish reward and the new-chapter title are shown while the reward plays.
     EXPECT_TRUE(m->worldMapChange->IsPlayingReward());
-    EXPECT_EQ(UIDriver::LabelText(m->worldMapChange->gameObject(), "ChapterOpenTitle"), "A new chapter");
-    EXPECT_NE(UIDriver::LabelText(m->worldMapChange->gameObject(), "Direction/RewardItem").find("x500"),
+    EXPECT_EQ(UIDriver::LabelText(m->worldMapChange->gameObject(), "obj_Window/ChapterOpenTitle"), "A new chapter");
+    EXPECT_NE(UIDriver::LabelText(m->worldMapChange->gameObject(), "obj_Window/RewardItem").find("x500"),
               std::string::npos);
     Recv("kingdomReward:get", R"({"res":0,"data":{"kingdom":1,"reward":[]}})");
     RunFrames(80, 0.1);
     EXPECT_TRUE(UIWorldMap::GetActive());  // still waiting for the reward's end
-    RunFrames(60, 0.1);
+    RunFrames(80, 0.1);  // the 10 s limit, the 2 s direction and the 3 s of closing steps
     EXPECT_FALSE(UIWorldMap::GetActive());
     ItemDataBase::ResetInstanceForTests();
 }

@@ -151,10 +151,10 @@ TEST_F(WorldMapTest, ASweepableStageOffersTheSweepAndTheFinishedStoryMakesEveryS
     UISweepPopup::SetActive(false);
 
     // The last stage with its chapter reward received: the story is finished.
-    t->Userinfo->nextNormalStoryPvEId = 1010003;
-    t->KingdomRewards.push_back(std::make_shared<qoDB::KingdomRewardData>(1, true));
+    t->Userinfo->nextNormalStoryPvEId = 1020001;
+    t->KingdomRewards.push_back(std::make_shared<qoDB::KingdomRewardData>(2, true));
     EXPECT_TRUE(StoryProgress::IsLastChapterStory());
-    m->Initialize(false, 1010003);
+    m->Initialize(false, 1020001);
     EXPECT_TRUE(Shown(m->obj_RetryBtn));
     EXPECT_FALSE(Shown(m->obj_ReadyBtn));
 }

@@ -209,11 +209,12 @@ TEST_F(LobbyHudTest, ALockedButtonShowsItsLockTextAndOpensNothingAnOpenOneGoesTo
 }
 
 TEST_F(LobbyHudTest, ContentStepParamsAndTheStageThatOpensAStep) {
-    StoryDataBase::I().InitDataTable(ReadTableFixture("storyPve"));  // stages 1010001..1010003 of kingdom 1
+    // Stages 1010001..1010003 of kingdom 1, then 1020001 of kingdom 2.
+    StoryDataBase::I().InitDataTable(ReadTableFixture("storyPve"));
     TextStore::EnsureLoaded();
     TextStore::Install({{"Txt_Edit_Spell_NotEnough", std::vector<std::string>(TextStore::TableLanguages().size(), "Clear {0}")}});
     SetRows({Row(UC::SpellCount, 1010001, 4), Row(UC::SpellCount, 1010002, 6), Row(UC::SpellCount, 1010003, 8),
-             Row(UC::Shop, 1010002, 9)});
+             Row(UC::SpellCount, 1020001, 10), Row(UC::Shop, 1010002, 9)});
     struct Case {
         int32_t stage;
         int32_t current;
@@ -226,8 +227,9 @@ TEST_F(LobbyHudTest, ContentStepParamsAndTheStageThatOpensAStep) {
     // The first row of at least the Param names the stage after its own.
     EXPECT_EQ(ContentLocks::GetContentsLockStageMinParamNextStage(UC::SpellCount, 5), "Clear 1-3");
     EXPECT_EQ(ContentLocks::GetContentsLockStageMinParamNextStage(UC::SpellCount, 1), "Clear 1-2");
-    EXPECT_EQ(ContentLocks::GetContentsLockStageMinParamNextStage(UC::SpellCount, 9), "") << "no row reaches it";
-    EXPECT_EQ(ContentLocks::GetContentsLockStageMinParamNextStage(UC::SpellCount, 7), "") << "the last stage";
+    EXPECT_EQ(ContentLocks::GetContentsLockStageMinParamNextStage(UC::SpellCount, 7), "Clear 2-1") << "across the chapters";
+    EXPECT_EQ(ContentLocks::GetContentsLockStageMinParamNextStage(UC::SpellCount, 11), "") << "no row reaches it";
+    EXPECT_EQ(ContentLocks::GetContentsLockStageMinParamNextStage(UC::SpellCount, 9), "") << "the last stage";
     StoryDataBase::ResetInstanceForTests();
 }
 
