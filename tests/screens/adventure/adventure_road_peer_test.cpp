@@ -76,6 +76,8 @@ TEST_F(AdventureRoadPeerTest, AdventureButtonChapterStageAndFormationStart) {
 
 TEST_F(AdventureRoadPeerTest, TheChapterRewardIsClaimedOnceFromTheServer) {
     ASSERT_NO_FATAL_FAILURE(Connect());
+    // A player past chapter 1: its finish reward is there to claim.
+    t->Userinfo->nextNormalStoryPvEId = 1020001;
     UIWorldMap::SetActive(true);
     UIWorldMap* map = UIWorldMap::GetInst();
     map->Initialize(false, 0);
