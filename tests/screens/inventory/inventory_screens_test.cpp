@@ -1416,7 +1416,7 @@ TEST_F(CraftingTest, TheTutorialSelectsCraftsSwitchesAndArrangesRecipes) {
     // The other category's materials and craft button stand in their own area.
     ASSERT_TRUE(p->_currentInfo);
     EXPECT_TRUE(p->obj_MaterialEtc->activeInHierarchy());
-    EXPECT_FALSE(p->grid_MaterialList->activeSelf());
+    EXPECT_FALSE(p->grid_MaterialList->activeInHierarchy());
     EXPECT_FALSE(p->obj_RightLine->transform()->Find("btn_Make")->gameObject()->activeSelf());
     EXPECT_TRUE(p->btn_Make_Etc->activeInHierarchy());
     EXPECT_FALSE(p->_currentInfo->MaterialDatas.empty());
@@ -1425,7 +1425,7 @@ TEST_F(CraftingTest, TheTutorialSelectsCraftsSwitchesAndArrangesRecipes) {
     EXPECT_EQ(p->grid_MaterialList->transform()->childCount(), 0);
     p->SelectTopToggle(EUtil::ManufactureCategory::AttackWeapon);
     EXPECT_FALSE(p->obj_MaterialEtc->activeSelf());
-    EXPECT_TRUE(p->grid_MaterialList->activeSelf());
+    EXPECT_TRUE(p->grid_MaterialList->activeInHierarchy());
     EXPECT_EQ(p->grid_MaterialList_Etc->transform()->childCount(), 0);
 }
 
