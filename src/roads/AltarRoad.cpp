@@ -377,7 +377,7 @@ HeadlessScript::Script AltarRoad() {
     Rule pickCollected{"spell collection: the spell", {}, 1};
     pickCollected.target = [] {
         UISpellImprintingPopup* p = SpellCollection();
-        return Or(p && p->selectSkillID != kAltarRoadSpell, "UISpellImprintingPopup/obj_Left_Spell/grid_SpellLeft/Spell_200501");
+        return Or(p && p->selectSkillID != kAltarRoadSpell, "UISpellImprintingPopup/obj_SpellList/scrollView_SpellLeft/grid_SpellLeft/Spell_200501");
     };
     Rule levelPane{"spell collection: level-up pane", {}, 1};
     levelPane.target = [] {

@@ -11,6 +11,7 @@
 #include "data/SkillCommonData.h"
 #include "data/SkillDataBase.h"
 #include "data/qoLocalization.h"
+#include "ui/widgets/UITweenRefresh.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/NamedCalls.h"
@@ -262,6 +263,8 @@ void UnitInfoLevelUpComponent::OnClick_LevelUp() {
         return;
     }
     Debug::Log("OnClick_LevelUp", DLogType::Log);
+    if (GameObject* b = btn_LevelUp_Balloon.get())
+        if (auto* fade = b->GetComponent<UIFade>()) fade->Init("");
     if (!unitInfo || !unitMetaData) return;
     const int32_t level = unitInfo->SyncLevel();
     if (level >= limitLv) return;
@@ -613,6 +616,18 @@ UnitInfoElevateComponent::ElevateComStat ElevateColumn(GameObject* parent, const
 }
 }  // namespace
 
+// The hint balloon of the level-up button: it tells of the hold and hides itself after its
+// lifetime (its caption is its own: the fade starts it with no text of its own).
+GameObject* LevelUpBalloon(GameObject* parent, engine::Vector3 at) {
+    auto* b = Build::At(Build::Sprite(parent, "btn_LevelUp_Balloon", "balloon", 260, 44, 10), at);
+    auto* hint = Build::Label(b->gameObject(), "label_Hint", qoLocalization::Get("Txt_LevelUp_Hold_Hint"), 14, 240);
+    hint->set_depth(11);
+    hint->set_color(engine::Color(0.18f, 0.16f, 0.15f, 1));  // dark on the light balloon
+    b->gameObject()->AddComponent<UIFade>();
+    b->gameObject()->SetActive(false);
+    return b->gameObject();
+}
+
 UnitInfoLevelUpComponent* LevelUpPane(GameObject* parent) {
     GameObject* go = LobbyUi::Hidden(Build::Child(parent, "UnitInfoLevelUpCom"));
     go->transform()->set_localPosition({250, -20, 0});
@@ -656,6 +671,7 @@ UnitInfoLevelUpComponent* LevelUpPane(GameObject* parent) {
     pane->btn_LevelUp_Dis = Build::At(Build::Button(go, "btn_LevelUp_Dis", "Level up", pane,
                                                     &UnitInfoLevelUpComponent::OnClick_LevelUp_Dis),
                                       {0, -100, 0})->gameObject();
+    pane->btn_LevelUp_Balloon = LevelUpBalloon(go, {-20, 115, 0});  // over the figures, clear of the close
     pane->btn_PowderAchieve = Build::At(Build::Button(go, "btn_PowderAchieve", "?", pane,
                                                       &UnitInfoLevelUpComponent::OnClick_Achieve, 40, 40),
                                         {130, -50, 0})->gameObject();
