@@ -128,13 +128,13 @@ void BuildSpellAltar(GameObject& root) {
     p->scrollView_SpellList = list;
     p->obj_EmptyLabel = Hidden(Build::At(Build::Label(root, "obj_EmptyLabel", qoLocalization::Get("Txt_Inventory_Empty"), 18),
                                          {-290, 0, 0})->gameObject());
-    p->label_Currency1 = Build::At(Build::Label(root, "label_Currency1", "", 18), {200, 330, 0});
-    p->label_Currency2 = Build::At(Build::Label(root, "label_Currency2", "", 18), {300, 330, 0});
-    p->label_Currency3 = Build::At(Build::Label(root, "label_Currency3", "", 18), {400, 330, 0});
+    p->label_Currency1 = Build::At(Build::Label(root, "label_Currency1", "", 18), {220, 330, 0});
+    p->label_Currency2 = Build::At(Build::Label(root, "label_Currency2", "", 18), {340, 330, 0});
+    p->label_Currency3 = Build::At(Build::Label(root, "label_Currency3", "", 18), {460, 330, 0});
     // Each amount after the picture of what it counts (drawn once the tables name it).
     const char* const currencyIcons[] = {"spr_Currency1", "spr_Currency2", "spr_Currency3"};
     for (int i = 0; i < 3; ++i)
-        Build::At(Build::Sprite(root, currencyIcons[i], "", 26, 26, 3), {135.0f + 100.0f * static_cast<float>(i), 330, 0});
+        Build::At(Build::Sprite(root, currencyIcons[i], "", 26, 26, 3), {165.0f + 120.0f * static_cast<float>(i), 330, 0});
     const char* pageNames[] = {"page_Synthetic", "page_Extraction", "page_Disassemble"};
     for (int i = 0; i < 3; ++i)
         p->pages[i] = Hidden(Build::At(Build::Child(root, pageNames[i])->transform(), {300, 0, 0})->gameObject());
@@ -145,6 +145,9 @@ void BuildSpellAltar(GameObject& root) {
     // Each price rides on its button, so only the shown button's price shows.
     p->label_BtnPrice = Build::At(Build::Label(p->btn_Synthetic.get(), "label_BtnPrice", "", 18), {0, 50, 0});
     p->label_BtnPrice_Dis = Build::At(Build::Label(p->btn_Synthetic_Dis.get(), "label_BtnPrice_Dis", "", 18), {0, 50, 0});
+    // Each price after the picture of what it is paid in: gold for a synthesis, gems for an extraction.
+    for (GameObject* b : {p->btn_Synthetic.get(), p->btn_Synthetic_Dis.get()})
+        Build::At(Build::Sprite(b, "spr_PriceGold", "Icon_Gold", 24, 24, 4), {-45, 50, 0});
     p->btn_SyntheticAutoAdd = Build::At(Build::Button(synth, "btn_SyntheticAutoAdd", "Auto", p,
                                                       &UIAltar_Spell::OnClick_SyntheticAutoAdd, 120, 50, 3),
                                         {-220, -250, 0})->gameObject();
@@ -178,6 +181,8 @@ void BuildSpellAltar(GameObject& root) {
         Build::At(Build::Label(p->btn_Extraction.get(), "label_Extraction_BtnPrice", "", 18), {0, 50, 0});
     p->label_Extraction_BtnPrice_Dis =
         Build::At(Build::Label(p->btn_Extraction_Dis.get(), "label_Extraction_BtnPrice_Dis", "", 18), {0, 50, 0});
+    for (GameObject* b : {p->btn_Extraction.get(), p->btn_Extraction_Dis.get()})
+        Build::At(Build::Sprite(b, "spr_PriceGem", "Icon_Gem", 24, 24, 4), {-45, 50, 0});
     // Where the chosen spell's card stands, until a spell is chosen.
     p->label_ExtractionLabel = Build::At(Build::Label(extract, "label_ExtractionLabel",
                                                       qoLocalization::Get("Err_Popup_Skill_1Under"), 20, 300),
