@@ -637,6 +637,13 @@ UnitInfoLevelUpComponent* LevelUpPane(GameObject* parent) {
     pane->NextStat = LvColumn(pane->obj_Stat.get(), "NextStat", 80);
     pane->obj_StatMax = Build::Child(go, "obj_StatMax");
     pane->MaxStat = LvColumn(pane->obj_StatMax.get(), "MaxStat", 0);
+    // Each row's caption before its figures, in both looks.
+    for (GameObject* stat : {pane->obj_Stat.get(), pane->obj_StatMax.get()})
+        for (auto [name, key, y] : {std::tuple{"label_BattlePowerCaption", "Txt_BattlePower", 40.0f},
+                                    std::tuple{"label_LevelCaption", "Txt_Level", 20.0f},
+                                    std::tuple{"label_APCaption", "Txt_Stat_AP", 0.0f},
+                                    std::tuple{"label_HPCaption", "Txt_Stat_HP", -20.0f}})
+            Build::At(Build::Label(stat, name, qoLocalization::Get(key), 14), {-170, y, 0});
     pane->obj_LevelLimit = Build::At(Build::Label(go, "obj_LevelLimit", "Level cap", 14), {0, 70, 0})->gameObject();
     pane->obj_GradeLimit = Build::At(Build::Child(go, "obj_GradeLimit")->transform(), {0, 90, 0})->gameObject();
     pane->spr_LimitNeedGrade = Build::Sprite(pane->obj_GradeLimit.get(), "spr_LimitNeedGrade", "", 60, 12, 6);
@@ -652,6 +659,17 @@ UnitInfoLevelUpComponent* LevelUpPane(GameObject* parent) {
         Build::Label(pane->obj_Material_3.get(), "label_NeedUnitReinforce_3", "", 14);
     pane->label_NeedMysteryPowder_3 =
         Build::At(Build::Label(pane->obj_Material_3.get(), "label_NeedMysteryPowder_3", "", 14), {80, 0, 0});
+    // Each cost after the picture of what it is paid in.
+    // (A material the item table does not draw keeps its amount alone.)
+    const auto reinforceRow = ExtraItemDataBase::I().GetData(EUtil::ItemType::UpgradeItem, 7100001);
+    const std::string reinforce = reinforceRow ? reinforceRow->spriteName : std::string();
+    for (auto [parent, name, sprite, x] :
+         {std::tuple{pane->obj_Material_2.get(), "spr_Gold_2", std::string("Icon_Gold"), -100.0f},
+          std::tuple{pane->obj_Material_2.get(), "spr_UnitReinforce_2", reinforce, 25.0f},
+          std::tuple{pane->obj_Material_3.get(), "spr_Gold_3", std::string("Icon_Gold"), -120.0f},
+          std::tuple{pane->obj_Material_3.get(), "spr_UnitReinforce_3", reinforce, -38.0f},
+          std::tuple{pane->obj_Material_3.get(), "spr_MysteryPowder_3", std::string(), 45.0f}})
+        if (!sprite.empty()) Build::At(Build::Sprite(parent, name, sprite, 22, 22, 4), {x, 0, 0});
     pane->btn_LevelUp =
         Build::At(Build::Button(go, "btn_LevelUp", "Level up", pane, &UnitInfoLevelUpComponent::OnClick_LevelUp), {0, -100, 0})
             ->gameObject();
