@@ -7,6 +7,7 @@
 #include "roads/kit/RoadKit.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "screens/altar/AltarSlots.h"
 #include "screens/altar/UIAltarPopup.h"
 #include "screens/altar/UIAltar_Spell.h"
@@ -54,6 +55,9 @@ struct AltarRoadState {
     // The unit altar's extraction tab with a unit chosen: what its info block read.
     bool unitExtractionAsked = false;
     std::string unitExtraction;
+    // The same for the spell altar: a grown spell chosen on its extraction tab.
+    bool spellExtractionAsked = false;
+    std::string spellExtraction;
     bool leveled = false;
     bool hubClosed = false;
 };
@@ -284,7 +288,7 @@ HeadlessScript::Script AltarRoad() {
         UIAltar_Spell* p = SpellAltar();
         const bool ready = p && p->toggleUIType == UIAltar_Spell::ToggleUIType::Disassemble &&
                            p->selectSkillList.Empty() && !AltarRoadBusy();
-        return Or(ready, "UIAltar_Spell/grid_List/Spell_200501/btn_ListItem");
+        return Or(ready, "UIAltar_Spell/scrollView_SpellList/grid_List/Spell_200501/btn_ListItem");
     };
     Rule disassemble{"spell altar: disassemble", {}, 1};
     disassemble.target = [&road] {
@@ -305,10 +309,56 @@ HeadlessScript::Script AltarRoad() {
                       p->toggleUIType != SpellTab::Extraction,
                   "UIAltar_Spell/Toggle_Extraction");
     };
+    // The first grown spell listed, by its card in the list's view.
+    Rule extractionSpell{"spell altar: a spell to extract", {}, 1};
+    extractionSpell.target = [&road] {
+        UIAltar_Spell* p = SpellAltar();
+        if (!p || !road.extractionSeen || road.spellExtractionAsked || p->toggleUIType != SpellTab::Extraction ||
+            AltarRoadBusy())
+            return std::string("-");
+        engine::Transform* grid = p->grid_List ? p->grid_List->transform() : nullptr;
+        for (int32_t i = 0; grid && i < grid->childCount(); ++i)
+            if (engine::GameObject* card = grid->GetChild(i)->gameObject(); card->activeSelf())
+                return "UIAltar_Spell/scrollView_SpellList/grid_List/" + card->name() + "/btn_ListItem";
+        Say("altar-road: the spell extraction tab lists no grown spell: " + ScreenTexts("UIAltar_Spell"));
+        road.spellExtractionAsked = true;
+        road.spellExtraction = "(no spell listed)";
+        return std::string("-");
+    };
+    Rule extractionSpellAsk{"spell altar: yes to the extraction's question", {}, 1};
+    extractionSpellAsk.target = [&road] {
+        return Or(SpellAltar() && road.spellExtractionAsked && road.spellExtraction.empty() && MessageOpen(),
+                  "UICommonPopup/twoConfirm/btn_Ok");
+    };
+    Rule extractionSpellInfo{"spell altar: the extraction info", {}, 1};
+    extractionSpellInfo.when = [&road] {
+        UIAltar_Spell* p = SpellAltar();
+        return p && road.spellExtractionAsked && road.spellExtraction.empty() && !AltarRoadBusy() && p->obj_SpellInfo &&
+               p->obj_SpellInfo->activeInHierarchy();
+    };
+    extractionSpellInfo.act = [&road] {
+        UIAltar_Spell* p = SpellAltar();
+        std::string rarity = "none";
+        if (engine::GameObject* r = p->obj_Rarity.get())
+            for (int32_t i = 0; i < r->transform()->childCount(); ++i)
+                if (engine::GameObject* f = r->transform()->GetChild(i)->gameObject(); f->activeSelf()) rarity = f->name();
+        auto mark = [](engine::ui::UITexture* t) {
+            return std::string(t && t->gameObject()->activeSelf() && t->mainTexture ? "drawn" : "none");
+        };
+        auto text = [](engine::ui::UILabel* l) { return l ? l->text() : std::string(); };
+        road.spellExtraction = text(p->label_ExtractionSpellName.get()) + " " + text(p->label_ExtractionSpellLevel.get()) +
+                               ", rarity " + rarity + ", type " + text(p->label_ExtractionSpellType.get()) + " (mark " +
+                               mark(p->tex_ExtractionSpellType.get()) + "), symbol " +
+                               text(p->label_ExtractionSpellSymbol.get()) + " (mark " +
+                               mark(p->tex_ExtractionSpellSymbol.get()) + "), engrave badge " +
+                               mark(p->tex_ExtractionImprinting.get());
+        Say("altar-road: the spell extraction view shows " + road.spellExtraction);
+    };
     Rule closeSpellAltar{"spell altar: close", {}, 1};
     closeSpellAltar.target = [&road] {
         UIAltar_Spell* p = SpellAltar();
-        return Or(p && ((road.disassembled && road.extractionSeen && p->toggleUIType == SpellTab::Extraction) ||
+        return Or(p && ((road.disassembled && road.extractionSeen && !road.spellExtraction.empty() &&
+                         p->toggleUIType == SpellTab::Extraction) ||
                         road.noSpell) &&
                       !AltarRoadBusy(),
                   "UIAltar_Spell/btn_Exit");
@@ -327,7 +377,7 @@ HeadlessScript::Script AltarRoad() {
     Rule pickCollected{"spell collection: the spell", {}, 1};
     pickCollected.target = [] {
         UISpellImprintingPopup* p = SpellCollection();
-        return Or(p && p->selectSkillID != kAltarRoadSpell, "UISpellImprintingPopup/obj_Left_Spell/grid_SpellLeft/Spell_200501");
+        return Or(p && p->selectSkillID != kAltarRoadSpell, "UISpellImprintingPopup/obj_SpellList/scrollView_SpellLeft/grid_SpellLeft/Spell_200501");
     };
     Rule levelPane{"spell collection: level-up pane", {}, 1};
     levelPane.target = [] {
@@ -400,6 +450,7 @@ HeadlessScript::Script AltarRoad() {
             if (const auto spell = AltarRoadSpell()) road.spellPiecesBefore = spell->Piece;
         if (rule == "spell altar: the disassembly's rewards") road.disassembled = true;
         if (rule == "spell altar: extraction tab") road.extractionSeen = true;
+        if (rule == "spell altar: a spell to extract") road.spellExtractionAsked = true;
         if (rule == "hub: close") road.hubClosed = true;
         if (rule == "spell collection: engrave view back") road.engraveSeen = true;
         if (rule == "spell collection: level up")
@@ -408,7 +459,8 @@ HeadlessScript::Script AltarRoad() {
     s.rules.insert(s.rules.end(), {altar, unitTile, changeTab, holdUnit, pickUnit, change, changeResult, extractionTab, extractionUnit,
                                    extractionAsk, extractionInfo, closeUnitAltar,
                                    spellTile, synthTab, holdSpell, noSpell, autoAdd, synthesize, synthSkip, synthResult,
-                                   disTab, pickSpell, disassemble, disResult, extractTab, closeSpellAltar, closeHub, manager, spells,
+                                   disTab, pickSpell, disassemble, disResult, extractTab, extractionSpell,
+                                   extractionSpellAsk, extractionSpellInfo, closeSpellAltar, closeHub, manager, spells,
                                    pickCollected, levelPane, levelUp, levelPaneClose, pieceChange, pieceConfirm,
                                    pieceResult, engraveView, engraveBack, closeCollection, closeUnitHub});
     s.goal = [&road] {
@@ -428,7 +480,8 @@ HeadlessScript::Script AltarRoad() {
                "), level " + std::to_string(spell ? spell->Level : -1) + " (was " +
                std::to_string(road.spellLevelBefore) + "); held cards: " + road.unitHeld + ", " + road.spellHeld +
                "; spell synthesis: " + std::to_string(road.synthTries) + " presses; piece change " +
-               (road.pieceChanged ? "rewarded" : "not made") + "; unit extraction view: " + road.unitExtraction;
+               (road.pieceChanged ? "rewarded" : "not made") + "; unit extraction view: " + road.unitExtraction +
+               "; spell extraction view: " + road.spellExtraction;
     };
     return s;
 }

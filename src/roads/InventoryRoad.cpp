@@ -3,6 +3,8 @@
 #include <string>
 
 #include "roads/kit/RoadKit.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UILabel.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/crafting/UIMakingPopup.h"
 #include "screens/equipment/ItemUIComponent.h"
@@ -49,6 +51,10 @@ struct InventoryRoadState {
     // recipe and its period read.
     bool otherTab = false, otherAsked = false, otherPresented = false, otherDone = false, eventTab = false, eventSeen = false;
     std::string otherRecipe, otherResult, eventRecipe, toastBefore;
+    // The workshop's compose tab after the reinforcement: its empty target slot, then a target
+    // chosen and what the tab reads with no material yet.
+    bool composeTab = false, composeTargetAsked = false;
+    std::string composeEmpty, composeRead;
 };
 int32_t& BoxRefusals() {
     static int32_t n = 0;
@@ -301,9 +307,48 @@ HeadlessScript::Script InventoryRoad() {
         UIEquipment* w = UIEquipment::GetActive() ? UIEquipment::GetInst() : nullptr;
         return w && w->selectReinforceItem && !r.reinforceAsked ? std::string("UIEquipment/obj_Reinforce/btn_Reinforce") : "-";
     }));
+    s.rules.push_back(rule("workshop: compose tab", [&r, watch] {
+        watch();
+        UIEquipment* w = UIEquipment::GetActive() ? UIEquipment::GetInst() : nullptr;
+        return w && r.reinforced && !r.composeTab && !w->presenting && !MessageOpen() ? std::string("UIEquipment/Toggle_Compose")
+                                                                                      : "-";
+    }));
+    s.rules.push_back(rule("workshop: compose target", [&r] {
+        UIEquipment* w = UIEquipment::GetActive() ? UIEquipment::GetInst() : nullptr;
+        if (!w || !r.composeTab || r.composeTargetAsked || MessageOpen() || w->toggleUIType != UIEquipment::ToggleUIType::Compose)
+            return std::string("-");
+        if (r.composeEmpty.empty()) {
+            const bool hint = w->obj_ComposeItem_Effect && w->obj_ComposeItem_Effect->activeInHierarchy();
+            r.composeEmpty = std::string("target hint ") + (hint ? "shown" : "hidden") + ", materials locked " +
+                             (w->obj_ComposeMatLock && w->obj_ComposeMatLock->activeInHierarchy() ? "yes" : "no");
+            Say("inventory-road: the compose tab without a target shows " + r.composeEmpty);
+        }
+        if (w->compareItems.empty()) {
+            Say("inventory-road: the compose tab lists no equipment to compose: " + ScreenTexts("UIEquipment"));
+            r.composeTargetAsked = true;
+            r.composeRead = "nothing listed";
+            return std::string("-");
+        }
+        return std::string("UIEquipment/sv_Material/grid_Material/Material 1/btn_Material");
+    }));
+    s.rules.push_back(rule("workshop: compose read", [&r] {
+        UIEquipment* w = UIEquipment::GetActive() ? UIEquipment::GetInst() : nullptr;
+        if (w && r.composeTargetAsked && r.composeRead.empty() && w->selectComposeItem && !MessageOpen()) {
+            engine::GameObject* empty = w->obj_EmptyComposeMaterialLabel_2.get();
+            auto* text = empty ? empty->GetComponent<engine::ui::UILabel>() : nullptr;
+            r.composeRead = std::string("target hint ") +
+                            (w->obj_ComposeItem_Effect && w->obj_ComposeItem_Effect->activeInHierarchy() ? "shown" : "hidden") +
+                            ", no material: \"" + (empty && empty->activeInHierarchy() && text ? text->text() : std::string()) +
+                            "\", stones needed " + (w->label_NeedComposeStone ? w->label_NeedComposeStone->text() : std::string());
+            Say("inventory-road: the compose tab with a target shows " + r.composeRead);
+        }
+        return std::string("-");
+    }));
     s.rules.push_back(rule("workshop: close", [&r, watch] {
         watch();
-        return r.reinforced && UIEquipment::GetActive() && !MessageOpen() ? std::string("UIEquipment/btn_Exit") : "-";
+        return r.reinforced && !r.composeRead.empty() && UIEquipment::GetActive() && !MessageOpen()
+                   ? std::string("UIEquipment/btn_Exit")
+                   : "-";
     }));
     s.rules.push_back(rule("content list: close", [&r] {
         return r.workshopClosed && UIOutside::GetActive() ? std::string("UIOutside/btn_Exit") : "-";
@@ -396,6 +441,8 @@ HeadlessScript::Script InventoryRoad() {
             r.legacyAsked = true;
         }
         if (name == "equipment inventory: pick") r.legacyPicked = true;
+        if (name == "workshop: compose tab") r.composeTab = true;
+        if (name == "workshop: compose target") r.composeTargetAsked = true;
         // The only plain message between a sent break or craft and its result is the refusal.
         if ((name == "notice: ok" || name == "message: ok") && r.breakAsked && !r.broken && !r.breakRefused) {
             Say("inventory-road: the break was refused: " + ScreenTexts("UICommonPopup"));
@@ -455,7 +502,7 @@ HeadlessScript::Script InventoryRoad() {
                (r.reinforced ? "yes" : "no") + " (failed tries " + std::to_string(r.reinforceTries) + "), crafted weapons " + std::to_string(r.weaponsBefore) + " -> " +
                std::to_string(r.weaponsAfter) + ", presented " + r.presentedAs + ", equipment inventory " +
                (r.legacyOpened ? "opened" : "not opened") + (r.legacyPrice ? ", a sell pick priced" : "") +
-               "; other goods: " + r.otherResult + "; event recipe: " + r.eventRecipe;
+               "; other goods: " + r.otherResult + "; event recipe: " + r.eventRecipe + "; compose: " + r.composeRead;
     };
     return s;
 }

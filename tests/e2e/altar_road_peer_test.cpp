@@ -7,7 +7,11 @@
 // first synthesis; its message shows and the altar takes the second press. The spell collection's
 // piece change ends the road: confirmed, its rewards shown over the collection.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,9 +37,18 @@ int Count(const RoadRun& run, const std::string& ev) {
 }
 
 TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndBackToTheLobby) {
-    RoadRun run("altar-road", 200, {"--strict"}, AltarServers());
+    namespace fs = std::filesystem;
+    const fs::path shots = fs::temp_directory_path() / ("tov-altar-shots-" + std::to_string(::getpid()));
+    fs::remove_all(shots);
+    RoadRun run("altar-road", 200, {"--strict", "--screenshot", shots.string()}, AltarServers());
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
+    // Every screen on the way reads whole: no layout finding.
+    std::ifstream in(shots / "layout-check.txt");
+    std::stringstream report;
+    report << in.rdbuf();
+    EXPECT_NE(report.str().find("total: 0 findings"), std::string::npos) << report.str();
+    fs::remove_all(shots);
     for (const char* step : {"script altar-road: lobby: altar (Btn_Altar/UnLock)",
                              "script altar-road: hub: unit altar (UIAltarMain/Tile_Altar_Unit/btn_Enter)",
                              "script altar-road: unit altar: change (UIAltar/page_Change/btn_Change)",
@@ -51,6 +64,9 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
                              // The first unit listed for extraction, read from its info block.
                              "script altar-road: the extraction view shows Lena Lv.10, rarity Rarity_Hero, grade "
                              "Icon_GradeGage_01, job Icon_Job_Berserker_S, listed 10/10",
+                             // The spell altar's first grown spell, read from its info block.
+                             "script altar-road: the spell extraction view shows Lightning Lv.3, rarity Rarity_Rare, "
+                             "type Attack spell (mark drawn), symbol Symbol of Valor (mark drawn), engrave badge drawn",
                              "script altar-road: back in the lobby after the altars"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     // One copy of the unit changed; two of the spell synthesized (65 to 25) and one disassembled; the

@@ -23,7 +23,8 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
     ASSERT_EQ(run.exitCode, 0) << out;
     for (const char* step : {"lobby: inventory", "inventory: break mode", "inventory: choose an item", "inventory: break",
                              "inventory: slots", "extension: buy", "inventory: box", "box: use", "inventory: close",
-                             "content list: workshop", "workshop: the weapon", "workshop: reinforce", "workshop: close",
+                             "content list: workshop", "workshop: the weapon", "workshop: reinforce", "workshop: compose tab",
+                             "workshop: compose target", "workshop: close",
                              "lobby: crafting", "crafting: make", "new item: close", "crafting: other goods tab",
                              "crafting: make other goods", "crafting: event tab", "crafting: close",
                              "lobby: roster after a loss", "equipment inventory: sell mode", "equipment inventory: pick",
@@ -40,6 +41,10 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
     EXPECT_TRUE(has("button \"Make Crafts left 3/3\"")) << out;
     EXPECT_TRUE(has("; other goods: crafted, presented plain (Rarity_Rare); event recipe: Upgrade Stone (Gold ")) << out;
     EXPECT_TRUE(has("button \"Make No limit\", Until 12/31/2099 23:59:59")) << out;
+    // The compose tab asks for a target in its empty slot; with one chosen, it says no material is yet.
+    EXPECT_TRUE(has("the compose tab without a target shows target hint shown, materials locked yes")) << out;
+    EXPECT_TRUE(has("the compose tab with a target shows target hint hidden, no material: \"Choose materials from the "
+                    "list.\", stones needed ")) << out;
     EXPECT_TRUE(has(" 0 errors")) << out;
     // Every item the inventory lists (the friend coins, the upgrade stones a break gives) has a name.
     EXPECT_FALSE(has("can't find \n")) << out;

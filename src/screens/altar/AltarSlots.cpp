@@ -80,6 +80,7 @@ void BuildItemMiddle(GameObject& root) {
     card->obj_Engrave = Build::At(Build::Child(face, "obj_Engrave")->transform(), {30, 30, 0})->gameObject();
     Build::Texture(card->obj_Engrave.get(), "tex_Engrave", 24, 24, 7);
     card->label_Level = Build::At(Build::Label(face, "label_Level", "", 14), {20, -32, 0});
+    card->label_Level->set_depth(8);  // over the icon and its frame
     card->btn_Remove = Build::At(Build::Button(face, "btn_Remove", "x", 24, 24, 9), {34, 34, 0})->gameObject();
     card->obj_Check = Build::Sprite(face, "obj_Check", "Icon_Check", 40, 40, 9)->gameObject();
     card->obj_Lock = Build::Sprite(face, "obj_Lock", "Icon_Lock", 30, 30, 8)->gameObject();

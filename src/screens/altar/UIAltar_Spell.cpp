@@ -42,6 +42,9 @@
 #include "state/qoTables.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UIScrollView3.h"
+#include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UnitIconWidgets.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -53,6 +56,8 @@ namespace {
 // Below the reward popup (120), which shows over the altar.
 constexpr int32_t kSpellAltarDepth = 100;
 constexpr int32_t kSpellMaterial = 7100002;
+constexpr int32_t kSpellListColumns = 6, kSpellListLines = 4;
+constexpr int32_t kSpellCellW = 100, kSpellCellH = 130;
 const char* const kSpellTabNames[] = {"Toggle_Synthesis", "Toggle_Extraction", "Toggle_Disassemble"};
 constexpr EUtil::UserContents kSpellTabLocks[] = {EUtil::UserContents::Altar_Spell_Synthetic,
                                                   EUtil::UserContents::Altar_Spell_Extraciton,
@@ -103,11 +108,33 @@ void BuildSpellAltar(GameObject& root) {
         Build::At(Build::Sprite(lock->gameObject(), "spr_Lock", "Icon_Lock", 20, 20, 4), {60, 0, 0});
         p->lockButtons[i] = Hidden(lock->gameObject());
     }
-    p->grid_List = Build::At(Build::Child(root, "grid_List")->transform(), {-300, 0, 0})->gameObject();
-    p->obj_EmptyLabel = Hidden(Build::Label(root, "obj_EmptyLabel", "", 18)->gameObject());
-    p->label_Currency1 = Build::At(Build::Label(root, "label_Currency1", "", 18), {200, 330, 0});
-    p->label_Currency2 = Build::At(Build::Label(root, "label_Currency2", "", 18), {300, 330, 0});
-    p->label_Currency3 = Build::At(Build::Label(root, "label_Currency3", "", 18), {400, 330, 0});
+    // The list of every tab: six cards a line, four lines in view, the rest scrolled to.
+    auto* sv = Build::At(Build::ScrollView(root, "scrollView_SpellList", kSpellListColumns * kSpellCellW,
+                                           kSpellListLines * kSpellCellH, engine::ui::UIScrollView::Movement::Vertical,
+                                           kSpellAltarDepth + 1),
+                         {-290, -20, 0});
+    auto* grid = Build::At(Build::Grid(sv, "grid_List", kSpellCellW, kSpellCellH, kSpellListColumns),
+                           {0, static_cast<float>((kSpellListLines - 1) * kSpellCellH) / 2.0f, 0});
+    p->grid_List = grid->gameObject();
+    auto* list = sv->gameObject()->AddComponent<UIScrollView3>();
+    list->grid = grid;
+    list->ItemSize = engine::Vector2(static_cast<float>(kSpellCellW), static_cast<float>(kSpellCellH));
+    list->SetGroupSize(kSpellListColumns);
+    engine::Ref<GameObject> gridRef(grid->gameObject());
+    list->Instantiator = [gridRef]() -> UIScrollView3Item* {
+        UIListItem_Item_Middle* card = UIListItem_Item_Middle::Make(gridRef.get(), nullptr);
+        return card ? card->gameObject()->AddComponent<UIScrollView3Item>() : nullptr;
+    };
+    p->scrollView_SpellList = list;
+    p->obj_EmptyLabel = Hidden(Build::At(Build::Label(root, "obj_EmptyLabel", qoLocalization::Get("Txt_Inventory_Empty"), 18),
+                                         {-290, 0, 0})->gameObject());
+    p->label_Currency1 = Build::At(Build::Label(root, "label_Currency1", "", 18), {220, 330, 0});
+    p->label_Currency2 = Build::At(Build::Label(root, "label_Currency2", "", 18), {340, 330, 0});
+    p->label_Currency3 = Build::At(Build::Label(root, "label_Currency3", "", 18), {460, 330, 0});
+    // Each amount after the picture of what it counts (drawn once the tables name it).
+    const char* const currencyIcons[] = {"spr_Currency1", "spr_Currency2", "spr_Currency3"};
+    for (int i = 0; i < 3; ++i)
+        Build::At(Build::Sprite(root, currencyIcons[i], "", 26, 26, 3), {165.0f + 120.0f * static_cast<float>(i), 330, 0});
     const char* pageNames[] = {"page_Synthetic", "page_Extraction", "page_Disassemble"};
     for (int i = 0; i < 3; ++i)
         p->pages[i] = Hidden(Build::At(Build::Child(root, pageNames[i])->transform(), {300, 0, 0})->gameObject());
@@ -118,6 +145,9 @@ void BuildSpellAltar(GameObject& root) {
     // Each price rides on its button, so only the shown button's price shows.
     p->label_BtnPrice = Build::At(Build::Label(p->btn_Synthetic.get(), "label_BtnPrice", "", 18), {0, 50, 0});
     p->label_BtnPrice_Dis = Build::At(Build::Label(p->btn_Synthetic_Dis.get(), "label_BtnPrice_Dis", "", 18), {0, 50, 0});
+    // Each price after the picture of what it is paid in: gold for a synthesis, gems for an extraction.
+    for (GameObject* b : {p->btn_Synthetic.get(), p->btn_Synthetic_Dis.get()})
+        Build::At(Build::Sprite(b, "spr_PriceGold", "Icon_Gold", 24, 24, 4), {-45, 50, 0});
     p->btn_SyntheticAutoAdd = Build::At(Build::Button(synth, "btn_SyntheticAutoAdd", "Auto", p,
                                                       &UIAltar_Spell::OnClick_SyntheticAutoAdd, 120, 50, 3),
                                         {-220, -250, 0})->gameObject();
@@ -151,32 +181,46 @@ void BuildSpellAltar(GameObject& root) {
         Build::At(Build::Label(p->btn_Extraction.get(), "label_Extraction_BtnPrice", "", 18), {0, 50, 0});
     p->label_Extraction_BtnPrice_Dis =
         Build::At(Build::Label(p->btn_Extraction_Dis.get(), "label_Extraction_BtnPrice_Dis", "", 18), {0, 50, 0});
+    for (GameObject* b : {p->btn_Extraction.get(), p->btn_Extraction_Dis.get()})
+        Build::At(Build::Sprite(b, "spr_PriceGem", "Icon_Gem", 24, 24, 4), {-45, 50, 0});
     // Where the chosen spell's card stands, until a spell is chosen.
     p->label_ExtractionLabel = Build::At(Build::Label(extract, "label_ExtractionLabel",
                                                       qoLocalization::Get("Err_Popup_Skill_1Under"), 20, 300),
-                                         {0, 120, 0});
+                                         {0, 90, 0});
     // The chosen spell's info and what it gives back, each shown only while a spell is chosen.
     GameObject* spellInfo = Hidden(Build::Child(extract, "obj_SpellInfo"));
     p->obj_SpellInfo = spellInfo;
-    p->label_ExtractionSpellName = Build::At(Build::Label(spellInfo, "label_ExtractionSpellName", "", 18), {0, 100, 0});
-    // The chosen spell's level under its name, its kind and its symbol on either side below.
-    p->label_ExtractionSpellLevel = Build::At(Build::Label(spellInfo, "label_ExtractionSpellLevel", "", 16), {0, 76, 0});
-    p->label_ExtractionSpellType = Build::At(Build::Label(spellInfo, "label_ExtractionSpellType", "", 16), {-160, 40, 0});
-    p->label_ExtractionSpellSymbol = Build::At(Build::Label(spellInfo, "label_ExtractionSpellSymbol", "", 16), {160, 40, 0});
+    // Right of the large card: the name on its rarity plate with the engrave badge before it, the
+    // level under it, then the kind and the symbol, each after its mark.
+    p->obj_Rarity = Build::At(Build::Child(spellInfo, "obj_Rarity")->transform(), {160, 230, 0})->gameObject();
+    for (const char* r : {"Rarity_Normal", "Rarity_Rare", "Rarity_Hero", "Rarity_Legend", "Rarity_Monster", "Rarity_Event"})
+        Hidden(Build::Sprite(p->obj_Rarity.get(), r, std::string("Frame_Name_") + (r + 7), 200, 36, 3)->gameObject());
+    p->label_ExtractionSpellName = Build::At(Build::Label(spellInfo, "label_ExtractionSpellName", "", 18, 180), {160, 230, 0});
+    p->label_ExtractionSpellName->set_depth(5);
+    p->tex_ExtractionImprinting = Build::At(Build::Texture(spellInfo, "tex_ExtractionImprinting", 32, 32, 5), {40, 230, 0});
+    p->label_ExtractionSpellLevel = Build::At(Build::Label(spellInfo, "label_ExtractionSpellLevel", "", 16), {160, 195, 0});
+    p->tex_ExtractionSpellType = Build::At(Build::Texture(spellInfo, "tex_ExtractionSpellType", 28, 28, 4), {60, 155, 0});
+    p->label_ExtractionSpellType = Build::At(Build::Label(spellInfo, "label_ExtractionSpellType", "", 16), {170, 155, 0});
+    p->tex_ExtractionSpellSymbol =
+        Build::At(Build::Texture(spellInfo, "tex_ExtractionSpellSymbol", 28, 28, 4), {60, 120, 0});
+    p->label_ExtractionSpellSymbol = Build::At(Build::Label(spellInfo, "label_ExtractionSpellSymbol", "", 16), {170, 120, 0});
     p->vfx_Extraction = Hidden(Build::Child(extract, "vfx_Extraction"));
     GameObject* resultInfo = Hidden(Build::Child(extract, "obj_ExtractionResultInfo"));
     p->obj_ExtractionResultInfo = resultInfo;
-    p->grid_ExtractionResult = Build::At(Build::Grid(resultInfo, "grid_ExtractionResult", 100, 110), {-150, -80, 0})
+    p->grid_ExtractionResult = Build::At(Build::Grid(resultInfo, "grid_ExtractionResult", 100, 110), {60, 20, 0})
                                    ->gameObject();
     p->tr_ExtractionSpellCardPos =
-        Build::At(Build::Child(extract, "tr_ExtractionSpellCardPos")->transform(), {0, 120, 0})->gameObject();
+        Build::At(Build::Child(extract, "tr_ExtractionSpellCardPos")->transform(), {-150, 90, 0})->gameObject();
     p->skillInfoCom = SkillInfoPressCom::Build(&root, "SkillInfoPressCom");
+    // Over the list's own panel.
+    Build::Panel(*p->skillInfoCom->gameObject(), kSpellAltarDepth + 5);
     GameObject* dis = p->pages[2].get();
     p->btn_Disassemble =
         SpellAltarButton(dis, "btn_Disassemble", "Txt_Disassemble", p, &UIAltar_Spell::OnClick_Disassemble);
     p->btn_Disassemble_Dis =
         SpellAltarButton(dis, "btn_Disassemble_Dis", "Txt_Disassemble", p, &UIAltar_Spell::OnClick_DisassembleDis);
-    p->label_DisassembleResultNum = Build::At(Build::Label(dis, "label_DisassembleResultNum", "", 18), {0, -180, 0});
+    p->label_DisassembleResultNum = Build::At(Build::Label(dis, "label_DisassembleResultNum", "", 18), {60, -180, 0});
+    Build::At(Build::Label(dis, "label_DisassembleResultCaption", qoLocalization::Get("Txt_Reward"), 18), {-60, -180, 0});
     p->vfx_Disassemble = Hidden(Build::Child(dis, "vfx_Disassemble"));
     GameObject* circle = Build::At(Build::Child(dis, "DisassembleSlots")->transform(), {0, 20, 0})->gameObject();
     for (int32_t i = 0; i < UIAltar_Spell::kDisassembleSlots; ++i) {
@@ -199,6 +243,17 @@ void UIAltar_Spell::Open(ToggleUIType toggleType) {
 
 void UIAltar_Spell::OnStartAfter() {
     IsFullScreenPopup = true;
+    const std::pair<EUtil::ItemType, int32_t> shown[] = {{EUtil::ItemType::UpgradeItem, kSpellMaterial},
+                                                         {EUtil::ItemType::Currency, static_cast<int32_t>(EUtil::CurrencyType::Gold)},
+                                                         {EUtil::ItemType::Currency, static_cast<int32_t>(EUtil::CurrencyType::Gem)}};
+    for (int i = 0; i < 3; ++i)
+        if (engine::Transform* t = transform()->Find("spr_Currency" + std::to_string(i + 1)))
+            if (auto* icon = t->gameObject()->GetComponent<engine::ui::UISprite>()) {
+                // An item the table does not draw leaves its amount alone rather than an empty frame.
+                const auto row = ExtraItemDataBase::I().GetData(shown[i].first, shown[i].second);
+                icon->set_spriteName(row ? row->spriteName : std::string());
+                icon->gameObject()->SetActive(row && !row->spriteName.empty());
+            }
     UpdateCurrency();
 }
 
@@ -302,64 +357,66 @@ bool UIAltar_Spell::MainSet() const {
 }
 
 void UIAltar_Spell::BuildList() {
-    // Detached at once, so the refilled list never shows the old cards under the new ones.
-    if (GameObject* grid = grid_List.get()) Util::UI::DestoryChildren(grid->transform());
-    int32_t i = 0;
-    for (const Spell& s : currentSkillList) {
-        UIListItem_Item_Middle* card = UIListItem_Item_Middle::Make(grid_List.get(), s);
-        if (!card) continue;
-        card->gameObject()->set_name("Spell_" + std::to_string(s->SkillID));
-        card->transform()->set_localPosition(
-            engine::Vector3(static_cast<float>(-240 + 100 * (i % 6)), static_cast<float>(220 - 130 * (i / 6)), 0));
-        ++i;
-        // A press reads the card's spell, so a refilled card never acts on an earlier one.
-        engine::Ref<UIListItem_Item_Middle> ref(card);
-        if (auto* b = card->btn_ListItem ? card->btn_ListItem->GetComponent<engine::ui::UIButton>() : nullptr) {
-            b->onClick.clear();
-            b->onClick.push_back({this, [this, ref] {
-                                      if (ref.get()) OnClick_AltarListItem(ref->skillInfo);
-                                  }});
-        }
-        if (auto* b = card->btn_Remove ? card->btn_Remove->GetComponent<engine::ui::UIButton>() : nullptr) {
-            b->onClick.clear();
-            b->onClick.push_back({this, [this, ref] {
-                                      if (ref.get()) OnClick_AltarListItemRemove(ref->skillInfo);
-                                  }});
-        }
+    UIScrollView3* list = scrollView_SpellList.get();
+    if (list) {
+        // The pool is made once; a rebuild binds its rows to the new list from the top.
+        const auto count = static_cast<int32_t>(currentSkillList.size());
+        engine::Ref<UIAltar_Spell> self(this);
+        if (list->items.empty())
+            list->Initialize(count, [self](UIScrollView3Item* row) {
+                if (UIAltar_Spell* p = self.get()) p->OnItemUpdate(row);
+            });
+        else
+            list->SetTotalSize(count);
     }
     engine::Show(obj_EmptyLabel, currentSkillList.empty());
-    UpdateScrollViewItem();
+}
+
+// A row shows the spell at its index with the current tab's marks; its presses read the spell the
+// row shows when pressed, so a recycled row never acts on an earlier one.
+void UIAltar_Spell::OnItemUpdate(UIScrollView3Item* row) {
+    if (!row || row->Index < 0 || static_cast<size_t>(row->Index) >= currentSkillList.size()) return;
+    auto* card = row->gameObject()->GetComponent<UIListItem_Item_Middle>();
+    const Spell& s = currentSkillList[static_cast<size_t>(row->Index)];
+    if (!card || !s) return;
+    card->gameObject()->set_name("Spell_" + std::to_string(s->SkillID));
+    card->InitInfo(s);
+    engine::Ref<UIListItem_Item_Middle> ref(card);
+    if (auto* b = card->btn_ListItem ? card->btn_ListItem->GetComponent<engine::ui::UIButton>() : nullptr) {
+        b->onClick.clear();
+        b->onClick.push_back({this, [this, ref] {
+                                  if (ref.get() && ref->skillInfo) OnClick_AltarListItem(ref->skillInfo);
+                              }});
+    }
+    if (auto* b = card->btn_Remove ? card->btn_Remove->GetComponent<engine::ui::UIButton>() : nullptr) {
+        b->onClick.clear();
+        b->onClick.push_back({this, [this, ref] {
+                                  if (ref.get() && ref->skillInfo) OnClick_AltarListItemRemove(ref->skillInfo);
+                              }});
+    }
+    const qoTables* t = RPro::LT();
+    const bool isMain = syntheticMainSkill && syntheticMainSkill->SkillID == s->SkillID;
+    const bool chosen = selectSkillList.Times(s->SkillID) > 0;
+    switch (toggleUIType) {
+        case ToggleUIType::Synthetic:
+            card->SetListPiece(true, isMain || chosen, ShownPieces(*s));
+            engine::Show(card->btn_Remove, MainSet() && (chosen || isMain));
+            break;
+        case ToggleUIType::Extraction:
+            card->SetListLevel(true, s->Level);
+            card->SetListGrade(true, s->Engrave);
+            card->SetEquip(t && t->ContainSlotSkill(s->SkillID));
+            engine::Show(card->btn_Remove, extractionSkill && extractionSkill->SkillID == s->SkillID);
+            break;
+        case ToggleUIType::Disassemble:
+            card->SetListPiece(true, chosen, ShownPieces(*s));
+            engine::Show(card->btn_Remove, chosen);
+            break;
+    }
 }
 
 void UIAltar_Spell::UpdateScrollViewItem() {
-    GameObject* grid = grid_List.get();
-    if (!grid) return;
-    const qoTables* t = RPro::LT();
-    engine::Transform* tr = grid->transform();
-    for (int32_t i = 0; i < tr->childCount(); ++i) {
-        auto* card = tr->GetChild(i)->gameObject()->GetComponent<UIListItem_Item_Middle>();
-        if (!card || !card->skillInfo) continue;
-        const Spell s = card->skillInfo;
-        card->InitInfo(s);
-        const bool isMain = syntheticMainSkill && syntheticMainSkill->SkillID == s->SkillID;
-        const bool chosen = selectSkillList.Times(s->SkillID) > 0;
-        switch (toggleUIType) {
-            case ToggleUIType::Synthetic:
-                card->SetListPiece(true, isMain || chosen, ShownPieces(*s));
-                engine::Show(card->btn_Remove, MainSet() && (chosen || isMain));
-                break;
-            case ToggleUIType::Extraction:
-                card->SetListLevel(true, s->Level);
-                card->SetListGrade(true, s->Engrave);
-                card->SetEquip(t && t->ContainSlotSkill(s->SkillID));
-                engine::Show(card->btn_Remove, extractionSkill && extractionSkill->SkillID == s->SkillID);
-                break;
-            case ToggleUIType::Disassemble:
-                card->SetListPiece(true, chosen, ShownPieces(*s));
-                engine::Show(card->btn_Remove, chosen);
-                break;
-        }
-    }
+    if (UIScrollView3* list = scrollView_SpellList.get()) list->UpdateItems();
 }
 
 void UIAltar_Spell::SkillInfo_Open(const Spell& skill) {
@@ -768,8 +825,18 @@ void UIAltar_Spell::UpdateExtractionUI() {
     engine::Show(obj_SpellInfo, extractionSkill != nullptr);
     engine::Show(obj_ExtractionResultInfo, extractionSkill != nullptr);
     std::string name, level, type, symbol;
+    engine::TexturePtr typeIcon, symbolIcon;
+    const SkillData* shownRow = extractionSkill ? SkillDataBase::I().FindSkillData(extractionSkill->SkillID) : nullptr;
+    if (GameObject* frame = obj_Rarity.get()) {
+        frame->SetActive(shownRow != nullptr);
+        if (shownRow) UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(frame), shownRow->Rarity);
+    }
+    if (engine::ui::UITexture* badge = tex_ExtractionImprinting.get())
+        UnitIconWidgets::SetSkillImprinting(badge->gameObject(), badge, shownRow ? extractionSkill->Engrave : 0, false);
     if (extractionSkill)
-        if (const SkillData* row = SkillDataBase::I().FindSkillData(extractionSkill->SkillID)) {
+        if (const SkillData* row = shownRow) {
+            typeIcon = SkillPanelWidgets::GetTextureSkillType(*row, true);
+            symbolIcon = SkillPanelWidgets::GetSymbolIconTexture(row->UseUnitID, false);
             name = qoLocalization::Get(row->NameID);
             level = "Lv." + std::to_string(extractionSkill->Level);
             std::string typeKey = row->TypeIconName;
@@ -782,6 +849,13 @@ void UIAltar_Spell::UpdateExtractionUI() {
     engine::ui::SetText(label_ExtractionSpellLevel, level);
     engine::ui::SetText(label_ExtractionSpellType, type);
     engine::ui::SetText(label_ExtractionSpellSymbol, symbol);
+    // A mark without a picture is hidden rather than drawn as an empty square.
+    for (auto [tex, icon] : {std::pair{tex_ExtractionSpellType.get(), typeIcon},
+                             std::pair{tex_ExtractionSpellSymbol.get(), symbolIcon}})
+        if (tex) {
+            tex->mainTexture = icon;
+            tex->gameObject()->SetActive(icon != nullptr);
+        }
     // What the spell gives back: its pieces, then the table's items.
     if (GameObject* grid = grid_ExtractionResult.get()) {
         for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)

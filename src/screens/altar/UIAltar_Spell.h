@@ -19,6 +19,7 @@
 
 namespace engine::ui {
 class UILabel;
+class UITexture;
 }
 namespace qoDB {
 class InGameReward;
@@ -29,6 +30,8 @@ class AltarCircleSpellComponent;
 class SkillInfoPressCom;
 class UIListItem_Item_Middle;
 class UIListItem_SkillCard_L;
+class UIScrollView3;
+class UIScrollView3Item;
 
 class UIAltar_Spell : public UIPopupBase<UIAltar_Spell> {
 public:
@@ -62,6 +65,11 @@ public:
     bool isSkillInfoOpen = false;
     engine::Ref<engine::GameObject> grid_ExtractionResult, tr_ExtractionSpellCardPos, obj_SpellInfo, obj_ExtractionResultInfo;
     engine::Ref<UIListItem_SkillCard_L> listitem_ExtractionSkillCard;
+    // The chosen spell's engrave badge, symbol and kind marks, and its rarity frame.
+    engine::Ref<engine::ui::UITexture> tex_ExtractionImprinting, tex_ExtractionSpellSymbol, tex_ExtractionSpellType;
+    engine::Ref<engine::GameObject> obj_Rarity;
+    // The one recycling list of every tab; its rows are the cards under grid_List.
+    engine::Ref<UIScrollView3> scrollView_SpellList;
     float circleEffetFirst = 0.3f, circleEffetSecond = 0.3f, circleEffetEndWait = 0.3f,
           circleEffetEndWait_Synthetic = 0.3f;
     static constexpr int32_t kSyntheticSlots = 5;
@@ -160,6 +168,7 @@ private:
     void SortList();
     void BuildList();
     void UpdateScrollViewItem();
+    void OnItemUpdate(UIScrollView3Item* row);
     void Ask(const char* key, std::function<void()> yes);
     engine::Routine Present(engine::Ref<engine::GameObject> vfx, float first, float second, Rewards rewards);
 };

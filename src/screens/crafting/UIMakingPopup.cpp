@@ -189,13 +189,19 @@ void CraftBuildPopup(GameObject& root) {
                   {230, 170, 0})
             ->gameObject());
     p->obj_EquipSetEffect = LobbyUi::Hidden(Build::At(Build::Child(p->obj_RightLine.get(), "obj_EquipSetEffect"), {0, 120, 0}));
+    // The unit's small icon in its frame.
+    p->spr_EquipSetFrame = Build::At(Build::Sprite(p->obj_EquipSetEffect.get(), "spr_EquipSetFrame", "Frame_Item_Normal", 48, 48, 3), {-150, 0, 0});
     p->tex_EquipSetUnitIcon = Build::At(Build::Texture(p->obj_EquipSetEffect.get(), "tex_EquipSetUnitIcon", 40, 40, 2), {-150, 0, 0});
     p->label_EquipSet = Build::At(Build::Label(p->obj_EquipSetEffect.get(), "label_EquipSet", "", 16, 280), {20, 0, 0});
     p->obj_NormalDesc = LobbyUi::Hidden(Build::At(Build::Child(p->obj_RightLine.get(), "obj_NormalDesc"), {0, 120, 0}));
     p->label_NormalDesc = Build::Label(p->obj_NormalDesc.get(), "label_NormalDesc", "", 16, 480);
+    // The equipment categories' material area: a line of four materials, any more scrolled to.
+    p->obj_MaterialItem = Build::At(Build::Child(p->obj_RightLine.get(), "obj_MaterialItem"), {0, 20, 0});
+    auto* materials = Build::ScrollView(p->obj_MaterialItem.get(), "sv_MaterialList", static_cast<int32_t>(4 * kCraftMaterialCellWidth) + 20,
+                                        static_cast<int32_t>(kCraftMaterialCellHeight), engine::ui::UIScrollView::Movement::Vertical, 612);
+    p->sv_MaterialList = materials;
     p->grid_MaterialList =
-        Build::At(Build::Grid(p->obj_RightLine.get(), "grid_MaterialList", kCraftMaterialCellWidth, kCraftMaterialCellHeight, 4),
-                  {-195, 20, 0})
+        Build::At(Build::Grid(materials, "grid_MaterialList", kCraftMaterialCellWidth, kCraftMaterialCellHeight, 4), {-195, 0, 0})
             ->gameObject();
     p->label_NoneMaterial = LobbyUi::Hidden(Build::At(Build::Label(root, "label_NoneMaterial", qoLocalization::Get("Txt_manufacture_notice_none")), {300, 100, 0})->gameObject())->GetComponent<engine::ui::UILabel>();
     p->btn_Minus = Build::At(Build::Button(p->obj_RightLine.get(), "btn_Minus", "-", p, &UIMakingPopup::OnClick_CountMinus, 50, 50), {-100, -120, 0})->gameObject();
@@ -546,7 +552,7 @@ void UIMakingPopup::SelectItem(const InfoPtr& info) {
     for (const auto& r : _makeItemList)
         if (UIListItem_MakeItemList* row = r.get()) row->SetSelect(row->Data() == info);
     const bool etc = info->Data.Category == Cat::Etc || info->Data.Category == Cat::Event;
-    Show(grid_MaterialList.get(), !etc);
+    Show(obj_MaterialItem.get(), !etc);
     if (engine::Transform* make = obj_RightLine ? obj_RightLine->transform()->Find("btn_Make") : nullptr)
         Show(make->gameObject(), !etc);
     Show(obj_MaterialEtc.get(), etc);
@@ -559,6 +565,7 @@ void UIMakingPopup::SelectItem(const InfoPtr& info) {
             UIListItem_MakeMyList::Make(grid, info->MaterialDatas[i], "ListItem_MakeMyList " + std::to_string(i + 1)));
     if (grid)
         if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    if (engine::ui::UIScrollView* sv = sv_MaterialList.get(); sv && !etc) sv->ResetPosition();
     if (etc) SetEtcCaptions(info->Data, info->Count);
     SetItemUI(*info);
     SetAutoMaterialEquipList();

@@ -37,6 +37,8 @@ class UIScrollView3;
 class UIScrollView3Item;
 namespace engine::ui {
 class UITexture;
+class UISprite;
+class UIScrollView;
 }
 
 // A recipe of the crafting list: its result's detail block with the exclusive, makeable or
@@ -97,6 +99,10 @@ public:
     engine::Ref<ItemUIComponent> itemUIComponent;
     engine::Ref<engine::GameObject> obj_ExclusiveItem, obj_EventItem, obj_MakeActive, obj_EquipSetEffect, obj_NormalDesc;
     engine::Ref<engine::ui::UITexture> tex_EquipSetUnitIcon;
+    engine::Ref<engine::ui::UISprite> spr_EquipSetFrame;
+    // The equipment categories' material area and its scroll view (the rows in grid_MaterialList).
+    engine::Ref<engine::GameObject> obj_MaterialItem;
+    engine::Ref<engine::ui::UIScrollView> sv_MaterialList;
     engine::Ref<engine::ui::UILabel> label_EquipSet, label_NormalDesc;
     std::vector<engine::Ref<UIListItem_MakeItemList>> _makeItemList;
     std::vector<engine::Ref<UIListItem_MakeMyList>> _makeMyList;

@@ -255,7 +255,24 @@ void WorkshopBuild(GameObject& root) {
     GameObject* c = (p->obj_Compose = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_Compose"), {-350, 0, 0}))).get();
     p->tr_ComposeItem_Pos = Build::At(Build::Child(c, "tr_ComposeItem_Pos"), {-100, 180, 0});
     p->tr_ComposeResultItem_Pos = Build::At(Build::Child(c, "tr_ComposeResultItem_Pos"), {100, 180, 0});
-    p->grid_ComposeMaterial = Build::At(Build::Grid(c, "grid_ComposeMaterial", 80, 80, 5), {-160, 80, 0})->gameObject();
+    // Until a target is chosen its slot asks for one.
+    p->obj_ComposeItem_Effect = Build::At(Build::Child(c, "obj_ComposeItem_Effect"), {-100, 180, 0});
+    Build::Sprite(p->obj_ComposeItem_Effect.get(), "spr_EmptySlot", "Frame_Item_Normal", 80, 80, 1);
+    Build::At(Build::Label(p->obj_ComposeItem_Effect.get(), "label_ComposeItemHint",
+                           qoLocalization::Get("Txt_Choice_Equipment"), 14, 150),
+              {0, -55, 0});
+    // The chosen materials: one line of icons, scrolled sideways.
+    auto* msv = Build::At(Build::ScrollView(c, "sv_ComposeMaterial", 400, 84, engine::ui::UIScrollView::Movement::Horizontal, 501),
+                          {0, 70, 0});
+    auto* mgrid = Build::At(Build::Grid(msv, "grid_ComposeMaterial", 80, 80), {-160, 0, 0});
+    p->grid_ComposeMaterial = mgrid->gameObject();
+    auto* mlist = msv->gameObject()->AddComponent<UIScrollView3>();
+    mlist->grid = mgrid;
+    mlist->ItemSize = engine::Vector2(80, 80);
+    p->sv_ComposeMaterial = mlist;
+    p->obj_EmptyComposeMaterialLabel_2 = LobbyUi::Hidden(
+        Build::At(Build::Label(c, "obj_EmptyComposeMaterialLabel_2", qoLocalization::Get("Txt_Compose_Material_Empty"), 16, 360),
+                  {0, 70, 0})->gameObject());
     p->obj_ComposeMatLock = Build::Child(c, "obj_ComposeMatLock");
     p->label_CurrentComposeGold = Build::At(Build::Label(c, "label_CurrentComposeGold"), {-100, -20, 0});
     p->label_CurrentComposeStone = Build::At(Build::Label(c, "label_CurrentComposeStone"), {100, -20, 0});
@@ -1328,6 +1345,7 @@ void UIEquipment::InitComposeUI(EquipPtr selectItem, bool changeSubToggle) {
     selectComposeItem.reset();
     WorkshopClear(tr_ComposeItem_Pos.get());
     WorkshopClear(tr_ComposeResultItem_Pos.get());
+    Show(obj_ComposeItem_Effect.get(), !selectItem);
     composeEquipList.clear();
     SetText(label_CurrentComposeGold.get(), CFunc::T(WorkshopGold(), true));
     SetText(label_CurrentComposeStone.get(), CFunc::T(WorkshopItemCount(kComposeStone), true));
@@ -1366,13 +1384,37 @@ void UIEquipment::SetComposeNeedMat() {
     SetComposeMaterialScrollView();
 }
 
+// The list keeps its pool of rows; a refill binds them to the materials from the first one.
 void UIEquipment::SetComposeMaterialScrollView() {
-    GameObject* grid = grid_ComposeMaterial.get();
-    WorkshopClear(grid);
-    for (size_t i = 0; grid && i < composeEquipList.size(); ++i)
-        PlaceIcon(grid, composeEquipList[i], false, &UIEquipment::OnClick_ComposeMaterialRemove);
-    if (grid)
-        if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    Show(obj_EmptyComposeMaterialLabel_2.get(), selectComposeItem && composeEquipList.empty());
+    UIScrollView3* list = sv_ComposeMaterial.get();
+    if (!list) return;
+    const auto count = static_cast<int32_t>(composeEquipList.size());
+    if (list->RowTemplate.empty()) {
+        list->SetPrefab("listitem", "ListItem_Item");
+        engine::Ref<UIEquipment> self(this);
+        list->Initialize(count, [self](UIScrollView3Item* row) {
+            if (UIEquipment* w = self.get()) w->ComposeMaterialOnItemUpdate(row);
+        });
+    } else {
+        list->SetTotalSize(count);
+    }
+}
+
+// A chosen material: its icon without its own press, removable.
+void UIEquipment::ComposeMaterialOnItemUpdate(UIScrollView3Item* item) {
+    if (!item || item->Index < 0 || static_cast<size_t>(item->Index) >= composeEquipList.size()) return;
+    auto* icon = item->gameObject()->GetComponentInChildren<UIListItem_Item>(true);
+    if (!icon) return;
+    icon->InitInfo(composeEquipList[static_cast<size_t>(item->Index)], false, nullptr, false, false);
+    if (icon->enterBtn) icon->enterBtn->onClick.clear();
+    icon->SetRemoveBtnActive(true);
+    engine::Ref<UIEquipment> self(this);
+    engine::Ref<UIListItem_Item> pressed(icon);
+    icon->SetRemoveBtnEvent([self, pressed] {
+        UIEquipment* w = self.get();
+        if (UIListItem_Item* i = pressed.get(); w && i) w->OnClick_ComposeMaterialRemove(i);
+    });
 }
 
 // Filled into the list the caller sorts.

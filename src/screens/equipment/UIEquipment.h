@@ -90,6 +90,10 @@ public:
     engine::Ref<engine::ui::UILabel> label_SmeltCurrentGem, label_SmeltNeedGem;
     engine::Ref<engine::GameObject> tr_ComposeItem_Pos, tr_ComposeResultItem_Pos, grid_ComposeMaterial, btn_Compose,
         btn_ComposeDis, btn_ComposeAllRegister, btn_ComposeAllRegisterDis, obj_ComposeMatLock;
+    // The empty target slot's hint, and the text shown while a target has no material chosen.
+    engine::Ref<engine::GameObject> obj_ComposeItem_Effect, obj_EmptyComposeMaterialLabel_2;
+    // The chosen materials as a recycling list (its rows under grid_ComposeMaterial).
+    engine::Ref<UIScrollView3> sv_ComposeMaterial;
     engine::Ref<engine::ui::UILabel> label_CurrentComposeGold, label_CurrentComposeStone, label_NeedComposeGold,
         label_NeedComposeStone;
 
@@ -144,6 +148,7 @@ public:
     void MaterialClickEvent(const EquipPtr& item);
     void OnClick_MaterialList(engine::GameObject* pressed);
     void OnMaterialUpdate(UIScrollView3Item* item);
+    void ComposeMaterialOnItemUpdate(UIScrollView3Item* item);
     void RecvUpgradePacket(EquipPtr recvItem, int32_t successType);
     void RecvBreakPacket(std::string desc);
     void OnClick_Exit();

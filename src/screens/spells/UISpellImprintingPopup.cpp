@@ -9,6 +9,7 @@
 #include "enums/UiEnums.h"
 #include "data/SkillCommonData.h"
 #include "data/qoLocalization.h"
+#include "ui/widgets/UITweenRefresh.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/NamedCalls.h"
@@ -147,7 +148,13 @@ void BuildSpellCollection(GameObject& root) {
         p->symbolTabLocks[i] = Hidden(lock->gameObject());
     }
     p->label_SkillCount = Build::At(Build::Label(left, "label_SkillCount", "", 18), {-300, 250, 0});
-    p->grid_SpellLeft = At(Build::Child(left, "grid_SpellLeft"), {-350, 0, 0});
+    // The symbol's spells, one row each under the count, scrolled when they run past the screen.
+    p->obj_SpellList = Build::Child(root, "obj_SpellList");
+    auto* list = Build::At(Build::ScrollView(p->obj_SpellList.get(), "scrollView_SpellLeft", 380, 540,
+                                             engine::ui::UIScrollView::Movement::Vertical, kSpellCollectionDepth + 1),
+                           {-350, -40, 0});
+    p->scrollView_SpellLeft = list;
+    p->grid_SpellLeft = At(Build::Child(list->gameObject(), "grid_SpellLeft"), {0, 40, 0});
     // Through the list from the large card.
     p->label_CurrentGold = Build::At(Build::Label(root, "label_CurrentGold", "", 18), {300, 330, 0});
     p->label_CurrentSkillReinforce = Build::At(Build::Label(root, "label_CurrentSkillReinforce", "", 18), {450, 330, 0});
@@ -318,6 +325,13 @@ SkillInfoSkillLevelupCom* SkillInfoSkillLevelupCom::BuildPane(GameObject& pane) 
         Hidden(Build::At(Build::Sprite(com->btn_Levelup.get(), "obj_LevelUpArrow", "Icon_Arrow_Up", 20, 24, 4), {70, 20, 0})
                    ->gameObject());
     com->btn_Levelup_Dis = Build::Button(com->tr_BtnLvUp.get(), "btn_Levelup_Dis", "Level up", 160, 60)->gameObject();
+    // The hint balloon under the button: it tells of the hold and hides itself after its lifetime.
+    auto* balloon = Build::At(Build::Sprite(com->tr_BtnLvUp.get(), "btn_LevelUp_Balloon", "balloon", 300, 44, 10), {0, -60, 0});
+    auto* hint = Build::Label(balloon->gameObject(), "label_Hint", qoLocalization::Get("Txt_LevelUp_Hold_Hint"), 14, 280);
+    hint->set_depth(11);
+    hint->set_color(engine::Color(0.18f, 0.16f, 0.15f, 1));  // dark on the light balloon
+    balloon->gameObject()->AddComponent<UIFade>();
+    com->btn_LevelUp_Balloon = Hidden(balloon->gameObject());
     Build::At(Build::Button(pane, "btn_Close", "X", com, &SkillInfoSkillLevelupCom::OnClick_Exit, 50, 50, 3), {250, 250, 0});
     com->tooltips.Build(pane, {-250, 170, 0});
     return com;
@@ -392,6 +406,8 @@ void SkillInfoSkillLevelupCom::SetSkillUI(int32_t uiLv, bool isFake) {
 
 void SkillInfoSkillLevelupCom::OnClick_LevelUp() {
     if (hold.IsPress() || !skillInfo) return;
+    if (GameObject* b = btn_LevelUp_Balloon.get())
+        if (auto* fade = b->GetComponent<UIFade>()) fade->Init("");
     const SkillData* row = SkillDataBase::I().FindSkillData(skillInfo->SkillID);
     const auto engrave = row ? SkillDataBase::I().GetSkillEngraveData(skillInfo->Engrave, row->Rarity) : std::nullopt;
     const int32_t maxLv = engrave ? engrave->maxLv : -1;
@@ -764,8 +780,8 @@ void UISpellImprintingPopup::OnClick_Wlid_Dis() { ContentLocks::ShowContentsLock
 void UISpellImprintingPopup::InitMainUI() {
     SetSpellSetting();
     const bool spell = uitype == SpellUIType::Spell;
-    if (GameObject* left = grid_SpellLeft ? grid_SpellLeft->transform()->parent()->gameObject() : nullptr)
-        left->SetActive(spell);
+    if (engine::Transform* left = transform()->Find("obj_Left_Spell")) left->gameObject()->SetActive(spell);
+    engine::Show(obj_SpellList, spell);
     engine::Show(obj_Left_Imprinting, !spell);
     engine::Show(obj_Imprinting, !spell);
     // The level-up effect belongs to the spell view: it does not play on over the engrave view.
@@ -816,6 +832,7 @@ void UISpellImprintingPopup::SetSpellListScrollView() {
         row->transform()->set_localPosition(engine::Vector3(0, static_cast<float>(170 - 115 * i), 0));
         ++i;
     }
+    if (engine::ui::UIScrollView* list = scrollView_SpellLeft.get()) list->ResetPosition();
 }
 
 UIListItem_SpellList* UISpellImprintingPopup::GetSpellListItem(int32_t skillId) const {

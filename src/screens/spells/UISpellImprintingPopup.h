@@ -24,6 +24,7 @@ namespace engine::ui {
 class UILabel;
 class UISprite;
 class UITexture;
+class UIScrollView;
 }
 namespace qoDB {
 class Skill;
@@ -54,7 +55,7 @@ private:
 
 class SkillInfoSkillLevelupCom : public engine::MonoBehaviour {
 public:
-    engine::Ref<engine::GameObject> btn_Levelup, btn_Levelup_Dis, obj_RequireMent, obj_LevelUpArrow;
+    engine::Ref<engine::GameObject> btn_Levelup, btn_Levelup_Dis, obj_RequireMent, obj_LevelUpArrow, btn_LevelUp_Balloon;
     // Tutorial targets: the level-up button's anchor and the level-up stat area.
     engine::Ref<engine::GameObject> tr_BtnLvUp, tr_LevelupStat;
     engine::Ref<engine::ui::UILabel> label_CurTurnLevel, label_NextTurnLevel, label_CurRealLevel, label_NextRealLevel,
@@ -132,6 +133,9 @@ public:
     static constexpr UIPopupAttribute Attribute{"popup", "UISpellImprintingPopup"};
     enum class SpellUIType : int32_t { Spell = 0, Imprinting = 1 };
 
+    // The collection view's list pane and its scroll view (the rows in grid_SpellLeft).
+    engine::Ref<engine::GameObject> obj_SpellList;
+    engine::Ref<engine::ui::UIScrollView> scrollView_SpellLeft;
     engine::Ref<engine::GameObject> grid_SpellLeft, obj_SpellInfo, btn_Get, btn_Get_Dis, btn_PieceChange, btn_SpellLevelUp,
         btn_Imprinting, obj_Imprinting, obj_Left_Imprinting, btn_LeftArrow, btn_RightArrow, symbolTabs[5], obj_VfxPos;
     engine::Ref<engine::ui::UILabel> label_SkillCount, label_SpellCurrentLevel, label_SpellPiece, label_CurrentGold,

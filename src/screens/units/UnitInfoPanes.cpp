@@ -11,6 +11,7 @@
 #include "data/SkillCommonData.h"
 #include "data/SkillDataBase.h"
 #include "data/qoLocalization.h"
+#include "ui/widgets/UITweenRefresh.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/NamedCalls.h"
@@ -262,6 +263,8 @@ void UnitInfoLevelUpComponent::OnClick_LevelUp() {
         return;
     }
     Debug::Log("OnClick_LevelUp", DLogType::Log);
+    if (GameObject* b = btn_LevelUp_Balloon.get())
+        if (auto* fade = b->GetComponent<UIFade>()) fade->Init("");
     if (!unitInfo || !unitMetaData) return;
     const int32_t level = unitInfo->SyncLevel();
     if (level >= limitLv) return;
@@ -613,6 +616,18 @@ UnitInfoElevateComponent::ElevateComStat ElevateColumn(GameObject* parent, const
 }
 }  // namespace
 
+// The hint balloon of the level-up button: it tells of the hold and hides itself after its
+// lifetime (its caption is its own: the fade starts it with no text of its own).
+GameObject* LevelUpBalloon(GameObject* parent, engine::Vector3 at) {
+    auto* b = Build::At(Build::Sprite(parent, "btn_LevelUp_Balloon", "balloon", 260, 44, 10), at);
+    auto* hint = Build::Label(b->gameObject(), "label_Hint", qoLocalization::Get("Txt_LevelUp_Hold_Hint"), 14, 240);
+    hint->set_depth(11);
+    hint->set_color(engine::Color(0.18f, 0.16f, 0.15f, 1));  // dark on the light balloon
+    b->gameObject()->AddComponent<UIFade>();
+    b->gameObject()->SetActive(false);
+    return b->gameObject();
+}
+
 UnitInfoLevelUpComponent* LevelUpPane(GameObject* parent) {
     GameObject* go = LobbyUi::Hidden(Build::Child(parent, "UnitInfoLevelUpCom"));
     go->transform()->set_localPosition({250, -20, 0});
@@ -622,6 +637,13 @@ UnitInfoLevelUpComponent* LevelUpPane(GameObject* parent) {
     pane->NextStat = LvColumn(pane->obj_Stat.get(), "NextStat", 80);
     pane->obj_StatMax = Build::Child(go, "obj_StatMax");
     pane->MaxStat = LvColumn(pane->obj_StatMax.get(), "MaxStat", 0);
+    // Each row's caption before its figures, in both looks.
+    for (GameObject* stat : {pane->obj_Stat.get(), pane->obj_StatMax.get()})
+        for (auto [name, key, y] : {std::tuple{"label_BattlePowerCaption", "Txt_BattlePower", 40.0f},
+                                    std::tuple{"label_LevelCaption", "Txt_Level", 20.0f},
+                                    std::tuple{"label_APCaption", "Txt_Stat_AP", 0.0f},
+                                    std::tuple{"label_HPCaption", "Txt_Stat_HP", -20.0f}})
+            Build::At(Build::Label(stat, name, qoLocalization::Get(key), 14), {-170, y, 0});
     pane->obj_LevelLimit = Build::At(Build::Label(go, "obj_LevelLimit", "Level cap", 14), {0, 70, 0})->gameObject();
     pane->obj_GradeLimit = Build::At(Build::Child(go, "obj_GradeLimit")->transform(), {0, 90, 0})->gameObject();
     pane->spr_LimitNeedGrade = Build::Sprite(pane->obj_GradeLimit.get(), "spr_LimitNeedGrade", "", 60, 12, 6);
@@ -637,6 +659,17 @@ UnitInfoLevelUpComponent* LevelUpPane(GameObject* parent) {
         Build::Label(pane->obj_Material_3.get(), "label_NeedUnitReinforce_3", "", 14);
     pane->label_NeedMysteryPowder_3 =
         Build::At(Build::Label(pane->obj_Material_3.get(), "label_NeedMysteryPowder_3", "", 14), {80, 0, 0});
+    // Each cost after the picture of what it is paid in.
+    // (A material the item table does not draw keeps its amount alone.)
+    const auto reinforceRow = ExtraItemDataBase::I().GetData(EUtil::ItemType::UpgradeItem, 7100001);
+    const std::string reinforce = reinforceRow ? reinforceRow->spriteName : std::string();
+    for (auto [parent, name, sprite, x] :
+         {std::tuple{pane->obj_Material_2.get(), "spr_Gold_2", std::string("Icon_Gold"), -100.0f},
+          std::tuple{pane->obj_Material_2.get(), "spr_UnitReinforce_2", reinforce, 25.0f},
+          std::tuple{pane->obj_Material_3.get(), "spr_Gold_3", std::string("Icon_Gold"), -120.0f},
+          std::tuple{pane->obj_Material_3.get(), "spr_UnitReinforce_3", reinforce, -38.0f},
+          std::tuple{pane->obj_Material_3.get(), "spr_MysteryPowder_3", std::string(), 45.0f}})
+        if (!sprite.empty()) Build::At(Build::Sprite(parent, name, sprite, 22, 22, 4), {x, 0, 0});
     pane->btn_LevelUp =
         Build::At(Build::Button(go, "btn_LevelUp", "Level up", pane, &UnitInfoLevelUpComponent::OnClick_LevelUp), {0, -100, 0})
             ->gameObject();
@@ -656,6 +689,7 @@ UnitInfoLevelUpComponent* LevelUpPane(GameObject* parent) {
     pane->btn_LevelUp_Dis = Build::At(Build::Button(go, "btn_LevelUp_Dis", "Level up", pane,
                                                     &UnitInfoLevelUpComponent::OnClick_LevelUp_Dis),
                                       {0, -100, 0})->gameObject();
+    pane->btn_LevelUp_Balloon = LevelUpBalloon(go, {-20, 115, 0});  // over the figures, clear of the close
     pane->btn_PowderAchieve = Build::At(Build::Button(go, "btn_PowderAchieve", "?", pane,
                                                       &UnitInfoLevelUpComponent::OnClick_Achieve, 40, 40),
                                         {130, -50, 0})->gameObject();

@@ -38,7 +38,8 @@ public:
     };
     LvComStat CurrentStat, NextStat, MaxStat;
     engine::Ref<engine::GameObject> obj_Stat, obj_StatMax, obj_LevelLimit, obj_GradeLimit, obj_KnightsBondLimit,
-        obj_Material_2, obj_Material_3, btn_LevelUp, btn_LevelUp_Dis, btn_PowderAchieve, obj_LevelUpNotice;
+        obj_Material_2, obj_Material_3, btn_LevelUp, btn_LevelUp_Dis, btn_PowderAchieve, obj_LevelUpNotice,
+        btn_LevelUp_Balloon;
     engine::Ref<engine::ui::UISprite> spr_LimitNeedGrade;
     engine::Ref<engine::ui::UILabel> label_NeedGold_2, label_NeedUnitReinforce_2, label_NeedGold_3,
         label_NeedUnitReinforce_3, label_NeedMysteryPowder_3;

@@ -4,7 +4,8 @@
 // ("lobby:skillConvert", "lobby:skillCombineRe", "lobby:skillExtract"). Every request is checked
 // key by key against what the player holds; a malformed one is refused with a non-zero "res".
 // The login gives the player what the altars work on: 59 pieces of the owned unit 1002 and the
-// spell 200501 (level 1, 65 pieces: a synthesis of two copies, then a disassembled copy).
+// spell 200501 (level 1, 65 pieces: a synthesis of two copies, then a disassembled copy); a
+// preset's "grownSpell" adds the spell 200601 at level 3, engraved once.
 // Switches: TOV_ALTAR_REFUSE_ONCE=EVENT:CODE answers the first EVENT with {"res": CODE} (the
 // server's own refusal, after the request was found well formed); TOV_ALTAR_REFUSE=EVENT:CODE
 // answers every one. The account preset's "storyNext" (game/presets.js) is the player's next story
@@ -98,6 +99,9 @@ module.exports = {
         user.userSkills = user.userSkills || [];
         if (!user.userSkills.some((s) => s.skillId === 200501))
             user.userSkills.push({id: 6200501, userId: 700001, skillId: 200501, level: 1, grade: 0, engrave: 0, piece: spellPieces.get(200501)});
+        // The preset's grown spell: a levelled Rare one, listed on the spell altar's extraction tab.
+        if (presets.account().grownSpell && !user.userSkills.some((s) => s.skillId === 200601))
+            user.userSkills.push({id: 6200601, userId: 700001, skillId: 200601, level: 3, grade: 0, engrave: 1, piece: 0});
     },
     replies: {
         'lobby:unitConvert': (payload, ctx) => {

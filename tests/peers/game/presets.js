@@ -28,7 +28,7 @@ const PRESETS = {
     // A player who has only just made the account.
     new: {newAccount: true},
     // A player far enough on for every content of the lobby.
-    veteran: {storyNext: 1110011, mayhemRoster: true, nospellEvent: true, raidReward: true},
+    veteran: {storyNext: 1110011, mayhemRoster: true, nospellEvent: true, raidReward: true, grownSpell: true},
     // The story one stage past the veteran's: the altar's tutorial due at the lobby.
     'altar-tutorial': {storyNext: 1110012},
     // The road's player with the stage-clear tutorial of the stage it clears (16) due again.

@@ -770,11 +770,22 @@ TEST_F(AltarScreensTest, TheSpellExtractionShowsTheChosenSpellOnALargeCardThatCa
     EXPECT_EQ(p->label_ExtractionSpellLevel->text(), "Lv.5");
     EXPECT_EQ(p->label_ExtractionSpellSymbol->text(), UnitFormulas::GetSymbolText(row->UseUnitID));
     EXPECT_EQ(p->label_ExtractionSpellType->text().find("Icon_"), std::string::npos);
+    // Its rarity plate shows the one frame of its rarity; the spell of engrave step 0 shows no badge.
+    std::vector<std::string> frames;
+    for (int32_t i = 0; i < p->obj_Rarity->transform()->childCount(); ++i)
+        if (engine::GameObject* f = p->obj_Rarity->transform()->GetChild(i)->gameObject(); f->activeSelf())
+            frames.push_back(f->name());
+    EXPECT_EQ(frames, (std::vector<std::string>{row->Rarity == EUtil::Rarity::Hero ? "Rarity_Hero" : "Rarity_Rare"}));
+    EXPECT_EQ(p->tex_ExtractionImprinting->gameObject()->activeSelf(), t->GetMySkill(301)->Engrave > 0);
     EXPECT_EQ(card->pPanel->sortingLayerName, "UIPartice");
     EXPECT_EQ(card->pPanel->sortingOrder, 94);
     engine::GameObject* button = CFunc::FindDeepChild(card->gameObject(), "btn_SkillCard");
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->GetComponent<engine::ui::UIButton>()->onClick.empty());
+    // Choosing none again takes the block away with its plate.
+    p->RemoveSelectSkill(t->GetMySkill(301), false);
+    EXPECT_FALSE(p->obj_Rarity->activeSelf());
+    EXPECT_FALSE(p->obj_SpellInfo->activeSelf());
 }
 
 TEST_F(AltarScreensTest, TheSynthesisCircleShowsTheMainUnitItsChosenMaterialsAndLockedPlaceholdersPastTheNeed) {

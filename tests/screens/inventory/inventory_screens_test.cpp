@@ -1010,8 +1010,12 @@ TEST_F(InventoryScreensTest, TheSlotIconsRemoveButtonsTakeTheirItemOutOfTheTab) 
         Item(5, 7201);
         UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Compose, target);
         ASSERT_TRUE(w);
+        // A target without materials: its slot's hint gone, the no-material text shown.
+        EXPECT_FALSE(w->obj_ComposeItem_Effect->activeSelf());
+        EXPECT_TRUE(w->obj_EmptyComposeMaterialLabel_2->activeSelf());
         w->MaterialClickEvent(w->compareItems.front());
         ASSERT_EQ(w->composeEquipList.size(), 1u);
+        EXPECT_FALSE(w->obj_EmptyComposeMaterialLabel_2->activeSelf());
         EXPECT_EQ(w->totalMatNeedCost, 8);
         ASSERT_TRUE(pressRemove(icon(w->grid_ComposeMaterial.get())));
         EXPECT_TRUE(w->composeEquipList.empty());
@@ -1019,6 +1023,9 @@ TEST_F(InventoryScreensTest, TheSlotIconsRemoveButtonsTakeTheirItemOutOfTheTab) 
         EXPECT_EQ(w->compareItems.size(), 1u);
         ASSERT_TRUE(pressRemove(icon(w->tr_ComposeItem_Pos.get())));
         EXPECT_FALSE(w->selectComposeItem);
+        // Without a target the slot asks for one again, and no material text stands.
+        EXPECT_TRUE(w->obj_ComposeItem_Effect->activeSelf());
+        EXPECT_FALSE(w->obj_EmptyComposeMaterialLabel_2->activeSelf());
         UIEquipment::SetActive(false);
     }
     t->InventoryItems->clear();
@@ -1416,7 +1423,7 @@ TEST_F(CraftingTest, TheTutorialSelectsCraftsSwitchesAndArrangesRecipes) {
     // The other category's materials and craft button stand in their own area.
     ASSERT_TRUE(p->_currentInfo);
     EXPECT_TRUE(p->obj_MaterialEtc->activeInHierarchy());
-    EXPECT_FALSE(p->grid_MaterialList->activeSelf());
+    EXPECT_FALSE(p->grid_MaterialList->activeInHierarchy());
     EXPECT_FALSE(p->obj_RightLine->transform()->Find("btn_Make")->gameObject()->activeSelf());
     EXPECT_TRUE(p->btn_Make_Etc->activeInHierarchy());
     EXPECT_FALSE(p->_currentInfo->MaterialDatas.empty());
@@ -1425,7 +1432,7 @@ TEST_F(CraftingTest, TheTutorialSelectsCraftsSwitchesAndArrangesRecipes) {
     EXPECT_EQ(p->grid_MaterialList->transform()->childCount(), 0);
     p->SelectTopToggle(EUtil::ManufactureCategory::AttackWeapon);
     EXPECT_FALSE(p->obj_MaterialEtc->activeSelf());
-    EXPECT_TRUE(p->grid_MaterialList->activeSelf());
+    EXPECT_TRUE(p->grid_MaterialList->activeInHierarchy());
     EXPECT_EQ(p->grid_MaterialList_Etc->transform()->childCount(), 0);
 }
 
