@@ -104,8 +104,12 @@ void BuildGoodsRow(GameObject& root) {
 
 void BuildHotTimePanel(GameObject& root) {
     auto* p = EventPanelFrame<UIListItem_EventPackage_Type40>(root);
-    auto* grid = Build::Grid(root, "grid_Goods", 820, kHotTimeRowHeight, 1);
-    Build::At(grid, {0, 140, 0});
+    // The goods rows scroll inside the panel's body, the first at its top.
+    auto* sv = Build::At(Build::ScrollView(root, "sv_Goods", 820, 440, engine::ui::UIScrollView::Movement::Vertical, 602),
+                         {0, -40, 0});
+    p->sv_Goods = sv;
+    auto* grid = Build::Grid(sv->gameObject(), "grid_Goods", 820, kHotTimeRowHeight, 1);
+    Build::At(grid, {0, 220 - kHotTimeRowHeight / 2.0f, 0});
     p->grid_Goods = grid->gameObject();
 }
 
@@ -441,6 +445,7 @@ void UIListItem_EventPackage_Type40::Initialize(const std::shared_ptr<qoDB::Even
     if (info && info->HotTimeDatas)
         for (const auto& row : *info->HotTimeDatas) UIListItem_EventGoods::Make(row, grid_Goods.get());
     Reposition(grid_Goods.get());
+    if (auto* sv = sv_Goods.get()) sv->ResetPosition();
 }
 
 // ---- on time --------------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/events/UIEvent.h"
 #include "screens/lobby/UILobbyEventPopupBase.h"
@@ -139,6 +140,7 @@ private:
 
 class UIListItem_EventPackage_Type40 : public UIListItem_EventPackage {
 public:
+    engine::Ref<engine::ui::UIScrollView> sv_Goods;
     engine::Ref<engine::GameObject> grid_Goods;
     void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
     using UIListItem_EventPackage::Initialize;
