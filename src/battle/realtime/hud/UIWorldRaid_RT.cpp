@@ -254,7 +254,7 @@ UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
     p->label_Narration1 = Build::At(Build::Label(p->obj_Narration.get(), "label_Narration1", "", 22), {0, -110, 0});
     p->label_Narration2 = Build::At(Build::Label(p->obj_Narration.get(), "label_Narration2", "", 22), {0, -140, 0});
     // The raid's name plate behind its title.
-    p->tex_TitleBoss = Build::At(Build::Texture(intro, "tex_TitleBoss", 520, 110, 0), {0, 45, 0});
+    p->tex_TitleBoss = Build::At(Build::Texture(intro, "tex_TitleBoss", 640, 110, 0), {0, 45, 0});
     p->label_TitleName = Build::At(Build::Label(intro, "label_TitleName", "", 30), {0, 60, 0});
     p->label_TitleName->set_depth(2);
     p->label_TitleName2 = Build::At(Build::Label(intro, "label_TitleName2", "", 20), {0, 20, 0});
