@@ -128,7 +128,7 @@ bool StageMissionShown() {
 }
 
 std::string StageMissionClaim(size_t i) {
-    return "UIEvent/tr_EventPackage/ListItem_EventPackage_Type60/grid_EventList/ListItem_CashShopEvent_" +
+    return "UIEvent/tr_EventPackage/ListItem_EventPackage_Type60/scrollView_EventList/grid_EventList/ListItem_CashShopEvent_" +
            std::to_string(i) + "/btn_Receive";
 }
 

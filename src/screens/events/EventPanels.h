@@ -66,6 +66,9 @@ private:
 class EventMissionPanel : public UIListItem_EventPackage {
 public:
     engine::Ref<engine::GameObject> grid_EventList;
+    // The list the rows scroll in, clipped to the panel's body (the stage panel's); without one
+    // the rows past the body are hidden.
+    engine::Ref<engine::ui::UIScrollView> scrollView_EventList;
     int32_t EventID = 0;
 
     const std::vector<engine::Ref<UIListItem_CashShopEvent>>& Rows() const { return rows_; }
