@@ -360,7 +360,6 @@ HeadlessScript::Script EventRoadScript() {
     }));
     // What the player sees, said once, just before the touch.
     s.beforeClick = [](const std::string& r) {
-        if (r == "events: the hot-time event") EventRoad().hotTimeTouched = true;
         if (r == "events: close" && HotTimePanelShown()) {
             UIListItem_EventPackage_Type40* hot = HotTimePanel();
             Say("event-road: the hot-time panel lists " +
@@ -397,8 +396,11 @@ HeadlessScript::Script EventRoadScript() {
                 (p && p->label_RewardRemainTime ? p->label_RewardRemainTime->text() : std::string("-")) +
                 ", pointer at slot " + std::to_string(p ? p->LatestSlot() : -1));
         }
-        if (r == "events: close") {
-            EventRoad().step = 5;
+        if (r == "events: close") EventRoad().step = 5;
+        // The monthly panel is read as the road leaves it: for the hot-time panel, or the lobby.
+        const bool leavesMonthly = r == "events: the hot-time event" || (r == "events: close" && !EventRoad().hotTimeTouched);
+        if (r == "events: the hot-time event") EventRoad().hotTimeTouched = true;
+        if (leavesMonthly) {
             UIListItem_EventPackage_Type20* p = MonthlyPanel();
             if (!p || EventRoad().noMonthly) return;
             int32_t collected = 0, today = 0;

@@ -46,6 +46,8 @@ TEST(EventRoadTest, TheEventsScreenClaimsMissionsHandlesAClosedEventAndLeadsToTh
           "event-road: special-time reward 1 received, the panel redrawn",
           // The monthly board's 28-day panel: the day reached collected, no today mark off the lobby.
           "event-road: attendance panel \"Monthly attendance\", day 1 reached, 1 day(s) collected, 0 marked today, day 1 \"Gold x105\"",
+          // The hot-time event's panel with its two goods rows in their list.
+          "script event-road: events: the hot-time event", "event-road: the hot-time panel lists 2 goods rows",
           "script event-road: hot time: close", "script event-road: back in the lobby after the events screen"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     // The event not unlocked yet (906) and the arena events never reach the list: six events, the

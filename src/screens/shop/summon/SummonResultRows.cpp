@@ -102,7 +102,7 @@ namespace {
 UIUpgradeComponent* UpgradeGauge(GameObject& root) {
     UIUpgradeComponent* gauge = UIUpgradeComponent::Make(root);
     gauge->gameObject()->set_name("com_Upgrade");
-    gauge->transform()->set_localPosition({0, -86, 0});
+    gauge->transform()->set_localPosition({0, -92, 0});
     return gauge;
 }
 }  // namespace
@@ -126,7 +126,7 @@ UIListItem_Spell_Summon* UIListItem_Spell_Summon::Make(const qoDB::GachaItemInfo
     row->label_SkillName = Build::At(Build::Label(root, "label_SkillName", "", 18, 140), {0, -70, 0});
     row->label_Skill_aPoint = Build::At(Build::Label(root, "label_Skill_aPoint", "", 18, 40), {-45, -40, 0});
     row->lbl_Level = Build::At(Build::Label(root, "lbl_Level", "", 16, 60), {45, -40, 0});
-    row->lbl_Num = Build::At(Build::Label(root, "lbl_Num", "", 16, 60), {0, -106, 0});
+    row->lbl_Num = Build::At(Build::Label(root, "lbl_Num", "", 16, 60), {0, -112, 0});
     row->com_Upgrade = UpgradeGauge(*root);
     // The cost and level sit on the icon's lower corners: drawn above it.
     row->label_Skill_aPoint->set_depth(4);
@@ -163,7 +163,7 @@ UIListItem_Spell_Summon_Piece* UIListItem_Spell_Summon_Piece::Make(const qoDB::G
     GameObject* root = Build::Child(parent, "ListItem_Spell_Summon_Piece");
     auto* row = root->AddComponent<UIListItem_Spell_Summon_Piece>();
     row->label_SkillName = Build::At(Build::Label(root, "label_SkillName", "", 18, 140), {0, -70, 0});
-    row->lbl_Num = Build::At(Build::Label(root, "lbl_Num", "", 16, 60), {0, -106, 0});
+    row->lbl_Num = Build::At(Build::Label(root, "lbl_Num", "", 16, 60), {0, -112, 0});
     row->com_Upgrade = UpgradeGauge(*root);
     row->obj_New = Build::At(Build::Sprite(root, "obj_New", "new_mark", 40, 24, 4), {-50, 60, 0})->gameObject();
     row->obj_New->SetActive(false);
