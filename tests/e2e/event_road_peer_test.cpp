@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/KnownFindings.h"
 #include "support/RoadRun.h"
 
 namespace event_road_peer_test {
@@ -34,9 +35,13 @@ std::vector<std::string> Reported(const RoadRun& run, const std::string& ev, con
 }
 
 TEST(EventRoadTest, TheEventsScreenClaimsMissionsHandlesAClosedEventAndLeadsToTheHotTimePopup) {
-    RoadRun run("event-road", 200);
+    const auto shots = FreshShotsDir("event-road");
+    RoadRun run("event-road", 200, {"--screenshot", shots.string()});
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
+    // Every screen of the road reads whole.
+    EXPECT_EQ(ShotsFindings(shots), "");
+    std::filesystem::remove_all(shots);
     for (const char* step :
          {"script event-road: lobby: events", "script event-road: events: claim the first mission",
           "event-road: mission 1 received, its row redrawn", "event-road: mission 2 received",
