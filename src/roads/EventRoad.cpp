@@ -65,6 +65,8 @@ struct EventRoadState {
     int32_t secondClaim = -1;
     bool noSpecialTime = false;  // the list holds no special-time event
     bool noMonthly = false;      // ... no monthly attendance board
+    bool noHotTime = false;      // ... no hot-time event
+    bool hotTimeTouched = false;
     std::string unavailable;
 };
 EventRoadState& EventRoad() {
@@ -101,6 +103,7 @@ auto OfPanel(int32_t prefabType) {
 }
 constexpr int32_t kStageMissionPanel = 60;
 constexpr int32_t kSpecialTimePanel = 62;
+constexpr int32_t kHotTimePanel = 40;
 
 bool ClosedEvent(const qoDB::EventInfo& info) {
     return !info.Forever && info.CloseTime < EventClock::Now();
@@ -128,7 +131,7 @@ bool StageMissionShown() {
 }
 
 std::string StageMissionClaim(size_t i) {
-    return "UIEvent/tr_EventPackage/ListItem_EventPackage_Type60/grid_EventList/ListItem_CashShopEvent_" +
+    return "UIEvent/tr_EventPackage/ListItem_EventPackage_Type60/scrollView_EventList/grid_EventList/ListItem_CashShopEvent_" +
            std::to_string(i) + "/btn_Receive";
 }
 
@@ -162,6 +165,18 @@ UIListItem_EventList* MonthlyRow() {
     for (const auto& row : e->EventLists())
         if (row && row->AttInfo() && row->AttInfo()->Type == EUtil::AttendanceType::Normal) return row.get();
     return nullptr;
+}
+
+UIListItem_EventPackage_Type40* HotTimePanel() {
+    UIEvent* e = OpenEventsScreen();
+    if (!e) return nullptr;
+    auto panels = e->Panels<UIListItem_EventPackage_Type40>();
+    return panels.empty() ? nullptr : panels.front();
+}
+
+bool HotTimePanelShown() {
+    UIListItem_EventPackage_Type40* p = HotTimePanel();
+    return p && p->gameObject()->activeInHierarchy();
 }
 
 bool EventRoadQuiet() {
@@ -306,9 +321,27 @@ HeadlessScript::Script EventRoadScript() {
         Say("event-road: special-time reward 1 received, the panel redrawn");
         MonthlyRow()->OnClick_SelectAttendacne();
     }));
+    // Then the hot-time event's panel with its goods rows, when the list holds one.
+    auto monthlyShown = [] {
+        return EventRoad().noMonthly || (MonthlyPanel() && MonthlyPanel()->gameObject()->activeInHierarchy());
+    };
+    rules.push_back(touch("events: the hot-time event", [monthlyShown] {
+        const auto& run = EventRoad();
+        if (!OpenEventsScreen() || run.step != 10 || !EventRoadQuiet() || run.hotTimeTouched || !monthlyShown())
+            return std::string("-");
+        return EventRowToggle(OfPanel(kHotTimePanel));
+    }));
+    rules.push_back(rule("events: no hot-time event", [monthlyShown] {
+        const auto& run = EventRoad();
+        return OpenEventsScreen() && run.step == 10 && EventRoadQuiet() && !run.hotTimeTouched && !run.noHotTime &&
+               monthlyShown() && EventRowToggle(OfPanel(kHotTimePanel)) == "-";
+    }, [] {
+        Say("event-road: no hot-time event listed");
+        EventRoad().noHotTime = true;
+    }));
     rules.push_back(touch("events: close", [] {
         const bool ready = OpenEventsScreen() && EventRoad().step == 10 && EventRoadQuiet() &&
-                           (EventRoad().noMonthly || (MonthlyPanel() && MonthlyPanel()->gameObject()->activeInHierarchy()));
+                           (EventRoad().noHotTime || (EventRoad().hotTimeTouched && HotTimePanelShown()));
         return ready ? std::string("UIEvent/btn_Exit") : std::string("-");
     }));
     rules.push_back(rule("lobby: hot time", [] { return EventRoad().step == 5 && InLobby() && !OpenEventsScreen(); }, [] {
@@ -327,6 +360,11 @@ HeadlessScript::Script EventRoadScript() {
     }));
     // What the player sees, said once, just before the touch.
     s.beforeClick = [](const std::string& r) {
+        if (r == "events: close" && HotTimePanelShown()) {
+            UIListItem_EventPackage_Type40* hot = HotTimePanel();
+            Say("event-road: the hot-time panel lists " +
+                std::to_string(hot->grid_Goods ? hot->grid_Goods->transform()->childCount() : 0) + " goods rows");
+        }
         UIEvent* e = OpenEventsScreen();
         if (r == "events: claim the first mission") {
             EventRoad().step = 2;
@@ -358,8 +396,11 @@ HeadlessScript::Script EventRoadScript() {
                 (p && p->label_RewardRemainTime ? p->label_RewardRemainTime->text() : std::string("-")) +
                 ", pointer at slot " + std::to_string(p ? p->LatestSlot() : -1));
         }
-        if (r == "events: close") {
-            EventRoad().step = 5;
+        if (r == "events: close") EventRoad().step = 5;
+        // The monthly panel is read as the road leaves it: for the hot-time panel, or the lobby.
+        const bool leavesMonthly = r == "events: the hot-time event" || (r == "events: close" && !EventRoad().hotTimeTouched);
+        if (r == "events: the hot-time event") EventRoad().hotTimeTouched = true;
+        if (leavesMonthly) {
             UIListItem_EventPackage_Type20* p = MonthlyPanel();
             if (!p || EventRoad().noMonthly) return;
             int32_t collected = 0, today = 0;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "support/KnownFindings.h"
 #include "support/RoadRun.h"
 
 namespace collection_road_peer_test {
@@ -30,9 +31,13 @@ std::string Reports(const RoadRun& run) {
 }
 
 TEST(CollectionRoadTest, TheBattleEntryIsWonAndTheCollectionsReopenOnItCleared) {
-    RoadRun run("collection-road", 220, {"--strict"});
+    const auto shots = FreshShotsDir("collection-road");
+    RoadRun run("collection-road", 220, {"--strict", "--screenshot", shots.string()});
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
+    // Every screen of the road reads whole, the entries' kind backgrounds among them.
+    EXPECT_EQ(ShotsFindings(shots), "");
+    std::filesystem::remove_all(shots);
     EXPECT_TRUE(run.Has("collection-road: battle entry 100/2, enemy 5001")) << run.out;
     // The entry's own enemy is fought with the collection deck.
     EXPECT_TRUE(run.Has("battle start: mode 11, stage AI 5001, own units 2, enemy units 1")) << run.out;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/KnownFindings.h"
 #include "support/RoadRun.h"
 
 namespace event_road_peer_test {
@@ -34,9 +35,13 @@ std::vector<std::string> Reported(const RoadRun& run, const std::string& ev, con
 }
 
 TEST(EventRoadTest, TheEventsScreenClaimsMissionsHandlesAClosedEventAndLeadsToTheHotTimePopup) {
-    RoadRun run("event-road", 200);
+    const auto shots = FreshShotsDir("event-road");
+    RoadRun run("event-road", 200, {"--screenshot", shots.string()});
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
+    // Every screen of the road reads whole.
+    EXPECT_EQ(ShotsFindings(shots), "");
+    std::filesystem::remove_all(shots);
     for (const char* step :
          {"script event-road: lobby: events", "script event-road: events: claim the first mission",
           "event-road: mission 1 received, its row redrawn", "event-road: mission 2 received",
@@ -46,6 +51,8 @@ TEST(EventRoadTest, TheEventsScreenClaimsMissionsHandlesAClosedEventAndLeadsToTh
           "event-road: special-time reward 1 received, the panel redrawn",
           // The monthly board's 28-day panel: the day reached collected, no today mark off the lobby.
           "event-road: attendance panel \"Monthly attendance\", day 1 reached, 1 day(s) collected, 0 marked today, day 1 \"Gold x105\"",
+          // The hot-time event's panel with its two goods rows in their list.
+          "script event-road: events: the hot-time event", "event-road: the hot-time panel lists 2 goods rows",
           "script event-road: hot time: close", "script event-road: back in the lobby after the events screen"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     // The event not unlocked yet (906) and the arena events never reach the list: six events, the

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/KnownFindings.h"
 #include "support/RoadRun.h"
 
 namespace guild_war_road_peer_test {
@@ -29,7 +30,11 @@ int Refusals(const RoadRun& run) {
 }
 
 TEST(GuildWarRoadTest, AnAttackRunsFromTheWarLobbyThroughTheBattleAndBackToTheWarLobby) {
-    RoadRun run("guild-war-road", 240);
+    const auto shots = FreshShotsDir("guild-war-road");
+    RoadRun run("guild-war-road", 240, {"--screenshot", shots.string()});
+    // Every screen of the road reads whole, the rank rewards' list among them.
+    EXPECT_EQ(ShotsFindings(shots), "");
+    std::filesystem::remove_all(shots);
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
     for (const char* step :

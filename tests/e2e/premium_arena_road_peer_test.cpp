@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/RelayedBattle.h"
+#include "support/KnownFindings.h"
 #include "support/RoadRun.h"
 
 namespace premium_arena_road_peer_test {
@@ -39,7 +40,11 @@ RoadServers Relayed(std::vector<std::pair<std::string, std::string>> more = {}) 
 }  // namespace
 
 TEST(PremiumArenaRoad, TheArenaOpensFromTheHubClaimsADailyStepAndPlaysTheRelayedBattleToItsResult) {
-    RoadRun run("premium-arena-road", 300, {}, Relayed());
+    const auto shots = FreshShotsDir("premium-arena-road");
+    RoadRun run("premium-arena-road", 300, {"--screenshot", shots.string()}, Relayed());
+    // Every screen of the road reads whole, the own ranking row's card among them.
+    EXPECT_EQ(ShotsFindings(shots), "");
+    std::filesystem::remove_all(shots);
     ASSERT_TRUE(run.exitCode.has_value()) << run.out;
     EXPECT_EQ(*run.exitCode, 0) << run.out;
     EXPECT_EQ(PremiumSteps(run), (std::vector<std::string>{"premiumArena:info", "premiumArena:ranking",

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/KnownFindings.h"
 #include "support/RoadRun.h"
 
 namespace world_raid_road_peer_test {
@@ -18,7 +19,11 @@ namespace {
 const std::vector<std::string> kRaidReports = {"worldRaidStart", "rtEnd", "refused"};
 
 TEST(WorldRaidRoadTest, TheBossIsFoughtWithTheWallRaisedItsDamageReportedOnceAndTheResultLeadsToTheLobby) {
-    RoadRun run("world-raid-road", 240);
+    const auto shots = FreshShotsDir("world-raid-road");
+    RoadRun run("world-raid-road", 240, {"--screenshot", shots.string()});
+    // Every screen of the road reads whole, the intro's name plate among them.
+    EXPECT_EQ(ShotsFindings(shots), "");
+    std::filesystem::remove_all(shots);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: lobby: world raid (Btn_WorldRaid/UnLock)")) << run.out;
     // The reward table lists the ranking rows as guild season reward rows, each with its group's items.

@@ -3,6 +3,9 @@
 // '#' a comment. A road's report (layout-check.txt) is clean when every finding it holds is listed.
 #pragma once
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -71,4 +74,20 @@ inline std::string UnlistedFindings(const std::string& report, size_t* screens =
     for (const KnownFinding& k : known)
         if (!k.met) std::cout << "[ known    ] not found on this run: " << k.screen << " | " << k.part << "\n";
     return unlisted;
+}
+
+// A fresh folder for a road's pictures (--screenshot), named after the road and this process.
+inline std::filesystem::path FreshShotsDir(const std::string& road) {
+    const auto dir = std::filesystem::temp_directory_path() / ("tov-" + road + "-shots-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+// The unlisted findings of the pictures a road left in `shots`; "no layout check" when it wrote none.
+inline std::string ShotsFindings(const std::filesystem::path& shots) {
+    std::ifstream in(shots / "layout-check.txt");
+    if (!in) return "no layout check in " + shots.string();
+    std::stringstream report;
+    report << in.rdbuf();
+    return UnlistedFindings(report.str());
 }

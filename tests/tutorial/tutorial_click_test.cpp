@@ -8,6 +8,8 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/Templates.h"
+#include "screens/adventure/UIMode.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/tutorial/ClickSteps.h"
 
@@ -172,6 +174,32 @@ TEST_F(TutorialClickTest, TheInventoryUnlockShowsTheLockForAMomentThenGoesOn) {
     EXPECT_FALSE(lock->activeSelf());
     C().TutorialEnd(true);
     engine::Object::DestroyImmediate(menu);
+}
+
+// The story-button step raises the backdrop behind the adventure book and takes the book's click
+// once; the book gets its own click list back when the step ends.
+TEST_F(TutorialClickTest, TheStoryButtonStepRaisesTheBackdropAndTakesTheBooksClick) {
+    AddTemplates({{"Tuto_Story", R"({"TutorialType": 10, "steps": [
+      {"kind": "MakeStoryButtonSequence", "name": "Story"},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
+    engine::GameObject* panel = engine::Templates::Instantiate(UIMode::kTemplate, nullptr);
+    ASSERT_TRUE(panel);
+    UIMode* mode = panel->GetComponent<UIMode>();
+    ASSERT_TRUE(mode && mode->obj_StoryModeBack && mode->storyMode);
+    ASSERT_EQ(UIMode::GetInst(), mode);
+    EXPECT_FALSE(mode->obj_StoryModeBack->activeSelf()) << "hidden outside the tutorial";
+    auto* book = mode->storyMode->GetComponent<engine::ui::UIButton>();
+    ASSERT_TRUE(book);
+    const size_t own = book->onClick.size();
+
+    ASSERT_TRUE(C().TutorialStart("Tuto_Story"));
+    EXPECT_EQ(Current(), "Story");
+    EXPECT_TRUE(mode->obj_StoryModeBack->activeSelf());
+    book->OnClick();
+    EXPECT_EQ(Current(), "Hold");
+    EXPECT_EQ(book->onClick.size(), own) << "the book's own clicks are back";
+    C().TutorialEnd(true);
+    engine::Object::DestroyImmediate(panel);
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ void BuildMode(GameObject& root) {
     GameObject* books = Build::Child(root, "StoryBooks");
     // The mode buttons in a row above the bottom bar: story, side stories, arena.
     books->transform()->set_localPosition(Vector3(-380, -200, 0));
+    m->obj_StoryModeBack = ModeGo(Build::Sprite(books, "obj_StoryModeBack", "StoryMode_Back", 230, 170, 1)->gameObject());
+    m->obj_StoryModeBack->SetActive(false);
     m->storyMode =
         ModeGo(Build::Button(books, "storyMode", "Adventure", m, &UIMode::StoryMode_OnClick, 180, 120, 3)->gameObject());
     ModeFace(m->storyMode.get(), EUtil::BattleSlotMode::MainStory);

@@ -23,6 +23,8 @@ public:
     ModeGo tr_Mode, storyMode, storyModeDis, storyModeEffect, btn_SubStoryMode, btn_SubStoryModeDis,
         TrainingAlarm, StoryModeAlarmTR, SubStoryAlarmTR, ArenaAlarmTR, lobbyEvent, subStoryTicket,
         label_SubStoryTicket, storyNew, arenaButton;
+    // The backdrop the story-button tutorial raises behind the adventure book; hidden otherwise.
+    ModeGo obj_StoryModeBack;
     std::vector<ModeGo> subStoryModeFxs;
     std::vector<ModeGo> lobbyHotTimeEventType;
     float slider_SubStoryTicket = 0.0f;

@@ -107,16 +107,18 @@ void BuildArenaHigh(GameObject& root) {
     }
     GameObject* mine = Build::At(Build::Child(w->obj_Ranking.get(), "obj_MyRank"), {0, -60, 0});
     auto& r = w->myRankingInfo;
+    GameObject* card = Build::At(Build::Sprite(mine, "listItem_ChInfo_Frame", "Frame_Portrait", 64, 64, 2), {-220, 0, 0})->gameObject();
+    r.listItem_ChInfo = engine::Ref<engine::ui::UITexture>(Build::Texture(card, "listItem_ChInfo", 56, 56, 3));
     r.tex_RankBG = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(mine, "tex_RankBG", "Icon_NoRank", 60, 60, 2), {-300, 0, 0}));
     r.label_RankNum = HighText(mine, "label_RankNum", {-300, 0, 0});
     if (r.label_RankNum) r.label_RankNum->set_depth(4);
-    r.label_Name = HighText(mine, "label_Name", {-150, 12, 0});
-    r.label_GuildName = HighText(mine, "label_GuildName", {-150, -14, 0}, 14);
+    r.label_Name = HighText(mine, "label_Name", {-90, 12, 0});
+    r.label_GuildName = HighText(mine, "label_GuildName", {-90, -14, 0}, 14);
     r.label_BattlePower = HighText(mine, "label_BattlePower", {50, 0, 0}, 16);
     r.label_Point = HighText(mine, "label_Point", {200, 0, 0}, 16);
     r.tex_Symbol = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(mine, "tex_Symbol", 40, 40, 2), {300, 0, 0}));
-    r.tex_GuildBG = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(mine, "tex_GuildBG", 36, 36, 2), {-230, -14, 0}));
-    r.tex_GuildIcon = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(mine, "tex_GuildIcon", 30, 30, 3), {-230, -14, 0}));
+    r.tex_GuildBG = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(mine, "tex_GuildBG", 36, 36, 2), {-165, -14, 0}));
+    r.tex_GuildIcon = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(mine, "tex_GuildIcon", 30, 30, 3), {-165, -14, 0}));
     Build::At(Build::Button(w->obj_Ranking.get(), "btn_ShowMoreRanking", qoLocalization::Get("Txt_More"), w,
                             &UIArena_High::OnClick_ShowMoreRanking, 160, 44, 3),
               {250, -140, 0});
@@ -362,6 +364,8 @@ void UIArena_High::SetRanking(std::shared_ptr<qoDB::FairArenaUserChacheData> min
                         info.tex_GuildBG.get(), guild ? _myRank->GuildMarkBackground : 0);
     if (info.tex_Symbol && _myRank && _myRank->Deck)
         info.tex_Symbol->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(_myRank->Deck->SkillSymbolID, false);
+    if (info.listItem_ChInfo)
+        UnitIconWidgets::SetPortraitIcon(info.listItem_ChInfo.get(), user ? user->Portrait : (_myRank ? _myRank->Portrait : 0), false);
     if (info.tex_RankBG) info.tex_RankBG->set_spriteName(RankBadge(rank));
     SetText(info.label_RankNum.get(), base::CsFormat::Format("{0}", rank));
 }

@@ -45,6 +45,8 @@ public:
         ArenaLabel label_Name, label_RankNum, label_GuildName, label_BattlePower, label_Point;
         engine::Ref<engine::ui::UISprite> tex_RankBG;
         engine::Ref<engine::ui::UITexture> tex_Symbol, tex_GuildIcon, tex_GuildBG;
+        // The player's own card: the portrait the player wears, in its frame.
+        engine::Ref<engine::ui::UITexture> listItem_ChInfo;
     };
     // The point gauge: its text, its bar (value over maximum) and the bar's background.
     using Gauge = ArenaRows::TierGauge;

@@ -671,7 +671,10 @@ void UIArena_Tower::SetRecord(std::vector<std::shared_ptr<qoDB::ColosseumRecorDa
         row->label_RevengeTime = TowerText(row->btn_Revenge.get(), "label_RevengeTime", {0, -30, 0}, 14);
         row->obj_ImpossibleRevenge = TowerObj(go, "obj_ImpossibleRevenge", false);
         row->obj_RevengeTrophy = TowerObj(go, "obj_RevengeTrophy", false);
-        row->label_RevengePoint = TowerText(row->obj_RevengeTrophy.get(), "label_RevengePoint", {330, 0, 0});
+        // An avenged record names what its number is: the points the revenge won or lost.
+        row->label_RevengeResultPoint = TowerText(row->obj_RevengeTrophy.get(), "label_RevengeResultPoint", {330, 14, 0}, 14);
+        SetText(row->label_RevengeResultPoint.get(), Loc("Txt_Revenge_ResultPoint"));
+        row->label_RevengePoint = TowerText(row->obj_RevengeTrophy.get(), "label_RevengePoint", {330, -10, 0});
         row->SetInfo(_recordDatas[i]);
     }
     if (grid_Records)

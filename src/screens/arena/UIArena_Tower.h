@@ -45,7 +45,7 @@ class UIListItem_ArenaTowerRecord : public engine::MonoBehaviour {
 public:
     std::shared_ptr<qoDB::ColosseumRecorData> recordData;
     ArenaLabel label_UserName, label_BattlePower, label_ArenaPoint, label_RevengeTime, label_WinResultPoint,
-        label_WinTime, label_LoseResultPoint, label_LoseTime, label_RevengePoint;
+        label_WinTime, label_LoseResultPoint, label_LoseTime, label_RevengePoint, label_RevengeResultPoint;
     engine::Ref<engine::ui::UITexture> tex_Symbol;
     ArenaGo grid_Char, btn_Revenge, obj_Win, obj_Lose, obj_ImpossibleRevenge, obj_RevengeTrophy;
     std::string prevBeforeStr, prevRemainStr;

@@ -51,7 +51,13 @@ constexpr int32_t kCollectionRowWidth = 700;
 
 void BuildCollectionRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_Collection_R>(root);
-    Build::Sprite(root, "BG", "listitem_bg", kCollectionRowWidth, kCollectionRowHeight - 6, 0);  // under the row's own texts
+    // One background per kind of entry, under the row's own texts; Initialize shows the entry's.
+    row->obj_BgReward = Hidden(Build::Sprite(root, "obj_BgReward", "Collection_Bg_Reward", kCollectionRowWidth,
+                                             kCollectionRowHeight - 6, 0)->gameObject());
+    row->obj_BgBattle = Hidden(Build::Sprite(root, "obj_BgBattle", "Collection_Bg_Battle", kCollectionRowWidth,
+                                             kCollectionRowHeight - 6, 0)->gameObject());
+    row->obj_BgStory = Hidden(Build::Sprite(root, "obj_BgStory", "Collection_Bg_Story", kCollectionRowWidth,
+                                            kCollectionRowHeight - 6, 0)->gameObject());
     row->label_Title = Build::At(Build::Label(root, "label_Title", "", 18), {-150, 18, 0});
     // The icons are drawn at 40% in a row this low.
     row->grid_Items1 = Build::At(Build::Grid(root, "grid_Items1", 110, 110), {-300, -20, 0});
@@ -407,6 +413,9 @@ void UIListItem_Collection_R::Initialize(const std::shared_ptr<CollectionItemInf
     SetText(label_Title.get(),
             qoLocalization::Get("Txt_CollectionGroup_Type_" + std::to_string(static_cast<int32_t>(e->Data.Type))) + " " +
                 qoLocalization::Get(e->Data.Title));
+    Show(obj_BgReward.get(), e->Data.Type == RC::Reward);
+    Show(obj_BgBattle.get(), e->Data.Type == RC::Battle);
+    Show(obj_BgStory.get(), e->Data.Type == RC::Story);
     DrawItems(*e);
     GameObject* shown = nullptr;
     switch (e->Data.Type) {

@@ -83,6 +83,8 @@ private:
 class UIListItem_Collection_R : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_Collection_R";
+    // The background of the entry's kind (reward, battle, story), one shown.
+    engine::Ref<engine::GameObject> obj_BgReward, obj_BgBattle, obj_BgStory;
     engine::Ref<engine::ui::UILabel> label_Title;
     // The needed items (each with its level, dimmed while not owned) and the entry's rewards.
     engine::Ref<engine::ui::UIGrid> grid_Items1, grid_Items2;

@@ -80,12 +80,28 @@ void BuildMissionRow(GameObject& root) {
         button("btn_ReceiveComplete", "Txt_Reward_Received", &UIListItem_CashShopEvent::OnClick_ReceiveComplete);
 }
 
+constexpr int32_t kMissionRowsShown = 5;
+
 template <class P>
 void BuildMissionPanel(GameObject& root) {
     auto* p = EventPanelFrame<P>(root);
     Build::At(Build::Texture(root, "tex_Bg", 880, 300, 0), {0, 60, 0});
     auto* grid = Build::Grid(root, "grid_EventList", 820, kMissionRowHeight, 1);
     Build::At(grid, {0, 150, 0});
+    p->grid_EventList = grid->gameObject();
+}
+
+// The stage panel's rows scroll in a list as high as five rows, the first row where the grid stood.
+void BuildStageMissionPanel(GameObject& root) {
+    auto* p = EventPanelFrame<UIListItem_EventPackage_Type60>(root);
+    Build::At(Build::Texture(root, "tex_Bg", 880, 300, 0), {0, 60, 0});
+    constexpr float kHigh = kMissionRowsShown * kMissionRowHeight;
+    auto* sv = Build::At(Build::ScrollView(root, "scrollView_EventList", 820, static_cast<int32_t>(kHigh),
+                                           engine::ui::UIScrollView::Movement::Vertical, 603),
+                         {0, 150 + kMissionRowHeight / 2.0f - kHigh / 2.0f, 0});
+    p->scrollView_EventList = sv;
+    auto* grid = Build::Grid(sv->gameObject(), "grid_EventList", 820, kMissionRowHeight, 1);
+    Build::At(grid, {0, kHigh / 2.0f - kMissionRowHeight / 2.0f, 0});
     p->grid_EventList = grid->gameObject();
 }
 
@@ -104,8 +120,12 @@ void BuildGoodsRow(GameObject& root) {
 
 void BuildHotTimePanel(GameObject& root) {
     auto* p = EventPanelFrame<UIListItem_EventPackage_Type40>(root);
-    auto* grid = Build::Grid(root, "grid_Goods", 820, kHotTimeRowHeight, 1);
-    Build::At(grid, {0, 140, 0});
+    // The goods rows scroll inside the panel's body, the first at its top.
+    auto* sv = Build::At(Build::ScrollView(root, "sv_Goods", 820, 440, engine::ui::UIScrollView::Movement::Vertical, 602),
+                         {0, -40, 0});
+    p->sv_Goods = sv;
+    auto* grid = Build::Grid(sv->gameObject(), "grid_Goods", 820, kHotTimeRowHeight, 1);
+    Build::At(grid, {0, 220 - kHotTimeRowHeight / 2.0f, 0});
     p->grid_Goods = grid->gameObject();
 }
 
@@ -185,8 +205,7 @@ void BuildFinishPopup(GameObject& root) {
 }  // namespace
 
 TOV_UI_BUILTIN_TEMPLATE(ListItem_CashShopEvent, UIListItem_CashShopEvent::kTemplate, BuildMissionRow);
-TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type60, "listitem/ListItem_EventPackage_Type60",
-                        BuildMissionPanel<UIListItem_EventPackage_Type60>);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type60, "listitem/ListItem_EventPackage_Type60", BuildStageMissionPanel);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type61, "listitem/ListItem_EventPackage_Type61",
                         BuildMissionPanel<UIListItem_EventPackage_Type61>);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_EventGoods, UIListItem_EventGoods::kTemplate, BuildGoodsRow);
@@ -289,7 +308,15 @@ void EventMissionPanel::BuildRows(const std::function<void(UIListItem_CashShopEv
         Reposition(grid_EventList.get());
     }
     for (size_t i = 0; i < rows_.size(); ++i) update(rows_[i].get(), static_cast<int32_t>(i));
-    // The list opens at the first mission not received: the rows before it scroll out.
+    // The list opens at the first mission not received: the rows before it scroll out (at most
+    // as far as the last rows fill the list).
+    if (auto* sv = scrollView_EventList.get()) {
+        sv->ResetPosition();
+        const int32_t lead =
+            std::min<int32_t>(focus_, std::max<int32_t>(0, static_cast<int32_t>(rows_.size()) - kMissionRowsShown));
+        if (lead > 0) sv->MoveRelative({0, static_cast<float>(lead * kMissionRowHeight), 0});
+        return;
+    }
     if (GameObject* grid = grid_EventList.get()) {
         engine::Vector3 p = grid->transform()->localPosition();
         p.y = 150.0f + static_cast<float>(std::min<int32_t>(focus_, std::max<int32_t>(0, static_cast<int32_t>(rows_.size()) - 4))) *
@@ -441,6 +468,7 @@ void UIListItem_EventPackage_Type40::Initialize(const std::shared_ptr<qoDB::Even
     if (info && info->HotTimeDatas)
         for (const auto& row : *info->HotTimeDatas) UIListItem_EventGoods::Make(row, grid_Goods.get());
     Reposition(grid_Goods.get());
+    if (auto* sv = sv_Goods.get()) sv->ResetPosition();
 }
 
 // ---- on time --------------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/events/UIEvent.h"
 #include "screens/lobby/UILobbyEventPopupBase.h"
@@ -65,6 +66,9 @@ private:
 class EventMissionPanel : public UIListItem_EventPackage {
 public:
     engine::Ref<engine::GameObject> grid_EventList;
+    // The list the rows scroll in, clipped to the panel's body (the stage panel's); without one
+    // the rows past the body are hidden.
+    engine::Ref<engine::ui::UIScrollView> scrollView_EventList;
     int32_t EventID = 0;
 
     const std::vector<engine::Ref<UIListItem_CashShopEvent>>& Rows() const { return rows_; }
@@ -139,6 +143,7 @@ private:
 
 class UIListItem_EventPackage_Type40 : public UIListItem_EventPackage {
 public:
+    engine::Ref<engine::ui::UIScrollView> sv_Goods;
     engine::Ref<engine::GameObject> grid_Goods;
     void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
     using UIListItem_EventPackage::Initialize;

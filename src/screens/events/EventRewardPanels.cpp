@@ -55,6 +55,8 @@ void RewardToast(const char* key) {
 
 void BuildRepeatPanel(GameObject& root) {
     auto* p = EventPanelFrame<UIListItem_EventPackage_Type104>(root, {false, true});
+    // The season's picture behind the mission, its bar and its rewards.
+    p->tex_EventBG = Build::At(Build::Texture(root, "tex_EventBG", 880, 460, 0), {0, -40, 0});
     p->label_MissionText = UILayout::FitLabel(Build::At(Build::Label(root, "label_MissionText", "", 18), {0, 130, 0}), 700, 24);
     p->label_MissionCount = Build::At(Build::Label(root, "label_MissionCount", "0", 18), {-380, 60, 0});
     p->progressBar = Build::At(Build::ProgressBar(root, "progressBar", 640, 20), {0, 60, 0});
@@ -274,6 +276,9 @@ void UIListItem_EventPackage_Type104::Initialize(const std::shared_ptr<qoDB::Eve
                 break;
             }
     if (base) SetText(label_MissionText, qoLocalization::Get(base->missionString));
+    // A picture that does not load leaves the one shown before.
+    if (base && tex_EventBG)
+        if (auto picture = UI::LoadTexture("mission", base->bgImage)) tex_EventBG->mainTexture = picture;
     repeatmissionDatas = MissionDataBase::I().GetRepeatMissionGroupDatas(season);
     std::stable_sort(repeatmissionDatas.begin(), repeatmissionDatas.end(),
                      [](const RepeatMissionData& a, const RepeatMissionData& b) { return a.seq < b.seq; });

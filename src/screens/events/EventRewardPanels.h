@@ -67,6 +67,7 @@ private:
 class UIListItem_EventPackage_Type104 : public UIListItem_EventPackage {
 public:
     static constexpr int32_t kSlots = 5;
+    engine::Ref<engine::ui::UITexture> tex_EventBG;  // the season's picture
     engine::Ref<engine::ui::UILabel> label_MissionText, label_MissionCount;
     engine::Ref<engine::ui::UIProgressBar> progressBar;
     engine::Ref<engine::GameObject> btn_Challenge, btn_Challenge_Dis;

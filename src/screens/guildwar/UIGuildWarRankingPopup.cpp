@@ -105,7 +105,11 @@ void BuildWarRankingReward(GameObject& root) {
     Build::At(Build::Button(root, "btn_Close", "X", p, &UIGuildWarRankingRewardPopup::OnClick_Close, 50, 50, 3), {400, 280, 0});
     Build::At(Build::Label(root, "label_WinTitle", qoLocalization::Get("Txt_Guildwar_Win_Reward"), 18), {-300, 240, 0});
     p->grid_WinReward = Build::At(Build::Child(root, "grid_WinReward")->transform(), {-100, 240, 0})->gameObject();
-    p->grid_RankingReward = Build::At(Build::Child(root, "grid_RankingReward")->transform(), {0, 150, 0})->gameObject();
+    // The rank bands scroll inside the window below the win reward, the first band at the top.
+    auto* sv = Build::At(Build::ScrollView(root, "scroll_Reward", 820, 480, engine::ui::UIScrollView::Movement::Vertical, 41),
+                         {0, -45, 0});
+    p->scroll_Reward = sv;
+    p->grid_RankingReward = Build::At(Build::Child(sv->gameObject(), "grid_RankingReward")->transform(), {0, 197, 0})->gameObject();
 }
 
 // The short number form: above six digits in thousands with "K".
@@ -313,6 +317,7 @@ void UIGuildWarRankingRewardPopup::Initialize() {
         GameObject* go = GuildUi::Row(UIListItem_GuildWarReward::kTemplate, grid_RankingReward.get(), "Reward_" + std::to_string(n++), 86);
         if (go) go->GetComponent<UIListItem_GuildWarReward>()->Initialize(row);
     }
+    if (auto* sv = scroll_Reward.get()) sv->ResetPosition();
     const auto results = GuildDataBase::I().GetDataList<GuildWarResultData>();
     RankRewardItems(grid_WinReward.get(), results && !results->empty() ? results->front().battleWinRewardGroupId : 0);
 }

@@ -15,6 +15,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 #include "state/GuildWarRecords.h"
 #include "ui/framework/UIPopupBase.h"
@@ -90,6 +91,7 @@ class UIGuildWarRankingRewardPopup : public UIPopupBase<UIGuildWarRankingRewardP
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIGuildWarRankingRewardPopup"};
     std::vector<GuildWarRankData> rewardList;
+    engine::Ref<engine::ui::UIScrollView> scroll_Reward;  // the rank bands' list, scrolled back to its top when filled
     engine::Ref<engine::GameObject> grid_RankingReward, grid_WinReward;
 
     void Initialize();

@@ -215,8 +215,11 @@ void MakeStoryButtonSequence::RunSequence() {
     button->onClick.push_back([self] {
         if (MakeStoryButtonSequence* s = self.get()) s->BtnStoryClick();
     });
+    // The backdrop behind the book; the pointer stands on it.
+    engine::GameObject* back = mode->obj_StoryModeBack.get();
+    if (back) back->SetActive(true);
     if (UITutorial* ui = ClickOverlay())
-        ui->SetActiveTutorialAlarm(true, Alarm::Hand, book->transform()->position(), {}, {1, 1, 1}, "", {},
+        ui->SetActiveTutorialAlarm(true, Alarm::Hand, (back ? back : book)->transform()->position(), {}, {1, 1, 1}, "", {},
                                    static_cast<int32_t>(AlarmPosition::Custom), {}, 0.6f);
 }
 

@@ -12,6 +12,7 @@
 #include "core/CFunc.h"
 #include "data/qoLocalization.h"
 #include "engine/Time.h"
+#include "ui/framework/UI.h"
 #include "ui/widgets/CoolTimeComponent.h"
 #include "ui/widgets/RollingComponent.h"
 
@@ -229,12 +230,19 @@ protected:
         UIFrameworkTest::SetUp();
         CFunc::PlayerObjectIDSource = [] { return int64_t{7001}; };
         engine::Time::set_timeScale(1);
+        // Every picture asked for is there, named as asked.
+        UI::neighbours().loadTexture = [](std::string_view, std::string_view name) {
+            auto t = std::make_shared<engine::Texture>();
+            t->name = std::string(name);
+            return t;
+        };
         hud = FreeBattle::UI_FreeBattle::Create();
         ASSERT_NE(hud, nullptr);
         Frame();
     }
     void TearDown() override {
         engine::Time::set_timeScale(1);
+        UI::neighbours().loadTexture = nullptr;
         UIFrameworkTest::TearDown();
     }
     static std::string Text(const engine::Ref<engine::ui::UILabel>& l) { return l ? l->text() : "<none>"; }
@@ -244,7 +252,7 @@ protected:
         d.worldRaid.stageId = stageId;
         d.worldRaid.bossLevel = 4;
         d.worldRaid.barsLeft = 7;  // base row 10 bars, the season broke 3
-        d.worldRaid.gimmicks = {RtEnvGimmick{1, 1, 0, "Env_Wall", "Env_Wall_Desc", ""},
+        d.worldRaid.gimmicks = {RtEnvGimmick{1, 1, 0, "Env_Wall", "Env_Wall_Desc", "Icon_Env_Wall"},
                                 RtEnvGimmick{2, 2, 9312, "Env_Cannon", "Env_Cannon_Desc", ""}};
         return d;
     }
@@ -263,6 +271,8 @@ TEST_F(WorldRaidHudTest, TheIntroGivesWayToTheBossBlocksAndTheBarsCountDownSwapp
     EXPECT_TRUE(Shown(raid->obj_WorldRaidStart));
     EXPECT_FALSE(Shown(raid->anchor_BossGauge));
     EXPECT_EQ(raid->titleTexture, "Bg_WorldRaid_Name");
+    ASSERT_TRUE(raid->tex_TitleBoss->mainTexture);
+    EXPECT_EQ(raid->tex_TitleBoss->mainTexture->name, "Bg_WorldRaid_Name") << "the name plate shows the day's picture";
     EXPECT_EQ(Text(raid->label_Heart), "7");
     raid->battle = run.battle.get();
     raid->OnClick_StartSkip();
@@ -301,6 +311,8 @@ TEST_F(WorldRaidHudTest, AGimmickIsUsableOnlyWhileThePatternListsItAndUsesRemain
     UIWorldRaid_RT* raid = hud->UIWorldRaid.get();
     ASSERT_TRUE(raid);
     EXPECT_EQ(raid->titleTexture, "Bg_WorldRaid_Name_Night");
+    ASSERT_TRUE(raid->tex_TitleBoss->mainTexture);
+    EXPECT_EQ(raid->tex_TitleBoss->mainTexture->name, "Bg_WorldRaid_Name_Night");
     for (auto& g : raid->item_Gimmicks) g->battle = run.battle.get();
     run.battle->SkipWorldRaidStart();
     UIListItem_EnvGimmick* wall = raid->item_Gimmicks[0].get();
@@ -358,6 +370,11 @@ TEST_F(WorldRaidHudTest, AGimmickPressedShowsItsInfoAfterAMomentAndAShortPressNe
     UIGimmickRelic_Info* info = UIGimmickRelic_Info::Inst(nullptr);
     EXPECT_EQ(Text(info->label_Name), "Env_Wall");
     EXPECT_EQ(Text(info->label_Desc), "Env_Wall_Desc");
+    // Gimmicks open the relic layout (as relics do), its icon the gimmick's picture.
+    EXPECT_TRUE(Shown(info->go_Relic));
+    EXPECT_FALSE(Shown(info->go_Gimmick));
+    ASSERT_TRUE(info->tex_RIcon->mainTexture);
+    EXPECT_EQ(info->tex_RIcon->mainTexture->name, "Icon_Env_Wall");
     wall->SkillDisPlay(false);
     EXPECT_FALSE(UIGimmickRelic_Info::GetActive());
 }

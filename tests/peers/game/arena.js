@@ -61,8 +61,11 @@ function colosseumInfo(payload, ctx) {
     const code = bySwitch('TOV_ARENA_INFO_REFUSE');
     if (code) return refuse(ctx, name, 'refused by TOV_ARENA_INFO_REFUSE', code);
     state.started = false;
+    // A defence lost and open to revenge, and one already avenged.
     state.records = [{id: 7001, point: [-8, 0], state: 0, winType: 0, player: player(me + 50, 'Avenger', {}),
-        updateTime: hoursFromNow(-2), remainTime: 3600}];
+        updateTime: hoursFromNow(-2), remainTime: 3600},
+    {id: 7002, point: [-6, 12], state: 1, winType: 0, player: player(me + 51, 'Raider', {}),
+        updateTime: hoursFromNow(-5), remainTime: 0}];
     ctx.report({ev: 'arena', step: name});
     // The season's start is told once: the first visit of the run, not every one.
     const seasonStart = state.seasonTold ? [] : [{season: 4, ranking: 0, tier: [1, 1], point: [850, 850], rewards: []}];

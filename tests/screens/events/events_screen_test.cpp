@@ -414,9 +414,17 @@ TEST_F(EventsScreenTest, TheRepeatMissionPanel) {
     ev->Data->EventType = EUtil::EventDataType::RepeatMissionEvent;
     ev->Data->EventPrefabType = 104;
     ev->Data->Target = 8;
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) -> engine::TexturePtr {
+        auto tex = std::make_shared<engine::Texture>();
+        tex->name = std::string(category) + "/" + std::string(name);
+        return tex;
+    };
     UIEvent* e = Open({ev});
     auto* p = Panel<UIListItem_EventPackage_Type104>(e);
+    UI::neighbours().loadTexture = nullptr;
     ASSERT_TRUE(p);
+    ASSERT_TRUE(p->tex_EventBG && p->tex_EventBG->mainTexture);
+    EXPECT_EQ(p->tex_EventBG->mainTexture->name, "mission/Bg") << "the season's picture";
     EXPECT_TRUE(e->EventLists()[0]->NoticeShown()) << "step 2 (count 10) is reached";
     const auto& coms = p->RewardComs;
     EXPECT_TRUE(coms[0]->obj_Complete->activeSelf());

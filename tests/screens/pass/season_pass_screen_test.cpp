@@ -379,6 +379,15 @@ TEST_F(SeasonPassScreenTest, ACollectionEntryShowsItsNeededItemsAndRewards) {
     row->Initialize(row->entry);
     Frame();
     EXPECT_EQ(row->grid_Items1->transform()->childCount(), static_cast<int32_t>(needs.size())) << "drawn again, not added";
+    // Each entry wears the one background of its kind.
+    for (const auto& r : p->Rows()) {
+        ASSERT_TRUE(r && r->entry);
+        const auto kind = r->entry->Data.Type;
+        SCOPED_TRACE(static_cast<int32_t>(kind));
+        EXPECT_EQ(r->obj_BgReward->activeSelf(), kind == EUtil::RewardCondition::Reward);
+        EXPECT_EQ(r->obj_BgBattle->activeSelf(), kind == EUtil::RewardCondition::Battle);
+        EXPECT_EQ(r->obj_BgStory->activeSelf(), kind == EUtil::RewardCondition::Story);
+    }
     // The album push of every needed item readies the entry while the screen is open.
     ASSERT_FALSE(row->entry->AllHave);
     t->ClearAlbumHistory();

@@ -10,6 +10,7 @@
 #include "data/SkillDataBase.h"
 #include "data/qoLocalization.h"
 #include "screens/shop/summon/SummonResultRows.h"
+#include "ui/widgets/UIUpgradeComponent.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "engine/Physics.h"
 #include "engine/ui/UIPanel.h"
@@ -116,6 +117,8 @@ TEST_F(SpellSummonPresentationTest, TheBookOpensThenTheTableTurnsCardsAndEndsOnT
 TEST_F(SpellSummonPresentationTest, OpenAllTurnsTheRestInOrderAndRefusesSingleTaps) {
     std::vector<GachaEntry> draw;
     for (int i = 0; i < 10; ++i) draw.push_back(Spell(i == 3 ? R::Legend : R::Rare, i == 3));
+    draw[3]->BeforeCount = 3;
+    draw[3]->Item->FreeAmount = 5;
     UIGachaPlay_Spell* d = Start(std::move(draw), EUtil::GachaPlayType::GetEffectAndResult);
     ASSERT_TRUE(d);
     GachaPlayComponent_SpellOpen* table = d->com_SpellOpen.get();
@@ -142,6 +145,12 @@ TEST_F(SpellSummonPresentationTest, OpenAllTurnsTheRestInOrderAndRefusesSingleTa
     ASSERT_TRUE(pieces && pieces->item);
     EXPECT_EQ(pieces->lbl_Num->text(), "x5");
     EXPECT_FALSE(pieces->item->label_ItemNumSkillCh->gameObject()->activeSelf());
+    // Its gauge counts the pieces held before and the ones drawn.
+    UIUpgradeComponent* gauge = pieces->com_Upgrade;
+    ASSERT_TRUE(gauge);
+    ASSERT_TRUE(gauge->obj_Lack->activeSelf() || gauge->obj_Full->activeSelf());
+    const std::string held = gauge->obj_Lack->activeSelf() ? gauge->label_Lack->text() : gauge->label_Full->text();
+    EXPECT_EQ(held.rfind("8/", 0), 0u) << held;
 }
 
 TEST_F(SpellSummonPresentationTest, ResultOnlyOpensAtOnceAndSkipGoesToTheResult) {

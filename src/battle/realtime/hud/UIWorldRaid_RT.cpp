@@ -70,8 +70,14 @@ UIGimmickRelic_Info* UIGimmickRelic_Info::Inst(GameObject* parent) {
     GameObject* body = p->body.get();
     p->go_Relic = Build::Child(body, "go_Relic");
     p->go_Gimmick = Build::Child(body, "go_Gimmick");
-    p->label_Name = Build::At(Build::Label(body, "label_Name", "", 22), {0, 30, 0});
-    p->label_Desc = Build::At(Build::Label(body, "label_Desc", "", 18), {0, -10, 0});
+    // The panel's window, its icon at the left of the name and the description.
+    Build::Sprite(body, "bg", "Tooltip_Bg", 440, 110, 0);
+    p->tex_RIcon = Build::At(Build::Texture(p->go_Relic.get(), "tex_RIcon", 56, 56, 2), {-180, 10, 0});
+    p->tex_GIcon = Build::At(Build::Texture(p->go_Gimmick.get(), "tex_GIcon", 56, 56, 2), {-180, 10, 0});
+    p->label_Name = Build::At(Build::Label(body, "label_Name", "", 22), {30, 30, 0});
+    p->label_Desc = Build::At(Build::Label(body, "label_Desc", "", 18, 340), {30, -10, 0});
+    p->label_Name->set_depth(3);
+    p->label_Desc->set_depth(3);
     body->SetActive(false);
     InfoSlot() = p;
     return p;
@@ -93,6 +99,8 @@ void UIGimmickRelic_Info::SetActive(bool bActive, bool isRelic, const std::strin
     RtHudShow(go_Relic, isRelic);
     RtHudShow(go_Gimmick, !isRelic);
     texture = textureName;
+    battle_hud::ShowPicture(tex_RIcon.get(), "icon", textureName);
+    battle_hud::ShowPicture(tex_GIcon.get(), "icon", textureName);
     RtHudText(label_Name, name);
     RtHudText(label_Desc, desc);
     openIn_ = CData::UnitBattleInfoWaitTime;
@@ -245,8 +253,12 @@ UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
     // The narration lies above the player's name and cards along the bottom.
     p->label_Narration1 = Build::At(Build::Label(p->obj_Narration.get(), "label_Narration1", "", 22), {0, -110, 0});
     p->label_Narration2 = Build::At(Build::Label(p->obj_Narration.get(), "label_Narration2", "", 22), {0, -140, 0});
+    // The raid's name plate behind its title.
+    p->tex_TitleBoss = Build::At(Build::Texture(intro, "tex_TitleBoss", 640, 110, 0), {0, 45, 0});
     p->label_TitleName = Build::At(Build::Label(intro, "label_TitleName", "", 30), {0, 60, 0});
+    p->label_TitleName->set_depth(2);
     p->label_TitleName2 = Build::At(Build::Label(intro, "label_TitleName2", "", 20), {0, 20, 0});
+    p->label_TitleName2->set_depth(2);
     p->btn_Skip = Build::At(Build::Button(intro, "btn_Skip", "Skip", p, &UIWorldRaid_RT::OnClick_StartSkip), {560, 320, 0})
                       ->gameObject();
     // The boss blocks.
@@ -292,6 +304,7 @@ UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
               {195, 20, 0});
     p->obj_SkillDesc = Build::Child(p->anchor_BossGauge.get(), "obj_SkillDesc");
     p->obj_SkillDesc->transform()->set_localPosition({0, -160, 0});
+    p->tex_BossSkill = Build::At(Build::Texture(p->obj_SkillDesc.get(), "tex_BossSkill", 48, 48, 2), {-200, -12, 0});
     p->label_SkillName = Build::Label(p->obj_SkillDesc.get(), "label_SkillName", "", 18);
     p->label_SkillDesc = Build::At(Build::Label(p->obj_SkillDesc.get(), "label_SkillDesc", "", 16), {0, -24, 0});
     p->anchor_Notice = Build::Child(go, "anchor_Notice");
@@ -434,6 +447,7 @@ void UIWorldRaid_RT::Initialize(const FreeBattleManager& battle, float limitTime
     RtHudText(label_TitleName, qoLocalization::Get(day ? "Txt_WorldRaid_Dovodi_Desc" : "Txt_WorldRaid_Dovodi_Night_Desc"));
     RtHudText(label_TitleName2, qoLocalization::Get("Txt_WorldRaid_Dovodi_Only"));
     titleTexture = day ? "Bg_WorldRaid_Name" : "Bg_WorldRaid_Name_Night";
+    battle_hud::ShowPicture(tex_TitleBoss.get(), "icon", titleTexture);
 }
 
 void UIWorldRaid_RT::InitWolrdRaid() {
@@ -593,6 +607,7 @@ void UIWorldRaid_RT::OnSelect_BossSkill(UIListItem_BossSkillIcon* icon, bool isS
         RtHudShow(obj_SkillDesc, false);
         return;
     }
+    battle_hud::ShowPicture(tex_BossSkill.get(), "icon", row->IconName);
     RtHudText(label_SkillName, qoLocalization::Get(row->NameID));
     RtHudText(label_SkillDesc, qoLocalization::Get(row->DescIDRT.empty() ? row->DescID : row->DescIDRT));
     RtHudShow(obj_SkillDesc, true);

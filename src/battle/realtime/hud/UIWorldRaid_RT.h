@@ -35,6 +35,8 @@ public:
     engine::Ref<engine::GameObject> body;  // what shows; the panel itself stays up to count its delay
     engine::Ref<engine::GameObject> go_Relic, go_Gimmick;
     engine::Ref<engine::ui::UILabel> label_Name, label_Desc;
+    // The pressed relic's or gimmick's icon, one per layout.
+    engine::Ref<engine::ui::UITexture> tex_RIcon, tex_GIcon;
     std::string texture;
     bool _active = false;
 
@@ -121,6 +123,7 @@ public:
     engine::Ref<engine::ui::UILabel> label_Narration1, label_Narration2, label_TitleName, label_TitleName2;
     engine::Ref<engine::ui::UILabel> label_Time, label_BossName, label_Heart, label_groggyValue, label_Notice;
     engine::Ref<engine::ui::UILabel> label_SkillName;
+    engine::Ref<engine::ui::UITexture> tex_TitleBoss, tex_BossSkill;  // the raid's name plate; the held skill's icon
     engine::Ref<RollingComponent> com_BossHp, com_BossGroggy;
     engine::Ref<engine::GameObject> obj_groggyFx, obj_groggyValueFx, obj_HeartFx, obj_Notice, obj_SkillDesc;
     std::vector<engine::Ref<UIListItem_EnvGimmick>> item_Gimmicks;

@@ -21,6 +21,7 @@
 #include "state/SummonRecords.h"
 #include "state/UnitFormulas.h"
 #include "ui/framework/UI.h"
+#include "ui/widgets/UIUpgradeComponent.h"
 #include "ui/widgets/UnitIconWidgets.h"
 
 using engine::GameObject;
@@ -96,6 +97,16 @@ void UIListItem_Ch_Summon_Piece::Initialize(const qoDB::GachaItemInfo& entry) {
 
 // ---- spells ----
 
+namespace {
+// A spell row's piece gauge, between the spell's name and its count.
+UIUpgradeComponent* UpgradeGauge(GameObject& root) {
+    UIUpgradeComponent* gauge = UIUpgradeComponent::Make(root);
+    gauge->gameObject()->set_name("com_Upgrade");
+    gauge->transform()->set_localPosition({0, -92, 0});
+    return gauge;
+}
+}  // namespace
+
 engine::Component* UIListItem_Spell_Summon::CloneTo(GameObject& target) const {
     return target.AddComponent<UIListItem_Spell_Summon>(*this);
 }
@@ -115,7 +126,8 @@ UIListItem_Spell_Summon* UIListItem_Spell_Summon::Make(const qoDB::GachaItemInfo
     row->label_SkillName = Build::At(Build::Label(root, "label_SkillName", "", 18, 140), {0, -70, 0});
     row->label_Skill_aPoint = Build::At(Build::Label(root, "label_Skill_aPoint", "", 18, 40), {-45, -40, 0});
     row->lbl_Level = Build::At(Build::Label(root, "lbl_Level", "", 16, 60), {45, -40, 0});
-    row->lbl_Num = Build::At(Build::Label(root, "lbl_Num", "", 16, 60), {0, -95, 0});
+    row->lbl_Num = Build::At(Build::Label(root, "lbl_Num", "", 16, 60), {0, -112, 0});
+    row->com_Upgrade = UpgradeGauge(*root);
     // The cost and level sit on the icon's lower corners: drawn above it.
     row->label_Skill_aPoint->set_depth(4);
     row->lbl_Level->set_depth(4);
@@ -140,6 +152,7 @@ void UIListItem_Spell_Summon::InitInfo(const qoDB::GachaItemInfo& entry) {
     if (label_Skill_aPoint) label_Skill_aPoint->set_text(std::to_string(row->SkillAP));
     if (lbl_Level) lbl_Level->set_text(std::to_string(level));
     if (lbl_Num) lbl_Num->set_text(base::CsFormat::Format("X{0}", entry.ShowAmount));
+    if (com_Upgrade) com_Upgrade->SetSpell(id, entry.BeforeCount, static_cast<int32_t>(entry.Item->Count()));
 }
 
 engine::Component* UIListItem_Spell_Summon_Piece::CloneTo(GameObject& target) const {
@@ -150,7 +163,8 @@ UIListItem_Spell_Summon_Piece* UIListItem_Spell_Summon_Piece::Make(const qoDB::G
     GameObject* root = Build::Child(parent, "ListItem_Spell_Summon_Piece");
     auto* row = root->AddComponent<UIListItem_Spell_Summon_Piece>();
     row->label_SkillName = Build::At(Build::Label(root, "label_SkillName", "", 18, 140), {0, -70, 0});
-    row->lbl_Num = Build::At(Build::Label(root, "lbl_Num", "", 16, 60), {0, -95, 0});
+    row->lbl_Num = Build::At(Build::Label(root, "lbl_Num", "", 16, 60), {0, -112, 0});
+    row->com_Upgrade = UpgradeGauge(*root);
     row->obj_New = Build::At(Build::Sprite(root, "obj_New", "new_mark", 40, 24, 4), {-50, 60, 0})->gameObject();
     row->obj_New->SetActive(false);
     row->tr_MileagePos = Build::At(Build::Child(root, "tr_MileagePos"), {0, -110, 0});
@@ -165,6 +179,7 @@ void UIListItem_Spell_Summon_Piece::Initialize(const qoDB::GachaItemInfo& entry)
     if (obj_New) obj_New->SetActive(entry.IsNew);
     if (lbl_Num) lbl_Num->set_text(base::CsFormat::Format("x{0}", entry.ShowAmount));
     if (label_SkillName) label_SkillName->set_text(qoLocalization::Get(row->NameID));
+    if (com_Upgrade) com_Upgrade->SetSpell(entry.Item->ItemID, entry.BeforeCount, static_cast<int32_t>(entry.Item->Count()));
     if (!item) item = UIListItem_Item::Build(transform(), "item");
     item->InitInfo(entry.Item, false);
     // The row's own count stands for the icon's.

@@ -23,6 +23,7 @@ namespace qoDB {
 class GachaItemInfo;
 }
 class UIListItem_Item;
+class UIUpgradeComponent;
 
 class UIListItem_Ch_Summon : public engine::MonoBehaviour {
 public:
@@ -68,6 +69,7 @@ public:
     engine::ui::UILabel* label_Skill_aPoint = nullptr;
     engine::ui::UILabel* lbl_Level = nullptr;
     engine::ui::UILabel* lbl_Num = nullptr;
+    UIUpgradeComponent* com_Upgrade = nullptr;  // the spell's pieces after the draw against its next step
     engine::GameObject* obj_New = nullptr;
     engine::GameObject* tr_MileagePos = nullptr;
 
@@ -81,6 +83,7 @@ public:
     engine::Component* CloneTo(engine::GameObject& target) const override;
     engine::ui::UILabel* label_SkillName = nullptr;
     engine::ui::UILabel* lbl_Num = nullptr;
+    UIUpgradeComponent* com_Upgrade = nullptr;
     engine::GameObject* obj_New = nullptr;
     engine::GameObject* tr_MileagePos = nullptr;
     UIListItem_Item* item = nullptr;

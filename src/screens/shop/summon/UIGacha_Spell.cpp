@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/CFunc.h"
+#include "data/ResourceLoader.h"
 #include "data/SkillDataBase.h"
 #include "engine/Physics.h"
 #include "data/qoLocalization.h"
@@ -40,7 +41,21 @@ UIListItem_SpellGachaComponent* SpellCard(GameObject& parent, const std::string&
     card->obj_Front = Build::Child(*go, "obj_Front");
     card->label_Name = Build::Label(*card->obj_Front, "label_Name", "", 16, 120);
     card->obj_Front->SetActive(false);
+    // Where the rarity's loop plays while the card lies face down, and the turning-over flash.
+    card->tr_RareEffect = Build::Child(*go, "tr_RareEffect");
+    card->tr_FxPiece = Build::Child(*go, "tr_FxPiece");
     return card;
+}
+
+// A "direction" effect under `anchor` at its origin and scale one; a missing effect only loses the sparkle.
+GameObject* CardEffect(GameObject* anchor, const char* name) {
+    if (!anchor) return nullptr;
+    GameObject* fx = ResourceLoader::LoadInst("direction", name);
+    if (!fx) return nullptr;
+    fx->transform()->SetParent(anchor->transform(), false);
+    fx->transform()->set_localPosition(engine::Vector3::zero());
+    fx->transform()->set_localScale(engine::Vector3::one());
+    return fx;
 }
 
 void BuildGachaSpell(GameObject& root) {
@@ -140,12 +155,21 @@ void UIListItem_SpellGachaComponent::Initialize(const GachaEntry& e, GachaPlayCo
             SkillCard = big;
         }
     }
+    if (rareFx.get()) engine::Object::Destroy(rareFx.get());
+    rareFx = nullptr;
+    if (e) rareFx = CardEffect(tr_RareEffect.get(), RareLoopEffect(e->Rarity));
+}
+
+const char* UIListItem_SpellGachaComponent::RareLoopEffect(EUtil::Rarity r) {
+    return r < EUtil::Rarity::Hero ? "Fx_Card_Loop_NormalRare" : "Fx_Card_Loop_Legend";
 }
 
 void UIListItem_SpellGachaComponent::Open() {
     IsOpen = true;
     engine::Show(obj_Back, false);
     engine::Show(obj_Front, true);
+    if (entry && entry->Rarity <= EUtil::Rarity::Rare) CardEffect(tr_FxPiece.get(), "VFX_Open_Card");
+    engine::Show(rareFx, false);
 }
 
 void UIListItem_SpellGachaComponent::OnClick() {

@@ -34,7 +34,11 @@ public:
     // The face: the spell's large card, or for pieces their item icon; neither takes taps.
     engine::Ref<UIListItem_SkillCard_L> SkillCard;
     engine::Ref<UIListItem_Item> Item;
+    // The anchors of the opening flash and of the rarity's loop effect, and the loop made there.
+    engine::Ref<engine::GameObject> tr_FxPiece, tr_RareEffect, rareFx;
     bool IsOpen = false;
+    // The loop a face-down card of this rarity plays: one for normal and rare, one from hero up.
+    static const char* RareLoopEffect(EUtil::Rarity r);
     void Initialize(const GachaEntry& e, GachaPlayComponent_SpellOpen* owner);
     void Open();
     void OnClick();
