@@ -47,7 +47,7 @@ UIListItem_PassItem* UIListItem_PassItem::Make(engine::GameObject& parent) {
     PassCellHidden(Build::Sprite(cell->gRarity.get(), "Rarity_Dis", "Frame_Dis", 80, 80, 3)->gameObject());
     cell->uIcon = Build::Texture(root, "uIcon", 64, 64, 4);
     cell->gItem = Build::Child(root, "gItem");
-    cell->uItemCount = Build::At(Build::Label(cell->gItem.get(), "uItemCount", "", 12), {0, -30, 0});
+    cell->uItemCount = Build::At(Build::OverPicture(Build::Label(cell->gItem.get(), "uItemCount", "", 12)), {0, -30, 0});
     cell->uItemCount->set_depth(6);  // on the frame and the icon
     cell->uPieceSprite = PassCellHidden(Build::Sprite(cell->gItem.get(), "uPieceSprite", "", 30, 30, 5)->gameObject())
                              ->GetComponent<engine::ui::UISprite>();
@@ -55,7 +55,7 @@ UIListItem_PassItem* UIListItem_PassItem::Make(engine::GameObject& parent) {
     cell->uJobIcon = Build::Texture(cell->gClass.get(), "uJobIcon", 20, 20, 5);
     cell->gCharSpell = PassCellHidden(Build::Child(root, "gCharSpell"));
     cell->uCharSpellPieceSprite = Build::Sprite(cell->gCharSpell.get(), "uCharSpellPieceSprite", "", 80, 80, 3);
-    cell->uSpellPieceCount = Build::At(Build::Label(cell->gCharSpell.get(), "uSpellPieceCount", "", 12), {0, -30, 0});
+    cell->uSpellPieceCount = Build::At(Build::OverPicture(Build::Label(cell->gCharSpell.get(), "uSpellPieceCount", "", 12)), {0, -30, 0});
     cell->uSpellPieceCount->set_depth(6);
     return cell;
 }
@@ -64,7 +64,7 @@ std::string UIListItem_PassItem::RewardText(int32_t rewardGroupId) {
     if (!ItemDataBase::HasInstance() || rewardGroupId <= 0) return {};
     const auto rows = ItemDataBase::I().GetItemData(rewardGroupId);
     if (rows.empty()) return {};
-    return qoLocalization::GetItemName(rows.front().ItemType, rows.front().ItemID) + " x" + std::to_string(rows.front().Amount);
+    return qoLocalization::GetItemName(rows.front().ItemType, rows.front().ItemID);
 }
 
 void UIListItem_PassItem::InitGroup(int32_t rewardGroupId) {

@@ -448,7 +448,7 @@ void BuildSlimeBlock(GameObject& root) {
         engine::MakeSkeletonData("SlimeNpc", {{"idle", 1.0f}, {"hit", 0.3f}, {"drop", kSlimeDropTime}});
     const auto look = [&](const char* name, const char* mark) {
         auto* body = Build::Sprite(&root, name, std::string("slime_") + name, 170, 130, 2);
-        Build::At(Build::Label(body->gameObject(), "mark", mark, 34), {0, -38, 0})->set_depth(2);
+        Build::At(Build::OverPicture(Build::Label(body->gameObject(), "mark", mark, 34)), {0, -38, 0})->set_depth(2);
         auto* anim = body->gameObject()->AddComponent<engine::SkeletonAnimation>();
         anim->AnimationName = "idle";
         anim->loop = true;
