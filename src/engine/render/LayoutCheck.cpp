@@ -656,8 +656,8 @@ bool HasLetter(std::string_view text) {
 bool LayoutCheck::Counted(LayoutFinding::Kind kind) {
     switch (kind) {
         case LayoutFinding::Kind::Markup:
-        case LayoutFinding::Kind::EmptyBar:
             return true;
+        case LayoutFinding::Kind::EmptyBar:
         case LayoutFinding::Kind::LowContrast:
         case LayoutFinding::Kind::NoCaption:
         case LayoutFinding::Kind::Twice:
