@@ -100,7 +100,7 @@ Color NameColor(std::string_view atlas, std::string_view name) {
     mix("/");
     mix(name);
     const float hue = static_cast<float>(h % 360u) / 60.0f;
-    const float s = 0.45f, v = 0.45f;
+    const float s = 0.2f, v = 0.45f;
     const float c = v * s, x = c * (1.0f - std::fabs(std::fmod(hue, 2.0f) - 1.0f)), m = v - c;
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue)) {
