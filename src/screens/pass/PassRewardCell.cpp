@@ -4,6 +4,7 @@
 
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
+#include "core/CFunc.h"
 #include "diagnostics/Debug.h"
 #include "data/BoxDispatchTables.h"
 #include "data/EquipmentDataBase.h"
@@ -118,7 +119,8 @@ void UIListItem_PassItem::InitInfo(const std::shared_ptr<qoDB::ItemInfo>& item, 
     PassCellShow(gItem, !isSkillCh);
     PassCellShow(gCharSpell, isSkillCh);
     const int64_t count = item->Count();
-    const std::string countText = count != 0 && type != EUtil::ItemType::EquipItem ? std::to_string(count) : std::string();
+    // Grouped as every other count of the game is, so a highlighted reward reads the same here.
+    const std::string countText = count != 0 && type != EUtil::ItemType::EquipItem ? CFunc::T(count, true) : std::string();
     engine::ui::UILabel* label = isSkillCh ? uSpellPieceCount.get() : uItemCount.get();
     if (label) {
         label->gameObject()->SetActive(!countText.empty());
