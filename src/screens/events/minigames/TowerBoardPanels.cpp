@@ -475,7 +475,8 @@ void SlimeSideButton(GameObject& root, const char* name, UISlimeTowerPopup* p, v
     if (auto* bg = button->GetComponent<engine::ui::UISprite>()) bg->set_spriteName("listitem_bg");
     const float outer = x < 0 ? -1.0f : 1.0f;
     Build::At(Build::Sprite(button->gameObject(), "face", face, 90, 90, 4), {outer * 55, 0, 0});
-    auto* mark = Build::At(Build::Label(button->gameObject(), "arrow", arrow, 64), {-outer * 50, 0, 0});
+    // The side's colour, edged so it reads on the button's face.
+    auto* mark = Build::At(Build::OverPicture(Build::Label(button->gameObject(), "arrow", arrow, 64)), {-outer * 50, 0, 0});
     mark->set_color(colour);
     mark->set_depth(5);
 }
