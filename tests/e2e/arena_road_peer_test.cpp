@@ -106,11 +106,9 @@ TEST(ArenaRoad, TheColosseumAndTheFairArenaArePlayedFromTheLobbysPvpButton) {
     EXPECT_FALSE(run.Has("[OnBattleMessage]")) << "every relayed message applied\n" << run.out;
     EXPECT_TRUE(run.Has("battle result: lose")) << run.out;
     EXPECT_TRUE(run.Has("script arena-road: fair arena result: exit")) << run.out;
-    // The history lists the battle with both players, the rival's name as typed.
+    // The history lists the battle with both players, the rival's name without the tags typed in it.
     EXPECT_TRUE(Has(r.steps, "fairArena:record")) << run.out;
-    // (the label escapes each "[" with a zero-width space)
-    EXPECT_TRUE(run.Has("script arena-road: the fair arena's history shows Me (2 units) against "
-                        "[\xE2\x80\x8B" "b]Rival[\xE2\x80\x8B/b] (2 units)"))
+    EXPECT_TRUE(run.Has("script arena-road: the fair arena's history shows Me (2 units) against Rival (2 units)"))
         << run.out;
     EXPECT_TRUE(run.Has("script arena-road: back in the fair arena after its relayed battle's result")) << run.out;
     // Every row's icons and texts were found: nothing logged an error.

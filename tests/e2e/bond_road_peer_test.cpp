@@ -36,9 +36,9 @@ TEST(BondRoadTest, PlacesAndReleasesABondUnitThenRatesAUnitFromTheUsageRanking) 
     EXPECT_FALSE(run.Has("SendSetEquip")) << run.out;  // nothing worn, nothing taken off
     EXPECT_TRUE(run.Has(R"(SendCharRankingRank !!!!!{"mode":10,"day":0,"page":1})")) << run.out;
     EXPECT_TRUE(run.Has(R"(SendCharRankingList !!!!!{"unitId":1001,"order":1,"page":1})")) << run.out;
-    // Another player's mark-up is shown as written; the count is grouped.
+    // Another player's mark-up neither styles nor shows; the count is grouped.
     EXPECT_TRUE(run.Has("script bond-road: board of 1001: average \"(3.50)\"")) << run.out;
-    EXPECT_TRUE(run.Has("stars 0 open; post 1 by \"[\u200Bff0000]Red[\u200B-]\": \"Great [\u200Bb]tank[\u200B/b]\" likes "
+    EXPECT_TRUE(run.Has("stars 0 open; post 1 by \"Red\": \"Great tank\" likes "
                         "\"1,234\""))
         << run.out;
     EXPECT_TRUE(run.Has(R"(SendCharRankingStar !!!!!{"unitId":1001,"star":4})")) << run.out;

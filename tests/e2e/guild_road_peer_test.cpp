@@ -31,8 +31,9 @@ TEST(GuildRoadTest, TheGuildButtonLeadsThroughTheGuildsIntoTheHubAndBackToTheLob
           "script guild-road: guild settings: leave", "script guild-road: guild search: close",
           "script guild-road: back in the lobby after leaving the guild"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << out;
-    // The guild name another player wrote with mark-up shows as typed (its tags broken up).
-    EXPECT_TRUE(run.Has("recommended guilds: \"Dawn [\u200bb]Riders[\u200b/b]\"")) << out;
+    // The guild name another player wrote with mark-up shows its text, the tags neither styling
+    // it nor printed.
+    EXPECT_TRUE(run.Has("recommended guilds: \"Dawn Riders\"")) << out;
     // The refused founding says why, and the screen stays usable: it is closed by its own button.
     EXPECT_TRUE(run.Has("That guild name is already in use.")) << out;
     // The wait of 0.05 hours reads "05" after the point.
@@ -43,8 +44,8 @@ TEST(GuildRoadTest, TheGuildButtonLeadsThroughTheGuildsIntoTheHubAndBackToTheLob
     // The guild line sent came back by push, and then the answer of another member.
     EXPECT_TRUE(run.Has("the guild line came back: ")) << out;
     EXPECT_TRUE(run.Has("before leaving: chat rows 2")) << out;
-    // The notice line: the guild's welcome cut to 28 characters and "..", the name still escaped.
-    EXPECT_TRUE(run.Has("notice \"Welcome to Dawn [\u200bb]Riders[\u200b/b..\"")) << out;
+    // The notice line: the guild's welcome without its tags, short enough for its 28 characters.
+    EXPECT_TRUE(run.Has("notice \"Welcome to Dawn Riders!\"")) << out;
     // Today's list: the member who had attended and the player; the guild's donation total grew by
     // the one stage of 500 gold.
     EXPECT_TRUE(run.Has(", 2 rows")) << out;

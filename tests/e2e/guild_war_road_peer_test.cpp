@@ -43,8 +43,8 @@ TEST(GuildWarRoadTest, AnAttackRunsFromTheWarLobbyThroughTheBattleAndBackToTheWa
           "script guild-war-road: formation: start", "script guild-war-road: result: exit",
           "script guild-war-road: guild hub after the battle: guild war", "script guild-war-road: back after the guild war attack"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
-    // Both sides' camps stand on the field, the enemy guild's name as it was typed.
-    EXPECT_TRUE(run.Has("battlefield: towers 3 against 4, tickets \"2\", enemy \"Iron [\u200bi]Rooks[\u200b/i]\"")) << run.out;
+    // Both sides' camps stand on the field, the enemy guild's name clean of the tags typed in it.
+    EXPECT_TRUE(run.Has("battlefield: towers 3 against 4, tickets \"2\", enemy \"Iron Rooks\"")) << run.out;
     // The camp shows its defending deck; two tickets open the formation on attack deck 1.
     EXPECT_TRUE(run.Has("attack: camp \"2.Rook Two\"")) << run.out;
     EXPECT_TRUE(run.Has("units 2, attack open, tickets 2")) << run.out;
@@ -65,8 +65,8 @@ TEST(GuildWarRoadTest, TheWarLobbysOwnScreensAnswerFromItsButtons) {
     EXPECT_TRUE(run.Has("war result: the earlier match: season \"Previous match 1\" own guild 301 \"Dawn Riders\"")) << run.out;
     EXPECT_TRUE(run.Has("enemy \"Iron Rooks\", win shown, rewards 1")) << run.out;
     EXPECT_TRUE(run.Has("war result: the running match: season \"Current match 2\" own guild 301")) << run.out;
-    // The war chat: the guild's notice cut to its line, and the sent line with the answer by push.
-    EXPECT_TRUE(run.Has("war chat: notice \"Welcome to Dawn [\u200bb]Riders[\u200b/b..\" rows 0")) << run.out;
+    // The war chat: the guild's notice without its tags, and the sent line with the answer by push.
+    EXPECT_TRUE(run.Has("war chat: notice \"Welcome to Dawn Riders!\" rows 0")) << run.out;
     EXPECT_TRUE(run.Has("war chat after the send: rows 2")) << run.out;
     // A member outside the stand-by phase: the buff shows greyed and says why.
     EXPECT_TRUE(run.Has("buff shop: coins \"3,400\" buffs 1")) << run.out;

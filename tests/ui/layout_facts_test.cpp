@@ -4,6 +4,9 @@
 // colours the text.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "UITestSupport.h"
@@ -93,6 +96,38 @@ TEST_F(LayoutFactsTest, ALabelsInkIsTheColourMostOfItsTextTakes) {
         }
     }
     EXPECT_EQ(found, 2);
+}
+
+// A reading rule that finds nothing on the roads counts with the check's own findings (the road's
+// error); one still finding faults on them is listed apart, after the total.
+TEST_F(LayoutFactsTest, ACountedReadingIsAFindingAndAnUncountedOneStandsApart) {
+    S1::SetActive(true);
+    Frame();
+    auto* printed = engine::ui::Build::Label(S1::GetInst()->gameObject(), "Printed", "[b]Dawn[/b]", 20);
+    printed->set_supportEncoding(false);  // the tags are printed, not read
+    printed->transform()->set_localPosition({-300, 200, 0});
+    engine::ui::Build::Label(S1::GetInst()->gameObject(), "Alone", "1,234", 20)
+        ->transform()
+        ->set_localPosition({300, -200, 0});
+    Frame();
+    ASSERT_TRUE(engine::render::Screenshots::CaptureNow("reading"));
+    const std::filesystem::path shots = dataFolder() / "shots";
+    engine::render::Screenshots::Stop();
+    std::ifstream in(shots / "layout-check.txt");
+    std::stringstream report;
+    report << in.rdbuf();
+    const std::string text = report.str();
+    const size_t total = text.find("total: ");
+    ASSERT_NE(total, std::string::npos) << text;
+    EXPECT_EQ(text.find("total: 0 findings"), std::string::npos) << text;
+    const size_t markup = text.find("  markup: ");
+    EXPECT_LT(markup, total) << text;
+    EXPECT_NE(text.find("Printed", markup), std::string::npos) << text;
+    const size_t apart = text.find("reading (not counted yet): ");
+    ASSERT_NE(apart, std::string::npos) << text;
+    EXPECT_NE(text.find("no caption: ", apart), std::string::npos) << text;
+    EXPECT_EQ(text.find("markup: ", apart), std::string::npos) << text;
+    EXPECT_TRUE(engine::render::Screenshots::Start(shots));  // for the fixture's Stop
 }
 
 }  // namespace

@@ -1415,8 +1415,9 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
         case Family::Map: {
             // A landscape: sky, the sun, two rows of hills; a hard mode's is the same land at dusk.
             // A chapter's title art carries its number large; a season map piece only its land.
+            // Its colours are deep, as the titles and counts laid over it are white.
             const bool hard = Has(Lower(name), "hard") || Has(Lower(name), "black");
-            const Rgb sky = hard ? Rgb{0.35, 0.16, 0.22} : Rgb{0.55, 0.78, 0.95};
+            const Rgb sky = hard ? Rgb{0.35, 0.16, 0.22} : Rgb{0.14, 0.3, 0.5};
             RoundRect(cr, 2, 2, w - 4, h - 4, 14);
             cairo_set_source_rgb(cr, sky.r, sky.g, sky.b);
             cairo_fill(cr);
@@ -1424,7 +1425,7 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             cairo_set_source_rgb(cr, hard ? 0.95 : 1.0, hard ? 0.45 : 0.9, hard ? 0.3 : 0.5);
             cairo_fill(cr);
             for (int row = 0; row < 2; ++row) {
-                const Rgb land = Hue((hash >> (8 * row)) % 360, 0.45, hard ? 0.35 + 0.1 * row : 0.55 + 0.15 * row);
+                const Rgb land = Hue((hash >> (8 * row)) % 360, 0.45, hard ? 0.35 + 0.1 * row : 0.38 + 0.07 * row);
                 cairo_move_to(cr, 2, h - 2);
                 for (int x = 0; x <= w - 4; x += 8)
                     cairo_line_to(cr, 2 + x,
@@ -1661,10 +1662,11 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
         }
         case Family::Slime: {
             if (backdrop) {
-                // The tower's meadow: sky, far hills, the grass the column stands on.
+                // The tower's meadow: sky, far hills, the grass the column stands on; a deep sky,
+                // as the score and the time are written on it in white.
                 cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
-                cairo_pattern_add_color_stop_rgb(sky, 0, 0.45, 0.7, 0.95);
-                cairo_pattern_add_color_stop_rgb(sky, 1, 0.78, 0.9, 0.98);
+                cairo_pattern_add_color_stop_rgb(sky, 0, 0.14, 0.26, 0.48);
+                cairo_pattern_add_color_stop_rgb(sky, 1, 0.28, 0.42, 0.62);
                 cairo_rectangle(cr, 0, 0, w, h);
                 cairo_set_source(cr, sky);
                 cairo_fill(cr);

@@ -44,7 +44,8 @@ struct LayoutFinding {
         NoWindow,
         Stacked,
         Faceless,
-        // Read from the picture (LayoutCheck::Read), not yet counted with the above.
+        // Read from the picture (LayoutCheck::Read); counted with the above only where
+        // LayoutCheck::Counted says so.
         LowContrast,
         Markup,
         NoCaption,
@@ -149,6 +150,9 @@ public:
     static constexpr double kMinContrast = 4.5;
     static std::vector<LayoutFinding> Read(const std::vector<DrawnItem>& frame, const FramePixels& pixels,
                                            const ScreenFacts& facts = {});
+    // Whether a finding of Read counts with Check's (its rule finds nothing on the roads any more,
+    // so what it finds now is a fault of the screen).
+    static bool Counted(LayoutFinding::Kind kind);
     // The WCAG contrast ratio of two 0x00RRGGBB colours (1 to 21).
     static double Contrast(uint32_t a, uint32_t b);
     // A text holding mark-up a label should have read ("[b]", "[ff0000]", "[-]", "<color=red>", ...).

@@ -92,7 +92,8 @@ uint16_t Channel16(float v) {
 }
 
 // A stable colour for a sprite: the hue from its atlas and name, so the same sprite always
-// looks the same and neighbours differ.
+// looks the same and neighbours differ. Dark enough at every hue that the white text the screens
+// lay over their panels reads at 4.5:1 or better.
 Color NameColor(std::string_view atlas, std::string_view name) {
     uint32_t h = 2166136261u;
     auto mix = [&h](std::string_view s) {
@@ -102,7 +103,7 @@ Color NameColor(std::string_view atlas, std::string_view name) {
     mix("/");
     mix(name);
     const float hue = static_cast<float>(h % 360u) / 60.0f;
-    const float s = 0.45f, v = 0.78f;
+    const float s = 0.2f, v = 0.45f;
     const float c = v * s, x = c * (1.0f - std::fabs(std::fmod(hue, 2.0f) - 1.0f)), m = v - c;
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue)) {

@@ -176,11 +176,16 @@ std::optional<std::filesystem::path> Screenshots::CaptureNow(std::string_view la
     // What a player could not read on this screen, beside its picture.
     const ScreenFacts facts = LayoutCheck::Facts();
     const std::vector<DrawnItem> checked = s->renderer->checkedList();
-    const auto findings = LayoutCheck::Check(checked, s->renderer->width(), s->renderer->height(),
-                                             Renderer::debugDraw(), facts);
+    auto findings = LayoutCheck::Check(checked, s->renderer->width(), s->renderer->height(),
+                                       Renderer::debugDraw(), facts);
     const FramePixels pixels{s->renderer->data(), s->renderer->stride(), s->renderer->width(),
                              s->renderer->height()};
-    for (const LayoutFinding& f : LayoutCheck::Read(checked, pixels, facts)) {
+    // The reading rules that find nothing on the roads count; the others are listed apart.
+    for (LayoutFinding& f : LayoutCheck::Read(checked, pixels, facts)) {
+        if (LayoutCheck::Counted(f.kind)) {
+            findings.push_back(std::move(f));
+            continue;
+        }
         ++s->readings;
         s->reading += "reading " + name + ": " + LayoutCheck::KindName(f.kind) + ": " + f.what + "\n";
     }

@@ -61,6 +61,13 @@ UIWidget* Build::Widget(BuildParent parent, std::string name, int32_t width, int
     return w;
 }
 
+UILabel* Build::OverPicture(UILabel* label) {
+    if (!label) return label;
+    label->effectStyle = UILabel::Effect::Outline8;
+    label->effectColor = Color(0.08f, 0.07f, 0.1f, 1.0f);
+    return label;
+}
+
 UILabel* Build::Label(BuildParent parent, std::string name, std::string text, int32_t fontSize,
                       int32_t width) {
     auto* l = NewChild(parent, std::move(name))->AddComponent<UILabel>();

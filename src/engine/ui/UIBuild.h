@@ -66,6 +66,9 @@ public:
     // ResizeFreely unless width is given (> 0; then ResizeHeight at that width).
     static UILabel* Label(BuildParent parent, std::string name, std::string text = {}, int32_t fontSize = 20,
                           int32_t width = 0);
+    // A text laid over a picture (a count on an icon, a level on a card): edged in a dark outline,
+    // so it reads over whatever colours the picture has under it.
+    static UILabel* OverPicture(UILabel* label);
     static UISprite* Sprite(BuildParent parent, std::string name, std::string spriteName = {},
                             int32_t width = 100, int32_t height = 100, int32_t depth = 0);
     static UITexture* Texture(BuildParent parent, std::string name, int32_t width = 100, int32_t height = 100,

@@ -149,9 +149,15 @@ int32_t UILabel::MarkupLength(std::string_view text, size_t index) {
 
 std::string UILabel::EscapeSymbols(std::string_view text) {
     static constexpr std::string_view kZeroWidthSpace = "\xE2\x80\x8B";
+    // The tags a player typed are taken out, again until none is left ("[[b]b]" leaves no
+    // "[b]" behind), so they neither style the text nor show as tags.
+    std::string clean(text);
+    for (std::string next = StripSymbols(clean); next != clean; next = StripSymbols(clean)) clean = std::move(next);
+    // A "[" that starts no tag stays, followed by a zero-width space, so it cannot start one
+    // joined to the format around the text either.
     std::string out;
-    out.reserve(text.size() + 8);
-    for (char c : text) {
+    out.reserve(clean.size() + 8);
+    for (char c : clean) {
         out += c;
         if (c == '[') out += kZeroWidthSpace;
     }

@@ -93,8 +93,9 @@ public:
     // "[rrggbb]" at text[index] (or "[rrggbbaa]", "[-]", a style tag): its length, else 0.
     static int32_t MarkupLength(std::string_view text, size_t index);
     // Text another player wrote (a chat line, a nickname, a guild name), made safe for a label
-    // or format that reads mark-up: every "[" is followed by a zero-width space (U+200B), so no
-    // tag can start there, alone or joined to the text around it; the text shows as typed.
+    // or format that reads mark-up: the mark-up tags it holds are taken out (never styled, never
+    // shown as tags), and every "[" left is followed by a zero-width space (U+200B), so no tag
+    // can start there, alone or joined to the text around it.
     static std::string EscapeSymbols(std::string_view text);
 
 private:

@@ -129,6 +129,7 @@ void BuildRankRow(GameObject& root) {
     row->label_Rank = TowerText(&root, "label_Rank", {-420, 0, 0});
     // The number is read on its medal.
     row->label_Rank->set_depth(3);
+    Build::OverPicture(row->label_Rank.get());
     row->label_UserName = TowerText(&root, "label_UserName", {-300, 12, 0});
     row->tex_Symbol = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(&root, "tex_Symbol", 36, 36, 2), {-360, 0, 0}));
     // The colosseum's layout shows its points by the name; the premium one adds the guild.

@@ -43,6 +43,7 @@
 #include "screens/formation/StorymodeFormationComponent.h"
 #include "screens/adventure/UIGoodsComponent.h"
 #include "state/UnitFormulas.h"
+#include "screens/lobby/LobbyUi.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/UICenterOnChildEx.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -301,6 +302,9 @@ void BuildFormation(GameObject& root) {
     f->label_EnemyBattlePower = Labelled(root, "label_EnemyBattlePower", Vector3(200, 340, 0));
     f->uGold = Labelled(root, "uGold", Vector3(360, 340, 0));
     f->uGem = Labelled(root, "uGem", Vector3(480, 340, 0));
+    // What the top line's figures count: the power mark before the own power, the goods' icons.
+    Build::At(Build::Sprite(root, "spr_MyBattlePower", "Icon_Power", 26, 26, 3), {-455, 340, 0});
+    LobbyUi::CurrencyIcons(root, {360, 340, 0}, {480, 340, 0});
     f->obj_FilterOpen = Group(root, "obj_FilterOpen", Vector3(600, 200, 0));
     {
         // The unit filter: one choice at a time among All, the five jobs and the four rarities.

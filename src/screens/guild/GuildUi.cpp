@@ -83,7 +83,9 @@ std::optional<GuildLevelData> Level(int32_t point) {
 }
 
 std::string Escaped(const std::string& text, int32_t cut, std::string_view tail) {
-    return engine::ui::UILabel::EscapeSymbols(cut > 0 ? CFunc::TextLengthOverCut(text, cut, tail) : text);
+    // Cut after the tags are out, so a cut never leaves half a tag to show.
+    const std::string clean = engine::ui::UILabel::EscapeSymbols(text);
+    return cut > 0 ? CFunc::TextLengthOverCut(clean, cut, tail) : clean;
 }
 
 std::string RankText(EUtil::GuildMemberType type) {

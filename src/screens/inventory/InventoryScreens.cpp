@@ -232,6 +232,7 @@ void InventoryBuildPopup(GameObject& root) {
     Build::At(Build::Button(p->obj_SlotCnt.get(), "btn_Plus", "+", p, &UIInventory_Popup_Pax::OnClick_Plus, 50, 50), {100, 0, 0});
     p->label_Gold = Build::At(Build::Label(root, "label_Gold"), {-400, 250, 0});
     p->label_Gem = Build::At(Build::Label(root, "label_Gem"), {-200, 250, 0});
+    LobbyUi::CurrencyIcons(root, {-400, 250, 0}, {-200, 250, 0});
     auto* sv = Build::At(Build::ScrollView(root, "scrollView_Inventory", 1100, 420, engine::ui::UIScrollView::Movement::Vertical, 601),
                          {0, 20, 0});  // its first row clear of the gold and gem line
     auto* grid = Build::At(Build::Grid(sv, "grid_Inventory", kInventoryCellW, kInventoryCellH, kInventoryColumns), {0, 140, 0});

@@ -38,11 +38,12 @@ inline engine::GameObject* Hidden(engine::GameObject* go) {
     return go;
 }
 
-// A card's text drawn over its portrait and rarity frame (which sit below kCardTextDepth).
+// A card's text drawn over its portrait and rarity frame (which sit below kCardTextDepth),
+// edged so it reads over them.
 inline constexpr int32_t kCardTextDepth = 10;
 inline engine::ui::UILabel* OverArt(engine::ui::UILabel* label) {
     label->set_depth(kCardTextDepth);
-    return label;
+    return engine::ui::Build::OverPicture(label);
 }
 
 // A card's square button under root whose hold repeats root's "PressCheck" (the second opens the

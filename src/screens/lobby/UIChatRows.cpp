@@ -70,7 +70,7 @@ ChatManager* RowChat() {
 namespace ChatRows {
 
 std::string Nick(const std::string& name) {
-    return UILabel::EscapeSymbols(CFunc::TextLengthOverCut(name, 16, ".."));
+    return CFunc::TextLengthOverCut(UILabel::EscapeSymbols(name), 16, "..");
 }
 
 Row RowOf(const ChatMessage& m, int64_t playerId) {

@@ -4,6 +4,7 @@
 
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
+#include "core/CFunc.h"
 #include "diagnostics/Debug.h"
 #include "data/BoxDispatchTables.h"
 #include "data/EquipmentDataBase.h"
@@ -47,7 +48,7 @@ UIListItem_PassItem* UIListItem_PassItem::Make(engine::GameObject& parent) {
     PassCellHidden(Build::Sprite(cell->gRarity.get(), "Rarity_Dis", "Frame_Dis", 80, 80, 3)->gameObject());
     cell->uIcon = Build::Texture(root, "uIcon", 64, 64, 4);
     cell->gItem = Build::Child(root, "gItem");
-    cell->uItemCount = Build::At(Build::Label(cell->gItem.get(), "uItemCount", "", 12), {0, -30, 0});
+    cell->uItemCount = Build::At(Build::OverPicture(Build::Label(cell->gItem.get(), "uItemCount", "", 12)), {0, -30, 0});
     cell->uItemCount->set_depth(6);  // on the frame and the icon
     cell->uPieceSprite = PassCellHidden(Build::Sprite(cell->gItem.get(), "uPieceSprite", "", 30, 30, 5)->gameObject())
                              ->GetComponent<engine::ui::UISprite>();
@@ -55,7 +56,7 @@ UIListItem_PassItem* UIListItem_PassItem::Make(engine::GameObject& parent) {
     cell->uJobIcon = Build::Texture(cell->gClass.get(), "uJobIcon", 20, 20, 5);
     cell->gCharSpell = PassCellHidden(Build::Child(root, "gCharSpell"));
     cell->uCharSpellPieceSprite = Build::Sprite(cell->gCharSpell.get(), "uCharSpellPieceSprite", "", 80, 80, 3);
-    cell->uSpellPieceCount = Build::At(Build::Label(cell->gCharSpell.get(), "uSpellPieceCount", "", 12), {0, -30, 0});
+    cell->uSpellPieceCount = Build::At(Build::OverPicture(Build::Label(cell->gCharSpell.get(), "uSpellPieceCount", "", 12)), {0, -30, 0});
     cell->uSpellPieceCount->set_depth(6);
     return cell;
 }
@@ -64,7 +65,7 @@ std::string UIListItem_PassItem::RewardText(int32_t rewardGroupId) {
     if (!ItemDataBase::HasInstance() || rewardGroupId <= 0) return {};
     const auto rows = ItemDataBase::I().GetItemData(rewardGroupId);
     if (rows.empty()) return {};
-    return qoLocalization::GetItemName(rows.front().ItemType, rows.front().ItemID) + " x" + std::to_string(rows.front().Amount);
+    return qoLocalization::GetItemName(rows.front().ItemType, rows.front().ItemID);
 }
 
 void UIListItem_PassItem::InitGroup(int32_t rewardGroupId) {
@@ -118,7 +119,8 @@ void UIListItem_PassItem::InitInfo(const std::shared_ptr<qoDB::ItemInfo>& item, 
     PassCellShow(gItem, !isSkillCh);
     PassCellShow(gCharSpell, isSkillCh);
     const int64_t count = item->Count();
-    const std::string countText = count != 0 && type != EUtil::ItemType::EquipItem ? std::to_string(count) : std::string();
+    // Grouped as every other count of the game is, so a highlighted reward reads the same here.
+    const std::string countText = count != 0 && type != EUtil::ItemType::EquipItem ? CFunc::T(count, true) : std::string();
     engine::ui::UILabel* label = isSkillCh ? uSpellPieceCount.get() : uItemCount.get();
     if (label) {
         label->gameObject()->SetActive(!countText.empty());

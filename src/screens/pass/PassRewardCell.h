@@ -39,7 +39,7 @@ public:
     // A reward not reached yet: the grade shows its dimmed objects and the pictures are tinted.
     void SetGrayScrollView(bool gray);
     const std::shared_ptr<qoDB::ItemInfo>& Data() const { return itemInfoData; }
-    // "name xAmount" of a reward group's first reward; "" for none.
+    // The name of a reward group's first reward ("" for none); its amount is the cell's own count.
     static std::string RewardText(int32_t rewardGroupId);
 
 private:

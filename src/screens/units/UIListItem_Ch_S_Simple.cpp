@@ -37,7 +37,7 @@ void BuildSimpleCard(GameObject& root) {
         LobbyUi::Hidden(Build::Sprite(card->rarity.get(), r, std::string("Frame_Ch_S_") + (r + 7), kSimpleCardSize,
                                       kSimpleCardSize, 3)
                             ->gameObject());
-    card->uLevel = Build::At(Build::Label(root, "uLevel", "", 12), {16, -26, 0});
+    card->uLevel = Build::At(Build::OverPicture(Build::Label(root, "uLevel", "", 12)), {16, -26, 0});
     card->uLevel->set_depth(4);  // read over the portrait and its frame
     // The owner binds the remove button; the disabled one answers with the refusal itself.
     card->gRemove =

@@ -120,6 +120,16 @@ void BuildList(GameObject& root) {
     p->label_UnitReinforce = Build::At(Build::Label(root, "label_UnitReinforce"), {-150, 300, 0});
     p->label_MysteryPowder = Build::At(Build::Label(root, "label_MysteryPowder"), {0, 300, 0});
     {
+        // Each amount's goods stand left of it: gold, the reinforcement stone, the mystery powder.
+        using EUtil::ItemType;
+        const std::tuple<const char*, ItemType, int32_t, float> goods[] = {
+            {"spr_Gold", ItemType::Currency, static_cast<int32_t>(EUtil::CurrencyType::Gold), -300.0f},
+            {"spr_UnitReinforce", ItemType::UpgradeItem, 7100001, -150.0f},
+            {"spr_MysteryPowder", ItemType::UpgradeItem, 7100003, 0.0f}};
+        for (const auto& [name, type, id, x] : goods)
+            Build::At(Build::Sprite(root, name, UnitFormulas::GetItemSprite(type, id), 26, 26, 3), {x - 55.0f, 300, 0});
+    }
+    {
         // The filter bar: one choice at a time among All, the five jobs and the four rarities.
         using Key = UIOneTotalToggle::TotalToggleKey;
         GameObject* barObject = Build::At(Build::Child(&root, "totalToggle_Unit")->transform(), {-560, 250, 0})->gameObject();

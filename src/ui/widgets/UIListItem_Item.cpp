@@ -78,7 +78,7 @@ const engine::Vector3 kSelectTickAt{36, -36, 0};
 
 engine::ui::UILabel* OverIcon(engine::ui::UILabel* label, engine::Vector3 at) {
     label->set_depth(kTextDepth);
-    return Build::At(label, at);
+    return Build::At(Build::OverPicture(label), at);
 }
 
 // The legacy inventory's rows show their slot backdrops; other screens' icons have none.

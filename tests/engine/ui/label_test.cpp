@@ -84,6 +84,44 @@ TEST_F(LabelTest, TheGamesMarkupGivesVisibleTextAndStyledRuns) {
     EXPECT_FLOAT_EQ(label->printedSize().x, 3 * 10.0f);
 }
 
+// Text a player typed: its tags neither style it nor show; what is left reads as typed, and
+// a "[" left over starts no tag, alone or joined to the format around it.
+TEST_F(LabelTest, PlayerTextShowsCleanAndUnstyled) {
+    const std::string zws = "\xE2\x80\x8B";
+    struct Case {
+        const char* typed;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"[ff0000]Ally[-]", "Ally"},
+        {"hello [b]all[/b] [url=x]here[/url]", "hello all here"},
+        {"[[b]b]nested[/b]", "nested"},  // a tag made of what is left of another is taken out too
+        {"a[", "a[" + zws},
+        {"[x]y [B]caps", "[" + zws + "x]y [" + zws + "B]caps"},
+        {"Streamer<b>One</b>", "Streamer<b>One</b>"},
+        {"plain", "plain"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = UILabel::EscapeSymbols(c.typed);
+        EXPECT_EQ(shown, c.shown) << c.typed;
+        const auto runs = UILabel::ParseSymbols(shown, Color::white());
+        for (const UILabel::Run& run : runs) {
+            EXPECT_FALSE(run.bold || run.italic || run.underline || run.strike || run.sub || run.sup) << c.typed;
+            EXPECT_EQ(run.color, Color::white()) << c.typed;
+        }
+    }
+    // Joined to a format's "[" before the rest of a colour, still no tag.
+    const std::string joined = UILabel::EscapeSymbols("x[") + "ff0000]y";
+    EXPECT_EQ(UILabel::StripSymbols(joined), joined);
+    // Inside the game's own mark-up the format styles and the name does not.
+    const auto runs = UILabel::ParseSymbols("[u]" + UILabel::EscapeSymbols("[b]Brook") + "[/u]", Color::white());
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].text, "Brook");
+    EXPECT_TRUE(runs[0].underline);
+    EXPECT_FALSE(runs[0].bold);
+}
+
 TEST_F(LabelTest, PrintedSizeCountsUtf16UnitsWithoutMarkup) {
     // fontSize 20: 10 per UTF-16 unit, 20 per line.
     UILabel* label = Build::Label(rootObject_, "L", "[ff0000]AB[-]C", 20);

@@ -280,7 +280,7 @@ TEST_F(LobbyTickerTest, ANicknameCannotInjectMarkup) {
     EXPECT_EQ(visible.find("[ffaa00]"), std::string::npos);  // the rarity colour is still mark-up
     for (size_t at = visible.find("\xE2\x80\x8B"); at != std::string::npos; at = visible.find("\xE2\x80\x8B"))
         visible.erase(at, 3);
-    EXPECT_EQ(visible, "[ff0000]Evil[-][u] got Knight");  // the nickname shows as typed
+    EXPECT_EQ(visible, "Evil got Knight");  // the nickname's own tags neither style nor show
 }
 
 TEST_F(LobbyTickerTest, TheChatStoreFeedsTheHudTicker) {

@@ -453,6 +453,7 @@ TEST_F(SeasonPassScreenTest, ARewardCellTakesTheLookOfItsReward) {
         {EUtil::ItemType::UnitPiece, 1001, 20, true, "Img_Piece_Hero", "20", "Rarity_Hero "},
         {EUtil::ItemType::Currency, 1, 0, false, "", "", "-"},  // a currency has no grade
         {EUtil::ItemType::Currency, 2, 300, false, "", "300", "-"},
+        {EUtil::ItemType::Currency, 1, 1000, false, "", "1,000", "-"},  // grouped as the other counts
         {EUtil::ItemType::EquipItem, 7101, 1, false, "", "", ""},
     };
     for (const auto& c : cases) {

@@ -138,7 +138,7 @@ void BuildBlock(GameObject& root) {
     b->tooltipPos = Build::At(Build::Child(root, "tooltipPos")->transform(), {0, 50, 0})->gameObject();
     b->rewardBlock = Hidden(Build::At(Build::Child(root, "rewardBlock")->transform(), {0, -20, 0})->gameObject());
     b->rewardIcon = Build::At(Build::Sprite(b->rewardBlock.get(), "rewardIcon", "", 28, 28, 4), {-16, 0, 0});
-    b->rewardCount = Build::At(Build::Label(b->rewardBlock.get(), "rewardCount", "", 14), {14, 0, 0});
+    b->rewardCount = Build::At(Build::OverPicture(Build::Label(b->rewardBlock.get(), "rewardCount", "", 14)), {14, 0, 0});
     b->rewardCount->set_depth(5);
     b->fxTeleport = Hidden(Build::Child(root, "fxTeleport"));
 }

@@ -448,7 +448,7 @@ void BuildSlimeBlock(GameObject& root) {
         engine::MakeSkeletonData("SlimeNpc", {{"idle", 1.0f}, {"hit", 0.3f}, {"drop", kSlimeDropTime}});
     const auto look = [&](const char* name, const char* mark) {
         auto* body = Build::Sprite(&root, name, std::string("slime_") + name, 170, 130, 2);
-        Build::At(Build::Label(body->gameObject(), "mark", mark, 34), {0, -38, 0})->set_depth(2);
+        Build::At(Build::OverPicture(Build::Label(body->gameObject(), "mark", mark, 34)), {0, -38, 0})->set_depth(2);
         auto* anim = body->gameObject()->AddComponent<engine::SkeletonAnimation>();
         anim->AnimationName = "idle";
         anim->loop = true;
@@ -475,7 +475,8 @@ void SlimeSideButton(GameObject& root, const char* name, UISlimeTowerPopup* p, v
     if (auto* bg = button->GetComponent<engine::ui::UISprite>()) bg->set_spriteName("listitem_bg");
     const float outer = x < 0 ? -1.0f : 1.0f;
     Build::At(Build::Sprite(button->gameObject(), "face", face, 90, 90, 4), {outer * 55, 0, 0});
-    auto* mark = Build::At(Build::Label(button->gameObject(), "arrow", arrow, 64), {-outer * 50, 0, 0});
+    // The side's colour, edged so it reads on the button's face.
+    auto* mark = Build::At(Build::OverPicture(Build::Label(button->gameObject(), "arrow", arrow, 64)), {-outer * 50, 0, 0});
     mark->set_color(colour);
     mark->set_depth(5);
 }

@@ -315,7 +315,7 @@ UIListItem_Summon* UIListItem_Summon::Make(GameObject* parent, bool banner) {
         row->uTitleback->set_color(engine::Color(0, 0, 0, 0.4f));
         row->uTitleback->set_depth(5);
     }
-    row->uTitle = Build::At(Build::Label(face, "uTitle", "", 20, banner ? 260 : 180), {banner ? 0.0f : -20.0f, 0, 0});
+    row->uTitle = Build::At(Build::OverPicture(Build::Label(face, "uTitle", "", 20, banner ? 260 : 180)), {banner ? 0.0f : -20.0f, 0, 0});
     row->uRemainTime = Build::At(Build::Label(face, "uRemainTime", "", 16, 260), {0, -35, 0});
     // Read over the selected row's mark.
     row->uTitle->set_depth(6);
