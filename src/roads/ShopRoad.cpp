@@ -23,6 +23,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIBuyGem_Popup.h"
 #include "screens/pve/UIDispatch.h"
 #include "screens/pve/UIDispatchDetail.h"
 #include "screens/shop/ShopUi.h"
@@ -101,6 +102,26 @@ std::string CashTabPath(EUtil::ShopSlotType kind) {
     return {};
 }
 
+// The lobby's gem-mission button, which the first paid purchase brings.
+bool GemMissionsShown() {
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    LockComponent* lock = hud ? hud->Locks.GetLockComponent(EUtil::UserContents::GemMission) : nullptr;
+    return lock && lock->gameObject()->activeInHierarchy() && lock->UnLock && lock->UnLock->activeInHierarchy();
+}
+
+std::string GemMissionRows() {
+    std::string rows;
+    for (const auto& ref : UIBuyGem_Popup::GetInst()->Rows())
+        if (const UIListItem_BuyGem* r = ref.get()) {
+            std::string rewards;
+            if (r->uGrid)
+                for (const auto& c : r->uGrid->gameObject()->children())
+                    if (const std::string t = ShopUi::ItemIconText(c.get()); !t.empty()) rewards += (rewards.empty() ? "" : ", ") + t;
+            rows += " \"" + LabelText(r->uTitle.get()) + ": " + LabelText(r->uCnt.get()) + ", " + (rewards.empty() ? "no rewards" : rewards) + "\"";
+        }
+    return rows.empty() ? std::string(" none") : rows;
+}
+
 bool NoShopPopup() {
     return !UIStoreBuyPopup::GetActive() && !UIStoreResultPopup::GetActive() && !UICashPaymentPopup::GetActive() && !MessageOpen() &&
            !InappPurchase::Pending() && EconomyRequests::State().shopBuy.empty();
@@ -111,7 +132,8 @@ bool NoShopPopup() {
 // From the lobby's gold button into the normal shop, a gold row bought and its rewards shown, a
 // row the server refuses, the tab's reset confirmed and paid, back to the lobby; the cash shop from the lobby's shop button, a money
 // purchase the store refuses (its message shows), the same purchase through the store, its goods
-// shown, its limited offers' banners and the season's passes, and back to the lobby.
+// shown, its limited offers' banners and the season's passes, back to the lobby, and the gem
+// missions the first paid purchase brings, read and closed.
 HeadlessScript::Script ShopRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "shop-road";
@@ -217,6 +239,12 @@ HeadlessScript::Script ShopRoadScript() {
                     rows += " \"" + p->uTitle->text() + ": " + p->uBuyCost->text() + "\"";
             if (!rows.empty()) Say("shop-road: season passes:" + rows);
             ShopRoad().step = 16;
+        } else if (r == "lobby: gem missions") {
+            ShopRoad().step = 20;
+        } else if (r == "gem missions: close") {
+            UIBuyGem_Popup* p = UIBuyGem_Popup::GetInst();
+            Say("shop-road: gem missions \"" + LabelText(p->uRemainTime.get()) + "\":" + GemMissionRows());
+            ShopRoad().step = 21;
         }
         // Two purchases the store charged in an earlier run but the game never finished: one the
         // server had granted already (answered 2764: only the store's finish follows), then one it
@@ -373,7 +401,20 @@ HeadlessScript::Script ShopRoadScript() {
     auto refusal = std::find_if(s.rules.begin(), s.rules.end(),
                                 [](const HeadlessScript::Rule& r) { return r.name == "cash shop: the store's refusal"; });
     if (refusal != s.rules.end()) std::rotate(s.rules.begin(), refusal, refusal + 1);
-    s.goal = [] { return ShopRoad().step == 16 && InLobby() && !UIStore_Cash::GetActive(); };
+    // Back in the lobby the first paid purchase has brought the gem missions: their screen is read
+    // and closed (a purchase the servers did not grant brings none).
+    s.rules.push_back(touch("lobby: gem missions", [step] {
+        return step(16)() && InLobby() && !UIStore_Cash::GetActive() && GemMissionsShown();
+    }, "Btn_GemMission/UnLock"));
+    s.rules.push_back(rule("lobby: no gem missions", [step] {
+        return step(16)() && InLobby() && !UIStore_Cash::GetActive() && !GemMissionsShown() && !UIBuyGem_Popup::GetActive();
+    }, [] {
+        Say("shop-road: the lobby offers no gem missions");
+        ShopRoad().step = 21;
+    }));
+    s.rules.push_back(touch("gem missions: close", [step] { return step(20)() && UIBuyGem_Popup::GetActive() && !MessageOpen(); },
+                            "UIBuyGem_Popup/Btn_Exit"));
+    s.goal = [] { return ShopRoad().step == 21 && InLobby() && !UIStore_Cash::GetActive() && !UIBuyGem_Popup::GetActive(); };
     s.goalText = "back in the lobby after the gold and money purchases";
     s.unavailable = [] { return ShopRoad().unavailable; };
     s.goalReport = [] {

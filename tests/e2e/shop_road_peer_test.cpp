@@ -41,6 +41,11 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
     EXPECT_TRUE(has("script shop-road: normal shop with 1 tab(s), gold row price \"10\"")) << out;
     EXPECT_TRUE(has("script shop-road: reward result \"Gold x100\"")) << out;
     EXPECT_TRUE(has("script shop-road: refused buy says \"The purchase limit has been reached.\"")) << out;
+    // The gold tab's reset: its confirmation reads the tab, the resets left and the cost, and the
+    // servers take its 50 gold.
+    EXPECT_TRUE(has("script shop-road: reset popup \"Refresh\": \"Reset Gold Shop?\", \"Resets left today: 3/3\", cost \"50\""))
+        << out;
+    EXPECT_TRUE(has("script shop-road: the tab was reset (1 of 3 resets), gold ")) << out;
     // No store prices are known: the money row shows the table price.
     EXPECT_TRUE(has("money row price \"KRW 1,200\"")) << out;
     EXPECT_TRUE(has("script shop-road: store refusal says \"[2e2825]This payment is already being processed.\\nError Code [20018]")) << out;
@@ -59,6 +64,8 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
     EXPECT_TRUE(has("analytics event af_purchase_3 af_param_1=" + payId + "_ ")) << out;
     EXPECT_TRUE(has("analytics event af_purchase af_param_1=" + payId + "_ ")) << out;
     EXPECT_TRUE(has("script shop-road: reward result \"Gems x100\"")) << out;
+    // The first paid purchase brings the lobby's gem missions: each row's task, progress and reward icons.
+    EXPECT_TRUE(has("\": \"Play the daily dungeon 3 times: (0/3), Gold x600\"")) << out;
     EXPECT_TRUE(has("script shop-road: back in the lobby after the gold and money purchases")) << out;
     EXPECT_FALSE(has("server-payload-secret")) << "the store payload reached the log";
 
