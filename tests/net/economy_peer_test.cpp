@@ -316,7 +316,7 @@ TEST_F(EconomyPeerTest, TwoBoxesThatOpenAtOnceSendOneRequestForTheFirst) {
 }
 
 // A choose-one box opens only as many as the server holds of it, and only for a reward it offers
-// (its reward group: 1000 gold or 30 gems; the request names the chosen reward's item).
+// (its reward group's gold; the request names the chosen reward's item).
 TEST_F(EconomyPeerTest, AChooseOneBoxOpensOnlyWhatIsHeld) {
     ASSERT_NO_FATAL_FAILURE(Connect());
     SendConfirmBoxOpen(*manager, 9180001, 1800001, 1);  // the box's own item, not a reward of it
@@ -325,7 +325,7 @@ TEST_F(EconomyPeerTest, AChooseOneBoxOpensOnlyWhatIsHeld) {
     ASSERT_TRUE(WaitReported("refused", 3));
     SendConfirmBoxOpen(*manager, 9180001, 1, 2);
     ASSERT_TRUE(WaitReported("lobby:confirmBoxOpen"));
-    SendConfirmBoxOpen(*manager, 9180001, 2, 1);  // none left
+    SendConfirmBoxOpen(*manager, 9180001, 1, 1);  // none left
     ASSERT_TRUE(WaitReported("refused", 4));
     EXPECT_EQ(Reported("lobby:confirmBoxOpen"), 1);
 }

@@ -119,7 +119,7 @@ void UISelectBoxPopup::Initialize(const std::shared_ptr<qoDB::ItemInfo>& box, in
     if (sv_Items.get()) {
         for (size_t i = 0; i < itemList.size(); ++i) {
             const auto& it = itemList[i];
-            UIListItem_Item* icon = UIListItem_Item::Make(sv_Items->transform(), it, true, "Row_" + std::to_string(i));
+            UIListItem_Item* icon = UIListItem_Item::Make(sv_Items->transform(), it, false, "Row_" + std::to_string(i));
             engine::Show(icon->obj_Info, true);
             // The chosen reward wears a check over its icon.
             if (GameObject* mark = icon->obj_SelectBoxMark)
