@@ -59,19 +59,26 @@ bool OnOffer(const UIListItem_StorePackage& r) {
     return s && !(r.gSoldOut && r.gSoldOut->activeSelf()) && !(s->buycount > 0 && s->buy >= s->buycount);
 }
 
-// The offer the road reads: the first on offer for gems or gold (it can be bought here), else the
-// first on offer for money (read and closed: the store's payment is the shop road's).
+// The offer the road reads: the first on offer for gems or gold the player can pay (it is bought
+// here), else the first on offer for money (read and closed: the store's payment is the shop
+// road's), else one the player cannot pay (the shop says so and opens nothing).
 UIListItem_StorePackage* ChosenOffer() {
     UIStore_Cash* p = CashShop();
     if (!p) return nullptr;
-    UIListItem_StorePackage* money = nullptr;
+    UIListItem_StorePackage *money = nullptr, *unpaid = nullptr;
     for (const auto& ref : p->npitems) {
         UIListItem_StorePackage* r = ref.get();
         if (!r || !OnOffer(*r)) continue;
-        if (r->SData()->priceType != ShopUi::kPriceIap) return r;
-        if (!money) money = r;
+        const auto& item = *r->SData();
+        if (item.priceType == ShopUi::kPriceIap) {
+            if (!money) money = r;
+        } else if (ShopUi::CanPay(item.priceType, item.price)) {
+            return r;
+        } else if (!unpaid) {
+            unpaid = r;
+        }
     }
-    return money;
+    return money ? money : unpaid;
 }
 
 bool OffersShown() {
@@ -122,6 +129,11 @@ HeadlessScript::Script ShopOffersRoad() {
             LabelText(p->uGoodsDesc.get()) + "\", rewards " + Rewards(*p) + ", price \"" + LabelText(p->uCost.get()) + "\"");
         w.buyable = item && item->priceType != ShopUi::kPriceIap && ShopUi::CanPay(item->priceType, item->price);
         w.step = 4;
+    }));
+    // An offer the player cannot pay opens no popup: the shop's notice says why.
+    rules.push_back(StepWhen("limited offers: cannot pay", [at] { return at(3)() && !PackagePopup() && !ShownToastText().empty(); }, [&w] {
+        Say("shop-offers-road: the offer says \"" + ShownToastText() + "\"");
+        w.step = 6;
     }));
     rules.push_back(TouchWhen("package: buy", [&w, at] { return at(4)() && PackagePopup() && w.buyable; }, "UIStorePackageBuyPopup/btn_Buy"));
     rules.push_back(TouchWhen("package: close", [&w, at] { return at(4)() && PackagePopup() && !w.buyable; },

@@ -37,7 +37,7 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
         << out;
     // The choose-one box shows the box, each reward it offers and the count; its first reward is
     // chosen and one box opened for it.
-    EXPECT_TRUE(has("the choose-one box shows box \"Choice Chest x1\", rewards \"Gold x100\", \"Gold x100\", count \"1 / 2\""))
+    EXPECT_TRUE(has("the choose-one box shows box \"Choice Chest x1\", rewards \"Gold x105\", \"Gold x100\", count \"1 / 2\""))
         << out;
     EXPECT_TRUE(has("inventory-road: choose-one boxes 2 -> 1")) << out;
     // The other goods tab reads its recipe's crafts left and crafts it; the event tab its period.

@@ -55,12 +55,15 @@ TEST(ShopOffersRoadTest, TheGemBundleIsReadInItsPopupAndBoughtOnEitherWorld) {
     }
 }
 
-// With fewer gems than the bundle costs the popup is read and closed: nothing is sent.
-TEST(ShopOffersRoadTest, WithTooFewGemsThePackageIsReadAndClosed) {
+// With fewer gems than the gem bundle costs the money bundle is read instead, with the store's
+// price, and closed: nothing is bought.
+TEST(ShopOffersRoadTest, WithTooFewGemsTheMoneyBundleIsReadAndClosed) {
     RoadRun run("shop-offers-road", 200, {}, RoadServers::Env("TOV_ACCOUNT_WALLET", "gold=1000,gem=50,paidgem=0"));
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_TRUE(run.Has(kPackage)) << run.out;
+    EXPECT_TRUE(run.Has("script shop-offers-road: package \"Gem Starter Bundle\", picture Icon_Gem_Tex, "
+                        "\"500 gems and a bonus, once per account.\", rewards \"Gems x500\", price \"KRW 3,300\""))
+        << run.out;
     EXPECT_TRUE(run.Has("script shop-offers-road: the package is not bought here, closed")) << run.out;
     EXPECT_TRUE(run.Has("script shop-offers-road: back in the lobby after the limited offer's package")) << run.out;
     for (const auto& e : run.servers->Events()) EXPECT_NE(e.ev, "bought");

@@ -75,7 +75,7 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
     for (const auto& e : run.servers->Events()) {
         if (e.ev == "event") road.push_back(e.Text("name"));
         if (e.ev == "refused") ++refused;
-        if ((e.ev == "granted" || e.ev == "bought") && e.json)
+        if ((e.ev == "granted" || e.ev == "bought" || e.ev == "shop:reset") && e.json && e.json->HasField("gems"))
             wallet = "; gems " + e.json->GetField("gems")->Print() + ", gold " + e.json->GetField("gold")->Print();
     }
     // The lobby shows what the account holds after the gold, retried and money purchases.
@@ -91,12 +91,12 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
     EXPECT_FALSE(has("rData == null")) << out;
 }
 
-// The account's wallet after the last purchase the servers granted or sold, as the road's goal
-// line writes it ("; gems N, gold M").
+// The account's wallet after the last purchase the servers granted or sold, or the shop's reset
+// they took gold for, as the road's goal line writes it ("; gems N, gold M").
 std::string LastWallet(const RoadRun& run) {
     std::string wallet;
     for (const auto& e : run.servers->Events())
-        if ((e.ev == "granted" || e.ev == "bought") && e.json)
+        if ((e.ev == "granted" || e.ev == "bought" || e.ev == "shop:reset") && e.json && e.json->HasField("gems"))
             wallet = "; gems " + e.json->GetField("gems")->Print() + ", gold " + e.json->GetField("gold")->Print();
     return wallet;
 }
