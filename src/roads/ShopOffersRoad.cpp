@@ -54,6 +54,11 @@ std::string OffersTab() {
     return {};
 }
 
+bool OffersTabShown() {
+    UIStore_Cash* p = CashShop();
+    return p && p->SelectShopTargetValue == EUtil::ItemAcquisitionTargetValue::LimitShop && !p->npitems.empty();
+}
+
 bool OnOffer(const UIListItem_StorePackage& r) {
     const auto& s = r.SData();
     return s && !(r.gSoldOut && r.gSoldOut->activeSelf()) && !(s->buycount > 0 && s->buy >= s->buycount);
@@ -81,11 +86,10 @@ UIListItem_StorePackage* ChosenOffer() {
     return money ? money : unpaid;
 }
 
+// The offers' rows are built (their banners may still be on their way: the rows answer touches).
 bool OffersShown() {
     UIStore_Cash* p = CashShop();
-    if (!p || p->npitems.empty()) return false;
-    return std::all_of(p->npitems.begin(), p->npitems.end(),
-                       [](const auto& r) { return r.get() && r->uBanner && r->uBanner->mainTexture; });
+    return p && !p->npitems.empty() && std::all_of(p->npitems.begin(), p->npitems.end(), [](const auto& r) { return r.get(); });
 }
 
 std::string Rewards(const UIStorePackageBuyPopup& p) {
@@ -110,11 +114,23 @@ HeadlessScript::Script ShopOffersRoad() {
     auto at = [&w](int32_t n) { return [&w, n] { return w.step == n; }; };
     std::vector<HeadlessScript::Rule> rules;
     rules.push_back(TouchWhen("lobby: cash shop", [at] { return at(0)() && InLobby() && !CashShop(); }, "UIDown/Btn_Shop"));
-    rules.push_back(TouchWhen("cash shop: the limited offers", [at] { return at(1)() && ShopIdle(); }, [] { return OffersTab(); }));
+    // A touch that lands while the shop is still settling is swallowed: the tab is touched again
+    // until it shows.
+    rules.push_back(TouchWhen("cash shop: the limited offers", [at] { return at(1)() && ShopIdle() && !OffersTabShown(); },
+                              [] { return OffersTab(); }, 3));
+    rules.push_back(StepWhen("cash shop: the limited offers shown", [at] { return at(1)() && OffersTabShown(); }, [&w] { w.step = 2; }));
     rules.push_back(StepWhen("cash shop: no limited offers", [&w, at] {
         return at(1)() && ShopIdle() && OffersTab().empty() && w.unavailable.empty();
     }, [&w] { w.unavailable = "the cash shop lists no limited offers"; }));
-    rules.push_back(TouchWhen("limited offers: an offer", [at] { return at(2)() && ShopIdle() && OffersShown() && ChosenOffer(); }, [] {
+    // The offers show one a page: the arrow turns to the chosen one (the others lie outside the view).
+    rules.push_back(TouchWhen("limited offers: next page", [at] {
+        UIListItem_StorePackage* r = at(2)() && ShopIdle() && OffersShown() ? ChosenOffer() : nullptr;
+        return r && r->nIndex != CashShop()->nPage && CashShop()->gRightBtn && CashShop()->gRightBtn->activeInHierarchy();
+    }, "UIStore_Cash/gRight/gRightBtn", 4));
+    rules.push_back(TouchWhen("limited offers: an offer", [at] {
+        UIListItem_StorePackage* r = at(2)() && ShopIdle() && OffersShown() ? ChosenOffer() : nullptr;
+        return r && r->nIndex == CashShop()->nPage;
+    }, [] {
         UIListItem_StorePackage* r = ChosenOffer();
         return r ? r->gameObject()->name() + "/gVisible/btn_Package" : std::string();
     }));
@@ -144,7 +160,6 @@ HeadlessScript::Script ShopOffersRoad() {
     rules.push_back(TouchWhen("cash shop: back to the lobby", [at] { return at(6)() && ShopIdle(); }, "UIStore_Cash/gTop/btn_Close"));
     s.beforeClick = [&w](const std::string& r) {
         if (r == "lobby: cash shop") w.step = 1;
-        else if (r == "cash shop: the limited offers") w.step = 2;
         else if (r == "limited offers: an offer") w.step = 3;
         else if (r == "package: buy") {
             const int64_t gems = PlayerCurrency(EUtil::CurrencyType::Gem);
