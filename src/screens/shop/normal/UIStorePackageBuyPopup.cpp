@@ -93,6 +93,8 @@ void UIStorePackageBuyPopup::InitData() {
         spr->set_spriteName(icon ? ShopUi::CurrencySprite(s.priceType) : std::string());
         spr->gameObject()->SetActive(icon);
     }
+    // Without its currency icon the price stands in the button's middle.
+    if (auto* cost = uCost.get()) cost->transform()->set_localPosition({icon ? 20.0f : 0.0f, 0, 0});
     ShopUi::SetLabel(uCost, s.priceType == ShopUi::kPriceIap ? InappPurchase::InappPriceText(s.price, s.slotId)
                             : s.price < 1                    ? qoLocalization::Get("Txt_Free")
                                                              : CFunc::T(s.price, true));
