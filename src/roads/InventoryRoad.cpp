@@ -12,6 +12,8 @@
 #include "core/CFunc_HandOver.h"
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/inventory/UIInventory.h"
+#include "screens/shop/ShopUi.h"
+#include "screens/shop/summon/UISelectBoxPopup.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
@@ -25,10 +27,15 @@ namespace {
 constexpr int64_t kInventoryRoadBroken = 9100001;     // a plain weapon, broken in the inventory (another once it is gone)
 constexpr int64_t kInventoryRoadReinforced = 9000001;  // the rare weapon, reinforced in the workshop
 constexpr int32_t kInventoryRoadBoxItem = 400002;
+constexpr int32_t kInventoryRoadChooseOneBox = 1800001;
 
 struct InventoryRoadState {
     bool opened = false, breakAsked = false, broken = false, extendAsked = false, extended = false;
     bool boxAsked = false, boxOpened = false, inventoryClosed = false;
+    // The choose-one box after the plain one: its popup read, its first reward chosen and used,
+    // the rewards shown; or none left to open.
+    bool selectAsked = false, selectChosen = false, selectUsed = false, selectDone = false;
+    int64_t selectBefore = 0;
     bool workshopOpened = false, reinforceAsked = false, reinforcePlayed = false, reinforced = false, workshopClosed = false;
     bool craftOpened = false, craftAsked = false, presented = false, craftClosed = false;
     // A refused break or craft: its message was closed and the press may come again, once.
@@ -103,7 +110,8 @@ std::string InventoryRoadRow(Pred pred, const std::string& part) {
 
 bool InventoryRoadIdle() {
     UIInventory_Popup_Pax* p = InventoryRoadPopup();
-    return p && !p->presenting && !MessageOpen() && !UIItemUsePopup::GetActive() && !UIInventoryExtendPopup::GetActive();
+    return p && !p->presenting && !MessageOpen() && !UIItemUsePopup::GetActive() && !UIInventoryExtendPopup::GetActive() &&
+           !UISelectBoxPopup::GetActive();
 }
 
 // The new-item presentation as the player sees it: plain with the grade frame that shows, or
@@ -134,6 +142,24 @@ std::string InventoryRoadOtherRecipe(const UIMakingPopup& p) {
     out += "\"";
     if (const std::string notice = InventoryRoadShownText(p.label_EtcEventNotice.get()); !notice.empty()) out += ", " + notice;
     return out;
+}
+
+int64_t InventoryRoadChooseOneBoxes() {
+    qoTables* t = Tables();
+    return t ? t->GetItemCount(EUtil::ItemType::ConfirmBox, kInventoryRoadChooseOneBox) : 0;
+}
+
+// What the choose-one popup shows: the box, each reward it offers and the count to open.
+std::string InventoryRoadChooseOne(const UISelectBoxPopup& p) {
+    auto iconText = [](engine::GameObject* parent) {
+        std::string out;
+        if (parent)
+            for (const auto& c : parent->children())
+                if (const std::string t = ShopUi::ItemIconText(c.get()); !t.empty()) out += (out.empty() ? "\"" : ", \"") + t + "\"";
+        return out.empty() ? std::string("none") : out;
+    };
+    return "box " + iconText(p.tr_MainItem.get()) + ", rewards " + iconText(p.sv_Items ? p.sv_Items->gameObject() : nullptr) +
+           ", count \"" + LabelText(p.label_SliderCount.get()) + "\"";
 }
 
 std::string InventoryRoadPresentation(const UIDirection_Itemnew& d) {
@@ -177,7 +203,11 @@ HeadlessScript::Script InventoryRoad() {
             r.boxOpened = true;
             r.boxesAfter = InventoryRoadHeld(EUtil::ItemType::Box, kInventoryRoadBoxItem);
         }
-        if ((r.boxOpened || r.noBox) && !p && !r.inventoryClosed) r.inventoryClosed = true;
+        if (r.selectUsed && !r.selectDone && !UISelectBoxPopup::GetActive() && InventoryRoadChooseOneBoxes() < r.selectBefore) {
+            r.selectDone = true;
+            Say("inventory-road: choose-one boxes " + std::to_string(r.selectBefore) + " -> " + std::to_string(InventoryRoadChooseOneBoxes()));
+        }
+        if ((r.boxOpened || r.noBox) && r.selectDone && !p && !r.inventoryClosed) r.inventoryClosed = true;
         UIEquipment* w = UIEquipment::GetActive() ? UIEquipment::GetInst() : nullptr;
         if (w) r.workshopOpened = true;
         if (r.reinforceAsked && w && w->presenting) r.reinforcePlayed = true;
@@ -218,7 +248,7 @@ HeadlessScript::Script InventoryRoad() {
     }));
     s.rules.push_back(rule("box presentation: skip", [] { return std::string("UIBox_Direction/btn_Exit"); }, 3));
     // Closed once its rows are built, so its picture shows the rewards.
-    s.rules.push_back(rule("rewards: ok", [] { return RewardsShown() ? std::string("UIStoreResultPopup/btn_Close") : "-"; }, 3));
+    s.rules.push_back(rule("rewards: ok", [] { return RewardsShown() ? std::string("UIStoreResultPopup/btn_Close") : "-"; }, 4));
     s.rules.push_back(rule("lobby: inventory", [&r, watch] {
         watch();
         return InLobby() && !r.opened ? std::string("Btn_Inven/UnLock") : "-";
@@ -284,9 +314,36 @@ HeadlessScript::Script InventoryRoad() {
     s.rules.push_back(rule("box: use", [&r] {
         return UIItemUsePopup::GetActive() && !r.boxAsked && !MessageOpen() ? std::string("UIItemUsePopup/btn_use") : "-";
     }));
+    s.rules.push_back(rule("inventory: choose-one box", [&r, watch] {
+        watch();
+        if (!(r.boxOpened || r.noBox) || r.selectAsked || r.selectDone || !InventoryRoadIdle() || RewardsShown()) return std::string("-");
+        if (InventoryRoadChooseOneBoxes() <= 0) {
+            Say("inventory-road: no choose-one box is left to open");
+            r.selectDone = true;
+            return std::string("-");
+        }
+        return InventoryRoadRow([](const qoDB::ItemInfo& i) { return i.ItemType == EUtil::ItemType::ConfirmBox && i.ItemID == kInventoryRoadChooseOneBox; },
+                            "Item/enterBtn");
+    }));
+    s.rules.push_back(rule("choose-one: the first reward", [&r] {
+        UISelectBoxPopup* p = UISelectBoxPopup::GetActive() ? UISelectBoxPopup::GetInst() : nullptr;
+        return p && !r.selectChosen && !p->rows.empty() && !MessageOpen() ? std::string("UISelectBoxPopup/sv_Scroll/sv_Items/Row_0/enterBtn")
+                                                                           : "-";
+    }));
+    s.rules.push_back(rule("choose-one: use", [&r] {
+        UISelectBoxPopup* p = UISelectBoxPopup::GetActive() ? UISelectBoxPopup::GetInst() : nullptr;
+        return p && r.selectChosen && !r.selectUsed && p->obj_UseBtn && p->obj_UseBtn->activeSelf() && !MessageOpen()
+                   ? std::string("UISelectBoxPopup/obj_UseBtn")
+                   : "-";
+    }));
+    // A box the popup lists nothing for (or the servers refused): closed, and the road goes on.
+    s.rules.push_back(rule("choose-one: close", [&r] {
+        UISelectBoxPopup* p = UISelectBoxPopup::GetActive() ? UISelectBoxPopup::GetInst() : nullptr;
+        return p && !MessageOpen() && ((!r.selectChosen && p->rows.empty()) || r.selectDone) ? std::string("UISelectBoxPopup/btn_Exit") : "-";
+    }));
     s.rules.push_back(rule("inventory: close", [&r, watch] {
         watch();
-        return (r.boxOpened || r.noBox) && InventoryRoadIdle() ? std::string("UIInventoryPopup/btn_Exit") : "-";
+        return (r.boxOpened || r.noBox) && r.selectDone && InventoryRoadIdle() && !RewardsShown() ? std::string("UIInventoryPopup/btn_Exit") : "-";
     }));
     s.rules.push_back(rule("lobby: content list", [&r, watch] {
         watch();
@@ -483,6 +540,24 @@ HeadlessScript::Script InventoryRoad() {
         }
         if (name == "inventory: slots") r.extendAsked = true;
         if (name == "box: use") r.boxAsked = true;
+        if (name == "inventory: choose-one box") {
+            r.selectAsked = true;
+            r.selectBefore = InventoryRoadChooseOneBoxes();
+        }
+        if (name == "choose-one: the first reward") {
+            r.selectChosen = true;
+            if (UISelectBoxPopup* p = UISelectBoxPopup::GetInst()) Say("inventory-road: the choose-one box shows " + InventoryRoadChooseOne(*p));
+        }
+        if (name == "choose-one: use") r.selectUsed = true;
+        if (name == "choose-one: close") {
+            Say("inventory-road: the choose-one box was closed unopened");
+            r.selectDone = true;
+        }
+        // The servers refused the choice: the road says so and closes the popup.
+        if ((name == "notice: ok" || name == "message: ok") && r.selectUsed && !r.selectDone) {
+            Say("inventory-road: the choose-one box was refused: " + ScreenTexts("UICommonPopup"));
+            r.selectDone = true;
+        }
         if (name == "workshop: reinforce") r.reinforceAsked = true;
         if (name == "crafting: make") r.craftAsked = true;
         if (name == "crafting: other goods tab") r.otherTab = true;

@@ -23,6 +23,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIBuyGem_Popup.h"
 #include "screens/pve/UIDispatch.h"
 #include "screens/pve/UIDispatchDetail.h"
 #include "screens/shop/ShopUi.h"
@@ -30,6 +31,7 @@
 #include "screens/shop/normal/UIStore.h"
 #include "state/ShopRecords.h"
 #include "screens/shop/normal/UIStoreBuyPopup.h"
+#include "screens/shop/normal/UIStoreResetPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "screens/shop/purchase/UICashPaymentPopup.h"
@@ -43,6 +45,7 @@
 #include "state/qoTables.h"
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialPopups.h"
+#include "ui/framework/HaveGoodsComponent.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "roads/kit/RoadKit.h"
@@ -58,6 +61,10 @@ struct ShopRoadState {
     // login, and the road goes on to the shop.
     bool unfinishedRefused = false;
     bool secondRefused = false;
+    // The gold tab's reset, after the two purchases: its confirmation read and paid, or the
+    // limit's toast where an earlier run spent the resets.
+    int32_t resetsBefore = -1;
+    bool resetAsked = false, resetSent = false;
     std::string unavailable;
 };
 ShopRoadState& ShopRoad() {
@@ -95,6 +102,26 @@ std::string CashTabPath(EUtil::ShopSlotType kind) {
     return {};
 }
 
+// The lobby's gem-mission button, which the first paid purchase brings.
+bool GemMissionsShown() {
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    LockComponent* lock = hud ? hud->Locks.GetLockComponent(EUtil::UserContents::GemMission) : nullptr;
+    return lock && lock->gameObject()->activeInHierarchy() && lock->UnLock && lock->UnLock->activeInHierarchy();
+}
+
+std::string GemMissionRows() {
+    std::string rows;
+    for (const auto& ref : UIBuyGem_Popup::GetInst()->Rows())
+        if (const UIListItem_BuyGem* r = ref.get()) {
+            std::string rewards;
+            if (r->uGrid)
+                for (const auto& c : r->uGrid->gameObject()->children())
+                    if (const std::string t = ShopUi::ItemIconText(c.get()); !t.empty()) rewards += (rewards.empty() ? "" : ", ") + t;
+            rows += " \"" + LabelText(r->uTitle.get()) + ": " + LabelText(r->uCnt.get()) + ", " + (rewards.empty() ? "no rewards" : rewards) + "\"";
+        }
+    return rows.empty() ? std::string(" none") : rows;
+}
+
 bool NoShopPopup() {
     return !UIStoreBuyPopup::GetActive() && !UIStoreResultPopup::GetActive() && !UICashPaymentPopup::GetActive() && !MessageOpen() &&
            !InappPurchase::Pending() && EconomyRequests::State().shopBuy.empty();
@@ -103,9 +130,10 @@ bool NoShopPopup() {
 }  // namespace
 
 // From the lobby's gold button into the normal shop, a gold row bought and its rewards shown, a
-// row the server refuses, back to the lobby; the cash shop from the lobby's shop button, a money
+// row the server refuses, the tab's reset confirmed and paid, back to the lobby; the cash shop from the lobby's shop button, a money
 // purchase the store refuses (its message shows), the same purchase through the store, its goods
-// shown, its limited offers' banners and the season's passes, and back to the lobby.
+// shown, its limited offers' banners and the season's passes, back to the lobby, and the gem
+// missions the first paid purchase brings, read and closed.
 HeadlessScript::Script ShopRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "shop-road";
@@ -163,12 +191,22 @@ HeadlessScript::Script ShopRoadScript() {
             ++ShopRoad().step;
         } else if (r == "shop: the row the server refuses") {
             ShopRoad().step = 5;
+        } else if (r == "shop: the tab's reset") {
+            ShopRoad().resetAsked = true;
+            const auto& tab = UIStore::GetInst()->selectInfo;
+            ShopRoad().resetsBefore = tab ? tab->resetCount : -1;
+            Say("shop-road: the tab resets for \"" + LabelText(UIStore::GetInst()->uResetL.get()) + "\", " +
+                LabelText(UIStore::GetInst()->uRemainTime.get()));
+        } else if (r == "reset: pay and reset") {
+            UIStoreResetPopup* p = UIStoreResetPopup::GetInst();
+            const bool limited = p->typeB && p->typeB->activeSelf();
+            Say("shop-road: reset popup \"" + LabelText(p->uTitle.get()) + "\": \"" +
+                LabelText((limited ? p->uTypeBDesc : p->uTypeADesc).get()) + "\"" +
+                (limited ? ", \"" + LabelText(p->uTypeBLimitCnt.get()) + "\"" : std::string()) + ", cost \"" +
+                LabelText(p->uCost.get()) + "\", held \"" +
+                (p->haveGoods ? LabelText(p->haveGoods->label_GoodsNum.get()) : std::string()) + "\"");
+            ShopRoad().resetSent = true;
         } else if (r == "shop: back to the lobby") {
-            Say("shop-road: the second row was not refused");
-            ShopRoad().step = 7;
-        } else if (r == "shop: refused, back to the lobby") {
-            Say("shop-road: refused buy says \"" + ShownToastText() + "\"");
-            ShopRoad().secondRefused = true;
             ShopRoad().step = 7;
         } else if (r == "lobby: cash shop") {
             ShopRoad().step = 8;
@@ -201,6 +239,12 @@ HeadlessScript::Script ShopRoadScript() {
                     rows += " \"" + p->uTitle->text() + ": " + p->uBuyCost->text() + "\"";
             if (!rows.empty()) Say("shop-road: season passes:" + rows);
             ShopRoad().step = 16;
+        } else if (r == "lobby: gem missions") {
+            ShopRoad().step = 20;
+        } else if (r == "gem missions: close") {
+            UIBuyGem_Popup* p = UIBuyGem_Popup::GetInst();
+            Say("shop-road: gem missions \"" + LabelText(p->uRemainTime.get()) + "\":" + GemMissionRows());
+            ShopRoad().step = 21;
         }
         // Two purchases the store charged in an earlier run but the game never finished: one the
         // server had granted already (answered 2764: only the store's finish follows), then one it
@@ -265,13 +309,56 @@ HeadlessScript::Script ShopRoadScript() {
     HeadlessScript::Rule secondRow{"shop: the row the server refuses", {}, 1};
     secondRow.target = [storeOpen] { return storeOpen(4) ? GoodsPath(LastOfferedRow(UIStore::GetInst()->_nitems)) : std::string(); };
     rules.push_back(secondRow);
-    // Bought rather than refused, or no second row on offer: back to the lobby all the same.
-    rules.push_back(touch("shop: back to the lobby", [step, storeOpen] {
+    // Bought rather than refused, or no second row on offer: on to the reset all the same.
+    rules.push_back(rule("shop: the second row was not refused", [step, storeOpen] {
         return !ShopRoad().secondRefused && (storeOpen(7) || (storeOpen(4) && !LastOfferedRow(UIStore::GetInst()->_nitems))) &&
                ShownToastText().empty();
-    }, "UIStore/gTop/btn_Close"));
-    rules.push_back(touch("shop: refused, back to the lobby",
+    }, [] {
+        Say("shop-road: the second row was not refused");
+        ShopRoad().step = 17;
+    }));
+    rules.push_back(rule("shop: the refusal read",
                           [step] { return step(6)() && UIStore::GetActive() && NoShopPopup() && !ShownToastText().empty(); },
+                          [] {
+                              Say("shop-road: refused buy says \"" + ShownToastText() + "\"");
+                              ShopRoad().secondRefused = true;
+                              ShopRoad().step = 17;
+                          }));
+    // The tab's reset button, once the refusal's toast is gone: its confirmation, or the limit's toast.
+    auto resetShown = [] {
+        UIStore* st = UIStore::GetInst();
+        return st->gBtnReset && st->gBtnReset->activeInHierarchy();
+    };
+    rules.push_back(touch("shop: the tab's reset", [storeOpen, resetShown] {
+        return storeOpen(17) && !ShopRoad().resetAsked && !UIStoreResetPopup::GetActive() && ShownToastText().empty() && resetShown();
+    }, "UIStore/gReset/gBtnReset"));
+    rules.push_back(touch("reset: pay and reset", [] {
+        return ShopRoad().step == 17 && UIStoreResetPopup::GetActive() && UIStoreResetPopup::GetInst()->built && !ShopRoad().resetSent;
+    }, "UIStoreResetPopup/gBtnCashOk"));
+    auto resetAnswered = [storeOpen] {
+        if (!storeOpen(17) || UIStoreResetPopup::GetActive()) return false;
+        if (!ShopRoad().resetAsked) return false;
+        if (!ShopRoad().resetSent) return !ShownToastText().empty();  // the limit's toast
+        const auto& tab = UIStore::GetInst()->selectInfo;
+        return (tab && tab->resetCount != ShopRoad().resetsBefore) || !ShownToastText().empty();
+    };
+    rules.push_back(rule("shop: the reset's answer", [resetAnswered] { return resetAnswered(); }, [] {
+        const auto& tab = UIStore::GetInst()->selectInfo;
+        if (!ShownToastText().empty())
+            Say("shop-road: the reset says \"" + ShownToastText() + "\"");
+        else
+            Say("shop-road: the tab was reset (" + std::to_string(tab ? tab->resetCount : -1) + " of " +
+                std::to_string(tab ? tab->resetBuyLimit : -1) + " resets), gold " +
+                std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)));
+        ShopRoad().step = 18;
+    }));
+    rules.push_back(rule("shop: no reset offered", [storeOpen, resetShown] {
+        return storeOpen(17) && !ShopRoad().resetAsked && ShownToastText().empty() && !resetShown();
+    }, [] {
+        Say("shop-road: the tab offers no reset");
+        ShopRoad().step = 18;
+    }));
+    rules.push_back(touch("shop: back to the lobby", [step] { return step(18)() && UIStore::GetActive() && NoShopPopup(); },
                           "UIStore/gTop/btn_Close"));
     rules.push_back(touch("lobby: cash shop", [step] { return step(7)() && InLobby() && !UIStore::GetActive(); }, "UIDown/Btn_Shop"));
     // The cash shop's first row on offer for money.
@@ -314,7 +401,20 @@ HeadlessScript::Script ShopRoadScript() {
     auto refusal = std::find_if(s.rules.begin(), s.rules.end(),
                                 [](const HeadlessScript::Rule& r) { return r.name == "cash shop: the store's refusal"; });
     if (refusal != s.rules.end()) std::rotate(s.rules.begin(), refusal, refusal + 1);
-    s.goal = [] { return ShopRoad().step == 16 && InLobby() && !UIStore_Cash::GetActive(); };
+    // Back in the lobby the first paid purchase has brought the gem missions: their screen is read
+    // and closed (a purchase the servers did not grant brings none).
+    s.rules.push_back(touch("lobby: gem missions", [step] {
+        return step(16)() && InLobby() && !UIStore_Cash::GetActive() && GemMissionsShown();
+    }, "Btn_GemMission/UnLock"));
+    s.rules.push_back(rule("lobby: no gem missions", [step] {
+        return step(16)() && InLobby() && !UIStore_Cash::GetActive() && !GemMissionsShown() && !UIBuyGem_Popup::GetActive();
+    }, [] {
+        Say("shop-road: the lobby offers no gem missions");
+        ShopRoad().step = 21;
+    }));
+    s.rules.push_back(touch("gem missions: close", [step] { return step(20)() && UIBuyGem_Popup::GetActive() && !MessageOpen(); },
+                            "UIBuyGem_Popup/Btn_Exit"));
+    s.goal = [] { return ShopRoad().step == 21 && InLobby() && !UIStore_Cash::GetActive() && !UIBuyGem_Popup::GetActive(); };
     s.goalText = "back in the lobby after the gold and money purchases";
     s.unavailable = [] { return ShopRoad().unavailable; };
     s.goalReport = [] {

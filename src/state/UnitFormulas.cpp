@@ -283,6 +283,14 @@ UnitFormulas::ItemRef UnitFormulas::GetItemRef(ItemType itemType, int32_t itemID
                 ref.rarity = static_cast<EUtil::Rarity>(row->rarity);
             }
             break;
+        case ItemType::ConfirmBox:
+            // A choose-one box: its row of the box table, as the plain boxes (none loaded: nothing).
+            try {
+                const ConfirmBoxData row = BoxDataBase::I().GetConfirmBoxData(itemID);
+                if (row.id != 0) box(std::optional<ConfirmBoxData>(row));
+            } catch (const std::exception&) {
+            }
+            break;
         case ItemType::PreviewItem:
             if (auto row = ItemDataBase::I().GetPreviewItemData(itemID)) {
                 ref.rarity = static_cast<EUtil::Rarity>(row->Grade);

@@ -36,6 +36,11 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
     EXPECT_TRUE(has("inventory: item 9100001 broken, slots 30 -> 35, boxes 2 -> 1, reinforced yes (failed tries 0), "
                     "crafted weapons 1 -> 2, presented plain (Rarity_Rare), equipment inventory opened, a sell pick priced"))
         << out;
+    // The choose-one box shows the box, each reward it offers and the count; its first reward is
+    // chosen and one box opened for it.
+    EXPECT_TRUE(has("the choose-one box shows box \"Choice Chest x1\", rewards \"Gold x105\", \"Gold x100\", count \"1 / 2\""))
+        << out;
+    EXPECT_TRUE(has("inventory-road: choose-one boxes 2 -> 1")) << out;
     // The other goods tab reads its recipe's crafts left and crafts it; the event tab its period.
     EXPECT_TRUE(has("the other goods tab shows Upgrade Stone (Gold ")) << out;
     EXPECT_TRUE(has("button \"Make Crafts left 3/3\"")) << out;
@@ -51,7 +56,7 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
 
     int refused = 0;
     std::vector<std::string> seen;
-    std::string breakIds, breakCounts, craftCopies;
+    std::string breakIds, breakCounts, craftCopies, chosen;
     for (const auto& e : run.servers->Events()) {
         if (e.ev == "refused") ++refused;
         if (e.ev == "game:breakquip" && e.json) {
@@ -59,15 +64,18 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
             breakCounts = e.json->GetField("breakCounts")->Print();
         }
         if (e.ev == "lobby:setmanufacture" && e.json && craftCopies.empty()) craftCopies = e.json->GetField("copies")->Print();
-        for (const char* ev : {"lobby:equiplist", "game:breakquip", "inventory:extend", "lobby:boxOpen",
+        if (e.ev == "lobby:confirmBoxOpen" && e.json) chosen = e.json->Print();
+        for (const char* ev : {"lobby:equiplist", "game:breakquip", "inventory:extend", "lobby:boxOpen", "lobby:confirmBoxOpen",
                                "lobby:equipreinforce", "lobby:manufactureinfo", "lobby:setmanufacture"})
             if (e.ev == ev) seen.push_back(ev);
     }
     EXPECT_EQ(refused, 0);
     const std::vector<std::string> expected{"lobby:equiplist",      "game:breakquip",        "inventory:extend",
-                                            "lobby:boxOpen",        "lobby:equipreinforce",  "lobby:manufactureinfo",
-                                            "lobby:setmanufacture", "lobby:setmanufacture"};
+                                            "lobby:boxOpen",        "lobby:confirmBoxOpen",  "lobby:equipreinforce",
+                                            "lobby:manufactureinfo", "lobby:setmanufacture", "lobby:setmanufacture"};
     EXPECT_EQ(seen, expected);
+    // The open names the box held, the reward chosen (gold) and the count shown.
+    EXPECT_NE(chosen.find("\"id\":9180001,\"itemId\":1,\"count\":1"), std::string::npos) << chosen;
     // The break names the weapon with its row's sell price; the craft a copy that was not broken.
     EXPECT_EQ(breakIds, "[9100001]");
     EXPECT_EQ(breakCounts, "[10]");

@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Roads, ReplayedRoadTest,
                              Replay{"mission-road", 120, "script mission-road: back in the lobby after the missions"},
                              Replay{"mail-road", 120, "mail-road: the box holds no mail to receive"},
                              Replay{"shop-road", 200, "shop-road: back in the lobby after the gold and money purchases"},
+                             // The gem bundle has one purchase fewer left.
+                             Replay{"shop-offers-road", 200, "shop-offers-road: its goods \"Gold x5000\""},
                              Replay{"colosseum-road", 240, "arena-road: the ranking shows "},
                              // Another plain piece broken, the last box opened, the weapon grown and
                              // another made.

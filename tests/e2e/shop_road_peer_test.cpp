@@ -41,6 +41,11 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
     EXPECT_TRUE(has("script shop-road: normal shop with 1 tab(s), gold row price \"10\"")) << out;
     EXPECT_TRUE(has("script shop-road: reward result \"Gold x100\"")) << out;
     EXPECT_TRUE(has("script shop-road: refused buy says \"The purchase limit has been reached.\"")) << out;
+    // The gold tab's reset: its confirmation reads the tab, the resets left and the cost, and the
+    // servers take its 50 gold.
+    EXPECT_TRUE(has("script shop-road: reset popup \"Refresh\": \"Reset Gold Shop?\", \"Resets left today: 3/3\", cost \"50\""))
+        << out;
+    EXPECT_TRUE(has("script shop-road: the tab was reset (1 of 3 resets), gold ")) << out;
     // No store prices are known: the money row shows the table price.
     EXPECT_TRUE(has("money row price \"KRW 1,200\"")) << out;
     EXPECT_TRUE(has("script shop-road: store refusal says \"[2e2825]This payment is already being processed.\\nError Code [20018]")) << out;
@@ -59,6 +64,8 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
     EXPECT_TRUE(has("analytics event af_purchase_3 af_param_1=" + payId + "_ ")) << out;
     EXPECT_TRUE(has("analytics event af_purchase af_param_1=" + payId + "_ ")) << out;
     EXPECT_TRUE(has("script shop-road: reward result \"Gems x100\"")) << out;
+    // The first paid purchase brings the lobby's gem missions: each row's task, progress and reward icons.
+    EXPECT_TRUE(has("\": \"Play the daily dungeon 3 times: (0/3), Gold x600\"")) << out;
     EXPECT_TRUE(has("script shop-road: back in the lobby after the gold and money purchases")) << out;
     EXPECT_FALSE(has("server-payload-secret")) << "the store payload reached the log";
 
@@ -68,7 +75,7 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
     for (const auto& e : run.servers->Events()) {
         if (e.ev == "event") road.push_back(e.Text("name"));
         if (e.ev == "refused") ++refused;
-        if ((e.ev == "granted" || e.ev == "bought") && e.json)
+        if ((e.ev == "granted" || e.ev == "bought" || e.ev == "shop:reset") && e.json && e.json->HasField("gems"))
             wallet = "; gems " + e.json->GetField("gems")->Print() + ", gold " + e.json->GetField("gold")->Print();
     }
     // The lobby shows what the account holds after the gold, retried and money purchases.
@@ -84,12 +91,12 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
     EXPECT_FALSE(has("rData == null")) << out;
 }
 
-// The account's wallet after the last purchase the servers granted or sold, as the road's goal
-// line writes it ("; gems N, gold M").
+// The account's wallet after the last purchase the servers granted or sold, or the shop's reset
+// they took gold for, as the road's goal line writes it ("; gems N, gold M").
 std::string LastWallet(const RoadRun& run) {
     std::string wallet;
     for (const auto& e : run.servers->Events())
-        if ((e.ev == "granted" || e.ev == "bought") && e.json)
+        if ((e.ev == "granted" || e.ev == "bought" || e.ev == "shop:reset") && e.json && e.json->HasField("gems"))
             wallet = "; gems " + e.json->GetField("gems")->Print() + ", gold " + e.json->GetField("gold")->Print();
     return wallet;
 }

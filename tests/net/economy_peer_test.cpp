@@ -315,16 +315,17 @@ TEST_F(EconomyPeerTest, TwoBoxesThatOpenAtOnceSendOneRequestForTheFirst) {
     EXPECT_NE(screens.back().find("\"rarity\":4"), std::string::npos) << screens.back();
 }
 
-// A choose-one box opens only as many as the server holds of it, and only under its own item.
+// A choose-one box opens only as many as the server holds of it, and only for a reward it offers
+// (its reward group's gold; the request names the chosen reward's item).
 TEST_F(EconomyPeerTest, AChooseOneBoxOpensOnlyWhatIsHeld) {
     ASSERT_NO_FATAL_FAILURE(Connect());
-    SendConfirmBoxOpen(*manager, 9180001, 1800002, 1);  // another item's id
-    SendConfirmBoxOpen(*manager, 9180002, 1800001, 1);  // a box not held
-    SendConfirmBoxOpen(*manager, 9180001, 1800001, 3);  // two held
+    SendConfirmBoxOpen(*manager, 9180001, 1800001, 1);  // the box's own item, not a reward of it
+    SendConfirmBoxOpen(*manager, 9180002, 1, 1);        // a box not held
+    SendConfirmBoxOpen(*manager, 9180001, 1, 3);        // two held
     ASSERT_TRUE(WaitReported("refused", 3));
-    SendConfirmBoxOpen(*manager, 9180001, 1800001, 2);
+    SendConfirmBoxOpen(*manager, 9180001, 1, 2);
     ASSERT_TRUE(WaitReported("lobby:confirmBoxOpen"));
-    SendConfirmBoxOpen(*manager, 9180001, 1800001, 1);  // none left
+    SendConfirmBoxOpen(*manager, 9180001, 1, 1);  // none left
     ASSERT_TRUE(WaitReported("refused", 4));
     EXPECT_EQ(Reported("lobby:confirmBoxOpen"), 1);
 }

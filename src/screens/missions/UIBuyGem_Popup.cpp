@@ -21,7 +21,9 @@
 #include "screens/missions/MissionRows.h"
 #include "screens/pve/UIDispatch.h"
 #include "state/PassAttendanceRecords.h"
+#include "state/CFunc_Items.h"
 #include "state/RPro.h"
+#include "ui/widgets/UICommon.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UILayout.h"
@@ -36,7 +38,7 @@ using MP = EUtil::MissionProcessType;
 
 namespace {
 
-constexpr int32_t kGemRowHeight = 80;
+constexpr int32_t kGemRowHeight = 110;  // a row holds its reward icons
 constexpr int32_t kGemRowWidth = 820;
 
 const qoTables::List<qoDB::MissionData>* GemRecords(const qoTables& t, MT type) {
@@ -65,7 +67,8 @@ void BuildGemRow(GameObject& root) {
     Build::Sprite(root, "BG", "listitem_bg", kGemRowWidth, kGemRowHeight - 6, 0);  // under the row's own texts
     row->uTitle = UILayout::FitLabel(Build::At(Build::Label(root, "uTitle", "", 18), {-200, 14, 0}), 420, 24);
     row->uCnt = Build::At(Build::Label(root, "uCnt", "", 14), {-200, -18, 0});
-    row->rewardLabel = Build::At(Build::Label(root, "uGrid", "", 14), {100, 0, 0});
+    // The reward icons, side by side between the texts and the button.
+    row->uGrid = Build::At(Build::Grid(root, "uGrid", 100, 100, 4), {60, 0, 0});
     const engine::Vector3 at{320, 0, 0};
     row->btn_Receive = Hidden(Build::At(Build::Button(root, "btn_Receive", qoLocalization::Get("Txt_Button_Receive"), row,
                                                       &UIListItem_BuyGem::OnClick_Reward, 150, 56, 3),
@@ -242,9 +245,9 @@ void UIListItem_BuyGem::Initialize(MT type, const MissionDataInfo& info) {
     missionData = info;
     if (!info.mData || !info.mGroupData) return;
     const MissionGroupData& step = *info.mGroupData;
-    SetText(uTitle.get(), qoLocalization::FormatOrText(qoLocalization::Get(step.titleId), step.param, info.checkCount));
+    SetText(uTitle.get(), CFunc::GetMEnumString(step.category, step.titleId, step.param, info.checkCount));
     SetText(uCnt.get(), "(" + CFunc::T(info.mData->missionCount) + "/" + CFunc::T(info.checkCount) + ")");
-    SetText(rewardLabel.get(), step.rewardGroupId > 0 ? "#" + std::to_string(step.rewardGroupId) : std::string());
+    if (engine::ui::UIGrid* g = uGrid.get()) UICommon::SetReward(g, step.rewardGroupId, false, false, false);
     SetupBtn();
 }
 

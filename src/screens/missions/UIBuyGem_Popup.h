@@ -6,6 +6,8 @@
 // name ("UIBuyGem_Popup.SetData"). Main thread only.
 #pragma once
 
+#include "engine/ui/UIGrid.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,7 +18,8 @@ class UIListItem_BuyGem : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_BuyGem";
 
-    engine::Ref<engine::ui::UILabel> uTitle, uCnt, rewardLabel;
+    engine::Ref<engine::ui::UILabel> uTitle, uCnt;
+    engine::Ref<engine::ui::UIGrid> uGrid;  // the group's reward icons
     engine::Ref<engine::GameObject> btn_Receive, btn_ReceiveDis, btn_ReceiveComplete;
 
     void Initialize(EUtil::MissionType type, const MissionDataInfo& info);

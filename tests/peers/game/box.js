@@ -1,6 +1,7 @@
 // The attendance and box answers. "lobby:boxOpen" knows the boxes 9100001 (two held) and
 // 9100002 (one held) of item 400002, "lobby:confirmBoxOpen" the choose-one box 9180001 (two held) of
-// item 1800001; a box not held, or not so many, is refused. The time box answers its new amount and
+// item 1800001 with the reward chosen among its reward group's currencies; a box not held, not so
+// many, or a reward the box does not offer is refused. The time box answers its new amount and
 // rewards. Every request is checked key by key.
 'use strict';
 
@@ -23,6 +24,18 @@ function refuse(ctx, name, why) {
 
 const held = new Map([[9100001, 2], [9100002, 1]]);
 const confirmHeld = new Map([[9180001, {itemId: 1800001, count: 2}]]);
+// The rewards a choose-one box offers: its reward group's currency rows (box and rewardPreview tables).
+function confirmChoices(boxItemId) {
+    const table = (name) => JSON.parse(require('fs').readFileSync(require('path').join(__dirname, '..', 'fixtures', 'tables', name + '.json'), 'utf8'));
+    const row = (table('box').confirmBox || []).find((r) => r.id === boxItemId);
+    if (!row) return [];
+    return (table('rewardPreview').rewardPreview || []).filter((r) => r.rewardGroupId === row.rewardGroupId && r.itemType === 1);
+}
+// The choose-one boxes held, as the inventory lists them.
+function confirmBoxItems() {
+    return [...confirmHeld.entries()].filter(([, b]) => b.count > 0)
+        .map(([id, b]) => ({type: 18, itemId: b.itemId, id, freeAmount: b.count, paidAmount: 0}));
+}
 // A currency reward, paid into the account as it is answered.
 function reward(itemId, n) {
     const r = {id: 0, itemId, itemType: 1, freeAmount: n, paidAmount: 0, groupId: 0, isHotevent: false};
@@ -35,6 +48,7 @@ world.keep('box.held', () => held);
 world.keep('box.confirmHeld', () => confirmHeld);
 
 module.exports = {
+    confirmBoxItems,
     replies: {
         'lobby:setAttendance': (payload, ctx) => {
             if (!keysAre(payload, ['userId']) || !Number.isInteger(payload.userId))
@@ -63,12 +77,15 @@ module.exports = {
             if (!keysAre(payload, ['id', 'itemId', 'count']) || !Object.values(payload).every(Number.isInteger) || payload.count < 1)
                 return refuse(ctx, 'lobby:confirmBoxOpen', 'integer id and itemId and a count of 1 or more are needed');
             const box = confirmHeld.get(payload.id);
-            if (!box || box.itemId !== payload.itemId || payload.count > box.count)
+            if (!box || payload.count > box.count)
                 return refuse(ctx, 'lobby:confirmBoxOpen', 'not so many of that box are held');
+            // The player names the reward chosen among the box's reward group.
+            const choice = confirmChoices(box.itemId).find((r) => r.itemId === payload.itemId);
+            if (!choice) return refuse(ctx, 'lobby:confirmBoxOpen', `item ${payload.itemId} is not among the box's rewards`);
             box.count -= payload.count;
             ctx.report({ev: 'lobby:confirmBoxOpen', id: payload.id, itemId: payload.itemId, count: payload.count});
             return {res: 0, data: {updateInfos: {items: [{itemType: 18, itemId: box.itemId, id: payload.id, freeAmount: box.count, paidAmount: 0}]},
-                rewards: [reward(1, 20 * payload.count)]}};
+                rewards: [reward(choice.itemId, choice.freeAmount * payload.count)]}};
         },
     },
 };

@@ -9,6 +9,7 @@
 const world = require('../world');
 
 const account = require('./account');
+const box = require('./box');
 const config = require('./config');
 const {VALIDATION_FAILED} = require('./checks');
 
@@ -96,9 +97,9 @@ function refuseOnce(ctx, name) {
 let extensions = 0;
 const item = (id, equipmentId, grade) => ({id, itemId: equipmentId, type: 6, grade: grade || 0, tryCount: 0, option: []});
 
-// What the inventory holds, as "lobby:equiplist" answers it: the login's unit pieces, a box and
-// the equipment (the login's two items and two more plain weapons). Breaking and crafting take
-// items out; a craft adds its result.
+// What the inventory holds, as "lobby:equiplist" answers it: the login's unit pieces, a box, the
+// choose-one boxes still held (game/box.js) and the equipment (the login's two items and two more
+// plain weapons). Breaking and crafting take items out; a craft adds its result.
 const sellPrice = {7101: 5, 9001: 10};
 const heldEquipment = new Map([
     [9000001, item(9000001, 7101)], [9100001, item(9100001, 9001)],
@@ -225,7 +226,7 @@ module.exports = {
             if (!keysAre(payload, ['userId']) || !Number.isInteger(payload.userId))
                 return refuse(ctx, 'lobby:equiplist', 'an integer userId alone is needed');
             ctx.report({ev: 'lobby:equiplist'});
-            return {res: 0, data: {userEquipments: heldItems.concat([...heldEquipment.values()])}};
+            return {res: 0, data: {userEquipments: heldItems.concat(box.confirmBoxItems(), [...heldEquipment.values()])}};
         },
         'inventory:extend': (payload, ctx) => {
             if (!keysAre(payload, [])) return refuse(ctx, 'inventory:extend', 'the request is not an empty object');

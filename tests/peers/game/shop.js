@@ -126,6 +126,12 @@ const tab = (id, groupId, shopSlotItemId, shopitem, resetEndDtm = farFuture) =>
 const moreTabs = () => (worldContent.current().shopTabs || []).map((t) =>
     tab(t.id, t.groupId, t.shopSlotItemId, t.slots.map(([slotId, product, , n]) => slotOf(slotId, product, n)), nextMidnight()));
 
+// The gold tab's rows and its reset: 50 gold, at most three times (the shop table's limit).
+const goldTabSlots = () => [slotOf(2001, 20, 1), slotOf(2002, 21, 2), slotOf(2003, 21, 3)];
+const GOLD_RESET_COST = 50;
+const GOLD_RESET_LIMIT = 3;
+const resets = {count: 0};
+
 // The limited offers (banner rows; their offer rows of step 1 mark 4001 new and 4002 last chance):
 // 4001 a money bundle ending in two days and an hour, 4002 a gem-priced one ending in 90 minutes.
 const limitedOffers = () => [
@@ -140,7 +146,7 @@ function wallet() {
 }
 
 // The goods of a game-currency buy (the wallet is paid here): the gem packs give 300 free gems,
-// 1001 also 10 gold; every other slot 100 gold. A row priced in gold or gems is answered with
+// 1001 also 10 gold; the limited gold bundle 4002 5,000 gold; every other slot 100 gold. A row priced in gold or gems is answered with
 // the totals of the currency it took, as a currency pack, so the device pays what the servers
 // took.
 function buyGoods(slotId, buy, cost) {
@@ -154,8 +160,10 @@ function buyGoods(slotId, buy, cost) {
             {itemType: 4, itemId: 400002, id: 9100001, freeAmount: 2, paidAmount: 0},
             {itemType: 4, itemId: 400002, id: 9100002, freeAmount: 1, paidAmount: 0},
         ]);
-    account.earn('gold', 100);
-    if (cost) return packReply({buy}, [gold(100)], cost.kind);
+    // The limited gold bundle (4002) brings its product's 5,000 gold.
+    const n = slotId === 4002 ? 5000 : 100;
+    account.earn('gold', n);
+    if (cost) return packReply({buy}, [gold(n)], cost.kind);
     return {res: 0, data: {buy, items: [gold(100)]}};
 }
 
@@ -193,6 +201,7 @@ function twice(body) {
 world.keep('shop.buys', () => buys);
 world.keep('shop.payloads', () => payloads);
 world.keep('shop.granted', () => granted);
+world.keep('shop.resets', () => resets.count, (v) => (resets.count = v));
 world.keep('shop.payloadCount', () => payloadCount, (v) => (payloadCount = v));
 
 module.exports = {
@@ -204,9 +213,9 @@ module.exports = {
                 return {res: 0, data: {shopList: [tab(1, 10, 111, [slotOf(70, 7, 1)]), tab(29, 69, 169, [slotOf(6901, 691, 1)]),
                     tab(40, 40, 140, limitedOffers()), tab(41, 41, 141, [slotOf(4101, 411, 1), slotOf(4102, 412, 2)])],
                     recommend: {shopItems: [slotOf(70, 7, 1)], banners: []}}};
-            // The gold tab's goods change daily.
-            return {res: 0, data: {shopList: [tab(2, 20, 120, [slotOf(2001, 20, 1), slotOf(2002, 21, 2), slotOf(2003, 21, 3)],
-                nextMidnight())].concat(moreTabs())}};
+            // The gold tab's goods change daily; a reset brings them again for its gold.
+            return {res: 0, data: {shopList: [Object.assign(tab(2, 20, 120, goldTabSlots(), nextMidnight()),
+                {resetItemCost: GOLD_RESET_COST, resetCount: resets.count})].concat(moreTabs())}};
         },
         'shop:buy': (payload, ctx) => {
             if (!keysAre(payload, ['userId', 'slotId', 'groupId']) || !ints(payload, ['userId', 'slotId', 'groupId']))
@@ -227,10 +236,27 @@ module.exports = {
             ctx.report(Object.assign({ev: 'bought', slotId: payload.slotId}, wallet()));
             return body;
         },
+        // Only the gold tab resets: its gold is taken from the wallet (2 when short), the tab's
+        // limit of the shop table (3) is kept, and its goods come back on offer.
         'shop:reset': (payload, ctx) => {
             if (!keysAre(payload, ['userId', 'groupId', 'seq']) || !ints(payload, ['userId', 'groupId', 'seq']))
                 return refuse(ctx, 'shop:reset', 'integer userId, groupId and seq are needed');
-            return {res: 0, data: {pType: 2, free: 500, paid: 0, resetlist: [], resetCount: 1, resetItemCost: 50}};
+            if (payload.groupId !== worldContent.id('shopTab', 20) || payload.seq !== 1)
+                return refuse(ctx, 'shop:reset', `tab ${payload.groupId}/${payload.seq} does not reset`);
+            if (resets.count >= GOLD_RESET_LIMIT) {
+                ctx.report({ev: 'shop:reset', res: 3});
+                return {res: 3};
+            }
+            if (!account.spend('gold', GOLD_RESET_COST)) {
+                ctx.report({ev: 'refused', name: 'shop:reset', why: `not enough gold for ${GOLD_RESET_COST}`});
+                return {res: 2};
+            }
+            resets.count += 1;
+            for (const id of [2001, 2002, 2003]) buys.delete(id);
+            ctx.report(Object.assign({ev: 'shop:reset', res: 0, resetCount: resets.count}, wallet()));
+            const held = account.gold();
+            return {res: 0, data: {pType: 1, free: held.freeAmount, paid: held.paidAmount, resetlist: goldTabSlots(),
+                resetCount: resets.count, resetItemCost: GOLD_RESET_COST}};
         },
         'shop:monthlyPackageReward': (payload, ctx) => {
             if (!keysAre(payload, ['slotId', 'groupId']) || !ints(payload, ['slotId', 'groupId']))

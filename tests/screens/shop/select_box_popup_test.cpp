@@ -53,10 +53,12 @@ protected:
     }
 };
 
+// A missing one-time limit (the configuration answers -1) caps nothing: every box held may be
+// opened, instead of a slider of none that no use can leave.
 TEST_F(SelectBoxPopupTest, TheCountIsCappedByTheBoxesHeldAndTheOneTimeLimit) {
     const struct {
         int32_t held, limit, max;
-    } cases[] = {{3, 10, 3}, {50, 10, 10}};
+    } cases[] = {{3, 10, 3}, {50, 10, 10}, {2, -1, 2}};
     for (const auto& c : cases) {
         UISelectBoxPopup* p = Open(1800001, c.held, c.limit);
         EXPECT_EQ(p->slider->MaxCount(), c.max);

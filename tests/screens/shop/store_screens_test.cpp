@@ -663,7 +663,11 @@ TEST_F(StoreScreensTest, ThePackagePopupDescribesTheSlotAndItsPrice) {
     Frame();
     UIStorePackageBuyPopup* p = UIStorePackageBuyPopup::GetInst();
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->uGoodsPicture->text(), "pkg_large");
+    // A large slot's icon names two pictures and shows the second; with no such asset the picture
+    // is hidden rather than its name written in its place.
+    EXPECT_EQ(UIStorePackageBuyPopup::PictureName(*item), "pkg_large");
+    EXPECT_FALSE(p->uGoodsTex->gameObject()->activeSelf());
+    EXPECT_EQ(p->picture, "");
     EXPECT_EQ(p->uCost->text(), qoLocalization::Get("Txt_won") + " 1,200");
     EXPECT_FALSE(p->uCostSprite->gameObject()->activeSelf());
     // A slot whose product group is missing shows its name and description only.
@@ -671,7 +675,7 @@ TEST_F(StoreScreensTest, ThePackagePopupDescribesTheSlotAndItsPrice) {
     item->slotType = 0;
     item->icon = "pkg_small";
     p->InitData();
-    EXPECT_EQ(p->uGoodsPicture->text(), "pkg_small");
+    EXPECT_EQ(UIStorePackageBuyPopup::PictureName(*item), "pkg_small");
     EXPECT_EQ(CountLines("Not Find ShopProductGroupIdData~!!", DLogType::Warning), 1);
     UIStorePackageBuyPopup::SetActive(false);
 }

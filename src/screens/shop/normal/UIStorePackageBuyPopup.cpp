@@ -10,6 +10,7 @@
 #include "screens/shop/purchase/InappPurchase.h"
 #include "state/ShopRecords.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/framework/UI.h"
 #include "ui/widgets/UICommon.h"
 
 using engine::GameObject;
@@ -25,8 +26,7 @@ void BuildPackageBuy(GameObject& root) {
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
     Build::Collider(Build::Sprite(root, "Window", "popup_window", 900, 600, 0));  // under the popup's texts
     p->uGoodsName = Build::At(Build::Label(root, "uGoodsName", "", 30, 800), {0, 250, 0});
-    // The picture stands in as its name until package art ships.
-    p->uGoodsPicture = Build::At(Build::Label(root, "uGoodsTex", "", 18, 300), {-250, 100, 0});
+    p->uGoodsTex = Build::At(Build::Texture(root, "uGoodsTex", 240, 160, 2), {-250, 120, 0});
     p->uGoodsDesc = Build::At(Build::Label(root, "uGoodsDesc", "", 22, 400), {150, 140, 0});
     p->uGrid = Build::At(Build::Grid(root, "uGrid", 130, 130, 5), {-260, -40, 0});
     GameObject* buy = Build::At(Build::Button(root, "btn_Buy", "", p, &UIStorePackageBuyPopup::OnClick_Buy, 260, 80, 3),
@@ -64,11 +64,16 @@ void UIStorePackageBuyPopup::OnStartAfter() {
 }
 
 bool UIStorePackageBuyPopup::Describe(const qoDB::StoreItem& s, const engine::Ref<engine::ui::UILabel>& name,
-                                      const engine::Ref<engine::ui::UILabel>& picture,
+                                      const engine::Ref<engine::ui::UITexture>& tex, std::string& picture,
                                       const engine::Ref<engine::ui::UILabel>& desc,
                                       const engine::Ref<engine::ui::UIGrid>& grid) {
     ShopUi::SetLabel(name, qoLocalization::Get(s.name));
-    ShopUi::SetLabel(picture, PictureName(s));
+    picture = PictureName(s);
+    if (engine::ui::UITexture* t = tex.get()) {
+        t->mainTexture = UI::LoadTexture("icon", picture);
+        if (!t->mainTexture) picture.clear();
+        t->gameObject()->SetActive(t->mainTexture != nullptr);
+    }
     ShopUi::SetLabel(desc, qoLocalization::Get(s.desc));
     const auto row = ShopDataBase::I().GetShopProductGroupIdData(s.shopProductId);
     if (!row) {
@@ -82,12 +87,14 @@ bool UIStorePackageBuyPopup::Describe(const qoDB::StoreItem& s, const engine::Re
 void UIStorePackageBuyPopup::InitData() {
     if (!sItem) return;
     const qoDB::StoreItem& s = *sItem;
-    if (!Describe(s, uGoodsName, uGoodsPicture, uGoodsDesc, uGrid)) return;
+    if (!Describe(s, uGoodsName, uGoodsTex, picture, uGoodsDesc, uGrid)) return;
     const bool icon = s.priceType != ShopUi::kPriceIap && s.price >= 1;
     if (auto* spr = uCostSprite.get()) {
         spr->set_spriteName(icon ? ShopUi::CurrencySprite(s.priceType) : std::string());
         spr->gameObject()->SetActive(icon);
     }
+    // Without its currency icon the price stands in the button's middle.
+    if (auto* cost = uCost.get()) cost->transform()->set_localPosition({icon ? 20.0f : 0.0f, 0, 0});
     ShopUi::SetLabel(uCost, s.priceType == ShopUi::kPriceIap ? InappPurchase::InappPriceText(s.price, s.slotId)
                             : s.price < 1                    ? qoLocalization::Get("Txt_Free")
                                                              : CFunc::T(s.price, true));
@@ -128,7 +135,7 @@ void BuildPackageInfo(GameObject& root) {
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
     Build::Collider(Build::Sprite(root, "Window", "popup_window", 900, 600, 0));  // under the popup's texts
     p->uGoodsName = Build::At(Build::Label(root, "uGoodsName", "", 30, 800), {0, 250, 0});
-    p->uGoodsPicture = Build::At(Build::Label(root, "uGoodsTex", "", 18, 300), {-250, 100, 0});
+    p->uGoodsTex = Build::At(Build::Texture(root, "uGoodsTex", 240, 160, 2), {-250, 120, 0});
     p->uGoodsDesc = Build::At(Build::Label(root, "uGoodsDesc", "", 22, 400), {150, 140, 0});
     p->uGrid = Build::At(Build::Grid(root, "uGrid", 130, 130, 5), {-260, -40, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIStorePackageInfoPopup::OnClick_Exit, 60, 60, 3), {420, 270, 0});
@@ -152,7 +159,7 @@ void UIStorePackageInfoPopup::OnStartAfter() {
 }
 
 void UIStorePackageInfoPopup::InitData() {
-    if (sItem) UIStorePackageBuyPopup::Describe(*sItem, uGoodsName, uGoodsPicture, uGoodsDesc, uGrid);
+    if (sItem) UIStorePackageBuyPopup::Describe(*sItem, uGoodsName, uGoodsTex, picture, uGoodsDesc, uGrid);
 }
 
 void UIStorePackageInfoPopup::OnClick_Exit() {

@@ -22,7 +22,9 @@ public:
 
     std::shared_ptr<qoDB::StoreItem> sItem;
     EUtil::ItemAcquisitionTargetValue tValue{};
-    engine::Ref<engine::ui::UILabel> uGoodsName, uGoodsDesc, uGoodsPicture, uCost;
+    engine::Ref<engine::ui::UILabel> uGoodsName, uGoodsDesc, uCost;
+    engine::Ref<engine::ui::UITexture> uGoodsTex;
+    std::string picture;  // the icon asset the picture shows; empty: none
     engine::Ref<engine::ui::UISprite> uCostSprite;
     engine::Ref<engine::ui::UIGrid> uGrid;
     bool built = false;
@@ -36,9 +38,10 @@ public:
 
     // The description both package popups show: name, picture, description, rewards; false
     // (logged) when the slot's product is not in the table.
+    // The picture is hidden when the slot names none or its asset is missing.
     static bool Describe(const qoDB::StoreItem& s, const engine::Ref<engine::ui::UILabel>& name,
-                         const engine::Ref<engine::ui::UILabel>& picture, const engine::Ref<engine::ui::UILabel>& desc,
-                         const engine::Ref<engine::ui::UIGrid>& grid);
+                         const engine::Ref<engine::ui::UITexture>& tex, std::string& picture,
+                         const engine::Ref<engine::ui::UILabel>& desc, const engine::Ref<engine::ui::UIGrid>& grid);
 
     void OnStartAfter() override;
     void InitData();
@@ -53,7 +56,9 @@ public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIStorePackageInfoPopup"};
 
     std::shared_ptr<qoDB::StoreItem> sItem;
-    engine::Ref<engine::ui::UILabel> uGoodsName, uGoodsDesc, uGoodsPicture;
+    engine::Ref<engine::ui::UILabel> uGoodsName, uGoodsDesc;
+    engine::Ref<engine::ui::UITexture> uGoodsTex;
+    std::string picture;
     engine::Ref<engine::ui::UIGrid> uGrid;
     bool built = false;
 

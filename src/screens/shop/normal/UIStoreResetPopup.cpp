@@ -32,6 +32,8 @@ void BuildStoreReset(GameObject& root) {
     p->uTypeBLimitCnt = Build::At(Build::Label(p->typeB.get(), "uTypeBLimitCnt", "", 20, 560), {0, -40, 0});
     p->ComHaveGoods = Build::At(Build::Child(root, "ComHaveGoods"), {0, -40, 0});
     p->haveGoods = HaveGoodsComponent::Make(p->ComHaveGoods.get(), 30, 20);
+    // The held amount is centred: its icon stands clear of a seven-figure amount's left edge.
+    if (auto* icon = p->haveGoods->spr_Goods.get()) icon->transform()->set_localPosition({-75, 0, 0});
     p->gBtnCashOk = Build::At(Build::Button(root, "gBtnCashOk", "", p, &UIStoreResetPopup::OnClick_Ok, 240, 70, 3),
                               {-130, -140, 0})->gameObject();
     p->uResetIcon = Build::At(Build::Sprite(p->gBtnCashOk.get(), "uResetIcon", "", 30, 30, 4), {-60, 0, 0});

@@ -10,6 +10,8 @@
 #include "data/ItemTables.h"
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIBuild.h"
+#include "data/qoLocalization.h"
+#include "ui/framework/UILayout.h"
 #include "engine/ui/UIDriver.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
@@ -30,15 +32,20 @@ using engine::ui::Build;
 
 namespace {
 
+constexpr int32_t kDepth = 660;
+
 void BuildSelectBox(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 110);
+    // Opened over the inventory (as its plain-box sibling is): the inventory dims under its window.
+    Build::Panel(root, kDepth);
     auto* p = root.AddComponent<UISelectBoxPopup>();
-    Build::Collider(Build::Sprite(root, "BG", "popup_bg", 900, 640, 0));
-    p->tr_MainItem = Build::At(Build::Child(root, "tr_MainItem"), {0, 230, 0});
-    p->sv_Scroll = Build::At(Build::ScrollView(root, "sv_Scroll", 680, 280, engine::ui::UIScrollView::Movement::Vertical, 111),
-                             {0, 50, 0});
-    p->sv_Items = Build::At(Build::Grid(p->sv_Scroll->gameObject(), "sv_Items", 130, 130, 5), {-260, 90, 0});
+    UILayout::Dim(root);
+    Build::Collider(UILayout::PopupFrame(root, "BG", "popup_bg", 900, 640, 0).background);
+    Build::At(Build::Label(root, "label_Title", qoLocalization::Get("Txt_Confirm_Box_Title"), 26, 600), {-120, 285, 0});
+    p->tr_MainItem = Build::At(Build::Child(root, "tr_MainItem"), {0, 210, 0});
+    p->sv_Scroll = Build::At(Build::ScrollView(root, "sv_Scroll", 680, 200, engine::ui::UIScrollView::Movement::Vertical, kDepth + 1),
+                             {0, 40, 0});
+    p->sv_Items = Build::At(Build::Grid(p->sv_Scroll->gameObject(), "sv_Items", 130, 130, 5), {-260, 30, 0});
     GameObject* panels = Build::At(Build::Child(root, "InfoPanels"), {0, 40, 0});
     p->unitinfoCom = UnitInfoPressCom::Build(panels, "unitinfoCom");
     p->skilInfoCom = SkillInfoPressCom::Build(panels, "skilInfoCom");
@@ -56,7 +63,8 @@ void BuildSelectBox(GameObject& root) {
     p->slider->Slider->onChange.push_back({p->slider.get(), &SliderBtnComponent::OnValueChange});
     p->slider->addButton->onClick.push_back({p->slider.get(), &SliderBtnComponent::OnClick_AddButton});
     p->slider->minusButton->onClick.push_back({p->slider.get(), &SliderBtnComponent::onClick_MinusButton});
-    p->label_SliderCount = Build::At(Build::Label(sliderNode, "label_SliderCount", "", 22), {0, -50, 0});
+    Build::At(Build::Label(sliderNode, "label_SliderCaption", qoLocalization::Get("Txt_Confirm_Box_Count"), 20, 220), {-80, -50, 0});
+    p->label_SliderCount = Build::At(Build::Label(sliderNode, "label_SliderCount", "", 22), {80, -50, 0});
     p->obj_UseBtn = Build::At(Build::Button(root, "obj_UseBtn", "Use", p, &UISelectBoxPopup::OnClick_Use, 220, 70, 4), {0, -260, 0})
                         ->gameObject();
     p->obj_UseBtn_Dis =
@@ -113,6 +121,9 @@ void UISelectBoxPopup::Initialize(const std::shared_ptr<qoDB::ItemInfo>& box, in
             const auto& it = itemList[i];
             UIListItem_Item* icon = UIListItem_Item::Make(sv_Items->transform(), it, false, "Row_" + std::to_string(i));
             engine::Show(icon->obj_Info, true);
+            // The chosen reward wears a check over its icon.
+            if (GameObject* mark = icon->obj_SelectBoxMark)
+                Build::At(Build::Sprite(mark, "Check", "Icon_Complete", 56, 56, 20), {30, 30, 0});
             engine::Ref<UISelectBoxPopup> self(this);
             const auto index = static_cast<int32_t>(i);
             icon->AddButtonMessage_PressRelease(
@@ -133,7 +144,8 @@ void UISelectBoxPopup::Initialize(const std::shared_ptr<qoDB::ItemInfo>& box, in
         sv_Items->Reposition();
     }
     const int64_t held = box->Count();
-    const auto max = static_cast<int32_t>(std::min<int64_t>(held, maxCount));
+    // A missing one-time limit (-1) leaves the boxes held as the cap.
+    const auto max = static_cast<int32_t>(maxCount < 0 ? held : std::min<int64_t>(held, maxCount));
     if (SliderBtnComponent* s = slider.get()) {
         engine::Ref<UISelectBoxPopup> self(this);
         s->InitSlider(
