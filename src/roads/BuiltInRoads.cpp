@@ -185,7 +185,7 @@ constexpr BuiltInRoad kBuiltInRoads[] = {
     {"options-road", "road"},
     {"guild-members-road", "guild-leader"},
     {"sweep-road", "sweeper"},
-    {"lobby-extras-road", "road"},
+    {"lobby-extras-road", "day-attendance"},
     {"players-day", "new"},
     {"first-start", "new"},
     {"returning-start", "new"},

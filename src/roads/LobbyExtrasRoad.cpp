@@ -8,6 +8,7 @@
 #include "screens/lobby/UIChangeCharPopup.h"
 #include "screens/lobby/UIMessagePopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
+#include "screens/missions/UIAttendance_Popup.h"
 #include "state/User.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
@@ -23,7 +24,8 @@ struct ExtrasState {
     bool profileOpened = false, changeOpened = false, iconChosen = false, saved = false, portraitRead = false,
          profileClosed = false;
     int32_t chosenPortrait = 0, portraitBefore = 0, leaderBefore = 0;
-    std::string box, unavailable;
+    bool attendanceRead = false;
+    std::string box, attendance, unavailable;
 };
 ExtrasState& Extras() {
     static ExtrasState s;
@@ -66,6 +68,20 @@ bool BoxFilled() {
     return p && !LabelText(p->LevelLabel.get()).empty() && p->sGrid.get() && p->sGrid->transform()->childCount() > 0;
 }
 
+// What the day attendance board shows: its title, the days with a reward, today's and the days
+// already received.
+std::string AttendanceShown(UIAttendance_Popup& p) {
+    int32_t days = 0, today = 0, received = 0;
+    for (int32_t i = 0; i < UIAttendance_Popup::kDayCells; ++i) {
+        const auto& c = p.com_Attendance[i];
+        days += c.item.get() ? 1 : 0;
+        if (c.obj_Today.get() && c.obj_Today->activeSelf()) today = i + 1;
+        received += c.obj_Get.get() && c.obj_Get->activeSelf() ? 1 : 0;
+    }
+    return "\"" + LabelText(p.label_Title.get()) + "\": " + std::to_string(days) + " days, today day " + std::to_string(today) +
+           ", " + std::to_string(received) + " received";
+}
+
 // What the box shows: its level, its elapsed time, the five rates and the goods' count.
 std::string BoxShown(UIMessagePopup& p) {
     std::string rates;
@@ -87,6 +103,14 @@ HeadlessScript::Script LobbyExtrasRoad() {
     RetryFromState(s, Extras);
     Extras() = {};
     auto& w = Extras();
+    // The day attendance board the lobby opens on its first entry: read before it is closed.
+    auto attendance = StepWhen("lobby: the day attendance", [&w] {
+        return !w.attendanceRead && UIAttendance_Popup::GetActive() && UIAttendance_Popup::GetInst()->_invenItem.get();
+    }, [&w] {
+        w.attendanceRead = true;
+        w.attendance = AttendanceShown(*UIAttendance_Popup::GetInst());
+        Say("lobby-extras-road: the day attendance shows " + w.attendance);
+    });
     HeadlessScript::Rule box{"lobby: the idle-reward box", {"Btn_Box/UnLock"}, 1};
     box.gate = [&w](std::string_view) { return !w.boxOpened && LobbyIdle(); };
     auto locked = StepWhen("lobby: the box locked", [&w] {
@@ -139,6 +163,7 @@ HeadlessScript::Script LobbyExtrasRoad() {
         else if (rule == "portraits: save") w.saved = true;
         else if (rule == "profile: close") w.profileClosed = true;
     };
+    s.rules.insert(s.rules.begin(), attendance);
     s.rules.insert(s.rules.end(), {box, locked, boxRead, boxClose, profile, change, icon, single, save, shown,
                                    profileClose});
     s.unavailable = [&w] { return w.unavailable; };

@@ -1,5 +1,5 @@
 // The lobby extras road end to end: the client executable, headless, against the local servers:
-// the lobby's battle box opened, its level, time, rates and goods read and closed, then the
+// the seven-day attendance the lobby opens read and closed, the lobby's battle box opened, its level, time, rates and goods read and closed, then the
 // profile's portrait change saved and shown; on the second world too.
 #include <gtest/gtest.h>
 
@@ -27,7 +27,9 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
     ASSERT_EQ(run.exitCode, 0) << run.out;
     // The box's level, its time gathered (two hours since the servers' collection time), the
     // table's two rates of level 1 and the two goods of the servers' list.
-    for (const char* step : {"script lobby-extras-road: lobby: the idle-reward box (Btn_Box/UnLock)",
+    for (const char* step : {"script lobby-extras-road: the day attendance shows \"Seven-day attendance\": 7 days, today day 2, 1 received",
+                             "script lobby-extras-road: attendance: close (UIAttendance_Popup/btn_Exit) \"Seven-day attendance\"",
+                             "script lobby-extras-road: lobby: the idle-reward box (Btn_Box/UnLock)",
                              "script lobby-extras-road: the box shows Lv. 1, 02:00:00, rates +10/m +1/m, 2 goods",
                              "script lobby-extras-road: box: close (UIMessagePopup/btnClose) \"Battle Box\"",
                              "script lobby-extras-road: profile: portrait (UIUserInfoPopup/btn_PortraitChange)",
@@ -58,6 +60,7 @@ TEST(LobbyExtrasRoadTest, OnTheOtherWorldTheBoxAndThePortraitAreItsOwn) {
     RoadRun run("lobby-extras-road", 200, {}, RoadServers::Args({"--world-content", "other"}));
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the day attendance shows \"Seven-day attendance\": 7 days, today day 2")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the box shows ")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: back in the lobby after its box and the portrait change")) << run.out;
 }
