@@ -6,12 +6,14 @@
 #include "engine/GameObject.h"
 #include "roads/kit/RoadKit.h"
 #include "screens/lobby/UIChangeCharPopup.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIMessagePopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 #include "screens/missions/UIAttendance_Popup.h"
 #include "state/User.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
+#include "tutorial/TutorialController.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/widgets/ContentLocks.h"
 
@@ -111,6 +113,10 @@ HeadlessScript::Script LobbyExtrasRoad() {
         w.attendance = AttendanceShown(*UIAttendance_Popup::GetInst());
         Say("lobby-extras-road: the day attendance shows " + w.attendance);
     });
+    // A new account's lobby plays its introduction tutorial, whose steps another road walks.
+    auto tutorial = StepWhen("lobby: a tutorial runs", [&w] {
+        return !w.boxOpened && w.unavailable.empty() && Tutorial::TutorialController::IsTutorial() && UIHud_Lobby::Get();
+    }, [&w] { w.unavailable = "the lobby plays its tutorial first"; });
     HeadlessScript::Rule box{"lobby: the idle-reward box", {"Btn_Box/UnLock"}, 1};
     box.gate = [&w](std::string_view) { return !w.boxOpened && LobbyIdle(); };
     auto locked = StepWhen("lobby: the box locked", [&w] {
@@ -164,7 +170,7 @@ HeadlessScript::Script LobbyExtrasRoad() {
         else if (rule == "profile: close") w.profileClosed = true;
     };
     s.rules.insert(s.rules.begin(), attendance);
-    s.rules.insert(s.rules.end(), {box, locked, boxRead, boxClose, profile, change, icon, single, save, shown,
+    s.rules.insert(s.rules.end(), {tutorial, box, locked, boxRead, boxClose, profile, change, icon, single, save, shown,
                                    profileClose});
     s.unavailable = [&w] { return w.unavailable; };
     s.goal = [&w] { return w.profileClosed && LobbyIdle(); };

@@ -65,6 +65,15 @@ TEST(LobbyExtrasRoadTest, OnTheOtherWorldTheBoxAndThePortraitAreItsOwn) {
     EXPECT_TRUE(run.Has("script lobby-extras-road: back in the lobby after its box and the portrait change")) << run.out;
 }
 
+// A new account's lobby plays its introduction tutorial first: the road says so in its one line.
+TEST(LobbyExtrasRoadTest, ANewAccountsTutorialComesFirstAndTheRoadSaysSo) {
+    RoadRun run("lobby-extras-road", 200, {}, RoadServers::Args({"--account", "new"}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the lobby plays its tutorial first: not available on this world")) << run.out;
+    EXPECT_FALSE(run.Has("script lobby-extras-road: lobby: the idle-reward box")) << run.out;
+}
+
 }  // namespace
 
 }  // namespace lobby_extras_road_peer_test
