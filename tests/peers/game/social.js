@@ -95,6 +95,7 @@ function memberIdOf(payload) {
 // What the account holds is kept in the world (../world.js) across runs.
 world.keep('social.state', () => state);
 world.keep('social.nickname', () => nickname);
+world.keep('social.portrait', () => portrait);
 
 module.exports = {
     amendLogin(body) {
