@@ -26,7 +26,8 @@ struct ExtrasState {
     bool profileOpened = false, changeOpened = false, iconChosen = false, saved = false, portraitRead = false,
          profileClosed = false;
     int32_t chosenPortrait = 0, portraitBefore = 0, leaderBefore = 0;
-    bool attendanceRead = false;
+    bool attendanceRead = false, collected = false, goldRead = false;
+    int64_t goldBefore = 0;
     std::string box, attendance, unavailable;
 };
 ExtrasState& Extras() {
@@ -97,7 +98,7 @@ std::string BoxShown(UIMessagePopup& p) {
 
 }  // namespace
 
-// From the lobby: the idle-reward box opened, read and closed, then the profile's portrait change: another portrait chosen and saved,
+// From the lobby: the idle-reward box opened, read and its goods collected, then the profile's portrait change: another portrait chosen and saved,
 // the profile read with it and closed, back in the lobby.
 HeadlessScript::Script LobbyExtrasRoad() {
     HeadlessScript::Script s = GuestLogin();
@@ -128,10 +129,23 @@ HeadlessScript::Script LobbyExtrasRoad() {
                                 w.box = BoxShown(*BoxOpen());
                                 Say("lobby-extras-road: the box shows " + w.box);
                             });
+    // The goods gathered are collected: the box closes and the gold comes in.
+    HeadlessScript::Rule collect{"box: collect", {"UIMessagePopup/btnConfirm"}, 1};
+    collect.gate = [&w](std::string_view) { return w.boxRead && !w.collected && !MessageOpen(); };
     HeadlessScript::Rule boxClose{"box: close", {"UIMessagePopup/btnClose"}, 1};
-    boxClose.gate = [&w](std::string_view) { return w.boxRead && !MessageOpen(); };
+    boxClose.gate = [&w](std::string_view) {
+        UIMessagePopup* p = BoxOpen();
+        return w.boxRead && !w.collected && p && !(p->btnConfirm.get() && p->btnConfirm->activeInHierarchy()) && !MessageOpen();
+    };
+    auto gold = StepWhen("box: the gold collected", [&w] {
+        return w.collected && !w.goldRead && !BoxOpen() && PlayerCurrency(EUtil::CurrencyType::Gold) != w.goldBefore;
+    }, [&w] {
+        w.goldRead = true;
+        Say("lobby-extras-road: the box's gold " + std::to_string(w.goldBefore) + " -> " +
+            std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)));
+    });
     HeadlessScript::Rule profile{"lobby: profile", {"Btn_Profile/UnLock"}, 1};
-    profile.gate = [&w](std::string_view) { return w.boxRead && !w.profileOpened && LobbyIdle(); };
+    profile.gate = [&w](std::string_view) { return (w.goldRead || w.boxClosed) && !w.profileOpened && LobbyIdle(); };
     HeadlessScript::Rule change{"profile: portrait", {"UIUserInfoPopup/btn_PortraitChange"}, 1};
     change.gate = [&w](std::string_view) { return w.profileOpened && !w.changeOpened && !ChangeOpen() && !MessageOpen(); };
     HeadlessScript::Rule icon{"portraits: another one", {}, 1};
@@ -163,6 +177,7 @@ HeadlessScript::Script LobbyExtrasRoad() {
     s.beforeClick = [&w](const std::string& rule) {
         if (rule == "lobby: the idle-reward box") w.boxOpened = true;
         else if (rule == "box: close") w.boxClosed = true;
+        else if (rule == "box: collect") w.collected = true, w.goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
         else if (rule == "lobby: profile") w.profileOpened = true, w.portraitBefore = Portrait();
         else if (rule == "profile: portrait") w.changeOpened = true;
         else if (rule == "portraits: another one") w.iconChosen = true;
@@ -170,7 +185,7 @@ HeadlessScript::Script LobbyExtrasRoad() {
         else if (rule == "profile: close") w.profileClosed = true;
     };
     s.rules.insert(s.rules.begin(), attendance);
-    s.rules.insert(s.rules.end(), {tutorial, box, locked, boxRead, boxClose, profile, change, icon, single, save, shown,
+    s.rules.insert(s.rules.end(), {tutorial, box, locked, boxRead, collect, boxClose, gold, profile, change, icon, single, save, shown,
                                    profileClose});
     s.unavailable = [&w] { return w.unavailable; };
     s.goal = [&w] { return w.profileClosed && LobbyIdle(); };

@@ -1,6 +1,7 @@
 // The lobby extras road end to end: the client executable, headless, against the local servers:
-// the seven-day attendance the lobby opens read and closed, the lobby's battle box opened, its level, time, rates and goods read and closed, then the
-// profile's portrait change saved and shown; on the second world too.
+// the seven-day attendance the lobby opens read and closed, the lobby's battle box opened, its
+// level, time, rates and goods read and collected, then the profile's portrait change saved and
+// shown; on the second world and on a new account too.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -31,7 +32,8 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
                              "script lobby-extras-road: attendance: close (UIAttendance_Popup/btn_Exit) \"Seven-day attendance\"",
                              "script lobby-extras-road: lobby: the idle-reward box (Btn_Box/UnLock)",
                              "script lobby-extras-road: the box shows Lv. 1, 02:00:00, rates +10/m +1/m, 2 goods",
-                             "script lobby-extras-road: box: close (UIMessagePopup/btnClose) \"Battle Box\"",
+                             "script lobby-extras-road: box: collect (UIMessagePopup/btnConfirm) \"Battle Box\"",
+                             "script lobby-extras-road: the box's gold 125000 -> 126200",
                              "script lobby-extras-road: profile: portrait (UIUserInfoPopup/btn_PortraitChange)",
                              "script lobby-extras-road: the portrait 1001 -> 1002",
                              "script lobby-extras-road: back in the lobby after its box and the portrait change"})
