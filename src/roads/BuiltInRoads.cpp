@@ -31,6 +31,7 @@
 #include "roads/MiniGameRoad.h"
 #include "roads/MissionMailRoad.h"
 #include "roads/MissionRoad.h"
+#include "roads/LobbyExtrasRoad.h"
 #include "roads/OptionsRoad.h"
 #include "roads/NoSpellArenaRoad.h"
 #include "roads/PickUpSpellRoad.h"
@@ -115,6 +116,7 @@ std::optional<HeadlessScript::Script> BuiltInScript(std::string_view name) {
     if (name == "guild-members-road") return RoadKit::GuildMembersRoad();
     if (name == "sweep-road") return RoadKit::SweepRoad();
     if (name == "shop-offers-road") return RoadKit::ShopOffersRoad();
+    if (name == "lobby-extras-road") return RoadKit::LobbyExtrasRoad();
     if (name == "players-day") return RoadKit::PlayersDayRoad();
     if (name == "first-start") return RoadKit::FirstStartRoad();
     if (name == "returning-start") return RoadKit::ReturningStartRoad();
@@ -186,6 +188,7 @@ constexpr BuiltInRoad kBuiltInRoads[] = {
     {"guild-members-road", "guild-leader"},
     {"sweep-road", "sweeper"},
     {"shop-offers-road", "road"},
+    {"lobby-extras-road", "day-attendance"},
     {"players-day", "new"},
     {"first-start", "new"},
     {"returning-start", "new"},

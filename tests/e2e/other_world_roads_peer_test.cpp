@@ -91,6 +91,7 @@ const OnWorld kRows[] = {
     OnWorld{"guild-members-road", 200, "script guild-members-road: back in the lobby after promoting and expelling in the member list"},
     OnWorld{"sweep-road", 200, "script sweep-road: back in the lobby after the sweep"},
     OnWorld{"shop-offers-road", 200, "script shop-offers-road: back in the lobby after the limited offer's package"},
+    OnWorld{"lobby-extras-road", 200, "script lobby-extras-road: back in the lobby after its box and the portrait change"},
     OnWorld{"console-road", 180, "script console-road: back in the lobby after the console's client battle", nullptr, "--console"},
     OnWorld{"players-day", 900, "script players-day: all 9 roads played to their goals"},
 };

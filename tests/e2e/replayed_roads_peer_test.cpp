@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Roads, ReplayedRoadTest,
                              Replay{"minigame-road", 240, "minigame-road: treasure slot 2 opened, its reward "},
                              // Nothing left to collect but the season pass's next level: each
                              // screen says so and closes, the contract is made and cancelled again.
-                             Replay{"mission-mail-road", 200, "mission-mail-road: no guide mission is left to collect (0 collected)"}),
+                             Replay{"mission-mail-road", 200, "mission-mail-road: no guide mission is left to collect (0 collected)"},
+                             // The portrait the first run saved is the one shown: another is chosen.
+                             Replay{"lobby-extras-road", 200, "lobby-extras-road: the portrait 1002 -> "}),
                          [](const ::testing::TestParamInfo<Replay>& info) {
                              std::string name = info.param.road;
                              for (char& c : name)

@@ -30,7 +30,8 @@ void BuildChangeCharPopup(GameObject& root) {
     auto* p = root.AddComponent<UIChangeCharPopup>();
     // Over the profile it opens from: a dim and its window, the portraits' panel just above it.
     UILayout::DimmedWindow(root, 1000, 600);
-    auto* view = Build::At(Build::ScrollView(root, "uScrollView", 900, 460, engine::ui::UIScrollView::Movement::Vertical, 821),
+    Build::At(Build::Label(root, "label_Title", "Choose a portrait", 28), {0, 265, 0});
+    auto* view = Build::At(Build::ScrollView(root, "uScrollView", 900, 440, engine::ui::UIScrollView::Movement::Vertical, 821),
                            {0, 20, 0});
     p->uGrid = Build::Grid(view->gameObject(), "uGrid", 110, 110, 8);
     Build::At(Build::Button(root, "btn_Save", "Save", p, &UIChangeCharPopup::OnClick_Save, 150, 60), {0, -260, 0});
@@ -43,7 +44,9 @@ GameObject* MakeRow(UIChangeCharPopup& p, size_t index) {
     GameObject* go = button->gameObject();
     auto* row = go->AddComponent<UIListItem_Ch_Info>();
     row->tex_Portrait = Build::Texture(go, "tex_Portrait", 96, 96, 2);
-    row->obj_Select = Build::Child(go, "obj_Select");
+    // The chosen portrait's frame, over its picture.
+    row->obj_Select = Build::Sprite(go, "obj_Select", "select_frame", 104, 104, 3)->gameObject();
+    row->obj_Select->SetActive(false);
     return go;
 }
 

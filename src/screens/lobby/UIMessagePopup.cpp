@@ -1,5 +1,7 @@
 #include "screens/lobby/UIMessagePopup.h"
 
+#include "state/UnitFormulas.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -16,6 +18,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "state/UnitFormulas.h"
 #include "engine/Physics.h"
 #include "engine/Routine.h"
 #include "engine/ui/UIBuild.h"
@@ -78,31 +81,39 @@ std::string Format(const std::string& key, const std::string& a, const std::stri
 void BuildBox(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIMessagePopup>(root, 750);
     UILayout::DimmedWindow(root, 1100, 640);
-    p->TimeLabel = Build::At(Build::Label(root, "TimeLabel", "", 22), {0, 250, 0});
-    p->LevelLabel = Build::At(Build::Label(root, "LevelLabel", "", 22), {-300, 250, 0});
+    // The title, the box's level and the time gathered, each with its caption; the five rates under
+    // them, each an icon over its rate; the goods gathered below.
+    Build::At(Build::Label(root, "label_Title", "Battle Box", 28), {0, 280, 0});
+    Build::At(Build::Label(root, "label_LevelCaption", "Box level", 18), {-380, 230, 0});
+    p->LevelLabel = Build::At(Build::Label(root, "LevelLabel", "", 22), {-260, 230, 0});
+    Build::At(Build::Label(root, "label_TimeCaption", "Time gathered", 18), {220, 230, 0});
+    p->TimeLabel = Build::At(Build::Label(root, "TimeLabel", "", 22), {380, 230, 0});
     p->fxLevel = Hidden(Build::Child(root, "fxLevel"));
     for (int i = 0; i < 5; ++i) {
+        const float x = -400.0f + 200.0f * static_cast<float>(i);
+        p->autoRewardItem[i].spr = Build::At(Build::Sprite(root, "spr" + std::to_string(i), "", 56, 56, 2), {x, 170, 0});
         p->autoRewardItem[i].label =
-            Build::At(Build::Label(root, "autoRewardItem" + std::to_string(i), "", 18), {-400.0f + 200.0f * i, 180, 0});
+            Build::At(Build::Label(root, "autoRewardItem" + std::to_string(i), "", 18), {x, 125, 0});
         p->autoRewardItem[i].fx = Hidden(Build::Child(root, "fx" + std::to_string(i)));
     }
-    p->sGrid = Build::At(Build::Grid(root, "sGrid", 200, 240), {0, 60, 0});
+    p->sGrid = Build::At(Build::Grid(root, "sGrid", 200, 240), {-400, -20, 0});
     p->boxC = Build::Collider(p->sGrid->gameObject());
     p->nullNoti = Hidden(Build::Child(root, "nullNoti"));
     const struct {
         const char* name;
+        const char* caption;
         engine::Ref<GameObject> UIMessagePopup::*field;
         void (UIMessagePopup::*click)();
         float x;
     } buttons[] = {
-        {"btnUpgrade", &UIMessagePopup::btnUpgrade, &UIMessagePopup::OnClick_Upgrade, -200},
-        {"btnUpgradeDis", &UIMessagePopup::btnUpgradeDis, &UIMessagePopup::OnClick_Upgrade, -200},
-        {"btnUpgradeLock", &UIMessagePopup::btnUpgradeLock, &UIMessagePopup::OnClick_UpgradeLock, -200},
-        {"btnConfirm", &UIMessagePopup::btnConfirm, &UIMessagePopup::OnClick_GetReward, 200},
-        {"btnConfirmDis", &UIMessagePopup::btnConfirmDis, &UIMessagePopup::OnClick_GetRewardDis, 200},
+        {"btnUpgrade", "Upgrade", &UIMessagePopup::btnUpgrade, &UIMessagePopup::OnClick_Upgrade, -200},
+        {"btnUpgradeDis", "Upgrade", &UIMessagePopup::btnUpgradeDis, &UIMessagePopup::OnClick_Upgrade, -200},
+        {"btnUpgradeLock", "Upgrade", &UIMessagePopup::btnUpgradeLock, &UIMessagePopup::OnClick_UpgradeLock, -200},
+        {"btnConfirm", "Collect", &UIMessagePopup::btnConfirm, &UIMessagePopup::OnClick_GetReward, 200},
+        {"btnConfirmDis", "Collect", &UIMessagePopup::btnConfirmDis, &UIMessagePopup::OnClick_GetRewardDis, 200},
     };
     for (const auto& b : buttons)
-        p->*b.field = Hidden(Build::At(Build::Button(root, b.name, b.name, p, b.click), {b.x, -260, 0})->gameObject());
+        p->*b.field = Hidden(Build::At(Build::Button(root, b.name, b.caption, p, b.click), {b.x, -260, 0})->gameObject());
     Build::At(Build::Button(root, "btnClose", "X", p, &UIMessagePopup::OnCloseClick, 50, 50), {560, 300, 0});
     Build::At(Build::Button(root, "btnOption", "Option", p, &UIMessagePopup::OnClick_Option), {0, -260, 0});
     p->filter = Hidden(Build::Child(root, "filter"));
@@ -248,6 +259,7 @@ std::string UIMessagePopup::GainText(int32_t itemId, float perMinute) {
 
 void UIMessagePopup::SetAutoRewardIcon(int32_t slot, const AutoBattleRewardData& row) {
     if (slot < 0 || slot >= 5) return;
+    if (auto* spr = autoRewardItem[slot].spr.get()) spr->set_spriteName(UnitFormulas::GetItemSprite(row.itemType, row.itemId));
     SetText(autoRewardItem[slot].label, GainText(row.itemId, row.freeAmount));
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
 
 struct AutoBattleLvData;
@@ -44,6 +45,7 @@ public:
     using Rewards = std::vector<std::shared_ptr<qoDB::ItemInfo>>;
 
     struct AutoReward {
+        engine::Ref<engine::ui::UISprite> spr;
         engine::Ref<engine::ui::UILabel> label;
         engine::Ref<engine::GameObject> fx;
     };

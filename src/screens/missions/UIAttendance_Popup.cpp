@@ -32,13 +32,17 @@ void BuildDayCells(GameObject& root, T* p, float top) {
         auto& c = p->com_Attendance[i];
         GameObject* cell = Build::Sprite(days, "Day_" + std::to_string(i + 1), "attendance_cell", 112, 150, 1)->gameObject();
         c.tr_attendance = AttendanceCells::RewardAnchor(cell, "tr_attendance", 10, 0.55f);
-        c.obj_Get = Hidden(Build::At(Build::Sprite(cell, "obj_Get", "attendance_get", 60, 60, 3), {0, -40, 0})->gameObject());
+        // The received mark on the upper right corner, clear of the reward's amount.
+        c.obj_Get = Hidden(Build::At(Build::Sprite(cell, "obj_Get", "attendance_get", 50, 50, 3), {34, 48, 0})->gameObject());
         c.obj_Today = Hidden(Build::At(Build::Sprite(cell, "obj_Today", "attendance_today", 112, 12, 3), {0, 72, 0})->gameObject());
+        // The day's number under its cell.
+        Build::At(Build::Label(cell, "label_Day", "Day " + std::to_string(i + 1), 16), {0, -92, 0});
         cells.push_back(cell);
     }
     UILayout::Row({cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6]}, {0, 0, 0}, 120);
     GameObject* slot = Build::At(Build::Child(root, "obj_Received")->transform(), {440, top - 170, 0})->gameObject();
     Build::Sprite(slot, "BG", "attendance_cell", 150, 150, 1);
+    Build::At(Build::Label(slot, "label_Received", "Today's reward", 16), {0, -92, 0});
     p->tr_GetItem = AttendanceCells::RewardAnchor(slot, "tr_GetItem", 6, 0.75f);
     p->obj_FxGetItem = Hidden(Build::Child(slot, "obj_FxGetItem"));
     p->obj_Char = Build::At(Build::Child(root, "obj_Char")->transform(), {440, top - 360, 0})->gameObject();

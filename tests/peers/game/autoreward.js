@@ -40,10 +40,10 @@ module.exports = {
                 ctx.report({ev: 'refused', name: 'autoReward:get', why: 'userId, breakNormal and breakRare (0 or 1) are needed'});
                 return {res: 1};
             }
-            return ctx.fixtures.expand({
-                res: 0,
-                data: {eventtime: '$NOW', items: [{itemType: 1, itemId: 1, freeAmount: 1200, paidAmount: 0}]},
-            }, {});
+            // The goods collected are the account's: its wallet takes their gold.
+            const items = [{itemType: 1, itemId: 1, freeAmount: 1200, paidAmount: 0}];
+            require('./account').earnItems(items);
+            return ctx.fixtures.expand({res: 0, data: {eventtime: '$NOW', items}}, {});
         },
     },
 };

@@ -47,8 +47,20 @@ function reward(itemId, n) {
 world.keep('box.held', () => held);
 world.keep('box.confirmHeld', () => confirmHeld);
 
+// The seven-day attendance of event 930 (an "AttendanceNew" event row) on its second day; the
+// lobby's first entry shows its popup (later entries close it, as for the monthly one).
+const DAY_ATTENDANCE = {id: 930, title: 'Txt_Event_DayAttendance', type: 0, starttime: 1700000000,
+    endtime: 4000000000, lastday: 2, leftDuration: 432000, isend: 0, forever: 0, popUp: 1};
+
 module.exports = {
     confirmBoxItems,
+    amendLobby(body) {
+        if (!require('./presets').account().dayAttendance || !body.data || !Array.isArray(body.data.attendance)) return;
+        const list = body.data.attendance;
+        // Shown with the day's other boards: closed once the monthly one is.
+        const popUp = list.length ? list[0].popUp : 1;
+        if (!list.some((a) => a.id === DAY_ATTENDANCE.id)) list.push({...DAY_ATTENDANCE, popUp});
+    },
     replies: {
         'lobby:setAttendance': (payload, ctx) => {
             if (!keysAre(payload, ['userId']) || !Number.isInteger(payload.userId))

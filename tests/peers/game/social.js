@@ -57,6 +57,8 @@ function known(userId) {
 // index is below 99) is free; a later one costs the profile's change price in gems.
 const NAME_CHANGE_GEMS = 300;
 const nickname = {name: 'FixturePlayer', changes: 0, offered: 0};
+// The portrait the player saved last (0: the login's own), carried by the next login and profile.
+const portrait = {saved: 0};
 function nameTaken(name) {
     return state.members.some((m) => m.user.name === name) || state.candidates.some((u) => u.name === name) ||
         state.invites.some((i) => i.user.name === name);
@@ -93,8 +95,13 @@ function memberIdOf(payload) {
 // What the account holds is kept in the world (../world.js) across runs.
 world.keep('social.state', () => state);
 world.keep('social.nickname', () => nickname);
+world.keep('social.portrait', () => portrait);
 
 module.exports = {
+    amendLogin(body) {
+        const u = body && body.data && body.data.user && body.data.user.userdata;
+        if (u && portrait.saved) u.portrait = portrait.saved;
+    },
     replies: {
         'friend:memberList': (payload, ctx) => {
             if (!isEmpty(payload)) return refuse(ctx, 'friend:memberList', 'the request is not an empty object');
@@ -167,6 +174,7 @@ module.exports = {
                 return refuse(ctx, 'lobby:getProfile', 'userId and mode (numbers) are needed');
             const friend = state.members.find((m) => m.user.userId === payload.userId);
             const user = payload.userId === 700001 ? player(700001, 'FixturePlayer', true) : friend && friend.user;
+            if (payload.userId === 700001 && portrait.saved) user.portrait = portrait.saved;
             if (!user) return refuse(ctx, 'lobby:getProfile', 'no such player', 1704);
             const stat = {stage: 1010003, unit: 0, skill: 0, symbol: 0, counts: [3, 2, 0]};
             const data = {mode: payload.mode, user, changePrice: 300,
@@ -185,6 +193,7 @@ module.exports = {
         'lobby:portraitChange': (payload, ctx) => {
             if (!isObject(payload) || payload.userId !== 700001 || !isId(payload.portrait))
                 return refuse(ctx, 'lobby:portraitChange', 'the own userId and a portrait (numbers) are needed');
+            portrait.saved = payload.portrait;
             ctx.report({ev: 'portrait', portrait: payload.portrait});
             return {res: 0, data: {portrait: payload.portrait}};
         },

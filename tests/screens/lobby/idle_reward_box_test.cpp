@@ -219,6 +219,26 @@ TEST_F(ChestTest, TheBoxShowsTheGainsOfItsLevel) {
     EXPECT_TRUE(box->btnConfirmDis->activeSelf());
 }
 
+// The box's buttons read as the player's words, and its figures stand beside their captions.
+TEST_F(ChestTest, TheBoxsButtonsAndFiguresCarryCaptions) {
+    UIMessagePopup* box = Open(1);
+    RunFrames(4);
+    ASSERT_TRUE(box);
+    for (const auto* field : {&box->btnUpgrade, &box->btnUpgradeDis, &box->btnUpgradeLock, &box->btnConfirm, &box->btnConfirmDis}) {
+        ASSERT_TRUE(field->get());
+        auto* caption = (*field)->GetComponentInChildren<engine::ui::UILabel>(true);
+        ASSERT_TRUE(caption) << (*field)->name();
+        EXPECT_FALSE(caption->text().empty()) << (*field)->name();
+        EXPECT_NE(caption->text(), (*field)->name());
+    }
+    for (const char* name : {"label_Title", "label_LevelCaption", "label_TimeCaption"}) {
+        engine::Transform* t = box->transform()->Find(name);
+        ASSERT_TRUE(t) << name;
+        EXPECT_FALSE(t->gameObject()->GetComponent<engine::ui::UILabel>()->text().empty()) << name;
+    }
+    for (const auto& slot : box->autoRewardItem) EXPECT_TRUE(slot.spr.get());
+}
+
 TEST_F(ChestTest, AnUpgradeRefreshesThePopupAndTheBoxLightsTheSlotsThatRose) {
     UIMessagePopup* box = Open(1);
     RunFrames(4);

@@ -1,0 +1,197 @@
+#include "roads/LobbyExtrasRoad.h"
+
+#include <cstdint>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "roads/kit/RoadKit.h"
+#include "screens/lobby/UIChangeCharPopup.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UIMessagePopup.h"
+#include "screens/lobby/UIUserInfoPopup.h"
+#include "screens/missions/UIAttendance_Popup.h"
+#include "state/User.h"
+#include "state/Unitinfo.h"
+#include "state/qoTables.h"
+#include "tutorial/TutorialController.h"
+#include "ui/framework/UILoadingPopup.h"
+#include "ui/widgets/ContentLocks.h"
+
+namespace RoadKit {
+
+namespace {
+
+struct ExtrasState {
+    bool boxOpened = false, boxRead = false, boxClosed = false;
+    bool profileOpened = false, changeOpened = false, iconChosen = false, saved = false, portraitRead = false,
+         profileClosed = false;
+    int32_t chosenPortrait = 0, portraitBefore = 0, leaderBefore = 0;
+    bool attendanceRead = false, collected = false, goldRead = false;
+    int64_t goldBefore = 0;
+    std::string box, attendance, unavailable;
+};
+ExtrasState& Extras() {
+    static ExtrasState s;
+    return s;
+}
+
+UIMessagePopup* BoxOpen() {
+    return UIMessagePopup::GetActive() ? UIMessagePopup::GetInst() : nullptr;
+}
+
+UIUserInfoPopup* ProfileOpen() {
+    return UIUserInfoPopup::GetActive() ? UIUserInfoPopup::GetInst() : nullptr;
+}
+
+UIChangeCharPopup* ChangeOpen() {
+    return UIChangeCharPopup::GetActive() ? UIChangeCharPopup::GetInst() : nullptr;
+}
+
+bool LobbyIdle() {
+    return InLobbyWithoutBattle() && !BoxOpen() && !ProfileOpen() && !ChangeOpen() && !MessageOpen() &&
+           !UILoadingPopup::GetActive();
+}
+
+// The box's button shows its locked face.
+bool BoxLocked() {
+    for (LockComponent* lock : engine::Object::FindObjectsOfType<LockComponent>())
+        if (lock->Contents == EUtil::UserContents::LobbyBattleReward)
+            return lock->Lock.get() && lock->Lock->activeInHierarchy();
+    return false;
+}
+
+int32_t Portrait() {
+    const qoTables* t = Tables();
+    return t && t->Userinfo ? t->Userinfo->Portrait : 0;
+}
+
+// The box has drawn its level and its goods (its routine fills them a moment after it opens).
+bool BoxFilled() {
+    UIMessagePopup* p = BoxOpen();
+    return p && !LabelText(p->LevelLabel.get()).empty() && p->sGrid.get() && p->sGrid->transform()->childCount() > 0;
+}
+
+// What the day attendance board shows: its title, the days with a reward, today's and the days
+// already received.
+std::string AttendanceShown(UIAttendance_Popup& p) {
+    int32_t days = 0, today = 0, received = 0;
+    for (int32_t i = 0; i < UIAttendance_Popup::kDayCells; ++i) {
+        const auto& c = p.com_Attendance[i];
+        days += c.item.get() ? 1 : 0;
+        if (c.obj_Today.get() && c.obj_Today->activeSelf()) today = i + 1;
+        received += c.obj_Get.get() && c.obj_Get->activeSelf() ? 1 : 0;
+    }
+    return "\"" + LabelText(p.label_Title.get()) + "\": " + std::to_string(days) + " days, today day " + std::to_string(today) +
+           ", " + std::to_string(received) + " received";
+}
+
+// What the box shows: its level, its elapsed time, the five rates and the goods' count.
+std::string BoxShown(UIMessagePopup& p) {
+    std::string rates;
+    for (const auto& slot : p.autoRewardItem) {
+        const std::string r = LabelText(slot.label.get());
+        if (!r.empty()) rates += (rates.empty() ? "" : " ") + r;
+    }
+    return LabelText(p.LevelLabel.get()) + ", " + LabelText(p.TimeLabel.get()) + ", rates " + rates + ", " +
+           std::to_string(p.GoosRewards.size()) + " goods";
+}
+
+}  // namespace
+
+// From the lobby: the idle-reward box opened, read and its goods collected, then the profile's portrait change: another portrait chosen and saved,
+// the profile read with it and closed, back in the lobby.
+HeadlessScript::Script LobbyExtrasRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "lobby-extras-road";
+    RetryFromState(s, Extras);
+    Extras() = {};
+    auto& w = Extras();
+    // The day attendance board the lobby opens on its first entry: read before it is closed.
+    auto attendance = StepWhen("lobby: the day attendance", [&w] {
+        return !w.attendanceRead && UIAttendance_Popup::GetActive() && UIAttendance_Popup::GetInst()->_invenItem.get();
+    }, [&w] {
+        w.attendanceRead = true;
+        w.attendance = AttendanceShown(*UIAttendance_Popup::GetInst());
+        Say("lobby-extras-road: the day attendance shows " + w.attendance);
+    });
+    // A new account's lobby plays its introduction tutorial, whose steps another road walks.
+    auto tutorial = StepWhen("lobby: a tutorial runs", [&w] {
+        return !w.boxOpened && w.unavailable.empty() && Tutorial::TutorialController::IsTutorial() && UIHud_Lobby::Get();
+    }, [&w] { w.unavailable = "the lobby plays its tutorial first"; });
+    HeadlessScript::Rule box{"lobby: the idle-reward box", {"Btn_Box/UnLock"}, 1};
+    box.gate = [&w](std::string_view) { return !w.boxOpened && LobbyIdle(); };
+    auto locked = StepWhen("lobby: the box locked", [&w] {
+        return !w.boxOpened && LobbyIdle() && w.unavailable.empty() && BoxLocked();
+    }, [&w] { w.unavailable = "the idle-reward box is locked"; });
+    auto boxRead = StepWhen("box: read", [&w] { return w.boxOpened && !w.boxRead && BoxFilled(); },
+                            [&w] {
+                                w.boxRead = true;
+                                w.box = BoxShown(*BoxOpen());
+                                Say("lobby-extras-road: the box shows " + w.box);
+                            });
+    // The goods gathered are collected: the box closes and the gold comes in.
+    HeadlessScript::Rule collect{"box: collect", {"UIMessagePopup/btnConfirm"}, 1};
+    collect.gate = [&w](std::string_view) { return w.boxRead && !w.collected && !MessageOpen(); };
+    HeadlessScript::Rule boxClose{"box: close", {"UIMessagePopup/btnClose"}, 1};
+    boxClose.gate = [&w](std::string_view) {
+        UIMessagePopup* p = BoxOpen();
+        return w.boxRead && !w.collected && p && !(p->btnConfirm.get() && p->btnConfirm->activeInHierarchy()) && !MessageOpen();
+    };
+    auto gold = StepWhen("box: the gold collected", [&w] {
+        return w.collected && !w.goldRead && !BoxOpen() && PlayerCurrency(EUtil::CurrencyType::Gold) != w.goldBefore;
+    }, [&w] {
+        w.goldRead = true;
+        Say("lobby-extras-road: the box's gold " + std::to_string(w.goldBefore) + " -> " +
+            std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)));
+    });
+    HeadlessScript::Rule profile{"lobby: profile", {"Btn_Profile/UnLock"}, 1};
+    profile.gate = [&w](std::string_view) { return (w.goldRead || w.boxClosed) && !w.profileOpened && LobbyIdle(); };
+    HeadlessScript::Rule change{"profile: portrait", {"UIUserInfoPopup/btn_PortraitChange"}, 1};
+    change.gate = [&w](std::string_view) { return w.profileOpened && !w.changeOpened && !ChangeOpen() && !MessageOpen(); };
+    HeadlessScript::Rule icon{"portraits: another one", {}, 1};
+    icon.target = [&w] {
+        UIChangeCharPopup* p = ChangeOpen();
+        if (!p || w.iconChosen || MessageOpen()) return std::string("-");
+        const auto rows = p->Rows();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i]->id != p->SelectUnitId) {
+                w.chosenPortrait = rows[i]->id;
+                return "UIChangeCharPopup/uScrollView/uGrid/" + rows[i]->gameObject()->name();
+            }
+        return std::string("-");
+    };
+    auto single = StepWhen("portraits: only one", [&w] {
+        UIChangeCharPopup* p = ChangeOpen();
+        return p && !w.iconChosen && w.unavailable.empty() && p->Rows().size() == 1;
+    }, [&w] { w.unavailable = "the profile offers a single portrait"; });
+    HeadlessScript::Rule save{"portraits: save", {"UIChangeCharPopup/btn_Save"}, 1};
+    save.gate = [&w](std::string_view) { return w.iconChosen && !w.saved && !MessageOpen(); };
+    auto shown = StepWhen("profile: the new portrait", [&w] {
+        return w.saved && !w.portraitRead && ProfileOpen() && !ChangeOpen() && Portrait() == w.chosenPortrait;
+    }, [&w] {
+        w.portraitRead = true;
+        Say("lobby-extras-road: the portrait " + std::to_string(w.portraitBefore) + " -> " + std::to_string(Portrait()));
+    });
+    HeadlessScript::Rule profileClose{"profile: close", {"UIUserInfoPopup/btn_Exit"}, 1};
+    profileClose.gate = [&w](std::string_view) { return w.portraitRead && !ChangeOpen() && !MessageOpen(); };
+    s.beforeClick = [&w](const std::string& rule) {
+        if (rule == "lobby: the idle-reward box") w.boxOpened = true;
+        else if (rule == "box: close") w.boxClosed = true;
+        else if (rule == "box: collect") w.collected = true, w.goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
+        else if (rule == "lobby: profile") w.profileOpened = true, w.portraitBefore = Portrait();
+        else if (rule == "profile: portrait") w.changeOpened = true;
+        else if (rule == "portraits: another one") w.iconChosen = true;
+        else if (rule == "portraits: save") w.saved = true;
+        else if (rule == "profile: close") w.profileClosed = true;
+    };
+    s.rules.insert(s.rules.begin(), attendance);
+    s.rules.insert(s.rules.end(), {tutorial, box, locked, boxRead, collect, boxClose, gold, profile, change, icon, single, save, shown,
+                                   profileClose});
+    s.unavailable = [&w] { return w.unavailable; };
+    s.goal = [&w] { return w.profileClosed && LobbyIdle(); };
+    s.goalText = "back in the lobby after its box and the portrait change";
+    s.outcome = [&w] { return "box " + w.box + "; portrait " + std::to_string(Portrait()); };
+    return s;
+}
+
+}  // namespace RoadKit

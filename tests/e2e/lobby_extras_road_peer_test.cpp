@@ -1,0 +1,81 @@
+// The lobby extras road end to end: the client executable, headless, against the local servers:
+// the seven-day attendance the lobby opens read and closed, the lobby's battle box opened, its
+// level, time, rates and goods read and collected, then the profile's portrait change saved and
+// shown; on the second world and on a new account too.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/KnownFindings.h"
+#include "support/RoadRun.h"
+
+namespace lobby_extras_road_peer_test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
+    const fs::path shots = fs::temp_directory_path() / ("tov-lobby-extras-shots-" + std::to_string(::getpid()));
+    fs::remove_all(shots);
+    RoadRun run("lobby-extras-road", 200, {"--screenshot", shots.string()});
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    // The box's level, its time gathered (two hours since the servers' collection time), the
+    // table's two rates of level 1 and the two goods of the servers' list.
+    for (const char* step : {"script lobby-extras-road: the day attendance shows \"Seven-day attendance\": 7 days, today day 2, 1 received",
+                             "script lobby-extras-road: attendance: close (UIAttendance_Popup/btn_Exit) \"Seven-day attendance\"",
+                             "script lobby-extras-road: lobby: the idle-reward box (Btn_Box/UnLock)",
+                             "script lobby-extras-road: the box shows Lv. 1, 02:00:00, rates +10/m +1/m, 2 goods",
+                             "script lobby-extras-road: box: collect (UIMessagePopup/btnConfirm) \"Battle Box\"",
+                             "script lobby-extras-road: the box's gold 125000 -> 126200",
+                             "script lobby-extras-road: profile: portrait (UIUserInfoPopup/btn_PortraitChange)",
+                             "script lobby-extras-road: the portrait 1001 -> 1002",
+                             "script lobby-extras-road: back in the lobby after its box and the portrait change"})
+        EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
+    EXPECT_TRUE(run.Has(", 0 errors,") || run.Has(" 0 errors")) << run.out;
+    // The portrait saved is the one chosen, and only once.
+    int changes = 0, refused = 0;
+    for (const auto& e : run.servers->Events()) {
+        refused += e.ev == "refused" ? 1 : 0;
+        if (e.ev == "portrait") {
+            ++changes;
+            EXPECT_EQ(e.json ? e.json->GetFieldInt("portrait", 0) : 0, 1002);
+        }
+    }
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(refused, 0);
+    std::ifstream in(shots / "layout-check.txt");
+    std::stringstream report;
+    report << in.rdbuf();
+    EXPECT_NE(report.str().find("total: "), std::string::npos);
+    EXPECT_EQ(UnlistedFindings(report.str()), "");
+    fs::remove_all(shots);
+}
+
+TEST(LobbyExtrasRoadTest, OnTheOtherWorldTheBoxAndThePortraitAreItsOwn) {
+    RoadRun run("lobby-extras-road", 200, {}, RoadServers::Args({"--world-content", "other"}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the day attendance shows \"Seven-day attendance\": 7 days, today day 2")) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the box shows ")) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: back in the lobby after its box and the portrait change")) << run.out;
+}
+
+// A new account's lobby plays its introduction tutorial first: the road says so in its one line.
+TEST(LobbyExtrasRoadTest, ANewAccountsTutorialComesFirstAndTheRoadSaysSo) {
+    RoadRun run("lobby-extras-road", 200, {}, RoadServers::Args({"--account", "new"}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the lobby plays its tutorial first: not available on this world")) << run.out;
+    EXPECT_FALSE(run.Has("script lobby-extras-road: lobby: the idle-reward box")) << run.out;
+}
+
+}  // namespace
+
+}  // namespace lobby_extras_road_peer_test
