@@ -3,7 +3,8 @@
 // world they were not written beside. The present world stays the default. The servers select the
 // world once at start, before the game modules load; a module asks `current()` and keeps its own
 // value for whatever the table leaves out, and names its ids through the maps here so that every
-// module that shares an id changes it alike.
+// module that shares an id changes it alike. The third world (`--world-content third`, THIRD
+// below) is made the same way, with ids and counts of its own.
 //
 // Ids: a module keeps working in the present world's ids and turns them into this world's where
 // they leave it (`id(kind, n)`) and back where a request brings them in (`presentId(kind, n)`).
