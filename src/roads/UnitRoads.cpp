@@ -325,9 +325,12 @@ HeadlessScript::Script UnitListRoad() {
                                            engine::ui::UIDriver::ScreenPointOf(pane->btn_LevelUp.get()));
     };
     HeadlessScript::Rule release{"level-up pane: release", {}, 1};
+    // Three previewed levels, or fewer where the cap ends the hold by itself (the pane sends what
+    // it previewed): the finger is lifted.
     release.when = [&road] {
         UnitInfoLevelUpComponent* pane = UnitRoadLevelPane();
-        return road.held && !road.released && pane && pane->previewLevels.size() >= 3;
+        return road.held && !road.released && pane &&
+               (pane->previewLevels.size() >= 3 || (!pane->isPress && !pane->previewLevels.empty()));
     };
     release.act = [&road] {
         UnitInfoLevelUpComponent* pane = UnitRoadLevelPane();
