@@ -235,10 +235,14 @@ HeadlessScript::Script MissionMailRoad() {
         r.noAd = true;
         Say("mission-mail-road: the box holds no advertisement mail to take");
     });
+    // A mail with goods to take (an invitation carries none: it leads to its guild instead).
+    static const auto TakeableMail = [](const qoDB::Mail& m) {
+        return !m.isAd && !m.Read && m.ReceivePossibleTime() && !m.Items.empty();
+    };
     HeadlessScript::Rule mailRow{"mail box: a mail", {}, 1};
     mailRow.target = [&r] {
         if (r.step != 5 || !(MmAdAnswered() || r.noAd) || MmResultUp()) return std::string("-");
-        return MmMailPath([](const qoDB::Mail& m) { return !m.isAd && !m.Read && m.ReceivePossibleTime(); });
+        return MmMailPath(TakeableMail);
     };
     HeadlessScript::Rule receiveMail{"mail box: receive", {}, 1};
     receiveMail.target = [&r] {
@@ -267,7 +271,7 @@ HeadlessScript::Script MissionMailRoad() {
         UIMailBox_Popup* box = MmMailBox();
         if (r.step != 5 || r.mailChosen || !box || MessageOpen() || MmResultUp()) return false;
         const bool adLeft = !MmAdAnswered() && MmMailPath([](const qoDB::Mail& m) { return UIMailBox_Popup::AdPossible(m); }) != "-";
-        const bool mailLeft = MmMailPath([](const qoDB::Mail& m) { return !m.isAd && !m.Read && m.ReceivePossibleTime(); }) != "-";
+        const bool mailLeft = MmMailPath(TakeableMail) != "-";
         return !adLeft && !mailLeft;
     };
     static const char* const kMailTabs[] = {"Toggle_System", "Toggle_Pay", "Toggle_Community"};
