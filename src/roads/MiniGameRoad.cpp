@@ -608,6 +608,12 @@ HeadlessScript::Script MiniGameRoad() {
         if (asked) Road().diceTooDear = true;
         return asked ? std::string("UIStoreGoPopup/btn_No") : std::string("-");
     }));
+    // ... and the purchase slider, still open behind it, is cancelled.
+    rules.push_back(touch("board: the die's purchase cancelled", [] {
+        const bool ready = Road().station == kBoardDice && Road().diceTooDear && UISliderBuyPopup::GetActive() &&
+                           !UIStoreGoPopup::GetActive() && !MessageOpen();
+        return ready ? std::string("UISliderBuyPopup/btn_Exit") : std::string("-");
+    }));
     rules.push_back(rule("board: no die bought", [] {
         return Road().station == kBoardDice && Road().diceTooDear && !UIStoreGoPopup::GetActive() &&
                !UISliderBuyPopup::GetActive() && Quiet();
