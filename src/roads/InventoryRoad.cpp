@@ -278,6 +278,10 @@ HeadlessScript::Script InventoryRoad() {
     s.rules.push_back(rule("box: use", [&r] {
         return UIItemUsePopup::GetActive() && !r.boxAsked && !MessageOpen() ? std::string("UIItemUsePopup/btn_use") : "-";
     }));
+    // The box refused again: its use popup, still open, is closed and the road goes on.
+    s.rules.push_back(rule("box: close, none opened", [&r] {
+        return UIItemUsePopup::GetActive() && r.noBox && !r.boxOpened && !MessageOpen() ? std::string("UIItemUsePopup/btn_Exit") : "-";
+    }));
     s.rules.push_back(rule("inventory: close", [&r, watch] {
         watch();
         return (r.boxOpened || r.noBox) && InventoryRoadIdle() ? std::string("UIInventoryPopup/btn_Exit") : "-";
