@@ -421,7 +421,8 @@ HeadlessScript::Script InventoryRoad() {
             Say("inventory-road: the box was refused again: " + ScreenTexts("UICommonPopup") + "; no box is opened");
             r.noBox = true;
         }
-        if ((name == "notice: ok" || name == "message: ok") && r.extendAsked && !r.extended && !r.extendRefused) {
+        // The extension comes before the box: a notice once the box is asked is the box's.
+        if ((name == "notice: ok" || name == "message: ok") && r.extendAsked && !r.extended && !r.extendRefused && !r.boxAsked) {
             Say("inventory-road: the extension was refused: " + ScreenTexts("UICommonPopup"));
             r.extendRefused = true;
         }
