@@ -4,6 +4,7 @@
 
 #include "roads/kit/RoadKit.h"
 #include "screens/adventure/UIOutside.h"
+#include "engine/ui/UIButton.h"
 #include "screens/crafting/UIMakingPopup.h"
 #include "screens/equipment/ItemUIComponent.h"
 #include "screens/equipment/UIEquipment.h"
@@ -322,6 +323,19 @@ HeadlessScript::Script InventoryRoad() {
                    ? std::string("UIMakingPopup/obj_RightLine/btn_Make")
                    : "-";
     }, 2));
+    // A recipe the account cannot make now (its crafts for the day used on an earlier day) shows
+    // its button disabled: the road says so and goes on to the other goods tab.
+    s.rules.push_back(rule("crafting: nothing to make", [&r] {
+        engine::Transform* line = UIMakingPopup::GetActive() && UIMakingPopup::GetInst()->obj_RightLine
+                                      ? UIMakingPopup::GetInst()->obj_RightLine->transform()
+                                      : nullptr;
+        engine::Transform* make = line ? line->Find("btn_Make") : nullptr;
+        const engine::ui::UIButton* button = make ? make->gameObject()->GetComponent<engine::ui::UIButton>() : nullptr;
+        if (r.craftAsked || MessageOpen() || !button || button->isEnabled()) return std::string("-");
+        Say("inventory-road: the recipe cannot be made now: nothing crafted");
+        r.craftAsked = r.presented = true;
+        return std::string("-");
+    }));
     s.rules.push_back(rule("new item: close", [watch] {
         watch();
         return std::string("UIDirection_Itemnew/btn_Exit");
