@@ -109,6 +109,12 @@ bool ClosedEvent(const qoDB::EventInfo& info) {
     return !info.Forever && info.CloseTime < EventClock::Now();
 }
 
+// A listed event still running, drawn by the panel of that kind (a closed event may share the
+// stage missions' panel: it has nothing to claim).
+auto RunningOfPanel(int32_t prefabType) {
+    return [prefabType](const qoDB::EventInfo& info) { return OfPanel(prefabType)(info) && !ClosedEvent(info); };
+}
+
 // The look of the stage-mission panel's row, or Empty without it.
 UIListItem_CashShopEvent::Look StageMissionRow(size_t i) {
     UIListItem_EventPackage_Type60* p = StageMissionPanel();
@@ -214,15 +220,18 @@ HeadlessScript::Script EventRoadScript() {
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Event();
     }));
     // The stage missions are the first event listed with their panel; a world that lists none
-    // has nothing for this road.
+    // goes on to the closed event and the rest of the list.
     rules.push_back(touch("events: the stage-mission event", [] {
         if (EventRoad().step != 1 || !EventRoadQuiet() || StageMissionShown()) return std::string("-");
-        return EventRowToggle(OfPanel(kStageMissionPanel));
+        return EventRowToggle(RunningOfPanel(kStageMissionPanel));
     }));
     rules.push_back(rule("events: no stage-mission event", [] {
         return EventRoad().step == 1 && OpenEventsScreen() && EventRoadQuiet() && !StageMissionShown() &&
-               !OpenEventsScreen()->EventLists().empty() && EventRowToggle(OfPanel(kStageMissionPanel)) == "-";
-    }, [] { EventRoad().unavailable = "the events list holds no stage-mission event"; }));
+               !OpenEventsScreen()->EventLists().empty() && EventRowToggle(RunningOfPanel(kStageMissionPanel)) == "-";
+    }, [] {
+        Say("event-road: the events list holds no stage-mission event");
+        EventRoad().step = 3;
+    }));
     rules.push_back(touch("events: claim the first mission", [] {
         const int32_t row = EventRoad().step == 1 && EventRoadQuiet() && StageMissionShown() ? ClaimableMission(0) : -1;
         if (row < 0) return std::string("-");

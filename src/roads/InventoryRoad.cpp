@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "screens/adventure/UIOutside.h"
+#include "engine/ui/UIButton.h"
 #include "screens/crafting/UIMakingPopup.h"
 #include "screens/equipment/ItemUIComponent.h"
 #include "screens/equipment/UIEquipment.h"
@@ -341,6 +342,10 @@ HeadlessScript::Script InventoryRoad() {
         UISelectBoxPopup* p = UISelectBoxPopup::GetActive() ? UISelectBoxPopup::GetInst() : nullptr;
         return p && !MessageOpen() && ((!r.selectChosen && p->rows.empty()) || r.selectDone) ? std::string("UISelectBoxPopup/btn_Exit") : "-";
     }));
+    // The box refused again: its use popup, still open, is closed and the road goes on.
+    s.rules.push_back(rule("box: close, none opened", [&r] {
+        return UIItemUsePopup::GetActive() && r.noBox && !r.boxOpened && !MessageOpen() ? std::string("UIItemUsePopup/btn_Exit") : "-";
+    }));
     s.rules.push_back(rule("inventory: close", [&r, watch] {
         watch();
         return (r.boxOpened || r.noBox) && r.selectDone && InventoryRoadIdle() && !RewardsShown() ? std::string("UIInventoryPopup/btn_Exit") : "-";
@@ -420,6 +425,19 @@ HeadlessScript::Script InventoryRoad() {
                    ? std::string("UIMakingPopup/obj_RightLine/btn_Make")
                    : "-";
     }, 2));
+    // A recipe the account cannot make now (its crafts for the day used on an earlier day) shows
+    // its button disabled: the road says so and goes on to the other goods tab.
+    s.rules.push_back(rule("crafting: nothing to make", [&r] {
+        engine::Transform* line = UIMakingPopup::GetActive() && UIMakingPopup::GetInst()->obj_RightLine
+                                      ? UIMakingPopup::GetInst()->obj_RightLine->transform()
+                                      : nullptr;
+        engine::Transform* make = line ? line->Find("btn_Make") : nullptr;
+        const engine::ui::UIButton* button = make ? make->gameObject()->GetComponent<engine::ui::UIButton>() : nullptr;
+        if (r.craftAsked || MessageOpen() || !button || button->isEnabled()) return std::string("-");
+        Say("inventory-road: the recipe cannot be made now: nothing crafted");
+        r.craftAsked = r.presented = true;
+        return std::string("-");
+    }));
     s.rules.push_back(rule("new item: close", [watch] {
         watch();
         return std::string("UIDirection_Itemnew/btn_Exit");
@@ -521,7 +539,8 @@ HeadlessScript::Script InventoryRoad() {
             Say("inventory-road: the box was refused again: " + ScreenTexts("UICommonPopup") + "; no box is opened");
             r.noBox = true;
         }
-        if ((name == "notice: ok" || name == "message: ok") && r.extendAsked && !r.extended && !r.extendRefused) {
+        // The extension comes before the box: a notice once the box is asked is the box's.
+        if ((name == "notice: ok" || name == "message: ok") && r.extendAsked && !r.extended && !r.extendRefused && !r.boxAsked) {
             Say("inventory-road: the extension was refused: " + ScreenTexts("UICommonPopup"));
             r.extendRefused = true;
         }

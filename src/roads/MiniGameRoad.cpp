@@ -18,6 +18,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "screens/shop/normal/UIStore.h"
+#include "screens/shop/normal/UIStoreGoPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "state/EventRecords.h"
@@ -54,6 +55,7 @@ enum Station : int32_t {
 struct MiniGameRoadState {
     int32_t station = kLobby;
     bool waiting = false;  // the station's touch is made; its answer is awaited
+    bool diceTooDear = false;  // the die's purchase asked to go to the shop: too few gems
     int64_t coinsBefore = -1;
     int64_t goldBefore = -1;
     int32_t taps = 0;
@@ -598,6 +600,28 @@ HeadlessScript::Script MiniGameRoad() {
         const bool ready = Road().station == kBoardDice && UISliderBuyPopup::GetActive() && !MessageOpen();
         if (ready) Road().waiting = true;
         return ready ? std::string("UISliderBuyPopup/btn_Confirm") : std::string("-");
+    }));
+    // Gems too few for the die: the purchase asks to go to the shop; the player declines and the
+    // road goes on to the next station without the die.
+    rules.push_back(touch("board: too few gems for a die, no shop", [] {
+        const bool asked = Road().station == kBoardDice && UIStoreGoPopup::GetActive() && !MessageOpen();
+        if (asked) Road().diceTooDear = true;
+        return asked ? std::string("UIStoreGoPopup/btn_No") : std::string("-");
+    }));
+    // ... and the purchase slider, still open behind it, is cancelled.
+    rules.push_back(touch("board: the die's purchase cancelled", [] {
+        const bool ready = Road().station == kBoardDice && Road().diceTooDear && UISliderBuyPopup::GetActive() &&
+                           !UIStoreGoPopup::GetActive() && !MessageOpen();
+        return ready ? std::string("UISliderBuyPopup/btn_Exit") : std::string("-");
+    }));
+    rules.push_back(rule("board: no die bought", [] {
+        return Road().station == kBoardDice && Road().diceTooDear && !UIStoreGoPopup::GetActive() &&
+               !UISliderBuyPopup::GetActive() && Quiet();
+    }, [] {
+        Say("minigame-road: too few gems for a die (" + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) +
+            " held), none bought");
+        Road().diceTooDear = false;
+        Next();
     }));
     rules.push_back(rule("board: dice bought", [] {
         return Road().station == kBoardDice && Road().waiting && !UISliderBuyPopup::GetActive() && Quiet() &&

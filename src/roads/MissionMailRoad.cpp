@@ -235,10 +235,14 @@ HeadlessScript::Script MissionMailRoad() {
         r.noAd = true;
         Say("mission-mail-road: the box holds no advertisement mail to take");
     });
+    // A mail with goods to take (an invitation carries none: it leads to its guild instead).
+    static const auto TakeableMail = [](const qoDB::Mail& m) {
+        return !m.isAd && !m.Read && m.ReceivePossibleTime() && !m.Items.empty();
+    };
     HeadlessScript::Rule mailRow{"mail box: a mail", {}, 1};
     mailRow.target = [&r] {
         if (r.step != 5 || !(MmAdAnswered() || r.noAd) || MmResultUp()) return std::string("-");
-        return MmMailPath([](const qoDB::Mail& m) { return !m.isAd && !m.Read && m.ReceivePossibleTime(); });
+        return MmMailPath(TakeableMail);
     };
     HeadlessScript::Rule receiveMail{"mail box: receive", {}, 1};
     receiveMail.target = [&r] {
@@ -261,13 +265,13 @@ HeadlessScript::Script MissionMailRoad() {
     };
     // A box whose mails were all received earlier that day (the mail road before this one): closed.
     HeadlessScript::Rule emptyMail{"mail box: nothing left to receive, close", {}, 1};
-    // A tab that shows no mail at all (the box's mails on another tab, or expired): the next tab
-    // is looked at. A tab whose mails were all taken before, or the last tab, closes the box.
+    // A tab that shows nothing to take (no mail, or only mails taken before or expired; the box's
+    // mails may be on another tab): the next tab is looked at. The last tab closes the box.
     auto tabEmpty = [&r] {
         UIMailBox_Popup* box = MmMailBox();
         if (r.step != 5 || r.mailChosen || !box || MessageOpen() || MmResultUp()) return false;
         const bool adLeft = !MmAdAnswered() && MmMailPath([](const qoDB::Mail& m) { return UIMailBox_Popup::AdPossible(m); }) != "-";
-        const bool mailLeft = MmMailPath([](const qoDB::Mail& m) { return !m.isAd && !m.Read && m.ReceivePossibleTime(); }) != "-";
+        const bool mailLeft = MmMailPath(TakeableMail) != "-";
         return !adLeft && !mailLeft;
     };
     static const char* const kMailTabs[] = {"Toggle_System", "Toggle_Pay", "Toggle_Community"};
@@ -275,13 +279,12 @@ HeadlessScript::Script MissionMailRoad() {
     HeadlessScript::Rule nextTab{"mail box: the next tab", {}, kMailTabCount - 1};
     nextTab.target = [&r, tabEmpty] {
         UIMailBox_Popup* box = MmMailBox();
-        if (!tabEmpty() || !box->Rows().empty() || box->Category() + 1 >= kMailTabCount || r.lastTabLooked > box->Category())
-            return std::string("-");
+        if (!tabEmpty() || box->Category() + 1 >= kMailTabCount || r.lastTabLooked > box->Category()) return std::string("-");
         return std::string("UIMailboxPopup/toggles_Mail/") + kMailTabs[box->Category() + 1];
     };
     emptyMail.target = [&r, tabEmpty] {
         UIMailBox_Popup* box = MmMailBox();
-        if (!tabEmpty() || (box->Rows().empty() && box->Category() + 1 < kMailTabCount)) return std::string("-");
+        if (!tabEmpty() || box->Category() + 1 < kMailTabCount) return std::string("-");
         return std::string("UIMailboxPopup/btn_Exit");
     };
     HeadlessScript::Rule openPass{"lobby: season pass", {}, 1};

@@ -164,7 +164,16 @@ HeadlessScript::Script ShopRoadScript() {
             Say("shop-road: the money purchase's answer says: " + ScreenTexts("UICommonPopup"));
             ShopRoad().step = 13;
         }
-        if (r == "cash shop: the purchase notice") Say("shop-road: the purchase notice says " + ScreenTexts("UICashPaymentPopup"));
+        if (r == "cash shop: the purchase notice") {
+            const UICashPaymentPopup* p = UICashPaymentPopup::GetInst();
+            const engine::GameObject* mail = p ? p->gMailBoxNoti.get() : nullptr;
+            const bool toMail = mail && mail->activeInHierarchy();
+            Say("shop-road: the purchase notice says \"" + LabelText(p ? p->uTitle.get() : nullptr) + "\" \"" +
+                LabelText(p ? p->uProductName.get() : nullptr) + "\"" +
+                (toMail ? ", \"" + LabelText(mail->GetComponent<engine::ui::UILabel>()) + "\"" : std::string()));
+            // The money purchase's goods went to the mail box: its notice stands for the result.
+            if (ShopRoad().step == 12) ShopRoad().step = 13;
+        }
         if (r == "lobby: the unfinished purchase's result") {
             Say("shop-road: unfinished purchase finished at lobby entry, reward result " + ResultRows());
         } else if (r == "lobby: the first-payment offer" && !std::exchange(ShopRoad().offerSaid, true)) {

@@ -53,6 +53,7 @@ struct SummonRoadState {
     bool spellInfoSeen = false;  // a spell-group card's details were looked at
     size_t soundsHeard = 0;  // the one-shots of the audio stand-in already reported
     bool shortOfGems = false;  // a pull asked for more gems than held: the road goes back and says so
+    bool thirdLeftOut = false;  // neither the gems nor the tickets shown pay a third pull
     int64_t ticketsShown = 0;  // the summon tickets the screen showed last
 };
 SummonRoadState& SummonRoad() {
@@ -289,8 +290,25 @@ HeadlessScript::Script SummonRoadScript() {
     }, "UISummonPopup/normalTypeUI/btn_TenSummon")));
     // A ten-pull dearer than the gems the screen shows: the single pull the wallet pays instead.
     rules.push_back(touch("summon: a single pull, the ten-pull too dear", when([at] {
-        return at(4)() && SummonIdle() && SummonRoad().presentations > 1 && !ShownWalletPays(true) && ShownWalletPays(false);
+        return at(4)() && SummonIdle() && SummonRoad().presentations > 1 && !ShownWalletPays(true) &&
+               (ShownWalletPays(false) || SummonTickets() > 0);
     }, "UISummonPopup/normalTypeUI/btn_OneSummon")));
+    // Nothing shown pays a third pull (an account that has spent its gems and tickets on earlier
+    // days): the road says so and goes on to the banners' other panels with the two pulls made.
+    HeadlessScript::Rule noThird{"summon: no third pull paid", {}, 1};
+    noThird.when = [at] {
+        return at(4)() && SummonIdle() && SummonRoad().presentations > 1 && !ShownWalletPays(true) && !ShownWalletPays(false) &&
+               SummonTickets() <= 0;
+    };
+    noThird.act = [] {
+        UISummonPopup* p = UISummonPopup::GetInst();
+        Say("summon-road: the screen shows \"" + (p->gem.get() ? p->gem->text() : std::string()) +
+            "\" gems and no ticket, short of the single pull's \"" + p->normalTypeUI->label_Price1->text() +
+            "\": no third pull");
+        SummonRoad().thirdLeftOut = true;
+        SummonRoad().step = 5;
+    };
+    rules.push_back(noThird);
     // After the pulls: the premium reward is looked at, then a spell-group card and its details.
     auto groupPanel = []() -> UISummon_SpellGroupConfirmTypeCom* {
         const auto info = UISummonPopup::GetActive() ? UISummonPopup::GetInst()->SelectInfo() : nullptr;
@@ -298,7 +316,7 @@ HeadlessScript::Script SummonRoadScript() {
                    ? UISummonPopup::GetInst()->spellGroupConfirmTypeUI.get()
                    : nullptr;
     };
-    auto pulled = [at] { return at(5)() && SummonIdle() && SummonRoad().presentations > 2; };
+    auto pulled = [at] { return at(5)() && SummonIdle() && (SummonRoad().presentations > 2 || SummonRoad().thirdLeftOut); };
     // The gauge is read once its fill has come to rest, as a player sees it.
     rules.push_back(touch("summon: the premium reward", when([pulled, knightSelected] {
         const UISummonPremiumCom* gauge = UISummonPopup::GetActive() ? UISummonPopup::GetInst()->summonPremiumCom.get() : nullptr;

@@ -123,6 +123,12 @@ struct UnitRoadState {
     // Then a unit not owned: its Obtain, enabled or not, counts the pieces against the need.
     int32_t lockedUnit = -1;
     bool shortPicked = false, shortReported = false;
+    // The unit the level-up works on: the first one, or another listed unit where the pane shows
+    // the level-up closed for it (its level cap, or a cost the account cannot pay); nothingToGrow
+    // once no listed unit can take a level, holdSkipped once the tapped level leaves no more to hold.
+    int32_t growUnit = kUnitRoadUnit;
+    std::vector<int32_t> cannotGrow;
+    bool nothingToGrow = false, holdSkipped = false;
     bool Browsed() const { return infoMode && (noLock || !lockNotice.empty()) && shortReported; }
 };
 UnitRoadState& UnitRoad() {
@@ -136,7 +142,7 @@ std::shared_ptr<qoDB::Unitinfo> UnitRoadRecord(int32_t unitId) {
 }
 
 int32_t UnitRoadLevel() {
-    const auto unit = UnitRoadRecord(kUnitRoadUnit);
+    const auto unit = UnitRoadRecord(UnitRoad().growUnit);
     return unit ? unit->SyncLevel() : -1;
 }
 
@@ -156,10 +162,40 @@ std::string UnitCell(int32_t unitId) {
 // The unit collection's level-up pane while its unit is selected, else nullptr.
 UnitInfoLevelUpComponent* UnitRoadLevelPane() {
     UIUnitListPopup* p = OpenUnitList();
-    if (!p || p->selectUnitID != kUnitRoadUnit || !p->UnitInfoLevelUpCom ||
+    if (!p || p->selectUnitID != UnitRoad().growUnit || !p->UnitInfoLevelUpCom ||
         !p->UnitInfoLevelUpCom->gameObject()->activeInHierarchy())
         return nullptr;
     return p->UnitInfoLevelUpCom.get();
+}
+
+// Whether the open level-up pane shows its button closed (the disabled one in its place).
+bool LevelUpClosed(const UnitInfoLevelUpComponent& pane) {
+    return !pane.LevelUpShown() && pane.btn_LevelUp_Dis && pane.btn_LevelUp_Dis->activeInHierarchy();
+}
+
+// What the closed pane shows as the reason: the level cap, the top level, or the cost.
+std::string LevelUpClosedWhy(const UnitInfoLevelUpComponent& pane) {
+    const std::string level = pane.CurrentStat.label_Level ? pane.CurrentStat.label_Level->text() : std::string();
+    if (pane.obj_StatMax && pane.obj_StatMax->activeInHierarchy()) return "at the top level (" + level + ")";
+    if (pane.obj_LevelLimit && pane.obj_LevelLimit->activeInHierarchy())
+        return "at its level cap (" + level + ", \"" + LabelText(pane.obj_LevelLimit->GetComponent<engine::ui::UILabel>()) + "\")";
+    return "short of what the next level costs (" + level + ")";
+}
+
+// The next owned unit the list shows that the road has not found closed to a level-up, else -1.
+int32_t NextUnitToGrow() {
+    UIUnitListPopup* p = OpenUnitList();
+    if (!p || !p->grid_Units) return -1;
+    const auto& skip = UnitRoad().cannotGrow;
+    engine::Transform* grid = p->grid_Units->transform();
+    for (int32_t i = 0; i < grid->childCount(); ++i) {
+        auto* card = grid->GetChild(i)->gameObject()->GetComponent<ListItem_Ch_S_SS_Nopanel>();
+        if (!card || !card->gameObject()->activeInHierarchy() || card->chID <= 0) continue;
+        if (std::find(skip.begin(), skip.end(), card->chID) != skip.end()) continue;
+        const auto record = UnitRoadRecord(card->chID);
+        if (record && record->IsHave && record->Level > 0) return card->chID;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -182,7 +218,7 @@ HeadlessScript::Script UnitListRoad() {
         return road.obtained;
     };
     auto leveledNow = [&road] {
-        road.leveled = road.leveled || (road.levelBefore >= 0 && UnitRoadLevel() > road.levelBefore);
+        road.leveled = road.leveled || road.nothingToGrow || (road.levelBefore >= 0 && UnitRoadLevel() > road.levelBefore);
         return road.leveled;
     };
     auto elevatedNow = [&road] {
@@ -213,10 +249,10 @@ HeadlessScript::Script UnitListRoad() {
         const std::string t = step(kUnitRoadObtained, "btn_Get");
         return t.find("btn_Get") != std::string::npos ? t : std::string("-");
     };
-    HeadlessScript::Rule pick{"unit collection: a unit", {}, 1};
+    HeadlessScript::Rule pick{"unit collection: a unit", {}, 4};
     pick.target = [step, obtainedNow, leveledNow] {
         if (!obtainedNow() || leveledNow()) return std::string("-");
-        const std::string t = step(kUnitRoadUnit, "btn_LvUp");
+        const std::string t = step(UnitRoad().growUnit, "btn_LvUp");
         return t.find("grid_Units") != std::string::npos ? t : std::string("-");
     };
     // The level-up button opens the pane; its button sends the level ("lobby:unitreinforce" type 1).
@@ -226,21 +262,54 @@ HeadlessScript::Script UnitListRoad() {
         if (!obtainedNow() || leveledNow() || MessageOpen()) return std::string("-");
         UIUnitListPopup* p = OpenUnitList();
         if (p && p->UnitInfoLevelUpCom && p->UnitInfoLevelUpCom->gameObject()->activeInHierarchy()) return std::string("-");
-        const std::string t = step(kUnitRoadUnit, "btn_LvUp");
+        const std::string t = step(UnitRoad().growUnit, "btn_LvUp");
         return t.find("btn_LvUp") != std::string::npos ? t : std::string("-");
     };
     HeadlessScript::Rule paneLevelUp{"level-up pane: level up", {}, 3};
     paneLevelUp.target = [obtainedNow, leveledNow] {
         if (!obtainedNow() || leveledNow() || MessageOpen()) return std::string("-");
         UIUnitListPopup* p = OpenUnitList();
-        if (!p || p->selectUnitID != kUnitRoadUnit || !p->UnitInfoLevelUpCom ||
-            !p->UnitInfoLevelUpCom->gameObject()->activeInHierarchy() || UnitRoad().levelSent)
+        if (!p || p->selectUnitID != UnitRoad().growUnit || !p->UnitInfoLevelUpCom ||
+            !p->UnitInfoLevelUpCom->gameObject()->activeInHierarchy() || UnitRoad().levelSent ||
+            LevelUpClosed(*p->UnitInfoLevelUpCom))
             return std::string("-");
         return std::string("UIUnitListPopup/growthPanes/UnitInfoLevelUpCom/btn_LevelUp");
     };
+    // The pane opened with its level-up closed (a unit at its level cap, or an account short of
+    // the cost, as one that has grown it before): the road reads why and levels the next owned
+    // unit the list shows, or says none can take a level and goes on without the level-up.
+    HeadlessScript::Rule cannotLevel = StepWhen("level-up pane: the unit cannot take a level now", [obtainedNow, leveledNow] {
+        if (!obtainedNow() || leveledNow() || MessageOpen() || UnitRoad().levelSent) return false;
+        const UnitInfoLevelUpComponent* pane = UnitRoadLevelPane();
+        return pane && LevelUpClosed(*pane);
+    }, [&road] {
+        Say("unit-list-road: unit " + std::to_string(road.growUnit) + " cannot take a level now: " +
+            LevelUpClosedWhy(*UnitRoadLevelPane()));
+        road.cannotGrow.push_back(road.growUnit);
+        const int32_t next = NextUnitToGrow();
+        if (next < 0) {
+            road.nothingToGrow = true;
+            Say("unit-list-road: no unit the list shows can take a level now; nothing to level up");
+            return;
+        }
+        road.growUnit = next;
+        Say("unit-list-road: levelling unit " + std::to_string(next) + " instead");
+    }, 8);
     // The hold: a press on the pane's button that stays down while the repeater previews three
     // levels, then the release, which sends them.
-    auto heldNow = [&road] { return road.released && road.holdFrom >= 0 && UnitRoadLevel() > road.holdFrom; };
+    auto heldNow = [&road] {
+        return road.nothingToGrow || road.holdSkipped || (road.released && road.holdFrom >= 0 && UnitRoadLevel() > road.holdFrom);
+    };
+    // The tapped level closed the pane's level-up (the unit reached its cap): nothing to hold.
+    HeadlessScript::Rule noHold = StepWhen("level-up pane: no level left to hold", [leveledNow, &road] {
+        const UnitInfoLevelUpComponent* pane = UnitRoadLevelPane();
+        return leveledNow() && !road.nothingToGrow && !road.held && !road.holdSkipped && !MessageOpen() &&
+               !UILoadingPopup::GetActive() && pane && LevelUpClosed(*pane);
+    }, [&road] {
+        road.holdSkipped = true;
+        Say("unit-list-road: unit " + std::to_string(road.growUnit) + " cannot take another level: " +
+            LevelUpClosedWhy(*UnitRoadLevelPane()) + "; nothing to hold");
+    });
     HeadlessScript::Rule hold{"level-up pane: hold", {}, 1};
     hold.when = [leveledNow, &road] {
         UnitInfoLevelUpComponent* pane = UnitRoadLevelPane();
@@ -256,9 +325,12 @@ HeadlessScript::Script UnitListRoad() {
                                            engine::ui::UIDriver::ScreenPointOf(pane->btn_LevelUp.get()));
     };
     HeadlessScript::Rule release{"level-up pane: release", {}, 1};
+    // Three previewed levels, or fewer where the cap ends the hold by itself (the pane sends what
+    // it previewed): the finger is lifted.
     release.when = [&road] {
         UnitInfoLevelUpComponent* pane = UnitRoadLevelPane();
-        return road.held && !road.released && pane && pane->previewLevels.size() >= 3;
+        return road.held && !road.released && pane &&
+               (pane->previewLevels.size() >= 3 || (!pane->isPress && !pane->previewLevels.empty()));
     };
     release.act = [&road] {
         UnitInfoLevelUpComponent* pane = UnitRoadLevelPane();
@@ -467,13 +539,13 @@ HeadlessScript::Script UnitListRoad() {
     elevationResult.target = [] {
         return UICharUpgradeDirCom::GetActive() ? std::string("UICharUpgradeDirCom/btn_Exit") : std::string("-");
     };
-    s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, pick, levelUp, paneLevelUp, hold, release, source, sourceClose, pickOther, elevate,
+    s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, pick, levelUp, cannotLevel, paneLevelUp, noHold, hold, release, source, sourceClose, pickOther, elevate,
                                    cannotElevate, paneElevate, elevationResult, filter, unfilter, sort, three, one, costume, info,
                                    arenaLock, shortPick, shortNone, shortShown, closeList, closeHub});
     s.goal = [&road] { return road.Browsed() && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
     s.goalText = "back in the lobby after the unit collection";
     s.goalReport = [&road] {
-        return "unit " + std::to_string(kUnitRoadUnit) + ": level " + std::to_string(UnitRoadLevel()) + " (was " +
+        return "unit " + std::to_string(road.growUnit) + ": level " + std::to_string(UnitRoadLevel()) + " (was " +
                std::to_string(road.levelBefore) + "); unit " + std::to_string(kUnitRoadElevated) + ": grade " +
                std::to_string(UnitRoadGrade()) + " (was " + std::to_string(road.gradeBefore) + "); unit " +
                std::to_string(kUnitRoadObtained) + (road.obtained ? ": obtained" : ": not obtained") +

@@ -30,7 +30,10 @@
 // stage-tutorial; returning): the account a new player of the world starts as.
 // --world-content other runs the second world of world_other.js (other content: a ranking of 7, no
 // advertisement mails, other guilds, shop slots and tabs, summon products, event, mail and mission
-// ids, two summon tickets for a new account, and the tables that name them); the default is the
+// ids, two summon tickets for a new account, and the tables that name them); --world-content third
+// the third (its own ids and counts, a first battle whose board wears no state on the first turn,
+// no summon a new account can pay, mails only on the other tabs or expired, no stage-mission
+// event, a character on each of two worlds, cash goods sent to the mail box); the default is the
 // present world.
 //
 // --world FILE keeps the world (every account and what it holds, world.js) in that SQLite file,
@@ -162,8 +165,8 @@ const SWITCHES = {
     '--sanction-end': ['sanctionEnd', 'text', '2024-12-31 23:59:59'],
     '--art': ['art', 'text', undefined],
     '--bad-tutorial': ['badTutorial', fixtures.TUTORIAL_DAMAGES, undefined],
-    // The content the world runs: the present one, or the other world of world_other.js.
-    '--world-content': ['worldContent', ['present', 'other'], 'present'],
+    // The content the world runs: the present one, or the other or third world of world_other.js.
+    '--world-content': ['worldContent', ['present', 'other', 'third'], 'present'],
 };
 // Switches that only make sense before the servers start.
 const START_ONLY = new Set(['--account', '--world', '--max-seconds', '--fixtures', '--port', '--meta-port', '--ping-interval',
@@ -367,6 +370,17 @@ function json(res, obj) {
     return 200;
 }
 
+// A world whose account has a character on each of two worlds (world_other.js): the world list's
+// second world shows one too, played less lately than the first.
+function worldsWithUsers(list) {
+    if (!worldContent.current().usersOnTwoWorlds) return list;
+    const first = list.find((e) => e && e.user);
+    return list.map((e) => (e && !e.user && e.world && e.world.id === 2 && first
+        ? Object.assign({}, e, {user: Object.assign({}, first.user, {userId: first.user.userId + 1, name: 'SecondWorldPlayer',
+            exp: 300, loginDatetime: fixtures.expand('$NOW-3d', {})})})
+        : e));
+}
+
 function handleMeta(p, form, res) {
     switch (p) {
         case '/v2/info': {
@@ -380,7 +394,7 @@ function handleMeta(p, form, res) {
                 return json(res, fixtures.worldListStatusReply(data, options.worldListStatus));
             // The member id names the account: the device's own on its every later start.
             if (form.uuid) world.login(form.uuid);  // a WriteError is refused by the caller
-            return json(res, fixtures.worldListReply(data, form.uuid || '', options.unknownWorld));
+            return json(res, worldsWithUsers(fixtures.worldListReply(data, form.uuid || '', options.unknownWorld)));
         case '/v1/maintenance':
             return json(res, {status: 1});
         case '/v1/version':

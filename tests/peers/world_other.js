@@ -3,7 +3,8 @@
 // world they were not written beside. The present world stays the default. The servers select the
 // world once at start, before the game modules load; a module asks `current()` and keeps its own
 // value for whatever the table leaves out, and names its ids through the maps here so that every
-// module that shares an id changes it alike.
+// module that shares an id changes it alike. The third world (`--world-content third`, THIRD
+// below) is made the same way, with ids and counts of its own.
 //
 // Ids: a module keeps working in the present world's ids and turns them into this world's where
 // they leave it (`id(kind, n)`) and back where a request brings them in (`presentId(kind, n)`).
@@ -58,12 +59,52 @@ const OTHER = {
     summonTitles: {Txt_Summon_Knight: 'Txt_Summon_Vanguard', Txt_Summon_Gold: 'Txt_Summon_Coin'},
 };
 
+// The third world of the local servers (`--world-content third`): what a server written apart
+// from this one showed, beside its own ids and counts. Its first battle's board holds no unit
+// wearing a state on the first turn; no summon is one a new account can pay (the gold banner
+// costs more gold than it holds, the gem pulls more gems); the mail box's general tab holds only
+// expired and received mails, the others' the mails to take; no stage-mission event runs; the
+// account has a character on each of two worlds; and the cash shop's goods go to the mail box.
+const THIRD = {
+    rankingPlayers: 12,
+    adMails: false,
+    guildIds: {301: 711, 302: 712, 303: 713, 304: 714, 305: 715},
+    guildNames: {301: 'Salt Road', 302: 'High Ward', 303: 'Reed Marsh', 304: 'Old Quarry', 305: 'Lantern Hall'},
+    ids: {
+        shopSlot: {2001: 3201, 2002: 3202, 2003: 3203, 70: 270, 6901: 6921, 4001: 4021, 4002: 4022, 4101: 4121, 4102: 4122},
+        shopTab: {40: 46, 41: 47},
+        summonProduct: {1: 21, 2: 22, 3: 23, 4: 24, 5: 25, 61: 81, 62: 82, 63: 83},
+        event: {901: 2901, 902: 2902, 903: 2903, 904: 2904, 905: 2905, 906: 2906, 907: 2907},
+        eventPanel: {901: 2951, 905: 2955},
+        mail: {501: 9501, 502: 9502, 503: 9503, 504: 9504, 505: 9505, 506: 9506, 507: 9507},
+        mission: {100: 4100, 101: 4101, 102: 4102, 103: 4103, 104: 4104, 105: 4105, 106: 4106, 107: 4107, 108: 4108, 109: 4109},
+    },
+    // Story stages 7xxxxxx, hard stages 8xxxxxx.
+    stageOffset: 6000000,
+    // No summon ticket held, 20 gems, and a gold banner dearer than the gold held.
+    summonTickets: 0,
+    wallet: {gemFree: 20, gemPaid: 0},
+    summonPrices: {1: 200000},
+    // The mails: the general tab (category 0) holds only what has expired or been taken.
+    mailOnOtherTabs: true,
+    // The events list has no stage-mission event.
+    noStageMissions: true,
+    // The world list shows a character on each of two worlds.
+    usersOnTwoWorlds: true,
+    // A cash purchase's goods are sent to the mail box: the answer carries them, no currency pack.
+    purchasesByMail: true,
+    // The first story battle's enemies wear no state on the first turn.
+    firstTurnWithoutStates: true,
+    // Unit 1002 starts at its grade's level cap (level 20 at grade 0): [level, grade].
+    unitGrowth: {1002: [20, 0]},
+};
+
 // The shop table of this world: the slots' and tabs' ids, the gold tab's own products, the two tabs more.
 function shopTable(t) {
     const slot = (n) => id('shopSlot', n);
     for (const r of t.shop || []) {
-        if (r.id in OTHER.ids.shopTab) r.id = OTHER.ids.shopTab[r.id];
-        if (r.groupId in OTHER.ids.shopTab) r.groupId = OTHER.ids.shopTab[r.groupId];
+        if (r.id in selected.ids.shopTab) r.id = selected.ids.shopTab[r.id];
+        if (r.groupId in selected.ids.shopTab) r.groupId = selected.ids.shopTab[r.groupId];
     }
     // A slot sold for money is keyed to its store code by its id, which names its product group:
     // the group is renamed with the slot.
@@ -75,6 +116,7 @@ function shopTable(t) {
         }
         r.id = renamed;
     }
+    if (!selected.shopTabs) return t;
     const product = (id, productGroupId, name, price) => Object.assign({}, (t.shopProductGroupId || []).find((r) => r.id === 20),
         {id, productGroupId, name, desc: name + '_Desc', price});
     t.shopProductGroupId.push(product(25, 250, 'Txt_Product_25', 12), product(26, 260, 'Txt_Product_26', 4),
@@ -84,7 +126,7 @@ function shopTable(t) {
         if (r.shopSlotItemId === 120) r.productGroupId = r.slot === 1 ? 250 : 260;
     const goldTab = t.shop.find((r) => r.id === 2);
     const goldSlot = t.shopSlotItem.find((r) => r.id === slot(2001));
-    for (const tab of OTHER.shopTabs) {
+    for (const tab of selected.shopTabs) {
         t.shop.push(Object.assign({}, goldTab, {id: tab.id, groupId: tab.groupId, shopSlotItemId: tab.shopSlotItemId, name: tab.name}));
         for (const [id, product, slotType, n] of tab.slots)
             t.shopSlotItem.push(Object.assign({}, goldSlot, {id, shopSlotItemId: tab.shopSlotItemId, slotType, slot: n,
@@ -95,8 +137,8 @@ function shopTable(t) {
 
 // The event table of this world: the listed events' ids and their mission sheets'.
 function eventTable(t) {
-    const ev = OTHER.ids.event;
-    const panel = OTHER.ids.eventPanel;
+    const ev = selected.ids.event;
+    const panel = selected.ids.eventPanel;
     for (const r of t.event || []) {
         if (!(r.id in ev)) continue;
         const present = r.id;
@@ -147,6 +189,7 @@ function dungeonTable(t) {
 
 // The texts this world's content names besides the present world's.
 function textTable(t) {
+    if (selected !== OTHER) return t;
     (t.TextCommon || []).push(
         text('Txt_Shop_22', 'Supply Depot'), text('Txt_Shop_23', 'Night Market'),
         text('Txt_Product_25', 'Coin Chest'), text('Txt_Product_25_Desc', 'A chest of gold coins.'),
@@ -156,8 +199,19 @@ function textTable(t) {
     return t;
 }
 
+// The monster table of this world: on the third, the enemies of the first chapter's stages
+// carry no skill of their own that puts a state on them as the battle starts.
+function monsterTable(t) {
+    if (!selected.firstTurnWithoutStates) return t;
+    const firstChapter = new Set();
+    for (const r of t.AI_Monster || [])
+        if (r.id >= 1010000 && r.id < 1020000) for (let i = 1; i <= 5; ++i) if (r[`unit${i}`]) firstChapter.add(r[`unit${i}`]);
+    for (const r of t.Monster || []) if (firstChapter.has(r.id)) delete r.add_Skill;
+    return t;
+}
+
 const TABLES = {shop: shopTable, event: eventTable, mission: missionTable, TextCommon: textTable, storyPve: storyTable,
-    user: userTable, dungeon: dungeonTable};
+    user: userTable, dungeon: dungeonTable, monster: monsterTable};
 
 // The members of the game server's requests and answers that name a stage. A number under one of
 // them that is no stage id (an AI's id in an end report, a tower floor) is left as it is.
@@ -186,9 +240,9 @@ let selected = {};
 // The present world's stage ids: story stages 1xxxxxx, hard stages 2xxxxxx.
 const isPresentStage = (n) => Number.isInteger(n) && n >= 1000000 && n < 3000000;
 
-// Selects the world the servers run: "present" (the default) or "other".
+// Selects the world the servers run: "present" (the default), "other" or "third".
 function select(name) {
-    selected = name === 'other' ? OTHER : {};
+    selected = name === 'other' ? OTHER : name === 'third' ? THIRD : {};
 }
 
 function current() {
@@ -234,7 +288,7 @@ function turned(value, keys, fn) {
 
 // Whether this world turns the table file name.
 function turnsTable(name) {
-    return selected === OTHER && name in TABLES;
+    return (selected === OTHER || selected === THIRD) && name in TABLES;
 }
 
 // This world's version of a table file's parsed JSON (the same object, changed in place).

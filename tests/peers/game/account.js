@@ -37,6 +37,8 @@ function seed() {
         tickets: new Map(),  // item id -> count held (none in the fixture)
     };
     if (worldContent.current().summonTickets) s.tickets.set(SUMMON_TICKET, worldContent.current().summonTickets);
+    // A world that starts the account with other currencies (world_other.js).
+    Object.assign(s, worldContent.current().wallet || {});
     for (const part of (process.env.TOV_ACCOUNT_WALLET || '').split(',')) {
         const [k, v] = part.split('=');
         const n = Number(v);

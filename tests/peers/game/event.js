@@ -109,8 +109,10 @@ module.exports = {
             if (!isObject(payload) || Object.keys(payload).length !== 0)
                 return refuse(ctx, 'event:refresh', 'the request is an empty object');
             ctx.report({ev: 'events', what: 'refresh'});
+            // A world may run no stage-mission event (world_other.js).
+            const stageMissions = worldContent.current().noStageMissions ? [] : [running(E(901))];
             const events = [
-                running(E(901)),
+                ...stageMissions,
                 running(E(902), {forever: 1}),
                 running(E(903), {startDt: '$NOW-9d', endDt: '$NOW-2d', closeDt: '$NOW-1d', leftDuration: 0}),
                 running(E(904)),
@@ -129,7 +131,8 @@ module.exports = {
             if (!intsOnly(payload, ['eventId', 'seq']))
                 return refuse(ctx, 'event:missionGet', 'an integer eventId and seq are needed');
             const s = st();
-            if (!(payload.eventId in s.claimed)) return refuse(ctx, 'event:missionGet', 'no such event', NOT_RUNNING);
+            if (!(payload.eventId in s.claimed) || (payload.eventId === E(901) && worldContent.current().noStageMissions))
+                return refuse(ctx, 'event:missionGet', 'no such event', NOT_RUNNING);
             const forced = Number(process.env.TOV_EVENT_MISSION_REFUSE || 0);
             if (payload.eventId === E(901) && forced === payload.seq)
                 return refuse(ctx, 'event:missionGet', 'refused by the switch', NOT_REACHED);

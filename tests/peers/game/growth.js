@@ -28,8 +28,10 @@ const almightyHeld = 10;
 const exchangeTotals = new Map();
 let almightyRows = null;
 let reinforceRefused = false;
-// Each owned unit's [level, grade], as the login fixture gives them.
+// Each owned unit's [level, grade], as the login fixture gives them; a world may start a unit
+// elsewhere (world_other.js: the third starts unit 1002 at its grade's level cap).
 const growth = new Map([[1001, [12, 1]], [1002, [5, 0]]]);
+for (const [unitId, lg] of Object.entries(require('../world_other').current().unitGrowth || {})) growth.set(Number(unitId), lg);
 let unitTable = null;
 
 function unitTables() {

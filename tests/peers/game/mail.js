@@ -45,10 +45,13 @@ function fresh() {
         id, etype: 1, title: TITLES[present], szdesc: `${TITLES[present]}: with thanks from the team.`, rewardgroupId: 0, endtime, category,
         readed, items,
     }, extra || {});
+    // A world whose general tab holds only expired and received mails keeps the two gifts on
+    // the other tabs.
+    const other = worldContent.current().mailOnOtherTabs;
     return {
         mails: [
-            mail(501, 0, 0, '$NOW+3d', [gold(1000)]),
-            mail(502, 0, 0, '$NOW+2d', [gems(50)]),
+            mail(501, other ? 2 : 0, 0, '$NOW+3d', [gold(1000)]),
+            mail(502, other ? 1 : 0, 0, '$NOW+2d', [gems(50)]),
             mail(503, 0, 1, '$NOW+1d', [gold(10)]),
             mail(504, 0, 0, '$NOW-1d', [gold(99)]),
             mail(505, 2, 0, '$NOW+3d', [gold(300)]),
@@ -98,7 +101,18 @@ function category(payload) {
 // What the account holds is kept in the world (../world.js) across runs.
 world.keep('mail.state', () => state, (v) => (state = v));
 
+// A purchase's goods sent to the mail box (a world whose cash shop delivers by mail): a new
+// unread mail of the purchases' tab, kept with the others.
+function deliver(title, items) {
+    const s = st();
+    const id = Math.max(10000, ...s.mails.map((m) => m.id)) + 1;
+    s.mails.push({id, etype: 2, title, szdesc: `${title}: your purchase.`, rewardgroupId: 0, endtime: '$NOW+30d', category: 1,
+        readed: 0, items});
+    return id;
+}
+
 module.exports = {
+    deliver,
     amendLobby(body, ctx) {
         setAlert(body, MAIL_ALERT, st().mails.filter((m) => !m.readed && !expired(ctx, m)).length);
     },

@@ -168,7 +168,7 @@ function buyGoods(slotId, buy, cost) {
 }
 
 // The goods of a receipt not granted before (the wallet is paid here).
-function grant(payload) {
+function grant(payload, ctx) {
     const issued = payloads.get(payload.userPayload);
     if (issued) {
         payloads.delete(payload.userPayload);
@@ -182,8 +182,16 @@ function grant(payload) {
                 {itemType: 7, itemId: 1001901, id: 9300001, freeAmount: 1, paidAmount: 0},
                 {itemType: 1, itemId: 2, freeAmount: 0, paidAmount: 300}]);
         }
+        const bought = {itemType: 1, itemId: 2, freeAmount: 0, paidAmount: 100};
+        // A world whose cash shop sends its goods to the mail box: the answer names them, the
+        // wallet is paid when the mail is taken.
+        if (worldContent.current().purchasesByMail) {
+            const id = require('./mail').deliver('Purchase delivery', [bought]);
+            ctx.report({ev: 'shop:mailed', slotId: ids.slotId, mail: id});
+            return {res: 0, data: Object.assign(ids, {items: [bought]})};
+        }
         account.earn('gem', 100, true);
-        return packReply(ids, [{itemType: 1, itemId: 2, freeAmount: 0, paidAmount: 100}]);
+        return packReply(ids, [bought]);
     }
     account.earn('gold', 300);
     return {res: 0, data: {payId: payload.payId, transasctionId: payload.transasctionId, slotId: 0, groupId: 0,
@@ -299,7 +307,7 @@ module.exports = {
             }
             if (code) return {res: code};
             granted.add(payload.transasctionId);
-            const body = grant(payload);
+            const body = grant(payload, ctx);
             ctx.report(Object.assign({ev: 'granted', transaction: payload.transasctionId}, wallet()));
             return twice(body);
         },

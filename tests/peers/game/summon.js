@@ -34,8 +34,13 @@ function refuse(ctx, name, why) {
 }
 
 const TICKET = account.SUMMON_TICKET;
-const PRODUCTS = {1: {currency: 1, price: 1000}, 2: {currency: 2, price: 300}, 3: {currency: 0, price: 1}, 4: {currency: 2, price: 30},
+const PRODUCTS_PRESENT = {1: {currency: 1, price: 1000}, 2: {currency: 2, price: 300}, 3: {currency: 0, price: 1}, 4: {currency: 2, price: 30},
     61: {currency: 2, price: 300, spell: 200501}, 62: {currency: 2, price: 300, spell: 200601}, 63: {currency: 2, price: 300, spell: 3000001}};
+// A world may price a product's single pull otherwise (world_other.js); its ten-pull costs ten times that.
+const PRICES = worldContent.current().summonPrices || {};
+const PRODUCTS = Object.fromEntries(Object.entries(PRODUCTS_PRESENT).map(([id, p]) =>
+    [id, id in PRICES ? Object.assign({}, p, {price: PRICES[id]}) : p]));
+const priced = (id, n, price) => (id in PRICES ? PRICES[id] * (n === 1 ? 1 : 10) : price);
 // The banners of the list: a unit banner (product 4) paid in gems (or one ticket 1000001 a pull) with
 // premium points, and a gold banner. Their products are the summon products above.
 const option = (n, currency, price, ticket, tickets) => ({
@@ -52,7 +57,7 @@ const BANNERS = [
      premium: {point: 0, conds: {id: 7, value: 100, reward: 9300}},
      products: [Object.assign({id: 4, type: 1, title: 'Txt_Summon_Knight'}, option(1, 2, 30, TICKET, 1), option(2, 2, 300, TICKET, 10))]},
     {sort: 1, type: 0, s_imgurl: 'Banner_Gold_S', l_imgurl: 'Banner_Gold', storyId: 301, endTime: '2099-12-31T00:00:00',
-     products: [Object.assign({id: 1, type: 0, title: 'Txt_Summon_Gold'}, option(1, 1, 1000, 0, 0), option(2, 1, 10000, 0, 0))]},
+     products: [Object.assign({id: 1, type: 0, title: 'Txt_Summon_Gold'}, option(1, 1, priced(1, 1, 1000), 0, 0), option(2, 1, priced(1, 2, 10000), 0, 0))]},
 ];
 // The summon tutorial's banner (type 999): its confirmed summon draws from product 5.
 // Its comment lines go with the draw to the result screen's suggestion list.
