@@ -41,6 +41,7 @@
 #include "roads/ReturningStartRoad.h"
 #include "roads/ShopRoad.h"
 #include "roads/StoryRoad.h"
+#include "roads/QuestRoad.h"
 #include "roads/SweepRoad.h"
 #include "roads/SummonRoad.h"
 #include "roads/TowerRoad.h"
@@ -113,6 +114,7 @@ std::optional<HeadlessScript::Script> BuiltInScript(std::string_view name) {
     if (name == "options-road") return RoadKit::OptionsRoad();
     if (name == "guild-members-road") return RoadKit::GuildMembersRoad();
     if (name == "sweep-road") return RoadKit::SweepRoad();
+    if (name == "quest-road") return RoadKit::QuestRoad();
     if (name == "players-day") return RoadKit::PlayersDayRoad();
     if (name == "first-start") return RoadKit::FirstStartRoad();
     if (name == "returning-start") return RoadKit::ReturningStartRoad();
@@ -183,6 +185,7 @@ constexpr BuiltInRoad kBuiltInRoads[] = {
     {"options-road", "road"},
     {"guild-members-road", "guild-leader"},
     {"sweep-road", "sweeper"},
+    {"quest-road", "road"},
     {"players-day", "new"},
     {"first-start", "new"},
     {"returning-start", "new"},

@@ -56,6 +56,8 @@ const OTHER = {
     // A new account holds two summon tickets of the unit banner.
     summonTickets: 2,
     summonTitles: {Txt_Summon_Knight: 'Txt_Summon_Vanguard', Txt_Summon_Gold: 'Txt_Summon_Coin'},
+    // The quest missions: a new account stands in their second chapter.
+    questChapter: 2,
 };
 
 // The shop table of this world: the slots' and tabs' ids, the gold tab's own products, the two tabs more.

@@ -25,6 +25,7 @@
 #include "ui/widgets/ContentLocks.h"
 #include "state/UserDeckSlot.h"
 #include "state/DungeonRecords.h"
+#include "state/ArenaOpponents.h"
 #include "state/BattleStartRecords.h"
 #include "state/RaidRankingRecords.h"
 #include "screens/adventure/AdventureUi.h"
