@@ -90,6 +90,8 @@ const OnWorld kRows[] = {
     // This world's guild of the master's account.
     OnWorld{"guild-members-road", 200, "script guild-members-road: back in the lobby after promoting and expelling in the member list"},
     OnWorld{"sweep-road", 200, "script sweep-road: back in the lobby after the sweep"},
+    // This world's player stands in the quest's second chapter.
+    OnWorld{"quest-road", 200, "script quest-road: back in the lobby after the mission of god"},
     OnWorld{"console-road", 180, "script console-road: back in the lobby after the console's client battle", nullptr, "--console"},
     OnWorld{"players-day", 900, "script players-day: all 9 roads played to their goals"},
 };
