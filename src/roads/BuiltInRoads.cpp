@@ -43,6 +43,7 @@
 #include "roads/ShopRoad.h"
 #include "roads/StoryRoad.h"
 #include "roads/ShopOffersRoad.h"
+#include "roads/QuestRoad.h"
 #include "roads/SweepRoad.h"
 #include "roads/SummonRoad.h"
 #include "roads/TowerRoad.h"
@@ -117,6 +118,7 @@ std::optional<HeadlessScript::Script> BuiltInScript(std::string_view name) {
     if (name == "sweep-road") return RoadKit::SweepRoad();
     if (name == "shop-offers-road") return RoadKit::ShopOffersRoad();
     if (name == "lobby-extras-road") return RoadKit::LobbyExtrasRoad();
+    if (name == "quest-road") return RoadKit::QuestRoad();
     if (name == "players-day") return RoadKit::PlayersDayRoad();
     if (name == "first-start") return RoadKit::FirstStartRoad();
     if (name == "returning-start") return RoadKit::ReturningStartRoad();
@@ -189,6 +191,7 @@ constexpr BuiltInRoad kBuiltInRoads[] = {
     {"sweep-road", "sweeper"},
     {"shop-offers-road", "road"},
     {"lobby-extras-road", "day-attendance"},
+    {"quest-road", "road"},
     {"players-day", "new"},
     {"first-start", "new"},
     {"returning-start", "new"},

@@ -14,6 +14,7 @@
 #include "engine/host/SdkStandIn.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/arena/UIArenaRewardPopup.h"
+#include "screens/arena/UIRevivalPopup.h"
 #include "screens/events/EventPanels.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/lobby/LobbyBars.h"
@@ -56,7 +57,28 @@ HeadlessScript::Script DailyRoad() {
     // Under the pause panel the player reaches no auto switch.
     HeadlessScript::Rule autoOnUnpaused = autoOn;
     autoOnUnpaused.when = [when = autoOn.when] { return !BattleClient::UIBattlePause::GetActive() && when(); };
-    s.rules.insert(s.rules.end(), {enter, start, formation, autoButton, autoOnUnpaused, away, resume, exit});
+    // In the formation the player first touches the revival button: with a unit wounded in the
+    // run its popup lists them and the gems revive them (the reply closes it); with none, a
+    // toast says no unit needs it. The start waits for that.
+    struct Revival {
+        bool touched = false;
+        bool confirmed = false;
+    };
+    auto revival = std::make_shared<Revival>();
+    HeadlessScript::Rule revive{"formation: revival", {"UIFormation/btn_Resurrection"}, 1};
+    revive.gate = [](std::string_view) { return !MessageOpen() && !UIRevivalPopup::GetActive(); };
+    HeadlessScript::Rule confirm{"revival: revive", {"UIRevivalPopup/btn_Confirm"}, 1};
+    confirm.gate = [](std::string_view) { return !MessageOpen(); };
+    formation.gate = [revival](std::string_view) {
+        return revival->touched && !UIRevivalPopup::GetActive() && !MessageOpen();
+    };
+    s.beforeClick = [revival](const std::string& rule) {
+        if (rule == "formation: revival") revival->touched = true;
+        if (rule == "revival: revive" && UIRevivalPopup::GetActive())
+            if (UIRevivalPopup* p = UIRevivalPopup::GetInst())
+                Say("daily dungeon: the revival lists " + std::to_string(p->dailyUnitList.size()) + " wounded unit(s)");
+    };
+    s.rules.insert(s.rules.end(), {enter, start, revive, confirm, formation, autoButton, autoOnUnpaused, away, resume, exit});
     s.goal = [] {
         UIDailyDungeon* d = UIDailyDungeon::GetActive() ? UIDailyDungeon::GetInst() : nullptr;
         return d && !d->isAnimation && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !MessageOpen();

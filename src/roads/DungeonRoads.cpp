@@ -15,7 +15,11 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/pve/UISymbolTower.h"
+#include "screens/pve/PveTickets.h"
 #include "screens/pve/UIWeeklyDungeon.h"
+#include "screens/shop/UISliderBuyPopup.h"
+#include "screens/shop/normal/UIStoreGoPopup.h"
+#include "state/qoTables.h"
 #include "screens/units/UnitPresentations.h"
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialPopups.h"
@@ -31,8 +35,50 @@ HeadlessScript::Script WeeklyRoad() {
     s.name = "weekly-road";
     HeadlessScript::Rule outdoor{"lobby: outdoor", {"Btn_OutDoor/UnLock"}, 1};
     HeadlessScript::Rule row{"contents: weekly dungeon", {"UIOutside/sv/Row_WeeklyDungeon/obj_Active/btn_Enter"}, 1};
+    // Before the battle one entry is bought with gems through the ticket counter's "+" and its
+    // purchase slider; the start waits until the servers answered (the entries grew, or a
+    // refusal's message was answered).
+    struct Buy {
+        bool asked = false;
+        bool answered = false;  // no answer to wait for, or the servers' answer has come
+        int32_t before = -1;
+    };
+    auto buy = std::make_shared<Buy>();
+    auto entries = [] {
+        const qoTables* t = Tables();
+        return t ? t->GetUserTicketAmount(UIWeeklydungeon::kTicket) : 0;
+    };
+    HeadlessScript::Rule plus{"weekly dungeon: buy entries", {"UIWeeklydungeon/com_UIGoods/btn_PlayCnt"}, 1};
+    plus.gate = [buy](std::string_view) { return !buy->asked && !UISliderBuyPopup::GetActive() && !MessageOpen(); };
+    HeadlessScript::Rule one{"weekly dungeon: one entry", {"UISliderBuyPopup/btn_Confirm"}, 1};
+    one.gate = [buy](std::string_view) { return !buy->asked && !MessageOpen(); };
+    // Short of gems the slider offers the shop instead and stays: the player declines both.
+    HeadlessScript::Rule noShop{"weekly dungeon: too few gems, no shop", {"UIStoreGoPopup/btn_No"}, 1};
+    noShop.gate = [buy](std::string_view) { return buy->asked; };
+    HeadlessScript::Rule cancel{"weekly dungeon: no entry bought", {"UISliderBuyPopup/btn_Exit"}, 1};
+    cancel.gate = [buy](std::string_view) { return buy->asked && !MessageOpen() && !UIStoreGoPopup::GetActive(); };
     HeadlessScript::Rule start{"weekly dungeon: start", {"UIWeeklydungeon/btn_BattleStart"}, 1};
-    s.rules.insert(s.rules.end(), {outdoor, row, start});
+    start.gate = [buy, entries](std::string_view) {
+        if (buy->asked && !buy->answered) {
+            // The servers' refusal comes as a message, their purchase as more entries.
+            if (MessageOpen() || entries() != buy->before) buy->answered = true;
+            return false;
+        }
+        return !UISliderBuyPopup::GetActive() && !MessageOpen();
+    };
+    s.beforeClick = [buy, entries](const std::string& rule) {
+        if (rule == "weekly dungeon: one entry") {
+            buy->asked = true;
+            buy->before = entries();
+            // What the player sees on the counter and the wallet: past the limit or short of
+            // gems the client refuses at once and nothing goes to the servers.
+            const PveTickets::Window w = PveTickets::Ladder(UIWeeklydungeon::kTicket, 1);
+            buy->answered = !w.withinLimit || PveTickets::GemsHeld() < w.price;
+        } else if (rule == "weekly dungeon: start" && buy->asked) {
+            Say("weekly dungeon: entries " + std::to_string(buy->before) + " -> " + std::to_string(entries()));
+        }
+    };
+    s.rules.insert(s.rules.end(), {outdoor, row, plus, one, noShop, cancel, start});
     const auto rest = FormationBattleResultRules();
     s.rules.insert(s.rules.end(), rest.begin(), rest.end());
     s.goal = [] {

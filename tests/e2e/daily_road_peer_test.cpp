@@ -2,9 +2,13 @@
 // servers, driven by its built-in daily-road script: the start-up road, the daily dungeon opened
 // from the lobby, its current stage's battle through the formation on the local rules with the
 // player's side on auto, the daily end report, the result screen's exit, and back in the daily
-// dungeon with the stage cleared.
+// dungeon with the stage cleared. In the formation the run's wounded unit is revived for gems
+// first; played again on the same world nothing is left to revive.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,8 +19,18 @@ namespace daily_road_peer_test {
 namespace {
 
 TEST(DailyRoadTest, TheCurrentStageIsFoughtAndTheResultLeadsBackToTheDailyDungeon) {
-    RoadRun run("daily-road", 280);
+    namespace fs = std::filesystem;
+    const fs::path world = fs::temp_directory_path() / ("tov-daily-world-" + std::to_string(::getpid()) + ".sqlite");
+    fs::remove(world);
+    RoadRun run("daily-road", 280, {}, RoadServers::Args({"--world", world.string()}));
+    ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
+    // The revival lists the run's one wounded unit; its confirm pays the gems and the reply
+    // closes it before the start.
+    EXPECT_TRUE(run.Has("script daily-road: formation: revival (UIFormation/btn_Resurrection)")) << run.out;
+    EXPECT_TRUE(run.Has("daily dungeon: the revival lists 1 wounded unit(s)")) << run.out;
+    EXPECT_TRUE(run.Has("script daily-road: revival: revive (UIRevivalPopup/btn_Confirm)")) << run.out;
+    EXPECT_LT(run.At("revival: revive"), run.At("script daily-road: formation: start")) << run.out;
     EXPECT_TRUE(run.Has("script daily-road: daily dungeon: start (UIDailyDungeon/btn_BattleStart)"))
         << run.out;
     EXPECT_TRUE(run.Has("script daily-road: formation: start")) << run.out;
@@ -34,9 +48,19 @@ TEST(DailyRoadTest, TheCurrentStageIsFoughtAndTheResultLeadsBackToTheDailyDungeo
     // The first stage is done and the second is the current one.
     EXPECT_TRUE(run.Has("daily dungeon: current stage index 1, stages 1:2 2:0 3:0")) << run.out;
     // The run is asked for on entry and again on the way back; one end report in between.
-    EXPECT_EQ(run.Reports({"dailyInfo", "dailyEnd", "refused"}),
-              (std::vector<std::string>{"dailyInfo", "dailyEnd", "dailyInfo"}));
+    EXPECT_EQ(run.Reports({"dailyInfo", "dailyEnd", "dailyRevival", "refused"}),
+              (std::vector<std::string>{"dailyInfo", "dailyRevival", "dailyEnd", "dailyInfo"}));
     EXPECT_EQ(RoadRun::Count(run.Road(), "dailyBattle:battleEndRe"), 1u);
+
+    // The next visit: every unit whole, the revival button only says so, nothing is sent.
+    ASSERT_TRUE(run.RestartServers());
+    run.Again("daily-road", 280);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script daily-road: formation: revival (UIFormation/btn_Resurrection)")) << run.out;
+    EXPECT_FALSE(run.Has("revival: revive")) << run.out;
+    EXPECT_EQ(RoadRun::Count(run.Road(), "dailyBattle:resurrectionRe"), 0u);
+    EXPECT_TRUE(run.Has("script daily-road: back in the daily dungeon after the battle")) << run.out;
+    for (const char* end : {"", "-wal", "-shm"}) fs::remove(world.string() + end);
 }
 
 }  // namespace

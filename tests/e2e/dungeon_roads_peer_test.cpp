@@ -5,10 +5,15 @@
 // The fault case: the server refuses the start; its message shows and the start can be pressed
 // again.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/KnownFindings.h"
 #include "support/RoadRun.h"
 
 namespace dungeon_roads_peer_test {
@@ -17,15 +22,24 @@ namespace {
 
 // The dungeon modules' reports.
 const std::vector<std::string> kDungeonReports = {"weeklyInfo", "weeklyStart", "weeklyEnd", "symbolStart",
-                                                  "symbolEnd",  "refused",     "preview"};
+                                                  "symbolEnd",  "refused",     "preview",   "ticketCharge"};
 
-// From the lobby's outdoor button and the content list into the weekly dungeon; today's first
-// stage is fought and cleared, and the dungeon selects the next one.
+// From the lobby's outdoor button and the content list into the weekly dungeon; one entry is
+// bought with gems through the ticket counter's "+", then today's first stage is fought and
+// cleared, and the dungeon selects the next one.
 TEST(DungeonRoadTest, TheWeeklyDungeonsNextStageIsClearedAndTheDungeonShowsIt) {
-    RoadRun run("weekly-road", 280);
+    namespace fs = std::filesystem;
+    const fs::path shots = fs::temp_directory_path() / ("tov-weekly-shots-" + std::to_string(::getpid()));
+    fs::remove_all(shots);
+    RoadRun run("weekly-road", 280, {"--screenshot", shots.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script weekly-road: lobby: outdoor (Btn_OutDoor/UnLock)")) << run.out;
     EXPECT_TRUE(run.Has("script weekly-road: contents: weekly dungeon (UIOutside/")) << run.out;
+    EXPECT_TRUE(run.Has("script weekly-road: weekly dungeon: buy entries (UIWeeklydungeon/com_UIGoods/btn_PlayCnt)"))
+        << run.out;
+    EXPECT_TRUE(run.Has("script weekly-road: weekly dungeon: one entry (UISliderBuyPopup/btn_Confirm) \"Recharge Tickets\""))
+        << run.out;
+    EXPECT_TRUE(run.Has("weekly dungeon: entries 3 -> 4")) << run.out;
     EXPECT_TRUE(run.Has("script weekly-road: weekly dungeon: start (UIWeeklydungeon/btn_BattleStart)"))
         << run.out;
     EXPECT_TRUE(run.Has("script weekly-road: formation: start (UIFormation/Btn_Start)")) << run.out;
@@ -34,10 +48,30 @@ TEST(DungeonRoadTest, TheWeeklyDungeonsNextStageIsClearedAndTheDungeonShowsIt) {
     EXPECT_TRUE(run.Has("battle result: win")) << run.out;
     EXPECT_TRUE(run.Has("script weekly-road: back in the weekly dungeon after the battle")) << run.out;
     EXPECT_TRUE(run.Has("weekly dungeon: day 1 cleared 101:0; selected stage 102")) << run.out;
-    // The record on entry, the accepted start, the preview, one end report, the record again.
+    // The record on entry, the entry bought, the accepted start, the preview, one end report,
+    // the record again.
     EXPECT_EQ(RoadRun::Text(run.Reports(kDungeonReports)),
-              "weeklyInfo weeklyStart preview weeklyEnd weeklyInfo ");
+              "weeklyInfo ticketCharge weeklyStart preview weeklyEnd weeklyInfo ");
     EXPECT_EQ(RoadRun::Count(run.Road(), "weeklyBattle:end"), 1u);
+    // The dungeon, its purchase slider and the rest of the road's screens are drawn whole.
+    std::ifstream in(shots / "layout-check.txt");
+    std::stringstream report;
+    report << in.rdbuf();
+    EXPECT_NE(report.str().find("total: 0 findings"), std::string::npos) << report.str();
+    EXPECT_EQ(UnlistedFindings(report.str()), "");
+    fs::remove_all(shots);
+}
+
+// Short of gems the purchase is refused by the client itself: the shop is offered and declined,
+// nothing goes to the servers, the entries stay as they were and the stage is fought all the same.
+TEST(DungeonRoadTest, AnEntryThePlayerCannotPayForIsNotSentAndTheStageIsStillFought) {
+    RoadRun run("weekly-road", 280, {}, RoadServers::Env("TOV_ACCOUNT_WALLET", "gem=0,paidgem=0"));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script weekly-road: weekly dungeon: one entry (UISliderBuyPopup/btn_Confirm)")) << run.out;
+    EXPECT_TRUE(run.Has("script weekly-road: weekly dungeon: too few gems, no shop (UIStoreGoPopup/btn_No)")) << run.out;
+    EXPECT_TRUE(run.Has("weekly dungeon: entries 3 -> 3")) << run.out;
+    EXPECT_EQ(RoadRun::Count(run.Road(), "lobby:ticketcharge"), 0u) << RoadRun::Text(run.Road());
+    EXPECT_EQ(RoadRun::Text(run.Reports(kDungeonReports)), "weeklyInfo weeklyStart preview weeklyEnd weeklyInfo ");
 }
 
 // The symbol tower's second tower: its next floor is fought and the tower shows it cleared.

@@ -157,6 +157,17 @@ const CASES = [
     ['dispatch:start', {id: 101, units: [1001]}, 0],
     ['dispatch:finishPay', {id: 101}, LACK],
     ['dispatch:cancel', {id: 101}, 0],
+    // Quest missions (chapter 1: missions 1 and 2 reached, 3 its final): a malformed id, a
+    // mission the table lacks or of another chapter, the final before its missions, a mission
+    // paid once and refused the second time.
+    ['quest:reward', {id: '1'}, 1],
+    ['quest:reward', {id: 1, extra: 1}, 1],
+    ['quest:reward', {id: 99}, NOT_EXIST],
+    ['quest:reward', {id: 11}, NOT_EXIST],
+    ['quest:reward', {id: 3}, REFUSED],
+    ['quest:reward', {id: 1}, 0],
+    ['quest:reward', {id: 1}, REFUSED],
+    ['quest:reward', {id: 3}, REFUSED],
 ];
 
 // The world's check (world_check.js) plays the same table across restarts.

@@ -57,6 +57,8 @@ const OTHER = {
     // A new account holds two summon tickets of the unit banner.
     summonTickets: 2,
     summonTitles: {Txt_Summon_Knight: 'Txt_Summon_Vanguard', Txt_Summon_Gold: 'Txt_Summon_Coin'},
+    // The quest missions: a new account stands in their second chapter.
+    questChapter: 2,
 };
 
 // The third world of the local servers (`--world-content third`): what a server written apart

@@ -22,6 +22,7 @@
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "state/BattlePowerExtraInfo.h"
 #include "state/RPro.h"
+#include "state/UnitFormulas.h"
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "state/User.h"
@@ -36,19 +37,32 @@ namespace {
 
 void BuildRevival(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 85);
+    Build::Panel(root, 110);  // over the formation that opens it
     auto* w = root.AddComponent<UIRevivalPopup>();
-    Build::At(Build::Label(&root, "label_Title", qoLocalization::Get("Txt_Ressurrection"), 24), {0, 220, 0});
-    w->label_CurrentGem = ArenaLabel(Build::At(Build::Label(&root, "label_CurrentGem", "", 18), {250, 220, 0}));
-    w->label_UnitCount = ArenaLabel(Build::At(Build::Label(&root, "label_UnitCount", "", 18), {0, 180, 0}));
-    w->sv_Unit = ArenaGo(Build::At(Build::Grid(&root, "sv_Unit", 130, 150, 5), {-260, 90, 0})->gameObject());
+    // The window under everything, the formation dimmed behind it and out of reach.
+    Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
+    Build::Collider(Build::Sprite(root, "Window", "popup_window", 820, 540, 0));
+    const std::string gem = UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, static_cast<int32_t>(EUtil::CurrencyType::Gem));
+    Build::At(Build::Label(&root, "label_Title", qoLocalization::Get("Txt_Ressurrection"), 24, 520), {-80, 220, 0});
+    // The gems held, after their icon, at the title's right.
+    Build::At(Build::Sprite(&root, "icon_CurrentGem", gem, 32, 32, 3), {250, 220, 0});
+    w->label_CurrentGem = ArenaLabel(Build::At(Build::Label(&root, "label_CurrentGem", "", 20), {320, 220, 0}));
+    // The wounded units over the run's own, after their caption.
+    Build::At(Build::Label(&root, "Caption_UnitCount", qoLocalization::Get("Txt_Revival_Wounded"), 18), {-60, 170, 0})
+        ->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+    w->label_UnitCount = ArenaLabel(Build::At(Build::Label(&root, "label_UnitCount", "", 18), {60, 170, 0}));
+    w->sv_Unit = ArenaGo(Build::At(Build::Grid(&root, "sv_Unit", 130, 150, 5), {-260, 60, 0})->gameObject());
     w->obj_EmptyUnit = ArenaGo(Build::Child(root, "obj_EmptyUnit"));
     Build::Label(w->obj_EmptyUnit.get(), "label_Empty", "-", 18);
     w->obj_EmptyUnit->SetActive(false);
-    auto* confirm = Build::At(Build::Button(root, "btn_Confirm", "", w, &UIRevivalPopup::OnClick_Confirm, 200, 60, 3),
-                              {0, -180, 0});
-    w->label_Price = ArenaLabel(Build::Label(confirm->gameObject(), "label_Price", "", 20));
-    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIRevivalPopup::OnClick_Exit, 50, 50, 3), {360, 230, 0});
+    // The confirm says what it does and, after the gem icon, what it costs.
+    auto* confirm = Build::At(Build::Button(root, "btn_Confirm", "", w, &UIRevivalPopup::OnClick_Confirm, 240, 70, 3),
+                              {0, -190, 0});
+    Build::At(Build::Label(confirm->gameObject(), "label_Revive", qoLocalization::Get("Txt_Ressurrection_Btn"), 20), {-50, 0, 0})
+        ->set_depth(5);
+    Build::At(Build::Sprite(confirm->gameObject(), "icon_Price", gem, 28, 28, 5), {25, 0, 0});
+    w->label_Price = ArenaLabel(Build::At(Build::Label(confirm->gameObject(), "label_Price", "", 20), {70, 0, 0}));
+    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIRevivalPopup::OnClick_Exit, 50, 50, 3), {370, 230, 0});
 }
 
 }  // namespace

@@ -14,6 +14,12 @@
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/pve/UIDispatch.h"
+#include "screens/shop/ShopUi.h"
+#include "state/CFunc_Items.h"
+#include "ui/framework/UILayout.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
@@ -42,45 +48,102 @@ std::shared_ptr<qoDB::UserQuestMissionData> Entry(int32_t missionId) {
     return q ? q->GetUserQuestMissionDataFromId(missionId) : nullptr;
 }
 
-std::string FirstReward(int32_t group) {
+// The first reward row of a group as one item widget under the holder (its old one replaced); an
+// equipment reward carries its equipment record. The widget's text, "" without a row.
+std::string ShowFirstReward(GameObject* holder, int32_t group) {
+    if (!holder) return {};
+    AdventureUi::ClearChildren(holder);
     const auto rows = ItemDataBase::I().GetItemData(group);
     if (rows.empty()) return {};
     const ItemData& r = rows.front();
-    // An equipment reward carries an equipment record whose id is the item id.
-    return std::to_string(static_cast<int32_t>(r.ItemType)) + ":" + std::to_string(r.ItemID) + "x" + std::to_string(r.Amount);
+    GameObject* cell = ShopUi::ItemCell(holder, "RewardItem", static_cast<int32_t>(r.ItemType), r.ItemID, r.Amount);
+    return ShopUi::ItemIconText(cell);
+}
+
+// A label drawn over the plates beneath it (depth), its text kept inside width.
+engine::ui::UILabel* Caption(engine::ui::BuildParent parent, const std::string& name, const std::string& text, int32_t size,
+                             int32_t depth, int32_t width, Vector3 at) {
+    engine::ui::UILabel* l = Build::Label(parent, name, text, size);
+    l->set_depth(depth);
+    Build::At(l, at);
+    return UILayout::FitLabel(l, width);
+}
+
+std::string Text(const char* key) {
+    return qoLocalization::Get(key);
+}
+
+// A state mark: a caption on a plain plate, shown in place of a button.
+GameObject* Plate(GameObject* parent, const std::string& name, const std::string& caption, int32_t w, int32_t h, int32_t depth) {
+    GameObject* go = Build::Sprite(parent, name, "btn_disabled", w, h, depth)->gameObject();
+    Caption(go, "Label", caption, 18, depth + 1, w - 12, {0, 0, 0});
+    go->SetActive(false);
+    return go;
 }
 
 SocketManager* GodMissionSocket() {
     return LobbyNavigation::Socket();
 }
 
+// The window: the title, the chapter strip across the top (the player's chapter in its middle,
+// its neighbours either side, the rest clipped), the selected chapter's sub-missions on the left
+// and its final reward on the right.
 void BuildQuest(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 300);
     auto* p = root.AddComponent<UIMissionOfGodPopup>();
-    p->sv_MainMissionList = MissionObj(&root, "sv_MainMissionList");
-    p->obj_MyPosition = MissionObj(&root, "obj_MyPosition", false);
+    Build::Sprite(root, "Window", "popup_bg", 1100, 620, 0);
+    Caption(root, "label_Title", Text("Txt_Lobby_Btn_MissionOfGod"), 28, 2, 600, {0, 262, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIMissionOfGodPopup::OnClick_Exit, 56, 56, 3), {500, 262, 0});
+
+    engine::ui::UIPanel* strip = Build::Panel(root, "obj_ChapterStrip", 301);
+    strip->clipping = engine::ui::UIPanel::Clipping::SoftClip;
+    strip->baseClipRegion = {0.0f, 0.0f, 2.0f * p->posX + 260.0f, 100.0f};
+    strip->transform()->set_localPosition(Vector3(40, 170, 0));
+    // One chapter left of the strip's origin, so the direct position puts the chapter in the middle.
+    GameObject* holder = Build::At(Build::Child(strip->gameObject(), "obj_StripOrigin")->transform(), {-p->posX, 0, 0})->gameObject();
+    p->sv_MainMissionList = MissionObj(holder, "sv_MainMissionList");
+    p->obj_MyPosition = MissionObj(holder, "obj_MyPosition", false);
     p->obj_MyPosition->transform()->set_localPosition(Vector3(p->posX, 0, 0));
-    p->sv_SubMissionList = Build::Grid(root, "sv_SubMissionList", 600, 80, 1)->gameObject();
-    p->btn_ResetPosition =
-        Build::Button(root, "btn_ResetPosition", "Reset", p, &UIMissionOfGodPopup::OnClick_ResetPosition, 80, 40, 3)->gameObject();
-    p->obj_RestBtnDis = MissionObj(&root, "obj_RestBtnDis", false);
+    p->btn_ResetPosition = Build::At(Build::Button(root, "btn_ResetPosition", Text("Txt_Reset"), p,
+                                                   &UIMissionOfGodPopup::OnClick_ResetPosition, 130, 44, 3),
+                                     {-470, 170, 0})
+                               ->gameObject();
+    p->obj_RestBtnDis = Plate(&root, "obj_RestBtnDis", Text("Txt_Reset"), 130, 44, 3);
+    p->obj_RestBtnDis->transform()->set_localPosition(Vector3(-470, 170, 0));
+
+    p->tr_svSubMissionListPos = Build::At(Build::Child(root, "tr_svSubMissionListPos")->transform(), {-165, 40, 0})->gameObject();
+    p->sv_SubMissionList = Build::At(Build::Grid(p->tr_svSubMissionListPos.get(), "sv_SubMissionList", 720, 130, 1), {0, 0, 0})
+                               ->gameObject();
+
+    p->obj_NoMission =
+        Caption(p->tr_svSubMissionListPos.get(), "obj_NoMission", Text("Txt_Mission_God_NoMission"), 20, 3, 600, {0, -60, 0})->gameObject();
+    p->obj_NoMission->SetActive(false);
     p->ani_FinReward = MissionObj(&root, "ani_FinReward");
-    p->tr_MainRewardItem = MissionObj(p->ani_FinReward.get(), "tr_MainRewardItem");
-    p->label_MainReward = Build::Label(p->tr_MainRewardItem.get(), "label_MainReward", "", 16);
-    p->label_MainRewardText = Build::Label(p->ani_FinReward.get(), "label_MainRewardText", "", 18);
-    p->btn_Receive =
-        Build::Button(p->ani_FinReward.get(), "btn_Receive", "Receive", p, &UIMissionOfGodPopup::OnClick_Receive, 120, 50, 4)
-            ->gameObject();
-    p->btn_Receive_Dis = Build::Button(p->ani_FinReward.get(), "btn_Receive_Dis", "Receive", p,
-                                       &UIMissionOfGodPopup::OnClick_ReceiveDis, 120, 50, 4)
+    p->ani_FinReward->transform()->set_localPosition(Vector3(390, -85, 0));
+    Build::Sprite(p->ani_FinReward.get(), "bg_FinReward", "list_bg", 300, 380, 1);
+    Caption(p->ani_FinReward.get(), "label_FinRewardCaption", Text("Txt_Mission_God_FinReward"), 22, 3, 270, {0, 160, 0});
+    p->label_MainRewardText = Caption(p->ani_FinReward.get(), "label_MainRewardText", "", 18, 3, 280, {0, 122, 0});
+    p->tr_LeftRewardPos = MissionObj(p->ani_FinReward.get(), "tr_LeftRewardPos");
+    p->tr_MainRewardItem = MissionObj(p->tr_LeftRewardPos.get(), "tr_MainRewardItem");
+    p->tr_MainRewardItem->transform()->set_localPosition(Vector3(0, 30, 0));
+    p->obj_FinRewardLock = Build::At(Build::Sprite(p->ani_FinReward.get(), "obj_FinRewardLock", "Icon_Lock", 36, 36, 6), {60, 70, 0})
+                               ->gameObject();
+    p->obj_FinRewardLock->SetActive(false);
+    p->btn_Receive = Build::At(Build::Button(p->ani_FinReward.get(), "btn_Receive", Text("Txt_Button_Receive"), p,
+                                             &UIMissionOfGodPopup::OnClick_Receive, 180, 56, 4),
+                               {0, -110, 0})
+                         ->gameObject();
+    p->btn_Receive_Dis = Build::At(Build::Button(p->ani_FinReward.get(), "btn_Receive_Dis", Text("Txt_Button_Receive"), p,
+                                                 &UIMissionOfGodPopup::OnClick_ReceiveDis, 180, 56, 4),
+                                   {0, -110, 0})
                              ->gameObject();
-    p->btn_Complete = MissionObj(p->ani_FinReward.get(), "btn_Complete", false);
-    p->obj_FinRewardLock = MissionObj(p->ani_FinReward.get(), "obj_FinRewardLock", false);
-    p->obj_NextChapterMessage = MissionObj(p->ani_FinReward.get(), "obj_NextChapterMessage", false);
-    p->tr_LeftRewardPos = MissionObj(&root, "tr_LeftRewardPos");
-    p->tr_svSubMissionListPos = MissionObj(&root, "tr_svSubMissionListPos");
-    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIMissionOfGodPopup::OnClick_Exit, 60, 60, 3), {560, 300, 0});
+    if (auto* s = p->btn_Receive_Dis->GetComponent<engine::ui::UISprite>()) s->set_spriteName("btn_disabled");
+    p->btn_Complete = Plate(p->ani_FinReward.get(), "btn_Complete", Text("Txt_Button_Complete"), 180, 56, 4);
+    p->btn_Complete->transform()->set_localPosition(Vector3(0, -110, 0));
+    p->obj_NextChapterMessage =
+        Caption(p->ani_FinReward.get(), "obj_NextChapterMessage", Text("Txt_Mission_God_NextChapter"), 16, 3, 280, {0, -160, 0})->gameObject();
+    p->obj_NextChapterMessage->SetActive(false);
 }
 
 }  // namespace
@@ -152,14 +215,15 @@ void UIListItem_MissionOfGodReward::SetInfo(MissionDataBase::GodPtr _questData) 
 }
 
 void UIListItem_MissionOfGodReward::SetReward() {
-    SetText(label_Reward.get(), questData ? FirstReward(questData->rewardGroupId) : std::string());
+    rewardText = questData ? ShowFirstReward(tr_RewardItem.get(), questData->rewardGroupId) : std::string();
 }
 
 void UIListItem_MissionOfGodReward::SetQuestInfo() {
     if (!questData) return;
     const auto e = Entry(questData->id);
     const int32_t p = e ? e->missionCount : 0;
-    SetText(label_MissionName.get(), AdventureUi::Format(qoLocalization::Get(questData->titleId), questData->count, questData->param));
+    SetText(label_MissionName.get(), CFunc::GetMEnumString(static_cast<EUtil::MissionCategory>(questData->type), questData->titleId,
+                                                           questData->param, questData->count));
     SetText(label_MissionCount.get(), std::to_string(p) + "/" + std::to_string(questData->count));
     const int32_t c = UIMissionOfGodPopup::PlayerChapter();
     if (questData->chapter > c)
@@ -222,23 +286,25 @@ void UIMissionOfGodPopup::SetMainMissionScrollView() {
     const Click clicks[3] = {&UIListItem_MissionOfGodTop::OnClick_Chapter_1, &UIListItem_MissionOfGodTop::OnClick_Chapter_2,
                              &UIListItem_MissionOfGodTop::OnClick_Chapter_3};
     for (int32_t j = 0; j < rows; ++j) {
-        GameObject* go = MissionObj(sv_MainMissionList.get(), "ListItem_MissionOfGodTop");
+        GameObject* go = MissionObj(sv_MainMissionList.get(), "ListItem_MissionOfGodTop_" + std::to_string(j));
         go->transform()->set_localPosition(Vector3(posX * 3.0f * static_cast<float>(j), 0, 0));
         auto* row = go->AddComponent<UIListItem_MissionOfGodTop>();
         row->owner = this;
         for (int32_t i = 0; i < 3; ++i) {
             auto& s = row->ChapterMissions[i];
-            GameObject* slot = Build::Button(go, "Chapter_" + std::to_string(i + 1), "", 100, 100, 4)->gameObject();
+            GameObject* slot = Build::Button(go, "Chapter_" + std::to_string(i + 1), "", 240, 80, 4)->gameObject();
             slot->transform()->set_localPosition(Vector3(posX * static_cast<float>(i), 0, 0));
             slot->GetComponent<engine::ui::UIButton>()->onClick.push_back({row, clicks[i]});
             s.obj_Chapter = slot;
-            s.obj_Select = MissionObj(slot, "obj_Select", false);
-            s.obj_Clear = MissionObj(slot, "obj_Clear", false);
-            s.obj_Position = MissionObj(slot, "obj_Position", false);
+            // The chapter's looks: selected (a frame), cleared (a tick), the player's own (a marker above).
+            s.obj_Select = Build::Sprite(slot, "obj_Select", "select_frame", 252, 92, 3)->gameObject();
+            s.obj_Clear = Build::At(Build::Sprite(slot, "obj_Clear", "Icon_Check", 28, 28, 6), {95, 22, 0})->gameObject();
+            s.obj_Position = Build::At(Build::Sprite(slot, "obj_Position", "Icon_Arrow_Open", 28, 20, 6), {0, 28, 0})->gameObject();
             s.obj_ChapterNumClear = MissionObj(slot, "obj_ChapterNumClear", false);
             s.obj_ChapterNumSelect = MissionObj(slot, "obj_ChapterNumSelect", false);
             s.obj_ChapterNumNotyet = MissionObj(slot, "obj_ChapterNumNotyet", false);
-            s.label_ChapterName = Build::Label(slot, "label_ChapterName", "", 16);
+            for (GameObject* o : {s.obj_Select.get(), s.obj_Clear.get(), s.obj_Position.get()}) o->SetActive(false);
+            s.label_ChapterName = Caption(slot, "label_ChapterName", "", 20, 7, 200, {0, -6, 0});
         }
         topRows.push_back(row);
         OnMainMissionItemUpdate(row, j);
@@ -258,20 +324,31 @@ void UIMissionOfGodPopup::SetSubMissionScrollView() {
         subRows.pop_back();
     }
     while (subRows.size() < curChapterQuestList.size()) {
-        GameObject* go = MissionObj(sv_SubMissionList.get(), "ListItem_MissionOfGodReward");
+        GameObject* go = MissionObj(sv_SubMissionList.get(), "ListItem_MissionOfGodReward_" + std::to_string(subRows.size()));
         auto* row = go->AddComponent<UIListItem_MissionOfGodReward>();
-        row->label_MissionName = Build::Label(go, "label_MissionName", "", 16);
-        row->label_MissionCount = Build::Label(go, "label_MissionCount", "", 16);
+        Build::Sprite(go, "bg_Row", "listitem_bg", 700, 120, 1);
+        row->label_MissionName = Caption(go, "label_MissionName", "", 20, 3, 330, {-170, 18, 0});
+        row->label_MissionCount = Caption(go, "label_MissionCount", "", 18, 3, 200, {-170, -22, 0});
         row->tr_RewardItem = MissionObj(go, "tr_RewardItem");
-        row->label_Reward = Build::Label(row->tr_RewardItem.get(), "label_Reward", "", 14);
-        row->btn_Receive = Build::Button(go, "btn_Receive", "Receive", row, &UIListItem_MissionOfGodReward::OnClick_Receive, 100, 40, 4)
+        row->tr_RewardItem->transform()->set_localPosition(Vector3(95, 12, 0));
+        row->btn_Receive = Build::At(Build::Button(go, "btn_Receive", Text("Txt_Button_Receive"), row,
+                                                   &UIListItem_MissionOfGodReward::OnClick_Receive, 140, 50, 4),
+                                     {265, 0, 0})
                                ->gameObject();
-        row->btn_Complete = MissionObj(go, "btn_Complete", false);
-        row->btn_Move = Build::Button(go, "btn_Move", "Go", row, &UIListItem_MissionOfGodReward::OnClick_Move, 100, 40, 4)->gameObject();
-        row->obj_Lock = MissionObj(go, "obj_Lock", false);
+        row->btn_Complete = Plate(go, "btn_Complete", Text("Txt_Button_Complete"), 140, 50, 4);
+        row->btn_Complete->transform()->set_localPosition(Vector3(265, 0, 0));
+        row->btn_Move = Build::At(Build::Button(go, "btn_Move", Text("Txt_Mission_God_Move"), row,
+                                                &UIListItem_MissionOfGodReward::OnClick_Move, 140, 50, 4),
+                                  {265, 0, 0})
+                            ->gameObject();
+        row->obj_Lock = Build::At(Build::Sprite(go, "obj_Lock", "Icon_Lock", 28, 28, 6), {325, 20, 0})->gameObject();
+        row->obj_Lock->SetActive(false);
         subRows.push_back(row);
     }
     for (size_t i = 0; i < subRows.size(); ++i) OnSubMissionItemUpdate(subRows[i].get(), static_cast<int32_t>(i));
+    Show(obj_NoMission.get(), curChapterQuestList.empty());
+    // Re-laid at once: rows made for another chapter would otherwise stack where they were made.
+    if (auto* grid = sv_SubMissionList ? sv_SubMissionList->GetComponent<engine::ui::UIGrid>() : nullptr) grid->Reposition();
 }
 
 void UIMissionOfGodPopup::OnSubMissionItemUpdate(UIListItem_MissionOfGodReward* row, int32_t index) {
@@ -289,7 +366,8 @@ void UIMissionOfGodPopup::SetFinReward() {
     const auto e = f ? Entry(f->id) : nullptr;
     SetText(label_MainRewardText.get(),
             f ? AdventureUi::Format(qoLocalization::Get(f->titleId), selectChapter) : std::string());
-    SetText(label_MainReward.get(), f ? FirstReward(f->rewardGroupId) : std::string());
+    mainRewardText = f ? ShowFirstReward(tr_MainRewardItem.get(), f->rewardGroupId) : std::string();
+    if (!f) AdventureUi::ClearChildren(tr_MainRewardItem.get());
     if (selectChapter == currentChapter) {
         bool openSub = false;
         if (auto q = Quest())

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/MissionDataBase.h"
@@ -44,7 +45,8 @@ public:
     enum class ButtonState { Recieve = 0, Move = 1, Complete = 2, NotYet = 3 };
     MissionDataBase::GodPtr questData;
     ButtonState state = ButtonState::NotYet;
-    engine::Ref<engine::ui::UILabel> label_MissionName, label_MissionCount, label_Reward;
+    engine::Ref<engine::ui::UILabel> label_MissionName, label_MissionCount;
+    std::string rewardText;  // the reward widget's item and amount, for logs and checks
     engine::Ref<engine::GameObject> tr_RewardItem, btn_Receive, btn_Complete, btn_Move, obj_Lock;
 
     void SetInfo(MissionDataBase::GodPtr _questData);
@@ -75,7 +77,9 @@ public:
     engine::Ref<engine::GameObject> sv_MainMissionList, sv_SubMissionList, obj_MyPosition, btn_ResetPosition,
         obj_RestBtnDis, ani_FinReward, tr_MainRewardItem, btn_Receive, btn_Receive_Dis, btn_Complete, obj_FinRewardLock,
         obj_NextChapterMessage, tr_LeftRewardPos, tr_svSubMissionListPos;
-    engine::Ref<engine::ui::UILabel> label_MainRewardText, label_MainReward;
+    engine::Ref<engine::GameObject> obj_NoMission;  // the notice of a chapter without missions
+    engine::Ref<engine::ui::UILabel> label_MainRewardText;
+    std::string mainRewardText;  // the final reward widget's item and amount, for logs and checks
     std::vector<engine::Ref<UIListItem_MissionOfGodTop>> topRows;
     std::vector<engine::Ref<UIListItem_MissionOfGodReward>> subRows;
 

@@ -174,14 +174,6 @@ module.exports = {
             d.point = 0;
             return answer(ctx, summary({rewards: granted(), updateInfos: held('gem')}));
         },
-        // The quest missions' reward: an integer mission id; mission 5 ends chapter 1.
-        'quest:reward': (payload, ctx) => {
-            if (!isObject(payload) || !Number.isInteger(payload.id) || Object.keys(payload).length !== 1)
-                return refuse(ctx, 'quest:reward', 'an integer id alone is needed');
-            const chapter = payload.id === 5 ? 2 : 1;
-            return {res: 0, data: {id: payload.id, chapter,
-                reward: [{id: 0, itemId: 1, itemType: 1, freeAmount: 100, paidAmount: 0, groupId: 0, isHotevent: false}]}};
-        },
         'dispatch:units': (payload, ctx) => {
             if (!isEmpty(payload)) return refuse(ctx, 'dispatch:units', 'the request is not an empty object');
             const units = [];

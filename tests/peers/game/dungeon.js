@@ -13,6 +13,8 @@
 
 const world = require('../world');
 
+const account = require('./account');
+
 const { isInt, keysAre, empty, VALIDATION_FAILED, NOT_EXIST, hoursFromNow } = require('./checks');
 
 const fs = require('fs');
@@ -30,6 +32,15 @@ const run = rows.map((r, i) => ({seq: r.seq, type: r.boxRewardGroupId ? 2 : 1, b
                                  unitValue: monsters.length ? monsters[i % monsters.length] : 0, status: 0}));
 
 const claimed = new Set();  // the stages whose progress reward was claimed
+// The run's own units as the day began: the second came out of yesterday's run wounded, until a
+// revival ("dailyBattle:resurrectionRe", the config's "dailyDungeonResurrectionCost" gems)
+// restores it; a revival with nothing wounded is refused (1003).
+const RESURRECTION_COST = 50;
+let revived = false;
+const userUnits = () => [
+    {unit: 1001, pos: 1, hp: 1, sp: 0, grade: 1, level: 12, costume: 0},
+    {unit: 1002, pos: 6, hp: revived ? 1 : 0.5, sp: 0, grade: 0, level: 5, costume: 0},
+];
 let swept = false;          // the run was swept today
 const refuse = (ctx, name, why, res) => {
     ctx.report({ev: 'refused', name, why});
@@ -43,7 +54,7 @@ const info = () => ({
     id: 1,
     stage: run.map((s) => ({...s})),
     progressReward: [...claimed],
-    userUnit: [],
+    userUnit: userUnits(),
     treasures: [],
     endDt: hoursFromNow(20),  // the day's run ends tonight
     sweep: false,
@@ -101,9 +112,22 @@ function sweep(payload, ctx) {
     return {res: 0, data: {exp: login.exp, items: [], levelupitem: [], info: info()}};
 }
 
+function resurrection(payload, ctx) {
+    const name = 'dailyBattle:resurrectionRe';
+    if (!keysAre(payload, ['userId']) || payload.userId !== login.userId)
+        return refuse(ctx, name, 'the request is not {userId} of the player', 1);
+    if (revived) return refuse(ctx, name, 'no unit of the run is wounded', VALIDATION_FAILED);
+    if (!account.spend('gem', RESURRECTION_COST)) return account.refuseShort(ctx, name, 'gem', RESURRECTION_COST);
+    revived = true;
+    ctx.report({ev: 'dailyRevival', cost: RESURRECTION_COST});
+    const gem = account.gem();
+    return {res: 0, data: {gemFree: gem.freeAmount, gemPaid: gem.paidAmount, units: userUnits()}};
+}
+
 // What the account holds is kept in the world (../world.js) across runs.
 world.keep('dungeon.claimed', () => claimed);
 world.keep('dungeon.swept', () => swept, (v) => (swept = v));
+world.keep('dungeon.revived', () => revived, (v) => (revived = v));
 
 module.exports = {
     replies: {
@@ -111,6 +135,7 @@ module.exports = {
         'dailyBattle:battleEndRe': (payload, ctx) => dailyEnd(payload, ctx),
         'dailyBattle:progressRewardRe': (payload, ctx) => progressReward(payload, ctx),
         'dailyBattle:battleSweep': (payload, ctx) => sweep(payload, ctx),
+        'dailyBattle:resurrectionRe': (payload, ctx) => resurrection(payload, ctx),
         // The outdoor content list: its rows are the tables'; the reply adds nothing to them.
         'contents:info': (payload, ctx) => (empty(payload) ? {res: 0, data: {}}
             : refuse(ctx, 'contents:info', 'the request is not an empty object', 1)),

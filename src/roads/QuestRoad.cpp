@@ -1,0 +1,228 @@
+#include "roads/QuestRoad.h"
+
+#include <cstdint>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "roads/kit/RoadKit.h"
+#include "enums/UiEnums.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/pve/UIMissionOfGodPopup.h"
+#include "ui/widgets/ContentLocks.h"
+#include "ui/framework/UILoadingPopup.h"
+
+namespace RoadKit {
+
+namespace {
+
+constexpr const char* kScreen = "UIMissionOfGodPopup";
+constexpr const char* kLobbyButton = "Btn_MissionOfGod/UnLock";
+// A chapter holds a few missions; a road that claimed this many has met a screen that does not move on.
+constexpr int32_t kMostClaims = 6;
+
+struct QuestRoadState {
+    bool opened = false, looked = false, reset = false, closed = false;
+    int32_t claims = 0, shownChapter = 0, lookedChapter = 0;
+    std::string claimed, unavailable, pending;
+};
+QuestRoadState& Quest() {
+    static QuestRoadState s;
+    return s;
+}
+
+UIMissionOfGodPopup* Screen() {
+    return UIMissionOfGodPopup::GetActive() ? UIMissionOfGodPopup::GetInst() : nullptr;
+}
+
+bool Shown(const engine::Ref<engine::GameObject>& go) {
+    return go && go->activeInHierarchy();
+}
+
+// The lobby shows the mission of god's button (it drops it past the quest's last chapter).
+bool LobbyButtonShown() {
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    LockComponent* lock = hud ? hud->Locks.GetLockComponent(EUtil::UserContents::MissionOfGod) : nullptr;
+    return lock && lock->gameObject()->activeInHierarchy() && Shown(lock->UnLock);
+}
+
+// The screen is up with nothing over it and no reply awaited.
+UIMissionOfGodPopup* ScreenIdle() {
+    UIMissionOfGodPopup* p = Screen();
+    if (!p || MessageOpen() || RewardsShown() || UILoadingPopup::GetActive()) return nullptr;
+    return p;
+}
+
+const char* RowState(const UIListItem_MissionOfGodReward& r) {
+    if (Shown(r.btn_Receive)) return "receive";
+    if (Shown(r.btn_Complete)) return "completed";
+    if (Shown(r.obj_Lock)) return "locked";
+    if (Shown(r.btn_Move)) return "go";
+    return "-";
+}
+
+const char* FinalState(const UIMissionOfGodPopup& p) {
+    if (Shown(p.btn_Receive)) return "receive";
+    if (Shown(p.btn_Complete)) return "completed";
+    if (Shown(p.obj_FinRewardLock)) return "locked";
+    if (Shown(p.btn_Receive_Dis)) return "not yet";
+    return "-";
+}
+
+// The shown chapter as the screen reads it: the selected slot's caption, its missions (name,
+// count, reward, state) and the chapter's final reward.
+std::string ScreenRead(const UIMissionOfGodPopup& p) {
+    std::string chapter = "-";
+    for (const auto& row : p.topRows)
+        if (row)
+            for (const auto& slot : row->ChapterMissions)
+                if (Shown(slot.obj_Select) && Shown(slot.obj_Chapter)) chapter = LabelText(slot.label_ChapterName.get());
+    std::string out = "\"" + chapter + "\":";
+    for (const auto& r : p.subRows) {
+        if (!r || !r->gameObject()->activeInHierarchy()) continue;
+        out += " \"" + LabelText(r->label_MissionName.get()) + "\" " + LabelText(r->label_MissionCount.get()) + " (" +
+               r->rewardText + ", " + RowState(*r) + ");";
+    }
+    if (Shown(p.obj_NoMission)) out += " \"" + LabelText(p.obj_NoMission->GetComponent<engine::ui::UILabel>()) + "\";";
+    if (p.mainRewardText.empty())
+        out += " no final reward (" + std::string(FinalState(p)) + ")";
+    else
+        out += " final \"" + LabelText(p.label_MainRewardText.get()) + "\" (" + p.mainRewardText + ", " + FinalState(p) + ")";
+    return out;
+}
+
+// The first claimable reward on screen: a mission row's receive button, else the final one.
+std::string ClaimTarget(const UIMissionOfGodPopup& p, std::string* what) {
+    const std::string base = std::string(kScreen) + "/";
+    for (size_t i = 0; i < p.subRows.size(); ++i) {
+        const auto& r = p.subRows[i];
+        if (!r || !r->gameObject()->activeInHierarchy() || !Shown(r->btn_Receive)) continue;
+        *what = "\"" + LabelText(r->label_MissionName.get()) + "\" (" + r->rewardText + ")";
+        return base + "tr_svSubMissionListPos/sv_SubMissionList/" + r->gameObject()->name() + "/btn_Receive";
+    }
+    if (Shown(p.btn_Receive)) {
+        *what = "the chapter's final \"" + LabelText(p.label_MainRewardText.get()) + "\" (" + p.mainRewardText + ")";
+        return base + "ani_FinReward/btn_Receive";
+    }
+    return "-";
+}
+
+// A chapter slot of the strip other than the one shown, inside the strip's window: the next
+// chapter when it shows, else the one before.
+std::string OtherChapterTarget(const UIMissionOfGodPopup& p, int32_t* chapter) {
+    std::string before = "-";
+    int32_t beforeChapter = 0;
+    for (size_t j = 0; j < p.topRows.size(); ++j) {
+        const auto& row = p.topRows[j];
+        if (!row) continue;
+        for (int32_t i = 0; i < 3; ++i) {
+            const auto& slot = row->ChapterMissions[i];
+            const int32_t n = 3 * static_cast<int32_t>(j) + i;
+            if (!Shown(slot.obj_Chapter) || n == p.selectChapter) continue;
+            const std::string path = std::string(kScreen) + "/obj_ChapterStrip/obj_StripOrigin/sv_MainMissionList/" +
+                                     row->gameObject()->name() + "/" + slot.obj_Chapter->name();
+            if (n == p.selectChapter + 1) {
+                *chapter = n;
+                return path;
+            }
+            if (n == p.selectChapter - 1) {
+                before = path;
+                beforeChapter = n;
+            }
+        }
+    }
+    *chapter = beforeChapter;
+    return before;
+}
+
+}  // namespace
+
+// From the lobby's mission of god button: the player's chapter read, each reward it offers
+// claimed (a mission's, then the chapter's final one, which moves the player on) with the reward
+// popup read and closed, the next chapter's slot touched and read, the strip put back by its
+// reset button and the screen closed, back in the lobby.
+HeadlessScript::Script QuestRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "quest-road";
+    RetryFromState(s, Quest);
+    Quest() = {};
+    auto& w = Quest();
+    auto lobbyIdle = [&w] { return InLobbyWithoutBattle() && !Screen() && !w.opened; };
+    // The lobby drops the button once the player stands past the quest's last chapter.
+    auto noButton = StepWhen("lobby: no mission of god", [lobbyIdle] { return lobbyIdle() && !LobbyButtonShown(); },
+                             [&w] { w.unavailable = "the lobby shows no mission of god: not available on this world"; });
+    HeadlessScript::Rule open{"lobby: mission of god", {kLobbyButton}, 1};
+    open.gate = [lobbyIdle](std::string_view) { return lobbyIdle(); };
+    auto read = StepWhen("mission of god: read the chapter", [&w] { return w.opened && !w.looked && w.claims == 0 && ScreenIdle() && w.shownChapter == 0; },
+                         [&w] {
+                             UIMissionOfGodPopup* p = Screen();
+                             w.shownChapter = p->selectChapter;
+                             Say("quest-road: the screen opens on " + ScreenRead(*p));
+                         });
+    HeadlessScript::Rule claim{"mission of god: receive", {}, kMostClaims};
+    claim.target = [&w] {
+        UIMissionOfGodPopup* p = ScreenIdle();
+        if (!p || w.shownChapter == 0 || w.looked || !w.pending.empty()) return std::string("-");
+        std::string what;
+        return ClaimTarget(*p, &what);
+    };
+    auto rewards = StepWhen("mission of god: the rewards", [&w] { return !w.pending.empty() && RewardsShown(); }, [&w] {
+        Say("quest-road: claimed " + w.pending + ", rewards " + ResultRows());
+        w.claimed += (w.claimed.empty() ? "" : "; ") + w.pending;
+        w.pending.clear();
+    }, kMostClaims);
+    HeadlessScript::Rule rewardsClose{"rewards: close", {}, kMostClaims};
+    rewardsClose.target = [&w] { return w.pending.empty() && RewardsShown() && Screen() ? std::string("UIStoreResultPopup/btn_Close") : std::string("-"); };
+    HeadlessScript::Rule other{"mission of god: another chapter", {}, 1};
+    other.target = [&w] {
+        UIMissionOfGodPopup* p = ScreenIdle();
+        if (!p || w.shownChapter == 0 || w.looked || !w.pending.empty()) return std::string("-");
+        std::string what;
+        if (ClaimTarget(*p, &what) != "-") return std::string("-");
+        return OtherChapterTarget(*p, &w.lookedChapter);
+    };
+    auto lookedRead = StepWhen("mission of god: read the other chapter", [&w] {
+        UIMissionOfGodPopup* p = ScreenIdle();
+        return w.looked && !w.reset && p && p->selectChapter == w.lookedChapter;
+    }, [&w] { Say("quest-road: chapter " + std::to_string(w.lookedChapter) + " shows " + ScreenRead(*Screen())); });
+    HeadlessScript::Rule reset{"mission of god: reset", {std::string(kScreen) + "/btn_ResetPosition"}, 1};
+    reset.gate = [&w](std::string_view) {
+        UIMissionOfGodPopup* p = ScreenIdle();
+        return w.looked && !w.reset && p && p->selectChapter == w.lookedChapter;
+    };
+    HeadlessScript::Rule exit{"mission of god: close", {std::string(kScreen) + "/btn_Exit"}, 1};
+    exit.gate = [&w](std::string_view) {
+        UIMissionOfGodPopup* p = ScreenIdle();
+        if (!p || !w.opened || w.shownChapter == 0) return false;
+        if (w.reset) return p->selectChapter == p->currentChapter;
+        // No other chapter to look at: straight out once nothing is left to claim.
+        std::string what;
+        int32_t chapter = 0;
+        return !w.looked && ClaimTarget(*p, &what) == "-" && OtherChapterTarget(*p, &chapter) == "-";
+    };
+    s.beforeClick = [&w](const std::string& rule) {
+        UIMissionOfGodPopup* p = Screen();
+        if (rule == "lobby: mission of god") {
+            w.opened = true;
+        } else if (rule == "mission of god: receive" && p) {
+            ClaimTarget(*p, &w.pending);
+            ++w.claims;
+        } else if (rule == "mission of god: another chapter") {
+            w.looked = true;
+        } else if (rule == "mission of god: reset") {
+            w.reset = true;
+        } else if (rule == "mission of god: close") {
+            if (p) Say("quest-road: closing on " + ScreenRead(*p));
+            w.closed = true;
+        }
+    };
+    s.rules.insert(s.rules.end(), {noButton, open, read, claim, rewards, rewardsClose, other, lookedRead, reset, exit});
+    s.unavailable = [&w] { return w.unavailable; };
+    s.goal = [&w] { return w.closed && InLobbyWithoutBattle() && !Screen(); };
+    s.goalText = "back in the lobby after the mission of god";
+    s.outcome = [&w] {
+        return "chapter " + std::to_string(w.shownChapter) + (w.claimed.empty() ? std::string(", nothing to claim") : ", claimed " + w.claimed);
+    };
+    return s;
+}
+
+}  // namespace RoadKit
