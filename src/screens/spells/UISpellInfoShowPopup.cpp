@@ -61,7 +61,8 @@ void BuildSpellDetail(GameObject& root) {
                                     {420, 0, 0})->gameObject());
     GameObject* info = Build::Child(root, "obj_SpellInfo");
     p->obj_SpellInfo = info;
-    p->label_SkillName = Build::At(Build::Label(info, "label_SkillName", "", 22), {0, 215, 0});
+    // The name sits right of the rarity frame (the head's, at its left), on the same line.
+    p->label_SkillName = Build::At(Build::Label(info, "label_SkillName", "", 22), {60, 200, 0});
     p->tr_SkillCard = Build::At(Build::Child(info, "tr_SkillCard")->transform(), {-250, 0, 0})->gameObject();
     p->tooltips.Build(*info, {250, 150, 0});
     p->label_CurrentLevel = Build::At(Build::Label(info, "label_CurrentLevel", "", 18), {-40, 170, 0});
