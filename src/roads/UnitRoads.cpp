@@ -47,6 +47,8 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
+#include "screens/units/UIGlobalPieceExchangePopup.h"
+#include "ui/widgets/SliderBtnComponent.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/missions/UIAttendance28Days_Popup.h"
@@ -129,6 +131,10 @@ struct UnitRoadState {
     int32_t growUnit = kUnitRoadUnit;
     std::vector<int32_t> cannotGrow;
     bool nothingToGrow = false, holdSkipped = false;
+    // After the elevation: the levelled unit's elevate pane, where almighty pieces are traded for
+    // its pieces (exchangeDone also when the pane offers no trade).
+    bool exchangeOpened = false, exchangeSent = false, exchangeRefused = false, exchangeDone = false;
+    std::string exchangeRead, exchangeAfter;
     bool Browsed() const { return infoMode && (noLock || !lockNotice.empty()) && shortReported; }
 };
 UnitRoadState& UnitRoad() {
@@ -391,6 +397,82 @@ HeadlessScript::Script UnitListRoad() {
             return std::string("-");
         return std::string("UIUnitListPopup/growthPanes/UnitInfoElevateCom/btn_Elevate");
     };
+    // The piece exchange: the unit obtained (short of pieces) opens its elevate pane; its exchange
+    // button opens the trade, one almighty piece is traded and the popup is closed.
+    auto exchangeTime = [elevatedNow, &road] {
+        return elevatedNow() && !road.exchangeDone && !MessageOpen() && !UICharUpgradeDirCom::GetActive() &&
+               !UILoadingPopup::GetActive();
+    };
+    auto exchangePane = []() -> UnitInfoElevateComponent* {
+        UIUnitListPopup* p = OpenUnitList();
+        if (!p || p->selectUnitID != kUnitRoadObtained || !p->UnitInfoElevateCom ||
+            !p->UnitInfoElevateCom->gameObject()->activeInHierarchy())
+            return nullptr;
+        return p->UnitInfoElevateCom.get();
+    };
+    auto exchangePopup = [] {
+        return UIGlobalPieceExchangePopup::GetActive() ? UIGlobalPieceExchangePopup::GetInst() : nullptr;
+    };
+    HeadlessScript::Rule exchangeUnit{"unit collection: the obtained unit's elevation", {}, 2};
+    exchangeUnit.target = [exchangeTime, exchangePane, exchangePopup, step, &road] {
+        if (!exchangeTime() || road.exchangeOpened || exchangePopup() || exchangePane()) return std::string("-");
+        return step(kUnitRoadObtained, "btn_Elevate");
+    };
+    HeadlessScript::Rule exchangeOpen{"elevate pane: piece exchange", {}, 1};
+    exchangeOpen.target = [exchangeTime, exchangePane, &road] {
+        UnitInfoElevateComponent* pane = exchangeTime() && !road.exchangeOpened ? exchangePane() : nullptr;
+        return pane && pane->btn_GlobalPiece && pane->btn_GlobalPiece->activeInHierarchy()
+                   ? std::string("UIUnitListPopup/growthPanes/UnitInfoElevateCom/btn_GlobalPiece")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule exchangeNone = StepWhen("elevate pane: no piece exchange", [exchangeTime, exchangePane, &road] {
+        UnitInfoElevateComponent* pane = exchangeTime() && !road.exchangeOpened ? exchangePane() : nullptr;
+        return pane && !(pane->btn_GlobalPiece && pane->btn_GlobalPiece->activeInHierarchy());
+    }, [&road] {
+        road.exchangeDone = true;
+        Say("unit-list-road: the piece exchange is not available on this world");
+    });
+    // What the trade shows, read once as it opens and again after the trade.
+    auto exchangeText = [](const UIGlobalPieceExchangePopup& p) {
+        const SliderBtnComponent* s = p.pieceSlider.get();
+        return LabelText(p.targetName.get()) + ": " + LabelText(p.needCount.get()) + "; " +
+               LabelText(p.globalPieceName.get()) + " " + LabelText(p.globalPieceAmount.get()) + " -> " +
+               LabelText(p.targetAmount.get()) + "; up to " + std::to_string(s ? s->MaxCount() : -1);
+    };
+    HeadlessScript::Rule exchangeRead = StepWhen("piece exchange: read", [exchangePopup, &road] {
+        return exchangePopup() && road.exchangeRead.empty() && !MessageOpen();
+    }, [exchangePopup, exchangeText, &road] {
+        road.exchangeOpened = true;
+        road.exchangeRead = exchangeText(*exchangePopup());
+        Say("unit-list-road: piece exchange: " + road.exchangeRead);
+    });
+    HeadlessScript::Rule exchangeMore{"piece exchange: one more piece", {}, 1};
+    exchangeMore.target = [exchangePopup, &road] {
+        UIGlobalPieceExchangePopup* p = exchangePopup();
+        const SliderBtnComponent* s = p ? p->pieceSlider.get() : nullptr;
+        if (!s || road.exchangeRead.empty() || road.exchangeSent || MessageOpen() || s->SelectCount() > 0 ||
+            s->MaxCount() < 1)
+            return std::string("-");
+        return std::string("UIGlobalPieceExchangePopup/pieceSlider/btn_Plus");
+    };
+    HeadlessScript::Rule exchangeSend{"piece exchange: exchange", {}, 1};
+    exchangeSend.target = [exchangePopup, &road] {
+        UIGlobalPieceExchangePopup* p = exchangePopup();
+        const SliderBtnComponent* s = p ? p->pieceSlider.get() : nullptr;
+        if (!s || road.exchangeSent || MessageOpen() || s->SelectCount() < 1) return std::string("-");
+        return std::string("UIGlobalPieceExchangePopup/changeButton");
+    };
+    // Closed once the trade's result shows, a refusal was answered, or nothing can be traded.
+    HeadlessScript::Rule exchangeClose{"piece exchange: close", {}, 1};
+    exchangeClose.target = [exchangePopup, &road] {
+        UIGlobalPieceExchangePopup* p = exchangePopup();
+        if (!p || road.exchangeRead.empty() || MessageOpen() || UILoadingPopup::GetActive()) return std::string("-");
+        const SliderBtnComponent* s = p->pieceSlider.get();
+        const bool traded = p->fxGetChar && p->fxGetChar->activeInHierarchy();
+        const bool nothing = !road.exchangeSent && s && s->MaxCount() < 1;
+        return traded || road.exchangeRefused || nothing ? std::string("UIGlobalPieceExchangePopup/btn_Exit")
+                                                         : std::string("-");
+    };
     // Browsing after the growth steps, each step once the one before shows its effect.
     const auto browse = [elevatedNow, &road](const char* name, bool UnitRoadState::*done, bool UnitRoadState::*after,
                                              std::string target) {
@@ -404,6 +486,7 @@ HeadlessScript::Script UnitListRoad() {
     };
     HeadlessScript::Rule filter = browse("unit collection: filter", &UnitRoadState::filtered, nullptr,
                                          "totalToggle_Unit/Job_1");
+    filter.target = [browsing = filter.target, &road] { return road.exchangeDone ? browsing() : std::string("-"); };
     HeadlessScript::Rule unfilter = browse("unit collection: all units", &UnitRoadState::unfiltered,
                                            &UnitRoadState::filtered, "totalToggle_Unit/All");
     HeadlessScript::Rule sort = browse("unit collection: sort by rarity", &UnitRoadState::sorted,
@@ -493,7 +576,7 @@ HeadlessScript::Script UnitListRoad() {
                                                                            : std::string("-");
     };
     // Each browsing step is marked when clicked; what it left on the screen is read before the next.
-    s.beforeClick = [&road](const std::string& rule) {
+    s.beforeClick = [&road, exchangeText](const std::string& rule) {
         UIUnitListPopup* p = OpenUnitList();
         if (rule == "level-up pane: level up") {
             road.levelBefore = UnitRoadLevel();
@@ -504,6 +587,13 @@ HeadlessScript::Script UnitListRoad() {
             ++road.levelRefusals;
         }
         if (rule == "elevate pane: elevate") road.gradeBefore = UnitRoadGrade();
+        if (rule == "piece exchange: exchange") road.exchangeSent = true;
+        if (rule == "notice: ok" && road.exchangeSent && !road.exchangeDone) road.exchangeRefused = true;
+        if (rule == "piece exchange: close") {
+            road.exchangeDone = true;
+            if (UIGlobalPieceExchangePopup::GetActive() && road.exchangeSent && !road.exchangeRefused)
+                road.exchangeAfter = exchangeText(*UIGlobalPieceExchangePopup::GetInst());
+        }
         if (rule == "unit collection: filter") road.filtered = true;
         if (rule == "unit collection: all units") {
             road.unfiltered = true;
@@ -540,7 +630,8 @@ HeadlessScript::Script UnitListRoad() {
         return UICharUpgradeDirCom::GetActive() ? std::string("UICharUpgradeDirCom/btn_Exit") : std::string("-");
     };
     s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, pick, levelUp, cannotLevel, paneLevelUp, noHold, hold, release, source, sourceClose, pickOther, elevate,
-                                   cannotElevate, paneElevate, elevationResult, filter, unfilter, sort, three, one, costume, info,
+                                   cannotElevate, paneElevate, elevationResult, exchangeUnit, exchangeOpen, exchangeNone,
+                                   exchangeRead, exchangeMore, exchangeSend, exchangeClose, filter, unfilter, sort, three, one, costume, info,
                                    arenaLock, shortPick, shortNone, shortShown, closeList, closeHub});
     s.goal = [&road] { return road.Browsed() && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
     s.goalText = "back in the lobby after the unit collection";
@@ -554,7 +645,8 @@ HeadlessScript::Script UnitListRoad() {
                " by job 1, first by rarity " + std::to_string(road.firstByRarity) + ", " +
                std::to_string(road.rowsOfThree) + " rows of three" + (road.costumeShown ? ", costume mode" : "") +
                (road.infoShown ? ", info mode" : "") + "; " + std::to_string(road.levelRefusals) +
-               " level-up refused" + (road.lockNotice.empty() ? std::string() : "; the lock: " + road.lockNotice);
+               " level-up refused" + (road.lockNotice.empty() ? std::string() : "; the lock: " + road.lockNotice) +
+               (road.exchangeAfter.empty() ? std::string() : "; after the exchange: " + road.exchangeAfter);
     };
     return s;
 }

@@ -1,7 +1,8 @@
 // The unit collection road end to end: the client executable, headless, against the local
 // servers, driven by its built-in unit-list-road script: the start-up road, the lobby's manager
 // button, the hub's units tile, a unit obtained from its pieces, another levelled through the
-// level-up pane by a tap and then by holding its button, a third elevated through the elevate pane, a job filter and back, the rarity
+// level-up pane by a tap and then by holding its button, a third elevated through the elevate pane,
+// almighty pieces traded for the obtained unit's pieces, a job filter and back, the rarity
 // sort, three columns and back, the costume mode and back, and back in the lobby.
 #include <gtest/gtest.h>
 
@@ -31,6 +32,10 @@ TEST(UnitListRoadTest, TheManagerButtonLeadsToTheCollectionWhereUnitsAreLevelled
                              "script unit-list-road: unit collection: elevate",
                              "script unit-list-road: elevate pane: elevate",
                              "script unit-list-road: elevation result: close (UICharUpgradeDirCom/btn_Exit)",
+                             "script unit-list-road: elevate pane: piece exchange",
+                             "script unit-list-road: piece exchange: one more piece",
+                             "script unit-list-road: piece exchange: exchange",
+                             "script unit-list-road: piece exchange: close",
                              "script unit-list-road: unit collection: filter",
                              "script unit-list-road: unit collection: sort by rarity",
                              "script unit-list-road: unit collection: three columns",
@@ -53,11 +58,19 @@ TEST(UnitListRoadTest, TheManagerButtonLeadsToTheCollectionWhereUnitsAreLevelled
         << out;
     // The Sovereign cannot be obtained yet: its lock names the arena grade its row asks.
     EXPECT_TRUE(has("; the lock: [2e2825]This unit opens at arena grade 5.[-]")) << out;
+    // The unit obtained lacks all ten pieces of its next grade: the exchange offers the ten
+    // almighty pieces held, one tap trades one and the popup shows the new totals.
+    EXPECT_TRUE(has("unit-list-road: piece exchange: Rowan: Rowan (0/10); Almighty Hero Piece 10 -> 0; up to 10"))
+        << out;
+    EXPECT_TRUE(has("; after the exchange: Rowan: Rowan (1/10); Almighty Hero Piece 9 -> 0; up to 9")) << out;
     EXPECT_TRUE(has(" 0 errors")) << out;
 
     int refused = 0, obtained = 0;
-    std::vector<std::string> levelUps;
+    std::vector<std::string> levelUps, exchanges;
     for (const auto& e : run.servers->Events()) {
+        if (e.ev == "lobby:globalPieceExchange")
+            exchanges.push_back(std::to_string(e.json->GetFieldInt("targetId", 0)) + " " +
+                                std::to_string(e.json->GetFieldInt("count", 0)));
         if (e.ev == "refused") ++refused;
         if (e.ev == "lobby:unitupgrade") ++obtained;
         if (e.ev == "lobby:unitreinforce")
@@ -70,6 +83,7 @@ TEST(UnitListRoadTest, TheManagerButtonLeadsToTheCollectionWhereUnitsAreLevelled
     // The tap's one level, the hold's batch in one request, the elevation.
     ASSERT_EQ(levelUps.size(), 3u);
     EXPECT_EQ(levelUps, (std::vector<std::string>{"1002 1 1", "1002 1 3", "1001 2 1"}));
+    EXPECT_EQ(exchanges, (std::vector<std::string>{"1004 1"}));
 }
 
 TEST(UnitListRoadTest, ARefusedLevelUpShowsItsMessageAndThePaneStaysUsable) {

@@ -17,6 +17,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "net/SocketRequests.h"
@@ -40,6 +41,7 @@ using LobbyUi::Hidden;
 namespace {
 
 constexpr int32_t kSpellDetailDepth = 640;
+constexpr int32_t kSpellMaterialItem = 7100002;  // the spell level-up material the amount counts
 
 GameObject* DetailAt(GameObject* go, engine::Vector3 at) {
     return Build::At(go->transform(), at)->gameObject();
@@ -59,7 +61,8 @@ void BuildSpellDetail(GameObject& root) {
                                     {420, 0, 0})->gameObject());
     GameObject* info = Build::Child(root, "obj_SpellInfo");
     p->obj_SpellInfo = info;
-    p->label_SkillName = Build::At(Build::Label(info, "label_SkillName", "", 22), {0, 215, 0});
+    // The name sits right of the rarity frame (the head's, at its left), on the same line.
+    p->label_SkillName = Build::At(Build::Label(info, "label_SkillName", "", 22), {60, 200, 0});
     p->tr_SkillCard = Build::At(Build::Child(info, "tr_SkillCard")->transform(), {-250, 0, 0})->gameObject();
     p->tooltips.Build(*info, {250, 150, 0});
     p->label_CurrentLevel = Build::At(Build::Label(info, "label_CurrentLevel", "", 18), {-40, 170, 0});
@@ -85,6 +88,9 @@ void BuildSpellDetail(GameObject& root) {
     p->obj_Goods = DetailAt(Build::Child(root, "obj_Goods"), {0, 0, 0});
     p->label_CurrentGold = Build::At(Build::Label(p->obj_Goods.get(), "label_CurrentGold", "", 18), {200, 265, 0});
     p->label_CurrentSkillReinforce = Build::At(Build::Label(p->obj_Goods.get(), "label_CurrentSkillReinforce", "", 18), {330, 265, 0});
+    // Each amount beside its currency's icon (the material's is its item row's, set when shown).
+    Build::At(Build::Sprite(p->obj_Goods.get(), "spr_Gold", "Icon_Gold", 28, 28, 3), {140, 265, 0});
+    Build::At(Build::Sprite(p->obj_Goods.get(), "spr_SkillReinforce", "", 28, 28, 3), {295, 265, 0});
     p->obj_VfxPos = Hidden(Build::At(Build::Label(root, "obj_VfxPos", "LEVEL UP", 28), {-250, 0, 0})->gameObject());
     p->btn_Get = Hidden(Build::At(Build::Button(info, "btn_Get", "Get", p, &UISpellInfoShowPopup::OnClick_Get), {0, -200, 0})
                             ->gameObject());
@@ -235,6 +241,9 @@ void UISpellInfoShowPopup::ReInitialize(bool isLevelup) {
 
 void UISpellInfoShowPopup::SetCurrency() {
     SpellCurrency::Show(label_CurrentGold.get(), label_CurrentSkillReinforce.get());
+    engine::Transform* icon = obj_Goods ? obj_Goods->transform()->Find("spr_SkillReinforce") : nullptr;
+    if (auto* sprite = icon ? icon->gameObject()->GetComponent<engine::ui::UISprite>() : nullptr)
+        sprite->set_spriteName(UnitFormulas::GetItemSprite(EUtil::ItemType::UpgradeItem, kSpellMaterialItem));
 }
 
 void UISpellInfoShowPopup::SetFakeCurrency(int32_t minusGold, int32_t minusReinforce) {

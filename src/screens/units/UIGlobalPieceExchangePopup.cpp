@@ -24,6 +24,7 @@
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
+#include "ui/framework/UI.h"
 #include "ui/widgets/RollingComponent.h"
 #include "ui/widgets/SliderBtnComponent.h"
 #include "ui/widgets/UnitIconWidgets.h"
@@ -38,6 +39,16 @@ constexpr int32_t kExchangeDepth = 700;
 
 engine::Ref<engine::ui::UILabel> ExchangeLabel(GameObject* parent, const char* name, engine::Vector3 at) {
     return Build::At(Build::Label(parent, name, "", 18), at);
+}
+
+// The slider's own moves, each bound once: the component's Awake binds them too when the popup
+// first shows, and a second binding made one tap on a button move the count by two.
+void BindSlider(SliderBtnComponent& s) {
+    using engine::ui::EventDelegate;
+    if (s.Slider) EventDelegate::Set(s.Slider->onChange, EventDelegate(&s, &SliderBtnComponent::OnValueChange));
+    if (s.addButton) EventDelegate::Set(s.addButton->onClick, EventDelegate(&s, &SliderBtnComponent::OnClick_AddButton));
+    if (s.minusButton)
+        EventDelegate::Set(s.minusButton->onClick, EventDelegate(&s, &SliderBtnComponent::onClick_MinusButton));
 }
 
 void BuildExchangePopup(GameObject& root) {
@@ -74,17 +85,17 @@ void BuildExchangePopup(GameObject& root) {
     p->pieceSlider->Slider = Build::Slider(sliderNode, "Slider", 360, 30, 2);
     p->pieceSlider->addButton = Build::At(Build::Button(sliderNode, "btn_Plus", "+", 60, 60, 3), {230, 0, 0});
     p->pieceSlider->minusButton = Build::At(Build::Button(sliderNode, "btn_Minus", "-", 60, 60, 3), {-230, 0, 0});
-    // The component's Awake ran before its parts existed: its own moves are bound here.
-    p->pieceSlider->Slider->onChange.push_back({p->pieceSlider.get(), &SliderBtnComponent::OnValueChange});
-    p->pieceSlider->addButton->onClick.push_back({p->pieceSlider.get(), &SliderBtnComponent::OnClick_AddButton});
-    p->pieceSlider->minusButton->onClick.push_back({p->pieceSlider.get(), &SliderBtnComponent::onClick_MinusButton});
+    BindSlider(*p->pieceSlider);
     p->pieceLabel = ExchangeLabel(sliderNode, "pieceLabel", {0, -44, 0});
     p->changeButton = Build::At(Build::Button(root, "changeButton", qoLocalization::Get("Txt_Exchange"), p,
                                               &UIGlobalPieceExchangePopup::OnClick_Exchange, 220, 64, 3),
                                 {0, -270, 0})
                           ->gameObject();
-    p->changeButtonDis =
-        Build::At(Build::Sprite(root, "changeButtonDis", "Btn_Disable", 220, 64, 2), {0, -270, 0})->gameObject();
+    // Nothing chosen: the same button, captioned and greyed, that takes no tap.
+    engine::ui::UIButton* dis = Build::At(
+        Build::Button(root, "changeButtonDis", qoLocalization::Get("Txt_Exchange"), 220, 64, 3), {0, -270, 0});
+    dis->set_isEnabled(false);
+    p->changeButtonDis = dis->gameObject();
 
     // The result effects, shown after a trade until the next one.
     p->fxGetChar = Hidden(Build::At(Build::Child(root, "fxGetChar")->transform(), {0, 0, 0})->gameObject());
@@ -103,7 +114,14 @@ void BuildExchangePopup(GameObject& root) {
 }
 
 void SetItem(engine::ui::UITexture* tex, EUtil::ItemType type, int32_t id) {
-    if (tex) tex->mainTexture = UnitIconWidgets::GetTextureItem(type, id, "");
+    if (!tex) return;
+    // The almighty piece's picture is its item row's icon (the item picture helper knows no such kind).
+    if (type == EUtil::ItemType::GlobalPiece) {
+        const auto row = ItemListDatabase::HasInstance() ? ItemListDatabase::I().GetGlobalPieceData(id) : std::nullopt;
+        tex->mainTexture = UI::LoadTexture("icon", row ? row->icon : std::string());
+        return;
+    }
+    tex->mainTexture = UnitIconWidgets::GetTextureItem(type, id, "");
 }
 
 void SetAmount(const engine::Ref<engine::ui::UILabel>& label, int64_t n, engine::Color color) {
@@ -207,6 +225,7 @@ void UIGlobalPieceExchangePopup::Init() {
         if (UIListItem_Piece* cell = targetCharPiece_.get()) cell->Initialize(*row);
         needTexts(row->NameID);
     }
+    if (SliderBtnComponent* s = pieceSlider.get()) BindSlider(*s);
     if (SliderBtnComponent* s = pieceSlider.get())
         s->InitSlider([this] { ChangeSlider(); }, std::min(gPieceAmount, std::max(0, need - held)), 0, false, true);
     ChangeSlider();

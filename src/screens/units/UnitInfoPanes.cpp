@@ -722,10 +722,11 @@ UnitInfoElevateComponent* ElevatePane(GameObject* parent) {
             ->gameObject();
     pane->btn_Elevate_Dis = Build::At(Build::Button(go, "btn_Elevate_Dis", "Elevate", pane,
                                                     &UnitInfoElevateComponent::OnClick_Elevate, 140, 40), {0, -112, 0})->gameObject();
+    // The exchange buttons stay inside the pane's edge, clear of the detail's buttons beside it.
     pane->btn_GlobalPiece = Build::At(Build::Button(go, "btn_GlobalPiece", "Exchange", pane,
                                                     &UnitInfoElevateComponent::OnClick_GlobalPieceExchange, 100, 40),
-                                      {150, -75, 0})->gameObject();
-    pane->btn_GlobalPiece_Dis = Build::At(Build::Button(go, "btn_GlobalPiece_Dis", "Exchange", 100, 40), {150, -75, 0})
+                                      {130, -75, 0})->gameObject();
+    pane->btn_GlobalPiece_Dis = Build::At(Build::Button(go, "btn_GlobalPiece_Dis", "Exchange", 100, 40), {130, -75, 0})
                                     ->gameObject();
     Build::At(Build::Button(go, "btn_Exit", "X", pane, &UnitInfoElevateComponent::OnClick_Exit, 40, 40), {150, 108, 0});
     pane->UnitInfoSkillCom = UnitInfoPanelsBuild::SkillPanel(go, "UnitInfoSkillCom");

@@ -123,6 +123,13 @@ function amendLogin(body) {
         else user.userUnits.push({id: 5000000 + unitId, userId: user.userdata ? user.userdata.userId : 0, unitId, grade, level,
             costumeId: 0, pos: 0, slot1: 0, slot2: 0, slot3: 0, slot4: 0});
     }
+    // The almighty pieces held, as the exchanges so far left them.
+    if (!Array.isArray(user.userEquipments)) return;
+    for (const r of almightyPieces()) {
+        const held = exchangeTotals.get(r.itemId) ?? almightyHeld;
+        if (held > 0 && !user.userEquipments.some((e) => e.type === 17 && e.itemId === r.itemId))
+            user.userEquipments.push({type: 17, itemId: r.itemId, freeAmount: held, paidAmount: 0});
+    }
 }
 
 // What the account holds is kept in the world (../world.js) across runs.

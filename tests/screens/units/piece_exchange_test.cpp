@@ -119,6 +119,24 @@ TEST_F(PieceExchangeTest, SelectingShowsWhatIsLeftInRedAndWhatComesInGreenThenSe
 }
 
 // The detail popup under the exchange follows the reply: its elevate pane shows the pieces held now.
+// The buttons a player taps: each tap moves the count by one, however often the popup opens.
+TEST_F(PieceExchangeTest, ATapOnPlusOrMinusMovesTheCountByOne) {
+    GiveAlmighty(5);
+    for (int open = 0; open < 2; ++open) {
+        UIGlobalPieceExchangePopup* p = OpenFor(10);
+        ASSERT_TRUE(p);
+        p->pieceSlider->addButton->OnClick();
+        EXPECT_EQ(p->pieceSlider->SelectCount(), 1);
+        EXPECT_EQ(p->pieceLabel->text(), "1/5");
+        p->pieceSlider->addButton->OnClick();
+        p->pieceSlider->minusButton->OnClick();
+        EXPECT_EQ(p->pieceSlider->SelectCount(), 1);
+        EXPECT_EQ(p->targetAmount->text(), "1");
+        UIGlobalPieceExchangePopup::SetActive(false);
+        Frame();
+    }
+}
+
 TEST_F(PieceExchangeTest, TheReplyRedrawsTheDetailPopupsElevatePaneWithTheNewPieces) {
     GiveAlmighty(10);
     Record(1001)->Piece(10);
