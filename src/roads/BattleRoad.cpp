@@ -296,7 +296,9 @@ HeadlessScript::Script BattleRoad() {
     skillPick.when = [] {
         BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
         BattleClient::GameLogic_Client* c = RunningBattle();
-        return Road().skillPhase == 0 && BattleScene::BattleSceneRoot::FinishedBattles() == 0 && board &&
+        // A tutorial's scripted battle is left to the tutorial.
+        return Road().skillPhase == 0 && BattleScene::BattleSceneRoot::FinishedBattles() == 0 &&
+               !Tutorial::TutorialController::IsTutorial() && board &&
                board->Input() && c && PlayersTurnOnBoard() && c->IsInputAccepted() &&
                !c->ActionController().IsCurrentCommand() &&
                board->Input()->uiInputState() == BattleCommon::UiInputState::InputWait;
