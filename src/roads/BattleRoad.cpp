@@ -14,6 +14,8 @@
 #include "battle/hud/UIBattleTurn.h"
 #include "battle/hud/UIPhaseExplain.h"
 #include "battle/hud/UIUnit_Info.h"
+#include "battle/hud/UnitSkillCutIns.h"
+#include "battle/rules/BattleUnitInfo.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
@@ -104,6 +106,10 @@ struct RoadState {
     int32_t heldUnit = 0;  // the unit a finger holds, for its information card
     bool cardShown = false;
     bool chapterShown = false;  // a chapter-clear presentation's direction played
+    // The first turn's unit skill: 0 not tried, 1 the unit tapped, 2 its skill tapped, 3 done.
+    int32_t skillPhase = 0;
+    int32_t skillUnit = 0;
+    int32_t skillLooks = 0;
 };
 RoadState& Road() {
     static RoadState r;
@@ -156,6 +162,7 @@ std::string UIDriverText(const engine::GameObject* go) {
 HeadlessScript::Script BattleRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "battle-road";
+    Road() = RoadState{};
     // The lobby's map button, the chapter, the player's next stage and its ready button lead to
     // the stage's formation.
     auto remember = [] {
@@ -270,6 +277,92 @@ HeadlessScript::Script BattleRoad() {
             board && board->Registry() ? board->Registry()->GetUnit(Road().heldUnit) : nullptr;
         if (unit && board->Input()) board->Input()->OnUpUnit(unit);
     };
+    // On the first battle's first turn, before auto play: a unit whose skill the HUD marks ready is
+    // tapped (chosen), tapped again once its skill waits for the order (used), and its cut-in
+    // pictured. Without a ready skill the road says so and goes on to auto play.
+    auto touch = [](int32_t id) {
+        BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+        BattleClient::Board::Model_Unit* unit = board && board->Registry() ? board->Registry()->GetUnit(id) : nullptr;
+        if (!unit || !board->Input()) return false;
+        board->Input()->OnDownUnit(unit);
+        board->Input()->OnUpUnit(unit);
+        return true;
+    };
+    auto skillDone = [](const std::string& why) {
+        if (!why.empty()) Say("battle-road: " + why);
+        Road().skillPhase = 3;
+    };
+    HeadlessScript::Rule skillPick{"battle: unit skill: the unit", {}, 1};
+    skillPick.when = [] {
+        BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+        BattleClient::GameLogic_Client* c = RunningBattle();
+        // A tutorial's scripted battle is left to the tutorial.
+        return Road().skillPhase == 0 && BattleScene::BattleSceneRoot::FinishedBattles() == 0 &&
+               !Tutorial::TutorialController::IsTutorial() && board &&
+               board->Input() && c && PlayersTurnOnBoard() && c->IsInputAccepted() &&
+               !c->ActionController().IsCurrentCommand() &&
+               board->Input()->uiInputState() == BattleCommon::UiInputState::InputWait;
+    };
+    skillPick.act = [touch, skillDone] {
+        BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+        BattleClient::GameLogic_Client* c = RunningBattle();
+        for (const auto& [id, m] : board->Registry()->Units) {
+            if (!m || !m->modelAlive || m->IsDestroy || !m->uiUnitSkillActive) continue;
+            const BattleCommon::BattleUnitInfo* u = c->GetUnitInfo(id);
+            if (!u || !u->CurrentInfo || u->CurrentInfo->TeamIndex != c->MyTeamIndex()) continue;
+            if (!touch(id)) continue;
+            Road().skillUnit = id;
+            Road().skillPhase = 1;
+            Road().skillLooks = 0;
+            Say("battle-road: unit " + std::to_string(id) + " with its skill ready chosen (tap)");
+            return;
+        }
+        skillDone("no unit skill offered on the first turn; auto play");
+    };
+    HeadlessScript::Rule skillUse{"battle: unit skill: the skill", {}, 1};
+    skillUse.when = [skillDone] {
+        if (Road().skillPhase != 1) return false;
+        BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+        BattleClient::GameLogic_Client* c = RunningBattle();
+        if (!board || !board->Input() || !c) {
+            skillDone("the battle ended before the unit skill was used");
+            return false;
+        }
+        if (board->Input()->unitSkillActiveUnit == Road().skillUnit && !board->Input()->IsSendSelectStatus() &&
+            !c->ActionController().IsCurrentCommand())
+            return true;
+        // The choice's reply did not offer the skill: the unit is let go and auto play goes on.
+        if (++Road().skillLooks > 600) skillDone("unit " + std::to_string(Road().skillUnit) + "'s skill was not offered once chosen; auto play");
+        return false;
+    };
+    skillUse.act = [touch] {
+        engine::render::Screenshots::CaptureNow("battle: unit skill ready");
+        touch(Road().skillUnit);
+        Road().skillPhase = 2;
+        Road().skillLooks = 0;
+        Say("battle-road: unit " + std::to_string(Road().skillUnit) + "'s skill used (tap)");
+    };
+    HeadlessScript::Rule skillCutIn{"battle: unit skill: the cut-in shows", {}, 1};
+    skillCutIn.when = [skillDone] {
+        if (Road().skillPhase != 2) return false;
+        if (BattleClient::UIBattleCutScene_Mine::GetActive()) return true;
+        if (++Road().skillLooks > 1200) skillDone("no cut-in showed for the unit skill; auto play");
+        return false;
+    };
+    skillCutIn.act = [skillDone] {
+        engine::render::Screenshots::CaptureNow("battle: unit skill cut-in");
+        const BattleClient::UIBattleCutScene_Mine* cut = BattleClient::UIBattleCutScene_Mine::GetInst();
+        const auto text = [](const engine::ui::UILabel* l) { return l ? l->text() : std::string(); };
+        skillDone("unit skill cut-in \"" + text(cut ? cut->label_SkillName.get() : nullptr) + "\" of \"" +
+                  text(cut ? cut->label_CharName.get() : nullptr) + "\", figure " +
+                  (cut && cut->obj_Mesh ? "shown" : "missing"));
+    };
+    // Auto play waits for the skill step of the first battle.
+    const auto skillSettled = [] {
+        return Road().skillPhase == 3 || BattleScene::BattleSceneRoot::FinishedBattles() > 0;
+    };
+    autoButton.gate = [gate = autoButton.gate, skillSettled](std::string_view t) { return skillSettled() && gate(t); };
+    autoOn.when = [when = autoOn.when, skillSettled] { return skillSettled() && when(); };
     // The units' floating icons stand in the tag node the UI root took from the battle HUD.
     HeadlessScript::Rule icons{"battle: unit icons", {}, 1};
     icons.when = [] {
@@ -356,7 +449,7 @@ HeadlessScript::Script BattleRoad() {
         if (rule == "chapter clear: the reward") engine::render::Screenshots::CaptureNow("chapter clear: reward");
     };
     s.rules.insert(s.rules.end(),
-                   {mapOpen, chapter, stageRow, ready, open, start, state, hold, card, autoButton, autoOn, effect, shot, icons,
+                   {mapOpen, chapter, stageRow, ready, open, start, skillPick, skillUse, skillCutIn, state, hold, card, autoButton, autoOn, effect, shot, icons,
                     fall, fieldWarning, bossOpen, bossShown, exit, nextChapter, chapterReward, direction});
     const auto story = StoryRules(true);
     s.rules.insert(s.rules.end(), story.begin(), story.end());
@@ -428,7 +521,9 @@ HeadlessScript::Script BattleRoadByMouse() {
     HeadlessScript::Script s = BattleRoad();
     s.name = "battle-road-mouse";
     WindowBattlePlayer::Reset();
-    std::erase_if(s.rules, [](const HeadlessScript::Rule& r) { return r.name.rfind("battle: auto", 0) == 0; });
+    std::erase_if(s.rules, [](const HeadlessScript::Rule& r) {
+        return r.name.rfind("battle: auto", 0) == 0 || r.name.rfind("battle: unit skill", 0) == 0;
+    });
     HeadlessScript::Rule play{"battle: by the mouse", {}, 100000};
     play.when = WindowBattlePlayer::MayAct;
     play.act = [] {

@@ -54,6 +54,11 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     // with no card looked at first.
     EXPECT_LT(run.At("script battle-road: battle: auto button (AutoOffBtn)"), run.At("battle turn 1:")) << run.out;
     EXPECT_FALSE(run.Has("script battle-road: unit card")) << run.out;
+    // The first turn's skill step comes before auto play: no unit's skill is charged yet on this
+    // stage's first turn, which the road says in one line.
+    EXPECT_LT(run.At("script battle-road: no unit skill offered on the first turn; auto play"),
+              run.At("script battle-road: battle: auto button (AutoOffBtn)"))
+        << run.out;
     EXPECT_TRUE(run.Has("script battle-road: result: exit (UIBattleResult/")) << run.out;
     EXPECT_TRUE(run.Has("battle turn 1:")) << run.out;
     // A fallen unit leaves the death effect of the content's game prefabs.
@@ -117,6 +122,9 @@ TEST(BattleRoadTest, OnTheOtherWorldTheFirstChaptersLastStageClearsIntoItsPresen
     RoadRun run("battle-road", 280, {}, other);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: story stage 5010002")) << run.out;
+    EXPECT_LT(run.At("script battle-road: no unit skill offered on the first turn; auto play"),
+              run.At("script battle-road: battle: auto button (AutoOffBtn)"))
+        << run.out;
     EXPECT_TRUE(run.Has("script battle-road: the magnetic field's warning shows before phase 2")) << run.out;
     EXPECT_FALSE(run.Has("lobby: next chapter")) << "no chapter ends at stage 2\n" << run.out;
     run.Again("battle-road", 280);
