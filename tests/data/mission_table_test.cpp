@@ -80,7 +80,8 @@ TEST_F(MissionTableTest, QuestChaptersAndRepeatMissions) {
     db.InitDataTable(ReadTableFixture("mission"));
     EXPECT_EQ(db.GetMissionOfGodDatasFromChapter(1).size(), 2u);  // chapterEnd 2 is no end
     EXPECT_EQ(db.GetFinalMissionOfGodDataFromChapter(1)->id, 3);
-    EXPECT_FALSE(db.GetFinalMissionOfGodDataFromChapter(2));
+    EXPECT_EQ(db.GetFinalMissionOfGodDataFromChapter(2)->id, 13);
+    EXPECT_FALSE(db.GetFinalMissionOfGodDataFromChapter(3));
     EXPECT_EQ(db.MissionOfGodFinChapter(), 5);
     auto lower = WithCell(ReadTableFixture("mission"), "missionGod", 3, "chapter", "3");
     db.InitDataTable(lower);
