@@ -8,6 +8,8 @@
 #include "engine/ui/UILabel.h"
 #include "net/EconomyRequests.h"
 #include "roads/kit/RoadKit.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UIListItem_Event_LimitShop.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/cash/UIStore_Cash.h"
 #include "screens/shop/normal/UIStoreBuyPopup.h"
@@ -37,6 +39,12 @@ UIStore_Cash* CashShop() {
 
 UIStorePackageBuyPopup* PackagePopup() {
     return UIStorePackageBuyPopup::GetActive() ? UIStorePackageBuyPopup::GetInst() : nullptr;
+}
+
+bool LimitOfferShown() {
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    UIListItem_Event_LimitShop* b = hud ? hud->limitShop.get() : nullptr;
+    return b && b->gameObject()->activeInHierarchy();
 }
 
 bool ShopIdle() {
@@ -113,7 +121,11 @@ HeadlessScript::Script ShopOffersRoad() {
     auto& w = Offers();
     auto at = [&w](int32_t n) { return [&w, n] { return w.step == n; }; };
     std::vector<HeadlessScript::Rule> rules;
-    rules.push_back(TouchWhen("lobby: cash shop", [at] { return at(0)() && InLobby() && !CashShop(); }, "UIDown/Btn_Shop"));
+    // While a condition offer runs the lobby shows its limited-offer button with the time left: it
+    // opens the cash shop on the limited offers. Otherwise the shop button, then the offers' tab.
+    rules.push_back(TouchWhen("lobby: the limited offer", [at] { return at(0)() && InLobby() && !CashShop() && LimitOfferShown(); },
+                              "Btn_LimitShop/UnLock"));
+    rules.push_back(TouchWhen("lobby: cash shop", [at] { return at(0)() && InLobby() && !CashShop() && !LimitOfferShown(); }, "UIDown/Btn_Shop"));
     // A touch that lands while the shop is still settling is swallowed: the tab is touched again
     // until it shows.
     rules.push_back(TouchWhen("cash shop: the limited offers", [at] { return at(1)() && ShopIdle() && !OffersTabShown(); },
@@ -160,6 +172,11 @@ HeadlessScript::Script ShopOffersRoad() {
     rules.push_back(TouchWhen("cash shop: back to the lobby", [at] { return at(6)() && ShopIdle(); }, "UIStore_Cash/gTop/btn_Close"));
     s.beforeClick = [&w](const std::string& r) {
         if (r == "lobby: cash shop") w.step = 1;
+        if (r == "lobby: the limited offer") {
+            UIListItem_Event_LimitShop* b = UIHud_Lobby::Get()->limitShop.get();
+            Say("shop-offers-road: the lobby's limited offer, \"" + (b->label_RemainTime ? b->label_RemainTime->text() : std::string()) + "\"");
+            w.step = 1;
+        }
         else if (r == "limited offers: an offer") w.step = 3;
         else if (r == "package: buy") {
             const int64_t gems = PlayerCurrency(EUtil::CurrencyType::Gem);

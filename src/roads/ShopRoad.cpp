@@ -20,6 +20,7 @@
 #include "screens/formation/UIFormation.h"
 #include "screens/guild/GuildUi.h"
 #include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/UICommunityPopup.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
@@ -129,7 +130,7 @@ bool NoShopPopup() {
 
 }  // namespace
 
-// From the lobby's gold button into the normal shop, a gold row bought and its rewards shown, a
+// From the friends screen's gold "+" into the normal shop, a gold row bought and its rewards shown, a
 // row the server refuses, the tab's reset confirmed and paid, back to the lobby; the cash shop from the lobby's shop button, a money
 // purchase the store refuses (its message shows), the same purchase through the store, its goods
 // shown, its limited offers' banners and the season's passes, back to the lobby, and the gem
@@ -187,6 +188,8 @@ HeadlessScript::Script ShopRoadScript() {
                     if (const std::string t = ShopUi::ItemIconText(c.get()); !t.empty()) day1 += (day1.empty() ? "\"" : ", \"") + t + "\"";
             }
             Say("shop-road: first-payment offer art " + (art ? art->name() : std::string("-")) + ", first day " + day1);
+        } else if (r == "friends: gold shop") {
+            ShopRoad().step = 1;
         } else if (r == "shop: the gold row") {
             ShopRoad().step = 2;
             Say("shop-road: normal shop with " + std::to_string(UIStore::GetInst()->Stores.size()) + " tab(s), gold row price \"" +
@@ -292,15 +295,15 @@ HeadlessScript::Script ShopRoadScript() {
     // The offer is queued once a day and shown once; a window touch that lands under the spinner of
     // the unfinished purchases' retry (sent as the lobby opens) is swallowed: it is touched again.
     rules.push_back(touch("lobby: the first-payment offer", [] { return UIFirstPaid_Popup::GetActive(); }, "UIFirstPaid_Popup/btn_Exit", 3));
-    // The lobby has no button of its own for the gold shop (the top bar's coin opens the cash
-    // shop): the road opens it as the lobby's gold entry does.
-    rules.push_back(rule("lobby: gold shop", [step] {
+    // The lobby's gold shop is one touch away on the friends screen: its gold amount's "+" opens it
+    // (and closes the friends screen).
+    auto lobbyFree = [step] {
         return step(0)() && InLobby() && !UIStoreResultPopup::GetActive() && !UIFirstPaid_Popup::GetActive() &&
                (!InappPurchase::RetryCheckOpen() || ShopRoad().unfinishedRefused);
-    }, [] {
-        ShopRoad().step = 1;
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->StoreGold();
-    }));
+    };
+    rules.push_back(touch("lobby: friends", [lobbyFree] { return lobbyFree() && !UICommunityPopup::GetActive(); }, "Btn_Friend/UnLock", 3));
+    rules.push_back(touch("friends: gold shop", [step] { return step(0)() && UICommunityPopup::GetActive() && !MessageOpen(); },
+                          "UICommunityPopup/btn_StoreGold", 3));
     // The shop's first large row on offer (a world whose shop offers none has nothing for the road).
     auto storeOpen = [step](int32_t n) { return step(n)() && UIStore::GetActive() && NoShopPopup() && UIStore::GetInst()->Stores.size() > 0; };
     HeadlessScript::Rule goldRow{"shop: the gold row", {}, 1};

@@ -55,6 +55,33 @@ TEST(ShopOffersRoadTest, TheGemBundleIsReadInItsPopupAndBoughtOnEitherWorld) {
     }
 }
 
+// While a condition offer runs the servers show it at lobby entry (read and closed) and the lobby
+// shows its limited-offer button with the time left: that button, not the shop's, opens the cash
+// shop on the limited offers, on either world, and every screen reads whole.
+TEST(ShopOffersRoadTest, ARunningConditionOfferIsShownAndItsLobbyButtonOpensTheOffers) {
+    for (const char* world : {"present", "other"}) {
+        SCOPED_TRACE(world);
+        const fs::path shots = fs::temp_directory_path() / ("tov-shop-cond-shots-" + std::to_string(::getpid()) + world);
+        fs::remove_all(shots);
+        RoadServers servers = RoadServers::Args({"--world-content", world});
+        servers.env.emplace_back("TOV_CONDITION_OFFER", "1");
+        RoadRun run("shop-offers-road", 200, {"--screenshot", shots.string()}, servers);
+        ASSERT_TRUE(run.servers && run.servers->started());
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_TRUE(run.Has("script shop-offers-road: lobby popup: close (UIStoreConditionPackagePopup/btn_Exit)")) << run.out;
+        // Two hours from the servers' answer: a minute or so has gone by the time it is read.
+        EXPECT_TRUE(run.Has("script shop-offers-road: the lobby's limited offer, \"1h 5")) << run.out;
+        EXPECT_TRUE(run.Has("script shop-offers-road: lobby: the limited offer (Btn_LimitShop/UnLock)")) << run.out;
+        EXPECT_FALSE(run.Has("lobby: cash shop (UIDown/Btn_Shop)")) << run.out;
+        EXPECT_TRUE(run.Has("script shop-offers-road: back in the lobby after the limited offer's package")) << run.out;
+        std::ifstream in(shots / "layout-check.txt");
+        std::stringstream report;
+        report << in.rdbuf();
+        EXPECT_NE(report.str().find("total: 0 findings"), std::string::npos) << report.str();
+        fs::remove_all(shots);
+    }
+}
+
 // With fewer gems than the gem bundle costs the money bundle is read instead, with the store's
 // price, and closed: nothing is bought.
 TEST(ShopOffersRoadTest, WithTooFewGemsTheMoneyBundleIsReadAndClosed) {

@@ -152,10 +152,16 @@ module.exports = {
             offersAdded.add(payload.id);
             return {res: 0, data: {}};
         },
-        // The player's open condition offers: none.
+        // The player's open condition offers: none, unless the servers run with TOV_CONDITION_OFFER=1:
+        // then the shop table's first condition offer runs for two hours (the lobby's limited-offer
+        // button counts it down and the offer shows at lobby entry).
         'shop:popUpList': (payload, ctx) => {
             if (!empty(payload)) return refuse(ctx, 'shop:popUpList', 'the request is not an empty object', 1);
-            return ctx.fixtures.expand({res: 0, data: {count: 0, endTime: '$NOW', popups: []}}, {});
+            const table = ctx.data.tables.get('shop');
+            const rows = Number(process.env.TOV_CONDITION_OFFER || 0) && table ? JSON.parse(table.text).shopConditionPackageRe || [] : [];
+            if (!rows.length) return ctx.fixtures.expand({res: 0, data: {count: 0, endTime: '$NOW', popups: []}}, {});
+            const offer = {id: rows[0].id, seq: rows[0].seq, startDtm: '$NOW-1h', endDtm: '$NOW+2h', buy: 0, buyCount: 1, price: 100, priceType: 2};
+            return ctx.fixtures.expand({res: 0, data: {count: 1, endTime: '$NOW+2h', popups: [offer]}}, {});
         },
     },
 };
