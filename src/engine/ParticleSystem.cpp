@@ -15,6 +15,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       startLifetime(other.startLifetime),
       startSpeed(other.startSpeed),
       startSize(other.startSize),
+      startColor(other.startColor),
       emissionRate(other.emissionRate),
       maxParticles(other.maxParticles),
       simulationSpeed(other.simulationSpeed) {}
@@ -44,7 +45,7 @@ void ParticleSystem::Emit(int32_t count) {
     const Vector3 origin = transform()->position();
     const Vector3 dir = transform()->rotation() * Vector3::forward();
     for (int32_t i = 0; i < count && static_cast<int32_t>(particles_.size()) < maxParticles; ++i)
-        particles_.push_back({origin, dir * startSpeed, startLifetime, startLifetime});
+        particles_.push_back({origin, dir * startSpeed, startLifetime, startLifetime, startColor, startSize});
 }
 
 int32_t ParticleSystem::GetParticles(std::vector<Particle>& out) const {

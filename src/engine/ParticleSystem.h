@@ -1,12 +1,14 @@
 // Particle systems as timed emitters: a system plays for its duration (again and again when
 // looping), emits at its rate while it plays, and moves its particles in world space with
 // their velocity until their lifetime runs out. It is alive while it plays or any particle
-// lives. Nothing is drawn; the particles are data that steering code reads and writes back.
+// lives. The particles are data that steering code reads and writes back; the renderer draws
+// each live one as a dot of its colour.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -17,6 +19,8 @@ struct Particle {
     Vector3 velocity;
     float remainingLifetime = 0.0f;
     float startLifetime = 0.0f;
+    Color color = Color::white();
+    float size = 1.0f;
 };
 
 class ParticleSystem final : public Behaviour {
@@ -31,6 +35,7 @@ public:
     float startLifetime = 5.0f;
     float startSpeed = 5.0f;
     float startSize = 1.0f;
+    Color startColor = Color::white();
     float emissionRate = 10.0f;  // particles per second
     int32_t maxParticles = 1000;
     float simulationSpeed = 1.0f;

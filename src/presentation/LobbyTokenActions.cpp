@@ -16,8 +16,9 @@ namespace {
 
 using engine::GameObject;
 
-engine::ParticleSystem* Sparks(GameObject& go, int32_t count) {
+engine::ParticleSystem* Sparks(GameObject& go, int32_t count, engine::Color color) {
     auto* ps = go.AddComponent<engine::ParticleSystem>();
+    ps->startColor = color;
     ps->loop = false;
     ps->duration = 0.3f;
     ps->startLifetime = 0.8f;
@@ -30,7 +31,7 @@ engine::ParticleSystem* Sparks(GameObject& go, int32_t count) {
 
 void BuildMissile(GameObject& root) {
     root.AddComponent<missile>();
-    Sparks(*GameObject::Create("Trail", root.transform()), 6);
+    Sparks(*GameObject::Create("Trail", root.transform()), 6, {1.0f, 0.85f, 0.35f, 1.0f});  // a gold trail
 }
 
 void BuildTokenHit(GameObject& root) {
@@ -57,7 +58,7 @@ void BuildTokenHit(GameObject& root) {
     lift->damagewaittime = 0.4f;
     lift->MyEaseType = "easeOutQuad";
     GameObject* burst = GameObject::Create("Sparks", damage->transform());
-    Sparks(*burst, 6);
+    Sparks(*burst, 6, {1.0f, 0.45f, 0.25f, 1.0f});  // orange hit sparks
     burst->AddComponent<particleHoming>();
 }
 

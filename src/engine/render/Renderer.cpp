@@ -20,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
+#include "engine/ParticleSystem.h"
 #include "engine/render/BoardShapes.h"
 #include "engine/Physics.h"
 #include "engine/RenderTexture.h"
@@ -314,6 +315,7 @@ struct Renderer::Impl {
     void Draw();
     void DrawBoard(bool overInterface);
     void DrawSource(const BoardSource& source);
+    void DrawParticles();
     void ApplyImagePass(const Camera& cam);
     // A panel and those that follow it draw as one: their widgets by depth, each clipped by its own panel.
     void DrawPanels(const std::vector<UIPanel*>& group, Camera* cam);
@@ -484,6 +486,7 @@ void Renderer::Impl::Draw() {
     cairo_set_source_rgb(cr, 0.06, 0.06, 0.09);
     cairo_paint(cr);
     DrawBoard(false);
+    DrawParticles();
 
     // Panels in the toolkit's drawing order; ties keep the order they were enabled in.
     struct Entry {
@@ -584,6 +587,47 @@ void Renderer::Impl::ApplyImagePass(const Camera& cam) {
 void Renderer::Impl::DrawBoard(bool overInterface) {
     for (BoardSource* source : BoardShapes::sources())
         if (!source->panel() && source->overInterface() == overInterface) DrawSource(*source);
+}
+
+// Every live particle of the enabled systems on active objects, as a dot of its colour fading
+// with its remaining life, seen through the main camera when it draws the system's layer, else
+// the first camera that does; with no such camera the positions are screen pixels. A dot is
+// 4 to 12 pixels across by the particle's size, so even a small spark reads.
+void Renderer::Impl::DrawParticles() {
+    std::vector<Particle> buffer;
+    for (ParticleSystem* ps : Object::FindObjectsOfType<ParticleSystem>()) {
+        if (!ps->isActiveAndEnabled() || ps->particleCount() == 0) continue;
+        const int32_t layer = ps->gameObject()->layer();
+        Camera* cam = Camera::main();
+        if (!cam || !cam->DrawsLayer(layer)) {
+            cam = nullptr;
+            for (Camera* c : Camera::allCameras())
+                if (c->DrawsLayer(layer)) {
+                    cam = c;
+                    break;
+                }
+        }
+        const int32_t n = ps->GetParticles(buffer);
+        for (int32_t i = 0; i < n; ++i) {
+            const Particle& p = buffer[static_cast<size_t>(i)];
+            Pt at;
+            if (cam) {
+                const Vector3 s = cam->WorldToScreenPoint(p.position);
+                if (s.z < 0.0f) continue;
+                at = ToFrame(s);
+            } else {
+                at = ToFrame(p.position);
+            }
+            const float life = p.startLifetime > 0.0f ? std::clamp(p.remainingLifetime / p.startLifetime, 0.0f, 1.0f) : 1.0f;
+            const double radius = std::clamp(static_cast<double>(p.size) * 10.0, 2.0, 6.0);
+            cairo_identity_matrix(cr);
+            cairo_new_path(cr);
+            cairo_arc(cr, at.x, at.y, radius, 0, 2 * M_PI);
+            SetColor(cr, p.color, 0.35f + 0.65f * life);
+            cairo_fill(cr);
+        }
+    }
+    cairo_new_path(cr);
 }
 
 void Renderer::Impl::DrawSource(const BoardSource& source) {

@@ -70,7 +70,9 @@ void RegisterFreeBattleActions() {
             }
         });
     }
-    for (const char* h : kHits) engine::Templates::Register(TemplateOf(h), [](engine::GameObject&) {});
+    // A hit the effects build as authored art keeps its look; the rest are empty stand-ins.
+    for (const char* h : kHits)
+        if (!engine::Templates::Has(TemplateOf(h))) engine::Templates::Register(TemplateOf(h), [](engine::GameObject&) {});
 }
 
 std::optional<float> SampleActionLastShot(const std::string& name) {
