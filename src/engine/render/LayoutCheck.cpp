@@ -850,6 +850,11 @@ std::vector<LayoutFinding> LayoutCheck::Read(const std::vector<DrawnItem>& frame
         for (size_t j = i + 1; j < labels.size(); ++j) {
             const Shown &a = labels[i], &b = labels[j];
             if (a.item->text == b.item->text && !IsFigure(a.item->text)) continue;
+            // A count beside a fraction of it ("850" by its gauge's "850/1000", a material's need by
+            // "held / need") says two things: the amount, and how far it is along.
+            const bool aFraction = a.item->text.find('/') != std::string::npos;
+            const bool bFraction = b.item->text.find('/') != std::string::npos;
+            if (aFraction != bFraction && IsFigure(aFraction ? b.item->text : a.item->text)) continue;
             const double reach = 2.0 * std::max(a.box.y1 - a.box.y0, b.box.y1 - b.box.y0);
             const bool beside = near(a.box, b.box, reach, reach) || near(b.box, a.box, reach, reach);
             std::string found;

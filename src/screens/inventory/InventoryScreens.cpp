@@ -260,6 +260,10 @@ void ExtendBuildPopup(GameObject& root) {
     p->beforeCnt = Build::At(Build::Label(root, "beforeCnt"), {-100, 60, 0});
     p->AfterCnt = Build::At(Build::Label(root, "AfterCnt"), {100, 60, 0});
     p->CostValue = Build::At(Build::Label(root, "CostValue"), {0, 0, 0});
+    // What the two counts are, and the price's gems before it.
+    Build::At(Build::Label(root, "label_BeforeTitle", "Slots now", 16), {-100, 95, 0});
+    Build::At(Build::Label(root, "label_AfterTitle", "Slots after", 16), {100, 95, 0});
+    Build::At(Build::Sprite(root, "spr_CostGem", "Icon_Gem", 26, 26, 3), {-45, 0, 0});
     Build::At(Build::Button(root, "btn_Buy", "Buy", p, &UIInventoryExtendPopup::OnClick_Buy), {0, -80, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIInventoryExtendPopup::OnClick_Exit, 50, 50), {250, 150, 0});
 }

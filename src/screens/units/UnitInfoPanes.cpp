@@ -661,14 +661,18 @@ UnitInfoLevelUpComponent* LevelUpPane(GameObject* parent) {
         Build::At(Build::Label(pane->obj_Material_3.get(), "label_NeedMysteryPowder_3", "", 14), {80, 0, 0});
     // Each cost after the picture of what it is paid in.
     // (A material the item table does not draw keeps its amount alone.)
-    const auto reinforceRow = ExtraItemDataBase::I().GetData(EUtil::ItemType::UpgradeItem, 7100001);
-    const std::string reinforce = reinforceRow ? reinforceRow->spriteName : std::string();
+    const auto spriteOf = [](int32_t item) {
+        const auto row = ExtraItemDataBase::I().GetData(EUtil::ItemType::UpgradeItem, item);
+        return row ? row->spriteName : std::string();
+    };
+    const std::string reinforce = spriteOf(kPaneReinforceItem);
+    const std::string powder = spriteOf(kPanePowderItem);
     for (auto [parent, name, sprite, x] :
          {std::tuple{pane->obj_Material_2.get(), "spr_Gold_2", std::string("Icon_Gold"), -100.0f},
           std::tuple{pane->obj_Material_2.get(), "spr_UnitReinforce_2", reinforce, 25.0f},
           std::tuple{pane->obj_Material_3.get(), "spr_Gold_3", std::string("Icon_Gold"), -120.0f},
           std::tuple{pane->obj_Material_3.get(), "spr_UnitReinforce_3", reinforce, -38.0f},
-          std::tuple{pane->obj_Material_3.get(), "spr_MysteryPowder_3", std::string(), 45.0f}})
+          std::tuple{pane->obj_Material_3.get(), "spr_MysteryPowder_3", powder, 45.0f}})
         if (!sprite.empty()) Build::At(Build::Sprite(parent, name, sprite, 22, 22, 4), {x, 0, 0});
     pane->btn_LevelUp =
         Build::At(Build::Button(go, "btn_LevelUp", "Level up", pane, &UnitInfoLevelUpComponent::OnClick_LevelUp), {0, -100, 0})

@@ -251,6 +251,18 @@ TEST_F(LayoutReadingTest, OneFigureTwiceIsFoundAndPricesOfRowsAreNot) {
                            {0.0f, 200.0f - 200.0f * i, 0.0f});
          },
          nullptr},
+        {"a count above its gauge's fraction",
+         [](GameObject* r) {
+             Build::At(Build::Label(r, "Point", "850", 22), {0.0f, 30.0f, 0.0f});
+             Build::At(Build::Label(r, "Gauge", "850/1000", 20), {0.0f, 0.0f, 0.0f});
+         },
+         nullptr},
+        {"a worded figure above a fraction of it",
+         [](GameObject* r) {
+             Build::At(Build::Label(r, "Point", "Points 850", 22), {0.0f, 30.0f, 0.0f});
+             Build::At(Build::Label(r, "Gauge", "850/1000", 20), {0.0f, 0.0f, 0.0f});
+         },
+         "\"850\""},
         {"a short count twice",
          [](GameObject* r) {
              Build::At(Build::Label(r, "A", "Lv 12", 22), {-70.0f, 0.0f, 0.0f});

@@ -25,6 +25,8 @@
 #include "engine/ui/UILabel.h"
 #include "ui/framework/UICommonPopup.h"
 #include "data/CostumeDataBase.h"
+#include "data/DataTestSupport.h"
+#include "data/ItemTables.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
@@ -834,6 +836,30 @@ TEST_F(UnitCollectionTest, TheNeighbourStopsAtTheEndsAndAUnitMovesToItsPlace) {
         for (int32_t id : listed) p->units.push_back(*UnitDataBase::GetUnitMetaData(id));
         p->SetUnitsCustomSort(c.unit, c.pos);
         EXPECT_EQ(Ids(p), c.after) << c.unit << " to " << c.pos;
+    }
+}
+
+// The stone and the powder counts stand after their items' pictures, taken from the item table the
+// servers ship; without the table's rows they would be bare figures.
+TEST_F(UnitCollectionTest, TheMaterialCountsStandAfterTheirItemsPicturesFromTheItemTable) {
+    struct DropItemTable {
+        ~DropItemTable() { ExtraItemDataBase::ResetInstanceForTests(); }
+    } dropItemTable;
+    ExtraItemDataBase::I().InitDataTable(ReadTableFixture("item"));
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->OnClick_Unit_(1001);
+    p->OnClick_LvUp();
+    ASSERT_TRUE(p->UnitInfoLevelUpCom);
+    for (const auto& [path, sprite] :
+         {std::pair{"spr_UnitReinforce", "Icon_Up"}, std::pair{"spr_MysteryPowder", "Icon_MysteryPowder"},
+          std::pair{"growthPanes/UnitInfoLevelUpCom/obj_Material_2/spr_UnitReinforce_2", "Icon_Up"},
+          std::pair{"growthPanes/UnitInfoLevelUpCom/obj_Material_3/spr_MysteryPowder_3", "Icon_MysteryPowder"}}) {
+        engine::GameObject* found = UIDriver::Find(p->gameObject(), path);
+        ASSERT_TRUE(found) << path;
+        auto* picture = found->GetComponent<engine::ui::UISprite>();
+        ASSERT_TRUE(picture) << path;
+        EXPECT_EQ(picture->spriteName(), sprite) << path;
     }
 }
 
