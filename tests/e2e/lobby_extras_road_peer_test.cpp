@@ -50,11 +50,7 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
     }
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(refused, 0);
-    std::ifstream in(shots / "layout-check.txt");
-    std::stringstream report;
-    report << in.rdbuf();
-    EXPECT_NE(report.str().find("total: "), std::string::npos);
-    EXPECT_EQ(UnlistedFindings(report.str()), "");
+    EXPECT_EQ(ShotsFindings(shots), "");
     fs::remove_all(shots);
 }
 

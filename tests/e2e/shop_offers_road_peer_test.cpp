@@ -46,11 +46,7 @@ TEST(ShopOffersRoadTest, TheGemBundleIsReadInItsPopupAndBoughtOnEitherWorld) {
         }
         EXPECT_EQ(bought, 1);
         EXPECT_EQ(refused, 0);
-        std::ifstream in(shots / "layout-check.txt");
-        std::stringstream report;
-        report << in.rdbuf();
-        EXPECT_NE(report.str().find("total: "), std::string::npos);
-        EXPECT_EQ(UnlistedFindings(report.str()), "");
+        EXPECT_EQ(ShotsFindings(shots), "");
         fs::remove_all(shots);
     }
 }

@@ -45,11 +45,7 @@ TEST(SweepRoadTest, TheClearedStageIsSweptFromTheMapAndItsRewardsAreShown) {
     }
     EXPECT_TRUE(run.Has("script sweep-road: rewards \"Gold x300\"; gold 125000 -> 125300")) << run.out;
     EXPECT_EQ(refused, 0);
-    std::ifstream in(shots / "layout-check.txt");
-    std::stringstream report;
-    report << in.rdbuf();
-    EXPECT_NE(report.str().find("total: "), std::string::npos);
-    EXPECT_EQ(UnlistedFindings(report.str()), "");
+    EXPECT_EQ(ShotsFindings(shots), "");
     fs::remove_all(shots);
 }
 
