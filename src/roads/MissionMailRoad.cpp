@@ -317,6 +317,15 @@ HeadlessScript::Script MissionMailRoad() {
         const bool redrawn = p && r.passClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && p->Focused() >= 0;
         return redrawn ? std::string("UISeasonPassPopup/btn_Exit") : std::string("-");
     };
+    // A pass whose every reached level is collected (a later day): read, closed, and the road goes on.
+    HeadlessScript::Rule closeDonePass{"season pass: nothing to collect, close", {}, 1};
+    closeDonePass.target = [&r] {
+        UISeasonPassPopup* p = MmPass();
+        if (r.step != 2 || !p || r.passClaimed || MessageOpen() || MmResultUp() || p->Builds() < 1) return std::string("-");
+        for (const auto& row : p->Rows())
+            if (row && row->topState == PassRewardState::Enable) return std::string("-");
+        return std::string("UISeasonPassPopup/btn_Exit");
+    };
     HeadlessScript::Rule openCollections{"lobby: collections", {}, 1};
     openCollections.when = [&r] { return r.step == 2 && !MmPass() && InLobby(); };
     openCollections.act = [&r] {
@@ -670,6 +679,8 @@ HeadlessScript::Script MissionMailRoad() {
             Say("mission-mail-road: season pass highlights levels " + levels + ", the list moved to level " +
                 std::to_string(MmPass()->Focused()));
         }
+        if (rule == "season pass: nothing to collect, close")
+            Say("mission-mail-road: the season pass has no level left to collect");
         if (rule == "collections: choose one with a claim") r.collectionChosen = true;
         if (rule == "collections: claim an entry" && MmCollections()) {
             r.collectionClaimed = true;
@@ -684,7 +695,7 @@ HeadlessScript::Script MissionMailRoad() {
         if (rule == "collections: close") r.step = 6;
     };
     s.rules.insert(s.rules.end(), {openMissions, claimMission, noMission, allMissions, pointBox, closeMissions, openMail, adRow, watch, noAd,
-                                   mailRow, receiveMail, allMail, closeMail, nextTab, emptyMail, openPass, claimPass, passHighlight, closePass, openCollections,
+                                   mailRow, receiveMail, allMail, closeMail, nextTab, emptyMail, openPass, claimPass, passHighlight, closePass, closeDonePass, openCollections,
                                    chooseCollection, claimCollection, noCollection, result, closeCollections, openGuide, claimGuide, noGuide, closeGuide, openBook, bookSpells, closeBook, openContract, contractEvent, contractGo, contractStart,
                                    contractYes, contractCancel, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
                                    noLevel, levelNoneClose, levelClose, openOru, oruSelect, oruRegister, oruCode, oruCancel, oruClose});
