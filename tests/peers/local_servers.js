@@ -231,8 +231,9 @@ function report(obj) {
     process.stdout.write(JSON.stringify(masked(obj)) + '\n');
 }
 
-// Field names whose values are never printed (a flag such as "sessionKnown" is no secret).
-const SECRET = /token|payload|receipt|signature|secret|password|session/i;
+// Field names whose values are never printed (a flag such as "sessionKnown" is no secret). A store's
+// transaction id names a purchase as its token does; the client's log masks it too (both spellings).
+const SECRET = /token|payload|receipt|signature|secret|password|session|transa?s?ctionId/i;
 const hidden = (v) => (v === undefined || v === null || v === '' ? '' : '<set>');
 
 // A line with every secret's value masked, at any depth.

@@ -39,7 +39,7 @@ const USER_PAYLOAD = 'server-payload-check-secret';
 function unmasked(value, out = []) {
     if (!value || typeof value !== 'object') return out;
     for (const [k, v] of Object.entries(value)) {
-        if (/token|payload|receipt|signature|secret|password|session/i.test(k) && typeof v !== 'boolean') {
+        if (/token|payload|receipt|signature|secret|password|session|transa?s?ctionId/i.test(k) && typeof v !== 'boolean') {
             if (v !== '<set>' && v !== '') out.push(`${k}: ${JSON.stringify(v)}`);
         } else {
             unmasked(v, out);
@@ -106,7 +106,7 @@ function socketRoad(gameUrl, sessionId, wid) {
         if (!reports.some((r) => r.ev === 'stopped')) fail('no "stopped" report');
         const gaps = reports.filter((r) => r.ev === 'unanswered').map((r) => r.name);
         if (gaps.length) fail('events no module answers: ' + gaps.join(', '));
-        const secrets = [auth.data.sessionId, 'fake-access-token', PURCHASE_TOKEN, USER_PAYLOAD, 'check-signature'];
+        const secrets = [auth.data.sessionId, 'fake-access-token', PURCHASE_TOKEN, USER_PAYLOAD, 'check-signature', 'GPA.check-1'];
         const leaked = reports.filter((r) => secrets.some((t) => JSON.stringify(r).includes(t)) || unmasked(r).length);
         if (!reports.some((r) => r.ev === 'event' && r.name === 'shop:effectuate')) fail('the purchase record was not logged');
         if (leaked.length) fail('a secret reached the log: ' + leaked.map((r) => JSON.stringify(r)).join('\n').slice(0, 600));
