@@ -83,6 +83,9 @@ std::string RecordingPresenter::ActionNameOf(int32_t groupID, int32_t) const {
 void RecordingPresenter::Toast(std::string_view text) {
     Add("toast " + std::string(text));
 }
+void RecordingPresenter::ContentAfter(std::string_view text) {
+    Add("content after " + std::string(text));
+}
 void RecordingPresenter::ShowSelectTargets(const BattleCommon::Action_UIShowTarget& targets) {
     Add("select " + N(targets.Blocks ? static_cast<int64_t>(targets.Blocks->Count()) : 0));
 }

@@ -132,7 +132,10 @@ class IBattleHud {
 public:
     virtual ~IBattleHud() = default;
 
+    // A text key or a shown text; a key is shown as its text.
     virtual void Toast(std::string_view text) = 0;
+    // A content that is closed here: an empty text is the coming-soon toast, another a one-button box.
+    virtual void ContentAfter(std::string_view text) = 0;
     virtual void ShowSelectTargets(const BattleCommon::Action_UIShowTarget& targets) = 0;
     virtual void CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>& mine,
                               const std::vector<BattleCommon::CardSkillInfo*>& enemy) = 0;
@@ -202,6 +205,7 @@ public:
     bool DialogueProcessing() const override { return board_.DialogueProcessing(); }
 
     void Toast(std::string_view text) override { hud_.Toast(text); }
+    void ContentAfter(std::string_view text) override { hud_.ContentAfter(text); }
     void ShowSelectTargets(const BattleCommon::Action_UIShowTarget& targets) override {
         board_.SelectTargets(targets);
         hud_.ShowSelectTargets(targets);
@@ -261,6 +265,7 @@ public:
     void ShowDamage(int32_t targetID, std::string_view text, std::string_view kind) override;
     std::string ActionNameOf(int32_t groupID, int32_t seq) const override;
     void Toast(std::string_view text) override;
+    void ContentAfter(std::string_view text) override;
     void ShowSelectTargets(const BattleCommon::Action_UIShowTarget& targets) override;
     void CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>& mine,
                       const std::vector<BattleCommon::CardSkillInfo*>& enemy) override;

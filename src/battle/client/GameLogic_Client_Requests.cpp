@@ -10,6 +10,7 @@
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UIHud_Battle.h"
+#include "data/qoLocalization.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/GameLogic_Common.h"
@@ -218,7 +219,7 @@ bool GameLogic_Client::SetFullAuto(bool force, bool cameraChange) {
         return true;
     }
     if (!force && !EnableFullAutonButtonOn()) {
-        Presenter().Toast("Dat_Autobattle_Errorpopup_CannotAble");
+        Presenter().ContentAfter(qoLocalization::Get("Dat_Autobattle_Errorpopup_CannotAble"));
         return false;
     }
     isFullAuto = true;

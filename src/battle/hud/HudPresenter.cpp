@@ -8,6 +8,7 @@
 #include "battle/client/GameLogic_Client.h"
 #include "engine/GameObject.h"
 #include "data/ConfigDataBase.h"
+#include "data/qoLocalization.h"
 #include "battle/board/BattleSceneBg.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UIAutoBattle.h"
@@ -49,6 +50,7 @@
 #include "engine/Time.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
+#include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "tutorial/TutorialController.h"
 
@@ -504,7 +506,17 @@ HudPresenter::HudPresenter(GameObject* hud, SceneLinks links) : hud_(hud), links
 HudPresenter::~HudPresenter() = default;
 
 void HudPresenter::Toast(std::string_view text) {
-    UINotice_Popup::SetActive(true, text);
+    // The rules name their refusals by text key; texts already made up pass as they are.
+    UINotice_Popup::SetActive(true, TextStore::Has(text) ? qoLocalization::Get(text) : std::string(text));
+}
+
+void HudPresenter::ContentAfter(std::string_view text) {
+    if (text.empty()) {
+        UINotice_Popup::SetActive(true, "");
+        return;
+    }
+    UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES, text,
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
 void HudPresenter::ShowSelectTargets(const BattleCommon::Action_UIShowTarget&) {}

@@ -43,6 +43,7 @@ public:
     static std::vector<std::string_view> StepNames();
 
     void Toast(std::string_view text) override;
+    void ContentAfter(std::string_view text) override;
     void ShowSelectTargets(const BattleCommon::Action_UIShowTarget& targets) override;
     void CardsChanged(const std::vector<BattleCommon::CardSkillInfo*>& mine,
                       const std::vector<BattleCommon::CardSkillInfo*>& enemy) override;

@@ -41,6 +41,7 @@
 #include "support/EngineTest.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIFrameworkHooks.h"
 
 namespace battle_client_test {
@@ -910,6 +911,35 @@ TEST_F(HudBattle, APauseOverAHeldQueueOpensNothingMore) {
     Managers::ScenePauseSteps(false, EUtil::SceneType::BattleZone);
     Frame();
     EXPECT_TRUE(UIBattlePause::GetActive());
+}
+
+// The rules name a refusal by its text key: the player reads the text, and a content closed here
+// asks for an answer in a box (an empty text is the coming-soon toast).
+TEST_F(HudBattle, RefusalsShowTheirTextsAndAClosedContentAsksInABox) {
+    const size_t languages = TextStore::TableLanguages().size();
+    TextStore::Install({{"Txt_Refusal_Check", std::vector<std::string>(languages, "Not in this battle.")}});
+    auto toastText = [] {
+        UINotice_Popup* toast = UINotice_Popup::GetInst();
+        return toast && toast->tObjLabel ? toast->tObjLabel->GetComponent<engine::ui::UILabel>()->text() : std::string("<none>");
+    };
+    hud->Toast("Txt_Refusal_Check");
+    Frame();
+    EXPECT_EQ(toastText(), "Not in this battle.");
+    hud->Toast("5 minutes left");
+    Frame();
+    EXPECT_EQ(toastText(), "5 minutes left");
+
+    hud->ContentAfter("Auto is closed here.");
+    Frame();
+    ASSERT_TRUE(UICommonPopup::GetActive());
+    EXPECT_NE(UICommonPopup::GetInst()->popupDesc.find("Auto is closed here."), std::string::npos);
+    UICommonPopup::SetActive(false);
+    Frame();
+    hud->ContentAfter("");
+    Frame();
+    EXPECT_FALSE(UICommonPopup::GetActive());
+    EXPECT_TRUE(UINotice_Popup::GetActive());
+    TextStore::ResetForTests();
 }
 
 }  // namespace
