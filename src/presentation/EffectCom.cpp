@@ -391,6 +391,9 @@ void EffectCom::PlaceOnUnit(EffectComSub& v, engine::Transform* base, bool isTar
     const bool proj = IsProjectile(v);
     auto* node = base->gameObject()->GetComponent<EffectComNode>();
     EffectAttachNode a = v.eAttachNode;
+    // A trap's damage in the real-time battle shows at the middle of the unit, wherever authored.
+    if (isBmode && isTarget && !proj && v.EffectName.find("Trap_Damage") != std::string::npos)
+        a = EffectAttachNode::None_Middle;
     if (!proj && !node && static_cast<int32_t>(a) <= static_cast<int32_t>(EffectAttachNode::Char_Down))
         a = EmptyAttach(a);
     const float h = NodeHeight(a, TopPosY, middlePosY);

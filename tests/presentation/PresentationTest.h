@@ -19,7 +19,8 @@ class PresentationTest : public EngineTest {
 protected:
     // Action names the catalogue knows; "Fx_Missing" is listed but has no asset.
     static inline const std::vector<std::string> kActions = {
-        "Fx_A", "Fx_A_1", "Fx_B", "Fx_C", "Fx_Proj", "Fx_Hit", "Fx_Player", "TokenAttack_Lobby", "Fx_Missing"};
+        "Fx_A", "Fx_A_1", "Fx_B", "Fx_C", "Fx_Proj", "Fx_Hit", "Fx_Player", "TokenAttack_Lobby", "Fx_Trap_Damage",
+        "Fx_Missing"};
 
     void SetUp() override {
         EngineTest::SetUp();

@@ -174,6 +174,63 @@ TEST_F(EffectPlayerTest, NoneNodesHangUnderTheUnitsAttachNode) {
     EXPECT_EQ(t->localPosition(), (Vector3{0, 1, 0}));
 }
 
+// The real-time battle's step: every entry hits the one given target.
+class FakeRtLink : public RtEffectLink {
+public:
+    engine::Transform* target = nullptr;
+    std::vector<EffectTarget> EntryTargets(int32_t, const EffectComSub&) override {
+        EffectTarget t;
+        t.Target = target;
+        return {t};
+    }
+    void StartRT(int32_t, int32_t, bool) override {}
+    void Hit(const std::vector<engine::Transform*>&, int32_t, size_t) override {}
+    void InstanceEnd(size_t) override {}
+    void PlayEnd() override {}
+    std::string ActionName() const override { return "Atk_Test"; }
+};
+
+// In the real-time battle a trap's damage shows at the unit's middle whatever node it was
+// authored on; elsewhere, and for other effects, the authored node holds.
+TEST_F(EffectPlayerTest, ATrapDamageOnARealTimeTargetShowsAtTheUnitsMiddle) {
+    struct Case {
+        const char* name;
+        bool realTime;
+        float y;
+    };
+    const Case cases[] = {
+        {"Fx_Trap_Damage", true, 0.5f},
+        {"Fx_Trap_Damage", false, 0.0f},
+        {"Fx_Hit", true, 0.0f},
+    };
+    for (const Case& c : cases) {
+        engine::Transform* unit = Unit("unit", {3, 0, 4});
+        auto* node = unit->gameObject()->AddComponent<EffectComNode>();
+        node->noneNode = engine::GameObject::Create("none", unit)->transform();
+        EffectComSub s = Entry(c.name, 0, 1);
+        s.eAttach = EffectAttach::Target_Unit;
+        s.eAttachNode = EffectAttachNode::None_Down;
+        EffectCom* fx = Player({s});
+        auto link = std::make_shared<FakeRtLink>();
+        link->target = unit;
+        if (c.realTime) {
+            fx->OnFire(link, EffectComData{});
+        } else {
+            EffectComData in;
+            EffectTarget t;
+            t.Target = unit;
+            in.TargetUnits.push_back(t);
+            fx->OnFire(in);
+        }
+        ASSERT_EQ(fx->VisibleEffectList.size(), 1u) << c.name;
+        engine::Transform* t = fx->VisibleEffectList[0].Effect->transform();
+        EXPECT_EQ(t->parent(), node->noneNode.get()) << c.name << c.realTime;
+        EXPECT_EQ(t->localPosition(), (Vector3{0, c.y, 0})) << c.name << c.realTime;
+        engine::Object::Destroy(fx->gameObject());
+        engine::Object::Destroy(unit->gameObject());
+    }
+}
+
 TEST_F(EffectPlayerTest, AProjectileOpensItsHitEntryOnArrivalAndThePlayCompletes) {
     engine::Transform* attacker = Unit("attacker", {0, 0, 0});
     engine::Transform* target = Unit("target", {4, 0, 0});

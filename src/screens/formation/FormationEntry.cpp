@@ -10,6 +10,7 @@
 #include "enums/UiEnums.h"
 #include "data/ArenaDataBase.h"
 #include "data/CollectionDataBase.h"
+#include "data/GuildDataBase.h"
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -179,6 +180,10 @@ void FormationEntry::SetExtraInfo(qoDB::FormationInfo& info) {
             break;
         case ::GameMode::SymbolDungeon:
             if (x.SymbolDungeonData) info.EnemyAiId = x.SymbolDungeonData->MonsterId;
+            break;
+        case ::GameMode::GuildRaid:
+            if (const auto* row = std::any_cast<GuildRaidStageData>(&x.GuildRaidStageData))
+                info.EnemyAiId = row->aiMonsterId;
             break;
         case ::GameMode::CollectionPvE:
             // The collection screen hands its step row over as it has it.

@@ -27,6 +27,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "data/CollectionDataBase.h"
+#include "data/GuildDataBase.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "core/CFunc.h"
 #include "sound/SoundManager.h"
@@ -102,6 +103,21 @@ TEST_F(FormationTest, ACollectionStepsRowGivesTheEnemyAndTheCutScenes) {
     EXPECT_EQ(info.EnemyAiId, 1010002);
     EXPECT_EQ(info.Extra->StartCutScene.value_or(""), "Collection_Start");
     EXPECT_EQ(info.Extra->EndCutScene.value_or(""), "Collection_End");
+}
+
+// A guild raid stage's row names the boss's enemy set, whatever id the caller left before.
+TEST_F(FormationTest, AGuildRaidStagesRowGivesTheEnemy) {
+    qoDB::FormationInfo info;
+    info.Mode = ::GameMode::GuildRaid;
+    info.EnemyAiId = 5;
+    info.Extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    FormationEntry::SetExtraInfo(info);
+    EXPECT_EQ(info.EnemyAiId, 5);
+    GuildRaidStageData row;
+    row.aiMonsterId = 3001002;
+    info.Extra->GuildRaidStageData = row;
+    FormationEntry::SetExtraInfo(info);
+    EXPECT_EQ(info.EnemyAiId, 3001002);
 }
 
 TEST_F(FormationTest, DefaultSpellsOfASymbolAreTheOwnedOnesInTheAutomaticOrder) {
