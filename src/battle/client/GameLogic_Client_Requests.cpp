@@ -16,6 +16,7 @@
 #include "battle/rules/SkillModels.h"
 #include "data/CData.h"
 #include "data/MonsterDataBase.h"
+#include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 
 namespace BattleClient {
@@ -203,8 +204,9 @@ bool GameLogic_Client::SetFullAuto(bool force, bool cameraChange) {
     if (isFullAuto) {
         if (!force && BattleModeRules::IsFullAutoMode(total_.Mode())) {
             // The Korean text is this key's Korean entry.
-            Presenter().Toast(total_.Mode() == GameMode::InfinityTower ? "Txt_TowerDungeon_Error_Auto_Button"
-                                                                       : BattleModeRules::kColosseumAutoKey);
+            Presenter().Toast(qoLocalization::Get(total_.Mode() == GameMode::InfinityTower
+                                                      ? "Txt_TowerDungeon_Error_Auto_Button"
+                                                      : BattleModeRules::kColosseumAutoKey));
             return false;
         }
         if (cameraChange) SetCameraUI(IngameMainCameraType::Camera_45);
@@ -218,7 +220,8 @@ bool GameLogic_Client::SetFullAuto(bool force, bool cameraChange) {
         return true;
     }
     if (!force && !EnableFullAutonButtonOn()) {
-        Presenter().Toast("Dat_Autobattle_Errorpopup_CannotAble");
+        // The player reads the refusal's text, not its key.
+        Presenter().Toast(qoLocalization::Get("Dat_Autobattle_Errorpopup_CannotAble"));
         return false;
     }
     isFullAuto = true;
