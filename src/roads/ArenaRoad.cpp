@@ -101,7 +101,8 @@ bool InFairArenaBattle() {
 // From the lobby's PvP button into the hub and the colosseum: its tier rewards, its ranking (paged
 // to the second page) and records tabs, an opponent's challenge through the formation into the
 // colosseum's battle, played to its result and back in the lobby; then from the
-// hub into the fair arena, its formation and start, the matching and the server's relayed battle.
+// hub into the fair arena, its formation and start, the matching and the server's relayed battle,
+// where the option bar's emoticon button sends the picker's first word.
 HeadlessScript::Script ArenaRoadScript(bool fairArena) {
     HeadlessScript::Script s = GuestLogin();
     s.name = fairArena ? "arena-road" : "colosseum-road";
