@@ -9,6 +9,9 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/hud/UIBmodeGuide.h"
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
+#include "battle/hud/UIBattleOption.h"
+#include "battle/hud/UIEmoticonSelectPopup.h"
+#include "engine/render/Screenshots.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc.h"
 #include "flow/Managers.h"
@@ -26,6 +29,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/battle_result/UIPVPMathing.h"
 #include "screens/formation/UIFormation.h"
+#include "screens/lobby/CommunityRows.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
@@ -46,6 +50,9 @@ struct ArenaRoadState {
     bool historySeen = false;
     bool reopenedByHand = false;  // the road opened the hub again itself after the battle
     int32_t rankRowsScrolled = -1;  // the ranking's rows when it was scrolled to its last (-1: not yet)
+    // The fair battle's emoticon: 0 not sent, 1 the picker open, 2 a word chosen, 3 done.
+    int32_t emoticonStep = 0;
+    int32_t emoticonLooks = 0;
 };
 ArenaRoadState& ArenaRoad() {
     static ArenaRoadState a;
@@ -94,7 +101,8 @@ bool InFairArenaBattle() {
 // From the lobby's PvP button into the hub and the colosseum: its tier rewards, its ranking (paged
 // to the second page) and records tabs, an opponent's challenge through the formation into the
 // colosseum's battle, played to its result and back in the lobby; then from the
-// hub into the fair arena, its formation and start, the matching and the server's relayed battle.
+// hub into the fair arena, its formation and start, the matching and the server's relayed battle,
+// where the option bar's emoticon button sends the picker's first word.
 HeadlessScript::Script ArenaRoadScript(bool fairArena) {
     HeadlessScript::Script s = GuestLogin();
     s.name = fairArena ? "arena-road" : "colosseum-road";
@@ -237,6 +245,63 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
     // is shown, and leaving it reopens the fair arena once the lobby is loaded.
     s.rules.push_back(StepWhen("fair arena: in its relayed battle", [] { return ArenaRoad().phase == 2 && InFairArenaBattle(); },
                            [] { ArenaRoad().phase = 3; }));
+    // In the battle, the option bar's emoticon button: the picker's first word is sent, and it
+    // comes back from the server over the player's side of the bar.
+    s.rules.push_back(TouchWhen("fair battle: emoticon button", [] {
+        const BattleClient::UIBattleOption* bar = BattleClient::UIBattleOption::GetInst();
+        return ArenaRoad().phase == 3 && ArenaRoad().emoticonStep == 0 && InFairArenaBattle() && bar &&
+               bar->btn_Emoticon && bar->btn_Emoticon->activeInHierarchy() && !UIEmoticonSelectPopup::GetActive() &&
+               !MessageOpen();
+    }, "Buttons/btn_Emoticon"));
+    const auto firstWord = []() -> const UIListItem_Emoticon_Word* {
+        const UIEmoticonSelectPopup* picker = UIEmoticonSelectPopup::GetActive() ? UIEmoticonSelectPopup::GetInst() : nullptr;
+        if (!picker || !picker->grid_Text || picker->grid_Text->transform()->childCount() == 0) return nullptr;
+        return picker->grid_Text->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_Emoticon_Word>();
+    };
+    s.rules.push_back(StepWhen("fair battle: the emoticon picker shows", [] {
+        return ArenaRoad().emoticonStep == 0 && UIEmoticonSelectPopup::GetActive();
+    }, [firstWord] {
+        ArenaRoad().emoticonStep = 1;
+        engine::render::Screenshots::CaptureNow("fair battle: emoticon picker");
+        const UIEmoticonSelectPopup* picker = UIEmoticonSelectPopup::GetInst();
+        const UIListItem_Emoticon_Word* word = firstWord();
+        Say("arena-road: the emoticon picker shows " + std::to_string(picker->grid_Text->transform()->childCount()) +
+            " word(s) and " + std::to_string(picker->grid_Emoticon ? picker->grid_Emoticon->transform()->childCount() : 0) +
+            " picture(s)" + (word && word->label_Word ? ", the first \"" + word->label_Word->text() + "\"" : std::string()));
+        // An empty table leaves nothing to send: the picker is closed by its own button.
+        if (!word) ArenaRoad().emoticonStep = 4;
+    }));
+    s.rules.push_back(TouchWhen("fair battle: emoticon picker closed empty", [] {
+        return ArenaRoad().emoticonStep == 4 && UIEmoticonSelectPopup::GetActive();
+    }, "UIEmoticonSelectPopup/btn_Exit"));
+    s.rules.push_back(TouchWhen("fair battle: an emoticon word", [firstWord] {
+        return ArenaRoad().emoticonStep == 1 && firstWord() != nullptr;
+    }, [firstWord] {
+        const UIListItem_Emoticon_Word* word = firstWord();
+        return word ? "UIEmoticonSelectPopup/grid_Text/" + word->gameObject()->name() + "/btn_Word" : std::string();
+    }));
+    s.beforeClick = [before = s.beforeClick](const std::string& name) {
+        if (before) before(name);
+        if (name != "fair battle: an emoticon word") return;
+        ArenaRoad().emoticonStep = 2;
+        ArenaRoad().emoticonLooks = 0;
+    };
+    s.rules.push_back(StepWhen("fair battle: the own emoticon shows", [] {
+        if (ArenaRoad().emoticonStep != 2) return false;
+        const BattleClient::UIBattleOption* bar = BattleClient::UIBattleOption::GetInst();
+        if (bar && bar->obj_EmoticonText && bar->obj_EmoticonText->activeInHierarchy()) return true;
+        if (++ArenaRoad().emoticonLooks > 900 || !InFairArenaBattle()) {
+            ArenaRoad().emoticonStep = 3;
+            Say("arena-road: the sent emoticon did not come back over the bar");
+        }
+        return false;
+    }, [] {
+        ArenaRoad().emoticonStep = 3;
+        engine::render::Screenshots::CaptureNow("fair battle: own emoticon");
+        const BattleClient::UIBattleOption* bar = BattleClient::UIBattleOption::GetInst();
+        Say("arena-road: the own emoticon \"" + (bar->label_EmoticonText ? bar->label_EmoticonText->text() : std::string()) +
+            "\" shows over the bar");
+    }));
     s.rules.push_back(rule("fair arena result: exit", at(3, [] { return true; }, "UIBattleResult/obj_GoLobby_Screen")));
     // Back in the fair arena: its history lists the battle with both players.
     const auto fairIdle = [] {

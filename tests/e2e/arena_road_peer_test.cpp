@@ -4,7 +4,8 @@
 // formation, its battle to the result and back in the lobby), then the hub again, the fair arena,
 // its formation, the matching, the server's relayed battle (played by the local servers' rules
 // program: the rival's moves by its AI, the player's idle turns ended at their time-over) to its
-// result, and back in the fair arena. The fault case: the server refuses the colosseum's start;
+// result (on its way the option bar's emoticon button: a word picked in the picker, sent, and back
+// over the bar), and back in the fair arena. The fault case: the server refuses the colosseum's start;
 // its message shows and the start is sent again.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/KnownFindings.h"
 #include "support/RoadRun.h"
 
 namespace arena_road_peer_test {
@@ -73,11 +75,24 @@ bool Has(const std::vector<std::string>& list, const std::string& item) {
 
 }  // namespace
 
+// The fair battle's emoticon as the road plays it: the picker lists the table's words, the first
+// is sent to the game server, and the server's echo shows it over the player's side of the bar.
+void ExpectEmoticonSentAndShown(const RoadRun& run) {
+    EXPECT_TRUE(run.Has("script arena-road: fair battle: emoticon button (Buttons/btn_Emoticon)")) << run.out;
+    EXPECT_TRUE(run.Has("script arena-road: the emoticon picker shows 6 word(s) and 0 picture(s), the first \"Hello!\""))
+        << run.out;
+    EXPECT_TRUE(run.Has("SendDualBattleChat !!!!!{\"msg\":\"0|1\"}")) << run.out;
+    EXPECT_TRUE(run.Has("script arena-road: the own emoticon \"Hello!\" shows over the bar")) << run.out;
+}
+
 TEST(ArenaRoad, TheColosseumAndTheFairArenaArePlayedFromTheLobbysPvpButton) {
     ArenaServerEnv rules("TOV_PVP_RULES", TOV_PVP_RULES_PATH);
-    RoadRun run("arena-road", 240);
+    const auto shots = FreshShotsDir("arena-road");
+    RoadRun run("arena-road", 240, {"--screenshot", shots.string()});
     ASSERT_TRUE(run.exitCode.has_value()) << run.out;
     EXPECT_EQ(*run.exitCode, 0) << run.out;
+    EXPECT_EQ(ShotsFindings(shots), "");
+    ExpectEmoticonSentAndShown(run);
     const ArenaReports r = ReportsOf(run);
     // The hub, the colosseum's info, both ranking pages (20 rows, then the last 5), the records,
     // the accepted start against the first offered opponent; then the fair arena's info and start.
@@ -113,6 +128,16 @@ TEST(ArenaRoad, TheColosseumAndTheFairArenaArePlayedFromTheLobbysPvpButton) {
     EXPECT_TRUE(run.Has("script arena-road: back in the fair arena after its relayed battle's result")) << run.out;
     // Every row's icons and texts were found: nothing logged an error.
     EXPECT_NE(run.LastLine().find(" 0 errors"), std::string::npos) << run.ErrorLines();
+}
+
+TEST(ArenaRoad, TheFairBattlesEmoticonIsSentAndShownOnTheSecondWorld) {
+    ArenaServerEnv rules("TOV_PVP_RULES", TOV_PVP_RULES_PATH);
+    const auto shots = FreshShotsDir("arena-road-other");
+    RoadRun run("arena-road", 240, {"--screenshot", shots.string()}, RoadServers::Args({"--world-content", "other"}));
+    ASSERT_TRUE(run.exitCode.has_value()) << run.out;
+    EXPECT_EQ(*run.exitCode, 0) << run.out;
+    EXPECT_EQ(ShotsFindings(shots), "");
+    ExpectEmoticonSentAndShown(run);
 }
 
 TEST(ArenaRoad, ARefusedColosseumStartShowsItsMessageAndTheStartIsSentAgain) {

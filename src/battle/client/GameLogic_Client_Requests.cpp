@@ -204,8 +204,9 @@ bool GameLogic_Client::SetFullAuto(bool force, bool cameraChange) {
     if (isFullAuto) {
         if (!force && BattleModeRules::IsFullAutoMode(total_.Mode())) {
             // The Korean text is this key's Korean entry.
-            Presenter().Toast(total_.Mode() == GameMode::InfinityTower ? "Txt_TowerDungeon_Error_Auto_Button"
-                                                                       : BattleModeRules::kColosseumAutoKey);
+            Presenter().Toast(qoLocalization::Get(total_.Mode() == GameMode::InfinityTower
+                                                      ? "Txt_TowerDungeon_Error_Auto_Button"
+                                                      : BattleModeRules::kColosseumAutoKey));
             return false;
         }
         if (cameraChange) SetCameraUI(IngameMainCameraType::Camera_45);

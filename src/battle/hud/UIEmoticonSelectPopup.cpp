@@ -3,27 +3,34 @@
 #include <string>
 
 #include "battle/hud/HudEmoticons.h"
+#include "battle/hud/UIListItem_Emoticon_Emotion.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UITools.h"
+#include "engine/ui/UIWidget.h"
+#include "screens/lobby/CommunityRows.h"
 
 using engine::GameObject;
 using engine::ui::Build;
-using engine::ui::UITools;
 
 namespace {
+
+constexpr int32_t kWindowHeight = 420;
+constexpr int32_t kWordsWindowHeight = 230;
+constexpr float kWindowTop = 210.0f;
 
 void BuildPicker(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 400);
     auto* picker = root.AddComponent<UIEmoticonSelectPopup>();
-    picker->grid_Text = UITools::AddChild(&root, "grid_Text");
-    picker->grid_Text->AddComponent<engine::ui::UIGrid>();
-    picker->grid_Emoticon = UITools::AddChild(&root, "grid_Emoticon");
-    picker->grid_Emoticon->AddComponent<engine::ui::UIGrid>();
-    Build::Button(root, "btn_Exit", "X", picker, &UIEmoticonSelectPopup::OnClick_Exit, 60, 60, 5);
+    // The window over the board, the words in rows of three above the pictures.
+    Build::At(Build::Sprite(root, "sprite_Window", "popup_bg", 700, kWindowHeight, 0), {0.0f, kWindowTop - kWindowHeight / 2.0f, 0.0f});
+    picker->grid_Text = Build::At(Build::Grid(root, "grid_Text", 210.0f, 64.0f, 3), {-210.0f, 110.0f, 0.0f})->gameObject();
+    picker->grid_Emoticon =
+        Build::At(Build::Grid(root, "grid_Emoticon", 120.0f, 120.0f, 5), {-240.0f, -90.0f, 0.0f})->gameObject();
+    Build::At(Build::Button(root, "btn_Exit", "X", picker, &UIEmoticonSelectPopup::OnClick_Exit, 60, 60, 5),
+              {320.0f, 180.0f, 0.0f});
 }
 
 TOV_BATTLE_PANEL_TEMPLATE(UIEmoticonSelectPopup, BuildPicker);
@@ -36,10 +43,6 @@ void ClearChildren(GameObject* grid) {
 
 }  // namespace
 
-void UIEmoticonPickRow::OnClick() {
-    if (UIEmoticonSelectPopup* picker = UIEmoticonSelectPopup::GetInst()) picker->OnClick_Emoticon(data);
-}
-
 void UIEmoticonSelectPopup::SetActive(bool bActive) {
     if (bActive) {
         if (UIEmoticonSelectPopup* picker = Inst()) picker->InitList();
@@ -51,19 +54,30 @@ void UIEmoticonSelectPopup::SetActive(bool bActive) {
 void UIEmoticonSelectPopup::InitList() {
     ClearChildren(grid_Text);
     ClearChildren(grid_Emoticon);
-    const auto fill = [](GameObject* grid, BattleEmoticonShowType type, const char* rowName) {
-        if (!grid) return;
-        const std::vector<EmoticonData> rows = EmoticonDataBase::I().GetEmoticonDatasFromType(type);
-        for (const EmoticonData& row : rows) {
-            GameObject* go = UITools::AddChild(grid, rowName);
-            auto* pick = go->AddComponent<UIEmoticonPickRow>();
-            pick->data = row;
-            Build::Button(*go, "btn", "", pick, &UIEmoticonPickRow::OnClick, 120, 60, 2);
-        }
-        if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->repositionNow = true;
+    // A row hands its emoticon back to the picker open then (none: the choice is dropped).
+    const auto choose = [](const EmoticonData& row) {
+        if (UIEmoticonSelectPopup* picker = GetInst()) picker->OnClick_Emoticon(row);
     };
-    fill(grid_Text, BattleEmoticonShowType::Text, "ListItem_Emoticon_Word");
-    fill(grid_Emoticon, BattleEmoticonShowType::Emotion, "ListItem_Emoticon_Emotion");
+    const auto layOut = [](GameObject* grid) {
+        if (auto* g = grid ? grid->GetComponent<engine::ui::UIGrid>() : nullptr) g->repositionNow = true;
+    };
+    if (!EmoticonDataBase::HasInstance()) return;
+    if (grid_Text)
+        for (const EmoticonData& row : EmoticonDataBase::I().GetEmoticonDatasFromType(BattleEmoticonShowType::Text))
+            UIListItem_Emoticon_Word::Make(grid_Text, row, choose);
+    layOut(grid_Text);
+    if (grid_Emoticon)
+        for (const EmoticonData& row : EmoticonDataBase::I().GetEmoticonDatasFromType(BattleEmoticonShowType::Emotion))
+            BattleClient::UIListItem_Emoticon_Emotion::Make(grid_Emoticon, row, choose);
+    layOut(grid_Emoticon);
+    // Without pictures the window ends below the words, its top where it stood.
+    const bool pictures = grid_Emoticon && grid_Emoticon->transform()->childCount() > 0;
+    if (engine::Transform* w = transform()->Find("sprite_Window"))
+        if (auto* window = w->gameObject()->GetComponent<engine::ui::UIWidget>()) {
+            const int32_t height = pictures ? kWindowHeight : kWordsWindowHeight;
+            window->set_height(height);
+            w->set_localPosition({0.0f, kWindowTop - static_cast<float>(height) / 2.0f, 0.0f});
+        }
 }
 
 void UIEmoticonSelectPopup::OnClick_Emoticon(const EmoticonData& data) {

@@ -8,15 +8,6 @@
 #include "battle/hud/BattlePanel.h"
 #include "data/EmoticonDataBase.h"
 
-class UIEmoticonSelectPopup;
-
-// One row of the picker, remembering the emoticon it sends.
-class UIEmoticonPickRow : public engine::MonoBehaviour {
-public:
-    EmoticonData data;
-    void OnClick();
-};
-
 class UIEmoticonSelectPopup : public BattlePanel<UIEmoticonSelectPopup> {
 public:
     static constexpr BattlePanelTemplate Template{"battle", "UIEmoticonSelectPopup", BattlePanelParent::BattleCamera};

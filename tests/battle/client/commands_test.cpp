@@ -20,6 +20,8 @@
 #include "core/CFunc_ScreenFlags.h"
 #include "tutorial/TutorialController.h"
 #include "data/MonsterDataBase.h"
+#include "data/qoLocalization.h"
+#include "base/SocketJSONObject.h"
 #include "data/UnitDataBase.h"
 #include "engine/Log.h"
 #include "support/SourcePath.h"
@@ -291,11 +293,25 @@ TEST_F(HeldBattle, EndRecordsNeverCarryNaN) {
 }
 
 TEST_F(HeldBattle, ForcedAutoModesKeepAutoOn) {
+    // The refusal toasts its text, as the player reads it, not its key.
+    struct TextsGone {
+        ~TextsGone() {
+            LocalDataBase::ResetInstanceForTests();
+            TextStore::ResetForTests();
+        }
+    } textsGone;
+    LocalDataBase::I().LocalDataTable(
+        SocketJSONObject::Create(std::string(R"([{"id":")") + BattleModeRules::kColosseumAutoKey +
+                                 R"(","korean":"Auto stays on.","english":"Auto stays on.","japanese":"Auto stays on.",)"
+                                 R"("ch_cn":"Auto stays on.","ch_tw":"Auto stays on."}])"),
+        true, "TextCommon");
+    qoLocalization::InitLanguageSet();
+    qoLocalization::ChangeLanguageSet(engine::SystemLanguage::English);
     Start(GameMode::AsyncPvpAttack);
     ASSERT_TRUE(c().SetFullAuto(true, false));
     EXPECT_FALSE(c().SetFullAuto(false, false));
     EXPECT_TRUE(c().IsFullAuto());
-    EXPECT_EQ(presenter.Count(std::string("toast ") + BattleModeRules::kColosseumAutoKey), 1);
+    EXPECT_EQ(presenter.Count("toast Auto stays on."), 1);
     EXPECT_TRUE(c().SetFullAuto(true, false)) << "force switches it off";
     EXPECT_FALSE(c().IsFullAuto());
 }

@@ -5,8 +5,11 @@
 #include "base/SocketJSONObject.h"
 #include "battle/hud/UIBattleCutScene.h"
 #include "battle/hud/UIEmoticonSelectPopup.h"
+#include "battle/hud/UIListItem_Emoticon_Emotion.h"
 #include "battle/hud/UIPVPStat.h"
 #include "battle/hud/UIRaid_Enter_Direction.h"
+#include "engine/ui/UIButton.h"
+#include "screens/lobby/CommunityRows.h"
 #include "ui/widgets/UnitIconWidgets.h"
 
 namespace hud_test {
@@ -37,11 +40,26 @@ TEST_F(HudTest, EmoticonPickerListsTheTableAndClosesOnAChoice) {
     UIEmoticonSelectPopup::SetActive(true);
     UIEmoticonSelectPopup* picker = UIEmoticonSelectPopup::GetInst();
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(picker->grid_Text->transform()->childCount(), 2);
-    EXPECT_EQ(picker->grid_Emoticon->transform()->childCount(), 1);
+    // The words as word rows in table order, the picture as a picture row.
+    ASSERT_EQ(picker->grid_Text->transform()->childCount(), 2);
+    std::vector<int32_t> wordSeqs;
+    for (int32_t i = 0; i < 2; ++i) {
+        auto* word = picker->grid_Text->transform()->GetChild(i)->gameObject()->GetComponent<UIListItem_Emoticon_Word>();
+        ASSERT_NE(word, nullptr);
+        wordSeqs.push_back(word->emoticonData.seq);
+    }
+    EXPECT_EQ(wordSeqs, (std::vector<int32_t>{1, 2}));
+    ASSERT_EQ(picker->grid_Emoticon->transform()->childCount(), 1);
+    const auto* picture = picker->grid_Emoticon->transform()->GetChild(0)->gameObject()
+                              ->GetComponent<BattleClient::UIListItem_Emoticon_Emotion>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Data().aniName, "smile");
     Frame();
     ClearLogs();
-    picker->grid_Text->transform()->GetChild(1)->gameObject()->GetComponent<UIEmoticonPickRow>()->OnClick();
+    // The second word's button, as a finger presses it.
+    engine::Transform* button = picker->grid_Text->transform()->GetChild(1)->Find("btn_Word");
+    ASSERT_NE(button, nullptr);
+    for (auto& d : button->gameObject()->GetComponent<engine::ui::UIButton>()->onClick) d.Execute();
     EXPECT_EQ(UIEmoticonSelectPopup::GetInst(), nullptr) << "the picker closes either way";
     EmoticonDataBase::ResetInstanceForTests();
 }

@@ -308,7 +308,8 @@ const surrender = inMatch('surrender', empty, endMatch);
 const battleFinish = inMatch('battlefinish', (p) => keysAre(p, ['winType', 'battleScore', 'battleRecord']) &&
     Number.isInteger(p.winType) && Number.isInteger(p.battleScore) && p.battleRecord !== null && typeof p.battleRecord === 'object', endMatch);
 const battleChat = inMatch('battlechat', (p) => keysAre(p, ['msg']) && typeof p.msg === 'string' && p.msg.length <= 100,
-    (p) => ({res: 0, data: {userId: userId(), msg: p.msg}}));
+    // The sender's own emoticon comes back to it as the rival's would: "data"."msg" names who sent what.
+    (p) => ({res: 0, data: {msg: {userId: userId(), msg: p.msg}}}));
 
 module.exports = {
     // A match made by another feature (the friendly room's invitation): its battle is played here.
