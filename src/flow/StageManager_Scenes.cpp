@@ -460,6 +460,8 @@ void StageManager::LobbySetting() {
 // ---- ways back ----------------------------------------------------------------------------------
 
 void StageManager::GotoTitle() {
+    // A turn battle still running (an error reply during play) stops before the title loads.
+    ResetBattleZone();
     ResetData();
     Next(ST::Title, CFunc::StartSceneName, 0);
     CFunc::Link.isStartLoadingReset = true;

@@ -359,9 +359,11 @@ TEST_F(UIAttachTest, LookupsRememberWhatTheyFindAndRetryOtherwise) {
 }
 
 TEST_F(UIAttachTest, ShadowsFollowTheForceAndTheBattleMap) {
+    // The shadows are found below the model's own sub-tree, not only among its children.
     GameObject* mesh = GameObject::Create("Char");
-    GameObject* plain = GameObject::Create("Char_Shadow", mesh->transform());
-    GameObject* ingame = GameObject::Create("Char_Shadow_Ingame", mesh->transform());
+    GameObject* body = GameObject::Create("Ch_1001", mesh->transform());
+    GameObject* plain = GameObject::Create("Char_Shadow", body->transform());
+    GameObject* ingame = GameObject::Create("Char_Shadow_Ingame", body->transform());
     SceneUI::SetShadow(mesh, 1);
     EXPECT_TRUE(plain->activeSelf());
     EXPECT_FALSE(ingame->activeSelf());

@@ -392,8 +392,9 @@ bool SceneUI::IsUITouch(float x, float y) {
 
 void SceneUI::SetShadow(GameObject* mesh, int32_t nUIForce) {
     if (!mesh) return;
-    engine::Transform* plain = mesh->transform()->Find("Char_Shadow");
-    engine::Transform* ingame = mesh->transform()->Find("Char_Shadow_Ingame");
+    // The shadows sit anywhere below the model's root (a model's own sub-tree holds them).
+    GameObject* plain = CFunc::FindObject(mesh, "Char_Shadow");
+    GameObject* ingame = CFunc::FindObject(mesh, "Char_Shadow_Ingame");
     bool showPlain = false;
     bool showIngame = false;
     if (nUIForce == 1) {
@@ -403,6 +404,6 @@ void SceneUI::SetShadow(GameObject* mesh, int32_t nUIForce) {
         showPlain = !battleMap;
         showIngame = battleMap;
     }
-    if (plain) plain->gameObject()->SetActive(showPlain);
-    if (ingame) ingame->gameObject()->SetActive(showIngame);
+    if (plain) plain->SetActive(showPlain);
+    if (ingame) ingame->SetActive(showIngame);
 }

@@ -26,10 +26,16 @@ std::string GetCostumeUnitMeshPath(int32_t unitId) {
 
 std::string GetCostumeUnitMeshPath(int32_t unitId, bool isMonster, bool isSummon, bool costumeCheck, bool idCheck,
                                    int32_t costumeId) {
-    (void)isSummon;
+    auto unitMesh = [unitId] {
+        auto unit = UnitDataBase::GetUnitMetaData(unitId);
+        return unit ? unit->MeshName : std::string();
+    };
+    // A summoned unit shows as it comes, whatever costume is asked for.
+    if (isSummon) return unitMesh();
     if (isMonster) {
-        auto row = UnitFormulas::GetMonsterUnitModel(unitId);
-        return row ? row->MeshName : std::string();
+        if (auto row = UnitFormulas::GetMonsterUnitModel(unitId)) return row->MeshName;
+        Debug::LogError("[GetCostumeUnitMeshPath] Mesh null");
+        return unitMesh();
     }
     int32_t costume = 0;
     if (idCheck) {
@@ -38,10 +44,9 @@ std::string GetCostumeUnitMeshPath(int32_t unitId, bool isMonster, bool isSummon
         const qoTables* lt = RPro::LT();
         costume = lt ? lt->EquipCostume(unitId) : 0;
     }
-    if (costume > 0)
+    if (costume != 0 && costume != -1)
         if (auto row = CostumeDataBase::I().GetCostumeData(costume)) return row->MeshName;
-    auto unit = UnitDataBase::GetUnitMetaData(unitId);
-    return unit ? unit->MeshName : std::string();
+    return unitMesh();
 }
 
 namespace {

@@ -19,9 +19,9 @@ namespace UnitModels {
 
 // The unit's model path: the mesh of the costume the player's unit wears, else the unit's own.
 std::string GetCostumeUnitMeshPath(int32_t unitId);
-// The model path to show: a monster's from the unit row shown for it; else the given costume's
-// (idCheck with a costume id above 0) or the worn one's (costumeCheck), else the unit row's.
-// isSummon is not read.
+// The model path to show: a summoned unit's own row; a monster's from the unit row shown for it
+// (the unit row's, logged, when it has none); else the given costume's (idCheck with a costume
+// id other than 0 and -1) or the worn one's (costumeCheck), else the unit row's.
 std::string GetCostumeUnitMeshPath(int32_t unitId, bool isMonster, bool isSummon, bool costumeCheck, bool idCheck,
                                    int32_t costumeId);
 

@@ -8,6 +8,11 @@
 #include <sstream>
 
 #include "BattleResultTestSupport.h"
+#include "battle/BattleSimStages.h"
+#include "battle/client/BattleClock.h"
+#include "battle/client/BattlePresenter.h"
+#include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameLogic_Total.h"
 #include "core/LocalSettingKeys.h"
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
@@ -395,6 +400,42 @@ TEST_F(BattleResultTest, CompletionGuards) {
     EXPECT_FALSE(UIBattleResult::GetActive());
     // Outside a battle (no controller) the reset does nothing.
     stage->ResetBattleZone();
+    EXPECT_FALSE(UIBattleResult::GetActive());
+}
+
+// A battle's reports that go nowhere: the battle below never reaches its end.
+struct NoReports : BattleClient::IBattleReports {
+    void SendBattleTurnEnd(const BattleClient::InGameClientAction&) override {}
+    void SendBattleUnitDie(const BattleClient::UnitDieReport&) override {}
+    void SendGameEnd(const BattleClient::GameEndRequest&) override {}
+    void BattleEndCommon(const BattleCommon::Action_GameEnd&) override {}
+};
+
+// An error reply that sends the player to the title in the middle of a turn battle stops the
+// battle first: nothing of it plays on under the title.
+TEST_F(BattleResultTest, GoingToTheTitleStopsARunningTurnBattle) {
+    engine::SceneManager::RegisterScene("Loading", [] {});
+    engine::SceneManager::RegisterScene("Title", [] {});
+    BattleOf(GM::StoryPvE);
+    BattleClient::BattleClientSetup setup;
+    setup.Tables = rules_test::MakeSimTables();
+    setup.Seed = 3;
+    setup.MyUserID = rules_test::kFirstUser;
+    setup.Story = BattleClient::BattleClientSetup::StoryStage{};
+    BattleClient::RecordingPresenter presenter;
+    BattleClient::ManualBattleClock clock;
+    NoReports reports;
+    auto total = std::make_unique<BattleClient::GameLogic_Total>(setup, presenter, clock, reports, nullptr);
+    auto start = rules_test::SmallStage();
+    start->UserInfo[0]->BattleArea = BattleCommon::BattleArea::My;
+    start->UserInfo[1]->BattleArea = BattleCommon::BattleArea::Enemy;
+    total->GameStart(start);
+    total->Client()->AfterStageSetting();
+    ASSERT_EQ(BattleClient::GameLogic_Total::Current(), total.get());
+    ASSERT_NE(total->Client(), nullptr);
+    stage->GotoTitle();
+    EXPECT_EQ(total->Client(), nullptr) << "the battle client is let go before the title loads";
+    EXPECT_EQ(stage->DestinationSceneType(), EUtil::SceneType::Title);
     EXPECT_FALSE(UIBattleResult::GetActive());
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/SocketJSONObject.h"
 #include "data/CostumeDataBase.h"
+#include "data/MonsterDataBase.h"
 #include "data/ResourceDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/ResourceLoader.h"
@@ -117,6 +118,15 @@ TEST_F(UnitModelsTest, ASkeletalModelJoinsItsParentByTheUnitsPathOrTheCostumeAsk
         EXPECT_EQ(model->transform()->parent(), holder->transform());
     }
     EXPECT_TRUE(holder->transform()->Find("kept")) << "the parent's other children stay";
+
+    // A summoned unit shows its own model whatever costume is asked for; a monster without a
+    // model row of its own falls back to the unit row and says so.
+    EXPECT_EQ(UnitModels::GetCostumeUnitMeshPath(2001, false, true, true, true, 7001), "Ch_2001");
+    EXPECT_EQ(UnitModels::GetCostumeUnitMeshPath(2001, false, false, false, true, 7001), "Ch_2001_C1");
+    EXPECT_FALSE(Logged("[GetCostumeUnitMeshPath] Mesh null"));
+    EXPECT_EQ(UnitModels::GetCostumeUnitMeshPath(2001, true, false, false, false, 0), "Ch_2001");
+    EXPECT_TRUE(Logged("[GetCostumeUnitMeshPath] Mesh null"));
+    MonsterDataBase::ResetInstanceForTests();
     CostumeDataBase::ResetInstanceForTests();
     UnitDataBase::ResetInstanceForTests();
 }

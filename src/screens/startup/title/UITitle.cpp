@@ -34,6 +34,7 @@
 #include "net/WebApiManager.h"
 #include "state/LoginRecords.h"
 #include "state/RPro.h"
+#include "state/UnitFormulas.h"
 #include "state/qoTables.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UI.h"
@@ -416,6 +417,12 @@ void UITitle::AfterMaintenance() {
     TouchBtnOn(true);
 }
 
+std::string UITitle::TitleVoiceOf(int32_t unitId) {
+    const std::optional<UnitStoryMetaData> story =
+        UnitFormulas::GetUnitStoryData(unitId, EUtil::CostumeCheck::MyCheck, 0, false);
+    return story ? UnitFormulas::GetUnitStoryMetaDialogue(EUtil::DialogueType::Title, *story) : std::string();
+}
+
 void UITitle::AfterLogin(const SocketIOEvent&, bool) {
     Show(obj_BtnAccount, false);
     Show(obj_BtnServer, false);
@@ -427,8 +434,8 @@ engine::Routine UITitle::AfterLoginDetail() {
     if (!units.empty()) {
         int32_t pick = CFunc::Range(0, static_cast<int32_t>(units.size()));
         if (pick < 0 || pick >= static_cast<int32_t>(units.size())) pick = 0;
-        const std::optional<UnitStoryMetaData> story = UnitDataBase::GetUnitStoryData(units[pick].ID);
-        if (story && tSound.get()) CFunc::SetEventVoice(story->Title, tSound.get());
+        const std::string voice = TitleVoiceOf(units[pick].ID);
+        if (!voice.empty() && tSound.get()) CFunc::SetEventVoice(voice, tSound.get());
     }
 
     const qoTables* lt = RPro::LT();

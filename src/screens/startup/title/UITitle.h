@@ -101,6 +101,9 @@ public:
     void EmailClick();
     // The text escaped for a URL, blanks as "%20".
     static std::string EscapeURL(std::string_view text);
+    // The title line of the unit, from the story of the costume the player's unit wears, else
+    // of the unit's own story; empty without a story.
+    static std::string TitleVoiceOf(int32_t unitId);
 
     // ---- the account panel ------------------------------------------------------------------------------
     // Shows the panel (running its Init) or hides it.

@@ -13,6 +13,9 @@
 #include "screens/startup/startload/StartLoading.h"
 #include "screens/startup/title/TitleLogin.h"
 #include "screens/startup/title/UITitle.h"
+#include "base/SocketJSONObject.h"
+#include "data/CostumeDataBase.h"
+#include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/host/HostBridge.h"
@@ -25,6 +28,9 @@
 #include "net/WebApiManager.h"
 #include "platform/VXPlugController.h"
 #include "state/LoginRecords.h"
+#include "state/RPro.h"
+#include "state/Unitinfo.h"
+#include "state/qoTables.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UICommonPopup.h"
@@ -458,6 +464,38 @@ TEST_F(TitleLoginTest, AfterTheGameLoginTheSequenceJoinsTheChatWithItsCheck) {
     EXPECT_EQ(joins, std::vector<bool>{true});
     EXPECT_TRUE(Sent("af_Title_finish"));
     EXPECT_FALSE(title->gLogo->activeSelf());
+}
+
+// The title voice is the line of the unit's story row (named by the unit, not the unit's id),
+// or of the costume's row when the player's unit wears one.
+TEST_F(TitleLoginTest, TheTitleVoiceComesFromTheStoryOfWhatTheUnitWears) {
+    const std::string story = R"("storyDetail": "", "wait": "", "skill01": "", "die": "", "upgrade_voice": "",
+        "attack_voice": "", "damage_voice": "", "obtainUnit": "", "obtainUnitSub": "", "cv": "", "storySummary": "",
+        "dispatch_voice": "", "summonLobby": "", "summonFormation": "")";
+    UnitDataBase::I().InitDataTable(SocketJSONObject::Create(R"({
+        "unit": [{"id": 1001, "nameId": "Dat_Unit_1001", "type": 1, "statId": 1, "statRTId": 5, "jobType": 1,
+                  "movePattern": "m", "movePatternP2": "", "moveJump": true, "attackJump": 1, "normalSkill": 501,
+                  "skill": 502, "allAttack": 0, "upgradeId": 100, "meshName": "Ch_1001", "icon": "Icon_1001",
+                  "storyId": 7, "userTalkLink": "", "mainContents": "", "desc": "", "rarity": 3, "elevateId": 10,
+                  "combineOn": 1, "obtainBg": "", "maxUpgrade": 60}],
+        "unitStory": [{"id": 7, )" + story + R"(, "title01_voice": "Title_Unit"},
+                      {"id": 8, )" + story + R"(, "title01_voice": "Title_Costume"},
+                      {"id": 1001, )" + story + R"(, "title01_voice": "Title_ById"}]})"));
+    CostumeDataBase::I().InitDataTable(SocketJSONObject::Create(R"({
+        "costume": [{"id": 5001, "unitId": 1001, "nameId": "", "desc": "", "meshName": "", "icon": "",
+                     "storyId": 8}]})"));
+    qoDB::mgr::ResetForTests();
+    qoDB::mgr::ins().InitMyData();
+    EXPECT_EQ(UITitle::TitleVoiceOf(1001), "Title_Unit");
+    auto unit = std::make_shared<qoDB::Unitinfo>();
+    unit->UnitID = 1001;
+    unit->costumeID = 5001;
+    RPro::LT()->Units.push_back(unit);
+    EXPECT_EQ(UITitle::TitleVoiceOf(1001), "Title_Costume");
+    EXPECT_EQ(UITitle::TitleVoiceOf(4242), "");
+    qoDB::mgr::ResetForTests();
+    CostumeDataBase::ResetInstanceForTests();
+    UnitDataBase::ResetInstanceForTests();
 }
 
 TEST_F(TitleLoginTest, TheSupportMailEscapesBlanksAsPercentTwenty) {
