@@ -11,6 +11,8 @@
 #include "screens/altar/AltarSlots.h"
 #include "screens/altar/UIAltarPopup.h"
 #include "screens/altar/UIAltar_Spell.h"
+#include "screens/formation/UIListItem_PlaceInfoContents.h"
+#include "screens/formation/UIPlaceInfo.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/shop/summon/UIGacha_Spell.h"
 #include "screens/spells/SkillInfoPressCom.h"
@@ -55,6 +57,8 @@ struct AltarRoadState {
     // The unit altar's extraction tab with a unit chosen: what its info block read.
     bool unitExtractionAsked = false;
     std::string unitExtraction;
+    // Then the extraction page's placement info: every deck with its units, read and closed.
+    bool placeInfoOpened = false, placeInfoRead = false, placeInfoClosed = false;
     // The same for the spell altar: a grown spell chosen on its extraction tab.
     bool spellExtractionAsked = false;
     std::string spellExtraction;
@@ -217,9 +221,44 @@ HeadlessScript::Script AltarRoad() {
                               (p->label_ExtractionListNum ? p->label_ExtractionListNum->text() : std::string());
         Say("altar-road: the extraction view shows " + road.unitExtraction);
     };
+    auto placeInfo = [] { return UIPlaceInfoContentsPopup::GetActive() ? UIPlaceInfoContentsPopup::GetInst() : nullptr; };
+    Rule placeOpen{"unit altar: placement info", {}, 1};
+    placeOpen.target = [&road, placeInfo] {
+        return Or(UnitAltar() && road.changed && !road.unitExtraction.empty() && !road.placeInfoOpened && !placeInfo() &&
+                      !AltarRoadBusy(),
+                  "UIAltar/page_Extraction/btn_ExtractionInfo");
+    };
+    // Each deck's row: its content's name, its power and its units, once the rows have filled.
+    Rule placeRead{"placement info: the decks", {}, 1};
+    placeRead.when = [&road, placeInfo] {
+        UIPlaceInfoContentsPopup* p = placeInfo();
+        if (!p || !road.placeInfoOpened || road.placeInfoRead || AltarRoadBusy()) return false;
+        if (p->totalDeckSlot.empty()) return true;
+        const UIListItem_PlaceInfoContents* row = p->Row(0);
+        return row && row->grid_Unit && row->grid_Unit->transform()->childCount() > 0;
+    };
+    placeRead.act = [&road, placeInfo] {
+        road.placeInfoRead = true;
+        UIPlaceInfoContentsPopup* p = placeInfo();
+        std::string rows;
+        for (int32_t i = 0; i < static_cast<int32_t>(p->totalDeckSlot.size()); ++i) {
+            const UIListItem_PlaceInfoContents* row = p->Row(i);
+            if (!row) continue;
+            rows += (rows.empty() ? "" : "; ") + LabelText(row->label_ModeName.get()) + " " + LabelText(row->label_Power.get()) +
+                    ", " + std::to_string(row->grid_Unit ? row->grid_Unit->transform()->childCount() : 0) + " unit(s)";
+        }
+        Say("altar-road: the placement info lists " + std::to_string(p->totalDeckSlot.size()) + " deck(s): " +
+            (rows.empty() ? std::string("none") : rows));
+    };
+    Rule placeClose{"placement info: close", {}, 1};
+    placeClose.target = [&road, placeInfo] {
+        return Or(placeInfo() && road.placeInfoRead && !AltarRoadBusy(), "UIPlaceInfoContents/btn_Exit");
+    };
     Rule closeUnitAltar{"unit altar: close", {}, 1};
-    closeUnitAltar.target = [&road] {
-        return Or(UnitAltar() && road.changed && !road.unitExtraction.empty() && !AltarRoadBusy(), "UIAltar/btn_Exit");
+    closeUnitAltar.target = [&road, placeInfo] {
+        return Or(UnitAltar() && road.changed && !road.unitExtraction.empty() && road.placeInfoClosed && !placeInfo() &&
+                      !AltarRoadBusy(),
+                  "UIAltar/btn_Exit");
     };
     Rule spellTile{"hub: spell altar", {}, 1};
     spellTile.target = [&road] {
@@ -443,6 +482,8 @@ HeadlessScript::Script AltarRoad() {
         if (rule == "unit altar: change") ++road.changeTries;
         if (rule == "unit altar: the change's rewards") road.changed = true;
         if (rule == "unit altar: a unit to extract") road.unitExtractionAsked = true;
+        if (rule == "unit altar: placement info") road.placeInfoOpened = true;
+        if (rule == "placement info: close") road.placeInfoClosed = true;
         if (rule == "spell altar: synthesize") ++road.synthTries;
         if (rule == "spell altar: the synthesis result") road.synthesized = true;
         if (rule == "spell collection: the piece change's rewards") road.pieceChanged = true;
@@ -457,7 +498,7 @@ HeadlessScript::Script AltarRoad() {
             if (const auto spell = AltarRoadSpell()) road.spellLevelBefore = spell->Level;
     };
     s.rules.insert(s.rules.end(), {altar, unitTile, changeTab, holdUnit, pickUnit, change, changeResult, extractionTab, extractionUnit,
-                                   extractionAsk, extractionInfo, closeUnitAltar,
+                                   extractionAsk, extractionInfo, placeOpen, placeRead, placeClose, closeUnitAltar,
                                    spellTile, synthTab, holdSpell, noSpell, autoAdd, synthesize, synthSkip, synthResult,
                                    disTab, pickSpell, disassemble, disResult, extractTab, extractionSpell,
                                    extractionSpellAsk, extractionSpellInfo, closeSpellAltar, closeHub, manager, spells,

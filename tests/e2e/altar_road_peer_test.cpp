@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/KnownFindings.h"
 #include "support/RoadRun.h"
 
 namespace altar_road_peer_test {
@@ -67,6 +68,10 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
                              // The spell altar's first grown spell, read from its info block.
                              "script altar-road: the spell extraction view shows Lightning Lv.3, rarity Rarity_Rare, "
                              "type Attack spell (mark drawn), symbol Symbol of Valor (mark drawn), engrave badge drawn",
+                             // The extraction page's placement info: the decks that hold units.
+                             "script altar-road: unit altar: placement info (UIAltar/page_Extraction/btn_ExtractionInfo)",
+                             "script altar-road: the placement info lists 1 deck(s): Adventure 1,092, 1 unit(s)",
+                             "script altar-road: placement info: close (UIPlaceInfoContents/btn_Exit) \"Units in decks\"",
                              "script altar-road: back in the lobby after the altars"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     // One copy of the unit changed; two of the spell synthesized (65 to 25) and one disassembled; the
@@ -81,6 +86,22 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
     EXPECT_EQ(Count(run, "lobby:skillConvert"), 1);
     EXPECT_EQ(Count(run, "lobby:skillCombineRe"), 1);
     EXPECT_EQ(Count(run, "lobby:skillreinforce"), 1);  // the piece change (level-ups are not reported)
+}
+
+// On the second world the extraction page's placement info lists that world's decks the same way,
+// every picture read whole.
+TEST(AltarRoadTest, OnTheOtherWorldThePlacementInfoListsTheDecksWithTheirUnits) {
+    namespace fs = std::filesystem;
+    const fs::path shots = fs::temp_directory_path() / ("tov-altar-other-shots-" + std::to_string(::getpid()));
+    fs::remove_all(shots);
+    RoadRun run("altar-road", 240, {"--screenshot", shots.string()}, RoadServers::Args({"--world-content", "other"}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script altar-road: the placement info lists 1 deck(s): Adventure ")) << run.out;
+    EXPECT_LT(run.At("placement info: close"), run.At("unit altar: close")) << run.out;
+    EXPECT_EQ(run.ErrorLines(), "");
+    EXPECT_EQ(ShotsFindings(shots), "");
+    fs::remove_all(shots);
 }
 
 TEST(AltarRoadTest, ARefusedChangeShowsItsMessageAndTheAltarTakesTheNextPress) {
