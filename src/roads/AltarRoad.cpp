@@ -8,9 +8,12 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "screens/altar/AltarAlchemyPopups.h"
 #include "screens/altar/AltarSlots.h"
 #include "screens/altar/UIAltarPopup.h"
 #include "screens/altar/UIAltar_Spell.h"
+#include "screens/formation/UIListItem_PlaceInfoContents.h"
+#include "screens/formation/UIPlaceInfo.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/shop/summon/UIGacha_Spell.h"
 #include "screens/spells/SkillInfoPressCom.h"
@@ -55,6 +58,13 @@ struct AltarRoadState {
     // The unit altar's extraction tab with a unit chosen: what its info block read.
     bool unitExtractionAsked = false;
     std::string unitExtraction;
+    // Then the extraction page's placement info: every deck with its units, read and closed.
+    bool placeInfoOpened = false, placeInfoRead = false, placeInfoClosed = false;
+    // Then the alchemy tab: a unit's pieces chosen in the count chooser, the alchemy's question
+    // read and left (or, short of pieces, the refusal read); nothing is spent.
+    bool alchemyTab = false, alchemyUnitPressed = false, alchemyCountRead = false, alchemyCountTaken = false;
+    bool alchemyPressed = false, alchemyAsked = false, alchemyDone = false;
+    int32_t alchemyLooks = 0;
     // The same for the spell altar: a grown spell chosen on its extraction tab.
     bool spellExtractionAsked = false;
     std::string spellExtraction;
@@ -217,9 +227,106 @@ HeadlessScript::Script AltarRoad() {
                               (p->label_ExtractionListNum ? p->label_ExtractionListNum->text() : std::string());
         Say("altar-road: the extraction view shows " + road.unitExtraction);
     };
+    auto placeInfo = [] { return UIPlaceInfoContentsPopup::GetActive() ? UIPlaceInfoContentsPopup::GetInst() : nullptr; };
+    Rule placeOpen{"unit altar: placement info", {}, 1};
+    placeOpen.target = [&road, placeInfo] {
+        return Or(UnitAltar() && road.changed && !road.unitExtraction.empty() && !road.placeInfoOpened && !placeInfo() &&
+                      !AltarRoadBusy(),
+                  "UIAltar/page_Extraction/btn_ExtractionInfo");
+    };
+    // Each deck's row: its content's name, its power and its units, once the rows have filled.
+    Rule placeRead{"placement info: the decks", {}, 1};
+    placeRead.when = [&road, placeInfo] {
+        UIPlaceInfoContentsPopup* p = placeInfo();
+        if (!p || !road.placeInfoOpened || road.placeInfoRead || AltarRoadBusy()) return false;
+        if (p->totalDeckSlot.empty()) return true;
+        const UIListItem_PlaceInfoContents* row = p->Row(0);
+        return row && row->grid_Unit && row->grid_Unit->transform()->childCount() > 0;
+    };
+    placeRead.act = [&road, placeInfo] {
+        road.placeInfoRead = true;
+        UIPlaceInfoContentsPopup* p = placeInfo();
+        std::string rows;
+        for (int32_t i = 0; i < static_cast<int32_t>(p->totalDeckSlot.size()); ++i) {
+            const UIListItem_PlaceInfoContents* row = p->Row(i);
+            if (!row) continue;
+            rows += (rows.empty() ? "" : "; ") + LabelText(row->label_ModeName.get()) + " " + LabelText(row->label_Power.get()) +
+                    ", " + std::to_string(row->grid_Unit ? row->grid_Unit->transform()->childCount() : 0) + " unit(s)";
+        }
+        Say("altar-road: the placement info lists " + std::to_string(p->totalDeckSlot.size()) + " deck(s): " +
+            (rows.empty() ? std::string("none") : rows));
+    };
+    Rule placeClose{"placement info: close", {}, 1};
+    placeClose.target = [&road, placeInfo] {
+        return Or(placeInfo() && road.placeInfoRead && !AltarRoadBusy(), "UIPlaceInfoContents/btn_Exit");
+    };
+    auto countChooser = [] { return UIAlmightPieceSelectPopup::GetActive() ? UIAlmightPieceSelectPopup::GetInst() : nullptr; };
+    auto alchemyQuestion = [] { return UICommonAlchemyPopup::GetActive() ? UICommonAlchemyPopup::GetInst() : nullptr; };
+    auto alchemyIdle = [&road, placeInfo, countChooser, alchemyQuestion] {
+        UIAltarPopup* p = UnitAltar();
+        return p && road.placeInfoClosed && !placeInfo() && !countChooser() && !alchemyQuestion() && !AltarRoadBusy();
+    };
+    Rule alchemyTab{"unit altar: alchemy tab", {}, 1};
+    alchemyTab.target = [&road, alchemyIdle] {
+        return Or(alchemyIdle() && !road.alchemyTab && UnitAltar()->CurrentToggleUI() != UIAltarPopup::ToggleUIType::Alchemy,
+                  "UIAltar/Toggle_Alchemy");
+    };
+    Rule alchemyUnit{"unit altar: a unit for alchemy", {}, 1};
+    alchemyUnit.target = [&road, alchemyIdle] {
+        UIAltarPopup* p = UnitAltar();
+        if (!alchemyIdle() || !road.alchemyTab || road.alchemyUnitPressed || road.alchemyDone ||
+            p->CurrentToggleUI() != UIAltarPopup::ToggleUIType::Alchemy)
+            return std::string("-");
+        engine::Transform* grid = p->grid_List ? p->grid_List->transform() : nullptr;
+        if (!grid || grid->childCount() == 0) {
+            // The list fills within a few frames of the switch; only then is an empty one so.
+            if (++road.alchemyLooks < 30) return std::string("-");
+            Say("altar-road: the alchemy tab lists no unit: " + ScreenTexts("UIAltar"));
+            road.alchemyDone = true;
+            return std::string("-");
+        }
+        return "UIAltar/grid_List/" + grid->GetChild(0)->gameObject()->name() + "/btn_Card";
+    };
+    Rule alchemyCount{"alchemy count: read", {}, 1};
+    alchemyCount.when = [&road, countChooser] { return countChooser() && road.alchemyUnitPressed && !road.alchemyCountRead; };
+    alchemyCount.act = [&road, countChooser] {
+        road.alchemyCountRead = true;
+        UIAlmightPieceSelectPopup* c = countChooser();
+        Say("altar-road: the count chooser of " + std::to_string(c->unitInfo ? c->unitInfo->UnitID : 0) + " shows \"" +
+            LabelText(c->label_PieceCount.get()) + "\", chosen " + LabelText(c->label_SliderCount.get()));
+    };
+    Rule alchemyCountOk{"alchemy count: ok", {}, 1};
+    alchemyCountOk.target = [&road, countChooser] {
+        return Or(countChooser() && road.alchemyCountRead && !MessageOpen(), "UIAlmightPieceSelectPopup/btn_Ok");
+    };
+    // With the pieces the alchemy needs its button asks; short of them the grey one says why.
+    Rule alchemyPress{"unit altar: alchemy", {}, 1};
+    alchemyPress.target = [&road, alchemyIdle] {
+        UIAltarPopup* p = UnitAltar();
+        if (!alchemyIdle() || !road.alchemyCountTaken || road.alchemyPressed || road.alchemyDone) return std::string("-");
+        if (p->btn_Alchemy && p->btn_Alchemy->activeInHierarchy()) return std::string("UIAltar/page_Alchemy/btn_Alchemy");
+        return std::string("UIAltar/page_Alchemy/btn_Alchemy_Dis");
+    };
+    Rule alchemyShort{"unit altar: alchemy refused", {}, 1};
+    alchemyShort.when = [&road] { return road.alchemyPressed && !road.alchemyDone && !ShownToastText().empty(); };
+    alchemyShort.act = [&road] {
+        road.alchemyDone = true;
+        Say("altar-road: the alchemy says \"" + ShownToastText() + "\"");
+    };
+    Rule alchemyRead{"alchemy question: read", {}, 1};
+    alchemyRead.when = [&road, alchemyQuestion] { return alchemyQuestion() && road.alchemyPressed && !road.alchemyAsked; };
+    alchemyRead.act = [&road, alchemyQuestion] {
+        road.alchemyAsked = true;
+        Say("altar-road: the alchemy asks \"" + LabelText(alchemyQuestion()->label_Desc.get()) + "\"");
+    };
+    // The question shows what the alchemy would give; the road leaves it there, spending nothing.
+    Rule alchemyCancel{"alchemy question: cancel", {}, 1};
+    alchemyCancel.target = [&road, alchemyQuestion] {
+        return Or(alchemyQuestion() && road.alchemyAsked && !MessageOpen(), "UICommonAlchemyPopup/btn_Exit");
+    };
     Rule closeUnitAltar{"unit altar: close", {}, 1};
-    closeUnitAltar.target = [&road] {
-        return Or(UnitAltar() && road.changed && !road.unitExtraction.empty() && !AltarRoadBusy(), "UIAltar/btn_Exit");
+    closeUnitAltar.target = [&road, alchemyIdle] {
+        return Or(alchemyIdle() && road.changed && !road.unitExtraction.empty() && road.alchemyDone, "UIAltar/btn_Exit");
     };
     Rule spellTile{"hub: spell altar", {}, 1};
     spellTile.target = [&road] {
@@ -443,6 +550,13 @@ HeadlessScript::Script AltarRoad() {
         if (rule == "unit altar: change") ++road.changeTries;
         if (rule == "unit altar: the change's rewards") road.changed = true;
         if (rule == "unit altar: a unit to extract") road.unitExtractionAsked = true;
+        if (rule == "unit altar: placement info") road.placeInfoOpened = true;
+        if (rule == "placement info: close") road.placeInfoClosed = true;
+        if (rule == "unit altar: alchemy tab") road.alchemyTab = true;
+        if (rule == "unit altar: a unit for alchemy") road.alchemyUnitPressed = true;
+        if (rule == "alchemy count: ok") road.alchemyCountTaken = true;
+        if (rule == "unit altar: alchemy") road.alchemyPressed = true;
+        if (rule == "alchemy question: cancel") road.alchemyDone = true;
         if (rule == "spell altar: synthesize") ++road.synthTries;
         if (rule == "spell altar: the synthesis result") road.synthesized = true;
         if (rule == "spell collection: the piece change's rewards") road.pieceChanged = true;
@@ -457,7 +571,8 @@ HeadlessScript::Script AltarRoad() {
             if (const auto spell = AltarRoadSpell()) road.spellLevelBefore = spell->Level;
     };
     s.rules.insert(s.rules.end(), {altar, unitTile, changeTab, holdUnit, pickUnit, change, changeResult, extractionTab, extractionUnit,
-                                   extractionAsk, extractionInfo, closeUnitAltar,
+                                   extractionAsk, extractionInfo, placeOpen, placeRead, placeClose, alchemyTab, alchemyUnit, alchemyCount, alchemyCountOk, alchemyPress, alchemyShort,
+                                   alchemyRead, alchemyCancel, closeUnitAltar,
                                    spellTile, synthTab, holdSpell, noSpell, autoAdd, synthesize, synthSkip, synthResult,
                                    disTab, pickSpell, disassemble, disResult, extractTab, extractionSpell,
                                    extractionSpellAsk, extractionSpellInfo, closeSpellAltar, closeHub, manager, spells,

@@ -10,6 +10,8 @@
 #include "screens/lobby/UIMessagePopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 #include "screens/missions/UIAttendance_Popup.h"
+#include "screens/shop/ShopUi.h"
+#include "screens/shop/purchase/UIFirstPaid_Popup.h"
 #include "state/User.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
@@ -26,7 +28,7 @@ struct ExtrasState {
     bool profileOpened = false, changeOpened = false, iconChosen = false, saved = false, portraitRead = false,
          profileClosed = false;
     int32_t chosenPortrait = 0, portraitBefore = 0, leaderBefore = 0;
-    bool attendanceRead = false, collected = false, goldRead = false;
+    bool attendanceRead = false, collected = false, goldRead = false, firstPaidRead = false;
     int64_t goldBefore = 0;
     std::string box, attendance, unavailable;
 };
@@ -184,6 +186,28 @@ HeadlessScript::Script LobbyExtrasRoad() {
         else if (rule == "portraits: save") w.saved = true;
         else if (rule == "profile: close") w.profileClosed = true;
     };
+    // The first-payment offer the lobby shows once a day while it runs: each day's rewards read
+    // (the lobby's popup rule closes it).
+    auto firstPaid = StepWhen("lobby: the first-payment offer", [&w] {
+        return !w.firstPaidRead && UIFirstPaid_Popup::GetActive() && !MessageOpen();
+    }, [&w] {
+        w.firstPaidRead = true;
+        UIFirstPaid_Popup* p = UIFirstPaid_Popup::GetInst();
+        std::string days;
+        for (size_t d = 0; d < p->RewardDatas.size(); ++d) {
+            std::string rewards;
+            for (const auto& anchor : p->RewardDatas[d].tr_Reward) {
+                if (!anchor.get()) continue;
+                for (const auto& c : anchor->children())
+                    if (const std::string t = ShopUi::ItemIconText(c.get()); !t.empty()) rewards += (rewards.empty() ? "" : ", ") + t;
+            }
+            const engine::GameObject* done = p->RewardDatas[d].obj_Complete.get();
+            days += (days.empty() ? "" : "; ") + std::string("day ") + std::to_string(d + 1) + " " +
+                    (rewards.empty() ? std::string("(no reward)") : rewards) + (done && done->activeSelf() ? " (received)" : "");
+        }
+        Say("lobby-extras-road: the first-payment offer shows " + days);
+    });
+    s.rules.insert(s.rules.begin(), firstPaid);
     s.rules.insert(s.rules.begin(), attendance);
     s.rules.insert(s.rules.end(), {tutorial, box, locked, boxRead, collect, boxClose, gold, profile, change, icon, single, save, shown,
                                    profileClose});

@@ -27,6 +27,10 @@ struct NoSpellRoadState {
     bool matched = false;
     bool battleSeen = false;  // the relayed battle's scene was entered
     bool editLockSeen = false;  // team editing showed why the spell list is not there
+    // Then the automatic formation: its button, its question answered, the deck it made read.
+    bool autoPressed = false;
+    bool autoRead = false;
+    std::string deckBefore;
 };
 NoSpellRoadState& NoSpellRoad() {
     static NoSpellRoadState s;
@@ -42,8 +46,18 @@ bool NoSpellIdle() {
     return NoSpellScreen() && !UIFormation::GetActive() && !UIStoreResultPopup::GetActive() && !MessageOpen();
 }
 
+// The formation with nothing over it, its buttons in place.
 UIFormation* Formation() {
-    return UIFormation::GetActive() && !MessageOpen() ? UIFormation::GetInst() : nullptr;
+    return UIFormation::GetActive() && !MessageOpen() && FormationButtonsInPlace() ? UIFormation::GetInst() : nullptr;
+}
+
+// The deck being edited as the board shows it: "position:unit" in the deck's order.
+std::string DeckShown(const UIFormation& f) {
+    std::string out;
+    if (!f.currentSlot) return out;
+    for (const auto& u : f.currentSlot->Units)
+        if (u) out += (out.empty() ? "" : " ") + std::to_string(u->Pos) + ":" + std::to_string(u->UnitID);
+    return out;
 }
 
 bool InNoSpellBattle() {
@@ -111,9 +125,35 @@ HeadlessScript::Script NoSpellArenaRoad() {
         engine::render::Screenshots::CaptureNow("formation: the spell list's no-spell reason");
         Say("nospell-arena-road: team editing shows why no spell list is there");
     }));
+    // The automatic formation rebuilds the deck from the player's strongest units, after its
+    // question; leaving team editing puts the saved deck back.
+    HeadlessScript::Rule autoForm{"formation: automatic formation", {}, 1};
+    autoForm.target = [] {
+        UIFormation* f = Formation();
+        if (!f || !f->isMakeTeamClick || !NoSpellRoad().editLockSeen || NoSpellRoad().autoPressed) return std::string("-");
+        return std::string("UIFormation/objs_EditMode/BtnAni/obj_BtnAutoEquip/btn_AutoFormation");
+    };
+    s.rules.push_back(std::move(autoForm));
+    s.beforeClick = [before = s.beforeClick](const std::string& rule) {
+        if (before) before(rule);
+        if (rule != "formation: automatic formation") return;
+        NoSpellRoad().autoPressed = true;
+        if (UIFormation::GetActive()) NoSpellRoad().deckBefore = DeckShown(*UIFormation::GetInst());
+    };
+    s.rules.push_back(StepWhen("formation: the automatic deck", [] {
+        UIFormation* f = Formation();
+        return f && f->isMakeTeamClick && NoSpellRoad().autoPressed && !NoSpellRoad().autoRead && f->currentSlot &&
+               !f->currentSlot->Units.empty() && f->_slotChange;
+    }, [] {
+        NoSpellRoad().autoRead = true;
+        UIFormation* f = UIFormation::GetInst();
+        engine::render::Screenshots::CaptureNow("formation: the automatic deck");
+        Say("nospell-arena-road: the automatic formation places " + std::to_string(f->currentSlot->Units.size()) +
+            " units (" + DeckShown(*f) + "; before: " + NoSpellRoad().deckBefore + ")");
+    }));
     s.rules.push_back(TouchWhen("formation: leave team editing", [] {
         UIFormation* f = Formation();
-        return f && f->isMakeTeamClick && NoSpellRoad().editLockSeen;
+        return f && f->isMakeTeamClick && NoSpellRoad().autoRead;
     }, "UIFormation/objs_EditMode/BtnAni/btn_CancelSaveTeam"));
     s.rules.push_back(TouchWhen("formation: start", [] {
         UIFormation* f = Formation();

@@ -33,6 +33,7 @@
 #include "screens/equipment/UIItemPopups.h"
 #include "screens/events/EventPanels.h"
 #include "screens/events/EventSpecialTimePanel.h"
+#include "engine/render/Screenshots.h"
 #include "screens/formation/UIFormation.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/widgets/ContentLocks.h"
@@ -675,6 +676,8 @@ struct UnitsRoadState {
     // Then a closed accessory slot's lock: its screen says where it opens (none: every slot open).
     bool accessoryLockPressed = false, accessoryLockDone = false;
     bool detailClosed = false;
+    // Then team editing's automatic formation: its question answered, the deck read, editing left.
+    bool editOpened = false, autoPressed = false, autoRead = false, editLeft = false;
     bool formationClosed = false;
     // Then the own profile: its deck card's detail browses the deck.
     bool mapClosed = false;
@@ -901,10 +904,48 @@ HeadlessScript::Script UnitsRoadScript() {
                           !UIContentsLock::GetActive();
         return done && !MessageOpen() ? std::string("UIChInfoShowPopup/btn_Exit") : std::string("-");
     };
+    auto formationIdle = [] {
+        return UIFormation::GetActive() && UnitsRoad().detailClosed && !OpenUnitDetail() && !MessageOpen() &&
+               !UILoadingPopup::GetActive() && FormationButtonsInPlace();
+    };
+    HeadlessScript::Rule editOpen{"formation: team editing", {}, 1};
+    editOpen.target = [formationIdle] {
+        return formationIdle() && !UnitsRoad().editOpened && !UIFormation::GetInst()->isMakeTeamClick
+                   ? std::string("UIFormation/objs_ShowMode/BtnAni/btn_MakeTeam")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule autoForm{"formation: automatic formation", {}, 1};
+    autoForm.target = [formationIdle] {
+        return formationIdle() && UnitsRoad().editOpened && !UnitsRoad().autoPressed && UIFormation::GetInst()->isMakeTeamClick
+                   ? std::string("UIFormation/objs_EditMode/BtnAni/obj_BtnAutoEquip/btn_AutoFormation")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule autoRead{"formation: the automatic deck", {}, 1};
+    autoRead.when = [formationIdle] {
+        UIFormation* f = formationIdle() ? UIFormation::GetInst() : nullptr;
+        return f && UnitsRoad().autoPressed && !UnitsRoad().autoRead && f->_slotChange && f->currentSlot;
+    };
+    autoRead.act = [] {
+        UnitsRoad().autoRead = true;
+        UIFormation* f = UIFormation::GetInst();
+        std::string deck;
+        for (const auto& e : f->currentSlot->Units)
+            if (e) deck += (deck.empty() ? "" : " ") + std::to_string(e->Pos) + ":" + std::to_string(e->UnitID);
+        engine::render::Screenshots::CaptureNow("formation: the automatic deck");
+        Say("units-road: the automatic formation places " + std::to_string(f->currentSlot->Units.size()) + " units (" +
+            deck + ")");
+    };
+    HeadlessScript::Rule editLeave{"formation: leave team editing", {}, 1};
+    editLeave.target = [formationIdle] {
+        return formationIdle() && UnitsRoad().autoRead && UIFormation::GetInst()->isMakeTeamClick
+                   ? std::string("UIFormation/objs_EditMode/BtnAni/btn_CancelSaveTeam")
+                   : std::string("-");
+    };
     HeadlessScript::Rule formationExit{"formation: close", {}, 1};
-    formationExit.target = [] {
-        return UnitsRoad().detailClosed && !OpenUnitDetail() && !MessageOpen() ? std::string("UIFormation/btn_Close")
-                                                                               : std::string("-");
+    formationExit.target = [formationIdle] {
+        return formationIdle() && UnitsRoad().editLeft && !UIFormation::GetInst()->isMakeTeamClick
+                   ? std::string("UIFormation/btn_Close")
+                   : std::string("-");
     };
     HeadlessScript::Rule mapExit{"world map: exit", {}, 1};
     mapExit.target = [] {
@@ -1101,11 +1142,14 @@ HeadlessScript::Script UnitsRoadScript() {
                                                                : std::string("-")));
         }
         if (rule == "unit detail: exit") u.detailClosed = true;
+        if (rule == "formation: team editing") u.editOpened = true;
+        if (rule == "formation: automatic formation") u.autoPressed = true;
+        if (rule == "formation: leave team editing") u.editLeft = true;
         if (rule == "formation: close") u.formationClosed = true;
     };
     s.rules.insert(s.rules.end(), {open, tab, scroll, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn,
                                    autoEquip, levelButton, paneLevel, elevateButton, paneElevate, elevationResult,
-                                   paneClose, accessoryLock, accessoryOpen, accessoryLockClose, detailExit, formationExit, mapExit, profileOpen, profileCard,
+                                   paneClose, accessoryLock, accessoryOpen, accessoryLockClose, detailExit, editOpen, autoForm, autoRead, editLeave, formationExit, mapExit, profileOpen, profileCard,
                                    profileBrowse, profileBrowsed, zoomOpen, pinchDown, pinchApart, pinchUp, unitTap,
                                    zoomClose,
                                    profileDetailExit, profileSpell, profileNoSpell, spellShown, spellExit,

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/KnownFindings.h"
 #include "support/RoadRun.h"
 
 namespace altar_road_peer_test {
@@ -67,8 +68,19 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
                              // The spell altar's first grown spell, read from its info block.
                              "script altar-road: the spell extraction view shows Lightning Lv.3, rarity Rarity_Rare, "
                              "type Attack spell (mark drawn), symbol Symbol of Valor (mark drawn), engrave badge drawn",
+                             // The extraction page's placement info: the decks that hold units.
+                             "script altar-road: unit altar: placement info (UIAltar/page_Extraction/btn_ExtractionInfo)",
+                             "script altar-road: the placement info lists 1 deck(s): Adventure 1,092, 1 unit(s)",
+                             "script altar-road: placement info: close (UIPlaceInfoContents/btn_Exit) \"Units in decks\"",
+                             // The alchemy tab: the first unit's pieces counted, the question read and left.
+                             "script altar-road: unit altar: a unit for alchemy (UIAltar/grid_List/Unit_1001/btn_Card)",
+                             "script altar-road: the count chooser of 1001 shows \"Owned pieces: 4\", chosen 4",
+                             "script altar-road: unit altar: alchemy (UIAltar/page_Alchemy/btn_Alchemy)",
+                             "script altar-road: the alchemy asks \"Got 1 all-purpose pieces and 1 pieces back.\"",
+                             "script altar-road: alchemy question: cancel (UICommonAlchemyPopup/btn_Exit)",
                              "script altar-road: back in the lobby after the altars"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
+    EXPECT_EQ(Count(run, "lobby:unitAlchemy"), 0);  // the question was left: nothing spent
     // One copy of the unit changed; two of the spell synthesized (65 to 25) and one disassembled; the
     // server answers a level-up with level 2.
     EXPECT_TRUE(run.Has("unit 1002: pieces 39 (was 59, 1 change presses); spell 200501: pieces 5 (was 25), "
@@ -81,6 +93,24 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
     EXPECT_EQ(Count(run, "lobby:skillConvert"), 1);
     EXPECT_EQ(Count(run, "lobby:skillCombineRe"), 1);
     EXPECT_EQ(Count(run, "lobby:skillreinforce"), 1);  // the piece change (level-ups are not reported)
+}
+
+// On the second world the extraction page's placement info lists that world's decks the same way
+// and the alchemy tab asks the same question, every picture read whole.
+TEST(AltarRoadTest, OnTheOtherWorldThePlacementInfoListsTheDecksWithTheirUnits) {
+    namespace fs = std::filesystem;
+    const fs::path shots = fs::temp_directory_path() / ("tov-altar-other-shots-" + std::to_string(::getpid()));
+    fs::remove_all(shots);
+    RoadRun run("altar-road", 240, {"--screenshot", shots.string()}, RoadServers::Args({"--world-content", "other"}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script altar-road: the placement info lists 1 deck(s): Adventure ")) << run.out;
+    EXPECT_LT(run.At("placement info: close"), run.At("unit altar: close")) << run.out;
+    EXPECT_TRUE(run.Has("script altar-road: the alchemy asks \"")) << run.out;
+    EXPECT_LT(run.At("alchemy question: cancel"), run.At("unit altar: close")) << run.out;
+    EXPECT_EQ(run.ErrorLines(), "");
+    EXPECT_EQ(ShotsFindings(shots), "");
+    fs::remove_all(shots);
 }
 
 TEST(AltarRoadTest, ARefusedChangeShowsItsMessageAndTheAltarTakesTheNextPress) {

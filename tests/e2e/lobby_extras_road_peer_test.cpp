@@ -30,6 +30,10 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
     // table's two rates of level 1 and the two goods of the servers' list.
     for (const char* step : {"script lobby-extras-road: the day attendance shows \"Seven-day attendance\": 7 days, today day 2, 1 received",
                              "script lobby-extras-road: attendance: close (UIAttendance_Popup/btn_Exit) \"Seven-day attendance\"",
+                             // The first-payment offer: its three days' rewards, closed.
+                             "script lobby-extras-road: the first-payment offer shows day 1 Gold x105, Gold x100; "
+                             "day 2 Gold x105, Gold x100; day 3 Gold x105, Gold x100",
+                             "script lobby-extras-road: lobby popup: close (UIFirstPaid_Popup/btn_Exit)",
                              "script lobby-extras-road: lobby: the idle-reward box (Btn_Box/UnLock)",
                              "script lobby-extras-road: the box shows Lv. 1, 02:00:00, rates +10/m +1/m, 2 goods",
                              "script lobby-extras-road: box: collect (UIMessagePopup/btnConfirm) \"Battle Box\"",
@@ -55,9 +59,14 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
 }
 
 TEST(LobbyExtrasRoadTest, OnTheOtherWorldTheBoxAndThePortraitAreItsOwn) {
-    RoadRun run("lobby-extras-road", 200, {}, RoadServers::Args({"--world-content", "other"}));
+    const fs::path shots = fs::temp_directory_path() / ("tov-lobby-extras-other-shots-" + std::to_string(::getpid()));
+    fs::remove_all(shots);
+    RoadRun run("lobby-extras-road", 200, {"--screenshot", shots.string()}, RoadServers::Args({"--world-content", "other"}));
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the first-payment offer shows day 1 ")) << run.out;
+    EXPECT_EQ(ShotsFindings(shots), "");
+    fs::remove_all(shots);
     EXPECT_TRUE(run.Has("script lobby-extras-road: the day attendance shows \"Seven-day attendance\": 7 days, today day 2")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the box shows ")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: back in the lobby after its box and the portrait change")) << run.out;

@@ -6,11 +6,14 @@
 // and back in the lobby. The fault case: the server refuses the claim; its message shows and the
 // screen still leads to the battle.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/KnownFindings.h"
 #include "support/RelayedBattle.h"
 #include "support/RoadRun.h"
 
@@ -55,6 +58,34 @@ TEST(NoSpellArenaRoad, TheArenaOpensFromTheLobbyClaimsAStepAndPlaysTheRelayedBat
     EXPECT_EQ(RelayedBattle::Of(run).spellCards, 0);
     EXPECT_TRUE(run.Has("script nospell-arena-road: back in the no-spell arena after its relayed battle's result")) << run.out;
     EXPECT_EQ(run.ErrorLines(), "");
+}
+
+// Team editing's automatic formation on the veteran's ten units: the strongest five placed after
+// its question, read on the board, and left with editing (the start then asks about the saved
+// deck's free places); on either world, pictured with no finding.
+TEST(NoSpellArenaRoad, TheAutomaticFormationFillsTheDeckAndLeavingEditingKeepsTheSavedOne) {
+    for (const char* world : {"default", "other"}) {
+        SCOPED_TRACE(world);
+        namespace fs = std::filesystem;
+        const fs::path shots =
+            fs::temp_directory_path() / ("tov-nospell-auto-" + std::string(world) + "-" + std::to_string(::getpid()));
+        fs::remove_all(shots);
+        RoadServers servers = NoSpellEvent();
+        if (std::string(world) == "other") servers.args = {"--world-content", "other"};
+        RoadRun run("nospell-arena-road", 300, {"--screenshot", shots.string()}, servers);
+        ASSERT_TRUE(run.exitCode.has_value()) << run.out;
+        ASSERT_EQ(*run.exitCode, 0) << run.ErrorLines() << run.out;
+        for (const char* step : {"script nospell-arena-road: formation: automatic formation "
+                                 "(UIFormation/objs_EditMode/BtnAni/obj_BtnAutoEquip/btn_AutoFormation)",
+                                 "script nospell-arena-road: question: yes (UICommonPopup/twoConfirm/btn_Ok) \"[2e2825]Auto Formation[-]\"",
+                                 "script nospell-arena-road: the automatic formation places 5 units (",
+                                 "script nospell-arena-road: formation: leave team editing"})
+            EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
+        EXPECT_LT(run.At("the automatic formation places"), run.At("formation: leave team editing")) << run.out;
+        EXPECT_EQ(run.ErrorLines(), "");
+        EXPECT_EQ(ShotsFindings(shots), "");
+        fs::remove_all(shots);
+    }
 }
 
 TEST(NoSpellArenaRoad, ARefusedClaimShowsItsMessageAndTheScreenStillLeadsToTheBattle) {

@@ -6,10 +6,13 @@
 // unit's touch pose until it ends and idle comes back. The fault cases: the server refuses the
 // set-equip, or the first level-up; the message shows and the popup (or the pane) stays usable.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/KnownFindings.h"
 #include "support/RoadRun.h"
 
 namespace units_road_peer_test {
@@ -97,6 +100,36 @@ TEST(UnitsRoadTest, ARefusedSetEquipShowsItsMessageAndThePopupStaysUsable) {
     EXPECT_EQ(run.Count(": notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]The request could not be completed. (code 1303)[-]\""), 2u) << run.out;
     EXPECT_EQ(RoadRun::Count(run.Road(), "unit:setequip"), 2u) << RoadRun::Text(run.Road());
     EXPECT_FALSE(run.Has("script units-road: unit detail: exit")) << run.out;
+}
+
+// Team editing's automatic formation before the third story stage, on a player who holds none of
+// the tutorial deck's units: the deck is made of the player's own units (two here), every card has
+// its picture, and leaving editing keeps the saved deck; on either world, pictured with no finding.
+TEST(UnitsRoadTest, TheAutomaticFormationPlacesTheUnitsHeldOnEitherWorld) {
+    for (const char* world : {"default", "other"}) {
+        SCOPED_TRACE(world);
+        namespace fs = std::filesystem;
+        const fs::path shots =
+            fs::temp_directory_path() / ("tov-units-auto-" + std::string(world) + "-" + std::to_string(::getpid()));
+        fs::remove_all(shots);
+        RoadServers servers = std::string(world) == "other" ? RoadServers::Args({"--world-content", "other"}) : RoadServers{};
+        RoadRun run("units-road", 300, {"--screenshot", shots.string()}, servers);
+        ASSERT_EQ(run.exitCode, 0) << run.ErrorLines() << run.out;
+        for (const char* step : {"script units-road: formation: team editing (UIFormation/objs_ShowMode/BtnAni/btn_MakeTeam)",
+                                 "script units-road: formation: automatic formation "
+                                 "(UIFormation/objs_EditMode/BtnAni/obj_BtnAutoEquip/btn_AutoFormation)",
+                                 "script units-road: question: yes (UICommonPopup/twoConfirm/btn_Ok) \"[2e2825]Auto Formation[-]\"",
+                                 "script units-road: the automatic formation places ",
+                                 "script units-road: formation: leave team editing", "script units-road: formation: close"})
+            EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
+        if (std::string(world) == "default") {
+            EXPECT_TRUE(run.Has("script units-road: the automatic formation places 2 units (")) << run.out;
+        }
+        EXPECT_FALSE(run.Has("1050009")) << run.out;
+        EXPECT_EQ(run.ErrorLines(), "");
+        EXPECT_EQ(ShotsFindings(shots), "");
+        fs::remove_all(shots);
+    }
 }
 
 }  // namespace

@@ -150,6 +150,9 @@ function eventTable(t) {
         else if (r.target === present) r.target = r.id;
     }
     for (const r of t.eventMission || []) if (r.groupId in panel) r.groupId = panel[r.groupId];
+    // An event the screen does not list (the first-payment offer) reads its days from the same
+    // sheets, under this world's ids.
+    for (const r of t.event || []) if (r.target in panel) r.target = panel[r.target];
     // The story stage an event opens with.
     for (const r of t.event || []) if (Number.isInteger(r.stageId)) r.stageId = stage(r.stageId);
     return t;

@@ -43,6 +43,7 @@
 #include "screens/adventure/UIWorldMap_Story.h"
 #include "screens/equipment/UIItemPopups.h"
 #include "screens/formation/FormationEntry.h"
+#include "engine/ui/UITweener.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -475,6 +476,16 @@ std::vector<HeadlessScript::Rule> FormationBattleResultRules() {
 }
 
 // A dungeon screen is back after the battle, with nothing over it.
+bool FormationButtonsInPlace() {
+    if (!UIFormation::GetActive()) return false;
+    UIFormation* f = UIFormation::GetInst();
+    for (const auto& ref : f->isMakeTeamClick ? f->anims_EditMode : f->anims_ShowMode) {
+        const engine::ui::TweenPosition* rise = ref.get();
+        if (rise && (rise->enabled() || rise->transform()->localPosition().y != rise->to.y)) return false;
+    }
+    return true;
+}
+
 bool BackAfterBattle(bool screenOpen) {
     return screenOpen && !UIFormation::GetActive() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 &&
            !MessageOpen() && Managers::I() && Managers::I()->StageMgr() &&

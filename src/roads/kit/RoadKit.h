@@ -91,6 +91,9 @@ bool StoryAuto();
 std::vector<HeadlessScript::Rule> StoryRules(bool autoOnAfterBattle);
 // The formation's start, the battle on auto and the result screen's exit.
 std::vector<HeadlessScript::Rule> FormationBattleResultRules();
+// The formation's button row of its mode (edit or show) has risen into place: a player touches
+// the buttons once they stand still.
+bool FormationButtonsInPlace();
 // A mode's screen is back after the battle, with nothing over it.
 bool BackAfterBattle(bool screenOpen);
 // The texts of a screen's title and message labels, quoted.

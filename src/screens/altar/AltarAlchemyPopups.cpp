@@ -45,6 +45,8 @@ void BuildPieceSelect(GameObject& root) {
     com->addButton->onClick.push_back({com, &SliderBtnComponent::OnClick_AddButton});
     com->minusButton->onClick.push_back({com, &SliderBtnComponent::onClick_MinusButton});
     p->label_SliderCount = Build::At(Build::Label(root, "label_SliderCount", "", 18), {0, -90, 0});
+    // The chosen count is a count of pieces: their mark stands beside it.
+    Build::At(Build::Sprite(root, "spr_SliderPiece", "Icon_Piece_Mark", 24, 24, 2), {-40, -90, 0});
     Build::At(Build::Button(root, "btn_Ok", "OK", p, &UIAlmightPieceSelectPopup::OnClick_Ok, 160, 50, 3), {-100, -160, 0});
     Build::At(Build::Button(root, "btn_Exit", "Cancel", p, &UIAlmightPieceSelectPopup::OnClick_Exit, 160, 50, 3),
               {100, -160, 0});

@@ -368,7 +368,9 @@ void BuildFormation(GameObject& root) {
     f->btn_SaveTeam = Btn(editRow, "btn_SaveTeam", "Save", f, &UIFormation::OnClick_SaveTeam, Vector3(300, -330, 0));
     f->btn_CancelSaveTeam =
         Btn(editRow, "btn_CancelSaveTeam", "Cancel", f, &UIFormation::OnClick_CancelSaveTeam, Vector3(-100, -330, 0));
-    f->obj_BtnAutoEquip = Group(*editRow, "obj_BtnAutoEquip", Vector3(-300, -330, 0));
+    // Between cancel and save, where show mode's team button stands: the story-skip switch holds
+    // the row's left end.
+    f->obj_BtnAutoEquip = Group(*editRow, "obj_BtnAutoEquip", Vector3(100, -330, 0));
     f->btn_AutoFormation = Btn(f->obj_BtnAutoEquip.get(), "btn_AutoFormation", "Auto", f,
                                &UIFormation::AutoFormation_OnClick, Vector3(0, 0, 0));
     // The row under the list, right of the board's slots (whose last line reaches down to it) and

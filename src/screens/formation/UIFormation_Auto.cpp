@@ -2,7 +2,9 @@
 // working copy is rebuilt from the player's strongest units (FormationAutoPlan), placed by the
 // table's patterns and then by range. Spells and symbol stay. Nothing is saved here.
 #include <algorithm>
+#include <iterator>
 #include <random>
+#include <utility>
 
 #include "enums/UiEnums.h"
 #include "data/AutoBattleDataBase.h"
@@ -101,10 +103,16 @@ std::vector<std::shared_ptr<qoDB::Unitinfo>> UIFormation::AutoCandidates() const
 void UIFormation::SetUnitSort() {
     const qoTables* t = RPro::LT();
     if (!currentSlot || !t) return;
-    // The first story stages always use the fixed tutorial deck.
-    if (t->Userinfo && t->Userinfo->nextNormalStoryPvEId < kMemberCautionAiId) {
+    // The first story stages use the fixed tutorial deck, made of the units the tutorial gives.
+    // A player who does not hold all of them gets the ordinary choice from the units held: a deck
+    // of units not held draws cards with no picture and is refused when saved.
+    constexpr std::pair<int32_t, int32_t> kTutorialDeck[] = {{2, 1050009}, {8, 1040009}, {7, 1020003}, {9, 1010002}};
+    const bool holdsTutorialDeck = std::all_of(std::begin(kTutorialDeck), std::end(kTutorialDeck), [t](const auto& e) {
+        return std::any_of(t->Units.begin(), t->Units.end(), [&e](const auto& u) { return u && u->UnitID == e.second; });
+    });
+    if (t->Userinfo && t->Userinfo->nextNormalStoryPvEId < kMemberCautionAiId && holdsTutorialDeck) {
         currentSlot->Units.clear();
-        for (auto [pos, id] : {std::pair{2, 1050009}, {8, 1040009}, {7, 1020003}, {9, 1010002}}) {
+        for (auto [pos, id] : kTutorialDeck) {
             auto e = std::make_shared<qoDB::UnitPosSlot>();
             e->Pos = pos;
             e->UnitID = id;

@@ -18,7 +18,9 @@ void BuildPlaceInfoContentsRow(engine::GameObject& root) {
     auto* row = root.AddComponent<UIListItem_PlaceInfoContents>();
     BuildPlaceInfoRowParts(root, *row);
     row->label_ModeName = Build::At(Build::Label(root, "label_ModeName", "", 22), {-240, 20, 0});
-    row->label_Power = Build::At(Build::Label(root, "label_Power", "", 22), {-240, -20, 0});
+    row->label_Power = Build::At(Build::Label(root, "label_Power", "", 22), {-230, -20, 0});
+    // The power's icon beside its figure, as the formation shows a deck's power.
+    Build::At(Build::Sprite(root, "spr_Power", "Icon_Power", 26, 26, 3), {-290, -20, 0});
 }
 
 [[maybe_unused]] const bool kPlaceInfoContentsRowTemplate = [] {

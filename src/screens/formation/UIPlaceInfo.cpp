@@ -104,6 +104,8 @@ void BuildContents(GameObject& root) {
     auto* p = root.AddComponent<UIPlaceInfoContentsPopup>();
     p->scrollView_Place = BuildList(root, "scrollView_Place", Vector3(0, -20, 0), 600);
     UILayout::DimmedWindow(&root, 780, 690);
+    // The window says what it lists above the rows.
+    Build::At(Build::Label(root, "label_Title", qoLocalization::Get("Txt_PlaceInfo_Title"), 24), Vector3(-60, 310, 0));
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIPlaceInfoContentsPopup::OnClick_Exit), Vector3(350, 305, 0));
 }
 

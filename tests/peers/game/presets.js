@@ -16,6 +16,7 @@
 //   sweepReady    the player's cleared stage may be swept (the login's "autoClearStageId")
 //   guildLeader   the player leads guild 305 (game/guild.js) with a sub-master and three members
 //   dayAttendance the lobby lists the seven-day attendance of event 930 (game/box.js), its popup up
+//   firstPayment  the lobby runs the first-payment offer of event 920 (game/shop.js), its popup up
 //   exp           the account's experience at the start (game/levels.js: its level is the level
 //                 table's row that holds it)
 // Answers no event; its amendLogin writes the account's dates.
@@ -43,7 +44,8 @@ const PRESETS = {
     // The road's player whose cleared stage may be swept, with its story tickets.
     sweeper: {sweepReady: true},
     // The road's player on the second day of a seven-day attendance (event 930), shown at the lobby.
-    'day-attendance': {dayAttendance: true},
+    // The first-payment offer (game/shop.js) runs for it too.
+    'day-attendance': {dayAttendance: true, firstPayment: true},
 };
 
 let chosen = 'new';

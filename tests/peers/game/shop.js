@@ -312,9 +312,11 @@ module.exports = {
             return twice(body);
         },
     },
-    // The first-payment offer (event 920, its days the mission group 901), when it runs.
+    // The first-payment offer (event 920, its days the mission group 901), when it runs (with
+    // TOV_FIRST_PAYMENT=1, or for an account preset with firstPayment).
     amendLobby(body) {
-        if (!Number(process.env.TOV_FIRST_PAYMENT || 0) || !body.data) return;
+        const shown = Number(process.env.TOV_FIRST_PAYMENT || 0) || require('./presets').account().firstPayment;
+        if (!shown || !body.data) return;
         const pad = (n) => String(n).padStart(2, '0');
         const at = (h) => {
             const d = new Date(Date.now() + h * 3600 * 1000);

@@ -117,10 +117,26 @@ TEST_F(FormationToolsTest, AutomaticFormationTakesTheStrongestUnitsByRowAndSaves
     EXPECT_EQ(shownEmpty, 6);
 }
 
-TEST_F(FormationToolsTest, BeforeTheThirdStageTheAutomaticFormationIsTheTutorialDeck) {
+TEST_F(FormationToolsTest, BeforeTheThirdStageTheAutomaticFormationIsTheTutorialDeckOfTheUnitsHeld) {
     UIFormation* f = OpenEdit({{1, 1001}});
     ASSERT_TRUE(f);
     t->Userinfo->nextNormalStoryPvEId = 1010002;
+    // Without the tutorial's units the deck is chosen from the units held: no card of a unit the
+    // player lacks (such a card has no picture and its save is refused).
+    f->SetUnitSort();
+    const std::string own = UnitsOf(*f->currentSlot);
+    EXPECT_EQ(own.find("1050009"), std::string::npos) << own;
+    EXPECT_NE(own.find(":1001 "), std::string::npos) << own;
+    for (const auto& u : f->currentSlot->Units)
+        EXPECT_TRUE(std::any_of(t->Units.begin(), t->Units.end(), [&u](const auto& h) { return h->UnitID == u->UnitID; }))
+            << own;
+    // Holding them all, the fixed tutorial deck.
+    for (int32_t id : {1050009, 1040009, 1020003, 1010002}) {
+        auto u = std::make_shared<qoDB::Unitinfo>();
+        u->UnitID = id;
+        u->Level = 1;
+        t->Units.push_back(u);
+    }
     f->SetUnitSort();
     EXPECT_EQ(UnitsOf(*f->currentSlot), "2:1050009 8:1040009 7:1020003 9:1010002 ");
 }

@@ -1,4 +1,5 @@
 #include "screens/shop/purchase/UIFirstPaid_Popup.h"
+#include "base/CsFormat.h"
 #include "data/qoLocalization.h"
 
 #include <string>
@@ -34,7 +35,11 @@ void BuildFirstPaid(GameObject& root) {
         GameObject* day = Build::At(Build::Child(root, "Day_" + std::to_string(d + 1)), {-60.0f + 200.0f * d, 60, 0});
         auto& slot = p->RewardDatas[static_cast<size_t>(d)];
         slot.obj_Complete = Build::Sprite(day, "obj_Complete", "check", 60, 60, 5)->gameObject();
-        slot.obj_fxRewardLoop = Build::Sprite(day, "obj_fxRewardLoop", "fx_glow", 180, 180, 2)->gameObject();
+        // The main reward's glow lies behind its icon (on the window, made after it).
+        slot.obj_fxRewardLoop = Build::Sprite(day, "obj_fxRewardLoop", "fx_glow", 180, 180, 0)->gameObject();
+        // Each day's column is captioned by its day above the rewards.
+        Build::At(Build::Label(day, "label_Day", base::CsFormat::Format(qoLocalization::Get("Txt_Day_Count_Eng"), d + 1), 22),
+                  {0, 120, 0});
         for (int32_t a = 0; a < UIFirstPaid_Popup::kAnchorsPerDay; ++a)
             slot.tr_Reward.emplace_back(Build::At(Build::Child(day, "tr_Reward_" + std::to_string(a)), {0, -120.0f * a, 0}));
     }
