@@ -24,6 +24,7 @@
 #include "sound/SoundManager.h"
 #include "battle/client/TestMode.h"
 #include "screens/battle_result/UIPVPMathing.h"
+#include "net/SocketRequests.h"
 #include "screens/battle_result/UIReplayResult.h"
 #include "screens/battle_result/RelationArenaResult.h"
 #include "data/CostumeDataBase.h"
@@ -589,6 +590,33 @@ TEST_F(MatchingTest, TheWaitEndsFiveSecondsAfterTheServersLimit) {
 TEST_F(MatchingTest, WithoutAJoinReplyTheDefaultLimitApplies) {
     UIPVPMathing* s = OpenMatching();
     EXPECT_EQ(CancelSecond(s, 100), 66);
+}
+
+// The match's attribution event names the arena kind; the other real-time modes send none.
+TEST_F(MatchingTest, TheMatchSendsTheArenaKindsEvent) {
+    std::vector<std::string> events;
+    SocketRequestHooks::Get().analytics = [&](const std::string& name, const auto& params) {
+        events.push_back(name + (params.empty() ? "" : "+params"));
+    };
+    const std::pair<GM, const char*> cases[] = {{GM::FairArena, "af_Fair Arena"},
+                                                {GM::FairArenaAsync, "af_Fair Arena"},
+                                                {GM::RealTimePvP, "af_Advanced Arena"},
+                                                {GM::RealTimeAsyncPvP, "af_Advanced Arena"},
+                                                {GM::NoSpellArena, nullptr},
+                                                {GM::RelationArena, nullptr}};
+    for (const auto& [mode, expected] : cases) {
+        events.clear();
+        UIPVPMathing* s = OpenMatching();
+        auto setting = std::make_shared<qoDB::RealTimePvpSetting>();
+        setting->Mode = mode;
+        s->setting = setting;
+        s->DualMatch_Start(nullptr);
+        EXPECT_EQ(events, expected ? std::vector<std::string>{expected} : std::vector<std::string>{})
+            << static_cast<int>(mode);
+        UIPVPMathing::SetActive(false);
+        Frame();
+    }
+    SocketRequestHooks::Get().analytics = nullptr;
 }
 
 TEST_F(MatchingTest, AfterTheMatchTheCancelDoesNothing) {
