@@ -32,6 +32,7 @@
 #include "screens/arena/ArenaRecordRow.h"
 #include "battle/rules/GameStartInfo.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UI.h"
@@ -188,6 +189,53 @@ TEST_F(BattleResultTest, ArenaPointChangeOfARealTimeBattle) {
     s = UIBattleResult::GetInst();
     EXPECT_EQ(s->TextOf("label_ArenaAddPointLose"), "-9");
     EXPECT_FALSE(s->Shown("obj_ArenaRewardPvp"));
+    // The loss's tier line alone stands in the shared place.
+    EXPECT_TRUE(s->Shown("slider_ArenaPointLose"));
+    EXPECT_FALSE(s->Shown("slider_ArenaPoint"));
+    EXPECT_FALSE(s->Shown("slider_AsyncTierWin"));
+}
+
+// The experience bar of the layout shown fills to the experience within the level; a battle
+// outside the arenas shows no tier bar.
+TEST_F(BattleResultTest, TheExperienceBarFollowsTheLevelAndNoTierBarShowsOutsideTheArenas) {
+    std::vector<InitUserLevelData> levels(3);
+    for (int32_t i = 0; i < 3; ++i) {
+        levels[i].Level = i + 1;
+        levels[i].MinExp = 100 * i;
+        levels[i].MaxExp = 100 * i + 99;
+    }
+    UserDataBase::I().ReplaceRowsForTests({}, levels);
+    const auto bar = [](UIBattleResult* s, const char* name) {
+        engine::Transform* t = s->gameObject()->transform()->Find(name);
+        auto* p = t ? t->gameObject()->GetComponent<engine::ui::UIProgressBar>() : nullptr;
+        return p ? p->value() : -1.0f;
+    };
+    struct Case {
+        GM mode;
+        int32_t before, gained;
+        const char* shown;
+        const char* hidden;
+        float value;
+    } cases[] = {{GM::StoryPvE, 50, 25, "slider_Exp", "slider_ExpDungeon", 0.75f},
+                 {GM::DailyDungeon, 120, 30, "slider_ExpDungeon", "slider_Exp", 0.5f},
+                 {GM::StoryPvE, 80, 40, "slider_Exp", "slider_ExpDungeon", 0.2f}};  // over the level's end
+    for (const Case& c : cases) {
+        BattleOf(c.mode, 1, c.before);
+        t->Userinfo->BeforeExp = c.before;
+        auto r = Record(c.mode, R::Win);
+        r->Exp = c.gained;
+        stage->BattleComplete(r);
+        Frame();
+        UIBattleResult* s = UIBattleResult::GetInst();
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(s->Shown(c.shown)) << c.shown;
+        EXPECT_FALSE(s->Shown(c.hidden)) << c.hidden;
+        EXPECT_NEAR(bar(s, c.shown), c.value, 0.001f) << c.shown;
+        for (const char* tier : {"slider_ArenaPoint", "slider_ArenaPointLose", "slider_AsyncTierWin", "slider_AsyncTierLose"})
+            EXPECT_FALSE(s->Shown(tier)) << tier;
+        UIBattleResult::SetActive(false);
+        Frame();
+    }
 }
 
 TEST_F(BattleResultTest, EachExitQueuesTheStepOfItsModeAndTheReturnToTheLobby) {
