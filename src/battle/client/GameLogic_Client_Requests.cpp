@@ -1,5 +1,6 @@
 // The request builders of the battle client, full auto and the AI's set-up.
 #include <algorithm>
+#include "data/qoLocalization.h"
 #include <optional>
 #include <random>
 #include <string>
@@ -203,8 +204,9 @@ bool GameLogic_Client::SetFullAuto(bool force, bool cameraChange) {
     if (isFullAuto) {
         if (!force && BattleModeRules::IsFullAutoMode(total_.Mode())) {
             // The Korean text is this key's Korean entry.
-            Presenter().Toast(total_.Mode() == GameMode::InfinityTower ? "Txt_TowerDungeon_Error_Auto_Button"
-                                                                       : BattleModeRules::kColosseumAutoKey);
+            Presenter().Toast(qoLocalization::Get(total_.Mode() == GameMode::InfinityTower
+                                                      ? "Txt_TowerDungeon_Error_Auto_Button"
+                                                      : BattleModeRules::kColosseumAutoKey));
             return false;
         }
         if (cameraChange) SetCameraUI(IngameMainCameraType::Camera_45);
@@ -218,7 +220,7 @@ bool GameLogic_Client::SetFullAuto(bool force, bool cameraChange) {
         return true;
     }
     if (!force && !EnableFullAutonButtonOn()) {
-        Presenter().Toast("Dat_Autobattle_Errorpopup_CannotAble");
+        Presenter().Toast(qoLocalization::Get("Dat_Autobattle_Errorpopup_CannotAble"));
         return false;
     }
     isFullAuto = true;

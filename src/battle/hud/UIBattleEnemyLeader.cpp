@@ -81,6 +81,7 @@ void BuildEnemyLeader(GameObject& root) {
     p->obj_EmoticonImageSpine = UITools::AddChild(p->obj_EmoticonImage.get(), "obj_EmoticonImageSpine");
     p->obj_ChannelIcon = UITools::AddChild(&root, "obj_ChannelIcon");
     p->tex_ChannelIcon = Build::Texture(*p->obj_ChannelIcon, "tex_ChannelIcon", 40, 40, 2);
+    p->tex_ChannelIcon->gameObject()->SetActive(false);  // shown once it has a picture
     p->obj_EmoticonText->SetActive(false);
     p->obj_EmoticonImage->SetActive(false);
     // The opponent's panel fills the right side below the option bar's corner.
@@ -167,6 +168,7 @@ void UIBattleEnemyLeader::Initialize() {
     if (fair && enemy && !enemy->wIcon.empty())
         if (engine::TexturePtr texture = UI::LoadTexture("icon", enemy->wIcon); texture && tex_ChannelIcon)
             tex_ChannelIcon->mainTexture = texture;
+    if (tex_ChannelIcon) Show(tex_ChannelIcon->gameObject(), tex_ChannelIcon->mainTexture != nullptr);
     ResetAllEnemySkillCard();
 }
 

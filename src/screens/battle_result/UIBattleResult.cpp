@@ -104,7 +104,8 @@ void BuildBattleResult(GameObject& root) {
     BattleStaticsComponent::Build(&root, 8);
     // The tier bars with the text on their number, the tier number and its icon.
     for (const char* side : {"ArenaPoint", "ArenaPointLose", "AsyncTierWin", "AsyncTierLose"}) {
-        Build::ProgressBar(root, std::string("slider_") + side);
+        // Empty until its tier row fills it (the fair arenas fill none).
+        Build::ProgressBar(root, std::string("slider_") + side)->set_value(0.0f);
         Build::Label(root, std::string("label_Num_") + side, "", 18);
         Build::Sprite(root, std::string("tex_Tier_") + side, "", 40, 40, 2);
         Build::Label(root, std::string("label_Tier_") + side, "", 18)->set_depth(3);
@@ -168,7 +169,7 @@ void BuildBattleResult(GameObject& root) {
           std::tuple{"label_Arena", "ArenaPoint", "label_ArenaAddPoint"},
           std::tuple{"label_ArenaLose", "ArenaPointLose", "label_ArenaAddPointLose"}}) {
         const std::string s(side);
-        UILayout::Anchor(label(caption), Pivot::Right, {-130.0f, kTierY}, {}, {});
+        UILayout::Anchor(label(caption), Pivot::Right, {-160.0f, kTierY}, {}, {});
         UILayout::Place(child(("slider_" + s).c_str()), {0.0f, kTierY, 0.0f});
         UILayout::Place(child(("label_Num_" + s).c_str()), {0.0f, kTierY, 0.0f});
         UILayout::Place(child(("tex_Tier_" + s).c_str()), {150.0f, kTierY, 0.0f});

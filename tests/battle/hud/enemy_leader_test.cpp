@@ -117,10 +117,24 @@ TEST_F(EnemyLeaderTest, AFairArenaShowsTheOpponentsWorldEmblem) {
         EXPECT_TRUE(panel->obj_ChannelIcon->activeSelf());
         ASSERT_TRUE(panel->tex_ChannelIcon->mainTexture);
         EXPECT_EQ(panel->tex_ChannelIcon->mainTexture->name, "Icon_World_3");
+        EXPECT_TRUE(panel->tex_ChannelIcon->gameObject()->activeSelf());
         start->UserInfo[1]->wIcon.clear();
         panel->Initialize();
         ASSERT_TRUE(panel->tex_ChannelIcon->mainTexture);
         EXPECT_EQ(panel->tex_ChannelIcon->mainTexture->name, "Icon_World_3");
+        UIBattleEnemyLeader::SetActive(false);
+    }
+    UI::neighbours().loadTexture = nullptr;
+    {
+        // An emblem that is no picture leaves no empty frame.
+        auto start = WithAreas(SmallStage());
+        start->GameMode = GameMode::FairArenaAsync;
+        start->UserInfo[1]->wIcon = "Icon_World_None";
+        GameLogic_Total battle(StorySetup(1), presenter, clock, reports, nullptr);
+        battle.GameStart(start);
+        UIBattleEnemyLeader* panel = Open();
+        ASSERT_TRUE(panel && panel->tex_ChannelIcon);
+        EXPECT_FALSE(panel->tex_ChannelIcon->gameObject()->activeSelf());
         UIBattleEnemyLeader::SetActive(false);
     }
     GameLogic_Total story(StorySetup(1), presenter, clock, reports, nullptr);
