@@ -36,6 +36,7 @@
 #include "state/StageClearRecords.h"
 #include "state/StateLinks.h"
 #include "state/StateServices.h"
+#include "state/StoryProgress.h"
 #include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/UserDeckSlot.h"
@@ -146,6 +147,7 @@ void BattleClearLog(const qoTables& t) {
     }
     for (const auto& [stage, name] : ChapterEvents())
         if (stage == next) Analytics(name, {});
+    if (StoryProgress::IsLastChapterStoryClear()) Analytics("af_ChapterClear_13", {});
 }
 
 void ApplyWithStep(qoTables& t, int32_t exp, int32_t arenaPoint, const Items& items) {

@@ -11,6 +11,7 @@
 #include "base/CsFormat.h"
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc_LoginState.h"
+#include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UILabel.h"
@@ -234,6 +235,40 @@ TEST_F(BattleContentTest, APveEndAppliesProgressLevelsAndTheResult) {
     Deliver("game:battleEnd", R"({"res":0,"data":{"exp":"lots","pvebattleIndex":1010107}})");
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(t->Userinfo->nextNormalStoryPvEId, 1010106);
+}
+
+// The story's attribution events follow the new frontier; reaching the last stage of a story whose
+// last chapter has its reward entry adds the final chapter's event.
+TEST_F(BattleContentTest, StoryEndsSendTheChapterEventsOfTheNewFrontier) {
+    StoryDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"storyPve": [{"id": 1130001, "kingdom": 13, "clearStoryPveId": 1120001, "nextLevel": 0,
+            "pveAiId": 0, "rewardFinish": 0, "rewardGroupId": 0, "rewardExp": 0, "autoBattleRewardId": 0,
+            "pveRepeatAiId": 0, "rewardRepeatGroupId": 0, "rewardRepeatExp": 0, "storySpine": "",
+            "storySummary": "", "startScene": "", "endScene": "", "titleId": "", "autoBattle": 0, "uiFlag": 0}]})"));
+    std::vector<std::string> sent;
+    SocketRequestHooks::Get().analytics = [&](const std::string& name, const auto& params) {
+        sent.push_back(name + "/" + std::to_string(params.size()));
+    };
+    SocketRequestHooks::Get().eventParam = [] { return std::string("p"); };
+    const std::tuple<int32_t, bool, std::vector<std::string>> cases[] = {
+        {1020001, false, {"af_ChapterClear_01/2"}},
+        {1030001, false, {"af_ChapterClear_02/1"}},
+        {1040001, false, {"af_ChapterClear_03/0"}},
+        {1130001, false, {"af_ChapterClear_12/0"}},  // no reward entry of its chapter yet
+        {1130001, true, {"af_ChapterClear_12/0", "af_ChapterClear_13/0"}},
+        {1010105, true, {}}};
+    for (const auto& [stage, entry, expected] : cases) {
+        sent.clear();
+        t->KingdomRewards.clear();
+        if (entry) t->KingdomRewards.push_back(std::make_shared<qoDB::KingdomRewardData>(13, false));
+        BattleOf(::GameMode::StoryPvE, 7, 650);
+        Deliver("game:battleEnd", R"({"res":0,"data":{"star":1,"pvebattleIndex":)" + std::to_string(stage) + "}}");
+        EXPECT_EQ(sent, expected) << stage;
+    }
+    SocketRequestHooks::Get().analytics = nullptr;
+    SocketRequestHooks::Get().eventParam = nullptr;
+    t->KingdomRewards.clear();
+    StoryDataBase::ResetInstanceForTests();
 }
 
 // The ticket merge schedules the refill notification for when the ticket is full again.

@@ -1,4 +1,5 @@
 #include "battle/board/BattleUIController.h"
+#include "data/qoLocalization.h"
 
 #include <algorithm>
 
@@ -398,7 +399,7 @@ bool BattleUIController::CheckInactiveState(BattleUnitInfo* unit, const SkillCom
     bool isNotClick = false;
     const std::string key = GetInactiveState(unit, skill, isNotClick);
     if (key.empty() && !isNotClick) return false;
-    client_.Presenter().Toast(key);
+    client_.Presenter().Toast(qoLocalization::Get(key));
     return isNotClick;
 }
 

@@ -1,5 +1,6 @@
 // The request builders of the battle client, full auto and the AI's set-up.
 #include <algorithm>
+#include "data/qoLocalization.h"
 #include <optional>
 #include <random>
 #include <string>

@@ -1,4 +1,5 @@
 #include "battle/client/GameLogic_Total.h"
+#include "data/qoLocalization.h"
 #include "battle/client/TestMode.h"
 
 #include <exception>
@@ -246,7 +247,7 @@ void GameLogic_Total::OnBattleMessage(std::shared_ptr<ToClientBattleMessage> mes
     if (!message || !client) return;
     if (message->ErrorType != ErrorType::NoError) {
         const std::string name(ErrorTypeName(message->ErrorType));
-        if (client->IsMyTurn() && !client->IsAiPlaying()) presenter_.Toast(name);
+        if (client->IsMyTurn() && !client->IsAiPlaying()) presenter_.Toast(qoLocalization::Get(name));
         if (LastSendMsg) Debug::LogError(LastSendMsg->ToString() + "  ErrType : " + name);
         if (message->ErrorType == ErrorType::ERROR_Exception) {
             client->ResetBattleUI();

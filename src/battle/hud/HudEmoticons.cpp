@@ -4,6 +4,7 @@
 #include "battle/client/GameLogic_Total.h"
 #include "engine/Camera.h"
 #include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "net/SocketManager.h"
 #include "ui/framework/UINotice_Popup.h"
@@ -56,6 +57,7 @@ void EmoticonCooldown::Begin(float seconds) {
 engine::Routine EmoticonCooldown::Wait(float seconds) {
     co_await engine::WaitForSeconds{seconds};
     running = {};
+    Debug::Log("Wait End", DLogType::Log);
     if (BattleEmoticonController* c = CurrentEmoticons()) c->WaitSend = false;
 }
 

@@ -16,6 +16,8 @@
 #include "battle/hud/HudEmoticons.h"
 #include "data/qoLocalization.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/framework/UI.h"
+#include "engine/Texture.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
@@ -78,6 +80,8 @@ void BuildEnemyLeader(GameObject& root) {
     p->obj_EmoticonImage = UITools::AddChild(&root, "obj_EmoticonImage");
     p->obj_EmoticonImageSpine = UITools::AddChild(p->obj_EmoticonImage.get(), "obj_EmoticonImageSpine");
     p->obj_ChannelIcon = UITools::AddChild(&root, "obj_ChannelIcon");
+    p->tex_ChannelIcon = Build::Texture(*p->obj_ChannelIcon, "tex_ChannelIcon", 40, 40, 2);
+    p->tex_ChannelIcon->gameObject()->SetActive(false);  // shown once it has a picture
     p->obj_EmoticonText->SetActive(false);
     p->obj_EmoticonImage->SetActive(false);
     // The opponent's panel fills the right side below the option bar's corner.
@@ -158,7 +162,13 @@ void UIBattleEnemyLeader::Initialize() {
         pve || mode == GameMode::NoSpellArena || mode == GameMode::NoSpellArnea_AI || mode == GameMode::RelationArena;
     Show(Trophy, !noTrophy);
     if (!noTrophy && Label_Trophy) Label_Trophy->set_text(std::to_string(enemy ? enemy->CommonInfo.ArenaPoint : 0));
-    Show(obj_ChannelIcon, mode == GameMode::FairArena || mode == GameMode::FairArenaAsync);
+    const bool fair = mode == GameMode::FairArena || mode == GameMode::FairArenaAsync;
+    Show(obj_ChannelIcon, fair);
+    // The opponent's world emblem; an empty name or no such picture keeps what it showed.
+    if (fair && enemy && !enemy->wIcon.empty())
+        if (engine::TexturePtr texture = UI::LoadTexture("icon", enemy->wIcon); texture && tex_ChannelIcon)
+            tex_ChannelIcon->mainTexture = texture;
+    if (tex_ChannelIcon) Show(tex_ChannelIcon->gameObject(), tex_ChannelIcon->mainTexture != nullptr);
     ResetAllEnemySkillCard();
 }
 

@@ -23,6 +23,7 @@
 namespace engine::ui {
 class UILabel;
 class UISprite;
+class UITexture;
 }  // namespace engine::ui
 
 // The opponent's connection state as the status push names it.
@@ -69,6 +70,7 @@ public:
     engine::Ref<engine::GameObject> obj_EmoticonImageSpine;
     std::string emoticonAnimation;
     engine::Ref<engine::GameObject> obj_ChannelIcon;
+    engine::Ref<engine::ui::UITexture> tex_ChannelIcon;
     engine::Coroutine emoticonProc;
     // The opponent's cards shown, by origin id.
     std::map<int32_t, engine::Ref<UIBattleCardSlot>> Cards;

@@ -4,6 +4,7 @@
 #include "battle/hud/UISkill_Info.h"
 #include "battle/rules/BattleEnums.h"
 #include "battle/rules/BattleUnitInfo.h"
+#include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "state/UnitFormulas.h"
 #include "engine/ui/UIBuild.h"
@@ -48,6 +49,12 @@ UISelectedChar* UISelectedChar::BuildInto(GameObject& parent) {
     p->gTutoBG->SetActive(false);
     p->Class_Info = UITools::AddChild(root, "Class_Info");
     p->Class_Info->SetActive(false);
+    // How the job attacks and moves, shown while the job area is held.
+    p->Class_Info->transform()->set_localPosition({0.0f, 120.0f, 0.0f});
+    p->AttackDesc = Build::Label(*p->Class_Info, "AttackDesc", "", 20, 400);
+    p->AttackDesc->transform()->set_localPosition({0.0f, 20.0f, 0.0f});
+    p->MoveDesc = Build::Label(*p->Class_Info, "MoveDesc", "", 20, 400);
+    p->MoveDesc->transform()->set_localPosition({0.0f, -20.0f, 0.0f});
     p->skillInfo = UIBattleSkillInfo::Make(*root);
     p->Skill_Info = p->skillInfo->gameObject();
     p->Skill_Info->SetActive(false);
@@ -127,6 +134,9 @@ std::string UISelectedChar::JobIconName(int32_t jobType) {
 void UISelectedChar::SetChJob(int32_t jobType) {
     jobIconName = JobIconName(jobType);
     battle_hud::ShowPicture(tex_Job.get(), "icon", jobIconName);
+    const std::optional<UnitAttackTypeMetaData> row = UnitDataBase::GetUnitAttackTypeMetaData(jobType);
+    if (AttackDesc) AttackDesc->set_text(row ? qoLocalization::Get(row->attackDesc) : std::string());
+    if (MoveDesc) MoveDesc->set_text(row ? qoLocalization::Get(row->moveDesc) : std::string());
     for (std::size_t i = 0; i < chTypes.size(); ++i) {
         const bool on = static_cast<int32_t>(i) == jobType - 1;
         Show(chTypes[i], on);

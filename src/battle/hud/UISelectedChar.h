@@ -28,6 +28,9 @@ public:
     engine::Ref<engine::ui::UILabel> charLevel;
     std::vector<engine::Ref<engine::GameObject>> chTypes, chTypes2;
     engine::Ref<engine::GameObject> Class_Info;
+    // The job's attack and move descriptions inside the class details.
+    engine::Ref<engine::ui::UILabel> AttackDesc;
+    engine::Ref<engine::ui::UILabel> MoveDesc;
     engine::Ref<engine::GameObject> Skill_Info;
     // The areas that open the class and the skill details while pressed.
     engine::Ref<engine::GameObject> trigger_Class;

@@ -104,11 +104,15 @@ void BuildBattleResult(GameObject& root) {
     BattleStaticsComponent::Build(&root, 8);
     // The tier bars with the text on their number, the tier number and its icon.
     for (const char* side : {"ArenaPoint", "ArenaPointLose", "AsyncTierWin", "AsyncTierLose"}) {
-        Build::ProgressBar(root, std::string("slider_") + side);
+        // Empty until its tier row fills it (the fair arenas fill none).
+        Build::ProgressBar(root, std::string("slider_") + side)->set_value(0.0f);
         Build::Label(root, std::string("label_Num_") + side, "", 18);
         Build::Sprite(root, std::string("tex_Tier_") + side, "", 40, 40, 2);
         Build::Label(root, std::string("label_Tier_") + side, "", 18)->set_depth(3);
     }
+    // The experience bars of the battle and the dungeon layouts, over the level line.
+    for (const char* name : {"slider_Exp", "slider_ExpDungeon"})
+        Build::At(Build::ProgressBar(root, name, 300, 18), {0.0f, kLevelY + 30.0f, 0.0f})->gameObject()->SetActive(false);
     if (engine::Transform* rel = root.transform()->Find("obj_RelationArena")) {
         UIBattleResult_RelationArenaCom::Build(rel->gameObject());
     }
@@ -165,7 +169,7 @@ void BuildBattleResult(GameObject& root) {
           std::tuple{"label_Arena", "ArenaPoint", "label_ArenaAddPoint"},
           std::tuple{"label_ArenaLose", "ArenaPointLose", "label_ArenaAddPointLose"}}) {
         const std::string s(side);
-        UILayout::Anchor(label(caption), Pivot::Right, {-130.0f, kTierY}, {}, {});
+        UILayout::Anchor(label(caption), Pivot::Right, {-160.0f, kTierY}, {}, {});
         UILayout::Place(child(("slider_" + s).c_str()), {0.0f, kTierY, 0.0f});
         UILayout::Place(child(("label_Num_" + s).c_str()), {0.0f, kTierY, 0.0f});
         UILayout::Place(child(("tex_Tier_" + s).c_str()), {150.0f, kTierY, 0.0f});
@@ -308,6 +312,7 @@ void UIBattleResult::SetBattleEnd(std::shared_ptr<qoDB::StageCompleteInfo> info,
         return;
     }
     _info = std::move(info);
+    ShowTierLine("");  // an arena's result shows its own line again
     // A record whose end reply names no mode is the battle of the descriptor.
     if (_info->eBeforeGameMode == GM::None) _info->eBeforeGameMode = DescriptorMode();
     CFunc::VolumeSet(0.2f);
@@ -513,8 +518,18 @@ void UIBattleResult::SetReward(Result result, bool isPVP, const std::vector<std:
         if (r) MakeIcon(grid, *r, -1);
 }
 
+void UIBattleResult::ShowTierLine(std::string_view shown) {
+    for (const char* side : {"ArenaPoint", "ArenaPointLose", "AsyncTierWin", "AsyncTierLose"}) {
+        const std::string s(side);
+        for (const std::string& name : {"slider_" + s, "label_Num_" + s, "tex_Tier_" + s, "label_Tier_" + s})
+            Show(name, s == shown);
+    }
+}
+
 void UIBattleResult::SetArenaPoint(int32_t addArenaPoint, int32_t beforeArenaPoint) {
     const bool win = _info->GameDecisionType == Result::Win;
+    // One tier line stands in the shared place: this result's.
+    ShowTierLine(win ? "ArenaPoint" : "ArenaPointLose");
     if (win) {
         Show("obj_ArenaRewardPvp", true);
         Show("obj_ArenaRewardAsyncPvp", false);
@@ -676,8 +691,16 @@ void UIBattleResult::SetExp(int32_t currentExp, int32_t plusExp) {
     const bool dungeon = BattleResultModes::IsModeUi(_info->eBeforeGameMode);
     const auto steps = BattleResultModes::ExpSteps(currentExp, plusExp);
     expSteps = steps;
+    Show("slider_Exp", false);
+    Show("slider_ExpDungeon", false);
     if (steps.empty()) return;
     const auto& last = steps.back();
+    const char* bar = dungeon ? "slider_ExpDungeon" : "slider_Exp";
+    Show(bar, true);
+    if (GameObject* go = Obj(bar))
+        if (auto* p = go->GetComponent<engine::ui::UIProgressBar>())
+            p->set_value(last.total > 0 ? std::clamp(static_cast<float>(last.to) / static_cast<float>(last.total), 0.0f, 1.0f)
+                                        : 0.0f);
     // Shown again after a friendly battle's result hid it.
     Show(dungeon ? "label_LevelDungeon" : "label_Level", true);
     Show(dungeon ? "label_expDungeon" : "label_exp", true);
@@ -730,6 +753,7 @@ void UIBattleResult::SetBattleEnd_GuildRaid(std::shared_ptr<qoDB::StageCompleteI
         return;
     }
     _info = std::move(info);
+    ShowTierLine("");  // an arena's result shows its own line again
     // A record whose end reply names no mode is the battle of the descriptor.
     if (_info->eBeforeGameMode == GM::None) _info->eBeforeGameMode = DescriptorMode();
     RaidCommon("obj_GuildRaid", "grid_GuildRaidRward");
@@ -745,6 +769,7 @@ void UIBattleResult::SetBattleEnd_WorldRaid(std::shared_ptr<qoDB::StageCompleteI
         return;
     }
     _info = std::move(info);
+    ShowTierLine("");
     // A record whose end reply names no mode is the battle of the descriptor.
     if (_info->eBeforeGameMode == GM::None) _info->eBeforeGameMode = DescriptorMode();
     CFunc::VolumeSet(0.2f);

@@ -97,6 +97,9 @@ private:
     void SetReward(EUtil::GameResult result, bool isPVP, const std::vector<std::shared_ptr<qoDB::ItemInfo>>& rewards);
     void SetArenaPoint(int32_t addArenaPoint, int32_t beforeArenaPoint);
     void SetTierPoint();
+    // Shows the tier line of one side ("ArenaPoint", "ArenaPointLose", "AsyncTierWin",
+    // "AsyncTierLose") and hides the others; an empty side hides them all.
+    void ShowTierLine(std::string_view shown);
     // One tier panel side: its bar, the text on the bar's number, the tier number and icon.
     void SetTier(std::string_view side, const BattleResultModes::TierBar& bar, const std::string& number,
                  const std::string& icon);

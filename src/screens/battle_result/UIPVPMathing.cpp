@@ -18,6 +18,7 @@
 #include "net/ContentRequests.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
+#include "net/SocketRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/ArenaRecords.h"
 #include "state/RPro.h"
@@ -205,6 +206,14 @@ void UIPVPMathing::ClosePVP(bool wasAuto) {
 void UIPVPMathing::DualMatch_Start(std::function<void()> callback) {
     dualJoinType = DualJoinClientType::Match;
     isMatching = true;
+    const char* event = nullptr;
+    if (setting) {
+        if (setting->Mode == GameMode::FairArena || setting->Mode == GameMode::FairArenaAsync) event = "af_Fair Arena";
+        if (setting->Mode == GameMode::RealTimePvP || setting->Mode == GameMode::RealTimeAsyncPvP)
+            event = "af_Advanced Arena";
+    }
+    if (event)
+        if (const auto& h = SocketRequestHooks::Get().analytics) h(event, {});
     StartCoroutine(DoorOpen(std::move(callback)));
 }
 

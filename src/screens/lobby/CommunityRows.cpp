@@ -170,6 +170,7 @@ void BuildPrivateRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_Chat_Private>();
     Build::At(Build::Button(root, "btn_Detail", "", row, &UIListItem_Chat_Private::OnClick_Detail, 400, 50), {-50, 0, 0});
+    row->Portrait = Build::At(Build::Texture(root, "Portrait", 44, 44, 3), {-300, 0, 0});
     row->uNickName = Build::At(Build::Label(root, "uNickName"), {-200, 0, 0});
     row->message = Build::At(Build::Label(root, "message"), {0, 0, 0});
     row->uTime = Build::At(Build::Label(root, "uTime"), {150, 0, 0});
@@ -213,6 +214,7 @@ bool UIListItem_Chat_Private::IsUnread(const ChatChannelInfo& channel) {
 
 void UIListItem_Chat_Private::Init() {
     privateTargetId = 0;
+    if (Portrait) Portrait->mainTexture = nullptr;
     SetText(uNickName, "");
     SetText(message, "");
     SetText(uTime, "");
@@ -223,6 +225,7 @@ void UIListItem_Chat_Private::Init(const ChatChannelInfo& channel) {
     Init();
     if (!channel.userData) return;
     privateTargetId = channel.userData->userId;
+    if (Portrait) UnitIconWidgets::SetPortraitIcon(Portrait.get(), channel.userData->portrait, false);
     SetText(uNickName, ChatRows::Nick(channel.userData->name));
     const ChatMessage* newest = Newest(channel);
     if (!newest) return;

@@ -66,6 +66,8 @@ public:
 class UIListItem_Chat_Private : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_Chat_Private";
+    // The partner's portrait.
+    engine::Ref<engine::ui::UITexture> Portrait;
     engine::Ref<engine::ui::UILabel> uNickName, message, uTime;
     engine::Ref<engine::GameObject> gReddot;
     int64_t privateTargetId = 0;

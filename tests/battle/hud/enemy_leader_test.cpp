@@ -9,6 +9,8 @@
 #include "battle/realtime/skills/RtSkillModels.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/Texture.h"
+#include "ui/framework/UI.h"
 
 namespace hud_test {
 namespace {
@@ -87,6 +89,60 @@ TEST_F(EnemyLeaderTest, AnotherPlayersNameIsShownWithItsMarkupAsPlainText) {
 
     UIBattleEnemyLeader::SetActive(false);
     EXPECT_EQ(UIBattleEnemyLeader::GetInst(), nullptr);
+}
+
+// In a fair arena the opponent's world emblem stands beside the name; an empty name keeps the
+// picture shown before, and other modes hide the emblem.
+TEST_F(EnemyLeaderTest, AFairArenaShowsTheOpponentsWorldEmblem) {
+    QuietLog quiet;
+    UI::neighbours().loadTexture = [](std::string_view, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(name);
+        return texture;
+    };
+    struct Reset {
+        ~Reset() { UI::neighbours().loadTexture = nullptr; }
+    } reset;
+    RecordingPresenter presenter;
+    ManualBattleClock clock;
+    RecordedReports reports;
+    {
+        auto start = WithAreas(SmallStage());
+        start->GameMode = GameMode::FairArenaAsync;
+        start->UserInfo[1]->wIcon = "Icon_World_3";
+        GameLogic_Total battle(StorySetup(1), presenter, clock, reports, nullptr);
+        battle.GameStart(start);
+        UIBattleEnemyLeader* panel = Open();
+        ASSERT_TRUE(panel && panel->tex_ChannelIcon);
+        EXPECT_TRUE(panel->obj_ChannelIcon->activeSelf());
+        ASSERT_TRUE(panel->tex_ChannelIcon->mainTexture);
+        EXPECT_EQ(panel->tex_ChannelIcon->mainTexture->name, "Icon_World_3");
+        EXPECT_TRUE(panel->tex_ChannelIcon->gameObject()->activeSelf());
+        start->UserInfo[1]->wIcon.clear();
+        panel->Initialize();
+        ASSERT_TRUE(panel->tex_ChannelIcon->mainTexture);
+        EXPECT_EQ(panel->tex_ChannelIcon->mainTexture->name, "Icon_World_3");
+        UIBattleEnemyLeader::SetActive(false);
+    }
+    UI::neighbours().loadTexture = nullptr;
+    {
+        // An emblem that is no picture leaves no empty frame.
+        auto start = WithAreas(SmallStage());
+        start->GameMode = GameMode::FairArenaAsync;
+        start->UserInfo[1]->wIcon = "Icon_World_None";
+        GameLogic_Total battle(StorySetup(1), presenter, clock, reports, nullptr);
+        battle.GameStart(start);
+        UIBattleEnemyLeader* panel = Open();
+        ASSERT_TRUE(panel && panel->tex_ChannelIcon);
+        EXPECT_FALSE(panel->tex_ChannelIcon->gameObject()->activeSelf());
+        UIBattleEnemyLeader::SetActive(false);
+    }
+    GameLogic_Total story(StorySetup(1), presenter, clock, reports, nullptr);
+    story.GameStart(WithAreas(SmallStage()));
+    UIBattleEnemyLeader* panel = Open();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->obj_ChannelIcon->activeSelf());
+    UIBattleEnemyLeader::SetActive(false);
 }
 
 TEST_F(EnemyLeaderTest, AReplayShowsTheTrophyAndTheCardFronts) {

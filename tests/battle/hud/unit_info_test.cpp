@@ -23,6 +23,7 @@
 #include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"
 #include "engine/ui/UILabel.h"
+#include "data/qoLocalization.h"
 #include "ui/widgets/UITooltips.h"
 #include "support/SourcePath.h"
 
@@ -381,13 +382,24 @@ TEST_F(HudTest, SelectedUnitReloadsOnlyForANewUnitAndShowsItsJob) {
     panel->InitializeDefault(mine[1]);
     EXPECT_EQ(panel->SelectedUnit(), mine[0]) << "the shown unit lives on";
 
+    UnitDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"unitAttackType": [{"id": 4, "nameId": "",
+        "icon": "Icon_Job_Archer", "moveDesc": "Txt_Job_Archer_Move", "attackDesc": "Txt_Job_Archer_Attack"}]})"));
     panel->SetChJob(4);  // an archer
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(panel->chTypes[i]->activeSelf(), i == 3) << i;
         EXPECT_EQ(panel->chTypes2[i]->activeSelf(), i == 3) << i;
     }
+    // Holding the job area shows how the job attacks and moves.
+    EXPECT_EQ(panel->AttackDesc->text(), qoLocalization::Get("Txt_Job_Archer_Attack"));
+    EXPECT_EQ(panel->MoveDesc->text(), qoLocalization::Get("Txt_Job_Archer_Move"));
+    panel->DisplayClassOn();
+    EXPECT_TRUE(panel->Class_Info->activeSelf());
+    panel->DisplayClassOff();
+    EXPECT_FALSE(panel->Class_Info->activeSelf());
     panel->SetChJob(999);
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(panel->chTypes[i]->activeSelf());
+    EXPECT_EQ(panel->AttackDesc->text(), "") << "a job without its row describes nothing";
+    UnitDataBase::ResetInstanceForTests();
 
     panel->DisplaySkillOn();
     EXPECT_TRUE(panel->Skill_Info->activeSelf());

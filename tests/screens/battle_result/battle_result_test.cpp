@@ -29,6 +29,7 @@
 #include "sound/SoundManager.h"
 #include "battle/client/TestMode.h"
 #include "screens/battle_result/UIPVPMathing.h"
+#include "net/SocketRequests.h"
 #include "screens/battle_result/UIReplayResult.h"
 #include "screens/battle_result/RelationArenaResult.h"
 #include "data/CostumeDataBase.h"
@@ -36,6 +37,7 @@
 #include "screens/arena/ArenaRecordRow.h"
 #include "battle/rules/GameStartInfo.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UI.h"
@@ -192,6 +194,53 @@ TEST_F(BattleResultTest, ArenaPointChangeOfARealTimeBattle) {
     s = UIBattleResult::GetInst();
     EXPECT_EQ(s->TextOf("label_ArenaAddPointLose"), "-9");
     EXPECT_FALSE(s->Shown("obj_ArenaRewardPvp"));
+    // The loss's tier line alone stands in the shared place.
+    EXPECT_TRUE(s->Shown("slider_ArenaPointLose"));
+    EXPECT_FALSE(s->Shown("slider_ArenaPoint"));
+    EXPECT_FALSE(s->Shown("slider_AsyncTierWin"));
+}
+
+// The experience bar of the layout shown fills to the experience within the level; a battle
+// outside the arenas shows no tier bar.
+TEST_F(BattleResultTest, TheExperienceBarFollowsTheLevelAndNoTierBarShowsOutsideTheArenas) {
+    std::vector<InitUserLevelData> levels(3);
+    for (int32_t i = 0; i < 3; ++i) {
+        levels[i].Level = i + 1;
+        levels[i].MinExp = 100 * i;
+        levels[i].MaxExp = 100 * i + 99;
+    }
+    UserDataBase::I().ReplaceRowsForTests({}, levels);
+    const auto bar = [](UIBattleResult* s, const char* name) {
+        engine::Transform* t = s->gameObject()->transform()->Find(name);
+        auto* p = t ? t->gameObject()->GetComponent<engine::ui::UIProgressBar>() : nullptr;
+        return p ? p->value() : -1.0f;
+    };
+    struct Case {
+        GM mode;
+        int32_t before, gained;
+        const char* shown;
+        const char* hidden;
+        float value;
+    } cases[] = {{GM::StoryPvE, 50, 25, "slider_Exp", "slider_ExpDungeon", 0.75f},
+                 {GM::DailyDungeon, 120, 30, "slider_ExpDungeon", "slider_Exp", 0.5f},
+                 {GM::StoryPvE, 80, 40, "slider_Exp", "slider_ExpDungeon", 0.2f}};  // over the level's end
+    for (const Case& c : cases) {
+        BattleOf(c.mode, 1, c.before);
+        t->Userinfo->BeforeExp = c.before;
+        auto r = Record(c.mode, R::Win);
+        r->Exp = c.gained;
+        stage->BattleComplete(r);
+        Frame();
+        UIBattleResult* s = UIBattleResult::GetInst();
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(s->Shown(c.shown)) << c.shown;
+        EXPECT_FALSE(s->Shown(c.hidden)) << c.hidden;
+        EXPECT_NEAR(bar(s, c.shown), c.value, 0.001f) << c.shown;
+        for (const char* tier : {"slider_ArenaPoint", "slider_ArenaPointLose", "slider_AsyncTierWin", "slider_AsyncTierLose"})
+            EXPECT_FALSE(s->Shown(tier)) << tier;
+        UIBattleResult::SetActive(false);
+        Frame();
+    }
 }
 
 TEST_F(BattleResultTest, EachExitQueuesTheStepOfItsModeAndTheReturnToTheLobby) {
@@ -630,6 +679,33 @@ TEST_F(MatchingTest, TheWaitEndsFiveSecondsAfterTheServersLimit) {
 TEST_F(MatchingTest, WithoutAJoinReplyTheDefaultLimitApplies) {
     UIPVPMathing* s = OpenMatching();
     EXPECT_EQ(CancelSecond(s, 100), 66);
+}
+
+// The match's attribution event names the arena kind; the other real-time modes send none.
+TEST_F(MatchingTest, TheMatchSendsTheArenaKindsEvent) {
+    std::vector<std::string> events;
+    SocketRequestHooks::Get().analytics = [&](const std::string& name, const auto& params) {
+        events.push_back(name + (params.empty() ? "" : "+params"));
+    };
+    const std::pair<GM, const char*> cases[] = {{GM::FairArena, "af_Fair Arena"},
+                                                {GM::FairArenaAsync, "af_Fair Arena"},
+                                                {GM::RealTimePvP, "af_Advanced Arena"},
+                                                {GM::RealTimeAsyncPvP, "af_Advanced Arena"},
+                                                {GM::NoSpellArena, nullptr},
+                                                {GM::RelationArena, nullptr}};
+    for (const auto& [mode, expected] : cases) {
+        events.clear();
+        UIPVPMathing* s = OpenMatching();
+        auto setting = std::make_shared<qoDB::RealTimePvpSetting>();
+        setting->Mode = mode;
+        s->setting = setting;
+        s->DualMatch_Start(nullptr);
+        EXPECT_EQ(events, expected ? std::vector<std::string>{expected} : std::vector<std::string>{})
+            << static_cast<int>(mode);
+        UIPVPMathing::SetActive(false);
+        Frame();
+    }
+    SocketRequestHooks::Get().analytics = nullptr;
 }
 
 TEST_F(MatchingTest, AfterTheMatchTheCancelDoesNothing) {

@@ -587,6 +587,35 @@ SocketJSONObject::Ptr UnitTable() {
     return SocketJSONObject::Create(text.str());
 }
 
+// A whisper row shows its partner's portrait; an emptied row shows none.
+TEST_F(SocialScreensTest, APrivateConversationRowShowsThePartnersPortrait) {
+    UnitDataBase::I().InitDataTable(UnitTable());
+    UI::neighbours().loadTexture = [](std::string_view, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(name);
+        return texture;
+    };
+    struct Reset {
+        ~Reset() {
+            UnitDataBase::ResetInstanceForTests();
+            UI::neighbours().loadTexture = nullptr;
+        }
+    } reset;
+    auto partner = std::make_shared<qoDB::UserSimpleData>();
+    partner->userId = 900001;
+    partner->name = "Ally";
+    partner->portrait = 1001;
+    engine::GameObject* go = engine::Templates::Instantiate(UIListItem_Chat_Private::kTemplate,
+                                                            engine::GameObject::Create("rows")->transform());
+    auto* row = go ? go->GetComponent<UIListItem_Chat_Private>() : nullptr;
+    ASSERT_TRUE(row && row->Portrait);
+    row->Init(ChatChannelInfo{partner, {}, CT::PRIVATELIST, std::make_shared<ChatQueue>()});
+    ASSERT_TRUE(row->Portrait->mainTexture);
+    EXPECT_EQ(row->Portrait->mainTexture->name, "Icon_1001_S");
+    row->Init();
+    EXPECT_FALSE(row->Portrait->mainTexture);
+}
+
 // Each link kind opens its own panel (and only that one) with the shared content.
 TEST_F(SocialScreensTest, ALinkLineOpensThePanelOfItsContent) {
     UnitDataBase::I().InitDataTable(UnitTable());
