@@ -74,7 +74,8 @@ Family FamilyOf(const std::string& name) {
     // A list row's other looks: selected, received.
     if (n == "listitem_select" || n == "listitem_received") return Family::Window;
     if (n == "icon_complete" || n == "icon_check" || n == "check" || n == "icon_lock" || n == "balloon" ||
-        n == "new_mark" || n == "reddot" || n == "icon_reddot" || n == "icon_new" || n == "gauge_fill")
+        n == "new_mark" || n == "reddot" || n == "icon_reddot" || n == "icon_new" || n == "gauge_fill" ||
+        n.starts_with("icon_wifi"))
         return Family::Mark;
     // The summon's scenes and parts; a unit's summoned figure ("ch_1002") is its portrait.
     if (n.starts_with("ch_")) return Family::Unit;
@@ -1545,6 +1546,26 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
                 cairo_stroke(cr);
                 RoundRect(cr, 28, 52, 72, 60, 10);
                 Fill(cr, Rgb{0.85, 0.68, 0.25});
+            } else if (n.starts_with("icon_wifi")) {
+                // A connection mark: a dot under three arcs, green while connected, grey and
+                // struck through when not.
+                const bool on = n == "icon_wifi_on";
+                const Rgb c = on ? Rgb{0.35, 0.85, 0.45} : Rgb{0.6, 0.6, 0.62};
+                cairo_arc(cr, 64, 100, 10, 0, 2 * M_PI);
+                Fill(cr, c);
+                cairo_set_line_width(cr, 12);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                for (double r : {30.0, 54.0, 78.0}) {
+                    cairo_arc(cr, 64, 100, r, 1.25 * M_PI, 1.75 * M_PI);
+                    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+                    cairo_stroke(cr);
+                }
+                if (!on) {
+                    cairo_move_to(cr, 22, 22);
+                    cairo_line_to(cr, 106, 106);
+                    cairo_set_source_rgb(cr, 0.85, 0.25, 0.25);
+                    cairo_stroke(cr);
+                }
             } else if (n == "balloon") {
                 RoundRect(cr, 6, 10, 116, 84, 20);
                 Fill(cr, Rgb{0.97, 0.97, 0.95});
