@@ -531,6 +531,12 @@ TEST_F(CollectRowTest, TheInformationButtonsNameTheSeasonsCurrencies) {
     EXPECT_EQ(opened(&UIListItem_EventPackage_Type100::OnClick_Info1, panel), 60);
     EXPECT_EQ(opened(&UIListItem_EventPackage_Type100::OnClick_Info2, panel), -1);
     EXPECT_EQ(opened(&UIListItem_EventPackage_Type100::OnClick_Info3, panel), -1);
+    // The greyed receive-all says there is nothing to receive.
+    std::vector<std::string> toasts;
+    SocketRequestHooks::Get().toast = [&toasts](const std::string& text) { toasts.push_back(text); };
+    panel->ReceiveAll_Dis_OnClick();
+    SocketRequestHooks::Get().toast = nullptr;
+    EXPECT_EQ(toasts, std::vector<std::string>{"Txt_Reward_None_GetAble"});
     engine::Object::DestroyImmediate(go);
 
     go = engine::Templates::Instantiate(UIListItem_CollectionEvent_01::kTemplate, nullptr);
