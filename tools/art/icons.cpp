@@ -1406,6 +1406,8 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             if (!n.empty()) title += " " + n;
             // A small banner ("_S_") sits in a list row that writes its own caption over it.
             if (Has(name, "_S_") || name.ends_with("_S")) title.clear();
+            // A pass's banner lies behind the pass screen's own title.
+            if (lower.starts_with("passbanner")) title.clear();
             // The cash shop's stand-in banner, shown while no event banner runs.
             if (Has(lower, "nobanner")) title = "Recommended";
             Text(cr, title, w / 2.0, h / 2.0, 34, light);
