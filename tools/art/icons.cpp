@@ -50,7 +50,7 @@ Family FamilyOf(const std::string& name) {
     if (n.starts_with("slime_")) return Family::Slime;
     if (n == "sold_out") return Family::Cover;
     // The collection events' pictures are scenes (the board game lies over one), not cash.
-    if (n.starts_with("img_cash_collection")) return Family::Map;
+    if (n.starts_with("img_cash_collection") || n.starts_with("img_cash_package")) return Family::Map;
     if (n.starts_with("dice")) return Family::Dice;
     if (n.starts_with("number_")) return Family::Digit;
     if (n.starts_with("num_")) return Family::NumberMark;
