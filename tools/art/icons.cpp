@@ -74,6 +74,8 @@ Family FamilyOf(const std::string& name) {
     // A list row's other looks: selected, received.
     if (n == "listitem_select" || n == "listitem_received") return Family::Window;
     if (n == "icon_complete" || n == "icon_check" || n == "check" || n == "icon_lock" || n == "balloon" ||
+        // a friendly room's marks: closed (02) and open (03)
+        n == "icon_lock02" || n == "icon_lock03" ||
         n == "new_mark" || n == "reddot" || n == "icon_reddot" || n == "icon_new" || n == "gauge_fill")
         return Family::Mark;
     // The summon's scenes and parts; a unit's summoned figure ("ch_1002") is its portrait.
@@ -1540,8 +1542,12 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
         case Family::Mark: {
             const std::string n = Lower(name);
             if (Has(n, "lock")) {
-                // A padlock: its shackle and body.
-                cairo_arc(cr, 64, 52, 24, M_PI, 2 * M_PI);
+                // A padlock: its shackle and body; an open room's has its shackle raised and
+                // turned aside.
+                if (n == "icon_lock03")
+                    cairo_arc(cr, 84, 34, 24, M_PI, 2 * M_PI);
+                else
+                    cairo_arc(cr, 64, 52, 24, M_PI, 2 * M_PI);
                 cairo_set_source_rgb(cr, 0.8, 0.82, 0.86);
                 cairo_set_line_width(cr, 12);
                 cairo_stroke(cr);
