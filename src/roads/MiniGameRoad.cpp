@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "net/SocketManager.h"
+#include "screens/adventure/UIOutside.h"
 #include "screens/events/UIEvent.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/events/minigames/UIListItem_CollectionEvent_08.h"
@@ -63,6 +64,7 @@ struct MiniGameRoadState {
     bool pageTurned = false;  // the slime tower's ranking was turned to its second page
     bool goodsSeen = false;    // a bingo gauge reward's information popup was seen and closed
     bool slimeRewardsSeen = false;  // the slime tower's reward list was seen and closed
+    bool slimeRulesSeen = false;    // the slime tower's help was read and closed
     int32_t slimeTaps = 0;          // the slime tower taps made
     bool wheelStopped = false;  // the spin's end was seen
     bool percentSeen = false;  // the roulette's probabilities were looked at
@@ -483,9 +485,21 @@ HeadlessScript::Script MiniGameRoad() {
         return Road().station == kSlime && UISlimeRewardPopup::GetActive() && !MessageOpen() ? std::string("UISlimeRewardPopup/btn_Exit")
                                                                                              : std::string("-");
     }));
+    // Its help: what the game asks of the player.
+    rules.push_back(touch("slime: the rules", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        const bool ready = Road().station == kSlime && Road().waiting && p && Quiet() && Road().slimeRewardsSeen &&
+                           !Road().slimeRulesSeen && !UIOutsideInfoPopup::GetActive();
+        return ready ? PanelPath("108", "btn_Info") : std::string("-");
+    }));
+    rules.push_back(touch("slime: close the rules", [] {
+        return Road().station == kSlime && UIOutsideInfoPopup::GetActive() && !MessageOpen() ? std::string("UIOutsideInfoPopup/btn_Exit")
+                                                                                              : std::string("-");
+    }));
     rules.push_back(touch("slime: play", [] {
         auto* p = Panel<UIListItem_EventPackage_Type108>();
-        const bool ready = Road().station == kSlime && Road().waiting && p && Quiet() && Road().pageTurned && Road().slimeRewardsSeen;
+        const bool ready = Road().station == kSlime && Road().waiting && p && Quiet() && Road().pageTurned && Road().slimeRewardsSeen &&
+                           Road().slimeRulesSeen;
         return ready ? PanelPath("108", "btn_GameGo") : std::string("-");
     }));
     rules.push_back(rule("slime: in the game", [] { return Road().station == kSlime && UISlimeTowerPopup::GetActive(); }, [] {
@@ -786,6 +800,12 @@ HeadlessScript::Script MiniGameRoad() {
             UIGoodsInfoPopup* g = UIGoodsInfoPopup::GetInst();
             Say("minigame-road: goods information \"" + (g->label_ItemName ? g->label_ItemName->text() : std::string()) + "\", count " +
                 (g->label_ItemCount && g->label_ItemCount->gameObject()->activeSelf() ? "shown" : "hidden"));
+        }
+        if (r == "slime: close the rules" && UIOutsideInfoPopup::GetActive()) {
+            Road().slimeRulesSeen = true;
+            UIOutsideInfoPopup* h = UIOutsideInfoPopup::GetInst();
+            Say("minigame-road: slime tower help \"" + (h->uTitle ? h->uTitle->text() : std::string()) + "\": \"" +
+                (h->uDesc ? h->uDesc->text() : std::string()) + "\"");
         }
         if (r == "slime: close the reward list" && UISlimeRewardPopup::GetActive()) {
             Road().slimeRewardsSeen = true;

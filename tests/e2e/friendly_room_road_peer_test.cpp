@@ -7,7 +7,11 @@
 // refuses the first invitation with a friendly-room state error; its notice shows, the room is
 // kept and the waiting list still leads to the battle.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,9 +45,18 @@ RoadServers Relayed(std::vector<std::pair<std::string, std::string>> more = {}) 
 }  // namespace
 
 TEST(FriendlyRoomRoad, ARoomOfOnesOwnInvitesAWaitingPlayerAndTheBattlePlaysToItsResult) {
-    RoadRun run("friendly-room-road", 240, {}, Relayed());
+    namespace fs = std::filesystem;
+    const fs::path shots = fs::temp_directory_path() / ("tov-friendly-shots-" + std::to_string(::getpid()));
+    fs::remove_all(shots);
+    RoadRun run("friendly-room-road", 240, {"--screenshot", shots.string()}, Relayed());
     ASSERT_TRUE(run.exitCode.has_value()) << run.out;
     EXPECT_EQ(*run.exitCode, 0) << run.out;
+    // The waiting list, the room and the matching screens stand over the formation and read whole.
+    std::ifstream in(shots / "layout-check.txt");
+    std::stringstream report;
+    report << in.rdbuf();
+    EXPECT_NE(report.str().find("total: 0 findings"), std::string::npos) << report.str();
+    fs::remove_all(shots);
     EXPECT_EQ(FriendlySteps(run), (std::vector<std::string>{"customArena:join", "customArena:search", "customArena:create",
                                                            "customArena:search", "customArena:invite", "pvp ready"}))
         << run.out;

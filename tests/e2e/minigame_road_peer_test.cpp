@@ -47,6 +47,8 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
              "slime tower ranking page 2/5, rows 0, empty mark shown, back shown",
              // The mission rewards: the fixture's season has a row for step 1 only, the next to claim.
              "slime tower rewards of steps 1, step 1 marked next",
+             // Its help names the game and says how it is played.
+             "slime tower help \"Slime Tower\": \"Tap the slimes as they drop",
              "slime tower result 25, tickets 4/5",
              "slime tower hits 5, misses 0",
              "slime tower best 25, total 25",

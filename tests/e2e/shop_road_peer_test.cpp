@@ -68,6 +68,12 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
     EXPECT_TRUE(has("\": \"Play the daily dungeon 3 times: (0/3), Gold x600\"")) << out;
     EXPECT_TRUE(has("script shop-road: back in the lobby after the gold and money purchases")) << out;
     EXPECT_FALSE(has("server-payload-secret")) << "the store payload reached the log";
+    // The cash shop plays its own music, and the music from before comes back when it closes.
+    const size_t shopMusic = out.find("Play_Music : Bgm_CashShop");
+    ASSERT_NE(shopMusic, std::string::npos) << out;
+    const size_t after = out.find("Play_Music : ", shopMusic + 1);
+    ASSERT_NE(after, std::string::npos) << out;
+    EXPECT_NE(out.compare(after, 25, "Play_Music : Bgm_CashShop"), 0) << out.substr(after, 60);
 
     std::vector<std::string> road;
     int refused = 0;

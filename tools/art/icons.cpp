@@ -50,7 +50,7 @@ Family FamilyOf(const std::string& name) {
     if (n.starts_with("slime_")) return Family::Slime;
     if (n == "sold_out") return Family::Cover;
     // The collection events' pictures are scenes (the board game lies over one), not cash.
-    if (n.starts_with("img_cash_collection")) return Family::Map;
+    if (n.starts_with("img_cash_collection") || n.starts_with("img_cash_package")) return Family::Map;
     if (n.starts_with("dice")) return Family::Dice;
     if (n.starts_with("number_")) return Family::Digit;
     if (n.starts_with("num_")) return Family::NumberMark;
@@ -74,6 +74,8 @@ Family FamilyOf(const std::string& name) {
     // A list row's other looks: selected, received.
     if (n == "listitem_select" || n == "listitem_received") return Family::Window;
     if (n == "icon_complete" || n == "icon_check" || n == "check" || n == "icon_lock" || n == "balloon" ||
+        // a friendly room's marks: closed (02) and open (03)
+        n == "icon_lock02" || n == "icon_lock03" ||
         n == "new_mark" || n == "reddot" || n == "icon_reddot" || n == "icon_new" || n == "gauge_fill" ||
         n.starts_with("icon_wifi"))
         return Family::Mark;
@@ -1407,6 +1409,8 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             if (!n.empty()) title += " " + n;
             // A small banner ("_S_") sits in a list row that writes its own caption over it.
             if (Has(name, "_S_") || name.ends_with("_S")) title.clear();
+            // A pass's banner lies behind the pass screen's own title.
+            if (lower.starts_with("passbanner")) title.clear();
             // The cash shop's stand-in banner, shown while no event banner runs.
             if (Has(lower, "nobanner")) title = "Recommended";
             Text(cr, title, w / 2.0, h / 2.0, 34, light);
@@ -1539,8 +1543,12 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
         case Family::Mark: {
             const std::string n = Lower(name);
             if (Has(n, "lock")) {
-                // A padlock: its shackle and body.
-                cairo_arc(cr, 64, 52, 24, M_PI, 2 * M_PI);
+                // A padlock: its shackle and body; an open room's has its shackle raised and
+                // turned aside.
+                if (n == "icon_lock03")
+                    cairo_arc(cr, 84, 34, 24, M_PI, 2 * M_PI);
+                else
+                    cairo_arc(cr, 64, 52, 24, M_PI, 2 * M_PI);
                 cairo_set_source_rgb(cr, 0.8, 0.82, 0.86);
                 cairo_set_line_width(cr, 12);
                 cairo_stroke(cr);

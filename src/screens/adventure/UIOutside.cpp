@@ -162,11 +162,15 @@ void BuildOutside(GameObject& root) {
 
 void BuildInfoPopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 330);
+    Build::Panel(root, 800);  // over the screen whose help it is (the events screen's panels too)
     auto* p = root.AddComponent<UIOutsideInfoPopup>();
-    p->uTitle = Build::At(Build::Label(root, "uTitle", "", 24), {0, 150, 0});
-    p->uDesc = Build::Label(root, "uDesc", "", 20);
-    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIOutsideInfoPopup::OnClick_Exit, 50, 50, 3), {300, 180, 0});
+    // A window over what it explains: the title at its top, the text wrapped inside it.
+    const UILayout::Frame frame = UILayout::DimmedWindow(root, 700, 420);
+    p->uTitle = UILayout::FitLabel(Build::At(Build::Label(root, "uTitle", "", 24), frame.title), 560, 30);
+    p->uDesc = Build::At(Build::Label(root, "uDesc", "", 20, static_cast<int32_t>(frame.bodySize.x) - 60),
+                         {0, frame.bodyTop.y - frame.bodySize.y / 2, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIOutsideInfoPopup::OnClick_Exit, 50, 50, 3),
+              {frame.title.x + 310, frame.title.y, 0});
 }
 
 constexpr UC kTiles[] = {UC::DailyDungeon, UC::WeeklyDungeon, UC::Tower, UC::ChStory, UC::KnightsBond,

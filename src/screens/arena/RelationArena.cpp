@@ -14,6 +14,7 @@
 #include "engine/NamedCalls.h"
 #include "engine/ui/SpringPanel.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UIGrid.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
@@ -28,6 +29,7 @@
 #include "state/UnitAndSkillDeckData.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/UILayout.h"
 #include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/UnitIconWidgets.h"
 
@@ -60,7 +62,9 @@ ArenaGo RelationObj(GameObject* parent, const char* name, Vector3 at = {}, bool 
 template <class W>
 ArenaGo RelationButton(GameObject* parent, const char* name, const char* caption, W* w, void (W::*fn)(), Vector3 at,
                        float width = 150) {
-    return ArenaGo(Build::At(Build::Button(parent, name, caption, w, fn, width, 44, 3), at)->gameObject());
+    // A caption is a text key ("X" is the close mark as it is).
+    const std::string text = std::string_view(caption).starts_with("Txt_") ? qoLocalization::Get(caption) : std::string(caption);
+    return ArenaGo(Build::At(Build::Button(parent, name, text, w, fn, width, 44, 3), at)->gameObject());
 }
 void RelationShow(const ArenaGo& go, bool on) {
     AdventureUi::Show(go.get(), on);
@@ -132,7 +136,9 @@ void BuildRelationRow(GameObject& root) {
 
 void BuildWaitingList(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 70);
+    // Over the formation screen it is opened from, in a window of its own.
+    Build::Panel(root, 370);
+    UILayout::DimmedWindow(root, 1260, 700);
     auto* w = root.AddComponent<UIRelationArenaWaitingListPopup>();
     GameObject* r = &root;
     RelationButton(r, "Tab_Waiting", "Txt_Ui_Waiting_List", w, &UIRelationArenaWaitingListPopup::OnClick_TabWaiting, {-300, 300, 0});
@@ -145,8 +151,13 @@ void BuildWaitingList(GameObject& root) {
     RelationButton(search, "btn_Friend", "Txt_Friend", w, &UIRelationArenaWaitingListPopup::OnClick_SearchFriend, {-40, -50, 0}, 100);
     RelationButton(search, "btn_Guild", "Txt_Guild", w, &UIRelationArenaWaitingListPopup::OnClick_SearchGuild, {70, -50, 0}, 100);
     RelationButton(search, "btn_Search", "Txt_Search", w, &UIRelationArenaWaitingListPopup::OnClick_Search, {120, 0, 0}, 100);
+    // The name to look for, typed in beside the search button.
+    engine::ui::UIInput* field = Build::At(Build::Input(search, "input_Search", 150, 44, 3), {-20, 0, 0});
+    field->set_defaultText(RelationKey("Txt_Ui_Msg_Enter_Search_Word"));
+    field->onChange.push_back({w, [w, field] { w->OnChange_Search(field->value()); }});
+    w->input_Search = engine::Ref<engine::ui::UIInput>(field);
     engine::ui::UIScrollView* scroll = Build::ScrollView(root, "list_Users", kRelationRowWidth, 400,
-                                                         engine::ui::UIScrollView::Movement::Vertical, 72);
+                                                         engine::ui::UIScrollView::Movement::Vertical, 372);
     scroll->transform()->set_localPosition(Vector3(0, 0, 0));
     auto* grid = Build::Grid(scroll, "Grid", kRelationRowWidth, kRelationRowHeight);
     auto* list = scroll->gameObject()->AddComponent<UIScrollView3>();
@@ -166,7 +177,8 @@ void BuildWaitingList(GameObject& root) {
 
 void BuildSecretNum(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 75);
+    Build::Panel(root, 375);
+    UILayout::DimmedWindow(root, 660, 380);
     auto* w = root.AddComponent<UIRelationArenaSecretNum>();
     GameObject* r = &root;
     ArenaGo open = RelationButton(r, "btn_Open", "Txt_Ui_Public_Room", w, &UIRelationArenaSecretNum::OnClick_Open, {-120, 60, 0}, 200);
@@ -192,7 +204,8 @@ void BuildMatchingCommon(GameObject& root, T* w) {
 
 void BuildReady(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 68);
+    Build::Panel(root, 368);
+    UILayout::DimmedWindow(root, 860, 500);
     auto* w = root.AddComponent<UIRelationArenaReady>();
     GameObject* r = &root;
     w->spr_Room = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(r, "spr_Room", "", 36, 36, 2), {-60, 120, 0}));
@@ -207,7 +220,8 @@ void BuildReady(GameObject& root) {
 
 void BuildMatching(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 85);
+    Build::Panel(root, 385);
+    UILayout::DimmedWindow(root, 860, 500);
     auto* w = root.AddComponent<UIRelationArenaMatching>();
     BuildMatchingCommon(root, w);
     GameObject* r = &root;
@@ -221,7 +235,8 @@ void BuildMatching(GameObject& root) {
 
 void BuildMatchingSimple(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 85);
+    Build::Panel(root, 385);
+    UILayout::DimmedWindow(root, 860, 500);
     auto* w = root.AddComponent<UIRelationArenaMatching_Simple>();
     BuildMatchingCommon(root, w);
     RelationButton(&root, "btn_Exit", "X", w, &UIRelationArenaMatching_Simple::OnClick_Exit, {400, 220, 0}, 50);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/arena/ArenaHub.h"
@@ -62,6 +63,7 @@ public:
     RelationArenaScreens::Search currentSearchToggleType = RelationArenaScreens::Search::All;
     std::string searchText;
     bool isSearch = false;
+    engine::Ref<engine::ui::UIInput> input_Search;
     int32_t refreshTime = 5;
     std::string refreshTimeText;
     base::DateTime remainMaxTime;

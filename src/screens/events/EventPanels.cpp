@@ -85,7 +85,7 @@ constexpr int32_t kMissionRowsShown = 5;
 template <class P>
 void BuildMissionPanel(GameObject& root) {
     auto* p = EventPanelFrame<P>(root);
-    Build::At(Build::Texture(root, "tex_Bg", 880, 300, 0), {0, 60, 0});
+    p->tex_Bg = Build::At(Build::Texture(root, "tex_Bg", 880, 300, 0), {0, 60, 0});
     auto* grid = Build::Grid(root, "grid_EventList", 820, kMissionRowHeight, 1);
     Build::At(grid, {0, 150, 0});
     p->grid_EventList = grid->gameObject();
@@ -94,7 +94,7 @@ void BuildMissionPanel(GameObject& root) {
 // The stage panel's rows scroll in a list as high as five rows, the first row where the grid stood.
 void BuildStageMissionPanel(GameObject& root) {
     auto* p = EventPanelFrame<UIListItem_EventPackage_Type60>(root);
-    Build::At(Build::Texture(root, "tex_Bg", 880, 300, 0), {0, 60, 0});
+    p->tex_Bg = Build::At(Build::Texture(root, "tex_Bg", 880, 300, 0), {0, 60, 0});
     constexpr float kHigh = kMissionRowsShown * kMissionRowHeight;
     auto* sv = Build::At(Build::ScrollView(root, "scrollView_EventList", 820, static_cast<int32_t>(kHigh),
                                            engine::ui::UIScrollView::Movement::Vertical, 603),
@@ -352,6 +352,7 @@ void EventMissionPanel::OnClick_Receive(int32_t seq) {
 void UIListItem_EventPackage_Type60::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
     UIListItem_EventPackage::Initialize(info);
     EventID = info ? info->EventID : 0;
+    if (engine::ui::UITexture* bg = tex_Bg.get()) bg->mainTexture = UI::LoadTexture("event_origin", "Img_Cash_Package_001");
     SetScrollView();
 }
 
@@ -382,6 +383,7 @@ int32_t UIListItem_EventPackage_Type60::Progress(const qoDB::MissionEventInfo&) 
 void UIListItem_EventPackage_Type61::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
     UIListItem_EventPackage::Initialize(info);
     EventID = info ? info->EventID : 0;
+    if (engine::ui::UITexture* bg = tex_Bg.get()) bg->mainTexture = UI::LoadTexture("event_origin", "Img_Cash_Package_002");
     ReInitialize();
 }
 

@@ -69,6 +69,8 @@ public:
     // The list the rows scroll in, clipped to the panel's body (the stage panel's); without one
     // the rows past the body are hidden.
     engine::Ref<engine::ui::UIScrollView> scrollView_EventList;
+    // The panel's backdrop behind its list (the stage and tower panels each have their own).
+    engine::Ref<engine::ui::UITexture> tex_Bg;
     int32_t EventID = 0;
 
     const std::vector<engine::Ref<UIListItem_CashShopEvent>>& Rows() const { return rows_; }

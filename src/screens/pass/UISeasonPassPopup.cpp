@@ -35,6 +35,7 @@
 #include "state/UnitFormulas.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommon2Popup.h"
@@ -111,7 +112,9 @@ void BuildSeasonPass(GameObject& root) {
     // Below the message boxes (950) and the purchase notice.
     auto* p = LobbyUi::PopupRoot<UISeasonPassPopup>(root, 700);
     const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 1160, 680, 0);
+    p->uBG = Build::At(Build::Texture(root, "uBG", 760, 60, 1), frame.title);
     p->uPassLabel = Build::Label(root, "uPassLabel", "", 28);
+    p->uPassLabel->set_depth(3);
     UILayout::Place(p->uPassLabel.get(), frame.title);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UISeasonPassPopup::OnClick_Exit, 50, 50, 3),
               {frame.title.x + 530, frame.title.y, 0});
@@ -124,6 +127,7 @@ void BuildSeasonPass(GameObject& root) {
               {-500, top - 110, 0});
     p->gBattlePassNotice = Hidden(Build::At(Build::Sprite(root, "gBattlePassNotice", "Icon_Reddot", 16, 16, 5), {-430, top - 16, 0})->gameObject());
     p->gRoyalPassNotice = Hidden(Build::At(Build::Sprite(root, "gRoyalPassNotice", "Icon_Reddot", 16, 16, 5), {-430, top - 86, 0})->gameObject());
+    p->uKeySprite = Build::At(Build::Sprite(root, "uKeySprite", "Icon_Key", 34, 34, 2), {-360, top - 20, 0});
     p->uLevel = Build::At(Build::Label(root, "uLevel", "", 22), {-300, top - 20, 0});
     p->uExp = Build::At(Build::Label(root, "uExp", "", 16), {-160, top - 20, 0});
     p->uRemainTime = Build::At(Build::Label(root, "uRemainTime", "", 14), {300, frame.title.y - 36, 0});
@@ -354,6 +358,8 @@ void UISeasonPassPopup::SetType() {
     nLastIndex = PassData->maxLv;
     const bool battle = bType == SPT::battlePass;
     SetText(uPassLabel.get(), qoLocalization::Get(battle ? "Txt_Battle_Pass" : "Txt_Royal_Pass"));
+    if (engine::ui::UITexture* banner = uBG.get()) banner->mainTexture = UI::LoadTexture("image", battle ? "PassBanner_Battle" : "PassBanner_Royal");
+    if (engine::ui::UISprite* key = uKeySprite.get()) key->set_spriteName(battle ? "Icon_Key" : "Icon_RoyalKey");
     const auto h = HeaderOf(type);
     if (h) {
         Show(ubtnLevelUp.get(), !h->max);

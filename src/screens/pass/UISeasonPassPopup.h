@@ -17,6 +17,7 @@
 #include "enums/ItemEnums.h"
 #include "data/SeasonPassDataBase.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIWidget.h"
 #include "engine/ui/UILabel.h"
 #include "screens/pass/PassRewardCell.h"
 #include "ui/framework/UIPopupBase.h"
@@ -65,6 +66,9 @@ public:
     engine::Ref<engine::ui::UILabel> uLevel, uExp, uBoxCnt, uPassLabel, uGem, uGemCnt, uPassPriceLabel, uRemainTime;
     engine::Ref<engine::GameObject> sg_grid, ubtnPassBuy, ubtnPassBuy_Dis, ubtnReceiveAll, ubtnReceiveAll_Dis, ubtnLevelUp,
         ubtnLevelUpDis, gBoxNotice, gBattlePassNotice, gRoyalPassNotice;
+    // The track's banner behind the title and its key beside the level.
+    engine::Ref<engine::ui::UITexture> uBG;
+    engine::Ref<engine::ui::UISprite> uKeySprite;
 
     // The track's highlighted paid rewards (levels of the season row's reward-image text), each
     // with its glow; a tap focuses the list on its level.

@@ -99,13 +99,17 @@ TEST_F(RelationArenaTest, TheSearchButtonTellsANoMatchAndEndsWithAnEmptyTextOrAn
     UIRelationArenaWaitingListPopup* w = OpenList();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->curUserList.size(), 1u);
-    w->OnChange_Search("zzz");
+    // The text is typed into the search field, which asks for it while empty.
+    ASSERT_TRUE(w->input_Search);
+    EXPECT_EQ(w->input_Search->defaultText(), qoLocalization::Get("Txt_Ui_Msg_Enter_Search_Word"));
+    w->input_Search->set_value("zzz");
+    EXPECT_EQ(w->searchText, "zzz");
     w->OnClick_Search();
     EXPECT_TRUE(w->isSearch);
     EXPECT_TRUE(w->curUserList.empty());
     EXPECT_TRUE(w->obj_Empty->activeSelf());
     EXPECT_EQ(toasts, (std::vector<std::string>{qoLocalization::Get("Txt_Msg_No_Search_Result_Try_Again")}));
-    w->OnChange_Search("");
+    w->input_Search->set_value("");
     w->OnClick_Search();
     EXPECT_FALSE(w->isSearch);
     EXPECT_EQ(w->curUserList.size(), 1u);

@@ -5,6 +5,7 @@
 // event-end popups, and the special-time rewards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -243,7 +244,20 @@ TEST_F(EventsScreenTest, FirstPaymentEventsAreListedWhileStepsRemain) {
 // tower panel without the player's record shows its missions greyed.
 TEST_F(EventsScreenTest, MissionPanelsShowTheRowsAndClaim) {
     auto rec = Record(901, {1});
+    // Each mission panel draws its own backdrop behind its list.
+    std::vector<std::string> textures;
+    UI::neighbours().loadTexture = [&textures](std::string_view category, std::string_view name) {
+        textures.push_back(std::string(category) + "/" + std::string(name));
+        return std::make_shared<engine::Texture>();
+    };
+    struct Unhook {
+        ~Unhook() { UI::neighbours().loadTexture = nullptr; }
+    } unhook;
     UIEvent* e = Open({Event(901), Event(905)});
+    const auto asked = [&textures](const std::string& name) {
+        return std::count(textures.begin(), textures.end(), "event_origin/" + name) > 0;
+    };
+    EXPECT_TRUE(asked("Img_Cash_Package_001")) << ::testing::PrintToString(textures);
     auto* stage = Panel<UIListItem_EventPackage_Type60>(e);
     ASSERT_TRUE(stage);
     ASSERT_EQ(stage->Rows().size(), 3u);
@@ -266,6 +280,7 @@ TEST_F(EventsScreenTest, MissionPanelsShowTheRowsAndClaim) {
     e->EventLists()[1]->OnClick_Select();
     auto* tower = Panel<UIListItem_EventPackage_Type61>(e);
     ASSERT_TRUE(tower);
+    EXPECT_TRUE(asked("Img_Cash_Package_002")) << ::testing::PrintToString(textures);
     ASSERT_EQ(tower->Rows().size(), 1u);
     EXPECT_EQ(tower->Rows()[0]->State(), Look::NotReached);
     const size_t sent = Kept().size();

@@ -41,6 +41,7 @@
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "data/qoLocalization.h"
+#include "screens/adventure/UIOutside.h"
 #include "state/EventRecords.h"
 
 namespace minigame_panels_test {
@@ -531,6 +532,12 @@ TEST_F(CollectRowTest, TheInformationButtonsNameTheSeasonsCurrencies) {
     EXPECT_EQ(opened(&UIListItem_EventPackage_Type100::OnClick_Info1, panel), 60);
     EXPECT_EQ(opened(&UIListItem_EventPackage_Type100::OnClick_Info2, panel), -1);
     EXPECT_EQ(opened(&UIListItem_EventPackage_Type100::OnClick_Info3, panel), -1);
+    // The greyed receive-all says there is nothing to receive.
+    std::vector<std::string> toasts;
+    SocketRequestHooks::Get().toast = [&toasts](const std::string& text) { toasts.push_back(text); };
+    panel->ReceiveAll_Dis_OnClick();
+    SocketRequestHooks::Get().toast = nullptr;
+    EXPECT_EQ(toasts, std::vector<std::string>{"Txt_Reward_None_GetAble"});
     engine::Object::DestroyImmediate(go);
 
     go = engine::Templates::Instantiate(UIListItem_CollectionEvent_01::kTemplate, nullptr);
@@ -1420,6 +1427,16 @@ TEST_F(TreasureScreenTest, TheSlimeTowerRankingPagesAndRefresh) {
     p->SetSlimeTowerEvent(5, SocketJSONObject::Create(R"({"seasonId":51,"bestScore":40,"totalScore":90,"rewardStep":0,"myRanking":7,"rankers":[]})"));
     EXPECT_TRUE(p->rankRows.empty());
     EXPECT_TRUE(p->gNotNotice->activeSelf());
+
+    // The help button tells the slime tower's own rules.
+    ASSERT_TRUE(p->transform()->Find("btn_Info"));
+    p->OnClick_EventInfo();
+    Frame();
+    ASSERT_TRUE(UIOutsideInfoPopup::GetActive());
+    EXPECT_EQ(UIOutsideInfoPopup::GetInst()->uTitle->text(), qoLocalization::Get("Txt_Event_DevilSlime_Info"));
+    EXPECT_EQ(UIOutsideInfoPopup::GetInst()->uDesc->text(), qoLocalization::Get("Txt_Event_DevilSlime_Info_Desc"));
+    UIOutsideInfoPopup::SetActive(false);
+    Frame();
 
     p->OnClick_RankRefresh();
     EXPECT_EQ(socket->savedEmits.back().ev, "slimeTower:ranking");

@@ -18,6 +18,7 @@
 #include "core/CFunc.h"
 #include "net/SocketManager.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UICommonPopup.h"
 #include "data/SeasonPassDataBase.h"
 #include "screens/collection/UICollectionPopup.h"
@@ -213,6 +214,21 @@ TEST_F(SeasonPassScreenTest, TheBoxesAndTheLevelPriceAnswerTheirTaps) {
     last->SelectItem_OnClickBox();
     EXPECT_EQ(socket->savedEmits.size(), sent) << "every box reached is received";
     EXPECT_TRUE(Logged(engine::LogType::Log, "SelectItem_OnClickBox BattlePass Box level : -1"));
+
+    // The header wears the track's banner and key: the battle pass's, then the royal pass's.
+    EXPECT_EQ(p->uKeySprite->spriteName(), "Icon_Key");
+    std::vector<std::string> textures;
+    UI::neighbours().loadTexture = [&textures](std::string_view category, std::string_view name) {
+        textures.push_back(std::string(category) + "/" + std::string(name));
+        return std::make_shared<engine::Texture>();
+    };
+    p->bType = SPT::royalPass;
+    p->SetType();
+    EXPECT_EQ(p->uKeySprite->spriteName(), "Icon_RoyalKey");
+    p->bType = SPT::battlePass;
+    p->SetType();
+    UI::neighbours().loadTexture = nullptr;
+    EXPECT_EQ(textures, (std::vector<std::string>{"image/PassBanner_Royal", "image/PassBanner_Battle"}));
 
     // The level price of the current regular level names its gems.
     p->Rows()[1]->OnClick_NextGem();

@@ -9,6 +9,7 @@
 
 #include "ShopTestSupport.h"
 #include "core/CFunc.h"
+#include "core/LocalSettingKeys.h"
 #include "screens/shop/ShopScreens.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/rows/StoreRows.h"
@@ -574,6 +575,23 @@ TEST_F(StoreScreensTest, TheCashShopShowsTheRecommendedTabAndBuysMoneyRowsThroug
     p->OnBuy();
     EXPECT_EQ(EconomyRequests::State().payload.size(), 1u);
     EXPECT_EQ(CountLines("Not Inapp Id"), 0);
+}
+
+// The probability page's button stands in the cash shop for Korean players only.
+TEST_F(StoreScreensTest, TheCashShopsProbabilityButtonIsForKoreanPlayersOnly) {
+    const auto data = SocketJSONObject::Create(R"({"shopList":[],"recommend":{"shopItems":[],"banners":[]}})");
+    for (const auto& [language, shown] : {std::pair{engine::SystemLanguage::Korean, true},
+                                          std::pair{engine::SystemLanguage::English, false},
+                                          std::pair{engine::SystemLanguage::Japanese, false}}) {
+        CFunc::SetLocalMemoryInt(LocalSettingKeys::UserLanguage, static_cast<int32_t>(language));
+        UIStore_Cash::SetActive(true, TV::Recommend, EUtil::UserContents::NoContents, data);
+        Frame();
+        UIStore_Cash* p = UIStore_Cash::GetInst();
+        ASSERT_TRUE(p && p->uProbabilityBtn);
+        EXPECT_EQ(p->uProbabilityBtn->activeSelf(), shown) << static_cast<int32_t>(language);
+        UIStore_Cash::SetActive(false);
+        Frame();
+    }
 }
 
 // Short of gems, the buy popup opens the go-to-shop notice for gems.

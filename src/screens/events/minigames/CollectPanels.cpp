@@ -596,7 +596,7 @@ void UIListItem_EventPackage_Type100::ReceiveAll_OnClick() {
 }
 
 void UIListItem_EventPackage_Type100::ReceiveAll_Dis_OnClick() {
-    CollectToast("Txt_Not_Complete_Mission");
+    CollectToast("Txt_Reward_None_GetAble");
 }
 
 void UIListItem_EventPackage_Type100::OnClick_StackPoint_Reward() {

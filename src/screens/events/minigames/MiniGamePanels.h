@@ -912,6 +912,8 @@ public:
     // The event's tickets: their purchase, and where they are got.
     void OnClick_Ticket();
     void OnClick_Info1();
+    // The help button: the slime tower's own description.
+    void OnClick_EventInfo() override;
     // The ranking's pages (1 to 5), each asked of the server; the refresh asks for page 1 and
     // then waits three seconds before it can be asked again.
     void OnClick_LeftBtn();

@@ -29,6 +29,7 @@
 #include "screens/events/EventRewardPanels.h"
 #include "screens/events/EventPanelFrame.h"
 #include "screens/events/minigames/MiniGamePanels.h"
+#include "screens/adventure/UIOutside.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/shop/UISliderBuyPopup.h"
@@ -790,7 +791,7 @@ void UISlimeTowerPopup::OnClick_Exit() {
 namespace {
 
 void BuildSlimePanel(GameObject& root) {
-    auto* p = EventPanelFrame<UIListItem_EventPackage_Type108>(root, {true, false});
+    auto* p = EventPanelFrame<UIListItem_EventPackage_Type108>(root, {true, true});
     p->uBestScore = Build::At(Build::Label(root, "uBestScore", "", 18), {-250, 150, 0});
     p->uTotalScore = Build::At(Build::Label(root, "uTotalScore", "", 18), {-250, 110, 0});
     p->uRank = Build::At(Build::Label(root, "uRank", "", 18), {-250, 70, 0});
@@ -1154,6 +1155,10 @@ void UIListItem_EventPackage_Type108::OnClick_Reward_Info() {
 
 void UIListItem_EventPackage_Type108::OnClick_Ticket() {
     BuySlimeTickets(ticketId);
+}
+
+void UIListItem_EventPackage_Type108::OnClick_EventInfo() {
+    UIOutsideInfoPopup::Open(EUtil::UserContents::NoContents, "Txt_Event_DevilSlime_Info", "Txt_Event_DevilSlime_Info_Desc");
 }
 
 void UIListItem_EventPackage_Type108::OnClick_Info1() {

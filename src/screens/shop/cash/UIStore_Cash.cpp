@@ -9,6 +9,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/ui/UIBuild.h"
+#include "flow/Managers.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -23,6 +24,7 @@
 #include "state/ItemInfo.h"
 #include "state/ShopRecords.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/widgets/UICenterOnChildEx.h"
 
 using engine::GameObject;
@@ -43,8 +45,10 @@ void BuildStoreCash(GameObject& root) {
     GameObject* top = ShopUi::BuildTopBar(root, p->uG, p->uL, p->gAddValue, p->uG2, p->uL2);
     Build::At(Build::Button(top, "btn_Close", "X", p, &UIStore_Cash::OnCloseClick, 70, 70, 3), {590, 0, 0});
     // The probability page and the refund terms, under the tabs.
-    Build::At(Build::Button(root, "btn_Percent", qoLocalization::Get("Txt_Store_Percentage"), p, &UIStore_Cash::OnClick_Percent, 200, 50, 3),
-              {-520, -250, 0});
+    p->uProbabilityBtn =
+        Build::At(Build::Button(root, "btn_Percent", qoLocalization::Get("Txt_Store_Percentage"), p, &UIStore_Cash::OnClick_Percent, 200, 50, 3),
+                  {-520, -250, 0})
+            ->gameObject();
     Build::At(Build::Button(root, "btn_RefundTerms", qoLocalization::Get("Txt_Refund_Terms"), p, &UIStore_Cash::OnClick_RefundTerms, 200,
                             50, 3),
               {-520, -310, 0});
@@ -107,6 +111,11 @@ void UIStore_Cash::SetActive(bool bActive, TV tValue, EUtil::UserContents uC, co
 void UIStore_Cash::OnStartAfter() {
     started_ = true;
     IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+    if (SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr) {
+        cmSOUND = sound->CurrentPlaySound();
+        sound->Play_Music(CM_SOUND::Bgm_CashShop, true);
+    }
     InitData();
     engine::Ref<UIStore_Cash> self(this);
     if (UICenterOnChild* center = packageCenter.get())
@@ -116,6 +125,7 @@ void UIStore_Cash::OnStartAfter() {
 }
 
 void UIStore_Cash::InitData() {
+    engine::Show(uProbabilityBtn, CFunc::CheckUserLanguage(CFunc::GetSystemLanguage()) == engine::SystemLanguage::Korean);
     if (!data) return;
     Stores.clear();
     const base::DateTime now = CFunc::Now();
@@ -513,6 +523,9 @@ void UIStore_Cash::OnCloseClick() {
 
 void UIStore_Cash::OnDisableAfter() {
     selectItemInfo = nullptr;
+    // The shop's own music stops with it; what played before comes back.
+    if (cmSOUND != CM_SOUND::SOUND_MAX && cmSOUND != CM_SOUND::Bgm_CashShop)
+        if (SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr) sound->Play_Music(cmSOUND, true);
 }
 
 void UIStore_Cash::SetBuyCntCheck(int32_t slotId, int32_t nBuyCnt) {

@@ -20,6 +20,7 @@
 #include "engine/ui/UIWidget.h"
 #include "screens/shop/rows/PackageRows.h"
 #include "screens/shop/rows/StoreRows.h"
+#include "sound/SoundManager.h"
 #include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
@@ -67,6 +68,10 @@ public:
     engine::Ref<UICenterOnChild> packageCenter;
     engine::Ref<engine::ui::UILabel> uL, uL2, uResetL, uRemainTime;
     engine::Ref<engine::ui::UISprite> uG, uG2, uResetIcon;
+    // The probability page's button: for Korean players only.
+    engine::Ref<engine::GameObject> uProbabilityBtn;
+    // The music that played before the shop opened, given back when it closes.
+    CM_SOUND cmSOUND = CM_SOUND::SOUND_MAX;
 
     static void SetActive(bool bActive, TV tValue, EUtil::UserContents uC, const SocketJSONObject::Ptr& s_data);
     using UIPopupBase<UIStore_Cash>::SetActive;
