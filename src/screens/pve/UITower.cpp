@@ -353,7 +353,8 @@ void UITower::InitData(int32_t n) {
 }
 
 void UITower::SetRewards(int32_t groupId, bool greyed) {
-    PveUi::FillRewards(rewardGrid.get(), PveUi::RewardGroup(groupId), greyed);
+    PveUi::FillRewards(rewardGrid.get(), PveUi::RewardGroup(groupId), greyed, EUtil::EventDropBattleType::InfinityTower,
+                       false);
     rewardsGreyed = greyed;
 }
 
