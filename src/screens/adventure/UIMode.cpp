@@ -282,7 +282,8 @@ void UIMode::SetLobbyAlarmFalse() {
 }
 
 void UIMode::StoryMode_OnClick() {
-    if (InTutorial()) return;
+    // A main-story step already under way takes no second press.
+    if (InTutorial() || CFunc::HandOver.IsStoryMain) return;
     const Gates g = LevelGates();
     if (!g.story) return LockNotice("Lab_MainStory_Lock_Notice", g.storyAt);
     if (mainBookTrack == "idle") {

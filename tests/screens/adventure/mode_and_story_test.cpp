@@ -51,6 +51,13 @@ TEST_F(ModeTest, TheMainBookOpensTheWorldMap) {
     UIMode* m = Panel();
     ASSERT_TRUE(m);
     EXPECT_EQ(m->mainBookTrack, "idle");
+    // While a main-story step is under way the book takes no press.
+    CFunc::HandOver.IsStoryMain = true;
+    ASSERT_TRUE(UIDriver::Click(m->storyMode.get()));
+    CFunc::HandOver.IsStoryMain = false;
+    Frame();
+    EXPECT_EQ(m->mainBookTrack, "idle");
+    EXPECT_FALSE(UIWorldMap::GetActive());
     ASSERT_TRUE(UIDriver::Click(m->storyMode.get()));
     EXPECT_EQ(m->mainBookTrack, "open");
     Frame();
