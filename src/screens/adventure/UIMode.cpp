@@ -2,6 +2,7 @@
 #include "screens/arena/ArenaHub.h"
 
 #include "core/CFunc.h"
+#include "core/CFunc_HandOver.h"
 #include "data/UserDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -262,6 +263,8 @@ void UIMode::SetLobbyAlarm() {
         SetLobbyAlarmTrue(ArenaAlarmTR.get());
     else if (within("Dat_GuideFinger_Story_LvStart", "Dat_GuideFinger_Story_LvLast"))
         SetLobbyAlarmTrue(StoryModeAlarmTR.get());
+    else if (within("Dat_GuideFinger_Saga_LvStart", "Dat_GuideFinger_Saga_LvLast") && CFunc::HandOver.SubStoryLobbyAlarm)
+        SetLobbyAlarmTrue(SubStoryAlarmTR.get());
     else
         SetLobbyAlarmFalse();
 }
@@ -279,7 +282,8 @@ void UIMode::SetLobbyAlarmFalse() {
 }
 
 void UIMode::StoryMode_OnClick() {
-    if (InTutorial()) return;
+    // A main-story step already under way takes no second press.
+    if (InTutorial() || CFunc::HandOver.IsStoryMain) return;
     const Gates g = LevelGates();
     if (!g.story) return LockNotice("Lab_MainStory_Lock_Notice", g.storyAt);
     if (mainBookTrack == "idle") {

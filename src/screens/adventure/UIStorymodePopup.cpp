@@ -318,6 +318,7 @@ void UIListItem_Storylist::OnClick_Select() {
         // The unit screens close; the story screen opens on this story, normal mode, chapter 1.
         UIUnitListPopup::SetActive(false);
         UIChInfoShowPopup::SetActive(false);
+        UIUnitList::SetActive(false);
         SocketManager* socket = Managers::CurrentSocket();
         if (!socket) return Debug::LogError("OnClick_Select: no socket manager; \"charStory:info\" not sent");
         return CharStoryRequests::SendCharStoryInfo(*socket, _storyId, 1, true, false);

@@ -1,6 +1,8 @@
 #include "screens/adventure/UISweepPopup.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/CFunc.h"
 #include "flow/Managers.h"
@@ -17,6 +19,7 @@
 #include "state/RPro.h"
 #include "state/qoTables.h"
 #include "tutorial/TutorialController.h"
+#include "ui/widgets/UICommon.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -82,7 +85,9 @@ UISweepPopup::TicketIconUI TicketIcon(GameObject& parent, const char* name, UISw
     auto* box = Build::Button(ui.objTicket.get(), "toggleCheckBox", "", p, onClick, 50, 50, 3);
     box->transform()->set_localPosition(Vector3(-80, 0, 0));
     ui.toggleCheckBox = box->gameObject();
-    ui.checkMark = Build::Child(box->gameObject(), "Checkmark");
+    // The box and its mark, drawn so the player sees which tickets a sweep takes.
+    Build::Sprite(box->gameObject(), "Background", "check_bg", 40, 40, 3);
+    ui.checkMark = Build::Sprite(box->gameObject(), "Checkmark", "check", 34, 34, 4)->gameObject();
     ui.checkMark->SetActive(false);
     return ui;
 }
@@ -107,8 +112,8 @@ void BuildSweepPopup(GameObject& root) {
     p->sliderBtnCom->addButton->onClick.push_back({p, &UISweepPopup::ChangeSlider});
     p->sliderBtnCom->minusButton->onClick.push_back({p, &UISweepPopup::ChangeSlider});
     p->label_SliderCount = Build::Label(slider, "label_SliderCount", "", 22);
-    p->grid_Rewards = Build::Grid(root, "grid_Rewards", 160, 40, 1)->gameObject();
-    p->grid_Rewards->transform()->set_localPosition(Vector3(0, -40, 0));
+    p->grid_Rewards = Build::Grid(root, "grid_Rewards", 110, 110, 5)->gameObject();
+    p->grid_Rewards->transform()->set_localPosition(Vector3(-220, -130, 0));
     p->btn_OK = Build::At(Build::Button(root, "btn_OK", "Sweep", p, &UISweepPopup::OnClick_Confirm, 180, 60, 3),
                           {150, -250, 0})
                     ->gameObject();
@@ -186,11 +191,20 @@ void UISweepPopup::Initialize(EUtil::UserContents content, int32_t stageId, bool
 void UISweepPopup::SetTicketUI(TicketIconUI& ticketIconUI, int32_t ticketID, int32_t ticketCount) {
     AdventureUi::Show(ticketIconUI.objTicket.get(), ticketID != -1);
     if (ticketID == -1) return;
+    // The charge ticket's picture is kept under its id; the story entry ticket's under its ticket
+    // kind, as the ticket counter shows it.
     if (engine::ui::UISprite* icon = ticketIconUI.spr_Ticket.get())
-        if (const auto row = ExtraItemDataBase::HasInstance()
-                                 ? ExtraItemDataBase::I().GetData(EUtil::ItemType::ChargeTicket, ticketID)
-                                 : std::nullopt)
-            icon->set_spriteName(row->spriteName);
+        if (ExtraItemDataBase::HasInstance()) {
+            std::vector<std::pair<EUtil::ItemType, int32_t>> keys{{EUtil::ItemType::ChargeTicket, ticketID},
+                                                                  {EUtil::ItemType::Ticket, ticketID}};
+            if (ticketID == kTicket)
+                keys.emplace_back(EUtil::ItemType::Ticket, static_cast<int32_t>(EUtil::TicketItem::StoryPVE));
+            for (const auto& [kind, id] : keys)
+                if (const auto row = ExtraItemDataBase::I().GetData(kind, id)) {
+                    icon->set_spriteName(row->spriteName);
+                    break;
+                }
+        }
     AdventureUi::SetText(ticketIconUI.label_TicketCount.get(), CFunc::T(ticketCount));
 }
 
@@ -274,7 +288,6 @@ void UISweepPopup::OnClick_Exit() {
 // ---- rewards ------------------------------------------------------------------------------------------
 
 void UISweepPopup::SetRewards(const std::vector<ItemData>& items) {
-    AdventureUi::ClearChildren(grid_Rewards.get());
     rewards.clear();
     for (const ItemData& item : items) {
         RewardLine line;
@@ -283,11 +296,10 @@ void UISweepPopup::SetRewards(const std::vector<ItemData>& items) {
         line.amount = item.Amount;
         rewards.push_back(std::move(line));
     }
-    RefreshRewards();
+    BuildRewardIcons();
 }
 
 void UISweepPopup::SetRewards(const std::vector<std::shared_ptr<qoDB::InGameReward>>& items) {
-    AdventureUi::ClearChildren(grid_Rewards.get());
     rewards.clear();
     for (const auto& item : items) {
         if (!item) continue;
@@ -299,24 +311,67 @@ void UISweepPopup::SetRewards(const std::vector<std::shared_ptr<qoDB::InGameRewa
         line.confirmed = item->ShowAmount < 1 && item->ItemType != EUtil::ItemType::RewardPoint;
         rewards.push_back(std::move(line));
     }
+    BuildRewardIcons();
+}
+
+void UISweepPopup::BuildRewardIcons() {
+    extras.clear();
+    AdventureUi::ClearChildren(grid_Rewards.get());
+    if (!grid_Rewards) return;
+    int index = 0;
+    for (RewardLine& line : rewards) {
+        auto info = std::make_shared<qoDB::ItemInfo>();
+        info->ItemType = line.type;
+        info->ItemID = line.itemId;
+        info->ID = line.itemId;
+        info->FreeAmount = line.amount;
+        info->IsSpecial = line.special;
+        UIListItem_Item* icon =
+            UIListItem_Item::Make(grid_Rewards->transform(), std::move(info), false, "Reward_" + std::to_string(index++));
+        if (line.confirmed) {
+            icon->SetGray();
+            icon->SetConfirmMark();
+        }
+        icon->SetSpecialReward2(line.special);
+        line.icon = icon;
+    }
+    auto* grid = grid_Rewards->GetComponent<engine::ui::UIGrid>();
+    if (!isNormalMode && grid) {
+        // The hard stage's running hot time and collect events add theirs in front; they scale
+        // with the count like the stage's own.
+        const std::vector<engine::GameObject*> own = [this] {
+            std::vector<engine::GameObject*> v;
+            for (const RewardLine& l : rewards)
+                if (l.icon) v.push_back(l.icon->gameObject());
+            return v;
+        }();
+        UICommon::AddHotTimeRewards(grid, EUtil::EventDropBattleType::StoryHard, false, false);
+        UICommon::AddCollectionRewards(grid, EUtil::EventDropBattleType::StoryHard, false, false);
+        engine::Transform* t = grid_Rewards->transform();
+        for (int32_t i = 0; i < t->childCount(); ++i) {
+            engine::GameObject* go = t->GetChild(i)->gameObject();
+            if (std::find(own.begin(), own.end(), go) != own.end()) continue;
+            auto* icon = go->GetComponent<UIListItem_Item>();
+            if (!icon || !icon->Data()) continue;
+            RewardLine extra;
+            extra.type = icon->Data()->ItemType;
+            extra.itemId = icon->Data()->ItemID;
+            extra.amount = icon->Data()->FreeAmount;
+            extra.icon = icon;
+            extras.push_back(std::move(extra));
+        }
+    }
     RefreshRewards();
 }
 
 void UISweepPopup::RefreshRewards() {
     const int64_t n = SelectCount();
-    int index = 0;
-    for (RewardLine& line : rewards) {
-        if (!line.label && grid_Rewards) {
-            line.label = Build::Label(grid_Rewards.get(), "Reward_" + std::to_string(index), "", 18);
+    for (std::vector<RewardLine>* lines : {&rewards, &extras})
+        for (RewardLine& line : *lines) {
+            if (!line.icon) continue;
+            // A special reward shows no count, whatever the selection.
+            line.icon->SetRewardCount(line.special ? 0 : line.amount * n);
         }
-        // A special reward shows no count, whatever the selection.
-        const int64_t shown = line.special ? 0 : line.amount * n;
-        std::string text = AdventureUi::ItemText(line.type, line.itemId, shown);
-        if (line.special) text += " (special)";
-        if (line.confirmed) text += " (received)";
-        AdventureUi::SetText(line.label.get(), text);
-        ++index;
-    }
     if (grid_Rewards)
         if (auto* grid = grid_Rewards->GetComponent<engine::ui::UIGrid>()) grid->Reposition();
 }

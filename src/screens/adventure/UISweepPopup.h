@@ -5,6 +5,8 @@
 // Main thread only.
 #pragma once
 
+#include "ui/widgets/UIListItem_Item.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -78,16 +80,18 @@ public:
     bool isNormalMode = true;
     EUtil::UserContents contents = EUtil::UserContents::NoContents;
 
-    // One reward row of one sweep and the label that shows it times the count.
+    // One reward of one sweep and the icon that shows it times the count.
     struct RewardLine {
         EUtil::ItemType type{};
         int32_t itemId = 0;
         int32_t amount = 0;  // for one sweep
         bool special = false;
         bool confirmed = false;  // greyed with the confirm mark (hard: nothing more to win)
-        engine::Ref<engine::ui::UILabel> label;
+        engine::Ref<UIListItem_Item> icon;
     };
     std::vector<RewardLine> rewards;
+    // The hot time's and the collect events' icons of a hard stage, counted like the rewards.
+    std::vector<RewardLine> extras;
 
     static void InitTicketIDFromUserContents(EUtil::UserContents content, int32_t& ticketID,
                                              int32_t& chargeTicketID);
@@ -108,4 +112,6 @@ private:
     void SetBoxes(bool ticket, bool charge);
     void SelectCheckBox();
     void RefreshRewards();
+    // Builds the icons: the rewards', then in hard mode the hot time's and the events' in front.
+    void BuildRewardIcons();
 };

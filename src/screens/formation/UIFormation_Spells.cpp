@@ -24,6 +24,7 @@
 #include "ui/framework/UIFrameworkHooks.h"
 #include "screens/spells/UIListItem_Skill.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
+#include "state/GuildRecords.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
 #include "state/qoTables.h"
@@ -51,6 +52,11 @@ FormationDeckCard* UIFormation::MakeSkillCard(GameObject* parent, int32_t skillI
     card->BindId(skillId, true);
     const qoTables* t = RPro::LT();
     if (auto record = t ? t->GetMySkill(skillId) : nullptr) card->InitInfo(record, !slotCard, false, true, true);
+    // A symbol already fought with in this guild war covers its spells, in the list and the slots.
+    if (Mode() == ::GameMode::GuildBattle)
+        if (const auto& used = qoDB::GuildBattleFieldInfos::useMyDeck())
+            if (const auto row = SkillDataBase::I().GetSkillData(skillId))
+                card->SetUnitLock(used->UseSkillSymbolId(row->UseUnitID));
     // Every card draws just above the screen's own panel, on its layer.
     if (const auto* panel = GetComponent<engine::ui::UIPanel>()) {
         card->SetDepth(panel->depth() + 1);

@@ -12,6 +12,7 @@
 #include "net/SocketManager.h"
 #include "state/ItemInfo.h"
 #include "state/UnitFormulas.h"
+#include "ui/widgets/UICommon.h"
 #include "ui/widgets/UIFigureView.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/UIListItem_Item.h"
@@ -71,6 +72,15 @@ void FillRewards(engine::GameObject* grid, const std::vector<ItemData>& items, b
         if (received) icon->SetGray();
     }
     if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+}
+
+void FillRewards(engine::GameObject* grid, const std::vector<ItemData>& items, bool received,
+                 EUtil::EventDropBattleType extras, bool extrasReceived) {
+    FillRewards(grid, items, received);
+    auto* g = grid ? grid->GetComponent<engine::ui::UIGrid>() : nullptr;
+    if (!g) return;
+    UICommon::AddHotTimeRewards(g, extras, extrasReceived, false);
+    UICommon::AddCollectionRewards(g, extras, extrasReceived, false);
 }
 
 void PlaceAt(engine::GameObject* marker, engine::GameObject* target) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/ItemTables.h"
+#include "enums/ContentEnums.h"
 #include "engine/Ref.h"
 #include "screens/adventure/AdventureUi.h"
 
@@ -27,6 +28,10 @@ template <class... Args>
 std::string Fmt(std::string_view key, const Args&... args);
 // Empties the grid and shows one row per item: "type:id xN", "(received)" when taken already.
 void FillRewards(engine::GameObject* grid, const std::vector<ItemData>& items, bool received);
+// The same, then the running hot time's bonus and the collect events' drops of the content in
+// front of them (greyed when extrasReceived).
+void FillRewards(engine::GameObject* grid, const std::vector<ItemData>& items, bool received,
+                 EUtil::EventDropBattleType extras, bool extrasReceived);
 // The rows of a reward group (ItemDataBase.GetItemData).
 std::vector<ItemData> RewardGroup(int32_t rewardGroupId);
 // The shown name of a stage's enemy: a monster's from its monster row, else a unit's; empty

@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
 #include "engine/ui/UIButton.h"
 #include "net/BattleContentRequests.h"
@@ -221,6 +222,7 @@ void BuildDailyDungeon(GameObject& root) {
     // It covers the lobby from its first frame, not only once it has started.
     s->IsFullScreenPopup = true;
     Build::Sprite(root, "BG", "popup_bg", 1260, 700, 0);
+    s->tex_Bg = Build::Texture(root, "tex_Bg", 1260, 700, 1);
     // The chain of stages across the middle, the run's progress above it, the buffs and the
     // rewards below it, the time and coins on the top line, the buttons along the bottom.
     GameObject* chain = Build::Child(&root, "Chain");
@@ -375,6 +377,7 @@ void UIDailyDungeon::OnStartAfter() {
     IsFullScreenPopup = true;
     SceneUI::SetLobbyBattlePause(true);
     NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::DailyDunegon_Open, 0);
+    if (tex_Bg) tex_Bg->mainTexture = UI::LoadTexture("event", "Img_DailyDungeon_001");
     for (size_t i = 0; i < com_Dungeons.size(); ++i) {
         DailyDungeonComponent* c = com_Dungeons[i].get();
         if (!c || !c->btn_Select) continue;
@@ -624,7 +627,8 @@ void UIDailyDungeon::SetReward(int32_t index) {
     // A stage without a row leaves the grid as it was.
     if (!row) return;
     const bool received = dailyDungeonInfo->Stage[static_cast<size_t>(index)].Status != Status::None;
-    PveUi::FillRewards(grid_Rewards.get(), PveUi::RewardGroup(row->RewardGroupID), received);
+    PveUi::FillRewards(grid_Rewards.get(), PveUi::RewardGroup(row->RewardGroupID), received,
+                       EUtil::EventDropBattleType::DailyDungeon, received);
 }
 
 void UIDailyDungeon::SetEnableDailyComObj(bool enable) {

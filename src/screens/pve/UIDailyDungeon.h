@@ -81,6 +81,8 @@ public:
     engine::Ref<DungeonProgressComponent> com_DungeonProgress;
     PveGo grid_Rewards;
     engine::Ref<engine::ui::UILabel> label_LeftTime, label_Coin;
+    // The dungeon's backdrop picture, loaded when the screen starts.
+    engine::Ref<engine::ui::UITexture> tex_Bg;
     PveGo obj_CurrentDungeon, obj_SelectDungeon, obj_DungeonStart, obj_DungeonComplete, obj_DungeonEnd,
         obj_EnemyDie, obj_EnemySpawn, obj_Buff, obj_HotTime, tr_CharPos, tr_CharRT, fx_Dust;
     std::vector<PveGo> obj_BuffTypes;

@@ -8,6 +8,7 @@
 
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
+#include "data/ConfigDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/UserDataBase.h"
@@ -26,7 +27,10 @@
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/SkillPanelWidgets.h"
 #include "tutorial/TutorialController.h"
 
 using engine::GameObject;
@@ -148,11 +152,22 @@ void BuildSymbolTower(GameObject& root) {
         button->onClick.push_back({s, [s, pressed] { s->OnClick_Floor(pressed.get()); }});
         s->gTower.emplace_back(row);
     }
+    // The hand beside the battle button.
+    s->tutorialAlarm = SymbolGo(
+        Build::At(Build::Sprite(s->btnOK.get(), "tutorialAlarm", "tutorial_hand", 60, 60, 6), {80, 40, 0})->gameObject());
+    s->tutorialAlarm->SetActive(false);
     s->stageNormal = SymbolObj(&root, "stageNormal");
     s->stageNormal->transform()->set_localPosition({100, 0, 0});
-    for (int i = 0; i < 5; ++i)
-        s->gEnemyName.emplace_back(Build::At(Build::Label(s->stageNormal.get(), "gEnemyName_" + std::to_string(i), "", 16),
-                                             {0, 190.0f - 28.0f * static_cast<float>(i), 0}));
+    // Five enemy slots in a row, each a portrait ("Icon_Ch_L") over its name.
+    for (int i = 0; i < 5; ++i) {
+        GameObject* slot = SymbolObj(s->stageNormal.get(), "gEnemy_" + std::to_string(i), true).get();
+        slot->transform()->set_localPosition({-220.0f + 110.0f * static_cast<float>(i), 150, 0});
+        Build::Texture(slot, "Icon_Ch_L", 96, 96, 4);
+        s->gEnemy.emplace_back(slot);
+        s->gEnemyName.emplace_back(Build::At(Build::Label(slot, "gEnemyName", "", 14, 104), {0, -62.0f, 0}));
+    }
+    s->texNormalSymbol = Build::At(Build::Texture(s->stageNormal.get(), "texNormalSymbol", 32, 32, 4), {-40, 215, 0});
+    s->uNormalSymbol = Build::At(Build::Label(s->stageNormal.get(), "uNormalSymbol", "", 16), {40, 215, 0});
     s->gNormalInfoDesc = Build::At(Build::Label(s->stageNormal.get(), "gNormalInfoDesc", "", 16, 560), {0, 30, 0});
     for (int i = 0; i < 3; ++i)
         s->gNormalConditionDescs.emplace_back(Build::At(
@@ -164,6 +179,8 @@ void BuildSymbolTower(GameObject& root) {
     s->uBossName = Build::At(Build::Label(s->stageBoss.get(), "uBossName", "", 20), {0, 180, 0});
     s->uBossPower = Build::At(Build::Label(s->stageBoss.get(), "uBossPower", "", 18), {0, 140, 0});
     s->uBossConditionDescs = Build::At(Build::Label(s->stageBoss.get(), "uBossConditionDescs", "", 16, 560), {0, 40, 0});
+    s->texBossSymbol = Build::At(Build::Texture(s->stageBoss.get(), "texBossSymbol", 32, 32, 4), {-40, 215, 0});
+    s->uBossSymbol = Build::At(Build::Label(s->stageBoss.get(), "uBossSymbol", "", 16), {40, 215, 0});
     Build::At(Build::Button(&root, "btn_Close", "X", s, &UISymbolTower::OnClose_Click, 50, 50, 3), {600, 320, 0});
 }
 
@@ -256,7 +273,8 @@ void UISymbolTower::Init(SDT type) {
 }
 
 void UISymbolTower::ShowRewards(const SymbolDungeonData& row, bool received) {
-    PveUi::FillRewards(rewardGrid.get(), PveUi::RewardGroup(row.RewardGroupId), received);
+    PveUi::FillRewards(rewardGrid.get(), PveUi::RewardGroup(row.RewardGroupId), received,
+                       EUtil::EventDropBattleType::SymbolDungeon, false);
 }
 
 void UISymbolTower::InitData(int32_t nFloor) {
@@ -268,6 +286,7 @@ void UISymbolTower::InitData(int32_t nFloor) {
         const int32_t floor = low ? static_cast<int32_t>(i) + 1 : nFloor - 2 + static_cast<int32_t>(i);
         row->OnSelectSymbolFloor(floor, nFloor, symbol, floor == nFloor && isEnd, currentFloor);
     }
+    SetGuide(nFloor);
     tData = BattleDataBase::I().GetSymbolDungeonData(nFloor, Type(symbol));
     if (tData) {
         SetText(uFloor.get(), PveUi::Fmt("Txt_Floor", nFloor));
@@ -327,18 +346,39 @@ void UISymbolTower::SetEnemy(const SymbolDungeonData& data) {
         for (size_t i = 0; i < conditions.size(); ++i) text += (i ? "\n" : "") + conditions[i];
         SetText(uBossConditionDescs.get(), conditions.empty() ? qoLocalization::Get("Txt_None_Condition") : text);
         SetText(uBossPower.get(), CFunc::T(ai->Power, true));
+        if (auto* tex = texBossSymbol.get()) tex->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(ai->SymbolId, false);
+        SetText(uBossSymbol.get(), UnitFormulas::GetSymbolDungeonTypeName(static_cast<SDT>(data.TowerType)));
         return;
     }
     for (size_t i = 0; i < gEnemyName.size(); ++i) {
         const bool has = slots && i < slots->size() && (*slots)[i];
         SetText(gEnemyName[i].get(), has ? name((*slots)[i]->ID) : std::string());
+        if (!has || i >= gEnemy.size() || !gEnemy[i]) continue;
+        // The portrait of the enemy's model; a missing picture keeps the slot's previous one.
+        const auto model = UnitFormulas::GetMonsterUnitModel((*slots)[i]->ID);
+        const std::string icon = (model ? model->Icon : std::string()) + "_L";
+        auto* portrait = gEnemy[i]->transform()->Find("Icon_Ch_L");
+        auto* tex = portrait ? portrait->gameObject()->GetComponent<engine::ui::UITexture>() : nullptr;
+        if (engine::TexturePtr picture = model ? UI::LoadTexture("icon", icon) : nullptr) {
+            if (tex) tex->mainTexture = picture;
+        } else {
+            Debug::Log("Error Texture Load Error = " + icon, DLogType::Log);
+        }
     }
+    if (auto* tex = texNormalSymbol.get()) tex->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(data.SymbolType, false);
+    SetText(uNormalSymbol.get(), UnitFormulas::GetSymbolDungeonTypeName(static_cast<SDT>(data.TowerType)));
     SetText(gNormalInfoDesc.get(), PveUi::Fmt("Txt_Tower_Symbol_Desc", TowerName(symbol)));
     for (size_t i = 0; i < gNormalConditionDescs.size(); ++i) {
         std::string text = i < conditions.size() ? conditions[i] : std::string();
         if (i == 0 && conditions.empty()) text = qoLocalization::Get("Txt_None_Condition");
         SetText(gNormalConditionDescs[i].get(), text);
     }
+}
+
+void UISymbolTower::SetGuide(int32_t nFloor) {
+    if (UIFrameworkHooks::IsTutorial() || UIFrameworkHooks::IsActTutorial()) return Show(tutorialAlarm.get(), false);
+    const int32_t end = static_cast<int32_t>(ConfigDataBase::I().GetConfigData("HANDGUIDE_ENDTOWER"));
+    Show(tutorialAlarm.get(), nFloor == currentFloor && end >= nFloor);
 }
 
 void UISymbolTower::OnClick_Floor(GameObject* obj) {

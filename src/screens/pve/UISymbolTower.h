@@ -76,10 +76,18 @@ public:
         tr_BossPos, objMesh;
     std::vector<engine::Ref<UISymbolTowerFloor>> gTower;
     std::vector<engine::Ref<engine::ui::UILabel>> gEnemyName, gNormalConditionDescs;
+    // One portrait slot per enemy of a normal floor, each with its "Icon_Ch_L" texture.
+    std::vector<SymbolGo> gEnemy;
+    // The floor's symbol: its icon and its tower's name, on the normal and the boss stage.
+    engine::Ref<engine::ui::UITexture> texNormalSymbol, texBossSymbol;
+    engine::Ref<engine::ui::UILabel> uNormalSymbol, uBossSymbol;
+    // The hand pointing at the battle button of the current floor while the player is new.
+    SymbolGo tutorialAlarm;
 
     void Init(EUtil::SymbolDungeonType type);
     void InitData(int32_t nFloor);
     void SetEnemy(const SymbolDungeonData& data);
+    void SetGuide(int32_t nFloor);
     static std::string GetValueByType(const ChallengeConditionData& data);
     void OnClick_Floor(engine::GameObject* obj);
     void OnClick_Battle();

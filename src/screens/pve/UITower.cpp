@@ -132,7 +132,9 @@ void BuildTower(GameObject& root) {
     p->tr_BossPos = TowerObj(p->stageBoss.get(), "tr_BossPos");
     p->uBossName = Build::At(Build::Label(p->stageBoss.get(), "uBossName", "", 18), {0, 150, 0});
     p->uBossSubName = Build::At(Build::Label(p->stageBoss.get(), "uBossSubName", "", 14), {0, 120, 0});
-    p->uPower = Build::At(Build::Label(root, "uPower", "", 16), {150, 240, 0});
+    p->uPower = Build::At(Build::Label(root, "uPower", "", 16), {190, 240, 0});
+    // The enemy's power, captioned.
+    Build::At(Build::Label(root, "uPowerTitle", qoLocalization::Get("Txt_BattlePower"), 16), {90, 240, 0});
     p->uSymbol = Build::At(Build::Label(root, "uSymbol", "", 16), {150, 210, 0});
     p->texSymbol = Build::At(Build::Texture(root, "texSymbol", 32, 32, 4), {60, 210, 0});
     p->tr_TowerCenter = TowerObj(&root, "tr_TowerCenter");
@@ -353,7 +355,8 @@ void UITower::InitData(int32_t n) {
 }
 
 void UITower::SetRewards(int32_t groupId, bool greyed) {
-    PveUi::FillRewards(rewardGrid.get(), PveUi::RewardGroup(groupId), greyed);
+    PveUi::FillRewards(rewardGrid.get(), PveUi::RewardGroup(groupId), greyed, EUtil::EventDropBattleType::InfinityTower,
+                       false);
     rewardsGreyed = greyed;
 }
 
@@ -439,7 +442,7 @@ void UITower::SetEnemy(int32_t index) {
             SetText(gEnemyName[k].get(), PveUi::EnemyName(id));
         }
     }
-    SetText(uPower.get(), std::to_string(set->Power));
+    SetText(uPower.get(), CFunc::T(set->Power, true));
     SetText(uSymbol.get(), UnitFormulas::GetSymbolText(set->SymbolId));
     if (auto* tex = texSymbol.get()) tex->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(set->SymbolId, false);
 }

@@ -414,7 +414,8 @@ void UIWeeklydungeon::SetDungeonInfo(const WeeklyDungeonData& d) {
     SetText(label_Symbol.get(), UnitFormulas::GetSymbolText(d.AbleSymbol));
     if (engine::ui::UITexture* tex = tex_Symbol.get())
         if (engine::TexturePtr icon = SkillPanelWidgets::GetSymbolIconTexture(d.AbleSymbol, false)) tex->mainTexture = icon;
-    PveUi::FillRewards(grid_Items.get(), PveUi::RewardGroup(d.RewardGroupId), false);
+    PveUi::FillRewards(grid_Items.get(), PveUi::RewardGroup(d.RewardGroupId), false,
+                       EUtil::EventDropBattleType::WeeklyDungeon, false);
     SetSweepBtn();
 }
 

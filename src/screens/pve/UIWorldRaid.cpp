@@ -30,6 +30,7 @@
 #include "state/BattleStartRecords.h"
 #include "state/LoginRecords.h"
 #include "state/RPro.h"
+#include "state/UnitFormulas.h"
 #include "state/RaidRankingRecords.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -107,12 +108,20 @@ void BuildWorldRaid(GameObject& root) {
     w->uDayTicketCount = RaidText(r, "uDayTicketCount", {-300, 320, 0});
     w->uNightTicketCount = RaidText(r, "uNightTicketCount", {-100, 320, 0});
     w->uChargeTicketCount = RaidText(r, "uChargeTicketCount", {100, 320, 0});
+    w->uWorldRaidCoinIcon = RaidIcon(r, "uWorldRaidCoinIcon", {-540, 320, 0}, 32, 3);
+    w->uDayTicketIcon = RaidIcon(r, "uDayTicketIcon", {-340, 320, 0}, 32, 3);
+    w->uNightTicketIcon = RaidIcon(r, "uNightTicketIcon", {-140, 320, 0}, 32, 3);
+    w->uChargeTicketIcon = RaidIcon(r, "uChargeTicketIcon", {60, 320, 0}, 32, 3);
     w->uBossLevel = RaidText(r, "uBossLevel", {0, 250, 0}, 24);
     w->uBossName = RaidText(r, "uBossName", {0, 220, 0}, 24);
     w->uAttackInfoTex = RaidIcon(r, "uAttackInfoTex", {-300, 155, 0}, 40, 2);
     w->uAttackInfo = RaidText(r, "uAttackInfo", {-300, 120, 0});
-    w->LeftPer = RaidText(r, "LeftPer", {-100, 180, 0});
-    w->RightPer = RaidText(r, "RightPer", {100, 180, 0});
+    // The health steps left and in all read "HP left / total" over the bar.
+    w->uHpTitle = RaidText(r, "uHpTitle", {-60, 190, 0});
+    SetText(w->uHpTitle.get(), qoLocalization::Get("Txt_HP"));
+    w->LeftPer = RaidText(r, "LeftPer", {-22, 190, 0});
+    SetText(RaidText(r, "uHpSlash", {0, 190, 0}).get(), "/");
+    w->RightPer = RaidText(r, "RightPer", {24, 190, 0});
     w->HpBar = engine::Ref<engine::ui::UIProgressBar>(Build::At(Build::ProgressBar(r, "HpBar"), {0, 160, 0}));
     w->uGrid = RaidGo(Build::At(Build::Grid(r, "uGrid", 90, 90, 6), {-250, -100, 0})->gameObject());
     w->uRemainTimeTitle = RaidText(r, "uRemainTimeTitle", {300, 100, 0});
@@ -262,6 +271,12 @@ void UIWorldRaid::DaySetting() {
 }
 
 void UIWorldRaid::UpdateGoods() {
+    // The day and night tickets wear the entry's pictures of their phase.
+    SetIcon(uWorldRaidCoinIcon.get(), UnitFormulas::GetItemSprite(EUtil::ItemType::Currency,
+                                                                  static_cast<int32_t>(EUtil::CurrencyType::WorldRaidCoin)));
+    SetIcon(uDayTicketIcon.get(), "Icon_WorldRaid_Free");
+    SetIcon(uNightTicketIcon.get(), "Icon_WorldRaid_Fee");
+    SetIcon(uChargeTicketIcon.get(), UnitFormulas::GetItemSprite(EUtil::ItemType::ChargeTicket, kChargeTicket));
     const qoTables* t = RPro::LT();
     const int64_t coins = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::WorldRaidCoin) : 0;
     SetText(uWorldRaidCoinLabel.get(), CFunc::T(coins, true));
@@ -302,7 +317,8 @@ void UIWorldRaid::SetBossSetting() {
     if (const auto stage = WorldRaidDataBase::I().GetWorldRaidStageData(stageId)) {
         const auto slots = MonsterDataBase::I().GetAiMonsterUnitSlotInfos(stage->aiMonsterId);
         if (slots && !slots->empty() && slots->front())
-            if (const auto meta = UnitDataBase::GetUnitMetaData(slots->front()->ID))
+            // The boss is a monster: its name is on its monster model's row.
+            if (const auto meta = UnitFormulas::GetMonsterUnitModel(slots->front()->ID))
                 SetText(uBossName.get(), qoLocalization::Get(meta->NameID));
     }
     if (const auto cond = WorldRaidDataBase::I().GetWorldRaidConditionData(raid->weekDay, stageId)) {

@@ -60,6 +60,10 @@ public:
 
     RaidGo gDay, gDayBg, gNight, gNightBg, gBossPoint, gChar2D, fxBossLevel, gEnterBtn, gEnterBtn_Dis,
         obj_ChargeTicketUse, uGrid;
+    // The pictures beside the coin and the three ticket counts along the top.
+    RaidSprite uWorldRaidCoinIcon, uDayTicketIcon, uNightTicketIcon, uChargeTicketIcon;
+    // The caption of the boss's remaining and total health steps.
+    RaidLabel uHpTitle;
     RaidLabel uWorldRaidCoinLabel, uDayTicketCount, uNightTicketCount, uChargeTicketCount, uBossLevel, uBossName,
         uAttackInfo, LeftPer, RightPer, uEnterTicketCnt, uRemainTimeTitle, uRemainTime, uRemainSeasonTime;
     // The day's groggy mark and the entry's ticket, drawn by their icons.

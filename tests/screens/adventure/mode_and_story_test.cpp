@@ -11,6 +11,7 @@
 #include "data/DungeonDataBase.h"
 #include "net/CharStoryRequests.h"
 #include "core/CFunc.h"
+#include "core/CFunc_HandOver.h"
 #include "screens/adventure/UIMode.h"
 #include "ui/framework/UI.h"
 #include "screens/adventure/UIStorymodePopup.h"
@@ -50,6 +51,13 @@ TEST_F(ModeTest, TheMainBookOpensTheWorldMap) {
     UIMode* m = Panel();
     ASSERT_TRUE(m);
     EXPECT_EQ(m->mainBookTrack, "idle");
+    // While a main-story step is under way the book takes no press.
+    CFunc::HandOver.IsStoryMain = true;
+    ASSERT_TRUE(UIDriver::Click(m->storyMode.get()));
+    CFunc::HandOver.IsStoryMain = false;
+    Frame();
+    EXPECT_EQ(m->mainBookTrack, "idle");
+    EXPECT_FALSE(UIWorldMap::GetActive());
     ASSERT_TRUE(UIDriver::Click(m->storyMode.get()));
     EXPECT_EQ(m->mainBookTrack, "open");
     Frame();
@@ -105,6 +113,39 @@ TEST_F(ModeTest, AMedalHotTimeWithoutTicketsShowsTheFullLookAndLeavesThePlayerSt
     e->hotTimeMedalEvent_EndTime = qoDB::StateServices::LocalNow().AddHours(-1);
     m->Initialize();
     EXPECT_FALSE(m->lobbyEvent->activeSelf());
+}
+
+// The guide finger goes to the first level range that holds the player: the arena's, the main
+// story's, then the side stories' (only while they call for it); outside them it is hidden.
+TEST_F(ModeTest, TheGuideFingerFollowsTheFirstLevelRangeThatHoldsThePlayer) {
+    Texts({{"Dat_GuideFinger_Battle_LvStart", "5"}, {"Dat_GuideFinger_Battle_LvLast", "8"},
+           {"Dat_GuideFinger_Story_LvStart", "1"}, {"Dat_GuideFinger_Story_LvLast", "6"},
+           {"Dat_GuideFinger_Saga_LvStart", "10"}, {"Dat_GuideFinger_Saga_LvLast", "12"}});
+    UIMode* m = Panel();
+    ASSERT_TRUE(m);
+    struct Case {
+        int32_t level;
+        bool sagaCalls;
+        engine::GameObject* place;
+    };
+    const Case cases[] = {
+        {6, false, m->ArenaAlarmTR.get()},      // both the arena's and the story's: the arena's
+        {2, false, m->StoryModeAlarmTR.get()},
+        {11, true, m->SubStoryAlarmTR.get()},
+        {11, false, nullptr},
+        {20, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        t->Userinfo->Level = c.level;
+        CFunc::HandOver.SubStoryLobbyAlarm = c.sagaCalls;
+        m->SetLobbyAlarm();
+        EXPECT_EQ(m->TrainingAlarm->activeSelf(), c.place != nullptr);
+        if (c.place) {
+            EXPECT_EQ(m->TrainingAlarm->transform()->parent(), c.place->transform());
+        }
+    }
+    CFunc::HandOver.SubStoryLobbyAlarm = false;
 }
 
 // Each book and the arena button carry their content's picture; an open arena names the grade.

@@ -2,6 +2,8 @@
 // sends (normal and hard), with the refusals when nothing can be swept.
 #include <gtest/gtest.h>
 
+#include "ui/widgets/UICommon.h"
+
 #include "AdventureTestSupport.h"
 #include "data/ItemTables.h"
 #include "screens/adventure/UISweepPopup.h"
@@ -121,11 +123,43 @@ TEST_F(SweepPopupTest, HardModeUsesTheStagesTicketsPerSweepAndTheRewardsScaleWit
     p->sliderBtnCom->SetSelectCount(3);
     p->ChangeSlider();
     ASSERT_EQ(p->rewards.size(), 2u);
-    EXPECT_NE(p->rewards[0].label->text().find("x0 (special)"), std::string::npos);  // never a count
-    EXPECT_NE(p->rewards[1].label->text().find("x30"), std::string::npos);
+    ASSERT_TRUE(p->rewards[0].icon && p->rewards[1].icon);
+    EXPECT_EQ(p->rewards[0].icon->CountText(), "");  // a special reward never shows a count
+    EXPECT_EQ(p->rewards[1].icon->CountText(), "30");
     ASSERT_TRUE(UIDriver::Click(p->btn_OK.get()));
     EXPECT_EQ(Emits(), (std::vector<std::string>{
                            R"(hard:battleEndSweep {"pvebattleIndex":2010001,"ticket":3,"chargeTicket":0})"}));
+}
+
+// A hard stage's sweep shows the collect events' drops in front of its rewards, counted with the
+// sweeps like the stage's own; a normal stage's sweep takes the list it was handed as it is.
+TEST_F(SweepPopupTest, AHardSweepShowsTheEventDropsInFrontCountedWithTheSweeps) {
+    auto& n = UICommon::neighbours();
+    std::vector<EUtil::EventDropBattleType> asked;
+    n.collectEventDropRewardID = [&asked](EUtil::EventDropBattleType type) {
+        asked.push_back(type);
+        return std::optional<std::vector<int32_t>>(std::vector<int32_t>{5});
+    };
+    n.itemGroup = [](int32_t group) {
+        return std::vector<UICommon::ItemRow>{{group * 10, EUtil::ItemType::Currency, 2, 4}};
+    };
+    GiveTickets(UISweepPopup::kTicket, 7);
+    UISweepPopup* p = Open(false, 2010001, 5);
+    auto gold = std::make_shared<qoDB::InGameReward>();
+    gold->ItemType = EUtil::ItemType::Currency;
+    gold->ItemId = 1;
+    gold->FreeAmount = 10;
+    gold->ShowAmount = 1;
+    p->SetRewards({gold});
+    n = {};
+    EXPECT_EQ(asked, std::vector<EUtil::EventDropBattleType>{EUtil::EventDropBattleType::StoryHard});
+    ASSERT_EQ(p->extras.size(), 1u);
+    ASSERT_EQ(p->grid_Rewards->transform()->childCount(), 2);
+    EXPECT_EQ(p->grid_Rewards->transform()->GetChild(0)->gameObject(), p->extras[0].icon->gameObject());
+    p->sliderBtnCom->SetSelectCount(3);
+    p->ChangeSlider();
+    EXPECT_EQ(p->extras[0].icon->CountText(), "12");
+    EXPECT_EQ(p->rewards[0].icon->CountText(), "30");
 }
 
 TEST_F(SweepPopupTest, NothingToSweepRefusesBothConfirmButtons) {

@@ -351,6 +351,40 @@ TEST_F(FormationEnemyTest, TheGuildWarChecksTicketsThenUnitsThenTheSymbol) {
     EXPECT_TRUE(requests.empty());
 }
 
+// Spell cards, in the slots and the list, are covered once their symbol has fought in the guild
+// war, and only there.
+TEST_F(FormationEnemyTest, GuildWarSpellsOfAUsedSymbolAreCovered) {
+    struct Case {
+        BattleSlotMode mode;
+        int32_t slot;
+        const char* usedSymbols;
+        bool covered;
+    };
+    const Case cases[] = {
+        {BattleSlotMode::GuildBattle, 2, "[1000001]", true},
+        {BattleSlotMode::GuildBattle, 2, "[1000002]", false},
+        {BattleSlotMode::DailyDungeon, 0, "[1000001]", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.usedSymbols);
+        qoDB::GuildBattleFieldInfos::useMyDeck() = std::make_shared<qoDB::TC_GuildBattleUserUnit>(
+            *SocketJSONObject::Create(std::string(R"({"useUnits":[],"skillSymbolIds":)") + c.usedSymbols + "}"));
+        Open(c.mode, c.slot, nullptr);
+        for (int32_t pos : {1, 2, 3}) {
+            ASSERT_TRUE(SpellCard(pos)) << pos;
+            EXPECT_EQ(SpellCard(pos)->UnitLockShown(), c.covered) << pos;
+        }
+        ASSERT_FALSE(Screen()->SkillItems.empty());
+        for (const auto& item : Screen()->SkillItems) {
+            auto* card = item->GetComponent<FormationDeckCard>();
+            ASSERT_TRUE(card);
+            EXPECT_EQ(card->UnitLockShown(), c.covered) << card->id;
+        }
+        UIFormation::SetActive(false);
+        Frame();
+    }
+}
+
 TEST_F(FormationEnemyTest, AUsedGuildRaidCardOnTheBoardTellsWhyInsteadOfItsDetail) {
     t->GuildRaidData = std::make_shared<qoDB::UserGuildRaidData>();
     t->GuildRaidData->useUnits = {1002};

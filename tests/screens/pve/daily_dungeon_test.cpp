@@ -11,6 +11,8 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "engine/ui/UILabel.h"
+#include "ui/framework/UI.h"
+#include "ui/widgets/UICommon.h"
 #include "screens/pve/UIDailyDungeon.h"
 #include "screens/pve/UIDailyDungeonReward.h"
 #include "tutorial/TutorialFunc.h"
@@ -59,6 +61,46 @@ TEST_F(DailyDungeonTest, TheContentsAskForTheRunAndItsReplyOpensTheScreen) {
     UIDailyDungeon* s = UIDailyDungeon::GetInst();
     EXPECT_EQ(s->currentIndex, 1);
     EXPECT_FALSE(s->isAnimation);
+}
+
+// The screen's backdrop is the dungeon's own picture of the event pictures.
+TEST_F(DailyDungeonTest, TheScreenShowsTheDungeonsBackdrop) {
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(category) + "/" + std::string(name);
+        return texture;
+    };
+    UIDailyDungeon* s = Open(Run(1, 1, 0, 0));
+    UI::neighbours().loadTexture = nullptr;
+    ASSERT_TRUE(s && s->tex_Bg && s->tex_Bg->mainTexture);
+    EXPECT_EQ(s->tex_Bg->mainTexture->name, "event/Img_DailyDungeon_001");
+}
+
+// A cleared stage's rewards, the daily dungeon's event drops among them, show as received.
+TEST_F(DailyDungeonTest, AStagesEventDropsFollowItsReceivedLook) {
+    auto& n = UICommon::neighbours();
+    std::vector<EUtil::EventDropBattleType> asked;
+    std::vector<std::string> greyed;
+    n.collectEventDropRewardID = [&asked](EUtil::EventDropBattleType type) {
+        asked.push_back(type);
+        return std::optional<std::vector<int32_t>>(std::vector<int32_t>{5});
+    };
+    n.itemGroup = [](int32_t group) {
+        return std::vector<UICommon::ItemRow>{{group * 10, EUtil::ItemType::Currency, group, 1}};
+    };
+    n.makeIcon = [](engine::Transform* parent, std::shared_ptr<qoDB::ItemInfo> item, bool) {
+        return engine::ui::Build::Child(parent->gameObject(), "event_" + std::to_string(item->ItemID));
+    };
+    n.setGray = [&greyed](engine::GameObject* icon, bool) { greyed.push_back(icon->name()); };
+    UIDailyDungeon* s = Open(Run(1, 1, 0, 0));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->grid_Rewards->transform()->GetChild(0)->gameObject()->name(), "event_5");
+    EXPECT_TRUE(greyed.empty()) << "the current stage is not cleared";
+    s->OnClick_Stage(0);  // the cleared first stage
+    n = {};
+    EXPECT_EQ(s->grid_Rewards->transform()->GetChild(0)->gameObject()->name(), "event_5");
+    EXPECT_EQ(greyed, std::vector<std::string>{"event_5"});
+    for (auto type : asked) EXPECT_EQ(type, EUtil::EventDropBattleType::DailyDungeon);
 }
 
 TEST_F(DailyDungeonTest, APartRunShowsTheCurrentStageAndStartsItsBattle) {

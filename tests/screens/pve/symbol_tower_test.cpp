@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "PveTestSupport.h"
+#include "data/ConfigDataBase.h"
+#include "data/CostumeDataBase.h"
 #include "data/MonsterDataBase.h"
+#include "ui/framework/UI.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/pve/UISymbolTower.h"
@@ -116,6 +119,44 @@ TEST_F(SymbolTowerTest, AFloorsEnemiesAreNamedFromTheirMonsterRows) {
     ASSERT_FALSE(s->gEnemyName.empty());
     EXPECT_EQ(s->gEnemyName[0]->text(), "Forest Goblin");
     for (const auto& name : s->gEnemyName) EXPECT_EQ(name->text().find("9101"), std::string::npos);
+}
+
+// A normal floor shows each enemy's portrait and the floor's symbol; the hand points at the
+// battle button of the current floor only up to the configured floor.
+TEST_F(SymbolTowerTest, AFloorShowsItsEnemiesPortraitsItsSymbolAndTheHandUpToTheConfiguredFloor) {
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(category) + "/" + std::string(name);
+        return texture;
+    };
+    ConfigDataBase::ResetInstanceForTests();
+    ConfigDataBase::I().InitDataTable(
+        SocketJSONObject::Create(R"({"configClient": [{"config": "HANDGUIDE_ENDTOWER", "value": 2}]})"));
+    SymbolDataBase::I().InitDataTable(PeerTable("symbol.json"));
+    Floors({{SDT::Holy, 1}});
+    UISymbolTower* s = Open(SDT::Holy);
+    ASSERT_TRUE(s && Shown(s->stageNormal));
+    auto* portrait = s->gEnemy[0]->transform()->Find("Icon_Ch_L");
+    auto* tex = portrait ? portrait->gameObject()->GetComponent<engine::ui::UITexture>() : nullptr;
+    ASSERT_TRUE(tex && tex->mainTexture);
+    EXPECT_EQ(tex->mainTexture->name.rfind("icon/", 0), 0u) << tex->mainTexture->name;
+    EXPECT_EQ(tex->mainTexture->name.substr(tex->mainTexture->name.size() - 2), "_L");
+    ASSERT_TRUE(s->texNormalSymbol->mainTexture);
+    EXPECT_FALSE(s->uNormalSymbol->text().empty());
+    EXPECT_EQ(s->uNormalSymbol->text(), s->uTitle->text());
+    // Floor 2 is current and within the guide: the hand shows; floor 1 (cleared) hides it.
+    EXPECT_TRUE(s->tutorialAlarm->activeSelf());
+    s->InitData(1);
+    EXPECT_FALSE(s->tutorialAlarm->activeSelf());
+    // A current floor past the configured one shows no hand.
+    ConfigDataBase::ResetInstanceForTests();
+    ConfigDataBase::I().InitDataTable(
+        SocketJSONObject::Create(R"({"configClient": [{"config": "HANDGUIDE_ENDTOWER", "value": 1}]})"));
+    s->InitData(2);
+    EXPECT_FALSE(s->tutorialAlarm->activeSelf());
+    UI::neighbours().loadTexture = nullptr;
+    ConfigDataBase::ResetInstanceForTests();
+    SymbolDataBase::ResetInstanceForTests();
 }
 
 TEST_F(SymbolTowerTest, TheStoryLockOpensTheLockScreenInsteadOfTheFormation) {

@@ -3,6 +3,9 @@
 // from the player's real buy count.
 #include <gtest/gtest.h>
 
+#include "engine/ui/UIBuild.h"
+#include "ui/widgets/UICommon.h"
+
 #include "screens/shop/UISliderBuyPopup.h"
 
 #include "PveTestSupport.h"
@@ -67,6 +70,29 @@ TEST_F(WeeklyDungeonTest, TheContentsAskForTheRecordAndTodaysNextStageIsSelected
     EXPECT_EQ(s->_enterCondition, Cond::TodayButNotPlayableDungeon);
     s->OnClick_EnterDungeon();
     EXPECT_EQ(Toast(), qoLocalization::Get("Txt_WeeklyDungeon_Enter_Error"));
+}
+
+// The stage's rewards carry the collect events' drops of the weekly dungeon, in front.
+TEST_F(WeeklyDungeonTest, TheStagesRewardsCarryTheWeeklyDungeonsEventDropsInFront) {
+    auto& n = UICommon::neighbours();
+    std::vector<EUtil::EventDropBattleType> asked;
+    n.collectEventDropRewardID = [&asked](EUtil::EventDropBattleType type) {
+        asked.push_back(type);
+        return std::optional<std::vector<int32_t>>(std::vector<int32_t>{5});
+    };
+    n.itemGroup = [](int32_t group) {
+        return std::vector<UICommon::ItemRow>{{group * 10, EUtil::ItemType::Currency, group, 1}};
+    };
+    n.makeIcon = [](engine::Transform* parent, std::shared_ptr<qoDB::ItemInfo> item, bool) {
+        return engine::ui::Build::Child(parent->gameObject(), "event_" + std::to_string(item->ItemID));
+    };
+    UIWeeklydungeon* s = Open();
+    n = {};
+    ASSERT_TRUE(s);
+    ASSERT_FALSE(asked.empty());
+    for (auto type : asked) EXPECT_EQ(type, EUtil::EventDropBattleType::WeeklyDungeon);
+    ASSERT_GT(s->grid_Items->transform()->childCount(), 1);
+    EXPECT_EQ(s->grid_Items->transform()->GetChild(0)->gameObject()->name(), "event_5");
 }
 
 TEST_F(WeeklyDungeonTest, AnotherDayAndAClosedDifficultyCannotBeEntered) {

@@ -18,6 +18,7 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/pve/UIWorldRaid.h"
 #include "screens/guild/UIGuildSeasonRewardPopup.h"
+#include "data/MonsterDataBase.h"
 #include "screens/pve/UIWorldRaidPopups.h"
 #include "state/RaidRankingRecords.h"
 #include "ui/framework/UICommon2Popup.h"
@@ -201,6 +202,17 @@ TEST_F(WorldRaidTest, TheBossPanelShowsLevelStepsGroggyRewardsAndTheStateTitle) 
     EXPECT_FALSE(w->gEnterBtn->activeSelf());
     w->OnClick_WorldRaidEnter_Dis();
     EXPECT_EQ(Toast(), "Counting the results");
+}
+
+// The boss is a monster of the stage's AI set: it is named from its monster row, which the unit
+// table does not hold.
+TEST_F(WorldRaidTest, TheBossIsNamedFromItsMonsterRow) {
+    MonsterDataBase::I().InitDataTable(PeerTable("monster.json"));
+    Texts({{"Txt_Monster_9101", "Forest Goblin"}});
+    UIWorldRaid* w = Open();
+    MonsterDataBase::ResetInstanceForTests();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(Label(w->uBossName), "Forest Goblin");
 }
 
 TEST_F(WorldRaidTest, ALevelWithoutItsRowShowsAnEmptyBarAndEntersNothing) {

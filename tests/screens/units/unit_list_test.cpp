@@ -147,6 +147,8 @@ TEST_F(UnitListTest, APendingStoryShowsItsRowWhichLeadsToTheStory) {
     Texts({{"Txt_Story_Two", "The second story"}});
     t->NewCharacterStoryInfos = std::make_shared<qoDB::UserNewCharacterStoryInfos>();
     t->NewCharacterStoryInfos->AddNew(2, 1002);
+    UIUnitList::SetActive(true);  // the hub the list was opened from
+    Frame();
     UIUnitListPopup* p = Open();
     ASSERT_TRUE(p && p->grid_UnitStoryList && p->listitem_StoryList);
     p->SetSelectUnit(1001, false);
@@ -158,6 +160,7 @@ TEST_F(UnitListTest, APendingStoryShowsItsRowWhichLeadsToTheStory) {
     p->listitem_StoryList->OnClick_Select();
     Frame();
     EXPECT_FALSE(UIUnitListPopup::GetActive());
+    EXPECT_FALSE(UIUnitList::GetActive()) << "the hub does not stay over the story screen";
     EXPECT_EQ(EmitsOf("charStory:info").size(), 1u);
     BattleDataBase::ResetInstanceForTests();
 }
