@@ -72,10 +72,15 @@ ItemUIComponent* ItemUIComponent::Build(GameObject& parent, const std::string& n
     // A goods' description runs over several lines: it hangs from under the name.
     c->label_ItemContent = Build::At(Build::Label(root, "label_ItemContent", "", 16, 240), {60, 24, 0});
     c->label_ItemContent->set_pivot(engine::ui::Pivot::Top);
+    // Each stat line leads with its stat's picture, so the figure tells what it counts.
     c->obj_Ap = LobbyUi::Hidden(Build::At(Build::Child(root, "obj_Ap"), {0, -35, 0}));
-    c->label_Ap = Build::At(Build::Label(c->obj_Ap.get(), "label_Ap", "", 16, 110), {0, 0, 0});
+    Build::At(Build::Sprite(c->obj_Ap.get(), "spr_Ap", "Icon_AP", 18, 18, 2), {-24, 0, 0});
+    c->label_Ap = Build::At(Build::Label(c->obj_Ap.get(), "label_Ap", "", 16), {-12, 0, 0});
+    c->label_Ap->set_pivot(engine::ui::Pivot::Left);
     c->obj_Hp = LobbyUi::Hidden(Build::At(Build::Child(root, "obj_Hp"), {120, -35, 0}));
-    c->label_Hp = Build::At(Build::Label(c->obj_Hp.get(), "label_Hp", "", 16, 110), {0, 0, 0});
+    Build::At(Build::Sprite(c->obj_Hp.get(), "spr_Hp", "Icon_HP", 18, 18, 2), {-24, 0, 0});
+    c->label_Hp = Build::At(Build::Label(c->obj_Hp.get(), "label_Hp", "", 16), {-12, 0, 0});
+    c->label_Hp->set_pivot(engine::ui::Pivot::Left);
     return c;
 }
 
