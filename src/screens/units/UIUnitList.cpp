@@ -427,7 +427,13 @@ void UIUnitList::OnClick_Exit() {
 }
 
 void UIUnitList::OnDisableAfter() {
-    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetManagerReddot();
+    // Back to the content the hub was reached from; its art is let go; the lobby's marks come back.
+    RegisterBeforeUIContentsGo();
+    CFunc::UnLoadBundle("lobby_uiunitlist");
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) {
+        NotifyManager::Current().Show(Notify::ShowPosition::HudLobby);
+        hud->SetManagerReddot();
+    }
 }
 
 // ---- the order ---------------------------------------------------------------------------------------------
