@@ -310,6 +310,7 @@ void UICharRanking::OnDestroyAfter() {
     unitList.clear();
     rows_.clear();
     SceneUI::SetLobbyBattlePause(false);
+    CFunc::UnLoadBundle("lobby_uicharranking");
 }
 
 void UICharRanking::InitData(const SocketJSONObject::Ptr& data) {
