@@ -207,10 +207,13 @@ void BuildList(GameObject& root) {
     p->scrollView_3Line = three;
     LobbyUi::Hidden(p->obj_Line3.get());
     // The column switches stand left of the filter bar, one over the other.
-    Build::At(Build::Button(root, "btn_Line3Open", "3", p, &UIUnitListPopup::OnClick_ScrollView_Line3_Open, 40, 40),
-              {-620, 300, 0});
-    Build::At(Build::Button(root, "btn_Line3Close", "1", p, &UIUnitListPopup::OnClick_ScrollView_Line3_Close, 40, 40),
-              {-620, 250, 0});
+    // Their captions name the layout they open (a bare "3" or "1" would read as a count).
+    for (auto* button : {Build::At(Build::Button(root, "btn_Line3Open", "Grid", p, &UIUnitListPopup::OnClick_ScrollView_Line3_Open, 40, 40),
+                                   {-620, 300, 0}),
+                         Build::At(Build::Button(root, "btn_Line3Close", "List", p, &UIUnitListPopup::OnClick_ScrollView_Line3_Close, 40, 40),
+                                   {-620, 250, 0})})
+        if (engine::Transform* caption = button->transform()->Find("Label"))
+            if (auto* label = caption->gameObject()->GetComponent<engine::ui::UILabel>()) label->set_fontSize(12);
     // The modes of the right-hand side and the two battle modes.
     ListToggleButton(&root, "Toggle_Info", "Info", p, &UIUnitListPopup::OnClick_Mode, {100, 300, 0}, 90);
     GameObject* storyToggle =
@@ -261,12 +264,14 @@ void BuildList(GameObject& root) {
     p->uSkillIcon = Build::At(Build::Texture(p->gInfo.get(), "uSkillIcon", 40, 40, 5), {360, 90, 0});
     p->uSkillName = Build::At(Build::Label(p->gInfo.get(), "uSkillName", "", 14), {420, 90, 0});
     // The three stats, each value right of its caption.
-    p->uAP = Build::At(Build::Label(p->gInfo.get(), "uAP", "", 14), {540, 160, 0});
-    p->uHP = Build::At(Build::Label(p->gInfo.get(), "uHP", "", 14), {540, 140, 0});
-    p->uBattlePower = Build::At(Build::Label(p->gInfo.get(), "uBattlePower", "", 14), {540, 120, 0});
+    // Captions end and values start at one line, so a short caption ("HP") stays by its value.
+    p->uAP = Build::At(Build::Label(p->gInfo.get(), "uAP", "", 14), {500, 160, 0});
+    p->uHP = Build::At(Build::Label(p->gInfo.get(), "uHP", "", 14), {500, 140, 0});
+    p->uBattlePower = Build::At(Build::Label(p->gInfo.get(), "uBattlePower", "", 14), {500, 120, 0});
+    for (auto* value : {p->uAP.get(), p->uHP.get(), p->uBattlePower.get()}) value->set_pivot(engine::ui::Pivot::Left);
     for (auto [name, key, y] : {std::tuple{"label_APCaption", "Txt_Stat_AP", 160.0f}, std::tuple{"label_HPCaption", "Txt_Stat_HP", 140.0f},
                                 std::tuple{"label_BattlePowerCaption", "Txt_BattlePower", 120.0f}})
-        Build::At(Build::Label(p->gInfo.get(), name, qoLocalization::Get(key), 14), {440, y, 0});
+        Build::At(Build::Label(p->gInfo.get(), name, qoLocalization::Get(key), 14), {485, y, 0})->set_pivot(engine::ui::Pivot::Right);
     // The large picture fills the free middle (clear of the three columns), under the model; the
     // whole area takes the touch.
     p->tex_ModelPicture = Build::At(Build::Texture(root, "tex_ModelPicture", 220, 300, 0), {-140, -20, 0});
