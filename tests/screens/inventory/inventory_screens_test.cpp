@@ -944,6 +944,24 @@ TEST_F(InventoryScreensTest, ElevationTakesAnUnwornMaterialOfTheSameKindAndGrade
     EXPECT_EQ(sent[0], R"({"id":2,"source":3,"type":2,"count":1})");
 }
 
+// Each option line's star is lit for an option (or the one the next grade gains) and dim for an empty place.
+TEST_F(InventoryScreensTest, OptionLinesLightTheirStarOnlyForAnOption) {
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Elevate, nullptr);
+    ASSERT_TRUE(w);
+    auto item = Item(1, 9101, 1);
+    item->option = {1};
+    w->SetAddOption(w->nextElevateOption, item, true, true);
+    const std::vector<std::string> expected = {"Icon_Grade", "Icon_Grade", "Icon_Grade_Dis", "Icon_Grade_Dis", "Icon_Grade_Dis"};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_TRUE(w->nextElevateOption[i].spr_Star) << i;
+        EXPECT_EQ(w->nextElevateOption[i].spr_Star->spriteName(), expected[i]) << i;
+    }
+    EXPECT_EQ(w->nextElevateOption[1].label_Option->text(), qoLocalization::Get("Txt_Equip_acquire"));
+    w->SetAddOption(w->prevElevateOption, nullptr, false, false);
+    EXPECT_EQ(w->prevElevateOption[0].spr_Star->spriteName(), "Icon_Grade_Dis");
+    UIEquipment::SetActive(false);
+}
+
 TEST_F(InventoryScreensTest, BreakSlotsFillInOrderRefuseAFourthAndCloseUpOnRemoval) {
     auto a = Item(1, 9001), b = Item(2, 9001), c = Item(3, 9001), d = Item(4, 9001);
     UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Break, nullptr);
