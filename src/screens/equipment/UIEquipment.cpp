@@ -242,7 +242,9 @@ void WorkshopBuild(GameObject& root) {
     for (int32_t i = 0; i < UIEquipment::kEquipMaxElevate; ++i) {
         const float y = 90.0f - 25.0f * i;
         p->prevSmeltOption[i].label_Option = Build::At(Build::Label(s, "label_PrevSmelt" + std::to_string(i)), {-100, y, 0});
+        p->prevSmeltOption[i].spr_Star = Build::At(Build::Sprite(s, "spr_PrevSmeltStar" + std::to_string(i), "Icon_Grade_Dis", 16, 16, 3), {-195, y, 0});
         p->nextSmeltOption[i].label_Option = Build::At(Build::Label(s, "label_NextSmelt" + std::to_string(i)), {100, y, 0});
+        p->nextSmeltOption[i].spr_Star = Build::At(Build::Sprite(s, "spr_NextSmeltStar" + std::to_string(i), "Icon_Grade_Dis", 16, 16, 3), {5, y, 0});
     }
     p->label_SmeltCurrentGem = Build::At(Build::Label(s, "label_SmeltCurrentGem"), {-100, -60, 0});
     p->label_SmeltNeedGem = Build::At(Build::Label(s, "label_SmeltNeedGem"), {100, -60, 0});
