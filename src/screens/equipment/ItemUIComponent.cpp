@@ -50,7 +50,8 @@ ItemUIComponent* ItemUIComponent::Build(GameObject& parent, const std::string& n
     c->spr_ItemGradeFrame = Build::Sprite(icon, "spr_ItemGradeFrame", {}, size, size, 1);
     c->tex_Item = Build::Texture(icon, "tex_Item", size - 10, size - 10, 2);
     c->obj_Count = LobbyUi::Hidden(Build::At(Build::Child(icon, "obj_Count"), {0, -size * 0.35f, 0}));
-    c->label_Count = Build::Label(c->obj_Count.get(), "label_Count", "", 16, size - 10);
+    // Edged, so the count reads over whatever colours the picture has under it.
+    c->label_Count = Build::OverPicture(Build::Label(c->obj_Count.get(), "label_Count", "", 16, size - 10));
     c->label_Count->set_depth(3);
     c->obj_ItemUpgrade = LobbyUi::Hidden(Build::At(Build::Child(icon, "obj_ItemUpgrade"), {size * 0.28f, size * 0.35f, 0}));
     c->label_ItemUpgrade = Build::Label(c->obj_ItemUpgrade.get(), "label_ItemUpgrade", "", 16, 40);
