@@ -88,7 +88,6 @@ void BuildSpellDetail(GameObject& root) {
     p->obj_Goods = DetailAt(Build::Child(root, "obj_Goods"), {0, 0, 0});
     p->label_CurrentGold = Build::At(Build::Label(p->obj_Goods.get(), "label_CurrentGold", "", 18), {200, 265, 0});
     p->label_CurrentSkillReinforce = Build::At(Build::Label(p->obj_Goods.get(), "label_CurrentSkillReinforce", "", 18), {330, 265, 0});
-    SpellCurrency::Icons(*p->obj_Goods.get(), {200, 265, 0}, {330, 265, 0});
     // Each amount beside its currency's icon (the material's is its item row's, set when shown).
     Build::At(Build::Sprite(p->obj_Goods.get(), "spr_Gold", "Icon_Gold", 28, 28, 3), {140, 265, 0});
     Build::At(Build::Sprite(p->obj_Goods.get(), "spr_SkillReinforce", "", 28, 28, 3), {295, 265, 0});

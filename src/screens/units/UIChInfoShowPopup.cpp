@@ -81,6 +81,12 @@ void BuildDetailPopup(GameObject& root) {
         Build::At(Build::Label(p->gGoods.get(), "label_UnitReinforce", "", 16), {140, 0, 0});
     p->label_MysteryPowder =
         Build::At(Build::Label(p->gGoods.get(), "label_MysteryPowder", "", 16), {280, 0, 0});
+    // Each amount's goods stand left of it: gold, the reinforcement stone, the mystery powder.
+    for (const auto& [name, type, id, x] :
+         {std::tuple{"spr_Gold", EUtil::ItemType::Currency, static_cast<int32_t>(EUtil::CurrencyType::Gold), 0.0f},
+          std::tuple{"spr_UnitReinforce", EUtil::ItemType::UpgradeItem, 7100001, 140.0f},
+          std::tuple{"spr_MysteryPowder", EUtil::ItemType::UpgradeItem, kMysteryPowderItem, 280.0f}})
+        Build::At(Build::Sprite(p->gGoods.get(), name, UnitFormulas::GetItemSprite(type, id), 24, 24, 3), {x - 50.0f, 0, 0});
 
     // The model at the left, with the browse arrows beside it.
     p->tr_Skeleton = Build::At(Build::Child(root, "tr_Skeleton")->transform(), {-360, -60, 0})->gameObject();
