@@ -258,6 +258,8 @@ void BuildList(GameObject& root) {
     p->label_Level = Build::At(Build::Label(root, "label_Level"), {250, 160, 0});
     p->label_LevelLimit = Build::At(Build::Label(root, "label_LevelLimit"), {310, 160, 0});
     p->label_Piece = Build::At(Build::Label(root, "label_Piece"), {250, 120, 0});
+    // The piece count leads with the unit's piece picture.
+    p->spr_Piece = Build::At(Build::Sprite(root, "spr_Piece", "Img_Piece_Normal", 24, 24, 3), {200, 120, 0});
     p->uCharName2 = UILayout::FitLabel(Build::At(Build::Label(root, "uCharName2", "", 14), {250, 225, 0}), 300, 20);
     p->label_JobType = Build::At(Build::Label(p->gInfo.get(), "label_JobType", "", 14), {400, 200, 0});
     p->tex_JobType = Build::At(Build::Texture(p->gInfo.get(), "tex_JobType", 24, 24, 5), {345, 200, 0});
@@ -1204,7 +1206,7 @@ void UIUnitListPopup::SetSelectUnitDetail(const UnitMetaData& row, bool isReinit
     const auto elevate = UnitDataBase::GetUnitElevateData(row.ElevateId, grade);
     const int32_t pieces = record->Piece();
     const std::string pieceSprite = "Img_Piece_" + base::EnumToString(row.Rarity);
-    for (const auto& icon : {spr_GetPieceIcon, spr_GetDisPieceIcon})
+    for (const auto& icon : {spr_Piece, spr_GetPieceIcon, spr_GetDisPieceIcon})
         if (engine::ui::UISprite* sprite = icon.get()) sprite->set_spriteName(pieceSprite);
     if (elevate && elevate->nextGrade == -1)
         SetText(label_Piece.get(), std::to_string(pieces));
