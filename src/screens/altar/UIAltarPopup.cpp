@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/CFunc.h"
+#include "state/NotifyManager.h"
 #include "enums/ItemEnums.h"
 #include "data/AltarDataBase.h"
 #include "data/ConfigDataBase.h"
@@ -342,7 +343,13 @@ void UIAltarMain::OnClick_Exit() {
 }
 
 void UIAltarMain::OnDisableAfter() {
-    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetManagerReddot();
+    // Back to the content the hub was reached from; its art is let go; the lobby's marks come back.
+    RegisterBeforeUIContentsGo();
+    CFunc::UnLoadBundle("lobby_uialtarmain");
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) {
+        NotifyManager::Current().Show(Notify::ShowPosition::HudLobby);
+        hud->SetManagerReddot();
+    }
 }
 
 // ---- the unit altar: frame ------------------------------------------------------------------------
@@ -1318,6 +1325,7 @@ void UIAltarPopup::OnDisableAfter() {
     syntheticMainUnit.reset();
     extractionUnit.reset();
     isPacket = false;
+    CFunc::UnLoadBundle("lobby_uialtar");
 }
 
 // ---- joins -----------------------------------------------------------------------------------------

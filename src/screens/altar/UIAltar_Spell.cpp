@@ -994,6 +994,7 @@ void UIAltar_Spell::OnDisableAfter() {
     syntheticMainSkill.reset();
     extractionSkill.reset();
     isPacket = false;
+    CFunc::UnLoadBundle("lobby_uialtar_spell");
 }
 
 namespace {

@@ -97,26 +97,38 @@ void BuildBondPopup(GameObject& root) {
         slot.labelLevel = BondLabel(go, "labelLevel", {0, -100, 0});
         p->orderSlots.push_back(slot);
     }
-    GameObject* filter = PlacedChild(&root, "popupList", {420, 160, 0});
+    // The filter drop-down draws over the slot list it opens above.
+    GameObject* filter = Build::At(Build::Panel(&root, "popupList", kBondDepth + 5)->transform(), {420, 160, 0})->gameObject();
     p->popupList = filter;
     Build::At(Build::Button(filter, "btn_SortClose", "X", p, &UIKnightsBondPopup::OnClick_SortClose, 40, 40, 4),
               {80, 60, 0});
     constexpr int32_t kGroup = 94;
-    p->toggleAll = Build::Toggle(filter, "Toggle_All", p, &UIKnightsBondPopup::OnValueChangeTotalToggle, kGroup, true);
-    p->labelAll = BondLabel(p->toggleAll->gameObject(), "Label", {0, 0, 0}, 14);
+    // Each filter is big enough for its two caption lines (name, counts) and clear of its neighbours.
+    constexpr int32_t kFilterWidth = 80, kFilterHeight = 46;
+    constexpr float kFilterStep = 50.0f;
+    p->toggleAll = Build::Toggle(filter, "Toggle_All", p, &UIKnightsBondPopup::OnValueChangeTotalToggle, kGroup, true,
+                                 kFilterWidth, kFilterHeight);
+    p->labelAll = BondLabel(p->toggleAll->gameObject(), "Label", {0, 0, 0}, 13);
     for (int32_t j = 0; j < 5; ++j) {
         p->toggleJob.push_back(Build::At(Build::Toggle(filter, "Toggle_Job_" + std::to_string(j), p,
-                                                       &UIKnightsBondPopup::OnValueChangeTotalToggle, kGroup),
-                                         {0, -40.0f * static_cast<float>(j + 1), 0}));
-        p->labelJob.push_back(BondLabel(p->toggleJob.back()->gameObject(), "Label", {0, 0, 0}, 14));
+                                                       &UIKnightsBondPopup::OnValueChangeTotalToggle, kGroup, false,
+                                                       kFilterWidth, kFilterHeight),
+                                         {0, -kFilterStep * static_cast<float>(j + 1), 0}));
+        p->labelJob.push_back(BondLabel(p->toggleJob.back()->gameObject(), "Label", {0, 0, 0}, 13));
     }
     for (int32_t r = 0; r < 4; ++r) {
         p->toggleRarity.push_back(Build::At(Build::Toggle(filter, "Toggle_Rarity_" + std::to_string(r), p,
-                                                          &UIKnightsBondPopup::OnValueChangeTotalToggle, kGroup),
-                                            {60, -40.0f * static_cast<float>(r + 1), 0}));
-        p->labelRarity.push_back(BondLabel(p->toggleRarity.back()->gameObject(), "Label", {0, 0, 0}, 14));
+                                                          &UIKnightsBondPopup::OnValueChangeTotalToggle, kGroup, false,
+                                                          kFilterWidth, kFilterHeight),
+                                            {86, -kFilterStep * static_cast<float>(r + 1), 0}));
+        p->labelRarity.push_back(BondLabel(p->toggleRarity.back()->gameObject(), "Label", {0, 0, 0}, 13));
     }
     p->labelGem = BondLabel(&root, "labelGem", {300, 320, 0});
+    // The gems the slots cost: their picture stands before the amount.
+    Build::At(Build::Sprite(root, "spr_Gem",
+                            UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, static_cast<int32_t>(EUtil::CurrencyType::Gem)),
+                            26, 26, 3),
+              {245, 320, 0});
     p->labelSlotCount = BondLabel(&root, "labelSlotCount", {-300, 20, 0});
     auto* sv = Build::At(Build::ScrollView(root, "sv_LinkSlot", 1100, 300, engine::ui::UIScrollView::Movement::Vertical, kBondDepth + 1), {0, -150, 0});
     p->gridLinkSlot = Build::At(Build::Grid(sv->gameObject(), "grid_LinkSlot", 170, 200, 6), {-425, 40, 0})->gameObject();
@@ -304,7 +316,7 @@ UIListItem_KnightsBond* UIListItem_KnightsBond::Make(GameObject* parent, const s
     row->cardHolder = row->goLinkSlot;
     row->goEmptySlot = Hidden(Build::Label(root, "goEmptySlot", "+", 30)->gameObject());
     row->goCoolTimeSlot = Hidden(Build::Child(root, "goCoolTimeSlot"));
-    row->labelCoolTime = BondLabel(row->goCoolTimeSlot.get(), "labelCoolTime", {0, -40, 0}, 16);
+    row->labelCoolTime = BondLabel(row->goCoolTimeSlot.get(), "labelCoolTime", {0, -40, 0}, 13);  // fits the slot
     row->goLockSlot = Hidden(Build::Sprite(root, "goLockSlot", "Icon_Lock", 60, 60, 3)->gameObject());
     row->goActiveSlot = Hidden(Build::Child(root, "goActiveSlot"));
     row->goDeActiveSlot = Hidden(Build::Sprite(root, "goDeActiveSlot", "Icon_Buy", 60, 60, 3)->gameObject());

@@ -149,15 +149,22 @@ void CraftBuildPopup(GameObject& root) {
                             ->gameObject();
         p->obj_ToggleNoti[i] = LobbyUi::Hidden(Build::At(Build::Label(p->toggles[i].get(), "obj_Noti", "N"), {50, 20, 0})->gameObject());
     }
-    for (int32_t i = 0; i < 6; ++i)
-        p->subToggle[static_cast<size_t>(i)] =
-            Build::At(Build::Button(root, "SubToggle_" + std::to_string(i), std::to_string(i), p, &UIMakingPopup::OnClick_SubToggle, 50, 36),
-                      {-560.0f + 56.0f * i, 275, 0})
-                ->gameObject();
+    // The job sub-tabs: all jobs, then each job's picture beside its name (written on opening).
+    for (int32_t i = 0; i < 6; ++i) {
+        auto* tab = Build::At(Build::Button(root, "SubToggle_" + std::to_string(i), "-", p, &UIMakingPopup::OnClick_SubToggle, 84, 36),
+                              {-594.0f + 86.0f * i, 275, 0});
+        p->subToggle[static_cast<size_t>(i)] = tab->gameObject();
+        if (i == 0) continue;
+        Build::At(Build::Sprite(tab, "spr_Job", "", 16, 16, 3), {-33, 0, 0});
+        if (engine::Transform* caption = tab->transform()->Find("Label")) {
+            caption->set_localPosition({8, 0, 0});
+            if (auto* label = caption->gameObject()->GetComponent<engine::ui::UILabel>()) label->set_fontSize(13);
+        }
+    }
     const char* rarities[] = {"Toggle01_All", "Toggle01_Normal", "Toggle01_Rare", "Toggle01_Hero", "Toggle01_Legend"};
     for (int32_t i = 1; i < 5; ++i)
         Build::At(Build::Button(root, rarities[i], rarities[i] + 9, p, &UIMakingPopup::OnClick_ToggleRarity, 80, 36),
-                  {-200.0f + 86.0f * i, 275, 0});
+                  {-150.0f + 86.0f * i, 275, 0});
     Build::At(Build::Button(root, "Toggle01_All", "All", p, &UIMakingPopup::OnClick_ToggleRarity, 100, 40), {0, 320, 0});
     Build::At(Build::Button(root, "Toggle02_MakePossible", "Makeable", p, &UIMakingPopup::OnClick_ToggleState, 100, 40), {110, 320, 0});
     Build::At(Build::Button(root, "Toggle03_Ascending", "Order", p, &UIMakingPopup::OnClick_ToggleCending, 100, 40), {220, 320, 0});
@@ -206,6 +213,8 @@ void CraftBuildPopup(GameObject& root) {
     p->label_NoneMaterial = LobbyUi::Hidden(Build::At(Build::Label(root, "label_NoneMaterial", qoLocalization::Get("Txt_manufacture_notice_none")), {300, 100, 0})->gameObject())->GetComponent<engine::ui::UILabel>();
     p->btn_Minus = Build::At(Build::Button(p->obj_RightLine.get(), "btn_Minus", "-", p, &UIMakingPopup::OnClick_CountMinus, 50, 50), {-100, -120, 0})->gameObject();
     p->label_Count = Build::At(Build::Label(p->obj_RightLine.get(), "label_Count", "1"), {0, -120, 0});
+    // The count between the buttons says what it counts.
+    Build::At(Build::Label(p->obj_RightLine.get(), "label_CountCaption", "Crafts", 14), {0, -96, 0});
     p->btn_Plus = Build::At(Build::Button(p->obj_RightLine.get(), "btn_Plus", "+", p, &UIMakingPopup::OnClick_CountPlus, 50, 50), {100, -120, 0})->gameObject();
     Build::At(Build::Button(p->obj_RightLine.get(), "btn_Max", "Max", p, &UIMakingPopup::OnClick_CountMax, 80, 50), {190, -120, 0});
     Build::At(Build::Button(p->obj_RightLine.get(), "btn_Make", "Make", p, &UIMakingPopup::OnClick_Make), {0, -220, 0});
@@ -474,7 +483,19 @@ void UIMakingPopup::SelectSubToggle(int32_t index) {
 
 void UIMakingPopup::SetJobSubToggle() {
     const bool jobs = _currentCategory == Cat::AttackWeapon || _currentCategory == Cat::DefenceWeapon;
-    for (size_t i = 0; i < subToggle.size(); ++i) Show(subToggle[i].get(), i == 0 || jobs);
+    for (size_t i = 0; i < subToggle.size(); ++i) {
+        GameObject* tab = subToggle[i].get();
+        Show(tab, i == 0 || jobs);
+        if (!tab) continue;
+        // Tab 0 holds every job; tabs 1-5 the job of the same number.
+        const auto job = static_cast<EUtil::UnitJobType>(i);
+        if (engine::Transform* caption = tab->transform()->Find("Label"))
+            SetText(caption->gameObject()->GetComponent<engine::ui::UILabel>(),
+                    i == 0 ? qoLocalization::Get("Txt_All") : CFunc::GetJobString(job));
+        if (engine::Transform* icon = tab->transform()->Find("spr_Job"))
+            if (auto* sprite = icon->gameObject()->GetComponent<engine::ui::UISprite>())
+                sprite->set_spriteName(UnitFormulas::GetJobTypeSpriteName(job));
+    }
     MarkSubToggle();
 }
 

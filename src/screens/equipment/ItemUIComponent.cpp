@@ -50,7 +50,8 @@ ItemUIComponent* ItemUIComponent::Build(GameObject& parent, const std::string& n
     c->spr_ItemGradeFrame = Build::Sprite(icon, "spr_ItemGradeFrame", {}, size, size, 1);
     c->tex_Item = Build::Texture(icon, "tex_Item", size - 10, size - 10, 2);
     c->obj_Count = LobbyUi::Hidden(Build::At(Build::Child(icon, "obj_Count"), {0, -size * 0.35f, 0}));
-    c->label_Count = Build::Label(c->obj_Count.get(), "label_Count", "", 16, size - 10);
+    // Edged, so the count reads over whatever colours the picture has under it.
+    c->label_Count = Build::OverPicture(Build::Label(c->obj_Count.get(), "label_Count", "", 16, size - 10));
     c->label_Count->set_depth(3);
     c->obj_ItemUpgrade = LobbyUi::Hidden(Build::At(Build::Child(icon, "obj_ItemUpgrade"), {size * 0.28f, size * 0.35f, 0}));
     c->label_ItemUpgrade = Build::Label(c->obj_ItemUpgrade.get(), "label_ItemUpgrade", "", 16, 40);
@@ -72,10 +73,15 @@ ItemUIComponent* ItemUIComponent::Build(GameObject& parent, const std::string& n
     // A goods' description runs over several lines: it hangs from under the name.
     c->label_ItemContent = Build::At(Build::Label(root, "label_ItemContent", "", 16, 240), {60, 24, 0});
     c->label_ItemContent->set_pivot(engine::ui::Pivot::Top);
+    // Each stat line leads with its stat's picture, so the figure tells what it counts.
     c->obj_Ap = LobbyUi::Hidden(Build::At(Build::Child(root, "obj_Ap"), {0, -35, 0}));
-    c->label_Ap = Build::At(Build::Label(c->obj_Ap.get(), "label_Ap", "", 16, 110), {0, 0, 0});
+    Build::At(Build::Sprite(c->obj_Ap.get(), "spr_Ap", "Icon_AP", 18, 18, 2), {-24, 0, 0});
+    c->label_Ap = Build::At(Build::Label(c->obj_Ap.get(), "label_Ap", "", 16), {-12, 0, 0});
+    c->label_Ap->set_pivot(engine::ui::Pivot::Left);
     c->obj_Hp = LobbyUi::Hidden(Build::At(Build::Child(root, "obj_Hp"), {120, -35, 0}));
-    c->label_Hp = Build::At(Build::Label(c->obj_Hp.get(), "label_Hp", "", 16, 110), {0, 0, 0});
+    Build::At(Build::Sprite(c->obj_Hp.get(), "spr_Hp", "Icon_HP", 18, 18, 2), {-24, 0, 0});
+    c->label_Hp = Build::At(Build::Label(c->obj_Hp.get(), "label_Hp", "", 16), {-12, 0, 0});
+    c->label_Hp->set_pivot(engine::ui::Pivot::Left);
     return c;
 }
 

@@ -199,9 +199,10 @@ void WorkshopBuild(GameObject& root) {
     for (int32_t i = 0; i < UIEquipment::kEquipMaxElevate; ++i) {
         const float y = 90.0f - 25.0f * i;
         p->prevElevateOption[i].label_Option = Build::At(Build::Label(e, "label_PrevOption" + std::to_string(i)), {-100, y, 0});
-        p->prevElevateOption[i].spr_Star = LobbyUi::Hidden(Build::Label(e, "spr_PrevStar" + std::to_string(i))->gameObject())->GetComponent<engine::ui::UILabel>();
+        // Each option line leads with its star: lit for an option, dim for an empty place.
+        p->prevElevateOption[i].spr_Star = Build::At(Build::Sprite(e, "spr_PrevStar" + std::to_string(i), "Icon_Grade_Dis", 16, 16, 3), {-195, y, 0});
         p->nextElevateOption[i].label_Option = Build::At(Build::Label(e, "label_NextOption" + std::to_string(i)), {100, y, 0});
-        p->nextElevateOption[i].spr_Star = LobbyUi::Hidden(Build::Label(e, "spr_NextStar" + std::to_string(i))->gameObject())->GetComponent<engine::ui::UILabel>();
+        p->nextElevateOption[i].spr_Star = Build::At(Build::Sprite(e, "spr_NextStar" + std::to_string(i), "Icon_Grade_Dis", 16, 16, 3), {5, y, 0});
     }
     p->label_ElevateCurrentGold = Build::At(Build::Label(e, "label_ElevateCurrentGold"), {-100, -60, 0});
     p->label_ElevateNeedGold = Build::At(Build::Label(e, "label_ElevateNeedGold"), {100, -60, 0});
@@ -241,7 +242,9 @@ void WorkshopBuild(GameObject& root) {
     for (int32_t i = 0; i < UIEquipment::kEquipMaxElevate; ++i) {
         const float y = 90.0f - 25.0f * i;
         p->prevSmeltOption[i].label_Option = Build::At(Build::Label(s, "label_PrevSmelt" + std::to_string(i)), {-100, y, 0});
+        p->prevSmeltOption[i].spr_Star = Build::At(Build::Sprite(s, "spr_PrevSmeltStar" + std::to_string(i), "Icon_Grade_Dis", 16, 16, 3), {-195, y, 0});
         p->nextSmeltOption[i].label_Option = Build::At(Build::Label(s, "label_NextSmelt" + std::to_string(i)), {100, y, 0});
+        p->nextSmeltOption[i].spr_Star = Build::At(Build::Sprite(s, "spr_NextSmeltStar" + std::to_string(i), "Icon_Grade_Dis", 16, 16, 3), {5, y, 0});
     }
     p->label_SmeltCurrentGem = Build::At(Build::Label(s, "label_SmeltCurrentGem"), {-100, -60, 0});
     p->label_SmeltNeedGem = Build::At(Build::Label(s, "label_SmeltNeedGem"), {100, -60, 0});
@@ -390,6 +393,7 @@ void UIEquipment::OnDisableAfter() {
     compareItems.clear();
     breakEquipIdList.clear();
     composeEquipList.clear();
+    CFunc::UnLoadBundle("lobby_uiequipment");
 }
 
 UIEquipment::SubSelectType UIEquipment::SubTypeOf(const EquipPtr& item) {
@@ -1058,13 +1062,17 @@ void UIEquipment::SetAddOption(std::array<ElevateOption, kEquipMaxElevate>& opti
     const size_t count = selectItem ? selectItem->option.size() : 0;
     for (size_t i = 0; i < options.size(); ++i) {
         std::string text = qoLocalization::Get("Txt_Equip_Empty");
+        bool lit = true;
         if (selectItem && i < count) {
             text = isRandomStr ? qoLocalization::Get("Txt_Equip_Option_Random")
                                : GetElevateInfoStr(selectItem, selectItem->option[i], static_cast<int32_t>(i));
         } else if (selectItem && i == count && isNextGrade) {
             text = qoLocalization::Get("Txt_Equip_acquire");
+        } else {
+            lit = false;
         }
         SetText(options[i].label_Option.get(), text);
+        if (engine::ui::UISprite* star = options[i].spr_Star.get()) star->set_spriteName(lit ? "Icon_Grade" : "Icon_Grade_Dis");
     }
 }
 

@@ -19,6 +19,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
@@ -51,7 +52,8 @@ public:
         engine::Ref<engine::GameObject> toggle;
     };
     struct ElevateOption {
-        engine::Ref<engine::ui::UILabel> label_Option, spr_Star;
+        engine::Ref<engine::ui::UILabel> label_Option;
+        engine::Ref<engine::ui::UISprite> spr_Star;
     };
 
     std::vector<MainToggle> toggles;

@@ -249,6 +249,7 @@ void InventoryBuildPopup(GameObject& root) {
     Build::At(Build::Button(p->obj_UnBreakBtns.get(), "btn_Break", "Workshop", p, &UIInventory_Popup_Pax::OnClick_Break), {100, 0, 0});
     p->obj_BreakBtns = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_BreakBtns"), {0, -300, 0}));
     p->label_BreakPrice = Build::At(Build::Label(p->obj_BreakBtns.get(), "label_BreakPrice", "0"), {-350, 0, 0});
+    Build::At(Build::Label(p->obj_BreakBtns.get(), "label_BreakPriceCaption", "Total", 16), {-420, 0, 0});
     Build::At(Build::Button(p->obj_BreakBtns.get(), "btn_SimpleBreak", "Normal", p, &UIInventory_Popup_Pax::OnClick_SimpleBreak), {-180, 0, 0});
     Build::At(Build::Button(p->obj_BreakBtns.get(), "btn_BreakConfirm", "Break", p, &UIInventory_Popup_Pax::OnClick_BreakConfirm), {0, 0, 0});
     Build::At(Build::Button(p->obj_BreakBtns.get(), "btn_BreakCancel", "Cancel", p, &UIInventory_Popup_Pax::OnClick_BreakCancel), {180, 0, 0});
@@ -310,6 +311,7 @@ void ReinforceBuildPopup(GameObject& root) {
     Build::Button(p->obj_UnBreakBtns.get(), "btn_BreakStart", "Break", p, &UIGetReinforcePopup::OnClick_BreakStart);
     p->obj_BreakBtns = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_BreakBtns"), {0, -300, 0}));
     p->label_BreakPrice = Build::At(Build::Label(p->obj_BreakBtns.get(), "label_BreakPrice", "0"), {-350, 0, 0});
+    Build::At(Build::Label(p->obj_BreakBtns.get(), "label_BreakPriceCaption", "Total", 16), {-420, 0, 0});
     Build::At(Build::Button(p->obj_BreakBtns.get(), "btn_SimpleSelect", "Normal", p, &UIGetReinforcePopup::OnClick_SimpleSelect), {-180, 0, 0});
     Build::At(Build::Button(p->obj_BreakBtns.get(), "btn_Break", "Break", p, &UIGetReinforcePopup::OnClick_BreakConfirm), {0, 0, 0});
     Build::At(Build::Button(p->obj_BreakBtns.get(), "btn_Cancel", "Cancel", p, &UIGetReinforcePopup::OnClick_Cancel), {180, 0, 0});

@@ -1,5 +1,7 @@
 #include "screens/inventory/UIInventory.h"
 
+#include "state/UnitFormulas.h"
+
 #include <algorithm>
 
 #include "base/CsFormat.h"
@@ -117,6 +119,11 @@ void LegacyBuild(GameObject& root) {
     Build::Button(p->mode_Default.get(), "mode_Sell_Btn", "Sell", p, &UIInventory::SellMode_OnClick);
     p->mode_Sell = LobbyUi::Hidden(Build::At(Build::Child(&root, "mode_Sell"), {0, -300, 0}));
     p->label_SellTotalPrice = Build::At(Build::Label(p->mode_Sell.get(), "label_SellTotalPrice", "0"), {-300, 0, 0});
+    // The sale pays gold: its picture stands before the total.
+    Build::At(Build::Sprite(p->mode_Sell.get(), "spr_SellGold",
+                            UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, static_cast<int32_t>(EUtil::CurrencyType::Gold)),
+                            26, 26, 3),
+              {-360, 0, 0});
     Build::At(Build::Button(p->mode_Sell.get(), "btn_AllSell", "All", p, &UIInventory::AllSell_OnClick), {-120, 0, 0});
     Build::At(Build::Button(p->mode_Sell.get(), "btn_SellNo", "Cancel", p, &UIInventory::SellNo_OnClick), {60, 0, 0});
     // The sale's button and its disabled twin, shown while nothing is picked.

@@ -209,12 +209,15 @@ UIListItem_CharMarkData* MakePostRow(GameObject* parent, int32_t boardId) {
     row->uLikeBtn = Build::At(Build::Button(root, "uLikeBtn", "", row, &UIListItem_CharMarkData::OnClick_UnLike, 50, 40, 2),
                               {320, 0, 0})
                         ->gameObject();
-    row->uLikeCount = RatingLabel(row->uLikeBtn.get(), "uLikeCount", {0, 0, 0}, 14);
+    // Each like button says what its count is: "Like" over the number.
+    row->uLikeCount = RatingLabel(row->uLikeBtn.get(), "uLikeCount", {0, -7, 0}, 14);
+    RatingLabel(row->uLikeBtn.get(), "uLikeCaption", {0, 10, 0}, 10)->set_text("Like");
     row->uLikeBtnDis = Build::At(Build::Button(root, "uLikeBtnDis", "", row, &UIListItem_CharMarkData::OnClick_Like, 50,
                                                40, 2),
                                  {320, 0, 0})
                            ->gameObject();
-    row->uLikeCountDis = RatingLabel(row->uLikeBtnDis.get(), "uLikeCountDis", {0, 0, 0}, 14);
+    row->uLikeCountDis = RatingLabel(row->uLikeBtnDis.get(), "uLikeCountDis", {0, -7, 0}, 14);
+    RatingLabel(row->uLikeBtnDis.get(), "uLikeCaption", {0, 10, 0}, 10)->set_text("Like");
     return row;
 }
 
@@ -310,6 +313,7 @@ void UICharRanking::OnDestroyAfter() {
     unitList.clear();
     rows_.clear();
     SceneUI::SetLobbyBattlePause(false);
+    CFunc::UnLoadBundle("lobby_uicharranking");
 }
 
 void UICharRanking::InitData(const SocketJSONObject::Ptr& data) {

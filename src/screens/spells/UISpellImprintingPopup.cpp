@@ -158,6 +158,7 @@ void BuildSpellCollection(GameObject& root) {
     // Through the list from the large card.
     p->label_CurrentGold = Build::At(Build::Label(root, "label_CurrentGold", "", 18), {300, 330, 0});
     p->label_CurrentSkillReinforce = Build::At(Build::Label(root, "label_CurrentSkillReinforce", "", 18), {450, 330, 0});
+    SpellCurrency::Icons(root, {300, 330, 0}, {450, 330, 0});
 
     GameObject* info = At(Build::Child(root, "obj_SpellInfo"), {300, 0, 0});
     p->obj_SpellInfo = info;

@@ -81,6 +81,12 @@ void BuildDetailPopup(GameObject& root) {
         Build::At(Build::Label(p->gGoods.get(), "label_UnitReinforce", "", 16), {140, 0, 0});
     p->label_MysteryPowder =
         Build::At(Build::Label(p->gGoods.get(), "label_MysteryPowder", "", 16), {280, 0, 0});
+    // Each amount's goods stand left of it: gold, the reinforcement stone, the mystery powder.
+    for (const auto& [name, type, id, x] :
+         {std::tuple{"spr_Gold", EUtil::ItemType::Currency, static_cast<int32_t>(EUtil::CurrencyType::Gold), 0.0f},
+          std::tuple{"spr_UnitReinforce", EUtil::ItemType::UpgradeItem, 7100001, 140.0f},
+          std::tuple{"spr_MysteryPowder", EUtil::ItemType::UpgradeItem, kMysteryPowderItem, 280.0f}})
+        Build::At(Build::Sprite(p->gGoods.get(), name, UnitFormulas::GetItemSprite(type, id), 24, 24, 3), {x - 50.0f, 0, 0});
 
     // The model at the left, with the browse arrows beside it.
     p->tr_Skeleton = Build::At(Build::Child(root, "tr_Skeleton")->transform(), {-360, -60, 0})->gameObject();
@@ -167,9 +173,10 @@ void BuildDetailPopup(GameObject& root) {
     p->label_AP = Build::At(Build::Label(info, "label_AP", "", 20), {-150, 70, 0});
     p->label_HP = Build::At(Build::Label(info, "label_HP", "", 20), {-10, 70, 0});
     p->uBattlePower = Build::At(Build::Label(info, "uBattlePower", "", 20), {150, 70, 0});
-    for (auto [name, key, x] : {std::tuple{"label_APCaption", "Txt_Stat_AP", -215.0f}, std::tuple{"label_HPCaption", "Txt_Stat_HP", -75.0f},
-                                std::tuple{"label_BattlePowerCaption", "Txt_BattlePower", 75.0f}})
-        Build::At(Build::Label(info, name, qoLocalization::Get(key), 14), {x, 70, 0});
+    // Each caption ends just before its value, so a short one ("HP") stays by its figure.
+    for (auto [name, key, x] : {std::tuple{"label_APCaption", "Txt_Stat_AP", -175.0f}, std::tuple{"label_HPCaption", "Txt_Stat_HP", -35.0f},
+                                std::tuple{"label_BattlePowerCaption", "Txt_BattlePower", 118.0f}})
+        Build::At(Build::Label(info, name, qoLocalization::Get(key), 14), {x, 70, 0})->set_pivot(engine::ui::Pivot::Right);
     p->uSkillIcon = Build::At(Build::Texture(info, "uSkillIcon", 56, 56, 3), {-190, 10, 0});
     p->uSkillName =
         UILayout::FitLabel(Build::At(Build::Label(info, "uSkillName", "", 18), {-20, 20, 0}), 300, 24);

@@ -77,6 +77,9 @@ void BuildLargeCard(GameObject& root) {
     card->label_Stat_Attack =
         Build::At(OverArt(Build::Label(card->stat.get(), "label_Stat_Attack", "", 16)), {-50, 0, 0});
     card->label_Stat_Hp = Build::At(OverArt(Build::Label(card->stat.get(), "label_Stat_Hp", "", 16)), {50, 0, 0});
+    // Each stat leads with its picture.
+    Build::At(Build::Sprite(card->stat.get(), "spr_AP", "Icon_AP", 16, 16, 7), {-84, 0, 0});
+    Build::At(Build::Sprite(card->stat.get(), "spr_HP", "Icon_HP", 16, 16, 7), {16, 0, 0});
     card->upGrade = Hidden(Build::At(Build::Child(face, "upGrade")->transform(), {0, 120, 0})->gameObject());
     card->slider_Upgrade_01 = Build::ProgressBar(card->upGrade.get(), "slider_Upgrade_01", 180, 14, 5);
     card->slider_Upgrade_04 = Build::ProgressBar(card->upGrade.get(), "slider_Upgrade_04", 180, 14, 5);

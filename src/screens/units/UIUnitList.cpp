@@ -207,10 +207,13 @@ void BuildList(GameObject& root) {
     p->scrollView_3Line = three;
     LobbyUi::Hidden(p->obj_Line3.get());
     // The column switches stand left of the filter bar, one over the other.
-    Build::At(Build::Button(root, "btn_Line3Open", "3", p, &UIUnitListPopup::OnClick_ScrollView_Line3_Open, 40, 40),
-              {-620, 300, 0});
-    Build::At(Build::Button(root, "btn_Line3Close", "1", p, &UIUnitListPopup::OnClick_ScrollView_Line3_Close, 40, 40),
-              {-620, 250, 0});
+    // Their captions name the layout they open (a bare "3" or "1" would read as a count).
+    for (auto* button : {Build::At(Build::Button(root, "btn_Line3Open", "Grid", p, &UIUnitListPopup::OnClick_ScrollView_Line3_Open, 40, 40),
+                                   {-620, 300, 0}),
+                         Build::At(Build::Button(root, "btn_Line3Close", "List", p, &UIUnitListPopup::OnClick_ScrollView_Line3_Close, 40, 40),
+                                   {-620, 250, 0})})
+        if (engine::Transform* caption = button->transform()->Find("Label"))
+            if (auto* label = caption->gameObject()->GetComponent<engine::ui::UILabel>()) label->set_fontSize(12);
     // The modes of the right-hand side and the two battle modes.
     ListToggleButton(&root, "Toggle_Info", "Info", p, &UIUnitListPopup::OnClick_Mode, {100, 300, 0}, 90);
     GameObject* storyToggle =
@@ -255,18 +258,22 @@ void BuildList(GameObject& root) {
     p->label_Level = Build::At(Build::Label(root, "label_Level"), {250, 160, 0});
     p->label_LevelLimit = Build::At(Build::Label(root, "label_LevelLimit"), {310, 160, 0});
     p->label_Piece = Build::At(Build::Label(root, "label_Piece"), {250, 120, 0});
+    // The piece count leads with the unit's piece picture.
+    p->spr_Piece = Build::At(Build::Sprite(root, "spr_Piece", "Img_Piece_Normal", 24, 24, 3), {200, 120, 0});
     p->uCharName2 = UILayout::FitLabel(Build::At(Build::Label(root, "uCharName2", "", 14), {250, 225, 0}), 300, 20);
     p->label_JobType = Build::At(Build::Label(p->gInfo.get(), "label_JobType", "", 14), {400, 200, 0});
     p->tex_JobType = Build::At(Build::Texture(p->gInfo.get(), "tex_JobType", 24, 24, 5), {345, 200, 0});
     p->uSkillIcon = Build::At(Build::Texture(p->gInfo.get(), "uSkillIcon", 40, 40, 5), {360, 90, 0});
     p->uSkillName = Build::At(Build::Label(p->gInfo.get(), "uSkillName", "", 14), {420, 90, 0});
     // The three stats, each value right of its caption.
-    p->uAP = Build::At(Build::Label(p->gInfo.get(), "uAP", "", 14), {540, 160, 0});
-    p->uHP = Build::At(Build::Label(p->gInfo.get(), "uHP", "", 14), {540, 140, 0});
-    p->uBattlePower = Build::At(Build::Label(p->gInfo.get(), "uBattlePower", "", 14), {540, 120, 0});
+    // Captions end and values start at one line, so a short caption ("HP") stays by its value.
+    p->uAP = Build::At(Build::Label(p->gInfo.get(), "uAP", "", 14), {500, 160, 0});
+    p->uHP = Build::At(Build::Label(p->gInfo.get(), "uHP", "", 14), {500, 140, 0});
+    p->uBattlePower = Build::At(Build::Label(p->gInfo.get(), "uBattlePower", "", 14), {500, 120, 0});
+    for (auto* value : {p->uAP.get(), p->uHP.get(), p->uBattlePower.get()}) value->set_pivot(engine::ui::Pivot::Left);
     for (auto [name, key, y] : {std::tuple{"label_APCaption", "Txt_Stat_AP", 160.0f}, std::tuple{"label_HPCaption", "Txt_Stat_HP", 140.0f},
                                 std::tuple{"label_BattlePowerCaption", "Txt_BattlePower", 120.0f}})
-        Build::At(Build::Label(p->gInfo.get(), name, qoLocalization::Get(key), 14), {440, y, 0});
+        Build::At(Build::Label(p->gInfo.get(), name, qoLocalization::Get(key), 14), {485, y, 0})->set_pivot(engine::ui::Pivot::Right);
     // The large picture fills the free middle (clear of the three columns), under the model; the
     // whole area takes the touch.
     p->tex_ModelPicture = Build::At(Build::Texture(root, "tex_ModelPicture", 220, 300, 0), {-140, -20, 0});
@@ -427,7 +434,13 @@ void UIUnitList::OnClick_Exit() {
 }
 
 void UIUnitList::OnDisableAfter() {
-    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetManagerReddot();
+    // Back to the content the hub was reached from; its art is let go; the lobby's marks come back.
+    RegisterBeforeUIContentsGo();
+    CFunc::UnLoadBundle("lobby_uiunitlist");
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) {
+        NotifyManager::Current().Show(Notify::ShowPosition::HudLobby);
+        hud->SetManagerReddot();
+    }
 }
 
 // ---- the order ---------------------------------------------------------------------------------------------
@@ -1193,7 +1206,7 @@ void UIUnitListPopup::SetSelectUnitDetail(const UnitMetaData& row, bool isReinit
     const auto elevate = UnitDataBase::GetUnitElevateData(row.ElevateId, grade);
     const int32_t pieces = record->Piece();
     const std::string pieceSprite = "Img_Piece_" + base::EnumToString(row.Rarity);
-    for (const auto& icon : {spr_GetPieceIcon, spr_GetDisPieceIcon})
+    for (const auto& icon : {spr_Piece, spr_GetPieceIcon, spr_GetDisPieceIcon})
         if (engine::ui::UISprite* sprite = icon.get()) sprite->set_spriteName(pieceSprite);
     if (elevate && elevate->nextGrade == -1)
         SetText(label_Piece.get(), std::to_string(pieces));

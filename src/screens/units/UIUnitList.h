@@ -100,7 +100,7 @@ public:
         label_JobType, label_GetPice, label_GetPice_Dis, uCharName2, uSkillName;
     // The piece icons on the two obtain buttons, and the line under them that says how a unit is
     // obtained (shown for a unit not owned).
-    engine::Ref<engine::ui::UISprite> spr_GetPieceIcon, spr_GetDisPieceIcon;
+    engine::Ref<engine::ui::UISprite> spr_Piece, spr_GetPieceIcon, spr_GetDisPieceIcon;
     engine::Ref<engine::GameObject> obj_GetBtnDesc;
     engine::Ref<engine::ui::UITexture> uSkillIcon, tex_JobType;
     // The battle-mode toggles: entry 0 the A (turn) mode, entry 1 the B (real-time) mode.

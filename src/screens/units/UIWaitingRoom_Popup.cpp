@@ -51,6 +51,7 @@ void BuildWaitingRoom(GameObject& root) {
     GameObject* goods = Build::At(Build::Child(root, "gGoods")->transform(), {260, 320, 0})->gameObject();
     p->label_Gold = Build::At(Build::Label(goods, "label_Gold", "", 18), {0, 0, 0});
     p->label_Gem = Build::At(Build::Label(goods, "label_Gem", "", 18), {180, 0, 0});
+    LobbyUi::CurrencyIcons(root, {260, 320, 0}, {440, 320, 0});
 
     // The two tabs: units (built here) and spells (the spell screens' tab).
     p->UnitToggle =

@@ -643,7 +643,8 @@ UnitInfoLevelUpComponent* LevelUpPane(GameObject* parent) {
                                     std::tuple{"label_LevelCaption", "Txt_Level", 20.0f},
                                     std::tuple{"label_APCaption", "Txt_Stat_AP", 0.0f},
                                     std::tuple{"label_HPCaption", "Txt_Stat_HP", -20.0f}})
-            Build::At(Build::Label(stat, name, qoLocalization::Get(key), 14), {-170, y, 0});
+            Build::At(Build::Label(stat, name, qoLocalization::Get(key), 14),
+                      {stat == pane->obj_StatMax.get() ? -90.0f : -170.0f, y, 0});
     pane->obj_LevelLimit = Build::At(Build::Label(go, "obj_LevelLimit", "Level cap", 14), {0, 70, 0})->gameObject();
     pane->obj_GradeLimit = Build::At(Build::Child(go, "obj_GradeLimit")->transform(), {0, 90, 0})->gameObject();
     pane->spr_LimitNeedGrade = Build::Sprite(pane->obj_GradeLimit.get(), "spr_LimitNeedGrade", "", 60, 12, 6);
@@ -710,6 +711,15 @@ UnitInfoElevateComponent* ElevatePane(GameObject* parent) {
     pane->NextElevateStat = ElevateColumn(pane->obj_Stat.get(), "NextElevateStat", 80);
     pane->obj_StatMax = Build::Child(go, "obj_StatMax");
     pane->MaxElevateStat = ElevateColumn(pane->obj_StatMax.get(), "MaxElevateStat", 0);
+    // Each row's caption ends just before its figures, in both looks (the columns stand 40 higher),
+    // inside the pane's backing however narrow the host makes it.
+    for (GameObject* stat : {pane->obj_Stat.get(), pane->obj_StatMax.get()})
+        for (auto [name, key, y] : {std::tuple{"label_BattlePowerCaption", "Txt_BattlePower", 80.0f},
+                                    std::tuple{"label_APCaption", "Txt_Stat_AP", 60.0f},
+                                    std::tuple{"label_HPCaption", "Txt_Stat_HP", 40.0f}})
+            Build::At(Build::Label(stat, name, qoLocalization::Get(key), 11),
+                      {stat == pane->obj_StatMax.get() ? -22.0f : -100.0f, y, 0})
+                ->set_pivot(engine::ui::Pivot::Right);
     // The materials and the button stand below the columns' skill descriptions.
     pane->spr_Piece = Build::At(Build::Sprite(go, "spr_Piece", "", 20, 20, 5), {-100, -75, 0});
     pane->label_NeedPiece = Build::At(Build::Label(go, "label_NeedPiece", "", 14), {-60, -75, 0});

@@ -67,6 +67,10 @@ void BuildElevateResult(GameObject& root) {
         e.label_BattlePower = Build::At(Build::Label(col, "label_BattlePower", "", 24), {0, 60, 0});
         e.label_AP = Build::Label(col, "label_AP", "", 20);
         e.label_HP = Build::At(Build::Label(col, "label_HP", "", 20), {0, -40, 0});
+        Build::At(Build::Label(col, "label_BattlePowerCaption", qoLocalization::Get("Txt_BattlePower"), 14), {0, 88, 0});
+        // The attack and health figures lead with their stat's picture.
+        Build::At(Build::Sprite(col, "spr_AP", "Icon_AP", 20, 20, 2), {-45, 0, 0});
+        Build::At(Build::Sprite(col, "spr_HP", "Icon_HP", 20, 20, 2), {-45, -40, 0});
         e.spr_SkillLevel = Build::At(Build::Sprite(col, "spr_SkillLevel", "", 120, 24, 2), {0, -80, 0});
     };
     info("prevInfo", 160, p->prevInfo);

@@ -3,6 +3,8 @@
 // missing price turns off, the alchemy split, the spell level-up hold, the spell card's arrow and
 // depths, and the joins that open the hub and the unit altar.
 #include <gtest/gtest.h>
+#include "engine/AssetBundle.h"
+#include "ui/framework/UIFrameworkHooks.h"
 
 #include <algorithm>
 #include <fstream>
@@ -1230,6 +1232,28 @@ TEST_F(AltarScreensTest, ALevelUpShortOfGoldAndMaterialSaysSo) {
     EXPECT_TRUE(EmitsOf("lobby:skillreinforce").empty());
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back(), "Txt_Alarm_Spell_Unable_UpgradeMulti");
+}
+
+
+// Closing the hub goes back to the content it came from; each altar lets its art go when it closes.
+TEST_F(AltarScreensTest, ClosingTheHubReturnsToItsContentAndEachAltarUnloadsItsArt) {
+    std::vector<EUtil::UserContents> returned;
+    UIFrameworkHooks::Get().beforeUIContentGo = [&returned](EUtil::UserContents c) { returned.push_back(c); };
+    for (const char* bundle : {"lobby_uialtarmain", "lobby_uialtar", "lobby_uialtar_spell"}) engine::AssetBundle::Load(bundle);
+    UIAltarPopup::Open({}, 1);
+    UIAltar_Spell::Open(UIAltar_Spell::ToggleUIType::Disassemble);
+    UIAltarMain::Open();
+    Frame();
+    ASSERT_TRUE(UIAltarMain::GetInst());
+    UIAltarMain::GetInst()->SetBeforeContents(EUtil::UserContents::OutDoor);
+    UIAltarPopup::SetActive(false);
+    UIAltar_Spell::SetActive(false);
+    UIAltarMain::SetActive(false);
+    Frame();
+    UIFrameworkHooks::Get().beforeUIContentGo = nullptr;
+    EXPECT_EQ(returned, std::vector<EUtil::UserContents>{EUtil::UserContents::OutDoor});
+    for (const char* bundle : {"lobby_uialtarmain", "lobby_uialtar", "lobby_uialtar_spell"})
+        EXPECT_EQ(engine::AssetBundle::Find(bundle), nullptr) << bundle;
 }
 
 // The hub's tile of an altar is a tutorial target whose press enters that altar; the spell altar's

@@ -34,6 +34,7 @@
 #include "screens/inventory/UIInventory.h"
 #include "screens/inventory/UIListItem_Rune.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
+#include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
@@ -943,6 +944,24 @@ TEST_F(InventoryScreensTest, ElevationTakesAnUnwornMaterialOfTheSameKindAndGrade
     EXPECT_EQ(sent[0], R"({"id":2,"source":3,"type":2,"count":1})");
 }
 
+// Each option line's star is lit for an option (or the one the next grade gains) and dim for an empty place.
+TEST_F(InventoryScreensTest, OptionLinesLightTheirStarOnlyForAnOption) {
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Elevate, nullptr);
+    ASSERT_TRUE(w);
+    auto item = Item(1, 9101, 1);
+    item->option = {1};
+    w->SetAddOption(w->nextElevateOption, item, true, true);
+    const std::vector<std::string> expected = {"Icon_Grade", "Icon_Grade", "Icon_Grade_Dis", "Icon_Grade_Dis", "Icon_Grade_Dis"};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_TRUE(w->nextElevateOption[i].spr_Star) << i;
+        EXPECT_EQ(w->nextElevateOption[i].spr_Star->spriteName(), expected[i]) << i;
+    }
+    EXPECT_EQ(w->nextElevateOption[1].label_Option->text(), qoLocalization::Get("Txt_Equip_acquire"));
+    w->SetAddOption(w->prevElevateOption, nullptr, false, false);
+    EXPECT_EQ(w->prevElevateOption[0].spr_Star->spriteName(), "Icon_Grade_Dis");
+    UIEquipment::SetActive(false);
+}
+
 TEST_F(InventoryScreensTest, BreakSlotsFillInOrderRefuseAFourthAndCloseUpOnRemoval) {
     auto a = Item(1, 9001), b = Item(2, 9001), c = Item(3, 9001), d = Item(4, 9001);
     UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Break, nullptr);
@@ -1439,6 +1458,45 @@ TEST_F(CraftingTest, TheTutorialSelectsCraftsSwitchesAndArrangesRecipes) {
 // The other tabs' craft button: a limited recipe reads how many crafts it has left, an unlimited
 // one says so, an event recipe shows its period over it; a press on a recipe at its limit or
 // short of materials says why and sends nothing, a makeable one crafts.
+// The job sub-tabs read "all" and each job's name with its picture, and each lists its job's recipes.
+TEST_F(CraftingTest, JobSubTabsNameTheirJobAndListItsRecipes) {
+    Material(1, IT::UpgradeItem, 7100001, 1);
+    Recipe(1, 0, 1, 1);
+    Recipe(2, 0, 2, 1);
+    recipes.back().Class = static_cast<int32_t>(EUtil::UnitJobType::Thief);
+    Recipe(3, 0, 3, 1);
+    recipes.back().Category = EUtil::ManufactureCategory::Etc;
+    UIMakingPopup::InitUI({});
+    UIMakingPopup* p = UIMakingPopup::GetInst();
+    ASSERT_TRUE(p);
+    auto caption = [p](size_t i) {
+        engine::Transform* t = p->subToggle[i]->transform()->Find("Label");
+        return t ? t->gameObject()->GetComponent<engine::ui::UILabel>()->text() : std::string("(none)");
+    };
+    auto icon = [p](size_t i) {
+        engine::Transform* t = p->subToggle[i]->transform()->Find("spr_Job");
+        return t ? t->gameObject()->GetComponent<engine::ui::UISprite>()->spriteName() : std::string("(none)");
+    };
+    EXPECT_EQ(caption(0), qoLocalization::Get("Txt_All"));
+    EXPECT_EQ(icon(0), "(none)");
+    for (size_t i = 1; i < 6; ++i) {
+        const auto job = static_cast<EUtil::UnitJobType>(i);
+        EXPECT_EQ(caption(i), CFunc::GetJobString(job)) << i;
+        EXPECT_EQ(icon(i), UnitFormulas::GetJobTypeSpriteName(job)) << i;
+        EXPECT_TRUE(p->subToggle[i]->activeSelf()) << i;
+    }
+    EXPECT_EQ(p->_compareItems.size(), 2u);
+    ASSERT_TRUE(engine::ui::UIDriver::Click(p->subToggle[3].get()));
+    ASSERT_EQ(p->_compareItems.size(), 1u);
+    EXPECT_EQ(p->_compareItems[0]->Id, 2);
+    // The goods tab has no jobs: only the "all" tab stays.
+    engine::Transform* acc = p->transform()->Find("Toggle_Acc");
+    ASSERT_TRUE(acc && engine::ui::UIDriver::Click(acc->gameObject()));
+    EXPECT_TRUE(p->subToggle[0]->activeSelf());
+    for (size_t i = 1; i < 6; ++i) EXPECT_FALSE(p->subToggle[i]->activeSelf()) << i;
+    EXPECT_EQ(caption(0), qoLocalization::Get("Txt_All"));
+}
+
 TEST_F(CraftingTest, TheOtherTabsCaptionsTellTheLimitAndPeriodAndAPressSaysWhyNot) {
     TextStore::EnsureLoaded();
     const auto n = TextStore::TableLanguages().size();

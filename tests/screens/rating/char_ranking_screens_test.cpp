@@ -7,6 +7,7 @@
 
 #include "../units/UnitScreensTestSupport.h"
 #include "base/CsDateTime.h"
+#include "engine/AssetBundle.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -99,6 +100,12 @@ TEST_F(CharRankingScreensTest, TheRankingListsUnitsByRankAndARowOpensTheUnitsBoa
     r->OnClick_Unit(1001);
     ASSERT_EQ(BoardEmits().size(), 1u);
     EXPECT_EQ(BoardEmits()[0], R"(unitBoard:list {"unitId":1001,"order":1,"page":1})");
+
+    // Closing the ranking lets its art go.
+    engine::AssetBundle::Load("lobby_uicharranking");
+    UICharRanking::SetActive(false);
+    Frame();
+    EXPECT_EQ(engine::AssetBundle::Find("lobby_uicharranking"), nullptr);
 }
 
 TEST_F(CharRankingScreensTest, TheDetailButtonAsksForTheBattlePowerRankingsFirstPage) {

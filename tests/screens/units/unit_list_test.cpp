@@ -12,6 +12,8 @@
 #include "net/EconomyRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/units/UIUnitList.h"
+#include "engine/AssetBundle.h"
+#include "ui/framework/UIFrameworkHooks.h"
 #include "data/DungeonDataBase.h"
 #include "screens/adventure/StoryBadges.h"
 #include "screens/adventure/UIOutside.h"
@@ -256,6 +258,23 @@ TEST_F(UnitListTest, TheHubOpensTheCollectionAndLightsItsTileForAUnitToObtain) {
                                          EUtil::ItemAcquisitionTargetValue::Default);
     Settle();
     EXPECT_TRUE(UIUnitList::GetActive());
+}
+
+// Closing the hub goes back to the content it was reached from and lets its art go.
+TEST_F(UnitListTest, ClosingTheHubReturnsToItsContentAndUnloadsItsArt) {
+    UIUnitList::SetActive(true);
+    Settle();
+    UIUnitList* hub = UIUnitList::GetInst();
+    ASSERT_TRUE(hub);
+    std::vector<EUtil::UserContents> returned;
+    UIFrameworkHooks::Get().beforeUIContentGo = [&returned](EUtil::UserContents c) { returned.push_back(c); };
+    engine::AssetBundle::Load("lobby_uiunitlist");
+    hub->SetBeforeContents(EUtil::UserContents::OutDoor);
+    UIUnitList::SetActive(false);
+    Settle();
+    UIFrameworkHooks::Get().beforeUIContentGo = nullptr;
+    EXPECT_EQ(returned, std::vector<EUtil::UserContents>{EUtil::UserContents::OutDoor});
+    EXPECT_EQ(engine::AssetBundle::Find("lobby_uiunitlist"), nullptr);
 }
 
 // A tutorial's row target on the open list: row `value` of the shown cards, whose press selects
