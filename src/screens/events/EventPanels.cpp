@@ -7,6 +7,7 @@
 #include "enums/ContentEnums.h"
 #include "data/DungeonDataBase.h"
 #include "data/EventDataBase.h"
+#include "data/BoxDispatchTables.h"
 #include "data/ItemTables.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -18,7 +19,9 @@
 #include "net/ContentRequests.h"
 #include "net/EventRequests.h"
 #include "net/SocketRequests.h"
+#include "screens/equipment/UIItemPopups.h"
 #include "screens/events/EventPanelFrame.h"
+#include "screens/events/EventRewardPanels.h"
 #include "screens/inventory/InventoryScreens.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -31,6 +34,8 @@
 #include "state/qoTables.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
+#include "ui/widgets/RewardCellViews.h"
 #include "ui/widgets/UICommon.h"
 
 using engine::GameObject;
@@ -138,7 +143,20 @@ void BuildOnTimePanel(GameObject& root) {
         Build::Sprite(slot, "BG", "list_bg", 190, 330, 0);  // under the row's own texts
         row->label_Time = UILayout::FitLabel(Build::At(Build::Label(slot, "label_Time", "", 14), {0, 140, 0}), 180, 20);
         row->label_UTC = UILayout::FitLabel(Build::At(Build::Label(slot, "label_UTC", "", 12), {0, 116, 0}), 180, 18);
-        row->sp_IconItem = Build::At(Build::Sprite(slot, "sp_IconItem", "", 160, 160, 2), {0, 10, 0});
+        // The reward, tapped for its information; one look per kind of reward.
+        Build::At(Build::Button(slot, "btn_Enter", "", row, &UIListItem_OnTimeReward::OnClick_Enter, 170, 170, 1), {0, 10, 0});
+        row->obj_Item = Build::At(Build::Child(slot, "obj_Item"), {0, 10, 0});
+        row->obj_Item->transform()->set_localScale({0.7f, 0.7f, 1});  // an equipment's 260 stays inside the row
+        row->sp_IconItem = Build::Sprite(row->obj_Item.get(), "sp_IconItem", "", 160, 160, 2);
+        row->spr_BoxIcon = Build::At(Build::Sprite(row->obj_Item.get(), "spr_BoxIcon", "", 60, 60, 3), {60, 60, 0});
+        row->obj_Ch = Hidden(Build::At(Build::Child(slot, "obj_Ch"), {0, 10, 0}));
+        row->ch_Rairty = EventRewardCom::BuildGradeFrames(row->obj_Ch.get(), "ch_Rairty");
+        row->tex_IconCh = Build::Texture(row->obj_Ch.get(), "tex_IconCh", 120, 120, 3);
+        row->obj_Skill = Hidden(Build::At(Build::Child(slot, "obj_Skill"), {0, 10, 0}));
+        row->skill_Rairty = EventRewardCom::BuildGradeFrames(row->obj_Skill.get(), "skill_Rairty");
+        row->tex_IconSkill = Build::Texture(row->obj_Skill.get(), "tex_IconSkill", 120, 120, 3);
+        row->tex_SkillType = Build::At(Build::Texture(row->obj_Skill.get(), "tex_SkillType", 36, 36, 4), {-48, 48, 0});
+        row->tex_SkillSymbol = Build::At(Build::Texture(row->obj_Skill.get(), "tex_SkillSymbol", 36, 36, 4), {48, 48, 0});
         row->label_ItemNumber = UILayout::FitLabel(Build::At(Build::Label(slot, "label_ItemNumber", "", 14), {0, -90, 0}), 180, 20);
         auto button = [&](const char* name, const char* key, void (UIListItem_OnTimeReward::*click)()) {
             return Hidden(Build::At(Build::Button(slot, name, qoLocalization::Get(key), row, click, 150, 46, 3), {0, -135, 0})
@@ -488,6 +506,18 @@ void UIListItem_OnTimeReward::InitInfo(const std::shared_ptr<qoDB::ItemInfo>& re
     SetText(label_Time, qoLocalization::Format("Txt_DateTime_HHmm", start, end));
     SetText(label_UTC, UtcText(EventClock::UtcOffsetHours()));
     SetText(label_ItemNumber, reward ? CountText(reward) : std::string());
+    reward_ = reward;
+    RewardCellViews{obj_Item, obj_Ch, ch_Rairty, obj_Skill, skill_Rairty, sp_IconItem, tex_IconCh, tex_IconSkill,
+                    tex_SkillType, tex_SkillSymbol}
+        .Show(reward);
+    // A box carries the badge of its kind, when its row names one.
+    if (spr_BoxIcon) {
+        std::string badge;
+        if (reward && reward->ItemType == EUtil::ItemType::Box && BoxDataBase::HasInstance())
+            if (const auto box = BoxDataBase::I().GetBoxData(reward->ItemID)) badge = box->iconInfo;
+        spr_BoxIcon->set_spriteName(badge);
+        Show(spr_BoxIcon->gameObject(), !badge.empty());
+    }
     Show(btn_Receive, status == Status::Able);
     Show(btn_ReceiveDis, status == Status::Unable);
     Show(btn_ReceiveComplete, status == Status::Received);
@@ -497,6 +527,22 @@ void UIListItem_OnTimeReward::InitInfo(const std::shared_ptr<qoDB::ItemInfo>& re
 void UIListItem_OnTimeReward::OnClick_Receive() {
     if (receive_) receive_();
 }
+void UIListItem_OnTimeReward::OnClick_Enter() {
+    if (!reward_) return;
+    switch (reward_->ItemType) {
+        case EUtil::ItemType::Box:
+        case EUtil::ItemType::TimeBox:
+            // A box opens only from the inventory; here it shows what it holds.
+            if (UIInventory_Popup_Pax::GetActive() && !UIItemUsePopup::GetActive())
+                UIItemUsePopup::Open(reward_);
+            else
+                UIGoodsInfoPopup::Open(reward_);
+            return;
+        case EUtil::ItemType::EquipItem: UIItemInfoPopup_Simple::Open(RewardCellViews::EquipmentOf(reward_), false); return;
+        default: UIGoodsInfoPopup::Open(reward_); return;
+    }
+}
+
 void UIListItem_OnTimeReward::OnClick_NotTime() {
     Toast("Txt_Reward_NotTime");
 }

@@ -156,11 +156,16 @@ class UIListItem_OnTimeReward : public engine::MonoBehaviour {
 public:
     using Status = qoDB::OnTimeEventInfo::EventOnTimeClient::ReceiveStatus;
     engine::Ref<engine::ui::UILabel> label_Time, label_UTC, label_ItemNumber;
-    engine::Ref<engine::ui::UISprite> sp_IconItem;
+    engine::Ref<engine::ui::UISprite> sp_IconItem, spr_BoxIcon;
+    engine::Ref<engine::GameObject> obj_Item, obj_Ch, ch_Rairty, obj_Skill, skill_Rairty;
+    engine::Ref<engine::ui::UITexture> tex_IconCh, tex_IconSkill, tex_SkillType, tex_SkillSymbol;
     engine::Ref<engine::GameObject> btn_Receive, btn_ReceiveDis, btn_ReceiveComplete, btn_TimeOut;
 
     void InitInfo(const std::shared_ptr<qoDB::ItemInfo>& reward, const base::DateTime& start,
                   const base::DateTime& end, Status status);
+    // The reward's information: what a box holds, an equipment's sheet, other goods' text.
+    void OnClick_Enter();
+    const std::shared_ptr<qoDB::ItemInfo>& Reward() const { return reward_; }
     void SetRecieve(std::function<void()> onReceive) { receive_ = std::move(onReceive); }
     // "UTC +9", "UTC 0", "UTC -5".
     static std::string UtcText(int32_t offsetHours);
@@ -171,6 +176,7 @@ public:
 
 private:
     std::function<void()> receive_;
+    std::shared_ptr<qoDB::ItemInfo> reward_;
 };
 
 class UIListItem_EventPackage_Type41 : public UIListItem_EventPackage {

@@ -37,6 +37,7 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
 #include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/RewardCellViews.h"
 #include "ui/widgets/UICommon.h"
 #include "ui/widgets/UnitIconWidgets.h"
 
@@ -376,6 +377,8 @@ void UIListItem_EventPackage_Type22::SetUI() {
             item->ItemType = rows[k].ItemType;
             item->ItemID = rows[k].ItemID;
             item->FreeAmount = rows[k].Amount;
+            // An equipment reward carries its equipment, which the icon's tap shows.
+            if (item->ItemType == EUtil::ItemType::EquipItem) RewardCellViews::EquipmentOf(item);
             UICommon::MakeIcon(anchor->transform(), item, false);
         }
     }
@@ -471,22 +474,14 @@ namespace {
 
 constexpr int32_t kRewardListRowHeight = 90;
 
-// A reward group's items as one line (the item icons are a line of text here).
-std::string RewardListText(int32_t rewardId) {
-    if (!ItemDataBase::HasInstance()) return {};
-    std::string text;
-    for (const ItemData& r : ItemDataBase::I().GetItemData(rewardId))
-        text += (text.empty() ? "" : ", ") + qoLocalization::GetItemName(r.ItemType, r.ItemID) + " " + EventRewardCom::CountText(r.Amount);
-    return text;
-}
-
 void BuildRewardListRow(GameObject& root) {
     root.set_layer(engine::ui::Build::kUILayer);
     auto* row = LobbyUi::RowRoot<UIListItem_EventRewardList>(root);
     row->gNormal = Build::Sprite(root, "gNormal", "listitem_bg", 700, kRewardListRowHeight - 6, 0)->gameObject();  // under the row's own texts
     row->gBest = Hidden(Build::Sprite(root, "gBest", "listitem_best", 700, kRewardListRowHeight - 6, 0)->gameObject());
     row->uTitle = UILayout::FitLabel(Build::At(Build::Label(root, "uTitle", "", 18), {-200, 0, 0}), 260, 24);
-    row->gGrid = UILayout::FitLabel(Build::At(Build::Label(root, "gGrid", "", 14), {150, 0, 0}), 380, 40);
+    row->gGrid = Build::At(Build::Grid(root, "gGrid", 110, 110), {-10, 0, 0});
+    row->gGrid->transform()->set_localScale({0.6f, 0.6f, 1});
 }
 
 void BuildRewardListPopup(GameObject& root) {
@@ -509,9 +504,13 @@ void BuildRewardListPopup(GameObject& root) {
 TOV_UI_BUILTIN_TEMPLATE(ListItem_EventRewardList, UIListItem_EventRewardList::kTemplate, BuildRewardListRow);
 TOV_UI_POPUP_TEMPLATE(UIEventRewardListPopup, BuildRewardListPopup);
 
+void UIListItem_EventRewardList::SetRewards(int32_t rewardId) {
+    if (gGrid.get() && ItemDataBase::HasInstance()) UICommon::SetReward(gGrid.get(), rewardId, false, false, false);
+}
+
 void UIListItem_EventRewardList::Init(const std::string& title, int32_t rewardId, int32_t stageColor) {
     SetText(uTitle.get(), title);
-    SetText(gGrid.get(), RewardListText(rewardId));
+    SetRewards(rewardId);
     Show(gBest.get(), stageColor == 1);
     Show(gNormal.get(), stageColor != 1);
 }
@@ -520,7 +519,13 @@ void UIListItem_EventRewardList::BestInit(const std::string& title, int32_t rewa
     SetText(uTitle.get(), title);
     Show(gBest.get(), true);
     Show(gNormal.get(), false);
-    SetText(gGrid.get(), RewardListText(rewardId));
+    StartCoroutine(BestRewardsAtFrameEnd(rewardId));
+}
+
+// The fixed row fills its icons at the end of the frame it was set in.
+engine::Routine UIListItem_EventRewardList::BestRewardsAtFrameEnd(int32_t rewardId) {
+    co_await engine::WaitForEndOfFrame{};
+    SetRewards(rewardId);
 }
 
 void UIEventRewardListPopup::OnStartAfter() {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
@@ -138,11 +140,16 @@ struct EventRewardList {
 class UIListItem_EventRewardList : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_EventRewardList";
-    engine::Ref<engine::ui::UILabel> uTitle, gGrid;
+    engine::Ref<engine::ui::UILabel> uTitle;
+    engine::Ref<engine::ui::UIGrid> gGrid;  // the reward group's icons
     engine::Ref<engine::GameObject> gNormal, gBest;
 
     void Init(const std::string& title, int32_t rewardId, int32_t stageColor);
     void BestInit(const std::string& title, int32_t rewardId, int32_t stageColor);
+
+private:
+    void SetRewards(int32_t rewardId);
+    engine::Routine BestRewardsAtFrameEnd(int32_t rewardId);
 };
 
 // Reward groups under titles, with one fixed best row outside the list (the board game's courses).

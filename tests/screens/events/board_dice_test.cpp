@@ -74,16 +74,29 @@ TEST_F(BoardDiceTest, TheCourseListMarksTheNextBigCourseBestWhileItIsAheadElseTh
         {"seasonId": 71, "count": 2, "rewardId": 1, "stageColor": 2}, {"seasonId": 71, "count": 4, "rewardId": 2, "stageColor": 2},
         {"seasonId": 71, "count": 5, "rewardId": 3, "stageColor": 1}, {"seasonId": 71, "count": 10, "rewardId": 4, "stageColor": 1},
         {"seasonId": 1, "count": 1, "rewardId": 9, "stageColor": 1}]})"));
+    // Course 5 gives gold and gems, course 10 one gem pack.
+    ItemDataBase::ResetInstanceForTests();
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"rewardPreview": [
+        {"rewardGroupId": 3, "itemType": 1, "itemId": 1, "freeAmount": 1000, "paidAmount": 0},
+        {"rewardGroupId": 3, "itemType": 1, "itemId": 2, "freeAmount": 50, "paidAmount": 0},
+        {"rewardGroupId": 4, "itemType": 1, "itemId": 2, "freeAmount": 300, "paidAmount": 0}]})"));
     panel->OnClick_Reward();
-    Frame();
     UIEventRewardListPopup* p = UIEventRewardListPopup::GetInst();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->rows.size(), 4u);
     EXPECT_TRUE(p->rows[2]->gBest->activeSelf());   // colour 1 inside the list
     EXPECT_FALSE(p->rows[0]->gBest->activeSelf());
     ASSERT_TRUE(p->ut);
+    // The fixed best row fills its icons at the end of the frame it was set in.
+    EXPECT_EQ(p->ut->gGrid->transform()->childCount(), 0);
+    Frame();
     EXPECT_EQ(p->ut->uTitle->text(), "Txt_Popup_Complete_Course_Count");  // course 10: no courses done yet
     EXPECT_TRUE(p->ut->gBest->activeSelf());
+    EXPECT_EQ(p->ut->gGrid->transform()->childCount(), 1);
+    // Each row of the list shows its group's items as icons, none for a group without items.
+    EXPECT_EQ(p->rows[2]->gGrid->transform()->childCount(), 2);
+    EXPECT_EQ(p->rows[0]->gGrid->transform()->childCount(), 0);
+    ItemDataBase::ResetInstanceForTests();
 }
 
 }  // namespace

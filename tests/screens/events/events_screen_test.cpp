@@ -31,6 +31,8 @@
 #include "engine/ui/UILabel.h"
 #include "screens/events/UIEventComponent.h"
 #include "screens/events/UIEvent.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
+#include "state/UnitFormulas.h"
 #include "state/EventRecords.h"
 #include "state/LobbyEvents.h"
 #include "state/PassAttendanceRecords.h"
@@ -302,7 +304,7 @@ TEST_F(EventsScreenTest, ForwardersReachOnlyThePanelOfTheirClass) {
     t->OnTimeInfo = std::make_shared<qoDB::OnTimeEventInfo>(SocketJSONObject::Create(
         R"({"eventId":904,"start":"2026-12-01T00:00:00","end":"2027-01-01T00:00:00","lastReceive":"2026-12-01T00:00:00","timeInfo":[)"
         R"({"start":"2026-12-28T07:00:00","end":"2026-12-28T09:00:00","rewardGroupId":7001,"status":1},)"
-        R"({"start":"2026-12-28T12:00:00","end":"2026-12-28T13:00:00","rewardGroupId":7001,"status":3}]})"));
+        R"({"start":"2026-12-28T12:00:00","end":"2026-12-28T13:00:00","rewardGroupId":9300,"status":3}]})"));
     e->SetOnTimeEvent();  // no on-time panel shown: nothing
     EXPECT_FALSE(Panel<UIListItem_EventPackage_Type41>(e));
     e->SetStageMissionEvent();
@@ -321,6 +323,21 @@ TEST_F(EventsScreenTest, ForwardersReachOnlyThePanelOfTheirClass) {
     EXPECT_TRUE(onTime->onTimeRewards[1]->btn_TimeOut->activeSelf());
     EXPECT_FALSE(onTime->onTimeRewards[2]->gameObject()->activeSelf()) << "a slot past the windows stays empty";
     EXPECT_EQ(onTime->onTimeRewards[0]->label_UTC->text(), "UTC +9");
+    // Each window shows its reward in the look of its kind: gold as an item, unit pieces as the unit.
+    const auto* gold = onTime->onTimeRewards[0].get();
+    EXPECT_TRUE(gold->obj_Item->activeSelf());
+    EXPECT_FALSE(gold->obj_Ch->activeSelf());
+    EXPECT_EQ(gold->sp_IconItem->spriteName(), UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, 1));
+    EXPECT_FALSE(gold->spr_BoxIcon->gameObject()->activeSelf());
+    const auto* pieces = onTime->onTimeRewards[1].get();
+    EXPECT_TRUE(pieces->obj_Ch->activeSelf());
+    EXPECT_FALSE(pieces->obj_Item->activeSelf());
+    EXPECT_FALSE(pieces->obj_Skill->activeSelf());
+    ASSERT_TRUE(pieces->Reward());
+    EXPECT_EQ(pieces->Reward()->ItemID, 1002);
+    onTime->onTimeRewards[0]->OnClick_Enter();
+    EXPECT_TRUE(UIGoodsInfoPopup::GetActive()) << "a tap on the reward shows what it is";
+    UIGoodsInfoPopup::SetActive(false);
     onTime->onTimeRewards[1]->OnClick_NotTime();
     EXPECT_EQ(toasts.back(), "Txt_Reward_NotTime");
     onTime->onTimeRewards[0]->OnClick_Receive();

@@ -18,6 +18,7 @@
 #include "data/qoLocalization.h"
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
+#include "engine/AssetBundle.h"
 #include "engine/Material.h"
 #include "engine/Templates.h"
 #include "engine/Video.h"
@@ -260,10 +261,12 @@ TEST_F(SummonPresentationTest, TheGotUnitFormEndsWithoutAResultAndTheResultOnlyF
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->obj_Skip->activeSelf());
     ASSERT_TRUE(RunUntil([] { return !UIGacha::IsInst(); }, 30));
+    engine::AssetBundle::Load("lobby_uigacha");
     d = Start({Entry(1, kHero, true)}, PT::OnlyGetEffect);
     d->OnClick_Skip();
     Frame();
     EXPECT_FALSE(UIGacha::IsInst());
+    EXPECT_EQ(engine::AssetBundle::Find("lobby_uigacha"), nullptr);  // its assets go with the screen
     d = Start({Entry(1, kHero, true), Entry(2, kRare, false)}, PT::OnlyResult);
     EXPECT_TRUE(d->ResultShown());
     EXPECT_EQ(d->CurrentGachaIndex, 0);

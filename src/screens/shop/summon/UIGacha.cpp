@@ -170,6 +170,9 @@ void UIGacha::OnDestroyAfter() {
     SummonPresentation::EndStepOnClose(play.get(), IsClosing());
     if (UIGacha::GetInst() && UIGacha::GetInst() != this) return;  // a new presentation took over
     SummonPresentation::UncoverSummonScreen(false);
+    // The summon clip and the screen's assets are not kept once the presentation is gone.
+    if (UIGachaPlay* d = play.get()) d->SetSubVideoStop();
+    CFunc::UnLoadBundle("lobby_uigacha");
 }
 
 // ---- the driver ----
