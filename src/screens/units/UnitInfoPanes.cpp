@@ -612,7 +612,7 @@ UnitInfoElevateComponent::ElevateComStat ElevateColumn(GameObject* parent, const
     c.label_AP = Build::At(Build::Label(col, "label_AP", "", 14), {0, 20, 0});
     c.label_HP = Build::Label(col, "label_HP", "", 14);
     c.tex_SkillIcon = Build::At(Build::Texture(col, "tex_SkillIcon", 40, 40, 5), {0, -30, 0});
-    c.label_SkillName = Build::At(Build::Label(col, "label_SkillName", "", 11, 150), {0, -72, 0});
+    c.label_SkillName = Build::At(Build::Label(col, "label_SkillName", "", 11, 140), {0, -72, 0});
     c.label_SkillLevel = Build::At(Build::Label(col, "label_SkillLevel", "", 12), {30, -30, 0});
     return c;
 }
@@ -654,11 +654,12 @@ UnitInfoLevelUpComponent* LevelUpPane(GameObject* parent) {
         auto* heading = Build::At(Build::Label(stat, name, text, 14), {x, 64, 0});
         heading->set_color(engine::Color::FromBytes(255, 236, 194));
     }
-    pane->obj_LevelLimit = Build::At(Build::Label(go, "obj_LevelLimit", "Level cap", 14), {0, 70, 0})->gameObject();
-    pane->obj_GradeLimit = Build::At(Build::Child(go, "obj_GradeLimit")->transform(), {0, 90, 0})->gameObject();
+    // The cap, grade and bond marks stand at the pane's right, clear of every column.
+    pane->obj_LevelLimit = Build::At(Build::Label(go, "obj_LevelLimit", "Level cap", 14), {155, 60, 0})->gameObject();
+    pane->obj_GradeLimit = Build::At(Build::Child(go, "obj_GradeLimit")->transform(), {155, 42, 0})->gameObject();
     pane->spr_LimitNeedGrade = Build::Sprite(pane->obj_GradeLimit.get(), "spr_LimitNeedGrade", "", 60, 12, 6);
     pane->obj_KnightsBondLimit =
-        Build::At(Build::Label(go, "obj_KnightsBondLimit", "Bound", 14), {0, 110, 0})->gameObject();
+        Build::At(Build::Label(go, "obj_KnightsBondLimit", "Bound", 14), {155, 78, 0})->gameObject();
     pane->obj_Material_2 = Build::At(Build::Child(go, "obj_Material_2")->transform(), {0, -20, 0})->gameObject();
     pane->label_NeedGold_2 = Build::At(Build::Label(pane->obj_Material_2.get(), "label_NeedGold_2", "", 14), {-60, 0, 0});
     pane->label_NeedUnitReinforce_2 =
@@ -725,16 +726,17 @@ UnitInfoElevateComponent* ElevatePane(GameObject* parent) {
     go->transform()->set_localPosition({250, -20, 0});
     auto* pane = go->AddComponent<UnitInfoElevateComponent>();
     pane->obj_Stat = Build::Child(go, "obj_Stat");
-    pane->CurrentElevateStat = ElevateColumn(pane->obj_Stat.get(), "CurrentElevateStat", -80);
-    pane->NextElevateStat = ElevateColumn(pane->obj_Stat.get(), "NextElevateStat", 80);
+    pane->CurrentElevateStat = ElevateColumn(pane->obj_Stat.get(), "CurrentElevateStat", -60);
+    pane->NextElevateStat = ElevateColumn(pane->obj_Stat.get(), "NextElevateStat", 90);
     pane->obj_StatMax = Build::Child(go, "obj_StatMax");
     pane->MaxElevateStat = ElevateColumn(pane->obj_StatMax.get(), "MaxElevateStat", 0);
     // Each row's caption before its figures, in both looks, as on the level-up pane.
-    for (auto [stat, x] : {std::pair{pane->obj_Stat.get(), -170.0f}, std::pair{pane->obj_StatMax.get(), -90.0f}})
+    // (Near the current column: the unit detail's own level stands further left.)
+    for (auto [stat, x] : {std::pair{pane->obj_Stat.get(), -118.0f}, std::pair{pane->obj_StatMax.get(), -90.0f}})
         for (auto [name, key, y] : {std::tuple{"label_BattlePowerCaption", "Txt_BattlePower", 90.0f},
                                     std::tuple{"label_APCaption", "Txt_Stat_AP", 70.0f},
                                     std::tuple{"label_HPCaption", "Txt_Stat_HP", 50.0f}})
-            Build::At(Build::Label(stat, name, qoLocalization::Get(key), 14), {x, y, 0});
+            Build::At(Build::Label(stat, name, qoLocalization::Get(key), 12), {x, y, 0});
     // The materials and the button stand below the columns' skill descriptions: the unit's
     // pieces owned against the need, and the gold, each under its caption.
     pane->spr_Piece = Build::At(Build::Sprite(go, "spr_Piece", "", 20, 20, 5), {-110, -70, 0});
@@ -744,8 +746,8 @@ UnitInfoElevateComponent* ElevatePane(GameObject* parent) {
     pane->label_NeedGold = Build::At(Build::Label(go, "label_NeedGold", "", 14), {20, -70, 0});
     Build::At(Build::Label(go, "label_NeedGoldCaption", qoLocalization::Get("Item_Gold"), 11), {0, -52, 0});
     // The gains of the next grade, right of its attack and health.
-    pane->label_Up_Ap = Build::At(Build::Label(go, "label_Up_Ap", "", 12), {135, 70, 0});
-    pane->label_Up_Hp = Build::At(Build::Label(go, "label_Up_Hp", "", 12), {135, 50, 0});
+    pane->label_Up_Ap = Build::At(Build::Label(go, "label_Up_Ap", "", 12), {142, 70, 0});
+    pane->label_Up_Hp = Build::At(Build::Label(go, "label_Up_Hp", "", 12), {142, 50, 0});
     for (auto* gain : {pane->label_Up_Ap.get(), pane->label_Up_Hp.get()}) gain->set_color(engine::Color(0.4f, 1.0f, 0.4f, 1));
     pane->btn_PieceAchieve = Build::At(Build::Button(go, "btn_PieceAchieve", "?", pane,
                                                      &UnitInfoElevateComponent::OnClick_Achieve, 40, 40),
@@ -771,8 +773,8 @@ UnitInfoElevateComponent* ElevatePane(GameObject* parent) {
         Build::Collider(area->gameObject());
         return area->gameObject()->AddComponent<UnitInfoPressTrigger>();
     };
-    pane->trigger_CurSkillTrigger = skillArea(pane->obj_Stat.get(), "trigger_CurSkillTrigger", -80);
-    pane->trigger_NextSkillTrigger = skillArea(pane->obj_Stat.get(), "trigger_NextSkillTrigger", 80);
+    pane->trigger_CurSkillTrigger = skillArea(pane->obj_Stat.get(), "trigger_CurSkillTrigger", -60);
+    pane->trigger_NextSkillTrigger = skillArea(pane->obj_Stat.get(), "trigger_NextSkillTrigger", 90);
     pane->trigger_MaxSkillTrigger = skillArea(pane->obj_StatMax.get(), "trigger_MaxSkillTrigger", 0);
     return pane;
 }
