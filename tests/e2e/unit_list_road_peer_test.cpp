@@ -5,7 +5,11 @@
 // almighty pieces traded for the obtained unit's pieces, a job filter and back, the rarity
 // sort, three columns and back, the costume mode and back, and back in the lobby.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,11 +20,23 @@ namespace unit_list_road_peer_test {
 namespace {
 
 TEST(UnitListRoadTest, TheManagerButtonLeadsToTheCollectionWhereUnitsAreLevelledAndElevatedAndBackToTheLobby) {
-    RoadRun run("unit-list-road", 200);
+    namespace fs = std::filesystem;
+    const fs::path shots = fs::temp_directory_path() / ("tov-unit-list-shots-" + std::to_string(::getpid()));
+    fs::remove_all(shots);
+    RoadRun run("unit-list-road", 200, {"--screenshot", shots.string()});
     ASSERT_TRUE(run.servers && run.servers->started());
     const std::string& out = run.out;
     auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
     ASSERT_EQ(run.exitCode, 0) << out;
+    // Every screen on the way reads whole: no layout finding (the growth panes' headings and
+    // captions clear of their hint balloon, the cards' Obtain clear of their names).
+    {
+        std::ifstream in(shots / "layout-check.txt");
+        std::stringstream report;
+        report << in.rdbuf();
+        EXPECT_NE(report.str().find("total: 0 findings"), std::string::npos) << report.str();
+    }
+    fs::remove_all(shots);
     for (const char* step : {"script unit-list-road: lobby: manager", "script unit-list-road: hub: units",
                              "script unit-list-road: unit collection: obtain",
                              "script unit-list-road: unit collection: a unit",

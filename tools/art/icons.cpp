@@ -1257,6 +1257,57 @@ bool DrawRankMedal(const std::string& name, const std::filesystem::path& file) {
     return ok;
 }
 
+// The battle's action points: a lit crystal for a point to spend, a dark socket for one spent,
+// the ring round a point in use, a locked socket and a point of the other colour kept for one
+// use. Drawn as marks, not as lettered cards, so a row of them reads as a gauge.
+bool DrawActionPoint(const std::string& name, const std::filesystem::path& file) {
+    const std::string n = Lower(name);
+    const bool on = n == "icon_ap_on", off = n == "icon_ap_off", frame = n == "icon_ap_frame",
+               lock = n == "icon_ap_lock", exclusive = n == "icon_ap_exclusive";
+    if (!on && !off && !frame && !lock && !exclusive) return false;
+    const int w = 128, h = 128;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    if (frame) {
+        cairo_arc(cr, 64, 64, 56, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 1.0, 0.85, 0.35);
+        cairo_set_line_width(cr, 10);
+        cairo_stroke(cr);
+    } else if (off || lock) {
+        cairo_arc(cr, 64, 64, 50, 0, 2 * M_PI);
+        Fill(cr, Rgb{0.16, 0.18, 0.24});
+        cairo_arc(cr, 64, 64, 50, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 0.45, 0.5, 0.6);
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+        if (lock) {
+            cairo_arc(cr, 64, 56, 16, M_PI, 2 * M_PI);
+            cairo_set_source_rgb(cr, 0.8, 0.82, 0.86);
+            cairo_set_line_width(cr, 8);
+            cairo_stroke(cr);
+            RoundRect(cr, 40, 56, 48, 36, 6);
+            Fill(cr, Rgb{0.85, 0.68, 0.25});
+        }
+    } else {
+        // A round crystal with a lit facet in its middle.
+        const Rgb body = exclusive ? Rgb{0.7, 0.4, 0.95} : Rgb{0.3, 0.85, 0.95};
+        const Rgb rim = exclusive ? Rgb{0.4, 0.15, 0.6} : Rgb{0.1, 0.45, 0.6};
+        cairo_arc(cr, 64, 64, 52, 0, 2 * M_PI);
+        Fill(cr, rim);
+        cairo_arc(cr, 64, 64, 44, 0, 2 * M_PI);
+        Fill(cr, body);
+        Polygon(cr, 64, 64, 26, 4, -M_PI / 2);
+        Fill(cr, Rgb{0.92, 0.98, 1.0});
+        cairo_arc(cr, 48, 44, 9, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+        cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
 bool Draw(const std::string& name, const std::filesystem::path& file) {
     g_drawing = name;
     if (DrawRankMedal(name, file)) return true;
@@ -1265,6 +1316,7 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
     if (DrawStory(name, file)) return true;
     if (DrawBar(name, file)) return true;
     if (DrawTutorial(name, file)) return true;
+    if (DrawActionPoint(name, file)) return true;
     Family family = FamilyOf(name);
     // A monster's icon ("Icon_9101_S") is a portrait too: its row names it.
     if ((family == Family::Item || family == Family::Other) && !g_unitNames.OfIcon(name).empty()) family = Family::Unit;

@@ -55,6 +55,8 @@ void BuildEnemyLeader(GameObject& root) {
     p->Label_EnemyHP = Build::Label(root, "Label_EnemyHP", "", 20, 120);
     p->Trophy = UITools::AddChild(&root, "Trophy");
     p->Label_Trophy = Build::Label(*p->Trophy, "Label_Trophy", "", 20, 100);
+    // The opponent's arena points after the trophy they count.
+    Build::At(Build::Sprite(*p->Trophy, "spr_Trophy", "Icon_Trophy", 26, 26, 2), {-45, 0, 0});
     p->Obj_FirstAttackMark = Build::Sprite(root, "Obj_FirstAttackMark", "first_attack", 60, 60, 1)->gameObject();
     p->Obj_FirstAttackMark->SetActive(false);
     p->loadMesh = UITools::AddChild(&root, "loadMesh");

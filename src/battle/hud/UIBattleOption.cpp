@@ -218,7 +218,9 @@ UIBattleOption* UIBattleOption::Build(GameObject& parent) {
     bar->obj_CameraDegree = at(
         Build::Button(root, "obj_CameraDegree", "", bar, &UIBattleOption::OnClick_ChangeCamera, 64, 64), 580.0f);
     Show(bar->obj_CameraDegree, false);
-    bar->label_CameraType = Build::Label(bar->obj_CameraDegree.get(), "label_CameraType", "", 20);
+    // The view's angle under the button's word for it.
+    bar->label_CameraType = At(Build::Label(bar->obj_CameraDegree.get(), "label_CameraType", "", 20), 0.0f, -8.0f);
+    At(Build::Label(bar->obj_CameraDegree.get(), "label_CameraCaption", "View", 12), 0.0f, 16.0f);
 
     GameObject* bubble = At(Build::Child(root, "Emoticon"), -300.0f, 250.0f);
     bar->obj_EmoticonText = Node(bubble, "obj_EmoticonText", false);
@@ -265,8 +267,8 @@ void UIBattleOption::Initialize() {
     if (auto* button = btn_MyTurn.get()) turnCollider = button->gameObject()->GetComponent<engine::BoxCollider>();
     SetText(label_BtnMyTurn, qoLocalization::Get("Txt_Ingame_Turn_End"));
     SetText(label_BtnEnemyTurn, qoLocalization::Get("Txt_Ingame_Turn_Enemy"));
-    SetText(label_MyPoint, "0");
-    SetText(label_EnemyPoint, "0");
+    // The score labels keep their empty text until a score is set: a bare "0" under each side's
+    // buttons would read as a figure of nothing.
     SetShowToggle();
     Show(btn_Test, false);
     Show(btn_TutoSkip, false);

@@ -63,11 +63,12 @@ void BuildSearch(GameObject& root) {
     Build::Sprite(root, "BG", "popup_bg", 1180, 680, 0);
     Build::At(Build::Label(root, "label_Title", qoLocalization::Get("Txt_Guild"), 28), {0, 300, 0});
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildsearchMainPopup::OnClick_Exit, 50, 50, 3), {550, 300, 0});
-    p->uLabelGold = Build::At(Build::Label(root, "uLabelGold", "", 16), {300, 300, 0});
-    p->uLabelGem = Build::At(Build::Label(root, "uLabelGem", "", 16), {420, 300, 0});
-    LobbyUi::CurrencyIcons(root, {300, 300, 0}, {420, 300, 0});
-    Build::At(Build::Button(root, "Btn_StoreGold", "+", p, &UIGuildsearchMainPopup::OnClick_StoreGold, 30, 30, 3), {350, 300, 0});
-    Build::At(Build::Button(root, "Btn_StoreGem", "+", p, &UIGuildsearchMainPopup::OnClick_StoreGem, 30, 30, 3), {470, 300, 0});
+    // Each currency: its icon, its amount, then its "+"; the gold's "+" stands clear of the gem's icon.
+    p->uLabelGold = Build::At(Build::Label(root, "uLabelGold", "", 16), {280, 300, 0});
+    p->uLabelGem = Build::At(Build::Label(root, "uLabelGem", "", 16), {435, 300, 0});
+    LobbyUi::CurrencyIcons(root, {280, 300, 0}, {435, 300, 0});
+    Build::At(Build::Button(root, "Btn_StoreGold", "+", p, &UIGuildsearchMainPopup::OnClick_StoreGold, 30, 30, 3), {335, 300, 0});
+    Build::At(Build::Button(root, "Btn_StoreGem", "+", p, &UIGuildsearchMainPopup::OnClick_StoreGem, 30, 30, 3), {480, 300, 0});
 
     // The search line: kind, word, search; the kind list opens below its button.
     auto* kind = Build::At(Build::Button(root, "Btn_FindOption", "", p, &UIGuildsearchMainPopup::OnClick_FindOption, 180, 50, 3),
@@ -99,7 +100,9 @@ void BuildSearch(GameObject& root) {
     p->leftBtn = Hidden(Build::At(Build::Button(root, "leftBtn", "<", p, &UIGuildsearchMainPopup::OnClick_LeftSearchGuild, 60, 50, 3),
                                   {-100, -260, 0})
                             ->gameObject());
+    // The page number shows with the arrows, only while a search's pages are shown.
     p->uLabelpageNum = Build::At(Build::Label(root, "uLabelpageNum", "1", 18), {0, -260, 0});
+    Hidden(p->uLabelpageNum->gameObject());
     p->rightBtn = Hidden(Build::At(Build::Button(root, "rightBtn", ">", p, &UIGuildsearchMainPopup::OnClick_RightSearchGuild, 60, 50, 3),
                                    {100, -260, 0})
                              ->gameObject());

@@ -121,9 +121,10 @@ void ListItem_Ch_S_SS_Nopanel::BuildParts(GameObject& root, ListItem_Ch_S_SS_Nop
     // nothing, so it lets the card take the touches on it.
     for (auto* slot : {&card->btn_GainCh, &card->btn_GainCh_Dis}) {
         const bool dis = slot == &card->btn_GainCh_Dis;
-        // Left of the level's number in the bottom-right corner.
+        // High on the card, clear of the unit's name along the bottom of its picture and of the
+        // count in the top-right corner.
         auto* button = Build::At(Build::Button(face, dis ? "btn_GainCh_Dis" : "btn_GainCh", "Obtain", 60, 22, 8),
-                                 {-14, -26, 0});
+                                 {-8, 24, 0});
         if (auto* collider = button->GetComponent<engine::BoxCollider>()) collider->set_enabled(false);
         if (dis) button->GetComponent<engine::ui::UISprite>()->set_color(engine::Color(0.5f, 0.5f, 0.5f, 1));
         *slot = button->gameObject();

@@ -169,7 +169,7 @@ void BuildList(GameObject& root) {
     ListToggleButton(p->popupList.get(), "SubToggle_BattlePower", "Power", p, &UIUnitListPopup::OnClick_SubToggle,
                      {115, 0, 0});
     ListToggleButton(p->popupList.get(), "SubToggle_Rare", "Rarity", p, &UIUnitListPopup::OnClick_SubToggle, {230, 0, 0});
-    Build::At(Build::Button(p->popupList.get(), "btn_SortClose", "v", p, &UIUnitListPopup::OnClick_Sort_Close, 40, 40),
+    Build::At(Build::Button(p->popupList.get(), "btn_SortClose", qoLocalization::Get("Txt_Close"), p, &UIUnitListPopup::OnClick_Sort_Close, 60, 40),
               {320, 0, 0});
     // The two lists: each holder (resting at 0, sliding on x) carries a clipping panel over the left
     // column, from under the filter bar's two-line captions to the screen's bottom.
@@ -206,14 +206,17 @@ void BuildList(GameObject& root) {
     three->Instantiator = [p] { return p->MakeRow_3Line(); };
     p->scrollView_3Line = three;
     LobbyUi::Hidden(p->obj_Line3.get());
-    // The column switches stand left of the filter bar, one over the other.
-    // Their captions name the layout they open (a bare "3" or "1" would read as a count).
-    for (auto* button : {Build::At(Build::Button(root, "btn_Line3Open", "Grid", p, &UIUnitListPopup::OnClick_ScrollView_Line3_Open, 40, 40),
-                                   {-620, 300, 0}),
-                         Build::At(Build::Button(root, "btn_Line3Close", "List", p, &UIUnitListPopup::OnClick_ScrollView_Line3_Close, 40, 40),
-                                   {-620, 250, 0})})
-        if (engine::Transform* caption = button->transform()->Find("Label"))
-            if (auto* label = caption->gameObject()->GetComponent<engine::ui::UILabel>()) label->set_fontSize(12);
+    // The column switches stand left of the filter bar, one over the other: the three-column
+    // grid and the one-column list.
+    for (auto [name, caption, open, y] :
+         {std::tuple{"btn_Line3Open", "Grid", true, 300.0f}, std::tuple{"btn_Line3Close", "List", false, 250.0f}}) {
+        auto* b = Build::Button(root, name, caption, p,
+                                open ? &UIUnitListPopup::OnClick_ScrollView_Line3_Open
+                                     : &UIUnitListPopup::OnClick_ScrollView_Line3_Close,
+                                40, 40);
+        if (auto* label = b->GetComponentInChildren<engine::ui::UILabel>()) label->set_fontSize(13);
+        Build::At(b, {-620, y, 0});
+    }
     // The modes of the right-hand side and the two battle modes.
     ListToggleButton(&root, "Toggle_Info", "Info", p, &UIUnitListPopup::OnClick_Mode, {100, 300, 0}, 90);
     GameObject* storyToggle =
@@ -225,7 +228,7 @@ void BuildList(GameObject& root) {
     // The two battle modes, one on at a time: A the turn mode, B the real-time one.
     p->toggle_ModeSelect = UnitInfoPanelsBuild::BattleModeToggles(
         &root, p, [p] { p->OnClick_BattleModeA(); }, [p] { p->OnClick_BattleModeB(); },
-        [p] { return p->currentBattleMode == qoDB::BattleMode::Real ? 1 : 0; }, {380, 300, 0}, 45);
+        [p] { return p->currentBattleMode == qoDB::BattleMode::Real ? 1 : 0; }, {385, 300, 0}, 58);
     p->gInfo = Build::Child(&root, "gInfo");
     p->gStory = LobbyUi::Hidden(Build::Child(&root, "gStory"));
     Build::At(Build::Label(p->gStory.get(), "label_Story", "", 14, 300), {250, 60, 0});
@@ -255,8 +258,11 @@ void BuildList(GameObject& root) {
                                                  &UIUnitListPopup::OnClick_CostumeChange), {250, -120, 0})->gameObject();
     // The selected unit.
     p->label_Name = Build::At(Build::Label(root, "label_Name"), {250, 200, 0});
-    p->label_Level = Build::At(Build::Label(root, "label_Level"), {250, 160, 0});
-    p->label_LevelLimit = Build::At(Build::Label(root, "label_LevelLimit"), {310, 160, 0});
+    // The level and its cap read as one figure ("Lv.5/20"): the level ends where the cap begins.
+    p->label_Level = Build::At(Build::Label(root, "label_Level"), {280, 160, 0});
+    p->label_Level->set_pivot(engine::ui::Pivot::Right);
+    p->label_LevelLimit = Build::At(Build::Label(root, "label_LevelLimit"), {280, 160, 0});
+    p->label_LevelLimit->set_pivot(engine::ui::Pivot::Left);
     p->label_Piece = Build::At(Build::Label(root, "label_Piece"), {250, 120, 0});
     // The piece count leads with the unit's piece picture.
     p->spr_Piece = Build::At(Build::Sprite(root, "spr_Piece", "Img_Piece_Normal", 24, 24, 3), {200, 120, 0});
@@ -292,10 +298,10 @@ void BuildList(GameObject& root) {
     p->btn_Upgrade = p->btn_Elevate;
     p->ElevateUpMark = LobbyUi::Hidden(
         Build::At(Build::Sprite(p->btn_Elevate.get(), "ElevateUpMark", "Icon_Reddot", 14, 14, 4), {70, 25, 0})->gameObject());
-    p->btn_Get = Build::At(Build::Button(root, "btn_Get", "Obtain", p, &UIUnitListPopup::OnClick_GetUnit), {250, -100, 0})
+    p->btn_Get = Build::At(Build::Button(root, "btn_Get", "Obtain", p, &UIUnitListPopup::OnClick_GetUnit), {250, -50, 0})
                      ->gameObject();
     p->label_GetPice = Build::At(Build::Label(p->btn_Get.get(), "label_GetPice", "", 12), {0, -22, 0});
-    p->btn_Get_Dis = Build::At(Build::Button(root, "btn_Get_Dis", "Obtain", p, &UIUnitListPopup::OnClick_GetUnit), {250, -100, 0})
+    p->btn_Get_Dis = Build::At(Build::Button(root, "btn_Get_Dis", "Obtain", p, &UIUnitListPopup::OnClick_GetUnit), {250, -50, 0})
                          ->gameObject();
     // Either button carries the piece count against the need, beside the unit's piece icon.
     p->label_GetPice_Dis = Build::At(Build::Label(p->btn_Get_Dis.get(), "label_GetPice_Dis", "", 12), {0, -22, 0});
@@ -304,7 +310,7 @@ void BuildList(GameObject& root) {
     p->spr_GetDisPieceIcon = Build::At(
         Build::Sprite(p->btn_Get_Dis.get(), "spr_GetDisPieceIcon", "Img_Piece_Normal", 18, 18, 4), {-60, -18, 0});
     p->obj_GetBtnDesc = LobbyUi::Hidden(
-        Build::At(Build::Label(root, "obj_GetBtnDesc", "Gather the unit's pieces to obtain it.", 12), {250, -145, 0})
+        Build::At(Build::Label(root, "obj_GetBtnDesc", "Gather the unit's pieces to obtain it.", 12), {250, -100, 0})
             ->gameObject());
     p->btn_Zoom = Build::At(Build::Button(p->gInfo.get(), "btn_Zoom", "Zoom", p, &UIUnitListPopup::OnClick_UnitZoomCharactor,
                                           70, 36),

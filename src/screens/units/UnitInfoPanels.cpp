@@ -1,5 +1,6 @@
 #include "screens/units/UnitInfoPanels.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/CsFormat.h"
@@ -300,9 +301,11 @@ std::vector<engine::Ref<engine::ui::UIToggle>> BattleModeToggles(GameObject* par
     std::vector<engine::Ref<engine::ui::UIToggle>> toggles;
     const std::function<void()> actions[] = {std::move(turn), std::move(real)};
     for (int32_t i = 0; i < 2; ++i) {
-        auto* t = Build::Toggle(parent, i == 0 ? "toggle_ModeA" : "toggle_ModeB", kBattleModeGroup, i == 0, 40, 40, 3);
+        // Named by the battle they show the unit for: the turn battle (A) and the real-time one (B).
+        const int32_t width = std::max(40, static_cast<int32_t>(step) - 4);
+        auto* t = Build::Toggle(parent, i == 0 ? "toggle_ModeA" : "toggle_ModeB", kBattleModeGroup, i == 0, width, 40, 3);
         t->transform()->set_localPosition({at.x + step * static_cast<float>(i), at.y, at.z});
-        Build::Label(t->gameObject(), "Label", i == 0 ? "A" : "B", 18)->set_depth(5);
+        Build::Label(t->gameObject(), "Label", i == 0 ? "Turn" : "Real\ntime", 12)->set_depth(5);
         t->onChange.push_back({owner, [t, i, action = actions[i], shown] {
                                    if (t->value() && (!shown || shown() != i) && action) action();
                                }});

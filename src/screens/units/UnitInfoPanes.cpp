@@ -501,8 +501,10 @@ void UnitInfoElevateComponent::SetInfo() {
         FillColumn(NextElevateStat, grade + 1,
                    UnitDataBase::I().GetUnitLimitLevelFromElevateIdAndGrade(unitMetaData->ElevateId, grade + 1), nextAp,
                    nextHp);
-        engine::ui::SetText(label_Up_Ap, "(" + CFunc::T(nextAp - ap, false) + ")");
-        engine::ui::SetText(label_Up_Hp, "(" + CFunc::T(nextHp - hp, false) + ")");
+        // A gain reads as one: "(+12)".
+        const auto gain = [](int64_t d) { return "(" + std::string(d >= 0 ? "+" : "") + CFunc::T(d, false) + ")"; };
+        engine::ui::SetText(label_Up_Ap, gain(nextAp - ap));
+        engine::ui::SetText(label_Up_Hp, gain(nextHp - hp));
         if (auto* s = CurrentElevateStat.spr_Grade.get()) s->set_spriteName(PaneGradeGauge(grade));
         if (auto* s = NextElevateStat.spr_Grade.get()) s->set_spriteName(PaneGradeGauge(grade + 1));
         engine::Show(CurrentElevateStat.gGrade, grade != 0);
@@ -601,7 +603,7 @@ UnitInfoLevelUpComponent::LvComStat LvColumn(GameObject* parent, const std::stri
 UnitInfoElevateComponent::ElevateComStat ElevateColumn(GameObject* parent, const std::string& name, float x) {
     // The columns stand high in the pane: their skill descriptions wrap to several lines, and the
     // materials and the button go under them.
-    GameObject* col = Build::At(Build::Child(parent, name)->transform(), {x, 40, 0})->gameObject();
+    GameObject* col = Build::At(Build::Child(parent, name)->transform(), {x, 50, 0})->gameObject();
     UnitInfoElevateComponent::ElevateComStat c;
     c.gGrade = Build::At(Build::Child(col, "gGrade")->transform(), {0, 80, 0})->gameObject();
     c.spr_Grade = Build::Sprite(c.gGrade.get(), "spr_Grade", "", 60, 12, 6);
@@ -610,7 +612,7 @@ UnitInfoElevateComponent::ElevateComStat ElevateColumn(GameObject* parent, const
     c.label_AP = Build::At(Build::Label(col, "label_AP", "", 14), {0, 20, 0});
     c.label_HP = Build::Label(col, "label_HP", "", 14);
     c.tex_SkillIcon = Build::At(Build::Texture(col, "tex_SkillIcon", 40, 40, 5), {0, -30, 0});
-    c.label_SkillName = Build::At(Build::Label(col, "label_SkillName", "", 11, 150), {0, -72, 0});
+    c.label_SkillName = Build::At(Build::Label(col, "label_SkillName", "", 11, 140), {0, -72, 0});
     c.label_SkillLevel = Build::At(Build::Label(col, "label_SkillLevel", "", 12), {30, -30, 0});
     return c;
 }
@@ -632,29 +634,37 @@ UnitInfoLevelUpComponent* LevelUpPane(GameObject* parent) {
     GameObject* go = LobbyUi::Hidden(Build::Child(parent, "UnitInfoLevelUpCom"));
     go->transform()->set_localPosition({250, -20, 0});
     auto* pane = go->AddComponent<UnitInfoLevelUpComponent>();
-    pane->obj_Stat = Build::Child(go, "obj_Stat");
+    // The figures stand in the pane's upper half, under their columns' headings.
+    pane->obj_Stat = Build::At(Build::Child(go, "obj_Stat")->transform(), {0, 40, 0})->gameObject();
     pane->CurrentStat = LvColumn(pane->obj_Stat.get(), "CurrentStat", -80);
     pane->NextStat = LvColumn(pane->obj_Stat.get(), "NextStat", 80);
-    pane->obj_StatMax = Build::Child(go, "obj_StatMax");
+    pane->obj_StatMax = Build::At(Build::Child(go, "obj_StatMax")->transform(), {0, 40, 0})->gameObject();
     pane->MaxStat = LvColumn(pane->obj_StatMax.get(), "MaxStat", 0);
-    // Each row's caption before its figures, in both looks.
-    for (GameObject* stat : {pane->obj_Stat.get(), pane->obj_StatMax.get()})
+    // Each row's caption before its figures, in both looks (beside the single column of the max).
+    for (auto [stat, x] : {std::pair{pane->obj_Stat.get(), -170.0f}, std::pair{pane->obj_StatMax.get(), -90.0f}})
         for (auto [name, key, y] : {std::tuple{"label_BattlePowerCaption", "Txt_BattlePower", 40.0f},
                                     std::tuple{"label_LevelCaption", "Txt_Level", 20.0f},
                                     std::tuple{"label_APCaption", "Txt_Stat_AP", 0.0f},
                                     std::tuple{"label_HPCaption", "Txt_Stat_HP", -20.0f}})
-            Build::At(Build::Label(stat, name, qoLocalization::Get(key), 14),
-                      {stat == pane->obj_StatMax.get() ? -90.0f : -170.0f, y, 0});
-    pane->obj_LevelLimit = Build::At(Build::Label(go, "obj_LevelLimit", "Level cap", 14), {0, 70, 0})->gameObject();
-    pane->obj_GradeLimit = Build::At(Build::Child(go, "obj_GradeLimit")->transform(), {0, 90, 0})->gameObject();
+            Build::At(Build::Label(stat, name, qoLocalization::Get(key), 14), {x, y, 0});
+    // The columns' headings: the unit now and at the next level, or at its highest.
+    for (auto [stat, name, text, x] : {std::tuple{pane->obj_Stat.get(), "label_CurrentHeading", "Current", -80.0f},
+                                       std::tuple{pane->obj_Stat.get(), "label_NextHeading", "Next level", 80.0f},
+                                       std::tuple{pane->obj_StatMax.get(), "label_MaxHeading", "Highest level", 0.0f}}) {
+        auto* heading = Build::At(Build::Label(stat, name, text, 14), {x, 64, 0});
+        heading->set_color(engine::Color::FromBytes(255, 236, 194));
+    }
+    // The cap, grade and bond marks stand at the pane's right, clear of every column.
+    pane->obj_LevelLimit = Build::At(Build::Label(go, "obj_LevelLimit", "Level cap", 14), {155, 60, 0})->gameObject();
+    pane->obj_GradeLimit = Build::At(Build::Child(go, "obj_GradeLimit")->transform(), {155, 42, 0})->gameObject();
     pane->spr_LimitNeedGrade = Build::Sprite(pane->obj_GradeLimit.get(), "spr_LimitNeedGrade", "", 60, 12, 6);
     pane->obj_KnightsBondLimit =
-        Build::At(Build::Label(go, "obj_KnightsBondLimit", "Bound", 14), {0, 110, 0})->gameObject();
-    pane->obj_Material_2 = Build::At(Build::Child(go, "obj_Material_2")->transform(), {0, -50, 0})->gameObject();
+        Build::At(Build::Label(go, "obj_KnightsBondLimit", "Bound", 14), {155, 78, 0})->gameObject();
+    pane->obj_Material_2 = Build::At(Build::Child(go, "obj_Material_2")->transform(), {0, -20, 0})->gameObject();
     pane->label_NeedGold_2 = Build::At(Build::Label(pane->obj_Material_2.get(), "label_NeedGold_2", "", 14), {-60, 0, 0});
     pane->label_NeedUnitReinforce_2 =
         Build::At(Build::Label(pane->obj_Material_2.get(), "label_NeedUnitReinforce_2", "", 14), {60, 0, 0});
-    pane->obj_Material_3 = Build::At(Build::Child(go, "obj_Material_3")->transform(), {0, -50, 0})->gameObject();
+    pane->obj_Material_3 = Build::At(Build::Child(go, "obj_Material_3")->transform(), {0, -20, 0})->gameObject();
     pane->label_NeedGold_3 = Build::At(Build::Label(pane->obj_Material_3.get(), "label_NeedGold_3", "", 14), {-80, 0, 0});
     pane->label_NeedUnitReinforce_3 =
         Build::Label(pane->obj_Material_3.get(), "label_NeedUnitReinforce_3", "", 14);
@@ -662,19 +672,28 @@ UnitInfoLevelUpComponent* LevelUpPane(GameObject* parent) {
         Build::At(Build::Label(pane->obj_Material_3.get(), "label_NeedMysteryPowder_3", "", 14), {80, 0, 0});
     // Each cost after the picture of what it is paid in.
     // (A material the item table does not draw keeps its amount alone.)
-    const auto spriteOf = [](int32_t item) {
-        const auto row = ExtraItemDataBase::I().GetData(EUtil::ItemType::UpgradeItem, item);
-        return row ? row->spriteName : std::string();
+    // Under each cost, the name of what it is paid in.
+    const auto rowOf = [](int32_t item) {
+        return ExtraItemDataBase::HasInstance() ? ExtraItemDataBase::I().GetData(EUtil::ItemType::UpgradeItem, item)
+                                                : std::nullopt;
     };
-    const std::string reinforce = spriteOf(kPaneReinforceItem);
-    const std::string powder = spriteOf(kPanePowderItem);
-    for (auto [parent, name, sprite, x] :
-         {std::tuple{pane->obj_Material_2.get(), "spr_Gold_2", std::string("Icon_Gold"), -100.0f},
-          std::tuple{pane->obj_Material_2.get(), "spr_UnitReinforce_2", reinforce, 25.0f},
-          std::tuple{pane->obj_Material_3.get(), "spr_Gold_3", std::string("Icon_Gold"), -120.0f},
-          std::tuple{pane->obj_Material_3.get(), "spr_UnitReinforce_3", reinforce, -38.0f},
-          std::tuple{pane->obj_Material_3.get(), "spr_MysteryPowder_3", powder, 45.0f}})
+    const auto reinforceRow = rowOf(kPaneReinforceItem);
+    const auto powderRow = rowOf(kPanePowderItem);
+    const std::string reinforce = reinforceRow ? reinforceRow->spriteName : std::string();
+    const std::string powder = powderRow ? powderRow->spriteName : std::string();
+    const auto nameOf = [](const std::optional<ExtraItemData>& row) {
+        return row && !row->nameKey.empty() ? qoLocalization::Get(row->nameKey) : std::string();
+    };
+    const std::string gold = qoLocalization::Get("Item_Gold");
+    for (auto [parent, name, sprite, caption, x, captionX] :
+         {std::tuple{pane->obj_Material_2.get(), "spr_Gold_2", std::string("Icon_Gold"), gold, -100.0f, -80.0f},
+          std::tuple{pane->obj_Material_2.get(), "spr_UnitReinforce_2", reinforce, nameOf(reinforceRow), 25.0f, 42.0f},
+          std::tuple{pane->obj_Material_3.get(), "spr_Gold_3", std::string("Icon_Gold"), gold, -120.0f, -100.0f},
+          std::tuple{pane->obj_Material_3.get(), "spr_UnitReinforce_3", reinforce, nameOf(reinforceRow), -38.0f, -19.0f},
+          std::tuple{pane->obj_Material_3.get(), "spr_MysteryPowder_3", powder, nameOf(powderRow), 45.0f, 62.0f}}) {
         if (!sprite.empty()) Build::At(Build::Sprite(parent, name, sprite, 22, 22, 4), {x, 0, 0});
+        if (!caption.empty()) Build::At(Build::Label(parent, name + std::string("_Caption"), caption, 11), {captionX, -20, 0});
+    }
     pane->btn_LevelUp =
         Build::At(Build::Button(go, "btn_LevelUp", "Level up", pane, &UnitInfoLevelUpComponent::OnClick_LevelUp), {0, -100, 0})
             ->gameObject();
@@ -694,10 +713,10 @@ UnitInfoLevelUpComponent* LevelUpPane(GameObject* parent) {
     pane->btn_LevelUp_Dis = Build::At(Build::Button(go, "btn_LevelUp_Dis", "Level up", pane,
                                                     &UnitInfoLevelUpComponent::OnClick_LevelUp_Dis),
                                       {0, -100, 0})->gameObject();
-    pane->btn_LevelUp_Balloon = LevelUpBalloon(go, {-20, 115, 0});  // over the figures, clear of the close
+    pane->btn_LevelUp_Balloon = LevelUpBalloon(go, {-20, 140, 0});  // over the headings, clear of the close
     pane->btn_PowderAchieve = Build::At(Build::Button(go, "btn_PowderAchieve", "?", pane,
                                                       &UnitInfoLevelUpComponent::OnClick_Achieve, 40, 40),
-                                        {130, -50, 0})->gameObject();
+                                        {150, -20, 0})->gameObject();
     Build::At(Build::Button(go, "btn_Exit", "X", pane, &UnitInfoLevelUpComponent::OnClick_Exit, 40, 40), {150, 108, 0});
     return pane;
 }
@@ -707,28 +726,32 @@ UnitInfoElevateComponent* ElevatePane(GameObject* parent) {
     go->transform()->set_localPosition({250, -20, 0});
     auto* pane = go->AddComponent<UnitInfoElevateComponent>();
     pane->obj_Stat = Build::Child(go, "obj_Stat");
-    pane->CurrentElevateStat = ElevateColumn(pane->obj_Stat.get(), "CurrentElevateStat", -80);
-    pane->NextElevateStat = ElevateColumn(pane->obj_Stat.get(), "NextElevateStat", 80);
+    pane->CurrentElevateStat = ElevateColumn(pane->obj_Stat.get(), "CurrentElevateStat", -60);
+    pane->NextElevateStat = ElevateColumn(pane->obj_Stat.get(), "NextElevateStat", 90);
     pane->obj_StatMax = Build::Child(go, "obj_StatMax");
     pane->MaxElevateStat = ElevateColumn(pane->obj_StatMax.get(), "MaxElevateStat", 0);
-    // Each row's caption ends just before its figures, in both looks (the columns stand 40 higher),
-    // inside the pane's backing however narrow the host makes it.
-    for (GameObject* stat : {pane->obj_Stat.get(), pane->obj_StatMax.get()})
-        for (auto [name, key, y] : {std::tuple{"label_BattlePowerCaption", "Txt_BattlePower", 80.0f},
-                                    std::tuple{"label_APCaption", "Txt_Stat_AP", 60.0f},
-                                    std::tuple{"label_HPCaption", "Txt_Stat_HP", 40.0f}})
-            Build::At(Build::Label(stat, name, qoLocalization::Get(key), 11),
-                      {stat == pane->obj_StatMax.get() ? -22.0f : -100.0f, y, 0})
-                ->set_pivot(engine::ui::Pivot::Right);
-    // The materials and the button stand below the columns' skill descriptions.
-    pane->spr_Piece = Build::At(Build::Sprite(go, "spr_Piece", "", 20, 20, 5), {-100, -75, 0});
-    pane->label_NeedPiece = Build::At(Build::Label(go, "label_NeedPiece", "", 14), {-60, -75, 0});
-    pane->label_NeedGold = Build::At(Build::Label(go, "label_NeedGold", "", 14), {40, -75, 0});
-    pane->label_Up_Ap = Build::At(Build::Label(go, "label_Up_Ap", "", 12), {150, 60, 0});
-    pane->label_Up_Hp = Build::At(Build::Label(go, "label_Up_Hp", "", 12), {150, 40, 0});
+    // Each row's caption before its figures, in both looks, as on the level-up pane.
+    // (Near the current column: the unit detail's own level stands further left.)
+    for (auto [stat, x] : {std::pair{pane->obj_Stat.get(), -118.0f}, std::pair{pane->obj_StatMax.get(), -90.0f}})
+        for (auto [name, key, y] : {std::tuple{"label_BattlePowerCaption", "Txt_BattlePower", 90.0f},
+                                    std::tuple{"label_APCaption", "Txt_Stat_AP", 70.0f},
+                                    std::tuple{"label_HPCaption", "Txt_Stat_HP", 50.0f}})
+            Build::At(Build::Label(stat, name, qoLocalization::Get(key), 12), {x, y, 0});
+    // The materials and the button stand below the columns' skill descriptions: the unit's
+    // pieces owned against the need, and the gold, each under its caption.
+    pane->spr_Piece = Build::At(Build::Sprite(go, "spr_Piece", "", 20, 20, 5), {-110, -70, 0});
+    pane->label_NeedPiece = Build::At(Build::Label(go, "label_NeedPiece", "", 14), {-70, -70, 0});
+    Build::At(Build::Label(go, "label_NeedPieceCaption", "Pieces", 11), {-90, -52, 0});
+    Build::At(Build::Sprite(go, "spr_Gold", "Icon_Gold", 20, 20, 5), {-20, -70, 0});
+    pane->label_NeedGold = Build::At(Build::Label(go, "label_NeedGold", "", 14), {20, -70, 0});
+    Build::At(Build::Label(go, "label_NeedGoldCaption", qoLocalization::Get("Item_Gold"), 11), {0, -52, 0});
+    // The gains of the next grade, right of its attack and health.
+    pane->label_Up_Ap = Build::At(Build::Label(go, "label_Up_Ap", "", 12), {142, 70, 0});
+    pane->label_Up_Hp = Build::At(Build::Label(go, "label_Up_Hp", "", 12), {142, 50, 0});
+    for (auto* gain : {pane->label_Up_Ap.get(), pane->label_Up_Hp.get()}) gain->set_color(engine::Color(0.4f, 1.0f, 0.4f, 1));
     pane->btn_PieceAchieve = Build::At(Build::Button(go, "btn_PieceAchieve", "?", pane,
                                                      &UnitInfoElevateComponent::OnClick_Achieve, 40, 40),
-                                       {-140, -75, 0})->gameObject();
+                                       {-155, -70, 0})->gameObject();
     pane->btn_Elevate = Build::At(Build::Button(go, "btn_Elevate", "Elevate", pane,
                                                 &UnitInfoElevateComponent::OnClick_Elevate, 140, 40), {0, -112, 0})->gameObject();
     pane->obj_ElvateNotice =
@@ -739,19 +762,19 @@ UnitInfoElevateComponent* ElevatePane(GameObject* parent) {
     // The exchange buttons stay inside the pane's edge, clear of the detail's buttons beside it.
     pane->btn_GlobalPiece = Build::At(Build::Button(go, "btn_GlobalPiece", "Exchange", pane,
                                                     &UnitInfoElevateComponent::OnClick_GlobalPieceExchange, 100, 40),
-                                      {130, -75, 0})->gameObject();
-    pane->btn_GlobalPiece_Dis = Build::At(Build::Button(go, "btn_GlobalPiece_Dis", "Exchange", 100, 40), {130, -75, 0})
+                                      {130, -70, 0})->gameObject();
+    pane->btn_GlobalPiece_Dis = Build::At(Build::Button(go, "btn_GlobalPiece_Dis", "Exchange", 100, 40), {130, -70, 0})
                                     ->gameObject();
     Build::At(Build::Button(go, "btn_Exit", "X", pane, &UnitInfoElevateComponent::OnClick_Exit, 40, 40), {150, 108, 0});
     pane->UnitInfoSkillCom = UnitInfoPanelsBuild::SkillPanel(go, "UnitInfoSkillCom");
     // The press areas over the columns' skill icons; SetEventTrigger binds them.
     const auto skillArea = [](GameObject* parent, const char* name, float x) {
-        auto* area = Build::At(Build::Widget(parent, name, 44, 44, 6), {x, 10, 0});
+        auto* area = Build::At(Build::Widget(parent, name, 44, 44, 6), {x, 20, 0});
         Build::Collider(area->gameObject());
         return area->gameObject()->AddComponent<UnitInfoPressTrigger>();
     };
-    pane->trigger_CurSkillTrigger = skillArea(pane->obj_Stat.get(), "trigger_CurSkillTrigger", -80);
-    pane->trigger_NextSkillTrigger = skillArea(pane->obj_Stat.get(), "trigger_NextSkillTrigger", 80);
+    pane->trigger_CurSkillTrigger = skillArea(pane->obj_Stat.get(), "trigger_CurSkillTrigger", -60);
+    pane->trigger_NextSkillTrigger = skillArea(pane->obj_Stat.get(), "trigger_NextSkillTrigger", 90);
     pane->trigger_MaxSkillTrigger = skillArea(pane->obj_StatMax.get(), "trigger_MaxSkillTrigger", 0);
     return pane;
 }

@@ -161,6 +161,12 @@ TEST_F(EnemyLeaderTest, AReplayShowsTheTrophyAndTheCardFronts) {
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->Trophy->activeSelf());
     EXPECT_EQ(panel->Label_Trophy->text(), "1234");
+    // The points stand after the trophy they count, not as a bare figure.
+    engine::GameObject* trophy = panel->Trophy->transform()->Find("spr_Trophy")
+                                     ? panel->Trophy->transform()->Find("spr_Trophy")->gameObject()
+                                     : nullptr;
+    ASSERT_TRUE(trophy && trophy->GetComponent<engine::ui::UISprite>());
+    EXPECT_EQ(trophy->GetComponent<engine::ui::UISprite>()->spriteName(), "Icon_Trophy");
 
     ASSERT_EQ(battle.Client()->MyTeamIndex(), BattleCommon::TeamIndex::First);
     const auto card = EnemyCard(20);

@@ -735,6 +735,15 @@ TEST_F(HudBattle, TheStoredAutoChoiceAndTheGameSpeedCarryOver) {
     EXPECT_FALSE(CFunc::IngameAuto()) << "the choice is stored at once";
     bar.SetCameraUI(IngameMainCameraType::Camera_75);
     EXPECT_EQ(bar.label_CameraType->text(), "90");
+    // The angle reads under the button's word for it; the scores stay unwritten until a score is set.
+    engine::Transform* caption = bar.obj_CameraDegree->transform()->Find("label_CameraCaption");
+    ASSERT_TRUE(caption && caption->GetComponent<engine::ui::UILabel>());
+    EXPECT_EQ(caption->GetComponent<engine::ui::UILabel>()->text(), "View");
+    EXPECT_EQ(bar.label_MyPoint->text(), "");
+    EXPECT_EQ(bar.label_EnemyPoint->text(), "");
+    bar.SetPoint(3, 5);
+    EXPECT_EQ(bar.label_MyPoint->text(), "3");
+    EXPECT_EQ(bar.label_EnemyPoint->text(), "5");
 }
 
 TEST_F(HudBattle, InAPvpBattleTheSpeedIsFixedAtTheFastScale) {

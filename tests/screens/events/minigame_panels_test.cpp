@@ -1191,6 +1191,15 @@ TEST_F(BingoScreenTest, GaugeStepsBallAndLineRewards) {
     EXPECT_FALSE(p->competeBingoDict.at(2)->gFx_Fin->activeSelf());
     EXPECT_TRUE(p->obj_CompleteLine[0]->activeSelf());
     EXPECT_FALSE(p->obj_CompleteLine[1]->activeSelf());
+    // Only the lines the stage rewards carry a cell; the other anchors stay empty, no blank frame.
+    for (size_t i = 0; i < p->tr_FinalBingoPanel.size(); ++i)
+        EXPECT_EQ(p->tr_FinalBingoPanel[i]->transform()->childCount() > 0, p->competeBingoDict.count(static_cast<int32_t>(i) + 1) > 0)
+            << "line " << i + 1;
+    // A small icon's amount keeps a readable size on the screen (about 12 px, not 40 % of 14).
+    {
+        engine::Transform* count = ball1->rewardCom->label_itemCount->transform();
+        EXPECT_NEAR(count->localScale().x * ball1->rewardCom->transform()->localScale().x * 14.0f, 12.0f, 0.01f);
+    }
     // A line beyond the marks is kept without a mark.
     p->UpdateBingoEventInfo(SocketJSONObject::Create(R"({"cells":[],"lines":[40],"gauge":-1,"reward":-1})"));
     EXPECT_EQ(p->Lines(), 2);
@@ -1223,6 +1232,11 @@ TEST_F(BingoScreenTest, TheDrawsShowTheirPricesAndADisabledTwinWhileTheyCannotBe
     EXPECT_EQ(p->label_Seq1ExpenceCount->text(), "X5");
     EXPECT_EQ(p->label_Seq2CurrencyCount->text(), "25");
     EXPECT_EQ(p->label_Seq2ExpenceCountDis->text(), "X25");
+    // The price reads once, after its currency's icon: the expense label holds the same figure
+    // and is not drawn.
+    EXPECT_TRUE(p->label_Seq1CurrencyCount->gameObject()->activeSelf());
+    EXPECT_FALSE(p->label_Seq1ExpenceCount->gameObject()->activeSelf());
+    EXPECT_FALSE(p->label_Seq2ExpenceCountDis->gameObject()->activeSelf());
     EXPECT_TRUE(shown(p->btn_Seq1));
     EXPECT_FALSE(shown(p->btn_Seq1Dis));
     EXPECT_FALSE(shown(p->btn_Seq2));

@@ -94,6 +94,7 @@ TEST_F(GuildScreensPeerTest, FindingWaitingApplyingJoiningAndLeaving) {
     EXPECT_EQ(Row(*p, 301)->uLabelCondition->text(), qoLocalization::Get("Txt_Level") + " 1");
     EXPECT_EQ(Row(*p, 301)->uLabelNum->text(), "4/15");
     EXPECT_FALSE(p->rightBtn->activeSelf());
+    EXPECT_FALSE(p->uLabelpageNum->gameObject()->activeSelf()) << "no page number without a search's arrows";
 
     // A leader-name search: its right arrow asks for the next page of the same kind; an empty page
     // keeps the rows and steps the page back.
@@ -104,6 +105,8 @@ TEST_F(GuildScreensPeerTest, FindingWaitingApplyingJoiningAndLeaving) {
     p->OnClick_SearchGuild();
     ASSERT_TRUE(PumpUntil([&] { return p->rightBtn->activeSelf(); }));
     EXPECT_FALSE(p->leftBtn->activeSelf());
+    EXPECT_TRUE(p->uLabelpageNum->gameObject()->activeSelf()) << "the page number shows with its arrows";
+    EXPECT_EQ(p->uLabelpageNum->text(), "1");
     EXPECT_EQ(Ids(*p), (std::vector<int>{301, 302, 304}));
     const size_t before = toasts.size();
     p->OnClick_RightSearchGuild();

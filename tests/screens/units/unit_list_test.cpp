@@ -868,11 +868,23 @@ TEST_F(UnitCollectionTest, TheMaterialCountsStandAfterTheirItemsPicturesFromTheI
         ~DropItemTable() { ExtraItemDataBase::ResetInstanceForTests(); }
     } dropItemTable;
     ExtraItemDataBase::I().InitDataTable(ReadTableFixture("item"));
+    Texts({{"Item_UnitUp", "Unit material"}, {"Item_MysteryPowder", "Mystery powder"}, {"Item_Gold", "Gold"}});
     UIUnitListPopup* p = Open();
     ASSERT_TRUE(p);
     p->OnClick_Unit_(1001);
     p->OnClick_LvUp();
     ASSERT_TRUE(p->UnitInfoLevelUpCom);
+    // Each of the pane's costs is named under its picture by the item's own name.
+    for (const auto& [path, caption] :
+         {std::pair{"obj_Material_2/spr_Gold_2_Caption", "Gold"},
+          std::pair{"obj_Material_2/spr_UnitReinforce_2_Caption", "Unit material"},
+          std::pair{"obj_Material_3/spr_UnitReinforce_3_Caption", "Unit material"},
+          std::pair{"obj_Material_3/spr_MysteryPowder_3_Caption", "Mystery powder"}}) {
+        engine::GameObject* found = UIDriver::Find(p->UnitInfoLevelUpCom->gameObject(), path);
+        ASSERT_TRUE(found) << path;
+        ASSERT_TRUE(found->GetComponent<engine::ui::UILabel>()) << path;
+        EXPECT_EQ(found->GetComponent<engine::ui::UILabel>()->text(), caption) << path;
+    }
     for (const auto& [path, sprite] :
          {std::pair{"spr_UnitReinforce", "Icon_Up"}, std::pair{"spr_MysteryPowder", "Icon_MysteryPowder"},
           std::pair{"growthPanes/UnitInfoLevelUpCom/obj_Material_2/spr_UnitReinforce_2", "Icon_Up"},
@@ -882,6 +894,56 @@ TEST_F(UnitCollectionTest, TheMaterialCountsStandAfterTheirItemsPicturesFromTheI
         auto* picture = found->GetComponent<engine::ui::UISprite>();
         ASSERT_TRUE(picture) << path;
         EXPECT_EQ(picture->spriteName(), sprite) << path;
+    }
+}
+
+// Every control and figure of the collection says what it is: the layout switches, the battle
+// modes and the sort panel's close by their words, the growth panes' columns by their headings and
+// rows by their captions, the elevate gains as gains.
+TEST_F(UnitCollectionTest, TheControlsAndTheGrowthPanesFiguresCarryTheirWords) {
+    Texts({{"Txt_Close", "Close"}, {"Txt_BattlePower", "Battle Power"}, {"Txt_Stat_AP", "Attack"},
+           {"Txt_Stat_HP", "HP"}, {"Item_Gold", "Gold"}});
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    const auto words = [](engine::GameObject* root, const std::string& path) -> std::string {
+        engine::GameObject* found = UIDriver::Find(root, path);
+        if (!found) return "(missing " + path + ")";
+        auto* label = found->GetComponent<engine::ui::UILabel>();
+        if (!label) label = found->GetComponentInChildren<engine::ui::UILabel>(true);
+        return label ? label->text() : "(no words on " + path + ")";
+    };
+    engine::GameObject* root = p->gameObject();
+    for (const auto& [path, text] :
+         {std::pair{"btn_Line3Open", "Grid"}, std::pair{"btn_Line3Close", "List"}, std::pair{"toggle_ModeA", "Turn"},
+          std::pair{"toggle_ModeB", "Real\ntime"}, std::pair{"popupList/btn_SortClose", "Close"}})
+        EXPECT_EQ(words(root, path), text) << path;
+
+    p->OnClick_Unit_(1001);
+    p->OnClick_LvUp();
+    ASSERT_TRUE(p->UnitInfoLevelUpCom);
+    engine::GameObject* levelUp = p->UnitInfoLevelUpCom->gameObject();
+    for (const auto& [path, text] :
+         {std::pair{"obj_Stat/label_CurrentHeading", "Current"}, std::pair{"obj_Stat/label_NextHeading", "Next level"},
+          std::pair{"obj_StatMax/label_MaxHeading", "Highest level"},
+          std::pair{"obj_Stat/label_BattlePowerCaption", "Battle Power"}})
+        EXPECT_EQ(words(levelUp, path), text) << path;
+
+    p->UnitInfoLevelUpCom->OnClick_Exit();
+    ASSERT_TRUE(UIDriver::Click(p->btn_Elevate.get()));
+    UnitInfoElevateComponent* pane = p->UnitInfoElevateCom.get();
+    ASSERT_TRUE(pane && pane->gameObject()->activeSelf());
+    for (const auto& [path, text] :
+         {std::pair{"obj_Stat/label_BattlePowerCaption", "Battle Power"}, std::pair{"obj_Stat/label_APCaption", "Attack"},
+          std::pair{"obj_Stat/label_HPCaption", "HP"}, std::pair{"obj_StatMax/label_APCaption", "Attack"},
+          std::pair{"label_NeedPieceCaption", "Pieces"}, std::pair{"label_NeedGoldCaption", "Gold"}})
+        EXPECT_EQ(words(pane->gameObject(), path), text) << path;
+    ASSERT_TRUE(UIDriver::Find(pane->gameObject(), "spr_Gold"));
+    EXPECT_EQ(UIDriver::Find(pane->gameObject(), "spr_Gold")->GetComponent<engine::ui::UISprite>()->spriteName(), "Icon_Gold");
+    // The gains carry their sign, up or down.
+    for (engine::ui::UILabel* gain : {pane->label_Up_Ap.get(), pane->label_Up_Hp.get()}) {
+        ASSERT_TRUE(gain);
+        const std::string text = gain->text();
+        EXPECT_TRUE(text.rfind("(+", 0) == 0 || text.rfind("(-", 0) == 0) << text;
     }
 }
 

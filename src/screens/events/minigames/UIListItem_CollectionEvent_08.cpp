@@ -33,7 +33,12 @@ void BuildBingoCell(GameObject& root) {
     EventRewardCom* reward = EventRewardCom::MakeIn(&root, "rewardCom");
     reward->transform()->set_localPosition({0, -8, 0});
     reward->transform()->set_localScale({0.4f, 0.4f, 1});
-    if (auto* count = reward->label_itemCount.get()) count->set_depth(4);
+    if (auto* count = reward->label_itemCount.get()) {
+        count->set_depth(4);
+        // The icon is drawn small; its amount keeps a size that reads (12 px on the screen).
+        count->transform()->set_localScale({12.0f / 14.0f / 0.4f, 12.0f / 14.0f / 0.4f, 1});
+        count->transform()->set_localPosition({0, -38, 0});
+    }
     cell->rewardCom = reward;
     auto fx = [&root](const char* name, const char* sprite, int32_t depth) {
         return engine::Ref<GameObject>(LobbyUi::Hidden(Build::Sprite(root, name, sprite, 56, 56, depth)->gameObject()));

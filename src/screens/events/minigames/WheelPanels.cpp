@@ -819,6 +819,9 @@ void BuildBingoPanel(GameObject& root) {
         EventRewardCom* com = EventRewardCom::MakeIn(parent, name);
         com->transform()->set_localPosition(at);
         com->transform()->set_localScale({0.4f, 0.4f, 1});
+        // The amount under the small icon keeps a size that reads (12 px on the screen).
+        if (auto* count = com->label_itemCount.get())
+            count->transform()->set_localScale({12.0f / 14.0f / 0.4f, 12.0f / 14.0f / 0.4f, 1});
         return engine::Ref<EventRewardCom>(com);
     };
     for (int32_t i = 0; i < UIListItem_EventPackage_Type112::kCells; ++i) {
@@ -850,7 +853,10 @@ void BuildBingoPanel(GameObject& root) {
         GameObject* b = button(name, key, click, y);
         icon = Build::At(Build::Sprite(b, "spr_CurrencyGoodsIcon", "Icon_EventCoin", 22, 22, 5), {108, 8, 0});
         price = Build::At(Build::Label(b, "label_CurrencyCount", "", 14), {140, 8, 0});
+        // The expense label carries the same price again ("X5" beside "5"): it is kept, filled,
+        // but not drawn, so the price reads once after its currency's icon.
         expense = Build::At(Build::Label(b, "label_ExpenceCount", "", 14), {124, -13, 0});
+        expense->gameObject()->SetActive(false);
         return b;
     };
     using P = UIListItem_EventPackage_Type112;
@@ -1124,8 +1130,14 @@ void UIListItem_EventPackage_Type112::InitBingoPanel() {
     for (size_t i = 0; i < tr_FinalBingoPanel.size(); ++i) {
         const int32_t line = static_cast<int32_t>(i) + 1;
         const bool complete = std::find(lines_.begin(), lines_.end(), line) != lines_.end();
-        if (UIListItem_CollectionEvent_08* cell = NewBingoCell(tr_FinalBingoPanel[i].get())) {
-            cell->InitializeFin(i < lineRows.size() ? lineRows[i].rewardId : 0, complete);
+        // A line the stage gives no reward for draws no cell: an empty frame would read as a
+        // reward missing.
+        if (i >= lineRows.size()) {
+            if (GameObject* anchor = tr_FinalBingoPanel[i].get())
+                for (int32_t c = anchor->transform()->childCount() - 1; c >= 0; --c)
+                    engine::Object::DestroyImmediate(anchor->transform()->GetChild(c)->gameObject());
+        } else if (UIListItem_CollectionEvent_08* cell = NewBingoCell(tr_FinalBingoPanel[i].get())) {
+            cell->InitializeFin(lineRows[i].rewardId, complete);
             competeBingoDict[line] = cell;
         }
         if (i < obj_CompleteLine.size()) Show(obj_CompleteLine[i], complete);
