@@ -135,6 +135,7 @@ HeadlessScript::Script EconomyRoad() {
             if (row && row->IsReceivePossible()) return true;
         return false;
     };
+    // Direct: the dispatch rows share one object name, so no touch path tells the finished one apart.
     claim.act = [] {
         UIDispatch* p = UIDispatch::GetInst();
         if (!p) return;

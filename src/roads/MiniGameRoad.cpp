@@ -695,6 +695,7 @@ HeadlessScript::Script MiniGameRoad() {
     }, [] {
         Road().coinsBefore = RouletteCoins();
         Road().goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
+        // Direct: the exit must follow the spin before its reply, under the request's spinner no touch reaches.
         Panel<UIListItem_EventPackage_Type103>()->OnClick_PlayBtn();
         Events()->OnClick_Exit();
         Road().waiting = true;
