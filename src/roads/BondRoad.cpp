@@ -173,14 +173,14 @@ bool OwnsRoadCostume() {
 // refuses the first purchase (its message shows, the row stays buyable); the second buys the
 // costume; a third press is refused by the limit, and the run closes the shop.
 void AddCostumeShopRules(HeadlessScript::Script& s, BondRoadState& b) {
-    HeadlessScript::Rule shop{"lobby: cash shop", {}, 1};
-    shop.when = [&b] { return b.rankingClosed && !b.shopOpened && InLobby() && !UICharRanking::GetActive(); };
-    shop.act = [&b] {
+    HeadlessScript::Rule shop = TouchWhen("lobby: cash shop", [&b] {
+        return b.rankingClosed && !b.shopOpened && InLobby() && !UICharRanking::GetActive();
+    }, "Btn_Shop/UnLock");
+    BeforeTouch(s, "lobby: cash shop", [&b] {
         b.shopOpened = true;
         engine::SdkStandIn::Shared().script().failing.insert("purchase");
         engine::SdkStandIn::Shared().script().failCode = 20018;
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Shop();
-    };
+    });
     s.rules.push_back(shop);
     HeadlessScript::Rule tab{"cash shop: costume tab", {}, 1};
     tab.target = [&b] { return b.shopOpened && !b.costumeTab && CostumeShopOnTop() ? CostumeTabPath() : std::string("-"); };
@@ -210,17 +210,16 @@ void AddCostumeShopRules(HeadlessScript::Script& s, BondRoadState& b) {
                                                !UICostumebuyPopup::GetActive() && BondRoadIdle();
                                     },
                                     "UICostumePopup/btn_Buy", 2));
-    HeadlessScript::Rule buy{"costume package: buy", {}, 2};
-    buy.when = [] { return UICostumebuyPopup::GetActive() && BondRoadIdle(); };
-    buy.act = [&b] {
+    s.rules.push_back(TouchWhen("costume package: buy", [] { return UICostumebuyPopup::GetActive() && BondRoadIdle(); },
+                                "UICostumebuyPopup/btn_Buy", 2));
+    BeforeTouch(s, "costume package: buy", [&b] {
         UICostumebuyPopup* p = UICostumebuyPopup::GetInst();
+        if (!p) return;
         Say("bond-road: costume package " + BondRoadLabel(p->uCostName) + " gems " + BondRoadLabel(p->uGemCnt) +
             " price " + BondRoadLabel(p->uPrice));
         // The store takes the second purchase.
         if (++b.packageBuys == 2) engine::SdkStandIn::Shared().script().failing.erase("purchase");
-        p->OnClick_Buy();
-    };
-    s.rules.push_back(buy);
+    });
     HeadlessScript::Rule result{"costume: result", {}, 1};
     result.when = [] { return UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built && BondRoadIdle(); };
     result.act = [] {

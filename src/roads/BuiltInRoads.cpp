@@ -146,7 +146,7 @@ constexpr BuiltInRoad kBuiltInRoads[] = {
     {"weekly-road", "road"},
     {"symbol-road", "road"},
     {"economy-road", "road"},
-    {"tower-road", "road"},
+    {"tower-road", "veteran"},
     {"shop-road", "road"},
     {"mail-road", "road"},
     {"hard-road", "road"},

@@ -34,9 +34,11 @@ namespace RoadKit {
 HeadlessScript::Script DailyRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "daily-road";
-    HeadlessScript::Rule enter{"lobby: daily dungeon", {}, 1};
-    enter.when = [] { return InLobbyWithoutBattle() && !UIDailyDungeon::GetActive(); };
-    enter.act = [] { LobbyNavigation::GoContents(EUtil::UserContents::DailyDungeon); };
+    // The outdoor button's content list, then its daily dungeon row.
+    HeadlessScript::Rule outdoor = TouchWhen("lobby: outdoor", [] { return InLobbyWithoutBattle() && !UIDailyDungeon::GetActive(); },
+                                             "Btn_OutDoor/UnLock");
+    HeadlessScript::Rule enter = TouchWhen("contents: daily dungeon", [] { return !UIDailyDungeon::GetActive() && !MessageOpen(); },
+                                           "UIOutside/sv/Row_DailyDungeon/obj_Active/btn_Enter");
     HeadlessScript::Rule start{"daily dungeon: start", {"UIDailyDungeon/btn_BattleStart"}, 1};
     HeadlessScript::Rule formation{"formation: start", {"UIFormation/Btn_Start"}, 2};
     const auto [autoButton, autoOn] = AutoBattleRules();
@@ -78,7 +80,7 @@ HeadlessScript::Script DailyRoad() {
             if (UIRevivalPopup* p = UIRevivalPopup::GetInst())
                 Say("daily dungeon: the revival lists " + std::to_string(p->dailyUnitList.size()) + " wounded unit(s)");
     };
-    s.rules.insert(s.rules.end(), {enter, start, revive, confirm, formation, autoButton, autoOnUnpaused, away, resume, exit});
+    s.rules.insert(s.rules.end(), {outdoor, enter, start, revive, confirm, formation, autoButton, autoOnUnpaused, away, resume, exit});
     s.goal = [] {
         UIDailyDungeon* d = UIDailyDungeon::GetActive() ? UIDailyDungeon::GetInst() : nullptr;
         return d && !d->isAnimation && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !MessageOpen();

@@ -107,6 +107,7 @@ HeadlessScript::Script SymbolRoad() {
     s.name = "symbol-road";
     HeadlessScript::Rule enter{"lobby: symbol tower", {}, 1};
     enter.when = [] { return InLobbyWithoutBattle() && !UISymbolTowerEnter::GetActive(); };
+    // No lobby or content-list button leads to the symbol towers (only a battle's way back does).
     enter.act = [] { LobbyNavigation::GoContents(EUtil::UserContents::SymbolTower); };
     HeadlessScript::Rule tower{"symbol tower: tower", {"UISymbolTowerEnter/Symbol_1"}, 1};
     HeadlessScript::Rule battle{"symbol tower: battle", {"UISymbolTower/btnOK"}, 1};

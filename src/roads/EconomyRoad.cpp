@@ -122,11 +122,9 @@ HeadlessScript::Script EconomyRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "economy-road";
     Economy() = {};
-    HeadlessScript::Rule dispatch{"lobby: dispatch", {}, 1};
-    dispatch.when = [] { return InLobby() && !UIDispatch::GetActive() && !Economy().claimed; };
-    dispatch.act = [] {
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Dispatch();
-    };
+    HeadlessScript::Rule dispatch = TouchWhen("lobby: dispatch", [] {
+        return InLobby() && !UIDispatch::GetActive() && !Economy().claimed;
+    }, "Btn_Dispatch/UnLock");
     // The finished dispatch's row opens its detail panel, whose receive button checks that the
     // inventory has room before it asks for the reward.
     HeadlessScript::Rule claim{"dispatch: receive the finished dispatch", {}, 1};
@@ -137,6 +135,7 @@ HeadlessScript::Script EconomyRoad() {
             if (row && row->IsReceivePossible()) return true;
         return false;
     };
+    // Direct: the dispatch rows share one object name, so no touch path tells the finished one apart.
     claim.act = [] {
         UIDispatch* p = UIDispatch::GetInst();
         if (!p) return;
@@ -172,12 +171,10 @@ HeadlessScript::Script EconomyRoad() {
         if (EventManager* events = Managers::I() ? Managers::I()->EventMgr() : nullptr)
             events->StartEvent(false, CustomEventActiveSceneType::Lobby);
     };
-    HeadlessScript::Rule shop{"lobby: shop", {}, 1};
-    shop.when = [] { return InLobby() && EconomyUnitOwned() && !UIDispatch::GetActive(); };
-    shop.act = [] {
-        Economy().shopAsked = true;
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Shop();
-    };
+    HeadlessScript::Rule shop = TouchWhen("lobby: shop", [] {
+        return InLobby() && EconomyUnitOwned() && !UIDispatch::GetActive();
+    }, "Btn_Shop/UnLock");
+    BeforeTouch(s, "lobby: shop", [] { Economy().shopAsked = true; });
     HeadlessScript::Rule summon{"lobby: summon", {}, 1};
     summon.when = [] { return InLobby() && Economy().shopAsked && EconomyRequests::State().shopList.empty(); };
     summon.act = [] {

@@ -173,6 +173,18 @@ UIListItem_EventList* MonthlyRow() {
     return nullptr;
 }
 
+// The monthly board's row in the events list, its toggle's path ("-" while it is not listed).
+std::string MonthlyRowToggle() {
+    UIEvent* e = OpenEventsScreen();
+    UIListItem_EventList* monthly = MonthlyRow();
+    if (!e || !monthly) return "-";
+    const auto& rows = e->EventLists();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].get() == monthly)
+            return "UIEvent/sv_EventList/grid_EventList/ListItem_EventList_" + std::to_string(i) + "/toggle";
+    return "-";
+}
+
 UIListItem_EventPackage_Type40* HotTimePanel() {
     UIEvent* e = OpenEventsScreen();
     if (!e) return nullptr;
@@ -215,10 +227,8 @@ HeadlessScript::Script EventRoadScript() {
         return r;
     };
     std::vector<HeadlessScript::Rule> rules;
-    rules.push_back(rule("lobby: events", [] { return EventRoad().step == 0 && InLobby() && !OpenEventsScreen(); }, [] {
-        EventRoad().step = 1;
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Event();
-    }));
+    rules.push_back(TouchWhen("lobby: events", [] { return EventRoad().step == 0 && InLobby() && !OpenEventsScreen(); },
+                              "Btn_Event/UnLock"));
     // The stage missions are the first event listed with their panel; a world that lists none
     // goes on to the closed event and the rest of the list.
     rules.push_back(touch("events: the stage-mission event", [] {
@@ -323,23 +333,27 @@ HeadlessScript::Script EventRoadScript() {
         EventRoad().noMonthly = true;
         EventRoad().step = 10;
     }));
-    rules.push_back(rule("events: the monthly attendance board", [specialTimeDone] {
-        return OpenEventsScreen() && EventRoad().step == 9 && EventRoadQuiet() && specialTimeDone() && MonthlyRow();
-    }, [] {
-        EventRoad().step = 10;
-        Say("event-road: special-time reward 1 received, the panel redrawn");
-        MonthlyRow()->OnClick_SelectAttendacne();
-    }));
+    auto monthlyWanted = [specialTimeDone] {
+        if (!(OpenEventsScreen() && EventRoad().step == 9 && EventRoadQuiet() && specialTimeDone() && MonthlyRow()))
+            return std::string("-");
+        return MonthlyRowToggle();
+    };
+    // The board is listed below the list's fold: the player scrolls down to it first.
+    rules.push_back(touch("events: the monthly attendance board", monthlyWanted));
+    rules.push_back(ScrollToRow("events: scroll down to the monthly board", monthlyWanted, "UIEvent/sv_EventList", 240));
     // Then the hot-time event's panel with its goods rows, when the list holds one.
     auto monthlyShown = [] {
         return EventRoad().noMonthly || (MonthlyPanel() && MonthlyPanel()->gameObject()->activeInHierarchy());
     };
-    rules.push_back(touch("events: the hot-time event", [monthlyShown] {
+    auto hotTimeWanted = [monthlyShown] {
         const auto& run = EventRoad();
         if (!OpenEventsScreen() || run.step != 10 || !EventRoadQuiet() || run.hotTimeTouched || !monthlyShown())
             return std::string("-");
         return EventRowToggle(OfPanel(kHotTimePanel));
-    }));
+    };
+    rules.push_back(touch("events: the hot-time event", hotTimeWanted));
+    // Listed near the top: back up the list from the monthly board.
+    rules.push_back(ScrollToRow("events: scroll up to the hot-time event", hotTimeWanted, "UIEvent/sv_EventList", -240));
     rules.push_back(rule("events: no hot-time event", [monthlyShown] {
         const auto& run = EventRoad();
         return OpenEventsScreen() && run.step == 10 && EventRoadQuiet() && !run.hotTimeTouched && !run.noHotTime &&
@@ -353,9 +367,16 @@ HeadlessScript::Script EventRoadScript() {
                            (EventRoad().noHotTime || (EventRoad().hotTimeTouched && HotTimePanelShown()));
         return ready ? std::string("UIEvent/btn_Exit") : std::string("-");
     }));
-    rules.push_back(rule("lobby: hot time", [] { return EventRoad().step == 5 && InLobby() && !OpenEventsScreen(); }, [] {
-        EventRoad().step = 6;
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_HotTime();
+    // The lobby shows its hot-time button only while a dungeon's or the arena's hot time runs.
+    HeadlessScript::Rule hotTime{"lobby: hot time", {"Btn_HotTime", "Btn_HotTimeArena"}, 1};
+    hotTime.gate = [](std::string_view) { return EventRoad().step == 5 && InLobby() && !OpenEventsScreen(); };
+    rules.push_back(hotTime);
+    rules.push_back(rule("lobby: no hot time", [] {
+        return EventRoad().step == 5 && InLobby() && !OpenEventsScreen() && !engine::ui::UIDriver::FindShowing("Btn_HotTime") &&
+               !engine::ui::UIDriver::FindShowing("Btn_HotTimeArena");
+    }, [] {
+        Say("event-road: no hot time runs, the lobby shows no hot-time button");
+        EventRoad().step = 7;
     }));
     // A world without the road's event: the events screen is closed before the road says so, and
     // the mini-games' road begins from the lobby.
@@ -406,6 +427,12 @@ HeadlessScript::Script EventRoadScript() {
                 ", pointer at slot " + std::to_string(p ? p->LatestSlot() : -1));
         }
         if (r == "events: close") EventRoad().step = 5;
+        if (r == "lobby: events") EventRoad().step = 1;
+        if (r == "lobby: hot time") EventRoad().step = 6;
+        if (r == "events: the monthly attendance board") {
+            EventRoad().step = 10;
+            Say("event-road: special-time reward 1 received, the panel redrawn");
+        }
         // The monthly panel is read as the road leaves it: for the hot-time panel, or the lobby.
         const bool leavesMonthly = r == "events: the hot-time event" || (r == "events: close" && !EventRoad().hotTimeTouched);
         if (r == "events: the hot-time event") EventRoad().hotTimeTouched = true;

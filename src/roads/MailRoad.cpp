@@ -136,14 +136,8 @@ HeadlessScript::Script MailRoadScript() {
     s.name = "mail-road";
     RetryFromState(s, MailRoad);
     MailRoad() = {};
-    HeadlessScript::Rule open{"lobby: mail box", {}, 1};
-    open.when = [] { return InLobby() && !OpenMailBox() && !MailRoad().opened; };
-    open.act = [] {
-        MailRoad().opened = true;
-        MailRoad().goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
-        MailRoad().gemsBefore = PlayerCurrency(EUtil::CurrencyType::Gem);
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_MailBox();
-    };
+    HeadlessScript::Rule open =
+        TouchWhen("lobby: mail box", [] { return InLobby() && !OpenMailBox() && !MailRoad().opened; }, "Btn_Mail/UnLock");
     HeadlessScript::Rule adRow{"mail box: an advertisement mail", {}, 1};
     adRow.target = [] {
         if (MailAdAnswered() || MailRoad().noAd) return std::string("-");
@@ -192,6 +186,11 @@ HeadlessScript::Script MailRoadScript() {
     s.beforeClick = [](const std::string& rule) {
         if (rule == "mail box: a mail") MailRoad().chosen = true;
         if (rule == "mail box: close") MailRoad().closed = true;
+        if (rule == "lobby: mail box") {
+            MailRoad().opened = true;
+            MailRoad().goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
+            MailRoad().gemsBefore = PlayerCurrency(EUtil::CurrencyType::Gem);
+        }
     };
     // Each receipt opens the reward popup over the mail box: the player closes it before the next.
     HeadlessScript::Rule rewards{"mail box: close the rewards", {}, 6};

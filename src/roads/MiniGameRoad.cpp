@@ -123,16 +123,29 @@ void Next() {
     Road().waiting = false;
 }
 
-// The events list's row of an event, selected as its touch does.
-void SelectEvent(int32_t eventId) {
+// The path of the events list's row of an event ("-" while it is not listed).
+std::string EventRowPath(int32_t eventId) {
     UIEvent* e = Events();
-    if (!e) return;
+    if (!e) return "-";
     for (const auto& row : e->EventLists())
-        if (row && row->Data() && row->Data()->EventID == eventId) {
-            row->OnClick_Select();
-            return;
-        }
-    Say("minigame-road: no row of event " + std::to_string(eventId));
+        if (row && row->Data() && row->Data()->EventID == eventId) return EventListRowPath(row.get());
+    return "-";
+}
+
+// The event rows the road touches next, each while its condition holds: the one wanted now is
+// scrolled to before its touch.
+struct WantedRow {
+    std::function<bool()> when;
+    int32_t eventId = 0;
+};
+std::vector<WantedRow>& WantedRows() {
+    static std::vector<WantedRow> rows;
+    return rows;
+}
+std::string WantedRowPath() {
+    for (const auto& w : WantedRows())
+        if (w.when()) return EventRowPath(w.eventId);
+    return "-";
 }
 
 // The roulette record's coin, the purse every coin event here shares.
@@ -188,19 +201,19 @@ HeadlessScript::Script MiniGameRoad() {
         r.target = std::move(target);
         return r;
     };
+    // An event's row, touched once the list shows it (scrolled to first where it lies out of view).
+    WantedRows().clear();
+    auto rowTouch = [&](std::string name, std::function<bool()> when, int32_t eventId) {
+        WantedRows().push_back({when, eventId});
+        return touch(std::move(name), [when, eventId] { return when() ? EventRowPath(eventId) : std::string("-"); });
+    };
     auto select = [&](std::string name, int32_t station, int32_t eventId) {
-        return rule(std::move(name), [station] { return At(station) && Events() && Quiet(); }, [eventId] {
-            Road().waiting = true;
-            SelectEvent(eventId);
-        });
+        return rowTouch(std::move(name), [station] { return At(station) && Events() && Quiet(); }, eventId);
     };
     std::vector<HeadlessScript::Rule> rules;
     rules.push_back(rule("result: close", [] { return UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built; },
                          [] { UIStoreResultPopup::GetInst()->OnCloseClick(); }, 12));
-    rules.push_back(rule("lobby: events", [] { return At(kLobby) && InLobby() && !Events(); }, [] {
-        Next();
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Event();
-    }));
+    rules.push_back(TouchWhen("lobby: events", [] { return At(kLobby) && InLobby() && !Events(); }, "Btn_Event/UnLock"));
 
     // The collect event: its first reached step claimed.
     rules.push_back(select("events: the collect event", kCollect, 911));
@@ -687,21 +700,16 @@ HeadlessScript::Script MiniGameRoad() {
         const bool ready = At(kLeave) && Events() && Quiet();
         return ready ? std::string("UIEvent/btn_Exit") : std::string("-");
     }));
-    rules.push_back(rule("lobby: events again", [] { return Road().station == kLeave && InLobby() && !Events(); }, [] {
-        Next();
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Event();
-        Road().waiting = true;
-    }));
-    rules.push_back(rule("events: the roulette again", [] { return Road().station == kAgain && Events() && Quiet(); }, [] {
-        Next();
-        SelectEvent(913);
-    }));
+    rules.push_back(TouchWhen("lobby: events again", [] { return Road().station == kLeave && InLobby() && !Events(); },
+                              "Btn_Event/UnLock"));
+    rules.push_back(rowTouch("events: the roulette again", [] { return Road().station == kAgain && Events() && Quiet(); }, 913));
     // A spin whose reply comes after the screen has closed: the coins and rewards still land.
     rules.push_back(rule("roulette: spin and leave", [] {
         return At(kClosedSpin) && Panel<UIListItem_EventPackage_Type103>() && Quiet();
     }, [] {
         Road().coinsBefore = RouletteCoins();
         Road().goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
+        // Direct: the exit must follow the spin before its reply, under the request's spinner no touch reaches.
         Panel<UIListItem_EventPackage_Type103>()->OnClick_PlayBtn();
         Events()->OnClick_Exit();
         Road().waiting = true;
@@ -723,15 +731,13 @@ HeadlessScript::Script MiniGameRoad() {
     }));
     // Back to the collect event: its next step claimed, then the go button of the step in
     // progress leads to where it is played (the gold shop), which is closed again.
-    rules.push_back(rule("lobby: events for the collect row", [] {
+    rules.push_back(TouchWhen("lobby: events for the collect row", [] {
         return At(kGoCollect) && InLobby() && !Events() && !UILoadingPopup::GetActive();
-    }, [] {
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Event();
-        Road().waiting = true;
-    }));
-    rules.push_back(rule("events: the collect event again", [] {
+    }, "Btn_Event/UnLock"));
+    rules.push_back(rowTouch("events: the collect event again", [] {
         return Road().station == kGoCollect && Road().waiting && Events() && Quiet() && !Panel<UIListItem_EventPackage_Type100>();
-    }, [] { SelectEvent(911); }));
+    }, 911));
+    rules.push_back(ScrollToRow("events: scroll to the event's row", WantedRowPath, "UIEvent/sv_EventList", 240, 400));
     rules.push_back(touch("collect: claim the next step", [] {
         const auto* row = FirstCollectRow();
         const bool ready = Road().station == kGoCollect && row && row->uInfo->isGet == 1;
@@ -776,6 +782,14 @@ HeadlessScript::Script MiniGameRoad() {
         Say("minigame-road: the spin was refused: " + ScreenTexts("UICommonPopup"));
     }));
     s.beforeClick = [exchangeableWord, closedSlot, closedStage](const std::string& r) {
+        if (r == "lobby: events") Next();
+        if (r == "lobby: events again") {
+            Next();
+            Road().waiting = true;
+        }
+        if (r == "lobby: events for the collect row") Road().waiting = true;
+        if (r == "events: the roulette again") Next();
+        else if (r.rfind("events: the ", 0) == 0 && r != "events: the collect event again") Road().waiting = true;
         // What the touch is made on, to read its answer by.
         if (r == "exchange: the good")
             if (auto* p = Panel<UIListItem_EventPackage_Type101>(); p && !p->Rows().empty() && p->Rows()[0]->uInfo) {

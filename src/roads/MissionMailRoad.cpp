@@ -15,6 +15,7 @@
 #include "screens/collection/UICollectionPopup.h"
 #include "screens/events/UIORUPopup.h"
 #include "engine/ui/UIDriver.h"
+#include "engine/ui/UIInput.h"
 #include "platform/SDKManager.h"
 #include "data/MissionDataBase.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -140,14 +141,8 @@ HeadlessScript::Script MissionMailRoad() {
     MissionMailRun() = {};
     auto& r = MissionMailRun();
 
-    HeadlessScript::Rule openMissions{"lobby: missions", {}, 1};
-    openMissions.when = [&r] { return r.step == 0 && InLobby() && !MmMissions(); };
-    openMissions.act = [&r] {
-        r.step = 1;
-        r.gemsBefore = PlayerCurrency(EUtil::CurrencyType::Gem);
-        r.goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Mission();
-    };
+    HeadlessScript::Rule openMissions =
+        TouchWhen("lobby: missions", [&r] { return r.step == 0 && InLobby() && !MmMissions(); }, "Btn_Mission/UnLock");
     HeadlessScript::Rule claimMission{"missions: collect a daily mission", {}, 1};
     claimMission.target = [&r] {
         UIAllmissionPopup* p = MmMissions();
@@ -209,12 +204,8 @@ HeadlessScript::Script MissionMailRoad() {
         return r.missionPhase == 3 && missionsSettled() ? std::string("UIAllmissionPopup/Btn_Close") : std::string("-");
     };
     // The mail box: an advertisement mail through the rewarded video, one mail, then the rest.
-    HeadlessScript::Rule openMail{"lobby: mail box", {}, 1};
-    openMail.when = [&r] { return r.step == 1 && !MmMissions() && InLobby(); };
-    openMail.act = [&r] {
-        r.step = 5;
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_MailBox();
-    };
+    HeadlessScript::Rule openMail =
+        TouchWhen("lobby: mail box", [&r] { return r.step == 1 && !MmMissions() && InLobby(); }, "Btn_Mail/UnLock");
     HeadlessScript::Rule adRow{"mail box: an advertisement mail", {}, 1};
     adRow.target = [&r] {
         if (r.step != 5 || MmAdAnswered()) return std::string("-");
@@ -287,12 +278,9 @@ HeadlessScript::Script MissionMailRoad() {
         if (!tabEmpty() || box->Category() + 1 < kMailTabCount) return std::string("-");
         return std::string("UIMailboxPopup/btn_Exit");
     };
-    HeadlessScript::Rule openPass{"lobby: season pass", {}, 1};
-    openPass.when = [&r] { return r.step == 5 && r.mailClosed && !MmMailBox() && InLobby(); };
-    openPass.act = [&r] {
-        r.step = 2;
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_SeasonPass();
-    };
+    HeadlessScript::Rule openPass = TouchWhen("lobby: season pass", [&r] {
+        return r.step == 5 && r.mailClosed && !MmMailBox() && InLobby();
+    }, "Btn_BattlePass/UnLock");
     HeadlessScript::Rule claimPass{"season pass: collect a level", {}, 1};
     claimPass.target = [&r] {
         UISeasonPassPopup* p = MmPass();
@@ -326,12 +314,9 @@ HeadlessScript::Script MissionMailRoad() {
             if (row && row->topState == PassRewardState::Enable) return std::string("-");
         return std::string("UISeasonPassPopup/btn_Exit");
     };
-    HeadlessScript::Rule openCollections{"lobby: collections", {}, 1};
-    openCollections.when = [&r] { return r.step == 2 && !MmPass() && InLobby(); };
-    openCollections.act = [&r] {
-        r.step = 3;
-        LobbyNavigation::GoContents(EUtil::UserContents::Collection);
-    };
+    // The collections sit in the more-menu: it opens, then its collection button.
+    const auto openCollections = MoreMenuEntryRules("collections", [&r] { return r.step == 2 && !MmPass() && InLobby(); },
+                                                    "Btn_Collection");
     HeadlessScript::Rule chooseCollection{"collections: choose one with a claim", {}, 1};
     chooseCollection.target = [&r] {
         UICollectionPopup* p = MmCollections();
@@ -391,11 +376,8 @@ HeadlessScript::Script MissionMailRoad() {
     };
     // The guide quest: the day's guide mission, then the day-complete reward it readies; each
     // result's close lights the final reward's pieces.
-    HeadlessScript::Rule openGuide{"lobby: guide quest", {}, 1};
-    openGuide.when = [&r] { return r.step == 6 && !MmGuide() && InLobby(); };
-    openGuide.act = [] {
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_GuideQuest();
-    };
+    HeadlessScript::Rule openGuide = TouchWhen("lobby: guide quest", [&r] { return r.step == 6 && !MmGuide() && InLobby(); },
+                                               "obj_GuildeMission/Btn_GuideQuest");
     HeadlessScript::Rule claimGuide{"guide quest: collect a mission", {}, 2};
     claimGuide.target = [&r] {
         UI7Days_RewardPopup* p = MmGuide();
@@ -427,12 +409,15 @@ HeadlessScript::Script MissionMailRoad() {
         return r.step == 6 && done && !MessageOpen() && !MmResultUp() ? std::string("UI7Days_RewardPopup/btn_Exit") : std::string("-");
     };
     // The guide book through the album reply: the unit tab, then the spell tab.
-    HeadlessScript::Rule openBook{"lobby: guide book", {}, 1};
-    openBook.when = [&r] { return r.step == 7 && !MmBook() && !UIChattendanc1_Popup::GetActive() && !UILevelPassPopup::GetActive() &&
-                            !UIORUPopup::GetActive() && InLobby(); };
-    openBook.act = [] {
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Album();
+    // The guide book is the more-menu's: the menu opens, then its guide book button.
+    auto bookWanted = [&r] {
+        return r.step == 7 && !MmBook() && !UIChattendanc1_Popup::GetActive() && !UILevelPassPopup::GetActive() &&
+               !UIORUPopup::GetActive() && InLobby();
     };
+    HeadlessScript::Rule bookMore =
+        TouchWhen("lobby: more, for the guide book", [bookWanted] { return bookWanted() && !LobbyMoreMenuOpen(); }, "Btn_MoreOption/UnLock");
+    HeadlessScript::Rule openBook =
+        TouchWhen("lobby: guide book", [bookWanted] { return bookWanted() && LobbyMoreMenuOpen(); }, "MoreMenu/Btn_GuideBook/UnLock");
     HeadlessScript::Rule bookSpells{"guide book: the spells", {}, 1};
     bookSpells.target = [&r] {
         UIGuideBookPopup* p = MmBook();
@@ -450,21 +435,21 @@ HeadlessScript::Script MissionMailRoad() {
     // Contract attendance: a unit contracted, the progress shown, the contract cancelled, back to
     // the choice.
     // It is reached from the events screen: the contract event's panel and its go button.
-    HeadlessScript::Rule openContract{"lobby: events, for the contract", {}, 1};
-    openContract.when = [&r] {
+    HeadlessScript::Rule openContract = TouchWhen("lobby: events, for the contract", [&r] {
         return r.step == 8 && !r.contractPanelUsed && !MmEvents() && !UIChattendanc1_Popup::GetActive() &&
                !UIChattendanc3_Popup::GetActive() && InLobby();
+    }, "Btn_Event/UnLock");
+    // The contract event is listed after the others, below the list's fold: the player scrolls
+    // down to its row and touches it.
+    auto contractRowWanted = [&r] {
+        return r.step == 8 && MmContractRow() && !MmContractPanel() && !MessageOpen()
+                   ? EventListRowPath(MmContractRow())
+                   : std::string("-");
     };
-    openContract.act = [] {
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Event();
-    };
-    // The contract event is listed after the others, below the list's fold: chosen as its row's
-    // touch would choose it.
     HeadlessScript::Rule contractEvent{"events: the contract event", {}, 1};
-    contractEvent.when = [&r] { return r.step == 8 && MmContractRow() && !MmContractPanel() && !MessageOpen(); };
-    contractEvent.act = [] {
-        if (UIListItem_EventList* row = MmContractRow()) row->OnClick_Select();
-    };
+    contractEvent.target = contractRowWanted;
+    HeadlessScript::Rule contractScroll =
+        ScrollToRow("events: scroll down to the contract event", contractRowWanted, "UIEvent/sv_EventList", 240);
     HeadlessScript::Rule contractGo{"contract event: go to the contract", {}, 1};
     contractGo.target = [&r] {
         return r.step == 8 && MmContractPanel() && !MessageOpen()
@@ -496,11 +481,9 @@ HeadlessScript::Script MissionMailRoad() {
     };
     // The level pass: the third pass's tab, one reached step's free reward.
     auto levelPass = [] { return UILevelPassPopup::GetActive() ? UILevelPassPopup::GetInst() : nullptr; };
-    HeadlessScript::Rule openLevelPass{"lobby: level pass", {}, 1};
-    openLevelPass.when = [&r, levelPass] { return r.step == 9 && !levelPass() && InLobby(); };
-    openLevelPass.act = [] {
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_LevelPass(0);
-    };
+    HeadlessScript::Rule openLevelPass = TouchWhen("lobby: level pass", [&r, levelPass] {
+        return r.step == 9 && !levelPass() && InLobby();
+    }, "Btn_LevelPassOne/UnLock");
     HeadlessScript::Rule levelTab{"level pass: the third pass", {}, 1};
     levelTab.target = [&r, levelPass] {
         UILevelPassPopup* p = levelPass();
@@ -564,11 +547,12 @@ HeadlessScript::Script MissionMailRoad() {
     };
     // Sponsor codes: an influencer chosen, its code registered, then cancelled.
     auto oru = [] { return UIORUPopup::GetActive() ? UIORUPopup::GetInst() : nullptr; };
-    HeadlessScript::Rule openOru{"lobby: sponsor codes", {}, 1};
-    openOru.when = [&r, oru] { return r.step == 10 && !oru() && InLobby(); };
-    openOru.act = [] {
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_WithOru();
-    };
+    // The sponsor codes are the more-menu's: the menu opens, then its button.
+    auto oruWanted = [&r, oru] { return r.step == 10 && !oru() && InLobby(); };
+    HeadlessScript::Rule oruMore =
+        TouchWhen("lobby: more, for the sponsor codes", [oruWanted] { return oruWanted() && !LobbyMoreMenuOpen(); }, "Btn_MoreOption/UnLock");
+    HeadlessScript::Rule openOru =
+        TouchWhen("lobby: sponsor codes", [oruWanted] { return oruWanted() && LobbyMoreMenuOpen(); }, "MoreMenu/Btn_WithOru/UnLock");
     HeadlessScript::Rule oruSelect{"sponsor codes: an influencer", {}, 1};
     oruSelect.target = [&r, oru] {
         UIORUPopup* p = oru();
@@ -588,10 +572,12 @@ HeadlessScript::Script MissionMailRoad() {
     oruCode.when = [&r] { return r.step == 10 && UIOruInputCodePopup::GetActive(); };
     oruCode.act = [] {
         UIOruInputCodePopup* input = UIOruInputCodePopup::GetInst();
-        if (!input) return;
-        input->input_Code->set_value("ONE100");
-        input->OnClick_Confirm();
+        if (input && input->input_Code) engine::ui::UIDriver::Type(input->input_Code.get(), "ONE100");
     };
+    HeadlessScript::Rule oruConfirm = TouchWhen("sponsor codes: confirm the code", [&r] {
+        UIOruInputCodePopup* input = UIOruInputCodePopup::GetActive() ? UIOruInputCodePopup::GetInst() : nullptr;
+        return r.step == 10 && input && input->input_Code && input->input_Code->value() == "ONE100" && !MessageOpen();
+    }, "UIOruInputCodePopup/btn_Confirm");
     HeadlessScript::Rule oruCancel{"sponsor codes: cancel", {}, 1};
     oruCancel.target = [&r, oru] {
         UIORUPopup* p = oru();
@@ -605,6 +591,14 @@ HeadlessScript::Script MissionMailRoad() {
         return r.step == 10 && p && r.oruCancelled && !p->myOru && !MessageOpen() ? std::string("UIORUPopup/btn_Exit") : std::string("-");
     };
     s.beforeClick = [&r](const std::string& rule) {
+        if (rule == "lobby: missions") {
+            r.step = 1;
+            r.gemsBefore = PlayerCurrency(EUtil::CurrencyType::Gem);
+            r.goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
+        }
+        if (rule == "lobby: mail box") r.step = 5;
+        if (rule == "lobby: season pass") r.step = 2;
+        if (rule == "more: collections") r.step = 3;
         if (rule == "sponsor codes: an influencer") r.oruSelected = true;
         if (rule == "sponsor codes: cancel") r.oruCancelled = true;
         if (rule == "sponsor codes: close") r.step = 4;
@@ -695,10 +689,10 @@ HeadlessScript::Script MissionMailRoad() {
         if (rule == "collections: close") r.step = 6;
     };
     s.rules.insert(s.rules.end(), {openMissions, claimMission, noMission, allMissions, pointBox, closeMissions, openMail, adRow, watch, noAd,
-                                   mailRow, receiveMail, allMail, closeMail, nextTab, emptyMail, openPass, claimPass, passHighlight, closePass, closeDonePass, openCollections,
-                                   chooseCollection, claimCollection, noCollection, result, closeCollections, openGuide, claimGuide, noGuide, closeGuide, openBook, bookSpells, closeBook, openContract, contractEvent, contractGo, contractStart,
+                                   mailRow, receiveMail, allMail, closeMail, nextTab, emptyMail, openPass, claimPass, passHighlight, closePass, closeDonePass, openCollections[0], openCollections[1],
+                                   chooseCollection, claimCollection, noCollection, result, closeCollections, openGuide, claimGuide, noGuide, closeGuide, bookMore, openBook, bookSpells, closeBook, openContract, contractEvent, contractScroll, contractGo, contractStart,
                                    contractYes, contractCancel, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
-                                   noLevel, levelNoneClose, levelClose, openOru, oruSelect, oruRegister, oruCode, oruCancel, oruClose});
+                                   noLevel, levelNoneClose, levelClose, oruMore, openOru, oruSelect, oruRegister, oruCode, oruConfirm, oruCancel, oruClose});
     // The claimed story entry's scene, read through line by line.
     const auto storyRules = StoryRules(false);
     s.rules.insert(s.rules.end(), storyRules.begin(), storyRules.end());

@@ -55,13 +55,8 @@ HeadlessScript::Script MissionRoadScript() {
     s.name = "mission-road";
     RetryFromState(s, MissionRoad);
     MissionRoad() = {};
-    HeadlessScript::Rule open{"lobby: missions", {}, 1};
-    open.when = [] { return InLobby() && !OpenMissions() && !MissionRoad().opened; };
-    open.act = [] {
-        MissionRoad().opened = true;
-        MissionRoad().gemsBefore = PlayerCurrency(EUtil::CurrencyType::Gem);
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Mission();
-    };
+    HeadlessScript::Rule open =
+        TouchWhen("lobby: missions", [] { return InLobby() && !OpenMissions() && !MissionRoad().opened; }, "Btn_Mission/UnLock");
     // The first daily mission ready to collect, its path; empty while the daily tab is not shown.
     auto ready = []() -> std::optional<std::string> {
         UIAllmissionPopup* p = OpenMissions();
@@ -109,6 +104,10 @@ HeadlessScript::Script MissionRoadScript() {
             }
         }
         if (rule == "missions: close") MissionRoad().closed = true;
+        if (rule == "lobby: missions") {
+            MissionRoad().opened = true;
+            MissionRoad().gemsBefore = PlayerCurrency(EUtil::CurrencyType::Gem);
+        }
     };
     // The collected reward shows over the mission screen: the player closes it first.
     HeadlessScript::Rule rewards{"missions: close the rewards", {}, 2};

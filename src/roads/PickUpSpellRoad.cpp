@@ -89,14 +89,16 @@ HeadlessScript::Script PickUpSpellRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "pickup-spell-road";
     PickUpRun() = {};
-    s.rules.push_back(StepWhen("lobby: events", [] { return PickUpRun().step == 0 && InLobby() && !EventsScreen(); }, [] {
-        PickUpRun().step = 1;
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Event();
-    }));
-    // The row sits below the list's fold: it is selected as its touch does.
-    s.rules.push_back(StepWhen(
-        "events: the pick-up spell event", [] { return PickUpRun().step == 1 && EventsScreenQuiet() && !Panel() && PanelRow(); },
-        [] { PanelRow()->OnClick_Select(); }));
+    s.rules.push_back(
+        TouchWhen("lobby: events", [] { return PickUpRun().step == 0 && InLobby() && !EventsScreen(); }, "Btn_Event/UnLock"));
+    // The row sits below the list's fold: the player scrolls down to it, then touches it.
+    auto rowWanted = [] {
+        return PickUpRun().step == 1 && EventsScreenQuiet() && !Panel() && PanelRow() ? EventListRowPath(PanelRow()) : std::string("-");
+    };
+    HeadlessScript::Rule row{"events: the pick-up spell event", {}, 1};
+    row.target = rowWanted;
+    s.rules.push_back(row);
+    s.rules.push_back(ScrollToRow("events: scroll down to the pick-up spell event", rowWanted, "UIEvent/sv_EventList", 240));
     s.rules.push_back(StepWhen(
         "events: no pick-up spell event",
         [] {
@@ -130,6 +132,7 @@ HeadlessScript::Script PickUpSpellRoad() {
         }));
     s.rules.push_back(TouchWhen("events: close", [] { return PickUpRun().step == 4 && EventsScreenQuiet(); }, "UIEvent/btn_Exit"));
     s.beforeClick = [](const std::string& rule) {
+        if (rule == "lobby: events") PickUpRun().step = 1;
         if (rule == "pick-up spells: a card") {
             UIListItem_EventPackage_Type51* p = Panel();
             UIListItem_EventPackage* shown = EventsScreen()->ShownPanel();

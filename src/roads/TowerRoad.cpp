@@ -58,11 +58,21 @@ int32_t& TowerRoadStartFloor() {
 HeadlessScript::Script TowerRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "tower-road";
-    HeadlessScript::Rule enter{"lobby: infinity tower", {}, 1};
-    enter.when = [] { return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() == 0 && !UITower::GetActive(); };
-    enter.act = [] {
-        TowerRoadStartFloor() = PlayerTowerFloor();
-        LobbyNavigation::GoContents(EUtil::UserContents::Tower);
+    // The outdoor button's content list, then its tower row.
+    HeadlessScript::Rule outdoor = TouchWhen("lobby: outdoor", [] {
+        return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() == 0 && !UITower::GetActive();
+    }, "Btn_OutDoor/UnLock");
+    HeadlessScript::Rule enter = TouchWhen("contents: infinity tower", [] {
+        return FreeBattle::FreeBattleSceneRoot::SentBattles() == 0 && !UITower::GetActive() && !MessageOpen();
+    }, "UIOutside/sv/Row_Tower/obj_Active/btn_Enter");
+    BeforeTouch(s, "contents: infinity tower", [] { TowerRoadStartFloor() = PlayerTowerFloor(); });
+    // A player whose story has not yet opened the tower finds its row locked.
+    s.unavailable = [] {
+        if (FreeBattle::FreeBattleSceneRoot::SentBattles() != 0 || UITower::GetActive() ||
+            !engine::ui::UIDriver::FindShowing("UIOutside/sv/Row_Tower/obj_Lock"))
+            return std::string();
+        return "the content list shows the infinity tower locked (" +
+               engine::ui::UIDriver::LabelText("UIOutside/sv/Row_Tower/obj_Lock/label_Lock") + ")";
     };
     HeadlessScript::Rule battle{"tower: battle", {"UITower/btnOK"}, 1};
     HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
@@ -97,7 +107,7 @@ HeadlessScript::Script TowerRoad() {
         engine::Input::InjectTouch(7, engine::TouchPhase::Moved, {760, 400});
         engine::Input::InjectTouch(7, engine::TouchPhase::Ended, {760, 400});
     };
-    s.rules.insert(s.rules.end(), {enter, battle, start, guide, speed, pause, resume, away, drag, RtFightSpeedTouch(), exit});
+    s.rules.insert(s.rules.end(), {outdoor, enter, battle, start, guide, speed, pause, resume, away, drag, RtFightSpeedTouch(), exit});
     // A won floor reopens the tower once the lobby is loaded; a refused end leaves the player in
     // the lobby on the same floor.
     s.goal = [] {

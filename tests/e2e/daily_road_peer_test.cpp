@@ -25,6 +25,11 @@ TEST(DailyRoadTest, TheCurrentStageIsFoughtAndTheResultLeadsBackToTheDailyDungeo
     RoadRun run("daily-road", 280, {}, RoadServers::Args({"--world", world.string()}));
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
+    // Reached as a player does: the outdoor button, then the content list's daily dungeon row.
+    EXPECT_LT(run.At("script daily-road: lobby: outdoor (Btn_OutDoor/UnLock)"),
+              run.At("script daily-road: contents: daily dungeon (UIOutside/sv/Row_DailyDungeon/obj_Active/btn_Enter)"))
+        << run.out;
+    EXPECT_TRUE(run.Has("script daily-road: contents: daily dungeon (UIOutside/sv/Row_DailyDungeon/obj_Active/btn_Enter)")) << run.out;
     // The revival lists the run's one wounded unit; its confirm pays the gems and the reply
     // closes it before the start.
     EXPECT_TRUE(run.Has("script daily-road: formation: revival (UIFormation/btn_Resurrection)")) << run.out;

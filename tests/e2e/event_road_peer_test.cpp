@@ -1,7 +1,7 @@
 // The event road end to end: the client executable, headless, against the local servers, driven
 // by its built-in event-road script: the lobby's event button, the events screen on its
 // stage-mission panel, two claims, an event that has closed, the special-time rewards with one
-// claimed, the monthly attendance board's panel, back to the lobby and the hot-time popup. A second run has the server refuse the second claim.
+// claimed, the monthly attendance board's panel, back to the lobby, and the lobby's hot-time button where a hot time runs. A second run has the server refuse the second claim.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -53,7 +53,14 @@ TEST(EventRoadTest, TheEventsScreenClaimsMissionsHandlesAClosedEventAndLeadsToTh
           "event-road: attendance panel \"Monthly attendance\", day 1 reached, 1 day(s) collected, 0 marked today, day 1 \"Gold x105\"",
           // The hot-time event's panel with its two goods rows in their list.
           "script event-road: events: the hot-time event", "event-road: the hot-time panel lists 2 goods rows",
-          "script event-road: hot time: close", "script event-road: back in the lobby after the events screen"})
+          // Reached as a player does: the lobby's event button, the list scrolled down to the
+          // monthly board and back up to the hot-time event.
+          "script event-road: lobby: events (Btn_Event/UnLock)", "script event-road: events: scroll down to the monthly board",
+          "script event-road: events: the monthly attendance board (UIEvent/sv_EventList/grid_EventList/ListItem_EventList_17/toggle)",
+          "script event-road: events: scroll up to the hot-time event",
+          // This world runs no dungeon or arena hot time: the lobby shows no hot-time button to touch.
+          "event-road: no hot time runs, the lobby shows no hot-time button",
+          "script event-road: back in the lobby after the events screen"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     // The event not unlocked yet (906) and the arena events never reach the list: six events, the
     // eight coin events, the pick-up spells and the monthly board.

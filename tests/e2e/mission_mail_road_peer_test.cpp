@@ -47,7 +47,14 @@ TEST(MissionMailRoadTest, MissionsMailSeasonPassAndCollectionsAreClaimedAndTheRo
     for (const char* step : {"missions: receive all", "missions: a point box", "mail box: watch the video", "mail box: receive all",
                              "season pass: collect a level", "collections: claim an entry", "guide quest: collect a mission",
                              "guide quest: close", "guide book: the spells", "contract: cancel", "level pass: collect a step",
-                             "sponsor codes: type the code", "sponsor codes: cancel",
+                             "sponsor codes: type the code", "sponsor codes: confirm the code (UIOruInputCodePopup/btn_Confirm)",
+                             "sponsor codes: cancel",
+                             // Each screen opened by the button a player touches.
+                             "lobby: missions (Btn_Mission/UnLock)", "lobby: mail box (Btn_Mail/UnLock)",
+                             "lobby: season pass (Btn_BattlePass/UnLock)", "more: collections (MoreMenu/MoreColumn/Btn_Collection)",
+                             "lobby: guide quest (obj_GuildeMission/Btn_GuideQuest)", "lobby: guide book (MoreMenu/Btn_GuideBook/UnLock)",
+                             "events: the contract event (UIEvent/sv_EventList/grid_EventList/", "lobby: level pass (Btn_LevelPassOne/UnLock)",
+                             "lobby: sponsor codes (MoreMenu/Btn_WithOru/UnLock)",
                              "back in the lobby after the missions, the mail box, the season pass, the collections, the guide quest, "
                              "the guide book, the contract, the level pass and the sponsor codes"})
         EXPECT_TRUE(has(std::string("script mission-mail-road: ") + step)) << step << "\n" << out;

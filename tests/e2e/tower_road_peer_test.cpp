@@ -19,7 +19,9 @@ const std::vector<std::string> kTowerReports = {"towerInfo", "towerEnd", "refuse
 TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBackToTheLobby) {
     RoadRun run("tower-road", 240);
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_TRUE(run.Has("script tower-road: lobby: infinity tower")) << run.out;
+    // Reached as a player does: the outdoor button, then the content list's tower row.
+    EXPECT_TRUE(run.Has("script tower-road: lobby: outdoor (Btn_OutDoor/UnLock)")) << run.out;
+    EXPECT_TRUE(run.Has("script tower-road: contents: infinity tower (UIOutside/sv/Row_Tower/obj_Active/btn_Enter)")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: tower: battle (UITower/btnOK)")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: formation: start")) << run.out;
     // The HUD is on screen: its speed button and its pause with the continue.

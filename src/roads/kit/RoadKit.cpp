@@ -1,6 +1,7 @@
 #include "roads/kit/RoadKit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <span>
 
@@ -26,6 +27,7 @@
 #include "engine/render/WindowHost.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/Texture.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
@@ -566,6 +568,61 @@ HeadlessScript::Rule TouchWhen(std::string name, std::function<bool()> when, std
     HeadlessScript::Rule r{std::move(name), {std::move(path)}, times};
     r.gate = [when = std::move(when)](std::string_view) { return when(); };
     return r;
+}
+
+namespace {
+// A part of the list a drag moves it by that a finger can reach now.
+engine::GameObject* ShownDragSurface(engine::GameObject* go) {
+    if (!go || !go->activeInHierarchy()) return nullptr;
+    if (go->GetComponent<engine::ui::UIDragScrollView>()) {
+        engine::GameObject* hit = engine::ui::UICamera::HitTest(engine::ui::UIDriver::ScreenPointOf(go));
+        if (hit && hit->transform()->IsChildOf(go->transform())) return go;
+    }
+    for (const auto& child : go->children())
+        if (engine::GameObject* found = ShownDragSurface(child.get())) return found;
+    return nullptr;
+}
+}  // namespace
+
+HeadlessScript::Rule ScrollToRow(std::string name, std::function<std::string()> rowPath, std::string listPath, float dy,
+                                 int32_t times) {
+    HeadlessScript::Rule r{std::move(name), {}, times};
+    r.when = [rowPath, listPath] {
+        const std::string path = rowPath();
+        if (path.empty() || path == "-" || MessageOpen()) return false;
+        engine::GameObject* row = engine::ui::UIDriver::FindShowing(path);
+        engine::GameObject* list = engine::ui::UIDriver::FindShowing(listPath);
+        if (!row || !list) return false;
+        engine::GameObject* hit = engine::ui::UICamera::HitTest(engine::ui::UIDriver::ScreenPointOf(row));
+        // Out of view, and the list shows a part a finger can drag it by (nothing covers it).
+        return !(hit && hit->transform()->IsChildOf(row->transform())) && ShownDragSurface(list) != nullptr;
+    };
+    r.act = [rowPath, listPath, dy] {
+        // The finger goes down on a part of the list it shows now (the list itself moves as it
+        // scrolls, its own point with it) and moves toward where the row lies.
+        engine::GameObject* start = ShownDragSurface(engine::ui::UIDriver::FindShowing(listPath));
+        engine::GameObject* row = engine::ui::UIDriver::FindShowing(rowPath());
+        if (!start || !row) return;
+        const bool below = engine::ui::UIDriver::ScreenPointOf(row).y < engine::ui::UIDriver::ScreenPointOf(start).y;
+        engine::ui::UIDriver::Drag(start, {0, below ? std::abs(dy) : -std::abs(dy)});
+    };
+    return r;
+}
+
+std::string EventListRowPath(const UIListItem_EventList* row) {
+    UIEvent* e = UIEvent::GetActive() ? UIEvent::GetInst() : nullptr;
+    if (!e || !row) return "-";
+    const auto& rows = e->EventLists();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].get() == row) return "UIEvent/sv_EventList/grid_EventList/ListItem_EventList_" + std::to_string(i) + "/toggle";
+    return "-";
+}
+
+void BeforeTouch(HeadlessScript::Script& s, std::string rule, std::function<void()> keep) {
+    s.beforeClick = [before = s.beforeClick, rule = std::move(rule), keep = std::move(keep)](const std::string& name) {
+        if (before) before(name);
+        if (name == rule) keep();
+    };
 }
 
 HeadlessScript::Rule StepWhen(std::string name, std::function<bool()> when, std::function<void()> act,

@@ -14,6 +14,7 @@
 #include "enums/EnumDecls.h"
 
 class qoTables;
+class UIListItem_EventList;
 namespace engine::ui {
 class UILabel;
 }
@@ -119,6 +120,15 @@ bool MapStagesShown();
 HeadlessScript::Rule TouchWhen(std::string name, std::function<bool()> when, std::function<std::string()> path,
                                int32_t times = 1);
 HeadlessScript::Rule TouchWhen(std::string name, std::function<bool()> when, std::string path, int32_t times = 1);
+// What a touch's step keeps of the moment before it (the gold before, the screen asked for): runs
+// just before the script touches for the rule of that name, after what the script ran before.
+void BeforeTouch(HeadlessScript::Script& s, std::string rule, std::function<void()> keep);
+// A finger drags a list (its path) by dy screen pixels toward the row the road wants next (its
+// button's path, "-" or empty while none) while that row is listed there but out of the list's view.
+HeadlessScript::Rule ScrollToRow(std::string name, std::function<std::string()> rowPath, std::string listPath, float dy,
+                                 int32_t times = 20);
+// The path of the toggle a row of the events screen's list is touched by ("-" without the row).
+std::string EventListRowPath(const UIListItem_EventList* row);
 // A step without a button of its own: act once when holds (up to times).
 HeadlessScript::Rule StepWhen(std::string name, std::function<bool()> when, std::function<void()> act,
                               int32_t times = 1);

@@ -114,6 +114,8 @@ void BuildEventRow(GameObject& root) {
     auto* toggle = Build::Toggle(root, "toggle", 31, false, 300, kRowHeight - 6, 2);
     row->toggle = toggle;
     GameObject* t = toggle->gameObject();
+    // A drag that starts on a row moves the list: the later events lie below its fold.
+    t->AddComponent<engine::ui::UIDragScrollView>();
     row->label_Title = UILayout::FitLabel(Build::Label(t, "label_Title", "", 18), 260, 24);
     row->label_Title_On = UILayout::FitLabel(Hidden(Build::Label(t, "label_Title_On", "", 18)->gameObject())
                                                  ->GetComponent<engine::ui::UILabel>(),

@@ -433,6 +433,9 @@ void BuildTreasureSlot(GameObject& root) {
     row->GetEffect = Hidden(Build::At(Build::Child(b->gameObject(), "GetEffect")->transform(), {0, 40, 0})->gameObject());
     EventRewardCom* got = EventRewardCom::MakeIn(row->GetEffect.get(), "RewardComEffect");
     got->transform()->set_localScale({0.5f, 0.5f, 1});
+    // The marker of what was just dug up rises over the slot: it draws above the slot's reward.
+    if (got->spr_Icon) got->spr_Icon->set_depth(7);
+    if (got->label_itemCount) got->label_itemCount->set_depth(8);
     row->RewardComEffect = got;
 }
 
