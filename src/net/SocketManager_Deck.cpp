@@ -263,6 +263,9 @@ void SocketManager::RecvDeckSave(const SocketIOEvent& e) {
     // The war lobby shows the power of the guild war's defence deck.
     if (deck->Mode == EUtil::BattleSlotMode::GuildBattle && BattleContentHooks::IsOpen("UIGuildWarLobbyPopup"))
         BattleContentHooks::Screen("UIGuildWarLobbyPopup.RefreshDeck");
+    // The colosseum behind the formation shows the player's own deck.
+    if (deck->Mode == EUtil::BattleSlotMode::Colloseum && BattleContentHooks::IsOpen("UIArena_Tower"))
+        BattleContentHooks::Screen("UIArena_Tower.SetMyDeckInfo");
 
     auto& h = FormationHooks::Get();
     switch (action) {
