@@ -1,5 +1,6 @@
 // The lobby extras road end to end: the client executable, headless, against the local servers:
-// the seven-day attendance the lobby opens read and closed, the lobby's battle box opened, its
+// the seven-day attendance the lobby opens read and closed, the condition offer read and closed
+// and the lobby's limited-offer button's offers read, the lobby's battle box opened, its
 // level, time, rates and goods read and collected, then the profile's portrait change saved and
 // shown; on the second world and on a new account too.
 #include <gtest/gtest.h>
@@ -34,6 +35,17 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
                              "script lobby-extras-road: the first-payment offer shows day 1 Gold x105, Gold x100; "
                              "day 2 Gold x105, Gold x100; day 3 Gold x105, Gold x100",
                              "script lobby-extras-road: lobby popup: close (UIFirstPaid_Popup/btn_Exit)",
+                             // The condition offer the account runs: its banner, contents, time and
+                             // purchases left and its price in gems, closed; then the lobby's
+                             // limited-offer button with its time left opens the cash shop's offers.
+                             "script lobby-extras-road: the condition offer shows \"Gem Rush Offer\" (label NEW), banner shown, "
+                             "contents Gems x300, Gold x20000, \"1h 5",
+                             "m left\", \"Left 1/1\", price \"100\" in Icon_Gem",
+                             "script lobby-extras-road: lobby popup: close (UIStoreConditionPackagePopup/btn_Exit)",
+                             "script lobby-extras-road: the lobby's limited offer, \"1h 5",
+                             "script lobby-extras-road: the limited offer opens the cash shop on 2 offers \"Gold Chest Bundle\", "
+                             "\"Gem Starter Bundle\"",
+                             "script lobby-extras-road: cash shop: close (UIStore_Cash/gTop/btn_Close)",
                              "script lobby-extras-road: lobby: the idle-reward box (Btn_Box/UnLock)",
                              "script lobby-extras-road: the box shows Lv. 1, 02:00:00, rates +10/m +1/m, 2 goods",
                              "script lobby-extras-road: box: collect (UIMessagePopup/btnConfirm) \"Battle Box\"",
@@ -65,6 +77,10 @@ TEST(LobbyExtrasRoadTest, OnTheOtherWorldTheBoxAndThePortraitAreItsOwn) {
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the first-payment offer shows day 1 ")) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the condition offer shows \"Gem Rush Offer\" (label NEW), banner shown, "
+                        "contents Gems x300, Gold x20000, ")) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the limited offer opens the cash shop on ")) << run.out;
+    EXPECT_TRUE(run.Has(", 0 errors,") || run.Has(" 0 errors")) << run.out;
     EXPECT_EQ(ShotsFindings(shots), "");
     fs::remove_all(shots);
     EXPECT_TRUE(run.Has("script lobby-extras-road: the day attendance shows \"Seven-day attendance\": 7 days, today day 2")) << run.out;
