@@ -16,6 +16,7 @@
 #include "screens/missions/UIAttendance_Popup.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/cash/UIStore_Cash.h"
+#include "screens/shop/purchase/UICashPaymentPopup.h"
 #include "screens/shop/purchase/UIFirstPaid_Popup.h"
 #include "screens/shop/purchase/UIStoreConditionPackagePopup.h"
 #include "screens/shop/rows/PackageRows.h"
@@ -37,7 +38,8 @@ struct ExtrasState {
          profileClosed = false;
     int32_t chosenPortrait = 0, portraitBefore = 0, leaderBefore = 0;
     bool attendanceRead = false, collected = false, goldRead = false, firstPaidRead = false;
-    bool offerRead = false, limitOpened = false, limitRead = false, limitClosed = false;
+    bool offerRead = false, offerBuyable = false, offerBuying = false, paidRead = false, paidClosed = false,
+         offerDone = false, limitOpened = false, limitRead = false, limitClosed = false;
     int64_t goldBefore = 0;
     std::string box, attendance, unavailable;
 };
@@ -187,7 +189,41 @@ HeadlessScript::Script LobbyExtrasRoad() {
         return !w.offerRead && p && !MessageOpen() && OfferBannerSettled(*p);
     }, [&w] {
         w.offerRead = true;
-        Say("lobby-extras-road: the condition offer shows " + OfferShown(*OfferOpen()));
+        UIStoreConditionPackagePopup* p = OfferOpen();
+        Say("lobby-extras-road: the condition offer shows " + OfferShown(*p));
+        // Bought where it is priced in gems or gold, not sold out and the player can pay.
+        const bool soldOut = p->gSoldOut.get() && p->gSoldOut->activeSelf();
+        const int32_t priceType = p->_data ? static_cast<int32_t>(p->_data->CurrencyType) : ShopUi::kPriceIap;
+        w.offerBuyable = !soldOut && priceType != ShopUi::kPriceIap && ShopUi::CanPay(priceType, p->_data->Price);
+        if (!w.offerBuyable) {
+            Say(std::string("lobby-extras-road: the condition offer is not bought: ") +
+                (soldOut ? "sold out" : "not payable here"));
+            w.offerDone = true;
+        }
+    });
+    HeadlessScript::Rule offerBuy{"condition offer: buy", {"UIStoreConditionPackagePopup/btn_Buy"}, 1};
+    offerBuy.gate = [&w](std::string_view) { return w.offerBuyable && !w.offerBuying && OfferOpen() && !MessageOpen(); };
+    // The purchase-complete notice: the goods wait in the mail box.
+    auto paid = StepWhen("purchase notice: read", [&w] {
+        return w.offerBuying && !w.paidRead && UICashPaymentPopup::GetActive();
+    }, [&w] {
+        w.paidRead = true;
+        UICashPaymentPopup* p = UICashPaymentPopup::GetInst();
+        const bool mail = p->gMailBoxNoti.get() && p->gMailBoxNoti->activeSelf();
+        const auto* note = mail ? p->gMailBoxNoti->GetComponent<engine::ui::UILabel>() : nullptr;
+        Say("lobby-extras-road: the purchase notice \"" + LabelText(p->uTitle.get()) + "\" \"" +
+            LabelText(p->uProductName.get()) + "\", " + (note ? "\"" + note->text() + "\"" : std::string("no mail note")));
+    });
+    HeadlessScript::Rule paidClose{"purchase notice: close", {"UICashPaymentPopup/btn_Ok"}, 1};
+    paidClose.gate = [&w](std::string_view) { return w.paidRead && !w.paidClosed; };
+    auto bought = StepWhen("condition offer: bought", [&w] {
+        UIStoreConditionPackagePopup* p = OfferOpen();
+        return w.paidClosed && !w.offerDone && p && !UICashPaymentPopup::GetActive() && p->gSoldOut.get() &&
+               p->gSoldOut->activeSelf();
+    }, [&w] {
+        w.offerDone = true;
+        Say("lobby-extras-road: the condition offer now shows \"" + LabelText(OfferOpen()->uBuyLimitNum.get()) +
+            "\", sold out");
     });
     HeadlessScript::Rule limit{"lobby: the limited offer", {"Btn_LimitShop/UnLock"}, 1};
     limit.gate = [&w](std::string_view) {
@@ -266,6 +302,11 @@ HeadlessScript::Script LobbyExtrasRoad() {
             Say("lobby-extras-road: the lobby's limited offer, \"" + (b ? LabelText(b->label_RemainTime.get()) : std::string()) + "\"");
             w.limitOpened = true;
         } else if (rule == "cash shop: close") w.limitClosed = true;
+        else if (rule == "condition offer: buy") {
+            w.offerBuying = true;
+            Say("lobby-extras-road: buying the condition offer with " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) +
+                " gems");
+        } else if (rule == "purchase notice: close") w.paidClosed = true;
         else if (rule == "box: close") w.boxClosed = true;
         else if (rule == "box: collect") w.collected = true, w.goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
         else if (rule == "lobby: profile") w.profileOpened = true, w.portraitBefore = Portrait();
@@ -300,10 +341,10 @@ HeadlessScript::Script LobbyExtrasRoad() {
         if (r.name == kQueuedPopupRule) {
             auto gate = r.gate;
             r.gate = [&w, gate](std::string_view target) {
-                return (!gate || gate(target)) && (target != "UIStoreConditionPackagePopup/btn_Exit" || w.offerRead);
+                return (!gate || gate(target)) && (target != "UIStoreConditionPackagePopup/btn_Exit" || w.offerDone);
             };
         }
-    s.rules.insert(s.rules.begin(), offer);
+    s.rules.insert(s.rules.begin(), {offer, offerBuy, paid, paidClose, bought});
     s.rules.insert(s.rules.begin(), firstPaid);
     s.rules.insert(s.rules.begin(), attendance);
     s.rules.insert(s.rules.end(), {tutorial, limit, limitRead, limitClose, box, locked, boxRead, collect, boxClose, gold, profile, change, icon, single, save, shown,

@@ -41,6 +41,12 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
                              "script lobby-extras-road: the condition offer shows \"Gem Rush Offer\" (label NEW), banner shown, "
                              "contents Gems x300, Gold x20000, \"1h 5",
                              "m left\", \"Left 1/1\", price \"100\" in Icon_Gem",
+                             // Bought for gems: the purchase notice names the package, its goods in the
+                             // mail box, and the offer shows itself sold out before it is closed.
+                             "script lobby-extras-road: buying the condition offer with 350 gems",
+                             "script lobby-extras-road: the purchase notice \"Purchase complete.\" \"Gem Rush Package\", "
+                             "\"Purchase complete. The goods were sent to your mail box.\"",
+                             "script lobby-extras-road: the condition offer now shows \"Left 0/1\", sold out",
                              "script lobby-extras-road: lobby popup: close (UIStoreConditionPackagePopup/btn_Exit)",
                              "script lobby-extras-road: the lobby's limited offer, \"1h 5",
                              "script lobby-extras-road: the limited offer opens the cash shop on 2 offers \"Gold Chest Bundle\", "
@@ -55,16 +61,21 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
                              "script lobby-extras-road: back in the lobby after its box and the portrait change"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     EXPECT_TRUE(run.Has(", 0 errors,") || run.Has(" 0 errors")) << run.out;
-    // The portrait saved is the one chosen, and only once.
-    int changes = 0, refused = 0;
+    // The portrait saved is the one chosen, and only once; the offer bought once.
+    int changes = 0, refused = 0, bought = 0;
     for (const auto& e : run.servers->Events()) {
         refused += e.ev == "refused" ? 1 : 0;
+        if (e.ev == "bought") {
+            ++bought;
+            EXPECT_EQ(e.json ? e.json->GetFieldInt("offer", 0) : 0, 14);
+        }
         if (e.ev == "portrait") {
             ++changes;
             EXPECT_EQ(e.json ? e.json->GetFieldInt("portrait", 0) : 0, 1002);
         }
     }
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(bought, 1);
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(ShotsFindings(shots), "");
     fs::remove_all(shots);
@@ -86,6 +97,23 @@ TEST(LobbyExtrasRoadTest, OnTheOtherWorldTheBoxAndThePortraitAreItsOwn) {
     EXPECT_TRUE(run.Has("script lobby-extras-road: the day attendance shows \"Seven-day attendance\": 7 days, today day 2")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the box shows ")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: back in the lobby after its box and the portrait change")) << run.out;
+}
+
+// The player back on the same servers meets the offer it bought sold out: it is read and closed,
+// nothing is bought again, and the lobby's limited offers still open.
+TEST(LobbyExtrasRoadTest, TheOfferBoughtShowsSoldOutWhenThePlayerComesBack) {
+    RoadRun run("lobby-extras-road", 200);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    ASSERT_TRUE(run.Has("script lobby-extras-road: the condition offer now shows \"Left 0/1\", sold out")) << run.out;
+    run.Again("lobby-extras-road", 200);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the condition offer shows \"Gem Rush Offer\" (label NEW), banner shown, "
+                        "contents Gems x300, Gold x20000, ")) << run.out;
+    EXPECT_TRUE(run.Has("\"Left 0/1\", price \"100\" in Icon_Gem")) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the condition offer is not bought: sold out")) << run.out;
+    EXPECT_FALSE(run.Has("condition offer: buy (")) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the limited offer opens the cash shop on ")) << run.out;
 }
 
 // A new account's lobby plays its introduction tutorial first: the road says so in its one line.

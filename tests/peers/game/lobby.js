@@ -162,9 +162,11 @@ module.exports = {
             const running = Number(process.env.TOV_CONDITION_OFFER || 0) || require('./presets').account().conditionOffer;
             const rows = running && table ? JSON.parse(table.text).shopConditionPackageRe || [] : [];
             if (!rows.length) return ctx.fixtures.expand({res: 0, data: {count: 0, endTime: '$NOW', popups: []}}, {});
-            // The gem package with its contents (offer 14) when the table has it, else the first.
+            // The gem package with its contents (offer 14, sold once by game/shop.js "shop:buy")
+            // when the table has it, else the first.
             const row = rows.find((r) => r.id === 14) || rows[0];
-            const offer = {id: row.id, seq: row.seq, startDtm: '$NOW-1h', endDtm: '$NOW+2h', buy: 0, buyCount: 1, price: 100, priceType: 2};
+            const buy = row.id === 14 ? require('./shop').conditionBought() : 0;
+            const offer = {id: row.id, seq: row.seq, startDtm: '$NOW-1h', endDtm: '$NOW+2h', buy, buyCount: 1, price: 100, priceType: 2};
             return ctx.fixtures.expand({res: 0, data: {count: 1, endTime: '$NOW+2h', popups: [offer]}}, {});
         },
     },

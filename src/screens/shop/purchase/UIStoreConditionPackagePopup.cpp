@@ -52,7 +52,7 @@ void BuildConditionPackage(GameObject& root) {
     p->uPrice = Build::At(Build::Label(buy, "uPrice", "", 26, 160), {20, 0, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIStoreConditionPackagePopup::OnClick_Exit, 70, 70, 3),
               {420, 250, 0});
-    p->gSoldOut = Build::At(Build::Sprite(root, "gSoldOut", "soldout", 400, 120, 4), {0, 90, 0})->gameObject();
+    p->gSoldOut = Build::At(Build::Sprite(root, "gSoldOut", "sold_out", 400, 120, 6), {0, 130, 0})->gameObject();
     auto* today = Build::At(Build::Button(root, "gTodayCheck", qoLocalization::Get("Txt_Today_NoShow"), p,
                                           &UIStoreConditionPackagePopup::OnClick_CheckDayView, 260, 50, 3),
                             {-300, -235, 0});
