@@ -3,15 +3,24 @@
 #include <cstdint>
 #include <string>
 
+#include "data/ReplayDownload.h"
+#include "data/ShopDataBase.h"
+#include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "roads/kit/RoadKit.h"
 #include "screens/lobby/UIChangeCharPopup.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UIListItem_Event_LimitShop.h"
 #include "screens/lobby/UIMessagePopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 #include "screens/missions/UIAttendance_Popup.h"
 #include "screens/shop/ShopUi.h"
+#include "screens/shop/cash/UIStore_Cash.h"
+#include "screens/shop/purchase/UICashPaymentPopup.h"
 #include "screens/shop/purchase/UIFirstPaid_Popup.h"
+#include "screens/shop/purchase/UIStoreConditionPackagePopup.h"
+#include "screens/shop/rows/PackageRows.h"
+#include "state/ShopRecords.h"
 #include "state/User.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
@@ -29,6 +38,8 @@ struct ExtrasState {
          profileClosed = false;
     int32_t chosenPortrait = 0, portraitBefore = 0, leaderBefore = 0;
     bool attendanceRead = false, collected = false, goldRead = false, firstPaidRead = false;
+    bool offerRead = false, offerBuyable = false, offerBuying = false, paidRead = false, paidClosed = false,
+         offerDone = false, limitOpened = false, limitRead = false, limitClosed = false;
     int64_t goldBefore = 0;
     std::string box, attendance, unavailable;
 };
@@ -49,9 +60,59 @@ UIChangeCharPopup* ChangeOpen() {
     return UIChangeCharPopup::GetActive() ? UIChangeCharPopup::GetInst() : nullptr;
 }
 
+UIStore_Cash* CashShop() {
+    return UIStore_Cash::GetActive() ? UIStore_Cash::GetInst() : nullptr;
+}
+
+UIStoreConditionPackagePopup* OfferOpen() {
+    return UIStoreConditionPackagePopup::GetActive() ? UIStoreConditionPackagePopup::GetInst() : nullptr;
+}
+
 bool LobbyIdle() {
-    return InLobbyWithoutBattle() && !BoxOpen() && !ProfileOpen() && !ChangeOpen() && !MessageOpen() &&
-           !UILoadingPopup::GetActive();
+    return InLobbyWithoutBattle() && !BoxOpen() && !ProfileOpen() && !ChangeOpen() && !MessageOpen() && !CashShop() &&
+           !OfferOpen() && !UILoadingPopup::GetActive();
+}
+
+// The lobby's limited-offer button, shown while a condition offer runs.
+UIListItem_Event_LimitShop* LimitOffer() {
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    UIListItem_Event_LimitShop* b = hud ? hud->limitShop.get() : nullptr;
+    return b && b->gameObject()->activeInHierarchy() ? b : nullptr;
+}
+
+// The offer's banner has come, or its fetch is over (a failed one leaves the popup without it).
+bool OfferBannerSettled(const UIStoreConditionPackagePopup& p) {
+    if (!p._row) return false;
+    if (p.uBanner.get() && p.uBanner->mainTexture) return true;
+    const ReplayDownload* d = engine::Object::FindObjectOfType<ReplayDownload>();
+    return p._row->Banner.empty() || !d ||
+           !d->fileDownloadPngs.count(UIStoreConditionPackagePopup::BannerAddress(p._row->Banner));
+}
+
+// What the condition offer shows: its name and label, its banner, its contents, the time and
+// purchases left and its price with the price's currency.
+std::string OfferShown(const UIStoreConditionPackagePopup& p) {
+    auto shown = [](const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeInHierarchy(); };
+    const std::string label = shown(p.gNew) ? "NEW" : shown(p.gLast) ? "LAST" : "none";
+    std::string contents;
+    if (const engine::ui::UIGrid* g = p.uGrid.get())
+        for (const auto& c : g->gameObject()->children())
+            if (const std::string t = ShopUi::ItemIconText(c.get()); !t.empty()) contents += (contents.empty() ? "" : ", ") + t;
+    const engine::ui::UISprite* icon = p.uPriceIcon.get();
+    const std::string currency =
+        icon && icon->gameObject()->activeSelf() && !icon->spriteName().empty() ? icon->spriteName() : std::string("none");
+    return "\"" + LabelText(p.uName.get()) + "\" (label " + label + "), banner " +
+           (p.uBanner.get() && p.uBanner->mainTexture ? "shown" : "none") + ", contents " +
+           (contents.empty() ? std::string("none") : contents) + ", \"" + LabelText(p.uRemainTime.get()) + "\", \"" +
+           LabelText(p.uBuyLimitNum.get()) + "\", price \"" + LabelText(p.uPrice.get()) + "\" in " + currency;
+}
+
+// The cash shop's limited offers as the limited-offer button opens them: their names.
+std::string LimitOffersShown(const UIStore_Cash& shop) {
+    std::string names;
+    for (const auto& r : shop.npitems)
+        if (r.get() && r->SData()) names += (names.empty() ? "\"" : ", \"") + qoLocalization::Get(r->SData()->name) + "\"";
+    return std::to_string(shop.npitems.size()) + " offers " + (names.empty() ? std::string("(none named)") : names);
 }
 
 // The box's button shows its locked face.
@@ -120,8 +181,66 @@ HeadlessScript::Script LobbyExtrasRoad() {
     auto tutorial = StepWhen("lobby: a tutorial runs", [&w] {
         return !w.boxOpened && w.unavailable.empty() && Tutorial::TutorialController::IsTutorial() && UIHud_Lobby::Get();
     }, [&w] { w.unavailable = "the lobby plays its tutorial first"; });
+    // A running condition offer shows at lobby entry: read once its banner has come (the lobby's
+    // popup rule closes it after that), then the lobby's limited-offer button opens the cash
+    // shop's limited offers, read and closed, before the box.
+    auto offer = StepWhen("lobby: the condition offer", [&w] {
+        UIStoreConditionPackagePopup* p = OfferOpen();
+        return !w.offerRead && p && !MessageOpen() && OfferBannerSettled(*p);
+    }, [&w] {
+        w.offerRead = true;
+        UIStoreConditionPackagePopup* p = OfferOpen();
+        Say("lobby-extras-road: the condition offer shows " + OfferShown(*p));
+        // Bought where it is priced in gems or gold, not sold out and the player can pay.
+        const bool soldOut = p->gSoldOut.get() && p->gSoldOut->activeSelf();
+        const int32_t priceType = p->_data ? static_cast<int32_t>(p->_data->CurrencyType) : ShopUi::kPriceIap;
+        w.offerBuyable = !soldOut && priceType != ShopUi::kPriceIap && ShopUi::CanPay(priceType, p->_data->Price);
+        if (!w.offerBuyable) {
+            Say(std::string("lobby-extras-road: the condition offer is not bought: ") +
+                (soldOut ? "sold out" : "not payable here"));
+            w.offerDone = true;
+        }
+    });
+    HeadlessScript::Rule offerBuy{"condition offer: buy", {"UIStoreConditionPackagePopup/btn_Buy"}, 1};
+    offerBuy.gate = [&w](std::string_view) { return w.offerBuyable && !w.offerBuying && OfferOpen() && !MessageOpen(); };
+    // The purchase-complete notice: the goods wait in the mail box.
+    auto paid = StepWhen("purchase notice: read", [&w] {
+        return w.offerBuying && !w.paidRead && UICashPaymentPopup::GetActive();
+    }, [&w] {
+        w.paidRead = true;
+        UICashPaymentPopup* p = UICashPaymentPopup::GetInst();
+        const bool mail = p->gMailBoxNoti.get() && p->gMailBoxNoti->activeSelf();
+        const auto* note = mail ? p->gMailBoxNoti->GetComponent<engine::ui::UILabel>() : nullptr;
+        Say("lobby-extras-road: the purchase notice \"" + LabelText(p->uTitle.get()) + "\" \"" +
+            LabelText(p->uProductName.get()) + "\", " + (note ? "\"" + note->text() + "\"" : std::string("no mail note")));
+    });
+    HeadlessScript::Rule paidClose{"purchase notice: close", {"UICashPaymentPopup/btn_Ok"}, 1};
+    paidClose.gate = [&w](std::string_view) { return w.paidRead && !w.paidClosed; };
+    auto bought = StepWhen("condition offer: bought", [&w] {
+        UIStoreConditionPackagePopup* p = OfferOpen();
+        return w.paidClosed && !w.offerDone && p && !UICashPaymentPopup::GetActive() && p->gSoldOut.get() &&
+               p->gSoldOut->activeSelf();
+    }, [&w] {
+        w.offerDone = true;
+        Say("lobby-extras-road: the condition offer now shows \"" + LabelText(OfferOpen()->uBuyLimitNum.get()) +
+            "\", sold out");
+    });
+    HeadlessScript::Rule limit{"lobby: the limited offer", {"Btn_LimitShop/UnLock"}, 1};
+    limit.gate = [&w](std::string_view) {
+        return !w.limitOpened && !w.boxOpened && LobbyIdle() && QueuedPopupClose().empty() && LimitOffer();
+    };
+    auto limitRead = StepWhen("cash shop: the limited offers", [&w] {
+        UIStore_Cash* c = CashShop();
+        return w.limitOpened && !w.limitRead && c && !MessageOpen() &&
+               c->SelectShopTargetValue == EUtil::ItemAcquisitionTargetValue::LimitShop && !c->npitems.empty();
+    }, [&w] {
+        w.limitRead = true;
+        Say("lobby-extras-road: the limited offer opens the cash shop on " + LimitOffersShown(*CashShop()));
+    });
+    HeadlessScript::Rule limitClose{"cash shop: close", {"UIStore_Cash/gTop/btn_Close"}, 1};
+    limitClose.gate = [&w](std::string_view) { return w.limitRead && !w.limitClosed && CashShop() && !MessageOpen(); };
     HeadlessScript::Rule box{"lobby: the idle-reward box", {"Btn_Box/UnLock"}, 1};
-    box.gate = [&w](std::string_view) { return !w.boxOpened && LobbyIdle(); };
+    box.gate = [&w](std::string_view) { return !w.boxOpened && LobbyIdle() && (w.limitClosed || !LimitOffer()); };
     auto locked = StepWhen("lobby: the box locked", [&w] {
         return !w.boxOpened && LobbyIdle() && w.unavailable.empty() && BoxLocked();
     }, [&w] { w.unavailable = "the idle-reward box is locked"; });
@@ -178,6 +297,16 @@ HeadlessScript::Script LobbyExtrasRoad() {
     profileClose.gate = [&w](std::string_view) { return w.portraitRead && !ChangeOpen() && !MessageOpen(); };
     s.beforeClick = [&w](const std::string& rule) {
         if (rule == "lobby: the idle-reward box") w.boxOpened = true;
+        else if (rule == "lobby: the limited offer") {
+            const UIListItem_Event_LimitShop* b = LimitOffer();
+            Say("lobby-extras-road: the lobby's limited offer, \"" + (b ? LabelText(b->label_RemainTime.get()) : std::string()) + "\"");
+            w.limitOpened = true;
+        } else if (rule == "cash shop: close") w.limitClosed = true;
+        else if (rule == "condition offer: buy") {
+            w.offerBuying = true;
+            Say("lobby-extras-road: buying the condition offer with " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) +
+                " gems");
+        } else if (rule == "purchase notice: close") w.paidClosed = true;
         else if (rule == "box: close") w.boxClosed = true;
         else if (rule == "box: collect") w.collected = true, w.goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
         else if (rule == "lobby: profile") w.profileOpened = true, w.portraitBefore = Portrait();
@@ -207,9 +336,18 @@ HeadlessScript::Script LobbyExtrasRoad() {
         }
         Say("lobby-extras-road: the first-payment offer shows " + days);
     });
+    // The lobby's popup rule leaves the condition offer open until it is read.
+    for (auto& r : s.rules)
+        if (r.name == kQueuedPopupRule) {
+            auto gate = r.gate;
+            r.gate = [&w, gate](std::string_view target) {
+                return (!gate || gate(target)) && (target != "UIStoreConditionPackagePopup/btn_Exit" || w.offerDone);
+            };
+        }
+    s.rules.insert(s.rules.begin(), {offer, offerBuy, paid, paidClose, bought});
     s.rules.insert(s.rules.begin(), firstPaid);
     s.rules.insert(s.rules.begin(), attendance);
-    s.rules.insert(s.rules.end(), {tutorial, box, locked, boxRead, collect, boxClose, gold, profile, change, icon, single, save, shown,
+    s.rules.insert(s.rules.end(), {tutorial, limit, limitRead, limitClose, box, locked, boxRead, collect, boxClose, gold, profile, change, icon, single, save, shown,
                                    profileClose});
     s.unavailable = [&w] { return w.unavailable; };
     s.goal = [&w] { return w.profileClosed && LobbyIdle(); };

@@ -1,5 +1,6 @@
 // The lobby extras road end to end: the client executable, headless, against the local servers:
-// the seven-day attendance the lobby opens read and closed, the lobby's battle box opened, its
+// the seven-day attendance the lobby opens read and closed, the condition offer read and closed
+// and the lobby's limited-offer button's offers read, the lobby's battle box opened, its
 // level, time, rates and goods read and collected, then the profile's portrait change saved and
 // shown; on the second world and on a new account too.
 #include <gtest/gtest.h>
@@ -34,6 +35,23 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
                              "script lobby-extras-road: the first-payment offer shows day 1 Gold x105, Gold x100; "
                              "day 2 Gold x105, Gold x100; day 3 Gold x105, Gold x100",
                              "script lobby-extras-road: lobby popup: close (UIFirstPaid_Popup/btn_Exit)",
+                             // The condition offer the account runs: its banner, contents, time and
+                             // purchases left and its price in gems, closed; then the lobby's
+                             // limited-offer button with its time left opens the cash shop's offers.
+                             "script lobby-extras-road: the condition offer shows \"Gem Rush Offer\" (label NEW), banner shown, "
+                             "contents Gems x300, Gold x20000, \"1h 5",
+                             "m left\", \"Left 1/1\", price \"100\" in Icon_Gem",
+                             // Bought for gems: the purchase notice names the package, its goods in the
+                             // mail box, and the offer shows itself sold out before it is closed.
+                             "script lobby-extras-road: buying the condition offer with 350 gems",
+                             "script lobby-extras-road: the purchase notice \"Purchase complete.\" \"Gem Rush Package\", "
+                             "\"Purchase complete. The goods were sent to your mail box.\"",
+                             "script lobby-extras-road: the condition offer now shows \"Left 0/1\", sold out",
+                             "script lobby-extras-road: lobby popup: close (UIStoreConditionPackagePopup/btn_Exit)",
+                             "script lobby-extras-road: the lobby's limited offer, \"1h 5",
+                             "script lobby-extras-road: the limited offer opens the cash shop on 2 offers \"Gold Chest Bundle\", "
+                             "\"Gem Starter Bundle\"",
+                             "script lobby-extras-road: cash shop: close (UIStore_Cash/gTop/btn_Close)",
                              "script lobby-extras-road: lobby: the idle-reward box (Btn_Box/UnLock)",
                              "script lobby-extras-road: the box shows Lv. 1, 02:00:00, rates +10/m +1/m, 2 goods",
                              "script lobby-extras-road: box: collect (UIMessagePopup/btnConfirm) \"Battle Box\"",
@@ -43,16 +61,21 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
                              "script lobby-extras-road: back in the lobby after its box and the portrait change"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     EXPECT_TRUE(run.Has(", 0 errors,") || run.Has(" 0 errors")) << run.out;
-    // The portrait saved is the one chosen, and only once.
-    int changes = 0, refused = 0;
+    // The portrait saved is the one chosen, and only once; the offer bought once.
+    int changes = 0, refused = 0, bought = 0;
     for (const auto& e : run.servers->Events()) {
         refused += e.ev == "refused" ? 1 : 0;
+        if (e.ev == "bought") {
+            ++bought;
+            EXPECT_EQ(e.json ? e.json->GetFieldInt("offer", 0) : 0, 14);
+        }
         if (e.ev == "portrait") {
             ++changes;
             EXPECT_EQ(e.json ? e.json->GetFieldInt("portrait", 0) : 0, 1002);
         }
     }
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(bought, 1);
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(ShotsFindings(shots), "");
     fs::remove_all(shots);
@@ -65,11 +88,32 @@ TEST(LobbyExtrasRoadTest, OnTheOtherWorldTheBoxAndThePortraitAreItsOwn) {
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the first-payment offer shows day 1 ")) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the condition offer shows \"Gem Rush Offer\" (label NEW), banner shown, "
+                        "contents Gems x300, Gold x20000, ")) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the limited offer opens the cash shop on ")) << run.out;
+    EXPECT_TRUE(run.Has(", 0 errors,") || run.Has(" 0 errors")) << run.out;
     EXPECT_EQ(ShotsFindings(shots), "");
     fs::remove_all(shots);
     EXPECT_TRUE(run.Has("script lobby-extras-road: the day attendance shows \"Seven-day attendance\": 7 days, today day 2")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the box shows ")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: back in the lobby after its box and the portrait change")) << run.out;
+}
+
+// The player back on the same servers meets the offer it bought sold out: it is read and closed,
+// nothing is bought again, and the lobby's limited offers still open.
+TEST(LobbyExtrasRoadTest, TheOfferBoughtShowsSoldOutWhenThePlayerComesBack) {
+    RoadRun run("lobby-extras-road", 200);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    ASSERT_TRUE(run.Has("script lobby-extras-road: the condition offer now shows \"Left 0/1\", sold out")) << run.out;
+    run.Again("lobby-extras-road", 200);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the condition offer shows \"Gem Rush Offer\" (label NEW), banner shown, "
+                        "contents Gems x300, Gold x20000, ")) << run.out;
+    EXPECT_TRUE(run.Has("\"Left 0/1\", price \"100\" in Icon_Gem")) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the condition offer is not bought: sold out")) << run.out;
+    EXPECT_FALSE(run.Has("condition offer: buy (")) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the limited offer opens the cash shop on ")) << run.out;
 }
 
 // A new account's lobby plays its introduction tutorial first: the road says so in its one line.

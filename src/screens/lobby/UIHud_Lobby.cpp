@@ -448,8 +448,11 @@ void BuildHudLobby(GameObject& root) {
         if (b.content == UC::ConditionPopup) {
             // Shown only while an offer runs (the offer list reply and push tell).
             auto* offer = slot->AddComponent<UIListItem_Event_LimitShop>();
-            // The countdown beside the icon, inside the button (the row below starts under it).
-            offer->label_RemainTime = Build::At(Build::Label(slot, "label_RemainTime", "", 12), {48, 10, 0});
+            // The countdown beside the icon, inside the button (the row below starts under it),
+            // over the button's face and edged so that it reads.
+            auto* remain = Build::OverPicture(Build::Label(slot, "label_RemainTime", "", 14));
+            remain->set_depth(6);
+            offer->label_RemainTime = Build::At(remain, {44, 12, 0});
             // The last hour's glow around the button.
             auto* glow = Build::Sprite(slot, "fx_RemainTime", "fx_Glow", 120, 70, 0);
             glow->set_color(engine::Color(1, 0.8f, 0.3f, 0.7f));

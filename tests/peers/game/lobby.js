@@ -152,15 +152,21 @@ module.exports = {
             offersAdded.add(payload.id);
             return {res: 0, data: {}};
         },
-        // The player's open condition offers: none, unless the servers run with TOV_CONDITION_OFFER=1:
-        // then the shop table's first condition offer runs for two hours (the lobby's limited-offer
-        // button counts it down and the offer shows at lobby entry).
+        // The player's open condition offers: none, unless the servers run with TOV_CONDITION_OFFER=1
+        // or the account's preset has conditionOffer: then a condition offer of the shop table
+        // runs for two hours (the lobby's limited-offer button counts it down and the offer shows
+        // at lobby entry).
         'shop:popUpList': (payload, ctx) => {
             if (!empty(payload)) return refuse(ctx, 'shop:popUpList', 'the request is not an empty object', 1);
             const table = ctx.data.tables.get('shop');
-            const rows = Number(process.env.TOV_CONDITION_OFFER || 0) && table ? JSON.parse(table.text).shopConditionPackageRe || [] : [];
+            const running = Number(process.env.TOV_CONDITION_OFFER || 0) || require('./presets').account().conditionOffer;
+            const rows = running && table ? JSON.parse(table.text).shopConditionPackageRe || [] : [];
             if (!rows.length) return ctx.fixtures.expand({res: 0, data: {count: 0, endTime: '$NOW', popups: []}}, {});
-            const offer = {id: rows[0].id, seq: rows[0].seq, startDtm: '$NOW-1h', endDtm: '$NOW+2h', buy: 0, buyCount: 1, price: 100, priceType: 2};
+            // The gem package with its contents (offer 14, sold once by game/shop.js "shop:buy")
+            // when the table has it, else the first.
+            const row = rows.find((r) => r.id === 14) || rows[0];
+            const buy = row.id === 14 ? require('./shop').conditionBought() : 0;
+            const offer = {id: row.id, seq: row.seq, startDtm: '$NOW-1h', endDtm: '$NOW+2h', buy, buyCount: 1, price: 100, priceType: 2};
             return ctx.fixtures.expand({res: 0, data: {count: 1, endTime: '$NOW+2h', popups: [offer]}}, {});
         },
     },

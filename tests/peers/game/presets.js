@@ -17,6 +17,8 @@
 //   guildLeader   the player leads guild 305 (game/guild.js) with a sub-master and three members
 //   dayAttendance the lobby lists the seven-day attendance of event 930 (game/box.js), its popup up
 //   firstPayment  the lobby runs the first-payment offer of event 920 (game/shop.js), its popup up
+//   conditionOffer the shop table's first condition offer runs (game/lobby.js "shop:popUpList"):
+//                 its popup up at lobby entry, the lobby's limited-offer button counting it down
 //   exp           the account's experience at the start (game/levels.js: its level is the level
 //                 table's row that holds it)
 // Answers no event; its amendLogin writes the account's dates.
@@ -44,8 +46,8 @@ const PRESETS = {
     // The road's player whose cleared stage may be swept, with its story tickets.
     sweeper: {sweepReady: true},
     // The road's player on the second day of a seven-day attendance (event 930), shown at the lobby.
-    // The first-payment offer (game/shop.js) runs for it too.
-    'day-attendance': {dayAttendance: true, firstPayment: true},
+    // The first-payment offer (game/shop.js) and a condition offer (game/lobby.js) run for it too.
+    'day-attendance': {dayAttendance: true, firstPayment: true, conditionOffer: true},
 };
 
 let chosen = 'new';

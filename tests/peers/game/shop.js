@@ -167,6 +167,38 @@ function buyGoods(slotId, buy, cost) {
     return {res: 0, data: {buy, items: [gold(100)]}};
 }
 
+// The condition offer sold (game/lobby.js "shop:popUpList"): offer 14's package of the shop
+// table, once, priced 100 gems; its goods go to the mail box.
+const CONDITION_OFFER = {id: 14, price: 100, buyCount: 1};
+function conditionOffer(slotId, groupId) {
+    loadShopTable();
+    const row = (shopTable.shopConditionPackageRe || []).find((r) => r.id === CONDITION_OFFER.id);
+    return row && row.shopSlotItemId === slotId && row.shopProductGroupId === groupId ? row : null;
+}
+function conditionBought() {
+    return buys.get(`condition.${CONDITION_OFFER.id}`) || 0;
+}
+function buyConditionOffer(row, ctx) {
+    const key = `condition.${row.id}`;
+    if (conditionBought() >= CONDITION_OFFER.buyCount) return {res: 3};
+    // The device applies nothing of a package's answer (its goods wait in the mail box), so the
+    // price is only checked here, not taken: the gems the device shows stay the servers'.
+    if (account.gem().freeAmount + account.gem().paidAmount < CONDITION_OFFER.price) {
+        ctx.report({ev: 'refused', name: 'shop:buy', why: `not enough gem for ${CONDITION_OFFER.price}`});
+        return {res: 2};
+    }
+    const buy = conditionBought() + 1;
+    buys.set(key, buy);
+    const product = (shopTable.shopProductGroupId || []).find((r) => r.id === row.shopProductGroupId);
+    const file = require('path').join(__dirname, '..', 'fixtures', 'tables', 'rewardPreview.json');
+    const preview = JSON.parse(require('fs').readFileSync(file, 'utf8')).rewardPreview || [];
+    const items = preview.filter((r) => product && r.rewardGroupId === product.rewardGroupId)
+        .map((r) => ({itemType: r.itemType, itemId: r.itemId, freeAmount: r.freeAmount, paidAmount: r.paidAmount}));
+    const mail = require('./mail').deliver('Purchase delivery', items);
+    ctx.report(Object.assign({ev: 'bought', slotId: row.shopSlotItemId, offer: row.id, mail}, wallet()));
+    return {res: 0, data: {buy, items}};
+}
+
 // The goods of a receipt not granted before (the wallet is paid here).
 function grant(payload, ctx) {
     const issued = payloads.get(payload.userPayload);
@@ -213,6 +245,8 @@ world.keep('shop.resets', () => resets.count, (v) => (resets.count = v));
 world.keep('shop.payloadCount', () => payloadCount, (v) => (payloadCount = v));
 
 module.exports = {
+    // The purchases made of the condition offer (game/lobby.js lists it with them).
+    conditionBought,
     replies: {
         'shop:list': (payload, ctx) => {
             if (!keysAre(payload, ['type']) || ![1, 2].includes(payload.type)) return refuse(ctx, 'shop:list', 'type 1 or 2 alone is needed');
@@ -231,6 +265,8 @@ module.exports = {
             const code = Number(process.env.TOV_SHOP_BUY_FAIL || 0);
             ctx.report({ev: 'shop:buy', slotId: payload.slotId, res: code});
             if (code) return {res: code};
+            const offer = conditionOffer(payload.slotId, payload.groupId);
+            if (offer) return buyConditionOffer(offer, ctx);
             const slotId = worldContent.presentId('shopSlot', payload.slotId);
             if (slotId === 2003) return {res: 3};
             const cost = slotPrice(payload.slotId);

@@ -10,9 +10,11 @@
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
 #include "data/DungeonDataBase.h"
+#include "data/ItemTables.h"
 #include "data/qoLocalization.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "screens/shop/ShopUi.h"
 #include "screens/shop/purchase/ConditionOffers.h"
 #include "screens/shop/purchase/UIStoreConditionPackagePopup.h"
 #include "state/BattleBeginInfo.h"
@@ -31,7 +33,7 @@ using Val = EUtil::ConditionPopupValue;
 // Rows: 1 and 2 match a lost story stage of AI 500 (2 after 1); 3 a won one; 4 the weekly dungeon
 // row 40; 5 the tower row 50; 6 the lack of gems; 7 unit 1001 obtained; 8 unit 1001 at level 20;
 // 9 follows 3 in a chain (never matched); 12 a money offer with a day box and the "new" label;
-// 13 a shortcut to the gem tab.
+// 13 a shortcut to the gem tab; 14 a package whose product (14) holds two rewards.
 constexpr const char* kTable = R"({"shopConditionPackageRe":[
  {"id":1,"seq":1,"type":1,"nextPopUpId":0,"contentsType":1,"conditionType":2,"conditionValue":0,"contentsId":500,"itemId":0,"name":"Txt_C1","shopSlotItemId":0,"shopProductGroupId":7,"dayNotice":1,"targetUi":"","targetValue":"","targetUrl":"","popupLocation":1,"banner":"","guildRewardGroupId":0},
  {"id":2,"seq":1,"type":1,"nextPopUpId":0,"contentsType":1,"conditionType":2,"conditionValue":0,"contentsId":500,"itemId":0,"name":"Txt_C2","shopSlotItemId":0,"shopProductGroupId":7,"dayNotice":1,"targetUi":"","targetValue":"","targetUrl":"","popupLocation":1,"banner":"","guildRewardGroupId":0},
@@ -43,7 +45,10 @@ constexpr const char* kTable = R"({"shopConditionPackageRe":[
  {"id":8,"seq":1,"type":1,"nextPopUpId":0,"contentsType":7,"conditionType":5,"conditionValue":20,"contentsId":2,"itemId":1001,"name":"Txt_C8","shopSlotItemId":0,"shopProductGroupId":7,"dayNotice":0,"targetUi":"","targetValue":"","targetUrl":"","popupLocation":1,"banner":"","guildRewardGroupId":0},
  {"id":9,"seq":1,"type":1,"nextPopUpId":0,"contentsType":1,"conditionType":1,"conditionValue":0,"contentsId":500,"itemId":0,"name":"Txt_C9","shopSlotItemId":0,"shopProductGroupId":7,"dayNotice":0,"targetUi":"","targetValue":"","targetUrl":"","popupLocation":1,"banner":"","guildRewardGroupId":0},
  {"id":12,"seq":1,"type":1,"nextPopUpId":0,"contentsType":8,"conditionType":4,"conditionValue":0,"contentsId":0,"itemId":0,"name":"Txt_C12","shopSlotItemId":1001,"shopProductGroupId":7,"dayNotice":1,"targetUi":"","targetValue":"","targetUrl":"","popupLocation":1,"banner":"","guildRewardGroupId":3,"label":1},
- {"id":13,"seq":1,"type":1,"nextPopUpId":0,"contentsType":8,"conditionType":4,"conditionValue":0,"contentsId":0,"itemId":0,"name":"Txt_C13","shopSlotItemId":0,"shopProductGroupId":7,"dayNotice":0,"targetUi":"Shop","targetValue":"Gem","targetUrl":"","popupLocation":1,"banner":"","guildRewardGroupId":0,"label":2}
+ {"id":13,"seq":1,"type":1,"nextPopUpId":0,"contentsType":8,"conditionType":4,"conditionValue":0,"contentsId":0,"itemId":0,"name":"Txt_C13","shopSlotItemId":0,"shopProductGroupId":7,"dayNotice":0,"targetUi":"Shop","targetValue":"Gem","targetUrl":"","popupLocation":1,"banner":"","guildRewardGroupId":0,"label":2},
+ {"id":14,"seq":1,"type":1,"nextPopUpId":0,"contentsType":8,"conditionType":4,"conditionValue":0,"contentsId":0,"itemId":0,"name":"Txt_C14","shopSlotItemId":0,"shopProductGroupId":14,"dayNotice":0,"targetUi":"","targetValue":"","targetUrl":"","popupLocation":1,"banner":"","guildRewardGroupId":0}
+],"shopProductGroupId":[
+ {"id":14,"productGroupId":140,"seq":1,"tagType":0,"tagTxt":"","icon":"","name":"Txt_P14","desc":"","isPackage":1,"priceType":2,"price":100,"rewardGroupId":77,"guildRewardGroupId":0,"itemType":1,"itemId":2,"freeAmount":300,"paidAmount":0,"rate":0,"aosInappCode":"","iosInappCode":""}
 ]})";
 
 class ConditionOffersTest : public ShopTest {
@@ -232,10 +237,45 @@ TEST_F(ConditionOffersTest, AGameCurrencyOfferShowsItsPriceAndIsBoughtFromTheSer
     UIStoreConditionPackagePopup* p = UIStoreConditionPackagePopup::GetInst();
     ASSERT_TRUE(p);
     EXPECT_EQ(Text(p->uPrice), "33,000");
+    // The price stands beside its currency's icon; offer 12's product is not in the table, so
+    // it shows no contents.
+    ASSERT_TRUE(p->uPriceIcon.get());
+    EXPECT_TRUE(p->uPriceIcon->gameObject()->activeSelf());
+    EXPECT_EQ(p->uPriceIcon->spriteName(), ShopUi::CurrencySprite(static_cast<int32_t>(EUtil::CurrencyType::Gem)));
+    EXPECT_FALSE(p->uGrid->gameObject()->activeSelf());
     p->OnBuy();
     bool bought = false;
     for (const auto& e : Emits()) bought = bought || e.rfind("shop:buy ", 0) == 0;
     EXPECT_TRUE(bought);
+}
+
+// A package's contents fill the middle from its product's rewards, and opening another offer
+// replaces them; a money price has no currency icon.
+TEST_F(ConditionOffersTest, ThePackagesContentsShowFromItsProductsRewards) {
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"rewardPreview":[{"rewardGroupId":77,"itemType":1,"itemId":2,"freeAmount":300,"paidAmount":0},)"
+        R"({"rewardGroupId":77,"itemType":1,"itemId":1,"freeAmount":20000,"paidAmount":0}],"rewardPreviewItem":[]})"));
+    auto offer = Offer(14, 0, 1);
+    offer->CurrencyType = EUtil::CurrencyType::Gem;
+    offer->Price = 100;
+    UIStoreConditionPackagePopup::InitUI(offer, {});
+    Frame();
+    UIStoreConditionPackagePopup* p = UIStoreConditionPackagePopup::GetInst();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->uGrid.get());
+    EXPECT_TRUE(p->uGrid->gameObject()->activeSelf());
+    std::vector<std::string> cells;
+    for (const auto& c : p->uGrid->gameObject()->children()) cells.push_back(ShopUi::ItemIconText(c.get()));
+    EXPECT_EQ(cells, (std::vector<std::string>{qoLocalization::GetItemName(EUtil::ItemType::Currency, 2) + " x300",
+                                               qoLocalization::GetItemName(EUtil::ItemType::Currency, 1) + " x20000"}));
+    EXPECT_EQ(Text(p->uPrice), "100");
+
+    // The money offer 12 opened next: no contents left over from 14, no currency icon.
+    p->Initialize(Offer(12, 0, 1));
+    EXPECT_FALSE(p->uGrid->gameObject()->activeSelf());
+    EXPECT_EQ(p->uGrid->gameObject()->children().size(), 0u);
+    EXPECT_FALSE(p->uPriceIcon->gameObject()->activeSelf());
+    ItemDataBase::ResetInstanceForTests();
 }
 
 }  // namespace

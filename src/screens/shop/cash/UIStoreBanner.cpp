@@ -128,7 +128,9 @@ void UIStoreBanner::SetFirstEvent() {
         panels.emplace_back(row);
     }
     if (timer_) StopCoroutine(timer_);
-    timer_ = StartCoroutine(Timer());
+    timer_ = {};
+    // A shop opened on another tab fills the hidden carousel: its pages turn once it shows.
+    if (gameObject()->activeInHierarchy()) timer_ = StartCoroutine(Timer());
     SelectType = {};
     for (size_t k = 0; k < Types.size(); ++k) {
         const bool used = static_cast<int32_t>(k) == nTotalCnt - 1;
@@ -175,6 +177,10 @@ bool UIStoreBanner::isFirstEventCheck(int32_t seq) const {
     for (const auto& e : EventList)
         if (e.seq == seq) return true;
     return false;
+}
+
+void UIStoreBanner::OnEnable() {
+    if (!timer_ && !panels.empty()) timer_ = StartCoroutine(Timer());
 }
 
 void UIStoreBanner::OnDisable() {

@@ -61,6 +61,7 @@ public:
     void btn_OnClick(UIListItem_Banner* page);
     bool isFirstEventCheck(int32_t seq) const;
 
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

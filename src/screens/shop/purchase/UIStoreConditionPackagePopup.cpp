@@ -22,6 +22,8 @@
 #include "state/ShopRecords.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UI.h"
+#include "ui/widgets/UICommon.h"
 #include "ui/widgets/UITweenRefresh.h"
 
 using engine::GameObject;
@@ -37,38 +39,42 @@ void BuildConditionPackage(GameObject& root) {
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
     Build::Collider(Build::Sprite(root, "Window", "popup_window", 900, 560, 0));  // under the popup's texts
-    p->uBanner = Build::At(Build::Texture(root, "uBanner", 860, 300, 2), {0, 90, 0});
-    p->uName = Build::At(Build::Label(root, "uName", "", 26, 600), {0, 270, 0});
-    p->uRemainTime = Build::At(Build::Label(root, "uRemainTime", "", 20, 400), {-220, -100, 0});
-    p->uBuyLimitNum = Build::At(Build::Label(root, "uBuyLimitNum", "", 20, 400), {220, -100, 0});
-    p->uPrice = Build::At(Build::Label(root, "uPrice", "", 24, 300), {0, -200, 0});
-    Build::At(Build::Button(root, "btn_Buy", "", p, &UIStoreConditionPackagePopup::OnClick_Buy, 260, 80, 3),
-              {0, -200, 0});
+    // The banner above, the package's contents under it, the time and purchases left, then the
+    // price with its currency on the buy button.
+    p->uName = Build::At(Build::Label(root, "uName", "", 28, 600), {0, 245, 0});
+    p->uBanner = Build::At(Build::Texture(root, "uBanner", 560, 160, 2), {0, 130, 0});
+    p->uGrid = Build::At(Build::Grid(root, "uGrid", 140, 130, 5), {0, -5, 0});
+    p->uRemainTime = Build::At(Build::Label(root, "uRemainTime", "", 20, 300), {-250, -120, 0});
+    p->uBuyLimitNum = Build::At(Build::Label(root, "uBuyLimitNum", "", 20, 300), {250, -120, 0});
+    GameObject* buy = Build::At(Build::Button(root, "btn_Buy", "", p, &UIStoreConditionPackagePopup::OnClick_Buy, 260, 80, 3),
+                                {0, -195, 0})->gameObject();
+    p->uPriceIcon = Build::At(Build::Sprite(buy, "uPriceIcon", "", 36, 36, 4), {-70, 0, 0});
+    p->uPrice = Build::At(Build::Label(buy, "uPrice", "", 26, 160), {20, 0, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIStoreConditionPackagePopup::OnClick_Exit, 70, 70, 3),
               {420, 250, 0});
-    p->gSoldOut = Build::At(Build::Sprite(root, "gSoldOut", "soldout", 400, 120, 4), {0, 90, 0})->gameObject();
+    p->gSoldOut = Build::At(Build::Sprite(root, "gSoldOut", "sold_out", 400, 120, 6), {0, 130, 0})->gameObject();
     auto* today = Build::At(Build::Button(root, "gTodayCheck", qoLocalization::Get("Txt_Today_NoShow"), p,
                                           &UIStoreConditionPackagePopup::OnClick_CheckDayView, 260, 50, 3),
-                            {-300, -240, 0});
+                            {-300, -235, 0});
     p->gTodayCheck = today->gameObject();
     p->gTodayMark = Build::Sprite(today->gameObject(), "check", "check", 30, 30, 4)->gameObject();
     Build::At(Build::Button(root, "btn_RefundTerms", qoLocalization::Get("Txt_Refund_Terms"), p,
                             &UIStoreConditionPackagePopup::OnClick_RefundTerms, 200, 44, 3),
-              {300, -270, 0});
+              {320, -235, 0});
     p->gBtn = Build::At(Build::Button(root, "gBtn", "", p, &UIStoreConditionPackagePopup::OnClick_GuildGetInfo, 60, 60, 3),
-                        {380, -200, 0})->gameObject();
+                        {400, -170, 0})->gameObject();
     auto* balloon = Build::At(Build::Sprite(root, "gWordBalloon", "balloon", 300, 80, 6), {300, -130, 0});
     p->gWordBalloon = balloon->gameObject();
     balloon->gameObject()->AddComponent<UIFade>()->uLabel = Build::Label(balloon->gameObject(), "label", "", 16, 280);
     p->gWordBalloon->SetActive(false);
-    p->gLabelTL = Build::At(Build::Sprite(root, "gLabelTL", "label_frame", 160, 50, 3), {-380, 250, 0})->gameObject();
+    p->gLabelTL = Build::At(Build::Sprite(root, "gLabelTL", "label_frame", 160, 50, 3), {-340, 245, 0})->gameObject();
     auto* newTag = Build::Label(p->gLabelTL.get(), "gNew", "NEW", 20, 150);
     auto* lastTag = Build::Label(p->gLabelTL.get(), "gLast", "LAST", 20, 150);
     newTag->set_depth(4);  // over their frame
     lastTag->set_depth(4);
     p->gNew = newTag->gameObject();
     p->gLast = lastTag->gameObject();
-    p->gLastChance = Build::At(Build::Label(root, "gLastChance", "Txt_Last_Chance", 20, 300), {0, -150, 0})->gameObject();
+    p->gLastChance = Build::At(Build::Label(root, "gLastChance", qoLocalization::Get("Txt_Last_Chance"), 20, 180), {0, -120, 0})->gameObject();
 }
 
 }  // namespace
@@ -117,14 +123,23 @@ void UIStoreConditionPackagePopup::SetDataInfo() {
     }
     SetBuyCount();
     ShopUi::SetLabel(uRemainTime, CFunc::TimeString_RemainTime(_data->EndDtm));
+    SetContents();
+    const bool money = _data->CurrencyType == static_cast<EUtil::CurrencyType>(ShopUi::kPriceIap);
+    const bool icon = !IsShortcut() && !money && _data->Price >= 1;
     if (IsShortcut()) {
         ShopUi::SetLabel(uPrice, qoLocalization::Get("Txt_Shortcut"));
-    } else if (_data->CurrencyType == static_cast<EUtil::CurrencyType>(ShopUi::kPriceIap)) {
+    } else if (money) {
         ShopUi::SetLabel(uPrice, InappPurchase::InappPriceText(_data->Price, row.ShopSlotItemId));
     } else {
-        // A package priced in game currency shows that price, not a money label.
+        // A package priced in game currency shows that price with its currency, not a money label.
         ShopUi::SetLabel(uPrice, CFunc::T(_data->Price));
     }
+    if (engine::ui::UISprite* spr = uPriceIcon.get()) {
+        spr->set_spriteName(icon ? ShopUi::CurrencySprite(static_cast<int32_t>(_data->CurrencyType)) : std::string());
+        spr->gameObject()->SetActive(icon);
+    }
+    // Without its currency icon the price stands in the button's middle.
+    if (engine::ui::UILabel* l = uPrice.get()) l->transform()->set_localPosition({icon ? 20.0f : 0.0f, 0, 0});
     engine::Show(gTodayCheck, row.IsDayNotice);
     engine::Show(gTodayMark, _noShowToday);
     engine::Show(gBtn, row.guildRewardGroupId > 0);
@@ -149,6 +164,22 @@ void UIStoreConditionPackagePopup::SetDataInfo() {
         default:
             break;
     }
+}
+
+void UIStoreConditionPackagePopup::SetContents() {
+    engine::ui::UIGrid* g = uGrid.get();
+    if (!g) return;
+    const auto product = ShopDataBase::I().GetShopProductGroupIdData(_row->ShopProductGroupID);
+    if (!product || product->rewardGroupId < 1) {
+        Util::UI::DestoryChildren(g->transform());
+        engine::Show(g->gameObject(), false);
+        return;
+    }
+    engine::Show(g->gameObject(), true);
+    UICommon::SetReward(g, product->rewardGroupId, false, true, false);
+    // The row of contents stands centred under the banner.
+    const float cells = static_cast<float>(g->gameObject()->children().size());
+    g->transform()->set_localPosition({-(cells - 1.0f) * g->cellWidth / 2.0f, -5.0f, 0});
 }
 
 void UIStoreConditionPackagePopup::SetBuyCount() {

@@ -1,6 +1,6 @@
 // UIStoreConditionPackagePopup: one condition offer, opened by its lobby step in the lobby. It
-// shows the offer's banner (fetched from the content server and kept on the device), the time
-// left, the purchases left, the price and its label, and buys the package with game currency
+// shows the offer's banner (fetched from the content server and kept on the device), the
+// package's contents, the time left, the purchases left, the price and its label, and buys the package with game currency
 // ("shop:buy") or money (the in-app road), or goes to a shop tab for a shortcut offer. Its
 // not-today box hides the offer for the rest of the day. Closing it ends its lobby step.
 //
@@ -14,6 +14,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/lobby/UILobbyEventPopupBase.h"
@@ -32,6 +33,8 @@ public:
     bool _noShowToday = false;
     engine::Ref<engine::ui::UITexture> uBanner;
     engine::Ref<engine::ui::UILabel> uPrice, uRemainTime, uBuyLimitNum, uName;
+    engine::Ref<engine::ui::UISprite> uPriceIcon;  // the price's currency; hidden for money or a shortcut
+    engine::Ref<engine::ui::UIGrid> uGrid;         // the package's contents, from its product's rewards
     engine::Ref<engine::GameObject> gSoldOut, gTodayCheck, gTodayMark, gBtn, gWordBalloon, gLabelTL, gNew, gLast,
         gLastChance;
 
@@ -55,5 +58,6 @@ public:
 private:
     void SetDataInfo();
     void SetBuyCount();
+    void SetContents();
     bool IsShortcut() const;
 };
