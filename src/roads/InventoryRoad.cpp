@@ -494,7 +494,8 @@ HeadlessScript::Script InventoryRoad() {
     s.rules.push_back(rule("equipment inventory: pick", [&r, legacy] {
         UIInventory* p = legacy();
         if (!p || !p->isSellMode || r.legacyPicked || p->Sorts.empty()) return std::string("-");
-        return "UIInventory/pView_Inven/grid_Inven/" + std::to_string(p->Sorts[0]->EquipmentID) + "/Item/enterBtn";
+        // The list names its rows by the place they show: the first item is the first row.
+        return std::string("UIInventory/pView_Inven/item index:0/Item/enterBtn");
     }));
     s.rules.push_back(rule("equipment inventory: cancel", [&r, legacy] {
         UIInventory* p = legacy();

@@ -19,12 +19,21 @@ namespace BattleClient {
 Item_SkillCard* Item_SkillCard::Build(GameObject& parent) {
     GameObject* root = Build::Child(parent, "Item_SkillCard");
     auto* item = root->AddComponent<Item_SkillCard>();
-    item->label_SkillName = Build::Label(root, "label_SkillName", "", 20);
-    item->label_SkillAP = Build::Label(root, "label_SkillAP", "", 24);
+    // A 180 × 260 card: the cost and the type in the top corners, the art in the middle, the
+    // name along the bottom.
     item->texture_Frame = Build::Texture(root, "texture_Frame", 180, 260, 0);
-    item->texutre_TypeIcon = Build::Texture(root, "texutre_TypeIcon", 40, 40, 2);
-    item->texture_SymbolIcon = Build::Texture(root, "texture_SymbolIcon", 40, 40, 2);
-    item->texture_Skill = Build::Texture(root, "texture_Skill", 160, 160, 1);
+    item->texture_Skill = Build::Texture(root, "texture_Skill", 150, 150, 1);
+    item->texture_Skill->transform()->set_localPosition({0.0f, 10.0f, 0.0f});
+    item->label_SkillAP = Build::Label(root, "label_SkillAP", "", 24);
+    item->label_SkillAP->set_depth(3);
+    item->label_SkillAP->transform()->set_localPosition({-65.0f, 105.0f, 0.0f});
+    item->texutre_TypeIcon = Build::Texture(root, "texutre_TypeIcon", 36, 36, 2);
+    item->texutre_TypeIcon->transform()->set_localPosition({65.0f, 105.0f, 0.0f});
+    item->texture_SymbolIcon = Build::Texture(root, "texture_SymbolIcon", 36, 36, 2);
+    item->texture_SymbolIcon->transform()->set_localPosition({65.0f, -60.0f, 0.0f});
+    item->label_SkillName = Build::Label(root, "label_SkillName", "", 20, 170);
+    item->label_SkillName->set_depth(3);
+    item->label_SkillName->transform()->set_localPosition({0.0f, -100.0f, 0.0f});
     item->obj_Imprinting = Build::Child(root, "obj_Imprinting");
     return item;
 }

@@ -1,4 +1,5 @@
 #include "battle/hud/UIBattleCardSkill.h"
+#include "battle/hud/UIListItem_SkillCard_InBattle.h"
 
 #include <string>
 
@@ -87,7 +88,22 @@ const char* UIBattleCardSlot::ClipName(CardAniType type) {
 }
 
 void UIBattleCardSlot::SetLock(bool on) {
+    if (BattleClient::UIListItem_SkillCard_InBattle* row = card.get()) {
+        // Only a change of the look touches the card: its highlight follows the lock.
+        if (Lock && Lock->activeSelf() != on) row->SetCardLock(on);
+        return;
+    }
     if (Lock && Lock->activeSelf() != on) Lock->SetActive(on);
+}
+
+void UIBattleCardSlot::StopClip() {
+    clip.clear();
+    if (BattleClient::UIListItem_SkillCard_InBattle* row = card.get()) row->StopAni();
+}
+
+void UIBattleCardSlot::SetDepth(int32_t d) {
+    depth = d;
+    if (BattleClient::UIListItem_SkillCard_InBattle* row = card.get()) row->SetDepth(d);
 }
 
 void UIBattleCardSlot::SetupPlay(CardAniType type, int32_t value, Direction direction) {
@@ -95,6 +111,7 @@ void UIBattleCardSlot::SetupPlay(CardAniType type, int32_t value, Direction dire
     clip = ClipName(type);
     clipValue = value;
     clipDirection = direction;
+    if (BattleClient::UIListItem_SkillCard_InBattle* row = card.get()) row->SetupPlay(type, value, direction);
 }
 
 void UIBattleCardSlot::SetFace(const CardSkillInfo* card) {
@@ -103,6 +120,13 @@ void UIBattleCardSlot::SetFace(const CardSkillInfo* card) {
     iconName = pictures.icon;
     frameName = pictures.frame;
     typeIconName = pictures.typeIcon;
+    if (BattleClient::UIListItem_SkillCard_InBattle* row = this->card.get()) {
+        if (card && card->Skill) row->SetFace(*card->Skill);
+        else {
+            if (row->SkillName) row->SkillName->set_text("");
+            if (row->label_Level) row->label_Level->set_text("");
+        }
+    }
     battle_hud::ShowSkillPictures(pictures, Skill_Icon.get(), Frame.get(), TypeIcon.get());
     if (LabelAPPoint) LabelAPPoint->set_text(rules ? std::to_string(rules->SkillAP) : std::string());
 }
@@ -159,15 +183,19 @@ UIBattleCardSkill* UIBattleCardSkill::BuildInto(GameObject& parent) {
         // The card takes touches over its whole face; the pictures on it take none.
         auto* box = slotGo->AddComponent<engine::BoxCollider>();
         box->size = {150.0f, 210.0f, 1.0f};
-        slot->Frame = Build::Texture(*slotGo, "Frame", 150, 210, 0);
-        slot->Skill_Icon = Build::Texture(*slotGo, "Skill_Icon", 140, 140, 1);
-        slot->TypeIcon = Build::Texture(*slotGo, "TypeIcon", 40, 40, 2);
-        slot->LabelAPPoint = Build::Label(*slotGo, "LabelAPPoint", "", 24);
-        slot->LabelAPPoint->transform()->set_localPosition({-55.0f, 85.0f, 0.0f});
-        slot->TypeIcon->transform()->set_localPosition({55.0f, 85.0f, 0.0f});
-        // The lock mark over a card the side cannot play yet.
-        slot->Lock = Build::Sprite(*slotGo, "Lock", "icon_lock", 80, 80, 13)->gameObject();
-        slot->Lock->SetActive(false);
+        // The face is the slot's card row; its frame lies under the front's pictures.
+        BattleClient::UIListItem_SkillCard_InBattle* row = BattleClient::UIListItem_SkillCard_InBattle::Build(*slotGo);
+        slot->card = row;
+        GameObject* front = row && row->SkillFront ? row->SkillFront.get() : slotGo;
+        slot->Frame = Build::Texture(*front, "Frame", 150, 210, 0);
+        if (row) {
+            // The slot's own collider takes the card's touches: the row's would hide them.
+            if (row->Collider) row->Collider->set_enabled(false);
+            slot->Skill_Icon = row->Skill_Icon;
+            slot->TypeIcon = row->TypeIcon;
+            slot->LabelAPPoint = row->LabelAPPoint;
+            slot->Lock = row->Lock;
+        }
         slot->drag = slotGo->AddComponent<UIHandCardDrag>();
         slot->drag->slot = slot;
         slotGo->transform()->set_localPosition(hand->vInitPos);
@@ -651,7 +679,7 @@ void UIBattleCardSkill::SetClickDepth(int32_t originId) {
             break;
         }
     if (!touched) return;
-    touched->depth = 120;
+    touched->SetDepth(120);
     const PosType p = touched->pType;
     SkillEffectOnOff(originId, true, false);
     const int32_t n = TotalCardCount();

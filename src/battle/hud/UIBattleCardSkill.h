@@ -25,6 +25,9 @@ class CardSkillInfo;
 
 class UIBattleCardSkill;
 class UIBattleCardSlot;
+namespace BattleClient {
+class UIListItem_SkillCard_InBattle;
+}
 namespace FreeBattle {
 class RTSkill;
 }
@@ -90,6 +93,8 @@ public:
     engine::Ref<engine::ui::UILabel> LabelAPPoint;
     std::string iconName, frameName, typeIconName;
     engine::Ref<UIHandCardDrag> drag;
+    // The card row the slot carries: its face, lock look, drawing layers and clips.
+    engine::Ref<BattleClient::UIListItem_SkillCard_InBattle> card;
 
     bool Holds() const { return SkilllOrigin > 1; }
     bool Locked() const { return Lock && Lock->activeSelf(); }
@@ -97,7 +102,9 @@ public:
     void SetupPlay(CardAniType type, int32_t value, Direction direction);
     // The face of the card in the slot (cleared without one).
     void SetFace(const BattleCommon::CardSkillInfo* card);
-    void StopClip() { clip.clear(); }
+    void StopClip();
+    // The slot's drawing order among the hand's cards, given to its card's layers.
+    void SetDepth(int32_t d);
 };
 
 // The copies a hand's dealing routine works on: the routine outlives the battle state's records.
@@ -213,7 +220,7 @@ protected:
 
 private:
     static void SetDepth(UIBattleCardSlot* row, int32_t depth) {
-        if (row) row->depth = depth;
+        if (row) row->SetDepth(depth);
     }
     engine::Coroutine noSpellLoop;
     engine::Coroutine dealing_;

@@ -78,18 +78,29 @@ void BuildHandCard(GameObject& root) {
     card->SkillBack = Build::Child(card->Group.get(), "SkillBack");
     card->pNoScrollViewPanel = Build::Panel(card->SkillFront.get(), "pNoScrollViewPanel", 11);
     card->Depth_HighPanel = Build::Panel(card->SkillFront.get(), "Depth_HighPanel", 12);
-    card->Skill_Icon = Build::Texture(card->SkillFront.get(), "Skill_Icon", 160, 160, 1);
-    card->SkillName = Build::Label(card->SkillFront.get(), "SkillName", "", 20);
+    // A 150 × 210 card: cost, level and type along the top, the art in the middle, the name
+    // along the bottom.
+    card->Skill_Icon = Build::Texture(card->SkillFront.get(), "Skill_Icon", 130, 130, 1);
+    card->Skill_Icon->transform()->set_localPosition({0.0f, 5.0f, 0.0f});
+    card->SkillName = Build::Label(card->SkillFront.get(), "SkillName", "", 18, 140);
+    card->SkillName->set_depth(3);
+    card->SkillName->transform()->set_localPosition({0.0f, -85.0f, 0.0f});
     card->LabelAPPoint = Build::Label(card->SkillFront.get(), "LabelAPPoint", "", 24);
-    card->TypeIcon = Build::Texture(card->SkillFront.get(), "TypeIcon", 40, 40, 2);
-    card->SymbolIcon = Build::Texture(card->SkillFront.get(), "SymbolIcon", 40, 40, 2);
+    card->LabelAPPoint->set_depth(3);
+    card->LabelAPPoint->transform()->set_localPosition({-55.0f, 85.0f, 0.0f});
+    card->TypeIcon = Build::Texture(card->SkillFront.get(), "TypeIcon", 36, 36, 2);
+    card->TypeIcon->transform()->set_localPosition({55.0f, 85.0f, 0.0f});
+    card->SymbolIcon = Build::Texture(card->SkillFront.get(), "SymbolIcon", 36, 36, 2);
+    card->SymbolIcon->transform()->set_localPosition({55.0f, -50.0f, 0.0f});
     card->label_Level = Build::Label(card->SkillFront.get(), "label_Level", "", 18);
+    card->label_Level->set_depth(3);
+    card->label_Level->transform()->set_localPosition({0.0f, 85.0f, 0.0f});
     card->obj_Imprinting = Build::Child(card->SkillFront.get(), "obj_Imprinting");
     card->tr_CardEffect = Build::Child(root, "tr_CardEffect");
     card->Lock = Build::Child(root, "Lock");
-    card->LockDepth = Build::Sprite(card->Lock.get(), "LockDepth", "Card_Lock", 180, 260, 13);
+    card->LockDepth = Build::Sprite(card->Lock.get(), "LockDepth", "Card_Lock", 150, 210, 13);
     card->Lock->SetActive(false);
-    card->Collider = Build::Collider(Build::Widget(root, "Touch", 180, 260, 0));
+    card->Collider = Build::Collider(Build::Widget(root, "Touch", 150, 210, 0));
     card->tSound = root.AddComponent<qoPlaySound>();
     card->tSound->trigger = qoPlaySound::Trigger::OnCustom;
     AddClips(*root.AddComponent<engine::Animation>(), "");
@@ -179,7 +190,8 @@ void UIListItem_SkillCard_InBattle::SetFace(const BattleCommon::SkillCommonData&
     if (auto* name = SkillName.get())
         name->set_text(skill.skillData ? qoLocalization::Get(skill.skillData->NameID) : std::string());
     if (auto* cost = LabelAPPoint.get()) cost->set_text(skill.skillData ? std::to_string(skill.skillData->SkillAP) : "");
-    if (auto* level = label_Level.get()) level->set_text(std::to_string(skill.level));
+    // The level carries its caption: a bare number on the card would read as its cost.
+    if (auto* level = label_Level.get()) level->set_text("Lv." + std::to_string(skill.level));
     // The card carries no frame of its own.
     pictures = battle_hud::SkillPicturesOf(skill.skillData ? skill.skillData->ID : 0);
     pictures.frame.clear();

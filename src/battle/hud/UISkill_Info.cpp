@@ -2,6 +2,7 @@
 
 #include "battle/board/BossSkillSetComponent.h"
 #include "battle/hud/HudSkillFace.h"
+#include "battle/hud/Item_SkillCard.h"
 #include "battle/hud/UIBattleOption.h"
 
 #include "battle/client/GameLogic_Total.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UIExpandLabel.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -37,9 +39,25 @@ void BuildSkillInfo(GameObject& root) {
     Build::Panel(root, 800);
     auto* info = root.AddComponent<UISkill_Info>();
     info->body = UITools::AddChild(&root, "body");
-    info->item_SkillCard = UITools::AddChild(info->body, "item_SkillCard");
-    info->label_SkillName = Build::Label(*info->item_SkillCard, "label_SkillName", "", 24, 300);
-    info->lbl_SkillDesc = Build::Label(*info->body, "lbl_SkillDesc", "", 22, 500);
+    info->item_SkillCard = BattleClient::Item_SkillCard::Build(*info->body);
+    info->item_SkillCard->gameObject()->set_name("item_SkillCard");
+    info->item_SkillCard->transform()->set_localPosition({-230.0f, 0.0f, 0.0f});
+    info->label_SkillName = info->item_SkillCard->label_SkillName.get();
+    // The description beside the card, on a frame that grows with the text.
+    GameObject* desc = UITools::AddChild(info->body, "obj_Desc");
+    desc->transform()->set_localPosition({110.0f, 0.0f, 0.0f});
+    engine::ui::UISprite* frame = Build::Sprite(*desc, "sprite_InFrame", "popup_bg", 420, 120, 0);
+    engine::ui::UILabel* label = Build::Label(*desc, "lbl_SkillDesc", "", 22, 380);
+    label->set_overflowMethod(engine::ui::UILabel::Overflow::ShrinkContent);
+    label->set_height(80);
+    label->set_depth(1);
+    auto* expand = label->gameObject()->AddComponent<UIExpandLabel>();
+    expand->label = label;
+    expand->sprite_InFrame = frame;
+    // The frame's margin is taken at the label's designed height, before it sizes to a text.
+    expand->Init();
+    label->set_overflowMethod(engine::ui::UILabel::Overflow::ResizeHeight);
+    info->lbl_SkillDesc = expand;
     info->body->SetActive(false);
 }
 
@@ -101,7 +119,7 @@ void UISkill_Info::SetActive(bool bActive, const BattleCommon::SkillCommonData* 
     panel->transform()->set_localPosition(engine::Vector3::zero());
     if (skill) {
         if (isDisplayInfo) panel->InitInfo(*skill);
-        Show(panel->item_SkillCard, isDisplayInfo);
+        if (panel->item_SkillCard) Show(panel->item_SkillCard->gameObject(), isDisplayInfo);
         panel->InitDesc(*skill, isMySkill);
     }
     if (bActive)
@@ -120,8 +138,8 @@ void UISkill_Info::SetActive(bool bActive, const CommonModel::SkillCommonData* s
     panel->transform()->set_localPosition(engine::Vector3::zero());
     if (skill) {
         if (isDisplayInfo && panel->label_SkillName) panel->label_SkillName->set_text(qoLocalization::Get(skill->Data().NameID));
-        Show(panel->item_SkillCard, isDisplayInfo);
-        if (panel->lbl_SkillDesc) panel->lbl_SkillDesc->set_text(SkillDescText::GetSkillDesc(*skill, true, false, 0, {}, mode));
+        if (panel->item_SkillCard) Show(panel->item_SkillCard->gameObject(), isDisplayInfo);
+        if (panel->lbl_SkillDesc) panel->lbl_SkillDesc->SetText(SkillDescText::GetSkillDesc(*skill, true, false, 0, {}, mode));
     }
     if (bActive)
         panel->Invoke("WaitAndOpen", kWaitTime);
@@ -140,11 +158,18 @@ void UISkill_Info::SetActiveFalse() {
 }
 
 void UISkill_Info::InitInfo(const BattleCommon::SkillCommonData& skill) {
-    if (label_SkillName) label_SkillName->set_text(NameOf(skill));
+    if (item_SkillCard) item_SkillCard->InitSetting(skill, true);
+    else if (label_SkillName) label_SkillName->set_text(NameOf(skill));
 }
 
 void UISkill_Info::InitDesc(const BattleCommon::SkillCommonData& skill, bool) {
-    if (lbl_SkillDesc) lbl_SkillDesc->set_text(battle_hud::SkillDescOf(skill, nullptr));
+    if (!lbl_SkillDesc) return;
+    // Each description starts from the label's designed height and font size, then grows.
+    if (engine::ui::UILabel* label = lbl_SkillDesc->label.get()) {
+        label->set_height(80);
+        if (lbl_SkillDesc->OriginFontSize > 0) label->set_fontSize(lbl_SkillDesc->OriginFontSize);
+    }
+    lbl_SkillDesc->SetText(battle_hud::SkillDescOf(skill, nullptr));
 }
 
 void UISkill_Info::TutorialAddPosY(float addPosY) {

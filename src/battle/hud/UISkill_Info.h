@@ -21,6 +21,10 @@ namespace CommonModel {
 class SkillCommonData;
 }
 enum class GameMode : int32_t;
+class UIExpandLabel;
+namespace BattleClient {
+class Item_SkillCard;
+}
 namespace engine::ui {
 class UILabel;
 class UITexture;
@@ -40,9 +44,10 @@ public:
     static constexpr BattlePanelTemplate Template{"battle", "UISkill_Info", BattlePanelParent::BattleCamera};
     static constexpr float kWaitTime = 0.3f;
 
-    engine::GameObject* item_SkillCard = nullptr;
-    engine::ui::UILabel* label_SkillName = nullptr;
-    engine::ui::UILabel* lbl_SkillDesc = nullptr;
+    // The card face of the skill and the description, whose frame grows with its text.
+    BattleClient::Item_SkillCard* item_SkillCard = nullptr;
+    engine::ui::UILabel* label_SkillName = nullptr;  // the card's name line
+    UIExpandLabel* lbl_SkillDesc = nullptr;
     // The panel is wanted open.
     bool _active = false;
     engine::GameObject* body = nullptr;

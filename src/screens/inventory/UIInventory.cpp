@@ -11,6 +11,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UITools.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/EquipmentItem.h"
 #include "state/RPro.h"
@@ -23,7 +24,8 @@
 #include "engine/ui/UIGrid.h"
 #include "screens/lobby/LobbyBars.h"
 #include "ui/framework/UICommonPopup.h"
-#include "ui/framework/UIScrollView3.h"
+#include "ui/framework/UIFrameworkHooks.h"
+#include "ui/widgets/UIScrollView2.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "net/SocketHooks.h"
@@ -79,7 +81,7 @@ constexpr int32_t kLegacyColumns = 8;
 // A slot of the grid: the item icon with its empty-slot backdrop under everything it draws.
 void LegacyBuildRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    root.AddComponent<UIScrollView3Item>();
+    root.AddComponent<cUIScrollListBase>();
     UIListItem_Item* icon = UIListItem_Item::Build(root.transform(), "Item");
     GameObject* empty = Build::Sprite(icon->gameObject(), "obj_EmptySlot", "popup_bg", 100, 100, 0)->gameObject();
     empty->transform()->SetSiblingIndex(0);
@@ -103,13 +105,14 @@ void LegacyBuild(GameObject& root) {
     // Above the roster it opens over.
     auto* p = LobbyUi::PopupRoot<UIInventory>(root, 640);
     Build::Collider(Build::Sprite(root, "BG", "popup_bg", 1280, 720, 0));
-    auto* sv = Build::At(Build::ScrollView(root, "pView_Inven", 1100, 460, engine::ui::UIScrollView::Movement::Vertical, 641),
-                         {0, 10, 0});
-    auto* grid = Build::At(Build::Grid(sv, "grid_Inven", kLegacyCellW, kLegacyCellH, kLegacyColumns), {0, 160, 0});
-    auto* list = sv->gameObject()->AddComponent<UIScrollView3>();
-    list->grid = grid;
-    list->ItemSize = engine::Vector2(kLegacyCellW, kLegacyCellH);
-    list->SetGroupSize(kLegacyColumns);
+    auto* panel = Build::At(Build::Panel(&root, "pView_Inven", 641), {0, 10, 0});
+    panel->clipping = engine::ui::UIPanel::Clipping::SoftClip;
+    panel->baseClipRegion = {0.0f, 0.0f, 1100.0f, 460.0f};
+    auto* list = panel->gameObject()->AddComponent<UIScrollView2>();
+    list->movement = engine::ui::UIScrollView::Movement::Vertical;
+    list->cellWidth = kLegacyCellW;
+    list->cellHeight = kLegacyCellH;
+    list->lineCount = kLegacyColumns;
     p->pView_Inven = list;
     const char* tabs[] = {"Toggle_All", "Toggle_Attack", "Toggle_Defense", "Toggle_Etc"};
     for (int32_t i = 0; i < 4; ++i)
@@ -210,10 +213,10 @@ void UIInventory::OnDisableAfter() {
 }
 
 void UIInventory::OnRest() {
-    if (UIScrollView3* list = pView_Inven.get())
-        for (const auto& cell : list->items) {
-            if (!cell) continue;
-            for (UIListItem_Item* row : cell->gameObject()->GetComponentsInChildren<UIListItem_Item>(true))
+    if (UIScrollView2* list = pView_Inven.get())
+        for (const auto& node : list->ChildItems()) {
+            if (!node || !node->Target) continue;
+            for (UIListItem_Item* row : node->Target->GetComponentsInChildren<UIListItem_Item>(true))
                 for (engine::ui::UITexture* tex : {row->texture_Icon, row->tex_IconSkillCh})
                     if (tex) tex->mainTexture = nullptr;
         }
@@ -224,6 +227,7 @@ void UIInventory::Initialize() {
     InitToggle();
     AddSlotIndexs.clear();
     AddSlotItems.clear();
+    LoadRowTemplate();
     Show(buySlot.get(), true);
     SetSortList();
     SetInventoryType();
@@ -304,43 +308,56 @@ void UIInventory::SetInventoryType() {
     SetSellButton(!SellListItems.empty());
 }
 
+void UIInventory::LoadRowTemplate() {
+    if (itme_Inventory) return;
+    // The row is copied from a hidden holder, so the original itself never shows in the list.
+    GameObject* holder = Build::Child(gameObject(), "obj_RowTemplate");
+    holder->SetActive(false);
+    const std::string name = UIFrameworkHooks::ResolveTemplate("listitem", "ListItem_Inven_Item");
+    itme_Inventory = name.empty() ? nullptr : engine::ui::UITools::AddChildFromTemplate(holder, name);
+    if (!itme_Inventory) Debug::LogError("UIInventory: no row template listitem/ListItem_Inven_Item");
+}
+
 void UIInventory::SetInventoryItems() {
-    UIScrollView3* list = pView_Inven.get();
+    UIScrollView2* list = pView_Inven.get();
     if (!list) return;
     const qoTables* t = RPro::LT();
     const int32_t owned = t && t->Userinfo ? t->Userinfo->InventoryCount : 0;
     // The tab of all slots shows every owned slot, the empty ones after the items.
     const int32_t rows = equipType == EUtil::EquipmentType::None ? std::max(owned, static_cast<int32_t>(Sorts.size()))
                                                                  : static_cast<int32_t>(Sorts.size());
-    if (list->RowTemplate.empty()) {
-        list->SetPrefab("listitem", "ListItem_Inven_Item");
-        engine::Ref<UIInventory> self(this);
-        list->Initialize(rows, [self](UIScrollView3Item* row) {
-            if (UIInventory* p = self.get()) p->OnRowUpdate(row);
-        });
-    } else {
-        list->SetTotalSize(rows);
-    }
+    AddSlotItems.clear();
+    engine::Ref<UIInventory> self(this);
+    list->Init(rows, [self](UIListItem* node, int32_t index) {
+        if (UIInventory* p = self.get(); p && node) p->OnRowUpdate(node->Target.get(), index);
+    }, itme_Inventory.get());
     list->ResetPosition();
     if (!AddSlotIndexs.empty()) {
-        list->FirstOnChild(AddSlotIndexs.front());
+        // The new slots are the last ones: the list shows its end while their effect plays.
+        list->SetDragAmount(0.0f, 1.0f, true);
         OnFinishedScroll();
     }
 }
 
 UIListItem_Item* UIInventory::RowOf(size_t index) const {
-    const UIScrollView3* list = pView_Inven.get();
+    const UIScrollView2* list = pView_Inven.get();
     if (!list) return nullptr;
-    for (const auto& row : list->items)
-        if (row && row->Index >= 0 && static_cast<size_t>(row->Index) == index && row->gameObject()->activeSelf())
-            return row->gameObject()->GetComponentInChildren<UIListItem_Item>(true);
+    for (const auto& node : list->ChildItems())
+        if (node && node->Target && node->Index >= 0 && static_cast<size_t>(node->Index) == index && node->Target->activeSelf())
+            return node->Target->GetComponentInChildren<UIListItem_Item>(true);
     return nullptr;
 }
 
-void UIInventory::OnRowUpdate(UIScrollView3Item* cell) {
-    if (!cell || cell->Index < 0) return;
-    const auto index = static_cast<size_t>(cell->Index);
-    GameObject* rowObj = cell->gameObject();
+void UIInventory::RefreshRows() {
+    UIScrollView2* list = pView_Inven.get();
+    if (!list) return;
+    for (const auto& node : std::vector<UIListItemPtr>(list->ChildItems()))
+        if (node) OnRowUpdate(node->Target.get(), node->Index);
+}
+
+void UIInventory::OnRowUpdate(GameObject* rowObj, int32_t at) {
+    if (!rowObj || at < 0) return;
+    const auto index = static_cast<size_t>(at);
     auto* row = rowObj->GetComponentInChildren<UIListItem_Item>(true);
     if (!row) return;
     if (index >= Sorts.size()) {
@@ -348,8 +365,10 @@ void UIInventory::OnRowUpdate(UIScrollView3Item* cell) {
         row->InitInfo(EquipPtr{}, false, nullptr, false, false);  // shows the empty-slot backdrop
         row->equipItem = nullptr;
         LegacyShowItem(*row, false);
-        const bool added = std::find(AddSlotIndexs.begin(), AddSlotIndexs.end(), cell->Index) != AddSlotIndexs.end();
-        if (added) AddSlotItems.emplace_back(cell);
+        const bool added = std::find(AddSlotIndexs.begin(), AddSlotIndexs.end(), at) != AddSlotIndexs.end();
+        // A recycled row is bound again when the list moves: it joins the new slots once.
+        if (added && std::find(AddSlotItems.begin(), AddSlotItems.end(), engine::Ref<GameObject>(rowObj)) == AddSlotItems.end())
+            AddSlotItems.emplace_back(rowObj);
         // A new slot's backdrop waits for its effect.
         if (added && row->itemEmptySlot) row->itemEmptySlot->SetActive(false);
         return;
@@ -411,13 +430,13 @@ const PeriodItemInven* UIInventory::GetItemInfo(int32_t itemId) const {
 // The routines run on this screen and stop with it.
 engine::Routine UIInventory::AddSlotEffect(int32_t index) {
     if (index >= 0 && static_cast<size_t>(index) < AddSlotItems.size())
-        if (UIScrollView3Item* c = AddSlotItems[static_cast<size_t>(index)].get())
+        if (GameObject* c = AddSlotItems[static_cast<size_t>(index)].get())
         {
             if (GameObject* fx = ResourceLoader::LoadInst("ui", "fx_Addslot_001")) {
                 fx->transform()->SetParent(c->transform(), false);
                 fx->transform()->set_localPosition({0, 0, 0});
             }
-            if (auto* icon = c->gameObject()->GetComponentInChildren<UIListItem_Item>(true)) icon->OnAddSlot_Fx();
+            if (auto* icon = c->GetComponentInChildren<UIListItem_Item>(true)) icon->OnAddSlot_Fx();
         }
     co_await engine::WaitForSeconds{0.1f};
 }
@@ -511,7 +530,7 @@ void UIInventory::SellMode_OnClick() {
 void UIInventory::ToggleSell(size_t index) {
     if (!isSellMode || index >= sellMarks.size()) return;
     sellMarks[index] = !sellMarks[index];
-    if (UIScrollView3* list = pView_Inven.get()) list->UpdateItems();
+    RefreshRows();
     SetSellPrice();
 }
 
@@ -520,7 +539,7 @@ void UIInventory::AllSell_OnClick() {
         const auto row = LegacyRow(Sorts[i]);
         if (row && row->Rarity == EUtil::Rarity::Normal && row->Level == 1) sellMarks[i] = true;
     }
-    if (UIScrollView3* list = pView_Inven.get()) list->UpdateItems();
+    RefreshRows();
     SetSellPrice();
 }
 
@@ -599,7 +618,7 @@ engine::Routine LegacyItemReset(engine::Ref<UIInventory> self, engine::Ref<GameO
 
 engine::Routine LegacySellSuccess(engine::Ref<UIInventory> self) {
     if (UIInventory* p = self.get())
-        if (UIScrollView3* list = p->pView_Inven.get()) list->ResetPosition();
+        if (UIScrollView2* list = p->pView_Inven.get()) list->ResetPosition();
     co_await engine::WaitForSeconds{0.5f};
     UIInventory* p = self.get();
     if (!p) co_return;

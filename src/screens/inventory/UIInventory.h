@@ -22,8 +22,7 @@ namespace qoDB {
 class EquipmentItem;
 }
 class UIListItem_Item;
-class UIScrollView3;
-class UIScrollView3Item;
+class UIScrollView2;
 
 // A time-limited item the inventory keeps: when it ends, which item and how many of which grade.
 struct PeriodItemInven {
@@ -53,7 +52,9 @@ public:
 
     engine::Ref<engine::GameObject> mode_Default, mode_Sell, mode_Full, mode_None, buySlot, btn_Sell, btn_SellDis;
     engine::Ref<engine::ui::UILabel> label_itemCount, label_SellTotalPrice;
-    engine::Ref<UIScrollView3> pView_Inven;
+    // The linked recycling list of the slots and the hidden row it copies.
+    engine::Ref<UIScrollView2> pView_Inven;
+    engine::Ref<engine::GameObject> itme_Inventory;
     EUtil::EquipmentType equipType = EUtil::EquipmentType::None;
     std::array<InvenSort, 6> InvenSorts;
     std::vector<int32_t> sortType_01;
@@ -65,7 +66,7 @@ public:
     std::vector<EquipPtr> SellListItems;
     // Slot positions added since the last build and the rows that show them, for their effect.
     std::vector<int32_t> AddSlotIndexs;
-    std::vector<engine::Ref<UIScrollView3Item>> AddSlotItems;
+    std::vector<engine::Ref<engine::GameObject>> AddSlotItems;
     std::vector<PeriodItemInven> mInfo;
     int32_t count = 0;  // rows still running in the sell presentation
     bool slotEffectRunning = false;
@@ -145,7 +146,9 @@ public:
 
     // The row of a list position (in view only) and its fill.
     UIListItem_Item* RowOf(size_t index) const;
-    void OnRowUpdate(UIScrollView3Item* cell);
+    void OnRowUpdate(engine::GameObject* rowObj, int32_t index);
+    // Fills every row in view again (a changed sell mark or mode).
+    void RefreshRows();
     // The new slots' effect, row after row; the lists clear when it ends.
     void OnFinishedScroll();
     engine::Routine OnSlotEffect();
@@ -156,6 +159,8 @@ public:
 
 private:
     void SetInventoryItems();
+    // Makes the hidden row the list copies, once.
+    void LoadRowTemplate();
     void SyncSellMarks();
     int32_t lastSlotCount = -1;
 };

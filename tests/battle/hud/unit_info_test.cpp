@@ -14,7 +14,9 @@
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UI.h"
 #include "battle/hud/UISelectedChar.h"
+#include "battle/hud/Item_SkillCard.h"
 #include "battle/hud/UISkill_Info.h"
+#include "ui/widgets/UIExpandLabel.h"
 #include "battle/hud/UIUnit_Info.h"
 #include "battle/rules/AbStateInfo.h"
 #include "battle/rules/BattleUnitInfo.h"
@@ -329,7 +331,7 @@ TEST_F(HudTest, SkillInfoOpensOnlyAfterTheHold) {
     UISkill_Info::SetActive(true, &skill, true, false);
     UISkill_Info* info = UISkill_Info::GetInst();
     ASSERT_NE(info, nullptr);
-    EXPECT_FALSE(info->item_SkillCard->activeSelf()) << "the description without the card";
+    EXPECT_FALSE(info->item_SkillCard->gameObject()->activeSelf()) << "the description without the card";
     RunFrames(10, 0.02);
     UISkill_Info::SetActive(false, &skill, true, false);
     RunFrames(20, 0.02);
@@ -337,7 +339,46 @@ TEST_F(HudTest, SkillInfoOpensOnlyAfterTheHold) {
     UISkill_Info::SetActive(true, &skill, true, true);
     RunFrames(16, 0.02);
     EXPECT_TRUE(info->Shown());
-    EXPECT_TRUE(info->item_SkillCard->activeSelf());
+    EXPECT_TRUE(info->item_SkillCard->gameObject()->activeSelf());
+}
+
+// The held card's face: its name and cost on the card, and a description frame that grows
+// with a long text and returns to its designed height for a short one.
+TEST_F(HudTest, SkillInfoShowsTheCardsFaceAndGrowsItsFrameWithTheDescription) {
+    std::ifstream in(SourcePath(__FILE__).parent_path() / "../../state/fixtures/skill.json");
+    std::stringstream table;
+    table << in.rdbuf();
+    SkillDataBase::I().InitDataTable(SocketJSONObject::Create(table.str()));
+    TextStore::EnsureLoaded();
+    const size_t languages = TextStore::TableLanguages().size();
+    std::string longText;
+    for (int i = 0; i < 12; ++i) longText += "A line of what the skill does.\n";
+    TextStore::Install({{"Txt_Card", std::vector<std::string>(languages, "Fire Bolt")},
+                        {"Dat_Skill_301_Desc_Lv01", std::vector<std::string>(languages, longText)}});
+    BattleCommon::SkillCommonData skill;
+    skill.skillID = 301;
+    skill.level = 1;
+    auto data = std::make_shared<BattleCommon::SkillData>();
+    data->ID = 301;
+    data->NameID = "Txt_Card";
+    data->DescID = "Dat_Skill_301_Desc";
+    data->SkillAP = 3;
+    skill.skillData = data;
+    UISkill_Info::SetActive(true, &skill, true, true);
+    UISkill_Info* info = UISkill_Info::GetInst();
+    ASSERT_TRUE(info && info->item_SkillCard && info->lbl_SkillDesc);
+    EXPECT_TRUE(info->item_SkillCard->InGame);
+    EXPECT_EQ(info->item_SkillCard->label_SkillName->text(), "Fire Bolt");
+    EXPECT_EQ(info->item_SkillCard->label_SkillAP->text(), "3");
+    engine::ui::UISprite* frame = info->lbl_SkillDesc->sprite_InFrame.get();
+    ASSERT_TRUE(frame);
+    const int32_t designed = info->lbl_SkillDesc->sprite_inframeHeight;
+    EXPECT_GT(info->lbl_SkillDesc->label->height(), 80);
+    EXPECT_GT(frame->height(), designed) << "the frame holds the whole long text";
+    TextStore::Install({{"Dat_Skill_301_Desc_Lv01", std::vector<std::string>(languages, "Burns.")}});
+    UISkill_Info::SetActive(true, &skill, true, true);
+    EXPECT_EQ(frame->height(), designed) << "a short text leaves the frame at its designed height";
+    UISkill_Info::SetActive(false, &skill, true, true);
 }
 
 TEST_F(HudTest, BossSpellShowsItsTriggerAndItsTooltipWhilePressed) {
@@ -437,7 +478,7 @@ TEST_F(HudTest, SkillPanelShowsTheFilledDescription) {
     UISkill_Info::SetActive(true, &skill, true, false);
     UISkill_Info* info = UISkill_Info::GetInst();
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->lbl_SkillDesc->text(), "burns 10\nfor 10 turns");
+    EXPECT_EQ(info->lbl_SkillDesc->label->text(), "burns 10\nfor 10 turns");
 
     UIBattleSkillInfo* card = UIBattleSkillInfo::Make(*engine::GameObject::Create("Card"));
     card->SetSkillInfo(&skill, nullptr, "Hero");

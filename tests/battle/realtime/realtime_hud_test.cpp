@@ -13,6 +13,7 @@
 #include "engine/render/BoardShapes.h"
 #include "engine/ui/UITools.h"
 #include "battle/hud/UISkill_Info.h"
+#include "ui/widgets/UIExpandLabel.h"
 #include "battle/hud/UIBattleDamage.h"
 #include "battle/hud/UIBattlePause.h"
 #include "engine/ui/UIBuild.h"
@@ -165,7 +166,7 @@ TEST_F(RtHudTest, HoldingACardShowsItsDescriptionAfterAMomentAndReleasingHidesIt
     ASSERT_TRUE(info->label_SkillName && info->lbl_SkillDesc);
     // The real-time description, not the turn battle's.
     EXPECT_EQ(info->label_SkillName->text(), "Spark");
-    EXPECT_EQ(info->lbl_SkillDesc->text().rfind("Strikes the nearest foe.", 0), 0u) << info->lbl_SkillDesc->text();
+    EXPECT_EQ(info->lbl_SkillDesc->label->text().rfind("Strikes the nearest foe.", 0), 0u) << info->lbl_SkillDesc->label->text();
     press(hand->MyCardSlots[0].get(), false);
     RunFrames(2);
     EXPECT_FALSE(shown());

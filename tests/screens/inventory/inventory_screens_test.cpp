@@ -50,6 +50,7 @@
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIScrollView3.h"
+#include "ui/widgets/UIScrollView2.h"
 #include "ui/widgets/InfoPressPanels.h"
 #include "ui/widgets/UIListItem_Item.h"
 
@@ -494,14 +495,15 @@ TEST_F(InventoryScreensTest, TheLegacyGridShowsEverySlotSellsThroughItsRowsAndFi
     Frame();
     UIInventory* p = UIInventory::GetInst();
     ASSERT_TRUE(p && p->pView_Inven.get());
-    EXPECT_EQ(p->pView_Inven->totalSize, 30);  // every owned slot on the tab of all
+    EXPECT_EQ(p->pView_Inven->itemCount, 30);  // every owned slot on the tab of all
     UIListItem_Item* first = p->RowOf(0);
     ASSERT_TRUE(first && first->gameObject()->activeInHierarchy());
     EXPECT_EQ(first->equipItem, p->Sorts[0]);
     // A slot past the items shows its empty backdrop and nothing of an item.
-    auto* cell = p->pView_Inven->items[5].get();
-    ASSERT_TRUE(cell && cell->Index == 5);
-    auto* emptyIcon = cell->gameObject()->GetComponentInChildren<UIListItem_Item>(true);
+    ASSERT_GT(p->pView_Inven->ChildItems().size(), 5u);
+    UIListItem* cell = p->pView_Inven->ChildItems()[5].get();
+    ASSERT_TRUE(cell->Index == 5 && cell->Target);
+    auto* emptyIcon = cell->Target->GetComponentInChildren<UIListItem_Item>(true);
     ASSERT_TRUE(emptyIcon && emptyIcon->itemEmptySlot);
     EXPECT_TRUE(emptyIcon->itemEmptySlot->activeInHierarchy());
     EXPECT_FALSE(emptyIcon->itemObj->activeSelf());
@@ -530,6 +532,35 @@ TEST_F(InventoryScreensTest, TheLegacyGridShowsEverySlotSellsThroughItsRowsAndFi
     UIInventory::SetActive(false);
 }
 
+// More slots than the list keeps rows for: a row moved to another place shows that place's slot,
+// never the item it showed before.
+TEST_F(InventoryScreensTest, TheLegacyListsRecycledRowsShowTheSlotTheyMovedTo) {
+    Item(1, 9001);
+    Item(2, 9000);
+    t->Userinfo->InventoryCount = 120;
+    UIInventory::SetActive(true);
+    Frame();
+    UIInventory* p = UIInventory::GetInst();
+    ASSERT_TRUE(p && p->pView_Inven.get());
+    UIScrollView2* list = p->pView_Inven.get();
+    ASSERT_EQ(list->ChildItems().size(), 50u);
+    list->SetDragAmount(0.0f, 1.0f, false);  // to the end: the window now shows the last slots
+    ASSERT_EQ(list->tailItem()->Index, 119);
+    for (const auto& node : list->ChildItems()) {
+        auto* icon = node->Target->GetComponentInChildren<UIListItem_Item>(true);
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->equipItem, nullptr) << "slot " << node->Index;
+        EXPECT_FALSE(icon->itemObj->activeSelf()) << "slot " << node->Index;
+    }
+    list->SetDragAmount(0.0f, 0.0f, false);  // back to the start: the items return to their rows
+    ASSERT_EQ(list->headItem()->Index, 0);
+    UIListItem_Item* first = p->RowOf(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->equipItem, p->Sorts[0]);
+    EXPECT_TRUE(first->itemObj->activeSelf());
+    UIInventory::SetActive(false);
+}
+
 TEST_F(InventoryScreensTest, TheLegacyInventoryPlaysTheNewSlotsEffectOnceAndTheLoseGuideOpensIt) {
     CFunc::HandOver.LosePopupType = EUtil::LosePopupType::Equipment;
     UIWaitingRoom_Popup::SetActive(true);
@@ -545,7 +576,7 @@ TEST_F(InventoryScreensTest, TheLegacyInventoryPlaysTheNewSlotsEffectOnceAndTheL
     // The new slots' backdrops wait for their effect: each shows 1.2 s after its own started.
     std::vector<UIListItem_Item*> added;
     for (const auto& c : p->AddSlotItems)
-        if (c.get()) added.push_back(c->gameObject()->GetComponentInChildren<UIListItem_Item>(true));
+        if (c.get()) added.push_back(c->GetComponentInChildren<UIListItem_Item>(true));
     ASSERT_FALSE(added.empty());
     for (UIListItem_Item* icon : added) EXPECT_FALSE(icon->itemEmptySlot->activeSelf());
     RunFrames(10, 0.1);  // 1 s: the effects have started (0.5 s, then 0.1 s apart), none has shown yet
@@ -586,8 +617,8 @@ TEST_F(InventoryScreensTest, TheLegacySaleAsksReviewsTheSoldItemsFirstBreaksThem
     EXPECT_EQ(p->Sorts[0]->ID, 2);
     Frame();
     UIListItem_Item* sold = p->RowOf(0);
-    ASSERT_TRUE(sold && sold->transform()->parent());
-    EXPECT_EQ(sold->transform()->parent()->gameObject()->name(), "2");
+    ASSERT_TRUE(sold && sold->equipItem);
+    EXPECT_EQ(sold->equipItem->ID, 2);
     const auto sent = EmitsOf("game:breakquip");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].find(R"("id":2,"itemId":9000)"), std::string::npos) << sent[0];
