@@ -20,6 +20,9 @@
 #include "engine/ui/UITools.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UI.h"
+#include "ui/widgets/SkillPanelWidgets.h"
+#include "data/SkillDataBase.h"
+#include "data/qoLocalization.h"
 
 using BattleCommon::CardSkillInfo;
 using engine::GameObject;
@@ -105,6 +108,14 @@ void UIBattleCardSlot::SetFace(const CardSkillInfo* card) {
     typeIconName = pictures.typeIcon;
     battle_hud::ShowSkillPictures(pictures, Skill_Icon.get(), Frame.get(), TypeIcon.get());
     if (LabelAPPoint) LabelAPPoint->set_text(rules ? std::to_string(rules->SkillAP) : std::string());
+    if (SkillName) SkillName->set_text(rules ? qoLocalization::Get(rules->NameID) : std::string());
+    if (label_Level) label_Level->set_text(card && card->Skill ? std::to_string(card->Skill->level) : std::string());
+    // The deck symbol the card belongs to, as the client's skill table names it.
+    if (SymbolIcon) {
+        const std::optional<SkillData> row =
+            rules ? SkillDataBase::I().GetSkillData(rules->ID) : std::optional<SkillData>{};
+        SkillPanelWidgets::SetSymbol(SymbolIcon.get(), row ? row->UseUnitID : 0, true);
+    }
 }
 
 // ---- UIHandCardDrag ------------------------------------------------------------------------------
@@ -165,6 +176,15 @@ UIBattleCardSkill* UIBattleCardSkill::BuildInto(GameObject& parent) {
         slot->LabelAPPoint = Build::Label(*slotGo, "LabelAPPoint", "", 24);
         slot->LabelAPPoint->transform()->set_localPosition({-55.0f, 85.0f, 0.0f});
         slot->TypeIcon->transform()->set_localPosition({55.0f, 85.0f, 0.0f});
+        // The name under the picture, the level and the deck symbol on its lower corners.
+        slot->SkillName = Build::Label(*slotGo, "SkillName", "", 18, 140);
+        slot->SkillName->set_overflowMethod(engine::ui::UILabel::Overflow::ShrinkContent);
+        slot->SkillName->set_height(24);
+        slot->SkillName->transform()->set_localPosition({0.0f, -88.0f, 0.0f});
+        slot->label_Level = Build::OverPicture(Build::Label(*slotGo, "label_Level", "", 18));
+        slot->label_Level->transform()->set_localPosition({-52.0f, -58.0f, 0.0f});
+        slot->SymbolIcon = Build::Texture(*slotGo, "SymbolIcon", 32, 32, 2);
+        slot->SymbolIcon->transform()->set_localPosition({52.0f, -58.0f, 0.0f});
         // The lock mark over a card the side cannot play yet.
         slot->Lock = Build::Sprite(*slotGo, "Lock", "icon_lock", 80, 80, 13)->gameObject();
         slot->Lock->SetActive(false);
