@@ -109,7 +109,9 @@ void UIBattleCardSlot::SetFace(const CardSkillInfo* card) {
     battle_hud::ShowSkillPictures(pictures, Skill_Icon.get(), Frame.get(), TypeIcon.get());
     if (LabelAPPoint) LabelAPPoint->set_text(rules ? std::to_string(rules->SkillAP) : std::string());
     if (SkillName) SkillName->set_text(rules ? qoLocalization::Get(rules->NameID) : std::string());
-    if (label_Level) label_Level->set_text(card && card->Skill ? std::to_string(card->Skill->level) : std::string());
+    // "Lv." names the figure: a bare digit on the card's corner says nothing.
+    const int32_t level = card && card->Skill ? card->Skill->level : 0;
+    if (label_Level) label_Level->set_text(level > 0 ? "Lv." + std::to_string(level) : std::string());
     // The deck symbol the card belongs to, as the client's skill table names it.
     if (SymbolIcon) {
         const std::optional<SkillData> row =
@@ -182,6 +184,7 @@ UIBattleCardSkill* UIBattleCardSkill::BuildInto(GameObject& parent) {
         slot->SkillName->set_height(24);
         slot->SkillName->transform()->set_localPosition({0.0f, -88.0f, 0.0f});
         slot->label_Level = Build::OverPicture(Build::Label(*slotGo, "label_Level", "", 18));
+        slot->label_Level->set_depth(3);  // over the picture it sits on
         slot->label_Level->transform()->set_localPosition({-52.0f, -58.0f, 0.0f});
         slot->SymbolIcon = Build::Texture(*slotGo, "SymbolIcon", 32, 32, 2);
         slot->SymbolIcon->transform()->set_localPosition({52.0f, -58.0f, 0.0f});

@@ -349,7 +349,7 @@ TEST_F(HudTest, ADealtCardShowsItsNameLevelAndCostAndAFreedSlotClearsThem) {
     UIBattleCardSlot* slot = hand->Cards.at(10);
     EXPECT_FALSE(slot->SkillName->text().empty());
     EXPECT_EQ(slot->SkillName->text(), qoLocalization::Get("Dat_Boss_Name"));
-    EXPECT_EQ(slot->label_Level->text(), "4");
+    EXPECT_EQ(slot->label_Level->text(), "Lv.4");
     EXPECT_EQ(slot->LabelAPPoint->text(), "3");
     slot->SetFace(nullptr);
     EXPECT_EQ(slot->SkillName->text(), "");
