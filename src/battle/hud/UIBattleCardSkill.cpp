@@ -21,6 +21,9 @@
 #include "engine/ui/UITools.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UI.h"
+#include "ui/widgets/SkillPanelWidgets.h"
+#include "data/SkillDataBase.h"
+#include "data/qoLocalization.h"
 
 using BattleCommon::CardSkillInfo;
 using engine::GameObject;
@@ -129,6 +132,16 @@ void UIBattleCardSlot::SetFace(const CardSkillInfo* card) {
     }
     battle_hud::ShowSkillPictures(pictures, Skill_Icon.get(), Frame.get(), TypeIcon.get());
     if (LabelAPPoint) LabelAPPoint->set_text(rules ? std::to_string(rules->SkillAP) : std::string());
+    if (SkillName) SkillName->set_text(rules ? qoLocalization::Get(rules->NameID) : std::string());
+    // "Lv." names the figure: a bare digit on the card's corner says nothing.
+    const int32_t level = card && card->Skill ? card->Skill->level : 0;
+    if (label_Level) label_Level->set_text(level > 0 ? "Lv." + std::to_string(level) : std::string());
+    // The deck symbol the card belongs to, as the client's skill table names it.
+    if (SymbolIcon) {
+        const std::optional<SkillData> row =
+            rules ? SkillDataBase::I().GetSkillData(rules->ID) : std::optional<SkillData>{};
+        SkillPanelWidgets::SetSymbol(SymbolIcon.get(), row ? row->UseUnitID : 0, true);
+    }
 }
 
 // ---- UIHandCardDrag ------------------------------------------------------------------------------
@@ -195,6 +208,10 @@ UIBattleCardSkill* UIBattleCardSkill::BuildInto(GameObject& parent) {
             slot->TypeIcon = row->TypeIcon;
             slot->LabelAPPoint = row->LabelAPPoint;
             slot->Lock = row->Lock;
+            // The dealing routine writes the name, level and deck symbol on the row's own widgets.
+            slot->SkillName = row->SkillName;
+            slot->label_Level = row->label_Level;
+            slot->SymbolIcon = row->SymbolIcon;
         }
         slot->drag = slotGo->AddComponent<UIHandCardDrag>();
         slot->drag->slot = slot;

@@ -86,11 +86,15 @@ public:
     bool cardEffect = false;
     bool front = false;
     engine::Ref<engine::GameObject> Lock;
-    // The card's face: its frame, icon, type icon and cost; the pictures' names stand beside them.
+    // The card's face: its frame, icon, type icon, cost, name, level and deck symbol; the
+    // pictures' names stand beside them.
     engine::Ref<engine::ui::UITexture> Frame;
     engine::Ref<engine::ui::UITexture> Skill_Icon;
     engine::Ref<engine::ui::UITexture> TypeIcon;
     engine::Ref<engine::ui::UILabel> LabelAPPoint;
+    engine::Ref<engine::ui::UILabel> SkillName;
+    engine::Ref<engine::ui::UILabel> label_Level;
+    engine::Ref<engine::ui::UITexture> SymbolIcon;
     std::string iconName, frameName, typeIconName;
     engine::Ref<UIHandCardDrag> drag;
     // The card row the slot carries: its face, lock look, drawing layers and clips.

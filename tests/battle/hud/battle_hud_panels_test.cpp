@@ -8,6 +8,7 @@
 #include "battle/hud/UIDamageControl.h"
 #include "battle/hud/UIBattleOption_Acting.h"
 #include "ui/framework/UI.h"
+#include "data/qoLocalization.h"
 #include "battle/rules/AbStateInfo.h"
 #include "battle/rules/BattleUnitInfo.h"
 
@@ -276,7 +277,8 @@ TEST_F(HudTest, CardHandHoldsTheDrawnCardsOfAHeadlessBattle) {
     EXPECT_EQ(static_cast<int32_t>(hand->Cards.size()), hand->TotalCardCount());
 }
 
-std::shared_ptr<BattleCommon::CardSkillInfo> Card(int32_t origin, int32_t cost) {
+std::shared_ptr<BattleCommon::CardSkillInfo> Card(int32_t origin, int32_t cost, const std::string& nameId = "",
+                                                  int32_t level = 0) {
     BattleCommon::ChangeCardSkillInfo record;
     record.OriginID = origin;
     record.SkillID = rules_test::kStrike;
@@ -287,7 +289,9 @@ std::shared_ptr<BattleCommon::CardSkillInfo> Card(int32_t origin, int32_t cost) 
     auto skill = std::make_shared<BattleCommon::SkillCommonData>();
     auto data = std::make_shared<BattleCommon::SkillData>();
     data->SkillAP = cost;
+    data->NameID = nameId;
     skill->skillData = data;
+    skill->level = level;
     card->Skill = skill;
     return card;
 }
@@ -335,6 +339,21 @@ TEST_F(HudTest, CardHandFansOutAndClosesUp) {
     RunFrames(60, 0.05);
     EXPECT_EQ(hand->TotalCardCount(), 3);
     EXPECT_EQ(hand->CardSlots[1]->SkilllOrigin, 13);
+}
+
+TEST_F(HudTest, ADealtCardShowsItsNameLevelAndCostAndAFreedSlotClearsThem) {
+    std::vector<std::shared_ptr<BattleCommon::CardSkillInfo>> keep{Card(10, 3, "Dat_Boss_Name", 4)};
+    hand->SetSkill({keep[0].get()});
+    RunFrames(100, 0.05);
+    ASSERT_EQ(hand->TotalCardCount(), 1);
+    UIBattleCardSlot* slot = hand->Cards.at(10);
+    EXPECT_FALSE(slot->SkillName->text().empty());
+    EXPECT_EQ(slot->SkillName->text(), qoLocalization::Get("Dat_Boss_Name"));
+    EXPECT_EQ(slot->label_Level->text(), "Lv.4");
+    EXPECT_EQ(slot->LabelAPPoint->text(), "3");
+    slot->SetFace(nullptr);
+    EXPECT_EQ(slot->SkillName->text(), "");
+    EXPECT_EQ(slot->label_Level->text(), "");
 }
 
 TEST_F(HudTest, CardTapsSelectReleaseAndReactivate) {
