@@ -180,8 +180,9 @@ StatInfoRT EquipStatRT::GetEquipItemStatRT(int32_t unitId) {
                    .value_or(StatInfo());
     const float prevAP = bonus.ap + base.ap;
     const float prevHP = bonus.hp + base.hp;
+    // The own side's accessories give their turn-battle rates here too, as the server counts them.
     for (const auto* item : {a1.get(), a2.get()})
-        if (item) bonus.AddStat(UnitStat::GetEquipItemStatAcceRate(item, true, prevAP, prevHP));
+        if (item) bonus.AddStat(UnitStat::GetEquipItemStatAcceRate(item, false, prevAP, prevHP));
     for (const auto* item : {w.get(), d.get(), a1.get(), a2.get()}) {
         if (!item) continue;
         StatInfoRT o = GetEquipAddOptionStatRT(item, prevAP, prevHP);

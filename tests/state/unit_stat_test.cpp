@@ -1,10 +1,14 @@
 // Unit stats and battle power.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "StateTestSupport.h"
 #include "enums/ContentEnums.h"
 #include "enums/UnitEnums.h"
 #include "state/EquipmentItem.h"
+#include "state/RealTimeBattleRecords.h"
 #include "state/Skill.h"
 #include "state/UnitStat.h"
 
@@ -145,6 +149,19 @@ TEST_F(UnitStatTest, EquipmentBonusOfAnOwnedUnit) {
     auto own = Item(6, 7001, {8});  // EQUIP_AP_PER 0.5 of the item's own AP (10)
     EXPECT_FLOAT_EQ(UnitStat::GetEquipAddOptionStat(own.get(), 0, 0).ap, 5);
     EXPECT_FLOAT_EQ(UnitStat::GetEquipItemStatAcceRate(nullptr, false, 10, 10).ap, 0);
+}
+
+TEST_F(UnitStatTest, RealTimeEquipmentTotalTakesTheAccessorysTurnRates) {
+    const auto unit = OwnUnit({Item(3, 7003)});  // rates 5 % and 10 %; its real-time rates are 2.5 % each
+    const auto own = UnitStat::GetStatValueRT(1001, false, std::max(unit->SyncLevel(), 1), unit->Grade, -1);
+    ASSERT_TRUE(own);
+    const StatInfoRT total = EquipStatRT::GetEquipItemStatRT(1001);
+    EXPECT_FLOAT_EQ(total.ap, std::floor(0.05f * own->ap));
+    EXPECT_FLOAT_EQ(total.hp, std::floor(0.10f * own->hp));
+    EXPECT_GT(total.hp, std::floor(0.025f * own->hp)) << "not the real-time rate";
+    const StatInfoRT none = EquipStatRT::GetEquipItemStatRT(1004);  // no record, no items
+    EXPECT_FLOAT_EQ(none.ap, 0);
+    EXPECT_FLOAT_EQ(none.hp, 0);
 }
 
 TEST_F(UnitStatTest, BattlePowerFollowsTheWorkedExample) {

@@ -5,6 +5,8 @@
 
 #include "StoryTestSupport.h"
 #include "core/CFunc_SettingMirrors.h"
+#include "engine/Material.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Templates.h"
 #include "engine/ui/UITools.h"
 #include "screens/startup/StartupWiring.h"
@@ -24,7 +26,9 @@ protected:
     void SetUp() override {
         StoryTest::SetUp();
         engine::Templates::Register("Test/StorySpark", [](engine::GameObject& root) {
-            engine::GameObject::Create("Glow", root.transform());
+            engine::GameObject* glow = engine::GameObject::Create("Glow", root.transform());
+            glow->AddComponent<engine::ParticleSystem>();
+            glow->AddComponent<engine::Renderer>()->sortingOrder = 3;
         });
     }
     void Play(const std::string& key) {
@@ -160,6 +164,8 @@ TEST_F(StoryStageTest, EffectsAreKeptByIdUntilRemoved) {
     // A wait of 0 and no wait at all both keep their effect.
     EXPECT_EQ(above->RunEffect->transform()->parent(), ui->tr_EffectAbove);
     EXPECT_EQ(above->RunEffect->layer(), 11);
+    EXPECT_EQ(above->RunEffect->transform()->Find("Glow")->GetComponent<engine::Renderer>()->sortingOrder, 8)
+        << "the effect's particles draw five orders higher";
     EXPECT_FLOAT_EQ(above->RunEffect->transform()->position().x, 0.5f);
     EXPECT_EQ(behind->RunEffect->transform()->parent(), ui->tr_EffectBack);
     EXPECT_EQ(behind->RunEffect->layer(), 4);

@@ -1,5 +1,7 @@
 #include "battle/hud/UIBattleCutScene.h"
 
+#include "battle/hud/UISkill_Info.h"
+
 #include <optional>
 
 #include "base/EnumNames.h"
@@ -78,7 +80,8 @@ void Item_CutScene::SetUserSkill_CutScene(const BattleCommon::SkillCommonData& s
         Label_Skill_ActingPoint->set_text(skill.skillData ? std::to_string(skill.skillData->SkillAP) : std::string());
     if (label_Desc && Desc) {
         Desc->SetActive(true);
-        if (skill.skillData) label_Desc->set_text(qoLocalization::Get(skill.skillData->DescID));
+        // The full in-battle description, its values worked out with no using unit.
+        label_Desc->set_text(battle_hud::SkillDescOf(skill, nullptr));
     }
     if (Desc && !descOn) Desc->SetActive(false);
     UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(r), rarity);

@@ -981,6 +981,7 @@ void UIDirection_Itemnew::Initialize(std::shared_ptr<qoDB::ItemInfo> item, Cat c
 // presentation's layer with all its parts.
 void UIDirection_Itemnew::ShowWearer(int32_t unitId) {
     const auto unit = UnitDataBase::GetUnitMetaData(unitId);
+    CraftClear(tr_charPos.get());  // a model from an earlier craft goes first
     charModel = unit ? UnitModels::GetSkeletonMesh(unit->MeshName, tr_charPos.get()) : nullptr;
     GameObject* model = charModel.get();
     if (!model) {

@@ -136,6 +136,8 @@ void UIZoomPopup::Initialize(int32_t unitID, int32_t costumeId, bool isMonster) 
             unitAnimation = animation;
         }
     }
+    // The pinch needs two fingers; the next scene's interface set-up turns this off again.
+    CFunc::SetMultiTouch(true);
     if (ZoomComponent* z = zoom.get()) z->Initialize(MainCamera(), cam_Expand.get());
     if (auto* bg = tex_Bg.get()) {
         if (auto texture = UI::LoadTexture("image", "bg_story_castle")) bg->mainTexture = texture;

@@ -22,6 +22,8 @@
 #include "state/RPro.h"
 #include "state/Skill.h"
 #include "ui/widgets/RollingComponent.h"
+#include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UnitIconWidgets.h"
 #include "state/UnitFormulas.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -59,9 +61,19 @@ void BuildSkillCard(GameObject& root) {
     card->obj_InDeck = SkillCardHidden(Build::Child(card->Depth_HighPanel->gameObject(), "obj_InDeck"));
     card->obj_UseLock = SkillCardHidden(Build::Child(card->Depth_HighPanel->gameObject(), "obj_UseLock"));
     card->label_Level = Build::At(Build::Label(root, "label_Level", "", 16), {0, -50, 0});
+    card->tex_Icon = Build::At(Build::Texture(root, "tex_Icon", 64, 64, 3), {0, 4, 0});
     card->rarityScrollView = Build::Child(root, "rarityScrollView");
     card->rarityNoScrollView = SkillCardHidden(Build::Child(root, "rarityNoScrollView"));
     card->pNoScrollViewPanel = Build::FollowingPanel(Build::Panel(card->rarityNoScrollView.get()));
+    for (GameObject* frames : {card->rarityScrollView.get(), card->rarityNoScrollView.get()})
+        for (const char* r : {"Rarity_Normal", "Rarity_Rare", "Rarity_Hero", "Rarity_Legend"})
+            SkillCardHidden(
+                Build::At(Build::Sprite(frames, r, std::string("Frame_Spell_") + (r + 7), 76, 76, 4), {0, 4, 0})
+                    ->gameObject());
+    card->label_ActionPoint = Build::At(Build::Label(root, "label_ActionPoint", "", 14), {-30, 28, 0});
+    card->label_ActionPoint->set_depth(6);
+    card->tex_TypeIcon = Build::At(Build::Texture(root, "tex_TypeIcon", 22, 22, 6), {30, 28, 0});
+    card->tex_Symbol = Build::At(Build::Texture(root, "tex_Symbol", 22, 22, 6), {-30, -26, 0});
     card->obj_Gray = SkillCardHidden(Build::Child(root, "obj_Gray"));
     card->obj_Symbol = Build::Child(root, "tex_Symbol");
     card->upGrade = SkillCardHidden(Build::Child(root, "upGrade"));
@@ -134,6 +146,12 @@ void UIListItem_Skill::InitInfo(const std::shared_ptr<qoDB::Skill>& skill, bool 
     }
     if (isShowUpgradeArrow) UpgradeCheck();
     if (_tUserSkill) {
+        for (const auto* frames : {&rarityScrollView, &rarityNoScrollView})
+            UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(frames->get()), _tUserSkill->Rarity);
+        SkillPanelWidgets::SetSymbol(tex_Symbol.get(), _tUserSkill->UseUnitID, skillInfo && skillInfo->IsHave);
+        if (skillInfo && skillInfo->Data)
+            SkillPanelWidgets::SetSkillInfo(EUtil::SkillType::LeaderSkill, *skillInfo->Data, tex_Icon.get(), nullptr,
+                                            nullptr, label_ActionPoint.get(), nullptr, tex_TypeIcon.get(), false);
         engine::ui::SetText(label_Name, qoLocalization::Get(_tUserSkill->NameID));
         if (obj_Symbol) obj_Symbol->set_name("tex_Symbol_" + std::to_string(_tUserSkill->UseUnitID));
     }

@@ -68,6 +68,9 @@ public:
     engine::Ref<engine::ui::UILabel> label_Name, label_Level, label_Count, label_MaxCount, label_Amount;
     engine::Ref<engine::GameObject> rarityScrollView, rarityNoScrollView, upGrade, obj_LvUpArrow, lvUpgrade,
         engraveUpgrade, obj_UnableParty, btn_JoinDis, obj_Amount, obj_Gray, obj_Symbol;
+    // The spell's pictures: its icon, its type, its symbol, and its action-point cost.
+    engine::Ref<engine::ui::UITexture> tex_Icon, tex_TypeIcon, tex_Symbol;
+    engine::Ref<engine::ui::UILabel> label_ActionPoint;
     std::vector<engine::Ref<engine::ui::UISprite>> spr_LockBlackScreens;
     engine::Ref<engine::ui::UISlider> slider_Upgrade_01, slider_Upgrade_04;
     // The card's opening, played when the spell slot it stands in opens.

@@ -14,6 +14,7 @@
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "screens/lobby/LobbyUi.h"
+#include "sound/qoPlaySound.h"
 #include "tutorial/TutorialController.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/SceneUI.h"
@@ -34,6 +35,7 @@ void BuildSkillUpgradeDirection(GameObject& root) {
     auto* d = LobbyUi::RowRoot<UIUpGradeSkill_Direction>(root);
     Build::Panel(root, 880);
     Build::Collider(Build::Sprite(root, "BG", "black", 1280, 720, 0));
+    d->tVoiceSound = root.AddComponent<qoVoiceSound>();
     d->skill = Build::Child(root, "skill");
     d->leader = Build::Child(root, "leader");
     d->fx = Build::Child(root, "fx");
@@ -93,6 +95,7 @@ void UIUpGradeSkill_Direction::OnDisable() {
 
 engine::Routine UIUpGradeSkill_Direction::OnResult() {
     co_await engine::WaitForSeconds{activeResultTime};
+    if (!soundName.empty()) CFunc::SetEventVoice(soundName, tVoiceSound.get());
     if (GameObject* r = result.get()) r->SetActive(true);
 }
 

@@ -3,9 +3,13 @@
 // unless new-spell presentations are still due. One at a time. Main thread only.
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+
+class qoVoiceSound;
 
 class UIUpGradeSkill_Direction : public engine::MonoBehaviour {
 public:
@@ -13,6 +17,9 @@ public:
 
     engine::Ref<engine::GameObject> skill, result, fx, leader, BtnOk;
     float activeResultTime = 2.0f;
+    // The voice said as the result shows (none when the template names none).
+    std::string soundName;
+    engine::Ref<qoVoiceSound> tVoiceSound;
 
     // true makes the presentation when there is none; false destroys it.
     static void SetActive(bool on);

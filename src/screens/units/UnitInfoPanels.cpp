@@ -168,7 +168,7 @@ void UnitInfoStatComponent::SetStatInfo(const qoDB::StatInfo& unitStat, const Un
 void UnitInfoSkillComponent::SetSkillInfo(const CommonModel::SkillCommonData& skill, const SkillData& row, bool isUp) {
     SkillPanelWidgets::SetSkillInfo(EUtil::SkillType::UnitSkill, skill, tex_SkillIcon.get(), label_SkillName.get(),
                                     nullptr, nullptr, nullptr, nullptr, false);
-    (void)row;
+    if (UISkillIcon* icon = ui_SkillIcon.get()) icon->Set(row, qoDB::BattleMode::Turn);
     if (engine::ui::UILabel* l = label_SkillLevel.get()) {
         l->set_text("");
         l->set_color(isUp ? cUp : cDown);
@@ -213,6 +213,8 @@ void UnitInfoComponent::Initialize(int32_t unitId) {
     if (auto skill = CommonModel::SkillCommonData::Create(row->nSkill, 0, 0, 0, qoDB::BattleMode::Turn))
         SkillPanelWidgets::SetSkillInfo(EUtil::SkillType::UnitSkill, *skill, uSkillIcon.get(), uSkillName.get(),
                                         uSkillDesc.get(), nullptr, nullptr, nullptr, false);
+    if (UISkillIcon* icon = ui_SkillIcon.get())
+        if (const auto skillRow = SkillDataBase::I().GetSkillData(row->nSkill)) icon->Set(*skillRow, qoDB::BattleMode::Turn);
     if (engine::ui::UITexture* tex = tex_JobIcon.get())
         tex->mainTexture =
             UI::LoadTexture("icon", UnitFormulas::GetJobTypeTextureName(static_cast<EUtil::UnitJobType>(row->JobType), false));
@@ -253,6 +255,8 @@ UnitInfoSkillComponent* SkillPanel(GameObject* parent, const std::string& name) 
     c->gSkillLv = Build::At(Build::Sprite(go, "gSkillLv", "", 60, 12, 6), {0, 10, 0});
     c->label_TurnSkillDesc = Build::At(Build::Label(go, "label_TurnSkillDesc", "", 14, 300), {0, -20, 0});
     c->label_RealSkillDesc = Build::At(Build::Label(go, "label_RealSkillDesc", "", 14, 300), {0, -70, 0});
+    c->ui_SkillIcon = UISkillIcon::Make(*go);
+    Build::At(c->ui_SkillIcon->transform(), {0, -115, 0});
     return c;
 }
 
@@ -272,6 +276,8 @@ UnitInfoComponent* SummaryPanel(GameObject* parent, const std::string& name) {
     c->uSkillIcon = Build::At(Build::Texture(go, "uSkillIcon", 48, 48, 5), {-140, -75, 0});
     c->uSkillName = Build::At(Build::Label(go, "uSkillName", "", 16, 260), {20, -65, 0});
     c->uSkillDesc = Build::At(Build::Label(go, "uSkillDesc", "", 13, 300), {20, -100, 0});
+    c->ui_SkillIcon = UISkillIcon::Make(*go);
+    Build::At(c->ui_SkillIcon->transform(), {20, -140, 0});
     return c;
 }
 

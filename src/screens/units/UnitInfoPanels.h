@@ -71,11 +71,14 @@ public:
     static std::string EffectBonusText(float value);
 };
 
+class UISkillIcon;
+
 class UnitInfoSkillComponent : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::ui::UITexture> tex_SkillIcon;
     engine::Ref<engine::ui::UILabel> label_SkillName, label_SkillLevel, label_TurnSkillDesc, label_RealSkillDesc;
     engine::Ref<engine::ui::UISprite> gSkillLv;
+    engine::Ref<UISkillIcon> ui_SkillIcon;  // the skill's turn-mode trigger
     engine::Color cUp{0.0f, 1.0f, 0.07f, 1.0f};
     engine::Color cDown{0.89f, 0.83f, 0.7f, 1.0f};
 
@@ -97,6 +100,7 @@ class UnitInfoComponent : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::GameObject> rarity_Grade;
     engine::Ref<engine::ui::UITexture> tex_JobIcon, uSkillIcon;
+    engine::Ref<UISkillIcon> ui_SkillIcon;  // the skill's turn-mode trigger
     engine::Ref<engine::ui::UILabel> label_Name, label_AnotherName, label_AP, label_AP_Plus, label_HP, label_HP_Plus,
         uSkillName, uSkillDesc;
 

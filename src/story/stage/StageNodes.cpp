@@ -308,6 +308,9 @@ void EffectNode::ShowEffect() {
             effect->transform()->set_position(custom);
         }
     }
+    // The effect's particles draw above the story figures they stand beside.
+    for (engine::ParticleSystem* ps : effect->GetComponentsInChildren<engine::ParticleSystem>())
+        if (engine::Renderer* r = ps->GetComponent<engine::Renderer>(); r && r->isActiveAndEnabled()) r->sortingOrder += 5;
     engine::ui::UITools::SetLayer(effect, Depth == EffectDepth::AboveCharacter ? CData::StoryLayer : CData::WaterLayer);
     if (ScaleChange) effect->transform()->set_localScale(EffectScale);
     if (EffectID >= 0 && ui) {

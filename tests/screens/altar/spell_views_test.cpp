@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UITweener.h"
+#include "ui/framework/UI.h"
 
 #include "story/engine/StoryNodes.h"
 
@@ -20,6 +21,8 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "ui/widgets/ContentLocks.h"
+#include "base/EnumNames.h"
+#include "data/SkillDataBase.h"
 #include "screens/spells/UIDirection_Skillnew.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
 #include "screens/spells/UIListItem_Skill.h"
@@ -621,6 +624,32 @@ TEST_F(SpellViewsTest, ASpellCardsLockBlackScreenShowsAndHidesEveryDimmingSprite
     EXPECT_TRUE(card->spr_LockBlackScreens[0]->gameObject()->activeSelf());
     card->SetActiveLockBlackScreen(false);
     EXPECT_FALSE(card->spr_LockBlackScreens[0]->gameObject()->activeSelf());
+}
+
+// The small card draws its spell: the icon, the frame of its rarity and its cost.
+TEST_F(SpellViewsTest, ASmallSpellCardDrawsItsSpellsPictures) {
+    UI::neighbours().loadTexture = [](std::string_view, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(name);
+        return texture;
+    };
+    struct Reset {
+        ~Reset() { UI::neighbours().loadTexture = nullptr; }
+    } reset;
+    UIListItem_Skill* card = UIListItem_Skill::Make(Made("grid"), Mine(301), true, false, false, false);
+    ASSERT_TRUE(card);
+    const SkillData* row = SkillDataBase::I().FindSkillData(301);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(card->tex_Icon->mainTexture) << "the spell's icon";
+    EXPECT_FALSE(card->label_ActionPoint->text().empty()) << "its cost";
+    int shownFrames = 0;
+    for (int32_t i = 0; i < card->rarityScrollView->transform()->childCount(); ++i) {
+        engine::GameObject* frame = card->rarityScrollView->transform()->GetChild(i)->gameObject();
+        if (!frame->activeSelf()) continue;
+        ++shownFrames;
+        EXPECT_EQ(frame->name(), "Rarity_" + base::EnumToString(row->Rarity));
+    }
+    EXPECT_EQ(shownFrames, 1);
 }
 
 // A tutorial's targets on the spell tab (a symbol's tab, whose press switches it on, the rarity

@@ -17,6 +17,7 @@
 #include "screens/lobby/UILobbyCh.h"
 #include "engine/SkeletonAnimation.h"
 #include "screens/lobby/UIZoomPopup.h"
+#include "engine/Input.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "state/ItemInfo.h"
@@ -246,12 +247,14 @@ TEST_F(LobbyChRowTest, TheZoomButtonOpensTheShownUnitsFullViewWhichTurnsAndTurns
     UIHud_Lobby::Get()->chSelect->SetCh();
     engine::GameObject* zoomButton = engine::ui::UIDriver::Find(UIHud_Lobby::Get()->gameObject(), "UILobby/Btn_ZoomCharacter");
     ASSERT_TRUE(zoomButton);
+    engine::Input::set_multiTouchEnabled(false);
     engine::ui::EventDelegate::Execute(zoomButton->GetComponent<engine::ui::UIButton>()->onClick);
     ASSERT_TRUE(UIZoomPopup::GetActive());
     UIZoomPopup* zoom = UIZoomPopup::GetInst();
     EXPECT_EQ(zoom->_unitID, 1001);
     ASSERT_TRUE(zoom->_objCurrentUnit);
     EXPECT_EQ(zoom->_objCurrentUnit->layer(), 21);
+    EXPECT_TRUE(engine::Input::multiTouchEnabled()) << "the pinch needs two fingers";
     ASSERT_TRUE(zoom->zoom);
     EXPECT_EQ(zoom->zoom->_expandCamera.get(), zoom->cam_Expand.get()) << "the pinch drives the view's camera";
     // Its close button takes a touch at its place on the screen, above the screens below it.
