@@ -2,6 +2,7 @@
 // attack cycle between its clip's hit and end events (with the 1.5 s watchdogs for clips that
 // have none), the order queue, the walk over the map's mesh, hit resolution and death.
 #include <algorithm>
+#include <limits>
 #include <climits>
 #include <cmath>
 
@@ -708,7 +709,9 @@ void CBody::SetGoTransform(const std::shared_ptr<GoOrderInfo>& go) {
     slideElapsed = 0;
     sliding = true;
     GoOrder = go;
-    chargeVelocity = 5.0f * (go->GodirectTarget && go->target ? Length(go->target->pos - pos) : go->Distance) / slideTime;
+    // No charge time: the whole way in one step.
+    const float way = go->GodirectTarget && go->target ? Length(go->target->pos - pos) : go->Distance;
+    chargeVelocity = go->Time > 0 ? 5.0f * way / go->Time : std::numeric_limits<float>::max();
     if (chargeVelocity <= 0) chargeVelocity = 5.0f;  // a charge always gets somewhere
 }
 
