@@ -714,6 +714,23 @@ TEST(RealTimeOrders, AChargeWithNoChargeTimeReachesItsTargetInOneStep) {
     EXPECT_TRUE(go->MoveEnd);
 }
 
+TEST(RealTimeOrders, AForcedMovesArrivalStandsTheUnitDazedFacingItsTarget) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    rig.Start();
+    rig.Run(0.2f, 0.1f);
+    CBody* u = rig.mine(0);
+    ASSERT_NE(u->AttackTarget, nullptr);
+    u->look = Vec3{0, 0, -1};
+    u->IsForceMove = true;  // its own target seeking is suspended meanwhile
+    u->orders.clear();
+    u->ForceMoveArrivalOrder();
+    rig.battle.Update(0.01f);
+    EXPECT_EQ(u->state, CharState::Stand);
+    EXPECT_EQ(u->clipKey, "groggy");
+    const Vec3 d = u->AttackTarget->pos - u->pos;
+    EXPECT_NEAR(u->look.x * d.x + u->look.z * d.z, Length(d), 0.01f);
+}
+
 TEST(RealTimeOrders, ClearingThePreOrdersDropsOnlyTheSkillAndSkillGroupOrders) {
     SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
     rig.Start();

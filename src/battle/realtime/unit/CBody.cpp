@@ -462,8 +462,13 @@ void CBody::RunOrder(const RtOrder& o) {
         case OrderType::ForceGoArrival:
             forceArrived = true;
             ResetMove();
+            // Held at the wall: it faces its target at once and stands dazed until released.
+            if (AttackTarget) {
+                const Vec3 d = AttackTarget->pos - pos;
+                if (const float len = Length(d); len > 0) look = d * (1 / len);
+            }
             state = CharState::Stand;
-            Animate("idle");
+            Animate("groggy");
             mgr.Record("waypoint arrival " + std::to_string(OriginID()) + " t=" + std::to_string(mgr.PlayTotalTime));
             break;
         case OrderType::HitBack: {
