@@ -274,9 +274,19 @@ engine::Routine GuideDialogueSequence::AnimateText(std::string line) {
     }
 }
 
+namespace {
+// The line's voice ends with its step (the next line may have none to cut it off).
+void StopTalkingVoice() {
+    UITutorial* overlay = UITutorial::GetActive() ? UITutorial::GetInst() : nullptr;
+    engine::AudioSource* source = overlay ? overlay->TalkingAudio() : nullptr;
+    if (source && source->isPlaying()) source->Stop();
+}
+}  // namespace
+
 void GuideDialogueSequence::OnClickNext() {
     if (isEndSequence) return;
     if (donePrinting) {
+        StopTalkingVoice();
         EndSequence();
         return;
     }
@@ -295,6 +305,7 @@ void GuideDialogueSequence::OnStopSequence() {
         box->StopTyping();
         box->gameObject()->SetActive(false);
     }
+    StopTalkingVoice();
 }
 
 void ConfirmGachaGuideDialogueSequence::Read(const SocketJSONObject& f) {

@@ -168,6 +168,34 @@ TEST_F(TutorialGuideDialogueTest, AVoiceLinePlaysFromThePackAndTheTypingSoundSto
     qoVoiceSound::ResetVolumeCacheForTests();
 }
 
+// The voice ends with its line's step, whether the player touches on or the tutorial is skipped,
+// even when what follows has no voice of its own.
+TEST_F(TutorialGuideDialogueTest, AVoiceLineStopsWhenItsStepEndsOrIsSkipped) {
+    AddClip("voicekr", "Guide_Voice_1", 5.0f);
+    AddTemplates({{"Tuto_VoiceEnd", R"({"TutorialType": 10, "steps": [
+      {"kind": "GuideDialogueSequence", "name": "Voiced", "text": "Txt_Guide_Slow", "dialogue_speed": 0, "talkingVoiceStr": "Guide_Voice_1", "TutorialSkipKey": "End"},
+      {"kind": "GuideDialogueSequence", "name": "Voiced2", "Key": "Voiced2", "text": "Txt_Guide_Slow", "dialogue_speed": 0, "talkingVoiceStr": "Guide_Voice_1"},
+      {"kind": "ActionWaitSequence", "name": "Quiet", "waitAction": 10},
+      {"kind": "ActionWaitSequence", "name": "End", "Key": "End", "waitAction": 10}]})"}});
+    CFunc::SetSelectVoice("voicekr");
+    ASSERT_TRUE(C().TutorialStart("Tuto_VoiceEnd"));
+    engine::AudioSource* voice = Tutorial::UITutorial::GetInst()->TalkingAudio();
+    ASSERT_TRUE(voice->isPlaying());
+    Group()->SkipTutorial();
+    EXPECT_EQ(Current(), "End");
+    EXPECT_FALSE(voice->isPlaying()) << "a skip cuts the voice off";
+
+    Group()->SkipTutorial("Voiced2");
+    ASSERT_EQ(Current(), "Voiced2");
+    Frame();  // the line types on the step's routine
+    ASSERT_TRUE(NextShown());
+    ASSERT_TRUE(voice->isPlaying());
+    Box().OnClickNext();
+    EXPECT_EQ(Current(), "Quiet");
+    EXPECT_FALSE(voice->isPlaying()) << "touching on ends the voice with its line";
+    qoVoiceSound::ResetVolumeCacheForTests();
+}
+
 }  // namespace
 
 }  // namespace tutorial_guide_dialogue_test

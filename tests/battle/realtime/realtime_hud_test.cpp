@@ -316,6 +316,47 @@ TEST_F(RtHudTest, TheGuildBossClimbsItsPassiveStepsAndItsSkillDescriptionsOpenAn
     EXPECT_EQ(Text(raid->label_BuffIcons[0]), "11");
 }
 
+// The panels set up for the battle count one first action on each fielded unit's always-triggered
+// skill: the unit rows for the player's units and the mode's own panel for every unit (only that
+// panel: a guild raid does not also set up the clock panel).
+TEST_F(RtHudTest, TheModesPanelsCountTheFirstActionOfAlwaysTriggeredSkillsOnce) {
+    struct Case {
+        const char* name;
+        bool guild;
+        int32_t myLeft, enemyLeft;  // of 5, after the set-up
+    };
+    for (const Case& c : {Case{"tower", false, 3, 4}, Case{"guild raid", true, 3, -1}}) {
+        SCOPED_TRACE(c.name);
+        RtMapContent content = FixtureContent();
+        for (int32_t id : {9101, 9102}) {
+            content.skills[id]->skillData.ActionTypeRT = RtAction::Always;
+            content.skills[id]->skillData.ActionValueRT = 5;
+        }
+        FreeBattle::RtDescriptor d = c.guild ? FreeBattle::FixtureWorldRaid(5) : FixtureTower5v5(42);
+        if (c.guild) {
+            d.mode = ::GameMode::GuildRaid;
+            d.bossPatterns.clear();
+            d.guildRewardSteps = {{1, 1000, 0}};
+            for (auto& u : d.units)
+                if (!u->MyTeam) {
+                    u->IsWorldBoss = false;
+                    u->IsGuildBoss = true;
+                }
+        }
+        FreeBattleHud adapter(hud);
+        RtHeadlessRunner run(std::move(d), FixtureConfig(), content, false, &adapter);
+        run.Step(1.0f / 30);
+        const CBody* mine = run.battle->FCharMgr.MyTeamCharacterList.at(0);
+        ASSERT_FALSE(mine->skill.skills.empty());
+        EXPECT_EQ(mine->skill.skills.front()->LeftActionValue(), c.myLeft);
+        if (c.enemyLeft >= 0) {
+            const CBody* theirs = run.battle->FCharMgr.OtherTeamCharacterList.at(0);
+            ASSERT_FALSE(theirs->skill.skills.empty());
+            EXPECT_EQ(theirs->skill.skills.front()->LeftActionValue(), c.enemyLeft);
+        }
+    }
+}
+
 TEST_F(RtHudTest, ATowerBattleShowsItsRowsClockCardsAndTeamHpToTheEnd) {
     FreeBattleHud adapter(hud);
     RtHeadlessRunner run(FixtureTower5v5(42), FixtureConfig(), FixtureContent(), false, &adapter);

@@ -694,6 +694,43 @@ TEST(RealTimeOrders, AKnockBackSlidesAndEndsAndAChargeKnocksItsTargetBack) {
     EXPECT_NEAR(Length(e->pos - enemyStart), 2.0f, 0.05f);
 }
 
+TEST(RealTimeOrders, AChargeWithNoChargeTimeReachesItsTargetInOneStep) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    rig.Start();
+    rig.Run(0.2f, 0.1f);
+    CBody* u = rig.mine(0);
+    CBody* e = rig.theirs(0);
+    ASSERT_GT(u->Distance(*e), 1.0f);
+    auto go = std::make_shared<GoOrderInfo>();
+    go->target = e;
+    go->GodirectTarget = true;
+    go->Distance = u->Distance(*e);
+    const Vec3 d = e->pos - u->pos;
+    go->toVector = d * (1 / Length(d));
+    go->Time = 0;
+    u->CustomGoModelOrder(go);
+    // The order fires, then the slide: a few short frames, far too few for a timed charge.
+    for (int i = 0; i < 3 && !go->MoveEnd; ++i) rig.battle.Update(0.01f);
+    EXPECT_TRUE(go->MoveEnd);
+}
+
+TEST(RealTimeOrders, AForcedMovesArrivalStandsTheUnitDazedFacingItsTarget) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    rig.Start();
+    rig.Run(0.2f, 0.1f);
+    CBody* u = rig.mine(0);
+    ASSERT_NE(u->AttackTarget, nullptr);
+    u->look = Vec3{0, 0, -1};
+    u->IsForceMove = true;  // its own target seeking is suspended meanwhile
+    u->orders.clear();
+    u->ForceMoveArrivalOrder();
+    rig.battle.Update(0.01f);
+    EXPECT_EQ(u->state, CharState::Stand);
+    EXPECT_EQ(u->clipKey, "groggy");
+    const Vec3 d = u->AttackTarget->pos - u->pos;
+    EXPECT_NEAR(u->look.x * d.x + u->look.z * d.z, Length(d), 0.01f);
+}
+
 TEST(RealTimeOrders, ClearingThePreOrdersDropsOnlyTheSkillAndSkillGroupOrders) {
     SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
     rig.Start();

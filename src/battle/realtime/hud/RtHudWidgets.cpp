@@ -87,4 +87,11 @@ void RtSetRarityDis(Rarity* frame) {
     UnitIconWidgets::SetRarityDis(FrameObjs(frame));
 }
 
+bool RtTellAlwaysAction(const FreeBattleManager& battle, int32_t originId, bool myTeam) {
+    CBody* body = battle.FCharMgr.GetCBody(originId, myTeam);
+    if (!body) return false;
+    body->skill.AddActionValue(RtAction::Always, 1);
+    return true;
+}
+
 }  // namespace FreeBattle

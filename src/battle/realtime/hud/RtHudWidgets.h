@@ -40,4 +40,9 @@ Rarity* RtMakeRarityFrame(engine::GameObject* parent, int32_t width, int32_t hei
 void RtSetRarity(Rarity* frame, EUtil::Rarity grade);
 void RtSetRarityDis(Rarity* frame);
 
+// At a panel's set-up a unit already on the field counts one `Always` action on its skills (so
+// an always-ready skill and its rest mark start where the battle has them); false when the
+// roster has no body for it yet (a waiting reserve).
+bool RtTellAlwaysAction(const FreeBattleManager& battle, int32_t originId, bool myTeam);
+
 }  // namespace FreeBattle

@@ -91,6 +91,7 @@ void UIGuildRaid_RT::Initialize(const FreeBattleManager& battle, float limitTime
         }
         break;
     }
+    for (const auto& u : battle.descriptor.units) RtTellAlwaysAction(battle, u->OriginID, u->MyTeam);
     if (const CBody* boss = battle.FCharMgr.GetOtherUnit(0)) {
         // The boss's record carries its unit row, whose name is localized (not its object's name).
         if (auto* n = label_BossName.get()) n->set_text(qoLocalization::Get(boss->info->MetaData.NameID));

@@ -441,6 +441,7 @@ void UIWorldRaid_RT::Initialize(const FreeBattleManager& battle, float limitTime
         hp->SetValue(1, 1);
         hp->SetLabel(boss->stat.HP(), boss->stat.MaxHP(), true);
     }
+    RtTellAlwaysAction(battle, boss->OriginID(), false);
     const bool day = w.stageId == 1;
     RtHudText(label_Narration1, qoLocalization::Get(day ? "Txt_WorldRaid_Dovodi_Intro_001" : "Txt_WorldRaid_Dovodi_Intro_001_Night"));
     RtHudText(label_Narration2, qoLocalization::Get(day ? "Txt_WorldRaid_Dovodi_Intro_002" : "Txt_WorldRaid_Dovodi_Intro_002_Night"));

@@ -188,7 +188,7 @@ std::string RtStateCountText(int32_t count) {
 
 // ---- the clock-and-HP panel ----
 
-void UIAutoBattle_RT::Initialize(const FreeBattleManager& battle, float limitTime) {
+void UIAutoBattle_RT::Initialize(const FreeBattleManager& battle, float limitTime, UITeamInfo_RT* rows) {
     maxMyHp = maxEnemyHp = 0;
     RtHudText(label_Time, RtClockText(limitTime));
     const ::GameMode mode = battle.descriptor.mode;
@@ -208,7 +208,17 @@ void UIAutoBattle_RT::Initialize(const FreeBattleManager& battle, float limitTim
         RtHudText(label_myName, battle.descriptor.myName);
         RtHudText(label_enemyName, battle.descriptor.enemyName);
     }
-    for (const auto& u : battle.descriptor.units) (u->MyTeam ? maxMyHp : maxEnemyHp) += u->Stat.HP;
+    for (const auto& u : battle.descriptor.units) {
+        (u->MyTeam ? maxMyHp : maxEnemyHp) += u->Stat.HP;
+        if (RtTellAlwaysAction(battle, u->OriginID, u->MyTeam)) continue;
+        // Not on the field yet (a mayhem reserve): its row shows its own skill's full count.
+        if (!rows || u->MetaData.nSkill <= 0) continue;
+        const auto skill = battle.content.Skill(u->MetaData.nSkill, 0, 0, 0, mode);
+        if (!skill) continue;
+        const int32_t type = skill->Data().ActionTypeRT, max = skill->Data().ActionValueRT;
+        if (type == RtAction::Passive || type == RtAction::Stat) continue;
+        rows->SetRestMark(u->OriginID, max, max);
+    }
     curMyHp = maxMyHp;
     curEnemyHp = maxEnemyHp;
     if (auto* r = com_RollingMyHp.get()) r->SetValue(1, maxMyHp);
@@ -552,6 +562,7 @@ void UITeamInfo_RT::Initialize(const FreeBattleManager& battle) {
                 own = &body->skill.skills.front()->Data().Data();
         row->Initialize(*u, !(battle.descriptor.mode == ::GameMode::GuildRaid && !u->MyTeam), own);
         row->SetHp(0, u->Stat.HP, u->Stat.HP, false);
+        RtTellAlwaysAction(battle, u->OriginID, true);
     }
 }
 
@@ -635,9 +646,10 @@ void UI_FreeBattle::InitializeUnitTimeUI(const FreeBattleManager& battle, float 
         it = unitIcons.erase(it);
     }
     if (auto* info = UITeamInfo.get()) info->Initialize(battle);
+    // Only the mode's own panel is set up: each one counts the units' first action.
     if (auto* clock = UIAutoBattle.get()) {
         clock->gameObject()->SetActive(!isGuildRaid && !isWorldRaid);
-        clock->Initialize(battle, limitTime);
+        if (!isGuildRaid && !isWorldRaid) clock->Initialize(battle, limitTime, UITeamInfo.get());
     }
     if (auto* raid = UIGuildRaid.get()) {
         raid->gameObject()->SetActive(isGuildRaid);

@@ -43,13 +43,15 @@ std::string RtClockText(float secondsLeft);
 // The count label of an abnormal-state icon: the count from 2 to 9, "9" above; empty below 2.
 std::string RtStateCountText(int32_t count);
 
+class UITeamInfo_RT;
+
 class UIAutoBattle_RT : public engine::MonoBehaviour {
 public:
     engine::Ref<RollingComponent> com_RollingMyHp, com_RollingEnemyHp;
     engine::Ref<engine::ui::UILabel> label_Time, label_myName, label_enemyName, label_TowerFloor;
     int64_t maxMyHp = 0, maxEnemyHp = 0, curMyHp = 0, curEnemyHp = 0;
 
-    void Initialize(const FreeBattleManager& battle, float limitTime);
+    void Initialize(const FreeBattleManager& battle, float limitTime, UITeamInfo_RT* rows = nullptr);
     void SetHp(const FreeBattleManager& battle, bool my);
     void UpdateTime(float secondsLeft);
 };

@@ -2,6 +2,7 @@
 // attack cycle between its clip's hit and end events (with the 1.5 s watchdogs for clips that
 // have none), the order queue, the walk over the map's mesh, hit resolution and death.
 #include <algorithm>
+#include <limits>
 #include <climits>
 #include <cmath>
 
@@ -461,8 +462,13 @@ void CBody::RunOrder(const RtOrder& o) {
         case OrderType::ForceGoArrival:
             forceArrived = true;
             ResetMove();
+            // Held at the wall: it faces its target at once and stands dazed until released.
+            if (AttackTarget) {
+                const Vec3 d = AttackTarget->pos - pos;
+                if (const float len = Length(d); len > 0) look = d * (1 / len);
+            }
             state = CharState::Stand;
-            Animate("idle");
+            Animate("groggy");
             mgr.Record("waypoint arrival " + std::to_string(OriginID()) + " t=" + std::to_string(mgr.PlayTotalTime));
             break;
         case OrderType::HitBack: {
@@ -708,7 +714,9 @@ void CBody::SetGoTransform(const std::shared_ptr<GoOrderInfo>& go) {
     slideElapsed = 0;
     sliding = true;
     GoOrder = go;
-    chargeVelocity = 5.0f * (go->GodirectTarget && go->target ? Length(go->target->pos - pos) : go->Distance) / slideTime;
+    // No charge time: the whole way in one step.
+    const float way = go->GodirectTarget && go->target ? Length(go->target->pos - pos) : go->Distance;
+    chargeVelocity = go->Time > 0 ? 5.0f * way / go->Time : std::numeric_limits<float>::max();
     if (chargeVelocity <= 0) chargeVelocity = 5.0f;  // a charge always gets somewhere
 }
 
