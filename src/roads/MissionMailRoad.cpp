@@ -42,7 +42,6 @@ struct MissionMailRoadState {
     bool mailChosen = false, mailClosed = false;
     bool noAd = false;  // the box holds no advertisement mail to take
     int32_t lastTabLooked = 0;  // the mail box's category tabs looked at so far: the first ones up to this
-    int32_t tabsTaken = 0;      // the tabs whose mails were taken
     bool collectionRefused = false, collectionChosen = false;
     int32_t buildsAtClaim = 0;
     int32_t guideClaims = 0;
@@ -231,36 +230,30 @@ HeadlessScript::Script MissionMailRoad() {
     static const auto TakeableMail = [](const qoDB::Mail& m) {
         return !m.isAd && !m.Read && m.ReceivePossibleTime() && !m.Items.empty();
     };
-    // Each of the three tabs may hold mails to take: one mail, then the rest, on each.
-    HeadlessScript::Rule mailRow{"mail box: a mail", {}, 3};
+    HeadlessScript::Rule mailRow{"mail box: a mail", {}, 1};
     mailRow.target = [&r] {
-        if (r.step != 5 || r.mailChosen || !(MmAdAnswered() || r.noAd) || MmResultUp()) return std::string("-");
+        if (r.step != 5 || !(MmAdAnswered() || r.noAd) || MmResultUp()) return std::string("-");
         return MmMailPath(TakeableMail);
     };
-    HeadlessScript::Rule receiveMail{"mail box: receive", {}, 3};
+    HeadlessScript::Rule receiveMail{"mail box: receive", {}, 1};
     receiveMail.target = [&r] {
-        UIMailBox_Popup* box = MmMailBox();
-        const bool chosen = box && box->SelectData() && !box->SelectData()->Read;
-        return r.step == 5 && r.mailChosen && chosen && !MessageOpen() && !MmResultUp() ? std::string("UIMailboxPopup/obj_Type01/btn_Receive")
+        return r.step == 5 && r.mailChosen && !MessageOpen() && !MmResultUp() ? std::string("UIMailboxPopup/obj_Type01/btn_Receive")
                                                                             : std::string("-");
     };
-    // The rest of the tab at once, while its button is lit (a tab whose one mail was taken has none left).
-    HeadlessScript::Rule allMail{"mail box: receive all", {}, 3};
+    HeadlessScript::Rule allMail{"mail box: receive all", {}, 1};
     allMail.target = [&r] {
         UIMailBox_Popup* box = MmMailBox();
-        const bool received = r.step == 5 && r.mailChosen && box && !MessageOpen() && !MmResultUp() && box->SelectData() &&
-                              box->SelectData()->Read && !box->SelectData()->isAd && box->btn_AllReceiveDis &&
-                              !box->btn_AllReceiveDis->activeSelf();
+        const bool received = r.step == 5 && box && !MessageOpen() && !MmResultUp() && box->SelectData() && box->SelectData()->Read &&
+                              !box->SelectData()->isAd;
         return received ? std::string("UIMailboxPopup/btn_AllReceive") : std::string("-");
     };
-    // A tab whose mails were taken: its chosen mail received and its receive-all button dark.
-    auto tabTaken = [&r] {
-        UIMailBox_Popup* box = MmMailBox();
-        const bool unreadChosen = box && box->SelectData() && !box->SelectData()->Read && !box->SelectData()->isAd;
-        return r.step == 5 && box && r.mailChosen && !unreadChosen && !MessageOpen() && !MmResultUp() &&
-               box->btn_AllReceiveDis && box->btn_AllReceiveDis->activeSelf();
-    };
     HeadlessScript::Rule closeMail{"mail box: close", {}, 1};
+    closeMail.target = [&r] {
+        UIMailBox_Popup* box = MmMailBox();
+        const bool done = r.step == 5 && box && r.mailChosen && !MessageOpen() && !MmResultUp() && box->btn_AllReceiveDis &&
+                          box->btn_AllReceiveDis->activeSelf();
+        return done ? std::string("UIMailboxPopup/btn_Exit") : std::string("-");
+    };
     // A box whose mails were all received earlier that day (the mail road before this one): closed.
     HeadlessScript::Rule emptyMail{"mail box: nothing left to receive, close", {}, 1};
     // A tab that shows nothing to take (no mail, or only mails taken before or expired; the box's
@@ -275,21 +268,14 @@ HeadlessScript::Script MissionMailRoad() {
     static const char* const kMailTabs[] = {"Toggle_System", "Toggle_Pay", "Toggle_Community"};
     constexpr int32_t kMailTabCount = 3;
     HeadlessScript::Rule nextTab{"mail box: the next tab", {}, kMailTabCount - 1};
-    nextTab.target = [&r, tabEmpty, tabTaken] {
+    nextTab.target = [&r, tabEmpty] {
         UIMailBox_Popup* box = MmMailBox();
-        if (!(tabEmpty() || tabTaken()) || box->Category() + 1 >= kMailTabCount || r.lastTabLooked > box->Category())
-            return std::string("-");
+        if (!tabEmpty() || box->Category() + 1 >= kMailTabCount || r.lastTabLooked > box->Category()) return std::string("-");
         return std::string("UIMailboxPopup/toggles_Mail/") + kMailTabs[box->Category() + 1];
-    };
-    // The last tab looked at: the box is closed, saying so when no tab held anything to take.
-    closeMail.target = [&r, tabEmpty, tabTaken] {
-        UIMailBox_Popup* box = MmMailBox();
-        const bool done = tabTaken() || (tabEmpty() && r.tabsTaken > 0);
-        return done && box->Category() + 1 >= kMailTabCount ? std::string("UIMailboxPopup/btn_Exit") : std::string("-");
     };
     emptyMail.target = [&r, tabEmpty] {
         UIMailBox_Popup* box = MmMailBox();
-        if (!tabEmpty() || r.tabsTaken > 0 || box->Category() + 1 < kMailTabCount) return std::string("-");
+        if (!tabEmpty() || box->Category() + 1 < kMailTabCount) return std::string("-");
         return std::string("UIMailboxPopup/btn_Exit");
     };
     HeadlessScript::Rule openPass = TouchWhen("lobby: season pass", [&r] {
@@ -377,7 +363,7 @@ HeadlessScript::Script MissionMailRoad() {
         r.collectionClaimed = true;
         r.buildsAtClaim = MmCollections()->Builds() - 1;  // the screen as shown is the settled one
     });
-    HeadlessScript::Rule result{"result: close", {}, 16};
+    HeadlessScript::Rule result{"result: close", {}, 12};
     result.when = [] { return MmResultUp() && UIStoreResultPopup::GetInst()->built; };
     result.act = [] { UIStoreResultPopup::GetInst()->OnCloseClick(); };
     HeadlessScript::Rule closeCollections{"collections: close", {}, 1};
@@ -663,20 +649,14 @@ HeadlessScript::Script MissionMailRoad() {
         if (rule == "mail box: close") r.mailClosed = true;
         if (rule == "mail box: the next tab") {
             UIMailBox_Popup* box = MmMailBox();
-            r.lastTabLooked = box->Category() + 1;
-            if (r.mailChosen) {
-                r.mailChosen = false;
-                ++r.tabsTaken;
-                Say("mission-mail-road: mail tab " + std::to_string(box->Category()) + " taken, the next tab looked at");
-            } else {
-                // Leaving the first tab with no advertisement mail on it: the box holds none.
-                if (box->Category() == 0 && !r.noAd && !MmAdAnswered()) {
-                    r.noAd = true;
-                    Say("mission-mail-road: the box holds no advertisement mail to take");
-                }
-                Say("mission-mail-road: nothing to take on mail tab " + std::to_string(box->Category()) + " (" +
-                    std::to_string(box->Rows().size()) + " row(s)), the next tab looked at");
+            // Leaving the first tab with no advertisement mail on it: the box holds none.
+            if (box->Category() == 0 && !r.noAd) {
+                r.noAd = true;
+                Say("mission-mail-road: the box holds no advertisement mail to take");
             }
+            r.lastTabLooked = box->Category() + 1;
+            Say("mission-mail-road: nothing to take on mail tab " + std::to_string(box->Category()) + " (" +
+                std::to_string(box->Rows().size()) + " row(s)), the next tab looked at");
         }
         if (rule == "mail box: nothing left to receive, close") {
             Say("mission-mail-road: the mail box holds nothing left to receive");

@@ -31,9 +31,7 @@ std::vector<std::string> Requests(RoadRun& run, int* refused) {
 }
 
 const std::vector<std::string> kRoad = {"dailyMission:reward",  "dailyMission:rewardAll",   "dailyMission:pointReward",
-                                        // Each tab with mail: one mail, then the rest while any is left.
                                         "mail:getAd",           "mail:get",                 "mail:gets",
-                                        "mail:get",             "mail:get",                 "mail:gets",
                                         "seasonPass:battleReward", "collection:reward", "guideMission:reward",
                                         "guideMission:reward",  "lobby:albuminfo",          "contractAttendance:start",
                                         "contractAttendance:cancel", "levelPass:reward",
@@ -60,12 +58,10 @@ TEST(MissionMailRoadTest, MissionsMailSeasonPassAndCollectionsAreClaimedAndTheRo
                              "back in the lobby after the missions, the mail box, the season pass, the collections, the guide quest, "
                              "the guide book, the contract, the level pass and the sponsor codes"})
         EXPECT_TRUE(has(std::string("script mission-mail-road: ") + step)) << step << "\n" << out;
-    // Gems: 10 a mission (two) and the box, 20 from the ad, 50 from mail 502, 100 from mail 506 on
-    // the purchases tab, 10 a guide reward (two); gold: 1000 from mail 501, 300 from mail 505 on
-    // the community tab, 50 from the level, 50 from the story entry and 50 from the level pass step.
-    EXPECT_TRUE(has("gems 570 (was 350); gold 126450 (was 125000)")) << out;
-    for (const char* tab : {"mail tab 0 taken, the next tab looked at", "mail tab 1 taken, the next tab looked at"})
-        EXPECT_TRUE(has(std::string("mission-mail-road: ") + tab)) << tab << "\n" << out;
+    // Gems: 10 a mission (two) and the box, 20 from the ad, 50 from mail 502, 10 a guide reward
+    // (two); gold: 1000 from mail 501, 50 from the level, 50 from the story entry and 50 from the
+    // level pass step.
+    EXPECT_TRUE(has("gems 470 (was 350); gold 126150 (was 125000)")) << out;
     EXPECT_TRUE(has("level pass highlights steps 3,5, the list moved to step 3")) << out;
     // The season's battle pass names its levels 1 and 3; level 3's paid reward group is empty,
     // so its slot stays hidden.
