@@ -1,7 +1,8 @@
 // The event road end to end: the client executable, headless, against the local servers, driven
 // by its built-in event-road script: the lobby's event button, the events screen on its
 // stage-mission panel, two claims, an event that has closed, the special-time rewards with one
-// claimed, the monthly attendance board's panel, back to the lobby, and the lobby's hot-time button where a hot time runs. A second run has the server refuse the second claim.
+// claimed, the monthly attendance board's panel, back to the lobby, and the hot-time popup from the lobby's hot-time button. A second run has the server refuse the second
+// claim; a third plays the second world, where the arena's hot time runs.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -58,9 +59,11 @@ TEST(EventRoadTest, TheEventsScreenClaimsMissionsHandlesAClosedEventAndLeadsToTh
           "script event-road: lobby: events (Btn_Event/UnLock)", "script event-road: events: scroll down to the monthly board",
           "script event-road: events: the monthly attendance board (UIEvent/sv_EventList/grid_EventList/ListItem_EventList_17/toggle)",
           "script event-road: events: scroll up to the hot-time event",
-          // This world runs no dungeon or arena hot time: the lobby shows no hot-time button to touch.
-          "event-road: no hot time runs, the lobby shows no hot-time button",
-          "script event-road: back in the lobby after the events screen"})
+          // This world runs a dungeon's hot time: the lobby's dungeon button opens the popup, which
+          // lists it, and is closed.
+          "script event-road: lobby: hot time (Btn_HotTime)", "event-road: hot-time popup with 1 row(s)",
+          "script event-road: hot time: close (UIHotTimePopup/btn_Exit)",
+          "script event-road: back in the lobby after the events screen and the hot-time popup"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     // The event not unlocked yet (906) and the arena events never reach the list: six events, the
     // eight coin events, the pick-up spells and the monthly board.
@@ -71,6 +74,22 @@ TEST(EventRoadTest, TheEventsScreenClaimsMissionsHandlesAClosedEventAndLeadsToTh
     EXPECT_EQ(Reported(run, "events", "what"), (std::vector<std::string>{"refresh", "missionGet", "missionGet", "refresh",
                                                                          "timeMissionGet", "refresh", "refresh",
                                                                          "refresh"}));
+}
+
+TEST(EventRoadTest, OnTheSecondWorldTheArenaHotTimeButtonOpensThePopup) {
+    const auto shots = FreshShotsDir("event-road-other");
+    RoadRun run("event-road", 200, {"--screenshot", shots.string()}, RoadServers::Args({"--world-content", "other"}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(ShotsFindings(shots), "");
+    std::filesystem::remove_all(shots);
+    // The dungeon's button stays hidden: only the arena's hot time runs there.
+    for (const char* step : {"script event-road: lobby: hot time (Btn_HotTimeArena)", "event-road: hot-time popup with 1 row(s)",
+                             "script event-road: hot time: close (UIHotTimePopup/btn_Exit)",
+                             "script event-road: back in the lobby after the events screen and the hot-time popup"})
+        EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
+    EXPECT_FALSE(run.Has("(Btn_HotTime)")) << run.out;
+    EXPECT_TRUE(run.Has(" 0 errors")) << run.out;
 }
 
 TEST(EventRoadTest, ARefusedClaimShowsItsMessageAndLeavesThePanelUsable) {

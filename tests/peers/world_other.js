@@ -59,6 +59,8 @@ const OTHER = {
     summonTitles: {Txt_Summon_Knight: 'Txt_Summon_Vanguard', Txt_Summon_Gold: 'Txt_Summon_Coin'},
     // The quest missions: a new account stands in their second chapter.
     questChapter: 2,
+    // The hot time that runs is the arena's, in its last hour (the lobby counts it down).
+    hotTime: {id: 203, type: 3, addrate: 100, key: 'Txt_HotTime_Arena', icon: 'Arena', minutes: 40},
 };
 
 // The third world of the local servers (`--world-content third`): what a server written apart

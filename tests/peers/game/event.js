@@ -94,9 +94,18 @@ function pickUpEvents() {
 module.exports = {
     // The lobby snapshot carries what the account has claimed, as the world keeps it: the stage and
     // tower missions and the special-time rewards, so a player who comes back sees them received.
-    amendLobby(body) {
+    amendLobby(body, ctx) {
         const d = body && body.data;
         if (!d) return;
+        // A hot time runs now, on every day of the week, so the lobby shows its button whenever
+        // a road passes: a dungeon's on this world, the arena's on the other (world_other.js); its id
+        // is a row of the "eventHotTime" table, which gives the bonus.
+        const hot = worldContent.current().hotTime || {id: 201, type: 1, addrate: 50, key: 'Txt_HotTime_Dungeon', icon: 'DailyDungeon', minutes: 90};
+        d.hotTimeEvent = [ctx.fixtures.expand({
+            id: hot.id, type: hot.type, startdate: '$NOW-1d', enddate: '$NOW+7d', dayofweek: '0.1.2.3.4.5.6',
+            starttime: '$NOW-1h', endtime: `$NOW+${hot.minutes}m`, addrate: hot.addrate, title: hot.key,
+            timedesc: `${hot.key}_Time`, icon: hot.icon, eventdesc: `${hot.key}_Desc`, remainTime: hot.minutes * 60,
+        }, {})];
         for (const e of Array.isArray(d.eventMission) ? d.eventMission : []) e.eventId = E(e.eventId);
         for (const e of Array.isArray(d.timeMissionEvent) ? d.timeMissionEvent : []) e.eventId = E(e.eventId);
         for (const e of Array.isArray(d.eventMission) ? d.eventMission : [])
