@@ -4,12 +4,12 @@
 
 #include "battle/hud/HudEmoticons.h"
 #include "battle/hud/UIListItem_Emoticon_Emotion.h"
+#include "battle/hud/UIListItem_Emoticon_Word.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
-#include "screens/lobby/CommunityRows.h"
 
 using engine::GameObject;
 using engine::ui::Build;

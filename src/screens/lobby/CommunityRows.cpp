@@ -178,18 +178,10 @@ void BuildPrivateRow(GameObject& root) {
     Build::At(Build::Button(root, "btn_Delete", "X", row, &UIListItem_Chat_Private::OnClick_Delete, 50, 50), {220, 0, 0});
 }
 
-void BuildEmoticonRow(GameObject& root) {
-    using engine::ui::Build;
-    root.set_layer(Build::kUILayer);
-    auto* row = root.AddComponent<UIListItem_Emoticon_Word>();
-    auto* button = Build::Button(root, "btn_Word", "", 200, 50);
-    row->label_Word = Build::Label(button->gameObject(), "label_Word");
-}
 
 }  // namespace
 
 TOV_UI_BUILTIN_TEMPLATE(ListItem_Chat_Private, UIListItem_Chat_Private::kTemplate, BuildPrivateRow);
-TOV_UI_BUILTIN_TEMPLATE(ListItem_Emoticon_Word, UIListItem_Emoticon_Word::kTemplate, BuildEmoticonRow);
 
 std::string UIListItem_Chat_Private::LastOpenKey(int64_t partnerId) {
     return "PrivateChat_" + std::to_string(PlayerId()) + "_" + std::to_string(partnerId);
@@ -249,29 +241,3 @@ void UIListItem_Chat_Private::OK_Delete(int64_t targetId) {
     if (SocketManager* socket = LobbyNavigation::Socket()) ChatRequests::SendPrivateChatRemove(*socket, targetId);
 }
 
-UIListItem_Emoticon_Word* UIListItem_Emoticon_Word::Make(GameObject* parent, const EmoticonData& emoticon,
-                                                         Action onClick) {
-    if (!parent) return nullptr;
-    GameObject* go = engine::Templates::Instantiate(kTemplate, parent->transform());
-    if (!go) {
-        Debug::LogError(std::string("UIListItem_Emoticon_Word: no row template ") + kTemplate);
-        return nullptr;
-    }
-    go->transform()->set_localPosition({0, 0, 0});
-    go->transform()->set_localScale({1, 1, 1});
-    auto* row = go->GetComponent<UIListItem_Emoticon_Word>();
-    row->SetIndex(emoticon, std::move(onClick));
-    return row;
-}
-
-void UIListItem_Emoticon_Word::SetIndex(const EmoticonData& emoticon, Action onClick) {
-    emoticonData = emoticon;
-    SetText(label_Word, qoLocalization::Get(emoticon.textKey));
-    engine::Transform* b = transform()->Find("btn_Word");
-    auto* button = b ? b->gameObject()->GetComponent<engine::ui::UIButton>() : nullptr;
-    if (!button) return;
-    engine::ui::EventDelegate::Set(button->onClick, engine::ui::EventDelegate(engine::ui::EventDelegate::Callback(
-                                                        [this, action = std::move(onClick)] {
-                                                            if (action) action(emoticonData);
-                                                        })));
-}

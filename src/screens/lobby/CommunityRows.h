@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/hud/UIListItem_Emoticon_Word.h"
 #include "data/EmoticonDataBase.h"
 #include "net/ChatManager.h"
 
@@ -89,13 +90,3 @@ public:
     static bool IsUnread(const ChatChannelInfo& channel);
 };
 
-class UIListItem_Emoticon_Word : public engine::MonoBehaviour {
-public:
-    static constexpr const char* kTemplate = "listitem/ListItem_Emoticon_Word";
-    using Action = std::function<void(const EmoticonData&)>;
-    engine::Ref<engine::ui::UILabel> label_Word;
-    EmoticonData emoticonData;
-
-    static UIListItem_Emoticon_Word* Make(engine::GameObject* parent, const EmoticonData& emoticon, Action onClick);
-    void SetIndex(const EmoticonData& emoticon, Action onClick);
-};

@@ -234,8 +234,10 @@ void BuildChoicePopup(GameObject& root) {
     p->com_UnitClass = UnitInfoPanelsBuild::ClassPanel(info, "UnitInfoClassCom");
     p->com_UnitClass->transform()->set_localPosition({0, -170, 0});
     p->com_UnitClass->gameObject()->SetActive(true);
+    // The notice of a contract made stands just over the button row, clear of the unit's panels.
+    const float completeY = frame.buttons.y + 60 - (frame.bodyTop.y - 200);
     p->obj_ContractComplete = Hidden(Build::At(Build::Label(info, "obj_ContractComplete", qoLocalization::Get("Txt_Contract_Complete"), 22),
-                                               {0, -140, 0})->gameObject());
+                                               {0, completeY, 0})->gameObject());
     p->texture_Ch_Icon = Build::At(Build::Texture(p->obj_ContractComplete.get(), "texture_Ch_Icon", 60, 60, 3), {-150, 0, 0});
     p->tr_Unit = Build::At(Build::Child(root, "tr_Unit")->transform(), {0, frame.bodyTop.y - 320, 0})->gameObject();
     const engine::Vector3 button{380, frame.buttons.y, 0};
