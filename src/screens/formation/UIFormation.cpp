@@ -422,7 +422,8 @@ void BuildFormation(GameObject& root) {
     // The mode's picture and hot-time marks by the title; the switches and the difficulty panels
     // under the stage panel.
     f->tex_GameMode = Build::At(Build::Texture(&root, "tex_GameMode", 48, 48, 2), Vector3(-200, 330, 0));
-    f->obj_HotTime = Group(root, "obj_HotTime", Vector3(-60, 300, 0));
+    // Under the mode picture, clear of the stage panel's victory condition.
+    f->obj_HotTime = Group(root, "obj_HotTime", Vector3(-200, 290, 0));
     Build::Label(f->obj_HotTime.get(), "label_HotTime", qoLocalization::Get("Txt_HotTime"), 16);
     f->obj_HotTime->SetActive(false);
     f->obj_FxActive = Group(root, "obj_FxActive", Vector3(520, -330, 0));
