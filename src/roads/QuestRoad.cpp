@@ -1,6 +1,5 @@
 #include "roads/QuestRoad.h"
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -25,9 +24,6 @@ struct QuestRoadState {
     bool opened = false, looked = false, reset = false, closed = false;
     int32_t claims = 0, shownChapter = 0, lookedChapter = 0;
     std::string claimed, unavailable, pending;
-    // When the last reward popup closed: a chapter's final reward moves the player on, and the new
-    // chapter's progress comes after the switch, so the road looks at it a moment before moving.
-    std::chrono::steady_clock::time_point lastClose{};
 };
 QuestRoadState& Quest() {
     static QuestRoadState s;
@@ -182,7 +178,6 @@ HeadlessScript::Script QuestRoad() {
         if (!p || w.shownChapter == 0 || w.looked || !w.pending.empty()) return std::string("-");
         std::string what;
         if (ClaimTarget(*p, &what) != "-") return std::string("-");
-        if (std::chrono::steady_clock::now() - w.lastClose < std::chrono::milliseconds(1500)) return std::string("-");
         return OtherChapterTarget(*p, &w.lookedChapter);
     };
     auto lookedRead = StepWhen("mission of god: read the other chapter", [&w] {
@@ -211,8 +206,6 @@ HeadlessScript::Script QuestRoad() {
         } else if (rule == "mission of god: receive" && p) {
             ClaimTarget(*p, &w.pending);
             ++w.claims;
-        } else if (rule == "rewards: close") {
-            w.lastClose = std::chrono::steady_clock::now();
         } else if (rule == "mission of god: another chapter") {
             w.looked = true;
         } else if (rule == "mission of god: reset") {

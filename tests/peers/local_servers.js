@@ -735,11 +735,18 @@ io.on('connection', (socket) => {
             report({ev: 'error', message: e.message});
             body = {res: world.WRITE_REFUSED, data: {}};
         }
-        // A feature may follow its answer with server pushes: body.$then = [{event, body, after}].
+        // A feature may precede its answer with server pushes (body.$before = [{event, body}], sent
+        // in order ahead of it) and follow it with more (body.$then = [{event, body, after}]).
+        const ahead = Array.isArray(body.$before) ? body.$before : [];
         const pushes = Array.isArray(body.$then) ? body.$then : [];
+        delete body.$before;
         delete body.$then;
         line.res = body.res;
         report(line);
+        for (const p of ahead) {
+            report({ev: 'push', name: p.event});
+            socket.emit(p.event, p.body);
+        }
         if (ack) ack(body);
         else socket.emit(name, body);
         for (const p of pushes)

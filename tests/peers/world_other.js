@@ -235,10 +235,11 @@ function stagesIn(payload) {
 // An answer of the present world's stage ids in this world's.
 function stagesOut(body) {
     if (!selected.stageOffset || !body || typeof body !== 'object') return body;
-    const pushes = body.$then;
-    const out = turned(Object.assign({}, body, {$then: undefined}), STAGE_KEYS, stage);
-    if (Array.isArray(pushes)) out.$then = pushes.map((p) => Object.assign({}, p, {body: stagesOut(p.body)}));
-    else delete out.$then;
+    const out = turned(Object.assign({}, body, {$before: undefined, $then: undefined}), STAGE_KEYS, stage);
+    for (const key of ['$before', '$then']) {
+        if (Array.isArray(body[key])) out[key] = body[key].map((p) => Object.assign({}, p, {body: stagesOut(p.body)}));
+        else delete out[key];
+    }
     return out;
 }
 

@@ -7,7 +7,7 @@
 // the progress of PROGRESS for every mission of its chapter. A sub-mission pays once its count is
 // reached; the final mission once every sub-mission of the chapter has paid, and it moves the
 // player to the next chapter, whose missions start at their PROGRESS (each pushed as a
-// "quest:updateNfy" after the reply). Each reward is the mission's
+// "quest:updateNfy" ahead of the reply). Each reward is the mission's
 // reward group (fixtures/tables/rewardPreview.json), its currencies paid into the wallet.
 //
 // Strict as the server is: a request that is not {id: integer} is refused with res 1; a mission
@@ -74,9 +74,9 @@ function reward(ctx, payload) {
     account.earnItems(items);
     ctx.report({ev: 'questReward', id: row.id, chapter: quest.chapter});
     const reply = {res: 0, data: {id: row.id, chapter: quest.chapter, reward: items}};
-    // The next chapter's missions come as progress pushes, as they do when a count moves.
-    if (isFinal(row))
-        reply.$then = listed().map((data) => ({event: 'quest:updateNfy', after: 50, body: {res: 0, data}}));
+    // The next chapter's missions come as progress pushes, as they do when a count moves, ahead
+    // of the reply: the screen that moves on to the chapter reads them as it does.
+    if (isFinal(row)) reply.$before = listed().map((data) => ({event: 'quest:updateNfy', body: {res: 0, data}}));
     return reply;
 }
 
