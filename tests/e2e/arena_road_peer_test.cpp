@@ -85,8 +85,13 @@ void ExpectEmoticonSentAndShown(const RoadRun& run) {
     EXPECT_TRUE(run.Has("script arena-road: the own emoticon \"Hello!\" shows over the bar")) << run.out;
 }
 
+// The road acts inside the relayed battle (the emoticon) while the servers' clock ends the idle
+// player's turns: turns of a few seconds leave a slow build the time a player has.
+constexpr const char* kRelayTurnMs = "4000";
+
 TEST(ArenaRoad, TheColosseumAndTheFairArenaArePlayedFromTheLobbysPvpButton) {
     ArenaServerEnv rules("TOV_PVP_RULES", TOV_PVP_RULES_PATH);
+    ArenaServerEnv turns("TOV_PVP_TURN_MS", kRelayTurnMs);
     const auto shots = FreshShotsDir("arena-road");
     RoadRun run("arena-road", 240, {"--screenshot", shots.string()});
     ASSERT_TRUE(run.exitCode.has_value()) << run.out;
@@ -132,6 +137,7 @@ TEST(ArenaRoad, TheColosseumAndTheFairArenaArePlayedFromTheLobbysPvpButton) {
 
 TEST(ArenaRoad, TheFairBattlesEmoticonIsSentAndShownOnTheSecondWorld) {
     ArenaServerEnv rules("TOV_PVP_RULES", TOV_PVP_RULES_PATH);
+    ArenaServerEnv turns("TOV_PVP_TURN_MS", kRelayTurnMs);
     const auto shots = FreshShotsDir("arena-road-other");
     RoadRun run("arena-road", 240, {"--screenshot", shots.string()}, RoadServers::Args({"--world-content", "other"}));
     ASSERT_TRUE(run.exitCode.has_value()) << run.out;
