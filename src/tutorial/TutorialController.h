@@ -69,6 +69,10 @@ public:
     static bool ContentEntered(EUtil::UserContents content) {
         return CheckConditionTutorialStart(static_cast<int32_t>(content), EUtil::TutorialStartCondition::ContentsEnter);
     }
+    // A member enters the guild hub: a running tutorial ends there, the guild is no place for it.
+    static void GuildEntered() {
+        if (TutorialController* c = IsTutorial() ? Existing() : nullptr) c->TutorialEnd(false);
+    }
     // The lobby's entry check: the stage-driven tutorials, else a content-enter one at the next
     // stage. Answers whether the lobby queue re-adds its deferred steps (not after a content one).
     static bool LobbyEntryCheck();

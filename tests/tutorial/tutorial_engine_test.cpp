@@ -7,6 +7,9 @@
 #include "core/CFunc.h"
 #include "tutorial/TutorialGroup.h"
 #include "engine/ui/UIDriver.h"
+#include "net/SocketManager.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "state/User.h"
 #include "state/LobbyEvents.h"
 #include "tutorial/TutorialPopups.h"
 #include "ui/framework/UICommonPopup.h"
@@ -364,6 +367,30 @@ TEST_F(TutorialEngineTest, TheAnimatedNoticeTellsItsBoundStepWhenItHasPlayed) {
     EXPECT_FALSE(Tutorial::UIDialoguePopup::GetInst());
     EXPECT_EQ(told, 1);
     EXPECT_EQ(Current(), "Notice");
+}
+
+// The lobby's guild button ends a running tutorial for a member, who enters the guild hub; a
+// player without a guild, who gets the recommended guilds, keeps it.
+TEST_F(TutorialEngineTest, AGuildMembersEntryToTheGuildEndsTheRunningTutorial) {
+    auto* socket = managers->AddComponent<SocketManager>();
+    ASSERT_TRUE(UIHud_Lobby::SetUpLobbyScene());
+    Frame();
+    t->LastClearTutorialID = 500;  // no tutorial follows the one that ends
+    struct Case {
+        int32_t guildId;
+        const char* request;
+        bool ends;
+    } cases[] = {{0, "guild:recommend", false}, {305, "guild:info", true}};
+    for (const Case& c : cases) {
+        t->Userinfo->guildId = c.guildId;
+        ASSERT_TRUE(C().TutorialStart("Tuto_Wait")) << c.guildId;
+        socket->savedEmits.clear();
+        UIHud_Lobby::Get()->OnClick_Guild();
+        ASSERT_FALSE(socket->savedEmits.empty()) << c.guildId;
+        EXPECT_EQ(socket->savedEmits.back().ev, c.request) << c.guildId;
+        EXPECT_EQ(TutorialController::IsTutorial(), !c.ends) << c.guildId;
+        if (TutorialController::IsTutorial()) C().TutorialEnd(true);
+    }
 }
 
 }  // namespace

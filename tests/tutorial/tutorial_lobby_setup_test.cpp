@@ -11,7 +11,9 @@
 #include "state/StateServices.h"
 #include "state/User.h"
 #include "state/UserDeckSlot.h"
+#include "core/CFunc_ScreenFlags.h"
 #include "screens/tutorial/LobbySetupSteps.h"
+#include "ui/framework/UILoadingPopup.h"
 
 namespace tutorial_lobby_setup_test {
 
@@ -45,6 +47,23 @@ TEST_F(TutorialLobbySetupTest, TheSetUpStepsChangeWhatTheyNameAndGoOn) {
     Tutorial::CFuncTutorial::PveAiId = 0;
     Tutorial::CFuncTutorial::bTimeOut = Tutorial::CFuncTutorial::boxMark = false;
     Tutorial::CFuncTutorial::GetSkillId.clear();
+}
+
+// The lobby reload holds the player under the spinner until its reply's scene change, marks the
+// lobby characters for a rebuild from the deck, and goes on at once.
+TEST_F(TutorialLobbySetupTest, TheLobbyReloadLeavesTheSpinnerUpAndGoesOn) {
+    AddTemplates({{"Tuto_Reset", R"({"TutorialType": 10, "steps": [
+      {"kind": "LobbyResetSequence", "name": "Reset"},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
+    CFunc::ScreenState.IsFormationChange = false;
+    ASSERT_FALSE(UILoadingPopup::GetActive());
+    ASSERT_TRUE(C().TutorialStart("Tuto_Reset"));
+    RunFrames(2);
+    EXPECT_EQ(Current(), "Hold");
+    EXPECT_TRUE(UILoadingPopup::GetActive());
+    EXPECT_TRUE(CFunc::ScreenState.IsFormationChange);
+    CFunc::ScreenState.IsFormationChange = false;
+    UILoadingPopup::SetActive(false, 0.0f, true, 0);
 }
 
 // The idle reward shows the time the step names: it counts from that long ago, not from the future

@@ -35,6 +35,7 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/widgets/UnitModels.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialPopups.h"
 #include "ui/widgets/UnitModels.h"
 
@@ -460,7 +461,11 @@ void UIStorymodePopup::SetStoryList(bool containEvent) {
                         _data.end());
         }
     }
-    sortNewUnitID = 0;
+    // A tutorial that asked for its unit's story finds it at the head of the list.
+    sortNewUnitID = Tutorial::TutorialFunc::IsTutoUISetInfo(Tutorial::Tutorial_TargetUI::UIStoryMode_Popup,
+                                                            Tutorial::Tutorial_SetUIType::Sort)
+                        ? Tutorial::TutorialFunc::SetInfo->TargetValue
+                        : 0;
     for (auto it = _data.begin(); it != _data.end();) {
         if (*it && (*it)->IsCostumeStory()) {
             _costumeData.push_back(*it);
@@ -471,6 +476,8 @@ void UIStorymodePopup::SetStoryList(bool containEvent) {
     }
     ComputeFlags();
     std::stable_sort(_data.begin(), _data.end(), [this](const auto& a, const auto& b) { return SortStoryInfo(*a, *b); });
+    // Served once; a request for another screen stays for it.
+    if (sortNewUnitID > 0) Tutorial::TutorialFunc::SetInfo.reset();
 
     GameObject* grid = (containEvent ? grid_NormalListBoth : grid_NormalListSole).get();
     AdventureUi::ClearChildren(grid);

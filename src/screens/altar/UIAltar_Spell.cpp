@@ -45,6 +45,7 @@
 #include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/UnitIconWidgets.h"
+#include "tutorial/TutorialController.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -267,6 +268,7 @@ void UIAltar_Spell::Initialize(ToggleUIType toggleType) {
     extractionGem = AltarRules::ExtractionPrice("EXTRACTION_COST_GEM_SPELL");
     UpdateCurrency();
     SetToggleUI();
+    Tutorial::TutorialController::ContentEntered(EUtil::UserContents::Altar_Spell);
 }
 
 GameObject* UIAltar_Spell::GetToggleFromType(ToggleUIType type) const {

@@ -35,6 +35,7 @@
 #include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/UnitIconWidgets.h"
 #include "ui/framework/UILayout.h"
+#include "tutorial/TutorialController.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
@@ -301,6 +302,7 @@ void UIArena_High::Initialize(std::shared_ptr<qoDB::MyPremiumArenaData> data,
     seasonRemainTime = 0;
     seasonRunning = true;
     InvokeRepeating("SeasonTimer", 0.0f, 1.0f);
+    Tutorial::TutorialController::ContentEntered(EUtil::UserContents::AdvancedArena);
 }
 
 void UIArena_High::ReInitialize(std::shared_ptr<qoDB::MyPremiumArenaData> data) {

@@ -44,6 +44,7 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/UIScrollView3.h"
 #include "state/UnitFormulas.h"
+#include "tutorial/TutorialController.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -465,6 +466,7 @@ void UIArena_Mayhem::Initialize(std::shared_ptr<qoDB::MayhemArenaData> data) {
     InvokeRepeating("SeasonTimer", 0.0f, 1.0f);
     const qoTables* t = RPro::LT();
     MayhemShow(obj_HotTime.get(), t && t->IsHotTimeActive(EUtil::EventDropBattleType::MayhemArena));
+    Tutorial::TutorialController::ContentEntered(EUtil::UserContents::MayhemArena);
 }
 
 void UIArena_Mayhem::ReInitialize(std::shared_ptr<qoDB::MayhemArenaData> data) {

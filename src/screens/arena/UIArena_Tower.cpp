@@ -45,6 +45,7 @@
 #include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/GuildMarkWidgets.h"
 #include "ui/widgets/SkillPanelWidgets.h"
+#include "tutorial/TutorialController.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
@@ -361,6 +362,7 @@ void UIArena_Tower::Initialize(std::shared_ptr<qoDB::AsyncBattleData> data) {
     InvokeRepeating("SeasonStep", 0.0f, 1.0f);
     const qoTables* t = RPro::LT();
     Show(obj_HotTime.get(), t && t->IsHotTimeActive(EUtil::EventDropBattleType::Collosseum));
+    Tutorial::TutorialController::ContentEntered(EUtil::UserContents::Colloseum);
 }
 
 // ---- the player's panel -------------------------------------------------------------------------------

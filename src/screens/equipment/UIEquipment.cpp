@@ -1373,6 +1373,7 @@ void UIEquipment::InitComposeUI(EquipPtr selectItem, bool changeSubToggle) {
     SetComposeNeedMat();
     RebuildList();
     SetComposeRegisterBtnState();
+    Tutorial::TutorialController::ContentEntered(EUtil::UserContents::EquipCompose);
 }
 
 void UIEquipment::SetComposeNeedMat() {

@@ -39,6 +39,7 @@
 #include "ui/framework/UILayout.h"
 #include "ui/widgets/GuildMarkWidgets.h"
 #include "ui/widgets/UnitIconWidgets.h"
+#include "tutorial/TutorialController.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -708,6 +709,8 @@ void UIGuildWarLobbyPopup::OnClick_Close() {
 }
 
 bool UIGuildWarLobbyPopup::EscapeCloseEvent() {
+    const qoTables* t = GuildUi::Tables();
+    if (t && t->Userinfo && t->Userinfo->guildId >= 1) Tutorial::TutorialController::GuildEntered();
     return !Leave();
 }
 

@@ -1273,9 +1273,10 @@ void UIHud_Lobby::Enter_Guild(UserContents beforeContents) {
     SocketManager* socket = Socket();
     if (!socket) return;
     // A member enters the hub; a player without a guild gets the recommended guilds.
-    if (t && GuildRequests::HasGuild(*t))
+    if (t && GuildRequests::HasGuild(*t)) {
+        Tutorial::TutorialController::GuildEntered();
         GuildRequests::SendGuildInfo(*socket, guildId, true, false, beforeContents);
-    else
+    } else
         GuildRequests::SendGuildRecommend(*socket, beforeContents);
 }
 void UIHud_Lobby::OnClick_SeasonPass() {

@@ -21,6 +21,8 @@
 #include "state/RPro.h"
 #include "state/Skill.h"
 #include "state/qoTables.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialFunc.h"
 #include "ui/framework/UILayout.h"
 #include "ui/framework/UIScrollView3.h"
 
@@ -186,6 +188,23 @@ void UIWaitingRoom_Spell::OnClick_Sort(EUtil::SkillDeckType type) {
 }
 
 void UIWaitingRoom_Spell::SetSkill() {
+    // A tutorial's request for this list is taken once; it holds for every fill while the screen
+    // stays open (the first symbol's fill runs twice as the screen opens).
+    using Tutorial::TutorialFunc;
+    if (TutorialFunc::IsTutoUISetInfo(Tutorial::Tutorial_TargetUI::UISpellList, Tutorial::Tutorial_SetUIType::Sort)) {
+        tutoFirstSpell = TutorialFunc::SetInfo->TargetValue;
+        TutorialFunc::SetInfo.reset();
+    }
+    if (TutorialFunc::IsTutoUISetInfo(Tutorial::Tutorial_TargetUI::UISpellList, Tutorial::Tutorial_SetUIType::Move)) {
+        tutoFocusSpell = TutorialFunc::SetInfo->TargetValue;
+        TutorialFunc::SetInfo.reset();
+    }
+    const bool tutorial = Tutorial::TutorialController::IsTutorial();
+    auto listed = [this](int32_t id) {
+        return std::find_if(skills.begin(), skills.end(), [id](const SkillData& row) { return row.ID == id; });
+    };
+    if (const auto at = listed(tutoFirstSpell); tutorial && tutoFirstSpell > 0 && at != skills.end())
+        std::rotate(skills.begin(), at, at + 1);
     if (GameObject* parent = tr_listitems.get()) {
         for (int32_t i = parent->transform()->childCount() - 1; i >= 0; --i) {
             GameObject* child = parent->transform()->GetChild(i)->gameObject();
@@ -207,6 +226,8 @@ void UIWaitingRoom_Spell::SetSkill() {
                                           0.0f, 0.0f);
     }
     if (engine::ui::UIScrollView* sv = scrollView.get()) sv->ResetPosition();
+    if (const auto at = listed(tutoFocusSpell); tutorial && tutoFocusSpell > 0 && at != skills.end())
+        list->FocusOnChild(static_cast<int32_t>(at - skills.begin()));
 }
 
 void UIWaitingRoom_Spell::OnItemUpdate(UIScrollView3Item* item) {

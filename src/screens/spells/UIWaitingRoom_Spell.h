@@ -43,6 +43,9 @@ public:
     std::vector<engine::Ref<engine::ui::UILabel>> labels_type, labels_type_disable;
     engine::Ref<engine::ui::UIGrid> grid_Toggle;
     std::vector<SkillData> skills;
+    // The spell a running tutorial asked to see first, or to be brought to; 0 for none. Taken
+    // from the tutorial's request once and kept while this screen stays open.
+    int32_t tutoFirstSpell = 0, tutoFocusSpell = 0;
     SkillWaitRoomDefaultCompare defaultComparer;
     int32_t _lastSkillSymbol = 0;
 

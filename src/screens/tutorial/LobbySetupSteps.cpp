@@ -59,6 +59,8 @@ void LobbyClearSequence::RunSequence() {
 }
 
 void LobbyResetSequence::RunSequence() {
+    // The spinner stays up until the reply's scene change replaces it, or its own limit passes.
+    UILoadingPopup::SetActive(true, 30.0f, false, 0);
     TutorialSequence::RunSequence();
     CFunc::ScreenState.IsFormationChange = true;
     if (SocketManager* m = LobbySetupSocket()) m->SendLobby();

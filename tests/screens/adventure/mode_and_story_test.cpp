@@ -22,6 +22,7 @@
 #include "state/StateServices.h"
 #include "state/PassAttendanceRecords.h"
 #include "data/qoLocalization.h"
+#include "tutorial/TutorialController.h"
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialPopups.h"
 
@@ -286,6 +287,38 @@ TEST_F(StoryListTest, TheOrderIsAStrictWeakOrderingOverTheFlags) {
         EXPECT_FALSE(p->SortStoryInfo(*a, *a));
         for (const auto& b : p->_data) EXPECT_FALSE(p->SortStoryInfo(*a, *b) && p->SortStoryInfo(*b, *a));
     }
+}
+
+// A running tutorial that asked for its unit's story sees that story first, even one whose
+// character is not owned, and the request is served once; left over after the tutorial, it
+// changes nothing.
+TEST_F(StoryListTest, ATutorialsStoryRequestPutsItsUnitFirstOnlyWhileItRuns) {
+    for (const bool running : {true, false}) {
+        engine::GameObject* holder = engine::GameObject::Create("Tuto_Story");
+        if (running) {
+            auto* group = holder->AddComponent<Tutorial::TutorialGroup>();
+            Tutorial::TutorialController::Inst()->CurrentTutorialGroup = engine::Ref<Tutorial::TutorialGroup>(group);
+        }
+        Tutorial::TutorialUISetInfo ask;
+        ask.TargetUI = Tutorial::Tutorial_TargetUI::UIStoryMode_Popup;
+        ask.TargetValue = 1002;
+        ask.SetUIType = Tutorial::Tutorial_SetUIType::Sort;
+        Tutorial::TutorialFunc::SetInfo = ask;
+        UIStorymodePopup::InitUI({Info(1, 10, 1), Info(2, 20, 1)});
+        Frame();
+        UIStorymodePopup* p = UIStorymodePopup::GetInst();
+        ASSERT_TRUE(p);
+        std::vector<int32_t> order;
+        for (const auto& r : p->_storyLists) order.push_back(r->Data()->Id);
+        EXPECT_EQ(order, running ? (std::vector<int32_t>{2, 1}) : (std::vector<int32_t>{1, 2})) << running;
+        EXPECT_EQ(Tutorial::TutorialFunc::SetInfo.has_value(), !running) << "served once, while the tutorial runs";
+        UIStorymodePopup::SetActive(false);
+        Frame();
+        Tutorial::TutorialFunc::SetInfo.reset();
+        Tutorial::TutorialController::Inst()->CurrentTutorialGroup.reset();
+        engine::Object::DestroyImmediate(holder);
+    }
+    engine::Object::DestroyImmediate(Tutorial::TutorialController::Inst()->gameObject());
 }
 
 TEST_F(StoryListTest, ABattleChapterGoesToTheFormationAndAnUnownedStoryIsRefused) {

@@ -40,6 +40,8 @@
 #include "state/Skill.h"
 #include "state/UnitFormulas.h"
 #include "tutorial/TargetChecks.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialFunc.h"
 #include "data/qoLocalization.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UIScrollView3.h"
@@ -121,6 +123,43 @@ TEST_F(SpellViewsTest, TheSpellOrderPutsRecordsNotOwnedLowerLevelHigherRarityAnd
         ASSERT_TRUE(l && r) << c.name;
         EXPECT_EQ(SkillWaitRoomDefaultCompare{}.Compare(*l, *r), c.expected) << c.name;
     }
+}
+
+// A running tutorial that asked for its spell sees it first on the spell tab, and the request is
+// served once; with no tutorial running the list keeps its own order.
+TEST_F(SpellViewsTest, ATutorialsSpellRequestPutsItsSpellFirstOnlyWhileItRuns) {
+    UIWaitingRoom_Spell* room = OpenSpellTab();
+    ASSERT_TRUE(room);
+    ASSERT_GE(room->skills.size(), 2u);
+    const int32_t last = room->skills.back().ID;
+    const std::string plain = Ids(*room);
+    UIWaitingRoom_Popup::SetActive(false);
+    Frame();
+    Tutorial::TutorialUISetInfo ask;
+    ask.TargetUI = Tutorial::Tutorial_TargetUI::UISpellList;
+    ask.TargetValue = last;
+    ask.SetUIType = Tutorial::Tutorial_SetUIType::Sort;
+    for (const bool running : {false, true}) {
+        engine::GameObject* holder = Made("Tuto_Spell");
+        if (running)
+            Tutorial::TutorialController::Inst()->CurrentTutorialGroup =
+                engine::Ref<Tutorial::TutorialGroup>(holder->AddComponent<Tutorial::TutorialGroup>());
+        Tutorial::TutorialFunc::SetInfo = ask;
+        room = OpenSpellTab();
+        ASSERT_TRUE(room);
+        if (running) {
+            EXPECT_EQ(room->skills.front().ID, last) << Ids(*room);
+            EXPECT_FALSE(Tutorial::TutorialFunc::SetInfo);
+        } else {
+            EXPECT_EQ(Ids(*room), plain);
+            EXPECT_TRUE(Tutorial::TutorialFunc::SetInfo);
+        }
+        UIWaitingRoom_Popup::SetActive(false);
+        Frame();
+        Tutorial::TutorialFunc::SetInfo.reset();
+        Tutorial::TutorialController::Inst()->CurrentTutorialGroup.reset();
+    }
+    engine::Object::DestroyImmediate(Tutorial::TutorialController::Inst()->gameObject());
 }
 
 TEST_F(SpellViewsTest, TheSpellTabListsTheFirstSymbolCountsEverySymbolAndDrawsNotOwnedSpellsGrey) {
