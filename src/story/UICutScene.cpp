@@ -506,6 +506,7 @@ void UIManager::SetActiveBtnNext(bool show) {
 
 void UIManager::ClearDialouge(bool clearSpeaker) {
     SetLabel(lbl_Dialogue, "");
+    if (storyDialogue) storyDialogue->SetDialogueTextSize(0, true);
     if (clearSpeaker) SetSpeaker("", LabelPosition::Left);
 }
 

@@ -78,14 +78,15 @@ TEST_F(StoryFlowTest, ALineTypesStepByStepAndTwoTouchesMoveOn) {
         Frame();
         shown.push_back(Dialogue());
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"[b][/b]", "[b]H[/b]", "[b]Hi[/b]", "[b]Hi[/b]", "[b]Hi[/b] y",
-                                               "[b]Hi[/b] yo", "[b]Hi[/b] you"}));
+    // The bottom bar's colour tag is a step of its own, as every tag is.
+    EXPECT_EQ(shown, (std::vector<std::string>{"[4d3416]", "[4d3416][b][/b]", "[4d3416][b]H[/b]", "[4d3416][b]Hi[/b]",
+                                               "[4d3416][b]Hi[/b]", "[4d3416][b]Hi[/b] y", "[4d3416][b]Hi[/b] yo"}));
     EXPECT_TRUE(engine::ui::UIDriver::FindShowing("UICutScene/UIStory/DialogueBox/Style0/obj_LeftSpeaker"));
 
     // A touch while typing completes the line; the next touch moves on.
     Play("Two", EA::None);
     Tap();
-    EXPECT_EQ(Dialogue(), "[b]Hi[/b] you");
+    EXPECT_EQ(Dialogue(), "[4d3416][b]Hi[/b] you[-]");
     EXPECT_EQ(CurrentNodeName(), "Line_01");
     Tap();
     EXPECT_EQ(CurrentNodeName(), "Line_02");
@@ -97,6 +98,25 @@ TEST_F(StoryFlowTest, ALineTypesStepByStepAndTwoTouchesMoveOn) {
     Frame();
     EXPECT_FALSE(UICutScene::GetActive());
     EXPECT_TRUE(Logged(engine::LogType::Log, "[Finish_Conversation] Action : EndConversation"));
+}
+
+TEST_F(StoryFlowTest, TheBottomBarFillsTheNicknameAndColoursTheLineTheNarrationBoxShowsItAsItIs) {
+    AddTemplates({{"Nick", R"({"nodes": [
+        {"kind": "DialogueNode", "name": "Bar", "text": "Hi {0}", "addDialouges": [0], "isTextAnimate": false},
+        {"kind": "DialogueNode", "name": "Band", "text": "Hi {0}", "addDialouges": [0], "isTextAnimate": false,
+         "BgIndex": 1}]})"}});
+    CFunc::PlayerNickNameSource = [] { return std::string("Mira"); };
+    Play("Nick", EA::None);
+    EXPECT_EQ(Dialogue(), "[4d3416]Hi Mira[-]");
+    // Run again (going back), the line is filled and coloured once.
+    Tap();
+    Story::VNSceneManager::scene_manager->Back_Button_Pressed();
+    EXPECT_EQ(CurrentNodeName(), "Bar");
+    EXPECT_EQ(Dialogue(), "[4d3416]Hi Mira[-]");
+    Tap();
+    EXPECT_EQ(CurrentNodeName(), "Band");
+    EXPECT_EQ(Dialogue(), "Hi {0}");
+    CFunc::PlayerNickNameSource = nullptr;
 }
 
 TEST_F(StoryFlowTest, TheTitleCardRunsBeforeNodeZeroOnlyWithBothKeys) {
@@ -250,8 +270,15 @@ TEST_F(StoryFlowTest, SkipDuringAChoiceClearsItAndPerformsTheEndAction) {
     // The log does not open over a choice.
     Story::VNSceneManager::scene_manager->LogOnClick();
     EXPECT_FALSE(Screen()->LogShowing());
-    Story::VNSceneManager::scene_manager->Skip();
+    // A fade to black under way when the player skips does not leave the screen black.
+    UI* root = UI::Inst();
+    ASSERT_TRUE(root);
+    root->StartCoroutine(root->FadeIn(1.0f));
     Frame();
+    ASSERT_TRUE(root->obj_FadeScreen->activeSelf());
+    Story::VNSceneManager::scene_manager->Skip();
+    RunFrames(60, 0.05);
+    EXPECT_FALSE(root->obj_FadeScreen->activeSelf());
     EXPECT_FALSE(UICutScene::GetActive());
     EXPECT_TRUE(CFunc::GetCutSceneSkipLocalSave("Choice"));
 }

@@ -136,6 +136,9 @@ void DialogueNode::Read(const SocketJSONObject& f) {
     dialogue_from = static_cast<Dialogue_Source>(Int(f, "dialogue_from", 0));
     localized_key = Text(f, "localized_key");
     text = Text(f, "text");
+    if (auto list = f.GetField("addDialouges"); list && list->IsArray())
+        for (const auto& e : list->list())
+            if (e && e->IsNumber()) addDialouges.push_back(static_cast<DialogueAddProperty>(static_cast<int32_t>(e->n())));
     talkingVoiceString = Text(f, "talkingVoiceString");
     voiceLength = Float(f, "voiceLength", 0.0f);
     darken_all_other_characters = Bool(f, "darken_all_other_characters", true);
@@ -235,7 +238,12 @@ void DialogueNode::GetLocalizedText(bool force) {
     if (!textbox_title.empty())
         speaker = speaker_name_from == Dialogue_Source::Localized_Text_From_CSV ? qoLocalization::Get(textbox_title)
                                                                                 : textbox_title;
-    if (UIManager* ui = Screen()) ui->SetSpeaker(speaker, labelPosition);
+    UIManager* ui = Screen();
+    if (ui) ui->SetSpeaker(speaker, labelPosition);
+    if (!editorTextKept_) {
+        editorText_ = text;
+        editorTextKept_ = true;
+    }
     if (dialogue_from == Dialogue_Source::Localized_Text_From_CSV) {
         if (localized_key.empty()) {
             Debug::LogError("Localized key is null. Please enter a key");
@@ -246,7 +254,14 @@ void DialogueNode::GetLocalizedText(bool force) {
             if (c != '\r' && c != '\n') key += c;
         localized_key = key;
         text = qoLocalization::Get(key);
+    } else {
+        // From the authored text each time, so a line run again is not filled and coloured twice.
+        text = editorText_;
     }
+    // The bar across the bottom fills the placeholders and writes in the story's text colour; the
+    // narration box shows the text as it is.
+    if (ui && ui->storyDialogue && ui->storyDialogue->BgIndex == 0)
+        CFunc::GetCutSceneTextLocalize(addDialouges, text, false);
 }
 
 engine::Routine DialogueNode::Animate_Text(std::string full) {
@@ -374,6 +389,8 @@ void DialogueNode::Finish_Node() {
 
 void DialogueNode::Stop_Node() {
     Node::Stop_Node();
+    // A line left behind (skipped, interrupted, gone back from) does not go on speaking.
+    if (AudioManager* a = AudioManager::audio_manager) a->StopAllTalkingSound();
     StopTypingSound();
     CancelInvoke();
 }
