@@ -283,6 +283,8 @@ void UIManager::ClearEffect() {
 
 void UIManager::SetObjectgImage(bool active, ActorPosition pos, const std::string& imageName, bool useCustomScale,
                                 Vector3 customScale) {
+    // Only the three sides have a picture slot.
+    if (pos != ActorPosition::Left && pos != ActorPosition::RIght && pos != ActorPosition::Center) return;
     const int index = pos == ActorPosition::RIght ? 1 : pos == ActorPosition::Center ? 2 : 0;
     GameObject* slot = objectImage[index].get();
     if (!slot) return;
@@ -522,6 +524,8 @@ void UIManager::ShowChoices(SelectDialogueNode& node) {
         UIListItem_Tuto_Selection* row =
             UIListItem_Tuto_Selection::Make(grid, i, node.Selects[static_cast<size_t>(i)].SelectKey);
         if (!row) continue;
+        // The pointing hand shows the player the first answer, where the template asks for it.
+        row->SetHandEnable(i == 0 && node.IsFirstDialogHand);
         row->transform()->set_localPosition(
             {0, 60.0f * static_cast<float>(count - 1) / 2.0f - 80.0f * static_cast<float>(i) + 40, 0});
         choiceRows.emplace_back(row->gameObject());

@@ -203,7 +203,7 @@ TEST_F(StoryActorsTest, BackOneNodeStartAtANodeAndTheTextSize) {
     // Back one node: the first line runs again and, finished again, moves on again.
     Story::VNSceneManager::scene_manager->Back_Button_Pressed();
     EXPECT_EQ(CurrentNodeName(), "One");
-    EXPECT_EQ(Dialogue(), "[4d3416]one[-]");
+    EXPECT_EQ(Dialogue(), "one");
     EXPECT_EQ(Screen()->lbl_Dialogue->fontSize(), Story::DialogueNode::kDefaultTextSize);
     Tap();
     Tap();
@@ -249,8 +249,7 @@ TEST_F(StoryActorsTest, ALanguageChangeRereadsTheCurrentLine) {
     ASSERT_TRUE(line);
     line->localized_key = "Txt_Other_Line";
     Screen()->Set_Language("English");
-    // The bottom bar writes it in the story's text colour.
-    EXPECT_EQ(line->text, "[4d3416]" + qoLocalization::Get("Txt_Other_Line") + "[-]");
+    EXPECT_EQ(line->text, qoLocalization::Get("Txt_Other_Line"));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ constexpr const char* kTwoLines = R"({"endConversationAction": 3, "skipDialouge"
     {"kind": "DialogueNode", "name": "Line_02", "textbox_title": "Bran", "text": "ok", "labelPosition": 2}]})";
 
 constexpr const char* kChoice = R"({"endConversationAction": 2, "nodes": [
-    {"kind": "SelectDialogueNode", "name": "Choice", "Selects": [
+    {"kind": "SelectDialogueNode", "name": "Choice", "IsFirstDialogHand": true, "Selects": [
         {"SelectKey": "Txt_A", "NextDialogueKey": "Ans_A"}, {"SelectKey": "Txt_B", "NextDialogueKey": "Ans_B"}],
      "children": [{"kind": "DialogueNode", "name": "Answer", "dialogue_from": 1, "localized_key": "Ans_Default"}]},
     {"kind": "DialogueNode", "name": "After", "text": "done"}]})";
@@ -78,15 +78,14 @@ TEST_F(StoryFlowTest, ALineTypesStepByStepAndTwoTouchesMoveOn) {
         Frame();
         shown.push_back(Dialogue());
     }
-    // The bottom bar's colour tag is a step of its own, as every tag is.
-    EXPECT_EQ(shown, (std::vector<std::string>{"[4d3416]", "[4d3416][b][/b]", "[4d3416][b]H[/b]", "[4d3416][b]Hi[/b]",
-                                               "[4d3416][b]Hi[/b]", "[4d3416][b]Hi[/b] y", "[4d3416][b]Hi[/b] yo"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"[b][/b]", "[b]H[/b]", "[b]Hi[/b]", "[b]Hi[/b]", "[b]Hi[/b] y",
+                                               "[b]Hi[/b] yo", "[b]Hi[/b] you"}));
     EXPECT_TRUE(engine::ui::UIDriver::FindShowing("UICutScene/UIStory/DialogueBox/Style0/obj_LeftSpeaker"));
 
     // A touch while typing completes the line; the next touch moves on.
     Play("Two", EA::None);
     Tap();
-    EXPECT_EQ(Dialogue(), "[4d3416][b]Hi[/b] you[-]");
+    EXPECT_EQ(Dialogue(), "[b]Hi[/b] you");
     EXPECT_EQ(CurrentNodeName(), "Line_01");
     Tap();
     EXPECT_EQ(CurrentNodeName(), "Line_02");
@@ -100,19 +99,19 @@ TEST_F(StoryFlowTest, ALineTypesStepByStepAndTwoTouchesMoveOn) {
     EXPECT_TRUE(Logged(engine::LogType::Log, "[Finish_Conversation] Action : EndConversation"));
 }
 
-TEST_F(StoryFlowTest, TheBottomBarFillsTheNicknameAndColoursTheLineTheNarrationBoxShowsItAsItIs) {
+TEST_F(StoryFlowTest, TheBottomBarFillsTheNicknameTheNarrationBoxShowsTheLineAsItIs) {
     AddTemplates({{"Nick", R"({"nodes": [
         {"kind": "DialogueNode", "name": "Bar", "text": "Hi {0}", "addDialouges": [0], "isTextAnimate": false},
         {"kind": "DialogueNode", "name": "Band", "text": "Hi {0}", "addDialouges": [0], "isTextAnimate": false,
          "BgIndex": 1}]})"}});
     CFunc::PlayerNickNameSource = [] { return std::string("Mira"); };
     Play("Nick", EA::None);
-    EXPECT_EQ(Dialogue(), "[4d3416]Hi Mira[-]");
-    // Run again (going back), the line is filled and coloured once.
+    EXPECT_EQ(Dialogue(), "Hi Mira");
+    // Run again (going back), the line is filled from its authored text again.
     Tap();
     Story::VNSceneManager::scene_manager->Back_Button_Pressed();
     EXPECT_EQ(CurrentNodeName(), "Bar");
-    EXPECT_EQ(Dialogue(), "[4d3416]Hi Mira[-]");
+    EXPECT_EQ(Dialogue(), "Hi Mira");
     Tap();
     EXPECT_EQ(CurrentNodeName(), "Band");
     EXPECT_EQ(Dialogue(), "Hi {0}");
@@ -287,6 +286,9 @@ TEST_F(StoryFlowTest, AnAnsweredChoiceFeedsTheAnsweringLineAndTheLog) {
     Play("Choice", EA::None);
     ASSERT_EQ(Screen()->choiceRows.size(), 2u);
     EXPECT_EQ(Screen()->choiceRows[1]->name(), "1");
+    // The pointing hand stands on the first answer only.
+    EXPECT_TRUE(Screen()->choiceRows[0]->transform()->Find("obj_Hand")->gameObject()->activeSelf());
+    EXPECT_FALSE(Screen()->choiceRows[1]->transform()->Find("obj_Hand")->gameObject()->activeSelf());
     Screen()->OnClick_Choice(Screen()->choiceRows[1].get());
     EXPECT_FALSE(Screen()->ChoicesShowing());
     EXPECT_EQ(CurrentNodeName(), "Answer");

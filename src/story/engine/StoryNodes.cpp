@@ -258,10 +258,16 @@ void DialogueNode::GetLocalizedText(bool force) {
         // From the authored text each time, so a line run again is not filled and coloured twice.
         text = editorText_;
     }
-    // The bar across the bottom fills the placeholders and writes in the story's text colour; the
-    // narration box shows the text as it is.
-    if (ui && ui->storyDialogue && ui->storyDialogue->BgIndex == 0)
+    // The bar across the bottom fills the placeholders and turns written escapes into characters;
+    // the narration box shows the text as it is.
+    if (ui && ui->storyDialogue && ui->storyDialogue->BgIndex == 0) {
         CFunc::GetCutSceneTextLocalize(addDialouges, text, false);
+        // The story's brown text colour is for a light box: this bar is dark, so its label keeps
+        // its own light colour and the wrapper goes again.
+        static constexpr std::string_view kClose = "[-]";
+        if (text.size() >= 8 + kClose.size() && text[0] == '[' && text[7] == ']' && text.ends_with(kClose))
+            text = text.substr(8, text.size() - 8 - kClose.size());
+    }
 }
 
 engine::Routine DialogueNode::Animate_Text(std::string full) {
