@@ -16,6 +16,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
@@ -199,8 +200,13 @@ void BuildCutScene(GameObject& root) {
     GameObject* select = Build::Child(panel, "UIStorySelect");
     ui->selectList = Story::GoRefS(select);
     Build::Sprite(select, "gBg", "story_select_bg", 1280, 720, kCutSceneBoxDepth + 5);
-    ui->lbl_Timer = Build::At(Build::Label(select, "uTimeText", "", 26), {0, 200, 0});
+    // The countdown over the choices in the automatic mode: the seconds left and a bar that fills.
+    GameObject* timer = Build::Child(select, "gTimer");
+    ui->choiceTimer = Story::GoRefS(timer);
+    ui->lbl_Timer = Build::At(Build::Label(timer, "uTimeText", "", 26), {0, 215, 0});
     ui->lbl_Timer->set_depth(kCutSceneBoxDepth + 7);
+    ui->timerBar = Build::At(Build::ProgressBar(timer, "uTimerBar", 300, 12, kCutSceneBoxDepth + 6), {0, 185, 0});
+    timer->SetActive(false);
     Build::Child(select, "grid_Select");
     select->SetActive(false);
 
@@ -534,9 +540,12 @@ void UIManager::ShowChoices(SelectDialogueNode& node) {
     choiceLimit = count == 1 ? 3.0f : 5.0f;
     choiceTaken = false;
     SetLabel(lbl_Timer, "");
+    if (timerBar) timerBar->set_value(0.0f);
+    if (choiceTimer) choiceTimer->SetActive(isAuto);
 }
 
 void UIManager::LateUpdate() {
+    if (choiceTimer) choiceTimer->SetActive(!choiceRows.empty() && isAuto);
     if (choiceRows.empty() || !isAuto) {
         SetLabel(lbl_Timer, "");
         return;
@@ -547,7 +556,10 @@ void UIManager::LateUpdate() {
         LimitCheck_Select();
         return;
     }
-    if (!choiceTaken) SetLabel(lbl_Timer, std::to_string(static_cast<int32_t>(choiceLimit - choiceElapsed) + 1));
+    if (!choiceTaken) {
+        SetLabel(lbl_Timer, std::to_string(static_cast<int32_t>(choiceLimit - choiceElapsed) + 1));
+        if (timerBar) timerBar->set_value(choiceElapsed / choiceLimit);
+    }
 }
 
 void UIManager::LimitCheck_Select() {
@@ -591,6 +603,7 @@ void UIManager::ClearChoices() {
         if (r) engine::Object::Destroy(r.get());
     choiceRows.clear();
     choiceNode.reset();
+    if (choiceTimer) choiceTimer->SetActive(false);
     if (selectList) selectList->SetActive(false);
 }
 

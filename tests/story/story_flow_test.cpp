@@ -9,6 +9,7 @@
 #include "enums/SystemEnums.h"
 #include "engine/AssetBundle.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
 
 namespace story_flow_test {
@@ -321,12 +322,23 @@ TEST_F(StoryFlowTest, AutomaticModeWaits) {
         Screen()->isAuto = true;
         RunFrames(static_cast<int>(c.limit / 0.1) - 1, 0.1);
         EXPECT_TRUE(Screen()->ChoicesShowing()) << c.key;
+        // The countdown shows the last second and its bar is nearly full.
+        EXPECT_TRUE(Screen()->choiceTimer->activeSelf()) << c.key;
+        EXPECT_EQ(Screen()->lbl_Timer->text(), "1") << c.key;
+        EXPECT_GT(Screen()->timerBar->value(), 0.9f) << c.key;
         RunFrames(2, 0.1);
         EXPECT_FALSE(Screen()->ChoicesShowing()) << c.key;
         auto* choice = dynamic_cast<Story::SelectDialogueNode*>(Current()->all_nodes[0].get());
         ASSERT_TRUE(choice);
         EXPECT_EQ(choice->selected, 0) << c.key;
     }
+    // Outside the automatic mode the choices wait with no countdown.
+    Play("Choice", EA::None);
+    Screen()->isAuto = false;
+    RunFrames(60, 0.1);
+    EXPECT_TRUE(Screen()->ChoicesShowing());
+    EXPECT_FALSE(Screen()->choiceTimer->activeSelf());
+    Screen()->isAuto = true;
 
     // A voiced line moves on at clip length + 1 s from its start, typing or not.
     Play("Voiced", EA::None);
