@@ -38,6 +38,8 @@ void BuildTutoSelection(GameObject& root) {
     row->On = engine::Ref<engine::GameObject>(Build::Child(&root, "On"));
     row->On->SetActive(false);
     row->obj_Hand = engine::Ref<engine::GameObject>(Build::At(Build::Child(&root, "obj_Hand"), {380, 0, 0}));
+    // The tutorial's pointing hand, at the row's right end.
+    Build::Sprite(row->obj_Hand.get(), "Hand", "tutorial_hand", 64, 64, 54);
     row->obj_Hand->SetActive(false);
     row->Anim_Exit = engine::Ref<engine::GameObject>(Build::Child(&root, "Anim_Exit"));
 }

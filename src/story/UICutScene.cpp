@@ -16,6 +16,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
@@ -199,8 +200,13 @@ void BuildCutScene(GameObject& root) {
     GameObject* select = Build::Child(panel, "UIStorySelect");
     ui->selectList = Story::GoRefS(select);
     Build::Sprite(select, "gBg", "story_select_bg", 1280, 720, kCutSceneBoxDepth + 5);
-    ui->lbl_Timer = Build::At(Build::Label(select, "uTimeText", "", 26), {0, 200, 0});
+    // The countdown over the choices in the automatic mode: the seconds left and a bar that fills.
+    GameObject* timer = Build::Child(select, "gTimer");
+    ui->choiceTimer = Story::GoRefS(timer);
+    ui->lbl_Timer = Build::At(Build::Label(timer, "uTimeText", "", 26), {0, 215, 0});
     ui->lbl_Timer->set_depth(kCutSceneBoxDepth + 7);
+    ui->timerBar = Build::At(Build::ProgressBar(timer, "uTimerBar", 300, 12, kCutSceneBoxDepth + 6), {0, 185, 0});
+    timer->SetActive(false);
     Build::Child(select, "grid_Select");
     select->SetActive(false);
 
@@ -283,6 +289,8 @@ void UIManager::ClearEffect() {
 
 void UIManager::SetObjectgImage(bool active, ActorPosition pos, const std::string& imageName, bool useCustomScale,
                                 Vector3 customScale) {
+    // Only the three sides have a picture slot.
+    if (pos != ActorPosition::Left && pos != ActorPosition::RIght && pos != ActorPosition::Center) return;
     const int index = pos == ActorPosition::RIght ? 1 : pos == ActorPosition::Center ? 2 : 0;
     GameObject* slot = objectImage[index].get();
     if (!slot) return;
@@ -506,6 +514,7 @@ void UIManager::SetActiveBtnNext(bool show) {
 
 void UIManager::ClearDialouge(bool clearSpeaker) {
     SetLabel(lbl_Dialogue, "");
+    if (storyDialogue) storyDialogue->SetDialogueTextSize(0, true);
     if (clearSpeaker) SetSpeaker("", LabelPosition::Left);
 }
 
@@ -521,6 +530,8 @@ void UIManager::ShowChoices(SelectDialogueNode& node) {
         UIListItem_Tuto_Selection* row =
             UIListItem_Tuto_Selection::Make(grid, i, node.Selects[static_cast<size_t>(i)].SelectKey);
         if (!row) continue;
+        // The pointing hand shows the player the first answer, where the template asks for it.
+        row->SetHandEnable(i == 0 && node.IsFirstDialogHand);
         row->transform()->set_localPosition(
             {0, 60.0f * static_cast<float>(count - 1) / 2.0f - 80.0f * static_cast<float>(i) + 40, 0});
         choiceRows.emplace_back(row->gameObject());
@@ -529,9 +540,12 @@ void UIManager::ShowChoices(SelectDialogueNode& node) {
     choiceLimit = count == 1 ? 3.0f : 5.0f;
     choiceTaken = false;
     SetLabel(lbl_Timer, "");
+    if (timerBar) timerBar->set_value(0.0f);
+    if (choiceTimer) choiceTimer->SetActive(isAuto);
 }
 
 void UIManager::LateUpdate() {
+    if (choiceTimer) choiceTimer->SetActive(!choiceRows.empty() && isAuto);
     if (choiceRows.empty() || !isAuto) {
         SetLabel(lbl_Timer, "");
         return;
@@ -542,7 +556,10 @@ void UIManager::LateUpdate() {
         LimitCheck_Select();
         return;
     }
-    if (!choiceTaken) SetLabel(lbl_Timer, std::to_string(static_cast<int32_t>(choiceLimit - choiceElapsed) + 1));
+    if (!choiceTaken) {
+        SetLabel(lbl_Timer, std::to_string(static_cast<int32_t>(choiceLimit - choiceElapsed) + 1));
+        if (timerBar) timerBar->set_value(choiceElapsed / choiceLimit);
+    }
 }
 
 void UIManager::LimitCheck_Select() {
@@ -586,6 +603,7 @@ void UIManager::ClearChoices() {
         if (r) engine::Object::Destroy(r.get());
     choiceRows.clear();
     choiceNode.reset();
+    if (choiceTimer) choiceTimer->SetActive(false);
     if (selectList) selectList->SetActive(false);
 }
 

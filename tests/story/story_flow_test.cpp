@@ -9,6 +9,7 @@
 #include "enums/SystemEnums.h"
 #include "engine/AssetBundle.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
 
 namespace story_flow_test {
@@ -24,7 +25,7 @@ constexpr const char* kTwoLines = R"({"endConversationAction": 3, "skipDialouge"
     {"kind": "DialogueNode", "name": "Line_02", "textbox_title": "Bran", "text": "ok", "labelPosition": 2}]})";
 
 constexpr const char* kChoice = R"({"endConversationAction": 2, "nodes": [
-    {"kind": "SelectDialogueNode", "name": "Choice", "Selects": [
+    {"kind": "SelectDialogueNode", "name": "Choice", "IsFirstDialogHand": true, "Selects": [
         {"SelectKey": "Txt_A", "NextDialogueKey": "Ans_A"}, {"SelectKey": "Txt_B", "NextDialogueKey": "Ans_B"}],
      "children": [{"kind": "DialogueNode", "name": "Answer", "dialogue_from": 1, "localized_key": "Ans_Default"}]},
     {"kind": "DialogueNode", "name": "After", "text": "done"}]})";
@@ -97,6 +98,25 @@ TEST_F(StoryFlowTest, ALineTypesStepByStepAndTwoTouchesMoveOn) {
     Frame();
     EXPECT_FALSE(UICutScene::GetActive());
     EXPECT_TRUE(Logged(engine::LogType::Log, "[Finish_Conversation] Action : EndConversation"));
+}
+
+TEST_F(StoryFlowTest, TheBottomBarFillsTheNicknameTheNarrationBoxShowsTheLineAsItIs) {
+    AddTemplates({{"Nick", R"({"nodes": [
+        {"kind": "DialogueNode", "name": "Bar", "text": "Hi {0}", "addDialouges": [0], "isTextAnimate": false},
+        {"kind": "DialogueNode", "name": "Band", "text": "Hi {0}", "addDialouges": [0], "isTextAnimate": false,
+         "BgIndex": 1}]})"}});
+    CFunc::PlayerNickNameSource = [] { return std::string("Mira"); };
+    Play("Nick", EA::None);
+    EXPECT_EQ(Dialogue(), "Hi Mira");
+    // Run again (going back), the line is filled from its authored text again.
+    Tap();
+    Story::VNSceneManager::scene_manager->Back_Button_Pressed();
+    EXPECT_EQ(CurrentNodeName(), "Bar");
+    EXPECT_EQ(Dialogue(), "Hi Mira");
+    Tap();
+    EXPECT_EQ(CurrentNodeName(), "Band");
+    EXPECT_EQ(Dialogue(), "Hi {0}");
+    CFunc::PlayerNickNameSource = nullptr;
 }
 
 TEST_F(StoryFlowTest, TheTitleCardRunsBeforeNodeZeroOnlyWithBothKeys) {
@@ -250,8 +270,15 @@ TEST_F(StoryFlowTest, SkipDuringAChoiceClearsItAndPerformsTheEndAction) {
     // The log does not open over a choice.
     Story::VNSceneManager::scene_manager->LogOnClick();
     EXPECT_FALSE(Screen()->LogShowing());
-    Story::VNSceneManager::scene_manager->Skip();
+    // A fade to black under way when the player skips does not leave the screen black.
+    UI* root = UI::Inst();
+    ASSERT_TRUE(root);
+    root->StartCoroutine(root->FadeIn(1.0f));
     Frame();
+    ASSERT_TRUE(root->obj_FadeScreen->activeSelf());
+    Story::VNSceneManager::scene_manager->Skip();
+    RunFrames(60, 0.05);
+    EXPECT_FALSE(root->obj_FadeScreen->activeSelf());
     EXPECT_FALSE(UICutScene::GetActive());
     EXPECT_TRUE(CFunc::GetCutSceneSkipLocalSave("Choice"));
 }
@@ -260,6 +287,9 @@ TEST_F(StoryFlowTest, AnAnsweredChoiceFeedsTheAnsweringLineAndTheLog) {
     Play("Choice", EA::None);
     ASSERT_EQ(Screen()->choiceRows.size(), 2u);
     EXPECT_EQ(Screen()->choiceRows[1]->name(), "1");
+    // The pointing hand stands on the first answer only.
+    EXPECT_TRUE(Screen()->choiceRows[0]->transform()->Find("obj_Hand")->gameObject()->activeSelf());
+    EXPECT_FALSE(Screen()->choiceRows[1]->transform()->Find("obj_Hand")->gameObject()->activeSelf());
     Screen()->OnClick_Choice(Screen()->choiceRows[1].get());
     EXPECT_FALSE(Screen()->ChoicesShowing());
     EXPECT_EQ(CurrentNodeName(), "Answer");
@@ -292,12 +322,23 @@ TEST_F(StoryFlowTest, AutomaticModeWaits) {
         Screen()->isAuto = true;
         RunFrames(static_cast<int>(c.limit / 0.1) - 1, 0.1);
         EXPECT_TRUE(Screen()->ChoicesShowing()) << c.key;
+        // The countdown shows the last second and its bar is nearly full.
+        EXPECT_TRUE(Screen()->choiceTimer->activeSelf()) << c.key;
+        EXPECT_EQ(Screen()->lbl_Timer->text(), "1") << c.key;
+        EXPECT_GT(Screen()->timerBar->value(), 0.9f) << c.key;
         RunFrames(2, 0.1);
         EXPECT_FALSE(Screen()->ChoicesShowing()) << c.key;
         auto* choice = dynamic_cast<Story::SelectDialogueNode*>(Current()->all_nodes[0].get());
         ASSERT_TRUE(choice);
         EXPECT_EQ(choice->selected, 0) << c.key;
     }
+    // Outside the automatic mode the choices wait with no countdown.
+    Play("Choice", EA::None);
+    Screen()->isAuto = false;
+    RunFrames(60, 0.1);
+    EXPECT_TRUE(Screen()->ChoicesShowing());
+    EXPECT_FALSE(Screen()->choiceTimer->activeSelf());
+    Screen()->isAuto = true;
 
     // A voiced line moves on at clip length + 1 s from its start, typing or not.
     Play("Voiced", EA::None);

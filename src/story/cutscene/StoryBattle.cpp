@@ -135,8 +135,8 @@ engine::Routine StoryBattleController::DoGroup(StoryBattleCommandGroupPtr group,
     }
     if (group->IsWait)
         while (!group->IsFinishAll()) co_await engine::NextFrame{};
+    Debug::Log("group Action End : " + ids, DLogType::Log);
     if (head && !_commands.empty() && _commands.front() == group) {
-        Debug::Log("group Action End : " + ids, DLogType::Log);
         _isProc = false;
         _commands.pop_front();
     } else {

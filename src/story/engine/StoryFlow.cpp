@@ -24,6 +24,7 @@
 #include "story/stage/ActorNodes.h"
 #include "story/UICutScene.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIFrameworkHooks.h"
 
@@ -99,6 +100,8 @@ void ConversationManager::Start_Conversation() {
         if (auto* enter = dynamic_cast<EnterActorNode*>(n.get()); enter && !ActorManager::Is_Actor_On_Scene(enter->actor_name))
             if (Actor* a = ActorManager::Instantiate_Actor(enter->actor_name)) a->gameObject()->SetActive(false);
     VNSceneManager::current_conversation = this;
+    // Here rather than in the scene manager: a tutorial step may start a conversation directly.
+    if (UIManager* ui = UIManager::ui_manager) ui->ClearEffect();
     cur_node = 0;
     active = true;
     if (interrupted)
@@ -351,7 +354,6 @@ void VNSceneManager::Start_Conversation(const std::string& key, const std::strin
 
 engine::Routine VNSceneManager::Start_Scene() {
     co_await engine::NextFrame{};
-    if (UIManager* ui = UIManager::ui_manager) ui->ClearEffect();
     if (ConversationManager* c = starting_conversation.get())
         c->Start_Conversation();
     else
@@ -384,10 +386,14 @@ void VNSceneManager::SkipOnClick() {
 
 void VNSceneManager::Skip() {
     UIManager* ui = UIManager::ui_manager;
-    if (ui) {
-        ui->ClearChoices();
-        ui->SkipFinishAfterAutoMode();
+    if (ui) ui->ClearChoices();
+    // A background fade under way runs on the UI root, not on its node: stopped with the node it
+    // would leave the screen black.
+    if (UI* root = UI::Inst(); root && root->obj_FadeScreen && root->obj_FadeScreen->activeSelf()) {
+        if (root->FadeCorutine) root->StopCoroutine(root->FadeCorutine);
+        root->obj_FadeScreen->SetActive(false);
     }
+    if (ui) ui->SkipFinishAfterAutoMode();
     if (current_conversation) current_conversation->Finish_Conversation();
 }
 
@@ -416,6 +422,7 @@ void VNSceneManager::Show_UI(bool show) {
 void VNSceneManager::Text_Scroll_Speed_Change(float speed) {
     text_scroll_speed = speed;
     engine::PlayerPrefs::SetFloat("TextScrollSpeed", speed);
+    engine::PlayerPrefs::Save();
 }
 
 void VNSceneManager::Text_Size_Change(float size) {

@@ -25,6 +25,7 @@ class GameObject;
 class Transform;
 namespace ui {
 class UILabel;
+class UIProgressBar;
 class UIWidget;
 }
 }  // namespace engine
@@ -227,6 +228,9 @@ public:
     engine::Coroutine logPos;
     engine::ui::UILabel* lbl_AutoState = nullptr;
     engine::ui::UILabel* lbl_Timer = nullptr;
+    // The choices' countdown: its group (shown only in the automatic mode) and its bar.
+    GoRefS choiceTimer;
+    engine::ui::UIProgressBar* timerBar = nullptr;
     engine::Transform* actor_parent = nullptr;
     // The stage: the background and character cameras (the planes and actors move with them),
     // the story UI's camera, the backing image and the three picture slots (left, right, centre).

@@ -136,6 +136,9 @@ void DialogueNode::Read(const SocketJSONObject& f) {
     dialogue_from = static_cast<Dialogue_Source>(Int(f, "dialogue_from", 0));
     localized_key = Text(f, "localized_key");
     text = Text(f, "text");
+    if (auto list = f.GetField("addDialouges"); list && list->IsArray())
+        for (const auto& e : list->list())
+            if (e && e->IsNumber()) addDialouges.push_back(static_cast<DialogueAddProperty>(static_cast<int32_t>(e->n())));
     talkingVoiceString = Text(f, "talkingVoiceString");
     voiceLength = Float(f, "voiceLength", 0.0f);
     darken_all_other_characters = Bool(f, "darken_all_other_characters", true);
@@ -235,7 +238,12 @@ void DialogueNode::GetLocalizedText(bool force) {
     if (!textbox_title.empty())
         speaker = speaker_name_from == Dialogue_Source::Localized_Text_From_CSV ? qoLocalization::Get(textbox_title)
                                                                                 : textbox_title;
-    if (UIManager* ui = Screen()) ui->SetSpeaker(speaker, labelPosition);
+    UIManager* ui = Screen();
+    if (ui) ui->SetSpeaker(speaker, labelPosition);
+    if (!editorTextKept_) {
+        editorText_ = text;
+        editorTextKept_ = true;
+    }
     if (dialogue_from == Dialogue_Source::Localized_Text_From_CSV) {
         if (localized_key.empty()) {
             Debug::LogError("Localized key is null. Please enter a key");
@@ -246,6 +254,19 @@ void DialogueNode::GetLocalizedText(bool force) {
             if (c != '\r' && c != '\n') key += c;
         localized_key = key;
         text = qoLocalization::Get(key);
+    } else {
+        // From the authored text each time, so a line run again is not filled and coloured twice.
+        text = editorText_;
+    }
+    // The bar across the bottom fills the placeholders and turns written escapes into characters;
+    // the narration box shows the text as it is.
+    if (ui && ui->storyDialogue && ui->storyDialogue->BgIndex == 0) {
+        CFunc::GetCutSceneTextLocalize(addDialouges, text, false);
+        // The story's brown text colour is for a light box: this bar is dark, so its label keeps
+        // its own light colour and the wrapper goes again.
+        static constexpr std::string_view kClose = "[-]";
+        if (text.size() >= 8 + kClose.size() && text[0] == '[' && text[7] == ']' && text.ends_with(kClose))
+            text = text.substr(8, text.size() - 8 - kClose.size());
     }
 }
 
@@ -374,6 +395,8 @@ void DialogueNode::Finish_Node() {
 
 void DialogueNode::Stop_Node() {
     Node::Stop_Node();
+    // A line left behind (skipped, interrupted, gone back from) does not go on speaking.
+    if (AudioManager* a = AudioManager::audio_manager) a->StopAllTalkingSound();
     StopTypingSound();
     CancelInvoke();
 }

@@ -17,6 +17,8 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 
+enum class DialogueAddProperty : int32_t;  // core/CFunc.h
+
 namespace Story {
 
 class ConversationManager;
@@ -73,6 +75,8 @@ public:
     Dialogue_Source dialogue_from = Dialogue_Source::Text_From_Editor;
     std::string localized_key;
     std::string text;
+    // What the text's placeholders are filled with ({0}, {1}, ...).
+    std::vector<DialogueAddProperty> addDialouges;
     std::string talkingVoiceString;
     bool darken_all_other_characters = true;
     bool bring_speaker_to_front = true;
@@ -126,6 +130,9 @@ public:
     static float FixedLabelX(std::string_view key);
 
 private:
+    // The authored text, kept apart from `text`, which holds it as shown.
+    std::string editorText_;
+    bool editorTextKept_ = false;
     engine::Routine Animate_Text(std::string full);
     // Where the line starts: centred on the text, or the fixed start of a monologue.
     void PlaceLabel(const std::string& full);

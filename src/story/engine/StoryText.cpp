@@ -91,14 +91,17 @@ int32_t LongestLineLength(std::string_view text) {
         }
         plain += text[i];
     }
+    // The bottom bar's lines have their written breaks turned into line feeds by then: both break.
     int32_t longest = 0;
     size_t from = 0;
     while (true) {
-        const size_t at = plain.find("\\n", from);
+        const size_t written = plain.find("\\n", from);
+        const size_t feed = plain.find('\n', from);
+        const size_t at = std::min(written, feed);
         const std::string_view piece = std::string_view(plain).substr(from, at == std::string::npos ? std::string::npos : at - from);
         longest = std::max(longest, base::Utf16Length(piece));
         if (at == std::string::npos) break;
-        from = at + 2;
+        from = at + (at == written ? 2 : 1);
     }
     return longest;
 }
