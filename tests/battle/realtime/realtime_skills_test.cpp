@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -401,6 +402,34 @@ TEST(RealTimeStates, DamageAfterShieldsFreezeAndDefence) {
     EXPECT_EQ(u->stat.GetDamage(-100, false, false), 0);
     EXPECT_FALSE(u->buff.ContainsAbState(24));
     EXPECT_FALSE(u->buff.ContainsAbState(30));
+}
+
+namespace {
+struct StateIconsSpy : RtHud {
+    std::map<int32_t, std::vector<RtStateIcon>> shown;  // by unit origin id, as last shown
+    void SetAbState(int32_t unitOrigin, const std::vector<RtStateIcon>& states) override { shown[unitOrigin] = states; }
+};
+}  // namespace
+
+TEST(RealTimeStates, TheIconsFollowEachStateAddedReplacedOrWornDownAsItHappens) {
+    StateIconsSpy hud;
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1), FixtureConfig(), FixtureContent(), &hud);
+    CBody* u = rig.mine(0);
+    const auto shown = [&] { return hud.shown[u->OriginID()]; };
+    rig.Apply(u, State(0, 1, 8));
+    ASSERT_EQ(shown().size(), 1u);
+    // A longer shield replaces a shorter one: the new one shows, first, as it lasts longer.
+    rig.Apply(u, State(24, 0, 10, 5, 2));
+    rig.Apply(u, State(24, 0, 10, 5, 3));
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_TRUE(shown()[0].shield);
+    EXPECT_EQ(shown()[0].shieldCount, 3);
+    // A hit takes one count off the shield's icon; the last count takes the icon away.
+    u->buff.ReduceAbStateCount(24, 1);
+    EXPECT_EQ(shown()[0].shieldCount, 2);
+    u->buff.ReduceAbStateCount(24, 2);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_FALSE(shown()[0].shield);
 }
 
 TEST(RealTimeStates, SameGroupAndOppositeGroupStacking) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ui/figure/UnitFigure.h"
+#include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/frame/FreeBattleFieldView.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/frame/RtHeadlessRunner.h"
@@ -23,6 +24,10 @@
 #include "engine/Runtime.h"
 #include "engine/Triggers.h"
 #include "battle/realtime/unit/CharAnimEvent.h"
+#include "base/SocketJSONObject.h"
+#include "data/ResourceDataBase.h"
+#include "data/ResourceLoader.h"
+#include "engine/Templates.h"
 #include "support/EngineTest.h"
 
 using namespace FreeBattle;
@@ -103,6 +108,52 @@ TEST_F(RtUnitObjectsTest, AUnitWhoseModelIsMissingIsNotAdded) {
     EXPECT_NE(std::find(run.battle->logLines.begin(), run.battle->logLines.end(),
                         "CBody Initialize : no model rt_nowhere"),
               run.battle->logLines.end());
+}
+
+TEST_F(RtUnitObjectsTest, AFallenUnitsDeathEffectGoesWithItsBodyButTheWorldBossKeepsBoth) {
+    engine::Templates::Register("test/fx_Char_Die", [](engine::GameObject&) {});
+    auto catalogue = SocketJSONObject::obj();
+    catalogue->AddField("fx_Char_Die.prefab", SocketJSONObject::CreateStringObject("gameprefab\\fx_Char_Die.prefab"));
+    MemoryAssetStore store;
+    store.AddBundleAsset("gameprefab", "fx_Char_Die.prefab",
+                         GameAsset{GameAsset::Kind::Template, "fx_Char_Die", "test/fx_Char_Die", ""});
+    ResourceDataBase::I().ResourcesDataTable(catalogue);
+    store.Install();
+    const auto deathEffect = [](const CBody* u) {
+        engine::Transform* node = NodeOf(u);
+        return node ? node->Find("fx_Char_Die") : nullptr;
+    };
+    struct Case {
+        const char* mode;
+        RtDescriptor descriptor;
+        bool stays;
+    };
+    for (Case& c : std::vector<Case>{{"tower", FixtureTower5v5(5), false}, {"world raid", FixtureWorldRaid(5), true}}) {
+        SCOPED_TRACE(c.mode);
+        RtHeadlessRunner run(std::move(c.descriptor), FixtureConfig(), FixtureContent());
+        WithObjects(run);
+        auto* fx = engine::GameObject::Create(std::string(FreeBattleEffectManager::kObjectName), root->transform())
+                       ->AddComponent<FreeBattleEffectManager>();
+        run.battle->FEffectMgr = fx;
+        run.Step(1.0f / 30);
+        CBody* fallen = FirstOf(run, false);
+        ASSERT_NE(fallen, nullptr);
+        ASSERT_EQ(deathEffect(fallen), nullptr);
+        fallen->stat.SetHP(-fallen->stat.HP());
+        ASSERT_TRUE(fallen->IsDie());
+        engine::Transform* effect = deathEffect(fallen);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->localPosition().x, 0);
+        EXPECT_EQ(effect->localScale().y, 1);
+        for (int i = 0; i < 75; ++i) {
+            run.Step(1.0f / 30);
+            Frame(1.0 / 30);
+        }
+        EXPECT_EQ(fallen->active, c.stays);  // the scene shows its object as the body is
+        EXPECT_EQ(deathEffect(fallen) != nullptr, c.stays);
+        engine::Object::Destroy(fx->gameObject());
+        Frame();
+    }
 }
 
 TEST_F(RtUnitObjectsTest, TheClipsEventsComeOnlyWithTheBattlesStepNotWithTheEnginesFrames) {

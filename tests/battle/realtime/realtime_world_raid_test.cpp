@@ -408,7 +408,7 @@ TEST(WorldRaidGroggy, AGroggyInAnUninterruptiblePhaseWaitsForTheChainAndThePatte
     RtMapContent content = FixtureContent();
     // The groggy state: the boss takes 37 % more damage for 3 s.
     content.groups[9400] =
-        FixtureGroup(9400, {FixtureRow(1, 940001, 1, 8)}, {FixtureAbState(940001, 0, 37, 300, 1, 3, 8000)});
+        FixtureGroup(9400, {FixtureRow(1, 940001, 8, 8)}, {FixtureAbState(940001, 0, 37, 300, 1, 3, 8000)});
     GroggyHudSpy hud;
     RtHeadlessRunner run(std::move(d), FixtureConfig(), std::move(content), true, &hud);
     run.Step(1.0f / 30);
@@ -429,11 +429,16 @@ TEST(WorldRaidGroggy, AGroggyInAnUninterruptiblePhaseWaitsForTheChainAndThePatte
     EXPECT_EQ(boss->clipKey, "groggy");
     EXPECT_FALSE(boss->pattern.CustomStop);
     EXPECT_EQ(hud.values, std::vector<int32_t>{37});
-    // While groggy the row's clock stands.
+    // While groggy the row's clock stands, and the boss holds its groggy pose: the player's side
+    // lays the state on it, so no skill of its own ends and brings its idle back.
     const float clock = boss->pattern.CurrentTime;
     const int32_t row = boss->pattern.current;
     for (int i = 0; i < 30; ++i) run.Step(1.0f / 30);
     EXPECT_FLOAT_EQ(boss->pattern.CurrentTime, clock);
+    EXPECT_EQ(boss->clipKey, "groggy");
+    const auto groggyState = boss->buff.GetAbState(300);
+    ASSERT_NE(groggyState, nullptr);
+    EXPECT_EQ(groggyState->useSkillTeamIndex, FreeBattle::MyTeamIndex);
     // The groggy ends; the next fill outside a chain starts the second groggy at once.
     boss->stat.SetWorldBossGroggyReduce(boss->stat.GroggyGauge, 0);
     EXPECT_FALSE(boss->pattern.IsGroggy());

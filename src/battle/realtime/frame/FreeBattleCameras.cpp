@@ -7,6 +7,8 @@
 #include "battle/realtime/frame/CFunc_FreeBattle.h"
 #include "battle/realtime/frame/RtBattle.h"
 #include "battle/realtime/skills/RtEffectStep.h"
+#include "battle/realtime/unit/CBodyObject.h"
+#include "core/CFunc.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"
@@ -246,6 +248,22 @@ void FreeBattleEffectManager::EffectOn(const std::string& name, const Vec3& at, 
         return;
     }
     timed_.push_back(Timed{go, life});
+}
+
+void FreeBattleEffectManager::DieEffectOn(const CBody& unit, bool stays) {
+    static constexpr std::string_view kDieEffect = "fx_Char_Die";
+    engine::Transform* body = NodeOf(&unit);
+    if (!body) return;
+    if (!ResourceLoader::Has("gameprefab", kDieEffect)) {
+        if (missing_.insert(std::string(kDieEffect)).second)
+            Debug::Log("FreeBattleEffectManager : no death effect " + std::string(kDieEffect), DLogType::Log);
+        return;
+    }
+    engine::GameObject* go = CFunc::MakeAssetObject("gameprefab", kDieEffect, kDieEffect, body);
+    if (!go) return;
+    go->transform()->set_localRotation(engine::Quaternion::identity());
+    ++Made();
+    if (!stays) timed_.push_back(Timed{go, 2.0f});
 }
 
 int32_t& FreeBattleEffectManager::Plays() {

@@ -127,6 +127,7 @@ public:
     void EffectOn(const std::string& name, const Vec3& at, float life) override;
     void StateEffectOn(int32_t stateId, int32_t unitOriginId, const std::string& name, const Vec3& at) override;
     void StateEffectOff(int32_t stateId) override;
+    void DieEffectOn(const CBody& unit, bool stays) override;
     // The step's effect is made at `at`; its player, when it has one, plays the step.
     StepPlay PlaySkillStep(FreeBattleManager& battle, const RtPlan& plan, const Vec3& at, float life) override;
 

@@ -189,6 +189,7 @@ void FreeBattleCharManager::DieCharacter(CBody* dead) {
     }
     // The body is hidden 2 s later; the world boss stays where it fell.
     const bool staysVisible = mgr_.descriptor.mode == ::GameMode::WorldRaid && dead->info->IsWorldBoss;
+    if (mgr_.FEffectMgr) mgr_.FEffectMgr->DieEffectOn(*dead, staysVisible);
     if (!staysVisible) mgr_.scheduler.Schedule("Die", 2.0, [dead] { dead->active = false; }, dead);
 }
 

@@ -715,6 +715,9 @@ public:
     virtual void StateEffectOn(int32_t /*stateId*/, int32_t /*unitOriginId*/, const std::string& /*name*/,
                                const Vec3& /*at*/) {}
     virtual void StateEffectOff(int32_t /*stateId*/) {}
+    // A fallen unit's death effect on its object; it goes with the body 2 s later unless the body
+    // stays where it fell (`stays`).
+    virtual void DieEffectOn(const CBody& /*unit*/, bool /*stays*/) {}
     // A sound effect of that name plays once.
     virtual void SoundOn(const std::string& /*name*/) {}
     // A unit's normal attack (attack) or unit skill: its action effects are loaded once ahead of

@@ -336,6 +336,7 @@ void CBody::UpdateAutoMoveAttack() {
     }
     const float d = GetPathRemainingDistance();
     if (d <= stoppingDistance && IsAttackAndSkill()) {
+        mgr.Log("UpdateAutoMoveAttack AttackOrder :" + info->ModelPath + "|" + std::to_string(NextAttackClipIndex));
         AttackOrder(stat.AttackDelaySpeed());
         return;
     }

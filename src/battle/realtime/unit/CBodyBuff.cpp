@@ -93,6 +93,7 @@ void CBodyBuff::AddMyAbState(const std::shared_ptr<RTAbState>& ab) {
     // The state's own effect shows on the unit until the state goes.
     if (!ab->Data().data.AbActionName.empty())
         cBody->mgr.FEffectMgr->StateEffectOn(ab->OriginID(), cBody->OriginID(), ab->Data().data.AbActionName, cBody->pos);
+    SetAbStateUI();
     if (ab->BuffType() == 0 && !ab->Data().data.ApplyDescRT.empty())
         cBody->mgr.hud.ShowFloatingText(cBody->OriginID(), ab->Data().data.ApplyDescRT, true);
     else if (ab->BuffType() == 1 && !ab->Data().data.ApplyDescRT.empty())
@@ -155,7 +156,10 @@ void CBodyBuff::ReduceAbStateCount(int32_t addOption, int32_t count) {
     if (!s) return;
     const int32_t before = s->shieldCount;
     s->shieldCount -= count;
-    if (before == count) RemoveAbstate(s->OriginID());
+    if (before == count)
+        RemoveAbstate(s->OriginID());
+    else
+        SetAbStateUI();  // the shield's icon shows the hits it has left
 }
 
 void CBodyBuff::DeleteBuffTypeAbstate(int32_t buffType) {

@@ -223,7 +223,9 @@ void CBodyPattern::StartGroggy() {
         m.hud.SetWorldBossGroggyActive(true);
         return;
     }
-    m.FSkillMgr.UseSkillGroup(m.FSkillMgr.MakeRequest(group, cBody->info->TeamIndex, cBody, cBody));
+    // The player's side lays the groggy state on the boss: no user, so no skill of the boss's ends
+    // and nothing of its own follows the groggy pose.
+    m.FSkillMgr.UseSkillGroup(m.FSkillMgr.MakeRequest(group, MyTeamIndex, cBody, nullptr));
     m.hud.SetWorldBossGroggyActive(isGroggy);
     for (const auto& ab : group->AbStateData())
         if (ab && ab->AddOption() == BattleCommon::Skill::AddOption::DamageIncrease) {
