@@ -121,7 +121,12 @@ module.exports = {
             if (!withUser(payload, [])) return refuse(ctx, 'mail:list', 'only the userId is sent');
             const s = st();
             const ads = worldContent.current().adMails === false ? [] : s.ads;
-            return ctx.fixtures.expand({res: 0, data: {mail: s.mails, ads}}, {});
+            // A mail past its end is listed no more: no tab could show it, yet the box would
+            // keep the lobby's badge lit for it (it clears the badge once every listed mail is
+            // read), while the lobby's count leaves it out. The account keeps it, so a box
+            // opened before its end still meets the expiry refusal.
+            const mail = s.mails.filter((m) => !expired(ctx, m));
+            return ctx.fixtures.expand({res: 0, data: {mail, ads}}, {});
         },
         'mail:get': (payload, ctx) => {
             if (!withUser(payload, ['id']) || !Number.isInteger(payload.id))
