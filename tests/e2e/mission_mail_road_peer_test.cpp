@@ -155,6 +155,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "gems 550 (was 350); gold 126450 (was 125000)", {}, "gems 550 (was 550); gold 126500 (was 126450)"}),
     [](const ::testing::TestParamInfo<MailWorld>& info) { return std::string(info.param.name); });
 
+// A lit tab whose one mail left is a guild invitation: the road names it and why it is not taken,
+// closes the box and goes on; the lobby's badge stays on for it, as the servers count it.
+TEST(MissionMailRoadTest, ALitTabWhoseMailAsksForAChoiceIsNamedAndTheRoadGoesOn) {
+    RoadRun run("mission-mail-road", 240, {}, RoadServers::Args({"--account", "invited"}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("mission-mail-road: mail tab 2's mail \"Guild invitation\" asks for a choice (a guild invitation): not taken, "
+                        "the box closed"))
+        << run.out;
+    EXPECT_TRUE(run.Has("mail badge on")) << run.out;
+    EXPECT_EQ(MailRequests(run), (std::vector<std::string>{"mail:getAd", "mail:get", "mail:gets", "mail:get"}));
+}
+
 TEST(MissionMailRoadTest, ARefusedCollectionClaimShowsItsMessageAndTheScreenClaimsAgain) {
     RoadRun run("mission-mail-road", 240, {}, RoadServers::Env("TOV_COLLECTION_REFUSE_ONCE", "1"));
     ASSERT_TRUE(run.servers && run.servers->started());

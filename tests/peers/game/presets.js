@@ -23,6 +23,8 @@
 //                 table's row that holds it)
 //   unitGrowth    the owned units' [level, grade] at the start, by unit id (game/growth.js)
 //   noMaterial    no unit pieces and no almighty pieces held (the login and the inventory)
+//   giftTaken     the community tab's gift (mail 505) received before: its guild invitation is
+//                 the tab's one mail left (game/mail.js)
 // Answers no event; its amendLogin writes the account's dates.
 'use strict';
 
@@ -53,6 +55,8 @@ const PRESETS = {
     // The road's player whose units have grown all they can: unit 1001 at its last grade's level
     // cap, unit 1002 at its first grade's, and no pieces to elevate or obtain a unit with.
     capped: {unitGrowth: {1001: [13, 2], 1002: [20, 0]}, noMaterial: true},
+    // The road's player whose community mail tab holds only a guild invitation to answer.
+    invited: {giftTaken: true},
 };
 
 // Unit pieces (2) and almighty pieces (17), the growth material of the held items.
