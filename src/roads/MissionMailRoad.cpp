@@ -41,7 +41,8 @@ struct MissionMailRoadState {
     bool missionClaimed = false, passClaimed = false, collectionClaimed = false;
     bool mailChosen = false, mailClosed = false;
     bool noAd = false;  // the box holds no advertisement mail to take
-    int32_t lastTabLooked = 0;  // the mail box's category tabs looked at so far: the first ones up to this
+    int32_t lastTabLooked = 0;  // the last of the mail box's category tabs touched
+    int32_t tabsTaken = 0;      // the tabs whose mails were taken
     bool collectionRefused = false, collectionChosen = false;
     int32_t buildsAtClaim = 0;
     int32_t guideClaims = 0;
@@ -118,6 +119,39 @@ std::string MmMailPath(Pred pred) {
         if (rows[i] && rows[i]->Data() && pred(*rows[i]->Data()))
             return "UIMailboxPopup/sv_MailBox/grid_MailBox/ListItem_Mailbox_" + std::to_string(i) + "/btn_Select";
     return "-";
+}
+
+// The mail box's category tabs, by category.
+const char* const kMailTabs[] = {"Toggle_System", "Toggle_Pay", "Toggle_Community"};
+constexpr int32_t kMailTabCount = 3;
+constexpr int32_t kGuildInvitationMail = 3;  // the mail kind of a guild invitation
+// Whether a tab's badge is lit: it holds a mail to receive (the System tab also an ad to take).
+bool MmTabLit(const UIMailBox_Popup& box, int32_t tab) {
+    return tab >= 0 && static_cast<size_t>(tab) < box.leftReddots.size() && box.leftReddots[tab] && box.leftReddots[tab]->activeSelf();
+}
+// The first tab after the shown one whose badge is lit; -1 when none is.
+int32_t MmNextLitTab(const UIMailBox_Popup& box) {
+    for (int32_t tab = box.Category() + 1; tab < kMailTabCount; ++tab)
+        if (MmTabLit(box, tab)) return tab;
+    return -1;
+}
+// What the shown tab says of itself as it is left with nothing taken: why a lit badge gave
+// nothing (a mail that asks for a choice, a list that holds none), else its rows.
+std::string MmTabLeftEmpty(const UIMailBox_Popup& box) {
+    const std::string tab = "mail tab " + std::to_string(box.Category());
+    if (MmTabLit(box, box.Category())) {
+        for (const auto& row : box.Rows()) {
+            const qoDB::Mail* m = row && row->Data() ? row->Data().get() : nullptr;
+            if (!m || m->isAd || m->Read || !m->ReceivePossibleTime()) continue;
+            return tab + "'s mail \"" + LabelText(row->label_Title_Background.get()) + "\" asks for a choice" +
+                   (m->eType == kGuildInvitationMail ? " (a guild invitation)" : "") + ": not taken";
+        }
+        const bool anyMail = std::any_of(box.Rows().begin(), box.Rows().end(), [](const auto& row) {
+            return row && row->Data() && !row->Data()->isAd;
+        });
+        if (!anyMail && box.Category() != 0) return tab + "'s badge shows mail, but its list holds none";
+    }
+    return "nothing to take on " + tab + " (" + std::to_string(box.Rows().size()) + " row(s))";
 }
 
 }  // namespace
@@ -230,34 +264,52 @@ HeadlessScript::Script MissionMailRoad() {
     static const auto TakeableMail = [](const qoDB::Mail& m) {
         return !m.isAd && !m.Read && m.ReceivePossibleTime() && !m.Items.empty();
     };
-    HeadlessScript::Rule mailRow{"mail box: a mail", {}, 1};
+    // Each tab whose badge shows mail may hold mails to take: one mail, then the rest, on each.
+    HeadlessScript::Rule mailRow{"mail box: a mail", {}, kMailTabCount + 1};
     mailRow.target = [&r] {
-        if (r.step != 5 || !(MmAdAnswered() || r.noAd) || MmResultUp()) return std::string("-");
+        if (r.step != 5 || r.mailChosen || !(MmAdAnswered() || r.noAd) || MmResultUp()) return std::string("-");
         return MmMailPath(TakeableMail);
     };
-    HeadlessScript::Rule receiveMail{"mail box: receive", {}, 1};
+    HeadlessScript::Rule receiveMail{"mail box: receive", {}, kMailTabCount + 1};
     receiveMail.target = [&r] {
-        return r.step == 5 && r.mailChosen && !MessageOpen() && !MmResultUp() ? std::string("UIMailboxPopup/obj_Type01/btn_Receive")
+        UIMailBox_Popup* box = MmMailBox();
+        const bool chosen = box && box->SelectData() && !box->SelectData()->Read && box->SelectData()->ReceivePossibleTime();
+        return r.step == 5 && r.mailChosen && chosen && !MessageOpen() && !MmResultUp() ? std::string("UIMailboxPopup/obj_Type01/btn_Receive")
                                                                             : std::string("-");
     };
-    HeadlessScript::Rule allMail{"mail box: receive all", {}, 1};
+    // A chosen mail whose end passed while the box stood open: its time label says so, and it is left.
+    HeadlessScript::Rule expiredMail = StepWhen("mail box: the chosen mail has expired", [&r] {
+        UIMailBox_Popup* box = MmMailBox();
+        const auto* m = box ? box->SelectData().get() : nullptr;
+        return r.step == 5 && r.mailChosen && m && !m->isAd && !m->Read && !m->ReceivePossibleTime() && !MessageOpen() && !MmResultUp();
+    }, [&r] {
+        UIMailBox_Popup* box = MmMailBox();
+        Say("mission-mail-road: the mail \"" + LabelText(box->label_Title.get()) + "\" has expired (" +
+            LabelText(box->label_LeftTime.get()) + "): not taken");
+        r.mailChosen = false;
+    });
+    // The rest of the tab at once, while its button is lit (a tab whose one mail was taken has none left).
+    HeadlessScript::Rule allMail{"mail box: receive all", {}, kMailTabCount};
     allMail.target = [&r] {
         UIMailBox_Popup* box = MmMailBox();
-        const bool received = r.step == 5 && box && !MessageOpen() && !MmResultUp() && box->SelectData() && box->SelectData()->Read &&
-                              !box->SelectData()->isAd;
+        const bool received = r.step == 5 && r.mailChosen && box && !MessageOpen() && !MmResultUp() && box->SelectData() &&
+                              box->SelectData()->Read && !box->SelectData()->isAd && box->btn_AllReceiveDis &&
+                              !box->btn_AllReceiveDis->activeSelf();
         return received ? std::string("UIMailboxPopup/btn_AllReceive") : std::string("-");
     };
-    HeadlessScript::Rule closeMail{"mail box: close", {}, 1};
-    closeMail.target = [&r] {
+    // A tab whose mails were taken: its chosen mail received and its receive-all button dark.
+    auto tabTaken = [&r] {
         UIMailBox_Popup* box = MmMailBox();
-        const bool done = r.step == 5 && box && r.mailChosen && !MessageOpen() && !MmResultUp() && box->btn_AllReceiveDis &&
-                          box->btn_AllReceiveDis->activeSelf();
-        return done ? std::string("UIMailboxPopup/btn_Exit") : std::string("-");
+        const bool unreadChosen = box && box->SelectData() && !box->SelectData()->Read && !box->SelectData()->isAd;
+        return r.step == 5 && box && r.mailChosen && !unreadChosen && !MessageOpen() && !MmResultUp() &&
+               box->btn_AllReceiveDis && box->btn_AllReceiveDis->activeSelf();
     };
+    HeadlessScript::Rule closeMail{"mail box: close", {}, 1};
     // A box whose mails were all received earlier that day (the mail road before this one): closed.
     HeadlessScript::Rule emptyMail{"mail box: nothing left to receive, close", {}, 1};
-    // A tab that shows nothing to take (no mail, or only mails taken before or expired; the box's
-    // mails may be on another tab): the next tab is looked at. The last tab closes the box.
+    // A tab that shows nothing to take (no mail, or only mails taken before, or one that asks for a
+    // choice; the box's mails may be on another tab): the next tab whose badge is lit is looked at.
+    // With none left the box is closed.
     auto tabEmpty = [&r] {
         UIMailBox_Popup* box = MmMailBox();
         if (r.step != 5 || r.mailChosen || !box || MessageOpen() || MmResultUp()) return false;
@@ -265,17 +317,21 @@ HeadlessScript::Script MissionMailRoad() {
         const bool mailLeft = MmMailPath(TakeableMail) != "-";
         return !adLeft && !mailLeft;
     };
-    static const char* const kMailTabs[] = {"Toggle_System", "Toggle_Pay", "Toggle_Community"};
-    constexpr int32_t kMailTabCount = 3;
     HeadlessScript::Rule nextTab{"mail box: the next tab", {}, kMailTabCount - 1};
-    nextTab.target = [&r, tabEmpty] {
+    nextTab.target = [&r, tabEmpty, tabTaken] {
         UIMailBox_Popup* box = MmMailBox();
-        if (!tabEmpty() || box->Category() + 1 >= kMailTabCount || r.lastTabLooked > box->Category()) return std::string("-");
-        return std::string("UIMailboxPopup/toggles_Mail/") + kMailTabs[box->Category() + 1];
+        if (!(tabEmpty() || tabTaken()) || r.lastTabLooked > box->Category()) return std::string("-");
+        const int32_t next = MmNextLitTab(*box);
+        return next < 0 ? std::string("-") : std::string("UIMailboxPopup/toggles_Mail/") + kMailTabs[next];
+    };
+    closeMail.target = [&r, tabEmpty, tabTaken] {
+        UIMailBox_Popup* box = MmMailBox();
+        const bool done = tabTaken() || (tabEmpty() && r.tabsTaken > 0);
+        return done && MmNextLitTab(*box) < 0 ? std::string("UIMailboxPopup/btn_Exit") : std::string("-");
     };
     emptyMail.target = [&r, tabEmpty] {
         UIMailBox_Popup* box = MmMailBox();
-        if (!tabEmpty() || box->Category() + 1 < kMailTabCount) return std::string("-");
+        if (!tabEmpty() || r.tabsTaken > 0 || MmNextLitTab(*box) >= 0) return std::string("-");
         return std::string("UIMailboxPopup/btn_Exit");
     };
     HeadlessScript::Rule openPass = TouchWhen("lobby: season pass", [&r] {
@@ -363,7 +419,7 @@ HeadlessScript::Script MissionMailRoad() {
         r.collectionClaimed = true;
         r.buildsAtClaim = MmCollections()->Builds() - 1;  // the screen as shown is the settled one
     });
-    HeadlessScript::Rule result{"result: close", {}, 12};
+    HeadlessScript::Rule result{"result: close", {}, 16};
     result.when = [] { return MmResultUp() && UIStoreResultPopup::GetInst()->built; };
     result.act = [] { UIStoreResultPopup::GetInst()->OnCloseClick(); };
     HeadlessScript::Rule closeCollections{"collections: close", {}, 1};
@@ -647,18 +703,26 @@ HeadlessScript::Script MissionMailRoad() {
         }
         if (rule == "mail box: a mail") r.mailChosen = true;
         if (rule == "mail box: close") r.mailClosed = true;
-        if (rule == "mail box: the next tab") {
+        if (rule == "mail box: the next tab" || rule == "mail box: close") {
             UIMailBox_Popup* box = MmMailBox();
-            // Leaving the first tab with no advertisement mail on it: the box holds none.
-            if (box->Category() == 0 && !r.noAd) {
-                r.noAd = true;
-                Say("mission-mail-road: the box holds no advertisement mail to take");
+            const int32_t next = MmNextLitTab(*box);
+            const std::string then = next < 0 ? ", the box closed" : ", tab " + std::to_string(next) + " looked at";
+            r.lastTabLooked = next;
+            if (r.mailChosen) {
+                r.mailChosen = false;
+                ++r.tabsTaken;
+                Say("mission-mail-road: mail tab " + std::to_string(box->Category()) + " taken" + then);
+            } else {
+                // Leaving the first tab with no advertisement mail on it: the box holds none.
+                if (box->Category() == 0 && !r.noAd && !MmAdAnswered()) {
+                    r.noAd = true;
+                    Say("mission-mail-road: the box holds no advertisement mail to take");
+                }
+                Say("mission-mail-road: " + MmTabLeftEmpty(*box) + then);
             }
-            r.lastTabLooked = box->Category() + 1;
-            Say("mission-mail-road: nothing to take on mail tab " + std::to_string(box->Category()) + " (" +
-                std::to_string(box->Rows().size()) + " row(s)), the next tab looked at");
         }
         if (rule == "mail box: nothing left to receive, close") {
+            if (MmTabLit(*MmMailBox(), MmMailBox()->Category())) Say("mission-mail-road: " + MmTabLeftEmpty(*MmMailBox()));
             Say("mission-mail-road: the mail box holds nothing left to receive");
             r.mailClosed = true;
         }
@@ -689,7 +753,7 @@ HeadlessScript::Script MissionMailRoad() {
         if (rule == "collections: close") r.step = 6;
     };
     s.rules.insert(s.rules.end(), {openMissions, claimMission, noMission, allMissions, pointBox, closeMissions, openMail, adRow, watch, noAd,
-                                   mailRow, receiveMail, allMail, closeMail, nextTab, emptyMail, openPass, claimPass, passHighlight, closePass, closeDonePass, openCollections[0], openCollections[1],
+                                   mailRow, receiveMail, expiredMail, allMail, closeMail, nextTab, emptyMail, openPass, claimPass, passHighlight, closePass, closeDonePass, openCollections[0], openCollections[1],
                                    chooseCollection, claimCollection, noCollection, result, closeCollections, openGuide, claimGuide, noGuide, closeGuide, bookMore, openBook, bookSpells, closeBook, openContract, contractEvent, contractScroll, contractGo, contractStart,
                                    contractYes, contractCancel, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
                                    noLevel, levelNoneClose, levelClose, oruMore, openOru, oruSelect, oruRegister, oruCode, oruConfirm, oruCancel, oruClose});

@@ -113,6 +113,10 @@ struct UnitRoadState {
     bool filtered = false, unfiltered = false, sorted = false, threeColumns = false, oneColumn = false,
          costumeMode = false, infoMode = false, costumeShown = false, infoShown = false;
     bool levelSent = false;  // a level-up waits for its reply (a refusal's notice clears it)
+    // The unit to obtain shows its Obtain closed (too few pieces): passed over, with what it reads.
+    bool obtainSkipped = false;
+    std::string obtainWhy;
+    bool cannotElevate = false;  // the elevate pane showed its elevation closed
     int32_t levelRefusals = 0;
     // After the tap, the level-up button held: the level it started from and the levels the
     // release sent in one request.
@@ -137,6 +141,7 @@ struct UnitRoadState {
     bool exchangeOpened = false, exchangeSent = false, exchangeRefused = false, exchangeDone = false;
     std::string exchangeRead, exchangeAfter;
     bool Browsed() const { return infoMode && (noLock || !lockNotice.empty()) && shortReported; }
+    bool NoGrowth() const { return obtainSkipped && nothingToGrow && cannotElevate; }
 };
 UnitRoadState& UnitRoad() {
     static UnitRoadState u;
@@ -205,6 +210,18 @@ int32_t NextUnitToGrow() {
     return -1;
 }
 
+// The card of a unit on the list, else nullptr.
+ListItem_Ch_S_SS_Nopanel* UnitCard(int32_t unitId) {
+    UIUnitListPopup* p = OpenUnitList();
+    if (!p || !p->grid_Units) return nullptr;
+    engine::Transform* grid = p->grid_Units->transform();
+    for (int32_t i = 0; i < grid->childCount(); ++i) {
+        auto* card = grid->GetChild(i)->gameObject()->GetComponent<ListItem_Ch_S_SS_Nopanel>();
+        if (card && card->gameObject()->activeInHierarchy() && card->chID == unitId) return card;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // From the lobby's manager button into the hub and the unit collection: one unit obtained from
@@ -222,7 +239,7 @@ HeadlessScript::Script UnitListRoad() {
     auto obtainedNow = [&road] {
         const auto unit = UnitRoadRecord(kUnitRoadObtained);
         road.obtained = road.obtained || (unit && unit->Level >= 1);
-        return road.obtained;
+        return road.obtained || road.obtainSkipped;
     };
     auto leveledNow = [&road] {
         road.leveled = road.leveled || road.nothingToGrow || (road.levelBefore >= 0 && UnitRoadLevel() > road.levelBefore);
@@ -246,7 +263,8 @@ HeadlessScript::Script UnitListRoad() {
     HeadlessScript::Rule units{"hub: units", {"UIUnitList/btn_Units"}, 1};
     HeadlessScript::Rule pickPieces{"unit collection: a unit to obtain", {}, 1};
     pickPieces.target = [step, obtainedNow] {
-        if (obtainedNow()) return std::string("-");
+        const ListItem_Ch_S_SS_Nopanel* card = UnitCard(kUnitRoadObtained);
+        if (obtainedNow() || (card && card->lock_Have && card->lock_Have->activeInHierarchy())) return std::string("-");
         const std::string t = step(kUnitRoadObtained, "btn_Get");
         return t.find("grid_Units") != std::string::npos ? t : std::string("-");
     };
@@ -256,6 +274,26 @@ HeadlessScript::Script UnitListRoad() {
         const std::string t = step(kUnitRoadObtained, "btn_Get");
         return t.find("btn_Get") != std::string::npos ? t : std::string("-");
     };
+    // The unit's Obtain closed (too few pieces, none to trade for): the road reads it and goes on.
+    // A card locked (no pieces: it opens at an arena grade) is not tapped.
+    HeadlessScript::Rule cannotObtain = StepWhen("unit collection: the unit cannot be obtained now", [obtainedNow] {
+        UIUnitListPopup* p = OpenUnitList();
+        if (obtainedNow() || !p || MessageOpen()) return false;
+        const ListItem_Ch_S_SS_Nopanel* card = UnitCard(kUnitRoadObtained);
+        if (card && card->lock_Have && card->lock_Have->activeInHierarchy()) return true;
+        return p->selectUnitID == kUnitRoadObtained && !(p->btn_Get && p->btn_Get->activeInHierarchy()) && p->btn_Get_Dis &&
+               p->btn_Get_Dis->activeInHierarchy();
+    }, [&road] {
+        road.obtainSkipped = true;
+        const ListItem_Ch_S_SS_Nopanel* card = UnitCard(kUnitRoadObtained);
+        road.obtainWhy = card && card->lock_Have && card->lock_Have->activeInHierarchy()
+                             ? std::string("its card shows a lock")
+                             : "pieces " + LabelText(OpenUnitList()->label_GetPice_Dis.get());
+        // The piece exchange works on that unit's elevate pane, which an unheld unit has not.
+        road.exchangeDone = true;
+        Say("unit-list-road: unit " + std::to_string(kUnitRoadObtained) + " cannot be obtained now (" + road.obtainWhy +
+            "); the piece exchange is passed over");
+    });
     HeadlessScript::Rule pick{"unit collection: a unit", {}, 4};
     pick.target = [step, obtainedNow, leveledNow] {
         if (!obtainedNow() || leveledNow()) return std::string("-");
@@ -388,6 +426,7 @@ HeadlessScript::Script UnitListRoad() {
         Say("unit-list-road: unit " + std::to_string(kUnitRoadElevated) + " cannot be elevated now (grade " +
             std::to_string(UnitRoadGrade()) + ")");
         road.elevated = true;
+        road.cannotElevate = true;
     });
     HeadlessScript::Rule paneElevate{"elevate pane: elevate", {}, 1};
     paneElevate.target = [heldNow, elevatedNow] {
@@ -487,7 +526,7 @@ HeadlessScript::Script UnitListRoad() {
     };
     HeadlessScript::Rule filter = browse("unit collection: filter", &UnitRoadState::filtered, nullptr,
                                          "totalToggle_Unit/Job_1");
-    filter.target = [browsing = filter.target, &road] { return road.exchangeDone ? browsing() : std::string("-"); };
+    filter.target = [browsing = filter.target, &road] { return road.exchangeDone && !road.NoGrowth() ? browsing() : std::string("-"); };
     HeadlessScript::Rule unfilter = browse("unit collection: all units", &UnitRoadState::unfiltered,
                                            &UnitRoadState::filtered, "totalToggle_Unit/All");
     HeadlessScript::Rule sort = browse("unit collection: sort by rarity", &UnitRoadState::sorted,
@@ -569,11 +608,12 @@ HeadlessScript::Script UnitListRoad() {
     };
     HeadlessScript::Rule closeList{"unit collection: close", {}, 1};
     closeList.target = [&road] {
-        return road.Browsed() && OpenUnitList() ? std::string("UIUnitListPopup/btn_Exit") : std::string("-");
+        return (road.Browsed() || road.NoGrowth()) && OpenUnitList() && !MessageOpen() ? std::string("UIUnitListPopup/btn_Exit")
+                                                                                    : std::string("-");
     };
     HeadlessScript::Rule closeHub{"hub: close", {}, 1};
     closeHub.target = [&road] {
-        return road.Browsed() && !OpenUnitList() && UIUnitList::GetActive() ? std::string("UIUnitList/btn_Exit")
+        return (road.Browsed() || road.NoGrowth()) && !OpenUnitList() && UIUnitList::GetActive() ? std::string("UIUnitList/btn_Exit")
                                                                            : std::string("-");
     };
     // Each browsing step is marked when clicked; what it left on the screen is read before the next.
@@ -630,10 +670,17 @@ HeadlessScript::Script UnitListRoad() {
     elevationResult.target = [] {
         return UICharUpgradeDirCom::GetActive() ? std::string("UICharUpgradeDirCom/btn_Exit") : std::string("-");
     };
-    s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, pick, levelUp, cannotLevel, paneLevelUp, noHold, hold, release, source, sourceClose, pickOther, elevate,
+    s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, cannotObtain, pick, levelUp, cannotLevel, paneLevelUp, noHold, hold, release, source, sourceClose, pickOther, elevate,
                                    cannotElevate, paneElevate, elevationResult, exchangeUnit, exchangeOpen, exchangeNone,
                                    exchangeRead, exchangeMore, exchangeSend, exchangeClose, filter, unfilter, sort, three, one, costume, info,
                                    arenaLock, shortPick, shortNone, shortShown, closeList, closeHub});
+    // Nothing on the list can grow: no unit to obtain, none that takes a level, the elevation
+    // closed. Back in the lobby the road says so and ends.
+    s.unavailable = [&road] {
+        if (!road.NoGrowth() || UIUnitList::GetActive() || OpenUnitList() || !InLobby()) return std::string();
+        return "no unit can grow now (unit " + std::to_string(kUnitRoadObtained) + " cannot be obtained: " + road.obtainWhy +
+               ", no unit the list shows takes a level, unit " + std::to_string(kUnitRoadElevated) + " cannot be elevated)";
+    };
     s.goal = [&road] { return road.Browsed() && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
     s.goalText = "back in the lobby after the unit collection";
     s.goalReport = [&road] {

@@ -8,6 +8,7 @@
 // again.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,9 @@ std::vector<std::string> Requests(RoadRun& run, int* refused) {
 }
 
 const std::vector<std::string> kRoad = {"dailyMission:reward",  "dailyMission:rewardAll",   "dailyMission:pointReward",
+                                        // Each tab with mail: one mail, then the rest while any is left.
                                         "mail:getAd",           "mail:get",                 "mail:gets",
+                                        "mail:get",             "mail:get",                 "mail:gets",
                                         "seasonPass:battleReward", "collection:reward", "guideMission:reward",
                                         "guideMission:reward",  "lobby:albuminfo",          "contractAttendance:start",
                                         "contractAttendance:cancel", "levelPass:reward",
@@ -58,10 +61,10 @@ TEST(MissionMailRoadTest, MissionsMailSeasonPassAndCollectionsAreClaimedAndTheRo
                              "back in the lobby after the missions, the mail box, the season pass, the collections, the guide quest, "
                              "the guide book, the contract, the level pass and the sponsor codes"})
         EXPECT_TRUE(has(std::string("script mission-mail-road: ") + step)) << step << "\n" << out;
-    // Gems: 10 a mission (two) and the box, 20 from the ad, 50 from mail 502, 10 a guide reward
-    // (two); gold: 1000 from mail 501, 50 from the level, 50 from the story entry and 50 from the
-    // level pass step.
-    EXPECT_TRUE(has("gems 470 (was 350); gold 126150 (was 125000)")) << out;
+    // Gems: 10 a mission (two) and the box, 20 from the ad, 50 from mail 502, 100 from mail 506 on
+    // the purchases tab, 10 a guide reward (two); gold: 1000 from mail 501, 300 from mail 505 on
+    // the community tab, 50 from the level, 50 from the story entry and 50 from the level pass step.
+    EXPECT_TRUE(has("gems 570 (was 350); gold 126450 (was 125000)")) << out;
     EXPECT_TRUE(has("level pass highlights steps 3,5, the list moved to step 3")) << out;
     // The season's battle pass names its levels 1 and 3; level 3's paid reward group is empty,
     // so its slot stays hidden.
@@ -90,6 +93,79 @@ TEST(MissionMailRoadTest, MissionsMailSeasonPassAndCollectionsAreClaimedAndTheRo
     int refused = 0;
     EXPECT_EQ(Requests(run, &refused), kRoad);
     EXPECT_EQ(refused, 0);
+}
+
+// The mail requests of a run, from the servers' reports.
+std::vector<std::string> MailRequests(RoadRun& run) {
+    int refused = 0;
+    std::vector<std::string> mail;
+    for (const auto& r : Requests(run, &refused))
+        if (r.rfind("mail:", 0) == 0) mail.push_back(r);
+    return mail;
+}
+
+struct MailWorld {
+    const char* name;
+    std::vector<std::string> servers;  // the servers' switches
+    std::vector<std::string> newMail;  // a new account's mail requests
+    const char* newTotals;
+    std::vector<std::string> replayMail;  // the same account's next run
+    const char* replayTotals;
+};
+
+void PrintTo(const MailWorld& w, std::ostream* os) {
+    *os << w.name;
+}
+
+class MissionMailWorldTest : public ::testing::TestWithParam<MailWorld> {};
+
+// Every tab whose badge shows mail is touched and taken (one mail, then the rest), the box closes
+// with the lobby's mail badge off as the servers count it; the account's next run finds nothing
+// left in the box, says so and goes on.
+TEST_P(MissionMailWorldTest, EveryLitTabIsTakenAndTheNextRunFindsTheBoxEmpty) {
+    const MailWorld& w = GetParam();
+    RoadRun run("mission-mail-road", 240, {}, RoadServers::Args(w.servers));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(MailRequests(run), w.newMail);
+    for (const char* line : {"mail tab 0 taken, tab 1 looked at", "mail tab 1 taken, tab 2 looked at", "mail tab 2 taken, the box closed",
+                             "mail badge off", w.newTotals})
+        EXPECT_TRUE(run.Has(line)) << line << "\n" << run.out;
+    const size_t before = MailRequests(run).size();
+
+    run.Again("mission-mail-road", 240);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const std::vector<std::string> all = MailRequests(run);
+    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), w.replayMail);
+    for (const char* line : {"mission-mail-road: the mail box holds nothing left to receive", "mail badge off", w.replayTotals})
+        EXPECT_TRUE(run.Has(line)) << line << "\n" << run.out;
+    EXPECT_FALSE(run.Has("taken, tab")) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worlds, MissionMailWorldTest,
+    ::testing::Values(
+        // Gems: the ad's 20, 50 and 100 from the general and purchases tabs; gold: 1000 and 300 from
+        // the general and community tabs (the rest as in the road's own test). The next run takes
+        // the ad once more (one of its three) and the season pass's next level (50 gold).
+        MailWorld{"default", {}, {"mail:getAd", "mail:get", "mail:gets", "mail:get", "mail:get", "mail:gets"},
+                  "gems 570 (was 350); gold 126450 (was 125000)", {"mail:getAd"}, "gems 590 (was 570); gold 126500 (was 126450)"},
+        // No advertisement mail on this world.
+        MailWorld{"other", {"--world-content", "other"}, {"mail:get", "mail:gets", "mail:get", "mail:get", "mail:gets"},
+                  "gems 550 (was 350); gold 126450 (was 125000)", {}, "gems 550 (was 550); gold 126500 (was 126450)"}),
+    [](const ::testing::TestParamInfo<MailWorld>& info) { return std::string(info.param.name); });
+
+// A lit tab whose one mail left is a guild invitation: the road names it and why it is not taken,
+// closes the box and goes on; the lobby's badge stays on for it, as the servers count it.
+TEST(MissionMailRoadTest, ALitTabWhoseMailAsksForAChoiceIsNamedAndTheRoadGoesOn) {
+    RoadRun run("mission-mail-road", 240, {}, RoadServers::Args({"--account", "invited"}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("mission-mail-road: mail tab 2's mail \"Guild invitation\" asks for a choice (a guild invitation): not taken, "
+                        "the box closed"))
+        << run.out;
+    EXPECT_TRUE(run.Has("mail badge on")) << run.out;
+    EXPECT_EQ(MailRequests(run), (std::vector<std::string>{"mail:getAd", "mail:get", "mail:gets", "mail:get"}));
 }
 
 TEST(MissionMailRoadTest, ARefusedCollectionClaimShowsItsMessageAndTheScreenClaimsAgain) {

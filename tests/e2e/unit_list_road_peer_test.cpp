@@ -120,6 +120,32 @@ TEST(UnitListRoadTest, ARefusedLevelUpShowsItsMessageAndThePaneStaysUsable) {
     EXPECT_EQ(reinforced, 3) << "the level-up after the refusal, the held batch and the elevation";
 }
 
+// An account whose units have grown all they can (unit 1001 at its last grade's cap, 1002 at its
+// grade's cap) and that holds no pieces: the growth road's unit part reads each closed button and
+// says in one line that nothing can grow, sends no growth request, and the road goes on to the
+// equipment; on either world.
+TEST(UnitListRoadTest, WhereNoUnitCanGrowTheGrowthRoadSaysSoAndGoesOn) {
+    for (const std::vector<std::string>& world : {std::vector<std::string>{}, std::vector<std::string>{"--world-content", "other"}}) {
+        std::vector<std::string> servers = {"--account", "capped"};
+        servers.insert(servers.end(), world.begin(), world.end());
+        RoadRun run("growth-road", 300, {}, RoadServers::Args(servers));
+        ASSERT_TRUE(run.servers && run.servers->started());
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        for (const char* line : {"unit-list-road: unit 1004 cannot be obtained now (",
+                                 "unit-list-road: unit 1002 cannot take a level now: at its level cap (",
+                                 "unit-list-road: unit 1001 cannot take a level now: at the top level (",
+                                 "unit-list-road: unit 1001 cannot be elevated now (grade 2)",
+                                 "unit-list-road: no unit can grow now (unit 1004 cannot be obtained: ",
+                                 "cannot be elevated): not available on this world",
+                                 "growth-road: unit-list-road had nothing to play (no unit can grow now",
+                                 "growth-road: all 2 roads played to their goals"})
+            EXPECT_TRUE(run.Has(line)) << line << "\n" << run.out;
+        EXPECT_FALSE(run.Has("stuck for")) << run.out;
+        for (const auto& e : run.servers->Events())
+            EXPECT_TRUE(e.ev != "lobby:unitreinforce" && e.ev != "lobby:unitupgrade") << e.ev;
+    }
+}
+
 }  // namespace
 
 }  // namespace unit_list_road_peer_test

@@ -226,6 +226,14 @@ function connect(url) {
         faults.push(`lobby:setlobby: the season pass is not the account's: ${JSON.stringify(pass)}`);
     const mailAlert = ((lobby && lobby.data && lobby.data.alerts) || []).find((a) => a.id === 10201);
     if (!mailAlert || mailAlert.value !== 5) faults.push(`lobby:setlobby: the mail alert is ${JSON.stringify(mailAlert)}, not 5`);
+    // The mail list holds what the box can show: the badge's unread mails, and no mail past its
+    // end (the box would keep the badge lit for it).
+    const list = await socket.send('mail:list', {userId: ME});
+    const mails = (list && list.data && list.data.mail) || [];
+    const unread = mails.filter((m) => !m.readed).length;
+    const ended = mails.filter((m) => new Date(m.endtime).getTime() < Date.now()).map((m) => m.id);
+    if (mails.length !== 6 || unread !== (mailAlert && mailAlert.value) || ended.length)
+        faults.push(`mail:list: ${mails.length} mails, ${unread} unread, past their end: [${ended}]`);
 
     const events = clientEvents();
     if (events.length < 100) fail(`only ${events.length} client events found in ${SRC}`);

@@ -10,6 +10,7 @@ const world = require('../world');
 
 const account = require('./account');
 const box = require('./box');
+const presets = require('./presets');
 const config = require('./config');
 const {VALIDATION_FAILED} = require('./checks');
 
@@ -226,7 +227,7 @@ module.exports = {
             if (!keysAre(payload, ['userId']) || !Number.isInteger(payload.userId))
                 return refuse(ctx, 'lobby:equiplist', 'an integer userId alone is needed');
             ctx.report({ev: 'lobby:equiplist'});
-            return {res: 0, data: {userEquipments: heldItems.concat(box.confirmBoxItems(), [...heldEquipment.values()])}};
+            return {res: 0, data: {userEquipments: presets.heldItems(heldItems).concat(box.confirmBoxItems(), [...heldEquipment.values()])}};
         },
         'inventory:extend': (payload, ctx) => {
             if (!keysAre(payload, [])) return refuse(ctx, 'inventory:extend', 'the request is not an empty object');

@@ -17,6 +17,7 @@
 const world = require('../world');
 
 const account = require('./account');
+const presets = require('./presets');
 
 const fs = require('fs');
 const path = require('path');
@@ -33,6 +34,13 @@ let reinforceRefused = false;
 const growth = new Map([[1001, [12, 1]], [1002, [5, 0]]]);
 for (const [unitId, lg] of Object.entries(require('../world_other').current().unitGrowth || {})) growth.set(Number(unitId), lg);
 let unitTable = null;
+// The account preset's own start (presets.js "unitGrowth"), taken once: the account grows from there.
+let presetGrowth = false;
+function startGrowth() {
+    if (presetGrowth) return;
+    presetGrowth = true;
+    for (const [unitId, lg] of Object.entries(presets.account().unitGrowth || {})) growth.set(Number(unitId), lg);
+}
 
 function unitTables() {
     if (!unitTable) {
@@ -115,6 +123,7 @@ function obtain(name, listKey, idKey, have, refused) {
 // A later login shows each unit as this run left it: its level and grade, and a unit obtained
 // here among the player's units.
 function amendLogin(body) {
+    startGrowth();
     const user = body && body.data && body.data.user;
     if (!user || !Array.isArray(user.userUnits)) return;
     for (const [unitId, [level, grade]] of growth) {
@@ -137,6 +146,7 @@ world.keep('growth.owned', () => owned);
 world.keep('growth.ownedSkills', () => ownedSkills);
 world.keep('growth.exchangeTotals', () => exchangeTotals);
 world.keep('growth.growth', () => growth);
+world.keep('growth.presetGrowth', () => presetGrowth, (v) => (presetGrowth = v));
 
 module.exports = {
     amendLogin,
@@ -144,6 +154,7 @@ module.exports = {
         'lobby:unitupgrade': (payload, ctx) => obtain('lobby:unitupgrade', 'units', 'unitId', owned, refusedUnits())(payload, ctx),
         'lobby:skillupgrade': (payload, ctx) => obtain('lobby:skillupgrade', 'skills', 'skillId', ownedSkills, new Set())(payload, ctx),
         'lobby:unitreinforce': (payload, ctx) => {
+            startGrowth();
             if (!keysAre(payload, ['unitId', 'type', 'count']) || !owned.has(payload.unitId) || ![1, 2].includes(payload.type) ||
                 !Number.isInteger(payload.count) || payload.count < 1)
                 return refuse(ctx, 'lobby:unitreinforce', 'an owned unitId, type 1 or 2 and a count of 1 or more are needed');

@@ -15,6 +15,7 @@ const worldContent = require('../world_other');
 // Received mail and ad rewards are paid into the account's wallet (game/account.js).
 const account = require('./account');
 const {setAlert} = require('./checks');
+const presets = require('./presets');
 
 // The mail box's alert type: its badge counts the mails still to receive.
 const MAIL_ALERT = 10201;
@@ -54,7 +55,7 @@ function fresh() {
             mail(502, other ? 1 : 0, 0, '$NOW+2d', [gems(50)]),
             mail(503, 0, 1, '$NOW+1d', [gold(10)]),
             mail(504, 0, 0, '$NOW-1d', [gold(99)]),
-            mail(505, 2, 0, '$NOW+3d', [gold(300)]),
+            mail(505, 2, presets.account().giftTaken ? 1 : 0, '$NOW+3d', [gold(300)]),
             mail(506, 1, 0, '$NOW+5d', [gems(100)], {etype: 2}),
             // A guild invitation: its reward group is the inviting guild.
             mail(507, 2, 0, '$NOW+5d', [], {etype: 3, rewardgroupId: 77}),
@@ -121,7 +122,12 @@ module.exports = {
             if (!withUser(payload, [])) return refuse(ctx, 'mail:list', 'only the userId is sent');
             const s = st();
             const ads = worldContent.current().adMails === false ? [] : s.ads;
-            return ctx.fixtures.expand({res: 0, data: {mail: s.mails, ads}}, {});
+            // A mail past its end is listed no more: no tab could show it, yet the box would
+            // keep the lobby's badge lit for it (it clears the badge once every listed mail is
+            // read), while the lobby's count leaves it out. The account keeps it, so a box
+            // opened before its end still meets the expiry refusal.
+            const mail = s.mails.filter((m) => !expired(ctx, m));
+            return ctx.fixtures.expand({res: 0, data: {mail, ads}}, {});
         },
         'mail:get': (payload, ctx) => {
             if (!withUser(payload, ['id']) || !Number.isInteger(payload.id))

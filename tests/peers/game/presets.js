@@ -21,6 +21,10 @@
 //                 its popup up at lobby entry, the lobby's limited-offer button counting it down
 //   exp           the account's experience at the start (game/levels.js: its level is the level
 //                 table's row that holds it)
+//   unitGrowth    the owned units' [level, grade] at the start, by unit id (game/growth.js)
+//   noMaterial    no unit pieces and no almighty pieces held (the login and the inventory)
+//   giftTaken     the community tab's gift (mail 505) received before: its guild invitation is
+//                 the tab's one mail left (game/mail.js)
 // Answers no event; its amendLogin writes the account's dates.
 'use strict';
 
@@ -48,7 +52,15 @@ const PRESETS = {
     // The road's player on the second day of a seven-day attendance (event 930), shown at the lobby.
     // The first-payment offer (game/shop.js) and a condition offer (game/lobby.js) run for it too.
     'day-attendance': {dayAttendance: true, firstPayment: true, conditionOffer: true},
+    // The road's player whose units have grown all they can: unit 1001 at its last grade's level
+    // cap, unit 1002 at its first grade's, and no pieces to elevate or obtain a unit with.
+    capped: {unitGrowth: {1001: [13, 2], 1002: [20, 0]}, noMaterial: true},
+    // The road's player whose community mail tab holds only a guild invitation to answer.
+    invited: {giftTaken: true},
 };
+
+// Unit pieces (2) and almighty pieces (17), the growth material of the held items.
+const isMaterial = (item) => item && (item.type === 2 || item.type === 17);
 
 let chosen = 'new';
 let kept = false;
@@ -67,8 +79,14 @@ module.exports = {
     },
     name: () => chosen,
     account: () => PRESETS[chosen],
+    // The held items as the account's preset has them (the other modules' lists, less the
+    // material of an account that holds none).
+    heldItems: (items) => (PRESETS[chosen].noMaterial ? items.filter((i) => !isMaterial(i)) : items),
+    // Runs after the modules that add items to the login (game/ is read in name order).
     amendLogin(body, ctx) {
-        const u = body && body.data && body.data.user && body.data.user.userdata;
+        const user = body && body.data && body.data.user;
+        if (user && Array.isArray(user.userEquipments)) user.userEquipments = module.exports.heldItems(user.userEquipments);
+        const u = user && user.userdata;
         if (!u || !PRESETS[chosen].returning) return;
         Object.assign(u, ctx.fixtures.expand({firstDatetime: '$NOW-2d', loginDatetime: '$NOW-1d'}, {}));
     },
