@@ -165,6 +165,8 @@ void BuildAltar(GameObject& root) {
                                                &UIAltarPopup::TutorialSyntheticPacket, {0, -250, 0}));
     p->vfx_Synthetic = Hidden(Build::Child(synth, "vfx_Synthetic"));
     p->vfx_SyntheticFail = Hidden(Build::Child(synth, "vfx_SyntheticFail"));
+    // The tutorial's effect: its result is fixed, so it shows neither success nor failure.
+    p->vfx_Syntetic_NoResult = Hidden(Build::Child(synth, "vfx_Syntetic_NoResult"));
 
     GameObject* extract = p->pages[2].get();
     AltarButton(extract, "btn_ExtractionInfo", "i", p, &UIAltarPopup::OnClick_ExtractioInfo, {220, 250, 0});
@@ -192,8 +194,10 @@ void BuildAltar(GameObject& root) {
     p->tr_ExtractionSpinePos = Build::At(Build::Child(extract, "tr_ExtractionSpinePos")->transform(), {0, 95, 0})
                                    ->gameObject();
     p->obj_ExtractionSpineLabel = Build::Child(extract, "obj_ExtractionSpineLabel");
-    p->grid_ExtractionResult = Build::At(Build::Grid(extract, "grid_ExtractionResult", 100, 110), {-150, -80, 0})
-                                   ->gameObject();
+    p->obj_ExtractionResultInfo = Hidden(Build::Child(extract, "obj_ExtractionResultInfo"));
+    p->grid_ExtractionResult =
+        Build::At(Build::Grid(p->obj_ExtractionResultInfo.get(), "grid_ExtractionResult", 100, 110), {-150, -80, 0})
+            ->gameObject();
 
     p->altarUnitInfoCom = UnitInfoPressCom::Build(&root, "UnitInfoPressCom");
     GameObject* alchemy = p->pages[3].get();
@@ -244,6 +248,10 @@ std::optional<UnitMetaData> AltarUnitRow(const qoDB::Unitinfo& u) {
     auto row = UnitDataBase::GetUnitMetaData(u.UnitID);
     if (!row) Debug::LogError("UIAltarPopup: no unit row for " + std::to_string(u.UnitID));
     return row;
+}
+// The synthesis preview's rarity: the next one, and Legend for a Legend main unit.
+EUtil::Rarity AltarPreviewRarity(EUtil::Rarity success) {
+    return static_cast<EUtil::Rarity>(std::min(static_cast<int32_t>(success), static_cast<int32_t>(EUtil::Rarity::Legend)));
 }
 int32_t AltarRarity(const qoDB::Unitinfo& u) {
     const auto row = UnitDataBase::GetUnitMetaData(u.UnitID);
@@ -749,6 +757,18 @@ engine::Routine UIAltarPopup::PlayPresentation(engine::Ref<GameObject> vfx, floa
     SetToggleUI();
 }
 
+void UIAltarPopup::ShowRewardsThenRebuild(const Rewards& rewards) {
+    // The tab is rebuilt (and the altar free again) when the reward popup closes; at once
+    // when there is nothing to show.
+    if (!rewards.empty()) UIStoreResultPopup::SetActive(true, rewards, nullptr);
+    UIStoreResultPopup* popup = UIStoreResultPopup::GetActive() ? UIStoreResultPopup::GetInst() : nullptr;
+    if (!popup || rewards.empty()) return SetToggleUI();
+    engine::Ref<UIAltarPopup> self(this);
+    popup->onClose = [self] {
+        if (self.get() && UIAltarPopup::GetActive()) self->SetToggleUI();
+    };
+}
+
 void UIAltarPopup::RecvChange(const Rewards& rewards) {
     if (!currentProc.done()) StopCoroutine(currentProc);
     isChangeCaution = false;
@@ -797,6 +817,7 @@ void UIAltarPopup::InitSyntheticUI() {
     engine::Show(obj_SyntheticMain, false);
     engine::Show(vfx_Synthetic, false);
     engine::Show(vfx_SyntheticFail, false);
+    engine::Show(vfx_Syntetic_NoResult, false);
     engine::Show(tr_SyntheticBtnPos, false);
     engine::Show(obj_ResultType_Unit, true);
     engine::Show(obj_ResultType_AlmightyPiece2, false);
@@ -845,8 +866,9 @@ void UIAltarPopup::SyntheticSelectMainUnit(const Unit& unit) {
     const auto combine = AltarDataBase::I().GetUnitCombineData(row->Rarity, static_cast<EUtil::UnitJobType>(row->JobType));
     syntheticSubAmount = combine ? combine->SubAmount : 0;
     syntheticGold = combine ? combine->Gold : 0;
-    syntheticSuccessRarity = static_cast<EUtil::Rarity>(
-        std::min(static_cast<int32_t>(row->Rarity) + 1, static_cast<int32_t>(EUtil::Rarity::Legend)));
+    // The rarity above the main unit's counts as success; above Legend there is none, so a Legend
+    // synthesis succeeds only through almighty pieces.
+    syntheticSuccessRarity = static_cast<EUtil::Rarity>(static_cast<int32_t>(row->Rarity) + 1);
     // The materials: units of the rarity the row asks for.
     selectUnitList.Clear();
     currentUnitList.clear();
@@ -876,7 +898,7 @@ void UIAltarPopup::UpdateSyntheticCircleUI() {
             for (int32_t i = anchor->transform()->childCount() - 1; i >= 0; --i)
                 engine::Object::Destroy(anchor->transform()->GetChild(i)->gameObject());
             syntheticPreview = UIListItem_Ch_S_Middle::MakeAltarSynctheticDefault(
-                anchor, syntheticSuccessRarity, false, static_cast<EUtil::UnitJobType>(mainRow->JobType), false);
+                anchor, AltarPreviewRarity(syntheticSuccessRarity), false, static_cast<EUtil::UnitJobType>(mainRow->JobType), false);
             anchor->SetActive(true);
         }
     const auto& chosen = selectUnitList.Entries();
@@ -1010,12 +1032,11 @@ engine::Routine UIAltarPopup::PresentSynthetic(Rewards rewards, bool isItem) {
     engine::Show(success ? vfx_Synthetic : vfx_SyntheticFail, true);
     co_await engine::WaitForSeconds{circleEffetEndWait_Synthetic};
     UpdateCurrency();
+    engine::Ref<UIAltarPopup> self(this);
     if (almighty || isItem || entries.empty()) {
-        if (!rewards.empty()) UIStoreResultPopup::SetActive(true, rewards, nullptr);
-        SetToggleUI();
+        ShowRewardsThenRebuild(rewards);
         co_return;
     }
-    engine::Ref<UIAltarPopup> self(this);
     AltarSyntheticEvent::Queue(std::make_shared<AltarSyntheticEvent>(
         0, entries,
         [self] {
@@ -1034,6 +1055,7 @@ void UIAltarPopup::RecvSynthetic(const Rewards& rewards, bool isItem) {
 void UIAltarPopup::ClearExtraction() {
     engine::Show(vfx_Extraction, false);
     engine::Show(obj_ChInfo, false);
+    engine::Show(obj_ExtractionResultInfo, false);
     extractionUnit.reset();
     if (GameObject* model = meshSpine.get()) UnitModels::SetCharHaveColor(model);
     meshSpine.reset();
@@ -1076,6 +1098,7 @@ void UIAltarPopup::UpdateExtractionUI() {
                         std::to_string(currentUnitList.size()) + "/" + std::to_string(t ? t->Units.size() : 0));
     const auto row = extractionUnit ? UnitDataBase::GetUnitMetaData(extractionUnit->UnitID) : std::nullopt;
     engine::Show(obj_ChInfo, row.has_value());
+    engine::Show(obj_ExtractionResultInfo, row.has_value());
     if (row) {
         engine::ui::SetText(label_ExtractionCharName, qoLocalization::Get(row->NameID));
         engine::ui::SetText(label_ExtractionCharLevel, "Lv." + std::to_string(extractionUnit->Level));
@@ -1180,9 +1203,8 @@ engine::Routine UIAltarPopup::ExtractionPresentation(Rewards rewards) {
     }
     if (GameObject* m = meshSpine.get()) m->SetActive(false);
     ClearExtractionMetrial();
-    if (!rewards.empty()) UIStoreResultPopup::SetActive(true, rewards, nullptr);
     UpdateCurrency();
-    SetToggleUI();
+    ShowRewardsThenRebuild(rewards);
 }
 
 // ---- alchemy ----------------------------------------------------------------------------------------
@@ -1438,8 +1460,7 @@ void UIAltarPopup::TutorialSyntheticScrollView() {
         const auto combine =
             AltarDataBase::I().GetUnitCombineData(row->Rarity, static_cast<EUtil::UnitJobType>(row->JobType));
         syntheticSubAmount = combine ? combine->SubAmount : 0;
-        syntheticSuccessRarity = static_cast<EUtil::Rarity>(
-            std::min(static_cast<int32_t>(row->Rarity) + 1, static_cast<int32_t>(EUtil::Rarity::Legend)));
+        syntheticSuccessRarity = static_cast<EUtil::Rarity>(static_cast<int32_t>(row->Rarity) + 1);
     }
     currentUnitList.push_back(main);
     for (int32_t id : tutoSyntheticmaterialId) {
@@ -1459,7 +1480,7 @@ void UIAltarPopup::TutorialSyntheticCircleUI() {
     if (mainRow && !syntheticPreview.get())
         if (GameObject* anchor = tr_ListItemSynteticMain.get()) {
             syntheticPreview = UIListItem_Ch_S_Middle::MakeAltarSynctheticDefault(
-                anchor, syntheticSuccessRarity, false, static_cast<EUtil::UnitJobType>(mainRow->JobType), false);
+                anchor, AltarPreviewRarity(syntheticSuccessRarity), false, static_cast<EUtil::UnitJobType>(mainRow->JobType), false);
             anchor->SetActive(true);
         }
     const auto& chosen = selectUnitList.Entries();
@@ -1495,7 +1516,7 @@ engine::Routine UIAltarPopup::PresentSynthetic_Tutorial(Rewards rewards) {
         if (AltarCircleUnitComponent* slot = sl.get(); slot && slot->GetObjActive()) slot->SetVfxActive(true);
     if (AltarCircleUnitComponent* main = syntheticMainSlot.get(); main && main->GetObjActive()) main->SetVfxActive(true);
     co_await engine::WaitForSeconds{circleEffetFirst};
-    engine::Show(vfx_Synthetic, true);
+    engine::Show(vfx_Syntetic_NoResult, true);
     co_await engine::WaitForSeconds{circleEffetSecond};
     const auto mainRow = syntheticMainUnit ? UnitDataBase::GetUnitMetaData(syntheticMainUnit->UnitID) : std::nullopt;
     const auto combine = mainRow ? AltarDataBase::I().GetUnitCombineData(
