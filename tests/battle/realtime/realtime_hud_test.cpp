@@ -517,6 +517,50 @@ TEST(RtTowerTutorial, TheBattleWaitsForEachGuideStageAndStartsOnlyAfterTheThird)
     EXPECT_EQ(run.ends.sent.size(), 1u);
 }
 
+// What each mode shows before the start, and when the start comes.
+struct StartRecorder : FreeBattle::RtHud {
+    std::vector<int32_t> entries;
+    int32_t entryHides = 0, introSkips = 0;
+    void ShowRaidEnter(int32_t enterDirection) override { entries.push_back(enterDirection); }
+    void HideRaidEnter() override { ++entryHides; }
+    void SkipRaidCutScene() override { ++introSkips; }
+};
+
+TEST(RtStartPresentation, TheGuildRaidEntryStandsUntilTheStartAndAnIntroSkippedBeforeTheBattleStartsAfterThreeSeconds) {
+    struct Case {
+        const char* name;
+        ::GameMode mode;
+        bool skipIntro;
+        float startsAfter;
+    };
+    for (const Case& c : {Case{"guild raid", ::GameMode::GuildRaid, false, 7.0f},
+                          Case{"world raid", ::GameMode::WorldRaid, false, 15.0f},
+                          Case{"world raid, intro skipped", ::GameMode::WorldRaid, true, 3.0f}}) {
+        SCOPED_TRACE(c.name);
+        StartRecorder rec;
+        FreeBattle::RtDescriptor d = FreeBattle::FixtureWorldRaid(5);
+        d.mode = c.mode;
+        d.guildRaidEnterDirection = 2;
+        d.worldRaid.skipIntro = c.skipIntro;
+        FreeBattle::RtHeadlessRunner run(std::move(d), FreeBattle::FixtureConfig(), FreeBattle::FixtureContent(), false,
+                                         &rec);
+        FreeBattle::FreeBattleManager& m = *run.battle;
+        const int frames = static_cast<int>(c.startsAfter * 30);
+        for (int i = 0; i < frames - 3; ++i) run.Step(1.0f / 30);
+        EXPECT_FALSE(m.IsGameStart);
+        const bool guild = c.mode == ::GameMode::GuildRaid;
+        EXPECT_EQ(rec.entries, guild ? std::vector<int32_t>{2} : std::vector<int32_t>{});
+        EXPECT_EQ(rec.entryHides, 0);
+        EXPECT_EQ(rec.introSkips, c.skipIntro ? 1 : 0);
+        if (!guild) {
+            EXPECT_EQ(m.FWorldMgr.cutSceneLast, c.skipIntro);
+        }
+        for (int i = 0; i < 6; ++i) run.Step(1.0f / 30);
+        EXPECT_TRUE(m.IsGameStart);
+        EXPECT_EQ(rec.entryHides, 1);
+    }
+}
+
 TEST_F(RtHudTest, TheGuideShowsItsCharacterPosingPageByPageAndTheBackdropInTheMiddleStage) {
     using FreeBattle::UIBmodeGuide;
     auto pose = [](UIBmodeGuide* g) -> std::string {

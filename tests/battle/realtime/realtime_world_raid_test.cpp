@@ -402,6 +402,29 @@ struct GroggyHudSpy : RtHud {
     }
 };
 
+// The groggy state drains the gauge a little every frame over its whole seconds; its end drains
+// the rest and the groggy time with it.
+TEST(WorldRaidGroggy, TheGroggyStateDrainsTheGaugeEvenlyAndItsEndEmptiesIt) {
+    RtHeadlessRunner run(Raid(2'000'000, 100'000, 400, 8), FixtureConfig(), FixtureContent());
+    run.Step(1.0f / 30);
+    FreeBattle::FreeBattleManager& m = *run.battle;
+    m.SkipWorldRaidStart();
+    run.Step(1.0f / 30);
+    CBody* boss = Boss(run);
+    ASSERT_NE(boss, nullptr);
+    boss->stat.SetWorldBossGroggyGauge(400, nullptr);
+    ASSERT_TRUE(boss->stat.IsGroggy);
+    ASSERT_EQ(boss->stat.CurrentGroggyGauge, 400);
+    boss->AddAbstateResult(FixtureAbState(9961, 0, 0, 8000, 1, 4), 0, boss, EnemyTeamIndex, nullptr);
+    // 400 over 4 s: 100 a second, 3 a frame at 30 frames a second.
+    for (int i = 0; i < 30; ++i) run.Step(1.0f / 30);
+    EXPECT_EQ(boss->stat.CurrentGroggyGauge, 310);
+    EXPECT_TRUE(boss->stat.IsGroggy);
+    for (int i = 0; i < 30 * 3 + 2; ++i) run.Step(1.0f / 30);
+    EXPECT_EQ(boss->stat.CurrentGroggyGauge, 0);
+    EXPECT_FALSE(boss->stat.IsGroggy);
+}
+
 TEST(WorldRaidGroggy, AGroggyInAnUninterruptiblePhaseWaitsForTheChainAndThePatternStandsStillWhileGroggy) {
     RtDescriptor d = Raid(2'000'000, 100'000, 100, 8);
     d.worldRaid.groggyAbStateGroupId = 9400;
@@ -450,6 +473,26 @@ TEST(WorldRaidGroggy, AGroggyInAnUninterruptiblePhaseWaitsForTheChainAndThePatte
 }  // namespace
 
 namespace {
+
+// The configured first cool time is what the relic slots count down (without it, the draw wait).
+TEST_F(WorldRaidHudTest, TheRelicSlotsCountDownTheConfiguredFirstCoolTime) {
+    for (const float configured : {0.0f, 30.0f}) {
+        SCOPED_TRACE(configured);
+        RtDescriptor d = Stage(1);
+        d.relics = {RtRelic{1, 9501, 1, 1, 0, "Relic_1"}};
+        RtMapContent content = FixtureContent();
+        content.skills[9501] = FixtureSkill(9501, 1, 2, 110, 4, 0,
+                                            FixtureGroup(9501, {FixtureRow(1, 950101, 10, 8)}, {FixtureAbState(950101, 5, 10)}));
+        RtConfig config = FixtureConfig();
+        config.worldRaidInitialCool = configured;
+        FreeBattleHud adapter(hud);
+        RtHeadlessRunner run(std::move(d), config, std::move(content), false, &adapter);
+        run.Step(1.0f / 30);
+        UIListItem_Relic* slot = hud->UIWorldRaid->item_Relics[0].get();
+        EXPECT_FLOAT_EQ(slot->coolTime->maxTime, configured);
+        EXPECT_EQ(Shown(slot->go_Fx), configured <= 0);
+    }
+}
 
 TEST_F(WorldRaidHudTest, RelicsFireWhenReadyACountRelicIsUsedUpAndSparesSlotsHide) {
     RtDescriptor d = Stage(1);

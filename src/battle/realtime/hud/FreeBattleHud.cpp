@@ -1,5 +1,7 @@
 #include "battle/realtime/hud/FreeBattleHud.h"
 
+#include "battle/hud/UIRaid_Enter_Direction.h"
+
 #include "battle/realtime/hud/UIBmodeGuide.h"
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/realtime/hud/UIFreeBattleMayhem.h"
@@ -20,6 +22,14 @@ void FreeBattleHud::ShowStartBanner(const std::vector<const qoDB::FreeBattle_Uni
 
 void FreeBattleHud::HideStartBanner() {
     if (UI_FreeBattle* ui = Ui()) ui->HideStartBanner();
+}
+
+void FreeBattleHud::ShowRaidEnter(int32_t enterDirection) {
+    UIRaid_Enter_Direction::On(enterDirection);
+}
+
+void FreeBattleHud::HideRaidEnter() {
+    if (UIRaid_Enter_Direction::GetActive()) UIRaid_Enter_Direction::SetActive(false);
 }
 
 void FreeBattleHud::InitializeUnitTimeUI(const FreeBattleManager& battle, float limitTime) {
