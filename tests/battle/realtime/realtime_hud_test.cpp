@@ -21,6 +21,7 @@
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/widgets/UIStatus.h"
 #include "battle/hud/UIBattleStart.h"
+#include "battle/hud/UIRaid_Enter_Direction.h"
 #include "state/BattleBeginInfo.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
@@ -227,9 +228,19 @@ TEST_F(RtHudTest, TheGuildRaidBarFillsTowardsTheNextRewardStepAndAHitCanPassTwoS
             u->IsWorldBoss = false;
             u->IsGuildBoss = true;
         }
+    std::string bossName;
+    for (auto& u : d.units)
+        if (u->IsGuildBoss) bossName = qoLocalization::Get(u->MetaData.NameID);
     FreeBattleHud adapter(hud);
     RtHeadlessRunner run(std::move(d), FixtureConfig(), FixtureContent(), false, &adapter);
     run.Step(1.0f / 30);
+    // The boss's entry stands over the battle until the start, its plate naming the boss.
+    ASSERT_TRUE(UIRaid_Enter_Direction::GetActive());
+    ASSERT_NE(UIRaid_Enter_Direction::GetInst()->label_Name, nullptr);
+    EXPECT_EQ(UIRaid_Enter_Direction::GetInst()->label_Name->text(), bossName);
+    for (int i = 0; i < 30 * 8 && !run.battle->IsGameStart; ++i) run.Step(1.0f / 30);
+    ASSERT_TRUE(run.battle->IsGameStart);
+    EXPECT_FALSE(UIRaid_Enter_Direction::GetActive());
     UIGuildRaid_RT* raid = hud->UIGuildRaid.get();
     ASSERT_TRUE(raid->gameObject()->activeSelf());
     EXPECT_FALSE(hud->UIAutoBattle->gameObject()->activeSelf());

@@ -8,6 +8,8 @@
 #include "battle/realtime/hud/UIGuildRaid_RT.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "battle/realtime/cutscene/RaidCutScene.h"
+#include "data/qoLocalization.h"
+#include "engine/ui/UILabel.h"
 
 namespace FreeBattle {
 
@@ -26,6 +28,14 @@ void FreeBattleHud::HideStartBanner() {
 
 void FreeBattleHud::ShowRaidEnter(int32_t enterDirection) {
     UIRaid_Enter_Direction::On(enterDirection);
+    // The entry's plate names the boss it brings on.
+    UIRaid_Enter_Direction* entry = UIRaid_Enter_Direction::GetActive() ? UIRaid_Enter_Direction::GetInst() : nullptr;
+    if (!entry || !entry->label_Name || !battle_) return;
+    for (const CBody* b : battle_->FCharMgr.OtherTeamCharacterList)
+        if (b && b->info->IsGuildBoss) {
+            entry->label_Name->set_text(qoLocalization::Get(b->info->MetaData.NameID));
+            break;
+        }
 }
 
 void FreeBattleHud::HideRaidEnter() {
