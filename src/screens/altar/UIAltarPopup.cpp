@@ -78,6 +78,11 @@ engine::Ref<engine::ui::UILabel> AltarLabel(GameObject* parent, const char* name
     return Build::At(Build::Label(parent, name, "", 18), at);
 }
 
+// An item's icon beside a figure; its picture is set once the tables are read.
+engine::Ref<engine::ui::UISprite> AltarIcon(GameObject* parent, const char* name, engine::Vector3 at) {
+    return Build::At(Build::Sprite(parent, name, "", 28, 28, 4), at);
+}
+
 template <class M>
 GameObject* AltarButton(GameObject* parent, const char* name, const std::string& caption, UIAltarPopup* p, M m,
                         engine::Vector3 at) {
@@ -118,6 +123,11 @@ void BuildAltar(GameObject& root) {
     p->label_Currency2 = AltarLabel(&root, "label_Currency2", {200, 330, 0});
     p->label_Currency3 = AltarLabel(&root, "label_Currency3", {300, 330, 0});
     p->label_Currency4 = AltarLabel(&root, "label_Currency4", {400, 330, 0});
+    // Each figure of the bar stands beside its good's icon.
+    p->spr_Currency1 = AltarIcon(&root, "spr_Currency1", {55, 330, 0});
+    p->spr_Currency2 = AltarIcon(&root, "spr_Currency2", {155, 330, 0});
+    p->spr_Currency3 = AltarIcon(&root, "spr_Currency3", {240, 330, 0});
+    p->spr_Currency4 = AltarIcon(&root, "spr_Currency4", {365, 330, 0});
 
     const char* pageNames[] = {"page_Change", "page_Synthetic", "page_Extraction", "page_Alchemy"};
     for (int i = 0; i < 4; ++i)
@@ -130,6 +140,7 @@ void BuildAltar(GameObject& root) {
                                     &UIAltarPopup::OnClick_Change_Dis, {0, -250, 0});
     p->vfx_Change = Hidden(Build::Child(change, "vfx_Change"));
     p->label_ChangeResultNum = AltarLabel(change, "label_ChangeResultNum", {0, -180, 0});
+    p->spr_ChangeResult = AltarIcon(change, "spr_ChangeResult", {-50, -180, 0});
     p->label_ChangeListNum = AltarLabel(change, "label_ChangeListNum", {0, 250, 0});
     AltarCircle(*change, "ChangeSlot", UIAltarPopup::kChangeSlots, 170.0f, p->changeSlots);
 
@@ -155,6 +166,7 @@ void BuildAltar(GameObject& root) {
     p->btn_Synthetic_Dis = AltarButton(synth, "btn_Synthetic_Dis", qoLocalization::Get("Txt_Synthesis"), p,
                                        &UIAltarPopup::OnClick_Synthetic_Dis, {0, -250, 0});
     p->label_BtnPrice = AltarLabel(synth, "label_BtnPrice", {0, -200, 0});
+    p->spr_SyntheticPrice = AltarIcon(synth, "spr_SyntheticPrice", {-55, -200, 0});
     p->btn_SyntheticAutoAdd = AltarButton(synth, "btn_SyntheticAutoAdd", "Auto", p, &UIAltarPopup::OnClick_SyntheticAutoAdd,
                                           {-220, -250, 0});
     p->btn_SyntheticAutoAdd_Dis = Hidden(AltarButton(synth, "btn_SyntheticAutoAdd_Dis", "Auto", p,
@@ -177,6 +189,8 @@ void BuildAltar(GameObject& root) {
     // Each price stands over its own button, so the one shown carries it.
     p->label_Extraction_BtnPrice = AltarLabel(p->btn_Extraction.get(), "label_Extraction_BtnPrice", {0, 50, 0});
     p->label_Extraction_BtnPrice_Dis = AltarLabel(p->btn_Extraction_Dis.get(), "label_Extraction_BtnPrice_Dis", {0, 50, 0});
+    p->spr_ExtractionPrice = AltarIcon(p->btn_Extraction.get(), "spr_ExtractionPrice", {-45, 50, 0});
+    p->spr_ExtractionPrice_Dis = AltarIcon(p->btn_Extraction_Dis.get(), "spr_ExtractionPrice_Dis", {-45, 50, 0});
     // The chosen unit's info stands under its model, hidden until a unit is chosen.
     // The chosen unit's info block under its model, clear of the count above.
     p->obj_ChInfo = Hidden(Build::At(Build::Child(extract, "obj_ChInfo")->transform(), {0, 25, 0})->gameObject());
@@ -206,6 +220,7 @@ void BuildAltar(GameObject& root) {
     p->btn_Alchemy_Dis = AltarButton(alchemy, "btn_Alchemy_Dis", qoLocalization::Get("Txt_Alchemy"), p,
                                      &UIAltarPopup::OnClick_Alchemy_Dis, {0, -250, 0});
     p->label_AlmightyPieceNum = AltarLabel(alchemy, "label_AlmightyPieceNum", {0, -180, 0});
+    p->spr_AlmightyPiece = AltarIcon(alchemy, "spr_AlmightyPiece", {-45, -180, 0});
     AltarButton(alchemy, "btn_AchemyAchieve", "?", p, &UIAltarPopup::OnClick_AchemyAchieve, {220, -180, 0});
     p->vfx_Alchemy = Hidden(Build::Child(alchemy, "vfx_Alchemy"));
     p->tr_AlchemyBtnPos = Hidden(AltarButton(alchemy, "tr_AlchemyBtnPos", qoLocalization::Get("Txt_Alchemy"), p,
@@ -388,8 +403,42 @@ void UIAltarPopup::Initialize(std::vector<int32_t> _dispatchUnits, ToggleUIType 
     if (GameObject* toggle = GetToggleFromType(ToggleUIType::Alchemy)) toggle->SetActive(alchemyOpen);
     engine::Show(gAlchemyBtn, !alchemyOpen);
     extractionGem = AltarRules::ExtractionPrice("EXTRACTION_COST_GEM_KNIGHT");
+    SetFigureIcons();
     UpdateCurrency();
     SetToggleUI();
+}
+
+void UIAltarPopup::SetFigureIcons() {
+    using IT = EUtil::ItemType;
+    const auto set = [](const engine::Ref<engine::ui::UISprite>& s, const std::string& name) {
+        if (engine::ui::UISprite* sprite = s.get()) sprite->set_spriteName(name);
+    };
+    // A good the tables lack keeps an empty icon (the look-up logs nothing here).
+    const auto sprite = [](IT type, int32_t id) {
+        const auto row = ExtraItemDataBase::HasInstance() ? ExtraItemDataBase::I().GetData(type, id) : std::nullopt;
+        return row ? row->spriteName : std::string();
+    };
+    const std::string gold = sprite(IT::Currency, static_cast<int32_t>(EUtil::CurrencyType::Gold));
+    const std::string gem = sprite(IT::Currency, static_cast<int32_t>(EUtil::CurrencyType::Gem));
+    const std::string powder = sprite(IT::UpgradeItem, kPowder);
+    set(spr_Currency1, powder);
+    set(spr_Currency2, sprite(IT::UpgradeItem, kUnitMaterial));
+    set(spr_Currency3, gold);
+    set(spr_Currency4, gem);
+    set(spr_SyntheticPrice, gold);
+    set(spr_ExtractionPrice, gem);
+    set(spr_ExtractionPrice_Dis, gem);
+    // The change gives the powder.
+    set(spr_ChangeResult, powder);
+}
+
+void UIAltarPopup::SetAlmightyPieceIcon() {
+    // The legend almighty piece, or the one of the rarity the alchemy lists; without either, the
+    // pieces' mark.
+    auto row = ItemListDatabase::I().GetGlobalPieceData(1, static_cast<int32_t>(EUtil::Rarity::Legend));
+    if (!row) row = ItemListDatabase::I().GetGlobalPieceData(1, static_cast<int32_t>(alchemyRarity));
+    if (engine::ui::UISprite* sprite = spr_AlmightyPiece.get())
+        sprite->set_spriteName(row && !row->icon.empty() ? row->icon : std::string("Icon_Piece_Mark"));
 }
 
 UIAltarPopup::ToggleUIType UIAltarPopup::ToggleTypeOfName(const std::string& name) {
@@ -1210,6 +1259,7 @@ engine::Routine UIAltarPopup::ExtractionPresentation(Rewards rewards) {
 // ---- alchemy ----------------------------------------------------------------------------------------
 
 void UIAltarPopup::InitAlchemyUI() {
+    SetAlmightyPieceIcon();
     engine::Show(vfx_Alchemy, false);
     engine::Show(tr_AlchemyBtnPos, false);
     alchemyTuples.clear();

@@ -72,6 +72,10 @@ public:
     engine::Ref<engine::ui::UILabel> label_ChangeResultNum, label_ChangeListNum, label_BtnPrice,
         label_Extraction_BtnPrice, label_Extraction_BtnPrice_Dis, label_ExtractionCharName, label_ExtractionCharLevel, label_ExtractionListNum, label_AlmightyPieceNum, label_Currency1, label_Currency2,
         label_Currency3, label_Currency4;
+    // The icons beside the figures: the currency bar's four, the prices' currencies, the change's
+    // result item and the almighty piece.
+    engine::Ref<engine::ui::UISprite> spr_Currency1, spr_Currency2, spr_Currency3, spr_Currency4, spr_SyntheticPrice,
+        spr_ExtractionPrice, spr_ExtractionPrice_Dis, spr_ChangeResult, spr_AlmightyPiece;
     // The synthesis tab's count of candidates against the units held, and what a synthesis
     // gives: a unit, or almighty pieces.
     engine::Ref<engine::ui::UILabel> label_SyntheticListNum;
@@ -182,6 +186,9 @@ public:
     void UpdateAlchemyUI();
     int32_t alchemyTotalCount() const;
     void UpdateCurrency();
+    // The icons beside the figures, from the item tables.
+    void SetFigureIcons();
+    void SetAlmightyPieceIcon();
 
     // Buttons.
     void OnClick_MainToggle(engine::GameObject* toggle);
