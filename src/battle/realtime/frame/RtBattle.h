@@ -759,11 +759,11 @@ public:
     void SetSlow(bool isSlow);
     void SetLeftTime(float t) { LeftTotalTime = t; }
     void SetRaidTotalDamage(int64_t damage) { RaidTotalDamage += damage; }
-    // The world raid's skip button: the intro jumps to its end and the battle starts.
+    // The world raid's skip button: the intro jumps to its end and the battle starts 3 s later.
     void SkipWorldRaidStart();
     // The world-raid intro's wait before the battle starts by itself.
     static constexpr float kWorldRaidIntro = 15.0f;
-    // The wait before the start when the player skips the intro from the formation.
+    // The wait before the start once the intro is skipped (on the formation or by its button).
     static constexpr float kWorldRaidIntroSkipped = 3.0f;
     int32_t GetOriginID(OriginIDType type);
     // An effect of that name began to play for a unit (on a target, for a group use) for `life`
