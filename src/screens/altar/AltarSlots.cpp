@@ -96,8 +96,9 @@ void BuildAltarRewardRow(GameObject& root, bool spell) {
     row->obj_Reward1 = Hidden(Build::Child(root, "obj_Reward1"));
     if (spell)
         row->spr_Peice = Build::Sprite(row->obj_Reward1.get(), "spr_Peice", "", 60, 60, 3);
-    else
-        row->listItem_Piece = UIListItem_Piece::Make(*row->obj_Reward1.get());
+    else if ((row->listItem_Piece = UIListItem_Piece::Make(*row->obj_Reward1.get())))
+        // The unit's piece stands at the icons' size, clear of its count below.
+        row->listItem_Piece->transform()->set_localScale(engine::Vector3(0.6f, 0.6f, 1.0f));
     row->label_Piece = Build::At(Build::Label(row->obj_Reward1.get(), "label_Piece", "", 16), {0, -45, 0});
     row->obj_Reward2 = Hidden(Build::Child(root, "obj_Reward2"));
     row->spr_Reward2_Icon = Build::Sprite(row->obj_Reward2.get(), "spr_Reward2_Icon", "", 60, 60, 3);

@@ -78,6 +78,11 @@ engine::Ref<engine::ui::UILabel> AltarLabel(GameObject* parent, const char* name
     return Build::At(Build::Label(parent, name, "", 18), at);
 }
 
+// An item's icon beside a figure; its picture is set once the tables are read.
+engine::Ref<engine::ui::UISprite> AltarIcon(GameObject* parent, const char* name, engine::Vector3 at) {
+    return Build::At(Build::Sprite(parent, name, "", 28, 28, 4), at);
+}
+
 template <class M>
 GameObject* AltarButton(GameObject* parent, const char* name, const std::string& caption, UIAltarPopup* p, M m,
                         engine::Vector3 at) {
@@ -118,6 +123,11 @@ void BuildAltar(GameObject& root) {
     p->label_Currency2 = AltarLabel(&root, "label_Currency2", {200, 330, 0});
     p->label_Currency3 = AltarLabel(&root, "label_Currency3", {300, 330, 0});
     p->label_Currency4 = AltarLabel(&root, "label_Currency4", {400, 330, 0});
+    // Each figure of the bar stands beside its good's icon.
+    p->spr_Currency1 = AltarIcon(&root, "spr_Currency1", {55, 330, 0});
+    p->spr_Currency2 = AltarIcon(&root, "spr_Currency2", {155, 330, 0});
+    p->spr_Currency3 = AltarIcon(&root, "spr_Currency3", {240, 330, 0});
+    p->spr_Currency4 = AltarIcon(&root, "spr_Currency4", {365, 330, 0});
 
     const char* pageNames[] = {"page_Change", "page_Synthetic", "page_Extraction", "page_Alchemy"};
     for (int i = 0; i < 4; ++i)
@@ -130,6 +140,7 @@ void BuildAltar(GameObject& root) {
                                     &UIAltarPopup::OnClick_Change_Dis, {0, -250, 0});
     p->vfx_Change = Hidden(Build::Child(change, "vfx_Change"));
     p->label_ChangeResultNum = AltarLabel(change, "label_ChangeResultNum", {0, -180, 0});
+    p->spr_ChangeResult = AltarIcon(change, "spr_ChangeResult", {-50, -180, 0});
     p->label_ChangeListNum = AltarLabel(change, "label_ChangeListNum", {0, 250, 0});
     AltarCircle(*change, "ChangeSlot", UIAltarPopup::kChangeSlots, 170.0f, p->changeSlots);
 
@@ -155,6 +166,7 @@ void BuildAltar(GameObject& root) {
     p->btn_Synthetic_Dis = AltarButton(synth, "btn_Synthetic_Dis", qoLocalization::Get("Txt_Synthesis"), p,
                                        &UIAltarPopup::OnClick_Synthetic_Dis, {0, -250, 0});
     p->label_BtnPrice = AltarLabel(synth, "label_BtnPrice", {0, -200, 0});
+    p->spr_SyntheticPrice = AltarIcon(synth, "spr_SyntheticPrice", {-55, -200, 0});
     p->btn_SyntheticAutoAdd = AltarButton(synth, "btn_SyntheticAutoAdd", "Auto", p, &UIAltarPopup::OnClick_SyntheticAutoAdd,
                                           {-220, -250, 0});
     p->btn_SyntheticAutoAdd_Dis = Hidden(AltarButton(synth, "btn_SyntheticAutoAdd_Dis", "Auto", p,
@@ -165,6 +177,8 @@ void BuildAltar(GameObject& root) {
                                                &UIAltarPopup::TutorialSyntheticPacket, {0, -250, 0}));
     p->vfx_Synthetic = Hidden(Build::Child(synth, "vfx_Synthetic"));
     p->vfx_SyntheticFail = Hidden(Build::Child(synth, "vfx_SyntheticFail"));
+    // The tutorial's effect: its result is fixed, so it shows neither success nor failure.
+    p->vfx_Syntetic_NoResult = Hidden(Build::Child(synth, "vfx_Syntetic_NoResult"));
 
     GameObject* extract = p->pages[2].get();
     AltarButton(extract, "btn_ExtractionInfo", "i", p, &UIAltarPopup::OnClick_ExtractioInfo, {220, 250, 0});
@@ -175,6 +189,8 @@ void BuildAltar(GameObject& root) {
     // Each price stands over its own button, so the one shown carries it.
     p->label_Extraction_BtnPrice = AltarLabel(p->btn_Extraction.get(), "label_Extraction_BtnPrice", {0, 50, 0});
     p->label_Extraction_BtnPrice_Dis = AltarLabel(p->btn_Extraction_Dis.get(), "label_Extraction_BtnPrice_Dis", {0, 50, 0});
+    p->spr_ExtractionPrice = AltarIcon(p->btn_Extraction.get(), "spr_ExtractionPrice", {-45, 50, 0});
+    p->spr_ExtractionPrice_Dis = AltarIcon(p->btn_Extraction_Dis.get(), "spr_ExtractionPrice_Dis", {-45, 50, 0});
     // The chosen unit's info stands under its model, hidden until a unit is chosen.
     // The chosen unit's info block under its model, clear of the count above.
     p->obj_ChInfo = Hidden(Build::At(Build::Child(extract, "obj_ChInfo")->transform(), {0, 25, 0})->gameObject());
@@ -192,8 +208,10 @@ void BuildAltar(GameObject& root) {
     p->tr_ExtractionSpinePos = Build::At(Build::Child(extract, "tr_ExtractionSpinePos")->transform(), {0, 95, 0})
                                    ->gameObject();
     p->obj_ExtractionSpineLabel = Build::Child(extract, "obj_ExtractionSpineLabel");
-    p->grid_ExtractionResult = Build::At(Build::Grid(extract, "grid_ExtractionResult", 100, 110), {-150, -80, 0})
-                                   ->gameObject();
+    p->obj_ExtractionResultInfo = Hidden(Build::Child(extract, "obj_ExtractionResultInfo"));
+    p->grid_ExtractionResult =
+        Build::At(Build::Grid(p->obj_ExtractionResultInfo.get(), "grid_ExtractionResult", 100, 110), {-150, -80, 0})
+            ->gameObject();
 
     p->altarUnitInfoCom = UnitInfoPressCom::Build(&root, "UnitInfoPressCom");
     GameObject* alchemy = p->pages[3].get();
@@ -202,6 +220,7 @@ void BuildAltar(GameObject& root) {
     p->btn_Alchemy_Dis = AltarButton(alchemy, "btn_Alchemy_Dis", qoLocalization::Get("Txt_Alchemy"), p,
                                      &UIAltarPopup::OnClick_Alchemy_Dis, {0, -250, 0});
     p->label_AlmightyPieceNum = AltarLabel(alchemy, "label_AlmightyPieceNum", {0, -180, 0});
+    p->spr_AlmightyPiece = AltarIcon(alchemy, "spr_AlmightyPiece", {-45, -180, 0});
     AltarButton(alchemy, "btn_AchemyAchieve", "?", p, &UIAltarPopup::OnClick_AchemyAchieve, {220, -180, 0});
     p->vfx_Alchemy = Hidden(Build::Child(alchemy, "vfx_Alchemy"));
     p->tr_AlchemyBtnPos = Hidden(AltarButton(alchemy, "tr_AlchemyBtnPos", qoLocalization::Get("Txt_Alchemy"), p,
@@ -244,6 +263,10 @@ std::optional<UnitMetaData> AltarUnitRow(const qoDB::Unitinfo& u) {
     auto row = UnitDataBase::GetUnitMetaData(u.UnitID);
     if (!row) Debug::LogError("UIAltarPopup: no unit row for " + std::to_string(u.UnitID));
     return row;
+}
+// The synthesis preview's rarity: the next one, and Legend for a Legend main unit.
+EUtil::Rarity AltarPreviewRarity(EUtil::Rarity success) {
+    return static_cast<EUtil::Rarity>(std::min(static_cast<int32_t>(success), static_cast<int32_t>(EUtil::Rarity::Legend)));
 }
 int32_t AltarRarity(const qoDB::Unitinfo& u) {
     const auto row = UnitDataBase::GetUnitMetaData(u.UnitID);
@@ -380,8 +403,42 @@ void UIAltarPopup::Initialize(std::vector<int32_t> _dispatchUnits, ToggleUIType 
     if (GameObject* toggle = GetToggleFromType(ToggleUIType::Alchemy)) toggle->SetActive(alchemyOpen);
     engine::Show(gAlchemyBtn, !alchemyOpen);
     extractionGem = AltarRules::ExtractionPrice("EXTRACTION_COST_GEM_KNIGHT");
+    SetFigureIcons();
     UpdateCurrency();
     SetToggleUI();
+}
+
+void UIAltarPopup::SetFigureIcons() {
+    using IT = EUtil::ItemType;
+    const auto set = [](const engine::Ref<engine::ui::UISprite>& s, const std::string& name) {
+        if (engine::ui::UISprite* sprite = s.get()) sprite->set_spriteName(name);
+    };
+    // A good the tables lack keeps an empty icon (the look-up logs nothing here).
+    const auto sprite = [](IT type, int32_t id) {
+        const auto row = ExtraItemDataBase::HasInstance() ? ExtraItemDataBase::I().GetData(type, id) : std::nullopt;
+        return row ? row->spriteName : std::string();
+    };
+    const std::string gold = sprite(IT::Currency, static_cast<int32_t>(EUtil::CurrencyType::Gold));
+    const std::string gem = sprite(IT::Currency, static_cast<int32_t>(EUtil::CurrencyType::Gem));
+    const std::string powder = sprite(IT::UpgradeItem, kPowder);
+    set(spr_Currency1, powder);
+    set(spr_Currency2, sprite(IT::UpgradeItem, kUnitMaterial));
+    set(spr_Currency3, gold);
+    set(spr_Currency4, gem);
+    set(spr_SyntheticPrice, gold);
+    set(spr_ExtractionPrice, gem);
+    set(spr_ExtractionPrice_Dis, gem);
+    // The change gives the powder.
+    set(spr_ChangeResult, powder);
+}
+
+void UIAltarPopup::SetAlmightyPieceIcon() {
+    // The legend almighty piece, or the one of the rarity the alchemy lists; without either, the
+    // pieces' mark.
+    auto row = ItemListDatabase::I().GetGlobalPieceData(1, static_cast<int32_t>(EUtil::Rarity::Legend));
+    if (!row) row = ItemListDatabase::I().GetGlobalPieceData(1, static_cast<int32_t>(alchemyRarity));
+    if (engine::ui::UISprite* sprite = spr_AlmightyPiece.get())
+        sprite->set_spriteName(row && !row->icon.empty() ? row->icon : std::string("Icon_Piece_Mark"));
 }
 
 UIAltarPopup::ToggleUIType UIAltarPopup::ToggleTypeOfName(const std::string& name) {
@@ -749,6 +806,18 @@ engine::Routine UIAltarPopup::PlayPresentation(engine::Ref<GameObject> vfx, floa
     SetToggleUI();
 }
 
+void UIAltarPopup::ShowRewardsThenRebuild(const Rewards& rewards) {
+    // The tab is rebuilt (and the altar free again) when the reward popup closes; at once
+    // when there is nothing to show.
+    if (!rewards.empty()) UIStoreResultPopup::SetActive(true, rewards, nullptr);
+    UIStoreResultPopup* popup = UIStoreResultPopup::GetActive() ? UIStoreResultPopup::GetInst() : nullptr;
+    if (!popup || rewards.empty()) return SetToggleUI();
+    engine::Ref<UIAltarPopup> self(this);
+    popup->onClose = [self] {
+        if (self.get() && UIAltarPopup::GetActive()) self->SetToggleUI();
+    };
+}
+
 void UIAltarPopup::RecvChange(const Rewards& rewards) {
     if (!currentProc.done()) StopCoroutine(currentProc);
     isChangeCaution = false;
@@ -797,6 +866,7 @@ void UIAltarPopup::InitSyntheticUI() {
     engine::Show(obj_SyntheticMain, false);
     engine::Show(vfx_Synthetic, false);
     engine::Show(vfx_SyntheticFail, false);
+    engine::Show(vfx_Syntetic_NoResult, false);
     engine::Show(tr_SyntheticBtnPos, false);
     engine::Show(obj_ResultType_Unit, true);
     engine::Show(obj_ResultType_AlmightyPiece2, false);
@@ -845,8 +915,9 @@ void UIAltarPopup::SyntheticSelectMainUnit(const Unit& unit) {
     const auto combine = AltarDataBase::I().GetUnitCombineData(row->Rarity, static_cast<EUtil::UnitJobType>(row->JobType));
     syntheticSubAmount = combine ? combine->SubAmount : 0;
     syntheticGold = combine ? combine->Gold : 0;
-    syntheticSuccessRarity = static_cast<EUtil::Rarity>(
-        std::min(static_cast<int32_t>(row->Rarity) + 1, static_cast<int32_t>(EUtil::Rarity::Legend)));
+    // The rarity above the main unit's counts as success; above Legend there is none, so a Legend
+    // synthesis succeeds only through almighty pieces.
+    syntheticSuccessRarity = static_cast<EUtil::Rarity>(static_cast<int32_t>(row->Rarity) + 1);
     // The materials: units of the rarity the row asks for.
     selectUnitList.Clear();
     currentUnitList.clear();
@@ -876,7 +947,7 @@ void UIAltarPopup::UpdateSyntheticCircleUI() {
             for (int32_t i = anchor->transform()->childCount() - 1; i >= 0; --i)
                 engine::Object::Destroy(anchor->transform()->GetChild(i)->gameObject());
             syntheticPreview = UIListItem_Ch_S_Middle::MakeAltarSynctheticDefault(
-                anchor, syntheticSuccessRarity, false, static_cast<EUtil::UnitJobType>(mainRow->JobType), false);
+                anchor, AltarPreviewRarity(syntheticSuccessRarity), false, static_cast<EUtil::UnitJobType>(mainRow->JobType), false);
             anchor->SetActive(true);
         }
     const auto& chosen = selectUnitList.Entries();
@@ -1010,12 +1081,11 @@ engine::Routine UIAltarPopup::PresentSynthetic(Rewards rewards, bool isItem) {
     engine::Show(success ? vfx_Synthetic : vfx_SyntheticFail, true);
     co_await engine::WaitForSeconds{circleEffetEndWait_Synthetic};
     UpdateCurrency();
+    engine::Ref<UIAltarPopup> self(this);
     if (almighty || isItem || entries.empty()) {
-        if (!rewards.empty()) UIStoreResultPopup::SetActive(true, rewards, nullptr);
-        SetToggleUI();
+        ShowRewardsThenRebuild(rewards);
         co_return;
     }
-    engine::Ref<UIAltarPopup> self(this);
     AltarSyntheticEvent::Queue(std::make_shared<AltarSyntheticEvent>(
         0, entries,
         [self] {
@@ -1034,6 +1104,7 @@ void UIAltarPopup::RecvSynthetic(const Rewards& rewards, bool isItem) {
 void UIAltarPopup::ClearExtraction() {
     engine::Show(vfx_Extraction, false);
     engine::Show(obj_ChInfo, false);
+    engine::Show(obj_ExtractionResultInfo, false);
     extractionUnit.reset();
     if (GameObject* model = meshSpine.get()) UnitModels::SetCharHaveColor(model);
     meshSpine.reset();
@@ -1076,6 +1147,7 @@ void UIAltarPopup::UpdateExtractionUI() {
                         std::to_string(currentUnitList.size()) + "/" + std::to_string(t ? t->Units.size() : 0));
     const auto row = extractionUnit ? UnitDataBase::GetUnitMetaData(extractionUnit->UnitID) : std::nullopt;
     engine::Show(obj_ChInfo, row.has_value());
+    engine::Show(obj_ExtractionResultInfo, row.has_value());
     if (row) {
         engine::ui::SetText(label_ExtractionCharName, qoLocalization::Get(row->NameID));
         engine::ui::SetText(label_ExtractionCharLevel, "Lv." + std::to_string(extractionUnit->Level));
@@ -1180,14 +1252,14 @@ engine::Routine UIAltarPopup::ExtractionPresentation(Rewards rewards) {
     }
     if (GameObject* m = meshSpine.get()) m->SetActive(false);
     ClearExtractionMetrial();
-    if (!rewards.empty()) UIStoreResultPopup::SetActive(true, rewards, nullptr);
     UpdateCurrency();
-    SetToggleUI();
+    ShowRewardsThenRebuild(rewards);
 }
 
 // ---- alchemy ----------------------------------------------------------------------------------------
 
 void UIAltarPopup::InitAlchemyUI() {
+    SetAlmightyPieceIcon();
     engine::Show(vfx_Alchemy, false);
     engine::Show(tr_AlchemyBtnPos, false);
     alchemyTuples.clear();
@@ -1438,8 +1510,7 @@ void UIAltarPopup::TutorialSyntheticScrollView() {
         const auto combine =
             AltarDataBase::I().GetUnitCombineData(row->Rarity, static_cast<EUtil::UnitJobType>(row->JobType));
         syntheticSubAmount = combine ? combine->SubAmount : 0;
-        syntheticSuccessRarity = static_cast<EUtil::Rarity>(
-            std::min(static_cast<int32_t>(row->Rarity) + 1, static_cast<int32_t>(EUtil::Rarity::Legend)));
+        syntheticSuccessRarity = static_cast<EUtil::Rarity>(static_cast<int32_t>(row->Rarity) + 1);
     }
     currentUnitList.push_back(main);
     for (int32_t id : tutoSyntheticmaterialId) {
@@ -1459,7 +1530,7 @@ void UIAltarPopup::TutorialSyntheticCircleUI() {
     if (mainRow && !syntheticPreview.get())
         if (GameObject* anchor = tr_ListItemSynteticMain.get()) {
             syntheticPreview = UIListItem_Ch_S_Middle::MakeAltarSynctheticDefault(
-                anchor, syntheticSuccessRarity, false, static_cast<EUtil::UnitJobType>(mainRow->JobType), false);
+                anchor, AltarPreviewRarity(syntheticSuccessRarity), false, static_cast<EUtil::UnitJobType>(mainRow->JobType), false);
             anchor->SetActive(true);
         }
     const auto& chosen = selectUnitList.Entries();
@@ -1495,7 +1566,7 @@ engine::Routine UIAltarPopup::PresentSynthetic_Tutorial(Rewards rewards) {
         if (AltarCircleUnitComponent* slot = sl.get(); slot && slot->GetObjActive()) slot->SetVfxActive(true);
     if (AltarCircleUnitComponent* main = syntheticMainSlot.get(); main && main->GetObjActive()) main->SetVfxActive(true);
     co_await engine::WaitForSeconds{circleEffetFirst};
-    engine::Show(vfx_Synthetic, true);
+    engine::Show(vfx_Syntetic_NoResult, true);
     co_await engine::WaitForSeconds{circleEffetSecond};
     const auto mainRow = syntheticMainUnit ? UnitDataBase::GetUnitMetaData(syntheticMainUnit->UnitID) : std::nullopt;
     const auto combine = mainRow ? AltarDataBase::I().GetUnitCombineData(

@@ -67,18 +67,23 @@ public:
 
     // Template objects.
     engine::Ref<engine::GameObject> grid_List, obj_EmptyLabel, gChangeBtn, gAlchemyBtn, Toggle_Disassemble,
-        Toggle_Alchemy, btn_Change, btn_Change_Dis, vfx_Change, btn_Synthetic, btn_Synthetic_Dis, obj_SyntheticMain, vfx_Synthetic, vfx_SyntheticFail,
+        Toggle_Alchemy, btn_Change, btn_Change_Dis, vfx_Change, btn_Synthetic, btn_Synthetic_Dis, obj_SyntheticMain, vfx_Synthetic, vfx_SyntheticFail, vfx_Syntetic_NoResult,
         btn_Extraction, btn_Extraction_Dis, vfx_Extraction, btn_Alchemy, btn_Alchemy_Dis, vfx_Alchemy, pages[4];
     engine::Ref<engine::ui::UILabel> label_ChangeResultNum, label_ChangeListNum, label_BtnPrice,
         label_Extraction_BtnPrice, label_Extraction_BtnPrice_Dis, label_ExtractionCharName, label_ExtractionCharLevel, label_ExtractionListNum, label_AlmightyPieceNum, label_Currency1, label_Currency2,
         label_Currency3, label_Currency4;
+    // The icons beside the figures: the currency bar's four, the prices' currencies, the change's
+    // result item and the almighty piece.
+    engine::Ref<engine::ui::UISprite> spr_Currency1, spr_Currency2, spr_Currency3, spr_Currency4, spr_SyntheticPrice,
+        spr_ExtractionPrice, spr_ExtractionPrice_Dis, spr_ChangeResult, spr_AlmightyPiece;
     // The synthesis tab's count of candidates against the units held, and what a synthesis
     // gives: a unit, or almighty pieces.
     engine::Ref<engine::ui::UILabel> label_SyntheticListNum;
     engine::Ref<engine::GameObject> obj_ResultType_Unit, obj_ResultType_AlmightyPiece2;
     // The magic circles' slots of the change and alchemy tabs.
     std::vector<engine::Ref<AltarCircleUnitComponent>> changeSlots, alchemySlots;
-    engine::Ref<engine::GameObject> grid_ExtractionResult;
+    // The extraction's result block (shown with a chosen unit) and the grid of its reward rows.
+    engine::Ref<engine::GameObject> obj_ExtractionResultInfo, grid_ExtractionResult;
     // The chosen unit's info block: name, level, rarity, grade gauge and job picture.
     engine::Ref<engine::GameObject> obj_ChInfo, rarity_ExtractionRarity;
     engine::Ref<engine::ui::UISprite> spr_ExtractionCharGrade, spr_ExtractionCharJob;
@@ -181,6 +186,9 @@ public:
     void UpdateAlchemyUI();
     int32_t alchemyTotalCount() const;
     void UpdateCurrency();
+    // The icons beside the figures, from the item tables.
+    void SetFigureIcons();
+    void SetAlmightyPieceIcon();
 
     // Buttons.
     void OnClick_MainToggle(engine::GameObject* toggle);
@@ -251,6 +259,8 @@ private:
     void BuildList();
     void Ask(const char* key, std::function<void()> yes);
     void Toast(const char* key) const;
+    // The reward popup over the altar; its closing rebuilds the tab.
+    void ShowRewardsThenRebuild(const Rewards& rewards);
     engine::Routine PresentSynthetic(Rewards rewards, bool isItem);
     engine::Routine PresentSynthetic_Tutorial(Rewards rewards);
     engine::Routine PresentAlchemy_Tutorial(Rewards rewards);

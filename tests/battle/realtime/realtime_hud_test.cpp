@@ -21,6 +21,7 @@
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/widgets/UIStatus.h"
 #include "battle/hud/UIBattleStart.h"
+#include "battle/hud/UIRaid_Enter_Direction.h"
 #include "state/BattleBeginInfo.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
@@ -227,9 +228,19 @@ TEST_F(RtHudTest, TheGuildRaidBarFillsTowardsTheNextRewardStepAndAHitCanPassTwoS
             u->IsWorldBoss = false;
             u->IsGuildBoss = true;
         }
+    std::string bossName;
+    for (auto& u : d.units)
+        if (u->IsGuildBoss) bossName = qoLocalization::Get(u->MetaData.NameID);
     FreeBattleHud adapter(hud);
     RtHeadlessRunner run(std::move(d), FixtureConfig(), FixtureContent(), false, &adapter);
     run.Step(1.0f / 30);
+    // The boss's entry stands over the battle until the start, its plate naming the boss.
+    ASSERT_TRUE(UIRaid_Enter_Direction::GetActive());
+    ASSERT_NE(UIRaid_Enter_Direction::GetInst()->label_Name, nullptr);
+    EXPECT_EQ(UIRaid_Enter_Direction::GetInst()->label_Name->text(), bossName);
+    for (int i = 0; i < 30 * 8 && !run.battle->IsGameStart; ++i) run.Step(1.0f / 30);
+    ASSERT_TRUE(run.battle->IsGameStart);
+    EXPECT_FALSE(UIRaid_Enter_Direction::GetActive());
     UIGuildRaid_RT* raid = hud->UIGuildRaid.get();
     ASSERT_TRUE(raid->gameObject()->activeSelf());
     EXPECT_FALSE(hud->UIAutoBattle->gameObject()->activeSelf());
@@ -515,6 +526,50 @@ TEST(RtTowerTutorial, TheBattleWaitsForEachGuideStageAndStartsOnlyAfterTheThird)
     EXPECT_TRUE(run.battle->IsGameStart);
     ASSERT_TRUE(run.RunToEnd(1.0f / 30));
     EXPECT_EQ(run.ends.sent.size(), 1u);
+}
+
+// What each mode shows before the start, and when the start comes.
+struct StartRecorder : FreeBattle::RtHud {
+    std::vector<int32_t> entries;
+    int32_t entryHides = 0, introSkips = 0;
+    void ShowRaidEnter(int32_t enterDirection) override { entries.push_back(enterDirection); }
+    void HideRaidEnter() override { ++entryHides; }
+    void SkipRaidCutScene() override { ++introSkips; }
+};
+
+TEST(RtStartPresentation, TheGuildRaidEntryStandsUntilTheStartAndAnIntroSkippedBeforeTheBattleStartsAfterThreeSeconds) {
+    struct Case {
+        const char* name;
+        ::GameMode mode;
+        bool skipIntro;
+        float startsAfter;
+    };
+    for (const Case& c : {Case{"guild raid", ::GameMode::GuildRaid, false, 7.0f},
+                          Case{"world raid", ::GameMode::WorldRaid, false, 15.0f},
+                          Case{"world raid, intro skipped", ::GameMode::WorldRaid, true, 3.0f}}) {
+        SCOPED_TRACE(c.name);
+        StartRecorder rec;
+        FreeBattle::RtDescriptor d = FreeBattle::FixtureWorldRaid(5);
+        d.mode = c.mode;
+        d.guildRaidEnterDirection = 2;
+        d.worldRaid.skipIntro = c.skipIntro;
+        FreeBattle::RtHeadlessRunner run(std::move(d), FreeBattle::FixtureConfig(), FreeBattle::FixtureContent(), false,
+                                         &rec);
+        FreeBattle::FreeBattleManager& m = *run.battle;
+        const int frames = static_cast<int>(c.startsAfter * 30);
+        for (int i = 0; i < frames - 3; ++i) run.Step(1.0f / 30);
+        EXPECT_FALSE(m.IsGameStart);
+        const bool guild = c.mode == ::GameMode::GuildRaid;
+        EXPECT_EQ(rec.entries, guild ? std::vector<int32_t>{2} : std::vector<int32_t>{});
+        EXPECT_EQ(rec.entryHides, 0);
+        EXPECT_EQ(rec.introSkips, c.skipIntro ? 1 : 0);
+        if (!guild) {
+            EXPECT_EQ(m.FWorldMgr.cutSceneLast, c.skipIntro);
+        }
+        for (int i = 0; i < 6; ++i) run.Step(1.0f / 30);
+        EXPECT_TRUE(m.IsGameStart);
+        EXPECT_EQ(rec.entryHides, 1);
+    }
 }
 
 TEST_F(RtHudTest, TheGuideShowsItsCharacterPosingPageByPageAndTheBackdropInTheMiddleStage) {

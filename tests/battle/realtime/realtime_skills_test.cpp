@@ -200,6 +200,16 @@ TEST(RealTimeUnitSkills, APassiveStateStartsItsCarriersCoolTimeDisplayAndOtherSt
     RTAbState passive(rig.battle, FixtureAbState(950001, 0, 0, 31, 4, 0, 0), MyTeamIndex, u, enemy, 0);
     EXPECT_EQ(hud.starts, std::vector<std::string>{std::to_string(u->OriginID()) + " 5 0"});
     hud.starts.clear();
+    // Its reset after a firing restarts the display; a reset while it cools, or for another
+    // add-option, does not.
+    passive.SetPassiveCoolTime(31);
+    EXPECT_TRUE(hud.starts.empty());
+    passive.TimeUpdate(5.0f);
+    passive.SetPassiveCoolTime(43);
+    EXPECT_TRUE(hud.starts.empty());
+    passive.SetPassiveCoolTime(31);
+    EXPECT_EQ(hud.starts, std::vector<std::string>{std::to_string(u->OriginID()) + " 5 0"});
+    hud.starts.clear();
     RTAbState buff(rig.battle, FixtureAbState(950002, 1, 10, 0, 0, 3, 0), MyTeamIndex, u, enemy, 0);
     RTAbState notPassiveKind(rig.battle, FixtureAbState(950003, 0, 0, 31, 0, 3, 0), MyTeamIndex, u, enemy, 0);
     EXPECT_TRUE(hud.starts.empty());
@@ -310,6 +320,34 @@ TEST(RealTimeTargets, TargetRulesAndConditions) {
     EXPECT_FALSE(m.CheckAbstateCondition(8, 0, rig.mine(0)));
     for (CBody* u : rig.battle.FCharMgr.OtherTeamCharacterList) u->stat.current_->HP = 0;
     EXPECT_TRUE(m.CheckAbstateCondition(8, 0, rig.mine(0)));
+}
+
+// A PrevTarget row takes the final targets of the remembered row before it, walking back from
+// the current step; the nearest step holding such a row ends the walk even when it hit nobody.
+TEST(RealTimeTargets, APrevTargetRowTakesTheNearestRememberedRowsTargets) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 2, 1));
+    auto& m = rig.battle.FSkillMgr;
+    SkillAbStateGroupData remembered = FixtureRow(1, 1, 1, 6, "X");
+    remembered.TargetAICon = 2;
+    // Both PrevTarget rows share a sequence number, so the walk could reach the first step.
+    SkillAbStateGroupData prev = FixtureRow(5, 1, 1, 14, "X");
+    SkillAbStateGroupData laterRemembered = FixtureRow(3, 1, 1, 6, "Y");
+    laterRemembered.TargetAICon = 2;
+    SkillAbStateGroupData laterPrev = FixtureRow(5, 1, 1, 14, "Y");
+    auto request = std::make_shared<UseSkillRTGroupUnitTargetData_4>();
+    request->GroupData = std::make_shared<RTSkillGroup>(
+        rig.battle, FixtureGroup(990, {remembered, prev, laterRemembered, laterPrev}, {}), MyTeamIndex);
+    SkillTotalGroupEffectDataRT_1 plan(request);
+    ASSERT_EQ(plan.Datas.size(), 2u);
+    plan.Datas[0].Details[0]->FinalTargetUnits = {rig.mine(0)};
+    plan.CurIndex = 0;
+    EXPECT_EQ(m.GetSkillTargetUnits(prev, nullptr, rig.theirs(0), nullptr, &plan), std::vector<CBody*>{rig.mine(0)});
+    plan.CurIndex = 1;
+    EXPECT_TRUE(m.GetSkillTargetUnits(laterPrev, nullptr, rig.theirs(0), nullptr, &plan).empty())
+        << "the second step's remembered row hit nobody";
+    plan.Datas[1].Details[0]->FinalTargetUnits = {rig.mine(1)};
+    EXPECT_EQ(m.GetSkillTargetUnits(laterPrev, nullptr, rig.theirs(0), nullptr, &plan),
+              std::vector<CBody*>{rig.mine(1)});
 }
 
 TEST(RealTimeSkillValues, SharedDamageSplitsAndARepeatedTargetLandsOnceInItsLastPlace) {

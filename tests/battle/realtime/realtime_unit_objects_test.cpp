@@ -29,6 +29,10 @@
 #include "data/ResourceLoader.h"
 #include "engine/Templates.h"
 #include "support/EngineTest.h"
+#include "support/SourcePath.h"
+#include "data/MonsterDataBase.h"
+#include <fstream>
+#include <sstream>
 
 using namespace FreeBattle;
 
@@ -92,6 +96,46 @@ TEST_F(RtUnitObjectsTest, EachModePlaysTheSameWithUnitObjectsAsWithoutAndTheBlow
             ASSERT_NE(node->Find(body->info->ModelPath), nullptr);
         }
     }
+}
+
+// A monster of the tower and the raids stands at its monster row's size; the player's units, and
+// every unit of the other modes, keep theirs.
+TEST_F(RtUnitObjectsTest, AMonsterStandsAtItsRowsSizeInTheTowerAndTheRaidsOnly) {
+    std::ifstream in(SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "pve" / "monster.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    MonsterDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    ASSERT_EQ(MonsterDataBase::I().GetAIUnitStatData(9001)->size, 1.5f);
+    struct Case {
+        const char* mode;
+        std::function<RtDescriptor(uint64_t)> make;
+        float monsterScale;
+    };
+    for (const Case& c : {Case{"tower", FixtureTower5v5, 1.5f}, Case{"mayhem", FixtureMayhem, 1.0f}}) {
+        SCOPED_TRACE(c.mode);
+        RtDescriptor d = c.make(7);
+        for (auto& u : d.units)
+            if (!u->MyTeam) {
+                u->UnitID = 9001;
+                u->IsMonster = true;
+                break;
+            }
+        RtHeadlessRunner run(std::move(d), FixtureConfig(), FixtureContent());
+        WithObjects(run);
+        run.Step(1.0f / 30);
+        int checked = 0;
+        for (const auto& body : run.battle->FCharMgr.bodies) {
+            engine::Transform* node = NodeOf(body.get());
+            ASSERT_NE(node, nullptr);
+            engine::Transform* model = node->Find(body->info->ModelPath);
+            ASSERT_NE(model, nullptr);
+            const bool monster = body->info->UnitID == 9001;
+            EXPECT_FLOAT_EQ(model->localScale().x, monster ? c.monsterScale : 1.0f) << body->name;
+            checked += monster ? 1 : 0;
+        }
+        EXPECT_EQ(checked, 1);
+    }
+    MonsterDataBase::ResetInstanceForTests();
 }
 
 TEST_F(RtUnitObjectsTest, AUnitWhoseModelIsMissingIsNotAdded) {

@@ -82,6 +82,7 @@ TEST(RtWaypoints, TheWallsPushedBackUnitsWalkTheirPathToItsEndAndReportArrivalOn
     run.Step(1.0f / 30);
     FreeBattle::FreeBattleManager& m = *run.battle;
     m.SkipWorldRaidStart();
+    for (int i = 0; i < 3 * 30 + 2 && !m.IsGameStart; ++i) run.Step(1.0f / 30);
     m.FWorldMgr.BigWallOn();
     std::vector<CBody*> walkers;
     for (CBody* u : m.FCharMgr.MyTeamCharacterList)

@@ -54,6 +54,12 @@ CBody* Boss(RtHeadlessRunner& run) {
     return nullptr;
 }
 
+// The skip button, then the 3 s to the battle's start.
+void SkipToStart(RtHeadlessRunner& run) {
+    run.battle->SkipWorldRaidStart();
+    for (int i = 0; i < 3 * 30 + 2 && !run.battle->IsGameStart; ++i) run.Step(1.0f / 30);
+}
+
 }  // namespace
 
 TEST(WorldRaidBoss, TheBarsStartWithThePartialTopBarAndADamagePastItSwitchesToTheNext) {
@@ -150,8 +156,12 @@ TEST(WorldRaidStage, TheSkipStartsTheBattleOnceAndTheWallHoldsTheRaidersInFrontO
     EXPECT_TRUE(m.FWorldMgr.cutSceneShown);
     EXPECT_FALSE(m.IsGameStart);
     m.SkipWorldRaidStart();
-    EXPECT_TRUE(m.IsGameStart);
     EXPECT_TRUE(m.FWorldMgr.cutSceneLast);
+    // The start comes 3 s after the press, not at the intro's end.
+    for (int i = 0; i < 3 * 30 - 3; ++i) run.Step(1.0f / 30);
+    EXPECT_FALSE(m.IsGameStart);
+    for (int i = 0; i < 5; ++i) run.Step(1.0f / 30);
+    EXPECT_TRUE(m.IsGameStart);
     // Once on its last shot the skip changes nothing.
     CBody* boss = Boss(run);
     boss->Animate("roar");
@@ -188,7 +198,7 @@ TEST(WorldRaidStage, ARaiderThatCannotMoveStaysWhereItIsWhenTheWallSendsItAndReA
     run.Step(1.0f / 30);
     FreeBattle::FreeBattleManager& m = *run.battle;
     m.keepLog = true;
-    m.SkipWorldRaidStart();
+    SkipToStart(run);
     run.Step(1.0f / 30);
     CBody* held = m.FCharMgr.MyTeamCharacterList.at(0);
     CBody* free = m.FCharMgr.MyTeamCharacterList.at(1);
@@ -276,6 +286,9 @@ TEST_F(WorldRaidHudTest, TheIntroGivesWayToTheBossBlocksAndTheBarsCountDownSwapp
     EXPECT_EQ(Text(raid->label_Heart), "7");
     raid->battle = run.battle.get();
     raid->OnClick_StartSkip();
+    // The battle, and with it the boss blocks, come 3 s after the press.
+    EXPECT_FALSE(run.battle->IsGameStart);
+    for (int i = 0; i < 3 * 30 + 2 && !run.battle->IsGameStart; ++i) run.Step(1.0f / 30);
     EXPECT_TRUE(run.battle->IsGameStart);
     EXPECT_FALSE(Shown(raid->obj_WorldRaidStart));
     EXPECT_TRUE(Shown(raid->anchor_BossGauge));
@@ -314,7 +327,7 @@ TEST_F(WorldRaidHudTest, AGimmickIsUsableOnlyWhileThePatternListsItAndUsesRemain
     ASSERT_TRUE(raid->tex_TitleBoss->mainTexture);
     EXPECT_EQ(raid->tex_TitleBoss->mainTexture->name, "Bg_WorldRaid_Name_Night");
     for (auto& g : raid->item_Gimmicks) g->battle = run.battle.get();
-    run.battle->SkipWorldRaidStart();
+    SkipToStart(run);
     UIListItem_EnvGimmick* wall = raid->item_Gimmicks[0].get();
     EXPECT_FALSE(raid->GimmickUsable(0));
     wall->OnClick_Wall();
@@ -340,7 +353,7 @@ TEST_F(WorldRaidHudTest, TheBossPatternOpensTheGimmicksItNamesInABattle) {
     FreeBattleHud adapter(hud);
     RtHeadlessRunner run(Stage(1), FixtureConfig(), FixtureContent(), false, &adapter);
     run.Step(1.0f / 30);
-    run.battle->SkipWorldRaidStart();
+    SkipToStart(run);
     UIWorldRaid_RT* raid = hud->UIWorldRaid.get();
     bool opened = false;
     for (int i = 0; i < 30 * 10 && !opened; ++i) {
@@ -402,6 +415,28 @@ struct GroggyHudSpy : RtHud {
     }
 };
 
+// The groggy state drains the gauge a little every frame over its whole seconds; its end drains
+// the rest and the groggy time with it.
+TEST(WorldRaidGroggy, TheGroggyStateDrainsTheGaugeEvenlyAndItsEndEmptiesIt) {
+    RtHeadlessRunner run(Raid(2'000'000, 100'000, 400, 8), FixtureConfig(), FixtureContent());
+    run.Step(1.0f / 30);
+    SkipToStart(run);
+    run.Step(1.0f / 30);
+    CBody* boss = Boss(run);
+    ASSERT_NE(boss, nullptr);
+    boss->stat.SetWorldBossGroggyGauge(400, nullptr);
+    ASSERT_TRUE(boss->stat.IsGroggy);
+    ASSERT_EQ(boss->stat.CurrentGroggyGauge, 400);
+    boss->AddAbstateResult(FixtureAbState(9961, 0, 0, 8000, 1, 4), 0, boss, EnemyTeamIndex, nullptr);
+    // 400 over 4 s: 100 a second, 3 a frame at 30 frames a second.
+    for (int i = 0; i < 30; ++i) run.Step(1.0f / 30);
+    EXPECT_EQ(boss->stat.CurrentGroggyGauge, 310);
+    EXPECT_TRUE(boss->stat.IsGroggy);
+    for (int i = 0; i < 30 * 3 + 2; ++i) run.Step(1.0f / 30);
+    EXPECT_EQ(boss->stat.CurrentGroggyGauge, 0);
+    EXPECT_FALSE(boss->stat.IsGroggy);
+}
+
 TEST(WorldRaidGroggy, AGroggyInAnUninterruptiblePhaseWaitsForTheChainAndThePatternStandsStillWhileGroggy) {
     RtDescriptor d = Raid(2'000'000, 100'000, 100, 8);
     d.worldRaid.groggyAbStateGroupId = 9400;
@@ -412,8 +447,7 @@ TEST(WorldRaidGroggy, AGroggyInAnUninterruptiblePhaseWaitsForTheChainAndThePatte
     GroggyHudSpy hud;
     RtHeadlessRunner run(std::move(d), FixtureConfig(), std::move(content), true, &hud);
     run.Step(1.0f / 30);
-    FreeBattle::FreeBattleManager& m = *run.battle;
-    m.SkipWorldRaidStart();
+    SkipToStart(run);
     CBody* boss = Boss(run);
     ASSERT_NE(boss, nullptr);
     for (int i = 0; i < 30 * 5 && boss->clipKey != "roar"; ++i) run.Step(1.0f / 30);
@@ -456,6 +490,26 @@ TEST(WorldRaidGroggy, AGroggyInAnUninterruptiblePhaseWaitsForTheChainAndThePatte
 
 namespace {
 
+// The configured first cool time is what the relic slots count down (without it, the draw wait).
+TEST_F(WorldRaidHudTest, TheRelicSlotsCountDownTheConfiguredFirstCoolTime) {
+    for (const float configured : {0.0f, 30.0f}) {
+        SCOPED_TRACE(configured);
+        RtDescriptor d = Stage(1);
+        d.relics = {RtRelic{1, 9501, 1, 1, 0, "Relic_1"}};
+        RtMapContent content = FixtureContent();
+        content.skills[9501] = FixtureSkill(9501, 1, 2, 110, 4, 0,
+                                            FixtureGroup(9501, {FixtureRow(1, 950101, 10, 8)}, {FixtureAbState(950101, 5, 10)}));
+        RtConfig config = FixtureConfig();
+        config.worldRaidInitialCool = configured;
+        FreeBattleHud adapter(hud);
+        RtHeadlessRunner run(std::move(d), config, std::move(content), false, &adapter);
+        run.Step(1.0f / 30);
+        UIListItem_Relic* slot = hud->UIWorldRaid->item_Relics[0].get();
+        EXPECT_FLOAT_EQ(slot->coolTime->maxTime, configured);
+        EXPECT_EQ(Shown(slot->go_Fx), configured <= 0);
+    }
+}
+
 TEST_F(WorldRaidHudTest, RelicsFireWhenReadyACountRelicIsUsedUpAndSparesSlotsHide) {
     RtDescriptor d = Stage(1);
     d.relics = {RtRelic{1, 9501, 1, 1, 0, "Relic_1"}, RtRelic{2, 9502, 1, 1, 0, "Relic_2"}};
@@ -469,7 +523,7 @@ TEST_F(WorldRaidHudTest, RelicsFireWhenReadyACountRelicIsUsedUpAndSparesSlotsHid
     RtHeadlessRunner run(std::move(d), FixtureConfig(), std::move(content), false, &adapter);
     run.Step(1.0f / 30);
     FreeBattle::FreeBattleManager& m = *run.battle;
-    m.SkipWorldRaidStart();
+    SkipToStart(run);
     UIWorldRaid_RT* raid = hud->UIWorldRaid.get();
     ASSERT_EQ(raid->item_Relics.size(), 3u);
     EXPECT_TRUE(raid->item_Relics[0]->gameObject()->activeSelf());
@@ -531,7 +585,7 @@ TEST(WorldRaidStage, AnEffectFlyingThroughTheStandingWallBreaksItOnce) {
     RtHeadlessRunner run(Raid(2'000'000, 100'000), FixtureConfig(), content);
     run.Step(1.0f / 30);
     FreeBattle::FreeBattleManager& m = *run.battle;
-    m.SkipWorldRaidStart();
+    SkipToStart(run);
     // The wall stands at x 0 over z -6..6.
     const struct {
         const char* name;
@@ -577,7 +631,7 @@ TEST(WorldRaidStage, EachRaiderComingIntoTheWallsTriggerTakesTheWallsGroupOnceAn
     RtHeadlessRunner run(Raid(2'000'000, 100'000), FixtureConfig(), content, true);
     run.Step(1.0f / 30);
     FreeBattle::FreeBattleManager& m = *run.battle;
-    m.SkipWorldRaidStart();
+    SkipToStart(run);
     CBody* raider = m.FCharMgr.MyTeamCharacterList.front();
     raider->AddAbstateResult(FixtureAbState(3503012, 0, 0, breath, 2, 30), 0, raider, EnemyTeamIndex, nullptr);
     ASSERT_TRUE(raider->buff.ContainsAbState(breath));
@@ -606,7 +660,7 @@ TEST(WorldRaidStage, TheWallGoingDownTakesTheBreathAndItsImmunityFromEveryRaider
     RtHeadlessRunner run(Raid(2'000'000, 100'000), FixtureConfig(), content, true);
     run.Step(1.0f / 30);
     FreeBattle::FreeBattleManager& m = *run.battle;
-    m.SkipWorldRaidStart();
+    SkipToStart(run);
     for (const bool byItsTime : {true, false}) {
         m.FWorldMgr.BigWallOn();
         for (int i = 0; i < 30 * 8; ++i) run.Step(1.0f / 30);

@@ -390,12 +390,31 @@ TEST_F(AltarScreensTest, TheExtractionTabShowsTheChosenUnitInPlaceOfTheHint) {
             EXPECT_NE(r->name().find(base::EnumName(row->Rarity)), std::string::npos) << r->name();
         }
     EXPECT_EQ(shownRarities, 1);
+    EXPECT_TRUE(Shown(p->obj_ExtractionResultInfo));
     p->RecvExtract({});
     RunFrames(2 * 60);
     EXPECT_TRUE(p->Extract_mR.empty());
     EXPECT_FALSE(p->extractionUnit);
     EXPECT_TRUE(Shown(p->obj_ExtractionSpineLabel));
     EXPECT_FALSE(Shown(p->obj_ChInfo));
+    EXPECT_FALSE(Shown(p->obj_ExtractionResultInfo));
+
+    // With rewards the tab waits for their popup to close before it is built again.
+    p->SelectListUnit(Unit(1001));
+    auto reward = std::make_shared<qoDB::InGameReward>();
+    reward->ItemType = EUtil::ItemType::UnitPiece;
+    reward->Id = reward->ItemId = 1001;
+    reward->FreeAmount = reward->ShowAmount = 10;
+    p->isPacket = true;  // as after the request
+    p->RecvExtract({reward});
+    RunFrames(2 * 60);
+    ASSERT_TRUE(UIStoreResultPopup::GetActive());
+    EXPECT_TRUE(p->extractionUnit);
+    EXPECT_FALSE(p->IsNextActionPoissible());
+    UIStoreResultPopup::SetActive(false);
+    RunFrames(2);
+    EXPECT_FALSE(p->extractionUnit);
+    EXPECT_TRUE(p->IsNextActionPoissible());
 }
 
 TEST_F(AltarScreensTest, ATabIsChosenByItsToggleName) {
@@ -914,6 +933,38 @@ TEST_F(AltarScreensTest, AUnitSynthesisPlaysItsResultAsASummonAndRebuildsTheTabA
     EXPECT_FALSE(p->IsNextActionPoissible()) << "the altar waits for the presentation";
     UIGacha::GetInst()->play->End();
     RunFrames(3);
+    EXPECT_TRUE(p->IsNextActionPoissible());
+    EXPECT_FALSE(p->syntheticMainUnit) << "the tab was built again";
+}
+
+// A row that gives almighty pieces counts as a success and shows them in the reward popup; the
+// altar stays busy until that popup closes, which rebuilds the tab.
+TEST_F(AltarScreensTest, AnAlmightyPieceSynthesisShowsItsRewardsAndRebuildsTheTabWhenTheyClose) {
+    AltarDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"unitCombine":[{"id":1,"rarity":3,"jobType":1,"grade":0,"raritySub":3,"jobTypeSub":1,"gradeSub":0,)"
+        R"("subAmount":3,"gold":100,"randomBoxRewarId":0,"ratioInfo":77,"almightyPiece":1}]})"));
+    Unit(1001)->Piece(85);
+    t->Userinfo->AddCurrency(EUtil::CurrencyType::Gold, 1000, 0);
+    UIAltarPopup* p = OpenAltar(Tab::Synthetic);
+    ASSERT_TRUE(p);
+    p->OnClick_SyntheticAutoAdd();
+    EXPECT_TRUE(Shown(p->obj_ResultType_AlmightyPiece2));
+    EXPECT_FALSE(Shown(p->obj_ResultType_Unit));
+    p->OnClick_Synthetic();
+    ASSERT_EQ(EmitsOf("lobby:unitCombineRe").size(), 1u);
+    Recv("lobby:unitCombineRe",
+         R"({"res":0,"data":{"rewards":[{"id":0,"itemId":1,"itemType":17,"freeAmount":2,"paidAmount":0,)"
+         R"("groupId":0,"isHotevent":false}],"updateInfos":{"items":[{"itemType":2,"itemId":1001,"freeAmount":5,)"
+         R"("paidAmount":0}],"costumes":[]}}})");
+    RunFrames(60);
+    EXPECT_TRUE(Shown(p->vfx_Synthetic));
+    EXPECT_FALSE(Shown(p->vfx_SyntheticFail));
+    ASSERT_TRUE(UIStoreResultPopup::GetActive());
+    EXPECT_FALSE(UIGacha::IsInst());
+    EXPECT_FALSE(p->IsNextActionPoissible()) << "busy while the rewards show";
+    EXPECT_TRUE(p->syntheticMainUnit);
+    UIStoreResultPopup::SetActive(false);
+    RunFrames(2);
     EXPECT_TRUE(p->IsNextActionPoissible());
     EXPECT_FALSE(p->syntheticMainUnit) << "the tab was built again";
 }

@@ -87,15 +87,21 @@ void FreeBattleManager::InitFreeBattle() {
     float delay = 2.5f;
     switch (descriptor.mode) {
         case ::GameMode::GuildRaid:
+            hud.ShowRaidEnter(descriptor.guildRaidEnterDirection);
             delay = 7.0f;
             break;
         case ::GameMode::WorldRaid:
             // The intro plays until the skip button or its end; the raid's camera flight is the
-            // stage's and does not end it here.
+            // stage's and does not end it here. Skipped on the formation, it does not play.
             hud.SetVisible(true);
             FWorldMgr.SetFog(descriptor.worldRaid.isDay);
-            FWorldMgr.StartRaidCutScene();
-            delay = kWorldRaidIntro;
+            if (descriptor.worldRaid.skipIntro) {
+                FWorldMgr.SkipRaidCutScene();
+                delay = kWorldRaidIntroSkipped;
+            } else {
+                FWorldMgr.StartRaidCutScene();
+                delay = kWorldRaidIntro;
+            }
             break;
         default: {
             // The teams face to face; the mayhem arena adds each side's waiting units.
@@ -117,7 +123,8 @@ void FreeBattleManager::InitFreeBattle() {
 }
 
 void FreeBattleManager::BattleStart() {
-    // The banner has had its time: the battle takes the screen.
+    // The banner (or the raid's entry) has had its time: the battle takes the screen.
+    hud.HideRaidEnter();
     hud.HideStartBanner();
     hud.SetVisible(true);
     if (descriptor.mode == ::GameMode::WorldRaid) {

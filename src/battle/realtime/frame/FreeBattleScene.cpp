@@ -20,6 +20,7 @@
 #include "ui/widgets/sFade.h"
 #include "core/CFunc.h"
 #include "battle/realtime/frame/CFunc_FreeBattle.h"
+#include "data/CData.h"
 #include "data/ConfigDataBase.h"
 #include "data/CostumeDataBase.h"
 #include "data/GuildDataBase.h"
@@ -309,6 +310,14 @@ private:
 
 }  // namespace
 
+std::optional<float> RtModelSize(::GameMode mode, const qoDB::FreeBattle_UnitInfo& info) {
+    const bool sized = mode == ::GameMode::GuildRaid || mode == ::GameMode::InfinityTower || mode == ::GameMode::WorldRaid;
+    if (!sized || !(info.IsGuildBoss || info.IsMonster) || !MonsterDataBase::HasInstance()) return std::nullopt;
+    const auto row = MonsterDataBase::I().GetAIUnitStatData(info.UnitID);
+    if (!row || !(row->size > 0)) return std::nullopt;
+    return row->size;
+}
+
 std::unique_ptr<RtUnitModel> MakeUnitObject(CBody& body, const RtContent& content, engine::Transform* parent) {
     const std::string& path = body.info->ModelPath;
     if (!content.HasModel(path)) return nullptr;
@@ -338,6 +347,9 @@ std::unique_ptr<RtUnitModel> MakeUnitObject(CBody& body, const RtContent& conten
         }
         anim->AddClip(clip);
     }
+    // The animation-event holder carries the unit's size, so the figure and its events scale together.
+    if (const std::optional<float> size = RtModelSize(body.mgr.descriptor.mode, *body.info))
+        model->transform()->set_localScale(engine::Vector3(*size, *size, *size));
     auto* events = model->AddComponent<CharAnimEvent>();
     // Bound at once: the battle may raise the model's first events before its Start.
     events->tOwner = unit->transform();
@@ -451,6 +463,7 @@ bool FreeBattleSceneRoot::StartBattle() {
                 std::stable_sort(d.guildPassiveSteps.begin(), d.guildPassiveSteps.end(),
                                  [](const RtPassiveStep& a, const RtPassiveStep& b) { return a.seq < b.seq; });
                 d.guildBossSkills = stage->SkillInfo;
+                d.guildRaidEnterDirection = stage->enterDirection;
                 // The boss acts through the stage's one pattern set.
                 d.bossPatterns.push_back(PatternRows(GuildDataBase::I().GetGuildRaidPatternDatas(stage->guildRaidPatternId)));
             } else {
@@ -462,6 +475,7 @@ bool FreeBattleSceneRoot::StartBattle() {
             // The boss's bars and groggy gauge: the base row of its level, the day's condition.
             const auto& season = *x->WorldRaidData;
             d.worldRaid.isDay = season.stageId == 1;
+            d.worldRaid.skipIntro = CFunc::GetLocalMemoryBool(CData::WorldRaidCutSceneShowKey);
             d.worldRaid.stageId = season.stageId;
             d.worldRaid.bossLevel = season.bossLevel;
             if (const auto rows = WorldRaidDataBase::I().WorldRaidEnvGimmickDataBase())
@@ -534,6 +548,7 @@ bool FreeBattleSceneRoot::StartBattle() {
     c.spawnTimeAnnihilation = FreeBattleConfig("MAYHEM_SPWAN_TIME_ANNIHILATION");
     c.unitSkillCoolTime = FreeBattleConfig("MODE_B_UNIT_SKILL_GLOBAL_COOLTIME");
     c.spellGet = FreeBattleConfig("RTBattle_spellGet");
+    c.worldRaidInitialCool = FreeBattleConfig("WorldRaidInitialCool");
     c.waypointSpeedTimes = FreeBattleConfig("WaypointFollowerCBodyStatMoveSpeedTimes");
     c.lookup = [](const std::string& key) { return FreeBattleConfig(key); };
 

@@ -76,6 +76,9 @@ RtWaypointPaths StandardWallPaths(const Vec3& wall);
 // "{model path}_Asset (Team{n})" with its capsule, under `parent`, and its model (named by the
 // model path) with an animation whose clips carry the content's hit and end events at their
 // times, and the animation-event receiver. Null when the content has no such model.
+// The size a unit's model stands at: in the tower and the raids a monster or guild boss takes
+// the size of its monster row; none (unscaled) otherwise or without a row of a size above 0.
+std::optional<float> RtModelSize(::GameMode mode, const qoDB::FreeBattle_UnitInfo& info);
 std::unique_ptr<RtUnitModel> MakeUnitObject(CBody& body, const RtContent& content, engine::Transform* parent);
 
 class FreeBattleSceneRoot : public engine::MonoBehaviour {

@@ -160,8 +160,9 @@ void FreeBattleWorldRaidManager::CannonOff() {
 void FreeBattleManager::SkipWorldRaidStart() {
     if (descriptor.mode != ::GameMode::WorldRaid || IsGameStart) return;
     FWorldMgr.SkipRaidCutScene();
+    // The start comes 3 s after the press, whatever was left of the intro.
     scheduler.Cancel("BattleStart", this);
-    BattleStart();
+    scheduler.Schedule("BattleStart", kWorldRaidIntroSkipped, [this] { BattleStart(); }, this);
 }
 
 void CBody::ForceMoveOrder(const Vec3& to) {

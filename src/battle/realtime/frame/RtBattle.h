@@ -198,6 +198,9 @@ public:
     // flight on to its last shot.
     virtual void StartWorldRaid() {}
     virtual void SkipRaidCutScene() {}
+    // The guild raid's entry presentation of the stage's boss, from the set-up to the start.
+    virtual void ShowRaidEnter(int32_t /*enterDirection*/) {}
+    virtual void HideRaidEnter() {}
     // The player's relics in slot order, ready after the given wait; a relic fired restarts its
     // slot's clock; a relic used up is disabled.
     virtual void InitRelic(const std::vector<std::shared_ptr<RTSkill>>& /*relics*/, float /*waitTime*/) {}
@@ -229,6 +232,7 @@ struct RtConfig {
     float spawnTimeAnnihilation = -1;  // "MAYHEM_SPWAN_TIME_ANNIHILATION"
     float unitSkillCoolTime = -1;      // MODE_B_UNIT_SKILL_GLOBAL_COOLTIME
     float spellGet = -1;               // RTBattle_spellGet
+    float worldRaidInitialCool = -1;   // "WorldRaidInitialCool": the relic slots' first cool time
     float waypointSpeedTimes = -1;     // "WaypointFollowerCBodyStatMoveSpeedTimes"
     // The in-game option set (the guild boss's skill reads its speed and mode).
     BattleClient::TovInGameOption inGameOption;
@@ -289,6 +293,8 @@ struct RtWorldRaidSetup {
     int32_t groggyAbStateGroupId = 0;  // the boss's groggy state
     int32_t stageId = 0, bossLevel = 0;
     int32_t barsLeft = 0;  // the base row's bars less the season's broken ones
+    // The player chose on the formation to skip the intro: the battle starts after a short wait.
+    bool skipIntro = false;
     std::vector<RtEnvGimmick> gimmicks;  // in table order
     std::vector<int32_t> bossSkills;     // the boss's skills as its AI row lists them
     RtWaypointPaths wayPaths;            // the paths the wall's pushed-back units walk
@@ -303,6 +309,7 @@ struct RtDescriptor {
     std::string myName, enemyName;  // the two players' nicknames
     int32_t battleKey = 0;
     int32_t guildRaidStageId = 0;
+    int32_t guildRaidEnterDirection = 0;  // the stage's entry presentation (its boss index)
     std::vector<RtRewardStep> guildRewardSteps;  // the stage's instant-reward steps
     std::vector<RtPassiveStep> guildPassiveSteps;  // the boss's passive steps
     std::vector<int32_t> guildBossSkills;          // the stage's boss skills, for their icons
@@ -755,10 +762,12 @@ public:
     void SetSlow(bool isSlow);
     void SetLeftTime(float t) { LeftTotalTime = t; }
     void SetRaidTotalDamage(int64_t damage) { RaidTotalDamage += damage; }
-    // The world raid's skip button: the intro jumps to its end and the battle starts.
+    // The world raid's skip button: the intro jumps to its end and the battle starts 3 s later.
     void SkipWorldRaidStart();
     // The world-raid intro's wait before the battle starts by itself.
     static constexpr float kWorldRaidIntro = 15.0f;
+    // The wait before the start once the intro is skipped (on the formation or by its button).
+    static constexpr float kWorldRaidIntroSkipped = 3.0f;
     int32_t GetOriginID(OriginIDType type);
     // An effect of that name began to play for a unit (on a target, for a group use) for `life`
     // seconds: its object in the effect container, its area trigger, and the flight of a

@@ -1,11 +1,15 @@
 #include "battle/realtime/hud/FreeBattleHud.h"
 
+#include "battle/hud/UIRaid_Enter_Direction.h"
+
 #include "battle/realtime/hud/UIBmodeGuide.h"
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/realtime/hud/UIFreeBattleMayhem.h"
 #include "battle/realtime/hud/UIGuildRaid_RT.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "battle/realtime/cutscene/RaidCutScene.h"
+#include "data/qoLocalization.h"
+#include "engine/ui/UILabel.h"
 
 namespace FreeBattle {
 
@@ -20,6 +24,22 @@ void FreeBattleHud::ShowStartBanner(const std::vector<const qoDB::FreeBattle_Uni
 
 void FreeBattleHud::HideStartBanner() {
     if (UI_FreeBattle* ui = Ui()) ui->HideStartBanner();
+}
+
+void FreeBattleHud::ShowRaidEnter(int32_t enterDirection) {
+    UIRaid_Enter_Direction::On(enterDirection);
+    // The entry's plate names the boss it brings on.
+    UIRaid_Enter_Direction* entry = UIRaid_Enter_Direction::GetActive() ? UIRaid_Enter_Direction::GetInst() : nullptr;
+    if (!entry || !entry->label_Name || !battle_) return;
+    for (const CBody* b : battle_->FCharMgr.OtherTeamCharacterList)
+        if (b && b->info->IsGuildBoss) {
+            entry->label_Name->set_text(qoLocalization::Get(b->info->MetaData.NameID));
+            break;
+        }
+}
+
+void FreeBattleHud::HideRaidEnter() {
+    if (UIRaid_Enter_Direction::GetActive()) UIRaid_Enter_Direction::SetActive(false);
 }
 
 void FreeBattleHud::InitializeUnitTimeUI(const FreeBattleManager& battle, float limitTime) {

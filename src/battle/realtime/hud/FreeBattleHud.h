@@ -19,6 +19,8 @@ public:
     void ShowStartBanner(const std::vector<const qoDB::FreeBattle_UnitInfo*>& mine,
                          const std::vector<const qoDB::FreeBattle_UnitInfo*>& theirs, bool byRecords) override;
     void HideStartBanner() override;
+    void ShowRaidEnter(int32_t enterDirection) override;
+    void HideRaidEnter() override;
     void InitializeUnitTimeUI(const FreeBattleManager& battle, float limitTime) override;
     void SetHp(int32_t originId, bool myTeam, int64_t before, int64_t after, int64_t startHp) override;
     void UpdateState(float dt) override;

@@ -718,7 +718,7 @@ void UI_FreeBattle::InitWorldRaid(const FreeBattleManager& battle, float limitTi
         raid->Initialize(battle, limitTime);
         raid->InitWolrdRaid();
         // The relics may have been made before the panel was laid out.
-        raid->InitRelic(battle.FSkillMgr.RelicInfos, battle.FSkillMgr.skillGetWaitTime);
+        raid->InitRelic(battle.FSkillMgr.RelicInfos, battle.FSkillMgr.RelicInitialCool());
     }
 }
 

@@ -87,7 +87,11 @@ void FreeBattleSkillManager::InitRelic() {
         RelicInfos.push_back(std::move(relic));
     }
     if (d.relics.empty()) return;
-    mgr_.hud.InitRelic(RelicInfos, skillGetWaitTime);
+    mgr_.hud.InitRelic(RelicInfos, RelicInitialCool());
+}
+
+float FreeBattleSkillManager::RelicInitialCool() const {
+    return mgr_.config.worldRaidInitialCool >= 0 ? mgr_.config.worldRaidInitialCool : skillGetWaitTime;
 }
 
 void FreeBattleSkillManager::CheckRelic(float dt) {
@@ -605,20 +609,22 @@ std::vector<CBody*> FreeBattleSkillManager::GetSkillTargetUnits(const SkillAbSta
             if (!totalData || totalData->CurIndex < 0 ||
                 totalData->CurIndex > static_cast<int32_t>(totalData->Datas.size()))
                 break;
+            // The first step holding a remembered row ends the walk, even when that row hit nobody.
+            bool found = false;
             for (int32_t s = std::min(totalData->CurIndex, static_cast<int32_t>(totalData->Datas.size()) - 1);
-                 s >= 0 && result.empty(); --s) {
+                 s >= 0 && !found; --s) {
                 const auto& details = totalData->Datas[static_cast<size_t>(s)].Details;
                 for (size_t i = 0; i < details.size(); ++i) {
                     if (details[i]->Data.Seq != row.Seq) continue;
                     for (size_t k = i; k-- > 0;) {
                         if (details[k]->Data.TargetAICon == 2) {
                             result = details[k]->FinalTargetUnits;
+                            found = true;
                             break;
                         }
                     }
                     break;
                 }
-                if (!result.empty()) break;
             }
             break;
         }

@@ -79,6 +79,9 @@ public:
     // The player's relics (the world raid): built at set-up, their clocks run every frame, and a
     // relic button fires one when its cool time has run or uses remain.
     void InitRelic();
+    // The relic slots' first cool time: the configured one, or without it the draw wait after
+    // which the relics are first ready.
+    float RelicInitialCool() const;
     void CheckRelic(float dt);
     // False when nothing fired (no such relic, not ready, no valid unit).
     bool UseRelicSkill(int32_t skillID);

@@ -157,11 +157,19 @@ bool RTAbState::TimeUpdate(float dt) {
     currentSec += dt;
     currentActiveSec += dt;
     if (durationCycleSec > 0 && durationCycleSec <= currentActiveSec) ActiveCycle();
+    bool alive = true;
     if (currentSec >= totalDurationSec) {
         if (targetUnit) targetUnit->buff.RemoveAbstate(originID);
-        return false;
+        alive = false;
     }
-    return true;
+    // The world boss's groggy state drains its gauge evenly over the state's whole seconds, a
+    // little every frame (its removal above drains the rest at once).
+    if (AddOption() == 8000 && targetUnit) {
+        const auto seconds = static_cast<int32_t>(totalDurationSec);
+        const int32_t perSecond = seconds > 0 ? targetUnit->stat.GroggyGauge / seconds : 0;
+        targetUnit->stat.SetWorldBossGroggyReduce(static_cast<int32_t>(static_cast<float>(perSecond) * dt), dt);
+    }
+    return alive;
 }
 
 void RTAbState::ActiveCycle() {
@@ -195,6 +203,8 @@ void RTAbState::SetPassiveCoolTime(int32_t addoption) {
     if (isPassiveState && passiveDurationCheckSec > passiveDurationSec) return;
     isActivePassive = false;
     passiveDurationSec = 0;
+    // The carrying unit's row counts the cool time down again.
+    if (passiveDurationCheckSec > 0 && targetUnit) mgr.hud.ResetCoolTime(targetUnit->OriginID(), passiveDurationCheckSec, 0);
 }
 
 }  // namespace FreeBattle
