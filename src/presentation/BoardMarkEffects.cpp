@@ -2,7 +2,8 @@
 // a side's last unit), a burst of sparks over the unit's block; and the marker that a unit may
 // act ("Fx_Ingame_Ch" for the player's side, "Fx_Ingame_Ch_Enemy"), a glow that keeps rising
 // from under the unit. The content's bundle names these templates; the board picture draws
-// them where they stand.
+// them where they stand. The tutorial's buff block flashes once as it wakes
+// ("VFX_BuffArea_Activation_Tuto").
 #include <string>
 
 #include "engine/GameObject.h"
@@ -40,6 +41,7 @@ void Glow(GameObject& root) {
     engine::Templates::Register("gameprefab/fx_Leader_Die", [](GameObject& root) { Burst(root, 24, 3.0f); });
     engine::Templates::Register("gameprefab/Fx_Ingame_Ch", Glow);
     engine::Templates::Register("gameprefab/Fx_Ingame_Ch_Enemy", Glow);
+    engine::Templates::Register("gameprefab/VFX_BuffArea_Activation_Tuto", [](GameObject& root) { Burst(root, 16, 1.5f); });
     return true;
 }();
 

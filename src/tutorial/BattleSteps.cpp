@@ -756,13 +756,17 @@ void SetCustomBattleWaitSequence::RunSequence() {
     EndSequence();
 }
 
+constexpr const char* kBuffAreaTutoEffect = "VFX_BuffArea_Activation_Tuto";
+
 void BuffBlockActiveSequence::Read(const SocketJSONObject& f) { blockID = Fields::Int(f, "blockID", 0); }
 
 void BuffBlockActiveSequence::RunSequence() {
     Action = TutorialAction::BuffBlockActive;
     TutorialSequence::RunSequence();
     BattleClient::BoardPresenter* board = BattleStepBoard();
-    if (BattleClient::Board::Model_Block* block = board ? board->GetBlockModel(blockID) : nullptr) block->BlockSkillEffectOn();
+    // The tutorial's activation flash plays on the buff block it points at.
+    if (BattleClient::Board::Model_Block* block = board ? board->GetBlockModel(blockID) : nullptr)
+        CFunc::MakeAssetObject("gameprefab", kBuffAreaTutoEffect, kBuffAreaTutoEffect, block->OffSkillObject());
     if (TutorialGroup* g = Group()) g->NextSequence();
 }
 

@@ -537,6 +537,16 @@ void BattleUIController::OnUpUnit(Model_Unit* model) {
                         const int32_t M = via && *via != BlockOf(w) ? *via : 0;
                         ResetAll();
                         SendAttack(W, T, M);
+                        // A move block that is a portal carries the unit on to the other portal,
+                        // out of its target's reach: it stays selected to pick again from there.
+                        BattleUnitInfo* moved = client_.GetUnitInfo(W);
+                        const int32_t now = BlockOf(moved);
+                        BattleBlockInfo* viaBlock = M ? client_.GetBlockInfo(M) : nullptr;
+                        BattleBlockInfo* nowBlock = now ? client_.GetBlockInfo(now) : nullptr;
+                        if (M && M != now && viaBlock && nowBlock && viaBlock->HasPortal() && nowBlock->HasPortal()) {
+                            Debug::Log("포탈이동", DLogType::Log);
+                            ActiveUnit(registry_.GetUnit(W));
+                        }
                         Vibrate();
                     } else if (*kind == ShowBlockType::UseUnitSkill) {
                         Vibrate();

@@ -102,6 +102,13 @@ bool Model_Block::IsBlinking(UNIT_ACTION slot) const {
 
 void Model_Block::SetBlinkingOffAll() { TargeEffects.fill(false); }
 
+void Model_Unit::SetSkillTarget(bool on) {
+    skillTarget = on;
+    const auto& c = on ? BattleCommon::GameLogic_Common::SkilltargetOnOutLineColor
+                       : BattleCommon::GameLogic_Common::SkilltargetOffOutLineColor;
+    outlineColor = engine::Color(c.r, c.g, c.b, c.a);
+}
+
 void Model_Block::SetBlockObject() {
     SetBlinkingOffAll();
     transform()->set_localPosition(BlockWorldPoint(id));
@@ -261,6 +268,11 @@ void Model_Block::OnClick_Block() {
         return;
     }
     if (IsCautionBlock()) open(5401);
+}
+
+engine::Transform* Model_Block::OffSkillObject() {
+    engine::Transform* node = AniRootChild("offSkillObject");
+    return node ? node : transform();
 }
 
 engine::Transform* Model_Block::FxPoint() {
@@ -1390,6 +1402,7 @@ void BattleUIComponentController::InitMap(engine::Transform* boardRoot, int32_t 
         engine::GameObject* aniRoot = engine::GameObject::Create("Ani_Root", go->transform());
         engine::GameObject::Create("Char_Position", aniRoot->transform());
         engine::GameObject::Create("Fx_Point", aniRoot->transform());
+        engine::GameObject::Create("offSkillObject", aniRoot->transform());
         engine::GameObject* touch = engine::GameObject::Create("Collider_Position", aniRoot->transform());
         auto* box = touch->AddComponent<engine::BoxCollider>();
         box->size = {0.96f, 0.1f, 0.96f};

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "battle/rules/BattleEnums.h"
+#include "battle/rules/GameLogic_Common.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -170,6 +171,9 @@ public:
     void GameEnd_RemoveAbStateAll();
     // Where block effects attach ("Fx_Point").
     engine::Transform* FxPoint();
+    // Where the block's skill effects stand ("offSkillObject" under Ani_Root; the block itself
+    // when built without it).
+    engine::Transform* OffSkillObject();
     void Update() override;
 
 private:
@@ -382,7 +386,13 @@ public:
     // and its action marker shows or hides.
     void SetEnableBackLight(bool on);
     void SetColor(bool target) { colorTarget = target; }
-    void SetSkillTarget(bool on) { skillTarget = on; }
+    // Marks the unit as a target of the shown unit skill: its outline turns the marked colour,
+    // and back to the plain one when the mark goes.
+    void SetSkillTarget(bool on);
+    engine::Color outlineColor{BattleCommon::GameLogic_Common::SkilltargetOffOutLineColor.r,
+                               BattleCommon::GameLogic_Common::SkilltargetOffOutLineColor.g,
+                               BattleCommon::GameLogic_Common::SkilltargetOffOutLineColor.b,
+                               BattleCommon::GameLogic_Common::SkilltargetOffOutLineColor.a};
     // The formation block's colour (black reads as dark grey).
     void SetBlockColor(engine::Color c);
     // The formation block under the unit ("Block_Formation", its frame "Block_Frame") with the

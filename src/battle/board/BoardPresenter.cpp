@@ -1102,16 +1102,19 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
     for (const auto& [id, m] : registry_->Units) {
         if (!m->modelAlive) continue;
         if (Figure::UnitFigure* f = m->figure(); f && camera_) {
-            // The outline: a skill's target, the unit the player holds, or one that may act.
+            // The outline: a skill's target, the unit the player holds, one that may act, else
+            // the plain edge every unit model has.
             const bool held = input_ && (input_->activeUnit == id || input_->enemyShowUnit == id);
-            if (m->skillTarget || m->colorTarget)
+            if (m->skillTarget)
+                f->SetOutline(true, m->outlineColor, 3.0f);
+            else if (m->colorTarget)
                 f->SetOutline(true, engine::Color::FromBytes(255, 90, 70), 3.0f);
             else if (held)
                 f->SetOutline(true, engine::Color::FromBytes(255, 230, 80), 3.0f);
             else if (m->backLight)
                 f->SetOutline(true, engine::Color::FromBytes(120, 200, 255), 2.0f);
             else
-                f->SetOutline(false);
+                f->SetOutline(true, m->outlineColor, 1.0f);
             // A frozen unit shows ice-blue (a blow's colours go over it while they flash).
             if (!m->PlayingHitColor()) f->SetTint(m->frozen ? engine::Color(0.55f, 0.85f, 1.0f, 0.55f) : engine::Color::clear());
             if (!m->IsDestroy) AppendArrowShapes(*m, out);

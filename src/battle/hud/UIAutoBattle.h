@@ -13,11 +13,18 @@ class BattleUnitInfo;
 }
 namespace engine::ui {
 class UIGrid;
+class UIProgressBar;
+class UITexture;
 }
 
-// One unit's row: its origin id and HP bar (0..1), greyed once the unit is dead.
+// One unit's row: its portrait in its rarity frame and its HP bar (0..1), greyed once the unit
+// is dead.
 class UIListItem_Auto_Ch : public engine::MonoBehaviour {
 public:
+    engine::ui::UITexture* tex_Ch = nullptr;
+    // Holds one "Rarity_<grade>" frame per grade; the unit's grade shows.
+    engine::GameObject* rarity = nullptr;
+    engine::ui::UIProgressBar* rolling_Hp = nullptr;
     int64_t unitGameID = 0;
     int32_t unitID = 0;
     int32_t costumeID = 0;
@@ -28,12 +35,17 @@ public:
     const BattleCommon::BattleUnitInfo* unit = nullptr;
 
     static UIListItem_Auto_Ch* Make(bool mine, engine::GameObject* grid);
+    // Takes the unit and shows its portrait (costume first) and grade; a monster's grade is its
+    // AI stat row's.
+    void SetUnit(int64_t originID, int32_t unitID, int32_t costumeID, bool monster);
     void SetHp(int64_t beforeHp, int64_t hp, int64_t maxHp, bool slerp);
     // While the row is pressed the unit information panel shows its unit.
     void OnRowPress();
     void OnRowRelease();
 
 private:
+    // The bar at the value, the portrait greyed while dead.
+    void ShowHp(float value, bool isDead);
     engine::Routine Roll(float from, float to, bool deadAtEnd);
     engine::Coroutine rolling;
 };

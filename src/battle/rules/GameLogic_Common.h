@@ -38,6 +38,13 @@ inline constexpr int32_t PitSkillID = 9010001;
 // Blocks closed while the scuffle-test switch (BattleContext::ScuffleTest) is on.
 inline constexpr std::array<int32_t, 10> ScuffleNoUseBlocks = {1, 6, 11, 16, 21, 5, 10, 15, 20, 25};
 inline constexpr bool UnitSkillTargetCheckTest = true;
+// An outline colour of the battle client's unit models, as four floats in 0..1.
+struct OutlineRgba {
+    float r, g, b, a;
+};
+// A unit a ready unit skill would reach is outlined red; an unmarked one keeps its plain edge.
+inline constexpr OutlineRgba SkilltargetOnOutLineColor{1.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr OutlineRgba SkilltargetOffOutLineColor{120.0f / 255.0f, 96.0f / 255.0f, 80.0f / 255.0f, 1.0f};
 
 bool IsScuffleNoUseBlock(int32_t blockId);
 

@@ -119,6 +119,7 @@ public:
     // An outline around the whole figure (selection, skill target).
     void SetOutline(bool on, engine::Color color = engine::Color::FromBytes(255, 230, 80), float widthPx = 3.0f);
     bool outlined() const { return outline_; }
+    engine::Color outlineColor() const { return outlineColor_; }
     // The figure's opacity (half for see-through).
     void SetAlpha(float alpha) { alpha_ = alpha; }
     // Turns the figure's transform on the ground plane to face a world point.

@@ -6,6 +6,10 @@
 
 #include "BoardFixture.h"
 #include "battle/board/BattleLog.h"
+#include "battle/rules/AbStateInfo.h"
+#include "battle/rules/BattleTables.h"
+#include "battle/rules/SkillModels.h"
+#include "diagnostics/LogSwitches.h"
 
 namespace board_test {
 namespace {
@@ -378,6 +382,65 @@ TEST_F(BoardBattleTest, ABattleEndedOnTheClientTakesNoMoreTouches) {
     RunFrames(3);
     EXPECT_EQ(input().RequestCount, requests);
     EXPECT_EQ(BlockOf(unit), from);
+}
+
+}  // namespace
+}  // namespace board_test
+
+namespace board_test {
+namespace {
+
+using BattleCommon::ShowBlockType;
+using BattleCommon::UiInputState;
+
+// An attack ordered through a portal: the move block and the block the unit stands on after the
+// request both carry a portal, so the unit went on to the other portal and stays selected.
+TEST_F(BoardBattleTest, AnAttackThroughTwoPortalsKeepsTheUnitSelected) {
+    QuietLog quiet;
+    LogSwitches logs;
+    logs.debugLog = true;
+    LogSwitches::Publish(&logs);
+    StartBattle();
+    const int32_t w = Units(true).front();
+    const int32_t t = Units(false).front();
+    const int32_t from = BlockOf(w);
+    int32_t via = 0;
+    for (int32_t b = 1; b <= 25 && !via; ++b)
+        if (b != from && !state().GetBlockInfo(b)->OnUnit()) via = b;
+    ASSERT_NE(via, 0);
+    auto portal = [] {
+        auto data = std::make_shared<BattleCommon::SkillAbStateData>();
+        data->AddOption = BattleCommon::Skill::AddOption::Portal;
+        auto row = std::make_shared<BattleCommon::AbStateCommonData>();
+        row->data = data;
+        return row;
+    };
+    struct Case {
+        bool portals;
+        bool stillSelected;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        for (int32_t b : {from, via}) {
+            auto& states = state().GetBlockInfo(b)->AbStates;
+            states.clear();
+            if (c.portals)
+                states.push_back(std::make_shared<BattleCommon::BlockAbStateInfo>(
+                    900 + b, portal(), 0, 0, 0, client().MyTeamIndex(), false));
+        }
+        ClearLogs();
+        input().ResetAll();
+        TapUnit(w);
+        ASSERT_EQ(input().orderWaitUnit, w);
+        // The enemy as a target reached from the portal block.
+        input().Blocks[BlockOf(t)] = ShowBlockType::Attack;
+        input().MoveToAttackBlock[BlockOf(t)] = via;
+        const int32_t requests = input().RequestCount;
+        TapUnit(t);
+        EXPECT_EQ(input().RequestCount, requests + 1);
+        EXPECT_EQ(Logged(engine::LogType::Log, "포탈이동"), c.portals);
+        EXPECT_EQ(input().activeUnit == w && input().uiInputState() == UiInputState::OrderWait, c.stillSelected);
+    }
+    LogSwitches::Withdraw(&logs);
 }
 
 }  // namespace

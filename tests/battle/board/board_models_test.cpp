@@ -18,6 +18,8 @@
 #include "data/ResourceLoader.h"
 #include "engine/Material.h"
 #include "engine/Templates.h"
+#include "engine/ParticleSystem.h"
+#include "tutorial/BattleSteps.h"
 #include "ui/figure/UnitFigure.h"
 #include "battle/hud/UIBattleUnitArrow.h"
 #include "presentation/EffectCom.h"
@@ -631,6 +633,19 @@ TEST_F(BoardBattleTest, AUnitModelIsItsFigureWithClipsFacingAndHitColours) {
     m.frozen = false;
     EXPECT_EQ(shapes().size(), plain);
     EXPECT_EQ(m.figure()->tint().a, 0.0f);
+
+    // A unit the shown unit skill would reach is outlined red; unmarked, its plain brown edge.
+    const engine::Color plainEdge(120.0f / 255.0f, 96.0f / 255.0f, 80.0f / 255.0f, 1.0f);
+    ASSERT_FALSE(m.backLight);
+    shapes();
+    EXPECT_TRUE(m.figure()->outlined());
+    EXPECT_EQ(m.figure()->outlineColor(), plainEdge);
+    m.SetSkillTarget(true);
+    shapes();
+    EXPECT_EQ(m.figure()->outlineColor(), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    input().ResetUnitColor();
+    shapes();
+    EXPECT_EQ(m.figure()->outlineColor(), plainEdge);
     Figure::ClearFigureModels();
     ResourceLoader::ResetForTests();
     ResourceDataBase::ResetInstanceForTests();
@@ -697,6 +712,40 @@ TEST_F(BoardBattleTest, BlockStatesAreDrawnOnTheirTiles) {
     block->hasBlockSkill = false;
     block->BlockSkillEffectOff();
     info->AbStates.clear();
+}
+
+// The tutorial's buff block step lights its block with the activation flash, standing on the
+// block's skill-effect point; a block the board lacks is passed over.
+TEST_F(BoardBattleTest, TheTutorialsBuffBlockStepFlashesOnItsBlock) {
+    QuietLog quiet;
+    const std::string file = "VFX_BuffArea_Activation_Tuto.prefab";
+    auto catalogue = SocketJSONObject::obj();
+    catalogue->AddField(file, SocketJSONObject::CreateStringObject("gameprefab\\Fx\\" + file));
+    MemoryAssetStore store;
+    store.AddBundleAsset("gameprefab", file,
+                         GameAsset{GameAsset::Kind::Template, "VFX_BuffArea_Activation_Tuto",
+                                   "gameprefab/VFX_BuffArea_Activation_Tuto", ""});
+    ResourceDataBase::I().ResourcesDataTable(catalogue);
+    store.Install();
+    StartBattle();
+    for (int32_t blockID : {13, 99}) {
+        auto* step = engine::GameObject::Create("Step")->AddComponent<Tutorial::BuffBlockActiveSequence>();
+        step->blockID = blockID;
+        step->RunSequence();
+    }
+    engine::Transform* at = board->GetBlockModel(13)->OffSkillObject();
+    ASSERT_NE(at, board->GetBlockModel(13)->transform()) << "the board builds the skill-effect point";
+    engine::Transform* fx = at->Find("VFX_BuffArea_Activation_Tuto");
+    ASSERT_NE(fx, nullptr);
+    EXPECT_EQ(fx->localPosition(), engine::Vector3::zero());
+    EXPECT_EQ(fx->localScale(), engine::Vector3::one());
+    EXPECT_FALSE(fx->gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true).empty());
+    for (int32_t b = 1; b <= 25; ++b)
+        if (b != 13) {
+            EXPECT_EQ(board->GetBlockModel(b)->OffSkillObject()->childCount(), 0) << b;
+        }
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::ResetInstanceForTests();
 }
 
 }  // namespace board_test
@@ -790,7 +839,9 @@ TEST_F(BoardBattleTest, UnitsCarryTheirAttackArrowsOnTheGround) {
         int32_t n = 0;
         const engine::Vector3 at = m.transform()->position();
         for (const auto& s : shapes)
+            // (the figure's own plain edge is drawn in the outline colour, not the side's)
             if (s.kind == engine::render::BoardShape::Kind::Line && s.color.r > s.color.b &&
+                !(s.color.r == m.outlineColor.r && s.color.g == m.outlineColor.g && s.color.b == m.outlineColor.b) &&
                 (s.corners[0] - at).magnitude() < 0.7f && (s.corners[0] - at).magnitude() > 0.2f)
                 ++n;
         return n;

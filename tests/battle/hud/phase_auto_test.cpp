@@ -3,6 +3,8 @@
 
 #include "HudFixture.h"
 #include "battle/hud/UIAutoBattle.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIWidget.h"
 #include "battle/hud/UIPhaseExplain.h"
 #include "battle/hud/UIUnit_Info.h"
 #include "state/BattleStartRecords.h"
@@ -87,15 +89,26 @@ TEST_F(HudTest, AutoBattleRowsFollowSixtyFourBitHp) {
     EXPECT_FLOAT_EQ(row->hpValue, 1.0f);
 
     const int64_t maxHp = 8'000'000'000LL;  // a raid boss
+    // The row draws its portrait in a grade frame over its HP bar.
+    ASSERT_NE(row->tex_Ch, nullptr);
+    ASSERT_NE(row->rolling_Hp, nullptr);
+    ASSERT_NE(row->rarity, nullptr);
+    EXPECT_GE(row->rarity->transform()->childCount(), 4);
+    EXPECT_FLOAT_EQ(row->rolling_Hp->value(), 1.0f);
     panel->SetHP(row->unitGameID, maxHp, 4'000'000'000LL, maxHp, false);
     EXPECT_FLOAT_EQ(row->hpValue, 0.5f);
+    EXPECT_FLOAT_EQ(row->rolling_Hp->value(), 0.5f);
     panel->SetHP(row->unitGameID, 4'000'000'000LL, 0, maxHp, true);
     EXPECT_FALSE(row->dead) << "the bar rolls first";
     RunFrames(13, 0.02);
     EXPECT_GT(row->hpValue, 0.0f);
+    EXPECT_LT(row->rolling_Hp->value(), 0.5f) << "the drawn bar rolls with it";
+    EXPECT_EQ(row->tex_Ch->color(), engine::Color::white());
     RunFrames(15, 0.02);
     EXPECT_TRUE(row->dead);
     EXPECT_FLOAT_EQ(row->hpValue, 0.0f);
+    EXPECT_FLOAT_EQ(row->rolling_Hp->value(), 0.0f);
+    EXPECT_NE(row->tex_Ch->color(), engine::Color::white()) << "a dead unit's portrait greys";
 
     // Holding a row shows its unit, placed in the middle and held open until the release.
     row->OnRowPress();

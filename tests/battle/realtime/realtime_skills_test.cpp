@@ -3,6 +3,8 @@
 // (stacking, freeze with defence, shields, stun orders) and the unit-skill counters.
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -796,6 +798,127 @@ TEST(RealTimeOrders, AForcedMovesArrivalStandsTheUnitDazedFacingItsTarget) {
     EXPECT_EQ(u->clipKey, "groggy");
     const Vec3 d = u->AttackTarget->pos - u->pos;
     EXPECT_NEAR(u->look.x * d.x + u->look.z * d.z, Length(d), 0.01f);
+}
+
+// A stop (death, the end, the wall's fall) ends a movement by what the unit is doing: a walk
+// reports its arrival, a charge ends where it is without pushing, a knock-back ends at once.
+TEST(RealTimeOrders, AStopEndsEachMovementItsOwnWay) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    rig.Start();
+    rig.Run(0.2f, 0.1f);
+    CBody* u = rig.mine(0);
+    CBody* e = rig.theirs(0);
+    ASSERT_NE(u->AttackTarget, nullptr);
+
+    u->orders.clear();
+    u->state = CharState::Move;
+    u->moving = true;
+    u->ResetMove();
+    EXPECT_FALSE(u->moving);
+    ASSERT_EQ(u->orders.size(), 1u);
+    EXPECT_EQ(u->orders[0].type, OrderType::Attack) << "arrived by its live target: it attacks";
+
+    u->orders.clear();
+    e->orders.clear();
+    auto go = std::make_shared<GoOrderInfo>();
+    go->target = e;
+    u->GoOrder = go;
+    u->sliding = true;
+    u->state = CharState::CustomGo;
+    u->ResetMove();
+    EXPECT_TRUE(go->MoveEnd);
+    EXPECT_EQ(u->GoOrder, nullptr);
+    EXPECT_FALSE(u->sliding);
+    ASSERT_EQ(u->orders.size(), 1u);
+    EXPECT_EQ(u->orders[0].type, OrderType::Stand);
+    EXPECT_FALSE(e->IsContainOrder(OrderType::HitBack)) << "the charged unit is not pushed";
+
+    u->orders.clear();
+    u->state = CharState::HitBack;
+    u->sliding = true;
+    u->ResetMove();
+    EXPECT_FALSE(u->sliding);
+    EXPECT_EQ(u->state, CharState::HitBackEnd);
+
+    u->orders.clear();
+    u->state = CharState::Attack;
+    u->ResetMove();
+    EXPECT_TRUE(u->orders.empty()) << "an attack has no movement to end";
+}
+
+// A forced move is an order: once fired it stays in force, and the pass after any other order
+// fires it (or its arrival) again, until its end order or a full clear.
+TEST(RealTimeOrders, AForcedMoveFiresAgainAfterOtherOrdersUntilItEnds) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    rig.Start();
+    rig.Run(0.2f, 0.1f);
+    CBody* u = rig.mine(0);
+    u->orders.clear();
+    u->IsForceMove = true;  // as the wall sends it: its own target seeking stops at once
+    u->ForceMoveOrder(u->pos + Vec3{-3, 0, 0});
+    ASSERT_EQ(u->orders.size(), 1u);
+    EXPECT_EQ(u->orders[0].type, OrderType::ForceGo) << "queued, fired in the next pass";
+    rig.battle.Update(0.01f);
+    EXPECT_TRUE(u->IsForceMove);
+    EXPECT_FALSE(u->IsForceMoveEnd);
+    EXPECT_EQ(u->state, CharState::Move);
+    u->StandOrder();
+    rig.battle.Update(0.01f);
+    EXPECT_EQ(u->state, CharState::Stand);
+    rig.battle.Update(0.01f);
+    EXPECT_EQ(u->state, CharState::Move) << "the forced move fires again";
+    EXPECT_EQ(u->currentFOrder->type, OrderType::ForceGo);
+
+    u->ForceMoveArrivalOrder();
+    rig.battle.Update(0.01f);
+    EXPECT_TRUE(u->IsForceMoveEnd);
+    EXPECT_EQ(u->clipKey, "groggy");
+    u->StandOrder();
+    rig.battle.Update(0.01f);
+    EXPECT_EQ(u->clipKey, "idle");
+    rig.battle.Update(0.01f);
+    EXPECT_EQ(u->clipKey, "groggy") << "the arrival pose comes back";
+    EXPECT_EQ(u->state, CharState::Stand);
+
+    u->ForceMoveEndOrder();
+    rig.battle.Update(0.01f);
+    EXPECT_FALSE(u->IsForceMove);
+    EXPECT_TRUE(u->IsForceMoveEnd);
+    EXPECT_FALSE(u->forceMoveOrder.has_value());
+    EXPECT_FALSE(u->forceMoveArrivalOrder.has_value());
+
+    // A full clear ends a forced move as well.
+    u->IsForceMove = true;
+    u->ForceMoveOrder(u->pos + Vec3{-3, 0, 0});
+    rig.battle.Update(0.01f);
+    ASSERT_TRUE(u->IsForceMove);
+    u->ClearInputOrderAll(true);
+    EXPECT_FALSE(u->IsForceMove);
+    EXPECT_TRUE(u->IsForceMoveEnd);
+    EXPECT_FALSE(u->forceMoveOrder.has_value());
+}
+
+// An order of a kind nothing handles is an error and is skipped; the orders after it still run.
+TEST(RealTimeOrders, AnUnhandledOrderKindIsLoggedAndSkipped) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    rig.Start();
+    rig.Run(0.2f, 0.1f);
+    std::vector<std::string> errors;
+    struct Listen {
+        int handle;
+        ~Listen() { engine::EngineLog::RemoveListener(handle); }
+    } listen{engine::EngineLog::AddListener([&](const engine::LogMessage& m) {
+        if (m.type == engine::LogType::Error) errors.push_back(m.condition);
+    })};
+    CBody* u = rig.mine(0);
+    u->orders.clear();
+    u->state = CharState::Move;
+    u->orders.push_back(RtOrder{OrderType::Hit});
+    u->orders.push_back(RtOrder{OrderType::Stand});
+    rig.battle.Update(0.01f);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("======= Error - CHAR ASSET ORDER UPDATE - OrderType : Hit"), std::string::npos);
+    EXPECT_EQ(u->state, CharState::Stand);
 }
 
 TEST(RealTimeOrders, ClearingThePreOrdersDropsOnlyTheSkillAndSkillGroupOrders) {

@@ -62,7 +62,9 @@ TEST(RtWaypoints, AMovingUnitWalksItsSpeedTimesTheFactorAndAMissingFactorReadsOn
         u->pos = {-20, 0, 2};
         u->look = {1, 0, 0};
         u->ForceMoveOrder({-3, 0, 0});
-        u->IsForceMove = true;
+        ASSERT_EQ(u->orders.size(), 1u);
+        u->FireForceGo(u->orders.back());  // the queued forced move fires
+        ASSERT_TRUE(u->IsForceMove);
         const Vec3 before = u->pos;
         u->follower->Update(*u, 0.5f);  // the waypoint lies straight ahead
         EXPECT_NEAR(u->pos.x - before.x, 0.5f * u->stat.MoveSpeed() * expected, 1e-4f);

@@ -206,6 +206,7 @@ TEST(WorldRaidStage, ARaiderThatCannotMoveStaysWhereItIsWhenTheWallSendsItAndReA
     const Vec3 at = held->pos;
     const Vec3 freeAt = free->pos;
     m.FWorldMgr.BigWallOn();
+    run.Step(1.0f / 30);  // the wall's orders fire in the units' next pass
     EXPECT_TRUE(held->IsForceMove);
     EXPECT_FALSE(held->moving);
     ASSERT_NE(held->AttackTarget, nullptr) << "it re-aims at the nearest opponent";

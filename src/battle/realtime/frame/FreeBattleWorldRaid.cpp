@@ -166,31 +166,47 @@ void FreeBattleManager::SkipWorldRaidStart() {
 }
 
 void CBody::ForceMoveOrder(const Vec3& to) {
-    forceMoveTo = to;
-    forceArrived = false;
+    // The wall sends the unit at once: what it was about to do is dropped.
     orders.clear();
     AttackTarget = nullptr;
+    forceRefusedLogged = false;
+    forceMoveTo = to;
+    RtOrder o{OrderType::ForceGo};
+    o.vector = to;
+    orders.push_back(std::move(o));
+}
+
+void CBody::FireForceGo(const RtOrder& o) {
+    IsForceMove = true;
+    IsForceMoveEnd = false;
+    forceMoveOrder = o;
+    forceMoveArrivalOrder.reset();
+    forceArrived = false;
+    if (o.vector) forceMoveTo = *o.vector;
     if (buff.IsCantMove()) {
         // A held unit stays where it is, with the forced move still in force, and stands held,
         // re-aiming at the nearest opponent; a walk it was on ends here.
-        mgr.Record("forced move refused " + std::to_string(OriginID()) + ": the unit cannot move");
-        ResetMove();
-        CantMoveStandOrder();
+        if (!forceRefusedLogged)
+            mgr.Record("forced move refused " + std::to_string(OriginID()) + ": the unit cannot move");
+        forceRefusedLogged = true;
+        StopMove();
+        if (state != CharState::CantMoveStand) CantMoveStandOrder();
         if (CharAnimEvent* e = AnimEvent())
             e->DebuffCantMoveOrder();
         else
             DebuffCantMoveOrder();
         return;
     }
+    if (state != CharState::Move) Animate("go");
+    OnEvent(EventKind::Go, this);
     state = CharState::Move;
-    Animate("move");
     if (follower) {
         moving = true;
         path.clear();
         follower->StartWayPoint(*this);
         return;
     }
-    SetMoveTargetPoint(to);
+    SetMoveTargetPoint(forceMoveTo);
 }
 
 void CBody::SetMoveTargetPoint(const Vec3& point) {
@@ -201,6 +217,10 @@ void CBody::SetMoveTargetPoint(const Vec3& point) {
 
 void CBody::ForceMoveArrivalOrder() {
     orders.push_back(RtOrder{OrderType::ForceGoArrival});
+}
+
+void CBody::ForceMoveEndOrder() {
+    orders.push_back(RtOrder{OrderType::ForceGoEnd});
 }
 
 // ---- the world boss's bars and gauge ----------------------------------------------------------

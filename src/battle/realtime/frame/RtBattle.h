@@ -406,8 +406,12 @@ private:
 };
 
 enum class OrderType : int32_t {
-    Stand, Move, Attack, CantMoveStand, Skill, SkillGroup, Stun, StunEnd, HitBack, CustomGo, ForceGoArrival
+    Stand, Move, Attack, CantMoveStand, Skill, SkillGroup, Stun, StunEnd, HitBack, CustomGo, ForceGoArrival,
+    ForceGo, ForceGoEnd,
+    // Kinds nothing queues (death, victory and defeat act at once); a queued one is an error.
+    None, Hit, Dead, Victory, Lose
 };
+const char* OrderTypeName(OrderType t);
 
 struct RtOrder {
     RtOrder() = default;
@@ -421,7 +425,7 @@ struct RtOrder {
     CBody* target = nullptr;         // Skill, SkillGroup
     RtRequest group;                 // SkillGroup
     float distance = 0, duration = 0;  // HitBack
-    std::optional<Vec3> vector;        // HitBack
+    std::optional<Vec3> vector;        // HitBack: direction; ForceGo: destination; ForceGoArrival: spot
     std::shared_ptr<GoOrderInfo> go;   // CustomGo
 };
 
@@ -483,7 +487,12 @@ public:
     void DieOrder();
     void WinOrder();
     void LoseOrder();
+    // Ends the movement under way by the unit's state: a walk reports its arrival, a charge ends
+    // where it is and the unit stands, a knock-back ends (stunned when a hit-back state holds
+    // it); then the walk stops.
     void ResetMove();
+    // The navigation walk stops where it is (no ending of its own).
+    void StopMove();
 
     // ---- skills and states ----
     void AddAbstateResult(const std::shared_ptr<CommonModel::AbStateCommonData>& ab, int32_t value, CBody* select,
@@ -538,13 +547,22 @@ public:
     bool IsForceMove = false;
     bool IsForceMoveEnd = false;
     Vec3 forceMoveTo;
-    // Walks to a set point whatever its target (the world raid's wall); a unit with a waypoint
-    // follower walks the stage's path instead.
+    // Queues a walk to a set point whatever its target (the world raid's wall); a unit with a
+    // waypoint follower walks the stage's path instead. While the forced move is in force, the
+    // order pass after any other order has fired fires it again.
     void ForceMoveOrder(const Vec3& to);
-    // The forced walk reached its end: the unit stands there (next pass of its orders).
+    // The forced walk reached its end: the unit stands there (next pass of its orders), and
+    // keeps that pose while the forced move lasts.
     void ForceMoveArrivalOrder();
+    // Ends the forced move: the unit is free to seek and walk again.
+    void ForceMoveEndOrder();
+    // A fired forced move: it becomes the one in force and the walk starts.
+    void FireForceGo(const RtOrder& o);
     std::unique_ptr<RtWaypointFollower> follower;
     bool forceArrived = false;
+    // The forced orders in force and the last order fired.
+    std::optional<RtOrder> forceMoveOrder, forceMoveArrivalOrder, currentFOrder;
+    bool forceRefusedLogged = false;
     bool IsAttackStop = false;  // the development console's; the battle neither sets nor reads it
     AttackCheck attackCheckType = AttackCheck::NoCheck;
     // The attack watchdog waits for the clip's hit, from now.

@@ -987,7 +987,7 @@ void FreeBattleSkillManager::DoSkillAddoption(const std::shared_ptr<CommonModel:
     const auto moveTo = [this](CBody* u, const Vec3& p) {
         u->pos = p;
         u->TargetReset();
-        u->ResetMove();
+        u->StopMove();
     };
     switch (a) {
         case 1:

@@ -35,6 +35,15 @@ const char* CharStateName(CharState s) {
     return i < sizeof(names) / sizeof(names[0]) ? names[i] : "Max";
 }
 
+const char* OrderTypeName(OrderType t) {
+    static const char* const names[] = {"Stand",  "Go",     "Attack",   "CantMoveStand", "Skill",
+                                        "SkillGroup", "Stun", "StunEnd", "HitBack", "CustomGo",
+                                        "ForceGoArrival", "ForceGo", "ForceGoEnd", "None", "Hit",
+                                        "Dead", "Victory", "Lose"};
+    const auto i = static_cast<size_t>(t);
+    return i < sizeof(names) / sizeof(names[0]) ? names[i] : "Max";
+}
+
 int64_t TotalData::TakenDamage() const {
     int64_t sum = 0;
     for (int32_t v : takenDamages) sum += v;
@@ -240,6 +249,20 @@ bool CBody::Initialize() {
 void CBody::UpdateAsset(float dt) {
     if (IsDie() || !active) return;
     if (!IsBoss() && !IsForceMove) SetCharTarget(dt);
+    // Forced-move upkeep: while the forced move lasts, the pass after any other order fired
+    // fires the forced order again (a stun holds it until the stun ends).
+    if (IsForceMove && state != CharState::Stun) {
+        const OrderType last = currentFOrder ? currentFOrder->type : OrderType::None;
+        if (IsForceMoveEnd) {
+            if (forceMoveArrivalOrder) {
+                const auto& spot = forceMoveArrivalOrder->vector;
+                const bool standsThere = spot && spot->x == pos.x && spot->y == pos.y && spot->z == pos.z;
+                if (!(last == OrderType::ForceGoArrival && (!spot || standsThere))) orders.push_back(*forceMoveArrivalOrder);
+            }
+        } else if (forceMoveOrder && last != OrderType::ForceGo) {
+            orders.push_back(*forceMoveOrder);
+        }
+    }
     // The order queue: every order whose delay has passed runs, in queue order.
     for (RtOrder& o : orders) o.delay -= dt;
     std::vector<RtOrder> due;
@@ -253,6 +276,7 @@ void CBody::UpdateAsset(float dt) {
     }
     for (const RtOrder& o : due) {
         if (IsDie() || state == CharState::Victory || mgr.FCharMgr.IsGameEnd()) break;
+        currentFOrder = o;
         RunOrder(o);
     }
     if (IsDie() || state == CharState::Victory) return;
@@ -393,7 +417,7 @@ void CBody::RunOrder(const RtOrder& o) {
     switch (o.type) {
         case OrderType::Stand:
         case OrderType::CantMoveStand:
-            ResetMove();
+            StopMove();
             if (clipKey != "idle") Animate("idle");
             state = o.type == OrderType::Stand ? CharState::Stand : CharState::CantMoveStand;
             break;
@@ -450,9 +474,12 @@ void CBody::RunOrder(const RtOrder& o) {
         }
         case OrderType::StunEnd:
             state = CharState::StunEnd;
-            // A walk on the wall's path that a stun broke starts again from a waypoint chosen anew.
-            if (IsForceMove && follower && !IsForceMoveEnd && !forceArrived) {
-                ForceMoveOrder(forceMoveTo);
+            // A walk on the wall's path that a stun broke starts again at once, from a waypoint
+            // chosen anew.
+            if (IsForceMove && follower && !IsForceMoveEnd && forceMoveOrder) {
+                const RtOrder again = *forceMoveOrder;
+                currentFOrder = again;
+                RunOrder(again);
                 break;
             }
             if (CharAnimEvent* e = AnimEvent())
@@ -462,7 +489,11 @@ void CBody::RunOrder(const RtOrder& o) {
             break;
         case OrderType::ForceGoArrival:
             forceArrived = true;
-            ResetMove();
+            IsForceMove = IsForceMoveEnd = true;
+            forceMoveOrder.reset();
+            forceMoveArrivalOrder = o;
+            std::erase_if(orders, [](const RtOrder& p) { return p.type == OrderType::ForceGo; });
+            StopMove();
             // Held at the wall: it faces its target at once and stands dazed until released.
             if (AttackTarget) {
                 const Vec3 d = AttackTarget->pos - pos;
@@ -495,17 +526,64 @@ void CBody::RunOrder(const RtOrder& o) {
                 if (state != CharState::Stand) StandOrder();
                 break;
             }
-            ResetMove();
+            StopMove();
             static const char* const keys[] = {"attack", "attack2", "attack3"};
             Animate(keys[std::clamp(o.clipIndex, 0, 2)]);
             state = CharState::Attack;
             AttackCheckStart();
             break;
         }
+        case OrderType::ForceGo:
+            FireForceGo(o);
+            break;
+        case OrderType::ForceGoEnd:
+            IsForceMove = false;
+            IsForceMoveEnd = true;
+            forceMoveOrder.reset();
+            forceMoveArrivalOrder.reset();
+            if (follower) {
+                StopMove();
+                follower->StopWayPoint(*this);
+            }
+            break;
+        default:
+            Debug::LogError(std::string("======= Error - CHAR ASSET ORDER UPDATE - OrderType : ") + OrderTypeName(o.type));
+            break;
     }
 }
 
 void CBody::ResetMove() {
+    switch (state) {
+        case CharState::Move:
+            if (CharAnimEvent* e = AnimEvent())
+                e->MoveFinishOrder();
+            else
+                MoveFinishOrder();
+            break;
+        case CharState::CustomGo:
+            // The charge ends where it is; the charged unit is not pushed.
+            if (GoOrder) GoOrder->MoveEnd = true;
+            GoOrder.reset();
+            sliding = false;
+            StandOrder();
+            break;
+        case CharState::HitBack:
+            sliding = false;
+            if (buff.IsHitBack()) {
+                StunOrder(true);
+            } else if (CharAnimEvent* e = AnimEvent()) {
+                e->OnHitBackFinish();
+            } else {
+                OnHitBackFinish();
+            }
+            break;
+        default:
+            break;
+    }
+    StopMove();
+}
+
+void CBody::StopMove() {
     moving = false;
     path.clear();
     if (follower) follower->wapPointStop = true;
@@ -524,20 +602,20 @@ void CBody::StepMove(float dt) {
         const float step = std::min(stat.MoveSpeed() * dt, remaining);
         if (remaining > 0) pos = pos + to * (step / remaining);
         if (Length(forceMoveTo - pos) <= 1e-3f) {
-            ResetMove();
+            StopMove();
             state = CharState::Stand;
             Animate("idle");
         }
         return;
     }
     if (!AttackTarget || AttackTarget->IsDie()) {
-        ResetMove();
+        StopMove();
         return;
     }
     // The agent re-paths towards its target as the target moves.
     path = mgr.descriptor.mesh.Path(pos, AttackTarget->pos);
     if (path.size() < 2) {
-        ResetMove();
+        StopMove();
         return;
     }
     const Vec3 to = path.back() - pos;
@@ -548,7 +626,7 @@ void CBody::StepMove(float dt) {
             e->DebuffCantMoveOrder();
         else
             DebuffCantMoveOrder();
-        ResetMove();
+        StopMove();
         return;
     }
     if (remaining > stoppingDistance) {
@@ -557,7 +635,7 @@ void CBody::StepMove(float dt) {
         path.front() = pos;
     }
     if (Length(path.back() - pos) <= stoppingDistance + 1e-4f) {
-        ResetMove();
+        StopMove();
         if (CharAnimEvent* e = AnimEvent())
             e->MoveFinishOrder();
         else
@@ -578,7 +656,7 @@ void CBody::DebuffCantMoveOrder() {
 }
 
 void CBody::OnStun() {
-    ResetMove();
+    StopMove();
 }
 
 void CBody::OnStunFinish() {
@@ -693,7 +771,7 @@ void CBody::CustomGoModelOrder(const std::shared_ptr<GoOrderInfo>& go) {
 }
 
 void CBody::SetHitBackTransform(std::optional<Vec3> direction, float distance, float duration) {
-    ResetMove();
+    StopMove();
     // The direction is taken as given (not normalised); none, or one without ground
     // components, is the unit's forward axis.
     Vec3 dir = direction ? *direction : look;
@@ -708,7 +786,7 @@ void CBody::SetHitBackTransform(std::optional<Vec3> direction, float distance, f
 }
 
 void CBody::SetGoTransform(const std::shared_ptr<GoOrderInfo>& go) {
-    ResetMove();
+    StopMove();
     slideFrom = pos;
     slideTo = mgr.descriptor.mesh.SamplePosition(pos + go->toVector * go->Distance, 1000).value_or(pos);
     slideTime = go->Time > 0 ? go->Time : 1.0f;
@@ -727,6 +805,9 @@ void CBody::ClearPreOrder() {
 
 void CBody::ClearInputOrderAll(bool clearAll) {
     if (clearAll) {
+        forceMoveOrder.reset();
+        IsForceMove = false;
+        IsForceMoveEnd = true;
         orders.clear();
         return;
     }
