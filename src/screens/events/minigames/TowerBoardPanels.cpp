@@ -912,6 +912,9 @@ void UISlimeRewardPopup::Init(int32_t seasonId, int32_t RewardId) {
             if (item) slot.item->InitInfo(item, false);
         }
         Show(slot.select03, row && item && row->rewardGroupId == RewardId);
+        // A step without a reward shows no step number under an empty slot.
+        if (GameObject* go = slot.root.get())
+            if (engine::Transform* step = go->transform()->Find("label_Step")) Show(step->gameObject(), item != nullptr);
     }
 }
 
