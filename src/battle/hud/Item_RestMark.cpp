@@ -7,6 +7,8 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/framework/UI.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -67,8 +69,11 @@ Item_RestMark* Item_RestMark::Make(GameObject& parent) {
     GameObject* root = UITools::AddChild(&parent, "Item_RestMark");
     auto* mark = root->AddComponent<Item_RestMark>();
     mark->Obj_Turn = UITools::AddChild(root, "Obj_Turn");
-    mark->Tex_Turn = UITools::AddChild(mark->Obj_Turn, "Tex_Turn");
-    mark->Label_Turn = Build::Label(*mark->Obj_Turn, "Label_Turn", "", 22, 60);
+    // The counter's icon stands behind its number, which is edged dark: the mark sits over the
+    // unit's figure, and a bare light number is lost on a light one.
+    mark->Tex_Turn = Build::Texture(*mark->Obj_Turn, "Tex_Turn", 34, 34, 1);
+    mark->Label_Turn = Build::OverPicture(Build::Label(*mark->Obj_Turn, "Label_Turn", "", 22, 60));
+    mark->Label_Turn->set_depth(2);
     mark->vfx_TurnNumScale = UITools::AddChild(root, "vfx_TurnNumScale");
     mark->vfx_TurnNumScale->SetActive(false);
     mark->SkillReady = UITools::AddChild(root, "SkillReady");
@@ -89,9 +94,11 @@ void Item_RestMark::Init(Kind kind, int32_t restNum, bool init, int32_t maxNum) 
     if ((mode == GameMode::NoSpellArena || mode == GameMode::NoSpellArnea_AI) && kind == Kind::SkillCard)
         kind = Kind::Attack;
     const std::string_view icon = IconOf(kind);
-    Show(Tex_Turn, true);
-    if (texTurnName != icon) {
-        if (icon.empty()) Show(Tex_Turn, false);
+    GameObject* iconNode = Tex_Turn ? Tex_Turn->gameObject() : nullptr;
+    Show(iconNode, true);
+    if (Tex_Turn && (!Tex_Turn->mainTexture || texTurnName != icon)) {
+        if (icon.empty()) Show(iconNode, false);
+        else Tex_Turn->mainTexture = UI::LoadTexture("icon", icon);
         texTurnName = std::string(icon);
     }
     if (Label_Turn) {

@@ -11,6 +11,7 @@
 
 namespace engine::ui {
 class UILabel;
+class UITexture;
 }
 
 class Item_TurnStandBy : public engine::MonoBehaviour {
@@ -33,7 +34,7 @@ public:
     int32_t curValue = 0;
     int32_t maxValue = 2147483647;
     engine::GameObject* Obj_Turn = nullptr;
-    engine::GameObject* Tex_Turn = nullptr;
+    engine::ui::UITexture* Tex_Turn = nullptr;
     // The icon Tex_Turn shows (its texture's name); empty for none.
     std::string texTurnName;
     engine::ui::UILabel* Label_Turn = nullptr;

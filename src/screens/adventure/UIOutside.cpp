@@ -6,6 +6,7 @@
 
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
+#include <algorithm>
 #include <iterator>
 
 #include "engine/ui/UIButton.h"
@@ -73,6 +74,12 @@ OutsideGo OutsideText(GameObject* parent, const char* name, Vector3 at, int32_t 
     if (width > 0) UILayout::FitLabel(l, width, 24);
     return OutsideGo(l->gameObject());
 }
+// The daily dungeon's progress in percent: ten a stage past the first; a player who has played
+// none (seq 0) is at 0, never below.
+int32_t DailyProgress(int32_t seq) {
+    return std::max(0, seq * 10 - 10);
+}
+
 // A row's texts stay inside its column, so the next row's never meet them.
 constexpr int32_t kOutsideTextWidth = 116;
 
@@ -98,6 +105,25 @@ const char* TileTexture(UC c) {
 // The cast the rows' character corners show in turn.
 constexpr const char* kRowCharacters[] = {"Icon_Char_1001_S", "Icon_Char_1002_S", "Icon_Char_1003_S",
                                           "Icon_Char_1004_S", "Icon_Char_1005_S"};
+
+// The enter button's caption stands over the content's picture (and its shade): edged dark, it
+// reads whatever the picture's colours.
+void EnterCaption(engine::ui::UIButton* button) {
+    engine::Transform* t = button ? button->transform()->Find("Label") : nullptr;
+    auto* caption = t ? t->gameObject()->GetComponent<engine::ui::UILabel>() : nullptr;
+    if (!caption) return;
+    Build::OverPicture(caption)->set_depth(6);
+    caption->set_fontSize(22);
+}
+
+// The title a row keeps from the template, for the contents whose summary names none.
+const char* TemplateTitle(UC c) {
+    switch (c) {
+        case UC::Altar_Equip: return "Txt_Info_Altar_Item_Title";
+        case UC::KnightsBond: return "Txt_Title_Bond_Of_Knight";
+        default: return nullptr;
+    }
+}
 
 void BuildOutside(GameObject& root) {
     root.set_layer(Build::kUILayer);
@@ -125,13 +151,19 @@ void BuildOutside(GameObject& root) {
             UI::LoadTexture("icon", kRowCharacters[static_cast<size_t>(i) % std::size(kRowCharacters)]);
         ++i;
         row->obj_Active = OutsideObj(go, "obj_Active");
-        Build::Button(row->obj_Active.get(), "btn_Enter", qoLocalization::Get("Txt_Enter"), row, &UIListItem_Outside::OnClick_Enter,
-                      120, 160, 3);
+        EnterCaption(Build::Button(row->obj_Active.get(), "btn_Enter", qoLocalization::Get("Txt_Enter"), row,
+                                   &UIListItem_Outside::OnClick_Enter, 120, 160, 3));
         row->obj_Lock = OutsideObj(go, "obj_Lock", false);
-        Build::Button(row->obj_Lock.get(), "btn_Enter", "Locked", row, &UIListItem_Outside::OnClick_Enter, 120, 160, 3);
+        // The locked look: the picture shaded dark under its caption, so a closed content never
+        // looks like one to enter.
+        Build::At(Build::Sprite(row->obj_Lock.get(), "spr_LockShade", "blank", 100, 100, 5), {0, 20, 0})
+            ->set_color(engine::Color(0.02f, 0.02f, 0.04f, 0.7f));
+        EnterCaption(Build::Button(row->obj_Lock.get(), "btn_Enter", "Locked", row, &UIListItem_Outside::OnClick_Enter,
+                                   120, 160, 3));
         row->label_Lock = OutsideText(row->obj_Lock.get(), "label_Lock", {0, -40, 0});
         row->label_Lock->GetComponent<engine::ui::UILabel>()->set_depth(5);  // over the enter button's face
         row->label_ContentsTarget = OutsideText(go, "label_ContentsTarget", {0, 100, 0}, kOutsideTextWidth);
+        if (const char* title = TemplateTitle(c)) SetText(row->label_ContentsTarget.get(), qoLocalization::Get(title));
         row->label_BottomCenter = OutsideText(go, "label_BottomCenter", {0, -100, 0}, kOutsideTextWidth);
         row->label_BottomLeft = OutsideText(go, "label_BottomLeft", {-20, -128, 0}, 76);
         row->label_BottomLeftIn = OutsideText(go, "label_BottomLeftIn", {-20, -154, 0}, 76);
@@ -352,7 +384,12 @@ void UIListItem_Outside::Initialize(const qoDB::UserContentsInfo& info) {
     if (HotTimeComponent* hot = hotTime.get()) hot->SetHotTime(Contents);
     Show(obj_Lock.get(), !open);
     Show(obj_Active.get(), open);
-    if (!open) SetText(label_Lock.get(), ContentLocks::GetContentsLockStage(Contents));
+    if (!open) {
+        std::string stage = ContentLocks::GetContentsLockStage(Contents);
+        // A stage the story table does not hold comes without its kingdom ("-1-40"): nothing to name.
+        if (!stage.empty() && stage.front() == '-') stage.clear();
+        SetText(label_Lock.get(), stage);
+    }
     switch (Contents) {
         case UC::ChStory:
             SetText(label_ContentsTarget.get(), qoLocalization::Get("Txt_Sub_Story"));
@@ -362,7 +399,7 @@ void UIListItem_Outside::Initialize(const qoDB::UserContentsInfo& info) {
             break;
         case UC::DailyDungeon:
             SetText(label_ContentsTarget.get(), qoLocalization::Get("Lab_Title_Daily_Dungeon"));
-            SetText(label_BottomCenter.get(), Fmt("Txt_Progress", info.DailyDungeonSeq * 10 - 10));
+            SetText(label_BottomCenter.get(), Fmt("Txt_Progress", DailyProgress(info.DailyDungeonSeq)));
             break;
         case UC::WeeklyDungeon:
             SetText(label_ContentsTarget.get(), qoLocalization::Get("Lab_Title_Weekly_Dungeon"));
@@ -408,7 +445,7 @@ void UIListItem_Outside::ResetData(int32_t value0, int32_t value1, int32_t value
             if (Notice_NewUnitStoryComponent* badge = Notice_NewUnitStory.get()) badge->SetOn();
             return;
         case UC::DailyDungeon:
-            return SetText(label_BottomCenter.get(), Fmt("Txt_Progress", value0 * 10 - 10));
+            return SetText(label_BottomCenter.get(), Fmt("Txt_Progress", DailyProgress(value0)));
         case UC::WeeklyDungeon:
             SetText(label_BottomLeft.get(), DayName(value0));
             SetBottomLeftPicture(WeeklySymbolPicture(value0));

@@ -131,11 +131,14 @@ void BuildSeasonPass(GameObject& root) {
     p->uLevel = Build::At(Build::Label(root, "uLevel", "", 22), {-300, top - 20, 0});
     p->uExp = Build::At(Build::Label(root, "uExp", "", 16), {-160, top - 20, 0});
     p->uRemainTime = Build::At(Build::Label(root, "uRemainTime", "", 14), {300, frame.title.y - 36, 0});
+    // The gem total and a level's price each beside the gem's icon: bare numbers say nothing.
+    Build::At(Build::Sprite(root, "Icon_Gem", "Icon_Gem", 28, 28, 2), {380, top - 20, 0});
     p->uGemCnt = Build::At(Build::Label(root, "uGemCnt", "", 16), {420, top - 20, 0});
     p->ubtnLevelUp = Build::At(Build::Button(root, "ubtnLevelUp", qoLocalization::Get("Txt_Seasonpass_LevelUp_Title"), p,
                                              &UISeasonPassPopup::OnClick_OneLevelup, 170, 50, 3),
                                {20, top - 20, 0})->gameObject();
-    p->uGem = Build::At(Build::Label(p->ubtnLevelUp.get(), "uGem", "", 14), {0, -34, 0});
+    Build::At(Build::Sprite(p->ubtnLevelUp.get(), "spr_PriceGem", "Icon_Gem", 18, 18, 4), {-24, -34, 0});
+    p->uGem = Build::At(Build::Label(p->ubtnLevelUp.get(), "uGem", "", 14), {8, -34, 0});
     p->ubtnLevelUpDis = Hidden(Build::At(Build::Button(root, "ubtnLevelUpDis", qoLocalization::Get("Txt_Seasonpass_LevelUp_Title"),
                                                        p, &UISeasonPassPopup::OnClick_DisOneLevelup, 170, 50, 3),
                                          {20, top - 20, 0})->gameObject());

@@ -19,6 +19,14 @@ using namespace battle_client_test;
 using Kind = Item_RestMark::Kind;
 
 TEST_F(HudTest, RestMarkShowsTheCounterOfItsKind) {
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(category) + "/" + std::string(name);
+        return texture;
+    };
+    struct Reset {
+        ~Reset() { UI::neighbours().loadTexture = nullptr; }
+    } reset;
     engine::GameObject* parent = engine::GameObject::Create("Icon");
     Item_RestMark* mark = Item_RestMark::Make(*parent);
     const struct {
@@ -31,6 +39,10 @@ TEST_F(HudTest, RestMarkShowsTheCounterOfItsKind) {
     for (const auto& k : cases) {
         mark->Init(k.kind, 3, true, 3);
         EXPECT_EQ(mark->texTurnName, k.icon) << static_cast<int>(k.kind);
+        // The icon is drawn: it says what the number counts and stands behind it on the unit.
+        EXPECT_EQ(mark->Tex_Turn->gameObject()->activeSelf(), *k.icon != 0) << static_cast<int>(k.kind);
+        if (*k.icon)
+            EXPECT_EQ(mark->Tex_Turn->mainTexture->name, std::string("icon/") + k.icon) << static_cast<int>(k.kind);
         EXPECT_EQ(mark->Label_Turn->gameObject()->activeSelf(), k.number) << static_cast<int>(k.kind);
     }
     mark->Init(Kind::Attack, 4, true, 3);
@@ -38,6 +50,8 @@ TEST_F(HudTest, RestMarkShowsTheCounterOfItsKind) {
     mark->Init(Kind::Attack, -2, true, 3);
     EXPECT_EQ(mark->CurValue(), 0);
     EXPECT_EQ(mark->Label_Turn->text(), "0");
+    EXPECT_NE(mark->Label_Turn->effectStyle, engine::ui::UILabel::Effect::None)
+        << "the number is edged: it reads over a light unit";
 
     // A change of the number plays the number effect, unless it is the first fill.
     mark->vfx_TurnNumScale->SetActive(false);

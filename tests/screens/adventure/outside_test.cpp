@@ -27,7 +27,8 @@ protected:
     void SetUp() override {
         AdventureTest::SetUp();
         UIOutside::WireReplies();
-        Texts({{"Txt_Progress", "{0}%"}, {"Txt_Collection_Open", "{0} to collect"}});
+        Texts({{"Txt_Progress", "{0}%"}, {"Txt_Collection_Open", "{0} to collect"}, {"Txt_Enter", "Enter"},
+               {"Txt_Info_Altar_Item_Title", "Equipment Altar"}});
     }
     void TearDown() override {
         UIOutside::SetActive(false);
@@ -72,11 +73,22 @@ TEST_F(OutsideTest, TheReplyOpensTheListWithItsSummariesAndLocks) {
     EXPECT_EQ(UIDriver::LabelText(o->GetUIListItem(UC::Tower)->gameObject(), "label_BottomLeft"), "7F");
     EXPECT_FALSE(o->GetUIListItem(UC::DailyDungeon)->IsLocked());
     EXPECT_TRUE(o->GetUIListItem(UC::Collection)->IsLocked());
-    EXPECT_NE(UIDriver::LabelText(o->GetUIListItem(UC::Collection)->gameObject(), "obj_Lock/label_Lock"), "");
+    EXPECT_EQ(UIDriver::LabelText(o->GetUIListItem(UC::Collection)->gameObject(), "obj_Lock/label_Lock"), "1-3");
+    // A locked row reads as locked: its caption says so over its shaded picture.
+    engine::GameObject* locked = o->GetUIListItem(UC::Collection)->gameObject();
+    EXPECT_EQ(UIDriver::LabelText(locked, "obj_Lock/btn_Enter/Label"), "Locked");
+    EXPECT_TRUE(UIDriver::Find(locked, "obj_Lock/spr_LockShade")->activeInHierarchy());
+    EXPECT_EQ(UIDriver::LabelText(o->GetUIListItem(UC::DailyDungeon)->gameObject(), "obj_Active/btn_Enter/Label"),
+              "Enter");
+    // A row whose summary names no title keeps the template's.
+    EXPECT_EQ(UIDriver::LabelText(o->GetUIListItem(UC::Altar_Equip)->gameObject(), "label_ContentsTarget"),
+              "Equipment Altar");
     // The event row stays hidden whatever the template says.
     EXPECT_FALSE(UIDriver::Find(o->gameObject(), "sv/Row_Event")->activeSelf());
-    o->ResetData(UC::DailyDungeon, 1, 0, 0);
-    EXPECT_EQ(Summary(o, UC::DailyDungeon), "0%");
+    for (int32_t seq : {1, 0}) {
+        o->ResetData(UC::DailyDungeon, seq, 0, 0);
+        EXPECT_EQ(Summary(o, UC::DailyDungeon), "0%") << "no progress is never below 0, seq " << seq;
+    }
 }
 
 // The bottom-left picture is the tier badge of the row's tier.

@@ -14,6 +14,7 @@
 #include "data/ItemTables.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
 #include "net/ExchangeEventRequests.h"
 #include "net/SocketManager.h"
 #include "screens/events/minigames/MiniGamePanels.h"
@@ -159,6 +160,17 @@ TEST_F(BoardGameTest, TheStatusDecidesTheButtonsAndTheBonusHint) {
         EXPECT_EQ(panel->diceCount->color() == engine::Color::red(), c.dice < 1);
     }
     EXPECT_EQ(panel->bonusRewardAmount->text(), "100");  // block 3's item list: 100 gold first
+    // Each counter reads after its caption, on its row, edged over the board's picture.
+    for (const auto& [caption, counter] : {std::pair{"label_DiceCaption", panel->diceCount},
+                                           std::pair{"label_FinishCaption", panel->finishCount}}) {
+        engine::Transform* t = panel->transform()->Find(caption);
+        ASSERT_TRUE(t) << caption;
+        auto* label = t->gameObject()->GetComponent<engine::ui::UILabel>();
+        EXPECT_FALSE(label->text().empty()) << caption;
+        EXPECT_EQ(t->localPosition().y, counter->transform()->localPosition().y) << caption;
+        EXPECT_LT(t->localPosition().x, counter->transform()->localPosition().x) << caption;
+        EXPECT_NE(counter->effectStyle, engine::ui::UILabel::Effect::None) << caption;
+    }
     EXPECT_FALSE(UIBlueMarbleShipPopup::GetActive());
     // A status the panel does not know changes nothing.
     panel->SetBlockStatus(7, 2, 3);

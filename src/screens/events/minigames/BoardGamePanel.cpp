@@ -189,14 +189,19 @@ void BuildBoardPanel(GameObject& root) {
     p->bonusTooltipGet = Hidden(Build::At(Build::Child(p->bonusTooltip.get(), "bonusTooltipGet")->transform(), {0, 100, 0})->gameObject());
     p->bonusTooltipGetReward = EventRewardCom::MakeIn(p->bonusTooltipGet.get(), "bonusTooltipGetReward");
     // The counters, the next course reward and the buttons on the right.
-    p->diceCount = Build::At(Build::Label(root, "diceCount", "0", 18), {250, 150, 0});
+    // The counters stand over the board's picture: edged dark, each after its caption.
+    p->diceCount = Build::At(Build::OverPicture(Build::Label(root, "diceCount", "0", 18)), {250, 150, 0});
+    Build::At(Build::OverPicture(Build::Label(root, "label_DiceCaption", qoLocalization::Get("Txt_BlueMarble_Dice_Count"), 16)),
+              {190, 150, 0});
     Build::At(Build::Button(root, "btnDiceInfo", "?", p, &UIListItem_EventPackage_Type110::OnClick_DiceInfo, 44, 44, 3), {385, 150, 0});
     Build::At(Build::Button(root, "btnBuyTicket", "+", p, &UIListItem_EventPackage_Type110::OnClick_BuyTicket, 44, 44, 3), {330, 150, 0});
-    p->finishCount = Build::At(Build::Label(root, "finishCount", "0", 18), {250, 110, 0});
+    p->finishCount = Build::At(Build::OverPicture(Build::Label(root, "finishCount", "0", 18)), {250, 110, 0});
+    Build::At(Build::OverPicture(Build::Label(root, "label_FinishCaption", qoLocalization::Get("Txt_BlueMarble_Finish_Count"), 16)),
+              {190, 110, 0});
     Build::At(Build::Button(root, "btnReward", qoLocalization::Get("Txt_Reward"), p, &UIListItem_EventPackage_Type110::OnClick_Reward, 120, 44, 3),
               {330, 110, 0});
     GameObject* finish = Build::At(Build::Child(root, "finishReward")->transform(), {300, 70, 0})->gameObject();
-    p->finishRewardCount = Build::Label(finish, "finishRewardCount", "", 16);
+    p->finishRewardCount = Build::OverPicture(Build::Label(finish, "finishRewardCount", "", 16));
     // The reward's icon below its caption, clear of it.
     p->finishRewardPos = Build::At(Build::Child(finish, "finishRewardPos")->transform(), {0, -70, 0})->gameObject();
     auto* finishAnim = finish->AddComponent<engine::Animation>();

@@ -520,6 +520,8 @@ void BuildSlimePopup(GameObject& root) {
     Build::Sprite(root, "BG", "slime_bg", 1280, 720, 0);
     p->uTime = Build::At(Build::Label(root, "uTime", "00:00", 26), {0, 320, 0});
     p->uScore = Build::At(Build::Label(root, "uScore", "0", 26), {0, 280, 0});
+    // The running score says what it is, as the result's does.
+    Build::At(Build::Label(root, "Caption_PlayScore", qoLocalization::Get("Score"), 20), {-64, 280, 0});
     for (int32_t i = 0; i < 5; ++i)
         p->gCount.emplace_back(Hidden(Build::At(Build::Sprite(root, "gCount_" + std::to_string(i), "Icon_Miss", 34, 34, 4),
                                                 {-80.0f + 40.0f * static_cast<float>(i), 240, 0})
@@ -910,6 +912,9 @@ void UISlimeRewardPopup::Init(int32_t seasonId, int32_t RewardId) {
             if (item) slot.item->InitInfo(item, false);
         }
         Show(slot.select03, row && item && row->rewardGroupId == RewardId);
+        // A step without a reward shows no step number under an empty slot.
+        if (GameObject* go = slot.root.get())
+            if (engine::Transform* step = go->transform()->Find("label_Step")) Show(step->gameObject(), item != nullptr);
     }
 }
 

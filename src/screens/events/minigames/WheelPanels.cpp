@@ -117,6 +117,9 @@ void BuildRoulettePanel(GameObject& root) {
         EventRewardCom* com = EventRewardCom::MakeIn(&root, "RewardComs_" + std::to_string(i));
         com->transform()->set_localPosition({120.0f + 80.0f * static_cast<float>(i), 30, 0});
         com->transform()->set_localScale({0.4f, 0.4f, 1});
+        // Its amount and the spins it needs keep a size that reads (12 px on the screen).
+        for (engine::ui::UILabel* count : {com->label_itemCount.get(), com->label_MissionCount.get()})
+            if (count) count->transform()->set_localScale({12.0f / 14.0f / 0.4f, 12.0f / 14.0f / 0.4f, 1});
         p->RewardComs.emplace_back(com);
     }
     Build::At(Build::Button(root, "btn_Percent", qoLocalization::Get("Txt_Store_Percentage"), p,
@@ -822,9 +825,12 @@ void BuildBingoPanel(GameObject& root) {
         EventRewardCom* com = EventRewardCom::MakeIn(parent, name);
         com->transform()->set_localPosition(at);
         com->transform()->set_localScale({0.4f, 0.4f, 1});
-        // The amount under the small icon keeps a size that reads (12 px on the screen).
-        if (auto* count = com->label_itemCount.get())
-            count->transform()->set_localScale({12.0f / 14.0f / 0.4f, 12.0f / 14.0f / 0.4f, 1});
+        // The amount under the small icon and the gauge count the step needs, above it, keep a
+        // size that reads (12 px on the screen).
+        for (engine::ui::UILabel* count : {com->label_itemCount.get(), com->label_MissionCount.get()})
+            if (count) count->transform()->set_localScale({12.0f / 14.0f / 0.4f, 12.0f / 14.0f / 0.4f, 1});
+        // The step's count stands on the gauge's track: drawn over it, not under it.
+        if (auto* count = com->label_MissionCount.get()) Build::OverPicture(count)->set_depth(6);
         return engine::Ref<EventRewardCom>(com);
     };
     for (int32_t i = 0; i < UIListItem_EventPackage_Type112::kCells; ++i) {

@@ -59,6 +59,8 @@ UIListItem_StoreList* UIListItem_StoreList::MakeRow(GameObject* parent, const st
     row->uName2 = Build::Label(button->gameObject(), "uName2", name, 22, w - 20);
     row->uName2->set_depth(8);
     row->uName2->set_color(engine::Color(1.0f, 0.85f, 0.3f, 1.0f));
+    // The chosen tab's gold name stands on the selection's picture: edged dark, it reads there.
+    Build::OverPicture(row->uName2.get());
     row->gSelect = Build::Sprite(button->gameObject(), "gSelect", "tab_select", w, h, 6)->gameObject();
     const float half = static_cast<float>(w) / 2.0f;
     row->gNotice = Build::At(Build::Sprite(button->gameObject(), "gNotice", "reddot", 20, 20, 7), {half - 15, 30, 0})->gameObject();
