@@ -1,9 +1,11 @@
 #include "screens/shop/rows/UIBox_Direction.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
 #include "diagnostics/Debug.h"
+#include "engine/Audio.h"
 #include "engine/Object.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/ui/UIBuild.h"
@@ -39,9 +41,65 @@ BoxOpen_Skeleton* MakeBox(GameObject* parent, const char* name) {
     return b;
 }
 
+// An effect: the waiting glow, and the burst of the opening (hidden until then) with its sound.
+// The high effect of the rarest boxes glows larger and bursts in gold.
+BoxOpen_Particle* MakeParticle(GameObject* parent, const char* name) {
+    const bool high = std::string(name) == UIBox_Direction::boxOpenParticle[1];
+    GameObject* fx = Build::Child(parent, name);
+    auto* p = fx->AddComponent<BoxOpen_Particle>();
+    const int32_t glow = high ? 520 : 420;
+    p->loopParticle = Build::Sprite(fx, "loopParticle", "fx_Glow", glow, glow, 2)->gameObject();
+    GameObject* burst = Build::Child(fx, "openParticle");
+    engine::ui::UISprite* flash = Build::Sprite(burst, "fx_Burst", "fx_Glow", glow + 240, glow + 240, 3);
+    if (high) flash->set_color({1.0f, 0.85f, 0.35f, 1.0f});
+    for (int32_t i = 0; i < 6; ++i) {
+        const float angle = static_cast<float>(i) * 1.0471976f;  // six stars around the box
+        Build::At(Build::Sprite(burst, "fx_Star_" + std::to_string(i), "fx_star", 70, 70, 4),
+                  {220.0f * std::cos(angle), 220.0f * std::sin(angle), 0});
+    }
+    burst->SetActive(false);
+    p->openParticle = burst;
+    auto* sound = fx->AddComponent<engine::AudioSource>();
+    sound->playOnAwake = false;
+    sound->set_clip(engine::MakeAudioClip(high ? "Sfx_BoxOpen_High" : "Sfx_BoxOpen", 1.2f));
+    p->playSound = sound;
+    return p;
+}
+
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UIBox_Direction, BuildBoxDirection);
+
+engine::Routine BoxOpen_Particle::WaitOpenParticle() {
+    co_await engine::WaitForSeconds{isEffectWaitTime};
+    if (isEnd) co_return;  // skipped meanwhile
+    Open();
+    if (UIBox_Direction::IsInst() && UIBox_Direction::GetActive())
+        if (UIBox_Direction* p = UIBox_Direction::GetInst()) p->EndEffect();
+}
+
+void BoxOpen_Particle::Open() {
+    if (GameObject* loop = loopParticle.get()) loop->SetActive(false);
+    if (GameObject* burst = openParticle.get()) burst->SetActive(true);
+    if (engine::AudioSource* sound = playSound.get(); sound && sound->isActiveAndEnabled()) sound->Play();
+    isEnd = true;
+}
+
+void BoxOpen_Particle::SkipEffect() {
+    if (!isSkipPossible && isEnd) return;
+    // The pending wait is the presentation's routine: it is stopped there, and never ends the
+    // effect a second time.
+    if (UIBox_Direction::IsInst())
+        if (UIBox_Direction* p = UIBox_Direction::GetInst(); p && p->wait_) {
+            p->StopCoroutine(p->wait_);
+            p->wait_ = {};
+        }
+    Open();
+}
+
+void BoxOpen_Particle::OnDisable() {
+    if (engine::AudioSource* sound = playSound.get()) sound->Stop();
+}
 
 void BoxOpen_Skeleton::SetAnimation(const std::string& name, bool loop, float speed) {
     if (name == curAnimation) return;
@@ -82,51 +140,49 @@ const char* UIBox_Direction::ParticleTemplate(EUtil::Rarity rarity) {
 
 void UIBox_Direction::Initialize(EUtil::Rarity boxRarity, Items rewards) {
     rewardList = std::move(rewards);
-    effectEnded = false;
-    resultOpened = false;
     if (BoxOpen_Skeleton* old = boxAnimation.get()) engine::Object::Destroy(old->gameObject());
-    if (GameObject* old = particleAnimation.get()) engine::Object::Destroy(old);
-    // The animation and effect art comes with the game's assets; their places carry their names.
+    if (BoxOpen_Particle* old = particleAnimation.get()) engine::Object::Destroy(old->gameObject());
+    // The box figure's art comes with the game's assets; its place carries its name.
     boxAnimation = MakeBox(boxParent.get(), BoxTemplate(boxRarity));
-    particleAnimation = Build::Child(fxParent.get(), ParticleTemplate(boxRarity));
+    particleAnimation = MakeParticle(fxParent.get(), ParticleTemplate(boxRarity));
     if (wait_) StopCoroutine(wait_);
-    wait_ = StartCoroutine(WaitOpenParticle());
-}
-
-engine::Routine UIBox_Direction::WaitOpenParticle() {
-    co_await engine::WaitForSeconds{kEffectWaitSeconds};
-    effectEnded = true;
-    EndEffect();
+    wait_ = StartCoroutine(particleAnimation->WaitOpenParticle());
 }
 
 void UIBox_Direction::EndEffect() {
+    wait_ = {};
     StartCoroutine(ResultOpen());
 }
 
 void UIBox_Direction::OnClick_Exit() {
-    if (!effectEnded) {
-        // The effect's own wait never ends it a second time.
-        if (wait_) StopCoroutine(wait_);
-        wait_ = {};
-        effectEnded = true;
+    BoxOpen_Particle* fx = particleAnimation.get();
+    if (fx && !fx->isEnd) {
         if (BoxOpen_Skeleton* box = boxAnimation.get()) box->SkipEffect();
+        fx->SkipEffect();
     }
     StartCoroutine(ResultOpen());
 }
 
+void UIBox_Direction::OnDisableAfter() {
+    UIPopupBase::OnDisableAfter();
+    rewardList.clear();
+    StopAllCoroutines();
+    wait_ = {};
+}
+
 engine::Routine UIBox_Direction::ResultOpen() {
     co_await engine::WaitForSeconds{reusltUIOpenTime};
-    if (resultOpened) co_return;
-    resultOpened = true;
+    // Each call opens the list; one already open is filled again with the same rewards.
     UIStoreResultPopup::SetActive(true, rewardList, nullptr);
-    if (UIStoreResultPopup* result = UIStoreResultPopup::GetInst()) {
-        // Closing the reward list closes the presentation.
-        auto before = std::move(result->onClose);
-        result->onClose = [before = std::move(before)] {
-            if (before) before();
-            if (UIBox_Direction::IsInst()) UIBox_Direction::SetActive(false);
-        };
-    }
+    UIStoreResultPopup* result = UIStoreResultPopup::GetInst();
+    if (!result || result == wiredResult_.get()) co_return;
+    wiredResult_ = result;
+    // Closing the reward list closes the presentation.
+    auto before = std::move(result->onClose);
+    result->onClose = [before = std::move(before)] {
+        if (before) before();
+        if (UIBox_Direction::IsInst()) UIBox_Direction::SetActive(false);
+    };
 }
 
 TOV_CONTENT_SCREEN("UIBox_Direction", [] { return UIBox_Direction::GetActive(); });
