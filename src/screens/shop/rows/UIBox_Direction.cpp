@@ -1,6 +1,6 @@
 #include "screens/shop/rows/UIBox_Direction.h"
 
-#include <cmath>
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -13,6 +13,7 @@
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "state/ItemInfo.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/framework/PopupManager.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -21,10 +22,13 @@ namespace {
 
 void BuildBoxDirection(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 105);
+    Build::Panel(root, UIBox_Direction::kBaseDepth);
     auto* p = root.AddComponent<UIBox_Direction>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
-    Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
+    // The screen it opens over dims behind the box.
+    engine::ui::UISprite* dim = Build::Sprite(root, "BG", "blank", 1280, 720, 0);
+    dim->set_color({0.0f, 0.0f, 0.0f, 0.75f});
+    Build::Collider(dim);
     p->boxParent = Build::Child(root, "boxParent");
     p->fxParent = Build::Child(root, "fxParent");
     Build::At(Build::Button(root, "btn_Exit", "Skip", p, &UIBox_Direction::OnClick_Exit, 1280, 720, 1), {0, 0, 0});
@@ -50,13 +54,10 @@ BoxOpen_Particle* MakeParticle(GameObject* parent, const char* name) {
     const int32_t glow = high ? 520 : 420;
     p->loopParticle = Build::Sprite(fx, "loopParticle", "fx_Glow", glow, glow, 2)->gameObject();
     GameObject* burst = Build::Child(fx, "openParticle");
-    engine::ui::UISprite* flash = Build::Sprite(burst, "fx_Burst", "fx_Glow", glow + 240, glow + 240, 3);
+    engine::ui::UISprite* flash = Build::Sprite(burst, "fx_Burst", "fx_Glow", glow + 120, glow + 120, 3);
     if (high) flash->set_color({1.0f, 0.85f, 0.35f, 1.0f});
-    for (int32_t i = 0; i < 6; ++i) {
-        const float angle = static_cast<float>(i) * 1.0471976f;  // six stars around the box
-        Build::At(Build::Sprite(burst, "fx_Star_" + std::to_string(i), "fx_star", 70, 70, 4),
-                  {220.0f * std::cos(angle), 220.0f * std::sin(angle), 0});
-    }
+    // Its bright core over the glow.
+    Build::Sprite(burst, "fx_Core", "fx_Glow", glow / 2, glow / 2, 4)->set_color({1.0f, 1.0f, 0.9f, 1.0f});
     burst->SetActive(false);
     p->openParticle = burst;
     auto* sound = fx->AddComponent<engine::AudioSource>();
@@ -138,7 +139,23 @@ const char* UIBox_Direction::ParticleTemplate(EUtil::Rarity rarity) {
     return rarity == EUtil::Rarity::Hero || rarity == EUtil::Rarity::Legend ? boxOpenParticle[1] : boxOpenParticle[0];
 }
 
+// The presentation plays over the screen its box was opened from (the inventory sits high): its
+// panel goes above every open screen's, and never below its own.
+static void BoxAboveOpenScreens(UIBox_Direction& p) {
+    auto* panel = p.GetComponent<engine::ui::UIPanel>();
+    if (!panel) return;
+    int32_t top = UIBox_Direction::kBaseDepth;
+    if (PopupManager* manager = PopupManager::Live())
+        for (const auto& entry : manager->activePopupList) {
+            UIPopupBase_* other = entry.get();
+            if (!other || other == &p || !other->gameObject()->activeInHierarchy()) continue;
+            for (auto* op : other->GetComponentsInChildren<engine::ui::UIPanel>()) top = std::max(top, op->depth() + 1);
+        }
+    panel->set_depth(top);
+}
+
 void UIBox_Direction::Initialize(EUtil::Rarity boxRarity, Items rewards) {
+    BoxAboveOpenScreens(*this);
     rewardList = std::move(rewards);
     if (BoxOpen_Skeleton* old = boxAnimation.get()) engine::Object::Destroy(old->gameObject());
     if (BoxOpen_Particle* old = particleAnimation.get()) engine::Object::Destroy(old->gameObject());

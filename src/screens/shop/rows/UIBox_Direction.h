@@ -76,6 +76,7 @@ public:
                                                               "BoxOpen_Legend"};
     static constexpr std::array<const char*, 2> boxOpenParticle{"BoxOpen_Particle", "BoxOpen_Particle_High"};
     static constexpr double reusltUIOpenTime = 0.5;
+    static constexpr int32_t kBaseDepth = 105;  // raised over the open screens when it plays
 
     engine::Ref<engine::GameObject> boxParent, fxParent;
     engine::Ref<BoxOpen_Particle> particleAnimation;
