@@ -43,6 +43,17 @@ struct FormationReplyHooks {
     std::function<void(EUtil::SaveDeckAfterAction action, const Deck& saved)> deckSaved;
     std::function<void(EUtil::SaveDeckAfterAction action)> deckSaveRefused;
 
+    // The older deck replies ("game:slotchange", "lobby:saveUnitDeck") redraw the open formation:
+    // its unit deck, its spells (no change of symbol), its power, then the after-formation action
+    // (1 GameStart: the start after the formation; 2 CheckAutoSkill: the auto-equip check, saved).
+    struct Redraw {
+        bool deck = false;
+        bool skill = false;
+        bool power = false;
+        int32_t afterAction = 0;
+    };
+    std::function<void(const Redraw&)> formationRedraw;
+
     static FormationReplyHooks& Get();
     // The error branch of a battle start reply: the formation may be pressed again.
     static void StartRefused() {

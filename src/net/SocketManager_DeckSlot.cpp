@@ -30,15 +30,25 @@ constexpr int32_t kSlotChangeNormal = 0;  // EUtil::SlotChangeMode::Normal
 constexpr int32_t kModeCollection = 50;   // the collection battle's deck
 constexpr int32_t kModeGuildRaid = 30;
 
+constexpr int32_t kSlotChangePvp = 3;
+constexpr int32_t kSlotChangePvpFair = 4;
+
 bool SlotFormationOpen() {
     const auto& h = FormationReplyHooks::Get().formationOpen;
     return h && h();
+}
+
+void RedrawFormation(const FormationReplyHooks::Redraw& r) {
+    if (!SlotFormationOpen()) return;
+    if (const auto& h = FormationReplyHooks::Get().formationRedraw) h(r);
 }
 
 void RecvChangeSlot(SocketManager& m, const SocketIOEvent& e) {
     LogReply(m, e);
     ContentRequestContext& c = ContentRequests::Context(m);
     if (!Succeeded(m, e)) {
+        // The formation goes back to the deck it holds.
+        RedrawFormation({.deck = true, .power = true});
         SocketHooks::LoadingPopup(false);
         return;
     }
@@ -56,7 +66,11 @@ void RecvChangeSlot(SocketManager& m, const SocketIOEvent& e) {
                 t->Userinfo->lastskillsymbol = c.SlotIndex;
         }
     }
+    const bool unitDeck = c.isCHChage == 1;
+    const bool pvp = c.SendChageSlot_slotChangeMode == kSlotChangePvp || c.SendChageSlot_slotChangeMode == kSlotChangePvpFair;
+    RedrawFormation({.deck = unitDeck, .skill = !unitDeck || (c.IsSlotChange && pvp)});
     DeckSlot::RefreshLobbyCharacters();
+    RedrawFormation({.power = true, .afterAction = c.SendChageSlot_AfterAction});
     SocketHooks::LoadingPopup(false);
 }
 
@@ -76,6 +90,7 @@ void RecvSaveUnitDeck_New(SocketManager& m, const SocketIOEvent& e) {
         if (mode == kModeCollection) {
             if (!t->Temp_CollectionSlots) t->Temp_CollectionSlots = std::make_shared<qoDB::UserUnitDeckSlotInfo>();
             t->Temp_CollectionSlots->SetUserUnitDeck(*deck);
+            RedrawFormation({.deck = true, .skill = true, .power = true});
         } else if (mode == kModeGuildRaid) {
             if (!t->GuildRaidData) t->GuildRaidData = std::make_shared<qoDB::UserGuildRaidData>();
             t->GuildRaidData->SaveUnitDeck(*deck);

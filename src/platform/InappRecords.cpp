@@ -101,6 +101,25 @@ std::optional<FinishPurchaseInfo> FinishPurchaseInfo::Get(std::string_view json,
     return f;
 }
 
+std::optional<FinishPurcasheFailInfo> FinishPurcasheFailInfo::Get(std::string_view json, std::string* error) {
+    auto o = ParseObject(json);
+    if (!o) return Fail<FinishPurcasheFailInfo>(error, "purchase failure is not a JSON object");
+    auto code = Code(*o);
+    auto value = o->GetField("value");
+    if (!code || !value || !value->IsObject())
+        return Fail<FinishPurcasheFailInfo>(error, "purchase failure lacks response_code or value");
+    auto result = JsonText(*value, "result_code");
+    auto params = value->GetField("error_params");
+    auto product = params && params->IsObject() ? JsonText(*params, "store_product_id") : std::nullopt;
+    if (!result || !product)
+        return Fail<FinishPurcasheFailInfo>(error, "purchase failure lacks result_code or error_params.store_product_id");
+    FinishPurcasheFailInfo f;
+    f.response_code = *code;
+    f.result_code = *result;
+    f.store_product_id = *product;
+    return f;
+}
+
 std::optional<InappPriceLocalizationInfo> InappPriceLocalizationInfo::Get(std::string_view json,
                                                                           std::string* error) {
     auto o = ParseObject(json);

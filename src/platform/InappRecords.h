@@ -1,5 +1,6 @@
 // The records the publisher SDK's purchase answers are read into: an unfinished purchase
-// (InappProduct), the unfinished count, the finish result, the store's localized prices, and
+// (InappProduct), the unfinished count, the finish result, a refused purchase, the store's
+// localized prices, and
 // the retried purchase whose server reply has arrived.
 //
 // The factories read the SDK's JSON text and answer a whole record or none with the reason
@@ -50,6 +51,19 @@ public:
     int32_t response_code = 0;
     std::string transaction_id;
     std::string result_msg;
+};
+
+// The store's answer to a purchase it refused: "value" → "result_code" (the code the message
+// is chosen by), "response_code", "value" → "error_params" → "store_product_id", all required.
+// The answer carries no message, so result_msg stays empty.
+class FinishPurcasheFailInfo {
+public:
+    static std::optional<FinishPurcasheFailInfo> Get(std::string_view json, std::string* error = nullptr);
+
+    std::string result_code;
+    int32_t response_code = 0;
+    std::string result_msg;
+    std::string store_product_id;
 };
 
 class InappPriceLocalizationInfo {

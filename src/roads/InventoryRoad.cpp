@@ -63,6 +63,10 @@ struct InventoryRoadState {
     // chosen and what the tab reads with no material yet.
     bool composeTab = false, composeTargetAsked = false;
     std::string composeEmpty, composeRead;
+    // Then the break tab: one piece put into a slot, the list read around it (nothing broken).
+    bool breakTab = false, breakPut = false;
+    int32_t breakListed = -1;
+    std::string breakRead;
 };
 int32_t& BoxRefusals() {
     static int32_t n = 0;
@@ -406,9 +410,38 @@ HeadlessScript::Script InventoryRoad() {
         }
         return std::string("-");
     }));
+    s.rules.push_back(rule("workshop: break tab", [&r] {
+        UIEquipment* w = UIEquipment::GetActive() ? UIEquipment::GetInst() : nullptr;
+        return w && !r.composeRead.empty() && !r.breakTab && !w->presenting && !MessageOpen() ? std::string("UIEquipment/Toggle_Break")
+                                                                                              : "-";
+    }));
+    s.rules.push_back(rule("workshop: break a piece", [&r] {
+        UIEquipment* w = UIEquipment::GetActive() ? UIEquipment::GetInst() : nullptr;
+        if (!w || !r.breakTab || r.breakPut || MessageOpen() || w->toggleUIType != UIEquipment::ToggleUIType::Break)
+            return std::string("-");
+        if (w->compareItems.empty()) {
+            r.breakPut = true;
+            r.breakRead = "nothing to break";
+            Say("inventory-road: the break tab lists no piece to break: " + ScreenTexts("UIEquipment"));
+            return std::string("-");
+        }
+        r.breakListed = static_cast<int32_t>(w->compareItems.size());
+        return std::string("UIEquipment/sv_Material/grid_Material/Material 1/btn_Material");
+    }));
+    s.rules.push_back(rule("workshop: break read", [&r] {
+        UIEquipment* w = UIEquipment::GetActive() ? UIEquipment::GetInst() : nullptr;
+        if (w && r.breakPut && r.breakRead.empty() && !w->breakEquipIdList.empty() && !MessageOpen()) {
+            r.breakRead = std::to_string(w->breakEquipIdList.size()) + " in its slots, " +
+                          std::to_string(w->compareItems.size()) + " of " + std::to_string(r.breakListed) +
+                          " left listed, stones " +
+                          (w->label_BreakGetEquipStone ? w->label_BreakGetEquipStone->text() : std::string());
+            Say("inventory-road: the break tab with a piece put in shows " + r.breakRead);
+        }
+        return std::string("-");
+    }));
     s.rules.push_back(rule("workshop: close", [&r, watch] {
         watch();
-        return r.reinforced && !r.composeRead.empty() && UIEquipment::GetActive() && !MessageOpen()
+        return r.reinforced && !r.composeRead.empty() && !r.breakRead.empty() && UIEquipment::GetActive() && !MessageOpen()
                    ? std::string("UIEquipment/btn_Exit")
                    : "-";
     }));
@@ -519,6 +552,8 @@ HeadlessScript::Script InventoryRoad() {
         if (name == "equipment inventory: pick") r.legacyPicked = true;
         if (name == "workshop: compose tab") r.composeTab = true;
         if (name == "workshop: compose target") r.composeTargetAsked = true;
+        if (name == "workshop: break tab") r.breakTab = true;
+        if (name == "workshop: break a piece") r.breakPut = true;
         // The only plain message between a sent break or craft and its result is the refusal.
         if ((name == "notice: ok" || name == "message: ok") && r.breakAsked && !r.broken && !r.breakRefused) {
             Say("inventory-road: the break was refused: " + ScreenTexts("UICommonPopup"));

@@ -15,6 +15,7 @@
 #include "screens/arena/UIArena_High.h"
 #include "screens/battle_result/UIPVPMathing.h"
 #include "screens/formation/UIFormation.h"
+#include "screens/lobby/UIUserInfoPopup.h"
 #include "screens/pve/UIDailyDungeonReward.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "state/ArenaRecords.h"
@@ -29,6 +30,7 @@ struct PremiumRoadState {
     bool refused = false;
     bool recordsSeen = false;
     bool listSeen = false;
+    bool profileSeen = false;  // the own card's profile was opened and read
     bool matched = false;
     bool battleSeen = false;  // the relayed battle's scene was entered
 };
@@ -127,8 +129,23 @@ HeadlessScript::Script PremiumArenaRoad() {
     }));
     s.rules.push_back(TouchWhen("ranking list: close", [] { return UIArenaRankingListPopup::GetActive() && PremiumRoad().listSeen; },
                            "UIArenaRankingListPopup/btn_Exit"));
+    // The player's own card in the ranking opens the player's own profile.
+    s.rules.push_back(TouchWhen("premium arena: own card", [] {
+        return PremiumIdle() && PremiumRoad().listSeen && !PremiumRoad().profileSeen && PremiumScreen()->_curTabIndex == 0 &&
+               !UIArenaRankingListPopup::GetActive() && !UIUserInfoPopup::GetActive();
+    }, "UIArena_High/obj_Ranking/obj_MyRank/listItem_ChInfo_Frame"));
+    s.rules.push_back(StepWhen("premium arena: own profile", [] {
+        return UIUserInfoPopup::GetActive() && !MessageOpen() && !PremiumRoad().profileSeen && UIUserInfoPopup::GetInst() &&
+               UIUserInfoPopup::GetInst()->label_NickName && !UIUserInfoPopup::GetInst()->label_NickName->text().empty();
+    }, [] {
+        PremiumRoad().profileSeen = true;
+        Say("premium-arena-road: the own card opens the profile of " + UIUserInfoPopup::GetInst()->label_NickName->text());
+    }));
+    s.rules.push_back(TouchWhen("profile: close", [] { return UIUserInfoPopup::GetActive() && PremiumRoad().profileSeen && !MessageOpen(); },
+                           "UIUserInfoPopup/btn_Exit"));
     s.rules.push_back(TouchWhen("premium arena: battle", [] {
-        return PremiumIdle() && PremiumRoad().listSeen && !PremiumRoad().matched && !UIArenaRankingListPopup::GetActive();
+        return PremiumIdle() && PremiumRoad().listSeen && PremiumRoad().profileSeen && !PremiumRoad().matched &&
+               !UIArenaRankingListPopup::GetActive() && !UIUserInfoPopup::GetActive();
     },
                            "UIArena_High/btn_BattleReady"));
     s.rules.push_back(TouchWhen("formation: start", [] { return UIFormation::GetActive() && !MessageOpen(); },

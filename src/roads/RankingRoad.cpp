@@ -99,7 +99,7 @@ HeadlessScript::Script RankingRoad() {
         UIFameHallPopup* f = FameHall();
         return f && f->battleSlotMode == 10 && f->RankingRewardList.size() == 3 && !Claimed(f->RankingRewardList, 1) &&
                RankingRoadQuiet();
-    }, "UIFameHallPopup/obj_Pve/grid_Pve/ListItem_RankingReward_1/btn_Receive"));
+    }, "UIFameHallPopup/obj_Pve/scroll_Pve/grid_Pve/ListItem_RankingReward_1/btn_Receive"));
     s.rules.push_back(rule("hall of fame: colosseum", [] {
         UIFameHallPopup* f = FameHall();
         return f && f->battleSlotMode == 10 && Claimed(f->RankingRewardList, 1) && RankingRoadQuiet();

@@ -59,7 +59,7 @@ std::optional<int64_t> JsonInt64(const SocketJSONObject& o, std::string_view key
 }
 
 std::shared_ptr<UserSimpleData> UserSimpleData::GetUserSimpleData(const SocketJSONObject::Ptr& data,
-                                                                  std::string* error) {
+                                                                  std::string* error, bool whole) {
     if (!data || data->IsNull()) return nullptr;
     if (!data->IsObject()) {
         Fail(error, "user is not an object");
@@ -72,15 +72,52 @@ std::shared_ptr<UserSimpleData> UserSimpleData::GetUserSimpleData(const SocketJS
     }
     auto u = std::make_shared<UserSimpleData>();
     u->userId = *id;
-    u->name = JsonText(*data, "name").value_or("");
-    u->exp = Int32(*data, "exp").value_or(0);
-    u->portrait = Int32(*data, "portrait").value_or(0);
-    u->online = OptionalBool(*data, "online").value_or(false);
-    u->loginDatetime = Date(*data, "loginDatetime");
-    u->guildName = JsonText(*data, "guildName").value_or("");
-    u->guildmarkIcon = Int32(*data, "guildmarkIcon").value_or(0);
-    u->guildmarkBackground = Int32(*data, "guildmarkBackground").value_or(0);
-    if (data->HasField("guildId")) u->guildId = JsonInt64(*data, "guildId").value_or(0);
+    if (whole) {
+        // A profile's user is read whole: a key missing or of the wrong kind fails the profile
+        // with its name, and nothing of it is kept.
+        auto name = JsonText(*data, "name");
+        auto exp = Int32(*data, "exp");
+        auto portrait = Int32(*data, "portrait");
+        auto online = OptionalBool(*data, "online");
+        auto login = data->HasField("loginDatetime") ? data->GetFieldDateTime("loginDatetime") : std::nullopt;
+        auto guildName = JsonText(*data, "guildName");
+        auto markIcon = Int32(*data, "guildmarkIcon");
+        auto markBackground = Int32(*data, "guildmarkBackground");
+        const char* missing = !name ? "name" : !exp ? "exp" : !portrait ? "portrait" : !online ? "online"
+                            : !login ? "loginDatetime" : !guildName ? "guildName" : !markIcon ? "guildmarkIcon"
+                            : !markBackground ? "guildmarkBackground" : nullptr;
+        if (missing) {
+            Fail(error, "user " + std::to_string(*id) + ": \"" + missing + "\" is missing or malformed");
+            return nullptr;
+        }
+        u->name = *name;
+        u->exp = *exp;
+        u->portrait = *portrait;
+        u->online = *online;
+        u->loginDatetime = *login;
+        u->guildName = *guildName;
+        u->guildmarkIcon = *markIcon;
+        u->guildmarkBackground = *markBackground;
+    } else {
+        // The lists' users (rankings, guild-war camps, chats) carry what their reply shows; a key
+        // they lack reads as empty, and the entry stays in its list.
+        u->name = JsonText(*data, "name").value_or("");
+        u->exp = Int32(*data, "exp").value_or(0);
+        u->portrait = Int32(*data, "portrait").value_or(0);
+        u->online = OptionalBool(*data, "online").value_or(false);
+        u->loginDatetime = Date(*data, "loginDatetime");
+        u->guildName = JsonText(*data, "guildName").value_or("");
+        u->guildmarkIcon = Int32(*data, "guildmarkIcon").value_or(0);
+        u->guildmarkBackground = Int32(*data, "guildmarkBackground").value_or(0);
+    }
+    if (data->HasField("guildId")) {
+        u->guildId = JsonInt64(*data, "guildId");
+        if (!u->guildId && !whole) u->guildId = 0;
+        if (!u->guildId) {
+            Fail(error, "user " + std::to_string(*id) + ": \"guildId\" is not a whole number");
+            return nullptr;
+        }
+    }
     if (auto r = data->GetField("rank"); r && r->IsArray() && r->Count() >= 2) {
         auto a = (*r)[0];
         auto b = (*r)[1];

@@ -45,9 +45,12 @@ public:
 
 class UserSimpleData {
 public:
-    // None for an absent or null value; an object without a numeric "userId" fails.
+    // None for an absent or null value; an object without a numeric "userId" fails, as does a
+    // "guildId" that is not a whole number. Read whole (a profile's user), every one of "name",
+    // "exp", "portrait", "online", "loginDatetime", "guildName", "guildmarkIcon" and
+    // "guildmarkBackground" is required too.
     static std::shared_ptr<UserSimpleData> GetUserSimpleData(const SocketJSONObject::Ptr& data,
-                                                             std::string* error = nullptr);
+                                                             std::string* error = nullptr, bool whole = false);
 
     int64_t userId = 0;
     std::string name;

@@ -367,7 +367,7 @@ void TotalUserProfile::SetKnightsBondData(const SocketJSONObject& data, EUtil::B
 void TotalUserProfile::SetTotalUserProfile(const SocketJSONObject& data, EUtil::BattleSlotMode mode) {
     if (!user) {
         std::string error;
-        user = UserSimpleData::GetUserSimpleData(data.GetField("user"), &error);
+        user = UserSimpleData::GetUserSimpleData(data.GetField("user"), &error, true);
         if (!error.empty()) throw RecordParseError("key \"user\": " + error);
     }
     nickNameChangePrice = Int(data, "changePrice");

@@ -50,6 +50,8 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
     EXPECT_TRUE(has("the compose tab without a target shows target hint shown, materials locked yes")) << out;
     EXPECT_TRUE(has("the compose tab with a target shows target hint hidden, no material: \"Choose materials from the "
                     "list.\", stones needed ")) << out;
+    // The break tab takes a piece into its slot and leaves the rest listed where they stand.
+    EXPECT_TRUE(has("the break tab with a piece put in shows 1 in its slots, 2 of 3 left listed, stones ")) << out;
     EXPECT_TRUE(has(" 0 errors")) << out;
     // Every item the inventory lists (the friend coins, the upgrade stones a break gives) has a name.
     EXPECT_FALSE(has("can't find \n")) << out;

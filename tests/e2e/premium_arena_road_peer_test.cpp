@@ -1,7 +1,7 @@
 // The premium arena road end to end: the client executable, headless, against the local servers:
 // the lobby's PvP button, the hub's premium arena row, the screen from the info and ranking
 // replies, the first daily reward claimed and marked, the own records' tab without a record, the
-// start through the formation and the matching into the relayed battle, which the server plays on
+// own ranking card's profile, the start through the formation and the matching into the relayed battle, which the server plays on
 // its rules (the rival by its AI, the player's idle turns ended at time-over, spell cards dealt)
 // to its result, and back in the lobby. The fault case: the server refuses the claim; its message
 // shows and the screen still leads to the battle.
@@ -55,6 +55,8 @@ TEST(PremiumArenaRoad, TheArenaOpensFromTheHubClaimsADailyStepAndPlaysTheRelayed
     EXPECT_TRUE(run.Has("script premium-arena-road: the first daily step is claimed and marked")) << run.out;
     EXPECT_TRUE(run.Has("script premium-arena-road: the ranking list shows 2 players on page 1")) << run.out;
     EXPECT_TRUE(run.Has("script premium-arena-road: the own records' tab shows it has none")) << run.out;
+    // The own ranking card opens the player's own profile, asked in the premium arena's mode.
+    EXPECT_TRUE(run.Has("script premium-arena-road: the own card opens the profile of ")) << run.out;
     EXPECT_TRUE(run.Has("SendDualJoin !!!!!{\"mode\":90,\"force\":false}")) << run.out;
     EXPECT_TRUE(run.Has("script premium-arena-road: premium arena: in its relayed battle")) << run.out;
     // After the result the arena is asked for again (its info and ranking) and reopens.

@@ -30,10 +30,22 @@ protected:
     }
     void TearDown() override {
         FormationReplyHooks::Get().formationOpen = nullptr;
+        FormationReplyHooks::Get().formationRedraw = nullptr;
         PlayerNetTest::TearDown();
     }
     static std::vector<std::shared_ptr<qoDB::Slot>> Two() {
         return {std::make_shared<qoDB::Slot>(2, 1, 7001), std::make_shared<qoDB::Slot>(2, 2, 7002)};
+    }
+    // What the open formation was told to redraw, in order: D deck, S spells, P power, then the
+    // after-formation action's number.
+    std::vector<std::string> redraws;
+    bool open = true;
+    void RecordRedraws() {
+        FormationReplyHooks::Get().formationOpen = [this] { return open; };
+        FormationReplyHooks::Get().formationRedraw = [this](const FormationReplyHooks::Redraw& r) {
+            redraws.push_back(std::string(r.deck ? "D" : "") + (r.skill ? "S" : "") + (r.power ? "P" : "") +
+                              std::to_string(r.afterAction));
+        };
     }
     std::vector<int64_t> UnitsOfSlot(int32_t deckIndex) const {
         std::vector<int64_t> out;
@@ -78,6 +90,43 @@ TEST_F(DeckSlotRequestsTest, ASymbolChangeOutsideTheNormalModeOrARefusalLeavesTh
         EXPECT_EQ(t->Userinfo->LastSlotIndex(), 1) << c.name;
         EXPECT_EQ(UnitsOfSlot(2), (std::vector<int64_t>{9001})) << c.name;  // no formation open
     }
+}
+
+// The replies redraw an open formation: the deck switched (with its spells for a PvP slot change),
+// the spells of a symbol change, the deck it holds after a refusal; then its power and the
+// after-formation action. A closed formation is told nothing.
+TEST_F(DeckSlotRequestsTest, TheRepliesRedrawAnOpenFormation) {
+    RecordRedraws();
+    struct Case {
+        const char* name;
+        int32_t isCh;
+        bool isSlotChange;
+        int32_t mode, afterAction;
+        const char* reply;
+        std::vector<std::string> redraws;
+    } cases[] = {
+        {"a unit deck, auto-equip after", 1, false, 0, 2, R"({"res":0,"data":{}})", {"D0", "P2"}},
+        {"a spell symbol, start after", 0, false, 0, 1, R"({"res":0,"data":{}})", {"S0", "P1"}},
+        {"a PvP slot change", 1, true, 3, 0, R"({"res":0,"data":{}})", {"DS0", "P0"}},
+        {"a fair PvP deck written", 1, false, 4, 0, R"({"res":0,"data":{}})", {"D0", "P0"}},
+        {"a refusal", 1, false, 0, 1, R"({"res":3})", {"DP0"}},
+    };
+    for (const Case& c : cases) {
+        redraws.clear();
+        DeckSlot::SendChageSlot(*manager, Two(), 2, 5, c.isCh, false, c.isSlotChange, c.mode, c.afterAction);
+        manager->Deliver(Reply("game:slotchange", c.reply));
+        EXPECT_EQ(redraws, c.redraws) << c.name;
+    }
+    const std::string deck = R"("id":4,"slot":1,"skillSymbolId":1000001,"units":[{"pos":1,"unit":7001}],"skills":[]})";
+    redraws.clear();
+    manager->Deliver(Reply("lobby:saveUnitDeck", R"({"res":0,"data":{"deck":{"mode":50,)" + deck + "}}"));
+    EXPECT_EQ(redraws, (std::vector<std::string>{"DSP0"})) << "a collection deck saved";
+    open = false;
+    redraws.clear();
+    manager->Deliver(Reply("lobby:saveUnitDeck", R"({"res":0,"data":{"deck":{"mode":50,)" + deck + "}}"));
+    DeckSlot::SendChageSlot(*manager, Two(), 2, 5, 1, false, false, 0, 1);
+    manager->Deliver(Reply("game:slotchange", R"({"res":0,"data":{}})"));
+    EXPECT_TRUE(redraws.empty());
 }
 
 TEST_F(DeckSlotRequestsTest, AUnitDeckSaveStoresTheCollectionOrTheGuildRaidDeckByItsMode) {

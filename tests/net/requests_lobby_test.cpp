@@ -574,7 +574,9 @@ TEST_F(RequestsTest, ProfileReplyRefreshesAnOpenScreenInsteadOfOpeningAnother) {
     manager->SendGetProfile(kLobbyUser + 2, SocketManager::SendUserType::UserInfoShow, 10, false);
     EXPECT_EQ(LastEmit(), R"(lobby:getProfile {"userId":9007199254740995,"mode":10})");
     const std::string reply =
-        R"({"res":0,"data":{"mode":10,"user":{"userId":5,"name":"n"},"stats":[],"changePrice":%}})";
+        R"({"res":0,"data":{"mode":10,"user":{"userId":5,"name":"n","exp":0,"portrait":0,"online":true,)"
+        R"("loginDatetime":"2024-05-01 00:00:00","guildName":"","guildmarkIcon":0,"guildmarkBackground":0},)"
+        R"("stats":[],"changePrice":%}})";
     auto r = [&](const char* price) {
         std::string s = reply;
         s.replace(s.find('%'), 1, price);

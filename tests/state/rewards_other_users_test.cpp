@@ -114,6 +114,45 @@ TEST_F(OtherUsersTest, AProfileFillsTheMainStoryStatsOrTheModesRank) {
     EXPECT_EQ((*rank)->socreTotal, 700);
 }
 
+// A profile's user lacking any of its keys is no user: the profile fails with the reason and keeps
+// nothing.
+TEST_F(OtherUsersTest, AUserLackingARequiredKeyFailsTheProfile) {
+    const std::string whole = R"("userId":88,"name":"Rin","exp":10,"portrait":1,"online":false,)"
+                              R"("loginDatetime":"2024-05-01 00:00:00","guildName":"","guildmarkIcon":0,"guildmarkBackground":0)";
+    auto without = [&](const std::string& key) {
+        std::string u = whole;
+        const size_t at = u.find("\"" + key + "\"");
+        const size_t end = u.find(',', at);
+        u.erase(at, end == std::string::npos ? std::string::npos : end - at + 1);
+        if (!u.empty() && u.back() == ',') u.pop_back();
+        return u;
+    };
+    for (const char* key :
+         {"name", "exp", "portrait", "online", "loginDatetime", "guildName", "guildmarkIcon", "guildmarkBackground"}) {
+        SCOPED_TRACE(key);
+        qoDB::TotalUserProfile profile;
+        EXPECT_THROW(profile.SetTotalUserProfile(*Json("{\"user\":{" + without(key) + R"(},"changePrice":1,"rank":null})"),
+                                                 EUtil::BattleSlotMode::Colloseum),
+                     qoDB::RecordParseError);
+        EXPECT_FALSE(profile.user);
+    }
+    qoDB::TotalUserProfile badGuild;
+    EXPECT_THROW(badGuild.SetTotalUserProfile(*Json("{\"user\":{" + whole + R"(,"guildId":"x"},"changePrice":1,"rank":null})"),
+                                              EUtil::BattleSlotMode::Colloseum),
+                 qoDB::RecordParseError);
+    qoDB::TotalUserProfile present;
+    present.SetTotalUserProfile(*Json("{\"user\":{" + whole + R"(,"guildId":3},"changePrice":1,"rank":null})"),
+                                EUtil::BattleSlotMode::Colloseum);
+    ASSERT_TRUE(present.user);
+    EXPECT_EQ(present.user->name, "Rin");
+    EXPECT_EQ(present.user->guildId, 3);
+    // A list's user keeps its entry with what it carries.
+    auto listed = qoDB::UserSimpleData::GetUserSimpleData(Json(R"({"userId":9,"guildId":"x"})"));
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->name, "");
+    EXPECT_EQ(listed->guildId, 0);
+}
+
 // A profile's knights' bond syncs the bonded unit of that mode's deck to the bond's level, so
 // another player's synced unit shows the bond level, not its own.
 TEST_F(OtherUsersTest, AProfilesKnightsBondSyncsTheBondedUnitOfItsModesDeck) {

@@ -23,6 +23,7 @@
 #include "screens/arena/UIFairArenaPopup.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIChangeCharPopup.h"
 #include "screens/pve/UIDailyDungeonReward.h"
 #include "state/ArenaOpponents.h"
 #include "state/ArenaRecords.h"
@@ -108,8 +109,14 @@ void BuildArenaHigh(GameObject& root) {
     }
     GameObject* mine = Build::At(Build::Child(w->obj_Ranking.get(), "obj_MyRank"), {0, -60, 0});
     auto& r = w->myRankingInfo;
-    GameObject* card = Build::At(Build::Sprite(mine, "listItem_ChInfo_Frame", "Frame_Portrait", 64, 64, 2), {-220, 0, 0})->gameObject();
+    // The own card is a portrait row: a tap asks for the player's own profile.
+    engine::ui::UIButton* cardButton = Build::At(Build::Button(mine, "listItem_ChInfo_Frame", "", 64, 64, 2), {-220, 0, 0});
+    GameObject* card = cardButton->gameObject();
+    if (auto* frame = card->GetComponent<engine::ui::UISprite>()) frame->set_spriteName("Frame_Portrait");
+    auto* cardRow = card->AddComponent<UIListItem_Ch_Info>();
     r.listItem_ChInfo = engine::Ref<engine::ui::UITexture>(Build::Texture(card, "listItem_ChInfo", 56, 56, 3));
+    cardRow->tex_Portrait = r.listItem_ChInfo;
+    cardButton->onClick.push_back({cardRow, &UIListItem_Ch_Info::OnClick_UserProfile});
     r.tex_RankBG = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(mine, "tex_RankBG", "Icon_NoRank", 60, 60, 2), {-300, 0, 0}));
     r.label_RankNum = HighText(mine, "label_RankNum", {-300, 0, 0});
     if (r.label_RankNum) r.label_RankNum->set_depth(4);

@@ -640,6 +640,31 @@ void UIEquipment::RebuildList() {
     FillList();
 }
 
+// An item gone into a break slot leaves the list where it stands: the rows shown are filled
+// again, and when most pooled rows are left without an item the list scrolls to its end, so the
+// rows that remain stay in view.
+void UIEquipment::PutInBreakScroll(const EquipPtr& item) {
+    UIScrollView3* list = materialList.get();
+    auto it = std::find(compareItems.begin(), compareItems.end(), item);
+    if (!list || list->RowTemplate.empty()) {
+        if (it != compareItems.end()) compareItems.erase(it);
+        return FillList();
+    }
+    if (it != compareItems.end()) {
+        compareItems.erase(it);
+        list->MinusTotalSize(1);
+    }
+    list->UpdateItems();
+    const auto& pool = list->Items();
+    const auto hidden = std::count_if(pool.begin(), pool.end(), [](const engine::Ref<UIScrollView3Item>& r) {
+        const UIScrollView3Item* row = r.get();
+        return row && !row->gameObject()->activeSelf();
+    });
+    if (static_cast<float>(hidden) > 0.66f * static_cast<float>(pool.size()) && list->totalSize > 0)
+        list->FocusOnChild(list->totalSize - 1);
+    SetEmptyLabel();
+}
+
 // The recycling list keeps its rows (the pressed one outlives its click) and fills them again.
 void UIEquipment::FillList() {
     UIScrollView3* list = materialList.get();
@@ -757,7 +782,7 @@ void UIEquipment::MaterialClickEvent(const EquipPtr& item) {
             if (static_cast<int32_t>(breakEquipIdList.size()) >= kBreakSlots) return WorkshopToast("Dat_Altar_Text_1");
             AddBreakItem(item);
             UpdateBreakItemPriceAndBtn();
-            RebuildList();
+            PutInBreakScroll(item);
             break;
         case Tab::Smelt:
             if (item == selectSmeltItem) return;

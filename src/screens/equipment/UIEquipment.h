@@ -150,6 +150,8 @@ public:
     void MaterialClickEvent(const EquipPtr& item);
     void OnClick_MaterialList(engine::GameObject* pressed);
     void OnMaterialUpdate(UIScrollView3Item* item);
+    // The Break tab's list after an item went into a slot (scrolled, not rebuilt).
+    void PutInBreakScroll(const EquipPtr& item);
     void ComposeMaterialOnItemUpdate(UIScrollView3Item* item);
     void RecvUpgradePacket(EquipPtr recvItem, int32_t successType);
     void RecvBreakPacket(std::string desc);

@@ -623,6 +623,17 @@ void UIFormation::WireReplies() {
     h.formationSaveError = [] {
         if (UIFormation* f = UIFormation::GetInst()) f->RecvDeckSaveError();
     };
+    h.formationRedraw = [](const FormationReplyHooks::Redraw& r) {
+        if (!UIFormation::GetActive()) return;
+        UIFormation* f = UIFormation::GetInst();
+        if (r.deck) f->SetCurrentDeck();
+        if (r.skill) f->SetCurrentDeckSkill(false);
+        if (r.power) f->SetBattlePower();
+        if (r.afterAction == static_cast<int32_t>(EUtil::AfterFormationAction::CheckAutoSkill))
+            f->CheckAutoEquipSymbloAndSkill(EUtil::AfterFormationAction::None, true);
+        else if (r.afterAction == static_cast<int32_t>(EUtil::AfterFormationAction::GameStart))
+            f->OnBattleStartAfter();
+    };
     h.formationStartRefused = [] {
         if (UIFormation* f = UIFormation::GetInst()) f->RecvStartRefused();
     };

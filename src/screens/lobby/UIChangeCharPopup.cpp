@@ -64,6 +64,15 @@ void UIListItem_Ch_Info::SetSelect(bool on) {
     if (GameObject* mark = obj_Select.get()) mark->SetActive(on);
 }
 
+void UIListItem_Ch_Info::OnClick_UserProfile() {
+    const qoTables* t = RPro::LT();
+    const qoDB::User* user = t ? t->Userinfo.get() : nullptr;
+    if (!user || !Managers::IsInstance()) return;
+    if (SocketManager* socket = Managers::I()->GetComponent<SocketManager>())
+        socket->SendGetProfile(user->ObjectID, SocketManager::SendUserType::UserInfo,
+                               static_cast<int32_t>(EUtil::BattleSlotMode::AdvanceArena), false);
+}
+
 std::vector<UIChangeCharPopup::CaricData> UIChangeCharPopup::Entries() {
     std::vector<CaricData> list;
     qoTables* t = RPro::LT();

@@ -24,6 +24,9 @@ public:
 
     void init(int32_t selectId, int32_t entryId);
     void SetSelect(bool on);
+    // The player's own card in a ranking: a tap asks for the player's own profile as the premium
+    // arena shows it (slot mode 90).
+    void OnClick_UserProfile();
 };
 
 class UIChangeCharPopup : public UIPopupBase<UIChangeCharPopup> {

@@ -1,5 +1,6 @@
 #include "screens/ranking/UIFameHallPopup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/EnumNames.h"
@@ -13,6 +14,9 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/SpringPanel.h"
 #include "screens/ranking/RankingKit.h"
 #include "screens/ranking/UIRanking.h"
 #include "net/BattleContentRequests.h"
@@ -92,7 +96,15 @@ void BuildFameHall(GameObject& root) {
     }
     w->label_Gem = RankingKit::Text(&root, "label_Gem", {450, 320, 0});
     w->obj_Pve = RankingKit::Obj(&root, "obj_Pve");
-    w->grid_Pve = RankGo(Build::At(Build::Grid(w->obj_Pve.get(), "grid_Pve", 700, 90, 1), {100, 250, 0})->gameObject());
+    // The entries scroll: a claim centres the list on the next entry to claim.
+    engine::ui::UIScrollView* pveView = Build::At(
+        Build::ScrollView(w->obj_Pve.get(), "scroll_Pve", 720, UIFameHallPopup::kPveViewHeight,
+                          engine::ui::UIScrollView::Movement::Vertical, 75),
+        {100, UIFameHallPopup::kPveViewY, 0});
+    w->scroll_Pve = pveView;
+    w->grid_Pve = RankGo(Build::At(Build::Grid(pveView->gameObject(), "grid_Pve", 700, UIFameHallPopup::kPveRowHeight, 1),
+                                   {0, UIFameHallPopup::kPveViewHeight / 2.0f - UIFameHallPopup::kPveRowHeight / 2.0f, 0})
+                             ->gameObject());
     w->label_NoList = RankingKit::Obj(w->obj_Pve.get(), "label_NoList", false);
     Build::Label(w->label_NoList.get(), "Label", RankingKit::Key("Txt_NoRank_Info"), 20);
     w->obj_Pvp = RankingKit::Obj(&root, "obj_Pvp", false);
@@ -302,6 +314,30 @@ void UIFameHallPopup::UpdateData_Pve() {
     }
     if (grid_Pve)
         if (auto* g = grid_Pve->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    // A new list starts at its first entry.
+    if (engine::ui::UIScrollView* view = scroll_Pve.get()) {
+        engine::ui::SpringPanel::Stop(view->gameObject());
+        const engine::Vector3 at = view->transform()->localPosition();
+        if (engine::ui::UIPanel* panel = view->panel()) panel->clipOffset = panel->clipOffset + engine::Vector2{0, at.y - kPveViewY};
+        view->transform()->set_localPosition({at.x, kPveViewY, at.z});
+        view->InvalidateBounds();
+    }
+}
+
+float UIFameHallPopup::PveFocusY(int32_t index, int32_t count) {
+    // How far the content moves up: the row's middle at the view's middle, the list kept within
+    // its ends.
+    const float most = std::max(0.0f, static_cast<float>(count) * kPveRowHeight - kPveViewHeight);
+    const float up = (static_cast<float>(index) + 0.5f) * kPveRowHeight - kPveViewHeight / 2.0f;
+    return kPveViewY + std::clamp(up, 0.0f, most);
+}
+
+void UIFameHallPopup::FocusPve(int32_t index) {
+    focusedIndex = index;
+    if (engine::ui::UIScrollView* view = scroll_Pve.get()) {
+        const engine::Vector3 at = view->transform()->localPosition();
+        engine::ui::SpringPanel::Begin(view->gameObject(), {at.x, PveFocusY(index, TotalCnt), at.z}, 8.0f);
+    }
 }
 
 void UIFameHallPopup::ClaimPve(UIListItem_RankingReward* row) {
@@ -505,7 +541,7 @@ void UIFameHallPopup::RewardAfter() {
                 if (e && row->entry && e->id == row->entry->id) e->reward = 1;
         }
         const int32_t n = Ranking::FirstUnclaimed(RankingRewardList);
-        if (n >= 0) focusedIndex = n + 1;
+        if (n >= 0) FocusPve(n + 1);
     } else if (battleSlotMode == kGuildWar && CurrentGuildBattleInfo) {
         CurrentGuildBattleInfo->reward = false;
         SetInfo();

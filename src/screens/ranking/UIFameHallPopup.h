@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/UIScrollView.h"
 #include "screens/ranking/RankingRows.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -42,6 +43,8 @@ public:
     engine::Ref<UIListItem_RankingReward> uCurrentRewardBtn;
     std::shared_ptr<qoDB::RankAchieveInfo> CurrentReward;
     int32_t focusedIndex = -1;  // the PvE row the list was last centred on
+    static constexpr float kPveViewY = -20.0f, kPveViewHeight = 580.0f, kPveRowHeight = 90.0f;
+    engine::Ref<engine::ui::UIScrollView> scroll_Pve;
 
     std::vector<engine::Ref<UIListItem_CharRankList>> menu;
     RankGo obj_Pve, obj_Pvp, grid_Pve, grid_Pvp, label_NoList;
@@ -61,6 +64,10 @@ public:
     void SetInfo();
     void SetNotice();
     void RewardAfter();
+    // Centres the PvE list on the entry at index (kept within the list's ends).
+    void FocusPve(int32_t index);
+    // The view's place that centres the entry at index of count entries.
+    static float PveFocusY(int32_t index, int32_t count);
     // A menu entry was pressed.
     void Select(int32_t slotMode, int32_t isDay);
 

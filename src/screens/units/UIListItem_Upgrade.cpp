@@ -4,7 +4,9 @@
 
 #include "enums/ItemEnums.h"
 #include "data/UnitDataBase.h"
+#include "base/CsFormat.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -121,4 +123,53 @@ void UIListItem_Upgrade::SetUpGrade(const qoDB::ItemInfo& item) {
 engine::Routine UIListItem_Upgrade::StopCountNumberLoopAni() {
     co_await engine::WaitForSeconds{1.0f};
     if (auto* animation = gameObject()->GetComponent<engine::Animation>()) animation->set_enabled(false);
+}
+
+UIUpgradeSlider* UIUpgradeSlider::Make(engine::GameObject* parent, bool withNeededLabel) {
+    using engine::ui::Build;
+    engine::GameObject* root = Build::Child(parent, "UIUpgradeSlider");
+    auto* w = root->AddComponent<UIUpgradeSlider>();
+    // The states' bars and marks lie under the numbers.
+    for (const char* name : {"UpGrade01", "UpGrade02", "UpGrade03", "Box01", "Box02"}) {
+        engine::GameObject* state = Build::Child(root, name);
+        const std::string n = name;
+        engine::ui::UIProgressBar* bar = Build::ProgressBar(state, "Progress_Piece", 160);
+        if (n == "UpGrade01")
+            w->slider_Upgrade_01 = bar;
+        else if (n == "Box01")
+            w->slider_Upgrade_04 = bar;
+        else
+            bar->set_value(1.0f);  // pieces enough: the bar stands full
+        state->SetActive(false);
+        w->upGrades.emplace_back(state);
+    }
+    w->label_Upgrade_Count = Build::At(Build::OverPicture(Build::Label(root, "Label_Upgrade_Count", "", 16)),
+                                       {withNeededLabel ? -14.0f : 0.0f, 0, 0});
+    w->label_Upgrade_Count->set_depth(4);
+    if (withNeededLabel) {
+        w->label_Upgrade_CountPer = Build::At(Build::OverPicture(Build::Label(root, "Label_Upgrade_Per", "", 16)), {18, 0, 0});
+        w->label_Upgrade_CountPer->set_depth(4);
+    }
+    return w;
+}
+
+void UIUpgradeSlider::SetUpGrade(int32_t needPieceCount, int32_t curPieceCount, EUtil::UpGradeType upGradeType) {
+    const std::string need = base::CsFormat::Format("{0:#,##0}", needPieceCount);
+    if (engine::ui::UILabel* per = label_Upgrade_CountPer.get()) {
+        per->set_text("/" + need);
+        if (engine::ui::UILabel* count = label_Upgrade_Count.get()) count->set_text(std::to_string(curPieceCount));
+    } else if (engine::ui::UILabel* count = label_Upgrade_Count.get()) {
+        count->set_text(std::to_string(curPieceCount) + "/" + need);
+    }
+    for (const auto& state : upGrades)
+        if (engine::GameObject* go = state.get()) go->SetActive(false);
+    const float share = Share(curPieceCount, needPieceCount);
+    if (upGradeType == EUtil::UpGradeType::Level_Max_Piece_Lack) {
+        if (engine::ui::UIProgressBar* b = slider_Upgrade_04.get()) b->set_value(share);
+    } else if (upGradeType == EUtil::UpGradeType::Piece_Lack) {
+        if (engine::ui::UIProgressBar* b = slider_Upgrade_01.get()) b->set_value(share);
+    }
+    const auto index = static_cast<int32_t>(upGradeType);
+    if (index >= 0 && static_cast<size_t>(index) < upGrades.size())
+        if (engine::GameObject* shown = upGrades[static_cast<size_t>(index)].get()) shown->SetActive(true);
 }

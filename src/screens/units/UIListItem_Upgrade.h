@@ -1,5 +1,6 @@
 // A list row that shows how far a unit or spell is from its next growth step: the held and
-// needed pieces, a bar and one state object per EUtil::UpGradeType. Main thread only.
+// needed pieces, a bar and one state object per EUtil::UpGradeType; and the same display for a
+// state its owner has already worked out (UIUpgradeSlider). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -44,4 +45,20 @@ public:
     void SetUpGrade(const qoDB::ItemInfo& item);
     // After a second the row's animation stops.
     engine::Routine StopCountNumberLoopAni();
+};
+
+// The growth display of a given state: the pieces held of those needed and the state's object,
+// with its bar for the two lacking states. Looks nothing up.
+class UIUpgradeSlider : public engine::MonoBehaviour {
+public:
+    // Indexed by the EUtil::UpGradeType value.
+    std::vector<engine::Ref<engine::GameObject>> upGrades;
+    engine::Ref<engine::ui::UIProgressBar> slider_Upgrade_01, slider_Upgrade_04;
+    // Without the "needed" label the count label shows both numbers.
+    engine::Ref<engine::ui::UILabel> label_Upgrade_CountPer, label_Upgrade_Count;
+
+    // The display's template under parent: the count labels, then "UpGrade01" to "UpGrade03",
+    // "Box01", "Box02" (a bar "Progress_Piece" in "UpGrade01" and "Box01"), all hidden.
+    static UIUpgradeSlider* Make(engine::GameObject* parent, bool withNeededLabel = true);
+    void SetUpGrade(int32_t needPieceCount, int32_t curPieceCount, EUtil::UpGradeType upGradeType);
 };

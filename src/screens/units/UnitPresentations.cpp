@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
 #include "flow/Managers.h"
@@ -382,6 +383,25 @@ void ChLvUpEffect::SetStatInfo(int32_t ap, int32_t hp, int32_t level, std::funct
 
 void ChLvUpEffect::OnClick_Skip() {
     if (skip_ && FadeShown(tex_Fade)) skip_();
+}
+
+void UnitElevateEffect::SetInfo(int32_t unitID) {
+    const qoTables* t = RPro::LT();
+    const auto unit = t ? t->GetUnit(unitID) : nullptr;
+    if (!unit) {
+        Debug::LogError("UnitElevateEffect: no record of unit " + std::to_string(unitID));
+        return;
+    }
+    const int32_t level = unit->SyncLevel(), grade = unit->Grade;
+    const auto now = UnitStat::GetStatValue(unitID, false, level, grade, 0, 1.0f, 1.0f);
+    const auto before = UnitStat::GetStatValue(unitID, false, level, grade - 1, 0, 1.0f, 1.0f);
+    const auto gain = [&](auto stat) -> int64_t {
+        if (!now) return 0;
+        return static_cast<int64_t>(((*now).*stat)()) - (before ? static_cast<int64_t>(((*before).*stat)()) : 0);
+    };
+    engine::ui::SetText(label_Level, base::CsFormat::Format(qoLocalization::Get("Lab_star"), 1));
+    engine::ui::SetText(label_AP, base::CsFormat::Format("{0} +{1}", qoLocalization::Get("Txt_AP"), gain(&qoDB::StatInfo::AP)));
+    engine::ui::SetText(label_HP, base::CsFormat::Format("{0} +{1}", qoLocalization::Get("Txt_HP"), gain(&qoDB::StatInfo::HP)));
 }
 
 // ---- the story's upgrade presentation ---------------------------------------------------------------

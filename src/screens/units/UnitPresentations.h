@@ -143,6 +143,17 @@ private:
     std::function<void()> skip_;
 };
 
+// The gains of an elevation: the star label at one, and the attack and health the unit gained over
+// its grade before, both at its effective level. Unused by the screens of this client; kept with
+// the other growth effects for the presentations that show it.
+class UnitElevateEffect : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UILabel> label_Level, label_AP, label_HP;
+
+    // The player's unit of that id; a unit the player lacks shows nothing (and says so in the log).
+    void SetInfo(int32_t unitID);
+};
+
 // A single screen of its own (not a popup): the story's wait step "Direction_Ch" opens it and waits
 // activeWaitDirectionTime + 1 s; the back key (outside tutorials) and its button close it.
 class UIUpGradeCh_Direction : public engine::MonoBehaviour {

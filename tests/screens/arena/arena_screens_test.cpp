@@ -24,6 +24,8 @@
 #include "screens/arena/UINospellArena_Popup.h"
 #include "screens/arena/ArenaRecordRow.h"
 #include "screens/arena/UIArena_High.h"
+#include "screens/lobby/UIChangeCharPopup.h"
+#include "engine/ui/EventDelegate.h"
 #include "screens/arena/UIArenaRankingListPopup.h"
 #include "screens/events/EventRewardPanels.h"
 #include "base/CsFormat.h"
@@ -524,6 +526,29 @@ TEST_F(ArenaScreenTest, ThePremiumArenasRankingFillsItsPanelsAndItsSeasonTimerSt
     EXPECT_EQ(w->focusedRecordIndex, 1);
     w->OnMoveReplayItem(501);
     EXPECT_EQ(w->focusedRecordIndex, 1) << "the first record leaves the focus where it is";
+    UIArena_High::SetActive(false);
+}
+
+// The player's own card in the premium arena's ranking is a tap for the player's own profile, asked
+// as the premium arena shows it.
+TEST_F(ArenaScreenTest, ThePremiumArenasOwnCardAsksForThePlayersOwnProfile) {
+    t->Userinfo->ObjectID = 4242;
+    UIArena_High::InitUI(std::make_shared<qoDB::MyPremiumArenaData>(), nullptr, {});
+    UIArena_High* w = UIArena_High::GetInst();
+    ASSERT_TRUE(w && w->myRankingInfo.listItem_ChInfo);
+    engine::GameObject* card = w->myRankingInfo.listItem_ChInfo->transform()->parent()->gameObject();
+    auto* button = card->GetComponent<engine::ui::UIButton>();
+    ASSERT_TRUE(button && card->GetComponent<UIListItem_Ch_Info>());
+    manager->savedEmits.clear();
+    engine::ui::EventDelegate::Execute(button->onClick);
+    ASSERT_EQ(Count("lobby:getProfile"), 1u);
+    const auto e = Emits();
+    const std::string& sent = *std::find_if(e.begin(), e.end(), [](const std::string& x) {
+        return x.rfind("lobby:getProfile", 0) == 0;
+    });
+    EXPECT_NE(sent.find("\"userId\":4242"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("\"mode\":90"), std::string::npos) << sent;
+    EXPECT_EQ(manager->SendUser_Type, SocketManager::SendUserType::UserInfo);
     UIArena_High::SetActive(false);
 }
 

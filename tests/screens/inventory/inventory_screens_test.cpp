@@ -50,6 +50,7 @@
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIScrollView3.h"
+#include "engine/ui/UIScrollView.h"
 #include "ui/widgets/UIScrollView2.h"
 #include "ui/widgets/InfoPressPanels.h"
 #include "ui/widgets/UIListItem_Item.h"
@@ -1006,6 +1007,38 @@ TEST_F(InventoryScreensTest, BreakSlotsFillInOrderRefuseAFourthAndCloseUpOnRemov
     EXPECT_TRUE(w->breakItems[1].obj_Item->activeSelf());
     EXPECT_FALSE(w->breakItems[2].obj_Item->activeSelf());
     EXPECT_EQ(w->label_BreakGetEquipStone->text(), "10");
+}
+
+// An item put into a break slot leaves the list where the player scrolled it: the item's row is
+// gone and the rows around stay in view, not back at the list's start.
+TEST_F(InventoryScreensTest, PuttingAnItemInToBreakKeepsTheListWhereItStands) {
+    for (int64_t id = 1; id <= 40; ++id) Item(id, 9001);
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Break, nullptr);
+    ASSERT_TRUE(w && w->materialList);
+    UIScrollView3* list = w->materialList.get();
+    engine::ui::UIScrollView* view =
+        list->ScrollView ? list->ScrollView.get() : list->gameObject()->GetComponent<engine::ui::UIScrollView>();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(list->totalSize, 40);
+    auto firstShown = [list] {
+        int32_t first = INT32_MAX;
+        for (const auto& r : list->Items())
+            if (r && r->gameObject()->activeSelf()) first = std::min(first, r->Index);
+        return first;
+    };
+    for (int i = 0; i < 10; ++i) {
+        view->MoveRelative(engine::Vector3(0.0f, list->ItemSize.y, 0.0f));
+        Frame();
+    }
+    const int32_t before = firstShown();
+    ASSERT_GT(before, 3);
+    const auto chosen = w->compareItems[static_cast<size_t>(before + 1)];
+    w->MaterialClickEvent(chosen);
+    Frame();
+    EXPECT_EQ(w->breakEquipIdList, (std::vector<UIEquipment::EquipPtr>{chosen}));
+    EXPECT_EQ(list->totalSize, 39);
+    EXPECT_EQ(std::count(w->compareItems.begin(), w->compareItems.end(), chosen), 0);
+    EXPECT_EQ(firstShown(), before) << "the list stays where it stands";
 }
 
 // Each icon placed in a tab's slot carries its own remove button; pressing it takes that item out

@@ -9,6 +9,8 @@
 
 #include "../adventure/AdventureTestSupport.h"
 #include "screens/ranking/UIFameHallPopup.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "screens/ranking/UIRanking.h"
 #include "engine/ui/UIButton.h"
 #include "state/RaidRankingRecords.h"
@@ -38,7 +40,8 @@ protected:
         return std::find(e.begin(), e.end(), request) != e.end();
     }
     static std::string User(int id, const std::string& name) {
-        return R"({"userId":)" + std::to_string(id) + R"(,"name":")" + name + R"(","portrait":0,"guildId":0,"guildName":""})";
+        return R"({"userId":)" + std::to_string(id) + R"(,"name":")" + name +
+               R"(","exp":0,"portrait":0,"guildId":0,"guildName":"","guildmarkIcon":0,"guildmarkBackground":0})";
     }
     static std::string Rankers(const std::vector<int>& ranks) {
         std::string s = "[";
@@ -221,6 +224,42 @@ TEST_F(RankingScreenTest, TheHallOfFameSwitchesViewsOnlyWhenTheyChange) {
     manager->savedEmits.clear();
     w->OnClick_Claim();
     EXPECT_EQ(Count("honorRanking:reward"), 0u);
+}
+
+// After a first-reach claim the hall of fame's list is centred on the entry after the first one
+// still to claim; near the list's end it stops at the end.
+TEST_F(RankingScreenTest, AHallOfFameClaimCentresTheListOnTheNextEntryToClaim) {
+    struct Case {
+        std::vector<int> rewards;
+        int claimed;   // the row claimed
+        int centred;   // the row at the view's middle afterwards, or -1: the list's end
+    } cases[] = {{{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1, 3}, {{1, 1, 1, 1, 1, 1, 1, 1, 0, 0}, 8, -1}};
+    for (const Case& c : cases) {
+        UIFameHallPopup::PendingView(10);
+        Recv("honorRanking:achieveList", R"({"res":0,"data":{"achieveUsers":)" + Achieve(c.rewards) + "}}");
+        Frame();
+        UIFameHallPopup* w = UIFameHallPopup::GetInst();
+        ASSERT_TRUE(w && w->scroll_Pve && w->grid_Pve);
+        auto* row = w->grid_Pve->transform()->GetChild(c.claimed)->gameObject()->GetComponent<UIListItem_RankingReward>();
+        ASSERT_TRUE(row);
+        row->OnClick_Receive();
+        Recv("honorRanking:reward", Rewarded());
+        for (int i = 0; i < 60; ++i) Frame(0.05);
+        // In the view's own space: its clip region's middle and bottom against the rows' middles.
+        engine::ui::UIPanel* panel = w->scroll_Pve->panel();
+        ASSERT_TRUE(panel);
+        const auto clip = panel->finalClipRegion();
+        engine::Transform* grid = w->grid_Pve->transform();
+        auto at = [&](int32_t i) { return panel->transform()->InverseTransformPoint(grid->GetChild(i)->position()).y; };
+        if (c.centred >= 0) {
+            EXPECT_NEAR(at(c.centred), clip.y, 1.0f) << c.claimed;
+        } else {
+            EXPECT_NEAR(at(grid->childCount() - 1) - UIFameHallPopup::kPveRowHeight / 2.0f, clip.y - clip.w / 2.0f, 1.0f)
+                << "the last row at the bottom";
+        }
+        UIFameHallPopup::SetActive(false);
+        Frame();
+    }
 }
 
 TEST_F(RankingScreenTest, AnArenaSeasonRewardIsClaimedOnceForTheTopEntry) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ShopTestSupport.h"
+#include "engine/Audio.h"
 #include "net/ContentRequests.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/shop/rows/UIBox_Direction.h"
@@ -76,6 +77,37 @@ TEST_F(BoxDirectionTest, TheRewardsFollowTheEffectOrTheSkipAndClosingThemClosesT
     Open(1);
     RunFrames(25, 0.1);
     EXPECT_TRUE(UIStoreResultPopup::GetActive());
+}
+
+// The effect glows while the box waits and bursts with its sound when it opens; an exit after the
+// end skips nothing and fills the reward list again; closing the presentation stops the sound.
+TEST_F(BoxDirectionTest, TheEffectBurstsOnceAndAnExitAfterItOpensTheRewardsAgain) {
+    Open(4);
+    UIBox_Direction* p = UIBox_Direction::GetInst();
+    ASSERT_TRUE(p && p->particleAnimation.get());
+    BoxOpen_Particle* fx = p->particleAnimation.get();
+    EXPECT_EQ(fx->gameObject()->name(), "BoxOpen_Particle_High");
+    ASSERT_TRUE(fx->loopParticle && fx->openParticle && fx->playSound);
+    EXPECT_TRUE(fx->loopParticle->activeInHierarchy());
+    EXPECT_FALSE(fx->openParticle->activeSelf());
+    RunFrames(17, 0.1);
+    EXPECT_TRUE(fx->isEnd);
+    EXPECT_FALSE(fx->loopParticle->activeSelf());
+    EXPECT_TRUE(fx->openParticle->activeSelf());
+    EXPECT_TRUE(fx->playSound->isPlaying());
+    RunFrames(6, 0.1);
+    ASSERT_TRUE(UIStoreResultPopup::GetActive());
+    UIStoreResultPopup::GetInst()->GoosRewards.clear();
+    p->OnClick_Exit();
+    EXPECT_EQ(p->boxAnimation->GetAnimationName(), "Open") << "an ended effect is not skipped";
+    RunFrames(6, 0.1);
+    EXPECT_EQ(UIStoreResultPopup::GetInst()->GoosRewards.size(), 1u) << "the list is filled again";
+    p->gameObject()->SetActive(false);  // as the presentation closes
+    EXPECT_FALSE(fx->playSound->isPlaying());
+    p->gameObject()->SetActive(true);
+    UIStoreResultPopup::GetInst()->OnCloseClick();
+    Frame();
+    EXPECT_FALSE(UIBox_Direction::IsInst());
 }
 
 }  // namespace

@@ -564,6 +564,36 @@ TEST_F(UnitScreensTest, TheGrowthRowShowsTheStateOfAUnitPiece) {
     EXPECT_FALSE(animation->enabled());
 }
 
+// The display of a given state: the needed count with thousands separators after a slash (or both
+// numbers on one label without the needed label), only the given state's object shown, and the
+// bar of a lacking state at the held share.
+TEST_F(UnitScreensTest, TheGrowthDisplayShowsTheStateItIsGiven) {
+    engine::GameObject* root = engine::GameObject::Create("Holder");
+    UIUpgradeSlider* w = UIUpgradeSlider::Make(root);
+    ASSERT_TRUE(w && w->upGrades.size() == 5u && w->slider_Upgrade_01 && w->slider_Upgrade_04);
+    w->upGrades[2]->SetActive(true);
+    w->SetUpGrade(1200, 300, EUtil::UpGradeType::Piece_Lack);
+    EXPECT_EQ(w->label_Upgrade_CountPer->text(), "/1,200");
+    EXPECT_EQ(w->label_Upgrade_Count->text(), "300");
+    for (size_t i = 0; i < w->upGrades.size(); ++i) EXPECT_EQ(w->upGrades[i]->activeSelf(), i == 0) << i;
+    EXPECT_FLOAT_EQ(w->slider_Upgrade_01->value(), 0.25f);
+    w->SetUpGrade(40, 10, EUtil::UpGradeType::Level_Max_Piece_Lack);
+    EXPECT_FLOAT_EQ(w->slider_Upgrade_04->value(), 0.25f);
+    EXPECT_TRUE(w->upGrades[3]->activeSelf());
+    EXPECT_FALSE(w->upGrades[0]->activeSelf());
+    w->SetUpGrade(40, 50, EUtil::UpGradeType::Level_Max_Piece_Full);
+    EXPECT_FLOAT_EQ(w->slider_Upgrade_04->value(), 0.25f) << "a full state leaves the bars";
+    EXPECT_TRUE(w->upGrades[4]->activeSelf());
+    w->SetUpGrade(40, 50, EUtil::UpGradeType::None);
+    for (const auto& state : w->upGrades) EXPECT_FALSE(state->activeSelf());
+
+    UIUpgradeSlider* single = UIUpgradeSlider::Make(root, false);
+    single->SetUpGrade(2500, 7, EUtil::UpGradeType::Piece_Full_Material_Full);
+    EXPECT_EQ(single->label_Upgrade_Count->text(), "7/2,500");
+    EXPECT_TRUE(single->upGrades[2]->activeSelf());
+    engine::Object::DestroyImmediate(root);
+}
+
 }  // namespace
 
 }  // namespace unit_cards_test

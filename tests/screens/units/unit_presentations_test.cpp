@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/CsFormat.h"
 #include "data/CostumeDataBase.h"
+#include "data/qoLocalization.h"
+#include "state/UnitStat.h"
+#include "state/Unitinfo.h"
 #include "net/SocketRequests.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UnitAnimation.h"
@@ -188,6 +192,31 @@ TEST_F(UnitPresentationsTest, TheElevationStarsSkipOnlyOnceTheFadeIsHalfInView) 
     EXPECT_EQ(skipped, std::vector<int32_t>{3});
     Wait(effect->StarwaitTime + effect->StarDeleteWaitTime + 0.1);
     EXPECT_EQ(grid->transform()->childCount(), 0);
+}
+
+// The elevation's gains are the stats at the unit's grade over those of the grade below, both at
+// its effective level; a unit the player lacks leaves the labels as they were.
+TEST_F(UnitPresentationsTest, TheElevationGainsAreTheGradesStatsOverTheGradeBelow) {
+    engine::GameObject* root = engine::GameObject::Create("UnitElevateEffect");
+    auto* effect = root->AddComponent<UnitElevateEffect>();
+    effect->label_Level = engine::ui::Build::Label(root, "label_Level");
+    effect->label_AP = engine::ui::Build::Label(root, "label_AP");
+    effect->label_HP = engine::ui::Build::Label(root, "label_HP");
+    effect->SetInfo(9999);
+    EXPECT_EQ(effect->label_AP->text(), "");
+    auto unit = Record(1001);
+    unit->Grade = 3;
+    unit->Level = 20;
+    effect->SetInfo(1001);
+    const auto now = UnitStat::GetStatValue(1001, false, unit->SyncLevel(), 3, 0, 1.0f, 1.0f);
+    const auto below = UnitStat::GetStatValue(1001, false, unit->SyncLevel(), 2, 0, 1.0f, 1.0f);
+    ASSERT_TRUE(now && below);
+    const auto ap = static_cast<int64_t>(now->AP()) - static_cast<int64_t>(below->AP());
+    const auto hp = static_cast<int64_t>(now->HP()) - static_cast<int64_t>(below->HP());
+    EXPECT_EQ(effect->label_AP->text(), qoLocalization::Get("Txt_AP") + " +" + std::to_string(ap));
+    EXPECT_EQ(effect->label_HP->text(), qoLocalization::Get("Txt_HP") + " +" + std::to_string(hp));
+    EXPECT_EQ(effect->label_Level->text(), base::CsFormat::Format(qoLocalization::Get("Lab_star"), 1));
+    engine::Object::DestroyImmediate(root);
 }
 
 // A model's trigger and finish check on a driven clock: the callbacks run once, on the first frame

@@ -58,13 +58,6 @@ void Track(std::string_view name, engine::AnalyticsStandIn::Params params) {
     engine::AnalyticsStandIn::Shared().TrackEvent(name, std::move(params));
 }
 
-std::string TextField(const SocketJSONObject::Ptr& o, std::string_view key) {
-    if (!o || !o->IsObject() || !o->HasField(key)) return {};
-    auto v = o->GetField(key);
-    if (!v) return {};
-    return v->IsString() ? std::string(v->str()) : v->Print();
-}
-
 void PurchaseAnalytics(int64_t payId, int32_t productGroupId) {
     std::string price = "-1", revenue = "-1", currency;
     if (productGroupId >= 0) {
@@ -121,15 +114,10 @@ std::string CounterKey(const std::string& base) {
 }
 
 FailInfo ParseFailInfo(const std::string& text) {
-    FailInfo info;
-    auto o = SocketJSONObject::Create(std::string_view(text));
-    if (!o || !o->IsObject()) return info;
-    if (o->HasField("response_code")) info.response_code = o->GetFieldInt("response_code", 0);
-    auto value = o->HasField("value") ? o->GetField("value") : nullptr;
-    info.result_code = TextField(value, "result_code");
-    if (value && value->IsObject() && value->HasField("error_params"))
-        info.store_product_id = TextField(value->GetField("error_params"), "store_product_id");
-    return info;
+    std::string error;
+    if (auto info = qoDB::FinishPurcasheFailInfo::Get(text, &error)) return *info;
+    Debug::LogError("the store's refusal is unreadable: " + error);
+    return {};
 }
 
 bool Pending() {

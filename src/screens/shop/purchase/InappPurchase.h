@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/InappRecords.h"
+
 namespace engine::ui {
 class UILabel;
 }
@@ -29,14 +31,10 @@ namespace InappPurchase {
 
 using Items = std::vector<std::shared_ptr<qoDB::ItemInfo>>;
 
-// An SDK failure: "value" → "result_code", "response_code", "value" → "error_params" →
-// "store_product_id". The answer carries no message, so result_msg stays empty.
-struct FailInfo {
-    std::string result_code;
-    int32_t response_code = 0;
-    std::string result_msg;
-    std::string store_product_id;
-};
+// An SDK failure (the store's refusal record).
+using FailInfo = qoDB::FinishPurcasheFailInfo;
+// The refusal read from the store's answer; an unreadable answer gives a record without a code
+// (the message box then shows the general payment error), its reason logged.
 FailInfo ParseFailInfo(const std::string& text);
 
 // Starts the road for a row; false (nothing sent) when its slot has no store product code, or

@@ -1,9 +1,11 @@
 #include "screens/shop/rows/UIBox_Direction.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "diagnostics/Debug.h"
+#include "engine/Audio.h"
 #include "engine/Object.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/ui/UIBuild.h"
@@ -11,6 +13,7 @@
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "state/ItemInfo.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/framework/PopupManager.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -19,10 +22,13 @@ namespace {
 
 void BuildBoxDirection(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 105);
+    Build::Panel(root, UIBox_Direction::kBaseDepth);
     auto* p = root.AddComponent<UIBox_Direction>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
-    Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
+    // The screen it opens over dims behind the box.
+    engine::ui::UISprite* dim = Build::Sprite(root, "BG", "blank", 1280, 720, 0);
+    dim->set_color({0.0f, 0.0f, 0.0f, 0.75f});
+    Build::Collider(dim);
     p->boxParent = Build::Child(root, "boxParent");
     p->fxParent = Build::Child(root, "fxParent");
     Build::At(Build::Button(root, "btn_Exit", "Skip", p, &UIBox_Direction::OnClick_Exit, 1280, 720, 1), {0, 0, 0});
@@ -39,9 +45,62 @@ BoxOpen_Skeleton* MakeBox(GameObject* parent, const char* name) {
     return b;
 }
 
+// An effect: the waiting glow, and the burst of the opening (hidden until then) with its sound.
+// The high effect of the rarest boxes glows larger and bursts in gold.
+BoxOpen_Particle* MakeParticle(GameObject* parent, const char* name) {
+    const bool high = std::string(name) == UIBox_Direction::boxOpenParticle[1];
+    GameObject* fx = Build::Child(parent, name);
+    auto* p = fx->AddComponent<BoxOpen_Particle>();
+    const int32_t glow = high ? 520 : 420;
+    p->loopParticle = Build::Sprite(fx, "loopParticle", "fx_Glow", glow, glow, 2)->gameObject();
+    GameObject* burst = Build::Child(fx, "openParticle");
+    engine::ui::UISprite* flash = Build::Sprite(burst, "fx_Burst", "fx_Glow", glow + 120, glow + 120, 3);
+    if (high) flash->set_color({1.0f, 0.85f, 0.35f, 1.0f});
+    // Its bright core over the glow.
+    Build::Sprite(burst, "fx_Core", "fx_Glow", glow / 2, glow / 2, 4)->set_color({1.0f, 1.0f, 0.9f, 1.0f});
+    burst->SetActive(false);
+    p->openParticle = burst;
+    auto* sound = fx->AddComponent<engine::AudioSource>();
+    sound->playOnAwake = false;
+    sound->set_clip(engine::MakeAudioClip(high ? "Sfx_BoxOpen_High" : "Sfx_BoxOpen", 1.2f));
+    p->playSound = sound;
+    return p;
+}
+
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UIBox_Direction, BuildBoxDirection);
+
+engine::Routine BoxOpen_Particle::WaitOpenParticle() {
+    co_await engine::WaitForSeconds{isEffectWaitTime};
+    if (isEnd) co_return;  // skipped meanwhile
+    Open();
+    if (UIBox_Direction::IsInst() && UIBox_Direction::GetActive())
+        if (UIBox_Direction* p = UIBox_Direction::GetInst()) p->EndEffect();
+}
+
+void BoxOpen_Particle::Open() {
+    if (GameObject* loop = loopParticle.get()) loop->SetActive(false);
+    if (GameObject* burst = openParticle.get()) burst->SetActive(true);
+    if (engine::AudioSource* sound = playSound.get(); sound && sound->isActiveAndEnabled()) sound->Play();
+    isEnd = true;
+}
+
+void BoxOpen_Particle::SkipEffect() {
+    if (!isSkipPossible && isEnd) return;
+    // The pending wait is the presentation's routine: it is stopped there, and never ends the
+    // effect a second time.
+    if (UIBox_Direction::IsInst())
+        if (UIBox_Direction* p = UIBox_Direction::GetInst(); p && p->wait_) {
+            p->StopCoroutine(p->wait_);
+            p->wait_ = {};
+        }
+    Open();
+}
+
+void BoxOpen_Particle::OnDisable() {
+    if (engine::AudioSource* sound = playSound.get()) sound->Stop();
+}
 
 void BoxOpen_Skeleton::SetAnimation(const std::string& name, bool loop, float speed) {
     if (name == curAnimation) return;
@@ -80,53 +139,67 @@ const char* UIBox_Direction::ParticleTemplate(EUtil::Rarity rarity) {
     return rarity == EUtil::Rarity::Hero || rarity == EUtil::Rarity::Legend ? boxOpenParticle[1] : boxOpenParticle[0];
 }
 
-void UIBox_Direction::Initialize(EUtil::Rarity boxRarity, Items rewards) {
-    rewardList = std::move(rewards);
-    effectEnded = false;
-    resultOpened = false;
-    if (BoxOpen_Skeleton* old = boxAnimation.get()) engine::Object::Destroy(old->gameObject());
-    if (GameObject* old = particleAnimation.get()) engine::Object::Destroy(old);
-    // The animation and effect art comes with the game's assets; their places carry their names.
-    boxAnimation = MakeBox(boxParent.get(), BoxTemplate(boxRarity));
-    particleAnimation = Build::Child(fxParent.get(), ParticleTemplate(boxRarity));
-    if (wait_) StopCoroutine(wait_);
-    wait_ = StartCoroutine(WaitOpenParticle());
+// The presentation plays over the screen its box was opened from (the inventory sits high): its
+// panel goes above every open screen's, and never below its own.
+static void BoxAboveOpenScreens(UIBox_Direction& p) {
+    auto* panel = p.GetComponent<engine::ui::UIPanel>();
+    if (!panel) return;
+    int32_t top = UIBox_Direction::kBaseDepth;
+    if (PopupManager* manager = PopupManager::Live())
+        for (const auto& entry : manager->activePopupList) {
+            UIPopupBase_* other = entry.get();
+            if (!other || other == &p || !other->gameObject()->activeInHierarchy()) continue;
+            for (auto* op : other->GetComponentsInChildren<engine::ui::UIPanel>()) top = std::max(top, op->depth() + 1);
+        }
+    panel->set_depth(top);
 }
 
-engine::Routine UIBox_Direction::WaitOpenParticle() {
-    co_await engine::WaitForSeconds{kEffectWaitSeconds};
-    effectEnded = true;
-    EndEffect();
+void UIBox_Direction::Initialize(EUtil::Rarity boxRarity, Items rewards) {
+    BoxAboveOpenScreens(*this);
+    rewardList = std::move(rewards);
+    if (BoxOpen_Skeleton* old = boxAnimation.get()) engine::Object::Destroy(old->gameObject());
+    if (BoxOpen_Particle* old = particleAnimation.get()) engine::Object::Destroy(old->gameObject());
+    // The box figure's art comes with the game's assets; its place carries its name.
+    boxAnimation = MakeBox(boxParent.get(), BoxTemplate(boxRarity));
+    particleAnimation = MakeParticle(fxParent.get(), ParticleTemplate(boxRarity));
+    if (wait_) StopCoroutine(wait_);
+    wait_ = StartCoroutine(particleAnimation->WaitOpenParticle());
 }
 
 void UIBox_Direction::EndEffect() {
+    wait_ = {};
     StartCoroutine(ResultOpen());
 }
 
 void UIBox_Direction::OnClick_Exit() {
-    if (!effectEnded) {
-        // The effect's own wait never ends it a second time.
-        if (wait_) StopCoroutine(wait_);
-        wait_ = {};
-        effectEnded = true;
+    BoxOpen_Particle* fx = particleAnimation.get();
+    if (fx && !fx->isEnd) {
         if (BoxOpen_Skeleton* box = boxAnimation.get()) box->SkipEffect();
+        fx->SkipEffect();
     }
     StartCoroutine(ResultOpen());
 }
 
+void UIBox_Direction::OnDisableAfter() {
+    UIPopupBase::OnDisableAfter();
+    rewardList.clear();
+    StopAllCoroutines();
+    wait_ = {};
+}
+
 engine::Routine UIBox_Direction::ResultOpen() {
     co_await engine::WaitForSeconds{reusltUIOpenTime};
-    if (resultOpened) co_return;
-    resultOpened = true;
+    // Each call opens the list; one already open is filled again with the same rewards.
     UIStoreResultPopup::SetActive(true, rewardList, nullptr);
-    if (UIStoreResultPopup* result = UIStoreResultPopup::GetInst()) {
-        // Closing the reward list closes the presentation.
-        auto before = std::move(result->onClose);
-        result->onClose = [before = std::move(before)] {
-            if (before) before();
-            if (UIBox_Direction::IsInst()) UIBox_Direction::SetActive(false);
-        };
-    }
+    UIStoreResultPopup* result = UIStoreResultPopup::GetInst();
+    if (!result || result == wiredResult_.get()) co_return;
+    wiredResult_ = result;
+    // Closing the reward list closes the presentation.
+    auto before = std::move(result->onClose);
+    result->onClose = [before = std::move(before)] {
+        if (before) before();
+        if (UIBox_Direction::IsInst()) UIBox_Direction::SetActive(false);
+    };
 }
 
 TOV_CONTENT_SCREEN("UIBox_Direction", [] { return UIBox_Direction::GetActive(); });

@@ -22,8 +22,10 @@ namespace qoDB {
 class ItemInfo;
 }
 namespace engine {
+class AudioSource;
 class SkeletonAnimation;
 }
+class UIStoreResultPopup;
 
 // The box of the presentation: a skeletal figure that plays its opening, or its quick opening
 // "Open_Now" when skipped.
@@ -41,6 +43,29 @@ public:
     void SkipEffect();
 };
 
+// The effect of the presentation: a glow that runs while the box waits, then the burst of its
+// opening with its sound. Its wait ends the effect once; a skip ends it at once and the wait then
+// never ends it again.
+class BoxOpen_Particle : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::GameObject> openParticle, loopParticle;
+    engine::Ref<engine::AudioSource> playSound;
+    float isEffectWaitTime = 1.5f;
+    bool isSkipPossible = true;
+    bool isEnd = false;
+
+    // Waits isEffectWaitTime, then opens: the burst shown, isEnd set, and the open presentation's
+    // EndEffect.
+    engine::Routine WaitOpenParticle();
+    void SkipEffect();
+
+protected:
+    void OnDisable() override;
+
+private:
+    void Open();
+};
+
 class UIBox_Direction : public UIPopupBase<UIBox_Direction> {
 public:
     static constexpr UIPopupAttribute Attribute{"direction", "UIBox_Direction"};
@@ -50,14 +75,13 @@ public:
     static constexpr std::array<const char*, 4> boxOpenPrefab{"BoxOpen_Normal", "BoxOpen_Rare", "BoxOpen_Hero",
                                                               "BoxOpen_Legend"};
     static constexpr std::array<const char*, 2> boxOpenParticle{"BoxOpen_Particle", "BoxOpen_Particle_High"};
-    static constexpr double kEffectWaitSeconds = 1.5;
     static constexpr double reusltUIOpenTime = 0.5;
+    static constexpr int32_t kBaseDepth = 105;  // raised over the open screens when it plays
 
-    engine::Ref<engine::GameObject> boxParent, fxParent, particleAnimation;
+    engine::Ref<engine::GameObject> boxParent, fxParent;
+    engine::Ref<BoxOpen_Particle> particleAnimation;
     engine::Ref<BoxOpen_Skeleton> boxAnimation;
     Items rewardList;
-    bool effectEnded = false;
-    bool resultOpened = false;
 
     // The box animation of a rarity: None counts as Normal; a rarity beyond the list (Monster,
     // Event) takes the last one.
@@ -66,10 +90,16 @@ public:
 
     void Initialize(EUtil::Rarity boxRarity, Items rewards);
     void EndEffect();
+    // Skips the effect while it runs; in every case the reward list opens (again) after
+    // reusltUIOpenTime.
     void OnClick_Exit();
+    // The effect's wait, run by the presentation; stopped by a skip.
+    engine::Coroutine wait_;
+
+protected:
+    void OnDisableAfter() override;
 
 private:
-    engine::Routine WaitOpenParticle();
     engine::Routine ResultOpen();
-    engine::Coroutine wait_;
+    engine::Ref<UIStoreResultPopup> wiredResult_;  // the reward list whose closing closes this
 };
