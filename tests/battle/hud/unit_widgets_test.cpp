@@ -41,8 +41,9 @@ TEST_F(HudTest, RestMarkShowsTheCounterOfItsKind) {
         EXPECT_EQ(mark->texTurnName, k.icon) << static_cast<int>(k.kind);
         // The icon is drawn: it says what the number counts and stands behind it on the unit.
         EXPECT_EQ(mark->Tex_Turn->gameObject()->activeSelf(), *k.icon != 0) << static_cast<int>(k.kind);
-        if (*k.icon)
+        if (*k.icon) {
             EXPECT_EQ(mark->Tex_Turn->mainTexture->name, std::string("icon/") + k.icon) << static_cast<int>(k.kind);
+        }
         EXPECT_EQ(mark->Label_Turn->gameObject()->activeSelf(), k.number) << static_cast<int>(k.kind);
     }
     mark->Init(Kind::Attack, 4, true, 3);
