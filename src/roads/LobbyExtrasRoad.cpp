@@ -8,7 +8,10 @@
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "roads/kit/RoadKit.h"
+#include "screens/lobby/ChatDetailPanels.h"
 #include "screens/lobby/UIChangeCharPopup.h"
+#include "screens/lobby/UIChatRows.h"
+#include "screens/lobby/UIChat_Popup.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIListItem_Event_LimitShop.h"
 #include "screens/lobby/UIMessagePopup.h"
@@ -36,6 +39,7 @@ struct ExtrasState {
     bool boxOpened = false, boxRead = false, boxClosed = false;
     bool profileOpened = false, changeOpened = false, iconChosen = false, saved = false, portraitRead = false,
          profileClosed = false;
+    bool chatOpened = false, unitOpened = false, unitRead = false, unitClosed = false, chatClosed = false;
     int32_t chosenPortrait = 0, portraitBefore = 0, leaderBefore = 0;
     bool attendanceRead = false, collected = false, goldRead = false, firstPaidRead = false;
     bool offerRead = false, offerBuyable = false, offerBuying = false, paidRead = false, paidClosed = false,
@@ -68,9 +72,31 @@ UIStoreConditionPackagePopup* OfferOpen() {
     return UIStoreConditionPackagePopup::GetActive() ? UIStoreConditionPackagePopup::GetInst() : nullptr;
 }
 
+UIChat_Popup* ChatOpen() {
+    return UIChat_Popup::GetActive() ? UIChat_Popup::GetInst() : nullptr;
+}
+
 bool LobbyIdle() {
     return InLobbyWithoutBattle() && !BoxOpen() && !ProfileOpen() && !ChangeOpen() && !MessageOpen() && !CashShop() &&
-           !OfferOpen() && !UILoadingPopup::GetActive();
+           !OfferOpen() && !ChatOpen() && !UILoadingPopup::GetActive();
+}
+
+// The channel's first line that shares a unit, as its row's name under the channel table.
+std::string SharedUnitRow(const UIChat_Popup& chat) {
+    engine::GameObject* table = chat.uTable.get();
+    if (!table) return {};
+    for (int32_t i = 0; i < table->transform()->childCount(); ++i) {
+        engine::GameObject* row = table->transform()->GetChild(i)->gameObject();
+        if (row->activeInHierarchy() && row->GetComponent<UIListItem_Chat_Click>()) return row->name();
+    }
+    return {};
+}
+
+// The chat's unit panel when it shows.
+ChatDetailPanels* UnitPanel() {
+    UIChat_Popup* chat = ChatOpen();
+    ChatDetailPanels* d = chat ? chat->details.get() : nullptr;
+    return d && d->gChInfo.get() && d->gChInfo->activeSelf() ? d : nullptr;
 }
 
 // The lobby's limited-offer button, shown while a condition offer runs.
@@ -295,8 +321,41 @@ HeadlessScript::Script LobbyExtrasRoad() {
     });
     HeadlessScript::Rule profileClose{"profile: close", {"UIUserInfoPopup/btn_Exit"}, 1};
     profileClose.gate = [&w](std::string_view) { return w.portraitRead && !ChangeOpen() && !MessageOpen(); };
+    // The lobby chat: the channel's line that shares a unit opens its panel, read and closed.
+    HeadlessScript::Rule chat{"lobby: chat", {"Btn_Chat/UnLock"}, 1};
+    chat.gate = [&w](std::string_view) { return w.profileClosed && !w.chatOpened && LobbyIdle(); };
+    HeadlessScript::Rule unit{"chat: the shared unit", {}, 1};
+    unit.target = [&w] {
+        UIChat_Popup* c = ChatOpen();
+        if (!c || w.unitOpened || MessageOpen()) return std::string("-");
+        const std::string row = SharedUnitRow(*c);
+        return row.empty() ? std::string("-") : "UIChat_Popup/goTotal/uTable/" + row + "/gCollider";
+    };
+    auto noUnit = StepWhen("chat: no shared unit", [&w] {
+        UIChat_Popup* c = ChatOpen();
+        return c && !w.unitOpened && w.unavailable.empty() && c->uTable.get() && c->uTable->transform()->childCount() > 0 &&
+               SharedUnitRow(*c).empty();
+    }, [&w] { w.unavailable = "the lobby chat shows no shared unit"; });
+    auto unitRead = StepWhen("chat: the unit panel", [&w] {
+        return w.unitOpened && !w.unitRead && UnitPanel() && !LabelText(UnitPanel()->label_ChName.get()).empty();
+    }, [&w] {
+        w.unitRead = true;
+        ChatDetailPanels* d = UnitPanel();
+        const auto* icon = d->tex_ChIcon.get();
+        Say("lobby-extras-road: the chat's shared unit shows \"" + LabelText(d->label_ChName.get()) + "\", attack " +
+            LabelText(d->label_ChAtk.get()) + ", health " + LabelText(d->label_ChHp.get()) + ", \"" +
+            LabelText(d->label_ChDesc.get()) + "\", " + (icon && icon->mainTexture ? "picture shown" : "no picture"));
+    });
+    HeadlessScript::Rule unitClose{"chat: unit panel close", {"UIChat_Popup/gChInfo/btn_Exit"}, 1};
+    unitClose.gate = [&w](std::string_view) { return w.unitRead && !w.unitClosed && UnitPanel() && !MessageOpen(); };
+    HeadlessScript::Rule chatClose{"chat: close", {"UIChat_Popup/btn_Exit"}, 1};
+    chatClose.gate = [&w](std::string_view) { return w.unitClosed && !w.chatClosed && ChatOpen() && !UnitPanel() && !MessageOpen(); };
     s.beforeClick = [&w](const std::string& rule) {
-        if (rule == "lobby: the idle-reward box") w.boxOpened = true;
+        if (rule == "lobby: chat") w.chatOpened = true;
+        else if (rule == "chat: the shared unit") w.unitOpened = true;
+        else if (rule == "chat: unit panel close") w.unitClosed = true;
+        else if (rule == "chat: close") w.chatClosed = true;
+        else if (rule == "lobby: the idle-reward box") w.boxOpened = true;
         else if (rule == "lobby: the limited offer") {
             const UIListItem_Event_LimitShop* b = LimitOffer();
             Say("lobby-extras-road: the lobby's limited offer, \"" + (b ? LabelText(b->label_RemainTime.get()) : std::string()) + "\"");
@@ -348,10 +407,10 @@ HeadlessScript::Script LobbyExtrasRoad() {
     s.rules.insert(s.rules.begin(), firstPaid);
     s.rules.insert(s.rules.begin(), attendance);
     s.rules.insert(s.rules.end(), {tutorial, limit, limitRead, limitClose, box, locked, boxRead, collect, boxClose, gold, profile, change, icon, single, save, shown,
-                                   profileClose});
+                                   profileClose, chat, unit, noUnit, unitRead, unitClose, chatClose});
     s.unavailable = [&w] { return w.unavailable; };
-    s.goal = [&w] { return w.profileClosed && LobbyIdle(); };
-    s.goalText = "back in the lobby after its box and the portrait change";
+    s.goal = [&w] { return w.chatClosed && LobbyIdle(); };
+    s.goalText = "back in the lobby after its box and the portrait change, then the chat's shared unit";
     s.outcome = [&w] { return "box " + w.box + "; portrait " + std::to_string(Portrait()); };
     return s;
 }

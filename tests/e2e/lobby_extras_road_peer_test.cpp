@@ -2,7 +2,8 @@
 // the seven-day attendance the lobby opens read and closed, the condition offer read and closed
 // and the lobby's limited-offer button's offers read, the lobby's battle box opened, its
 // level, time, rates and goods read and collected, then the profile's portrait change saved and
-// shown; on the second world and on a new account too.
+// shown, and the lobby chat's shared unit opened, read and closed; on the second world and on a
+// new account too.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -58,6 +59,12 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
                              "script lobby-extras-road: the box's gold 125000 -> 126200",
                              "script lobby-extras-road: profile: portrait (UIUserInfoPopup/btn_PortraitChange)",
                              "script lobby-extras-road: the portrait 1001 -> 1002",
+                             // The lobby chat's line sharing a unit opens the unit's panel, read and closed.
+                             "script lobby-extras-road: lobby: chat (Btn_Chat/UnLock)",
+                             "script lobby-extras-road: the chat's shared unit shows \"Leah\", attack 150, health 600, "
+                             "\"A knight with a sword.\", picture shown",
+                             "script lobby-extras-road: chat: unit panel close (UIChat_Popup/gChInfo/btn_Exit)",
+                             "script lobby-extras-road: chat: close (UIChat_Popup/btn_Exit)",
                              "script lobby-extras-road: back in the lobby after its box and the portrait change"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     EXPECT_TRUE(run.Has(", 0 errors,") || run.Has(" 0 errors")) << run.out;
@@ -96,6 +103,7 @@ TEST(LobbyExtrasRoadTest, OnTheOtherWorldTheBoxAndThePortraitAreItsOwn) {
     fs::remove_all(shots);
     EXPECT_TRUE(run.Has("script lobby-extras-road: the day attendance shows \"Seven-day attendance\": 7 days, today day 2")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the box shows ")) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the chat's shared unit shows \"")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: back in the lobby after its box and the portrait change")) << run.out;
 }
 

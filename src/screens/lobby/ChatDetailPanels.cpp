@@ -18,6 +18,7 @@
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/UILayout.h"
 #include "state/UnitFormulas.h"
 #include "screens/units/UIChInfoShowPopup.h"
 
@@ -32,17 +33,30 @@ std::string WholeNumber(float value) {
     return base::CsFormat::Format("{0}", static_cast<int64_t>(std::floor(value)));
 }
 
+// Each panel is its own window over the chat's rows: a background, its texts over it, a Detail
+// button and a close button.
+constexpr int32_t kWindowWidth = 480, kWindowHeight = 380, kOverRows = 710, kText = 2;
+
 GameObject* Panel(GameObject& root, const char* name, ChatDetailPanels* p, void (ChatDetailPanels::*detail)(),
                   void (ChatDetailPanels::*exit)()) {
-    GameObject* go = Build::Child(&root, name);
-    Build::At(Build::Button(go, "btn_Detail", "Detail", p, detail, 120, 50), {-70, -120, 0});
-    Build::At(Build::Button(go, "btn_Exit", "X", p, exit, 50, 50), {160, 140, 0});
+    GameObject* go = Build::Panel(&root, name, kOverRows)->gameObject();
+    UILayout::PopupFrame(go, "BG", "popup_bg", kWindowWidth, kWindowHeight, 0);
+    Build::At(Build::Button(go, "btn_Detail", "Detail", p, detail, 160, 50, kText), {0, -140, 0});
+    Build::At(Build::Button(go, "btn_Exit", "X", p, exit, 50, 50, kText), {kWindowWidth / 2 - 35, kWindowHeight / 2 - 35, 0});
     go->SetActive(false);
     return go;
 }
 
-engine::Ref<engine::ui::UILabel> Line(GameObject* panel, const char* name, float y) {
-    return Build::At(Build::Label(panel, name, "", 18), {0, y, 0});
+engine::Ref<engine::ui::UILabel> Line(GameObject* panel, const char* name, float x, float y, int32_t fontSize = 20,
+                                      int32_t width = 0) {
+    auto* label = Build::At(Build::Label(panel, name, "", fontSize, width), {x, y, 0});
+    label->set_depth(kText);
+    return label;
+}
+
+// A figure's caption on its left, the figure on its right.
+void Caption(GameObject* panel, const char* name, const char* key, float y) {
+    Line(panel, name, -40, y)->set_text(qoLocalization::Get(key));
 }
 
 }  // namespace
@@ -52,21 +66,25 @@ ChatDetailPanels* ChatDetailPanels::Build(GameObject& root) {
     using P = ChatDetailPanels;
     GameObject* ch = Panel(root, "gChInfo", p, &P::OnClick_DetailChInfo, &P::OnClick_ChExit);
     p->gChInfo = ch;
-    p->tex_ChIcon = Build::At(Build::Texture(ch, "tex_ChIcon", 120, 120, 2), {-100, 60, 0});
-    p->label_ChName = Line(ch, "label_ChName", 100);
-    p->label_ChDesc = Line(ch, "label_ChDesc", 70);
-    p->label_ChAtk = Line(ch, "label_ChAtk", 40);
-    p->label_ChHp = Line(ch, "label_ChHp", 10);
+    p->tex_ChIcon = Build::At(Build::Texture(ch, "tex_ChIcon", 120, 120, kText), {-150, 70, 0});
+    p->label_ChName = Line(ch, "label_ChName", 60, 130, 24);
+    Caption(ch, "label_ChAtkCaption", "Txt_Stat_AP", 70);
+    p->label_ChAtk = Line(ch, "label_ChAtk", 120, 70);
+    Caption(ch, "label_ChHpCaption", "Txt_Stat_HP", 30);
+    p->label_ChHp = Line(ch, "label_ChHp", 120, 30);
+    p->label_ChDesc = Line(ch, "label_ChDesc", 0, -50, 18, kWindowWidth - 60);
     GameObject* item = Panel(root, "gItemInfo", p, &P::OnClick_ItemInfoDetail, &P::OnClick_ItemExit);
     p->gItemInfo = item;
-    p->label_ItemName = Line(item, "label_ItemName", 100);
-    p->label_ItemAtk = Line(item, "label_ItemAtk", 70);
-    p->label_ItemHp = Line(item, "label_ItemHp", 40);
+    p->label_ItemName = Line(item, "label_ItemName", 0, 120, 24);
+    Caption(item, "label_ItemAtkCaption", "Txt_Stat_AP", 50);
+    p->label_ItemAtk = Line(item, "label_ItemAtk", 120, 50);
+    Caption(item, "label_ItemHpCaption", "Txt_Stat_HP", 10);
+    p->label_ItemHp = Line(item, "label_ItemHp", 120, 10);
     GameObject* spell = Panel(root, "gSpellInfo", p, &P::OnClick_SpellInfoDetail, &P::OnClick_SpellExit);
     p->gSpellInfo = spell;
-    p->label_SpellName = Line(spell, "label_SpellName", 100);
-    p->label_SpellSymbol = Line(spell, "label_SpellSymbol", 70);
-    p->label_SpellType = Line(spell, "label_SpellType", 40);
+    p->label_SpellName = Line(spell, "label_SpellName", 0, 120, 24);
+    p->label_SpellSymbol = Line(spell, "label_SpellSymbol", 0, 60);
+    p->label_SpellType = Line(spell, "label_SpellType", 0, 20);
     return p;
 }
 

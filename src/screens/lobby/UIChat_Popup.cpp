@@ -166,18 +166,21 @@ void BuildChat(GameObject& root) {
     using P = UIChat_Popup;
     // Tabs along the top, the list in the middle, the input bars at the bottom; the sub-panels
     // are overlays on panels of their own above the list.
+    // The chat's window over the lobby: everything below stands on it.
+    UILayout::DimmedWindow(&root, 960, 700);
     float tabX = -300;
-    auto toggle = [&](const char* name) {
-        auto* t = Build::At(Build::Toggle(root, name), {tabX, 300, 0});
+    auto toggle = [&](const char* name, const char* caption) {
+        auto* t = Build::At(Build::Toggle(root, name, 0, false, 170, 50), {tabX, 300, 0});
         tabX += 200;
         GameObject* go = t->gameObject();
+        Build::Label(go, "Label", caption, 20)->set_depth(3);
         if (auto* b = go->GetComponent<engine::ui::UIButton>())
             engine::ui::EventDelegate::Add(b->onClick, engine::ui::EventDelegate::Callback([p, go] { p->OnClick_Toogle(go); }));
         return engine::Ref<engine::ui::UIToggle>(t);
     };
-    p->toggleTotal = toggle("Toggle_Total");
-    p->togglePrivate = toggle("Toggle_Whispering");
-    p->toggleBan = toggle("Toggle_ChattingBan");
+    p->toggleTotal = toggle("Toggle_Total", "All");
+    p->togglePrivate = toggle("Toggle_Whispering", "Whisper");
+    p->toggleBan = toggle("Toggle_ChattingBan", "Blocked");
     auto at = [](GameObject* go, float x, float y) {
         go->transform()->set_localPosition({x, y, 0});
         return go;
