@@ -192,6 +192,8 @@ TEST_F(OptionBar, TheBattleLogSizesItsRows) {
 
 TEST_F(OptionBar, TheTimeBarsFillOverTheirRunAndStop) {
     UIBattleTimeGage* gage = UIBattleTimeGage::Build(*parent);
+    EXPECT_FALSE(gage->MyTimeGage->ActiveTimeGage()) << "no bar shows before a turn's clock runs";
+    EXPECT_FALSE(gage->EnemyTimeGage->ActiveTimeGage());
     Frame();
     UIBattleTimeGageObject& mine = *gage->MyTimeGage.get();
     EXPECT_FALSE(mine.ActiveTimeGage());
