@@ -8,6 +8,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UITweener.h"
+#include "ui/framework/UILayout.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -18,7 +19,11 @@ UIBattleTimeGageObject* UIBattleTimeGageObject::Build(GameObject& parent, const 
     GameObject* root = Build::Child(parent, name);
     auto* gage = root->AddComponent<UIBattleTimeGageObject>();
     gage->IsReverse = reverse;
-    gage->progress_Bar_Time = Build::Slider(root, "progress_Bar_Time", 300, 20, 1);
+    // Drawn as a gauge: a bare slider has no art and shows nothing as the turn runs out.
+    gage->progress_Bar_Time = UILayout::Gauge(root, "progress_Bar_Time", 300, 20, 1);
+    // Hidden until a turn's clock runs (as `Initialize` leaves it): the story before the first turn
+    // shows no bar.
+    gage->progress_Bar_Time->gameObject()->SetActive(false);
     gage->fx_Boom = Build::Child(root, "fx_Boom");
     gage->fx_Clamp = Build::Child(root, "fx_Clamp");
     Show(gage->fx_Boom, false);

@@ -60,8 +60,10 @@ UIGoodsComponent* UIGoodsComponent::Make(engine::GameObject* parent) {
     // The counter's figures are dark: they sit on a light plate (its buttons right of it).
     Build::At(Build::Sprite(go, "bg_Goods", "goods_bar", 226, 40, 1), {-52, 0, 0});
     // A tap on the counter shows the recharge time.
-    auto* tap = Build::Button(go, "btn_ChargeTime", "", c, &UIGoodsComponent::OnClick_ChargeTime, 120, 30, 3);
-    c->label_Ticket = GoRef(Build::Label(tap->gameObject(), "label_Ticket", "", 18)->gameObject());
+    Build::Button(go, "btn_ChargeTime", "", c, &UIGoodsComponent::OnClick_ChargeTime, 120, 30, 3);
+    // The count stands on the plate, not in the tap area: a button holding a text wears a dark
+    // face, and the dark figures would not read on it.
+    c->label_Ticket = GoRef(Build::Label(go, "label_Ticket", "", 18)->gameObject());
     c->label_ChargeTicket = GoRef(Text(go, "label_ChargeTicket", {-110, 0, 0}));
     for (engine::GameObject* l : {c->label_Ticket.get(), c->label_ChargeTicket.get()})
         l->GetComponent<engine::ui::UILabel>()->set_depth(5);

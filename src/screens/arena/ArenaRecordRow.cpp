@@ -242,6 +242,9 @@ ReplayUserInfoComponent* ReplayUserInfoComponent::Make(engine::GameObject* paren
     p->label_GuildName = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_GuildName", "", at.small), at.guild));
     p->label_Trophy = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_Trophy", "", at.small), at.trophy));
     p->label_PowerPoint = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_PowerPoint", "", at.small), at.power));
+    // The power mark before the figure, as on the formation screen, so it reads as the deck's power.
+    const float markX = at.power.x - 2.5f * static_cast<float>(at.small);
+    Build::At(Build::Sprite(go, "spr_PowerPoint", "Icon_Power", at.small + 6, at.small + 6, 3), {markX, at.power.y, 0});
     p->tex_Tier = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_Tier", at.icon, at.icon, 2), at.tier));
     p->label_Tier = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_Tier", "", at.small), at.tierNumber));
     p->tex_Symbol = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_Symbol", at.icon, at.icon, 2), at.symbol));

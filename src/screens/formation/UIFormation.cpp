@@ -304,6 +304,7 @@ void BuildFormation(GameObject& root) {
     f->uGem = Labelled(root, "uGem", Vector3(480, 340, 0));
     // What the top line's figures count: the power mark before the own power, the goods' icons.
     Build::At(Build::Sprite(root, "spr_MyBattlePower", "Icon_Power", 26, 26, 3), {-455, 340, 0});
+    Build::At(Build::Sprite(root, "spr_EnemyBattlePower", "Icon_Power", 26, 26, 3), {145, 340, 0});
     LobbyUi::CurrencyIcons(root, {360, 340, 0}, {480, 340, 0});
     f->obj_FilterOpen = Group(root, "obj_FilterOpen", Vector3(600, 200, 0));
     {

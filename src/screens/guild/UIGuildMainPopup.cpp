@@ -65,6 +65,9 @@ void BuildMemberRow(GameObject& root) {
     r->guildPoint = Build::At(Build::Label(root, "guildPoint", "", 16), {70, 0, 0});
     r->Status = Build::At(Build::Label(root, "Status", "", 14), {200, 0, 0});
     r->Attendance = Build::At(Build::Label(root, "Attendance", "", 14), {340, 0, 0});
+    // Its red (not yet attended) is too faint on the row's dark ground alone: a dark edge holds it.
+    r->Attendance->effectStyle = engine::ui::UILabel::Effect::Outline;
+    r->Attendance->effectColor = engine::Color::black();
 }
 
 void BuildMain(GameObject& root) {
@@ -86,6 +89,9 @@ void BuildMain(GameObject& root) {
     Build::At(Build::Sprite(root, "uGuildNumPlate", "goods_bar", 90, 24, 1), {-500, 80, 0});
     p->uGuildNum = Build::At(Build::Label(root, "uGuildNum", "", 16), {-500, 80, 0});
     p->uGuildNum->set_depth(2);
+    // The count's brown (red over the maximum) is faint on the grey plate: a light edge holds it.
+    p->uGuildNum->effectStyle = engine::ui::UILabel::Effect::Outline;
+    p->uGuildNum->effectColor = engine::Color(1.0f, 0.96f, 0.88f, 1.0f);
     p->uPoint = Build::At(Build::Label(root, "uPoint", "", 16), {-500, 50, 0});
     p->uPointBar = Build::At(Build::ProgressBar(root, "uPointBar", 180, 16, 2), {-500, 25, 0});
     p->uDonationPoint = Build::At(Build::Label(root, "uDonationPoint", "", 16), {-500, 0, 0});

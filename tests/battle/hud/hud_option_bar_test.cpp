@@ -15,6 +15,8 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIWidget.h"
 #include "support/EngineTest.h"
 #include "ui/widgets/UIGet.h"
 
@@ -190,10 +192,19 @@ TEST_F(OptionBar, TheBattleLogSizesItsRows) {
 
 TEST_F(OptionBar, TheTimeBarsFillOverTheirRunAndStop) {
     UIBattleTimeGage* gage = UIBattleTimeGage::Build(*parent);
+    EXPECT_FALSE(gage->MyTimeGage->ActiveTimeGage()) << "no bar shows before a turn's clock runs";
+    EXPECT_FALSE(gage->EnemyTimeGage->ActiveTimeGage());
     Frame();
     UIBattleTimeGageObject& mine = *gage->MyTimeGage.get();
     EXPECT_FALSE(mine.ActiveTimeGage());
     EXPECT_EQ(mine.MaxTime, 100);
+    for (UIBattleTimeGageObject* bar : {gage->MyTimeGage.get(), gage->EnemyTimeGage.get()}) {
+        auto* back = dynamic_cast<engine::ui::UISprite*>(bar->progress_Bar_Time->backgroundWidget.get());
+        auto* fill = dynamic_cast<engine::ui::UISprite*>(bar->progress_Bar_Time->foregroundWidget.get());
+        ASSERT_TRUE(back && fill);
+        EXPECT_FALSE(back->spriteName().empty()) << "the empty bar is drawn";
+        EXPECT_FALSE(fill->spriteName().empty()) << "the fill is drawn";
+    }
     engine::Time::set_timeScale(1.0f);
     mine.RunSlider(10, true);
     EXPECT_TRUE(mine.IsRun());

@@ -8,6 +8,7 @@
 #include "data/CollectExchangeDataBase.h"
 #include "data/ConfigDataBase.h"
 #include "data/ItemTables.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "net/SocketRequests.h"
@@ -143,6 +144,8 @@ TEST_F(WorldMapViewTest, TheTicketCounterShowsTheStockAndItsRechargeTime) {
     ASSERT_TRUE(m->com_UIGoods);
     UIGoodsComponent& goods = *m->com_UIGoods;
     EXPECT_EQ(goods.label_Ticket->GetComponent<engine::ui::UILabel>()->text(), "[2E2825]2[-][2E2825]/5[-]");
+    // Its dark figures stand on the light plate, not in a button's dark face.
+    EXPECT_EQ(goods.label_Ticket->transform()->parent()->gameObject()->GetComponent<engine::ui::UIButton>(), nullptr);
     // Below the maximum the recharge time shows: 600 s after the record's time, 60 s of it gone.
     EXPECT_TRUE(Shown(goods.obj_TicketChargeTime));
     const std::string left = goods.label_TicketChargeTime->GetComponent<engine::ui::UILabel>()->text();

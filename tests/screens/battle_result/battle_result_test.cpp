@@ -40,6 +40,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/framework/UI.h"
 #include "data/qoLocalization.h"
 #include "state/ArenaRecords.h"
@@ -617,6 +618,9 @@ TEST_F(BattleResultTest, ReplayResultPanelsShowEachSideOfTheRecord) {
         EXPECT_EQ(left.label_GuildName->text(), engine::ui::UILabel::EscapeSymbols("[ff0000]G"));
         EXPECT_EQ(left.label_Trophy->text(), "1234");
         EXPECT_EQ(left.label_PowerPoint->text(), CFunc::T(1234567, true));
+        engine::Transform* powerMark = left.transform()->Find("spr_PowerPoint");
+        ASSERT_NE(powerMark, nullptr) << "the power figure has its mark";
+        EXPECT_EQ(powerMark->gameObject()->GetComponent<engine::ui::UISprite>()->spriteName(), "Icon_Power");
         EXPECT_EQ(left.label_Tier->text(), "1");
         ASSERT_TRUE(left.tex_Tier->mainTexture);
         EXPECT_EQ(left.tex_Tier->mainTexture->name, c.tierIcon);

@@ -846,7 +846,12 @@ TEST_F(RouletteScreenTest, TheProgressIconsFollowPointsAndSteps) {
         EXPECT_EQ(icon->label_MissionCount->text(), "1");
         EXPECT_EQ(icon->obj_RewardNow->activeSelf(), c.now);
         EXPECT_EQ(icon->obj_Complete->activeSelf(), c.done);
+        EXPECT_EQ(p->label_MissionCount->text(), std::to_string(c.point));
     }
+    // The points figure has its caption beside it.
+    engine::Transform* caption = p->transform()->Find("label_MissionCountCaption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(caption->gameObject()->GetComponent<engine::ui::UILabel>()->text().empty());
 }
 
 // Each wheel slot shows its reward's look by item type and its count, and a tap names the reward.

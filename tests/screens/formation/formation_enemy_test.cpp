@@ -105,6 +105,12 @@ TEST_F(FormationEnemyTest, ADeckEnemyShowsThePowerOfItsRecord) {
     f = Open(BattleSlotMode::GuildBattle, 2, war);
     EXPECT_EQ(f->GetEnemyBattlePower(), 3000 + 3000 + 300);
     EXPECT_EQ(Text(f->label_EnemyBattlePower), CFunc::T(6300, false));
+    // Both powers read as powers: the same mark stands before each.
+    for (const char* mark : {"spr_MyBattlePower", "spr_EnemyBattlePower"}) {
+        engine::Transform* t = f->transform()->Find(mark);
+        ASSERT_NE(t, nullptr) << mark;
+        EXPECT_EQ(t->gameObject()->GetComponent<engine::ui::UISprite>()->spriteName(), "Icon_Power") << mark;
+    }
     // The player's deck (levels 11 and 12 have no power rows) is far below: shown red.
     EXPECT_EQ(f->label_MyBattlePower->GetComponent<engine::ui::UILabel>()->color(), engine::Color::red());
     UIFormation::SetActive(false);

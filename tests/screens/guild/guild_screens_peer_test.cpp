@@ -4,6 +4,7 @@
 // its name's length and its price.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,8 @@
 #include "data/GuildDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "net/GuildRequests.h"
 #include "screens/guild/UIGuildCreation.h"
 #include "screens/guild/UIGuildMainPopup.h"
@@ -146,6 +149,9 @@ TEST_F(GuildScreensPeerTest, FindingWaitingApplyingJoiningAndLeaving) {
     UIGuildMainPopup* hub = UIGuildMainPopup::GetInst();
     ASSERT_TRUE(PumpUntil([&] { return hub->uGuildNum.get() && !hub->uGuildNum->text().empty(); }));
     EXPECT_EQ(hub->uGuildNum->text(), "[7B4F30]5/15[-]");
+    // The brown count keeps a light edge on its grey plate, where it reads.
+    EXPECT_EQ(hub->uGuildNum->effectStyle, engine::ui::UILabel::Effect::Outline);
+    EXPECT_GT(std::min({hub->uGuildNum->effectColor.r, hub->uGuildNum->effectColor.g, hub->uGuildNum->effectColor.b}), 0.8f);
     // Over the level's cap the count shows in red.
     t->MyGuild->gBase->memberNum = 16;
     hub->InitSetting();
@@ -178,6 +184,10 @@ TEST_F(GuildScreensPeerTest, FindingWaitingApplyingJoiningAndLeaving) {
         if (!item || !item->gameObject()->activeSelf()) continue;
         ASSERT_LT(static_cast<size_t>(item->Index), hub->tempMemberList.size());
         EXPECT_EQ(item->gameObject()->name(), "Member_" + std::to_string(hub->tempMemberList[static_cast<size_t>(item->Index)]->userId));
+        // The attendance word's red or green keeps a dark edge on the row's dark ground.
+        auto* row = item->gameObject()->GetComponentInChildren<UIListItem_GuildmemberMain>();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Attendance->effectStyle, engine::ui::UILabel::Effect::Outline);
         ++bound;
     }
     EXPECT_GT(bound, 0);

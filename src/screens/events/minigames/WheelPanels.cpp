@@ -111,6 +111,9 @@ void BuildRoulettePanel(GameObject& root) {
     auto* coin = Build::At(Build::Button(root, "uCurrencySprite", "", p, &UIListItem_EventPackage_Type103::OnClick_CurrencyInfo, 34, 34, 3),
                            {150, 170, 0});
     p->uCurrencySprite = coin->gameObject()->GetComponent<engine::ui::UISprite>();
+    // The points gathered, captioned: they are what the rewards under the bar count.
+    Build::At(Build::Label(root, "label_MissionCountCaption", qoLocalization::Get("Txt_Roulette_Caption_Points"), 14),
+              {155, 100, 0});
     p->label_MissionCount = Build::At(Build::Label(root, "label_MissionCount", "0", 14), {200, 100, 0});
     p->progressBar = Build::At(UILayout::Gauge(root, "progressBar", 260, 18, 2), {200, 70, 0});
     for (int32_t i = 0; i < 3; ++i) {

@@ -40,7 +40,10 @@ void BuildBundlePopup(GameObject& root) {
     popup->progressCount = Build::Label(download, "progressCount", "", 22);
     popup->progressPercent = Build::Label(download, "progressPercent", "", 22);
     UILayout::Anchor(popup->progressCount, engine::ui::Pivot::BottomLeft, {-500.0f, 14.0f}, {}, {});
-    UILayout::Anchor(popup->progressPercent, engine::ui::Pivot::BottomRight, {500.0f, 14.0f}, {}, {});
+    // The figure ends just before its "%" mark, which closes the bar's right end.
+    UILayout::Anchor(popup->progressPercent, engine::ui::Pivot::BottomRight, {479.0f, 14.0f}, {}, {});
+    UILayout::Anchor(UILayout::FitLabel(Build::Label(download, "progressPercentMark", "%", 22), 20),
+                     engine::ui::Pivot::BottomRight, {500.0f, 14.0f}, {}, {});
     engine::ui::UIButton* skip = Build::Button(root, "skipBtn", "SKIP", 160, 60, 3);
     // At the right end above the bar, clear of the title's corner buttons.
     UILayout::Place(skip, {540.0f, -230.0f, 0.0f});
