@@ -831,6 +831,10 @@ void UIFormation::InitSymbolIcon(EUtil::SkillDeckType symbol, bool enableSkillSe
     if (Mode() == ::GameMode::SymbolDungeon || Mode() == ::GameMode::WeeklyDungeon)
         index = static_cast<int32_t>(DungeonSymbol()) - 1000001;
     SetShown(set, false);
+    // The tower's panel stands on the top line beside the symbol's "i", clear of it and of the
+    // screen's edge.
+    if (Mode() == ::GameMode::InfinityTower && obj_SymbolDungeon)
+        obj_SymbolDungeon->transform()->set_localPosition(engine::Vector3(-540, 335, 0));
     SetShown(obj_SymbolDungeon.get(), true);
     for (size_t i = 0; i < obj_SymbolDungeonIcons.size(); ++i)
         SetShown(obj_SymbolDungeonIcons[i].get(), static_cast<int32_t>(i) == index);
