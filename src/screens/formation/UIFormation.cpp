@@ -803,6 +803,9 @@ void UIFormation::SetSkillLimitData() {
             SetShown(label_SkillLockInfo2.get(), dungeon);
         }
     }
+    // The tower's ten unit slots run down the whole left edge: its spell row starts right of them.
+    if (Mode() == ::GameMode::InfinityTower && grid_SkillSlot)
+        grid_SkillSlot->transform()->set_localPosition(Vector3(-320, -200, 0));
     SetShown(grid_SkillSlot.get(), !lock);
     SetShown(grid_Skill.get(), _symbolMaxId != 0);
 }
