@@ -804,8 +804,10 @@ void UIFormation::SetSkillLimitData() {
         }
     }
     // The tower's ten unit slots run down the whole left edge: its spell row starts right of them.
-    if (Mode() == ::GameMode::InfinityTower && grid_SkillSlot)
-        grid_SkillSlot->transform()->set_localPosition(Vector3(-320, -200, 0));
+    // Other modes keep the row under the slots, also on a screen the tower opened before.
+    if (grid_SkillSlot)
+        grid_SkillSlot->transform()->set_localPosition(
+            Vector3(Mode() == ::GameMode::InfinityTower ? -320.0f : -560.0f, -200, 0));
     SetShown(grid_SkillSlot.get(), !lock);
     SetShown(grid_Skill.get(), _symbolMaxId != 0);
 }
@@ -836,8 +838,10 @@ void UIFormation::InitSymbolIcon(EUtil::SkillDeckType symbol, bool enableSkillSe
     SetShown(set, false);
     // The tower's panel stands on the top line beside the symbol's "i", clear of it and of the
     // screen's edge.
-    if (Mode() == ::GameMode::InfinityTower && obj_SymbolDungeon)
-        obj_SymbolDungeon->transform()->set_localPosition(engine::Vector3(-540, 335, 0));
+    if (obj_SymbolDungeon)
+        obj_SymbolDungeon->transform()->set_localPosition(Mode() == ::GameMode::InfinityTower
+                                                              ? engine::Vector3(-540, 335, 0)
+                                                              : engine::Vector3(-600, 340, 0));
     SetShown(obj_SymbolDungeon.get(), true);
     for (size_t i = 0; i < obj_SymbolDungeonIcons.size(); ++i)
         SetShown(obj_SymbolDungeonIcons[i].get(), static_cast<int32_t>(i) == index);
