@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/KnownFindings.h"
 #include "support/RoadRun.h"
 
 namespace tower_road_peer_test {
@@ -17,8 +18,13 @@ namespace {
 const std::vector<std::string> kTowerReports = {"towerInfo", "towerEnd", "refused", "drop", "lastBattleEnd"};
 
 TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBackToTheLobby) {
-    RoadRun run("tower-road", 240);
+    const auto shots = FreshShotsDir("tower-road");
+    RoadRun run("tower-road", 240, {"--screenshot", shots.string()});
     ASSERT_EQ(run.exitCode, 0) << run.out;
+    // Every screen on the way, the formation's symbol panel on the top line included, is laid
+    // out clear of the edges and of each other, and every icon it asks for is drawn.
+    EXPECT_EQ(ShotsFindings(shots), "");
+    EXPECT_NE(run.LastLine().find(" 0 errors"), std::string::npos) << run.ErrorLines();
     // Reached as a player does: the outdoor button, then the content list's tower row.
     EXPECT_TRUE(run.Has("script tower-road: lobby: outdoor (Btn_OutDoor/UnLock)")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: contents: infinity tower (UIOutside/sv/Row_Tower/obj_Active/btn_Enter)")) << run.out;
@@ -56,6 +62,16 @@ TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBa
     // The won floor's way back reopens the tower: its information is asked for again.
     EXPECT_EQ(RoadRun::Text(run.Reports(kTowerReports)), "towerInfo towerEnd towerInfo ");
     EXPECT_EQ(RoadRun::Count(run.Road(), "towerBattle:end"), 1u);
+}
+
+TEST(TowerRoadTest, TheOtherWorldsTowerFormationIsLaidOutCleanAndItsFloorIsFought) {
+    const auto shots = FreshShotsDir("tower-road-other");
+    RoadRun run("tower-road", 240, {"--screenshot", shots.string()}, RoadServers::Args({"--world-content", "other"}));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script tower-road: formation: start")) << run.out;
+    EXPECT_TRUE(run.Has("script tower-road: back in the lobby after the tower battle")) << run.out;
+    EXPECT_EQ(ShotsFindings(shots), "");
+    EXPECT_NE(run.LastLine().find(" 0 errors"), std::string::npos) << run.ErrorLines();
 }
 
 TEST(TowerRoadTest, APlayerNewToTheTowerIsGuidedThroughTheFirstFloorInThreeStagesBeforeItsBattle) {

@@ -804,6 +804,11 @@ void UIFormation::SetSkillLimitData() {
             SetShown(label_SkillLockInfo2.get(), dungeon);
         }
     }
+    // The tower's ten unit slots run down the whole left edge: its spell row starts right of them.
+    // Other modes keep the row under the slots, also on a screen the tower opened before.
+    if (grid_SkillSlot)
+        grid_SkillSlot->transform()->set_localPosition(
+            Vector3(Mode() == ::GameMode::InfinityTower ? -320.0f : -560.0f, -200, 0));
     SetShown(grid_SkillSlot.get(), !lock);
     SetShown(grid_Skill.get(), _symbolMaxId != 0);
 }
@@ -832,6 +837,12 @@ void UIFormation::InitSymbolIcon(EUtil::SkillDeckType symbol, bool enableSkillSe
     if (Mode() == ::GameMode::SymbolDungeon || Mode() == ::GameMode::WeeklyDungeon)
         index = static_cast<int32_t>(DungeonSymbol()) - 1000001;
     SetShown(set, false);
+    // The tower's panel stands on the top line beside the symbol's "i", clear of it and of the
+    // screen's edge.
+    if (obj_SymbolDungeon)
+        obj_SymbolDungeon->transform()->set_localPosition(Mode() == ::GameMode::InfinityTower
+                                                              ? engine::Vector3(-540, 335, 0)
+                                                              : engine::Vector3(-600, 340, 0));
     SetShown(obj_SymbolDungeon.get(), true);
     for (size_t i = 0; i < obj_SymbolDungeonIcons.size(); ++i)
         SetShown(obj_SymbolDungeonIcons[i].get(), static_cast<int32_t>(i) == index);
