@@ -465,6 +465,8 @@ public:
     void OnStun();
     void OnStunFinish();
     void OnHitBackFinish();
+    // A knock-back that has come to rest: stunned while the state holds, else its finish.
+    void EndHitBack();
 
     // ---- orders ----
     void AttackOrder(float delay);

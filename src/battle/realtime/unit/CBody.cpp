@@ -568,14 +568,7 @@ void CBody::ResetMove() {
             StandOrder();
             break;
         case CharState::HitBack:
-            sliding = false;
-            if (buff.IsHitBack()) {
-                StunOrder(true);
-            } else if (CharAnimEvent* e = AnimEvent()) {
-                e->OnHitBackFinish();
-            } else {
-                OnHitBackFinish();
-            }
+            EndHitBack();
             break;
         default:
             break;
@@ -663,6 +656,17 @@ void CBody::OnStunFinish() {
     UpdateAutoMoveAttack();
 }
 
+void CBody::EndHitBack() {
+    sliding = false;
+    if (buff.IsHitBack()) {
+        StunOrder(true);
+    } else if (CharAnimEvent* e = AnimEvent()) {
+        e->OnHitBackFinish();
+    } else {
+        OnHitBackFinish();
+    }
+}
+
 void CBody::OnHitBackFinish() {
     state = CharState::HitBackEnd;
     UpdateAutoMoveAttack();
@@ -676,14 +680,7 @@ void CBody::StepSlide(float dt) {
         slideElapsed += slideTime > 0 ? dt / slideTime : 1.0f;
         pos = pos + (slideTo - pos) * std::min(1.0f, slideElapsed);
         if (std::abs(slideTo.x - pos.x) > 0.01f || std::abs(slideTo.z - pos.z) > 0.01f) return;
-        sliding = false;
-        if (buff.IsHitBack()) {
-            StunOrder(true);
-        } else if (CharAnimEvent* e = AnimEvent()) {
-            e->OnHitBackFinish();
-        } else {
-            OnHitBackFinish();
-        }
+        EndHitBack();
         return;
     }
     if (state != CharState::CustomGo || !GoOrder) {
