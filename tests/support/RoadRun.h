@@ -19,6 +19,7 @@
 #include <sstream>
 #include <thread>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -176,12 +177,20 @@ public:
                 errors += line + "\n";
         return errors;
     }
+    // The client's own last line: the leak checker's table of suppressions used, which a
+    // sanitized build prints at exit after it, is left out.
     std::string LastLine() const {
-        const size_t end = out.find_last_not_of('\n');
+        size_t cut = out.rfind("\nSuppressions used:");
+        if (cut != std::string::npos && cut > 0) {
+            const size_t rule = out.rfind("\n---", cut - 1);
+            if (rule != std::string::npos) cut = rule;
+        }
+        const std::string_view own = cut == std::string::npos ? std::string_view(out) : std::string_view(out).substr(0, cut);
+        const size_t end = own.find_last_not_of('\n');
         if (end == std::string::npos) return {};
-        const size_t start = out.rfind('\n', end);
+        const size_t start = own.rfind('\n', end);
         const size_t from = start == std::string::npos ? 0 : start + 1;
-        return out.substr(from, end - from + 1);
+        return std::string(own.substr(from, end - from + 1));
     }
 
     static size_t Count(const std::vector<std::string>& list, const std::string& item) {
