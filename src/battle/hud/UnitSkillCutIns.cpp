@@ -9,6 +9,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UIPopupBase.h"
 #include "ui/figure/UnitModelAssets.h"
@@ -35,9 +36,11 @@ void BuildCutScene(GameObject& root) {
     auto* panel = root.AddComponent<T>();
     panel->obj_CutScene = Build::Child(root, "obj_CutScene");
     panel->obj_Bg = Build::Child(root, "obj_Bg");
+    // The figure stands left of the centre, the skill's name and the unit's under it to its right.
     panel->tr_CharPosition = Build::Child(panel->obj_CutScene.get(), "tr_CharPosition");
-    panel->label_SkillName = Build::Label(panel->obj_CutScene.get(), "label_SkillName", "", 30);
-    panel->label_CharName = Build::Label(panel->obj_CutScene.get(), "label_CharName", "", 24);
+    panel->tr_CharPosition->transform()->set_localPosition({-260.0f, -120.0f, 0.0f});
+    panel->label_SkillName = Build::At(Build::Label(panel->obj_CutScene.get(), "label_SkillName", "", 40), {180.0f, 30.0f, 0.0f});
+    panel->label_CharName = Build::At(Build::Label(panel->obj_CutScene.get(), "label_CharName", "", 26), {180.0f, -30.0f, 0.0f});
 }
 
 TOV_UI_BUILTIN_TEMPLATE(UIBattleCutscene_Mine, "battle/UIBattleCutscene_Mine", BuildCutScene<UIBattleCutScene_Mine>);
@@ -61,6 +64,10 @@ T* UIBattleCutSceneBase<T>::MakeFrom(std::string_view templateName, std::string_
     if (!go) return nullptr;
     go->set_name(std::string(objectName));
     SceneUI::UIBattleAttach(go);
+    // A scene without a battle camera node: the cut-in hangs under the HUD's battle node, as the
+    // battle's other panels do, so that it is drawn in the HUD's units rather than the world's.
+    UI* ui = UI::Inst();
+    if (!go->transform()->parent() && ui && ui->tUIBattle) go->transform()->SetParent(ui->tUIBattle->transform(), false);
     go->transform()->set_localPosition(engine::Vector3::zero());
     go->transform()->set_localScale(engine::Vector3::one());
     return BattlePanel<T>::GetInst();
