@@ -11,7 +11,10 @@
 #include "battle/realtime/hud/UI_FreeBattle.h"
 #include "core/CFunc.h"
 #include "data/qoLocalization.h"
+#include "engine/LegacyAnimation.h"
 #include "engine/Time.h"
+#include "engine/ui/UITweener.h"
+#include "sound/qoPlaySound.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/CoolTimeComponent.h"
 #include "ui/widgets/RollingComponent.h"
@@ -285,6 +288,15 @@ TEST_F(WorldRaidHudTest, TheIntroGivesWayToTheBossBlocksAndTheBarsCountDownSwapp
     ASSERT_TRUE(raid->tex_TitleBoss->mainTexture);
     EXPECT_EQ(raid->tex_TitleBoss->mainTexture->name, "Bg_WorldRaid_Name") << "the name plate shows the day's picture";
     EXPECT_EQ(Text(raid->label_Heart), "7");
+    // The cut scene's last shot: the narration and the skip give way to the title's entrance.
+    ASSERT_TRUE(raid->play_Start && raid->qoPlaySound_Start);
+    EXPECT_FALSE(raid->play_Start->enabled());
+    raid->TitleAction();
+    EXPECT_TRUE(raid->play_Start->enabled()) << "the title's entrance plays";
+    EXPECT_EQ(raid->qoPlaySound_Start->SaveClipString, UIWorldRaid_RT::kTitleSound);
+    EXPECT_FALSE(Shown(raid->obj_Narration));
+    raid->obj_Narration->SetActive(true);
+    raid->btn_Skip->SetActive(true);
     raid->battle = run.battle.get();
     raid->OnClick_StartSkip();
     // The battle, and with it the boss blocks, come 3 s after the press.
@@ -308,6 +320,11 @@ TEST_F(WorldRaidHudTest, TheIntroGivesWayToTheBossBlocksAndTheBarsCountDownSwapp
         EXPECT_EQ(raid->barColours.top, tops[i]) << i;
         EXPECT_EQ(raid->barBgColours.top, tops[i] == UIWorldRaid_RT::kRedTop ? UIWorldRaid_RT::kOrangeTop
                                                                             : UIWorldRaid_RT::kRedTop);
+        // The pair is on the bar's sprites, and the count of bars beats.
+        ASSERT_TRUE(raid->sp_BossHp && raid->sp_BossHpBg);
+        EXPECT_NEAR(raid->sp_BossHp->color().g, static_cast<float>((tops[i] >> 16) & 0xFF) / 255.0f, 1e-4) << i;
+        EXPECT_NE(raid->sp_BossHp->color().g, raid->sp_BossHpBg->color().g) << i;
+        EXPECT_TRUE(raid->ani_Heart->IsPlaying(UIWorldRaid_RT::kHeartClip)) << i;
         EXPECT_EQ(raid->com_BossHp->_startValue, 100'000);
         EXPECT_EQ(raid->com_BossHp->_finalValue, 50'000);
     }
