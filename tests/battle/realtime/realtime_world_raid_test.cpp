@@ -6,6 +6,7 @@
 
 #include "../../ui/UITestSupport.h"
 #include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "battle/realtime/frame/WorldRaidStagePieces.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
@@ -750,3 +751,74 @@ TEST_F(WorldRaidHudTest, TheBossIsTitledByItsRowsNameAndItsSkillListAndGroggyTip
     EXPECT_FALSE(Shown(raid->obj_groggyTooltip));
     TextStore::ResetForTests();
 }
+
+namespace world_raid_stage_pieces {
+
+using FreeBattle::BigWall;
+using FreeBattle::Cannon;
+using FreeBattle::WorldRaidStage;
+
+class WorldRaidStagePiecesTest : public UIFrameworkTest {};
+
+// The wall rises with its two clips, breaks once, sinks with its down clip timed to end with its
+// stand and goes with the battle's wall; the cannon shows with its clip for its time.
+TEST_F(WorldRaidStagePiecesTest, TheWallAndTheCannonPlayTheirClipsAsTheBattleUsesThem) {
+    RtHeadlessRunner run(Raid(2'000'000, 100'000), FixtureConfig(), FixtureContent());
+    run.Step(1.0f / 30);
+    SkipToStart(run);
+    FreeBattle::FreeBattleManager& m = *run.battle;
+    WorldRaidStage* stage = WorldRaidStage::Build(nullptr, &m);
+    ASSERT_TRUE(stage && stage->WallGimmick && stage->CannonGimmick);
+    BigWall* wall = stage->WallGimmick.get();
+    stage->Sync();
+    EXPECT_FALSE(wall->gameObject()->activeSelf());
+
+    m.FWorldMgr.BigWallOn();
+    const float raisedAt = m.PlayTotalTime;
+    stage->Sync();
+    ASSERT_TRUE(wall->gameObject()->activeSelf());
+    EXPECT_TRUE(wall->wallAnim->IsPlaying(BigWall::kClip));
+    EXPECT_TRUE(wall->wallMeshAnim->IsPlaying(BigWall::kCreateClip));
+    const float downLength = wall->wallAnim->GetClip(BigWall::kDownClip)->length;
+    EXPECT_FLOAT_EQ(wall->downAt, raisedAt + m.descriptor.worldRaid.wallTime - downLength);
+    EXPECT_FALSE(wall->fxDestroy->activeSelf());
+
+    m.FWorldMgr.BigWallDestory();
+    stage->Sync();
+    m.FWorldMgr.BigWallDestory();
+    stage->Sync();
+    EXPECT_TRUE(wall->fxDestroy->activeSelf());
+    EXPECT_TRUE(wall->wallMeshAnim->IsPlaying(BigWall::kDestroyClip));
+    EXPECT_TRUE(wall->isDestroy);
+
+    while (m.PlayTotalTime < wall->downAt - 0.1f) {
+        run.Step(1.0f / 30);
+        stage->Sync();
+    }
+    EXPECT_EQ(wall->downPlays, 0);
+    for (int i = 0; i < 6; ++i) {
+        run.Step(1.0f / 30);
+        stage->Sync();
+    }
+    EXPECT_EQ(wall->downPlays, 1);
+    EXPECT_TRUE(wall->wallAnim->IsPlaying(BigWall::kDownClip));
+    for (int i = 0; i < 30 * 2 && m.FWorldMgr.wallUp; ++i) run.Step(1.0f / 30);
+    stage->Sync();
+    EXPECT_FALSE(m.FWorldMgr.wallUp);
+    EXPECT_FALSE(wall->gameObject()->activeSelf()) << "the wall goes with the battle's";
+    EXPECT_EQ(wall->downPlays, 1);
+
+    Cannon* cannon = stage->CannonGimmick.get();
+    m.FWorldMgr.CannonCreate(m.descriptor.worldRaid.cannonTime);
+    stage->Sync();
+    ASSERT_TRUE(cannon->gameObject()->activeSelf());
+    EXPECT_TRUE(cannon->anim->IsPlaying(Cannon::kClip));
+    EXPECT_FLOAT_EQ(cannon->activeOffTime, m.descriptor.worldRaid.cannonTime);
+    for (int i = 0; i < 30 * 11 && m.FWorldMgr.cannonUp; ++i) run.Step(1.0f / 30);
+    stage->Sync();
+    EXPECT_FALSE(cannon->gameObject()->activeSelf());
+    engine::Object::DestroyImmediate(stage->gameObject());
+    EXPECT_EQ(WorldRaidStage::Current(), nullptr);
+}
+
+}  // namespace world_raid_stage_pieces
