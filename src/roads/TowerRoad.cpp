@@ -130,6 +130,12 @@ HeadlessScript::Script TowerRoad() {
         Say("tower-road: the spell detail of " + LabelText(p->label_SkillName.get()) + " shows the cost " + shown +
             (real && shown == std::to_string(real->SkillAP()) ? " (its real-time cost)" : " (not its real-time cost)"));
     };
+    // A deck without spells has none to look at: said once, and the start goes on.
+    HeadlessScript::Rule noSpell{"formation: no deck spell", {}, 1};
+    noSpell.when = [] {
+        return UIFormation::GetActive() && !TowerSpell().opened && !MessageOpen() && TowerSpellCardPath().empty();
+    };
+    noSpell.act = [] { Say("tower-road: the formation's deck holds no spell to look at"); };
     HeadlessScript::Rule spellExit{"spell detail: exit", {}, 1};
     spellExit.target = [] {
         return TowerSpellDetail() && TowerSpell().reported && !MessageOpen() ? std::string("UISpellInfoShowPopup/btn_Exit")
@@ -173,7 +179,7 @@ HeadlessScript::Script TowerRoad() {
         engine::Input::InjectTouch(7, engine::TouchPhase::Moved, {760, 400});
         engine::Input::InjectTouch(7, engine::TouchPhase::Ended, {760, 400});
     };
-    s.rules.insert(s.rules.end(), {outdoor, enter, battle, spellCard, spellShown, spellExit, start, guide, speed, pause, resume, away, drag, RtFightSpeedTouch(), exit});
+    s.rules.insert(s.rules.end(), {outdoor, enter, battle, spellCard, spellShown, spellExit, noSpell, start, guide, speed, pause, resume, away, drag, RtFightSpeedTouch(), exit});
     // A won floor reopens the tower once the lobby is loaded; a refused end leaves the player in
     // the lobby on the same floor.
     s.goal = [] {

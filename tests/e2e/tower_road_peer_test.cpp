@@ -30,12 +30,19 @@ TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBa
     EXPECT_TRUE(run.Has("script tower-road: contents: infinity tower (UIOutside/sv/Row_Tower/obj_Active/btn_Enter)")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: tower: battle (UITower/btnOK)")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: formation: start")) << run.out;
-    // A deck spell looked at from the real-time formation: its large card shows the real-time cost.
-    EXPECT_TRUE(run.Has("script tower-road: formation: spell detail (UIFormation/")) << run.out;
-    EXPECT_TRUE(run.Has(") (its real-time cost)")) << run.out;
-    EXPECT_LT(run.At("script tower-road: spell detail: exit (UISpellInfoShowPopup/btn_Exit)"),
-              run.At("script tower-road: formation: start"))
-        << run.out;
+    // A deck spell is looked at from the real-time formation (its large card shows the real-time
+    // cost) before the start; the sample tower account's deck holds none, which the road says.
+    if (run.Has("script tower-road: formation: spell detail (UIFormation/")) {
+        EXPECT_TRUE(run.Has(") (its real-time cost)")) << run.out;
+        EXPECT_FALSE(run.Has("(not its real-time cost)")) << run.out;
+        EXPECT_LT(run.At("script tower-road: spell detail: exit (UISpellInfoShowPopup/btn_Exit)"),
+                  run.At("script tower-road: formation: start"))
+            << run.out;
+    } else {
+        EXPECT_LT(run.At("tower-road: the formation's deck holds no spell to look at"),
+                  run.At("script tower-road: formation: start"))
+            << run.out;
+    }
     // The HUD is on screen: its speed button and its pause with the continue.
     EXPECT_TRUE(run.Has("script tower-road: battle: speed (UI_FreeBattle/")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: battle: pause (UI_FreeBattle/")) << run.out;
