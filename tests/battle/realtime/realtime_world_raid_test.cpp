@@ -6,7 +6,7 @@
 
 #include "../../ui/UITestSupport.h"
 #include "battle/realtime/frame/RtHeadlessRunner.h"
-#include "battle/realtime/frame/WorldRaidStagePieces.h"
+#include "battle/realtime/frame/WorldRaidStageGimmicks.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
@@ -752,17 +752,17 @@ TEST_F(WorldRaidHudTest, TheBossIsTitledByItsRowsNameAndItsSkillListAndGroggyTip
     TextStore::ResetForTests();
 }
 
-namespace world_raid_stage_pieces {
+namespace world_raid_stage_gimmicks {
 
 using FreeBattle::BigWall;
 using FreeBattle::Cannon;
 using FreeBattle::WorldRaidStage;
 
-class WorldRaidStagePiecesTest : public UIFrameworkTest {};
+class WorldRaidStageGimmicksTest : public UIFrameworkTest {};
 
 // The wall rises with its two clips, breaks once, sinks with its down clip timed to end with its
 // stand and goes with the battle's wall; the cannon shows with its clip for its time.
-TEST_F(WorldRaidStagePiecesTest, TheWallAndTheCannonPlayTheirClipsAsTheBattleUsesThem) {
+TEST_F(WorldRaidStageGimmicksTest, TheWallAndTheCannonPlayTheirClipsAsTheBattleUsesThem) {
     RtHeadlessRunner run(Raid(2'000'000, 100'000), FixtureConfig(), FixtureContent());
     run.Step(1.0f / 30);
     SkipToStart(run);
@@ -821,4 +821,4 @@ TEST_F(WorldRaidStagePiecesTest, TheWallAndTheCannonPlayTheirClipsAsTheBattleUse
     EXPECT_EQ(WorldRaidStage::Current(), nullptr);
 }
 
-}  // namespace world_raid_stage_pieces
+}  // namespace world_raid_stage_gimmicks

@@ -8,7 +8,7 @@
 #include "battle/realtime/hud/FreeBattleHud.h"
 #include "battle/realtime/cutscene/RaidCutScene.h"
 #include "battle/realtime/frame/TowerTutorialRig.h"
-#include "battle/realtime/frame/WorldRaidStagePieces.h"
+#include "battle/realtime/frame/WorldRaidStageGimmicks.h"
 #include "engine/Camera.h"
 
 #include <algorithm>

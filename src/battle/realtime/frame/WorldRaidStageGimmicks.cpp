@@ -1,4 +1,4 @@
-#include "battle/realtime/frame/WorldRaidStagePieces.h"
+#include "battle/realtime/frame/WorldRaidStageGimmicks.h"
 
 #include <memory>
 #include <string>
@@ -45,7 +45,7 @@ void BigWall::OnEnable() {
 }
 
 void BigWall::OnDisable() {
-    // The battle takes the wall down (its timer or BigWallOff); the piece only stops showing it.
+    // The battle takes the wall down (its timer or BigWallOff); the stage only stops showing it.
     isDestroy = true;
     downAt = -1.0f;
     if (GameObject* fx = fxDestroy.get()) fx->SetActive(false);

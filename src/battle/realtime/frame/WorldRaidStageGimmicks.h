@@ -1,6 +1,6 @@
-// The world-raid stage's scene pieces: the big wall and the cannon, which play their clips as the
+// The world-raid stage's gimmicks in the scene: the big wall and the cannon, which play their clips as the
 // battle raises, breaks and takes them down. The battle (FreeBattleWorldRaidManager) owns their
-// timing and their effect on the units; the pieces follow it each frame. Main thread only.
+// timing and their effect on the units; the scene follows it each frame. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -51,7 +51,7 @@ public:
     void CannonCreate(float time);
 };
 
-// The stage's node: it holds the pieces and keeps them in step with the battle.
+// The stage's node: it holds the gimmicks and keeps them in step with the battle.
 class WorldRaidStage : public engine::MonoBehaviour {
 public:
     static constexpr const char* kObjectName = "WorldRaidStage";
