@@ -13,6 +13,7 @@
 #include "core/CFunc_LoginState.h"
 #include "core/CFunc_SettingMirrors.h"
 #include "core/DeviceFacts.h"
+#include "core/PlatformServices.h"
 #include "enums/ItemEnums.h"
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"
@@ -314,33 +315,7 @@ bool CFunc::IsPvp(GameMode mode) {
 }
 
 std::string CFunc::GetEventParam() {
-    std::string platform;
-    switch (engine::Device::platform()) {
-        case engine::RuntimePlatform::Android:
-            platform = "Android";
-            break;
-        case engine::RuntimePlatform::IPhonePlayer:
-            platform = "IPhonePlayer";
-            break;
-        case engine::RuntimePlatform::WindowsPlayer:
-            platform = "WindowsPlayer";
-            break;
-        case engine::RuntimePlatform::WindowsEditor:
-            platform = "WindowsEditor";
-            break;
-        case engine::RuntimePlatform::OSXPlayer:
-            platform = "OSXPlayer";
-            break;
-        case engine::RuntimePlatform::OSXEditor:
-            platform = "OSXEditor";
-            break;
-        case engine::RuntimePlatform::LinuxEditor:
-            platform = "LinuxEditor";
-            break;
-        default:
-            platform = "LinuxPlayer";
-            break;
-    }
+    const std::string platform = PlatformServices::PlatformName();
     const float memory = DeviceFacts::systemMemory;
     return base::CsFormat::Format("{0}_{1}_{2}_{3}_{4}", Login.AccessLoginInfo ? Login.AccessLoginInfo->MemberID : "NULL",
                                   platform, engine::Device::deviceModel(), memory, "False");

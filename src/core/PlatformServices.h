@@ -10,6 +10,8 @@
 namespace PlatformServices {
 
 void WireHooks();
+// The running platform's name as the analytics parameters give it ("Android", "LinuxPlayer", ...).
+std::string PlatformName();
 // Sends the named event with its text parameters (may be none) to the analytics client.
 void SetLogEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params);
 

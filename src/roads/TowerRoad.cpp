@@ -24,7 +24,13 @@
 #include "engine/ui/UIDriver.h"
 #include "screens/arena/ArenaRecordRow.h"
 #include "screens/arena/UIArenaRewardPopup.h"
+#include "screens/formation/FormationCards.h"
 #include "screens/formation/UIFormation.h"
+#include "screens/spells/UIListItem_SkillCard_L.h"
+#include "screens/spells/UISpellInfoShowPopup.h"
+#include "data/SkillCommonData.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
 #include "screens/guild/GuildUi.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIZoomPopup.h"
@@ -51,6 +57,34 @@ int32_t& TowerRoadStartFloor() {
     return floor;
 }
 
+// The formation's first spell in its deck slots, looked at before the start: opened, read, closed.
+struct TowerSpellLook {
+    bool opened = false, reported = false, closed = false;
+};
+TowerSpellLook& TowerSpell() {
+    static TowerSpellLook look;
+    return look;
+}
+
+std::string TowerSpellCardPath() {
+    UIFormation* f = UIFormation::GetActive() ? UIFormation::GetInst() : nullptr;
+    if (!f) return {};
+    for (UIListItem_Slot* slot : f->skillSlots)
+        for (FormationDeckCard* c : slot ? slot->Cards() : std::vector<FormationDeckCard*>{}) {
+            engine::GameObject* body = c ? c->Body() : nullptr;
+            if (!body || !body->activeInHierarchy() || !body->GetComponent<engine::ui::UIButton>()) continue;
+            std::string path = body->name();
+            for (const engine::Transform* t = body->transform()->parent(); t; t = t->parent())
+                path = t->name() + "/" + path;
+            return path;
+        }
+    return {};
+}
+
+UISpellInfoShowPopup* TowerSpellDetail() {
+    return UISpellInfoShowPopup::GetActive() ? UISpellInfoShowPopup::GetInst() : nullptr;
+}
+
 }  // namespace
 
 // From the lobby into the infinity tower, the player's floor, its formation and start, the
@@ -75,7 +109,45 @@ HeadlessScript::Script TowerRoad() {
                engine::ui::UIDriver::LabelText("UIOutside/sv/Row_Tower/obj_Lock/label_Lock") + ")";
     };
     HeadlessScript::Rule battle{"tower: battle", {"UITower/btnOK"}, 1};
+    TowerSpell() = {};
+    // A spell of the deck looked at first: the real-time formation shows its real-time values.
+    HeadlessScript::Rule spellCard{"formation: spell detail", {}, 1};
+    spellCard.target = [] {
+        if (TowerSpell().opened || TowerSpellDetail() || MessageOpen()) return std::string("-");
+        const std::string path = TowerSpellCardPath();
+        return path.empty() ? std::string("-") : path;
+    };
+    BeforeTouch(s, "formation: spell detail", [] { TowerSpell().opened = true; });
+    HeadlessScript::Rule spellShown{"spell detail: read", {}, 1};
+    spellShown.when = [] { return TowerSpellDetail() && TowerSpell().opened && !TowerSpell().reported; };
+    spellShown.act = [] {
+        TowerSpell().reported = true;
+        UISpellInfoShowPopup* p = TowerSpellDetail();
+        const UIListItem_SkillCard_L* card = p->spellSkillCard.get();
+        const auto real = CommonModel::SkillCommonData::Create(p->shownId, p->shownLevel, 0, 0,
+                                                               qoDB::BattleMode::Real);
+        const std::string shown = card ? LabelText(card->label_ActionPoint.get()) : std::string("<no card>");
+        Say("tower-road: the spell detail of " + LabelText(p->label_SkillName.get()) + " shows the cost " + shown +
+            (real && shown == std::to_string(real->SkillAP()) ? " (its real-time cost)" : " (not its real-time cost)"));
+    };
+    // A deck without spells has none to look at: said once, and the start goes on.
+    HeadlessScript::Rule noSpell{"formation: no deck spell", {}, 1};
+    noSpell.when = [] {
+        return UIFormation::GetActive() && !TowerSpell().opened && !MessageOpen() && TowerSpellCardPath().empty();
+    };
+    noSpell.act = [] { Say("tower-road: the formation's deck holds no spell to look at"); };
+    HeadlessScript::Rule spellExit{"spell detail: exit", {}, 1};
+    spellExit.target = [] {
+        return TowerSpellDetail() && TowerSpell().reported && !MessageOpen() ? std::string("UISpellInfoShowPopup/btn_Exit")
+                                                                            : std::string("-");
+    };
+    BeforeTouch(s, "spell detail: exit", [] { TowerSpell().closed = true; });
     HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
+    // The start waits for the spell's look (a deck without spells has none to look at).
+    start.gate = [](std::string_view) {
+        if (TowerSpellDetail()) return false;
+        return TowerSpell().closed || (!TowerSpell().opened && TowerSpellCardPath().empty());
+    };
     // The battle's HUD: the speed button, then a pause and its continue.
     // The first floor's guide: two pages in each of its three stages.
     HeadlessScript::Rule guide{"battle: guide next", {"UIBmodeGuide/Btn_Next"}, 6};
@@ -107,7 +179,7 @@ HeadlessScript::Script TowerRoad() {
         engine::Input::InjectTouch(7, engine::TouchPhase::Moved, {760, 400});
         engine::Input::InjectTouch(7, engine::TouchPhase::Ended, {760, 400});
     };
-    s.rules.insert(s.rules.end(), {outdoor, enter, battle, start, guide, speed, pause, resume, away, drag, RtFightSpeedTouch(), exit});
+    s.rules.insert(s.rules.end(), {outdoor, enter, battle, spellCard, spellShown, spellExit, noSpell, start, guide, speed, pause, resume, away, drag, RtFightSpeedTouch(), exit});
     // A won floor reopens the tower once the lobby is loaded; a refused end leaves the player in
     // the lobby on the same floor.
     s.goal = [] {

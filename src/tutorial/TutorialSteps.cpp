@@ -12,6 +12,10 @@
 #include "battle/hud/UIBattleOption.h"
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
+#include "core/DeviceFacts.h"
+#include "core/PlatformServices.h"
+#include "engine/Device.h"
+#include "base/CsFormat.h"
 #include "state/CFunc_Items.h"
 #include "state/StageFlow.h"
 #include "diagnostics/Debug.h"
@@ -390,8 +394,10 @@ void AnalyticsLogSequence::Read(const SocketJSONObject& f) {
 
 void AnalyticsLogSequence::RunSequence() {
     TutorialSequence::RunSequence();
-    // The install-attribution client is not on this platform: the event is logged.
-    Debug::Log("[Analytics] " + analyticsLogKey, DLogType::Log);
+    // The tutorial's steps reach the install-attribution client with the device they ran on.
+    const std::string param = base::CsFormat::Format("{0}_{1}_{2}_{3}", PlatformServices::PlatformName(),
+                                                     engine::Device::deviceModel(), DeviceFacts::systemMemory, "False");
+    PlatformServices::SetLogEvent(analyticsLogKey, {{"af_param_1", param}});
     EndSequence();
 }
 

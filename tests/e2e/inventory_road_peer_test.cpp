@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/KnownFindings.h"
 #include "support/RoadRun.h"
 
 namespace inventory_road_peer_test {
@@ -16,11 +17,14 @@ namespace inventory_road_peer_test {
 namespace {
 
 TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndBack) {
-    RoadRun run("inventory-road", 240);
+    const auto shots = FreshShotsDir("inventory-road");
+    RoadRun run("inventory-road", 240, {"--screenshot", shots.string()});
     ASSERT_TRUE(run.servers && run.servers->started());
     const std::string& out = run.out;
     auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
     ASSERT_EQ(run.exitCode, 0) << out;
+    // Every screen on the way reads whole, the crafted item's presentation with its burst among them.
+    EXPECT_EQ(ShotsFindings(shots), "");
     for (const char* step : {"lobby: inventory", "inventory: break mode", "inventory: choose an item", "inventory: break",
                              "inventory: slots", "extension: buy", "inventory: box", "box: use", "inventory: close",
                              "content list: workshop", "workshop: the weapon", "workshop: reinforce", "workshop: compose tab",

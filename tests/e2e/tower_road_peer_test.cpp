@@ -30,6 +30,19 @@ TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBa
     EXPECT_TRUE(run.Has("script tower-road: contents: infinity tower (UIOutside/sv/Row_Tower/obj_Active/btn_Enter)")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: tower: battle (UITower/btnOK)")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: formation: start")) << run.out;
+    // A deck spell is looked at from the real-time formation (its large card shows the real-time
+    // cost) before the start; the sample tower account's deck holds none, which the road says.
+    if (run.Has("script tower-road: formation: spell detail (UIFormation/")) {
+        EXPECT_TRUE(run.Has(") (its real-time cost)")) << run.out;
+        EXPECT_FALSE(run.Has("(not its real-time cost)")) << run.out;
+        EXPECT_LT(run.At("script tower-road: spell detail: exit (UISpellInfoShowPopup/btn_Exit)"),
+                  run.At("script tower-road: formation: start"))
+            << run.out;
+    } else {
+        EXPECT_LT(run.At("tower-road: the formation's deck holds no spell to look at"),
+                  run.At("script tower-road: formation: start"))
+            << run.out;
+    }
     // The HUD is on screen: its speed button and its pause with the continue.
     EXPECT_TRUE(run.Has("script tower-road: battle: speed (UI_FreeBattle/")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: battle: pause (UI_FreeBattle/")) << run.out;
@@ -75,10 +88,15 @@ TEST(TowerRoadTest, TheOtherWorldsTowerFormationIsLaidOutCleanAndItsFloorIsFough
 }
 
 TEST(TowerRoadTest, APlayerNewToTheTowerIsGuidedThroughTheFirstFloorInThreeStagesBeforeItsBattle) {
-    RoadRun run("tower-road", 240, {}, RoadServers::Env("TOV_TOWER_FLOOR", "1"));
+    const auto shots = FreshShotsDir("tower-road-guide");
+    RoadRun run("tower-road", 240, {"--screenshot", shots.string()}, RoadServers::Env("TOV_TOWER_FLOOR", "1"));
     ASSERT_EQ(run.exitCode, 0) << run.out;
+    // The guide's pages and buttons read as texts.
+    EXPECT_EQ(ShotsFindings(shots), "");
     // Two pages in each of the three stages, then the battle.
     EXPECT_EQ(run.Count("script tower-road: battle: guide next"), 6u) << run.out;
+    // The first stage's pages are followed by the opening's camera flight.
+    EXPECT_LT(run.At("script tower-road: battle: guide next"), run.At("the tower tutorial's opening plays")) << run.out;
     EXPECT_TRUE(run.Has("real-time battle end request sent: result win")) << run.out;
     EXPECT_TRUE(run.Has("tower floor 2")) << run.out;
     EXPECT_EQ(RoadRun::Text(run.Reports(kTowerReports)), "towerInfo towerEnd towerInfo ");

@@ -74,6 +74,10 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
     EXPECT_TRUE(run.Has("[Tutorial] pointer 0 on target 220")) << "the hand found the formation button: " << run.out;
     // Its lobby set-up: the idle reward's lock opened, an hour of idle reward, the guide pointer.
     EXPECT_LT(run.At("[Tutorial] start Tutorial_14"), run.At("[SetUILockSequence] content 3 open")) << run.out;
+    // Its analytics step reaches the attribution client with the device it ran on, and goes on.
+    EXPECT_LT(run.At("[Tutorial] start Tutorial_14"), run.At("analytics event tutorial_idle_reward af_param_1=")) << run.out;
+    EXPECT_LT(run.At("analytics event tutorial_idle_reward af_param_1="), run.At("[SetUILockSequence] content 3 open"))
+        << run.out;
     EXPECT_LT(run.At("[SetUILockSequence] content 3 open"), run.At("SetResetTime TotalTime : 3600")) << run.out;
     EXPECT_TRUE(run.Has("[SetGuideSequence] guide on the adventure button")) << run.out;
     // The re-login step reads the kept login again and asks for the lobby; the saved tutorials stay

@@ -44,6 +44,9 @@ TEST(WorldRaidRoadTest, TheBossIsFoughtWithTheWallRaisedItsDamageReportedOnceAnd
     EXPECT_TRUE(run.Has("the world raid wall is broken by Fx_WorldBoss_Breath of unit ")) << run.out;
     EXPECT_EQ(run.Count("the world raid wall is broken by"), 1u) << run.out;
     EXPECT_TRUE(run.Has("; walls broken 1;")) << run.out;
+    // The stage's wall rose with its clips and crumbled with its destruction once.
+    EXPECT_LT(run.At("FreeBattle : the world raid wall rises"), run.At("FreeBattle : the world raid wall crumbles")) << run.out;
+    EXPECT_EQ(run.Count("FreeBattle : the world raid wall crumbles"), 1u) << run.out;
     // The breath is played by its own effect player from the sample bundle's template.
     EXPECT_FALSE(run.Has("no effect template Fx_WorldBoss_Breath")) << run.out;
     EXPECT_TRUE(run.Has("; skill step plays ")) << run.out;

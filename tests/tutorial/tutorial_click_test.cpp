@@ -3,6 +3,8 @@
 // screen after a click step; a release without a press it has seen ignored.
 #include <gtest/gtest.h>
 
+#include "engine/SkeletonAnimation.h"
+
 #include "TutorialTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
@@ -177,7 +179,8 @@ TEST_F(TutorialClickTest, TheInventoryUnlockShowsTheLockForAMomentThenGoesOn) {
 }
 
 // The story-button step raises the backdrop behind the adventure book and takes the book's click
-// once; the book gets its own click list back when the step ends.
+// once: the book opens and the step ends with its "open" clip; the book gets its own click list
+// back then. A book without a figure keeps the step waiting and takes no second press.
 TEST_F(TutorialClickTest, TheStoryButtonStepRaisesTheBackdropAndTakesTheBooksClick) {
     AddTemplates({{"Tuto_Story", R"({"TutorialType": 10, "steps": [
       {"kind": "MakeStoryButtonSequence", "name": "Story"},
@@ -192,12 +195,32 @@ TEST_F(TutorialClickTest, TheStoryButtonStepRaisesTheBackdropAndTakesTheBooksCli
     ASSERT_TRUE(book);
     const size_t own = book->onClick.size();
 
+    auto* figure = mode->storyMode->GetComponentInChildren<engine::SkeletonAnimation>(true);
+    ASSERT_TRUE(figure && figure->state());
+
     ASSERT_TRUE(C().TutorialStart("Tuto_Story"));
     EXPECT_EQ(Current(), "Story");
     EXPECT_TRUE(mode->obj_StoryModeBack->activeSelf());
     book->OnClick();
+    EXPECT_EQ(Current(), "Story") << "the book is opening";
+    auto track = figure->state()->GetCurrent(0);
+    ASSERT_TRUE(track);
+    EXPECT_EQ(track->animationName, "open");
+    EXPECT_FALSE(track->loop);
+    book->OnClick();
+    EXPECT_EQ(figure->state()->GetCurrent(0), track) << "a second press opens nothing again";
+    RunFrames(static_cast<int>(track->animationEnd / 0.1f) + 2, 0.1);
     EXPECT_EQ(Current(), "Hold");
     EXPECT_EQ(book->onClick.size(), own) << "the book's own clicks are back";
+    C().TutorialEnd(true);
+
+    // Without the figure the press is taken once and the step waits.
+    engine::Object::DestroyImmediate(figure->gameObject());
+    ASSERT_TRUE(C().TutorialStart("Tuto_Story"));
+    book->OnClick();
+    book->OnClick();
+    RunFrames(3, 0.1);
+    EXPECT_EQ(Current(), "Story");
     C().TutorialEnd(true);
     engine::Object::DestroyImmediate(panel);
 }

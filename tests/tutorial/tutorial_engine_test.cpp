@@ -5,6 +5,10 @@
 
 #include "TutorialTestSupport.h"
 #include "core/CFunc.h"
+#include "core/DeviceFacts.h"
+#include "core/PlatformServices.h"
+#include "engine/Device.h"
+#include "engine/host/AnalyticsStandIn.h"
 #include "tutorial/TutorialGroup.h"
 #include "engine/ui/UIDriver.h"
 #include "net/SocketManager.h"
@@ -345,6 +349,27 @@ TEST_F(TutorialEngineTest, ThePageBookMovesOnlyItsOwnStepOn) {
     Tutorial::UITutorial_Base::GetInst()->OnClick_Exit();
     RunFrames(2);
     EXPECT_EQ(Current(), "After");
+}
+
+TEST_F(TutorialEngineTest, AnAnalyticsStepSendsItsEventWithTheDeviceItRanOnAndGoesOn) {
+    engine::AnalyticsStandIn::Shared().Reset();
+    const float memory = DeviceFacts::systemMemory;
+    DeviceFacts::systemMemory = 4.0f;
+    AddTemplates({{"Tuto_Log", R"({"steps": [
+        {"kind": "AnalyticsLogSequence", "name": "Log", "analyticsLogKey": "tutorial_first_battle"},
+        {"kind": "ActionWaitSequence", "name": "After", "Wait": true}]})"}});
+    ASSERT_TRUE(C().TutorialStart(std::string("Tuto_Log")));
+    RunFrames(2);
+    EXPECT_EQ(Current(), "After");
+    const auto& sent = engine::AnalyticsStandIn::Shared().events();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].name, "tutorial_first_battle");
+    // Platform, device model, memory and the device flag; no member id.
+    EXPECT_EQ(sent[0].params, (engine::AnalyticsStandIn::Params{
+                                  {"af_param_1", PlatformServices::PlatformName() + "_" + engine::Device::deviceModel() +
+                                                     "_4_False"}}));
+    DeviceFacts::systemMemory = memory;
+    engine::AnalyticsStandIn::Shared().Reset();
 }
 
 TEST_F(TutorialEngineTest, TheAnimatedNoticeTellsItsBoundStepWhenItHasPlayed) {

@@ -8,6 +8,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/NamedCalls.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "screens/adventure/AdventureEntry.h"
@@ -99,6 +100,10 @@ void BuildMode(GameObject& root) {
         ModeGo(Build::Button(books, "storyMode", "Adventure", m, &UIMode::StoryMode_OnClick, 180, 120, 3)->gameObject());
     ModeFace(m->storyMode.get(), EUtil::BattleSlotMode::MainStory);
     m->storyModeEffect = Obj(m->storyMode.get(), "storyModeEffect");
+    // The book's figure: its "open" clip plays when the story tutorial opens the book.
+    auto* bookFigure = Build::Child(m->storyMode.get(), "BookSpine")->AddComponent<engine::SkeletonAnimation>();
+    bookFigure->set_skeletonData(engine::MakeSkeletonData("StoryBook", {{"idle", 1.0f}, {"open", 1.0f}}));
+    bookFigure->AnimationName = "idle";
     m->storyModeDis = ModeGo(
         Build::Button(books, "storyModeDis", "Adventure", m, &UIMode::StoryMode_OnClick, 180, 120, 3)->gameObject());
     m->btn_SubStoryMode = ModeGo(Build::At(Build::Button(root, "btn_SubStoryMode", "Stories", m,

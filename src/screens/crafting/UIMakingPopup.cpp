@@ -281,6 +281,18 @@ void CraftBuildItemNew(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIDirection_Itemnew>(root, 900);
     // The new item shows over a dim, not mixed with the workshop's list below.
     UILayout::Dim(root, -1);
+    // Behind the item: a burst of the recipe's category.
+    const struct {
+        Cat category;
+        const char* name;
+    } decorations[] = {{Cat::AttackWeapon, "AttackWeapon"}, {Cat::DefenceWeapon, "DefenceWeapon"}, {Cat::Etc, "Etc"},
+                       {Cat::Event, "Event"}};
+    for (const auto& d : decorations) {
+        auto* icon = Build::At(Build::Sprite(&root, std::string("gEffectIcon_") + d.name,
+                                             std::string("fx_Making_") + d.name, 360, 360, 0),
+                               {0, 80, 0});
+        p->gEffectIcon.push_back({d.category, LobbyUi::Hidden(icon->gameObject())});
+    }
     p->obj_Item = Build::Child(&root, "obj_Item");
     p->tr_Item = Build::At(Build::Child(&root, "tr_Item"), {0, 80, 0});
     p->label_ItemName = Build::At(Build::Label(p->obj_Item.get(), "label_ItemName"), {0, -40, 0});
@@ -955,6 +967,7 @@ void UIMakingEquipPopup::OnClick_Exit() {
 void UIDirection_Itemnew::Initialize(std::shared_ptr<qoDB::ItemInfo> item, Cat cat) {
     itemInfo = std::move(item);
     category = cat;
+    for (const EffectIcon& e : gEffectIcon) Show(e.gIcon.get(), e.category == cat);
     if (!itemInfo) return;
     const auto row = itemInfo->ItemType == EUtil::ItemType::EquipItem
                          ? EquipmentDataBase::I().GetEquipmentData(itemInfo->ItemID)

@@ -227,6 +227,12 @@ public:
     // The plain presentation's rarity frame (one object per grade).
     engine::Ref<engine::GameObject> rarity;
     engine::Ref<engine::ui::UILabel> label_ItemName, label_ExclusiveItemName, label_ExclusiveItemDesc;
+    // A decoration per crafting category, the one of the recipe's category shown.
+    struct EffectIcon {
+        EUtil::ManufactureCategory category{};
+        engine::Ref<engine::GameObject> gIcon;
+    };
+    std::vector<EffectIcon> gEffectIcon;
     std::shared_ptr<qoDB::ItemInfo> itemInfo;
     EUtil::ManufactureCategory category{};
     // The model of the only unit that may wear an exclusive item.

@@ -101,7 +101,8 @@ void UIFormation::ListItemSkillSlot_OnClick(GameObject* card) {
         for (FormationDeckCard* c : slot ? slot->Cards() : std::vector<FormationDeckCard*>{})
             list.push_back(CardSkill(c->Body(), other));
     UISpellInfoShowPopup::Open(CardSkill(card, other), list,
-                               other ? UISpellInfoShowPopup::InfoPopupType::Other : UISpellInfoShowPopup::InfoPopupType::My);
+                               other ? UISpellInfoShowPopup::InfoPopupType::Other : UISpellInfoShowPopup::InfoPopupType::My,
+                               Mode());
 }
 
 void UIFormation::ListItemSkill_OnClick(GameObject* card) {
@@ -113,7 +114,8 @@ void UIFormation::ListItemSkill_OnClick(GameObject* card) {
         for (auto& ref : SkillItems)
             if (ref.get()) list.push_back(CardSkill(ref.get(), fair));
         UISpellInfoShowPopup::Open(CardSkill(card, fair), list,
-                                   fair ? UISpellInfoShowPopup::InfoPopupType::Other : UISpellInfoShowPopup::InfoPopupType::My);
+                                   fair ? UISpellInfoShowPopup::InfoPopupType::Other : UISpellInfoShowPopup::InfoPopupType::My,
+                                   Mode());
         return;
     }
     if (UICenterOnChildEx* center = centerOnChildExSkill.get(); center && card) center->CenterOn(card->transform());

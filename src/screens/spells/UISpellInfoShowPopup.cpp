@@ -124,10 +124,12 @@ void BuildSpellDetail(GameObject& root) {
 
 TOV_UI_POPUP_TEMPLATE(UISpellInfoShowPopup, BuildSpellDetail);
 
-void UISpellInfoShowPopup::Open(qoDB::SimpleSkillData data, std::vector<qoDB::SimpleSkillData> list, InfoPopupType type) {
+void UISpellInfoShowPopup::Open(qoDB::SimpleSkillData data, std::vector<qoDB::SimpleSkillData> list, InfoPopupType type,
+                               ::GameMode mode) {
     SetActive(true);
     UISpellInfoShowPopup* p = GetInst();
     if (!p) return;
+    p->Mode = mode;
     p->skillList = list.empty() ? std::vector<qoDB::SimpleSkillData>{data} : std::move(list);
     p->Initialize(std::move(data), type);
 }
@@ -191,12 +193,13 @@ void UISpellInfoShowPopup::Initialize(qoDB::SimpleSkillData data, InfoPopupType 
         pane->SetInfo(mine);
     if (row) {
         // The large card: made once (grade 0), then refilled with the record's grade.
+        const qoDB::BattleMode cardMode = ::IsBMode(Mode) ? qoDB::BattleMode::Real : qoDB::BattleMode::Turn;
         if (UIListItem_SkillCard_L* card = spellSkillCard.get()) {
-            card->InitInfo(*row, false, true, shownLevel, -1, 0, qoDB::BattleMode::Turn);
+            card->InitInfo(*row, false, true, shownLevel, -1, 0, cardMode);
         } else if (GameObject* anchor = tr_SkillCard.get()) {
             for (int32_t i = anchor->transform()->childCount() - 1; i >= 0; --i)
                 engine::Object::Destroy(anchor->transform()->GetChild(i)->gameObject());
-            spellSkillCard = UIListItem_SkillCard_L::Make(anchor, *row, false, true, shownLevel, 0, 0, qoDB::BattleMode::Turn);
+            spellSkillCard = UIListItem_SkillCard_L::Make(anchor, *row, false, true, shownLevel, 0, 0, cardMode);
         }
         if (UIListItem_SkillCard_L* card = spellSkillCard.get()) {
             card->SetDepth(8);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/rules/BattleEnums.h"
 #include "engine/Ref.h"
 #include "state/OtherUsers.h"
 #include "ui/framework/UIPopupBase.h"
@@ -52,9 +53,13 @@ public:
     int32_t shownId = 0;
     int32_t shownLevel = 0;
     int32_t shownEngrave = 0;
+    // The formation's game mode: a real-time battle mode turns the large card to its real-time values.
+    ::GameMode Mode = ::GameMode::None;
 
-    // Opens the popup on the spell of the list (a one-spell list when empty).
-    static void Open(qoDB::SimpleSkillData data, std::vector<qoDB::SimpleSkillData> list, InfoPopupType type);
+    // Opens the popup on the spell of the list (a one-spell list when empty); mode: the formation's
+    // game mode (None elsewhere).
+    static void Open(qoDB::SimpleSkillData data, std::vector<qoDB::SimpleSkillData> list, InfoPopupType type,
+                     ::GameMode mode = ::GameMode::None);
     // init: a fresh view (the slider is set up again); a slider move redraws without it.
     void Initialize(qoDB::SimpleSkillData data, InfoPopupType type, bool init = true);
     void OnSliderChange();

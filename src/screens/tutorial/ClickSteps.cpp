@@ -2,6 +2,9 @@
 
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "data/ResourceLoader.h"
 #include "screens/lobby/LobbyBars.h"
@@ -27,6 +30,15 @@ void UnlockEffect(engine::GameObject* parent) {
     fx->transform()->set_localRotation(engine::Quaternion::identity());
     fx->transform()->set_localPosition(engine::Vector3::zero());
 }
+
+// The story book's opening burst (the "direction" bundle names this template).
+[[maybe_unused]] const bool kBookOpenTemplate = [] {
+    engine::Templates::Register("fx/BookOpen", [](engine::GameObject& root) {
+        root.set_layer(engine::ui::Build::kUILayer);
+        engine::ui::Build::Sprite(root, "fx_Book_Open", "fx_Glow", 220, 160, 6);
+    });
+    return true;
+}();
 
 }  // namespace
 
@@ -226,6 +238,34 @@ void MakeStoryButtonSequence::RunSequence() {
 void MakeStoryButtonSequence::BtnStoryClick() {
     if (isClick) return;
     isClick = true;
+    engine::ui::UIButton* button = btn.get();
+    auto* figure = button ? button->GetComponentInChildren<engine::SkeletonAnimation>(true) : nullptr;
+    engine::SkeletonAnimationState* state = figure ? figure->state() : nullptr;
+    if (!state) {
+        Debug::LogWarning("[MakeStoryButtonSequence] the story book has no figure to open");
+        StartWatchdog(kNoBookSeconds, "no book figure");
+        return;
+    }
+    if (engine::GameObject* fx = ResourceLoader::LoadInst("direction", "fx_Book_Open")) {
+        fx->transform()->SetParent(button->transform(), false);
+        fx->SetActive(true);
+    }
+    engine::TrackEntryPtr open = state->SetAnimation(0, "open", false);
+    figure->AnimationName = "open";
+    if (!open) {
+        StartWatchdog(kNoBookSeconds, "no open clip");
+        return;
+    }
+    engine::Ref<MakeStoryButtonSequence> self(this);
+    open->Complete.push_back([self](engine::TrackEntry*) {
+        if (MakeStoryButtonSequence* s = self.get()) s->BtnStoryEnd();
+    });
+    Debug::Log("[MakeStoryButtonSequence] the story book opens", DLogType::Log);
+}
+
+void MakeStoryButtonSequence::BtnStoryEnd() {
+    if (isEndSequence) return;
+    // The book's own click (into the story) is given back with the step's end.
     Restore();
     EndSequence();
 }

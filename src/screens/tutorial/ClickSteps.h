@@ -86,16 +86,19 @@ private:
     void Restore();
 };
 
-// The adventure screen's story book: the step takes over its button; the first press ends the
-// step (the book's opening animation is not played by this engine) and gives the button back.
+// The adventure screen's story book: the step takes over its button; the first press opens the
+// book (the "fx_Book_Open" effect and the figure's "open" clip) and the clip's end ends the step
+// and gives the button back. A book without a figure leaves the step to its watchdog.
 class MakeStoryButtonSequence : public TutorialSequence {
 public:
+    static constexpr float kNoBookSeconds = 10.0f;
     bool isClick = false;
     engine::Ref<engine::ui::UIButton> btn;
 
     std::string_view Kind() const override { return "MakeStoryButtonSequence"; }
     void RunSequence() override;
     void BtnStoryClick();
+    void BtnStoryEnd();
     void OnEndSequence() override { Restore(); }
     void OnStopSequence() override;
 

@@ -27,6 +27,10 @@
 #include "state/qoTables.h"
 #include "battle/realtime/hud/RtSkillFaces.h"
 #include "battle/realtime/hud/UIBmodeGuide.h"
+#include "battle/realtime/frame/TowerTutorialRig.h"
+#include "battle/realtime/frame/FreeBattleCameras.h"
+#include "engine/Camera.h"
+#include "presentation/CameraShakes.h"
 #include "engine/SkeletonAnimation.h"
 #include "ui/widgets/CoolTimeComponent.h"
 #include "ui/widgets/RollingComponent.h"
@@ -526,6 +530,57 @@ TEST(RtTowerTutorial, TheBattleWaitsForEachGuideStageAndStartsOnlyAfterTheThird)
     EXPECT_TRUE(run.battle->IsGameStart);
     ASSERT_TRUE(run.RunToEnd(1.0f / 30));
     EXPECT_EQ(run.ends.sent.size(), 1u);
+}
+
+// The tower tutorial's rig: posed for the first guide stage, it plays the opening's clips while the
+// battle's opening runs and then gives the view back to the zoom camera.
+TEST_F(RtHudTest, TheTowerTutorialRigPlaysTheOpeningClipsWhileTheBattlesOpeningRuns) {
+    using FreeBattle::TowerTutorialRig;
+    GuideRecorder guide;
+    FreeBattle::RtDescriptor d = FreeBattle::FixtureTower5v5(3);
+    d.towerTutorial = true;
+    FreeBattle::RtHeadlessRunner run(std::move(d), FreeBattle::FixtureConfig(), FreeBattle::FixtureContent(), false,
+                                     &guide);
+    engine::GameObject* cam = engine::GameObject::Create("FreeBattleZoomCamera");
+    auto* camera = cam->AddComponent<engine::Camera>();
+    auto* zoom = cam->AddComponent<FreeBattle::FreeBattleZoomCamera>();
+    zoom->Bind(run.battle.get());
+    TowerTutorialRig* rig = TowerTutorialRig::Build(nullptr, cam, run.battle.get());
+    ASSERT_TRUE(rig && rig->zoomAnim && rig->movieAnim && rig->blockAnim && rig->zoomShake);
+    run.Step(1.0f / 30);
+    rig->Sync();
+    EXPECT_FALSE(zoom->enabled()) << "the movie camera has the first stage";
+    EXPECT_FLOAT_EQ(camera->orthographicSize, TowerTutorialRig::kTutorialOrthoSize);
+    EXPECT_TRUE(rig->gMovieBlock->activeSelf());
+    EXPECT_NEAR(rig->gMovieCamera->transform()->localPosition().y, 12.91f, 1e-4f);
+    EXPECT_FALSE(rig->gDustVFX->activeSelf());
+    EXPECT_EQ(rig->openings, 0);
+
+    run.battle->Tuto_One();
+    rig->Sync();
+    EXPECT_EQ(rig->openings, 1);
+    EXPECT_TRUE(rig->zoomAnim->IsPlaying(TowerTutorialRig::kZoomClip));
+    EXPECT_TRUE(rig->movieAnim->IsPlaying(TowerTutorialRig::kMovieClip));
+    EXPECT_TRUE(rig->blockAnim->IsPlaying(TowerTutorialRig::kBlockClip));
+    EXPECT_TRUE(rig->zoomShake->enabled());
+    EXPECT_TRUE(rig->gDustVFX->activeSelf());
+    // The battle waits the clip's length and 0.2 s; then the zoom camera has the view again.
+    for (int i = 0; i < 30 && guide.opened.size() < 2; ++i) {
+        run.Step(1.0f / 30);
+        rig->Sync();
+        EXPECT_FALSE(zoom->enabled());
+    }
+    for (int i = 0; i < 30 && guide.opened.size() < 2; ++i) {
+        run.Step(1.0f / 30);
+        rig->Sync();
+    }
+    ASSERT_EQ(guide.opened, (std::vector<int32_t>{0, 1}));
+    EXPECT_TRUE(zoom->enabled());
+    EXPECT_FALSE(rig->zoomShake->enabled());
+    EXPECT_NEAR(rig->gMovieCamera->transform()->localPosition().y, 0.0f, 1e-4f);
+    EXPECT_EQ(rig->zoomAnim->GetClip(TowerTutorialRig::kZoomClip)->length, FreeBattle::FreeBattleManager::kTowerStartClip);
+    engine::Object::DestroyImmediate(rig->gameObject());
+    engine::Object::DestroyImmediate(cam);
 }
 
 // What each mode shows before the start, and when the start comes.

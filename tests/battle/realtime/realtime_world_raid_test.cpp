@@ -6,12 +6,16 @@
 
 #include "../../ui/UITestSupport.h"
 #include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "battle/realtime/frame/WorldRaidStageGimmicks.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
 #include "core/CFunc.h"
 #include "data/qoLocalization.h"
+#include "engine/LegacyAnimation.h"
 #include "engine/Time.h"
+#include "engine/ui/UITweener.h"
+#include "sound/qoPlaySound.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/CoolTimeComponent.h"
 #include "ui/widgets/RollingComponent.h"
@@ -285,6 +289,15 @@ TEST_F(WorldRaidHudTest, TheIntroGivesWayToTheBossBlocksAndTheBarsCountDownSwapp
     ASSERT_TRUE(raid->tex_TitleBoss->mainTexture);
     EXPECT_EQ(raid->tex_TitleBoss->mainTexture->name, "Bg_WorldRaid_Name") << "the name plate shows the day's picture";
     EXPECT_EQ(Text(raid->label_Heart), "7");
+    // The cut scene's last shot: the narration and the skip give way to the title's entrance.
+    ASSERT_TRUE(raid->play_Start && raid->qoPlaySound_Start);
+    EXPECT_FALSE(raid->play_Start->enabled());
+    raid->TitleAction();
+    EXPECT_TRUE(raid->play_Start->enabled()) << "the title's entrance plays";
+    EXPECT_EQ(raid->qoPlaySound_Start->SaveClipString, UIWorldRaid_RT::kTitleSound);
+    EXPECT_FALSE(Shown(raid->obj_Narration));
+    raid->obj_Narration->SetActive(true);
+    raid->btn_Skip->SetActive(true);
     raid->battle = run.battle.get();
     raid->OnClick_StartSkip();
     // The battle, and with it the boss blocks, come 3 s after the press.
@@ -308,6 +321,11 @@ TEST_F(WorldRaidHudTest, TheIntroGivesWayToTheBossBlocksAndTheBarsCountDownSwapp
         EXPECT_EQ(raid->barColours.top, tops[i]) << i;
         EXPECT_EQ(raid->barBgColours.top, tops[i] == UIWorldRaid_RT::kRedTop ? UIWorldRaid_RT::kOrangeTop
                                                                             : UIWorldRaid_RT::kRedTop);
+        // The pair is on the bar's sprites, and the count of bars beats.
+        ASSERT_TRUE(raid->sp_BossHp && raid->sp_BossHpBg);
+        EXPECT_NEAR(raid->sp_BossHp->color().g, static_cast<float>((tops[i] >> 16) & 0xFF) / 255.0f, 1e-4) << i;
+        EXPECT_NE(raid->sp_BossHp->color().g, raid->sp_BossHpBg->color().g) << i;
+        EXPECT_TRUE(raid->ani_Heart->IsPlaying(UIWorldRaid_RT::kHeartClip)) << i;
         EXPECT_EQ(raid->com_BossHp->_startValue, 100'000);
         EXPECT_EQ(raid->com_BossHp->_finalValue, 50'000);
     }
@@ -733,3 +751,74 @@ TEST_F(WorldRaidHudTest, TheBossIsTitledByItsRowsNameAndItsSkillListAndGroggyTip
     EXPECT_FALSE(Shown(raid->obj_groggyTooltip));
     TextStore::ResetForTests();
 }
+
+namespace world_raid_stage_gimmicks {
+
+using FreeBattle::BigWall;
+using FreeBattle::Cannon;
+using FreeBattle::WorldRaidStage;
+
+class WorldRaidStageGimmicksTest : public UIFrameworkTest {};
+
+// The wall rises with its two clips, breaks once, sinks with its down clip timed to end with its
+// stand and goes with the battle's wall; the cannon shows with its clip for its time.
+TEST_F(WorldRaidStageGimmicksTest, TheWallAndTheCannonPlayTheirClipsAsTheBattleUsesThem) {
+    RtHeadlessRunner run(Raid(2'000'000, 100'000), FixtureConfig(), FixtureContent());
+    run.Step(1.0f / 30);
+    SkipToStart(run);
+    FreeBattle::FreeBattleManager& m = *run.battle;
+    WorldRaidStage* stage = WorldRaidStage::Build(nullptr, &m);
+    ASSERT_TRUE(stage && stage->WallGimmick && stage->CannonGimmick);
+    BigWall* wall = stage->WallGimmick.get();
+    stage->Sync();
+    EXPECT_FALSE(wall->gameObject()->activeSelf());
+
+    m.FWorldMgr.BigWallOn();
+    const float raisedAt = m.PlayTotalTime;
+    stage->Sync();
+    ASSERT_TRUE(wall->gameObject()->activeSelf());
+    EXPECT_TRUE(wall->wallAnim->IsPlaying(BigWall::kClip));
+    EXPECT_TRUE(wall->wallMeshAnim->IsPlaying(BigWall::kCreateClip));
+    const float downLength = wall->wallAnim->GetClip(BigWall::kDownClip)->length;
+    EXPECT_FLOAT_EQ(wall->downAt, raisedAt + m.descriptor.worldRaid.wallTime - downLength);
+    EXPECT_FALSE(wall->fxDestroy->activeSelf());
+
+    m.FWorldMgr.BigWallDestory();
+    stage->Sync();
+    m.FWorldMgr.BigWallDestory();
+    stage->Sync();
+    EXPECT_TRUE(wall->fxDestroy->activeSelf());
+    EXPECT_TRUE(wall->wallMeshAnim->IsPlaying(BigWall::kDestroyClip));
+    EXPECT_TRUE(wall->isDestroy);
+
+    while (m.PlayTotalTime < wall->downAt - 0.1f) {
+        run.Step(1.0f / 30);
+        stage->Sync();
+    }
+    EXPECT_EQ(wall->downPlays, 0);
+    for (int i = 0; i < 6; ++i) {
+        run.Step(1.0f / 30);
+        stage->Sync();
+    }
+    EXPECT_EQ(wall->downPlays, 1);
+    EXPECT_TRUE(wall->wallAnim->IsPlaying(BigWall::kDownClip));
+    for (int i = 0; i < 30 * 2 && m.FWorldMgr.wallUp; ++i) run.Step(1.0f / 30);
+    stage->Sync();
+    EXPECT_FALSE(m.FWorldMgr.wallUp);
+    EXPECT_FALSE(wall->gameObject()->activeSelf()) << "the wall goes with the battle's";
+    EXPECT_EQ(wall->downPlays, 1);
+
+    Cannon* cannon = stage->CannonGimmick.get();
+    m.FWorldMgr.CannonCreate(m.descriptor.worldRaid.cannonTime);
+    stage->Sync();
+    ASSERT_TRUE(cannon->gameObject()->activeSelf());
+    EXPECT_TRUE(cannon->anim->IsPlaying(Cannon::kClip));
+    EXPECT_FLOAT_EQ(cannon->activeOffTime, m.descriptor.worldRaid.cannonTime);
+    for (int i = 0; i < 30 * 11 && m.FWorldMgr.cannonUp; ++i) run.Step(1.0f / 30);
+    stage->Sync();
+    EXPECT_FALSE(cannon->gameObject()->activeSelf());
+    engine::Object::DestroyImmediate(stage->gameObject());
+    EXPECT_EQ(WorldRaidStage::Current(), nullptr);
+}
+
+}  // namespace world_raid_stage_gimmicks

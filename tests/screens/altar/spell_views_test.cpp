@@ -340,6 +340,31 @@ TEST_F(SpellViewsTest, TheDetailPopupShowsTheLargeCardAndATooltipTriggerOnlyForA
     EXPECT_FALSE(p->tooltips.turnTooltips.get());
 }
 
+TEST_F(SpellViewsTest, TheDetailPopupsLargeCardShowsRealTimeValuesOnlyWhenOpenedFromARealTimeFormation) {
+    using Type = UISpellInfoShowPopup::InfoPopupType;
+    const auto ap = [](qoDB::BattleMode mode) {
+        auto skill = CommonModel::SkillCommonData::Create(301, 3, 0, 0, mode);
+        return skill ? std::to_string(skill->SkillAP()) : std::string("<none>");
+    };
+    ASSERT_NE(ap(qoDB::BattleMode::Turn), ap(qoDB::BattleMode::Real)) << "the sample spell must differ between modes";
+    const struct {
+        ::GameMode mode;
+        qoDB::BattleMode shown;
+    } cases[] = {{::GameMode::None, qoDB::BattleMode::Turn},
+                 {::GameMode::InfinityTower, qoDB::BattleMode::Real},
+                 {::GameMode::GuildRaid, qoDB::BattleMode::Real}};
+    for (const auto& c : cases) {
+        UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(301, 3, 0, 0), {}, Type::Other, c.mode);
+        Frame();
+        UISpellInfoShowPopup* p = UISpellInfoShowPopup::GetInst();
+        ASSERT_TRUE(p && p->spellSkillCard.get());
+        ASSERT_TRUE(p->spellSkillCard->label_ActionPoint.get());
+        EXPECT_EQ(p->spellSkillCard->label_ActionPoint->text(), ap(c.shown)) << static_cast<int>(c.mode);
+        UISpellInfoShowPopup::SetActive(false);
+        Frame();
+    }
+}
+
 TEST_F(SpellViewsTest, AGotSpellStepShowsTheSpellOnALargeCardAndEndsWhenThePresentationCloses) {
     auto step = std::make_shared<GetSkillEvent>(301);
     step->Show();

@@ -1319,7 +1319,16 @@ TEST_F(CraftingTest, AnExclusiveItemIsPresentedWithItsWearersModel) {
     UIDirection_Itemnew::SetActive(true);
     UIDirection_Itemnew* d = UIDirection_Itemnew::GetInst();
     ASSERT_TRUE(d);
+    // One decoration, the recipe category's.
+    const auto decorations = [d] {
+        std::string shown;
+        for (const auto& e : d->gEffectIcon)
+            if (e.gIcon.get() && e.gIcon->activeSelf()) shown += e.gIcon->name() + ";";
+        return shown;
+    };
+    ASSERT_EQ(d->gEffectIcon.size(), 4u);
     d->Initialize(coin, EUtil::ManufactureCategory::Etc);
+    EXPECT_EQ(decorations(), "gEffectIcon_Etc;");
     EXPECT_TRUE(d->obj_Item->activeSelf());
     EXPECT_FALSE(d->obj_ExclusiveItem->activeSelf());
     EXPECT_EQ(d->tr_Item->transform()->childCount(), 1);
@@ -1338,6 +1347,7 @@ TEST_F(CraftingTest, AnExclusiveItemIsPresentedWithItsWearersModel) {
     weapon->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
     weapon->EquipmentItem->EquipmentID = 7202;
     d->Initialize(weapon, EUtil::ManufactureCategory::AttackWeapon);
+    EXPECT_EQ(decorations(), "gEffectIcon_AttackWeapon;");
     EXPECT_FALSE(d->obj_Item->activeSelf());
     EXPECT_TRUE(d->obj_ExclusiveItem->activeSelf());
     ASSERT_EQ(d->tr_charPos->transform()->childCount(), 1);

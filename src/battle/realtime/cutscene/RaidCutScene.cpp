@@ -4,6 +4,9 @@
 #include "battle/realtime/hud/UI_FreeBattle.h"
 #include "battle/realtime/frame/CFunc_FreeBattle.h"
 #include "diagnostics/Debug.h"
+#include "battle/realtime/frame/RtBattle.h"
+
+#include <random>
 
 namespace Story {
 
@@ -22,6 +25,16 @@ void CameraShakeWorldRaid::Shake() {
     anim->set_enabled(true);
     anim->Stop();
     if (anim->Play(kClip)) ++shakes;
+}
+
+void CameraShakeWorldRaid::UnitsAnimation() {
+    FreeBattle::FreeBattleManager* battle = CFunc::GetFMgr();
+    if (!battle) return;
+    // The speeds are for the picture only: the battle's own random sequence stays untouched.
+    static std::minstd_rand speeds(0x5eed);
+    std::uniform_real_distribution<float> pick(kUnitsSlowest, kUnitsFastest);
+    for (FreeBattle::CBody* u : battle->FCharMgr.MyTeamCharacterList)
+        if (u) u->Animate("damage", "idle", pick(speeds));
 }
 
 void RaidCameraPath::Play() {
@@ -97,8 +110,11 @@ void RaidCutSceneAction::SelectCamAni(int32_t index) {
         path->Play();
         if (index == 2) DOFTargetChange();
         if (index + 1 == static_cast<int32_t>(CameraPath.size())) {
-            // The last shot is the boss's roar: the camera shakes with it.
-            if (CameraShakeWorldRaid* shake = cameraShake.get()) shake->Shake();
+            // The last shot is the boss's roar: the camera and the raiders shake with it.
+            if (CameraShakeWorldRaid* shake = cameraShake.get()) {
+                shake->Shake();
+                shake->UnitsAnimation();
+            }
             ++titleActions;
             FreeBattle::UI_FreeBattle* ui = CFunc::GetFreeBattleUI();
             FreeBattle::UIWorldRaid_RT* hud = ui ? ui->UIWorldRaid.get() : nullptr;

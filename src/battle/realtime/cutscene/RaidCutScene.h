@@ -25,15 +25,18 @@ public:
 };
 
 // The intro's camera shake: its animation plays "WorldRaid_CameraShake" when the intro's content
-// calls Shake; the short and long forms do nothing.
+// calls Shake; the short and long forms do nothing. UnitsAnimation shakes the player's units with
+// it ("damage", then "idle", each at its own slow speed).
 class CameraShakeWorldRaid : public engine::MonoBehaviour {
 public:
     static constexpr const char* kClip = "WorldRaid_CameraShake";
+    static constexpr float kUnitsSlowest = 0.1f, kUnitsFastest = 0.4f;
     engine::Ref<engine::Animation> camreaShake;
     int32_t shakes = 0;
     void Shake();
     void ShakeShort() {}
     void ShakeLong() {}
+    void UnitsAnimation();
 };
 
 class RaidCutSceneAction : public engine::MonoBehaviour {

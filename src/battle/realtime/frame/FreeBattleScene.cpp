@@ -7,6 +7,8 @@
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
 #include "battle/realtime/cutscene/RaidCutScene.h"
+#include "battle/realtime/frame/TowerTutorialRig.h"
+#include "battle/realtime/frame/WorldRaidStageGimmicks.h"
 #include "engine/Camera.h"
 
 #include <algorithm>
@@ -698,6 +700,8 @@ void SetUpFreeBattle(StageFlow& stage) {
     cam->depth = -1.0f;
     cam->cullingMask = 1;  // the battle lies on the default layer; the interface cameras draw their own
     camObject->AddComponent<FreeBattleZoomCamera>()->Bind(root->Battle());
+    // The tower tutorial's opening flies the camera rig over the tutorial's block.
+    if (root->Battle()->descriptor.towerTutorial) TowerTutorialRig::Build(go, camObject, root->Battle());
     // The drawn field: the ground and the units' figures, seen through the zoom camera.
     engine::GameObject* view = engine::GameObject::Create(FreeBattleFieldView::kObjectName, go->transform());
     view->AddComponent<FreeBattleFieldView>()->Bind(root->Battle(), cam);
@@ -711,7 +715,11 @@ void SetUpFreeBattle(StageFlow& stage) {
     touchObject->transform()->set_localEulerAngles({27, 0, -1.045685f});
     touchObject->AddComponent<FreeBattleCamera>();
     // The world raid's intro: the camera's flight over the stage to the boss.
-    if (root->Battle()->descriptor.mode == ::GameMode::WorldRaid) Story::RaidCutSceneAction::Build(go);
+    // and the stage's wall and cannon, which play their clips as the battle uses them.
+    if (root->Battle()->descriptor.mode == ::GameMode::WorldRaid) {
+        Story::RaidCutSceneAction::Build(go);
+        WorldRaidStage::Build(go, root->Battle());
+    }
 }
 
 void RegisterFreeBattleScene() {

@@ -64,8 +64,12 @@ void BuildBmodeGuide(GameObject& root) {
     guide->tr_Spine->transform()->set_localPosition({-400, -60, 0});
     guide->uName = Build::At(Build::Label(root, "uName", "", 26), {-100, -170, 0});
     guide->uDesc = Build::At(Build::Label(root, "uDesc", "", 24, 760), {60, -230, 0});
-    Build::At(Build::Button(root, "Btn_Next", "", guide, &UIBmodeGuide::OnClick_Next, 160, 64, 3), {520, -290, 0});
-    Build::At(Build::Button(root, "Btn_Exit", "", guide, &UIBmodeGuide::OnClick_Exit, 80, 64, 3), {580, 320, 0});
+    Build::At(Build::Button(root, "Btn_Next", qoLocalization::Get("Btn_Next"), guide, &UIBmodeGuide::OnClick_Next, 160,
+                            64, 3),
+              {520, -290, 0});
+    Build::At(Build::Button(root, "Btn_Exit", qoLocalization::Get("Btn_Exit"), guide, &UIBmodeGuide::OnClick_Exit, 120,
+                            64, 3),
+              {560, 316, 0});
 }
 
 TOV_UI_POPUP_TEMPLATE(UIBmodeGuide, BuildBmodeGuide);

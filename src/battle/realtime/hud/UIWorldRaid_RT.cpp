@@ -11,7 +11,11 @@
 #include "core/CFunc.h"
 #include "data/CData.h"
 #include "data/SkillDataBase.h"
+#include "engine/LegacyAnimation.h"
 #include "engine/Time.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UITweener.h"
+#include "sound/qoPlaySound.h"
 #include "engine/ui/UICamera.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -259,6 +263,15 @@ UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
     p->label_TitleName->set_depth(2);
     p->label_TitleName2 = Build::At(Build::Label(intro, "label_TitleName2", "", 20), {0, 20, 0});
     p->label_TitleName2->set_depth(2);
+    // The title grows in when the cut scene's last shot starts; its sound with it.
+    auto* grow = p->tex_TitleBoss->gameObject()->AddComponent<engine::ui::TweenScale>();
+    grow->from = {0.6f, 0.6f, 1.0f};
+    grow->to = {1.0f, 1.0f, 1.0f};
+    grow->duration = 0.4f;
+    grow->set_enabled(false);
+    p->play_Start = grow;
+    p->qoPlaySound_Start = intro->AddComponent<qoPlaySound>();
+    p->qoPlaySound_Start->trigger = qoPlaySound::Trigger::OnCustom;
     p->btn_Skip = Build::At(Build::Button(intro, "btn_Skip", "Skip", p, &UIWorldRaid_RT::OnClick_StartSkip), {560, 320, 0})
                       ->gameObject();
     // The boss blocks.
@@ -271,8 +284,19 @@ UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
     p->anchor_BossGauge = Build::Child(go, "anchor_BossGauge");
     p->anchor_BossGauge->transform()->set_localPosition({0, 280, 0});
     p->com_BossHp = MakeBar(p->anchor_BossGauge.get(), "com_BossHp", 480);
+    if (engine::ui::UIProgressBar* hpBar = p->com_BossHp->Slider.get()) {
+        p->sp_BossHp = dynamic_cast<engine::ui::UISprite*>(hpBar->foregroundWidget.get());
+        p->sp_BossHpBg = dynamic_cast<engine::ui::UISprite*>(hpBar->backgroundWidget.get());
+    }
     p->label_Heart = Build::At(Build::Label(p->anchor_BossGauge.get(), "label_Heart", "", 20), {270, 0, 0});
     p->obj_HeartFx = Build::Child(p->anchor_BossGauge.get(), "obj_HeartFx");
+    // The count of bars beats once when a bar breaks.
+    p->ani_Heart = p->label_Heart->gameObject()->AddComponent<engine::Animation>();
+    auto beat = std::make_shared<engine::AnimationClip>();
+    beat->name = kHeartClip;
+    beat->length = 0.4f;
+    beat->wrapMode = engine::WrapMode::Once;
+    p->ani_Heart->AddClip(beat);
     p->com_BossGroggy = MakeBar(p->anchor_BossGauge.get(), "com_BossGroggy", 300);
     p->com_BossGroggy->transform()->set_localPosition({0, -50, 0});
     p->label_groggyValue = Build::At(Build::Label(p->anchor_BossGauge.get(), "label_groggyValue", "", 18), {180, -50, 0});
@@ -426,6 +450,7 @@ void UIWorldRaid_RT::Initialize(const FreeBattleManager& battle, float limitTime
     isSwitchSlider = true;
     barColours = {kRedTop, kRedBottom};
     barBgColours = {kOrangeTop, kOrangeBottom};
+    ApplyBarColours();
     // The boss's record carries its unit row (the AI stat row's), whose name is localized.
     RtHudText(label_BossName, base::CsFormat::Format(qoLocalization::Get("Txt_Lv."), w.bossLevel) + " " +
                                   qoLocalization::Get(boss->info->MetaData.NameID));
@@ -468,6 +493,11 @@ void UIWorldRaid_RT::StartWorldRaid() {
 void UIWorldRaid_RT::TitleAction() {
     RtHudShow(obj_Narration, false);
     RtHudShow(btn_Skip, false);
+    if (engine::ui::UITweener* t = play_Start.get()) {
+        t->ResetToBeginning();
+        t->PlayForward();
+    }
+    if (qoPlaySound* s = qoPlaySound_Start.get()) s->OnCustom(kTitleSound);
     ++titlePlays;
 }
 
@@ -567,13 +597,28 @@ void UIWorldRaid_RT::SetHp(int64_t beforeHp, int64_t hp, int64_t maxHp, int64_t 
     RtHudShow(obj_HeartFx, true);
     ++heartFxPlays;
     heartIndex = std::max(0, heartIndex - 1);
+    if (engine::Animation* a = ani_Heart.get()) a->Play(kHeartClip);
     RtHudText(label_Heart, CFunc::T(heartIndex));
     if (bar) bar->PlayWorldBoss(hp, 0, maxHp, finalLabel, maxLabel, 0.0f);
     const RtBarColours red{kRedTop, kRedBottom}, orange{kOrangeTop, kOrangeBottom};
     barColours = isSwitchSlider ? red : orange;
     barBgColours = isSwitchSlider ? orange : red;
     isSwitchSlider = !isSwitchSlider;
+    ApplyBarColours();
     if (bar) bar->PlayWorldBoss(maxHp, hp, maxHp, finalLabel, maxLabel, 0.5f);
+}
+
+namespace {
+engine::Color RgbaColour(uint32_t rgba) {
+    const auto c = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xFFu) / 255.0f; };
+    return {c(24), c(16), c(8), c(0)};
+}
+}  // namespace
+
+void UIWorldRaid_RT::ApplyBarColours() {
+    // The stand-in draws a sprite in one colour: the gradient's top stands for the pair.
+    if (auto* s = sp_BossHp.get()) s->set_color(RgbaColour(barColours.top));
+    if (auto* s = sp_BossHpBg.get()) s->set_color(RgbaColour(barBgColours.top));
 }
 
 void UIWorldRaid_RT::SetGroggyGauge(int32_t before, int32_t now, int32_t max, float time) {
@@ -610,7 +655,11 @@ void UIWorldRaid_RT::OnSelect_BossSkill(UIListItem_BossSkillIcon* icon, bool isS
     }
     battle_hud::ShowPicture(tex_BossSkill.get(), "icon", row->IconName);
     RtHudText(label_SkillName, qoLocalization::Get(row->NameID));
-    RtHudText(label_SkillDesc, qoLocalization::Get(row->DescIDRT.empty() ? row->DescID : row->DescIDRT));
+    // The boss's skill as the battle plays it (level 1); the table text without a battle.
+    FreeBattleManager* b = RunningBattle(battle);
+    const std::shared_ptr<RTSkill> skill = b ? b->FSkillMgr.GetBossSkillInfo(icon->SkillID, 1, 0, 0) : nullptr;
+    RtHudText(label_SkillDesc, skill ? SkillDescText::GetSkillDescSimple(skill->Data(), false, ::GameMode::None)
+                                     : qoLocalization::Get(row->DescIDRT.empty() ? row->DescID : row->DescIDRT));
     RtHudShow(obj_SkillDesc, true);
 }
 

@@ -16,6 +16,13 @@
 
 class CoolTimeComponent;
 class RollingComponent;
+class qoPlaySound;
+namespace engine {
+class Animation;
+}
+namespace engine::ui {
+class UITweener;
+}
 
 namespace FreeBattle {
 
@@ -125,6 +132,14 @@ public:
     engine::Ref<engine::ui::UILabel> label_SkillName;
     engine::Ref<engine::ui::UITexture> tex_TitleBoss, tex_BossSkill;  // the raid's name plate; the held skill's icon
     engine::Ref<RollingComponent> com_BossHp, com_BossGroggy;
+    // The HP bar and the bar behind it, which take the two colour pairs in turn.
+    engine::Ref<engine::ui::UISprite> sp_BossHp, sp_BossHpBg;
+    // The intro title's entrance and its sound; a broken bar's heart beat.
+    engine::Ref<engine::ui::UITweener> play_Start;
+    engine::Ref<qoPlaySound> qoPlaySound_Start;
+    engine::Ref<engine::Animation> ani_Heart;
+    static constexpr const char* kTitleSound = "Fx_WorldRaid_Start";
+    static constexpr const char* kHeartClip = "WorldRaid_Heart";
     engine::Ref<engine::GameObject> obj_groggyFx, obj_groggyValueFx, obj_HeartFx, obj_Notice, obj_SkillDesc;
     std::vector<engine::Ref<UIListItem_EnvGimmick>> item_Gimmicks;
     std::vector<engine::Ref<UIListItem_Relic>> item_Relics;
@@ -145,6 +160,8 @@ public:
     int32_t heartFxPlays = 0;
     bool isSwitchSlider = true;
     RtBarColours barColours{kRedTop, kRedBottom}, barBgColours{kOrangeTop, kOrangeBottom};
+    // Puts the colour pairs on the bar and its background.
+    void ApplyBarColours();
     std::string titleTexture;
     FreeBattleManager* battle = nullptr;  // the battle it acts on; unset: the running scene's
 
