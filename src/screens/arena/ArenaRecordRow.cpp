@@ -237,7 +237,7 @@ ReplayUserInfoComponent* ReplayUserInfoComponent::Make(engine::GameObject* paren
                                 {80, 10, 0}, {0, -30, 0}, {-140, -90, 0}, 22, 18, 60, 70};
     // In a row the tier stands in its own column left of the unit cards, which run under the
     // trophies and the power at a smaller size.
-    static const Layout kRow{{-20, 40, 0}, {-20, 20, 0}, {-40, 0, 0}, {40, 0, 0}, {-150, 25, 0}, {-150, -5, 0},
+    static const Layout kRow{{-20, 40, 0}, {-20, 20, 0}, {-40, 0, 0}, {40, 0, 0}, {-140, 25, 0}, {-140, -5, 0},
                              {110, 25, 0}, {110, -5, 0}, {-95, -35, 0}, 18, 14, 36, 64};
     constexpr float kRowCardScale = 0.65f;
     const Layout& at = compact ? kRow : kResult;
