@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/KnownFindings.h"
 #include "support/RoadRun.h"
 
 namespace guild_road_peer_test {
@@ -15,10 +16,14 @@ namespace guild_road_peer_test {
 namespace {
 
 TEST(GuildRoadTest, TheGuildButtonLeadsThroughTheGuildsIntoTheHubAndBackToTheLobby) {
-    RoadRun run("guild-road", 200);
+    const auto shots = FreshShotsDir("guild-road");
+    RoadRun run("guild-road", 200, {"--screenshot", shots.string()});
     ASSERT_TRUE(run.servers && run.servers->started());
     const std::string& out = run.out;
     ASSERT_EQ(run.exitCode, 0) << out;
+    // Every screen on the way reads: the attendance's ticket count and the donation's coin total
+    // stand by their icons.
+    EXPECT_EQ(ShotsFindings(shots), "");
     for (const char* step :
          {"script guild-road: lobby: guild button", "script guild-road: guild search: found a guild",
           "script guild-road: guild creation: found the guild", "script guild-road: guild creation: close",

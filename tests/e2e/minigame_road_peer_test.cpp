@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/KnownFindings.h"
 #include "support/RoadRun.h"
 
 namespace minigame_road_peer_test {
@@ -24,9 +25,13 @@ std::vector<std::string> Reported(const RoadRun& run, const std::string& ev, con
 }
 
 TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
-    RoadRun run("minigame-road", 240);
+    const auto shots = FreshShotsDir("minigame-road");
+    RoadRun run("minigame-road", 240, {"--screenshot", shots.string()});
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
+    // Every game's screen reads: the bingo's gauge rewards stand apart from its line rewards, so
+    // two equal amounts do not read as one drawn twice.
+    EXPECT_EQ(ShotsFindings(shots), "");
     for (const char* step : {
              "collect step 1 received, the group shows step 2 (coins 510)",
              "exchanged 1, balloon \"A fine trade!\", pose Pose_exchangeEnd",

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/KnownFindings.h"
 #include "support/RoadRun.h"
 
 namespace summon_road_peer_test {
@@ -26,11 +27,14 @@ std::vector<int32_t> PulledCostTypes(const RoadRun& run, int& refused) {
 }
 
 TEST(SummonRoadTest, GemTicketAndTenPullsArePresentedAndTheQuestionIsAskedOnce) {
-    RoadRun run("summon-road", 200);
+    const auto shots = FreshShotsDir("summon-road");
+    RoadRun run("summon-road", 200, {"--screenshot", shots.string()});
     ASSERT_TRUE(run.servers && run.servers->started());
     const std::string& out = run.out;
     auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
     ASSERT_EQ(run.exitCode, 0) << out;
+    // Every screen on the way reads, the premium gauge's points shown clear of its buttons.
+    EXPECT_EQ(ShotsFindings(shots), "");
     EXPECT_TRUE(has("script summon-road: summon screen with 3 banner(s), single pull \"30\", ten-pull \"300\", tickets 0"))
         << out;
     EXPECT_TRUE(has("script summon-road: question \"[2e2825]Spend 30 gems to summon 1 times?")) << out;

@@ -518,7 +518,10 @@ GoRef RowMark(GameObject* parent, const char* name, const char* sprite, int32_t 
 // The stage's number over its mark.
 GoRef StageNumber(GameObject* root) {
     GoRef label = RowText(root, "label_StageNum");
-    label->GetComponent<engine::ui::UILabel>()->set_depth(6);
+    auto* text = label->GetComponent<engine::ui::UILabel>();
+    text->set_depth(6);
+    // Dark on the marks: they are drawn light (gold when cleared, grey ahead), where white is lost.
+    text->set_color(engine::Color(0.08f, 0.07f, 0.06f, 1.0f));
     return label;
 }
 

@@ -235,12 +235,18 @@ ReplayUserInfoComponent* ReplayUserInfoComponent::Make(engine::GameObject* paren
     };
     static const Layout kResult{{0, 120, 0}, {0, 90, 0}, {-80, 60, 0}, {80, 60, 0}, {-80, 10, 0}, {-80, -30, 0},
                                 {80, 10, 0}, {0, -30, 0}, {-140, -90, 0}, 22, 18, 60, 70};
-    static const Layout kRow{{-20, 40, 0}, {-20, 20, 0}, {-50, 0, 0}, {40, 0, 0}, {-130, 25, 0}, {-130, -5, 0},
-                             {110, 25, 0}, {110, -5, 0}, {-100, -35, 0}, 18, 14, 36, 44};
+    // In a row the tier stands in its own column left of the unit cards, which run under the
+    // trophies and the power at a smaller size.
+    static const Layout kRow{{-20, 40, 0}, {-20, 20, 0}, {-40, 0, 0}, {40, 0, 0}, {-140, 25, 0}, {-140, -5, 0},
+                             {110, 25, 0}, {110, -5, 0}, {-95, -35, 0}, 18, 14, 36, 64};
+    constexpr float kRowCardScale = 0.65f;
     const Layout& at = compact ? kRow : kResult;
     p->label_NickName = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_NickName", "", at.big), at.name));
     p->label_GuildName = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_GuildName", "", at.small), at.guild));
     p->label_Trophy = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_Trophy", "", at.small), at.trophy));
+    // The trophy mark before the figure says what it counts.
+    Build::At(Build::Sprite(go, "spr_Trophy", "Icon_Trophy", at.small + 6, at.small + 6, 3),
+              {at.trophy.x - 2.5f * static_cast<float>(at.small), at.trophy.y, 0});
     p->label_PowerPoint = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_PowerPoint", "", at.small), at.power));
     // The power mark before the figure, as on the formation screen, so it reads as the deck's power.
     const float markX = at.power.x - 2.5f * static_cast<float>(at.small);
@@ -253,6 +259,7 @@ ReplayUserInfoComponent* ReplayUserInfoComponent::Make(engine::GameObject* paren
     p->obj_Channelcon = engine::Ref<engine::GameObject>(channel);
     p->tex_ChannelIcon = engine::Ref<engine::ui::UITexture>(Build::Texture(p->obj_Channelcon.get(), "tex_ChannelIcon", 40, 40, 2));
     p->grid_Chs = engine::Ref<engine::ui::UIGrid>(Build::At(Build::Grid(go, "grid_Chs", at.cell, at.cell, 5), at.units));
+    if (compact) p->grid_Chs->transform()->set_localScale({kRowCardScale, kRowCardScale, 1});
     return p;
 }
 

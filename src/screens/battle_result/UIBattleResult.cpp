@@ -185,6 +185,15 @@ void BuildBattleResult(GameObject& root) {
         {"label_GuildRaidBestDamage", 150.0f, kRaidY}, {"label_WorldRaidBestDamage", 150.0f, kRaidY},
         {"label_WorldRaidHPStep", -150.0f, kRaidY - 32.0f}, {"label_WorldRaidBestHPStep", 150.0f, kRaidY - 32.0f}};
     for (const auto& [name, x, y] : raidLines) UILayout::Place(child(name), {x, y, 0.0f});
+    // The world raid's figures say what they count (this battle's damage, the best, the boss's HP
+    // step reached by each): each caption ends left of its figure, written only by the world raid.
+    for (const auto& [name, x, y] : raidLines) {
+        const std::string_view n(name);
+        if (n.rfind("label_WorldRaid", 0) != 0) continue;
+        auto* caption = Build::Label(&root, "Caption_" + std::string(n.substr(6)), "", 16);
+        caption->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+        UILayout::Anchor(caption, Pivot::Right, {x - 40.0f, y}, {}, {0, 0});
+    }
     UILayout::Anchor(Build::Label(child("label_Level"), "Caption", "Lv.", 20), Pivot::Right, {-6.0f, 0.0f}, {}, {});
     UILayout::Anchor(Build::Label(child("label_exp"), "Caption", "EXP", 20), Pivot::Right, {-6.0f, 0.0f}, {}, {});
     // The score a battle without stars shows stands after its caption, not as a lone number.
@@ -783,6 +792,10 @@ void UIBattleResult::SetBattleEnd_WorldRaid(std::shared_ptr<qoDB::StageCompleteI
     Text("label_WorldRaidBestDamage", CFunc::T(maxDamage));
     Text("label_WorldRaidHPStep", CFunc::T(hpStep));
     Text("label_WorldRaidBestHPStep", CFunc::T(bestHpStep));
+    Text("Caption_WorldRaidDamage", "Damage");
+    Text("Caption_WorldRaidBestDamage", "Best");
+    Text("Caption_WorldRaidHPStep", "HP step");
+    Text("Caption_WorldRaidBestHPStep", "HP step");
     SetBattleEnd_TutorialCheck();
 }
 

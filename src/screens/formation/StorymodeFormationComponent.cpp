@@ -211,6 +211,13 @@ void StorymodeFormationComponent::SetRewardType(bool limit, int32_t count, int32
     SetText(label_Limit.get(), "(" + std::to_string(left) + "/" + std::to_string(total) + ")");
 }
 
+void StorymodeFormationComponent::ShowRewardCaption() {
+    const engine::Transform* grid = gird_Reward.get() ? gird_Reward->transform() : nullptr;
+    bool any = false;
+    for (int32_t i = 0; grid && i < grid->childCount() && !any; ++i) any = grid->GetChild(i)->gameObject()->activeSelf();
+    if (label_GetRewardText) label_GetRewardText->SetActive(any);
+}
+
 void StorymodeFormationComponent::EnemyGuildBattleBuffSetting(const std::vector<int32_t>& buffs) {
     if (obj_Reward) obj_Reward->SetActive(false);
     if (obj_GuildBattleBuff) obj_GuildBattleBuff->SetActive(true);

@@ -45,6 +45,9 @@ public:
     // Press and release of the enemy's symbol show and hide its information row.
     void InitSymbolTrigger();
     void SetRewardType(bool limit, int32_t count, int32_t total);
+    // The rewards' caption and count stand only over rewards: a stage that gives none shows no
+    // heading over an empty row.
+    void ShowRewardCaption();
     void EnemyGuildBattleBuffSetting(const std::vector<int32_t>& buffs);
     void OnClick_ShowStory();
     void OnClick_EnemySymbolInfo(bool show);

@@ -305,6 +305,8 @@ void BuildFormation(GameObject& root) {
     // What the top line's figures count: the power mark before the own power, the goods' icons.
     Build::At(Build::Sprite(root, "spr_MyBattlePower", "Icon_Power", 26, 26, 3), {-455, 340, 0});
     Build::At(Build::Sprite(root, "spr_EnemyBattlePower", "Icon_Power", 26, 26, 3), {145, 340, 0});
+    // The enemy's figure stands by the stage's title: its caption under it says whose power it is.
+    Build::At(Build::Label(root, "label_EnemyBattlePowerCaption", qoLocalization::Get("Txt_BattlePower"), 14), {200, 316, 0});
     LobbyUi::CurrencyIcons(root, {360, 340, 0}, {480, 340, 0});
     f->obj_FilterOpen = Group(root, "obj_FilterOpen", Vector3(600, 200, 0));
     {
@@ -809,6 +811,13 @@ void UIFormation::SetSkillLimitData() {
     if (grid_SkillSlot)
         grid_SkillSlot->transform()->set_localPosition(
             Vector3(Mode() == ::GameMode::InfinityTower ? -320.0f : -560.0f, -200, 0));
+    // There the spell row reaches under the team buttons' row: import, export and the condition
+    // button go down beside the team button, clear of the spells.
+    const bool tower = Mode() == ::GameMode::InfinityTower;
+    if (btn_LoadTeam) btn_LoadTeam->transform()->set_localPosition(tower ? Vector3(-280, -330, 0) : Vector3(-290, -260, 0));
+    if (btn_ExportTeam) btn_ExportTeam->transform()->set_localPosition(tower ? Vector3(-140, -330, 0) : Vector3(-150, -260, 0));
+    if (engine::Transform* alarm = transform()->Find("btn_AutoAlarm"))
+        alarm->set_localPosition(tower ? Vector3(300, -330, 0) : Vector3(150, -260, 0));
     SetShown(grid_SkillSlot.get(), !lock);
     SetShown(grid_Skill.get(), _symbolMaxId != 0);
 }
@@ -1000,6 +1009,8 @@ void UIFormation::SetMakeTeam(bool isMakeTeam, bool play) {
         SetShown(com_StoryMode.get(), !isMakeTeam);
         SetShown(obj_ListSkill.get(), isMakeTeam && !spellLess);
         SetShown(obj_ListUnit.get(), isMakeTeam);
+        // The filter sorts the unit list: it stands with the list, not over the stage panel.
+        if (UIOneTotalToggle* filter = totaltoggle_Unit.get()) SetShown(filter->gameObject(), isMakeTeam);
         const bool dungeon = Mode() == ::GameMode::WeeklyDungeon || Mode() == ::GameMode::SymbolDungeon;
         SetShown(obj_SkillLock2.get(), _symbolMaxId == 0 && isMakeTeam && !dungeon);
         if (GameObject* reason = obj_SkillLock2_NoSpellArenaCondition.get(); reason && spellLess) {

@@ -415,10 +415,12 @@ void UIFormation::SetStoryModeUI() {
     if (info->EnemyAiId < 1) {
         panel->SetRewardType(limit, remaining, total);
         panel->AddCollectionRewardItem(m, limit && total - remaining < 1, x.IsStoryPvENormalMode);
+        panel->ShowRewardCaption();
         return;
     }
     if (inGame) panel->AddInagemRewardItems(*inGame, limit, finished);
     panel->AddCollectionRewardItem(m, false, x.IsStoryPvENormalMode);
+    panel->ShowRewardCaption();
 }
 
 void UIFormation::LMobSlot_OnClick(GameObject* card) {

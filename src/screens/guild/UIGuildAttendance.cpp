@@ -8,6 +8,7 @@
 #include "core/CFunc.h"
 #include "data/qoLocalization.h"
 #include "engine/ui/UIBuild.h"
+#include "enums/ItemEnums.h"
 #include "net/ContentRequests.h"
 #include "net/GuildRequests.h"
 #include "screens/guild/GuildUi.h"
@@ -71,6 +72,8 @@ void BuildAttendance(GameObject& root) {
                             &UIGuildAttendancePopup::OnClick_Reward, 200, 46, 3),
               {250, 150, 0});
     p->uTicketCnt = Build::At(Build::Label(root, "uTicketCnt", "", 18), {250, 80, 0});
+    LobbyUi::AmountIcon(root, "uTicketIcon", static_cast<int32_t>(EUtil::ItemType::Ticket), UIGuildAttendancePopup::kSlotTicket,
+                        {250, 80, 0});
     Build::At(Build::Button(root, "Btn_TicketInfo", "i", p, &UIGuildAttendancePopup::OnClick_TicketInfo, 36, 36, 3), {330, 80, 0});
     p->gTicketInfo = Hidden(Build::At(Build::Child(root, "gTicketInfo")->transform(), {250, 20, 0})->gameObject());
     Build::Sprite(p->gTicketInfo.get(), "BG", "popup_bg", 260, 80, 6);

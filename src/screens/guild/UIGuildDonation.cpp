@@ -85,6 +85,8 @@ void BuildDonation(GameObject& root) {
     p->uL2 = Build::At(Build::Label(root, "uL2", "", 16), {270, 290, 0});
     p->uL3 = Build::At(Build::Label(root, "uL3", "", 16), {380, 290, 0});
     LobbyUi::CurrencyIcons(root, {150, 290, 0}, {270, 290, 0});
+    LobbyUi::AmountIcon(root, "uIconDonationCoin", static_cast<int32_t>(EUtil::ItemType::Currency),
+                        static_cast<int32_t>(EUtil::CurrencyType::GuildDonationCoin), {380, 290, 0});
     // What the chosen donations bring, each after its caption.
     const std::pair<const char*, float> gains[] = {{"Txt_Guild_Caption_Coins", 150},
                                                     {"Txt_Guild_Caption_Rewards", 100},

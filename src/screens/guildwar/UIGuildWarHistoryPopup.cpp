@@ -20,6 +20,7 @@
 #include "ui/widgets/GuildMarkWidgets.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "ui/widgets/UnitIconWidgets.h"
+#include "ui/framework/UILayout.h"
 #include "ui/framework/UIScrollView3.h"
 
 using engine::GameObject;
@@ -109,7 +110,13 @@ void ResultSide(GameObject& root, UIGuildWarResultPopup::Side& s, const char* pr
     s.tex_Mark = Build::At(Build::Texture(root, n + "tex_Mark", 80, 80, 3), {x, 140, 0});
     s.label_Name = Build::At(Build::Label(root, n + "label_Name", "", 18), {x, 80, 0});
     s.label_Point = Build::At(Build::Label(root, n + "label_Point", "", 16), {x, 40, 0});
-    s.label_Score = Build::At(Build::Label(root, n + "label_Score", "", 16), {x, 10, 0});
+    // The war's score after its caption, the point change above it standing with its arrow.
+    auto* score = Build::Label(root, n + "label_Score", "", 16);
+    s.label_Score = score;
+    UILayout::Anchor(score, engine::ui::Pivot::Left, {x + 4, 10}, {}, {0, 0});
+    auto* caption = Build::Label(root, n + "Caption_Score", qoLocalization::Get("Txt_Guildwar_Caption_Score"), 13);
+    caption->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+    UILayout::Anchor(caption, engine::ui::Pivot::Right, {x - 4, 10}, {}, {0, 0});
     s.go_Up = Hidden(Build::At(Build::Sprite(root, n + "go_Up", "Icon_Up", 24, 24, 3), {x + 90, 40, 0})->gameObject());
     s.grid_Reward = Build::At(Build::Child(root, n + "grid_Reward")->transform(), {x - 100, -80, 0})->gameObject();
 }

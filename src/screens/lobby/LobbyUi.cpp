@@ -37,17 +37,17 @@ void PictureOverCaption(engine::GameObject& button, const std::string& sprite) {
 }
 
 void CurrencyIcons(engine::GameObject& root, engine::Vector3 goldAmount, engine::Vector3 gemAmount) {
+    AmountIcon(root, "uIconGold", static_cast<int32_t>(EUtil::ItemType::Currency), static_cast<int32_t>(EUtil::CurrencyType::Gold),
+               goldAmount);
+    AmountIcon(root, "uIconGem", static_cast<int32_t>(EUtil::ItemType::Currency), static_cast<int32_t>(EUtil::CurrencyType::Gem),
+               gemAmount);
+}
+
+void AmountIcon(engine::GameObject& root, const char* name, int32_t itemType, int32_t itemId, engine::Vector3 amount) {
     using engine::ui::Build;
     constexpr float kLeftOfAmount = 55;
-    const std::pair<const char*, EUtil::CurrencyType> icons[] = {{"uIconGold", EUtil::CurrencyType::Gold},
-                                                                 {"uIconGem", EUtil::CurrencyType::Gem}};
-    for (size_t i = 0; i < 2; ++i) {
-        const engine::Vector3 at = i == 0 ? goldAmount : gemAmount;
-        Build::At(Build::Sprite(root, icons[i].first,
-                                UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, static_cast<int32_t>(icons[i].second)),
-                                26, 26, 3),
-                  {at.x - kLeftOfAmount, at.y, 0});
-    }
+    Build::At(Build::Sprite(root, name, UnitFormulas::GetItemSprite(static_cast<EUtil::ItemType>(itemType), itemId), 26, 26, 3),
+              {amount.x - kLeftOfAmount, amount.y, 0});
 }
 
 engine::GameObject* HeldCardFace(engine::GameObject& root, const char* buttonName, int32_t size) {

@@ -27,6 +27,9 @@ int32_t AutoBattleLevel();
 void SetCurrentGemGoldLabel(engine::ui::UILabel* gold, engine::ui::UILabel* gem);
 // The gold and gem pictures left of a screen's own currency amounts (labels centred there).
 void CurrencyIcons(engine::GameObject& root, engine::Vector3 goldAmount, engine::Vector3 gemAmount);
+// One item's picture (its table sprite) left of an amount label centred at `amount`. `itemType`
+// is an `EUtil::ItemType` value.
+void AmountIcon(engine::GameObject& root, const char* name, int32_t itemType, int32_t itemId, engine::Vector3 amount);
 // A lobby bar's button drawn as its picture over its caption: the caption goes to the button's
 // foot at a smaller size.
 void PictureOverCaption(engine::GameObject& button, const std::string& sprite);

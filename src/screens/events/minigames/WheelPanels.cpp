@@ -850,9 +850,11 @@ void BuildBingoPanel(GameObject& root) {
         p->obj_CompleteLineEffect.emplace_back(
             Hidden(Build::At(Build::Sprite(lines, "obj_CompleteLineEffect_" + std::to_string(i + 1), "fx_line", 48, 48, 11), at)->gameObject()));
     }
+    // The steps stand clear of the line rewards' last column, at their height: side by side, two
+    // equal amounts would read as one reward drawn twice.
     for (int32_t i = 0; i < UIListItem_EventPackage_Type112::kGaugeSteps; ++i)
         p->RewardComs.push_back(smallIcon(&root, "gaugeReward_" + std::to_string(i + 1),
-                                          {160.0f + 45.0f * static_cast<float>(i), 40, 0}));
+                                          {190.0f + 45.0f * static_cast<float>(i), 40, 0}));
     // The buttons stand below the gauge steps' icons and counts, which must stay in view and tappable.
     auto button = [&](const char* name, const char* key, void (UIListItem_EventPackage_Type112::*click)(), float y) {
         return Build::At(Build::Button(root, name, qoLocalization::Get(key), p, click, 170, 50, 3), {250, y, 0})->gameObject();

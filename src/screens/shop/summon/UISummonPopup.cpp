@@ -277,7 +277,8 @@ void BuildSummon(GameObject& root) {
     }
     // The star's frame, lit once the first segment is full.
     Build::At(Build::Sprite(gauge, "starObj", "Icon_Star_Dis", 40, 40, 2), {-320, 0, 0});
-    g->label_CurPoint = Build::At(Build::Label(gauge, "label_CurPoint", "", 20, 120), {340, 0, 0});
+    // The points collected, under the star they fill towards (right of the gauge the buttons cover them).
+    g->label_CurPoint = Build::At(Build::Label(gauge, "label_CurPoint", "", 18, 120), {-320, -30, 0});
     g->starIcon = Build::At(Build::Sprite(gauge, "starIcon", "Icon_Star", 40, 40, 3), {-320, 0, 0})->gameObject();
     g->starVfx = Build::At(Build::Sprite(gauge, "vfx", "fx_star", 60, 60, 4), {-320, 0, 0})->gameObject();
     g->btn_Receive = Build::At(Build::Button(gauge, "btn_Receive", "Receive", g, &UISummonPremiumCom::OnClick_Receive, 140, 50, 3),
