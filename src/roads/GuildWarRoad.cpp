@@ -34,7 +34,7 @@ namespace {
 struct GuildWarRoadState {
     bool opened = false, joined = false, warOpened = false, entered = false, campOpened = false, attacked = false,
          refusalSeen = false, campLeft = false, fieldLeft = false, lobbyLeft = false, hubLeft = false, noticeAfterBattle = false,
-         zoomed = false;
+         zoomed = false, refreshed = false;
     // The war lobby's other screens, walked one after another before the battlefield.
     int32_t visit = 0;
     int32_t chatRowsAtSend = 0;
@@ -272,9 +272,21 @@ HeadlessScript::Script GuildWarRoad() {
                    ? std::string("UIGuildWarLobbyPopup/go_Situation/btn_BattleEnter")
                    : kNone;
     };
+    // The field's refresh while it is offered: the towers are drawn again from the servers' answer.
+    auto refreshOffered = [] {
+        auto* f = UIGuildWarBattleFieldPopup::GetInst();
+        return f && f->btn_Refresh.get() && f->btn_Refresh->activeInHierarchy();
+    };
+    HeadlessScript::Rule refresh{"battlefield: refresh", {}, 1};
+    refresh.target = [&g, refreshOffered] {
+        return FieldReady() && !g.refreshed && !g.zoomed && refreshOffered() ? std::string("UIGuildWarBattleFieldPopup/btn_Refresh") : kNone;
+    };
     // The animated zoom in first; the camp is tapped once it has run.
     HeadlessScript::Rule zoomIn{"battlefield: zoom in", {}, 1};
-    zoomIn.target = [&g] { return FieldReady() && !g.zoomed && !g.campOpened ? std::string("UIGuildWarBattleFieldPopup/btn_ZoomIn") : kNone; };
+    zoomIn.target = [&g, refreshOffered] {
+        return FieldReady() && !g.zoomed && !g.campOpened && (g.refreshed || !refreshOffered()) ? std::string("UIGuildWarBattleFieldPopup/btn_ZoomIn")
+                                                                                                : kNone;
+    };
     HeadlessScript::Rule camp{"battlefield: an enemy camp", {}, 1};
     camp.target = [&g] {
         auto* f = UIGuildWarBattleFieldPopup::GetInst();
@@ -327,6 +339,10 @@ HeadlessScript::Script GuildWarRoad() {
             g.entered = true;
             Say("guild-war-road: war lobby: " + LobbyReportText());
         }
+        if (rule == "battlefield: refresh") {
+            g.refreshed = true;
+            Say("guild-war-road: battlefield before its refresh: " + FieldReportText());
+        }
         if (rule == "battlefield: zoom in") g.zoomed = true;
         if (rule == "battlefield: an enemy camp") {
             g.campOpened = true;
@@ -357,7 +373,7 @@ HeadlessScript::Script GuildWarRoad() {
     };
     s.rules.insert(s.rules.begin(), ok);
     s.rules.insert(s.rules.end(), visits.begin(), visits.end());
-    s.rules.insert(s.rules.end(), {open, join, apply, war, enter, zoomIn, camp, attack, refused, leaveCamp, leaveField, leaveLobby, leaveHub, back});
+    s.rules.insert(s.rules.end(), {open, join, apply, war, enter, refresh, zoomIn, camp, attack, refused, leaveCamp, leaveField, leaveLobby, leaveHub, back});
     const auto rest = FormationBattleResultRules();
     s.rules.insert(s.rules.end(), rest.begin(), rest.end());
     s.goal = [&g] {

@@ -17,6 +17,7 @@
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "screens/shop/rows/PackageRows.h"
+#include "screens/shop/rows/RelayRows.h"
 #include "state/ShopRecords.h"
 
 namespace RoadKit {
@@ -27,6 +28,9 @@ struct OffersState {
     int32_t step = 0;
     bool buyable = false;  // the package read is priced in game currency and on offer
     std::string unavailable;
+    // The relay package's current step and its first locked one, as read ("" when none).
+    std::string relayOpen, relayLocked;
+    bool relayStepRead = false;
 };
 OffersState& Offers() {
     static OffersState s;
@@ -100,6 +104,48 @@ bool OffersShown() {
     return p && !p->npitems.empty() && std::all_of(p->npitems.begin(), p->npitems.end(), [](const auto& r) { return r.get(); });
 }
 
+// The relay package's tab as the cash shop lists it; empty when it lists none.
+std::string RelayTab() {
+    UIStore_Cash* p = CashShop();
+    if (!p) return {};
+    for (const auto& s : p->Stores)
+        if (s && s->shopSlotType == EUtil::ShopSlotType::Relay)
+            return "UIStore_Cash/gridStoreleft/Tab_" + std::to_string(s->groupId) + "/btn_Tab";
+    return {};
+}
+
+UIListItem_RelayPackage_01* RelayShown() {
+    UIStore_Cash* p = CashShop();
+    UIListItem_RelayPackage_01* r = p && p->selectInfo && p->selectInfo->shopSlotType == EUtil::ShopSlotType::Relay
+                                        ? p->relayRow.get()
+                                        : nullptr;
+    return r && !r->rsitems.empty() ? r : nullptr;
+}
+
+bool RelayMarkShown(const engine::Ref<engine::GameObject>& g) {
+    return g && g->activeSelf();
+}
+
+// The relay row as it reads: its title, description and time, then each step's label, name, price
+// and mark; the current step's and the first locked step's buttons are kept.
+std::string ReadRelay(const UIListItem_RelayPackage_01& r, OffersState& w) {
+    std::string out = "\"" + LabelText(r.uTite.get()) + "\", \"" + LabelText(r.uDesc.get()) + "\", time " +
+                      (RelayMarkShown(r.TimeBg) ? "\"" + LabelText(r.uRemainTime.get()) + "\"" : std::string("none")) + ", steps";
+    w.relayOpen.clear();
+    w.relayLocked.clear();
+    for (const auto& ref : r.rsitems) {
+        const UIListItem_CashShopRelay_01* step = ref.get();
+        if (!step) continue;
+        const char* mark = RelayMarkShown(step->gSoldOut) ? "sold out" : RelayMarkShown(step->gSelectEffect) ? "open" : RelayMarkShown(step->gLock) ? "locked" : "unmarked";
+        out += " \"" + LabelText(step->uSeq.get()) + "\" \"" + LabelText(step->uName.get()) + "\" \"" + LabelText(step->uCnt.get()) +
+               "\" " + mark + ";";
+        const std::string path = step->gameObject()->name() + "/btn_Step";
+        if (RelayMarkShown(step->gSelectEffect) && w.relayOpen.empty()) w.relayOpen = path;
+        if (RelayMarkShown(step->gLock) && w.relayLocked.empty()) w.relayLocked = path;
+    }
+    return out;
+}
+
 std::string Rewards(const UIStorePackageBuyPopup& p) {
     std::string out;
     if (engine::ui::UIGrid* g = p.uGrid.get())
@@ -169,7 +215,44 @@ HeadlessScript::Script ShopOffersRoad() {
     rules.push_back(TouchWhen("package: its goods", [at] {
         return at(5)() && UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built;
     }, "UIStoreResultPopup/btn_Close", 2));
-    rules.push_back(TouchWhen("cash shop: back to the lobby", [at] { return at(6)() && ShopIdle(); }, "UIStore_Cash/gTop/btn_Close"));
+    // Then the relay package's tab: its steps read, the open step's package read and closed (a
+    // step is sold for money: the store's payment is the shop road's), a locked step pressed.
+    rules.push_back(TouchWhen("cash shop: the relay package", [at] { return at(6)() && ShopIdle() && !RelayShown() && !RelayTab().empty(); },
+                              [] { return RelayTab(); }, 3));
+    rules.push_back(StepWhen("cash shop: no relay package", [at] { return at(6)() && ShopIdle() && RelayTab().empty(); }, [&w] {
+        Say("shop-offers-road: relay packages not available on this world");
+        w.step = 20;
+    }));
+    rules.push_back(StepWhen("relay package: read", [at] { return at(6)() && ShopIdle() && RelayShown(); }, [&w] {
+        Say("shop-offers-road: relay package " + ReadRelay(*RelayShown(), w));
+        w.step = 10;
+    }));
+    rules.push_back(TouchWhen("relay package: the open step", [&w, at] { return at(10)() && ShopIdle() && !w.relayOpen.empty(); },
+                              [&w] { return w.relayOpen; }));
+    rules.push_back(StepWhen("relay package: every step bought", [&w, at] { return at(10)() && ShopIdle() && w.relayOpen.empty(); },
+                             [&w] {
+                                 Say("shop-offers-road: every relay step is bought");
+                                 w.step = 12;
+                             }));
+    rules.push_back(StepWhen("relay step: read", [&w, at] { return at(11)() && !w.relayStepRead && PackagePopup() && PackagePopup()->built; },
+                             [&w] {
+                                 UIStorePackageBuyPopup* p = PackagePopup();
+                                 Say("shop-offers-road: relay step \"" + LabelText(p->uGoodsName.get()) + "\", \"" +
+                                     LabelText(p->uGoodsDesc.get()) + "\", rewards " + Rewards(*p) + ", price \"" +
+                                     LabelText(p->uCost.get()) + "\"");
+                                 w.relayStepRead = true;
+                             }));
+    rules.push_back(TouchWhen("relay step: close", [&w, at] { return at(11)() && w.relayStepRead && PackagePopup(); },
+                              "UIStorePackageBuyPopup/btn_Exit"));
+    rules.push_back(TouchWhen("relay package: a locked step", [&w, at] { return at(12)() && ShopIdle() && !w.relayLocked.empty(); },
+                              [&w] { return w.relayLocked; }));
+    rules.push_back(StepWhen("relay package: nothing locked", [&w, at] { return at(12)() && ShopIdle() && w.relayLocked.empty(); },
+                             [&w] { w.step = 20; }));
+    rules.push_back(StepWhen("relay package: the locked step's notice", [at] { return at(13)() && !ShownToastText().empty(); }, [&w] {
+        Say("shop-offers-road: the locked step says \"" + ShownToastText() + "\"");
+        w.step = 20;
+    }));
+    rules.push_back(TouchWhen("cash shop: back to the lobby", [at] { return at(20)() && ShopIdle(); }, "UIStore_Cash/gTop/btn_Close"));
     s.beforeClick = [&w](const std::string& r) {
         if (r == "lobby: cash shop") w.step = 1;
         if (r == "lobby: the limited offer") {
@@ -188,6 +271,13 @@ HeadlessScript::Script ShopOffersRoad() {
         } else if (r == "package: its goods") {
             Say("shop-offers-road: its goods " + ResultRows() + "; gems now " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)));
             w.step = 6;
+        } else if (r == "relay package: the open step") {
+            w.step = 11;
+        } else if (r == "relay step: close") {
+            Say("shop-offers-road: the relay step is not bought here, closed");
+            w.step = 12;
+        } else if (r == "relay package: a locked step") {
+            w.step = 13;
         } else if (r == "cash shop: back to the lobby") {
             w.step = 7;
         }

@@ -1,4 +1,4 @@
-// The cash shop's limited offers as a player meets them: a package's buy popup read and answered,
+// The cash shop's limited offers and relay package as a player meets them: a package's buy popup read and answered,
 // its goods shown, back to the lobby ("shop-offers-road").
 #pragma once
 

@@ -13,7 +13,9 @@
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
+#include "screens/shop/summon/UIGacha.h"
 #include "screens/shop/summon/UISummonPopup.h"
+#include "screens/shop/summon/UIUSuggestionPopup.h"
 #include "screens/spells/UIDirection_Spell.h"
 #include "screens/units/UnitPresentations.h"
 #include "state/RPro.h"
@@ -26,6 +28,23 @@
 #include "roads/kit/RoadKit.h"
 
 namespace RoadKit {
+namespace {
+// The suggestion list's rows as they read: rank, name, title and comment of each.
+std::string SuggestionRows() {
+    UIUSuggestionPopup* p = UIUSuggestionPopup::GetActive() ? UIUSuggestionPopup::GetInst() : nullptr;
+    engine::GameObject* grid = p ? p->grid.get() : nullptr;
+    if (!grid) return {};
+    std::string out;
+    for (const auto& c : grid->children()) {
+        const auto* row = c ? c->GetComponent<UIListItem_KnightSuggestion>() : nullptr;
+        if (!row || !c->activeSelf() || LabelText(row->label_CharName.get()).empty()) continue;
+        out += (out.empty() ? "" : "; ") + LabelText(row->label_Rank.get()) + " \"" + LabelText(row->label_CharName.get()) + "\" \"" +
+               LabelText(row->label_CharTitle.get()) + "\" \"" + LabelText(row->label_CharDesc.get()) + "\"";
+    }
+    return out;
+}
+}  // namespace
+
 // A new account (the local servers' account "new") logs in; the lobby's arrival
 // starts the stage tutorial that is due, whose guide line and info popup are read and closed, and whose save
 // step the server records ("game:savetuto"); the road ends in the lobby with the tutorial done.
@@ -87,6 +106,35 @@ HeadlessScript::Script TutorialRoad(bool skip) {
         HeadlessScript::Rule battleGuide{"tutorial: battle guide", {"UIBmodeGuidePopup/btn_Exit"}, 1};
         HeadlessScript::Rule spellGuide{"tutorial: spell guide", {"UICutSceneGuidePopup/btn_Exit"}, 1};
         s.rules.insert(s.rules.begin(), {info, battleGuide, spellGuide});
+        // The confirmed summon's result offers the product's suggested units: the list is opened,
+        // read and closed before the draw is kept.
+        static bool suggestionsRead = false;
+        suggestionsRead = false;
+        auto suggestionOffered = [] {
+            UIGacha* g = UIGacha::IsInst() ? UIGacha::GetInst() : nullptr;
+            UIGachaPlay* play = g ? g->play.get() : nullptr;
+            UIGachaResult* r = play ? play->UIResult.get() : nullptr;
+            return r && r->gameObject()->activeInHierarchy() && r->obj_suggestionBtn && r->obj_suggestionBtn->activeInHierarchy();
+        };
+        auto suggestionsShown = [] { return UIUSuggestionPopup::GetActive() && !SuggestionRows().empty(); };
+        std::vector<HeadlessScript::Rule> suggestions = {
+            StepWhen("summon result: the suggestions read", [suggestionsShown] { return !suggestionsRead && suggestionsShown(); }, [] {
+                Say("tutorial-road: suggested units " + SuggestionRows());
+                suggestionsRead = true;
+            }),
+            TouchWhen("summon result: the suggestions closed", [] { return suggestionsRead && UIUSuggestionPopup::GetActive(); },
+                      "UIUSuggestionPopup/btn_Exit"),
+            TouchWhen("summon result: the suggestions", [suggestionOffered] {
+                return !suggestionsRead && !UIUSuggestionPopup::GetActive() && suggestionOffered();
+            }, "UIGacha/UIGachaPlay/UIResult/obj_suggestionBtn"),
+        };
+        s.rules.insert(s.rules.begin(), suggestions.begin(), suggestions.end());
+        // The draw is kept once the suggestions are seen (a result that offers none is kept at once).
+        for (HeadlessScript::Rule& r : s.rules)
+            if (r.name == "summon presentation: keep")
+                r.gate = [suggestionOffered](std::string_view) {
+                    return !UIUSuggestionPopup::GetActive() && (suggestionsRead || !suggestionOffered());
+                };
     }
     // A tutorial passed over by the one played is saved with it, and its rewards' popup stands
     // over the lobby's popups (the attendance board): the player closes it.

@@ -48,7 +48,8 @@ TEST_F(ShopTableTest, ShopsSlotsProductsAndStoreCodes) {
     EXPECT_EQ(db.GetShopProductGroupIdData(8)->OS_InappCode(), "gem.pack.2");
     EXPECT_EQ(db.InappCodeList,
               (std::vector<std::string>{"gem.pack.1", "gem.pack.2", "gem.pack.1", "costume.pack.1", "limit.pack.1",
-                                        "battle.pass.1", "royal.pass.1"}));
+                                        "battle.pass.1", "royal.pass.1", "relay.pack.1", "relay.pack.2",
+                                        "relay.pack.3"}));
     EXPECT_EQ(db.GetInappCodeFromProductId(7), "gem.pack.2");
     EXPECT_EQ(db.GetInappCodeFromProductId(70), "gem.pack.1");
     EXPECT_EQ(db.GetInappCodeFromProductId(8), "");
@@ -111,14 +112,14 @@ TEST_F(ShopTableTest, BadCellsFailTheLoadAndKeepWhatWasHeld) {
         EXPECT_THROW(db.InitDataTable(WithCell(good, c.sheet, 0, c.column, c.value)), TableLoadError)
             << c.sheet << "." << c.column;
         EXPECT_TRUE(db.GetShopData(10)) << c.sheet;
-        EXPECT_EQ(db.InappCodeList.size(), 7u) << c.sheet;
+        EXPECT_EQ(db.InappCodeList.size(), 10u) << c.sheet;
     }
     // Absent sheets answer none; the derived lists follow only their own sheets.
     db.InitDataTable(WithoutSheet(WithoutSheet(good, "shop"), "shopConditionPackageRe"));
     EXPECT_FALSE(db.GetShopData(10));
     EXPECT_EQ(db.conditionNextPopupIds, (std::vector<int32_t>{11}));
     db.InitDataTable(WithoutSheet(good, "shopProductGroupId"));
-    EXPECT_EQ(db.InappCodeList.size(), 7u);
+    EXPECT_EQ(db.InappCodeList.size(), 10u);
     EXPECT_FALSE(db.GetShopProductGroupIdData(7));
 }
 
@@ -130,7 +131,7 @@ TEST_F(ShopTableTest, PlayerRecordsAndTheStoreAskTheRegisteredTable) {
     EXPECT_EQ(qoDB::ContentTables::GetShopProductGroupIdData(9)->productGroupId, 90);
     EXPECT_EQ(qoDB::ContentTables::GetConditionPopupData(12, 1)->ID, 12);
     EXPECT_FALSE(qoDB::ContentTables::GetShopData(99));
-    EXPECT_EQ(AuthManager::hooks().inappCodeList().size(), 7u);
+    EXPECT_EQ(AuthManager::hooks().inappCodeList().size(), 10u);
 }
 
 }  // namespace

@@ -43,15 +43,20 @@ TEST(GuildWarRoadTest, AnAttackRunsFromTheWarLobbyThroughTheBattleAndBackToTheWa
           "script guild-war-road: formation: start", "script guild-war-road: result: exit",
           "script guild-war-road: guild hub after the battle: guild war", "script guild-war-road: back after the guild war attack"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
-    // Both sides' camps stand on the field, the enemy guild's name clean of the tags typed in it.
-    EXPECT_TRUE(run.Has("battlefield: towers 3 against 4, tickets \"2\", enemy \"Iron Rooks\"")) << run.out;
+    // Both sides' camps stand on the field, the enemy guild's name clean of the tags typed in it;
+    // the field's refresh (the second "enter") draws the same camps again.
+    EXPECT_TRUE(run.Has("battlefield before its refresh: towers 3 against 4, tickets \"2\", enemy \"Iron Rooks\"")) << run.out;
+    EXPECT_LT(run.At("script guild-war-road: battlefield: refresh (UIGuildWarBattleFieldPopup/btn_Refresh)"),
+              run.At("script guild-war-road: battlefield: zoom in"))
+        << run.out;
+    EXPECT_TRUE(run.Has("script guild-war-road: battlefield: towers 3 against 4, tickets \"2\", enemy \"Iron Rooks\"")) << run.out;
     // The camp shows its defending deck; two tickets open the formation on attack deck 1.
     EXPECT_TRUE(run.Has("attack: camp \"2.Rook Two\"")) << run.out;
     EXPECT_TRUE(run.Has("units 2, attack open, tickets 2")) << run.out;
     EXPECT_TRUE(run.Has("SendDeckList !!!!!{\"mode\":120,\"slots\":[1]}")) << run.out;
     EXPECT_TRUE(run.Has("battle start: mode 17")) << run.out;
     EXPECT_EQ(Refusals(run), 0) << run.out;
-    EXPECT_EQ(WarReports(run), (std::vector<std::string>{"info", "history", "memberDeck", "enter", "detail", "start", "end", "info"}))
+    EXPECT_EQ(WarReports(run), (std::vector<std::string>{"info", "history", "memberDeck", "enter", "enter", "detail", "start", "end", "info"}))
         << run.out;
     EXPECT_EQ(run.ErrorLines(), "");
 }
@@ -95,7 +100,7 @@ TEST(GuildWarRoadTest, WithoutATicketTheAttackIsRefusedOverTheFieldAndTheCampScr
     EXPECT_TRUE(run.Has("the camp screen still answers: camp \"2.Rook Two\" life \"1000/1000\" units 2, attack greyed")) << run.out;
     EXPECT_TRUE(run.Has("refused without a ticket")) << run.out;
     // No start reached the server.
-    EXPECT_EQ(WarReports(run), (std::vector<std::string>{"info", "history", "memberDeck", "enter", "detail"})) << run.out;
+    EXPECT_EQ(WarReports(run), (std::vector<std::string>{"info", "history", "memberDeck", "enter", "enter", "detail"})) << run.out;
 }
 
 TEST(GuildWarRoadTest, AWarEndingDuringTheBattleShowsItsNoticeAndLeadsToTheLobby) {

@@ -1,7 +1,7 @@
 // The shop offers road end to end: the client executable, headless, against the local servers:
 // the lobby's shop button, the cash shop's limited offers, the gem-priced bundle's package popup
-// read (name, picture, description, rewards, price), bought and its goods shown, back to the
-// lobby; on the second world and with too few gems for it too.
+// read (name, picture, description, rewards, price), bought and its goods shown, the relay
+// package's steps read, back to the lobby; on the second world and with too few gems for it too.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -23,6 +23,14 @@ constexpr const char* kPackage =
     "script shop-offers-road: package \"Gold Chest Bundle\", picture Icon_Gold_Tex, \"5,000 gold for gems, three times.\", "
     "rewards \"Gold x5000\", price \"120\"";
 
+constexpr const char* kRelay =
+    "script shop-offers-road: relay package \"Explorer's Relay\", \"Three bundles in a row: each one bought opens the next.\", "
+    "time none, steps \"Engrave 1\" \"Gold Pouch\" \"KRW 1,100\" open; \"Engrave 2\" \"Gold Sack\" \"KRW 2,200\" locked; "
+    "\"Engrave 3\" \"Gold Crate\" \"KRW 3,300\" locked;";
+constexpr const char* kRelayStep =
+    "script shop-offers-road: relay step \"Gold Pouch\", \"1,000 gold, the relay's first step.\", rewards \"Gold x1000\", "
+    "price \"KRW 1,100\"";
+
 // Each world lists the bundle under its own slot id; the popup and the servers agree on it.
 TEST(ShopOffersRoadTest, TheGemBundleIsReadInItsPopupAndBoughtOnEitherWorld) {
     for (const char* world : {"present", "other"}) {
@@ -35,6 +43,14 @@ TEST(ShopOffersRoadTest, TheGemBundleIsReadInItsPopupAndBoughtOnEitherWorld) {
         ASSERT_EQ(run.exitCode, 0) << run.out;
         EXPECT_TRUE(run.Has(kPackage)) << run.out;
         EXPECT_TRUE(run.Has("script shop-offers-road: its goods \"Gold x5000\"; gems now 230")) << run.out;
+        // The relay package: its steps read in order (the first open, the later ones locked), the
+        // open step's package read and closed (it is sold for money), a locked step pressed.
+        EXPECT_TRUE(run.Has(kRelay)) << run.out;
+        EXPECT_TRUE(run.Has(std::string("script shop-offers-road: relay package: the open step (RelayStep_") +
+                            (std::string(world) == "other" ? "4211" : "4201") + "/btn_Step)"))
+            << run.out;
+        EXPECT_TRUE(run.Has(kRelayStep)) << run.out;
+        EXPECT_TRUE(run.Has("script shop-offers-road: the locked step says \"Buy package 1 first.\"")) << run.out;
         EXPECT_TRUE(run.Has("script shop-offers-road: back in the lobby after the limited offer's package")) << run.out;
         int bought = 0, refused = 0;
         for (const auto& e : run.servers->Events()) {

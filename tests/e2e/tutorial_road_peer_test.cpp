@@ -4,21 +4,33 @@
 // which the player reads through (tutorial-road) or skips with its notice (tutorial-skip-road) to
 // its save on the game server, and the player is back in the lobby with the tutorial done.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/KnownFindings.h"
 #include "support/RoadRun.h"
 
 namespace tutorial_road_peer_test {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// The confirmed summon's suggested units as the result's list shows them: rank, name, title, comment.
+constexpr const char* kSuggestions =
+    "script tutorial-road: suggested units 1 \"Leah\" \"A knight with a sword.\" \"A sturdy front-line knight.\"; "
+    "2 \"Sai\" \"An archer with a bow.\" \"Strong against armoured foes.\"";
+
 TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTutorial) {
     // The road holds the whole first tutorial and tutorials 14 and 15: minutes under the sanitizers.
-    RoadRun run("tutorial-road", 480);
+    const fs::path shots = fs::temp_directory_path() / ("tov-tutorial-shots-" + std::to_string(::getpid()));
+    fs::remove_all(shots);
+    RoadRun run("tutorial-road", 480, {"--screenshot", shots.string()});
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
     // Before the login: the staged fight in the story scene, its conversation, the start banner
@@ -116,6 +128,11 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
     // kept, and the kept draw's reply moves the tutorial on to its save.
     EXPECT_LT(run.At("RecvGetSummonList"), run.At("SendConfirmedGacha !!!!!{\"productId\":5}")) << run.out;
     EXPECT_LT(run.At("tutorial-road: summon presentation: keep"), run.At("RecvConfrimedGachaGet")) << run.out;
+    // Before the draw is kept, the result's suggested units are opened, read and closed.
+    EXPECT_TRUE(run.Has(kSuggestions)) << run.out;
+    EXPECT_LT(run.At("tutorial-road: summon result: the suggestions closed"), run.At("tutorial-road: summon presentation: keep"))
+        << run.out;
+    EXPECT_EQ(ShotsFindings(shots), "");
     EXPECT_LT(run.At("RecvConfrimedGachaGet"), run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":15}")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-road: tutorial: summon exit (UISummonPopup/gTop/btn_Exit)")) << run.out;
     EXPECT_TRUE(run.Has("last tutorial 15")) << run.out;
@@ -128,12 +145,27 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
     EXPECT_TRUE(run.Has("script tutorial-road: intro video: skip (VideoObj/SkipBtn)")) << run.out;
     EXPECT_FALSE(run.Has("[Tutorial] start ")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-road: the tutorial played to its save, back in the lobby")) << run.out;
+    fs::remove_all(shots);
 }
 
 // The servers refuse the first battle's save and the summon tutorial's list once: the save's
 // refusal shows its message and the save goes again once it is closed; the list's (under the
 // tutorial's overlay) is told by a toast and the list asked again. The first battle is played
 // once and the tutorials go on to the summon tutorial's save.
+// On the second world the confirmed summon's result offers the same suggested units, read whole.
+TEST(TutorialRoadTest, OnTheOtherWorldTheSuggestedUnitsAreReadBeforeTheDrawIsKept) {
+    const fs::path shots = fs::temp_directory_path() / ("tov-tutorial-other-shots-" + std::to_string(::getpid()));
+    fs::remove_all(shots);
+    RoadRun run("tutorial-road", 480, {"--screenshot", shots.string()}, RoadServers::Args({"--world-content", "other"}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has(kSuggestions)) << run.out;
+    EXPECT_LT(run.At("tutorial-road: summon result: the suggestions closed"), run.At("tutorial-road: summon presentation: keep"))
+        << run.out;
+    EXPECT_EQ(ShotsFindings(shots), "");
+    fs::remove_all(shots);
+}
+
 TEST(TutorialRoadTest, ARefusedSaveAndARefusedSummonListAreAskedAgainAndTheTutorialsGoOn) {
     RoadRun run("tutorial-road", 480, {}, RoadServers::Env("TOV_FAIL_EACH_ONCE", "game:savetuto,gacha:gachaproduct"));
     ASSERT_TRUE(run.servers && run.servers->started());

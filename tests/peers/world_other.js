@@ -29,10 +29,11 @@ const OTHER = {
     guildChatAnswer: false,
     ids: {
         // The shop's slots: the gold tab's three rows, the cash shop's money row, the costume
-        // package, the limited offers and the season passes.
-        shopSlot: {2001: 2101, 2002: 2102, 2003: 2103, 70: 170, 6901: 6911, 4001: 4011, 4002: 4012, 4101: 4111, 4102: 4112},
-        // The cash shop's tabs of the limited offers and the season passes (tab id and group).
-        shopTab: {40: 44, 41: 45},
+        // package, the limited offers, the season passes and the relay package's steps.
+        shopSlot: {2001: 2101, 2002: 2102, 2003: 2103, 70: 170, 6901: 6911, 4001: 4011, 4002: 4012, 4101: 4111, 4102: 4112,
+            4201: 4211, 4202: 4212, 4203: 4213},
+        // The cash shop's tabs of the limited offers, the season passes and the relay package (tab id and group).
+        shopTab: {40: 44, 41: 45, 42: 48},
         // The summon products of the banners (the tutorial banner's too).
         summonProduct: {1: 11, 2: 12, 3: 13, 4: 14, 5: 15, 61: 71, 62: 72, 63: 73},
         // The events the events screen lists (not the coin events and mini-games).

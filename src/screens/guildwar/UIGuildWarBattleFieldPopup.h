@@ -32,8 +32,6 @@ public:
     int32_t index = 0;
     bool isMy = false;
 
-    engine::GameObject* TowerBtn() const { return btn_Tower.get(); }
-    engine::ui::UITexture* TowerImage() const { return tex_TowerImage.get(); }
     void InitTower(bool my, int32_t campNumber);
     void ReInitTower(bool my, int32_t campNumber) { InitTower(my, campNumber); }
     void SetState();

@@ -69,9 +69,19 @@ UIWaitingRoom_Spell* UIWaitingRoom_Spell::BuildTab(GameObject& tab) {
     room->grid_Toggle = tabs;
     for (int32_t i = 0; i < kSymbolTabs; ++i) {
         auto* toggle = Build::Toggle(tabs, kNames[i], 13, i == 0, 140, 40, 2);
-        room->labels_type.emplace_back(Build::Label(toggle->gameObject(), "label_Type", "", 15));
-        room->labels_type_disable.emplace_back(Build::Label(toggle->gameObject(), "label_Type_Dis", "", 15));
-        GameObject* lock = Build::Sprite(toggle->gameObject(), "Lock", "Icon_Lock", 24, 24, 3)->gameObject();
+        auto* on = Build::Label(toggle->gameObject(), "label_Type", "", 15);
+        auto* off = Build::Label(toggle->gameObject(), "label_Type_Dis", "", 15);
+        room->labels_type.emplace_back(on);
+        room->labels_type_disable.emplace_back(off);
+        // The chosen symbol's tab shows its bright caption, the others their dim one.
+        auto captions = [toggle, on = engine::Ref<engine::ui::UILabel>(on), off = engine::Ref<engine::ui::UILabel>(off)] {
+            if (on) engine::Show(on->gameObject(), toggle->value());
+            if (off) engine::Show(off->gameObject(), !toggle->value());
+        };
+        captions();
+        toggle->onChange.push_back({room, captions});
+        // The lock sits at the tab's right end, clear of its caption.
+        GameObject* lock = Build::At(Build::Sprite(toggle->gameObject(), "Lock", "Icon_Lock", 24, 24, 3), {55, 0, 0})->gameObject();
         lock->SetActive(false);
         auto click = clicks[i];
         toggle->onChange.push_back({room, [room, toggle, click] {

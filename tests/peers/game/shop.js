@@ -10,7 +10,7 @@
 // payload for it once bought is refused with 3). Slot 2003 is sold out on the server: its buy is refused
 // with 3. A payload names its slot and group, and the receipt of an issued payload is answered as
 // the gem pack of that group; any other receipt (an unfinished purchase) gives 300 gold.
-// The cash shop also lists the limited offers (group 40: banner slots 4001 for money, "limit.pack.1",
+// The cash shop also lists the relay package (group 42, below) and the limited offers (group 40: banner slots 4001 for money, "limit.pack.1",
 // and 4002 for 120 gems) and the season-pass products (group 41: 4101 the battle pass, 4102 the
 // royal pass).
 // Switches: TOV_SHOP_BUY_FAIL=CODE refuses every "shop:buy" with that code;
@@ -139,6 +139,12 @@ const limitedOffers = () => [
     Object.assign(slotOf(4002, 402, 2), {remainSec: 5400, seq: 1}),
 ];
 
+// The relay package (group 42, slot type 13): three steps sold in order for money, each once
+// ("relay.pack.1" to "relay.pack.3"); a step's payload is refused with 3 until the one before it is
+// bought.
+const RELAY_SLOTS = [4201, 4202, 4203];
+const relaySteps = () => RELAY_SLOTS.map((id, i) => slotOf(id, 421 + i, i + 1));
+
 // The account's wallet for a report: what the client must show after the purchase.
 function wallet() {
     const w = account.wallet();
@@ -253,7 +259,8 @@ module.exports = {
             ctx.report({ev: 'shop:list', type: payload.type});
             if (payload.type === 1)
                 return {res: 0, data: {shopList: [tab(1, 10, 111, [slotOf(70, 7, 1)]), tab(29, 69, 169, [slotOf(6901, 691, 1)]),
-                    tab(40, 40, 140, limitedOffers()), tab(41, 41, 141, [slotOf(4101, 411, 1), slotOf(4102, 412, 2)])],
+                    tab(40, 40, 140, limitedOffers()), tab(41, 41, 141, [slotOf(4101, 411, 1), slotOf(4102, 412, 2)]),
+                    tab(42, 42, 142, relaySteps())],
                     recommend: {shopItems: [slotOf(70, 7, 1)], banners: []}}};
             // The gold tab's goods change daily; a reset brings them again for its gold.
             return {res: 0, data: {shopList: [Object.assign(tab(2, 20, 120, goldTabSlots(), nextMidnight()),
@@ -320,6 +327,11 @@ module.exports = {
             if (slotId === 6901 && (payload.groupId !== 691 || payload.inAppCode !== 'costume.pack.1'))
                 return refuse(ctx, 'shop:payload', 'the costume slot is group 691, store code "costume.pack.1"');
             if (slotId === 6901 && (buys.get(6901) || 0) >= 1) {
+                ctx.report({ev: 'shop:payload', slotId: payload.slotId, res: 3});
+                return {res: 3};
+            }
+            const relayStep = RELAY_SLOTS.indexOf(slotId);
+            if (relayStep >= 0 && ((buys.get(slotId) || 0) >= 1 || (relayStep > 0 && !buys.get(RELAY_SLOTS[relayStep - 1])))) {
                 ctx.report({ev: 'shop:payload', slotId: payload.slotId, res: 3});
                 return {res: 3};
             }

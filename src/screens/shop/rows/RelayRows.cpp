@@ -33,21 +33,28 @@ UIListItem_CashShopRelay_01* UIListItem_CashShopRelay_01::Make(GameObject* paren
     auto* row = root->AddComponent<UIListItem_CashShopRelay_01>();
     auto* button = Build::Button(root, "btn_Step", "", 180, 240, 5);
     GameObject* b = button->gameObject();
-    row->uSeq = Build::At(Build::Label(b, "uSeq", "", 20, 160), {0, 100, 0});
+    // The texts sit over the step's card and its marks; the info and guild buttons flank the step label.
+    auto text = [](engine::ui::UILabel* l) {
+        l->set_depth(9);
+        return l;
+    };
+    row->uSeq = Build::At(text(Build::Label(b, "uSeq", "", 20, 100)), {0, 100, 0});
     row->uIcon = Build::At(Build::Sprite(b, "uIcon", "", 100, 100, 6), {0, 20, 0});
-    row->uName = Build::At(Build::Label(b, "uName", "", 18, 160), {0, -50, 0});
-    row->uCnt = Build::At(Build::Label(b, "uCnt", "", 20, 160), {0, -95, 0});
-    row->gArrow = Build::At(Build::Sprite(root, "gArrow", "arrow_next", 30, 30, 6), {105, 0, 0})->gameObject();
+    row->uName = Build::At(text(Build::Label(b, "uName", "", 18, 160)), {0, -50, 0});
+    row->uCnt = Build::At(text(Build::Label(b, "uCnt", "", 20, 160)), {0, -95, 0});
+    row->gArrow = Build::At(text(Build::Label(root, "gArrow", ">", 28)), {105, 0, 0})->gameObject();
     row->gLock = Build::Sprite(b, "gLock", "icon_lock", 60, 60, 8)->gameObject();
     row->gSoldOut = Build::Sprite(b, "gSoldOut", "sold_out", 180, 240, 8)->gameObject();
     row->gSelectEffect = Build::Sprite(b, "gSelectEffect", "fx_select", 190, 250, 4)->gameObject();
     Build::At(Build::Button(root, "btn_Info", "i", row, &UIListItem_CashShopRelay_01::SelectItem_Info_OnClick, 36, 36, 9),
-              {70, 100, 0});
-    row->gBtn = Build::At(Build::Button(root, "gBtn", "", row, &UIListItem_CashShopRelay_01::OnClick_GuildGetInfo, 40, 40, 9),
-                          {-70, 100, 0})->gameObject();
+              {72, 100, 0});
+    row->gBtn = Build::At(Build::Button(root, "gBtn", "", row, &UIListItem_CashShopRelay_01::OnClick_GuildGetInfo, 36, 36, 9),
+                          {-72, 100, 0})->gameObject();
     auto* balloon = Build::At(Build::Sprite(root, "gWordBalloon", "balloon", 240, 70, 10), {0, 150, 0});
     row->gWordBalloon = balloon->gameObject();
-    balloon->gameObject()->AddComponent<UIFade>()->uLabel = Build::Label(balloon->gameObject(), "label", "", 16, 220);
+    auto* tip = Build::Label(balloon->gameObject(), "label", "", 16, 220);
+    tip->set_depth(11);
+    balloon->gameObject()->AddComponent<UIFade>()->uLabel = tip;
     row->gWordBalloon->SetActive(false);
     engine::Ref<UIListItem_CashShopRelay_01> self(row);
     button->onClick.push_back({row, [self, onClick = std::move(onClick)] {
@@ -61,6 +68,8 @@ void UIListItem_CashShopRelay_01::Initalize(std::shared_ptr<qoDB::Store> st, std
     tStore = std::move(st);
     tStoreData = std::move(s);
     isArrow = arrow;
+    // Each step is named by its slot, so a touch or a look finds the one it means.
+    if (tStoreData) gameObject()->set_name("RelayStep_" + std::to_string(tStoreData->slotId));
     ItemSetting(a);
 }
 
@@ -104,12 +113,17 @@ UIListItem_RelayPackage_01* UIListItem_RelayPackage_01::Make(GameObject* parent)
     GameObject* root = Build::Child(parent, "ListItem_RelayPackage_01");
     root->set_layer(Build::kUILayer);
     auto* row = root->AddComponent<UIListItem_RelayPackage_01>();
-    row->uBG = Build::Texture(root, "uBG", 860, 420, 1);
-    row->uTite = Build::At(Build::Label(root, "uTite", "", 28, 600), {0, 180, 0});
-    row->uDesc = Build::At(Build::Label(root, "uDesc", "", 20, 600), {0, 140, 0});
-    row->TimeBg = Build::At(Build::Sprite(root, "TimeBg", "time_bg", 260, 40, 2), {300, 180, 0})->gameObject();
-    row->uRemainTime = Build::Label(row->TimeBg.get(), "uRemainTime", "", 18, 240);
-    row->uGrid = Build::At(Build::Grid(root, "uGrid", 210, 260, 0), {-320, -40, 0});
+    // The package list sits high on the shop, for banner-sized rows: the package hangs below it,
+    // clear of the shop's top bar.
+    GameObject* body = Build::At(Build::Child(root, "gBody"), {0, -235, 0});
+    row->uBG = Build::Texture(body, "uBG", 860, 420, 1);
+    row->uTite = Build::At(Build::Label(body, "uTite", "", 28, 560), {-100, 170, 0});
+    row->uDesc = Build::At(Build::Label(body, "uDesc", "", 20, 560), {-100, 130, 0});
+    for (auto* l : {row->uTite.get(), row->uDesc.get()}) l->set_depth(3);
+    row->TimeBg = Build::At(Build::Sprite(body, "TimeBg", "store_time_bar", 220, 40, 2), {300, 170, 0})->gameObject();
+    row->uRemainTime = Build::Label(row->TimeBg.get(), "uRemainTime", "", 18, 200);
+    row->uRemainTime->set_depth(3);
+    row->uGrid = Build::At(Build::Grid(body, "uGrid", 210, 260, 0), {-210, -55, 0});
     return row;
 }
 

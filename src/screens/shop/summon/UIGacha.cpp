@@ -112,7 +112,7 @@ void BuildGacha(GameObject& root) {
     Build::At(Build::Button(*r->type_Receive, "btn_Receive", "OK", r, &UIGachaResult::OnClick_Complete, 240, 80, 6), {0, -280, 0});
     r->obj_suggestionBtn =
         Build::At(Build::Button(*resultGo, "obj_suggestionBtn", qoLocalization::Get("Txt_Recommend"), r,
-                                &UIGachaResult::OnClick_Suggestion, 120, 60, 6), {450, -280, 0})
+                                &UIGachaResult::OnClick_Suggestion, 180, 60, 6), {450, -280, 0})
             ->gameObject();
     r->resultSound = SummonSounds::Make(*resultGo, "resultSound", SummonSounds::kResult);
     r->tr_Mileage = Build::At(Build::Child(*resultGo, "tr_Mileage"), {-450, -256, 0});

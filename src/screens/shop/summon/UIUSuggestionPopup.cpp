@@ -36,17 +36,24 @@ void BuildSuggestionRow(GameObject& root) {
                                  static_cast<int32_t>(kSuggestionRowWidth), static_cast<int32_t>(kSuggestionRowHeight), 2);
     GameObject* face = button->gameObject();
     row->spr_RankBG = Build::At(Build::Sprite(face, "spr_RankBG", "", 60, 60, 3), {-340, 0, 0});
-    row->label_Rank = Build::At(Build::Label(face, "label_Rank", "", 22), {-340, 0, 0});
+    // The rank reads over its medal; name, title and comment stand in one column right of the portrait.
+    row->label_Rank = Build::At(Build::OverPicture(Build::Label(face, "label_Rank", "", 22)), {-340, 0, 0});
+    row->label_Rank->set_depth(5);
     row->tex_CharIcon = Build::At(Build::Texture(face, "tex_CharIcon", 90, 90, 3), {-250, 0, 0});
-    row->label_CharName = Build::At(Build::Label(face, "label_CharName", "", 20), {-60, 30, 0});
-    row->label_CharTitle = Build::At(Build::Label(face, "label_CharTitle", "", 16), {-60, 0, 0});
-    row->label_CharDesc = Build::At(Build::Label(face, "label_CharDesc", "", 16, 480), {60, -30, 0});
+    row->label_CharName = Build::At(Build::Label(face, "label_CharName", "", 20), {-180, 30, 0});
+    row->label_CharTitle = Build::At(Build::Label(face, "label_CharTitle", "", 16), {-180, 0, 0});
+    row->label_CharDesc = Build::At(Build::Label(face, "label_CharDesc", "", 16), {-180, -30, 0});
+    for (auto* l : {row->label_CharName.get(), row->label_CharTitle.get(), row->label_CharDesc.get()}) {
+        l->set_pivot(engine::ui::Pivot::Left);
+        l->set_depth(4);
+    }
 }
 
 void BuildSuggestionPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIUSuggestionPopup>(root, kSuggestionDepth);
     Build::Collider(Build::Sprite(root, "BG", "popup_bg", 820, 600, 0));
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIUSuggestionPopup::OnClick_Exit, 50, 50, 3), {380, 270, 0});
+    Build::At(Build::Label(root, "label_Title", qoLocalization::Get("Txt_Recommend"), 26), {0, 265, 0})->set_depth(2);
     auto* sv = Build::ScrollView(root, "svView", static_cast<int32_t>(kSuggestionRowWidth), 480,
                                  engine::ui::UIScrollView::Movement::Vertical, kSuggestionDepth + 1);
     Build::At(sv, {0, -20, 0});
