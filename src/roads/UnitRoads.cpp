@@ -719,6 +719,7 @@ struct UnitsRoadState {
     int32_t levelBefore = -1, gradeBefore = -1, levelTaps = 0;
     bool elevatePaneOpened = false;
     bool elevateSent = false;
+    bool cannotElevate = false;  // the pane showed its elevation closed (grade cap, too few pieces)
     bool elevatePaneClosed = false;
     // Then a closed accessory slot's lock: its screen says where it opens (none: every slot open).
     bool accessoryLockPressed = false, accessoryLockDone = false;
@@ -898,6 +899,22 @@ HeadlessScript::Script UnitsRoadScript() {
                    ? std::string("UIChInfoShowPopup/growthPanes/UnitInfoElevateCom/btn_Elevate")
                    : std::string("-");
     };
+    // A unit at its grade cap or short of pieces and gold (an account that has grown it before)
+    // shows the pane's button disabled: the road says so and closes the pane unelevated.
+    HeadlessScript::Rule paneCannot = StepWhen("unit detail: elevate pane: the unit cannot be elevated now", [detailIdle] {
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        if (!detailIdle() || !p->ElevatePaneShown() || UnitsRoad().elevateSent || !p->UnitInfoElevateCom) return false;
+        const UnitInfoElevateComponent& pane = *p->UnitInfoElevateCom;
+        const bool disabled = pane.btn_Elevate_Dis && pane.btn_Elevate_Dis->activeInHierarchy();
+        const bool atCap = pane.obj_StatMax && pane.obj_StatMax->activeInHierarchy();
+        return (disabled || atCap) && !(pane.btn_Elevate && pane.btn_Elevate->activeInHierarchy());
+    }, [detailGrade] {
+        auto& u = UnitsRoad();
+        u.elevateSent = true;
+        u.cannotElevate = true;
+        u.gradeBefore = detailGrade();
+        Say("units-road: unit 1001 cannot be elevated now (grade " + std::to_string(u.gradeBefore) + ")");
+    });
     HeadlessScript::Rule elevationResult{"unit detail: elevation result: close", {}, 1};
     elevationResult.target = [] {
         return UICharUpgradeDirCom::GetActive() ? std::string("UICharUpgradeDirCom/btn_Exit") : std::string("-");
@@ -906,7 +923,7 @@ HeadlessScript::Script UnitsRoadScript() {
     paneClose.target = [detailIdle, detailGrade] {
         UIChInfoShowPopup* p = OpenUnitDetail();
         const auto& u = UnitsRoad();
-        return detailIdle() && p->ElevatePaneShown() && u.elevateSent && detailGrade() > u.gradeBefore &&
+        return detailIdle() && p->ElevatePaneShown() && u.elevateSent && (u.cannotElevate || detailGrade() > u.gradeBefore) &&
                        !UICharUpgradeDirCom::GetActive()
                    ? std::string("UIChInfoShowPopup/growthPanes/UnitInfoElevateCom/btn_Exit")
                    : std::string("-");
@@ -1195,7 +1212,7 @@ HeadlessScript::Script UnitsRoadScript() {
         if (rule == "formation: close") u.formationClosed = true;
     };
     s.rules.insert(s.rules.end(), {open, tab, scroll, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn,
-                                   autoEquip, levelButton, paneLevel, elevateButton, paneElevate, elevationResult,
+                                   autoEquip, levelButton, paneLevel, elevateButton, paneCannot, paneElevate, elevationResult,
                                    paneClose, accessoryLock, accessoryOpen, accessoryLockClose, detailExit, editOpen, autoForm, autoRead, editLeave, formationExit, mapExit, profileOpen, profileCard,
                                    profileBrowse, profileBrowsed, zoomOpen, pinchDown, pinchApart, pinchUp, unitTap,
                                    zoomClose,
