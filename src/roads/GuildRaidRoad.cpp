@@ -18,6 +18,7 @@
 #include "screens/guild/UISlotMPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "state/RaidRankingRecords.h"
+#include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/UILoadingPopup.h"
 
