@@ -1234,6 +1234,7 @@ constexpr int64_t kEquipRoadItem = 9100001;
 struct EquipRoadState {
     bool equipped = false;
     bool removed = false;
+    int32_t looksWithoutItem = 0;  // looks at the equip list that showed no row of the road's weapon
 };
 EquipRoadState& EquipRoad() {
     static EquipRoadState s;
@@ -1308,6 +1309,21 @@ HeadlessScript::Script EquipRoadScript() {
                                                                           : std::string("-");
     };
     s.rules.insert(s.rules.end(), {manager, units, pick, emptySlot, equip, wornSlot, disarm, closeList, closeHub});
+    // A player whose weapon another unit wears (the day's auto-equip put it on) finds no row of it
+    // in the equip list: the road says so and ends there.
+    s.unavailable = [&road] {
+        if (road.equipped || !UIItemEquipPopup::GetActive() || MessageOpen()) {
+            road.looksWithoutItem = 0;
+            return std::string();
+        }
+        const std::string row = "UIItemEquipPopup/sv_EquipList/ListItem_ItemEquip_" + std::to_string(kEquipRoadItem);
+        if (engine::ui::UIDriver::FindShowing(row)) {
+            road.looksWithoutItem = 0;
+            return std::string();
+        }
+        if (++road.looksWithoutItem < 30) return std::string();
+        return "the equip list shows no weapon " + std::to_string(kEquipRoadItem) + " free to put on";
+    };
     s.goal = [&road] { return road.removed && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
     s.goalText = "back in the lobby after equipping";
     s.goalReport = [&road] {
