@@ -643,6 +643,14 @@ HeadlessScript::Script AltarTutorialRoad() {
                !UnitAltar() && InLobby();
     };
     s.goalText = "the altar tutorial played to its save, back in the lobby";
+    // An account whose tutorials stand elsewhere (one that played the day on another world) finds
+    // the lobby's queue played out with no altar tutorial running or saved: none is due.
+    s.unavailable = [] {
+        if (AltarTutorialSaved() || Tutorial::TutorialController::IsTutorial() || UIAltarMain::GetActive() || UnitAltar() ||
+            !InLobby())
+            return std::string();
+        return std::string("the lobby plays no altar tutorial for this account");
+    };
     s.goalReport = [] {
         const qoTables* t = RPro::LT();
         const auto u = t ? t->GetUnit(1004) : nullptr;

@@ -21,6 +21,7 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/pve/UIDailyDungeon.h"
+#include "screens/shop/normal/UIStoreGoPopup.h"
 #include "screens/units/UnitPresentations.h"
 #include "state/StageClearRecords.h"
 #include "tutorial/TutorialFunc.h"
@@ -74,13 +75,26 @@ HeadlessScript::Script DailyRoad() {
     formation.gate = [revival](std::string_view) {
         return revival->touched && !UIRevivalPopup::GetActive() && !MessageOpen();
     };
+    // Short of the gems the revival asks, its confirm offers the shop instead and the popup stays:
+    // the player declines the shop, closes the revival and starts with the units as they are.
+    HeadlessScript::Rule noShop{"revival: too few gems, no shop", {"UIStoreGoPopup/btn_No"}, 1};
+    noShop.gate = [revival](std::string_view) { return revival->confirmed; };
+    HeadlessScript::Rule unrevived{"revival: close", {"UIRevivalPopup/btn_Exit"}, 1};
+    unrevived.gate = [revival](std::string_view) {
+        return revival->confirmed && !UIStoreGoPopup::GetActive() && !MessageOpen();
+    };
     s.beforeClick = [revival](const std::string& rule) {
         if (rule == "formation: revival") revival->touched = true;
         if (rule == "revival: revive" && UIRevivalPopup::GetActive())
-            if (UIRevivalPopup* p = UIRevivalPopup::GetInst())
+            if (UIRevivalPopup* p = UIRevivalPopup::GetInst()) {
+                revival->confirmed = true;
                 Say("daily dungeon: the revival lists " + std::to_string(p->dailyUnitList.size()) + " wounded unit(s)");
+                if (p->gems < p->price)
+                    Say("daily dungeon: the revival asks " + std::to_string(p->price) + " gems and " +
+                        std::to_string(p->gems) + " are held: the units go unrevived");
+            }
     };
-    s.rules.insert(s.rules.end(), {outdoor, enter, start, revive, confirm, formation, autoButton, autoOnUnpaused, away, resume, exit});
+    s.rules.insert(s.rules.end(), {outdoor, enter, start, revive, confirm, noShop, unrevived, formation, autoButton, autoOnUnpaused, away, resume, exit});
     s.goal = [] {
         UIDailyDungeon* d = UIDailyDungeon::GetActive() ? UIDailyDungeon::GetInst() : nullptr;
         return d && !d->isAnimation && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !MessageOpen();

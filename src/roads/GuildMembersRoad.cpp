@@ -8,8 +8,11 @@
 #include "screens/guild/GuildUi.h"
 #include "screens/guild/UIGuildMainPopup.h"
 #include "screens/guild/UIGuildMembers.h"
+#include "screens/guild/UIGuildSearch.h"
 #include "screens/guild/UIGuildSettings.h"
 #include "state/GuildRecords.h"
+#include "state/User.h"
+#include "state/qoTables.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILoadingPopup.h"
 
@@ -174,7 +177,16 @@ HeadlessScript::Script GuildMembersRoad() {
         auto it = taps.find(rule);
         if (it != taps.end() && it->second == m.step) m.step = it->second + 1;
     };
-    s.unavailable = [&m] { return m.unavailable; };
+    // A player in no guild (one that has left the guild the day joined) finds the guild search
+    // behind the guild button: no member list to manage.
+    s.unavailable = [&m] {
+        if (!m.unavailable.empty()) return m.unavailable;
+        const qoTables* t = Tables();
+        if (m.step == MOpenSettings && UIGuildsearchMainPopup::GetActive() && !UIGuildMainPopup::GetActive() && t &&
+            t->Userinfo && t->Userinfo->guildId == 0 && !MessageOpen())
+            return std::string("the player is in no guild: the guild button opens the guild search");
+        return std::string();
+    };
     s.goal = [&m] { return m.step == MDone && InLobbyWithoutBattle() && !MembersScreenOpen(); };
     s.goalText = "back in the lobby after promoting and expelling in the member list";
     s.outcome = [&m] { return m.promotedName + " promoted, " + m.expelledName + " expelled"; };

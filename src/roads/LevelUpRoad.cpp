@@ -98,6 +98,20 @@ HeadlessScript::Script LevelUpRoad() {
     // The level's gold and gems fly into the HUD once the popup has closed: the road ends when they have.
     s.goal = [goal] { return !LevelUpRun().seen.empty() && !LevelUpPopup() && goal() && HudCounted(); };
     s.goalText = "back in the lobby after the battle and its level-up popup, the HUD counted up";
+    // An account whose battle's experience did not reach its next level (one that has played the
+    // day on another world) finds no popup in the lobby: the road says so instead of playing on.
+    const auto unavailable = s.unavailable;
+    s.unavailable = [unavailable, goal] {
+        if (unavailable)
+            if (std::string why = unavailable(); !why.empty()) return why;
+        const LevelUpRoadState& run = LevelUpRun();
+        if (run.levelBefore == 0 || !run.seen.empty() || LevelUpPopup() || !goal()) return std::string();
+        const qoTables* t = Tables();
+        const int32_t level = t && t->Userinfo ? t->Userinfo->Level : 0;
+        if (level != run.levelBefore) return std::string();
+        return "the battle's experience brought no new level (account level " + std::to_string(level) +
+               "), so no level-up popup shows";
+    };
     const auto report = s.goalReport;
     s.goalReport = [report] {
         const qoTables* t = Tables();

@@ -30,6 +30,7 @@ struct MayhemRoadState {
     bool rankingPaged = false;
     bool recordsEnded = false;
     bool startTried = false;
+    bool autoPressed = false;  // the formation's automatic formation touched
     bool startRefused = false;
     int32_t battlesBefore = -1;
 };
@@ -160,6 +161,16 @@ HeadlessScript::Script MayhemArenaRoad() {
         if (rule == "mayhem arena: claim the time reward") MayhemRoad().claimTried = true;
         if (rule == "mayhem arena: start") MayhemRoad().battlesBefore = MayhemBattlesSent();
         if (rule == "mayhem formation: start") MayhemRoad().startTried = true;
+        if (rule == "mayhem formation: auto") MayhemRoad().autoPressed = true;
+    };
+    // The deck fights with all its places filled: a player holding fewer units (one new to the
+    // world, who played only the day) finds the automatic formation short and cannot start.
+    s.unavailable = [] {
+        if (!MayhemRoad().autoPressed || !UIFormationMayhem::GetActive() || MessageOpen()) return std::string();
+        const size_t placed = UIFormationMayhem::GetInst()->Deck() ? UIFormationMayhem::GetInst()->Deck()->Units.size() : 0;
+        if (placed >= static_cast<size_t>(UIFormationMayhem::kMaxUnitCount)) return std::string();
+        return "the automatic formation places " + std::to_string(placed) + " units, fewer than the deck's " +
+               std::to_string(UIFormationMayhem::kMaxUnitCount) + ": the player holds no more";
     };
     s.goal = [] { return MayhemBattleOver() && InLobby() && MayhemIdle(); };
     s.goalText = "back in the mayhem arena after its battle";

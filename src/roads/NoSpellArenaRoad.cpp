@@ -6,6 +6,7 @@
 
 #include "battle/scene/BattleScene.h"
 #include "engine/render/Screenshots.h"
+#include "engine/ui/UIDriver.h"
 #include "flow/Managers.h"
 #include "flow/StageManager.h"
 #include "roads/kit/RoadKit.h"
@@ -73,6 +74,16 @@ HeadlessScript::Script NoSpellArenaRoad() {
     NoSpellRoad() = {};
     s.rules.push_back(TouchWhen("lobby: no-spell arena", [] { return InLobbyWithoutBattle() && !NoSpellScreen(); },
                            "Btn_NoSpellArena/UnLock"));
+    // The lobby shows the arena's button only while its event runs, and locked until the player's
+    // story opens it (an account that has played the day on another world).
+    s.unavailable = [] {
+        if (NoSpellRoad().claimTried || NoSpellRoad().matched || NoSpellScreen() || !InLobbyWithoutBattle() ||
+            engine::ui::UIDriver::FindShowing("Btn_NoSpellArena/UnLock"))
+            return std::string();
+        return engine::ui::UIDriver::FindShowing("Btn_NoSpellArena/Lock")
+                   ? std::string("the lobby shows the no-spell arena locked")
+                   : std::string("the lobby shows no no-spell arena");
+    };
     // The first step (1 win) is claimable: its icon pressed once, the claim's rewards, the step
     // marked claimed; a refused claim leaves the screen to the battle.
     HeadlessScript::Rule claim{"no-spell arena: claim the first step", {}, 1};

@@ -105,8 +105,9 @@ HeadlessScript::Script TowerRoad() {
         if (FreeBattle::FreeBattleSceneRoot::SentBattles() != 0 || UITower::GetActive() ||
             !engine::ui::UIDriver::FindShowing("UIOutside/sv/Row_Tower/obj_Lock"))
             return std::string();
-        return "the content list shows the infinity tower locked (" +
-               engine::ui::UIDriver::LabelText("UIOutside/sv/Row_Tower/obj_Lock/label_Lock") + ")";
+        // The row names the stage that opens it when the story table holds that stage.
+        const std::string stage = engine::ui::UIDriver::LabelText("UIOutside/sv/Row_Tower/obj_Lock/label_Lock");
+        return "the content list shows the infinity tower locked" + (stage.empty() ? std::string() : " (" + stage + ")");
     };
     HeadlessScript::Rule battle{"tower: battle", {"UITower/btnOK"}, 1};
     TowerSpell() = {};

@@ -719,6 +719,7 @@ struct UnitsRoadState {
     int32_t levelBefore = -1, gradeBefore = -1, levelTaps = 0;
     bool elevatePaneOpened = false;
     bool elevateSent = false;
+    bool cannotElevate = false;  // the pane showed its elevation closed (grade cap, too few pieces)
     bool elevatePaneClosed = false;
     // Then a closed accessory slot's lock: its screen says where it opens (none: every slot open).
     bool accessoryLockPressed = false, accessoryLockDone = false;
@@ -898,6 +899,22 @@ HeadlessScript::Script UnitsRoadScript() {
                    ? std::string("UIChInfoShowPopup/growthPanes/UnitInfoElevateCom/btn_Elevate")
                    : std::string("-");
     };
+    // A unit at its grade cap or short of pieces and gold (an account that has grown it before)
+    // shows the pane's button disabled: the road says so and closes the pane unelevated.
+    HeadlessScript::Rule paneCannot = StepWhen("unit detail: elevate pane: the unit cannot be elevated now", [detailIdle] {
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        if (!detailIdle() || !p->ElevatePaneShown() || UnitsRoad().elevateSent || !p->UnitInfoElevateCom) return false;
+        const UnitInfoElevateComponent& pane = *p->UnitInfoElevateCom;
+        const bool disabled = pane.btn_Elevate_Dis && pane.btn_Elevate_Dis->activeInHierarchy();
+        const bool atCap = pane.obj_StatMax && pane.obj_StatMax->activeInHierarchy();
+        return (disabled || atCap) && !(pane.btn_Elevate && pane.btn_Elevate->activeInHierarchy());
+    }, [detailGrade] {
+        auto& u = UnitsRoad();
+        u.elevateSent = true;
+        u.cannotElevate = true;
+        u.gradeBefore = detailGrade();
+        Say("units-road: unit 1001 cannot be elevated now (grade " + std::to_string(u.gradeBefore) + ")");
+    });
     HeadlessScript::Rule elevationResult{"unit detail: elevation result: close", {}, 1};
     elevationResult.target = [] {
         return UICharUpgradeDirCom::GetActive() ? std::string("UICharUpgradeDirCom/btn_Exit") : std::string("-");
@@ -906,7 +923,7 @@ HeadlessScript::Script UnitsRoadScript() {
     paneClose.target = [detailIdle, detailGrade] {
         UIChInfoShowPopup* p = OpenUnitDetail();
         const auto& u = UnitsRoad();
-        return detailIdle() && p->ElevatePaneShown() && u.elevateSent && detailGrade() > u.gradeBefore &&
+        return detailIdle() && p->ElevatePaneShown() && u.elevateSent && (u.cannotElevate || detailGrade() > u.gradeBefore) &&
                        !UICharUpgradeDirCom::GetActive()
                    ? std::string("UIChInfoShowPopup/growthPanes/UnitInfoElevateCom/btn_Exit")
                    : std::string("-");
@@ -1195,7 +1212,7 @@ HeadlessScript::Script UnitsRoadScript() {
         if (rule == "formation: close") u.formationClosed = true;
     };
     s.rules.insert(s.rules.end(), {open, tab, scroll, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn,
-                                   autoEquip, levelButton, paneLevel, elevateButton, paneElevate, elevationResult,
+                                   autoEquip, levelButton, paneLevel, elevateButton, paneCannot, paneElevate, elevationResult,
                                    paneClose, accessoryLock, accessoryOpen, accessoryLockClose, detailExit, editOpen, autoForm, autoRead, editLeave, formationExit, mapExit, profileOpen, profileCard,
                                    profileBrowse, profileBrowsed, zoomOpen, pinchDown, pinchApart, pinchUp, unitTap,
                                    zoomClose,
@@ -1217,6 +1234,7 @@ constexpr int64_t kEquipRoadItem = 9100001;
 struct EquipRoadState {
     bool equipped = false;
     bool removed = false;
+    int32_t looksWithoutItem = 0;  // looks at the equip list that showed no row of the road's weapon
 };
 EquipRoadState& EquipRoad() {
     static EquipRoadState s;
@@ -1291,6 +1309,21 @@ HeadlessScript::Script EquipRoadScript() {
                                                                           : std::string("-");
     };
     s.rules.insert(s.rules.end(), {manager, units, pick, emptySlot, equip, wornSlot, disarm, closeList, closeHub});
+    // A player whose weapon another unit wears (the day's auto-equip put it on) finds no row of it
+    // in the equip list: the road says so and ends there.
+    s.unavailable = [&road] {
+        if (road.equipped || !UIItemEquipPopup::GetActive() || MessageOpen()) {
+            road.looksWithoutItem = 0;
+            return std::string();
+        }
+        const std::string row = "UIItemEquipPopup/sv_EquipList/ListItem_ItemEquip_" + std::to_string(kEquipRoadItem);
+        if (engine::ui::UIDriver::FindShowing(row)) {
+            road.looksWithoutItem = 0;
+            return std::string();
+        }
+        if (++road.looksWithoutItem < 30) return std::string();
+        return "the equip list shows no weapon " + std::to_string(kEquipRoadItem) + " free to put on";
+    };
     s.goal = [&road] { return road.removed && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
     s.goalText = "back in the lobby after equipping";
     s.goalReport = [&road] {

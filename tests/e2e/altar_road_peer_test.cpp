@@ -151,6 +151,19 @@ TEST(AltarRoadTest, TheAltarTutorialPlaysItsFreeSynthesisToItsSaveAndBackToTheLo
     EXPECT_TRUE(run.Has("altar tutorial saved")) << run.out;
 }
 
+// On the third world an account whose story stands before the altar tutorial's stage finds
+// none due: the road says so in one line instead of standing in the lobby.
+TEST(AltarRoadTest, AnAccountWithNoAltarTutorialDueSaysSoAndEnds) {
+    RoadRun run("altar-tutorial-road", 120, {}, RoadServers::Args({"--account", "road", "--world-content", "third"}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script altar-tutorial-road: the lobby plays no altar tutorial for this account: not available on "
+                        "this world"))
+        << run.out;
+    EXPECT_FALSE(run.Has("[Tutorial] start Tutorial_21")) << run.out;
+    EXPECT_FALSE(run.Has(": stuck for ")) << run.out;
+}
+
 // On an account that has not reached the spell collection the road stands still at the spell
 // screen: it says what it waits for and what is on screen, and ends then, not at its time.
 TEST(AltarRoadTest, OnAnAccountBeforeTheSpellCollectionTheRoadSaysWhereItStandsAndEnds) {

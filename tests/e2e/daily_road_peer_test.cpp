@@ -68,6 +68,24 @@ TEST(DailyRoadTest, TheCurrentStageIsFoughtAndTheResultLeadsBackToTheDailyDungeo
     for (const char* end : {"", "-wal", "-shm"}) fs::remove(world.string() + end);
 }
 
+// On the third world a new account holds 20 gems, fewer than the revival asks: its confirm offers
+// the shop, which the player declines; the revival is closed and the battle fought unrevived.
+TEST(DailyRoadTest, TooFewGemsToReviveLeaveTheUnitsAsTheyAreAndTheStageIsFought) {
+    RoadRun run("daily-road", 280, {}, RoadServers::Args({"--world-content", "third"}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    for (const char* step : {"script daily-road: revival: revive (UIRevivalPopup/btn_Confirm)",
+                             "daily dungeon: the revival asks ",
+                             "script daily-road: revival: too few gems, no shop (UIStoreGoPopup/btn_No)",
+                             "script daily-road: revival: close (UIRevivalPopup/btn_Exit)",
+                             "script daily-road: formation: start", "battle result: win",
+                             "script daily-road: back in the daily dungeon after the battle"})
+        EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
+    EXPECT_LT(run.At("revival: close"), run.At("script daily-road: formation: start")) << run.out;
+    EXPECT_FALSE(run.Has(": stuck for ")) << run.out;
+    EXPECT_EQ(RoadRun::Count(run.Road(), "dailyBattle:resurrectionRe"), 0u);
+}
+
 }  // namespace
 
 }  // namespace daily_road_peer_test

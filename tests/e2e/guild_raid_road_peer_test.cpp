@@ -130,6 +130,22 @@ TEST(GuildRaidRoadTest, ARefusedStartShowsItsMessageAndTheRoadGoesBackWithoutABa
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "refused:guildRaid:start"), 1);
 }
 
+// On the third world, after the guild road has joined a guild and left it, the next join is
+// refused for a day: the raid road reads the refusal and says in one line that no guild takes
+// the player, instead of standing at the search.
+TEST(GuildRaidRoadTest, AJoinRefusedAfterLeavingAGuildEndsTheRoadWithItsReason) {
+    RoadRun run("guild-road", 200, {}, RoadServers::Args({"--world-content", "third"}));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    run.Again("guild-raid-road", 200);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script guild-raid-road: guild card: join (UIGuildJoinPopup/gJoin/bJoin)")) << run.out;
+    EXPECT_TRUE(run.Has("script guild-raid-road: no guild takes the player now (\"[2e2825]You can join a guild again in 24 "
+                        "hours.[-]\"): not available on this world"))
+        << run.out;
+    EXPECT_FALSE(run.Has(": stuck for ")) << run.out;
+    EXPECT_FALSE(run.Has("script guild-raid-road: guild hub: raid")) << run.out;
+}
+
 }  // namespace
 
 }  // namespace guild_raid_road_peer_test

@@ -113,6 +113,19 @@ TEST(GuildWarRoadTest, AWarEndingDuringTheBattleShowsItsNoticeAndLeadsToTheLobby
     EXPECT_FALSE(run.Has("script guild-war-road: guild hub after the battle: guild war")) << run.out;
 }
 
+// On the third world, after the guild road has joined a guild and left it, the next join is
+// refused for a day: the war road says in one line that no guild takes the player and ends.
+TEST(GuildWarRoadTest, AJoinRefusedAfterLeavingAGuildEndsTheRoadWithItsReason) {
+    RoadRun run("guild-road", 200, {}, RoadServers::Args({"--world-content", "third"}));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    run.Again("guild-war-road", 200);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script guild-war-road: no guild takes the player now (\"[2e2825]You can join a guild again in 24 "
+                        "hours.[-]\"): not available on this world"))
+        << run.out;
+    EXPECT_FALSE(run.Has(": stuck for ")) << run.out;
+}
+
 }  // namespace
 
 }  // namespace guild_war_road_peer_test

@@ -62,16 +62,17 @@ TEST(NoSpellArenaRoad, TheArenaOpensFromTheLobbyClaimsAStepAndPlaysTheRelayedBat
 
 // Team editing's automatic formation on the veteran's ten units: the strongest five placed after
 // its question, read on the board, and left with editing (the start then asks about the saved
-// deck's free places); on either world, pictured with no finding.
+// deck's free places); on each world, pictured with no finding. On the third the login first
+// chooses one of two worlds, whose question takes none of the road's own answers.
 TEST(NoSpellArenaRoad, TheAutomaticFormationFillsTheDeckAndLeavingEditingKeepsTheSavedOne) {
-    for (const char* world : {"default", "other"}) {
+    for (const char* world : {"default", "other", "third"}) {
         SCOPED_TRACE(world);
         namespace fs = std::filesystem;
         const fs::path shots =
             fs::temp_directory_path() / ("tov-nospell-auto-" + std::string(world) + "-" + std::to_string(::getpid()));
         fs::remove_all(shots);
         RoadServers servers = NoSpellEvent();
-        if (std::string(world) == "other") servers.args = {"--world-content", "other"};
+        if (std::string(world) != "default") servers.args = {"--world-content", world};
         RoadRun run("nospell-arena-road", 300, {"--screenshot", shots.string()}, servers);
         ASSERT_TRUE(run.exitCode.has_value()) << run.out;
         ASSERT_EQ(*run.exitCode, 0) << run.ErrorLines() << run.out;
@@ -82,6 +83,14 @@ TEST(NoSpellArenaRoad, TheAutomaticFormationFillsTheDeckAndLeavingEditingKeepsTh
                                  "script nospell-arena-road: formation: leave team editing"})
             EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
         EXPECT_LT(run.At("the automatic formation places"), run.At("formation: leave team editing")) << run.out;
+        if (std::string(world) == "third") {
+            EXPECT_TRUE(run.Has("script nospell-arena-road: world list: confirm the world (UICommonPopup/twoConfirm/btn_Ok)"))
+                << run.out;
+            EXPECT_TRUE(run.Has("script nospell-arena-road: question: yes (UICommonPopup/twoConfirm/btn_Ok) \"[2e2825]The deck "
+                                "holds up to 5 units"))
+                << run.out;
+        }
+        EXPECT_TRUE(run.Has("script nospell-arena-road: back in the no-spell arena after its relayed battle's result")) << run.out;
         EXPECT_EQ(run.ErrorLines(), "");
         EXPECT_EQ(ShotsFindings(shots), "");
         fs::remove_all(shots);

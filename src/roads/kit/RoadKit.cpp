@@ -248,7 +248,7 @@ namespace {
 
 // The title's world list, opened when the account has no world chosen (two worlds or more): the
 // row that shows the player's character, else the first row, is touched; its question is
-// answered by the login's own rule.
+// answered by WorldConfirmRule.
 HeadlessScript::Rule WorldChoiceRule() {
     HeadlessScript::Rule r{"world list: choose a world", {}, 2};
     r.target = [] {
@@ -262,6 +262,15 @@ HeadlessScript::Rule WorldChoiceRule() {
         }
         return own.empty() ? first : own;
     };
+    return r;
+}
+
+// The world list's question ("Choose the world to play in.") answered yes: its own rule, asked
+// while the list is up, so that the login's shared question rule keeps its answers for the
+// road's own questions on an account that has to choose a world.
+HeadlessScript::Rule WorldConfirmRule() {
+    HeadlessScript::Rule r{"world list: confirm the world", {"UICommonPopup/twoConfirm/btn_Ok"}, 2};
+    r.gate = [](std::string_view) { return UISelectServerPopup::GetActive(); };
     return r;
 }
 
@@ -281,6 +290,7 @@ HeadlessScript::Script GuestLogin() {
         {"assets: download", {"UIAssetPopup/btn_Yes"}, 1},
         {"intro video: skip", {"VideoObj/SkipBtn"}, 2},
         WorldChoiceRule(),
+        WorldConfirmRule(),
         {"title: guest login", {"UIPopup_Account/SNSListGrid/GuestLoginBtn"}, 3},
         {"question: yes", {"UICommonPopup/twoConfirm/btn_Ok"}, 3},
         {"notice: ok", {"UICommonPopup/oneConfirm/btn_Ok", "UIEnterPopup/btn_Ok"}, 5},
