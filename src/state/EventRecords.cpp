@@ -7,12 +7,12 @@
 #include "enums/ContentEnums.h"
 #include "enums/ItemEnums.h"
 #include "diagnostics/Debug.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "state/ItemInfo.h"
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
 #include "state/RaidRankingRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/qoTables.h"
 
 namespace qoDB {
