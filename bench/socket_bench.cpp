@@ -27,7 +27,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "net/SocketIOComponent.h"
 #include "net/SocketManager.h"
 

@@ -14,7 +14,7 @@
 #include "data/UnitDataBase.h"
 #include "state/LoginSnapshot.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/Unitinfo.h"
 
 namespace {

@@ -3,9 +3,12 @@
 #   base
 #   battle/rules, engine
 #   enums (the shared enumerations), diagnostics (the log facade and its settings)
-#   core, state, data, net, platform, sound
-#                                      the app root and global helpers, player state, tables,
-#                                      server connection, the publisher SDK bridge, the sound
+#   core                               the app root and the global helpers
+#   data                               the tables
+#   sound                              the sound
+#   state                              the player's state
+#   platform                           the publisher SDK bridge
+#   net                                the server connection
 #   ui                                 popups and shared widgets
 #   presentation                       effects, cameras, lobby characters
 #   battle, story, tutorial            what the player plays
@@ -35,7 +38,12 @@ set(floors
   "base"
   "battle/rules,engine"
   "enums,diagnostics"
-  "core,state,data,net,platform,sound"
+  "core"
+  "data"
+  "sound"
+  "state"
+  "platform"
+  "net"
   "ui"
   "presentation"
   "battle,story,tutorial"

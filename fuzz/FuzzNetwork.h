@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 
 namespace fuzz {
 

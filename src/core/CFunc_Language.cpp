@@ -2,6 +2,9 @@
 // the toolkit's colour mark-up, a few content lookups and the shared random generator.
 #include <algorithm>
 #include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "base/CSharpMath.h"
 #include "base/CsFormat.h"
@@ -23,7 +26,6 @@
 #include "core/TovGameOption.h"
 #include "engine/device/Crypto.h"
 #include "engine/SceneManager.h"
-#include "state/LoginRecords.h"
 
 std::function<std::string()> CFunc::PlayerNickNameSource;
 std::shared_ptr<BattleCommon::BattleRandom> CFunc::myRand;

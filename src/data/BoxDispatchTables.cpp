@@ -7,7 +7,7 @@
 #include "data/TableRows.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "state/ContentTables.h"
+#include "data/ContentRows.h"
 
 using namespace table_rows;
 using rows::Cell;
@@ -176,7 +176,7 @@ void RegisterBoxDispatchTables() {
     names.confirmBox = [](int32_t id) {
         return Names(std::optional<ConfirmBoxData>(BoxDataBase::I().GetConfirmBoxData(id)));
     };
-    auto& h = qoDB::ContentTables::hooks();
+    auto& h = qoDB::ContentSheets::hooks();
     h.manufactureDatas = [] {
         std::vector<qoDB::ManufactureRow> out;
         const auto rows = ManufactureDataBase::I().ManufactureDatabase();

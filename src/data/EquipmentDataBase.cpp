@@ -9,7 +9,7 @@
 #include "data/ReadDataManager.h"
 #include "data/TableRows.h"
 #include "diagnostics/Debug.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 
 using namespace pve_cells;
 

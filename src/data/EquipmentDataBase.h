@@ -16,7 +16,7 @@
 
 #include "enums/UnitEnums.h"
 #include "data/SSDataBase.h"
-#include "state/BattleMode.h"
+#include "data/BattleMode.h"
 
 namespace qoDB {
 class EquipmentItem;

@@ -4,7 +4,7 @@
 
 #include "data/ReadDataManager.h"
 #include "data/TableRows.h"
-#include "state/EventRecords.h"
+#include "data/EventRows.h"
 
 using namespace table_rows;
 using rows::Col;
@@ -160,7 +160,7 @@ void EventDataBase::Register() {
     events.contractAttendanceDatas = [](int32_t id) {
         return ToStateList<qoDB::ContractAttendanceRow>(I().GetContractAttendanceData(id));
     };
-    qoDB::ContentTables::hooks().contractAttendanceData =
+    qoDB::ContentSheets::hooks().contractAttendanceData =
         [](int32_t id, int32_t seq) -> std::optional<qoDB::ContractAttendanceRow> {
         auto row = I().GetContractAttendanceData(id, seq);
         if (!row) return std::nullopt;

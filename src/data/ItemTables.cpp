@@ -9,7 +9,7 @@
 #include "data/ReadDataManager.h"
 #include "data/TableRows.h"
 #include "data/qoLocalization.h"
-#include "state/ContentTables.h"
+#include "data/ContentRows.h"
 
 using namespace table_rows;
 using rows::Cell;
@@ -214,7 +214,7 @@ void RegisterItemTables() {
     ExtraItemDataBase::Register();
     AchieveDatabase::Register();
     AcquisitionRouteDataBase::Register();
-    qoDB::ContentTables::hooks().ticketData = [](int32_t itemId) -> std::optional<qoDB::TicketRow> {
+    qoDB::ContentSheets::hooks().ticketData = [](int32_t itemId) -> std::optional<qoDB::TicketRow> {
         auto row = ItemListDatabase::I().GetTicketData(itemId);
         if (!row) return std::nullopt;
         return qoDB::TicketRow{row->itemId, row->resetType, row->limitAmount, row->resetTime};

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/SSDataBase.h"
-#include "state/ContentTables.h"
+#include "data/ContentRows.h"
 
 namespace qoDB {
 class Mail;

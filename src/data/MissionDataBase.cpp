@@ -9,7 +9,7 @@
 #include "data/TableRows.h"
 #include "diagnostics/Debug.h"
 #include "net/SocketManager.h"
-#include "state/ContentTables.h"
+#include "data/ContentRows.h"
 
 using namespace table_rows;
 using rows::Cell;
@@ -233,7 +233,7 @@ std::optional<RepeatMissionData> MissionDataBase::GetRepeatMissionGroupData(int3
 void MissionDataBase::Register() {
     ReadDataManager::RegisterTableReceiver("mission",
                                            [](const SocketJSONObject::Ptr& d) { I().InitDataTable(d); });
-    auto& h = qoDB::ContentTables::hooks();
+    auto& h = qoDB::ContentSheets::hooks();
     h.missionDatas = [] {
         std::vector<qoDB::MissionRow> out;
         const auto rows = I().MissionDatabase();

@@ -11,7 +11,7 @@
 #include "data/TableRows.h"
 #include "data/UnitStatColumns.h"
 #include "diagnostics/Debug.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 
 using namespace pve_cells;
 using BattleCommon::AiUtil::AiMagicNumber;

@@ -30,7 +30,7 @@
 #include "data/SSDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/WinConditionData.h"
-#include "state/BattleMode.h"
+#include "data/BattleMode.h"
 
 namespace qoDB {
 class EquipmentItem;

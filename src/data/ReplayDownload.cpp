@@ -30,7 +30,7 @@
 #include "engine/device/Http.h"
 #include "engine/host/JsonText.h"
 #include "engine/ui/UIWidget.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "data/ReadDataManager.h"
 #include "data/TableRows.h"
-#include "state/EventRecords.h"
+#include "data/EventRows.h"
 
 using namespace table_rows;
 using rows::Cell;

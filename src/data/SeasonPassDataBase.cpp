@@ -5,7 +5,7 @@
 #include "core/CFunc.h"
 #include "data/TableRows.h"
 #include "net/SocketManager.h"
-#include "state/ContentTables.h"
+#include "data/ContentRows.h"
 
 using namespace table_rows;
 using rows::Col;
@@ -98,7 +98,7 @@ int32_t SeasonPassDataBase::GetLevelPassCurrentDataLevel(int32_t passLevelGroup,
 
 void SeasonPassDataBase::Register() {
     RegisterFile<SeasonPassDataBase>("seasonPass");
-    qoDB::ContentTables::hooks().seasonPassData = [](int32_t season) -> std::optional<qoDB::SeasonPassRow> {
+    qoDB::ContentSheets::hooks().seasonPassData = [](int32_t season) -> std::optional<qoDB::SeasonPassRow> {
         auto row = I().GetSeasonPassData(season);
         if (!row) return std::nullopt;
         return qoDB::SeasonPassRow{row->id, row->startDtm, row->endDtm, row->passLevelGroup, row->maxLv};

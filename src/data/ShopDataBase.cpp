@@ -210,7 +210,7 @@ ShopDataBase::Ref<ShopRelayData> ShopDataBase::GetRelayShopData(int32_t relayPro
 
 void ShopDataBase::Register() {
     RegisterFile<ShopDataBase>("shop");
-    auto& content = qoDB::ContentTables::hooks();
+    auto& content = qoDB::ContentSheets::hooks();
     content.shopData = [](int32_t groupId) -> std::optional<qoDB::ShopRow> {
         if (auto row = I().GetShopData(groupId)) return *row;
         return std::nullopt;

@@ -15,7 +15,7 @@
 #include "enums/ItemEnums.h"
 #include "enums/UiEnums.h"
 #include "data/SSDataBase.h"
-#include "state/ContentTables.h"
+#include "data/ContentRows.h"
 
 namespace qoDB {
 class InappPriceLocalizationInfo;

@@ -15,7 +15,7 @@
 #include "battle/rules/BattleEnums.h"
 #include "data/DT.h"
 #include "data/SkillDataBase.h"
-#include "state/BattleMode.h"
+#include "data/BattleMode.h"
 
 namespace CommonModel {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "data/PveTableCells.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 
 using namespace pve_cells;
 

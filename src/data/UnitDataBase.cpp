@@ -12,7 +12,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "data/ActiveTargetData.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 
 using namespace table_cells;
 

@@ -14,7 +14,7 @@
 #include "enums/ItemEnums.h"
 #include "enums/UiEnums.h"
 #include "data/SSDataBase.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 
 using qoDB::UserConditionProductType;
 

@@ -63,7 +63,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "net/ChatManager.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "net/SocketIOComponent.h"
 #include "net/SocketManager.h"
 #include "net/WebApiManager.h"

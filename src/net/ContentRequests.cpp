@@ -13,7 +13,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/Ref.h"
 #include "net/ContentRequestContext.h"
-#include "net/NetLog.h"
+#include "core/NetLog.h"
 #include "net/PendingReplies.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"

@@ -14,7 +14,7 @@
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "net/SocketHooks.h"
 
 namespace SocketIO {

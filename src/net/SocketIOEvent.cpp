@@ -1,6 +1,6 @@
 #include "net/SocketIOEvent.h"
 
-#include "net/NetLog.h"
+#include "core/NetLog.h"
 
 namespace SocketIO {
 

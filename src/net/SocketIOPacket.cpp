@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "net/NetLog.h"
+#include "core/NetLog.h"
 
 namespace SocketIO {
 

@@ -22,7 +22,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "core/TovGameOption.h"
-#include "net/NetLog.h"
+#include "core/NetLog.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"

@@ -29,7 +29,7 @@
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
 #include "state/StageClearRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/qoTables.h"
 
 TOV_SOCKET_EVENTS_FILE(Arena);

@@ -35,7 +35,7 @@
 #include "state/Skill.h"
 #include "state/StageClearRecords.h"
 #include "state/StateLinks.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/StoryProgress.h"
 #include "state/Unitinfo.h"
 #include "state/User.h"

@@ -9,7 +9,7 @@
 
 #include "diagnostics/Debug.h"
 #include "net/BattleContentRequests.h"
-#include "net/NetLog.h"
+#include "core/NetLog.h"
 #include "net/SocketEvents.h"
 #include "net/SocketManager.h"
 #include "data/RecordFields.h"

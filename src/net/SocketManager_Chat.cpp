@@ -5,7 +5,7 @@
 
 #include "diagnostics/Debug.h"
 #include "net/ChatManager.h"
-#include "net/NetLog.h"
+#include "core/NetLog.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"

@@ -12,7 +12,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "net/NetLog.h"
+#include "core/NetLog.h"
 #include "net/PendingReplies.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"

@@ -12,7 +12,7 @@
 #include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "net/RefusalText.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"

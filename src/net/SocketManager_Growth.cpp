@@ -30,7 +30,7 @@
 #include "data/RecordFields.h"
 #include "state/Skill.h"
 #include "state/StateLinks.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"

@@ -20,7 +20,7 @@
 #include "engine/Device.h"
 #include "engine/device/Http.h"
 #include "engine/host/JsonText.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "platform/VXPlugController.h"
 #include "state/LoginRecords.h"
 

@@ -9,7 +9,7 @@
 #include "engine/NamedCalls.h"
 #include "engine/host/JsonText.h"
 #include "engine/host/PushMessaging.h"
-#include "net/NetLog.h"
+#include "core/NetLog.h"
 #include "platform/VarroplexSettings.h"
 
 using engine::JavaValue;

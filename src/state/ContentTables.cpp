@@ -15,11 +15,6 @@
 
 namespace qoDB {
 
-ContentTables::Hooks& ContentTables::hooks() {
-    static Hooks h;
-    return h;
-}
-
 namespace {
 
 std::vector<MissionRow> Missions() {
@@ -179,8 +174,3 @@ int32_t ContentTables::CollectionClearableCount(const std::vector<std::shared_pt
 }
 
 }  // namespace qoDB
-
-TOV_HOOK_STRUCT("ContentTables::Hooks", qoDB::ContentTables::hooks(),
-                missionDatas, missionGroupDatas, ticketData, shopData, shopSlotData,
-                shopProductData, conditionPopupData, seasonPassData, contractAttendanceData,
-                missionOfGodData, manufactureDatas, manufactureMaterialDatas, onConditionPopup);

@@ -4,7 +4,7 @@
 
 #include "enums/ItemEnums.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/qoTables.h"
 
 namespace qoDB {

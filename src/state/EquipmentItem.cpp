@@ -2,7 +2,7 @@
 
 #include "enums/UnitEnums.h"
 #include "diagnostics/Debug.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/UnitStat.h"
 
 namespace qoDB {

@@ -7,12 +7,12 @@
 #include "enums/ContentEnums.h"
 #include "enums/ItemEnums.h"
 #include "diagnostics/Debug.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "state/ItemInfo.h"
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
 #include "state/RaidRankingRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/qoTables.h"
 
 namespace qoDB {
@@ -20,36 +20,6 @@ namespace qoDB {
 using namespace RecordFields;
 
 // ---- tables ---------------------------------------------------------------------------------------
-
-EventTables::Hooks& EventTables::hooks() {
-    static Hooks h;
-    return h;
-}
-
-std::optional<EventDataRow> EventTables::GetEventData(int32_t id) {
-    return hooks().eventData ? hooks().eventData(id) : std::nullopt;
-}
-
-std::vector<EventHotTimeRow> EventTables::GetEventHotTimeDatas(int32_t groupId) {
-    return hooks().eventHotTimeDatas ? hooks().eventHotTimeDatas(groupId) : std::vector<EventHotTimeRow>{};
-}
-
-std::vector<ContractAttendanceRow> EventTables::GetContractAttendanceData(int32_t id) {
-    return hooks().contractAttendanceDatas ? hooks().contractAttendanceDatas(id)
-                                           : std::vector<ContractAttendanceRow>{};
-}
-
-std::vector<MapStageRow> EventTables::GetMapStageDatas(int32_t seasonId) {
-    return hooks().mapStageDatas ? hooks().mapStageDatas(seasonId) : std::vector<MapStageRow>{};
-}
-
-std::optional<MapStageRow> EventTables::GetMapStageData(int32_t seasonId, int32_t mapId) {
-    return hooks().mapStageData ? hooks().mapStageData(seasonId, mapId) : std::nullopt;
-}
-
-std::vector<int32_t> EventTables::GetNextMapId(int32_t mapId) {
-    return hooks().nextMapIds ? hooks().nextMapIds(mapId) : std::vector<int32_t>{};
-}
 
 namespace {
 
@@ -495,6 +465,3 @@ UserEventFirstPaymentForClientInfo::UserEventFirstPaymentForClientInfo(const Soc
 
 }  // namespace qoDB
 
-TOV_HOOK_STRUCT("EventTables::Hooks", qoDB::EventTables::hooks(),
-                eventData, eventHotTimeDatas, contractAttendanceDatas, mapStageDatas, mapStageData,
-                nextMapIds);

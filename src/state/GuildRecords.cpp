@@ -6,7 +6,7 @@
 #include "enums/UnitEnums.h"
 #include "state/GuildWarRecords.h"
 #include "state/LoginRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 
 namespace qoDB {
 

@@ -1,7 +1,7 @@
 // The guild-war field model: process-wide values that outlive the battlefield screens.
 #include "state/GuildRecords.h"
 #include "state/LoginRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 
 namespace qoDB {
 

@@ -5,7 +5,7 @@
 #include "data/GuildDataBase.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 
 namespace qoDB {
 

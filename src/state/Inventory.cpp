@@ -8,7 +8,7 @@
 #include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"
 #include "state/MailNoticeRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/User.h"
 
 using qoDB::Emblem;

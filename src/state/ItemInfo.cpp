@@ -8,7 +8,7 @@
 #include "diagnostics/Debug.h"
 #include "state/EquipmentItem.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 

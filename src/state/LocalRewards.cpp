@@ -20,7 +20,7 @@
 #include "state/NotifyManager.h"
 #include "state/Skill.h"
 #include "state/StateLinks.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/Unitinfo.h"
 #include "state/User.h"
 

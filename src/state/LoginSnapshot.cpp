@@ -12,7 +12,7 @@
 #include "state/RPro.h"
 #include "state/Skill.h"
 #include "state/StateLinks.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/Unitinfo.h"
 #include "state/UserDeckSlot.h"
 

@@ -6,7 +6,7 @@
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"
 #include "state/ItemInfo.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 
 namespace qoDB {
 

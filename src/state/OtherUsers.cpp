@@ -12,7 +12,7 @@
 #include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"

@@ -3,7 +3,7 @@
 #include "base/CsDateTime.h"
 #include "data/ConfigDataBase.h"
 #include "state/ArenaOpponents.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 
 void RelationArenaStateChecker::ClearRelationInfo() {
     MemberType = kNone;

@@ -2,7 +2,7 @@
 
 #include "enums/ItemEnums.h"
 #include "state/ItemInfo.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 
 namespace qoDB {
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "data/SkillCommonData.h"
-#include "state/BattleMode.h"
+#include "data/BattleMode.h"
 
 class SkillDescText {
 public:

@@ -26,7 +26,7 @@
 #include "state/Skill.h"
 #include "state/User.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"

@@ -17,7 +17,7 @@
 #include "enums/UnitEnums.h"
 #include "data/UnitDataBase.h"
 #include "state/BattlePowerExtraInfo.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/Unitinfo.h"
 
 namespace qoDB {

@@ -15,7 +15,7 @@
 #include "base/DotNetDictionary.h"
 #include "enums/BattleClientEnums.h"
 #include "enums/UnitEnums.h"
-#include "state/BattleMode.h"
+#include "data/BattleMode.h"
 #include "data/RecordFields.h"
 
 namespace CommonModel {

@@ -7,7 +7,7 @@
 #include "diagnostics/Debug.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
 

@@ -12,7 +12,7 @@
 #include "battle/rules/BattleEnums.h"
 #include "enums/BattleClientEnums.h"
 #include "enums/UnitEnums.h"
-#include "state/BattleMode.h"
+#include "data/BattleMode.h"
 #include "data/RecordFields.h"
 
 namespace qoDB {

@@ -20,7 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/UIDriver.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "net/WebApiManager.h"
 #include "support/CFuncStateFixture.h"
 #include "support/LoopbackHttpServer.h"

@@ -5,7 +5,7 @@
 #include "enums/UnitEnums.h"
 #include "state/EquipmentItem.h"
 #include "state/PveTestSupport.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 
 namespace pve_equipment_tables_test {
 

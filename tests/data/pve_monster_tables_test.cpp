@@ -7,7 +7,7 @@
 #include "enums/UnitEnums.h"
 #include "state/EquipmentItem.h"
 #include "state/PveTestSupport.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/UserDeckSlot.h"
 
 namespace pve_monster_tables_test {

@@ -11,7 +11,7 @@
 #include "enums/UnitEnums.h"
 #include "state/PveTestSupport.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/Unitinfo.h"
 #include "state/User.h"
 

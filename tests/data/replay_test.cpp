@@ -22,7 +22,7 @@
 #include "engine/GameObject.h"
 #include "engine/host/JsonText.h"
 #include "engine/ui/UIWidget.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "support/CFuncStateFixture.h"
 #include "support/LoopbackHttpServer.h"
 

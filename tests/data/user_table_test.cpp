@@ -8,7 +8,7 @@
 #include "data/ReadDataManager.h"
 #include "data/ReplayDownload.h"
 #include "data/UserDataBase.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 
 namespace user_table_test {
 

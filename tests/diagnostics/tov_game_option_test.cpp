@@ -12,7 +12,7 @@
 #include "engine/LaunchParameters.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/Runtime.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "support/CFuncStateFixture.h"
 #include "support/LoopbackHttpServer.h"
 #include "core/CFunc_HandOver.h"

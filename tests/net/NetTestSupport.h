@@ -19,7 +19,7 @@
 #include "diagnostics/Debug.h"
 #include "core/TovGameOption.h"
 #include "engine/GameObject.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "net/SocketHooks.h"
 #include "net/SocketIOComponent.h"
 #include "net/SocketManager.h"

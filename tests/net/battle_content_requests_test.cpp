@@ -39,7 +39,7 @@
 #include "state/RelationArenaStateChecker.h"
 #include "state/StageClearRecords.h"
 #include "state/StateLinks.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/UserDeckSlot.h"

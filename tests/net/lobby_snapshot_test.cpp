@@ -16,7 +16,7 @@
 #include "state/EventRecords.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/UICommonPopup.h"

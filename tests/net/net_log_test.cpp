@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "net/NetLog.h"
+#include "core/NetLog.h"
 #include "net/SocketIOEvent.h"
 
 namespace net_log_test {

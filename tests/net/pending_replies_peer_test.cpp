@@ -14,7 +14,7 @@
 #include "core/CFunc_LinkFlags.h"
 #include "net/CostumeRequests.h"
 #include "net/NetTestSupport.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "state/RPro.h"
 #include "state/Unitinfo.h"
 #include "state/User.h"

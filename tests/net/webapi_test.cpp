@@ -15,7 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/SdkStandIn.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "net/WebApiManager.h"
 #include "platform/VXPlugController.h"
 #include "state/LoginRecords.h"

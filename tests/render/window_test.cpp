@@ -18,7 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/WindowHost.h"
 #include "engine/ui/UIDriver.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "net/WebApiManager.h"
 #include "platform/VXPlugController.h"
 #include "support/DrawingLeakSuppressions.h"

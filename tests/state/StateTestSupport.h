@@ -24,7 +24,7 @@
 #include "engine/GameObject.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "support/CFuncStateFixture.h"
 #include "support/SourcePath.h"
 

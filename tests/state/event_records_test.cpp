@@ -7,7 +7,7 @@
 #include "StateTestSupport.h"
 #include "enums/ContentEnums.h"
 #include "enums/ItemEnums.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "state/EventRecords.h"
 #include "state/MailNoticeRecords.h"
 #include "state/RaidRankingRecords.h"

@@ -9,7 +9,7 @@
 #include "data/ConfigDataBase.h"
 #include "state/ArenaOpponents.h"
 #include "state/RelationArenaStateChecker.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 
 namespace relation_arena_state_test {
 

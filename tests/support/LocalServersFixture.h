@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/CFunc_LinkFlags.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "support/NodePeer.h"
 
 template <class Base>

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "data/StoryDataBase.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/User.h"
 #include "state/UserDeckSlot.h"
 #include "core/CFunc_ScreenFlags.h"

@@ -18,7 +18,7 @@
 #include "net/SocketHooks.h"
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/UICommonPopup.h"

@@ -24,7 +24,7 @@
 #include "state/ArenaOpponents.h"
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"

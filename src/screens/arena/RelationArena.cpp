@@ -25,7 +25,7 @@
 #include "state/GuildRecords.h"
 #include "state/RPro.h"
 #include "state/RelationArenaStateChecker.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/UnitAndSkillDeckData.h"
 #include "state/User.h"
 #include "state/qoTables.h"

@@ -34,7 +34,7 @@
 #include "state/ArenaRecords.h"
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/User.h"
 #include "state/UserDeckSlot.h"
 #include "state/Unitinfo.h"

@@ -23,7 +23,7 @@
 #include "state/BattleStartRecords.h"
 #include "state/EventRecords.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/qoTables.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "screens/events/EventPanels.h"

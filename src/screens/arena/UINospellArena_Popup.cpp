@@ -21,7 +21,7 @@
 #include "state/BattleStartRecords.h"
 #include "state/EventRecords.h"
 #include "state/ItemInfo.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "ui/framework/UILayout.h"
 
 using engine::GameObject;

@@ -20,7 +20,7 @@
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/LoginRecords.h"

@@ -7,7 +7,7 @@
 #include "data/ReplayDownload.h"
 #include "diagnostics/Debug.h"
 #include "engine/Object.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "screens/formation/FormationEntry.h"
 #include "state/ArenaOpponents.h"
 #include "state/BattleStartRecords.h"

@@ -14,7 +14,7 @@
 #include "screens/guild/GuildUi.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/GuildRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"

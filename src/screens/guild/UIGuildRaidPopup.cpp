@@ -31,7 +31,7 @@
 #include "state/GuildRecords.h"
 #include "state/NotifyManager.h"
 #include "state/RaidRankingRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/UnitFormulas.h"
 #include "state/User.h"
 #include "state/qoTables.h"

@@ -24,7 +24,7 @@
 #include "screens/lobby/LobbyUi.h"
 #include "state/GuildRecords.h"
 #include "state/LoginRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/GuildMarkWidgets.h"

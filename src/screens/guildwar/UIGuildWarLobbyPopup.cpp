@@ -31,7 +31,7 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/GuildWarRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/User.h"
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"

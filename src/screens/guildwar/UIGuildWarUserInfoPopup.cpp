@@ -21,7 +21,7 @@
 #include "state/BattleStartRecords.h"
 #include "state/GuildRecords.h"
 #include "state/LoginRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/UnitAndSkillDeckData.h"
 #include "state/UnitFormulas.h"
 #include "ui/framework/UI.h"

@@ -36,7 +36,7 @@
 #include "state/ItemInfo.h"
 #include "state/NotifyManager.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "tutorial/TutorialFunc.h"

@@ -20,7 +20,7 @@
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
 #include "state/SocialRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/UICommonPopup.h"

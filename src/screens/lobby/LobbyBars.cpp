@@ -30,7 +30,7 @@
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "tutorial/TutorialFunc.h"

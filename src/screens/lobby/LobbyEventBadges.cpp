@@ -21,7 +21,7 @@
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 

@@ -42,7 +42,7 @@
 #include "screens/missions/UIContractAttendance.h"
 #include "screens/missions/UIAttendance_Popup.h"
 #include "state/PassAttendanceRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/altar/UIAltarPopup.h"

@@ -13,7 +13,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/qoTables.h"
 
 using engine::GameObject;

@@ -29,7 +29,7 @@
 #include "state/LoginRecords.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/User.h"
 #include "state/UserContractAttendanceInfo.h"
 #include "state/WorldListRecords.h"

@@ -40,7 +40,7 @@
 #include "screens/pve/UISymbolTower.h"
 #include "state/EventRecords.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/PopupManager.h"

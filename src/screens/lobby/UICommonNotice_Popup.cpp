@@ -10,7 +10,7 @@
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "net/SocketRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"

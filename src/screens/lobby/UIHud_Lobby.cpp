@@ -102,7 +102,7 @@
 #include "screens/pass/UISeasonPassPopup.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "state/RaidRankingRecords.h"

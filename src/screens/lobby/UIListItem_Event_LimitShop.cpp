@@ -3,7 +3,7 @@
 #include "core/CFunc.h"
 #include "engine/NamedCalls.h"
 #include "screens/lobby/UIHud_Lobby.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 
 TOV_REGISTER_CALL(UIListItem_Event_LimitShop, OnLimitShopRemain);
 

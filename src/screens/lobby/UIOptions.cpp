@@ -28,7 +28,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UITools.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "net/SocketManager.h"
 #include "platform/VXPlugController.h"
 #include "screens/lobby/LobbyNavigation.h"

@@ -31,7 +31,7 @@
 #include "state/PassAttendanceRecords.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/UnitFormulas.h"
 #include "state/User.h"
 #include "state/qoTables.h"

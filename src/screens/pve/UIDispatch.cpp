@@ -29,7 +29,7 @@
 #include "state/UnitFormulas.h"
 #include "screens/adventure/UIGoodsComponent.h"
 #include "screens/lobby/LobbyUi.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"

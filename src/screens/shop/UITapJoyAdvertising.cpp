@@ -10,7 +10,7 @@
 #include "engine/NamedCalls.h"
 #include "engine/ui/UILabel.h"
 #include "state/ShopRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "ui/framework/UILoadingPopup.h"
 
 TOV_REGISTER_CALL(UITapJoyAdvertising, CheckInvoke);

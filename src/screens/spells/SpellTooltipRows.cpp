@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIGrid.h"
-#include "state/BattleMode.h"
+#include "data/BattleMode.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/UITooltips.h"
 

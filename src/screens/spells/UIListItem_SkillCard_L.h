@@ -12,7 +12,7 @@
 #include "data/SkillDataBase.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "state/BattleMode.h"
+#include "data/BattleMode.h"
 
 namespace engine::ui {
 class UILabel;

@@ -26,7 +26,7 @@
 #include "state/StateLinks.h"
 #include "state/BattleBeginInfo.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/User.h"
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"

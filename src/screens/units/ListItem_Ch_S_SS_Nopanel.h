@@ -17,7 +17,7 @@
 #include "data/UnitDataBase.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "state/BattleMode.h"
+#include "data/BattleMode.h"
 
 enum class GameMode : int32_t;
 namespace engine {

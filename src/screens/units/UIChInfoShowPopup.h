@@ -23,7 +23,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UIToggle.h"
-#include "state/BattleMode.h"
+#include "data/BattleMode.h"
 #include "state/OtherUsers.h"
 #include "ui/framework/UIPopupBase.h"
 #include "ui/widgets/ContentLocks.h"

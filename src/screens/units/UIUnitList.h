@@ -24,7 +24,7 @@
 #include "engine/ui/UIToggle.h"
 #include "net/EconomyRequests.h"
 #include "data/CostumeDataBase.h"
-#include "state/BattleMode.h"
+#include "data/BattleMode.h"
 #include "ui/framework/UIPopupBase.h"
 #include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/UITotalToggle.h"

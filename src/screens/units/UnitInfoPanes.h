@@ -16,7 +16,7 @@
 #include "data/UnitDataBase.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "state/BattleMode.h"
+#include "data/BattleMode.h"
 #include "state/ItemInfo.h"
 #include "ui/framework/UIPopupBase.h"
 

@@ -12,7 +12,7 @@
 #include "data/SkillCommonData.h"
 #include "engine/Component.h"
 #include "engine/Texture.h"
-#include "state/BattleMode.h"
+#include "data/BattleMode.h"
 
 struct SkillData;
 struct SkillToolTipData;

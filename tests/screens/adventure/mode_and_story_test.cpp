@@ -19,7 +19,7 @@
 #include "screens/units/UIChInfoShowPopup.h"
 #include "state/DungeonRecords.h"
 #include "state/MailNoticeRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/PassAttendanceRecords.h"
 #include "data/qoLocalization.h"
 #include "tutorial/TutorialController.h"

@@ -15,7 +15,7 @@
 #include "screens/adventure/UIGoodsComponent.h"
 #include "state/EventRecords.h"
 #include "state/MailNoticeRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "support/RewardIconText.h"
 

@@ -33,7 +33,7 @@
 #include "state/ArenaOpponents.h"
 #include "state/ArenaRecords.h"
 #include "state/EventRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/BattleStartRecords.h"
 #include "state/Unitinfo.h"
 #include "tutorial/TargetChecks.h"

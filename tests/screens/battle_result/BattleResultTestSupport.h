@@ -32,7 +32,7 @@
 #include "state/RPro.h"
 #include "state/StageClearRecords.h"
 #include "state/StateLinks.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/PopupManager.h"

@@ -36,7 +36,7 @@
 #include "state/EventRecords.h"
 #include "state/LobbyEvents.h"
 #include "state/PassAttendanceRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/User.h"
 #include "data/CostumeDataBase.h"
 #include "data/EquipmentDataBase.h"

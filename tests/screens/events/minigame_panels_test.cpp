@@ -21,7 +21,7 @@
 #include "data/ItemTables.h"
 #include "core/CFunc.h"
 #include "state/MailNoticeRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"

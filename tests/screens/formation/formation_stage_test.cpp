@@ -31,7 +31,7 @@
 #include "state/StageClearRecords.h"
 #include "state/UnitStat.h"
 #include "state/UnitFormulas.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "support/SourcePath.h"
 
 namespace formation_stage_test {

@@ -43,7 +43,7 @@
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
 #include "state/NotifyManager.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialFunc.h"
 #include "ui/framework/EscapeSender.h"

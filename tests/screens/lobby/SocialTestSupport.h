@@ -20,7 +20,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "net/ChatManager.h"
 #include "net/NetTestSupport.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "net/SocketRequests.h"
 #include "state/RPro.h"
 #include "state/User.h"

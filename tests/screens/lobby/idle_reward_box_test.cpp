@@ -17,7 +17,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIMessagePopup.h"
 #include "state/ItemInfo.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 
 namespace idle_reward_box_test {
 

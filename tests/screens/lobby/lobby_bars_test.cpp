@@ -22,7 +22,7 @@
 #include "ui/framework/UI.h"
 #include "state/MailNoticeRecords.h"
 #include "state/NotifyManager.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "ui/widgets/UIGet.h"
 
 namespace lobby_bars_test {

@@ -28,7 +28,7 @@
 #include "state/EventRecords.h"
 #include "state/Skill.h"
 #include "state/LoginRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "screens/lobby/UIListItem_Event_LimitShop.h"
 #include "state/UserContractAttendanceInfo.h"
 

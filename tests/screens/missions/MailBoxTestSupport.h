@@ -19,7 +19,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/host/AdsStandIn.h"
 #include "net/NetTestSupport.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "net/SocketRequests.h"
 #include "platform/SDKManager.h"
 #include "screens/missions/UIMailBox_Popup.h"

@@ -12,7 +12,7 @@
 
 #include "../formation/FormationTestSupport.h"
 #include "base/CsDateTime.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "support/SourcePath.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "screens/shop/UITapJoyAdvertising.h"
 #include "state/ShopRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 
 namespace tapjoy_panel_test {
 

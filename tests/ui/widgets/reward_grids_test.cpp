@@ -14,7 +14,7 @@
 #include "state/EquipmentItem.h"
 #include "state/EventRecords.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/qoTables.h"
 #include "ui/widgets/UICommon.h"
 #include "ui/widgets/UIListItem_Item.h"

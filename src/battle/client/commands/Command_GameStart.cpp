@@ -14,7 +14,7 @@
 #include "diagnostics/Debug.h"
 #include "state/EventRecords.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/qoTables.h"
 
 namespace BattleClient {

@@ -32,7 +32,7 @@
 #include "screens/shop/UISliderBuyPopup.h"
 #include "state/EventManager.h"
 #include "state/StateLinks.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/UnitFormulas.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIBase.h"

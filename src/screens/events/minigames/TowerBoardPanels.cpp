@@ -37,7 +37,7 @@
 #include "state/LoginRecords.h"
 #include "state/RaidRankingRecords.h"
 #include "state/RPro.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "state/User.h"
 #include "ui/framework/UICommonPopup.h"
 #include "state/qoTables.h"

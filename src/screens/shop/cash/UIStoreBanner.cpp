@@ -12,7 +12,7 @@
 #include "engine/Texture.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/shop/cash/UIStore_Cash.h"
 

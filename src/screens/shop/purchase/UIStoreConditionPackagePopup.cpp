@@ -14,7 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/purchase/ConditionOffers.h"

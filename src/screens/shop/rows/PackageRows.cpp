@@ -15,7 +15,7 @@
 #include "data/ShopDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/ui/UIBuild.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "state/PassAttendanceRecords.h"
 #include "ui/framework/UI.h"
 #include "screens/shop/ShopUi.h"

@@ -10,7 +10,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/Object.h"
 #include "engine/ui/UIBuild.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/cash/UIStore_Cash.h"
 #include "screens/shop/normal/UIStoreBuyPopup.h"

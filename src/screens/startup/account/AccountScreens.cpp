@@ -20,7 +20,7 @@
 #include "engine/ui/UIToggle.h"
 #include "net/WebApiManager.h"
 #include "state/LoginRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UIPopupBase.h"
 #include "ui/framework/UIScrollView3.h"

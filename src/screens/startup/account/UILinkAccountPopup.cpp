@@ -16,7 +16,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "state/LoginRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILoadingPopup.h"

@@ -23,7 +23,7 @@
 #include "data/ReplayDownload.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "net/WebApiManager.h"
 #include "platform/VXPlugController.h"
 #include "ui/framework/EscapeSender.h"

@@ -19,7 +19,7 @@
 #include "ui/framework/UILayout.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "net/WebApiManager.h"
 #include "state/RPro.h"
 #include "ui/framework/UINotice_Popup.h"

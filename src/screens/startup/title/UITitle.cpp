@@ -28,7 +28,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "ui/framework/UILayout.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "net/WebApiManager.h"

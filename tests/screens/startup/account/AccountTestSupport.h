@@ -12,7 +12,7 @@
 #include "engine/GameObject.h"
 #include "net/WebApiManager.h"
 #include "state/LoginRecords.h"
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 #include "ui/UITestSupport.h"
 
 class AccountScreensTest : public UIFrameworkTest {

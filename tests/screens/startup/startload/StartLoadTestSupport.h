@@ -23,7 +23,7 @@
 #include "data/ReplayDownload.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIDriver.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "net/WebApiManager.h"
 #include "state/RPro.h"
 #include "support/LoopbackHttpServer.h"

@@ -23,7 +23,7 @@
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "net/SocketManager.h"
 #include "net/WebApiManager.h"
 #include "platform/VXPlugController.h"

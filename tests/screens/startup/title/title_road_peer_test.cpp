@@ -20,7 +20,7 @@
 #include "engine/host/HostBridge.h"
 #include "engine/host/SdkStandIn.h"
 #include "engine/ui/UIDriver.h"
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 #include "net/SocketManager.h"
 #include "net/WebApiManager.h"
 #include "platform/VXPlugController.h"

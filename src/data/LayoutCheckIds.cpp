@@ -1,4 +1,4 @@
-#include "core/LayoutCheckIds.h"
+#include "data/LayoutCheckIds.h"
 
 #include <memory>
 #include <unordered_set>

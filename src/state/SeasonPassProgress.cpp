@@ -1,6 +1,8 @@
 // The season and level pass questions asked of the player's pass state: levels of a point
 // total, the bonus step past the last level, unreceived rewards, and the lobby reply's
 // completion of the received-reward list.
+// The season pass table declares them (data/SeasonPassDataBase.h); they are defined here, with
+// the player state they read, so the tables stay below the state.
 #include <cstdint>
 #include <memory>
 #include <optional>

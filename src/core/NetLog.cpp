@@ -1,4 +1,4 @@
-#include "net/NetLog.h"
+#include "core/NetLog.h"
 
 #include <array>
 

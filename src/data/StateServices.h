@@ -2,7 +2,8 @@
 // answer: the equipment and monster tables, the user tables, the lobby's
 // event queue, the inventory screen, the tutorial option and the clock. Each is a hook its owner
 // sets at start-up; an unset hook answers "no row" (or the stated default), so the state works
-// alone in tests and tools.
+// alone in tests and tools. It sits with the tables, below the state, because the tables fill
+// most of it (and read the monster rows through it).
 //
 // Main thread only.
 #pragma once

@@ -1,4 +1,4 @@
-#include "net/NetUtil.h"
+#include "core/NetUtil.h"
 
 #include "engine/DataPaths.h"
 

@@ -1,3 +1,5 @@
+// Declared with the other platform services in core/PlatformServices.h; the wiring is here, on the
+// floor of the server connection whose hooks it fills.
 #include "core/PlatformServices.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "state/StateServices.h"
+#include "data/StateServices.h"
 
 #include <chrono>
 #include <ctime>

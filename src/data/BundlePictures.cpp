@@ -1,4 +1,4 @@
-#include "core/BundlePictures.h"
+#include "data/BundlePictures.h"
 
 #include <optional>
 #include <string>
