@@ -16,6 +16,7 @@
 #include "enums/UnitEnums.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/ui/UIWidget.h"
 #include "screens/altar/AltarRules.h"
 #include "ui/framework/UIPopupBase.h"
 
