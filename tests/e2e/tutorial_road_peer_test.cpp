@@ -80,6 +80,14 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
         << run.out;
     EXPECT_LT(run.At("[SetUILockSequence] content 3 open"), run.At("SetResetTime TotalTime : 3600")) << run.out;
     EXPECT_TRUE(run.Has("[SetGuideSequence] guide on the adventure button")) << run.out;
+    // Before its save the player presses the lobby's story book: the book opens, and the step ends
+    // when its clip does.
+    const size_t book = run.At("script tutorial-road: tutorial: story book (StoryBooks/storyMode)");
+    EXPECT_LT(run.At("[Tutorial] start Tutorial_14"), book) << run.out;
+    EXPECT_LT(book, run.At("[MakeStoryButtonSequence] the story book opens")) << run.out;
+    EXPECT_LT(run.At("[MakeStoryButtonSequence] the story book opens"),
+              run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":14}"))
+        << run.out;
     // The re-login step reads the kept login again and asks for the lobby; the saved tutorials stay
     // saved (the road's end needs them).
     EXPECT_LT(run.At("script tutorial-road: tutorial: spell symbol next"), run.At("[ReLoginSequence] the kept login read again"))
@@ -134,6 +142,18 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
 // refusal shows its message and the save goes again once it is closed; the list's (under the
 // tutorial's overlay) is told by a toast and the list asked again. The first battle is played
 // once and the tutorials go on to the summon tutorial's save.
+TEST(TutorialRoadTest, OnTheOtherWorldTheLobbyTutorialsStoryBookOpensBeforeItsSave) {
+    RoadRun run("tutorial-road", 480, {}, RoadServers::Args({"--world-content", "other"}));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const size_t book = run.At("script tutorial-road: tutorial: story book (StoryBooks/storyMode)");
+    EXPECT_LT(run.At("[Tutorial] start Tutorial_14"), book) << run.out;
+    EXPECT_LT(book, run.At("[MakeStoryButtonSequence] the story book opens")) << run.out;
+    EXPECT_LT(run.At("[MakeStoryButtonSequence] the story book opens"),
+              run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":14}"))
+        << run.out;
+    EXPECT_TRUE(run.Has("script tutorial-road: the tutorial played to its save, back in the lobby")) << run.out;
+}
+
 TEST(TutorialRoadTest, ARefusedSaveAndARefusedSummonListAreAskedAgainAndTheTutorialsGoOn) {
     RoadRun run("tutorial-road", 480, {}, RoadServers::Env("TOV_FAIL_EACH_ONCE", "game:savetuto,gacha:gachaproduct"));
     ASSERT_TRUE(run.servers && run.servers->started());
