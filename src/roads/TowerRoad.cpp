@@ -59,7 +59,7 @@ int32_t& TowerRoadStartFloor() {
 
 // The formation's first spell in its deck slots, looked at before the start: opened, read, closed.
 struct TowerSpellLook {
-    bool opened = false, reported = false, closed = false;
+    bool opened = false, reported = false, closed = false, noneSaid = false;
 };
 TowerSpellLook& TowerSpell() {
     static TowerSpellLook look;
@@ -79,6 +79,16 @@ std::string TowerSpellCardPath() {
             return path;
         }
     return {};
+}
+
+// The deck's spell slots are laid out once the slots past the player's count show their lock
+// cover (fresh slots show none); with every slot open there is no cover to wait for.
+bool TowerSpellSlotsLaidOut() {
+    UIFormation* f = UIFormation::GetActive() ? UIFormation::GetInst() : nullptr;
+    if (!f || f->skillSlots.empty()) return false;
+    const bool anyLocked = std::any_of(f->skillSlots.begin(), f->skillSlots.end(),
+                                       [](const UIListItem_Slot* slot) { return slot && slot->IsLocked(); });
+    return anyLocked || f->_skillMaxCount >= UIFormation::kSkillSlots;
 }
 
 UISpellInfoShowPopup* TowerSpellDetail() {
@@ -131,12 +141,6 @@ HeadlessScript::Script TowerRoad() {
         Say("tower-road: the spell detail of " + LabelText(p->label_SkillName.get()) + " shows the cost " + shown +
             (real && shown == std::to_string(real->SkillAP()) ? " (its real-time cost)" : " (not its real-time cost)"));
     };
-    // A deck without spells has none to look at: said once, and the start goes on.
-    HeadlessScript::Rule noSpell{"formation: no deck spell", {}, 1};
-    noSpell.when = [] {
-        return UIFormation::GetActive() && !TowerSpell().opened && !MessageOpen() && TowerSpellCardPath().empty();
-    };
-    noSpell.act = [] { Say("tower-road: the formation's deck holds no spell to look at"); };
     HeadlessScript::Rule spellExit{"spell detail: exit", {}, 1};
     spellExit.target = [] {
         return TowerSpellDetail() && TowerSpell().reported && !MessageOpen() ? std::string("UISpellInfoShowPopup/btn_Exit")
@@ -145,9 +149,15 @@ HeadlessScript::Script TowerRoad() {
     BeforeTouch(s, "spell detail: exit", [] { TowerSpell().closed = true; });
     HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
     // The start waits for the spell's look (a deck without spells has none to look at).
+    // Asked once the start shows, when the deck's cards are laid out: a deck without spells has
+    // none to look at, which is said once, and the start goes on.
     start.gate = [](std::string_view) {
         if (TowerSpellDetail()) return false;
-        return TowerSpell().closed || (!TowerSpell().opened && TowerSpellCardPath().empty());
+        if (TowerSpell().closed) return true;
+        if (TowerSpell().opened || !TowerSpellCardPath().empty() || !TowerSpellSlotsLaidOut()) return false;
+        if (!TowerSpell().noneSaid) Say("tower-road: the formation's deck holds no spell to look at");
+        TowerSpell().noneSaid = true;
+        return true;
     };
     // The battle's HUD: the speed button, then a pause and its continue.
     // The first floor's guide: two pages in each of its three stages.
@@ -180,7 +190,7 @@ HeadlessScript::Script TowerRoad() {
         engine::Input::InjectTouch(7, engine::TouchPhase::Moved, {760, 400});
         engine::Input::InjectTouch(7, engine::TouchPhase::Ended, {760, 400});
     };
-    s.rules.insert(s.rules.end(), {outdoor, enter, battle, spellCard, spellShown, spellExit, noSpell, start, guide, speed, pause, resume, away, drag, RtFightSpeedTouch(), exit});
+    s.rules.insert(s.rules.end(), {outdoor, enter, battle, spellCard, spellShown, spellExit, start, guide, speed, pause, resume, away, drag, RtFightSpeedTouch(), exit});
     // A won floor reopens the tower once the lobby is loaded; a refused end leaves the player in
     // the lobby on the same floor.
     s.goal = [] {

@@ -78,7 +78,10 @@ HeadlessScript::Script TutorialRoad(bool skip) {
                                     {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     HeadlessScript::Rule summonExit{"tutorial: summon exit", {"UISummonPopup/gTop/btn_Exit"}, 1};
     summonExit.gate = [stepKind](std::string_view) { return stepKind() == "ActiveButtonClickSequence"; };
-    s.rules.insert(s.rules.begin(), {clickWindow, summonExit, resultExit, symbolNext});
+    // The lobby tutorial's story book: the player presses the book itself, which opens.
+    HeadlessScript::Rule storyBook{"tutorial: story book", {"StoryBooks/storyMode"}, 1};
+    storyBook.gate = [stepKind](std::string_view) { return stepKind() == "MakeStoryButtonSequence"; };
+    s.rules.insert(s.rules.begin(), {clickWindow, summonExit, resultExit, symbolNext, storyBook});
     if (!skip) {
         // The first start plays the intro video to its end, which starts the introduction: the
         // staged fight, its conversation, the start banner and the welcome box, saved on the

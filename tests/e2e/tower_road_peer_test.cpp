@@ -17,6 +17,21 @@ namespace {
 // The tower module's reports and the drops.
 const std::vector<std::string> kTowerReports = {"towerInfo", "towerEnd", "refused", "drop", "lastBattleEnd"};
 
+// The account's tower deck holds a spell (tests/peers/fixtures/decks.json): it is looked at from
+// the real-time formation before the start, and its large card shows the real-time cost, not the
+// turn battles' one.
+void ExpectTheDeckSpellLookedAt(const RoadRun& run) {
+    const size_t look = run.At("script tower-road: formation: spell detail (UI/UIChild/UIFormation/Grid_SkillSlot/Slot_Skill_01/200501)");
+    ASSERT_NE(look, std::string::npos) << run.out;
+    EXPECT_LT(look, run.At("script tower-road: the spell detail of ")) << run.out;
+    EXPECT_TRUE(run.Has(" shows the cost 0 (its real-time cost)")) << run.out;
+    EXPECT_FALSE(run.Has("(not its real-time cost)")) << run.out;
+    EXPECT_FALSE(run.Has("the formation's deck holds no spell to look at")) << run.out;
+    EXPECT_LT(run.At("script tower-road: spell detail: exit (UISpellInfoShowPopup/btn_Exit)"),
+              run.At("script tower-road: formation: start"))
+        << run.out;
+}
+
 TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBackToTheLobby) {
     const auto shots = FreshShotsDir("tower-road");
     RoadRun run("tower-road", 240, {"--screenshot", shots.string()});
@@ -30,19 +45,7 @@ TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBa
     EXPECT_TRUE(run.Has("script tower-road: contents: infinity tower (UIOutside/sv/Row_Tower/obj_Active/btn_Enter)")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: tower: battle (UITower/btnOK)")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: formation: start")) << run.out;
-    // A deck spell is looked at from the real-time formation (its large card shows the real-time
-    // cost) before the start; the sample tower account's deck holds none, which the road says.
-    if (run.Has("script tower-road: formation: spell detail (UIFormation/")) {
-        EXPECT_TRUE(run.Has(") (its real-time cost)")) << run.out;
-        EXPECT_FALSE(run.Has("(not its real-time cost)")) << run.out;
-        EXPECT_LT(run.At("script tower-road: spell detail: exit (UISpellInfoShowPopup/btn_Exit)"),
-                  run.At("script tower-road: formation: start"))
-            << run.out;
-    } else {
-        EXPECT_LT(run.At("tower-road: the formation's deck holds no spell to look at"),
-                  run.At("script tower-road: formation: start"))
-            << run.out;
-    }
+    ExpectTheDeckSpellLookedAt(run);
     // The HUD is on screen: its speed button and its pause with the continue.
     EXPECT_TRUE(run.Has("script tower-road: battle: speed (UI_FreeBattle/")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: battle: pause (UI_FreeBattle/")) << run.out;
@@ -82,6 +85,7 @@ TEST(TowerRoadTest, TheOtherWorldsTowerFormationIsLaidOutCleanAndItsFloorIsFough
     RoadRun run("tower-road", 240, {"--screenshot", shots.string()}, RoadServers::Args({"--world-content", "other"}));
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: formation: start")) << run.out;
+    ExpectTheDeckSpellLookedAt(run);
     EXPECT_TRUE(run.Has("script tower-road: back in the lobby after the tower battle")) << run.out;
     EXPECT_EQ(ShotsFindings(shots), "");
     EXPECT_NE(run.LastLine().find(" 0 errors"), std::string::npos) << run.ErrorLines();

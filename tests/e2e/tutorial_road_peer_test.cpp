@@ -92,6 +92,14 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
         << run.out;
     EXPECT_LT(run.At("[SetUILockSequence] content 3 open"), run.At("SetResetTime TotalTime : 3600")) << run.out;
     EXPECT_TRUE(run.Has("[SetGuideSequence] guide on the adventure button")) << run.out;
+    // Before its save the player presses the lobby's story book: the book opens, and the step ends
+    // when its clip does.
+    const size_t book = run.At("script tutorial-road: tutorial: story book (StoryBooks/storyMode)");
+    EXPECT_LT(run.At("[Tutorial] start Tutorial_14"), book) << run.out;
+    EXPECT_LT(book, run.At("[MakeStoryButtonSequence] the story book opens")) << run.out;
+    EXPECT_LT(run.At("[MakeStoryButtonSequence] the story book opens"),
+              run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":14}"))
+        << run.out;
     // The re-login step reads the kept login again and asks for the lobby; the saved tutorials stay
     // saved (the road's end needs them).
     EXPECT_LT(run.At("script tutorial-road: tutorial: spell symbol next"), run.At("[ReLoginSequence] the kept login read again"))
@@ -148,24 +156,32 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
     fs::remove_all(shots);
 }
 
-// The servers refuse the first battle's save and the summon tutorial's list once: the save's
-// refusal shows its message and the save goes again once it is closed; the list's (under the
-// tutorial's overlay) is told by a toast and the list asked again. The first battle is played
-// once and the tutorials go on to the summon tutorial's save.
-// On the second world the confirmed summon's result offers the same suggested units, read whole.
-TEST(TutorialRoadTest, OnTheOtherWorldTheSuggestedUnitsAreReadBeforeTheDrawIsKept) {
+// On the second world the lobby tutorial's story book opens before its save, and the confirmed
+// summon's result offers the same suggested units, read whole.
+TEST(TutorialRoadTest, OnTheOtherWorldTheStoryBookOpensAndTheSuggestedUnitsAreReadBeforeTheDrawIsKept) {
     const fs::path shots = fs::temp_directory_path() / ("tov-tutorial-other-shots-" + std::to_string(::getpid()));
     fs::remove_all(shots);
     RoadRun run("tutorial-road", 480, {"--screenshot", shots.string()}, RoadServers::Args({"--world-content", "other"}));
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
+    const size_t book = run.At("script tutorial-road: tutorial: story book (StoryBooks/storyMode)");
+    EXPECT_LT(run.At("[Tutorial] start Tutorial_14"), book) << run.out;
+    EXPECT_LT(book, run.At("[MakeStoryButtonSequence] the story book opens")) << run.out;
+    EXPECT_LT(run.At("[MakeStoryButtonSequence] the story book opens"),
+              run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":14}"))
+        << run.out;
     EXPECT_TRUE(run.Has(kSuggestions)) << run.out;
     EXPECT_LT(run.At("tutorial-road: summon result: the suggestions closed"), run.At("tutorial-road: summon presentation: keep"))
         << run.out;
+    EXPECT_TRUE(run.Has("script tutorial-road: the tutorial played to its save, back in the lobby")) << run.out;
     EXPECT_EQ(ShotsFindings(shots), "");
     fs::remove_all(shots);
 }
 
+// The servers refuse the first battle's save and the summon tutorial's list once: the save's
+// refusal shows its message and the save goes again once it is closed; the list's (under the
+// tutorial's overlay) is told by a toast and the list asked again. The first battle is played
+// once and the tutorials go on to the summon tutorial's save.
 TEST(TutorialRoadTest, ARefusedSaveAndARefusedSummonListAreAskedAgainAndTheTutorialsGoOn) {
     RoadRun run("tutorial-road", 480, {}, RoadServers::Env("TOV_FAIL_EACH_ONCE", "game:savetuto,gacha:gachaproduct"));
     ASSERT_TRUE(run.servers && run.servers->started());

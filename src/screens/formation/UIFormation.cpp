@@ -806,8 +806,9 @@ void UIFormation::SetSkillLimitData() {
             SetShown(label_SkillLockInfo2.get(), dungeon);
         }
     }
-    // The tower's ten unit slots run down the whole left edge: its spell row starts right of them.
-    // Other modes keep the row under the slots, also on a screen the tower opened before.
+    // The tower's ten unit slots run down the whole left edge: its spell row starts right of them,
+    // above the team buttons. Other modes keep the row under the slots, also on a screen the tower
+    // opened before.
     if (grid_SkillSlot)
         grid_SkillSlot->transform()->set_localPosition(
             Vector3(Mode() == ::GameMode::InfinityTower ? -320.0f : -560.0f, -200, 0));

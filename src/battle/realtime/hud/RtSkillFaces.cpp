@@ -45,8 +45,11 @@ SkillCardComponent* SkillCardComponent::Make(GameObject* parent, bool withLevelA
     face->obj_Lock->SetActive(false);
     face->obj_Fx = Build::Child(root, "obj_Fx");
     if (withLevelAndDesc) {
+        // The level sits on the icon's lower corner, drawn over it.
         face->obj_Level = Build::Child(root, "obj_Level");
-        face->label_Level = Build::Label(face->obj_Level.get(), "label_Level", "", 14);
+        face->obj_Level->transform()->set_localPosition({30, -30, 0});
+        face->label_Level = Build::OverPicture(Build::Label(face->obj_Level.get(), "label_Level", "", 14));
+        face->label_Level->set_depth(5);
         face->label_Desc = Build::At(Build::Label(root, "label_Desc", "", 14, 220), {0, -90, 0});
     }
     return face;
