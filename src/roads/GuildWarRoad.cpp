@@ -114,8 +114,12 @@ std::string FieldReportText() {
         mine += f->Tower(true, c) ? 1 : 0;
         theirs += f->Tower(false, c) ? 1 : 0;
     }
+    auto life = [f](bool my) {
+        const UIListItem_GuildWarTower* t = f->Tower(my, 1);
+        return t ? Text(t->label_Progress) : kNone;
+    };
     return "towers " + std::to_string(mine) + " against " + std::to_string(theirs) + ", tickets " + Text(f->label_GuildWarTicket) +
-           ", enemy " + Text(f->label_EnemyGuildName);
+           ", enemy " + Text(f->label_EnemyGuildName) + ", first camp life " + life(true) + " against " + life(false);
 }
 
 std::string CampReportText() {

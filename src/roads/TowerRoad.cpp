@@ -24,6 +24,8 @@
 #include "engine/ui/UIDriver.h"
 #include "screens/arena/ArenaRecordRow.h"
 #include "screens/arena/UIArenaRewardPopup.h"
+#include "screens/battle_result/BattleStatics.h"
+#include "screens/battle_result/UIBattleResult.h"
 #include "screens/formation/FormationCards.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
@@ -89,6 +91,26 @@ bool TowerSpellSlotsLaidOut() {
     const bool anyLocked = std::any_of(f->skillSlots.begin(), f->skillSlots.end(),
                                        [](const UIListItem_Slot* slot) { return slot && slot->IsLocked(); });
     return anyLocked || f->_skillMaxCount >= UIFormation::kSkillSlots;
+}
+
+// The result's statistics: opened by its button, read, closed before the result is left.
+struct TowerStatsLook {
+    bool opened = false, read = false, closed = false;
+};
+TowerStatsLook& TowerStats() {
+    static TowerStatsLook look;
+    return look;
+}
+BattleStaticsComponent* TowerStatsPanel() {
+    UIBattleResult* r = UIBattleResult::GetActive() ? UIBattleResult::GetInst() : nullptr;
+    engine::Transform* panel = r ? r->gameObject()->transform()->Find("BattleStatics") : nullptr;
+    if (!panel || !panel->gameObject()->activeInHierarchy()) return nullptr;
+    return panel->gameObject()->GetComponent<BattleStaticsComponent>();
+}
+bool TowerStatsButtonShown() {
+    UIBattleResult* r = UIBattleResult::GetActive() ? UIBattleResult::GetInst() : nullptr;
+    engine::Transform* b = r ? r->gameObject()->transform()->Find("btn_BattleStatics") : nullptr;
+    return b && b->gameObject()->activeInHierarchy();
 }
 
 UISpellInfoShowPopup* TowerSpellDetail() {
@@ -166,6 +188,22 @@ HeadlessScript::Script TowerRoad() {
     HeadlessScript::Rule pause{"battle: pause", {"UI_FreeBattle/UIBattleOption/Btn_Pause"}, 1};
     HeadlessScript::Rule resume{"battle: continue", {"UIBattlePause/Btn_Continue"}, 2};
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
+    // The result's statistics button first: its panel is read on its first tab and closed.
+    HeadlessScript::Rule stats{"result: statistics", {"UIBattleResult/btn_BattleStatics"}, 1};
+    stats.gate = [](std::string_view) { return !TowerStats().opened && !MessageOpen(); };
+    BeforeTouch(s, "result: statistics", [] { TowerStats().opened = true; });
+    HeadlessScript::Rule statsRead{"statistics: read", {}, 1};
+    statsRead.when = [] { return TowerStatsPanel() && !TowerStats().read; };
+    statsRead.act = [] {
+        TowerStats().read = true;
+        Say("tower-road: the battle statistics show " + TowerStatsPanel()->Report());
+    };
+    HeadlessScript::Rule statsClose{"statistics: close", {"UIBattleResult/BattleStatics/btn_Exit"}, 1};
+    statsClose.gate = [](std::string_view) { return TowerStats().read; };
+    BeforeTouch(s, "statistics: close", [] { TowerStats().closed = true; });
+    exit.gate = [](std::string_view) {
+        return !TowerStatsPanel() && (TowerStats().closed || !TowerStatsButtonShown());
+    };
     // The application to the background and back while the battle runs: it waits paused for the
     // player's continue.
     HeadlessScript::Rule away{"battle: to the background and back", {}, 1};
@@ -190,7 +228,7 @@ HeadlessScript::Script TowerRoad() {
         engine::Input::InjectTouch(7, engine::TouchPhase::Moved, {760, 400});
         engine::Input::InjectTouch(7, engine::TouchPhase::Ended, {760, 400});
     };
-    s.rules.insert(s.rules.end(), {outdoor, enter, battle, spellCard, spellShown, spellExit, start, guide, speed, pause, resume, away, drag, RtFightSpeedTouch(), exit});
+    s.rules.insert(s.rules.end(), {outdoor, enter, battle, spellCard, spellShown, spellExit, start, guide, speed, pause, resume, away, drag, RtFightSpeedTouch(), stats, statsRead, statsClose, exit});
     // A won floor reopens the tower once the lobby is loaded; a refused end leaves the player in
     // the lobby on the same floor.
     s.goal = [] {

@@ -60,6 +60,9 @@ TEST_F(GuildTablesTest, RaidAndWar) {
     EXPECT_FALSE(db.GetGuildWarRankDatas()[1].isRanking);  // 2 is not 1
     EXPECT_EQ(db.GetGuildWarRankDatas(1).valueTxt, "+20%");
     EXPECT_EQ(db.GetGuildWarRankDatas(5).id, 0);
+    EXPECT_FLOAT_EQ((*db.GetAllGuildWarCampDatas())[0].lifePoint, 1000.0f);
+    // A camp's full life is a real number: a fraction is kept.
+    db.InitDataTable(WithCell(ReadTableFixture("guild"), "guildWarCamp", 0, "lifePoint", "100.5"));
     EXPECT_FLOAT_EQ((*db.GetAllGuildWarCampDatas())[0].lifePoint, 100.5f);
 }
 

@@ -5,6 +5,8 @@
 // the field; a war that ends during the battle sends the player to the lobby with its notice.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <string>
 #include <vector>
 
@@ -50,6 +52,12 @@ TEST(GuildWarRoadTest, AnAttackRunsFromTheWarLobbyThroughTheBattleAndBackToTheWa
               run.At("script guild-war-road: battlefield: zoom in"))
         << run.out;
     EXPECT_TRUE(run.Has("script guild-war-road: battlefield: towers 3 against 4, tickets \"2\", enemy \"Iron Rooks\"")) << run.out;
+    // The first camp of each side reads its life over its full life, both whole numbers.
+    const std::regex lives("battlefield: towers [^\n]*, first camp life \"([0-9]+)/([0-9]+)\" against \"([0-9]+)/([0-9]+)\"");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(run.out, m, lives)) << run.out;
+    EXPECT_LE(std::stol(m[1]), std::stol(m[2])) << m[0];
+    EXPECT_LE(std::stol(m[3]), std::stol(m[4])) << m[0];
     // The camp shows its defending deck; two tickets open the formation on attack deck 1.
     EXPECT_TRUE(run.Has("attack: camp \"2.Rook Two\"")) << run.out;
     EXPECT_TRUE(run.Has("units 2, attack open, tickets 2")) << run.out;

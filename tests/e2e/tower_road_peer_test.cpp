@@ -14,6 +14,24 @@ namespace tower_road_peer_test {
 
 namespace {
 
+// The result's statistics were opened by its own button, read on their first tab with each
+// team's units, levels and figures (one MVP per team) and closed before the result was left.
+void ExpectStatisticsReadAndClosed(const RoadRun& run) {
+    EXPECT_TRUE(run.Has("script tower-road: result: statistics (UIBattleResult/btn_BattleStatics)")) << run.out;
+    EXPECT_TRUE(run.Has("script tower-road: statistics: read")) << run.out;
+    const std::string shown = "tower-road: the battle statistics show tab Damage dealt; my team: ";
+    ASSERT_TRUE(run.Has(shown)) << run.out;
+    EXPECT_FALSE(run.Has("my team: none")) << run.out;
+    EXPECT_FALSE(run.Has("enemy team: none")) << run.out;
+    EXPECT_TRUE(run.Has(" Lv.")) << run.out;
+    // The enemy's monsters are named from the monster table, not by their ids.
+    EXPECT_FALSE(run.Has("enemy team: unit ")) << run.out;
+    EXPECT_TRUE(run.Has(" MVP; enemy team: ") || run.Has(" MVP, ")) << run.out;
+    EXPECT_LT(run.At("script tower-road: statistics: close (UIBattleResult/BattleStatics/btn_Exit)"),
+              run.At("script tower-road: result: exit (UIBattleResult/"))
+        << run.out;
+}
+
 // The tower module's reports and the drops.
 const std::vector<std::string> kTowerReports = {"towerInfo", "towerEnd", "refused", "drop", "lastBattleEnd"};
 
@@ -57,6 +75,7 @@ TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBa
     EXPECT_TRUE(run.Has("script tower-road: battle: drag the camera")) << run.out;
     EXPECT_TRUE(run.Has("; camera drags 1")) << run.out;
     EXPECT_TRUE(run.Has("real-time battle end request sent: result win")) << run.out;
+    ExpectStatisticsReadAndClosed(run);
     EXPECT_TRUE(run.Has("script tower-road: result: exit (UIBattleResult/")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: back in the lobby after the tower battle")) << run.out;
     // The won floor moves the player up: floor 3 was fought, floor 4 is next.
@@ -87,6 +106,7 @@ TEST(TowerRoadTest, TheOtherWorldsTowerFormationIsLaidOutCleanAndItsFloorIsFough
     EXPECT_TRUE(run.Has("script tower-road: formation: start")) << run.out;
     ExpectTheDeckSpellLookedAt(run);
     EXPECT_TRUE(run.Has("script tower-road: back in the lobby after the tower battle")) << run.out;
+    ExpectStatisticsReadAndClosed(run);
     EXPECT_EQ(ShotsFindings(shots), "");
     EXPECT_NE(run.LastLine().find(" 0 errors"), std::string::npos) << run.ErrorLines();
 }

@@ -4,14 +4,18 @@
 
 #include "core/CFunc.h"
 #include "data/UnitDataBase.h"
+#include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIGrid.h"
 #include "screens/battle_result/BattleResultModes.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"
 #include "state/RaidRankingRecords.h"
+#include "state/UnitFormulas.h"
 #include "state/qoTables.h"
+#include "ui/widgets/UnitIconWidgets.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -23,17 +27,29 @@ void SetLabel(const engine::Ref<engine::ui::UILabel>& l, const std::string& text
     if (l) l->set_text(text);
 }
 
+constexpr EUtil::Rarity kRarities[] = {EUtil::Rarity::Normal, EUtil::Rarity::Rare, EUtil::Rarity::Hero,
+                                      EUtil::Rarity::Legend, EUtil::Rarity::Event};
+
+// A row: the unit's icon in its rarity frame with its grade under it, its level, the figure and
+// the bar relative to the battle's best, and the MVP mark beside the icon.
 UIListItem_BattleStatics* BuildRow(GameObject* parent, const std::string& name, float y) {
     GameObject* go = Build::Child(parent, name);
     go->transform()->set_localPosition(Vector3(0, y, 0));
     auto* r = go->AddComponent<UIListItem_BattleStatics>();
-    r->tex_Ch = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "tex_Ch", "", 16), {-150, 0, 0}));
-    r->label_ChLevel = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_ChLevel", "", 16), {-110, 0, 0}));
-    r->rarity = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "rarity", "", 16), {-80, 0, 0}));
-    r->spr_Grade = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "spr_Grade", "", 16), {-50, 0, 0}));
-    r->label_Damage = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_Damage", "", 16), {0, 0, 0}));
-    r->rolling_Percent = engine::Ref<engine::ui::UIProgressBar>(Build::At(Build::ProgressBar(go, "rolling_Percent", 120, 12), {80, 0, 0}));
-    r->obj_Mvp = engine::Ref<GameObject>(Build::Child(go, "obj_Mvp"));
+    r->tex_Ch = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_Ch", 44, 44, 4), {-170, 4, 0}));
+    GameObject* frame = Build::At(Build::Child(go, "rarity")->transform(), {-170, 4, 0})->gameObject();
+    for (EUtil::Rarity rt : kRarities)
+        Build::Sprite(frame, "Rarity_" + base::EnumToString(rt), "Frame_" + base::EnumToString(rt), 48, 48, 5)
+            ->gameObject()
+            ->SetActive(false);
+    r->rarity = engine::Ref<GameObject>(frame);
+    r->spr_Grade = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(go, "spr_Grade", "", 44, 8, 6), {-170, -22, 0}));
+    r->label_ChLevel = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_ChLevel", "", 16, 70), {-105, 0, 0}));
+    r->label_Damage = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_Damage", "", 16, 90), {-20, 0, 0}));
+    r->rolling_Percent = engine::Ref<engine::ui::UIProgressBar>(Build::At(Build::ProgressBar(go, "rolling_Percent", 130, 12), {100, 0, 0}));
+    GameObject* mvp = Build::At(Build::Child(go, "obj_Mvp")->transform(), {-216, 18, 0})->gameObject();
+    Build::Label(mvp, "label_Mvp", "MVP", 14, 40)->set_depth(8);
+    r->obj_Mvp = engine::Ref<GameObject>(mvp);
     r->obj_Mvp->SetActive(false);
     return r;
 }
@@ -47,12 +63,21 @@ int32_t BossLevel() {
 }  // namespace
 
 void UIListItem_BattleStatics::Init(const StaticsUnit& unit, bool isMvp, int32_t bossLevel) {
-    SetLabel(label_ChLevel, CFunc::T(unit.IsWorldBoss ? bossLevel : unit.Level, false));
-    const auto meta = unit.IsMonster ? std::nullopt : UnitDataBase::GetUnitMetaData(unit.UnitID);
-    SetLabel(rarity, std::to_string(meta ? static_cast<int32_t>(meta->Rarity) : 0));
-    SetLabel(spr_Grade, "Icon_Grade_Gauge_0" + std::to_string(unit.Grade));
+    SetLabel(label_ChLevel, "Lv." + CFunc::T(unit.IsWorldBoss ? bossLevel : unit.Level, false));
+    // A monster's row comes from the monster table, as its icon does.
+    const auto meta = unit.IsMonster ? UnitFormulas::GetMonsterUnitModel(unit.UnitID)
+                                     : UnitDataBase::GetUnitMetaData(unit.UnitID);
+    if (rarity) {
+        std::vector<GameObject*> frames = UnitIconWidgets::RarityObjsOf(rarity.get());
+        UnitIconWidgets::SetRarity(frames, meta ? meta->Rarity : EUtil::Rarity::None);
+    }
+    if (spr_Grade) spr_Grade->set_spriteName("Icon_Grade_Gauge_0" + std::to_string(unit.Grade));
     // The unit's icon (its costume's when it wears one), small form.
-    SetLabel(tex_Ch, std::to_string(unit.CostumeID >= 1 ? unit.CostumeID : unit.UnitID) + "_S");
+    if (tex_Ch)
+        tex_Ch->mainTexture =
+            UnitIconWidgets::GetUnitIcon(unit.UnitID, EUtil::CostumeCheck::IdCheck, unit.CostumeID, unit.IsMonster, "_S");
+    unitName = meta ? qoLocalization::Get(meta->NameID) : std::string();
+    if (unitName.empty()) unitName = "unit " + std::to_string(unit.UnitID);
     if (obj_Mvp) obj_Mvp->SetActive(isMvp);
 }
 
@@ -68,10 +93,18 @@ void UIListItem_BattleStatics::SetData(int64_t current, int64_t total) {
 BattleStaticsComponent* BattleStaticsComponent::Build(GameObject* parent, int32_t rowCount) {
     GameObject* root = Build::Child(parent, "BattleStatics");
     auto* c = root->AddComponent<BattleStaticsComponent>();
-    c->grid_MyStatics = engine::Ref<GameObject>(Build::At(Build::Grid(root, "grid_MyStatics", 300, 40, 1), {-300, 200, 0})->gameObject());
-    c->grid_EnemyStatics = engine::Ref<GameObject>(Build::At(Build::Grid(root, "grid_EnemyStatics", 300, 40, 1), {300, 200, 0})->gameObject());
+    // Its own window over the result, which takes the touches meant for the result under it.
+    Build::Panel(root, 60);
+    Build::Collider(Build::Sprite(root, "BG", "popup_window", 1040, 660, 0));
+    Build::At(Build::Label(root, "label_Title", "Battle statistics", 26, 400), {0, 290, 0})->set_depth(2);
+    Build::At(Build::Label(root, "label_MyTeam", "My team", 20, 200), {-250, 190, 0})->set_depth(2);
+    Build::At(Build::Label(root, "label_EnemyTeam", "Enemy team", 20, 200), {250, 190, 0})->set_depth(2);
+    c->label_Tab = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(root, "label_Tab", "", 18, 300), {0, 190, 0}));
+    c->label_Tab->set_depth(2);
+    c->grid_MyStatics = engine::Ref<GameObject>(Build::At(Build::Grid(root, "grid_MyStatics", 460, 52, 1), {-250, 140, 0})->gameObject());
+    c->grid_EnemyStatics = engine::Ref<GameObject>(Build::At(Build::Grid(root, "grid_EnemyStatics", 460, 52, 1), {250, 140, 0})->gameObject());
     for (int32_t i = 0; i < rowCount; ++i) {
-        const float y = -40.0f * static_cast<float>(i);
+        const float y = -52.0f * static_cast<float>(i);
         c->MyBattleStatics.emplace_back(BuildRow(c->grid_MyStatics.get(), "row_" + std::to_string(i), y));
         c->EnemyBattleStatics.emplace_back(BuildRow(c->grid_EnemyStatics.get(), "row_" + std::to_string(i), y));
     }
@@ -79,11 +112,41 @@ BattleStaticsComponent* BattleStaticsComponent::Build(GameObject* parent, int32_
     void (BattleStaticsComponent::*handlers[])() = {&BattleStaticsComponent::OnTab0, &BattleStaticsComponent::OnTab1,
                                                     &BattleStaticsComponent::OnTab2, &BattleStaticsComponent::OnTab3};
     for (int32_t i = 0; i < 4; ++i)
-        Build::At(Build::Button(tabs, "tab_" + std::to_string(i), std::to_string(i), c, handlers[i], 80, 40, 3),
-                  {static_cast<float>(-150 + 100 * i), 300, 0});
-    Build::At(Build::Button(root, "btn_Exit", "X", c, &BattleStaticsComponent::OnClick_Exit, 50, 50, 3), {600, 320, 0});
+        Build::At(Build::Button(tabs, "tab_" + std::to_string(i), TabCaption(i), c, handlers[i], 200, 44, 3),
+                  {static_cast<float>(-330 + 220 * i), 240, 0});
+    Build::At(Build::Button(root, "btn_Exit", "Close", c, &BattleStaticsComponent::OnClick_Exit, 160, 50, 3), {0, -290, 0});
     root->SetActive(false);
     return c;
+}
+
+std::string BattleStaticsComponent::TabCaption(int32_t type) {
+    switch (type) {
+        case 0: return "Damage dealt";
+        case 1: return "Damage taken";
+        case 2: return "Healing taken";
+        case 3: return "Skills used";
+        default: return {};
+    }
+}
+
+std::string BattleStaticsComponent::Report() const {
+    std::string out = "tab " + TabCaption(shownTab);
+    auto team = [&out](const char* side, const std::vector<engine::Ref<UIListItem_BattleStatics>>& rows) {
+        out += std::string("; ") + side + ":";
+        int32_t shown = 0;
+        for (const auto& ref : rows) {
+            const UIListItem_BattleStatics* row = ref.get();
+            if (!row || !row->gameObject()->activeSelf()) continue;
+            out += std::string(shown++ ? ", " : " ") + row->unitName + " " +
+                   (row->label_ChLevel ? row->label_ChLevel->text() : std::string()) + " " +
+                   (row->label_Damage ? row->label_Damage->text() : std::string()) +
+                   (row->obj_Mvp && row->obj_Mvp->activeSelf() ? " MVP" : "");
+        }
+        if (!shown) out += " none";
+    };
+    team("my team", MyBattleStatics);
+    team("enemy team", EnemyBattleStatics);
+    return out;
 }
 
 int64_t BattleStaticsComponent::ValueOf(const StaticsUnit& unit, int32_t type) {
@@ -107,6 +170,7 @@ void BattleStaticsComponent::OnClick_Toggle(int32_t index) {
 
 void BattleStaticsComponent::SetData(int32_t type) {
     shownTab = type;
+    SetLabel(label_Tab, TabCaption(type));
     const auto& h = BattleStaticsSource::Get().lists;
     const BattleStaticsSource::Lists lists = h ? h() : BattleStaticsSource::Lists{};
     auto values = [&](const std::vector<StaticsUnit>& team) {
@@ -140,6 +204,9 @@ void BattleStaticsComponent::SetData(int32_t type) {
     };
     fill(MyBattleStatics, lists.myTeam, mine, lists.myCandidates);
     fill(EnemyBattleStatics, lists.otherTeam, theirs, lists.otherCandidates);
+    // Repositioned so the shown rows close up from the top.
+    for (const auto& grid : {grid_MyStatics, grid_EnemyStatics})
+        if (auto* g = grid ? grid->GetComponent<engine::ui::UIGrid>() : nullptr) g->Reposition();
 }
 
 void BattleStaticsComponent::OnClick_Exit() {

@@ -3,7 +3,7 @@
 // relative to the best value of the battle, and an MVP mark per team. The units come from the
 // real-time battle's character lists (the fighting units and the reserves of both teams), read
 // through `BattleStaticsSource::Get().lists`, which the real-time battle sets; unset (no battle)
-// the panel shows no rows. Icons are named stand-ins. Main thread only.
+// the panel shows no rows. Main thread only.
 #pragma once
 
 #include <array>
@@ -16,12 +16,16 @@
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIWidget.h"
 
 class UIListItem_BattleStatics : public engine::MonoBehaviour {
 public:
-    engine::Ref<engine::ui::UILabel> label_Damage, tex_Ch, label_ChLevel, rarity, spr_Grade;
+    engine::Ref<engine::ui::UILabel> label_Damage, label_ChLevel;
+    engine::Ref<engine::ui::UITexture> tex_Ch;
+    engine::Ref<engine::ui::UISprite> spr_Grade;
     engine::Ref<engine::ui::UIProgressBar> rolling_Percent;
-    engine::Ref<engine::GameObject> obj_Mvp;
+    engine::Ref<engine::GameObject> rarity, obj_Mvp;
+    std::string unitName;
 
     // bossLevel: the level a world raid boss shows (the season's boss level).
     void Init(const StaticsUnit& unit, bool isMvp, int32_t bossLevel);
@@ -33,7 +37,13 @@ public:
     enum class StaticsType : int32_t { TakenDamage = 0, GivenDamage = 1, Heal = 2, SkillNum = 3 };
     std::vector<engine::Ref<UIListItem_BattleStatics>> MyBattleStatics, EnemyBattleStatics;
     engine::Ref<engine::GameObject> grid_MyStatics, grid_EnemyStatics;
+    engine::Ref<engine::ui::UILabel> label_Tab;
     int32_t shownTab = 0;
+
+    // The tab's caption ("Damage dealt" … "Skills used"); empty for an unknown index.
+    static std::string TabCaption(int32_t type);
+    // What the open panel reads: the tab and each shown row as "unit Lv figure", per team.
+    std::string Report() const;
 
     // Builds the panel under parent (hidden) with rowCount rows per team.
     static BattleStaticsComponent* Build(engine::GameObject* parent, int32_t rowCount);

@@ -1245,11 +1245,19 @@ TEST_F(BattleResultTest, TheStatisticsPanelListsBothTeamsAgainstTheBestValue) {
     EXPECT_FALSE(row(p->MyBattleStatics, 0)->obj_Mvp->activeSelf());
     EXPECT_TRUE(row(p->MyBattleStatics, 1)->obj_Mvp->activeSelf());
     EXPECT_FALSE(row(p->MyBattleStatics, 2)->obj_Mvp->activeSelf());
-    EXPECT_EQ(row(p->MyBattleStatics, 3)->tex_Ch->text(), "1005_S");
+    // Reserves last-first: row 3 is unit 1005, row 4 unit 1004.
+    const auto nameOf = [](int32_t id) {
+        const auto meta = UnitDataBase::GetUnitMetaData(id);
+        const std::string name = meta ? qoLocalization::Get(meta->NameID) : std::string();
+        return name.empty() ? "unit " + std::to_string(id) : name;
+    };
+    EXPECT_EQ(row(p->MyBattleStatics, 3)->unitName, nameOf(1005));
+    EXPECT_EQ(row(p->MyBattleStatics, 4)->unitName, nameOf(1004));
     EXPECT_EQ(row(p->MyBattleStatics, 4)->label_Damage->text(), "0");
     EXPECT_FALSE(row(p->MyBattleStatics, 5)->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(row(p->EnemyBattleStatics, 0)->rolling_Percent->value(), 1.0f);
-    EXPECT_EQ(row(p->EnemyBattleStatics, 0)->label_ChLevel->text(), "55");
+    EXPECT_EQ(row(p->EnemyBattleStatics, 0)->label_ChLevel->text(), "Lv.55");
+    EXPECT_EQ(p->label_Tab->text(), "Damage dealt");
     EXPECT_EQ(row(p->EnemyBattleStatics, 0)->label_Damage->text(), "1,200");
     // A tab where nobody has a value: the first unit of each side is its MVP, every bar empty.
     p->OnClick_Toggle(3);
