@@ -31,6 +31,7 @@
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
 #include "ui/framework/UILoadingPopup.h"
+#include "ui/widgets/ContentLocks.h"
 
 namespace RoadKit {
 
@@ -51,6 +52,7 @@ struct AltarRoadState {
     // The synthesis list holds no spell 200501 (an earlier run spent it): the spell altar's steps
     // and the spell's level-up are passed over.
     bool noSpell = false;
+    std::string collectionLock;  // what the spell collection's lock window said, once read
     bool pieceChanged = false;  // the piece change's rewards showed
     bool changed = false;      // the change's reward popup showed
     bool disassembled = false; // the disassembly's reward popup showed
@@ -540,9 +542,17 @@ HeadlessScript::Script AltarRoad() {
         return Or(SpellCollection() && road.leveled && road.pieceChanged && road.engraveSeen && !AltarRoadBusy(),
                   "UISpellImprintingPopup/btn_Exit");
     };
+    // An account whose spell collection is still locked is told so by the lock window: read, closed,
+    // and the road ends in the lobby saying why.
+    Rule collectionLock{"spell collection: the lock's notice", {}, 1};
+    collectionLock.target = [&road] {
+        return Or(UIContentsLock::GetActive() && road.hubClosed && road.collectionLock.empty(), "UIContentsLock/btn_Exit");
+    };
     Rule closeUnitHub{"unit hub: close", {}, 1};
     closeUnitHub.target = [&road] {
-        return Or(UIUnitList::GetActive() && road.leveled && !SpellCollection() && !AltarRoadBusy(), "UIUnitList/btn_Exit");
+        return Or(UIUnitList::GetActive() && (road.leveled || !road.collectionLock.empty()) && !SpellCollection() &&
+                      !UIContentsLock::GetActive() && !AltarRoadBusy(),
+                  "UIUnitList/btn_Exit");
     };
 
     s.beforeClick = [&road](const std::string& rule) {
@@ -566,6 +576,11 @@ HeadlessScript::Script AltarRoad() {
         if (rule == "spell altar: extraction tab") road.extractionSeen = true;
         if (rule == "spell altar: a spell to extract") road.spellExtractionAsked = true;
         if (rule == "hub: close") road.hubClosed = true;
+        if (rule == "spell collection: the lock's notice") {
+            UIContentsLock* lock = UIContentsLock::GetInst();
+            road.collectionLock = lock ? ScreenTexts("UIContentsLock") : std::string("-");
+            Say("altar-road: the spell collection is locked: " + road.collectionLock);
+        }
         if (rule == "spell collection: engrave view back") road.engraveSeen = true;
         if (rule == "spell collection: level up")
             if (const auto spell = AltarRoadSpell()) road.spellLevelBefore = spell->Level;
@@ -577,11 +592,15 @@ HeadlessScript::Script AltarRoad() {
                                    disTab, pickSpell, disassemble, disResult, extractTab, extractionSpell,
                                    extractionSpellAsk, extractionSpellInfo, closeSpellAltar, closeHub, manager, spells,
                                    pickCollected, levelPane, levelUp, levelPaneClose, pieceChange, pieceConfirm,
-                                   pieceResult, engraveView, engraveBack, closeCollection, closeUnitHub});
+                                   pieceResult, engraveView, engraveBack, closeCollection, collectionLock, closeUnitHub});
     s.goal = [&road] {
         return road.leveled && !UIUnitList::GetActive() && !SpellCollection() && !UIAltarMain::GetActive() && InLobby();
     };
     s.unavailable = [&road] {
+        if (!road.collectionLock.empty()) {
+            if (!InLobby() || UIUnitList::GetActive() || UIContentsLock::GetActive()) return std::string();
+            return "the spell collection is locked for this account (" + road.collectionLock + ")";
+        }
         if (!road.noSpell || !road.hubClosed || !InLobby() || UIAltarMain::GetActive()) return std::string();
         return std::string("the account holds no spell 200501 for the spell altar and its level-up");
     };

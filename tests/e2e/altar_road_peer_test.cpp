@@ -164,19 +164,19 @@ TEST(AltarRoadTest, AnAccountWithNoAltarTutorialDueSaysSoAndEnds) {
     EXPECT_FALSE(run.Has(": stuck for ")) << run.out;
 }
 
-// On an account that has not reached the spell collection the road stands still at the spell
-// screen: it says what it waits for and what is on screen, and ends then, not at its time.
-TEST(AltarRoadTest, OnAnAccountBeforeTheSpellCollectionTheRoadSaysWhereItStandsAndEnds) {
-    RoadRun run("altar-road", 280, {}, RoadServers::Args({"--account", "road"}));
+// On an account whose spell collection is still locked the spells button shows the lock's window:
+// the road reads it, closes it and the unit hub, and ends saying why, without standing still.
+TEST(AltarRoadTest, OnAnAccountBeforeTheSpellCollectionTheRoadReadsTheLockAndEnds) {
+    RoadRun run("altar-road", 200, {}, RoadServers::Args({"--account", "road"}));
     ASSERT_TRUE(run.servers && run.servers->started());
-    EXPECT_EQ(run.exitCode, 1) << run.out;
-    const size_t stuck = run.At("script altar-road: stuck for 60 s, waiting for \"back in the lobby after the altars\"");
-    ASSERT_NE(stuck, std::string::npos) << run.out;
-    const std::string line = run.out.substr(stuck, run.out.find('\n', stuck) - stuck);
-    EXPECT_NE(line.find("; last step: "), std::string::npos) << line;
-    EXPECT_NE(line.find("; steps not taken yet: "), std::string::npos) << line;
-    EXPECT_EQ(line.find("; on screen: nothing"), std::string::npos) << line;
-    EXPECT_TRUE(run.Has("script altar-road: goal not reached")) << run.out;
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_FALSE(run.Has(": stuck for ")) << run.out;
+    const size_t lock = run.At("script altar-road: the spell collection is locked: ");
+    ASSERT_NE(lock, std::string::npos) << run.out;
+    EXPECT_LT(run.At("script altar-road: unit hub: spells (UIUnitList/btn_Spells)"), lock) << run.out;
+    EXPECT_LT(lock, run.At("script altar-road: unit hub: close (UIUnitList/btn_Exit)")) << run.out;
+    EXPECT_TRUE(run.Has("the spell collection is locked for this account (")) << run.out;
+    EXPECT_TRUE(run.Has("not available on this world")) << run.out;
 }
 
 }  // namespace
