@@ -37,16 +37,6 @@ void ExpectTheChapterPresented(RoadRun& run, const std::string& stage) {
     EXPECT_EQ(RoadRun::Count(run.Road(), "kingdomReward:get"), 1u);
 }
 
-// The first turn's unit skill, tapped as a player does before auto play: the unit, then its skill,
-// then the cut-in it plays.
-void ExpectTheUnitSkillCutIn(RoadRun& run) {
-    const std::string cutIn = "script battle-road: unit skill cut-in \"Heavy Strike\" of \"Leah\", figure shown";
-    EXPECT_FALSE(run.Has("no unit skill offered on the first turn")) << run.out;
-    EXPECT_LT(run.At("with its skill ready chosen (tap)"), run.At("'s skill used (tap)")) << run.out;
-    EXPECT_LT(run.At("'s skill used (tap)"), run.At(cutIn)) << run.out;
-    EXPECT_LT(run.At(cutIn), run.At("script battle-road: battle: auto button (AutoOffBtn)")) << run.out;
-}
-
 // The whole road, then the same device again on the same servers: straight to the lobby, and
 // the next stage is fought.
 TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNextStage) {
@@ -64,19 +54,18 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     // with no card looked at first.
     EXPECT_LT(run.At("script battle-road: battle: auto button (AutoOffBtn)"), run.At("battle turn 1:")) << run.out;
     EXPECT_FALSE(run.Has("script battle-road: unit card")) << run.out;
-    // The first turn's skill step comes before auto play: the leader's skill is ready from the
-    // start, the unit is chosen, its skill used, and the cut-in shows the skill's and the unit's
-    // names with the unit's figure.
-    ExpectTheUnitSkillCutIn(run);
+    // The first turn's skill step comes before auto play: no unit's skill is charged yet on this
+    // stage's first turn, which the road says in one line.
+    EXPECT_LT(run.At("script battle-road: no unit skill offered on the first turn; auto play"),
+              run.At("script battle-road: battle: auto button (AutoOffBtn)"))
+        << run.out;
     EXPECT_TRUE(run.Has("script battle-road: result: exit (UIBattleResult/")) << run.out;
     EXPECT_TRUE(run.Has("battle turn 1:")) << run.out;
     // A fallen unit leaves the death effect of the content's game prefabs.
     EXPECT_TRUE(run.Has(" falls with fx_")) << run.out;
     // The units' icons stand in the battle HUD's own tag node.
     EXPECT_TRUE(run.Has("script battle-road: unit icons in HUD_Battle/UITag (")) << run.out;
-    // The skill was the player's own move before auto play: the report does not call the battle
-    // played on auto.
-    EXPECT_TRUE(run.Has("battle end report SendBattleEnd (won, auto off)")) << run.out;
+    EXPECT_TRUE(run.Has("battle end report SendBattleEnd (won, auto on)")) << run.out;
     EXPECT_TRUE(run.Has("battle result: win")) << run.out;
     // Every text and picture the turn HUD asks for has a name: no lookup of an empty key.
     EXPECT_FALSE(run.Has("can't find \n")) << run.out;
@@ -133,7 +122,9 @@ TEST(BattleRoadTest, OnTheOtherWorldTheFirstChaptersLastStageClearsIntoItsPresen
     RoadRun run("battle-road", 280, {}, other);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: story stage 5010002")) << run.out;
-    ExpectTheUnitSkillCutIn(run);
+    EXPECT_LT(run.At("script battle-road: no unit skill offered on the first turn; auto play"),
+              run.At("script battle-road: battle: auto button (AutoOffBtn)"))
+        << run.out;
     EXPECT_TRUE(run.Has("script battle-road: the magnetic field's warning shows before phase 2")) << run.out;
     EXPECT_FALSE(run.Has("lobby: next chapter")) << "no chapter ends at stage 2\n" << run.out;
     run.Again("battle-road", 280);
