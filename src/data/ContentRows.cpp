@@ -11,8 +11,8 @@ ContentSheets::Hooks& ContentSheets::hooks() {
 
 }  // namespace qoDB
 
-// Registered under the name the player state's lookups have always carried.
-TOV_HOOK_STRUCT("ContentTables::Hooks", qoDB::ContentSheets::hooks(),
+// Registered under the struct's own name (the player state reaches it as ContentTables::Hooks).
+TOV_HOOK_STRUCT("ContentSheets::Hooks", qoDB::ContentSheets::hooks(),
                 missionDatas, missionGroupDatas, ticketData, shopData, shopSlotData,
                 shopProductData, conditionPopupData, seasonPassData, contractAttendanceData,
                 missionOfGodData, manufactureDatas, manufactureMaterialDatas, onConditionPopup);

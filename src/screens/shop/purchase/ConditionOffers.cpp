@@ -189,7 +189,7 @@ void SetConditionDayNoticeLocalMemory(bool noShow, int32_t id) {
 }
 
 void WireHooks() {
-    qoDB::ContentTables::hooks().onConditionPopup = [](Con con, Val type, int32_t contentId, int32_t value,
+    qoDB::ContentSheets::hooks().onConditionPopup = [](Con con, Val type, int32_t contentId, int32_t value,
                                                       int32_t itemId) {
         return Match(con, type, contentId, value, itemId) != nullptr;
     };
