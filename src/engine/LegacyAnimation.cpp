@@ -151,4 +151,17 @@ void Animation::Step(float dt) {
     Fire(from, to, forward);
 }
 
+Animation* OnceClips(GameObject& go, std::initializer_list<std::pair<const char*, float>> clips) {
+    auto* anim = go.GetComponent<Animation>();
+    if (!anim) anim = go.AddComponent<Animation>();
+    for (const auto& [name, length] : clips) {
+        auto clip = std::make_shared<AnimationClip>();
+        clip->name = name;
+        clip->length = length;
+        clip->wrapMode = WrapMode::Once;
+        anim->AddClip(clip);
+    }
+    return anim;
+}
+
 }  // namespace engine

@@ -9,10 +9,12 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -82,5 +84,9 @@ private:
     AnimationState* current_ = nullptr;
     std::string currentName_;
 };
+
+// The animation of go (added when it has none) given clips that play once, each of its length in
+// seconds: how a scene object here carries the named clips its asset would hold.
+Animation* OnceClips(GameObject& go, std::initializer_list<std::pair<const char*, float>> clips);
 
 }  // namespace engine

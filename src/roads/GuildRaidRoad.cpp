@@ -39,8 +39,7 @@ struct GuildRaidRoadState {
     // One donation between the attendance and the raid.
     GuildDonationWalk donation;
     // The guild card's join touched, and what its refusal said (a player who left a guild lately).
-    bool cardTried = false;
-    std::string joinRefusal;
+    GuildJoinRefusal refusal;
 };
 GuildRaidRoadState& RaidRoad() {
     static GuildRaidRoadState g;
@@ -271,7 +270,7 @@ HeadlessScript::Script GuildRaidRoad() {
             Say("guild-raid-road: donated: guild donation " + std::to_string(total));
         if (rule == "lobby: guild button") g.opened = true;
         if (rule == "guild search: join a guild") g.joinTried = true;
-        if (rule == "guild card: join") g.cardTried = true;
+        if (rule == "guild card: join") g.refusal.cardTried = true;
         if (rule == "guild hub: attendance") g.attendanceOpened = true;
         if (rule == "guild attendance: attend") g.attended = true;
         if (rule == "guild attendance: slot machine") g.slotOpened = true;
@@ -357,22 +356,9 @@ HeadlessScript::Script GuildRaidRoad() {
                                    personalClose, seasonClose});
     s.rules.insert(s.rules.end(), donation.begin(), donation.end());
     s.rules.insert(s.rules.end(), {open, join, card, raid, boss, ready, start, closeFormation, speed, RtFightSpeedTouch(), exit, raidClose, hubClose});
-    // A join refused (one who left a guild lately waits a day): read before the shared message
-    // rule answers it; once it is answered the road ends, as no guild hub is reached.
-    // A join taken is answered by a message too: only one that leaves the player without a guild
-    // is a refusal.
-    const auto guildless = [] {
-        const qoTables* t = Tables();
-        return t && t->Userinfo && t->Userinfo->guildId == 0;
-    };
-    s.rules.insert(s.rules.begin(), StepWhen("guild search: the join refused", [&g, guildless] {
-        return g.cardTried && g.joinRefusal.empty() && MessageOpen() && !UIGuildMainPopup::GetActive() && guildless();
-    }, [&g] { g.joinRefusal = ScreenTexts("UICommonPopup"); }));
-    s.unavailable = [&g, guildless] {
-        if (g.joinRefusal.empty() || MessageOpen() || UIGuildMainPopup::GetActive() || !guildless())
-            return std::string();
-        return "no guild takes the player now (" + g.joinRefusal + ")";
-    };
+    // A join refused: read before the shared message rule answers it; then the road ends.
+    s.rules.insert(s.rules.begin(), g.refusal.Rule());
+    s.unavailable = [&g] { return g.refusal.Unavailable(); };
     s.goal = [&g] { return g.hubClosed && !UIGuildMainPopup::GetActive() && InLobby(); };
     s.goalText = "back in the lobby after the guild raid";
     s.goalReport = [] {

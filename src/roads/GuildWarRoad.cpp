@@ -38,8 +38,7 @@ struct GuildWarRoadState {
          refusalSeen = false, campLeft = false, fieldLeft = false, lobbyLeft = false, hubLeft = false, noticeAfterBattle = false,
          zoomed = false, refreshed = false;
     // The guild card's join touched, and what its refusal said (a player who left a guild lately).
-    bool cardTried = false;
-    std::string joinRefusal;
+    GuildJoinRefusal refusal;
     // The war lobby's other screens, walked one after another before the battlefield.
     int32_t visit = 0;
     int32_t chatRowsAtSend = 0;
@@ -343,7 +342,7 @@ HeadlessScript::Script GuildWarRoad() {
         if (std::find(visitNames.begin(), visitNames.end(), rule) != visitNames.end()) VisitReport(rule, g.visit);
         if (rule == "lobby: guild button") g.opened = true;
         if (rule == "guild search: join a guild that takes everyone") g.joined = true;
-        if (rule == "guild card: join") g.cardTried = true;
+        if (rule == "guild card: join") g.refusal.cardTried = true;
         if (rule == "guild hub: guild war") g.warOpened = true;
         if (rule == "war lobby: enter the battlefield") {
             g.entered = true;
@@ -382,20 +381,9 @@ HeadlessScript::Script GuildWarRoad() {
         }
     };
     s.rules.insert(s.rules.begin(), ok);
-    // A join refused (one who left a guild lately waits a day): read before the message is
-    // answered; once it is, the road ends, as no guild hub is reached. A join taken is answered by
-    // a message too: only one that leaves the player without a guild is a refusal.
-    const auto guildless = [] {
-        const qoTables* t = Tables();
-        return t && t->Userinfo && t->Userinfo->guildId == 0;
-    };
-    s.rules.insert(s.rules.begin(), StepWhen("guild search: the join refused", [&g, guildless] {
-        return g.cardTried && g.joinRefusal.empty() && MessageOpen() && !UIGuildMainPopup::GetActive() && guildless();
-    }, [&g] { g.joinRefusal = ScreenTexts("UICommonPopup"); }));
-    s.unavailable = [&g, guildless] {
-        if (g.joinRefusal.empty() || MessageOpen() || UIGuildMainPopup::GetActive() || !guildless()) return std::string();
-        return "no guild takes the player now (" + g.joinRefusal + ")";
-    };
+    // A join refused: read before the shared message rule answers it; then the road ends.
+    s.rules.insert(s.rules.begin(), g.refusal.Rule());
+    s.unavailable = [&g] { return g.refusal.Unavailable(); };
     s.rules.insert(s.rules.end(), visits.begin(), visits.end());
     s.rules.insert(s.rules.end(), {open, join, apply, war, enter, refresh, zoomIn, camp, attack, refused, leaveCamp, leaveField, leaveLobby, leaveHub, back});
     const auto rest = FormationBattleResultRules();

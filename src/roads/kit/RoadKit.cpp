@@ -643,6 +643,24 @@ HeadlessScript::Rule StepWhen(std::string name, std::function<bool()> when, std:
     return r;
 }
 
+namespace {
+bool Guildless() {
+    const qoTables* t = Tables();
+    return t && t->Userinfo && t->Userinfo->guildId == 0;
+}
+}  // namespace
+
+HeadlessScript::Rule GuildJoinRefusal::Rule() {
+    return StepWhen("guild search: the join refused", [this] {
+        return cardTried && text.empty() && MessageOpen() && !UIGuildMainPopup::GetActive() && Guildless();
+    }, [this] { text = ScreenTexts("UICommonPopup"); });
+}
+
+std::string GuildJoinRefusal::Unavailable() const {
+    if (text.empty() || MessageOpen() || UIGuildMainPopup::GetActive() || !Guildless()) return std::string();
+    return "no guild takes the player now (" + text + ")";
+}
+
 std::vector<HeadlessScript::Rule> GuildDonationRules(GuildDonationWalk& walk, std::function<bool()> ready) {
     HeadlessScript::Rule open{"guild hub: donation", {}, 1};
     open.target = [&walk, ready] { return ready() && !walk.opened ? std::string("UIGuildMainPopup/Btn_Donation") : std::string("-"); };

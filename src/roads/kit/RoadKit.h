@@ -141,6 +141,17 @@ std::vector<HeadlessScript::Rule> GuildDonationRules(GuildDonationWalk& walk, st
 // Marks a click of those rules in walk; true for the close, with the guild's new donation total
 // in *total.
 bool GuildDonationClicked(GuildDonationWalk& walk, const std::string& rule, int64_t* total);
+// A guild join refused (one who left a guild lately waits a day), read from its message before
+// the shared message rule answers it: a join taken is answered by a message too, so only one that
+// leaves the player without a guild is a refusal. `cardTried` is set when the guild card's join
+// is touched; once the refusal is read and answered the road has no guild hub to reach, and
+// Unavailable() says why (empty while it has not come, or the screen is still busy).
+struct GuildJoinRefusal {
+    bool cardTried = false;
+    std::string text;
+    HeadlessScript::Rule Rule();
+    std::string Unavailable() const;
+};
 // A step the server refused is taken again from where the road stood when it was taken: the
 // road's state (what `state` returns) is kept before each step and put back for its retry.
 template <class State>

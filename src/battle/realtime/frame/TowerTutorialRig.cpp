@@ -14,17 +14,6 @@ namespace FreeBattle {
 
 namespace {
 
-engine::Animation* OneClip(GameObject* go, const char* name, float length) {
-    auto* anim = go->GetComponent<engine::Animation>();
-    if (!anim) anim = go->AddComponent<engine::Animation>();
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = name;
-    clip->length = length;
-    clip->wrapMode = engine::WrapMode::Once;
-    anim->AddClip(clip);
-    return anim;
-}
-
 void PlayFromStart(engine::Animation* anim, const char* clip) {
     if (!anim) return;
     anim->Stop();
@@ -38,15 +27,15 @@ TowerTutorialRig* TowerTutorialRig::Build(GameObject* parent, GameObject* zoomCa
     auto* rig = go->AddComponent<TowerTutorialRig>();
     rig->battle_ = battle;
     rig->gMovieCamera = GameObject::Create("gMovieCamera", go->transform());
-    rig->movieAnim = OneClip(rig->gMovieCamera.get(), kMovieClip, FreeBattleManager::kTowerStartClip);
+    rig->movieAnim = engine::OnceClips(*rig->gMovieCamera, {{kMovieClip, FreeBattleManager::kTowerStartClip}});
     rig->gMovieBlock = GameObject::Create("gMovieBlock", go->transform());
-    rig->blockAnim = OneClip(rig->gMovieBlock.get(), kBlockClip, FreeBattleManager::kTowerStartClip);
+    rig->blockAnim = engine::OnceClips(*rig->gMovieBlock, {{kBlockClip, FreeBattleManager::kTowerStartClip}});
     rig->gMovieBlock->SetActive(false);
     rig->gDustVFX = GameObject::Create("gDustVFX", go->transform());
     rig->gDustVFX->SetActive(false);
     if (zoomCamera) {
         rig->zoomCamera = zoomCamera;
-        rig->zoomAnim = OneClip(zoomCamera, kZoomClip, FreeBattleManager::kTowerStartClip);
+        rig->zoomAnim = engine::OnceClips(*zoomCamera, {{kZoomClip, FreeBattleManager::kTowerStartClip}});
         auto* shake = zoomCamera->GetComponent<CameraShake>();
         if (!shake) shake = zoomCamera->AddComponent<CameraShake>();
         shake->set_enabled(false);

@@ -17,18 +17,6 @@ engine::Ref<WorldRaidStage>& StageSlot() {
     return slot;
 }
 
-engine::Animation* ClipPlayer(GameObject* go, std::initializer_list<std::pair<const char*, float>> clips) {
-    auto* anim = go->AddComponent<engine::Animation>();
-    for (const auto& [name, length] : clips) {
-        auto clip = std::make_shared<engine::AnimationClip>();
-        clip->name = name;
-        clip->length = length;
-        clip->wrapMode = engine::WrapMode::Once;
-        anim->AddClip(clip);
-    }
-    return anim;
-}
-
 void Play(engine::Animation* anim, const char* clip) {
     if (!anim) return;
     anim->Stop();
@@ -93,9 +81,9 @@ WorldRaidStage* WorldRaidStage::Build(GameObject* parent, FreeBattleManager* bat
 
     GameObject* wallGo = GameObject::Create("BigWall", go->transform());
     auto* wall = wallGo->AddComponent<BigWall>();
-    wall->wallAnim = ClipPlayer(wallGo, {{BigWall::kClip, 1.0f}, {BigWall::kDownClip, 1.0f}});
+    wall->wallAnim = engine::OnceClips(*wallGo, {{BigWall::kClip, 1.0f}, {BigWall::kDownClip, 1.0f}});
     wall->wallMesh = GameObject::Create("wallMesh", wallGo->transform());
-    wall->wallMeshAnim = ClipPlayer(wall->wallMesh.get(), {{BigWall::kCreateClip, 1.0f}, {BigWall::kDestroyClip, 1.0f}});
+    wall->wallMeshAnim = engine::OnceClips(*wall->wallMesh, {{BigWall::kCreateClip, 1.0f}, {BigWall::kDestroyClip, 1.0f}});
     wall->fxDestroy = GameObject::Create("fxDestroy", wallGo->transform());
     wall->fxDestroy->SetActive(false);
     wallGo->SetActive(false);
@@ -103,7 +91,7 @@ WorldRaidStage* WorldRaidStage::Build(GameObject* parent, FreeBattleManager* bat
 
     GameObject* cannonGo = GameObject::Create("Cannon", go->transform());
     auto* cannon = cannonGo->AddComponent<Cannon>();
-    cannon->anim = ClipPlayer(cannonGo, {{Cannon::kClip, 1.0f}});
+    cannon->anim = engine::OnceClips(*cannonGo, {{Cannon::kClip, 1.0f}});
     cannonGo->SetActive(false);
     stage->CannonGimmick = cannon;
 
