@@ -66,9 +66,10 @@ void BuildSpellDetail(GameObject& root) {
     p->tr_SkillCard = Build::At(Build::Child(info, "tr_SkillCard")->transform(), {-250, 0, 0})->gameObject();
     p->tooltips.Build(*info, {250, 150, 0});
     p->label_CurrentLevel = Build::At(Build::Label(info, "label_CurrentLevel", "", 18), {-40, 170, 0});
-    p->label_CurrentLevelLimit = Build::At(Build::Label(info, "label_CurrentLevelLimit", "", 18), {20, 170, 0});
+    // The limit reads on from the level ("Lv.1 /10"): both labels are centred, so it stands close.
+    p->label_CurrentLevelLimit = Build::At(Build::Label(info, "label_CurrentLevelLimit", "", 18), {2, 170, 0});
     p->label_CurrentLevelMax =
-        Hidden(Build::At(Build::Label(info, "label_CurrentLevelMax", "MAX", 18), {20, 170, 0})->gameObject());
+        Hidden(Build::At(Build::Label(info, "label_CurrentLevelMax", "MAX", 18), {8, 170, 0})->gameObject());
     p->head.Build(*DetailAt(Build::Child(info, "obj_Head"), {-50, 0, 0}), false, "Skill");
     p->obj_PieceCount = Build::Child(info, "obj_PieceCount");
     p->label_PieceCount = Build::At(Build::Label(p->obj_PieceCount.get(), "label_PieceCount", "", 18), {0, 100, 0});
