@@ -124,6 +124,7 @@ UISpellInfoShowPopup* TowerSpellDetail() {
 HeadlessScript::Script TowerRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "tower-road";
+    TowerStats() = TowerStatsLook{};  // a second walk in the same process looks again
     // The outdoor button's content list, then its tower row.
     HeadlessScript::Rule outdoor = TouchWhen("lobby: outdoor", [] {
         return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() == 0 && !UITower::GetActive();
