@@ -232,7 +232,8 @@ void SetStoryUnit(int32_t unitId, int32_t costumeId);
 bool IsNewDecoItem(EUtil::DecoCategory decoCategory, int32_t decoId);
 
 // =====================================================================================
-// Time and number texts (CFunc_Texts.cpp)
+// Time and number texts (CFunc_Texts.cpp; the durations and dates in the player's language in
+// data/CFunc_Localized.cpp)
 // =====================================================================================
 // Dates are base::DateTime values of local time unless a name says UTC. Texts with words
 // come from localized formats; a format text that does not fit its numbers is logged and
@@ -491,7 +492,7 @@ bool IsVideoPlay();
 // asks for the lobby (when the managers, the lobby step queue and the socket exist).
 void ReplayQuit();
 
-// ---- Language and voice selection (CFunc_LanguageSelect.cpp) -------------------------------------
+// ---- Language and voice selection (CFunc_Language.cpp) -------------------------------------
 // The voice pack of the two voice flags: only Korean "voicekr", only Japanese "voicejp",
 // both or neither "none"; logged and stored with SetSelectVoice. Answers the pack.
 std::string SelectVoiceFromFlags(bool isVoiceKr, bool isVoiceJp);

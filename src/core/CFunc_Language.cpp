@@ -21,11 +21,12 @@
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"
 #include "enums/UnitEnums.h"
-#include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "core/TovGameOption.h"
 #include "engine/device/Crypto.h"
 #include "engine/SceneManager.h"
+#include "core/LocalSettingKeys.h"
+#include "engine/device/PlayerPrefs.h"
 
 std::function<std::string()> CFunc::PlayerNickNameSource;
 std::shared_ptr<BattleCommon::BattleRandom> CFunc::myRand;
@@ -43,23 +44,6 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// A format filled with texts; one that does not fit (a damaged text table) is logged and kept.
-std::string FillTexts(const std::string& format, const std::vector<std::string>& values) {
-    std::vector<base::CsFormat::Arg> args;
-    args.reserve(values.size());
-    for (const auto& v : values) args.emplace_back(v);
-    try {
-        return base::CsFormat::FormatArgs(format, args);
-    } catch (const base::FormatError& e) {
-        Debug::LogError("The text \"" + format + "\" does not fit its values: " + e.what());
-        return format;
-    }
-}
-
-engine::Color ToColor(const ColorRGBA& c) {
-    return {c.r, c.g, c.b, c.a};
 }
 
 }  // namespace
@@ -111,24 +95,6 @@ std::string CFunc::GetBannerLangName() {
         default:
             return "_en";
     }
-}
-
-std::string CFunc::LocalLang(std::string_view sz) {
-    if (sz.find('@') == std::string_view::npos) return std::string(sz);
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (start <= sz.size()) {
-        size_t at = sz.find('@', start);
-        std::string_view piece =
-            sz.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
-        if (!piece.empty()) pieces.emplace_back(piece);
-        if (at == std::string_view::npos) break;
-        start = at + 1;
-    }
-    if (pieces.empty()) return {};
-    std::string text = qoLocalization::Get(pieces[0]);
-    if (pieces.size() == 1) return text;
-    return FillTexts(text, std::vector<std::string>(pieces.begin() + 1, pieces.end()));
 }
 
 std::string CFunc::GetServerName() {
@@ -188,28 +154,6 @@ void CFunc::GetColorBBCodeText(std::string& text, engine::Color color) {
     text = "[" + HexConverter(color) + "]" + text + "[-]";
 }
 
-void CFunc::GetCutSceneTextLocalize(const std::vector<DialogueAddProperty>& addDialouges, std::string& text,
-                                    bool tutorial) {
-    TrimString(text);
-    if (!addDialouges.empty()) {
-        std::vector<std::string> args;
-        for (DialogueAddProperty p : addDialouges) {
-            if (p != DialogueAddProperty::NickName) {
-                args.emplace_back();
-            } else if (engine::SceneManager::GetActiveScene().name() == "TestCutScene") {
-                args.emplace_back("NickName");
-            } else {
-                std::string nick = PlayerNickNameSource ? PlayerNickNameSource() : std::string();
-                args.push_back(nick.find("play_") != std::string::npos
-                                   ? qoLocalization::Get("Txt_Name_Summoner")
-                                   : nick);
-            }
-        }
-        text = FillTexts(text, args);
-    }
-    GetColorBBCodeText(text, ToColor(tutorial ? TutorialCutSceneLabelDefault : CutSceneLabelDefault));
-}
-
 std::optional<std::vector<std::string>> CFunc::String::Split(std::string_view str, char key) {
     if (str.empty()) return std::nullopt;
     std::vector<std::string> out;
@@ -263,11 +207,6 @@ std::vector<int32_t> CFunc::GetStringToListInt(std::string_view str, char parseK
 }
 
 // ---- content ------------------------------------------------------------------------------------
-
-std::string CFunc::GetJobString(EUtil::UnitJobType jobType) {
-    if (jobType == EUtil::UnitJobType::NONE) return qoLocalization::Get("Txt_All");
-    return qoLocalization::Get("Dat_Cha_Job_" + std::string(base::EnumName(jobType)));
-}
 
 bool CFunc::IsCharacterBundle(std::string_view path) {
     for (std::string_view part : {"NPC_", "Mob_", "Mon_", "_Boss", "_WorldBoss"})
@@ -348,4 +287,33 @@ int32_t CFunc::Range() {
 
 void CFunc::MakeSeed(int32_t seed) {
     myRand = std::make_shared<BattleCommon::BattleRandom>(seed);
+}
+
+// ---- the language and voice choices the first-start popup, the language list and the options
+// popups share ------------------------------------------------------------------------------------
+
+std::string CFunc::SelectVoiceFromFlags(bool isVoiceKr, bool isVoiceJp) {
+    std::string voice = "none";
+    if (isVoiceKr && !isVoiceJp) {
+        voice = "voicekr";
+        Debug::Log("Select Voice kr !!", DLogType::Log);
+    } else if (isVoiceJp && !isVoiceKr) {
+        voice = "voicejp";
+        Debug::Log("Select Voice jp !!", DLogType::Log);
+    } else {
+        Debug::Log("Select Voice none !!", DLogType::Log);
+    }
+    SetSelectVoice(voice);
+    return voice;
+}
+
+engine::SystemLanguage CFunc::StoredUserLanguage() {
+    return static_cast<engine::SystemLanguage>(GetLocalMemoryInt(
+        LocalSettingKeys::UserLanguage, static_cast<int32_t>(engine::SystemLanguage::Unknown)));
+}
+
+std::string CFunc::AssetSizeLabel(int64_t bytes) {
+    if (bytes <= 0) return {};
+    const double mb = base::RoundHalfEven(static_cast<double>(bytes) / 1024.0 / 1024.0, 2);
+    return base::CsFormat::Format("({0}MB)", mb);
 }

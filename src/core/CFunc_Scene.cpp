@@ -10,7 +10,6 @@
 #include "core/LocalSettingKeys.h"
 #include "core/DeviceFacts.h"
 #include "enums/UiEnums.h"
-#include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "core/TovGameOption.h"
 #include "engine/AssetBundle.h"
@@ -22,7 +21,7 @@
 #include "engine/Log.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/UITweener.h"
-#include "platform/AndroidPluginJar.h"
+#include "core/AndroidPluginJar.h"
 
 std::function<void(bool)> CFunc::LobbyUIBackgroundSink;
 std::function<bool()> CFunc::CutSceneOpenSource;
@@ -147,21 +146,6 @@ void CFunc::ChangeTagAllChild(engine::GameObject* baseObject, std::string_view t
 void CFunc::StopAllTween(engine::GameObject* obj) {
     if (!obj) return;
     for (engine::ui::UITweener* tw : obj->GetComponentsInChildren<engine::ui::UITweener>(false)) tw->set_enabled(false);
-}
-
-engine::GameObject* CFunc::MakeAssetObject(std::string_view assetType, std::string_view path,
-                                           std::string_view name, engine::Transform* parent) {
-    engine::GameObject* go = ResourceLoader::LoadInst(assetType, path);
-    if (!go) {
-        Debug::LogError("MakeAssetObject : no object asset " + std::string(path) + " in " +
-                        std::string(assetType));
-        return nullptr;
-    }
-    if (parent) go->transform()->SetParent(parent, false);
-    go->set_name(std::string(name));
-    go->transform()->set_localPosition({0.0f, 0.0f, 0.0f});
-    go->transform()->set_localScale({1.0f, 1.0f, 1.0f});
-    return go;
 }
 
 bool CFunc::IsPlayingCutScene() {

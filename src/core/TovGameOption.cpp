@@ -18,7 +18,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
 #include "core/ServerVersion.h"
-#include "platform/AndroidPluginJar.h"
+#include "core/AndroidPluginJar.h"
 #include "core/CFunc_HandOver.h"
 
 namespace {

@@ -55,8 +55,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"StageManager::Hooks.takeBattleDescriptorMode", "the stage manager's scene steps (a test seam where a direct step exists)"},
     {"StartLoadingHooks.openCommunityArticle", "nothing: a test seam, unset the direct default runs"},
     {"StateLinks::Hooks.eventManager", "nothing: a test seam, unset the direct default runs"},
-    {"StateLinks::Hooks.setLocalPush", "nothing: a test seam, unset the direct default runs"},
-    {"StateLinks::Hooks.setLocalPushCancel", "nothing: a test seam, unset the direct default runs"},
     {"StateServices::Hooks.localNow", "nothing: a test seam, unset the direct default runs"},
     {"StateServices::Hooks.tutorialStartIndex", "nothing: a test seam, unset the direct default runs"},
     {"TimeManager::Hooks.dispatchComplete", "nothing: a test seam, unset the direct default runs"},

@@ -10,10 +10,6 @@
 #include "data/SkillDataBase.h"
 #include "data/TableRows.h"
 #include "diagnostics/Debug.h"
-#include "state/ArenaOpponents.h"
-#include "state/EquipmentItem.h"
-#include "state/Skill.h"
-#include "state/Unitinfo.h"
 
 using namespace table_rows;
 using rows::Cell;
@@ -131,10 +127,6 @@ std::optional<R> FirstOrLast(const ArenaDataBase& db, const std::function<bool(c
     return list->back();
 }
 
-std::shared_ptr<qoDB::Skill> FairSkill(const FairArenaSkillSetData& row) {
-    return std::make_shared<qoDB::Skill>(row.skillId, row.level, 0, row.grade);
-}
-
 }  // namespace
 
 void ArenaDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
@@ -220,71 +212,8 @@ std::vector<int32_t> ArenaDataBase::GetFairArenaAllUnit() const {
     return out;
 }
 
-std::shared_ptr<qoDB::Unitinfo> ArenaDataBase::GetFairArenaUnitInfo(const FairArenaUnitData& row) const {
-    auto unit = std::make_shared<qoDB::Unitinfo>();
-    unit->UnitID = row.unit;
-    unit->Level = row.level;
-    unit->Grade = row.grade;
-    unit->IsSync = false;
-    unit->IsHave = true;
-    unit->IsMonster = false;
-    if (!unit->UnitEquipmentItems)
-        unit->UnitEquipmentItems = std::make_shared<qoDB::Unitinfo::EquipObjects>();
-    for (size_t n = 0; n < row.equips.size(); ++n) {
-        // 0 is an empty slot, not an item.
-        if (row.equips[n] == 0) continue;
-        auto item = std::make_shared<qoDB::EquipmentItem>();
-        item->ID = row.equips[n];
-        item->EquipmentID = row.equips[n];
-        if (auto options = rows::Split(row.options[n]))
-            for (const std::string& piece : *options) item->option.push_back(rows::ParseInt(piece, "option"));
-        item->grade = static_cast<int32_t>(item->option.size());
-        const EUtil::EquipmentType type = item->EquipmentType();
-        // One item per type: a second id of a type already held would replace the first.
-        if (unit->UnitEquipmentItems->ContainsKey(type)) {
-            Debug::LogError("[FairArenaUnit] unit " + std::to_string(row.unit) +
-                            " has a second equipment of one type : " + std::to_string(row.equips[n]));
-            continue;
-        }
-        (*unit->UnitEquipmentItems)[type] = item;
-    }
-    return unit;
-}
-
-std::shared_ptr<qoDB::Unitinfo> ArenaDataBase::GetFairArenaUnitInfo(int32_t unitId) const {
-    const FairArenaUnitData row =
-        GetDataByCondition<FairArenaUnitData>([&](const FairArenaUnitData& r) { return r.unit == unitId; });
-    if (row.unit != unitId || unitId == 0) return nullptr;
-    return GetFairArenaUnitInfo(row);
-}
-
-std::vector<std::shared_ptr<qoDB::Unitinfo>> ArenaDataBase::GetAllFairArenaUnitInfo() const {
-    std::vector<std::shared_ptr<qoDB::Unitinfo>> out;
-    const auto rows = GetDataList<FairArenaUnitData>();
-    for (const FairArenaUnitData& r : *rows)
-        out.push_back(GetFairArenaUnitInfo(r));
-    return out;
-}
-
-std::vector<std::shared_ptr<qoDB::Skill>> ArenaDataBase::GetAllFairArenaSkillInfo(int32_t symbol) const {
-    std::vector<std::shared_ptr<qoDB::Skill>> out;
-    const auto rows = GetDataList<FairArenaSkillSetData>();
-    for (const FairArenaSkillSetData& r : *rows) {
-        auto spell = SkillDataBase::I().GetSkillData(r.skillId);
-        if (spell && spell->UseUnitID == symbol) out.push_back(FairSkill(r));
-    }
-    return out;
-}
-
-std::shared_ptr<qoDB::Skill> ArenaDataBase::GetFairArenaSkillInfo(int32_t skillId) const {
-    return FairSkill(GetDataByCondition<FairArenaSkillSetData>(
-        [&](const FairArenaSkillSetData& r) { return r.skillId == skillId; }));
-}
-
 void ArenaDataBase::Register() {
     ReadDataManager::RegisterTableReceiver("arena",
                                            [](const SocketJSONObject::Ptr& d) { I().InitDataTable(d); });
-    // An arena record's side reads its start info with the client's battle tables.
-    static const PveBattleTables battleTables;
-    qoDB::ArenaRecordServices::hooks().battleTables = [] { return &battleTables; };
+    FillRecordHooks();
 }

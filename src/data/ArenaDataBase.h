@@ -148,4 +148,7 @@ public:
 
     // The file's receiver and the battle tables the arena records read their sides with.
     static void Register();
+    // The arena records' battle tables (state/TableUnits.cpp, with the fair arena's units and
+    // spells above: they build the player state's objects).
+    static void FillRecordHooks();
 };

@@ -11,7 +11,6 @@
 #include "data/ReadDataManager.h"
 #include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"
-#include "state/Unitinfo.h"
 
 using namespace pve_cells;
 
@@ -102,24 +101,6 @@ void AutoFormationDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
     SSDataSheets sheets;
     AddSheet<AutoFormationData>("AutoFormationDataBase", sheets, jData, "autoFormation", ReadFormation);
     ReplaceDataTable(std::move(sheets));
-}
-
-std::optional<AutoFormationData> AutoFormationDataBase::GetAutoFormationData(
-    const std::vector<std::shared_ptr<qoDB::Unitinfo>>& slotUnits) const {
-    int32_t shortRange = 0;
-    int32_t longRange = 0;
-    for (const auto& unit : slotUnits) {
-        if (!unit) continue;
-        const UnitMetaData* row = UnitDataBase::FindUnitMetaData(unit->UnitID);
-        if (!row) {
-            Debug::Log("[GetAutoFormationData] no unit row, unitId : " + std::to_string(unit->UnitID),
-                       DLogType::Log);
-            continue;
-        }
-        if (row->JobType >= 1 && row->JobType <= 3) ++shortRange;
-        if (row->JobType == 4 || row->JobType == 5) ++longRange;
-    }
-    return GetAutoFormationData(shortRange, longRange);
 }
 
 std::optional<AutoFormationData> AutoFormationDataBase::GetAutoFormationData(int32_t classShort,

@@ -83,7 +83,8 @@ public:
     void InitDataTable(const SocketJSONObject::Ptr& jData) override;
 
     // Counts the units by their unit rows' job (1-3 short, 4-5 long) and picks a pattern; a unit
-    // without a unit row is left out of the count with a log line.
+    // without a unit row is left out of the count with a log line. Defined with the units it reads
+    // (state/TableUnits.cpp).
     std::optional<AutoFormationData> GetAutoFormationData(
         const std::vector<std::shared_ptr<qoDB::Unitinfo>>& slotUnits) const;
     // A random pattern of exactly these counts, else of at least these counts (each miss logged);

@@ -26,6 +26,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITools.h"
+#include "core/CFunc.h"
 
 TOV_REGISTER_CALL(BundleDownload, TotalDownloadAndCache);
 
@@ -729,3 +730,9 @@ TOV_HOOK_STRUCT("BundleDownload::Hooks", BundleDownload::hooks(),
                 openAssetPopup, hideLoadingPopup, setClauseStep, getLangSetting, setTitleVideoOpen,
                 onReloadInitData, gotoStartLoading, resourcesDataTable, analytics, eventParam,
                 releaseMemory, localize);
+
+// CFunc's download size of a bundle group (declared in core/CFunc.h).
+int64_t CFunc::AssetGroupSize(std::string_view group) {
+    const BundleDownload* bundles = engine::Object::FindObjectOfType<BundleDownload>();
+    return bundles ? bundles->CheckAsset(std::string(group)) : 0;
+}

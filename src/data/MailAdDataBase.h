@@ -28,10 +28,12 @@ public:
     void InitDataTable(const SocketJSONObject::Ptr& jData) override;
 
     // One new mail per ad row, by ascending order (the table keeps that order afterwards);
-    // empty with ad mails switched off.
+    // empty with ad mails switched off. Defined with the mail records (state/MailAdMails.cpp).
     std::vector<std::shared_ptr<qoDB::Mail>> GetAdMails();
     std::optional<MailAdData> GetMailAdData(int32_t id) const;
 
     // The file's receiver and the ad counters' reset value.
     static void Register();
+    // The SDK bridge's reset value of an ad counter (platform/SDKManager.cpp).
+    static void FillAdHooks();
 };

@@ -8,7 +8,6 @@
 #include "data/ReadDataManager.h"
 #include "data/TableRows.h"
 #include "diagnostics/Debug.h"
-#include "net/SocketManager.h"
 #include "data/ContentRows.h"
 
 using namespace table_rows;
@@ -263,12 +262,5 @@ void MissionDataBase::Register() {
                                      static_cast<int32_t>(g->targetValue),
                                      0};
     };
-    // The lobby reply's reset times: the mission screens count down to them.
-    SocketManager::lobbyHooks().missionResetTimes = [](std::optional<base::DateTime> daily, std::optional<base::DateTime> weekly,
-                                                       std::optional<base::DateTime> monthly) {
-        MissionDataBase& db = I();
-        if (daily) db.dailyMissionReset = *daily;
-        if (weekly) db.weeklyMissionReset = *weekly;
-        if (monthly) db.monthlyMissionReset = *monthly;
-    };
+    FillLobbyHooks();
 }

@@ -118,6 +118,8 @@ public:
 
     // The file's receiver and the mission lookups of the player state.
     static void Register();
+    // The lobby reply's reset times (net/SocketManager_Lobby.cpp, the server connection's hooks).
+    static void FillLobbyHooks();
 
 private:
     int32_t missionOfGodFinChapter = INT32_MIN;

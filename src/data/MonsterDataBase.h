@@ -253,10 +253,3 @@ private:
     std::vector<Row> All(Pred pred) const;
 };
 
-// The sheet readers of WinConditionData.h (WinConditionData.cpp), used by InitDataTable.
-namespace monster_sheets {
-// "WinCondition", "AI_Gimmick", "Gimmick_Conversation" and "Gimmick_Skill", in that order.
-void AddStageRuleSheets(SSDataSheets& sheets, const SocketJSONObject::Ptr& doc);
-// "WinConditionGroup".
-void AddWinConditionGroupSheet(SSDataSheets& sheets, const SocketJSONObject::Ptr& doc);
-}  // namespace monster_sheets

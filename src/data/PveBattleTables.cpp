@@ -3,8 +3,6 @@
 #include "data/EquipmentDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/UserDataBase.h"
-#include "state/UnitStat.h"
-#include "state/Unitinfo.h"
 
 namespace B = BattleCommon;
 
@@ -214,21 +212,4 @@ std::vector<B::InitTurnApData> PveBattleTables::GetInitTurnApDatas() const {
 
 std::vector<B::InitTurnApData> PveBattleTables::GetScuffleTestTurnApDatas() const {
     return TurnRows(UserDataBase::I().ScuffleTestInitTurnApDataBase);
-}
-
-namespace {
-std::optional<B::StatInfo> Rules(const std::optional<qoDB::StatInfo>& stat) {
-    if (!stat) return std::nullopt;
-    return B::StatInfo{stat->ap, stat->hp};
-}
-}  // namespace
-
-std::optional<B::StatInfo> PveBattleTables::GetStatValue(int32_t unitId, bool isMonster, int32_t level, int32_t grade,
-                                                         int32_t aiId, float apMultiplier, float hpMultiplier) const {
-    return Rules(::UnitStat::GetStatValue(unitId, isMonster, level, grade, aiId, apMultiplier, hpMultiplier));
-}
-
-std::optional<B::StatInfo> PveBattleTables::GetStatValueRT(int32_t unitId, bool isMonster, int32_t level,
-                                                           int32_t grade, int32_t aiId) const {
-    return Rules(::UnitStat::GetStatValueRT(unitId, isMonster, level, grade, aiId));
 }

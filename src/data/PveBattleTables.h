@@ -2,7 +2,8 @@
 // AI value sets, line-ups, win conditions and their groups, range rates, monster stat rows, stage
 // gimmicks with their conversations and skills, equipment rows and set skills, the user
 // table's half-turn rows (action points, turn times, cards; the test set too) and the unit stat
-// computations another player's deck is read with (UnitStat). The other lookups
+// computations another player's deck is read with (UnitStat, defined in state/TableUnits.cpp
+// beside the player state they compute from). The other lookups
 // of the source keep the interface's "no row" answers; a client source that also serves the
 // unit and skill tables derives from this one. Each call converts a fresh copy of the row (the
 // battle's BattleCommon::BattleDataBase caches what it reads). Main thread, at battle start.

@@ -10,6 +10,8 @@
 #include "data/ResourceDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/Templates.h"
+#include "core/CFunc.h"
+#include "engine/GameObject.h"
 
 namespace {
 
@@ -304,4 +306,20 @@ void MemoryAssetStore::Install() {
     ResourceLoader::SetBundleSource(
         [this](std::string_view b, std::string_view a) { return FindBundleAsset(b, a); });
     ResourceLoader::SetBuiltInSource([this](std::string_view p) { return FindBuiltIn(p); });
+}
+
+// CFunc's object made from a bundle's asset (declared in core/CFunc.h).
+engine::GameObject* CFunc::MakeAssetObject(std::string_view assetType, std::string_view path,
+                                           std::string_view name, engine::Transform* parent) {
+    engine::GameObject* go = ResourceLoader::LoadInst(assetType, path);
+    if (!go) {
+        Debug::LogError("MakeAssetObject : no object asset " + std::string(path) + " in " +
+                        std::string(assetType));
+        return nullptr;
+    }
+    if (parent) go->transform()->SetParent(parent, false);
+    go->set_name(std::string(name));
+    go->transform()->set_localPosition({0.0f, 0.0f, 0.0f});
+    go->transform()->set_localScale({1.0f, 1.0f, 1.0f});
+    return go;
 }

@@ -4,7 +4,6 @@
 
 #include "core/CFunc.h"
 #include "data/TableRows.h"
-#include "net/SocketManager.h"
 #include "data/ContentRows.h"
 
 using namespace table_rows;
@@ -98,10 +97,10 @@ int32_t SeasonPassDataBase::GetLevelPassCurrentDataLevel(int32_t passLevelGroup,
 
 void SeasonPassDataBase::Register() {
     RegisterFile<SeasonPassDataBase>("seasonPass");
+    FillLobbyHooks();
     qoDB::ContentSheets::hooks().seasonPassData = [](int32_t season) -> std::optional<qoDB::SeasonPassRow> {
         auto row = I().GetSeasonPassData(season);
         if (!row) return std::nullopt;
         return qoDB::SeasonPassRow{row->id, row->startDtm, row->endDtm, row->passLevelGroup, row->maxLv};
     };
-    SocketManager::lobbyHooks().seasonPassLoadCreateData = [] { I().LoadCreateData(); };
 }

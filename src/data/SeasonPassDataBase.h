@@ -83,4 +83,6 @@ public:
     // The file's receiver, the season lookup of the player's pass record and the lobby reply's
     // completion of the received-reward list.
     static void Register();
+    // That completion (net/SocketManager_Lobby.cpp, the server connection's hooks).
+    static void FillLobbyHooks();
 };

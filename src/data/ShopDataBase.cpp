@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "data/TableRows.h"
-#include "platform/AuthManager.h"
 
 using namespace table_rows;
 using rows::Cell;
@@ -192,18 +191,6 @@ std::string ShopDataBase::GetInappCodeFromProductId(int32_t productId) const {
     auto product = GetShopProductGroupIdData2(productId);
     return product ? product->aosInappCode : std::string();
 }
-std::string ShopDataBase::GetInappPriceFromProductId(int32_t productId) const {
-    const ::AuthManager* auth = ::AuthManager::Current();
-    const auto* prices = auth && auth->InappPriceLocalization ? &*auth->InappPriceLocalization : nullptr;
-    return GetInappPriceFromProductId(productId, prices);
-}
-std::string ShopDataBase::GetInappPriceFromProductId(int32_t productId,
-                                                     const qoDB::InappPriceLocalizationInfo* prices) const {
-    auto product = GetShopProductGroupIdData2(productId);
-    if (!product || product->aosInappCode.empty() || !prices) return {};
-    // The store's "price" map holds the price to pay; "price_old" is only the struck-out former one.
-    return prices->GetInappPrice(product->aosInappCode, false);
-}
 ShopDataBase::Ref<ShopRelayData> ShopDataBase::GetRelayShopData(int32_t relayProductId) const {
     return FirstShared<RL>(*this, [&](const RL& r) { return r.relayProductId == relayProductId; });
 }
@@ -227,5 +214,5 @@ void ShopDataBase::Register() {
         if (auto row = I().GetConditionPopupData(id, seq)) return qoDB::ConditionPopupRow{row->ID, row->Seq};
         return std::nullopt;
     };
-    AuthManager::hooks().inappCodeList = [] { return I().InappCodeList; };
+    FillStoreHooks();
 }

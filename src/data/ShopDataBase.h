@@ -111,7 +111,8 @@ public:
                                                                 int32_t itemID) const;
     // The Android store code of the product group's first product; empty when none.
     std::string GetInappCodeFromProductId(int32_t productId) const;
-    // The store's shown price of that code; empty before the store's prices have arrived.
+    // The store's shown price of that code; empty before the store's prices have arrived
+    // (both in platform/AuthManager.cpp, beside the store's answer they read).
     std::string GetInappPriceFromProductId(int32_t productId) const;
     // The same from a price answer (none: not arrived yet).
     std::string GetInappPriceFromProductId(int32_t productId,
@@ -123,4 +124,6 @@ public:
 
     // The file's receiver and the shop lookups of the player records and the store.
     static void Register();
+    // The store's list of product codes (platform/AuthManager.cpp, the SDK bridge's hooks).
+    static void FillStoreHooks();
 };

@@ -18,6 +18,7 @@
 #include "enums/ItemEnums.h"
 #include "enums/UnitEnums.h"
 #include "data/SSDataBase.h"
+#include "data/UnitStatRTData.h"
 
 namespace qoDB {
 class ActiveTargetData;
@@ -128,25 +129,6 @@ struct UnitStoryMetaData {
     std::string SummonFormation;
 };
 
-struct UnitStatRTData {
-    static constexpr std::string_view TypeName = "UnitStatRTData";
-    int32_t KeyID = 0;
-    int32_t ID = 0;
-    int32_t Grade = 0;
-    float apBaseRT = 0;
-    float hpBaseRT = 0;
-    float apUpRT = 0;
-    float hpUpRT = 0;
-    float MoveSpeed = 0;
-    float AttackSpeed = 0;
-    float AttackDelaySpeed = 0;
-    float AttackRange = 0;
-    float AttackFollowRange = 0;
-    float CriticalRate = 0;
-    float CriticalDamage = 0;
-    float Evasion = 0;
-    float Penetration = 0;
-};
 
 struct UnitPowerData {
     static constexpr std::string_view TypeName = "UnitPowerData";

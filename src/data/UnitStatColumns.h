@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/RowReader.h"
-#include "data/UnitDataBase.h"
+#include "data/UnitStatRTData.h"
 
 namespace unit_stat_columns {
 

@@ -2,7 +2,6 @@
 
 #include "base/RowReader.h"
 #include "enums/BattleClientEnums.h"
-#include "data/MonsterDataBase.h"
 #include "data/PveTableCells.h"
 
 using namespace pve_cells;

@@ -11,7 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/SocketJSONObject.h"
 #include "enums/BattleClientEnums.h"
+
+class SSDataSheets;
 
 // A stage's win condition (sheet "WinCondition").
 struct AiExpandRuleData {
@@ -108,3 +111,11 @@ struct AiGimmickData {
     int32_t ID = 0;
     std::map<int32_t, AiGimickTurnData> TurnData;
 };
+
+// The sheet readers of these rows (WinConditionData.cpp), used by the monster table's InitDataTable.
+namespace monster_sheets {
+// "WinCondition", "AI_Gimmick", "Gimmick_Conversation" and "Gimmick_Skill", in that order.
+void AddStageRuleSheets(SSDataSheets& sheets, const SocketJSONObject::Ptr& doc);
+// "WinConditionGroup".
+void AddWinConditionGroupSheet(SSDataSheets& sheets, const SocketJSONObject::Ptr& doc);
+}  // namespace monster_sheets

@@ -45,6 +45,8 @@
 #include "state/User.h"
 #include "state/UserContractAttendanceInfo.h"
 #include "state/qoTables.h"
+#include "data/MissionDataBase.h"
+#include "data/SeasonPassDataBase.h"
 
 TOV_SOCKET_EVENTS_FILE(Lobby);
 
@@ -517,3 +519,21 @@ void SocketManager::RecvRefreshDayNfy(const SocketIOEvent& e) {
 TOV_HOOK_STRUCT("SocketManager::LobbyHooks", SocketManager::lobbyHooks(),
                 sendAnalytics, gotoLobby, missionResetTimes, seasonPassLoadCreateData,
                 dispatchCheck);
+
+// The tables' answers to the lobby hooks, set by the tables' Register (declared in their headers).
+
+void MissionDataBase::FillLobbyHooks() {
+    // The lobby reply's reset times: the mission screens count down to them.
+    SocketManager::lobbyHooks().missionResetTimes = [](std::optional<base::DateTime> daily, std::optional<base::DateTime> weekly,
+                                                       std::optional<base::DateTime> monthly) {
+        MissionDataBase& db = I();
+        if (daily) db.dailyMissionReset = *daily;
+        if (weekly) db.weeklyMissionReset = *weekly;
+        if (monthly) db.monthlyMissionReset = *monthly;
+    };
+}
+
+void SeasonPassDataBase::FillLobbyHooks() {
+    // The lobby reply completes the received-reward list of the player's pass.
+    SocketManager::lobbyHooks().seasonPassLoadCreateData = [] { I().LoadCreateData(); };
+}

@@ -10,6 +10,7 @@
 #include "platform/PropertyBuilder.h"
 #include "platform/VarroplexSettings.h"
 #include "state/ItemInfo.h"
+#include "data/ShopDataBase.h"
 
 AuthManager::Hooks& AuthManager::hooks() {
     static Hooks h;
@@ -321,3 +322,22 @@ void AuthManager::GameCenterInit(const LoginIdTokenEventHandler& handler) {
 TOV_HOOK_STRUCT("AuthManager::Hooks", AuthManager::hooks(),
                 inappCodeList, sendInappEffectuate, showNotice, showStoreResult, hideLoadingPopup,
                 setSeasonPassPaid, localize);
+
+// The shop table's store codes and prices, declared in its header and set by its Register.
+
+std::string ShopDataBase::GetInappPriceFromProductId(int32_t productId) const {
+    const ::AuthManager* auth = ::AuthManager::Current();
+    const auto* prices = auth && auth->InappPriceLocalization ? &*auth->InappPriceLocalization : nullptr;
+    return GetInappPriceFromProductId(productId, prices);
+}
+std::string ShopDataBase::GetInappPriceFromProductId(int32_t productId,
+                                                     const qoDB::InappPriceLocalizationInfo* prices) const {
+    auto product = GetShopProductGroupIdData2(productId);
+    if (!product || product->aosInappCode.empty() || !prices) return {};
+    // The store's "price" map holds the price to pay; "price_old" is only the struck-out former one.
+    return prices->GetInappPrice(product->aosInappCode, false);
+}
+
+void ShopDataBase::FillStoreHooks() {
+    AuthManager::hooks().inappCodeList = [] { return I().InappCodeList; };
+}

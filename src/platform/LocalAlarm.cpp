@@ -13,6 +13,7 @@
 #include "core/TovGameOption.h"
 #include "engine/device/PlayerPrefs.h"
 #include "platform/VXPlugController.h"
+#include "state/StateLinks.h"
 
 namespace {
 
@@ -48,9 +49,7 @@ std::string Bool(bool b) {
 }  // namespace
 
 EUtil::Push_Type LocalAlarm::GetTicketLocalPushType(int32_t ticketId) {
-    if (ticketId == 8000102) return EUtil::Push_Type::ColTicket;
-    if (ticketId == 8000105) return EUtil::Push_Type::Adventure;
-    return EUtil::Push_Type::None;
+    return qoDB::StateLinks::TicketPushType(ticketId);
 }
 
 std::string LocalAlarm::AlarmMessage(EUtil::Push_Type kind) {
@@ -128,4 +127,10 @@ void LocalAlarm::CancelNightLocalPush() {
 
 void LocalAlarm::InstallHooks() {
     TovGameOption::hooks().cancelNightLocalPush = [] { CancelNightLocalPush(); };
+    // The player state schedules its reminders (rewards, tickets) through these.
+    auto& links = qoDB::StateLinks::hooks();
+    links.setLocalPush = [](EUtil::Push_Type kind, int32_t id, int64_t delaySeconds) {
+        SetLocalPush(kind, id, delaySeconds);
+    };
+    links.setLocalPushCancel = [](int32_t id) { SetLocalPushCancel(id); };
 }

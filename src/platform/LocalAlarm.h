@@ -27,7 +27,8 @@ public:
     static void CancelNightLocalPush();
     // Login reminders are not scheduled on this platform.
     static void SetLoginPush() {}
-    // Turning the night option off cancels the night alarms.
+    // Turning the night option off cancels the night alarms; the player state's reminders go
+    // through SetLocalPush and SetLocalPushCancel.
     static void InstallHooks();
 
     // The alarm message of a kind: a JSON object text with the localized title and content,

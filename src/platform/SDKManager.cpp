@@ -10,6 +10,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "core/TovGameOption.h"
+#include "data/MailAdDataBase.h"
 
 namespace {
 
@@ -168,3 +169,12 @@ base::DateTime SDKManager::GetMailAdsResetTime(int32_t adsId) const {
 TOV_HOOK_STRUCT("SDKManager::Hooks", SDKManager::hooks(),
                 showSpinner, hideSpinner, showTitledNotice, showErrorBox, configValue,
                 mailAdResetValue, now);
+
+// The ad table's reset values, declared in its header and set by its Register.
+
+void MailAdDataBase::FillAdHooks() {
+    SDKManager::hooks().mailAdResetValue = [](int32_t adsId) -> std::optional<int32_t> {
+        if (auto row = I().GetMailAdData(adsId)) return row->resetValue;
+        return std::nullopt;
+    };
+}

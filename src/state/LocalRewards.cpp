@@ -10,7 +10,6 @@
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"
 #include "diagnostics/Debug.h"
-#include "platform/LocalAlarm.h"
 #include "state/ContentTables.h"
 #include "state/CustomEvents.h"
 #include "state/DungeonRecords.h"
@@ -208,7 +207,7 @@ void AddTicket(qoTables& lt, const ItemInfo& reward) {
         lt.TicketInfo->Set(reward.ItemID, ticket);
     }
     if (!row || (row->resetType != 2 && row->resetType != 3)) return;
-    const int32_t alarm = static_cast<int32_t>(LocalAlarm::GetTicketLocalPushType(reward.ItemID));
+    const int32_t alarm = static_cast<int32_t>(StateLinks::TicketPushType(reward.ItemID));
     if (ticket->amount >= row->limitAmount) {
         StateLinks::SetLocalPushCancel(alarm);
         return;

@@ -3,7 +3,6 @@
 #include "core/HookRegistry.h"
 #include "state/EventManager.h"
 #include "enums/SystemEnums.h"
-#include "platform/LocalAlarm.h"
 #include "state/NotifyManager.h"
 
 namespace qoDB {
@@ -25,17 +24,17 @@ NotifyManager& StateLinks::Notify() {
 }
 
 void StateLinks::SetLocalPush(EUtil::Push_Type kind, int32_t id, int64_t delaySeconds) {
-    if (hooks().setLocalPush)
-        hooks().setLocalPush(kind, id, delaySeconds);
-    else
-        LocalAlarm::SetLocalPush(kind, id, delaySeconds);
+    if (hooks().setLocalPush) hooks().setLocalPush(kind, id, delaySeconds);
 }
 
 void StateLinks::SetLocalPushCancel(int32_t id) {
-    if (hooks().setLocalPushCancel)
-        hooks().setLocalPushCancel(id);
-    else
-        LocalAlarm::SetLocalPushCancel(id);
+    if (hooks().setLocalPushCancel) hooks().setLocalPushCancel(id);
+}
+
+EUtil::Push_Type StateLinks::TicketPushType(int32_t ticketId) {
+    if (ticketId == 8000102) return EUtil::Push_Type::ColTicket;
+    if (ticketId == 8000105) return EUtil::Push_Type::Adventure;
+    return EUtil::Push_Type::None;
 }
 
 }  // namespace qoDB

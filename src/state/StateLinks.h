@@ -87,7 +87,8 @@ struct StateLinks {
             sendUnitUpgrade;
         std::function<void(const SendSkillInfos& skills, std::shared_ptr<CheckGetUnitAndSkillEvent> ev)>
             sendSkillUpGrade;
-        // CFunc.SetLocalPush and SetLocalPushCancel; unset: the local alarms (LocalAlarm).
+        // CFunc.SetLocalPush and SetLocalPushCancel: the local alarms (LocalAlarm::InstallHooks sets
+        // them at start-up); unset: no alarm is scheduled or cancelled.
         std::function<void(EUtil::Push_Type kind, int32_t id, int64_t delaySeconds)> setLocalPush;
         std::function<void(int32_t id)> setLocalPushCancel;
         // CFunc.SetChNewNotice: refresh the new-story marks of the open unit screens.
@@ -103,6 +104,8 @@ struct StateLinks {
     static NotifyManager& Notify();
     static void SetLocalPush(EUtil::Push_Type kind, int32_t id, int64_t delaySeconds);
     static void SetLocalPushCancel(int32_t id);
+    // The alarm of a ticket: ColTicket for 8000102, Adventure for 8000105, None otherwise.
+    static EUtil::Push_Type TicketPushType(int32_t ticketId);
 };
 
 }  // namespace qoDB

@@ -9,7 +9,7 @@
 #include "core/CFunc_HandOver.h"
 #include "enums/SystemEnums.h"
 #include "engine/LaunchParameters.h"
-#include "platform/AndroidPluginJar.h"
+#include "core/AndroidPluginJar.h"
 
 namespace android_plugin_jar_test {
 

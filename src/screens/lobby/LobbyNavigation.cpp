@@ -9,7 +9,7 @@
 #include "base/CsFormat.h"
 #include "core/CFunc_HandOver.h"
 #include "core/CFunc_LinkFlags.h"
-#include "platform/AndroidPluginJar.h"
+#include "core/AndroidPluginJar.h"
 #include "flow/Managers.h"
 #include "enums/ItemEnums.h"
 #include "data/UserDataBase.h"

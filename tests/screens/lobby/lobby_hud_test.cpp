@@ -13,7 +13,7 @@
 #include "engine/Device.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/SdkStandIn.h"
-#include "platform/AndroidPluginJar.h"
+#include "core/AndroidPluginJar.h"
 #include "core/CFunc.h"
 #include "core/CFunc_LinkFlags.h"
 #include "engine/render/LayoutCheck.h"

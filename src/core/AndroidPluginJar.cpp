@@ -1,4 +1,4 @@
-#include "platform/AndroidPluginJar.h"
+#include "core/AndroidPluginJar.h"
 
 #include <utility>
 
