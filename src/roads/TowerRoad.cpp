@@ -96,6 +96,7 @@ bool TowerSpellSlotsLaidOut() {
 // The result's statistics: opened by its button, read, closed before the result is left.
 struct TowerStatsLook {
     bool opened = false, read = false, closed = false;
+    int32_t tapped = 0, reported = 0;  // the other tabs: the last one tapped, the last one read
 };
 TowerStatsLook& TowerStats() {
     static TowerStatsLook look;
@@ -199,8 +200,26 @@ HeadlessScript::Script TowerRoad() {
         TowerStats().read = true;
         Say("tower-road: the battle statistics show " + TowerStatsPanel()->Report());
     };
+    // Then each other tab in turn, tapped and read once it shows.
+    HeadlessScript::Rule statsTab{"statistics: tab", {}, 3};
+    statsTab.target = [] {
+        const TowerStatsLook& l = TowerStats();
+        if (!TowerStatsPanel() || !l.read || l.tapped != l.reported || l.tapped >= 3 || MessageOpen())
+            return std::string("-");
+        return "UIBattleResult/BattleStatics/toggle_Tab/tab_" + std::to_string(l.tapped + 1);
+    };
+    BeforeTouch(s, "statistics: tab", [] { ++TowerStats().tapped; });
+    HeadlessScript::Rule statsTabRead{"statistics: tab read", {}, 3};
+    statsTabRead.when = [] {
+        const TowerStatsLook& l = TowerStats();
+        return TowerStatsPanel() && l.reported < l.tapped && TowerStatsPanel()->shownTab == l.tapped;
+    };
+    statsTabRead.act = [] {
+        TowerStats().reported = TowerStats().tapped;
+        Say("tower-road: the statistics tab shows " + TowerStatsPanel()->Report());
+    };
     HeadlessScript::Rule statsClose{"statistics: close", {"UIBattleResult/BattleStatics/btn_Exit"}, 1};
-    statsClose.gate = [](std::string_view) { return TowerStats().read; };
+    statsClose.gate = [](std::string_view) { return TowerStats().read && TowerStats().reported >= 3; };
     BeforeTouch(s, "statistics: close", [] { TowerStats().closed = true; });
     exit.gate = [](std::string_view) {
         return !TowerStatsPanel() && (TowerStats().closed || !TowerStatsButtonShown());
@@ -229,7 +248,7 @@ HeadlessScript::Script TowerRoad() {
         engine::Input::InjectTouch(7, engine::TouchPhase::Moved, {760, 400});
         engine::Input::InjectTouch(7, engine::TouchPhase::Ended, {760, 400});
     };
-    s.rules.insert(s.rules.end(), {outdoor, enter, battle, spellCard, spellShown, spellExit, start, guide, speed, pause, resume, away, drag, RtFightSpeedTouch(), stats, statsRead, statsClose, exit});
+    s.rules.insert(s.rules.end(), {outdoor, enter, battle, spellCard, spellShown, spellExit, start, guide, speed, pause, resume, away, drag, RtFightSpeedTouch(), stats, statsRead, statsTab, statsTabRead, statsClose, exit});
     // A won floor reopens the tower once the lobby is loaded; a refused end leaves the player in
     // the lobby on the same floor.
     s.goal = [] {

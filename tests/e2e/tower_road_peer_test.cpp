@@ -15,7 +15,8 @@ namespace tower_road_peer_test {
 namespace {
 
 // The result's statistics were opened by its own button, read on their first tab with each
-// team's units, levels and figures (one MVP per team) and closed before the result was left.
+// team's units, levels and figures (one MVP per team), then on each other tab, and closed before
+// the result was left.
 void ExpectStatisticsReadAndClosed(const RoadRun& run) {
     EXPECT_TRUE(run.Has("script tower-road: result: statistics (UIBattleResult/btn_BattleStatics)")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: statistics: read")) << run.out;
@@ -27,6 +28,12 @@ void ExpectStatisticsReadAndClosed(const RoadRun& run) {
     // The enemy's monsters are named from the monster table, not by their ids.
     EXPECT_FALSE(run.Has("enemy team: unit ")) << run.out;
     EXPECT_TRUE(run.Has(" MVP; enemy team: ") || run.Has(" MVP, ")) << run.out;
+    // Its other three tabs tapped in turn, each read with its own caption, before the close.
+    for (const char* tab : {"Damage taken", "Healing taken", "Skills used"})
+        EXPECT_LT(run.At(std::string("tower-road: the statistics tab shows tab ") + tab + "; my team: "),
+                  run.At("script tower-road: statistics: close ("))
+            << tab << "\n" << run.out;
+    EXPECT_TRUE(run.Has("script tower-road: statistics: tab (UIBattleResult/BattleStatics/toggle_Tab/tab_3)")) << run.out;
     EXPECT_LT(run.At("script tower-road: statistics: close (UIBattleResult/BattleStatics/btn_Exit)"),
               run.At("script tower-road: result: exit (UIBattleResult/"))
         << run.out;
