@@ -48,19 +48,23 @@ void ExpectTheUnitSkillCutIn(RoadRun& run) {
     EXPECT_LT(run.At(cutIn), run.At("script battle-road: battle: auto button (AutoOffBtn)")) << run.out;
 }
 
-// The pictures of a run: the cut-in's among them, and no layout finding on any.
-void ExpectCleanPictures(const std::filesystem::path& shots) {
+// The pictures of a run (the cut-in's among them when it played): no layout finding on any.
+void ExpectCleanPictures(const std::filesystem::path& shots, bool cutIn) {
     std::ifstream in(shots / "layout-check.txt");
     std::stringstream report;
     report << in.rdbuf();
-    EXPECT_NE(report.str().find("battle__unit_skill_cut-in: ok"), std::string::npos) << report.str();
+    if (cutIn) {
+        EXPECT_NE(report.str().find("battle__unit_skill_cut-in: ok"), std::string::npos) << report.str();
+    }
     EXPECT_EQ(UnlistedFindings(report.str()), "");
 }
 
 // The whole road, then the same device again on the same servers: straight to the lobby, and
 // the next stage is fought.
 TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNextStage) {
-    RoadRun run("battle-road", 280, {}, RoadServers::UpFor(660));
+    const fs::path firstShots = fs::temp_directory_path() / ("tov-battle-shots-" + std::to_string(::getpid()));
+    fs::remove_all(firstShots);
+    RoadRun run("battle-road", 280, {"--screenshot", firstShots.string()}, RoadServers::UpFor(660));
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: story stage 1010002")) << run.out;
     EXPECT_FALSE(run.Has("boss panel")) << "no boss on this stage\n" << run.out;
@@ -78,6 +82,8 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     // skill ready from the start.
     EXPECT_TRUE(run.Has("battle start: mode 3, stage AI 1010002, own units 2, enemy units 3")) << run.out;
     ExpectTheUnitSkillCutIn(run);
+    ExpectCleanPictures(firstShots, true);
+    fs::remove_all(firstShots);
     EXPECT_TRUE(run.Has("script battle-road: result: exit (UIBattleResult/")) << run.out;
     EXPECT_TRUE(run.Has("battle turn 1:")) << run.out;
     // A fallen unit leaves the death effect of the content's game prefabs.
@@ -116,7 +122,11 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     EXPECT_FALSE(run.Has("terms: agree to all")) << run.out;
     EXPECT_FALSE(run.Has("title: guest login")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: story stage 1010003")) << run.out;
-    ExpectTheUnitSkillCutIn(run);
+    // Auto play kept on from the first run plays this battle from its start: the road says so
+    // and orders no skill.
+    EXPECT_TRUE(run.Has("script battle-road: auto play is on from the battle's start: no unit skill ordered by hand"))
+        << run.out;
+    EXPECT_FALSE(run.Has("with its skill ready chosen (tap)")) << run.out;
     // The chapter's last stage is fought against a boss: its panel opens on the boss's skills.
     EXPECT_TRUE(run.Has("script battle-road: battle: boss skills (")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: boss panel \"Forest Goblin\" portrait Icon_9101_S, ")) << run.out;
@@ -133,7 +143,7 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     std::stringstream report;
     report << in.rdbuf();
     EXPECT_NE(report.str().find("chapter_clear__direction: ok"), std::string::npos) << report.str();
-    ExpectCleanPictures(shots);
+    ExpectCleanPictures(shots, false);
     fs::remove_all(shots);
 }
 
@@ -147,14 +157,18 @@ TEST(BattleRoadTest, OnTheOtherWorldTheFirstChaptersLastStageClearsIntoItsPresen
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: story stage 5010002")) << run.out;
     ExpectTheUnitSkillCutIn(run);
-    ExpectCleanPictures(shots);
+    ExpectCleanPictures(shots, true);
     fs::remove_all(shots);
     EXPECT_TRUE(run.Has("script battle-road: the magnetic field's warning shows before phase 2")) << run.out;
     EXPECT_FALSE(run.Has("lobby: next chapter")) << "no chapter ends at stage 2\n" << run.out;
     run.Again("battle-road", 280);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: story stage 5010003")) << run.out;
-    ExpectTheUnitSkillCutIn(run);
+    // Auto play kept on from the first run plays this battle from its start: the road says so
+    // and orders no skill.
+    EXPECT_TRUE(run.Has("script battle-road: auto play is on from the battle's start: no unit skill ordered by hand"))
+        << run.out;
+    EXPECT_FALSE(run.Has("with its skill ready chosen (tap)")) << run.out;
     ExpectTheChapterPresented(run, "5010003");
 }
 
