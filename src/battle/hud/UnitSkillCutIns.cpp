@@ -87,7 +87,10 @@ T* UIBattleCutSceneBase<T>::MakeFrom(std::string_view templateName, std::string_
     if (!go->transform()->parent() && ui && ui->tUIBattle) go->transform()->SetParent(ui->tUIBattle->transform(), false);
     go->transform()->set_localPosition(engine::Vector3::zero());
     go->transform()->set_localScale(engine::Vector3::one());
-    return BattlePanel<T>::GetInst();
+    // A template without the panel's component would leave a nameless object under the HUD.
+    T* panel = BattlePanel<T>::GetInst();
+    if (!panel) engine::Object::Destroy(go);
+    return panel;
 }
 
 UIBattleCutScene_Mine* UIBattleCutScene_Mine::Create() {
