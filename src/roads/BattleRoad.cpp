@@ -16,6 +16,7 @@
 #include "battle/hud/UIUnit_Info.h"
 #include "battle/hud/UnitSkillCutIns.h"
 #include "battle/rules/BattleUnitInfo.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
@@ -319,6 +320,16 @@ HeadlessScript::Script BattleRoad() {
         }
         skillDone("no unit skill offered on the first turn; auto play");
     };
+    // A device that left auto play on in its last battle starts this one on auto: the player has
+    // no turn of his own to order a skill in, which the road says once.
+    HeadlessScript::Rule skillOnAuto{"battle: unit skill: auto play from the start", {}, 1};
+    skillOnAuto.when = [] {
+        const BattleClient::GameLogic_Client* c = RunningBattle();
+        return Road().skillPhase == 0 && BattleScene::BattleSceneRoot::FinishedBattles() == 0 &&
+               !Tutorial::TutorialController::IsTutorial() && c && c->IsGameStart && !c->IsGameEnd() &&
+               engine::ui::UIDriver::FindShowing("AutoOnBtn");
+    };
+    skillOnAuto.act = [skillDone] { skillDone("auto play is on from the battle's start: no unit skill ordered by hand"); };
     HeadlessScript::Rule skillUse{"battle: unit skill: the skill", {}, 1};
     skillUse.when = [skillDone] {
         if (Road().skillPhase != 1) return false;
@@ -449,7 +460,7 @@ HeadlessScript::Script BattleRoad() {
         if (rule == "chapter clear: the reward") engine::render::Screenshots::CaptureNow("chapter clear: reward");
     };
     s.rules.insert(s.rules.end(),
-                   {mapOpen, chapter, stageRow, ready, open, start, skillPick, skillUse, skillCutIn, state, hold, card, autoButton, autoOn, effect, shot, icons,
+                   {mapOpen, chapter, stageRow, ready, open, start, skillPick, skillOnAuto, skillUse, skillCutIn, state, hold, card, autoButton, autoOn, effect, shot, icons,
                     fall, fieldWarning, bossOpen, bossShown, exit, nextChapter, chapterReward, direction});
     const auto story = StoryRules(true);
     s.rules.insert(s.rules.end(), story.begin(), story.end());

@@ -140,7 +140,7 @@ struct BuiltInRoad {
 constexpr BuiltInRoad kBuiltInRoads[] = {
     {"guest-login", "road"},
     {"guest-login-lobby-tutorial", "road"},
-    {"battle-road", "road"},
+    {"battle-road", "story-pair"},
     {"battle-road-mouse", "road"},
     {"daily-road", "road"},
     {"weekly-road", "road"},

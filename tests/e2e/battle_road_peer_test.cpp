@@ -37,10 +37,34 @@ void ExpectTheChapterPresented(RoadRun& run, const std::string& stage) {
     EXPECT_EQ(RoadRun::Count(run.Road(), "kingdomReward:get"), 1u);
 }
 
+// The first turn's unit skill, ordered as a player does before auto play: Bram, whose skill is
+// always ready, is tapped, then tapped again for his skill, and the cut-in it plays shows the
+// skill's name and his with his figure, before auto play is switched on.
+void ExpectTheUnitSkillCutIn(RoadRun& run) {
+    const std::string cutIn = "script battle-road: unit skill cut-in \"Rallying Blow\" of \"Bram\", figure shown";
+    EXPECT_FALSE(run.Has("no unit skill offered on the first turn")) << run.out;
+    EXPECT_LT(run.At("with its skill ready chosen (tap)"), run.At("'s skill used (tap)")) << run.out;
+    EXPECT_LT(run.At("'s skill used (tap)"), run.At(cutIn)) << run.out;
+    EXPECT_LT(run.At(cutIn), run.At("script battle-road: battle: auto button (AutoOffBtn)")) << run.out;
+}
+
+// The pictures of a run (the cut-in's among them when it played): no layout finding on any.
+void ExpectCleanPictures(const std::filesystem::path& shots, bool cutIn) {
+    std::ifstream in(shots / "layout-check.txt");
+    std::stringstream report;
+    report << in.rdbuf();
+    if (cutIn) {
+        EXPECT_NE(report.str().find("battle__unit_skill_cut-in: ok"), std::string::npos) << report.str();
+    }
+    EXPECT_EQ(UnlistedFindings(report.str()), "");
+}
+
 // The whole road, then the same device again on the same servers: straight to the lobby, and
 // the next stage is fought.
 TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNextStage) {
-    RoadRun run("battle-road", 280, {}, RoadServers::UpFor(660));
+    const fs::path firstShots = fs::temp_directory_path() / ("tov-battle-shots-" + std::to_string(::getpid()));
+    fs::remove_all(firstShots);
+    RoadRun run("battle-road", 280, {"--screenshot", firstShots.string()}, RoadServers::UpFor(660));
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: story stage 1010002")) << run.out;
     EXPECT_FALSE(run.Has("boss panel")) << "no boss on this stage\n" << run.out;
@@ -54,18 +78,21 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     // with no card looked at first.
     EXPECT_LT(run.At("script battle-road: battle: auto button (AutoOffBtn)"), run.At("battle turn 1:")) << run.out;
     EXPECT_FALSE(run.Has("script battle-road: unit card")) << run.out;
-    // The first turn's skill step comes before auto play: no unit's skill is charged yet on this
-    // stage's first turn, which the road says in one line.
-    EXPECT_LT(run.At("script battle-road: no unit skill offered on the first turn; auto play"),
-              run.At("script battle-road: battle: auto button (AutoOffBtn)"))
-        << run.out;
+    // The first turn's skill step comes before auto play: the story deck's second unit has his
+    // skill ready from the start.
+    EXPECT_TRUE(run.Has("battle start: mode 3, stage AI 1010002, own units 2, enemy units 3")) << run.out;
+    ExpectTheUnitSkillCutIn(run);
+    ExpectCleanPictures(firstShots, true);
+    fs::remove_all(firstShots);
     EXPECT_TRUE(run.Has("script battle-road: result: exit (UIBattleResult/")) << run.out;
     EXPECT_TRUE(run.Has("battle turn 1:")) << run.out;
     // A fallen unit leaves the death effect of the content's game prefabs.
     EXPECT_TRUE(run.Has(" falls with fx_")) << run.out;
     // The units' icons stand in the battle HUD's own tag node.
     EXPECT_TRUE(run.Has("script battle-road: unit icons in HUD_Battle/UITag (")) << run.out;
-    EXPECT_TRUE(run.Has("battle end report SendBattleEnd (won, auto on)")) << run.out;
+    // The skill was the player's own move before auto play: the report does not call the battle
+    // played on auto.
+    EXPECT_TRUE(run.Has("battle end report SendBattleEnd (won, auto off)")) << run.out;
     EXPECT_TRUE(run.Has("battle result: win")) << run.out;
     // Every text and picture the turn HUD asks for has a name: no lookup of an empty key.
     EXPECT_FALSE(run.Has("can't find \n")) << run.out;
@@ -95,6 +122,11 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     EXPECT_FALSE(run.Has("terms: agree to all")) << run.out;
     EXPECT_FALSE(run.Has("title: guest login")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: story stage 1010003")) << run.out;
+    // Auto play kept on from the first run plays this battle from its start: the road says so
+    // and orders no skill.
+    EXPECT_TRUE(run.Has("script battle-road: auto play is on from the battle's start: no unit skill ordered by hand"))
+        << run.out;
+    EXPECT_FALSE(run.Has("with its skill ready chosen (tap)")) << run.out;
     // The chapter's last stage is fought against a boss: its panel opens on the boss's skills.
     EXPECT_TRUE(run.Has("script battle-road: battle: boss skills (")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: boss panel \"Forest Goblin\" portrait Icon_9101_S, ")) << run.out;
@@ -111,7 +143,7 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     std::stringstream report;
     report << in.rdbuf();
     EXPECT_NE(report.str().find("chapter_clear__direction: ok"), std::string::npos) << report.str();
-    EXPECT_EQ(UnlistedFindings(report.str()), "");
+    ExpectCleanPictures(shots, false);
     fs::remove_all(shots);
 }
 
@@ -119,17 +151,24 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
 TEST(BattleRoadTest, OnTheOtherWorldTheFirstChaptersLastStageClearsIntoItsPresentation) {
     RoadServers other = RoadServers::Args({"--world-content", "other"});
     other.seconds = 660;
-    RoadRun run("battle-road", 280, {}, other);
+    const fs::path shots = fs::temp_directory_path() / ("tov-other-shots-" + std::to_string(::getpid()));
+    fs::remove_all(shots);
+    RoadRun run("battle-road", 280, {"--screenshot", shots.string()}, other);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: story stage 5010002")) << run.out;
-    EXPECT_LT(run.At("script battle-road: no unit skill offered on the first turn; auto play"),
-              run.At("script battle-road: battle: auto button (AutoOffBtn)"))
-        << run.out;
+    ExpectTheUnitSkillCutIn(run);
+    ExpectCleanPictures(shots, true);
+    fs::remove_all(shots);
     EXPECT_TRUE(run.Has("script battle-road: the magnetic field's warning shows before phase 2")) << run.out;
     EXPECT_FALSE(run.Has("lobby: next chapter")) << "no chapter ends at stage 2\n" << run.out;
     run.Again("battle-road", 280);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: story stage 5010003")) << run.out;
+    // Auto play kept on from the first run plays this battle from its start: the road says so
+    // and orders no skill.
+    EXPECT_TRUE(run.Has("script battle-road: auto play is on from the battle's start: no unit skill ordered by hand"))
+        << run.out;
+    EXPECT_FALSE(run.Has("with its skill ready chosen (tap)")) << run.out;
     ExpectTheChapterPresented(run, "5010003");
 }
 

@@ -28,6 +28,10 @@ namespace {
 constexpr int32_t kCutSceneLayer = 6;
 // The figure's height in the cut-in's own units: it fills the band beside the skill's name.
 constexpr float kFigureHeight = 260.0f;
+// The band spans the figure, feet to head, with a little room above and below.
+constexpr int32_t kBandWidth = 1280;  // the HUD's width
+constexpr int32_t kBandHeight = 320;
+constexpr float kBandCentre = 10.0f;
 
 template <class T>
 void BuildCutScene(GameObject& root) {
@@ -36,11 +40,24 @@ void BuildCutScene(GameObject& root) {
     auto* panel = root.AddComponent<T>();
     panel->obj_CutScene = Build::Child(root, "obj_CutScene");
     panel->obj_Bg = Build::Child(root, "obj_Bg");
+    // The band the cut-in plays in: a dark strip across the screen, edged above and below, so the
+    // figure and the names read over whatever the board shows under them.
+    engine::ui::UISprite* band = Build::Sprite(panel->obj_Bg.get(), "spr_Band", "blank", kBandWidth, kBandHeight, 0);
+    band->set_color(engine::Color(0.05f, 0.06f, 0.12f, 0.78f));
+    Build::At(band, {0.0f, kBandCentre, 0.0f});
+    for (const float edge : {kBandCentre + kBandHeight / 2.0f, kBandCentre - kBandHeight / 2.0f}) {
+        engine::ui::UISprite* line = Build::Sprite(panel->obj_CutScene.get(), "spr_Edge", "blank", kBandWidth, 4, 1);
+        line->set_color(engine::Color(0.94f, 0.78f, 0.33f, 1.0f));
+        Build::At(line, {0.0f, edge, 0.0f});
+    }
     // The figure stands left of the centre, the skill's name and the unit's under it to its right.
     panel->tr_CharPosition = Build::Child(panel->obj_CutScene.get(), "tr_CharPosition");
     panel->tr_CharPosition->transform()->set_localPosition({-260.0f, -120.0f, 0.0f});
     panel->label_SkillName = Build::At(Build::Label(panel->obj_CutScene.get(), "label_SkillName", "", 40), {180.0f, 30.0f, 0.0f});
     panel->label_CharName = Build::At(Build::Label(panel->obj_CutScene.get(), "label_CharName", "", 26), {180.0f, -30.0f, 0.0f});
+    panel->label_SkillName->set_depth(2);
+    panel->label_CharName->set_depth(2);
+    panel->label_SkillName->set_color(engine::Color(1.0f, 0.9f, 0.55f, 1.0f));
 }
 
 TOV_UI_BUILTIN_TEMPLATE(UIBattleCutscene_Mine, "battle/UIBattleCutscene_Mine", BuildCutScene<UIBattleCutScene_Mine>);
@@ -70,7 +87,10 @@ T* UIBattleCutSceneBase<T>::MakeFrom(std::string_view templateName, std::string_
     if (!go->transform()->parent() && ui && ui->tUIBattle) go->transform()->SetParent(ui->tUIBattle->transform(), false);
     go->transform()->set_localPosition(engine::Vector3::zero());
     go->transform()->set_localScale(engine::Vector3::one());
-    return BattlePanel<T>::GetInst();
+    // A template without the panel's component would leave a nameless object under the HUD.
+    T* panel = BattlePanel<T>::GetInst();
+    if (!panel) engine::Object::Destroy(go);
+    return panel;
 }
 
 UIBattleCutScene_Mine* UIBattleCutScene_Mine::Create() {

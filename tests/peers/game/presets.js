@@ -25,6 +25,8 @@
 //   noMaterial    no unit pieces and no almighty pieces held (the login and the inventory)
 //   giftTaken     the community tab's gift (mail 505) received before: its guild invitation is
 //                 the tab's one mail left (game/mail.js)
+//   storyPair     a second unit (1011, game/storypair.js) held and in the main story's deck, its
+//                 own skill ready from the battle's first turn
 // Answers no event; its amendLogin writes the account's dates.
 'use strict';
 
@@ -57,6 +59,9 @@ const PRESETS = {
     capped: {unitGrowth: {1001: [13, 2], 1002: [20, 0]}, noMaterial: true},
     // The road's player whose community mail tab holds only a guild invitation to answer.
     invited: {giftTaken: true},
+    // The road's player with a second unit beside the leader in its story deck, whose skill is
+    // ready from the first turn.
+    'story-pair': {storyPair: true},
 };
 
 // Unit pieces (2) and almighty pieces (17), the growth material of the held items.
