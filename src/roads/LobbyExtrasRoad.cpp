@@ -4,13 +4,16 @@
 #include <string>
 
 #include "data/ReplayDownload.h"
+#include "data/UnitDataBase.h"
 #include "data/ShopDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "roads/kit/RoadKit.h"
 #include "screens/lobby/ChatDetailPanels.h"
+#include "screens/lobby/LobbyMainCharacter.h"
 #include "screens/lobby/UIChangeCharPopup.h"
 #include "screens/lobby/UIChatRows.h"
+#include "screens/lobby/UILobbyCh.h"
 #include "screens/lobby/UIChat_Popup.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIListItem_Event_LimitShop.h"
@@ -45,7 +48,9 @@ struct ExtrasState {
     bool offerRead = false, offerBuyable = false, offerBuying = false, paidRead = false, paidClosed = false,
          offerDone = false, limitOpened = false, limitRead = false, limitClosed = false;
     int64_t goldBefore = 0;
-    std::string box, attendance, unavailable;
+    bool rowPicked = false, poseRead = false, rowBack = false, rowDone = false;
+    int32_t indexBefore = -1;
+    std::string before, box, attendance, unavailable;
 };
 ExtrasState& Extras() {
     static ExtrasState s;
@@ -79,6 +84,29 @@ UIChat_Popup* ChatOpen() {
 bool LobbyIdle() {
     return InLobbyWithoutBattle() && !BoxOpen() && !ProfileOpen() && !ChangeOpen() && !MessageOpen() && !CashShop() &&
            !OfferOpen() && !ChatOpen() && !UILoadingPopup::GetActive();
+}
+
+// The lobby's character row when it offers its units: the portraits it shows.
+UILobbyCh* CharRow() {
+    UILobbyCh* row = UILobbyCh::Row();
+    return row && row->gameObject()->activeInHierarchy() && !row->units.empty() && row->mainUnit ? row : nullptr;
+}
+
+int32_t RowShown(const UILobbyCh& row) {
+    int32_t n = 0;
+    for (const auto& icon : row.icon_Char)
+        if (icon.get() && icon->gameObject()->activeSelf() && icon->mainTexture) ++n;
+    return n;
+}
+
+// The unit of the portrait whose selection mark shows, by its name.
+std::string MarkedUnit(const UILobbyCh& row) {
+    for (size_t k = 0; k < row.go_Select.size() && k < row.units.size(); ++k)
+        if (row.go_Select[k].get() && row.go_Select[k]->activeSelf() && row.units[k]) {
+            const auto meta = UnitDataBase::GetUnitMetaData(row.units[k]->UnitID);
+            return meta ? qoLocalization::Get(meta->NameID) : std::string("(a unit without a row)");
+        }
+    return "(no portrait marked)";
 }
 
 // The channel's first line that shares a unit, as its row's name under the channel table.
@@ -350,8 +378,59 @@ HeadlessScript::Script LobbyExtrasRoad() {
     unitClose.gate = [&w](std::string_view) { return w.unitRead && !w.unitClosed && UnitPanel() && !MessageOpen(); };
     HeadlessScript::Rule chatClose{"chat: close", {"UIChat_Popup/btn_Exit"}, 1};
     chatClose.gate = [&w](std::string_view) { return w.unitClosed && !w.chatClosed && ChatOpen() && !UnitPanel() && !MessageOpen(); };
+    // The lobby character row: the other portrait picked (the second, or the first where an earlier
+    // visit left the second chosen), its pose and line read, the one before put back.
+    auto pickAt = [&w](int32_t index) {
+        return [&w, index](std::string_view) {
+            UILobbyCh* row = CharRow();
+            return w.chatClosed && !w.rowPicked && LobbyIdle() && row && RowShown(*row) >= 2 &&
+                   row->changeIndex != index && (index == 1 || row->changeIndex == 1);
+        };
+    };
+    HeadlessScript::Rule pick{"lobby: the second character", {"UILobbyCh/Grid/Btn_Lobby_Ch02"}, 1};
+    pick.gate = pickAt(1);
+    HeadlessScript::Rule pickFirst{"lobby: the first character", {"UILobbyCh/Grid/Btn_Lobby_Ch01"}, 1};
+    pickFirst.gate = pickAt(0);
+    auto lone = StepWhen("lobby: a single character", [&w] {
+        UILobbyCh* row = CharRow();
+        return w.chatClosed && !w.rowPicked && w.unavailable.empty() && LobbyIdle() && row && RowShown(*row) < 2;
+    }, [&w] { w.unavailable = "the lobby character row offers a single unit"; });
+    auto pose = StepWhen("lobby: the character's pose", [&w] {
+        UILobbyCh* row = CharRow();
+        return w.rowPicked && !w.poseRead && row && row->changeIndex != w.indexBefore && !row->CurrentPose().empty();
+    }, [&w] {
+        w.poseRead = true;
+        UILobbyCh* row = CharRow();
+        const UICharBalloon* balloon = UICharBalloon::GetActive() ? UICharBalloon::GetInst() : nullptr;
+        Say("lobby-extras-road: the lobby character " + w.before + " -> " + MarkedUnit(*row) + ", its pose \"" +
+            row->CurrentPose() + "\", " +
+            (balloon ? "saying \"" + LabelText(balloon->Label_Word.get()) + "\"" : std::string("no balloon")));
+    });
+    auto backAt = [&w](int32_t index) {
+        return [&w, index](std::string_view) {
+            return w.poseRead && !w.rowBack && w.indexBefore == index && LobbyIdle() && CharRow();
+        };
+    };
+    HeadlessScript::Rule back{"lobby: the first character again", {"UILobbyCh/Grid/Btn_Lobby_Ch01"}, 1};
+    back.gate = backAt(0);
+    HeadlessScript::Rule backSecond{"lobby: the second character again", {"UILobbyCh/Grid/Btn_Lobby_Ch02"}, 1};
+    backSecond.gate = backAt(1);
+    auto backRead = StepWhen("lobby: the character back", [&w] {
+        UILobbyCh* row = CharRow();
+        return w.rowBack && !w.rowDone && row && row->changeIndex == w.indexBefore;
+    }, [&w] {
+        w.rowDone = true;
+        Say("lobby-extras-road: the lobby character is " + MarkedUnit(*CharRow()) + " again");
+    });
     s.beforeClick = [&w](const std::string& rule) {
-        if (rule == "lobby: chat") w.chatOpened = true;
+        if (rule == "lobby: the second character" || rule == "lobby: the first character") {
+            w.rowPicked = true;
+            const UILobbyCh* row = CharRow();
+            w.indexBefore = row ? row->changeIndex : -1;
+            w.before = row ? MarkedUnit(*row) : std::string();
+        } else if (rule == "lobby: the first character again" || rule == "lobby: the second character again")
+            w.rowBack = true;
+        else if (rule == "lobby: chat") w.chatOpened = true;
         else if (rule == "chat: the shared unit") w.unitOpened = true;
         else if (rule == "chat: unit panel close") w.unitClosed = true;
         else if (rule == "chat: close") w.chatClosed = true;
@@ -407,10 +486,10 @@ HeadlessScript::Script LobbyExtrasRoad() {
     s.rules.insert(s.rules.begin(), firstPaid);
     s.rules.insert(s.rules.begin(), attendance);
     s.rules.insert(s.rules.end(), {tutorial, limit, limitRead, limitClose, box, locked, boxRead, collect, boxClose, gold, profile, change, icon, single, save, shown,
-                                   profileClose, chat, unit, noUnit, unitRead, unitClose, chatClose});
+                                   profileClose, chat, unit, noUnit, unitRead, unitClose, chatClose, pick, pickFirst, lone, pose, back, backSecond, backRead});
     s.unavailable = [&w] { return w.unavailable; };
-    s.goal = [&w] { return w.chatClosed && LobbyIdle(); };
-    s.goalText = "back in the lobby after its box and the portrait change, then the chat's shared unit";
+    s.goal = [&w] { return w.rowDone && LobbyIdle(); };
+    s.goalText = "back in the lobby after its box and the portrait change, then the chat's shared unit and the lobby character's pose";
     s.outcome = [&w] { return "box " + w.box + "; portrait " + std::to_string(Portrait()); };
     return s;
 }

@@ -2,8 +2,9 @@
 // the seven-day attendance the lobby opens read and closed, the condition offer read and closed
 // and the lobby's limited-offer button's offers read, the lobby's battle box opened, its
 // level, time, rates and goods read and collected, then the profile's portrait change saved and
-// shown, and the lobby chat's shared unit opened, read and closed; on the second world and on a
-// new account too.
+// shown, the lobby chat's shared unit opened, read and closed, and the lobby character row's second
+// unit chosen, its pose and line read, the first put back; on the second world and on a new
+// account too.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -65,6 +66,13 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
                              "\"A knight with a sword.\", picture shown",
                              "script lobby-extras-road: chat: unit panel close (UIChat_Popup/gChInfo/btn_Exit)",
                              "script lobby-extras-road: chat: close (UIChat_Popup/btn_Exit)",
+                             // The lobby character row's second unit chosen: its model poses and
+                             // says its waiting line in the balloon; the first one put back.
+                             "script lobby-extras-road: lobby: the second character (UILobbyCh/Grid/Btn_Lobby_Ch02)",
+                             "script lobby-extras-road: the lobby character Leah -> Sai, its pose \"Pose_Touch\", "
+                             "saying \"Point me at the enemy.\"",
+                             "script lobby-extras-road: lobby: the first character again (UILobbyCh/Grid/Btn_Lobby_Ch01)",
+                             "script lobby-extras-road: the lobby character is Leah again",
                              "script lobby-extras-road: back in the lobby after its box and the portrait change"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     EXPECT_TRUE(run.Has(", 0 errors,") || run.Has(" 0 errors")) << run.out;
@@ -104,6 +112,9 @@ TEST(LobbyExtrasRoadTest, OnTheOtherWorldTheBoxAndThePortraitAreItsOwn) {
     EXPECT_TRUE(run.Has("script lobby-extras-road: the day attendance shows \"Seven-day attendance\": 7 days, today day 2")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the box shows ")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the chat's shared unit shows \"")) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the lobby character Leah -> Sai, its pose \"Pose_Touch\", saying \""))
+        << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the lobby character is Leah again")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: back in the lobby after its box and the portrait change")) << run.out;
 }
 
@@ -122,6 +133,9 @@ TEST(LobbyExtrasRoadTest, TheOfferBoughtShowsSoldOutWhenThePlayerComesBack) {
     EXPECT_TRUE(run.Has("script lobby-extras-road: the condition offer is not bought: sold out")) << run.out;
     EXPECT_FALSE(run.Has("condition offer: buy (")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the limited offer opens the cash shop on ")) << run.out;
+    // The lobby character put back on the first visit is the one the second finds chosen.
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the lobby character Leah -> Sai, its pose \"Pose_Touch\"")) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the lobby character is Leah again")) << run.out;
 }
 
 // A new account's lobby plays its introduction tutorial first: the road says so in its one line.

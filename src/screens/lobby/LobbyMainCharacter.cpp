@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UITools.h"
 #include "story/stage/ActorLobbyParts.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/widgets/Anim_UV.h"
@@ -21,8 +22,16 @@ using engine::GameObject;
 namespace {
 
 void BuildCharBalloon(GameObject& root) {
+    using engine::ui::Build;
+    Build::Panel(root, 14);  // over the lobby HUD and its character row
     auto* b = root.AddComponent<UICharBalloon>();
-    b->Label_Word = engine::ui::Build::Label(&root, "Label_Word", "", 18);
+    // The bubble beside the lobby character row, clear of the HUD's buttons.
+    GameObject* bubble = Build::Child(&root, "Bubble");
+    bubble->transform()->set_localPosition({393, -95, 0});
+    Build::Sprite(bubble, "BG", "balloon", 190, 60, 0);
+    b->Label_Word = Build::Label(bubble, "Label_Word", "", 15, 172);
+    b->Label_Word->set_depth(1);
+    b->Label_Word->set_color(engine::Color(0.12f, 0.12f, 0.18f, 1.0f));  // dark on the light bubble
 }
 
 [[maybe_unused]] const bool kBalloonTemplate = [] {
@@ -45,6 +54,9 @@ UICharBalloon* UICharBalloon::Inst() {
     if (!go) return nullptr;
     go->set_name("UICharBalloon");
     SceneUI::UIChildAttach(go);
+    // Built apart from the interface: it draws on the layer of the node it is put under.
+    if (engine::Transform* parent = go->transform()->parent())
+        engine::ui::UITools::SetLayer(go, parent->gameObject()->layer());
     go->transform()->set_localPosition(engine::Vector3::zero());
     go->transform()->set_localScale(engine::Vector3::one());
     s_inst = go->GetComponent<UICharBalloon>();

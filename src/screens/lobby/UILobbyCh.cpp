@@ -1,5 +1,7 @@
 #include "screens/lobby/UILobbyCh.h"
 
+#include <iterator>
+
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
 #include "core/CFunc_SceneAnchors.h"
@@ -14,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UITools.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyMainCharacter.h"
 #include "screens/lobby/LobbyScene.h"
@@ -36,19 +39,28 @@ namespace {
 constexpr const char* kButtonNames[] = {"Btn_Lobby_Ch01", "Btn_Lobby_Ch02", "Btn_Lobby_Ch03", "Btn_Lobby_Ch04",
                                         "Btn_Lobby_Ch05"};
 
+// The row's cells, from the leader's on the left.
+constexpr float kCell = 60;
+
 void BuildChRow(GameObject& root) {
     Build::Panel(root, 12);  // above the HUD's own buttons
     auto* row = root.AddComponent<UILobbyCh>();
-    row->uiGrid = Build::Grid(&root, "Grid", 70, 70);
-    for (const char* name : kButtonNames) {
-        auto* button = Build::Button(row->uiGrid.get(), name, "", row, &UILobbyCh::ChBtn_OnClick, 60, 60);
+    // Its window: the caption on the left, the five cells beside it.
+    Build::At(Build::Sprite(&root, "BG", "list_bg", 440, 66, 0), {4 * kCell / 2 - 70, 0, 0});
+    Build::At(Build::Label(&root, "label_Title", "Lobby character", 14), {-100, 0, 0});
+    row->uiGrid = Build::Grid(&root, "Grid", kCell, kCell);
+    for (size_t k = 0; k < std::size(kButtonNames); ++k) {
+        auto* button = Build::At(Build::Button(row->uiGrid.get(), kButtonNames[k], "", row, &UILobbyCh::ChBtn_OnClick,
+                                               52, 52),
+                                 {kCell * static_cast<float>(k), 0, 0});
         // An empty slot shows its frame; a filled one its unit's icon in it.
         button->GetComponent<engine::ui::UISprite>()->set_spriteName("Frame_Empty");
         row->btn_Char.push_back(button);
-        auto* icon = Build::Texture(button->gameObject(), "icon_Char", 56, 56, 2);
+        auto* icon = Build::Texture(button->gameObject(), "icon_Char", 48, 48, 3);
         icon->gameObject()->SetActive(false);
         row->icon_Char.push_back(icon);
-        GameObject* mark = Build::Child(button->gameObject(), "go_Select");
+        // The chosen one's frame, around its icon.
+        GameObject* mark = Build::Sprite(button->gameObject(), "go_Select", "select_frame", 56, 56, 2)->gameObject();
         mark->SetActive(false);
         row->go_Select.push_back(mark);
     }
@@ -116,7 +128,10 @@ UILobbyCh* UILobbyCh::Create(GameObject* parent) {
     GameObject* go = engine::Object::Instantiate(std::string(kTemplate), parent ? parent->transform() : nullptr);
     if (!go) return nullptr;
     go->set_name("UILobbyCh");
-    go->transform()->set_localPosition({-140, -180, 0});
+    // Built apart from the HUD: it draws and takes touches on the HUD's layer only once it is on it.
+    if (parent) engine::ui::UITools::SetLayer(go, parent->layer());
+    // In the free band between the content buttons and the lobby's big buttons, clear of both.
+    go->transform()->set_localPosition({20, -95, 0});
     s_row = go->GetComponent<UILobbyCh>();
     return s_row.get();
 }

@@ -57,7 +57,7 @@ GameObject* LoadUnitModel(int32_t unitID, int32_t costumeId) {
     std::string mesh = row->MeshName;
     if (costumeId > 0)
         if (const auto costume = CostumeDataBase::I().GetCostumeData(costumeId)) mesh = costume->MeshName;
-    for (size_t at = mesh.find("Sp_"); at != std::string::npos; at = mesh.find("Sp_", at)) mesh.erase(at, 3);
+    // The skeletal model keeps its "Sp_" name: only the 3D figures are named without it.
     if (mesh.empty()) return nullptr;
     const std::string category = CFunc::IsCharacterBundle(mesh) ? "charsp" : "mob";
     if (engine::Templates::Has(category + "/" + mesh)) return engine::Object::Instantiate(category + "/" + mesh);

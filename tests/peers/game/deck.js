@@ -108,7 +108,26 @@ function saveUnitDeck(payload, ctx) {
 world.keep('deck.decks', () => decks);
 world.keep('deck.nextId', () => nextId, (v) => (nextId = v));
 
+// The story deck of an account whose lobby offers a second character: unit 1002 beside the leader,
+// in the login and in the stored deck alike.
+const STORY_KEY = '10/0';
+function withSecond(deck) {
+    if (deck && Array.isArray(deck.units) && !deck.units.some((u) => u.unit === 1002) &&
+        !deck.units.some((u) => u.pos === 6))
+        deck.units.push({pos: 6, unit: 1002});
+}
+function amendLogin(body) {
+    const preset = require('./presets').account();
+    if (!preset || !preset.lobbyPair) return;
+    withSecond(decks.get(STORY_KEY));
+    const user = body && body.data && body.data.user;
+    const story = user && Array.isArray(user.userDeck) ? user.userDeck.find((d) => d.mode === 10 && d.slot === 0) : null;
+    const stored = decks.get(STORY_KEY);
+    if (story && stored) story.units = stored.units.map((u) => ({...u}));
+}
+
 module.exports = {
+    amendLogin,
     replies: {
         'deck:list': (payload) => list(payload),
         'deck:save': (payload, ctx) => save(payload, ctx),

@@ -19,6 +19,8 @@
 //   firstPayment  the lobby runs the first-payment offer of event 920 (game/shop.js), its popup up
 //   conditionOffer the shop table's first condition offer runs (game/lobby.js "shop:popUpList"):
 //                 its popup up at lobby entry, the lobby's limited-offer button counting it down
+//   lobbyPair     the story deck holds unit 1002 beside the leader (game/deck.js): the lobby's
+//                 character row offers a second character
 //   exp           the account's experience at the start (game/levels.js: its level is the level
 //                 table's row that holds it)
 //   unitGrowth    the owned units' [level, grade] at the start, by unit id (game/growth.js)
@@ -52,8 +54,9 @@ const PRESETS = {
     // The road's player whose cleared stage may be swept, with its story tickets.
     sweeper: {sweepReady: true},
     // The road's player on the second day of a seven-day attendance (event 930), shown at the lobby.
-    // The first-payment offer (game/shop.js) and a condition offer (game/lobby.js) run for it too.
-    'day-attendance': {dayAttendance: true, firstPayment: true, conditionOffer: true},
+    // The first-payment offer (game/shop.js) and a condition offer (game/lobby.js) run for it too,
+    // and its lobby's character row offers a second character (unit 1002 in the story deck).
+    'day-attendance': {dayAttendance: true, firstPayment: true, conditionOffer: true, lobbyPair: true},
     // The road's player whose units have grown all they can: unit 1001 at its last grade's level
     // cap, unit 1002 at its first grade's, and no pieces to elevate or obtain a unit with.
     capped: {unitGrowth: {1001: [13, 2], 1002: [20, 0]}, noMaterial: true},
