@@ -68,8 +68,8 @@ void BuildSkillCardL(GameObject& root) {
     card->spr_SymbolFrame = Build::At(Build::Sprite(face, "spr_SymbolFrame", "Btn_Frame03", 44, 44, 5), {-90, -150, 0})
                                 ->gameObject();
     card->texture_Symbol = Build::Texture(card->spr_SymbolFrame.get(), "texture_Symbol", 36, 36, 6);
-    Build::At(Build::Label(face, "label_LevelCaption", "Lv.", 16), {62, -150, 0})->set_depth(8);
-    card->label_Level = Build::At(Build::Label(face, "label_Level", "", 18), {84, -150, 0});
+    Build::At(Build::OverPicture(Build::Label(face, "label_LevelCaption", "Lv.", 16)), {62, -150, 0})->set_depth(8);
+    card->label_Level = Build::At(Build::OverPicture(Build::Label(face, "label_Level", "", 18)), {84, -150, 0});
     card->label_Level->set_depth(8);
     card->upGrade = Hidden(Build::Child(face, "upGrade"));
     card->obj_Notice = Hidden(Build::Child(face, "obj_Notice"));
