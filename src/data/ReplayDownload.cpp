@@ -77,7 +77,7 @@ std::optional<std::pair<int32_t, int32_t>> PngSize(const std::string& bytes) {
 }
 
 // Shows image bytes on the widget; the reason when they are not an image.
-std::string ShowImage(const std::string& bytes, const std::string& name,
+std::string ShowImage(const std::string& bytes, const std::string& name, const std::filesystem::path& file,
                       const engine::Ref<engine::ui::UITexture>& tex) {
     auto size = PngSize(bytes);
     if (!size) return "the bytes are not a PNG image";
@@ -86,6 +86,8 @@ std::string ShowImage(const std::string& bytes, const std::string& name,
         t->name = name;
         t->width = size->first;
         t->height = size->second;
+        // The picture is drawn from the kept file, the bytes just read or written.
+        t->file = file.string();
         widget->mainTexture = t;
     }
     return {};
@@ -323,7 +325,7 @@ engine::Routine ReplayDownload::DownloadImg(std::string path, std::string name, 
     if (std::filesystem::is_regular_file(file, ec)) {
         auto bytes = ReadFile(file);
         if (tex) {
-            std::string why = bytes ? ShowImage(*bytes, name, tex) : "cannot read " + file.string();
+            std::string why = bytes ? ShowImage(*bytes, name, file, tex) : "cannot read " + file.string();
             if (!why.empty()) Debug::LogError("File Exist DownloadImg Error : " + why);
         }
         co_return;
@@ -354,7 +356,7 @@ engine::Routine ReplayDownload::DownloadImg(std::string path, std::string name, 
         } else if (!WriteFile(file, r.body, &why)) {
             Debug::LogError("File is not Exist DownloadImg Error : " + why);
         } else if (tex) {
-            why = ShowImage(r.body, name, tex);
+            why = ShowImage(r.body, name, file, tex);
             if (!why.empty()) Debug::LogError("File is not Exist DownloadImg Error : " + why);
         }
     }

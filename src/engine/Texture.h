@@ -20,6 +20,11 @@ struct Texture {
     std::string name;
     int32_t width = 0;
     int32_t height = 0;
+    // The file the picture was read from when it is no asset of the bundles (a downloaded
+    // banner kept on the device): drawn from there, still known by its name.
+    std::string file;
+    // Where the picture is drawn from: its file when it has one, else its asset's name.
+    const std::string& Source() const { return file.empty() ? name : file; }
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

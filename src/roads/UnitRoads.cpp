@@ -20,6 +20,8 @@
 #include "engine/host/SdkStandIn.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
 #include "net/EconomyRequests.h"
 #include "net/SocketManager.h"
 #include "screens/adventure/UIStorymodePopup.h"
@@ -47,7 +49,9 @@
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIUserInfoPopup.h"
+#include "screens/spells/UIListItem_SkillCard_L.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
+#include "screens/spells/UIWaitingRoom_Spell.h"
 #include "screens/units/UIGlobalPieceExchangePopup.h"
 #include "ui/widgets/SliderBtnComponent.h"
 #include "screens/lobby/UIZoomPopup.h"
@@ -707,6 +711,9 @@ struct UnitsRoadState {
     bool rosterOpened = false;
     bool rosterTab = false;
     bool rosterScrolled = false;
+    // Then the spell tab: its symbol tabs and cards read, the next symbol's tab tapped and its
+    // lock read and closed (or said open).
+    bool spellTab = false, spellRead = false, spellLockPressed = false, spellLockRead = false, spellDone = false;
     bool rosterClosed = false;
     bool detailOpened = false;
     int32_t powerBefore = -1;
@@ -821,9 +828,90 @@ HeadlessScript::Script UnitsRoadScript() {
         Say("units-road: waiting room lists " + shown);
         if (!unit->Units().empty()) unit->MoveToItem(unit->Units().back().ID);
     };
+    HeadlessScript::Rule spellTab{"waiting room: spells", {}, 1};
+    spellTab.target = [roster] {
+        return roster() && UnitsRoad().rosterScrolled && !UnitsRoad().spellTab ? std::string("UIWaitingRoom_Popup/SpellToggle")
+                                                                               : std::string("-");
+    };
+    auto spellRoom = [roster]() -> UIWaitingRoom_Spell* {
+        UIWaitingRoom_Popup* p = roster();
+        UIWaitingRoom_Spell* room = p && p->Spell && p->Spell->activeInHierarchy() ? p->SpellRoom.get() : nullptr;
+        return room && room->tr_listitems && room->tr_listitems->transform()->childCount() > 0 ? room : nullptr;
+    };
+    // The symbol tabs a player sees, in their order: the caption each shows and its lock.
+    auto spellTabs = [spellRoom] {
+        std::vector<std::pair<std::string, bool>> tabs;
+        UIWaitingRoom_Spell* room = spellRoom();
+        if (!room) return tabs;
+        for (size_t i = 0; i < room->toggles.size(); ++i) {
+            engine::ui::UIToggle* t = room->toggles[i].get();
+            if (!t || !t->gameObject()->activeInHierarchy()) continue;
+            const engine::ui::UILabel* on = i < room->labels_type.size() ? room->labels_type[i].get() : nullptr;
+            const engine::ui::UILabel* off = i < room->labels_type_disable.size() ? room->labels_type_disable[i].get() : nullptr;
+            const engine::ui::UILabel* shown = on && on->gameObject()->activeInHierarchy() ? on : off;
+            engine::Transform* lock = t->transform()->Find("Lock");
+            tabs.emplace_back(LabelText(shown), lock && lock->gameObject()->activeInHierarchy());
+        }
+        return tabs;
+    };
+    HeadlessScript::Rule spellRead{"spell tab: read", {}, 1};
+    spellRead.when = [spellRoom] { return spellRoom() && UnitsRoad().spellTab && !UnitsRoad().spellRead && !MessageOpen(); };
+    spellRead.act = [spellRoom, spellTabs] {
+        UnitsRoad().spellRead = true;
+        UIWaitingRoom_Spell* room = spellRoom();
+        std::string tabs, cards;
+        for (const auto& [caption, locked] : spellTabs()) tabs += (tabs.empty() ? "" : ", ") + caption + (locked ? " (locked)" : "");
+        engine::Transform* list = room->tr_listitems->transform();
+        for (int32_t i = 0; i < list->childCount(); ++i)
+            if (const auto* card = list->GetChild(i)->gameObject()->GetComponent<UIListItem_SkillCard_L>();
+                card && card->gameObject()->activeInHierarchy())
+                cards += (cards.empty() ? "" : ", ") + LabelText(card->label_Name.get()) + " Lv." +
+                         LabelText(card->label_Level.get());
+        Say("units-road: the spell tab shows the symbols " + tabs + "; its cards: " + (cards.empty() ? "none" : cards) +
+            (UIContentsLock::GetActive() ? "; a symbol lock is open" : ""));
+    };
+    // The first locked symbol's tab, as the tab row lays it out; empty when none is locked.
+    auto lockedTabPath = [spellRoom] {
+        UIWaitingRoom_Spell* room = spellRoom();
+        if (!room) return std::string();
+        for (const auto& ref : room->toggles)
+            if (engine::ui::UIToggle* t = ref.get(); t && t->gameObject()->activeInHierarchy())
+                if (engine::Transform* lock = t->transform()->Find("Lock"); lock && lock->gameObject()->activeInHierarchy())
+                    return "UIWaitingRoom_Popup/Spell/grid_Toggle/" + t->gameObject()->name();
+        return std::string();
+    };
+    HeadlessScript::Rule spellLock{"spell tab: a locked symbol", {}, 1};
+    spellLock.target = [lockedTabPath] {
+        const auto& u = UnitsRoad();
+        if (!u.spellRead || u.spellLockPressed || u.spellDone || MessageOpen() || UIContentsLock::GetActive()) return std::string("-");
+        const std::string path = lockedTabPath();
+        return path.empty() ? std::string("-") : path;
+    };
+    HeadlessScript::Rule spellOpen = StepWhen("spell tab: every symbol open", [lockedTabPath] {
+        const auto& u = UnitsRoad();
+        return u.spellRead && !u.spellLockPressed && !u.spellDone && !MessageOpen() && lockedTabPath().empty();
+    }, [] {
+        UnitsRoad().spellDone = true;
+        Say("units-road: the spell tab shows no locked symbol");
+    });
+    HeadlessScript::Rule spellLockRead{"symbol lock: read", {}, 1};
+    spellLockRead.when = [] { return UnitsRoad().spellLockPressed && !UnitsRoad().spellLockRead && UIContentsLock::GetActive(); };
+    spellLockRead.act = [] {
+        UnitsRoad().spellLockRead = true;
+        UIContentsLock* lock = UIContentsLock::GetInst();
+        Say("units-road: the locked symbol says \"" + LabelText(lock->label_Title.get()) + ": " +
+            LabelText(lock->label_OpenDesc.get()) + "\"");
+    };
+    HeadlessScript::Rule spellLockClose{"symbol lock: close", {}, 1};
+    spellLockClose.target = [] {
+        return UnitsRoad().spellLockRead && !UnitsRoad().spellDone && UIContentsLock::GetActive() ? std::string("UIContentsLock/btn_Exit")
+                                                                                                 : std::string("-");
+    };
     HeadlessScript::Rule rosterExit{"waiting room: exit", {}, 1};
     rosterExit.target = [roster] {
-        return roster() && UnitsRoad().rosterScrolled ? std::string("UIWaitingRoom_Popup/btn_Exit") : std::string("-");
+        return roster() && UnitsRoad().spellDone && !UIContentsLock::GetActive() && !MessageOpen()
+                   ? std::string("UIWaitingRoom_Popup/btn_Exit")
+                   : std::string("-");
     };
     HeadlessScript::Rule mapOpen{"lobby: adventure", {}, 1};
     mapOpen.target = [] {
@@ -1177,6 +1265,9 @@ HeadlessScript::Script UnitsRoadScript() {
         if (rule == "spell detail: exit") u.spellClosed = true;
         if (rule == "lobby: waiting room") u.rosterOpened = true;
         if (rule == "waiting room: warriors") u.rosterTab = true;
+        if (rule == "waiting room: spells") u.spellTab = true;
+        if (rule == "spell tab: a locked symbol") u.spellLockPressed = true;
+        if (rule == "symbol lock: close") u.spellDone = true;
         if (rule == "waiting room: exit") u.rosterClosed = true;
         if (rule == "formation: a unit card") u.detailOpened = true;
         if (rule == "unit detail: auto-equip") {
@@ -1211,7 +1302,7 @@ HeadlessScript::Script UnitsRoadScript() {
         if (rule == "formation: leave team editing") u.editLeft = true;
         if (rule == "formation: close") u.formationClosed = true;
     };
-    s.rules.insert(s.rules.end(), {open, tab, scroll, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn,
+    s.rules.insert(s.rules.end(), {open, tab, scroll, spellTab, spellRead, spellLock, spellOpen, spellLockRead, spellLockClose, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn,
                                    autoEquip, levelButton, paneLevel, elevateButton, paneCannot, paneElevate, elevationResult,
                                    paneClose, accessoryLock, accessoryOpen, accessoryLockClose, detailExit, editOpen, autoForm, autoRead, editLeave, formationExit, mapExit, profileOpen, profileCard,
                                    profileBrowse, profileBrowsed, zoomOpen, pinchDown, pinchApart, pinchUp, unitTap,

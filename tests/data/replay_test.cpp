@@ -264,13 +264,18 @@ TEST_F(ReplayTest, AnImageIsFetchedOnceStoredAndShown) {
     RunUntil([&] { return widget->mainTexture != nullptr; });
     EXPECT_EQ(widget->mainTexture->width, 64);
     EXPECT_EQ(widget->mainTexture->height, 32);
-    EXPECT_TRUE(fs::is_regular_file(engine::DataPaths::persistentDataPath() / "banner_ko.png"));
+    const fs::path kept = engine::DataPaths::persistentDataPath() / "banner_ko.png";
+    EXPECT_TRUE(fs::is_regular_file(kept));
+    // Known by its name, drawn from the kept file (no bundle holds a downloaded picture).
+    EXPECT_EQ(widget->mainTexture->name, "banner.png");
+    EXPECT_EQ(widget->mainTexture->Source(), kept.string());
     RunUntil([&] { return replay_->fileDownloadPngs.empty(); });
     EXPECT_EQ(server_.Hits("/img/banner.png"), 1);
 
     auto* second = engine::GameObject::Create("tex2")->AddComponent<engine::ui::UITexture>();
     replay_->DownLoadPng(server_.Url("/img/banner.png"), true, second);  // from the device copy
-    EXPECT_NE(second->mainTexture, nullptr);
+    ASSERT_NE(second->mainTexture, nullptr);
+    EXPECT_EQ(second->mainTexture->Source(), kept.string());
     EXPECT_EQ(server_.Hits("/img/banner.png"), 1);
 }
 

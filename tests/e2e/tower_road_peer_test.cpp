@@ -49,7 +49,7 @@ void ExpectTheDeckSpellLookedAt(const RoadRun& run) {
     const size_t look = run.At("script tower-road: formation: spell detail (UI/UIChild/UIFormation/Grid_SkillSlot/Slot_Skill_01/200501)");
     ASSERT_NE(look, std::string::npos) << run.out;
     EXPECT_LT(look, run.At("script tower-road: the spell detail of ")) << run.out;
-    EXPECT_TRUE(run.Has(" shows the cost 0 (its real-time cost)")) << run.out;
+    EXPECT_TRUE(run.Has(" shows the cost 5 (its real-time cost)")) << run.out;
     EXPECT_FALSE(run.Has("(not its real-time cost)")) << run.out;
     EXPECT_FALSE(run.Has("the formation's deck holds no spell to look at")) << run.out;
     EXPECT_LT(run.At("script tower-road: spell detail: exit (UISpellInfoShowPopup/btn_Exit)"),

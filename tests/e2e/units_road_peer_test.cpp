@@ -104,7 +104,8 @@ TEST(UnitsRoadTest, ARefusedSetEquipShowsItsMessageAndThePopupStaysUsable) {
 
 // Team editing's automatic formation before the third story stage, on a player who holds none of
 // the tutorial deck's units: the deck is made of the player's own units (two here), every card has
-// its picture, and leaving editing keeps the saved deck; on either world, pictured with no finding.
+// its picture, and leaving editing keeps the saved deck; before it the waiting room's spell tab and
+// its locked symbol; on either world, pictured with no finding.
 TEST(UnitsRoadTest, TheAutomaticFormationPlacesTheUnitsHeldOnEitherWorld) {
     for (const char* world : {"default", "other"}) {
         SCOPED_TRACE(world);
@@ -124,7 +125,23 @@ TEST(UnitsRoadTest, TheAutomaticFormationPlacesTheUnitsHeldOnEitherWorld) {
             EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
         if (std::string(world) == "default") {
             EXPECT_TRUE(run.Has("script units-road: the automatic formation places 2 units (")) << run.out;
+            // Every spell of the game per symbol on the tabs; the list opens on the first symbol.
+            EXPECT_TRUE(run.Has("script units-road: the spell tab shows the symbols Destruction(2), Holy(2) (locked); "
+                                "its cards: Arrow Rain Lv.1, Lightning Lv.0\n"))
+                << run.out;
         }
+        // The waiting room's spell tab opens without a lock; its next symbol's tab, shown locked,
+        // answers a tap with that symbol's own unlock texts, closed before the room is left.
+        EXPECT_TRUE(run.Has("script units-road: waiting room: spells (UIWaitingRoom_Popup/SpellToggle)")) << run.out;
+        EXPECT_TRUE(run.Has("script units-road: the spell tab shows the symbols ")) << run.out;
+        EXPECT_FALSE(run.Has("; a symbol lock is open")) << run.out;
+        EXPECT_TRUE(run.Has("script units-road: spell tab: a locked symbol (UIWaitingRoom_Popup/Spell/grid_Toggle/Toggle_Recover)"))
+            << run.out;
+        EXPECT_TRUE(run.Has("script units-road: the locked symbol says \"Spell Symbol: Opens as the story goes on.\""))
+            << run.out;
+        EXPECT_LT(run.At("script units-road: symbol lock: close (UIContentsLock/btn_Exit)"),
+                  run.At("script units-road: waiting room: exit (UIWaitingRoom_Popup/btn_Exit)"))
+            << run.out;
         EXPECT_FALSE(run.Has("1050009")) << run.out;
         EXPECT_EQ(run.ErrorLines(), "");
         EXPECT_EQ(ShotsFindings(shots), "");

@@ -1308,8 +1308,35 @@ bool DrawActionPoint(const std::string& name, const std::filesystem::path& file)
     return ok;
 }
 
+// The battle's speed button: one play arrow for normal speed, two for fast (a fast-forward), so
+// the button reads as the speed before its figure is read.
+bool DrawSpeedMark(const std::string& name, const std::filesystem::path& file) {
+    const std::string n = Lower(name);
+    const bool fast = n == "icon_speed_fast";
+    if (!fast && n != "icon_speed_normal") return false;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 128, 128);
+    cairo_t* cr = cairo_create(s);
+    cairo_arc(cr, 64, 64, 58, 0, 2 * M_PI);
+    Fill(cr, fast ? Rgb{0.95, 0.62, 0.2} : Rgb{0.35, 0.62, 0.9});
+    const int arrows = fast ? 2 : 1;
+    const double width = 34, left = 64 - width * arrows / 2.0;
+    for (int i = 0; i < arrows; ++i) {
+        const double x = left + width * i;
+        cairo_move_to(cr, x, 34);
+        cairo_line_to(cr, x + width + 4, 64);
+        cairo_line_to(cr, x, 94);
+        cairo_close_path(cr);
+    }
+    Fill(cr, Rgb{0.98, 0.96, 0.9});
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
 bool Draw(const std::string& name, const std::filesystem::path& file) {
     g_drawing = name;
+    if (DrawSpeedMark(name, file)) return true;
     if (DrawRankMedal(name, file)) return true;
     if (DrawChest(name, file)) return true;
     if (DrawGuildWar(name, file)) return true;

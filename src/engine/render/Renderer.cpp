@@ -872,7 +872,7 @@ void Renderer::Impl::DrawWidget(UIWidget* widget, Camera* cam) {
                 // A render texture is never a picture file; its stand-in frame is opaque once drawn.
                 const auto* rendered = dynamic_cast<const RenderTexture*>(texture->mainTexture.get());
                 items.back().opaque = rendered ? rendered->contentFrame >= 0
-                                               : OpaqueMiddle(Image(texture->mainTexture->name));
+                                               : OpaqueMiddle(Image(texture->mainTexture->Source()));
             }
         }
     }
@@ -1002,7 +1002,7 @@ void Renderer::Impl::DrawTexture(UITexture* t, double w, double h, float alpha) 
         DrawPlayingFrame(*rt, w, h, alpha);
         return;
     }
-    if (cairo_surface_t* img = Image(name)) {
+    if (cairo_surface_t* img = Image(t->mainTexture->Source())) {
         cairo_clip(cr);
         const double iw = cairo_image_surface_get_width(img), ih = cairo_image_surface_get_height(img);
         const Rect uv = t->uvRect;

@@ -59,12 +59,18 @@ void BuildSkillCardL(GameObject& root) {
     card->rarityScrollView = SkillCardLFrames(face, "rarityScrollView", "Frame_Spell_L_");
     card->rarityNoScrollView = SkillCardLFrames(face, "rarityNoScrollView", "Frame_Spell_L_");
     card->label_Name = Build::At(Build::Label(face, "label_Name", "", 20), {0, -110, 0});
-    card->label_ActionPoint = Build::At(Build::Label(face, "label_ActionPoint", "", 20), {-90, 150, 0});
+    // The cost and the level stand over the rarity frame, the cost on its action-point mark and
+    // the level after its "Lv." caption, so both read as what they count.
+    Build::At(Build::Sprite(face, "spr_APBg", "Icon_AP", 40, 40, 7), {-90, 150, 0});
+    card->label_ActionPoint = Build::At(Build::OverPicture(Build::Label(face, "label_ActionPoint", "", 20)), {-90, 150, 0});
+    card->label_ActionPoint->set_depth(8);
     card->texture_TypeIcon = Build::At(Build::Texture(face, "texture_TypeIcon", 36, 36, 5), {90, 150, 0});
     card->spr_SymbolFrame = Build::At(Build::Sprite(face, "spr_SymbolFrame", "Btn_Frame03", 44, 44, 5), {-90, -150, 0})
                                 ->gameObject();
     card->texture_Symbol = Build::Texture(card->spr_SymbolFrame.get(), "texture_Symbol", 36, 36, 6);
-    card->label_Level = Build::At(Build::Label(face, "label_Level", "", 18), {80, -150, 0});
+    Build::At(Build::OverPicture(Build::Label(face, "label_LevelCaption", "Lv.", 16)), {62, -150, 0})->set_depth(8);
+    card->label_Level = Build::At(Build::OverPicture(Build::Label(face, "label_Level", "", 18)), {84, -150, 0});
+    card->label_Level->set_depth(8);
     card->upGrade = Hidden(Build::Child(face, "upGrade"));
     card->obj_Notice = Hidden(Build::Child(face, "obj_Notice"));
     card->obj_ArenaLock = Hidden(Build::Child(face, "obj_ArenaLock"));

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -83,10 +84,14 @@ UIWaitingRoom_Spell* UIWaitingRoom_Spell::BuildTab(GameObject& tab) {
         // The lock sits at the tab's right end, clear of its caption.
         GameObject* lock = Build::At(Build::Sprite(toggle->gameObject(), "Lock", "Icon_Lock", 24, 24, 3), {55, 0, 0})->gameObject();
         lock->SetActive(false);
+        // The sort answers a tap on the tab, as a bound button does: not the tab's own change
+        // as it starts (the first fill lists the first symbol without asking), and a tap on the
+        // chosen or the locked tab too, which shows the symbol's lock while it is not reached.
         auto click = clicks[i];
-        toggle->onChange.push_back({room, [room, toggle, click] {
-                                        if (toggle->value()) (room->*click)();
-                                    }});
+        engine::ui::UIEventListener::Get(toggle->gameObject())->onClick = [room = engine::Ref<UIWaitingRoom_Spell>(room),
+                                                                           click](GameObject*) {
+            if (UIWaitingRoom_Spell* r = room.get()) (r->*click)();
+        };
         room->toggles.emplace_back(toggle);
     }
     auto* sv = Build::ScrollView(&tab, "scrollView", 1200, 420, engine::ui::UIScrollView::Movement::Horizontal,

@@ -43,6 +43,7 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialFunc.h"
 #include "data/qoLocalization.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/SkillPanelWidgets.h"
@@ -194,12 +195,13 @@ TEST_F(SpellViewsTest, TheSpellTabListsTheFirstSymbolCountsEverySymbolAndDrawsNo
     EXPECT_TRUE(cards[2]->IsGray());
     EXPECT_EQ(cards[2]->SymbolFrameName(), "Btn_Frame03_Dis");
 
-    // The second symbol's tab.
-    room->toggles[1]->Set(true);
+    // A tap on the second symbol's tab lists it.
+    ASSERT_TRUE(engine::ui::UIDriver::Click(room->toggles[1]->gameObject()));
     EXPECT_EQ(Ids(*room), "303 ");
+    EXPECT_TRUE(room->toggles[1]->value());
 
     // A growth reply refills the card from the record.
-    room->toggles[0]->Set(true);
+    ASSERT_TRUE(engine::ui::UIDriver::Click(room->toggles[0]->gameObject()));
     RunFrames(2);
     Mine(301)->Level = 7;
     room->ReInitializeOnSpell(301);
@@ -211,10 +213,13 @@ TEST_F(SpellViewsTest, TheSpellTabListsTheFirstSymbolCountsEverySymbolAndDrawsNo
 }
 
 TEST_F(SpellViewsTest, WithoutAReachedSymbolOnlyTheFirstTabShowsAndTheNextIsLockedAndEveryPressShowsTheLock) {
-    OpenContents({{EUtil::UserContents::Symbol, 1000001}}, {999999999});
+    OpenContents({{EUtil::UserContents::Symbol, 1000001}, {EUtil::UserContents::Symbol, 1000002}}, {999999999, 999999999});
     UIWaitingRoom_Spell* room = OpenSpellTab();
     ASSERT_TRUE(room);
     EXPECT_EQ(room->_lastSkillSymbol, 0);
+    // Opening the tab lists the first symbol without asking: no lock shows until a tab is tapped.
+    EXPECT_FALSE(UIContentsLock::GetActive());
+    EXPECT_FALSE(room->skills.empty());
     const auto lockOf = [](engine::ui::UIToggle* tg) {
         for (int32_t i = 0; i < tg->transform()->childCount(); ++i)
             if (tg->transform()->GetChild(i)->gameObject()->name() == "Lock")
@@ -227,11 +232,18 @@ TEST_F(SpellViewsTest, WithoutAReachedSymbolOnlyTheFirstTabShowsAndTheNextIsLock
     EXPECT_TRUE(lockOf(room->toggles[1].get()));
     EXPECT_FALSE(room->toggles[1]->enabled());
     for (size_t i = 2; i < room->toggles.size(); ++i) EXPECT_FALSE(room->toggles[i]->gameObject()->activeSelf());
-    // The first fill still lists the first symbol; a press asks for the lock instead.
+    // The first fill still lists the first symbol; a tap on either shown tab (the chosen one, the
+    // locked one) asks for that symbol's lock instead.
     const std::string before = Ids(*room);
-    room->OnClick_Sort_Protection();
-    EXPECT_TRUE(UIContentsLock::GetActive());
-    EXPECT_EQ(Ids(*room), before);
+    for (size_t tab : {size_t{0}, size_t{1}}) {
+        ASSERT_TRUE(engine::ui::UIDriver::Click(room->toggles[tab]->gameObject())) << tab;
+        Frame();
+        ASSERT_TRUE(UIContentsLock::GetActive()) << tab;
+        EXPECT_EQ(Ids(*room), before) << tab;
+        UIContentsLock::SetActive(false);
+        Frame();
+    }
+    EXPECT_TRUE(room->toggles[0]->value());
 }
 
 TEST_F(SpellViewsTest, TheDragAreaFollowsTheListAndOnlyAScreenWiderThanSixteenByNineWidensTheClip) {

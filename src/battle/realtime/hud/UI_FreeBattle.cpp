@@ -72,6 +72,8 @@ CoolTimeComponent* MakeCoolTime(GameObject* parent, const std::string& name) {
     auto* cool = holder->AddComponent<CoolTimeComponent>();
     cool->progressBar = Build::ProgressBar(holder, "bar", 90, 10);
     cool->label_Time = Build::Label(holder, "label_Time", "", 18);
+    // Over a drawn card the seconds left stand above its face (icon, frame, symbol).
+    cool->label_Time->set_depth(6);
     cool->Reverse = true;
     return cool;
 }
@@ -106,12 +108,18 @@ void BuildFreeBattleHud(GameObject& root) {
     bar->transform()->set_localPosition({560, 250, 0});
     auto* option = bar->AddComponent<UIBattleOption_RT>();
     option->obj_Speed = Build::Child(bar, "obj_Speed");
-    // The button shows the speed of its shown look: "x1" normal, "x2" fast.
+    // Each face of the button is the speed's mark (one play arrow normal, two fast) with its
+    // figure beside it, "x1" or "x2": the mark says the figure is the battle's speed.
     auto* speed = Build::Button(option->obj_Speed.get(), "Btn_Speed", "", option, &UIBattleOption_RT::OnClick_Speed, 90, 60, 2);
-    option->obj_SpeedBtn[0] = Build::Child(speed->gameObject(), "obj_Normal");
-    Build::Label(option->obj_SpeedBtn[0].get(), "label_Normal", "x1", 18);
-    option->obj_SpeedBtn[1] = Build::Child(speed->gameObject(), "obj_Fast");
-    Build::Label(option->obj_SpeedBtn[1].get(), "label_Fast", "x2", 18);
+    const char* const faces[] = {"obj_Normal", "obj_Fast"};
+    const char* const marks[] = {"Icon_Speed_Normal", "Icon_Speed_Fast"};
+    const char* const labels[] = {"label_Normal", "label_Fast"};
+    const char* const figures[] = {"x1", "x2"};
+    for (int32_t i = 0; i < 2; ++i) {
+        option->obj_SpeedBtn[i] = Build::Child(speed->gameObject(), faces[i]);
+        Build::At(Build::Sprite(option->obj_SpeedBtn[i].get(), "spr_Mark", marks[i], 32, 32, 3), {-18, 0, 0});
+        Build::At(Build::Label(option->obj_SpeedBtn[i].get(), labels[i], figures[i], 18), {18, 0, 0});
+    }
     Build::At(Build::Button(bar, "Btn_Pause", "II", option, &UIBattleOption_RT::OnClick_Pause, 90, 60, 2),
               {0, -80, 0});
     hud->UIBattleOption = option;
@@ -129,7 +137,9 @@ void BuildFreeBattleHud(GameObject& root) {
         go->transform()->set_localPosition({-150.0f + 110.0f * static_cast<float>(i), 0, 0});
         auto* slot = go->AddComponent<UICardSlot_RT>();
         Build::Collider(Build::Widget(go, "touch", 100, 130, 0));
-        slot->obj_Back = Build::Sprite(go, "obj_Back", "card_back", 100, 130, 1)->gameObject();
+        // A drawn card shows both faces (no opening clip turns it here): the back lies under the
+        // front, so the front's name and the cooldown over it read while the card waits.
+        slot->obj_Back = Build::Sprite(go, "obj_Back", "card_back", 100, 130, -1)->gameObject();
         slot->obj_Front = Build::Child(go, "obj_Front");
         slot->com_Card = SkillCardComponent::Make(slot->obj_Front.get(), false);
         slot->obj_FxCardOpen = Build::Child(go, "obj_FxCardOpen");
