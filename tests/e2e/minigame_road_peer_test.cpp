@@ -108,6 +108,8 @@ TEST(MiniGameRoadTest, AThirdPlayOpensTheNextClosedTreasureSlot) {
     EXPECT_FALSE(run.Has("script minigame-road: stuck for")) << run.out;
     EXPECT_TRUE(run.Has("minigame-road: treasure slot 3 opened, its reward ")) << run.out;
     EXPECT_TRUE(run.Has("script minigame-road: back in the lobby after the coin events and mini-games")) << run.out;
+    // The lobby showed the slots opened before as open: none was asked for again.
+    for (const std::string& name : Reported(run, "refused", "name")) EXPECT_NE(name, "treasureHunt:openSlot");
 }
 
 }  // namespace

@@ -168,6 +168,12 @@ const CASES = [
     ['quest:reward', {id: 1}, 0],
     ['quest:reward', {id: 1}, REFUSED],
     ['quest:reward', {id: 3}, REFUSED],
+    // Both of box 9100001 opened, then none is left to open (the inventory then lists no such
+    // box); a treasure slot opened, then refused as received.
+    ['lobby:boxOpen', {id: 9100001, count: 2}, 0],
+    ['lobby:boxOpen', {id: 9100001, count: 1}, 1],
+    ['treasureHunt:openSlot', {seasonId: 1, slot: 1}, 0],
+    ['treasureHunt:openSlot', {seasonId: 1, slot: 1}, 7003],
 ];
 
 // The world's check (world_check.js) plays the same table across restarts.
@@ -226,6 +232,14 @@ function connect(url) {
         faults.push(`lobby:setlobby: the season pass is not the account's: ${JSON.stringify(pass)}`);
     const mailAlert = ((lobby && lobby.data && lobby.data.alerts) || []).find((a) => a.id === 10201);
     if (!mailAlert || mailAlert.value !== 5) faults.push(`lobby:setlobby: the mail alert is ${JSON.stringify(mailAlert)}, not 5`);
+    // The treasure hunt's slots as opened, so a later day does not ask for the opened one again;
+    // the inventory without the boxes opened.
+    const hunt = ((lobby && lobby.data && lobby.data.treasureHunt) || []).find((h) => h.seasonId === 1);
+    const opened = ((hunt && hunt.stage) || []).filter((x) => x.open).map((x) => x.slot);
+    if (opened.join() !== '1') faults.push(`lobby:setlobby: the treasure slots open are [${opened}], not [1]`);
+    const inventory = await socket.send('lobby:equiplist', {userId: ME});
+    const boxes = ((inventory && inventory.data && inventory.data.userEquipments) || []).filter((i) => i.type === 4 && i.id === 9100001);
+    if (boxes.length) faults.push(`lobby:equiplist: box 9100001 is listed after both were opened: ${JSON.stringify(boxes)}`);
     // The mail list holds what the box can show: the badge's unread mails, and no mail past its
     // end (the box would keep the badge lit for it).
     const list = await socket.send('mail:list', {userId: ME});

@@ -31,6 +31,10 @@ function confirmChoices(boxItemId) {
     if (!row) return [];
     return (table('rewardPreview').rewardPreview || []).filter((r) => r.rewardGroupId === row.rewardGroupId && r.itemType === 1);
 }
+// How many of box `id` are held now (0 once all are opened).
+function boxCount(id) {
+    return held.get(id) || 0;
+}
 // The choose-one boxes held, as the inventory lists them.
 function confirmBoxItems() {
     return [...confirmHeld.entries()].filter(([, b]) => b.count > 0)
@@ -53,7 +57,12 @@ const DAY_ATTENDANCE = {id: 930, title: 'Txt_Event_DayAttendance', type: 0, star
     endtime: 4000000000, lastday: 2, leftDuration: 432000, isend: 0, forever: 0, popUp: 1};
 
 module.exports = {
+    boxCount,
     confirmBoxItems,
+    // A purchase that brings boxes: each stands at the count its answer names.
+    stock(id, count) {
+        held.set(id, count);
+    },
     amendLobby(body) {
         if (!require('./presets').account().dayAttendance || !body.data || !Array.isArray(body.data.attendance)) return;
         const list = body.data.attendance;

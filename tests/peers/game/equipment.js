@@ -227,7 +227,10 @@ module.exports = {
             if (!keysAre(payload, ['userId']) || !Number.isInteger(payload.userId))
                 return refuse(ctx, 'lobby:equiplist', 'an integer userId alone is needed');
             ctx.report({ev: 'lobby:equiplist'});
-            return {res: 0, data: {userEquipments: presets.heldItems(heldItems).concat(box.confirmBoxItems(), [...heldEquipment.values()])}};
+            // A box row lists as many as are held now: opened ones are gone, the last one's row too.
+            const items = heldItems.map((i) => (i.type === 4 ? Object.assign({}, i, {freeAmount: box.boxCount(i.id)}) : i))
+                .filter((i) => i.type !== 4 || i.freeAmount > 0);
+            return {res: 0, data: {userEquipments: presets.heldItems(items).concat(box.confirmBoxItems(), [...heldEquipment.values()])}};
         },
         'inventory:extend': (payload, ctx) => {
             if (!keysAre(payload, [])) return refuse(ctx, 'inventory:extend', 'the request is not an empty object');

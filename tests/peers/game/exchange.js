@@ -201,7 +201,9 @@ function amendLobby(body) {
     for (const h of Array.isArray(d.treasureHunt) ? d.treasureHunt : []) {
         if (h.seasonId !== 1) continue;
         const now = treasure();
-        Object.assign(h, {stageId: now.stageId, canNextStage: now.canNextStage, treasureSlot: now.treasureSlot});
+        // The stage's slots too: one opened on an earlier day shows open.
+        Object.assign(h, {stageId: now.stageId, canNextStage: now.canNextStage, treasureSlot: now.treasureSlot,
+            stage: now.stage.map((x) => Object.assign({}, x))});
     }
     for (const t of Array.isArray(d.slimeTower) ? d.slimeTower : [])
         if (t.seasonId === 51) Object.assign(t, {bestScore: s.slime.best, totalScore: s.slime.total, rewardStep: s.slime.rewardStep});

@@ -161,11 +161,15 @@ function buyGoods(slotId, buy, cost) {
         account.earn('gold', 10);
         return packReply({buy}, [gold(10)]);
     }
-    if (slotId === 1002)
+    if (slotId === 1002) {
+        const box = require('./box');
+        box.stock(9100001, 2);
+        box.stock(9100002, 1);
         return packReply({buy}, [
             {itemType: 4, itemId: 400002, id: 9100001, freeAmount: 2, paidAmount: 0},
             {itemType: 4, itemId: 400002, id: 9100002, freeAmount: 1, paidAmount: 0},
         ]);
+    }
     // The limited gold bundle (4002) brings its product's 5,000 gold.
     const n = slotId === 4002 ? 5000 : 100;
     account.earn('gold', n);
