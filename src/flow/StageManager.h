@@ -211,6 +211,9 @@ public:
     bool IsPlayBattleCutScene(bool bStart) override;
     // Plays the battle's start or end cut scene; false when none was started.
     bool PlayBattleCutScene(bool bStart);
+    // The battle's opening scene is marked skipped on the device, or is a story scene the player
+    // chose to skip.
+    bool IsStartCutSceneSkipped();
     // Plays a story scene by key over the cut-scene screen with its title and episode keys and end
     // action (EndConversationAction's value); `nextCutScene`, when set, is the scene the end action
     // NextConversation starts. Defined with the story engine (StageManager_Story.cpp).

@@ -174,6 +174,13 @@ bool StageManager::IsPlayBattleCutScene(bool bStart) {
     return !CutSceneKey(*d->ExtraBattleInfo, bStart, false).empty();
 }
 
+bool StageManager::IsStartCutSceneSkipped() {
+    const qoDB::BattleBeginInfo* d = Descriptor();
+    if (!d || !d->ExtraBattleInfo) return false;
+    const std::string key = d->ExtraBattleInfo->StartCutScene.value_or(std::string());
+    return (!key.empty() && CFunc::GetCutSceneSkipLocalSave(key)) || StorySkipped(*d);
+}
+
 bool StageManager::PlayBattleCutScene(bool bStart) {
     const qoDB::BattleBeginInfo* d = Descriptor();
     if (!CutSceneOptionOn() || !d || !d->ExtraBattleInfo) return false;

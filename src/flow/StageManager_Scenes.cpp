@@ -293,6 +293,9 @@ engine::Routine StageManager::LoadSceneRoutine(EUtil::SceneType eType, std::stri
             if (sFade* fade = LoadingScreen())
                 if (fade->gameObject()->activeSelf()) fade->gameObject()->SetActive(false);
             while (CFunc::IsPlayingCutScene()) co_await CFunc::CutSceneLoad;
+        } else if (IsStartCutSceneSkipped()) {
+            // The skipped scene would have handed over to the battle's music: it starts again.
+            if (SoundManager* sound = Managers::CurrentSound()) sound->BgmSoundPlay(sound->CurrentPlaySound());
         }
         // The battle scene's own steps; the hook is the ready handshake's seam (and the tests').
         leaveToHandshake_ = false;
@@ -324,6 +327,8 @@ void StageManager::MapDelete() {
             for (const auto& child : attach->children()) engine::Object::Destroy(child.get());
         }
     } else if (currentSceneType == ST::Lobby) {
+        const auto& lobbyLife = CFunc::Scene.LobbyMgr.lifeBlock();
+        if (lobbyLife && lobbyLife->object) Debug::Log("Delete Lobby Map !", DLogType::Log);
         if (hooks().deleteLobbyMap)
             hooks().deleteLobbyMap();
         else if (screenSteps().deleteLobbyMap)

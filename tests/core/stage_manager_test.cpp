@@ -6,6 +6,7 @@
 #include "engine/AssetBundle.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
 #include "core/CFunc_LinkFlags.h"
 #include "core/CFunc_SceneAnchors.h"
@@ -15,6 +16,7 @@
 #include "data/MonsterDataBase.h"
 #include "net/SocketIOComponent.h"
 #include "state/BattleBeginInfo.h"
+#include "state/BattleStartRecords.h"
 #include "state/RPro.h"
 #include "state/StageClearRecords.h"
 #include "state/qoTables.h"
@@ -169,6 +171,27 @@ TEST_F(StageManagerTest, LeavingABattleForTheLobbyRemembersItsModeAndDropsItsDes
     stage_->Next(ST::Lobby, "Lobby", 0);
     EXPECT_EQ(stage_->BeforeGameMode, GameMode::InfinityTower);
     EXPECT_FALSE(t->BattleBeginInfo) << "a lobby skill text must not read the left battle's mode";
+    qoDB::mgr::ResetForTests();
+}
+
+// A battle whose opening scene the device marks skipped starts its music again where the scene
+// would have handed over to it; a battle without an opening scene leaves the music alone.
+TEST_F(StageManagerTest, ASkippedOpeningSceneStartsTheMusicAgain) {
+    StageManager::hooks().setUpBattle = [&] { stage_->BattleSceneLoading = false; };
+    StageManager::hooks().battleSceneReady = [](StageManager&) -> engine::Routine { co_return; };
+    if (!RPro::LT()) qoDB::mgr::ins().InitMyData();
+    qoTables* t = RPro::LT();
+    ASSERT_TRUE(t);
+    for (const bool skipped : {false, true}) {
+        t->BattleBeginInfo = std::make_shared<qoDB::BattleBeginInfo>();
+        t->BattleBeginInfo->GameMode = GameMode::InfinityTower;
+        t->BattleBeginInfo->ExtraBattleInfo = std::make_shared<qoDB::ExtraBattleInfo>();
+        if (skipped) t->BattleBeginInfo->ExtraBattleInfo->StartCutScene = "Story_Opening_01";
+        CFunc::SetCutSceneSkipLocalSave("Story_Opening_01", skipped);
+        ClearLogs();
+        ASSERT_TRUE(ChangeTo(ST::BattleZone, "Battle_Amode")) << skipped;
+        EXPECT_EQ(LogContains("Play_Music : "), skipped) << skipped;
+    }
     qoDB::mgr::ResetForTests();
 }
 
