@@ -11,6 +11,7 @@
 #include <string>
 #include <tuple>
 
+#include "base/CSharpMath.h"
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/CFunc_SceneAnchors.h"
@@ -27,6 +28,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UILayout.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -49,12 +51,15 @@
 #include "ui/framework/UIFrameworkHooks.h"
 #include "engine/ui/UIWidget.h"
 #include "state/ArenaOpponents.h"
+#include "state/DungeonRecords.h"
 #include "state/RPro.h"
 #include "state/RaidRankingRecords.h"
+#include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "state/User.h"
 #include "ui/widgets/ContentLocks.h"
 #include "state/qoTables.h"
+#include "tutorial/TutorialController.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -658,6 +663,8 @@ void UIFormation::OnStartAfter() {
     IsFullScreenPopup = true;
     isBattleStart = false;
     InitSymbolInfoTrigger();
+    // The lobby's scene stops behind the board's models while the screen is open.
+    SceneUI::SetLobbyBattlePause(true);
 }
 
 void UIFormation::Initialize(std::shared_ptr<qoDB::FormationInfo> request) {
@@ -723,6 +730,7 @@ void UIFormation::Initialize(std::shared_ptr<qoDB::FormationInfo> request) {
     SetWorldRaidSkipUI();
     SetArenaMathingToggle();
     SetGuide();
+    Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::UIFormationInit);
 }
 
 void UIFormation::ReInitialize() {
@@ -916,10 +924,23 @@ void UIFormation::SetGoods() {
 
 int32_t UIFormation::GetMyBattlePower() const {
     if (!currentSlot) return 0;
-    auto deck = currentSlot->Copy();
-    if (Mode() == ::GameMode::NoSpellArena) deck->Skills.clear();
-    return deck->GetPowerPoint(qoDB::GameModeRules::IsBMode(Mode()) ? qoDB::BattleMode::Real
-                                                                    : qoDB::BattleMode::Turn);
+    // The fair arena lends its own units and spells: their power, not that of the player's own.
+    std::vector<std::shared_ptr<qoDB::Unitinfo>> units;
+    for (const auto& u : currentSlot->Units)
+        if (u)
+            if (auto record = FindUnitRecord(u->UnitID)) units.push_back(std::move(record));
+    // The daily dungeon's units fight on with the health its earlier stages left them.
+    const auto& daily = info && info->Extra ? info->Extra->DailyDungeonInfo : nullptr;
+    const std::vector<std::shared_ptr<qoDB::DailyUnitInfo>> states = daily ? daily->UserUnits
+                                                                          : std::vector<std::shared_ptr<qoDB::DailyUnitInfo>>{};
+    int32_t power = UnitStat::GetBattlePowerPointUnit(units, false, !IsFair(), qoDB::GameModeRules::IsBMode(Mode()), 0,
+                                                      daily ? &states : nullptr);
+    if (Mode() == ::GameMode::NoSpellArena) return power;
+    std::vector<std::shared_ptr<qoDB::Skill>> skills;
+    for (const auto& s : currentSlot->Skills)
+        if (s)
+            if (auto record = FindSkillRecord(s->SkillID)) skills.push_back(std::move(record));
+    return base::WrapAdd(power, UnitStat::GetBattlePowerPointSkills(skills));
 }
 
 void UIFormation::SetBattlePower() {

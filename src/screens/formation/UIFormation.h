@@ -516,6 +516,8 @@ private:
                                   bool enemy = false, float modAp = 1.0f, float modHp = 1.0f);
     FormationDeckCard* MakeSkillCard(engine::GameObject* parent, int32_t skillId, bool slotCard);
     std::shared_ptr<qoDB::Skill> FindSkillRecord(int32_t skillId) const;
+    // The player's record of the unit, or the fair arena's one in the fair arena; none without one.
+    std::shared_ptr<qoDB::Unitinfo> FindUnitRecord(int32_t unitId) const;
     void SetShown(engine::GameObject* go, bool show) const;
     // The boss panel's icon (the unit icon with "_S") and name.
     void ShowBossIconAndName(int32_t monsterId);

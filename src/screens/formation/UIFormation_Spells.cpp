@@ -155,7 +155,14 @@ bool UIFormation::IsEquipSkill(int32_t skillId) const {
 }
 
 std::shared_ptr<qoDB::Skill> UIFormation::FindSkillRecord(int32_t skillId) const {
-    if (IsFair()) return ArenaDataBase::I().GetFairArenaSkillInfo(skillId);
+    if (IsFair()) {
+        // A missing list lends no spells (the table's own lookup would throw without it).
+        const ArenaDataBase& db = ArenaDataBase::I();
+        const auto rows = db.GetDataList<FairArenaSkillSetData>();
+        const bool lent = std::any_of(rows->begin(), rows->end(),
+                                      [&](const FairArenaSkillSetData& r) { return r.skillId == skillId; });
+        return lent ? db.GetFairArenaSkillInfo(skillId) : nullptr;
+    }
     const qoTables* t = RPro::LT();
     return t ? t->GetMySkill(skillId) : nullptr;
 }

@@ -57,6 +57,12 @@ std::shared_ptr<qoDB::Unitinfo> FormationFairUnitRecord(int32_t unitId) {
 
 }  // namespace
 
+std::shared_ptr<qoDB::Unitinfo> UIFormation::FindUnitRecord(int32_t unitId) const {
+    if (IsFair()) return FormationFairUnitRecord(unitId);
+    const qoTables* t = RPro::LT();
+    return t ? t->GetUnit(unitId) : nullptr;
+}
+
 UIListItem_Ch_S* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, bool slotCard,
                                            std::shared_ptr<qoDB::Unitinfo> record, bool mine, bool enemy,
                                            float modAp, float modHp) {
@@ -70,10 +76,7 @@ UIListItem_Ch_S* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, b
         return nullptr;
     }
     card->BindId(unitId, false);
-    if (!record) {
-        const qoTables* t = RPro::LT();
-        record = IsFair() ? FormationFairUnitRecord(unitId) : (t ? t->GetUnit(unitId) : nullptr);
-    }
+    if (!record) record = FindUnitRecord(unitId);
     if (!record) {
         // A unit the tables hold no record of is drawn as one the player lacks.
         record = std::make_shared<qoDB::Unitinfo>();

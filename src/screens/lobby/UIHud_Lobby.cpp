@@ -756,6 +756,10 @@ void UIHud_Lobby::SetLobby() {
     NotServerGuideMission();
     SendTicketList();
     SetHUDWorldRaid();
+    // A new lobby's ticker starts on the channel's standing notice, not only on the next one.
+    if (UIFlowTextPanel* panel = ufPanel.get())
+        if (ChatManager* chat = Managers::IsInstance() ? Managers::I()->ChatMgr() : nullptr)
+            panel->NotiStr = chat->GetNormalNotice();
     SetStage();
     UpdateHUDSeasonPass();
     UpdateCollectEvent();

@@ -13,6 +13,7 @@
 #include "FormationTestSupport.h"
 #include "base/CsDateTime.h"
 #include "core/CFunc.h"
+#include "data/ArenaDataBase.h"
 #include "data/CData.h"
 #include "data/ConfigDataBase.h"
 #include "data/GuildDataBase.h"
@@ -51,6 +52,7 @@ protected:
         Frame();
         ResetPveTablesForTests();
         ConfigDataBase::ResetInstanceForTests();
+        ArenaDataBase::ResetInstanceForTests();
         FormationTest::TearDown();
     }
 
@@ -389,6 +391,23 @@ TEST_F(FormationStageTest, ADeckFarBelowTheEnemyGetsTheAdjustmentOfItsContentOrC
     f = Open(BattleSlotMode::WeeklyDungeon, 0, weekly, 10101);
     EXPECT_FALSE(weekly->StoryPveIncreaseLevelData);
     EXPECT_FALSE(Shown(f->obj_CurseOfCain));
+}
+
+// The fair arena lends its own units: the deck's power is that of the lent records, a unit it
+// does not lend adds nothing, and the player's own record of the unit does not count.
+TEST_F(FormationStageTest, TheFairArenaDeckHasThePowerOfTheLentUnits) {
+    ArenaDataBase::I().InitDataTable(SocketJSONObject::Create(std::string_view(
+        R"({"fairArenaUnit":[{"unit":1001,"level":10,"grade":1,"equip1":0,"option1":"","equip2":0,)"
+        R"("option2":"","equip3":0,"option3":"","equip4":0,"option4":""}]})")));
+    const auto lent = ArenaDataBase::I().GetFairArenaUnitInfo(1001);
+    ASSERT_TRUE(lent);
+    const int32_t lentPower = UnitStat::GetBattlePowerPointUnit({lent}, false, false, false, 0, nullptr);
+    const int32_t ownPower = UnitStat::GetBattlePowerPointUnit({t->GetUnit(1001)}, false, true, false, 0, nullptr);
+    ASSERT_GT(lentPower, 0);
+    ASSERT_NE(lentPower, ownPower) << "the player's own 1001 (level 11, no power row) must differ from the lent one";
+    UIFormation* f = Open(BattleSlotMode::FairArena, 0, nullptr, 0, {{1, 1001}, {6, 1002}});
+    EXPECT_EQ(f->GetMyBattlePower(), lentPower);
+    EXPECT_EQ(Text(f->label_MyBattlePower), CFunc::T(lentPower, false));
 }
 
 // A gimmick of the enemy's stage puts its icon on the position it targets; a gimmick without a

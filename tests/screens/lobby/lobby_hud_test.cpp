@@ -19,7 +19,10 @@
 #include "engine/render/LayoutCheck.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIDriver.h"
+#include "flow/Managers.h"
+#include "net/ChatManager.h"
 #include "net/EventRequests.h"
+#include "screens/lobby/LobbyTicker.h"
 #include "net/SocketManager.h"
 #include "screens/altar/UIAltarPopup.h"
 #include "screens/arena/ArenaHub.h"
@@ -125,6 +128,19 @@ TEST_F(LobbyHudTest, TheHudIsFilledFromThePlayerState) {
     EXPECT_EQ(hud->nTotalTime, UIHud_Lobby::MAXTIME);
     EXPECT_TRUE(Showing(hud->gMax));
     EXPECT_TRUE(Logged(engine::LogType::Log, "SetResetTime TotalTime : 43200"));
+}
+
+// A lobby entered after a battle starts its ticker on the channel's standing notice.
+TEST_F(LobbyHudTest, TheTickerStartsOnTheStandingNotice) {
+    engine::GameObject* managers = engine::GameObject::Create("Managers");
+    ChatManager* chat = managers->AddComponent<ChatManager>();
+    managers->AddComponent<Managers>();
+    ASSERT_EQ(Managers::I()->ChatMgr(), chat);
+    chat->szNotice = "Maintenance at noon";
+    UIHud_Lobby* hud = Hud();
+    ASSERT_TRUE(hud && hud->ufPanel.get());
+    EXPECT_EQ(hud->ufPanel->NotiStr, "Maintenance at noon");
+    engine::Object::DestroyImmediate(managers);
 }
 
 // The player's portrait: the unit's icon, dimmed on request; a portrait without a unit row leaves
