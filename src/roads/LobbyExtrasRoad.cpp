@@ -69,7 +69,7 @@ UIChangeCharPopup* ChangeOpen() {
     return UIChangeCharPopup::GetActive() ? UIChangeCharPopup::GetInst() : nullptr;
 }
 
-UIStore_Cash* CashShop() {
+UIStore_Cash* ExtrasCashShop() {
     return UIStore_Cash::GetActive() ? UIStore_Cash::GetInst() : nullptr;
 }
 
@@ -82,7 +82,7 @@ UIChat_Popup* ChatOpen() {
 }
 
 bool LobbyIdle() {
-    return InLobbyWithoutBattle() && !BoxOpen() && !ProfileOpen() && !ChangeOpen() && !MessageOpen() && !CashShop() &&
+    return InLobbyWithoutBattle() && !BoxOpen() && !ProfileOpen() && !ChangeOpen() && !MessageOpen() && !ExtrasCashShop() &&
            !OfferOpen() && !ChatOpen() && !UILoadingPopup::GetActive();
 }
 
@@ -284,15 +284,15 @@ HeadlessScript::Script LobbyExtrasRoad() {
         return !w.limitOpened && !w.boxOpened && LobbyIdle() && QueuedPopupClose().empty() && LimitOffer();
     };
     auto limitRead = StepWhen("cash shop: the limited offers", [&w] {
-        UIStore_Cash* c = CashShop();
+        UIStore_Cash* c = ExtrasCashShop();
         return w.limitOpened && !w.limitRead && c && !MessageOpen() &&
                c->SelectShopTargetValue == EUtil::ItemAcquisitionTargetValue::LimitShop && !c->npitems.empty();
     }, [&w] {
         w.limitRead = true;
-        Say("lobby-extras-road: the limited offer opens the cash shop on " + LimitOffersShown(*CashShop()));
+        Say("lobby-extras-road: the limited offer opens the cash shop on " + LimitOffersShown(*ExtrasCashShop()));
     });
     HeadlessScript::Rule limitClose{"cash shop: close", {"UIStore_Cash/gTop/btn_Close"}, 1};
-    limitClose.gate = [&w](std::string_view) { return w.limitRead && !w.limitClosed && CashShop() && !MessageOpen(); };
+    limitClose.gate = [&w](std::string_view) { return w.limitRead && !w.limitClosed && ExtrasCashShop() && !MessageOpen(); };
     HeadlessScript::Rule box{"lobby: the idle-reward box", {"Btn_Box/UnLock"}, 1};
     box.gate = [&w](std::string_view) { return !w.boxOpened && LobbyIdle() && (w.limitClosed || !LimitOffer()); };
     auto locked = StepWhen("lobby: the box locked", [&w] {

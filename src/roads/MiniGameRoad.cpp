@@ -78,7 +78,7 @@ struct MiniGameRoadState {
     int32_t mapId = 0;
 };
 
-MiniGameRoadState& Road() {
+MiniGameRoadState& MiniRoad() {
     static MiniGameRoadState s;
     return s;
 }
@@ -115,12 +115,12 @@ bool Quiet() {
 }
 
 bool At(int32_t station) {
-    return Road().station == station && !Road().waiting;
+    return MiniRoad().station == station && !MiniRoad().waiting;
 }
 
 void Next() {
-    ++Road().station;
-    Road().waiting = false;
+    ++MiniRoad().station;
+    MiniRoad().waiting = false;
 }
 
 // The path of the events list's row of an event ("-" while it is not listed).
@@ -157,7 +157,7 @@ int64_t RouletteCoins() {
     return -1;
 }
 
-bool Shown(const engine::Ref<engine::GameObject>& o) {
+bool SlotShown(const engine::Ref<engine::GameObject>& o) {
     return o && o->activeSelf();
 }
 
@@ -172,9 +172,9 @@ const UIListItem_CollectionEvent_01* FirstCollectRow() {
 // The exchange the station touched shows more purchases than before (the reply's count is the
 // server's, which the login's snapshot may have shown lower).
 bool Bought(const std::vector<std::shared_ptr<qoDB::UserCollectExchangeShopInfo>>& shown) {
-    if (Road().shopId < 0) return false;
+    if (MiniRoad().shopId < 0) return false;
     for (const auto& e : shown)
-        if (e && e->shopId == Road().shopId && e->buyCount > Road().buyCountBefore) return true;
+        if (e && e->shopId == MiniRoad().shopId && e->buyCount > MiniRoad().buyCountBefore) return true;
     return false;
 }
 
@@ -187,8 +187,8 @@ std::string PanelPath(const char* type, const std::string& rest) {
 HeadlessScript::Script MiniGameRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "minigame-road";
-    RetryFromState(s, Road);
-    Road() = {};
+    RetryFromState(s, MiniRoad);
+    MiniRoad() = {};
     OpenOnServer().clear();
     auto rule = [](std::string name, std::function<bool()> when, std::function<void()> act, int32_t times = 1) {
         HeadlessScript::Rule r{std::move(name), {}, times};
@@ -220,12 +220,12 @@ HeadlessScript::Script MiniGameRoad() {
     // On an account that has played it before the step shown may be one still in progress.
     rules.push_back(touch("collect: claim", [] {
         const auto* row = FirstCollectRow();
-        const bool ready = Road().station == kCollect && Road().waiting && row && !Road().collectAsked && row->uInfo->isGet == 1;
+        const bool ready = MiniRoad().station == kCollect && MiniRoad().waiting && row && !MiniRoad().collectAsked && row->uInfo->isGet == 1;
         return ready ? PanelPath("100", "uGrid/ListItem_CollectionEvent_01_0/ReceiveBtn") : std::string("-");
     }));
     rules.push_back(rule("collect: nothing to claim", [] {
         const auto* row = FirstCollectRow();
-        return Road().station == kCollect && Road().waiting && row && !Road().collectAsked && row->uInfo->isGet != 1;
+        return MiniRoad().station == kCollect && MiniRoad().waiting && row && !MiniRoad().collectAsked && row->uInfo->isGet != 1;
     }, [] {
         const auto* row = FirstCollectRow();
         Say("minigame-road: the collect event shows step " + std::to_string(row->uInfo->seq) +
@@ -234,9 +234,9 @@ HeadlessScript::Script MiniGameRoad() {
     }));
     rules.push_back(rule("collect: claimed", [] {
         const auto* row = FirstCollectRow();
-        return Road().station == kCollect && Road().collectAsked && row && row->uInfo->seq != Road().collectSeq;
+        return MiniRoad().station == kCollect && MiniRoad().collectAsked && row && row->uInfo->seq != MiniRoad().collectSeq;
     }, [] {
-        Say("minigame-road: collect step " + std::to_string(Road().collectSeq) + " received, the group shows step " +
+        Say("minigame-road: collect step " + std::to_string(MiniRoad().collectSeq) + " received, the group shows step " +
             std::to_string(FirstCollectRow()->uInfo->seq) + " (coins " + std::to_string(RouletteCoins()) + ")");
         Next();
     }));
@@ -245,32 +245,32 @@ HeadlessScript::Script MiniGameRoad() {
     rules.push_back(select("events: the exchange shop", kExchange, 912));
     rules.push_back(touch("exchange: the good", [] {
         auto* p = Panel<UIListItem_EventPackage_Type101>();
-        if (Road().station != kExchange || !Road().waiting || !p || !Quiet() || Road().shopId >= 0) return std::string("-");
+        if (MiniRoad().station != kExchange || !MiniRoad().waiting || !p || !Quiet() || MiniRoad().shopId >= 0) return std::string("-");
         const auto rows = p->Rows();
-        if (rows.empty() || !rows[0]->uInfo || !Shown(rows[0]->Btn_Change)) return std::string("-");
+        if (rows.empty() || !rows[0]->uInfo || !SlotShown(rows[0]->Btn_Change)) return std::string("-");
         return PanelPath("101", "uView/uGrid/" + rows[0]->gameObject()->name() + "/Btn_Change");
     }));
     rules.push_back(rule("exchange: nothing to exchange", [] {
         auto* p = Panel<UIListItem_EventPackage_Type101>();
-        if (Road().station != kExchange || !Road().waiting || !p || !Quiet() || Road().shopId >= 0) return false;
+        if (MiniRoad().station != kExchange || !MiniRoad().waiting || !p || !Quiet() || MiniRoad().shopId >= 0) return false;
         const auto rows = p->Rows();
-        return !rows.empty() && rows[0]->uInfo && !Shown(rows[0]->Btn_Change);
+        return !rows.empty() && rows[0]->uInfo && !SlotShown(rows[0]->Btn_Change);
     }, [] {
         Say("minigame-road: the exchange shop's first good cannot be exchanged now");
         Next();
         Next();
     }));
     rules.push_back(touch("exchange: one", [] {
-        const bool ready = Road().station == kExchange && UIItemExchangePopup::GetActive();
+        const bool ready = MiniRoad().station == kExchange && UIItemExchangePopup::GetActive();
         return ready ? std::string("UIItemExchangePopup/gChangeBtn") : std::string("-");
     }));
     rules.push_back(rule("exchange: done", [] {
         auto* p = Panel<UIListItem_EventPackage_Type101>();
-        return Road().station == kExchange && p && Quiet() && Bought(p->Shown());
+        return MiniRoad().station == kExchange && p && Quiet() && Bought(p->Shown());
     }, [] {
         auto* p = Panel<UIListItem_EventPackage_Type101>();
         Say("minigame-road: exchanged 1, balloon \"" + p->BalloonText() + "\", pose " + p->Pose());
-        Road().shopId = -1;
+        MiniRoad().shopId = -1;
         Next();
         Next();
     }));
@@ -282,9 +282,9 @@ HeadlessScript::Script MiniGameRoad() {
     auto exchangeableWord = [] {
         auto* p = Panel<UIListItem_EventPackage_Type102>();
         UIListItem_CollectionEvent_03* word = nullptr;
-        if (Road().station == kWord && Road().waiting && p && Quiet() && Road().shopId < 0)
+        if (MiniRoad().station == kWord && MiniRoad().waiting && p && Quiet() && MiniRoad().shopId < 0)
             for (auto* row : p->Rows())
-                if (row && row->uInfo && Shown(row->btn_Change) && !Shown(row->gRemainAll)) {
+                if (row && row->uInfo && SlotShown(row->btn_Change) && !SlotShown(row->gRemainAll)) {
                     word = row;
                     break;
                 }
@@ -297,7 +297,7 @@ HeadlessScript::Script MiniGameRoad() {
     }));
     rules.push_back(rule("word: nothing to exchange", [exchangeableWord] {
         auto* p = Panel<UIListItem_EventPackage_Type102>();
-        return Road().station == kWord && Road().waiting && p && Quiet() && Road().shopId < 0 && !p->Rows().empty() &&
+        return MiniRoad().station == kWord && MiniRoad().waiting && p && Quiet() && MiniRoad().shopId < 0 && !p->Rows().empty() &&
                !exchangeableWord();
     }, [] {
         Say("minigame-road: no word can be exchanged with the letters held");
@@ -305,11 +305,11 @@ HeadlessScript::Script MiniGameRoad() {
     }));
     rules.push_back(rule("word: done", [] {
         auto* p = Panel<UIListItem_EventPackage_Type102>();
-        return Road().station == kWord && p && Quiet() && Bought(p->Shown());
+        return MiniRoad().station == kWord && p && Quiet() && Bought(p->Shown());
     }, [] {
         auto* p = Panel<UIListItem_EventPackage_Type102>();
         Say("minigame-road: the word is exchanged; " + std::to_string(p->Shown().size()) + " rows with the leftover letters");
-        Road().shopId = -1;
+        MiniRoad().shopId = -1;
         Next();
     }));
 
@@ -317,22 +317,22 @@ HeadlessScript::Script MiniGameRoad() {
     rules.push_back(select("events: the roulette", kRoulette, 913));
     rules.push_back(touch("roulette: play", [] {
         auto* p = Panel<UIListItem_EventPackage_Type103>();
-        const bool ready = Road().station == kRoulette && Road().waiting && p && Quiet() && p->SpinsEnded() == 0 &&
-                           !p->IsRolling() && Road().coinsBefore < 0;
+        const bool ready = MiniRoad().station == kRoulette && MiniRoad().waiting && p && Quiet() && p->SpinsEnded() == 0 &&
+                           !p->IsRolling() && MiniRoad().coinsBefore < 0;
         return ready ? PanelPath("103", "btn_Play") : std::string("-");
     }));
     rules.push_back(rule("roulette: turning", [] {
         auto* p = Panel<UIListItem_EventPackage_Type103>();
-        return Road().station == kRoulette && p && p->IsRolling() && Road().taps == 0;
+        return MiniRoad().station == kRoulette && p && p->IsRolling() && MiniRoad().taps == 0;
     }, [] {
-        Road().taps = 1;
+        MiniRoad().taps = 1;
         Say(std::string("minigame-road: the wheel turns, back key locked ") + (CFunc::ScreenState.IsSlotPlay ? "yes" : "no"));
     }));
     rules.push_back(rule("roulette: stopped", [] {
         auto* p = Panel<UIListItem_EventPackage_Type103>();
-        return Road().station == kRoulette && p && p->SpinsEnded() == 1 && Quiet();
+        return MiniRoad().station == kRoulette && p && p->SpinsEnded() == 1 && Quiet();
     }, [] {
-        Say("minigame-road: the wheel stopped on its slot, coins " + std::to_string(Road().coinsBefore) + " -> " +
+        Say("minigame-road: the wheel stopped on its slot, coins " + std::to_string(MiniRoad().coinsBefore) + " -> " +
             std::to_string(RouletteCoins()) + ", back key locked " + (CFunc::ScreenState.IsSlotPlay ? "yes" : "no"));
         // The progress steps' icons: each shown with its points, claimable or received.
         std::string icons;
@@ -344,26 +344,26 @@ HeadlessScript::Script MiniGameRoad() {
                      (now ? " claimable" : done ? " received" : " ahead");
         }
         Say("minigame-road: roulette progress icons " + (icons.empty() ? std::string("none") : icons));
-        Road().taps = 0;
-        Road().wheelStopped = true;
+        MiniRoad().taps = 0;
+        MiniRoad().wheelStopped = true;
     }));
     // Its probabilities, looked at and closed.
     rules.push_back(touch("roulette: the probabilities", [] {
-        const bool ready = Road().station == kRoulette && Road().wheelStopped && !Road().percentSeen &&
+        const bool ready = MiniRoad().station == kRoulette && MiniRoad().wheelStopped && !MiniRoad().percentSeen &&
                            Panel<UIListItem_EventPackage_Type103>() && Quiet() && !UIProbabilityInfoPopup::GetActive();
         return ready ? PanelPath("103", "btn_Percent") : std::string("-");
     }));
     rules.push_back(touch("roulette: close the probabilities", [] {
-        const bool ready = Road().station == kRoulette && UIProbabilityInfoPopup::GetActive() && !Road().percentSeen;
+        const bool ready = MiniRoad().station == kRoulette && UIProbabilityInfoPopup::GetActive() && !MiniRoad().percentSeen;
         return ready ? std::string("UIProbabilityInfoPopup/btn_Exit") : std::string("-");
     }));
     rules.push_back(rule("roulette: on", [] {
-        return Road().station == kRoulette && Road().percentSeen && !UIProbabilityInfoPopup::GetActive() && Quiet();
+        return MiniRoad().station == kRoulette && MiniRoad().percentSeen && !UIProbabilityInfoPopup::GetActive() && Quiet();
     }, [] { Next(); }));
     // A refused spin: its message, then on with the road, nothing locked.
     rules.push_back(rule("roulette: refused", [] {
         auto* p = Panel<UIListItem_EventPackage_Type103>();
-        return Road().station == kRoulette && Road().refused && p && Quiet() && p->SpinsEnded() == 0 && !p->IsRolling();
+        return MiniRoad().station == kRoulette && MiniRoad().refused && p && Quiet() && p->SpinsEnded() == 0 && !p->IsRolling();
     }, [] {
         Say(std::string("minigame-road: the spin was refused, back key locked ") + (CFunc::ScreenState.IsSlotPlay ? "yes" : "no"));
         Next();
@@ -375,7 +375,7 @@ HeadlessScript::Script MiniGameRoad() {
     auto closedSlot = [] {
         auto* p = Panel<UIListItem_EventPackage_Type106>();
         UIListItem_CollectionEvent_05* closed = nullptr;
-        if (Road().station == kTreasure && Road().waiting && p && Quiet() && p->Openings() == 0 && Road().treasureSlot == 0)
+        if (MiniRoad().station == kTreasure && MiniRoad().waiting && p && Quiet() && p->Openings() == 0 && MiniRoad().treasureSlot == 0)
             for (const auto& slot : p->Slots)
                 if (slot && slot->uSlot && !slot->uSlot->open &&
                     std::find(OpenOnServer().begin(), OpenOnServer().end(), slot->uSlot->slot) == OpenOnServer().end()) {
@@ -393,7 +393,7 @@ HeadlessScript::Script MiniGameRoad() {
     }, 16));
     rules.push_back(rule("treasure: no closed slot", [closedSlot] {
         auto* p = Panel<UIListItem_EventPackage_Type106>();
-        return Road().station == kTreasure && Road().waiting && p && Quiet() && p->Openings() == 0 && Road().treasureSlot == 0 &&
+        return MiniRoad().station == kTreasure && MiniRoad().waiting && p && Quiet() && p->Openings() == 0 && MiniRoad().treasureSlot == 0 &&
                !p->Slots.empty() && !closedSlot();
     }, [] {
         Say("minigame-road: every treasure slot of the stage is open");
@@ -401,15 +401,15 @@ HeadlessScript::Script MiniGameRoad() {
     }));
     rules.push_back(rule("treasure: opened", [] {
         auto* p = Panel<UIListItem_EventPackage_Type106>();
-        return Road().station == kTreasure && p && p->Openings() == 1 && Quiet();
+        return MiniRoad().station == kTreasure && p && p->Openings() == 1 && Quiet();
     }, [] {
         auto* p = Panel<UIListItem_EventPackage_Type106>();
         const auto& rec = p->Record();
         int32_t reward = 0;
         if (rec && rec->stage)
             for (const auto& slot : *rec->stage)
-                if (slot && slot->slot == Road().treasureSlot) reward = slot->rewardId;
-        Say("minigame-road: treasure slot " + std::to_string(Road().treasureSlot) + " opened, its reward " + std::to_string(reward));
+                if (slot && slot->slot == MiniRoad().treasureSlot) reward = slot->rewardId;
+        Say("minigame-road: treasure slot " + std::to_string(MiniRoad().treasureSlot) + " opened, its reward " + std::to_string(reward));
         Next();
     }));
 
@@ -417,12 +417,12 @@ HeadlessScript::Script MiniGameRoad() {
     rules.push_back(select("events: the bingo", kBingo, 917));
     rules.push_back(touch("bingo: draw", [] {
         auto* p = Panel<UIListItem_EventPackage_Type112>();
-        const bool ready = Road().station == kBingo && Road().waiting && p && Quiet() && p->Draws() == 0;
+        const bool ready = MiniRoad().station == kBingo && MiniRoad().waiting && p && Quiet() && p->Draws() == 0;
         return ready ? PanelPath("112", "btn_Seq1") : std::string("-");
     }));
     rules.push_back(rule("bingo: drawn", [] {
         auto* p = Panel<UIListItem_EventPackage_Type112>();
-        return Road().station == kBingo && p && p->Draws() == 1 && Quiet();
+        return MiniRoad().station == kBingo && p && p->Draws() == 1 && Quiet();
     }, [] {
         auto* p = Panel<UIListItem_EventPackage_Type112>();
         int32_t rewarded = 0, lit = 0;
@@ -439,7 +439,7 @@ HeadlessScript::Script MiniGameRoad() {
     // A gauge reward not to be claimed now shows its information.
     rules.push_back(touch("bingo: a gauge reward's information", [] {
         auto* p = Panel<UIListItem_EventPackage_Type112>();
-        if (!At(kBingoList) || !p || !Quiet() || Road().goodsSeen) return std::string("-");
+        if (!At(kBingoList) || !p || !Quiet() || MiniRoad().goodsSeen) return std::string("-");
         for (size_t i = p->RewardComs.size(); i-- > 0;) {
             EventRewardCom* com = p->RewardComs[i].get();
             if (com && com->gameObject()->activeSelf() && com->ItemInfo() && !(com->obj_RewardNow && com->obj_RewardNow->activeSelf()))
@@ -454,7 +454,7 @@ HeadlessScript::Script MiniGameRoad() {
     // Its stage list: the last normal stage on top, the others below.
     rules.push_back(touch("bingo: the stage list", [] {
         auto* p = Panel<UIListItem_EventPackage_Type112>();
-        const bool ready = At(kBingoList) && p && Quiet() && Road().goodsSeen;
+        const bool ready = At(kBingoList) && p && Quiet() && MiniRoad().goodsSeen;
         return ready ? PanelPath("112", "btn_BingoRewardInfo") : std::string("-");
     }));
     rules.push_back(rule("bingo: the stage list shown", [] { return At(kBingoList) && UIBingoRewardListPopup::GetActive(); }, [] {
@@ -466,7 +466,7 @@ HeadlessScript::Script MiniGameRoad() {
         Next();
     }));
     rules.push_back(touch("bingo: close the stage list", [] {
-        return Road().station == kSlime && UIBingoRewardListPopup::GetActive() ? std::string("UIBingoRewardListPopup/btn_Exit")
+        return MiniRoad().station == kSlime && UIBingoRewardListPopup::GetActive() ? std::string("UIBingoRewardListPopup/btn_Exit")
                                                                                 : std::string("-");
     }));
 
@@ -475,15 +475,15 @@ HeadlessScript::Script MiniGameRoad() {
     // Its ranking's second page first.
     rules.push_back(touch("slime: ranking page 2", [] {
         auto* p = Panel<UIListItem_EventPackage_Type108>();
-        const bool ready = Road().station == kSlime && Road().waiting && p && Quiet() && p->nPage == 1 && !Road().pageTurned;
+        const bool ready = MiniRoad().station == kSlime && MiniRoad().waiting && p && Quiet() && p->nPage == 1 && !MiniRoad().pageTurned;
         return ready ? PanelPath("108", "gRightBtn") : std::string("-");
     }));
     rules.push_back(rule("slime: ranking page shown", [] {
         auto* p = Panel<UIListItem_EventPackage_Type108>();
-        return Road().station == kSlime && p && p->nPage == 2 && !Road().pageTurned && Quiet();
+        return MiniRoad().station == kSlime && p && p->nPage == 2 && !MiniRoad().pageTurned && Quiet();
     }, [] {
         auto* p = Panel<UIListItem_EventPackage_Type108>();
-        Road().pageTurned = true;
+        MiniRoad().pageTurned = true;
         Say("minigame-road: slime tower ranking page " + p->uPageLabel->text() + ", rows " + std::to_string(p->rankRows.size()) +
             ", empty mark " + (p->gNotNotice->activeSelf() ? "shown" : "hidden") + ", back " +
             (p->gLeftBtn->activeSelf() ? "shown" : "hidden"));
@@ -491,39 +491,39 @@ HeadlessScript::Script MiniGameRoad() {
     // Its mission rewards, the next one to claim marked.
     rules.push_back(touch("slime: the reward list", [] {
         auto* p = Panel<UIListItem_EventPackage_Type108>();
-        const bool ready = Road().station == kSlime && Road().waiting && p && Quiet() && Road().pageTurned && !Road().slimeRewardsSeen;
+        const bool ready = MiniRoad().station == kSlime && MiniRoad().waiting && p && Quiet() && MiniRoad().pageTurned && !MiniRoad().slimeRewardsSeen;
         return ready ? PanelPath("108", "btn_RewardInfo") : std::string("-");
     }));
     rules.push_back(touch("slime: close the reward list", [] {
-        return Road().station == kSlime && UISlimeRewardPopup::GetActive() && !MessageOpen() ? std::string("UISlimeRewardPopup/btn_Exit")
+        return MiniRoad().station == kSlime && UISlimeRewardPopup::GetActive() && !MessageOpen() ? std::string("UISlimeRewardPopup/btn_Exit")
                                                                                              : std::string("-");
     }));
     // Its help: what the game asks of the player.
     rules.push_back(touch("slime: the rules", [] {
         auto* p = Panel<UIListItem_EventPackage_Type108>();
-        const bool ready = Road().station == kSlime && Road().waiting && p && Quiet() && Road().slimeRewardsSeen &&
-                           !Road().slimeRulesSeen && !UIOutsideInfoPopup::GetActive();
+        const bool ready = MiniRoad().station == kSlime && MiniRoad().waiting && p && Quiet() && MiniRoad().slimeRewardsSeen &&
+                           !MiniRoad().slimeRulesSeen && !UIOutsideInfoPopup::GetActive();
         return ready ? PanelPath("108", "btn_Info") : std::string("-");
     }));
     rules.push_back(touch("slime: close the rules", [] {
-        return Road().station == kSlime && UIOutsideInfoPopup::GetActive() && !MessageOpen() ? std::string("UIOutsideInfoPopup/btn_Exit")
+        return MiniRoad().station == kSlime && UIOutsideInfoPopup::GetActive() && !MessageOpen() ? std::string("UIOutsideInfoPopup/btn_Exit")
                                                                                               : std::string("-");
     }));
     rules.push_back(touch("slime: play", [] {
         auto* p = Panel<UIListItem_EventPackage_Type108>();
-        const bool ready = Road().station == kSlime && Road().waiting && p && Quiet() && Road().pageTurned && Road().slimeRewardsSeen &&
-                           Road().slimeRulesSeen;
+        const bool ready = MiniRoad().station == kSlime && MiniRoad().waiting && p && Quiet() && MiniRoad().pageTurned && MiniRoad().slimeRewardsSeen &&
+                           MiniRoad().slimeRulesSeen;
         return ready ? PanelPath("108", "btn_GameGo") : std::string("-");
     }));
-    rules.push_back(rule("slime: in the game", [] { return Road().station == kSlime && UISlimeTowerPopup::GetActive(); }, [] {
+    rules.push_back(rule("slime: in the game", [] { return MiniRoad().station == kSlime && UISlimeTowerPopup::GetActive(); }, [] {
         UISlimeTowerPopup* g = UISlimeTowerPopup::GetInst();
         Say("minigame-road: slime tower game, clock " + (g->uTime ? g->uTime->text() : std::string("-")));
-        Road().slimeTaps = 0;
+        MiniRoad().slimeTaps = 0;
         Next();
     }));
     rules.push_back(touch("slime: tap", [] {
         UISlimeTowerPopup* g = UISlimeTowerPopup::GetActive() ? UISlimeTowerPopup::GetInst() : nullptr;
-        if (Road().station != kSlimePlay || !g || !g->tr || Road().slimeTaps >= 5) return std::string("-");
+        if (MiniRoad().station != kSlimePlay || !g || !g->tr || MiniRoad().slimeTaps >= 5) return std::string("-");
         // As a player: once the start word is gone and the column stands still, the lowest
         // slime's look says the side.
         if (g->StartObj && g->StartObj->activeInHierarchy()) return std::string("-");
@@ -541,25 +541,25 @@ HeadlessScript::Script MiniGameRoad() {
     }, 5));
     rules.push_back(touch("slime: pause", [] {
         UISlimeTowerPopup* g = UISlimeTowerPopup::GetActive() ? UISlimeTowerPopup::GetInst() : nullptr;
-        const bool ready = Road().station == kSlimePlay && g && !g->ResultShown() && Road().slimeTaps >= 5;
+        const bool ready = MiniRoad().station == kSlimePlay && g && !g->ResultShown() && MiniRoad().slimeTaps >= 5;
         return ready ? std::string("UISlimeTowerPopup/btn_Pause") : std::string("-");
     }));
     rules.push_back(touch("slime: give up", [] {
-        const bool ready = Road().station == kSlimePlay && UISlimeTowerPopup::GetActive();
+        const bool ready = MiniRoad().station == kSlimePlay && UISlimeTowerPopup::GetActive();
         return ready ? std::string("UISlimeTowerPopup/gPause/btn_PauseDown") : std::string("-");
     }));
     rules.push_back(touch("slime: leave the result", [] {
         UISlimeTowerPopup* g = UISlimeTowerPopup::GetActive() ? UISlimeTowerPopup::GetInst() : nullptr;
-        const bool ready = Road().station == kSlimePlay && g && g->ResultShown();
+        const bool ready = MiniRoad().station == kSlimePlay && g && g->ResultShown();
         return ready ? std::string("UISlimeTowerPopup/gResult/btn_Exit") : std::string("-");
     }));
     rules.push_back(rule("slime: back on the panel", [] {
         auto* p = Panel<UIListItem_EventPackage_Type108>();
-        return Road().station == kSlimePlay && !UISlimeTowerPopup::GetActive() && p && Quiet();
+        return MiniRoad().station == kSlimePlay && !UISlimeTowerPopup::GetActive() && p && Quiet();
     }, [] {
         auto* p = Panel<UIListItem_EventPackage_Type108>();
         Say("minigame-road: slime tower best " + std::to_string(p->BestScore()) + ", total " + std::to_string(p->TotalScore()));
-        Road().taps = 0;
+        MiniRoad().taps = 0;
         Next();
     }));
 
@@ -567,47 +567,47 @@ HeadlessScript::Script MiniGameRoad() {
     rules.push_back(select("events: the board game", kBoard, 916));
     rules.push_back(touch("board: roll", [] {
         auto* p = Panel<UIListItem_EventPackage_Type110>();
-        const bool ready = Road().station == kBoard && Road().waiting && p && Quiet() && p->Moves() == 0 && Shown(p->btnRollDice);
+        const bool ready = MiniRoad().station == kBoard && MiniRoad().waiting && p && Quiet() && p->Moves() == 0 && SlotShown(p->btnRollDice);
         return ready ? PanelPath("110", "btnRollDice") : std::string("-");
     }));
     rules.push_back(rule("board: no dice", [] {
         auto* p = Panel<UIListItem_EventPackage_Type110>();
-        return Road().station == kBoard && Road().waiting && p && Quiet() && p->Moves() == 0 && !Shown(p->btnRollDice) &&
-               Shown(p->btnRollDiceDis) && !UIBlueMarbleShipPopup::GetActive();
+        return MiniRoad().station == kBoard && MiniRoad().waiting && p && Quiet() && p->Moves() == 0 && !SlotShown(p->btnRollDice) &&
+               SlotShown(p->btnRollDiceDis) && !UIBlueMarbleShipPopup::GetActive();
     }, [] {
         Say("minigame-road: no die is left to roll on the board");
         Next();
-        Road().coinsBefore = RouletteCoins();
+        MiniRoad().coinsBefore = RouletteCoins();
     }));
     // A walk that stops short of the ship block asks nothing: on to the dice.
     rules.push_back(rule("board: walked, no question", [] {
         auto* p = Panel<UIListItem_EventPackage_Type110>();
-        return Road().station == kBoard && !Road().boardWalked && p && p->Moves() == 1 && !p->Walking() &&
+        return MiniRoad().station == kBoard && !MiniRoad().boardWalked && p && p->Moves() == 1 && !p->Walking() &&
                !UIBlueMarbleShipPopup::GetActive() && Quiet();
     }, [] {
         auto* p = Panel<UIListItem_EventPackage_Type110>();
         Say("minigame-road: the board walk ended on block " + std::to_string(p->Block()) + " of board " +
             std::to_string(p->boardId) + ", no question asked");
         Next();
-        Road().coinsBefore = RouletteCoins();
+        MiniRoad().coinsBefore = RouletteCoins();
     }));
     rules.push_back(rule("board: walked", [] {
         auto* p = Panel<UIListItem_EventPackage_Type110>();
-        return Road().station == kBoard && !Road().boardWalked && p && p->Moves() == 1 && !p->Walking() &&
+        return MiniRoad().station == kBoard && !MiniRoad().boardWalked && p && p->Moves() == 1 && !p->Walking() &&
                UIBlueMarbleShipPopup::GetActive();
     }, [] {
         auto* p = Panel<UIListItem_EventPackage_Type110>();
         Say("minigame-road: the board walk ended on block " + std::to_string(p->Block()) + " of board " +
             std::to_string(p->boardId) + ", the ship question asked");
-        Road().boardWalked = true;
+        MiniRoad().boardWalked = true;
     }));
     rules.push_back(touch("board: sail", [] {
-        const bool ready = Road().station == kBoard && Road().boardWalked && UIBlueMarbleShipPopup::GetActive();
+        const bool ready = MiniRoad().station == kBoard && MiniRoad().boardWalked && UIBlueMarbleShipPopup::GetActive();
         return ready ? std::string("UIBlueMarbleShipPopup/btn_Move") : std::string("-");
     }));
     rules.push_back(rule("board: sailed", [] {
         auto* p = Panel<UIListItem_EventPackage_Type110>();
-        return Road().station == kBoard && Road().boardWalked && !UIBlueMarbleShipPopup::GetActive() && p && p->boardId == 2 &&
+        return MiniRoad().station == kBoard && MiniRoad().boardWalked && !UIBlueMarbleShipPopup::GetActive() && p && p->boardId == 2 &&
                Quiet();
     }, [] {
         auto* p = Panel<UIListItem_EventPackage_Type110>();
@@ -615,46 +615,46 @@ HeadlessScript::Script MiniGameRoad() {
         Say("minigame-road: the ship sailed to block " + std::to_string(p->Block()) + " of board " + std::to_string(p->boardId) +
             (fx ? ", the ship effect shown" : ", no ship effect"));
         Next();
-        Road().coinsBefore = RouletteCoins();
+        MiniRoad().coinsBefore = RouletteCoins();
     }));
     // The board game's dice: one bought through the purchase slider; the board is read again.
     rules.push_back(touch("board: buy dice", [] {
-        const bool ready = Road().station == kBoardDice && !Road().waiting && Panel<UIListItem_EventPackage_Type110>() && Quiet() &&
+        const bool ready = MiniRoad().station == kBoardDice && !MiniRoad().waiting && Panel<UIListItem_EventPackage_Type110>() && Quiet() &&
                            !UISliderBuyPopup::GetActive();
         return ready ? PanelPath("110", "btnBuyTicket") : std::string("-");
     }));
     rules.push_back(touch("board: one die", [] {
-        const bool ready = Road().station == kBoardDice && UISliderBuyPopup::GetActive() && !MessageOpen();
-        if (ready) Road().waiting = true;
+        const bool ready = MiniRoad().station == kBoardDice && UISliderBuyPopup::GetActive() && !MessageOpen();
+        if (ready) MiniRoad().waiting = true;
         return ready ? std::string("UISliderBuyPopup/btn_Confirm") : std::string("-");
     }));
     // Gems too few for the die: the purchase asks to go to the shop; the player declines and the
     // road goes on to the next station without the die.
     rules.push_back(touch("board: too few gems for a die, no shop", [] {
-        const bool asked = Road().station == kBoardDice && UIStoreGoPopup::GetActive() && !MessageOpen();
-        if (asked) Road().diceTooDear = true;
+        const bool asked = MiniRoad().station == kBoardDice && UIStoreGoPopup::GetActive() && !MessageOpen();
+        if (asked) MiniRoad().diceTooDear = true;
         return asked ? std::string("UIStoreGoPopup/btn_No") : std::string("-");
     }));
     // ... and the purchase slider, still open behind it, is cancelled.
     rules.push_back(touch("board: the die's purchase cancelled", [] {
-        const bool ready = Road().station == kBoardDice && Road().diceTooDear && UISliderBuyPopup::GetActive() &&
+        const bool ready = MiniRoad().station == kBoardDice && MiniRoad().diceTooDear && UISliderBuyPopup::GetActive() &&
                            !UIStoreGoPopup::GetActive() && !MessageOpen();
         return ready ? std::string("UISliderBuyPopup/btn_Exit") : std::string("-");
     }));
     rules.push_back(rule("board: no die bought", [] {
-        return Road().station == kBoardDice && Road().diceTooDear && !UIStoreGoPopup::GetActive() &&
+        return MiniRoad().station == kBoardDice && MiniRoad().diceTooDear && !UIStoreGoPopup::GetActive() &&
                !UISliderBuyPopup::GetActive() && Quiet();
     }, [] {
         Say("minigame-road: too few gems for a die (" + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) +
             " held), none bought");
-        Road().diceTooDear = false;
+        MiniRoad().diceTooDear = false;
         Next();
     }));
     rules.push_back(rule("board: dice bought", [] {
-        return Road().station == kBoardDice && Road().waiting && !UISliderBuyPopup::GetActive() && Quiet() &&
-               RouletteCoins() > Road().coinsBefore;
+        return MiniRoad().station == kBoardDice && MiniRoad().waiting && !UISliderBuyPopup::GetActive() && Quiet() &&
+               RouletteCoins() > MiniRoad().coinsBefore;
     }, [] {
-        Say("minigame-road: dice bought, coins " + std::to_string(Road().coinsBefore) + " -> " + std::to_string(RouletteCoins()));
+        Say("minigame-road: dice bought, coins " + std::to_string(MiniRoad().coinsBefore) + " -> " + std::to_string(RouletteCoins()));
         Next();
     }));
 
@@ -664,7 +664,7 @@ HeadlessScript::Script MiniGameRoad() {
     auto closedStage = [] {
         auto* p = Panel<UIListItem_EventPackage_Type115>();
         std::pair<int32_t, std::string> stage{0, ""};
-        if (Road().station == kRoadMap && Road().waiting && p && Quiet() && p->Openings() == 0 && Road().mapId == 0)
+        if (MiniRoad().station == kRoadMap && MiniRoad().waiting && p && Quiet() && p->Openings() == 0 && MiniRoad().mapId == 0)
             for (const auto& [id, row] : p->eventItemDict)
                 if (row && !p->Opened(id) && row->transform()->parent()) {
                     stage = {id, row->transform()->parent()->gameObject()->name()};
@@ -679,7 +679,7 @@ HeadlessScript::Script MiniGameRoad() {
     }));
     rules.push_back(rule("road map: every stage open", [closedStage] {
         auto* p = Panel<UIListItem_EventPackage_Type115>();
-        return Road().station == kRoadMap && Road().waiting && p && Quiet() && p->Openings() == 0 && Road().mapId == 0 &&
+        return MiniRoad().station == kRoadMap && MiniRoad().waiting && p && Quiet() && p->Openings() == 0 && MiniRoad().mapId == 0 &&
                !p->eventItemDict.empty() && closedStage().first == 0;
     }, [] {
         Say("minigame-road: every road map stage is open");
@@ -687,10 +687,10 @@ HeadlessScript::Script MiniGameRoad() {
     }));
     rules.push_back(rule("road map: opened", [] {
         auto* p = Panel<UIListItem_EventPackage_Type115>();
-        return Road().station == kRoadMap && p && p->Openings() == 1 && Quiet();
+        return MiniRoad().station == kRoadMap && p && p->Openings() == 1 && Quiet();
     }, [] {
-        Say("minigame-road: road map stage " + std::to_string(Road().mapId) + " " +
-            (Panel<UIListItem_EventPackage_Type115>()->Opened(Road().mapId) ? "opened" : "closed") + " (coins " +
+        Say("minigame-road: road map stage " + std::to_string(MiniRoad().mapId) + " " +
+            (Panel<UIListItem_EventPackage_Type115>()->Opened(MiniRoad().mapId) ? "opened" : "closed") + " (coins " +
             std::to_string(RouletteCoins()) + ")");
         Next();
     }));
@@ -700,31 +700,31 @@ HeadlessScript::Script MiniGameRoad() {
         const bool ready = At(kLeave) && Events() && Quiet();
         return ready ? std::string("UIEvent/btn_Exit") : std::string("-");
     }));
-    rules.push_back(TouchWhen("lobby: events again", [] { return Road().station == kLeave && InLobby() && !Events(); },
+    rules.push_back(TouchWhen("lobby: events again", [] { return MiniRoad().station == kLeave && InLobby() && !Events(); },
                               "Btn_Event/UnLock"));
-    rules.push_back(rowTouch("events: the roulette again", [] { return Road().station == kAgain && Events() && Quiet(); }, 913));
+    rules.push_back(rowTouch("events: the roulette again", [] { return MiniRoad().station == kAgain && Events() && Quiet(); }, 913));
     // A spin whose reply comes after the screen has closed: the coins and rewards still land.
     rules.push_back(rule("roulette: spin and leave", [] {
         return At(kClosedSpin) && Panel<UIListItem_EventPackage_Type103>() && Quiet();
     }, [] {
-        Road().coinsBefore = RouletteCoins();
-        Road().goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
+        MiniRoad().coinsBefore = RouletteCoins();
+        MiniRoad().goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
         // Direct: the exit must follow the spin before its reply, under the request's spinner no touch reaches.
         Panel<UIListItem_EventPackage_Type103>()->OnClick_PlayBtn();
         Events()->OnClick_Exit();
-        Road().waiting = true;
+        MiniRoad().waiting = true;
     }));
     rules.push_back(rule("lobby: the spin's reply", [] {
-        return Road().station == kClosedSpin && !Events() && RouletteCoins() != Road().coinsBefore && !UILoadingPopup::GetActive();
+        return MiniRoad().station == kClosedSpin && !Events() && RouletteCoins() != MiniRoad().coinsBefore && !UILoadingPopup::GetActive();
     }, [] {
-        Say("minigame-road: the spin answered with the screen closed, coins " + std::to_string(Road().coinsBefore) + " -> " +
-            std::to_string(RouletteCoins()) + ", gold " + std::to_string(Road().goldBefore) + " -> " +
+        Say("minigame-road: the spin answered with the screen closed, coins " + std::to_string(MiniRoad().coinsBefore) + " -> " +
+            std::to_string(RouletteCoins()) + ", gold " + std::to_string(MiniRoad().goldBefore) + " -> " +
             std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)));
         Next();
     }));
     rules.push_back(rule("lobby: no spin to answer", [] {
-        return Road().station == kClosedSpin && !Events() && Road().refused && InLobby() &&
-               !UILoadingPopup::GetActive() && RouletteCoins() == Road().coinsBefore;
+        return MiniRoad().station == kClosedSpin && !Events() && MiniRoad().refused && InLobby() &&
+               !UILoadingPopup::GetActive() && RouletteCoins() == MiniRoad().coinsBefore;
     }, [] {
         Say("minigame-road: the refused spin left the coins as they were");
         Next();
@@ -735,33 +735,33 @@ HeadlessScript::Script MiniGameRoad() {
         return At(kGoCollect) && InLobby() && !Events() && !UILoadingPopup::GetActive();
     }, "Btn_Event/UnLock"));
     rules.push_back(rowTouch("events: the collect event again", [] {
-        return Road().station == kGoCollect && Road().waiting && Events() && Quiet() && !Panel<UIListItem_EventPackage_Type100>();
+        return MiniRoad().station == kGoCollect && MiniRoad().waiting && Events() && Quiet() && !Panel<UIListItem_EventPackage_Type100>();
     }, 911));
     rules.push_back(ScrollToRow("events: scroll to the event's row", WantedRowPath, "UIEvent/sv_EventList", 240, 400));
     rules.push_back(touch("collect: claim the next step", [] {
         const auto* row = FirstCollectRow();
-        const bool ready = Road().station == kGoCollect && row && row->uInfo->isGet == 1;
+        const bool ready = MiniRoad().station == kGoCollect && row && row->uInfo->isGet == 1;
         return ready ? PanelPath("100", "uGrid/ListItem_CollectionEvent_01_0/ReceiveBtn") : std::string("-");
     }, 4));
     rules.push_back(touch("collect: go", [] {
         const auto* row = FirstCollectRow();
-        const bool ready = Road().station == kGoCollect && row && row->uInfo->isGet == 2 && Shown(row->MoveBtn);
+        const bool ready = MiniRoad().station == kGoCollect && row && row->uInfo->isGet == 2 && SlotShown(row->MoveBtn);
         return ready ? PanelPath("100", "uGrid/ListItem_CollectionEvent_01_0/MoveBtn") : std::string("-");
     }));
     // Every step completed, or the one in progress played nowhere: no go button to follow.
     rules.push_back(rule("collect: nowhere to go", [] {
         const auto* row = FirstCollectRow();
-        return Road().station == kGoCollect && row && (row->uInfo->isGet == 3 || (row->uInfo->isGet == 2 && !Shown(row->MoveBtn)));
+        return MiniRoad().station == kGoCollect && row && (row->uInfo->isGet == 3 || (row->uInfo->isGet == 2 && !SlotShown(row->MoveBtn)));
     }, [] {
         Say("minigame-road: the collect event shows step " + std::to_string(FirstCollectRow()->uInfo->seq) + " with no go button");
         Next();
         Next();
     }));
     rules.push_back(touch("events: close at the end", [] {
-        return Road().station == kDone && Events() && Quiet() ? std::string("UIEvent/btn_Exit") : std::string("-");
+        return MiniRoad().station == kDone && Events() && Quiet() ? std::string("UIEvent/btn_Exit") : std::string("-");
     }));
     rules.push_back(touch("shop: close", [] {
-        const bool ready = Road().station == kGoShop && UIStore::GetActive() && Quiet() && !Events();
+        const bool ready = MiniRoad().station == kGoShop && UIStore::GetActive() && Quiet() && !Events();
         return ready ? std::string("UIStore/gTop/btn_Close") : std::string("-");
     }));
     s.rules.insert(s.rules.end(), rules.begin(), rules.end());
@@ -769,60 +769,60 @@ HeadlessScript::Script MiniGameRoad() {
     // A slot the login's record showed closed, which an earlier day opened: the next one is tried.
     s.rules.insert(s.rules.begin(), rule("treasure: the refusal", [] {
         auto* p = Panel<UIListItem_EventPackage_Type106>();
-        return Road().station == kTreasure && Road().treasureSlot != 0 && p && p->Openings() == 0 && MessageOpen();
+        return MiniRoad().station == kTreasure && MiniRoad().treasureSlot != 0 && p && p->Openings() == 0 && MessageOpen();
     }, [] {
-        Say("minigame-road: treasure slot " + std::to_string(Road().treasureSlot) + " was refused: " + ScreenTexts("UICommonPopup"));
-        OpenOnServer().push_back(Road().treasureSlot);
-        Road().treasureSlot = 0;
+        Say("minigame-road: treasure slot " + std::to_string(MiniRoad().treasureSlot) + " was refused: " + ScreenTexts("UICommonPopup"));
+        OpenOnServer().push_back(MiniRoad().treasureSlot);
+        MiniRoad().treasureSlot = 0;
     }, 16));
     s.rules.insert(s.rules.begin(), rule("roulette: the refusal", [] {
-        return Road().station == kRoulette && Road().coinsBefore >= 0 && MessageOpen();
+        return MiniRoad().station == kRoulette && MiniRoad().coinsBefore >= 0 && MessageOpen();
     }, [] {
-        Road().refused = true;
+        MiniRoad().refused = true;
         Say("minigame-road: the spin was refused: " + ScreenTexts("UICommonPopup"));
     }));
     s.beforeClick = [exchangeableWord, closedSlot, closedStage](const std::string& r) {
         if (r == "lobby: events") Next();
         if (r == "lobby: events again") {
             Next();
-            Road().waiting = true;
+            MiniRoad().waiting = true;
         }
-        if (r == "lobby: events for the collect row") Road().waiting = true;
+        if (r == "lobby: events for the collect row") MiniRoad().waiting = true;
         if (r == "events: the roulette again") Next();
-        else if (r.rfind("events: the ", 0) == 0 && r != "events: the collect event again") Road().waiting = true;
+        else if (r.rfind("events: the ", 0) == 0 && r != "events: the collect event again") MiniRoad().waiting = true;
         // What the touch is made on, to read its answer by.
         if (r == "exchange: the good")
             if (auto* p = Panel<UIListItem_EventPackage_Type101>(); p && !p->Rows().empty() && p->Rows()[0]->uInfo) {
-                Road().shopId = p->Rows()[0]->uInfo->shopId;
-                Road().buyCountBefore = p->Rows()[0]->uInfo->buyCount;
+                MiniRoad().shopId = p->Rows()[0]->uInfo->shopId;
+                MiniRoad().buyCountBefore = p->Rows()[0]->uInfo->buyCount;
             }
         if (r == "word: exchange")
             if (UIListItem_CollectionEvent_03* word = exchangeableWord()) {
-                Road().shopId = word->uInfo->shopId;
-                Road().buyCountBefore = word->uInfo->buyCount;
+                MiniRoad().shopId = word->uInfo->shopId;
+                MiniRoad().buyCountBefore = word->uInfo->buyCount;
             }
         if (r == "treasure: open a slot")
-            if (UIListItem_CollectionEvent_05* slot = closedSlot()) Road().treasureSlot = slot->uSlot->slot;
-        if (r == "road map: open a stage") Road().mapId = closedStage().first;
-        if (r == "slime: tap") ++Road().taps;
+            if (UIListItem_CollectionEvent_05* slot = closedSlot()) MiniRoad().treasureSlot = slot->uSlot->slot;
+        if (r == "road map: open a stage") MiniRoad().mapId = closedStage().first;
+        if (r == "slime: tap") ++MiniRoad().taps;
         if (r == "collect: claim") {
-            Road().collectAsked = true;
-            Road().collectSeq = FirstCollectRow()->uInfo->seq;
+            MiniRoad().collectAsked = true;
+            MiniRoad().collectSeq = FirstCollectRow()->uInfo->seq;
         }
         if (r == "goods information: close" && UIGoodsInfoPopup::GetActive()) {
-            Road().goodsSeen = true;
+            MiniRoad().goodsSeen = true;
             UIGoodsInfoPopup* g = UIGoodsInfoPopup::GetInst();
             Say("minigame-road: goods information \"" + (g->label_ItemName ? g->label_ItemName->text() : std::string()) + "\", count " +
                 (g->label_ItemCount && g->label_ItemCount->gameObject()->activeSelf() ? "shown" : "hidden"));
         }
         if (r == "slime: close the rules" && UIOutsideInfoPopup::GetActive()) {
-            Road().slimeRulesSeen = true;
+            MiniRoad().slimeRulesSeen = true;
             UIOutsideInfoPopup* h = UIOutsideInfoPopup::GetInst();
             Say("minigame-road: slime tower help \"" + (h->uTitle ? h->uTitle->text() : std::string()) + "\": \"" +
                 (h->uDesc ? h->uDesc->text() : std::string()) + "\"");
         }
         if (r == "slime: close the reward list" && UISlimeRewardPopup::GetActive()) {
-            Road().slimeRewardsSeen = true;
+            MiniRoad().slimeRewardsSeen = true;
             UISlimeRewardPopup* l = UISlimeRewardPopup::GetInst();
             std::string shown, marked;
             for (size_t i = 0; i < l->gRewardList.size(); ++i) {
@@ -842,17 +842,17 @@ HeadlessScript::Script MiniGameRoad() {
             Next();
         }
         if (r == "roulette: close the probabilities") {
-            Road().percentSeen = true;
+            MiniRoad().percentSeen = true;
             UIProbabilityInfoPopup* p = UIProbabilityInfoPopup::GetInst();
             Say("minigame-road: roulette probabilities of list " + std::to_string(p->ratioInfo) + " in " +
                 std::to_string(p->rows.size()) + " row(s)");
         }
-        if (r == "roulette: play") Road().coinsBefore = RouletteCoins();
-        if (r == "events: close") Road().waiting = true;
+        if (r == "roulette: play") MiniRoad().coinsBefore = RouletteCoins();
+        if (r == "events: close") MiniRoad().waiting = true;
         if (r == "events: close")
             Say(std::string("minigame-road: leaving the events screen, back key ") +
                 (CFunc::ScreenState.IsSlotPlay ? "locked" : "free"));
-        if (r == "slime: tap") ++Road().slimeTaps;
+        if (r == "slime: tap") ++MiniRoad().slimeTaps;
         if (r == "slime: leave the result" && UISlimeTowerPopup::GetActive()) {
             UISlimeTowerPopup* g = UISlimeTowerPopup::GetInst();
             auto text = [](const engine::Ref<engine::ui::UILabel>& l) { return l ? l->text() : std::string(); };
@@ -862,7 +862,7 @@ HeadlessScript::Script MiniGameRoad() {
                     std::to_string(game->Misses()) + ", clock " + game->Clock());
         }
     };
-    s.goal = [] { return Road().station == kDone && InLobby() && !Events(); };
+    s.goal = [] { return MiniRoad().station == kDone && InLobby() && !Events(); };
     s.goalText = "back in the lobby after the coin events and mini-games";
     s.goalReport = [] {
         return LobbyReport() + "; coins " + std::to_string(RouletteCoins()) + "; gold " +
