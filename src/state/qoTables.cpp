@@ -14,7 +14,6 @@
 #include "state/EquipmentItem.h"
 #include "state/GuildRecords.h"
 #include "state/ItemInfo.h"
-#include "state/RaidRankingRecords.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
@@ -32,10 +31,7 @@ qoTables::qoTables()
       MyGuild(std::make_shared<Guild>()),
       HistoryYesterdayGuild(std::make_shared<GuildAttendanceHistory>()),
       HistoryTodayGuild(std::make_shared<GuildAttendanceHistory>()),
-      TempGuild(std::make_shared<Guild>()),
-      // A raid record without data from the start, so the lobby reply's raid state has a home
-      // before the first world-raid info reply (the lobby's raid button reads it).
-      WorldRaid(std::make_shared<WorldRaidInfo>(nullptr)) {}
+      TempGuild(std::make_shared<Guild>()) {}
 
 // ---- MyData and the owner -----------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "day/PlayersDayChecks.h"
 #include "support/RoadRun.h"
 
 namespace players_four_days_stress_test {
@@ -21,10 +22,6 @@ namespace fs = std::filesystem;
 
 constexpr int kDaySeconds = 1500;
 constexpr int kDays = 4;
-
-const std::vector<std::string> kRoads = {"tutorial-road", "summon-road",        "growth-road",
-                                         "shop-road",     "guild-road",         "colosseum-road",
-                                         "friendly-room-road", "event-road",    "missions-mail-road"};
 
 class PlayersFourDaysTest : public ::testing::TestWithParam<const char*> {};
 
@@ -44,15 +41,7 @@ TEST_P(PlayersFourDaysTest, EveryDayReachesEveryGoalAndNothingOpenedIsOfferedAga
                 run.Again("players-day", kDaySeconds);
             }
             SCOPED_TRACE("day " + std::to_string(day));
-            ASSERT_EQ(run.exitCode, 0) << run.out;
-            EXPECT_FALSE(run.Has(": stuck for ")) << run.out;
-            EXPECT_TRUE(run.Has("script players-day: all 9 roads played to their goals")) << run.out;
-            const std::string summary = run.LastLine();
-            for (const std::string& road : kRoads) {
-                const bool done = summary.find(road + ": done") != std::string::npos;
-                const bool nothing = summary.find(road + ": nothing to play") != std::string::npos;
-                EXPECT_TRUE(done != nothing) << road << "\n" << summary;
-            }
+            ASSERT_NO_FATAL_FAILURE(players_day_checks::ExpectDayPlayed(run));
             // Every text the day showed was the tables' own, none a bare key.
             EXPECT_FALSE(run.Has("missing text: ")) << run.out;
             for (const auto& e : run.servers->Events())

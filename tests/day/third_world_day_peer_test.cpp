@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "day/PlayersDayChecks.h"
 #include "support/RoadRun.h"
 
 namespace third_world_day_peer_test {
@@ -22,22 +23,7 @@ namespace fs = std::filesystem;
 
 constexpr int kDaySeconds = 1500;
 
-const std::vector<std::string> kRoads = {"tutorial-road", "summon-road",        "growth-road",
-                                         "shop-road",     "guild-road",         "colosseum-road",
-                                         "friendly-room-road", "event-road",    "missions-mail-road"};
-
-// Every road of the day played to its goal or said in one line it had nothing to play; none stood.
-void ExpectDayPlayed(const RoadRun& run) {
-    ASSERT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_FALSE(run.Has(": stuck for ")) << run.out;
-    EXPECT_TRUE(run.Has("script players-day: all 9 roads played to their goals")) << run.out;
-    const std::string summary = run.LastLine();
-    for (const std::string& road : kRoads) {
-        const bool done = summary.find(road + ": done") != std::string::npos;
-        const bool nothing = summary.find(road + ": nothing to play") != std::string::npos;
-        EXPECT_TRUE(done != nothing) << road << "\n" << summary;
-    }
-}
+using players_day_checks::ExpectDayPlayed;
 
 TEST(ThirdWorldDayTest, ANewAndAReturningAccountPlayTheDayAndABattleOnWhatTheThirdWorldOffers) {
     const fs::path world = fs::temp_directory_path() / ("tov-third-world-" + std::to_string(::getpid()) + ".sqlite");

@@ -811,6 +811,20 @@ TEST_F(InventoryScreensTest, TheChanceAndSourceButtonsOpenTheirPopupsForTheRight
     w->InitSmeltUI(elevated, false);
     w->OnClick_SmeltProbability();
     EXPECT_EQ(chances(), "6/1");
+    {
+        // Opened over the workshop, its window is drawn above every part of the workshop.
+        Frame();
+        engine::render::Renderer r;
+        r.Draw(1280, 720);
+        const auto& frame = r.frameList();
+        size_t window = frame.size(), lastWorkshop = 0;
+        for (size_t i = 0; i < frame.size(); ++i) {
+            if (window == frame.size() && frame[i].path.ends_with("/UIProbabilityInfoPopup/Window")) window = i;
+            if (frame[i].path.find("/UIEquipment/") != std::string::npos) lastWorkshop = i;
+        }
+        ASSERT_LT(window, frame.size());
+        EXPECT_GT(window, lastWorkshop);
+    }
     UIProbabilityInfoPopup::SetActive(false);
     w->OnClick_ComposeStoneInfo();
     EXPECT_EQ(place(), "5/7100004");

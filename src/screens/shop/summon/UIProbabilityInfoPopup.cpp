@@ -34,7 +34,9 @@ constexpr int32_t kWholeUnit = 20;  // 20 pieces are the whole unit or spell
 
 void BuildProbability(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 115);
+    // Above every screen that opens it (the workshop stands at 500, the inventory's popups up to
+    // 880), under the common box (950).
+    Build::Panel(root, 910);
     auto* p = root.AddComponent<UIProbabilityInfoPopup>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
