@@ -411,11 +411,8 @@ void Apply(qoTables& t, const LobbySnapshot& s) {
     }
     if (s.activeTargets) ApplyTableDeltas(*s.activeTargets);
     if (s.worldRaid) {
-        if (t.WorldRaid) {
-            t.WorldRaid->state = s.worldRaid;
-        } else {
-            Debug::LogWarning("RecvLobby: no world raid is known yet, its lobby state is not kept");
-        }
+        if (!t.WorldRaid) t.WorldRaid = std::make_shared<qoDB::WorldRaidInfo>(nullptr);
+        t.WorldRaid->state = s.worldRaid;
     }
     if (s.guildBattle) t.GuildBattle = s.guildBattle;
 }

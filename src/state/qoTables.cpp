@@ -14,6 +14,7 @@
 #include "state/EquipmentItem.h"
 #include "state/GuildRecords.h"
 #include "state/ItemInfo.h"
+#include "state/RaidRankingRecords.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
@@ -31,7 +32,10 @@ qoTables::qoTables()
       MyGuild(std::make_shared<Guild>()),
       HistoryYesterdayGuild(std::make_shared<GuildAttendanceHistory>()),
       HistoryTodayGuild(std::make_shared<GuildAttendanceHistory>()),
-      TempGuild(std::make_shared<Guild>()) {}
+      TempGuild(std::make_shared<Guild>()),
+      // A raid record without data from the start: the lobby reply's raid state has a home before
+      // the first world-raid info reply (the lobby's raid button and its timer read it).
+      WorldRaid(std::make_shared<WorldRaidInfo>(nullptr)) {}
 
 // ---- MyData and the owner -----------------------------------------------------------------------------
 

@@ -554,8 +554,9 @@ TEST_F(BattleContentTest, WorldRaidStateRewardsAndNotices) {
             R"("rewards":[]},{"stageId":2,"ranking":5,"rewards":[]}]}})");
     EXPECT_TRUE(Screened(R"(UISubjugateResultPopup.SetData {"participated":1,"kill":2,)"));
     // An unreadable raid state keeps the one the player had.
+    const auto before = t->WorldRaid;
     Deliver("worldRaid:info", R"({"res":0,"data":{"leftSec":120}})");
-    EXPECT_FALSE(t->WorldRaid);
+    EXPECT_EQ(t->WorldRaid, before);
     EXPECT_FALSE(Screened("UIWorldRaid.SetActive"));
 
     scene = EUtil::SceneType::Loading;

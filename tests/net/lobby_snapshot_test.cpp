@@ -15,6 +15,7 @@
 #include "state/EventManager.h"
 #include "state/EventRecords.h"
 #include "state/PassAttendanceRecords.h"
+#include "state/RaidRankingRecords.h"
 #include "state/RPro.h"
 #include "data/StateServices.h"
 #include "state/User.h"
@@ -232,6 +233,19 @@ TEST_F(LobbySnapshotTest, AbsentKeysEmptyOrKeepTheirLists) {
     EXPECT_TRUE(t.CacheEvents->empty());
     ASSERT_NE(t.Alerts, nullptr);
     EXPECT_TRUE(t.Alerts->Infos.empty());
+}
+
+// The first lobby reply after a login keeps the world raid's state though no raid info came yet:
+// the lobby's raid button and its timer read it.
+TEST_F(LobbySnapshotTest, TheWorldRaidStateIsKeptBeforeAnyRaidInfo) {
+    qoTables& t = *RPro::LT();
+    ASSERT_TRUE(t.WorldRaid);
+    EXPECT_FALSE(t.WorldRaid->state);
+    EXPECT_TRUE(t.WorldRaid->raids.empty());
+    Lobby(R"({"worldRaid":{"stageId":2,"state":1,"remainSec":300}})");
+    ASSERT_TRUE(t.WorldRaid->state);
+    EXPECT_EQ(t.WorldRaid->state->stageId, 2);
+    EXPECT_EQ(t.WorldRaid->state->remainSec, 300);
 }
 
 TEST_F(LobbySnapshotTest, SetLogSendsOnlyTheListedDays) {

@@ -437,12 +437,16 @@ void BuildHudLobby(GameObject& root) {
             hud->obj_WorldRaidOpenEffect = Build::Child(slot, "obj_WorldRaidOpenEffect");
             hud->obj_WorldRaidOpenEffect->SetActive(false);
             hud->obj_WorldRaidActive = Build::Child(slot, "obj_WorldRaidActive");
-            hud->uWorldRaidPer = Build::At(Build::Slider(hud->obj_WorldRaidActive.get(), "uWorldRaidPer", 140, 10),
-                                           {0, -35, 0});
-            hud->uWorldRaid_Condition_Label =
-                Build::At(Build::Label(hud->obj_WorldRaidActive.get(), "uWorldRaid_Condition_Label", "", 12),
-                          {0, -50, 0});
-            hud->uWorldRaidPortrait = Build::At(Build::Texture(slot, "uWorldRaidPortrait", 40, 40), {-60, 0, 0});
+            // The phase's bar along the button's foot, its state beside the icon and the boss's
+            // portrait on the other side, all inside the button: the row below covers what
+            // hangs under it.
+            hud->uWorldRaidPer = Build::At(Build::Slider(hud->obj_WorldRaidActive.get(), "uWorldRaidPer", 120, 6),
+                                           {0, -26, 0});
+            auto* condition =
+                Build::OverPicture(Build::Label(hud->obj_WorldRaidActive.get(), "uWorldRaid_Condition_Label", "", 12));
+            condition->set_depth(6);
+            hud->uWorldRaid_Condition_Label = Build::At(condition, {44, 12, 0});
+            hud->uWorldRaidPortrait = Build::At(Build::Texture(slot, "uWorldRaidPortrait", 28, 28, 6), {-50, 12, 0});
             hud->obj_WorldRaidActive->SetActive(false);
         }
         if (b.content == UC::ConditionPopup) {

@@ -7,6 +7,8 @@
 // phase, or a reward with none pending, with res 2.
 // Switches (environment): TOV_WORLDRAID_INFO_REFUSE=CODE answers every info request {"res": CODE};
 // TOV_WORLDRAID_REMAIN=SECONDS sets the phase's time left (default 3600).
+// The lobby reply carries the phase ("worldRaid": {stageId, state, remainSec}), as the info does:
+// the lobby's raid button and its countdown read it before any info was asked for.
 // Reports: {"ev":"worldRaidInfo","n":<requests so far>} for every info request.
 'use strict';
 
@@ -31,6 +33,9 @@ const ranker = (ranking) => ({
     user: {userId: 100 + ranking, name: 'Raider' + ranking, level: 10},
 });
 
+// The phase now: the day raid of stage 1, open.
+const phase = () => ({stageId: 1, state: 0, remainSec: Number(process.env.TOV_WORLDRAID_REMAIN || 3600)});
+
 function refuse(ctx, name, why, res) {
     ctx.report({ev: 'refused', name, why});
     return {res};
@@ -44,6 +49,9 @@ world.keep('worldraid.battleKey', () => battleKey, (v) => (battleKey = v));
 world.keep('worldraid.openBattles', () => openBattles);
 
 module.exports = {
+    amendLobby(body) {
+        if (body.data) body.data.worldRaid = phase();
+    },
     // The world raid's end report (rtends.js) closes the battle it names: false when no such
     // battle was started or it has already ended.
     endBattle: (key) => openBattles.delete(key),
@@ -55,12 +63,11 @@ module.exports = {
             const refuseCode = Number(process.env.TOV_WORLDRAID_INFO_REFUSE || 0);
             if (refuseCode !== 0) return {res: refuseCode};
             infoGiven = true;
-            const remainSec = Number(process.env.TOV_WORLDRAID_REMAIN || 3600);
             return ctx.fixtures.expand({
                 res: 0,
                 data: {
                     season: {year: 2026, weekNum: 52, weekDay: 1},
-                    state: {stageId: 1, state: 0, remainSec},
+                    state: phase(),
                     raids: [raid(1), raid(2)],
                     current: [],
                     prev: {stageId: 1, hpStep: 0, damage: 0, ranking: 0, reward: rewardPending ? 0 : 1,
