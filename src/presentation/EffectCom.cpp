@@ -39,6 +39,10 @@ float NodeHeight(EffectAttachNode node, float top, float middle) {
     }
 }
 
+bool IsHudAttach(EffectAttach a) {
+    return a == EffectAttach::UI_Turn_End_Btn || a == EffectAttach::UI_Sp_End_Btn;
+}
+
 bool HasVolume(const EffectComSub& s) {
     return s.eUserColType == EUtil::UseColliderType::Box || s.eUserColType == EUtil::UseColliderType::Sphere;
 }
@@ -179,12 +183,17 @@ void EffectCom::SetUp() {
         else if (!IsTool())
             BuildTurnTargets(e);
 
+        // The turn battle's HUD buttons are not on the real-time battle's screen.
+        if (EffectDataRT && IsHudAttach(s.eAttach)) continue;
         int32_t n = static_cast<int32_t>(s.eEffectCnt);
         if (s.eAttach == EffectAttach::Target_Unit && !IsTool())
             n = static_cast<int32_t>(eData.TargetUnits.size());
+        // A trigger volume finds its targets itself: it shows even when none is known yet.
+        if (EffectDataRT && s.eUserColType != EUtil::UseColliderType::None && n == 0) n = 1;
         // Only the entry right after a projectile entry waits for that projectile.
-        const bool hit =
-            ei > 0 && !SubEffectList[ei - 1].EffectName.empty() && IsProjectile(SubEffectList[ei - 1]);
+        const EffectComSub* before = ei > 0 ? &SubEffectList[ei - 1] : nullptr;
+        const bool hit = before && !before->EffectName.empty() && IsProjectile(*before) &&
+                         !(EffectDataRT && IsHudAttach(before->eAttach));
 
         for (int32_t j = 0; j < n; ++j) {
             EffectComSub v;
@@ -257,6 +266,12 @@ void EffectCom::SetUp() {
                 }
                 if (!(eData.Rotation == engine::Quaternion::identity()))
                     obj->transform()->set_rotation(eData.Rotation);
+            }
+            if (EffectDataRT) {
+                // The battle's particle speed runs the instance's times; its sound and shake keep theirs.
+                const float speed = EffectDataRT->ParticleSpeed() > 0 ? EffectDataRT->ParticleSpeed() : 1.0f;
+                v.StartTime /= speed;
+                v.DurationTime /= speed;
             }
             // A hit waits for its shot, so the life time covers it from the shot's arrival.
             const float from = hit && opensAt ? *opensAt : 0.0f;

@@ -128,6 +128,8 @@ public:
     // The play has finished: the skill moves on to its next step.
     virtual void PlayEnd() = 0;
     virtual std::string ActionName() const = 0;
+    // The battle's particle speed: the instances' start and life times are divided by it.
+    virtual float ParticleSpeed() const { return 1.0f; }
 };
 
 // What the turn battle does for a play that carries its effect records. The battle client

@@ -178,11 +178,15 @@ TEST_F(EffectPlayerTest, NoneNodesHangUnderTheUnitsAttachNode) {
 class FakeRtLink : public RtEffectLink {
 public:
     engine::Transform* target = nullptr;
+    bool noTargets = false;
+    float speed = 1.0f;
     std::vector<EffectTarget> EntryTargets(int32_t, const EffectComSub&) override {
+        if (noTargets) return {};
         EffectTarget t;
         t.Target = target;
         return {t};
     }
+    float ParticleSpeed() const override { return speed; }
     void StartRT(int32_t, int32_t, bool) override {}
     void Hit(const std::vector<engine::Transform*>&, int32_t, size_t) override {}
     void InstanceEnd(size_t) override {}
@@ -229,6 +233,41 @@ TEST_F(EffectPlayerTest, ATrapDamageOnARealTimeTargetShowsAtTheUnitsMiddle) {
         engine::Object::Destroy(fx->gameObject());
         engine::Object::Destroy(unit->gameObject());
     }
+}
+
+// The real-time battle runs its instances at its particle speed (the sounds keep their times),
+// leaves out the turn battle's HUD-button entries and shows a trigger volume without targets.
+TEST_F(EffectPlayerTest, ARealTimePlayRunsAtTheParticleSpeedWithoutHudEntriesAndWithItsVolumes) {
+    EffectComSub timed = Entry("Fx_Timed", 1, 3);
+    timed.eAttach = EffectAttach::Behavior_Unit;
+    timed.SoundName = "Snd_Hit";
+    timed.StartTimeSound = 0.5f;
+    EffectComSub hud = Entry("Fx_TurnEnd", 0, 1);
+    hud.eAttach = EffectAttach::UI_Turn_End_Btn;
+    EffectComSub volume = Entry("Fx_Volume", 0, 1);
+    volume.eAttach = EffectAttach::Target_Unit;
+    volume.eUserColType = EUtil::UseColliderType::Box;
+    auto link = std::make_shared<FakeRtLink>();
+    link->noTargets = true;
+    link->speed = 2;
+    EffectCom* fx = Player({timed, hud, volume});
+    fx->OnFire(link, EffectComData{});
+    ASSERT_EQ(fx->VisibleEffectList.size(), 2u);
+    const EffectComSub& t = fx->VisibleEffectList[0];
+    EXPECT_FLOAT_EQ(t.StartTime, 0.5f);
+    EXPECT_FLOAT_EQ(t.DurationTime, 1.5f);
+    EXPECT_FLOAT_EQ(t.StartTimeSound, 1.5f);
+    EXPECT_EQ(fx->VisibleEffectList[1].EffectName, "Fx_Volume");
+    EXPECT_EQ(fx->VisibleEffectList[1].Number, "31");
+    engine::Object::Destroy(fx->gameObject());
+
+    // Without battle data both entries play at their authored times.
+    EffectCom* tool = Player({timed, hud});
+    tool->OnFire(EffectComData{});
+    ASSERT_EQ(tool->VisibleEffectList.size(), 2u);
+    EXPECT_FLOAT_EQ(tool->VisibleEffectList[0].StartTime, 1.0f);
+    EXPECT_FLOAT_EQ(tool->VisibleEffectList[0].DurationTime, 3.0f);
+    engine::Object::Destroy(tool->gameObject());
 }
 
 TEST_F(EffectPlayerTest, AProjectileOpensItsHitEntryOnArrivalAndThePlayCompletes) {

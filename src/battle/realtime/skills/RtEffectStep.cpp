@@ -168,6 +168,10 @@ void RtEffectStep::PlayEnd() {
     mgr_.FSkillMgr.NextUseSkillGroup(plan_);
 }
 
+float RtEffectStep::ParticleSpeed() const {
+    return mgr_.ParticleSpeed > 0 ? mgr_.ParticleSpeed : 1.0f;
+}
+
 std::string RtEffectStep::ActionName() const {
     GroupEffectDataRT_2* step = Step();
     return step ? step->ActionName : std::string();

@@ -26,6 +26,7 @@ public:
     void InstanceEnd(size_t instance) override;
     void PlayEnd() override;
     std::string ActionName() const override;
+    float ParticleSpeed() const override;
 
 private:
     GroupEffectDataRT_2* Step() const;
