@@ -271,8 +271,9 @@ void BuildDailyDungeon(GameObject& root) {
         UILayout::Place(row.gBuff.get(), {0.0f, -24.0f * static_cast<float>(i), 0.0f});
         row.uClassIcon = Build::At(Build::Texture(row.gBuff.get(), "uClassIcon", 22, 22, 3), {11, 0, 0});
         row.uSkillIcon = Build::At(Build::Texture(row.gBuff.get(), "uSkillIcon", 22, 22, 3), {37, 0, 0});
-        auto* title = Build::At(Build::Label(row.gBuff.get(), "uTitle", "", 16), {54, 0, 0});
-        UILayout::Anchor(title, engine::ui::Pivot::Left, {}, {}, {});
+        // The title begins right of the two icons.
+        auto* title = Build::Label(row.gBuff.get(), "uTitle", "", 16);
+        UILayout::Anchor(title, engine::ui::Pivot::Left, {54, 0}, {}, {});
         row.uTitle = title;
         s->com_BuffList.push_back(std::move(row));
     }
