@@ -650,7 +650,10 @@ void UIBattleCardSkill::OriginRotateActive(int32_t originId) {
     for (std::size_t i = 0; i < CardSlots.size(); ++i) {
         UIBattleCardSlot* s = CardSlots[i];
         if (!s) continue;
-        Debug::Log("OriginRotateActive => " + std::to_string(i) + " | 0 | " + std::to_string(originId), DLogType::Log);
+        const int32_t skillId = s->drag ? s->drag->skill : 0;
+        Debug::Log("OriginRotateActive => " + std::to_string(i) + " | " + std::to_string(skillId) + " | " +
+                       std::to_string(originId),
+                   DLogType::Log);
         if (s->SkilllOrigin != originId) continue;
         s->transform()->set_rotation(engine::Quaternion::identity());
         return;

@@ -28,6 +28,9 @@
 #include "screens/formation/FormationEntry.h"
 #include "ui/widgets/ContentLocks.h"
 #include "ui/widgets/UnitIconWidgets.h"
+#include "ui/figure/UnitFigure.h"
+#include "ui/widgets/UIFigureView.h"
+#include "ui/widgets/UnitModels.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/BattleStartRecords.h"
@@ -152,15 +155,18 @@ Walker PortraitWalker(int32_t portrait) {
         if (const auto c = CostumeDataBase::I().GetCostumeData(portrait)) return {c->UnitID, c->ID};
     return {initial(), -1};
 }
-// The model path of a unit in a costume (the costume's mesh when it names one), without "Sp_".
+// The model path of the walker (a portrait costume's, else the one the unit wears), without "Sp_".
 std::string WalkerPath(const Walker& w) {
-    std::string path;
-    if (w.costume > 0 && CostumeDataBase::HasInstance())
-        if (const auto c = CostumeDataBase::I().GetCostumeData(w.costume)) path = c->MeshName;
-    if (path.empty())
-        if (const auto meta = UnitDataBase::GetUnitMetaData(w.unit)) path = meta->MeshName;
+    std::string path = UnitModels::GetCostumeUnitMeshPath(w.unit, false, false, true, w.costume > 0, w.costume);
     for (size_t at = path.find("Sp_"); at != std::string::npos; at = path.find("Sp_")) path.erase(at, 3);
     return path;
+}
+// The walker stands on its stage row at the mark's left edge, where it hides no stage number.
+constexpr float kWalkerHeight = 96.0f;
+const Vector3 kWalkerFeet{-58.0f, -44.0f, 0.0f};
+// The figure's clip, when the model has a figure.
+void PlayWalkerClip(GameObject* model, const std::string& clip) {
+    if (auto* f = model ? model->GetComponentInChildren<Figure::UnitFigure>(true) : nullptr) f->Play(clip);
 }
 
 GoRef MapObj(GameObject* parent, const std::string& name, Vector3 at = {}, bool on = true) {
@@ -423,6 +429,7 @@ void UIWorldMap::OnDisableAfter() {
     if (sv_Map) engine::ui::EventDelegate::Remove(sv_Map->onDragFinished, this, "OnDragMapFinish");
     if (scrollView_Chapter)
         engine::ui::EventDelegate::Remove(scrollView_Chapter->onDragFinished, this, "OnDragChapterFinish");
+    CFunc::UnLoadBundle("lobby_uiworldmap");
 }
 
 void UIWorldMap::OnDestroyAfter() {
@@ -821,6 +828,17 @@ engine::Routine UIWorldMap::SetSDCharacter() {
     }
     // The model stand-in: an object named by the path, at the anchor's origin.
     sdCharMesh = MapObj(obj_SDCharacterPos.get(), szPath);
+    // What the anchor's camera films shows on the frontier's row: the walker's figure stands there.
+    rowCharMesh = {};
+    if (UIListItem_WorldMapStage* row = GetSelectStageListItem(MapNext()); row && row->tex_SDChar) {
+        AdventureUi::ClearChildren(row->tex_SDChar.get());
+        // Without the model in the bundles (logged) a plain object of its name holds its place.
+        GameObject* figure = UnitModels::GetUnitMesh_(szPath, row->tex_SDChar.get());
+        if (!figure) figure = Build::Child(row->tex_SDChar.get(), szPath);
+        figure->transform()->set_localPosition(kWalkerFeet);
+        UIFigureView::Show(figure, kWalkerHeight);
+        rowCharMesh = GoRef(figure);
+    }
     co_await engine::WaitForEndOfFrame{};
     if (!obj_SDCharacterPos) co_return;
     for (auto* t : obj_SDCharacterPos->GetComponentsInChildren<engine::Transform>(true))
@@ -835,6 +853,7 @@ void UIWorldMap::Animate() {
 
 engine::Routine UIWorldMap::SetAni() {
     sdCharClip = szPath + "_go";
+    PlayWalkerClip(rowCharMesh.get(), sdCharClip);
     const int32_t stage = selectStoryPveId;
     GameObject* fx = isNormalMode ? (GetSelectStageListItem(stage) ? GetSelectStageListItem(stage)->obj_CharFx.get()
                                                                    : nullptr)
@@ -845,6 +864,7 @@ engine::Routine UIWorldMap::SetAni() {
     Show(fx, true);
     co_await engine::WaitForSeconds{kStepTime};
     if (sdCharMesh) sdCharClip = szPath + "_groggy";
+    PlayWalkerClip(rowCharMesh.get(), sdCharClip);
     if (fxRef) Show(fxRef.get(), false);
 }
 

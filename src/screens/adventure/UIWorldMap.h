@@ -55,6 +55,7 @@ public:
     int32_t directionsPlayed = 0;  // chapter directions this screen has played (read by the roads)
     std::string szPath;  // model path of the walking unit
     GoRef sdCharMesh;    // the walking unit (a stand-in object named by szPath)
+    GoRef rowCharMesh;   // the walking unit's figure as the frontier's stage row shows it
     std::string sdCharClip;  // the clip the walking unit plays
     engine::Coroutine coSetChapter, coSetNextChapter, coMapChange, coCharacter;
 

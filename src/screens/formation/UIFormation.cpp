@@ -300,6 +300,7 @@ void BuildFormation(GameObject& root) {
         Vector3(215, 205, 0), 50);
     f->PopupWorldRaid_Gimmick->SetActive(false);
     f->obj_ChargeTicketUse = Group(root, "obj_ChargeTicketUse", Vector3(520, -280, 0));
+    f->spr_ChargeTicketUse = Build::Sprite(f->obj_ChargeTicketUse.get(), "spr_ChargeTicketUse", "", 40, 40, 5);
     f->obj_ChargeTicketUse->SetActive(false);
     // The top line: own power, the stage's title in the middle, the enemy's power, then the
     // currencies before the exit in the corner.

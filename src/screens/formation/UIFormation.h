@@ -409,6 +409,7 @@ public:
     std::vector<std::shared_ptr<qoDB::SkillPosSlot>> CharStoryAiUserSkillSlot;
     std::vector<engine::Ref<engine::GameObject>> MySlots_EmptyAble;  // one marker per board position
     engine::Ref<engine::GameObject> obj_ChargeTicketUse;
+    engine::Ref<engine::ui::UISprite> spr_ChargeTicketUse;  // the charge ticket the start used
     engine::Ref<engine::GameObject> obj_MySymbolInfoPos, listItem_MySymbolInfo;
     // The unit and spell card templates, loaded on first use; every card of the screen is made
     // from them ("" while not loaded, or when the template is missing).

@@ -36,6 +36,7 @@
 #include "state/StageClearRecords.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "engine/ui/UIToggle.h"
 #include "ui/framework/PopupManager.h"
 
 namespace {
@@ -340,7 +341,10 @@ void UIFormation::PvpMathingStart() {
     if (isBattleStart) return;
     if (PopupManager* p = PopupManager::Live()) p->AllPopupDeleteBeforeContents();
     FormationLinks::Start form = StartOf(FormationLinks::Entry::Matching, *info, 0);
-    form.forceUserMatching = false;  // the fair arena's "users only" switch is a template toggle
+    // The fair arena's "users only" choice; every other matched mode matches as the server likes.
+    const ::GameMode m = Mode();
+    form.forceUserMatching = (m == ::GameMode::FairArena || m == ::GameMode::FairArenaAsync) &&
+                             tg_ArenaMatchingToggle && tg_ArenaMatchingToggle->value();
     isBattleStart = true;
     FormationLinks::GameStart(form);
 }

@@ -29,6 +29,7 @@
 #include "base/CsFormat.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "state/UnitFormulas.h"
 #include "screens/formation/UIFormation.h"
 #include "state/DungeonRecords.h"
@@ -235,7 +236,13 @@ void UIFormation::OnClick_PlayCnt() {
 }
 
 void UIFormation::AfterChargeTicketStart() {
-    if (engine::GameObject* mark = obj_ChargeTicketUse.get()) mark->SetActive(true);
+    // The mark shows the charge ticket that was used up.
+    if (const auto row = ExtraItemDataBase::HasInstance()
+                             ? ExtraItemDataBase::I().GetData(EUtil::ItemType::ChargeTicket, chargeTicketId)
+                             : std::nullopt) {
+        if (auto* sprite = spr_ChargeTicketUse.get()) sprite->set_spriteName(row->spriteName);
+        if (engine::GameObject* mark = obj_ChargeTicketUse.get()) mark->SetActive(true);
+    }
     StartCoroutine(StartAgain(engine::Ref<UIFormation>(this)));
 }
 

@@ -23,6 +23,7 @@
 #include "net/ContentRequests.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/formation/FormationEntry.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "net/SocketHooks.h"
 #include "screens/pve/PveUi.h"
@@ -178,6 +179,10 @@ void UIDailyDungeon::BuffList::Initialize(const DailyDungeonRewardGroupData& dat
     buffType = data.Type;
     buffTypeID = data.TypeID;
     WriteTitle();
+    if (uSkillIcon) uSkillIcon->mainTexture = UI::LoadTexture("icon", data.Icon.value_or(""));
+    if (uClassIcon)
+        uClassIcon->mainTexture =
+            UI::LoadTexture("icon", UnitFormulas::GetJobTypeTextureName(static_cast<EUtil::UnitJobType>(data.TypeID), false));
 }
 
 void UIDailyDungeon::BuffList::AddValue(float addValue) {
@@ -264,8 +269,11 @@ void BuildDailyDungeon(GameObject& root) {
         UIDailyDungeon::BuffList row;
         row.gBuff = Obj(buffs, ("Buff_" + std::to_string(i)).c_str());
         UILayout::Place(row.gBuff.get(), {0.0f, -24.0f * static_cast<float>(i), 0.0f});
+        row.uClassIcon = Build::At(Build::Texture(row.gBuff.get(), "uClassIcon", 22, 22, 3), {11, 0, 0});
+        row.uSkillIcon = Build::At(Build::Texture(row.gBuff.get(), "uSkillIcon", 22, 22, 3), {37, 0, 0});
+        // The title begins right of the two icons.
         auto* title = Build::Label(row.gBuff.get(), "uTitle", "", 16);
-        UILayout::Anchor(title, engine::ui::Pivot::Left, {}, {}, {});
+        UILayout::Anchor(title, engine::ui::Pivot::Left, {54, 0}, {}, {});
         row.uTitle = title;
         s->com_BuffList.push_back(std::move(row));
     }
@@ -459,7 +467,6 @@ void UIDailyDungeon::StopClearAnimation() {
 
 void UIDailyDungeon::Initialize(const std::shared_ptr<qoDB::DailyDungeonInfo>& info) {
     if (!info) return;
-    Tutorial::TutorialController::ContentEntered(EUtil::UserContents::DailyDungeon);
     dailyDungeonInfo = info;
     const auto& stages = info->Stage;
     isStart = true;
@@ -523,16 +530,23 @@ void UIDailyDungeon::Initialize(const std::shared_ptr<qoDB::DailyDungeonInfo>& i
     SetReward(currentIndex);
     selectIndex = currentIndex;
 
-    SetText(label_LeftTime.get(), CFunc::TimeString_RemainTime(info->EndTime));
-    const qoTables* t = RPro::LT();
-    SetText(label_Coin.get(),
-            CFunc::T(t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::DungeonCoinA) : 0, true));
-    Show(obj_HotTime.get(), t && t->IsHotTimeActive(EUtil::EventDropBattleType::DailyDungeon));
+    ShowTimeAndCoins(*info);
 
     const bool sweep = !isAllClear && info->sweepPossible;
     Show(btn_Sweep.get(), sweep);
     Show(btn_SweepDis.get(), !sweep);
+    // A tutorial that starts here keeps the screen to itself: no reminder over it.
+    Tutorial::TutorialController::ContentEntered(EUtil::UserContents::DailyDungeon);
+    if (Tutorial::TutorialController::IsTutorial()) return;
     ShowSweepReminder(sweep);
+}
+
+void UIDailyDungeon::ShowTimeAndCoins(const qoDB::DailyDungeonInfo& info) {
+    SetText(label_LeftTime.get(), CFunc::TimeString_RemainTime(info.EndTime));
+    const qoTables* t = RPro::LT();
+    SetText(label_Coin.get(),
+            CFunc::T(t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::DungeonCoinA) : 0, true));
+    Show(obj_HotTime.get(), t && t->IsHotTimeActive(EUtil::EventDropBattleType::DailyDungeon));
 }
 
 std::string UIDailyDungeon::CharacterPath() const {
@@ -692,7 +706,7 @@ engine::Routine UIDailyDungeon::ClearAnimation(std::shared_ptr<qoDB::DailyDungeo
     PlaceAt(obj_Buff.get(), beforeIndex);
     if (com_DungeonProgress) com_DungeonProgress->DailyBattleInit(*info);
     SetReward(currentIndex);
-    SetText(label_LeftTime.get(), CFunc::TimeString_RemainTime(info->EndTime));
+    ShowTimeAndCoins(*info);
     co_await engine::WaitForSeconds{1.0f};
 
     PlayClip(obj_Mesh3d.get(), szPath + "_go");
@@ -853,7 +867,8 @@ void UIDailyDungeon::OnClick_BattleStartDis() {
 }
 
 void UIDailyDungeon::OnClick_AdditionalReward(int32_t seq) {
-    if (!dailyDungeonInfo) return;
+    // A full inventory has no room for the treasure: its own prompt says so.
+    if (!dailyDungeonInfo || CFunc::GoTo_InventoryCheck()) return;
     const auto& stages = dailyDungeonInfo->Stage;
     const auto it = std::find_if(stages.begin(), stages.end(), [seq](const auto& s) { return s.Seq == seq; });
     if (it == stages.end() || UIDailyDungeonRewardPopup::GetActive()) return;

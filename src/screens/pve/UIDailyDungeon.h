@@ -60,6 +60,8 @@ public:
     // One treasure buff row: stat-ups of one kind and job add up into one row.
     struct BuffList {
         PveGo gBuff;
+        // The job the treasure applies to (the leader's for all jobs) and the treasure's own icon.
+        engine::Ref<engine::ui::UITexture> uClassIcon, uSkillIcon;
         engine::Ref<engine::ui::UILabel> uTitle;
         std::string titleKey;
         float value = 0;
@@ -139,6 +141,8 @@ private:
     void PlaceAt(engine::GameObject* marker, int32_t stage) const;
     void ShowSweepReminder(bool condition);
     std::string CharacterPath() const;
+    // The remaining time, the coins and the hot-time mark of the run.
+    void ShowTimeAndCoins(const qoDB::DailyDungeonInfo& info);
 
     engine::Coroutine clearAnim;
 };

@@ -9,6 +9,7 @@
 #include "data/CostumeDataBase.h"
 #include "state/ItemInfo.h"
 #include "data/DungeonDataBase.h"
+#include "data/ItemTables.h"
 #include "net/CharStoryRequests.h"
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
@@ -372,6 +373,42 @@ TEST_F(StoryListTest, TheStoryPanelShowsTheCharacterItsConditionAndItsModel) {
     ASSERT_FALSE(meta->MeshName.empty());
     ASSERT_EQ(p->tr_ChSpine->transform()->childCount(), 1);
     EXPECT_EQ(p->tr_ChSpine->transform()->GetChild(0)->gameObject()->name(), meta->MeshName);
+}
+
+// The selected chapter's rewards show under the story, the cleared one's as the next one's.
+TEST_F(StoryListTest, TheSelectedChaptersRewardsShowUnderTheStory) {
+    BattleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({
+        "characterStory": [
+          {"id": 1, "type": 0, "normalModeGroupId": 10, "challengeModeGroupId": 0, "unitCondition": 1001,
+           "smallBanner": "", "bigBanner": "", "targetUnit": 1001, "storyTitle": "Story_1", "unitelevate": 0}],
+        "characterStage": [
+          {"groupId": 10, "seq": 1, "rewardCondition": 1, "aiMonsterId": 0, "aiUserId": 0, "winCondition": "",
+           "startCutScene": "", "endCutScene": "", "chapter": "C1", "chapterTitle": "T1", "rewardGroupId": 9000001, "storySpine": "", "storySummary": ""},
+          {"groupId": 10, "seq": 2, "rewardCondition": 1, "aiMonsterId": 0, "aiUserId": 0, "winCondition": "",
+           "startCutScene": "", "endCutScene": "", "chapter": "C2", "chapterTitle": "T2", "rewardGroupId": 9000001, "storySpine": "", "storySummary": ""}]
+    })"));
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"rewardPreview":[{"rewardGroupId":9000001,"itemType":1,"itemId":1,"freeAmount":300,"paidAmount":0},)"
+        R"({"rewardGroupId":9000001,"itemType":1,"itemId":5,"freeAmount":10,"paidAmount":0}],"rewardPreviewItem":[]})"));
+    UIStorymodePopup::InitUI({Info(1, 10, 2)});
+    Frame();
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    ASSERT_TRUE(p && p->_selectStoryMode);
+    const auto icons = [p] {
+        int n = 0;
+        for (int i = 0; i < p->grid_Rewards->transform()->childCount(); ++i)
+            n += p->grid_Rewards->transform()->GetChild(i)->gameObject()->activeInHierarchy();
+        return n;
+    };
+    EXPECT_EQ(icons(), 2);
+    // The player's touch on the story shows its chapter's rewards again.
+    p->OnSelect_StoryList(p->_storyLists[0].get());
+    Frame();
+    EXPECT_EQ(icons(), 2);
+    p->OnSelect_StoryMode(p->_storyModes[0].get());
+    Frame();
+    EXPECT_EQ(icons(), 2);
+    ItemDataBase::ResetInstanceForTests();
 }
 
 TEST_F(StoryListTest, AnOwnedCostumeStoryJoinsItsCharactersStripAndOpensPastTheStorysOwnChapters) {

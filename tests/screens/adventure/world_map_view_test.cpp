@@ -89,6 +89,10 @@ TEST_F(WorldMapViewTest, TheWalkingUnitStepsEveryFiveSecondsOnTheSelectedRow) {
     EXPECT_EQ(m->sdCharMesh->transform()->parent(), m->obj_SDCharacterPos->transform());
     UIListItem_WorldMapStage* row = m->GetSelectStageListItem(1010002);
     ASSERT_TRUE(row);
+    // The frontier's row shows the walker's figure, of the same model.
+    ASSERT_TRUE(m->rowCharMesh);
+    EXPECT_EQ(m->rowCharMesh->transform()->parent(), row->tex_SDChar->transform());
+    EXPECT_EQ(m->rowCharMesh->name(), m->szPath);
     // The first step starts at once and walks 3 s; the next starts 5 s after the first.
     EXPECT_TRUE(Shown(row->obj_CharFx));
     EXPECT_EQ(m->sdCharClip, m->szPath + "_go");
@@ -101,6 +105,8 @@ TEST_F(WorldMapViewTest, TheWalkingUnitStepsEveryFiveSecondsOnTheSelectedRow) {
     m->Initialize(false, 1010001);
     Frame();
     EXPECT_EQ(m->obj_SDCharacterPos->transform()->childCount(), 1);
+    ASSERT_TRUE(m->rowCharMesh);
+    EXPECT_EQ(m->rowCharMesh->transform()->parent()->childCount(), 1);
 }
 
 TEST_F(WorldMapViewTest, TheRewardListNamesItsItemsWithTheRunningEventDropsFirst) {

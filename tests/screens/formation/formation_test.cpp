@@ -928,6 +928,8 @@ TEST_F(FormationTest, ARequestModeSendsOneStartUntilItIsRefusedAndItsReplyEnters
         info->Slot = t->GetDeckSlot(c.mode, c.slot);
         Screen()->Initialize(info);
         Settle();
+        // The "users only" choice is switched on: only the fair arena's matching takes it.
+        Screen()->tg_ArenaMatchingToggle->Set(true, false);
         Screen()->OnBattleStart();
         Screen()->OnBattleStart();
         EXPECT_EQ(requests, std::vector<std::string>{c.event});
@@ -945,6 +947,7 @@ TEST_F(FormationTest, ARequestModeSendsOneStartUntilItIsRefusedAndItsReplyEnters
             if (c.mode == BattleSlotMode::SymbolDungeon) {
                 EXPECT_EQ(starts[0].extra->battleKey, 77);
             }
+            EXPECT_EQ(starts[0].forceUserMatching, c.mode == BattleSlotMode::FairArena);
             starts.clear();
         }
         UIFormation::SetActive(false);

@@ -305,10 +305,13 @@ TEST_F(FormationToolsTest, MissingTicketsAreChargedAndTheStartGoesOnAfterTheChar
     ASSERT_EQ(Emits().size(), 1u);
     EXPECT_EQ(Emits()[0], R"(lobby:ticketcharge {"ticketId":8000005,"type":1,"count":1})");
 
-    // The charge reply: the mark shows and the start runs again a second later.
+    // The charge reply: the mark shows the used charge ticket and the start runs again a second later.
+    ExtraItemDataBase::I().InitDataTable(Fixture("../../peers/fixtures/tables/item.json"));
     GiveTickets(f->ticketId, 1);
     f->AfterChargeTicketStart();
+    ExtraItemDataBase::ResetInstanceForTests();
     EXPECT_TRUE(f->obj_ChargeTicketUse->activeSelf());
+    EXPECT_EQ(f->spr_ChargeTicketUse->spriteName(), "Icon_ChargeTicket_Story");
     RunFrames(30);
     EXPECT_TRUE(starts.empty());
     RunFrames(60);

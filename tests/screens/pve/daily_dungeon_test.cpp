@@ -63,17 +63,22 @@ TEST_F(DailyDungeonTest, TheContentsAskForTheRunAndItsReplyOpensTheScreen) {
     EXPECT_FALSE(s->isAnimation);
 }
 
-// The screen's backdrop is the dungeon's own picture of the event pictures.
-TEST_F(DailyDungeonTest, TheScreenShowsTheDungeonsBackdrop) {
+// The screen's backdrop is the dungeon's own picture of the event pictures; a treasure's buff row
+// shows the job it applies to (the leader's for every job) and the treasure's icon.
+TEST_F(DailyDungeonTest, TheScreenShowsTheDungeonsBackdropAndTheTreasuresIcons) {
     UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) {
         auto texture = std::make_shared<engine::Texture>();
         texture->name = std::string(category) + "/" + std::string(name);
         return texture;
     };
-    UIDailyDungeon* s = Open(Run(1, 1, 0, 0));
+    UIDailyDungeon* s = Open(Run(1, 2, 1, 0, false, R"([{"id":500,"seq":1}])"));
     UI::neighbours().loadTexture = nullptr;
     ASSERT_TRUE(s && s->tex_Bg && s->tex_Bg->mainTexture);
     EXPECT_EQ(s->tex_Bg->mainTexture->name, "event/Img_DailyDungeon_001");
+    const auto& row = s->com_BuffList[0];
+    ASSERT_TRUE(row.uClassIcon && row.uClassIcon->mainTexture && row.uSkillIcon && row.uSkillIcon->mainTexture);
+    EXPECT_EQ(row.uClassIcon->mainTexture->name, "icon/Icon_Job_Leader");
+    EXPECT_EQ(row.uSkillIcon->mainTexture->name, "icon/Icon_APUp");
 }
 
 // A cleared stage's rewards, the daily dungeon's event drops among them, show as received.
@@ -162,6 +167,21 @@ TEST_F(DailyDungeonTest, AnUnopenedBoxComesBeforeTheNextBattleAndAShortGroupHide
     // A second open while it is open is refused.
     s->OnClick_AdditionalReward(2);
     EXPECT_EQ(UIDailyDungeonRewardPopup::GetInst(), p);
+}
+
+// A full inventory keeps the box shut, from either start button: its own prompt says why.
+TEST_F(DailyDungeonTest, AFullInventoryKeepsTheBoxShut) {
+    UIDailyDungeon* s = Open(Run(1, 2, 1, 0));
+    t->Userinfo->InventoryCount = 0;
+    for (void (UIDailyDungeon::*press)() : {&UIDailyDungeon::OnClick_BattleStart, &UIDailyDungeon::OnClick_BattleStartDis}) {
+        popups.clear();
+        (s->*press)();
+        Frame();
+        EXPECT_FALSE(UIDailyDungeonRewardPopup::GetActive());
+        ASSERT_EQ(popups.size(), 1u);
+        EXPECT_EQ(popups[0].desc, qoLocalization::Get("Txt_Alert_Inventory_Max"));
+    }
+    EXPECT_FALSE(UIFormation::GetActive());
 }
 
 TEST_F(DailyDungeonTest, TheBoxReplyClosesThePopupAndShowsTheChosenBonusLine) {
@@ -408,8 +428,8 @@ TEST_F(SweepReminderTest, TheReminderShowsOncePerPeriodAndNeverWhenSwitchedOff) 
     EXPECT_FALSE(UIDailyDungeon::SweepReminderDue(-1, 2000, 1, 1));
 }
 
-// A tutorial step on a part run points at the screen's reward, stage, coin mark and battle start,
-// each a shown control; its battle start acts as the button's press.
+// A tutorial step on a part run points at the screen's reward, stage, second stage, progress gauge
+// and battle start, each a shown control; its battle start acts as the button's press.
 TEST_F(DailyDungeonTest, ATutorialStepsTargetsResolveOnAPartRun) {
     using Tutorial::AlarmPosition;
     using Tutorial::TutorialFunc;
@@ -417,12 +437,16 @@ TEST_F(DailyDungeonTest, ATutorialStepsTargetsResolveOnAPartRun) {
     UIDailyDungeon* s = Open(Run(1, 2, 0, 0));
     ASSERT_TRUE(s);
     for (AlarmPosition pos : {AlarmPosition::UIDailyDungeon_Reward, AlarmPosition::UIDailyDungeon_StageInfo,
-                              AlarmPosition::UIDailyDungeon_CoinReward, AlarmPosition::UIDailyDungeon_BattleStart}) {
+                              AlarmPosition::UIDailyDungeon_CoinReward, AlarmPosition::UIDailyDungeon_StageBuff,
+                              AlarmPosition::UIDailyDungeon_BattleStart}) {
         engine::GameObject* go = TutorialFunc::GetAlarmTransform(pos, 0);
         TutorialFunc::GetAlarmPosition(pos, 0);
         EXPECT_TRUE(TutorialFunc::posCheck) << static_cast<int32_t>(pos);
         EXPECT_TRUE(go && go->activeInHierarchy()) << static_cast<int32_t>(pos);
     }
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(AlarmPosition::UIDailyDungeon_StageBuff, 0), s->com_Dungeons[1]->gameObject());
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(AlarmPosition::UIDailyDungeon_CoinReward, 0),
+              s->com_DungeonProgress->gameObject());
     TutorialFunc::AlarmClickNext(AlarmPosition::UIDailyDungeon_BattleStart, 0);
     Frame();
     EXPECT_TRUE(UIFormation::GetActive());
