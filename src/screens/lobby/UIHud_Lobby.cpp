@@ -345,7 +345,7 @@ void BuildBanners(UIHud_Lobby& hud, GameObject* lobby) {
 constexpr int32_t kBoxGoodsPiles = 4;
 void BuildRewardBox(UIHud_Lobby& hud, GameObject* slot, LockComponent& lock) {
     hud.gBox = slot;
-    auto* glow = Build::Sprite(slot, "gVFX_CLick", "fx_Glow", 160, 70, 0);
+    auto* glow = Build::Sprite(slot, "gVFX_CLick", "fx_Glow", 190, 96, 0);
     glow->set_color(engine::Color(1, 0.85f, 0.3f, 0.7f));
     hud.gVFX_CLick = glow->gameObject();
     hud.gVFX_CLick->SetActive(false);
