@@ -304,8 +304,8 @@ HeadlessScript::Script LobbyExtrasRoad() {
     });
     HeadlessScript::Rule limitClose{"cash shop: close", {"UIStore_Cash/gTop/btn_Close"}, 1};
     limitClose.gate = [&w](std::string_view) { return w.limitRead && !w.limitClosed && ExtrasCashShop() && !MessageOpen(); };
-    // The box button before it opens (the tiers gathered since the last collection) and after
-    // the collection (emptied by the new collection time).
+    // The box button before it opens (the tiers gathered since the last collection) and after it
+    // (a collection empties it; the box's list brings the servers' collection time either way).
     auto boxFace = StepWhen("lobby: the box button", [&w] {
         return !w.boxFaceRead && !w.boxOpened && LobbyIdle() && (w.limitClosed || !LimitOffer()) && !BoxLocked();
     }, [&w] {
@@ -313,10 +313,11 @@ HeadlessScript::Script LobbyExtrasRoad() {
         Say("lobby-extras-road: the lobby's box button shows " + BoxFaceShown());
     });
     auto boxFaceAfter = StepWhen("lobby: the box button after", [&w] {
-        return w.goldRead && !w.boxFaceAfter && LobbyIdle();
+        return (w.goldRead || w.boxClosed) && !w.boxFaceAfter && LobbyIdle();
     }, [&w] {
         w.boxFaceAfter = true;
-        Say("lobby-extras-road: after the collection the box button shows " + BoxFaceShown());
+        Say(std::string("lobby-extras-road: after the box ") + (w.goldRead ? "collected" : "closed") +
+            " its button shows " + BoxFaceShown());
     });
     HeadlessScript::Rule box{"lobby: the idle-reward box", {"Btn_Box/UnLock"}, 1};
     box.gate = [&w](std::string_view) {
@@ -348,7 +349,7 @@ HeadlessScript::Script LobbyExtrasRoad() {
     });
     HeadlessScript::Rule profile{"lobby: profile", {"Btn_Profile/UnLock"}, 1};
     profile.gate = [&w](std::string_view) {
-        return (w.boxFaceAfter || w.boxClosed) && !w.profileOpened && LobbyIdle();
+        return w.boxFaceAfter && !w.profileOpened && LobbyIdle();
     };
     HeadlessScript::Rule change{"profile: portrait", {"UIUserInfoPopup/btn_PortraitChange"}, 1};
     change.gate = [&w](std::string_view) { return w.profileOpened && !w.changeOpened && !ChangeOpen() && !MessageOpen(); };

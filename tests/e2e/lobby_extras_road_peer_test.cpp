@@ -61,7 +61,7 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
                              "script lobby-extras-road: the box shows Lv. 1, 02:00:00, rates +10/m +1/m, 2 goods",
                              "script lobby-extras-road: box: collect (UIMessagePopup/btnConfirm) \"Battle Box\"",
                              "script lobby-extras-road: the box's gold 125000 -> 126200",
-                             "script lobby-extras-road: after the collection the box button shows 0 goods piles, glow off, not full",
+                             "script lobby-extras-road: after the box collected its button shows 0 goods piles, glow off, not full",
                              "script lobby-extras-road: profile: portrait (UIUserInfoPopup/btn_PortraitChange)",
                              "script lobby-extras-road: the portrait 1001 -> 1002",
                              // The lobby chat's line sharing a unit opens the unit's panel, read and closed.
@@ -116,7 +116,9 @@ TEST(LobbyExtrasRoadTest, OnTheOtherWorldTheBoxAndThePortraitAreItsOwn) {
     EXPECT_TRUE(run.Has("script lobby-extras-road: the day attendance shows \"Seven-day attendance\": 7 days, today day 2")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the lobby's box button shows ")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the box shows ")) << run.out;
-    EXPECT_TRUE(run.Has("script lobby-extras-road: after the collection the box button shows 0 goods piles, glow off"))
+    // Closed without collecting: the box's list set the collection time two hours back, the first
+    // two tiers (10 and 60 minutes).
+    EXPECT_TRUE(run.Has("script lobby-extras-road: after the box closed its button shows 2 goods piles, glow on, not full"))
         << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the chat's shared unit shows \"")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the lobby character Leah -> Sai, its pose \"Pose_Touch\", saying \""))

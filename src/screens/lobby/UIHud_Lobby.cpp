@@ -1070,7 +1070,9 @@ void UIHud_Lobby::SetStoreCashReddot() {
 
 void UIHud_Lobby::SetHambugerReddot() {
     auto on = [](const engine::Ref<GameObject>& go) { return go.get() && go->activeSelf(); };
-    Show(HamburgerReddot.get(), on(FriendsReddot) || on(RankReddot));
+    // The crafting dot counts too: the more-menu leads to the crafting as well.
+    const engine::Ref<GameObject> making(GetReddots(Notify::NotiPosition::Lobby_Hamburger_Making));
+    Show(HamburgerReddot.get(), on(FriendsReddot) || on(RankReddot) || on(making));
 }
 
 void UIHud_Lobby::RefreshAlertReddots() {

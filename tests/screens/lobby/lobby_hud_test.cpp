@@ -329,6 +329,15 @@ TEST_F(LobbyHudTest, BadgesFollowTheAlertCounts) {
     EXPECT_FALSE(Showing(hud->FriendsReddot));
     EXPECT_FALSE(Showing(hud->RankReddot));
     EXPECT_FALSE(Showing(hud->HamburgerReddot));
+    // The crafting dot, lit by the badge model, lights the more-menu's dot as it stands.
+    engine::GameObject* making = hud->GetReddots(Notify::NotiPosition::Lobby_Hamburger_Making);
+    ASSERT_TRUE(making);
+    making->SetActive(true);
+    hud->SetHambugerReddot();
+    EXPECT_TRUE(Showing(hud->HamburgerReddot));
+    making->SetActive(false);
+    hud->SetHambugerReddot();
+    EXPECT_FALSE(Showing(hud->HamburgerReddot));
     t->Alerts.reset();  // before the first lobby reply: no alert
     hud->SetLobby();
     EXPECT_FALSE(Showing(hud->MailReddot));
