@@ -1006,17 +1006,33 @@ void UIHud_Lobby::SetGuildWar() {
     }
 }
 
+namespace {
+// The world chat screen's block warning, when the screen is open: shown with its seconds, or hidden.
+void ChatWarning(const std::string& block, int32_t seconds, bool on) {
+    if (!UIChat_Popup::GetActive()) return;
+    UIChat_Popup* chat = UIChat_Popup::GetInst();
+    if (GameObject* warning = chat->gWarning_Chat.get(); warning && warning->activeSelf() != on) warning->SetActive(on);
+    if (on) SetText(chat->uWarning_ChatLabel.get(), qoLocalization::FormatOrText(block, seconds));
+}
+}  // namespace
+
 void UIHud_Lobby::StartChatBlock(std::string& text, int32_t& wait, bool& blocked, const char* timer) {
     text = qoLocalization::Get("Txt_Chatting_Ban");
     wait = 60;
     blocked = true;
+    if (&text == &szBlock) ChatWarning(szBlock, wait, true);
     CancelInvoke(timer);
     InvokeRepeating(timer, 1.0f, 1.0f);
 }
 
-// The chat screens' warnings come with those screens; the HUD keeps the block and its count.
+// The world chat's warning counts down here; the guild screens read the count themselves.
 void UIHud_Lobby::TickChatBlock(int32_t& wait, bool& blocked, const char* timer) {
-    if (--wait > 0) return;
+    const bool world = &wait == &nChatWaitTime;
+    if (--wait > 0) {
+        if (world) ChatWarning(szBlock, wait, true);
+        return;
+    }
+    if (world) ChatWarning(szBlock, 0, false);
     blocked = false;
     CancelInvoke(timer);
 }
