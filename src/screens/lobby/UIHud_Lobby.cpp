@@ -450,6 +450,7 @@ void BuildHudLobby(GameObject& root) {
         if (b.content == UC::Conctract) {
             hud->label_ContractMessage = Build::At(Build::Label(slot, "label_ContractMessage", "", 14), {0, -40, 0});
             hud->ContractReddot = lock->obj_Reddot;
+            hud->tex_ContractIcon = Build::At(Build::Texture(slot, "tex_ContractIcon", 40, 40), {-60, 0, 0});
         }
         if (b.content == UC::BattlePass) {
             hud->gSeasonPassNoti = lock->obj_Reddot;
@@ -887,7 +888,8 @@ int64_t ShownCurrency(EUtil::CurrencyType type) {
     if (!user) return 0;
     int64_t pending = 0;
     if (EventManager* events = EventManager::Current()) pending = events->GetAddResourceEventTotalCount(type);
-    return user->GetCurrencyTotalCount(type) - pending;
+    // A fly-in never shows the label below nothing.
+    return std::max<int64_t>(0, user->GetCurrencyTotalCount(type) - pending);
 }
 }  // namespace
 

@@ -116,6 +116,7 @@ public:
     engine::Ref<engine::ui::UILabel> label_ContractMessage;
     engine::Ref<engine::GameObject> ContractReddot;
     std::string contractIcon;
+    engine::Ref<engine::ui::UITexture> tex_ContractIcon;  // the contract unit's icon on its button
     // Season and level passes.
     engine::Ref<engine::GameObject> gSeasonPassNoti, gSeasonPassLock, gSeasonPassActivate, gLevelPassNoti;
     // The stage block: the adventure and world-map buttons, the next-chapter button, the story's
