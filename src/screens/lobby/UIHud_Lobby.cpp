@@ -450,7 +450,7 @@ void BuildHudLobby(GameObject& root) {
         if (b.content == UC::Conctract) {
             hud->label_ContractMessage = Build::At(Build::Label(slot, "label_ContractMessage", "", 14), {0, -40, 0});
             hud->ContractReddot = lock->obj_Reddot;
-            hud->tex_ContractIcon = Build::At(Build::Texture(slot, "tex_ContractIcon", 40, 40), {-60, 0, 0});
+            hud->tex_ContractIcon = Build::At(Build::Texture(slot, "tex_ContractIcon", 32, 32, 4), {-50, 8, 0});
         }
         if (b.content == UC::BattlePass) {
             hud->gSeasonPassNoti = lock->obj_Reddot;
@@ -544,7 +544,8 @@ Notify::NotiPosition BadgeOf(UserContents content) {
         case UC::Manager: return P::Lobby_Manage;
         case UC::Inven: return P::Lobby_Inventory;
         case UC::GuideMission: return P::Lobby_GuideQuest;
-        case UC::Conctract: return P::Lobby_Contract;
+        // The contract's dot is the HUD's own (SetContract): the model's contract entry waits on a
+        // server count nothing sends, and would put the dot out after each contract check.
         case UC::OutDoor: return P::Lobby_Outdoor;
         case UC::OutDoor_PVP: return P::Lobby_Outdoor_PVP;
         case UC::Guild: return P::Lobby_Guild;

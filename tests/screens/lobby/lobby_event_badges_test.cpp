@@ -274,6 +274,8 @@ TEST_F(LobbyEventBadgesTest, ContractButtonFollowsTheContractState) {
     ASSERT_TRUE(hud->tex_ContractIcon && hud->tex_ContractIcon->mainTexture);
     EXPECT_EQ(hud->tex_ContractIcon->mainTexture->name, "Icon_Empty");  // the button wears it
     UI::neighbours().loadTexture = nullptr;
+    hud->SetLobby();  // the badge model's pass that follows the contract check leaves its dot on
+    EXPECT_TRUE(Showing(hud->ContractReddot));
     EXPECT_TRUE(Showing(hud->ContractReddot));
     hud->OnClick_Contract();  // the choice popup, over the player's (empty) contract list
     ASSERT_TRUE(UIChattendanc1_Popup::GetActive());
