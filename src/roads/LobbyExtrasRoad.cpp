@@ -39,7 +39,7 @@ namespace RoadKit {
 namespace {
 
 struct ExtrasState {
-    bool boxOpened = false, boxRead = false, boxClosed = false;
+    bool boxOpened = false, boxRead = false, boxClosed = false, boxFaceRead = false, boxFaceAfter = false;
     bool profileOpened = false, changeOpened = false, iconChosen = false, saved = false, portraitRead = false,
          profileClosed = false;
     bool chatOpened = false, unitOpened = false, unitRead = false, unitClosed = false, chatClosed = false;
@@ -202,6 +202,17 @@ std::string AttendanceShown(UIAttendance_Popup& p) {
            ", " + std::to_string(received) + " received";
 }
 
+// What the lobby's box button shows: the goods piles of the tiers gathered, its glow, its full mark.
+std::string BoxFaceShown() {
+    const UIHud_Lobby* hud = UIHud_Lobby::Get();
+    if (!hud) return "no HUD";
+    int32_t piles = 0;
+    for (const auto& g : hud->boxGoods) piles += g.get() && g->activeInHierarchy() ? 1 : 0;
+    auto on = [](const engine::Ref<engine::GameObject>& g) { return g.get() && g->activeInHierarchy(); };
+    return std::to_string(piles) + " goods piles, glow " + (on(hud->gVFX_CLick) ? "on" : "off") + ", " +
+           (on(hud->gMax) ? "full" : "not full");
+}
+
 // What the box shows: its level, its elapsed time, the five rates and the goods' count.
 std::string BoxShown(UIMessagePopup& p) {
     std::string rates;
@@ -293,8 +304,25 @@ HeadlessScript::Script LobbyExtrasRoad() {
     });
     HeadlessScript::Rule limitClose{"cash shop: close", {"UIStore_Cash/gTop/btn_Close"}, 1};
     limitClose.gate = [&w](std::string_view) { return w.limitRead && !w.limitClosed && ExtrasCashShop() && !MessageOpen(); };
+    // The box button before it opens (the tiers gathered since the last collection) and after it
+    // (a collection empties it; the box's list brings the servers' collection time either way).
+    auto boxFace = StepWhen("lobby: the box button", [&w] {
+        return !w.boxFaceRead && !w.boxOpened && LobbyIdle() && (w.limitClosed || !LimitOffer()) && !BoxLocked();
+    }, [&w] {
+        w.boxFaceRead = true;
+        Say("lobby-extras-road: the lobby's box button shows " + BoxFaceShown());
+    });
+    auto boxFaceAfter = StepWhen("lobby: the box button after", [&w] {
+        return (w.goldRead || w.boxClosed) && !w.boxFaceAfter && LobbyIdle();
+    }, [&w] {
+        w.boxFaceAfter = true;
+        Say(std::string("lobby-extras-road: after the box ") + (w.goldRead ? "collected" : "closed") +
+            " its button shows " + BoxFaceShown());
+    });
     HeadlessScript::Rule box{"lobby: the idle-reward box", {"Btn_Box/UnLock"}, 1};
-    box.gate = [&w](std::string_view) { return !w.boxOpened && LobbyIdle() && (w.limitClosed || !LimitOffer()); };
+    box.gate = [&w](std::string_view) {
+        return w.boxFaceRead && !w.boxOpened && LobbyIdle() && (w.limitClosed || !LimitOffer());
+    };
     auto locked = StepWhen("lobby: the box locked", [&w] {
         return !w.boxOpened && LobbyIdle() && w.unavailable.empty() && BoxLocked();
     }, [&w] { w.unavailable = "the idle-reward box is locked"; });
@@ -320,7 +348,9 @@ HeadlessScript::Script LobbyExtrasRoad() {
             std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)));
     });
     HeadlessScript::Rule profile{"lobby: profile", {"Btn_Profile/UnLock"}, 1};
-    profile.gate = [&w](std::string_view) { return (w.goldRead || w.boxClosed) && !w.profileOpened && LobbyIdle(); };
+    profile.gate = [&w](std::string_view) {
+        return w.boxFaceAfter && !w.profileOpened && LobbyIdle();
+    };
     HeadlessScript::Rule change{"profile: portrait", {"UIUserInfoPopup/btn_PortraitChange"}, 1};
     change.gate = [&w](std::string_view) { return w.profileOpened && !w.changeOpened && !ChangeOpen() && !MessageOpen(); };
     HeadlessScript::Rule icon{"portraits: another one", {}, 1};
@@ -485,7 +515,7 @@ HeadlessScript::Script LobbyExtrasRoad() {
     s.rules.insert(s.rules.begin(), {offer, offerBuy, paid, paidClose, bought});
     s.rules.insert(s.rules.begin(), firstPaid);
     s.rules.insert(s.rules.begin(), attendance);
-    s.rules.insert(s.rules.end(), {tutorial, limit, limitRead, limitClose, box, locked, boxRead, collect, boxClose, gold, profile, change, icon, single, save, shown,
+    s.rules.insert(s.rules.end(), {tutorial, limit, limitRead, limitClose, boxFace, box, locked, boxRead, collect, boxClose, gold, boxFaceAfter, profile, change, icon, single, save, shown,
                                    profileClose, chat, unit, noUnit, unitRead, unitClose, chatClose, pick, pickFirst, lone, pose, back, backSecond, backRead});
     s.unavailable = [&w] { return w.unavailable; };
     s.goal = [&w] { return w.rowDone && LobbyIdle(); };

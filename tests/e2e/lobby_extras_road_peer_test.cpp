@@ -54,10 +54,14 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
                              "script lobby-extras-road: the limited offer opens the cash shop on 2 offers \"Gold Chest Bundle\", "
                              "\"Gem Starter Bundle\"",
                              "script lobby-extras-road: cash shop: close (UIStore_Cash/gTop/btn_Close)",
+                             // A day since the login's collection time: the box button full, its four tiers
+                             // and its glow; the collection empties it.
+                             "script lobby-extras-road: the lobby's box button shows 4 goods piles, glow on, full",
                              "script lobby-extras-road: lobby: the idle-reward box (Btn_Box/UnLock)",
                              "script lobby-extras-road: the box shows Lv. 1, 02:00:00, rates +10/m +1/m, 2 goods",
                              "script lobby-extras-road: box: collect (UIMessagePopup/btnConfirm) \"Battle Box\"",
                              "script lobby-extras-road: the box's gold 125000 -> 126200",
+                             "script lobby-extras-road: after the box collected its button shows 0 goods piles, glow off, not full",
                              "script lobby-extras-road: profile: portrait (UIUserInfoPopup/btn_PortraitChange)",
                              "script lobby-extras-road: the portrait 1001 -> 1002",
                              // The lobby chat's line sharing a unit opens the unit's panel, read and closed.
@@ -110,7 +114,12 @@ TEST(LobbyExtrasRoadTest, OnTheOtherWorldTheBoxAndThePortraitAreItsOwn) {
     EXPECT_EQ(ShotsFindings(shots), "");
     fs::remove_all(shots);
     EXPECT_TRUE(run.Has("script lobby-extras-road: the day attendance shows \"Seven-day attendance\": 7 days, today day 2")) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the lobby's box button shows ")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the box shows ")) << run.out;
+    // Closed without collecting: the box's list set the collection time two hours back, the first
+    // two tiers (10 and 60 minutes).
+    EXPECT_TRUE(run.Has("script lobby-extras-road: after the box closed its button shows 2 goods piles, glow on, not full"))
+        << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the chat's shared unit shows \"")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the lobby character Leah -> Sai, its pose \"Pose_Touch\", saying \""))
         << run.out;

@@ -150,26 +150,32 @@ void UIHud_Lobby::SetContract() {
         return;
     }
     using PS = EUtil::ProcessState;
+    // The button's icon follows the state's unit (none for an icon that does not load).
+    auto icon = [this](const std::string& name) {
+        contractIcon = name;
+        if (engine::ui::UITexture* tex = tex_ContractIcon.get())
+            tex->mainTexture = name.empty() ? nullptr : UI::LoadTexture("icon", name);
+    };
     switch (t->ContractState()) {
         case PS::Processing: {
             auto contract = t->GetContractAttendance(PS::Processing);
             Show(button, true);
             message(base::CsFormat::Format(qoLocalization::Get("Txt_ContractState_Progress"),
                                  14 - (contract ? contract->RewardDay : 0)));
-            contractIcon = ContractIcon(contract.get());
+            icon(ContractIcon(contract.get()));
             Show(ContractReddot.get(), false);
             break;
         }
         case PS::Stop:
             Show(button, true);
             message(qoLocalization::Get("Txt_ContractState_Stop"));
-            contractIcon = ContractIcon(t->GetContractAttendance(PS::Stop).get());
+            icon(ContractIcon(t->GetContractAttendance(PS::Stop).get()));
             Show(ContractReddot.get(), true);
             break;
         case PS::None:
             Show(button, true);
             message("");
-            contractIcon = "Icon_Empty";
+            icon("Icon_Empty");
             Show(ContractReddot.get(), true);
             break;
         case PS::Complete:

@@ -219,8 +219,10 @@ void BuildChat(GameObject& root) {
     p->gRedDotTotal = Build::Child(root, "gRedDotTotal");
     p->gRedDotPrivate = Build::Child(root, "gRedDotPrivate");
     p->gRedDotGuild = Build::Child(root, "gRedDotGuild");
-    p->gWarning_Chat = Build::Child(root, "gWarning_Chat");
+    // The chat block's warning, over the message box; shown only while a block runs.
+    p->gWarning_Chat = at(Build::Child(root, "gWarning_Chat"), 0, -255);
     p->uWarning_ChatLabel = Build::Label(p->gWarning_Chat.get(), "uWarning_ChatLabel");
+    p->gWarning_Chat->SetActive(false);
     p->gChannel = overlay("gChannel");
     p->uChannelNum = Build::At(Build::Label(p->gChannel.get(), "uChannelNum"), {0, 120, 0});
     for (int d = 0; d <= 9; ++d) {

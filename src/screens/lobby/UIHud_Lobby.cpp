@@ -35,6 +35,8 @@
 #include "data/EventDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/StoryDataBase.h"
+#include "data/AutoBattleDataBase.h"
+#include "data/UserDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -337,6 +339,31 @@ void BuildBanners(UIHud_Lobby& hud, GameObject* lobby) {
     }
 }
 
+// The idle-reward box on its button: the glow once the first tier is gathered, the "MAX" mark of
+// a full box beside the picture, a coin pile per reward tier along the picture's left, and the
+// lock face's padlock as the box's lock.
+constexpr int32_t kBoxGoodsPiles = 4;
+void BuildRewardBox(UIHud_Lobby& hud, GameObject* slot, LockComponent& lock) {
+    hud.gBox = slot;
+    auto* glow = Build::Sprite(slot, "gVFX_CLick", "fx_Glow", 190, 96, 0);
+    glow->set_color(engine::Color(1, 0.85f, 0.3f, 0.7f));
+    hud.gVFX_CLick = glow->gameObject();
+    hud.gVFX_CLick->SetActive(false);
+    auto* full = Build::OverPicture(Build::Label(slot, "gMax", "MAX", 14));
+    full->set_depth(6);
+    hud.gMax = Build::At(full, {44, 12, 0})->gameObject();
+    hud.gMax->SetActive(false);
+    for (int32_t i = 0; i < kBoxGoodsPiles; ++i) {
+        GameObject* pile = Build::At(Build::Sprite(slot, "Goods_" + std::to_string(i + 1), "Icon_Gold", 14, 14, 4),
+                                     {-64.0f + 15.0f * static_cast<float>(i), 16, 0})
+                               ->gameObject();
+        pile->SetActive(false);
+        hud.boxGoods.push_back(pile);
+    }
+    if (engine::Transform* mark = lock.Lock ? lock.Lock->transform()->Find("LockMark") : nullptr)
+        hud.gLock = mark->gameObject();
+}
+
 void BuildHudLobby(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 10);
@@ -349,10 +376,15 @@ void BuildHudLobby(GameObject& root) {
     hud->uGold = Build::At(Build::Label(lobby, "uGold", "", 20), {200, 330, 0});
     hud->uGem = Build::At(Build::Label(lobby, "uGem", "", 20), {400, 330, 0});
     hud->uPortraitTex = Build::At(Build::Texture(lobby, "uPortraitTex", 80, 80), {-580, 300, 0});
+    hud->uExpProgress = Build::At(Build::Slider(lobby, "uExpProgress", 120, 12), {-300, 310, 0});
+    hud->obj_MaxExp = Build::At(Build::Label(hud->uExpProgress->gameObject(), "obj_MaxExp", "MAX", 14), {0, 0, 0})
+                          ->gameObject();
+    hud->obj_MaxExp->SetActive(false);
     // The player's own line is the top bar's (UITop): these stay hidden so no second bar lies over it.
     for (auto* label : {hud->uName.get(), hud->uLevel.get(), hud->uExp.get(), hud->uArenaPoint.get(), hud->uGold.get(),
                         hud->uGem.get()})
         label->gameObject()->SetActive(false);
+    hud->uExpProgress->gameObject()->SetActive(false);
     hud->uPortraitTex->gameObject()->SetActive(false);  // the top bar's line holds the portrait's place
     // The screen's right-hand column: the adventure button, the stage reached under it, hot
     // times and banners below.
@@ -362,9 +394,6 @@ void BuildHudLobby(GameObject& root) {
     hud->GuildWarMsg = Build::At(Build::Label(hud->GuildWarActive.get(), "GuildWarMsg", "", 18), {0, 0, 0});
     hud->GuildWarBeforeWeek->SetActive(false);
     hud->GuildWarActive->SetActive(false);
-    hud->gBox = Build::Child(lobby, "gBox");
-    hud->gMax = Build::Child(hud->gBox.get(), "gMax");
-    hud->gMax->SetActive(false);
     hud->obj_Adventure =
         Build::At(Build::Button(lobby, "Btn_MapOpen", "Adventure", hud, &UIHud_Lobby::OnClick_MapOpen, 150, 60),
                   {560, 290, 0})
@@ -417,9 +446,11 @@ void BuildHudLobby(GameObject& root) {
             // A picture over its caption a slot: five slots stay above the screen's foot.
             moreSetting->Pos.push_back({0, -56.0f * static_cast<float>(moreSetting->Pos.size())});
         }
+        if (b.content == UC::LobbyBattleReward) BuildRewardBox(*hud, slot, *lock);
         if (b.content == UC::Conctract) {
             hud->label_ContractMessage = Build::At(Build::Label(slot, "label_ContractMessage", "", 14), {0, -40, 0});
             hud->ContractReddot = lock->obj_Reddot;
+            hud->tex_ContractIcon = Build::At(Build::Texture(slot, "tex_ContractIcon", 32, 32, 4), {-50, 8, 0});
         }
         if (b.content == UC::BattlePass) {
             hud->gSeasonPassNoti = lock->obj_Reddot;
@@ -517,7 +548,8 @@ Notify::NotiPosition BadgeOf(UserContents content) {
         case UC::Manager: return P::Lobby_Manage;
         case UC::Inven: return P::Lobby_Inventory;
         case UC::GuideMission: return P::Lobby_GuideQuest;
-        case UC::Conctract: return P::Lobby_Contract;
+        // The contract's dot is the HUD's own (SetContract): the model's contract entry waits on a
+        // server count nothing sends, and would put the dot out after each contract check.
         case UC::OutDoor: return P::Lobby_Outdoor;
         case UC::OutDoor_PVP: return P::Lobby_Outdoor_PVP;
         case UC::Guild: return P::Lobby_Guild;
@@ -727,6 +759,7 @@ void UIHud_Lobby::ShowNotifyReddots() {
 
 void UIHud_Lobby::Start() {
     BindNotifyReddots();
+    BoxPosition();
     if (qoDB::User* user = LobbyUi::Player()) SetResetTime(user->AutoEventTime);
     InvokeRepeating("OnTimer", 1.0f, 1.0f);
     Locks.SetEventDelegate(this);
@@ -745,7 +778,6 @@ void UIHud_Lobby::OnDestroy() {
 
 void UIHud_Lobby::SetLobby() {
     SetUserInfo();
-    ChangePortrait();
     UpdateArenaPoint();
     if (qoDB::User* user = LobbyUi::Player()) UpdateLevel(user->Exp());
     UpdateGoldCurrency(false);
@@ -759,6 +791,7 @@ void UIHud_Lobby::SetLobby() {
     SetChList();
     NotServerGuideMission();
     SendTicketList();
+    ChangePortrait();
     SetHUDWorldRaid();
     // A new lobby's ticker starts on the channel's standing notice, not only on the next one.
     if (UIFlowTextPanel* panel = ufPanel.get())
@@ -772,16 +805,6 @@ void UIHud_Lobby::SetLobby() {
     SetDispatchReddot();
     SetRankReddot();
     SetOutDoorReddotAddCollecion();
-    SetManagerReddot();
-    SetSummonReddot();
-    SetGemReddot();
-    SetFriendReddot();
-    SetMailReddot();
-    SetStoreReddot();
-    SetStoreCashReddot();
-    SetKnightsBondReddot();
-    SetManufactureReddot();
-    SetHambugerReddot();
     SetFirstPaymentBtnCheck();
     SetFirstGemBtnCheck();
     SetNoSpellArenaEventCheck();
@@ -789,8 +812,18 @@ void UIHud_Lobby::SetLobby() {
     SetSummonStoryEventCheck();
     SetSpecialTimeMissionEventCheck();
     SetLimitShopCheck();
+    SetManagerReddot();
+    SetMailReddot();
+    SetSummonReddot();
     SetEventReddot();
+    SetFriendReddot();
     SetMissionOfGod();
+    SetStoreReddot();
+    SetStoreCashReddot();
+    SetGemReddot();
+    SetKnightsBondReddot();
+    SetManufactureReddot();
+    SetHambugerReddot();
     SetChatReddot();
     UIEventComponent::SetActive(true);
     Debug::Log("UIHud_Lobby: set from the lobby snapshot", DLogType::Log);
@@ -813,10 +846,38 @@ void UIHud_Lobby::UpdateArenaPoint() {
 }
 
 void UIHud_Lobby::UpdateLevel(int32_t exp) {
-    const auto& hook = qoDB::StateServices::hooks().userLevel;
-    const std::optional<int32_t> level = hook ? hook(exp) : std::nullopt;
-    if (level) SetText(uLevel.get(), std::to_string(*level));
-    SetText(uExp.get(), CFunc::T(exp));
+    const auto row = UserDataBase::GetInitUserLevelData(exp);
+    if (!row) return;  // outside the level table: the bar keeps what it shows
+    SetText(uLevel.get(), std::to_string(row->Level));
+    const int32_t shown = exp - row->MinExp;
+    const int32_t span = row->MaxExp - row->MinExp;
+    // A level whose range is a single point has no span: its bar stays empty.
+    if (engine::ui::UISlider* bar = uExpProgress.get())
+        bar->set_value(span > 0 ? static_cast<float>(shown) / static_cast<float>(span) : 0.0f);
+    SetText(uExp.get(), CFunc::T(shown, false) + "/" + CFunc::T(static_cast<int64_t>(span) + 1, false));
+    Show(obj_MaxExp.get(), false);
+    MaxExpSet(row->Level, shown);
+}
+
+void UIHud_Lobby::MaxExpSet(int32_t curLevel, int32_t curShowExp) {
+    if (curLevel == UserDataBase::GetInitUserMaxLevelData().Level) SetEXP(curShowExp);
+}
+
+void UIHud_Lobby::SetEXP(int32_t setEXP) {
+    RollingExpMax(setEXP);
+}
+
+// The bar stays full and the mark stands where the number was.
+void UIHud_Lobby::RollingExpMax(int32_t finExp) {
+    Show(obj_MaxExp.get(), true);
+    if (engine::ui::UISlider* bar = uExpProgress.get()) bar->set_value(1.0f);
+    SetText(uExp.get(), std::to_string(finExp));
+    if (engine::ui::UILabel* label = uExp.get()) label->gameObject()->SetActive(false);
+}
+
+void UIHud_Lobby::SetLevelUp(int32_t level, int32_t maxExp) {
+    SetText(uLevel.get(), std::to_string(level));
+    SetText(uExp.get(), "1/" + std::to_string(maxExp));
 }
 
 void UIHud_Lobby::UpdateCurreny() {
@@ -832,7 +893,8 @@ int64_t ShownCurrency(EUtil::CurrencyType type) {
     if (!user) return 0;
     int64_t pending = 0;
     if (EventManager* events = EventManager::Current()) pending = events->GetAddResourceEventTotalCount(type);
-    return user->GetCurrencyTotalCount(type) - pending;
+    // A fly-in never shows the label below nothing.
+    return std::max<int64_t>(0, user->GetCurrencyTotalCount(type) - pending);
 }
 }  // namespace
 
@@ -873,25 +935,56 @@ void UIHud_Lobby::SetResetTime(base::DateTime eventTime) {
 }
 
 void UIHud_Lobby::CheckTimeResource(int32_t nTime) {
-    BoxMax(nTime >= MAXTIME && ContentLocks::IsContentOpen(UC::LobbyBattleReward));
+    const int32_t minutes = nTime / 60;
+    if (UIMessagePopup::GetActive()) UIMessagePopup::GetInst()->SetTime(nTime);
+    const bool open = ContentLocks::IsContentOpen(UC::LobbyBattleReward);
+    BoxMax(nTime >= MAXTIME && open);
+    const auto tiers = AutoBattleDataBase::I().AutoBattleDatas();
+    if (!tiers || tiers->empty()) return;
+    if (GameObject* glow = gVFX_CLick.get()) {
+        const bool on = minutes >= tiers->front().Time && open;
+        if (glow->activeSelf() != on) glow->SetActive(on);
+    }
+    LobbyManager* lobby = CFunc::Scene.LobbyMgr.get();
+    if (!lobby || !CFunc::Scene.UIHUD) return;
+    if (lobby->goods.empty()) lobby->goods = boxGoods;  // a scene set up after the HUD started
+    for (size_t i = 0; i < tiers->size(); ++i) {
+        // A scene with fewer piles than tiers shows the ones it has.
+        GameObject* pile = i < lobby->goods.size() ? lobby->goods[i].get() : nullptr;
+        if (!pile) continue;
+        const bool on = minutes >= (*tiers)[i].Time;
+        if (pile->activeSelf() != on) pile->SetActive(on);
+    }
 }
 
 void UIHud_Lobby::BoxMax(bool isCheck) {
     Show(gMax.get(), isCheck);
 }
 
+void UIHud_Lobby::BoxPosition() {
+    // This lobby's scene has no reward box of its own (no "ArenaBg" box): the box stands on the
+    // HUD's button, whose piles are the scene's goods.
+    if (LobbyManager* lobby = CFunc::Scene.LobbyMgr.get(); lobby && lobby->goods.empty()) lobby->goods = boxGoods;
+    Show(gLock.get(), !ContentLocks::IsContentOpen(UC::LobbyBattleReward));
+}
+
 // Only the idle-reward seconds and the world-raid countdown move; everything else is refreshed
 // by the set-up and by the replies that change it.
 void UIHud_Lobby::OnTimer() {
     if (UIFrameworkHooks::CurrentSceneType() != EUtil::SceneType::Lobby) return;
+    // The idle-reward tutorial shows the box full while the gathered time stands still.
+    if (Tutorial::TutorialController::IsTutorial_Type(EUtil::TutorialType::AUTOREWARD)) {
+        CheckTimeResource(MAXTIME);
+        return;
+    }
     nTotalTime = std::min(nTotalTime + 1, MAXTIME);
     if (nWorldRaidTime >= 1) {
         nWorldRaidTime = std::max(nWorldRaidTime - 1, 0);
         qoTables* t = RPro::LT();
         if (t && t->WorldRaid && t->WorldRaid->state) SetWorldRaid(nWorldRaidTime);
     }
+    // The piles need the lobby scene (CheckTimeResource looks for it); the box's marks do not.
     CheckTimeResource(nTotalTime);
-    if (UIMessagePopup* box = UIMessagePopup::GetInst()) box->SetTime(nTotalTime);
 }
 
 void UIHud_Lobby::SetGuildWar() {
@@ -920,17 +1013,33 @@ void UIHud_Lobby::SetGuildWar() {
     }
 }
 
+namespace {
+// The world chat screen's block warning, when the screen is open: shown with its seconds, or hidden.
+void ChatWarning(const std::string& block, int32_t seconds, bool on) {
+    if (!UIChat_Popup::GetActive()) return;
+    UIChat_Popup* chat = UIChat_Popup::GetInst();
+    if (GameObject* warning = chat->gWarning_Chat.get(); warning && warning->activeSelf() != on) warning->SetActive(on);
+    if (on) SetText(chat->uWarning_ChatLabel.get(), qoLocalization::FormatOrText(block, seconds));
+}
+}  // namespace
+
 void UIHud_Lobby::StartChatBlock(std::string& text, int32_t& wait, bool& blocked, const char* timer) {
     text = qoLocalization::Get("Txt_Chatting_Ban");
     wait = 60;
     blocked = true;
+    if (&text == &szBlock) ChatWarning(szBlock, wait, true);
     CancelInvoke(timer);
     InvokeRepeating(timer, 1.0f, 1.0f);
 }
 
-// The chat screens' warnings come with those screens; the HUD keeps the block and its count.
+// The world chat's warning counts down here; the guild screens read the count themselves.
 void UIHud_Lobby::TickChatBlock(int32_t& wait, bool& blocked, const char* timer) {
-    if (--wait > 0) return;
+    const bool world = &wait == &nChatWaitTime;
+    if (--wait > 0) {
+        if (world) ChatWarning(szBlock, wait, true);
+        return;
+    }
+    if (world) ChatWarning(szBlock, 0, false);
     blocked = false;
     CancelInvoke(timer);
 }
@@ -984,7 +1093,9 @@ void UIHud_Lobby::SetStoreCashReddot() {
 
 void UIHud_Lobby::SetHambugerReddot() {
     auto on = [](const engine::Ref<GameObject>& go) { return go.get() && go->activeSelf(); };
-    Show(HamburgerReddot.get(), on(FriendsReddot) || on(RankReddot));
+    // The crafting dot counts too: the more-menu leads to the crafting as well.
+    const engine::Ref<GameObject> making(GetReddots(Notify::NotiPosition::Lobby_Hamburger_Making));
+    Show(HamburgerReddot.get(), on(FriendsReddot) || on(RankReddot) || on(making));
 }
 
 void UIHud_Lobby::RefreshAlertReddots() {

@@ -60,7 +60,14 @@ public:
     // ---- widgets (set by the template) ----
     engine::Ref<engine::ui::UILabel> uName, uLevel, uExp, uArenaPoint, uGold, uGem, StageNum;
     engine::Ref<engine::ui::UITexture> uPortraitTex;
-    engine::Ref<engine::GameObject> gBox, gMax;
+    // The idle-reward box: the box, its lock, its full mark and its click glow (on the lobby's box
+    // button), and the goods piles that stand for the reward tiers while the lobby scene holds
+    // none of its own (one per auto-battle row, shown tier by tier as the idle minutes grow).
+    engine::Ref<engine::GameObject> gBox, gLock, gMax, gVFX_CLick;
+    std::vector<engine::Ref<engine::GameObject>> boxGoods;
+    // The experience bar under the level and the mark shown at the top level in place of a number.
+    engine::Ref<engine::ui::UISlider> uExpProgress;
+    engine::Ref<engine::GameObject> obj_MaxExp;
     engine::Ref<engine::GameObject> obj_SubStoryLock;  // optional: the arena button's story lock
     engine::Ref<engine::GameObject> GuildWarBeforeWeek, GuildWarActive;
     engine::Ref<engine::ui::UILabel> GuildWarMsg;
@@ -109,6 +116,7 @@ public:
     engine::Ref<engine::ui::UILabel> label_ContractMessage;
     engine::Ref<engine::GameObject> ContractReddot;
     std::string contractIcon;
+    engine::Ref<engine::ui::UITexture> tex_ContractIcon;  // the contract unit's icon on its button
     // Season and level passes.
     engine::Ref<engine::GameObject> gSeasonPassNoti, gSeasonPassLock, gSeasonPassActivate, gLevelPassNoti;
     // The stage block: the adventure and world-map buttons, the next-chapter button, the story's
@@ -182,6 +190,11 @@ public:
     void ChangePortrait();
     void UpdateArenaPoint();
     void UpdateLevel(int32_t exp);
+    // The top level's look: a full bar and the mark, no number.
+    void MaxExpSet(int32_t curLevel, int32_t curShowExp);
+    void SetEXP(int32_t setEXP);
+    void RollingExpMax(int32_t finExp);
+    void SetLevelUp(int32_t level, int32_t maxExp);
     void UpdateCurreny();
     void UpdateGoldCurrency(bool play);
     void UpdateGemCurrency(bool play);
@@ -189,6 +202,9 @@ public:
     void SendTicketList();
     void SetResetTime(base::DateTime eventTime);
     void CheckTimeResource(int32_t nTime);
+    // Hands the box's goods piles to the lobby scene when it holds none, and shows the box's lock
+    // while the idle reward is closed.
+    void BoxPosition();
     void BoxMax(bool isCheck);
     void OnTimer();
     // The guild war's state objects and message.

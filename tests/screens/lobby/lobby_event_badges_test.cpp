@@ -263,9 +263,19 @@ TEST_F(LobbyEventBadgesTest, ContractButtonFollowsTheContractState) {
     auto login = std::make_shared<qoDB::LoginEvent>();
     login->ContractAttendanceId = 3;
     t->userLoginEvent = qoTables::List<qoDB::LoginEvent>{login};
+    UI::neighbours().loadTexture = [](std::string_view, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(name);
+        return texture;
+    };
     hud->SetContract();  // no contract record yet: a choice to make
     EXPECT_TRUE(lock->gameObject()->activeSelf());
     EXPECT_EQ(hud->contractIcon, "Icon_Empty");
+    ASSERT_TRUE(hud->tex_ContractIcon && hud->tex_ContractIcon->mainTexture);
+    EXPECT_EQ(hud->tex_ContractIcon->mainTexture->name, "Icon_Empty");  // the button wears it
+    UI::neighbours().loadTexture = nullptr;
+    hud->SetLobby();  // the badge model's pass that follows the contract check leaves its dot on
+    EXPECT_TRUE(Showing(hud->ContractReddot));
     EXPECT_TRUE(Showing(hud->ContractReddot));
     hud->OnClick_Contract();  // the choice popup, over the player's (empty) contract list
     ASSERT_TRUE(UIChattendanc1_Popup::GetActive());

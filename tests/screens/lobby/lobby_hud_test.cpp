@@ -107,8 +107,8 @@ protected:
     }
     bool Showing(const engine::Ref<engine::GameObject>& go) const { return go.get() && go->activeSelf(); }
 
-    void SetRows(std::vector<UserContentsOpenData> rows) {
-        UserDataBase::I().ReplaceRowsForTests(std::move(rows));
+    void SetRows(std::vector<UserContentsOpenData> rows, std::vector<InitUserLevelData> levels = {}) {
+        UserDataBase::I().ReplaceRowsForTests(std::move(rows), std::move(levels));
     }
     void TearDown() override {
         UserDataBase::ResetInstanceForTests();
@@ -128,6 +128,37 @@ TEST_F(LobbyHudTest, TheHudIsFilledFromThePlayerState) {
     EXPECT_EQ(hud->nTotalTime, UIHud_Lobby::MAXTIME);
     EXPECT_TRUE(Showing(hud->gMax));
     EXPECT_TRUE(Logged(engine::LogType::Log, "SetResetTime TotalTime : 43200"));
+}
+
+// The level bar: the share of the level's range, "{0}/{1}" whose total is one more than the range
+// (so experience at MaxExp shows a full bar and a total one above it), and at the top level a full
+// bar with its mark and no number.
+TEST_F(LobbyHudTest, TheLevelBarShowsItsShareItsFiguresAndTheTopLevelsMark) {
+    auto level = [](int32_t lv, int32_t minExp, int32_t maxExp) {
+        InitUserLevelData row;
+        row.Level = lv;
+        row.MinExp = minExp;
+        row.MaxExp = maxExp;
+        return row;
+    };
+    SetRows({}, {level(1, 0, 100), level(2, 101, 2101), level(3, 2102, 2102)});
+    UIHud_Lobby* hud = Hud();
+    ASSERT_TRUE(hud && hud->uExpProgress && hud->obj_MaxExp);
+    struct Case {
+        int32_t exp;
+        const char* level;
+        const char* text;
+        float bar;
+        bool max;
+    };
+    for (const Case& c : {Case{0, "1", "0/101", 0.0f, false}, Case{100, "1", "100/101", 1.0f, false},
+                          Case{1101, "2", "1,000/2,001", 0.5f, false}, Case{2102, "3", "0", 1.0f, true}}) {
+        hud->UpdateLevel(c.exp);
+        EXPECT_EQ(hud->uLevel->text(), c.level) << c.exp;
+        EXPECT_EQ(hud->uExp->text(), c.text) << c.exp;
+        EXPECT_FLOAT_EQ(hud->uExpProgress->value(), c.bar) << c.exp;
+        EXPECT_EQ(hud->obj_MaxExp->activeSelf(), c.max) << c.exp;
+    }
 }
 
 // A lobby entered after a battle starts its ticker on the channel's standing notice.
@@ -297,6 +328,15 @@ TEST_F(LobbyHudTest, BadgesFollowTheAlertCounts) {
     EXPECT_FALSE(Showing(hud->MailReddot));
     EXPECT_FALSE(Showing(hud->FriendsReddot));
     EXPECT_FALSE(Showing(hud->RankReddot));
+    EXPECT_FALSE(Showing(hud->HamburgerReddot));
+    // The crafting dot, lit by the badge model, lights the more-menu's dot as it stands.
+    engine::GameObject* making = hud->GetReddots(Notify::NotiPosition::Lobby_Hamburger_Making);
+    ASSERT_TRUE(making);
+    making->SetActive(true);
+    hud->SetHambugerReddot();
+    EXPECT_TRUE(Showing(hud->HamburgerReddot));
+    making->SetActive(false);
+    hud->SetHambugerReddot();
     EXPECT_FALSE(Showing(hud->HamburgerReddot));
     t->Alerts.reset();  // before the first lobby reply: no alert
     hud->SetLobby();

@@ -16,7 +16,11 @@
 #include "core/CFunc_LinkFlags.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "flow/Managers.h"
+#include "data/AutoBattleDataBase.h"
 #include "data/MonsterDataBase.h"
+#include "data/StateServices.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialGroup.h"
 #include "data/StoryDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
@@ -168,6 +172,59 @@ TEST_F(LobbySceneTest, WithoutAnAutoBattleRowNoMonsterSpawns) {
     ASSERT_TRUE(mgr);
     EXPECT_TRUE(mgr->MonsterList().empty());
     EXPECT_EQ(CountLogs(engine::LogType::Log, "Sp_NewMob Data Null!!!!!"), 3);
+}
+
+// The idle-reward box fills tier by tier as whole minutes reach each auto-battle row's time (a
+// collection time in the future counts up from below zero), glows from the first tier and is
+// full at twelve hours; a new collection time empties it again.
+TEST_F(LobbySceneTest, TheBoxFillsTierByTierByWholeMinutesAndAResetEmptiesIt) {
+    AutoBattleDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"autoBattle": [{"id": 1, "time": 10, "resource": "a"}, {"id": 2, "time": 60, "resource": "b"},
+                           {"id": 3, "time": 240, "resource": "c"}]})"));
+    const base::DateTime now(2026, 12, 28, 8, 0, 0);
+    qoDB::StateServices::hooks().localNow = [now] { return now; };
+    ASSERT_TRUE(SetUpScene());
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    ASSERT_TRUE(hud && hud->gVFX_CLick && hud->gMax);
+    ASSERT_EQ(hud->boxGoods.size(), 4u);
+    auto piles = [hud] {
+        int32_t n = 0;
+        for (const auto& g : hud->boxGoods) n += g.get() && g->activeSelf() ? 1 : 0;
+        return n;
+    };
+    struct Case {
+        int32_t seconds, piles;
+        bool glow, full;
+    };
+    for (const Case& c : {Case{-30, 0, false, false}, Case{599, 0, false, false}, Case{600, 1, true, false},
+                          Case{3599, 1, true, false}, Case{3600, 2, true, false}, Case{14400, 3, true, false},
+                          Case{72000, 3, true, true}, Case{0, 0, false, false}}) {
+        hud->SetResetTime(now - base::TimeSpan::FromSeconds(c.seconds));
+        EXPECT_EQ(piles(), c.piles) << c.seconds;
+        EXPECT_EQ(hud->gVFX_CLick->activeSelf(), c.glow) << c.seconds;
+        EXPECT_EQ(hud->gMax->activeSelf(), c.full) << c.seconds;
+    }
+    // One second more reaches the first tier's ten whole minutes.
+    hud->SetResetTime(now - base::TimeSpan::FromSeconds(599));
+    hud->OnTimer();
+    EXPECT_EQ(piles(), 1);
+
+    // During the idle-reward tutorial the box shows full every second while its time stands still.
+    hud->SetResetTime(now);
+    Tutorial::TutorialController* tutorial = Tutorial::TutorialController::Inst();
+    auto* group = engine::GameObject::Create("Tuto_AutoReward", tutorial->transform())->AddComponent<Tutorial::TutorialGroup>();
+    group->TutorialType = EUtil::TutorialType::AUTOREWARD;
+    tutorial->CurrentTutorialGroup = engine::Ref<Tutorial::TutorialGroup>(group);
+    hud->OnTimer();
+    hud->OnTimer();
+    EXPECT_EQ(hud->nTotalTime, 0);
+    EXPECT_EQ(piles(), 3);
+    EXPECT_TRUE(hud->gMax->activeSelf());
+    tutorial->CurrentTutorialGroup = {};
+    hud->OnTimer();
+    EXPECT_EQ(hud->nTotalTime, 1);
+    EXPECT_EQ(piles(), 0);
+    AutoBattleDataBase::ResetInstanceForTests();
 }
 
 TEST_F(LobbySceneTest, TheBoxAsksForItsListOnlyWhenTheNextStageHasItsEnemyTeam) {

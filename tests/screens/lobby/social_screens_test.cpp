@@ -28,6 +28,7 @@
 #include "screens/lobby/UIChatRows.h"
 #include "ui/framework/UI.h"
 #include "screens/lobby/UIChat_Popup.h"
+#include "data/qoLocalization.h"
 #include "screens/lobby/UICommonNotice_Popup.h"
 #include "screens/lobby/UICommunityPopup.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
@@ -574,6 +575,41 @@ TEST_F(SocialScreensTest, RepeatingOneTextFastBlocksChatFromEitherBox) {
         engine::Object::Destroy(hud->gameObject());
         Frame();
     }
+}
+
+// The chat block's warning on the open chat screen counts the seconds down and goes at the end; a
+// block started with the screen closed shows on the screen from the next second on.
+TEST_F(SocialScreensTest, TheChatBlocksWarningCountsDownOnTheOpenScreen) {
+    TextStore::SetBuiltInLoader([] {
+        auto both = [](std::string text) { return std::vector<std::string>{text, text}; };
+        return TextStore::BuiltInTexts{TextStore::TableLanguages(), {{"Txt_Chatting_Ban", both("Chat blocked: {0} s")}}};
+    });
+    ASSERT_TRUE(UIHud_Lobby::SetUpLobbyScene());
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    ASSERT_TRUE(hud);
+    UIChat_Popup* p = OpenChat();
+    ASSERT_TRUE(p && p->gWarning_Chat && p->uWarning_ChatLabel);
+    hud->ChatNotInput();
+    EXPECT_TRUE(p->gWarning_Chat->activeSelf());
+    EXPECT_EQ(p->uWarning_ChatLabel->text(), "Chat blocked: 60 s");
+    hud->OnChatTimer();
+    EXPECT_EQ(p->uWarning_ChatLabel->text(), "Chat blocked: 59 s");
+    hud->nChatWaitTime = 1;
+    hud->OnChatTimer();
+    EXPECT_FALSE(hud->IsChatNotInput);
+    EXPECT_FALSE(p->gWarning_Chat->activeSelf());
+
+    UIChat_Popup::SetActive(false);
+    Frame();
+    hud->ChatNotInput();
+    p = OpenChat();
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->gWarning_Chat->activeSelf());
+    hud->OnChatTimer();
+    EXPECT_TRUE(p->gWarning_Chat->activeSelf());
+    EXPECT_EQ(p->uWarning_ChatLabel->text(), "Chat blocked: 59 s");
+    UIChat_Popup::SetActive(false);
+    Frame();
 }
 
 }  // namespace
