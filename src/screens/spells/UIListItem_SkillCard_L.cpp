@@ -55,7 +55,10 @@ void BuildSkillCardL(GameObject& root) {
                                  kSkillCardLWidth, kSkillCardLHeight, 2);
     GameObject* face = button->gameObject();
     card->texture_Icon = Build::At(Build::Texture(face, "texture_Icon", 200, 200, 3), {0, 40, 0});
-    card->obj_Gray = Hidden(Build::Child(face, "obj_Gray"));
+    // A spell not held: a dark veil over the card's picture and frame, under its texts.
+    engine::ui::UISprite* veil = Build::Sprite(face, "obj_Gray", "black", kSkillCardLWidth, kSkillCardLHeight, 5);
+    veil->set_color(engine::Color(0.0f, 0.0f, 0.0f, 0.5f));
+    card->obj_Gray = Hidden(veil->gameObject());
     card->rarityScrollView = SkillCardLFrames(face, "rarityScrollView", "Frame_Spell_L_");
     card->rarityNoScrollView = SkillCardLFrames(face, "rarityNoScrollView", "Frame_Spell_L_");
     card->label_Name = Build::At(Build::Label(face, "label_Name", "", 20), {0, -110, 0});
