@@ -13,7 +13,8 @@
 #include "screens/lobby/LobbyMainCharacter.h"
 #include "screens/lobby/UIChangeCharPopup.h"
 #include "screens/lobby/UIChatRows.h"
-#include "screens/lobby/UILobbyCh.h"
+#include "screens/lobby/LobbyCharTouch.h"
+#include "screens/lobby/LobbyEffects.h"
 #include "screens/lobby/UIChat_Popup.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIListItem_Event_LimitShop.h"
@@ -33,6 +34,7 @@
 #include "tutorial/TutorialController.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/widgets/ContentLocks.h"
+#include "ui/widgets/UIFigureView.h"
 
 namespace RoadKit {
 
@@ -86,27 +88,40 @@ bool LobbyIdle() {
            !OfferOpen() && !ChatOpen() && !UILoadingPopup::GetActive();
 }
 
-// The lobby's character row when it offers its units: the portraits it shows.
-UILobbyCh* CharRow() {
-    UILobbyCh* row = UILobbyCh::Row();
-    return row && row->gameObject()->activeInHierarchy() && !row->units.empty() && row->mainUnit ? row : nullptr;
+// The lobby's characters row (the HUD's selector) when it shows and offers its units.
+UILobbyChSelect* CharRow() {
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    UILobbyChSelect* row = hud ? hud->chSelect.get() : nullptr;
+    return row && hud->gCharGrid && hud->gCharGrid->activeInHierarchy() && !row->SelectUnits().empty() ? row : nullptr;
 }
 
-int32_t RowShown(const UILobbyCh& row) {
+int32_t RowShown(const UILobbyChSelect& row) {
     int32_t n = 0;
-    for (const auto& icon : row.icon_Char)
-        if (icon.get() && icon->gameObject()->activeSelf() && icon->mainTexture) ++n;
+    for (const auto& b : row.btn_Character)
+        if (b.get() && b->gameObject()->activeSelf()) ++n;
     return n;
 }
 
+// The portrait whose selection mark shows, -1 with none.
+int32_t MarkedIndex(const UILobbyChSelect& row) {
+    for (size_t k = 0; k < row.obj_Select.size() && k < row.SelectUnits().size(); ++k)
+        if (row.obj_Select[k].get() && row.obj_Select[k]->activeSelf()) return static_cast<int32_t>(k);
+    return -1;
+}
+
 // The unit of the portrait whose selection mark shows, by its name.
-std::string MarkedUnit(const UILobbyCh& row) {
-    for (size_t k = 0; k < row.go_Select.size() && k < row.units.size(); ++k)
-        if (row.go_Select[k].get() && row.go_Select[k]->activeSelf() && row.units[k]) {
-            const auto meta = UnitDataBase::GetUnitMetaData(row.units[k]->UnitID);
-            return meta ? qoLocalization::Get(meta->NameID) : std::string("(a unit without a row)");
-        }
-    return "(no portrait marked)";
+std::string MarkedUnit(const UILobbyChSelect& row) {
+    const int32_t k = MarkedIndex(row);
+    if (k < 0) return "(no portrait marked)";
+    const auto meta = UnitDataBase::GetUnitMetaData(row.SelectUnits()[static_cast<size_t>(k)]);
+    return meta ? qoLocalization::Get(meta->NameID) : std::string("(a unit without a row)");
+}
+
+// The lobby character's pose as its touch set it, "" before any.
+std::string CharPose() {
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    const CharClick* click = hud ? hud->c_Click.get() : nullptr;
+    return click ? click->currentPose : std::string();
 }
 
 // The channel's first line that shares a unit, as its row's name under the channel table.
@@ -412,42 +427,45 @@ HeadlessScript::Script LobbyExtrasRoad() {
     // visit left the second chosen), its pose and line read, the one before put back.
     auto pickAt = [&w](int32_t index) {
         return [&w, index](std::string_view) {
-            UILobbyCh* row = CharRow();
+            UILobbyChSelect* row = CharRow();
             return w.chatClosed && !w.rowPicked && LobbyIdle() && row && RowShown(*row) >= 2 &&
-                   row->changeIndex != index && (index == 1 || row->changeIndex == 1);
+                   MarkedIndex(*row) != index && (index == 1 || MarkedIndex(*row) == 1);
         };
     };
-    HeadlessScript::Rule pick{"lobby: the second character", {"UILobbyCh/Grid/Btn_Lobby_Ch02"}, 1};
+    HeadlessScript::Rule pick{"lobby: the second character", {"LobbyCh/CharRow/gCharGrid/btn_Character1"}, 1};
     pick.gate = pickAt(1);
-    HeadlessScript::Rule pickFirst{"lobby: the first character", {"UILobbyCh/Grid/Btn_Lobby_Ch01"}, 1};
+    HeadlessScript::Rule pickFirst{"lobby: the first character", {"LobbyCh/CharRow/gCharGrid/btn_Character0"}, 1};
     pickFirst.gate = pickAt(0);
     auto lone = StepWhen("lobby: a single character", [&w] {
-        UILobbyCh* row = CharRow();
+        UILobbyChSelect* row = CharRow();
         return w.chatClosed && !w.rowPicked && w.unavailable.empty() && LobbyIdle() && row && RowShown(*row) < 2;
-    }, [&w] { w.unavailable = "the lobby character row offers a single unit"; });
+    }, [&w] { w.unavailable = "the lobby characters row offers a single unit"; });
     auto pose = StepWhen("lobby: the character's pose", [&w] {
-        UILobbyCh* row = CharRow();
-        return w.rowPicked && !w.poseRead && row && row->changeIndex != w.indexBefore && !row->CurrentPose().empty();
+        UILobbyChSelect* row = CharRow();
+        return w.rowPicked && !w.poseRead && row && MarkedIndex(*row) != w.indexBefore && !CharPose().empty();
     }, [&w] {
         w.poseRead = true;
-        UILobbyCh* row = CharRow();
-        const UICharBalloon* balloon = UICharBalloon::GetActive() ? UICharBalloon::GetInst() : nullptr;
+        UILobbyChSelect* row = CharRow();
+        UIHud_Lobby* hud = UIHud_Lobby::Get();
+        const UIBalloon* balloon = hud ? hud->c_Bolloon.get() : nullptr;
+        const bool says = balloon && balloon->gameObject()->activeInHierarchy();
         Say("lobby-extras-road: the lobby character " + w.before + " -> " + MarkedUnit(*row) + ", its pose \"" +
-            row->CurrentPose() + "\", " +
-            (balloon ? "saying \"" + LabelText(balloon->Label_Word.get()) + "\"" : std::string("no balloon")));
+            CharPose() + "\", " +
+            (says ? "saying \"" + LabelText(balloon->Label_Word.get()) + "\"" : std::string("no balloon")) +
+            (row->objCurrentUnit && row->objCurrentUnit->GetComponent<UIFigureView>() ? ", drawn" : ", not drawn"));
     });
     auto backAt = [&w](int32_t index) {
         return [&w, index](std::string_view) {
             return w.poseRead && !w.rowBack && w.indexBefore == index && LobbyIdle() && CharRow();
         };
     };
-    HeadlessScript::Rule back{"lobby: the first character again", {"UILobbyCh/Grid/Btn_Lobby_Ch01"}, 1};
+    HeadlessScript::Rule back{"lobby: the first character again", {"LobbyCh/CharRow/gCharGrid/btn_Character0"}, 1};
     back.gate = backAt(0);
-    HeadlessScript::Rule backSecond{"lobby: the second character again", {"UILobbyCh/Grid/Btn_Lobby_Ch02"}, 1};
+    HeadlessScript::Rule backSecond{"lobby: the second character again", {"LobbyCh/CharRow/gCharGrid/btn_Character1"}, 1};
     backSecond.gate = backAt(1);
     auto backRead = StepWhen("lobby: the character back", [&w] {
-        UILobbyCh* row = CharRow();
-        return w.rowBack && !w.rowDone && row && row->changeIndex == w.indexBefore;
+        UILobbyChSelect* row = CharRow();
+        return w.rowBack && !w.rowDone && row && MarkedIndex(*row) == w.indexBefore;
     }, [&w] {
         w.rowDone = true;
         Say("lobby-extras-road: the lobby character is " + MarkedUnit(*CharRow()) + " again");
@@ -455,8 +473,8 @@ HeadlessScript::Script LobbyExtrasRoad() {
     s.beforeClick = [&w](const std::string& rule) {
         if (rule == "lobby: the second character" || rule == "lobby: the first character") {
             w.rowPicked = true;
-            const UILobbyCh* row = CharRow();
-            w.indexBefore = row ? row->changeIndex : -1;
+            const UILobbyChSelect* row = CharRow();
+            w.indexBefore = row ? MarkedIndex(*row) : -1;
             w.before = row ? MarkedUnit(*row) : std::string();
         } else if (rule == "lobby: the first character again" || rule == "lobby: the second character again")
             w.rowBack = true;

@@ -70,12 +70,12 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
                              "\"A knight with a sword.\", picture shown",
                              "script lobby-extras-road: chat: unit panel close (UIChat_Popup/gChInfo/btn_Exit)",
                              "script lobby-extras-road: chat: close (UIChat_Popup/btn_Exit)",
-                             // The lobby character row's second unit chosen: its model poses and
-                             // says its waiting line in the balloon; the first one put back.
-                             "script lobby-extras-road: lobby: the second character (UILobbyCh/Grid/Btn_Lobby_Ch02)",
+                             // The lobby characters row's second unit chosen: its model, drawn, poses
+                             // and says its line in the balloon; the first one put back.
+                             "script lobby-extras-road: lobby: the second character (LobbyCh/CharRow/gCharGrid/btn_Character1)",
                              "script lobby-extras-road: the lobby character Leah -> Sai, its pose \"Pose_Touch\", "
-                             "saying \"Point me at the enemy.\"",
-                             "script lobby-extras-road: lobby: the first character again (UILobbyCh/Grid/Btn_Lobby_Ch01)",
+                             "saying \"Point me at the enemy.\", drawn",
+                             "script lobby-extras-road: lobby: the first character again (LobbyCh/CharRow/gCharGrid/btn_Character0)",
                              "script lobby-extras-road: the lobby character is Leah again",
                              "script lobby-extras-road: back in the lobby after its box and the portrait change"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;

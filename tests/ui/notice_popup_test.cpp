@@ -133,10 +133,21 @@ TEST_F(NoticePopupTest, TheToastGoesWithItsScreenOrUnderTheNextOne) {
     UINotice_Popup::SetActive(true, "Checked in");
     Frame();
     TestScreen<2>::SetActive(true);
-    Frame();
+    // Gone as the next screen opens: no picture of that screen shows it, not even the first.
     EXPECT_FALSE(UINotice_Popup::GetActive()) << "gone when the next screen opens over it";
     EXPECT_TRUE(TestScreen<1>::GetActive());
     TestScreen<2>::SetActive(false);
+    Frame();
+
+    // A screen hidden and shown again where it was is as new to a toast raised in between.
+    engine::GameObject* first = TestScreen<1>::GetInst()->gameObject();
+    first->SetActive(false);
+    Frame();
+    UINotice_Popup::SetActive(true, "Saved");
+    Frame();
+    ASSERT_TRUE(UINotice_Popup::GetActive());
+    first->SetActive(true);
+    EXPECT_FALSE(UINotice_Popup::GetActive()) << "gone when a screen shows itself again over it";
     TestScreen<1>::SetActive(false);
     Frame();
 }

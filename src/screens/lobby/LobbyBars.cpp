@@ -369,6 +369,8 @@ void UIDown::LockBox_OnClick() {
 
 void UIDown::InitDown() {
     if (UILeft* left = UILeft::GetInst()) left->SetActive(false);
+    // The plain view has no main-character group (a tutorial's lobby button shows it again).
+    if (UILobbyCh* group = UILobbyCh::Row()) group->gameObject()->SetActive(false);
     if (UIFormation::GetActive()) UIFormation::SetActive(false);
 }
 

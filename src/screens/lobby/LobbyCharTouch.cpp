@@ -24,11 +24,18 @@
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
 #include "ui/framework/UI.h"
+#include "ui/figure/UnitFigure.h"
+#include "enums/UiEnums.h"
+#include "ui/framework/InitSetting.h"
 #include "ui/framework/UIFrameworkHooks.h"
+#include "ui/widgets/UIFigureView.h"
 
 using engine::GameObject;
 
 namespace {
+
+// The lobby character's height in the HUD's units.
+constexpr float kModelHeight = 190.0f;
 
 // The unit's small portrait, or null when it has no row or the icon does not load.
 engine::TexturePtr UnitPortrait(int32_t unitId) {
@@ -143,6 +150,18 @@ void UILobbyChSelect::ShowUnit(int32_t unitId, bool isFirst) {
     const auto row = UnitDataBase::GetUnitMetaData(unitId);
     GameObject* model = row ? LobbyManager::LoadSkeletalModel(row->MeshName) : nullptr;
     if (model && tr_Character) model->transform()->SetParent(tr_Character.get(), false);
+    if (model) {
+        // The drawn figure the skeleton shares with the unit's 3D model, at the lobby character's
+        // height; its holder places it in the lobby's lower band.
+        if (auto figure = Figure::LoadFigureModel(LobbyManager::MeshNameOf(row->MeshName))) {
+            auto* drawn = model->GetComponent<Figure::UnitFigure>();
+            if (!drawn) drawn = model->AddComponent<Figure::UnitFigure>();
+            drawn->SetModel(std::move(figure));
+        }
+        if (auto* preset = model->GetComponentInChildren<InitSetting>(true))
+            preset->SetUI(EUtil::RTexturePosType::UILobbyLeftDown);
+        UIFigureView::Show(model, kModelHeight);
+    }
     objCurrentUnit = model;
     SetHaveColor();
     UIHud_Lobby* hud = UIHud_Lobby::Get();

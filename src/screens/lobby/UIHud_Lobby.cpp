@@ -239,6 +239,9 @@ void BuildLobbyCharacter(UIHud_Lobby& hud, GameObject* lobby) {
     root->transform()->set_localPosition({-450, -200, 0});
     auto* select = root->AddComponent<UILobbyChSelect>();
     select->tr_Character = Build::Child(root, "tr_Character")->transform();
+    // The model stands on the lobby's lower band, right of the characters row and clear of the
+    // buttons around it (its feet at the holder).
+    select->tr_Character->set_localPosition({850.0f, -70.0f, 0.0f});
     GameObject* row = Build::Child(root, "CharRow");
     // Right of the mode buttons and above the zoom button, clear of their touch areas.
     row->transform()->set_localPosition({610, 40, 0});

@@ -136,6 +136,11 @@ UILobbyCh* UILobbyCh::Create(GameObject* parent) {
     return s_row.get();
 }
 
+void UILobbyCh::Start() {
+    SetMainUnit(true);
+    if (!UIFrameworkHooks::IsTutorial()) gameObject()->SetActive(false);
+}
+
 void UILobbyCh::LobbyButtonInTutorial() {
     SceneUI::LobbyMainSetActive(true);
     UILobbyCh* row = s_row.get();

@@ -66,8 +66,11 @@ public:
     void RePositionNow();
     engine::Routine RePosition();
 
-    // The first lobby visit places the stored (or the leader's) character silently.
-    void Start() override { SetMainUnit(true); }
+    // The first lobby visit places the stored (or the leader's) character silently; then the
+    // lobby shows its plain view, where the player picks the lobby character on the HUD's
+    // characters row: this group shows only while a tutorial runs (its lobby button brings it
+    // back), so one row of portraits stands on the lobby.
+    void Start() override;
     void OnEnable() override { s_inst = this; }
     void OnDisable() override;
     void OnDestroy() override;

@@ -55,13 +55,16 @@ void BuildSkillCardL(GameObject& root) {
                                  kSkillCardLWidth, kSkillCardLHeight, 2);
     GameObject* face = button->gameObject();
     card->texture_Icon = Build::At(Build::Texture(face, "texture_Icon", 200, 200, 3), {0, 40, 0});
-    card->obj_Gray = Hidden(Build::Child(face, "obj_Gray"));
+    // A spell not held: a dark veil over the card's picture and frame, under its texts.
+    engine::ui::UISprite* veil = Build::Sprite(face, "obj_Gray", "black", kSkillCardLWidth, kSkillCardLHeight, 5);
+    veil->set_color(engine::Color(0.0f, 0.0f, 0.0f, 0.5f));
+    card->obj_Gray = Hidden(veil->gameObject());
     card->rarityScrollView = SkillCardLFrames(face, "rarityScrollView", "Frame_Spell_L_");
     card->rarityNoScrollView = SkillCardLFrames(face, "rarityNoScrollView", "Frame_Spell_L_");
     card->label_Name = Build::At(Build::Label(face, "label_Name", "", 20), {0, -110, 0});
     // The cost and the level stand over the rarity frame, the cost on its action-point mark and
     // the level after its "Lv." caption, so both read as what they count.
-    Build::At(Build::Sprite(face, "spr_APBg", "Icon_AP", 40, 40, 7), {-90, 150, 0});
+    card->spr_APBg = Build::At(Build::Sprite(face, "spr_APBg", "Icon_AP", 40, 40, 7), {-90, 150, 0});
     card->label_ActionPoint = Build::At(Build::OverPicture(Build::Label(face, "label_ActionPoint", "", 20)), {-90, 150, 0});
     card->label_ActionPoint->set_depth(8);
     card->texture_TypeIcon = Build::At(Build::Texture(face, "texture_TypeIcon", 36, 36, 5), {90, 150, 0});
@@ -153,6 +156,10 @@ void UIListItem_SkillCard_L::InitInfo(const SkillData& data, bool setUpgrade, bo
                                         texture_TypeIcon.get(), false);
     if (!owned && texture_TypeIcon.get())
         texture_TypeIcon->mainTexture = SkillPanelWidgets::GetTextureSkillType(data, false);
+    // The grey look of a spell not held: its icon and its cost's mark dimmed.
+    const engine::Color look = owned ? engine::Color::white() : kNotOwnedTint;
+    if (engine::ui::UITexture* icon = texture_Icon.get()) icon->set_color(look);
+    if (engine::ui::UISprite* ap = spr_APBg.get()) ap->set_color(look);
     SkillCardLShow(obj_Gray, !owned);
 }
 

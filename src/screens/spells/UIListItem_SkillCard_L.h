@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/SkillDataBase.h"
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "data/BattleMode.h"
@@ -17,6 +18,7 @@
 namespace engine::ui {
 class UILabel;
 class UIPanel;
+class UISprite;
 class UITexture;
 }  // namespace engine::ui
 namespace qoDB {
@@ -37,6 +39,9 @@ public:
 
     engine::Ref<engine::ui::UIPanel> pPanel, Depth_HighPanel;
     engine::Ref<engine::ui::UITexture> texture_Icon, texture_TypeIcon, texture_Symbol;
+    engine::Ref<engine::ui::UISprite> spr_APBg;  // the action-point mark behind the cost
+    // The tint of the icon and the cost's mark of a spell the player does not hold.
+    static inline const engine::Color kNotOwnedTint{0.45f, 0.45f, 0.45f, 1.0f};
     engine::Ref<engine::ui::UILabel> label_Name, label_ActionPoint, label_Level, label_Amount;
     engine::Ref<engine::GameObject> rarityScrollView, rarityNoScrollView, upGrade, obj_Notice, obj_ArenaLock,
         obj_Select, obj_Amount, obj_LvUpArrow, lvUpgrade, engarveUpgrade, obj_Gray, spr_SymbolFrame;

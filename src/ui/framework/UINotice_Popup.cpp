@@ -180,6 +180,13 @@ bool UINotice_Popup::ItsScreenIsGone() const {
     return false;
 }
 
+void UINotice_Popup::ScreenOpened() {
+    UINotice_Popup* toast = GetInst();
+    // Before its first look at the screens under it, a screen opening in the same step is one of them.
+    if (!toast || !toast->watching_ || !toast->gameObject()->activeInHierarchy()) return;
+    if (toast->ItsScreenIsGone()) toast->Close();
+}
+
 void UINotice_Popup::Init(std::string_view desc, float addDelay) {
     const std::string text = OrComingSoon(desc);
     m_fTime_cur = 0.0f;

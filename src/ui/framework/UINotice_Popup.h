@@ -36,6 +36,11 @@ public:
     static void SetActive(bool bActive, std::string_view desc, float addDelay = 0.0f);
     static void Create();
 
+    // A screen has just joined the interface's screen node or shown itself again: the toast on
+    // screen, if it stands over other screens than it was raised over, closes now, before that
+    // screen is drawn under it (its own check runs only at the end of a frame).
+    static void ScreenOpened();
+
     void Init(std::string_view desc, float addDelay);
     void OnFUpdate(float deltaTime) override;
     void LateUpdate() override;

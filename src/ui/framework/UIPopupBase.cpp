@@ -13,6 +13,7 @@
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
+#include "ui/framework/UINotice_Popup.h"
 
 void UIPopupBase_::Destroy() {
     engine::GameObject* go = gameObject();
@@ -68,6 +69,8 @@ void UIPopupBase_::OnEnable() {
     if (isHide) return;
     RegisterOpen();
     OnEnbleAfter();
+    // A screen shown again where it was: no toast of another screen stays over it.
+    UINotice_Popup::ScreenOpened();
 }
 
 void UIPopupBase_::Start() {
@@ -122,6 +125,8 @@ void UIPopupBase_::AttachUnderUIChild(engine::GameObject* obj) {
     SceneUI::UIChildAttach(obj);
     obj->transform()->set_localPosition(engine::Vector3::zero());
     obj->transform()->set_localScale(engine::Vector3::one());
+    // A new screen: no toast of another screen stays over it.
+    UINotice_Popup::ScreenOpened();
 }
 
 engine::GameObject* UIPopupBase_::CreateFromTemplate(std::string_view bundleType,

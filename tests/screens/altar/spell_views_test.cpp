@@ -194,6 +194,10 @@ TEST_F(SpellViewsTest, TheSpellTabListsTheFirstSymbolCountsEverySymbolAndDrawsNo
     EXPECT_EQ(cards[2]->Grade(), 0);
     EXPECT_TRUE(cards[2]->IsGray());
     EXPECT_EQ(cards[2]->SymbolFrameName(), "Btn_Frame03_Dis");
+    // The grey look is drawn: the icon and the cost's mark of the spell not held are dimmed.
+    EXPECT_TRUE(cards[0]->texture_Icon->color() == engine::Color::white());
+    EXPECT_TRUE(cards[2]->texture_Icon->color() == UIListItem_SkillCard_L::kNotOwnedTint);
+    EXPECT_TRUE(cards[2]->spr_APBg->color() == UIListItem_SkillCard_L::kNotOwnedTint);
 
     // A tap on the second symbol's tab lists it.
     ASSERT_TRUE(engine::ui::UIDriver::Click(room->toggles[1]->gameObject()));

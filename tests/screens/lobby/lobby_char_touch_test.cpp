@@ -146,6 +146,9 @@ TEST_F(LobbySceneTest, LeavingForAStoryBattleNotesTheNextStageAndTheEffectLocksO
 #include "core/CFunc_ScreenFlags.h"
 #include "core/LocalSettingKeys.h"
 #include "net/ContentRequests.h"
+#include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/UILobbyCh.h"
+#include "ui/framework/UIFrameworkHooks.h"
 
 namespace {
 
@@ -182,6 +185,30 @@ TEST_F(LobbySceneTest, TheCharactersRowFoldsAndOpensAndKeepsTheChoiceOnTheDevice
     RunFrames(15);
     EXPECT_TRUE(hud->gRightBtn->activeSelf());
     EXPECT_FLOAT_EQ(hud->gRightBtn->transform()->localPosition().x, 2 * 98.0f + 37.0f);
+}
+
+// One row of portraits stands on the plain lobby: the main character's group shows only while a
+// tutorial runs (its lobby button brings it back), and the plain view's reset hides it again.
+TEST_F(LobbySceneTest, ThePlainLobbyShowsOnlyTheCharactersRow) {
+    Own(1001);
+    Own(1002);
+    StoryDeck({1001, 1002});
+    ASSERT_TRUE(SetUpScene());
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    hud->chSelect->SetCh();
+    RunFrames(1);  // the group's start places the main character, then the plain view shows
+    ASSERT_TRUE(UILobbyCh::Row());
+    EXPECT_FALSE(UILobbyCh::Row()->gameObject()->activeSelf());
+    EXPECT_TRUE(CFunc::Scene.Click) << "the main character stands for the zoom";
+    EXPECT_TRUE(hud->gCharGrid->activeInHierarchy());
+
+    UIFrameworkHooks::Get().isTutorial = [] { return true; };
+    UILobbyCh::LobbyButtonInTutorial();
+    EXPECT_TRUE(UILobbyCh::Row()->gameObject()->activeSelf()) << "a tutorial's lobby button shows it";
+    UIFrameworkHooks::Get().isTutorial = nullptr;
+    ASSERT_TRUE(UIDown::GetInst());
+    UIDown::GetInst()->InitDown();
+    EXPECT_FALSE(UILobbyCh::Row()->gameObject()->activeSelf()) << "the plain view has no such group";
 }
 
 TEST_F(LobbySceneTest, ADeckReplyInTheLobbyRebuildsTheCharactersRow) {

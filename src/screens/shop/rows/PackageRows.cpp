@@ -68,7 +68,9 @@ UIListItem_StorePackage* UIListItem_StorePackage::Make(GameObject* parent,
     row->uPrice = Build::At(Build::Label(b, "uPrice", "", 22, 150), {180, -52, 0});
     row->TimeBg = Build::At(Build::Sprite(b, "TimeBg", "store_time_bar", 220, 32, 7), {-160, 58, 0})->gameObject();
     row->uRemainTime = Build::Label(row->TimeBg.get(), "uRemainTime", "", 16, 210);
-    row->uBuylNum = Build::At(Build::Label(b, "uBuylNum", "", 16, 200), {-160, -58, 0});
+    // The purchases left sit on a dark band: white text on the bright banner alone cannot be read.
+    row->BuylNumBg = Build::At(Build::Sprite(b, "BuylNumBg", "store_time_bar", 150, 28, 7), {-160, -58, 0})->gameObject();
+    row->uBuylNum = Build::At(Build::Label(b, "uBuylNum", "", 16, 140), {-160, -58, 0});
     row->gLabelTL = Build::At(Build::Child(b, "gLabelTL"), {230, 58, 0});
     row->gNew = Build::Sprite(row->gLabelTL.get(), "gNew", "tag_new", 80, 30, 8)->gameObject();
     row->gLast = Build::Sprite(row->gLabelTL.get(), "gLast", "tag_last", 80, 30, 8)->gameObject();
@@ -124,8 +126,11 @@ void UIListItem_StorePackage::ItemSetting() {
     const qoDB::StoreItem& s = *tStoreData;
     engine::Show(gBtn, s.guildRewardGroupId > 0);
     engine::Show(gWordBalloon, false);
+    // Without a purchase limit a row shows no count (nor one left from the product it showed before).
+    engine::Show(BuylNumBg, s.buycount >= 1);
     if (s.buycount < 1) {
         engine::Show(gSoldOut, false);
+        ShopUi::SetLabel(uBuylNum, std::string());
     } else {
         engine::Show(gSoldOut, s.buy >= s.buycount);
         ShopUi::SetLabel(uBuylNum, qoLocalization::FormatOrText(qoLocalization::Get("Txt_Shop_Buy_Count"), s.buycount - s.buy,

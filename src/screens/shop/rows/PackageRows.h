@@ -32,7 +32,7 @@ public:
     std::shared_ptr<qoDB::Store> tStore;
     std::shared_ptr<qoDB::StoreItem> tStoreData;
     int32_t nIndex = 0;  // the row's place on its tab, read by the shops' paging
-    engine::Ref<engine::GameObject> gVisible, TimeBg, gSoldOut, gBtn, gWordBalloon, gLabelTL, gNew, gLast, gLastChance;
+    engine::Ref<engine::GameObject> gVisible, TimeBg, BuylNumBg, gSoldOut, gBtn, gWordBalloon, gLabelTL, gNew, gLast, gLastChance;
     engine::Ref<engine::ui::UITexture> uBanner;
     engine::Ref<engine::ui::UISprite> uPriceIcon;
     engine::Ref<engine::ui::UILabel> uPrice, uRemainTime, uBuylNum;

@@ -24,6 +24,17 @@
 using engine::GameObject;
 using engine::ui::Build;
 
+namespace {
+
+// White text over the package's bright picture reads only with a dark edge around its letters.
+engine::ui::UILabel* Outlined(engine::ui::UILabel* label) {
+    label->effectStyle = engine::ui::UILabel::Effect::Outline;
+    label->effectColor = engine::Color(0.08f, 0.06f, 0.1f, 1.0f);
+    return label;
+}
+
+}  // namespace
+
 // ---- a step ----
 
 UIListItem_CashShopRelay_01* UIListItem_CashShopRelay_01::Make(GameObject* parent,
@@ -36,7 +47,7 @@ UIListItem_CashShopRelay_01* UIListItem_CashShopRelay_01::Make(GameObject* paren
     // The texts sit over the step's card and its marks; the info and guild buttons flank the step label.
     auto text = [](engine::ui::UILabel* l) {
         l->set_depth(9);
-        return l;
+        return Outlined(l);
     };
     row->uSeq = Build::At(text(Build::Label(b, "uSeq", "", 20, 100)), {0, 100, 0});
     row->uIcon = Build::At(Build::Sprite(b, "uIcon", "", 100, 100, 6), {0, 20, 0});
@@ -119,7 +130,7 @@ UIListItem_RelayPackage_01* UIListItem_RelayPackage_01::Make(GameObject* parent)
     row->uBG = Build::Texture(body, "uBG", 860, 420, 1);
     row->uTite = Build::At(Build::Label(body, "uTite", "", 28, 560), {-100, 170, 0});
     row->uDesc = Build::At(Build::Label(body, "uDesc", "", 20, 560), {-100, 130, 0});
-    for (auto* l : {row->uTite.get(), row->uDesc.get()}) l->set_depth(3);
+    for (auto* l : {row->uTite.get(), row->uDesc.get()}) Outlined(l)->set_depth(3);
     row->TimeBg = Build::At(Build::Sprite(body, "TimeBg", "store_time_bar", 220, 40, 2), {300, 170, 0})->gameObject();
     row->uRemainTime = Build::Label(row->TimeBg.get(), "uRemainTime", "", 18, 200);
     row->uRemainTime->set_depth(3);

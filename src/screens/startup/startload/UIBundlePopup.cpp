@@ -12,6 +12,7 @@
 #include "data/ReadDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/framework/Fonts.h"
 #include "ui/framework/UILayout.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -44,6 +45,17 @@ void BuildBundlePopup(GameObject& root) {
     UILayout::Anchor(popup->progressPercent, engine::ui::Pivot::BottomRight, {479.0f, 14.0f}, {}, {});
     UILayout::Anchor(UILayout::FitLabel(Build::Label(download, "progressPercentMark", "%", 22), 20),
                      engine::ui::Pivot::BottomRight, {500.0f, 14.0f}, {}, {});
+    // What the percentage counts, in the stored language: the text tables are not loaded yet.
+    engine::ui::UILabel* caption = Build::Label(download, "progressCaption", "Downloading", 22);
+    auto* words = caption->gameObject()->AddComponent<UIDirectLocalize>();
+    words->English = "Downloading";
+    words->Japanese = "ダウンロード中";
+    words->Korean = "다운로드 중";
+    words->ChineseSimplified = "下载中";
+    words->ChineseTraditional = "下載中";
+    words->Thai = "กำลังดาวน์โหลด";
+    words->Indonesian = "Mengunduh";
+    UILayout::Anchor(UILayout::FitLabel(caption, 220), engine::ui::Pivot::BottomRight, {440.0f, 14.0f}, {}, {});
     engine::ui::UIButton* skip = Build::Button(root, "skipBtn", "SKIP", 160, 60, 3);
     // At the right end above the bar, clear of the title's corner buttons.
     UILayout::Place(skip, {540.0f, -230.0f, 0.0f});

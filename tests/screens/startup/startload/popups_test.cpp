@@ -107,6 +107,7 @@ TEST_F(StartLoadPopupsTest, TheOverlayCountsFromOneAndShowsThePercentDone) {
         EXPECT_EQ(Label(root, "downLoad/progressPercent"), c.percent) << c.current << "/" << c.max;
     }
     EXPECT_EQ(Label(root, "downLoad/progressPercentMark"), "%") << "the figure reads as a percentage";
+    EXPECT_EQ(Label(root, "downLoad/progressCaption"), "Downloading") << "the figure says what it counts";
     UIBundlePopup::SetProgressValue_Total(0.4f);
     EXPECT_FLOAT_EQ(UIBundlePopup::GetInst()->progressFore_Total->value(), 0.5f);
     UIBundlePopup::GetInst()->SetUIClose();
