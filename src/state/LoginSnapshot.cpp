@@ -170,6 +170,9 @@ void LoginSnapshot::ApplyTo(qoTables& t) const {
     for (EUtil::SymbolDungeonType type : kSymbolDungeons) u.LastSymbolTowerFloor->Set(type, 0);
     for (const auto& [type, floor] : symbolDungeons) u.LastSymbolTowerFloor->Set(type, floor);
 
+    // A record no login has filled yet has no shown experience to roll from: its first fill shows
+    // the account's experience as it is (from 0, the top bar would read 0 until a reward came).
+    const bool firstFill = u.ObjectID == 0;
     u.ObjectID = userId;
     u.AccountCode = userToken;
     u.DeckOpenCount = 1;
@@ -181,6 +184,7 @@ void LoginSnapshot::ApplyTo(qoTables& t) const {
     u.InventoryExtend = inventoryExtend;
     if (auto& hook = StateServices::hooks().settingInvenSlot) hook(u);
     u.Exp(exp);
+    if (firstFill) u.BeforeExp = u.Exp();
     u.NickName = name;
     u.nextNormalStoryPvEId = lastStoryPveId;
     u.selectStoryPvEId = lastStoryPveId;

@@ -190,6 +190,12 @@ TEST_F(LoginTest, ASecondLoginOfTheSameAccountRefillsWithoutDuplicates) {
     EXPECT_EQ(lt.UnitEquipItems->size(), 3u);
     EXPECT_EQ(lt.Userinfo->PVETicket, 7);
     EXPECT_EQ(lt.Slots.size(), 1u);
+    EXPECT_EQ(lt.Userinfo->BeforeExp, 500);  // the first fill shows the experience as it is
+    auto gained = Reply();
+    UserData(gained).SetField("exp", SocketJSONObject::Create(int64_t{650}));
+    ASSERT_TRUE(Login(gained));
+    EXPECT_EQ(lt.Userinfo->Exp(), 650);
+    EXPECT_EQ(lt.Userinfo->BeforeExp, 500);  // a refill keeps what was shown, to roll from
     EXPECT_EQ(UnitDataBase::I().UnitMetaDatabase()->size(), 5u);  // 2001 appended once
 }
 
@@ -205,6 +211,7 @@ TEST_F(LoginTest, AnotherAccountStartsFromAnEmptyState) {
     qoTables& lt = *RPro::LT();
     EXPECT_NE(&lt, first);
     EXPECT_EQ(lt.Userinfo->ObjectID, 42);
+    EXPECT_EQ(lt.Userinfo->BeforeExp, lt.Userinfo->Exp());
     EXPECT_TRUE(lt.Slots.empty());
     EXPECT_FALSE(lt.BattleBeginInfo);
     EXPECT_TRUE(lt.Decks.Empty());  // the previous account's decks are not kept
