@@ -427,7 +427,11 @@ HeadlessScript::Script EventRoadScript() {
                 ", pointer at slot " + std::to_string(p ? p->LatestSlot() : -1));
         }
         if (r == "events: close") EventRoad().step = 5;
-        if (r == "lobby: events") EventRoad().step = 1;
+        if (r == "lobby: events") {
+            EventRoad().step = 1;
+            // The gold the road's line compares with, also where no mission is left to claim.
+            EventRoad().goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
+        }
         if (r == "lobby: hot time") EventRoad().step = 6;
         if (r == "events: the monthly attendance board") {
             EventRoad().step = 10;

@@ -49,6 +49,21 @@ std::string ClearedStageRow(int32_t* id, std::string* label) {
     return path;
 }
 
+// The chapter whose stages the map shows, else 0.
+int32_t ShownChapter() {
+    if (!MapStagesShown()) return 0;
+    for (UIListItem_WorldMapStage* row : UIWorldMap::GetInst()->grid_ChapterGrid->GetComponentsInChildren<UIListItem_WorldMapStage>())
+        if (const auto& d = row->StoryPveData()) return d->kingdom;
+    return 0;
+}
+
+// The map shows stages, none of them cleared (a player past the first chapter finds the next one).
+bool NoClearedStageShown() {
+    int32_t id = 0;
+    std::string label;
+    return MapStagesShown() && ClearedStageRow(&id, &label) == "-";
+}
+
 bool SweepButtonShown() {
     UIWorldMap* m = UIWorldMap::GetActive() ? UIWorldMap::GetInst() : nullptr;
     return m && m->btn_Sweep.get() && m->btn_Sweep->activeInHierarchy();
@@ -71,11 +86,17 @@ HeadlessScript::Script SweepRoad() {
     auto& w = Sweep();
     HeadlessScript::Rule mapOpen{"lobby: adventure", {}, 1};
     mapOpen.target = [&w] { return InLobby() && !UIWorldMap::GetActive() && !w.confirmed ? std::string("UILobby/Btn_MapOpen") : std::string("-"); };
-    HeadlessScript::Rule chapter{"world map: chapter", {}, 1};
-    chapter.target = [] {
-        return MapIdle() && !MapStagesShown() ? std::string("UIWorldMap/sv_Map/grid_Map/WorldMapSeason_1/Chapter_01/btn_StageInfo")
-                                              : std::string("-");
+    // The first chapter's stages, also where the map opens on a later chapter with none cleared.
+    HeadlessScript::Rule chapter{"world map: chapter", {}, 2};
+    chapter.target = [&w] {
+        const bool elsewhere = !w.stageOpened && ShownChapter() > 1 && NoClearedStageShown();
+        return MapIdle() && (!MapStagesShown() || elsewhere)
+                   ? std::string("UIWorldMap/sv_Map/grid_Map/WorldMapSeason_1/Chapter_01/btn_StageInfo")
+                   : std::string("-");
     };
+    auto noCleared = StepWhen("world map: no cleared stage", [&w] {
+        return MapIdle() && !w.stageOpened && ShownChapter() == 1 && NoClearedStageShown() && w.unavailable.empty();
+    }, [&w] { w.unavailable = "the map's first chapter shows no cleared stage"; });
     HeadlessScript::Rule stage{"world map: the cleared stage", {}, 1};
     stage.target = [&w] {
         if (!MapIdle() || w.stageOpened) return std::string("-");
@@ -129,7 +150,7 @@ HeadlessScript::Script SweepRoad() {
     close.target = [&w] { return w.rewardsRead && RewardsShown() ? std::string("UIStoreResultPopup/btn_Close") : std::string("-"); };
     HeadlessScript::Rule mapExit{"world map: exit", {}, 1};
     mapExit.target = [&w] { return w.rewardsRead && MapIdle() && !RewardsShown() ? std::string("UIWorldMap/btn_Exit") : std::string("-"); };
-    s.rules.insert(s.rules.end(), {mapOpen, chapter, stage, noSweep, sweep, plus, ok, rewards, close, mapExit});
+    s.rules.insert(s.rules.end(), {mapOpen, chapter, stage, noCleared, noSweep, sweep, plus, ok, rewards, close, mapExit});
     s.unavailable = [&w] { return w.unavailable; };
     s.goal = [&w] { return w.rewardsRead && InLobbyWithoutBattle() && !UIWorldMap::GetActive(); };
     s.goalText = "back in the lobby after the sweep";

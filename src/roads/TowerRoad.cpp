@@ -140,7 +140,9 @@ HeadlessScript::Script TowerRoad() {
             !engine::ui::UIDriver::FindShowing("UIOutside/sv/Row_Tower/obj_Lock"))
             return std::string();
         // The row names the stage that opens it when the story table holds that stage.
-        const std::string stage = engine::ui::UIDriver::LabelText("UIOutside/sv/Row_Tower/obj_Lock/label_Lock");
+        // The content list stands under the interface's root, so its row is found as it shows.
+        const engine::GameObject* lock = engine::ui::UIDriver::FindShowing("UIOutside/sv/Row_Tower/obj_Lock/label_Lock");
+        const std::string stage = lock ? LabelText(lock->GetComponent<engine::ui::UILabel>()) : std::string();
         return "the content list shows the infinity tower locked" + (stage.empty() ? std::string() : " (" + stage + ")");
     };
     HeadlessScript::Rule battle{"tower: battle", {"UITower/btnOK"}, 1};

@@ -338,6 +338,8 @@ HeadlessScript::Script UnitListRoad() {
         const int32_t next = NextUnitToGrow();
         if (next < 0) {
             road.nothingToGrow = true;
+            // No level sent: the line compares with the level the pane showed.
+            if (road.levelBefore < 0) road.levelBefore = UnitRoadLevel();
             Say("unit-list-road: no unit the list shows can take a level now; nothing to level up");
             return;
         }
@@ -429,6 +431,8 @@ HeadlessScript::Script UnitListRoad() {
     }, [&road] {
         Say("unit-list-road: unit " + std::to_string(kUnitRoadElevated) + " cannot be elevated now (grade " +
             std::to_string(UnitRoadGrade()) + ")");
+        // No elevation sent: the grade first seen is the one the road's line compares with.
+        if (road.gradeBefore < 0) road.gradeBefore = UnitRoadGrade();
         road.elevated = true;
         road.cannotElevate = true;
     });

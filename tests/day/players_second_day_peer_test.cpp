@@ -52,6 +52,8 @@ TEST(PlayersSecondDayTest, TheDayPlayedAgainOnTheKeptWorldReachesEveryGoalAndIts
             }
         }
         EXPECT_TRUE(run.Has("script players-day: played: ")) << run.out;
+        // A figure a road only looked at (nothing left to claim or grow) is told as first seen.
+        EXPECT_FALSE(run.Has("(was -1)")) << run.out;
         // The event road's mini-games are played again on the account that played them the day
         // before: each station that still can plays, the others say why not, and the road ends in
         // the lobby.

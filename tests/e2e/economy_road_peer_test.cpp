@@ -33,6 +33,8 @@ TEST(EconomyRoadTest, TheClaimedDispatchObtainsTheUnitAndTheShopAndSummonListsAr
     EXPECT_TRUE(has("script economy-road: back in the lobby with the new unit, the shop and summon lists answered"))
         << out;
     EXPECT_TRUE(has("lobby queue played out; unit 1003: level 1, pieces 10")) << out;
+    // The dispatch group without a guide line asks for no text by an empty key.
+    EXPECT_FALSE(has("can't find \n")) << out;
 
     std::vector<std::string> road;
     int refused = 0;

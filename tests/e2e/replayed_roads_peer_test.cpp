@@ -29,6 +29,8 @@ TEST_P(ReplayedRoadTest, TheSecondRunReachesItsGoalOrSaysWhyNot) {
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_FALSE(run.Has(std::string("script ") + r.road + ": stuck for")) << run.out;
     EXPECT_TRUE(run.Has(r.said)) << r.said << "\n" << run.out;
+    // A figure the road only looked at is told as it first saw it, never as unknown.
+    EXPECT_FALSE(run.Has("(was -1)")) << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, ReplayedRoadTest,

@@ -57,6 +57,21 @@ TEST(SweepRoadTest, OnTheOtherWorldItsOwnClearedStageIsSwept) {
     EXPECT_TRUE(run.Has("script sweep-road: back in the lobby after the sweep")) << run.out;
 }
 
+// A player past the first chapter: the map opens on the next chapter, where no stage is cleared
+// yet; the road goes back to the first chapter and its last cleared stage.
+TEST(SweepRoadTest, PastTheFirstChapterTheRoadGoesBackToItsClearedStage) {
+    RoadRun run("level-up-road", 280);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    run.Again("level-up-road", 280);
+    ASSERT_TRUE(run.Has("chapter 1 cleared")) << run.out;
+    run.Again("sweep-road", 120);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script sweep-road: world map: chapter (UIWorldMap/sv_Map/grid_Map/WorldMapSeason_1/Chapter_01/btn_StageInfo)"))
+        << run.out;
+    EXPECT_TRUE(run.Has("script sweep-road: the map's cleared stage 1-3 (1010003)")) << run.out;
+}
+
 // An account whose stage was not cleared with every star: the map offers no sweep and the road
 // says so in its one line.
 TEST(SweepRoadTest, WithoutASweepableStageTheRoadSaysSoAndEnds) {

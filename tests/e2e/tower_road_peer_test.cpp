@@ -106,6 +106,14 @@ TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBa
     EXPECT_EQ(RoadRun::Count(run.Road(), "towerBattle:end"), 1u);
 }
 
+// A player whose story has not opened the tower: the road reads the locked row's stage and ends.
+TEST(TowerRoadTest, ALockedTowerRowIsReadAndTheRoadEndsSayingSo) {
+    RoadRun run("tower-road", 120, {}, RoadServers::Args({"--account", "road"}));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("the content list shows the infinity tower locked (1-3): not available on this world")) << run.out;
+    EXPECT_EQ(run.ErrorLines(), "");
+}
+
 TEST(TowerRoadTest, TheOtherWorldsTowerFormationIsLaidOutCleanAndItsFloorIsFought) {
     const auto shots = FreshShotsDir("tower-road-other");
     RoadRun run("tower-road", 240, {"--screenshot", shots.string()}, RoadServers::Args({"--world-content", "other"}));

@@ -475,7 +475,8 @@ void UIDispatch::UpdateRecieveButton() {
 void UIDispatch::SetMainDispatchInfo(const DisPatchGroupData& dpData) {
     const auto unit = UnitDataBase::GetUnitMetaData(dpData.guideUnit);
     SetText(label_DispathCharName.get(), unit ? qoLocalization::Get(unit->NameID) : std::string());
-    SetText(label_DispathDesc.get(), qoLocalization::Get(dpData.guideTxt));
+    // A group without a guide line leaves the line empty rather than asking for an empty key.
+    SetText(label_DispathDesc.get(), dpData.guideTxt.empty() ? std::string() : qoLocalization::Get(dpData.guideTxt));
     if (tex_DispatchCharIcon)
         tex_DispatchCharIcon->set_spriteName(
             dpData.guideUnit > 0 ? UnitFormulas::GetUnitIconString(dpData.guideUnit, EUtil::CostumeCheck::NotCheck, 0, false, "_S")
