@@ -185,6 +185,10 @@ void BuildTower(GameObject& root) {
     w->label_Coin = TowerText(my, "label_Coin", {90, -220, 0}, 16);
     w->obj_ChargeTime = TowerObj(my, "obj_ChargeTime", false);
     w->label_TicketChargeTime = TowerText(w->obj_ChargeTime.get(), "label_TicketChargeTime", {0, -250, 0}, 16);
+    // The time to the next entry ticket, read by the ticket's picture beside it.
+    Build::At(Build::Sprite(w->obj_ChargeTime.get(), "icon_TicketChargeTime",
+                            UnitFormulas::GetItemSprite(EUtil::ItemType::Ticket, static_cast<int32_t>(TicketItem::AsyncPvp)), 20, 20, 3),
+              {-56, -250, 0});
     w->obj_HotTime = TowerObj(my, "obj_HotTime", false);
     // The figures read after their captions; the tickets and coins by their pictures.
     const std::pair<ArenaLabel*, const char*> captioned[] = {
