@@ -39,6 +39,7 @@ struct MissionMailRoadState {
     int32_t step = 0;  // 0 lobby, 1 missions, 5 mail box, 2 season pass, 3 collections, 6 guide quest, 7 guide book, 8 contract, 9 level pass, 10 sponsor codes, 4 done
     int32_t missionPhase = 0;  // 0 one mission, 1 receive all, 2 a point box, 3 close
     bool missionClaimed = false, passClaimed = false, collectionClaimed = false;
+    bool passHighlighted = false;  // the list opens on the track's level: the tap is what moves it
     bool mailChosen = false, mailClosed = false;
     bool noAd = false;  // the box holds no advertisement mail to take
     int32_t lastTabLooked = 0;  // the last of the mail box's category tabs touched
@@ -338,7 +339,7 @@ HeadlessScript::Script MissionMailRoad() {
         return r.step == 5 && r.mailClosed && !MmMailBox() && InLobby();
     }, "Btn_BattlePass/UnLock");
     HeadlessScript::Rule claimPass{"season pass: collect a level", {}, 1};
-    claimPass.target = [&r] {
+    const auto passRowToClaim = [&r] {
         UISeasonPassPopup* p = MmPass();
         if (r.step != 2 || !p || MessageOpen() || r.passClaimed) return std::string("-");
         const auto& rows = p->Rows();
@@ -347,18 +348,22 @@ HeadlessScript::Script MissionMailRoad() {
                 return "UISeasonPassPopup/sv_Rewards/sg_grid/ListItem_PassItem_" + std::to_string(i) + "/topItem";
         return std::string("-");
     };
+    claimPass.target = passRowToClaim;
+    // The list opens on the track's level: an earlier level to collect lies above its view.
+    HeadlessScript::Rule passScroll = ScrollToRow("season pass: scroll up to a level to collect", passRowToClaim,
+                                                  "UISeasonPassPopup/sv_Rewards", -180);
     // After the claim, a highlighted reward on top moves the list to its level.
     HeadlessScript::Rule passHighlight{"season pass: a highlighted reward", {}, 1};
     passHighlight.target = [&r] {
         UISeasonPassPopup* p = MmPass();
         const bool ready = p && r.passClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && !MmResultUp() &&
-                           p->Focused() < 0 && p->HighlightedLevel(0) > 0;
+                           !r.passHighlighted && p->HighlightedLevel(0) > 0;
         return ready ? std::string("UISeasonPassPopup/tReward_0/UIListItem_Item/enterBtn") : std::string("-");
     };
     HeadlessScript::Rule closePass{"season pass: close", {}, 1};
     closePass.target = [&r] {
         UISeasonPassPopup* p = MmPass();
-        const bool redrawn = p && r.passClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && p->Focused() >= 0;
+        const bool redrawn = p && r.passClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && r.passHighlighted;
         return redrawn ? std::string("UISeasonPassPopup/btn_Exit") : std::string("-");
     };
     // A pass whose every reached level is collected (a later day): read, closed, and the road goes on.
@@ -730,6 +735,7 @@ HeadlessScript::Script MissionMailRoad() {
             r.passClaimed = true;
             r.buildsAtClaim = MmPass()->Builds();
         }
+        if (rule == "season pass: a highlighted reward") r.passHighlighted = true;
         if (rule == "season pass: close" && MmPass()) {
             std::string levels;
             for (int32_t i = 0; i < UISeasonPassPopup::kRewardSlots; ++i)
@@ -753,7 +759,7 @@ HeadlessScript::Script MissionMailRoad() {
         if (rule == "collections: close") r.step = 6;
     };
     s.rules.insert(s.rules.end(), {openMissions, claimMission, noMission, allMissions, pointBox, closeMissions, openMail, adRow, watch, noAd,
-                                   mailRow, receiveMail, expiredMail, allMail, closeMail, nextTab, emptyMail, openPass, claimPass, passHighlight, closePass, closeDonePass, openCollections[0], openCollections[1],
+                                   mailRow, receiveMail, expiredMail, allMail, closeMail, nextTab, emptyMail, openPass, passScroll, claimPass, passHighlight, closePass, closeDonePass, openCollections[0], openCollections[1],
                                    chooseCollection, claimCollection, noCollection, result, closeCollections, openGuide, claimGuide, noGuide, closeGuide, bookMore, openBook, bookSpells, closeBook, openContract, contractEvent, contractScroll, contractGo, contractStart,
                                    contractYes, contractCancel, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
                                    noLevel, levelNoneClose, levelClose, oruMore, openOru, oruSelect, oruRegister, oruCode, oruConfirm, oruCancel, oruClose});

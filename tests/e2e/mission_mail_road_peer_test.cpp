@@ -66,9 +66,8 @@ TEST(MissionMailRoadTest, MissionsMailSeasonPassAndCollectionsAreClaimedAndTheRo
     // the community tab, 50 from the level, 50 from the story entry and 50 from the level pass step.
     EXPECT_TRUE(has("gems 570 (was 350); gold 126450 (was 125000)")) << out;
     EXPECT_TRUE(has("level pass highlights steps 3,5, the list moved to step 3")) << out;
-    // The season's battle pass names its levels 1 and 3; level 3's paid reward group is empty,
-    // so its slot stays hidden.
-    EXPECT_TRUE(has("season pass highlights levels 1, the list moved to level 1")) << out;
+    // The season's battle pass names its levels 1 and 3, each slot with its paid reward.
+    EXPECT_TRUE(has("season pass highlights levels 1,3, the list moved to level 1")) << out;
     EXPECT_TRUE(has("the contracted unit's figure Sp_Char_1001")) << out;
     // The contract is reached through the events screen's contract panel, and the unit on offer
     // speaks one of its waiting lines from the Korean voice bundle.

@@ -1,5 +1,7 @@
 #include "screens/arena/UIArena_Tower.h"
 
+#include <cmath>
+
 #include "screens/adventure/UIGoodsComponent.h"
 #include "state/UnitFormulas.h"
 #include "ui/framework/UILayout.h"
@@ -35,6 +37,7 @@
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"
 #include "data/StateServices.h"
+#include "state/MailNoticeRecords.h"
 #include "state/User.h"
 #include "state/UserDeckSlot.h"
 #include "state/Unitinfo.h"
@@ -182,6 +185,10 @@ void BuildTower(GameObject& root) {
     w->label_Coin = TowerText(my, "label_Coin", {90, -220, 0}, 16);
     w->obj_ChargeTime = TowerObj(my, "obj_ChargeTime", false);
     w->label_TicketChargeTime = TowerText(w->obj_ChargeTime.get(), "label_TicketChargeTime", {0, -250, 0}, 16);
+    // The time to the next entry ticket, read by the ticket's picture beside it.
+    Build::At(Build::Sprite(w->obj_ChargeTime.get(), "icon_TicketChargeTime",
+                            UnitFormulas::GetItemSprite(EUtil::ItemType::Ticket, static_cast<int32_t>(TicketItem::AsyncPvp)), 20, 20, 3),
+              {-56, -250, 0});
     w->obj_HotTime = TowerObj(my, "obj_HotTime", false);
     // The figures read after their captions; the tickets and coins by their pictures.
     const std::pair<ArenaLabel*, const char*> captioned[] = {
@@ -485,8 +492,28 @@ void UIArena_Tower::SetRefreshTime() {
     if (left < 0) UpdateRefreshButton();
 }
 
+void UIArena_Tower::SetTicketChargeTime() {
+    qoTables* t = RPro::LT();
+    if (!t || !t->TicketInfo || !ItemListDatabase::HasInstance()) return;
+    auto* found = t->TicketInfo->Find(kEnterTicket);
+    const auto row = ItemListDatabase::I().GetTicketData(kEnterTicket);
+    if (!found || !*found || !row || (*found)->amount >= row->limitAmount) return;
+    qoDB::UserTicketInfo& ticket = **found;
+    const base::DateTime now = qoDB::StateServices::LocalNow();
+    const auto left = static_cast<int64_t>(std::floor((ticket.resetTime.AddSeconds(row->resetTime) - now).TotalSeconds()));
+    if (left < 0) {
+        // The recharge moment passed: one ticket comes back here, the next count starts now.
+        ++ticket.amount;
+        ticket.resetTime = now;
+        UpdateCharge(false);
+        return;
+    }
+    SetText(label_TicketChargeTime.get(), CFunc::TimeString_TotalSecond_ColonForm(left, false, false));
+}
+
 void UIArena_Tower::OnTimer() {
     SetRefreshTime();
+    SetTicketChargeTime();
     if (qoTables* t = RPro::LT()) {
         const int32_t have = t->GetUserTicketAmount(kEnterTicket);
         const int32_t limit = TicketLimit(kEnterTicket);

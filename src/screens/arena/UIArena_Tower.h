@@ -132,6 +132,9 @@ public:
     void OnTimer();
     // The gem refresh button's countdown, one step a second; at its end the free button returns.
     void SetRefreshTime();
+    // The entry ticket's recharge, one step a second below its limit: the time to the next ticket,
+    // and at that moment the ticket itself (the server gives it too; its next reply says so).
+    void SetTicketChargeTime();
     void SeasonStep();
 
     // The point gauge: its label, value and background for the player's state and tier rows.

@@ -33,6 +33,7 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UILayout.h"
 
 using engine::GameObject;
@@ -471,7 +472,7 @@ bool UIEvent::ShowAndNoticeCheck(qoDB::EventInfo& info) {
 void UIEvent::Initialize(const std::vector<std::shared_ptr<qoDB::EventInfo>>& infos, int32_t openEventId) {
     ++openings;
     IsFullScreenPopup = true;
-    CFunc::Link.IsLobbyBattlePause = true;
+    SceneUI::SetLobbyBattlePause(true);
     SetCurrentGemGoldLabel();
     if (GameObject* g = grid_EventList.get())
         for (int32_t i = g->transform()->childCount() - 1; i >= 0; --i)
@@ -586,7 +587,8 @@ void UIEvent::OnSelectEventList(const std::shared_ptr<qoDB::EventInfo>& info) {
         case EDT::SlimeTowerEVent:
         case EDT::BlueMarble:
         case EDT::BingoEvent:
-            // Their panels ask for their own state and show themselves with the reply.
+            // Their panels ask for their own state; the reply's forwarder fills and shows them.
+            hide();
             break;
         default:
             break;

@@ -20,6 +20,13 @@
 #include "ui/widgets/UIListItem_Item.h"
 #include "ui/framework/UIBase.h"
 #include "engine/ui/UIButton.h"
+#include "screens/collection/UICollectionPopup.h"
+#include "screens/equipment/UIItemPopups.h"
+#include "screens/inventory/InventoryScreens.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
+#include "screens/spells/UISpellInfoShowPopup.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "state/Unitinfo.h"
 
 namespace {
 
@@ -141,6 +148,59 @@ void UIListItem_PassItem::InitInfo(const std::shared_ptr<qoDB::ItemInfo>& item, 
         if (const auto row = BoxDataBase::I().GetBoxData(item->ItemID)) info = row->iconInfo;
     }
     BoxIconInfo(info);
+}
+
+void UIListItem_PassItem::OnClick_Enter() {
+    const bool inventoryOpen = UIInventory_Popup_Pax::GetActive();
+    if (equipItem) {
+        if (inventoryOpen)
+            UIItemInfoPopup::Open(equipItem, true, true);
+        else
+            UIItemInfoPopup_Simple::Open(equipItem, false);
+        return;
+    }
+    if (!itemInfoData) return;
+    const std::shared_ptr<qoDB::ItemInfo> item = itemInfoData;
+    if (UICollectionPopup::GetActive()) {
+        switch (item->ItemType) {
+            case EUtil::ItemType::Currency:
+                UIGoodsInfoPopup::Open(item);
+                break;
+            case EUtil::ItemType::UnitPiece: {
+                auto unit = std::make_shared<qoDB::SimpleUnitData>(item->ItemID);
+                UIChInfoShowPopup::SetActive(true);
+                if (UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst())
+                    popup->Initialize(unit, {unit}, EUtil::InfoPopupType::My, false, 0, 1.0f, 1.0f);
+                break;
+            }
+            case EUtil::ItemType::SkillPiece:
+                UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(item->ItemID), {}, UISpellInfoShowPopup::InfoPopupType::My);
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    switch (item->ItemType) {
+        case EUtil::ItemType::EquipItem: {
+            // A reward names an equipment by its table id: a stand-in item shows it read-only.
+            auto equip = std::make_shared<qoDB::EquipmentItem>();
+            equip->EquipmentID = item->ItemID;
+            equip->ID = item->ID;
+            item->EquipmentItem = equip;
+            UIItemInfoPopup_Simple::Open(equip, false);
+            return;
+        }
+        case EUtil::ItemType::Box:
+            if (inventoryOpen && !UIItemUsePopup::GetActive()) {
+                UIItemUsePopup::Open(item);
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    UIGoodsInfoPopup::Open(item);
 }
 
 void UIListItem_PassItem::BoxIconInfo(const std::string& name) {

@@ -28,6 +28,8 @@ public:
     engine::Ref<engine::GameObject> gItem, gClass, gCharSpell, gRarity;
     engine::Ref<engine::ui::UILabel> uItemCount, uSpellPieceCount;
     engine::Ref<engine::ui::UISprite> uPieceSprite, uCharSpellPieceSprite;
+    // The glow of a highlighted paid reward; only the season pass's rows build it.
+    engine::Ref<engine::GameObject> gLastReward;
     bool isSkillCh = false, isItemName = false;
     std::shared_ptr<qoDB::EquipmentItem> equipItem;
     EUtil::Rarity rarity = EUtil::Rarity::Normal;
@@ -38,6 +40,10 @@ public:
     void InitGroup(int32_t rewardGroupId);
     // A reward not reached yet: the grade shows its dimmed objects and the pictures are tinted.
     void SetGrayScrollView(bool gray);
+    // The reward's details: equipment in its read-only view (browsable inside the inventory), a
+    // box in the inventory its opening, inside the collections a unit or a spell its own view,
+    // anything else its goods information. An empty cell opens nothing.
+    void OnClick_Enter();
     const std::shared_ptr<qoDB::ItemInfo>& Data() const { return itemInfoData; }
     // The name of a reward group's first reward ("" for none); its amount is the cell's own count.
     static std::string RewardText(int32_t rewardGroupId);

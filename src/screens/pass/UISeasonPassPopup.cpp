@@ -16,6 +16,8 @@
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIPanel.h"
 #include "net/ContentRequests.h"
 #include "net/PassRequests.h"
 #include "screens/inventory/InventoryScreens.h"
@@ -72,6 +74,14 @@ bool SeasonTrackBought(const qoDB::SeasonPass& s, int32_t type) {
 const SeasonPassDataBase* SeasonPassTables() {
     return SeasonPassDataBase::HasInstance() ? &SeasonPassDataBase::I() : nullptr;
 }
+// The level of a track's points, -1 without a season or a record.
+int32_t TrackLevel(EUtil::SeasonPassType type) {
+    const SeasonPassDataBase* db = SeasonPassTables();
+    const qoDB::SeasonPass* s = SeasonPassRecord();
+    const int32_t t = static_cast<int32_t>(type);
+    if (!db || !s || (t != 0 && t != 1)) return -1;
+    return db->GetSeasonLevel(t, SeasonTrackPoints(*s, t));
+}
 
 void BuildSeasonPassRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_PassItem_001>(root);
@@ -81,6 +91,8 @@ void BuildSeasonPassRow(GameObject& root) {
     auto cell = [&](const char* name, float x, void (UIListItem_PassItem_001::*fn)(), engine::Ref<engine::ui::UILabel>& label,
                     engine::Ref<GameObject>& notice, engine::Ref<GameObject>& already, engine::Ref<UIListItem_PassItem>& item) {
         GameObject* b = Build::At(Build::Button(root, name, "", row, fn, 260, 70, 3), {x, 0, 0})->gameObject();
+        // A drag that starts on a reward moves the list: it opens on the track's level.
+        b->AddComponent<engine::ui::UIDragScrollView>();
         item = UIListItem_PassItem::Make(*b);
         item->transform()->set_localPosition({-90, 0, 0});
         label = Build::At(Build::Label(b, "uItemName", "", 14), {30, 0, 0});
@@ -94,6 +106,10 @@ void BuildSeasonPassRow(GameObject& root) {
     GameObject* down = cell("downItem", 140, &UIListItem_PassItem_001::SelectItem_OnClick_Down, row->downLabel, row->downNotice,
                             row->downAlready, row->downItem);
     row->gLock_Cash = Hidden(Build::At(Build::Sprite(down, "gLock_Cash", "Icon_Lock", 30, 30, 6), {-110, 0, 0})->gameObject());
+    row->downItem->gLastReward = Hidden(PassOverlay(down, "gLastReward", "fx_Glow", 84, 5));  // over the icon, see-through
+    row->downItem->gLastReward->transform()->set_localPosition({-90, 0, 0});
+    row->LevelupEffect = Hidden(PassOverlay(&root, "LevelupEffect", "fx_Glow", kPassRowHeight, 1));
+    row->LevelupEffect->transform()->set_localPosition({-380, 0, 0});
     // The level price: a tap names the gems it costs.
     row->gMiddleItem = Hidden(Build::At(Build::Button(root, "gMiddleItem", "", row, &UIListItem_PassItem_001::OnClick_NextGem, 90, 40, 3),
                                         {360, 0, 0})
@@ -130,6 +146,9 @@ void BuildSeasonPass(GameObject& root) {
     p->uKeySprite = Build::At(Build::Sprite(root, "uKeySprite", "Icon_Key", 34, 34, 2), {-360, top - 20, 0});
     p->uLevel = Build::At(Build::Label(root, "uLevel", "", 22), {-300, top - 20, 0});
     p->uExp = Build::At(Build::Label(root, "uExp", "", 16), {-160, top - 20, 0});
+    auto* bar = Build::At(Build::ProgressBar(root, "slider_Exp", 200, 12, 2), {-160, top - 44, 0});
+    p->slider_Exp = bar->gameObject()->AddComponent<RollingSliders>();
+    p->slider_Exp->UISlider = bar;
     p->uRemainTime = Build::At(Build::Label(root, "uRemainTime", "", 14), {300, frame.title.y - 36, 0});
     // The gem total and a level's price each beside the gem's icon: bare numbers say nothing.
     Build::At(Build::Sprite(root, "Icon_Gem", "Icon_Gem", 28, 28, 2), {380, top - 20, 0});
@@ -172,6 +191,11 @@ void BuildSeasonPass(GameObject& root) {
     UILayout::Row({p->ubtnPassBuy.get(), p->ubtnReceiveAll.get()}, {300, frame.buttons.y, 0}, 210);
     UILayout::Place(p->ubtnReceiveAll_Dis.get(), p->ubtnReceiveAll->transform()->localPosition());
     UILayout::Place(p->ubtnPassBuy_Dis.get(), p->ubtnPassBuy->transform()->localPosition());
+    const engine::Vector3 buy = p->ubtnPassBuy->transform()->localPosition();
+    p->gBtn = Hidden(Build::At(Build::Button(root, "gBtn", "G", p, &UISeasonPassPopup::OnClick_GuildGetInfo, 40, 40, 4),
+                               {buy.x - 125, buy.y, 0})->gameObject());
+    p->gWordBalloon = ShopUi::WordBalloon(&root, 0);
+    p->gWordBalloon->transform()->set_localPosition({buy.x - 125, buy.y + 70, 0});
 }
 
 void BuildSeasonPassBuy(GameObject& root) {
@@ -233,6 +257,8 @@ std::optional<UISeasonPassPopup::Header> UISeasonPassPopup::HeaderOf(int32_t pas
         h.progress = points;
         h.need = row->maxExp;
         h.nextGem = row->nextLevel;
+        const int64_t span = static_cast<int64_t>(row->maxExp) - row->minExp + 1;
+        h.fill = span > 0 ? static_cast<float>(points - row->minExp) / static_cast<float>(span) : 0.0f;
         return h;
     }
     h.max = true;
@@ -242,6 +268,7 @@ std::optional<UISeasonPassPopup::Header> UISeasonPassPopup::HeaderOf(int32_t pas
     h.progress = points - lastMin - a * (k - season->maxLv);
     h.need = a;
     h.boxes = k < level ? static_cast<int32_t>(level - k) : 0;
+    h.fill = a > 0 ? static_cast<float>(h.progress) / static_cast<float>(a) : 0.0f;
     return h;
 }
 
@@ -324,7 +351,7 @@ void UISeasonPassPopup::InitRewardData(SPT type) {
         row->Initialize(*it, static_cast<int32_t>(i), nLastIndex);
         _rows.emplace_back(row);
     }
-    SetTitleReward();
+    if (const int32_t level = TrackLevel(type); level != -1) FocusOn(level);
     IsCheckAllReceiveBtn();
 }
 
@@ -352,7 +379,22 @@ void UISeasonPassPopup::OnClick_RewardPosition(UIChildInfo* slot) {
 
 void UISeasonPassPopup::FocusOn(int32_t index) {
     if (!sg_grid) return;
-    focused_ = FocusPassGrid(sg_grid.get(), _rows.size(), index, 220 - kPassRowHeight / 2.0f, static_cast<float>(kPassRowHeight), false);
+    // The row of the index stands second, under the row before it: focused on the track's level
+    // (the index of the level after it) the list shows the level reached on top, and a
+    // highlighted level's row comes first.
+    const int32_t last = std::max(0, static_cast<int32_t>(_rows.size()) - 1);
+    const int32_t focused = std::clamp(index, 0, last);
+    // The grid's place is the focus: a finger's drag of the list is undone first (its view back
+    // at its start, no glide or spring left), or it would add to the new place.
+    if (auto* sv = sg_grid->transform()->parent() ? sg_grid->transform()->parent()->gameObject()->GetComponent<engine::ui::UIScrollView>()
+                                                  : nullptr) {
+        sv->set_currentMomentum(engine::Vector3::zero());
+        sv->DisableSpring();
+        if (engine::ui::UIPanel* panel = sv->panel()) sv->MoveRelative({panel->clipOffset.x, panel->clipOffset.y, 0});
+    }
+    if (FocusPassGrid(sg_grid.get(), _rows.size(), focused - 1, 220 - kPassRowHeight / 2.0f, static_cast<float>(kPassRowHeight),
+                      false) >= 0)
+        focused_ = focused;
 }
 
 void UISeasonPassPopup::SetType() {
@@ -372,16 +414,19 @@ void UISeasonPassPopup::SetType() {
         SetText(uExp.get(), CFunc::T(h->progress, true) + "/" + (h->max ? std::to_string(h->need) : CFunc::T(h->need, true)));
         SetText(uBoxCnt.get(), h->boxes > 0 ? "x" + std::to_string(h->boxes) : std::string());
         Show(gBoxNotice.get(), h->boxes > 0);
+        if (slider_Exp && slider_Exp->UISlider) slider_Exp->UISlider->set_value(std::clamp(h->fill, 0.0f, 1.0f));
     }
     const qoDB::SeasonPass* s = SeasonPassRecord();
     const bool bought = s && SeasonTrackBought(*s, type);
     Show(ubtnPassBuy.get(), !bought);
     Show(ubtnPassBuy_Dis.get(), bought);
-    if (!bought)
-        if (const auto product = SeasonPassProductOf(battle ? kBattlePassSlot : kRoyalPassSlot))
-            InappPurchase::SetInappPrice(uPassPriceLabel.get(), product->price, product->slotId);
+    const auto product = bought ? std::nullopt : SeasonPassProductOf(battle ? kBattlePassSlot : kRoyalPassSlot);
+    if (product) InappPurchase::SetInappPrice(uPassPriceLabel.get(), product->price, product->slotId);
+    Show(gBtn.get(), product && product->guildRewardGroupId > 0);
+    Show(gWordBalloon.get(), false);
     SetText(uRemainTime.get(), CFunc::TimeString_RemainTime(PassData->endDtm));
     if (const SeasonPassDataBase* db = SeasonPassTables()) SeansonPassLevelDatas = db->GetSeasonLevelData(PassData->passLevelGroup, type);
+    SetTitleReward();
     const SeasonPassDataBase* db = SeasonPassTables();
     Show(gBattlePassNotice.get(), db && db->IsReceive(SPT::battlePass));
     Show(gRoyalPassNotice.get(), db && db->IsReceive(SPT::royalPass));
@@ -407,8 +452,9 @@ void UISeasonPassPopup::selectItemChange() {
 void UISeasonPassPopup::ReFreshItem() {
     ++_builds;
     UpdateCurrency();
+    if (const int32_t level = TrackLevel(bType); level > 0) FocusOn(level);
     for (const auto& row : _rows)
-        if (row) row->ResetData();
+        if (row) row->Refresh();
     IsCheckAllReceiveBtn();
     SetType();
 }
@@ -518,9 +564,24 @@ void UISeasonPassPopup::OnBuyPass() {
     BuyPassProduct(SeasonPassProductOf(bType == SPT::battlePass ? kBattlePassSlot : kRoyalPassSlot), kSeasonPassTarget);
 }
 
+void UISeasonPassPopup::OnClick_GuildGetInfo() {
+    const qoDB::SeasonPass* s = SeasonPassRecord();
+    if (!s || !gWordBalloon || gWordBalloon->activeSelf()) return;
+    // The tip speaks of the pass still to buy, whichever track is shown.
+    int32_t slot = 0;
+    if (s->battlePaid == 0)
+        slot = kBattlePassSlot;
+    else if (s->royalPaid == 0)
+        slot = kRoyalPassSlot;
+    if (slot == 0 || !ItemDataBase::HasInstance()) return;
+    if (const auto product = SeasonPassProductOf(slot)) ShopUi::GuildRewardTip(product->guildRewardGroupId, gWordBalloon.get());
+}
+
 // ---- a level row --------------------------------------------------------------------------------------------
 
-void UIListItem_PassItem_001::Initialize(const SeasonPassLevelGroupData& row, int32_t index, int32_t lastLevel) {
+void UIListItem_PassItem_001::Initialize(const SeasonPassLevelGroupData& row, int32_t index, int32_t lastLevel,
+                                         bool levelUpRefresh) {
+    Show(LevelupEffect.get(), false);
     nUIIndex = index;
     nLevel = row.id;
     LastIndex = lastLevel;
@@ -528,6 +589,16 @@ void UIListItem_PassItem_001::Initialize(const SeasonPassLevelGroupData& row, in
     SetText(uLevel.get(), std::to_string(nLevel));
     SetText(middleCount.get(), CFunc::T(row.nextLevel, true));
     Show(btn_Box.get(), nLevel == LastIndex);
+    // The paid reward of a level the screen highlights on top glows here too.
+    if (topItem.get()) Show(topItem->gLastReward.get(), false);
+    if (downItem.get()) {
+        bool highlighted = false;
+        if (UISeasonPassPopup* p = UISeasonPassPopup::GetActive() ? UISeasonPassPopup::GetInst() : nullptr)
+            for (int32_t i = 0; i < UISeasonPassPopup::kRewardSlots; ++i) highlighted = highlighted || p->HighlightedLevel(i) == nLevel;
+        Show(downItem->gLastReward.get(), highlighted);
+    }
+    // The price of one level from this one; the reached rows keep it on the current level only.
+    Show(gMiddleItem.get(), row.nextLevel >= 1);
     SetText(topLabel.get(), UIListItem_PassItem::RewardText(row.freeRewardId));
     SetText(downLabel.get(), UIListItem_PassItem::RewardText(row.paidRewardId));
     if (topItem.get()) topItem->InitGroup(row.freeRewardId);
@@ -548,8 +619,9 @@ void UIListItem_PassItem_001::Initialize(const SeasonPassLevelGroupData& row, in
     const bool paidFlag = record && (type == 0 ? record->battlePaid : record->royalPaid) != 0;
     topState = UISeasonPassPopup::CellState(nLevel, reached, freeFlag);
     downState = UISeasonPassPopup::CellState(nLevel, reached, paidFlag);
+    Show(LevelupEffect.get(), levelUpRefresh && reached == nUIIndex);
     Show(gProgress.get(), reached >= nLevel);
-    Show(gMiddleItem.get(), row.nextLevel >= 1 && reached == nLevel && reached < LastIndex);
+    if (reached >= nLevel) Show(gMiddleItem.get(), row.nextLevel >= 1 && reached == nLevel && reached < LastIndex);
     Show(topNotice.get(), topState == RS::Enable);
     Show(topAlready.get(), topState == RS::AlreadyReward);
     // A paid reward is claimable only on a bought track; the mark says so.
@@ -560,7 +632,10 @@ void UIListItem_PassItem_001::Initialize(const SeasonPassLevelGroupData& row, in
 }
 
 void UIListItem_PassItem_001::SelectItem_OnClick_Top() {
-    if (topState != RS::Enable) return;
+    if (topState != RS::Enable) {
+        if (topItem.get()) topItem->OnClick_Enter();
+        return;
+    }
     if (CFunc::GoTo_InventoryCheck()) return;
     SocketManager* socket = LobbyNavigation::Socket();
     if (!socket) return;
@@ -574,7 +649,10 @@ void UIListItem_PassItem_001::SelectItem_OnClick_Top() {
 
 void UIListItem_PassItem_001::SelectItem_OnClick_Down() {
     const qoDB::SeasonPass* s = SeasonPassRecord();
-    if (!s || !SeasonTrackBought(*s, PassLevelData.passType) || downState != RS::Enable) return;
+    if (!s || !SeasonTrackBought(*s, PassLevelData.passType) || downState != RS::Enable) {
+        if (downItem.get()) downItem->OnClick_Enter();
+        return;
+    }
     if (CFunc::GoTo_InventoryCheck()) return;
     SocketManager* socket = LobbyNavigation::Socket();
     if (!socket) return;

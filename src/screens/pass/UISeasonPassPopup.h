@@ -20,6 +20,7 @@
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/UILabel.h"
 #include "screens/pass/PassRewardCell.h"
+#include "ui/widgets/RollingComponent.h"
 #include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
@@ -40,8 +41,13 @@ public:
     // boxes past it.
     engine::Ref<engine::GameObject> btn_Box;
     engine::Ref<UIListItem_PassItem> topItem, downItem;  // the free and the paid reward
+    // The glow of a level just reached by a purchase.
+    engine::Ref<engine::GameObject> LevelupEffect;
 
-    void Initialize(const SeasonPassLevelGroupData& row, int32_t index, int32_t lastLevel);
+    // levelUpRefresh lets the glow play on the row of the track's level.
+    void Initialize(const SeasonPassLevelGroupData& row, int32_t index, int32_t lastLevel, bool levelUpRefresh = false);
+    // After a purchase: index is the row's level, so the glow plays on the level now reached.
+    void Refresh() { Initialize(PassLevelData, nLevel, LastIndex, true); }
     void ResetData() { Initialize(PassLevelData, nUIIndex, LastIndex); }
     void SelectItem_OnClick_Top();
     void SelectItem_OnClick_Down();
@@ -69,6 +75,10 @@ public:
     // The track's banner behind the title and its key beside the level.
     engine::Ref<engine::ui::UITexture> uBG;
     engine::Ref<engine::ui::UISprite> uKeySprite;
+    // The points bar: within the level, or within the bonus box past the last level.
+    engine::Ref<RollingSliders> slider_Exp;
+    // The tip of the guild reward that comes with the pass product, and its button.
+    engine::Ref<engine::GameObject> gBtn, gWordBalloon;
 
     // The track's highlighted paid rewards (levels of the season row's reward-image text), each
     // with its glow; a tap focuses the list on its level.
@@ -87,6 +97,7 @@ public:
         int32_t boxes = 0;  // bonus boxes waiting
         bool max = false;
         int32_t nextGem = 0;  // price of one level, 0 at "Max"
+        float fill = 0;       // of the points bar, 0 to 1
     };
     static std::optional<Header> HeaderOf(int32_t passType);
     // The state of one cell of a level from the reached level and the cell's received flag. A
@@ -105,7 +116,8 @@ public:
     void ReFreshItem();
     void SetTitleReward();
     void OnClick_RewardPosition(UIChildInfo* slot);
-    // The list moved to show the row of that index (clamped to the rows).
+    // The list moved to show the row of that index (clamped to the rows), second under the row
+    // before it.
     void FocusOn(int32_t index);
     int32_t Focused() const { return focused_; }
     // The level a highlight slot shows, -1 for a hidden slot.
@@ -127,6 +139,8 @@ public:
     void OnClick_BuyDis() {}
     void OnClick_AllGetDis() {}
     void OnBuyPass();
+    // The guild reward of the pass not bought yet (the battle pass first), in the word balloon.
+    void OnClick_GuildGetInfo();
 
     EUtil::SeasonPassType bType = EUtil::SeasonPassType::battlePass;
     int32_t _curTabIndex = -1;

@@ -20,6 +20,9 @@
 #include "state/UnitFormulas.h"
 #include "state/ItemInfo.h"
 #include "screens/arena/UIArena_Tower.h"
+#include "core/CFunc.h"
+#include "state/MailNoticeRecords.h"
+#include "data/ItemTables.h"
 #include "screens/arena/UIFairArenaPopup.h"
 #include "screens/arena/UINospellArena_Popup.h"
 #include "screens/arena/ArenaRecordRow.h"
@@ -187,6 +190,43 @@ TEST_F(ArenaScreenTest, TheColosseumOpensFromItsInfoReplyAndAnOpponentIsChalleng
     ASSERT_TRUE(t->RecentFormationInfo->Extra->AsyncEnemyUserSimpleData);
     EXPECT_EQ(t->RecentFormationInfo->Extra->AsyncEnemyUserSimpleData->id, 9001);
     EXPECT_EQ(t->RecentFormationInfo->Extra->AsyncPvpMyUserData, w->_data->MyColosseumData);
+}
+
+// Below its limit the entry ticket counts down to its next recharge each second; at that moment
+// it gains one ticket, here, and the count starts again.
+TEST_F(ArenaScreenTest, TheEntryTicketCountsDownToItsRechargeAndGainsOneThere) {
+    ItemListDatabase::ResetInstanceForTests();
+    ItemListDatabase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"Ticket":[{"itemType":135,"itemId":8000102,"ticketType":1,"buyLimit":-1,"currencyType":2,)"
+        R"("buyValue":"100|200","limitAmount":10,"exchangeId":8000002,"exchangeAmount":2,"resetType":3,"resetValue":1,)"
+        R"("resetTime":1800}]})"));
+    struct Reset {
+        ~Reset() { ItemListDatabase::ResetInstanceForTests(); }
+    } reset;
+    t->TicketInfo.emplace();
+    auto ticket = std::make_shared<qoDB::UserTicketInfo>();
+    ticket->ticketId = UIArena_Tower::kEnterTicket;
+    ticket->amount = 2;
+    ticket->resetTime = qoDB::StateServices::LocalNow().AddSeconds(-1000.5);
+    t->TicketInfo->Set(ticket->ticketId, ticket);
+    ColosseumInfo("");
+    Frame();
+    UIArena_Tower* w = UIArena_Tower::GetInst();
+    ASSERT_TRUE(w);
+    w->OnTimer();
+    EXPECT_EQ(w->label_TicketChargeTime->text(), CFunc::TimeString_TotalSecond_ColonForm(799, false, false));
+    EXPECT_EQ(w->label_Ticket->text(), "2/10");
+    ticket->resetTime = qoDB::StateServices::LocalNow().AddSeconds(-1801);
+    w->OnTimer();
+    EXPECT_EQ(ticket->amount, 3);
+    EXPECT_EQ(w->label_Ticket->text(), "3/10");
+    EXPECT_LT((qoDB::StateServices::LocalNow() - ticket->resetTime).TotalSeconds(), 5.0);
+    // At the limit nothing counts.
+    ticket->amount = 10;
+    ticket->resetTime = qoDB::StateServices::LocalNow().AddSeconds(-5000);
+    w->OnTimer();
+    EXPECT_EQ(ticket->amount, 10);
+    EXPECT_FALSE(w->obj_ChargeTime->activeSelf());
 }
 
 // A defence record shows its attacker's deck as one card per unit, drawn from the record alone,

@@ -1146,6 +1146,24 @@ protected:
     UIListItem_EventPackage_Type112* OpenBingo() { return OpenEventPanel<UIListItem_EventPackage_Type112>(917); }
 };
 
+// Chosen, the bingo asks for its card and stays hidden until the card's reply shows it; the
+// screen hides the lobby's 3D scene behind it.
+TEST_F(BingoScreenTest, TheBingoShowsWithItsCardsReply) {
+    engine::GameObject* map = engine::GameObject::Create("Battle_3D");
+    UIListItem_EventPackage_Type112* p = OpenBingo();
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(map->activeSelf());
+    ASSERT_FALSE(socket->savedEmits.empty());
+    EXPECT_EQ(socket->savedEmits.back().ev, "bingo:info");
+    EXPECT_FALSE(p->gameObject()->activeSelf());
+    BattleContentHooks::Screen("UIEvent.SetBingoEvent",
+                               SocketJSONObject::Create(R"({"info":{"seasonId":41,"stageId":1,"slots":[],"lines":[],"gauge":0,"reward":0}})"));
+    EXPECT_TRUE(p->gameObject()->activeSelf());
+    UIEvent::GetInst()->OnClick_Exit();
+    Frame();
+    engine::Object::DestroyImmediate(map);
+}
+
 TEST_F(BingoScreenTest, GaugeStepsBallAndLineRewards) {
     UIListItem_EventPackage_Type112* p = OpenBingo();
     ASSERT_TRUE(p);
@@ -1294,7 +1312,8 @@ TEST_F(BingoScreenTest, ADrawPlaysItsEffectsBeforeItsFollowUpAndAClaimShowsItsRe
                                         std::to_string(i) + R"(,"open":)" + (i <= 10 ? "1" : "0") + "}";
     const std::string card = R"({"info":{"seasonId":41,"stageId":1,"slots":[)" + slots +
                              R"(],"lines":[1,2],"gauge":0,"reward":0},"coin":{"type":60,"freeAmount":50,"paidAmount":0}})";
-    p->InitBingoEvents(SocketJSONObject::Create(card));
+    // As the card's reply comes: it fills the hidden panel and shows it, so its effects run.
+    BattleContentHooks::Screen("UIEvent.SetBingoEvent", SocketJSONObject::Create(card));
     EXPECT_TRUE(p->defaultBingoDict.at(1)->gFx_Clear->activeSelf());
     EXPECT_FALSE(p->defaultBingoDict.at(1)->gGetEffect->activeSelf());
     EXPECT_FALSE(p->defaultBingoDict.at(11)->gFx_Clear->activeSelf());

@@ -21,6 +21,8 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/UICommonPopup.h"
 #include "data/SeasonPassDataBase.h"
+#include "data/ShopDataBase.h"
+#include "ui/widgets/UITweenRefresh.h"
 #include "screens/collection/UICollectionPopup.h"
 #include "screens/pass/PassRewardCell.h"
 #include "screens/pass/UISeasonPassPopup.h"
@@ -256,6 +258,118 @@ TEST_F(SeasonPassScreenTest, TheBoxesAndTheLevelPriceAnswerTheirTaps) {
     UISeasonPassPopup::SetActive(false, SPT::battlePass);
     Frame();
     ConfigDataBase::ResetInstanceForTests();
+}
+
+// The open list at level 2 of a bought battle pass: it stands on the track's level, each row
+// wears its level price (the reached ones only on the current level), the highlighted levels'
+// paid rewards glow, a row ahead is greyed and a tap on a reward it cannot claim opens that
+// reward's details; after a purchase the level reached glows.
+TEST_F(SeasonPassScreenTest, TheRowsShowPriceHighlightAndStateAndATapOpensWhatCannotBeClaimed) {
+    t->Userinfo->InventoryCount = 100;
+    ItemDataBase::I().InitDataTable(Table("rewardPreview"));
+    t->seasonPass->battlePaid = 1;
+    t->seasonPass->battlePoint = 150;  // level 2 of 3; the highlights are levels 1 and 3
+    UISeasonPassPopup::SetActive(true, SPT::battlePass);
+    Frame();
+    Frame();
+    UISeasonPassPopup* p = UISeasonPassPopup::GetInst();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->Rows().size(), 3u);
+    EXPECT_EQ(p->Focused(), 2);  // the index of the level after the one reached
+    const struct {
+        bool price, glow, progress;
+        RS top, down;
+    } rows[] = {
+        {false, true, true, RS::Enable, RS::Enable},     // reached, not the current level
+        {true, false, true, RS::Enable, RS::Enable},     // the current level: its price
+        {true, true, false, RS::Disable, RS::Disable},  // ahead: its price, greyed
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        UIListItem_PassItem_001* row = p->Rows()[i].get();
+        EXPECT_EQ(row->gMiddleItem->activeSelf(), rows[i].price);
+        EXPECT_EQ(row->downItem->gLastReward->activeSelf(), rows[i].glow);
+        EXPECT_EQ(row->gProgress->activeSelf(), rows[i].progress);
+        EXPECT_EQ(row->topState, rows[i].top);
+        EXPECT_EQ(row->downState, rows[i].down);
+        EXPECT_FALSE(row->LevelupEffect->activeSelf());
+    }
+    // The level ahead claims nothing: its free reward (gold) shows its goods information.
+    auto* socket = managers->AddComponent<SocketManager>();
+    p->Rows()[2]->SelectItem_OnClick_Top();
+    Frame();
+    EXPECT_TRUE(socket->savedEmits.empty());
+    ASSERT_TRUE(UIGoodsInfoPopup::GetActive());
+    UIGoodsInfoPopup::SetActive(false);
+    Frame();
+    // One level bought: the list moves to the new level and its row glows.
+    t->seasonPass->battlePoint = 250;
+    p->ReFreshItem();
+    EXPECT_EQ(p->Focused(), 2);
+    EXPECT_TRUE(p->Rows()[2]->LevelupEffect->activeSelf());
+    EXPECT_FALSE(p->Rows()[1]->LevelupEffect->activeSelf());
+    EXPECT_FALSE(p->Rows()[2]->gMiddleItem->activeSelf()) << "no price on the last regular level";
+    EXPECT_EQ(p->Rows()[2]->topState, RS::Enable);
+    UISeasonPassPopup::SetActive(false, SPT::battlePass);
+    Frame();
+}
+
+// The guild reward tip speaks of the pass still to buy (the battle pass first, then the royal
+// one), and only of a product that gives its guild a reward.
+TEST_F(SeasonPassScreenTest, TheGuildTipNamesTheRewardOfThePassStillToBuy) {
+    ItemDataBase::I().InitDataTable(Table("rewardPreview"));
+    // The royal pass product (product group 4102) gives its buyer's guild reward group 7001.
+    std::ifstream in(SourcePath(__FILE__).parent_path().parent_path().parent_path() / "peers" / "fixtures" / "tables" /
+                         "shop.json",
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string shop = text.str();
+    const size_t sheet = shop.find("\"shopProductGroupId\"");
+    const size_t royal = shop.find("\"productGroupId\": 4102", sheet);
+    const size_t guild = shop.find("\"guildRewardGroupId\": 0", royal);
+    ASSERT_NE(guild, std::string::npos);
+    shop.replace(guild, std::string("\"guildRewardGroupId\": 0").size(), "\"guildRewardGroupId\": 7001");
+    // The pass products' shop is group 9; the servers' table sells them under group 41.
+    const size_t passShop = shop.find("\"groupId\": 41,");
+    ASSERT_NE(passShop, std::string::npos);
+    shop.replace(passShop, std::string("\"groupId\": 41,").size(), "\"groupId\": 9,");
+    ShopDataBase::ResetInstanceForTests();
+    ShopDataBase::I().InitDataTable(SocketJSONObject::Create(shop));
+    TextStore::ResetForTests();
+    TextStore::SetBuiltInLoader([] {
+        const std::vector<std::string> line(TextStore::TableLanguages().size(), "{0}|{1}");
+        return TextStore::BuiltInTexts{TextStore::TableLanguages(), {{"Txt_GuildReward_ShopTip", line}}};
+    });
+    struct Reset {
+        ~Reset() {
+            ShopDataBase::ResetInstanceForTests();
+            TextStore::ResetForTests();
+        }
+    } reset;
+    t->seasonPass->battlePaid = 1;  // the royal pass is the one still to buy
+    UISeasonPassPopup::SetActive(true, SPT::royalPass);
+    Frame();
+    Frame();
+    UISeasonPassPopup* p = UISeasonPassPopup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->gBtn->activeSelf());
+    EXPECT_FALSE(p->gWordBalloon->activeSelf());
+    p->OnClick_GuildGetInfo();
+    ASSERT_TRUE(p->gWordBalloon->activeSelf());
+    const auto* fade = p->gWordBalloon->GetComponent<UIFade>();
+    ASSERT_TRUE(fade && fade->uLabel);
+    // The group's first item (gold) and its free plus paid amount.
+    EXPECT_EQ(fade->uLabel->text(), qoLocalization::GetItemName(EUtil::ItemType::Currency, 1) + "|105");
+    // The bought battle pass's tab offers no tip; with both bought the tap shows nothing.
+    p->InitRewardData(SPT::battlePass);
+    EXPECT_FALSE(p->gBtn->activeSelf());
+    EXPECT_FALSE(p->gWordBalloon->activeSelf());
+    t->seasonPass->royalPaid = 1;
+    p->OnClick_GuildGetInfo();
+    EXPECT_FALSE(p->gWordBalloon->activeSelf());
+    UISeasonPassPopup::SetActive(false, SPT::battlePass);
+    Frame();
 }
 
 TEST_F(SeasonPassScreenTest, ACellIsClaimableFromItsLevelOnUntilItsFlagIsSet) {
