@@ -174,6 +174,15 @@ const CASES = [
     ['lobby:boxOpen', {id: 9100001, count: 1}, 1],
     ['treasureHunt:openSlot', {seasonId: 1, slot: 1}, 0],
     ['treasureHunt:openSlot', {seasonId: 1, slot: 1}, 7003],
+    // The workshop's plain mails: a smelting of an item not held, of one without options; an
+    // elevation with a weapon as material, then with the other mail (1,000 gold), which is spent;
+    // the smelting of the elevated mail then asks 30 gems the wallet no longer holds.
+    ['lobby:equipreinforce', {id: 9399999, source: 0, type: 3, count: 1}, NOT_EXIST],
+    ['lobby:equipreinforce', {id: 9300001, source: 0, type: 3, count: 1}, REFUSED],
+    ['lobby:equipreinforce', {id: 9300001, source: 9200001, type: 2, count: 1}, REFUSED],
+    ['lobby:equipreinforce', {id: 9300001, source: 9300002, type: 2, count: 1}, 0],
+    ['lobby:equipreinforce', {id: 9300001, source: 9300002, type: 2, count: 1}, 1],
+    ['lobby:equipreinforce', {id: 9300001, source: 0, type: 3, count: 1}, LACK],
 ];
 
 // The world's check (world_check.js) plays the same table across restarts.
