@@ -110,7 +110,7 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
                                             "lobby:setmanufacture", "lobby:setmanufacture"};
     EXPECT_EQ(seen, expected);
     // The weapon reinforced, the mail elevated with the other mail as its material, then smelted.
-    EXPECT_EQ(growth, "1:9000001<0 2:9300001<9300002 3:9300001<0 ");
+    EXPECT_EQ(growth, "1:9000001<0 2:9610001<9610002 3:9610001<0 ");
     // The open names the box held, the reward chosen (gold) and the count shown.
     EXPECT_NE(chosen.find("\"id\":9180001,\"itemId\":1,\"count\":1"), std::string::npos) << chosen;
     // The break names the weapon with its row's sell price; the craft a copy that was not broken.

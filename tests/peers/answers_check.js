@@ -177,12 +177,12 @@ const CASES = [
     // The workshop's plain mails: a smelting of an item not held, of one without options; an
     // elevation with a weapon as material, then with the other mail (1,000 gold), which is spent;
     // the smelting of the elevated mail then asks 30 gems the wallet no longer holds.
-    ['lobby:equipreinforce', {id: 9399999, source: 0, type: 3, count: 1}, NOT_EXIST],
-    ['lobby:equipreinforce', {id: 9300001, source: 0, type: 3, count: 1}, REFUSED],
-    ['lobby:equipreinforce', {id: 9300001, source: 9200001, type: 2, count: 1}, REFUSED],
-    ['lobby:equipreinforce', {id: 9300001, source: 9300002, type: 2, count: 1}, 0],
-    ['lobby:equipreinforce', {id: 9300001, source: 9300002, type: 2, count: 1}, 1],
-    ['lobby:equipreinforce', {id: 9300001, source: 0, type: 3, count: 1}, LACK],
+    ['lobby:equipreinforce', {id: 9619999, source: 0, type: 3, count: 1}, NOT_EXIST],
+    ['lobby:equipreinforce', {id: 9610001, source: 0, type: 3, count: 1}, REFUSED],
+    ['lobby:equipreinforce', {id: 9610001, source: 9200001, type: 2, count: 1}, REFUSED],
+    ['lobby:equipreinforce', {id: 9610001, source: 9610002, type: 2, count: 1}, 0],
+    ['lobby:equipreinforce', {id: 9610001, source: 9610002, type: 2, count: 1}, 1],
+    ['lobby:equipreinforce', {id: 9610001, source: 0, type: 3, count: 1}, LACK],
 ];
 
 // The world's check (world_check.js) plays the same table across restarts.

@@ -151,7 +151,7 @@ const sellPrice = {7101: 5, 9001: 10, 9002: 10};
 const heldEquipment = new Map([
     [9000001, item(9000001, 7101)], [9100001, item(9100001, 9001)],
     [9200001, item(9200001, 9001)], [9200002, item(9200002, 9001)],
-    [9300001, item(9300001, 9002)], [9300002, item(9300002, 9002)],
+    [9610001, item(9610001, 9002)], [9610002, item(9610002, 9002)],
 ]);
 const heldItems = [
     {type: 2, itemId: 1001, freeAmount: 4, paidAmount: 0}, {type: 2, itemId: 1004, freeAmount: 10, paidAmount: 0},
