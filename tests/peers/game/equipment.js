@@ -193,14 +193,14 @@ world.keep('equipment.worn', () => worn);
 world.keep('equipment.equipmentChanged', () => equipmentChanged, (v) => (equipmentChanged = v));
 
 // "lobby:equipreinforce" of type 2: the material is of the item's type, rarity, unit and job and
-// at its grade, neither is worn, the item is below the highest grade, and the step's gold is paid.
+// at its grade and is not worn, the item is below the highest grade, and the step's gold is paid.
 // The item gains a grade and one drawn option; the material is spent (its entry's total 0).
 function elevate(ctx, held, material) {
     const name = 'lobby:equipreinforce';
     const row = rowOf(held.itemId), matRow = rowOf(material.itemId);
     if (!row || !matRow) return refuseWith(ctx, name, 'an item without an equipment row', NOT_EXIST);
-    const worn = wornIds();
-    if (worn.has(held.id) || worn.has(material.id)) return refuseWith(ctx, name, 'a worn item is neither elevated nor spent', VALIDATION_FAILED);
+    // The item may be worn while it grows; a worn material is never spent.
+    if (wornIds().has(material.id)) return refuseWith(ctx, name, 'a worn item is not spent as material', VALIDATION_FAILED);
     if (['type', 'rarity', 'unitCondition', 'jobCondition'].some((k) => row[k] !== matRow[k]) || held.grade !== material.grade)
         return refuseWith(ctx, name, 'the material is not of the item\'s kind and grade', VALIDATION_FAILED);
     const group = optionGroups(row)[held.grade];
