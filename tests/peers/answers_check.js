@@ -176,7 +176,7 @@ const CASES = [
     ['treasureHunt:openSlot', {seasonId: 1, slot: 1}, 7003],
     // The workshop's plain mails: a smelting of an item not held, of one without options; an
     // elevation with a weapon as material, with the other mail while a unit wears it, then with it
-    // taken off (1,000 gold), which spends it; the smelting of the elevated mail then asks 30 gems
+    // taken off (1,000 gold), which spends it; the smelting of the elevated mail then asks 5 gems
     // the wallet no longer holds.
     ['lobby:equipreinforce', {id: 9619999, source: 0, type: 3, count: 1}, NOT_EXIST],
     ['lobby:equipreinforce', {id: 9610001, source: 0, type: 3, count: 1}, REFUSED],
