@@ -1,5 +1,6 @@
 #include "roads/InventoryRoad.h"
 
+#include <array>
 #include <string>
 
 #include "roads/kit/RoadKit.h"
@@ -11,15 +12,20 @@
 #include "screens/equipment/ItemUIComponent.h"
 #include "screens/equipment/UIEquipment.h"
 #include "core/CFunc_HandOver.h"
+#include "data/EquipmentDataBase.h"
+#include "data/qoLocalization.h"
+#include "engine/ui/UIWidget.h"
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/inventory/UIInventory.h"
 #include "screens/shop/ShopUi.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "screens/shop/summon/UISelectBoxPopup.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 namespace RoadKit {
 
@@ -29,6 +35,13 @@ constexpr int64_t kInventoryRoadBroken = 9100001;     // a plain weapon, broken 
 constexpr int64_t kInventoryRoadReinforced = 9000001;  // the rare weapon, reinforced in the workshop
 constexpr int32_t kInventoryRoadBoxItem = 400002;
 constexpr int32_t kInventoryRoadChooseOneBox = 1800001;
+
+// One growth tab of the workshop as the road walks it.
+struct EquipTab {
+    bool tab = false, sub = false, picked = false, chancesAsked = false, chancesRead = false, asked = false, played = false,
+         done = false;
+    std::string read, result;
+};
 
 struct InventoryRoadState {
     bool opened = false, breakAsked = false, broken = false, extendAsked = false, extended = false;
@@ -67,6 +80,10 @@ struct InventoryRoadState {
     bool breakTab = false, breakPut = false;
     int32_t breakListed = -1;
     std::string breakRead;
+    // Then the elevate and smelt tabs on the armour: an item picked and read, its option chances
+    // opened and closed, and one elevation (with a material) and one smelting where the account
+    // can pay; otherwise the line that says why not.
+    EquipTab elevate, smelt;
 };
 int32_t& BoxRefusals() {
     static int32_t n = 0;
@@ -111,6 +128,11 @@ std::string InventoryRoadRow(Pred pred, const std::string& part) {
         if (pred(*p->items[i].Item) && p->RowOf(i))
             return "UIInventoryPopup/scrollView_Inventory/grid_Inventory/Reward  " + std::to_string(i + 1) + "/" + part;
     return "-";
+}
+
+bool InventoryRoadBreakable(const qoDB::ItemInfo* item) {
+    return item && item->IsEquip() && item->EquipmentItem && item->EquipmentItem->ID != kInventoryRoadReinforced &&
+           item->EquipmentItem->grade == 0;
 }
 
 bool InventoryRoadIdle() {
@@ -176,6 +198,75 @@ std::string InventoryRoadPresentation(const UIDirection_Itemnew& d) {
     return "plain (" + frame + ")";
 }
 
+// A label's text as the player reads it: without its colour marks.
+std::string InventoryRoadPlain(const engine::ui::UILabel* label) {
+    std::string out;
+    const std::string t = label && label->gameObject()->activeInHierarchy() ? label->text() : std::string();
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '[') {
+            const size_t end = t.find(']', i);
+            if (end != std::string::npos && (end - i == 2 || end - i == 7)) {
+                i = end;
+                continue;
+            }
+        }
+        out += t[i];
+    }
+    return out;
+}
+
+// The name and grade of the item an icon of a workshop slot shows.
+std::string InventoryRoadSlotItem(const engine::GameObject* slot) {
+    const auto* icon = slot ? slot->GetComponentInChildren<UIListItem_Item>(true) : nullptr;
+    if (!icon || !icon->equipItem) return "none";
+    const auto row = EquipmentDataBase::HasInstance() ? EquipmentDataBase::I().GetEquipmentData(icon->equipItem->EquipmentID)
+                                                      : std::nullopt;
+    return (row ? qoLocalization::Get(row->NameID) : std::to_string(icon->equipItem->EquipmentID)) + " grade " +
+           std::to_string(icon->equipItem->grade);
+}
+
+// Option lines as shown: the lit ones by text, then how many places stand empty.
+std::string InventoryRoadOptions(const std::array<UIEquipment::ElevateOption, UIEquipment::kEquipMaxElevate>& lines) {
+    std::string out;
+    int32_t empty = 0;
+    for (const auto& l : lines) {
+        const engine::ui::UISprite* star = l.spr_Star.get();
+        if (star && star->spriteName() == "Icon_Grade_Dis") {
+            ++empty;
+            continue;
+        }
+        out += (out.empty() ? "\"" : ", \"") + InventoryRoadPlain(l.label_Option.get()) + "\"";
+    }
+    return (out.empty() ? std::string("none") : out) + " (" + std::to_string(empty) + " empty)";
+}
+
+// What the option chances popup lists: its title and each option with its chance.
+std::string InventoryRoadChances(const UIProbabilityInfoPopup& p) {
+    std::string out;
+    for (const auto& ref : p.rows) {
+        const UIListItem_Probability* row = ref.get();
+        if (!row) continue;
+        if (row->type == UIListItem_Probability::UIType::Title) {
+            out += InventoryRoadPlain(row->label_Grade.get()) + " " + InventoryRoadPlain(row->label_Rate.get()) + ":";
+            continue;
+        }
+        for (const auto* h : {&row->left, &row->right})
+            if (h->obj && h->obj->activeInHierarchy())
+                out += " \"" + InventoryRoadPlain(h->name.get()) + "\" " + InventoryRoadPlain(h->rate.get());
+    }
+    return out;
+}
+
+UIEquipment* InventoryRoadWorkshop() {
+    return UIEquipment::GetActive() ? UIEquipment::GetInst() : nullptr;
+}
+
+// The workshop idle on a tab: no presentation, message or popup over it.
+UIEquipment* InventoryRoadOnTab(UIEquipment::ToggleUIType tab) {
+    UIEquipment* w = InventoryRoadWorkshop();
+    return w && w->toggleUIType == tab && !w->presenting && !MessageOpen() && !UIProbabilityInfoPopup::GetActive() ? w : nullptr;
+}
+
 }  // namespace
 
 HeadlessScript::Script InventoryRoad() {
@@ -223,6 +314,18 @@ HeadlessScript::Script InventoryRoad() {
             r.reinforceTries = item ? item->tryCount : -1;
         }
         if (r.reinforced && !w) r.workshopClosed = true;
+        // An elevation or smelting sent: its presentation, then the tab read again with the result
+        // (a smelting's own message closed first).
+        for (auto [t, tab] : {std::pair{&r.elevate, UIEquipment::ToggleUIType::Elevate}, std::pair{&r.smelt, UIEquipment::ToggleUIType::Smelt}}) {
+            if (!w || !t->asked || t->done || w->toggleUIType != tab) continue;
+            if (w->presenting) t->played = true;
+            if (!t->played || w->presenting || MessageOpen()) continue;
+            t->done = true;
+            const bool up = tab == UIEquipment::ToggleUIType::Elevate;
+            t->result = up ? InventoryRoadSlotItem(w->tr_ElevateItem_Pos.get()) + ", options " + InventoryRoadOptions(w->prevElevateOption)
+                           : InventoryRoadSlotItem(w->tr_SmeltItem_Pos.get()) + ", options " + InventoryRoadOptions(w->prevSmeltOption);
+            Say(std::string("inventory-road: ") + (up ? "elevated" : "smelted") + ", the tab shows " + t->result);
+        }
         if (UIMakingPopup::GetActive() && !r.craftOpened) {
             r.craftOpened = true;
             r.weaponsBefore = InventoryRoadWeapons();
@@ -247,7 +350,7 @@ HeadlessScript::Script InventoryRoad() {
         if (r.eventSeen && !UIMakingPopup::GetActive()) r.craftClosed = true;
     };
     // Boxes of any kind: the plain messages, the box presentation and the reward list.
-    s.rules.push_back(rule("message: ok", [] { return MessageOpen() ? std::string("UICommonPopup/oneConfirm/btn_Ok") : "-"; }, 6));
+    s.rules.push_back(rule("message: ok", [] { return MessageOpen() ? std::string("UICommonPopup/oneConfirm/btn_Ok") : "-"; }, 8));
     s.rules.push_back(rule("message: yes", [&r] {
         return MessageOpen() && (r.breakAsked && !r.broken) ? std::string("UICommonPopup/twoConfirm/btn_Ok") : "-";
     }));
@@ -266,12 +369,11 @@ HeadlessScript::Script InventoryRoad() {
     s.rules.push_back(rule("inventory: choose an item", [&r] {
         UIInventory_Popup_Pax* p = InventoryRoadPopup();
         if (!p || !p->breakMode || !p->breakItems.empty() || !InventoryRoadIdle()) return std::string("-");
-        // The plain weapon, or once it is broken any other piece but the weapon the workshop grows.
+        // The plain weapon, or once it is broken any other piece but the weapon the workshop grows
+        // and the pieces elevated there (a player keeps what they grew).
         r.breakId = InventoryRoadHolds(kInventoryRoadBroken) ? kInventoryRoadBroken : 0;
         for (const auto& row : p->items)
-            if (!r.breakId && row.Item && row.Item->IsEquip() && row.Item->EquipmentItem &&
-                row.Item->EquipmentItem->ID != kInventoryRoadReinforced)
-                r.breakId = row.Item->EquipmentItem->ID;
+            if (!r.breakId && InventoryRoadBreakable(row.Item.get())) r.breakId = row.Item->EquipmentItem->ID;
         const int64_t id = r.breakId;
         return InventoryRoadRow([id](const qoDB::ItemInfo& i) { return i.IsEquip() && i.EquipmentItem->ID == id; }, "Item/obj_Select");
     }));
@@ -280,8 +382,7 @@ HeadlessScript::Script InventoryRoad() {
         UIInventory_Popup_Pax* p = InventoryRoadPopup();
         if (!p || !p->breakMode || !p->breakItems.empty() || r.breakAsked || !InventoryRoadIdle()) return std::string("-");
         for (const auto& row : p->items)
-            if (row.Item && row.Item->IsEquip() && row.Item->EquipmentItem && row.Item->EquipmentItem->ID != kInventoryRoadReinforced)
-                return std::string("-");
+            if (InventoryRoadBreakable(row.Item.get())) return std::string("-");
         return std::string("UIInventoryPopup/obj_BreakBtns/btn_BreakCancel");
     }));
     Rule confirm = rule("inventory: break", [&r] {
@@ -439,9 +540,117 @@ HeadlessScript::Script InventoryRoad() {
         }
         return std::string("-");
     }));
+    // The elevate and smelt tabs, on the armour: each tab's item picked and read, its option
+    // chances looked at, then one elevation or smelting where the account can pay.
+    using Tab = UIEquipment::ToggleUIType;
+    struct GrowthTab {
+        const char* word;  // "elevate" or "smelt"
+        Tab tab;
+        EquipTab InventoryRoadState::*walk;
+        std::function<bool()> ready;
+    };
+    const GrowthTab growthTabs[] = {
+        {"elevate", Tab::Elevate, &InventoryRoadState::elevate, [&r] { return !r.breakRead.empty(); }},
+        {"smelt", Tab::Smelt, &InventoryRoadState::smelt, [&r] { return r.elevate.done; }},
+    };
+    // What a tab shows with its item: the item, its option lines now and after, the price.
+    auto tabRead = [](UIEquipment& w, Tab tab) {
+        if (tab == Tab::Elevate)
+            return InventoryRoadSlotItem(w.tr_ElevateItem_Pos.get()) + ", options " + InventoryRoadOptions(w.prevElevateOption) +
+                   ", next grade " + InventoryRoadSlotItem(w.tr_ElevateCompleteItem_Pos.get()) + " with " +
+                   InventoryRoadOptions(w.nextElevateOption) + ", gold held " + InventoryRoadPlain(w.label_ElevateCurrentGold.get()) +
+                   " cost " + InventoryRoadPlain(w.label_ElevateNeedGold.get());
+        return InventoryRoadSlotItem(w.tr_SmeltItem_Pos.get()) + ", options " + InventoryRoadOptions(w.prevSmeltOption) +
+               ", after " + InventoryRoadOptions(w.nextSmeltOption) + ", gems held " +
+               InventoryRoadPlain(w.label_SmeltCurrentGem.get()) + " cost " + InventoryRoadPlain(w.label_SmeltNeedGem.get());
+    };
+    for (const GrowthTab& g : growthTabs) {
+        const std::string word = g.word, panel = g.tab == Tab::Elevate ? "obj_Elevate" : "obj_Smelt";
+        const std::string button = g.tab == Tab::Elevate ? "btn_Elevate" : "btn_Smelt";
+        const Tab tab = g.tab;
+        auto walk = g.walk;
+        auto ready = g.ready;
+        s.rules.push_back(rule(("workshop: " + word + " tab").c_str(), [&r, walk, ready, word] {
+            UIEquipment* w = InventoryRoadWorkshop();
+            return w && ready() && !(r.*walk).tab && !w->presenting && !MessageOpen()
+                       ? "UIEquipment/Toggle_" + std::string(word == "elevate" ? "Elevate" : "Smelt")
+                       : std::string("-");
+        }));
+        s.rules.push_back(rule(("workshop: " + word + " armour").c_str(), [&r, walk, tab] {
+            UIEquipment* w = InventoryRoadOnTab(tab);
+            return w && (r.*walk).tab && !(r.*walk).sub && w->subToggleType != UIEquipment::SubSelectType::Defense
+                       ? std::string("UIEquipment/SubToggle_Defense")
+                       : "-";
+        }));
+        s.rules.push_back(rule(("workshop: " + word + " an item").c_str(), [&r, walk, tab, word] {
+            UIEquipment* w = InventoryRoadOnTab(tab);
+            EquipTab& t = r.*walk;
+            if (!w || !t.tab || t.picked || t.done || w->subToggleType != UIEquipment::SubSelectType::Defense) return std::string("-");
+            if (w->compareItems.empty()) {
+                t.done = true;
+                t.result = "nothing listed";
+                Say("inventory-road: the " + word + " tab lists no armour (\"" + InventoryRoadPlain(w->label_NoMaterialLabel.get()) +
+                    "\"): " + word + " not available on this world");
+                return std::string("-");
+            }
+            return std::string("UIEquipment/sv_Material/grid_Material/Material 1/btn_Material");
+        }));
+        s.rules.push_back(rule(("workshop: " + word + " chances").c_str(), [&r, walk, tab, word, panel, tabRead] {
+            UIEquipment* w = InventoryRoadOnTab(tab);
+            EquipTab& t = r.*walk;
+            const bool chosen = w && (tab == Tab::Elevate ? w->selectElevateItem != nullptr : w->selectSmeltItem != nullptr);
+            if (!chosen || !t.picked || t.chancesAsked || t.done) return std::string("-");
+            if (t.read.empty()) {
+                t.read = tabRead(*w, tab);
+                Say("inventory-road: the " + word + " tab with an item shows " + t.read);
+            }
+            return "UIEquipment/" + panel + "/btn_" + (tab == Tab::Elevate ? "Elevate" : "Smelt") + "Probability";
+        }));
+        if (tab == Tab::Elevate)
+            s.rules.push_back(rule("workshop: elevate material", [&r] {
+                UIEquipment* w = InventoryRoadOnTab(Tab::Elevate);
+                EquipTab& t = r.elevate;
+                if (!w || !t.chancesRead || t.asked || t.done || !w->selectElevateItem || w->selectElevateMaterialItem)
+                    return std::string("-");
+                if (w->compareItems.empty()) {
+                    t.done = true;
+                    t.result = "no material";
+                    Say("inventory-road: nothing elevated: no material of the item's kind and grade (\"" +
+                        InventoryRoadPlain(w->label_NoMaterialLabel.get()) + "\")");
+                    return std::string("-");
+                }
+                return std::string("UIEquipment/sv_Material/grid_Material/Material 1/btn_Material");
+            }));
+        s.rules.push_back(rule(("workshop: " + word).c_str(), [&r, walk, tab, word, panel, button] {
+            UIEquipment* w = InventoryRoadOnTab(tab);
+            EquipTab& t = r.*walk;
+            const bool ready = w && t.chancesRead && !t.asked && !t.done &&
+                               (tab == Tab::Elevate ? w->selectElevateMaterialItem != nullptr : w->selectSmeltItem != nullptr);
+            if (!ready) return std::string("-");
+            engine::GameObject* on = (tab == Tab::Elevate ? w->btn_Elevate : w->btn_Smelt).get();
+            if (on && on->activeSelf()) return "UIEquipment/" + panel + "/" + button;
+            // The price shows red: the account cannot pay it.
+            t.done = true;
+            t.result = "cannot pay";
+            const bool gold = tab == Tab::Elevate;
+            Say("inventory-road: nothing " + std::string(gold ? "elevated" : "smelted") + ": too few " + (gold ? "gold" : "gems") +
+                " (held " + InventoryRoadPlain((gold ? w->label_ElevateCurrentGold : w->label_SmeltCurrentGem).get()) + ", cost " +
+                InventoryRoadPlain((gold ? w->label_ElevateNeedGold : w->label_SmeltNeedGem).get()) + ")");
+            return std::string("-");
+        }));
+    }
+    // The option chances of the item on the tab: read and closed.
+    s.rules.push_back(rule("option chances: close", [&r] {
+        UIProbabilityInfoPopup* p = UIProbabilityInfoPopup::GetActive() ? UIProbabilityInfoPopup::GetInst() : nullptr;
+        if (!p || p->rows.empty()) return std::string("-");
+        EquipTab& t = r.elevate.chancesAsked && !r.elevate.chancesRead ? r.elevate : r.smelt;
+        if (!t.chancesRead) Say("inventory-road: the option chances show " + InventoryRoadChances(*p));
+        t.chancesRead = true;
+        return std::string("UIProbabilityInfoPopup/btn_Exit");
+    }, 2));
     s.rules.push_back(rule("workshop: close", [&r, watch] {
         watch();
-        return r.reinforced && !r.composeRead.empty() && !r.breakRead.empty() && UIEquipment::GetActive() && !MessageOpen()
+        return r.reinforced && !r.composeRead.empty() && !r.breakRead.empty() && r.smelt.done && UIEquipment::GetActive() && !MessageOpen()
                    ? std::string("UIEquipment/btn_Exit")
                    : "-";
     }));
@@ -554,6 +763,24 @@ HeadlessScript::Script InventoryRoad() {
         if (name == "workshop: compose target") r.composeTargetAsked = true;
         if (name == "workshop: break tab") r.breakTab = true;
         if (name == "workshop: break a piece") r.breakPut = true;
+        for (auto [t, word] : {std::pair{&r.elevate, std::string("elevate")}, std::pair{&r.smelt, std::string("smelt")}}) {
+            if (name == "workshop: " + word + " tab") t->tab = true;
+            if (name == "workshop: " + word + " armour") t->sub = true;
+            if (name == "workshop: " + word + " an item") t->picked = true;
+            if (name == "workshop: " + word + " chances") t->chancesAsked = true;
+            if (name == "workshop: " + word) t->asked = true;
+            // The smelting's result message, or a refusal before any presentation.
+            if ((name == "notice: ok" || name == "message: ok") && t->asked && !t->done) {
+                const std::string text = ScreenTexts("UICommonPopup");
+                if (!t->played) {
+                    t->done = true;
+                    t->result = "refused";
+                    Say("inventory-road: the " + word + " was refused: " + text);
+                } else {
+                    Say("inventory-road: the " + word + " says " + text);
+                }
+            }
+        }
         // The only plain message between a sent break or craft and its result is the refusal.
         if ((name == "notice: ok" || name == "message: ok") && r.breakAsked && !r.broken && !r.breakRefused) {
             Say("inventory-road: the break was refused: " + ScreenTexts("UICommonPopup"));
@@ -632,7 +859,8 @@ HeadlessScript::Script InventoryRoad() {
                (r.reinforced ? "yes" : "no") + " (failed tries " + std::to_string(r.reinforceTries) + "), crafted weapons " + std::to_string(r.weaponsBefore) + " -> " +
                std::to_string(r.weaponsAfter) + ", presented " + r.presentedAs + ", equipment inventory " +
                (r.legacyOpened ? "opened" : "not opened") + (r.legacyPrice ? ", a sell pick priced" : "") +
-               "; other goods: " + r.otherResult + "; event recipe: " + r.eventRecipe + "; compose: " + r.composeRead;
+               "; other goods: " + r.otherResult + "; event recipe: " + r.eventRecipe + "; compose: " + r.composeRead +
+               "; elevate: " + r.elevate.result + "; smelt: " + r.smelt.result;
     };
     return s;
 }

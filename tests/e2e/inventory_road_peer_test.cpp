@@ -1,7 +1,7 @@
 // The inventory road end to end: the client executable, headless, against the local servers,
 // driven by its built-in inventory-road script: the inventory from the lobby ("lobby:equiplist"),
 // one plain weapon broken in break mode, one slot extension, one box opened, the workshop from the
-// content list with one reinforcement, one craft from the HUD's crafting button with its
+// content list with one reinforcement, one elevation and one smelting, one craft from the HUD's crafting button with its
 // new-item presentation, a craft on the other goods tab and a look at the event tab, and back in
 // the lobby; and the same road when the servers refuse once.
 #include <gtest/gtest.h>
@@ -15,6 +15,30 @@
 namespace inventory_road_peer_test {
 
 namespace {
+
+// The workshop's elevate and smelt tabs on a new account, as the road reads them on either world:
+// a plain mail picked, its option chances, elevated with the other mail, then smelted.
+const char* const kElevateAndSmelt[] = {
+    "script inventory-road: workshop: elevate armour", "script inventory-road: workshop: elevate material",
+    "script inventory-road: workshop: smelt armour",
+    "the elevate tab with an item shows Practice Mail grade 0, options none (5 empty), next grade Practice Mail grade 1 "
+    "with \"New option\" (4 empty), gold held ",
+    "the option chances show Option chances (100%): \"Equipment HP 5.0%\" (50%) \"Critical rate 3.0%\" (50%)",
+    "elevated, the tab shows Practice Mail grade 1, options \"Equipment HP 5.0%\" (4 empty)",
+    "the smelt tab with an item shows Practice Mail grade 1, options \"Equipment HP 5.0%\" (4 empty), after \"Random "
+    "option\" (4 empty), gems held ",
+    "the smelt says \"[2e2825]Refining succeeded.[-]\"",
+    "smelted, the tab shows Practice Mail grade 1, options \"Critical rate 3.0%\" (4 empty)",
+};
+
+TEST(InventoryRoadTest, TheElevateAndSmeltTabsReadWholeOnTheOtherWorld) {
+    const auto shots = FreshShotsDir("inventory-road-other");
+    RoadRun run("inventory-road", 240, {"--screenshot", shots.string()}, RoadServers::Args({"--world-content", "other"}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(ShotsFindings(shots), "");
+    for (const char* line : kElevateAndSmelt) EXPECT_TRUE(run.Has(line)) << line << "\n" << run.out;
+}
 
 TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndBack) {
     const auto shots = FreshShotsDir("inventory-road");
@@ -56,13 +80,14 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
                     "list.\", stones needed ")) << out;
     // The break tab takes a piece into its slot and leaves the rest listed where they stand.
     EXPECT_TRUE(has("the break tab with a piece put in shows 1 in its slots, 2 of 3 left listed, stones ")) << out;
+    for (const char* line : kElevateAndSmelt) EXPECT_TRUE(has(line)) << line << "\n" << out;
     EXPECT_TRUE(has(" 0 errors")) << out;
     // Every item the inventory lists (the friend coins, the upgrade stones a break gives) has a name.
     EXPECT_FALSE(has("can't find \n")) << out;
 
     int refused = 0;
     std::vector<std::string> seen;
-    std::string breakIds, breakCounts, craftCopies, chosen;
+    std::string breakIds, breakCounts, craftCopies, chosen, growth;
     for (const auto& e : run.servers->Events()) {
         if (e.ev == "refused") ++refused;
         if (e.ev == "game:breakquip" && e.json) {
@@ -71,6 +96,9 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
         }
         if (e.ev == "lobby:setmanufacture" && e.json && craftCopies.empty()) craftCopies = e.json->GetField("copies")->Print();
         if (e.ev == "lobby:confirmBoxOpen" && e.json) chosen = e.json->Print();
+        if (e.ev == "lobby:equipreinforce" && e.json)
+            growth += e.json->GetField("type")->Print() + ":" + e.json->GetField("id")->Print() + "<" +
+                      e.json->GetField("source")->Print() + " ";
         for (const char* ev : {"lobby:equiplist", "game:breakquip", "inventory:extend", "lobby:boxOpen", "lobby:confirmBoxOpen",
                                "lobby:equipreinforce", "lobby:manufactureinfo", "lobby:setmanufacture"})
             if (e.ev == ev) seen.push_back(ev);
@@ -78,8 +106,11 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
     EXPECT_EQ(refused, 0);
     const std::vector<std::string> expected{"lobby:equiplist",      "game:breakquip",        "inventory:extend",
                                             "lobby:boxOpen",        "lobby:confirmBoxOpen",  "lobby:equipreinforce",
-                                            "lobby:manufactureinfo", "lobby:setmanufacture", "lobby:setmanufacture"};
+                                            "lobby:equipreinforce", "lobby:equipreinforce",  "lobby:manufactureinfo",
+                                            "lobby:setmanufacture", "lobby:setmanufacture"};
     EXPECT_EQ(seen, expected);
+    // The weapon reinforced, the mail elevated with the other mail as its material, then smelted.
+    EXPECT_EQ(growth, "1:9000001<0 2:9610001<9610002 3:9610001<0 ");
     // The open names the box held, the reward chosen (gold) and the count shown.
     EXPECT_NE(chosen.find("\"id\":9180001,\"itemId\":1,\"count\":1"), std::string::npos) << chosen;
     // The break names the weapon with its row's sell price; the craft a copy that was not broken.

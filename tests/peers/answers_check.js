@@ -174,6 +174,19 @@ const CASES = [
     ['lobby:boxOpen', {id: 9100001, count: 1}, 1],
     ['treasureHunt:openSlot', {seasonId: 1, slot: 1}, 0],
     ['treasureHunt:openSlot', {seasonId: 1, slot: 1}, 7003],
+    // The workshop's plain mails: a smelting of an item not held, of one without options; an
+    // elevation with a weapon as material, with the other mail while a unit wears it, then with it
+    // taken off (1,000 gold), which spends it; the smelting of the elevated mail then asks 5 gems
+    // the wallet no longer holds.
+    ['lobby:equipreinforce', {id: 9619999, source: 0, type: 3, count: 1}, NOT_EXIST],
+    ['lobby:equipreinforce', {id: 9610001, source: 0, type: 3, count: 1}, REFUSED],
+    ['lobby:equipreinforce', {id: 9610001, source: 9200001, type: 2, count: 1}, REFUSED],
+    ['unit:setequip', {userId: ME, equips: [{unitId: 1001, slot: 2, equipId: 9610002}]}, 0],
+    ['lobby:equipreinforce', {id: 9610001, source: 9610002, type: 2, count: 1}, REFUSED],
+    ['unit:setequip', {userId: ME, equips: [{unitId: 1001, slot: 2, equipId: 0}]}, 0],
+    ['lobby:equipreinforce', {id: 9610001, source: 9610002, type: 2, count: 1}, 0],
+    ['lobby:equipreinforce', {id: 9610001, source: 9610002, type: 2, count: 1}, 1],
+    ['lobby:equipreinforce', {id: 9610001, source: 0, type: 3, count: 1}, LACK],
 ];
 
 // The world's check (world_check.js) plays the same table across restarts.

@@ -66,6 +66,23 @@ void WorkshopCaptions(GameObject* tab, std::initializer_list<std::pair<const cha
         Build::At(Build::Label(tab, std::string("caption_") + text, text, 16), {-225, y, 0});
 }
 
+// An added-option line: its text starts right of its star and shrinks to the column it has,
+// so a long option name never runs over the star or the next column.
+engine::ui::UILabel* WorkshopOptionLine(GameObject* tab, const std::string& name, float starX, float y) {
+    auto* l = Build::Label(tab, name, "", 18, 175);
+    l->set_overflowMethod(engine::ui::UILabel::Overflow::ShrinkContent);
+    l->set_height(24);
+    l->set_pivot(engine::ui::Pivot::Left);
+    l->alignment = engine::ui::UILabel::Alignment::Left;
+    return Build::At(l, {starX + 14, y, 0});
+}
+
+// The heads of the two option columns (now, and after the tab's action), above their lines.
+void WorkshopOptionHeads(GameObject* tab, const char* now, const char* after) {
+    Build::At(Build::Label(tab, "caption_OptionsNow", now, 16), {-100, 114, 0});
+    Build::At(Build::Label(tab, "caption_OptionsAfter", after, 16), {100, 114, 0});
+}
+
 // The currency or material icon before an amount (x, at each row y).
 void WorkshopCurrency(GameObject* tab, const char* icon, float x, std::initializer_list<float> rows) {
     for (float y : rows)
@@ -198,20 +215,22 @@ void WorkshopBuild(GameObject& root) {
     p->tr_ElevateCompleteItem_Pos = Build::At(Build::Child(e, "tr_ElevateCompleteItem_Pos"), {120, 180, 0});
     for (int32_t i = 0; i < UIEquipment::kEquipMaxElevate; ++i) {
         const float y = 90.0f - 25.0f * i;
-        p->prevElevateOption[i].label_Option = Build::At(Build::Label(e, "label_PrevOption" + std::to_string(i)), {-100, y, 0});
+        p->prevElevateOption[i].label_Option = WorkshopOptionLine(e, "label_PrevOption" + std::to_string(i), -195, y);
         // Each option line leads with its star: lit for an option, dim for an empty place.
         p->prevElevateOption[i].spr_Star = Build::At(Build::Sprite(e, "spr_PrevStar" + std::to_string(i), "Icon_Grade_Dis", 16, 16, 3), {-195, y, 0});
-        p->nextElevateOption[i].label_Option = Build::At(Build::Label(e, "label_NextOption" + std::to_string(i)), {100, y, 0});
+        p->nextElevateOption[i].label_Option = WorkshopOptionLine(e, "label_NextOption" + std::to_string(i), 5, y);
         p->nextElevateOption[i].spr_Star = Build::At(Build::Sprite(e, "spr_NextStar" + std::to_string(i), "Icon_Grade_Dis", 16, 16, 3), {5, y, 0});
     }
     p->label_ElevateCurrentGold = Build::At(Build::Label(e, "label_ElevateCurrentGold"), {-100, -60, 0});
     p->label_ElevateNeedGold = Build::At(Build::Label(e, "label_ElevateNeedGold"), {100, -60, 0});
-    WorkshopCaptions(e, {{"Options", 90}, {"Held/Cost", -60}});
+    WorkshopOptionHeads(e, "Options now", "Next grade");
+    WorkshopCaptions(e, {{"Held/Cost", -60}});
     WorkshopCurrency(e, "Icon_Gold", -165, {-60});
     WorkshopCurrency(e, "Icon_Gold", 35, {-60});
     p->btn_Elevate = Build::At(Build::Button(e, "btn_Elevate", "Elevate", p, &UIEquipment::OnClick_Elevate), {0, -150, 0})->gameObject();
     p->btn_Elevate_Dis = Build::At(Build::Button(e, "btn_Elevate_Dis", "Elevate", p, &UIEquipment::OnClick_ElevateDis), {0, -150, 0})->gameObject();
-    Build::At(Build::Button(e, "btn_ElevateProbability", "?", p, &UIEquipment::OnClick_ElevateProbability, 40, 40), {150, 180, 0});
+    // Beside the result slot, clear of its icon.
+    Build::At(Build::Button(e, "btn_ElevateProbability", "?", p, &UIEquipment::OnClick_ElevateProbability, 40, 40), {200, 180, 0});
     // Break.
     GameObject* b = (p->obj_Break = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_Break"), {-350, 0, 0}))).get();
     for (int32_t i = 0; i < UIEquipment::kBreakSlots; ++i) {
@@ -241,14 +260,15 @@ void WorkshopBuild(GameObject& root) {
     p->tr_SmeltItem_Pos = Build::At(Build::Child(s, "tr_SmeltItem_Pos"), {0, 180, 0});
     for (int32_t i = 0; i < UIEquipment::kEquipMaxElevate; ++i) {
         const float y = 90.0f - 25.0f * i;
-        p->prevSmeltOption[i].label_Option = Build::At(Build::Label(s, "label_PrevSmelt" + std::to_string(i)), {-100, y, 0});
+        p->prevSmeltOption[i].label_Option = WorkshopOptionLine(s, "label_PrevSmelt" + std::to_string(i), -195, y);
         p->prevSmeltOption[i].spr_Star = Build::At(Build::Sprite(s, "spr_PrevSmeltStar" + std::to_string(i), "Icon_Grade_Dis", 16, 16, 3), {-195, y, 0});
-        p->nextSmeltOption[i].label_Option = Build::At(Build::Label(s, "label_NextSmelt" + std::to_string(i)), {100, y, 0});
+        p->nextSmeltOption[i].label_Option = WorkshopOptionLine(s, "label_NextSmelt" + std::to_string(i), 5, y);
         p->nextSmeltOption[i].spr_Star = Build::At(Build::Sprite(s, "spr_NextSmeltStar" + std::to_string(i), "Icon_Grade_Dis", 16, 16, 3), {5, y, 0});
     }
     p->label_SmeltCurrentGem = Build::At(Build::Label(s, "label_SmeltCurrentGem"), {-100, -60, 0});
     p->label_SmeltNeedGem = Build::At(Build::Label(s, "label_SmeltNeedGem"), {100, -60, 0});
-    WorkshopCaptions(s, {{"Options", 90}, {"Held/Cost", -60}});
+    WorkshopOptionHeads(s, "Options now", "After smelting");
+    WorkshopCaptions(s, {{"Held/Cost", -60}});
     WorkshopCurrency(s, "Icon_Gem", -165, {-60});
     WorkshopCurrency(s, "Icon_Gem", 35, {-60});
     p->btn_Smelt = Build::At(Build::Button(s, "btn_Smelt", "Smelt", p, &UIEquipment::OnClick_Smelt), {0, -150, 0})->gameObject();

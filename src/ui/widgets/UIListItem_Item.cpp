@@ -75,6 +75,7 @@ const engine::Vector3 kNameAt{0, -66, 0};
 const engine::Vector3 kLevelBadgeAt{-26, 34, 0};
 const engine::Vector3 kCornerBadgeAt{30, 34, 0};
 const engine::Vector3 kSelectTickAt{36, -36, 0};
+const engine::Vector3 kGradeAt{0, -34, 0};
 
 engine::ui::UILabel* OverIcon(engine::ui::UILabel* label, engine::Vector3 at) {
     label->set_depth(kTextDepth);
@@ -157,7 +158,8 @@ UIListItem_Item* UIListItem_Item::Build(engine::Transform* parent, const std::st
     icon->obj_HotTime = Hidden(root, "obj_HotTime");
     icon->uI_iconInfo = Build::Sprite(root, "uI_iconInfo", {}, 30, 30, 3);
     icon->uI_iconInfo->gameObject()->SetActive(false);
-    icon->obj_Grade = Hidden(root, "obj_Grade");
+    // The elevation gauge along the foot of the picture, not over the item drawn in its middle.
+    icon->obj_Grade = Build::At(Hidden(root, "obj_Grade"), kGradeAt);
     icon->spr_Grade = Build::Sprite(icon->obj_Grade, "spr_Grade", {}, 80, 16, 3);
     icon->obj_isEquip = Hidden(root, "obj_isEquip");
     icon->obj_TimeBoxLabel = Hidden(root, "obj_TimeBoxLabel");

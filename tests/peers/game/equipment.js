@@ -12,21 +12,66 @@ const account = require('./account');
 const box = require('./box');
 const presets = require('./presets');
 const config = require('./config');
-const {VALIDATION_FAILED} = require('./checks');
+const {VALIDATION_FAILED, NOT_EXIST} = require('./checks');
 
 let extendRows = null;
 // The gold of a reinforcement: the equipment table's upgrade price row of the item's type, level
 // and rarity (none: free).
 let equipmentTable = null;
-function reinforceGold(itemId) {
+function table() {
     if (!equipmentTable) {
         const file = require('path').join(__dirname, '..', 'fixtures', 'tables', 'equipment.json');
         equipmentTable = JSON.parse(require('fs').readFileSync(file, 'utf8'));
     }
-    const row = (equipmentTable.equipment || []).find((r) => r.id === itemId);
-    const price = row && (equipmentTable.equipmentUpgradePrice || []).find((r) =>
+    return equipmentTable;
+}
+function rowOf(itemId) {
+    return (table().equipment || []).find((r) => r.id === itemId) || null;
+}
+function reinforceGold(itemId) {
+    const row = rowOf(itemId);
+    const price = row && (table().equipmentUpgradePrice || []).find((r) =>
         r.type === row.type && r.level === row.level && r.rarity === row.rarity);
     return price ? Number(price.gold || 0) : 0;
+}
+
+// Elevation and smelting, as the equipment table prices them: the elevation step of the item's
+// type, rarity and current grade holds the gold of the next grade and the gems of drawing the
+// options anew. An item holds one added option per grade; option i is the row's option group at
+// place i (its "optionGroupId", "|"-separated) plus the drawn option's seq.
+const MAX_ELEVATE = 5;
+function elevateStep(row, grade) {
+    return (table().equipmentElevate || []).find((r) => r.type === row.type && r.rarity === row.rarity && r.grade === grade) || null;
+}
+function optionGroups(row) {
+    return String(row.optionGroupId || '').split('|').map(Number).filter((g) => g > 0);
+}
+// The option an elevation adds: the group's rows weighed by their rates, picked by the item's id
+// and grade, so the same item at the same grade always gains the same option (a replayed or
+// restarted world answers alike).
+function drawOption(group, item) {
+    const rows = (table().optionGroup || []).filter((r) => r.id === group);
+    const total = rows.reduce((n, r) => n + Number(r.rate || 0), 0);
+    if (!rows.length || total <= 0) return null;
+    let at = (item.id + item.grade) % total;
+    for (const r of rows) {
+        at -= Number(r.rate || 0);
+        if (at < 0) return group + r.seq;
+    }
+    return group + rows[rows.length - 1].seq;
+}
+// A smelting draws each option anew: the group's next row after the one held (the first after the
+// last), so the option changes wherever its group has more than one.
+function redrawOption(group, held) {
+    const rows = (table().optionGroup || []).filter((r) => r.id === group).sort((a, b) => a.seq - b.seq);
+    if (!rows.length) return held;
+    const at = rows.findIndex((r) => group + r.seq === held);
+    return group + rows[(at + 1) % rows.length].seq;
+}
+function wornIds() {
+    const ids = new Set();
+    for (const slots of worn.values()) for (const id of Object.values(slots)) if (id) ids.add(id);
+    return ids;
 }
 
 function extendCost(n) {
@@ -96,15 +141,17 @@ function refuseOnce(ctx, name) {
 }
 
 let extensions = 0;
-const item = (id, equipmentId, grade) => ({id, itemId: equipmentId, type: 6, grade: grade || 0, tryCount: 0, option: []});
+const item = (id, equipmentId, grade) => ({id, itemId: equipmentId, type: 6, grade: grade || 0, tryCount: 0, options: []});
 
 // What the inventory holds, as "lobby:equiplist" answers it: the login's unit pieces, a box, the
-// choose-one boxes still held (game/box.js) and the equipment (the login's two items and two more
-// plain weapons). Breaking and crafting take items out; a craft adds its result.
-const sellPrice = {7101: 5, 9001: 10};
+// choose-one boxes still held (game/box.js) and the equipment (the login's two items, two more
+// plain weapons and two plain mails, one to elevate with the other). Breaking, crafting and
+// elevating take items out; a craft adds its result.
+const sellPrice = {7101: 5, 9001: 10, 9002: 10};
 const heldEquipment = new Map([
     [9000001, item(9000001, 7101)], [9100001, item(9100001, 9001)],
     [9200001, item(9200001, 9001)], [9200002, item(9200002, 9001)],
+    [9610001, item(9610001, 9002)], [9610002, item(9610002, 9002)],
 ]);
 const heldItems = [
     {type: 2, itemId: 1001, freeAmount: 4, paidAmount: 0}, {type: 2, itemId: 1004, freeAmount: 10, paidAmount: 0},
@@ -144,6 +191,50 @@ world.keep('equipment.heldItems', () => heldItems);
 world.keep('equipment.broken', () => broken);
 world.keep('equipment.worn', () => worn);
 world.keep('equipment.equipmentChanged', () => equipmentChanged, (v) => (equipmentChanged = v));
+
+// "lobby:equipreinforce" of type 2: the material is of the item's type, rarity, unit and job and
+// at its grade and is not worn, the item is below the highest grade, and the step's gold is paid.
+// The item gains a grade and one drawn option; the material is spent (its entry's total 0).
+function elevate(ctx, held, material) {
+    const name = 'lobby:equipreinforce';
+    const row = rowOf(held.itemId), matRow = rowOf(material.itemId);
+    if (!row || !matRow) return refuseWith(ctx, name, 'an item without an equipment row', NOT_EXIST);
+    // The item may be worn while it grows; a worn material is never spent.
+    if (wornIds().has(material.id)) return refuseWith(ctx, name, 'a worn item is not spent as material', VALIDATION_FAILED);
+    if (['type', 'rarity', 'unitCondition', 'jobCondition'].some((k) => row[k] !== matRow[k]) || held.grade !== material.grade)
+        return refuseWith(ctx, name, 'the material is not of the item\'s kind and grade', VALIDATION_FAILED);
+    const group = optionGroups(row)[held.grade];
+    if (held.grade >= MAX_ELEVATE || !group) return refuseWith(ctx, name, `grade ${held.grade} is the highest`, VALIDATION_FAILED);
+    const step = elevateStep(row, held.grade);
+    const gold = step ? Number(step.gold || 0) : 0;
+    if (!account.spend('gold', gold)) return account.refuseShort(ctx, name, 'gold', gold);
+    const option = drawOption(group, held);
+    held.grade += 1;
+    held.options = (held.options || []).concat(option === null ? [] : [option]);
+    heldEquipment.delete(material.id);
+    equipmentChanged = true;
+    ctx.report({ev: name, id: held.id, type: 2, source: material.id, grade: held.grade, options: held.options, gold});
+    return {res: 0, data: {successType: 1, equipment: Object.assign({}, held), updateInfos: {
+        items: [Object.assign({itemType: 1, itemId: 1}, account.gold()),
+            {itemType: 6, itemId: material.itemId, id: material.id, freeAmount: 0, paidAmount: 0}], costumes: []}}};
+}
+
+// Type 3: an item with options (grade 1 or more) draws each of them anew for the step's gems.
+function smelt(ctx, held) {
+    const name = 'lobby:equipreinforce';
+    const row = rowOf(held.itemId);
+    if (!row) return refuseWith(ctx, name, 'an item without an equipment row', NOT_EXIST);
+    const groups = optionGroups(row);
+    if (!held.grade || !(held.options || []).length) return refuseWith(ctx, name, 'an item without options is not smelted', VALIDATION_FAILED);
+    const step = elevateStep(row, held.grade);
+    const gems = step ? Number(step.randomOptionGem || 0) : 0;
+    if (!account.spend('gem', gems)) return account.refuseShort(ctx, name, 'gem', gems);
+    held.options = held.options.map((o, i) => (groups[i] ? redrawOption(groups[i], o) : o));
+    equipmentChanged = true;
+    ctx.report({ev: name, id: held.id, type: 3, source: 0, options: held.options, gems});
+    return {res: 0, data: {successType: 1, equipment: Object.assign({}, held), updateInfos: {
+        items: [Object.assign({itemType: 1, itemId: 2}, account.gem())], costumes: []}}};
+}
 
 module.exports = {
     heldEquipment,
@@ -265,17 +356,15 @@ module.exports = {
             const held = heldEquipment.get(payload.id);
             if (held && payload.type === 2 && (payload.source === payload.id || !heldEquipment.has(payload.source)))
                 return refuse(ctx, 'lobby:equipreinforce', 'an elevation needs another held item as its material');
+            if (payload.type !== 1 && !held) return refuseWith(ctx, 'lobby:equipreinforce', `item ${payload.id} is not held`, NOT_EXIST);
+            if (payload.type === 2) return elevate(ctx, held, heldEquipment.get(payload.source));
+            if (payload.type === 3) return smelt(ctx, held);
             // A reinforcement is paid in gold from the wallet; one it cannot pay is refused (1052).
             const gold = payload.type === 1 && held ? reinforceGold(held.itemId) : 0;
             if (!account.spend('gold', gold)) return account.refuseShort(ctx, 'lobby:equipreinforce', 'gold', gold);
             // TOV_REINFORCE_FAIL=1 answers a failed reinforcement (successType 2, one more try counted).
             const failed = process.env.TOV_REINFORCE_FAIL === '1' && payload.type === 1;
             if (held && payload.type === 1 && failed) held.tryCount += 1;
-            if (held && payload.type === 2) {
-                held.grade += 1;
-                heldEquipment.delete(payload.source);
-                equipmentChanged = true;
-            }
             ctx.report({ev: 'lobby:equipreinforce', id: payload.id, type: payload.type, source: payload.source});
             const back = held ? Object.assign({}, held) : item(payload.id, 1001, payload.type === 2 ? 1 : 0);
             return {res: 0, data: {successType: failed ? 2 : 1, equipment: back,
