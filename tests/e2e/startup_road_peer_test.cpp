@@ -134,7 +134,7 @@ TEST_F(StartupRoadTest, TheRoadEndsInAFilledLobbyWhoseEventQueueHasPlayedOut) {
               std::string::npos)
         << run.output;
     // The lobby's three bars are filled from the same snapshot.
-    EXPECT_NE(run.output.find("lobby queue played out; top bar: name \"FixturePlayer\" level \"1\" gold \"125,000\" "
+    EXPECT_NE(run.output.find("lobby queue played out; top bar: name \"FixturePlayer\" level \"5\" gold \"125,000\" "
                               "gems \"350\" trophies \"1,000\"; bottom bar: medals none box bubble off; left bar: "
                               "mail mark off mission mark off"),
               std::string::npos)

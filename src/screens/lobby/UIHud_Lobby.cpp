@@ -394,7 +394,9 @@ void BuildHudLobby(GameObject& root) {
     hud->StageNum = Build::At(Build::Label(lobby, "StageNum", "", 20), {560, 245, 0});
     hud->GuildWarBeforeWeek = Build::Child(lobby, "GuildWarBeforeWeek");
     hud->GuildWarActive = Build::Child(lobby, "GuildWarActive");
-    hud->GuildWarMsg = Build::At(Build::Label(hud->GuildWarActive.get(), "GuildWarMsg", "", 18), {0, 0, 0});
+    // In the free band between the content grid and the big mode buttons: the screen's centre is
+    // inside the grid and covered its buttons' captions.
+    hud->GuildWarMsg = Build::At(Build::Label(hud->GuildWarActive.get(), "GuildWarMsg", "", 18), {0, -95, 0});
     hud->GuildWarBeforeWeek->SetActive(false);
     hud->GuildWarActive->SetActive(false);
     hud->obj_Adventure =
