@@ -66,6 +66,7 @@ public:
     static void InitUI();
     void Initialize();
     void ReInitialize() { Initialize(); }
+    void OnClick_Exit() { SetActive(false); }
     void OnNameChange(const qoDB::UserDeckSlot& deck);
     UIListItem_Deck* Row(int32_t index) const;
 
