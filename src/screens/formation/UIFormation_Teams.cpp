@@ -28,6 +28,7 @@
 #include "state/RPro.h"
 #include "state/qoTables.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/SkillPanelWidgets.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -88,6 +89,16 @@ void TeamsDeckCards(GameObject* grid, const qoDB::UserDeckSlot& deck) {
     }
 }
 
+// The symbol icon of a team (symbol 1000001's when it has none); none for an empty slot.
+void ShowSymbol(const engine::Ref<engine::ui::UITexture>& icon, const qoDB::UserDeckSlot* deck) {
+    engine::ui::UITexture* tex = icon.get();
+    if (!tex) return;
+    tex->gameObject()->SetActive(deck != nullptr);
+    if (!deck) return;
+    const auto symbol = static_cast<int32_t>(deck->Symbol);
+    tex->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(symbol > 0 ? symbol : 1000001, false);
+}
+
 void TeamsClearChildren(GameObject* go) {
     if (!go) return;
     while (go->transform()->childCount() > 0)
@@ -109,7 +120,8 @@ void BuildRow(GameObject& root) {
     const engine::Vector2 area{static_cast<float>(kRowWidth), static_cast<float>(kRowHeight)};
     auto* name = Build::Label(root, "label_TeamName", "", 20);
     name->set_depth(3);
-    UILayout::Anchor(name, engine::ui::Pivot::TopLeft, {16, -8}, {}, area);
+    UILayout::Anchor(name, engine::ui::Pivot::TopLeft, {54, -8}, {}, area);
+    row->tex_Symbol = Build::At(Build::Texture(root, "tex_Symbol", 32, 32, 3), {-265, 36, 0});
     row->label_TeamName = name->gameObject();
     Build::At(Build::Sprite(root, "spr_PowerPoint", "Icon_Power", 24, 24, 3), {60, 36, 0});
     auto* power = Build::Label(root, "label_PowerPoint", "", 20);
@@ -228,6 +240,7 @@ void UIListItem_Deck::Initialize(std::shared_ptr<qoDB::UserDeckSlot> deck, int32
     tmpSlot = nullptr;
     hasTmp = false;
     TeamsClearChildren(grid_Chs.get());
+    ShowSymbol(tex_Symbol, _slot.get());
     if (_slot) {
         SetText(label_TeamName.get(), _slot->Name);
         TeamsDeckCards(grid_Chs.get(), *_slot);
@@ -258,6 +271,7 @@ void UIListItem_Deck::TempInitialize(const qoDB::UserDeckSlot& deck) {
         shown->Name = DefaultTeamName(_index);
     }
     _slot = shown;
+    ShowSymbol(tex_Symbol, _slot.get());
     TeamsClearChildren(grid_Chs.get());
     TeamsDeckCards(grid_Chs.get(), *_slot);
     SetText(label_TeamName.get(), _slot->Name);
