@@ -30,6 +30,7 @@
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/cash/UIStore_Cash.h"
 #include "screens/shop/normal/UIStore.h"
+#include "screens/shop/rows/PackageRows.h"
 #include "state/ShopRecords.h"
 #include "screens/shop/normal/UIStoreBuyPopup.h"
 #include "screens/shop/normal/UIStoreResetPopup.h"
@@ -67,6 +68,10 @@ struct ShopRoadState {
     int32_t resetsBefore = -1;
     bool resetAsked = false, resetSent = false;
     std::string unavailable;
+    // On the season passes' tab: the first pass not bought asked for and the question refused,
+    // then asked again and confirmed, the purchase's answer read (0-5); 6 done.
+    int32_t passStep = 0;
+    std::string passPath;
 };
 ShopRoadState& ShopRoad() {
     static ShopRoadState s;
@@ -165,6 +170,8 @@ HeadlessScript::Script ShopRoadScript() {
             Say("shop-road: the money purchase's answer says: " + ScreenTexts("UICommonPopup"));
             ShopRoad().step = 13;
         }
+        if (r == "notice: ok" && ShopRoad().step == 15 && ShopRoad().passStep == 4)
+            Say("shop-road: the pass's purchase answer says: " + ScreenTexts("UICommonPopup"));
         if (r == "cash shop: the purchase notice") {
             const UICashPaymentPopup* p = UICashPaymentPopup::GetInst();
             const engine::GameObject* mail = p ? p->gMailBoxNoti.get() : nullptr;
@@ -244,6 +251,11 @@ HeadlessScript::Script ShopRoadScript() {
                             "\"";
             Say("shop-road: limited offers with their pictures:" + rows);
             ShopRoad().step = 15;
+        } else if (r == "cash shop: a season pass") {
+            ++ShopRoad().passStep;
+        } else if (r == "cash shop: the pass's question: no" || r == "cash shop: the pass's question: yes") {
+            Say("shop-road: the pass's question says " + ScreenTexts("UICommonPopup"));
+            ++ShopRoad().passStep;
         } else if (r == "cash shop: back to the lobby") {
             std::string rows;
             for (const auto& ref : UIStore_Cash::GetInst()->nsitems)
@@ -405,14 +417,64 @@ HeadlessScript::Script ShopRoadScript() {
     }, [step] {
         ShopRoad().unavailable = step(13)() ? "the cash shop lists no limited offers" : "the cash shop lists no season passes";
     }));
-    rules.push_back(touch("cash shop: back to the lobby", [step] {
+    // A season pass bought through its question: the first pass not bought, the question refused
+    // once, then confirmed; the pass row read after the purchase's answer.
+    auto passRow = [] {
+        UIListItem_StoreSeasonPass* row = nullptr;
+        for (const auto& ref : UIStore_Cash::GetInst()->nsitems)
+            if (UIListItem_StoreSeasonPass* r = ref.get(); r && r->tStoreData && !r->Bought() && !row) row = r;
+        return row;
+    };
+    auto passTab = [step] {
         return step(15)() && UIStore_Cash::GetActive() && !UIStore_Cash::GetInst()->nsitems.empty() && NoShopPopup();
+    };
+    HeadlessScript::Rule passAsk{"cash shop: a season pass", {}, 2};
+    passAsk.target = [passTab, passRow] {
+        const int32_t at = ShopRoad().passStep;
+        if (!passTab() || (at != 0 && at != 2)) return std::string();
+        UIListItem_StoreSeasonPass* row = passRow();
+        if (!row) return std::string();
+        ShopRoad().passPath = row->gameObject()->name() + "/gVisible/btn_Buy";
+        return ShopRoad().passPath;
+    };
+    rules.push_back(passAsk);
+    rules.push_back(rule("cash shop: every season pass bought", [passTab, passRow] {
+        return passTab() && ShopRoad().passStep == 0 && !passRow();
+    }, [] {
+        Say("shop-road: every season pass is bought already");
+        ShopRoad().passStep = 6;
+    }));
+    auto passQuestion = [](int32_t at) {
+        return [at] { return ShopRoad().passStep == at && UICommonPopup::GetActive() && UIStore_Cash::GetActive(); };
+    };
+    rules.push_back(touch("cash shop: the pass's question: no", passQuestion(1), "UICommonPopup/twoConfirm/btn_No"));
+    rules.push_back(touch("cash shop: the pass's question: yes", passQuestion(3), "UICommonPopup/twoConfirm/btn_Ok"));
+    // The purchase's answer, once the purchase is over and its notice answered: the pass rows
+    // read (bought, or still for sale where the purchase was refused).
+    rules.push_back(rule("cash shop: the pass's purchase answered", [passTab] {
+        return passTab() && ShopRoad().passStep == 4;
+    }, [] {
+        std::string rows;
+        for (const auto& ref : UIStore_Cash::GetInst()->nsitems)
+            if (UIListItem_StoreSeasonPass* p = ref.get())
+                rows += " \"" + p->uTitle->text() + ": " + p->uBuyCost->text() + (p->Bought() ? " (bought)" : "") + "\"";
+        Say("shop-road: after the pass's purchase the passes read" + rows);
+        ShopRoad().passStep = 6;
+    }));
+    rules.push_back(touch("cash shop: back to the lobby", [step] {
+        return step(15)() && ShopRoad().passStep == 6 && UIStore_Cash::GetActive() &&
+               !UIStore_Cash::GetInst()->nsitems.empty() && NoShopPopup();
     }, "UIStore_Cash/gTop/btn_Close"));
     s.rules.insert(s.rules.end(), rules.begin(), rules.end());
     // The store's refusal is read by its own rule before the general message rule answers it.
     auto refusal = std::find_if(s.rules.begin(), s.rules.end(),
                                 [](const HeadlessScript::Rule& r) { return r.name == "cash shop: the store's refusal"; });
     if (refusal != s.rules.end()) std::rotate(s.rules.begin(), refusal, refusal + 1);
+    // So is the pass's question, answered no, then yes, by the road itself.
+    for (const char* own : {"cash shop: the pass's question: no", "cash shop: the pass's question: yes"}) {
+        auto q = std::find_if(s.rules.begin(), s.rules.end(), [own](const HeadlessScript::Rule& r) { return r.name == own; });
+        if (q != s.rules.end()) std::rotate(s.rules.begin(), q, q + 1);
+    }
     // Back in the lobby the first paid purchase has brought the gem missions: their screen is read
     // and closed (a purchase the servers did not grant brings none).
     s.rules.push_back(touch("lobby: gem missions", [step] {

@@ -143,6 +143,11 @@ HeadlessScript::Script SummonRoadScript() {
             SummonRoad().shortOfGems = true;
         } else if (r == "summon presentation: open the box") {
             Say("summon-road: the first card waits in its box");
+        } else if (r == "summon presentation: the piece card's OK") {
+            if (UIGachaPlay* d = driver(); d && d->CurrentComponent.get())
+                if (auto* piece = dynamic_cast<GachaPlayComponent_UIGachaPiece*>(d->CurrentComponent.get()))
+                    Say("summon-road: card " + std::to_string(d->CurrentGachaIndex) + " is a piece card of " +
+                        LabelText(piece->label_ItemName.get()) + " (" + LabelText(piece->label_Rarity.get()) + ")");
         } else if (r == "summon presentation: tap the step") {
             if (UIGachaPlay* d = driver(); d && d->CurrentComponent.get())
                 Say("summon-road: card " + std::to_string(d->CurrentGachaIndex) + " step " +
@@ -240,6 +245,21 @@ HeadlessScript::Script SummonRoadScript() {
         UIGachaPlay* d = driver();
         return d && SummonRoad().presentations == 0 && d->waitingBox;
     }, "UIGacha/UIGachaPlay/Box/btn_Enter")));
+    // The first presentation's portal is entered by a tap on it; a piece card is closed by its OK.
+    auto firstStep = [driver]() -> GachaPlayComponent* {
+        UIGachaPlay* d = driver();
+        GachaPlayComponent* step = d ? d->CurrentComponent.get() : nullptr;
+        return SummonRoad().presentations == 0 && step && !step->IsEnd && step->gameObject()->activeInHierarchy() &&
+                       step->currentTime > 0.3f && !d->waitingBox
+                   ? step
+                   : nullptr;
+    };
+    rules.push_back(touch("summon presentation: enter the portal", when([firstStep] {
+        return dynamic_cast<GachaPlayComponent_UIGachaArtwork*>(firstStep()) != nullptr;
+    }, "UIGacha/UIGachaPlay/UIGachaArtwork/Artwork")));
+    rules.push_back(touch("summon presentation: the piece card's OK", when([firstStep] {
+        return dynamic_cast<GachaPlayComponent_UIGachaPiece*>(firstStep()) != nullptr;
+    }, "UIGacha/UIGachaPlay/UIGachaPiece/btn_Exit"), 10));
     rules.push_back(touch("summon presentation: tap the step", when([driver] {
         UIGachaPlay* d = driver();
         GachaPlayComponent* step = d ? d->CurrentComponent.get() : nullptr;

@@ -36,6 +36,7 @@
 #include "screens/events/EventPanels.h"
 #include "screens/events/EventSpecialTimePanel.h"
 #include "engine/render/Screenshots.h"
+#include "screens/formation/FormationTeams.h"
 #include "screens/formation/UIFormation.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/widgets/ContentLocks.h"
@@ -737,6 +738,9 @@ struct UnitsRoadState {
     bool detailClosed = false;
     // Then team editing's automatic formation: its question answered, the deck read, editing left.
     bool editOpened = false, autoPressed = false, autoRead = false, editLeft = false;
+    // Then the saved teams: the export's team choice (a team picked, read, cancelled), the export
+    // and the import of that team, each toast read.
+    int32_t teamStep = 0;
     bool formationClosed = false;
     // Then the own profile: its deck card's detail browses the deck.
     bool mapClosed = false;
@@ -1097,9 +1101,80 @@ HeadlessScript::Script UnitsRoadScript() {
                    ? std::string("UIFormation/objs_EditMode/BtnAni/btn_CancelSaveTeam")
                    : std::string("-");
     };
+    // The saved teams, in show mode, step by step (teamStep): the export's team choice, the second
+    // team picked, read and cancelled (0-3); the export again, confirmed, its toast read (4-8);
+    // the import of that team, confirmed, its toast read (9-13); 14 done.
+    auto chooser = [] {
+        return UISelectDeckPopup::GetActive() && !MessageOpen() ? UISelectDeckPopup::GetInst() : nullptr;
+    };
+    auto teamsTime = [formationIdle] {
+        return formationIdle() && UnitsRoad().editLeft && !UIFormation::GetInst()->isMakeTeamClick &&
+               !UISelectDeckPopup::GetActive();
+    };
+    auto teamsOffered = [] {
+        const UIFormation* f = UIFormation::GetInst();
+        return f->btn_ExportTeam && f->btn_ExportTeam->activeInHierarchy() && f->btn_LoadTeam &&
+               f->btn_LoadTeam->activeInHierarchy();
+    };
+    HeadlessScript::Rule teamsOpen{"formation: saved teams", {}, 3};
+    teamsOpen.target = [teamsTime, teamsOffered] {
+        const int32_t step = UnitsRoad().teamStep;
+        if (!teamsTime() || !teamsOffered() || (step != 0 && step != 4 && step != 9)) return std::string("-");
+        if (step == 9 && !ShownToastText().empty()) return std::string("-");  // the export's toast goes first
+        return std::string(step == 9 ? "UIFormation/objs_ShowMode/BtnAni/btn_LoadTeam"
+                                     : "UIFormation/objs_ShowMode/BtnAni/btn_ExportTeam");
+    };
+    HeadlessScript::Rule teamsNone{"formation: no saved teams", {}, 1};
+    teamsNone.when = [teamsTime, teamsOffered] { return teamsTime() && UnitsRoad().teamStep == 0 && !teamsOffered(); };
+    teamsNone.act = [] {
+        UnitsRoad().teamStep = 14;
+        Say("units-road: the formation offers no saved teams here");
+    };
+    HeadlessScript::Rule teamPick{"team choice: the second team", {}, 3};
+    teamPick.target = [chooser] {
+        const int32_t step = UnitsRoad().teamStep;
+        return chooser() && (step == 1 || step == 5 || step == 10)
+                   ? std::string("UISelectDeckPopup/grid_Decks/Deck_2/btn_Select")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule teamRead{"team choice: read", {}, 3};
+    teamRead.when = [chooser] {
+        const int32_t step = UnitsRoad().teamStep;
+        UIListItem_Deck* row = chooser() ? chooser()->Row(1) : nullptr;
+        return row && (step == 2 || step == 6 || step == 11) && row->obj_Select && row->obj_Select->activeSelf();
+    };
+    teamRead.act = [chooser] {
+        auto& u = UnitsRoad();
+        UISelectDeckPopup* p = chooser();
+        std::string rows;
+        for (int32_t i = 0; UIListItem_Deck* r = p->Row(i); ++i)
+            rows += (rows.empty() ? "" : ", ") + r->TeamName() + " (" + r->PowerText() + ")";
+        UIListItem_Deck* row = p->Row(1);
+        const auto team = row->Slot();
+        if (u.teamStep != 6) engine::render::Screenshots::CaptureNow(p->isExport ? "team choice: export" : "team choice: import");
+        Say(std::string("units-road: the team choice (") + (p->isExport ? "export" : "import") + ") lists " + rows +
+            "; picked slot " + std::to_string(row->SelectIndex() + 1) + " " + row->TeamName() + " of " +
+            std::to_string(team ? team->Units.size() : 0) + " units");
+        ++u.teamStep;
+    };
+    HeadlessScript::Rule teamAnswer{"team choice: answer", {}, 3};
+    teamAnswer.target = [chooser] {
+        const int32_t step = UnitsRoad().teamStep;
+        if (!chooser() || (step != 3 && step != 7 && step != 12)) return std::string("-");
+        return std::string(step == 3 ? "UISelectDeckPopup/btn_Cancel" : "UISelectDeckPopup/btn_Confirm");
+    };
+    HeadlessScript::Rule teamToast{"formation: a saved team's toast", {}, 2};
+    teamToast.when = [teamsTime] {
+        const int32_t step = UnitsRoad().teamStep;
+        return teamsTime() && (step == 8 || step == 13) && !ShownToastText().empty();
+    };
+    teamToast.act = [] {
+        ++UnitsRoad().teamStep;
+        Say("units-road: the formation says \"" + ShownToastText() + "\"");
+    };
     HeadlessScript::Rule formationExit{"formation: close", {}, 1};
     formationExit.target = [formationIdle] {
-        return formationIdle() && UnitsRoad().editLeft && !UIFormation::GetInst()->isMakeTeamClick
+        return formationIdle() && UnitsRoad().editLeft && UnitsRoad().teamStep == 14 && !UIFormation::GetInst()->isMakeTeamClick
                    ? std::string("UIFormation/btn_Close")
                    : std::string("-");
     };
@@ -1305,10 +1380,12 @@ HeadlessScript::Script UnitsRoadScript() {
         if (rule == "formation: automatic formation") u.autoPressed = true;
         if (rule == "formation: leave team editing") u.editLeft = true;
         if (rule == "formation: close") u.formationClosed = true;
+        if (rule == "formation: saved teams" || rule == "team choice: the second team" || rule == "team choice: answer")
+            ++u.teamStep;
     };
     s.rules.insert(s.rules.end(), {open, tab, scroll, spellTab, spellRead, spellLock, spellOpen, spellLockRead, spellLockClose, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn,
                                    autoEquip, levelButton, paneLevel, elevateButton, paneCannot, paneElevate, elevationResult,
-                                   paneClose, accessoryLock, accessoryOpen, accessoryLockClose, detailExit, editOpen, autoForm, autoRead, editLeave, formationExit, mapExit, profileOpen, profileCard,
+                                   paneClose, accessoryLock, accessoryOpen, accessoryLockClose, detailExit, editOpen, autoForm, autoRead, editLeave, teamsOpen, teamsNone, teamPick, teamRead, teamAnswer, teamToast, formationExit, mapExit, profileOpen, profileCard,
                                    profileBrowse, profileBrowsed, zoomOpen, pinchDown, pinchApart, pinchUp, unitTap,
                                    zoomClose,
                                    profileDetailExit, profileSpell, profileNoSpell, spellShown, spellExit,

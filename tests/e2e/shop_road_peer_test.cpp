@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/KnownFindings.h"
 #include "support/RoadRun.h"
 
 namespace shop_road_peer_test {
@@ -90,11 +91,39 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(std::count(road.begin(), road.end(), "shop:list"), 2);
     EXPECT_EQ(std::count(road.begin(), road.end(), "shop:buy"), 2);
-    // The store refused the first purchase: two payloads, one receipt; and the earlier run's two.
-    EXPECT_EQ(std::count(road.begin(), road.end(), "shop:payload"), 2);
-    EXPECT_EQ(std::count(road.begin(), road.end(), "shop:effectuate"), 3);
+    // The store refused the first purchase: two payloads, one receipt; the season pass's; and the
+    // earlier run's two.
+    EXPECT_EQ(std::count(road.begin(), road.end(), "shop:payload"), 3);
+    EXPECT_EQ(std::count(road.begin(), road.end(), "shop:effectuate"), 4);
     // Every reward icon found its picture.
     EXPECT_FALSE(has("rData == null")) << out;
+}
+
+// The season passes' tab on either world: the first pass not bought asked for, its question
+// refused, asked again and confirmed, bought through the store; pictured with no finding.
+TEST(ShopRoadTest, ASeasonPassIsBoughtThroughItsQuestionOnEitherWorld) {
+    for (const char* world : {"default", "other"}) {
+        SCOPED_TRACE(world);
+        namespace fs = std::filesystem;
+        const fs::path shots =
+            fs::temp_directory_path() / ("tov-shop-pass-" + std::string(world) + "-" + std::to_string(::getpid()));
+        fs::remove_all(shots);
+        RoadServers servers = std::string(world) == "other" ? RoadServers::Args({"--world-content", "other"}) : RoadServers{};
+        RoadRun run("shop-road", 200, {"--screenshot", shots.string()}, servers);
+        ASSERT_EQ(run.exitCode, 0) << run.ErrorLines() << run.out;
+        EXPECT_LT(run.At("script shop-road: cash shop: the pass's question: no (UICommonPopup/twoConfirm/btn_No) "
+                         "\"[2e2825]Buy Royal Pass?[-]\""),
+                  run.At("script shop-road: cash shop: the pass's question: yes (UICommonPopup/twoConfirm/btn_Ok) "
+                         "\"[2e2825]Buy Royal Pass?[-]\""))
+            << run.out;
+        EXPECT_TRUE(run.Has("script shop-road: the purchase notice says \"Purchase complete.\" \"The Royal Pass is yours.\""))
+            << run.out;
+        EXPECT_TRUE(run.Has("script shop-road: after the pass's purchase the passes read \"Battle Pass: Open Battle Pass "
+                            "(bought)\" \"Royal Pass: Open Royal Pass (bought)\"\n"))
+            << run.out;
+        EXPECT_EQ(ShotsFindings(shots), "");
+        fs::remove_all(shots);
+    }
 }
 
 // The account's wallet after the last purchase the servers granted or sold, or the shop's reset
@@ -182,7 +211,8 @@ TEST(ShopRoadTest, ASecondRunsPurchaseIsGrantedNotTakenForTheFirst) {
             EXPECT_EQ(e.json->GetField("res")->Print(), "0") << t;
         }
     }
-    EXPECT_EQ(fresh.size(), 2u);
+    // Each run's money purchase, and the first run's season pass (bought, it is not offered again).
+    EXPECT_EQ(fresh.size(), 3u);
     EXPECT_TRUE(run.Has("reward result \"Gems x100\"")) << run.out;
     EXPECT_TRUE(run.Has(LastWallet(run) + "\n")) << LastWallet(run) << "\n" << run.out;
 }

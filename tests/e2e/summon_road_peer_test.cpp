@@ -38,12 +38,17 @@ TEST(SummonRoadTest, GemTicketAndTenPullsArePresentedAndTheQuestionIsAskedOnce) 
     EXPECT_TRUE(has("script summon-road: summon screen with 3 banner(s), single pull \"30\", ten-pull \"300\", tickets 0"))
         << out;
     EXPECT_TRUE(has("script summon-road: question \"[2e2825]Spend 30 gems to summon 1 times?")) << out;
-    // The first presentation is walked: the intro, the first card's box, its flash and its
-    // piece card, then the result with the card and the bonus ticket.
+    // The first presentation is walked: the portal entered by a tap on it, the intro, the first
+    // card's box, its flash and its piece card closed by its OK, then the result with the card and
+    // the bonus ticket.
+    EXPECT_TRUE(has("script summon-road: summon presentation: enter the portal (UIGacha/UIGachaPlay/UIGachaArtwork/Artwork)"))
+        << out;
     EXPECT_TRUE(has("script summon-road: card 0 step Intro_Count")) << out;
     EXPECT_TRUE(has("script summon-road: the first card waits in its box")) << out;
     EXPECT_TRUE(has("script summon-road: card 1 step Flash")) << out;
-    EXPECT_TRUE(has("script summon-road: card 1 step UIGachaPiece")) << out;
+    EXPECT_TRUE(has("script summon-road: card 1 is a piece card of Sai (Rare)\n")) << out;
+    EXPECT_TRUE(has("script summon-road: summon presentation: the piece card's OK (UIGacha/UIGachaPlay/UIGachaPiece/btn_Exit)"))
+        << out;
     EXPECT_TRUE(has("script summon-road: result of 2 row(s)")) << out;
     // The walked presentation shook the effect camera for its one card (picked, revealed) and
     // once more looking for the next.
@@ -73,6 +78,18 @@ TEST(SummonRoadTest, GemTicketAndTenPullsArePresentedAndTheQuestionIsAskedOnce) 
     EXPECT_EQ(refused, 0);
     // A gem pull, a ticket pull, a gem ten-pull.
     EXPECT_EQ(costTypes, (std::vector<int32_t>{1, 3, 2}));
+}
+
+// On the other world the first presentation is walked the same way, pictured with no finding.
+TEST(SummonRoadTest, TheFirstPresentationIsEnteredAndItsPieceCardClosedOnTheOtherWorld) {
+    const auto shots = FreshShotsDir("summon-road-other");
+    RoadRun run("summon-road", 200, {"--screenshot", shots.string()}, RoadServers::Args({"--world-content", "other"}));
+    ASSERT_EQ(run.exitCode, 0) << run.ErrorLines() << run.out;
+    EXPECT_LT(run.At("script summon-road: summon presentation: enter the portal (UIGacha/UIGachaPlay/UIGachaArtwork/Artwork)"),
+              run.At("script summon-road: summon presentation: the piece card's OK (UIGacha/UIGachaPlay/UIGachaPiece/btn_Exit)"))
+        << run.out;
+    EXPECT_TRUE(run.Has("script summon-road: card 1 is a piece card of ")) << run.out;
+    EXPECT_EQ(ShotsFindings(shots), "");
 }
 
 TEST(SummonRoadTest, ARefusedPullShowsItsNoticeAndTheSamePullWorksNext) {

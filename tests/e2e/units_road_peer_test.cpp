@@ -121,7 +121,15 @@ TEST(UnitsRoadTest, TheAutomaticFormationPlacesTheUnitsHeldOnEitherWorld) {
                                  "(UIFormation/objs_EditMode/BtnAni/obj_BtnAutoEquip/btn_AutoFormation)",
                                  "script units-road: question: yes (UICommonPopup/twoConfirm/btn_Ok) \"[2e2825]Auto Formation[-]\"",
                                  "script units-road: the automatic formation places ",
-                                 "script units-road: formation: leave team editing", "script units-road: formation: close"})
+                                 "script units-road: formation: leave team editing",
+                                 // The saved teams: the export's choice picked, read and cancelled,
+                                 // then the export and the import of that team, each toast read.
+                                 "script units-road: team choice: answer (UISelectDeckPopup/btn_Cancel)",
+                                 "script units-road: the team choice (export) lists Team 1 (0), Team 2 (",
+                                 "script units-road: the formation says \"The team was saved as Team 2.\"",
+                                 "script units-road: the team choice (import) lists ",
+                                 "script units-road: the formation says \"Team 2 was imported.\"",
+                                 "script units-road: formation: close"})
             EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
         if (std::string(world) == "default") {
             EXPECT_TRUE(run.Has("script units-road: the automatic formation places 2 units (")) << run.out;

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         WindowRoad{"summon-road",
                    {},
                    {"summon screen with 3 banner(s), single pull \"30\", ten-pull \"300\", tickets 0",
-                    "question \"[2e2825]Spend 30 gems to summon 1 times?", "card 1 step UIGachaPiece", "result of 2 row(s)",
+                    "question \"[2e2825]Spend 30 gems to summon 1 times?", "card 1 is a piece card of Sai", "result of 2 row(s)",
                     "tickets 1 before the ticket pull", "tickets 0 after the ticket pull",
                     "back in the lobby after three summons", "; gems 20, tickets 1"},
                    {"lobby: summon", "summon: the unit banner", "summon: a gem pull", "summon: not again today",

@@ -14,6 +14,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIToggle.h"
+#include "engine/ui/UIWidget.h"
 #include "state/UserDeckSlot.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -41,6 +42,8 @@ public:
 
     engine::Ref<engine::GameObject> label_TeamName, label_PowerPoint, obj_Select, obj_NowDeck, obj_EditName,
         obj_EditNameDis, grid_Chs;
+    // The team's symbol icon (symbol 1000001's for a team without one); hidden on an empty slot.
+    engine::Ref<engine::ui::UITexture> tex_Symbol;
     // The battle mode whose power the row shows: the turn battle's toggle, then the real-time one's.
     std::vector<engine::Ref<engine::ui::UIToggle>> toggle_BattleMode;
     // Each row's two toggles are a group of their own: this base plus the row's slot number.
@@ -66,6 +69,7 @@ public:
     static void InitUI();
     void Initialize();
     void ReInitialize() { Initialize(); }
+    void OnClick_Exit() { SetActive(false); }
     void OnNameChange(const qoDB::UserDeckSlot& deck);
     UIListItem_Deck* Row(int32_t index) const;
 

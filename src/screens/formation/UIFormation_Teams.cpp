@@ -27,6 +27,8 @@
 #include "state/Unitinfo.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
+#include "ui/framework/UILayout.h"
+#include "ui/widgets/SkillPanelWidgets.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -87,29 +89,62 @@ void TeamsDeckCards(GameObject* grid, const qoDB::UserDeckSlot& deck) {
     }
 }
 
+// The symbol icon of a team (symbol 1000001's when it has none); none for an empty slot.
+void ShowSymbol(const engine::Ref<engine::ui::UITexture>& icon, const qoDB::UserDeckSlot* deck) {
+    engine::ui::UITexture* tex = icon.get();
+    if (!tex) return;
+    tex->gameObject()->SetActive(deck != nullptr);
+    if (!deck) return;
+    const auto symbol = static_cast<int32_t>(deck->Symbol);
+    tex->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(symbol > 0 ? symbol : 1000001, false);
+}
+
 void TeamsClearChildren(GameObject* go) {
     if (!go) return;
     while (go->transform()->childCount() > 0)
         engine::Object::DestroyImmediate(go->transform()->GetChild(0)->gameObject());
 }
 
+// A team row: the name over the unit cards, the power at the top right, the battle-mode
+// toggles at the right edge, the rename button between; a frame marks the selected row.
+constexpr int32_t kRowWidth = 590;
+constexpr int32_t kRowHeight = 112;
+constexpr float kRowSpacing = 115.0f;
+constexpr float kColumnX = 300.0f;
+
 void BuildRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_Deck>();
-    Build::Button(root, "btn_Select", {}, row, &UIListItem_Deck::OnClick_Select, 600, 120, 1);
-    row->label_TeamName = Build::Label(root, "label_TeamName", "", 22)->gameObject();
-    row->label_PowerPoint = Build::Label(root, "label_PowerPoint", "", 22)->gameObject();
-    row->grid_Chs = Build::Grid(root, "grid_Chs", 60, 60)->gameObject();
-    row->obj_Select = Build::Child(root, "obj_Select");
-    row->obj_NowDeck = Build::Child(root, "obj_NowDeck");
-    row->obj_EditName =
-        Build::Button(root, "obj_EditName", "Rename", row, &UIListItem_Deck::OnClick_EditName, 100, 40, 3)
-            ->gameObject();
-    row->obj_EditNameDis = Build::Child(root, "obj_EditNameDis");
+    auto* face = Build::Button(root, "btn_Select", {}, row, &UIListItem_Deck::OnClick_Select, kRowWidth, kRowHeight, 1);
+    face->GetComponent<engine::ui::UISprite>()->set_spriteName("listitem_bg");
+    const engine::Vector2 area{static_cast<float>(kRowWidth), static_cast<float>(kRowHeight)};
+    auto* name = Build::Label(root, "label_TeamName", "", 20);
+    name->set_depth(3);
+    UILayout::Anchor(name, engine::ui::Pivot::TopLeft, {54, -8}, {}, area);
+    row->tex_Symbol = Build::At(Build::Texture(root, "tex_Symbol", 32, 32, 3), {-265, 36, 0});
+    row->label_TeamName = name->gameObject();
+    Build::At(Build::Sprite(root, "spr_PowerPoint", "Icon_Power", 24, 24, 3), {60, 36, 0});
+    auto* power = Build::Label(root, "label_PowerPoint", "", 20);
+    power->set_depth(3);
+    UILayout::Anchor(power, engine::ui::Pivot::Left, {78, 36}, {}, {0, 0});
+    row->label_PowerPoint = power->gameObject();
+    row->obj_NowDeck = Build::At(Build::Sprite(root, "obj_NowDeck", "Icon_Check", 26, 26, 3), {-258, -18, 0})->gameObject();
+    row->grid_Chs = Build::At(Build::Grid(root, "grid_Chs", 72, 72), {-205, -18, 0})->gameObject();
+    // The selected row's lit bar along its left edge, clear of the cards.
+    row->obj_Select = Build::At(Build::Sprite(root, "obj_Select", "listitem_select", 12, kRowHeight - 8, 3),
+                                {-kRowWidth / 2.0f + 8, 0, 0})
+                          ->gameObject();
+    row->obj_EditName = Build::At(Build::Button(root, "obj_EditName", "Rename", row, &UIListItem_Deck::OnClick_EditName,
+                                                90, 36, 3),
+                                  {165, -30, 0})
+                            ->gameObject();
+    GameObject* editOff = Build::At(Build::Sprite(root, "obj_EditNameDis", "btn_disabled", 90, 36, 3), {165, -30, 0})->gameObject();
+    Build::Label(editOff, "Label", "Rename", 20)->set_depth(4);
+    row->obj_EditNameDis = editOff;
     // The battle modes at the row's right, one over the other; the turn battle's is on first.
     for (int32_t i = 0; i < 2; ++i) {
-        auto* t = Build::Toggle(root, i == 0 ? "toggle_BattleModeA" : "toggle_BattleModeB", 0, i == 0, 80, 40, 3);
-        t->transform()->set_localPosition(Vector3(250, i == 0 ? 22.0f : -22.0f, 0));
+        auto* t = Build::Toggle(root, i == 0 ? "toggle_BattleModeA" : "toggle_BattleModeB", 0, i == 0, 70, 36, 3);
+        t->transform()->set_localPosition(Vector3(255, i == 0 ? 22.0f : -22.0f, 0));
         Build::Label(t->gameObject(), "Label", i == 0 ? "Turn" : "Real", 16)->set_depth(5);
         t->onChange.push_back({row, [row, t, i] {
                                    if (!t->value()) return;
@@ -120,38 +155,58 @@ void BuildRow(GameObject& root) {
     }
 }
 
+// The eight rows in two columns of four, named by their slot ("Deck_1".."Deck_8").
+void PlaceRows(GameObject* grid) {
+    if (!grid) return;
+    for (int32_t i = 0; i < grid->transform()->childCount(); ++i) {
+        GameObject* go = grid->transform()->GetChild(i)->gameObject();
+        go->set_name("Deck_" + std::to_string(i + 1));
+        go->transform()->set_localPosition(
+            Vector3(i < 4 ? -kColumnX : kColumnX, 1.5f * kRowSpacing - kRowSpacing * static_cast<float>(i % 4), 0));
+    }
+}
+
+// The window both lists stand in: the dim, the window and its title.
+void TeamsWindow(GameObject& root, const char* titleKey) {
+    const UILayout::Frame frame = UILayout::DimmedWindow(&root, 1240, 660);
+    UILayout::Place(Build::Label(root, "label_Title", qoLocalization::Get(titleKey), 26), frame.title);
+}
+
 void BuildTeamList(GameObject& root) {
     root.set_layer(Build::kUILayer);
     // Below the formation screen, which it opens.
     Build::Panel(root, 90);
     auto* p = root.AddComponent<UISelectTeamPopup>();
-    p->grid_Decks = Build::Grid(root, "grid_Decks", 600, 130, 1)->gameObject();
+    TeamsWindow(root, "Txt_Team_List_Title");
+    p->grid_Decks = Build::At(Build::Child(root, "grid_Decks")->transform(), {0, -10, 0})->gameObject();
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UISelectTeamPopup::OnClick_Exit, 56, 56, 3), {585, 295, 0});
 }
 
 void BuildChooser(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 130);
     auto* p = root.AddComponent<UISelectDeckPopup>();
-    p->grid_Decks = Build::Grid(root, "grid_Decks", 600, 130, 1)->gameObject();
-    Build::Button(root, "btn_Confirm", "OK", p, &UISelectDeckPopup::OnClick_Confirm)
-        ->transform()
-        ->set_localPosition(Vector3(200, -330, 0));
-    Build::Button(root, "btn_Cancel", "Cancel", p, &UISelectDeckPopup::OnClick_Cancel)
-        ->transform()
-        ->set_localPosition(Vector3(-200, -330, 0));
+    TeamsWindow(root, "Txt_Team_Select_Title");
+    p->grid_Decks = Build::At(Build::Child(root, "grid_Decks")->transform(), {0, -10, 0})->gameObject();
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UISelectDeckPopup::OnClick_Exit, 56, 56, 3), {585, 295, 0});
+    Build::At(Build::Button(root, "btn_Confirm", "OK", p, &UISelectDeckPopup::OnClick_Confirm, 160, 50, 3),
+              {150, -290, 0});
+    Build::At(Build::Button(root, "btn_Cancel", "Cancel", p, &UISelectDeckPopup::OnClick_Cancel, 160, 50, 3),
+              {-150, -290, 0});
 }
 
 void BuildRename(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 140);
     auto* p = root.AddComponent<UITeamnameChangePopup>();
-    p->input_Teamname = Build::Input(root, "input_Teamname")->gameObject();
-    Build::Button(root, "btn_Change", "OK", p, &UITeamnameChangePopup::OnClick_Change)
-        ->transform()
-        ->set_localPosition(Vector3(100, -100, 0));
-    Build::Button(root, "btn_Cancel", "Cancel", p, &UITeamnameChangePopup::OnClick_Cancel)
-        ->transform()
-        ->set_localPosition(Vector3(-100, -100, 0));
+    const UILayout::Frame frame = UILayout::DimmedWindow(&root, 560, 300);
+    UILayout::Place(Build::Label(root, "label_Title", qoLocalization::Get("Txt_Team_Name_Change_Title"), 24), frame.title);
+    p->input_Teamname = Build::Input(root, "input_Teamname", 360, 56, 3)->gameObject();
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UITeamnameChangePopup::OnClick_Exit, 50, 50, 3), {250, 120, 0});
+    Build::At(Build::Button(root, "btn_Change", "OK", p, &UITeamnameChangePopup::OnClick_Change, 160, 50, 3),
+              {100, -100, 0});
+    Build::At(Build::Button(root, "btn_Cancel", "Cancel", p, &UITeamnameChangePopup::OnClick_Cancel, 160, 50, 3),
+              {-100, -100, 0});
 }
 
 [[maybe_unused]] const bool kRowTemplate = [] {
@@ -185,6 +240,7 @@ void UIListItem_Deck::Initialize(std::shared_ptr<qoDB::UserDeckSlot> deck, int32
     tmpSlot = nullptr;
     hasTmp = false;
     TeamsClearChildren(grid_Chs.get());
+    ShowSymbol(tex_Symbol, _slot.get());
     if (_slot) {
         SetText(label_TeamName.get(), _slot->Name);
         TeamsDeckCards(grid_Chs.get(), *_slot);
@@ -215,6 +271,7 @@ void UIListItem_Deck::TempInitialize(const qoDB::UserDeckSlot& deck) {
         shown->Name = DefaultTeamName(_index);
     }
     _slot = shown;
+    ShowSymbol(tex_Symbol, _slot.get());
     TeamsClearChildren(grid_Chs.get());
     TeamsDeckCards(grid_Chs.get(), *_slot);
     SetText(label_TeamName.get(), _slot->Name);
@@ -316,7 +373,7 @@ void UISelectTeamPopup::Initialize() {
         go->GetComponent<UIListItem_Deck>()->Initialize(MySlots[static_cast<size_t>(i)], i, true, false,
                                                         UIListItem_Deck::Action::GoToFormationEdit);
     }
-    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    PlaceRows(grid);
 }
 
 UIListItem_Deck* UISelectTeamPopup::Row(int32_t index) const {
@@ -360,7 +417,7 @@ void UISelectDeckPopup::Initialized() {
         GameObject* go = engine::Object::Instantiate(UIListItem_Deck::kTemplate, grid->transform());
         if (go) go->GetComponent<UIListItem_Deck>()->Initialize(MySlots[static_cast<size_t>(i)], i, false, false, action);
     }
-    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    PlaceRows(grid);
 }
 
 UIListItem_Deck* UISelectDeckPopup::Row(int32_t index) const {
@@ -482,7 +539,9 @@ void UIFormation::OnAfterLoadTeam() {
     _slotChange = false;
     isSlotChangeSkill = false;
     isMakeTeamClick = true;
-    SetMakeTeam(false, true);
+    // Rebuilt in show mode, where the import was pressed: the button row stays where it stands
+    // (played again it would rise from below the screen under the import's toast).
+    SetMakeTeam(false, false);
     if (enemySkillShow) OnClick_EnemySkillShow();
     // The board now holds the imported team: its name stands over it.
     if (GameObject* panel = obj_TeamName.get(); panel && !loadTeamName.empty()) {

@@ -240,6 +240,10 @@ world.keep('pass.levelPasses', () => levelPasses);
 
 module.exports = {
     seasonEndText,
+    // A season pass bought in the cash shop: its track's paid rewards open.
+    buyPass(track) {
+        season[track].paid = 1;
+    },
     // A later login lists the level passes it names as the run left them.
     amendLogin(body) {
         const list = body && body.data && body.data.levelPasses;

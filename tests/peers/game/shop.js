@@ -224,6 +224,16 @@ function grant(payload, ctx) {
                 {itemType: 7, itemId: 1001901, id: 9300001, freeAmount: 1, paidAmount: 0},
                 {itemType: 1, itemId: 2, freeAmount: 0, paidAmount: 300}]);
         }
+        // A season pass (a product of item type 9): the pass itself, its track paid in the season
+        // the lobby shows from now on; no currency.
+        loadShopTable();
+        const product = (shopTable.shopProductGroupId || []).find((r) => r.id === issued.groupId);
+        const track = product && product.itemType === 9 ? {80300005: 'battle', 80300006: 'royal'}[product.itemId] : null;
+        if (track) {
+            require('./pass').buyPass(track);
+            ctx.report({ev: 'passBought', track});
+            return {res: 0, data: Object.assign(ids, {items: [{itemType: 9, itemId: product.itemId, freeAmount: 1, paidAmount: 0}]})};
+        }
         const bought = {itemType: 1, itemId: 2, freeAmount: 0, paidAmount: 100};
         // A world whose cash shop sends its goods to the mail box: the answer names them, the
         // wallet is paid when the mail is taken.

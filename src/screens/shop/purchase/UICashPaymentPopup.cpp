@@ -41,7 +41,10 @@ void UICashPaymentPopup::SetActive(bool bActive, std::string_view szName, bool i
     UICashPaymentPopup* p = Inst();
     if (!p) return;
     ShopUi::SetLabel(p->uTitle, qoLocalization::Get("Txt_Buy_Complete"));
-    ShopUi::SetLabel(p->uProductName, qoLocalization::Get(szName));
+    // Callers pass the name as a key or as text already looked up (a pass's notice): looked up
+    // again, a text would show as the trimmed key it is not.
+    ShopUi::SetLabel(p->uProductName,
+                     TextStore::Has(szName) ? qoLocalization::Get(szName) : std::string(szName));
     if (auto* l = p->gMailBoxNoti.get()) {
         l->SetActive(!isSeasonPass);
         if (auto* label = l->GetComponent<engine::ui::UILabel>())

@@ -353,9 +353,11 @@ void GachaPlayComponent_UIGachaDialogue::Play(const UnitMetaData& row) {
 GachaPlayComponent_UIGachaArtwork* GachaPlayComponent_UIGachaArtwork::Make(GameObject& parent) {
     GameObject* go = MakeStepObject(parent, "UIGachaArtwork");
     auto* c = go->AddComponent<GachaPlayComponent_UIGachaArtwork>();
-    // The template: the summon portal's picture for one second.
+    // The template: the summon portal's picture for one second; a tap on it enters at once.
     c->ShowWaitTime = 1.0f;
-    c->objActive = Build::Sprite(*go, "Artwork", "Intro_Portal", 1280, 720, 2)->gameObject();
+    auto* portal = Build::Button(*go, "Artwork", {}, c, &GachaPlayComponent_UIGachaArtwork::OnClick_Enter, 1280, 720, 2);
+    portal->GetComponent<engine::ui::UISprite>()->set_spriteName("Intro_Portal");
+    c->objActive = portal->gameObject();
     return c;
 }
 

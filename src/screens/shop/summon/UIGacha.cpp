@@ -93,6 +93,9 @@ void BuildGacha(GameObject& root) {
     d->SecondCom.emplace_back(legend);
     d->obj_Skip = Build::At(Build::Button(*driverGo, "obj_Skip", "Skip", d, &UIGachaPlay::OnClick_Skip, 160, 60, 140), {540, 300, 0})
                       ->gameObject();
+    // Over every step (their panels stand at 125 and 130, some with a full-screen tap area), under
+    // the result: the skip takes a tap whatever step is on screen.
+    Build::Panel(*d->obj_Skip.get(), 140);
     d->Sound1 = SummonSounds::Make(*driverGo, "Sound1", SummonSounds::kIntro);
     d->Sound2 = SummonSounds::Make(*driverGo, "Sound2", SummonSounds::kFlash);
     d->Sound3 = SummonSounds::Make(*driverGo, "Sound3", SummonSounds::kFlashLegend);
