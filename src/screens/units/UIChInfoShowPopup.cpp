@@ -178,7 +178,7 @@ void BuildDetailPopup(GameObject& root) {
         p->sliderBtnComponent = slider;
     }
     p->obj_Grade =
-        Hidden(Build::At(Build::Child(info, "obj_Grade")->transform(), {180, 110, 0})->gameObject());
+        Hidden(Build::At(Build::Child(info, "obj_Grade")->transform(), {230, 110, 0})->gameObject());
     Build::At(Build::Button(p->obj_Grade.get(), "btn_GradeLeft", "-", p,
                             &UIChInfoShowPopup::OnClick_GradeLeft, 40, 40, 3),
               {-40, 0, 0});

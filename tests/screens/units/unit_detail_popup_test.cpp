@@ -456,6 +456,15 @@ TEST_F(UnitDetailPopupTest, ATableEntrysLevelChooserRunsFromOneToTheMaxAndMovesT
     EXPECT_EQ(slider->MinCount(), 1);
     EXPECT_EQ(slider->MaxCount(), UnitDataBase::I().GetUnitMaxLevel(1001));
     EXPECT_EQ(slider->SelectCount(), 1);
+    // The chooser draws on the screen, clear of the other widgets of the info.
+    {
+        engine::render::Renderer r;
+        r.Draw(1280, 720);
+        std::string findings;
+        for (const auto& f : engine::render::LayoutCheck::Check(r.frameList(), 1280, 720, false))
+            if (f.what.find("sliderBtnComponent") != std::string::npos) findings += f.what + "\n";
+        EXPECT_EQ(findings, "");
+    }
     const int32_t levelOneAP = p->ShownAP();
     slider->addButton->onClick.front().Execute();
     EXPECT_EQ(p->SelectUnit()->Level(), 2);
