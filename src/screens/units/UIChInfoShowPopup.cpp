@@ -55,6 +55,7 @@
 #include "ui/widgets/UnitIconWidgets.h"
 #include "ui/framework/InputBase.h"
 #include "ui/widgets/UnitModels.h"
+#include "ui/widgets/SliderBtnComponent.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -160,8 +161,24 @@ void BuildDetailPopup(GameObject& root) {
     p->label_LevelDict = Build::Label(p->obj_Dict.get(), "label_LevelDict", "", 18);
     p->label_MaxLevelDict =
         Build::At(Build::Label(p->obj_Dict.get(), "label_MaxLevelDict", "", 18), {50, 0, 0});
+    // The level chooser stands where the equipment row of an own unit would, which the table
+    // kinds do not show; it comes and goes with obj_Dict.
+    {
+        GameObject* node =
+            Build::At(Build::Child(p->obj_Dict.get(), "sliderBtnComponent")->transform(), {-60, -190, 0})->gameObject();
+        auto* slider = node->AddComponent<SliderBtnComponent>();
+        slider->Slider = Build::Slider(node, "Slider", 300, 30, 2);
+        slider->addButton = Build::At(Build::Button(node, "btn_LevelPlus", "+", 50, 50, 3), {190, 0, 0});
+        slider->minusButton = Build::At(Build::Button(node, "btn_LevelMinus", "-", 50, 50, 3), {-190, 0, 0});
+        using engine::ui::EventDelegate;
+        EventDelegate::Set(slider->Slider->onChange, EventDelegate(slider, &SliderBtnComponent::OnValueChange));
+        EventDelegate::Set(slider->addButton->onClick, EventDelegate(slider, &SliderBtnComponent::OnClick_AddButton));
+        EventDelegate::Set(slider->minusButton->onClick,
+                           EventDelegate(slider, &SliderBtnComponent::onClick_MinusButton));
+        p->sliderBtnComponent = slider;
+    }
     p->obj_Grade =
-        Hidden(Build::At(Build::Child(info, "obj_Grade")->transform(), {180, 110, 0})->gameObject());
+        Hidden(Build::At(Build::Child(info, "obj_Grade")->transform(), {230, 110, 0})->gameObject());
     Build::At(Build::Button(p->obj_Grade.get(), "btn_GradeLeft", "-", p,
                             &UIChInfoShowPopup::OnClick_GradeLeft, 40, 40, 3),
               {-40, 0, 0});
@@ -618,7 +635,11 @@ void UIChInfoShowPopup::SetSelectUnitDetail(bool init) {
     SetChName(row.NameID, TitleKey());
     SetChJob(row.JobType);
     engine::Show(btn_CharRank, !_selectUnit->IsMonster);
-    if (mType == ModeType::Info && _type == EUtil::InfoPopupType::My) {
+    if (mType == ModeType::Costume) {
+        // Browsing in the costume tab lists the new unit's looks.
+        CostumeBtn(false);
+        SetCostume();
+    } else if (mType == ModeType::Info && _type == EUtil::InfoPopupType::My) {
         SetLevelUp(_selectUnit->Level());
         const auto mine = _selectUnit->MyUnit();
         SetUpgrade(_selectUnit->Grade(), mine ? mine->Piece() : 0);
@@ -777,7 +798,6 @@ void UIChInfoShowPopup::SetChRarity(EUtil::Rarity rarity) {
 }
 
 void UIChInfoShowPopup::SetChLevel(int32_t level, bool init) {
-    (void)init;
     const int32_t id = _selectUnit->UnitID;
     const int32_t maxLevel = UnitDataBase::I().GetUnitMaxLevel(id);
     const int32_t limit = UnitDataBase::I().GetUnitLimitLevelFromUnitIdAndGrade(id, _selectUnit->Grade());
@@ -793,6 +813,21 @@ void UIChInfoShowPopup::SetChLevel(int32_t level, bool init) {
                  level < maxLevel && !tableType && !_selectUnit->IsMonster);
     engine::Show(label_LevelMax.get() ? label_LevelMax->gameObject() : nullptr, false);
     engine::ui::SetText(label_MaxLevelDict, " / " + std::to_string(maxLevel));
+    if (tableType && init)
+        if (SliderBtnComponent* slider = sliderBtnComponent.get()) {
+            // The thumb starts at the shown level (a summon result or shop goods may be above 1);
+            // the callback comes after, so placing the thumb does not re-render.
+            slider->InitSlider(nullptr, maxLevel, 1, false, true);
+            slider->SetSelectCount(std::max(1, level));
+            engine::Ref<UIChInfoShowPopup> self(this);
+            slider->changeCallback = [self] {
+                UIChInfoShowPopup* p = self.get();
+                SliderBtnComponent* s = p ? p->sliderBtnComponent.get() : nullptr;
+                if (!s || !p->_selectUnit || s->SelectCount() == p->_selectUnit->Level()) return;
+                p->_selectUnit->SetLevel(s->SelectCount());
+                p->SetSelectUnitDetail(false);
+            };
+        }
 }
 
 void UIChInfoShowPopup::SetChStory() {
@@ -862,6 +897,7 @@ void UIChInfoShowPopup::SetLevelUp(int32_t level) {
 }
 
 void UIChInfoShowPopup::SetUpgrade(int32_t grade, int32_t pieces) {
+    engine::Show(uUpgradeBtn, true);
     if (grade > CData::UnitMaxGrade) return;
     const UnitMetaData& row = _selectUnit->UnitData();
     const auto elevate = UnitDataBase::GetUnitElevateData(row.ElevateId, grade);

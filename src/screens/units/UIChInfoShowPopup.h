@@ -45,6 +45,7 @@ struct SendEquipInfo;
 }
 
 class UISpinMouse;
+class SliderBtnComponent;
 class UnitInfoLevelUpComponent;
 class UnitInfoElevateComponent;
 class UnitInfoStatComponent;
@@ -78,6 +79,8 @@ public:
     // The chosen look's 3D model under tr_CostumeModel, turned by horizontal drags over SpinMouse.
     engine::Ref<engine::GameObject> tr_CostumeModel, mesh3d;
     engine::Ref<UISpinMouse> SpinMouse;
+    // The level chooser of the table kinds (dictionary, summon result, shop goods), under obj_Dict.
+    engine::Ref<SliderBtnComponent> sliderBtnComponent;
     engine::Ref<engine::ui::UILabel> label_Gold, label_UnitReinforce, label_MysteryPowder, label_JobType,
         label_Name, label_AnotherName, label_AP, label_HP, uBattlePower, label_Level, label_LevelLimit,
         label_LevelMax, label_LevelDict, label_MaxLevelDict, uSkillName, label_SkillLv, label_Story,

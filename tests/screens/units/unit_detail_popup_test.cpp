@@ -22,6 +22,7 @@
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "ui/widgets/ContentLocks.h"
+#include "ui/widgets/SliderBtnComponent.h"
 #include "state/ItemInfo.h"
 #include "data/SkillDataBase.h"
 #include "screens/units/UIChInfoShowPopup.h"
@@ -270,6 +271,27 @@ TEST_F(UnitDetailPopupTest, TheCostumeTabListsTheLooksMarksThemAndATapChoosesOne
 
 // ---- auto-equip ---------------------------------------------------------------------------------
 
+TEST_F(UnitDetailPopupTest, BrowsingInTheCostumeTabListsTheNextUnitsLooks) {
+    struct DropCostumeTable {
+        ~DropCostumeTable() { CostumeDataBase::ResetInstanceForTests(); }
+    } dropCostumeTable;
+    CostumeDataBase::I().InitDataTable(Fixture("costume.json"));  // 1001 has two costumes, 1004 one
+    UIChInfoShowPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->Initialize(Row(1001), Rows({1001, 1004}), false, InfoPopupType::My, false, 0, ::GameMode::None, 1, 1);
+    Frame();
+    p->OnClick_Mode(p->toggles->transform()->Find("Toggle_Costume")->gameObject());
+    Frame();
+    EXPECT_EQ(p->sv_Costumes->totalSize, 3);
+    p->OnClick_RightBtn();
+    Frame();
+    EXPECT_EQ(p->SelectUnit()->UnitID, 1004);
+    EXPECT_EQ(p->Mode(), UIChInfoShowPopup::ModeType::Costume);
+    EXPECT_EQ(p->sv_Costumes->totalSize, 2);
+    EXPECT_TRUE(p->GetCostumeItemFromId(5002));
+    EXPECT_FALSE(p->GetCostumeItemFromId(5001));
+}
+
 TEST_F(UnitDetailPopupTest, AutoEquipWithOnlyABetterArmourSwapsTheArmourAndLeavesTheWeapon) {
     GiveItem(11, 7201, 1001);  // the best weapon, worn
     GiveItem(12, 7102, 1001);  // a weaker armour, worn
@@ -420,6 +442,51 @@ TEST_F(UnitDetailPopupTest, ATableEntryStartsAtLevelOneGradeZeroAndBrowsingReset
     EXPECT_EQ(p->SelectUnit()->Grade(), 0);
     EXPECT_EQ(Record(1001)->Grade, 1);
     EXPECT_EQ(Record(1001)->Level, 11);
+}
+
+TEST_F(UnitDetailPopupTest, ATableEntrysLevelChooserRunsFromOneToTheMaxAndMovesTheShownLevel) {
+    UIChInfoShowPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->Initialize(Row(1001), Rows({1001, 1003}), false, InfoPopupType::Dictionary, false, 0, ::GameMode::None, 1,
+                  1);
+    Frame();
+    SliderBtnComponent* slider = p->sliderBtnComponent.get();
+    ASSERT_TRUE(slider);
+    EXPECT_TRUE(slider->gameObject()->activeInHierarchy());
+    EXPECT_EQ(slider->MinCount(), 1);
+    EXPECT_EQ(slider->MaxCount(), UnitDataBase::I().GetUnitMaxLevel(1001));
+    EXPECT_EQ(slider->SelectCount(), 1);
+    // The chooser draws on the screen, clear of the other widgets of the info.
+    {
+        engine::render::Renderer r;
+        r.Draw(1280, 720);
+        std::string findings;
+        for (const auto& f : engine::render::LayoutCheck::Check(r.frameList(), 1280, 720, false))
+            if (f.what.find("sliderBtnComponent") != std::string::npos) findings += f.what + "\n";
+        EXPECT_EQ(findings, "");
+    }
+    const int32_t levelOneAP = p->ShownAP();
+    slider->addButton->onClick.front().Execute();
+    EXPECT_EQ(p->SelectUnit()->Level(), 2);
+    EXPECT_EQ(Text(p->label_Level), "Lv.2");
+    EXPECT_EQ(Text(p->label_LevelDict), "2");
+    // Dragged to the end: the top level, with its stats.
+    slider->Slider->set_value(1.0f);
+    EXPECT_EQ(p->SelectUnit()->Level(), slider->MaxCount());
+    EXPECT_EQ(Text(p->label_Level), "Lv." + std::to_string(slider->MaxCount()));
+    EXPECT_GT(p->ShownAP(), levelOneAP);
+    // The next unit starts over at level 1, and the player's record is untouched.
+    p->OnClick_RightBtn();
+    EXPECT_EQ(slider->SelectCount(), 1);
+    EXPECT_EQ(Text(p->label_Level), "Lv.1");
+    EXPECT_EQ(Record(1001)->Level, 11);
+}
+
+TEST_F(UnitDetailPopupTest, AnOwnUnitShowsNoLevelChooser) {
+    UIChInfoShowPopup* p = OpenMine(1001);
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->sliderBtnComponent->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(Shown(p->uUpgradeBtn));
 }
 
 TEST_F(UnitDetailPopupTest, AListOfOneShowsNoArrowsAndBrowsingStaysOnTheUnit) {
