@@ -239,6 +239,50 @@ TEST_F(AiBoard, KillInReachIsTaken) {
     EXPECT_EQ(static_cast<AIAttackCommand&>(*command).attackedUnit->OriginID, kSlimeID);
 }
 
+// The attacker's own skill cast just before its attack kills the chosen target (every unit at
+// 1 HP): the attack would name a dead unit, refused as not existing. The AI chooses again, and
+// every attack it asks for names a living unit.
+TEST_F(AiBoard, SkillThatKillsTheTargetFirstDropsTheAttack) {
+    struct KillingSkillClient : RecordingClient {
+        RulesBattle* battle = nullptr;
+        void SetUnitSkill(int32_t u, bool aiUse) override {
+            RecordingClient::SetUnitSkill(u, aiUse);
+            battle->Cur(u).UnitSkillActive = false;
+            battle->Cur(kSlimeID).Stat().SetHP(0);
+        }
+    };
+    KillingSkillClient killer;
+    killer.info = &battle.Info();
+    killer.battle = &battle;
+    BattleAIController caster(killer, 3);
+    caster.battleInfo = &battle.Info();
+    caster.SetEnemyAiData(*battle.tables, kPlainAi);
+    caster.SetMyAiData(*battle.tables, kPlainAi);
+    battle.Place(kLancerID, 9);
+    battle.Place(kSlimeID, 8);
+    battle.Cur(kSlimeID).Stat().SetHP(1);
+    BattleUnitInfo& knight = battle.UnitByID(kKnightID);
+    const auto& skill = knight.CurrentInfo->UnitSkill->Skill;
+    auto row = std::make_shared<SkillData>(skill->Data());
+    row->AISkillTimingCon = static_cast<int32_t>(AiSkillTimingCon::Turn);
+    row->AISkillTimingConValue = 3;
+    skill->skillData = row;
+    knight.CurrentInfo->UnitSkillActive = true;
+    auto command = caster.GetBestUnitCommand(knight, false);
+    ASSERT_TRUE(command);
+    ASSERT_EQ(command->CommandType(), CommandType::UnitAttack);
+    ASSERT_EQ(static_cast<AIAttackCommand&>(*command).attackedUnit->OriginID, kSlimeID);
+    caster.DoAiCommand(command);
+    ASSERT_FALSE(killer.requests.empty());
+    EXPECT_EQ(killer.requests.front(), "skill " + std::to_string(kKnightID));
+    for (const std::string& r : killer.requests) {
+        if (r.rfind("attack ", 0) != 0) continue;
+        const int32_t target = std::stoi(r.substr(r.find(' ', 7) + 1));
+        BattleUnitInfo* unit = battle.Info().GetUnitInfo(target);
+        EXPECT_TRUE(unit && !unit->IsDie()) << r;
+    }
+}
+
 // A card that removes debuffs and fits is the only command of the step.
 TEST_F(AiBoard, CleansingCardIsTheOnlyCommand) {
     battle.tables->skills[kMend].AISkillType = static_cast<int32_t>(AiSkillType::DeleteDebuff);

@@ -75,6 +75,18 @@ void GameLogic_Client::WaitAISetAttack(int32_t attackerID, int32_t targetID, int
                                        const std::function<void()>& afterAttack) {
     auto go = [this, attackerID, targetID, moveBlockID, afterAttack] {
         Presenter().Hud("ResetAttackLine", "");
+        // Other requests may play during the wait (a card's reply, another step of the AI): one
+        // that killed either unit leaves the attack naming a unit no longer on the board, refused
+        // as not existing. It is dropped, and the AI chooses again on the board as it is.
+        const BattleCommon::BattleInfo* state = AiController ? AiController->battleInfo : nullptr;
+        const auto onBoard = [state](int32_t id) {
+            const BattleUnitInfo* unit = state ? state->GetUnitInfo(id) : nullptr;
+            return !state || (unit && unit->CurrentInfo && !unit->IsDie());
+        };
+        if (!onBoard(attackerID) || !onBoard(targetID)) {
+            if (IsAiPlaying() && !IsGameEnd()) actionController->AddCommand(ActionType::AiNext);
+            return;
+        }
         SetAttack(attackerID, targetID, moveBlockID);
         if (afterAttack) afterAttack();
     };

@@ -654,10 +654,20 @@ void BattleAIController::DoAiCommand(const std::shared_ptr<AICommand>& command) 
         case BattleCommon::CommandType::UnitAttack: {
             auto* attack = dynamic_cast<AIAttackCommand*>(command.get());
             if (!attack || !attack->commandUnit || !attack->attackedUnit || !attack->moveBlock) return;
-            UnitSkillActive(AiSkillTimingCon::Turn, 3, *attack->commandUnit);
+            // Ids, not records: the skill's reply may rebuild the records the command holds.
             const int32_t attacker = attack->commandUnit->OriginID;
-            client_.SetAttackDrawAttackLine(attacker, attack->attackedUnit->OriginID, attack->moveBlock->ID,
-                              [this, attacker] { AfterAttack(attacker); });
+            const int32_t target = attack->attackedUnit->OriginID;
+            const int32_t moveBlock = attack->moveBlock->ID;
+            const bool cast = UnitSkillActive(AiSkillTimingCon::Turn, 3, *attack->commandUnit);
+            // The attack was chosen on the board before that skill (or an earlier command of the
+            // step): one that killed the target or the attacker leaves it naming a unit no longer
+            // on the board. The AI chooses again on the board as it is; a unit skill's reply does
+            // not start the AI's next step by itself.
+            if (!Alive(battleInfo->GetUnitInfo(attacker)) || !Alive(battleInfo->GetUnitInfo(target))) {
+                if (cast && !client_.IsGameEnd()) AiNextAction();
+                return;
+            }
+            client_.SetAttackDrawAttackLine(attacker, target, moveBlock, [this, attacker] { AfterAttack(attacker); });
             return;
         }
         case BattleCommon::CommandType::UserSkill: {
