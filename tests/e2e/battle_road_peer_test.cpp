@@ -122,6 +122,8 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     EXPECT_FALSE(run.Has("terms: agree to all")) << run.out;
     EXPECT_FALSE(run.Has("title: guest login")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: story stage 1010003")) << run.out;
+    // The stage opens on its own conversation (at the river gate) before its first turn.
+    EXPECT_LT(run.At("Conversation name : Bg_RiverGate"), run.At("battle turn 1:")) << run.out;
     // Auto play kept on from the first run plays this battle from its start: the road says so
     // and orders no skill.
     EXPECT_TRUE(run.Has("script battle-road: auto play is on from the battle's start: no unit skill ordered by hand"))
@@ -164,6 +166,8 @@ TEST(BattleRoadTest, OnTheOtherWorldTheFirstChaptersLastStageClearsIntoItsPresen
     run.Again("battle-road", 280);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: story stage 5010003")) << run.out;
+    // The stage opens on its own conversation (at the river gate) before its first turn.
+    EXPECT_LT(run.At("Conversation name : Bg_RiverGate"), run.At("battle turn 1:")) << run.out;
     // Auto play kept on from the first run plays this battle from its start: the road says so
     // and orders no skill.
     EXPECT_TRUE(run.Has("script battle-road: auto play is on from the battle's start: no unit skill ordered by hand"))

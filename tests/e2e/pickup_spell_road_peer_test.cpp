@@ -21,7 +21,8 @@ TEST(PickUpSpellRoadTest, TheCardsShowTheGroupsSpellsAndTheBackKeyClosesTheInfor
                         "[Icon_Skill_200601.png]; card 2 \"Arrow Rain\" [Icon_Skill_200501.png]; card 3 \"Flame Burst\" "
                         "[Icon_Skill_200501.png];"))
         << run.out;
-    EXPECT_TRUE(run.Has("pickup-spell-road: information of card 1 \"Lightning\"")) << run.out;
+    // The information carries the spell's description, not only its name.
+    EXPECT_TRUE(run.Has("pickup-spell-road: information of card 1 \"Lightning\": Lightning strikes one enemy.")) << run.out;
     // The screen stays after the back key (no quit question over it) and its exit leads on.
     EXPECT_TRUE(run.Has("the back key closed the information, the events screen stays")) << run.out;
     EXPECT_LT(run.At("the back key closed the information"), run.At("script pickup-spell-road: events: close")) << run.out;
