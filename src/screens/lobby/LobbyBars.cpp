@@ -603,7 +603,10 @@ void BuildLobbyBars(GameObject* parent) {
     top->label_UserLevel = Build::At(Build::Label(topGo, "label_UserLevel", "", 20), {-390, 0, 0});
     top->progress_Level = Build::At(Build::Slider(topGo, "progress_Level", 120, 12), {-305, -20, 0});
     top->label_UserLevelValue = Build::At(Build::Label(topGo, "label_UserLevelValue", "", 16), {-305, 0, 0});
-    top->obj_MaxExp = Mark(topGo, "obj_MaxExp");
+    // The top level's mark beside the experience it shows (a badge dot here read as a notice in the
+    // bar's middle).
+    top->obj_MaxExp = Build::At(Build::Label(topGo, "obj_MaxExp", "MAX", 14), {-255, 0, 0})->gameObject();
+    top->obj_MaxExp->SetActive(false);
     top->label_Trophy = Build::At(Build::Label(topGo, "label_Trophy", "", 20), {-150, 0, 0});
     // The amounts' marks before them: arena points, gold, gems.
     for (const auto& [name, sprite, x] : {std::tuple{"spr_Trophy", "Icon_ArenaPoint", -205.0f},

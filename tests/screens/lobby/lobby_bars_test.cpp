@@ -197,6 +197,7 @@ TEST_F(LobbyBarsTest, ExperienceBarAndItsEdges) {
 
     top->SetExp(350);  // the last level
     EXPECT_TRUE(On(top->obj_MaxExp));
+    EXPECT_EQ(top->obj_MaxExp->GetComponent<engine::ui::UILabel>()->text(), "MAX");  // says so, beside the number
     EXPECT_EQ(top->progress_Level->value(), 1.0f);
     EXPECT_EQ(Text(top->label_UserLevelValue), "49");
 
