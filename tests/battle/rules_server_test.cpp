@@ -74,6 +74,28 @@ TEST(RulesServerStart, DeckIsCutToFiveUnits) {
     EXPECT_EQ(b.Info().GetUnits(TeamIndex::First).size(), 5u);
 }
 
+// The no-spell modes start without spells; the fair arenas mark every unit and spell fair.
+TEST(RulesServerStart, ModesEmptyTheSpellsOrMakeTheBattleFair) {
+    for (GameMode mode : {GameMode::NoSpellArena, GameMode::NoSpellArnea_AI}) {
+        RulesBattle b;
+        b.Start(StandardStart(mode));
+        EXPECT_TRUE(b.Info().GetCardSkillInfos(TeamIndex::First).empty()) << static_cast<int>(mode);
+        for (const auto& user : b.server->StartGameInfo->UserInfo)
+            EXPECT_TRUE(user->SkillDeck.empty()) << static_cast<int>(mode);
+    }
+    for (GameMode mode : {GameMode::FairArena, GameMode::FairArenaAsync, GameMode::StoryPvE}) {
+        const bool fair = mode != GameMode::StoryPvE;
+        RulesBattle b;
+        auto start = b.Start(StandardStart(mode));
+        ASSERT_EQ(start->Units->size(), 6u);
+        for (const auto& unit : *start->Units) EXPECT_EQ(unit->IsFair, fair) << static_cast<int>(mode);
+        for (const auto& user : b.server->StartGameInfo->UserInfo) {
+            ASSERT_FALSE(user->SkillDeck.empty());
+            for (const auto& card : user->SkillDeck) EXPECT_EQ(card->IsFair, fair) << static_cast<int>(mode);
+        }
+    }
+}
+
 TEST(RulesServerDispatch, RefusedRequestConsumesAnIdAndChangesNothing) {
     RulesBattle b;
     b.Start();

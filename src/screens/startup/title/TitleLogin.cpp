@@ -16,11 +16,14 @@
 #include <string>
 #include <utility>
 
+#include "base/CsFormat.h"
 #include "base/EnumNames.h"
 #include "base/SocketJSONObject.h"
 #include "base/Utf16.h"
 #include "core/CFunc.h"
 #include "core/CFunc_LoginState.h"
+#include "core/DeviceFacts.h"
+#include "core/PlatformServices.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "flow/Managers.h"
@@ -30,6 +33,7 @@
 #include "screens/startup/title/UITitle.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "engine/Device.h"
 #include "net/WebApiManager.h"
 #include "platform/VXPlugController.h"
 #include "state/LoginRecords.h"
@@ -118,7 +122,7 @@ void OptionToStartLoading() {
 
 void LoginAnalytics(const std::string& name) {
     if (const auto& send = TitleLogin::loginLinks().analytics)
-        send(name, {{"af_param_1", CFunc::GetEventParam()}});
+        send(name, {{"af_param_1", TitleLogin::TitleEventParam()}});
 }
 
 std::string MemberOf(const std::shared_ptr<qoDB::KivaAccessLoginInfo>& info) {
@@ -211,6 +215,11 @@ std::string TitleLogin::GetProviderStr(LoginType type) {
         default:
             return {};
     }
+}
+
+std::string TitleLogin::TitleEventParam() {
+    return base::CsFormat::Format("{0}_{1}_{2}_{3}", PlatformServices::PlatformName(), engine::Device::deviceModel(),
+                                  DeviceFacts::systemMemory, "False");
 }
 
 // ---- starting ------------------------------------------------------------------------------------------

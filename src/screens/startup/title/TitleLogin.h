@@ -35,6 +35,9 @@ public:
     static std::string GetLoginMemberID();
     // The SDK's provider text of a login type; empty for Before and unknown values.
     static std::string GetProviderStr(EUtil::LoginType type);
+    // "af_param_1" of the title's analytics events: platform, device model, memory in whole
+    // gigabytes and "False". No member id: these events also go out before any login.
+    static std::string TitleEventParam();
 
     // ---- starting ----
     // The title's login: automatic when a login has completed before, explicit otherwise.

@@ -69,7 +69,7 @@ std::string Fill(const std::string& format, std::string_view value) {
 
 void TitleAnalytics(const std::string& name) {
     if (const auto& send = TitleLogin::loginLinks().analytics)
-        send(name, {{"af_param_1", CFunc::GetEventParam()}});
+        send(name, {{"af_param_1", TitleLogin::TitleEventParam()}});
 }
 
 WebApiManager* TitleWeb() {

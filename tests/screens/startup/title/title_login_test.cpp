@@ -24,6 +24,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "core/NetUtil.h"
+#include "core/PlatformServices.h"
 #include "net/SocketManager.h"
 #include "net/WebApiManager.h"
 #include "platform/VXPlugController.h"
@@ -59,8 +60,10 @@ protected:
         VXPlugController::ResetForTests();
         TitleLogin::ResetLoginForTests();
         RegisterTitle();
-        TitleLogin::loginLinks().analytics = [this](const std::string& name, const auto&) {
+        TitleLogin::loginLinks().analytics = [this](const std::string& name, const auto& params) {
             events_.push_back(name);
+            for (const auto& [key, value] : params)
+                if (key == "af_param_1") eventParams_.push_back(value);
         };
         UITitle::links().openSelectServerPopup = [this] { ++selectPopups_; };
         UITitle::links().accountPanelAfterLogOut = [this] { ++panelAfterLogOut_; };
@@ -110,6 +113,7 @@ protected:
     }
 
     std::vector<std::string> events_;
+    std::vector<std::string> eventParams_;
     std::vector<std::string> urls_;
     int selectPopups_ = 0;
     int panelAfterLogOut_ = 0;
@@ -205,6 +209,50 @@ TEST_F(TitleLoginTest, TheSessionIdIsStoredOnceAndTheSameOneEndsTheLoginWithoutA
     EXPECT_TRUE(LogContains("Same Member"));
     EXPECT_EQ(Web()->CurrentSendType, EUtil::PacketType::None);
     EXPECT_TRUE(NeverLogged("SESSION-SECRET-1"));
+}
+
+// An SDK login made from the options' account popup never reaches the login server: the box
+// sends the player to the title, whose automatic login takes the new account from there.
+TEST_F(TitleLoginTest, ALoginFromTheOptionsAccountPopupGoesToTheTitleWithoutTheLoginServer) {
+    const auto explicitLogin = [] {
+        auto info = std::make_shared<qoDB::BeforeLoginInfo>();
+        info->AfterLoginSuccess = EUtil::AfterLoginSuccess::Auth;
+        TitleLogin::VXLoginTypeProc(LoginType::Google, info);
+        RunFrames(3);
+    };
+    const std::string authTried = "the login address was not confirmed";
+    bool popupOpen = true;
+    TitleLogin::loginLinks().accountPopupOpen = [&popupOpen] { return popupOpen; };
+    explicitLogin();
+    EXPECT_FALSE(LogContains(authTried));
+    ASSERT_TRUE(BoxShows("Txt_Account_Change_True_Title_Move"));
+    EXPECT_TRUE(TitleLogin::LoginProcess);
+    EXPECT_TRUE(TitleLogin::IsFirstLogin());
+    UICommonPopup::GetInst()->callback_Yes();
+    EXPECT_FALSE(TitleLogin::LoginProcess);
+    EXPECT_FALSE(TitleLogin::IsFirstLogin());  // the title logs in automatically
+    UICommonPopup::SetActive(false);
+    RunFrames(2);
+
+    // Without the popup the same answer goes on to the login server.
+    popupOpen = false;
+    explicitLogin();
+    EXPECT_TRUE(LogContains(authTried));
+}
+
+// The title's analytics carry the device line alone, also while an account is current.
+TEST_F(TitleLoginTest, TheTitleEventsCarryTheDeviceLineWithoutTheMember) {
+    CFunc::Login.AccessLoginInfo = std::make_shared<qoDB::KivaAccessLoginInfo>();
+    CFunc::Login.AccessLoginInfo->MemberID = "member-77";
+    TitleLogin::OnLoginTokenSuccess(R"({"response_code":0,"value":{"member":{"member_id":"member-77"}}})");
+    ASSERT_TRUE(Sent("af_Title_sns"));
+    ASSERT_TRUE(Sent("af_Join"));
+    ASSERT_EQ(eventParams_.size(), events_.size());
+    for (const std::string& param : eventParams_) {
+        EXPECT_EQ(param.find("member-77"), std::string::npos) << param;
+        EXPECT_EQ(param.rfind(PlatformServices::PlatformName() + "_", 0), 0u) << param;
+        EXPECT_TRUE(param.ends_with("_False")) << param;
+    }
 }
 
 TEST_F(TitleLoginTest, AnEmptySessionIdIsAFailedLoginNotASuccess) {
