@@ -18,6 +18,8 @@
 #include "screens/shop/summon/UIGacha_Spell.h"
 #include "screens/spells/SkillInfoPressCom.h"
 #include "screens/spells/UICommonCharacterPopup.h"
+#include "screens/spells/UIDirection_Skillnew.h"
+#include "screens/spells/UIListItem_SkillCard_L.h"
 #include "screens/units/UIListItem_Ch_S_Middle.h"
 #include "screens/units/UnitInfoPressCom.h"
 #include "screens/spells/UISpellImprintingPopup.h"
@@ -72,6 +74,12 @@ struct AltarRoadState {
     std::string spellExtraction;
     bool leveled = false;
     bool hubClosed = false;
+    // Then a spell gained from its pieces: the list's first spell chosen (those ready to gain stand
+    // first), its Get button pressed, the new-spell presentation read and closed, the spell read
+    // again as held. Done also when the first spell listed is held already (a replayed account).
+    bool gainPicked = false, gainPressed = false, presentationRead = false, presentationClosed = false;
+    bool gainDone = false;
+    std::string gainName;
 };
 AltarRoadState& AltarRoadRun() {
     static AltarRoadState s;
@@ -479,23 +487,28 @@ HeadlessScript::Script AltarRoad() {
     };
     Rule manager{"lobby: manager", {}, 1};
     manager.target = [&road] {
-        return Or(InLobby() && road.hubClosed && !UIUnitList::GetActive() && !road.leveled, "Btn_Manager/UnLock");
+        return Or(InLobby() && road.hubClosed && !UIUnitList::GetActive() && !road.leveled && !road.gainDone,
+                  "Btn_Manager/UnLock");
     };
     Rule spells{"unit hub: spells", {}, 1};
-    spells.target = [&road] { return Or(UIUnitList::GetActive() && !SpellCollection() && !road.leveled, "UIUnitList/btn_Spells"); };
+    spells.target = [&road] {
+        return Or(UIUnitList::GetActive() && !SpellCollection() && !road.leveled && !road.gainDone, "UIUnitList/btn_Spells");
+    };
     Rule pickCollected{"spell collection: the spell", {}, 1};
-    pickCollected.target = [] {
+    pickCollected.target = [&road] {
         UISpellImprintingPopup* p = SpellCollection();
-        return Or(p && p->selectSkillID != kAltarRoadSpell, "UISpellImprintingPopup/obj_SpellList/scrollView_SpellLeft/grid_SpellLeft/Spell_200501");
+        return Or(p && !road.noSpell && p->selectSkillID != kAltarRoadSpell,
+                  "UISpellImprintingPopup/obj_SpellList/scrollView_SpellLeft/grid_SpellLeft/Spell_200501");
     };
     Rule levelPane{"spell collection: level-up pane", {}, 1};
-    levelPane.target = [] {
+    levelPane.target = [&road] {
         UISpellImprintingPopup* p = SpellCollection();
-        return Or(p && p->selectSkillID == kAltarRoadSpell, "UISpellImprintingPopup/obj_SpellInfo/tr_BtnSpellLevelUp/btn_SpellLevelUp");
+        return Or(p && !road.noSpell && p->selectSkillID == kAltarRoadSpell,
+                  "UISpellImprintingPopup/obj_SpellInfo/tr_BtnSpellLevelUp/btn_SpellLevelUp");
     };
     Rule levelUp{"spell collection: level up", {}, 1};
     levelUp.target = [&road] {
-        return Or(SpellCollection() && !road.leveled && !AltarRoadBusy(),
+        return Or(SpellCollection() && !road.noSpell && !road.leveled && !AltarRoadBusy(),
                   "UISpellImprintingPopup/Com_SpellSkillInfoLevelupCom/tr_BtnLvUp/btn_Levelup");
     };
     // The level-up pane closed, the piece change of the levelled spell: asked, confirmed, rewarded.
@@ -535,11 +548,74 @@ HeadlessScript::Script AltarRoad() {
         return Or(p && !road.engraveSeen && !AltarRoadBusy() && p->uitype == UISpellImprintingPopup::SpellUIType::Imprinting,
                   "UISpellImprintingPopup/btn_Exit");
     };
+    // A spell gained from its pieces, once the engrave view was left.
+    auto gainTime = [&road] {
+        UISpellImprintingPopup* p = SpellCollection();
+        return p && (road.engraveSeen || road.noSpell) && !road.gainDone && p->uitype == UISpellImprintingPopup::SpellUIType::Spell &&
+               !AltarRoadBusy() && !UIDirection_Skillnew::GetActive();
+    };
+    auto firstListed = [] {
+        UISpellImprintingPopup* p = SpellCollection();
+        engine::GameObject* grid = p ? p->grid_SpellLeft.get() : nullptr;
+        return grid && grid->transform()->childCount() > 0 ? grid->transform()->GetChild(0)->gameObject() : nullptr;
+    };
+    auto firstSelected = [firstListed] {
+        UISpellImprintingPopup* p = SpellCollection();
+        engine::GameObject* row = firstListed();
+        return p && row && row->name() == "Spell_" + std::to_string(p->selectSkillID);
+    };
+    auto getShown = [] {
+        UISpellImprintingPopup* p = SpellCollection();
+        return p && p->btn_Get && p->btn_Get->activeInHierarchy();
+    };
+    auto spellShown = [] {
+        UISpellImprintingPopup* p = SpellCollection();
+        return LabelText(p->spellHead.label_Name.get()) + " " + LabelText(p->label_SpellCurrentLevel.get()) + ", pieces " +
+               LabelText(p->label_SpellPiece.get());
+    };
+    Rule gainPick{"spell collection: the first spell listed", {}, 1};
+    gainPick.target = [&road, gainTime, firstListed] {
+        engine::GameObject* row = gainTime() && !road.gainPicked ? firstListed() : nullptr;
+        return row ? "UISpellImprintingPopup/obj_SpellList/scrollView_SpellLeft/grid_SpellLeft/" + row->name()
+                   : std::string("-");
+    };
+    Rule gainNone = StepWhen("spell collection: nothing to gain", [&road, gainTime, firstSelected, getShown] {
+        return gainTime() && road.gainPicked && !road.gainPressed && firstSelected() && !getShown();
+    }, [&road, spellShown] {
+        road.gainDone = true;
+        Say("altar-road: the spell collection offers no spell to gain: its first spell, " + spellShown() + ", is held");
+    });
+    Rule gain{"spell collection: get", {}, 1};
+    gain.target = [&road, gainTime, firstSelected, getShown] {
+        return Or(gainTime() && road.gainPicked && !road.gainPressed && firstSelected() && getShown(),
+                  "UISpellImprintingPopup/obj_SpellInfo/btn_Get");
+    };
+    Rule presentation = StepWhen("new-spell presentation: read", [&road] {
+        return road.gainPressed && !road.presentationRead && UIDirection_Skillnew::GetActive() && !MessageOpen();
+    }, [&road] {
+        road.presentationRead = true;
+        UIDirection_Skillnew* p = UIDirection_Skillnew::GetInst();
+        UIListItem_SkillCard_L* card = p ? p->card.get() : nullptr;
+        Say("altar-road: the new-spell presentation shows " + (card ? LabelText(card->label_Name.get()) : std::string("no card")) +
+            ": \"" + LabelText(p ? p->label_SkillDesc.get() : nullptr) + "\"");
+    });
+    Rule presentationClose{"new-spell presentation: close", {}, 1};
+    presentationClose.target = [&road] {
+        return Or(road.presentationRead && !road.presentationClosed && UIDirection_Skillnew::GetActive() && !MessageOpen(),
+                  "UIDirection_Skillnew/btn_Exit");
+    };
+    Rule gained = StepWhen("spell collection: the gained spell", [&road, gainTime] {
+        return road.presentationClosed && gainTime();
+    }, [&road, spellShown, getShown] {
+        road.gainDone = true;
+        Say("altar-road: the spell collection now holds " + spellShown() + (getShown() ? ", its Get button still shown" : ""));
+    });
     Rule closeCollection{"spell collection: close", {}, 2};
     closeCollection.target = [&road] {
         const auto spell = AltarRoadSpell();
         road.leveled = road.leveled || (spell && road.spellLevelBefore >= 0 && spell->Level > road.spellLevelBefore);
-        return Or(SpellCollection() && road.leveled && road.pieceChanged && road.engraveSeen && !AltarRoadBusy(),
+        return Or(SpellCollection() && ((road.leveled && road.pieceChanged && road.engraveSeen) || road.noSpell) && road.gainDone &&
+                      !AltarRoadBusy() && !UIDirection_Skillnew::GetActive(),
                   "UISpellImprintingPopup/btn_Exit");
     };
     // An account whose spell collection is still locked is told so by the lock window: read, closed,
@@ -550,7 +626,8 @@ HeadlessScript::Script AltarRoad() {
     };
     Rule closeUnitHub{"unit hub: close", {}, 1};
     closeUnitHub.target = [&road] {
-        return Or(UIUnitList::GetActive() && (road.leveled || !road.collectionLock.empty()) && !SpellCollection() &&
+        return Or(UIUnitList::GetActive() && (road.leveled || !road.collectionLock.empty() || (road.noSpell && road.gainDone)) &&
+                      !SpellCollection() &&
                       !UIContentsLock::GetActive() && !AltarRoadBusy(),
                   "UIUnitList/btn_Exit");
     };
@@ -582,6 +659,9 @@ HeadlessScript::Script AltarRoad() {
             Say("altar-road: the spell collection is locked: " + road.collectionLock);
         }
         if (rule == "spell collection: engrave view back") road.engraveSeen = true;
+        if (rule == "spell collection: the first spell listed") road.gainPicked = true;
+        if (rule == "spell collection: get") road.gainPressed = true;
+        if (rule == "new-spell presentation: close") road.presentationClosed = true;
         if (rule == "spell collection: level up")
             if (const auto spell = AltarRoadSpell()) road.spellLevelBefore = spell->Level;
     };
@@ -592,7 +672,8 @@ HeadlessScript::Script AltarRoad() {
                                    disTab, pickSpell, disassemble, disResult, extractTab, extractionSpell,
                                    extractionSpellAsk, extractionSpellInfo, closeSpellAltar, closeHub, manager, spells,
                                    pickCollected, levelPane, levelUp, levelPaneClose, pieceChange, pieceConfirm,
-                                   pieceResult, engraveView, engraveBack, closeCollection, collectionLock, closeUnitHub});
+                                   pieceResult, engraveView, engraveBack, gainPick, gainNone, gain, presentation,
+                                   presentationClose, gained, closeCollection, collectionLock, closeUnitHub});
     s.goal = [&road] {
         return road.leveled && !UIUnitList::GetActive() && !SpellCollection() && !UIAltarMain::GetActive() && InLobby();
     };
@@ -601,7 +682,9 @@ HeadlessScript::Script AltarRoad() {
             if (!InLobby() || UIUnitList::GetActive() || UIContentsLock::GetActive()) return std::string();
             return "the spell collection is locked for this account (" + road.collectionLock + ")";
         }
-        if (!road.noSpell || !road.hubClosed || !InLobby() || UIAltarMain::GetActive()) return std::string();
+        if (!road.noSpell || !road.hubClosed || !road.gainDone || !InLobby() || UIAltarMain::GetActive() ||
+            UIUnitList::GetActive())
+            return std::string();
         return std::string("the account holds no spell 200501 for the spell altar and its level-up");
     };
     s.goalText = "back in the lobby after the altars";

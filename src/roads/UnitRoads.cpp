@@ -20,6 +20,7 @@
 #include "engine/host/SdkStandIn.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "net/EconomyRequests.h"
@@ -759,6 +760,11 @@ struct UnitsRoadState {
     // Then a deck spell of the profile opens the spell detail, which names its symbol and type.
     bool spellOpened = false, spellReported = false, spellClosed = false;
     bool profileClosed = false;
+    // Then the unit management hub's saved teams: the list read, a team renamed (an emptied name
+    // kept out first), its new name read, the list and the hub closed (teamListStep 0-11).
+    int32_t teamListStep = 0;
+    int32_t renamedRow = -1;
+    std::string renamedFrom, renamedTo;
 };
 UnitsRoadState& UnitsRoad() {
     static UnitsRoadState u;
@@ -1312,7 +1318,111 @@ HeadlessScript::Script UnitsRoadScript() {
                    ? std::string("UIUserInfoPopup/btn_Exit")
                    : std::string("-");
     };
-    s.beforeClick = [](const std::string& rule) {
+    // The saved teams from the unit management hub (teamListStep): the hub (0-1), the list read and
+    // a team with units chosen (2), its rename (3), the name emptied and refused (4-6), a new
+    // name sent (7), the list read with it (8), the list and the hub closed (9-10); 11 done.
+    auto teamList = [] {
+        return UISelectTeamPopup::GetActive() && !MessageOpen() && !UITeamnameChangePopup::GetActive()
+                   ? UISelectTeamPopup::GetInst()
+                   : nullptr;
+    };
+    auto renamePopup = [] { return UITeamnameChangePopup::GetActive() ? UITeamnameChangePopup::GetInst() : nullptr; };
+    auto renameInput = [renamePopup] {
+        UITeamnameChangePopup* p = renamePopup();
+        return p && p->input_Teamname ? p->input_Teamname->GetComponent<engine::ui::UIInput>() : nullptr;
+    };
+    auto teamListAt = [](int32_t step) { return UnitsRoad().profileClosed && UnitsRoad().teamListStep == step; };
+    HeadlessScript::Rule teamsHub = TouchWhen("lobby: manager for the saved teams", [teamListAt] {
+        return teamListAt(0) && InLobby() && !UIUnitList::GetActive() && !UIUserInfoPopup::GetActive();
+    }, "Btn_Manager/UnLock");
+    HeadlessScript::Rule teamsTile = TouchWhen("hub: saved teams", [teamListAt] {
+        return teamListAt(1) && UIUnitList::GetActive() && !UISelectTeamPopup::GetActive() && !MessageOpen();
+    }, "UIUnitList/btn_Teams");
+    HeadlessScript::Rule teamsLocked = StepWhen("hub: saved teams locked", [teamListAt] {
+        return teamListAt(2) && UIContentsLock::GetActive();
+    }, [] {
+        Say("units-road: the saved teams are locked: " + ScreenTexts("UIContentsLock"));
+        UnitsRoad().teamListStep = 9;
+    });
+    HeadlessScript::Rule teamsLockClose = TouchWhen("saved teams lock: close", [teamListAt] {
+        return teamListAt(9) && UIContentsLock::GetActive();
+    }, "UIContentsLock/btn_Exit");
+    HeadlessScript::Rule teamsRead = StepWhen("team list: read", [teamListAt, teamList] {
+        return teamListAt(2) && teamList() && teamList()->Row(0);
+    }, [teamList] {
+        auto& u = UnitsRoad();
+        UISelectTeamPopup* p = teamList();
+        std::string rows;
+        for (int32_t i = 0; UIListItem_Deck* r = p->Row(i); ++i) {
+            rows += (rows.empty() ? "" : ", ") + r->TeamName() + " (" + r->PowerText() + ")";
+            const auto team = r->Slot();
+            if (u.renamedRow < 0 && team && !team->Units.empty() && r->obj_EditName && r->obj_EditName->activeSelf())
+                u.renamedRow = i;
+        }
+        Say("units-road: the team list lists " + rows);
+        if (u.renamedRow < 0) {
+            Say("units-road: the team list holds no team to rename");
+            u.teamListStep = 9;
+            return;
+        }
+        u.renamedFrom = p->Row(u.renamedRow)->TeamName();
+        // A name the team does not hold yet, so that a later run renames it again.
+        u.renamedTo = u.renamedFrom == "Vanguard" ? "Rearguard" : "Vanguard";
+        u.teamListStep = 3;
+    });
+    HeadlessScript::Rule teamRename = TouchWhen("team list: rename", [teamListAt, teamList] {
+        return teamListAt(3) && teamList();
+    }, [] { return "UISelectTeamPopup/grid_Decks/Deck_" + std::to_string(UnitsRoad().renamedRow + 1) + "/obj_EditName"; });
+    // The name the popup offers is the team's own: a finger deletes it all, and OK keeps the popup.
+    HeadlessScript::Rule renameClear = StepWhen("team name: delete the name", [teamListAt, renameInput] {
+        return teamListAt(4) && renameInput() && !MessageOpen();
+    }, [renameInput] {
+        engine::ui::UIInput* in = renameInput();
+        Say("units-road: the team name popup offers \"" + in->value() + "\"");
+        engine::ui::UIDriver::Type(in, std::string(40, '\b'));
+        UnitsRoad().teamListStep = 5;
+    });
+    HeadlessScript::Rule renameEmpty = TouchWhen("team name: ok with no name", [teamListAt, renameInput] {
+        return teamListAt(5) && renameInput() && renameInput()->value().empty();
+    }, "UITeamnameChangePopup/btn_Change");
+    HeadlessScript::Rule renameType = StepWhen("team name: type the new name", [teamListAt, renameInput] {
+        return teamListAt(6) && renameInput() && !MessageOpen();
+    }, [renameInput] {
+        Say("units-road: an empty team name is kept out: the popup stays");
+        engine::ui::UIDriver::Type(renameInput(), UnitsRoad().renamedTo);
+        UnitsRoad().teamListStep = 7;
+    });
+    HeadlessScript::Rule renameOk = TouchWhen("team name: ok", [teamListAt, renameInput] {
+        return teamListAt(7) && renameInput() && renameInput()->value() == UnitsRoad().renamedTo;
+    }, "UITeamnameChangePopup/btn_Change");
+    HeadlessScript::Rule renamedRead = StepWhen("team list: the new name", [teamListAt, teamList] {
+        UISelectTeamPopup* p = teamList();
+        UIListItem_Deck* row = p ? p->Row(UnitsRoad().renamedRow) : nullptr;
+        return teamListAt(8) && row && row->TeamName() == UnitsRoad().renamedTo;
+    }, [] {
+        auto& u = UnitsRoad();
+        engine::render::Screenshots::CaptureNow("team list: renamed");
+        Say("units-road: the team list now reads " + u.renamedTo + " for slot " + std::to_string(u.renamedRow + 1) +
+            " (was " + u.renamedFrom + ")");
+        u.teamListStep = 9;
+    });
+    HeadlessScript::Rule teamListExit = TouchWhen("team list: close", [teamListAt, teamList] {
+        return teamListAt(9) && teamList();
+    }, "UISelectTeamPopup/btn_Exit");
+    HeadlessScript::Rule teamsHubExit = TouchWhen("hub: close after the saved teams", [teamListAt] {
+        return (teamListAt(9) || teamListAt(10)) && UIUnitList::GetActive() && !UISelectTeamPopup::GetActive() &&
+               !UIContentsLock::GetActive() && !MessageOpen();
+    }, "UIUnitList/btn_Exit");
+    BeforeTouch(s, "lobby: manager for the saved teams", [] { UnitsRoad().teamListStep = 1; });
+    BeforeTouch(s, "hub: saved teams", [] { UnitsRoad().teamListStep = 2; });
+    BeforeTouch(s, "team list: rename", [] { UnitsRoad().teamListStep = 4; });
+    BeforeTouch(s, "team name: ok with no name", [] { UnitsRoad().teamListStep = 6; });
+    BeforeTouch(s, "team name: ok", [] { UnitsRoad().teamListStep = 8; });
+    BeforeTouch(s, "team list: close", [] { UnitsRoad().teamListStep = 10; });
+    BeforeTouch(s, "hub: close after the saved teams", [] { UnitsRoad().teamListStep = 11; });
+    auto unitsClick = s.beforeClick;
+    s.beforeClick = [unitsClick](const std::string& rule) {
+        if (unitsClick) unitsClick(rule);
         auto& u = UnitsRoad();
         if (rule == "world map: exit") u.mapClosed = true;
         if (rule == "world map: stage") {
@@ -1389,10 +1499,13 @@ HeadlessScript::Script UnitsRoadScript() {
                                    profileBrowse, profileBrowsed, zoomOpen, pinchDown, pinchApart, pinchUp, unitTap,
                                    zoomClose,
                                    profileDetailExit, profileSpell, profileNoSpell, spellShown, spellExit,
-                                   profileExit});
+                                   profileExit, teamsHub, teamsTile, teamsLocked, teamsLockClose, teamsRead, teamRename,
+                                   renameClear, renameEmpty, renameType, renameOk, renamedRead, teamListExit,
+                                   teamsHubExit});
     s.goal = [] {
-        return UnitsRoad().formationClosed && UnitsRoad().profileClosed && !UIUserInfoPopup::GetActive() &&
-               !UIFormation::GetActive() && !UIWorldMap::GetActive() && InLobby();
+        return UnitsRoad().formationClosed && UnitsRoad().profileClosed && UnitsRoad().teamListStep == 11 &&
+               !UIUserInfoPopup::GetActive() && !UIFormation::GetActive() && !UIWorldMap::GetActive() &&
+               !UIUnitList::GetActive() && InLobby();
     };
     s.goalText = "back in the lobby after the unit screens";
     s.goalReport = UnitsRoadReport;

@@ -78,6 +78,15 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
                              "script altar-road: unit altar: alchemy (UIAltar/page_Alchemy/btn_Alchemy)",
                              "script altar-road: the alchemy asks \"Got 1 all-purpose pieces and 1 pieces back.\"",
                              "script altar-road: alchemy question: cancel (UICommonAlchemyPopup/btn_Exit)",
+                             // A spell gained from its 24 pieces: listed first, its presentation
+                             // read and closed, then held at level 1 with the 4 pieces left.
+                             "script altar-road: spell collection: the first spell listed "
+                             "(UISpellImprintingPopup/obj_SpellList/scrollView_SpellLeft/grid_SpellLeft/Spell_200701)",
+                             "script altar-road: spell collection: get (UISpellImprintingPopup/obj_SpellInfo/btn_Get)",
+                             "script altar-road: the new-spell presentation shows Stone Rain: \"Stones fall on every "
+                             "enemy in a line.\"",
+                             "script altar-road: new-spell presentation: close (UIDirection_Skillnew/btn_Exit)",
+                             "script altar-road: the spell collection now holds Stone Rain Lv.1, pieces 4\n",
                              "script altar-road: back in the lobby after the altars"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     EXPECT_EQ(Count(run, "lobby:unitAlchemy"), 0);  // the question was left: nothing spent
@@ -93,6 +102,7 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
     EXPECT_EQ(Count(run, "lobby:skillConvert"), 1);
     EXPECT_EQ(Count(run, "lobby:skillCombineRe"), 1);
     EXPECT_EQ(Count(run, "lobby:skillreinforce"), 1);  // the piece change (level-ups are not reported)
+    EXPECT_EQ(Count(run, "lobby:skillupgrade"), 1);
 }
 
 // On the second world the extraction page's placement info lists that world's decks the same way
@@ -108,9 +118,28 @@ TEST(AltarRoadTest, OnTheOtherWorldThePlacementInfoListsTheDecksWithTheirUnits) 
     EXPECT_LT(run.At("placement info: close"), run.At("unit altar: close")) << run.out;
     EXPECT_TRUE(run.Has("script altar-road: the alchemy asks \"")) << run.out;
     EXPECT_LT(run.At("alchemy question: cancel"), run.At("unit altar: close")) << run.out;
+    // That world's spell to gain, read off its presentation and the collection.
+    EXPECT_TRUE(run.Has("script altar-road: the new-spell presentation shows Frost Lance: \"")) << run.out;
+    EXPECT_LT(run.At("the new-spell presentation shows"), run.At("new-spell presentation: close")) << run.out;
+    EXPECT_TRUE(run.Has("script altar-road: the spell collection now holds Frost Lance Lv.1, pieces 11\n")) << run.out;
     EXPECT_EQ(run.ErrorLines(), "");
     EXPECT_EQ(ShotsFindings(shots), "");
     fs::remove_all(shots);
+}
+
+// The same account back the next day: its spell 200501 spent, the altars have nothing to do, and
+// the spell collection's first spell is held, so nothing is gained; the road says both and ends.
+TEST(AltarRoadTest, OnAReplayedAccountTheSpellCollectionOffersNothingToGain) {
+    RoadRun run("altar-road", 200);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    ASSERT_TRUE(run.Has("the spell collection now holds Stone Rain Lv.1")) << run.out;
+    run.Again("altar-road", 200);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script altar-road: the spell collection offers no spell to gain: its first spell, ")) << run.out;
+    EXPECT_FALSE(run.Has("spell collection: get (")) << run.out;
+    EXPECT_TRUE(run.Has("not available on this world")) << run.out;
+    EXPECT_FALSE(run.Has(": stuck for ")) << run.out;
 }
 
 TEST(AltarRoadTest, ARefusedChangeShowsItsMessageAndTheAltarTakesTheNextPress) {

@@ -151,6 +151,14 @@ TEST(UnitsRoadTest, TheAutomaticFormationPlacesTheUnitsHeldOnEitherWorld) {
                   run.At("script units-road: waiting room: exit (UIWaitingRoom_Popup/btn_Exit)"))
             << run.out;
         EXPECT_FALSE(run.Has("1050009")) << run.out;
+        // The hub's saved teams: the exported team renamed, an emptied name kept out first.
+        for (const char* step : {"script units-road: hub: saved teams (UIUnitList/btn_Teams)",
+                                 "script units-road: team list: rename (UISelectTeamPopup/grid_Decks/Deck_2/obj_EditName)",
+                                 "script units-road: the team name popup offers \"Team 2\"",
+                                 "script units-road: an empty team name is kept out: the popup stays",
+                                 "script units-road: the team list now reads Vanguard for slot 2 (was Team 2)",
+                                 "script units-road: hub: close after the saved teams (UIUnitList/btn_Exit)"})
+            EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
         EXPECT_EQ(run.ErrorLines(), "");
         EXPECT_EQ(ShotsFindings(shots), "");
         fs::remove_all(shots);

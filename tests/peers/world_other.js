@@ -62,6 +62,9 @@ const OTHER = {
     questChapter: 2,
     // The hot time that runs is the arena's, in its last hour (the lobby counts it down).
     hotTime: {id: 203, type: 3, addrate: 100, key: 'Txt_HotTime_Arena', icon: 'Arena', minutes: 40},
+    // The spell an account with "newSpell" may gain from its pieces (game/newspell.js): another one.
+    newSpell: {id: 200801, upgradeId: 2008, name: 'Frost Lance', icon: 'Icon_Skill_200501', pieces: 31,
+        desc: 'A lance of ice pierces one enemy and slows it.', descRT: 'A lance of ice pierces the nearest enemy.'},
 };
 
 // The third world of the local servers (`--world-content third`): what a server written apart

@@ -68,6 +68,7 @@ public:
     static constexpr UIPopupAttribute Attribute{"popup", "UISelectTeamPopup"};
     static void InitUI();
     void Initialize();
+    // Nothing calls it: a new request while the list is open goes through Initialize.
     void ReInitialize() { Initialize(); }
     void OnClick_Exit() { SetActive(false); }
     void OnNameChange(const qoDB::UserDeckSlot& deck);
@@ -75,6 +76,10 @@ public:
 
     engine::Ref<engine::GameObject> grid_Decks;
     std::vector<std::shared_ptr<qoDB::UserDeckSlot>> MySlots;
+
+protected:
+    // The unit management hub under the list shows its dots again.
+    void OnDisableAfter() override;
 };
 
 class UISelectDeckPopup : public UIPopupBase<UISelectDeckPopup> {

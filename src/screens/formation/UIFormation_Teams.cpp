@@ -13,6 +13,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
@@ -23,6 +24,7 @@
 #include "screens/formation/UIFormationMayhem.h"
 #include "screens/formation/UIPlaceInfo.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"
+#include "screens/units/UIUnitList.h"
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "state/RPro.h"
@@ -39,6 +41,8 @@ using EUtil::SaveDeckAfterAction;
 namespace {
 
 constexpr int32_t kCommonDeckCount = 8;
+// The list of teams over the unit management hub (600) and its unit collection (610).
+constexpr int32_t kTeamListOverHubDepth = 630;
 
 void ContentMessage(const char* key) {
     SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, qoLocalization::Get(key),
@@ -197,7 +201,8 @@ void BuildChooser(GameObject& root) {
 
 void BuildRename(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 140);
+    // Over the list of teams, the only screen that opens it, wherever that list stands.
+    Build::Panel(root, kTeamListOverHubDepth + 20);
     auto* p = root.AddComponent<UITeamnameChangePopup>();
     const UILayout::Frame frame = UILayout::DimmedWindow(&root, 560, 300);
     UILayout::Place(Build::Label(root, "label_Title", qoLocalization::Get("Txt_Team_Name_Change_Title"), 24), frame.title);
@@ -360,7 +365,18 @@ std::string UIListItem_Deck::PowerText() const {
 
 void UISelectTeamPopup::InitUI() {
     SetActive(true);
-    if (UISelectTeamPopup* p = GetInst()) p->Initialize();
+    UISelectTeamPopup* p = GetInst();
+    if (!p) return;
+    // Opened from the unit management hub, the list stands over the hub (the formation it opens
+    // would stand over it otherwise).
+    if (UIUnitList::GetActive())
+        if (auto* panel = p->GetComponent<engine::ui::UIPanel>()) panel->set_depth(kTeamListOverHubDepth);
+    p->Initialize();
+}
+
+void UISelectTeamPopup::OnDisableAfter() {
+    if (UIUnitList::GetActive())
+        if (UIUnitList* hub = UIUnitList::GetInst()) hub->ReInitialize();
 }
 
 void UISelectTeamPopup::Initialize() {

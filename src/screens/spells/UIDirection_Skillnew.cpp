@@ -5,6 +5,7 @@
 
 #include "data/SkillCommonData.h"
 #include "data/SkillDataBase.h"
+#include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/LegacyAnimation.h"
@@ -30,6 +31,7 @@ constexpr int32_t kSkillNewDepth = 900;
 void BuildSkillNew(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIDirection_Skillnew>(root, kSkillNewDepth);
     Build::Collider(Build::Sprite(root, "BG", "black", 1280, 720, 0));
+    Build::At(Build::Label(root, "label_Title", qoLocalization::Get("Txt_Spell_New_Title"), 30), {0, 290, 0});
     p->tr_SpellCard = Build::At(Build::Child(root, "tr_SpellCard")->transform(), {0, 60, 0})->gameObject();
     p->label_SkillDesc = Build::At(Build::Label(root, "label_SkillDesc", "", 18, 700), {0, -220, 0});
     Build::At(Build::Button(root, "btn_Exit", "OK", p, &UIDirection_Skillnew::OnClick_Exit, 160, 50, 3),

@@ -198,7 +198,8 @@ void BuildSpellCollection(GameObject& root) {
     Build::At(Build::Label(getDis->gameObject(), "label_Slash", "/", 14), {0, -42, 0});
     p->label_SpellNeedPieceGet_Dis =
         Build::At(Build::Label(getDis->gameObject(), "label_SpellNeedPieceGet_Dis", "", 14), {15, -42, 0});
-    p->obj_GetDesc = Hidden(Build::At(Build::Label(info, "obj_GetDesc", "Collect pieces to acquire this spell", 14), {0, -160, 0})->gameObject());
+    // Under the Get button, clear of the large card's level at its left.
+    p->obj_GetDesc = Hidden(Build::At(Build::Label(info, "obj_GetDesc", "Collect pieces to acquire this spell", 14), {60, -160, 0})->gameObject());
     p->obj_GetEffect = Hidden(Build::Child(info, "obj_GetEffect"));
     p->btn_PieceChange = Hidden(Build::At(Build::Button(info, "btn_PieceChange", "Change", p,
                                                         &UISpellImprintingPopup::OnClick_PieceChange, 120, 50),
@@ -1046,6 +1047,8 @@ void UISpellImprintingPopup::OnClick_Get() {
     info->UseMaterialID = form.NeedMaterial1_ID;
     info->UseMaterialCount = form.NeedMaterial1;
     info->UseGold = form.NeedGold;
+    // The new-spell presentation plays at once, over the screen the spell was gained on.
+    info->ShowEvent = true;
     info->DirectShowEvent = true;
     if (SocketManager* socket = LobbyNavigation::Socket()) EconomyRequests::SendSkillUpGrade(*socket, {info}, nullptr);
 }

@@ -301,6 +301,8 @@ void UISpellInfoShowPopup::OnClick_Get() {
     info->UseMaterialID = form.NeedMaterial1_ID;
     info->UseMaterialCount = form.NeedMaterial1;
     info->UseGold = form.NeedGold;
+    // The new-spell presentation plays at once, over the screen the spell was gained on.
+    info->ShowEvent = true;
     info->DirectShowEvent = true;
     if (SocketManager* socket = LobbyNavigation::Socket()) EconomyRequests::SendSkillUpGrade(*socket, {info}, nullptr);
 }

@@ -43,6 +43,7 @@
 #include "ui/framework/SceneUI.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/units/UnitPresentations.h"
+#include "screens/formation/FormationTeams.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
@@ -93,6 +94,13 @@ void BuildHub(GameObject& root) {
     }});
     GameObject* spells = spellsTile->gameObject();
     p->reddot_Spells = LobbyUi::Hidden(Build::Child(spells, "reddot"));
+    // The saved teams' list, behind the team-save content's lock.
+    auto* teamsTile = Build::At(Build::Button(root, "btn_Teams", "Teams", 200, 120), {-250, 0, 0});
+    teamsTile->onClick.push_back({p, [] {
+        if (!ContentLocks::IsContentOpen(EUtil::UserContents::MakeTeamSave))
+            return ContentLocks::ShowContentsLock(EUtil::UserContents::MakeTeamSave);
+        UISelectTeamPopup::InitUI();
+    }});
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIUnitList::OnClick_Exit, 50, 50), {400, 250, 0});
 }
 

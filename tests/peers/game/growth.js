@@ -121,7 +121,7 @@ function obtain(name, listKey, idKey, have, refused) {
 }
 
 // A later login shows each unit as this run left it: its level and grade, and a unit obtained
-// here among the player's units.
+// here among the player's units; a spell obtained here among the player's spells.
 function amendLogin(body) {
     startGrowth();
     const user = body && body.data && body.data.user;
@@ -132,6 +132,12 @@ function amendLogin(body) {
         else user.userUnits.push({id: 5000000 + unitId, userId: user.userdata ? user.userdata.userId : 0, unitId, grade, level,
             costumeId: 0, pos: 0, slot1: 0, slot2: 0, slot3: 0, slot4: 0});
     }
+    // A spell gained here is the player's at level 1 from then on.
+    user.userSkills = Array.isArray(user.userSkills) ? user.userSkills : [];
+    for (const skillId of ownedSkills)
+        if (!user.userSkills.some((s) => s.skillId === skillId))
+            user.userSkills.push({id: 5000000 + skillId, userId: user.userdata ? user.userdata.userId : 0, skillId, level: 1,
+                grade: 0, engrave: 0, piece: 0});
     // The almighty pieces held, as the exchanges so far left them.
     if (!Array.isArray(user.userEquipments)) return;
     for (const r of almightyPieces()) {

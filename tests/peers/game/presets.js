@@ -27,6 +27,7 @@
 //   noMaterial    no unit pieces and no almighty pieces held (the login and the inventory)
 //   giftTaken     the community tab's gift (mail 505) received before: its guild invitation is
 //                 the tab's one mail left (game/mail.js)
+//   newSpell      pieces enough to gain a spell the account does not hold (game/newspell.js)
 //   storyPair     a second unit (1011, game/storypair.js) held and in the main story's deck, its
 //                 own skill ready from the battle's first turn
 // Answers no event; its amendLogin writes the account's dates.
@@ -40,7 +41,8 @@ const PRESETS = {
     // A player who has only just made the account.
     new: {newAccount: true},
     // A player far enough on for every content of the lobby.
-    veteran: {storyNext: 1110011, mayhemRoster: true, nospellEvent: true, raidReward: true, grownSpell: true},
+    veteran: {storyNext: 1110011, mayhemRoster: true, nospellEvent: true, raidReward: true, grownSpell: true,
+        newSpell: true},
     // The story one stage past the veteran's: the altar's tutorial due at the lobby.
     'altar-tutorial': {storyNext: 1110012},
     // The road's player with the stage-clear tutorial of the stage it clears (16) due again.
