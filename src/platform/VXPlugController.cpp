@@ -379,7 +379,8 @@ void VXPlugController::DispatchMain(const std::string& method, const std::string
     if (is(CB::onPurchase, CB::onPurchaseFail)) {
         if (OnPurchase) return InvokeSlot(OnPurchase, method, param);
         if (OnRetryPurchase.HasListeners()) {
-            VXUtils::LogWarning("call OnRetryPurchase for iOS. param:" + param);
+            // A purchase answer carries its purchase token: the line shows it masked.
+            VXUtils::LogWarning("call OnRetryPurchase for iOS. param:" + RedactedAnswerText(param, false));
             OnRetryPurchase.Raise(param);
         }
         return;

@@ -98,6 +98,13 @@ TEST_F(VXBridgeTest, GlobalAnswersGoToSlotsEventsOrTheUnknownLine) {
     EXPECT_EQ(retried, std::vector<std::string>{"x"});
     EXPECT_TRUE(AnyContains("call OnRetryPurchase for iOS. param:x"));
 
+    bridge().OnEvent(R"(main|onPurchase|{"value":{"pay_id":7,"purchase_token":"TOKEN-XYZ"}})");
+    ASSERT_EQ(retried.size(), 2u);
+    EXPECT_NE(retried[1].find("TOKEN-XYZ"), std::string::npos);  // the listener gets it whole
+    EXPECT_TRUE(AnyContains(R"("pay_id":7)"));
+    EXPECT_FALSE(AnyContains("TOKEN-XYZ"));
+    retried.pop_back();
+
     bridge().OnEvent("main|onGetMember|x");
     EXPECT_TRUE(AnyContains("Callback handler method : onGetMember"));
 
