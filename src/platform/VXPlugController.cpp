@@ -43,6 +43,12 @@ std::optional<int32_t> ParseDecimal(std::string_view s) {
     return v;
 }
 
+// A purchase field that never reaches a log (the game server's payload, the buyer's identity
+// code): only its length is written, enough to tell an empty one from a filled one.
+std::string Withheld(const std::string& text) {
+    return "(" + std::to_string(text.size()) + " characters)";
+}
+
 std::string NewGuid() {
     static std::mt19937_64 rng{std::random_device{}()};
     uint64_t hi = rng();
@@ -373,7 +379,8 @@ void VXPlugController::DispatchMain(const std::string& method, const std::string
     if (is(CB::onPurchase, CB::onPurchaseFail)) {
         if (OnPurchase) return InvokeSlot(OnPurchase, method, param);
         if (OnRetryPurchase.HasListeners()) {
-            VXUtils::LogWarning("call OnRetryPurchase for iOS. param:" + param);
+            // A purchase answer carries its purchase token: the line shows it masked.
+            VXUtils::LogWarning("call OnRetryPurchase for iOS. param:" + RedactedAnswerText(param, false));
             OnRetryPurchase.Raise(param);
         }
         return;
@@ -577,8 +584,7 @@ bool VXPlugController::Purchase(const std::string& storeInAppId, bool isFirstPay
 bool VXPlugController::Purchase(const std::string& storeInAppId, const std::string& userPayload,
                                 VXEventHandlerPtr handler) {
     // The payload is the game server's purchase secret: never logged.
-    VXUtils::Log("VX::Purchase - storeInAppId:" + storeInAppId + ", userPayload: (" +
-                 std::to_string(userPayload.size()) + " characters)");
+    VXUtils::Log("VX::Purchase - storeInAppId:" + storeInAppId + ", userPayload: " + Withheld(userPayload));
     Instance()->OnPurchase = std::move(handler);
     return engine::JavaAsBool(Facade("purchase", {storeInAppId, userPayload}));
 }
@@ -586,7 +592,8 @@ bool VXPlugController::Purchase(const std::string& storeInAppId, bool isFirstPay
                                 const std::string& userPayload, const std::string& ci,
                                 const std::string& ciIssueDate, VXEventHandlerPtr handler) {
     VXUtils::Log("VX::Purchase - storeInAppId:" + storeInAppId + ", isFirstPay: " + B(isFirstPay) +
-                 ", userPayload: " + userPayload + ", ci:" + ci + ", ciIssueDate:" + ciIssueDate);
+                 ", userPayload: " + Withheld(userPayload) + ", ci:" + Withheld(ci) +
+                 ", ciIssueDate:" + ciIssueDate);
     Instance()->OnPurchase = std::move(handler);
     return engine::JavaAsBool(Facade("purchase", {storeInAppId, isFirstPay, userPayload, ci, ciIssueDate}));
 }
@@ -595,7 +602,7 @@ bool VXPlugController::PurchaseSub(const std::string& toStoreInAppId, const std:
                                    Constants::RatioType ratioType, VXEventHandlerPtr handler) {
     const auto ratio = static_cast<int32_t>(ratioType);
     VXUtils::Log("VX::PurchaseSub tier Change " + updown + " - From storeInAppId:" + fromStoreInAppId +
-                 " to:" + toStoreInAppId + ", userPayload: " + userPayload +
+                 " to:" + toStoreInAppId + ", userPayload: " + Withheld(userPayload) +
                  ",ration: " + std::to_string(ratio));
     Instance()->OnPurchase = std::move(handler);
     return engine::JavaAsBool(Facade("purchaseSub", {toStoreInAppId, fromStoreInAppId, userPayload, ratio}));

@@ -150,6 +150,10 @@ public:
     bool Purchase(const std::string& storeInAppId, VXEventHandlerPtr handler);
     bool Purchase(const std::string& storeInAppId, bool isFirstPay, VXEventHandlerPtr handler);
     bool Purchase(const std::string& storeInAppId, const std::string& userPayload, VXEventHandlerPtr handler);
+    // A quoted payload would otherwise convert to the isFirstPay form's bool.
+    bool Purchase(const std::string& storeInAppId, const char* userPayload, VXEventHandlerPtr handler) {
+        return Purchase(storeInAppId, std::string(userPayload ? userPayload : ""), std::move(handler));
+    }
     bool Purchase(const std::string& storeInAppId, bool isFirstPay, const std::string& userPayload,
                   const std::string& ci, const std::string& ciIssueDate, VXEventHandlerPtr handler);
     bool PurchaseSub(const std::string& toStoreInAppId, const std::string& fromStoreInAppId,
@@ -184,6 +188,10 @@ public:
     void SetAdvertisePolicy(bool adTermsAgree, bool adNightAgree);
     void SetAdvertisePolicy(bool adTermsAgree, bool adNightAgree, const std::string& nationCd);
     void SetAdvertisePolicy(bool adTermsAgree, bool adNightAgree, bool isShow);
+    // A quoted nation code would otherwise convert to the isShow form's bool.
+    void SetAdvertisePolicy(bool adTermsAgree, bool adNightAgree, const char* nationCd) {
+        SetAdvertisePolicy(adTermsAgree, adNightAgree, std::string(nationCd ? nationCd : ""));
+    }
     void SetAdvertisePolicyLocal(bool adTermsAgree, bool adNightAgree);
     bool IsPrivacyPolicy();
     bool IsMobileService();

@@ -98,6 +98,13 @@ TEST_F(VXBridgeTest, GlobalAnswersGoToSlotsEventsOrTheUnknownLine) {
     EXPECT_EQ(retried, std::vector<std::string>{"x"});
     EXPECT_TRUE(AnyContains("call OnRetryPurchase for iOS. param:x"));
 
+    bridge().OnEvent(R"(main|onPurchase|{"value":{"pay_id":7,"purchase_token":"TOKEN-XYZ"}})");
+    ASSERT_EQ(retried.size(), 2u);
+    EXPECT_NE(retried[1].find("TOKEN-XYZ"), std::string::npos);  // the listener gets it whole
+    EXPECT_TRUE(AnyContains(R"("pay_id":7)"));
+    EXPECT_FALSE(AnyContains("TOKEN-XYZ"));
+    retried.pop_back();
+
     bridge().OnEvent("main|onGetMember|x");
     EXPECT_TRUE(AnyContains("Callback handler method : onGetMember"));
 
@@ -279,6 +286,28 @@ TEST_F(VXBridgeTest, FacadeArgumentsFollowEachOperationsForm) {
     bridge().RestoreCompletedPurchases(handler);
     EXPECT_EQ(bridge().OnPurchase, handler);
     EXPECT_TRUE(sdk().calls().empty());
+}
+
+TEST_F(VXBridgeTest, QuotedTextsKeepTheirTextFormsAndPurchaseSecretsStayOutOfTheLog) {
+    // A quoted payload or nation code must not fall to the bool forms.
+    bridge().Purchase("gem_100", "PAYLOAD-XYZ", nullptr);
+    auto buy = ArgsOfLast("purchase");
+    ASSERT_EQ(buy.size(), 2u);
+    EXPECT_EQ(engine::JavaTypeName(buy[1]), "String");
+    EXPECT_EQ(engine::JavaAsString(buy[1]), "PAYLOAD-XYZ");
+    bridge().SetAdvertisePolicy(true, false, "KR");
+    auto ad = ArgsOfLast("setAdvertisePolicy");
+    ASSERT_EQ(ad.size(), 3u);
+    EXPECT_EQ(engine::JavaAsString(ad[2]), "KR");
+    EXPECT_TRUE(AnyContains("VX::SetAdvertisePolicy - adTermsAgree:True, adNightAgree:False, nationCd:KR"));
+
+    bridge().Purchase("gem_100", true, std::string("PAYLOAD-XYZ"), "CI-XYZ", "20240101", nullptr);
+    bridge().PurchaseSub("to", "from", "PAYLOAD-XYZ", "up", Constants::RatioType::DEFERRED, nullptr);
+    EXPECT_EQ(engine::JavaAsString(ArgsOfLast("purchase").at(3)), "CI-XYZ");
+    EXPECT_TRUE(AnyContains("VX::Purchase - storeInAppId:gem_100, isFirstPay: True, userPayload: (11 characters)"));
+    EXPECT_TRUE(AnyContains("VX::PurchaseSub tier Change up - From storeInAppId:from to:to"));
+    EXPECT_FALSE(AnyContains("PAYLOAD-XYZ"));
+    EXPECT_FALSE(AnyContains("CI-XYZ"));
 }
 
 TEST_F(VXBridgeTest, PriceRequestPassesTheCodesWithoutIdAndItsFailureReachesTheSlot) {
