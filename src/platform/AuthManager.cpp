@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/HookRegistry.h"
+#include "core/NetLog.h"
 #include "enums/ItemEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -82,13 +83,14 @@ void AuthManager::KivaSDKStart() {
     AttachListener(bridge->OnViewClose, logTag("OnViewClose"));
     AttachListener(bridge->OnViewError, logTag("OnViewError"));
     AttachListener(bridge->OnRetryPurchase, [](AuthManager&, const std::string& text) {
-        Debug::Log("OnRetryPurchase AOS : " + text, DLogType::Log);
+        // The retried purchase carries its purchase token: the log shows it masked.
+        Debug::Log("OnRetryPurchase AOS : " + NetLog::RedactedText(text), DLogType::Log);
     });
     AttachListener(bridge->OnRetryUnfinishedPurchaseStart, logTag("OnRetryUnfinishedPurchaseStart"));
     AttachListener(bridge->OnRetryUnfinishedPurchaseEnd, logTag("OnRetryUnfinishedPurchaseEnd"));
     AttachListener(bridge->OnReceiveNotification, logTag("OnReceiveNotification"));
     AttachListener(bridge->OnUnfinishPurchaseCount, [](AuthManager& m, const std::string& text) {
-        VXUtils::Log("OnUnfinishPurchaseCount", text);
+        VXUtils::Log("OnUnfinishPurchaseCount", NetLog::RedactedText(text));
         std::string error;
         if (auto u = qoDB::UnFinishInappPurchase::Get(text, &error))
             m.UnFinishInappPurchase = std::move(u);
@@ -96,7 +98,7 @@ void AuthManager::KivaSDKStart() {
             Debug::LogError("OnUnfinishPurchaseCount: unreadable answer: " + error);
     });
     AttachListener(bridge->OnFinishPurchase, [](AuthManager& m, const std::string& text) {
-        VXUtils::Log("OnFinishPurchase", text);
+        VXUtils::Log("OnFinishPurchase", NetLog::RedactedText(text));
         std::string error;
         auto f = qoDB::FinishPurchaseInfo::Get(text, &error);
         if (!f) {

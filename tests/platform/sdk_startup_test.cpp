@@ -265,6 +265,17 @@ TEST_F(SdkStartupTest, UnreadableRetryAnswerChangesNothing) {
     EXPECT_FALSE(auth_->InitRetryInapp);
 }
 
+TEST_F(SdkStartupTest, PurchaseAnswersReachTheLogWithTheirTokensMasked) {
+    auth_->Initialize();
+    const std::string answer = R"({"transaction_id":"T1","purchase_token":"tok-hidden-7"})";
+    bridge().OnRetryPurchase.Raise(answer);
+    bridge().OnUnfinishPurchaseCount.Raise(R"({"count":1,"value":[)" + answer + "]}");
+    bridge().OnFinishPurchase.Raise(answer);
+    EXPECT_TRUE(AnyContains("OnRetryPurchase AOS : "));
+    EXPECT_TRUE(AnyContains("OnFinishPurchase"));
+    EXPECT_FALSE(AnyContains("tok-hidden-7"));
+}
+
 TEST_F(SdkStartupTest, DeleteDetachesTheListeners) {
     auth_->Initialize();
     EXPECT_TRUE(bridge().OnFinishPurchase.HasListeners());
