@@ -402,7 +402,7 @@ HeadlessScript::Script LobbyExtrasRoad() {
         UIChat_Popup* c = ChatOpen();
         if (!c || w.unitOpened || MessageOpen()) return std::string("-");
         const std::string row = SharedUnitRow(*c);
-        return row.empty() ? std::string("-") : "UIChat_Popup/goTotal/uTable/" + row + "/gCollider";
+        return row.empty() ? std::string("-") : "UIChat_Popup/goTotal/uScrollView/uTable/" + row + "/gCollider";
     };
     auto noUnit = StepWhen("chat: no shared unit", [&w] {
         UIChat_Popup* c = ChatOpen();

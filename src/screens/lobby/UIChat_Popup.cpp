@@ -16,6 +16,7 @@
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIPanel.h"
 #include "net/ChatRequests.h"
 #include "net/ContentRequests.h"
 #include "net/FriendRequests.h"
@@ -26,6 +27,7 @@
 #include "screens/lobby/ChatDetailPanels.h"
 #include "screens/lobby/UIChatRows.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/shop/normal/UIStoreResetPopup.h"
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -48,6 +50,8 @@ constexpr const char* kRowOther = "listitem/ListItem_Chat_Other";
 constexpr const char* kRowClick = "listitem/ListItem_Chat_Click";
 constexpr const char* kRowBan = "listitem/ListItem_Chat_Ban";
 constexpr const char* kRowPrivate = UIListItem_Chat_Private::kTemplate;
+// The colour of a typed channel number (the current channel's name shows grey).
+const engine::Color kTypedChannelColor(1.0f, 0.96f, 0.72f, 1.0f);
 constexpr const char* kFilterKeys[3] = {"m_charoption0", "m_charoption1", "m_charoption2"};
 
 void ShowLabel(const engine::Ref<engine::ui::UILabel>& l, bool on) {
@@ -92,6 +96,10 @@ GameObject* Make(const char* path, const engine::Ref<GameObject>& parent) {
     go->transform()->set_localPosition({0, -50.0f * static_cast<float>(parent->transform()->childCount() - 1), 0});
     return go;
 }
+// The lists' view: from under the notice bar down to the warning line over the input bar.
+constexpr int32_t kListHeight = 430;
+constexpr float kListCentre = -5.0f;
+
 // The one click callback of a row's button.
 void Bind(const engine::Ref<GameObject>& go, std::function<void()> fn) {
     if (GameObject* g = go.get())
@@ -186,16 +194,25 @@ void BuildChat(GameObject& root) {
         return go;
     };
     auto overlay = [&](const char* name) { return Build::Panel(root, name, 700)->gameObject(); };
-    p->goTotal = Build::Child(root, "goTotal");
-    p->uTable = Build::Child(p->goTotal.get(), "uTable");
-    p->goBan = Build::Child(root, "goBan");
-    p->uTable2 = Build::Child(p->goBan.get(), "uTable2");
-    p->goPrivateList = Build::Child(root, "goPrivateList");
-    p->uGridPrivate = Build::Child(p->goPrivateList.get(), "uGridPrivate");
-    p->goPrivateChat = Build::Child(root, "goPrivateChat");
-    p->uTablePrivate = Build::Child(p->goPrivateChat.get(), "uTablePrivate");
-    for (GameObject* list : {p->uTable.get(), p->uTable2.get(), p->uGridPrivate.get(), p->uTablePrivate.get()})
-        at(list, 0, 180);
+    // Each list stands in a clipped view between the notice bar and the input bar; its rows
+    // run down from the view's top.
+    auto list = [&](const char* area, const char* viewName, const char* listName,
+                    engine::Ref<engine::ui::UIScrollView>& view, engine::Ref<GameObject>& rows, int32_t height,
+                    float centre) {
+        GameObject* go = Build::Child(root, area);
+        view = Build::At(Build::ScrollView(go, viewName, 880, height, engine::ui::UIScrollView::Movement::Vertical, 651),
+                         {0, centre, 0});
+        view->disableDragIfFits = true;
+        rows = at(Build::Child(view->gameObject(), listName), 0, static_cast<float>(height) / 2.0f - 25.0f);
+        return go;
+    };
+    p->goTotal = list("goTotal", "uScrollView", "uTable", p->uScrollView, p->uTable, kListHeight, kListCentre);
+    p->goBan = list("goBan", "uScrollView2", "uTable2", p->uScrollView2, p->uTable2, kListHeight, kListCentre);
+    p->goPrivateList = list("goPrivateList", "uScrollViewPrivateList", "uGridPrivate", p->uScrollViewPrivateList,
+                            p->uGridPrivate, kListHeight, kListCentre);
+    // Under the conversation's header.
+    p->goPrivateChat = list("goPrivateChat", "uScrollViewPrivateChat", "uTablePrivate", p->uScrollViewPrivateChat,
+                            p->uTablePrivate, kListHeight - 50, kListCentre - 25.0f);
     p->gBottomAll = at(Build::Child(root, "gBottomAll"), 0, -300);
     p->uMessage = Build::At(Build::Input(p->gBottomAll.get(), "uMessage"), {-100, 0, 0});
     Build::At(Build::Button(p->gBottomAll.get(), "btn_Send", "Send", p, &P::OnSubmit, 120, 50), {150, 0, 0});
@@ -399,8 +416,26 @@ void UIChat_Popup::ClearLists() {
     for (auto* list : {&uTable, &uTable2, &uGridPrivate, &uTablePrivate}) Clear(*list);
 }
 
+void UIChat_Popup::ResetScroll(const engine::Ref<engine::ui::UIScrollView>& view, bool toNewest) {
+    engine::ui::UIScrollView* v = view.get();
+    if (!v) return;
+    v->InvalidateBounds();
+    v->ResetPosition();
+    if (toNewest) pendingNewest_ = view;
+}
+
+void UIChat_Popup::SetPos(engine::ui::UIScrollView& view) {
+    // Only a list longer than its view moves: its last row then stands at the view's bottom.
+    engine::ui::UIPanel* panel = view.panel();
+    if (!panel || !view.gameObject()->activeInHierarchy()) return;
+    view.InvalidateBounds();
+    const auto b = view.bounds();
+    if (b.size().y <= panel->height()) return;
+    view.SetDragAmount(0.0f, 1.0f, true);
+}
+
 void UIChat_Popup::Rebuild(bool scrollReset) {
-    (void)scrollReset;  // the lists have no scroll position of their own here
+    pendingNewest_ = nullptr;
     ClearLists();
     ChatManager* chat = PopupChat();
     const CT view = channelType;
@@ -492,9 +527,13 @@ void UIChat_Popup::Rebuild(bool scrollReset) {
             row->GetComponent<UIListItem_Chat_Private>()->Init(c);
         }
         Show(gRedDotPrivate, CheckPrivateRedDot());
+        if (scrollReset) ResetScroll(uScrollViewPrivateList, false);
         return;
     }
     for (const auto& m : re_chatList) AddUIMessage(m);
+    if (total) ResetScroll(uScrollView, true);
+    if (view == CT::PRIVATECHAT) ResetScroll(uScrollViewPrivateChat, true);
+    if (ban) ResetScroll(uScrollView2, false);
 }
 
 void UIChat_Popup::AddUIMessage(const ChatMessage& cm) {
@@ -572,11 +611,11 @@ void UIChat_Popup::AddMessage(const ChatMessage& cm) {
         case CT::GUILD:
             if (IsGuildKind(cm)) AddUIMessage(cm);
             if (whisper) Show(gRedDotPrivate, true);
-            return;
+            return ResetScroll(uScrollView, true);
         case CT::CHANNEL:
             if (!IsGuildKind(cm) && !whisper) AddUIMessage(cm);
             if (whisper) Show(gRedDotPrivate, true);
-            return;
+            return ResetScroll(uScrollView, true);
         case CT::PRIVATECHAT:
             if (whisper && cm.info.pUser.targetId == privateTargetId) {
                 AddUIMessage(cm);
@@ -584,11 +623,11 @@ void UIChat_Popup::AddMessage(const ChatMessage& cm) {
             } else if (whisper) {
                 Show(gRedDotPrivate, true);
             }
-            return;
+            return ResetScroll(uScrollViewPrivateChat, true);
         default:
             if (!IsGuildKind(cm) && !whisper) AddUIMessage(cm);
             if (whisper) Show(gRedDotPrivate, true);
-            return;
+            return ResetScroll(uScrollView2, false);
     }
 }
 
@@ -628,6 +667,11 @@ void UIChat_Popup::OnPrivateSubmit() {
 }
 
 void UIChat_Popup::Update() {
+    // The rows made last frame have their sizes now.
+    if (engine::ui::UIScrollView* view = pendingNewest_.get()) {
+        pendingNewest_ = nullptr;
+        SetPos(*view);
+    }
     if (!repeatGuard.Step(engine::Time::deltaTime())) return;
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) {
         hud->ChatNotInput();
@@ -658,12 +702,13 @@ void UIChat_Popup::OnClick_NumChangeChannel(GameObject* key) {
     if (digit == "0" && szChannelNum.empty()) return;
     szChannelNum += digit;
     SetText(uChannelNum, szChannelNum);
-    if (auto* l = uChannelNum.get()) l->set_color(engine::Color(1.0f, 0.96f, 0.72f, 1.0f));
+    if (auto* l = uChannelNum.get()) l->set_color(kTypedChannelColor);
 }
 void UIChat_Popup::OnClick_BackChangeChannel() {
     if (szChannelNum.empty()) return;
     szChannelNum.pop_back();
     SetText(uChannelNum, szChannelNum);
+    if (auto* l = uChannelNum.get()) l->set_color(kTypedChannelColor);
 }
 void UIChat_Popup::OnClick_ClearChangeChannel() {
     szChannelNum.clear();
@@ -675,6 +720,7 @@ void UIChat_Popup::OnClick_OKChangeChannel() {
     if (SocketManager* socket = ChatSocket()) ChatRequests::SendChatMove(*socket, szChannelNum);
     szChannelNum.clear();
     SetText(uChannelNum, "");
+    if (auto* l = uChannelNum.get()) l->set_color(kTypedChannelColor);
     Show(gChannel, false);
 }
 
@@ -810,7 +856,8 @@ void UIChat_Popup::OnClick_PrivateChatDis() { Toast("Txt_Notice_Whisper_Is_Impos
 void UIChat_Popup::OnClick_BlockUserAdd() {
     ChatManager* chat = PopupChat();
     if (chat && chat->ChatBlockUserList() && chat->ChatBlockUserList()->size() >= static_cast<size_t>(kBlockLimit)) {
-        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Chatting_User_Ban_Max"));
+        // The block-limit notice: its title, text and the full count; its OK only closes it.
+        UIStoreResetPopup::SetActive(true, false);
         return;
     }
     if (selectUserId <= 0) return;

@@ -28,6 +28,7 @@
 #include "screens/lobby/UIChatRows.h"
 #include "ui/framework/UI.h"
 #include "screens/lobby/UIChat_Popup.h"
+#include "screens/shop/normal/UIStoreResetPopup.h"
 #include "data/qoLocalization.h"
 #include "screens/lobby/UICommonNotice_Popup.h"
 #include "screens/lobby/UICommunityPopup.h"
@@ -172,6 +173,10 @@ TEST_F(SocialScreensTest, KeypadWhispersAndBlockLimitRefuseWithoutSending) {
     chat->_ChatBlockUserList->resize(50);
     p->OnClick_BlockUserAdd();
     EXPECT_EQ(Sent().size(), 1u);
+    // The refusal is the shop's notice form of its reset popup, not a reset.
+    ASSERT_TRUE(UIStoreResetPopup::GetActive());
+    EXPECT_FALSE(UIStoreResetPopup::GetInst()->IsStore);
+    UIStoreResetPopup::SetActive(false);
     chat->_ChatBlockUserList->resize(49);
     p->OnClick_BlockUserAdd();
     EXPECT_EQ(Sent().back(), "chat:blockAdd");
