@@ -497,6 +497,41 @@ TEST_F(SocialScreensTest, PrivateConversationAndEmoticonRows) {
     EXPECT_EQ(picked, 7);
 }
 
+// A channel longer than its view opens on its newest line, and a pushed line is scrolled to; a
+// short one stays at its start.
+TEST_F(SocialScreensTest, TheChannelOpensOnItsNewestLine) {
+    auto rowInView = [](UIChat_Popup& p, int32_t index) {
+        engine::ui::UIScrollView& view = *p.uScrollView;
+        const float y = p.uTable->transform()->localPosition().y +
+                        p.uTable->transform()->GetChild(index)->localPosition().y;
+        const engine::Vector4 clip = view.panel()->finalClipRegion();
+        return y <= clip.y + clip.w / 2 && y >= clip.y - clip.w / 2;
+    };
+    chat->AddMessage(CT::CHANNEL, Line(MT::CHANNEL_USER));
+    UIChat_Popup* p = OpenChat();
+    ASSERT_TRUE(p);
+    const engine::Vector3 start = p->uScrollView->transform()->localPosition();
+    Frame();
+    EXPECT_EQ(p->uScrollView->transform()->localPosition().y, start.y);
+    p->OnClick_Exit();
+    Frame();
+
+    for (int i = 0; i < 30; ++i) chat->AddMessage(CT::CHANNEL, Line(MT::CHANNEL_USER, 900001, 100 - i));
+    p = OpenChat();
+    Frame();
+    const int32_t rows = p->uTable->transform()->childCount();
+    ASSERT_GE(rows, 30);
+    EXPECT_TRUE(rowInView(*p, rows - 1));
+    EXPECT_FALSE(rowInView(*p, 0));
+    BattleContentHooks::Screen("UIChat_Popup.Message",
+                               SocketJSONObject::Create(R"({"type": 11, "dt": "2026-01-01 00:00:00", "info": {"userId": 900001,)"
+                                                        R"( "nickName": "Ally", "exp": 0, "portrait": 0, "guildId": 0,)"
+                                                        R"( "guildName": "", "guildmarkIcon": 0, "guildmarkBackground": 0, "message": "last"}})"));
+    Frame();
+    ASSERT_EQ(p->uTable->transform()->childCount(), rows + 1);
+    EXPECT_TRUE(rowInView(*p, rows));
+}
+
 TEST_F(SocialScreensTest, APushedLineJoinsTheOpenChannelEscaped) {
     UIChat_Popup* p = OpenChat();
     ASSERT_TRUE(p);
