@@ -45,6 +45,7 @@ struct ExtrasState {
     bool profileOpened = false, changeOpened = false, iconChosen = false, saved = false, portraitRead = false,
          profileClosed = false;
     bool chatOpened = false, unitOpened = false, unitRead = false, unitClosed = false, chatClosed = false;
+    bool whisperTab = false, whisperRead = false, banTab = false, banRead = false, totalBack = false;
     int32_t chosenPortrait = 0, portraitBefore = 0, leaderBefore = 0;
     bool attendanceRead = false, collected = false, goldRead = false, firstPaidRead = false;
     bool offerRead = false, offerBuyable = false, offerBuying = false, paidRead = false, paidClosed = false,
@@ -421,8 +422,42 @@ HeadlessScript::Script LobbyExtrasRoad() {
     });
     HeadlessScript::Rule unitClose{"chat: unit panel close", {"UIChat_Popup/gChInfo/btn_Exit"}, 1};
     unitClose.gate = [&w](std::string_view) { return w.unitRead && !w.unitClosed && UnitPanel() && !MessageOpen(); };
+    // Its other two tabs: the conversations and the block list, each read, then the channel again.
+    auto chatIdle = [] { return ChatOpen() && !UnitPanel() && !MessageOpen(); };
+    HeadlessScript::Rule whisperTab{"chat: the whisper tab", {"UIChat_Popup/Toggle_Whispering"}, 1};
+    whisperTab.gate = [&w, chatIdle](std::string_view) { return w.unitClosed && !w.whisperTab && chatIdle(); };
+    auto shownText = [](const engine::Ref<engine::ui::UILabel>& l) {
+        return l.get() && l->gameObject()->activeInHierarchy() ? LabelText(l.get()) : std::string();
+    };
+    auto whisperRead = StepWhen("chat: the conversations", [&w] {
+        UIChat_Popup* c = ChatOpen();
+        return w.whisperTab && !w.whisperRead && c && c->CType() == EUtil::ChatChannelType::PRIVATELIST;
+    }, [&w, shownText] {
+        w.whisperRead = true;
+        UIChat_Popup* c = ChatOpen();
+        const std::string empty = shownText(c->uNotNotice);
+        Say("lobby-extras-road: the chat's conversations: " +
+            std::to_string(c->uGridPrivate.get() ? c->uGridPrivate->transform()->childCount() : 0) + " rows" +
+            (empty.empty() ? std::string() : ", \"" + empty + "\""));
+    });
+    HeadlessScript::Rule banTab{"chat: the blocked tab", {"UIChat_Popup/Toggle_ChattingBan"}, 1};
+    banTab.gate = [&w, chatIdle](std::string_view) { return w.whisperRead && !w.banTab && chatIdle(); };
+    auto banRead = StepWhen("chat: the block list", [&w] {
+        UIChat_Popup* c = ChatOpen();
+        return w.banTab && !w.banRead && c && c->CType() == EUtil::ChatChannelType::BAN;
+    }, [&w, shownText] {
+        w.banRead = true;
+        UIChat_Popup* c = ChatOpen();
+        const std::string empty = shownText(c->uNotNotice);
+        Say("lobby-extras-road: the chat's block list " + shownText(c->uBottom1Label) +
+            (empty.empty() ? std::string() : ", \"" + empty + "\""));
+    });
+    HeadlessScript::Rule totalTab{"chat: the channel tab", {"UIChat_Popup/Toggle_Total"}, 1};
+    totalTab.gate = [&w, chatIdle](std::string_view) { return w.banRead && !w.totalBack && chatIdle(); };
     HeadlessScript::Rule chatClose{"chat: close", {"UIChat_Popup/btn_Exit"}, 1};
-    chatClose.gate = [&w](std::string_view) { return w.unitClosed && !w.chatClosed && ChatOpen() && !UnitPanel() && !MessageOpen(); };
+    chatClose.gate = [&w, chatIdle](std::string_view) {
+        return w.totalBack && !w.chatClosed && chatIdle() && ChatOpen()->CType() == EUtil::ChatChannelType::CHANNEL;
+    };
     // The lobby character row: the other portrait picked (the second, or the first where an earlier
     // visit left the second chosen), its pose and line read, the one before put back.
     auto pickAt = [&w](int32_t index) {
@@ -481,6 +516,9 @@ HeadlessScript::Script LobbyExtrasRoad() {
         else if (rule == "lobby: chat") w.chatOpened = true;
         else if (rule == "chat: the shared unit") w.unitOpened = true;
         else if (rule == "chat: unit panel close") w.unitClosed = true;
+        else if (rule == "chat: the whisper tab") w.whisperTab = true;
+        else if (rule == "chat: the blocked tab") w.banTab = true;
+        else if (rule == "chat: the channel tab") w.totalBack = true;
         else if (rule == "chat: close") w.chatClosed = true;
         else if (rule == "lobby: the idle-reward box") w.boxOpened = true;
         else if (rule == "lobby: the limited offer") {
@@ -534,7 +572,8 @@ HeadlessScript::Script LobbyExtrasRoad() {
     s.rules.insert(s.rules.begin(), firstPaid);
     s.rules.insert(s.rules.begin(), attendance);
     s.rules.insert(s.rules.end(), {tutorial, limit, limitRead, limitClose, boxFace, box, locked, boxRead, collect, boxClose, gold, boxFaceAfter, profile, change, icon, single, save, shown,
-                                   profileClose, chat, unit, noUnit, unitRead, unitClose, chatClose, pick, pickFirst, lone, pose, back, backSecond, backRead});
+                                   profileClose, chat, unit, noUnit, unitRead, unitClose, whisperTab, whisperRead, banTab, banRead,
+                                   totalTab, chatClose, pick, pickFirst, lone, pose, back, backSecond, backRead});
     s.unavailable = [&w] { return w.unavailable; };
     s.goal = [&w] { return w.rowDone && LobbyIdle(); };
     s.goalText = "back in the lobby after its box and the portrait change, then the chat's shared unit and the lobby character's pose";

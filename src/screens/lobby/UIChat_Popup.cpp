@@ -181,6 +181,8 @@ void BuildChat(GameObject& root) {
         auto* t = Build::At(Build::Toggle(root, name, 0, false, 170, 50), {tabX, 300, 0});
         tabX += 200;
         GameObject* go = t->gameObject();
+        // The chosen tab wears the selection frame.
+        if (auto* mark = dynamic_cast<engine::ui::UISprite*>(t->activeSprite.get())) mark->set_spriteName("select_frame");
         Build::Label(go, "Label", caption, 20)->set_depth(3);
         if (auto* b = go->GetComponent<engine::ui::UIButton>())
             engine::ui::EventDelegate::Add(b->onClick, engine::ui::EventDelegate::Callback([p, go] { p->OnClick_Toogle(go); }));
@@ -224,7 +226,9 @@ void BuildChat(GameObject& root) {
     Build::At(Build::Button(p->gBottomPrivateChat.get(), "btn_Send", "Send", p, &P::OnPrivateSubmit, 120, 50),
               {150, 0, 0});
     p->gBottomBan = at(Build::Child(root, "gBottomBan"), 0, -300);
-    p->uBottom1Label = Build::Label(p->gBottomBan.get(), "uBottom1Label");
+    // The count of blocked players beside its caption.
+    Build::At(Build::Label(p->gBottomBan.get(), "label_BanCount", "Blocked players", 20), {-60, 0, 0});
+    p->uBottom1Label = Build::At(Build::Label(p->gBottomBan.get(), "uBottom1Label"), {70, 0, 0});
     p->gChannelBtn =
         Build::At(Build::Button(root, "gChannelBtn", "Ch", p, &P::OnClick_Ch_Change, 80, 50), {-400, 240, 0})->gameObject();
     p->gNotice = Build::At(Build::Button(root, "gNotice", "", p, &P::OnClick_Notice, 600, 40), {0, 240, 0})->gameObject();
