@@ -195,7 +195,12 @@ void BuildChat(GameObject& root) {
         go->transform()->set_localPosition({x, y, 0});
         return go;
     };
-    auto overlay = [&](const char* name) { return Build::Panel(root, name, 700)->gameObject(); };
+    // Each overlay is a window of its own over the rows.
+    auto overlay = [&](const char* name, int32_t width, int32_t height) {
+        GameObject* go = Build::Panel(root, name, 700)->gameObject();
+        UILayout::PopupFrame(go, "BG", "popup_bg", width, height, 0);
+        return go;
+    };
     // Each list stands in a clipped view between the notice bar and the input bar; its rows
     // run down from the view's top.
     auto list = [&](const char* area, const char* viewName, const char* listName,
@@ -244,7 +249,7 @@ void BuildChat(GameObject& root) {
     p->gWarning_Chat = at(Build::Child(root, "gWarning_Chat"), 0, -255);
     p->uWarning_ChatLabel = Build::Label(p->gWarning_Chat.get(), "uWarning_ChatLabel");
     p->gWarning_Chat->SetActive(false);
-    p->gChannel = overlay("gChannel");
+    p->gChannel = overlay("gChannel", 500, 300);
     p->uChannelNum = Build::At(Build::Label(p->gChannel.get(), "uChannelNum"), {0, 120, 0});
     for (int d = 0; d <= 9; ++d) {
         auto* b = Build::At(Build::Button(p->gChannel.get(), std::to_string(d), std::to_string(d), 70, 50),
@@ -257,23 +262,36 @@ void BuildChat(GameObject& root) {
     Build::At(Build::Button(p->gChannel.get(), "btn_Clear", "C", p, &P::OnClick_ClearChangeChannel, 90, 50), {row4[1], -80, 0});
     Build::At(Build::Button(p->gChannel.get(), "btn_OK", "OK", p, &P::OnClick_OKChangeChannel, 90, 50), {row4[2], -80, 0});
     Build::At(Build::Button(p->gChannel.get(), "btn_Exit", "X", p, &P::OnClick_ExitChangeChannel, 90, 50), {row4[3], -80, 0});
-    p->gFilter = overlay("gFilter");
-    p->uOption0 = Build::At(Build::Toggle(p->gFilter.get(), "uOption0"), {0, 100, 0});
-    p->uOption1 = Build::At(Build::Toggle(p->gFilter.get(), "uOption1"), {0, 40, 0});
-    p->uOption2 = Build::At(Build::Toggle(p->gFilter.get(), "uOption2"), {0, -20, 0});
+    p->gFilter = overlay("gFilter", 500, 280);
+    // Each filter: its box (framed while on) and what it lets through.
+    auto option = [&](const char* name, const char* caption, float y) {
+        auto* t = Build::At(Build::Toggle(p->gFilter.get(), name, 0, false, 40, 40), {-140, y, 0});
+        if (auto* mark = dynamic_cast<engine::ui::UISprite*>(t->activeSprite.get())) mark->set_spriteName("select_frame");
+        // Its box stays in sight, dimmed, while it is off.
+        if (auto* box = t->gameObject()->GetComponent<engine::ui::UISprite>()) {
+            box->set_spriteName("select_frame");
+            box->set_color(engine::Color(0.45f, 0.45f, 0.45f, 1.0f));
+        }
+        UILayout::Anchor(UILayout::FitLabel(Build::Label(p->gFilter.get(), std::string(name) + "_Label", caption, 20), 300, 26),
+                         engine::ui::Pivot::Left, {-110, y}, {}, {});
+        return engine::Ref<engine::ui::UIToggle>(t);
+    };
+    p->uOption0 = option("uOption0", "Acquisitions and shares", 100);
+    p->uOption1 = option("uOption1", "Players' lines", 40);
+    p->uOption2 = option("uOption2", "Channel notes", -20);
     Build::At(Build::Button(p->gFilter.get(), "btn_Save", "Save", p, &P::OnClick_OptionSave, 120, 50), {-80, -90, 0});
     Build::At(Build::Button(p->gFilter.get(), "btn_Exit", "X", p, &P::OnClick_FilterExit, 120, 50), {80, -90, 0});
     Build::At(Build::Button(root, "btn_Option", "Filter", p, &P::OnClick_Option, 100, 50), {300, 300, 0});
-    p->gGuildNotice = overlay("gGuildNotice");
+    p->gGuildNotice = overlay("gGuildNotice", 640, 280);
     p->uNoticeTitle = Build::At(Build::Label(p->gGuildNotice.get(), "uNoticeTitle"), {0, 100, 0});
     p->uNotice = Build::Label(p->gGuildNotice.get(), "uNotice");
     Build::At(Build::Button(p->gGuildNotice.get(), "btn_Exit", "X", p, &P::OnClick_GuildNoticeExit, 50, 50), {250, 100, 0});
-    p->gPrivateSearch = overlay("gPrivateSearch");
+    p->gPrivateSearch = overlay("gPrivateSearch", 620, 140);
     p->uSearchNickName = Build::At(Build::Input(p->gPrivateSearch.get(), "uSearchNickName"), {-80, 0, 0});
     Build::At(Build::Button(p->gPrivateSearch.get(), "btn_Search", "Search", p, &P::OnClick_UserPrivate, 120, 50),
               {150, 0, 0});
     Build::At(Build::Button(p->gPrivateSearch.get(), "btn_Exit", "X", p, &P::OnClose_UserSearch, 50, 50), {250, 0, 0});
-    p->gProfile = overlay("gProfile");
+    p->gProfile = overlay("gProfile", 460, 300);
     GameObject* prof = p->gProfile.get();
     p->profileNickName = Build::At(Build::Label(prof, "profileNickName"), {0, 120, 0});
     auto profileButton = [&](const char* name, const char* caption, void (P::*fn)(), float x, float y) {
