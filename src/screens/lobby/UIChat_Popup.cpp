@@ -309,6 +309,9 @@ void BuildChat(GameObject& root) {
     for (GameObject* go : {p->gChannel.get(), p->gFilter.get(), p->gGuildNotice.get(), p->gPrivateSearch.get(),
                            p->gProfile.get()})
         go->SetActive(false);
+    // The typing fields show their box.
+    for (engine::ui::UIInput* field : {p->uMessage.get(), p->uPrivateMessage.get(), p->uSearchNickName.get()})
+        if (auto* box = field->gameObject()->GetComponent<engine::ui::UISprite>()) box->set_spriteName("popup_bg");
     p->details = ChatDetailPanels::Build(root);
 }
 

@@ -512,6 +512,10 @@ TEST_F(SocialScreensTest, TheChannelOpensOnItsNewestLine) {
     ASSERT_TRUE(p);
     const engine::Vector3 start = p->uScrollView->transform()->localPosition();
     Frame();
+    // The channel's tab is the chosen one, framed.
+    EXPECT_TRUE(p->toggleTotal->value());
+    EXPECT_EQ(p->toggleTotal->activeSprite->alpha(), 1.0f);
+    EXPECT_EQ(p->togglePrivate->activeSprite->alpha(), 0.0f);
     EXPECT_EQ(p->uScrollView->transform()->localPosition().y, start.y);
     p->OnClick_Exit();
     Frame();
