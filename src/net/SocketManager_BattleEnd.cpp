@@ -14,6 +14,7 @@
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"
 #include "data/ArenaDataBase.h"
+#include "data/UserDataBase.h"
 #include "diagnostics/Debug.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequestContext.h"
@@ -31,6 +32,7 @@
 #include "state/LobbyEvents.h"
 #include "state/ItemInfo.h"
 #include "state/MailNoticeRecords.h"
+#include "state/NotifyManager.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
 #include "state/StageClearRecords.h"
@@ -225,6 +227,10 @@ void PveEndCommon(SocketManager& m, const JsonPtr& data, const Items* givenItems
     const int32_t pveIndex = Int(data, "pvebattleIndex", 0);
     const bool has_clearId = Opt(data, "clearStoryPveId") != nullptr;
     const int32_t clearId = Int(data, "clearStoryPveId", 0);
+    // A hard stage's new state (stars, plays left today), for the result screen's way on.
+    JsonPtr hardStage = hard && has_pveIndex ? Opt(data, "stage") : nullptr;
+    std::shared_ptr<qoDB::StoryHardInfoStageData> hardStageInfo =
+        hardStage ? qoDB::StoryHardInfoStageData::Read(hardStage) : nullptr;
     JsonPtr lastStage = Opt(data, "userLastStage");
     std::shared_ptr<qoDB::UserLastStageInfo> lastStageInfo =
         lastStage ? qoDB::UserLastStageInfo::Read(*lastStage) : nullptr;
@@ -254,7 +260,18 @@ void PveEndCommon(SocketManager& m, const JsonPtr& data, const Items* givenItems
         if (has_pveIndex) {
             user.selectStoryPvEId = pveIndex;
             if (!hard && !(start.extra && start.extra->IsRepeatPvE)) user.nextNormalStoryPvEId = pveIndex;
+            if (hardStageInfo && start.extra && start.extra->StoryHardInfoStageData) {
+                auto& stages = *start.extra->StoryHardInfoStageData;
+                const auto same = std::find_if(stages.begin(), stages.end(), [&](const auto& entry) {
+                    return entry && entry->id == hardStageInfo->id;
+                });
+                if (same != stages.end()) *same = hardStageInfo;
+            }
             BattleClearLog(*t);
+            // A content that opens with this stage shows its red dot.
+            if (const auto opened = UserDataBase::GetUserContentsOpenData(pveIndex))
+                qoDB::StateLinks::Notify().AddNotiShowCondition(Notify::NotiShowCondition::Contents_Open,
+                                                                static_cast<int32_t>(opened->Contents), 0);
         }
         if (has_clearId) user.clearNormalStoryPvEId = clearId;
         if (lastStageInfo) user.LastStageInfo = lastStageInfo;
@@ -282,8 +299,11 @@ void PveEndCommon(SocketManager& m, const JsonPtr& data, const Items* givenItems
     extra.insert(extra.end(), tier.begin(), tier.end());
     QueueLevelUps(start.level, user.Level);
 
+    // The rewards a character story or collection end reads itself are shown on the
+    // end-of-battle scene; those of the reply's "items" in the lobby.
+    const bool ownRewards = givenItems != nullptr;
     auto e1 = std::make_shared<CheckGetUnitAndSkillEvent>(false, false);
-    e1->ActiveSceneType = CustomEventActiveSceneType::Lobby;
+    e1->ActiveSceneType = ownRewards ? CustomEventActiveSceneType::EndBattle : CustomEventActiveSceneType::Lobby;
     result.insert(result.end(), extra.begin(), extra.end());
     // The coin and the tier rewards are applied once, with the result list.
     ApplyWithStep(*t, 0, 0, result);
@@ -303,7 +323,8 @@ void PveEndCommon(SocketManager& m, const JsonPtr& data, const Items* givenItems
     com->Star = star;
     com->eBeforeGameMode = start.mode;
     HandResult(m, com);
-    BattleEndOffer(m);
+    // The condition offer follows a story, daily, weekly or tower battle, not these two.
+    if (!ownRewards) BattleEndOffer(m);
 }
 
 }  // namespace

@@ -280,9 +280,11 @@ void SocketManager::RecvLastBattleEnd(const SocketIOEvent& e) {
     if (res && *res == 0) {
         auto data = e.data->GetField("data");
         const bool emptyList = data && data->IsArray() && data->Count() == 0;
-        if (data && !data->IsNull() && !emptyList && data->HasField("items") && lastBattleEnd) {
+        if (data && !data->IsNull() && !emptyList && data->HasField("items")) {
+            // With no handler kept (its own reply came first and handled the result) the fetched
+            // result is only dropped: the player keeps the result screen, not the title.
             const BattleEndCallback handler = lastBattleEnd;
-            handler(e);
+            if (handler) handler(e);
             lastBattleEnd = nullptr;
             BTstrLastEmit.clear();
             BTLastEmitObj = nullptr;

@@ -45,6 +45,8 @@ struct ExtrasState {
     bool profileOpened = false, changeOpened = false, iconChosen = false, saved = false, portraitRead = false,
          profileClosed = false;
     bool chatOpened = false, unitOpened = false, unitRead = false, unitClosed = false, chatClosed = false;
+    bool whisperTab = false, whisperRead = false, banTab = false, banRead = false, totalBack = false;
+    bool filterOpened = false, filterRead = false, filterClosed = false;
     int32_t chosenPortrait = 0, portraitBefore = 0, leaderBefore = 0;
     bool attendanceRead = false, collected = false, goldRead = false, firstPaidRead = false;
     bool offerRead = false, offerBuyable = false, offerBuying = false, paidRead = false, paidClosed = false,
@@ -402,7 +404,7 @@ HeadlessScript::Script LobbyExtrasRoad() {
         UIChat_Popup* c = ChatOpen();
         if (!c || w.unitOpened || MessageOpen()) return std::string("-");
         const std::string row = SharedUnitRow(*c);
-        return row.empty() ? std::string("-") : "UIChat_Popup/goTotal/uTable/" + row + "/gCollider";
+        return row.empty() ? std::string("-") : "UIChat_Popup/goTotal/uScrollView/uTable/" + row + "/gCollider";
     };
     auto noUnit = StepWhen("chat: no shared unit", [&w] {
         UIChat_Popup* c = ChatOpen();
@@ -421,8 +423,66 @@ HeadlessScript::Script LobbyExtrasRoad() {
     });
     HeadlessScript::Rule unitClose{"chat: unit panel close", {"UIChat_Popup/gChInfo/btn_Exit"}, 1};
     unitClose.gate = [&w](std::string_view) { return w.unitRead && !w.unitClosed && UnitPanel() && !MessageOpen(); };
+    // Its other two tabs: the conversations and the block list, each read, then the channel again.
+    auto chatIdle = [] { return ChatOpen() && !UnitPanel() && !MessageOpen(); };
+    HeadlessScript::Rule whisperTab{"chat: the whisper tab", {"UIChat_Popup/Toggle_Whispering"}, 1};
+    whisperTab.gate = [&w, chatIdle](std::string_view) { return w.unitClosed && !w.whisperTab && chatIdle(); };
+    auto shownText = [](const engine::Ref<engine::ui::UILabel>& l) {
+        return l.get() && l->gameObject()->activeInHierarchy() ? LabelText(l.get()) : std::string();
+    };
+    auto whisperRead = StepWhen("chat: the conversations", [&w] {
+        UIChat_Popup* c = ChatOpen();
+        return w.whisperTab && !w.whisperRead && c && c->CType() == EUtil::ChatChannelType::PRIVATELIST;
+    }, [&w, shownText] {
+        w.whisperRead = true;
+        UIChat_Popup* c = ChatOpen();
+        const std::string empty = shownText(c->uNotNotice);
+        Say("lobby-extras-road: the chat's conversations: " +
+            std::to_string(c->uGridPrivate.get() ? c->uGridPrivate->transform()->childCount() : 0) + " rows" +
+            (empty.empty() ? std::string() : ", \"" + empty + "\""));
+    });
+    HeadlessScript::Rule banTab{"chat: the blocked tab", {"UIChat_Popup/Toggle_ChattingBan"}, 1};
+    banTab.gate = [&w, chatIdle](std::string_view) { return w.whisperRead && !w.banTab && chatIdle(); };
+    auto banRead = StepWhen("chat: the block list", [&w] {
+        UIChat_Popup* c = ChatOpen();
+        return w.banTab && !w.banRead && c && c->CType() == EUtil::ChatChannelType::BAN;
+    }, [&w, shownText] {
+        w.banRead = true;
+        UIChat_Popup* c = ChatOpen();
+        const std::string empty = shownText(c->uNotNotice);
+        Say("lobby-extras-road: the chat's block list " + shownText(c->uBottom1Label) +
+            (empty.empty() ? std::string() : ", \"" + empty + "\""));
+    });
+    HeadlessScript::Rule totalTab{"chat: the channel tab", {"UIChat_Popup/Toggle_Total"}, 1};
+    totalTab.gate = [&w, chatIdle](std::string_view) { return w.banRead && !w.totalBack && chatIdle(); };
+    // The filter panel: each kind of line it lets through read with its state, closed unchanged.
+    HeadlessScript::Rule filter{"chat: filter", {"UIChat_Popup/btn_Option"}, 1};
+    filter.gate = [&w, chatIdle](std::string_view) {
+        return w.totalBack && !w.filterOpened && chatIdle() && ChatOpen()->CType() == EUtil::ChatChannelType::CHANNEL;
+    };
+    auto filterRead = StepWhen("chat: the filters", [&w] {
+        UIChat_Popup* c = ChatOpen();
+        return w.filterOpened && !w.filterRead && c && c->gFilter.get() && c->gFilter->activeInHierarchy();
+    }, [&w] {
+        w.filterRead = true;
+        UIChat_Popup* c = ChatOpen();
+        std::string line;
+        for (const engine::Ref<engine::ui::UIToggle>* t : {&c->uOption0, &c->uOption1, &c->uOption2}) {
+            if (!t->get()) continue;
+            engine::Transform* caption = c->gFilter->transform()->Find((*t)->gameObject()->name() + "_Label");
+            const auto* label = caption ? caption->gameObject()->GetComponent<engine::ui::UILabel>() : nullptr;
+            line += (line.empty() ? "" : ", ") + std::string("\"") + LabelText(label) + "\" " +
+                    ((*t)->value() ? "on" : "off");
+        }
+        Say("lobby-extras-road: the chat's filters: " + line);
+    });
+    HeadlessScript::Rule filterClose{"chat: filter close", {"UIChat_Popup/gFilter/btn_Exit"}, 1};
+    filterClose.gate = [&w](std::string_view) { return w.filterRead && !w.filterClosed && ChatOpen() && !MessageOpen(); };
     HeadlessScript::Rule chatClose{"chat: close", {"UIChat_Popup/btn_Exit"}, 1};
-    chatClose.gate = [&w](std::string_view) { return w.unitClosed && !w.chatClosed && ChatOpen() && !UnitPanel() && !MessageOpen(); };
+    chatClose.gate = [&w, chatIdle](std::string_view) {
+        return w.filterClosed && !w.chatClosed && chatIdle() && !ChatOpen()->gFilter->activeInHierarchy() &&
+               ChatOpen()->CType() == EUtil::ChatChannelType::CHANNEL;
+    };
     // The lobby character row: the other portrait picked (the second, or the first where an earlier
     // visit left the second chosen), its pose and line read, the one before put back.
     auto pickAt = [&w](int32_t index) {
@@ -481,6 +541,11 @@ HeadlessScript::Script LobbyExtrasRoad() {
         else if (rule == "lobby: chat") w.chatOpened = true;
         else if (rule == "chat: the shared unit") w.unitOpened = true;
         else if (rule == "chat: unit panel close") w.unitClosed = true;
+        else if (rule == "chat: the whisper tab") w.whisperTab = true;
+        else if (rule == "chat: the blocked tab") w.banTab = true;
+        else if (rule == "chat: the channel tab") w.totalBack = true;
+        else if (rule == "chat: filter") w.filterOpened = true;
+        else if (rule == "chat: filter close") w.filterClosed = true;
         else if (rule == "chat: close") w.chatClosed = true;
         else if (rule == "lobby: the idle-reward box") w.boxOpened = true;
         else if (rule == "lobby: the limited offer") {
@@ -534,7 +599,8 @@ HeadlessScript::Script LobbyExtrasRoad() {
     s.rules.insert(s.rules.begin(), firstPaid);
     s.rules.insert(s.rules.begin(), attendance);
     s.rules.insert(s.rules.end(), {tutorial, limit, limitRead, limitClose, boxFace, box, locked, boxRead, collect, boxClose, gold, boxFaceAfter, profile, change, icon, single, save, shown,
-                                   profileClose, chat, unit, noUnit, unitRead, unitClose, chatClose, pick, pickFirst, lone, pose, back, backSecond, backRead});
+                                   profileClose, chat, unit, noUnit, unitRead, unitClose, whisperTab, whisperRead, banTab, banRead,
+                                   totalTab, filter, filterRead, filterClose, chatClose, pick, pickFirst, lone, pose, back, backSecond, backRead});
     s.unavailable = [&w] { return w.unavailable; };
     s.goal = [&w] { return w.rowDone && LobbyIdle(); };
     s.goalText = "back in the lobby after its box and the portrait change, then the chat's shared unit and the lobby character's pose";

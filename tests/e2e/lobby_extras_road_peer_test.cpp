@@ -69,6 +69,12 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
                              "script lobby-extras-road: the chat's shared unit shows \"Leah\", attack 150, health 600, "
                              "\"A knight with a sword.\", picture shown",
                              "script lobby-extras-road: chat: unit panel close (UIChat_Popup/gChInfo/btn_Exit)",
+                             // Its other tabs, each with its empty list's words and the block count.
+                             "script lobby-extras-road: the chat's conversations: 0 rows, \"No conversations yet.\"",
+                             "script lobby-extras-road: the chat's block list (0/50), \"You have blocked no one.\"",
+                             "script lobby-extras-road: chat: the channel tab (UIChat_Popup/Toggle_Total)",
+                             "script lobby-extras-road: the chat's filters: \"Acquisitions and shares\" on, "
+                             "\"Players' lines\" on, \"Channel notes\" on",
                              "script lobby-extras-road: chat: close (UIChat_Popup/btn_Exit)",
                              // The lobby characters row's second unit chosen: its model, drawn, poses
                              // and says its line in the balloon; the first one put back.

@@ -237,6 +237,34 @@ TEST_F(BattleContentTest, APveEndAppliesProgressLevelsAndTheResult) {
     EXPECT_EQ(t->Userinfo->nextNormalStoryPvEId, 1010106);
 }
 
+// A hard end renews the played stage's entry (its score and plays left, read by the result
+// screen's way on) and leaves the other stages' entries as they were.
+TEST_F(BattleContentTest, AHardEndRenewsThePlayedStagesEntry) {
+    BattleOf(::GameMode::StoryPvE, 1, 0);
+    auto& extra = *t->BattleBeginInfo->ExtraBattleInfo;
+    extra.IsStoryPvENormalMode = false;
+    extra.IsRepeatPvE = true;
+    auto entry = [](int32_t id, int32_t count) {
+        auto e = std::make_shared<qoDB::StoryHardInfoStageData>();
+        e->id = id;
+        e->storyHardCount.count = count;
+        e->storyHardCount.limit = 3;
+        return e;
+    };
+    const auto other = entry(2010101, 1);
+    extra.StoryHardInfoStageData = std::vector{other, entry(2010102, 1)};
+    SendHardBattleEndRepeat(*manager, true, 3);
+    Deliver("hard:battleEndRepeat", R"({"res":0,"data":{"pvebattleIndex":2010102,"items":[],)"
+                                    R"("stage":{"id":2010102,"status":2,"score":3,"playLimit":{"count":3,"limit":3},"rewardPreview":[],"specialPreview":[]}}})");
+    ASSERT_EQ(results.size(), 1u);
+    const auto& stages = *extra.StoryHardInfoStageData;
+    ASSERT_EQ(stages.size(), 2u);
+    EXPECT_EQ(stages[0], other);
+    EXPECT_EQ(stages[1]->id, 2010102);
+    EXPECT_EQ(stages[1]->score, 3);
+    EXPECT_EQ(stages[1]->storyHardCount.count, 3);
+}
+
 // The story's attribution events follow the new frontier; reaching the last stage of a story whose
 // last chapter has its reward entry adds the final chapter's event.
 TEST_F(BattleContentTest, StoryEndsSendTheChapterEventsOfTheNewFrontier) {

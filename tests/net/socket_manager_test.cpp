@@ -334,6 +334,20 @@ TEST_F(SocketCoreTest, LostBattleResultErrors) {
     EXPECT_TRUE(Called("gotoTitle"));
     EXPECT_FALSE(manager->IsLastBattleEnd());
     EXPECT_TRUE(manager->BTstrLastEmit.empty());
+
+    // A fetched result with items replays the kept handler once and empties the slot; with the
+    // slot already emptied (the end's own reply came first) it is dropped without the error box.
+    int replayed = 0;
+    manager->Emit(
+        "game:battleEnd", SocketJSONObject::Create(R"({"stage":1})"), [&](const SocketIOEvent&) { ++replayed; }, true);
+    manager->savedEmits.clear();
+    const auto fetched = R"({"res":0,"data":{"items":[]}})";
+    manager->RecvLastBattleEnd(Reply("lobby:getLastBattleEnd", fetched));
+    EXPECT_EQ(replayed, 1);
+    EXPECT_FALSE(manager->IsLastBattleEnd());
+    manager->RecvLastBattleEnd(Reply("lobby:getLastBattleEnd", fetched));
+    EXPECT_EQ(replayed, 1);
+    EXPECT_EQ(popups.size(), 1u);
 }
 
 TEST_F(SocketCoreTest, DestroyWithoutClientOnlyResetsTheFlags) {

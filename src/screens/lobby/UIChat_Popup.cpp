@@ -16,6 +16,7 @@
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIPanel.h"
 #include "net/ChatRequests.h"
 #include "net/ContentRequests.h"
 #include "net/FriendRequests.h"
@@ -26,6 +27,7 @@
 #include "screens/lobby/ChatDetailPanels.h"
 #include "screens/lobby/UIChatRows.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/shop/normal/UIStoreResetPopup.h"
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -48,6 +50,8 @@ constexpr const char* kRowOther = "listitem/ListItem_Chat_Other";
 constexpr const char* kRowClick = "listitem/ListItem_Chat_Click";
 constexpr const char* kRowBan = "listitem/ListItem_Chat_Ban";
 constexpr const char* kRowPrivate = UIListItem_Chat_Private::kTemplate;
+// The colour of a typed channel number (the current channel's name shows grey).
+const engine::Color kTypedChannelColor(1.0f, 0.96f, 0.72f, 1.0f);
 constexpr const char* kFilterKeys[3] = {"m_charoption0", "m_charoption1", "m_charoption2"};
 
 void ShowLabel(const engine::Ref<engine::ui::UILabel>& l, bool on) {
@@ -92,6 +96,10 @@ GameObject* Make(const char* path, const engine::Ref<GameObject>& parent) {
     go->transform()->set_localPosition({0, -50.0f * static_cast<float>(parent->transform()->childCount() - 1), 0});
     return go;
 }
+// The lists' view: from under the notice bar down to the warning line over the input bar.
+constexpr int32_t kListHeight = 430;
+constexpr float kListCentre = -5.0f;
+
 // The one click callback of a row's button.
 void Bind(const engine::Ref<GameObject>& go, std::function<void()> fn) {
     if (GameObject* g = go.get())
@@ -173,6 +181,8 @@ void BuildChat(GameObject& root) {
         auto* t = Build::At(Build::Toggle(root, name, 0, false, 170, 50), {tabX, 300, 0});
         tabX += 200;
         GameObject* go = t->gameObject();
+        // The chosen tab wears the selection frame.
+        if (auto* mark = dynamic_cast<engine::ui::UISprite*>(t->activeSprite.get())) mark->set_spriteName("select_frame");
         Build::Label(go, "Label", caption, 20)->set_depth(3);
         if (auto* b = go->GetComponent<engine::ui::UIButton>())
             engine::ui::EventDelegate::Add(b->onClick, engine::ui::EventDelegate::Callback([p, go] { p->OnClick_Toogle(go); }));
@@ -185,17 +195,31 @@ void BuildChat(GameObject& root) {
         go->transform()->set_localPosition({x, y, 0});
         return go;
     };
-    auto overlay = [&](const char* name) { return Build::Panel(root, name, 700)->gameObject(); };
-    p->goTotal = Build::Child(root, "goTotal");
-    p->uTable = Build::Child(p->goTotal.get(), "uTable");
-    p->goBan = Build::Child(root, "goBan");
-    p->uTable2 = Build::Child(p->goBan.get(), "uTable2");
-    p->goPrivateList = Build::Child(root, "goPrivateList");
-    p->uGridPrivate = Build::Child(p->goPrivateList.get(), "uGridPrivate");
-    p->goPrivateChat = Build::Child(root, "goPrivateChat");
-    p->uTablePrivate = Build::Child(p->goPrivateChat.get(), "uTablePrivate");
-    for (GameObject* list : {p->uTable.get(), p->uTable2.get(), p->uGridPrivate.get(), p->uTablePrivate.get()})
-        at(list, 0, 180);
+    // Each overlay is a window of its own over the rows.
+    auto overlay = [&](const char* name, int32_t width, int32_t height) {
+        GameObject* go = Build::Panel(root, name, 700)->gameObject();
+        UILayout::PopupFrame(go, "BG", "popup_bg", width, height, 0);
+        return go;
+    };
+    // Each list stands in a clipped view between the notice bar and the input bar; its rows
+    // run down from the view's top.
+    auto list = [&](const char* area, const char* viewName, const char* listName,
+                    engine::Ref<engine::ui::UIScrollView>& view, engine::Ref<GameObject>& rows, int32_t height,
+                    float centre) {
+        GameObject* go = Build::Child(root, area);
+        view = Build::At(Build::ScrollView(go, viewName, 880, height, engine::ui::UIScrollView::Movement::Vertical, 651),
+                         {0, centre, 0});
+        view->disableDragIfFits = true;
+        rows = at(Build::Child(view->gameObject(), listName), 0, static_cast<float>(height) / 2.0f - 25.0f);
+        return go;
+    };
+    p->goTotal = list("goTotal", "uScrollView", "uTable", p->uScrollView, p->uTable, kListHeight, kListCentre);
+    p->goBan = list("goBan", "uScrollView2", "uTable2", p->uScrollView2, p->uTable2, kListHeight, kListCentre);
+    p->goPrivateList = list("goPrivateList", "uScrollViewPrivateList", "uGridPrivate", p->uScrollViewPrivateList,
+                            p->uGridPrivate, kListHeight, kListCentre);
+    // Under the conversation's header.
+    p->goPrivateChat = list("goPrivateChat", "uScrollViewPrivateChat", "uTablePrivate", p->uScrollViewPrivateChat,
+                            p->uTablePrivate, kListHeight - 50, kListCentre - 25.0f);
     p->gBottomAll = at(Build::Child(root, "gBottomAll"), 0, -300);
     p->uMessage = Build::At(Build::Input(p->gBottomAll.get(), "uMessage"), {-100, 0, 0});
     Build::At(Build::Button(p->gBottomAll.get(), "btn_Send", "Send", p, &P::OnSubmit, 120, 50), {150, 0, 0});
@@ -207,7 +231,9 @@ void BuildChat(GameObject& root) {
     Build::At(Build::Button(p->gBottomPrivateChat.get(), "btn_Send", "Send", p, &P::OnPrivateSubmit, 120, 50),
               {150, 0, 0});
     p->gBottomBan = at(Build::Child(root, "gBottomBan"), 0, -300);
-    p->uBottom1Label = Build::Label(p->gBottomBan.get(), "uBottom1Label");
+    // The count of blocked players beside its caption.
+    Build::At(Build::Label(p->gBottomBan.get(), "label_BanCount", "Blocked players", 20), {-60, 0, 0});
+    p->uBottom1Label = Build::At(Build::Label(p->gBottomBan.get(), "uBottom1Label"), {70, 0, 0});
     p->gChannelBtn =
         Build::At(Build::Button(root, "gChannelBtn", "Ch", p, &P::OnClick_Ch_Change, 80, 50), {-400, 240, 0})->gameObject();
     p->gNotice = Build::At(Build::Button(root, "gNotice", "", p, &P::OnClick_Notice, 600, 40), {0, 240, 0})->gameObject();
@@ -223,7 +249,7 @@ void BuildChat(GameObject& root) {
     p->gWarning_Chat = at(Build::Child(root, "gWarning_Chat"), 0, -255);
     p->uWarning_ChatLabel = Build::Label(p->gWarning_Chat.get(), "uWarning_ChatLabel");
     p->gWarning_Chat->SetActive(false);
-    p->gChannel = overlay("gChannel");
+    p->gChannel = overlay("gChannel", 500, 300);
     p->uChannelNum = Build::At(Build::Label(p->gChannel.get(), "uChannelNum"), {0, 120, 0});
     for (int d = 0; d <= 9; ++d) {
         auto* b = Build::At(Build::Button(p->gChannel.get(), std::to_string(d), std::to_string(d), 70, 50),
@@ -236,23 +262,36 @@ void BuildChat(GameObject& root) {
     Build::At(Build::Button(p->gChannel.get(), "btn_Clear", "C", p, &P::OnClick_ClearChangeChannel, 90, 50), {row4[1], -80, 0});
     Build::At(Build::Button(p->gChannel.get(), "btn_OK", "OK", p, &P::OnClick_OKChangeChannel, 90, 50), {row4[2], -80, 0});
     Build::At(Build::Button(p->gChannel.get(), "btn_Exit", "X", p, &P::OnClick_ExitChangeChannel, 90, 50), {row4[3], -80, 0});
-    p->gFilter = overlay("gFilter");
-    p->uOption0 = Build::At(Build::Toggle(p->gFilter.get(), "uOption0"), {0, 100, 0});
-    p->uOption1 = Build::At(Build::Toggle(p->gFilter.get(), "uOption1"), {0, 40, 0});
-    p->uOption2 = Build::At(Build::Toggle(p->gFilter.get(), "uOption2"), {0, -20, 0});
+    p->gFilter = overlay("gFilter", 500, 280);
+    // Each filter: its box (framed while on) and what it lets through.
+    auto option = [&](const char* name, const char* caption, float y) {
+        auto* t = Build::At(Build::Toggle(p->gFilter.get(), name, 0, false, 40, 40), {-140, y, 0});
+        if (auto* mark = dynamic_cast<engine::ui::UISprite*>(t->activeSprite.get())) mark->set_spriteName("select_frame");
+        // Its box stays in sight, dimmed, while it is off.
+        if (auto* box = t->gameObject()->GetComponent<engine::ui::UISprite>()) {
+            box->set_spriteName("select_frame");
+            box->set_color(engine::Color(0.45f, 0.45f, 0.45f, 1.0f));
+        }
+        UILayout::Anchor(UILayout::FitLabel(Build::Label(p->gFilter.get(), std::string(name) + "_Label", caption, 20), 300, 26),
+                         engine::ui::Pivot::Left, {-110, y}, {}, {});
+        return engine::Ref<engine::ui::UIToggle>(t);
+    };
+    p->uOption0 = option("uOption0", "Acquisitions and shares", 100);
+    p->uOption1 = option("uOption1", "Players' lines", 40);
+    p->uOption2 = option("uOption2", "Channel notes", -20);
     Build::At(Build::Button(p->gFilter.get(), "btn_Save", "Save", p, &P::OnClick_OptionSave, 120, 50), {-80, -90, 0});
     Build::At(Build::Button(p->gFilter.get(), "btn_Exit", "X", p, &P::OnClick_FilterExit, 120, 50), {80, -90, 0});
     Build::At(Build::Button(root, "btn_Option", "Filter", p, &P::OnClick_Option, 100, 50), {300, 300, 0});
-    p->gGuildNotice = overlay("gGuildNotice");
+    p->gGuildNotice = overlay("gGuildNotice", 640, 280);
     p->uNoticeTitle = Build::At(Build::Label(p->gGuildNotice.get(), "uNoticeTitle"), {0, 100, 0});
     p->uNotice = Build::Label(p->gGuildNotice.get(), "uNotice");
     Build::At(Build::Button(p->gGuildNotice.get(), "btn_Exit", "X", p, &P::OnClick_GuildNoticeExit, 50, 50), {250, 100, 0});
-    p->gPrivateSearch = overlay("gPrivateSearch");
+    p->gPrivateSearch = overlay("gPrivateSearch", 620, 140);
     p->uSearchNickName = Build::At(Build::Input(p->gPrivateSearch.get(), "uSearchNickName"), {-80, 0, 0});
     Build::At(Build::Button(p->gPrivateSearch.get(), "btn_Search", "Search", p, &P::OnClick_UserPrivate, 120, 50),
               {150, 0, 0});
     Build::At(Build::Button(p->gPrivateSearch.get(), "btn_Exit", "X", p, &P::OnClose_UserSearch, 50, 50), {250, 0, 0});
-    p->gProfile = overlay("gProfile");
+    p->gProfile = overlay("gProfile", 460, 300);
     GameObject* prof = p->gProfile.get();
     p->profileNickName = Build::At(Build::Label(prof, "profileNickName"), {0, 120, 0});
     auto profileButton = [&](const char* name, const char* caption, void (P::*fn)(), float x, float y) {
@@ -270,6 +309,9 @@ void BuildChat(GameObject& root) {
     for (GameObject* go : {p->gChannel.get(), p->gFilter.get(), p->gGuildNotice.get(), p->gPrivateSearch.get(),
                            p->gProfile.get()})
         go->SetActive(false);
+    // The typing fields show their box.
+    for (engine::ui::UIInput* field : {p->uMessage.get(), p->uPrivateMessage.get(), p->uSearchNickName.get()})
+        if (auto* box = field->gameObject()->GetComponent<engine::ui::UISprite>()) box->set_spriteName("popup_bg");
     p->details = ChatDetailPanels::Build(root);
 }
 
@@ -399,8 +441,26 @@ void UIChat_Popup::ClearLists() {
     for (auto* list : {&uTable, &uTable2, &uGridPrivate, &uTablePrivate}) Clear(*list);
 }
 
+void UIChat_Popup::ResetScroll(const engine::Ref<engine::ui::UIScrollView>& view, bool toNewest) {
+    engine::ui::UIScrollView* v = view.get();
+    if (!v) return;
+    v->InvalidateBounds();
+    v->ResetPosition();
+    if (toNewest) pendingNewest_ = view;
+}
+
+void UIChat_Popup::SetPos(engine::ui::UIScrollView& view) {
+    // Only a list longer than its view moves: its last row then stands at the view's bottom.
+    engine::ui::UIPanel* panel = view.panel();
+    if (!panel || !view.gameObject()->activeInHierarchy()) return;
+    view.InvalidateBounds();
+    const auto b = view.bounds();
+    if (b.size().y <= panel->height()) return;
+    view.SetDragAmount(0.0f, 1.0f, true);
+}
+
 void UIChat_Popup::Rebuild(bool scrollReset) {
-    (void)scrollReset;  // the lists have no scroll position of their own here
+    pendingNewest_ = nullptr;
     ClearLists();
     ChatManager* chat = PopupChat();
     const CT view = channelType;
@@ -492,9 +552,13 @@ void UIChat_Popup::Rebuild(bool scrollReset) {
             row->GetComponent<UIListItem_Chat_Private>()->Init(c);
         }
         Show(gRedDotPrivate, CheckPrivateRedDot());
+        if (scrollReset) ResetScroll(uScrollViewPrivateList, false);
         return;
     }
     for (const auto& m : re_chatList) AddUIMessage(m);
+    if (total) ResetScroll(uScrollView, true);
+    if (view == CT::PRIVATECHAT) ResetScroll(uScrollViewPrivateChat, true);
+    if (ban) ResetScroll(uScrollView2, false);
 }
 
 void UIChat_Popup::AddUIMessage(const ChatMessage& cm) {
@@ -572,11 +636,11 @@ void UIChat_Popup::AddMessage(const ChatMessage& cm) {
         case CT::GUILD:
             if (IsGuildKind(cm)) AddUIMessage(cm);
             if (whisper) Show(gRedDotPrivate, true);
-            return;
+            return ResetScroll(uScrollView, true);
         case CT::CHANNEL:
             if (!IsGuildKind(cm) && !whisper) AddUIMessage(cm);
             if (whisper) Show(gRedDotPrivate, true);
-            return;
+            return ResetScroll(uScrollView, true);
         case CT::PRIVATECHAT:
             if (whisper && cm.info.pUser.targetId == privateTargetId) {
                 AddUIMessage(cm);
@@ -584,11 +648,11 @@ void UIChat_Popup::AddMessage(const ChatMessage& cm) {
             } else if (whisper) {
                 Show(gRedDotPrivate, true);
             }
-            return;
+            return ResetScroll(uScrollViewPrivateChat, true);
         default:
             if (!IsGuildKind(cm) && !whisper) AddUIMessage(cm);
             if (whisper) Show(gRedDotPrivate, true);
-            return;
+            return ResetScroll(uScrollView2, false);
     }
 }
 
@@ -628,6 +692,11 @@ void UIChat_Popup::OnPrivateSubmit() {
 }
 
 void UIChat_Popup::Update() {
+    // The rows made last frame have their sizes now.
+    if (engine::ui::UIScrollView* view = pendingNewest_.get()) {
+        pendingNewest_ = nullptr;
+        SetPos(*view);
+    }
     if (!repeatGuard.Step(engine::Time::deltaTime())) return;
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) {
         hud->ChatNotInput();
@@ -658,12 +727,13 @@ void UIChat_Popup::OnClick_NumChangeChannel(GameObject* key) {
     if (digit == "0" && szChannelNum.empty()) return;
     szChannelNum += digit;
     SetText(uChannelNum, szChannelNum);
-    if (auto* l = uChannelNum.get()) l->set_color(engine::Color(1.0f, 0.96f, 0.72f, 1.0f));
+    if (auto* l = uChannelNum.get()) l->set_color(kTypedChannelColor);
 }
 void UIChat_Popup::OnClick_BackChangeChannel() {
     if (szChannelNum.empty()) return;
     szChannelNum.pop_back();
     SetText(uChannelNum, szChannelNum);
+    if (auto* l = uChannelNum.get()) l->set_color(kTypedChannelColor);
 }
 void UIChat_Popup::OnClick_ClearChangeChannel() {
     szChannelNum.clear();
@@ -675,6 +745,7 @@ void UIChat_Popup::OnClick_OKChangeChannel() {
     if (SocketManager* socket = ChatSocket()) ChatRequests::SendChatMove(*socket, szChannelNum);
     szChannelNum.clear();
     SetText(uChannelNum, "");
+    if (auto* l = uChannelNum.get()) l->set_color(kTypedChannelColor);
     Show(gChannel, false);
 }
 
@@ -810,7 +881,8 @@ void UIChat_Popup::OnClick_PrivateChatDis() { Toast("Txt_Notice_Whisper_Is_Impos
 void UIChat_Popup::OnClick_BlockUserAdd() {
     ChatManager* chat = PopupChat();
     if (chat && chat->ChatBlockUserList() && chat->ChatBlockUserList()->size() >= static_cast<size_t>(kBlockLimit)) {
-        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Chatting_User_Ban_Max"));
+        // The block-limit notice: its title, text and the full count; its OK only closes it.
+        UIStoreResetPopup::SetActive(true, false);
         return;
     }
     if (selectUserId <= 0) return;

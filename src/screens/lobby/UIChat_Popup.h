@@ -17,6 +17,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "net/ChatManager.h"
 #include "ui/framework/UIPopupBase.h"
@@ -43,6 +44,8 @@ public:
     // The unit, equipment and spell panels a link line opens.
     engine::Ref<ChatDetailPanels> details;
     engine::Ref<engine::GameObject> uTable, uTable2, uGridPrivate, uTablePrivate;
+    // The clipped, dragged views the four lists stand in.
+    engine::Ref<engine::ui::UIScrollView> uScrollView, uScrollView2, uScrollViewPrivateList, uScrollViewPrivateChat;
     engine::Ref<engine::GameObject> gBottomAll, gBottomPrivateList, gBottomPrivateChat, gBottomBan;
     engine::Ref<engine::ui::UIInput> uMessage, uPrivateMessage, uSearchNickName;
     engine::Ref<engine::ui::UILabel> uBottom1Label, uNoticeMsg, uNotNotice, uPrivateUserName, uChannelNum,
@@ -115,6 +118,11 @@ private:
     void ClearLists();
     void Rebuild(bool scrollReset);
     void StoreLastOpen(int64_t partnerId) const;
+    // Back to the list's start; with toNewest, once the rows have their sizes (the next frame),
+    // down to the newest row when the list is longer than its view.
+    void ResetScroll(const engine::Ref<engine::ui::UIScrollView>& view, bool toNewest);
+    void SetPos(engine::ui::UIScrollView& view);
+    engine::Ref<engine::ui::UIScrollView> pendingNewest_;
     void ResetPopup();
     void LeavePrivateChat();
     void SetupProfilePanel(const std::string& nickName, int32_t exp, int64_t userId);

@@ -28,6 +28,7 @@
 #include "screens/lobby/UIChatRows.h"
 #include "ui/framework/UI.h"
 #include "screens/lobby/UIChat_Popup.h"
+#include "screens/shop/normal/UIStoreResetPopup.h"
 #include "data/qoLocalization.h"
 #include "screens/lobby/UICommonNotice_Popup.h"
 #include "screens/lobby/UICommunityPopup.h"
@@ -172,6 +173,10 @@ TEST_F(SocialScreensTest, KeypadWhispersAndBlockLimitRefuseWithoutSending) {
     chat->_ChatBlockUserList->resize(50);
     p->OnClick_BlockUserAdd();
     EXPECT_EQ(Sent().size(), 1u);
+    // The refusal is the shop's notice form of its reset popup, not a reset.
+    ASSERT_TRUE(UIStoreResetPopup::GetActive());
+    EXPECT_FALSE(UIStoreResetPopup::GetInst()->IsStore);
+    UIStoreResetPopup::SetActive(false);
     chat->_ChatBlockUserList->resize(49);
     p->OnClick_BlockUserAdd();
     EXPECT_EQ(Sent().back(), "chat:blockAdd");
@@ -490,6 +495,45 @@ TEST_F(SocialScreensTest, PrivateConversationAndEmoticonRows) {
     ASSERT_TRUE(btn);
     engine::ui::EventDelegate::Execute(btn->GetComponent<engine::ui::UIButton>()->onClick);
     EXPECT_EQ(picked, 7);
+}
+
+// A channel longer than its view opens on its newest line, and a pushed line is scrolled to; a
+// short one stays at its start.
+TEST_F(SocialScreensTest, TheChannelOpensOnItsNewestLine) {
+    auto rowInView = [](UIChat_Popup& p, int32_t index) {
+        engine::ui::UIScrollView& view = *p.uScrollView;
+        const float y = p.uTable->transform()->localPosition().y +
+                        p.uTable->transform()->GetChild(index)->localPosition().y;
+        const engine::Vector4 clip = view.panel()->finalClipRegion();
+        return y <= clip.y + clip.w / 2 && y >= clip.y - clip.w / 2;
+    };
+    chat->AddMessage(CT::CHANNEL, Line(MT::CHANNEL_USER));
+    UIChat_Popup* p = OpenChat();
+    ASSERT_TRUE(p);
+    const engine::Vector3 start = p->uScrollView->transform()->localPosition();
+    Frame();
+    // The channel's tab is the chosen one, framed.
+    EXPECT_TRUE(p->toggleTotal->value());
+    EXPECT_EQ(p->toggleTotal->activeSprite->alpha(), 1.0f);
+    EXPECT_EQ(p->togglePrivate->activeSprite->alpha(), 0.0f);
+    EXPECT_EQ(p->uScrollView->transform()->localPosition().y, start.y);
+    p->OnClick_Exit();
+    Frame();
+
+    for (int i = 0; i < 30; ++i) chat->AddMessage(CT::CHANNEL, Line(MT::CHANNEL_USER, 900001, 100 - i));
+    p = OpenChat();
+    Frame();
+    const int32_t rows = p->uTable->transform()->childCount();
+    ASSERT_GE(rows, 30);
+    EXPECT_TRUE(rowInView(*p, rows - 1));
+    EXPECT_FALSE(rowInView(*p, 0));
+    BattleContentHooks::Screen("UIChat_Popup.Message",
+                               SocketJSONObject::Create(R"({"type": 11, "dt": "2026-01-01 00:00:00", "info": {"userId": 900001,)"
+                                                        R"( "nickName": "Ally", "exp": 0, "portrait": 0, "guildId": 0,)"
+                                                        R"( "guildName": "", "guildmarkIcon": 0, "guildmarkBackground": 0, "message": "last"}})"));
+    Frame();
+    ASSERT_EQ(p->uTable->transform()->childCount(), rows + 1);
+    EXPECT_TRUE(rowInView(*p, rows));
 }
 
 TEST_F(SocialScreensTest, APushedLineJoinsTheOpenChannelEscaped) {
