@@ -16,6 +16,9 @@
 #include "data/ArenaDataBase.h"
 #include "data/CData.h"
 #include "data/ConfigDataBase.h"
+#include "data/qoLocalization.h"
+#include "screens/formation/StorymodeFormationComponent.h"
+#include "data/CollectionDataBase.h"
 #include "data/GuildDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/PveTables.h"
@@ -201,6 +204,35 @@ TEST_F(FormationStageTest, TheTitleNamesTheStageOfItsMode) {
     EXPECT_EQ(title(f), "");
     EXPECT_FALSE(Shown(f->obj_Chapter));
     TextStore::ResetForTests();
+}
+
+// A collection step names its stage in colour and gives the stage panel its portrait and story;
+// a guild raid stage gives the panel its own portrait rather than the player's.
+TEST_F(FormationStageTest, ACollectionStepAndARaidStageDescribeTheirStage) {
+    MonsterDataBase::I().InitDataTable(Pve("monster.json"));
+    const auto panel = [](UIFormation* f) { return f->com_StoryMode->GetComponent<StorymodeFormationComponent>(); };
+    t->Userinfo->Portrait = 1001;
+    auto collection = Extra();
+    CollectionGroupData step;
+    step.AiMonsterID = 10101;
+    step.Title = "Txt_Collection_Step_Title";
+    step.StorySpine = "Sp_Eve";
+    step.StorySummary = "Txt_Collection_Step_Story";
+    collection->CollectionInfo = step;
+    UIFormation* f = Open(BattleSlotMode::Collection, 0, collection, 10101);
+    EXPECT_EQ(f->uTitle->GetComponent<engine::ui::UILabel>()->text(),
+              "[7EC3A4]" + qoLocalization::Get("Txt_Collection_Step_Title") + "[-] [AFD2D2][-]");
+    EXPECT_EQ(panel(f)->portraitTexture, "Icon_Eve_L");
+    EXPECT_EQ(panel(f)->storyStr, "Txt_Collection_Step_Story");
+    EXPECT_TRUE(Shown(f->btn_Story));
+
+    auto raid = Extra();
+    GuildRaidStageData stage;
+    stage.aiMonsterId = 10101;
+    stage.storySpine = "Sp_RaidBoss";
+    raid->GuildRaidStageData = stage;
+    f = Open(BattleSlotMode::GuildRaid, 0, raid, 10101);
+    EXPECT_EQ(panel(f)->portraitTexture, "Icon_RaidBoss_L");
 }
 
 // Another player's deck is drawn as cards at its positions; a defence deck and a mode without an
