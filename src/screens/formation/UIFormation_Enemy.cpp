@@ -120,6 +120,9 @@ void UIFormation::SetEnemy() {
     auto row = MonsterDataBase::I().GetAIUnitData(aiId);
     if (row && row->IsBoss && (m == ::GameMode::StoryPvE || m == ::GameMode::InfinityTower))
         return BossSetting(*row, m);
+    // Only the positions of this team's members show.
+    for (int32_t i = 0; i < points->transform()->childCount(); ++i)
+        points->transform()->GetChild(i)->gameObject()->SetActive(false);
     auto members = MonsterDataBase::I().GetAiMonsterUnitSlotInfos(aiId);
     if (!members) return;
     for (const auto& member : *members) {
