@@ -55,7 +55,8 @@ FormationDeckCard* UIFormation::MakeSkillCard(GameObject* parent, int32_t skillI
     // The card shows the record it stands for: the fair arena's lent spell there, else the
     // player's own, else (a spell not owned) the table's spell at level 0, drawn grey.
     if (!record) record = FindSkillRecord(skillId);
-    if (!record && !IsFair() && SkillDataBase::HasInstance()) record = SkillDataBase::I().GetSkillDB(skillId);
+    if (!record && !IsFair() && SkillDataBase::HasInstance() && SkillDataBase::I().FindSkillData(skillId))
+        record = SkillDataBase::I().GetSkillDB(skillId);
     if (record) card->InitInfo(record, !slotCard, false, true, !IsSetCharacterStoryAiUnits());
     // A symbol already fought with in this guild war covers its spells, in the list and the slots.
     if (Mode() == ::GameMode::GuildBattle)
