@@ -13,6 +13,10 @@
 #include "ui/framework/UI.h"
 #include "engine/ui/UIWidget.h"
 #include "data/ArenaDataBase.h"
+#include "data/CollectionDataBase.h"
+#include "data/GuildDataBase.h"
+#include "data/ItemTables.h"
+#include "data/WorldRaidDataBase.h"
 #include "data/ConfigDataBase.h"
 #include "data/CostumeDataBase.h"
 #include "data/DungeonDataBase.h"
@@ -37,6 +41,7 @@
 #include "state/GuildRecords.h"
 #include "state/LoginRecords.h"
 #include "state/RPro.h"
+#include "state/RealTimeBattleRecords.h"
 #include "state/Skill.h"
 #include "state/UnitFormulas.h"
 #include "state/UnitStat.h"
@@ -72,6 +77,11 @@ void MonsterEquipment(const AIMonsterData& lineUp, qoDB::Unitinfo& unit) {
     for (EUtil::EquipmentType type : {EUtil::EquipmentType::Attack, EUtil::EquipmentType::Defense,
                                       EUtil::EquipmentType::Accessory1, EUtil::EquipmentType::Accessory2})
         if (auto item = set->GetEquipmentItemFromType(type)) unit.SetOtherUnitEquipmentItem(type, std::move(item));
+}
+// The collection step the battle is fought for, as the collection screen handed it over.
+const CollectionGroupData* CollectionStep(const qoDB::ExtraBattleInfo& x) {
+    if (const auto* row = std::any_cast<CollectionGroupData>(&x.CollectionData)) return row;
+    return std::any_cast<CollectionGroupData>(&x.CollectionInfo);
 }
 }  // namespace
 
@@ -110,6 +120,9 @@ void UIFormation::SetEnemy() {
     auto row = MonsterDataBase::I().GetAIUnitData(aiId);
     if (row && row->IsBoss && (m == ::GameMode::StoryPvE || m == ::GameMode::InfinityTower))
         return BossSetting(*row, m);
+    // Only the positions of this team's members show.
+    for (int32_t i = 0; i < points->transform()->childCount(); ++i)
+        points->transform()->GetChild(i)->gameObject()->SetActive(false);
     auto members = MonsterDataBase::I().GetAiMonsterUnitSlotInfos(aiId);
     if (!members) return;
     for (const auto& member : *members) {
@@ -144,9 +157,15 @@ void UIFormation::BossSetting(const AIMonsterData& boss, ::GameMode mode) {
                           ? UnitStat::GetStatValueRT(boss.Monster1, true, boss.Level1, boss.Grade1, boss.ID)
                           : UnitStat::GetStatValue(boss.Monster1, true, boss.Level1, boss.Grade1, boss.ID, boss.modAp,
                                                    boss.modHp);
+    int64_t hp = stat ? static_cast<int64_t>(stat->HP()) : 0;
+    int32_t ap = stat ? static_cast<int32_t>(stat->AP()) : 0;
+    // The tower fights its monsters with the tower's real-time revision for their job.
+    if (stat && mode == ::GameMode::InfinityTower)
+        if (const auto model = UnitFormulas::GetMonsterUnitModel(boss.Monster1))
+            qoDB::EquipStatRT::SetRTStatRevision(mode, false, static_cast<EUtil::UnitJobType>(model->JobType), true, hp, ap);
     if (label_GuildRaidLevel.get()) label_GuildRaidLevel->set_text("Lv." + CFunc::T(boss.AILevel, true));
-    if (label_GuildRaidHp.get()) label_GuildRaidHp->set_text(stat ? CFunc::T(static_cast<int64_t>(stat->HP()), true) : "");
-    if (label_GuildRaidAp.get()) label_GuildRaidAp->set_text(stat ? CFunc::T(static_cast<int64_t>(stat->AP()), true) : "");
+    if (label_GuildRaidHp.get()) label_GuildRaidHp->set_text(stat ? CFunc::T(hp, true) : "");
+    if (label_GuildRaidAp.get()) label_GuildRaidAp->set_text(stat ? CFunc::T(static_cast<int64_t>(ap), true) : "");
 }
 
 void UIFormation::InitStageLabel(int32_t aiID) {
@@ -169,6 +188,9 @@ void UIFormation::InitStageLabel(int32_t aiID) {
         case ::GameMode::CharacterPve:
             if (x.CharacterStageData)
                 label->set_text(wrap(qoLocalization::Get(x.CharacterStageData->ChapterTitle)));
+            return;
+        case ::GameMode::CollectionPvE:
+            if (const CollectionGroupData* step = CollectionStep(x)) label->set_text(wrap(qoLocalization::Get(step->Title)));
             return;
         case ::GameMode::InfinityTower:
             if (x.TowerDungeonData)
@@ -385,6 +407,45 @@ void UIFormation::SetStoryModeUI() {
                     story = x.CharacterStageData->StorySummary.value_or(std::string());
                     rewardGroup = x.CharacterStageData->RewardGroupId;
                 }
+                break;
+            case ::GameMode::CollectionPvE:
+                if (const CollectionGroupData* step = CollectionStep(x)) {
+                    portrait = step->StorySpine;
+                    story = step->StorySummary;
+                    rewardGroup = step->RewardGroupID;
+                }
+                break;
+            case ::GameMode::GuildRaid:
+                // The raid stage's portrait, and what its instant reward groups may give (no amounts).
+                if (const auto* stage = std::any_cast<GuildRaidStageData>(&x.GuildRaidStageData)) {
+                    portrait = stage->storySpine;
+                    if (GuildDataBase::HasInstance() && ItemDataBase::HasInstance())
+                        for (int32_t group : GuildDataBase::I().GetInstantRewardGroupIdList(stage->instantRewardGroupId))
+                            for (const ItemData& row : ItemDataBase::I().GetItemData(group)) {
+                                auto item = std::make_shared<qoDB::ItemInfo>();
+                                item->ItemType = row.ItemType;
+                                item->ItemID = row.ItemID;
+                                if (row.ItemType == EUtil::ItemType::EquipItem) {
+                                    item->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
+                                    item->EquipmentItem->ID = row.ID;
+                                    item->EquipmentItem->EquipmentID = row.ItemID;
+                                }
+                                items.push_back(std::move(item));
+                            }
+                }
+                break;
+            case ::GameMode::WorldRaid:
+                // Every try gives the entry reward of the boss's level.
+                if (x.WorldRaidData && WorldRaidDataBase::HasInstance() && ItemDataBase::HasInstance())
+                    if (const auto base = WorldRaidDataBase::I().GetWorldRaidBaseInfoData(x.WorldRaidData->bossLevel))
+                        for (const ItemData& row : ItemDataBase::I().GetItemData(base->enterReward)) {
+                            auto item = std::make_shared<qoDB::ItemInfo>();
+                            item->ItemType = row.ItemType;
+                            item->ItemID = row.ItemID;
+                            item->FreeAmount = row.Amount;
+                            item->ShowAmount = row.Amount;
+                            items.push_back(std::move(item));
+                        }
                 break;
             case ::GameMode::InfinityTower:
                 if (x.TowerDungeonData) {

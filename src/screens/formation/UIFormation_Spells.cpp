@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/CsFormat.h"
+#include "core/CFunc_HandOver.h"
 #include "enums/UiEnums.h"
 #include "data/ArenaDataBase.h"
 #include "data/SkillCommonData.h"
@@ -39,7 +40,8 @@ void Refused() {
 
 }  // namespace
 
-FormationDeckCard* UIFormation::MakeSkillCard(GameObject* parent, int32_t skillId, bool slotCard) {
+FormationDeckCard* UIFormation::MakeSkillCard(GameObject* parent, int32_t skillId, bool slotCard,
+                                             std::shared_ptr<qoDB::Skill> record) {
     if (listItem_Skill.empty())
         listItem_Skill = UIFrameworkHooks::ResolveTemplate("listitem", "ListItem_SkillCard_Lobby");
     GameObject* go = listItem_Skill.empty() ? nullptr : engine::Object::Instantiate(listItem_Skill, parent->transform());
@@ -50,8 +52,12 @@ FormationDeckCard* UIFormation::MakeSkillCard(GameObject* parent, int32_t skillI
         return nullptr;
     }
     card->BindId(skillId, true);
-    const qoTables* t = RPro::LT();
-    if (auto record = t ? t->GetMySkill(skillId) : nullptr) card->InitInfo(record, !slotCard, false, true, true);
+    // The card shows the record it stands for: the fair arena's lent spell there, else the
+    // player's own, else (a spell not owned) the table's spell at level 0, drawn grey.
+    if (!record) record = FindSkillRecord(skillId);
+    if (!record && !IsFair() && SkillDataBase::HasInstance() && SkillDataBase::I().FindSkillData(skillId))
+        record = SkillDataBase::I().GetSkillDB(skillId);
+    if (record) card->InitInfo(record, !slotCard, false, true, !IsSetCharacterStoryAiUnits());
     // A symbol already fought with in this guild war covers its spells, in the list and the slots.
     if (Mode() == ::GameMode::GuildBattle)
         if (const auto& used = qoDB::GuildBattleFieldInfos::useMyDeck())
@@ -126,10 +132,12 @@ void UIFormation::OnCenterObjSkill(GameObject* card) {
     engine::Ref<GameObject> self(card);
     OnResetItemBtnSkill();
     centerObjSkill = self;
-    for (auto& ref : SkillItems)
-        if (auto* c = ref.get() ? ref->GetComponent<FormationDeckCard>() : nullptr) {
-            const bool centred = ref.get() == self.get();
-            c->SetJoinBtn(centred, centred && !c->InDeck() && c->DragEnabled());
+    for (size_t i = 0; i < SkillItems.size(); ++i)
+        if (auto* c = SkillItems[i].get() ? SkillItems[i]->GetComponent<FormationDeckCard>() : nullptr) {
+            const bool centred = SkillItems[i].get() == self.get();
+            // A spell in the deck shows its join disabled; a spell not owned is offered none.
+            c->SetJoinBtn(centred && (c->InDeck() || c->DragEnabled()), centred && !c->InDeck() && c->DragEnabled());
+            if (centred) curClickIndexSkill = static_cast<int32_t>(i);
         }
 }
 
@@ -180,10 +188,6 @@ void UIFormation::SlotSettingSkill() {
         skillSlots.push_back(slot);
     }
     if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
-    curClickIndexSkill = 1;
-    const int32_t keep = moveCenterOnSkillId != 0 ? moveCenterOnSkillId : changeSkillId;
-    if (keep != 0)
-        if (FormationDeckCard* c = GetSkillListItemInScroll(keep)) centerObjSkill = c->Body();
 }
 
 // ---- centring -----------------------------------------------------------------------------------------
@@ -210,8 +214,6 @@ engine::Routine UIFormation::MoveOnCenterItemSkill(int32_t skillId) {
     if (FormationDeckCard* c = GetSkillListItemInScroll(skillId)) {
         if (UICenterOnChildEx* center = centerOnChildExSkill.get()) center->CenterOn(c->Body()->transform());
         OnCenterObjSkill(c->Body());
-        for (size_t i = 0; i < SkillItems.size(); ++i)
-            if (SkillItems[i].get() == c->Body()) curClickIndexSkill = static_cast<int32_t>(i);
     }
     changeSkillId = 0;
     moveCenterOnSkillId = 0;
@@ -312,6 +314,12 @@ void UIFormation::SetSkillList() {
         engine::Object::DestroyImmediate(grid->transform()->GetChild(0)->gameObject());
     SetAllSkillList();
     if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    // The list has been seen: the new-spell mark is spent.
+    CFunc::HandOver.IsGetSkillNew = false;
+    // The rebuilt list keeps the centre on the spell it is to come back to.
+    const int32_t keep = moveCenterOnSkillId != 0 ? moveCenterOnSkillId : changeSkillId;
+    if (keep != 0)
+        if (FormationDeckCard* c = GetSkillListItemInScroll(keep)) centerObjSkill = c->Body();
 }
 
 void UIFormation::SetAllSkillList() {
@@ -319,12 +327,14 @@ void UIFormation::SetAllSkillList() {
     if (!grid) return;
     SkillItems.clear();
     for (const auto& s : SortSkills) {
-        FormationDeckCard* card = MakeSkillCard(grid, s->SkillID, false);
+        FormationDeckCard* card = MakeSkillCard(grid, s->SkillID, false, s);
+        if (!card) continue;
         const bool deck = IsEquipSkill(s->SkillID);
         card->SetEquipDeck(deck);
         card->SetDragEnabled(!deck && s->Level != 0);
         SkillItems.emplace_back(card->Body());
     }
+    curClickIndexSkill = 1;
 }
 
 // ---- change mode ------------------------------------------------------------------------------------
@@ -411,11 +421,15 @@ engine::Routine UIFormation::OnEquipSlot_Skill(int32_t skillID, int32_t equipSlo
         co_await engine::WaitForEndOfFrame{};
         if (!slot) co_return;
     }
-    FormationDeckCard* card = MakeSkillCard(slot->gameObject(), skillID, true);
+    record->IsHave = true;
+    FormationDeckCard* card = MakeSkillCard(slot->gameObject(), skillID, true, record);
+    if (!card) {
+        SocketHooks::LoadingPopup(false);
+        co_return;
+    }
     card->equipSlot = equipSlot;
     card->slotIndex = equipSlot;
     card->SetDragEnabled(EnableChangeSkill() && isMakeTeamClick);
-    record->IsHave = true;
     slot->equipID = skillID;
     slot->equipItem = card->Body();
     if (previous != 0 && previous != skillID)
@@ -502,6 +516,7 @@ bool UIFormation::AutoEquipSkill(EUtil::AfterFormationAction afterAction) {
     if (!qoDB::GameModeRules::IsBMode(Mode())) SetSkillSort();
     SetCurrentDeckSkill(false);
     _slotChange = true;
+    SetOnMyTeamEmptyZone(true);
     SocketHooks::LoadingPopup(false);
     SetBattlePower();
     return true;

@@ -136,7 +136,9 @@ int32_t UIFormation::GetValueByType(int32_t type, int32_t value1) const {
 bool UIFormation::CheckSymbolDungeonConditions() {
     if (Mode() != ::GameMode::SymbolDungeon || !info || !info->Extra || !info->Extra->SymbolDungeonData) return true;
     for (const auto& row : BattleDataBase::I().GetChallengeConditionData(info->Extra->SymbolDungeonData->ChallangeCondition)) {
-        if (GetValueByType(row.Type, row.Value1) < row.Value1) {
+        // A condition is met at its aim (Value2), as its panel marks it; Value1 is what it counts
+        // (a rarity, a level), not how many.
+        if (GetValueByType(row.Type, row.Value1) < row.Value2) {
             // The conditions' panel shows what the deck lacks.
             OnClick_ConditonDescBtn();
             return false;

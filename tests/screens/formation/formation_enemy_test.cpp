@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "FormationTestSupport.h"
+#include <sstream>
+#include <fstream>
+#include "data/UnitDataBase.h"
+#include "state/UnitFormulas.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/Texture.h"
 #include "ui/framework/UI.h"
@@ -149,6 +153,44 @@ TEST_F(FormationEnemyTest, ABossStageShowsTheBossPanelInsteadOfCards) {
     EXPECT_TRUE(f->enemyFieldDeck.empty());
     EXPECT_EQ(f->label_GuildRaidName->text(), qoLocalization::Get("Txt_Monster_9001"));
     EXPECT_EQ(f->MaxUnitCount, 8);
+}
+
+// The tower's boss panel shows the figures the tower fights its monster with: its real-time stats
+// with the tower's revision for an enemy monster of its job.
+TEST_F(FormationEnemyTest, TheTowersBossPanelShowsItsRevisedFigures) {
+    RegisterPveTables();
+    std::ifstream in(SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "pve" /
+                     "monster.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto monsters = SocketJSONObject::Create(text.str());
+    monsters->GetField("AI_Monster")->list()[0]->SetField("uiBoss", 1);  // 10101, boss 9001
+    MonsterDataBase::I().InitDataTable(monsters);
+    const auto model = UnitFormulas::GetMonsterUnitModel(9001);
+    ASSERT_TRUE(model);
+    const auto hpAp = [this] {
+        UIFormation::SetActive(false);
+        Frame();
+        UIFormation* f = Open(BattleSlotMode::InfinityTower, 0, nullptr, {{1, 1001}}, 10101);
+        EXPECT_TRUE(f->obj_GuildRaidMonster->activeSelf());
+        return std::pair{f->label_GuildRaidHp->text(), f->label_GuildRaidAp->text()};
+    };
+    const auto plain = hpAp();
+    auto units = Fixture("unit.json");
+    units->GetField("RTStatRevision")->Add(SocketJSONObject::Create(
+        R"({"id":2,"revType":21,"jobType":)" + std::to_string(static_cast<int32_t>(model->JobType)) +
+        R"(,"apRev":5000,"hpRev":20000})"));
+    UnitDataBase::I().InitDataTable(units);
+    const auto revised = hpAp();
+    const auto number = [](const std::string& t) {
+        std::string digits;
+        for (char c : t)
+            if (c >= '0' && c <= '9') digits += c;
+        return digits.empty() ? -1 : std::stoll(digits);
+    };
+    ASSERT_GT(number(plain.first), 0);
+    EXPECT_EQ(number(revised.first), number(plain.first) * 2);
+    EXPECT_EQ(number(revised.second), std::max<int64_t>(1, number(plain.second) / 2));
 }
 
 // An AI team's monsters wear their line-up's equipment set for their job: the card's record and

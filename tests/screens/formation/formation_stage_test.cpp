@@ -16,6 +16,9 @@
 #include "data/ArenaDataBase.h"
 #include "data/CData.h"
 #include "data/ConfigDataBase.h"
+#include "data/qoLocalization.h"
+#include "screens/formation/StorymodeFormationComponent.h"
+#include "data/CollectionDataBase.h"
 #include "data/GuildDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/PveTables.h"
@@ -23,6 +26,7 @@
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
+#include "screens/arena/UIHighArenaRewardPopup.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/units/UIListItem_Ch_S.h"
 #include "state/ArenaOpponents.h"
@@ -200,6 +204,35 @@ TEST_F(FormationStageTest, TheTitleNamesTheStageOfItsMode) {
     EXPECT_EQ(title(f), "");
     EXPECT_FALSE(Shown(f->obj_Chapter));
     TextStore::ResetForTests();
+}
+
+// A collection step names its stage in colour and gives the stage panel its portrait and story;
+// a guild raid stage gives the panel its own portrait rather than the player's.
+TEST_F(FormationStageTest, ACollectionStepAndARaidStageDescribeTheirStage) {
+    MonsterDataBase::I().InitDataTable(Pve("monster.json"));
+    const auto panel = [](UIFormation* f) { return f->com_StoryMode->GetComponent<StorymodeFormationComponent>(); };
+    t->Userinfo->Portrait = 1001;
+    auto collection = Extra();
+    CollectionGroupData step;
+    step.AiMonsterID = 10101;
+    step.Title = "Txt_Collection_Step_Title";
+    step.StorySpine = "Sp_Eve";
+    step.StorySummary = "Txt_Collection_Step_Story";
+    collection->CollectionInfo = step;
+    UIFormation* f = Open(BattleSlotMode::Collection, 0, collection, 10101);
+    EXPECT_EQ(f->uTitle->GetComponent<engine::ui::UILabel>()->text(),
+              "[7EC3A4]" + qoLocalization::Get("Txt_Collection_Step_Title") + "[-] [AFD2D2][-]");
+    EXPECT_EQ(panel(f)->portraitTexture, "Icon_Eve_L");
+    EXPECT_EQ(panel(f)->storyStr, "Txt_Collection_Step_Story");
+    EXPECT_TRUE(Shown(f->btn_Story));
+
+    auto raid = Extra();
+    GuildRaidStageData stage;
+    stage.aiMonsterId = 10101;
+    stage.storySpine = "Sp_RaidBoss";
+    raid->GuildRaidStageData = stage;
+    f = Open(BattleSlotMode::GuildRaid, 0, raid, 10101);
+    EXPECT_EQ(panel(f)->portraitTexture, "Icon_RaidBoss_L");
 }
 
 // Another player's deck is drawn as cards at its positions; a defence deck and a mode without an
@@ -502,6 +535,45 @@ TEST_F(FormationStageTest, AnUnmetSymbolDungeonConditionOpensThePanelInsteadOfTh
     row.Desc = "Txt_Cond";
     EXPECT_EQ(UIFormation::GetStringByType(row, 2), "Txt_Cond ([c][FF0000]2[-][/c]/3)");
     EXPECT_EQ(UIFormation::GetStringByType(row, 3), "Txt_Cond ([c][00FF00]3[-][/c]/3)");
+}
+
+// A condition is met at its aim (Value2), the count the panel shows against it; Value1 only says
+// what is counted. The start refuses exactly where the panel's row lacks its mark.
+TEST_F(FormationStageTest, TheStartAndTheConditionPanelAgreeOnEachConditionsAim) {
+    std::ifstream in(SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "pve" / "dungeon.json",
+                     std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
+    // The deck: 301 (rarity 3), 302 (rarity 4) and 306 (rarity 3), each at level 5.
+    struct Case {
+        int32_t type, value1, value2;
+        bool met;
+    };
+    for (const Case c : {Case{1, 4, 1, true}, Case{1, 3, 4, false}, Case{2, 5, 3, true}, Case{3, 0, 20, false},
+                         Case{3, 30, 15, true}}) {
+        std::string table = text;
+        const std::string from = "\"type\": 1,\n   \"value1\": 2,\n   \"value2\": 1";
+        const auto at = table.find(from);
+        ASSERT_NE(at, std::string::npos);
+        table.replace(at, from.size(),
+                      "\"type\": " + std::to_string(c.type) + ",\n   \"value1\": " + std::to_string(c.value1) +
+                          ",\n   \"value2\": " + std::to_string(c.value2));
+        const std::string symbol = "\"symbolType\": 1000003";
+        table.replace(table.find(symbol), symbol.size(), "\"symbolType\": 1000001");  // the deck's own symbol
+        BattleDataBase::I().InitDataTable(SocketJSONObject::Create(table));
+        auto extra = Extra();
+        extra->SymbolDungeonData = BattleDataBase::I().GetSymbolDungeonDataFromId(1);
+        UIFormation* f = Open(BattleSlotMode::SymbolDungeon, 0, extra);
+        ASSERT_EQ(SkillsOf(*f->currentSlot), "1:301 2:302 3:306 ");
+        EXPECT_EQ(f->CheckSymbolDungeonConditions(), c.met) << c.type << "/" << c.value1 << "/" << c.value2;
+        EXPECT_EQ(Shown(f->popup_ConditionDesc), !c.met);
+        f->OnClick_ConditonDescBtn();
+        ASSERT_EQ(f->grid_ConditionDesc->transform()->childCount(), 1);
+        auto* row = f->grid_ConditionDesc->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_ConditionDesc>();
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->go_Check->activeSelf(), c.met) << c.type << "/" << c.value1 << "/" << c.value2;
+    }
 }
 
 }  // namespace

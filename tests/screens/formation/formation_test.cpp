@@ -6,6 +6,9 @@
 #include "ui/framework/UIFrameworkHooks.h"
 #include "engine/AssetBundle.h"
 
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UIButton.h"
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -604,6 +607,50 @@ TEST_F(FormationEditTest, SpellsAreExchangedOnlyForOwnedSpellsInUnlockedSlots) {
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back(), "loading:0");
     EXPECT_EQ(SpellCard(1)->id, 306);
+}
+
+// A spell of the symbol the player does not own is listed last as the table's spell at level 0:
+// named, never dragged, and centred it offers no join; a centred deck spell shows its join disabled.
+TEST_F(FormationTest, ASpellNotOwnedIsListedLastWithItsNameAndOffersNoJoin) {
+    t->HeroSkills.erase(std::remove_if(t->HeroSkills.begin(), t->HeroSkills.end(),
+                                       [](const auto& s) { return s->SkillID == 306; }),
+                        t->HeroSkills.end());
+    CacheDeck(BattleSlotMode::MainStory, 0, {{1, 1001}}, {{1, 301}, {2, 302}});
+    FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
+    Settle();
+    UIFormation* f = Screen();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(engine::ui::UIDriver::Click(f->btn_MakeTeam.get()));
+    RunFrames(30);
+    ASSERT_EQ(f->SkillItems.size(), 3u);
+    auto* last = f->SkillItems.back()->GetComponent<UIListItem_Skill>();
+    ASSERT_TRUE(last && last->skillInfo);
+    EXPECT_EQ(last->id, 306);
+    EXPECT_EQ(last->skillInfo->Level, 0);
+    EXPECT_EQ(last->label_Name->text(), qoLocalization::Get("Dat_Skill_306"));
+    EXPECT_FALSE(last->DragEnabled());
+    f->OnCenterObjSkill(last->gameObject());
+    EXPECT_FALSE(last->btn_Join->activeSelf());
+    auto* inDeck = f->SkillItems.front()->GetComponent<UIListItem_Skill>();
+    ASSERT_TRUE(inDeck && inDeck->InDeck());
+    f->OnCenterObjSkill(inDeck->gameObject());
+    EXPECT_TRUE(inDeck->btn_Join->activeSelf());
+    EXPECT_FALSE(inDeck->btn_Join->GetComponent<engine::ui::UIButton>()->isEnabled());
+    EXPECT_EQ(f->curClickIndexSkill, 0);
+}
+
+// A deck short of spells gets the symbol's owned spells at entry, which marks the free board
+// positions as it does after an automatic formation.
+TEST_F(FormationTest, TheAutomaticSpellsShowTheFreeBoardPositions) {
+    CacheDeck(BattleSlotMode::MainStory, 0, {{1, 1001}}, {});
+    FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
+    Settle();
+    UIFormation* f = Screen();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(SkillsOf(*f->currentSlot), "1:302 2:301 3:306 ");
+    ASSERT_EQ(f->MySlots_EmptyAble.size(), 10u);
+    EXPECT_FALSE(f->MySlots_EmptyAble[0]->activeSelf()) << "position 1 holds a unit";
+    for (size_t i = 1; i < 10; ++i) EXPECT_TRUE(f->MySlots_EmptyAble[i]->activeSelf()) << i + 1;
 }
 
 TEST_F(FormationTest, SlotsAboveTheUnlockedCountAreLockedAndRefuseASpell) {
