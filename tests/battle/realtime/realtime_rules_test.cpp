@@ -388,6 +388,21 @@ TEST(RealTimeUnit, TheNearestOpponentIsNeverTheAskerOrADeadUnitAndTiesGoToTheLat
     EXPECT_EQ(b.roster().FindUnit(true, me), nullptr);
 }
 
+TEST(RealTimeUnit, UnitsAreMadeFacingTheOtherSideAndARaidBossKeepsThatFacing) {
+    // The sides start at x = -8 (the player's) and x = 8.
+    for (::GameMode mode : {::GameMode::InfinityTower, ::GameMode::WorldRaid}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        SmallBattle b(Sides(mode, 1, 1));
+        EXPECT_NEAR(b.mine(0)->look.x, 1.0f, 1e-4f);
+        EXPECT_NEAR(b.theirs(0)->look.x, -1.0f, 1e-4f);
+        EXPECT_NEAR(b.theirs(0)->look.z, 0.0f, 1e-4f);
+    }
+    // The world boss takes no target: it still faces the raiders after a while.
+    SmallBattle raid(Sides(::GameMode::WorldRaid, 1, 1));
+    raid.Run(2.0f);
+    EXPECT_NEAR(raid.theirs(0)->look.x, -1.0f, 1e-4f);
+}
+
 TEST(RealTimeUnit, TakenDamageAddsUpPastTwoToTheThirtyOne) {
     TotalData t;
     for (int i = 0; i < 3; ++i) t.SetTakenDam(1000000000);
