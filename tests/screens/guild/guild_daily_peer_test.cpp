@@ -16,7 +16,9 @@
 #include "core/CFunc.h"
 #include "data/CData.h"
 #include "data/GuildDataBase.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UIPanel.h"
+#include "screens/lobby/UIChatRows.h"
 #include "engine/ui/UIScrollView.h"
 #include "data/qoLocalization.h"
 #include "engine/SkeletonAnimation.h"
@@ -392,6 +394,25 @@ TEST_F(GuildDailyPeerTest, TheHubsChatScrollsToItsNewestLineAndItsSideButtonsAns
     engine::GameObject* newest = table->transform()->GetChild(table->transform()->childCount() - 1)->gameObject();
     EXPECT_TRUE(inView(newest));
     EXPECT_FALSE(inView(first));
+    // A tap on another member's line opens the small profile over the chat.
+    auto* other = newest->GetComponent<UIListItem_Chat_Other>();
+    ASSERT_TRUE(other && other->gCollider.get());
+    ASSERT_TRUE(engine::ui::UIDriver::Click(other->gCollider.get()));
+    EXPECT_TRUE(Active(hub->gProfile));
+    EXPECT_EQ(hub->selectUserId, 919);
+    EXPECT_NE(hub->profileNickName->text().find("Member19"), std::string::npos);
+    Frame();
+    engine::render::Renderer r;
+    r.Draw(1280, 720);
+    int64_t lastLine = -1, profileBg = -1;
+    for (size_t i = 0; i < r.frameList().size(); ++i) {
+        const std::string& path = r.frameList()[i].path;
+        if (path.find("/uTable/") != std::string::npos) lastLine = static_cast<int64_t>(i);
+        if (path.find("/gProfile/BG") != std::string::npos) profileBg = static_cast<int64_t>(i);
+    }
+    ASSERT_GE(profileBg, 0);
+    EXPECT_GT(profileBg, lastLine) << "the profile panel is drawn over the chat lines";
+    hub->OnClick_ProfileExit();
 
     // The reward table opens beside the attendance button.
     ASSERT_TRUE(engine::ui::UIDriver::Click(hub->gameObject()->transform()->Find("Btn_Reward")->gameObject()));
