@@ -129,7 +129,6 @@ public:
     static constexpr bool ConditionToggleDefault = true;
     static constexpr bool JobMarkToggleDefault = false;
     static constexpr bool SlideToggleDefault = true;
-    static constexpr bool G_GuildBattleOpen = true;
     static constexpr bool G_Amode_DrawAttackLine = true;
     static constexpr bool G_Amode_AIAttackLine = true;
     static constexpr bool G_ActionCountTest = true;
@@ -137,6 +136,8 @@ public:
     static inline bool CharStoryTest = true;
     static inline bool G_AIForMationDataUse = true;
     static inline bool G_AdsFailTest = false;
+    // The guild war entry (off: the war button only says it is coming).
+    static inline bool G_GuildBattleOpen = true;
     static constexpr bool G_MailAds = true;
 
     // Layers and display.

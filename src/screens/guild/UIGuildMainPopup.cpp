@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "base/CsFormat.h"
+#include "base/EnumNames.h"
+#include "data/CData.h"
+#include "net/SocketRequests.h"
 #include "core/CFunc.h"
 #include "flow/Managers.h"
 #include "data/ShopDataBase.h"
@@ -30,6 +33,7 @@
 #include "screens/guild/UIGuildDonation.h"
 #include "screens/guild/UIGuildSettings.h"
 #include "screens/guildwar/UIGuildWarHistoryPopup.h"
+#include "screens/guildwar/UIGuildWarLobbyPopup.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIChatRows.h"
@@ -56,6 +60,7 @@ using UC = EUtil::UserContents;
 namespace {
 
 constexpr float kHubMemberRowHeight = 60.0f;
+constexpr int32_t kChatViewWidth = 880, kChatViewHeight = 460;
 
 void BuildMemberRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildmemberMain>(root);
@@ -112,6 +117,8 @@ void BuildMain(GameObject& root) {
     auto* attendance = side("Btn_Attendance", "Txt_Guild_Attendance", &UIGuildMainPopup::OnClick_GuildAttendance, -100);
     p->gGuildAttandCheck = Hidden(Build::At(Build::Sprite(attendance->gameObject(), "gGuildAttandCheck", "Icon_Check", 24, 24, 5), {80, 0, 0})->gameObject());
     p->gGuildAttandEffect = Build::At(Build::Sprite(attendance->gameObject(), "gGuildAttandEffect", "Icon_Reddot", 16, 16, 5), {80, 16, 0})->gameObject();
+    // The attendance's reward table, beside its button.
+    Build::At(Build::Button(root, "Btn_Reward", "?", p, &UIGuildMainPopup::OnClick_Reward, 36, 36, 3), {-387, -100, 0});
     side("Btn_Donation", "Txt_Guild_Donation", &UIGuildMainPopup::OnClick_GuildDonation, -150);
     auto* raid = side("Btn_Raid", "Txt_Guild_Raid", &UIGuildMainPopup::OnClick_GuildRaid, -200);
     for (auto [mark, name] : {std::pair{&p->gGuildRaidState_Rest, "gGuildRaidState_Rest"}, std::pair{&p->gGuildRaidState_Fin, "gGuildRaidState_Fin"},
@@ -132,7 +139,14 @@ void BuildMain(GameObject& root) {
 
     GameObject* chat = Build::Child(root, "gChat");
     p->gChat = chat;
-    p->uTable = Build::At(Build::Child(chat, "uTable")->transform(), {100, 200, 0})->gameObject();
+    // The lines scroll in their own clipped view between the tabs and the input; the newest
+    // line shows at its bottom once the lines outgrow it.
+    p->uScrollView = Build::At(Build::ScrollView(chat, "uScrollView", kChatViewWidth, kChatViewHeight,
+                                                 engine::ui::UIScrollView::Movement::Vertical, 21),
+                               {100, -20, 0});
+    p->uTable = Build::At(Build::Child(p->uScrollView.get(), "uTable")->transform(),
+                          {0, kChatViewHeight / 2.0f - GuildChatLines::kRowHeight / 2.0f, 0})
+                    ->gameObject();
     p->uMessage = Build::At(Build::Input(chat, "uMessage", 700, 50, 3), {50, -300, 0});
     p->uMessage->onSubmit.push_back({p, &UIGuildMainPopup::OnSubmit});
     Build::At(Build::Button(chat, "Btn_Send", qoLocalization::Get("Txt_Send"), p, &UIGuildMainPopup::OnSubmit, 130, 50, 3), {490, -300, 0});
@@ -147,13 +161,14 @@ void BuildMain(GameObject& root) {
     // The member list recycles its rows: a guild can hold more members than the panel shows.
     p->guildMemeberList = GuildUi::RecyclingList(members, "guildMemeberList", "uGrid", {130, -40, 0}, 840, 380, kHubMemberRowHeight, 21, &p->uGrid);
 
-    GameObject* panel = Hidden(Build::At(Build::Child(root, "gNotice")->transform(), {130, 0, 0})->gameObject());
+    // The notice and the profile panels stand above the chat's and the member list's views.
+    GameObject* panel = Hidden(Build::At(Build::Panel(root, "gNotice", 23)->transform(), {130, 0, 0})->gameObject());
     p->gNotice = panel;
     Build::Sprite(panel, "BG", "popup_bg", 600, 300, 30);
     p->gNoticeMsgDetail = Build::Label(panel, "gNoticeMsgDetail", "", 18, 540);
     Build::At(Build::Button(panel, "Btn_NoticeExit", "X", p, &UIGuildMainPopup::OnClick_NoticeExit, 44, 44, 32), {270, 120, 0});
 
-    GameObject* profile = Hidden(Build::At(Build::Child(root, "gProfile")->transform(), {130, 0, 0})->gameObject());
+    GameObject* profile = Hidden(Build::At(Build::Panel(root, "gProfile", 23)->transform(), {130, 0, 0})->gameObject());
     p->gProfile = profile;
     Build::Sprite(profile, "BG", "popup_bg", 400, 200, 30);
     p->profileNickName = Build::At(Build::Label(profile, "profileNickName", "", 18), {0, 60, 0});
@@ -254,7 +269,7 @@ void UIGuildMainPopup::reInit() {
 void UIGuildMainPopup::InitSetting() {
     qoTables* t = HubTables();
     if (!t || !t->MyGuild || !t->MyGuild->gBase) return;
-    Debug::Log("UIGuildMainPopup GuildMemberType : " + std::to_string(static_cast<int32_t>(t->MyGuildMemberType)), DLogType::Log);
+    Debug::Log("UIGuildMainPopup GuildMemberType : " + base::EnumToString(t->MyGuildMemberType), DLogType::Log);
     tG = t->MyGuild;
     const qoDB::GuildBase& b = *tG->gBase;
     CFunc::SetGuildMark(b.id, uMark.get(), b.markIcon, uMarkBg.get(), b.markBackground);
@@ -343,10 +358,25 @@ void UIGuildMainPopup::InitData() {
     re_chatList = GuildChatLines::Stored(GuildNoticeMsg);
     SetNoticeLine();
     for (const ChatMessage& m : re_chatList) AddUIMessage(m);
+    if (auto* sv = uScrollView.get()) sv->ResetPosition();
+    SetPos();
 }
 
 void UIGuildMainPopup::AddMessage(const ChatMessage& message) {
     AddUIMessage(message);
+    if (auto* sv = uScrollView.get()) sv->ResetPosition();
+    SetPos();
+}
+
+void UIGuildMainPopup::SetPos() {
+    engine::ui::UIScrollView* sv = uScrollView.get();
+    if (!sv || !sv->gameObject()->activeInHierarchy()) return;
+    sv->InvalidateBounds();
+    // Lines taller than the view: scrolled to the newest at the bottom.
+    if (sv->bounds().size().y > static_cast<float>(kChatViewHeight)) {
+        sv->SetDragAmount(0, 1, true);
+        vPos = sv->transform()->localPosition();
+    }
 }
 
 int32_t UIGuildMainPopup::ChatRowCount() const {
@@ -418,6 +448,9 @@ void UIGuildMainPopup::OnClick_GuildAttendance() {
     // The reply opens the attendance screen with the day's histories and yesterday's claim status.
     if (SocketManager* m = GuildUi::Socket()) GuildRequests::SendAttendanceExtraInfo(*m);
 }
+void UIGuildMainPopup::OnClick_Reward() {
+    UIGuildAttendanceRewardPopup::SetActive(true);
+}
 void UIGuildMainPopup::OnClick_GuildDonation() {
     UIGuildDonationPopup::SetActive(true);
 }
@@ -427,6 +460,8 @@ void UIGuildMainPopup::OnClick_GuildRaid() {
 }
 
 void UIGuildMainPopup::OnClick_GuildBattle() {
+    // The war switched off: the coming-soon toast, whatever the war's state.
+    if (!CData::G_GuildBattleOpen) return SocketRequestsDetail::Toast("");
     qoTables* t = HubTables();
     const auto& war = t ? t->GuildBattle : nullptr;
     using S = qoDB::GuildBattleInfo::GuildBattleState;
@@ -489,12 +524,16 @@ void UIGuildMainPopup::OnClick_ProfileExit() {
 }
 
 void UIGuildMainPopup::OnDisableAfter() {
+    // Closed for the war lobby: its music plays on, and the music from before the guild stays
+    // handed to it (the lobby saved it) until the guild screens close.
     SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
-    if (sound && sound->SavePlaySounCustom() != CM_SOUND::SOUND_MAX) {
-        cmSOUND = sound->SavePlaySounCustom();
-        sound->SavePlaySounCustom(CM_SOUND::SOUND_MAX);
+    if (sound && !UIGuildWarLobbyPopup::GetActive()) {
+        if (sound->SavePlaySounCustom() != CM_SOUND::SOUND_MAX) {
+            cmSOUND = sound->SavePlaySounCustom();
+            sound->SavePlaySounCustom(CM_SOUND::SOUND_MAX);
+        }
+        GuildUi::PlayMusic(cmSOUND);
     }
-    GuildUi::PlayMusic(cmSOUND);
     RegisterBeforeUIContentsGo();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 #include "net/ChatManager.h"
 #include "screens/guild/GuildChatLines.h"
@@ -66,6 +67,9 @@ public:
     engine::Ref<engine::ui::UILabel> uLevel, uGuildName, uGuildNum, uPoint, uDonationPoint, uGuildIInfo, uGuildNotice,
         uLabelGold, uLabelGem, gNoticeMsgDetail, profileNickName, uWarning_ChatLabel;
     engine::Ref<engine::ui::UIProgressBar> uPointBar;
+    // The chat's view over uTable, and where SetPos last put it.
+    engine::Ref<engine::ui::UIScrollView> uScrollView;
+    engine::Vector3 vPos;
     engine::Ref<engine::ui::UIInput> uMessage, uUserName;
     engine::Ref<engine::GameObject> uTable, uGrid, gChat, gMember, gNotice, gProfile, gWarning_Chat, gGuildAttandCheck,
         gGuildAttandEffect, gGuildRaidState_Rest, gGuildRaidState_Fin, gGuildRaidState_Playing;
@@ -82,6 +86,8 @@ public:
     void InitMemeberSetting();
     void InitData();
     void AddMessage(const ChatMessage& message);
+    // Scrolls the chat to its newest line when the lines outgrow the view.
+    void SetPos();
     void MarkChange();
     void UpdateCurrency();
     void SetResults(std::vector<std::shared_ptr<qoDB::GuildBattleMatchFinishResultData>> pre,
@@ -98,6 +104,8 @@ public:
     void OnClick_Search();
     void OnClick_GuildSetting();
     void OnClick_GuildAttendance();
+    // The attendance reward table.
+    void OnClick_Reward();
     void OnClick_GuildDonation();
     void OnClick_GuildRaid();
     void OnClick_GuildBattle();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "battle/realtime/frame/RtHeadlessRunner.h"
 #include "state/StageClearRecords.h"
@@ -386,6 +387,56 @@ TEST(RealTimeUnit, TheNearestOpponentIsNeverTheAskerOrADeadUnitAndTiesGoToTheLat
     b.Kill(b.theirs(2));
     EXPECT_EQ(b.roster().FindUnit(false, me), b.theirs(1));
     EXPECT_EQ(b.roster().FindUnit(true, me), nullptr);
+}
+
+TEST(RealTimeUnit, AWalkingUnitRePicksTheNearestOpponentOnceASecond) {
+    SmallBattle b(Sides(::GameMode::InfinityTower, 1, 2));
+    CBody* me = b.mine(0);
+    me->pos = {-8, 0, 0};
+    b.theirs(0)->pos = {8, 0, 0};
+    b.theirs(1)->pos = {8, 0, 10};
+    me->FindNewTarget(true);
+    ASSERT_EQ(me->AttackTarget, b.theirs(0));
+    me->UpdateAsset(0.1f);
+    ASSERT_EQ(me->state, CharState::Move);
+    // Another opponent comes nearer while the unit walks: it is taken at the next second's check.
+    b.theirs(1)->pos = {-6, 0, 1};
+    for (int i = 0; i < 5; ++i) me->UpdateAsset(0.1f);
+    EXPECT_EQ(me->AttackTarget, b.theirs(0));
+    for (int i = 0; i < 10; ++i) me->UpdateAsset(0.1f);
+    EXPECT_EQ(me->AttackTarget, b.theirs(1));
+}
+
+TEST(RealTimeUnit, TheAttackClipsCycleAndStartAgainAtTheFirstAfterANewTargetOrASkillEnd) {
+    SmallBattle b(Sides(::GameMode::InfinityTower, 1, 1));
+    CBody* me = b.mine(0);
+    me->AttackTarget = b.theirs(0);
+    std::vector<int32_t> clips;
+    for (int i = 0; i < 4; ++i) {
+        me->AttackOrder(0);
+        clips.push_back(me->orders.back().clipIndex);
+    }
+    EXPECT_EQ(clips, (std::vector<int32_t>{0, 1, 2, 0}));
+    me->FindNewTarget(false);
+    EXPECT_EQ(me->NextAttackClipIndex, 0);
+    me->AttackOrder(0);
+    me->SkillEnd();
+    EXPECT_EQ(me->NextAttackClipIndex, 0);
+}
+
+TEST(RealTimeUnit, UnitsAreMadeFacingTheOtherSideAndARaidBossKeepsThatFacing) {
+    // The sides start at x = -8 (the player's) and x = 8.
+    for (::GameMode mode : {::GameMode::InfinityTower, ::GameMode::WorldRaid}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        SmallBattle b(Sides(mode, 1, 1));
+        EXPECT_NEAR(b.mine(0)->look.x, 1.0f, 1e-4f);
+        EXPECT_NEAR(b.theirs(0)->look.x, -1.0f, 1e-4f);
+        EXPECT_NEAR(b.theirs(0)->look.z, 0.0f, 1e-4f);
+    }
+    // The world boss takes no target: it still faces the raiders after a while.
+    SmallBattle raid(Sides(::GameMode::WorldRaid, 1, 1));
+    raid.Run(2.0f);
+    EXPECT_NEAR(raid.theirs(0)->look.x, -1.0f, 1e-4f);
 }
 
 TEST(RealTimeUnit, TakenDamageAddsUpPastTwoToTheThirtyOne) {

@@ -13,7 +13,13 @@
 #include <sstream>
 
 #include "../lobby/SocialTestSupport.h"
+#include "core/CFunc.h"
+#include "data/CData.h"
 #include "data/GuildDataBase.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UIPanel.h"
+#include "screens/lobby/UIChatRows.h"
+#include "engine/ui/UIScrollView.h"
 #include "data/qoLocalization.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/ui/UIDriver.h"
@@ -352,6 +358,78 @@ TEST_F(GuildDailyPeerTest, RaidRepliesInAnyOrderAndTheFormationsStart) {
             EXPECT_EQ(e.json->GetFieldInt("deckSlot", -1), 7001);
         }
     EXPECT_EQ(started, 1);
+}
+
+TEST_F(GuildDailyPeerTest, TheHubsChatScrollsToItsNewestLineAndItsSideButtonsAnswer) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    UIGuildMainPopup* hub = JoinHub();
+    ASSERT_TRUE(hub);
+    Frame();
+    engine::ui::UIScrollView* view = hub->uScrollView.get();
+    ASSERT_TRUE(view);
+    auto* panel = view->gameObject()->GetComponent<engine::ui::UIPanel>();
+    ASSERT_TRUE(panel);
+    // Whether a row stands within the view's clip, in the view's own space.
+    auto inView = [&](engine::GameObject* row) {
+        const float y = view->transform()->InverseTransformPoint(row->transform()->position()).y;
+        const engine::Vector4 clip = panel->finalClipRegion();
+        return y <= clip.y + clip.w / 2 && y >= clip.y - clip.w / 2;
+    };
+    auto line = [&](int i) {
+        ChatMessage m;
+        m.type = EUtil::ChatMessageType::GUILD_USER;
+        m.info.pGuild_User.userId = 900 + i;
+        m.info.pGuild_User.nickName = "Member" + std::to_string(i);
+        m.info.pGuild_User.message = "line " + std::to_string(i);
+        m.dt = CFunc::Now();
+        return m;
+    };
+    // A few lines stand from the top; lines that outgrow the view show the newest at its bottom.
+    hub->AddMessage(line(0));
+    engine::GameObject* table = hub->uTable.get();
+    ASSERT_GT(table->transform()->childCount(), 0);
+    engine::GameObject* first = table->transform()->GetChild(0)->gameObject();
+    EXPECT_TRUE(inView(first));
+    for (int i = 1; i < 20; ++i) hub->AddMessage(line(i));
+    engine::GameObject* newest = table->transform()->GetChild(table->transform()->childCount() - 1)->gameObject();
+    EXPECT_TRUE(inView(newest));
+    EXPECT_FALSE(inView(first));
+    // A tap on another member's line opens the small profile over the chat.
+    auto* other = newest->GetComponent<UIListItem_Chat_Other>();
+    ASSERT_TRUE(other && other->gCollider.get());
+    ASSERT_TRUE(engine::ui::UIDriver::Click(other->gCollider.get()));
+    EXPECT_TRUE(Active(hub->gProfile));
+    EXPECT_EQ(hub->selectUserId, 919);
+    EXPECT_NE(hub->profileNickName->text().find("Member19"), std::string::npos);
+    Frame();
+    engine::render::Renderer r;
+    r.Draw(1280, 720);
+    int64_t lastLine = -1, profileBg = -1;
+    for (size_t i = 0; i < r.frameList().size(); ++i) {
+        const std::string& path = r.frameList()[i].path;
+        if (path.find("/uTable/") != std::string::npos) lastLine = static_cast<int64_t>(i);
+        if (path.find("/gProfile/BG") != std::string::npos) profileBg = static_cast<int64_t>(i);
+    }
+    ASSERT_GE(profileBg, 0);
+    EXPECT_GT(profileBg, lastLine) << "the profile panel is drawn over the chat lines";
+    hub->OnClick_ProfileExit();
+
+    // The reward table opens beside the attendance button.
+    ASSERT_TRUE(engine::ui::UIDriver::Click(hub->gameObject()->transform()->Find("Btn_Reward")->gameObject()));
+    EXPECT_TRUE(PumpUntil([] { return UIGuildAttendanceRewardPopup::GetActive(); }));
+    UIGuildAttendanceRewardPopup::SetActive(false);
+
+    // With the war switched off the war button only says it is coming, whatever the war's state.
+    const size_t shown = toasts.size();
+    const size_t events = servers->Events().size();
+    CData::G_GuildBattleOpen = false;
+    const bool clicked = engine::ui::UIDriver::Click(hub->gameObject()->transform()->Find("Btn_Battle")->gameObject());
+    CData::G_GuildBattleOpen = true;
+    ASSERT_TRUE(clicked);
+    ASSERT_EQ(toasts.size(), shown + 1);
+    EXPECT_EQ(toasts.back(), "");  // the toast puts in its coming-soon text
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(servers->Events().size(), events);
 }
 
 }  // namespace guild_daily_peer_test

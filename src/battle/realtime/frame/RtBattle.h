@@ -521,6 +521,8 @@ public:
     void SetAniBlend(const std::string& key);
     // Seconds the clip of the key lasts at speed 1 (0 when the unit lacks it).
     float GetAnimateTime(const std::string& key) const;
+    // Faces the unit into the field, towards the other side's start slots.
+    void SetTeamRotation(bool isMyTeam);
 
     FreeBattleManager& mgr;
     std::shared_ptr<qoDB::FreeBattle_UnitInfo> info;
@@ -547,7 +549,7 @@ public:
     void AddRangeAttackUnit(CBody* unit);
     int32_t NextAttackClipIndex = 0;
     bool IsForceMove = false;
-    bool IsForceMoveEnd = false;
+    bool IsForceMoveEnd = true;  // the forced move has arrived or ended (none yet)
     Vec3 forceMoveTo;
     // Queues a walk to a set point whatever its target (the world raid's wall); a unit with a
     // waypoint follower walks the stage's path instead. While the forced move is in force, the

@@ -222,6 +222,8 @@ CBody::CBody(FreeBattleManager& m, std::shared_ptr<qoDB::FreeBattle_UnitInfo> i)
 
 bool CBody::Initialize() {
     name = info->ModelPath + "_Asset (Team" + std::to_string(info->TeamIndex) + ")";
+    // The world raid's agents are sized before the object is made: its capsule takes their radius.
+    if (mgr.descriptor.mode == ::GameMode::WorldRaid) agentRadius = info->IsWorldBoss ? 2.5f : 0.15f;
     if (mgr.makeUnitModel) model = mgr.makeUnitModel(*this);
     if (mgr.makeUnitModel ? !model : !mgr.content.HasModel(info->ModelPath)) {
         mgr.Log("CBody Initialize : no model " + info->ModelPath);
@@ -232,8 +234,7 @@ bool CBody::Initialize() {
     stat.InitWorldBoss();
     buff.Initialize(this);
     postDelay = mgr.config.attackDelay >= 0 ? mgr.config.attackDelay : 0.3f;
-    if (mgr.descriptor.mode == ::GameMode::WorldRaid) agentRadius = info->IsWorldBoss ? 2.5f : 0.15f;
-    look = IsMyTeam ? Vec3{0, 0, 1} : Vec3{0, 0, -1};
+    SetTeamRotation(IsMyTeam);
     Animate("idle");
     skill.Initialize(this);
     if (IsBoss()) pattern.Initialize(this, mgr.descriptor.bossPatterns);
@@ -244,6 +245,26 @@ bool CBody::Initialize() {
         if (!follower->InitWayPoint(mgr.descriptor.worldRaid.wayPaths, mgr.config.waypointSpeedTimes)) follower.reset();
     }
     return true;
+}
+
+void CBody::SetTeamRotation(bool isMyTeam) {
+    // Into the field: from the own side's start slots towards the other side's, on the ground.
+    // A unit that never takes a target (a raid boss) keeps this facing.
+    const auto centre = [](const std::vector<Vec3>& slots) {
+        Vec3 c{0, 0, 0};
+        for (const Vec3& v : slots) c = c + v;
+        return slots.empty() ? c : c * (1.0f / static_cast<float>(slots.size()));
+    };
+    const auto& own = isMyTeam ? mgr.descriptor.myPos : mgr.descriptor.enemyPos;
+    const auto& other = isMyTeam ? mgr.descriptor.enemyPos : mgr.descriptor.myPos;
+    Vec3 d = centre(other) - centre(own);
+    d.y = 0;
+    const float len = Length(d);
+    if (own.empty() || other.empty() || len <= 0) {
+        look = isMyTeam ? Vec3{0, 0, 1} : Vec3{0, 0, -1};
+        return;
+    }
+    look = d * (1 / len);
 }
 
 void CBody::UpdateAsset(float dt) {
