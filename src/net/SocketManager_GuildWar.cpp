@@ -75,6 +75,14 @@ JsonPtr WarArg() {
     return SocketJSONObject::obj();
 }
 
+// The spinner ("spinner"), message box ("box") or toast ("toast") of a field request, lifted
+// over the battlefield's map.
+void OverField(const char* prompt) {
+    auto arg = WarArg();
+    arg->AddField("prompt", std::string(prompt));
+    BattleContentHooks::Screen("UIGuildWarBattleFieldPopup.PromptOverField", arg);
+}
+
 template <class Rec>
 std::vector<std::shared_ptr<Rec>> WarRecords(const JsonPtr& data, std::string_view key) {
     std::vector<std::shared_ptr<Rec>> out;
@@ -279,7 +287,7 @@ FI::Camps WarCamps(const std::vector<std::shared_ptr<qoDB::TC_GuildBattleCampBas
 
 void RecvGuildBattleCombatEnter(SocketManager& m, const SocketIOEvent& e) {
     const bool refresh = WarCtx().SendGuildBattleCombatEnter_IsRefresh;
-    Reply(m, e, kWarEnter, [refresh](const JsonPtr& data) {
+    const bool done = Reply(m, e, kWarEnter, [refresh](const JsonPtr& data) {
         // Read everything first: an unreadable reply leaves the field as it was.
         auto mine = WarGuild(data, "myGuild");
         auto enemy = WarGuild(data, "enemyGuild");
@@ -327,10 +335,11 @@ void RecvGuildBattleCombatEnter(SocketManager& m, const SocketIOEvent& e) {
         BattleContentHooks::Screen("UIGuildWarBattleFieldPopup.Open");
         BattleContentHooks::Screen("UIGuildWarBattleFieldPopup.Initialize");
     });
+    if (!done && refresh) OverField("box");
 }
 
 void RecvGuildBattleCombatDetail(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kWarDetail, [](const JsonPtr& data) {
+    const bool done = Reply(m, e, kWarDetail, [](const JsonPtr& data) {
         JsonPtr campJson = Opt(data, "camp");
         JsonPtr userJson = Opt(data, "user");
         if (!campJson || !userJson) return;
@@ -358,6 +367,7 @@ void RecvGuildBattleCombatDetail(SocketManager& m, const SocketIOEvent& e) {
         BattleContentHooks::Screen("UIGuildWarUserInfoPopup.Open");
         BattleContentHooks::Screen("UIGuildWarUserInfoPopup.Initialize", arg);
     });
+    if (!done) OverField("box");
 }
 
 void RecvGuildBattleCombatSetFocus(SocketManager& m, const SocketIOEvent& e) {
@@ -368,9 +378,10 @@ void RecvGuildBattleCombatSetFocus(SocketManager& m, const SocketIOEvent& e) {
         SocketRequestsDetail::Toast(*code == GuildWarRequests::kFocusRequestError
                                         ? qoLocalization::Get("Txt_Guildwar_Attack_Request_Error")
                                         : RefusalText(std::to_string(*code)));
+        OverField("toast");
         return;
     }
-    Reply(m, e, kWarFocus, [](const JsonPtr& data) {
+    const bool done = Reply(m, e, kWarFocus, [](const JsonPtr& data) {
         int32_t campId = 0;
         try {
             campId = Int(data, "campId", 0);
@@ -379,6 +390,7 @@ void RecvGuildBattleCombatSetFocus(SocketManager& m, const SocketIOEvent& e) {
         const auto& enemy = FI::enemyGuild();
         GuildWarRequests::SetFocusFunc(enemy && enemy->guild ? enemy->guild->id : 0, campId);
     });
+    if (!done) OverField("box");
 }
 
 void RecvGuildBattleStart(SocketManager& m, const SocketIOEvent& e) {
@@ -568,14 +580,14 @@ void SendGuildBattleCombatStatusMemberHistory(SocketManager& m) {
 }
 void SendGuildBattleCombatEnter(SocketManager& m, bool isRefresh) {
     WarCtx().SendGuildBattleCombatEnter_IsRefresh = isRefresh;
-    Send(m, kWarEnter);
+    if (Send(m, kWarEnter) && isRefresh) OverField("spinner");
 }
 void SendGuildBattleCombatDetail(SocketManager& m, bool isMy, int64_t guildId, int64_t userId) {
     WarCtx().SendGuildBattleCombatDetail_IsMy = isMy;
-    Send(m, kWarDetail, {guildId, userId});
+    if (Send(m, kWarDetail, {guildId, userId})) OverField("spinner");
 }
 void SendGuildBattleCombatSetFocus(SocketManager& m, int32_t campId) {
-    Send(m, kWarFocus, {int64_t{campId}});
+    if (Send(m, kWarFocus, {int64_t{campId}})) OverField("spinner");
 }
 void SendGuildBattleStart(SocketManager& m, int64_t enemyUserId) {
     Send(m, kWarStart, {enemyUserId});

@@ -125,7 +125,8 @@ TEST_F(GuildWarRequestsTest, ARefreshKeepsUnlistedCampsAndAFirstEntryDropsThem) 
 
     screens.clear();
     EnterField(true, Camp(1, 101, 1), "");
-    EXPECT_EQ(screens, (std::vector<std::string>{"UIGuildWarBattleFieldPopup.RecvRefresh"}));
+    EXPECT_EQ(screens, (std::vector<std::string>{R"(UIGuildWarBattleFieldPopup.PromptOverField {"prompt":"spinner"})",
+                                                 "UIGuildWarBattleFieldPopup.RecvRefresh"}));
     EXPECT_EQ(StateOf(true, 1), CS::FIGHT);
     EXPECT_EQ(StateOf(true, 2), CS::NONE);
     EXPECT_EQ(StateOf(false, 2), CS::DESTORY);
@@ -138,7 +139,7 @@ TEST_F(GuildWarRequestsTest, ARefreshKeepsUnlistedCampsAndAFirstEntryDropsThem) 
     FI::ClearGuildBattleFieldInfo();
     screens.clear();
     EnterField(true, Camp(1, 101), Camp(1, 201));
-    EXPECT_TRUE(screens.empty());
+    EXPECT_EQ(screens, (std::vector<std::string>{R"(UIGuildWarBattleFieldPopup.PromptOverField {"prompt":"spinner"})"}));
     EXPECT_EQ(FI::GetTCGuildBattleCampBaseData(true, 1), nullptr);
 }
 
@@ -192,6 +193,34 @@ TEST_F(GuildWarRequestsTest, TheFocusMarksOnlyTheFieldsEnemy) {
     EXPECT_EQ(toasts, (std::vector<std::string>{qoLocalization::Get("Txt_Guildwar_Attack_Request_Error"),
                                                 RefusalText("6816")}));
     EXPECT_TRUE(popups.empty());
+}
+
+// A request made on the field lifts its spinner, its refusal box and its refusal toasts over the
+// map; a first entry comes from the lobby and lifts nothing.
+TEST_F(GuildWarRequestsTest, FieldRequestsLiftTheirPromptsOverTheMap) {
+    auto lifted = [this] {
+        std::vector<std::string> out;
+        const std::string call = "UIGuildWarBattleFieldPopup.PromptOverField ";
+        for (const auto& s : screens)
+            if (s.rfind(call, 0) == 0) out.push_back(s.substr(call.size()));
+        screens.clear();
+        return out;
+    };
+    using V = std::vector<std::string>;
+    const std::string spinner = R"({"prompt":"spinner"})", box = R"({"prompt":"box"})", toast = R"({"prompt":"toast"})";
+    GuildWarRequests::SendGuildBattleCombatEnter(*manager, false);
+    Deliver("guildBattle:combatEnter", R"({"res":5})");
+    EXPECT_EQ(lifted(), V{});
+    GuildWarRequests::SendGuildBattleCombatEnter(*manager, true);
+    Deliver("guildBattle:combatEnter", R"({"res":5})");
+    EXPECT_EQ(lifted(), (V{spinner, box}));
+    GuildWarRequests::SendGuildBattleCombatDetail(*manager, false, 20, 501);
+    Deliver("guildBattle:combatDetail", R"({"res":5})");
+    EXPECT_EQ(lifted(), (V{spinner, box}));
+    GuildWarRequests::SendGuildBattleCombatSetFocus(*manager, 2);
+    Deliver("guildBattle:combatSetFocus", R"({"res":6831})");
+    Deliver("guildBattle:combatSetFocus", R"({"res":5})");
+    EXPECT_EQ(lifted(), (V{spinner, toast, box}));
 }
 
 TEST_F(GuildWarRequestsTest, TheFieldIsEnterableOnlyWhileBothSidesAreUndecided) {

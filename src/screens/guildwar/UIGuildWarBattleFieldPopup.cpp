@@ -26,6 +26,9 @@
 #include "state/LoginRecords.h"
 #include "data/StateServices.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILoadingPopup.h"
+#include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/GuildMarkWidgets.h"
 #include "ui/widgets/UnitIconWidgets.h"
@@ -184,6 +187,17 @@ TOV_CONTENT_CALL("UIGuildWarBattleFieldPopup.SetTowerFocusUpdate", [](const Sock
     bool my = false;
     int32_t camp = 0;
     if (auto* f = OpenField(); f && CampFlag(arg, my, camp)) f->SetTowerFocusUpdate(my, camp);
+});
+// The spinner, message box or toast of a request made on the field, moved over the map so that
+// it is not drawn beneath it (the map's popups stand on the same layer).
+TOV_CONTENT_CALL("UIGuildWarBattleFieldPopup.PromptOverField", [](const SocketJSONObject::Ptr& arg) {
+    std::string prompt;
+    if (arg) arg->GetField(prompt, "prompt");
+    engine::GameObject* go = nullptr;
+    if (prompt == "spinner" && UILoadingPopup::GetActive()) go = UILoadingPopup::GetInst()->gameObject();
+    if (prompt == "box" && UICommonPopup::GetActive()) go = UICommonPopup::GetInst()->gameObject();
+    if (prompt == "toast" && UINotice_Popup::GetActive()) go = UINotice_Popup::GetInst()->gameObject();
+    if (go) CFunc::ChangeLayerAllChild(go, GuildWarUi::kOverFieldLayer, true, true);
 });
 // ---- a tower ----
 

@@ -15,6 +15,7 @@
 #include "net/ContentRequests.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/formation/FormationEntry.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/pve/PveTickets.h"
 #include "screens/pve/PveUi.h"
@@ -282,9 +283,16 @@ void UIWeeklydungeon::OnStartAfter() {
     NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::WeeklyDungeon_Open, 0);
 }
 
+void UIWeeklydungeon::OnDestroyAfter() {
+    // The rows go at once, not at the frame's end, and the screen's bundle with them.
+    for (auto& row : listitems_Dungeons)
+        if (UIListItem_Weeklydungeon* r = row.get()) engine::Object::DestroyImmediate(r->gameObject());
+    listitems_Dungeons.clear();
+    CFunc::UnLoadBundle("lobby_uiweeklydungeon");
+}
+
 void UIWeeklydungeon::Initialize(std::shared_ptr<qoDB::WeeklyDungeonTotalInfo> info, bool isUiInit) {
     if (!info) return;
-    if (isUiInit) Tutorial::TutorialController::ContentEntered(EUtil::UserContents::WeeklyDungeon);
     _info = std::move(info);
     SetListUI(isUiInit);
     SetText(label_LeftTime.get(), CFunc::TimeString_RemainTime(_info->endTime));
@@ -298,6 +306,8 @@ void UIWeeklydungeon::Initialize(std::shared_ptr<qoDB::WeeklyDungeonTotalInfo> i
     if (UIGoodsComponent* goods = com_UIGoods.get())
         goods->Init(kTicket, kChargeTicket, TicketItem::WeeklyDungeon, true);
     UpdateCharge();
+    // Every showing, the first entry too: the content's own tutorial starts on entering it.
+    Tutorial::TutorialController::ContentEntered(EUtil::UserContents::WeeklyDungeon);
 }
 
 void UIWeeklydungeon::SetListUI(bool isFirstInit) {
@@ -492,7 +502,8 @@ void UIWeeklydungeon::OnClick_Sweep() {
     if (!_selectDungeonData) return;
     if (_selectDungeonData->DayWeek != _currentWeekIndex)
         return PveUi::MessageBox("Txt_WeeklyDungeon_Sweep_Error_DayOfWeek");
-    if (isSweepBtn) return;
+    // A full inventory stops here with its own prompt.
+    if (isSweepBtn || CFunc::GoTo_InventoryCheck()) return;
     SocketManager* socket = Managers::CurrentSocket();
     if (!socket) return;
     BattleContent::SendWeeklyBattleSweep(*socket, _selectDungeonData->DayWeek, static_cast<int32_t>(_difficulty),
@@ -533,6 +544,7 @@ void UIWeeklydungeon::BuyPlayCount(int32_t buyCount) {
 }
 
 void UIWeeklydungeon::OnClick_GetReward(int32_t step) {
+    if (CFunc::GoTo_InventoryCheck()) return;
     SocketManager* socket = Managers::CurrentSocket();
     if (!socket || step < 0 || step > 2) return;
     BattleContent::SendWeeklyBattleStarReward(*socket, _selectDayIndex, static_cast<int32_t>(_difficulty), step);

@@ -105,6 +105,7 @@ public:
     void OnClick_After();
     void OnClick_Exit();
     void OnStartAfter() override;
+    void OnDestroyAfter() override;
 
 private:
     void EnterToast() const;

@@ -147,6 +147,24 @@ TEST_F(WeeklyDungeonTest, ThreeStarsAndATicketSweepOnceAtATime) {
     EXPECT_EQ(popups.back().desc, qoLocalization::Get("Txt_WeeklyDungeon_Sweep_Error_Ticket"));
 }
 
+// A full inventory stops the sweep and the star-reward claim before any request; its own prompt
+// says why.
+TEST_F(WeeklyDungeonTest, AFullInventoryStopsTheSweepAndTheStarRewardBeforeAnyRequest) {
+    GiveTickets(UIWeeklydungeon::kTicket, 2);
+    UIWeeklydungeon* s = Open();
+    ASSERT_TRUE(UIDriver::Click(Row(s, 0)->gameObject()));  // stage 1, three stars
+    ASSERT_TRUE(Shown(s->obj_BtnSweep));
+    t->Userinfo->InventoryCount = 0;
+    manager->savedEmits.clear();
+    popups.clear();
+    ASSERT_TRUE(UIDriver::Click(s->obj_BtnSweep.get()));
+    s->OnClick_GetReward(0);
+    EXPECT_TRUE(Emits().empty());
+    EXPECT_FALSE(s->isSweepBtn);
+    ASSERT_EQ(popups.size(), 2u);
+    EXPECT_EQ(popups[0].desc, qoLocalization::Get("Txt_Alert_Inventory_Max"));
+}
+
 TEST_F(WeeklyDungeonTest, ATicketIsPricedFromTheRealBuyCountAndBoughtForThatPrice) {
     ItemListDatabase::I().InitDataTable(PeerTable("itemlist.json"));  // 8000101: 100, then 200
     GiveTickets(UIWeeklydungeon::kTicket, 0);
