@@ -15,6 +15,7 @@
 #include "enums/UiEnums.h"
 #include "data/ArenaDataBase.h"
 #include "data/StoryDataBase.h"
+#include "state/StoryProgress.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
@@ -666,7 +667,8 @@ bool UIBattleResult::NextStageFlag() const {
         const auto next = StoryDataBase::GetNormalStoryPvE(t->Userinfo->nextNormalStoryPvEId);
         if (!next) return false;
         const auto cleared = StoryDataBase::GetNormalStoryPvE(next->clearStoryPvEId);
-        return !cleared || cleared->kingdom == next->kingdom;
+        // Past the story's last stage there is no next stage to go on to.
+        return (!cleared || cleared->kingdom == next->kingdom) && !StoryProgress::IsLastChapterStoryClear();
     }
     // Hard mode: the next hard stage must exist and be open.
     const auto stageRow = StoryDataBase::GetHardStoryPvE(extra->StroyPvEId);
@@ -688,6 +690,9 @@ bool UIBattleResult::RetryHidden() const {
     const qoTables* t = ResultTables();
     if (_info->GameDecisionType != Result::Win || !extra || !extra->IsStoryPvENormalMode || !t || !t->Userinfo)
         return false;
+    // A finished chapter, or the story's last chapter cleared with its reward still to take: the
+    // chapter's end is shown instead of a retry.
+    if (StoryProgress::IsLastChapterStoryClear() && !StoryProgress::IsLastChapterStory()) return true;
     const auto next = StoryDataBase::GetNormalStoryPvE(t->Userinfo->nextNormalStoryPvEId);
     if (!next) return false;
     const auto cleared = StoryDataBase::GetNormalStoryPvE(next->clearStoryPvEId);
