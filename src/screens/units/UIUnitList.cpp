@@ -1465,5 +1465,9 @@ void UIUnitListPopup::ReInitialize(bool isUpdateData, bool isUnitUpEffect, int32
     if (isUpdateData || isUnitUpEffect) SetScrollView_Line1();
     if (scrollViewType == ScollViewType::Line_3 && (isUpdateData || isUnitUpEffect)) SetScrollView_Line3();
     SetSelectUnit(selectUnitID, true);
-    if (isUnitUpEffect && reinforceType == 1 && SelectUnitInfo) FakeUnitUpEffect(SelectUnitInfo->SyncLevel());
+    if (isUnitUpEffect && reinforceType == 1) {
+        // A level-up tutorial waits for the level-up to be shown before it goes on.
+        Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::ChLevelupShow);
+        if (SelectUnitInfo) FakeUnitUpEffect(SelectUnitInfo->SyncLevel());
+    }
 }
