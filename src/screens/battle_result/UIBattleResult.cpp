@@ -2,6 +2,10 @@
 
 #include "screens/battle_result/RelationArenaResult.h"
 
+#include "battle/hud/UISelectedChar.h"
+#include "battle/hud/UISkill_Info.h"
+#include "battle/realtime/hud/UIWorldRaid_RT.h"
+
 #include <algorithm>
 #include <tuple>
 #include <cstdlib>
@@ -325,6 +329,13 @@ void UIBattleResult::SetBattleEnd(std::shared_ptr<qoDB::StageCompleteInfo> info,
     ShowTierLine("");  // an arena's result shows its own line again
     // A record whose end reply names no mode is the battle of the descriptor.
     if (_info->eBeforeGameMode == GM::None) _info->eBeforeGameMode = DescriptorMode();
+    // The selected unit's panel leaves with the battle it belongs to, its model first.
+    if (UISelectedChar::GetActive()) {
+        if (GameObject* node = UISelectedChar::GetInst()->CharPos.get())
+            for (int32_t i = node->transform()->childCount() - 1; i >= 0; --i)
+                engine::Object::Destroy(node->transform()->GetChild(i)->gameObject());
+        UISelectedChar::SetActive(false);
+    }
     CFunc::VolumeSet(0.2f);
     const GM mode = _info->eBeforeGameMode;
     if (mode == GM::RelationArena) {
@@ -813,6 +824,12 @@ GameObject* UIBattleResult::GetTutorialListItemFromId(int32_t itemId) const {
 void UIBattleResult::OnClick_BattleStatics() {
     engine::Transform* panel = gameObject()->transform()->Find("BattleStatics");
     if (auto* statics = panel ? panel->gameObject()->GetComponent<BattleStaticsComponent>() : nullptr) statics->Init();
+}
+
+void UIBattleResult::OnEnbleAfter() {
+    UIPopupBase<UIBattleResult>::OnEnbleAfter();
+    if (UISkill_Info* skill = UISkill_Info::GetInst()) skill->SetActiveFalse();
+    if (FreeBattle::UIGimmickRelic_Info* relic = FreeBattle::UIGimmickRelic_Info::Inst(nullptr)) relic->SetActive(false, true, "", "", "");
 }
 
 void UIBattleResult::OnDestroyAfter() {

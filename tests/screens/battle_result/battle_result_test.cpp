@@ -9,6 +9,8 @@
 
 #include "BattleResultTestSupport.h"
 #include "battle/BattleSimStages.h"
+#include "battle/hud/UISkill_Info.h"
+#include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "battle/client/BattleClock.h"
 #include "battle/client/BattlePresenter.h"
 #include "battle/client/GameLogic_Client.h"
@@ -424,6 +426,26 @@ TEST_F(BattleResultTest, AStoryWinOffersTheNextStageAndRetryByTheChaptersEnd) {
     }
     t->KingdomRewards.clear();
     StoryDataBase::ResetInstanceForTests();
+}
+
+// The result comes up over the battle: a skill or relic information panel held open at the
+// battle's end closes under it.
+TEST_F(BattleResultTest, TheResultClosesTheBattlesHeldInformationPanels) {
+    UISkill_Info* skill = UISkill_Info::Inst();
+    ASSERT_TRUE(skill);
+    skill->_active = true;  // held past its wait
+    skill->WaitAndOpen();
+    ASSERT_TRUE(skill->Shown());
+    engine::GameObject* hud = engine::GameObject::Create("RelicHud");
+    FreeBattle::UIGimmickRelic_Info* relic = FreeBattle::UIGimmickRelic_Info::Inst(hud);
+    ASSERT_TRUE(relic);
+    relic->SetActive(true, true, "", "Relic", "What it does");
+    RunFrames(60);
+    ASSERT_TRUE(FreeBattle::UIGimmickRelic_Info::GetActive());
+    ASSERT_TRUE(Open(GM::StoryPvE, R::Win));
+    EXPECT_FALSE(skill->Shown());
+    EXPECT_FALSE(FreeBattle::UIGimmickRelic_Info::GetActive());
+    engine::Object::DestroyImmediate(hud);
 }
 
 TEST_F(BattleResultTest, RetryWithItsContentClosedShowsTheLockAndStays) {
