@@ -17,6 +17,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
+#include "screens/units/UIUnitList.h"
 #include "engine/ui/UIInput.h"
 #include "net/SocketManager.h"
 #include "state/BattleStartRecords.h"
@@ -261,6 +262,29 @@ TEST_F(TutorialTargetScreensTest, TheNextChapterPressWithoutItsPresentationWaits
     TutorialFunc::AlarmClickNext(P::Adventure_NextChaper_Open, 0);
     RunFrames(2);
     EXPECT_EQ(Current(), "Hold");
+}
+
+// The unit collection's level-up reply is the level-up shown: a tutorial waiting for it goes on;
+// another growth reply leaves it waiting.
+TEST_F(TutorialTargetScreensTest, TheUnitLevelUpReplyReleasesTheTutorialWaitingForIt) {
+    AddTemplates({{"Tuto_LvUp", R"({"TutorialType": 12, "steps": [
+      {"kind": "ActionWaitSequence", "name": "WaitLevelUp", "waitAction": 490},
+      {"kind": "ActionWaitSequence", "name": "Hold", "Wait": true}]})"}});
+    UIUnitListPopup::SetActive(true);
+    Frame();
+    UIUnitListPopup* list = UIUnitListPopup::GetInst();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(C().TutorialStart("Tuto_LvUp"));
+    RunFrames(2);
+    ASSERT_EQ(Current(), "WaitLevelUp");
+    list->ReInitialize(true, true, 2);
+    RunFrames(2);
+    EXPECT_EQ(Current(), "WaitLevelUp");
+    list->ReInitialize(true, true, 1);
+    RunFrames(2);
+    EXPECT_EQ(Current(), "Hold");
+    UIUnitListPopup::SetActive(false);
+    Frame();
 }
 
 // Two steps act in their own way: the story button goes straight to the main story's formation

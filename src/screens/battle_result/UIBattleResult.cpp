@@ -2,6 +2,10 @@
 
 #include "screens/battle_result/RelationArenaResult.h"
 
+#include "battle/hud/UISelectedChar.h"
+#include "battle/hud/UISkill_Info.h"
+#include "battle/realtime/hud/UIWorldRaid_RT.h"
+
 #include <algorithm>
 #include <tuple>
 #include <cstdlib>
@@ -15,6 +19,7 @@
 #include "enums/UiEnums.h"
 #include "data/ArenaDataBase.h"
 #include "data/StoryDataBase.h"
+#include "state/StoryProgress.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
@@ -324,6 +329,13 @@ void UIBattleResult::SetBattleEnd(std::shared_ptr<qoDB::StageCompleteInfo> info,
     ShowTierLine("");  // an arena's result shows its own line again
     // A record whose end reply names no mode is the battle of the descriptor.
     if (_info->eBeforeGameMode == GM::None) _info->eBeforeGameMode = DescriptorMode();
+    // The selected unit's panel leaves with the battle it belongs to, its model first.
+    if (UISelectedChar::GetActive()) {
+        if (GameObject* node = UISelectedChar::GetInst()->CharPos.get())
+            for (int32_t i = node->transform()->childCount() - 1; i >= 0; --i)
+                engine::Object::Destroy(node->transform()->GetChild(i)->gameObject());
+        UISelectedChar::SetActive(false);
+    }
     CFunc::VolumeSet(0.2f);
     const GM mode = _info->eBeforeGameMode;
     if (mode == GM::RelationArena) {
@@ -666,7 +678,8 @@ bool UIBattleResult::NextStageFlag() const {
         const auto next = StoryDataBase::GetNormalStoryPvE(t->Userinfo->nextNormalStoryPvEId);
         if (!next) return false;
         const auto cleared = StoryDataBase::GetNormalStoryPvE(next->clearStoryPvEId);
-        return !cleared || cleared->kingdom == next->kingdom;
+        // Past the story's last stage there is no next stage to go on to.
+        return (!cleared || cleared->kingdom == next->kingdom) && !StoryProgress::IsLastChapterStoryClear();
     }
     // Hard mode: the next hard stage must exist and be open.
     const auto stageRow = StoryDataBase::GetHardStoryPvE(extra->StroyPvEId);
@@ -688,6 +701,9 @@ bool UIBattleResult::RetryHidden() const {
     const qoTables* t = ResultTables();
     if (_info->GameDecisionType != Result::Win || !extra || !extra->IsStoryPvENormalMode || !t || !t->Userinfo)
         return false;
+    // A finished chapter, or the story's last chapter cleared with its reward still to take: the
+    // chapter's end is shown instead of a retry.
+    if (StoryProgress::IsLastChapterStoryClear() && !StoryProgress::IsLastChapterStory()) return true;
     const auto next = StoryDataBase::GetNormalStoryPvE(t->Userinfo->nextNormalStoryPvEId);
     if (!next) return false;
     const auto cleared = StoryDataBase::GetNormalStoryPvE(next->clearStoryPvEId);
@@ -808,6 +824,12 @@ GameObject* UIBattleResult::GetTutorialListItemFromId(int32_t itemId) const {
 void UIBattleResult::OnClick_BattleStatics() {
     engine::Transform* panel = gameObject()->transform()->Find("BattleStatics");
     if (auto* statics = panel ? panel->gameObject()->GetComponent<BattleStaticsComponent>() : nullptr) statics->Init();
+}
+
+void UIBattleResult::OnEnbleAfter() {
+    UIPopupBase<UIBattleResult>::OnEnbleAfter();
+    if (UISkill_Info* skill = UISkill_Info::GetInst()) skill->SetActiveFalse();
+    if (FreeBattle::UIGimmickRelic_Info* relic = FreeBattle::UIGimmickRelic_Info::Inst(nullptr)) relic->SetActive(false, true, "", "", "");
 }
 
 void UIBattleResult::OnDestroyAfter() {

@@ -74,6 +74,8 @@ public:
 
     bool EscapeCloseEvent() override;
     void OnDestroyAfter() override;
+    // Opening: the battle's held skill and relic information panels close under the result.
+    void OnEnbleAfter() override;
 
     // ---- widgets by their template names (tests read them too) ----
     engine::GameObject* Obj(std::string_view name) const;

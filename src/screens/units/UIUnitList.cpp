@@ -429,6 +429,7 @@ void UIUnitList::ReInitialize() {
 }
 
 void UIUnitList::NotiSet() {
+    NotifyManager::Current().Show(Notify::ShowPosition::UIUnitList);
     qoTables* t = RPro::LT();
     if (!t) return;
     bool units = reddot_Units && reddot_Units->activeSelf();
@@ -460,7 +461,11 @@ void UIUnitList::OnDisableAfter() {
 // ---- the order ---------------------------------------------------------------------------------------------
 
 int32_t UIUnitListPopup::Compare2(const qoDB::Unitinfo* left, const qoDB::Unitinfo* right, const UnitMetaData& l,
-                                  const UnitMetaData& r, SortType sort) {
+                                  const UnitMetaData& r, SortType sort, int32_t tutorialFirstId) {
+    if (tutorialFirstId != 0 && l.ID != r.ID) {
+        if (l.ID == tutorialFirstId) return -20;
+        if (r.ID == tutorialFirstId) return 20;
+    }
     struct Keys {
         int32_t level = 0, grade = 0, power = 0;
         bool bonded = false;
@@ -500,7 +505,16 @@ int32_t UIUnitListPopup::Compare2(const qoDB::Unitinfo* left, const qoDB::Unitin
     return higher(l.ID, r.ID, 7);
 }
 
-std::vector<UnitMetaData> UIUnitListPopup::OrderUnits(const std::vector<UnitMetaData>& rows, SortType sort) {
+int32_t UIUnitListPopup::TutorialFirstUnitId() {
+    const Tutorial::TutorialGroup* group = Tutorial::TutorialController::RunningGroup();
+    if (!group || (group->TutorialType != EUtil::TutorialType::CHLVUP && group->TutorialType != EUtil::TutorialType::EQUIP))
+        return 0;
+    const auto* find = dynamic_cast<const Tutorial::TutorialGroup_FindTarget*>(group);
+    return find ? find->FindTargetId : 0;
+}
+
+std::vector<UnitMetaData> UIUnitListPopup::OrderUnits(const std::vector<UnitMetaData>& rows, SortType sort,
+                                                      int32_t tutorialFirstId) {
     std::vector<UnitMetaData> obtainable, owned, rest;
     std::vector<int32_t> seen;
     for (const UnitMetaData& row : rows) {
@@ -524,9 +538,10 @@ std::vector<UnitMetaData> UIUnitListPopup::OrderUnits(const std::vector<UnitMeta
     // The records looked up once, not at every comparison.
     std::unordered_map<int32_t, std::shared_ptr<qoDB::Unitinfo>> records;
     for (const UnitMetaData& row : owned) records[row.ID] = RecordOf(row.ID);
-    std::stable_sort(owned.begin(), owned.end(), [sort, &records](const UnitMetaData& a, const UnitMetaData& b) {
-        return Compare2(records[a.ID].get(), records[b.ID].get(), a, b, sort) < 0;
-    });
+    std::stable_sort(owned.begin(), owned.end(),
+                     [sort, tutorialFirstId, &records](const UnitMetaData& a, const UnitMetaData& b) {
+                         return Compare2(records[a.ID].get(), records[b.ID].get(), a, b, sort, tutorialFirstId) < 0;
+                     });
     std::vector<UnitMetaData> out = std::move(obtainable);
     out.insert(out.end(), owned.begin(), owned.end());
     out.insert(out.end(), rest.begin(), rest.end());
@@ -664,13 +679,8 @@ void UIUnitListPopup::SetupScrollView(int32_t jobType, int32_t rarity, bool isAl
         std::erase_if(rows, [this](const UnitMetaData& r) {
             return std::find(HideUnitList->begin(), HideUnitList->end(), r.ID) != HideUnitList->end();
         });
-    units = OrderUnits(rows, currentSubToggleType);
-    // A unit level-up or equipment tutorial that names its unit finds it first in the list.
-    if (const auto* find = dynamic_cast<const Tutorial::TutorialGroup_FindTarget*>(Tutorial::TutorialController::RunningGroup());
-        find && (find->TutorialType == EUtil::TutorialType::CHLVUP || find->TutorialType == EUtil::TutorialType::EQUIP)) {
-        const auto at = std::find_if(units.begin(), units.end(), [find](const UnitMetaData& u) { return u.ID == find->FindTargetId; });
-        if (at != units.end()) std::rotate(units.begin(), at, at + 1);
-    }
+    // A unit level-up or equipment tutorial finds its unit first among the owned ones.
+    units = OrderUnits(rows, currentSubToggleType, TutorialFirstUnitId());
     // A tutorial step that asked for its unit at a place in the list gets it once.
     if (Tutorial::TutorialFunc::IsTutoUISetInfo(Tutorial::Tutorial_TargetUI::UIUnitList,
                                                 Tutorial::Tutorial_SetUIType::Sort)) {
@@ -851,6 +861,8 @@ void UIUnitListPopup::OnClick_Unit_1Line(ListItem_Ch_S_SS_Nopanel* card) {
     if (!card) return;
     Debug::Log("OnClick_Unit_1Line : " + card->gameObject()->name() + " | index : " + std::to_string(card->Index),
                DLogType::UI);
+    // The tapped line springs to the list's start edge (held within the list's ends).
+    if (UIScrollView3* list = scrollView.get()) list->FirstOnChild(card->Index * list->groupSize);
     OnClick_Unit_(card->UnitID());
 }
 
@@ -858,6 +870,8 @@ void UIUnitListPopup::OnClick_Unit_3Line(ListItem_Ch_S_SS_Nopanel* card) {
     if (!card) return;
     Debug::Log("OnClick_Unit_3Line : " + card->gameObject()->name() + " | index : " + std::to_string(card->Index),
                DLogType::UI);
+    // The tapped line springs to the list's start edge (held within the list's ends).
+    if (UIScrollView3* list = scrollView_3Line.get()) list->FirstOnChild(card->Index * list->groupSize);
     OnClick_Unit_(card->UnitID());
 }
 
@@ -1451,5 +1465,9 @@ void UIUnitListPopup::ReInitialize(bool isUpdateData, bool isUnitUpEffect, int32
     if (isUpdateData || isUnitUpEffect) SetScrollView_Line1();
     if (scrollViewType == ScollViewType::Line_3 && (isUpdateData || isUnitUpEffect)) SetScrollView_Line3();
     SetSelectUnit(selectUnitID, true);
-    if (isUnitUpEffect && reinforceType == 1 && SelectUnitInfo) FakeUnitUpEffect(SelectUnitInfo->SyncLevel());
+    if (isUnitUpEffect && reinforceType == 1) {
+        // A level-up tutorial waits for the level-up to be shown before it goes on.
+        Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::ChLevelupShow);
+        if (SelectUnitInfo) FakeUnitUpEffect(SelectUnitInfo->SyncLevel());
+    }
 }

@@ -135,13 +135,19 @@ public:
 
     // The screen's order of the listed units: obtainable (by rarity), owned (by Compare2), the
     // rest (by rarity); each group keeps table order among equals. A duplicate id is logged once.
-    static std::vector<UnitMetaData> OrderUnits(const std::vector<UnitMetaData>& rows, SortType sort);
+    // tutorialFirstId (0: none) is the owned unit a level-up or equipment tutorial puts first.
+    static std::vector<UnitMetaData> OrderUnits(const std::vector<UnitMetaData>& rows, SortType sort,
+                                                int32_t tutorialFirstId = 0);
     // The rows a filter takes: every row with isAll, else those of the job or of the rarity.
     static std::vector<UnitMetaData> FilterUnits(const std::vector<UnitMetaData>& rows, int32_t jobType,
                                                  int32_t rarity, bool isAll);
-    // Negative: left first. The sort's keys, then grade, then id, each higher first.
+    // Negative: left first. The tutorial's unit, then the sort's keys, then grade, then id, each
+    // higher first.
     static int32_t Compare2(const qoDB::Unitinfo* left, const qoDB::Unitinfo* right, const UnitMetaData& l,
-                            const UnitMetaData& r, SortType sort);
+                            const UnitMetaData& r, SortType sort, int32_t tutorialFirstId = 0);
+    // The unit the running level-up or equipment tutorial looks for (0 when none runs or its
+    // group names none).
+    static int32_t TutorialFirstUnitId();
     // The cells of the listed units: the one column, and the three columns while they show (else
     // they are rebuilt when next opened, unless this is the first build).
     void SetupUnits(bool isInit);

@@ -9,6 +9,8 @@
 
 #include "BattleResultTestSupport.h"
 #include "battle/BattleSimStages.h"
+#include "battle/hud/UISkill_Info.h"
+#include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "battle/client/BattleClock.h"
 #include "battle/client/BattlePresenter.h"
 #include "battle/client/GameLogic_Client.h"
@@ -20,6 +22,7 @@
 #include "data/ArenaDataBase.h"
 #include "data/CollectionDataBase.h"
 #include "state/LobbyEvents.h"
+#include "data/StoryDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/UserDataBase.h"
 #include "screens/lobby/UILevelUp_PopUp.h"
@@ -381,6 +384,68 @@ TEST_F(BattleResultTest, RetryAndGrowthShortcuts) {
     ASSERT_TRUE(Click(s, "btn_SpellLvUp"));
     EXPECT_EQ(Steps(T::GoToSpell), 1);
     EXPECT_EQ(Steps(T::DailyDungeon), 0);
+}
+
+// A normal story win: the next stage is offered within a chapter; a finished chapter, or the
+// story's last chapter with its reward still to take, shows neither the next stage nor a retry.
+TEST_F(BattleResultTest, AStoryWinOffersTheNextStageAndRetryByTheChaptersEnd) {
+    // id, kingdom, clearStoryPveId, nextLevel
+    const int32_t rows[][4] = {{1010002, 1, 0, 1020001}, {1020001, 2, 1010002, 1020002},
+                               {1020002, 2, 1020001, 1020003}, {1020003, 2, 1020002, 0}};
+    std::string text = R"({"storyPve": [)";
+    for (const auto& r : rows) {
+        if (text.back() == '}') text += ",";
+        text += "{\"id\": " + std::to_string(r[0]) + ", \"kingdom\": " + std::to_string(r[1]) +
+                ", \"clearStoryPveId\": " + std::to_string(r[2]) + ", \"nextLevel\": " + std::to_string(r[3]) +
+                R"(, "pveAiId": 0, "rewardFinish": 0, "rewardGroupId": 0, "rewardExp": 0,
+                   "autoBattleRewardId": 0, "pveRepeatAiId": 0, "rewardRepeatGroupId": 0,
+                   "rewardRepeatExp": 0, "storySpine": "", "storySummary": "", "startScene": "",
+                   "endScene": "", "titleId": "", "autoBattle": 0, "uiFlag": 0})";
+    }
+    StoryDataBase::I().InitDataTable(SocketJSONObject::Create(text + "]}"));
+    const struct {
+        int32_t frontier;
+        int reward;  // -1 no chapter reward entry, 0 waiting, 1 received
+        bool next, retry;
+    } cases[] = {{1020002, -1, true, true},  {1020001, -1, false, false}, {1020003, 0, false, false},
+                 {1020003, 1, false, true},  {1020003, -1, true, true}};
+    for (const auto& c : cases) {
+        t->KingdomRewards.clear();
+        if (c.reward >= 0) t->KingdomRewards.push_back(std::make_shared<qoDB::KingdomRewardData>(2, c.reward == 1));
+        t->Userinfo->nextNormalStoryPvEId = c.frontier;
+        UIBattleResult* s = Open(GM::StoryPvE, R::Win);
+        ASSERT_TRUE(s);
+        const std::string at = std::to_string(c.frontier) + " reward " + std::to_string(c.reward);
+        EXPECT_EQ(s->Shown("obj_NextStage"), c.next) << at;
+        EXPECT_EQ(s->Shown("obj_GoLobby_Screen"), !c.next) << at;
+        EXPECT_EQ(s->Shown("btn_Retry"), c.retry) << at;
+        EXPECT_FALSE(s->Shown("btn_Retry_Lock")) << at;
+        UIBattleResult::SetActive(false);
+        Frame();
+        events->GoTitleRemoveEventAll();
+    }
+    t->KingdomRewards.clear();
+    StoryDataBase::ResetInstanceForTests();
+}
+
+// The result comes up over the battle: a skill or relic information panel held open at the
+// battle's end closes under it.
+TEST_F(BattleResultTest, TheResultClosesTheBattlesHeldInformationPanels) {
+    UISkill_Info* skill = UISkill_Info::Inst();
+    ASSERT_TRUE(skill);
+    skill->_active = true;  // held past its wait
+    skill->WaitAndOpen();
+    ASSERT_TRUE(skill->Shown());
+    engine::GameObject* hud = engine::GameObject::Create("RelicHud");
+    FreeBattle::UIGimmickRelic_Info* relic = FreeBattle::UIGimmickRelic_Info::Inst(hud);
+    ASSERT_TRUE(relic);
+    relic->SetActive(true, true, "", "Relic", "What it does");
+    RunFrames(60);
+    ASSERT_TRUE(FreeBattle::UIGimmickRelic_Info::GetActive());
+    ASSERT_TRUE(Open(GM::StoryPvE, R::Win));
+    EXPECT_FALSE(skill->Shown());
+    EXPECT_FALSE(FreeBattle::UIGimmickRelic_Info::GetActive());
+    engine::Object::DestroyImmediate(hud);
 }
 
 TEST_F(BattleResultTest, RetryWithItsContentClosedShowsTheLockAndStays) {

@@ -109,6 +109,18 @@ TEST_F(UnitListTest, ObtainableUnitsComeFirstThenOwnedByLevelThenTheRest) {
     b.IsSync = true;
     b.syncLevel = 5;
     EXPECT_LT(UIUnitListPopup::Compare2(&a, &b, rowA, rowB, UIUnitListPopup::SortType::Level), 0) << "unbonded first";
+
+    // A level-up or equipment tutorial's unit leads the owned ones whatever the sort; the
+    // obtainable unit stays above it and a unit not owned stays among the rest.
+    for (auto sort : {UIUnitListPopup::SortType::Level, UIUnitListPopup::SortType::BattlePower,
+                      UIUnitListPopup::SortType::Rare}) {
+        std::vector<int32_t> order;
+        for (const auto& u : UIUnitListPopup::OrderUnits(p->units, sort, 1001)) order.push_back(u.ID);
+        EXPECT_EQ(order, (std::vector<int32_t>{1003, 1001, 1002, 1004})) << static_cast<int>(sort);
+        order.clear();
+        for (const auto& u : UIUnitListPopup::OrderUnits(p->units, sort, 1004)) order.push_back(u.ID);
+        EXPECT_EQ(order.back(), 1004);
+    }
 }
 
 // The selected unit's new-story badge, on the list and on the detail popup, follows the pending
