@@ -868,7 +868,9 @@ std::vector<LayoutFinding> LayoutCheck::Read(const std::vector<DrawnItem>& frame
             // An icon, a card or a button's picture says what the figure counts; a window or a
             // backdrop under the figure does not.
             if (Area(o.box) > 0.08 * screenArea || o.item->sprite.empty()) continue;
-            captioned = near(l.box, o.box, reach, reach) || !Intersect(l.box, o.box).empty();
+            // A count just over its card (a summon result's pieces over the unit's portrait) too.
+            captioned = near(l.box, o.box, reach, reach) || !Intersect(l.box, o.box).empty() ||
+                        near(o.box, l.box, 0.0, 0.5 * h);
         }
         bool left = false, right = false;
         for (const DrawnItem* b : buttons) {

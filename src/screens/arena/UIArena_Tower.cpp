@@ -167,12 +167,18 @@ void BuildTower(GameObject& root) {
     my->transform()->set_localPosition(Vector3(-460, 0, 0));
     w->tex_Tier = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(my, "tex_Tier", 40, 40, 1), {0, 280, 0}));
     w->label_Tier = TowerText(my, "label_Tier", {0, 280, 0}, 24);
+    w->label_Tier->set_depth(3);  // over its icon
+    w->label_Tier->effectStyle = engine::ui::UILabel::Effect::Outline;  // readable on the icon's colours
+    w->label_Tier->effectColor = engine::Color::black();
     w->label_TierTitle = TowerText(my, "label_TierTitle", {0, 250, 0});
     w->label_ArenaPoint = TowerText(my, "label_ArenaPoint", {0, 220, 0});
     w->com_ArenaPoint = engine::Ref<engine::ui::UIProgressBar>(Build::At(Build::ProgressBar(my, "com_ArenaPoint", 280), {0, 190, 0}));
     w->label_Gauge = TowerText(my, "label_Gauge", {0, 165, 0}, 16);
     w->tex_NextTier = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(my, "tex_NextTier", 28, 28, 1), {0, 140, 0}));
     w->label_NextTier = TowerText(my, "label_NextTier", {0, 140, 0}, 16);
+    w->label_NextTier->set_depth(3);  // over its icon
+    w->label_NextTier->effectStyle = engine::ui::UILabel::Effect::Outline;  // readable on the icon's colours
+    w->label_NextTier->effectColor = engine::Color::black();
     w->label_TotalRanking = TowerText(my, "label_TotalRanking", {0, 110, 0});
     w->label_TotalRankingWinCount = TowerText(my, "label_TotalRankingWinCount", {-70, 80, 0}, 16);
     w->label_TotalRankingLoseCount = TowerText(my, "label_TotalRankingLoseCount", {70, 80, 0}, 16);
