@@ -52,6 +52,9 @@ UIBattleUnitStat* UIBattleUnitStat::Make(GameObject& parent, EUtil::StatType typ
     stat->StatLabel = Build::Label(*root, "StatLabel", "", 18, 120);
     stat->StatLabel->set_pivot(engine::ui::Pivot::Left);
     stat->StatLabel->alignment = engine::ui::UILabel::Alignment::Left;
+    // A dark outline keeps the white, yellow or red figure readable on the tag's light kind colours.
+    stat->StatLabel->effectStyle = engine::ui::UILabel::Effect::Outline;
+    stat->StatLabel->effectColor = engine::Color::black();
     stat->NormalBg = UITools::AddChild(root, "NormalBg");
     stat->ReduceBG = UITools::AddChild(root, "ReduceBG");
     stat->ReduceBG->SetActive(false);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <regex>
+#include <set>
 #include <unordered_set>
 
 #include "engine/GameObject.h"
@@ -745,7 +746,25 @@ std::vector<LayoutFinding> LayoutCheck::Read(const std::vector<DrawnItem>& frame
         // Contrast: the text's colour against the colour most of its box shows besides the text.
         const auto ink = inks.find(d.path);
         if (ink == inks.end() || pixels.data == nullptr) continue;
-        const PixelBox box = Pixels(l.box, pixels);
+        // A window drawn later over a side of the label (a popup over the screen below) hides that
+        // side: the text is read where it shows, not against the window's colour.
+        Box seen = l.box;
+        for (const DrawnItem* o = &d + 1; o < frame.data() + frame.size(); ++o) {
+            if ((o->kind != DrawnItem::Kind::Sprite && o->kind != DrawnItem::Kind::Texture) || !o->opaque ||
+                o->alpha < kShownAlpha)
+                continue;
+            const Box cover = Intersect(Clipped(*o), screen);
+            if (Intersect(cover, seen).empty() || Area(cover) < 4.0 * Area(seen)) continue;
+            if (cover.y0 <= seen.y0 && cover.y1 >= seen.y1) {
+                if (cover.x0 > seen.x0) seen.x1 = std::min(seen.x1, cover.x0);
+                else seen.x0 = std::max(seen.x0, cover.x1);
+            } else if (cover.x0 <= seen.x0 && cover.x1 >= seen.x1) {
+                if (cover.y0 > seen.y0) seen.y1 = std::min(seen.y1, cover.y0);
+                else seen.y0 = std::max(seen.y0, cover.y1);
+            }
+        }
+        if (seen.empty()) continue;
+        const PixelBox box = Pixels(seen, pixels);
         if (box.x1 - box.x0 < 4 || box.y1 - box.y0 < 4) continue;
         const uint32_t text = Rgb(ink->second->r, ink->second->g, ink->second->b);
         int64_t inked = 0;
@@ -808,8 +827,33 @@ std::vector<LayoutFinding> LayoutCheck::Read(const std::vector<DrawnItem>& frame
             if (Under(d.path, b->path)) return b;
         return nullptr;
     };
+    // Figures the screen draws as a board: four or more labels of one name, all figures, laid in
+    // two or more rows and columns (a bingo card's cells). Each is its cell's number, the board
+    // their caption.
+    auto leaf = [](const std::string& path) {
+        const size_t slash = path.rfind('/');
+        return slash == std::string::npos ? path : path.substr(slash + 1);
+    };
+    std::map<std::string, std::vector<const Shown*>> figuresByName;
+    for (const Shown& l : labels)
+        if (IsFigure(l.item->text)) figuresByName[leaf(l.item->path)].push_back(&l);
+    std::set<const Shown*> onBoard;
+    for (const auto& [name, same] : figuresByName) {
+        if (same.size() < 4) continue;
+        std::set<long> xs, ys;
+        for (const Shown* f : same) {
+            xs.insert(std::lround((f->box.x0 + f->box.x1) / 2 / 4));
+            ys.insert(std::lround((f->box.y0 + f->box.y1) / 2 / 4));
+        }
+        if (xs.size() >= 2 && ys.size() >= 2) onBoard.insert(same.begin(), same.end());
+    }
     for (const Shown& l : labels) {
-        if (!IsFigure(l.item->text)) continue;
+        if (!IsFigure(l.item->text) || onBoard.count(&l)) continue;
+        // A figure drawn on a gauge is one of its steps: the gauge says what it counts.
+        bool onBar = false;
+        for (const ScreenFacts::Bar& bar : facts.bars)
+            onBar = onBar || !Intersect(l.box, {bar.x, bar.y, bar.x + bar.w, bar.y + bar.h}).empty();
+        if (onBar) continue;
         const double h = l.box.y1 - l.box.y0, reach = std::max(24.0, 2.0 * h), rowReach = std::max(40.0, 5.0 * h);
         const DrawnItem* own = buttonOf(*l.item);
         bool captioned = false;
@@ -824,7 +868,9 @@ std::vector<LayoutFinding> LayoutCheck::Read(const std::vector<DrawnItem>& frame
             // An icon, a card or a button's picture says what the figure counts; a window or a
             // backdrop under the figure does not.
             if (Area(o.box) > 0.08 * screenArea || o.item->sprite.empty()) continue;
-            captioned = near(l.box, o.box, reach, reach) || !Intersect(l.box, o.box).empty();
+            // A count just over its card (a summon result's pieces over the unit's portrait) too.
+            captioned = near(l.box, o.box, reach, reach) || !Intersect(l.box, o.box).empty() ||
+                        near(o.box, l.box, 0.0, 0.5 * h);
         }
         bool left = false, right = false;
         for (const DrawnItem* b : buttons) {

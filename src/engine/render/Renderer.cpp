@@ -210,6 +210,26 @@ BarPart BarPartOf(const ui::UISprite* s) {
     return BarPart::None;
 }
 
+// A picture painted at (x, y) in the current space, its colour multiplied by `tint` where the
+// tint is not white.
+void PaintPicture(cairo_t* cr, cairo_surface_t* img, double x, double y, Color tint, float alpha) {
+    if (tint.r < 1.0f || tint.g < 1.0f || tint.b < 1.0f) {
+        cairo_push_group(cr);
+        cairo_set_source_surface(cr, img, x, y);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+        cairo_set_source_rgb(cr, tint.r, tint.g, tint.b);
+        cairo_mask_surface(cr, img, x, y);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, std::clamp(alpha, 0.0f, 1.0f));
+        return;
+    }
+    cairo_set_source_surface(cr, img, x, y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint_with_alpha(cr, std::clamp(alpha, 0.0f, 1.0f));
+}
+
 void DrawBarPart(cairo_t* cr, BarPart part, Color tint, double w, double h, float alpha) {
     const double r = std::min(w, h) / 2.0;
     const bool white = tint.r >= 1.0f && tint.g >= 1.0f && tint.b >= 1.0f;
@@ -943,23 +963,8 @@ void Renderer::Impl::DrawSprite(UISprite* s, double w, double h, float alpha) {
     if (cairo_surface_t* img = Image(s->spriteName())) {
         const double iw = cairo_image_surface_get_width(img), ih = cairo_image_surface_get_height(img);
         cairo_scale(cr, w / std::max(1.0, iw), h / std::max(1.0, ih));
-        const Color tint = s->color();
-        if (tint.r < 1.0f || tint.g < 1.0f || tint.b < 1.0f) {
-            // The sprite's colour multiplies its picture (white digits take their number's kind).
-            cairo_push_group(cr);
-            cairo_set_source_surface(cr, img, 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-            cairo_paint(cr);
-            cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
-            cairo_set_source_rgb(cr, tint.r, tint.g, tint.b);
-            cairo_mask_surface(cr, img, 0, 0);
-            cairo_pop_group_to_source(cr);
-            cairo_paint_with_alpha(cr, std::clamp(alpha, 0.0f, 1.0f));
-            return;
-        }
-        cairo_set_source_surface(cr, img, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-        cairo_paint_with_alpha(cr, std::clamp(alpha, 0.0f, 1.0f));
+        // The sprite's colour multiplies its picture (white digits take their number's kind).
+        PaintPicture(cr, img, 0, 0, s->color(), alpha);
         return;
     }
     const std::string atlasName = s->atlas ? s->atlas->name : std::string();
@@ -1010,9 +1015,8 @@ void Renderer::Impl::DrawTexture(UITexture* t, double w, double h, float alpha) 
         const double vh = std::max(1e-6, static_cast<double>(uv.height) * ih);
         const double u0 = uv.x * iw, v0 = (1.0 - uv.y - uv.height) * ih;
         cairo_scale(cr, w / uw, h / vh);
-        cairo_set_source_surface(cr, img, -u0, -v0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-        cairo_paint_with_alpha(cr, std::clamp(alpha, 0.0f, 1.0f));
+        // Its colour tints the picture as a sprite's does (a slot's placeholder drawn grey).
+        PaintPicture(cr, img, -u0, -v0, t->color(), alpha);
         return;
     }
     const Color tint = t->color();

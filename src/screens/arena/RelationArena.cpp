@@ -117,7 +117,9 @@ void BuildRelationRow(GameObject& root) {
     row->tex_Portrait = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_Portrait", 60, 60, 2), {-400, 0, 0}));
     row->label_Name = RelationText(go, "label_Name", {-280, 12, 0}, 18);
     row->label_GuildName = RelationText(go, "label_GuildName", {-280, -14, 0}, 14);
-    row->label_BattlePower = RelationText(go, "label_BattlePower", {-100, 0, 0});
+    // The power under the caption that says what it counts.
+    RelationText(go, "label_BattlePowerTitle", {-100, 12, 0}, 14)->set_text(RelationKey("Txt_BattlePower"));
+    row->label_BattlePower = RelationText(go, "label_BattlePower", {-100, -12, 0});
     row->spr_Room = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(go, "spr_Room", "", 36, 36, 2), {20, 0, 0}));
     row->btn_DualChallenge = RelationButton(go, "btn_DualChallenge", "Txt_Btn_Challenge", row,
                                             &UIListItem_RelationArenaWaitingList::OnClick_Challenge, {300, 0, 0});

@@ -118,6 +118,11 @@ void TowerUnitCards(GameObject* grid, const qoDB::BattleUnitList& units) {
 void TowerSymbol(engine::ui::UITexture* tex, int32_t symbolId) {
     if (tex) tex->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(symbolId, false);
 }
+// A tier's icon from the "icon" assets; left as it was when there is none.
+void TowerTierIcon(engine::ui::UITexture* tex, const std::string& icon) {
+    if (!tex) return;
+    if (auto t = UI::LoadTexture("icon", icon)) tex->mainTexture = t;
+}
 std::optional<ColosseumTierData> TierRow(int32_t id) {
     if (!ArenaDataBase::HasInstance()) return std::nullopt;
     return ArenaDataBase::I().GetColosseumTierData(id);
@@ -160,12 +165,20 @@ void BuildTower(GameObject& root) {
     GameObject* r = &root;
     GameObject* my = Build::Child(root, "obj_MyInfo");
     my->transform()->set_localPosition(Vector3(-460, 0, 0));
+    w->tex_Tier = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(my, "tex_Tier", 40, 40, 1), {0, 280, 0}));
     w->label_Tier = TowerText(my, "label_Tier", {0, 280, 0}, 24);
+    w->label_Tier->set_depth(3);  // over its icon
+    w->label_Tier->effectStyle = engine::ui::UILabel::Effect::Outline;  // readable on the icon's colours
+    w->label_Tier->effectColor = engine::Color::black();
     w->label_TierTitle = TowerText(my, "label_TierTitle", {0, 250, 0});
     w->label_ArenaPoint = TowerText(my, "label_ArenaPoint", {0, 220, 0});
     w->com_ArenaPoint = engine::Ref<engine::ui::UIProgressBar>(Build::At(Build::ProgressBar(my, "com_ArenaPoint", 280), {0, 190, 0}));
     w->label_Gauge = TowerText(my, "label_Gauge", {0, 165, 0}, 16);
+    w->tex_NextTier = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(my, "tex_NextTier", 28, 28, 1), {0, 140, 0}));
     w->label_NextTier = TowerText(my, "label_NextTier", {0, 140, 0}, 16);
+    w->label_NextTier->set_depth(3);  // over its icon
+    w->label_NextTier->effectStyle = engine::ui::UILabel::Effect::Outline;  // readable on the icon's colours
+    w->label_NextTier->effectColor = engine::Color::black();
     w->label_TotalRanking = TowerText(my, "label_TotalRanking", {0, 110, 0});
     w->label_TotalRankingWinCount = TowerText(my, "label_TotalRankingWinCount", {-70, 80, 0}, 16);
     w->label_TotalRankingLoseCount = TowerText(my, "label_TotalRankingLoseCount", {70, 80, 0}, 16);
@@ -386,6 +399,7 @@ void UIArena_Tower::SetMyInfo(const qoDB::ColosseumDataRe& my) {
     const auto tier = TierRow(my.tier);
     const auto next = TierRow(my.tier + 1);
     if (tier) {
+        TowerTierIcon(tex_Tier.get(), tier->TierIcon);
         SetText(label_Tier.get(), tier->NumberIcon);
         SetText(label_TierTitle.get(), Loc(tier->TierTitle));
     }
@@ -401,6 +415,7 @@ void UIArena_Tower::SetMyInfo(const qoDB::ColosseumDataRe& my) {
     gaugeBackground = g.background;
     UpdateCharge(true);
     const auto& shown = next ? next : tier;
+    if (shown) TowerTierIcon(tex_NextTier.get(), shown->TierIcon);
     SetText(label_NextTier.get(), shown ? shown->NumberIcon : std::string());
     SetMyDeckInfo();
 }

@@ -117,9 +117,12 @@ void CraftBuildRecipeRow(GameObject& root) {
     row->obj_Exclusive = LobbyUi::Hidden(
         Build::At(Build::Label(root, "obj_Exclusive", qoLocalization::Get("Txt_Manufacture_Exclusive"), 14, 70), {185, -12, 0})
             ->gameObject());
-    row->obj_Makable = LobbyUi::Hidden(
-        Build::At(Build::Label(root, "obj_Makable", qoLocalization::Get("Txt_Manufacture_Possible"), 14, 70), {185, -38, 0})
-            ->gameObject());
+    auto* makable =
+        Build::At(Build::Label(root, "obj_Makable", qoLocalization::Get("Txt_Manufacture_Possible"), 14, 70), {185, -38, 0});
+    // Outlined: the white mark reads on the row's warm plate.
+    makable->effectStyle = engine::ui::UILabel::Effect::Outline;
+    makable->effectColor = engine::Color::black();
+    row->obj_Makable = LobbyUi::Hidden(makable->gameObject());
     row->obj_Disable = LobbyUi::Hidden(
         Build::At(Build::Label(root, "obj_Disable", qoLocalization::Get("Txt_Manufacture_Impossible"), 14, 70), {185, -38, 0})
             ->gameObject());

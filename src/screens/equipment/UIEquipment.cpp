@@ -301,6 +301,9 @@ void WorkshopBuild(GameObject& root) {
     p->label_CurrentComposeStone = Build::At(Build::Label(c, "label_CurrentComposeStone"), {100, -20, 0});
     p->label_NeedComposeGold = Build::At(Build::Label(c, "label_NeedComposeGold"), {-100, -50, 0});
     p->label_NeedComposeStone = Build::At(Build::Label(c, "label_NeedComposeStone"), {100, -50, 0});
+    // Red when short: a dark outline keeps it readable on the dark slate behind.
+    p->label_NeedComposeStone->effectStyle = engine::ui::UILabel::Effect::Outline;
+    p->label_NeedComposeStone->effectColor = engine::Color::black();
     WorkshopCaptions(c, {{"Held", -20}, {"Cost", -50}});
     WorkshopCurrency(c, "Icon_Gold", -165, {-20, -50});
     WorkshopCurrency(c, "Icon_Item_ComposeStone", 35, {-20, -50});
@@ -581,6 +584,9 @@ void UIEquipment::OnClick_MainToggle(GameObject* clicked) {
     if (next == toggleUIType) return;
     if (!TabOpen(next)) return SetToggleOn(toggleUIType);
     FinishPresentation();
+    // A toast speaks for the tab left (a reinforcement's result the finished presentation just
+    // raised): it closes with it, never standing over the next tab.
+    UINotice_Popup::SetActive(false, {});
     toggleUIType = next;
     SetToggleOn(next);
     InitTab(next, nullptr, true);

@@ -159,6 +159,9 @@ EventRewardCom* EventRewardCom::MakeIn(GameObject* parent, const std::string& na
     com->obj_Class = Hidden(Build::At(Build::Child(go, "obj_Class")->transform(), {-34, 34, 0})->gameObject());
     com->tex_Job = Build::Texture(com->obj_Class.get(), "tex_Job", 24, 24, 5);
     com->label_itemCount = Build::At(Build::Label(go, "label_itemCount", "", 14), {0, -36, 0});
+    // Outlined: the count reads on whatever cell or picture the reward stands on.
+    com->label_itemCount->effectStyle = engine::ui::UILabel::Effect::Outline;
+    com->label_itemCount->effectColor = engine::Color::black();
     com->label_MissionCount = Build::At(Build::Label(go, "label_MissionCount", "", 14), {0, 60, 0});
     com->obj_Complete = Hidden(Build::At(Build::Sprite(go, "obj_Complete", "Icon_Check", 40, 40, 4), {0, 0, 0})->gameObject());
     com->obj_RewardNow = Hidden(Build::At(Build::Sprite(go, "obj_RewardNow", "Icon_Reddot", 16, 16, 4), {36, 36, 0})->gameObject());

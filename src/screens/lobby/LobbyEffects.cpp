@@ -1,10 +1,13 @@
 #include "screens/lobby/LobbyEffects.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/CFunc.h"
 #include "data/qoLocalization.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UITools.h"
 #include "engine/NamedCalls.h"
 #include "state/OtherUsers.h"
 
@@ -36,6 +39,23 @@ void UIBalloon::LifeTick() {
         CancelInvoke("LifeTick");
         gameObject()->SetActive(false);
     }
+}
+
+void UIBalloon::LateUpdate() {
+    engine::Transform* follow = target.get();
+    if (!follow) return;
+    engine::Camera* world = engine::ui::UITools::FindCameraForLayer(follow->gameObject()->layer());
+    engine::Camera* gui = engine::ui::UITools::FindCameraForLayer(gameObject()->layer());
+    if (!world || !gui) return;
+    const engine::Vector3 over = follow->position() + engine::Vector3(xPlusPos, yPlusPos, 0.0f);
+    const engine::Vector3 p = gui->ViewportToWorldPoint(world->WorldToViewportPoint(over));
+    transform()->set_position({p.x, p.y, 0.0f});
+    engine::Vector3 local = transform()->localPosition();
+    // Whole inside the screen: a target near an edge does not push the words off it.
+    const float halfW = engine::Screen::width() / 2.0f - halfWidth, halfH = engine::Screen::height() / 2.0f - halfHeight;
+    local.x = std::round(std::clamp(local.x, -halfW, halfW));
+    local.y = std::round(std::clamp(local.y, -halfH, halfH));
+    transform()->set_localPosition({local.x, local.y, 0.0f});
 }
 
 std::string_view LobbyPoseFor(std::string_view name) {

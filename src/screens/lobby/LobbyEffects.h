@@ -30,6 +30,11 @@ public:
     void SetBalLoonActive(int32_t unitId, const std::string& text, float soundLength, engine::Transform* follow);
     void StartLifeTime(int32_t seconds);
     void LifeTick();
+    // With a target, stands over it (its point plus the offsets, through the world camera onto the
+    // interface's), kept whole inside the screen; without one, at its own place.
+    void LateUpdate() override;
+    // Its box's half size, for keeping it inside the screen.
+    float halfWidth = 90.0f, halfHeight = 32.0f;
 };
 
 // The featured character's pose for a voice line's animation name.

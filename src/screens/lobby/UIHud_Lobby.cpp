@@ -262,8 +262,16 @@ void BuildLobbyCharacter(UIHud_Lobby& hud, GameObject* lobby) {
     hud.c_Click = select->tr_Character->gameObject()->AddComponent<CharClick>();
     // The touch's voice player: the lobby character's lines and the contract units' speak on it.
     hud.c_Click->tVoice = Build::Child(select->tr_Character->gameObject(), "tVoice")->AddComponent<qoVoiceSound>();
-    auto* balloon = Build::Child(lobby, "c_Bolloon")->AddComponent<UIBalloon>();
-    balloon->Label_Word = Build::Label(balloon->gameObject(), "Label_Word", "", 18);
+    // Its own place, for a line with no one to stand over: beside the character row, clear of the
+    // content buttons and of the lobby character's own balloon to its right.
+    auto* balloon = Build::At(Build::Child(lobby, "c_Bolloon"), {215, -90, 0})->AddComponent<UIBalloon>();
+    Build::Sprite(balloon->gameObject(), "BG", "balloon", 180, 64, 20);
+    balloon->Label_Word = Build::Label(balloon->gameObject(), "Label_Word", "", 15, 164);
+    // Two lines at most inside the bubble: a longer line shrinks rather than running out of it.
+    balloon->Label_Word->set_overflowMethod(engine::ui::UILabel::Overflow::ShrinkContent);
+    balloon->Label_Word->set_height(50);
+    balloon->Label_Word->set_depth(21);
+    balloon->Label_Word->set_color(engine::Color(0.12f, 0.12f, 0.18f, 1.0f));  // dark on the light bubble
     balloon->gameObject()->SetActive(false);
     hud.c_Bolloon = balloon;
 }

@@ -73,6 +73,9 @@ void BuildExchangePopup(GameObject& root) {
     p->globalPiece = Build::At(Build::Texture(root, "globalPiece", 90, 90, 3), {-300, 0, 0});
     p->globalPieceName = ExchangeLabel(&root, "globalPieceName", {-300, -60, 0});
     p->globalPieceAmount = ExchangeLabel(&root, "globalPieceAmount", {-300, -90, 0});
+    // Red when short: a dark outline keeps it readable on the dark slate behind.
+    p->globalPieceAmount->effectStyle = engine::ui::UILabel::Effect::Outline;
+    p->globalPieceAmount->effectColor = engine::Color::black();
     p->targetChar = Hidden(Build::At(Build::Child(root, "targetChar")->transform(), {300, 0, 0})->gameObject());
     p->targetCharPieceHolder = p->targetChar;
     p->targetSepll = Hidden(Build::At(Build::Child(root, "targetSepll")->transform(), {300, 0, 0})->gameObject());

@@ -741,6 +741,9 @@ UnitInfoElevateComponent* ElevatePane(GameObject* parent) {
     // pieces owned against the need, and the gold, each under its caption.
     pane->spr_Piece = Build::At(Build::Sprite(go, "spr_Piece", "", 20, 20, 5), {-110, -70, 0});
     pane->label_NeedPiece = Build::At(Build::Label(go, "label_NeedPiece", "", 14), {-70, -70, 0});
+    // Red when short: a dark outline keeps it readable on the dark slate behind.
+    pane->label_NeedPiece->effectStyle = engine::ui::UILabel::Effect::Outline;
+    pane->label_NeedPiece->effectColor = engine::Color::black();
     Build::At(Build::Label(go, "label_NeedPieceCaption", "Pieces", 11), {-90, -52, 0});
     Build::At(Build::Sprite(go, "spr_Gold", "Icon_Gold", 20, 20, 5), {-20, -70, 0});
     pane->label_NeedGold = Build::At(Build::Label(go, "label_NeedGold", "", 14), {20, -70, 0});

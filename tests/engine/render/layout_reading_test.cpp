@@ -212,6 +212,19 @@ TEST_F(LayoutReadingTest, AFigureWithNothingBesideItIsFoundAndACaptionedOneIsNot
              Build::At(Build::Label(icon, "Count", "12", 18), {20.0f, -25.0f, 0.0f})->set_depth(3);
          },
          false},
+        {"a count just over its card",
+         [](GameObject* r) {
+             Build::At(Build::Label(r, "Count", "x10", 18), {0.0f, 60.0f, 0.0f});
+             Build::At(Build::Sprite(r, "Card", "Icon_Char_1001", 90, 90), {0.0f, 0.0f, 0.0f});
+         },
+         false},
+        {"a board's numbered cells",
+         [](GameObject* r) {
+             for (int i = 0; i < 9; ++i)
+                 Build::At(Build::Label(Build::Child(r, "cell_" + std::to_string(i)), "Num", std::to_string(i + 1), 18),
+                           {-60.0f + 60.0f * (i % 3), 60.0f - 60.0f * (i / 3), 0.0f});
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,6 +236,24 @@ TEST_F(LayoutReadingTest, AFigureWithNothingBesideItIsFoundAndACaptionedOneIsNot
         EXPECT_EQ(found.size(), c.fault ? 1u : 0u) << Text(found);
         Object::DestroyImmediate(screen);
     }
+    // Bare figures of one name in a column are a list's, each wanting its caption.
+    GameObject* list = Build::Child(rootObject_, "List");
+    for (int i = 0; i < 4; ++i)
+        Build::At(Build::Label(Build::Child(list, "row_" + std::to_string(i)), "Power", "1,020", 18),
+                  {0.0f, 120.0f - 80.0f * i, 0.0f});
+    size_t bare = 0;
+    for (const LayoutFinding& f : Read()) bare += f.kind == K::NoCaption;
+    EXPECT_EQ(bare, 4u);
+    Object::DestroyImmediate(list);
+    // A step figure on a gauge: the gauge says what it counts.
+    auto* step = Build::Label(rootObject_, "Step", "20", 14);
+    ScreenFacts facts;
+    facts.bars.push_back({"Gauge", {}, "", kReadW / 2.0 - 100, kReadH / 2.0 - 8, 200, 16});
+    std::vector<LayoutFinding> onBar;
+    for (const LayoutFinding& f : Read(facts))
+        if (f.kind == K::NoCaption) onBar.push_back(f);
+    EXPECT_TRUE(onBar.empty()) << Text(onBar);
+    Object::DestroyImmediate(step->gameObject());
 }
 
 TEST_F(LayoutReadingTest, OneFigureTwiceIsFoundAndPricesOfRowsAreNot) {

@@ -276,6 +276,10 @@ TEST_F(RendererTest, ABundlesPictureIsDrawnForItsSpriteAndTexture) {
     // A sprite's colour multiplies its picture: red under a green tint goes dark.
     Build::At(Build::Sprite(rootObject_, "Tinted", "Icon_Gold", 100, 100), {0.0f, -200.0f, 0.0f})
         ->set_color(Color::green());
+    // A texture's colour tints its picture the same way (a slot's placeholder greyed).
+    auto* greyed = Build::At(Build::Texture(rootObject_, "Greyed", 100, 100), {-300.0f, -200.0f, 0.0f});
+    greyed->mainTexture = std::make_shared<Texture>(Texture{"Icon_Char_1001.png", 64, 64});
+    greyed->set_color(Color(0.5f, 0.5f, 0.5f, 1.0f));
     Frame();
     Renderer r;
     r.Draw(kW, kH);
@@ -289,6 +293,9 @@ TEST_F(RendererTest, ABundlesPictureIsDrawnForItsSpriteAndTexture) {
     const Pixel tinted = At(r, 0, -200);
     EXPECT_LT(tinted.r, 40) << "the tint multiplies the picture";
     EXPECT_LT(tinted.g, 40);
+    const Pixel plain = At(r, -300, 0), grey = At(r, -300, -200);
+    EXPECT_NEAR(grey.r, plain.r / 2, 8) << "the texture's grey tint halves its picture";
+    EXPECT_LT(grey.g, 40);
     EXPECT_EQ(std::count(asked.begin(), asked.end(), "Icon_Gold"), 1) << "a picture is read once";
     EXPECT_EQ(CountLogs(LogType::Warning, "'Broken'"), 1);
 }

@@ -53,6 +53,9 @@ void BuildMileageChange(GameObject& root) {
     c->label_Mileage = Build::At(Build::Label(root, "label_Mileage", "", 20, 110), {0, -34, 0});
     c->label_Mileage->set_depth(7);
     c->label_Mileage->set_color(engine::Color(1.0f, 0.85f, 0.3f, 1.0f));
+    // The gold figure over its glow, outlined dark so it reads over the glow and the screen behind.
+    c->label_Mileage->effectStyle = engine::ui::UILabel::Effect::Outline;
+    c->label_Mileage->effectColor = engine::Color::black();
 }
 
 GameObject* FromTemplate(const char* name, GameObject* parent) {

@@ -66,6 +66,9 @@ UIListItem_StorePackage* UIListItem_StorePackage::Make(GameObject* parent,
     Build::At(Build::Sprite(b, "PriceBg", "store_price_bar", 200, 44, 7), {170, -52, 0});
     row->uPriceIcon = Build::At(Build::Sprite(b, "uPriceIcon", "", 30, 30, 8), {100, -52, 0});
     row->uPrice = Build::At(Build::Label(b, "uPrice", "", 22, 150), {180, -52, 0});
+    // Red when short: a dark outline keeps it readable on the dark slate behind.
+    row->uPrice->effectStyle = engine::ui::UILabel::Effect::Outline;
+    row->uPrice->effectColor = engine::Color::black();
     row->TimeBg = Build::At(Build::Sprite(b, "TimeBg", "store_time_bar", 220, 32, 7), {-160, 58, 0})->gameObject();
     row->uRemainTime = Build::Label(row->TimeBg.get(), "uRemainTime", "", 16, 210);
     // The purchases left sit on a dark band: white text on the bright banner alone cannot be read.

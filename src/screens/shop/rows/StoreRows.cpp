@@ -168,6 +168,9 @@ UIListItem_StoreGoods* UIListItem_StoreGoods::MakeRow(GameObject* parent, const 
     row->uBuyCount = Build::At(Build::Label(b, "uBuyCount", "", 18, textW), {textX, 20, 0});
     row->uPriceType = Build::At(Build::Sprite(b, "uPriceType", "", 30, 30, 6), {textX - 60, -48, 0});
     row->uPrice = Build::At(Build::Label(b, "uPrice", "", 22, textW - 40), {textX + 20, -48, 0});
+    // Red when short: a dark outline keeps it readable on the dark slate behind.
+    row->uPrice->effectStyle = engine::ui::UILabel::Effect::Outline;
+    row->uPrice->effectColor = engine::Color::black();
     // A money price or the free text takes the whole line: it has no currency icon.
     row->uInApp = Build::At(Build::Label(b, "uInApp", "", 22, textW), {textX, -48, 0});
     row->uInApp->set_depth(9);

@@ -98,6 +98,11 @@ void MakePullButtons(GameObject* panel, UISummonTypeCom* com) {
     com->spr_Price2 = Build::At(Build::Sprite(ten->gameObject(), "spr_Price2", "", 36, 36, 4), {-60, -10, 0});
     com->label_Price2 = Build::At(Build::Label(ten->gameObject(), "label_Price2", "", 22, 120), {20, -10, 0});
     com->label_Price2->set_depth(4);  // over its button's face (3)
+    // A price the player cannot pay turns red: a dark outline keeps it readable on the slate face.
+    for (engine::ui::UILabel* price : {com->label_Price1.get(), com->label_Price2.get()}) {
+        price->effectStyle = engine::ui::UILabel::Effect::Outline;
+        price->effectColor = engine::Color::black();
+    }
 }
 
 void BuildSummon(GameObject& root) {
