@@ -283,7 +283,7 @@ std::string BalloonText() {
 
 // The road's player past the first tutorials, with the lobby character tutorial due (the local
 // servers' account "lobby-character"): the lobby's arrival starts it; its guide is read, its
-// pointer's roster button pressed, the roster closed by its own exit, which brings the lobby
+// pointer's formation button pressed, the roster it opens closed by its own exit, which brings the lobby
 // character row back during the tutorial; the row is read, its second portrait tapped and the
 // character's balloon read; then the pointer's summon button pressed, and the server records the
 // save; the summon screen it opened is closed. Then the daily dungeon, whose entry starts its
@@ -331,7 +331,7 @@ HeadlessScript::Script TutorialLobbyRoad() {
                      Walk().balloonRead = true;
                  }),
     };
-    // The click window over the pointer's roster button.
+    // The click window over the pointer's formation button (it opens the roster).
     HeadlessScript::Rule clickWindow{"tutorial: click window", {"UITutorial/ClickPos"}, 1};
     clickWindow.gate = [](std::string_view) {
         return !PointsAtRealButton() && PointedTarget() >= 0 && PointedTarget() == Walk().pointerRead && Tutorial::TutorialFunc::posCheck;

@@ -298,7 +298,7 @@ TEST(TutorialRoadTest, AStageClearTutorialsResultGoesOnToTheNextStagesFormation)
 }
 
 // The lobby character and daily dungeon tutorials made due (the road's account "lobby-character"),
-// on both worlds: the first's guide read, its pointer's roster button pressed and the roster closed
+// on both worlds: the first's guide read, its pointer's formation button pressed and the roster closed
 // by its own exit, which brings the lobby character row back during the tutorial with the
 // character's pose; the second portrait speaks in its balloon; then the pointed summon button and
 // the save. Entering the daily dungeon then starts its tutorial: its guide, its page, its save.
@@ -314,9 +314,9 @@ TEST(TutorialRoadTest, TheLobbyCharacterTutorialBringsTheCharacterRowBackThenThe
         ASSERT_EQ(run.exitCode, 0) << run.out;
         size_t at = run.At("[Tutorial] start Tutorial_22");
         for (const std::string line :
-             {"script tutorial-lobby-road: guide \"[4f301a]Your lobby character stands with the team you lead. Open the roster, come "
-              "back to the lobby and pick who greets you there.[-]\"",
-              "script tutorial-lobby-road: pointer on target 220 \"Your roster\"",
+             {"script tutorial-lobby-road: guide \"[4f301a]Your lobby character stands with the team you lead. Open your formation, "
+              "come back to the lobby and pick who greets you there.[-]\"",
+              "script tutorial-lobby-road: pointer on target 220 \"Your formation\"",
               "script tutorial-lobby-road: tutorial: click window (UITutorial/ClickPos)", "script tutorial-lobby-road: pointer on target 230",
               "script tutorial-lobby-road: tutorial: roster exit (UIWaitingRoom_Popup/btn_Exit)",
               "script tutorial-lobby-road: lobby character row: 2 portraits, portrait 1 chosen (unit 1001), pose \"Pose_Touch\", "
