@@ -92,6 +92,7 @@ std::optional<HeadlessScript::Script> BuiltInScript(std::string_view name) {
     if (name == "event-road") return RoadKit::EventRoadScript();
     if (name == "tutorial-road") return RoadKit::TutorialRoad(false);
     if (name == "tutorial-skip-road") return RoadKit::TutorialRoad(true);
+    if (name == "tutorial-lobby-road") return RoadKit::TutorialLobbyRoad();
     if (name == "tutorial-next-stage-road") return RoadKit::TutorialNextStageRoad();
     if (name == "units-road") return RoadKit::UnitsRoadScript();
     if (name == "charstory-road") return RoadKit::CharStoryRoad();
@@ -155,6 +156,7 @@ constexpr BuiltInRoad kBuiltInRoads[] = {
     {"tutorial-road", "new"},
     {"tutorial-skip-road", "new"},
     {"tutorial-next-stage-road", "stage-tutorial"},
+    {"tutorial-lobby-road", "lobby-character"},
     {"guild-road", "road"},
     {"summon-road", "road"},
     {"unit-list-road", "road"},

@@ -6,21 +6,30 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "data/CData.h"
 #include "engine/host/SdkStandIn.h"
 #include "screens/arena/ArenaRecordRow.h"
 #include "screens/guild/GuildUi.h"
+#include "screens/adventure/UIOutside.h"
 #include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/LobbyMainCharacter.h"
+#include "screens/lobby/UILobbyCh.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
+#include "screens/pve/UIDailyDungeon.h"
 #include "screens/shop/summon/UIGacha.h"
 #include "screens/shop/summon/UISummonPopup.h"
 #include "screens/shop/summon/UIUSuggestionPopup.h"
 #include "screens/spells/UIDirection_Spell.h"
+#include "screens/tutorial/ClickSteps.h"
+#include "screens/units/UIWaitingRoom_Popup.h"
 #include "screens/units/UnitPresentations.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
 #include "story/UICutScene.h"
+#include "tutorial/GuideDialogue.h"
+#include "tutorial/UITutorial.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialPopups.h"
@@ -182,4 +191,201 @@ HeadlessScript::Script TutorialRoad(bool skip) {
     return s;
 }
 
+namespace {
+// The lobby character tutorial's id and the daily dungeon's (the local servers' tutorial table).
+constexpr int32_t kLobbyCharacterTutorial = 22;
+constexpr int32_t kDailyDungeonTutorial = 12;
+
+struct LobbyCharacterWalk {
+    std::string guideRead;  // the guide's line read last
+    bool rosterClosed = false;
+    int32_t pointerRead = -1;  // the target whose pointer balloon was read last
+    bool rowRead = false;
+    bool portraitTapped = false;
+    bool balloonRead = false;
+    bool doneAtLogin = false;  // both tutorials
+    bool loginRead = false;
+};
+LobbyCharacterWalk& Walk() {
+    static LobbyCharacterWalk walk;
+    return walk;
+}
+
+const Tutorial::TutorialSequence* CurrentStep() {
+    const Tutorial::TutorialController* c = Tutorial::TutorialController::IsTutorial() ? Tutorial::TutorialController::Existing() : nullptr;
+    return c && c->CurrentTutorialGroup ? c->CurrentTutorialGroup->CurrentSequence() : nullptr;
+}
+
+Tutorial::UITutorial* Overlay() {
+    return Tutorial::UITutorial::GetActive() ? Tutorial::UITutorial::GetInst() : nullptr;
+}
+
+// The target of the pointer step that runs, -1 for none.
+int32_t PointedTarget() {
+    if (const auto* step = dynamic_cast<const Tutorial::LobbyButtonClickSequence*>(CurrentStep()))
+        return static_cast<int32_t>(step->alarmPosition);
+    if (const auto* step = dynamic_cast<const Tutorial::ActiveButtonClickSequence*>(CurrentStep()))
+        return static_cast<int32_t>(step->alarmPosition);
+    return -1;
+}
+
+// The real button of the lobby that the pointer's step took over (it answers the press itself).
+bool PointsAtRealButton() {
+    return dynamic_cast<const Tutorial::ActiveButtonClickSequence*>(CurrentStep()) != nullptr;
+}
+
+bool PointerShown() {
+    Tutorial::UITutorial* ui = Overlay();
+    return ui && ui->IsActiveTutorialAlarm(Tutorial::Alarm::Hand);
+}
+
+// The guide's line while its box is up.
+std::string GuideLine() {
+    Tutorial::UITutorial* ui = Overlay();
+    Tutorial::UICutScene_Ingame* box = ui ? ui->uiTutorialDialogue.get() : nullptr;
+    if (!box || !box->gameObject()->activeInHierarchy()) return {};
+    return LabelText(box->lbl_Dialogue);
+}
+
+// The pointer's balloon text while the hand shows.
+std::string PointerText() {
+    Tutorial::UITutorial* ui = Overlay();
+    engine::GameObject* balloon = ui ? ui->balloon.get() : nullptr;
+    if (!balloon || !balloon->activeInHierarchy()) return {};
+    return LabelText(balloon->GetComponentInChildren<engine::ui::UILabel>());
+}
+
+UILobbyCh* ShownRow() {
+    UILobbyCh* row = UILobbyCh::Row();
+    return row && row->gameObject()->activeInHierarchy() ? row : nullptr;
+}
+
+// The row as it reads: its portraits shown, the chosen one, the main character's pose and material.
+std::string RowReport(const UILobbyCh& row) {
+    int32_t shown = 0;
+    for (const auto& icon : row.icon_Char)
+        if (icon && icon->gameObject()->activeSelf()) ++shown;
+    std::string chosen = "none";
+    for (size_t k = 0; k < row.go_Select.size(); ++k)
+        if (row.go_Select[k] && row.go_Select[k]->activeSelf()) chosen = std::to_string(k + 1);
+    const ScrollRotationOnClick* click = CFunc::Scene.Click.get();
+    const engine::MaterialPtr& mat = click ? click->Mat() : engine::MaterialPtr();
+    return std::to_string(shown) + " portraits, portrait " + chosen + " chosen (unit " +
+           std::to_string(row.mainUnit ? row.mainUnit->UnitID : 0) + "), pose \"" + row.CurrentPose() + "\", material \"" +
+           (mat ? mat->name : std::string()) + "\"";
+}
+
+std::string BalloonText() {
+    UICharBalloon* b = UICharBalloon::GetActive() ? UICharBalloon::GetInst() : nullptr;
+    return b ? LabelText(b->Label_Word.get()) : std::string();
+}
+}  // namespace
+
+// The road's player past the first tutorials, with the lobby character tutorial due (the local
+// servers' account "lobby-character"): the lobby's arrival starts it; its guide is read, its
+// pointer's formation button pressed, the roster it opens closed by its own exit, which brings the lobby
+// character row back during the tutorial; the row is read, its second portrait tapped and the
+// character's balloon read; then the pointer's summon button pressed, and the server records the
+// save; the summon screen it opened is closed. Then the daily dungeon, whose entry starts its
+// tutorial (12): its guide read, its page closed, its save; and back to the lobby.
+HeadlessScript::Script TutorialLobbyRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "tutorial-lobby-road";
+    Walk() = {};
+    const std::string me = s.name;
+    std::vector<HeadlessScript::Rule> rules = {
+        StepWhen("tutorial: the guide read", [] { return !GuideLine().empty() && GuideLine() != Walk().guideRead; }, [me] {
+            Walk().guideRead = GuideLine();
+            Say(me + ": guide \"" + Walk().guideRead + "\"");
+        }, 2),
+        TouchWhen("tutorial: guide", [] { return !GuideLine().empty() && GuideLine() == Walk().guideRead; },
+                  "UITutorial/UICutScene_Ingame/BtnNext", 2),
+        // The daily dungeon tutorial's page, read as it closes.
+        TouchWhen("tutorial: info popup", [] { return true; }, "UITutorialInfo_PopUp/obj_BtnConfirm"),
+        // The hand and its balloon, when it has one.
+        StepWhen("tutorial: the pointer read", [] {
+            return PointedTarget() >= 0 && PointedTarget() != Walk().pointerRead && PointerShown() &&
+                   (PointsAtRealButton() || !PointerText().empty());
+        }, [me] {
+            const std::string text = PointerText();
+            Say(me + ": pointer on target " + std::to_string(PointedTarget()) + (text.empty() ? std::string() : " \"" + text + "\""));
+            Walk().pointerRead = PointedTarget();
+        }, 4),
+        // The roster, opened by the pointer, is closed by its own exit once the tutorial lets go.
+        TouchWhen("tutorial: roster exit", [] {
+            return UIWaitingRoom_Popup::GetActive() && Tutorial::TutorialController::IsFreeTutorial();
+        }, "UIWaitingRoom_Popup/btn_Exit"),
+        StepWhen("lobby character row: read", [] {
+            return Walk().rosterClosed && !Walk().rowRead && ShownRow() && !UIWaitingRoom_Popup::GetActive();
+        }, [me] {
+            Say(me + ": lobby character row: " + RowReport(*ShownRow()));
+            Walk().rowRead = true;
+        }),
+        TouchWhen("lobby character row: second portrait", [] {
+            const UILobbyCh* row = ShownRow();
+            return Walk().rowRead && !Walk().portraitTapped && row && row->units.size() >= 2;
+        }, "UILobbyCh/Grid/Btn_Lobby_Ch02"),
+        StepWhen("lobby character: the balloon read", [] { return Walk().portraitTapped && !Walk().balloonRead && !BalloonText().empty(); },
+                 [me] {
+                     Say(me + ": balloon \"" + BalloonText() + "\"; row: " + (ShownRow() ? RowReport(*ShownRow()) : std::string("gone")));
+                     Walk().balloonRead = true;
+                 }),
+    };
+    // The click window over the pointer's formation button (it opens the roster).
+    HeadlessScript::Rule clickWindow{"tutorial: click window", {"UITutorial/ClickPos"}, 1};
+    clickWindow.gate = [](std::string_view) {
+        return !PointsAtRealButton() && PointedTarget() >= 0 && PointedTarget() == Walk().pointerRead && Tutorial::TutorialFunc::posCheck;
+    };
+    rules.push_back(clickWindow);
+    // Then the summon button itself, once the character has spoken (a row of one unit has no
+    // second portrait: once it is read).
+    rules.push_back(TouchWhen("tutorial: the pointed summon button", [] {
+        if (!PointsAtRealButton() || PointedTarget() != Walk().pointerRead ||
+            PointedTarget() != static_cast<int32_t>(Tutorial::AlarmPosition::GachaButton))
+            return false;
+        const UILobbyCh* row = ShownRow();
+        return Walk().balloonRead || (Walk().rowRead && row && row->units.size() < 2);
+    }, "UIDown/Btn_Gacha"));
+    // The summon screen the last pointer opened, closed once the tutorial is saved.
+    rules.push_back(TouchWhen("summon screen: exit", [] {
+        return !Tutorial::TutorialController::IsTutorial() && TutorialSaved(kLobbyCharacterTutorial) && UISummonPopup::GetActive();
+    }, "UISummonPopup/gTop/btn_Exit"));
+    // Then the daily dungeon, whose entry starts its own tutorial; once saved, back to the lobby.
+    auto idle = [] { return !Tutorial::TutorialController::IsTutorial() && TutorialSaved(kLobbyCharacterTutorial) && !MessageOpen(); };
+    rules.push_back(TouchWhen("lobby: outdoor", [idle] {
+        return idle() && !TutorialSaved(kDailyDungeonTutorial) && !UISummonPopup::GetActive() && !UIOutside::GetActive() &&
+               !UIDailyDungeon::GetActive() && InLobbyWithoutBattle();
+    }, "Btn_OutDoor/UnLock"));
+    rules.push_back(TouchWhen("contents: daily dungeon", [idle] {
+        return idle() && !TutorialSaved(kDailyDungeonTutorial) && UIOutside::GetActive() && !UIDailyDungeon::GetActive();
+    }, "UIOutside/sv/Row_DailyDungeon/obj_Active/btn_Enter"));
+    rules.push_back(TouchWhen("daily dungeon: exit", [idle] { return idle() && TutorialSaved(kDailyDungeonTutorial) && UIDailyDungeon::GetActive(); },
+                              "UIDailyDungeon/btn_Exit"));
+    rules.push_back(TouchWhen("contents: exit", [idle] {
+        return idle() && TutorialSaved(kDailyDungeonTutorial) && UIOutside::GetActive() && !UIDailyDungeon::GetActive();
+    }, "UIOutside/btn_Exit"));
+    s.rules.insert(s.rules.begin(), rules.begin(), rules.end());
+    BeforeTouch(s, "lobby character row: second portrait", [] { Walk().portraitTapped = true; });
+    BeforeTouch(s, "tutorial: roster exit", [] { Walk().rosterClosed = true; });
+    s.goal = [] {
+        return InLobby() && TutorialSaved(kLobbyCharacterTutorial) && TutorialSaved(kDailyDungeonTutorial) &&
+               !Tutorial::TutorialController::IsTutorial() && Walk().rowRead && !UISummonPopup::GetActive() && !UIOutside::GetActive() &&
+               !UIDailyDungeon::GetActive();
+    };
+    // A replayed account: the login lists the tutorial as done, and the lobby is up without it.
+    s.unavailable = [] {
+        LobbyCharacterWalk& w = Walk();
+        if (!w.loginRead && RPro::LT() && RPro::LT()->CompleteTutorials) {
+            w.loginRead = true;
+            w.doneAtLogin = TutorialSaved(kLobbyCharacterTutorial) && TutorialSaved(kDailyDungeonTutorial);
+        }
+        if (!w.doneAtLogin || !InLobby() || Tutorial::TutorialController::IsTutorial()) return std::string();
+        return std::string("the lobby character and daily dungeon tutorials are done on this account");
+    };
+    s.goalText = "the lobby character and daily dungeon tutorials played to their saves, back in the lobby";
+    s.goalReport = [] { return LobbyReport() + "; last tutorial " + std::to_string(RPro::LT() ? RPro::LT()->LastClearTutorialID : 0); };
+    return s;
+}
+
 }  // namespace RoadKit
+

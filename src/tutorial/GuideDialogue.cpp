@@ -113,12 +113,19 @@ UICutScene_Ingame* UICutScene_Ingame::Make(engine::Transform* parent) {
         plate->SetActive(false);
         box->*p.plate = engine::Ref<GameObject>(plate);
     }
-    Build::At(Build::Sprite(root, "DialogueBG", "tutorial_dialogue", 1200, 180, kGuideBoxDepth + 1), {0, -270, 0});
+    // Nearly the screen's width: the HUD's corner buttons stay under it whole rather than peek out.
+    Build::At(Build::Sprite(root, "DialogueBG", "tutorial_dialogue", 1264, 180, kGuideBoxDepth + 1), {0, -270, 0});
     box->lbl_Dialogue = Build::Label(root, "lbl_Dialogue", "", 32, 1100);
     box->lbl_Dialogue->set_depth(kGuideBoxDepth + 2);
     box->lbl_Dialogue->transform()->set_localPosition({0, -270, 0});
     auto* next = Build::Button(root, "BtnNext", "Next", box, &UICutScene_Ingame::OnClickNext, 1280, 720, kGuideBoxDepth + 4);
     box->BtnNext = engine::Ref<GameObject>(next->gameObject());
+    // The whole screen takes the touch; its caption sits in the box's corner, dark on the light box.
+    if (engine::Transform* caption = next->transform()->Find("Label"))
+        if (auto* label = caption->gameObject()->GetComponent<engine::ui::UILabel>()) {
+            caption->set_localPosition({560, -335, 0});
+            label->set_color(engine::Color(0.31f, 0.19f, 0.10f, 1.0f));
+        }
     next->gameObject()->SetActive(false);
     return box;
 }

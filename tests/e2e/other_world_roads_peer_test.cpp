@@ -44,6 +44,7 @@ const OnWorld kRows[] = {
     OnWorld{"tutorial-road", 300, "script tutorial-road: the tutorial played to its save, back in the lobby"},
     OnWorld{"tutorial-skip-road", 300, "script tutorial-skip-road: the tutorial skipped to its save, back in the lobby"},
     OnWorld{"tutorial-next-stage-road", 300, "script tutorial-next-stage-road: the formation of stage 5010003 closed"},
+    OnWorld{"tutorial-lobby-road", 240, "script tutorial-lobby-road: the lobby character and daily dungeon tutorials played to their saves, back in the lobby"},
     OnWorld{"daily-road", 240, "script daily-road: back in the daily dungeon after the battle"},
     OnWorld{"weekly-road", 240, "script weekly-road: back in the weekly dungeon after the battle"},
     OnWorld{"symbol-road", 240, "script symbol-road: back in the symbol tower after the battle"},

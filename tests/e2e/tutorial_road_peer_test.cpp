@@ -297,6 +297,53 @@ TEST(TutorialRoadTest, AStageClearTutorialsResultGoesOnToTheNextStagesFormation)
     EXPECT_TRUE(run.Has("run summary: ") && run.Has(", 0 errors,")) << run.out;
 }
 
+// The lobby character and daily dungeon tutorials made due (the road's account "lobby-character"),
+// on both worlds: the first's guide read, its pointer's formation button pressed and the roster closed
+// by its own exit, which brings the lobby character row back during the tutorial with the
+// character's pose; the second portrait speaks in its balloon; then the pointed summon button and
+// the save. Entering the daily dungeon then starts its tutorial: its guide, its page, its save.
+// Played again, the account has nothing left to play.
+TEST(TutorialRoadTest, TheLobbyCharacterTutorialBringsTheCharacterRowBackThenTheDailyDungeonsTutorialPlays) {
+    for (const char* world : {"present", "other"}) {
+        SCOPED_TRACE(world);
+        const fs::path shots = fs::temp_directory_path() / ("tov-tutorial-lobby-shots-" + std::to_string(::getpid()));
+        fs::remove_all(shots);
+        RoadRun run("tutorial-lobby-road", 240, {"--screenshot", shots.string()},
+                    RoadServers::Args({"--world-content", world}));
+        ASSERT_TRUE(run.servers && run.servers->started());
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        size_t at = run.At("[Tutorial] start Tutorial_22");
+        for (const std::string line :
+             {"script tutorial-lobby-road: guide \"[4f301a]Your lobby character stands with the team you lead. Open your formation, "
+              "come back to the lobby and pick who greets you there.[-]\"",
+              "script tutorial-lobby-road: pointer on target 220 \"Your formation\"",
+              "script tutorial-lobby-road: tutorial: click window (UITutorial/ClickPos)", "script tutorial-lobby-road: pointer on target 230",
+              "script tutorial-lobby-road: tutorial: roster exit (UIWaitingRoom_Popup/btn_Exit)",
+              "script tutorial-lobby-road: lobby character row: 2 portraits, portrait 1 chosen (unit 1001), pose \"Pose_Touch\", "
+              "material \"spine\"",
+              "script tutorial-lobby-road: balloon \"Point me at the enemy.\"; row: 2 portraits, portrait 2 chosen (unit 1002)",
+              "script tutorial-lobby-road: tutorial: the pointed summon button (UIDown/Btn_Gacha)",
+              "SendSaveTuto !!!!!{\"userId\":700001,\"index\":22}", "[Tutorial] start Tutorial_12",
+              "script tutorial-lobby-road: guide \"[4f301a]Clear the daily dungeon's stages one after another for coins and rewards. "
+              "It starts over each day.[-]\"",
+              "script tutorial-lobby-road: tutorial: info popup (UITutorialInfo_PopUp/obj_BtnConfirm)",
+              "SendSaveTuto !!!!!{\"userId\":700001,\"index\":12}",
+              "script tutorial-lobby-road: the lobby character and daily dungeon tutorials played to their saves, back in the lobby"}) {
+            const size_t next = at == std::string::npos ? at : run.out.find(line, at);
+            EXPECT_NE(next, std::string::npos) << line << "\n" << run.out;
+            at = next;
+        }
+        EXPECT_EQ(ShotsFindings(shots), "");
+        fs::remove_all(shots);
+        run.Again("tutorial-lobby-road", 200);
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_FALSE(run.Has("[Tutorial] start ")) << run.out;
+        EXPECT_TRUE(run.Has("script tutorial-lobby-road: the lobby character and daily dungeon tutorials are done on this account: "
+                            "not available on this world"))
+            << run.out;
+    }
+}
+
 }  // namespace
 
 }  // namespace tutorial_road_peer_test

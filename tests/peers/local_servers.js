@@ -14,7 +14,7 @@
 //   POST v2/info, v2/worldList, v1/maintenance, v1/version, v1/buildSave   meta server
 //   POST login/v1/auth, login/v3/compare, login/v3/swap, login/v1/leave     login server
 //   GET  data/<fileName>                      table files (the information reply lists them)
-//   GET  bundle/<name>-aos-<version>          bundle containers; bundle/ResourceFile-aos-1 is the
+//   GET  bundle/<name>-aos-<version>          bundle containers; bundle/ResourceFile-aos-2 is the
 //                                             asset catalogue (JSON)
 //   ws   socket.io/?EIO=3&transport=websocket game server: "account:loginRe", "chat:join",
 //        "dual:check" and "lobby:setlobby" get the fixture replies, the other events the answers

@@ -978,10 +978,12 @@ bool DrawTutorial(const std::string& name, const std::filesystem::path& file) {
         cairo_fill(cr);
         cairo_pattern_destroy(light);
     } else {
-        // The windows: a framed panel, its face by its use (the book a parchment, the skip
-        // question a deep red, the guides a night blue).
+        // The windows: a framed panel, its face by its use (the book a parchment, the guide's
+        // line box a light parchment under its dark brown text, the skip question a deep red,
+        // the guides a night blue).
         Rgb face{0.1, 0.12, 0.22};
         if (Has(n, "book")) face = Rgb{0.42, 0.32, 0.2};
+        else if (n == "tutorial_dialogue") face = Rgb{0.96, 0.92, 0.83};
         else if (Has(n, "skip")) face = Rgb{0.3, 0.1, 0.13};
         else if (Has(n, "guide")) face = Rgb{0.08, 0.16, 0.28};
         else if (Has(n, "start") || Has(n, "banner")) face = Rgb{0.16, 0.12, 0.3};

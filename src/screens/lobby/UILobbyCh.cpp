@@ -25,6 +25,8 @@
 #include "state/UserDeckSlot.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialGroup.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -103,6 +105,12 @@ std::vector<std::string> SplitLine(const std::string& text) {
     }
     fields.push_back(text.substr(from));
     return fields;
+}
+
+bool InTutorialDialogue() {
+    const Tutorial::TutorialController* c = Tutorial::TutorialController::IsTutorial() ? Tutorial::TutorialController::Existing() : nullptr;
+    const Tutorial::TutorialSequence* step = c && c->CurrentTutorialGroup ? c->CurrentTutorialGroup->CurrentSequence() : nullptr;
+    return step && step->Action == Tutorial::TutorialAction::Dialogue;
 }
 
 GameObject* MainHolder() {
@@ -318,8 +326,8 @@ void UILobbyCh::ChBtn_OnClick(GameObject* button) {
     for (size_t i = 0; i < go_Select.size(); ++i)
         if (GameObject* m = go_Select[i].get()) m->SetActive(static_cast<int32_t>(i) == changeIndex);
     SetMainUnit(false);
-    // No tutorial step kind is known here: a running tutorial keeps the row silent.
-    AnimAndVoice(!UIFrameworkHooks::IsTutorial());
+    // Silent only over a tutorial's dialogue: its line would talk across the guide's.
+    AnimAndVoice(!InTutorialDialogue());
     if (auto* root = engine::Object::FindObjectOfType<UICamCustomRoot>())
         if (GameObject* effect = root->SpawnEffect.get()) {
             if (effect->activeSelf()) effect->SetActive(false);

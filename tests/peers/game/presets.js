@@ -10,7 +10,7 @@
 //   mayhemRoster  the ten units a mayhem deck needs (units 1001-1010 and their rows)
 //   nospellEvent  the no-spell arena's event runs (the lobby's event list names it)
 //   raidReward    the guild raid's last season left its guild and member rewards to claim
-//   tutorialOpen  a tutorial id the completed list leaves out, so that it is due again
+//   tutorialOpen  a tutorial id (or a list of them) the completed list leaves out, so that it is due again
 //   returning     the account made three days ago and last played yesterday (the lobby queues
 //                 the guide quests of a new day)
 //   sweepReady    the player's cleared stage may be swept (the login's "autoClearStageId")
@@ -67,6 +67,10 @@ const PRESETS = {
     // The road's player with a second unit beside the leader in its story deck, whose skill is
     // ready from the first turn.
     'story-pair': {storyPair: true},
+    // The road's player with the lobby character tutorial (22) due at the lobby and the daily
+    // dungeon's (12) due on entering it, and a second unit beside the leader in its story deck for
+    // the character row to offer.
+    'lobby-character': {tutorialOpen: [12, 22], lobbyPair: true},
 };
 
 // Unit pieces (2) and almighty pieces (17), the growth material of the held items.

@@ -3,8 +3,8 @@
 // later login lists in "tutorial"."completelist". Strict as the server is: a malformed request is
 // refused with res 1. The account preset "new" (game/presets.js) logs in a new account (its
 // completed list holds only what this run saved). Switches: TOV_TUTORIAL_SAVE_REFUSE=CODE answers every save
-// {"res": CODE} and records nothing. The preset's "tutorialOpen" leaves that id out of the
-// fixture's completed list, so that tutorial is due again. Reports: {"ev":"tutorialSave","index":N,"form":"savetuto"}.
+// {"res": CODE} and records nothing. The preset's "tutorialOpen" leaves that id (or those
+// ids) out of the fixture's completed list, so that tutorial is due again. Reports: {"ev":"tutorialSave","index":N,"form":"savetuto"}.
 'use strict';
 
 const world = require('../world');
@@ -35,9 +35,9 @@ module.exports = {
     amendLogin: (body) => {
         const user = body && body.data && body.data.user;
         const fresh = !!presets.account().newAccount;
-        const open = presets.account().tutorialOpen || 0;
+        const open = [].concat(presets.account().tutorialOpen || []);
         if (!user || (!user.tutorial && !fresh && saved.length === 0)) return;
-        const before = (fresh ? [] : ((user.tutorial || {}).completelist || [])).filter((id) => id !== open);
+        const before = (fresh ? [] : ((user.tutorial || {}).completelist || [])).filter((id) => !open.includes(id));
         user.tutorial = {completelist: [...new Set([...before, ...saved])]};
     },
     replies: {
