@@ -158,10 +158,17 @@ void Zoom::ResetZoom() {
 }
 
 void UIZoom::ZoomOutClick() {
-    ScrollRotationOnClick* click = CFunc::Scene.Click.get();
-    if (!click || CFunc::Link.IsUINotTouch) return;
+    if (CFunc::Link.IsUINotTouch || !CFunc::ScreenState.IsCameraAni) return;
     isActive = false;
-    click->OnZoomClick();
+    if (ScrollRotationOnClick* click = CFunc::Scene.Click.get()) {
+        click->OnZoomClick();
+    } else {
+        // The main character went away while zoomed (its unit changed): the way back must
+        // still bring the interface back.
+        SceneUI::SetCameraAni();
+        SceneUI::SetBGEffectActive(true);
+        SetActive(false);
+    }
     CFunc::SetMultiTouch(false);
 }
 
