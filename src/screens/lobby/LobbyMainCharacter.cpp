@@ -181,7 +181,7 @@ void UIZoom::OnDisable() {
     if (s_inst.get() == this) s_inst.reset();
 }
 
-void UIZoom::Update() {
+void UIZoom::LateUpdate() {
     if (!isActive || CFunc::Link.IsUINotTouch) return;
     const auto& keyHook = EscapeSender::neighbours().backKeyDown;
     if (keyHook ? keyHook() : engine::Input::GetKeyDown(engine::KeyCode::Escape)) ZoomOutClick();

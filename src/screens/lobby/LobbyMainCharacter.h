@@ -104,8 +104,9 @@ public:
     void ZoomOutClick();
     void OnEnable() override;
     void OnDisable() override;
-    // The back key: the interface root (and its back-key sender) is hidden while zoomed.
-    void Update() override;
+    // The back key: the interface root (and its back-key sender) is hidden while zoomed. Read
+    // after every Update, so the sender the zoom-out wakes does not take the same key press too.
+    void LateUpdate() override;
 
     // Made at the origin when the zoom turns on, gone when it turns off.
     static void SetActive(bool active);
