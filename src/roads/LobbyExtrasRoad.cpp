@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "data/ReplayDownload.h"
 #include "data/UnitDataBase.h"
 #include "data/ShopDataBase.h"
@@ -14,6 +16,7 @@
 #include "screens/lobby/UIChangeCharPopup.h"
 #include "screens/lobby/UIChatRows.h"
 #include "screens/lobby/LobbyCharTouch.h"
+#include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyEffects.h"
 #include "screens/lobby/UIChat_Popup.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -32,6 +35,7 @@
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
 #include "tutorial/TutorialController.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/widgets/ContentLocks.h"
 #include "ui/widgets/UIFigureView.h"
@@ -53,6 +57,7 @@ struct ExtrasState {
          offerDone = false, limitOpened = false, limitRead = false, limitClosed = false;
     int64_t goldBefore = 0;
     bool rowPicked = false, poseRead = false, rowBack = false, rowDone = false;
+    bool zoomPressed = false, zoomRead = false, zoomBack = false, zoomDone = false;
     int32_t indexBefore = -1;
     std::string before, box, attendance, unavailable;
 };
@@ -239,6 +244,27 @@ std::string BoxShown(UIMessagePopup& p) {
     }
     return LabelText(p.LevelLabel.get()) + ", " + LabelText(p.TimeLabel.get()) + ", rates " + rates + ", " +
            std::to_string(p.GoosRewards.size()) + " goods";
+}
+
+// The interface root shows (the zoom hides it).
+bool InterfaceShown() {
+    UI* root = UI::Inst();
+    return root && root->gameObject()->activeSelf();
+}
+
+// The lobby's main character, by its unit's name, when its model is there to zoom.
+std::string MainCharacterShown() {
+    ScrollRotationOnClick* click = CFunc::Scene.Click.get();
+    return click && click->gameObject()->activeInHierarchy() ? std::string("the main character") : std::string();
+}
+
+// The zoom view: the unit it shows close up, by its name, when its picture shows.
+std::string ZoomedUnit() {
+    UIZoom* z = UIZoom::GetActive() ? UIZoom::GetInst() : nullptr;
+    const engine::ui::UITexture* picture = z ? z->tex_Character.get() : nullptr;
+    if (!picture || !picture->mainTexture || !picture->gameObject()->activeInHierarchy()) return {};
+    const auto meta = UnitDataBase::GetUnitMetaData(z->unitID);
+    return meta ? qoLocalization::Get(meta->NameID) : std::string("(a unit without a row)");
 }
 
 }  // namespace
@@ -530,8 +556,32 @@ HeadlessScript::Script LobbyExtrasRoad() {
         w.rowDone = true;
         Say("lobby-extras-road: the lobby character is " + MarkedUnit(*CharRow()) + " again");
     });
+    // The left menu's zoom: the interface fades out over the main character close up, and a tap
+    // on the screen brings the lobby back.
+    HeadlessScript::Rule zoom{"lobby: zoom", {"UILeft/Menu_Group/Btn_Zoom"}, 1};
+    zoom.gate = [&w](std::string_view) { return w.rowDone && !w.zoomPressed && LobbyIdle() && !MainCharacterShown().empty(); };
+    auto noZoom = StepWhen("lobby: no main character", [&w] {
+        return w.rowDone && !w.zoomPressed && w.unavailable.empty() && LobbyIdle() && MainCharacterShown().empty();
+    }, [&w] { w.unavailable = "the lobby shows no main character to zoom"; });
+    auto zoomed = StepWhen("zoom: the character close up", [&w] {
+        return w.zoomPressed && !w.zoomRead && !InterfaceShown() && !ZoomedUnit().empty();
+    }, [&w] {
+        w.zoomRead = true;
+        Say("lobby-extras-road: the zoom hides the lobby's interface and shows " + ZoomedUnit() + " close up");
+    });
+    HeadlessScript::Rule zoomBack{"zoom: tap back", {"UIZoom/View/btn_Back"}, 1};
+    zoomBack.gate = [&w](std::string_view) { return w.zoomRead && !w.zoomBack && UIZoom::GetActive(); };
+    auto zoomOut = StepWhen("zoom: the lobby again", [&w] {
+        return w.zoomBack && !w.zoomDone && !UIZoom::GetActive() && InterfaceShown() && LobbyIdle() && UILeft::GetInst() &&
+               UILeft::GetInst()->gameObject()->activeInHierarchy();
+    }, [&w] {
+        w.zoomDone = true;
+        Say("lobby-extras-road: the zoom is over, the lobby's interface shows again");
+    });
     s.beforeClick = [&w](const std::string& rule) {
-        if (rule == "lobby: the second character" || rule == "lobby: the first character") {
+        if (rule == "lobby: zoom") w.zoomPressed = true;
+        else if (rule == "zoom: tap back") w.zoomBack = true;
+        else if (rule == "lobby: the second character" || rule == "lobby: the first character") {
             w.rowPicked = true;
             const UILobbyChSelect* row = CharRow();
             w.indexBefore = row ? MarkedIndex(*row) : -1;
@@ -600,10 +650,11 @@ HeadlessScript::Script LobbyExtrasRoad() {
     s.rules.insert(s.rules.begin(), attendance);
     s.rules.insert(s.rules.end(), {tutorial, limit, limitRead, limitClose, boxFace, box, locked, boxRead, collect, boxClose, gold, boxFaceAfter, profile, change, icon, single, save, shown,
                                    profileClose, chat, unit, noUnit, unitRead, unitClose, whisperTab, whisperRead, banTab, banRead,
-                                   totalTab, filter, filterRead, filterClose, chatClose, pick, pickFirst, lone, pose, back, backSecond, backRead});
+                                   totalTab, filter, filterRead, filterClose, chatClose, pick, pickFirst, lone, pose, back, backSecond, backRead,
+                                   zoom, noZoom, zoomed, zoomBack, zoomOut});
     s.unavailable = [&w] { return w.unavailable; };
-    s.goal = [&w] { return w.rowDone && LobbyIdle(); };
-    s.goalText = "back in the lobby after its box and the portrait change, then the chat's shared unit and the lobby character's pose";
+    s.goal = [&w] { return w.zoomDone && LobbyIdle(); };
+    s.goalText = "back in the lobby after its box and the portrait change, then the chat's shared unit, the lobby character's pose and its zoom";
     s.outcome = [&w] { return "box " + w.box + "; portrait " + std::to_string(Portrait()); };
     return s;
 }

@@ -83,6 +83,9 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
                              "saying \"Point me at the enemy.\", drawn",
                              "script lobby-extras-road: lobby: the first character again (LobbyCh/CharRow/gCharGrid/btn_Character0)",
                              "script lobby-extras-road: the lobby character is Leah again",
+                             // The left menu's zoom: the interface gone, the main unit close up, a tap back.
+                             "script lobby-extras-road: the zoom hides the lobby's interface and shows Leah close up",
+                             "script lobby-extras-road: the zoom is over, the lobby's interface shows again",
                              "script lobby-extras-road: back in the lobby after its box and the portrait change"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     EXPECT_TRUE(run.Has(", 0 errors,") || run.Has(" 0 errors")) << run.out;
@@ -130,6 +133,9 @@ TEST(LobbyExtrasRoadTest, OnTheOtherWorldTheBoxAndThePortraitAreItsOwn) {
     EXPECT_TRUE(run.Has("script lobby-extras-road: the lobby character Leah -> Sai, its pose \"Pose_Touch\", saying \""))
         << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the lobby character is Leah again")) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the zoom hides the lobby's interface and shows ") &&
+                run.Has("script lobby-extras-road: the zoom is over, the lobby's interface shows again"))
+        << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: back in the lobby after its box and the portrait change")) << run.out;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "core/CFunc_ScreenFlags.h"
 #include "flow/Managers.h"
@@ -12,7 +13,13 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UITools.h"
+#include "engine/Input.h"
+#include "screens/lobby/UILobbyCh.h"
+#include "ui/framework/EscapeSender.h"
+#include "ui/widgets/UnitIconWidgets.h"
 #include "story/stage/ActorLobbyParts.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/widgets/Anim_UV.h"
@@ -36,6 +43,36 @@ void BuildCharBalloon(GameObject& root) {
 
 [[maybe_unused]] const bool kBalloonTemplate = [] {
     engine::Templates::Register("lobby/UICharBalloon", BuildCharBalloon);
+    return true;
+}();
+
+// The zoom view's way back: its own camera (the interface root's camera hides with the root), a
+// tap area over the whole screen and a small "X" in the top-right corner above it.
+void BuildZoomOverlay(GameObject& root) {
+    using engine::ui::Build;
+    root.set_layer(UIZoom::kLayer);
+    auto* z = root.AddComponent<UIZoom>();
+    GameObject* camObj = GameObject::Create("cam_Zoom", root.transform());
+    camObj->set_layer(UIZoom::kLayer);
+    auto* cam = camObj->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 1.0f;
+    cam->nearClipPlane = -10.0f;
+    cam->farClipPlane = 10.0f;
+    cam->depth = 5.0f;
+    cam->cullingMask = 1 << UIZoom::kLayer;
+    camObj->AddComponent<engine::ui::UICamera>()->eventReceiverMask = 1 << UIZoom::kLayer;
+    GameObject* view = GameObject::Create("View", root.transform());
+    view->set_layer(UIZoom::kLayer);
+    Build::Panel(*view, 800);
+    Build::Button(view, "btn_Back", "", z, &UIZoom::ZoomOutClick, 1280, 720, 0);
+    z->tex_Character = Build::Texture(view, "tex_Character", 480, 624, 1);
+    Build::At(Build::Button(view, "btn_ZoomOut", "X", z, &UIZoom::ZoomOutClick, 60, 60, 2), {590, 310, 0});
+    CFunc::ChangeLayerAllChild(view, UIZoom::kLayer, true, true);
+}
+
+[[maybe_unused]] const bool kZoomOverlayTemplate = [] {
+    engine::Templates::Register(std::string(UIZoom::kTemplate), BuildZoomOverlay);
     return true;
 }();
 
@@ -121,11 +158,69 @@ void Zoom::ResetZoom() {
 }
 
 void UIZoom::ZoomOutClick() {
-    ScrollRotationOnClick* click = CFunc::Scene.Click.get();
-    if (!click) return;
+    if (CFunc::Link.IsUINotTouch || !CFunc::ScreenState.IsCameraAni) return;
     isActive = false;
-    click->OnZoomClick();
+    if (ScrollRotationOnClick* click = CFunc::Scene.Click.get()) {
+        click->OnZoomClick();
+    } else {
+        // The main character went away while zoomed (its unit changed): the way back must
+        // still bring the interface back.
+        SceneUI::SetCameraAni();
+        SceneUI::SetBGEffectActive(true);
+        SetActive(false);
+    }
     CFunc::SetMultiTouch(false);
+}
+
+void UIZoom::OnEnable() {
+    s_inst = this;
+    ZoomInClick();
+}
+
+void UIZoom::OnDisable() {
+    if (s_inst.get() == this) s_inst.reset();
+}
+
+void UIZoom::LateUpdate() {
+    if (!isActive || CFunc::Link.IsUINotTouch) return;
+    const auto& keyHook = EscapeSender::neighbours().backKeyDown;
+    if (keyHook ? keyHook() : engine::Input::GetKeyDown(engine::KeyCode::Escape)) ZoomOutClick();
+}
+
+void UIZoom::SetActive(bool active) {
+    if (active) {
+        if (s_inst) return;
+        GameObject* go = engine::Object::Instantiate(std::string(kTemplate));
+        if (!go) return;
+        go->set_name("UIZoom");
+        go->transform()->set_localPosition(engine::Vector3::zero());
+        // The overlay's widgets take the interface root's scale, so its camera shows them and
+        // their touches at their pixel places.
+        if (!engine::ui::UIRoot::list().empty())
+            if (engine::Transform* view = go->transform()->Find("View"))
+                view->set_localScale(engine::ui::UIRoot::list().front()->transform()->localScale());
+        s_inst = go->GetComponent<UIZoom>();
+        UIZoom* z = s_inst.get();
+        UILobbyCh* lobbyCh = UILobbyCh::Row() ? UILobbyCh::Row() : UILobbyCh::GetInst();
+        const qoDB::Unitinfo* unit = lobbyCh ? lobbyCh->mainUnit.get() : nullptr;
+        if (z && unit) {
+            z->unitID = unit->UnitID;
+            if (engine::ui::UITexture* picture = z->tex_Character.get())
+                picture->mainTexture =
+                    UnitIconWidgets::GetUnitIcon(unit->UnitID, EUtil::CostumeCheck::IdCheck, unit->costumeID, false, "_L");
+        }
+        return;
+    }
+    if (UIZoom* z = s_inst.get()) {
+        z->gameObject()->SetActive(false);
+        engine::Object::Destroy(z->gameObject());
+    }
+    s_inst.reset();
+}
+
+bool UIZoom::GetActive() {
+    UIZoom* z = s_inst.get();
+    return z && z->gameObject()->activeInHierarchy();
 }
 
 // ---- the main character's touch -------------------------------------------------------------------------------
@@ -196,6 +291,7 @@ void ScrollRotationOnClick::OnZoomClick() {
     if (CFunc::ScreenState.IsCameraAni == before) return;  // a fade still runs: nothing changes
     GameObject* camObj = GameObject::Find("LobbyCharCamera");
     if (!zoom && camObj) zoom = camObj->AddComponent<Zoom>();
+    UIZoom::SetActive(CFunc::ScreenState.IsCameraAni);
     if (CFunc::ScreenState.IsCameraAni) {
         UICharBalloon::SetActive(false);
         if (Zoom* z = zoom.get()) z->Set(camObj ? camObj->GetComponent<engine::Camera>() : nullptr);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/Camera.h"
 #include "engine/Component.h"
@@ -14,6 +15,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 
 class UICharBalloon : public engine::MonoBehaviour {
 public:
@@ -85,10 +87,32 @@ private:
     void PlayPose();
 };
 
+// The zoom view's overlay: the interface root is hidden while the character is zoomed, so the
+// overlay stands outside it with its own camera, and offers the way back: a tap anywhere, the
+// "X" in the top-right corner or the back key zooms out and brings the interface back.
 class UIZoom : public engine::MonoBehaviour {
 public:
+    static constexpr std::string_view kTemplate = "lobby/UIZoom";
+    static constexpr int32_t kLayer = 23;  // drawn and touched by its own camera only
+
     bool isActive = false;
+    // The lobby's main unit close up: its large picture (its model draws in 3D only).
+    engine::Ref<engine::ui::UITexture> tex_Character;
+    int32_t unitID = 0;
     void ZoomInClick() { isActive = true; }
+    // Ignored while the zoom-in fade still runs, as the back key is.
     void ZoomOutClick();
-    void OnEnable() override { ZoomInClick(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    // The back key: the interface root (and its back-key sender) is hidden while zoomed. Read
+    // after every Update, so the sender the zoom-out wakes does not take the same key press too.
+    void LateUpdate() override;
+
+    // Made at the origin when the zoom turns on, gone when it turns off.
+    static void SetActive(bool active);
+    static bool GetActive();
+    static UIZoom* GetInst() { return s_inst.get(); }
+
+private:
+    static inline engine::Ref<UIZoom> s_inst;
 };

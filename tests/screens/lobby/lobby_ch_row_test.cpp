@@ -2,6 +2,7 @@
 
 #include "LobbySceneTestSupport.h"
 #include "core/CFunc_HandOver.h"
+#include "core/CFunc_LinkFlags.h"
 #include "core/CFunc_ScreenFlags.h"
 #include "data/ConfigDataBase.h"
 #include "engine/Camera.h"
@@ -397,6 +398,32 @@ TEST_F(LobbyChRowTest, TheHudZoomButtonTogglesTheMainCharactersZoom) {
     UILobbyCh::ZoomFromHud();
     EXPECT_FALSE(CFunc::ScreenState.IsCameraAni);
     EXPECT_EQ(cam->orthographicSize, 2.5f);
+}
+
+// The zoom hides the interface behind its own overlay; a tap on the overlay, or the back key,
+// zooms out and brings the HUD back. Neither acts while the interface still fades out.
+TEST_F(LobbyChRowTest, TheZoomOverlayBringsTheHudBackOnATapOrTheBackKey) {
+    Own(1001);
+    StoryDeck({1001});
+    Leader(1001);
+    ASSERT_TRUE(Row() && CFunc::Scene.Click);
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "back key" : "tap");
+        UILobbyCh::ZoomFromHud();
+        ASSERT_TRUE(UIZoom::GetActive());
+        EXPECT_EQ(UIZoom::GetInst()->unitID, 1001);
+        CFunc::Link.IsUINotTouch = true;
+        ASSERT_TRUE(Clicks(UIZoom::GetInst()->gameObject(), "View/btn_ZoomOut"));
+        EXPECT_TRUE(CFunc::ScreenState.IsCameraAni);
+        CFunc::Link.IsUINotTouch = false;
+        if (byKey)
+            PressBack();
+        else
+            ASSERT_TRUE(Clicks(UIZoom::GetInst()->gameObject(), "View/btn_Back"));
+        EXPECT_FALSE(CFunc::ScreenState.IsCameraAni);
+        EXPECT_TRUE(ui()->gameObject()->activeSelf());
+        EXPECT_FALSE(UIZoom::GetActive());
+    }
 }
 
 }  // namespace
