@@ -178,9 +178,9 @@ TEST_F(UserTableTest, TutorialSequences) {
     EXPECT_FALSE(UserDataBase::GetNotClearTutorialSequenceData(O::TutorialEnd, 1110010, {10, 3, 14, 15}));
     EXPECT_FALSE(UserDataBase::GetNotClearTutorialSequenceData(O::StageClear, 1110011, {}));
     // Row 13 names a predecessor no row has: never returned.
-    EXPECT_FALSE(UserDataBase::GetNotClearTutorialSequenceData(O::TutorialEnd, 99999999, {2, 3, 10, 11, 14, 15}));
-    // Rows 11, 13, 14 and 15 follow other tutorials and are not completed.
-    EXPECT_EQ(UserDataBase::GetNotClearTutorialSequenceDataList(O::TutorialEnd, {3}).size(), 4u);
+    EXPECT_FALSE(UserDataBase::GetNotClearTutorialSequenceData(O::TutorialEnd, 99999999, {2, 3, 10, 11, 14, 15, 22}));
+    // Rows 11, 13, 14, 15 and 22 follow other tutorials and are not completed.
+    EXPECT_EQ(UserDataBase::GetNotClearTutorialSequenceDataList(O::TutorialEnd, {3}).size(), 5u);
     EXPECT_EQ(
         UserDataBase::GetNotClearTutorialConditionData(7, EUtil::TutorialStartCondition::ContentsEnter, {})
             ->ID,
