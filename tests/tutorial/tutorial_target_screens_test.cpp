@@ -270,13 +270,14 @@ TEST_F(TutorialTargetScreensTest, TheUnitLevelUpReplyReleasesTheTutorialWaitingF
     AddTemplates({{"Tuto_LvUp", R"({"TutorialType": 12, "steps": [
       {"kind": "ActionWaitSequence", "name": "WaitLevelUp", "waitAction": 490},
       {"kind": "ActionWaitSequence", "name": "Hold", "Wait": true}]})"}});
+    // A tutorial's start closes the open popups: the list opens once it waits.
+    ASSERT_TRUE(C().TutorialStart("Tuto_LvUp"));
+    RunFrames(2);
+    ASSERT_EQ(Current(), "WaitLevelUp");
     UIUnitListPopup::SetActive(true);
     Frame();
     UIUnitListPopup* list = UIUnitListPopup::GetInst();
     ASSERT_TRUE(list);
-    ASSERT_TRUE(C().TutorialStart("Tuto_LvUp"));
-    RunFrames(2);
-    ASSERT_EQ(Current(), "WaitLevelUp");
     list->ReInitialize(true, true, 2);
     RunFrames(2);
     EXPECT_EQ(Current(), "WaitLevelUp");
