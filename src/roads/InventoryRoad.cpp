@@ -64,6 +64,10 @@ struct InventoryRoadState {
     int64_t breakId = 0;
     bool noBox = false;
     int32_t reinforceTries = 0;
+    // What the reinforcement's toast said and the level the tab then shows ("1/2"); or the weapon
+    // met already at its last level (a replayed account), passed over.
+    std::string reinforceSaid, reinforceLevel;
+    bool reinforceTop = false;
     int32_t slotsBefore = 0, slotsAfter = 0;
     int64_t boxesBefore = 0, boxesAfter = 0;
     int64_t weaponsBefore = 0, weaponsAfter = 0;
@@ -312,6 +316,17 @@ HeadlessScript::Script InventoryRoad() {
             qoTables* t = Tables();
             const auto item = t ? t->GetEquipmentItemFromUniqId(kInventoryRoadReinforced) : nullptr;
             r.reinforceTries = item ? item->tryCount : -1;
+            r.reinforceSaid = ShownToastText();
+            r.reinforceLevel = LabelText(w->label_PrevReinforce.get());
+            Say("inventory-road: reinforced, the toast says \"" + r.reinforceSaid + "\", the tab shows level " + r.reinforceLevel);
+        }
+        // The weapon at its last level offers no reinforcement: the tab shows no next level and
+        // only the disabled button.
+        if (w && w->selectReinforceItem && w->selectReinforceItem->ID == kInventoryRoadReinforced && !r.reinforceAsked &&
+            !r.reinforced && w->btn_Reinforce && !w->btn_Reinforce->activeSelf() && LabelText(w->label_NextReinforce.get()) == "-") {
+            r.reinforced = r.reinforceTop = true;
+            r.reinforceLevel = LabelText(w->label_PrevReinforce.get());
+            Say("inventory-road: the weapon is at its last level " + r.reinforceLevel + ", reinforcement not available on this world");
         }
         if (r.reinforced && !w) r.workshopClosed = true;
         // An elevation or smelting sent: its presentation, then the tab read again with the result
@@ -464,7 +479,7 @@ HeadlessScript::Script InventoryRoad() {
     }));
     s.rules.push_back(rule("workshop: the weapon", [&r] {
         UIEquipment* w = UIEquipment::GetActive() ? UIEquipment::GetInst() : nullptr;
-        if (!w || w->selectReinforceItem || r.reinforceAsked) return std::string("-");
+        if (!w || w->selectReinforceItem || r.reinforceAsked || r.reinforced) return std::string("-");
         for (size_t i = 0; i < w->compareItems.size(); ++i)
             if (w->compareItems[i]->ID == kInventoryRoadReinforced)
                 return "UIEquipment/sv_Material/grid_Material/Material " + std::to_string(i + 1) + "/btn_Material";
@@ -472,7 +487,8 @@ HeadlessScript::Script InventoryRoad() {
     }));
     s.rules.push_back(rule("workshop: reinforce", [&r] {
         UIEquipment* w = UIEquipment::GetActive() ? UIEquipment::GetInst() : nullptr;
-        return w && w->selectReinforceItem && !r.reinforceAsked ? std::string("UIEquipment/obj_Reinforce/btn_Reinforce") : "-";
+        return w && w->selectReinforceItem && !r.reinforceAsked && !r.reinforceTop ? std::string("UIEquipment/obj_Reinforce/btn_Reinforce")
+                                                                                       : "-";
     }));
     s.rules.push_back(rule("workshop: compose tab", [&r, watch] {
         watch();
@@ -856,7 +872,8 @@ HeadlessScript::Script InventoryRoad() {
         return "inventory: item " + std::to_string(r.breakId) + (r.broken ? " broken" : " not broken") +
                ", slots " + std::to_string(r.slotsBefore) + " -> " + std::to_string(r.slotsAfter) + ", boxes " +
                std::to_string(r.boxesBefore) + " -> " + std::to_string(r.boxesAfter) + ", reinforced " +
-               (r.reinforced ? "yes" : "no") + " (failed tries " + std::to_string(r.reinforceTries) + "), crafted weapons " + std::to_string(r.weaponsBefore) + " -> " +
+               (r.reinforceTop ? "at its last level" : r.reinforced ? "yes" : "no") + " (failed tries " + std::to_string(r.reinforceTries) +
+               ", level " + r.reinforceLevel + "), crafted weapons " + std::to_string(r.weaponsBefore) + " -> " +
                std::to_string(r.weaponsAfter) + ", presented " + r.presentedAs + ", equipment inventory " +
                (r.legacyOpened ? "opened" : "not opened") + (r.legacyPrice ? ", a sell pick priced" : "") +
                "; other goods: " + r.otherResult + "; event recipe: " + r.eventRecipe + "; compose: " + r.composeRead +

@@ -29,6 +29,7 @@ const char* const kElevateAndSmelt[] = {
     "option\" (4 empty), gems held ",
     "the smelt says \"[2e2825]Refining succeeded.[-]\"",
     "smelted, the tab shows Practice Mail grade 1, options \"Critical rate 3.0%\" (4 empty)",
+    "inventory-road: reinforced, the toast says \"Reinforced to +1.\", the tab shows level 1/2",
 };
 
 TEST(InventoryRoadTest, TheElevateAndSmeltTabsReadWholeOnTheOtherWorld) {
@@ -59,10 +60,11 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
                              "equipment inventory: cancel", "equipment inventory: close", "roster: close",
                              "back in the lobby after the inventory, the workshop, the crafts and the equipment inventory"})
         EXPECT_TRUE(has(std::string("script inventory-road: ") + step)) << step << "\n" << out;
-    // The broken weapon left, the slot counter grew by one step, a box was used up, and the craft
-    // added its weapon, presented plainly in its grade's frame.
-    EXPECT_TRUE(has("inventory: item 9100001 broken, slots 30 -> 35, boxes 2 -> 1, reinforced yes (failed tries 0), "
-                    "crafted weapons 1 -> 2, presented plain (Rarity_Rare), equipment inventory opened, a sell pick priced"))
+    // The broken weapon left, the slot counter grew by one step, a box was used up, the sword
+    // reached its next level (no longer counted among the crafted kind), and the craft added its
+    // weapon, presented plainly in its grade's frame.
+    EXPECT_TRUE(has("inventory: item 9100001 broken, slots 30 -> 35, boxes 2 -> 1, reinforced yes (failed tries 0, level 1/2), "
+                    "crafted weapons 0 -> 1, presented plain (Rarity_Rare), equipment inventory opened, a sell pick priced"))
         << out;
     // The choose-one box shows the box, each reward it offers and the count; its first reward is
     // chosen and one box opened for it.
@@ -133,7 +135,7 @@ TEST(InventoryRoadTest, RefusedBreaksExtensionsAndCraftsShowTheirMessageAndTheNe
         EXPECT_TRUE(run.Has(std::string("script inventory-road: ") + refused)) << refused << "\n" << run.out;
     // Nothing was lost to a refusal: one break, one extension step, one craft of each tab; the failed
     // reinforcement counts its try.
-    EXPECT_TRUE(run.Has("inventory: item 9100001 broken, slots 30 -> 35, boxes 2 -> 1, reinforced yes (failed tries 1), "
+    EXPECT_TRUE(run.Has("inventory: item 9100001 broken, slots 30 -> 35, boxes 2 -> 1, reinforced yes (failed tries 1, level 0/2), "
                         "crafted weapons 1 -> 2"))
         << run.out;
     int refusals = 0, breaks = 0, crafts = 0;

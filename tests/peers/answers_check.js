@@ -178,6 +178,10 @@ const CASES = [
     // elevation with a weapon as material, with the other mail while a unit wears it, then with it
     // taken off (1,000 gold), which spends it; the smelting of the elevated mail then asks 5 gems
     // the wallet no longer holds.
+    // The training sword reinforced up its two next levels, then refused at its top level.
+    ['lobby:equipreinforce', {id: 9000001, source: 0, type: 1, count: 1}, 0],
+    ['lobby:equipreinforce', {id: 9000001, source: 0, type: 1, count: 1}, 0],
+    ['lobby:equipreinforce', {id: 9000001, source: 0, type: 1, count: 1}, REFUSED],
     ['lobby:equipreinforce', {id: 9619999, source: 0, type: 3, count: 1}, NOT_EXIST],
     ['lobby:equipreinforce', {id: 9610001, source: 0, type: 3, count: 1}, REFUSED],
     ['lobby:equipreinforce', {id: 9610001, source: 9200001, type: 2, count: 1}, REFUSED],

@@ -147,7 +147,7 @@ const item = (id, equipmentId, grade) => ({id, itemId: equipmentId, type: 6, gra
 // choose-one boxes still held (game/box.js) and the equipment (the login's two items, two more
 // plain weapons and two plain mails, one to elevate with the other). Breaking, crafting and
 // elevating take items out; a craft adds its result.
-const sellPrice = {7101: 5, 9001: 10, 9002: 10};
+const sellPrice = {7101: 5, 7102: 5, 7103: 5, 9001: 10, 9002: 10};
 const heldEquipment = new Map([
     [9000001, item(9000001, 7101)], [9100001, item(9100001, 9001)],
     [9200001, item(9200001, 9001)], [9200002, item(9200002, 9001)],
@@ -359,12 +359,20 @@ module.exports = {
             if (payload.type !== 1 && !held) return refuseWith(ctx, 'lobby:equipreinforce', `item ${payload.id} is not held`, NOT_EXIST);
             if (payload.type === 2) return elevate(ctx, held, heldEquipment.get(payload.source));
             if (payload.type === 3) return smelt(ctx, held);
+            // A held item becomes its row's next level; a row without one is at its top level.
+            const row = held ? rowOf(held.itemId) : null;
+            if (held && !row) return refuseWith(ctx, 'lobby:equipreinforce', 'an item without an equipment row', NOT_EXIST);
+            if (row && !row.upgradeEquipmentId)
+                return refuseWith(ctx, 'lobby:equipreinforce', `item ${held.id} is at its top level`, VALIDATION_FAILED);
             // A reinforcement is paid in gold from the wallet; one it cannot pay is refused (1052).
             const gold = payload.type === 1 && held ? reinforceGold(held.itemId) : 0;
             if (!account.spend('gold', gold)) return account.refuseShort(ctx, 'lobby:equipreinforce', 'gold', gold);
-            // TOV_REINFORCE_FAIL=1 answers a failed reinforcement (successType 2, one more try counted).
+            // TOV_REINFORCE_FAIL=1 answers a failed reinforcement (successType 2, the item kept, one more
+            // try counted).
             const failed = process.env.TOV_REINFORCE_FAIL === '1' && payload.type === 1;
-            if (held && payload.type === 1 && failed) held.tryCount += 1;
+            if (held && failed) held.tryCount += 1;
+            if (held && !failed) held.itemId = row.upgradeEquipmentId;
+            if (held) equipmentChanged = true;
             ctx.report({ev: 'lobby:equipreinforce', id: payload.id, type: payload.type, source: payload.source});
             const back = held ? Object.assign({}, held) : item(payload.id, 1001, payload.type === 2 ? 1 : 0);
             return {res: 0, data: {successType: failed ? 2 : 1, equipment: back,
