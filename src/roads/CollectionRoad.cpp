@@ -95,10 +95,6 @@ HeadlessScript::Script CollectionRoad() {
             run.reopened = ReopenedReport();
             Say("collection-road: reopened, " + run.reopened);
         }
-        // The formation stands over the collections: they step aside while it is open.
-        if (rule == "formation: start" && run.groupId != 0)
-            Say(std::string("collection-road: formation start, the collections ") +
-                (UICollectionPopup::GetActive() ? "drawn over it" : "set aside"));
         if (rule != "collections: the battle entry") return;
         UICollectionPopup* p = CollectionScreen();
         const int32_t i = BattleRow();

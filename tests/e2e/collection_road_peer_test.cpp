@@ -39,7 +39,6 @@ TEST(CollectionRoadTest, TheBattleEntryIsWonAndTheCollectionsReopenOnItCleared) 
     EXPECT_EQ(ShotsFindings(shots), "");
     std::filesystem::remove_all(shots);
     EXPECT_TRUE(run.Has("collection-road: battle entry 100/2, enemy 5001")) << run.out;
-    EXPECT_TRUE(run.Has("collection-road: formation start, the collections set aside")) << run.out;
     // The entry's own enemy is fought with the collection deck.
     EXPECT_TRUE(run.Has("battle start: mode 11, stage AI 5001, own units 2, enemy units 1")) << run.out;
     EXPECT_TRUE(run.Has("battle end report SendCollectionBattleEnd (won")) << run.out;

@@ -28,11 +28,9 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
-#include "ui/framework/PopupManager.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UILayout.h"
 #include "engine/ui/UIGrid.h"
-#include "engine/ui/UIPanel.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "net/BattleContentRequests.h"
@@ -665,7 +663,6 @@ void UIFormation::WireReplies() {
 void UIFormation::OnStartAfter() {
     IsFullScreenPopup = true;
     isBattleStart = false;
-    StepAsideScreensOver();
     InitSymbolInfoTrigger();
     // The lobby's scene stops behind the board's models while the screen is open.
     SceneUI::SetLobbyBattlePause(true);
@@ -1005,42 +1002,9 @@ void UIFormation::SetCloseBtn() {
     SetActive(false);
 }
 
-// The request spinner (900), the message boxes and the toasts stand over every screen and keep
-// their place; only content screens between them and the formation step aside.
-constexpr int32_t kOverlayDepth = 900;
-
-void UIFormation::StepAsideScreensOver() {
-    PopupManager* popups = PopupManager::Live();
-    const auto* own = GetComponent<engine::ui::UIPanel>();
-    if (!popups || !own) return;
-    const auto open = popups->activePopupList;  // hiding hooks must not disturb the walk
-    for (const auto& r : open) {
-        UIPopupBase_* p = r.get();
-        if (!p || p == this || p->isHide || p->IsClosing() || !p->gameObject()->activeSelf()) continue;
-        const auto* panel = p->GetComponent<engine::ui::UIPanel>();
-        if (!panel || panel->depth() <= own->depth() || panel->depth() >= kOverlayDepth) continue;
-        steppedAside.emplace_back(p);
-        p->isHide = true;
-        p->gameObject()->SetActive(false);
-    }
-}
-
-void UIFormation::BringBackScreensOver() {
-    auto aside = std::move(steppedAside);
-    steppedAside.clear();
-    for (auto& r : aside) {
-        // Shown while still marked hidden, so the screen does not open a second time.
-        if (UIPopupBase_* p = r.get(); p && p->isHide && !p->IsClosing()) p->gameObject()->SetActive(true);
-        if (UIPopupBase_* still = r.get()) still->isHide = false;
-    }
-}
-
 void UIFormation::OnDisableAfter() {
     // A scene change destroying the screen leaves the lobby and the bundles to the change.
     if (!gameObject()->scene().isLoaded()) return;
-    // Back from the formation without a battle, the screen it was opened from shows again; a
-    // battle takes the lobby's screens with it and its end reopens its own content.
-    if (!isBattleStart) BringBackScreensOver();
     // The lobby's skirmish stood still behind the screen; it starts over with the saved deck.
     if (LobbyManager* lobby = CFunc::Scene.LobbyMgr.get()) lobby->ResetLobbyBattle();
     RegisterBeforeUIContentsGo();

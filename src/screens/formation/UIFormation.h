@@ -374,11 +374,6 @@ public:
     bool curseOfCainSetting = false;
     bool storySkipShown = false;  // what the story skip toggle was last given
     bool isBattleStart = false;
-    // The open screens drawn over this one when it opened (a content popup of a higher depth, such
-    // as the collections): they step aside while it is open and come back when it closes.
-    std::vector<engine::Ref<UIPopupBase_>> steppedAside;
-    void StepAsideScreensOver();
-    void BringBackScreensOver();
     // A start request is on its way: a second press sends nothing until its reply refuses it.
     bool isStartPending = false;
     bool isTicketMode = false;

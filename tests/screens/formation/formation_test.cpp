@@ -39,8 +39,6 @@
 #include "data/ItemTables.h"
 #include "screens/shop/UISliderBuyPopup.h"
 #include "data/DataTestSupport.h"
-#include "screens/collection/UICollectionPopup.h"
-#include "screens/lobby/LobbyUi.h"
 
 namespace formation_test {
 
@@ -769,51 +767,6 @@ TEST_F(FormationTest, AStoryStartEntersTheBattleOnceWithTheSavedDeck) {
     EXPECT_EQ(starts[0].deck, f->info->Slot);
     EXPECT_EQ(starts[0].teamIndex, 1);
     EXPECT_FALSE(f->isOpenWorldMap);
-}
-
-namespace {
-// A content screen drawn under the formation (depth 50), beside the collections drawn over it.
-class LowContentScreen : public UIPopupBase<LowContentScreen> {
-public:
-    static constexpr UIPopupAttribute Attribute{"popup", "LowContentScreenForTest"};
-};
-TOV_UI_POPUP_TEMPLATE(LowContentScreen, [](engine::GameObject& root) { LobbyUi::PopupRoot<LowContentScreen>(root, 50); });
-}  // namespace
-
-// A screen drawn over the formation (the collections) steps aside while the formation is open and
-// is back when the formation closes; one drawn under it stays. A battle leaves them to the lobby.
-TEST_F(FormationTest, AScreenDrawnOverTheFormationStepsAsideUntilItCloses) {
-    GiveTickets(8000105, 2);
-    CacheDeck(BattleSlotMode::MainStory, 0, {{1, 1001}, {6, 1002}});
-    LowContentScreen::SetActive(true);
-    UICollectionPopup::SetActive(true);
-    Frame();
-    ASSERT_TRUE(UICollectionPopup::GetActive());
-    FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
-    Settle();
-    ASSERT_TRUE(UIFormation::GetActive());
-    EXPECT_FALSE(UICollectionPopup::GetActive());
-    EXPECT_TRUE(LowContentScreen::GetActive());
-
-    ASSERT_TRUE(engine::ui::UIDriver::Click(Screen()->gameObject(), "btn_Close"));
-    Frame();
-    EXPECT_FALSE(UIFormation::GetActive());
-    ASSERT_TRUE(UICollectionPopup::GetActive());
-    EXPECT_FALSE(UICollectionPopup::GetInst()->isHide);
-    EXPECT_TRUE(LowContentScreen::GetActive());
-
-    // Opened again and started: the battle's scene change takes the hidden screen along.
-    FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
-    Settle();
-    EXPECT_FALSE(UICollectionPopup::GetActive());
-    ASSERT_TRUE(engine::ui::UIDriver::Click(Screen()->Btn_Start.get()));
-    ASSERT_EQ(starts.size(), 1u);
-    UIFormation::SetActive(false);
-    Frame();
-    EXPECT_FALSE(UICollectionPopup::GetActive());
-    UICollectionPopup::SetActive(false);
-    LowContentScreen::SetActive(false);
-    Frame();
 }
 
 // A stage that requires a unit the deck lacks opens the required-unit popup and starts nothing.
