@@ -7,7 +7,6 @@
 #include "engine/Templates.h"
 #include "engine/render/Renderer.h"
 #include "presentation/Projectiles.h"
-#include "support/DrawingLeakSuppressions.h"
 #include "support/EngineTest.h"
 
 namespace lobby_token_sparks_test {

@@ -21,7 +21,6 @@
 #include "core/NetUtil.h"
 #include "net/WebApiManager.h"
 #include "platform/VXPlugController.h"
-#include "support/DrawingLeakSuppressions.h"
 #include "support/XServer.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UI.h"

@@ -1,5 +1,5 @@
 // For a program that draws (fonts, Cairo, Pango, SDL2) built with AddressSanitizer (the client
-// with --window or --screenshot, the drawing tests): the caches fontconfig, Pango, GLib and the X
+// with --window or --screenshot, every test program): the caches fontconfig, Pango, GLib and the X
 // libraries keep until the process ends read as leaks to LeakSanitizer. Include this in exactly
 // one source of such a program.
 #pragma once

@@ -8,7 +8,6 @@
 #include "core/CFunc_SceneAnchors.h"
 #include "data/SkillDataBase.h"
 #include "engine/render/Renderer.h"
-#include "support/DrawingLeakSuppressions.h"
 
 namespace board_test {
 namespace {

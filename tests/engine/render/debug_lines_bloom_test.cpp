@@ -15,7 +15,6 @@
 #include "engine/render/BoardShapes.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Renderer.h"
-#include "support/DrawingLeakSuppressions.h"
 
 namespace debug_lines_bloom_test {
 namespace {

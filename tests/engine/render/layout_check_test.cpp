@@ -24,7 +24,6 @@
 
 #include "../ui/ToolkitFixture.h"
 #include "engine/render/Renderer.h"
-#include "support/DrawingLeakSuppressions.h"
 
 namespace engine::render {
 namespace {

@@ -13,7 +13,6 @@
 #include "../ui/ToolkitFixture.h"
 #include "engine/render/LayoutCheck.h"
 #include "engine/render/Renderer.h"
-#include "support/DrawingLeakSuppressions.h"
 
 namespace engine::render {
 namespace {

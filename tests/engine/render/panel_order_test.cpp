@@ -10,7 +10,6 @@
 #include "../ui/ToolkitFixture.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UICamera.h"
-#include "support/DrawingLeakSuppressions.h"
 
 namespace panel_order_test {
 namespace {

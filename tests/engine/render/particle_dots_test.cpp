@@ -11,7 +11,6 @@
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "support/DrawingLeakSuppressions.h"
 
 namespace particle_dots_test {
 namespace {

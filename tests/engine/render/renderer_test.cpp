@@ -21,7 +21,6 @@
 #include "engine/render/ImageFiles.h"
 #include "engine/render/Screenshots.h"
 #include "engine/ui/UIProgressBar.h"
-#include "support/DrawingLeakSuppressions.h"
 
 namespace engine::render {
 namespace {

@@ -10,7 +10,6 @@
 #include "BattleResultTestSupport.h"
 #include "engine/render/LayoutCheck.h"
 #include "engine/render/Renderer.h"
-#include "support/DrawingLeakSuppressions.h"
 
 namespace result_picture_test {
 

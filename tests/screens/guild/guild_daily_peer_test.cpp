@@ -34,7 +34,6 @@
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "data/ConfigDataBase.h"
 #include "state/User.h"
-#include "support/DrawingLeakSuppressions.h"
 #include "screens/guild/UIGuildMainPopup.h"
 #include "screens/guild/UIGuildSearch.h"
 #include "state/GuildRecords.h"

@@ -22,7 +22,6 @@
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
-#include "support/DrawingLeakSuppressions.h"  // the one source of test_ui that carries them
 #include "engine/Physics.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/UIButtonMessage4.h"
