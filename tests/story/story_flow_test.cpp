@@ -8,6 +8,7 @@
 #include "flow/StageManager.h"
 #include "enums/SystemEnums.h"
 #include "engine/AssetBundle.h"
+#include "engine/Time.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
@@ -236,6 +237,51 @@ TEST_F(StoryFlowTest, EndActionsByCaller) {
     Frame();
     EXPECT_FALSE(UICutScene::GetActive());
     EXPECT_TRUE(CFunc::GetCutSceneSkipLocalSave("Two"));
+}
+
+// A caller's action wins anywhere; with none, a battle scene keeps the template's own and any other
+// scene ends the story by closing the screen.
+TEST_F(StoryFlowTest, TheEndActionByScene) {
+    AddTemplates({{"Opening", R"({"endConversationAction": 60, "nodes": [{"kind": "DialogueNode", "name": "A", "text": "a"}]})"}});
+    engine::GameObject* managers = engine::GameObject::Create("Managers");
+    auto* stage = managers->AddComponent<StageManager>();
+    managers->AddComponent<Managers>();
+    ASSERT_TRUE(Managers::I());
+    struct Case {
+        EUtil::SceneType scene;
+        EA given, taken;
+    };
+    for (const Case c : {Case{EUtil::SceneType::BattleZone, EA::None, EA::CustomBattleEndEvent},
+                         Case{EUtil::SceneType::BattleZone, EA::GameStart, EA::GameStart},
+                         Case{EUtil::SceneType::Lobby, EA::None, EA::EndConversation},
+                         Case{EUtil::SceneType::Lobby, EA::CustomLobbyEvent, EA::CustomLobbyEvent}}) {
+        stage->CurrentSceneType(c.scene);
+        Play("Opening", c.given);
+        ASSERT_TRUE(Current());
+        EXPECT_EQ(Current()->endConversationAction, c.taken)
+            << static_cast<int>(c.scene) << " " << static_cast<int>(c.given);
+        UICutScene::SetActive(false);
+        Frame();
+    }
+}
+
+// The screen made over a sped-up or paused scene plays at normal speed; a template may hide the
+// background camera (and the backgrounds with it) or the dark backdrop for its whole story.
+TEST_F(StoryFlowTest, TheStoryPlaysAtNormalSpeedAndATemplateMayHideTheBackgroundOrTheBackdrop) {
+    AddTemplates({{"Bare", R"({"BgCamera": false, "DarkBG": true, "nodes": [{"kind": "DialogueNode", "name": "A", "text": "a"}]})"}});
+    for (const float before : {0.0f, 3.0f}) {
+        engine::Time::set_timeScale(before);
+        Play("Two", EA::None);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << before;
+        EXPECT_TRUE(Screen()->BGCamera->activeSelf());
+        EXPECT_TRUE(Screen()->Bg_Back->activeSelf());
+        UICutScene::SetActive(false);
+        Frame();
+    }
+    Play("Bare", EA::None);
+    EXPECT_EQ(CurrentNodeName(), "A");
+    EXPECT_FALSE(Screen()->BGCamera->activeSelf());
+    EXPECT_FALSE(Screen()->Bg_Back->activeSelf());
 }
 
 TEST_F(StoryFlowTest, AKeyWithoutATemplateLogsAndRunsItsEndAction) {

@@ -14,6 +14,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
@@ -317,11 +318,14 @@ std::vector<LogEntry> ConversationManager::GetCurrentLogs() const {
 
 void VNSceneManager::Awake() {
     scene_manager = this;
+    // The story plays at its own pace, whatever speed (or pause) the scene under it was left at.
+    engine::Time::set_timeScale(1.0f);
 }
 
 void VNSceneManager::Start() {
-    Show_UI(true);
-    Text_Scroll_Speed_Change(engine::PlayerPrefs::GetFloat("TextScrollSpeed", 0.02f));
+    Show_UI(!hide_UI_at_start);
+    if (load_user_preferences)
+        Text_Scroll_Speed_Change(engine::PlayerPrefs::GetFloat("TextScrollSpeed", 0.02f));
 }
 
 void VNSceneManager::OnDestroy() {

@@ -105,6 +105,10 @@ public:
 
     engine::Ref<ConversationManager> starting_conversation;
     engine::Transform* conversationPos = nullptr;
+    // Whoever builds the screen may start it with the story UI hidden, or without the saved
+    // text speed.
+    bool hide_UI_at_start = false;
+    bool load_user_preferences = true;
     std::string conversation_log;
     bool fast_forwarding = false;
 

@@ -101,7 +101,7 @@ ConversationManager* Node::Conversation() const {
 }
 
 void Node::Run_Node() {
-    Debug::Log("[Tutorial] Conversation name : " + gameObject()->name(), DLogType::CONTENT);
+    Debug::Log(ColorString::BlueString("[Tutorial] Conversation name : " + gameObject()->name()), DLogType::CONTENT);
 }
 
 void Node::Finish_Node() {

@@ -44,6 +44,8 @@ ConversationManager* Build(std::string_view templateText, const std::string& nam
     tree->GetField(c->skipDialouge, "skipDialouge");
     tree->GetField(c->start_conversation_when_done, "start_conversation_when_done");
     tree->GetField(c->destroy_when_finished, "destroy_when_finished");
+    tree->GetField(c->BgCamera, "BgCamera");
+    tree->GetField(c->DarkBG, "DarkBG");
     ReadNodes(tree->GetField("nodes"), root->transform());
     return c;
 }
