@@ -28,6 +28,7 @@
 #include "screens/pve/PveUi.h"
 #include "screens/pve/UIWorldRaidPopups.h"
 #include "state/BattleStartRecords.h"
+#include "state/EquipmentItem.h"
 #include "state/LoginRecords.h"
 #include "state/RPro.h"
 #include "state/UnitFormulas.h"
@@ -413,6 +414,12 @@ void UIWorldRaid::SettingScrollView() {
         info->ItemType = item.ItemType;
         info->ItemID = item.ItemID;
         info->FreeAmount = item.Amount;
+        // An equipment reward is drawn as that equipment.
+        if (item.ItemType == EUtil::ItemType::EquipItem) {
+            info->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
+            info->EquipmentItem->EquipmentID = item.ItemID;
+            info->EquipmentItem->ID = item.ID;
+        }
         UIListItem_Item::Make(uGrid->transform(), std::move(info), false, "ListItem_Item_" + std::to_string(k));
     }
     // The collection event's extra drops of the world raid, at the end of the list.

@@ -5,6 +5,8 @@
 
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "state/ItemInfo.h"
+#include "state/EquipmentItem.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 #include "screens/shop/UISliderBuyPopup.h"
 
@@ -202,6 +204,26 @@ TEST_F(WorldRaidTest, TheBossPanelShowsLevelStepsGroggyRewardsAndTheStateTitle) 
     EXPECT_FALSE(w->gEnterBtn->activeSelf());
     w->OnClick_WorldRaidEnter_Dis();
     EXPECT_EQ(Toast(), "Counting the results");
+}
+
+// An equipment among the entry rewards is drawn as that equipment; the other rewards as items.
+TEST_F(WorldRaidTest, AnEquipmentEntryRewardIsDrawnAsThatEquipment) {
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"rewardPreview": [
+        {"rewardGroupId": 501, "itemType": 1, "itemId": 1, "freeAmount": 100, "paidAmount": 0},
+        {"rewardGroupId": 501, "itemType": 6, "itemId": 7101, "freeAmount": 1, "paidAmount": 0}]})"));
+    UIWorldRaid* w = Open();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->uGrid->transform()->childCount(), 2);
+    auto info = [&](int k) {
+        auto* row = w->uGrid->transform()->GetChild(k)->gameObject()->GetComponent<UIListItem_Item>();
+        return row ? row->Data() : nullptr;
+    };
+    ASSERT_TRUE(info(0) && info(1));
+    EXPECT_FALSE(info(0)->EquipmentItem);
+    ASSERT_TRUE(info(1)->EquipmentItem);
+    EXPECT_EQ(info(1)->EquipmentItem->EquipmentID, 7101);
+    EXPECT_EQ(info(1)->EquipmentItem->ID, 501) << "the row's id";
+    EXPECT_EQ(info(1)->ItemID, 7101);
 }
 
 // The boss is a monster of the stage's AI set: it is named from its monster row, which the unit
