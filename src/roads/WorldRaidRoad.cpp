@@ -11,13 +11,16 @@
 #include "screens/guild/UIGuildSeasonRewardPopup.h"
 #include "screens/pve/UIWorldRaid.h"
 #include "screens/pve/UIWorldRaidPopups.h"
+#include "state/EquipmentItem.h"
+#include "state/ItemInfo.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 namespace RoadKit {
 
-// From the lobby's world-raid button into the raid's lobby, its reward table, its entry, the formation and start,
-// the boss battle (the intro skipped, the wall raised once it may be and broken by the boss's
-// breath flying through it to the raiders behind it), the "worldRaid:end" with
-// the damage, the result screen and back to the lobby.
+// From the lobby's world-raid button into the raid's lobby (its entry rewards read), its reward
+// table, its entry, the formation and start, the boss battle (the intro skipped, the wall raised
+// once it may be and broken by the boss's breath flying through it to the raiders behind it), the
+// "worldRaid:end" with the damage, the result screen and back to the lobby.
 HeadlessScript::Script WorldRaidRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "world-raid-road";
@@ -60,7 +63,22 @@ HeadlessScript::Script WorldRaidRoad() {
                    : std::string();
     };
     s.beforeClick = [](const std::string& rule) {
-        if (rule == "world raid: reward table") rewardsOpened = true;
+        if (rule == "world raid: reward table") {
+            rewardsOpened = true;
+            // The lobby's entry rewards, an equipment among them drawn as that equipment.
+            std::string entry;
+            if (UIWorldRaid* w = UIWorldRaid::GetInst(); w && w->uGrid)
+                for (int32_t k = 0; k < w->uGrid->transform()->childCount(); ++k)
+                    if (auto* row = w->uGrid->transform()->GetChild(k)->gameObject()->GetComponent<UIListItem_Item>();
+                        row && row->Data()) {
+                        const auto& item = *row->Data();
+                        entry += (entry.empty() ? "" : ", ") + std::to_string(static_cast<int32_t>(item.ItemType)) + ":" +
+                                 std::to_string(item.ItemID) + " x" + std::to_string(item.Count());
+                        if (item.EquipmentItem)
+                            entry += " as equipment " + std::to_string(item.EquipmentItem->EquipmentID);
+                    }
+            Say("world-raid-road: entry rewards: " + (entry.empty() ? std::string("none") : entry));
+        }
         if (rule != "reward table: close") return;
         rewardsClosed = true;
         std::string rows;

@@ -26,6 +26,8 @@ TEST(WorldRaidRoadTest, TheBossIsFoughtWithTheWallRaisedItsDamageReportedOnceAnd
     std::filesystem::remove_all(shots);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: lobby: world raid (Btn_WorldRaid/UnLock)")) << run.out;
+    // The lobby lists the entry rewards of the boss's level, the equipment drawn as itself.
+    EXPECT_TRUE(run.Has("world-raid-road: entry rewards: 1:1 x500, 6:7101 x1 as equipment 7101")) << run.out;
     // The reward table lists the ranking rows as guild season reward rows, each with its group's items.
     EXPECT_TRUE(run.Has("script world-raid-road: world raid: reward table (UIWorldRaid/btn_RewardInfo)")) << run.out;
     EXPECT_TRUE(run.Has("reward table rows: Rank 1 - 10 slots 2, Rank 5 - 100 slots 1")) << run.out;
