@@ -326,6 +326,8 @@ engine::Routine UIFormation::ChangeChSlots() {
     SocketHooks::LoadingPopup(false);
     SetChangeBtn(false);
     _slotChange = true;
+    // The free positions follow the committed deck.
+    SetOnMyTeamEmptyZone(true);
     if (changed) SetBattlePower();
     SetChList();
     // The stage adjustment follows the deck's power.
