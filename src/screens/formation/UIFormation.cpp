@@ -1214,12 +1214,22 @@ void UIFormation::SetCurrentDeck_Ch() {
         slot->equipItem = nullptr;
     }
     myFieldDeck.clear();
+    TempUnits.clear();
+    TempUnitsModAp = TempUnitsModHp = 1.0f;
     if (!currentSlot) return;
-    // The story's own team is drawn from its line-up's records, not the player's units.
+    // The story's own team is drawn from its line-up's records, not the player's units, with its
+    // AI user's modifiers and equipment set.
     std::vector<std::shared_ptr<qoDB::UnitSlotInfo>> fixedTeam;
+    std::optional<AIMonsterData> aiUser;
     if (IsSetCharacterStoryAiUnits() && MonsterDataBase::HasInstance())
-        if (const auto& stage = info && info->Extra ? info->Extra->CharacterStageData : std::nullopt)
+        if (const auto& stage = info && info->Extra ? info->Extra->CharacterStageData : std::nullopt) {
+            aiUser = MonsterDataBase::I().GetAIUnitData(stage->AiUserId);
             fixedTeam = MonsterDataBase::I().GetAiUserUnitSlotInfos(stage->AiUserId);
+        }
+    if (aiUser) {
+        TempUnitsModAp = aiUser->modAp;
+        TempUnitsModHp = aiUser->modHp;
+    }
     for (const auto& u : ShownDeckUnits()) {
         UIListItem_Slot* slot = GetSlot(u->Pos);
         if (!slot) {
@@ -1240,9 +1250,13 @@ void UIFormation::SetCurrentDeck_Ch() {
                 record->syncLevel = member->syncLevel;
                 record->IsMonster = true;
                 record->IsHave = true;
+                if (aiUser) MonsterEquipment(*aiUser, *record);
+                TempUnits.push_back(record);
                 break;
             }
-        UIListItem_Ch_S* card = MakeUnitCard(slot->gameObject(), u->UnitID, true, record, !record);
+        UIListItem_Ch_S* card = record ? MakeUnitCard(slot->gameObject(), u->UnitID, true, record, false, false,
+                                                      TempUnitsModAp, TempUnitsModHp)
+                                       : MakeUnitCard(slot->gameObject(), u->UnitID, true, nullptr, true);
         if (!card) continue;
         card->equipSlot = slot->slotIndex;
         slot->equipID = u->UnitID;

@@ -282,6 +282,9 @@ public:
     // The boss panel of a boss stage of the story or the tower: the boss's icon, name, level,
     // health and attack, instead of the enemy cards.
     void BossSetting(const AIMonsterData& boss, ::GameMode mode);
+    // The line-up's equipment set for the monster's job, slot by slot into the record (the popup
+    // and the card read a monster's items from there as they do another player's).
+    static void MonsterEquipment(const AIMonsterData& lineUp, qoDB::Unitinfo& unit);
 
     // ---- stage preview, difficulty panels and switches (UIFormation_Stage.cpp) ----
     // The picture of the game mode ("image" category), empty for a mode without one.
@@ -407,6 +410,10 @@ public:
     // and as the slots the spell row shows.
     std::vector<std::shared_ptr<qoDB::SkillPosSlot_AddGradeInfo>> CharStoryAiUserSkillList;
     std::vector<std::shared_ptr<qoDB::SkillPosSlot>> CharStoryAiUserSkillSlot;
+    // The character story's fixed team: the records its slot cards show, and its AI user's
+    // attack and health modifiers (1 without its row), which the detail popup is given too.
+    std::vector<std::shared_ptr<qoDB::Unitinfo>> TempUnits;
+    float TempUnitsModAp = 1.0f, TempUnitsModHp = 1.0f;
     std::vector<engine::Ref<engine::GameObject>> MySlots_EmptyAble;  // one marker per board position
     engine::Ref<engine::GameObject> obj_ChargeTicketUse;
     engine::Ref<engine::ui::UISprite> spr_ChargeTicketUse;  // the charge ticket the start used

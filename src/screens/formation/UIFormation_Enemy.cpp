@@ -66,9 +66,14 @@ const qoDB::DailyEnemyInfo* DailyEnemyDeck(const qoDB::FormationInfo* info) {
     const auto& deck = info->Extra->DailyDungeonInfo->EnemyDeck;
     return deck && !deck->Units.empty() ? deck.get() : nullptr;
 }
-// The line-up's equipment set for the monster's job, slot by slot into the record (the popup and
-// the card read a monster's items from there as they do another player's).
-void MonsterEquipment(const AIMonsterData& lineUp, qoDB::Unitinfo& unit) {
+// The collection step the battle is fought for, as the collection screen handed it over.
+const CollectionGroupData* CollectionStep(const qoDB::ExtraBattleInfo& x) {
+    if (const auto* row = std::any_cast<CollectionGroupData>(&x.CollectionData)) return row;
+    return std::any_cast<CollectionGroupData>(&x.CollectionInfo);
+}
+}  // namespace
+
+void UIFormation::MonsterEquipment(const AIMonsterData& lineUp, qoDB::Unitinfo& unit) {
     const auto model = MonsterDataBase::I().GetAIUnitStatData(unit.UnitID);
     if (!model) return;
     const auto set = MonsterDataBase::I().GetMonsterEquipmentSetData(
@@ -78,12 +83,6 @@ void MonsterEquipment(const AIMonsterData& lineUp, qoDB::Unitinfo& unit) {
                                       EUtil::EquipmentType::Accessory1, EUtil::EquipmentType::Accessory2})
         if (auto item = set->GetEquipmentItemFromType(type)) unit.SetOtherUnitEquipmentItem(type, std::move(item));
 }
-// The collection step the battle is fought for, as the collection screen handed it over.
-const CollectionGroupData* CollectionStep(const qoDB::ExtraBattleInfo& x) {
-    if (const auto* row = std::any_cast<CollectionGroupData>(&x.CollectionData)) return row;
-    return std::any_cast<CollectionGroupData>(&x.CollectionInfo);
-}
-}  // namespace
 
 void UIFormation::SetEnemy() {
     GameObject* points = EnemyPoints.get();

@@ -326,6 +326,8 @@ engine::Routine UIFormation::ChangeChSlots() {
     SocketHooks::LoadingPopup(false);
     SetChangeBtn(false);
     _slotChange = true;
+    // The free positions follow the committed deck.
+    SetOnMyTeamEmptyZone(true);
     if (changed) SetBattlePower();
     SetChList();
     // The stage adjustment follows the deck's power.
@@ -387,16 +389,24 @@ void UIFormation::ListItemChSlot_OnClick(GameObject* card) {
     UIChInfoShowPopup::SetActive(true);
     UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst();
     if (!popup) return;
-    if (IsFair() || IsSetCharacterStoryAiUnits()) {
-        // Units that are not the player's: the records of the placed cards.
+    if (IsSetCharacterStoryAiUnits()) {
+        // The story's fixed team: its line-up's records, at its AI user's modifiers.
+        for (const auto& rec : TempUnits)
+            if (rec && rec->UnitID == c->id)
+                return popup->Initialize(rec, TempUnits, EUtil::InfoPopupType::Other, bMode, 0, TempUnitsModAp,
+                                         TempUnitsModHp);
+        return;
+    }
+    if (IsFair()) {
+        // The fair arena's units are not the player's: the records the placed cards show.
         std::vector<std::shared_ptr<qoDB::Unitinfo>> records;
         std::shared_ptr<qoDB::Unitinfo> clicked;
-        for (const auto& ref : myFieldDeck)
-            if (auto* placed = ref.get() ? ref->GetComponent<FormationDeckCard>() : nullptr)
-                if (auto rec = UnitDataBase::GetUnitInfo(placed->id)) {
-                    if (placed == c) clicked = rec;
-                    records.push_back(rec);
-                }
+        for (const auto& ref : myFieldDeck) {
+            auto* placed = ref.get() ? ref->GetComponent<UIListItem_Ch_S>() : nullptr;
+            if (!placed || !placed->ChInfo()) continue;
+            if (placed == c) clicked = placed->ChInfo();
+            records.push_back(placed->ChInfo());
+        }
         if (clicked) popup->Initialize(clicked, records, EUtil::InfoPopupType::Other, bMode, 0, 1.0f, 1.0f);
         return;
     }

@@ -17,7 +17,9 @@
 #include "state/PassAttendanceRecords.h"
 #include "state/User.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/RewardCellViews.h"
 #include "ui/widgets/UnitIconWidgets.h"
+#include "ui/widgets/UnitModels.h"
 #include "screens/events/EventPanels.h"
 #include "state/ItemInfo.h"
 
@@ -29,12 +31,19 @@ using LobbyUi::Show;
 
 namespace AttendanceCells {
 
+// A day's reward: its group's first item, new each time; an equipment carries its equipment record.
+std::shared_ptr<qoDB::ItemInfo> DayReward(const EventMissionData& day) {
+    auto item = EventFirstReward(day.RewardGroup);
+    if (item && item->ItemType == EUtil::ItemType::EquipItem) RewardCellViews::EquipmentOf(item);
+    return item;
+}
+
 // A day's reward cell under the anchor, in place of the one it held; none for a day without one.
 UIListItem_AttendanceReward* MakeDayReward(GameObject* anchor, const EventMissionData* day) {
     if (!anchor) return nullptr;
     for (int32_t i = anchor->transform()->childCount() - 1; i >= 0; --i)
         engine::Object::DestroyImmediate(anchor->transform()->GetChild(i)->gameObject());
-    auto item = day ? EventFirstReward(day->RewardGroup) : nullptr;
+    auto item = day ? DayReward(*day) : nullptr;
     return item ? UIListItem_AttendanceReward::Make(anchor->transform(), std::move(item), day->Seq, false) : nullptr;
 }
 
@@ -43,6 +52,13 @@ GameObject* RewardAnchor(GameObject* parent, const char* name, float y, float sc
     GameObject* anchor = Build::At(Build::Child(parent, name)->transform(), {0, y, 0})->gameObject();
     anchor->transform()->set_localScale({scale, scale, 1});
     return anchor;
+}
+
+// A board's character figure: drawn on the figure layer with all its children, in the owned tint.
+void FigureLook(GameObject* figure) {
+    if (!figure) return;
+    CFunc::ChangeLayerAllChild(figure, kFigureLayer, true, true);
+    UnitModels::SetCharHaveColor(figure);
 }
 
 }  // namespace AttendanceCells
@@ -159,11 +175,13 @@ void UIAttendance28Days_Popup::Initialize(std::shared_ptr<qoDB::Attendance> att,
     SetText(label_Title.get(), qoLocalization::Get(row.Title));
     Show(obj_Char.get(), true);
     Show(obj_CharNew.get(), false);
-    std::string period = qoLocalization::Get("Txt_Event_Days");
+    AttendanceCells::FigureLook(obj_Char.get());
+    // A board without end says so after its days' word; a bounded one shows its two dates alone.
+    std::string period;
     if (att && att->IsForever)
-        period += qoLocalization::Get("Txt_Forever");
+        period = qoLocalization::Get("Txt_Event_Days") + qoLocalization::Get("Txt_Forever");
     else if (att)
-        period += CFunc::GetTimeTotalDateString(att->StartTime) + " ~ " + CFunc::GetTimeTotalDateString(att->EndTime);
+        period = CFunc::GetTimeTotalDateString(att->StartTime) + " ~ " + CFunc::GetTimeTotalDateString(att->EndTime);
     SetText(label_DateTime.get(), period);
 }
 
@@ -174,6 +192,8 @@ void UIAttendance28Days_Popup::Initialize(std::shared_ptr<qoDB::Attendance> att,
     const bool fresh = row.EventType == EUtil::MonthlyAttendanceType::New;
     Show(obj_CharNew.get(), fresh);
     Show(obj_Char.get(), !fresh);
+    AttendanceCells::FigureLook(obj_Char.get());
+    AttendanceCells::FigureLook(obj_CharNew.get());
 }
 
 void UIAttendance28Days_Popup::Initialize(std::shared_ptr<qoDB::Attendance> att, int32_t target, bool isFirst) {
@@ -247,7 +267,7 @@ void UIAttendance28Board<Base>::SetWeekAttendance(UIListItem_Attendance* cell, c
     }
     if (day->RewardGroup == 0) return Debug::LogError("[SetWeekAttendance] Item is null");
     Show(cell->sp_Rairty ? cell->sp_Rairty->gameObject() : nullptr, true);
-    cell->InitInfo(EventFirstReward(day->RewardGroup), this->attData && this->attData->LastDay >= day->Seq, false);
+    cell->InitInfo(AttendanceCells::DayReward(*day), this->attData && this->attData->LastDay >= day->Seq, false);
 }
 
 template <class Base>
@@ -304,4 +324,6 @@ void UIListItem_EventPackage_Type20::SetAttendanceEvent(const std::shared_ptr<qo
     const bool fresh = row.EventType == EUtil::MonthlyAttendanceType::New;
     Show(obj_CharNew.get(), fresh);
     Show(obj_Char.get(), !fresh);
+    AttendanceCells::FigureLook(obj_Char.get());
+    AttendanceCells::FigureLook(obj_CharNew.get());
 }

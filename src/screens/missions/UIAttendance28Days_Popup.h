@@ -27,7 +27,8 @@
 
 namespace qoDB {
 class Attendance;
-}
+class ItemInfo;
+}  // namespace qoDB
 
 // The board on either base: Base brings label_Title and attData (the record shown).
 template <class Base>
@@ -76,10 +77,16 @@ private:
 };
 
 namespace AttendanceCells {
+// The render layer of a board's character figure.
+inline constexpr int32_t kFigureLayer = 5;
+// A day's reward: its group's first item, new each time; an equipment carries its equipment record.
+std::shared_ptr<qoDB::ItemInfo> DayReward(const EventMissionData& day);
 // A day's reward cell under the anchor, in place of the one it held; none for a day without one.
 UIListItem_AttendanceReward* MakeDayReward(engine::GameObject* anchor, const EventMissionData* day);
 // A cell's reward anchor: the reward cell drawn at the scale of its cell.
 engine::GameObject* RewardAnchor(engine::GameObject* parent, const char* name, float y, float scale);
+// A board's character figure: drawn on the figure layer with all its children, in the owned tint.
+void FigureLook(engine::GameObject* figure);
 }  // namespace AttendanceCells
 
 class UIAttendance28Days_Popup;

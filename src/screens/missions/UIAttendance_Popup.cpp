@@ -92,6 +92,7 @@ void UIDayAttendanceCells<Base>::ShowDays(std::shared_ptr<qoDB::Attendance> att,
                                           bool isFirst) {
     this->attData = std::move(att);
     SetText(this->label_Title.get(), qoLocalization::Get(title));
+    AttendanceCells::FigureLook(obj_Char.get());
     const int32_t lastDay = this->attData ? this->attData->LastDay : 0;
     for (const EventMissionData& day : EventDataBase::I().GetEventMissionTargetDatas(target)) SetDays(day, lastDay, isFirst);
     if (isFirst) this->StartCoroutine(GetItemLater());

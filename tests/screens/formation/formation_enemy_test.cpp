@@ -241,6 +241,45 @@ TEST_F(FormationEnemyTest, AnAiTeamsMonstersWearTheirLineUpsEquipmentSet) {
     Frame();
 }
 
+// The character story's fixed team stands on the board as its AI user's line-up: each record
+// wears the line-up's equipment set, the AI user's modifiers are kept for its cards, and a tap on
+// a card opens the detail popup over those records (a monster has no record of the unit table).
+TEST_F(FormationEnemyTest, ACharacterStorysFixedTeamWearsItsLineUpsSetAndOpensItsOwnRecords) {
+    RegisterPveTables();
+    auto table = Fixture("pve/monster.json");
+    table->GetField("AI_Monster")->list()[0]->SetField("modAp", 1.5f);  // 10101, set 40
+    MonsterDataBase::I().InitDataTable(table);
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    extra->CharacterStageData.emplace();
+    extra->CharacterStageData->AiUserId = 10101;
+    UIFormation* f = Open(BattleSlotMode::OtherStory, 0, extra);
+    ASSERT_TRUE(f && f->IsSetCharacterStoryAiUnits());
+    EXPECT_FLOAT_EQ(f->TempUnitsModAp, 1.5f);
+    EXPECT_FLOAT_EQ(f->TempUnitsModHp, 1.0f);
+    using ET = EUtil::EquipmentType;
+    auto idOf = [](const std::shared_ptr<qoDB::EquipmentItem>& item) { return item ? item->EquipmentID : 0; };
+    std::shared_ptr<qoDB::Unitinfo> warrior;
+    for (const auto& u : f->TempUnits)
+        if (u && u->UnitID == 9001) warrior = u;
+    ASSERT_TRUE(warrior);
+    EXPECT_TRUE(warrior->IsMonster);
+    EXPECT_FALSE(warrior->IsLeader);
+    EXPECT_EQ(idOf(warrior->GetOtherUnitEquipmentItem(ET::Attack)), 7101);
+    EXPECT_EQ(idOf(warrior->GetOtherUnitEquipmentItem(ET::Accessory2)), 7104);
+    FormationDeckCard* card = BoardCard(3);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->id, 9001);
+    ASSERT_TRUE(engine::ui::UIDriver::Click(card->Body()));
+    Frame();
+    ASSERT_TRUE(UIChInfoShowPopup::GetActive());
+    UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst();
+    ASSERT_TRUE(popup->SelectUnit());
+    EXPECT_EQ(idOf(popup->SelectUnit()->AttackEquip()), 7101);
+    UIChInfoShowPopup::SetActive(false);
+    UIFormation::SetActive(false);
+    Frame();
+}
+
 // A monster's card reads the monster table, not the unit table: its level, its rarity frame and
 // stats from its own growth rows (9001 at level 10, grade 1, wearing nothing: attack 22 and health
 // 110), never the "0 0" of a unit row it does not have.

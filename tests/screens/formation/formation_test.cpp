@@ -446,9 +446,16 @@ TEST_F(FormationEditTest, PlacingMovingAndRemovingUnitsChangesTheDeckAndTheSave)
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 6:1003 2:1002 ");
     EXPECT_TRUE(f->GetListItemInScroll(1003)->InDeck());
 
+    // The free-position markers follow each committed change.
+    ASSERT_EQ(f->MySlots_EmptyAble.size(), 10u);
+    EXPECT_FALSE(f->MySlots_EmptyAble[5]->activeSelf()) << "position 6 now holds a unit";
+    EXPECT_TRUE(f->MySlots_EmptyAble[6]->activeSelf());
+
     f->OnSlotChange_Empty(6, 7, BoardCard(6));
     Settle();
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 2:1002 7:1003 ");
+    EXPECT_TRUE(f->MySlots_EmptyAble[5]->activeSelf());
+    EXPECT_FALSE(f->MySlots_EmptyAble[6]->activeSelf());
 
     // Two occupied slots exchange their units.
     FormationDeckCard* dragged = BoardCard(1);

@@ -21,7 +21,9 @@
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
+#include "core/CFunc.h"
 #include "data/qoLocalization.h"
+#include "engine/Templates.h"
 #include "screens/events/UIEvent.h"
 #include "state/LobbyEvents.h"
 #include "state/PassAttendanceRecords.h"
@@ -71,12 +73,23 @@ protected:
             rewards += std::string(n > 1 ? "," : "") + R"({"rewardGroupId":)" + std::to_string(900 + n) +
                        R"(,"itemType":1,"itemId":1,"freeAmount":)" + std::to_string(10 * n) + R"(,"paidAmount":0})";
         }
+        // A whole 28-day group 8: day n brings n gold, the last day an equipment (item 5001).
+        for (int n = 1; n <= 28; ++n) {
+            days += R"(,{"groupId":8,"seq":)" + std::to_string(n) +
+                    R"(,"titleId":"","descId":"","type":0,"typeValue":0,"compare":"","compareValue":0,"rewardGroupId":)" +
+                    std::to_string(800 + n) + "}";
+            rewards += R"(,{"rewardGroupId":)" + std::to_string(800 + n) + R"(,"itemType":)" + (n == 28 ? "6" : "1") +
+                       R"(,"itemId":)" + (n == 28 ? "5001" : "1") + R"(,"freeAmount":)" + std::to_string(n) +
+                       R"(,"paidAmount":0})";
+        }
         EventDataBase::I().InitDataTable(SocketJSONObject::Create(
             R"({"eventMission":[)" + days +
             R"(],)"
             R"("event":[{"id":41,"title":"Day_T","desc":"","stageId":0,"eventType":202,"target":9,"prefabType":21,"info":"","eventInfoTittle":"","eventInfoDesc":""},)"
-            R"({"id":42,"title":"White_T","desc":"","stageId":0,"eventType":203,"target":9,"prefabType":203,"info":"","eventInfoTittle":"","eventInfoDesc":""}],)"
-            R"("monthlyAttendance":[{"id":1,"groupId":9,"titleId":"Monthly_T","type":0,"prefabType":2}]})"));
+            R"({"id":42,"title":"White_T","desc":"","stageId":0,"eventType":203,"target":9,"prefabType":203,"info":"","eventInfoTittle":"","eventInfoDesc":""},)"
+            R"({"id":43,"title":"Days28_T","desc":"","stageId":0,"eventType":200,"target":8,"prefabType":20,"info":"","eventInfoTittle":"","eventInfoDesc":""}],)"
+            R"("monthlyAttendance":[{"id":1,"groupId":9,"titleId":"Monthly_T","type":0,"prefabType":2},)"
+            R"({"id":2,"groupId":8,"titleId":"Monthly_New","type":1,"prefabType":20}]})"));
         ItemDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"rewardPreview":[)" + rewards + "]}"));
     }
     void TearDown() override {
@@ -138,6 +151,109 @@ TEST_F(AttendanceBoardTest, ABoardWithFewerDaysShowsTheRestEmptyAndAWeekCanBeCho
     EXPECT_TRUE(On(b->com_Attendance[6].obj_Get));
 }
 
+// The 28-day board of an event row shows the week of the day reached with both markers on it, the
+// days before it collected and, on the first show, today marked; another week can be looked at
+// while the current-week marker stays.
+TEST_F(AttendanceBoardTest, TheTwentyEightDayBoardFollowsTheDayReached) {
+    const auto row = EventDataBase::I().GetEventData(43);
+    ASSERT_TRUE(row);
+    qoDB::EventDataRow days28{};
+    days28.ID = row->ID;
+    days28.Title = row->Title;
+    days28.EventType = row->EventType;
+    days28.Target = row->Target;
+    const struct {
+        int32_t lastDay, week, today, collected, completeWeeks;
+        bool forever;
+    } cases[] = {
+        {0, 0, -1, 0, 0, true},   // nothing reached: week 1, no mark, no week complete
+        {7, 0, 6, 6, 1, false},   // day 7 today, days 1 to 6 collected, week 1 complete
+        {8, 1, 0, 0, 1, false},   // day 8 opens week 2
+        {29, 3, -1, 7, 4, false}, // past the board: week 4 with every day collected
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lastDay);
+        auto record = Record(c.lastDay);
+        record->ID = 43;
+        record->Type = EUtil::AttendanceType::Event;
+        record->IsForever = c.forever;
+        record->StartTime = base::DateTime(2026, 3, 5, 9, 0, 0);
+        record->EndTime = base::DateTime(2026, 4, 1, 9, 0, 0);
+        Board* b = Board::Inst();
+        ASSERT_TRUE(b);
+        b->Initialize(record, days28, true);
+        int32_t collected = 0, today = -1;
+        for (int32_t i = 0; i < Board::DaysOfWeek; ++i) {
+            collected += On(b->com_Attendance[i].obj_Get) ? 1 : 0;
+            if (On(b->com_Attendance[i].obj_Today)) today = i;
+        }
+        EXPECT_EQ(today, c.today);
+        EXPECT_EQ(collected, c.collected);
+        ASSERT_TRUE(b->com_Attendance[0].item && b->com_Attendance[0].item->Item());
+        EXPECT_EQ(b->com_Attendance[0].item->Item()->FreeAmount, 7 * c.week + 1) << "the week's first day in cell 1";
+        const float weekX = b->week_Attendance[c.week]->transform()->localPosition().x;
+        EXPECT_EQ(b->tr_NowPosition->transform()->localPosition().x, weekX);
+        EXPECT_EQ(b->tr_Select->transform()->localPosition().x, weekX);
+        for (int32_t j = 0; j < Board::WeeksOfMonth; ++j)
+            EXPECT_EQ(On(b->week_Attendance[j]->obj_Complete), j < c.completeWeeks) << "week " << j + 1;
+        EXPECT_EQ(b->tr_GetItem->transform()->childCount(), c.today >= 0 ? 1 : 0);
+        // The period: a board without end says so after the days' word; a bounded one shows its dates.
+        EXPECT_EQ(b->label_DateTime->text(),
+                  c.forever ? qoLocalization::Get("Txt_Event_Days") + qoLocalization::Get("Txt_Forever")
+                            : CFunc::GetTimeTotalDateString(record->StartTime) + " ~ " +
+                                  CFunc::GetTimeTotalDateString(record->EndTime));
+        // The normal figure, on the figure layer; the new players' one hidden.
+        EXPECT_TRUE(On(b->obj_Char));
+        EXPECT_FALSE(On(b->obj_CharNew));
+        EXPECT_EQ(b->obj_Char->layer(), AttendanceCells::kFigureLayer);
+        if (c.lastDay == 29) {
+            // The last day's equipment reward carries its equipment record.
+            const auto& item = b->com_Attendance[6].item ? b->com_Attendance[6].item->Item() : nullptr;
+            ASSERT_TRUE(item && item->EquipmentItem);
+            EXPECT_EQ(item->EquipmentItem->EquipmentID, 5001);
+        }
+        if (c.lastDay == 8) {
+            b->OnClick_Week(1);
+            for (int32_t i = 0; i < Board::DaysOfWeek; ++i) EXPECT_TRUE(On(b->com_Attendance[i].obj_Get)) << "day " << i + 1;
+            EXPECT_EQ(b->tr_Select->transform()->localPosition().x, b->week_Attendance[0]->transform()->localPosition().x);
+            EXPECT_EQ(b->tr_NowPosition->transform()->localPosition().x, weekX) << "the current week's marker stays";
+        }
+        b->OnClick_Exit();
+        Frame();
+    }
+}
+
+// The events screen's 28-day panel takes a monthly board as the popup does (the new players'
+// figure for a row of kind New), never as a first show; a day panel fills nothing of it.
+TEST_F(AttendanceBoardTest, ThePanelsTakeAMonthlyBoardOnlyOnTheTwentyEightDayPanel) {
+    auto record = Record(3);
+    record->ID = 2;
+    const auto monthly = EventDataBase::I().GetMonthlyAttendanceEventData(2);
+    ASSERT_TRUE(monthly);
+    engine::GameObject* go = engine::Templates::Instantiate("listitem/ListItem_EventPackage_Type20");
+    auto* panel = go ? go->GetComponent<UIListItem_EventPackage_Type20>() : nullptr;
+    ASSERT_TRUE(panel);
+    panel->SetAttendanceEvent(record, *monthly);
+    EXPECT_TRUE(On(panel->obj_CharNew));
+    EXPECT_FALSE(On(panel->obj_Char));
+    EXPECT_EQ(panel->obj_CharNew->layer(), AttendanceCells::kFigureLayer);
+    EXPECT_EQ(panel->obj_Char->layer(), AttendanceCells::kFigureLayer);
+    EXPECT_TRUE(On(panel->com_Attendance[2].obj_Get)) << "the day reached is collected on a panel";
+    EXPECT_FALSE(On(panel->com_Attendance[2].obj_Today));
+    EXPECT_EQ(panel->tr_GetItem->transform()->childCount(), 0) << "a panel's received slot stays empty";
+    engine::Object::DestroyImmediate(go);
+
+    go = engine::Templates::Instantiate("listitem/ListItem_EventPackage_Type21");
+    auto* day = go ? go->GetComponent<UIListItem_EventPackage_Type21>() : nullptr;
+    ASSERT_TRUE(day);
+    day->SetAttendanceEvent(record, *monthly);
+    for (const auto& cell : day->com_Attendance) {
+        EXPECT_FALSE(cell.item);
+        EXPECT_EQ(cell.tr_attendance->transform()->childCount(), 0);
+    }
+    engine::Object::DestroyImmediate(go);
+}
+
 // The player's portrait rides on the current week's marker.
 TEST_F(AttendanceBoardTest, ThePlayersPortraitStandsAtTheCurrentWeek) {
     UI::neighbours().loadTexture = [](std::string_view, std::string_view name) {
@@ -185,6 +301,7 @@ TEST_F(AttendanceBoardTest, TheDayBoardsFillOneCellPerDayAndSkipDaysPastTheirCel
     UIAttendance_Popup* p = UIAttendance_Popup::Inst();
     ASSERT_TRUE(p);
     p->Initialize(record, day, true);
+    EXPECT_EQ(p->obj_Char->layer(), AttendanceCells::kFigureLayer);
     EXPECT_TRUE(p->com_Attendance[0].obj_Get->activeSelf());
     EXPECT_TRUE(p->com_Attendance[1].obj_Get->activeSelf());
     EXPECT_TRUE(p->com_Attendance[2].obj_Today->activeSelf());
