@@ -16,6 +16,7 @@
 #include "battle/hud/UIUnit_Info.h"
 #include "battle/hud/UnitSkillCutIns.h"
 #include "battle/rules/BattleUnitInfo.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
@@ -111,6 +112,7 @@ struct RoadState {
     int32_t skillPhase = 0;
     int32_t skillUnit = 0;
     int32_t skillLooks = 0;
+    bool topViewSeen = false;  // the view from above held once, ahead of auto play
 };
 RoadState& Road() {
     static RoadState r;
@@ -388,6 +390,34 @@ HeadlessScript::Script BattleRoad() {
         Say("battle-road: unit icons in " + (parent ? parent->name() + "/" : std::string()) + tag->name() + " (" +
             std::to_string(tag->transform()->childCount()) + ")");
     };
+    // Once on the player's turn, after the skill step and ahead of auto play: the view button held for the look from above
+    // (pictured), then let go.
+    HeadlessScript::Rule topView{"battle: the view from above", {}, 1};
+    const auto viewButton = []() -> const engine::GameObject* {
+        const BattleClient::UIBattleOption* bar = BattleClient::UIBattleOption::GetInst();
+        const engine::GameObject* view = bar ? bar->btn_ViewCameraScale.get() : nullptr;
+        return view && view->activeInHierarchy() ? view : nullptr;
+    };
+    topView.when = [skillSettled, viewButton] {
+        return skillSettled() && !Tutorial::TutorialController::IsTutorial() &&
+               !BattleClient::UIBattleCutScene_Mine::GetActive() &&
+               !BattleClient::UIBattleCutScene_Enemy::GetActive() && viewButton() && PlayersTurnOnBoard();
+    };
+    // Auto play waits for that look (a bar without the button has none to take).
+    const auto viewTaken = [viewButton] { return Road().topViewSeen || !viewButton(); };
+    autoButton.gate = [gate = autoButton.gate, viewTaken](std::string_view t) { return viewTaken() && gate(t); };
+    autoOn.when = [when = autoOn.when, viewTaken] { return viewTaken() && when(); };
+    topView.act = [] {
+        BattleClient::UIBattleOption* bar = BattleClient::UIBattleOption::GetInst();
+        auto* touch = engine::ui::UIEventListener::Get(bar->btn_ViewCameraScale.get());
+        touch->OnPress(true);
+        engine::render::Screenshots::CaptureNow("battle: view from above");
+        const std::string held = bar->label_CameraType ? bar->label_CameraType->text() : std::string();
+        touch->OnPress(false);
+        Road().topViewSeen = true;
+        Say("battle-road: the view held from above reads " + held + ", let go " +
+            (bar->label_CameraType ? bar->label_CameraType->text() : std::string()));
+    };
     // ... and as the first unit falls, its death effect over its block.
     HeadlessScript::Rule fall{"battle: a unit falls", {}, 1};
     fall.when = [] {
@@ -460,7 +490,7 @@ HeadlessScript::Script BattleRoad() {
         if (rule == "chapter clear: the reward") engine::render::Screenshots::CaptureNow("chapter clear: reward");
     };
     s.rules.insert(s.rules.end(),
-                   {mapOpen, chapter, stageRow, ready, open, start, skillPick, skillOnAuto, skillUse, skillCutIn, state, hold, card, autoButton, autoOn, effect, shot, icons,
+                   {mapOpen, chapter, stageRow, ready, open, start, skillPick, skillOnAuto, skillUse, skillCutIn, state, hold, card, topView, autoButton, autoOn, effect, shot, icons,
                     fall, fieldWarning, bossOpen, bossShown, exit, nextChapter, chapterReward, direction});
     const auto story = StoryRules(true);
     s.rules.insert(s.rules.end(), story.begin(), story.end());

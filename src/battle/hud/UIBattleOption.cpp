@@ -24,10 +24,12 @@
 #include "state/StageFlow.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "net/ContentRequests.h"
 #include "battle/client/TestMode.h"
 #include "core/TovGameOption.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIToggle.h"
 #include "ui/widgets/ContentLocks.h"
@@ -221,6 +223,11 @@ UIBattleOption* UIBattleOption::Build(GameObject& parent) {
     // The view's angle under the button's word for it.
     bar->label_CameraType = At(Build::Label(bar->obj_CameraDegree.get(), "label_CameraType", "", 20), 0.0f, -8.0f);
     At(Build::Label(bar->obj_CameraDegree.get(), "label_CameraCaption", "View", 12), 0.0f, 16.0f);
+    // Left of auto play, the button held for a look from above.
+    bar->btn_ViewCameraScale = Build::Button(root, "btn_ViewCameraScale", "Top", 64, 44)->gameObject();
+    At(bar->btn_ViewCameraScale.get(), 355.0f, 322.0f);
+    At(Build::Label(bar->btn_ViewCameraScale.get(), "label_ViewCaption", "Hold", 12), 0.0f, -30.0f);
+    Show(bar->btn_ViewCameraScale, false);
 
     GameObject* bubble = At(Build::Child(root, "Emoticon"), -300.0f, 250.0f);
     bar->obj_EmoticonText = Node(bubble, "obj_EmoticonText", false);
@@ -281,6 +288,15 @@ void UIBattleOption::Initialize() {
     const bool readyMode = BattleCommon::GameLogic_Common::IsRealTimeReadyMode(Mode());
     Show(btn_Exit_Arena, readyMode);
     Show(btn_Exit, !readyMode);
+    if (GameObject* view = btn_ViewCameraScale.get()) {
+        Show(btn_ViewCameraScale, true);
+        if (view->activeInHierarchy()) {
+            Ref<UIBattleOption> self(this);
+            engine::ui::UIEventListener::Get(view)->onPress = [self](GameObject*, bool pressed) {
+                if (UIBattleOption* bar = self.get()) bar->OnTouchCamera(pressed);
+            };
+        }
+    }
     if (IsFirstTutorial() && Mode() == GameMode::TutorialPvE) {
         Show(btn_Log, false);
         Show(btn_Log_Dis, false);
@@ -347,6 +363,8 @@ bool UIBattleOption::BattleGuard() const {
     if (!client) return false;
     if (client->ActionController().ContainsCommand(ActionType::GameStart)) return true;
     if (!client->IsGameStart) return true;
+    // The game has ended: its result stands over the bar.
+    if (BattleContentHooks::IsOpen("UIBattleResult")) return true;
     return false;
 }
 
@@ -547,6 +565,10 @@ void UIBattleOption::OnTouchCamera(bool state) {
     GameLogic_Client* client = GameLogic_Total::CurrentClient();
     if (!client) return;
     client->SetCameraUI(state ? IngameMainCameraType::Camera_75 : IngameMainCameraType::Camera_45);
+    // From above the units stand over the board's marks: half seen while the view is held.
+    if (BattleClient::Board::BattleUIComponentController* models = OptionBarBoardModels())
+        for (const auto& [origin, unit] : models->Units)
+            if (unit) unit->SetHarfAlpha(state);
 }
 
 // ---- own emoticon ----

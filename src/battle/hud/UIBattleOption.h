@@ -87,6 +87,8 @@ public:
     engine::Ref<engine::ui::UISprite> sprite_Wifi;
     // Camera angle.
     engine::Ref<engine::GameObject> obj_CameraDegree;
+    // Held, the top view; let go, the usual angle.
+    engine::Ref<engine::GameObject> btn_ViewCameraScale;
     engine::Ref<engine::ui::UILabel> label_CameraType;
     // Own emoticon.
     engine::Ref<engine::GameObject> obj_EmoticonText, obj_EmoticonImage, obj_EmoticonImageSpine;

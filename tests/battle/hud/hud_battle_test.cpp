@@ -794,7 +794,8 @@ TEST_F(HudBattle, InAReplayTheHintHandNeverShowsAndThePauseOffersTheReplayEnd) {
     EXPECT_FALSE(C().ActionController().CustomStop());
 }
 
-// Over an open result screen the pause does not open; a panel still standing only closes.
+// Over an open result screen the pause does not open, a panel still standing only closes, and the
+// bar's exit asks nothing.
 TEST_F(HudBattle, ThePauseNeverStandsOverTheResultScreen) {
     Start();
     ASSERT_TRUE(StepUntil([&] { return C().IsGameStart; }, 10));
@@ -811,6 +812,10 @@ TEST_F(HudBattle, ThePauseNeverStandsOverTheResultScreen) {
     UIBattlePause::SetActive(true);
     Frame();
     EXPECT_FALSE(UIBattlePause::GetActive());
+    // The bar's own exit asks nothing over the result either.
+    UIBattleOption::GetInst()->OnClick_DirectExit();
+    Frame();
+    EXPECT_FALSE(UICommonPopup::GetActive());
     UIBattleResult::SetActive(false);
     Frame();
 }

@@ -11,11 +11,14 @@
 #include "battle/hud/HudPresenter.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleLog.h"
+#include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UISkill_Info.h"
 #include "battle/hud/UIUnit_Info.h"
 #include "battle/hud/UI_Icon_Char.h"
 #include "engine/Object.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
 #include "ui/framework/UIFrameworkHooks.h"
 
 namespace board_test {
@@ -168,6 +171,23 @@ TEST_F(HudOnBoardTest, HoldingAUnitOpensItsCardAndPressingACardOpensItsSkillPane
 
 // With auto off a conversation waits for the player: a tap on the next button while a line is
 // typed shows all of it, the next tap goes on, and after the last line the battle goes on.
+TEST_F(HudOnBoardTest, HoldingTheViewButtonLooksFromAboveWithTheUnitsHalfSeen) {
+    ASSERT_NO_FATAL_FAILURE(StartWithHud());
+    UIBattleOption* bar = UIBattleOption::GetInst();
+    ASSERT_NE(bar, nullptr);
+    engine::GameObject* view = bar->btn_ViewCameraScale.get();
+    ASSERT_TRUE(view && view->activeInHierarchy());
+    auto* touch = engine::ui::UIEventListener::Get(view);
+    const auto& units = board->Registry()->Units;
+    ASSERT_FALSE(units.empty());
+    touch->OnPress(true);
+    EXPECT_EQ(bar->label_CameraType->text(), "90");
+    for (const auto& [origin, unit] : units) EXPECT_TRUE(unit->harfAlpha) << origin;
+    touch->OnPress(false);
+    EXPECT_EQ(bar->label_CameraType->text(), "45");
+    for (const auto& [origin, unit] : units) EXPECT_FALSE(unit->harfAlpha) << origin;
+}
+
 TEST_F(HudOnBoardTest, AConversationWithAutoOffIsAdvancedByTapsOnTheNextButton) {
     QuietLog quiet;
     StartWithHud();

@@ -170,14 +170,16 @@ struct PlayerRig {
     }
     FreeBattle::FreeBattleManager& m() { return *run.battle; }
     CBody* target() { return m().FCharMgr.OtherTeamCharacterList.front(); }
-    void Fire(std::vector<SkillAbStateGroupData> rows) {
+    // withUser false: a group fired with no using unit, as a trap's or a counter's is.
+    void Fire(std::vector<SkillAbStateGroupData> rows, bool withUser = true) {
         for (const auto& r : rows)
             if (!r.UseActionName.empty()) run.content.effects[r.UseActionName] = 0.3f;
         auto group = FixtureGroup(881, std::move(rows),
                                   {FixtureAbState(881001, 19, 100), FixtureAbState(881002, 19, 30),
                                    FixtureAbState(881003, 19, 7)});
         m().FSkillMgr.UseSkillGroup(
-            m().FSkillMgr.MakeRequest(group, MyTeamIndex, target(), m().FCharMgr.MyTeamCharacterList.front()));
+            m().FSkillMgr.MakeRequest(group, MyTeamIndex, target(),
+                                      withUser ? m().FCharMgr.MyTeamCharacterList.front() : nullptr));
     }
     RtHeadlessRunner run;
 };
@@ -213,6 +215,23 @@ TEST_F(RtEffectContainerTest, ASkillStepsPlayerHitsItsTargetOnceAtItsStartAndThe
     EXPECT_EQ(t->stat.HP(), hp - 130) << "each hit lands once";
     next->Advance(0.2f);
     EXPECT_EQ(t->stat.HP(), hp - 137);
+}
+
+TEST_F(RtEffectContainerTest, AStepFiredWithNoUsingUnitPlaysItsEffectAtItsTarget) {
+    PlayerRig rig;
+    Template("Fx_Hit", [](engine::GameObject&) {});
+    PlayerTemplate("Fx_Player", {{0.1f, 0.2f}});
+    rig.m().FEffectMgr = fx;
+    CBody* t = rig.target();
+    const int64_t hp = t->stat.HP();
+    rig.Fire({StepRow(1, 881001, "Fx_Player", 1)}, false);
+    EffectCom* step = fx->GetEffectCom("Fx_Player");
+    ASSERT_NE(step, nullptr) << "the step's effect plays, not just its rows";
+    const engine::Vector3 at = step->transform()->position();
+    EXPECT_FLOAT_EQ(at.x, t->pos.x);
+    EXPECT_FLOAT_EQ(at.z, t->pos.z);
+    step->Advance(0.11f);
+    EXPECT_EQ(t->stat.HP(), hp - 100) << "its hit lands at the effect's time";
 }
 
 TEST_F(RtEffectContainerTest, RowsTiedToNoEntryApplyOnceAndAPlayThatShowsNothingStillLandsItsStep) {

@@ -292,6 +292,8 @@ RtEffects::StepPlay FreeBattleEffectManager::PlaySkillStep(FreeBattleManager& ba
                                                                               : SceneUI::GetEnemyLeaderPoint();
     if (bg) data.BgObjectTrans = bg->transform();
     if (engine::GameObject* cam = SceneUI::GetCameraNode()) data.CameraNodeTrans = cam->transform();
+    // The entries that stand at or fly from the acting unit take the skill's select unit.
+    if (engine::Transform* node = NodeOf(step->GroupData->TargetUnit)) data.BehaviorUnitTrans = node;
     if (engine::GameObject* shake = engine::GameObject::Find("Main CameraShake"))
         data.cShake = shake->GetComponent<ShakeEffect>();
     data.UseTeamIndex = static_cast<BattleCommon::TeamIndex>(plan->UseTeamIndex);

@@ -788,8 +788,10 @@ void FreeBattleSkillManager::ApplyStepDetails(const RtPlan& plan) {
 void FreeBattleSkillManager::UseSkillGroupDetail(const RtPlan& plan) {
     GroupEffectDataRT_2* step = plan->CurData();
     if (step->ActionName.empty()) return ApplyStepDetails(plan);
+    // The effect stands at the select unit; a request fired with no using unit (a trap's group, a
+    // state's counter) shows its effect there too.
     std::optional<Vec3> at;
-    if (step->GroupData && step->GroupData->UseUnit)
+    if (step->GroupData && (step->GroupData->TargetUnit || step->GroupData->UseUnit))
         at = (step->GroupData->TargetUnit ? step->GroupData->TargetUnit : step->GroupData->UseUnit)->pos;
     ShowSkillEffect(plan, at, true);
 }
