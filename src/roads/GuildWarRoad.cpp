@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/client/GameLogic_Client.h"
+#include "battle/rules/BattleInfo.h"
+#include "battle/rules/BattleUnitInfo.h"
 #include "battle/scene/BattleScene.h"
 #include "flow/Managers.h"
 #include "flow/StageManager.h"
@@ -309,6 +312,23 @@ HeadlessScript::Script GuildWarRoad() {
     refused.target = [&g] {
         return CampReady() && !g.attacked && GuildWarUi::Tickets() == 0 ? std::string("UIGuildWarUserInfoPopup/btn_AttackDis") : kNone;
     };
+    // The attacked camp's defenders as the battle starts them: the camp's bought buffs are in
+    // their attack.
+    auto defenders = StepWhen("battle: the camp's defenders", [&g] {
+        BattleClient::GameLogic_Client* c = g.attacked ? RunningBattle() : nullptr;
+        return c && c->BattleInfoDirect && !c->BattleInfoDirect->GetUnits(c->MyTeamIndex() == BattleCommon::TeamIndex::First
+                                                                                ? BattleCommon::TeamIndex::Second
+                                                                                : BattleCommon::TeamIndex::First)
+                                                   .empty();
+    }, [] {
+        BattleClient::GameLogic_Client* c = RunningBattle();
+        const auto foe = c->MyTeamIndex() == BattleCommon::TeamIndex::First ? BattleCommon::TeamIndex::Second : BattleCommon::TeamIndex::First;
+        std::string units;
+        for (const BattleCommon::BattleUnitInfo* u : c->BattleInfoDirect->GetUnits(foe))
+            if (u && u->StartInfo)
+                units += " " + std::to_string(u->StartInfo->UnitID) + " AP " + std::to_string(u->StartInfo->Stat().AP());
+        Say("guild-war-road: the camp's defenders at the battle's start:" + units);
+    });
     HeadlessScript::Rule leaveCamp{"camp: close", {}, 1};
     leaveCamp.target = [&g] {
         return CampReady() && g.refusalSeen && !g.campLeft && UINotice_Popup::GetActive() ? std::string("UIGuildWarUserInfoPopup/btn_Exit")
@@ -385,7 +405,8 @@ HeadlessScript::Script GuildWarRoad() {
     s.rules.insert(s.rules.begin(), g.refusal.Rule());
     s.unavailable = [&g] { return g.refusal.Unavailable(); };
     s.rules.insert(s.rules.end(), visits.begin(), visits.end());
-    s.rules.insert(s.rules.end(), {open, join, apply, war, enter, refresh, zoomIn, camp, attack, refused, leaveCamp, leaveField, leaveLobby, leaveHub, back});
+    s.rules.insert(s.rules.end(), {open, join, apply, war, enter, refresh, zoomIn, camp, attack, refused, defenders, leaveCamp, leaveField, leaveLobby,
+                                   leaveHub, back});
     const auto rest = FormationBattleResultRules();
     s.rules.insert(s.rules.end(), rest.begin(), rest.end());
     s.goal = [&g] {

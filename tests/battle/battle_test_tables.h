@@ -38,6 +38,7 @@ struct FakeTables : IBattleTables {
     std::map<int32_t, StatInfo> baseStats;                 // by unit id
     std::map<int32_t, StatInfo> optionStats;               // by equipment id
     std::map<int32_t, PVPStatRevisionData> statRevisions;  // by level
+    std::map<int32_t, GuildWarSkillGroupData> guildWarSkills;
     std::vector<InitTurnApData> turns;
     std::vector<InitTurnApData> scuffleTurns;
     mutable int skillFetches = 0;
@@ -77,6 +78,9 @@ struct FakeTables : IBattleTables {
     }
     std::shared_ptr<const EquipmentSetSkillData> GetEquipmentSetSkillData(int32_t id) const override {
         return Row(equipmentSets, id);
+    }
+    std::shared_ptr<const GuildWarSkillGroupData> GetGuildWarSkillGroupData(int32_t id) const override {
+        return Row(guildWarSkills, id);
     }
     std::shared_ptr<const PVPStatRevisionData> GetPVPStatRevisionData(int32_t level) const override {
         return Row(statRevisions, level);

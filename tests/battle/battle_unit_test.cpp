@@ -37,8 +37,6 @@ TEST(BattleUnitTest, StartStatsFromTheStatRowAndEquipment) {
 
 TEST(BattleUnitTest, ContentBonusesFromTheBattleEntryRecord) {
     auto tables = StandardTables();
-    GuildWarSkillGroupData up;
-    (void)up;
     auto context = std::make_shared<BattleContext>(tables, 1);
     BattleBeginRecord begin;
     begin.MyTeamIndex = TeamIndex::First;
@@ -58,6 +56,85 @@ TEST(BattleUnitTest, ContentBonusesFromTheBattleEntryRecord) {
     BattleUnitInfo story(*enemy, 11, &data, db, true, 0, GameMode::StoryPvE);
     EXPECT_EQ(story.CurrentInfo->Stat().AP(), 120);  // 1 - 2000 / 10000 of 150
     EXPECT_EQ(story.CurrentInfo->Stat().HP(), 240);
+}
+
+// The enemy camp's buffs of a guild war attack: each stat row adds its percentage of the base
+// (a row named twice adds twice), a skill row lends its skill; the attacker's own units and
+// other modes stay as they are.
+TEST(BattleUnitTest, AGuildWarCampsBuffsRaiseItsDefendersAndLendThemSkills) {
+    auto tables = StandardTables();
+    tables->guildWarSkills[1] = {1, SkillGroupType::Stat, SkillGroupTypeId::MaxAtkUp, 120, 0};
+    tables->guildWarSkills[2] = {2, SkillGroupType::Stat, SkillGroupTypeId::MaxHpUp, 150, 0};
+    tables->guildWarSkills[3] = {3, SkillGroupType::InGameSkill, SkillGroupTypeId::MaxAtkUp, 0, 1201};
+    tables->guildWarSkills[4] = {4, SkillGroupType::Stat, SkillGroupTypeId::DefenceBuff, 200, 0};
+    auto context = std::make_shared<BattleContext>(tables, 1);
+    BattleBeginRecord begin;
+    begin.MyTeamIndex = TeamIndex::First;
+    ExtraBattleInfo extra;
+    extra.GuildBattleEnemyCampData = GuildBattleCampData{std::vector<int32_t>{1, 2, 3, 4, 99, 1}};
+    begin.ExtraBattleInfo = extra;
+    context->BattleBegin = begin;
+    BattleDataBase db(context);
+    GameData data(context);
+    auto start = [](TeamIndex side) {
+        auto unit = UnitStart(1001, 1);
+        unit->TeamIndex = side;
+        return unit;
+    };
+
+    BattleUnitInfo defender(*start(TeamIndex::Second), 20, &data, db, true, 0, GameMode::GuildBattle);
+    EXPECT_EQ(defender.CurrentInfo->Stat().AP(), 150 + 2 * 30);
+    EXPECT_EQ(defender.CurrentInfo->Stat().HP(), 450);
+    EXPECT_EQ(defender.CurrentInfo->Stat().MaxHP(), 450);
+    ASSERT_EQ(defender.CurrentInfo->AddUnitSkills.size(), 1u);
+    ASSERT_TRUE(defender.CurrentInfo->AddUnitSkills[0]->Skill);
+    EXPECT_EQ(defender.CurrentInfo->AddUnitSkills[0]->Skill->skillID, 1201);
+
+    BattleUnitInfo attacker(*start(TeamIndex::First), 10, &data, db, true, 0, GameMode::GuildBattle);
+    EXPECT_EQ(attacker.CurrentInfo->Stat().AP(), 150);
+    EXPECT_EQ(attacker.CurrentInfo->Stat().HP(), 300);
+    EXPECT_TRUE(attacker.CurrentInfo->AddUnitSkills.empty());
+
+    BattleUnitInfo elsewhere(*start(TeamIndex::Second), 21, &data, db, true, 0, GameMode::StoryPvE);
+    EXPECT_EQ(elsewhere.CurrentInfo->Stat().AP(), 150);
+    EXPECT_TRUE(elsewhere.CurrentInfo->AddUnitSkills.empty());
+
+    // A camp record without its list buys nothing.
+    context->BattleBegin->ExtraBattleInfo->GuildBattleEnemyCampData->buffs.reset();
+    BattleUnitInfo bare(*start(TeamIndex::Second), 22, &data, db, true, 0, GameMode::GuildBattle);
+    EXPECT_EQ(bare.CurrentInfo->Stat().AP(), 150);
+    EXPECT_TRUE(bare.CurrentInfo->AddUnitSkills.empty());
+}
+
+// While the introduction tutorial asks for units without their passive, the player's units use
+// the group's unit skill; a monster keeps its own, and outside that group every unit does.
+TEST(BattleUnitTest, TheIntroTutorialsNoPassiveGroupSwapsTheUnitSkillOfUnitsOnly) {
+    auto tables = StandardTables();
+    AIMonsterStatData monster;
+    monster.UnitData = tables->units[1001];
+    monster.UnitData.ID = 9001;
+    monster.UnitStatData = tables->unitStats[1];
+    tables->monsters[9001] = monster;
+    auto context = std::make_shared<BattleContext>(tables, 1);
+    context->IntroNoUsePassiveSkillID = 1202;
+    BattleDataBase db(context);
+    GameData data(context);
+    auto unit = UnitStart(1001, 1);
+    unit->TeamIndex = TeamIndex::First;
+    auto foe = UnitStart(9001, 21);
+    foe->TeamIndex = TeamIndex::Second;
+    foe->IsMonster = true;
+
+    BattleUnitInfo mine(*unit, 10, &data, db, true, -1, GameMode::StoryPvE);
+    ASSERT_TRUE(mine.CurrentInfo->UnitSkill->Skill);
+    EXPECT_EQ(mine.CurrentInfo->UnitSkill->Skill->skillID, 1202);
+    BattleUnitInfo theirs(*foe, 20, &data, db, true, -1, GameMode::StoryPvE);
+    ASSERT_TRUE(theirs.CurrentInfo->UnitSkill->Skill);
+    EXPECT_EQ(theirs.CurrentInfo->UnitSkill->Skill->skillID, 200);
+
+    context->IntroNoUsePassiveSkillID.reset();
+    BattleUnitInfo plain(*unit, 11, &data, db, true, -1, GameMode::StoryPvE);
+    EXPECT_EQ(plain.CurrentInfo->UnitSkill->Skill->skillID, 200);
 }
 
 TEST(BattleUnitTest, PvpRevisionCapsTheStartHp) {

@@ -58,7 +58,7 @@ TEST_F(GuildTablesTest, RaidAndWar) {
     EXPECT_EQ(db.GetInstantRewardGroupIdList(1), (std::vector<int32_t>{7, 9}));
     EXPECT_EQ(db.GetGuildWarRankDatas()[1].minRank, "0.1");  // a fraction of the guilds
     EXPECT_FALSE(db.GetGuildWarRankDatas()[1].isRanking);  // 2 is not 1
-    EXPECT_EQ(db.GetGuildWarRankDatas(1).valueTxt, "+20%");
+    EXPECT_EQ(db.GetGuildWarRankDatas(1).valueTxt, "War_V");
     EXPECT_EQ(db.GetGuildWarRankDatas(5).id, 0);
     EXPECT_FLOAT_EQ((*db.GetAllGuildWarCampDatas())[0].lifePoint, 1000.0f);
     // A camp's full life is a real number: a fraction is kept.

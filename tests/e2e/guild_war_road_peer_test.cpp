@@ -63,6 +63,9 @@ TEST(GuildWarRoadTest, AnAttackRunsFromTheWarLobbyThroughTheBattleAndBackToTheWa
     EXPECT_TRUE(run.Has("units 2, attack open, tickets 2")) << run.out;
     EXPECT_TRUE(run.Has("SendDeckList !!!!!{\"mode\":120,\"slots\":[1]}")) << run.out;
     EXPECT_TRUE(run.Has("battle start: mode 17")) << run.out;
+    // The enemy guild's bought attack buff (120%) is in its defenders' attack: a fifth above
+    // their plain 159 and 127 at level 10.
+    EXPECT_TRUE(run.Has("the camp's defenders at the battle's start: 1001 AP 190 1003 AP 152")) << run.out;
     EXPECT_EQ(Refusals(run), 0) << run.out;
     EXPECT_EQ(WarReports(run), (std::vector<std::string>{"info", "history", "memberDeck", "enter", "enter", "detail", "start", "end", "info"}))
         << run.out;

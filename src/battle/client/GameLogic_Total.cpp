@@ -96,7 +96,7 @@ void GameLogic_Total::GameStart(std::shared_ptr<GameStartInfo> start) {
 
     if (!startInfo->IsReplay() && !GC::IsRealTimePvp(startInfo->GameMode)) {
         serverContext_ = std::make_shared<BattleContext>(setup_.Tables, setup_.Seed);
-        serverContext_->IsFirstTutorial = setup_.IsFirstTutorial;
+        serverContext_->IntroNoUsePassiveSkillID = setup_.IntroNoUsePassiveSkillID;
         serverContext_->BattleBegin = setup_.BattleBegin;
         serverContext_->ScuffleTest = ScuffleTest;
         serverContext_->AiCommandLog = TestMode::AiCommandLog;

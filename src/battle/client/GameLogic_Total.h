@@ -56,6 +56,9 @@ struct BattleClientSetup {
     int64_t MyUserID = 0;
     bool IsTutorial = false;
     bool IsFirstTutorial = false;
+    // While the introduction tutorial's current group asks for units without their passive: the
+    // unit skill they use instead.
+    std::optional<int32_t> IntroNoUsePassiveSkillID;
     // A character story stage: its group and sequence, the story's type and normal-mode group.
     struct CharacterStage {
         int32_t GroupId = 0;

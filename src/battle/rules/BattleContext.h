@@ -69,10 +69,8 @@ struct BattleContext {
     bool IsServerPvP = false;
     // The development scuffle-test switch (closes the edge columns, trims the decks).
     bool ScuffleTest = false;
-    // The introduction tutorial runs.
-    bool IsFirstTutorial = false;
-    // Set while the current tutorial group asks for "no passive" units: the unit skill to use
-    // instead of each unit's own.
+    // Set only while the introduction tutorial runs and its current group asks for "no passive"
+    // units: the unit skill the player's units use instead of their own.
     std::optional<int32_t> IntroNoUsePassiveSkillID;
     // The development AI log switch.
     bool AiCommandLog = false;

@@ -285,7 +285,7 @@ UnitCommonInfo::UnitCommonInfo(BattleUnitInfo* owner, const BattleUnitStartInfo&
     Attack = std::make_shared<UnitSkillInfo>(UnitData.nNormalSkill, G, gameData, database, checkChange);
 
     int32_t unitSkillId = ExclusiveEquipStat ? ExclusiveEquipStat->SkillID : UnitData.nSkill;
-    if (!IsMonster && context.IsFirstTutorial && context.IntroNoUsePassiveSkillID)
+    if (!IsMonster && context.IntroNoUsePassiveSkillID)
         unitSkillId = *context.IntroNoUsePassiveSkillID;
     UnitSkill = std::make_shared<UnitSkillInfo>(unitSkillId, G, gameData, database, checkChange);
 

@@ -22,6 +22,7 @@
 #include "data/CollectionDataBase.h"
 #include "data/DungeonDataBase.h"
 #include "data/MonsterDataBase.h"
+#include "data/ReadDataManager.h"
 #include "data/StoryDataBase.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/ShellSeams.h"
@@ -43,6 +44,7 @@
 #include "state/BattleStartRecords.h"
 #include "state/DungeonRecords.h"
 #include "state/EventManager.h"
+#include "state/GuildRecords.h"
 #include "state/StateLinks.h"
 #include "state/RPro.h"
 #include "state/StageClearRecords.h"
@@ -176,6 +178,9 @@ BattleClient::BattleClientSetup SetupFor(const qoDB::BattleBeginInfo& begin, int
     setup.Seed = ai > 0 ? ai : 1;
     setup.MyUserID = myUserId;
     setup.IsTutorial = begin.IsTutorial;
+    if (ReadDataManager::isFirstTutorial &&
+        Tutorial::TutorialController::IsSubCustomCheck(EUtil::TutorialSubCustomCheck::Intro_NoUse_Passive))
+        setup.IntroNoUsePassiveSkillID = Tutorial::TutorialController::RunningGroup()->SubCustomCheckParam;
     setup.AsyncPvp = begin.IsAsyncPvp();
     const auto& more = begin.ExtraBattleInfo;
     if (more && more->CharacterStageData) {
@@ -218,7 +223,8 @@ BattleClient::BattleClientSetup SetupFor(const qoDB::BattleBeginInfo& begin, int
     if (extra && extra->DailyDungeonInfo)
         for (const auto& carried : extra->DailyDungeonInfo->GetBattleUnitStartInfos())
             setup.DailyCarried.push_back({carried.UnitID, carried.IsEnemy, carried.HpRatio, carried.SkillCountRatio});
-    // What the rules read of the entry record: the daily dungeon's unit buffs, the story level relief.
+    // What the rules read of the entry record: the daily dungeon's unit buffs, the story level relief,
+    // the guild war camp's buffs.
     BattleCommon::BattleBeginRecord& record = setup.BattleBegin.emplace();
     record.MyTeamIndex = begin.GameStartInfo && begin.GameStartInfo->My() ? begin.GameStartInfo->My()->TeamIndex
                                                                           : BattleCommon::TeamIndex::First;
@@ -245,6 +251,9 @@ BattleClient::BattleClientSetup SetupFor(const qoDB::BattleBeginInfo& begin, int
             }
             setup.Daily = daily;
         }
+        // The enemy camp's bought buffs raise its defenders' stats and lend them skills.
+        if (const auto& camp = extra->GuildBattleEnemyCampData)
+            rules.GuildBattleEnemyCampData.emplace().buffs = camp->buffs;
     }
     // The stage's win conditions and expand rule, and whether its story row lets it play on auto.
     if (MonsterDataBase::HasInstance()) setup.StageRules = BattleClient::StageRuleRows::From(MonsterDataBase::I());

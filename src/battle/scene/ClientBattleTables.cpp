@@ -1,7 +1,9 @@
 #include "battle/scene/ClientBattleTables.h"
 
 #include "data/ConfigDataBase.h"
+#include "data/GuildDataBase.h"
 #include "data/SkillDataBase.h"
+#include "data/TableRows.h"
 #include "data/UnitDataBase.h"
 
 namespace BattleScene {
@@ -171,6 +173,20 @@ std::shared_ptr<const B::SkillAbStateData> ClientBattleTables::GetSkillAbstateGr
     int32_t groupId) const {
     if (!SkillDataBase::HasInstance()) return nullptr;
     return AbState(SkillDataBase::I().GetSkillAbstateGroupDataByAddoptionAbstateGroup(groupId));
+}
+
+std::shared_ptr<const B::GuildWarSkillGroupData> ClientBattleTables::GetGuildWarSkillGroupData(int32_t id) const {
+    if (!GuildDataBase::HasInstance()) return nullptr;
+    const auto r = table_rows::FirstRow<::GuildWarSkillGroupData>(
+        GuildDataBase::I(), [&](const ::GuildWarSkillGroupData& row) { return row.id == id; });
+    if (!r) return nullptr;
+    auto g = std::make_shared<B::GuildWarSkillGroupData>();
+    g->id = r->id;
+    g->type = static_cast<B::SkillGroupType>(r->type);
+    g->typeId = static_cast<B::SkillGroupTypeId>(r->typeId);
+    g->value = r->value;
+    g->skillId = r->skillId;
+    return g;
 }
 
 }  // namespace BattleScene

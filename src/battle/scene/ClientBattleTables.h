@@ -1,5 +1,5 @@
 // The battle rules' table source of a battle played on the device: the monster, stage and
-// equipment tables of PveBattleTables plus the unit, skill and configuration tables, each row
+// equipment tables of PveBattleTables plus the unit, skill, guild war skill and configuration tables, each row
 // converted from the client's table databases on the call (the battle's own BattleDataBase
 // caches what it reads). Main thread, while a battle runs.
 #pragma once
@@ -33,6 +33,8 @@ public:
         int32_t abStateId) const override;
     std::shared_ptr<const BattleCommon::SkillAbStateData> GetSkillAbstateGroupDataByAddoptionAbstateGroup(
         int32_t groupId) const override;
+    // The guild war's skill group of that id (an enemy camp's bought buffs name them).
+    std::shared_ptr<const BattleCommon::GuildWarSkillGroupData> GetGuildWarSkillGroupData(int32_t id) const override;
 };
 
 }  // namespace BattleScene

@@ -11,6 +11,10 @@
 #include <tuple>
 #include <vector>
 
+#include "battle/rules/BattleContext.h"
+#include "battle/rules/BattleDataBase.h"
+#include "battle/rules/BattleUnitInfo.h"
+#include "battle/rules/GameData.h"
 #include "battle/scene/BattleScene.h"
 #include "core/AppRootTestSupport.h"
 #include "data/MonsterDataBase.h"
@@ -20,6 +24,7 @@
 #include "state/BattleStartRecords.h"
 #include "state/RaidRankingRecords.h"
 #include "data/DungeonDataBase.h"
+#include "data/GuildDataBase.h"
 #include "data/qoLocalization.h"
 #include "state/DungeonRecords.h"
 #include "net/GuildWarRequests.h"
@@ -299,6 +304,51 @@ TEST_F(BattleEntryTest, AGuildWarAttackFightsTheCampsDefenceDeck) {
     EXPECT_EQ(foe[0]->Extra->HpRatio, 0.5);
     FI::ResetForTests();
     GuildWarRequests::ResetForTests();
+}
+
+// The enemy camp's bought buffs reach the battle's rules with the guild war's skill rows: a
+// defender starts a fifth stronger (row 1: attack 120%), the attacker as it is.
+TEST_F(BattleEntryTest, AGuildWarCampsBuffsReachTheBattlesRules) {
+    GuildDataBase::I().InitDataTable(Json(kHere / ".." / ".." / "peers" / "fixtures" / "tables" / "guild.json"));
+    auto camp = std::make_shared<qoDB::TC_GuildBattleCampBase>(*SocketJSONObject::Create(
+        R"({"user":{"userId":990002,"name":"R","exp":1,"portrait":1},"camp":{"campId":2,"state":0,"campLife":1,)"
+        R"("userId":990002,"opSign":0,"regenLeftSec":0}})"));
+    camp->SetBuffs({1, 77});
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    extra->GuildBattleEnemyCampData = camp;
+    ASSERT_TRUE(Stage()->GameStartPvEInfo(GameMode::GuildBattle, 0, 0, 1, Deck(EUtil::BattleSlotMode::GuildBattle), extra));
+
+    const BattleClient::BattleClientSetup setup = BattleScene::SetupFor(*t->BattleBeginInfo, 0);
+    ASSERT_TRUE(setup.BattleBegin && setup.BattleBegin->ExtraBattleInfo &&
+                setup.BattleBegin->ExtraBattleInfo->GuildBattleEnemyCampData);
+    EXPECT_EQ(setup.BattleBegin->ExtraBattleInfo->GuildBattleEnemyCampData->buffs, (std::vector<int32_t>{1, 77}));
+    const auto row = setup.Tables->GetGuildWarSkillGroupData(1);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->type, BattleCommon::SkillGroupType::Stat);
+    EXPECT_EQ(row->typeId, BattleCommon::SkillGroupTypeId::MaxAtkUp);
+    EXPECT_EQ(row->value, 120);
+    EXPECT_FALSE(setup.Tables->GetGuildWarSkillGroupData(77));
+
+    auto context = std::make_shared<BattleCommon::BattleContext>(setup.Tables, 1);
+    context->BattleBegin = setup.BattleBegin;
+    BattleCommon::BattleDataBase db(context);
+    BattleCommon::GameData data(context);
+    auto start = [](TeamIndex side) {
+        BattleCommon::BattleUnitStartInfo unit;
+        unit.UnitID = 1002;
+        unit.Level = 10;
+        unit.Grade = 1;
+        unit.Pos = 3;
+        unit.TeamIndex = side;
+        return unit;
+    };
+    BattleCommon::BattleUnitInfo attacker(start(TeamIndex::First), 10, &data, db, false, 0, GameMode::GuildBattle);
+    BattleCommon::BattleUnitInfo defender(start(TeamIndex::Second), 20, &data, db, false, 0, GameMode::GuildBattle);
+    const int32_t ap = attacker.CurrentInfo->Stat().AP();
+    ASSERT_GT(ap, 0);
+    EXPECT_EQ(defender.CurrentInfo->Stat().AP(), static_cast<int32_t>(1.2f * static_cast<float>(ap)));
+    EXPECT_EQ(defender.CurrentInfo->Stat().HP(), attacker.CurrentInfo->Stat().HP());
+    GuildDataBase::ResetInstanceForTests();
 }
 
 TEST_F(BattleEntryTest, NeitherTheTutorialNorAnotherPlayersStoryDeckIsPreviewed) {

@@ -42,6 +42,9 @@ function fresh() {
         battleKey: 0,
         attacking: 0,
         buffs: [],
+        // The enemy guild has bought the war's attack buff (skill group 1: attack 120%): its
+        // camps' details carry it, and their defenders fight with it.
+        enemyBuffs: [1],
         // The player's attack tickets, as the lobby's ticket list gave them (TOV_GUILDWAR_TICKETS).
         tickets: (() => {
             const n = Number.parseInt(process.env.TOV_GUILDWAR_TICKETS || '2', 10);
@@ -254,7 +257,7 @@ module.exports = {
             if (!c) return refuse(ctx, 'guildBattle:combatDetail', 'no such camp');
             ctx.report({ev: 'guildWar', what: 'detail', campId: c.camp.campId});
             return ok(ctx, {camp: Object.assign({}, c.camp, {campPower: 16000, campDeck: campDeck(), unitInfo: []}), user: c.user,
-                buff: st().buffs});
+                buff: payload.guildId === ENEMY_GUILD ? st().enemyBuffs : st().buffs});
         },
         'guildBattle:combatSetFocus': (payload, ctx) => {
             const bad = check(ctx, 'guildBattle:combatSetFocus', payload, {campId: 'id'});
