@@ -349,15 +349,17 @@ void UIListItem_GuildRaidBoss::SetDonationRemainTimeText() {
                                                                 (secs / 60) % 60));
         return;
     }
-    const int64_t toClose = static_cast<int64_t>((bossData->closeTime - now).TotalSeconds());
-    if (bossData->closeTime > now && toClose > 0) {
+    // Open for as long as any part of a second is left: judged by whole seconds, the last second
+    // would count as closed here and as open by the lock, each handing over to the other forever.
+    const double toClose = (bossData->closeTime - now).TotalSeconds();
+    if (bossData->closeTime > now && toClose > 0.0) {
         if (lockType == Lock::DonationLock_StartWait) {
             // The start has just passed: the bought period grants its attack without a request.
             bossData->leftAttack += 1;
             SetGuildRaidOpen();
             refreshScreen();
         }
-        setOnce(label_RemainTime, CFunc::TimeString_TotalSecond_DHMS(toClose));
+        setOnce(label_RemainTime, CFunc::TimeString_TotalSecond_DHMS(static_cast<int64_t>(toClose)));
         return;
     }
     if (lockType == Lock::DonationLock) return;

@@ -336,7 +336,9 @@ void UIListItem_Item::InitInfo(std::shared_ptr<qoDB::EquipmentItem> item, bool i
         Init(false);
         return;
     }
-    Init(false);  // equipment records carry no creation time here: never new
+    // New while made after the player last looked at the equipment.
+    qoTables* lt = RPro::LT();
+    Init(lt && item->CreateDtm > lt->LastViewedEquipmentDtm);
     equipItem = item;
     unitInfo = std::move(unit);
     isItemName = itemName;
@@ -454,10 +456,10 @@ void UIListItem_Item::SetRewardCount(int64_t count) {
 }
 
 void UIListItem_Item::SetSimpleIcon(int32_t level) {
-    engine::ui::UILabel* label = CountLabel();
-    if (!label) return;
-    label->gameObject()->SetActive(level > 0);
-    label->set_text(level > 0 ? "Lv." + std::to_string(level) : std::string());
+    ShowObj(obj_SkillNumBack.get(), false);
+    ShowWidget(spr_IconSkill.get(), false);
+    ShowObj(obj_SkillLv.get(), true);
+    if (label_SkillLv) label_SkillLv->set_text(std::to_string(level));
 }
 
 void UIListItem_Item::InitSkillSymbol() {

@@ -148,7 +148,8 @@ public:
     // The count label of the look in use: the short count from 1 on, empty for a negative one,
     // hidden for 0 and for equipment.
     void SetRewardCount(int64_t count);
-    // A level label ("Lv.N") in place of the count; hidden below level 1.
+    // The level badge with the level's digits, beside the count (the number backdrop and the
+    // spell-icon sprite hidden).
     void SetSimpleIcon(int32_t level);
     // A spell's symbol badge on the unit-and-spell look (hidden for other items or no symbol).
     void InitSkillSymbol();

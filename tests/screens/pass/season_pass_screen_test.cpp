@@ -502,7 +502,8 @@ TEST_F(SeasonPassScreenTest, ACollectionEntryShowsItsNeededItemsAndRewards) {
         UIListItem_Item* icon = row->listItem_items[i].get();
         ASSERT_TRUE(icon && icon->Data());
         EXPECT_EQ(icon->Data()->ItemID, needs[i].ItemID);
-        EXPECT_EQ(icon->CountText(), "Lv." + std::to_string(needs[i].Level));
+        EXPECT_TRUE(icon->obj_SkillLv->activeSelf());
+        EXPECT_EQ(icon->label_SkillLv->text(), std::to_string(needs[i].Level));
     }
     EXPECT_EQ(row->grid_Items1->transform()->childCount(), static_cast<int32_t>(needs.size()));
     EXPECT_EQ(row->grid_Items2->transform()->childCount(), 1) << "the entry's reward group of one reward";

@@ -195,6 +195,16 @@ TEST_F(RewardIconTest, TheBadgeAndProfileFormsShowWhatTheyAreGiven) {
     spell->SetActiveFalseSkillNum();
     EXPECT_EQ(spell->CountText(), "");
 
+    // A needed item's level: the badge beside the count, which stays.
+    UIListItem_Item* needed = Icon(Item(ItemType::UnitPiece, 1, 20));
+    needed->obj_SkillNumBack->SetActive(true);
+    needed->SetSimpleIcon(4);
+    EXPECT_TRUE(needed->obj_SkillLv->activeSelf());
+    EXPECT_EQ(needed->label_SkillLv->text(), "4");
+    EXPECT_FALSE(needed->obj_SkillNumBack->activeSelf());
+    EXPECT_FALSE(needed->spr_IconSkill->gameObject()->activeSelf());
+    EXPECT_EQ(needed->CountText(), "20");
+
     struct Case {
         std::optional<int32_t> level;
         bool shown;
@@ -244,6 +254,23 @@ TEST_F(RewardIconTest, ARecycledIconLosesTheCannotEquipMark) {
     icon->InitInfo(Item(ItemType::Currency, 1, 10), false);
     EXPECT_FALSE(icon->isImpossibleEquip);
     EXPECT_FALSE(icon->impossibleMark->activeSelf());
+}
+
+// Equipment made after the player last looked at the equipment is new; a refill follows the item.
+TEST_F(RewardIconTest, EquipmentIsNewWhenMadeAfterTheLastLook) {
+    qoTables& lt = *RPro::LT();
+    lt.LastViewedEquipmentDtm = base::DateTime(2026, 5, 10, 12, 0, 0);
+    auto fresh = std::make_shared<qoDB::EquipmentItem>();
+    fresh->ID = 1;
+    fresh->EquipmentID = 4242;
+    fresh->CreateDtm = lt.LastViewedEquipmentDtm.AddMinutes(1);
+    auto seen = std::make_shared<qoDB::EquipmentItem>(*fresh);
+    seen->ID = 2;
+    seen->CreateDtm = lt.LastViewedEquipmentDtm;
+    UIListItem_Item* icon = UIListItem_Item::Make(rootObject_->transform(), fresh, false);
+    EXPECT_TRUE(icon->newNotice->activeSelf());
+    icon->InitInfo(seen, false, nullptr, false, false);
+    EXPECT_FALSE(icon->newNotice->activeSelf());
 }
 
 // A received reward carries the confirm mark under obj_Confirm, once however often it is asked
