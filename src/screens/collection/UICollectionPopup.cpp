@@ -112,6 +112,7 @@ void BuildCollectionScreen(GameObject& root) {
     p->grid_L = Build::At(Build::Child(root, "grid_L")->transform(), {-420, frame.bodyTop.y - 50, 0})->gameObject();
     auto* sv = Build::ScrollView(root, "sv_R", kCollectionRowWidth, 480, engine::ui::UIScrollView::Movement::Vertical, 711);
     Build::At(sv, {140, frame.bodyTop.y - 280, 0});
+    p->sv_R = sv;
     p->grid_R = Build::At(Build::Grid(sv->gameObject(), "grid_R", kCollectionRowWidth, kCollectionRowHeight, 1),
                           {0, 240 - kCollectionRowHeight / 2.0f, 0})->gameObject();
 }
@@ -243,10 +244,15 @@ void UICollectionPopup::Initialize(const std::vector<std::pair<int32_t, int32_t>
         Debug::LogWarning("UICollectionPopup: the collection table is empty");
         return;
     }
-    std::shared_ptr<CollectionItemInfo_L> first = Infos.front();
-    for (const auto& c : Infos)
-        if (groupId != 0 && c->Data.CollectionGroupID == groupId) first = c;
-    OnSelectLeftItem(first);
+    // The entry's own collection (the first one holding its group); else the first collection.
+    std::shared_ptr<CollectionItemInfo_L> shown = Infos.front();
+    if (groupId != 0)
+        for (const auto& c : Infos)
+            if (c->Data.CollectionGroupID == groupId) {
+                shown = c;
+                break;
+            }
+    OnSelectLeftItem(shown);
     // Entering the collection may start its tutorial.
     Tutorial::TutorialController::CheckConditionTutorialStart(static_cast<int32_t>(EUtil::UserContents::Collection),
                                                               EUtil::TutorialStartCondition::ContentsEnter);
@@ -358,6 +364,11 @@ void UICollectionPopup::OnSelectLeftItem(const std::shared_ptr<CollectionItemInf
         auto* row = go->GetComponent<UIListItem_Collection_R>();
         _rows.emplace_back(row);
         OnRItemUpdate(row, static_cast<int32_t>(i));
+    }
+    // Another collection starts at its first entry, not where the last one was scrolled to.
+    if (engine::ui::UIScrollView* sv = sv_R.get()) {
+        sv->InvalidateBounds();
+        sv->ResetPosition();
     }
 }
 

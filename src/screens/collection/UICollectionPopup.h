@@ -16,6 +16,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 #include "state/ItemInfo.h"
 #include "ui/framework/UIPopupBase.h"
@@ -114,6 +115,7 @@ public:
     static constexpr UIPopupAttribute Attribute{"popup", "UICollectionPopup"};
 
     engine::Ref<engine::GameObject> grid_L, grid_R;
+    engine::Ref<engine::ui::UIScrollView> sv_R;  // the entries' list
 
     // Builds the collections from the table and the cleared entries (group, seq); the entry
     // (groupId 0: none) chooses the collection shown first.

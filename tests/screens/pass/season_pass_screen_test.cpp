@@ -545,10 +545,30 @@ TEST_F(SeasonPassScreenTest, ACollectionEntryShowsItsNeededItemsAndRewards) {
     auto* second = p->grid_L->transform()->Find("ListItem_Collection_L_1")->gameObject()->GetComponent<UIListItem_Collection_L>();
     ASSERT_TRUE(first && second);
     EXPECT_TRUE(second->obj_Complete->activeSelf());
+    ASSERT_TRUE(p->sv_R);
+    const engine::Vector3 top = p->sv_R->transform()->localPosition();
+    p->sv_R->MoveRelative({0, 120, 0});
+    ASSERT_NE(p->sv_R->transform()->localPosition().y, top.y);
     second->OnClick_Row();
     EXPECT_EQ(p->SelectInfo, second->Info());
     EXPECT_TRUE(second->obj_Select->activeSelf());
     EXPECT_FALSE(first->obj_Select->activeSelf());
+    // The entry list of the collection now shown starts at its top, whatever the last one's scroll.
+    p->sv_R->MoveRelative({0, 120, 0});
+    first->OnClick_Row();
+    EXPECT_EQ(p->SelectInfo, first->Info());
+    EXPECT_FLOAT_EQ(p->sv_R->transform()->localPosition().y, top.y);
+    first->OnClick_Row();  // the collection already shown: nothing moves
+    EXPECT_EQ(p->Rows().size(), p->Infos[0]->Infos.size());
+    // Reopened after a battle on an entry: its own collection shows first; an entry no collection
+    // holds falls back to the first one.
+    p->Initialize({}, 200, 1);
+    Frame();
+    EXPECT_EQ(p->SelectInfo, p->Infos[1]);
+    p->Initialize({}, 999, 1);
+    Frame();
+    EXPECT_EQ(p->SelectInfo, p->Infos[0]);
+    EXPECT_EQ(p->Rows().size(), p->Infos[0]->Infos.size());
     UICollectionPopup::SetActive(false);
     Frame();
 }
