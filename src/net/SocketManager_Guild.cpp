@@ -544,7 +544,7 @@ bool HasGuild(const qoTables& t) {
 }
 
 std::string RejoinWaitText(double action) {
-    // Two decimals, cut and not rounded: 0.999 waits "99" minutes' worth of the hour text.
+    // Two decimals, cut and not rounded: 0.999 stays below the hour and shows "99" in the minute text.
     const int64_t hundredths = static_cast<int64_t>(std::trunc(action * 100.0 + 1e-9));
     if (hundredths >= 100) return qoLocalization::Format("Txt_Guild_Join_Timeremain", hundredths / 100);
     std::string digits = base::CsFormat::Format("{0:D2}", hundredths % 100);

@@ -1,8 +1,9 @@
 // The guild replies and the chat pushes that reach the guild: the player state each reply leaves
 // and the screens it calls, over the edge cases that matter (an empty search page, an own guild
-// without members, another guild's id on leaving, the last member expelled, a handed-over
-// leadership, the rejoin wait), the guild lines and whispers of blocked players, the share
-// guard, and the payloads in their wire order.
+// without members, the finished seasons' rewards, an invitation for the own guild, another
+// guild's id on leaving, the last member expelled, a handed-over leadership, the rejoin wait),
+// the guild lines and whispers of blocked players, the share guard, and the payloads in their
+// wire order.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -167,6 +168,45 @@ TEST_F(GuildRequestsTest, OwnGuildInfoWithoutMembersKeepsTheMembersAndTheRank) {
     EXPECT_EQ(t->TempGuild->gBase->id, 777);
     EXPECT_EQ(t->MyGuild->gBase->id, 301);
     EXPECT_EQ(t->MyGuildMemberType, EUtil::GuildMemberType::VICE_LEADER);
+}
+
+// Only the finished seasons' rewards are the player's on entering; the match results only show theirs.
+TEST_F(GuildRequestsTest, GuildInfoCreditsEveryFinishedSeasonsRewardsAndNoMatchResults) {
+    const auto gold = [this] { return t->Userinfo->GetCurrencyCount(EUtil::CurrencyType::Gold, false); };
+    const auto reward = [](int amount) {
+        return R"([{"id":1,"itemId":1,"itemType":1,"freeAmount":)" + std::to_string(amount) +
+               R"(,"paidAmount":0,"groupId":0,"isHotevent":false}])";
+    };
+    const auto season = [&](int id, int amount) {
+        return R"({"seasonId":)" + std::to_string(id) + R"(,"rank":1,"totalPoint":0,"totalScore":0,"rewards":)" +
+               reward(amount) + "}";
+    };
+    const auto match = [&](int amount) {
+        return R"({"seasonId":3,"matchNo":1,"matchs":[],"rewards":)" + reward(amount) + "}";
+    };
+    t->Userinfo->guildId = 301;
+    const int32_t before = gold();
+    Deliver("guild:info", R"({"res":0,"data":{"guild":{"base":)" + Base(301) + R"(},"preResults":[)" + match(5000) +
+                              R"(],"curResults":[)" + match(7000) + R"(],"seasonResults":[)" + season(1, 100) + "," +
+                              season(2, 200) + "]}}");
+    EXPECT_EQ(gold(), before + 300);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), std::string(R"(UIGuildMainPopup.Open {"beforeContents":1000})")), 1);
+    EXPECT_EQ(GuildRequests::State().preResults.size(), 1u);
+    EXPECT_EQ(GuildRequests::State().seasonResults.size(), 2u);
+}
+
+// An invitation mail for the player's own guild fills both guilds and opens the invitation card.
+TEST_F(GuildRequestsTest, AnInvitationForTheOwnGuildFillsBothGuildsAndOpensTheJoinCard) {
+    t->Userinfo->guildId = 301;
+    GuildRequests::SendGuildInfo(*manager, 301, false, true, EUtil::UserContents::NoContents);
+    open = {"UIGuildsearchMainPopup"};
+    Deliver("guild:info", R"({"res":0,"data":{"guild":{"base":)" + Base(301) + R"(,"members":[)" + Member(kPlayer, 2) + "]}}}");
+    ASSERT_TRUE(t->MyGuild && t->MyGuild->gBase && t->TempGuild && t->TempGuild->gBase);
+    EXPECT_EQ(t->MyGuild->gBase->id, 301);
+    EXPECT_EQ(t->TempGuild->gBase, t->MyGuild->gBase);
+    EXPECT_EQ(t->MyGuildMemberType, EUtil::GuildMemberType::MEMBER);
+    // The search screen stays: only a reply outside the mail closes it.
+    EXPECT_EQ(calls, (std::vector<std::string>{"UIGuildJoinPopup.OpenInvitation"}));
 }
 
 TEST_F(GuildRequestsTest, TheRejoinWaitShowsHoursOrTheMinutePartCutToTwoDecimals) {
