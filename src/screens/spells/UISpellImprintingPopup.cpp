@@ -23,6 +23,7 @@
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/units/UIGlobalPieceExchangePopup.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "data/ItemTables.h"
 #include "base/CsFormat.h"
@@ -1018,10 +1019,16 @@ void UISpellImprintingPopup::OnClick_Toggle(int32_t index) {
     SetSpellUI();
 }
 
+// Too few pieces is told in a box with one button, before anything is sent.
+void UISpellImprintingPopup::TooFewPieces() {
+    UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES, qoLocalization::Get("1215"),
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
 void UISpellImprintingPopup::OnClick_PieceChange() {
     if (!_data || !skillData) return;
     const int32_t need = skillData->Rarity == EUtil::Rarity::Normal ? NormalPieceCount : RarePieceCount;
-    if (_data->Piece < need) return SocketRequestsDetail::Toast(qoLocalization::Get("1215"));
+    if (_data->Piece < need) return TooFewPieces();
     const int32_t skillId = skillData->ID;
     UICommonCharacterPopup::SetActive(
         true,
@@ -1036,10 +1043,7 @@ void UISpellImprintingPopup::OnClick_PieceChange() {
 void UISpellImprintingPopup::OnClick_Get() {
     if (!_data || !skillData) return;
     const auto form = UnitFormulas::GetSkillUpgradeData(skillData->ID, 0);
-    if (_data->Piece < form.NeedPiece) {
-        SocketRequestsDetail::Toast(qoLocalization::Get("1215"));
-        return;
-    }
+    if (_data->Piece < form.NeedPiece) return TooFewPieces();
     auto info = std::make_shared<qoDB::SendSkillInfo>();
     info->SkillID = skillData->ID;
     info->Level = _data->Level;

@@ -220,6 +220,7 @@ public:
     void OnClick_Wlid_Dis();
     void OnClick_Get();
     // Pieces of an owned spell into the piece change's rewards, after a confirmation.
+    void TooFewPieces();
     void OnClick_PieceChange();
     static constexpr int32_t NormalPieceCount = 25;
     static constexpr int32_t RarePieceCount = 5;

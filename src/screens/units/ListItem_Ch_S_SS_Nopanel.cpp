@@ -365,7 +365,8 @@ void ListItem_Ch_S_SS_Nopanel::SetUpGradeArrow() {
 void ListItem_Ch_S_SS_Nopanel::SetNotice() {
     if (!new_Alram.get() || !chInfo) return;
     if (UnitFormulas::IsFormationNoticeId(chID, true)) {
-        bool show = chInfo->Level == 0;
+        bool show = chInfo->Level == 0 || (upGradeType != EUtil::UpGradeType::Piece_Full_Material_Full &&
+                                            upGradeType != EUtil::UpGradeType::Level_Max_Piece_Full);
         const qoTables* t = RPro::LT();
         if (!show && t && t->Userinfo)
             if (const auto lv = UserDataBase::GetInitUserLevelData(t->Userinfo->Exp()))

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/UnitDataBase.h"
+#include "enums/UnitEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "data/BattleMode.h"
@@ -60,6 +61,8 @@ public:
     // Multipliers of the shown attack and health (a mode's revision); both 1 unless a card sets them.
     float modAp = 1.0f, modHp = 1.0f;
     bool dragEnabled = true;  // a unit at level 0 cannot be dragged into a deck
+    // The upgrade state the new-unit mark reads; nothing on the card writes it.
+    EUtil::UpGradeType upGradeType = EUtil::UpGradeType::None;
     std::optional<UnitMetaData> tCharacter;
 
     // A card of the template under parent.

@@ -1084,9 +1084,12 @@ TEST_F(AltarScreensTest, APieceChangeOfAnOwnedSpellAsksFirstAndSendsOnlyOnYes) {
     EXPECT_TRUE(Shown(p->btn_PieceChange));  // an owned spell
     t->GetMySkill(301)->Piece = 4;  // a Hero spell needs 5
     p->OnClick_PieceChange();
+    Frame();
     EXPECT_FALSE(UICommonCharacterPopup::GetActive());
-    ASSERT_FALSE(toasts.empty());
-    EXPECT_EQ(toasts.back(), "1215");
+    ASSERT_TRUE(UICommonPopup::GetActive()) << "too few pieces is told in a box";
+    EXPECT_NE(UICommonPopup::GetInst()->popupDesc.find("1215"), std::string::npos);
+    UICommonPopup::SetActive(false);
+    Frame();
 
     t->GetMySkill(301)->Piece = 5;
     for (const bool yes : {false, true}) {

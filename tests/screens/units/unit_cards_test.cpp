@@ -208,6 +208,22 @@ TEST_F(SimpleCardTest, ARecordShowsItsLevelIconAndTheRemoveKindAnIdShowsNoLevel)
     EXPECT_NE(card->IconName().find("1002"), std::string::npos) << card->IconName();
 }
 
+TEST_F(SimpleCardTest, AUnitNewToTheFormationIsMarkedNewWhateverItsLevel) {
+    UIListItem_Ch_S* card = UIListItem_Ch_S::MakeSmall(holder);
+    ASSERT_TRUE(card);
+    auto owned = std::make_shared<qoDB::Unitinfo>(*Record(1001));
+    owned->Level = 7;
+    const auto init = [&] {
+        card->InitInfo(owned, false, true, true, true, EUtil::CostumeCheck::MyCheck, 0, true, 0, 1.0f, 1.0f);
+    };
+    UnitFormulas::SetFormationNoticeId(1001, true, true);
+    init();
+    EXPECT_TRUE(Shown(card->new_Alram)) << "in the formation's new list, at level 7";
+    UnitFormulas::SetFormationNoticeId(1001, false, true);
+    init();
+    EXPECT_FALSE(Shown(card->new_Alram)) << "out of the list";
+}
+
 TEST_F(SimpleCardTest, TheSmallCardsFrameFollowsTheLayoutAndTheLeaderAndTheMultipliersScaleItsStats) {
     UIListItem_Ch_S* card = UIListItem_Ch_S::MakeSmall(holder);
     ASSERT_TRUE(card);
