@@ -200,8 +200,7 @@ bool ReplayDownload::BuildReplay(const Json& messages, BattleCommon::GameStartIn
     return true;
 }
 
-void ReplayDownload::ReplayFailed(const std::string& why) {
-    Debug::LogError(why);
+void ReplayDownload::ReplayFailed() {
     auto ok = [] {
         if (hooks().onReloadInitData) hooks().onReloadInitData();
     };
@@ -235,7 +234,10 @@ engine::Routine ReplayDownload::DownLoadReplayDataProc(std::string url, StartInf
     }
     const engine::HttpResponse& r = t->response;
     if (!r.ok()) {
-        ReplayFailed("ReplayData Down Error-> " + url + ".." + r.error);
+        // A file the content server does not give (a record whose replay is gone) is the
+        // player's notice, not a fault of the client: logged, not logged as an error.
+        Debug::Log("ReplayData Down Error-> " + url + ".." + r.error, DLogType::Log);
+        ReplayFailed();
         co_await engine::NextFrame{};
         ReplaySpinner(false);
         co_return;
@@ -244,7 +246,8 @@ engine::Routine ReplayDownload::DownLoadReplayDataProc(std::string url, StartInf
     // The gzip reader also honours a byte-order mark (UTF-8, UTF-16 or UTF-32) at the start.
     auto decompressed = GZipReader::DecompressGZipString(engine::Crypto::AsBytes(r.body), &why);
     if (!decompressed || !startInfo) {
-        ReplayFailed("ReplayData Down Error-> " + url + ".." + (decompressed ? "no start info" : why));
+        Debug::LogError("ReplayData Down Error-> " + url + ".." + (decompressed ? "no start info" : why));
+        ReplayFailed();
         ReplaySpinner(false);
         co_return;
     }
@@ -256,7 +259,8 @@ engine::Routine ReplayDownload::DownLoadReplayDataProc(std::string url, StartInf
             Debug::Log(m ? m->Print() : std::string("null"), DLogType::Log);
     }
     if (!messages || !BuildReplay(*messages, *startInfo, &why)) {
-        ReplayFailed("ReplayData Read Error-> " + url + ".." + why);
+        Debug::LogError("ReplayData Read Error-> " + url + ".." + why);
+        ReplayFailed();
         ReplaySpinner(false);
         co_return;
     }

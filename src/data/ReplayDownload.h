@@ -144,7 +144,8 @@ private:
     engine::Routine DownloadVideoData(std::string path, std::string name, bool isWeb);
     bool IsAllParsed() const;
     std::string Localize(const std::string& key) const;
-    void ReplayFailed(const std::string& why);
+    // The notice of a replay that cannot be played; the caller has logged why.
+    void ReplayFailed();
     void ReplaySpinner(bool show);
     static void StartReplayBattle(const StartInfoPtr& startInfo, const ExtraPtr& extra);
 

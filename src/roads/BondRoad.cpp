@@ -29,8 +29,7 @@ namespace RoadKit {
 
 namespace {
 
-// The fixture's empty bond slot and the owned unit no slot holds.
-constexpr int32_t kBondRoadSlot = 2;
+// The owned unit no slot holds.
 constexpr int32_t kBondRoadUnit = 1002;
 constexpr int32_t kBondRoadRated = 1001;
 // The costume the cash shop's costume package gives.
@@ -38,6 +37,10 @@ constexpr int32_t kCostumeRoadCostume = 1001901;
 
 struct BondRoadState {
     bool bondOpened = false;
+    // The first slot the screen shows free (empty, or newly opened); none: every slot is held,
+    // locked or cooling down, as after an earlier run's release.
+    int32_t slot = 0;
+    bool noSlot = false;
     bool chosen = false;
     bool placed = false;
     bool released = false;
@@ -47,6 +50,7 @@ struct BondRoadState {
     bool boardOpened = false;
     bool starChosen = false;
     bool rated = false;
+    bool ratedBefore = false;  // the board opened with its stars locked: the player rated the unit before
     bool boardClosed = false;
     bool rankingClosed = false;
     bool shopOpened = false;
@@ -71,10 +75,20 @@ UICharMarkingPopup* RatingBoard() {
 // The road's slot as the bond screen draws it now.
 const qoDB::UserUnitLinkSlotData* RoadSlot() {
     UIKnightsBondPopup* p = BondScreen();
-    if (!p) return nullptr;
+    if (!p || BondRoadNow().slot == 0) return nullptr;
     for (const auto& s : p->SyncSlots())
-        if (s && s->Slot == kBondRoadSlot) return s.get();
+        if (s && s->Slot == BondRoadNow().slot) return s.get();
     return nullptr;
+}
+
+// The first slot the screen shows free to take a unit, else 0.
+int32_t FreeSlot() {
+    using St = qoDB::UserUnitLinkSlotData::SlotStatus;
+    UIKnightsBondPopup* p = BondScreen();
+    if (!p) return 0;
+    for (const auto& s : p->SyncSlots())
+        if (s && (s->Status == St::EMPTY || s->Status == St::ACTIVE)) return s->Slot;
+    return 0;
 }
 bool RoadSlotIs(qoDB::UserUnitLinkSlotData::SlotStatus status) {
     const auto* s = RoadSlot();
@@ -245,9 +259,11 @@ void AddCostumeShopRules(HeadlessScript::Script& s, BondRoadState& b) {
                                     },
                                     "UIDirection_Chnew/btn_Exit"));
     HeadlessScript::Rule limit{"cash shop: limit", {}, 1};
-    limit.when = [&b] { return b.rowPresses == 3 && UIStore_Cash::GetActive() && !CostumeRoadToast().empty(); };
+    // The row answered with a toast instead of its preview: the third press here, or the first on
+    // an account that bought the costume on an earlier run.
+    limit.when = [&b] { return b.rowPresses > b.previewsSeen && UIStore_Cash::GetActive() && !CostumeRoadToast().empty(); };
     limit.act = [&b] {
-        Say("bond-road: costume row again says \"" + CostumeRoadToast() + "\"" +
+        Say(std::string("bond-road: costume row ") + (b.packageBuys > 0 ? "again " : "") + "says \"" + CostumeRoadToast() + "\"" +
             (UICostumePopup::GetActive() ? " with the preview open" : ""));
         b.shopClosed = true;
         UIStore_Cash::GetInst()->OnCloseClick();
@@ -270,19 +286,28 @@ HeadlessScript::Script BondRoad() {
     s.name = "bond-road";
     BondRoadNow() = {};
     auto& b = BondRoadNow();
-    const std::string slotPath = "UIKnightsBondPopup/sv_LinkSlot/grid_LinkSlot/Slot_" + std::to_string(kBondRoadSlot) +
-                                 "/btn_Slot";
+    auto slotPath = [](const char* rest) {
+        return "UIKnightsBondPopup/sv_LinkSlot/grid_LinkSlot/Slot_" + std::to_string(BondRoadNow().slot) + rest;
+    };
     using St = qoDB::UserUnitLinkSlotData::SlotStatus;
     s.rules.push_back(BondRoadClick("lobby: outdoor", [&b] { return !b.bondOpened && InLobby(); }, "Btn_OutDoor/UnLock"));
     s.rules.push_back(BondRoadClick("contents: knights bond", [&b] { return !b.bondOpened && UIOutside::GetActive() && BondRoadIdle(); },
                             "UIOutside/sv/Row_KnightsBond/obj_Active/btn_Enter"));
     HeadlessScript::Rule seen{"bond screen: slots", {}, 1};
     seen.when = [] { return BondScreen() && !BondScreen()->SyncSlots().empty(); };
-    seen.act = [] { Say("bond-road: slots " + SlotsReport()); };
+    seen.act = [&b] {
+        b.slot = FreeSlot();
+        b.noSlot = b.slot == 0;
+        Say("bond-road: slots " + SlotsReport());
+        if (b.noSlot) Say("bond-road: no slot is free to take a unit (held, locked or cooling down): the bond is left as it is");
+    };
     s.rules.push_back(seen);
     // A newly opened slot plays its opening first; the row is chosen once it is plainly empty.
-    s.rules.push_back(BondRoadClick("bond: empty slot", [&b] { return !b.placed && BondOnTop() && RoadSlotIs(St::EMPTY); },
-                            slotPath, 2));
+    HeadlessScript::Rule emptySlot{"bond: empty slot", {}, 2};
+    emptySlot.target = [&b, slotPath] {
+        return !b.placed && BondOnTop() && RoadSlotIs(St::EMPTY) ? slotPath("/btn_Slot") : std::string("-");
+    };
+    s.rules.push_back(emptySlot);
     s.rules.push_back(BondRoadClick("bond choice: unit",
                             [&b] {
                                 return !b.chosen && UIKnightsBondCharSelectPopup::GetActive() && BondRoadIdle();
@@ -302,9 +327,12 @@ HeadlessScript::Script BondRoad() {
         Say("bond-road: placed, slots " + SlotsReport());
     };
     s.rules.push_back(placed);
-    s.rules.push_back(BondRoadClick("bond: bound slot", [&b] { return b.placed && !b.released && BondOnTop() && RoadSlotIs(St::USE); },
-                            "UIKnightsBondPopup/sv_LinkSlot/grid_LinkSlot/Slot_" + std::to_string(kBondRoadSlot) +
-                                "/goLinkSlot/card/btn_Card"));
+    HeadlessScript::Rule bound{"bond: bound slot", {}, 1};
+    bound.target = [&b, slotPath] {
+        return b.placed && !b.released && BondOnTop() && RoadSlotIs(St::USE) ? slotPath("/goLinkSlot/card/btn_Card")
+                                                                             : std::string("-");
+    };
+    s.rules.push_back(bound);
     s.rules.push_back(BondRoadClick("bond release: confirm", [] { return UIKnightsBondReleasePopup::GetActive() && BondRoadIdle(); },
                             "UIKnightsBondReleasePopup/btn_Confirm"));
     HeadlessScript::Rule released{"bond: unit released", {}, 1};
@@ -314,7 +342,8 @@ HeadlessScript::Script BondRoad() {
         Say("bond-road: released, slots " + SlotsReport());
     };
     s.rules.push_back(released);
-    s.rules.push_back(BondRoadClick("bond: close", [&b] { return b.released && BondOnTop(); }, "UIKnightsBondPopup/btn_Close"));
+    s.rules.push_back(BondRoadClick("bond: close", [&b] { return (b.released || b.noSlot) && BondOnTop(); },
+                                    "UIKnightsBondPopup/btn_Close"));
     s.rules.push_back(BondRoadClick("contents: close", [&b] { return b.bondClosed && !BondScreen() && UIOutside::GetActive() && BondRoadIdle(); },
                             "UIOutside/btn_Exit"));
     s.rules.push_back(BondRoadClick("lobby: more", [&b] { return b.contentsClosed && !b.moreOpened && InLobby(); },
@@ -330,15 +359,27 @@ HeadlessScript::Script BondRoad() {
         Say("bond-road: board of " + std::to_string(p->UnitId()) + ": " + BoardReport());
     };
     s.rules.push_back(board);
-    s.rules.push_back(BondRoadClick("board: four stars", [&b] { return b.boardOpened && !b.starChosen && RatingBoard() && BondRoadIdle(); },
-                            "UICharMarkingPopup/stars/Star_4"));
+    s.rules.push_back(StepWhen("board: rated before", [&b] {
+        return b.boardOpened && !b.starChosen && !b.ratedBefore && RatingBoard() && RatingBoard()->UnitId() == kBondRoadRated &&
+               RatingBoard()->IsStarLocked() && BondRoadIdle();
+    }, [&b] {
+        b.ratedBefore = true;
+        Say("bond-road: the board's stars are locked: unit " + std::to_string(kBondRoadRated) + " was rated before");
+    }));
+    s.rules.push_back(BondRoadClick("board: four stars",
+                                    [&b] {
+                                        return b.boardOpened && !b.starChosen && !b.ratedBefore && RatingBoard() &&
+                                               !RatingBoard()->IsStarLocked() && BondRoadIdle();
+                                    },
+                                    "UICharMarkingPopup/stars/Star_4"));
     s.rules.push_back(BondRoadClick("board: rate", [&b] { return b.starChosen && !b.rated && RatingBoard() && BondRoadIdle(); },
                             "UICharMarkingPopup/btn_Star"));
     HeadlessScript::Rule rated{"board: rated", {}, 1};
     rated.when = [&b] { return b.rated && RatingBoard() && RatingBoard()->StarCount() == 4 && BondRoadIdle(); };
     rated.act = [] { Say("bond-road: rated: " + BoardReport()); };
     s.rules.push_back(rated);
-    s.rules.push_back(BondRoadClick("board: close", [&b] { return b.rated && RatingBoard() && BondRoadIdle(); }, "UICharMarkingPopup/btn_Close"));
+    s.rules.push_back(BondRoadClick("board: close", [&b] { return (b.rated || b.ratedBefore) && RatingBoard() && BondRoadIdle(); },
+                                    "UICharMarkingPopup/btn_Close"));
     s.rules.push_back(BondRoadClick("ranking: close", [&b] { return b.boardClosed && !RatingBoard() && UICharRanking::GetActive() && BondRoadIdle(); },
                             "UICharRanking/btn_Close"));
     s.beforeClick = [&b](const std::string& rule) {

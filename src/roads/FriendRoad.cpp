@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/qoLocalization.h"
 #include "roads/kit/RoadKit.h"
 #include "screens/lobby/UICommunityPopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
@@ -120,7 +121,21 @@ HeadlessScript::Script FriendRoad() {
     closeProfile.gate = [](std::string_view) { return !synced.empty(); };
     HeadlessScript::Rule exit{"friends: close", {"UICommunityPopup/btn_Exit"}, 1};
     exit.gate = [](std::string_view) { return !synced.empty() && !OpenProfile(); };
-    s.rules.insert(s.rules.end(), {open, tab, accept, toast, list, info, sync, closeProfile, exit});
+    // The received requests tab answered with none (an account that has accepted them before):
+    // its empty-list line is read and the road ends there.
+    static std::string noRequest;
+    noRequest.clear();
+    auto none = StepWhen("friends: no received request", [] {
+        UICommunityPopup* p = OpenCommunity();
+        const engine::ui::UILabel* empty = p ? p->label_NotFriend.get() : nullptr;
+        return p && noRequest.empty() && asker.empty() && p->CurrentToggleType() == Tab::GetRequest && p->Rows().empty() &&
+               !MessageOpen() && empty && empty->gameObject()->activeInHierarchy() &&
+               empty->text() == qoLocalization::Get("Txt_Friend_No_Receive_Request");
+    }, [] {
+        noRequest = "the received requests tab lists none (\"" + LabelText(OpenCommunity()->label_NotFriend.get()) + "\")";
+    });
+    s.unavailable = [] { return noRequest; };
+    s.rules.insert(s.rules.end(), {open, tab, accept, none, toast, list, info, sync, closeProfile, exit});
     s.goal = [] { return !synced.empty() && InLobbyWithoutBattle() && !OpenCommunity() && IsFriend(asker); };
     s.goalText = "back in the lobby with the request's player a friend";
     s.goalReport = [] { return "friend-road: " + asker + " is a friend"; };

@@ -34,7 +34,7 @@ struct GuildRaidRoadState {
          attendanceClosed = false, seasonOpened = false, personalOpened = false, personalClosed = false, seasonClosed = false;
     int32_t slotTaps = 0;
     // Yesterday's guild reward, claimed once the play is over (a refused claim answered and tapped again).
-    bool yesterdayOpened = false, claimRefusalSeen = false, yesterdayClosed = false;
+    bool yesterdayOpened = false, claimRefusalSeen = false, yesterdayClosed = false, claimedBefore = false;
     int32_t claimTaps = 0;
     // One donation between the attendance and the raid.
     GuildDonationWalk donation;
@@ -114,6 +114,26 @@ HeadlessScript::Script GuildRaidRoad() {
     attend.target = [&g, attendanceReady] {
         return attendanceReady() && !g.attended ? std::string("UIGuildAttendancePopup/btn_Attendance") : std::string("-");
     };
+    // An account that attended today on an earlier run finds the attendance closed: said, and the
+    // road goes on.
+    HeadlessScript::Rule attendedBefore = StepWhen("guild attendance: attended before", [&g, attendanceReady] {
+        auto* a = UIGuildAttendancePopup::GetInst();
+        return attendanceReady() && !g.attended && a && a->btn_Attendance_Dis.get() && a->btn_Attendance_Dis->activeSelf();
+    }, [&g] {
+        g.attended = true;
+        Say("guild-raid-road: the guild attendance is taken for today already");
+    });
+    // No slot machine ticket left (the earlier run played it): the slot machine is left.
+    HeadlessScript::Rule noTicket = StepWhen("guild attendance: no slot machine ticket", [&g, attendanceReady] {
+        auto* a = UIGuildAttendancePopup::GetInst();
+        const bool done = a && a->btn_Attendance_Dis.get() && a->btn_Attendance_Dis->activeSelf();
+        return attendanceReady() && g.attended && done && !g.slotOpened && a->btn_Attendance_Bonus_Dis.get() &&
+               a->btn_Attendance_Bonus_Dis->activeSelf();
+    }, [&g] {
+        g.slotOpened = g.slotAll = g.slotClosed = true;
+        auto* a = UIGuildAttendancePopup::GetInst();
+        Say("guild-raid-road: the slot machine is closed: tickets " + LabelText(a->uTicketCnt.get()));
+    });
     HeadlessScript::Rule bonus{"guild attendance: slot machine", {}, 1};
     bonus.target = [&g, attendanceReady] {
         auto* a = UIGuildAttendancePopup::GetInst();
@@ -162,6 +182,12 @@ HeadlessScript::Script GuildRaidRoad() {
         const bool turn = g.claimTaps == 0 || (g.claimTaps == 1 && g.claimRefusalSeen);
         return yesterdayReady() && open && turn ? std::string("UIGuildAttendanceYesterdayPopup/btn_ReceiveReward") : std::string("-");
     };
+    // Yesterday's reward claimed on an earlier run: the popup shows its claim closed.
+    HeadlessScript::Rule claimedBefore = StepWhen("yesterday: claimed before", [&g, yesterdayReady] {
+        auto* y = UIGuildAttendanceYesterdayPopup::GetInst();
+        return yesterdayReady() && g.claimTaps == 0 && !g.claimedBefore && y && y->btn_ReceiveReward_Dis.get() &&
+               y->btn_ReceiveReward_Dis->activeSelf();
+    }, [&g] { g.claimedBefore = true; });
     HeadlessScript::Rule claimRefused{"yesterday: refusal ok", {}, 1};
     claimRefused.target = [&g] {
         return UIGuildAttendanceYesterdayPopup::GetActive() && g.claimTaps == 1 && !g.claimRefusalSeen && MessageOpen()
@@ -178,8 +204,9 @@ HeadlessScript::Script GuildRaidRoad() {
     yesterdayClose.target = [&g, yesterdayReady] {
         auto* y = UIGuildAttendanceYesterdayPopup::GetInst();
         const bool claimed = y && y->btn_ReceiveReward_Dis.get() && y->btn_ReceiveReward_Dis->activeSelf();
-        return yesterdayReady() && g.claimTaps > 0 && claimed && !g.yesterdayClosed ? std::string("UIGuildAttendanceYesterdayPopup/Btn_Exit")
-                                                                                   : std::string("-");
+        return yesterdayReady() && (g.claimTaps > 0 || g.claimedBefore) && claimed && !g.yesterdayClosed
+                   ? std::string("UIGuildAttendanceYesterdayPopup/Btn_Exit")
+                   : std::string("-");
     };
     HeadlessScript::Rule attendanceClose{"guild attendance: close", {}, 1};
     attendanceClose.target = [&g, attendanceReady] {
@@ -239,6 +266,15 @@ HeadlessScript::Script GuildRaidRoad() {
                    ? std::string("UIGuildRaidPopup/Btn_BattleReady")
                    : std::string("-");
     };
+    // The chosen boss takes no attack now (the earlier runs spent them): said, and the raid closed.
+    HeadlessScript::Rule noStart = StepWhen("guild raid: no start offered", [&g] {
+        UIGuildRaidPopup* p = OpenRaid();
+        return p && RaidIdle() && g.bossChosen && !g.readied && !UIFormation::GetActive() &&
+               !(p->btn_BattleReady.get() && p->btn_BattleReady->activeSelf());
+    }, [&g] {
+        g.readied = g.started = g.refusalSeen = g.formationClosed = true;
+        Say("guild-raid-road: the raid offers no start now: " + RaidReport());
+    });
     HeadlessScript::Rule start{"formation: start", {}, 1};
     start.target = [&g] {
         return UIFormation::GetActive() && RaidIdle() && g.readied && !g.started ? std::string("UIFormation/Btn_Start") : std::string("-");
@@ -292,7 +328,7 @@ HeadlessScript::Script GuildRaidRoad() {
             g.yesterdayClosed = true;
             const qoTables* t = Tables();
             const auto* y = UIGuildAttendanceYesterdayPopup::GetInst();
-            Say("guild-raid-road: yesterday after the claim: status " + std::to_string(y ? y->nStatus : -1) + ", guild points " +
+            Say(std::string("guild-raid-road: yesterday ") + (g.claimTaps > 0 ? "after the claim" : "claimed before") + ": status " + std::to_string(y ? y->nStatus : -1) + ", guild points " +
                 std::to_string(t && t->MyGuild && t->MyGuild->gBase ? t->MyGuild->gBase->point : -1) + ", gold " +
                 std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)));
         }
@@ -351,11 +387,12 @@ HeadlessScript::Script GuildRaidRoad() {
     s.rules.insert(s.rules.begin(), refused);
     s.rules.insert(s.rules.begin(), slotRefused);
     s.rules.insert(s.rules.begin(), claimRefused);
-    s.rules.insert(s.rules.end(), {attendance, attend, bonus, reel, all, slotRewards, slotClose, yesterday, claim, claimRewards,
+    s.rules.insert(s.rules.end(), {attendance, attendedBefore, attend, noTicket, bonus, reel, all, slotRewards, slotClose, yesterday,
+                                   claimedBefore, claim, claimRewards,
                                    yesterdayClose, attendanceClose, season, personal,
                                    personalClose, seasonClose});
     s.rules.insert(s.rules.end(), donation.begin(), donation.end());
-    s.rules.insert(s.rules.end(), {open, join, card, raid, boss, ready, start, closeFormation, speed, RtFightSpeedTouch(), exit, raidClose, hubClose});
+    s.rules.insert(s.rules.end(), {open, join, card, raid, boss, noStart, ready, start, closeFormation, speed, RtFightSpeedTouch(), exit, raidClose, hubClose});
     // A join refused: read before the shared message rule answers it; then the road ends.
     s.rules.insert(s.rules.begin(), g.refusal.Rule());
     s.unavailable = [&g] { return g.refusal.Unavailable(); };

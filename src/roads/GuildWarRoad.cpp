@@ -46,6 +46,11 @@ struct GuildWarRoadState {
     int32_t visit = 0;
     int32_t chatRowsAtSend = 0;
     int32_t looksSinceOwnLine = 0;  // looks at the war chat since the sent line came back
+    int32_t looksWithoutResult = 0;  // looks at the war lobby, ready and with no match result over it
+    // The formation's start pressed, and the toast it answered with instead of a battle (the deck's
+    // units or symbol attacked in this match before, on an earlier run).
+    bool startPressed = false;
+    std::string startRefusal;
 };
 GuildWarRoadState& WarRoad() {
     static GuildWarRoadState g;
@@ -229,6 +234,23 @@ HeadlessScript::Script GuildWarRoad() {
     auto lobbyTurn = [] { return WarLobbyReady(); };
     visitStep("war result: the earlier match", [] { return WarOpen<UIGuildWarResultPopup>() != nullptr; }, "UIGuildWarResultPopup/btn_Exit");
     visitStep("war result: the running match", [] { return WarOpen<UIGuildWarResultPopup>() != nullptr; }, "UIGuildWarResultPopup/btn_Exit");
+    // The match results show once: an account that read them on an earlier run finds the lobby
+    // without them, says so and goes on to its screens.
+    HeadlessScript::Rule noResult{"war result: none shown", {}, 1};
+    {
+        HeadlessScript::Rule& none = noResult;
+        none.when = [&g] {
+            if (g.visit != 0 || AfterBattle() || !WarLobbyReady() || UIGuildWarSeasonEndPopup::GetActive()) {
+                g.looksWithoutResult = 0;
+                return false;
+            }
+            return ++g.looksWithoutResult >= 30;
+        };
+        none.act = [&g] {
+            g.visit = 2;
+            Say("guild-war-road: the war lobby shows no match result: read on an earlier visit");
+        };
+    }
     visitStep("war lobby: chat", lobbyTurn, "UIGuildWarLobbyPopup/btn_Chat");
     {
         const int32_t turn = static_cast<int32_t>(visits.size());
@@ -392,6 +414,7 @@ HeadlessScript::Script GuildWarRoad() {
             g.campLeft = true;
             Say("guild-war-road: the refusal: " + ToastText() + "; the camp screen still answers: " + CampReportText());
         }
+        if (rule == "formation: start") g.startPressed = true;
         if (rule == "battlefield: close") g.fieldLeft = true;
         if (rule == "war lobby: close") g.lobbyLeft = true;
         if (rule == "guild hub: close") g.hubLeft = true;
@@ -403,10 +426,19 @@ HeadlessScript::Script GuildWarRoad() {
     s.rules.insert(s.rules.begin(), ok);
     // A join refused: read before the shared message rule answers it; then the road ends.
     s.rules.insert(s.rules.begin(), g.refusal.Rule());
-    s.unavailable = [&g] { return g.refusal.Unavailable(); };
+    HeadlessScript::Rule startRefused = StepWhen("formation: the start refused", [&g] {
+        return g.startPressed && g.startRefusal.empty() && UIFormation::GetActive() && !AfterBattle() && !InBattleScene() &&
+               !ShownToastText().empty();
+    }, [&g] { g.startRefusal = ShownToastText(); });
+    s.rules.insert(s.rules.begin(), startRefused);
+    s.unavailable = [&g] {
+        const std::string joinRefused = g.refusal.Unavailable();
+        if (!joinRefused.empty() || g.startRefusal.empty()) return joinRefused;
+        return "the war's formation answers its start with \"" + g.startRefusal + "\": no attack to play";
+    };
     s.rules.insert(s.rules.end(), visits.begin(), visits.end());
-    s.rules.insert(s.rules.end(), {open, join, apply, war, enter, refresh, zoomIn, camp, attack, refused, defenders, leaveCamp, leaveField, leaveLobby,
-                                   leaveHub, back});
+    s.rules.insert(s.rules.end(), {noResult, open, join, apply, war, enter, refresh, zoomIn, camp, attack, refused, defenders,
+                                   leaveCamp, leaveField, leaveLobby, leaveHub, back});
     const auto rest = FormationBattleResultRules();
     s.rules.insert(s.rules.end(), rest.begin(), rest.end());
     s.goal = [&g] {

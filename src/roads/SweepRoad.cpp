@@ -114,9 +114,28 @@ HeadlessScript::Script SweepRoad() {
     HeadlessScript::Rule plus{"sweep: one less", {}, 1};
     plus.target = [&w] {
         UISweepPopup* p = SweepOpen();
-        if (!p || w.raised || MessageOpen()) return std::string("-");
+        if (!p || w.raised || MessageOpen() || p->MaxCount() < 2) return std::string("-");
         return std::string("UISweepPopup/sliderBtnCom/btn_Minus");
     };
+    // Tickets for one sweep only (an account that swept before): one less would be none, so the
+    // one is swept as it stands.
+    auto onlyOne = StepWhen("sweep: one is the least", [&w] {
+        UISweepPopup* p = SweepOpen();
+        return p && !w.raised && !MessageOpen() && p->MaxCount() == 1 && p->SelectCount() == 1;
+    }, [&w] {
+        w.raised = true;
+        Say("sweep-road: the sweep opens at " + LabelText(SweepOpen()->label_SliderCount.get()) +
+            ": one less would be none, the one is swept");
+    });
+    // No ticket left to pay a sweep: nothing to play.
+    auto noTicket = StepWhen("sweep: no ticket left", [&w] {
+        UISweepPopup* p = SweepOpen();
+        return p && !w.raised && !MessageOpen() && p->MaxCount() < 1 && !LabelText(p->label_SliderCount.get()).empty() &&
+               w.unavailable.empty();
+    }, [&w] {
+        w.unavailable = "the sweep of stage " + w.stageLabel + " opens at " + LabelText(SweepOpen()->label_SliderCount.get()) +
+                        ": no ticket left to pay one";
+    });
     HeadlessScript::Rule ok{"sweep: confirm", {}, 1};
     ok.target = [&w] {
         UISweepPopup* p = SweepOpen();
@@ -150,11 +169,11 @@ HeadlessScript::Script SweepRoad() {
     close.target = [&w] { return w.rewardsRead && RewardsShown() ? std::string("UIStoreResultPopup/btn_Close") : std::string("-"); };
     HeadlessScript::Rule mapExit{"world map: exit", {}, 1};
     mapExit.target = [&w] { return w.rewardsRead && MapIdle() && !RewardsShown() ? std::string("UIWorldMap/btn_Exit") : std::string("-"); };
-    s.rules.insert(s.rules.end(), {mapOpen, chapter, stage, noCleared, noSweep, sweep, plus, ok, rewards, close, mapExit});
+    s.rules.insert(s.rules.end(), {mapOpen, chapter, stage, noCleared, noSweep, sweep, plus, onlyOne, noTicket, ok, rewards, close, mapExit});
     s.unavailable = [&w] { return w.unavailable; };
     s.goal = [&w] { return w.rewardsRead && InLobbyWithoutBattle() && !UIWorldMap::GetActive(); };
     s.goalText = "back in the lobby after the sweep";
-    s.outcome = [&w] { return "stage " + std::to_string(w.stage) + " swept " + w.count; };
+    s.outcome = [&w] { return "stage " + std::to_string(w.stage) + (w.count.empty() ? " not swept" : " swept " + w.count); };
     return s;
 }
 

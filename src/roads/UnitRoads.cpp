@@ -194,7 +194,9 @@ bool LevelUpClosed(const UnitInfoLevelUpComponent& pane) {
 // What the closed pane shows as the reason: the level cap, the top level, or the cost.
 std::string LevelUpClosedWhy(const UnitInfoLevelUpComponent& pane) {
     const std::string level = pane.CurrentStat.label_Level ? pane.CurrentStat.label_Level->text() : std::string();
-    if (pane.obj_StatMax && pane.obj_StatMax->activeInHierarchy()) return "at the top level (" + level + ")";
+    // At the top level the pane shows its one column of the last level instead of now and next.
+    if (pane.obj_StatMax && pane.obj_StatMax->activeInHierarchy())
+        return "at the top level (" + (pane.MaxStat.label_Level ? pane.MaxStat.label_Level->text() : level) + ")";
     if (pane.obj_LevelLimit && pane.obj_LevelLimit->activeInHierarchy())
         return "at its level cap (" + level + ", \"" + LabelText(pane.obj_LevelLimit->GetComponent<engine::ui::UILabel>()) + "\")";
     return "short of what the next level costs (" + level + ")";
@@ -730,6 +732,7 @@ struct UnitsRoadState {
     // elevation, then the pane closed.
     bool levelPaneOpened = false;
     int32_t levelBefore = -1, gradeBefore = -1, levelTaps = 0;
+    bool cannotLevel = false;  // the pane showed its level-up closed (level cap, the cost)
     bool elevatePaneOpened = false;
     bool elevateSent = false;
     bool cannotElevate = false;  // the pane showed its elevation closed (grade cap, too few pieces)
@@ -947,9 +950,20 @@ HeadlessScript::Script UnitsRoadScript() {
     autoEquip.target = [] {
         UIChInfoShowPopup* p = OpenUnitDetail();
         if (!p || UnitsRoad().redrawn || UILoadingPopup::GetActive() || MessageOpen()) return std::string("-");
-        const bool again = !UnitsRoad().equipped || p->ShownAP() == UnitsRoad().attackBefore;
+        const bool again = !UnitsRoad().equipped || (p->ShownAP() == UnitsRoad().attackBefore && ShownToastText().empty());
         return again ? std::string("UIChInfoShowPopup/gInfo/obj_Equip/obj_AutoEquip") : std::string("-");
     };
+    // A unit that wears the best it can already (an account that has played the road before): the
+    // press only toasts that nothing better is held, the power stays, and the road goes on.
+    HeadlessScript::Rule nothingBetter = StepWhen("unit detail: nothing better to put on", [] {
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        const auto& u = UnitsRoad();
+        return p && u.equipped && !u.redrawn && !UILoadingPopup::GetActive() && !MessageOpen() &&
+               p->ShownAP() == u.attackBefore && !ShownToastText().empty();
+    }, [] {
+        UnitsRoad().redrawn = true;
+        Say("units-road: auto-equip puts nothing on: \"" + ShownToastText() + "\"");
+    });
     HeadlessScript::Rule redrawn{"unit detail: the new power", {}, 1};
     redrawn.when = [] {
         UIChInfoShowPopup* p = OpenUnitDetail();
@@ -983,14 +997,29 @@ HeadlessScript::Script UnitsRoadScript() {
     paneLevel.target = [detailIdle, detailLevel] {
         UIChInfoShowPopup* p = OpenUnitDetail();
         const auto& u = UnitsRoad();
-        if (!detailIdle() || !p->LevelUpPaneShown() || u.gradeBefore >= 0) return std::string("-");
+        if (!detailIdle() || !p->LevelUpPaneShown() || u.gradeBefore >= 0 || u.cannotLevel) return std::string("-");
         if (u.levelTaps > 0 && detailLevel() != u.levelBefore) return std::string("-");
+        if (p->UnitInfoLevelUpCom && LevelUpClosed(*p->UnitInfoLevelUpCom)) return std::string("-");
         return std::string("UIChInfoShowPopup/growthPanes/UnitInfoLevelUpCom/btn_LevelUp");
     };
+    // The pane opened with its level-up closed (a unit at its cap, or an account short of the
+    // cost, as one that has grown it before): the road reads why and goes on to the elevation.
+    HeadlessScript::Rule paneCannotLevel = StepWhen("unit detail: level-up pane: the unit cannot take a level now",
+        [detailIdle] {
+            UIChInfoShowPopup* p = OpenUnitDetail();
+            const auto& u = UnitsRoad();
+            return detailIdle() && p->LevelUpPaneShown() && u.levelTaps == 0 && !u.cannotLevel && p->UnitInfoLevelUpCom &&
+                   LevelUpClosed(*p->UnitInfoLevelUpCom);
+        }, [detailLevel] {
+            auto& u = UnitsRoad();
+            u.cannotLevel = true;
+            u.levelBefore = detailLevel();
+            Say("units-road: unit 1001 cannot take a level now: " + LevelUpClosedWhy(*OpenUnitDetail()->UnitInfoLevelUpCom));
+        });
     HeadlessScript::Rule elevateButton{"unit detail: elevate", {}, 1};
     elevateButton.target = [detailIdle, detailLevel] {
         const auto& u = UnitsRoad();
-        const bool leveled = u.levelBefore >= 0 && detailLevel() > u.levelBefore;
+        const bool leveled = u.cannotLevel || (u.levelBefore >= 0 && detailLevel() > u.levelBefore);
         return detailIdle() && leveled && !u.elevatePaneOpened ? std::string("UIChInfoShowPopup/gInfo/uUpgradeBtn")
                                                                : std::string("-");
     };
@@ -1494,7 +1523,7 @@ HeadlessScript::Script UnitsRoadScript() {
             ++u.teamStep;
     };
     s.rules.insert(s.rules.end(), {open, tab, scroll, spellTab, spellRead, spellLock, spellOpen, spellLockRead, spellLockClose, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn,
-                                   autoEquip, levelButton, paneLevel, elevateButton, paneCannot, paneElevate, elevationResult,
+                                   nothingBetter, autoEquip, levelButton, paneLevel, paneCannotLevel, elevateButton, paneCannot, paneElevate, elevationResult,
                                    paneClose, accessoryLock, accessoryOpen, accessoryLockClose, detailExit, editOpen, autoForm, autoRead, editLeave, teamsOpen, teamsNone, teamPick, teamRead, teamAnswer, teamToast, formationExit, mapExit, profileOpen, profileCard,
                                    profileBrowse, profileBrowsed, zoomOpen, pinchDown, pinchApart, pinchUp, unitTap,
                                    zoomClose,

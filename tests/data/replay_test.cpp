@@ -234,7 +234,12 @@ TEST_F(ReplayTest, AnUnreadableReplayEndsInThePopupAndStartsNoBattle) {
     replay_->DownLoadReplayData(server_.Url("/cdn/replay/gone"), StartInfo(1, 2), nullptr);
     RunUntil([&] { return Called("hideSpinner"); });
     EXPECT_EQ(popups_.size(), 1u);
-    EXPECT_TRUE(Logged(engine::LogType::Error, "ReplayData Down Error-> "));
+    // A file the server no longer gives is the player's notice, logged but not as a fault.
+    const std::string gone = "ReplayData Down Error-> " + server_.Url("/cdn/replay/gone");
+    EXPECT_TRUE(Logged(engine::LogType::Log, gone));
+    EXPECT_FALSE(Logged(engine::LogType::Error, gone));
+    // The unreadable bodies above are faults of what the server sent: error lines.
+    EXPECT_TRUE(Logged(engine::LogType::Error, "ReplayData Down Error-> " + server_.Url("/cdn/replay/bad/0")));
 }
 
 // ---- images --------------------------------------------------------------------------------------

@@ -28,8 +28,9 @@ TEST(ReplayRoadTest, ABestRecordIsReplayedToItsResultAndAGoneFileShowsItsNotice)
           "replay-road: the replay result shows both players", "replay-road: the replay's exit reopens the premium arena",
           "script replay-road: back in the lobby after a replay and its result"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
-    // The gone file was asked for once and refused; nothing else failed.
-    EXPECT_NE(run.LastLine().find(" 1 errors"), std::string::npos) << run.LastLine();
+    // The gone file was asked for once and refused, which is the player's notice and no fault:
+    // nothing failed.
+    EXPECT_NE(run.LastLine().find(" 0 errors"), std::string::npos) << run.LastLine();
 }
 
 }  // namespace

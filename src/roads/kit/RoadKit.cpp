@@ -673,13 +673,29 @@ std::vector<HeadlessScript::Rule> GuildDonationRules(GuildDonationWalk& walk, st
     donate.target = [&walk, screenReady] {
         return screenReady() && walk.stageChosen && !walk.donated ? std::string("UIGuildDonationPopup/Btn_Donation") : std::string("-");
     };
+    // The stage up left the donate button closed (the row already at its top from earlier
+    // donations, or its price not held): said, and the screen closed without a donation.
+    HeadlessScript::Rule nothing{"guild donation: nothing to donate", {}, 1};
+    nothing.when = [&walk, screenReady] {
+        const UIGuildDonationPopup* p = UIGuildDonationPopup::GetInst();
+        return screenReady() && walk.stageChosen && !walk.donated && p && p->Btn_DonationDis.get() &&
+               p->Btn_DonationDis->activeSelf() && !(p->Btn_Donation.get() && p->Btn_Donation->activeSelf());
+    };
+    nothing.act = [&walk] {
+        walk.donated = walk.nothing = true;
+        const UIGuildDonationPopup* p = UIGuildDonationPopup::GetInst();
+        engine::Transform* slot = p->uGrid.get() ? p->uGrid->transform()->Find("Slot_2") : nullptr;
+        const UIListItem_GuildDonation* row = slot ? slot->gameObject()->GetComponent<UIListItem_GuildDonation>() : nullptr;
+        Say("road: the guild donation's button stays closed after the stage up (the second row at " +
+            (row ? LabelText(row->gCnt.get()) : std::string("-")) + "): nothing to donate now");
+    };
     HeadlessScript::Rule close{"guild donation: close", {}, 1};
     close.target = [&walk, screenReady] {
         const qoDB::Guild* mine = GuildUi::MyGuild();
-        const bool done = mine && !mine->myDonations.empty();
+        const bool done = walk.nothing || (mine && !mine->myDonations.empty());
         return screenReady() && walk.donated && done && !walk.closed ? std::string("UIGuildDonationPopup/Btn_Exit") : std::string("-");
     };
-    return {open, stage, donate, close};
+    return {open, stage, nothing, donate, close};
 }
 
 bool GuildDonationClicked(GuildDonationWalk& walk, const std::string& rule, int64_t* total) {
@@ -688,6 +704,7 @@ bool GuildDonationClicked(GuildDonationWalk& walk, const std::string& rule, int6
     if (rule == "guild donation: donate") walk.donated = true;
     if (rule != "guild donation: close") return false;
     walk.closed = true;
+    if (walk.nothing) return false;
     const qoDB::Guild* mine = GuildUi::MyGuild();
     if (total) *total = mine && mine->gBase ? mine->gBase->donation : -1;
     return true;

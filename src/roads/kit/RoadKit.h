@@ -136,10 +136,11 @@ HeadlessScript::Rule StepWhen(std::string name, std::function<bool()> when, std:
 // donation screen, one stage up on the second slot, donate, and close once the reply is in.
 struct GuildDonationWalk {
     bool opened = false, stageChosen = false, donated = false, closed = false;
+    bool nothing = false;  // the donate button stayed closed: the screen was closed without a donation
 };
 std::vector<HeadlessScript::Rule> GuildDonationRules(GuildDonationWalk& walk, std::function<bool()> ready);
-// Marks a click of those rules in walk; true for the close, with the guild's new donation total
-// in *total.
+// Marks a click of those rules in walk; true for the close after a donation, with the guild's
+// new donation total in *total.
 bool GuildDonationClicked(GuildDonationWalk& walk, const std::string& rule, int64_t* total);
 // A guild join refused (one who left a guild lately waits a day), read from its message before
 // the shared message rule answers it: a join taken is answered by a message too, so only one that

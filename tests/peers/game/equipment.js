@@ -166,11 +166,14 @@ function slotsOf(unitId) {
     return worn.get(unitId);
 }
 
+// A unit's four slots as the login's and the equip answers' unit rows carry them.
+function wornSlots(unitId) {
+    const s = worn.get(unitId) || {1: 0, 2: 0, 3: 0, 4: 0};
+    return {slot1: s[1], slot2: s[2], slot3: s[3], slot4: s[4]};
+}
+
 function units(list) {
-    return list.map((u) => {
-        const s = slotsOf(u);
-        return {unitId: u, slot1: s[1], slot2: s[2], slot3: s[3], slot4: s[4]};
-    });
+    return list.map((u) => Object.assign({unitId: u}, wornSlots(u)));
 }
 
 // Once the run has changed the equipment (broken, elevated, crafted), a later login lists the
@@ -179,6 +182,10 @@ let equipmentChanged = false;
 function amendLogin(body) {
     const user = body && body.data && body.data.user;
     if (user && user.userdata && extensions > 0) user.userdata.inventoryExtend = extensions;
+    // A later login shows each unit wearing what the equip requests left on it, so the client's
+    // next put-on or take-off names the slots as they are.
+    if (user && Array.isArray(user.userUnits))
+        for (const row of user.userUnits) if (worn.has(row.unitId)) Object.assign(row, wornSlots(row.unitId));
     if (!equipmentChanged || !user || !Array.isArray(user.userEquipments)) return;
     user.userEquipments = user.userEquipments.filter((e) => e.type !== 6)
         .concat([...heldEquipment.values()].map((e) => Object.assign({}, e)));
@@ -239,6 +246,7 @@ function smelt(ctx, held) {
 module.exports = {
     heldEquipment,
     amendLogin,
+    wornSlots,
     refuseOnce,
     replies: {
         'unit:setequip': (payload, ctx) => {

@@ -18,6 +18,7 @@ const world = require('../world');
 
 const account = require('./account');
 const presets = require('./presets');
+const equipment = require('./equipment');
 
 const fs = require('fs');
 const path = require('path');
@@ -130,7 +131,7 @@ function amendLogin(body) {
         const row = user.userUnits.find((u) => u.unitId === unitId);
         if (row) Object.assign(row, {level, grade});
         else user.userUnits.push({id: 5000000 + unitId, userId: user.userdata ? user.userdata.userId : 0, unitId, grade, level,
-            costumeId: 0, pos: 0, slot1: 0, slot2: 0, slot3: 0, slot4: 0});
+            costumeId: 0, pos: 0, ...equipment.wornSlots(unitId)});
     }
     // A spell gained here is the player's at level 1 from then on.
     user.userSkills = Array.isArray(user.userSkills) ? user.userSkills : [];

@@ -22,6 +22,7 @@
 const world = require('../world');
 
 const presets = require('./presets');
+const equipment = require('./equipment');
 const account = require('./account');
 const lobby = require('./lobby');
 
@@ -128,7 +129,7 @@ function amendLogin(body) {
     for (let unitId = 1001; unitId <= 1010; unitId++) {
         if (user.userUnits.some((u) => u.unitId === unitId)) continue;
         user.userUnits.push({id: 5000000 + unitId, userId: me, unitId, grade: 1, level: 10, costumeId: 0, pos: 0,
-            slot1: 0, slot2: 0, slot3: 0, slot4: 0});
+            ...equipment.wornSlots(unitId)});
     }
 }
 

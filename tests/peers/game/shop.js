@@ -34,6 +34,7 @@ const world = require('../world');
 const worldContent = require('../world_other');
 
 const account = require('./account');
+const {localTime} = require('./checks');
 
 let shopTable = null;
 // The product row of a slot of this world: the shop table's row of the slot's product group.
@@ -95,6 +96,8 @@ function refuse(ctx, name, why) {
 
 const gold = (n) => ({itemType: 1, itemId: 1, freeAmount: n, paidAmount: 0});
 const buys = new Map();
+// The costumes the cash shop's packages gave, with when: a later login lists them as the player's.
+const costumesBought = new Map();
 const payloads = new Map();  // issued payload -> {slotId, groupId}
 // Store transactions the server has granted: a receipt sent again is answered 2764 (granted
 // before). "GPA.GRANTED" was granted in an earlier run whose store finish never happened.
@@ -220,6 +223,7 @@ function grant(payload, ctx) {
             groupId: issued.groupId, buy};
         if (issued.slotId === 6901) {
             account.earn('gem', 300, true);
+            costumesBought.set(1001901, localTime(new Date()));
             return packReply(ids, [
                 {itemType: 7, itemId: 1001901, id: 9300001, freeAmount: 1, paidAmount: 0},
                 {itemType: 1, itemId: 2, freeAmount: 0, paidAmount: 300}]);
@@ -259,6 +263,7 @@ function twice(body) {
 
 // What the account holds is kept in the world (../world.js) across runs.
 world.keep('shop.buys', () => buys);
+world.keep('shop.costumesBought', () => costumesBought);
 world.keep('shop.payloads', () => payloads);
 world.keep('shop.granted', () => granted);
 world.keep('shop.resets', () => resets.count, (v) => (resets.count = v));
@@ -267,6 +272,16 @@ world.keep('shop.payloadCount', () => payloadCount, (v) => (payloadCount = v));
 module.exports = {
     // The purchases made of the condition offer (game/lobby.js lists it with them).
     conditionBought,
+    amendLogin(body) {
+        const user = body && body.data && body.data.user;
+        if (!user || !costumesBought.size) return;
+        user.userCostume = Array.isArray(user.userCostume) ? user.userCostume : [];
+        const me = user.userdata ? user.userdata.userId : 0;
+        [...costumesBought].forEach(([costumeId, createDtm], i) => {
+            if (!user.userCostume.some((c) => c.costumeId === costumeId))
+                user.userCostume.push({id: 9300001 + i, userId: me, costumeId, createDtm});
+        });
+    },
     replies: {
         'shop:list': (payload, ctx) => {
             if (!keysAre(payload, ['type']) || ![1, 2].includes(payload.type)) return refuse(ctx, 'shop:list', 'type 1 or 2 alone is needed');

@@ -8,6 +8,7 @@
 'use strict';
 
 const presets = require('./presets');
+const equipment = require('./equipment');
 
 const UNIT = 1011;
 const SKILL = 101102;
@@ -22,7 +23,7 @@ function amendLogin(body) {
     const me = user.userdata ? user.userdata.userId : 0;
     if (!user.userUnits.some((u) => u.unitId === UNIT))
         user.userUnits.push({id: 5000000 + UNIT, userId: me, unitId: UNIT, grade: 0, level: 5, costumeId: 0, pos: 0,
-            slot1: 0, slot2: 0, slot3: 0, slot4: 0});
+            ...equipment.wornSlots(UNIT)});
     const story = (user.userDeck || []).find((d) => d.mode === STORY_MODE && d.slot === 0);
     if (story && Array.isArray(story.units) && !story.units.some((u) => u.unit === UNIT)) {
         const taken = new Set(story.units.map((u) => u.pos));
