@@ -984,10 +984,11 @@ std::vector<LayoutFinding> LayoutCheck::Read(const std::vector<DrawnItem>& frame
         const bool drewNothing = !last;
         if (drewNothing) {
             // None of its widgets drew a thing: its box is where it should show, after the last
-            // item of its screen (what comes later lies over it).
+            // item of its screen (what comes later lies over it, a view the screen opens over
+            // itself on a deeper panel too).
             box = Intersect({bar.x, bar.y, bar.x + bar.w, bar.y + bar.h}, screen);
             for (const DrawnItem& d : frame)
-                if (!bar.screen.empty() && Under(d.path, bar.screen)) last = &d;
+                if (!bar.screen.empty() && d.screen == bar.screen) last = &d;
         }
         if (!last || box.empty()) continue;
         const bool laterCover = OverlaidLater(frame, last, box, screen, bar.path);

@@ -388,6 +388,11 @@ TEST_F(LayoutReadingTest, ABarDrawnAsNothingIsFoundAndADrawnOneIsNot) {
     ASSERT_EQ(found.size(), 1u) << Text(found);
     EXPECT_EQ(found[0].kind, K::EmptyBar);
     EXPECT_NE(found[0].what.find("Screen/Exp"), std::string::npos) << Text(found);
+    // Under a view its own screen opens over itself (a deeper panel's window), nor is it read.
+    auto* view = Build::Panel(screen, "Statistics", 30);
+    Build::At(Build::Sprite(view, "Window", "popup_bg", 400, 60), {0.0f, 100.0f, 0.0f});
+    EXPECT_TRUE(Read(facts).empty()) << Text(Read(facts));
+    Object::DestroyImmediate(view->gameObject());
     // Under another screen's window drawn over it, a bar is not seen and not read.
     auto* over = Build::Panel(rootObject_, "Over", 30);
     Build::At(Build::Sprite(over, "Cover", "popup_bg", 400, 60), {0.0f, 100.0f, 0.0f});
