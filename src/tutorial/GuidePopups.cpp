@@ -38,6 +38,14 @@ constexpr const char* kSpellGuidePageKeys[UICutSceneGuidePopup::kLastPage + 1] =
     "Txt_SpellTip_Desc",     "Dat_Loading_Text_29", "Dat_Loading_Text_30",
     "Dat_Loading_Text_31",   "Dat_Loading_Text_32", "Dat_Loading_Text_33"};
 
+// The page number reads after its caption at the window's top.
+void CaptionPage(GameObject& root, UILabel* page) {
+    UILayout::Anchor(page, engine::ui::Pivot::Left, {4, 270}, {}, {0, 0});
+    auto* c = Build::Label(root, "Caption_" + page->gameObject()->name(), qoLocalization::Get("Txt_Guide_Caption_Page"), 22);
+    c->set_depth(3);
+    UILayout::Anchor(c, engine::ui::Pivot::Right, {-4, 270}, {}, {0, 0});
+}
+
 void BuildBmodeGuidePopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, kGuidePopupDepth);
@@ -54,6 +62,7 @@ void BuildBmodeGuidePopup(GameObject& root) {
     p->uDesc = engine::Ref<UILabel>(Build::At(Build::Label(root, "uDesc", "", 22, 860), {0, -190, 0}));
     p->uPage->set_depth(3);
     p->uDesc->set_depth(3);
+    CaptionPage(root, p->uPage.get());
     p->gLeftBtn = GuideButtonObject(Build::Button(root, "gLeftBtn", "<", p, &UIBmodeGuidePopup::OnClick_Left, 60, 60, 4),
                                     {-460, 60, 0});
     p->gRightBtn = GuideButtonObject(Build::Button(root, "gRightBtn", ">", p, &UIBmodeGuidePopup::OnClick_Right, 60, 60, 4),
@@ -84,6 +93,7 @@ void BuildSpellGuidePopup(GameObject& root) {
     p->uPageNum = engine::Ref<UILabel>(Build::At(Build::Label(root, "uPageNum", "", 22, 100), {0, 270, 0}));
     p->uDesc->set_depth(3);
     p->uPageNum->set_depth(3);
+    CaptionPage(root, p->uPageNum.get());
     p->gLeft = GuideButtonObject(Build::Button(root, "gLeft", "<", p, &UICutSceneGuidePopup::OnClick_Left, 60, 60, 4),
                                  {-460, 60, 0});
     p->gRight = GuideButtonObject(Build::Button(root, "gRight", ">", p, &UICutSceneGuidePopup::OnClick_Right, 60, 60, 4),

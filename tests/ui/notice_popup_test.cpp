@@ -9,6 +9,7 @@
 #include "enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/Time.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UITweener.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINetworkPopup.h"
@@ -148,6 +149,36 @@ TEST_F(NoticePopupTest, TheToastGoesWithItsScreenOrUnderTheNextOne) {
     ASSERT_TRUE(UINotice_Popup::GetActive());
     first->SetActive(true);
     EXPECT_FALSE(UINotice_Popup::GetActive()) << "gone when a screen shows itself again over it";
+    TestScreen<1>::SetActive(false);
+    Frame();
+}
+
+// In the step a toast is raised, a screen the player opens by another press is newer than the
+// toast, which goes; a screen the raising press opens along with it is the toast's own.
+TEST_F(NoticePopupTest, AScreenPressedOpenInTheToastsFirstStepIsNewerThanIt) {
+    TestScreen<1>::Register(-1);
+    TestScreen<2>::Register(-1);
+    TestScreen<1>::SetActive(true);
+    Frame();
+    engine::GameObject* first = TestScreen<1>::GetInst()->gameObject();
+    auto* next = engine::ui::Build::Button(first, "btn_Next", "Next", 100, 40);
+    next->onClick.push_back([] { TestScreen<2>::SetActive(true); });
+    auto* both = engine::ui::Build::Button(first, "btn_Both", "Both", 100, 40);
+    both->onClick.push_back([] {
+        UINotice_Popup::SetActive(true, "Saved");
+        TestScreen<2>::SetActive(true);
+    });
+
+    UINotice_Popup::SetActive(true, "You received 2 upgrade stones.");  // a reply's toast
+    next->OnClick();
+    EXPECT_FALSE(UINotice_Popup::GetActive()) << "the screen the player opened is newer than the toast";
+    TestScreen<2>::SetActive(false);
+    Frame();
+
+    both->OnClick();
+    Frame();
+    EXPECT_TRUE(UINotice_Popup::GetActive()) << "the press that raised the toast opened its screen";
+    TestScreen<2>::SetActive(false);
     TestScreen<1>::SetActive(false);
     Frame();
 }

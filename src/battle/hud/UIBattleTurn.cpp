@@ -5,6 +5,7 @@
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/rules/BattleInfo.h"
+#include "data/qoLocalization.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
@@ -24,7 +25,7 @@ BattleClient::GameLogic_Client* Client() {
     return total ? total->Client() : nullptr;
 }
 
-UIBattleTurn::PhaseInfo MakePhase(GameObject& parent, int32_t phase) {
+UIBattleTurn::PhaseInfo MakePhase(GameObject& parent, int32_t phase, const char* whoseKey) {
     UIBattleTurn::PhaseInfo info;
     GameObject* root = UITools::AddChild(&parent, "Phase" + std::to_string(phase));
     info.phaseNum = UITools::AddChild(root, "phaseNum");
@@ -39,6 +40,10 @@ UIBattleTurn::PhaseInfo MakePhase(GameObject& parent, int32_t phase) {
     Build::Label(*info.turn, "slash", "/", 30)->transform()->set_localPosition({20.0f, -4.0f, 0.0f});
     info.curPhaseTotalNum = Build::Label(*info.turn, "curPhaseTotalNum", "", 30, 100);
     info.curPhaseTotalNum->transform()->set_localPosition({80.0f, -4.0f, 0.0f});
+    // Whose turn the numbers count, over them.
+    Build::Label(*info.turn, "label_Whose", qoLocalization::Get(whoseKey), 24)
+        ->transform()
+        ->set_localPosition({20.0f, 60.0f, 0.0f});
     info.dir = UITools::AddChild(root, "dir");
     info.phaseNum->SetActive(false);
     info.turn->SetActive(false);
@@ -59,8 +64,8 @@ UIBattleTurn* UIBattleTurn::BuildInto(GameObject& parent) {
     banner->myTurn = UITools::AddChild(root, "myTurn");
     banner->enemyTurn = UITools::AddChild(root, "enemyTurn");
     for (int32_t phase = 1; phase <= 3; ++phase) {
-        banner->myPhaseInfos.push_back(MakePhase(*banner->myTurn, phase));
-        banner->enemyPhaseInfos.push_back(MakePhase(*banner->enemyTurn, phase));
+        banner->myPhaseInfos.push_back(MakePhase(*banner->myTurn, phase, "Txt_Ingame_Turn_Mine"));
+        banner->enemyPhaseInfos.push_back(MakePhase(*banner->enemyTurn, phase, "Txt_Ingame_Turn_Enemy"));
     }
     engine::ui::UIButton* skip = Build::Button(*root, "btn_Skip", "", 1280, 720, 5);
     skip->onClick.push_back({banner, &UIBattleTurn::OnClickTrunProcSkip});

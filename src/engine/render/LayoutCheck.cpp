@@ -654,21 +654,6 @@ bool HasLetter(std::string_view text) {
 
 }  // namespace
 
-bool LayoutCheck::Counted(LayoutFinding::Kind kind) {
-    switch (kind) {
-        case LayoutFinding::Kind::Markup:
-            return true;
-        case LayoutFinding::Kind::EmptyBar:
-        case LayoutFinding::Kind::LowContrast:
-        case LayoutFinding::Kind::NoCaption:
-        case LayoutFinding::Kind::Twice:
-        case LayoutFinding::Kind::StrayToast:
-            return false;
-        default:
-            return true;  // Check's own findings
-    }
-}
-
 double LayoutCheck::Contrast(uint32_t a, uint32_t b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -847,6 +832,8 @@ std::vector<LayoutFinding> LayoutCheck::Read(const std::vector<DrawnItem>& frame
         }
         if (xs.size() >= 2 && ys.size() >= 2) onBoard.insert(same.begin(), same.end());
     }
+    std::vector<const Shown*> bare;
+    std::set<const Shown*> captionedFigures;
     for (const Shown& l : labels) {
         if (!IsFigure(l.item->text) || onBoard.count(&l)) continue;
         // A figure drawn on a gauge is one of its steps: the gauge says what it counts.
@@ -886,10 +873,42 @@ std::vector<LayoutFinding> LayoutCheck::Read(const std::vector<DrawnItem>& frame
             const DrawnItem* b = buttonOf(*o.item);
             captioned = b && b != own && IsFigure(o.item->text) && near(l.box, o.box, rowReach, 0.0);
         }
-        if (!captioned)
-            out.push_back({LayoutFinding::Kind::NoCaption,
-                           Where(*l.item, l.box) + " is a figure with no caption or icon beside it"});
+        if (captioned)
+            captionedFigures.insert(&l);
+        else
+            bare.push_back(&l);
     }
+    // A table's row reads from its caption at the row's start: a figure whose nearest label to the
+    // left on its row is a captioned figure ("AP  12  14": now and next) is a column of that row.
+    auto leftOnRow = [&](const Shown& l) -> const Shown* {
+        const Shown* nearest = nullptr;
+        for (const Shown& o : labels) {
+            if (&o == &l || o.item->screen != l.item->screen || o.box.x1 > l.box.x0 + kSlack) continue;
+            const bool row = std::min(l.box.y1, o.box.y1) - std::max(l.box.y0, o.box.y0) >
+                             0.5 * std::min(l.box.y1 - l.box.y0, o.box.y1 - o.box.y0);
+            if (row && (!nearest || o.box.x1 > nearest->box.x1)) nearest = &o;
+        }
+        return nearest;
+    };
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto it = bare.begin(); it != bare.end();) {
+            const Shown& l = **it;
+            const double columnReach = 2.0 * std::max(40.0, 5.0 * (l.box.y1 - l.box.y0));
+            const Shown* left = leftOnRow(l);
+            const bool column = left && captionedFigures.count(left) && l.box.x0 - left->box.x1 <= columnReach;
+            if (!column) {
+                ++it;
+                continue;
+            }
+            captionedFigures.insert(&l);
+            it = bare.erase(it);
+            grew = true;
+        }
+    }
+    for (const Shown* l : bare)
+        out.push_back({LayoutFinding::Kind::NoCaption,
+                       Where(*l->item, l->box) + " is a figure with no caption or icon beside it"});
 
     // One figure twice: in two labels side by side, or written two ways on one screen.
     for (size_t i = 0; i < labels.size(); ++i) {
@@ -901,6 +920,9 @@ std::vector<LayoutFinding> LayoutCheck::Read(const std::vector<DrawnItem>& frame
             const bool aFraction = a.item->text.find('/') != std::string::npos;
             const bool bFraction = b.item->text.find('/') != std::string::npos;
             if (aFraction != bFraction && IsFigure(aFraction ? b.item->text : a.item->text)) continue;
+            // Two copies of one part spawned over and over (a damage number's for each of two hits
+            // of one size) tell two events, not one figure twice.
+            if (a.item->path == b.item->path && a.item->path.find("(Clone)") != std::string::npos) continue;
             const double reach = 2.0 * std::max(a.box.y1 - a.box.y0, b.box.y1 - b.box.y0);
             const bool beside = near(a.box, b.box, reach, reach) || near(b.box, a.box, reach, reach);
             std::string found;
@@ -947,10 +969,11 @@ std::vector<LayoutFinding> LayoutCheck::Read(const std::vector<DrawnItem>& frame
         const bool drewNothing = !last;
         if (drewNothing) {
             // None of its widgets drew a thing: its box is where it should show, after the last
-            // item of its screen (what comes later lies over it).
+            // item of its screen (what comes later lies over it, a view the screen opens over
+            // itself on a deeper panel too).
             box = Intersect({bar.x, bar.y, bar.x + bar.w, bar.y + bar.h}, screen);
             for (const DrawnItem& d : frame)
-                if (!bar.screen.empty() && Under(d.path, bar.screen)) last = &d;
+                if (!bar.screen.empty() && d.screen == bar.screen) last = &d;
         }
         if (!last || box.empty()) continue;
         const bool laterCover = OverlaidLater(frame, last, box, screen, bar.path);

@@ -220,6 +220,11 @@ void BuildSeasonStart(GameObject& root) {
     p->label_prevPoint = HubText(&root, "label_prevPoint", {-150, -30, 0}, 22);
     HubText(&root, "label_Arrow", {0, -30, 0}, 22)->set_text(">>");
     p->label_nextPoint = HubText(&root, "label_nextPoint", {150, -30, 0}, 22);
+    // The points the last season left, and those the new one starts with, under their captions.
+    for (const auto& [key, x] : {std::pair{"Lab_Rank_Last_Season", -150.0f}, std::pair{"Txt_Season_Start", 150.0f}}) {
+        auto* c = Build::At(Build::Label(&root, std::string("Caption_") + key, qoLocalization::Get(key), 16), {x, 5, 0});
+        c->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+    }
     Build::At(Build::Button(root, "btn_Exit", "OK", p, &UISeasonStartPopup::OnClick_Exit, 160, 50, 3), {0, -150, 0});
 }
 

@@ -73,6 +73,9 @@ UIListItem_ArenaReward* UIListItem_ArenaReward::Make(const ArenaRewardInfo& info
     row->label_Tier = ArenaLabel(Build::At(Build::Label(go, "label_Tier", "", 16), {-380, -30, 0}));
     row->label_GradeName = ArenaLabel(Build::At(Build::Label(go, "label_GradeName", "", 18), {-250, 0, 0}));
     row->label_Point = ArenaLabel(Build::At(Build::Label(go, "label_Point", "", 16), {-80, 0, 0}));
+    // The points the tier starts at, under their caption.
+    Build::At(Build::Label(go, "Caption_label_Point", qoLocalization::Get("Txt_Arena_Caption_Points"), 13), {-80, 22, 0})
+        ->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
     row->spr_Reward = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(go, "spr_Reward", "", 40, 40, 2), {80, 0, 0}));
     row->label_RewardAmount = ArenaLabel(Build::At(Build::Label(go, "label_RewardAmount", "", 16), {120, 0, 0}));
     row->obj_SeasonReward = ArenaGo(Build::At(Build::Child(go, "obj_SeasonReward"), {250, 0, 0}));

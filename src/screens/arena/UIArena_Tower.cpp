@@ -699,7 +699,10 @@ void UIArena_Tower::SetRecord(std::vector<std::shared_ptr<qoDB::ColosseumRecorDa
         auto* row = go->AddComponent<UIListItem_ArenaTowerRecord>();
         row->label_UserName = TowerText(go, "label_UserName", {-380, 10, 0});
         row->label_BattlePower = TowerText(go, "label_BattlePower", {-380, -15, 0}, 14);
-        row->label_ArenaPoint = TowerText(go, "label_ArenaPoint", {-200, 10, 0});
+        // The attacker's points under their caption.
+        row->label_ArenaPoint = TowerText(go, "label_ArenaPoint", {-200, -10, 0});
+        Build::At(Build::Label(go, "Caption_label_ArenaPoint", Loc("Txt_Colosseum_Point"), 13), {-200, 14, 0})
+            ->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
         row->tex_Symbol = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_Symbol", 40, 40, 2), {-450, 0, 0}));
         row->grid_Char = ArenaGo(Build::At(Build::Grid(go, "grid_Char", 44, 44, 5), {-100, 0, 0})->gameObject());
         // The attacker's panel (symbol and name) opens the attacker's profile.
@@ -711,6 +714,15 @@ void UIArena_Tower::SetRecord(std::vector<std::shared_ptr<qoDB::ColosseumRecorDa
         row->obj_Lose = TowerObj(go, "obj_Lose", false);
         row->label_LoseResultPoint = TowerText(row->obj_Lose.get(), "label_LoseResultPoint", {0, 10, 0});
         row->label_LoseTime = TowerText(row->obj_Lose.get(), "label_LoseTime", {0, -15, 0}, 14);
+        // The points the defence won or lost read after their caption.
+        for (ArenaLabel* result : {&row->label_WinResultPoint, &row->label_LoseResultPoint}) {
+            engine::ui::UILabel* l = result->get();
+            UILayout::Anchor(l, engine::ui::Pivot::Left, {4, 10}, {}, {0, 0});
+            auto* c = Build::Label(l->transform()->parent()->gameObject(), "Caption_" + l->gameObject()->name(),
+                                   Loc("Txt_Arena_Caption_Points"), 13);
+            c->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+            UILayout::Anchor(c, engine::ui::Pivot::Right, {-4, 10}, {}, {0, 0});
+        }
         row->btn_Revenge = ArenaGo(Build::At(Build::Button(go, "btn_Revenge", qoLocalization::Get("Txt_Revenge"), row, &UIListItem_ArenaTowerRecord::OnClick_Revenge, 140, 44, 3),
                                              {330, 0, 0})->gameObject());
         row->label_RevengeTime = TowerText(row->btn_Revenge.get(), "label_RevengeTime", {0, -30, 0}, 14);

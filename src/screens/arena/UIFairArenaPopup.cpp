@@ -61,6 +61,10 @@ void BuildFairArena(GameObject& root) {
     f->progressBar = engine::Ref<engine::ui::UIProgressBar>(
         Build::At(Build::ProgressBar(&root, "progressBar", 900), {0, 0, 0}));
     f->label_WinCount = FairText(&root, "label_WinCount", {-300, -60, 0});
+    // The wins read after their caption.
+    Build::At(Build::Label(&root, "Caption_label_WinCount", qoLocalization::Get("Txt_Fair_Arena_Caption_Wins"), 14),
+              {-300, -35, 0})
+        ->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
     f->label_WinRate = FairText(&root, "label_WinRate", {0, -60, 0});
     f->label_Dodge = FairText(&root, "label_Dodge", {300, -60, 0});
     f->btn_BattleReady = ArenaGo(Build::At(Build::Button(root, "btn_BattleReady", qoLocalization::Get("Txt_Battle_Start"), f,

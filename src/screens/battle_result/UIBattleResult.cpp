@@ -113,7 +113,9 @@ void BuildBattleResult(GameObject& root) {
         Build::ProgressBar(root, std::string("slider_") + side)->set_value(0.0f);
         Build::Label(root, std::string("label_Num_") + side, "", 18);
         Build::Sprite(root, std::string("tex_Tier_") + side, "", 40, 40, 2);
-        Build::Label(root, std::string("label_Tier_") + side, "", 18)->set_depth(3);
+        auto* tier = Build::Label(root, std::string("label_Tier_") + side, "", 18);
+        tier->set_depth(3);
+        tier->effectStyle = engine::ui::UILabel::Effect::Outline;  // readable on the icon's colours
     }
     // The experience bars of the battle and the dungeon layouts, over the level line.
     for (const char* name : {"slider_Exp", "slider_ExpDungeon"})

@@ -162,7 +162,8 @@ EventRewardCom* EventRewardCom::MakeIn(GameObject* parent, const std::string& na
     // Outlined: the count reads on whatever cell or picture the reward stands on.
     com->label_itemCount->effectStyle = engine::ui::UILabel::Effect::Outline;
     com->label_itemCount->effectColor = engine::Color::black();
-    com->label_MissionCount = Build::At(Build::Label(go, "label_MissionCount", "", 14), {0, 60, 0});
+    // Just over the reward it is the step of.
+    com->label_MissionCount = Build::At(Build::Label(go, "label_MissionCount", "", 14), {0, 48, 0});
     com->obj_Complete = Hidden(Build::At(Build::Sprite(go, "obj_Complete", "Icon_Check", 40, 40, 4), {0, 0, 0})->gameObject());
     com->obj_RewardNow = Hidden(Build::At(Build::Sprite(go, "obj_RewardNow", "Icon_Reddot", 16, 16, 4), {36, 36, 0})->gameObject());
     return com;

@@ -442,6 +442,8 @@ void BuildHudLobby(GameObject& root) {
     UILayout::Place(hud->grid_EventLocks->gameObject(), {-400, 235, 0});
     GameObject* more = Build::Child(buttons, "MoreMenu");
     more->transform()->set_localPosition({400, -90, 0});
+    // Over the lobby character, which stands in the lower band the open menu unfolds over.
+    Build::Panel(*more, 11);
     hud->objMoreMenu = more;
     auto* moreSetting = more->AddComponent<LobbyMoreBtnSetting>();
     for (const HudButton& b : HudButtons()) {

@@ -236,7 +236,8 @@ void BuildDailyDungeon(GameObject& root) {
         GameObject* stage = Build::Child(chain, "Stage_" + std::to_string(i + 1));
         stage->transform()->set_localPosition(Vector3(115.0f * static_cast<float>(i), 0, 0));
         auto* c = stage->AddComponent<DailyDungeonComponent>();
-        c->label_StageNum = Build::Label(stage, "label_StageNum", std::to_string(i + 1), 18);
+        // Edged: the number reads on a locked stage's grey plate too.
+        c->label_StageNum = Build::OverPicture(Build::Label(stage, "label_StageNum", std::to_string(i + 1), 18));
         c->label_StageNum->set_depth(6);  // over the stage's mark
         c->obj_Clear = Obj(stage, "obj_Clear");
         Build::Sprite(c->obj_Clear.get(), "Mark", "Stage_Clear", 100, 100, 4);

@@ -80,7 +80,8 @@ void BuildTower(GameObject& root) {
         go->transform()->set_localPosition(Vector3(-380, -200.0f + 120.0f * static_cast<float>(k), 0));
         auto* f = go->AddComponent<UITowerFloor>();
         f->owner = p;
-        f->ufloor = Build::Label(go, "ufloor", "", 20);
+        // Edged: the grey of a floor not chosen reads on the floor's plate.
+        f->ufloor = Build::OverPicture(Build::Label(go, "ufloor", "", 20));
         f->ufloor->set_depth(6);
         // The floor's marks: the selection frame around it, the lock or the cleared mark at its
         // right, the boss mark at its left.

@@ -70,7 +70,7 @@ void BuildSkillCard(GameObject& root) {
             SkillCardHidden(
                 Build::At(Build::Sprite(frames, r, std::string("Frame_Spell_") + (r + 7), 76, 76, 4), {0, 4, 0})
                     ->gameObject());
-    card->label_ActionPoint = Build::At(Build::Label(root, "label_ActionPoint", "", 14), {-30, 28, 0});
+    card->label_ActionPoint = Build::At(Build::OverPicture(Build::Label(root, "label_ActionPoint", "", 14)), {-30, 28, 0});
     card->label_ActionPoint->set_depth(6);
     card->tex_TypeIcon = Build::At(Build::Texture(root, "tex_TypeIcon", 22, 22, 6), {30, 28, 0});
     card->tex_Symbol = Build::At(Build::Texture(root, "tex_Symbol", 22, 22, 6), {-30, -26, 0});

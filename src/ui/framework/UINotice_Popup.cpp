@@ -180,10 +180,17 @@ bool UINotice_Popup::ItsScreenIsGone() const {
     return false;
 }
 
-void UINotice_Popup::ScreenOpened() {
+void UINotice_Popup::ScreenOpened(const engine::GameObject* opened) {
     UINotice_Popup* toast = GetInst();
-    // Before its first look at the screens under it, a screen opening in the same step is one of them.
-    if (!toast || !toast->watching_ || !toast->gameObject()->activeInHierarchy()) return;
+    if (!toast || opened == toast->gameObject() || !toast->gameObject()->activeInHierarchy()) return;
+    if (!toast->watching_) {
+        // Before its first look at the screens under it, a screen opening in the same step is one of
+        // them, but not one the player opens by another press in that step (a reply's toast and the
+        // next button pressed at once): that screen is newer than the toast.
+        engine::ui::UIButton* press = engine::ui::UIButton::current();
+        if (press && press != toast->raisedByPress_.get()) toast->Close();
+        return;
+    }
     if (toast->ItsScreenIsGone()) toast->Close();
 }
 
@@ -196,6 +203,7 @@ void UINotice_Popup::Init(std::string_view desc, float addDelay) {
     raiser_.reset();
     raised_ = false;
     watching_ = false;
+    raisedByPress_ = engine::Ref<engine::ui::UIButton>(engine::ui::UIButton::current());
     if (GameObject* bar = tObjSprite.get()) {
         // The bar opens at least as wide as the text, so no letter stands beside it on the screen.
         float opening = kBarOpening;

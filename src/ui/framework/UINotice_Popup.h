@@ -16,6 +16,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
@@ -38,8 +39,9 @@ public:
 
     // A screen has just joined the interface's screen node or shown itself again: the toast on
     // screen, if it stands over other screens than it was raised over, closes now, before that
-    // screen is drawn under it (its own check runs only at the end of a frame).
-    static void ScreenOpened();
+    // screen is drawn under it (its own check runs only at the end of a frame). In the toast's
+    // first step only a screen opened by another press than the one that raised it does so.
+    static void ScreenOpened(const engine::GameObject* opened);
 
     void Init(std::string_view desc, float addDelay);
     void OnFUpdate(float deltaTime) override;
@@ -51,6 +53,8 @@ private:
     engine::Ref<UIPopupBase_> raiser_;
     bool raised_ = false;    // by a screen (not by the scene itself)
     bool watching_ = false;  // the screens under it are taken
+    // The button whose press raised it (none when a reply or the scene did).
+    engine::Ref<engine::ui::UIButton> raisedByPress_;
     // True when the raiser has closed or a screen opened after the toast.
     bool ItsScreenIsGone() const;
 };

@@ -70,7 +70,7 @@ void UIPopupBase_::OnEnable() {
     RegisterOpen();
     OnEnbleAfter();
     // A screen shown again where it was: no toast of another screen stays over it.
-    UINotice_Popup::ScreenOpened();
+    UINotice_Popup::ScreenOpened(gameObject());
 }
 
 void UIPopupBase_::Start() {
@@ -126,7 +126,7 @@ void UIPopupBase_::AttachUnderUIChild(engine::GameObject* obj) {
     obj->transform()->set_localPosition(engine::Vector3::zero());
     obj->transform()->set_localScale(engine::Vector3::one());
     // A new screen: no toast of another screen stays over it.
-    UINotice_Popup::ScreenOpened();
+    UINotice_Popup::ScreenOpened(obj);
 }
 
 engine::GameObject* UIPopupBase_::CreateFromTemplate(std::string_view bundleType,

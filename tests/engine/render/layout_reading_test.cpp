@@ -3,8 +3,8 @@
 // nothing beside it saying what it counts, one figure drawn twice, a toast over a screen that did
 // not raise it and a bar drawn as nothing are each found on a small screen, and the same screen
 // mended (a readable colour, mark-up read, a caption or an icon beside the figure (a name in a
-// table's column, not a tab's caption), a stepper's count, prices of
-// rows far apart, the toast over its own screen, a bar drawn) is not.
+// table's column or the next column of its row, not a tab's caption), a stepper's count, prices of
+// rows far apart, a damage number for each of two hits, the toast over its own screen, a bar drawn) is not.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -188,6 +188,19 @@ TEST_F(LayoutReadingTest, AFigureWithNothingBesideItIsFoundAndACaptionedOneIsNot
              Build::Label(r, "Value", "0", 24);
          },
          false},
+        {"a table row's next value after its captioned one",
+         [](GameObject* r) {
+             Build::At(Build::Label(r, "Name", "AP", 16), {-225.0f, 0.0f, 0.0f});
+             Build::At(Build::Label(r, "Now", "12", 24), {-100.0f, 0.0f, 0.0f});
+             Build::At(Build::Label(r, "Next", "14", 24), {100.0f, 0.0f, 0.0f});
+         },
+         false},
+        {"a value far along the row from its name, with no column between",
+         [](GameObject* r) {
+             Build::At(Build::Label(r, "Name", "AP", 16), {-225.0f, 0.0f, 0.0f});
+             Build::At(Build::Label(r, "Next", "14", 24), {100.0f, 0.0f, 0.0f});
+         },
+         true},
         {"a stepper's count between its buttons",
          [](GameObject* r) {
              Build::At(Build::Button(r, "Minus", "-", 50, 50), {-100.0f, 0.0f, 0.0f});
@@ -293,6 +306,20 @@ TEST_F(LayoutReadingTest, OneFigureTwiceIsFoundAndPricesOfRowsAreNot) {
              Build::At(Build::Label(r, "Gauge", "850/1000", 20), {0.0f, 0.0f, 0.0f});
          },
          "\"850\""},
+        {"one damage number for each of two hits",
+         [](GameObject* r) {
+             for (float x : {-40.0f, 40.0f})
+                 Build::At(Build::Label(Build::At(Build::Child(r, "UI_Num(Clone)"), {x, 0.0f, 0.0f}), "label_Num", "160", 22),
+                           {0.0f, 0.0f, 0.0f});
+         },
+         nullptr},
+        {"two rows of one name with one figure side by side",
+         [](GameObject* r) {
+             for (float x : {-40.0f, 40.0f})
+                 Build::At(Build::Label(Build::At(Build::Child(r, "Row"), {x, 0.0f, 0.0f}), "Power", "1500", 22),
+                           {0.0f, 0.0f, 0.0f});
+         },
+         "\"1500\""},
         {"a short count twice",
          [](GameObject* r) {
              Build::At(Build::Label(r, "A", "Lv 12", 22), {-70.0f, 0.0f, 0.0f});
@@ -361,6 +388,11 @@ TEST_F(LayoutReadingTest, ABarDrawnAsNothingIsFoundAndADrawnOneIsNot) {
     ASSERT_EQ(found.size(), 1u) << Text(found);
     EXPECT_EQ(found[0].kind, K::EmptyBar);
     EXPECT_NE(found[0].what.find("Screen/Exp"), std::string::npos) << Text(found);
+    // Under a view its own screen opens over itself (a deeper panel's window), nor is it read.
+    auto* view = Build::Panel(screen, "Statistics", 30);
+    Build::At(Build::Sprite(view, "Window", "popup_bg", 400, 60), {0.0f, 100.0f, 0.0f});
+    EXPECT_TRUE(Read(facts).empty()) << Text(Read(facts));
+    Object::DestroyImmediate(view->gameObject());
     // Under another screen's window drawn over it, a bar is not seen and not read.
     auto* over = Build::Panel(rootObject_, "Over", 30);
     Build::At(Build::Sprite(over, "Cover", "popup_bg", 400, 60), {0.0f, 100.0f, 0.0f});

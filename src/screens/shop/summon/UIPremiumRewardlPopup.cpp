@@ -30,10 +30,15 @@ void BuildPremiumReward(GameObject& root) {
     p->label_Title = Build::At(Build::Label(root, "label_Title", "", 28, 700), {0, 200, 0});
     p->label_Desc = Build::At(Build::Label(root, "label_Desc", "", 20, 700), {0, 150, 0});
     p->label_CurPoint = Build::At(Build::Label(root, "label_CurPoint", "", 22, 200), {-300, 60, 0});
+    // The points collected under their caption; the threshold under the star it lights.
+    Build::At(Build::Label(root, "Caption_label_CurPoint", qoLocalization::Get("Txt_Gacha_Premium_Caption_Points"), 16, 200),
+              {-300, 92, 0})
+        ->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
     for (int32_t i = 0; i < UIPremiumRewardlPopup::kSegments; ++i)
         p->progressCom.emplace_back(
             Build::At(Build::Slider(root, "progress_" + std::to_string(i), 110, 20, 2), {-240.0f + 120.0f * i, 0, 0}));
-    p->starIcon = Build::At(Build::Sprite(root, "starIcon", "star_on", 40, 40, 3), {300, 60, 0})->gameObject();
+    Build::At(Build::Sprite(root, "starObj", "Icon_Star_Dis", 40, 40, 2), {300, 60, 0});
+    p->starIcon = Build::At(Build::Sprite(root, "starIcon", "Icon_Star", 40, 40, 3), {300, 60, 0})->gameObject();
     p->starPoint = Build::At(Build::Label(root, "starPoint", "", 20, 120), {300, 20, 0});
     p->label_Name = Build::At(Build::Label(root, "label_Name", "", 20, 300), {300, -40, 0});
     p->btn_GetReward = Build::At(Build::Button(root, "btn_GetReward", "Get", p, &UIPremiumRewardlPopup::OnClick_GetReward, 220, 70, 3),

@@ -71,6 +71,7 @@ UIListItem_Probability::Half MakeHalf(GameObject* row, const std::string& side, 
     // The amount under the picture, over its frame.
     h.num = Build::At(Build::Label(half, "label_" + side + "Num", "", 14, 60), {-170, -22, 0});
     h.num->set_depth(7);
+    h.num->effectStyle = engine::ui::UILabel::Effect::Outline;  // readable on the frame's colours
     return h;
 }
 
