@@ -501,6 +501,16 @@ TEST_F(CollectRowTest, TheRowShowsClaimGoOrDoneByItsStep) {
     }
     row->OnClick_Move();
     EXPECT_EQ(moves, 1);
+    // The title fills in the step's count, as a mission's does (category 1 counts).
+    TextStore::EnsureLoaded();
+    TextStore::Install({{"Txt_Collect_Step_3", std::vector<std::string>(TextStore::TableLanguages().size(), "Collect {0} times")}});
+    auto third = std::make_shared<qoDB::UserCollectExchangeInfo>(nullptr);
+    third->seasonId = 5;
+    third->groupId = 1;
+    third->seq = 3;
+    third->isGet = 2;
+    row->Initialize(0, third);
+    EXPECT_EQ(row->uTitle->text(), "Collect 5 times");
     engine::Object::DestroyImmediate(go);
 }
 

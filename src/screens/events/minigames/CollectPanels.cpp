@@ -11,6 +11,7 @@
 #include "core/CFunc_LinkFlags.h"
 #include "data/CollectExchangeDataBase.h"
 #include "data/qoLocalization.h"
+#include "state/CFunc_Items.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/NamedCalls.h"
@@ -389,7 +390,9 @@ void UIListItem_CollectionEvent_01::UpdateData() {
         for (const auto& b : {ReceiveBtn, MoveBtn, MoveDisBtn, CompleteBtn}) Show(b, false);
         return;
     }
-    SetText(uTitle, qoLocalization::Get(row->titleId));
+    // The step's title names its own count and parameter, as a mission's does.
+    SetText(uTitle, CFunc::GetMEnumString(static_cast<EUtil::MissionCategory>(row->category), row->titleId, row->param,
+                                          row->count));
     SetText(uCnt, base::CsFormat::Format("({0}/{1})", CFunc::T(std::min(uInfo->missionCount, row->count), true),
                                          CFunc::T(row->count, true)));
     SetText(uPoint, "x" + CFunc::T(row->pointAmount, true));
