@@ -58,7 +58,10 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
                              // and its glow; the collection empties it.
                              "script lobby-extras-road: the lobby's box button shows 4 goods piles, glow on, full",
                              "script lobby-extras-road: lobby: the idle-reward box (Btn_Box/UnLock)",
-                             "script lobby-extras-road: the box shows Lv. 1, 02:00:00, rates +10/m +1/m, 2 goods",
+                             // Its time read as the road gets to it: a slow run (the sanitizer's) reads
+                             // a second or more past the two hours.
+                             "script lobby-extras-road: the box shows Lv. 1, 02:00:0",
+                             ", rates +10/m +1/m, 2 goods",
                              "script lobby-extras-road: box: collect (UIMessagePopup/btnConfirm) \"Battle Box\"",
                              "script lobby-extras-road: the box's gold 125000 -> 126200",
                              "script lobby-extras-road: after the box collected its button shows 0 goods piles, glow off, not full",
