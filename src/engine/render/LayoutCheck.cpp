@@ -858,7 +858,10 @@ std::vector<LayoutFinding> LayoutCheck::Read(const std::vector<DrawnItem>& frame
         if (onBar) continue;
         const double h = l.box.y1 - l.box.y0, reach = std::max(24.0, 2.0 * h), rowReach = std::max(40.0, 5.0 * h);
         const DrawnItem* own = buttonOf(*l.item);
-        bool captioned = false;
+        // A button named by a multiplier (the battle's speed "x1") says what a press sets.
+        const std::string joined = JoinedLines(l.item->text);
+        const std::string_view t = Trimmed(joined);
+        bool captioned = own && !t.empty() && (t.front() == 'x' || t.front() == 'X');
         for (const Shown& o : labels) {
             if (captioned) break;
             if (&o == &l || IsFigure(o.item->text) || !HasLetter(o.item->text)) continue;

@@ -61,7 +61,9 @@ void BuildNoSpellArena(GameObject& root) {
     }
     p->progressBar = engine::Ref<engine::ui::UIProgressBar>(
         Build::At(Build::ProgressBar(&root, "progressBar", 900), {0, 0, 0}));
-    p->label_MissionText = NoSpellText(&root, "label_MissionText", {-300, -60, 0});
+    // The template's caption of the win count beside it.
+    p->label_MissionText = NoSpellText(&root, "label_MissionText", {-210, -60, 0});
+    engine::ui::SetText(p->label_MissionText.get(), qoLocalization::Get("Txt_Fair_Arena_Caption_Wins"));
     p->label_MissionCount = NoSpellText(&root, "label_MissionCount", {-150, -60, 0});
     p->btn_BattleReady = NoSpellButton(root, "btn_BattleReady", "Txt_Battle_Start", p,
                                        &UINospellArena_Popup::OnClick_BattleReady, true);

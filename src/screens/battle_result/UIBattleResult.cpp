@@ -203,6 +203,9 @@ void BuildBattleResult(GameObject& root) {
     }
     UILayout::Anchor(Build::Label(child("label_Level"), "Caption", "Lv.", 20), Pivot::Right, {-6.0f, 0.0f}, {}, {});
     UILayout::Anchor(Build::Label(child("label_exp"), "Caption", "EXP", 20), Pivot::Right, {-6.0f, 0.0f}, {}, {});
+    // The PvP arenas' points after the battle stand under their caption, written with them.
+    for (const char* name : {"label_Arena", "label_ArenaLose"})
+        UILayout::Anchor(Build::Label(child(name), "Caption", "", 16), Pivot::Right, {0.0f, 26.0f}, {}, {});
     // The score a battle without stars shows stands after its caption, not as a lone number.
     UILayout::Anchor(Build::Label(child("label_Score"), "Caption", "Score", 20), Pivot::Right, {-6.0f, 0.0f}, {}, {});
     // Each button in its own place, so a touch reaches the one it is aimed at.
@@ -570,7 +573,9 @@ void UIBattleResult::SetArenaPoint(int32_t addArenaPoint, int32_t beforeArenaPoi
              qoLocalization::Format("Txt_Winning_Bonus", _info->WinStack));
     }
     const int32_t after = beforeArenaPoint + addArenaPoint;
-    Text(win ? "label_Arena" : "label_ArenaLose", std::to_string(after));
+    const std::string points = win ? "label_Arena" : "label_ArenaLose";
+    Text(points, std::to_string(after));
+    Text(points + "/Caption", qoLocalization::Get("Txt_Arena_Point_Kr"));
     const auto* arena = ArenaDataBase::HasInstance() ? &ArenaDataBase::I() : nullptr;
     const auto row = arena && arena->GetArenaPointToData(beforeArenaPoint) ? arena->GetArena(_info->Tier) : std::nullopt;
     if (row) {

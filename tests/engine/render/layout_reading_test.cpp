@@ -211,6 +211,15 @@ TEST_F(LayoutReadingTest, AFigureWithNothingBesideItIsFoundAndACaptionedOneIsNot
         {"a lone button with a number",
          [](GameObject* r) { Build::Button(r, "Lines", "3", 60, 60); },
          true},
+        {"a speed button named by its multiplier",
+         [](GameObject* r) { Build::Button(r, "Speed1Btn", "x1", 64, 64); },
+         false},
+        {"a multiplied count beside a button, not on it",
+         [](GameObject* r) {
+             Build::At(Build::Button(r, "Buy", "Buy", 120, 60), {0.0f, -120.0f, 0.0f});
+             Build::Label(r, "Count", "x5", 24);
+         },
+         true},
         {"numbered page buttons side by side",
          [](GameObject* r) {
              for (int i = 0; i < 3; ++i)
