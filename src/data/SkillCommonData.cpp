@@ -16,13 +16,6 @@ float GrownValue(const SkillOptionSet& set, int32_t level, float value) {
     return value;
 }
 
-// CFunc.GetStatRevisionValue: (rev / 10000) x value truncated toward zero, at least 1 for a
-// positive value.
-int32_t StatRevisionValue(int32_t rev, float value) {
-    const int32_t revised = base::CastToInt32(static_cast<float>(rev) / 10000.0f * value);
-    return value > 0 && revised < 1 ? 1 : revised;
-}
-
 }  // namespace
 
 // ---- AbStateCommonData ---------------------------------------------------------------------------------
@@ -50,7 +43,7 @@ float AbStateCommonData::StatValue_InMode(::GameMode mode) const {
     float v = statValue;
     if (BattleCommon::GameLogic_Common::IsStatRevisionPvpMode(mode)) {
         if (auto rev = SkillDataBase::GetPVPSkillRevisionData(statType))
-            v = static_cast<float>(StatRevisionValue(rev->Rev, v));
+            v = static_cast<float>(BattleCommon::GameLogic_Common::GetStatRevisionValue(rev->Rev, v));
     }
     if (statType == BattleCommon::Skill::SkillType::TargetUnit_AttackSpeed) v *= 100.0f;
     return v;

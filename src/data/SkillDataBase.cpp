@@ -246,8 +246,9 @@ void SkillDataBase::InitUpdateDataTable(const SocketJSONObject::Ptr& jData,
         const bool named = std::any_of(targetDatas.begin(), targetDatas.end(), [&](const auto& t) {
             return t && t->type == EUtil::ItemType::SkillPiece && t->id == row.ID;
         });
-        // Each new skill once, however many targets name it or rows repeat it.
-        if (named && !FindSkillData(row.ID)) (*table)->push_back(row);
+        // Each new skill once, however many targets name it or rows repeat it; the lookup logs
+        // the skill the table lacks.
+        if (named && !GetSkillData(row.ID)) (*table)->push_back(row);
     }
 }
 

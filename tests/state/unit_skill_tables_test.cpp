@@ -255,7 +255,11 @@ TEST_F(UnitSkillTablesTest, SkillDeltaAppendsNamedSkillsOnceAndSkillDbFallsBack)
     auto targets = Targets({{401, EUtil::ItemType::SkillPiece},
                             {401, EUtil::ItemType::SkillPiece},
                             {402, EUtil::ItemType::UnitPiece}});
+    ClearLogs();
     db.InitUpdateDataTable(delta, targets);
+    // Only a skill a target names is looked up, and the lookup logs its miss.
+    EXPECT_TRUE(LoggedLine("[Log] [GetSkillData] Skill Not Contain, id : 401"));
+    EXPECT_FALSE(LoggedLine("[Log] [GetSkillData] Skill Not Contain, id : 402"));
     db.InitUpdateDataTable(delta, targets);
     auto rows = db.SkillDatabase();
     EXPECT_EQ(std::count_if(rows->begin(), rows->end(), [](const SkillData& r) { return r.ID == 401; }), 1);
