@@ -125,6 +125,12 @@ void BuildMissionBox(GameObject& root) {
     box->uGrid = Build::At(Build::Grid(box->gRewardObj.get(), "uGrid", 110, 110), {-60, 0, 0});
     box->uGrid->transform()->set_localScale({0.5f, 0.5f, 1});
     Build::Button(box->gRewardObj.get(), "Btn_Close", "", box, &UIListItem_missionReward::OnClick_Close, 120, 40, 6);
+    auto* anim = root.AddComponent<engine::Animation>();
+    auto idle = std::make_shared<engine::AnimationClip>();
+    idle->name = UIListItem_missionReward::kIdleClip;
+    idle->length = 1.0f;
+    idle->wrapMode = engine::WrapMode::Loop;
+    anim->AddClip(idle);
 }
 
 void BuildMissionScreen(GameObject& root) {
@@ -173,6 +179,7 @@ void BuildMissionScreen(GameObject& root) {
 
     auto* sv = Build::ScrollView(root, "uScrollView", kMissionRowWidth, 400, engine::ui::UIScrollView::Movement::Vertical, 721);
     Build::At(sv, {60, frame.bodyTop.y - 300, 0});
+    p->uScrollView = sv;
     p->uGrid = Build::At(Build::Grid(sv->gameObject(), "uGrid", kMissionRowWidth, kMissionRowHeight, 1),
                          {0, 200 - kMissionRowHeight / 2.0f, 0})->gameObject();
 
@@ -343,6 +350,7 @@ void UIAllmissionPopup::SetData(MT type) {
     MissionRows::Clear(_rows, "ListItem_Mission_gone");
     qoTables* t = RPro::LT();
     if (!t || (type != MT::Daily && type != MT::Weekly && type != MT::Achievement)) {
+        if (uScrollView) uScrollView->ResetPosition();
         SetNoti();
         return;
     }
@@ -366,6 +374,8 @@ void UIAllmissionPopup::SetData(MT type) {
     mResutDataList = std::move(tab.shown);
     mRewardDataList = std::move(tab.boxes);
     MissionRows::Fill(_rows, rowTemplate, uGrid->transform(), kMissionRowHeight, "UIAllmissionPopup", "ListItem_Mission_", type, mResutDataList);
+    // A new tab starts at its first row.
+    if (uScrollView) uScrollView->ResetPosition();
     if (type == MT::Achievement) {
         Show(gAllMissionInfo.get(), false);
     } else {
@@ -527,6 +537,7 @@ void UIListItem_missionReward::Init(MT type, const MissionDataInfo& info) {
     nGroupId = info.mGroupData->groupid;
     nPoint = info.mGroupData->count;
     nRewardGroupId = info.mGroupData->rewardGroupId;
+    boxopenAni = engine::Ref<engine::Animation>(gameObject()->GetComponent<engine::Animation>());
     SetText(labelNum.get(), CFunc::T(nPoint, true));
     SetText(labelNumOpen.get(), CFunc::T(nPoint, true));
     const qoTables* t = RPro::LT();
@@ -537,11 +548,19 @@ void UIListItem_missionReward::Init(MT type, const MissionDataInfo& info) {
     if (info.mData->receiveReward != MP::received) {
         Show(background.get(), true);
         Show(backgroundOpen.get(), false);
-        Show(notice.get(), nUserPoint >= nPoint);
+        const bool reached = nUserPoint >= nPoint;
+        if (engine::Animation* anim = boxopenAni.get()) {
+            if (reached)
+                anim->Play(kIdleClip);
+            else
+                anim->Stop();
+        }
+        Show(notice.get(), reached);
     } else {
         Show(background.get(), false);
         Show(notice.get(), false);
         Show(backgroundOpen.get(), true);
+        if (engine::Animation* anim = boxopenAni.get()) anim->Stop();
     }
 }
 

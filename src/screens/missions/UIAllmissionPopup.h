@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "enums/ContentEnums.h"
+#include "engine/LegacyAnimation.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
@@ -66,9 +68,12 @@ private:
 // One reward box of the points gauge.
 class UIListItem_missionReward : public engine::MonoBehaviour {
 public:
+    // The reached box's idle loop on its own animation player.
+    static constexpr const char* kIdleClip = "Ani_MissionRewardbox_Idle";
     engine::Ref<engine::GameObject> gRewardObj, background, backgroundOpen, notice;
     engine::Ref<engine::ui::UILabel> labelNum, labelNumOpen;
     engine::Ref<engine::ui::UIGrid> uGrid;  // the reward preview's icons
+    engine::Ref<engine::Animation> boxopenAni;
 
     void Init(EUtil::MissionType type, const MissionDataInfo& info);
     void OnClick_RewardBtn();
@@ -89,6 +94,7 @@ public:
     engine::Ref<engine::GameObject> uGrid, gAllMissionInfo, Btn_AllReward, Btn_DisAllReward, dNoti, wNoti, aNoti, gTime;
     engine::Ref<engine::ui::UILabel> uPointLabel, uRemainTime;
     engine::Ref<engine::ui::UISprite> uGauge;
+    engine::Ref<engine::ui::UIScrollView> uScrollView;
     std::vector<engine::Ref<engine::GameObject>> gRewardBox;
 
     // The lobby's mission badge, set by every mission reply and push.

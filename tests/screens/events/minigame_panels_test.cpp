@@ -1402,6 +1402,46 @@ TEST(BingoStageListTest, TheLastNormalStageHeadsTheListAndTheRestFollowInStageOr
 
 // The slime panel's tickets against their limit (5, one back every hour): the recharge clock
 // shows while short of the limit, with the time to the next ticket when it lies ahead.
+// The board's coin shows as its icon, which names where the coin is obtained; an opening breaks
+// over its slot (a single one and each slot of an automatic one) until the board is drawn again.
+TEST_F(TreasureScreenTest, TheCoinNamesItsAcquisitionAndAnOpeningBreaksOverItsSlot) {
+    Board(1, 0, 2, 1);
+    UIListItem_EventPackage_Type106* p = OpenHunt();
+    ASSERT_TRUE(p && p->uGoodsIcon1);
+    EXPECT_EQ(p->uGoodsIcon1->spriteName(), UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, 60));
+    UIGetPlaceInfoPopup::SetActive(false);
+    p->OnClick_Info1();
+    ASSERT_TRUE(UIGetPlaceInfoPopup::GetActive() && UIGetPlaceInfoPopup::GetInst()->item);
+    EXPECT_EQ(UIGetPlaceInfoPopup::GetInst()->item->ItemType, EUtil::ItemType::Currency);
+    EXPECT_EQ(UIGetPlaceInfoPopup::GetInst()->item->ItemID, 60);
+    UIGetPlaceInfoPopup::SetActive(false);
+
+    auto breaks = [p](size_t row) {
+        int32_t n = 0;
+        engine::Transform* tr = p->Slots[row]->transform();
+        for (int32_t i = 0; i < tr->childCount(); ++i)
+            if (tr->GetChild(i)->Find("fx_Broken")) ++n;
+        return n;
+    };
+    const auto rewards = SocketJSONObject::Create(
+        R"([{"id":1,"itemId":1,"itemType":1,"freeAmount":3,"paidAmount":0,"groupId":0,"isHotevent":false}])");
+    (*rec->stage)[0]->open = 1;
+    p->OpenSlotAfter(1, rewards);
+    EXPECT_EQ(breaks(0), 1);
+    EXPECT_EQ(breaks(1), 0);
+    for (int32_t i = 0; i < 10; ++i) Frame(0.25f);
+    p->RefreshData();
+    EXPECT_EQ(breaks(0), 0) << "gone with the board's redraw";
+    p->OpenSlotsAutoAfter({3, 4}, rewards);
+    Frame(0.05f);
+    EXPECT_EQ(breaks(2), 1);
+    EXPECT_EQ(breaks(3), 0) << "the next slot breaks a tenth of a second later";
+    Frame(0.1f);
+    EXPECT_EQ(breaks(3), 1);
+    for (int32_t i = 0; i < 4; ++i) Frame(0.1f);
+    EXPECT_FALSE(p->autoOpenPlaying);
+}
+
 TEST_F(TreasureScreenTest, TheSlimeTicketsShowTheirNextRecharge) {
     ItemListDatabase::ResetInstanceForTests();
     ItemListDatabase::I().InitDataTable(ReadTableFixture("itemlist"));

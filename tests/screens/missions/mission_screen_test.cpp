@@ -164,6 +164,59 @@ TEST_F(MissionScreenTest, AchievementTargetsAreCumulativeRepeatAndEndWithTheLast
     EXPECT_EQ(find(24), 0u);  // the claimable one leads
 }
 
+TEST_F(MissionScreenTest, WeeklyBoxesFillTheLayoutOfTheirNumberInTableOrderAndOnlyAReachedOneIdles) {
+    // Three weekly point boxes among ordinary rows; 41 is received, 42 reached, 43 not yet.
+    Load({MissionRow(2, 43), MissionRow(2, 40), MissionRow(2, 41), MissionRow(2, 42)},
+         {StepRow(43, 17, 0, 30), StepRow(40, 7, 0, 10), StepRow(41, 17, 0, 10), StepRow(42, 17, 0, 20)});
+    t->WeeklyMission = {Record(41, 10, MP::received)};
+    t->Userinfo->WeekMissionPoint = 20;
+
+    UIAllmissionPopup::Open();
+    UIAllmissionPopup* p = UIAllmissionPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->SetData(MT::Weekly);
+    EXPECT_EQ(Groups(p->Shown()), (std::vector<int32_t>{40}));
+    ASSERT_EQ(Groups(p->Boxes()), (std::vector<int32_t>{43, 41, 42}));
+    for (size_t i = 0; i < p->gRewardBox.size(); ++i) EXPECT_EQ(p->gRewardBox[i]->activeSelf(), i == 2) << i;
+    const struct {
+        int32_t group;
+        bool open, notice, idle;
+    } cases[] = {{43, false, false, false}, {41, true, false, false}, {42, false, true, true}};
+    for (size_t i = 0; i < 3; ++i) {
+        auto* box = p->gRewardBox[2]->transform()->Find("r_" + std::to_string(i))->gameObject()->GetComponent<UIListItem_missionReward>();
+        ASSERT_TRUE(box) << i;
+        EXPECT_EQ(box->nGroupId, cases[i].group) << i;
+        EXPECT_EQ(box->backgroundOpen->activeSelf(), cases[i].open) << i;
+        EXPECT_EQ(box->notice->activeSelf(), cases[i].notice) << i;
+        ASSERT_TRUE(box->boxopenAni) << i;
+        EXPECT_EQ(box->boxopenAni->IsPlaying(UIListItem_missionReward::kIdleClip), cases[i].idle) << i;
+    }
+}
+
+TEST_F(MissionScreenTest, AStoryAchievementsGaugeReadsTheClearedStageWhileItsButtonWaitsForTheNextOne) {
+    // Category 27 asks for main story stage 105: cleared, but the next stage is the same id.
+    Load({MissionRow(3, 50), MissionRow(3, 51)}, {StepRow(50, 27, 0, 1, 105), StepRow(51, 7, 0, 10)});
+    t->AchievementMission = {Record(51, 1, MP::process, 0)};
+    t->Userinfo->clearNormalStoryPvEId = 105;
+    t->Userinfo->nextNormalStoryPvEId = 105;
+
+    UIAllmissionPopup::Open();
+    UIAllmissionPopup* p = UIAllmissionPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->SetData(MT::Achievement);
+    // Both in progress: the story row (no progress ratio) after the one a tenth done.
+    ASSERT_EQ(Groups(p->Shown()), (std::vector<int32_t>{51, 50}));
+    EXPECT_EQ(p->Shown()[1].mData->receiveReward, MP::process);
+    EXPECT_EQ(p->Rows()[1]->uGaugeLabel->text(), "1/1");
+    EXPECT_EQ(p->Rows()[1]->ShownButton(), "disabled");
+
+    // Once the next stage is past it the row leads, claimable.
+    t->Userinfo->nextNormalStoryPvEId = 106;
+    p->SetData(MT::Achievement);
+    ASSERT_EQ(Groups(p->Shown()), (std::vector<int32_t>{50, 51}));
+    EXPECT_EQ(p->Rows()[0]->ShownButton(), "claim");
+}
+
 TEST_F(MissionScreenTest, GemMissionsFollowTheirRecordsAndOnlyCompleteRecordsEnableReceiveAll) {
     // Gem rows (uiCategory above 0) of the daily period; an ordinary daily row of group 30 is not
     // one of them. Group 34 has a zero target.

@@ -405,7 +405,11 @@ public:
 
 class UIListItem_EventPackage_Type106 : public UIListItem_EventPackage {
 public:
+    // The break over an opened slot: a single opening's, and each of an automatic opening's.
+    static constexpr const char* kBreakEffect = "direction/Direction_Broken";
+    static constexpr const char* kBreakEffectAuto = "direction/Direction_Broken2";
     engine::Ref<engine::ui::UILabel> uGoodsCnt, uStage, uBalloon;
+    engine::Ref<engine::ui::UISprite> uGoodsIcon1;  // the hunt's coin, also its acquisition-route button
     engine::Ref<engine::GameObject> uGrid;  // the slot rows, one per slot of the stage's record
     engine::Ref<engine::GameObject> btn_AutoOpen, btn_AutoOpenDis, btn_NextStage, btn_NextStageDis, btn_StageReset,
         btn_StageReset_Dis, gStageComplete;
@@ -443,6 +447,10 @@ public:
     // The best treasure of the stage, chosen before any slot opens; the season's stage list.
     void OnClick_SelectTreasure();
     void OnClick_Stage();
+    // Where the hunt's coin is obtained.
+    void OnClick_Info1();
+    // The coin the board counts: the record's own, else the season's first currency.
+    int32_t CurrencyId() const;
     // The slots an auto opening sends: the first closed ones in stage order, one a point.
     static std::vector<int32_t> AutoOpenSlots(const qoDB::TreasureHuntInfo& info, int64_t points);
     const std::shared_ptr<qoDB::TreasureHuntInfo>& Record() const { return eInfo; }
@@ -462,6 +470,8 @@ private:
     engine::Routine OpenSlotAfter_Detail(int32_t nSlot, SocketJSONObject::Ptr rewards);
     engine::Routine OpenSlotsAutoAfter_(std::vector<int32_t> nSlots, SocketJSONObject::Ptr rewards);
     UIListItem_CollectionEvent_05* SlotRow(int32_t slot) const;
+    // The break effect on the slot's row; it goes with the row when the board is drawn again.
+    void BreakEffect(int32_t slot, const char* effect) const;
     std::shared_ptr<qoDB::TreasureHuntInfo> eInfo;
     engine::Ref<UIListItem_Item> treasureIcon_;
     int32_t openings_ = 0;
@@ -531,6 +541,9 @@ public:
     // The row a drag left in the middle of the list: the header follows its block of stages.
     void OnCenterEvent(engine::GameObject* centeredObject);
     void OnClick_Exit();
+
+protected:
+    void OnStartAfter() override;
 };
 
 // ---- bingo ----------------------------------------------------------------------------------------

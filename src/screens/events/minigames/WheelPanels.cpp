@@ -445,8 +445,17 @@ void BuildTreasureSlot(GameObject& root) {
     row->RewardComEffect = got;
 }
 
+// An opened slot's break: a burst over the slot's reward.
+void BuildTreasureBreak(GameObject& root, int32_t size) {
+    root.set_layer(engine::ui::Build::kUILayer);
+    Build::Sprite(&root, "fx_Broken", "fx_Glow", size, size, 9);
+}
+
 void BuildTreasurePanel(GameObject& root) {
     auto* p = EventPanelFrame<UIListItem_EventPackage_Type106>(root);
+    auto* coin = Build::At(Build::Button(root, "btn_Info1", "", p, &UIListItem_EventPackage_Type106::OnClick_Info1, 34, 34, 3),
+                           {-345, 170, 0});
+    p->uGoodsIcon1 = coin->gameObject()->GetComponent<engine::ui::UISprite>();
     p->uGoodsCnt = Build::At(Build::Label(root, "uGoodsCnt", "0", 18), {-300, 170, 0});
     p->uStage = Build::At(Build::Label(root, "uStage", "", 18), {0, 170, 0});
     p->uBalloon = UILayout::FitLabel(Build::At(Build::Label(root, "uBalloon", "", 14), {250, 170, 0}), 300, 20);
@@ -475,6 +484,10 @@ void BuildTreasurePanel(GameObject& root) {
 
 TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type106, "listitem/ListItem_EventPackage_Type106", BuildTreasurePanel);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_CollectionEvent_05, UIListItem_CollectionEvent_05::kTemplate, BuildTreasureSlot);
+TOV_UI_BUILTIN_TEMPLATE(Direction_Broken, UIListItem_EventPackage_Type106::kBreakEffect,
+                        [](GameObject& root) { BuildTreasureBreak(root, 120); });
+TOV_UI_BUILTIN_TEMPLATE(Direction_Broken2, UIListItem_EventPackage_Type106::kBreakEffectAuto,
+                        [](GameObject& root) { BuildTreasureBreak(root, 100); });
 
 // ---- a slot ----------------------------------------------------------------------------------------
 
@@ -575,6 +588,25 @@ UIListItem_CollectionEvent_05* UIListItem_EventPackage_Type106::SlotRow(int32_t 
     return nullptr;
 }
 
+void UIListItem_EventPackage_Type106::BreakEffect(int32_t slot, const char* effect) const {
+    UIListItem_CollectionEvent_05* row = SlotRow(slot);
+    GameObject* fx = row ? engine::Templates::Instantiate(effect, row->transform()) : nullptr;
+    if (!fx) return;
+    fx->transform()->set_localPosition(engine::Vector3::zero());
+    fx->transform()->set_localScale(engine::Vector3::one());
+}
+
+int32_t UIListItem_EventPackage_Type106::CurrencyId() const {
+    if (eInfo && !eInfo->ecInfoList.empty() && eInfo->ecInfoList.front()) return static_cast<int32_t>(eInfo->ecInfoList.front()->cType);
+    if (!CollectExchangeDataBase::HasInstance()) return 0;
+    const auto currencies = CollectExchangeDataBase::I().GetEventCurrency(seasonId);
+    return currencies.empty() ? 0 : currencies.front().value;
+}
+
+void UIListItem_EventPackage_Type106::OnClick_Info1() {
+    if (const int32_t currency = CurrencyId()) MiniGameKit::ShowCurrencyPlaces(currency);
+}
+
 std::shared_ptr<qoDB::ItemInfo> UIListItem_EventPackage_Type106::SlotReward(const qoDB::TreasureHuntInfo& info,
                                                                          const qoDB::UserTreasureHuntSlot& slot) {
     if (info.treasureSlot == slot.slot && info.rewardType != EUtil::ItemType::None) {
@@ -621,6 +653,7 @@ void UIListItem_EventPackage_Type106::SettingGrid() {
 }
 
 void UIListItem_EventPackage_Type106::SetData() {
+    if (uGoodsIcon1) uGoodsIcon1->set_spriteName(UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, CurrencyId()));
     MiniGameKit::SetCoinLabel(uGoodsCnt.get(), Points());
     SetStageSetting();
     SetBestTreasure();
@@ -735,6 +768,7 @@ void UIListItem_EventPackage_Type106::SelectOpen_OnClick(int32_t slot) {
 }
 
 void UIListItem_EventPackage_Type106::OpenSlotAfter(int32_t slot, const SocketJSONObject::Ptr& rewards) {
+    BreakEffect(slot, kBreakEffect);
     StartCoroutine(OpenSlotAfter_Detail(slot, rewards));
 }
 
@@ -763,6 +797,7 @@ void UIListItem_EventPackage_Type106::OpenSlotsAutoAfter(const std::vector<int32
 
 engine::Routine UIListItem_EventPackage_Type106::OpenSlotsAutoAfter_(std::vector<int32_t> nSlots, SocketJSONObject::Ptr rewards) {
     for (int32_t s : nSlots) {
+        BreakEffect(s, kBreakEffectAuto);
         if (UIListItem_CollectionEvent_05* row = SlotRow(s)) {
             row->SetSelectEffect();
             row->SetGetEffect();
@@ -1457,6 +1492,11 @@ void UISelectTreasurePopup::SelectTrueFalse(GameObject*) {
             SelectItem->ItemType = d.ItemType;
             SelectItem->ItemID = d.ItemID;
             SelectItem->FreeAmount = d.Amount;
+            if (d.ItemType == EUtil::ItemType::EquipItem) {
+                SelectItem->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
+                SelectItem->EquipmentItem->EquipmentID = d.ItemID;
+                SelectItem->EquipmentItem->ID = d.ID;
+            }
         }
     }
 }
@@ -1479,6 +1519,11 @@ void UISelectTreasurePopup::SelectBestItemAfter() {
 void UISelectTreasurePopup::OnClick_Exit() {
     SetActive(false);
     engine::Object::Destroy(gameObject());
+}
+
+void UITreasureListPopup::OnStartAfter() {
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
 }
 
 void UITreasureListPopup::Initialize(int32_t season) {
