@@ -623,8 +623,11 @@ void ShellCommand::GameEndRT(const Args& a) {
 
 void ShellCommand::EffectSpeedRT(const Args& a) {
     if (!HasArgs(a, 1)) return;
-    if (!FreeBattleOr(kBModeMessage)) return;
+    ShellFreeBattle* battle = FreeBattleOr(kBModeMessage);
+    if (!battle) return;
     CFunc::ScreenState.ParticleSpeed = Float(a[0]);
+    // The running battle plays its effects at its own copy, taken when it started.
+    battle->SetParticleSpeed(CFunc::ScreenState.ParticleSpeed);
 }
 
 [[maybe_unused]] static const bool kShellCommandMarks = Shell::AddMarkSource(&ShellCommand::Marks);

@@ -75,6 +75,8 @@ public:
     // The living units of both teams, the player's first.
     virtual std::vector<ShellFreeBattleUnit*> ActiveUnits() = 0;
     virtual void SetLeftTime(float seconds) = 0;
+    // The speed the battle's effects play at from now on (its copy of CFunc's particle speed).
+    virtual void SetParticleSpeed(float speed) = 0;
     // A real-time skill (id, level, grade 1, engrave 0) used as the team's card skill.
     virtual void UseCardSkill(ShellTeam team, int32_t skillId, int32_t level) = 0;
     // End type UnitCount, no medals, not yet ended.

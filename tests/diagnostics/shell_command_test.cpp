@@ -82,12 +82,13 @@ struct FakeUnit : ShellFreeBattleUnit {
 
 struct FakeFreeBattle : ShellFreeBattle {
     FakeUnit a{1001, "기사"}, b{1002, "궁수"}, dead{1001, "망령", true}, e{2001, "오크"};
-    float leftTime = 0;
+    float leftTime = 0, particleSpeed = 1;
     std::vector<std::string> calls;
     std::vector<ShellFreeBattleUnit*> MyTeam() override { return {&a, &b, &dead}; }
     std::vector<ShellFreeBattleUnit*> OtherTeam() override { return {&e}; }
     std::vector<ShellFreeBattleUnit*> ActiveUnits() override { return {&a, &b, &e}; }
     void SetLeftTime(float s) override { leftTime = s; }
+    void SetParticleSpeed(float s) override { particleSpeed = s; }
     void UseCardSkill(ShellTeam team, int32_t id, int32_t level) override {
         calls.push_back("card " + std::to_string(static_cast<int>(team)) + " " + std::to_string(id) + " " +
                         std::to_string(level));
@@ -248,6 +249,7 @@ TEST_F(ShellCommandTest, RealTimeCommandsSelectTheirUnits) {
     EXPECT_FLOAT_EQ(free_.leftTime, 100.5f);
     Run("EffectSpeedRT 1.5");
     EXPECT_FLOAT_EQ(CFunc::ScreenState.ParticleSpeed, 1.5f);
+    EXPECT_FLOAT_EQ(free_.particleSpeed, 1.5f);  // the running battle's effects follow
 
     EXPECT_EQ(Run("UnitStatInfoRT"),
               "[아군 리스트]\n"

@@ -21,6 +21,7 @@
 #include "state/StageFlow.h"
 #include "ui/widgets/sFade.h"
 #include "core/CFunc.h"
+#include "core/CFunc_ScreenFlags.h"
 #include "battle/realtime/frame/CFunc_FreeBattle.h"
 #include "data/CData.h"
 #include "data/ConfigDataBase.h"
@@ -543,6 +544,8 @@ bool FreeBattleSceneRoot::StartBattle() {
     c.battleTime = FreeBattleConfig("RTBattle_battleTime");
     c.particleSpeed = FreeBattleConfig("REALTIME_SKILL_RUNNING_SPEED");
     if (c.particleSpeed <= 0) c.particleSpeed = 1;
+    // The effect helpers outside the battle read the running speed from CFunc.
+    CFunc::ScreenState.ParticleSpeed = c.particleSpeed;
     c.pauseTimeScale = FreeBattleConfig("Pause_TimeScale_RT");
     c.attackDelay = FreeBattleConfig("RTBATTLE_ATTACK_DELAY");
     c.spawnTime = FreeBattleConfigList("MAYHEM_SPWAN_TIME");

@@ -75,6 +75,9 @@ public:
     void SetLeftTime(float seconds) override {
         if (CFunc::GetFMgr()) CFunc::GetFMgr()->SetLeftTime(seconds);
     }
+    void SetParticleSpeed(float speed) override {
+        if (CFunc::GetFMgr()) CFunc::GetFMgr()->ParticleSpeed = speed;
+    }
     void UseCardSkill(ShellTeam team, int32_t skillId, int32_t level) override {
         FreeBattleManager* m = CFunc::GetFMgr();
         if (!m) return;
