@@ -809,6 +809,44 @@ TEST_F(AltarScreensTest, TheSpellExtractionShowsTheChosenSpellOnALargeCardThatCa
     EXPECT_FALSE(p->obj_SpellInfo->activeSelf());
 }
 
+// The extracted spell stays on view, and the altar busy, until its rewards are closed; the
+// disassembly's tab is built again under its rewards.
+TEST_F(AltarScreensTest, TheSpellExtractionWaitsForItsRewardsToCloseAndTheDisassemblyDoesNot) {
+    auto reward = std::make_shared<qoDB::InGameReward>();
+    reward->ItemType = EUtil::ItemType::SkillPiece;
+    reward->Id = reward->ItemId = 301;
+    reward->FreeAmount = reward->ShowAmount = 10;
+    UIAltar_Spell* p = OpenSpellAltar(UIAltar_Spell::ToggleUIType::Extraction);
+    ASSERT_TRUE(p);
+    p->isExtractionCaution = true;
+    p->OnClick_AltarListItem(t->GetMySkill(301));
+    ASSERT_TRUE(p->extractionSkill);
+    p->isPacket = true;  // as after the request
+    p->RecvExtract({reward});
+    RunFrames(static_cast<int>(p->circleEffetSecond * 60) + 10);
+    ASSERT_TRUE(UIStoreResultPopup::GetActive());
+    EXPECT_TRUE(p->extractionSkill);
+    EXPECT_FALSE(p->IsNextActionPoissible());
+    UIStoreResultPopup::SetActive(false);
+    RunFrames(2);
+    EXPECT_FALSE(p->extractionSkill);
+    EXPECT_TRUE(p->IsNextActionPoissible());
+
+    t->GetMySkill(301)->Piece = 45;
+    p->SetToggleChange(UIAltar_Spell::ToggleUIType::Disassemble);
+    p->isDisassembleCaution = true;
+    p->OnClick_AltarListItem(t->GetMySkill(301));
+    ASSERT_EQ(p->selectSkillList.Times(301), 1);
+    p->isPacket = true;
+    p->RecvDisassemble({reward});
+    RunFrames(static_cast<int>((p->circleEffetFirst + p->circleEffetSecond + p->circleEffetEndWait) * 60) + 10);
+    ASSERT_TRUE(UIStoreResultPopup::GetActive());
+    EXPECT_TRUE(p->selectSkillList.Empty());
+    EXPECT_TRUE(p->IsNextActionPoissible());
+    UIStoreResultPopup::SetActive(false);
+    RunFrames(2);
+}
+
 TEST_F(AltarScreensTest, TheSynthesisCircleShowsTheMainUnitItsChosenMaterialsAndLockedPlaceholdersPastTheNeed) {
     Unit(1001)->Piece(45);
     UIAltarPopup* p = OpenAltar(Tab::Synthetic);
