@@ -524,7 +524,8 @@ void UIAltar_Spell::RemoveSelectSkill(const Spell& skill, bool isMainSynthetic) 
     }
 }
 
-engine::Routine UIAltar_Spell::Present(engine::Ref<GameObject> vfx, float first, float second, Rewards rewards) {
+engine::Routine UIAltar_Spell::Present(engine::Ref<GameObject> vfx, float first, float second, Rewards rewards,
+                                       bool rebuildOnClose) {
     if (toggleUIType == ToggleUIType::Disassemble)
         for (const auto& sl : disassembleSlots)
             if (AltarCircleSpellComponent* slot = sl.get(); slot && slot->GetObjActive()) slot->SetVfxActive(true);
@@ -533,7 +534,17 @@ engine::Routine UIAltar_Spell::Present(engine::Ref<GameObject> vfx, float first,
     co_await engine::WaitForSeconds{second};
     if (!rewards.empty()) UIStoreResultPopup::SetActive(true, rewards, nullptr);
     UpdateCurrency();
-    SetToggleUI();
+    UIStoreResultPopup* popup = UIStoreResultPopup::GetActive() ? UIStoreResultPopup::GetInst() : nullptr;
+    // The extracted spell stays on view (and the altar busy) until its rewards are closed; the
+    // disassembly's tab is rebuilt under its rewards.
+    if (!rebuildOnClose || !popup || rewards.empty()) {
+        SetToggleUI();
+        co_return;
+    }
+    engine::Ref<UIAltar_Spell> self(this);
+    popup->onClose = [self] {
+        if (self.get() && UIAltar_Spell::GetActive()) self->SetToggleUI();
+    };
 }
 
 void UIAltar_Spell::RecvRefused() {
@@ -914,7 +925,7 @@ void UIAltar_Spell::OnClick_Extraction_Dis() {
 
 void UIAltar_Spell::RecvExtract(const Rewards& rewards) {
     isExtractionCaution = false;
-    StartCoroutine(Present(vfx_Extraction, 0.0f, circleEffetSecond, rewards));
+    StartCoroutine(Present(vfx_Extraction, 0.0f, circleEffetSecond, rewards, true));
 }
 
 // ---- disassembly -----------------------------------------------------------------------------------
@@ -978,7 +989,7 @@ void UIAltar_Spell::OnClick_DisassembleDis() {
 
 void UIAltar_Spell::RecvDisassemble(const Rewards& rewards) {
     isDisassembleCaution = false;
-    StartCoroutine(Present(vfx_Disassemble, circleEffetFirst, circleEffetSecond + circleEffetEndWait, rewards));
+    StartCoroutine(Present(vfx_Disassemble, circleEffetFirst, circleEffetSecond + circleEffetEndWait, rewards, false));
 }
 
 void UIAltar_Spell::OnClick_Exit() {

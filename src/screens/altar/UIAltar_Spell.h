@@ -170,5 +170,8 @@ private:
     void UpdateScrollViewItem();
     void OnItemUpdate(UIScrollView3Item* row);
     void Ask(const char* key, std::function<void()> yes);
-    engine::Routine Present(engine::Ref<engine::GameObject> vfx, float first, float second, Rewards rewards);
+    // The action's effect, then its rewards and the rebuilt tab: at once, or when the rewards are
+    // closed (rebuildOnClose).
+    engine::Routine Present(engine::Ref<engine::GameObject> vfx, float first, float second, Rewards rewards,
+                            bool rebuildOnClose);
 };

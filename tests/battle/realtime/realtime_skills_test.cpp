@@ -152,6 +152,32 @@ TEST(RealTimeCards, ACardWithoutAValidUnitWaitsInTheHand) {
     EXPECT_GE(hand[0]->ActiveWaitTime, 5.0f);
 }
 
+TEST(RealTimeCards, AFullHandDrawsNothingAndTheCardThatLeftComesBackTheFrameAfter) {
+    RtDescriptor d = QuietSides(::GameMode::InfinityTower, 1, 1);
+    d.myCards = {RtCard{9001}, RtCard{9002}, RtCard{9003}};
+    RtMapContent content = FixtureContent();
+    content.skills[9003] = std::make_shared<CommonModel::SkillCommonData>(*content.skills[9001]);
+    content.skills[9003]->skillID = 9003;
+    for (int32_t id : {9001, 9002, 9003}) content.skills[id]->skillData.SkillUseTimeRT = 1000;  // never fired
+    RtConfig c = FixtureConfig();
+    c.spellGet = 2;
+    SkillRig rig(d, c, content);
+    rig.Start();
+    auto& m = rig.battle.FSkillMgr;
+    auto& hand = m.UserCardSkillInfos[MyTeamIndex].equipSkills;
+    m.AddSeqEquipSkills(MyTeamIndex, 3);
+    ASSERT_EQ(hand.size(), 3u);
+    rig.Run(5, 0.25f);  // well past the draw interval
+    ASSERT_EQ(hand.size(), 3u);
+    EXPECT_EQ(rig.LinesStarting("draw team=1").size(), 3u);
+    const std::shared_ptr<RTSkill> left = hand[1];
+    m.RemoveSkill(left, MyTeamIndex);
+    m.sUpdate(0.25f);
+    ASSERT_EQ(hand.size(), 3u);
+    EXPECT_EQ(hand.back(), left);
+    EXPECT_FLOAT_EQ(m.UserCardSkillInfos[MyTeamIndex].checkGetSkillTime, 0.25f);
+}
+
 TEST(RealTimeUnitSkills, ASideSpacesItsUnitSkillsByTheCoolTimeButABossFiresAtOnce) {
     SkillRig rig(QuietSides(::GameMode::InfinityTower, 2, 1));
     rig.Start();
@@ -577,6 +603,51 @@ TEST(RealTimeBattle, SkillsPlayInAWholeBattle) {
     EXPECT_GT(std::count_if(mayhem.transcript.Lines().begin(), mayhem.transcript.Lines().end(),
                             [](const std::string& l) { return l.rfind("buff group=1", 0) == 0; }),
               0);
+}
+
+// What the battle tells the HUD of the mayhem arena's side buffs.
+struct BuffHudSpy : RtHud {
+    std::vector<std::string> toasts;
+    int32_t rows = 0;
+    void BuffToast(int32_t group, const std::string& alarmKey) override {
+        toasts.push_back(std::to_string(group) + " " + alarmKey);
+    }
+    void SetMayhemBuffs(int32_t, int32_t, int32_t) override { ++rows; }
+};
+
+TEST(RealTimeMayhemBuffs, ATimedBuffFiresEachIntervalUntilItsCountIsSpentAndToastsEachTime) {
+    RtDescriptor d = QuietSides(::GameMode::MayHemArena, 1, 1);
+    SkillBuffData b;
+    b.groupId = 4;
+    b.seq = 1;
+    b.buffUseUnit = 1;
+    b.buffTimingCon = 3;
+    b.buffTimingConValue = 10;
+    b.buffCount = 3;
+    b.buffSkillAbStateGroupId = 9201;
+    b.buffAlarmDescId = "Dat_Buff_Alarm_4";
+    SkillBuffData start = b;  // fires for every unit at the start, whatever its count, with no toast
+    start.seq = 2;
+    start.buffTimingCon = 1;
+    start.buffTimingConValue = 0;
+    start.buffCount = 0;
+    d.buffs = {b, start};
+    BuffHudSpy hud;
+    SkillRig rig(d, FixtureConfig(), FixtureContent(), &hud);
+    EXPECT_TRUE(rig.battle.FSkillMgr.UserCardSkillInfos[MyTeamIndex].skillPool.empty());
+    rig.Start();
+    EXPECT_EQ(rig.LinesStarting("buff group=4").size(), 2u);
+    EXPECT_EQ(hud.rows, 2);
+    EXPECT_TRUE(hud.toasts.empty());
+    const auto at = [](const std::string& l) { return std::stof(l.substr(l.rfind("t=") + 2)); };
+    rig.Run(45, 0.25f);
+    auto fired = rig.LinesStarting("buff group=4");
+    ASSERT_EQ(fired.size(), 5u);
+    EXPECT_FLOAT_EQ(at(fired[2]), 9.75f);  // recorded at the start of the frame it fires in
+    EXPECT_FLOAT_EQ(at(fired[3]), 19.75f);
+    EXPECT_FLOAT_EQ(at(fired[4]), 29.75f);
+    EXPECT_EQ(hud.toasts, std::vector<std::string>(3, "9201 Dat_Buff_Alarm_4"));
+    EXPECT_EQ(rig.battle.FSkillMgr.BuffInfos[0].remainBuffCount, 0);
 }
 
 TEST(RealTimeBossPattern, RowsFollowTheirConditionsAndTheFirstStepOfAnInterruptIsMarked) {

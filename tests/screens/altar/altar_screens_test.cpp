@@ -30,6 +30,7 @@
 #include "engine/ui/UILabel.h"
 #include "screens/altar/UIAltarPopup.h"
 #include "screens/altar/UIAltar_Spell.h"
+#include "net/SocketRequests.h"
 #include "screens/formation/UIPlaceInfo.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "ui/widgets/ContentLocks.h"
@@ -807,6 +808,87 @@ TEST_F(AltarScreensTest, TheSpellExtractionShowsTheChosenSpellOnALargeCardThatCa
     p->RemoveSelectSkill(t->GetMySkill(301), false);
     EXPECT_FALSE(p->obj_Rarity->activeSelf());
     EXPECT_FALSE(p->obj_SpellInfo->activeSelf());
+}
+
+// A Normal spell is never listed; a spell neither levelled nor engraved has nothing to extract;
+// disassembly lists spells of a whole copy's pieces; an empty list shows its label. A tap on a
+// full disassembly tells so, with no caution asked.
+TEST_F(AltarScreensTest, TheSpellListsHoldOnlyWhatEachTabCanTakeAndAFullDisassemblyTellsSo) {
+    auto normal = std::make_shared<qoDB::Skill>(304, 5, 1, 0);
+    normal->Piece = 45;
+    t->HeroSkills.push_back(normal);
+    t->GetMySkill(303)->Level = 1;
+    t->GetMySkill(302)->Piece = 19;
+    t->GetMySkill(301)->Piece = UIAltar_Spell::PIECE_COUNT * UIAltar_Spell::kDisassembleSlots + 5;
+    const auto listed = [](const UIAltar_Spell& p) {
+        std::vector<int32_t> ids;
+        for (const auto& s : p.ListedSpells()) ids.push_back(s->SkillID);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    UIAltar_Spell* p = OpenSpellAltar(UIAltar_Spell::ToggleUIType::Extraction);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(listed(*p), (std::vector<int32_t>{301, 302, 306}));
+    EXPECT_FALSE(Shown(p->obj_EmptyLabel));
+    p->SetToggleChange(UIAltar_Spell::ToggleUIType::Disassemble);
+    EXPECT_EQ(listed(*p), (std::vector<int32_t>{301}));
+
+    p->OnClick_AltarListItem(t->GetMySkill(301));
+    Answer(true);  // the Hero caution, once
+    for (int32_t i = 1; i < UIAltar_Spell::kDisassembleSlots; ++i) p->OnClick_AltarListItem(t->GetMySkill(301));
+    ASSERT_EQ(p->selectSkillList.Times(301), UIAltar_Spell::kDisassembleSlots);
+    p->isDisassembleCaution = false;
+    std::vector<std::string> toasts;
+    auto shown = std::move(SocketRequestHooks::Get().toast);
+    SocketRequestHooks::Get().toast = [&toasts](const std::string& text) { toasts.push_back(text); };
+    p->OnClick_AltarListItem(t->GetMySkill(301));
+    SocketRequestHooks::Get().toast = std::move(shown);
+    EXPECT_FALSE(UICommonPopup::GetActive());
+    EXPECT_EQ(p->selectSkillList.Times(301), UIAltar_Spell::kDisassembleSlots);
+    EXPECT_EQ(toasts, std::vector<std::string>{qoLocalization::Get("Dat_Altar_Text_1")});
+
+    t->GetMySkill(301)->Piece = UIAltar_Spell::PIECE_COUNT - 1;
+    p->SetToggleUI();
+    EXPECT_TRUE(p->ListedSpells().empty());
+    EXPECT_TRUE(Shown(p->obj_EmptyLabel));
+}
+
+// The extracted spell stays on view, and the altar busy, until its rewards are closed; the
+// disassembly's tab is built again under its rewards.
+TEST_F(AltarScreensTest, TheSpellExtractionWaitsForItsRewardsToCloseAndTheDisassemblyDoesNot) {
+    auto reward = std::make_shared<qoDB::InGameReward>();
+    reward->ItemType = EUtil::ItemType::SkillPiece;
+    reward->Id = reward->ItemId = 301;
+    reward->FreeAmount = reward->ShowAmount = 10;
+    UIAltar_Spell* p = OpenSpellAltar(UIAltar_Spell::ToggleUIType::Extraction);
+    ASSERT_TRUE(p);
+    p->isExtractionCaution = true;
+    p->OnClick_AltarListItem(t->GetMySkill(301));
+    ASSERT_TRUE(p->extractionSkill);
+    p->isPacket = true;  // as after the request
+    p->RecvExtract({reward});
+    RunFrames(static_cast<int>(p->circleEffetSecond * 60) + 10);
+    ASSERT_TRUE(UIStoreResultPopup::GetActive());
+    EXPECT_TRUE(p->extractionSkill);
+    EXPECT_FALSE(p->IsNextActionPoissible());
+    UIStoreResultPopup::SetActive(false);
+    RunFrames(2);
+    EXPECT_FALSE(p->extractionSkill);
+    EXPECT_TRUE(p->IsNextActionPoissible());
+
+    t->GetMySkill(301)->Piece = 45;
+    p->SetToggleChange(UIAltar_Spell::ToggleUIType::Disassemble);
+    p->isDisassembleCaution = true;
+    p->OnClick_AltarListItem(t->GetMySkill(301));
+    ASSERT_EQ(p->selectSkillList.Times(301), 1);
+    p->isPacket = true;
+    p->RecvDisassemble({reward});
+    RunFrames(static_cast<int>((p->circleEffetFirst + p->circleEffetSecond + p->circleEffetEndWait) * 60) + 10);
+    ASSERT_TRUE(UIStoreResultPopup::GetActive());
+    EXPECT_TRUE(p->selectSkillList.Empty());
+    EXPECT_TRUE(p->IsNextActionPoissible());
+    UIStoreResultPopup::SetActive(false);
+    RunFrames(2);
 }
 
 TEST_F(AltarScreensTest, TheSynthesisCircleShowsTheMainUnitItsChosenMaterialsAndLockedPlaceholdersPastTheNeed) {
