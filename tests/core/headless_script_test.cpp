@@ -326,8 +326,8 @@ TEST(HeadlessScriptBuiltIn, KnowsItsScriptsOnly) {
     EXPECT_FALSE(HeadlessScript::BuiltIn("Guest-Login"));
 }
 
-// A road waits while the screen changes; standing still (no step, the tree unchanged) past its
-// limit it is stuck, says so with what it waits for, and stays so.
+// A road waits while it moves (a screen opens, a line is logged); standing still past its limit
+// it is stuck, however its screen churns, says so with what it waits for, and stays so.
 TEST_F(HeadlessScriptTest, ARoadThatStandsStillIsStuckOnceItsLimitHasPassed) {
     engine::GameObject* screen = Build::Child(rootObject_, "UIWaiting");
     HeadlessScript::Script s;
@@ -346,12 +346,20 @@ TEST_F(HeadlessScriptTest, ARoadThatStandsStillIsStuckOnceItsLimitHasPassed) {
     clock->Advance(HeadlessScript::kStuckSeconds - 1);
     script.Tick();
     EXPECT_FALSE(script.stuck());
-    // Something on screen changed: the wait starts again.
-    Build::Child(screen, "Spinner");
+    // A popup opened: the wait starts again.
+    Build::Child(rootObject_, "UINotice");
     script.Tick();
     clock->Advance(HeadlessScript::kStuckSeconds - 1);
     script.Tick();
     EXPECT_FALSE(script.stuck());
+    // A line logged (a battle's turn): again.
+    engine::EngineLog::Write(engine::LogType::Log, "turn 2");
+    script.Tick();
+    clock->Advance(HeadlessScript::kStuckSeconds - 1);
+    script.Tick();
+    EXPECT_FALSE(script.stuck());
+    // The screen only churns (a spinner's parts come and go): the road stands still.
+    Build::Child(screen, "Spinner");
     clock->Advance(2);
     script.Tick();
     EXPECT_TRUE(script.stuck());

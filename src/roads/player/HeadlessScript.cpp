@@ -33,10 +33,24 @@ HeadlessScript::HeadlessScript(Script script)
 void HeadlessScript::WatchStill() {
     const int64_t now = engine::Runtime::clock().NowMicros();
     const int32_t taken = steps();
-    if (movedMicros_ < 0 || taken != movedSteps_ || engine::detail::treeGeneration != movedTree_) {
+    if (!linesLogged_) {
+        linesLogged_ = std::make_shared<std::atomic<uint64_t>>(0);
+        lineListener_ = engine::EngineLog::AddListener([lines = linesLogged_](const engine::LogMessage&) { ++*lines; });
+    }
+    // What is on screen is read again only when the tree changed since the last look.
+    bool screensChanged = false;
+    if (engine::detail::treeGeneration != movedTree_) {
+        movedTree_ = engine::detail::treeGeneration;
+        std::string screens = RoadKit::OnScreen();
+        screensChanged = screens != movedScreens_;
+        if (screensChanged) movedScreens_ = std::move(screens);
+    }
+    if (movedMicros_ < 0 || taken != movedSteps_ || screensChanged || engine::detail::intakeGeneration != movedIntake_ ||
+        *linesLogged_ != movedLines_) {
         movedMicros_ = now;
         movedSteps_ = taken;
-        movedTree_ = engine::detail::treeGeneration;
+        movedIntake_ = engine::detail::intakeGeneration;
+        movedLines_ = *linesLogged_;
         return;
     }
     if (now - movedMicros_ < engine::SecondsToMicros(kStuckSeconds)) return;

@@ -9,6 +9,7 @@
 // the loaded scenes, then the path below it. Main thread only.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -168,10 +169,17 @@ private:
     bool reached_ = false;
     bool stuck_ = false;
     std::string unavailableWhy_;
-    // When the road last moved: a step taken or the scene tree changed (engine clock).
+    // When the road last moved (engine clock): a step taken, a screen or popup opened or closed,
+    // a message in from the servers, or a line logged (a battle logs its turns). A tree that only
+    // churns (effects, a balloon coming and going on one screen) is not the road moving.
     int64_t movedMicros_ = -1;
     uint64_t movedTree_ = 0;
+    uint64_t movedIntake_ = 0;
+    uint64_t movedLines_ = 0;
     int32_t movedSteps_ = -1;
+    std::string movedScreens_;
+    std::shared_ptr<std::atomic<uint64_t>> linesLogged_;  // written by any thread that logs
+    int lineListener_ = -1;
     void WatchStill();
     // A touch is input: the frame that answers it is followed at once by the next look (the
     // frame wakes the main loop from its LateUpdate) instead of after the rest of the period.

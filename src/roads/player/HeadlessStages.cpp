@@ -44,6 +44,7 @@ int32_t& OpenStages() {
 HeadlessScript::~HeadlessScript() {
     UnregisterWake();
     if (errorListener_ >= 0) engine::EngineLog::RemoveListener(errorListener_);
+    if (lineListener_ >= 0) engine::EngineLog::RemoveListener(lineListener_);
 }
 
 void HeadlessScript::BeginStage() {
