@@ -46,7 +46,7 @@ public:
     int32_t MaterialID = 0;
     int32_t AddEventSort = 0;
     std::shared_ptr<CheckGetUnitAndSkillEvent> Ev;
-    bool ShowEvent = false;
+    bool ShowEvent = true;  // the got-unit step is raised for it
 };
 
 // One obtain report of a skill.
@@ -63,7 +63,7 @@ public:
     int32_t UseGold = 0;
     int32_t AddEventSort = 0;
     std::shared_ptr<CheckGetUnitAndSkillEvent> Ev;
-    bool ShowEvent = false;
+    bool ShowEvent = true;  // the got-spell step is raised for it
 };
 
 using SendUnitInfos = std::vector<std::shared_ptr<SendUnitInfo>>;

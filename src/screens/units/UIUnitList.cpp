@@ -1430,6 +1430,8 @@ void UIUnitListPopup::OnClick_GetUnit() {
     }
     qoDB::SendUnitInfos infos{std::make_shared<qoDB::SendUnitInfo>(
         selectUnitID, 0, form.NeedGold, form.NeedMaterial1, form.NeedPiece, form.NeedMaterial1_ID)};
+    // The unit obtained here is presented at once, over the collection.
+    infos.front()->DirectShowEvent = true;
     if (SocketManager* socket = LobbyNavigation::Socket()) EconomyRequests::SendUnitUpgrade(*socket, infos, nullptr);
 }
 
