@@ -15,6 +15,7 @@
 #include "battle/scene/BattleScene.h"
 #include "flow/Managers.h"
 #include "core/CFunc.h"
+#include "core/Prompts.h"
 #include "data/BundleDownload.h"
 #include "screens/startup/account/UISelectServerPopup.h"
 #include "state/LoginRecords.h"
@@ -275,13 +276,15 @@ HeadlessScript::Rule WorldConfirmRule() {
     return r;
 }
 
-// A player leaves the first download once, between two bundles, and comes back: the download
-// waits for the pause popup's OK, which starts it again on what is still missing.
+// A player leaves the first download once, between two bundles while it runs (no failed bundle's
+// box is up), and comes back: the download waits for the pause popup's OK, which starts it again
+// on what is still missing.
 HeadlessScript::Rule DownloadLeftOnceRule() {
     HeadlessScript::Rule r{"assets: leave the download and come back", {}, 1};
     r.when = [] {
         const BundleDownload* b = engine::Object::FindObjectOfType<BundleDownload>();
-        return b && b->IsBundleDownloadFirst() && b->nDown >= 1 && b->nDown < b->DownLoadCnt;
+        return b && b->IsBundleDownloadFirst() && b->nDown >= 1 && b->nDown < b->DownLoadCnt &&
+               !Prompts::NetworkPopupActive();
     };
     r.act = [] {
         engine::Runtime::SetPaused(true);
