@@ -23,6 +23,7 @@
 #include "engine/StorageWrite.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITools.h"
@@ -63,6 +64,37 @@ std::filesystem::path CatalogueCopyPath() {
 
 engine::Hash128 VersionOf(const std::string& url) {
     return engine::Hash128::Parse(engine::AssetBundleCache::LastSegment(url));
+}
+
+// Above the loading overlay (UIBundlePopup, 950) in the tutorial layer.
+constexpr int32_t kAboveOverlayDepth = 955;
+
+// The download goes on under the intro video and the title, behind the loading overlay: a box
+// that offers its restart must stay above the overlay and survive the change to the title scene,
+// so it joins the overlay's node, on top of it. It takes that node's render layer too: opened
+// during the loading scene or the first tutorial, the box would otherwise sit on the later
+// scenes' layer, which the overlay's camera neither draws nor hits, and the overlay's blocker
+// would take every touch meant for it.
+void RaiseAboveOverlay(engine::GameObject* box) {
+    if (!box) return;
+    Prompts::AttachToOverlay(box);
+    if (engine::Transform* node = box->transform()->parent())
+        engine::ui::UITools::SetLayer(box, node->gameObject()->layer());
+    if (auto* panel = box->GetComponent<engine::ui::UIPanel>()) panel->set_depth(kAboveOverlayDepth);
+}
+
+// The pause popup's own message, in the player's language (English for the others).
+std::string PauseMessage() {
+    switch (CFunc::GetSystemLanguage()) {
+        case engine::SystemLanguage::Korean:
+            return "다운로드가 중단되었습니다. 확인을 누르면 다시 시작합니다.";
+        case engine::SystemLanguage::Japanese:
+            return "ダウンロードが中断されました。OKを押すと再開します。";
+        case engine::SystemLanguage::ChineseTraditional:
+            return "下載已中斷，按下確定後重新開始。";
+        default:
+            return "The download was paused. Press OK to resume it.";
+    }
 }
 
 }  // namespace
@@ -462,18 +494,7 @@ void BundleDownload::OfferStorageRestart(bool full) {
 }
 
 void BundleDownload::RaiseRestartPopup() {
-    // The download goes on under the intro video and the title, behind the loading overlay: the
-    // restart must stay above the overlay and survive the change to the title scene, so it joins
-    // the overlay's node, on top of it. It takes that node's render layer too: opened during the
-    // loading scene or the first tutorial, the popup would otherwise sit on the later scenes' layer,
-    // which the overlay's camera neither draws nor hits, and the overlay's blocker would take
-    // every touch meant for it.
-    engine::GameObject* box = Prompts::NetworkPopupObject();
-    if (!box) return;
-    Prompts::AttachToOverlay(box);
-    if (engine::Transform* node = box->transform()->parent())
-        engine::ui::UITools::SetLayer(box, node->gameObject()->layer());
-    if (auto* panel = box->GetComponent<engine::ui::UIPanel>()) panel->set_depth(kRestartPopupDepth);
+    RaiseAboveOverlay(Prompts::NetworkPopupObject());
 }
 
 void BundleDownload::LoadingAfterDataApply() {
@@ -621,22 +642,31 @@ engine::TexturePtr BundleDownload::GetTextrueDetail(const std::string& szTex) co
 // UIBundlePausePopup
 // =====================================================================================
 
-TOV_REGISTER_CALL(UIBundlePausePopup, OnBtnClick);
-
 void UIBundlePausePopup::EnsureTemplate() {
     if (engine::Templates::Has(TemplateName)) return;
     engine::Templates::Register(std::string(TemplateName), [](engine::GameObject& root) {
+        using engine::ui::Build;
+        root.set_layer(Build::kUILayer);
+        Build::Panel(root, kAboveOverlayDepth);
         auto* popup = root.AddComponent<UIBundlePausePopup>();
-        auto* one = engine::GameObject::Create("oneConfirm", root.transform());
-        engine::GameObject::Create("btn_Ok", one->transform());
-        auto* two = engine::GameObject::Create("twoConfirm", root.transform());
-        auto* ok = engine::GameObject::Create("btn_Ok", two->transform());
-        engine::GameObject::Create("btn_No", two->transform());
-        auto* label = engine::GameObject::Create("desc", root.transform());
+        // The dim takes every touch around the window: the download waits for the answer.
+        Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
+        Build::Collider(Build::Sprite(root, "Window", "popup_window", 800, 420, 1));
+        popup->desc = Build::Label(root, "desc", PauseMessage(), 26, 700);
+        popup->desc->set_depth(2);
+        constexpr float y = -130.0f;
+        engine::GameObject* one = Build::Child(root, "oneConfirm");
+        Build::At(Build::Button(one, "btn_Ok", "OK", popup, &UIBundlePausePopup::OnBtnClick, 200, 70, 2),
+                  {0.0f, y, 0.0f});
+        engine::GameObject* two = Build::Child(root, "twoConfirm");
+        engine::ui::UIButton* ok =
+            Build::At(Build::Button(two, "btn_Ok", "OK", popup, &UIBundlePausePopup::OnBtnClick, 200, 70, 2),
+                      {-130.0f, y, 0.0f});
+        Build::At(Build::Button(two, "btn_No", "Cancel", popup, &UIBundlePausePopup::OnBtnClick, 200, 70, 2),
+                  {130.0f, y, 0.0f});
         popup->oneConfirm = one;
         popup->twoConfirm = two;
-        popup->twoConfirmOkBtn = ok;
-        popup->desc = label->AddComponent<engine::ui::UILabel>();
+        popup->twoConfirmOkBtn = ok->gameObject();
     });
 }
 
@@ -657,7 +687,8 @@ void UIBundlePausePopup::SetActive(bool bActive, std::function<void()> callback_
         engine::GameObject* go = engine::Object::Instantiate(TemplateName);
         if (!go) return;
         go->set_name("UIBundlePausePopup");
-        Prompts::AttachToOverlay(go);
+        RaiseAboveOverlay(go);
+        go->transform()->set_localPosition(engine::Vector3::zero());
         go->transform()->set_localScale(engine::Vector3::one());
         p = go->GetComponent<UIBundlePausePopup>();
         if (!p) return;
@@ -693,7 +724,8 @@ UIBundlePausePopup* UIBundlePausePopup::GetInst() {
     return inst_.get();
 }
 
-void UIBundlePausePopup::OnBtnClick(std::string buttonName) {
+void UIBundlePausePopup::OnBtnClick(engine::GameObject* button) {
+    const std::string buttonName = button ? button->name() : std::string();
     auto yes = callback_Yes;
     auto no = callback_No;
     inst_.reset();

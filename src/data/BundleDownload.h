@@ -81,8 +81,8 @@ public:
                           std::string desc = {});
     static bool GetActive();
     static UIBundlePausePopup* GetInst();
-    // A button of the popup was pressed ("btn_Ok" or "btn_No").
-    void OnBtnClick(std::string buttonName);
+    // A button of the popup was pressed: "btn_Ok" or "btn_No" (others only close it).
+    void OnBtnClick(engine::GameObject* button);
     engine::Routine ClosePopup();
 
     void OnEnable() override;
@@ -221,8 +221,6 @@ private:
     void OfferStorageRestart(bool full);
     // The restart's popup above the loading overlay (see OfferRestart).
     void RaiseRestartPopup();
-    // Above the loading overlay (UIBundlePopup, 950) in the tutorial layer.
-    static constexpr int32_t kRestartPopupDepth = 955;
     std::string Localize(const std::string& key) const;
 
     bool isBundleDownloadFirst_ = false;

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "battle/rules/BattleContext.h"
@@ -57,6 +58,18 @@ struct FakeTables : IBattleTables {
     }
     std::shared_ptr<const SkillStatData> GetSkillStatData(int32_t id) const override {
         return Row(stats, id);
+    }
+    std::optional<SkillAbStateGroupData> GetSkillAbStateGroupDataByAbID(int32_t abStateId) const override {
+        for (const auto& [id, steps] : groups)
+            for (const auto& step : steps)
+                if (step.AddAbState == abStateId) return step;
+        return std::nullopt;
+    }
+    std::shared_ptr<const SkillAbStateData> GetSkillAbstateGroupDataByAddoptionAbstateGroup(
+        int32_t groupId) const override {
+        for (const auto& [id, row] : abStates)
+            if (row.AddOptionAbStateGroup == groupId) return std::make_shared<SkillAbStateData>(row);
+        return nullptr;
     }
     std::shared_ptr<const UnitMetaData> GetUnitMetaData(int32_t id) const override { return Row(units, id); }
     std::shared_ptr<const UnitStatData> GetUnitStatData(int32_t id) const override {

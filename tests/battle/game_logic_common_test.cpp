@@ -90,6 +90,23 @@ TEST(GameLogicCommonTest, BossImmunityAndTrapTrigger) {
     EXPECT_FALSE(IsBossImmuneAddOption(ab));
     EXPECT_FALSE(IsTrapActiveState(nullptr, *tables));
     EXPECT_FALSE(IsTrapActiveState(&ab, *tables));
+    // Ab-state 501 is what group 40 adds; the row that lays group 40 decides.
+    SkillAbStateGroupData step;
+    step.GroupID = 40;
+    step.AddAbState = 501;
+    tables->groups[40] = {step};
+    SkillAbStateData layer;
+    layer.ID = 7001;
+    layer.AddOptionAbStateGroup = 40;
+    layer.AddOption = AddOption::StunTrap;
+    tables->abStates[layer.ID] = layer;
+    row.ID = 501;
+    ab.data = std::make_shared<SkillAbStateData>(row);
+    EXPECT_TRUE(IsTrapActiveState(&ab, *tables));
+    tables->abStates[layer.ID].AddOption = AddOption::Stun;
+    EXPECT_FALSE(IsTrapActiveState(&ab, *tables));
+    tables->abStates.erase(layer.ID);
+    EXPECT_FALSE(IsTrapActiveState(&ab, *tables));
     EXPECT_EQ(GetSampleGroup(AddOption::Stun, db), nullptr);
     ASSERT_TRUE(GetSampleGroup(AddOption::Poison, db));
     // The stock group has no rows in these tables: it keeps its id and has no steps (logged).

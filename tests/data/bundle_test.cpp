@@ -19,6 +19,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIDriver.h"
 #include "core/NetUtil.h"
 #include "net/WebApiManager.h"
@@ -484,10 +485,17 @@ TEST_F(BundleTest, PauseDuringTheFirstDownloadOffersARestartOnResume) {
     ASSERT_TRUE(UIBundlePausePopup::GetActive());
     bundles_->HandleApplicationPause(false);  // still one popup
     EXPECT_EQ(engine::Object::FindObjectsOfType<UIBundlePausePopup>().size(), 1u);
+    // A player sees its message and the one OK of a notice, and can press it.
+    engine::GameObject* box = UIBundlePausePopup::GetInst()->gameObject();
+    EXPECT_FALSE(engine::ui::UIDriver::LabelText(box, "desc").empty());
+    EXPECT_TRUE(engine::ui::UIDriver::Find(box, "oneConfirm")->activeSelf());
+    EXPECT_FALSE(engine::ui::UIDriver::Find(box, "twoConfirm")->activeSelf());
 
     server_.Release();
     Serve("a-aos-1", Bundle("a", "1"));
-    UIBundlePausePopup::GetInst()->OnBtnClick("btn_Ok");
+    auto* ok = engine::ui::UIDriver::Find(box, "oneConfirm/btn_Ok")->GetComponent<engine::ui::UIButton>();
+    ASSERT_NE(ok, nullptr);
+    engine::ui::PressWithin(*ok);
     RunUntil([&] { return bundleLoadedSteps_ == 1; });
     EXPECT_FALSE(UIBundlePausePopup::GetActive());
     EXPECT_TRUE(Cached("a-aos-1"));

@@ -15,6 +15,8 @@
 #include "battle/scene/BattleScene.h"
 #include "flow/Managers.h"
 #include "core/CFunc.h"
+#include "core/Prompts.h"
+#include "data/BundleDownload.h"
 #include "screens/startup/account/UISelectServerPopup.h"
 #include "state/LoginRecords.h"
 #include "flow/StageManager.h"
@@ -274,6 +276,23 @@ HeadlessScript::Rule WorldConfirmRule() {
     return r;
 }
 
+// A player leaves the first download once, between two bundles while it runs (no failed bundle's
+// box is up), and comes back: the download waits for the pause popup's OK, which starts it again
+// on what is still missing.
+HeadlessScript::Rule DownloadLeftOnceRule() {
+    HeadlessScript::Rule r{"assets: leave the download and come back", {}, 1};
+    r.when = [] {
+        const BundleDownload* b = engine::Object::FindObjectOfType<BundleDownload>();
+        return b && b->IsBundleDownloadFirst() && b->nDown >= 1 && b->nDown < b->DownLoadCnt &&
+               !Prompts::NetworkPopupActive();
+    };
+    r.act = [] {
+        engine::Runtime::SetPaused(true);
+        engine::Runtime::SetPaused(false);
+    };
+    return r;
+}
+
 }  // namespace
 
 HeadlessScript::Script GuestLogin() {
@@ -288,6 +307,8 @@ HeadlessScript::Script GuestLogin() {
         {"terms: confirm", {"UIClausePopup/gOk_Btn"}, 1},
         {"language: confirm", {"UILanguagePopup/OkBtn"}, 1},
         {"assets: download", {"UIAssetPopup/btn_Yes"}, 1},
+        DownloadLeftOnceRule(),
+        {"assets: resume the download", {"UIBundlePausePopup/oneConfirm/btn_Ok"}, 1},
         {"intro video: skip", {"VideoObj/SkipBtn"}, 2},
         WorldChoiceRule(),
         WorldConfirmRule(),
