@@ -308,7 +308,8 @@ void UIListItem_GuildWarLobby::Initialize(const qoDB::GuildBattleMemberData& mem
     SetText(label_Rank, CFunc::T(rank));
     if (member.Portrait > 0) UnitIconWidgets::SetPortraitIcon(tex_Portrait.get(), member.Portrait, false);
     SetText(label_UserName, GuildUi::Escaped(member.Name));
-    SetText(label_Lv, GuildUi::UserLevelText(member.Exp));
+    const auto level = UserDataBase::GetInitUserLevelData(member.Exp);
+    SetText(label_Lv, base::CsFormat::Format("Lv.{0}", level ? level->Level : 0));
     SetText(label_PowerPoint, CFunc::T(member.BattlePower));
     const qoDB::Guild* mine = GuildUi::MyGuild();
     const qoDB::GuildMember* inGuild = nullptr;
@@ -700,6 +701,7 @@ bool UIGuildWarLobbyPopup::Leave() {
         GuildRequests::SendGuildRecommend(*m, EUtil::UserContents::NoContents);
         return true;
     }
+    Tutorial::TutorialController::GuildEntered();
     GuildRequests::SendGuildInfo(*m, guildId, true, false, EUtil::UserContents::NoContents);
     return true;
 }
@@ -709,9 +711,12 @@ void UIGuildWarLobbyPopup::OnClick_Close() {
 }
 
 bool UIGuildWarLobbyPopup::EscapeCloseEvent() {
-    const qoTables* t = GuildUi::Tables();
-    if (t && t->Userinfo && t->Userinfo->guildId >= 1) Tutorial::TutorialController::GuildEntered();
     return !Leave();
+}
+
+// The countdown's first tick comes a whole second after the screen shows again.
+void UIGuildWarLobbyPopup::OnEnbleAfter() {
+    tick_ = 0;
 }
 
 void UIGuildWarLobbyPopup::Update() {

@@ -107,6 +107,7 @@ public:
 
 protected:
     void OnDestroyAfter() override;
+    void OnEnbleAfter() override;
 
 private:
     void InitBattleManager();
