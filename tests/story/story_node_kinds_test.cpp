@@ -99,6 +99,32 @@ TEST_F(StoryNodeKindsTest, AHandOverStartsTheNextConversationAndTheChainEndsWith
     EXPECT_TRUE(CFunc::GetCutSceneSkipLocalSave("First"));
 }
 
+// The first conversation's end removes its actors within the frame that starts the next one:
+// the next one's entry of the same character must not take up the object that is going.
+TEST_F(StoryNodeKindsTest, AHandOverEnteringTheSameCharacterShowsItAgain) {
+    AddTemplates({{"First", R"({"endConversationAction": 1, "nodes": [
+                       {"kind": "EnterActorNode", "name": "A", "actor_name": "Aria"},
+                       {"kind": "DialogueNode", "name": "One", "text": "one", "isTextAnimate": false},
+                       {"kind": "ChangeConversationNode", "name": "Go", "conversation_to_start": "Second"}]})"},
+                  {"Second", R"({"endConversationAction": 3, "nodes": [
+                       {"kind": "EnterActorNode", "name": "B", "actor_name": "Aria"},
+                       {"kind": "DialogueNode", "name": "Two", "text": "two", "isTextAnimate": false}]})"}});
+    Play("First");
+    RunFrames(40);
+    Story::Actor* first = ActorOf("Aria");
+    ASSERT_TRUE(first);
+    const engine::Ref<Story::Actor> firstRef(first);
+    Tap();
+    Tap();
+    RunFrames(40);
+    ASSERT_EQ(CurrentNodeName(), "Two");
+    EXPECT_FALSE(firstRef) << "the first conversation's actor is gone";
+    Story::Actor* again = ActorOf("Aria");
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(again->color.a, 1.0f);
+}
+
 TEST_F(StoryNodeKindsTest, AHandOverWaitsForTheActorsLeavingTheStage) {
     AddTemplates({{"Leave", R"({"nodes": [{"kind": "EnterActorNode", "name": "A", "actor_name": "Aria"},
                        {"kind": "DialogueNode", "name": "L", "text": "l", "isTextAnimate": false},

@@ -371,6 +371,8 @@ public:
     int32_t order = 0;
     // The tint and alpha now shown.
     engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    // Its object goes at the end of the frame: a new entry of its name must not reuse it.
+    bool destroyQueued = false;
 
     void Awake() override;
     void Update() override;

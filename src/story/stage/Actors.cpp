@@ -48,6 +48,13 @@ bool Holds(const std::vector<engine::Ref<Actor>>& list, const Actor* actor) {
     return std::any_of(list.begin(), list.end(), [actor](const auto& r) { return r.get() == actor; });
 }
 
+// Destruction waits for the end of the frame, and a conversation handed over in that frame may
+// enter the same character: the actor is marked so that entry makes a new one.
+void DestroyActor(Actor* actor) {
+    actor->destroyQueued = true;
+    engine::Object::Destroy(actor->gameObject());
+}
+
 // The stand-in figure: one standing picture under the art root, named by the character's key
 // (set when it is made), so each speaker shows as its own drawn figure.
 void BuildActorFigure(GameObject& root) {
@@ -268,7 +275,7 @@ void Actor::FlipMultiChDepth() {
 
 void Actor::ResetData() {
     tween_.reset();
-    engine::Object::Destroy(gameObject());
+    DestroyActor(this);
 }
 
 // ---- the manager -------------------------------------------------------------------------------
@@ -360,7 +367,7 @@ Actor* ActorManager::Instantiate_Actor(const std::string& name, Vector3 startPos
     std::string stored = name;
     if (use_inactive_actors)
         for (Actor* a : parent->gameObject()->GetComponentsInChildren<Actor>(true))
-            if (a->actor_name == name) {
+            if (!a->destroyQueued && a->actor_name == name) {
                 a->gameObject()->SetActive(true);
                 actor = a;
             }
@@ -536,7 +543,7 @@ void ActorManager::Remove_Actor(Actor* actor, bool directDestroy) {
     if (use_inactive_actors && !directDestroy)
         actor->gameObject()->SetActive(false);
     else
-        engine::Object::Destroy(actor->gameObject());
+        DestroyActor(actor);
     Reevaluate_All_Actor_Positions();
 }
 
@@ -550,7 +557,7 @@ void ActorManager::Remove_AllActor() {
     // Every actor object under the actor layer goes (its side anchors stay).
     if (UIManager* ui = UIManager::ui_manager; ui && ui->actor_parent)
         for (Actor* a : ui->actor_parent->gameObject()->GetComponentsInChildren<Actor>(true))
-            engine::Object::Destroy(a->gameObject());
+            DestroyActor(a);
 }
 
 void ActorManager::ResetData() {

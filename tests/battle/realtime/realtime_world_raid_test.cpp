@@ -348,6 +348,11 @@ TEST_F(WorldRaidHudTest, AGimmickIsUsableOnlyWhileThePatternListsItAndUsesRemain
     for (auto& g : raid->item_Gimmicks) g->battle = run.battle.get();
     SkipToStart(run);
     UIListItem_EnvGimmick* wall = raid->item_Gimmicks[0].get();
+    UIListItem_EnvGimmick* cannon = raid->item_Gimmicks[1].get();
+    // The slot shows its row's picture.
+    ASSERT_TRUE(wall->tex_Icon && wall->tex_Icon->mainTexture);
+    EXPECT_EQ(wall->tex_Icon->mainTexture->name, "Icon_Env_Wall");
+    EXPECT_EQ(wall->tex_Icon->color(), engine::Color::white());
     EXPECT_FALSE(raid->GimmickUsable(0));
     wall->OnClick_Wall();
     EXPECT_FALSE(run.battle->FWorldMgr.wallUp);  // not usable: nothing happens
@@ -360,9 +365,15 @@ TEST_F(WorldRaidHudTest, AGimmickIsUsableOnlyWhileThePatternListsItAndUsesRemain
     // One use only: grey, and still so when the pattern lists it again.
     EXPECT_FALSE(raid->GimmickUsable(0));
     EXPECT_TRUE(Shown(wall->deActive));
+    EXPECT_EQ(wall->tex_Icon->color(), engine::Color::gray());
     raid->UpdateGimmick(&both);
     EXPECT_FALSE(raid->GimmickUsable(0));
     EXPECT_TRUE(raid->GimmickUsable(1));
+    // The cannon has two uses: the first leaves its picture as it was.
+    cannon->OnClick_Cannon();
+    EXPECT_TRUE(raid->GimmickUsable(1));
+    EXPECT_EQ(cannon->tex_Icon->color(), engine::Color::white());
+    raid->UpdateGimmick(&both);
     // A pattern step naming none turns the rest off.
     raid->UpdateGimmick(nullptr);
     EXPECT_FALSE(raid->GimmickUsable(1));
@@ -576,6 +587,7 @@ TEST_F(WorldRaidHudTest, RelicsFireWhenReadyACountRelicIsUsedUpAndSparesSlotsHid
     EXPECT_FALSE(m.FSkillMgr.UseRelicSkill(9502));
     EXPECT_FALSE(Shown(raid->item_Relics[1]->go_Fx));
     EXPECT_TRUE(raid->item_Relics[1]->disabled);
+    EXPECT_EQ(raid->item_Relics[1]->tex_Icon->color(), engine::Color::gray());
 }
 
 TEST_F(WorldRaidHudTest, TheBossStripCountsItsStatesAsTheyAre) {

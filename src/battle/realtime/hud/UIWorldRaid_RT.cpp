@@ -132,6 +132,8 @@ void UIListItem_EnvGimmick::Initialize(const RtEnvGimmick& row) {
     useCount = 0;
     isActive = false;
     SetActive(false);
+    battle_hud::ShowPicture(tex_Icon.get(), "icon", textureName);
+    if (auto* t = tex_Icon.get()) t->set_color(engine::Color::white());
 }
 
 void UIListItem_EnvGimmick::SkillDisPlay(bool on) {
@@ -175,6 +177,7 @@ void UIListItem_EnvGimmick::OnClick_Cannon() {
 void UIListItem_EnvGimmick::Spend() {
     ++useCount;
     isActive = useCount < envGimmick.useCount;
+    if (auto* t = tex_Icon.get(); t && !isActive) t->set_color(engine::Color::gray());
     SetActive(isActive);
 }
 
@@ -346,6 +349,8 @@ UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
         engine::ui::UIEventListener::Get(use->gameObject())->onPress = [held](GameObject*, bool pressed) {
             if (UIListItem_EnvGimmick* g = held.get()) g->SkillDisPlay(pressed);
         };
+        // The picture at the button's left, beside its caption.
+        item->tex_Icon = Build::At(Build::Texture(slot, "tex_Icon", 36, 36, 3), {-42, 0, 0});
         item->infoParent = go;
         item->active = Build::Child(slot, "active");
         item->deActive = Build::Child(slot, "deActive");

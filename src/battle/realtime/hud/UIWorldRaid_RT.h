@@ -60,7 +60,8 @@ private:
 class UIListItem_EnvGimmick : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::GameObject> active, deActive;
-    engine::Ref<engine::ui::UILabel> label_Name;
+    // The gimmick's picture, grey once its uses are spent.
+    engine::Ref<engine::ui::UITexture> tex_Icon;
     RtEnvGimmick envGimmick;
     int32_t useCount = 0;
     bool isActive = false;
