@@ -22,6 +22,7 @@ namespace RoadKit {
 HeadlessScript::Script GuestLoginLobbyTutorial() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "guest-login-lobby-tutorial";
+    LeaveTheDownloadOnce(s);
     s.beforeClick = [](const std::string& rule) {
         if (rule != "title: touch to start") return;
         EventManager* events = Managers::I() ? Managers::I()->EventMgr() : nullptr;

@@ -295,6 +295,14 @@ HeadlessScript::Rule DownloadLeftOnceRule() {
 
 }  // namespace
 
+void LeaveTheDownloadOnce(HeadlessScript::Script& s) {
+    auto at = std::find_if(s.rules.begin(), s.rules.end(),
+                           [](const HeadlessScript::Rule& r) { return r.name == "assets: download"; });
+    if (at != s.rules.end()) ++at;
+    at = s.rules.insert(at, DownloadLeftOnceRule());
+    s.rules.insert(at + 1, {"assets: resume the download", {"UIBundlePausePopup/oneConfirm/btn_Ok"}, 1});
+}
+
 HeadlessScript::Script GuestLogin() {
     HeadlessScript::Script s;
     s.name = "guest-login";
@@ -307,8 +315,6 @@ HeadlessScript::Script GuestLogin() {
         {"terms: confirm", {"UIClausePopup/gOk_Btn"}, 1},
         {"language: confirm", {"UILanguagePopup/OkBtn"}, 1},
         {"assets: download", {"UIAssetPopup/btn_Yes"}, 1},
-        DownloadLeftOnceRule(),
-        {"assets: resume the download", {"UIBundlePausePopup/oneConfirm/btn_Ok"}, 1},
         {"intro video: skip", {"VideoObj/SkipBtn"}, 2},
         WorldChoiceRule(),
         WorldConfirmRule(),

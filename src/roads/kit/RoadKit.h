@@ -63,6 +63,9 @@ constexpr std::string_view kQueuedPopupRule = "lobby popup: close";
 void QueuedPopupRuleLast(HeadlessScript::Script& s);
 // What is on screen, for a road's log: the shown screens and popups and the lobby queue's step.
 std::string OnScreen();
+// A player who leaves the first download once, between two bundles, and comes back to its pause
+// popup (the rules go after the script's "assets: download").
+void LeaveTheDownloadOnce(HeadlessScript::Script& s);
 // The road to the lobby every other road starts with.
 HeadlessScript::Script GuestLogin();
 // The server has recorded the tutorial of that id as done (the login's list).
