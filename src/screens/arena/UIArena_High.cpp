@@ -82,12 +82,13 @@ void BuildArenaHigh(GameObject& root) {
     w->label_Gauge = HighText(my, "label_Gauge", {0, 25, 0}, 16);
     // The tier's numbers and the gauge's text read over their pictures.
     for (const auto* l : {&w->label_Tier, &w->label_Gauge})
-        if (l->get()) l->get()->set_depth(4);
+        if (l->get()) Build::OverPicture(l->get())->set_depth(4);
     w->com_DailyReward = engine::Ref<DungeonProgressComponent>(DungeonProgressComponent::Make(my, {0, -60, 0}));
     w->tex_NextTier = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(my, "tex_NextTier", "", 60, 60, 2), {100, -150, 0}));
     w->label_NextTier = HighText(my, "label_NextTier", {100, -150, 0});
-    if (w->label_NextTier) w->label_NextTier->set_depth(4);
+    if (w->label_NextTier) Build::OverPicture(w->label_NextTier.get())->set_depth(4);
     w->label_Coin = HighText(my, "label_Coin", {-100, -150, 0}, 16);
+    Build::At(Build::Label(my, "Caption_Coin", HighKey("Txt_Arena_High_Caption_Coins"), 14), {-160, -150, 0});
     w->label_SeasonLeft = HighText(my, "label_SeasonLeft", {0, -200, 0}, 16);
     w->slider_Season = engine::Ref<engine::ui::UIProgressBar>(Build::At(Build::ProgressBar(my, "slider_Season", 260), {0, -225, 0}));
     w->obj_HotTime = HighObj(my, "obj_HotTime", {120, 250, 0}, false);
@@ -119,7 +120,7 @@ void BuildArenaHigh(GameObject& root) {
     cardButton->onClick.push_back({cardRow, &UIListItem_Ch_Info::OnClick_UserProfile});
     r.tex_RankBG = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(mine, "tex_RankBG", "Icon_NoRank", 60, 60, 2), {-300, 0, 0}));
     r.label_RankNum = HighText(mine, "label_RankNum", {-300, 0, 0});
-    if (r.label_RankNum) r.label_RankNum->set_depth(4);
+    if (r.label_RankNum) Build::OverPicture(r.label_RankNum.get())->set_depth(4);
     r.label_Name = HighText(mine, "label_Name", {-90, 12, 0});
     r.label_GuildName = HighText(mine, "label_GuildName", {-90, -14, 0}, 14);
     r.label_BattlePower = HighText(mine, "label_BattlePower", {50, 0, 0}, 16);

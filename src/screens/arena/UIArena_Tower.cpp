@@ -146,6 +146,7 @@ void BuildRankRow(GameObject& root) {
     row->label_ColArenaPoint = TowerText(row->obj_Colosseum.get(), "label_ColArenaPoint", {-300, -14, 0}, 14);
     row->obj_HighGrade = TowerObj(&root, "obj_HighGrade", false);
     row->label_ArenaPoint = TowerText(row->obj_HighGrade.get(), "label_ArenaPoint", {350, 0, 0});
+    TowerText(row->obj_HighGrade.get(), "Caption_ArenaPoint", {285, 0, 0}, 14)->set_text(qoLocalization::Get("Txt_Arena_Caption_Points"));
     row->tex_GuildBG = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(row->obj_HighGrade.get(), "tex_GuildBG", 30, 30, 2), {-200, -14, 0}));
     row->tex_GuildIcon = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(row->obj_HighGrade.get(), "tex_GuildIcon", 26, 26, 3), {-200, -14, 0}));
     row->label_GuildName = TowerText(row->obj_HighGrade.get(), "label_GuildName", {-120, -14, 0}, 14);

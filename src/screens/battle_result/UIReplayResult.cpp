@@ -8,6 +8,7 @@
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UISelectedChar.h"
 #include "core/CFunc.h"
+#include "data/qoLocalization.h"
 #include "flow/Managers.h"
 #include "flow/StageManager.h"
 #include "diagnostics/Debug.h"
@@ -90,6 +91,7 @@ void BuildReplayResult(GameObject& root) {
     // The two scores face each other between the players; the exit sits below them.
     Build::At(Build::Label(root, "label_ScoreLeft", "", 30), {-60, 0, 0});
     Build::At(Build::Label(root, "label_ScoreRight", "", 30), {60, 0, 0});
+    Build::At(Build::Label(root, "Caption_Score", qoLocalization::Get("Txt_UserInfo_Caption_Score"), 18), {0, 42, 0});
     Build::At(Build::Button(root, "btn_Exit", "OK", s, &UIReplayResult::OnClick_Exit), {0, -220, 0});
 }
 

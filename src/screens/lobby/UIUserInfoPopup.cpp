@@ -164,13 +164,25 @@ void BuildCommon(GameObject& root, P* p) {
     float sy = 20;
     for (auto* block : {&p->CollosseumInfo, &p->FairArenaInfo, &p->AdvanceArenaInfo}) {
         GameObject* go = Build::Child(root, "SeasonInfo");
-        go->transform()->set_localPosition({150, sy, 0});
+        // Right of the unit cards, so its captions stay clear of them.
+        go->transform()->set_localPosition({250, sy, 0});
         auto* info = go->AddComponent<Profile_SeasonInfo>();
         int32_t y = 0;
-        for (auto* l : {&info->label_PrevBestRanking, &info->label_PrevBestScore, &info->label_CurrentBestRanking,
-                        &info->label_CurrentBestScore, &info->label_WinTotal, &info->label_WinContinue,
-                        &info->label_ScoreTatal, &info->label_WinRate})
-            *l = Build::At(Build::Label(go, "label", "", 16), {0, static_cast<float>(y -= 18), 0});
+        // Each figure of the block on its row after the caption that says what it counts.
+        const std::pair<engine::Ref<engine::ui::UILabel>*, const char*> rows[] = {
+            {&info->label_PrevBestRanking, "Txt_UserInfo_Caption_PrevRank"},
+            {&info->label_PrevBestScore, "Txt_UserInfo_Caption_PrevScore"},
+            {&info->label_CurrentBestRanking, "Txt_UserInfo_Caption_Rank"},
+            {&info->label_CurrentBestScore, "Txt_UserInfo_Caption_Score"},
+            {&info->label_WinTotal, "Txt_UserInfo_Caption_Wins"},
+            {&info->label_WinContinue, "Txt_UserInfo_Caption_Streak"},
+            {&info->label_ScoreTatal, "Txt_UserInfo_Caption_TotalScore"},
+            {&info->label_WinRate, "Txt_UserInfo_Caption_WinRate"}};
+        for (const auto& [l, caption] : rows) {
+            y -= 18;
+            *l = Build::At(Build::Label(go, "label", "", 16), {0, static_cast<float>(y), 0});
+            Build::At(Build::Label(go, "caption", qoLocalization::Get(caption), 14), {-110, static_cast<float>(y), 0});
+        }
         go->SetActive(false);
         *block = info;
     }

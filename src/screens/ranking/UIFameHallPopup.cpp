@@ -95,6 +95,7 @@ void BuildFameHall(GameObject& root) {
         ++i;
     }
     w->label_Gem = RankingKit::Text(&root, "label_Gem", {450, 320, 0});
+    Build::At(Build::Sprite(root, "Icon_Gem", "Icon_Gem", 26, 26, 3), {410, 320, 0});
     w->obj_Pve = RankingKit::Obj(&root, "obj_Pve");
     // The entries scroll: a claim centres the list on the next entry to claim.
     engine::ui::UIScrollView* pveView = Build::At(
@@ -117,10 +118,12 @@ void BuildFameHall(GameObject& root) {
     w->tex_TopPortrait = RankTexture(Build::At(Build::Texture(w->obj_Portrait.get(), "tex_Portrait", 120, 120, 2), {-200, 180, 0}));
     w->obj_GuildBlock = RankingKit::Obj(w->obj_Top.get(), "obj_Guild", false);
     w->label_TopRank = RankingKit::Text(w->obj_Top.get(), "label_TopRank", {-60, 220, 0});
+    RankingKit::Text(w->obj_Top.get(), "Caption_TopRank", {-105, 220, 0}, 16)->set_text(RankingKit::Key("Txt_UserInfo_Rank"));
     w->label_TopName = RankingKit::Text(w->obj_Top.get(), "label_TopName", {-60, 190, 0});
     w->label_TopGuild = RankingKit::Text(w->obj_Top.get(), "label_TopGuild", {-60, 160, 0}, 16);
     w->label_TopGuildWar = RankingKit::Text(w->obj_GuildBlock.get(), "label_TopGuildWar", {-60, 190, 0});
     w->label_Like = RankingKit::Text(w->obj_Common.get(), "label_Like", {150, 220, 0});
+    RankingKit::Text(w->obj_Common.get(), "Caption_Like", {105, 220, 0}, 16)->set_text(RankingKit::Key("Txt_FameHall_Caption_Like"));
     w->btn_Claim = RankGo(Build::At(Build::Button(pvp, "btn_Claim", qoLocalization::Get("Txt_Receive"), w, &UIFameHallPopup::OnClick_Claim, 160, 50, 3),
                                     {350, 180, 0})
                               ->gameObject());

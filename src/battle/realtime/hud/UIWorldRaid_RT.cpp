@@ -292,6 +292,8 @@ UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
         p->sp_BossHpBg = dynamic_cast<engine::ui::UISprite*>(hpBar->backgroundWidget.get());
     }
     p->label_Heart = Build::At(Build::Label(p->anchor_BossGauge.get(), "label_Heart", "", 20), {270, 0, 0});
+    Build::At(Build::Label(p->anchor_BossGauge.get(), "Caption_Heart", qoLocalization::Get("Txt_WorldRaid_Caption_Bars"), 14),
+              {318, 0, 0});
     p->obj_HeartFx = Build::Child(p->anchor_BossGauge.get(), "obj_HeartFx");
     // The count of bars beats once when a bar breaks.
     p->ani_Heart = p->label_Heart->gameObject()->AddComponent<engine::Animation>();
@@ -372,7 +374,7 @@ UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
         auto* c = cool->AddComponent<CoolTimeComponent>();
         c->progressBar = Build::ProgressBar(cool, "bar", 80, 8);
         c->label_Time = Build::Label(cool, "label_Time", "", 16);
-        c->label_Time->set_depth(4);  // the seconds over the relic's frame and icon
+        Build::OverPicture(c->label_Time.get())->set_depth(4);  // the seconds over the relic's frame and icon
         c->Reverse = true;
         item->coolTime = c;
         item->go_Fx = Build::Child(slot, "go_Fx");
