@@ -104,13 +104,14 @@ void BuildCollectionLeftRow(GameObject& root) {
 }
 
 void BuildCollectionScreen(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UICollectionPopup>(root, 710);
+    // Below the formation its battle entry opens (the formation's panel is 100), above the lobby's HUD.
+    auto* p = LobbyUi::PopupRoot<UICollectionPopup>(root, 95);
     const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 1160, 680, 0);
     UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_Collection"), 28), frame.title);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UICollectionPopup::OnClick_Exit, 50, 50, 3),
               {frame.title.x + 530, frame.title.y, 0});
     p->grid_L = Build::At(Build::Child(root, "grid_L")->transform(), {-420, frame.bodyTop.y - 50, 0})->gameObject();
-    auto* sv = Build::ScrollView(root, "sv_R", kCollectionRowWidth, 480, engine::ui::UIScrollView::Movement::Vertical, 711);
+    auto* sv = Build::ScrollView(root, "sv_R", kCollectionRowWidth, 480, engine::ui::UIScrollView::Movement::Vertical, 96);
     Build::At(sv, {140, frame.bodyTop.y - 280, 0});
     p->sv_R = sv;
     p->grid_R = Build::At(Build::Grid(sv->gameObject(), "grid_R", kCollectionRowWidth, kCollectionRowHeight, 1),
