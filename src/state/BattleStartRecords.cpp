@@ -92,13 +92,16 @@ void BattleUserUnit::SetUnitInfo(const DailyUnitInfo& info) {
 
 std::shared_ptr<Unitinfo> BattleUserUnit::CardUnitInfo() const {
     auto info = std::make_shared<Unitinfo>();
+    info->ObjectID = unitSlots.ID;
     info->UnitID = unitSlots.ID;
+    info->costumeID = Costume;
+    info->Pos = unitSlots.Pos;
     info->Level = unitSlots.Level;
     info->Grade = unitSlots.Grade;
-    info->Pos = unitSlots.Pos;
     info->IsSync = unitSlots.IsSync;
-    info->syncLevel = unitSlots.syncLevel;
-    info->costumeID = Costume;
+    info->syncLevel = unitSlots.IsSync ? unitSlots.syncLevel : unitSlots.Level;
+    for (const auto& item : equipItems)
+        if (item) info->SetOtherUnitEquipmentItem(item->EquipmentType(), item);
     return info;
 }
 

@@ -193,8 +193,9 @@ public:
     // RecordParseError (and no change) when one is missing or unreadable.
     void SetUnitInfo(const SocketJSONObject& data);
     std::shared_ptr<EquipmentItem> GetEquipmentItemFromType(EUtil::EquipmentType type) const;
-    // The unit record a card of this unit is drawn from: the slot's id, level, grade, position
-    // and sync, and the costume; nothing of the player's own record of the unit.
+    // The unit record of this deck unit: the slot's id (as its record id too), level, grade,
+    // position and sync, the costume and the equipment items by slot kind; nothing of the
+    // player's own record of the unit.
     std::shared_ptr<Unitinfo> CardUnitInfo() const;
     // One entry per item by its slot kind; none (after an error line) when two items share one.
     std::optional<base::DotNetDictionary<EUtil::EquipmentType, std::shared_ptr<EquipmentItem>>>

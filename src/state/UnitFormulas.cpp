@@ -163,8 +163,6 @@ int32_t UnitFormulas::GetSlotPowerPointOther(const std::vector<std::shared_ptr<q
         }
         const std::shared_ptr<qoDB::Unitinfo> unit = u->CardUnitInfo();
         unit->IsHave = false;
-        for (const auto& item : u->equipItems)
-            if (item) unit->SetOtherUnitEquipmentItem(item->EquipmentType(), item);
         sum += unit->PowerPoint(isBmode, false, 0, &extra);
     }
     return sum + GetBattlePowerPointBattleSkills(skills);

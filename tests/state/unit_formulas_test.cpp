@@ -362,6 +362,18 @@ TEST_F(UnitFormulasTest, AnotherPlayersDeckPowerWithDailyAndGuildStates) {
     weapon->equipment_Type = EUtil::EquipmentType::Attack;
     unit->equipItems = {weapon};
     EXPECT_EQ(UnitFormulas::GetSlotPowerPointOther(units, {}, false, nullptr, nullptr), 3110);
+
+    // The deck unit's own record: the slot's id twice, the level it plays at, its items by slot.
+    unit->unitSlots.IsSync = false;
+    unit->unitSlots.syncLevel = 40;
+    auto record = unit->CardUnitInfo();
+    EXPECT_EQ(record->ObjectID, 1001);
+    EXPECT_EQ(record->UnitID, 1001);
+    EXPECT_EQ(record->syncLevel, 10);
+    EXPECT_EQ(record->GetOtherUnitEquipmentItem(EUtil::EquipmentType::Attack), weapon);
+    EXPECT_EQ(record->GetOtherUnitEquipmentItem(EUtil::EquipmentType::Defense), nullptr);
+    unit->unitSlots.IsSync = true;
+    EXPECT_EQ(unit->CardUnitInfo()->SyncLevel(), 40);
 }
 
 

@@ -196,8 +196,6 @@ void UIFormation::SetEnemyBattleUserForm(const qoDB::BattleUnitList& userUnits, 
         record->IsMonster = isMonster;
         // Drawn as a unit its owner has, not as one the player lacks.
         record->IsHave = true;
-        for (const auto& item : u->equipItems)
-            if (item) record->SetOtherUnitEquipmentItem(item->EquipmentType(), item);
         units.push_back(std::move(record));
     }
     EnemySetting(units, modAp, modHp);
