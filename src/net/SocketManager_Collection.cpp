@@ -19,6 +19,7 @@
 #include "state/CustomEvents.h"
 #include "state/EventManager.h"
 #include "state/ItemInfo.h"
+#include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
 #include "data/RecordFields.h"
 #include "state/StateLinks.h"
@@ -53,11 +54,10 @@ CollectionKept& KeptStages() {
     return k;
 }
 
-Items RewardObjectOf(const JsonPtr& reward, std::string_view key) {
-    const JsonPtr o = Opt(reward, key);
-    if (!o) return {};
-    if (!o->IsObject()) throw qoDB::RecordParseError("\"" + std::string(key) + "\" is no reward object");
-    return qoDB::ItemInfo::GetItemInfosReward(o);
+// The reply's "reward" as the collection reward record; an unreadable one fails the reply.
+std::shared_ptr<qoDB::CollectionRewardRes> RewardOf(const JsonPtr& reward) {
+    if (!reward->IsObject()) throw qoDB::RecordParseError("\"reward\" is no reward object");
+    return qoDB::CollectionRewardRes::GetCollectionRewardRes(reward);
 }
 
 void RecvCollectionClearInfo(SocketManager& m, const SocketIOEvent& e) {
@@ -82,10 +82,10 @@ void RecvCollectionClearInfo(SocketManager& m, const SocketIOEvent& e) {
 void RecvCollectionReward(SocketManager& m, const SocketIOEvent& e) {
     const CollectionRequests::Stage stage = EconomyRequests::TakeOldestOrEmpty(KeptStages().reward, "RecvCollectionReward");
     Reply(m, e, kCollectionReward, [&](const JsonPtr& data) {
-        const JsonPtr reward = Req(data, "reward");
-        const int32_t afterExp = Int(reward, "afterExp");
-        const Items items = RewardObjectOf(reward, "reward");
-        const Items levelUp = RewardObjectOf(reward, "levelUpItems");
+        const auto reward = RewardOf(Req(data, "reward"));
+        const int32_t afterExp = reward->AfterExp;
+        const Items& items = reward->RewardGoodsData;
+        const Items& levelUp = reward->LevelUpItems;
         EventManager* events = qoDB::StateLinks::Events();
         if (events) events->AddEvent(std::make_shared<StoreResultEvent>(items));
         CharStoryRequests::GetLevelRewards(afterExp, items, levelUp, CustomEventActiveSceneType::Custom,
@@ -111,10 +111,11 @@ void RecvCollectionBattleEnd(SocketManager& m, const SocketIOEvent& e) {
         const qoTables* t = RPro::LT();
         int32_t afterExp = t && t->Userinfo ? t->Userinfo->exp : 0;
         Items items, levelUp;
-        if (const JsonPtr reward = Opt(data, "reward")) {
-            afterExp = Int(reward, "afterExp");
-            items = RewardObjectOf(reward, "reward");
-            levelUp = RewardObjectOf(reward, "levelUpItems");
+        if (const JsonPtr sent = Opt(data, "reward")) {
+            const auto reward = RewardOf(sent);
+            afterExp = reward->AfterExp;
+            items = reward->RewardGoodsData;
+            levelUp = reward->LevelUpItems;
         }
         BattleContent::BattleEndCommon(m, afterExp, items, levelUp);
     });

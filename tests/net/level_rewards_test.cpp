@@ -154,6 +154,30 @@ TEST_F(LevelRewardsTest, ACollectionRewardAlwaysQueuesItsResultStep) {
     EXPECT_EQ(t->Userinfo->Level, 1);
 }
 
+// A reward the server sends without one of its keys is unreadable: the claim applies nothing (no
+// result step, no experience) and a battle's end with such a reward is refused, not half ended.
+TEST_F(LevelRewardsTest, ACollectionRewardMissingAKeyAppliesNothing) {
+    CollectionRequests::ResetForTests();
+    const char* const rewards[] = {
+        R"({"seq":2,"rewardExp":0,"afterExp":90,"levelUpItems":{"items":[]},"reward":{"items":[]}})",
+        R"({"groupId":5,"seq":2,"afterExp":90,"levelUpItems":{"items":[]},"reward":{"items":[]}})",
+        R"({"groupId":5,"seq":2,"rewardExp":0,"afterExp":90,"reward":{"items":[]}})",
+        R"({"groupId":5,"seq":2,"rewardExp":0,"afterExp":"90","levelUpItems":{"items":[]},"reward":{"items":[]}})",
+    };
+    for (const char* reward : rewards) {
+        SCOPED_TRACE(reward);
+        screens.clear();
+        CollectionRequests::SendCollectionReward(*manager, {5, 2, static_cast<int32_t>(EUtil::RewardCondition::Reward), ""});
+        Recv("collection:reward", std::string(R"({"res":0,"data":{"reward":)") + reward + "}}");
+        EXPECT_TRUE(SortValues(CustomEventType::StoreResult).empty());
+        EXPECT_EQ(t->Userinfo->exp, 50);
+        CollectionRequests::SendCollectionBattleEnd(*manager, true, 5, 2);
+        Recv("collection:battleEnd", std::string(R"({"res":0,"data":{"reward":)") + reward + "}}");
+        EXPECT_EQ(t->Userinfo->exp, 50);
+        EXPECT_NE(std::find(screens.begin(), screens.end(), "BattleScene.EndRefused"), screens.end());
+    }
+}
+
 // Two claims sent before their replies: each reply follows its own stage's kind, the battle stage
 // starting nothing and the reward stage the queue.
 TEST_F(LevelRewardsTest, TwoCollectionClaimsBeforeTheirRepliesFollowTheirOwnStages) {

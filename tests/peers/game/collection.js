@@ -51,7 +51,7 @@ function reward(payload, ctx) {
     const exp = ctx.data.replies.login.data.user.userdata.exp;
     const items = [{type: 1, itemId: 1, freeAmount: 50, paidAmount: 0}];
     account.earnItems(items);
-    return {res: 0, data: {reward: {afterExp: exp,
+    return {res: 0, data: {reward: {groupId: payload.groupId, seq: payload.seq, rewardExp: 0, afterExp: exp,
                                     reward: {items, costumes: []},
                                     levelUpItems: {items: [], costumes: []}}}};
 }
@@ -73,7 +73,7 @@ function battleEnd(payload, ctx) {
     // The account keeps what the win pays, so the lobby's next balance shows it.
     account.earn('gold', 50);
     const exp = ctx.data.replies.login.data.user.userdata.exp;
-    return {res: 0, data: {reward: {afterExp: exp,
+    return {res: 0, data: {reward: {groupId: payload.groupId, seq: payload.seq, rewardExp: 0, afterExp: exp,
                                     reward: {items: [{type: 1, itemId: 1, freeAmount: 50, paidAmount: 0}], costumes: []},
                                     levelUpItems: {items: [], costumes: []}}}};
 }
