@@ -34,6 +34,7 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UnitIconWidgets.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "state/UnitFormulas.h"
 
@@ -98,7 +99,7 @@ void BuildTower(GameObject& root) {
         f->gBoss->SetActive(false);
         f->gFriend = Build::Button(go, "gFriend", "", f, &UITowerFloor::OnClickFriend, 40, 40, 4)->gameObject();
         f->gFriend->SetActive(false);
-        f->gFriendIcon = TowerObj(f->gFriend.get(), "gFriendIcon");
+        f->gFriendIcon = Build::Texture(f->gFriend.get(), "gFriendIcon", 36, 36, 5);
         f->gFriendLabel = Build::Label(f->gFriend.get(), "gFriendLabel", "", 14);
         go->GetComponent<engine::ui::UIButton>()->onClick.push_back({f, &UITowerFloor::OnClick});
         p->gTower.push_back(f);
@@ -224,7 +225,7 @@ void UITowerFloor::OnFriend(const std::vector<fRank>& fInfo) {
     if (fInfo.empty()) return;
     Show(gFriendLabel.get() ? gFriendLabel->gameObject() : nullptr, fInfo.size() != 1);
     SetText(gFriendLabel.get(), std::to_string(fInfo.size()));
-    SetText(gFriendIcon.get(), std::to_string(fInfo.front().portrait));
+    UnitIconWidgets::SetPortraitIcon(gFriendIcon.get(), fInfo.front().portrait, false);
     Show(gFriend.get(), true);
 }
 
@@ -255,8 +256,7 @@ void UITowerFloorInfoPopup::InitData() {
         GameObject* row = Build::Child(uGrid.get(), "ListItem_TowerFloorInfo");
         auto* item = row->AddComponent<UIListItem_TowerFloorInfo>();
         Build::Button(row, "btn_User", "", item, &UIListItem_TowerFloorInfo::OnClick_User, 380, 50, 4);
-        item->uIcon = TowerObj(row, "uIcon");
-        item->uIcon->transform()->set_localPosition({-160, 0, 0});
+        item->uIcon = Build::At(Build::Texture(row, "uIcon", 44, 44, 5), {-160, 0, 0});
         item->userName = Build::At(Build::Label(row, "userName", "", 16), {-80, 0, 0});
         item->userName->set_depth(5);
         item->guildName = Build::At(Build::Label(row, "guildName", "", 14), {100, 0, 0});
@@ -266,7 +266,7 @@ void UITowerFloorInfoPopup::InitData() {
 }
 
 void UIListItem_TowerFloorInfo::Init(const fRank& fFriend) {
-    SetText(uIcon.get(), std::to_string(fFriend.portrait));
+    UnitIconWidgets::SetPortraitIcon(uIcon.get(), fFriend.portrait, false);
     SetText(userName.get(), fFriend.name);
     SetText(guildName.get(), fFriend.guildName);
     userId = fFriend.userId;
@@ -422,8 +422,12 @@ void UITower::SetEnemy(int32_t index) {
     Show(stageNormal.get(), !set->IsBoss);
     if (set->IsBoss) {
         if (slots && !slots->empty() && slots->front()) {
-            SetText(uBossName.get(), PveUi::EnemyName(slots->front()->ID));
-            PveUi::SetBossMesh(tr_BossPos.get(), objMesh, slots->front()->ID);
+            const int32_t id = slots->front()->ID;
+            PveUi::SetBossMesh(tr_BossPos.get(), objMesh, id);
+            // The boss's name and its title under it, from its display row.
+            const auto row = UnitFormulas::GetMonsterUnitModel(id);
+            SetText(uBossName.get(), row ? qoLocalization::Get(row->NameID) : PveUi::EnemyName(id));
+            SetText(uBossSubName.get(), row && !row->DescID.empty() ? qoLocalization::Get(row->DescID) : std::string());
         }
     } else if (slots) {
         // Each unit's portrait and name; slots past the set's units keep what they showed.

@@ -42,7 +42,8 @@ public:
     int32_t storyIndex = 0;
     std::vector<fRank> friendInfo;
     engine::Ref<engine::ui::UILabel> ufloor, gFriendLabel, gLock_StoryLabel;
-    engine::Ref<engine::GameObject> gSelect, gLock, gLock_Story, gClear, gBoss, gFriend, gFriendIcon;
+    engine::Ref<engine::GameObject> gSelect, gLock, gLock_Story, gClear, gBoss, gFriend;
+    engine::Ref<engine::ui::UITexture> gFriendIcon;  // the first friend's portrait
     engine::Ref<UITower> owner;
 
     void OnSelectFloor(int32_t i, int32_t nFloor, const std::vector<fRank>* fInfo, bool isEnd);
@@ -56,7 +57,7 @@ public:
 // A friend's row of the floor's friend list; a press opens the friend's profile.
 class UIListItem_TowerFloorInfo : public engine::MonoBehaviour {
 public:
-    engine::Ref<engine::GameObject> uIcon;  // the portrait
+    engine::Ref<engine::ui::UITexture> uIcon;  // the portrait
     engine::Ref<engine::ui::UILabel> userName, guildName;
     int64_t userId = -1;  // -1 until filled
 
