@@ -140,6 +140,8 @@ void BattleUIController::ResetBattleUI(bool bChangeState, bool bChangePickUnit, 
     registry_.SetUnitBackLight();
     Debug::Log("ResetBattleUI !!!!", DLogType::Log);
     client_.Presenter().Hud("UIBattleCardSkill.SkillEffectOnOff", "all off");
+    client_.Presenter().Hud("UIBattleCardSkill.OnClickCardTestOff", "");
+    client_.Presenter().Hud("UIBattleOption_Acting.SetUseActingPoint_Off", "");
     if (bActiveObj) {
         activeUnit = 0;
         activeCardSkill = 0;

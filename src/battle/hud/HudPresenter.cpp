@@ -207,6 +207,28 @@ void HudCardEffect(std::string_view d) {
                            false);
 }
 
+// The turn's refresh, "<action points>": the cards the points cannot pay lock; when the side to
+// move has nothing left to do, the turn-end button's hint hand points at it on the player's own
+// settled turn, and once points are back a shown hint goes.
+void HudAfterTurn(std::string_view d) {
+    const int32_t points = ToInt(d);
+    if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SetSkillLocks(points);
+    GameLogic_Total* total = GameLogic_Total::Current();
+    GameLogic_Client* client = total ? total->Client() : nullptr;
+    UIBattleOption* bar = UIBattleOption::GetInst();
+    if (!client || !bar) return;
+    if (!client->IsTurnEndState(true)) {
+        if (points >= 1 && bar->IsActiveTurnEndHand()) bar->SetActiveTurnEndHand(false);
+        return;
+    }
+    const auto* direct = client->BattleInfoDirect ? client->BattleInfoDirect->Data.get() : nullptr;
+    const auto* shown = client->BattleInfoClient ? client->BattleInfoClient->Data.get() : nullptr;
+    const bool otherTutorial = total->Setup().IsTutorial && !total->Setup().IsFirstTutorial;
+    if (client->IsMyTurnC() && !client->IsGameEnd() && direct && shown && direct->CurrentTurn == shown->CurrentTurn &&
+        bar->gameObject()->activeInHierarchy() && !bar->bEndTurn && !client->IsFullAuto() && !otherTutorial)
+        bar->SetActiveTurnEndHand(true);
+}
+
 // The card cut-in of the card command being played (the side to move used it).
 void HudCardCutIn(std::string_view) {
     GameLogic_Client* client = GameLogic_Total::CurrentClient();
@@ -318,10 +340,7 @@ const Step kSteps[] = {
      [](std::string_view d) {
          if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SetSkillLocks(ToInt(d));
      }},
-    {"DoAfterTurnUI",
-     [](std::string_view d) {
-         if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SetSkillLocks(ToInt(d));
-     }},
+    {"DoAfterTurnUI", HudAfterTurn},
     {"SkillLockOnOff",
      [](std::string_view) {
          if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SkillLockOnOff(0, true, true);
@@ -430,6 +449,12 @@ const Step kSteps[] = {
          if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SelectIndex = ToInt(d, -1);
      }},
     {"UIBattleCardSkill.SkillEffectOnOff", HudCardEffect},
+    {"UIBattleCardSkill.OnClickCardTestOff",
+     [](std::string_view) {
+         if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->OnClickCardTestOff();
+     }},
+    {"UIBattleOption_Acting.SetUseActingPoint_Off",
+     [](std::string_view) { WithActing([](UIBattleOption_Acting& acting) { acting.SetUseActingPoint_Off(); }); }},
     {"UIBattleCutScene.UserSkill_Start", HudCardCutIn},
     {"UIBattleOption.ShowMyEmoticon",
      [](std::string_view d) {

@@ -232,8 +232,11 @@ void ScrollRotationOnClick::OnClick() {
     SoundManager::VoiceLine line;
     if (const auto& lineOf = SoundManager::hooks().unitVoiceLine)
         if (auto found = lineOf(UnitID, EUtil::DialogueType::Wait)) line = *found;
-    SoundManager* sound = Managers::CurrentSound();
-    const float length = sound ? SoundManager::PlayVoiceClip(line.soundName, nullptr) : 0.0f;
+    // The line speaks through the scene's own voice source, and its length keeps the balloon up.
+    qoVoiceSound* voice = nullptr;
+    if (GameObject* main = CFunc::Scene.LobbyMain.get())
+        if (LobbyMain* lobbyMain = main->GetComponent<LobbyMain>()) voice = lobbyMain->tVoiceSound.get();
+    const float length = CFunc::SetEventVoice(line.soundName, voice);
     if (!CFunc::ScreenState.IsCameraAni)
         if (UICharBalloon* b = UICharBalloon::Inst()) b->SetBalLoonActive(UnitID, line.story, length);
     if (line.animation.empty() || line.animation == "idle") return;

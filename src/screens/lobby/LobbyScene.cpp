@@ -424,10 +424,12 @@ void LobbyManager::LobbyUserChSetting(int32_t index, const std::string& name, in
     if (!body) return;
     CharBody* b = body->GetComponent<CharBody>();
     b->isPlayer = true;
+    body->set_tag("player");
     b->nSpPoint = index;
     b->AutoClass = static_cast<EUtil::UnitJobType>(jobType);
     if (CAttackRadius* r = b->cR.get())
         r->_attackRange = (jobType == kJobArcher || jobType == kJobWizard) ? 2.2f : 1.0f;
+    if (engine::SphereCollider* sphere = SphereOf(b)) sphere->gameObject()->set_tag("player");
     body->set_name(name + "_" + std::to_string(index));
     body->set_layer(kPlayerLayer);
     body->transform()->SetParent(CFunc::Scene.LobbyChar->transform(), false);
@@ -490,6 +492,8 @@ engine::Routine LobbyManager::EnemyMake(int32_t point, std::string name) {
     if (!body) co_return;
     CharBody* b = body->GetComponent<CharBody>();
     b->isPlayer = false;
+    body->set_tag("mob");
+    if (engine::SphereCollider* sphere = SphereOf(b)) sphere->gameObject()->set_tag("mob");
     b->nSpPoint = point;
     body->set_name(name + "_" + std::to_string(point));
     body->set_layer(kMobLayer);

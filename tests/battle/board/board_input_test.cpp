@@ -238,10 +238,15 @@ TEST_F(BoardBattleTest, PausingDuringADragCancelsItAndClearsTheHighlights) {
     ASSERT_NE(UnitDragDrop::lastdrag, nullptr);
     ASSERT_EQ(input().uiInputState(), UiInputState::Inputting);
     ASSERT_FALSE(input().Blocks.Empty());
+    const int32_t cardResets = hud.Count("hud UIBattleCardSkill.OnClickCardTestOff");
+    const int32_t previewResets = hud.Count("hud UIBattleOption_Acting.SetUseActingPoint_Off");
     UnitDragDrop::lastdrag->OnApplicationPause(true);
     EXPECT_EQ(UnitDragDrop::lastdrag, nullptr);
     EXPECT_EQ(input().uiInputState(), UiInputState::InputWait);
     EXPECT_TRUE(input().Blocks.Empty());
+    // The HUD's half of the reset: the enlarged card back, the points preview off.
+    EXPECT_GT(hud.Count("hud UIBattleCardSkill.OnClickCardTestOff"), cardResets);
+    EXPECT_GT(hud.Count("hud UIBattleOption_Acting.SetUseActingPoint_Off"), previewResets);
     EXPECT_TRUE(board->GetUnitModel(unit)->touchCollider->enabled());
     EXPECT_EQ(UnitTouch(unit)->transform()->localPosition(), engine::Vector3::zero());
     UICamera::CancelAll();

@@ -773,6 +773,56 @@ TEST_F(HudBattle, InAPvpBattleTheSpeedIsFixedAtTheFastScale) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
 }
 
+// When the player's side has nothing left to do the turn's refresh points the hint hand at the
+// turn-end button; points back take it away, and a turn already ending or full auto show none.
+TEST_F(HudBattle, TheHintHandPointsAtTheTurnEndOnlyWhenNothingIsLeftToDo) {
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted(); }));
+    UIBattleOption& bar = *UIBattleOption::GetInst();
+    GameData& direct = *C().BattleInfoDirect->Data;
+    const int32_t points = direct.CurrentActionPoint;
+    ASSERT_GE(points, 1);
+    hud->Hud("DoAfterTurnUI", std::to_string(points));
+    EXPECT_FALSE(bar.IsActiveTurnEndHand()) << "points and units to spend";
+    direct.CurrentActionPoint = 0;
+    ASSERT_TRUE(C().IsTurnEndState(true));
+    hud->Hud("DoAfterTurnUI", "0");
+    EXPECT_TRUE(bar.IsActiveTurnEndHand());
+    direct.CurrentActionPoint = points;
+    hud->Hud("DoAfterTurnUI", std::to_string(points));
+    EXPECT_FALSE(bar.IsActiveTurnEndHand()) << "the points came back";
+
+    direct.CurrentActionPoint = 0;
+    bar.bEndTurn = true;
+    hud->Hud("DoAfterTurnUI", "0");
+    EXPECT_FALSE(bar.IsActiveTurnEndHand()) << "the turn already ends";
+    bar.bEndTurn = false;
+    C().isFullAuto = true;
+    hud->Hud("DoAfterTurnUI", "0");
+    EXPECT_FALSE(bar.IsActiveTurnEndHand()) << "full auto plays the turn";
+    C().isFullAuto = false;
+    direct.CurrentActionPoint = points;
+}
+
+// The board's reset puts an enlarged card back among the others and takes the gauge's preview
+// of the points a choice would spend off.
+TEST_F(HudBattle, TheBoardsResetStepsRestoreTheEnlargedCardAndClearThePointPreview) {
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return C().IsGameStart; }, 10));
+    UIBattleCardSkill* hand = UIBattleCardSkill::GetInst();
+    ASSERT_TRUE(hand && !hand->CardSlots.empty() && hand->tCardAttachPoint);
+    hand->CardSlots.front()->transform()->set_localScale({1.3f, 1.3f, 1.0f});
+    hand->tCardAttachPoint->set_localPosition(hand->vEventCardAttachPoint);
+    hud->Hud("UIBattleCardSkill.OnClickCardTestOff", "");
+    EXPECT_EQ(hand->CardSlots.front()->transform()->localScale(), engine::Vector3::one());
+    EXPECT_EQ(hand->tCardAttachPoint->localPosition(), hand->vOriginCardAttachPoint);
+    if (Gauge().ActingEffects.empty())  // the template has no preview marks: one stands in
+        Gauge().ActingEffects.push_back(GameObject::Create("fx_UsePoint", Gauge().transform()));
+    for (const auto& fx : Gauge().ActingEffects) fx->SetActive(true);
+    hud->Hud("UIBattleOption_Acting.SetUseActingPoint_Off", "");
+    for (const auto& fx : Gauge().ActingEffects) EXPECT_FALSE(fx->activeSelf());
+}
+
 TEST_F(HudBattle, InAReplayTheHintHandNeverShowsAndThePauseOffersTheReplayEnd) {
     const RecordedBattle recorded = RecordBattle(3);
     ASSERT_FALSE(recorded.Messages.empty());

@@ -4,7 +4,11 @@
 #include "core/CFunc_HandOver.h"
 #include "core/CFunc_LinkFlags.h"
 #include "core/CFunc_ScreenFlags.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "data/ConfigDataBase.h"
+#include "data/ResourceDataBase.h"
+#include "data/ResourceLoader.h"
+#include "sound/qoPlaySound.h"
 #include "engine/Camera.h"
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIBuild.h"
@@ -352,6 +356,54 @@ TEST_F(LobbyChRowTest, TheMainCharacterChangesItsIdlePoseWithoutVoiceAndTakesANe
     EXPECT_EQ(click->aniName, "idle");
     SoundManager::hooks().unitVoiceLine = nullptr;
     engine::Object::Destroy(model);
+}
+
+// A tap on the main character speaks its waiting line through the scene's voice source and the
+// balloon stays as long as the line; a tap while the pose plays is ignored; zoomed, the line and
+// the pose play but no balloon opens.
+TEST_F(LobbyChRowTest, TheMainCharactersTapSpeaksThroughTheScenesVoiceAndOpensNoBalloonWhileZoomed) {
+    Own(1001);
+    StoryDeck({1001});
+    Leader(1001);
+    ASSERT_TRUE(Row() && CFunc::Scene.Click);
+    MemoryAssetStore store;
+    auto catalogue = SocketJSONObject::obj();
+    catalogue->AddField("Voice_Hi_jp.ogg", SocketJSONObject::CreateStringObject("voicejp\\Voice_Hi_jp.ogg"));
+    ResourceDataBase::I().ResourcesDataTable(catalogue);
+    store.AddBundleAsset("voicejp", "Voice_Hi_jp.ogg", GameAsset{GameAsset::Kind::Binary, "Voice_Hi", "", "6"});
+    store.Install();
+    CFunc::Mirror.SelectVoice = "voicejp";
+    SoundManager::hooks().unitVoiceLine = [](int32_t, EUtil::DialogueType) {
+        return std::optional<SoundManager::VoiceLine>(SoundManager::VoiceLine{"happy", "Voice_Hi", "Hi"});
+    };
+    ScrollRotationOnClick* click = CFunc::Scene.Click.get();
+    click->UnitID = 1001;  // as the row's showing of its unit sets it
+    qoVoiceSound* voice = CFunc::Scene.LobbyMain->GetComponent<LobbyMain>()->tVoiceSound.get();
+    ASSERT_TRUE(voice);
+
+    click->OnClick();
+    ASSERT_TRUE(UICharBalloon::GetActive());
+    EXPECT_EQ(UICharBalloon::GetInst()->showTime, 6);  // the six-second line
+    ASSERT_TRUE(voice->audiosource());
+    EXPECT_TRUE(voice->audiosource()->isPlaying());
+    EXPECT_TRUE(click->ClieckCheck);
+    UICharBalloon::SetActive(false);
+    click->OnClick();
+    EXPECT_FALSE(UICharBalloon::GetActive()) << "the pose still plays";
+    click->OnAnimationEnd("happy");
+
+    CFunc::ScreenState.IsCameraAni = true;
+    voice->audiosource()->Stop();
+    click->OnClick();
+    EXPECT_FALSE(UICharBalloon::GetActive());
+    EXPECT_TRUE(voice->audiosource()->isPlaying());
+    EXPECT_TRUE(click->ClieckCheck);
+    CFunc::ScreenState.IsCameraAni = false;
+
+    SoundManager::hooks().unitVoiceLine = nullptr;
+    CFunc::Mirror.SelectVoice = "none";
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::ResetInstanceForTests();
 }
 
 TEST_F(LobbyChRowTest, TheSelectorShowsAnotherUnitOnlyAndKnowsItsOffersModels) {

@@ -62,6 +62,8 @@ TEST_F(LobbySceneTest, TheDeckStandsAtItsPointsAndThreeMonstersAtDifferentPoints
     EXPECT_EQ(third->gameObject()->name(), "Ch_1002_2");  // its own index, not shifted up
     EXPECT_EQ(third->transform()->position(), mgr->MyPoint[2]->position());
     EXPECT_TRUE(first->isPlayer);
+    EXPECT_EQ(first->gameObject()->tag(), "player");
+    EXPECT_EQ(first->cR->gameObject()->tag(), "player");
     EXPECT_FLOAT_EQ(first->cR->_attackRange, 1.0f);
     EXPECT_EQ(first->transform()->parent()->gameObject(), CFunc::Scene.LobbyChar.get());
 
@@ -70,6 +72,8 @@ TEST_F(LobbySceneTest, TheDeckStandsAtItsPointsAndThreeMonstersAtDifferentPoints
     for (const auto& m : mgr->MonsterList()) {
         points.insert(m.sp);
         EXPECT_FALSE(m.mob->isPlayer);
+        EXPECT_EQ(m.mob->gameObject()->tag(), "mob");
+        EXPECT_EQ(m.mob->cR->gameObject()->tag(), "mob");
         EXPECT_EQ(m.mob->transform()->position(), mgr->Enemy_Points[m.sp]->position());
         EXPECT_TRUE(m.mob->isWait);
     }
