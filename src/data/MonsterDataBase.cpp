@@ -477,10 +477,7 @@ void MonsterDataBase::Register() {
         m.hpBase = row->UnitStatData.hpBase;
         m.apUp = row->UnitStatData.apUp;
         m.hpUp = row->UnitStatData.hpUp;
-        m.apBaseRT = row->UnitStatRTData.apBaseRT;
-        m.hpBaseRT = row->UnitStatRTData.hpBaseRT;
-        m.apUpRT = row->UnitStatRTData.apUpRT;
-        m.hpUpRT = row->UnitStatRTData.hpUpRT;
+        m.statRT = row->UnitStatRTData;
         m.apUpEle = row->apUpEle;
         m.hpUpEle = row->hpUpEle;
         m.apUpPer = row->apUpPer;

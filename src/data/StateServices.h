@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/CsDateTime.h"
+#include "data/UnitStatRTData.h"
 #include "enums/UnitEnums.h"
 
 namespace qoDB {
@@ -71,7 +72,7 @@ struct StateServices {
         int32_t ID = 0;
         EUtil::Rarity Rarity = EUtil::Rarity::None;
         float apBase = 0, hpBase = 0, apUp = 0, hpUp = 0;
-        float apBaseRT = 0, hpBaseRT = 0, apUpRT = 0, hpUpRT = 0;
+        UnitStatRTData statRT;  // the whole real-time block: its combat stats show on the info panel
         std::vector<float> apUpEle, hpUpEle, apUpPer, hpUpPer;          // by grade - 1
         std::vector<float> apRTUpEle, hpRTUpEle, apRTUpPer, hpRTUpPer;  // by grade - 1
     };

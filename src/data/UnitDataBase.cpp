@@ -355,12 +355,8 @@ std::optional<UnitStatRTData> UnitDataBase::GetUnitStatRTDataByUnitID(int32_t un
         auto& hook = qoDB::StateServices::hooks().monsterStat;
         auto monster = hook ? hook(unitID) : std::nullopt;
         if (!monster) return std::nullopt;
-        UnitStatRTData rt;
+        UnitStatRTData rt = monster->statRT;
         rt.ID = monster->ID;
-        rt.apBaseRT = monster->apBaseRT;
-        rt.hpBaseRT = monster->hpBaseRT;
-        rt.apUpRT = monster->apUpRT;
-        rt.hpUpRT = monster->hpUpRT;
         return rt;
     }
     const UnitMetaData* unit = FindUnitMetaData(unitID);

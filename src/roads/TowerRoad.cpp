@@ -38,7 +38,11 @@
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/pve/UITower.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitPresentations.h"
+#include "data/MonsterDataBase.h"
+#include "state/OtherUsers.h"
 #include "state/EventManager.h"
 #include "state/qoTables.h"
 #include "tutorial/TutorialFunc.h"
@@ -118,6 +122,68 @@ UISpellInfoShowPopup* TowerSpellDetail() {
     return UISpellInfoShowPopup::GetActive() ? UISpellInfoShowPopup::GetInst() : nullptr;
 }
 
+// The floor's first enemy, looked at before the start: its detail opened from its card, its
+// stat panel held and read against the monster's real-time row, the detail closed.
+struct TowerEnemyLook {
+    bool opened = false, reported = false, closed = false, noneSaid = false;
+};
+TowerEnemyLook& TowerEnemy() {
+    static TowerEnemyLook look;
+    return look;
+}
+
+std::string TowerEnemyCardPath() {
+    UIFormation* f = UIFormation::GetActive() ? UIFormation::GetInst() : nullptr;
+    if (!f) return {};
+    for (const auto& card : f->enemyFieldDeck) {
+        engine::GameObject* body = card.get();
+        if (!body || !body->activeInHierarchy()) continue;
+        std::string path = body->name();
+        for (const engine::Transform* t = body->transform()->parent(); t; t = t->parent())
+            path = t->name() + "/" + path;
+        return path;
+    }
+    return {};
+}
+
+UIChInfoShowPopup* TowerEnemyDetail() {
+    return UIChInfoShowPopup::GetActive() ? UIChInfoShowPopup::GetInst() : nullptr;
+}
+
+// The held stat panel's real-time lines, and whether each is the monster's own row.
+std::string TowerEnemyStatsReport(UIChInfoShowPopup& p) {
+    using Stat = UnitInfoStatComponent::UIStatType;
+    UnitInfoStatComponent* panel = p.UnitInfoStatCom.get();
+    const auto& unit = p.SelectUnit();
+    if (!panel || !unit) return "no stat panel";
+    std::optional<UnitStatRTData> row;
+    if (unit->IsMonster && MonsterDataBase::HasInstance())
+        if (auto stat = MonsterDataBase::I().GetAIUnitStatData(unit->UnitID)) row = stat->UnitStatRTData;
+    const std::pair<Stat, const char*> lines[] = {{Stat::ATK_SPD, "attack speed"}, {Stat::CRI_RATE, "critical rate"},
+                                                  {Stat::CRI_DAM, "critical damage"}, {Stat::EVASION, "evasion"},
+                                                  {Stat::PENETRATION, "penetration"}};
+    auto rowValue = [&](Stat s) {
+        switch (s) {
+            case Stat::ATK_SPD: return row->AttackSpeed;
+            case Stat::CRI_RATE: return row->CriticalRate;
+            case Stat::CRI_DAM: return row->CriticalDamage;
+            case Stat::EVASION: return row->Evasion;
+            default: return row->Penetration;
+        }
+    };
+    std::string out;
+    bool matches = row.has_value();
+    for (const auto& [type, name] : lines)
+        for (const auto& l : panel->statLabel) {
+            if (l.statType != type) continue;
+            const std::string shown = LabelText(l.unit.get());
+            out += (out.empty() ? "" : ", ") + std::string(name) + " " + shown;
+            if (row && shown != UnitInfoStatComponent::RateText(rowValue(type))) matches = false;
+        }
+    return (unit->IsMonster ? "monster " : "unit ") + std::to_string(unit->UnitID) + ": " + out +
+           (matches ? " (its real-time row)" : " (not its real-time row)");
+}
+
 }  // namespace
 
 // From the lobby into the infinity tower, the player's floor, its formation and start, the
@@ -173,16 +239,51 @@ HeadlessScript::Script TowerRoad() {
                                                                             : std::string("-");
     };
     BeforeTouch(s, "spell detail: exit", [] { TowerSpell().closed = true; });
+    // Then the floor's first enemy: its detail, its stat panel held and read, its exit.
+    HeadlessScript::Rule enemyCard{"formation: enemy detail", {}, 1};
+    enemyCard.target = [] {
+        const bool spellDone = TowerSpell().closed || TowerSpell().noneSaid;
+        if (!spellDone || TowerEnemy().opened || TowerSpellDetail() || TowerEnemyDetail() || MessageOpen())
+            return std::string("-");
+        const std::string path = TowerEnemyCardPath();
+        return path.empty() ? std::string("-") : path;
+    };
+    BeforeTouch(s, "formation: enemy detail", [] { TowerEnemy().opened = true; });
+    HeadlessScript::Rule enemyShown{"enemy detail: read", {}, 1};
+    enemyShown.when = [] { return TowerEnemyDetail() && TowerEnemy().opened && !TowerEnemy().reported; };
+    enemyShown.act = [] {
+        TowerEnemy().reported = true;
+        UIChInfoShowPopup* p = TowerEnemyDetail();
+        UnitInfoPressTrigger* hold = p->trigger_StatTrigger.get();
+        if (hold) hold->OnPress(true);
+        const UnitInfoStatComponent* panel = p->UnitInfoStatCom.get();
+        const bool shown = panel && panel->gameObject()->activeInHierarchy();
+        Say("tower-road: the enemy detail's stats held " + std::string(shown ? "show " : "stay hidden: ") +
+            TowerEnemyStatsReport(*p));
+        if (hold) hold->OnPress(false);
+    };
+    HeadlessScript::Rule enemyExit{"enemy detail: exit", {}, 1};
+    enemyExit.target = [] {
+        return TowerEnemyDetail() && TowerEnemy().reported && !MessageOpen() ? std::string("UIChInfoShowPopup/btn_Exit")
+                                                                            : std::string("-");
+    };
+    BeforeTouch(s, "enemy detail: exit", [] { TowerEnemy().closed = true; });
     HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
     // The start waits for the spell's look (a deck without spells has none to look at).
     // Asked once the start shows, when the deck's cards are laid out: a deck without spells has
     // none to look at, which is said once, and the start goes on.
+    // The enemy's look follows (a floor without enemy cards has none to look at).
     start.gate = [](std::string_view) {
-        if (TowerSpellDetail()) return false;
-        if (TowerSpell().closed) return true;
-        if (TowerSpell().opened || !TowerSpellCardPath().empty() || !TowerSpellSlotsLaidOut()) return false;
-        if (!TowerSpell().noneSaid) Say("tower-road: the formation's deck holds no spell to look at");
-        TowerSpell().noneSaid = true;
+        if (TowerSpellDetail() || TowerEnemyDetail()) return false;
+        if (!TowerSpell().closed && !TowerSpell().noneSaid) {
+            if (TowerSpell().opened || !TowerSpellCardPath().empty() || !TowerSpellSlotsLaidOut()) return false;
+            Say("tower-road: the formation's deck holds no spell to look at");
+            TowerSpell().noneSaid = true;
+        }
+        if (TowerEnemy().closed) return true;
+        if (TowerEnemy().opened || !TowerEnemyCardPath().empty()) return false;
+        if (!TowerEnemy().noneSaid) Say("tower-road: the floor shows no enemy card to look at");
+        TowerEnemy().noneSaid = true;
         return true;
     };
     // The battle's HUD: the speed button, then a pause and its continue.
@@ -250,7 +351,7 @@ HeadlessScript::Script TowerRoad() {
         engine::Input::InjectTouch(7, engine::TouchPhase::Moved, {760, 400});
         engine::Input::InjectTouch(7, engine::TouchPhase::Ended, {760, 400});
     };
-    s.rules.insert(s.rules.end(), {outdoor, enter, battle, spellCard, spellShown, spellExit, start, guide, speed, pause, resume, away, drag, RtFightSpeedTouch(), stats, statsRead, statsTab, statsTabRead, statsClose, exit});
+    s.rules.insert(s.rules.end(), {outdoor, enter, battle, spellCard, spellShown, spellExit, enemyCard, enemyShown, enemyExit, start, guide, speed, pause, resume, away, drag, RtFightSpeedTouch(), stats, statsRead, statsTab, statsTabRead, statsClose, exit});
     // A won floor reopens the tower once the lobby is loaded; a refused end leaves the player in
     // the lobby on the same floor.
     s.goal = [] {

@@ -210,6 +210,16 @@ TEST_F(MonsterTableTest, RegistrationAnswersTheStateHooksAndTheFileName) {
     ASSERT_TRUE(stat);
     EXPECT_FLOAT_EQ(stat->apBase, 1200);
     EXPECT_EQ(stat->apUpPer, (std::vector<float>{0.1f, 0.2f}));
+    // A monster's real-time block reaches the unit table whole: the info panel shows its combat stats.
+    auto rt = UnitDataBase::GetUnitStatRTDataByUnitID(9003, true);
+    ASSERT_TRUE(rt);
+    EXPECT_EQ(rt->ID, 9003);
+    EXPECT_FLOAT_EQ(rt->apBaseRT, 2400);
+    EXPECT_FLOAT_EQ(rt->hpUpRT, 1000);
+    EXPECT_FLOAT_EQ(rt->AttackSpeed, 1.2f);
+    EXPECT_FLOAT_EQ(rt->CriticalDamage, 1.5f);
+    EXPECT_FLOAT_EQ(rt->Penetration, 0.02f);
+    EXPECT_FALSE(UnitDataBase::GetUnitStatRTDataByUnitID(1, true));
     EXPECT_FLOAT_EQ(hooks.monsterTeam(20001)->modAp, 1.2f);
     EXPECT_EQ(hooks.monsterSkillRarity(6004), EUtil::Rarity::Legend);
     EXPECT_FALSE(hooks.monsterSkillRarity(1));

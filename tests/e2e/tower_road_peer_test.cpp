@@ -57,6 +57,23 @@ void ExpectTheDeckSpellLookedAt(const RoadRun& run) {
         << run.out;
 }
 
+// Then the floor's first enemy is looked at from its card: its stat panel, held, shows the
+// monster's own real-time combat stats (not zeros), and the detail is closed before the start.
+void ExpectTheEnemyLookedAt(const RoadRun& run) {
+    const size_t look = run.At("script tower-road: formation: enemy detail (UI/UIChild/UIFormation/");
+    ASSERT_NE(look, std::string::npos) << run.out;
+    EXPECT_LT(run.At("script tower-road: spell detail: exit"), look) << run.out;
+    const size_t read = run.At("tower-road: the enemy detail's stats held show monster ");
+    ASSERT_NE(read, std::string::npos) << run.out;
+    EXPECT_LT(look, read) << run.out;
+    EXPECT_TRUE(run.Has(" (its real-time row)")) << run.out;
+    EXPECT_FALSE(run.Has("(not its real-time row)")) << run.out;
+    EXPECT_FALSE(run.Has(": attack speed 0, ")) << run.out;
+    EXPECT_LT(run.At("script tower-road: enemy detail: exit (UIChInfoShowPopup/btn_Exit)"),
+              run.At("script tower-road: formation: start"))
+        << run.out;
+}
+
 TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBackToTheLobby) {
     const auto shots = FreshShotsDir("tower-road");
     RoadRun run("tower-road", 240, {"--screenshot", shots.string()});
@@ -71,6 +88,7 @@ TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBa
     EXPECT_TRUE(run.Has("script tower-road: tower: battle (UITower/btnOK)")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: formation: start")) << run.out;
     ExpectTheDeckSpellLookedAt(run);
+    ExpectTheEnemyLookedAt(run);
     // The HUD is on screen: its speed button and its pause with the continue.
     EXPECT_TRUE(run.Has("script tower-road: battle: speed (UI_FreeBattle/")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: battle: pause (UI_FreeBattle/")) << run.out;
@@ -120,6 +138,7 @@ TEST(TowerRoadTest, TheOtherWorldsTowerFormationIsLaidOutCleanAndItsFloorIsFough
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: formation: start")) << run.out;
     ExpectTheDeckSpellLookedAt(run);
+    ExpectTheEnemyLookedAt(run);
     EXPECT_TRUE(run.Has("script tower-road: back in the lobby after the tower battle")) << run.out;
     ExpectStatisticsReadAndClosed(run);
     EXPECT_EQ(ShotsFindings(shots), "");

@@ -101,8 +101,8 @@ TEST_F(UnitStatTest, MonsterStatsTakeTheTeamMultipliers) {
         m.hpBase = 5000;
         m.apUp = 100;
         m.hpUp = 0;
-        m.apBaseRT = 2000;
-        m.hpBaseRT = 2000;
+        m.statRT.apBaseRT = 2000;
+        m.statRT.hpBaseRT = 2000;
         m.apUpEle = {500};
         m.hpUpEle = {0};
         m.apUpPer = {0.5f};
