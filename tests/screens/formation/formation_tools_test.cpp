@@ -15,6 +15,8 @@
 #include "data/CostumeDataBase.h"
 #include "data/PveTables.h"
 #include "engine/Texture.h"
+#include "screens/shop/UISliderBuyPopup.h"
+#include "ui/framework/UICommon2Popup.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -692,6 +694,50 @@ TEST_F(MayhemTest, TheTicketCounterShowsTheMayhemTicketsAndFollowsTheTicketRepli
     ASSERT_FALSE(popups.empty());
     EXPECT_EQ(popups.back().desc, qoLocalization::Get("Lab_Buy_Limit"));
     ExtraItemDataBase::ResetInstanceForTests();
+    ItemListDatabase::ResetInstanceForTests();
+}
+
+// Without entry or charge tickets the start offers one entry ticket for gems at the next
+// purchase's price, until the purchase limit; the counter's "+" offers the slider with its texts.
+TEST_F(MayhemTest, WithoutTicketsTheStartOffersOneEntryForGemsUntilTheLimit) {
+    ItemListDatabase::I().InitDataTable(Fixture("../../peers/fixtures/tables/itemlist.json"));  // 50, then 100
+    TextStore::EnsureLoaded();
+    const auto text = [](const char* v) { return std::vector<std::string>(TextStore::TableLanguages().size(), v); };
+    TextStore::Install({{"Txt_Mayhem_Entrance", text("Mayhem Entrance")},
+                        {"Txt_Ticket_Purchase_Question", text("Buy {0} ticket(s)?")},
+                        {"Txt_Ticket_Recharge", text("Recharge Tickets")},
+                        {"Txt_Ticket_Recharge_Jam_Question", text("Buy {0} for {1}?")}});
+    GiveTickets(UIFormationMayhem::kEnterTicket, 0);
+    GiveTickets(UIFormationMayhem::kChargeTicket, 0);
+    (*t->TicketInfo)[UIFormationMayhem::kEnterTicket]->buyCount = 1;
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gem, 500, 0);
+    m->Auto_OK();
+    manager->savedEmits.clear();
+    m->OnClick_BattleStart();
+    UICommon2Popup* box = UICommon2Popup::GetInst();
+    ASSERT_TRUE(UICommon2Popup::GetActive() && box);
+    EXPECT_EQ(box->label_Title->text(), "Mayhem Entrance");
+    EXPECT_EQ(box->label_Desc->text(), "Buy 1 ticket(s)?");
+    EXPECT_EQ(box->label_Currency->text(), "100") << "the second purchase's price";
+    EXPECT_TRUE(Emits().empty());
+    box->OnClick_Confirm();
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_NE(Emits()[0].find(R"({"ticketId":8000107,"type":2,"count":1})"), std::string::npos) << Emits()[0];
+    UICommon2Popup::SetActive(false);
+
+    ASSERT_TRUE(engine::ui::UIDriver::Click(m->com_Goods->btn_PlayCnt->gameObject()));
+    ASSERT_TRUE(UISliderBuyPopup::GetActive());
+    EXPECT_EQ(UISliderBuyPopup::GetInst()->label_Title->text(), "Recharge Tickets");
+    UISliderBuyPopup::SetActive(false);
+
+    (*t->TicketInfo)[UIFormationMayhem::kEnterTicket]->buyCount = 5;
+    manager->savedEmits.clear();
+    m->OnClick_BattleStart();
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().desc, qoLocalization::Get("Txt_MayhemArena_Ticket_Not_Enough"));
+    EXPECT_FALSE(UICommon2Popup::GetActive());
+    EXPECT_TRUE(Emits().empty());
+    TextStore::ResetForTests();
     ItemListDatabase::ResetInstanceForTests();
 }
 
