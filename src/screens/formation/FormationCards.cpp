@@ -7,7 +7,6 @@
 #include "data/qoLocalization.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/Templates.h"
-#include "net/SocketRequests.h"
 #include "ui/widgets/ContentLocks.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
@@ -132,11 +131,10 @@ std::string UIListItem_Slot::LockText(int32_t slot) {
 
 void UIListItem_Slot::OnClick_BtnLock() {
     // The stage that opens the slot is shown with the lock of its step of spell slots.
-    if (nCnt >= 1 && nCnt <= 4) {
+    if (nCnt <= 4) {
         ContentLocks::ShowContentsLock(EUtil::UserContents::SpellCount, 4);
-    } else if (nCnt >= 5 && nCnt <= 8) {
-        ContentLocks::ShowContentsLock(EUtil::UserContents::SpellCount, nCnt <= 6 ? 6 : 8);
-        SocketRequestsDetail::Toast(LockText(nCnt));
+    } else if (nCnt <= 8) {
+        ContentLocks::ShowContentsLock(EUtil::UserContents::SpellCount, nCnt <= 6 ? 6 : 8, LockText(nCnt));
     }
 }
 

@@ -80,6 +80,7 @@ engine::ui::UIDragDropItem* UIDragDropItemSlot::StartDragging() {
     if (Contains(name, "Slot_Skill_")) {
         isSkillSlotParent = true;
         skillSlotParent = parent;
+        if (auto* spell = gameObject()->GetComponent<UIListItem_Skill>()) spell->SetJoinBtnOff();
         if (f) f->Back_OnClick();
     }
     if (name == "Grid_Ch" || name == "ScrollView_Ch") {
@@ -98,15 +99,33 @@ engine::ui::UIDragDropItem* UIDragDropItemSlot::StartDragging() {
         isSkillParent = true;
         skillParent = parent;
         if (f) f->OnResetItemBtnSkill();
-        if (auto* spell = gameObject()->GetComponent<UIListItem_Skill>()) spell->SetJoinBtnOff();
+        // Taken from the list, the spell card drops its list frame and its join buttons.
+        if (auto* spell = gameObject()->GetComponent<UIListItem_Skill>()) {
+            spell->NoScrollView(false);
+            spell->SetJoinBtnOff();
+        }
         transform()->set_localScale(engine::Vector3(1, 1, 1));
     }
     if (Contains(name, "Grid_Leader")) {
         isLeaderParent = true;
         leaderParent = parent;
+        if (auto* unit = gameObject()->GetComponent<UIListItem_Ch_S>()) {
+            unit->NoScrollView(true);
+            unit->SetJoinBtnOff();
+        }
     }
     if (isChSlotParent || isSkillSlotParent || isChParent || isSkillParent || isLeaderParent) RaiseCard();
     return UIDragDropItem::StartDragging();
+}
+
+void UIDragDropItemSlot::OnDrag(engine::Vector2 delta) {
+    UIDragDropItem::OnDrag(delta);
+    // A list card's join buttons stay hidden for the whole drag (a redraw of the list may show them).
+    if (isChParent || isLeaderParent) {
+        if (auto* unit = gameObject()->GetComponent<UIListItem_Ch_S>()) unit->SetJoinBtnOff();
+    } else if (isSkillParent) {
+        if (auto* spell = gameObject()->GetComponent<UIListItem_Skill>()) spell->SetJoinBtnOff();
+    }
 }
 
 void UIDragDropItemSlot::RaiseCard() {
@@ -222,6 +241,8 @@ void UIDragDropItemSlot::ReleaseSkill(GameObject* surface) {
                 f->OnEquipAndUnEquip_Skill(CardOn(slot->equipItem.get()), EventUnitID, slot->slotIndex, dragged);
                 return;
             }
+            PutSkillBack(*f);
+            return;
         } else if (isSkillSlotParent && (Contains(parent, "ScrollView_Skill") || Contains(parent, "Group_List") ||
                                          Contains(parent, "Container_Skill") || parent == "Grid_Skill")) {
             DragLog("DragSlot isSkillUnEquip : " + std::to_string(EventUnitID));
@@ -252,10 +273,14 @@ void UIDragDropItemSlot::ReleaseSkill(GameObject* surface) {
             f->changeSkillId = centred->id;
         DragLog("DragSlot Not");
     }
+    PutSkillBack(*f);
+}
+
+void UIDragDropItemSlot::PutSkillBack(UIFormation& f) {
     const bool fromList = isSkillParent;
     engine::Object::DestroyImmediate(gameObject());
-    f->isEquipSkill = fromList;
-    f->SetCurrentDeckSkill(false);
+    f.isEquipSkill = fromList;
+    f.SetCurrentDeckSkill(false);
 }
 
 void UIDragDropItemSlot::ResetItem() {

@@ -14,6 +14,8 @@
 #include "engine/ui/UIDragDropItem.h"
 #include "engine/ui/UIPanel.h"
 
+class UIFormation;
+
 class UIDragDropItemSlot : public engine::ui::UIDragDropItem {
 public:
     UIDragDropItemSlot() = default;
@@ -28,6 +30,7 @@ public:
     }
     void OnPress(bool isPressed) override;
     engine::ui::UIDragDropItem* StartDragging() override;
+    void OnDrag(engine::Vector2 delta) override;
     void OnDragDropRelease(engine::GameObject* surface) override;
     // Cancels the drag under way: the card goes and the deck is drawn again.
     void ResetItem();
@@ -55,6 +58,8 @@ public:
 private:
     void ReleaseUnit(engine::GameObject* surface);
     void ReleaseSkill(engine::GameObject* surface);
+    // Not a spell target: the card goes and the spell deck is drawn again from its data.
+    void PutSkillBack(UIFormation& f);
     // While dragged, the card draws above the screen's other cards; the drop puts its panels
     // back, so that it does not stay above the popups opened later on the same layer.
     void RaiseCard();

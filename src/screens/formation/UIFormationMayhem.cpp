@@ -37,6 +37,7 @@
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/UICommon2Popup.h"
 #include "ui/widgets/UICommon.h"
 #include "ui/widgets/UnitIconWidgets.h"
 #include "screens/adventure/UIGoodsComponent.h"
@@ -317,8 +318,8 @@ void UIFormationMayhem::OnClick_PlayCnt() {
         [self](int32_t count) {
             if (UIFormationMayhem* s = self.get()) s->BuyPlayCount(count);
         },
-        "Txt_Ticket_Recharge", "Txt_Ticket_Recharge_Jam_Question", EUtil::CurrencyType::Gem, limit - bought, bought,
-        SliderBuyType::Ticket, {kEnterTicket});
+        qoLocalization::Get("Txt_Ticket_Recharge"), qoLocalization::Get("Txt_Ticket_Recharge_Jam_Question"),
+        EUtil::CurrencyType::Gem, limit - bought, bought, SliderBuyType::Ticket, {kEnterTicket});
 }
 
 void UIFormationMayhem::BuyPlayCount(int32_t count) {
@@ -685,13 +686,12 @@ void UIFormationMayhem::OnClick_BattleStart() {
         Notice(qoLocalization::Get("Txt_MayhemArena_Ticket_Not_Enough"), EUtil::COMMONPOPUP_TYPE::NONE);
         return;
     }
-    std::string text = qoLocalization::Get("Txt_Ticket_Purchase_Question");
-    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, "1");
-    text += " (" + std::to_string(ItemListDatabase::I().TicketBuyValue(ticketId, bought)) + ")";
+    // One entry ticket for gems, priced as the next purchase; the player presses start again after.
     engine::Ref<UIFormationMayhem> self(this);
-    SocketHooks::CommonPopup(
-        true, [self] { if (auto* s = self.get()) s->UseGemChargePlayCount(); }, nullptr,
-        EUtil::COMMONPOPUP_TYPE::YESNO, text, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    UICommon2Popup::InitUI([self] { if (auto* s = self.get()) s->UseGemChargePlayCount(); },
+                           qoLocalization::Get("Txt_Mayhem_Entrance"),
+                           qoLocalization::FormatOrText(qoLocalization::Get("Txt_Ticket_Purchase_Question"), 1),
+                           EUtil::CurrencyType::Gem, ItemListDatabase::I().TicketBuyValue(ticketId, bought), nullptr);
 }
 
 void UIFormationMayhem::UseChargeTicket() {

@@ -141,6 +141,16 @@ void ContentLocks::ShowContentsLock(UserContents content, int32_t param) {
     LogNoRow(content, "  Param : " + std::to_string(param));
 }
 
+void ContentLocks::ShowContentsLock(UserContents content, int32_t param, const std::string& text) {
+    for (const auto& row : Rows()) {
+        if (row.Contents == content && row.Param == param) {
+            UIContentsLock::Init(row, text);
+            return;
+        }
+    }
+    LogNoRow(content, "  Param : " + std::to_string(param));
+}
+
 // ---- UIContentsLock ----------------------------------------------------------------------------------
 
 namespace {
@@ -163,6 +173,13 @@ TOV_UI_POPUP_TEMPLATE(UIContentsLock, BuildContentsLock);
 
 void UIContentsLock::Init(const UserContentsOpenData& row) {
     if (UIContentsLock* screen = Inst()) screen->Initialize(row);
+}
+
+void UIContentsLock::Init(const UserContentsOpenData& row, const std::string& openText) {
+    UIContentsLock* screen = Inst();
+    if (!screen) return;
+    screen->Initialize(row);
+    SetText(screen->label_OpenDesc.get(), openText);
 }
 
 void UIContentsLock::Initialize(const UserContentsOpenData& row) {

@@ -47,6 +47,9 @@ public:
     static void ShowContentsLock(EUtil::UserContents content);
     // The row of exactly that Param; none: the "Dat_Mode_Locked" toast and an error line.
     static void ShowContentsLock(EUtil::UserContents content, int32_t param);
+    // The row of exactly that Param, told with the given text where the row's own opening text
+    // goes; no row: an error line only.
+    static void ShowContentsLock(EUtil::UserContents content, int32_t param, const std::string& text);
 
     // The player's next normal story stage (0 without a player).
     static int32_t NextStage();
@@ -63,6 +66,8 @@ public:
     engine::Ref<engine::ui::UILabel> label_Desc;
 
     static void Init(const UserContentsOpenData& row);
+    // The row told with openText in place of its own opening text.
+    static void Init(const UserContentsOpenData& row, const std::string& openText);
     void Initialize(const UserContentsOpenData& row);
     void OnClick_Exit();
 };

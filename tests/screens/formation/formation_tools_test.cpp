@@ -15,6 +15,10 @@
 #include "data/CostumeDataBase.h"
 #include "data/PveTables.h"
 #include "engine/Texture.h"
+#include "ui/widgets/ContentLocks.h"
+#include "screens/spells/UIListItem_Skill.h"
+#include "screens/shop/UISliderBuyPopup.h"
+#include "ui/framework/UICommon2Popup.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -292,6 +296,80 @@ TEST_F(FormationToolsTest, AReleaseAfterAPauseDoesNothing) {
 TEST(FormationSlotLockTest, LockedSpellSlotsNameTheStageThatOpensThem) {
     EXPECT_EQ(UIListItem_Slot::LockText(3), "");
     EXPECT_EQ(UIListItem_Slot::LockText(5), "Txt_Edit_Spell_NotEnough");  // without its text: the bare key
+}
+
+// A spell taken from the list drops its list frame and its join buttons for the whole drag; a
+// drop over the spell slots' grid that is no slot row puts it back without asking the screen.
+TEST_F(FormationToolsTest, ASpellTakenFromTheListHidesItsJoinButtonsAndAMissedSlotPutsItBack) {
+    CacheDeck(BattleSlotMode::MainStory, 0, {{1, 1001}}, {{1, 301}, {2, 302}});
+    FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
+    Settle();
+    UIFormation* f = Screen();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(engine::ui::UIDriver::Click(f->btn_MakeTeam.get()));
+    RunFrames(30);  // the spell list fills a moment after the screen
+    ASSERT_FALSE(f->SkillItems.empty());
+    auto* spell = f->SkillItems.front()->GetComponent<UIListItem_Skill>();
+    ASSERT_TRUE(spell);
+    spell->SetDragEnabled(true);  // every listed spell of the symbol is in the deck here
+    auto* drag = spell->gameObject()->GetComponent<UIDragDropItemSlot>();
+    ASSERT_TRUE(drag);
+    const std::string before = SkillsOf(*f->currentSlot);
+    ASSERT_TRUE(drag->StartDragging());
+    EXPECT_TRUE(drag->isSkillParent);
+    EXPECT_FALSE(spell->rarityScrollView->activeSelf());
+    EXPECT_TRUE(spell->rarityNoScrollView->activeSelf());
+    EXPECT_FALSE(spell->btn_Join->activeSelf());
+    spell->btn_Join->SetActive(true);  // a redraw of the list under the drag
+    drag->OnDrag(engine::Vector2(5, 0));
+    EXPECT_FALSE(spell->btn_Join->activeSelf());
+
+    engine::GameObject* gap = engine::GameObject::Create("gap");
+    gap->transform()->SetParent(f->grid_SkillSlot->transform(), false);
+    drag->StopDragging(gap);
+    Settle();
+    EXPECT_FALSE(LogContains("DragSlot Not")) << "no slot row: straight back, as a missed drop";
+    EXPECT_EQ(SkillsOf(*f->currentSlot), before);
+    engine::Object::DestroyImmediate(gap);
+}
+
+// The lock of a spell slot tells the content lock of the step of slots that opens it; slots 5 to 8
+// with the stage that opens them in place of the row's own opening text.
+TEST_F(FormationToolsTest, ALockedSpellSlotsButtonTellsTheStepThatOpensIt) {
+    std::vector<UserContentsOpenData> rows;
+    for (int32_t param : {4, 6}) {
+        UserContentsOpenData row;
+        row.ID = param;
+        row.Contents = EUtil::UserContents::SpellCount;
+        row.Param = param;
+        row.OpenDesc = "Opens_" + std::to_string(param);
+        rows.push_back(row);
+    }
+    UserDataBase::I().ReplaceRowsForTests(std::move(rows));
+    TextStore::EnsureLoaded();
+    TextStore::Install({{"Txt_Edit_Spell_NotEnough",
+                         std::vector<std::string>(TextStore::TableLanguages().size(), "Clear {0} first")}});
+    engine::GameObject* go = engine::Object::Instantiate(UIListItem_Slot::kSkillSlotTemplate, nullptr);
+    ASSERT_TRUE(go);
+    auto* slot = go->GetComponent<UIListItem_Slot>();
+    ASSERT_TRUE(slot);
+    const auto openDesc = [] {
+        return UIContentsLock::GetActive() ? UIContentsLock::GetInst()->label_OpenDesc->text() : std::string("none");
+    };
+    struct Case {
+        int32_t slot;
+        std::string shown;
+    } cases[] = {{5, "Clear 2-10 first"}, {3, "Opens_4"}, {9, "none"}, {7, "none"}};
+    for (const Case& c : cases) {
+        slot->Lock(c.slot);
+        slot->OnClick_BtnLock();
+        EXPECT_EQ(openDesc(), c.shown) << "slot " << c.slot;
+        UIContentsLock::SetActive(false);
+    }
+    EXPECT_TRUE(LogContains("Content : SpellCount  Param : 8")) << "slot 7's step has no row";
+    EXPECT_TRUE(toasts.empty()) << "no toast beside the lock";
+    engine::Object::DestroyImmediate(go);
+    TextStore::ResetForTests();
 }
 
 // ---- tickets and start conditions ----------------------------------------------------------------
@@ -692,6 +770,50 @@ TEST_F(MayhemTest, TheTicketCounterShowsTheMayhemTicketsAndFollowsTheTicketRepli
     ASSERT_FALSE(popups.empty());
     EXPECT_EQ(popups.back().desc, qoLocalization::Get("Lab_Buy_Limit"));
     ExtraItemDataBase::ResetInstanceForTests();
+    ItemListDatabase::ResetInstanceForTests();
+}
+
+// Without entry or charge tickets the start offers one entry ticket for gems at the next
+// purchase's price, until the purchase limit; the counter's "+" offers the slider with its texts.
+TEST_F(MayhemTest, WithoutTicketsTheStartOffersOneEntryForGemsUntilTheLimit) {
+    ItemListDatabase::I().InitDataTable(Fixture("../../peers/fixtures/tables/itemlist.json"));  // 50, then 100
+    TextStore::EnsureLoaded();
+    const auto text = [](const char* v) { return std::vector<std::string>(TextStore::TableLanguages().size(), v); };
+    TextStore::Install({{"Txt_Mayhem_Entrance", text("Mayhem Entrance")},
+                        {"Txt_Ticket_Purchase_Question", text("Buy {0} ticket(s)?")},
+                        {"Txt_Ticket_Recharge", text("Recharge Tickets")},
+                        {"Txt_Ticket_Recharge_Jam_Question", text("Buy {0} for {1}?")}});
+    GiveTickets(UIFormationMayhem::kEnterTicket, 0);
+    GiveTickets(UIFormationMayhem::kChargeTicket, 0);
+    (*t->TicketInfo)[UIFormationMayhem::kEnterTicket]->buyCount = 1;
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gem, 500, 0);
+    m->Auto_OK();
+    manager->savedEmits.clear();
+    m->OnClick_BattleStart();
+    UICommon2Popup* box = UICommon2Popup::GetInst();
+    ASSERT_TRUE(UICommon2Popup::GetActive() && box);
+    EXPECT_EQ(box->label_Title->text(), "Mayhem Entrance");
+    EXPECT_EQ(box->label_Desc->text(), "Buy 1 ticket(s)?");
+    EXPECT_EQ(box->label_Currency->text(), "100") << "the second purchase's price";
+    EXPECT_TRUE(Emits().empty());
+    box->OnClick_Confirm();
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_NE(Emits()[0].find(R"({"ticketId":8000107,"type":2,"count":1})"), std::string::npos) << Emits()[0];
+    UICommon2Popup::SetActive(false);
+
+    ASSERT_TRUE(engine::ui::UIDriver::Click(m->com_Goods->btn_PlayCnt->gameObject()));
+    ASSERT_TRUE(UISliderBuyPopup::GetActive());
+    EXPECT_EQ(UISliderBuyPopup::GetInst()->label_Title->text(), "Recharge Tickets");
+    UISliderBuyPopup::SetActive(false);
+
+    (*t->TicketInfo)[UIFormationMayhem::kEnterTicket]->buyCount = 5;
+    manager->savedEmits.clear();
+    m->OnClick_BattleStart();
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().desc, qoLocalization::Get("Txt_MayhemArena_Ticket_Not_Enough"));
+    EXPECT_FALSE(UICommon2Popup::GetActive());
+    EXPECT_TRUE(Emits().empty());
+    TextStore::ResetForTests();
     ItemListDatabase::ResetInstanceForTests();
 }
 
