@@ -768,6 +768,9 @@ void UIBattleResult::SetBattleEnd_GuildBattle() {
     Show("obj_GuildWar_Result", !win);
     Text("label_GuildWarPoint", std::to_string(_info->MyBattleScore));
     Text("label_GuildWarPoint/Caption", qoLocalization::Get("Txt_Guildwar_Caption_Score"));
+    // The war's score is the battle's only figure: no stars' score nor experience, so no captions
+    // of them standing over nothing.
+    for (const char* n : {"label_Score", "label_Level", "label_exp"}) Show(n, false);
 }
 
 void UIBattleResult::RaidCommon(std::string_view panel, std::string_view grid) {
