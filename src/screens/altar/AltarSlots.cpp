@@ -86,7 +86,8 @@ void BuildItemMiddle(GameObject& root) {
     card->obj_Lock = Build::Sprite(face, "obj_Lock", "Icon_Lock", 30, 30, 8)->gameObject();
     card->obj_Piece = Build::At(Build::Child(face, "obj_Piece")->transform(), {0, -50, 0})->gameObject();
     card->spr_Piece = Build::At(Build::Sprite(card->obj_Piece.get(), "spr_Piece", "", 20, 20, 7), {-30, 0, 0});
-    card->label_PiceNum = Build::Label(card->obj_Piece.get(), "label_PiceNum", "", 14);
+    // The count turns red while chosen: a dark edge keeps that red readable on the dark list.
+    card->label_PiceNum = Build::OverPicture(Build::Label(card->obj_Piece.get(), "label_PiceNum", "", 14));
     card->obj_Equip = Build::Label(face, "obj_Equip", "E", 16)->gameObject();
     card->Clear();
 }

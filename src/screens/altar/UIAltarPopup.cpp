@@ -219,8 +219,10 @@ void BuildAltar(GameObject& root) {
                                  &UIAltarPopup::OnClick_Alchemy, {0, -250, 0});
     p->btn_Alchemy_Dis = AltarButton(alchemy, "btn_Alchemy_Dis", qoLocalization::Get("Txt_Alchemy"), p,
                                      &UIAltarPopup::OnClick_Alchemy_Dis, {0, -250, 0});
-    p->label_AlmightyPieceNum = AltarLabel(alchemy, "label_AlmightyPieceNum", {0, -180, 0});
-    p->spr_AlmightyPiece = AltarIcon(alchemy, "spr_AlmightyPiece", {-45, -180, 0});
+    // The count and its piece icon stand together right of the page's middle: the piece count
+    // popup, centred on the screen, ends there: it leaves the count beside its icon, not cut off.
+    p->label_AlmightyPieceNum = AltarLabel(alchemy, "label_AlmightyPieceNum", {60, -180, 0});
+    p->spr_AlmightyPiece = AltarIcon(alchemy, "spr_AlmightyPiece", {25, -180, 0});
     AltarButton(alchemy, "btn_AchemyAchieve", "?", p, &UIAltarPopup::OnClick_AchemyAchieve, {220, -180, 0});
     p->vfx_Alchemy = Hidden(Build::Child(alchemy, "vfx_Alchemy"));
     p->tr_AlchemyBtnPos = Hidden(AltarButton(alchemy, "tr_AlchemyBtnPos", qoLocalization::Get("Txt_Alchemy"), p,

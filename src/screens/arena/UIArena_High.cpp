@@ -52,6 +52,14 @@ namespace {
 ArenaLabel HighText(GameObject* parent, const char* name, Vector3 at, int32_t size = 18) {
     return ArenaLabel(Build::At(Build::Label(parent, name, "", size), at));
 }
+// A figure after the icon that says what it counts: the figure grows right from beside it.
+ArenaLabel IconText(GameObject* parent, const char* name, const char* icon, Vector3 at, int32_t size = 16) {
+    ArenaLabel l = HighText(parent, name, at, size);
+    UILayout::Anchor(l.get(), engine::ui::Pivot::Left, {at.x - 10, at.y}, {}, {0, 0});
+    Build::At(Build::Sprite(parent, std::string("spr_") + (name + 6) + "Icon", icon, 22, 22, 3), {at.x - 24, at.y, 0});
+    return l;
+}
+
 ArenaGo HighObj(GameObject* parent, const char* name, Vector3 at = {}, bool on = true) {
     GameObject* g = Build::At(Build::Child(parent, name), at);
     g->SetActive(on);
@@ -74,7 +82,7 @@ void BuildArenaHigh(GameObject& root) {
     w->label_Tier = HighText(my, "label_Tier", {0, 220, 0}, 24);
     w->label_TierTitle = HighText(my, "label_TierTitle", {0, 150, 0});
     w->label_TotalRanking = HighText(my, "label_TotalRanking", {0, 120, 0}, 16);
-    w->label_Point = HighText(my, "label_Point", {0, 90, 0});
+    w->label_Point = IconText(my, "label_Point", "Icon_ArenaPoint", {0, 90, 0}, 18);
     w->label_Win = HighText(my, "label_Win", {-70, 60, 0}, 16);
     w->label_Lose = HighText(my, "label_Lose", {70, 60, 0}, 16);
     w->spr_GaugeBG = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(my, "spr_GaugeBG", "Gage11", 300, 24, 2), {0, 25, 0}));
@@ -104,8 +112,9 @@ void BuildArenaHigh(GameObject& root) {
         panel->tex_Portrait = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_Portrait", 80, 80, 2), {0, 40, 0}));
         panel->label_Rank = HighText(go, "label_Rank", {0, 100, 0}, 20);
         panel->label_Name = HighText(go, "label_Name", {0, -20, 0});
-        panel->label_BattlePower = HighText(go, "label_BattlePower", {0, -45, 0}, 16);
-        panel->label_Point = HighText(go, "label_Point", {0, -70, 0}, 16);
+        // The battle power and the points, each by its icon.
+        panel->label_BattlePower = IconText(go, "label_BattlePower", "Icon_Power", {0, -45, 0});
+        panel->label_Point = IconText(go, "label_Point", "Icon_ArenaPoint", {0, -70, 0});
         w->Com_BeskRankUserUI.emplace_back(panel);
     }
     GameObject* mine = Build::At(Build::Child(w->obj_Ranking.get(), "obj_MyRank"), {0, -60, 0});
@@ -123,8 +132,8 @@ void BuildArenaHigh(GameObject& root) {
     if (r.label_RankNum) Build::OverPicture(r.label_RankNum.get())->set_depth(4);
     r.label_Name = HighText(mine, "label_Name", {-90, 12, 0});
     r.label_GuildName = HighText(mine, "label_GuildName", {-90, -14, 0}, 14);
-    r.label_BattlePower = HighText(mine, "label_BattlePower", {50, 0, 0}, 16);
-    r.label_Point = HighText(mine, "label_Point", {200, 0, 0}, 16);
+    r.label_BattlePower = IconText(mine, "label_BattlePower", "Icon_Power", {50, 0, 0});
+    r.label_Point = IconText(mine, "label_Point", "Icon_ArenaPoint", {180, 0, 0});
     r.tex_Symbol = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(mine, "tex_Symbol", 40, 40, 2), {300, 0, 0}));
     r.tex_GuildBG = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(mine, "tex_GuildBG", 36, 36, 2), {-165, -14, 0}));
     r.tex_GuildIcon = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(mine, "tex_GuildIcon", 30, 30, 3), {-165, -14, 0}));

@@ -206,6 +206,8 @@ void BuildBattleResult(GameObject& root) {
     // The PvP arenas' points after the battle stand under their caption, written with them.
     for (const char* name : {"label_Arena", "label_ArenaLose"})
         UILayout::Anchor(Build::Label(child(name), "Caption", "", 16), Pivot::Right, {0.0f, 26.0f}, {}, {});
+    // The guild war's battle score stands under its caption, written only by the guild war.
+    UILayout::Anchor(Build::Label(child("label_GuildWarPoint"), "Caption", "", 16), Pivot::Bottom, {0.0f, 16.0f}, {}, {});
     // The score a battle without stars shows stands after its caption, not as a lone number.
     UILayout::Anchor(Build::Label(child("label_Score"), "Caption", "Score", 20), Pivot::Right, {-6.0f, 0.0f}, {}, {});
     // Each button in its own place, so a touch reaches the one it is aimed at.
@@ -765,6 +767,10 @@ void UIBattleResult::SetBattleEnd_GuildBattle() {
     Show("obj_GuildWar_WinEffect", win);
     Show("obj_GuildWar_Result", !win);
     Text("label_GuildWarPoint", std::to_string(_info->MyBattleScore));
+    Text("label_GuildWarPoint/Caption", qoLocalization::Get("Txt_Guildwar_Caption_Score"));
+    // The war's score is the battle's only figure: no stars' score nor experience, so no captions
+    // of them standing over nothing.
+    for (const char* n : {"label_Score", "label_Level", "label_exp"}) Show(n, false);
 }
 
 void UIBattleResult::RaidCommon(std::string_view panel, std::string_view grid) {

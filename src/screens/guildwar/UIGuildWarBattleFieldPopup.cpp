@@ -27,6 +27,7 @@
 #include "data/StateServices.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILayout.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UI.h"
@@ -55,7 +56,8 @@ void BuildWarTowerRow(GameObject& root) {
     r->label_UserName = Build::At(Build::Label(root, "label_UserName", "", 14), {0, -29, 0});
     r->label_UserName->set_depth(6);
     r->slider_Progress = Build::At(Build::ProgressBar(root, "slider_Progress", 80, 10, 4), {0, -52, 0});
-    r->label_Progress = Build::At(Build::Label(root, "label_Progress", "", 12), {0, -52, 0});
+    // The camp's life reads over its bar's light ground by a dark edge.
+    r->label_Progress = Build::At(Build::OverPicture(Build::Label(root, "label_Progress", "", 12)), {0, -52, 0});
     r->label_Progress->set_depth(6);
     r->obj_RebuildingTime = Hidden(Build::At(Build::Child(root, "obj_RebuildingTime")->transform(), {0, 10, 0})->gameObject());
     r->label_RebuildingTime = Build::Label(r->obj_RebuildingTime.get(), "label_RebuildingTime", "", 14);
@@ -66,11 +68,22 @@ void BuildWarTowerRow(GameObject& root) {
     r->obj_DetailOrder = Hidden(Build::At(Build::Sprite(root, "obj_DetailOrder", "Icon_Focus", 26, 26, 6), {-32, -14, 0})->gameObject());
 }
 
-// The field's own texts read over the map's camps under them.
+// The field's own texts read over the map's camps under them, and by a dark edge over the
+// map's light ground.
 engine::ui::UILabel* FieldLabel(GameObject* parent, const char* name, float x, float y, int32_t size = 16) {
-    engine::ui::UILabel* label = Build::At(Build::Label(parent, name, "", size), {x, y, 0});
+    engine::ui::UILabel* label = Build::At(Build::OverPicture(Build::Label(parent, name, "", size)), {x, y, 0});
     label->set_depth(9);
     return label;
+}
+
+// A guild's figure after the caption that says what it counts.
+engine::ui::UILabel* CaptionedFieldLabel(GameObject* parent, const char* name, const char* captionKey, float y) {
+    engine::ui::UILabel* value = FieldLabel(parent, name, 0, y, 14);
+    UILayout::Anchor(value, engine::ui::Pivot::Left, {-40, y}, {}, {0, 0});
+    engine::ui::UILabel* caption = FieldLabel(parent, (std::string("Caption_") + (name + 6)).c_str(), 0, y, 13);
+    caption->set_text(qoLocalization::Get(captionKey));
+    UILayout::Anchor(caption, engine::ui::Pivot::Right, {-46, y}, {}, {0, 0});
+    return value;
 }
 
 void BuildWarField(GameObject& root) {
@@ -91,19 +104,21 @@ void BuildWarField(GameObject& root) {
     p->tex_MyMarkBg = Build::At(Build::Texture(mine, "tex_MarkBg", 60, 60, 7), {-120, 0, 0});
     p->tex_MyMark = Build::At(Build::Texture(mine, "tex_Mark", 54, 54, 8), {-120, 0, 0});
     p->label_MyGuildName = FieldLabel(mine, "label_Name", 0, 15, 18);
-    p->label_MyGuildPoint = FieldLabel(mine, "label_Point", 0, -10, 14);
-    p->label_MyGuildPower = FieldLabel(mine, "label_Power", 0, -30, 14);
+    p->label_MyGuildPoint = CaptionedFieldLabel(mine, "label_Point", "Txt_Guildwar_Caption_Score", -10);
+    p->label_MyGuildPower = CaptionedFieldLabel(mine, "label_Power", "Txt_Guildwar_Caption_Power", -30);
     GameObject* enemy = Build::At(Build::Child(root, "EnemyGuildInfo")->transform(), {300, 300, 0})->gameObject();
     p->EnemyGuildInfo = enemy;
     p->tex_EnemyMarkBg = Build::At(Build::Texture(enemy, "tex_MarkBg", 60, 60, 7), {-120, 0, 0});
     p->tex_EnemyMark = Build::At(Build::Texture(enemy, "tex_Mark", 54, 54, 8), {-120, 0, 0});
     p->label_EnemyGuildName = FieldLabel(enemy, "label_Name", 0, 15, 18);
-    p->label_EnemyGuildPoint = FieldLabel(enemy, "label_Point", 0, -10, 14);
-    p->label_EnemyGuildPower = FieldLabel(enemy, "label_Power", 0, -30, 14);
+    p->label_EnemyGuildPoint = CaptionedFieldLabel(enemy, "label_Point", "Txt_Guildwar_Caption_Score", -10);
+    p->label_EnemyGuildPower = CaptionedFieldLabel(enemy, "label_Power", "Txt_Guildwar_Caption_Power", -30);
     p->obj_NotMathing = Hidden(Build::At(Build::Label(root, "obj_NotMathing", qoLocalization::Get("Txt_Guildwar_No_Matching"), 18),
                                          {300, 300, 0})->gameObject());
 
     p->label_GuildWarTicket = FieldLabel(&root, "label_GuildWarTicket", -100, 330);
+    // The held tickets after the ticket's own icon.
+    Build::At(Build::Sprite(root, "spr_GuildWarTicket", "Icon_Ticket_GuildWar", 28, 28, 9), {-130, 330, 0});
     Build::At(Build::Button(root, "btn_TicketInfo", "i", p, &UIGuildWarBattleFieldPopup::OnClick_TicketInfo, 30, 30, 8), {-50, 330, 0});
     p->obj_TicketTooltip = Hidden(Build::At(Build::Child(root, "obj_TicketTooltip")->transform(), {-100, 260, 0})->gameObject());
     Build::Sprite(p->obj_TicketTooltip.get(), "BG", "popup_bg", 300, 80, 9);

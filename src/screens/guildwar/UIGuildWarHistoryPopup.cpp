@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "core/CFunc.h"
 #include "data/qoLocalization.h"
@@ -80,10 +81,18 @@ void BuildWarHistory(GameObject& root) {
     p->tex_MarkBg = Build::At(Build::Texture(root, "tex_MarkBg", 60, 60, 2), {-380, 240, 0});
     p->tex_Mark = Build::At(Build::Texture(root, "tex_Mark", 60, 60, 3), {-380, 240, 0});
     p->label_Name = Build::At(Build::Label(root, "label_Name", "", 20), {-250, 240, 0});
-    p->label_Win = Build::At(Build::Label(root, "label_Win", "", 16), {-60, 240, 0});
-    p->label_Draw = Build::At(Build::Label(root, "label_Draw", "", 16), {20, 240, 0});
-    p->label_Lose = Build::At(Build::Label(root, "label_Lose", "", 16), {100, 240, 0});
-    p->label_Score = Build::At(Build::Label(root, "label_Score", "", 16), {200, 240, 0});
+    // The season's record: each count under the caption that says what it counts.
+    const std::tuple<engine::Ref<engine::ui::UILabel>*, const char*, const char*, float> record[] = {
+        {&p->label_Win, "label_Win", "Txt_Guildwar_Caption_Wins", -70},
+        {&p->label_Draw, "label_Draw", "Txt_Guildwar_Caption_Draws", 20},
+        {&p->label_Lose, "label_Lose", "Txt_Guildwar_Caption_Losses", 110},
+        {&p->label_Score, "label_Score", "Txt_Guildwar_Caption_Score", 200}};
+    for (const auto& [field, name, captionKey, x] : record) {
+        *field = Build::At(Build::Label(root, name, "", 18), {x, 230, 0});
+        auto* caption = Build::At(Build::Label(root, std::string("Caption_") + (name + 6), qoLocalization::Get(captionKey), 13),
+                                  {x, 254, 0});
+        caption->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+    }
     Build::At(Build::Button(root, "btn_MemberRecord", qoLocalization::Get("Txt_Guildwar_Member_Record"), p,
                             &UIGuildWarHistoryPopup::OnClick_MemberRecord, 180, 46, 3),
               {320, 240, 0});

@@ -876,6 +876,21 @@ TEST_F(BattleResultTest, RelationArenaAndTierPanels) {
     EXPECT_EQ(s->TextOf("label_WinStack"), qoLocalization::Format("Txt_Winning_Streak", 4));
 }
 
+TEST_F(BattleResultTest, AGuildWarBattleShowsItsWarScoreUnderItsCaptionAndNoEmptyLines) {
+    BattleOf(GM::GuildBattle);
+    auto won = Record(GM::GuildBattle, R::Win);
+    won->MyBattleScore = 3;
+    stage->BattleComplete(won);
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->Shown("obj_GuildWar"));
+    EXPECT_TRUE(s->Shown("obj_GuildWar_WinEffect"));
+    EXPECT_EQ(s->TextOf("label_GuildWarPoint"), "3");
+    EXPECT_EQ(s->TextOf("label_GuildWarPoint/Caption"), qoLocalization::Get("Txt_Guildwar_Caption_Score"));
+    // Neither a stars' score nor a level line: their captions would stand by no figure.
+    for (const char* n : {"label_Score", "label_Level", "label_exp"}) EXPECT_FALSE(s->Shown(n)) << n;
+}
+
 }  // namespace
 
 namespace {
