@@ -30,6 +30,8 @@
 #include "state/ItemInfo.h"
 #include "state/SummonRecords.h"
 #include "support/SourcePath.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialGroup.h"
 
 namespace summon_presentation_test {
 
@@ -208,6 +210,33 @@ TEST_F(SummonPresentationTest, SkipPlaysOnlyTheNewLegendsNotYetShownAndASecondSk
         UIGacha::SetActive(false);
         Frame();
     }
+}
+
+TEST_F(SummonPresentationTest, TheBackKeySkipsThenKeepsTheDrawButDoesNothingDuringTheSummonTutorial) {
+    UIGachaPlay* d = Start({Entry(1, kRare, true), Entry(2, kHero, true)}, PT::Normal, true);
+    ASSERT_TRUE(d);
+    UIGacha* screen = UIGacha::GetInst();
+    RunFrames(10);  // during the intro
+    Tutorial::TutorialController* tutorial = Tutorial::TutorialController::Inst();
+    auto* group = engine::GameObject::Create("Tuto_Gacha", tutorial->transform())->AddComponent<Tutorial::TutorialGroup>();
+    group->TutorialType = EUtil::TutorialType::GACHA;
+    tutorial->CurrentTutorialGroup = engine::Ref<Tutorial::TutorialGroup>(group);
+    EXPECT_FALSE(screen->EscapeCloseEvent());
+    EXPECT_FALSE(d->IsSkipGachaReward());
+    EXPECT_FALSE(d->ResultShown());
+    tutorial->CurrentTutorialGroup = {};
+    engine::Object::Destroy(group->gameObject());
+
+    // No new Legend in the draw: the back key goes straight to the result, never closing the screen.
+    EXPECT_FALSE(screen->EscapeCloseEvent());
+    EXPECT_TRUE(d->ResultShown());
+    EXPECT_TRUE(UIGacha::GetActive());
+    EXPECT_EQ(Sent("gacha:confirmedGachaGet"), 0);
+    // On the result it keeps the confirmed draw and leaves.
+    screen->EscapeCloseEvent();
+    Frame();
+    EXPECT_EQ(Sent("gacha:confirmedGachaGet"), 1);
+    EXPECT_FALSE(UIGacha::GetActive());
 }
 
 TEST_F(SummonPresentationTest, TheCountBoardShowsHeroSlotsFirstAndAtMostSix) {

@@ -200,6 +200,53 @@ TEST_F(SummonScreenTest, MileageIsTheConfiguredShareOfTheGemPrice) {
     EXPECT_EQ(p->normalTypeUI->label_Price1->text(), "0");
 }
 
+TEST_F(SummonScreenTest, ATicketOnlyBannerNeverOffersGemsAndAFreeOptionStillAsksBeforeItsCurrencyPull) {
+    // A special-knight banner pulls with tickets only: without them the ticket price stays red, no
+    // gem price is offered, nothing is sent, and only a special-knight product says where tickets come from.
+    const auto productType = [](std::string banner, int type) {
+        const std::string from = R"("type":1,"title")";
+        banner.replace(banner.find(from), from.size(), R"("type":)" + std::to_string(type) + R"(,"title")");
+        return banner;
+    };
+    // The banner is listed while a special-knight ticket is held; its product takes another ticket.
+    Tickets(0);
+    t->ItemInfos->push_back(qoDB::ItemInfo::GetItemInfo(SocketJSONObject::Create(
+        R"({"itemType":10,"itemId":)" + std::to_string(UISummonPopup::kSpecialKnightTicket) + R"(,"freeAmount":1,"paidAmount":0})")));
+    for (const auto& [type, toast] : {std::pair{7, true}, std::pair{1, false}}) {
+        SCOPED_TRACE(type);
+        UISummonPopup* p = Open(productType(Banner(1, static_cast<int>(GT::SPECIAL_KNIGHT), 300, 3000), type));
+        ASSERT_TRUE(p && p->normalTypeUI->isOnlyItem);
+        EXPECT_EQ(p->normalTypeUI->label_Price1->text(), "1");
+        EXPECT_EQ(p->normalTypeUI->label_Price1->color(), engine::Color::red());
+        EXPECT_EQ(p->normalTypeUI->label_Price2->text(), "10");
+        p->normalTypeUI->OnClick_OneSummon();
+        EXPECT_EQ(ToastText(), toast ? qoLocalization::Get("Txt_Get_Ticket_Event") : std::string());
+        EXPECT_FALSE(UICommon4Popup::GetActive());
+        EXPECT_FALSE(UICommonPopup::GetActive());
+        EXPECT_TRUE(Pulls().empty());
+        UINotice_Popup::SetActive(false);
+        UISummonPopup::SetActive(false);
+        Frame();
+    }
+
+    // A free single pull without a ticket: "0" in white, no mileage, and the day's question still
+    // comes before it is sent as a currency pull.
+    std::string banner = Banner(1, 1, 0, 300);
+    const std::string ticket = R"("itemType1":1000001)";
+    banner.replace(banner.find(ticket), ticket.size(), R"("itemType1":0)");
+    UISummonPopup* p = Open(banner);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->normalTypeUI->label_Price1->text(), "0");
+    EXPECT_EQ(p->normalTypeUI->label_Price1->color(), engine::Color::white());
+    EXPECT_FALSE(p->normalTypeUI->mileageCom[0]->gameObject()->activeSelf());
+    p->normalTypeUI->OnClick_OneSummon();
+    ASSERT_TRUE(UICommon4Popup::GetActive());
+    EXPECT_TRUE(Pulls().empty());
+    UICommon4Popup::GetInst()->OnClick_Yes();
+    Frame();
+    EXPECT_EQ(Pulls(), std::vector<int32_t>{1});
+}
+
 TEST_F(SummonScreenTest, ThePremiumGaugeFillsItsSegmentsAndFillsOnWhenThePresentationEnds) {
     UISummonPopup* p = Open(Banner(1, 1, 300, 3000, R"("premium":{"point":250,"conds":{"id":7,"value":100,"reward":1}},)"));
     UISummonPremiumCom* g = p->summonPremiumCom.get();
