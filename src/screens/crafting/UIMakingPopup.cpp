@@ -151,9 +151,9 @@ void CraftBuildPopup(GameObject& root) {
                                   {-560.0f + 130.0f * i, 320, 0})
                             ->gameObject();
         p->obj_ToggleNoti[i] = LobbyUi::Hidden(Build::At(Build::Label(p->toggles[i].get(), "obj_Noti", "N"), {50, 20, 0})->gameObject());
-        // The listed category's tab is rimmed.
+        // The listed category's tab is rimmed (under the tab, so its new mark stays on top).
         p->gLeftIcon.push_back({static_cast<Cat>(i + 1),
-                                LobbyUi::Hidden(Build::Sprite(p->toggles[i].get(), "gIcon", "Frame_Select", 126, 56, 0)->gameObject())});
+                                LobbyUi::Hidden(Build::Sprite(p->toggles[i].get(), "gIcon", "Frame_Select", 128, 58, -1)->gameObject())});
     }
     // The job sub-tabs: all jobs, then each job's picture beside its name (written on opening).
     for (int32_t i = 0; i < 6; ++i) {
