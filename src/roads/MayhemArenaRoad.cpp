@@ -5,6 +5,11 @@
 #include <utility>
 
 #include "battle/realtime/frame/FreeBattleScene.h"
+#include "battle/realtime/frame/CFunc_FreeBattle.h"
+#include "battle/realtime/frame/RtBattle.h"
+#include "battle/realtime/hud/UIFreeBattleMayhem.h"
+#include "core/CFunc.h"
+#include "engine/ui/UIToggle.h"
 #include "flow/Managers.h"
 #include "flow/StageManager.h"
 #include "roads/kit/RoadKit.h"
@@ -32,6 +37,8 @@ struct MayhemRoadState {
     bool startTried = false;
     bool autoPressed = false;  // the formation's automatic formation touched
     bool startRefused = false;
+    bool sideToggled = false;  // the battle's enemy-side list touched
+    bool sideSeen = false;
     int32_t battlesBefore = -1;
 };
 MayhemRoadState& MayhemRoad() {
@@ -152,6 +159,26 @@ HeadlessScript::Script MayhemArenaRoad() {
         return UIFormationMayhem::GetActive() && !MessageOpen() && UIFormationMayhem::GetInst()->Deck()->Units.size() ==
                                                                        static_cast<size_t>(UIFormationMayhem::kMaxUnitCount);
     }, "UIFormationMayhem/btn_Start", 2));
+    // In the fight the player closes (or opens) the enemy side's list: its wave markers go until
+    // the next wave, and the choice is kept for the next battle.
+    s.rules.push_back(TouchWhen("mayhem battle: the enemy side's list", [] {
+        const FreeBattle::FreeBattleManager* battle = CFunc::GetFMgr();
+        return battle && battle->IsGameStart && !battle->Pause && battle->PlayTotalTime > 2.0f &&
+               FreeBattle::UIMayhemSides_RT::Live();
+    }, "UI_FreeBattle/UITeamInfo/UIMayhemSides/toggle_MayhemEnemy"));
+    s.rules.push_back(StepWhen("mayhem battle: the enemy side's list kept", [] {
+        return MayhemRoad().sideToggled && !MayhemRoad().sideSeen && FreeBattle::UIMayhemSides_RT::Live();
+    }, [] {
+        MayhemRoad().sideSeen = true;
+        FreeBattle::UIMayhemSides_RT* sides = FreeBattle::UIMayhemSides_RT::Live();
+        const bool on = sides->toggle_MayhemEnemy && sides->toggle_MayhemEnemy->value();
+        const bool kept = CFunc::GetLocalMemoryBool(FreeBattle::UIMayhemSides_RT::kEnemyFlag, !on, true) == on;
+        int32_t markers = 0;
+        for (const auto& m : sides->obj_ProgressEnemy) markers += m && m->activeSelf() ? 1 : 0;
+        Say(std::string("mayhem-arena-road: the enemy side's list is ") + (on ? "open" : "closed") +
+            (kept ? ", the choice kept" : ", the choice not kept") + ", " + std::to_string(markers) +
+            " wave marker(s) showing");
+    }));
     auto [autoButton, autoOn] = AutoBattleRules();
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     s.rules.insert(s.rules.end(), {autoButton, autoOn, RtFightSpeedTouch(), exit});
@@ -162,6 +189,7 @@ HeadlessScript::Script MayhemArenaRoad() {
         if (rule == "mayhem arena: start") MayhemRoad().battlesBefore = MayhemBattlesSent();
         if (rule == "mayhem formation: start") MayhemRoad().startTried = true;
         if (rule == "mayhem formation: auto") MayhemRoad().autoPressed = true;
+        if (rule == "mayhem battle: the enemy side's list") MayhemRoad().sideToggled = true;
     };
     // The deck fights with all its places filled: a player holding fewer units (one new to the
     // world, who played only the day) finds the automatic formation short and cannot start.

@@ -60,6 +60,10 @@ TEST(MayhemArenaRoad, TheArenaPagesItsListsAndLeadsThroughTheFormationIntoTheBat
     EXPECT_TRUE(run.Has("script mayhem-arena-road: the tier table lists 1 tier(s)")) << run.out;
     EXPECT_TRUE(run.Has("script mayhem-arena-road: the ranking pages to 12 players")) << run.out;
     EXPECT_TRUE(run.Has("script mayhem-arena-road: the records end after page 2 with 2 records")) << run.out;
+    // In the fight the enemy side's list was touched open (closed is the first battle's default),
+    // its wave markers gone until the next wave, and the choice kept for the next battle.
+    EXPECT_TRUE(run.Has("script mayhem-arena-road: the enemy side's list is open, the choice kept, 0 wave marker(s) showing"))
+        << run.out;
     EXPECT_TRUE(run.Has("script mayhem-arena-road: back in the mayhem arena after its battle")) << run.out;
     EXPECT_FALSE(run.Has("Error:")) << run.out;
 }

@@ -151,6 +151,9 @@ void CraftBuildPopup(GameObject& root) {
                                   {-560.0f + 130.0f * i, 320, 0})
                             ->gameObject();
         p->obj_ToggleNoti[i] = LobbyUi::Hidden(Build::At(Build::Label(p->toggles[i].get(), "obj_Noti", "N"), {50, 20, 0})->gameObject());
+        // The listed category's tab is rimmed (under the tab, so its new mark stays on top).
+        p->gLeftIcon.push_back({static_cast<Cat>(i + 1),
+                                LobbyUi::Hidden(Build::Sprite(p->toggles[i].get(), "gIcon", "Frame_Select", 128, 58, -1)->gameObject())});
     }
     // The job sub-tabs: all jobs, then each job's picture beside its name (written on opening).
     for (int32_t i = 0; i < 6; ++i) {
@@ -171,9 +174,10 @@ void CraftBuildPopup(GameObject& root) {
     Build::At(Build::Button(root, "Toggle01_All", "All", p, &UIMakingPopup::OnClick_ToggleRarity, 100, 40), {0, 320, 0});
     Build::At(Build::Button(root, "Toggle02_MakePossible", "Makeable", p, &UIMakingPopup::OnClick_ToggleState, 100, 40), {110, 320, 0});
     Build::At(Build::Button(root, "Toggle03_Ascending", "Order", p, &UIMakingPopup::OnClick_ToggleCending, 100, 40), {220, 320, 0});
-    // The recipe list scrolls; the tutorial centres it on its recipe.
-    auto* itemList = Build::At(Build::ScrollView(root, "sv_ItemList", 460, 520, engine::ui::UIScrollView::Movement::Vertical, 611),
-                               {-400, 20, 0});
+    // The recipe list scrolls; the tutorial centres it on its recipe. Its top stays below the job
+    // sub-tabs, where its first row starts.
+    auto* itemList = Build::At(Build::ScrollView(root, "sv_ItemList", 460, 490, engine::ui::UIScrollView::Movement::Vertical, 611),
+                               {-400, 5, 0});
     p->sv_ItemList = itemList->gameObject();
     p->grid_ItemList =
         Build::At(Build::Grid(itemList, "grid_ItemList", kCraftRecipeRowWidth, kCraftRecipeRowHeight, 1), {0, 180, 0})
@@ -488,6 +492,7 @@ void UIMakingPopup::SelectTopToggle(Cat category) {
     _currentData = SetTargetData(_data, _currentCategory, _currentClass);
     _compareItems = SetCompareList(_currentData);
     SetScrollView(true);
+    for (const LeftIcon& d : gLeftIcon) Show(d.gIcon.get(), d.category == _currentCategory);
 }
 
 void UIMakingPopup::SelectSubToggle(int32_t index) {
@@ -568,6 +573,9 @@ void UIMakingPopup::SetScrollView(bool changeItem) {
     }
     if (grid)
         if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    // A list made anew starts at its top; one redrawn after a craft stays where the player left it.
+    if (changeItem)
+        if (auto* sv = sv_ItemList ? sv_ItemList->GetComponent<engine::ui::UIScrollView>() : nullptr) sv->ResetPosition();
     const bool any = !_compareItems.empty();
     Show(obj_RightLine.get(), any);
     Show(label_NoneListitem->gameObject(), !any);

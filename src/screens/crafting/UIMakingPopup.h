@@ -111,6 +111,12 @@ public:
     engine::Ref<UICenterOnChildEx> itemListCenter;
     // The four category tabs and their new marks, in category order.
     std::array<engine::Ref<engine::GameObject>, 4> toggles, obj_ToggleNoti;
+    // A decoration per category, shown while its category is the one listed.
+    struct LeftIcon {
+        EUtil::ManufactureCategory category{};
+        engine::Ref<engine::GameObject> gIcon;
+    };
+    std::vector<LeftIcon> gLeftIcon;
     std::array<engine::Ref<engine::GameObject>, 6> subToggle;
 
     CompareRarity compareRarity = CompareRarity::All;

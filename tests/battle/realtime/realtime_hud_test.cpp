@@ -220,6 +220,33 @@ TEST_F(RtHudTest, ARowRunDownGreysASecondLaterAndAnUnrolledOneAtOnceOnlyOnce) {
     EXPECT_TRUE(Shown(live->obj_SkillUse));
     live->SetRestMark(2, 3);
     EXPECT_FALSE(Shown(live->obj_SkillUse));
+    // A row hidden with its ready mark up comes back without it.
+    live->SetRestMark(0, 3);
+    live->gameObject()->SetActive(false);
+    live->gameObject()->SetActive(true);
+    EXPECT_FALSE(Shown(live->obj_SkillUse));
+}
+
+TEST_F(RtHudTest, ARowsHpBarRollsToAHitOverASecondAndASetValueLandsAtOnce) {
+    UIListItem_FreeBattle* row = UIListItem_FreeBattle::Make(hud->UITeamInfo->grid_My.get());
+    row->Initialize(RowUnit(1, 101), true);
+    engine::ui::UIProgressBar* bar = row->com_rollingHp->Slider.get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->value(), 1);
+    row->SetHp(100, 40, 100, true);
+    EXPECT_FLOAT_EQ(bar->value(), 1) << "a roll starts from the HP before the hit";
+    RunFrames(5, 0.1);
+    EXPECT_GT(bar->value(), 0.4f);
+    EXPECT_LT(bar->value(), 1.0f);
+    RunFrames(6, 0.1);
+    EXPECT_FLOAT_EQ(bar->value(), 0.4f);
+    // Set at once in the middle of a roll: the roll does not draw over it afterwards.
+    row->SetHp(40, 0, 100, true);
+    RunFrames(3, 0.1);
+    row->SetHp(0, 25, 100, false);
+    EXPECT_FLOAT_EQ(bar->value(), 0.25f);
+    RunFrames(10, 0.1);
+    EXPECT_FLOAT_EQ(bar->value(), 0.25f);
 }
 
 TEST_F(RtHudTest, TheGuildRaidBarFillsTowardsTheNextRewardStepAndAHitCanPassTwoSteps) {

@@ -1585,6 +1585,43 @@ TEST_F(CraftingTest, JobSubTabsNameTheirJobAndListItsRecipes) {
     EXPECT_EQ(caption(0), qoLocalization::Get("Txt_All"));
 }
 
+// The listed category's tab is rimmed; a list made anew (a tab, a filter) starts at its top, and
+// one redrawn after a craft stays where the player scrolled it.
+TEST_F(CraftingTest, TheListedTabIsRimmedAndANewListStartsAtItsTop) {
+    Material(1, IT::UpgradeItem, 7100001, 1);
+    Goods(IT::UpgradeItem, 7100001, 50);
+    for (int32_t id = 1; id <= 12; ++id) Recipe(id, 0, id, 1);
+    for (int32_t id = 13; id <= 24; ++id) {
+        Recipe(id, 0, id, 1);
+        recipes.back().Category = EUtil::ManufactureCategory::DefenceWeapon;
+    }
+    UIMakingPopup::InitUI({});
+    UIMakingPopup* p = UIMakingPopup::GetInst();
+    ASSERT_TRUE(p);
+    auto rimmed = [p] {
+        std::vector<EUtil::ManufactureCategory> on;
+        for (const auto& d : p->gLeftIcon)
+            if (d.gIcon && d.gIcon->activeSelf()) on.push_back(d.category);
+        return on;
+    };
+    ASSERT_EQ(p->gLeftIcon.size(), 4u);
+    EXPECT_EQ(rimmed(), std::vector<EUtil::ManufactureCategory>{EUtil::ManufactureCategory::AttackWeapon});
+    auto* sv = p->sv_ItemList->GetComponent<engine::ui::UIScrollView>();
+    ASSERT_TRUE(sv);
+    const float top = sv->transform()->localPosition().y;
+    sv->MoveRelative({0, 400, 0});
+    const float scrolled = sv->transform()->localPosition().y;
+    ASSERT_NE(scrolled, top);
+    // A craft's redraw keeps the place.
+    p->ReInitialize(1, 1);
+    EXPECT_NEAR(sv->transform()->localPosition().y, scrolled, 0.01);
+    engine::Transform* armor = p->transform()->Find("Toggle_Armor");
+    ASSERT_TRUE(armor && engine::ui::UIDriver::Click(armor->gameObject()));
+    EXPECT_EQ(rimmed(), std::vector<EUtil::ManufactureCategory>{EUtil::ManufactureCategory::DefenceWeapon});
+    EXPECT_NEAR(sv->transform()->localPosition().y, top, 0.01);
+    EXPECT_EQ(p->_compareItems.front()->Id, 13);
+}
+
 TEST_F(CraftingTest, TheOtherTabsCaptionsTellTheLimitAndPeriodAndAPressSaysWhyNot) {
     TextStore::EnsureLoaded();
     const auto n = TextStore::TableLanguages().size();

@@ -47,7 +47,7 @@ void UIListItem_Mayhem_Simple::Init(int32_t unitId, int32_t costumeId, int32_t o
     }
     iconName = UnitFormulas::GetUnitIconString(unitId, EUtil::CostumeCheck::IdCheck, costumeId, false, "") + "_S";
     battle_hud::ShowPicture(tex_icon.get(), "icon", iconName);
-    if (auto* t = tex_icon.get(); t && !t->mainTexture) Debug::Log("textureName = >" + iconName, DLogType::Log);
+    if (auto* t = tex_icon.get(); t && !t->mainTexture) Debug::Log(ColorString::RedString("textureName = >" + iconName), DLogType::Log);
     SetUnitShader(false);
 }
 

@@ -80,6 +80,7 @@ CoolTimeComponent* MakeCoolTime(GameObject* parent, const std::string& name) {
 
 constexpr int32_t kHandSlots = 4;
 constexpr float kRowDieDelay = 1.0f;
+constexpr float kRowHpRoll = 1.0f;
 
 void BuildFreeBattleHud(GameObject& root) {
     root.set_layer(Build::kUILayer);
@@ -433,7 +434,9 @@ UIListItem_FreeBattle* UIListItem_FreeBattle::Make(GameObject* parent, bool isRa
     row->rarity_frame = RtMakeRarityFrame(go, 64, 64, 0);
     row->rarity_frame->transform()->set_localPosition({-90, 0, 0});
     row->tex_UnitIcon = Build::At(Build::Texture(go, "tex_UnitIcon", 56, 56, 1), {-90, 0, 0});
-    row->bar_Hp = Build::At(Build::ProgressBar(go, "bar_Hp", 120, 12), {10, -4, 0});
+    GameObject* hp = Build::At(Build::Child(go, "com_rollingHp"), {10, -4, 0});
+    row->com_rollingHp = hp->AddComponent<RollingComponent>();
+    row->com_rollingHp->Slider = Build::ProgressBar(hp, "bar_Hp", 120, 12);
     UnitSkillUsableComponent* own = UnitSkillUsableComponent::Make(go);
     own->transform()->set_localPosition({10, -18, 0});
     row->com_UnitSkills.push_back(own);
@@ -468,16 +471,24 @@ void UIListItem_FreeBattle::Initialize(const qoDB::FreeBattle_UnitInfo& unit, bo
     rarity = unit.MetaData.Rarity;
     RtSetRarity(rarity_frame.get(), rarity);
     if (UnitSkillUsableComponent* own = GetSkillUseCom(0); own && skillRow) own->Initialize(*skillRow);
-    if (auto* b = bar_Hp.get()) b->set_value(1);
+    if (auto* roll = com_rollingHp.get()) roll->SetValue(1, 1);
     RtHudShow(obj_SkillUse, false);
     RtHudShow(obj_BuffIcon, true);
     RtHudShow(obj_Die, false);
     SetAbState({});
 }
 
-void UIListItem_FreeBattle::SetHp(int64_t, int64_t hp, int64_t maxHp, bool slerp) {
-    if (auto* b = bar_Hp.get())
-        b->set_value(maxHp > 0 ? static_cast<float>(static_cast<double>(std::max<int64_t>(hp, 0)) / static_cast<double>(maxHp)) : 0.0f);
+void UIListItem_FreeBattle::SetHp(int64_t beforeHp, int64_t hp, int64_t maxHp, bool slerp) {
+    if (RollingComponent* roll = com_rollingHp.get()) {
+        const int64_t to = std::max<int64_t>(hp, 0);
+        if (slerp) {
+            roll->Play(std::max<int64_t>(beforeHp, 0), to, maxHp, kRowHpRoll);
+        } else {
+            // A value set at once ends a roll still running, so it does not draw over it.
+            roll->_isPlay = false;
+            roll->SetValue(static_cast<float>(to), maxHp);
+        }
+    }
     if (hp >= 1) return;
     // A rolling bar greys the row once it has run down.
     if (slerp) {
@@ -494,6 +505,10 @@ void UIListItem_FreeBattle::Update() {
         dieIn_ = -1;
         SetDie();
     }
+}
+
+void UIListItem_FreeBattle::OnDisable() {
+    RtHudShow(obj_SkillUse, false);
 }
 
 void UIListItem_FreeBattle::SetDie() {

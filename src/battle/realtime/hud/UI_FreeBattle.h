@@ -126,7 +126,8 @@ public:
     static constexpr int32_t kIconSlots = 4;
     engine::Ref<engine::ui::UITexture> tex_UnitIcon;
     engine::Ref<Rarity> rarity_frame;
-    engine::Ref<engine::ui::UIProgressBar> bar_Hp;
+    // The HP bar: rolls to a hit's value, or is set at once.
+    engine::Ref<RollingComponent> com_rollingHp;
     engine::Ref<engine::GameObject> obj_SkillUse, obj_BuffIcon, obj_Die;
     // The unit-skill displays; the first is the unit's own skill.
     std::vector<engine::Ref<UnitSkillUsableComponent>> com_UnitSkills;
@@ -154,6 +155,8 @@ public:
     void ResetRestMark();
     void SetAbState(const std::vector<RtStateIcon>& states);
     void Update() override;
+    // A hidden row's ready mark goes with it.
+    void OnDisable() override;
 
 private:
     float dieIn_ = -1;
