@@ -88,9 +88,6 @@ protected:
             fs::path shots;
             const std::string report = Walk(road, &shots);
             ASSERT_NE(report.find("total: "), std::string::npos) << report;
-            // The picture's reading (faint text, lone figures, ...) stands apart after the total,
-            // not counted with the findings yet.
-            EXPECT_NE(report.find("\nreading (not counted yet): "), std::string::npos) << report;
             // Every finding is a fault, but those of screens other changes are still mending.
             EXPECT_EQ(UnlistedFindings(report), "") << Findings(report);
             // Every picture has its line, and the sheet of them all is there.

@@ -98,9 +98,9 @@ TEST_F(LayoutFactsTest, ALabelsInkIsTheColourMostOfItsTextTakes) {
     EXPECT_EQ(found, 2);
 }
 
-// A reading rule that finds nothing on the roads counts with the check's own findings (the road's
-// error); one still finding faults on them is listed apart, after the total.
-TEST_F(LayoutFactsTest, ACountedReadingIsAFindingAndAnUncountedOneStandsApart) {
+// What the picture's reading finds counts with the check's own findings (the road's error), each
+// under its picture before the total.
+TEST_F(LayoutFactsTest, TheReadingsFindingsAreTheChecksOwn) {
     S1::SetActive(true);
     Frame();
     auto* printed = engine::ui::Build::Label(S1::GetInst()->gameObject(), "Printed", "[b]Dawn[/b]", 20);
@@ -123,10 +123,10 @@ TEST_F(LayoutFactsTest, ACountedReadingIsAFindingAndAnUncountedOneStandsApart) {
     const size_t markup = text.find("  markup: ");
     EXPECT_LT(markup, total) << text;
     EXPECT_NE(text.find("Printed", markup), std::string::npos) << text;
-    const size_t apart = text.find("reading (not counted yet): ");
-    ASSERT_NE(apart, std::string::npos) << text;
-    EXPECT_NE(text.find("no caption: ", apart), std::string::npos) << text;
-    EXPECT_EQ(text.find("markup: ", apart), std::string::npos) << text;
+    const size_t alone = text.find("  no caption: ");
+    EXPECT_LT(alone, total) << text;
+    EXPECT_NE(text.find("Alone", alone), std::string::npos) << text;
+    EXPECT_EQ(text.find("not counted"), std::string::npos) << text;
     EXPECT_TRUE(engine::render::Screenshots::Start(shots));  // for the fixture's Stop
 }
 

@@ -654,21 +654,6 @@ bool HasLetter(std::string_view text) {
 
 }  // namespace
 
-bool LayoutCheck::Counted(LayoutFinding::Kind kind) {
-    switch (kind) {
-        case LayoutFinding::Kind::Markup:
-            return true;
-        case LayoutFinding::Kind::EmptyBar:
-        case LayoutFinding::Kind::LowContrast:
-        case LayoutFinding::Kind::NoCaption:
-        case LayoutFinding::Kind::Twice:
-        case LayoutFinding::Kind::StrayToast:
-            return false;
-        default:
-            return true;  // Check's own findings
-    }
-}
-
 double LayoutCheck::Contrast(uint32_t a, uint32_t b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);

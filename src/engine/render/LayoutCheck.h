@@ -44,8 +44,7 @@ struct LayoutFinding {
         NoWindow,
         Stacked,
         Faceless,
-        // Read from the picture (LayoutCheck::Read); counted with the above only where
-        // LayoutCheck::Counted says so.
+        // Read from the picture (LayoutCheck::Read).
         LowContrast,
         Markup,
         NoCaption,
@@ -146,13 +145,10 @@ public:
     // only a figure with no caption or icon beside it or above it; one figure of three or more
     // digits in two labels side by side (or written two ways: "21335" and "21,335"); a toast
     // over a screen other than the one that raised it; a slider or progress bar whose box shows
-    // nothing but the colour around it. Not yet counted as Check's findings are.
+    // nothing but the colour around it.
     static constexpr double kMinContrast = 4.5;
     static std::vector<LayoutFinding> Read(const std::vector<DrawnItem>& frame, const FramePixels& pixels,
                                            const ScreenFacts& facts = {});
-    // Whether a finding of Read counts with Check's (its rule finds nothing on the roads any more,
-    // so what it finds now is a fault of the screen).
-    static bool Counted(LayoutFinding::Kind kind);
     // The WCAG contrast ratio of two 0x00RRGGBB colours (1 to 21).
     static double Contrast(uint32_t a, uint32_t b);
     // A text holding mark-up a label should have read ("[b]", "[ff0000]", "[-]", "<color=red>", ...).

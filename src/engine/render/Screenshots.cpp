@@ -34,9 +34,6 @@ struct State {
     std::vector<Road> roads{{"start", {}}};
     std::string report;  // the layout check of every picture, in order
     int32_t findings = 0;
-    // What Read finds on the pictures: listed after the total, not counted in it yet.
-    std::string reading;
-    int32_t readings = 0;
     int32_t counter = 0;
     int32_t sceneListener = 0;
     int64_t frameCallback = 0;
@@ -114,7 +111,6 @@ void Screenshots::Stop() {
         std::ofstream report(s->folder / "layout-check.txt", std::ios::trunc);
         report << s->report << "total: " << s->findings << " findings on " << s->written.size()
                << " screens\n";
-        report << "reading (not counted yet): " << s->readings << " findings\n" << s->reading;
     }
     std::string error;
     if (!s->written.empty() && !LayoutCheck::WriteContactSheet(s->written, s->folder / "contact-sheet.png", &error))
@@ -180,15 +176,8 @@ std::optional<std::filesystem::path> Screenshots::CaptureNow(std::string_view la
                                        Renderer::debugDraw(), facts);
     const FramePixels pixels{s->renderer->data(), s->renderer->stride(), s->renderer->width(),
                              s->renderer->height()};
-    // The reading rules that find nothing on the roads count; the others are listed apart.
-    for (LayoutFinding& f : LayoutCheck::Read(checked, pixels, facts)) {
-        if (LayoutCheck::Counted(f.kind)) {
-            findings.push_back(std::move(f));
-            continue;
-        }
-        ++s->readings;
-        s->reading += "reading " + name + ": " + LayoutCheck::KindName(f.kind) + ": " + f.what + "\n";
-    }
+    // What only the pixels show a player (faint text, a lone figure, ...) is as much a fault.
+    for (LayoutFinding& f : LayoutCheck::Read(checked, pixels, facts)) findings.push_back(std::move(f));
     s->findings += static_cast<int32_t>(findings.size());
     s->report += name + ": " + (findings.empty() ? "ok" : std::to_string(findings.size()) + " findings") + "\n";
     for (const LayoutFinding& f : findings) {
