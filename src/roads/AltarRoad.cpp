@@ -236,6 +236,16 @@ HeadlessScript::Script AltarRoad() {
                               ", rarity " + rarity + ", grade " + grade + ", job " + job + ", listed " +
                               (p->label_ExtractionListNum ? p->label_ExtractionListNum->text() : std::string());
         Say("altar-road: the extraction view shows " + road.unitExtraction);
+        // The chosen unit's row: its remove button, and no selection frame (the view above shows it).
+        engine::Transform* grid = p->grid_List ? p->grid_List->transform() : nullptr;
+        engine::Transform* row =
+            grid && p->extractionUnit ? grid->Find("Unit_" + std::to_string(p->extractionUnit->UnitID)) : nullptr;
+        const auto* card = row ? row->gameObject()->GetComponent<UIListItem_Ch_S_Middle>() : nullptr;
+        const auto shown = [](const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); };
+        Say(std::string("altar-road: the chosen unit's row shows ") +
+            (!card ? "nothing (not listed)"
+                   : std::string(shown(card->btn_Remove) ? "its remove button" : "no remove button") +
+                         (shown(card->obj_Select) ? ", a selection frame" : ", no selection frame")));
     };
     auto placeInfo = [] { return UIPlaceInfoContentsPopup::GetActive() ? UIPlaceInfoContentsPopup::GetInst() : nullptr; };
     Rule placeOpen{"unit altar: placement info", {}, 1};

@@ -65,6 +65,7 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
                              // The first unit listed for extraction, read from its info block.
                              "script altar-road: the extraction view shows Lena Lv.10, rarity Rarity_Hero, grade "
                              "Icon_GradeGage_01, job Icon_Job_Berserker_S, listed 10/10",
+                             "script altar-road: the chosen unit's row shows its remove button, no selection frame",
                              // The spell altar's first grown spell, read from its info block.
                              "script altar-road: the spell extraction view shows Lightning Lv.3, rarity Rarity_Rare, "
                              "type Attack spell (mark drawn), symbol Symbol of Valor (mark drawn), engrave badge drawn",
@@ -116,6 +117,8 @@ TEST(AltarRoadTest, OnTheOtherWorldThePlacementInfoListsTheDecksWithTheirUnits) 
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script altar-road: the placement info lists 1 deck(s): Adventure ")) << run.out;
     EXPECT_LT(run.At("placement info: close"), run.At("unit altar: close")) << run.out;
+    EXPECT_TRUE(run.Has("script altar-road: the chosen unit's row shows its remove button, no selection frame"))
+        << run.out;
     EXPECT_TRUE(run.Has("script altar-road: the alchemy asks \"")) << run.out;
     EXPECT_LT(run.At("alchemy question: cancel"), run.At("unit altar: close")) << run.out;
     // That world's spell to gain, read off its presentation and the collection.

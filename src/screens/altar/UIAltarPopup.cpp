@@ -398,12 +398,7 @@ void UIAltarPopup::OnStartAfter() {
 void UIAltarPopup::Initialize(std::vector<int32_t> _dispatchUnits, ToggleUIType toggleType) {
     toggleUIType = toggleType;
     dispatchUnits = std::move(_dispatchUnits);
-    const bool changeOpen = ContentLocks::IsContentOpen(UC::AlterChange);
-    if (GameObject* toggle = GetToggleFromType(ToggleUIType::Disassemble)) toggle->SetActive(changeOpen);
-    engine::Show(gChangeBtn, !changeOpen);
-    const bool alchemyOpen = ContentLocks::IsContentOpen(UC::Altar_UnitAlchemy);
-    if (GameObject* toggle = GetToggleFromType(ToggleUIType::Alchemy)) toggle->SetActive(alchemyOpen);
-    engine::Show(gAlchemyBtn, !alchemyOpen);
+    SetTabLocks();
     extractionGem = AltarRules::ExtractionPrice("EXTRACTION_COST_GEM_KNIGHT");
     SetFigureIcons();
     UpdateCurrency();
@@ -456,9 +451,20 @@ void UIAltarPopup::OnClick_MainToggle(GameObject* toggle) {
     SetToggleUI();
 }
 
+void UIAltarPopup::SetTabLocks() {
+    const bool changeOpen = ContentLocks::IsContentOpen(UC::AlterChange);
+    if (GameObject* toggle = GetToggleFromType(ToggleUIType::Disassemble)) toggle->SetActive(changeOpen);
+    engine::Show(gChangeBtn, !changeOpen);
+    const bool alchemyOpen = ContentLocks::IsContentOpen(UC::Altar_UnitAlchemy);
+    if (GameObject* toggle = GetToggleFromType(ToggleUIType::Alchemy)) toggle->SetActive(alchemyOpen);
+    engine::Show(gAlchemyBtn, !alchemyOpen);
+}
+
 void UIAltarPopup::SetToggleChange(ToggleUIType toggleType) {
     if (toggleType == toggleUIType) return;
     toggleUIType = toggleType;
+    // A tutorial may open a tab's content while the altar stands open: its lock goes then.
+    SetTabLocks();
     SetToggleUI();
 }
 
@@ -620,7 +626,8 @@ void UIAltarPopup::OnItemUpdate_(UIListItem_Ch_S_Middle& card) {
     const bool dispatch =
         extraction && std::find(dispatchUnits.begin(), dispatchUnits.end(), u.UnitID) != dispatchUnits.end();
     card.SetListPiece(!extraction, selected, ShownPieces(u));
-    card.SelectItem(selected);
+    // The extraction's chosen unit carries only its remove button: the tab shows it on its own.
+    card.SelectItem(selected && !extraction);
     card.SetListLevel(extraction, u.Level);
     card.SetListGrade(extraction && u.Grade > 0, u.Grade);
     card.SetDispatch(dispatch);
@@ -1396,6 +1403,9 @@ void UIAltarPopup::OnDisableAfter() {
     dispatchUnits.clear();
     ListItem_ReleaseCallBack();
     if (UnitInfoPressCom* panel = altarUnitInfoCom.get()) panel->DisableClear();
+    // The chosen unit's model takes its owned colouring back before it is let go.
+    if (GameObject* model = meshSpine.get()) UnitModels::SetCharHaveColor(model);
+    meshSpine.reset();
     syntheticMainUnit.reset();
     extractionUnit.reset();
     isPacket = false;

@@ -164,6 +164,8 @@ public:
     static void WireHooks();
     void Initialize(std::vector<int32_t> _dispatchUnits, ToggleUIType toggleType);
     void SetToggleChange(ToggleUIType toggleType);
+    // The change and alchemy tabs' toggles, or their lock buttons while their content is locked.
+    void SetTabLocks();
     void SetToggleUI();
     ToggleUIType CurrentToggleUI() const { return toggleUIType; }
     bool IsNextActionPoissible() const { return currentProc.done() && !isPacket; }

@@ -57,6 +57,7 @@
 #include "data/AltarDataBase.h"
 #include "ui/widgets/SliderBtnComponent.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/Material.h"
 #include "data/SkillDataBase.h"
 #include "data/qoLocalization.h"
 #include "state/UnitFormulas.h"
@@ -416,6 +417,54 @@ TEST_F(AltarScreensTest, TheExtractionTabShowsTheChosenUnitInPlaceOfTheHint) {
     RunFrames(2);
     EXPECT_FALSE(p->extractionUnit);
     EXPECT_TRUE(p->IsNextActionPoissible());
+}
+
+// The extraction's chosen unit carries its remove button but no selection frame; closing the
+// altar gives the chosen unit's model its owned colouring back and lets it go.
+TEST_F(AltarScreensTest, TheExtractionRowOfTheChosenUnitShowsItsRemoveButtonAndClosingRecoloursItsModel) {
+    SetConfig(R"({"config":"EXTRACTION_COST_GEM_KNIGHT","value":0})");
+    UIAltarPopup* p = OpenAltar(Tab::Extraction);
+    ASSERT_TRUE(p);
+    p->isExtractionCaution = true;
+    p->Click_AltarListItemCheck(Unit(1001));
+    ASSERT_EQ(p->extractionUnit, Unit(1001));
+    engine::Transform* row = p->grid_List->transform()->Find("Unit_1001");
+    ASSERT_TRUE(row);
+    auto* card = row->gameObject()->GetComponent<UIListItem_Ch_S_Middle>();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(Shown(card->btn_Remove));
+    EXPECT_FALSE(Shown(card->obj_Select));
+    EXPECT_TRUE(Shown(card->obj_Level));
+    p->OnClick_AltarListItemRemove(Unit(1001));
+    EXPECT_FALSE(p->extractionUnit);
+    EXPECT_FALSE(Shown(card->btn_Remove));
+
+    // A model faded by the extraction (its material is shared with every other use of the model).
+    engine::GameObject* model = Made("meshSpine");
+    auto mat = engine::MakeMaterial("unit_shared");
+    mat->SetVector("_Color", {0.2f, 0.2f, 0.2f, 1});
+    model->AddComponent<engine::Renderer>()->sharedMaterial = mat;
+    p->meshSpine = model;
+    UIAltarPopup::SetActive(false);
+    Frame();
+    EXPECT_EQ(mat->GetVector("_Color"), (engine::Vector4{1, 1, 1, 1}));
+    EXPECT_FALSE(p->meshSpine.get());
+}
+
+// A tab a tutorial switches to takes its content's lock as it stands then: a content opened
+// while the altar stands open shows its toggle in place of the lock button.
+TEST_F(AltarScreensTest, ATabSwitchedByATutorialTakesItsContentsLockAsItStandsThen) {
+    OpenContents({{EUtil::UserContents::AlterChange, 0}}, {999999999});
+    UIAltarPopup* p = OpenAltar(Tab::Synthetic);
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->GetToggleFromType(Tab::Disassemble)->activeSelf());
+    EXPECT_TRUE(Shown(p->gChangeBtn));
+    OpenContents({});
+    p->SetToggleChange(Tab::Disassemble);
+    EXPECT_EQ(p->CurrentToggleUI(), Tab::Disassemble);
+    EXPECT_TRUE(p->GetToggleFromType(Tab::Disassemble)->activeSelf());
+    EXPECT_FALSE(Shown(p->gChangeBtn));
+    EXPECT_TRUE(Shown(p->pages[0]));
 }
 
 TEST_F(AltarScreensTest, ATabIsChosenByItsToggleName) {
