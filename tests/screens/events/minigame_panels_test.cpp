@@ -696,12 +696,14 @@ TEST_F(CollectRowTest, TheExchangePanelOffersTheStackClaimOnlyForASeasonWithASta
     panel->seasonId = 1;
     panel->RefreshData();
     EXPECT_TRUE(panel->gGageNotice->activeSelf());
+    EXPECT_TRUE(panel->gVFX->activeSelf());
     EXPECT_TRUE(panel->uGageIcon->gameObject()->activeSelf());
     EXPECT_EQ(panel->uGageIcon->spriteName(), UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, 5));
     EXPECT_TRUE(panel->Goods2->activeSelf());
     panel->seasonId = 5;
     panel->RefreshData();
     EXPECT_FALSE(panel->gGageNotice->activeSelf());
+    EXPECT_FALSE(panel->gVFX->activeSelf());
     EXPECT_FALSE(panel->uGageIcon->gameObject()->activeSelf());
     EXPECT_FALSE(panel->Goods2->activeSelf());
     EXPECT_EQ(panel->uGoodsIcon1->spriteName(), UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, 60));

@@ -335,6 +335,7 @@ void BuildShopPanel(GameObject& root) {
                                                     &UIListItem_EventPackage_Type101::OnClick_StackPoint_Reward, 110, 40, 3),
                                       {330, 170, 0})
                                 ->gameObject());
+    p->gVFX = Hidden(Build::At(Build::Sprite(root, "gVFX", "fx_Glow", 280, 40, 2), {120, 170, 0})->gameObject());
     p->gVFX_GetStackPoint = ClaimEffect(&root, {120, 170, 0});
     GameObject* balloon = Build::At(Build::Child(root, "uBalloon")->transform(), {-250, -270, 0})->gameObject();
     p->uBalloon = balloon->AddComponent<UIBalloon>();
@@ -772,7 +773,9 @@ void UIListItem_EventPackage_Type101::SetData() {
     if (uGageIcon) Show(uGageIcon->gameObject(), stack);
     if (stack) SetCurrencySprite(uGageIcon.get(), type->stackId);
     ShowFirstReward(uGageItem.get(), type ? type->rewardGroupId : 0);
-    Show(gGageNotice, StackClaimable(type, coins));
+    const bool full = StackClaimable(type, coins);
+    Show(gGageNotice, full);
+    Show(gVFX, full);
 }
 
 std::vector<UIListItem_CollectionEvent_02*> UIListItem_EventPackage_Type101::Rows() const {
