@@ -12,6 +12,7 @@
 #include "data/CollectExchangeDataBase.h"
 #include "data/DataTestSupport.h"
 #include "data/ItemTables.h"
+#include "engine/Material.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
@@ -121,7 +122,16 @@ TEST_F(BoardGameTest, TheRingHasABlockForEachRowAndARefreshRefillsTheSameBlocks)
     EXPECT_TRUE(panel->ani_Block[0]->IsPlaying("BlueMarble_BlockUpDown")) << "the character's block stands up";
     ASSERT_TRUE(panel->Character());
     EXPECT_EQ(panel->Character()->transform()->parent(), panel->tr_CharPos[0].get());
-    EXPECT_TRUE(panel->diceAnim.get());
+    ASSERT_TRUE(panel->diceAnim.get());
+    // The character and the die are drawn on the model layer, unlit by the scene's light probes.
+    for (engine::GameObject* model : {panel->Character(), panel->diceAnim->gameObject()}) {
+        const auto renderers = model->GetComponentsInChildren<engine::Renderer>(true);
+        ASSERT_FALSE(renderers.empty()) << model->name();
+        for (engine::Renderer* r : renderers) {
+            EXPECT_EQ(r->lightProbeUsage, engine::LightProbeUsage::Off) << model->name();
+            EXPECT_EQ(r->gameObject()->layer(), 3) << model->name();
+        }
+    }
 
     // The answer to the ship question (staying) redraws the blocks already there with board 2's rows;
     // positions without a row keep what they had, and no new block is made.

@@ -41,6 +41,8 @@
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "data/qoLocalization.h"
+#include "screens/lobby/LobbyEffects.h"
+#include "ui/framework/UI.h"
 #include "screens/adventure/UIOutside.h"
 #include "state/EventRecords.h"
 
@@ -632,6 +634,46 @@ TEST_F(CollectRowTest, TheExchangeRowShowsItsRewardAndItsCostsIcons) {
     EXPECT_EQ(row->uGoodsCnt1->text(), "7/10");
     ASSERT_TRUE(row->uReward->gameObject()->activeSelf() && row->uReward->Data());
     EXPECT_EQ(row->uReward->Data()->ItemID, EventFirstReward(7001)->ItemID);
+    // The row recycled for one cost, then for an exchange the table lacks, tells about no
+    // currency of the exchange it showed before.
+    EXPECT_EQ(row->ItemID1, 60);
+    EXPECT_EQ(row->ItemID2, -1);
+    info->seasonId = 7;
+    info->shopId = 99;
+    row->UpdateData();
+    EXPECT_EQ(row->ItemID1, -1);
+    engine::Object::DestroyImmediate(go);
+}
+
+// The exchange panel of season 1 shows the season's background, and its character's comment
+// goes out by itself a few seconds after it is said.
+TEST_F(CollectRowTest, TheExchangePanelShowsItsBackgroundAndItsBalloonGoesOut) {
+    UI::neighbours().loadTexture = [](std::string_view, std::string_view name) {
+        auto tex = std::make_shared<engine::Texture>();
+        tex->name = std::string(name);
+        return tex;
+    };
+    engine::GameObject* go = engine::Templates::Instantiate("listitem/ListItem_EventPackage_Type101", nullptr);
+    auto* panel = go ? go->GetComponent<UIListItem_EventPackage_Type101>() : nullptr;
+    ASSERT_TRUE(panel);
+    auto e = std::make_shared<qoDB::EventInfo>();
+    e->Data.emplace();
+    e->Data->Target = 1;
+    panel->Initialize(e);
+    ASSERT_TRUE(panel->uBG->mainTexture);
+    EXPECT_EQ(panel->uBG->mainTexture->name, "ex_bg");
+
+    panel->SetBalloon(true);
+    engine::GameObject* balloon = panel->uBalloon->gameObject();
+    EXPECT_TRUE(balloon->activeSelf());
+    EXPECT_EQ(panel->BalloonText(), qoLocalization::Get("Txt_ExchangeBubble_Exchange"));
+    EXPECT_EQ(panel->Pose(), "Pose_exchangeEnd");
+    for (int32_t f = 0; f < 2000 && balloon->activeSelf(); ++f) Frame();
+    EXPECT_FALSE(balloon->activeSelf());
+    // The next comment shows it again.
+    panel->SetBalloon(false);
+    EXPECT_TRUE(balloon->activeSelf());
+    UI::neighbours().loadTexture = nullptr;
     engine::Object::DestroyImmediate(go);
 }
 
@@ -654,12 +696,14 @@ TEST_F(CollectRowTest, TheExchangePanelOffersTheStackClaimOnlyForASeasonWithASta
     panel->seasonId = 1;
     panel->RefreshData();
     EXPECT_TRUE(panel->gGageNotice->activeSelf());
+    EXPECT_TRUE(panel->gVFX->activeSelf());
     EXPECT_TRUE(panel->uGageIcon->gameObject()->activeSelf());
     EXPECT_EQ(panel->uGageIcon->spriteName(), UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, 5));
     EXPECT_TRUE(panel->Goods2->activeSelf());
     panel->seasonId = 5;
     panel->RefreshData();
     EXPECT_FALSE(panel->gGageNotice->activeSelf());
+    EXPECT_FALSE(panel->gVFX->activeSelf());
     EXPECT_FALSE(panel->uGageIcon->gameObject()->activeSelf());
     EXPECT_FALSE(panel->Goods2->activeSelf());
     EXPECT_EQ(panel->uGoodsIcon1->spriteName(), UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, 60));

@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/LegacyAnimation.h"
+#include "engine/Material.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
@@ -90,6 +91,12 @@ GameObject* LoadPart(std::string_view category, std::string_view name, engine::T
     return go;
 }
 
+// The panel's models are lit by the interface, not by the scene's light probes.
+void NoLightProbes(GameObject& model) {
+    for (engine::Renderer* r : model.GetComponentsInChildren<engine::Renderer>(true))
+        if (r->skinned) r->lightProbeUsage = engine::LightProbeUsage::Off;
+}
+
 void SetLayer(engine::Transform* t, int32_t layer) {
     if (!t) return;
     t->gameObject()->set_layer(layer);
@@ -117,7 +124,7 @@ void BuildCharacter(GameObject& root) {
     auto* anim = root.AddComponent<engine::Animation>();
     anim->AddClip(Clip("Oru_Summer_go", 0.8f, engine::WrapMode::Loop));
     anim->AddClip(Clip("Oru_Summer_idle", 1.0f, engine::WrapMode::Loop));
-    GameObject::Create("Body", root.transform());
+    GameObject::Create("Body", root.transform())->AddComponent<engine::Renderer>()->skinned = true;
 }
 
 void BuildDice(GameObject& root) {
@@ -127,7 +134,7 @@ void BuildDice(GameObject& root) {
         anim->AddClip(Clip(base::CsFormat::Format("Move_0{0}", n), 0.6f, engine::WrapMode::Once));
         anim->AddClip(Clip(base::CsFormat::Format("Idle_0{0}", n), 0.4f, engine::WrapMode::ClampForever));
     }
-    GameObject::Create("Body", root.transform());
+    GameObject::Create("Body", root.transform())->AddComponent<engine::Renderer>()->skinned = true;
 }
 
 void BuildBlock(GameObject& root) {
@@ -311,6 +318,7 @@ void UIListItem_EventPackage_Type110::MakeCharacter(int32_t blockSeq) {
     model->AddComponent<UISetLayerIgnore>();
     characterAnim = model->GetComponentInChildren<engine::Animation>(true);
     SetLayer(model->transform(), kModelLayer);
+    NoLightProbes(*model);
     character_ = model;
 }
 
@@ -323,6 +331,7 @@ void UIListItem_EventPackage_Type110::MakeDice() {
     model->transform()->set_localScale(Vector3::one());
     model->AddComponent<UISetLayerIgnore>();
     SetLayer(model->transform(), kModelLayer);
+    NoLightProbes(*model);
     diceAnim = model->GetComponentInChildren<engine::Animation>(true);
 }
 

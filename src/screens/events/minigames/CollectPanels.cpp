@@ -31,6 +31,7 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
+#include "screens/lobby/LobbyEffects.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pve/UIDispatch.h"
@@ -38,6 +39,8 @@
 #include "state/UnitFormulas.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
+#include "ui/framework/SceneUI.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
 
 using engine::GameObject;
@@ -318,6 +321,7 @@ void BuildShopRow(GameObject& root) {
 
 void BuildShopPanel(GameObject& root) {
     auto* p = EventPanelFrame<UIListItem_EventPackage_Type101>(root);
+    p->uBG = Build::Texture(root, "uBG", 900, 540, 0);
     p->uGoodsCnt1 = Build::At(Build::Label(root, "uGoodsCnt1", "0", 18), {-300, 170, 0});
     p->Goods2 = Build::Child(root, "Goods2");
     p->uGoodsCnt2 = Build::At(Build::Label(p->Goods2.get(), "uGoodsCnt2", "0", 18), {-150, 170, 0});
@@ -331,8 +335,11 @@ void BuildShopPanel(GameObject& root) {
                                                     &UIListItem_EventPackage_Type101::OnClick_StackPoint_Reward, 110, 40, 3),
                                       {330, 170, 0})
                                 ->gameObject());
+    p->gVFX = Hidden(Build::At(Build::Sprite(root, "gVFX", "fx_Glow", 280, 40, 2), {120, 170, 0})->gameObject());
     p->gVFX_GetStackPoint = ClaimEffect(&root, {120, 170, 0});
-    p->uBalloon = UILayout::FitLabel(Build::At(Build::Label(root, "uBalloon", "", 14), {-250, -270, 0}), 360, 20);
+    GameObject* balloon = Build::At(Build::Child(root, "uBalloon")->transform(), {-250, -270, 0})->gameObject();
+    p->uBalloon = balloon->AddComponent<UIBalloon>();
+    p->uBalloon->Label_Word = UILayout::FitLabel(Build::Label(balloon, "Label_Word", "", 14), 360, 20);
     p->uView = MiniGameKit::ExchangeList(root, kShopRowHeight, &p->uGrid);
 }
 
@@ -649,6 +656,8 @@ void UIListItem_CollectionEvent_02::Initialize(const std::shared_ptr<qoDB::Colle
 
 void UIListItem_CollectionEvent_02::UpdateData() {
     if (!uInfo) return;
+    // A recycled row tells about the currencies of the exchange it shows now, or none.
+    ItemID1 = ItemID2 = -1;
     const auto ex = CollectExchangeDataBase::I().GetExchangeData(uInfo->seasonId, uInfo->shopId);
     if (!ex) {
         Debug::Log("GetSeasonMissionGroupData  Null~~!!!" + std::to_string(uInfo->seasonId) + " | " + std::to_string(uInfo->shopId), DLogType::Log);
@@ -707,6 +716,8 @@ void UIListItem_EventPackage_Type101::Initialize(const std::shared_ptr<qoDB::Eve
     Debug::Log("ExChange EventID : " + std::to_string(info ? info->EventID : 0) + " || seasonId : " + std::to_string(seasonId), DLogType::Log);
     RefreshData();
     SetBalloon(false);
+    if (const auto image = CollectExchangeDataBase::I().GetExchangeEventImageData(seasonId); image && uBG)
+        uBG->mainTexture = UI::LoadTexture("event", image->backgroundImage);
 }
 
 void UIListItem_EventPackage_Type101::RefreshData() {
@@ -762,7 +773,9 @@ void UIListItem_EventPackage_Type101::SetData() {
     if (uGageIcon) Show(uGageIcon->gameObject(), stack);
     if (stack) SetCurrencySprite(uGageIcon.get(), type->stackId);
     ShowFirstReward(uGageItem.get(), type ? type->rewardGroupId : 0);
-    Show(gGageNotice, StackClaimable(type, coins));
+    const bool full = StackClaimable(type, coins);
+    Show(gGageNotice, full);
+    Show(gVFX, full);
 }
 
 std::vector<UIListItem_CollectionEvent_02*> UIListItem_EventPackage_Type101::Rows() const {
@@ -847,11 +860,15 @@ void UIListItem_EventPackage_Type101::SetBalloon(bool exchanged) {
         key = "Txt_ExchangeBubble_Full_Stack";
         pose_ = "Pose_fullStack";
     }
-    SetText(uBalloon, qoLocalization::Get(key));
+    if (UIBalloon* b = uBalloon.get()) {
+        b->gameObject()->SetActive(true);
+        b->SetBalLoonActive(1, qoLocalization::Get(key), 0, nullptr);
+    }
 }
 
 std::string UIListItem_EventPackage_Type101::BalloonText() const {
-    return uBalloon ? uBalloon->text() : std::string();
+    const UIBalloon* b = uBalloon.get();
+    return b && b->Label_Word ? b->Label_Word->text() : std::string();
 }
 
 void UIListItem_EventPackage_Type101::OnClick_Info1() {
@@ -934,5 +951,5 @@ void UIItemExchangePopup::OnClick_Exit() {
 
 void UIItemExchangePopup::OnStartAfter() {
     IsFullScreenPopup = true;
-    CFunc::Link.IsLobbyBattlePause = true;
+    SceneUI::SetLobbyBattlePause(true);
 }

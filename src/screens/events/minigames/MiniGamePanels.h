@@ -44,6 +44,7 @@
 
 struct ExchangeData;
 class SocketManager;
+class UIBalloon;
 class UICenterOnChild;
 class UIListItem_CollectionEvent_08;
 
@@ -205,8 +206,11 @@ private:
 
 class UIListItem_EventPackage_Type101 : public UIListItem_EventPackage {
 public:
-    engine::Ref<engine::ui::UILabel> uGoodsCnt1, uGoodsCnt2, uStackGageNum, uBalloon;
+    engine::Ref<engine::ui::UILabel> uGoodsCnt1, uGoodsCnt2, uStackGageNum;
+    engine::Ref<UIBalloon> uBalloon;  // the character's comment; it goes out by itself
     engine::Ref<engine::GameObject> Goods2, gGageNotice, uGrid;  // Goods2: hidden for a season of one currency
+    engine::Ref<engine::GameObject> gVFX;  // the full gauge's glow, shown with its claim
+    engine::Ref<engine::ui::UITexture> uBG;  // the season's own background, when it has one
     engine::Ref<UIScrollView3> uView;                             // the exchanges; its rows live under uGrid
     engine::Ref<engine::ui::UISlider> uSliderGage;
     engine::Ref<engine::ui::UISprite> uGoodsIcon1, uGoodsIcon2, uGageIcon;
