@@ -45,7 +45,9 @@
 #include "screens/formation/StorymodeFormationComponent.h"
 #include "screens/adventure/UIGoodsComponent.h"
 #include "state/UnitFormulas.h"
+#include "screens/lobby/LobbyCharTouch.h"
 #include "screens/lobby/LobbyUi.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/UICenterOnChildEx.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -1140,6 +1142,13 @@ void UIFormation::OnClick_SaveTeam() {
                                  EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
         return;
     }
+    // The unit last placed speaks its line, without a balloon, through the lobby HUD's character.
+    if (changeUnitId != 0)
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get())
+            if (CharClick* click = hud->c_Click.get()) {
+                click->UnitID = changeUnitId;
+                click->nonBallonClick();
+            }
     // A common team (edited from the list of teams) closes the screen once saved.
     const auto action =
         OnlyEditMode() ? EUtil::SaveDeckAfterAction::UIFormationOff : EUtil::SaveDeckAfterAction::UIFormationUpdate;
@@ -1176,6 +1185,7 @@ void UIFormation::RecvDeckSaveError() {
     isSlotChangeSkill = false;
     SetCurrentDeck();
     SetCurrentDeckSkill(false);
+    SocketHooks::LoadingPopup(false);
     SetBattlePower();
 }
 
