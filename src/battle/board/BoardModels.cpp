@@ -849,7 +849,8 @@ float Model_Unit::Animate(std::string_view key, bool queueIdle) {
         Debug::Log("Ani is null, anim : " + name, DLogType::Log);
         return 0.0f;
     }
-    return f->Play(name, queueIdle, 1.3f);
+    // The victory pose holds until the battle leaves the board.
+    return f->Play(name, queueIdle, 1.3f, key == "victory");
 }
 
 void Model_Unit::SetCharAnimation(bool stop, std::string_view name) {

@@ -629,7 +629,8 @@ TEST_F(BoardBattleTest, AUnitModelIsItsFigureWithClipsFacingAndHitColours) {
                          GameAsset{GameAsset::Kind::Text, "T_Boss_Figure.prefab", "",
                                    R"({"name":"T_Boss","body":"golem","clips":[
                                      {"name":"T_Boss_idle","length":1,"loop":true,"keys":[{"t":0}]},
-                                     {"name":"T_Boss_attack","length":0.8,"keys":[{"t":0},{"t":0.8}]}]})"});
+                                     {"name":"T_Boss_attack","length":0.8,"keys":[{"t":0},{"t":0.8}]},
+                                     {"name":"T_Boss_victory","length":0.5,"keys":[{"t":0},{"t":0.5}]}]})"});
     ResourceDataBase::I().ResourcesDataTable(catalogue);
     store.Install();
     StartBattle();
@@ -645,8 +646,14 @@ TEST_F(BoardBattleTest, AUnitModelIsItsFigureWithClipsFacingAndHitColours) {
     EXPECT_EQ(m.figure()->currentClip(), "T_Boss_attack");
     RunFrames(35);  // 0.7 s at speed 1.3 is past the clip: the idle follows
     EXPECT_EQ(m.figure()->currentClip(), "T_Boss_idle");
-    EXPECT_EQ(m.Animate("victory"), 0.0f);  // no such clip
+    EXPECT_EQ(m.Animate("groggy"), 0.0f);  // no such clip
     EXPECT_EQ(m.figure()->currentClip(), "T_Boss_idle");
+    // The victory pose repeats although its clip does not loop by itself, and no idle follows it.
+    EXPECT_FLOAT_EQ(m.Animate("victory", true), 0.5f);
+    RunFrames(40);
+    EXPECT_EQ(m.figure()->currentClip(), "T_Boss_victory");
+    EXPECT_TRUE(m.figure()->playing());
+    m.Animate("idle");
 
     m.SetTeamRotation(true, false);
     m.SetTeamRotation(false, true);
