@@ -28,7 +28,7 @@ void BattleCamera::LateUpdate() {
 
 void BattleCamera::OnTargetTrace(bool on) {
     IsTrace = on;
-    if (TargetUnit) TargetLookAtPosition = TargetUnit->GetCenterPosition() + engine::Vector3{0.0f, 1.0f, 0.0f};
+    if (TargetUnit) TargetLookAtPosition = TargetUnit->GetCenterPosition();
 }
 
 void BattleCamera::MoveStart(USER_INPUT input) {

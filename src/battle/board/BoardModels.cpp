@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/board/BattleSceneBg.h"
+#include "battle/board/BattleUIController.h"
 #include "battle/board/BoardTouch.h"
 #include "ui/figure/UnitFigure.h"
 #include "ui/figure/UnitModelAssets.h"
@@ -450,6 +451,9 @@ void Model_Unit::SetTeamRotation(bool isMyTeam, bool slerp) {
         node->set_localRotation(target);
     }
     node->set_localScale(isMyTeam ? engine::Vector3{1.0f, 1.0f, 1.0f} : engine::Vector3{-1.0f, 1.0f, 1.0f});
+    // A mirrored figure keeps its boss aura the right way round.
+    if (!isMyTeam)
+        if (auto* effects = gameObject()->GetComponent<EffectComNode>()) effects->ResetBossBuffNode();
 }
 
 void Model_Unit::RotStep(float dt) {
@@ -545,7 +549,11 @@ void Model_Unit::InitUnitBlock(int32_t blockID, bool isDie) {
     if (engine::Transform* node = TeamRotationNode()) {
         node->set_localRotation(engine::Quaternion::Euler(0.0f, MyTeamC() ? 60.0f : 90.0f, 0.0f));
         node->set_localScale(MyTeamC() ? engine::Vector3{1.0f, 1.0f, 1.0f} : engine::Vector3{-1.0f, 1.0f, 1.0f});
+        if (!MyTeamC())
+            if (auto* effects = gameObject()->GetComponent<EffectComNode>()) effects->ResetBossBuffNode();
     }
+    const float scale = IsBossMesh(MeshName) ? 1.2f : 1.0f;
+    transform()->set_localScale({scale, scale, scale});
     Model_Block* block = registry && blockID > 0 ? registry->Getblock(blockID) : nullptr;
     SetUnitBlock(block, isDie);
     if (block && isDie) {
@@ -841,7 +849,8 @@ float Model_Unit::Animate(std::string_view key, bool queueIdle) {
         Debug::Log("Ani is null, anim : " + name, DLogType::Log);
         return 0.0f;
     }
-    return f->Play(name, queueIdle, 1.3f);
+    // The victory pose holds until the battle leaves the board.
+    return f->Play(name, queueIdle, 1.3f, key == "victory");
 }
 
 void Model_Unit::SetCharAnimation(bool stop, std::string_view name) {
@@ -1327,12 +1336,24 @@ void Model_Unit::DestroyUnit() {
 }
 
 void Model_Unit::SetEnableBackLight() {
-    // Lit: an own unit that may still act.
-    BattleUnitInfo* u = CurrentInfo();
-    SetEnableBackLight(u && u->CurrentInfo && MyTeam() && !u->IsDie() && u->CurrentInfo->EnableAction());
+    // While the player picks or orders a unit, the lights stay as the input controller set them.
+    if (registry && registry->input) {
+        const UiInputState state = registry->input->uiInputState();
+        if (state == UiInputState::Inputting || state == UiInputState::OrderWait) return;
+    }
+    // Lit: a unit that may still act while action points are left. The player's own units go
+    // by the immediate state in the player's turn; the other side's by what has played so far.
+    bool on = false;
+    if (IsLiveClient(client)) {
+        const bool mine = MyTeam();
+        BattleUnitInfo* u = mine ? CurrentInfo() : CurrentInfoC();
+        on = u && u->CurrentInfo && !u->IsDie() && u->CurrentInfo->EnableAction() && (!mine || client->IsMyTurn()) &&
+             client->ActionPoint() > 0 && !client->IsGameEnd();
+    }
+    SetEnableBackLight(on);
 }
 
-engine::Vector3 Model_Unit::GetCenterPosition() const { return transform()->position(); }
+engine::Vector3 Model_Unit::GetCenterPosition() const { return transform()->position() + engine::Vector3{0.0f, 1.0f, 0.0f}; }
 
 // ---- side ab-states ----
 

@@ -381,6 +381,9 @@ public:
     void RemoveAbStateAll();
     // Frozen: every clip stops; stunned or asleep: "groggy"; else "idle".
     void SetAniStateCheck();
+    // Lights the unit when it may act (own units in the player's turn, the other side's by the
+    // animated state) while action points are left and the game goes on; the lights stay as they
+    // are while the player picks or orders a unit.
     void SetEnableBackLight();
     // The unit may act (on) or not: its formation block shows the side's plain or used frame,
     // and its action marker shows or hides.
@@ -436,6 +439,7 @@ public:
     void ShowModel(bool active);
     void SetActiveBattleChInfoComponent(bool job, bool rest);
     void UnitSayDisable();
+    // The unit's centre for the camera: its position raised by 1.
     engine::Vector3 GetCenterPosition() const;
 
 private:

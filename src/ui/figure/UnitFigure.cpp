@@ -334,7 +334,7 @@ void UnitFigure::SetModel(std::shared_ptr<const FigureModel> model) {
 
 bool UnitFigure::HasClip(std::string_view clipName) const { return model_ && model_->FindClip(clipName); }
 
-float UnitFigure::Play(std::string_view clipName, bool queueIdle, float speed) {
+float UnitFigure::Play(std::string_view clipName, bool queueIdle, float speed, bool loop) {
     const Clip* clip = model_ ? model_->FindClip(clipName) : nullptr;
     if (!clip) return 0.0f;
     clip_ = clip->name;
@@ -342,7 +342,8 @@ float UnitFigure::Play(std::string_view clipName, bool queueIdle, float speed) {
     time_ = 0.0f;
     speed_ = speed > 0.0f ? speed : 1.0f;
     playing_ = true;
-    queueIdle_ = queueIdle && !clip->loop;
+    loop_ = loop || clip->loop;
+    queueIdle_ = queueIdle && !loop_;
     return clip->length;
 }
 
@@ -374,7 +375,7 @@ void UnitFigure::Advance(float seconds) {
     if (!playing_ || !clipPtr_) return;
     time_ += seconds * speed_;
     if (time_ < clipPtr_->length) return;
-    if (clipPtr_->loop) {
+    if (loop_) {
         time_ = std::fmod(time_, clipPtr_->length);
         return;
     }
@@ -385,6 +386,7 @@ void UnitFigure::Advance(float seconds) {
             clip_ = next->name;
             clipPtr_ = next;
             queueIdle_ = false;
+            loop_ = next->loop;
             time_ = next->loop ? std::fmod(over, next->length) : std::min(over, next->length);
             return;
         }

@@ -101,9 +101,9 @@ public:
     const FigureModel* model() const { return model_.get(); }
 
     // Plays a clip from its start at the given speed; with queueIdle the model's "<name>_idle"
-    // follows a clip that does not loop. Answers the clip's length at speed 1; 0 and nothing
-    // changes when there is no such clip.
-    float Play(std::string_view clipName, bool queueIdle = false, float speed = 1.0f);
+    // follows a clip that does not loop. With loop the clip repeats whatever its own setting.
+    // Answers the clip's length at speed 1; 0 and nothing changes when there is no such clip.
+    float Play(std::string_view clipName, bool queueIdle = false, float speed = 1.0f, bool loop = false);
     bool HasClip(std::string_view clipName) const;
     // Every clip stops: the pose shown now stays.
     void Stop() { playing_ = false; }
@@ -147,6 +147,7 @@ private:
     float speed_ = 1.0f;
     bool playing_ = false;
     bool queueIdle_ = false;
+    bool loop_ = false;
     engine::Color tint_ = engine::Color::clear();
     bool outline_ = false;
     engine::Color outlineColor_;

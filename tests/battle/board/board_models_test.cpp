@@ -108,6 +108,70 @@ TEST_F(BoardBattleTest, RegistryQuestionsOverAllUnits) {
     EXPECT_EQ(registry().Getblock(26), nullptr);
 }
 
+// A unit lights when it may act: the player's own by the immediate state in the player's turn,
+// the other side's by the animated state, and neither without action points or after the game
+// ends. While the player picks or orders a unit the lights stay as they are.
+TEST_F(BoardBattleTest, AUnitLightsWhenItMayAct) {
+    QuietLog quiet;
+    StartBattle();
+    Model_Unit& own = *board->GetUnitModel(Units(true).front());
+    Model_Unit& enemy = *board->GetUnitModel(Units(false).front());
+    BattleCommon::GameData& direct = *client().BattleInfoDirect->Data;
+    const BattleCommon::TeamIndex myTeam = client().MyTeamIndex();
+    const BattleCommon::TeamIndex otherTeam = enemy.CurrentInfo()->CurrentInfo->TeamIndex;
+    struct Case {
+        const char* what;
+        bool myTurn;
+        int32_t ownCount, enemyCountAnimated, actionPoint;
+        bool gameEnded, ownLit, enemyLit;
+    };
+    const Case cases[] = {
+        {"the player's turn with points", true, 1, 1, 3, false, true, true},
+        {"the other side's turn", false, 1, 1, 3, false, false, true},
+        {"no action count left", true, 0, 0, 3, false, false, false},
+        {"no action points left", true, 1, 1, 0, false, false, false},
+        {"the game has ended", true, 1, 1, 3, true, false, false},
+    };
+    for (const Case& c : cases) {
+        direct.CurrentTeamIndex = c.myTurn ? myTeam : otherTeam;
+        direct.CurrentActionPoint = c.actionPoint;
+        own.CurrentInfo()->CurrentInfo->SetActionCount(c.ownCount);
+        // The other side counts by what has played so far, not by the newest reply.
+        enemy.CurrentInfo()->CurrentInfo->SetActionCount(1 - c.enemyCountAnimated);
+        enemy.CurrentInfoC()->CurrentInfo->SetActionCount(c.enemyCountAnimated);
+        client().GameEnd = c.gameEnded ? std::make_shared<BattleCommon::Action_GameEnd>() : nullptr;
+        own.SetEnableBackLight();
+        enemy.SetEnableBackLight();
+        EXPECT_EQ(own.backLight, c.ownLit) << c.what;
+        EXPECT_EQ(enemy.backLight, c.enemyLit) << c.what;
+    }
+    client().GameEnd = nullptr;
+    // Picking or ordering holds the lights; waiting for input lets them follow again.
+    direct.CurrentTeamIndex = myTeam;
+    direct.CurrentActionPoint = 3;
+    own.CurrentInfo()->CurrentInfo->SetActionCount(1);
+    own.SetEnableBackLight(false);
+    for (const auto held : {BattleCommon::UiInputState::Inputting, BattleCommon::UiInputState::OrderWait}) {
+        input().set_uiInputState(held);
+        own.SetEnableBackLight();
+        EXPECT_FALSE(own.backLight);
+    }
+    input().set_uiInputState(BattleCommon::UiInputState::InputWait);
+    own.SetEnableBackLight();
+    EXPECT_TRUE(own.backLight);
+}
+
+// The camera looks at a unit's centre, a block above where it stands.
+TEST_F(BoardBattleTest, AUnitsCentreIsRaisedByOne) {
+    StartBattle();
+    Model_Unit& own = *board->GetUnitModel(Units(true).front());
+    const engine::Vector3 at = own.transform()->position();
+    const engine::Vector3 centre = own.GetCenterPosition();
+    EXPECT_FLOAT_EQ(centre.x, at.x);
+    EXPECT_FLOAT_EQ(centre.y, at.y + 1.0f);
+    EXPECT_FLOAT_EQ(centre.z, at.z);
+}
+
 }  // namespace
 }  // namespace board_test
 
@@ -565,7 +629,8 @@ TEST_F(BoardBattleTest, AUnitModelIsItsFigureWithClipsFacingAndHitColours) {
                          GameAsset{GameAsset::Kind::Text, "T_Boss_Figure.prefab", "",
                                    R"({"name":"T_Boss","body":"golem","clips":[
                                      {"name":"T_Boss_idle","length":1,"loop":true,"keys":[{"t":0}]},
-                                     {"name":"T_Boss_attack","length":0.8,"keys":[{"t":0},{"t":0.8}]}]})"});
+                                     {"name":"T_Boss_attack","length":0.8,"keys":[{"t":0},{"t":0.8}]},
+                                     {"name":"T_Boss_victory","length":0.5,"keys":[{"t":0},{"t":0.5}]}]})"});
     ResourceDataBase::I().ResourcesDataTable(catalogue);
     store.Install();
     StartBattle();
@@ -581,8 +646,14 @@ TEST_F(BoardBattleTest, AUnitModelIsItsFigureWithClipsFacingAndHitColours) {
     EXPECT_EQ(m.figure()->currentClip(), "T_Boss_attack");
     RunFrames(35);  // 0.7 s at speed 1.3 is past the clip: the idle follows
     EXPECT_EQ(m.figure()->currentClip(), "T_Boss_idle");
-    EXPECT_EQ(m.Animate("victory"), 0.0f);  // no such clip
+    EXPECT_EQ(m.Animate("groggy"), 0.0f);  // no such clip
     EXPECT_EQ(m.figure()->currentClip(), "T_Boss_idle");
+    // The victory pose repeats although its clip does not loop by itself, and no idle follows it.
+    EXPECT_FLOAT_EQ(m.Animate("victory", true), 0.5f);
+    RunFrames(40);
+    EXPECT_EQ(m.figure()->currentClip(), "T_Boss_victory");
+    EXPECT_TRUE(m.figure()->playing());
+    m.Animate("idle");
 
     m.SetTeamRotation(true, false);
     m.SetTeamRotation(false, true);
