@@ -104,6 +104,40 @@ TEST_F(ItemAcquisitionTest, SummonManufactureAndEquipmentTakeTheirValues) {
     }
 }
 
+// The profile, friend and guide book places ask the server directly: they need no lobby HUD.
+TEST_F(ItemAcquisitionTest, ProfileFriendsAndGuideBookAskTheServerWithoutTheHud) {
+    RPro::LT()->Userinfo->ObjectID = 4711;
+    struct Case {
+        TUI ui;
+        TV value;
+        const char* event;
+    };
+    for (const Case c : {Case{TUI::Lobby, TV::UserInfo, "lobby:getProfile"}, Case{TUI::Lobby, TV::UserInfoChange, "lobby:getProfile"},
+                         Case{TUI::Friend, TV::Default, "friend:memberList"}, Case{TUI::Friend, TV::List, "friend:memberList"},
+                         Case{TUI::GuideBook, TV::Default, "lobby:albuminfo"}}) {
+        socket->SendUser_PortraitChange = c.value != TV::UserInfoChange;
+        LobbyNavigation::GoToItemAcquisition(c.ui, c.value);
+        const std::string what = std::to_string(static_cast<int32_t>(c.ui)) + "/" + std::to_string(static_cast<int32_t>(c.value));
+        EXPECT_EQ(Sent(), std::vector<std::string>{c.event}) << what;
+        if (c.ui == TUI::Lobby) {
+            EXPECT_EQ(socket->SendUser_PortraitChange, c.value == TV::UserInfoChange) << what;
+        }
+    }
+}
+
+// A value the place's target does not name only closes the popups.
+TEST_F(ItemAcquisitionTest, UnnamedValuesOpenNothing) {
+    for (const auto& [ui, value] : {std::pair{TUI::Shop, TV::NewUserShop}, std::pair{TUI::Shop, TV::SpecialShop},
+                                    std::pair{TUI::Formation, TV::Default}, std::pair{TUI::Friend, TV::Gold},
+                                    std::pair{TUI::Making, TV::Default}}) {
+        EconomyRequests::State() = {};
+        LobbyNavigation::GoToItemAcquisition(ui, value);
+        Frame();
+        EXPECT_TRUE(Sent().empty()) << static_cast<int32_t>(ui) << "/" << static_cast<int32_t>(value);
+        EXPECT_TRUE(EconomyRequests::State().shopList.empty());
+    }
+}
+
 }  // namespace
 
 }  // namespace item_acquisition_test
