@@ -14,10 +14,12 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/arena/ArenaHub.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/adventure/UIOutside.h"
 
-// The weekly record is asked for again with the battle's row; its reply reopens the screen on
-// that row (and enters it again with the formation flag).
+// The adventure hub opens and the weekly record is asked for again with the battle's row; its
+// reply reopens the screen on that row (and enters it again with the formation flag).
 void WeeklyBattleEvent::Go() {
+    UIOutside::InitUI();
     SocketManager* socket = LobbyNavigation::Socket();
     if (!socket) return;
     SocketJSONObject::Ptr row;

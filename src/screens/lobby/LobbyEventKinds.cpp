@@ -280,6 +280,7 @@ void TowerDungeonEvent::Go() {
 }
 void TowerArenaEvent::Go() {
     if (UIHud_Lobby* hud = Hud()) hud->OnClick_Arena();
+    LobbyNavigation::GoContents(UC::Colloseum);
 }
 void GoToFairArenaEvent::Go() {
     if (LobbyNavigation::IsEventRunning(EUtil::EventDataType::FairArena))
@@ -315,10 +316,10 @@ void GoToWorldRaid::Go() {
     if (UIHud_Lobby* hud = Hud()) hud->OnClick_WorldRaid();
 }
 void GoToSpellEvent::Go() {
-    if (UIHud_Lobby* hud = Hud()) hud->OnClick_Manager();
+    if (Hud()) LobbyNavigation::OpenUnitHubEntry(UC::SpellCount);
 }
 void GoToUnitEvent::Go() {
-    if (UIHud_Lobby* hud = Hud()) hud->OnClick_Manager();
+    if (Hud()) LobbyNavigation::OpenUnitHubEntry(UC::ChLvUp);
 }
 // The jump ends at once whether or not the altar opened (it used to hold the lobby group).
 void GoToAltarEquipEvent::Go() {
@@ -327,9 +328,13 @@ void GoToAltarEquipEvent::Go() {
     if (UIAltarMain* hub = UIAltarMain::GetInst())
         if (UIListItem_Dailydungeon* tile = hub->GetListItem(UC::Altar_Equip)) tile->OnClick_Enter();
 }
-// The run is asked for again; after a win its reply plays the clear animation.
+// The adventure hub opens and the run is asked for again over it; after a win its reply plays
+// the clear animation.
 void DailyBattleEvent::Go() {
-    if (SocketManager* socket = LobbyNavigation::Socket()) BattleContent::SendDailyInfo(*socket, true, isWin);
+    SocketManager* socket = LobbyNavigation::Socket();
+    if (!socket) return;
+    socket->SendContentsInfo(static_cast<int32_t>(UC::NoContents), static_cast<int32_t>(UC::NoContents));
+    BattleContent::SendDailyInfo(*socket, true, isWin);
 }
 // The list opens, then the tower just played, with the fresh floors of the user record.
 void GoToSymbolDungeon::Go() {

@@ -26,6 +26,7 @@
 #include "net/BattleContentRequests.h"
 #include "net/CharStoryRequests.h"
 #include "net/DispatchRequests.h"
+#include "net/FriendRequests.h"
 #include "net/GuildRequests.h"
 #include "net/GuildWarRequests.h"
 #include "net/ManufactureRequests.h"
@@ -33,7 +34,6 @@
 #include "screens/equipment/UIEquipment.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/formation/UIFormation.h"
-#include "screens/adventure/AdventureEntry.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -100,7 +100,7 @@ void AltarJump(EUtil::ItemAcquisitionTargetValue value) {
         case V::AltarConvert: tile = lock = UC::Altar_Unit, page = 0; break;
         case V::Altar_SpellConvert: tile = lock = UC::Altar_Spell, page = 2; break;
         case V::EquipmentElevate: tile = UC::Altar_Equip, lock = UC::Altar_EquipElevate, page = 1; break;
-        default: return UIAltarMain::Open();
+        default: return;
     }
     if (Locked(lock)) return;
     UIAltarMain::Open();
@@ -269,10 +269,19 @@ void GoToItemAcquisition(TUI targetUi, TV targetValue) {
                     if (hud) hud->OnClick_CommonNotice();
                     return;
                 case TV::UserInfo:
-                    if (hud) hud->OnClick_MyInfo();
+                case TV::UserInfoChange: {
+                    // The player's own profile; the change opens it on the portrait choice.
+                    const qoTables* t = RPro::LT();
+                    SocketManager* socket = Socket();
+                    if (t && t->Userinfo && socket)
+                        socket->SendGetProfile(t->Userinfo->ObjectID, SocketManager::SendUserType::UserInfo,
+                                               static_cast<int32_t>(EUtil::BattleSlotMode::MainStory),
+                                               targetValue == TV::UserInfoChange);
                     return;
+                }
                 case TV::Dispatch:
-                    if (!Locked(UC::Dispatch) && hud) hud->OnClick_Dispatch();
+                    if (!Locked(UC::Dispatch))
+                        if (SocketManager* socket = Socket()) DispatchRequests::SendDispatchInfo(*socket);
                     return;
                 case TV::Guild:
                     if (!Locked(UC::Guild) && hud) hud->Enter_Guild(UC::NoContents);
@@ -292,7 +301,8 @@ void GoToItemAcquisition(TUI targetUi, TV targetValue) {
                             formation->OnClick_MakeTeam();
                     return;
                 case TV::WorldMap:
-                    return AdventureEntry::OpenWorldMap();
+                    if (hud) hud->OnClick_MapOpen();
+                    return;
                 default:
                     return;
             }
@@ -326,6 +336,7 @@ void GoToItemAcquisition(TUI targetUi, TV targetValue) {
                 default: return;
             }
             if (SocketManager* socket = Socket()) EconomyRequests::SendGetSummonList(*socket, productType);
+            if (UIDown* bar = UIDown::GetInst()) bar->GachaOnClickSet();
             return;
         }
         case TUI::Shop:
@@ -343,13 +354,30 @@ void GoToItemAcquisition(TUI targetUi, TV targetValue) {
                 case TV::EventPackage:
                 case TV::CostumePakege:
                 case TV::LimitShop:
-                    return OpenShop(ShopCall::Cash, targetValue);
+                    OpenShop(ShopCall::Cash, targetValue);
+                    break;
+                // The coin shops' tabs; a plain shop link opens the gold tab.
+                case TV::Default:
+                case TV::Gold:
+                case TV::Dcoin:
+                case TV::Wcoin:
+                case TV::ArenaCoin:
+                case TV::Advance_Arena:
+                case TV::FriendShop:
+                case TV::GuildShop:
+                case TV::BlackMarket:
+                case TV::MileageShop:
+                    OpenShop(ShopCall::Normal, targetValue == TV::Default ? TV::Gold : targetValue);
+                    break;
                 default:
-                    return OpenShop(ShopCall::Normal, targetValue == TV::Default ? TV::Gold : targetValue);
+                    return;
             }
+            if (UIDown* bar = UIDown::GetInst()) bar->ShopOnClickSet();
+            return;
         case TUI::Formation:
-            // The unit screens' shortcut: the management hub, from which the collection opens.
-            UIUnitList::SetActive(true);
+            // The unit management hub, on its spell or unit collection.
+            if (targetValue == TV::Spell || targetValue == TV::Unit)
+                OpenUnitHubEntry(targetValue == TV::Spell ? UC::SpellCount : UC::ChLvUp);
             return;
         case TUI::Dungeon:
             switch (targetValue) {
@@ -393,10 +421,12 @@ void GoToItemAcquisition(TUI targetUi, TV targetValue) {
             if (targetValue == TV::Default && !Locked(UC::ChStory)) GoContents(UC::ChStory);
             return;
         case TUI::Friend:
-            if ((targetValue == TV::Default || targetValue == TV::List) && hud) hud->OnClick_Friend();
+            if (targetValue == TV::Default || targetValue == TV::List)
+                if (SocketManager* socket = Socket()) FriendRequests::SendFriendMemberList(*socket);
             return;
         case TUI::GuideBook:
-            if (targetValue == TV::Default && hud) hud->OnClick_Album();
+            if (targetValue == TV::Default)
+                if (SocketManager* socket = Socket()) socket->SendAlbumInfo(SocketManager::GuideTabType::Unit);
             return;
         case TUI::AltarMain:
             if (!Locked(UC::Altar)) AltarJump(targetValue);
@@ -404,6 +434,14 @@ void GoToItemAcquisition(TUI targetUi, TV targetValue) {
         default:
             return;
     }
+}
+
+void OpenUnitHubEntry(UserContents entry) {
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get())
+        hud->OnClick_Manager();
+    else
+        UIUnitList::SetActive(true);
+    if (UIUnitList* hub = UIUnitList::GetActive() ? UIUnitList::GetInst() : nullptr) hub->EnterEntry(entry);
 }
 
 bool IsEventRunning(EUtil::EventDataType type) {

@@ -38,6 +38,10 @@ void BeforeUIContentGo(EUtil::UserContents content);
 // checks the content's lock, then goes.
 void GoToItemAcquisition(EUtil::ItemAcquisitionTargetUI targetUi,
                          EUtil::ItemAcquisitionTargetValue targetValue);
+// The unit management hub (through the lobby HUD's manager button when the HUD is up), entered on
+// its entry of the
+// content: the spell collection (SpellCount) or the units' collection (ChLvUp).
+void OpenUnitHubEntry(EUtil::UserContents entry);
 // The cached event list holds a running event of that kind (start at or before now and close
 // after now, or Forever).
 bool IsEventRunning(EUtil::EventDataType type);

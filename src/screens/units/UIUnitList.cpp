@@ -87,11 +87,7 @@ void BuildHub(GameObject& root) {
     p->reddot_Units = LobbyUi::Hidden(Build::Child(p->btn_Units.get(), "reddot"));
     auto* spellsTile = Build::At(Build::Button(root, "btn_Spells", "Spells", 200, 120), {250, 0, 0});
     // The spell collection, behind the spell count content's lock.
-    spellsTile->onClick.push_back({p, [] {
-        if (!ContentLocks::IsContentOpen(EUtil::UserContents::SpellCount))
-            return ContentLocks::ShowContentsLock(EUtil::UserContents::SpellCount);
-        LobbyNavigation::GoContents(EUtil::UserContents::SpellCount);
-    }});
+    spellsTile->onClick.push_back({p, [p] { p->EnterEntry(EUtil::UserContents::SpellCount); }});
     GameObject* spells = spellsTile->gameObject();
     p->reddot_Spells = LobbyUi::Hidden(Build::Child(spells, "reddot"));
     // The saved teams' list, behind the team-save content's lock.
@@ -442,6 +438,13 @@ void UIUnitList::NotiSet() {
 
 void UIUnitList::OnClick_Units() {
     UIUnitListPopup::SetActive(true);
+}
+
+void UIUnitList::EnterEntry(EUtil::UserContents entry) {
+    if (entry == EUtil::UserContents::ChLvUp) return OnClick_Units();
+    if (entry != EUtil::UserContents::SpellCount) return;
+    if (!ContentLocks::IsContentOpen(entry)) return ContentLocks::ShowContentsLock(entry);
+    LobbyNavigation::GoContents(entry);
 }
 
 void UIUnitList::OnClick_Exit() {

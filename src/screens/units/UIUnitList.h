@@ -25,6 +25,7 @@
 #include "net/EconomyRequests.h"
 #include "data/CostumeDataBase.h"
 #include "data/BattleMode.h"
+#include "enums/ContentEnums.h"
 #include "ui/framework/UIPopupBase.h"
 #include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/UITotalToggle.h"
@@ -48,6 +49,9 @@ public:
     void NotiSet();
     void OnClick_Units();
     void OnClick_Exit();
+    // Enters the entry of a content as its tile does: the units' collection (ChLvUp) or the spell
+    // collection (SpellCount, behind its lock); other contents have no entry here.
+    void EnterEntry(EUtil::UserContents entry);
 };
 
 class ListItem_Ch_S_SS_Nopanel;

@@ -11,6 +11,8 @@
 #include "net/SocketManager.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/pass/UISeasonPassPopup.h"
+#include "data/UserDataBase.h"
+#include "ui/widgets/ContentLocks.h"
 
 namespace item_acquisition_test {
 
@@ -28,6 +30,7 @@ protected:
     }
     void TearDown() override {
         EconomyRequests::State() = {};
+        UserDataBase::ResetInstanceForTests();
         LobbyTest::TearDown();
     }
     std::vector<std::string> Sent() {
@@ -101,6 +104,75 @@ TEST_F(ItemAcquisitionTest, SummonManufactureAndEquipmentTakeTheirValues) {
             ASSERT_EQ(EconomyRequests::State().equipList.size(), 1u);
             EXPECT_EQ(EconomyRequests::State().equipList.front().sortType, c.detail) << what;
         }
+    }
+}
+
+// The profile, friend and guide book places ask the server directly: they need no lobby HUD.
+TEST_F(ItemAcquisitionTest, ProfileFriendsAndGuideBookAskTheServerWithoutTheHud) {
+    RPro::LT()->Userinfo->ObjectID = 4711;
+    struct Case {
+        TUI ui;
+        TV value;
+        const char* event;
+    };
+    for (const Case c : {Case{TUI::Lobby, TV::UserInfo, "lobby:getProfile"}, Case{TUI::Lobby, TV::UserInfoChange, "lobby:getProfile"},
+                         Case{TUI::Friend, TV::Default, "friend:memberList"}, Case{TUI::Friend, TV::List, "friend:memberList"},
+                         Case{TUI::GuideBook, TV::Default, "lobby:albuminfo"}}) {
+        socket->SendUser_PortraitChange = c.value != TV::UserInfoChange;
+        LobbyNavigation::GoToItemAcquisition(c.ui, c.value);
+        const std::string what = std::to_string(static_cast<int32_t>(c.ui)) + "/" + std::to_string(static_cast<int32_t>(c.value));
+        EXPECT_EQ(Sent(), std::vector<std::string>{c.event}) << what;
+        if (c.ui == TUI::Lobby) {
+            EXPECT_EQ(socket->SendUser_PortraitChange, c.value == TV::UserInfoChange) << what;
+        }
+    }
+}
+
+// The symbol tower's place waits on the tower's lock (not its own): locked, the lock screen and no
+// request; open, the contents list asked for on the symbol tower. The altar's places all wait on
+// the altar's lock first.
+TEST_F(ItemAcquisitionTest, TheSymbolTowerTakesTheTowersLockAndTheAltarsPlacesTheAltars) {
+    const auto row = [](EUtil::UserContents c, int32_t stage) {
+        UserContentsOpenData r;
+        r.Contents = c;
+        r.StageID = stage;
+        return r;
+    };
+    // The player's next stage is 1010105: a row of a later stage is closed.
+    for (const bool towerOpen : {false, true}) {
+        UserDataBase::I().ReplaceRowsForTests({row(EUtil::UserContents::Tower, towerOpen ? 1010101 : 1010201),
+                                               row(EUtil::UserContents::SymbolTower, 1010101)},
+                                              {});
+        LobbyNavigation::GoToItemAcquisition(TUI::Dungeon, TV::SymbolTower);
+        Frame();
+        EXPECT_EQ(UIContentsLock::GetActive(), !towerOpen);
+        EXPECT_EQ(Sent(), towerOpen ? std::vector<std::string>{"contents:info"} : std::vector<std::string>{});
+        if (towerOpen) {
+            EXPECT_EQ(socket->SendContentsInfo_GoContents, static_cast<int32_t>(EUtil::UserContents::SymbolTower));
+        }
+        UIContentsLock::SetActive(false);
+        Frame();
+    }
+    UserDataBase::I().ReplaceRowsForTests({row(EUtil::UserContents::Altar, 1010201)}, {});
+    for (const TV value : {TV::Equipment, TV::AltarConvert, TV::Default}) {
+        LobbyNavigation::GoToItemAcquisition(TUI::AltarMain, value);
+        Frame();
+        EXPECT_TRUE(UIContentsLock::GetActive()) << static_cast<int32_t>(value);
+        UIContentsLock::SetActive(false);
+        Frame();
+    }
+}
+
+// A value the place's target does not name only closes the popups.
+TEST_F(ItemAcquisitionTest, UnnamedValuesOpenNothing) {
+    for (const auto& [ui, value] : {std::pair{TUI::Shop, TV::NewUserShop}, std::pair{TUI::Shop, TV::SpecialShop},
+                                    std::pair{TUI::Formation, TV::Default}, std::pair{TUI::Friend, TV::Gold},
+                                    std::pair{TUI::Making, TV::Default}}) {
+        EconomyRequests::State() = {};
+        LobbyNavigation::GoToItemAcquisition(ui, value);
+        Frame();
+        EXPECT_TRUE(Sent().empty()) << static_cast<int32_t>(ui) << "/" << static_cast<int32_t>(value);
+        EXPECT_TRUE(EconomyRequests::State().shopList.empty());
     }
 }
 

@@ -262,14 +262,25 @@ TEST_F(UnitListTest, TheHubOpensTheCollectionAndLightsItsTileForAUnitToObtain) {
     Settle();
     EXPECT_TRUE(UIUnitListPopup::GetActive());
 
-    // The acquisition guide's unit shortcut leads to the hub too.
+    // The acquisition guide's unit shortcut leads through the hub to the collection.
     UIUnitList::SetActive(false);
     UIUnitListPopup::SetActive(false);
     Settle();
     LobbyNavigation::GoToItemAcquisition(EUtil::ItemAcquisitionTargetUI::Formation,
-                                         EUtil::ItemAcquisitionTargetValue::Default);
+                                         EUtil::ItemAcquisitionTargetValue::Unit);
     Settle();
     EXPECT_TRUE(UIUnitList::GetActive());
+    EXPECT_TRUE(UIUnitListPopup::GetActive());
+
+    // Its spell shortcut stops at the spell collection's lock while that is closed.
+    UIUnitListPopup::SetActive(false);
+    UIUnitList::SetActive(false);
+    Settle();
+    LobbyNavigation::GoToItemAcquisition(EUtil::ItemAcquisitionTargetUI::Formation,
+                                         EUtil::ItemAcquisitionTargetValue::Spell);
+    Settle();
+    EXPECT_TRUE(UIUnitList::GetActive());
+    EXPECT_FALSE(UIUnitListPopup::GetActive());
 }
 
 // Closing the hub goes back to the content it was reached from and lets its art go.
