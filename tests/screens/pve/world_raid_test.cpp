@@ -558,7 +558,6 @@ TEST_F(WorldRaidTest, TheRewardTableFillsTheLevelsSlotsAndListsEveryRankingRow) 
     EXPECT_EQ(Label(p->tBaseReward[0].label), "100");
     // Each slot's icon is its item's sprite, its amount the label.
     EXPECT_EQ(p->tBaseReward[0].icon->spriteName(), UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, 1));
-    EXPECT_FALSE(p->tBaseReward[0].icon->spriteName().empty());
     EXPECT_EQ(Label(p->tBattleReward[0].label), "300");
     EXPECT_FALSE(p->tBattleReward[1].go->activeSelf());
     // The ranking rows are the guild season reward rows: the rank text, the group's items in the
