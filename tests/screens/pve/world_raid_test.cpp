@@ -85,6 +85,7 @@ protected:
                            +[] { UIWorldRaidNoticePopup_Lobby::SetActive(false); }})
             close();
         Frame();
+        UI::neighbours().loadTexture = nullptr;
         WorldRaidDataBase::ResetInstanceForTests();
         ItemDataBase::ResetInstanceForTests();
         ItemListDatabase::ResetInstanceForTests();
@@ -541,7 +542,6 @@ TEST_F(WorldRaidTest, RankingPagesKeepTheOwnEntryLeaveOutUnrankedAndPageBetweenO
     EXPECT_EQ(texture(n2->tex_Rank), "icon/Icon_GoldRank");
     n2->Init(false, *p->rankList[1]);
     EXPECT_EQ(texture(n2->tex_Rank), "icon/Icon_GoldRank") << "the silver medal is withheld";
-    UI::neighbours().loadTexture = nullptr;
 }
 
 // ---- reward table and result ------------------------------------------------------------------------------
