@@ -17,10 +17,37 @@
 
 namespace RoadKit {
 
+namespace {
+
+// What a ranking page shows, read off its rows: rank, name, guild, bars taken and units.
+std::string RankingRow(const UIListItem_WorldRaidRanking& row) {
+    auto text = [](const PopLabel& l) { return l ? l->text() : std::string(); };
+    int32_t units = 0;
+    for (const auto& slot : row.units) units += slot && slot->activeSelf() ? 1 : 0;
+    return "#" + text(row.label_Rank) + " " + text(row.label_UserName) + " (" + text(row.label_GuildName) + ") bars " +
+           text(row.label_hpStep) + " units " + std::to_string(units);
+}
+
+std::string RankingPage(const UIWorldRaidRankingPopup& p) {
+    std::string rows;
+    if (p.uGrid)
+        for (int32_t k = 0; k < p.uGrid->transform()->childCount(); ++k)
+            if (auto* row = p.uGrid->transform()->GetChild(k)->gameObject()->GetComponent<UIListItem_WorldRaidRanking>())
+                rows += (rows.empty() ? "" : ", ") + RankingRow(*row);
+    const std::string side = p.nDay == 1 ? "day" : "night";
+    std::string out = "world-raid-road: ranking " + side + " page " + (p.uPageLabel ? p.uPageLabel->text() : std::string()) +
+                      ": " + (rows.empty() ? "no ranking entry" : rows);
+    const bool mine = p.myRanking && p.myRanking->gameObject()->activeSelf();
+    return out + "; own: " + (mine ? RankingRow(*p.myRanking) : std::string("no entry of this side"));
+}
+
+}  // namespace
+
 // From the lobby's world-raid button into the raid's lobby (its entry rewards read), its reward
 // table, its entry, the formation and start, the boss battle (the intro skipped, the wall raised
 // once it may be and broken by the boss's breath flying through it to the raiders behind it), the
-// "worldRaid:end" with the damage, the result screen and back to the lobby.
+// "worldRaid:end" with the damage, the result screen, back in the raid's lobby its ranking (the
+// day's first page with the player's own entry, the night side, its next page) and back to the lobby.
 HeadlessScript::Script WorldRaidRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "world-raid-road";
@@ -56,13 +83,50 @@ HeadlessScript::Script WorldRaidRoad() {
         return ready ? std::string("UI_FreeBattle/UIWorldRaid_RT/anchor_UseBtns/item_Relic_0/btn_Relic") : std::string();
     };
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
+    // Back in the raid's lobby after the battle: its ranking, a page of each side, and closed.
+    static bool rankingOpened, rankingClosed;
+    static const SocketJSONObject* rankingShown;
+    rankingOpened = rankingClosed = false;
+    rankingShown = nullptr;
+    auto rankingPage = [] {
+        UIWorldRaidRankingPopup* p = UIWorldRaidRankingPopup::GetActive() ? UIWorldRaidRankingPopup::GetInst() : nullptr;
+        // A page counts once its reply has been drawn.
+        return p && p->sData && p->sData.get() != rankingShown ? p : nullptr;
+    };
+    HeadlessScript::Rule ranking{"world raid: ranking", {"UIWorldRaid/btn_Ranking"}, 1};
+    ranking.when = [] {
+        return FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && UIWorldRaid::GetActive() && !rankingOpened && !MessageOpen();
+    };
+    HeadlessScript::Rule night{"ranking: night side", {"UIWorldRaidRankingPopup/gToogles/Toggle_World_Raid_Afternoon"}, 1};
+    night.when = [rankingPage] {
+        const UIWorldRaidRankingPopup* p = rankingPage();
+        return p && p->nDay == 1;
+    };
+    HeadlessScript::Rule right{"ranking: next page", {"UIWorldRaidRankingPopup/gRightArrow"}, 1};
+    right.when = [rankingPage] {
+        const UIWorldRaidRankingPopup* p = rankingPage();
+        return p && p->nDay == 2 && p->nCurPage == 1;
+    };
+    HeadlessScript::Rule rankingClose{"ranking: close", {"UIWorldRaidRankingPopup/btn_Exit"}, 1};
+    rankingClose.when = [rankingPage] {
+        const UIWorldRaidRankingPopup* p = rankingPage();
+        return p && p->nDay == 2 && p->nCurPage == 2;
+    };
     HeadlessScript::Rule back{"world raid: exit", {}, 1};
     back.target = [] {
-        return FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && UIWorldRaid::GetActive()
+        return FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && UIWorldRaid::GetActive() && rankingClosed &&
+                       !UIWorldRaidRankingPopup::GetActive()
                    ? std::string("UIWorldRaid/btn_Exit")
                    : std::string();
     };
     s.beforeClick = [](const std::string& rule) {
+        if (rule == "world raid: ranking") rankingOpened = true;
+        if (rule == "ranking: night side" || rule == "ranking: next page" || rule == "ranking: close")
+            if (UIWorldRaidRankingPopup* p = UIWorldRaidRankingPopup::GetInst()) {
+                Say(RankingPage(*p));
+                rankingShown = p->sData.get();
+                if (rule == "ranking: close") rankingClosed = true;
+            }
         if (rule == "world raid: reward table") {
             rewardsOpened = true;
             // The lobby's entry rewards, an equipment among them drawn as that equipment.
@@ -89,7 +153,7 @@ HeadlessScript::Script WorldRaidRoad() {
                             std::to_string(row->ShownSlots());
         Say("world-raid-road: reward table rows: " + rows);
     };
-    s.rules.insert(s.rules.end(), {enter, rewards, rewardsClose, raid, start, skip, wall, relic, exit, back});
+    s.rules.insert(s.rules.end(), {enter, rewards, rewardsClose, raid, start, skip, wall, relic, exit, ranking, night, right, rankingClose, back});
     s.goal = [] {
         return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && !UIWorldRaid::GetActive();
     };

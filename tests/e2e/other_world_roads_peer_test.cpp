@@ -49,7 +49,8 @@ const OnWorld kRows[] = {
     OnWorld{"weekly-road", 240, "script weekly-road: back in the weekly dungeon after the battle"},
     OnWorld{"symbol-road", 240, "script symbol-road: back in the symbol tower after the battle"},
     OnWorld{"tower-road", 240, "script tower-road: back in the lobby after the tower battle"},
-    OnWorld{"world-raid-road", 240, "script world-raid-road: back in the lobby after the world raid"},
+    // The ranking's rows name this world's guilds.
+    OnWorld{"world-raid-road", 240, "world-raid-road: ranking day page 1/5: #1 Dawnblade1 (Iron Gate) bars 38"},
     OnWorld{"economy-road", 200, "script economy-road: back in the lobby with the new unit, the shop and summon lists answered"},
     // One short page: no second page is asked for.
     OnWorld{"colosseum-road", 240, "arena-road: the ranking shows 7 row(s)"},

@@ -2,7 +2,8 @@
 // driven by its built-in world-raid-road script: the lobby's world-raid button, the raid's lobby
 // and entry, the formation and start, the boss battle with its intro skipped and the wall raised,
 // the boss's breath breaking the wall on its way to the raiders behind it, "worldRaid:end" with
-// the damage, the result screen and back in the lobby. The fault case: the end refused, its
+// the damage, the result screen, the raid's ranking (the day's first page with the player's own
+// entry, the night side without one, its second page) and back in the lobby. The fault case: the end refused, its
 // notice shown and the lobby reached without a result.
 #include <gtest/gtest.h>
 
@@ -37,6 +38,18 @@ TEST(WorldRaidRoadTest, TheBossIsFoughtWithTheWallRaisedItsDamageReportedOnceAnd
     EXPECT_TRUE(run.Has("script world-raid-road: battle: raise the wall (UI_FreeBattle/UIWorldRaid_RT/")) << run.out;
     EXPECT_TRUE(run.Has("real-time battle end request sent")) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: result: exit (UIBattleResult/")) << run.out;
+    // The ranking after the battle: the day side the player fought holds its entry below the
+    // world's raiders, the night side none; the night's second page holds the last three.
+    EXPECT_TRUE(run.Has("world-raid-road: ranking day page 1/5: #1 Dawnblade1 (Closed Keep) bars 38 units 2, #2 Dawnblade2 ("))
+        << run.out;
+    EXPECT_TRUE(run.Has("#10 Dawnblade10 (Closed Keep) bars 20 units 2; own: #15 FixturePlayer (No guild) bars 0 units 2"))
+        << run.out;
+    EXPECT_TRUE(run.Has("world-raid-road: ranking night page 1/5: #1 Nightwatch1 (")) << run.out;
+    EXPECT_TRUE(run.Has("world-raid-road: ranking night page 2/5: #11 Nightwatch11 (Old Oak) bars 18 units 3, "
+                        "#12 Nightwatch12 (No guild) bars 16 units 1, #13 Nightwatch13 (Closed Keep) bars 14 units 2; "
+                        "own: no entry of this side"))
+        << run.out;
+    EXPECT_TRUE(run.Has("script world-raid-road: ranking: close (UIWorldRaidRankingPopup/btn_Exit)")) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: back in the lobby after the world raid")) << run.out;
     EXPECT_TRUE(run.Has("world raid walls raised 1")) << run.out;
     // The raiders sent to the wall came into its trigger and took its group.

@@ -26,6 +26,11 @@
 #include "state/RaidRankingRecords.h"
 #include "state/Unitinfo.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/UILayout.h"
+#include "ui/widgets/GuildMarkWidgets.h"
+#include "ui/widgets/SkillPanelWidgets.h"
+#include "state/UnitFormulas.h"
 #include "ui/widgets/UIListItem_Item.h"
 
 using AdventureUi::SetText;
@@ -63,22 +68,53 @@ std::shared_ptr<qoDB::WorldRaidRankingInfo> Entry(const SocketJSONObject::Ptr& o
 }
 
 constexpr int32_t kUnitSlots = 8;
+constexpr int32_t kRowWidth = 1040;
+constexpr int32_t kRowHeight = 60;
+
+PopTex RaidTex(GameObject* parent, const char* name, Vector3 at, int32_t size, int32_t depth) {
+    return PopTex(Build::At(Build::Texture(parent, name, size, size, depth), at));
+}
+// A caption set before its figure, in the figure's row.
+void RaidCaption(GameObject* parent, const char* name, const char* key, Vector3 at) {
+    auto* c = Build::Label(parent, name, qoLocalization::Get(key), 14);
+    c->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+    c->set_depth(2);
+    UILayout::Anchor(c, engine::ui::Pivot::Right, {at.x, at.y}, {}, {0, 0});
+}
+// Other players' names are shown as typed, never as mark-up.
+std::string RaidEscaped(const std::string& s) {
+    return engine::ui::UILabel::EscapeSymbols(s);
+}
 
 void BuildRankingRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
     auto* r = root.AddComponent<UIListItem_WorldRaidRanking>();
     GameObject* g = &root;
-    r->tex_Rank = PopupText(g, "tex_Rank", {-400, 0, 0});
-    r->label_Rank = PopupText(g, "label_Rank", {-350, 0, 0});
-    r->label_UserName = PopupText(g, "label_UserName", {-280, 0, 0});
-    r->tex_GuildIcon = PopupText(g, "tex_GuildIcon", {-200, 0, 0});
-    r->tex_GuildBG = PopupText(g, "tex_GuildBG", {-180, 0, 0});
-    r->label_GuildName = PopupText(g, "label_GuildName", {-120, 0, 0});
-    r->label_Score = PopupText(g, "label_Score", {-40, 0, 0});
-    r->tex_Symbol = PopupText(g, "tex_Symbol", {0, 0, 0});
-    r->label_hpStep = PopupText(g, "label_hpStep", {40, 0, 0});
+    Build::Sprite(g, "BG", "listitem_bg", kRowWidth, kRowHeight - 4, 1);
+    // The rank is read on its medal.
+    r->tex_Rank = RaidTex(g, "tex_Rank", {-480, 0, 0}, 44, 2);
+    r->label_Rank = PopupText(g, "label_Rank", {-480, 0, 0});
+    r->label_Rank->set_depth(3);
+    Build::OverPicture(r->label_Rank.get());
+    r->label_UserName = UILayout::FitLabel(PopupText(g, "label_UserName", {-370, 0, 0}).get(), 150, 24);
+    r->label_UserName->set_depth(2);
+    r->tex_GuildBG = RaidTex(g, "tex_GuildBG", {-265, 0, 0}, 34, 2);
+    r->tex_GuildIcon = RaidTex(g, "tex_GuildIcon", {-265, 0, 0}, 28, 3);
+    r->label_GuildName = UILayout::FitLabel(Build::At(Build::Label(g, "label_GuildName", "", 16), {-175, 0, 0}), 130, 22);
+    r->label_GuildName->set_depth(2);
+    r->tex_Symbol = RaidTex(g, "tex_Symbol", {-85, 0, 0}, 36, 2);
+    RaidCaption(g, "Caption_Score", "Txt_UserInfo_Caption_Rank", {-20, 0, 0});
+    r->label_Score = PopupText(g, "label_Score", {0, 0, 0});
+    r->label_Score->set_depth(2);
+    UILayout::Anchor(r->label_Score.get(), engine::ui::Pivot::Left, {-14, 0}, {}, {0, 0});
+    RaidCaption(g, "Caption_hpStep", "Txt_WorldRaid_Caption_Bars", {100, 0, 0});
+    r->label_hpStep = PopupText(g, "label_hpStep", {0, 0, 0});
+    r->label_hpStep->set_depth(2);
+    UILayout::Anchor(r->label_hpStep.get(), engine::ui::Pivot::Left, {106, 0}, {}, {0, 0});
     for (int i = 0; i < kUnitSlots; ++i) {
         GameObject* slot = Build::Child(g, "unit_" + std::to_string(i + 1));
-        slot->transform()->set_localPosition(Vector3(static_cast<float>(100 + 40 * i), 0, 0));
+        slot->transform()->set_localPosition(Vector3(static_cast<float>(190 + 46 * i), 0, 0));
+        slot->transform()->set_localScale(Vector3(0.6f, 0.6f, 1));
         if (UIListItem_Ch_S_Simple* card = UIListItem_Ch_S_Simple::Make(slot)) card->gameObject()->set_name("card");
         slot->SetActive(false);
         r->units.emplace_back(slot);
@@ -90,57 +126,79 @@ void BuildRankingPopup(GameObject& root) {
     Build::Panel(root, 320);
     auto* p = root.AddComponent<UIWorldRaidRankingPopup>();
     GameObject* r = &root;
+    const UILayout::Frame frame = UILayout::DimmedWindow(root, 1160, 690);
+    UILayout::Place(Build::Label(r, "label_Title", qoLocalization::Get("Txt_Ranking"), 28), frame.title);
+    Build::At(Build::Button(r, "btn_Exit", "X", p, &UIWorldRaidRankingPopup::OnClick_Exit, 50, 50, 3),
+              {frame.title.x + 540, frame.title.y, 0});
+    // The sides: the toggles only show the side; a press asks for it.
     GameObject* toggles = Build::Child(r, "gToogles");
-    Build::At(Build::Button(toggles, "Toggle_World_Raid_Morning", "Day", p, &UIWorldRaidRankingPopup::OnToogle_Click,
-                            100, 40, 3),
-              {-100, 300, 0});
-    Build::At(Build::Button(toggles, "Toggle_World_Raid_Afternoon", "Night", p,
-                            &UIWorldRaidRankingPopup::OnToogle_Click, 100, 40, 3),
-              {100, 300, 0});
+    Build::At(Build::Button(toggles, "Toggle_World_Raid_Morning", qoLocalization::Get("Txt_Title_World_Raid_Morning"), p,
+                            &UIWorldRaidRankingPopup::OnToogle_Click, 240, 44, 3),
+              {-130, frame.bodyTop.y - 30, 0});
+    Build::At(Build::Button(toggles, "Toggle_World_Raid_Afternoon", qoLocalization::Get("Txt_Title_World_Raid_Afternoon"), p,
+                            &UIWorldRaidRankingPopup::OnToogle_Click, 240, 44, 3),
+              {130, frame.bodyTop.y - 30, 0});
     for (const char* name : {"Toggle_World_Raid_Morning", "Toggle_World_Raid_Afternoon"}) {
-        GameObject* t = Build::Child(toggles->transform()->Find(name)->gameObject(), "Checkmark");
+        GameObject* t = Build::Sprite(toggles->transform()->Find(name)->gameObject(), "Checkmark", "select_frame", 244, 48, 5)
+                            ->gameObject();
         t->SetActive(false);
         p->gToogles.emplace_back(t);
     }
+    // The page's rows scroll inside the window, the player's own row below them.
+    constexpr int32_t kListHeight = 300;
+    const float listCentre = frame.bodyTop.y - 70 - kListHeight / 2.0f;
+    auto* sv = Build::ScrollView(r, "uView", kRowWidth, kListHeight, engine::ui::UIScrollView::Movement::Vertical, 321);
+    Build::At(sv, {0, listCentre, 0});
+    p->uGrid = PopGo(Build::At(Build::Grid(sv->gameObject(), "uGrid", kRowWidth, kRowHeight, 1),
+                               {0, kListHeight / 2.0f - kRowHeight / 2.0f, 0})
+                         ->gameObject());
+    p->gNullNotice = PopupObj(r, "gNullNotice", false);
+    Build::At(Build::Label(p->gNullNotice.get(), "label", qoLocalization::Get("Txt_NoRank_Info"), 20), {0, listCentre, 0});
+    const float mineY = listCentre - kListHeight / 2.0f - 10 - kRowHeight / 2.0f;
     GameObject* mine = Build::Child(r, "myRanking");
-    mine->transform()->set_localPosition(Vector3(0, -280, 0));
+    mine->transform()->set_localPosition(Vector3(0, mineY, 0));
     BuildRankingRow(*mine);
     p->myRanking = engine::Ref<UIListItem_WorldRaidRanking>(mine->GetComponent<UIListItem_WorldRaidRanking>());
-    p->uGrid = PopGo(Build::At(Build::Grid(r, "uGrid", 800, 50, 1), {0, 200, 0})->gameObject());
-    p->gNullNotice = PopupObj(r, "gNullNotice", false);
-    Build::Label(p->gNullNotice.get(), "label", "", 20);
+    p->gMyRankingNone = PopupObj(r, "gMyRankingNone", false);
+    Build::At(Build::Label(p->gMyRankingNone.get(), "label", qoLocalization::Get("Txt_No_Record"), 18), {0, mineY, 0});
     p->gLeftArrow = PopGo(
-        Build::At(Build::Button(r, "gLeftArrow", "<", p, &UIWorldRaidRankingPopup::OnClick_Left, 50, 50, 3), {-100, -330, 0})
+        Build::At(Build::Button(r, "gLeftArrow", "<", p, &UIWorldRaidRankingPopup::OnClick_Left, 50, 50, 3), {-100, frame.buttons.y, 0})
             ->gameObject());
     p->gRightArrow = PopGo(
-        Build::At(Build::Button(r, "gRightArrow", ">", p, &UIWorldRaidRankingPopup::OnClick_Right, 50, 50, 3), {100, -330, 0})
+        Build::At(Build::Button(r, "gRightArrow", ">", p, &UIWorldRaidRankingPopup::OnClick_Right, 50, 50, 3), {100, frame.buttons.y, 0})
             ->gameObject());
-    p->uPageLabel = PopupText(r, "uPageLabel", {0, -330, 0});
-    Build::At(Build::Button(r, "btn_Exit", "X", p, &UIWorldRaidRankingPopup::OnClick_Exit, 50, 50, 3), {600, 330, 0});
+    p->uPageLabel = PopupText(r, "uPageLabel", {0, frame.buttons.y, 0});
 }
 
 void BuildRewardInfoPopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 320);
     auto* p = root.AddComponent<UIWorldRaidRewardInfoPopup>();
-    auto slots = [&](const char* group, float y, std::vector<UIWorldRaidRewardInfoPopup::Slot>& out) {
+    const UILayout::Frame frame = UILayout::DimmedWindow(root, 1000, 660);
+    UILayout::Place(Build::Label(root, "label_Title", qoLocalization::Get("Txt_Bingo_Reward_List"), 28), frame.title);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIWorldRaidRewardInfoPopup::OnClick_Exit, 50, 50, 3),
+              {frame.title.x + 460, frame.title.y, 0});
+    // The level's rewards: for taking part, and for the boss's defeat; each slot an icon over its amount.
+    auto slots = [&](const char* group, const char* key, float y, std::vector<UIWorldRaidRewardInfoPopup::Slot>& out) {
+        Build::At(Build::Label(&root, std::string("label_") + group, qoLocalization::Get(key), 20), {-330, y, 0});
         GameObject* g = Build::Child(&root, group);
-        g->transform()->set_localPosition(Vector3(0, y, 0));
+        g->transform()->set_localPosition(Vector3(-120, y, 0));
         for (int i = 0; i < 4; ++i) {
             GameObject* s = Build::Child(g, "slot_" + std::to_string(i + 1));
-            s->transform()->set_localPosition(Vector3(static_cast<float>(-150 + 100 * i), 0, 0));
+            s->transform()->set_localPosition(Vector3(static_cast<float>(110 * i), 0, 0));
             UIWorldRaidRewardInfoPopup::Slot slot;
             slot.go = PopGo(s);
-            slot.label = PopupText(s, "label", {0, -30, 0});
-            slot.icon = PopupText(s, "Icon", {0, 0, 0});
+            slot.icon = engine::Ref<engine::ui::UISprite>(Build::Sprite(s, "Icon", "", 56, 56, 2));
+            slot.label = PopupText(s, "label", {0, -38, 0}, 16);
             out.push_back(slot);
         }
     };
-    slots("tBaseReward", 250, p->tBaseReward);
-    slots("tBattleReward", 150, p->tBattleReward);
-    p->uGrid = PopGo(Build::At(Build::Grid(&root, "uGrid", 760, 90, 1), {0, 50, 0})->gameObject());
-    Build::At(Build::Button(&root, "btn_Exit", "X", p, &UIWorldRaidRewardInfoPopup::OnClick_Exit, 50, 50, 3),
-              {400, 300, 0});
+    slots("tBaseReward", "Txt_WorldRaid_Caption_BaseReward", frame.bodyTop.y - 50, p->tBaseReward);
+    slots("tBattleReward", "Txt_WorldRaid_Caption_KillReward", frame.bodyTop.y - 150, p->tBattleReward);
+    constexpr int32_t kListHeight = 260;
+    auto* sv = Build::ScrollView(&root, "uView", 780, kListHeight, engine::ui::UIScrollView::Movement::Vertical, 321);
+    Build::At(sv, {0, frame.bodyTop.y - 230 - kListHeight / 2.0f, 0});
+    p->uGrid = PopGo(Build::At(Build::Grid(sv->gameObject(), "uGrid", 760, 90, 1), {0, kListHeight / 2.0f - 45, 0})->gameObject());
 }
 
 void BuildResultPopup(GameObject& root) {
@@ -148,15 +206,27 @@ void BuildResultPopup(GameObject& root) {
     Build::Panel(root, 330);
     auto* p = root.AddComponent<UISubjugateResultPopup>();
     GameObject* r = &root;
-    p->gSuccess = PopupObj(r, "gSuccess", false);
-    p->uSuccessGrid = PopGo(Build::Grid(p->gSuccess.get(), "uSuccessGrid", 100, 100, 6)->gameObject());
-    p->gFailed = PopupObj(r, "gFailed", false);
-    p->uFailedGrid = PopGo(Build::Grid(p->gFailed.get(), "uFailedGrid", 100, 100, 6)->gameObject());
+    const UILayout::Frame frame = UILayout::DimmedWindow(root, 900, 560);
+    UILayout::Place(Build::Label(r, "label_Title", qoLocalization::Get("Txt_Acquire_Reward"), 28), frame.title);
+    auto panel = [&](const char* name, const char* key) {
+        PopGo g = PopupObj(r, name, false);
+        Build::At(Build::Label(g.get(), "label_Title", qoLocalization::Get(key), 22), {0, frame.bodyTop.y - 40, 0});
+        return g;
+    };
+    p->gSuccess = panel("gSuccess", "Txt_WorldRaid_Result_Success");
+    p->uSuccessGrid = PopGo(Build::At(Build::Grid(p->gSuccess.get(), "uSuccessGrid", 100, 100, 6), {-250, 0, 0})->gameObject());
+    p->gFailed = panel("gFailed", "Txt_WorldRaid_Result_Failed");
+    p->uFailedGrid = PopGo(Build::At(Build::Grid(p->gFailed.get(), "uFailedGrid", 100, 100, 6), {-250, 0, 0})->gameObject());
     p->gRanking = PopupObj(r, "gRanking", false);
-    p->uLabelDayRank = PopupText(p->gRanking.get(), "uLabelDayRank", {-150, 100, 0});
-    p->uLabelNightRank = PopupText(p->gRanking.get(), "uLabelNightRank", {150, 100, 0});
-    p->uRankingGrid = PopGo(Build::Grid(p->gRanking.get(), "uRankingGrid", 100, 100, 6)->gameObject());
-    Build::At(Build::Button(r, "btn_Exit", "OK", p, &UISubjugateResultPopup::OnClick_Exit, 120, 50, 3), {0, -250, 0});
+    Build::At(Build::Label(p->gRanking.get(), "label_DayTitle", qoLocalization::Get("Txt_Title_World_Raid_Morning"), 20),
+              {-180, frame.bodyTop.y - 40, 0});
+    Build::At(Build::Label(p->gRanking.get(), "label_NightTitle", qoLocalization::Get("Txt_Title_World_Raid_Afternoon"), 20),
+              {180, frame.bodyTop.y - 40, 0});
+    p->uLabelDayRank = PopupText(p->gRanking.get(), "uLabelDayRank", {-180, frame.bodyTop.y - 75, 0});
+    p->uLabelNightRank = PopupText(p->gRanking.get(), "uLabelNightRank", {180, frame.bodyTop.y - 75, 0});
+    p->uRankingGrid = PopGo(Build::At(Build::Grid(p->gRanking.get(), "uRankingGrid", 100, 100, 6), {-250, -20, 0})->gameObject());
+    Build::At(Build::Button(r, "btn_Exit", qoLocalization::Get("Txt_Confirm"), p, &UISubjugateResultPopup::OnClick_Exit, 160, 50, 3),
+              {0, frame.buttons.y, 0});
 }
 
 }  // namespace
@@ -195,16 +265,18 @@ UIListItem_WorldRaidRanking* UIListItem_WorldRaidRanking::Make(GameObject* paren
 }
 
 void UIListItem_WorldRaidRanking::Init(bool isMy, const qoDB::WorldRaidRankingInfo& wInfo) {
-    SetText(label_UserName.get(), wInfo.user ? wInfo.user->name : std::string());
+    SetText(label_UserName.get(), wInfo.user ? RaidEscaped(wInfo.user->name) : std::string());
     SetText(label_Rank.get(), std::to_string(wInfo.ranking));
     const char* medal = wInfo.ranking == 1   ? "Icon_GoldRank"
                         : wInfo.ranking == 2 ? "Icon_SilverRank"
                         : wInfo.ranking == 3 ? "Icon_BronzeRank"
                                              : "Icon_NoRank";
-    SetText(tex_Rank.get(), medal);
+    // A medal that cannot be loaded leaves the one shown.
+    if (tex_Rank)
+        if (engine::TexturePtr t = UI::LoadTexture("icon", medal)) tex_Rank->mainTexture = t;
     SetText(label_Score.get(), std::to_string(wInfo.ranking));
     SetText(label_hpStep.get(), std::to_string(wInfo.hpStep));
-    SetText(tex_Symbol.get(), wInfo.deck ? std::to_string(wInfo.deck->SkillSymbolID) : std::string());
+    if (tex_Symbol) tex_Symbol->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(wInfo.deck ? wInfo.deck->SkillSymbolID : 0, false);
     if (wInfo.user)
         SetGuild(wInfo.user->guildId.value_or(0), wInfo.user->guildmarkIcon, wInfo.user->guildmarkBackground,
                  wInfo.user->guildName);
@@ -215,9 +287,8 @@ void UIListItem_WorldRaidRanking::Init(bool isMy, const qoDB::WorldRaidRankingIn
 
 void UIListItem_WorldRaidRanking::SetGuild(int64_t guildId, int32_t guildIcon, int32_t guildBG,
                                            const std::string& guildName) {
-    SetText(tex_GuildIcon.get(), std::to_string(guildIcon));
-    SetText(tex_GuildBG.get(), std::to_string(guildBG));
-    SetText(label_GuildName.get(), guildId < 1 ? qoLocalization::Get("Txt_UserInfo_Guild_None") : guildName);
+    CFunc::SetGuildMark(guildId, tex_GuildIcon.get(), guildIcon, tex_GuildBG.get(), guildBG);
+    SetText(label_GuildName.get(), guildId < 1 ? qoLocalization::Get("Txt_UserInfo_Guild_None") : RaidEscaped(guildName));
 }
 
 void UIListItem_WorldRaidRanking::SetUnits(bool isMy, const qoDB::BattleUnitList& battleUserUnits) {
@@ -301,11 +372,12 @@ void UIWorldRaidRankingPopup::MyDataSetting() {
             if (!e || ContentRequests::Int(e, "ranking", 0) == 0) continue;
             if (auto entry = Entry(e)) rankList.push_back(entry);
         }
-    // Without an entry of this side the own row stays hidden.
+    // Without an entry of this side the own row's place says there is no record.
     if (myRanking) {
         Show(myRanking->gameObject(), mine != nullptr);
         if (mine) myRanking->Init(true, *mine);
     }
+    Show(gMyRankingNone.get(), mine == nullptr);
 }
 
 void UIWorldRaidRankingPopup::SettingScrollView() {
@@ -314,7 +386,7 @@ void UIWorldRaidRankingPopup::SettingScrollView() {
     for (size_t k = 0; k < rankList.size(); ++k) {
         UIListItem_WorldRaidRanking* row = UIListItem_WorldRaidRanking::Make(uGrid.get());
         row->gameObject()->set_name("ListItem_WorldRaidRanking_" + std::to_string(k));
-        row->transform()->set_localPosition(Vector3(0, -50.0f * static_cast<float>(k), 0));
+        row->transform()->set_localPosition(Vector3(0, -static_cast<float>(kRowHeight) * static_cast<float>(k), 0));
         row->Init(false, *rankList[k]);
     }
 }
@@ -366,8 +438,7 @@ void FillSlots(std::vector<UIWorldRaidRewardInfoPopup::Slot>& slots, int32_t gro
         if (k >= items.size()) continue;
         const int32_t amount = items[k].freeAmount + items[k].paidAmount;
         SetText(slots[k].label.get(), CFunc::T(amount, true));
-        SetText(slots[k].icon.get(), std::to_string(static_cast<int32_t>(items[k].ItemType)) + ":" +
-                                         std::to_string(items[k].ItemID));
+        if (auto* icon = slots[k].icon.get()) icon->set_spriteName(UnitFormulas::GetItemSprite(items[k].ItemType, items[k].ItemID));
     }
 }
 }  // namespace

@@ -2,7 +2,7 @@
 // (UIWorldRaidRankingPopup, rows UIListItem_WorldRaidRanking), the reward table of a boss level
 // (UIWorldRaidRewardInfoPopup) and the previous season's result (UISubjugateResultPopup: the
 // outcome first, the ranks on the first close). Opened by the "worldRaid:ranking" and
-// "worldRaid:reward" replies and the lobby's reward button. Icons are named stand-ins. Main thread only.
+// "worldRaid:reward" replies and the lobby's reward button. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "base/SocketJSONObject.h"
 #include "state/UnitAndSkillDeckData.h"
 #include "ui/framework/UIPopupBase.h"
@@ -23,13 +24,14 @@ class ItemInfo;
 
 using PopGo = engine::Ref<engine::GameObject>;
 using PopLabel = engine::Ref<engine::ui::UILabel>;
+using PopTex = engine::Ref<engine::ui::UITexture>;
 
 class UIListItem_WorldRaidRanking : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_WorldRaidRanking";
-    PopLabel tex_Rank, label_Rank, label_UserName, tex_GuildIcon, tex_GuildBG, label_GuildName, label_Score,
-        tex_Symbol, label_hpStep;
-    std::vector<PopGo> units;  // each slot holds a unit card stand-in (its label)
+    PopTex tex_Rank, tex_GuildIcon, tex_GuildBG, tex_Symbol;
+    PopLabel label_Rank, label_UserName, label_GuildName, label_Score, label_hpStep;
+    std::vector<PopGo> units;  // each slot holds a small unit card
 
     static UIListItem_WorldRaidRanking* Make(engine::GameObject* parent);
     void Init(bool isMy, const qoDB::WorldRaidRankingInfo& wInfo);
@@ -48,6 +50,7 @@ public:
     std::shared_ptr<qoDB::WorldRaidRankingInfo> MyRank_Day, MyRank_Night;
 
     engine::Ref<UIListItem_WorldRaidRanking> myRanking;
+    // gMyRankingNone: what the own row's place shows while no entry of the side shown has come.
     PopGo uGrid, gNullNotice, gLeftArrow, gRightArrow, gMyRankingNone;
     PopLabel uPageLabel;
     std::vector<PopGo> gToogles;  // 0: day ("Toggle_World_Raid_Morning"), 1: night ("Toggle_World_Raid_Afternoon")
@@ -76,7 +79,8 @@ public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIWorldRaidRewardInfoPopup"};
     struct Slot {
         PopGo go;
-        PopLabel label, icon;
+        PopLabel label;
+        engine::Ref<engine::ui::UISprite> icon;  // the child "Icon"
     };
     std::vector<Slot> tBaseReward, tBattleReward;
     PopGo uGrid;

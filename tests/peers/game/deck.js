@@ -128,6 +128,8 @@ function amendLogin(body) {
 
 module.exports = {
     amendLogin,
+    // The stored deck of a slot mode and slot (none before one is stored or listed).
+    deckOf: (mode, slot) => decks.get(`${mode}/${slot}`) || null,
     replies: {
         'deck:list': (payload) => list(payload),
         'deck:save': (payload, ctx) => save(payload, ctx),

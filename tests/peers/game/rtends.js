@@ -69,7 +69,7 @@ function worldRaidEnd(payload, ctx) {
         return refuse(ctx, name, 'the request is not {battleKey, damage}', 1);
     const refused = refusedBySwitch(ctx, name);
     if (refused) return refused;
-    if (!worldRaid.endBattle(payload.battleKey))
+    if (!worldRaid.endBattle(payload.battleKey, payload.damage))
         return refuse(ctx, name, 'the battle key names no started battle', 2);
     state.bestDamage = Math.max(state.bestDamage, payload.damage);
     ctx.report({ev: 'rtEnd', name, damage: payload.damage});

@@ -24,6 +24,8 @@
 #include "screens/pve/UIWorldRaidPopups.h"
 #include "state/RaidRankingRecords.h"
 #include "ui/framework/UICommon2Popup.h"
+#include "ui/framework/UI.h"
+#include "state/UnitFormulas.h"
 
 namespace world_raid_test {
 
@@ -83,6 +85,7 @@ protected:
                            +[] { UIWorldRaidNoticePopup_Lobby::SetActive(false); }})
             close();
         Frame();
+        UI::neighbours().loadTexture = nullptr;
         WorldRaidDataBase::ResetInstanceForTests();
         ItemDataBase::ResetInstanceForTests();
         ItemListDatabase::ResetInstanceForTests();
@@ -442,20 +445,32 @@ TEST_F(WorldRaidTest, KillNoticesListTheSlayersByRankingWithTheirGuildOrNone) {
 // ---- ranking ---------------------------------------------------------------------------------------------
 
 TEST_F(WorldRaidTest, RankingPagesKeepTheOwnEntryLeaveOutUnrankedAndPageBetweenOneAndFive) {
-    auto entry = [](int rank, const char* name) {
+    // Every medal and mark loads but the one the test withholds.
+    static std::string withheld;
+    withheld.clear();
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) -> engine::TexturePtr {
+        if (name == withheld) return nullptr;
+        auto t = std::make_shared<engine::Texture>();
+        t->name = std::string(category) + "/" + std::string(name);
+        return t;
+    };
+    auto entry = [](int rank, const char* name, int guild = 0) {
         return R"({"userId":)" + std::to_string(rank + 10) + R"(,"hpStep":)" + std::to_string(rank * 2) +
-               R"(,"ranking":)" + std::to_string(rank) + R"(,"deck":{"skillSymbolId":1000001,"units":[]},"user":{"userId":1,"name":")" +
-               name + R"(","level":1}})";
+               R"(,"ranking":)" + std::to_string(rank) + R"(,"deck":{"skillSymbolId":1000001,"units":[)" +
+               (rank == 2 ? R"({"pos":1,"unit":1001,"grade":1,"level":9,"equip":[]})" : "") +
+               R"(]},"user":{"userId":1,"name":")" + name + R"(","level":1,"guildId":)" + std::to_string(guild) +
+               R"(,"guildName":"G)" + std::to_string(guild) + R"(","guildmarkIcon":3,"guildmarkBackground":12}})";
     };
     auto reply = [&](const std::string& mine, const std::string& rankers) {
         Recv("worldRaid:ranking", R"({"res":0,"data":{)" + (mine.empty() ? "" : R"("myRanking":)" + mine + ",") +
                                       R"("rankers":[)" + rankers + "]}}");
         Frame();
     };
+    auto texture = [](const PopTex& t) { return t && t->mainTexture ? t->mainTexture->name : std::string("none"); };
     UIWorldRaid* w = Open();
     ASSERT_TRUE(w);
     w->OnClick_WorldRaidRanking();
-    reply(entry(4, "Me"), entry(1, "A") + "," + entry(0, "Zero") + "," + entry(2, "B") + "," + entry(3, "C"));
+    reply(entry(4, "Me"), entry(1, "A") + "," + entry(0, "Zero") + "," + entry(2, "[b]B[/b]", 7) + "," + entry(3, "C"));
     UIWorldRaidRankingPopup* p = UIWorldRaidRankingPopup::GetInst();
     ASSERT_TRUE(p);
     ASSERT_EQ(p->rankList.size(), 3u) << "the unranked entry is left out";
@@ -463,16 +478,31 @@ TEST_F(WorldRaidTest, RankingPagesKeepTheOwnEntryLeaveOutUnrankedAndPageBetweenO
     EXPECT_TRUE(p->gRightArrow->activeSelf());
     EXPECT_EQ(Label(p->uPageLabel), "1/5");
     GameObject* grid = p->uGrid.get();
-    const char* medals[] = {"Icon_GoldRank", "Icon_SilverRank", "Icon_BronzeRank"};
+    ASSERT_EQ(grid->transform()->childCount(), 3);
+    const char* medals[] = {"icon/Icon_GoldRank", "icon/Icon_SilverRank", "icon/Icon_BronzeRank"};
     for (int k = 0; k < 3; ++k) {
-        GameObject* row = grid->transform()->GetChild(k)->gameObject();
-        EXPECT_EQ(UIDriver::LabelText(row, "tex_Rank"), medals[k]);
-        EXPECT_EQ(UIDriver::LabelText(row, "label_Rank"), std::to_string(k + 1));
-        EXPECT_EQ(UIDriver::LabelText(row, "label_Score"), std::to_string(k + 1));
-        EXPECT_EQ(UIDriver::LabelText(row, "label_GuildName"), "No guild");
+        auto* row = grid->transform()->GetChild(k)->gameObject()->GetComponent<UIListItem_WorldRaidRanking>();
+        ASSERT_TRUE(row);
+        EXPECT_EQ(texture(row->tex_Rank), medals[k]);
+        EXPECT_EQ(Label(row->label_Rank), std::to_string(k + 1));
+        EXPECT_EQ(Label(row->label_Score), std::to_string(k + 1));
+        EXPECT_EQ(Label(row->label_hpStep), std::to_string((k + 1) * 2));
     }
-    EXPECT_EQ(UIDriver::LabelText(p->myRanking->gameObject(), "tex_Rank"), "Icon_NoRank");
-    EXPECT_EQ(UIDriver::LabelText(p->myRanking->gameObject(), "label_UserName"), "Me");
+    // A guild's row shows its mark and name, a name as typed; the others "no guild" on the empty mark.
+    auto* second = grid->transform()->GetChild(1)->gameObject()->GetComponent<UIListItem_WorldRaidRanking>();
+    EXPECT_EQ(texture(second->tex_GuildIcon), "icon/Guild_Icon_Mark_3");
+    EXPECT_EQ(texture(second->tex_GuildBG), "icon/Guild_Icon_Back_12");
+    EXPECT_EQ(Label(second->label_GuildName), "G7");
+    EXPECT_EQ(Label(second->label_UserName), engine::ui::UILabel::EscapeSymbols("[b]B[/b]"));
+    EXPECT_TRUE(second->units[0]->activeSelf());
+    EXPECT_FALSE(second->units[1]->activeSelf());
+    auto* first = grid->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_WorldRaidRanking>();
+    EXPECT_EQ(Label(first->label_GuildName), "No guild");
+    EXPECT_EQ(texture(first->tex_GuildBG), "icon/Guild_Icon_Back_Empty");
+    EXPECT_FALSE(first->units[0]->activeSelf());
+    EXPECT_EQ(texture(p->myRanking->tex_Rank), "icon/Icon_NoRank");
+    EXPECT_EQ(Label(p->myRanking->label_UserName), "Me");
+    EXPECT_FALSE(p->gMyRankingNone->activeSelf());
 
     // Left on page 1 asks for page 1 again; a later page with another own entry keeps the first.
     p->OnClick_Left();
@@ -484,7 +514,7 @@ TEST_F(WorldRaidTest, RankingPagesKeepTheOwnEntryLeaveOutUnrankedAndPageBetweenO
     EXPECT_TRUE(p->gLeftArrow->activeSelf());
     EXPECT_FALSE(p->gRightArrow->activeSelf());
     EXPECT_TRUE(p->gNullNotice->activeSelf()) << "an empty page shows the notice";
-    EXPECT_EQ(UIDriver::LabelText(p->myRanking->gameObject(), "label_UserName"), "Me");
+    EXPECT_EQ(Label(p->myRanking->label_UserName), "Me");
 
     // The side shown sends nothing; the other side asks for its first page.
     const int before = Sent("worldRaid:ranking");
@@ -492,6 +522,26 @@ TEST_F(WorldRaidTest, RankingPagesKeepTheOwnEntryLeaveOutUnrankedAndPageBetweenO
     EXPECT_EQ(Sent("worldRaid:ranking"), before);
     p->OnToogle_Click(UIDriver::Find(p->gameObject(), "gToogles/Toggle_World_Raid_Afternoon"));
     EXPECT_EQ(LastSent("worldRaid:ranking"), R"({"day":2,"page":1})");
+    // A night page without the player's entry says so in the own row's place; a medal that does
+    // not load leaves the one the row showed.
+    withheld = "Icon_SilverRank";
+    Recv("worldRaid:ranking", R"({"res":0,"data":{"rankers":[)" + entry(1, "N1") + "," + entry(2, "N2") + "]}}");
+    Frame();
+    EXPECT_EQ(p->nDay, 2);
+    EXPECT_FALSE(p->myRanking->gameObject()->activeSelf());
+    EXPECT_TRUE(p->gMyRankingNone->activeSelf());
+    ASSERT_EQ(grid->transform()->childCount(), 2);
+    auto* n2 = grid->transform()->GetChild(1)->gameObject()->GetComponent<UIListItem_WorldRaidRanking>();
+    n2->Init(false, *p->rankList[0]);
+    n2->tex_Rank->mainTexture = nullptr;
+    withheld = "Icon_GoldRank";
+    n2->Init(false, *p->rankList[0]);
+    EXPECT_EQ(texture(n2->tex_Rank), "none") << "nothing loaded, nothing replaced";
+    withheld = "Icon_SilverRank";
+    n2->Init(false, *p->rankList[0]);
+    EXPECT_EQ(texture(n2->tex_Rank), "icon/Icon_GoldRank");
+    n2->Init(false, *p->rankList[1]);
+    EXPECT_EQ(texture(n2->tex_Rank), "icon/Icon_GoldRank") << "the silver medal is withheld";
 }
 
 // ---- reward table and result ------------------------------------------------------------------------------
@@ -506,6 +556,9 @@ TEST_F(WorldRaidTest, TheRewardTableFillsTheLevelsSlotsAndListsEveryRankingRow) 
     EXPECT_TRUE(p->tBaseReward[1].go->activeSelf());
     EXPECT_FALSE(p->tBaseReward[2].go->activeSelf());
     EXPECT_EQ(Label(p->tBaseReward[0].label), "100");
+    // Each slot's icon is its item's sprite, its amount the label.
+    EXPECT_EQ(p->tBaseReward[0].icon->spriteName(), UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, 1));
+    EXPECT_EQ(Label(p->tBattleReward[0].label), "300");
     EXPECT_FALSE(p->tBattleReward[1].go->activeSelf());
     // The ranking rows are the guild season reward rows: the rank text, the group's items in the
     // slots, and no member bands to open.
