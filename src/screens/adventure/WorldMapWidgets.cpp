@@ -520,8 +520,9 @@ GoRef StageNumber(GameObject* root) {
     GoRef label = RowText(root, "label_StageNum");
     auto* text = label->GetComponent<engine::ui::UILabel>();
     text->set_depth(6);
-    // Dark on the marks: they are drawn light (gold when cleared, grey ahead), where white is lost.
-    text->set_color(engine::Color(0.08f, 0.07f, 0.06f, 1.0f));
+    // Edged dark on the marks, which are gold when cleared and grey ahead (darker on the hard map):
+    // the edged white reads on each of them.
+    Build::OverPicture(text);
     return label;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/UIGrid.h"
 #include "screens/adventure/AdventureUi.h"
 #include "state/UnitFormulas.h"
+#include "ui/framework/UILayout.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIScrollView3.h"
 
@@ -47,7 +48,10 @@ void BuildMayhemRewardRow(GameObject& root) {
     row->tex_TierIcon = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_TierIcon", 60, 60, 2), {-380, 0, 0}));
     row->label_Tier = MayhemRewardText(go, "label_Tier", {-380, -30, 0});
     row->label_GradeName = MayhemRewardText(go, "label_GradeName", {-250, 0, 0}, 18);
+    // The tier's points after the arena point icon.
     row->label_Point = MayhemRewardText(go, "label_Point", {-90, 0, 0});
+    UILayout::Anchor(row->label_Point.get(), engine::ui::Pivot::Left, {-110, 0}, {}, {0, 0});
+    Build::At(Build::Sprite(go, "spr_PointIcon", "Icon_ArenaPoint", 22, 22, 3), {-124, 0, 0});
     row->spr_Reward = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(go, "spr_Reward", "", 40, 40, 2), {60, 0, 0}));
     row->label_RewardAmount = MayhemRewardText(go, "label_RewardAmount", {100, 0, 0});
     row->spr_SeasonReward = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(go, "spr_SeasonReward", "", 40, 40, 2), {200, 0, 0}));

@@ -40,6 +40,7 @@
 #include "state/User.h"
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
+#include "ui/framework/UILayout.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIScrollView3.h"
@@ -123,12 +124,19 @@ void BuildMayhemRankRow(GameObject& root) {
     root.AddComponent<UIScrollView3Item>();
     auto* row = root.AddComponent<UIListItem_Mayhem_Ranking>();
     row->spr_RankBadge = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(&root, "spr_RankBadge", "", 50, 50, 2), {-400, 0, 0}));
+    // The rank lies on its badge: edged dark, it reads there.
     row->label_Rank = MayhemText(&root, "label_Rank", {-400, 0, 0});
+    Build::OverPicture(row->label_Rank.get());
     row->label_Name = MayhemText(&root, "label_Name", {-280, 12, 0});
     row->label_GuildName = MayhemText(&root, "label_GuildName", {-280, -14, 0}, 14);
     row->label_Units = MayhemText(&root, "label_Units", {0, 0, 0}, 14);
+    // The power and the points, each after its icon.
     row->label_BattlePower = MayhemText(&root, "label_BattlePower", {250, 0, 0}, 16);
+    UILayout::Anchor(row->label_BattlePower.get(), engine::ui::Pivot::Left, {230, 0}, {}, {0, 0});
+    Build::At(Build::Sprite(&root, "spr_BattlePowerIcon", "Icon_Power", 22, 22, 3), {216, 0, 0});
     row->label_Point = MayhemText(&root, "label_Point", {380, 0, 0}, 16);
+    UILayout::Anchor(row->label_Point.get(), engine::ui::Pivot::Left, {360, 0}, {}, {0, 0});
+    Build::At(Build::Sprite(&root, "spr_PointIcon", "Icon_ArenaPoint", 22, 22, 3), {346, 0, 0});
     row->obj_My = MayhemObj(&root, "obj_My", {}, false);
 }
 
@@ -182,6 +190,9 @@ void BuildArenaMayhem(GameObject& root) {
     w->label_Gauge = MayhemText(my, "label_Gauge", {0, 70, 0}, 16);
     w->tex_NextTier = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(my, "tex_NextTier", 50, 50, 2), {120, 20, 0}));
     w->label_NextTier = MayhemText(my, "label_NextTier", {120, 20, 0});
+    // The tier numbers and the gauge's figure lie on light pictures: edged dark, they read there.
+    for (const auto* l : {&w->label_Tier, &w->label_Gauge, &w->label_NextTier})
+        if (l->get()) Build::OverPicture(l->get())->set_depth(4);
     Build::At(Build::Button(my, "btn_RewardInfo", qoLocalization::Get("Txt_Tier_Reward"), w, &UIArena_Mayhem::OnClick_RewardInfo, 150, 40, 3), {-70, 20, 0});
     // The time reward: its box, its claim and its information panel.
     GameObject* reward = Build::At(Build::Child(my, "obj_TimeReward"), {0, -60, 0});
@@ -233,7 +244,10 @@ void BuildArenaMayhem(GameObject& root) {
     w->label_BuffDesc = ArenaLabel(Build::At(Build::Label(w->obj_BuffInfo.get(), "label_BuffDesc", "", 14, 320), {0, -15, 0}));
     Build::At(Build::Button(w->obj_BuffInfo.get(), "btn_Close", "x", w, &UIArena_Mayhem::OnClose_CloseBuffInfo, 30, 30, 3),
               {170, 30, 0});
+    // The deck's power after the power icon, growing right from beside it.
     w->label_DeckPower = MayhemText(w->obj_Info.get(), "label_DeckPower", {-300, -20, 0});
+    UILayout::Anchor(w->label_DeckPower.get(), engine::ui::Pivot::Left, {-310, -20}, {}, {0, 0});
+    Build::At(Build::Sprite(w->obj_Info.get(), "spr_DeckPowerIcon", "Icon_Power", 22, 22, 3), {-324, -20, 0});
     w->grid_Units = ArenaGo(Build::At(Build::Grid(w->obj_Info.get(), "grid_Units", 90, 90, 5), {-250, -90, 0})->gameObject());
     w->obj_Ranking = MayhemObj(&root, "obj_Ranking", {150, 0, 0}, false);
     MayhemList(w->obj_Ranking.get(), "list_Ranking", w->list_Ranking);
@@ -370,7 +384,7 @@ void MayhemRecordUserInfoComponent::Initialize(const std::shared_ptr<qoDB::Mayhe
     if (!user) return;
     MayhemSet(label_Name.get(), MayhemEscaped(user->Name));
     MayhemSet(label_GuildName.get(), MayhemEscaped(user->GuildName));
-    MayhemSet(label_Point.get(), std::to_string(user->Point));
+    MayhemSet(label_Point.get(), CFunc::T(user->Point, true));
     const int32_t power = user->Deck ? qoDB::ArenaDeckPower::Of(user->Deck->Units, user->Deck->Skills, false) : 0;
     MayhemSet(label_BattlePower.get(), CFunc::T(power, true));
     CFunc::SetGridChSimple(grid_Chs.get(), user->Deck ? MayhemUnits::Ordered(user->Deck->Units)

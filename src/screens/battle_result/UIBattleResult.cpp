@@ -183,6 +183,11 @@ void BuildBattleResult(GameObject& root) {
         UILayout::Place(child(("label_Tier_" + s).c_str()), {150.0f, kTierY, 0.0f});
         UILayout::Anchor(label(change), Pivot::Left, {190.0f, kTierY}, {}, {});
     }
+    // The tier arenas' change of points follows the points' icon: with no tier row the bar beside
+    // it shows nothing, and the figure still says what it counts.
+    for (const char* change : {"label_AsyncTierWinChange", "label_AsyncTierLoseChange"})
+        if (engine::Transform* at = root.transform()->Find(change))
+            Build::At(Build::Sprite(at->gameObject(), "spr_PointIcon", "Icon_ArenaPoint", 22, 22, 3), {-14.0f, 0.0f, 0.0f});
     UILayout::Anchor(label("label_ArenaWinStackAddPoint"), Pivot::Left, {190.0f, kTierY}, {}, {});
     UILayout::Anchor(label("label_ArenaWinStackAddBonusPoint"), Pivot::Left, {190.0f, kTierY - 30.0f}, {}, {});
     // The raids' damage lines under the rewards: this battle's on the left, the best on the

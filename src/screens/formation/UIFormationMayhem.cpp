@@ -36,6 +36,7 @@
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
+#include "ui/framework/UILayout.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/widgets/UICommon.h"
@@ -160,6 +161,9 @@ void BuildMayhem(GameObject& root) {
         f->obj_Moveable[static_cast<size_t>(i - 1)] = marker;
     }
     f->label_PowerPoint = Build::At(Build::Label(root, "label_PowerPoint", "0", 22), Vector3(-590, 340, 0))->gameObject();
+    // The team's power after the power icon, growing right from beside it.
+    UILayout::Anchor(f->label_PowerPoint->GetComponent<engine::ui::UILabel>(), engine::ui::Pivot::Left, {-610, 340}, {}, {0, 0});
+    Build::At(Build::Sprite(root, "spr_PowerPointIcon", "Icon_Power", 26, 26, 3), Vector3(-626, 340, 0));
     f->grid_Items = Build::Grid(root, "grid_Items", 90, 0)->gameObject();
     f->grid_Items->transform()->set_localPosition(Vector3(200, -250, 0));
     // Under the board, the buff panel: one row per buff, tall enough for a three-line description.

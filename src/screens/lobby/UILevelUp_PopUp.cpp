@@ -60,7 +60,8 @@ void BuildRewardRow(GameObject& root) {
     row->tex_SkillSymbol = Build::Texture(row->obj_SkillSymbol.get(), "tex_SkillSymbol", 30, 30, 4);
     // The count in the icon's lower corner, the piece mark before it.
     row->obj_Count = Hidden(Build::At(Build::Child(row->reward.get(), "obj_Count"), {22, -34, 0}));
-    row->label_Count = Build::Label(row->obj_Count.get(), "label_Count", "", 16);
+    // The count lies on the reward's picture: edged dark, it reads on any of them.
+    row->label_Count = Build::OverPicture(Build::Label(row->obj_Count.get(), "label_Count", "", 16));
     row->label_Count->set_depth(5);
     row->spr_Count = Build::At(Build::Sprite(row->obj_Count.get(), "spr_Count", "", 24, 24, 4), {-30, 0, 0});
     row->spr_Count->gameObject()->SetActive(false);

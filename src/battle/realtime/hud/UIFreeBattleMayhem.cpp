@@ -86,7 +86,7 @@ UIListItem_WeeklyBuff_Ingame* UIListItem_WeeklyBuff_Ingame::Make(GameObject* par
     auto* c = cool->AddComponent<CoolTimeComponent>();
     // The countdown reads over the buff's icon.
     c->progressBar = Build::ProgressBar(cool, "bar", 40, 6, 3);
-    c->label_Time = Build::Label(cool, "label_Time", "", 12);
+    c->label_Time = Build::OverPicture(Build::Label(cool, "label_Time", "", 12));
     c->label_Time->set_depth(5);
     c->Reverse = true;
     row->coolTime = c;
