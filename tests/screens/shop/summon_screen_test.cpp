@@ -24,6 +24,8 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "data/DungeonDataBase.h"
+#include "data/UserDataBase.h"
+#include "ui/widgets/ContentLocks.h"
 #include <tuple>
 #include <algorithm>
 
@@ -97,6 +99,30 @@ TEST_F(SummonScreenTest, BannersAreSortedAndTheFirstIsChosenWithItsCosts) {
     Frame();
     EXPECT_EQ(Open(Banner(1, 7, 0, 0))->Gachas.size(), 1u);
     EXPECT_TRUE(UISummonPopup::GetInst()->_nitems.empty());
+}
+
+// Before the spell summon's last unlock step a spell banner wears its lock and a tap keeps the
+// banner chosen before, with the lock's message; a world whose tables hold no such step keeps it open.
+TEST_F(SummonScreenTest, ASpellBannerBeforeTheSpellSummonOpensIsMarkedAndKeepsTheChoice) {
+    UserContentsOpenData ahead;
+    ahead.Contents = EUtil::UserContents::SpellGacha;
+    ahead.StageID = 99999999;
+    for (const bool locked : {true, false}) {
+        UserDataBase::I().ReplaceRowsForTests(locked ? std::vector<UserContentsOpenData>{ahead} : std::vector<UserContentsOpenData>{});
+        UISummonPopup* p = Open(Banner(1, 1, 300, 3000) + "," + Banner(2, 2, 300, 3000));
+        ASSERT_TRUE(p && p->selectInfo);
+        ASSERT_EQ(p->_nitems.size(), 2u);
+        UIListItem_Summon* spell = p->_nitems[1].get();
+        ASSERT_EQ(spell->_data->type, GT::SPELL);
+        EXPECT_EQ(spell->gLock->activeSelf(), locked);
+        p->SelectItem_OnClick(spell);
+        Frame();
+        EXPECT_EQ(p->selectInfo->type, locked ? GT::KNIGHT : GT::SPELL);
+        EXPECT_EQ(UIContentsLock::GetActive(), locked);
+        UIContentsLock::SetActive(false);
+        UISummonPopup::SetActive(false);
+        Frame();
+    }
 }
 
 // A normal row shows its kind's icons, its title twice (over its shadow) and its small picture; a

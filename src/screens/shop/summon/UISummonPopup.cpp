@@ -14,6 +14,7 @@
 #include "core/CFunc.h"
 #include "data/DungeonDataBase.h"
 #include "net/CharStoryRequests.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/widgets/ContentLocks.h"
 #include "core/CFunc_LinkFlags.h"
 #include "flow/Managers.h"
@@ -949,7 +950,7 @@ void UISummonPopup::SetActive(bool bActive, const SocketJSONObject::Ptr& s_data,
 
 void UISummonPopup::OnStartAfter() {
     IsFullScreenPopup = true;
-    CFunc::Link.IsLobbyBattlePause = true;
+    SceneUI::SetLobbyBattlePause(true);
     if (data) {
         Gachas.clear();
         if (auto list = data->IsObject() && data->HasField("products") ? data->GetField("products") : nullptr;
@@ -983,6 +984,14 @@ bool UISummonPopup::EscapeCloseEvent() {
     return true;
 }
 
+namespace {
+// The content's last unlock step is still ahead of the player; a world whose tables hold no step
+// for it keeps it open.
+bool LastStepAhead(EUtil::UserContents content) {
+    return ContentLocks::FirstRow(content) && !ContentLocks::IsLastParamContentOpen(content);
+}
+}  // namespace
+
 void UISummonPopup::InitS() {
     StoreLayout::ClearGrid(uTable);
     _banneritems.clear();
@@ -1006,6 +1015,10 @@ void UISummonPopup::InitS() {
         UIListItem_Summon* row = UIListItem_Summon::Make(uTable->gameObject(), banner);
         (banner ? _banneritems : _nitems).emplace_back(row);
         row->Initalize(g);
+        // The lock marks: the spell summon's while its last unlock step is ahead, the symbol's on
+        // the group banner; the symbol banner never shows one.
+        if (g->type == GT::SPELL && LastStepAhead(EUtil::UserContents::SpellGacha)) engine::Show(row->gLock, true);
+        if (g->type == GT::SPELL_GROUP_CONFIRM) engine::Show(row->gLock, LastStepAhead(EUtil::UserContents::Symbol));
         if (g->type == GT::SPELL_SYMBOL_CONFIRM) engine::Show(row->gLock, false);
         engine::Ref<UIListItem_Summon> rowRef(row);
         row->button->onClick.clear();
@@ -1029,6 +1042,14 @@ void UISummonPopup::MarkSelected() {
 
 void UISummonPopup::SelectItem_OnClick(UIListItem_Summon* row) {
     if (!row || !row->_data) return;
+    // A spell banner before the spell summon opens: the choice stays where it was and says why.
+    const bool spell = row->_data->type == GT::SPELL || row->_data->type == GT::SPELL_GROUP_CONFIRM;
+    if (spell && LastStepAhead(EUtil::UserContents::SpellGacha)) {
+        MarkSelected();
+        ContentLocks::ShowContentsLock(EUtil::UserContents::SpellGacha);
+        SelectSetting(false);
+        return;
+    }
     if (row->_data == selectInfo) return;
     SelectItem_OnClick_(row->_data);
 }
