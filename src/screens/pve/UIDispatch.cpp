@@ -5,6 +5,7 @@
 
 #include "core/CFunc.h"
 #include "flow/Managers.h"
+#include "sound/SoundManager.h"
 #include "state/TimeManager.h"
 #include "enums/ItemEnums.h"
 #include "enums/UiEnums.h"
@@ -355,6 +356,11 @@ void UIDispatch::OnStartAfter() {
     UIPopupBase_::OnStartAfter();
     IsFullScreenPopup = true;
     SceneUI::SetLobbyBattlePause(true);
+    // The dispatch's own music, the one playing before taken back on close.
+    if (SoundManager* sound = Managers::IsInstance() ? Managers::CurrentSound() : nullptr) {
+        cmSOUND = static_cast<int32_t>(sound->CurrentPlaySound());
+        sound->BgmSoundPlay(CM_SOUND::Bgm_Dispatch);
+    }
 }
 
 void UIDispatch::Initialize(std::shared_ptr<qoDB::UserDispatchInfo> udInfo, bool isInit, bool detailPoupClose) {
@@ -600,6 +606,8 @@ void UIDispatch::OnClick_Info() {
 }
 
 void UIDispatch::OnDisableAfter() {
+    if (SoundManager* sound = Managers::IsInstance() ? Managers::CurrentSound() : nullptr)
+        sound->BgmSoundPlay(static_cast<CM_SOUND>(cmSOUND));
     bool complete = false;
     for (const auto& row : dispatchListItems)
         if (row) {
