@@ -99,6 +99,8 @@ void BuildHandCard(GameObject& root) {
     card->tr_CardEffect = Build::Child(root, "tr_CardEffect");
     card->Lock = Build::Child(root, "Lock");
     card->LockDepth = Build::Sprite(card->Lock.get(), "LockDepth", "Card_Lock", 150, 210, 13);
+    // The lock dims the face rather than blanking it: the player still reads which card waits.
+    card->LockDepth->set_alpha(0.45f);
     card->Lock->SetActive(false);
     card->Collider = Build::Collider(Build::Widget(root, "Touch", 150, 210, 0));
     card->tSound = root.AddComponent<qoPlaySound>();

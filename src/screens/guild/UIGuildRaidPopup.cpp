@@ -36,6 +36,7 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/UILayout.h"
 #include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/GuildMarkWidgets.h"
 
@@ -102,13 +103,21 @@ void BuildBossRow(GameObject& root) {
     r->label_WaitingText = Build::Label(r->obj_WaitingLock.get(), "label_WaitingText", "", 14);
 }
 
+// A coin balance read from its coin's icon: the sprite left of the figure, which grows rightwards.
+engine::ui::UILabel* CoinText(GameObject& root, const std::string& name, const char* icon, engine::Vector3 at) {
+    engine::ui::UILabel* l = Build::At(Build::Label(root, name, "", 16), at);
+    UILayout::Anchor(l, engine::ui::Pivot::Left, {at.x - 10, at.y}, {}, {0, 0});
+    Build::At(Build::Sprite(root, "spr_" + name.substr(6) + "Icon", icon, 22, 22, 3), {at.x - 24, at.y, 0});
+    return l;
+}
+
 void BuildRaid(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIGuildRaidPopup>(root, 24);
     Build::Sprite(root, "BG", "popup_bg", 1240, 700, 0);
     Build::At(Build::Label(root, "Title", qoLocalization::Get("Txt_Guild_Raid"), 22), {0, 320, 0});
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildRaidPopup::OnClick_Exit, 50, 50, 3), {590, 320, 0});
-    p->label_GuildCoin = Build::At(Build::Label(root, "label_GuildCoin", "", 16), {330, 320, 0});
-    p->label_DonationCoin = Build::At(Build::Label(root, "label_DonationCoin", "", 16), {460, 320, 0});
+    p->label_GuildCoin = CoinText(root, "label_GuildCoin", "Icon_GuildCoin", {330, 320, 0});
+    p->label_DonationCoin = CoinText(root, "label_DonationCoin", "Icon_DonationCoin", {460, 320, 0});
     p->label_SeasonTime = Build::At(Build::Label(root, "label_SeasonTime", "", 16), {-400, 280, 0});
     p->pb_Season = Build::At(Build::ProgressBar(root, "pb_Season", 300, 16, 2), {-400, 255, 0});
     p->obj_guildRaid_Fin = Hidden(Build::At(Build::Sprite(root, "obj_guildRaid_Fin", "Icon_Fin", 120, 40, 4), {-200, 270, 0})->gameObject());

@@ -27,6 +27,7 @@
 #include "state/qoTables.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UILayout.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -77,7 +78,10 @@ void BuildSlotMachine(GameObject& root) {
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UISlotMPopup::OnClick_Exit, 50, 50, 3), {420, 290, 0});
     Build::At(Build::Button(root, "btn_RewardInfo", "?", p, &UISlotMPopup::OnClick_RewardInfo, 50, 50, 3), {360, 290, 0});
     Build::At(Build::Button(root, "btn_TicketInfo", "", p, &UISlotMPopup::OnClick_TicketInfo, 120, 40, 3), {-340, 290, 0});
+    // The count reads from the ticket's icon, on the button that explains the ticket.
     p->uTicketCnt = Build::At(Build::Label(root, "uTicketCnt", "", 18), {-340, 290, 0});
+    UILayout::Anchor(p->uTicketCnt.get(), engine::ui::Pivot::Left, {-355, 290}, {}, {0, 0});
+    Build::At(Build::Sprite(root, "spr_TicketIcon", "Icon_Ticket_Slot", 24, 24, 4), {-375, 290, 0});
     void (UISlotMPopup::*taps[kSlotReels])() = {&UISlotMPopup::OnClick1, &UISlotMPopup::OnClick2, &UISlotMPopup::OnClick3};
     engine::Ref<GameObject>* hands[kSlotReels] = {&p->gHand1, &p->gHand2, &p->gHand3};
     for (int32_t i = 0; i < kSlotReels; ++i) {

@@ -129,7 +129,8 @@ UIListItem_CharRanking* MakeRankRow(GameObject* parent, UICharRanking* owner, in
     row->uPortraitTex = Build::At(Build::Texture(root, "uPortraitTex", 70, 70, 2), {-260, 0, 0});
     row->uName = RatingLabel(root, "uName", {-100, 15, 0});
     row->uDesc = RatingLabel(root, "uDesc", {-100, -15, 0}, 14);
-    row->uBattleRate = RatingLabel(root, "uBattleRate", {300, 0, 0});
+    // Over the frame's olive art, where plain white falls just short of reading.
+    row->uBattleRate = Build::OverPicture(RatingLabel(root, "uBattleRate", {300, 0, 0}));
     return row;
 }
 
