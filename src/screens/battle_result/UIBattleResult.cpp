@@ -201,6 +201,13 @@ void BuildBattleResult(GameObject& root) {
     // step reached by each): each caption ends left of its figure, written only by the world raid.
     for (const auto& [name, x, y] : raidLines) {
         const std::string_view n(name);
+        if (n == "imgfont_damage" || n == "label_GuildRaidBestDamage") {
+            // The guild raid's damage and best, captioned the same way, written only by the guild raid.
+            auto* caption = Build::Label(&root, n == "imgfont_damage" ? "Caption_GuildRaidDamage" : "Caption_GuildRaidBestDamage", "", 16);
+            caption->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+            UILayout::Anchor(caption, Pivot::Right, {x - 40.0f, y}, {}, {0, 0});
+            continue;
+        }
         if (n.rfind("label_WorldRaid", 0) != 0) continue;
         auto* caption = Build::Label(&root, "Caption_" + std::string(n.substr(6)), "", 16);
         caption->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
@@ -800,8 +807,10 @@ void UIBattleResult::SetBattleEnd_GuildRaid(std::shared_ptr<qoDB::StageCompleteI
     // A record whose end reply names no mode is the battle of the descriptor.
     if (_info->eBeforeGameMode == GM::None) _info->eBeforeGameMode = DescriptorMode();
     RaidCommon("obj_GuildRaid", "grid_GuildRaidRward");
-    Text("imgfont_damage", std::to_string(damage));
+    Text("imgfont_damage", CFunc::T(damage));
     Text("label_GuildRaidBestDamage", CFunc::T(_info->GuildRaidBestDamage));
+    Text("Caption_GuildRaidDamage", "Damage");
+    Text("Caption_GuildRaidBestDamage", "Best");
     SetBattleEnd_TutorialCheck();
 }
 

@@ -71,8 +71,14 @@ void BuildRankRow(GameObject& root) {
     r->spr_RankBG = Build::At(Build::Sprite(root, "spr_RankBG", "", 40, 40, 2), {-250, 0, 0});
     r->label_Rank = Build::At(Build::Label(root, "label_Rank", "", 16), {-250, 0, 0});
     r->label_Rank->set_depth(4);  // read on its medal
-    r->label_totalDamage = Build::At(Build::Label(root, "label_totalDamage", "", 16), {130, 0, 0});
-    r->label_todayDamage = Build::At(Build::Label(root, "label_todayDamage", "", 16), {230, 0, 0});
+    // Each figure under its own small caption, so a row reads by itself wherever it scrolls.
+    const auto captioned = [](GameObject* parent, const char* name, const char* key, float x, int32_t size) {
+        auto* caption = Build::At(Build::Label(parent, std::string("Caption_") + (name + 6), qoLocalization::Get(key), 11), {x, 14, 0});
+        caption->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+        return Build::At(Build::Label(parent, name, "", size), {x, -8, 0});
+    };
+    r->label_totalDamage = captioned(&root, "label_totalDamage", "Txt_GuildRaid_Caption_TotalDamage", 130, 16);
+    r->label_todayDamage = captioned(&root, "label_todayDamage", "Txt_GuildRaid_Caption_TodayDamage", 230, 16);
     GameObject* all = Build::Child(root, "obj_AllGuildRank");
     r->obj_AllGuildRank = all;
     r->tex_GuildIconBG = Build::At(Build::Texture(all, "tex_GuildIconBG", 44, 44, 2), {-180, 0, 0});
@@ -83,7 +89,7 @@ void BuildRankRow(GameObject& root) {
     r->obj_MyGuildRank = mine;
     r->tex_leaderIcon = Hidden(Build::At(Build::Sprite(mine, "tex_leaderIcon", "Icon_Leader", 24, 24, 3), {-190, 0, 0})->gameObject());
     r->label_MyName = Build::At(Build::Label(mine, "label_MyName", "", 16), {-90, 0, 0});
-    r->label_BattleCount = Build::At(Build::Label(mine, "label_BattleCount", "", 14), {30, 0, 0});
+    r->label_BattleCount = captioned(mine, "label_BattleCount", "Txt_GuildRaid_Caption_Battles", 30, 14);
 }
 
 void BuildBossRow(GameObject& root) {

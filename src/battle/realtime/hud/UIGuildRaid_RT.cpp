@@ -36,6 +36,9 @@ UIGuildRaid_RT* UIGuildRaid_RT::BuildInto(GameObject* parent) {
     roll->Slider = Build::ProgressBar(bar, "bar", 420, 22);
     roll->Label = Build::At(Build::Label(bar, "label_Hp", "", 16), {0, -24, 0});
     panel->com_BossHp = roll;
+    // The reward steps reached, under their caption.
+    Build::At(Build::Label(go, "Caption_Reward", qoLocalization::Get("Txt_GuildRaid_Caption_RewardStep"), 12), {250, 22, 0})
+        ->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
     panel->label_Reward = Build::At(Build::Label(go, "label_Reward", "", 20), {250, 0, 0});
     panel->spr_Reward = Build::At(Build::Sprite(go, "spr_Reward", "", 40, 40, 2), {290, 0, 0});
     panel->obj_RewardFx = Build::Child(go, "obj_RewardFx");
