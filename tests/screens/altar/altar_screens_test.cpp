@@ -446,9 +446,10 @@ TEST_F(AltarScreensTest, TheExtractionRowOfTheChosenUnitShowsItsRemoveButtonAndC
     model->AddComponent<engine::Renderer>()->sharedMaterial = mat;
     p->meshSpine = model;
     UIAltarPopup::SetActive(false);
+    // Closing lets go of the model before the screen itself is gone at the frame's end.
+    EXPECT_FALSE(p->meshSpine.get());
     Frame();
     EXPECT_EQ(mat->GetVector("_Color"), (engine::Vector4{1, 1, 1, 1}));
-    EXPECT_FALSE(p->meshSpine.get());
 }
 
 // A tab a tutorial switches to takes its content's lock as it stands then: a content opened
