@@ -514,6 +514,30 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
 
 namespace {
 
+// Two rows of one table: the paths differ in one part only, numbered siblings ("row_0", "row_1").
+bool RowsOfOneTable(const std::string& a, const std::string& b) {
+    const auto parts = [](const std::string& path) {
+        std::vector<std::string> out;
+        size_t start = 0;
+        for (size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
+            out.push_back(path.substr(start, slash - start));
+        out.push_back(path.substr(start));
+        return out;
+    };
+    const auto withoutDigits = [](std::string part) {
+        part.erase(std::remove_if(part.begin(), part.end(), [](unsigned char c) { return std::isdigit(c); }), part.end());
+        return part;
+    };
+    const std::vector<std::string> pa = parts(a), pb = parts(b);
+    if (pa.size() != pb.size()) return false;
+    int differing = 0;
+    for (size_t i = 0; i < pa.size(); ++i) {
+        if (pa[i] == pb[i]) continue;
+        if (++differing > 1 || withoutDigits(pa[i]) != withoutDigits(pb[i])) return false;
+    }
+    return differing == 1;
+}
+
 double Linear(uint32_t channel) {
     const double c = channel / 255.0;
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
@@ -926,6 +950,8 @@ std::vector<LayoutFinding> LayoutCheck::Read(const std::vector<DrawnItem>& frame
             // Two copies of one part spawned over and over (a damage number's for each of two hits
             // of one size) tell two events, not one figure twice.
             if (a.item->path == b.item->path && a.item->path.find("(Clone)") != std::string::npos) continue;
+            // Two entries of a table whose figures happen to be equal (two enemies' damage) are two things.
+            if (RowsOfOneTable(a.item->path, b.item->path)) continue;
             const double reach = 2.0 * std::max(a.box.y1 - a.box.y0, b.box.y1 - b.box.y0);
             const bool beside = near(a.box, b.box, reach, reach) || near(b.box, a.box, reach, reach);
             std::string found;

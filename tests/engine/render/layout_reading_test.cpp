@@ -329,6 +329,14 @@ TEST_F(LayoutReadingTest, OneFigureTwiceIsFoundAndPricesOfRowsAreNot) {
                            {0.0f, 0.0f, 0.0f});
          },
          "\"1500\""},
+        {"two entries of a table whose figures are equal",
+         [](GameObject* r) {
+             for (int i = 0; i < 2; ++i)
+                 Build::At(Build::Label(Build::At(Build::Child(r, "row_" + std::to_string(i)), {0.0f, -50.0f * i, 0.0f}),
+                                        "label_Damage", "1,080", 22),
+                           {0.0f, 0.0f, 0.0f});
+         },
+         nullptr},
         {"a short count twice",
          [](GameObject* r) {
              Build::At(Build::Label(r, "A", "Lv 12", 22), {-70.0f, 0.0f, 0.0f});
