@@ -30,6 +30,9 @@
 #include "platform/SDKManager.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "ui/framework/UICommon2Popup.h"
+#include "ui/framework/UIFrameworkHooks.h"
+#include "core/CFunc_LinkFlags.h"
+#include "engine/AssetBundle.h"
 #include "engine/render/LayoutCheck.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UICamera.h"
@@ -110,6 +113,67 @@ TEST_F(StoreScreensTest, TheGoldTabShowsItsLargeRowThenItsSmallRowsTwoToAColumn)
     EXPECT_EQ(column->top.get(), p->_nitems[0].get());
     EXPECT_EQ(column->down.get(), p->_nitems[1].get());
     EXPECT_EQ(p->_nitems[1]->transform()->parent()->gameObject(), column->goods_down.get());
+}
+
+// Five small goods make three columns: the last column's bottom row is empty, hidden and not drawn.
+TEST_F(StoreScreensTest, AnOddSmallRowLeavesTheLastColumnsBottomEmpty) {
+    constexpr const char* kFive = R"([{"id":2,"groupId":20,"seq":1,"shopSlotItemId":120,"remainSec":-1,
+     "resetItemCost":0,"resetCount":0,"resetEndDtm":"2099-12-31T23:59:59","shopitem":[
+     {"slot":1,"buy":0,"remainSec":-1,"slotId":2002,"shopProductId":21},
+     {"slot":2,"buy":0,"remainSec":-1,"slotId":2003,"shopProductId":21},
+     {"slot":3,"buy":0,"remainSec":-1,"slotId":2002,"shopProductId":21},
+     {"slot":4,"buy":0,"remainSec":-1,"slotId":2003,"shopProductId":21},
+     {"slot":5,"buy":0,"remainSec":-1,"slotId":2002,"shopProductId":21}]}])";
+    UIStore::SetActive(true, TV::Gold, EUtil::UserContents::NoContents, SocketJSONObject::Create(kFive));
+    Frame();
+    UIStore* p = UIStore::GetInst();
+    ASSERT_TRUE(p && p->selectInfo);
+    EXPECT_TRUE(p->_nitem_L.empty());
+    ASSERT_EQ(p->_nitems.size(), 5u);
+    std::vector<UIListItem_StoreGoods_Main*> columns;
+    auto* grid = p->gridGoods->gameObject()->transform();
+    for (int32_t i = 0; i < grid->childCount(); ++i)
+        if (auto* c = grid->GetChild(i)->gameObject()->GetComponent<UIListItem_StoreGoods_Main>()) columns.push_back(c);
+    ASSERT_EQ(columns.size(), 3u);
+    EXPECT_EQ(columns[2]->top.get(), p->_nitems[4].get());
+    ASSERT_TRUE(columns[2]->down);
+    EXPECT_FALSE(columns[2]->down->SData());
+    EXPECT_FALSE(columns[2]->down->gameObject()->activeSelf());
+    EXPECT_TRUE(columns[1]->down->gameObject()->activeSelf());
+    EXPECT_FALSE(Logged(engine::LogType::Error, "tStoreData == null"));
+}
+
+// The shop covers the lobby's 3D view while it is open. However it closes, the screen it was
+// reached from comes back once, and its art is let go.
+TEST_F(StoreScreensTest, ClosingTheShopReturnsToWhereItWasOpenedFrom) {
+    std::vector<EUtil::UserContents> returned;
+    UIFrameworkHooks::Get().beforeUIContentGo = [&returned](EUtil::UserContents c) { returned.push_back(c); };
+    CFunc::Link.IsLobbyBattlePause = false;
+    UIStore::SetActive(true, TV::Dcoin, EUtil::UserContents::DailyDungeon, SocketJSONObject::Create(kGoldTab));
+    Frame();
+    ASSERT_TRUE(UIStore::GetActive());
+    EXPECT_TRUE(CFunc::Link.IsLobbyBattlePause);
+    engine::AssetBundle::Load("lobby_uistore");
+    UIStore::GetInst()->OnCloseClick();
+    Frame();
+    EXPECT_FALSE(UIStore::GetActive());
+    EXPECT_EQ(returned, std::vector<EUtil::UserContents>{EUtil::UserContents::DailyDungeon});
+    EXPECT_FALSE(CFunc::Link.IsLobbyBattlePause);
+    EXPECT_EQ(engine::AssetBundle::Find("lobby_uistore"), nullptr);
+    // Closed by another way than its button (the back key, a screen that closes it).
+    returned.clear();
+    UIStore::SetActive(true, TV::Gold, EUtil::UserContents::AdvancedArena, SocketJSONObject::Create(kGoldTab));
+    Frame();
+    UIStore::SetActive(false);
+    Frame();
+    EXPECT_EQ(returned, std::vector<EUtil::UserContents>{EUtil::UserContents::AdvancedArena});
+    // Opened from nowhere in particular, it goes back nowhere.
+    returned.clear();
+    OpenGoldShop();
+    UIStore::GetInst()->OnCloseClick();
+    Frame();
+    EXPECT_TRUE(returned.empty());
+    UIFrameworkHooks::Get().beforeUIContentGo = nullptr;
 }
 
 // A target that no tab has opens the first tab rather than an empty shop.

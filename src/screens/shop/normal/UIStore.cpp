@@ -15,6 +15,7 @@
 #include "net/EconomyRequests.h"
 #include "screens/inventory/InventoryScreens.h"
 #include "ui/widgets/ContentLocks.h"
+#include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pve/UIDispatch.h"
 #include "platform/SDKManager.h"
@@ -23,6 +24,7 @@
 #include "screens/shop/normal/UIStoreResetPopup.h"
 #include "state/ShopRecords.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UICommonPopup.h"
 #include "screens/shop/purchase/InappPurchase.h"
@@ -78,8 +80,10 @@ void UIStore::SetActive(bool bActive, TV tValue, EUtil::UserContents uC, const S
 }
 
 void UIStore::OnStartAfter() {
-    started_ = true;
     IsFullScreenPopup = true;
+    // The shop covers the lobby: its 3D view rests until the last full-screen screen closes.
+    if (!started_) SceneUI::SetLobbyBattlePause(true);
+    started_ = true;
     if (!data) return;
     Stores.clear();
     OpenStores.clear();
@@ -207,10 +211,7 @@ void UIStore::NotiTabFreeGoods() {
 
 void UIStore::SelectCategory_OnClick(UIListItem_StoreList* row) {
     if (!row) return;
-    if (row->locked) {
-        ContentLocks::ShowContentsLock(CFunc::StoreUserContents(row->ShopTargetValue));
-        return;
-    }
+    if (row->locked) return row->OnClick_Lock();
     if (row->ShopTargetValue != SelectShopTargetValue) SelectStoreItem(row->ShopTargetValue);
 }
 
@@ -279,12 +280,27 @@ void UIStore::ResetBtn_OnClick() {
 }
 
 void UIStore::OnCloseClick() {
-    RegisterBeforeUIContentsGo();
-    Close();
+    SetActive(false);
+    if (UIDown* down = UIDown::GetInst()) down->Lobby_OnClick();
 }
 
+// However the shop closes (its button or the back key), the screen it was reached from comes back.
 void UIStore::OnDisableAfter() {
     selectItemInfo = nullptr;
+    RegisterBeforeUIContentsGo();
+}
+
+void UIStore::OnDestroyAfter() {
+    _Category.clear();
+    _nitem_L.clear();
+    _nitems.clear();
+    _npitems.clear();
+    Stores.clear();
+    OpenStores.clear();
+    NotOpenStores.clear();
+    selectInfo = nullptr;
+    data = nullptr;
+    CFunc::UnLoadBundle("lobby_uistore");
 }
 
 void UIStore::BuyAfter(int32_t nBuyCount) {

@@ -49,6 +49,7 @@ public:
 
     void OnStartAfter() override;
     void OnDisableAfter() override;
+    void OnDestroyAfter() override;
 
     std::shared_ptr<qoDB::Store> GetCategory(TV value) const;
     void SelectStoreItem(TV value);

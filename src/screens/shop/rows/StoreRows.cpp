@@ -124,6 +124,10 @@ void UIListItem_StoreList::SetRemainTime() {
     if (seconds != -1) ShopUi::SetLabel(gTimeLabel, CFunc::TimeString_TotalSecond2(seconds));
 }
 
+void UIListItem_StoreList::OnClick_Lock() {
+    ContentLocks::ShowContentsLock(uCnt);
+}
+
 void UIListItem_StoreList::SetSelected(bool on) {
     selected = on;
     engine::Show(gSelect, on);
@@ -258,8 +262,9 @@ UIListItem_StoreGoods* UIListItem_StoreGoods::MakeRow(GameObject* parent, const 
     row->gBtn = Build::At(Build::Button(b, "gBtn", "G", row, &UIListItem_StoreGoods::OnClick_GuildGetInfo, 36, 36, 7),
                           {static_cast<float>(w / 2 - 25), -45, 0})->gameObject();
     row->gWordBalloon = ShopUi::WordBalloon(b, 100);
+    // An empty slot (the bottom of an odd column) stays hidden and undrawn.
     root->SetActive(item != nullptr);
-    row->ItemSetting();
+    if (item) row->ItemSetting();
     return row;
 }
 

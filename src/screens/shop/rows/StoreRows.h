@@ -56,6 +56,8 @@ public:
     void SetRemainTime();
     // The seconds SetRemainTime shows: -1 for none, -2 when the tab is left as it is.
     static int32_t RemainSeconds(const qoDB::Store& store);
+    // A locked tab tapped: what opens the content that gates it.
+    void OnClick_Lock();
 
 private:
     static UIListItem_StoreList* MakeRow(engine::GameObject* parent, const std::shared_ptr<qoDB::Store>& store, bool locked,
