@@ -22,6 +22,7 @@
 #include "screens/shop/normal/UIStore.h"
 #include "screens/shop/normal/UIStoreBuyPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
+#include "state/ContentTables.h"
 #include "state/ItemInfo.h"
 #include "state/ShopRecords.h"
 #include "engine/host/AdsStandIn.h"
@@ -794,6 +795,34 @@ TEST_F(StoreScreensTest, TheResetConfirmationShowsTheResetsLeftAndSendsTheReset)
     Frame();
     EXPECT_FALSE(UIStoreResetPopup::GetActive());
     EXPECT_EQ(ToastText(), qoLocalization::Get("Txt_Shop_Reset_Limit"));
+}
+
+// A reset reply: its count and cost reach the tab; an empty list leaves the goods as they were,
+// a list replaces them with its slots joined with the shop table's slot and product rows.
+TEST_F(StoreScreensTest, AResetReplyKeepsOrReplacesTheTabsGoods) {
+    UIStore* store = OpenGoldShop();
+    ASSERT_TRUE(store && store->selectInfo);
+    const auto before = store->selectInfo->storeItems;
+    store->ShopResetAfter(2, 75, SocketJSONObject::arr());
+    EXPECT_EQ(store->selectInfo->resetCount, 2);
+    EXPECT_EQ(store->selectInfo->resetItemCost, 75);
+    EXPECT_EQ(store->selectInfo->storeItems, before);
+    ASSERT_EQ(store->_nitem_L.size(), 1u);
+    EXPECT_EQ(store->_nitem_L[0]->item->slotId, 2001);
+    EXPECT_EQ(store->_nitems.size(), 2u);
+    EXPECT_EQ(store->uResetL->text(), "75");
+    store->ShopResetAfter(3, 50, SocketJSONObject::Create(R"([{"slot":1,"buy":1,"remainSec":-1,"slotId":2002,"shopProductId":21}])"));
+    EXPECT_EQ(store->selectInfo->resetCount, 3);
+    EXPECT_TRUE(store->_nitem_L.empty());
+    ASSERT_EQ(store->_nitems.size(), 1u);
+    const auto product = qoDB::ContentTables::GetShopProductGroupIdData(21);
+    ASSERT_TRUE(product);
+    const qoDB::StoreItem& fresh = *store->_nitems[0]->item;
+    EXPECT_EQ(fresh.slotId, 2002);
+    EXPECT_EQ(fresh.buy, 1);
+    EXPECT_EQ(fresh.name, product->name);
+    EXPECT_EQ(fresh.price, product->price);
+    EXPECT_EQ(store->uResetL->text(), "50");
 }
 
 // ---- the reward result popup ----
