@@ -223,6 +223,7 @@ public:
                         int32_t endAction, const std::string& nextCutScene) override {
         return PlayBattleCutScene(cutScene, titleKey, epKey, endAction, nextCutScene);
     }
+    void HideCutScene() override;
     // The pending mission's game mode back to None.
     void ResetBattleInfo();
     // A growth result closed in the lobby: the next queued popup opens; once none waits, the

@@ -504,8 +504,12 @@ void StageManager::GotoStartLoading() {
     if (Managers::IsInstance()) Managers::I()->onReStart();
 }
 
-void StageManager::ResetData() {
+void StageManager::HideCutScene() {
     if (UICutScene::GetActive()) UICutScene::SetActive(false);
+}
+
+void StageManager::ResetData() {
+    HideCutScene();
     if (Tutorial::TutorialController* tutorial = Tutorial::TutorialController::Existing()) tutorial->ResetForTitle();
     CFunc::ResetDataFields();
     if (Managers::IsInstance()) {

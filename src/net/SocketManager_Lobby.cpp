@@ -422,8 +422,10 @@ void GotoLobby() {
         hook();
         return;
     }
-    if (StageFlow* stage = StageFlow::Current())
+    if (StageFlow* stage = StageFlow::Current()) {
         stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
+        stage->HideCutScene();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "data/StateServices.h"
 #include "enums/SystemEnums.h"
 #include "enums/UiEnums.h"
 #include "engine/host/JsonText.h"
@@ -186,14 +187,30 @@ std::shared_ptr<UserCompare> UserCompare::GetUserCompare(const SocketJSONObject:
         Fail(error, "compare candidate is not an object");
         return nullptr;
     }
+    // Every key is required: a candidate the popup cannot show whole is not offered.
+    auto uuid = JsonText(*data, "uuid");
+    auto userId = JsonInt64(*data, "userId");
+    auto name = JsonText(*data, "name");
+    auto exp = Int32(*data, "exp");
+    auto portrait = Int32(*data, "portrait");
+    auto login = data->HasField("loginTime") ? data->GetFieldDateTime("loginTime") : std::nullopt;
+    auto guest = OptionalBool(*data, "guest");
+    const char* missing = !uuid ? "uuid" : !userId ? "userId" : !name ? "name" : !exp ? "exp"
+                        : !portrait ? "portrait" : !login ? "loginTime" : !guest ? "guest" : nullptr;
+    if (missing) {
+        Fail(error, std::string("compare candidate: \"") + missing + "\" is missing or malformed");
+        return nullptr;
+    }
     auto c = std::make_shared<UserCompare>();
-    c->UUID = JsonText(*data, "uuid").value_or("");
-    c->UserID = JsonInt64(*data, "userId").value_or(0);
-    c->Name = JsonText(*data, "name").value_or("");
-    c->Exp = Int32(*data, "exp").value_or(0);
-    c->Portrait = Int32(*data, "portrait").value_or(0);
-    c->LoginTime = Date(*data, "loginTime");
-    c->IsGuest = OptionalBool(*data, "guest").value_or(false);
+    c->UUID = *uuid;
+    c->UserID = *userId;
+    c->Name = *name;
+    c->Exp = *exp;
+    c->Portrait = *portrait;
+    c->LoginTime = *login;
+    c->IsGuest = *guest;
+    // The level the link popup shows: the user level row of the experience, 0 without one.
+    if (const auto& level = StateServices::hooks().userLevel) c->Level = level(c->Exp).value_or(0);
     return c;
 }
 

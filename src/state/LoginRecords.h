@@ -94,6 +94,7 @@ public:
 
 class UserCompare {
 public:
+    // Every key required: none (the key named in error) when one is missing or malformed.
     static std::shared_ptr<UserCompare> GetUserCompare(const SocketJSONObject::Ptr& data,
                                                        std::string* error = nullptr);
 
@@ -104,7 +105,7 @@ public:
     int32_t Portrait = 0;
     base::DateTime LoginTime;
     bool IsGuest = false;
-    int32_t Level = 0;  // from the user level table, when one is known
+    int32_t Level = 0;  // the user level row of Exp; 0 without one
 };
 
 // The text of a string member, its escapes decoded; none when absent or not a string.

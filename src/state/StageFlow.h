@@ -88,6 +88,9 @@ public:
     // after it (StageManager::PlayBattleCutScene); false when none was started.
     virtual bool PlayStoryScene(const std::string& cutScene, const std::string& titleKey, const std::string& epKey,
                                 int32_t endAction, const std::string& nextCutScene) = 0;
+    // Closes the cut-scene screen when it is open (the lobby snapshot's scene change: a story
+    // that asked for the lobby leaves no screen over it).
+    virtual void HideCutScene() = 0;
     // The battle client's end with the outcome the battle decided (flow/BattleCompletion.cpp).
     virtual void BattleCompleteFromClient(const BattleClient::StageCompleteView& view) = 0;
 

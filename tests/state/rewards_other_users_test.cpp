@@ -5,6 +5,7 @@
 #include "data/CollectionDataBase.h"
 #include "data/DataTestSupport.h"
 #include "data/SkillCommonData.h"
+#include "state/LoginRecords.h"
 #include "state/OtherUsers.h"
 #include "state/UnitAndSkillDeckData.h"
 #include "state/PassAttendanceRecords.h"
@@ -185,6 +186,20 @@ TEST_F(OtherUsersTest, SummariesOfUsersAndContents) {
     auto search = qoDB::UserSearchData::GetUserSearchData(Json(R"({"userId":4000000000,"name":"B","exp":1,
         "online":1,"guildName":"G","guildmarkIcon":2,"guildmarkBackground":3})"));
     EXPECT_EQ(search->userId, 4000000000);  // ids stay 64-bit
+
+    // An account candidate of the link popup shows the level of its experience; one lacking a key
+    // is not offered.
+    const std::string candidate = R"({"uuid":"u-1","userId":6000000000,"name":"C","exp":450,"portrait":2,
+        "loginTime":"2026-12-31 10:00:00","guest":true})";
+    auto compare = qoDB::UserCompare::GetUserCompare(Json(candidate));
+    ASSERT_TRUE(compare);
+    EXPECT_EQ(compare->UserID, 6000000000);
+    EXPECT_EQ(compare->Level, 5);
+    EXPECT_TRUE(compare->IsGuest);
+    std::string error;
+    EXPECT_FALSE(qoDB::UserCompare::GetUserCompare(
+        Json(R"({"uuid":"u-1","userId":1,"name":"C","exp":1,"portrait":2,"guest":true})"), &error));
+    EXPECT_NE(error.find("loginTime"), std::string::npos);
 
     auto contents = qoDB::UserContentsInfo::GetUserContentsInfo(Json(R"({"tower":{"floor":12},
         "colosseum":{"tier":3,"season":7,"ticket":2}})"));
