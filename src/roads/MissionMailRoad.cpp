@@ -50,6 +50,7 @@ struct MissionMailRoadState {
     bool guideNoneLeft = false, levelNoneLeft = false;
     bool contractStarted = false, contractCancelled = false, contractRefused = false, contractPanelUsed = false;
     bool levelClaimed = false;
+    bool levelHighlighted = false;  // the list opens on the step of the level: the tap is what moves it
     bool oruSelected = false, oruCancelled = false;
     int64_t gemsBefore = -1, goldBefore = -1;
 };
@@ -555,14 +556,14 @@ HeadlessScript::Script MissionMailRoad() {
     levelHighlight.target = [&r, levelPass] {
         UILevelPassPopup* p = levelPass();
         const bool collected = p && p->selectItem && p->selectItem->topState == PassRewardState::AlreadyReward;
-        const bool ready = r.step == 9 && p && p->bType == 2 && r.levelClaimed && collected && p->Focused() < 0 &&
+        const bool ready = r.step == 9 && p && p->bType == 2 && r.levelClaimed && collected && !r.levelHighlighted &&
                            p->HighlightedStep(0) > 0 && !MessageOpen() && !MmResultUp();
         return ready ? std::string("UILevelPassPopup/tReward_0/UIListItem_Item/enterBtn") : std::string("-");
     };
     HeadlessScript::Rule levelFocused{"level pass: moved to the step", {}, 1};
     levelFocused.when = [&r, levelPass] {
         UILevelPassPopup* p = levelPass();
-        return r.step == 9 && p && p->bType == 2 && p->Focused() >= 0;
+        return r.step == 9 && p && p->bType == 2 && r.levelHighlighted && p->Focused() >= 0;
     };
     levelFocused.act = [levelPass] {
         UILevelPassPopup* p = levelPass();
@@ -602,7 +603,7 @@ HeadlessScript::Script MissionMailRoad() {
         UILevelPassPopup* p = levelPass();
         bool collected = false;
         if (p && p->selectItem) collected = p->selectItem->topState == PassRewardState::AlreadyReward;
-        return r.step == 9 && r.levelClaimed && collected && p->Focused() >= 0 && !MessageOpen() && !MmResultUp()
+        return r.step == 9 && r.levelClaimed && collected && r.levelHighlighted && !MessageOpen() && !MmResultUp()
                    ? std::string("UILevelPassPopup/btn_Exit")
                                                                                           : std::string("-");
     };
@@ -664,6 +665,7 @@ HeadlessScript::Script MissionMailRoad() {
         if (rule == "sponsor codes: cancel") r.oruCancelled = true;
         if (rule == "sponsor codes: close") r.step = 4;
         if (rule == "level pass: collect a step") r.levelClaimed = true;
+        if (rule == "level pass: a highlighted reward") r.levelHighlighted = true;
         if (rule == "level pass: close" || rule == "level pass: nothing to collect, close") r.step = 10;
         if (rule == "contract event: go to the contract") {
             r.contractPanelUsed = true;

@@ -5,7 +5,6 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
-#include "core/CFunc_LinkFlags.h"
 #include "flow/Managers.h"
 #include "data/MailAdDataBase.h"
 #include "data/qoLocalization.h"
@@ -14,6 +13,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIScrollView.h"
 #include "net/GuildRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
@@ -28,6 +28,7 @@
 #include "state/NotifyManager.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILayout.h"
@@ -308,7 +309,7 @@ std::string UIMailBox_Popup::StandbyText(double secondsLeft) {
 
 void UIMailBox_Popup::OnStartAfter() {
     IsFullScreenPopup = true;
-    CFunc::Link.IsLobbyBattlePause = true;
+    SceneUI::SetLobbyBattlePause(true);
 }
 
 void UIMailBox_Popup::Initialize(Mails mails) {
@@ -370,6 +371,11 @@ void UIMailBox_Popup::SetMailList(int32_t category) {
         auto* row = go->GetComponent<UIListItem_MailBox>();
         row->Initialize(_selectMails[i]);
         _items.emplace_back(row);
+    }
+    // Another tab starts at its first mail, not where the last one was scrolled to.
+    if (auto* sv = sv_MailBox ? sv_MailBox->GetComponent<engine::ui::UIScrollView>() : nullptr) {
+        sv->InvalidateBounds();
+        sv->ResetPosition();
     }
     SetText(label_Title.get(), {});
     SetText(label_Desc.get(), {});
@@ -582,6 +588,8 @@ void UIMailBox_Popup::DeleteMail(int32_t mailId) {
     if (row) engine::Object::DestroyImmediate(row->gameObject());
     for (size_t i = 0; i < _items.size(); ++i)
         if (_items[i]) _items[i]->transform()->set_localPosition({0, -static_cast<float>(kRowHeight) * static_cast<float>(i), 0});
+    // The list is shorter now: its scroll bounds follow.
+    if (auto* sv = sv_MailBox ? sv_MailBox->GetComponent<engine::ui::UIScrollView>() : nullptr) sv->InvalidateBounds();
 }
 
 void UIMailBox_Popup::AfterDelete() {

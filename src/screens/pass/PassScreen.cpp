@@ -8,6 +8,8 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "ui/framework/UICommonPopup.h"
 
@@ -44,6 +46,14 @@ engine::GameObject* PassOverlay(engine::GameObject* parent, const std::string& n
 
 int32_t FocusPassGrid(engine::GameObject* grid, size_t rows, int32_t index, float first, float step, bool horizontal) {
     if (!grid) return -1;
+    // The grid's place is the focus: a finger's drag of the list is undone first (its view back
+    // at its start, no glide or spring left), or it would add to the new place.
+    if (engine::Transform* parent = grid->transform()->parent())
+        if (auto* sv = parent->gameObject()->GetComponent<engine::ui::UIScrollView>()) {
+            sv->set_currentMomentum(engine::Vector3::zero());
+            sv->DisableSpring();
+            if (engine::ui::UIPanel* panel = sv->panel()) sv->MoveRelative({panel->clipOffset.x, panel->clipOffset.y, 0});
+        }
     const int32_t last = std::max(0, static_cast<int32_t>(rows) - 1);
     const int32_t focused = std::clamp(index, 0, last);
     engine::Vector3 at = grid->transform()->localPosition();

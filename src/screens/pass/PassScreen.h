@@ -42,6 +42,6 @@ engine::GameObject* PassOverlay(engine::GameObject* parent, const std::string& n
                                 int32_t depth);
 
 // Moves a pass's row grid so the row of index (clamped to the rows) comes first: the grid stands
-// at first + step * index along x (horizontal) or y. Returns the index shown; the grid unset
-// leaves everything and returns -1.
+// at first + step * index along x (horizontal) or y, and a drag of the list it stands in is undone.
+// Returns the index shown; the grid unset leaves everything and returns -1.
 int32_t FocusPassGrid(engine::GameObject* grid, size_t rows, int32_t index, float first, float step, bool horizontal);

@@ -258,6 +258,17 @@ void UILevelPassPopup::InitRewardData(int32_t type) {
         row->Initialize(step, bType, CurrentTypeProgressLevel, CurrentTypeProgressIndex, static_cast<int32_t>(i));
         _rows.emplace_back(row);
     }
+    // Another pass starts at its first step, then moves to the step the account level works towards.
+    FocusOn(0);
+    focused_ = -1;
+    if (const int32_t step = StartStep(); step != -1) FocusOn(step);
+}
+
+int32_t UILevelPassPopup::StartStep() const {
+    const SeasonPassDataBase* db = LevelPassTable();
+    if (!db || !AccountData) return -1;
+    const auto step = db->GetLevelPassGroup(AccountData->passLevelGroup, CurrentLevel);
+    return step ? step->id : -1;
 }
 
 void UILevelPassPopup::SetType() {
@@ -323,7 +334,13 @@ void UILevelPassPopup::OnClick_RewardPosition(UIChildInfo* slot) {
 
 void UILevelPassPopup::FocusOn(int32_t index) {
     if (!sg_grid) return;
-    focused_ = FocusPassGrid(sg_grid.get(), _rows.size(), index, -580.0f + kLevelRowWidth / 2.0f, -static_cast<float>(kLevelRowWidth), true);
+    // The row of the index stands second, after the row before it: focused on a step's id (the
+    // index of the step after it) the list shows that step first.
+    const int32_t last = std::max(0, static_cast<int32_t>(_rows.size()) - 1);
+    const int32_t focused = std::clamp(index, 0, last);
+    if (FocusPassGrid(sg_grid.get(), _rows.size(), focused - 1, -580.0f + kLevelRowWidth / 2.0f, -static_cast<float>(kLevelRowWidth),
+                      true) >= 0)
+        focused_ = focused;
 }
 
 void UILevelPassPopup::IsAllRewardCheck(int32_t level) {
@@ -354,6 +371,7 @@ void UILevelPassPopup::selectItemChange() {
 void UILevelPassPopup::ReFreshItem() {
     UpdateCurrency();
     currentLevelPass = PassOf(bType);
+    if (const int32_t step = StartStep(); step > 0) FocusOn(step);
     StartCoroutine(RefreshLater());
 }
 
@@ -462,14 +480,21 @@ void UIListItem_LevelPassItem_001::Refresh() {
 }
 
 void UIListItem_LevelPassItem_001::SelectItem_OnClick_Top() {
-    if (topState != PassRewardState::Enable || !AccountLevelData) return;
+    // A reward not to be claimed now shows what it is.
+    if (topState != PassRewardState::Enable || !AccountLevelData) {
+        if (topItem.get()) topItem->OnClick_Enter();
+        return;
+    }
     if (CFunc::GoTo_InventoryCheck()) return;
     if (UILevelPassPopup* p = UILevelPassPopup::GetActive() ? UILevelPassPopup::GetInst() : nullptr) p->selectItem = this;
     if (SocketManager* socket = LobbyNavigation::Socket()) PassRequests::SendLevelPassReward(*socket, bType, AccountLevelData->id, 0);
 }
 
 void UIListItem_LevelPassItem_001::SelectItem_OnClick_Down() {
-    if (!LPass || LPass->buy != 1 || downState != PassRewardState::Enable || !AccountLevelData) return;
+    if (!LPass || LPass->buy != 1 || downState != PassRewardState::Enable || !AccountLevelData) {
+        if (downItem.get()) downItem->OnClick_Enter();
+        return;
+    }
     if (CFunc::GoTo_InventoryCheck()) return;
     if (UILevelPassPopup* p = UILevelPassPopup::GetActive() ? UILevelPassPopup::GetInst() : nullptr) p->selectItem = this;
     if (SocketManager* socket = LobbyNavigation::Socket()) PassRequests::SendLevelPassReward(*socket, bType, AccountLevelData->id, 1);

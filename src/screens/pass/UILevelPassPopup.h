@@ -90,7 +90,7 @@ public:
     void IsAllRewardCheck(int32_t level);
     void SetTitleReward();
     void OnClick_RewardPosition(UIChildInfo* slot);
-    // Moves the step list so the row of that index comes first.
+    // Moves the step list to the row of that index (shown second, so a step's id shows that step).
     void FocusOn(int32_t index);
     int32_t Focused() const { return focused_; }
     // The step a shown highlighted slot names, or -1.
@@ -115,6 +115,8 @@ protected:
 
 private:
     void TapOpen();
+    // The id of the first step at or above the account level, or -1.
+    int32_t StartStep() const;
     engine::Routine RefreshLater();
     int32_t focused_ = -1;
     std::vector<engine::Ref<UIListItem_LevelPassItem_001>> _rows;

@@ -17,7 +17,6 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIScrollView.h"
-#include "engine/ui/UIPanel.h"
 #include "net/ContentRequests.h"
 #include "net/PassRequests.h"
 #include "screens/inventory/InventoryScreens.h"
@@ -384,14 +383,6 @@ void UISeasonPassPopup::FocusOn(int32_t index) {
     // highlighted level's row comes first.
     const int32_t last = std::max(0, static_cast<int32_t>(_rows.size()) - 1);
     const int32_t focused = std::clamp(index, 0, last);
-    // The grid's place is the focus: a finger's drag of the list is undone first (its view back
-    // at its start, no glide or spring left), or it would add to the new place.
-    if (auto* sv = sg_grid->transform()->parent() ? sg_grid->transform()->parent()->gameObject()->GetComponent<engine::ui::UIScrollView>()
-                                                  : nullptr) {
-        sv->set_currentMomentum(engine::Vector3::zero());
-        sv->DisableSpring();
-        if (engine::ui::UIPanel* panel = sv->panel()) sv->MoveRelative({panel->clipOffset.x, panel->clipOffset.y, 0});
-    }
     if (FocusPassGrid(sg_grid.get(), _rows.size(), focused - 1, 220 - kPassRowHeight / 2.0f, static_cast<float>(kPassRowHeight),
                       false) >= 0)
         focused_ = focused;

@@ -13,7 +13,9 @@
 #include "data/MailAdDataBase.h"
 #include "core/CFunc.h"
 #include "data/qoLocalization.h"
+#include "core/CFunc_LinkFlags.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "state/MailNoticeRecords.h"
 #include "ui/UITestSupport.h"
@@ -135,6 +137,32 @@ TEST_F(MailBoxTest, OnlyExpiredMailsShowTheEmptyViewUnlessTheAdTableHasRows) {
     EXPECT_TRUE(p->btn_AdRecieveDis->activeSelf());
     p->SetMailList(2);
     EXPECT_TRUE(p->Rows().empty()) << "ad mails stand only on the System tab";
+}
+
+// A tab starts at its first mail: the list scrolled down on one tab is back at its start on the
+// next, and the lobby's 3D scene is paused while the box is open.
+TEST_F(MailBoxTest, AnotherTabStartsAtItsFirstMail) {
+    const base::DateTime future = CFunc::Now().AddDays(3);
+    UIMailBox_Popup::Mails mails;
+    for (int32_t id = 1; id <= 12; ++id) {
+        auto m = Mail(id, future);
+        m->MailCategory = id <= 10 ? EUtil::MailCategory::System : EUtil::MailCategory::Community;
+        mails.push_back(m);
+    }
+    UIMailBox_Popup* p = UIMailBox_Popup::Inst();
+    ASSERT_TRUE(p);
+    Frame();
+    EXPECT_TRUE(CFunc::Link.IsLobbyBattlePause);
+    p->Initialize(mails);
+    ASSERT_EQ(p->Rows().size(), 10u);
+    auto* sv = p->sv_MailBox->GetComponent<engine::ui::UIScrollView>();
+    ASSERT_TRUE(sv);
+    const float start = sv->transform()->localPosition().y;
+    sv->MoveRelative({0, 300, 0});  // scrolled down the ten mails
+    ASSERT_NE(sv->transform()->localPosition().y, start);
+    p->SetMailList(static_cast<int32_t>(EUtil::MailCategory::Community));
+    ASSERT_EQ(p->Rows().size(), 2u);
+    EXPECT_FLOAT_EQ(sv->transform()->localPosition().y, start);
 }
 
 }  // namespace

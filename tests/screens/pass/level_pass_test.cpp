@@ -10,6 +10,9 @@
 #include "data/ItemTables.h"
 #include "data/SeasonPassDataBase.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIScrollView.h"
+#include "net/SocketManager.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "state/ItemInfo.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "data/UserDataBase.h"
@@ -156,6 +159,64 @@ TEST_F(LevelPassTest, TheHighlightedRewardsAndTheExpBar) {
     for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(p->Rows()[i]->gLastReward->activeSelf(), i == 2 || i == 6 || i == 8) << i;
     EXPECT_FLOAT_EQ(p->slider_Exp->UISlider->value(), 50.0f / 99.0f);
     EXPECT_EQ(p->uExp->text(), "50/100");
+}
+
+// The list opens at the first step at or above the account level, shown first (the grid stands
+// at the row before the focused index); above the last step it stays at the first step. A tap
+// on a highlighted reward shows that step first, even after the list was dragged.
+TEST_F(LevelPassTest, TheListOpensOnTheStepTheLevelWorksTowards) {
+    constexpr float kFirst = -580.0f + 75.0f, kRow = 150.0f;  // the first row's place, a row's width
+    UILevelPassPopup* p = Open(35, 0);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Focused(), 4);  // step 4 opens at level 40
+    EXPECT_FLOAT_EQ(p->sg_grid->transform()->localPosition().x, kFirst - kRow * 3);
+    p->OnClick_Exit();
+    Frame();
+
+    p = Open(101, 0);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Focused(), -1);
+    EXPECT_FLOAT_EQ(p->sg_grid->transform()->localPosition().x, kFirst);
+    auto* sv = p->sg_grid->transform()->parent()->gameObject()->GetComponent<engine::ui::UIScrollView>();
+    ASSERT_TRUE(sv);
+    const float viewAt = sv->transform()->localPosition().x;
+    sv->MoveRelative({-300, 0, 0});  // a finger's drag
+    auto* slot = p->tReward[0]->GetComponent<UIChildInfo>();
+    ASSERT_TRUE(slot);
+    slot->nLevel = 7;
+    p->OnClick_RewardPosition(slot);
+    EXPECT_EQ(p->Focused(), 7);
+    EXPECT_FLOAT_EQ(p->sg_grid->transform()->localPosition().x, kFirst - kRow * 6);
+    EXPECT_FLOAT_EQ(sv->transform()->localPosition().x, viewAt) << "the drag is undone";
+}
+
+// A cell that cannot be claimed now (a step ahead, or the paid reward of a pass not bought)
+// shows what its reward is and sends nothing; a claimable one asks for it.
+TEST_F(LevelPassTest, ACellNotToClaimShowsItsRewardAndSendsNothing) {
+    auto* socket = managers->AddComponent<SocketManager>();
+    t->Userinfo->InventoryCount = 100;
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"rewardPreview":[{"rewardGroupId":1,"itemType":1,"itemId":1,"freeAmount":10,"paidAmount":0},)"
+        R"({"rewardGroupId":2,"itemType":1,"itemId":2,"freeAmount":30,"paidAmount":0}],"rewardPreviewItem":[]})"));
+    UILevelPassPopup* p = Open(15, 0);  // step 1 reached
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->Rows().size(), 10u);
+    const struct {
+        int32_t row;
+        bool top;
+    } cells[] = {{3, true}, {0, false}};
+    for (const auto& c : cells) {
+        c.top ? p->Rows()[c.row]->SelectItem_OnClick_Top() : p->Rows()[c.row]->SelectItem_OnClick_Down();
+        Frame();
+        EXPECT_TRUE(UIGoodsInfoPopup::GetActive()) << c.row;
+        EXPECT_TRUE(socket->savedEmits.empty()) << c.row;
+        UIGoodsInfoPopup::SetActive(false);
+        Frame();
+    }
+    p->Rows()[0]->SelectItem_OnClick_Top();
+    ASSERT_EQ(socket->savedEmits.size(), 1u);
+    EXPECT_EQ(socket->savedEmits.back().ev, "levelPass:reward");
+    EXPECT_FALSE(UIGoodsInfoPopup::GetActive());
 }
 
 }  // namespace
