@@ -31,7 +31,7 @@ int32_t& StoryScenesEnded() {
 }  // namespace
 
 // From the lobby to the world map's story replay of the player's cleared stage: its start scene
-// tapped through to its end, then the queued end scene (which has no template here: the log says
+// tapped through to its end (its log opened and closed once on the way), then the queued end scene (which has no template here: the log says
 // so and the player stays on the story map), and back to the lobby.
 HeadlessScript::Script StoryRoad() {
     HeadlessScript::Script s = GuestLogin();
@@ -60,7 +60,14 @@ HeadlessScript::Script StoryRoad() {
     scenesEnded.act = [] { ++StoryScenesEnded(); };
     HeadlessScript::Rule mapExit{"world map: exit", {}, 1};
     mapExit.target = [] { return UIWorldMap_Story::IsInst() || StoryScenesEnded() == 0 ? std::string() : std::string("UIWorldMap/btn_Exit"); };
-    s.rules.insert(s.rules.end(), {mapOpen, chapter, stageRow, story, play, scenesEnded});
+    // Once, on the first line the player has read: the log of the lines so far, then its close
+    // (before the taps, so that none lands under the open log).
+    HeadlessScript::Rule logOpen{"story: log", {"UICutScene/UIStory/TopButtons/Btn_Log"}, 1};
+    logOpen.gate = [](std::string_view) {
+        return Story::IsCutSceneOpen() && !StoryAuto() && Story::LineWaitsForTouch() && Story::ActorsAtRest();
+    };
+    HeadlessScript::Rule logClose{"story: log: close", {"UICutScene/UIStory/UIStoryLog/Btn_LogExit"}, 1};
+    s.rules.insert(s.rules.end(), {mapOpen, chapter, stageRow, story, play, scenesEnded, logClose, logOpen});
     const auto storyRules = StoryRules(false);
     s.rules.insert(s.rules.end(), storyRules.begin(), storyRules.end());
     s.rules.insert(s.rules.end(), {storyExit, mapExit});

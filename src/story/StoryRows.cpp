@@ -61,7 +61,9 @@ UIListItem_TutoLog* UIListItem_TutoLog::Make(GameObject* parent, const qoDB::Log
 
 void UIListItem_TutoLog::Initialize(const qoDB::LogConversationInfo& info) {
     _info = info;
-    engine::ui::SetText(label_Name.get(), qoLocalization::Get(info.Speaker));
+    // A line's speaker may be a text key or the name itself (and a choice's is already localized):
+    // a name the tables do not hold shows as it is instead of going blank.
+    engine::ui::SetText(label_Name.get(), TextStore::Has(info.Speaker) ? qoLocalization::Get(info.Speaker) : info.Speaker);
     engine::ui::SetText(label_Text.get(), info.Dialogue);
     engine::Show(btn_Voice.get(), !info.Voice.empty());
     if (!tex_Icon) return;

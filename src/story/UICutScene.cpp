@@ -46,6 +46,7 @@ constexpr float kBoxHeight = 190.0f;
 // The narration band over the middle of the stage stays lower than a standing actor's arm, so the
 // actors behind it still show above and below.
 constexpr float kNarrationHeight = 160.0f;
+constexpr int32_t kCutSceneRootDepth = 900;
 constexpr int32_t kCutSceneBoxDepth = 20;
 
 void SetLabel(UILabel* label, const std::string& text) {
@@ -54,7 +55,7 @@ void SetLabel(UILabel* label, const std::string& text) {
 
 void BuildCutScene(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 900);
+    Build::Panel(root, kCutSceneRootDepth);
     auto* screen = root.AddComponent<UICutScene>();
     // The story covers the whole screen: nothing under it shows through.
     screen->IsFullScreenPopup = true;
@@ -210,13 +211,15 @@ void BuildCutScene(GameObject& root) {
     Build::Child(select, "grid_Select");
     select->SetActive(false);
 
-    // The log over everything but the top buttons.
+    // The log over the whole story UI, on a dim that keeps touches off the box and buttons below.
     GameObject* log = Build::Child(panel, "UIStoryLog");
     ui->logPanel = Story::GoRefS(log);
+    Build::Collider(UILayout::Dim(log, kCutSceneBoxDepth + 9));
     Build::Sprite(log, "BG", "story_log_bg", 1100, 560, kCutSceneBoxDepth + 10);
+    // Its rows draw on their own clipping panel, which must come after the screen's own.
     ui->sv_Log = engine::Ref<engine::ui::UIScrollView>(Build::ScrollView(log, "sv_Log", 1000, 460,
                                                                           engine::ui::UIScrollView::Movement::Vertical,
-                                                                          kCutSceneBoxDepth + 11));
+                                                                          kCutSceneRootDepth + 1));
     ui->logGrid = Story::GoRefS(Build::At(Build::Grid(ui->sv_Log.get(), "grid_Log", 1000, 70, 1), {0, 195, 0})->gameObject());
     Build::At(Build::Button(log, "Btn_LogExit", "X", ui, &Story::UIManager::OnClick_LogExit, 60, 60, kCutSceneBoxDepth + 12),
               {520, 250, 0});
@@ -310,7 +313,7 @@ void UIStoryDialogue::Awake() {
 }
 
 void UIStoryDialogue::SetBgChange(int32_t index) {
-    Debug::Log("Dialog BG Change Index : " + std::to_string(index), DLogType::Log);
+    Debug::Log("Dialog BG Change Index : " + ColorString::BlueString(std::to_string(index)), DLogType::Log);
     BgIndex = index != 0 ? 1 : 0;
     if (Component1) Component1->gameObject()->SetActive(BgIndex == 0);
     if (Component2) Component2->gameObject()->SetActive(BgIndex == 1);
@@ -563,7 +566,12 @@ void UIManager::LateUpdate() {
 }
 
 void UIManager::LimitCheck_Select() {
-    if (!choiceRows.empty() && choiceRows.front()) OnClick_Choice(choiceRows.front().get());
+    // As the player's touch would: the row shows its selected mark before the answer goes.
+    if (choiceRows.empty() || !choiceRows.front()) return;
+    if (auto* row = choiceRows.front()->GetComponent<UIListItem_Tuto_Selection>())
+        row->OnClick_Select();
+    else
+        OnClick_Choice(choiceRows.front().get());
 }
 
 void UIManager::OnClick_Choice(GameObject* row) {

@@ -27,6 +27,12 @@ TEST(StoryRoadTest, AReplayPlaysItsScenesAndLeavesThePlayerOnTheMap) {
     EXPECT_TRUE(has("script story-road: story map: play (UIWorldMap_Story/btn_ShowStory)")) << out;
     EXPECT_TRUE(has("Shell 2Scene_1010001_Start")) << out;
     EXPECT_TRUE(has("script story-road: story: tap (UICutScene/UIStory/DialogueBox/Btn_Dialogue)")) << out;
+    // The log opens once over a read line and closes before the next tap.
+    EXPECT_TRUE(has("script story-road: story: log (UICutScene/UIStory/TopButtons/Btn_Log)")) << out;
+    EXPECT_TRUE(has("script story-road: story: log: close (UICutScene/UIStory/UIStoryLog/Btn_LogExit)")) << out;
+    EXPECT_LT(at("script story-road: story: log (UICutScene/UIStory/TopButtons/Btn_Log)"),
+              at("script story-road: story: log: close (UICutScene/UIStory/UIStoryLog/Btn_LogExit)"))
+        << out;
     // The start scene runs to its last line, then hands over to its next chapters and the queued
     // end scene, which ends the story.
     EXPECT_LT(at("Conversation name : Line_02"), at("[Finish_Conversation] Action : NextConversation")) << out;

@@ -12,6 +12,8 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
+#include "data/qoLocalization.h"
+#include "story/StoryRows.h"
 
 namespace story_flow_test {
 
@@ -374,6 +376,9 @@ TEST_F(StoryFlowTest, AutomaticModeWaits) {
         EXPECT_GT(Screen()->timerBar->value(), 0.9f) << c.key;
         RunFrames(2, 0.1);
         EXPECT_FALSE(Screen()->ChoicesShowing()) << c.key;
+        // Taken as by a touch: the first row shows its selected mark while the rows leave.
+        ASSERT_FALSE(Screen()->choiceRows.empty()) << c.key;
+        EXPECT_TRUE(Screen()->choiceRows[0]->transform()->Find("On")->gameObject()->activeSelf()) << c.key;
         auto* choice = dynamic_cast<Story::SelectDialogueNode*>(Current()->all_nodes[0].get());
         ASSERT_TRUE(choice);
         EXPECT_EQ(choice->selected, 0) << c.key;
@@ -409,6 +414,65 @@ TEST_F(StoryFlowTest, AutomaticModeWaits) {
     Screen()->OnClick_LogExit();
     EXPECT_TRUE(Screen()->isAuto);
     EXPECT_EQ(CurrentNodeName(), "Line_02");
+}
+
+TEST_F(StoryFlowTest, TypingSpeedsAndTheTouchesOfALineInTheAutomaticMode) {
+    AddTemplates({{"Speeds", R"({"nodes": [
+        {"kind": "DialogueNode", "name": "Slow", "text": "ab", "defaultDialoug_speed": 1},
+        {"kind": "DialogueNode", "name": "Custom", "text": "ab", "customDialougSpeed": true, "dialoug_speed": 4},
+        {"kind": "WaitNode", "name": "Hold", "waiting_for": 1}]})"},
+                  {"AutoTouches", R"({"nodes": [
+        {"kind": "DialogueNode", "name": "Plain", "text": "plain", "isTextAnimate": false},
+        {"kind": "DialogueNode", "name": "Typed", "text": "typed line"},
+        {"kind": "DialogueNode", "name": "NoKey", "dialogue_from": 1, "text": "authored", "isTextAnimate": false},
+        {"kind": "WaitNode", "name": "Hold", "waiting_for": 1}]})"}});
+    // Speed class 1: a second a character; a custom speed: its characters a second.
+    Play("Speeds", EA::None);
+    EXPECT_EQ(Dialogue(), "a");
+    RunFrames(9, 0.1);
+    EXPECT_EQ(Dialogue(), "a");
+    RunFrames(2, 0.1);
+    EXPECT_EQ(Dialogue(), "ab");
+    TypeOut();
+    Tap();
+    ASSERT_EQ(CurrentNodeName(), "Custom");
+    EXPECT_EQ(Dialogue(), "a");
+    RunFrames(2, 0.1);
+    EXPECT_EQ(Dialogue(), "a");
+    RunFrames(1, 0.1);
+    EXPECT_EQ(Dialogue(), "ab");
+
+    // In the automatic mode a line shown at once does not move on by itself: the first touch
+    // completes it, the second finishes it; so do two quick touches on a line being typed.
+    CFunc::SetCutSceneAuto(true);
+    Play("AutoTouches", EA::None);
+    Screen()->isAuto = true;
+    RunFrames(50, 0.1);
+    EXPECT_EQ(CurrentNodeName(), "Plain");
+    Tap();
+    EXPECT_EQ(CurrentNodeName(), "Plain");
+    EXPECT_TRUE(Screen()->btnNext->activeSelf());
+    Tap();
+    ASSERT_EQ(CurrentNodeName(), "Typed");
+    EXPECT_NE(Dialogue(), "typed line");
+    Tap();
+    EXPECT_EQ(Dialogue(), "typed line");
+    EXPECT_EQ(CurrentNodeName(), "Typed");
+    Tap();
+    ASSERT_EQ(CurrentNodeName(), "NoKey");
+    // A line that looks its text up by a key it lacks logs and shows its authored text.
+    EXPECT_TRUE(Logged(engine::LogType::Error, "Localized key is null. Please enter a key"));
+    EXPECT_EQ(Dialogue(), "authored");
+    // Resumed after a skip, the mode is on again without a press: the line is left as it was.
+    auto* line = dynamic_cast<Story::DialogueNode*>(Current()->Get_Current_Node());
+    ASSERT_TRUE(line);
+    Screen()->BeforeAutoMode();
+    EXPECT_FALSE(Screen()->isAuto);
+    Screen()->SkipFinishAfterAutoMode();
+    EXPECT_TRUE(Screen()->isAuto);
+    EXPECT_TRUE(CFunc::GetCutSceneAuto());
+    EXPECT_FALSE(line->done_printing);
+    EXPECT_EQ(CurrentNodeName(), "NoKey");
 }
 
 TEST_F(StoryFlowTest, ClosingTheScreenUnloadsTheTemplatesAndInTheLobbyTheEffectsUnlessPlayedByKey) {
@@ -456,6 +520,35 @@ TEST_F(StoryFlowTest, TheLogShowsTheLinesWithTextAndScrollsToTheNewestOnlyWhenIt
     const auto clip = panel->finalClipRegion();
     EXPECT_GE(y, clip.y - clip.w / 2 - 1.0f);
     EXPECT_LE(y, clip.y + clip.w / 2 + 1.0f);
+}
+
+TEST_F(StoryFlowTest, TheOpenLogTakesTheTouchesItsRowsAreOnTopAndNameTheirSpeakers) {
+    TextStore::EnsureLoaded();
+    TextStore::Install({{"Dat_Me", std::vector<std::string>(TextStore::TableLanguages().size(), "Me")}});
+    Play("Two", EA::None);
+    TypeOut();
+    // A speaker given by name, and a choice's speaker, which the entry already holds localized.
+    Screen()->Initailze({Story::LogEntry{"a line", "Aria", "V_01", ""},
+                         Story::LogEntry{"picked", qoLocalization::Get("Dat_Me"), "", "Icon_God_S"}});
+    ASSERT_EQ(Screen()->logGrid->transform()->childCount(), 2);
+    auto row = [&](int i) { return Screen()->logGrid->transform()->GetChild(i)->gameObject()->GetComponent<UIListItem_TutoLog>(); };
+    ASSERT_TRUE(row(0) && row(1));
+    EXPECT_EQ(row(0)->label_Name->text(), "Aria");
+    EXPECT_EQ(row(1)->label_Name->text(), "Me");
+    // A name is no text key: it is not reported missing from the tables.
+    EXPECT_FALSE(Logged(engine::LogType::Warning, "missing text: Aria"));
+    EXPECT_FALSE(Logged(engine::LogType::Warning, "missing text: Me"));
+    Frame();
+    // The rows' buttons take their touches over the log's backdrop; the box under the log does not.
+    engine::GameObject* box = engine::ui::UIDriver::FindShowing("UICutScene/UIStory/DialogueBox/Btn_Dialogue");
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(engine::ui::UIDriver::Click(row(0)->btn_Voice.get()));
+    EXPECT_FALSE(engine::ui::UIDriver::Click(box));
+    EXPECT_EQ(CurrentNodeName(), "Line_01");
+    Screen()->OnClick_LogExit();
+    Frame();
+    EXPECT_TRUE(engine::ui::UIDriver::Click(box));
+    EXPECT_EQ(CurrentNodeName(), "Line_02");
 }
 
 }  // namespace

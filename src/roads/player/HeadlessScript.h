@@ -102,8 +102,8 @@ public:
     // On the battle road the stage's opening conversation is tapped through (the automatic mode
     // switched off) and its closing one played with the automatic mode switched on again.
     // "story-road": the guest login, then the world map's story replay of the player's cleared
-    // stage: its start scene tapped through, the queued end scene (without a template, logged),
-    // back to the story map and to the lobby.
+    // stage: its start scene tapped through (its log opened and closed once), the queued end
+    // scene (without a template, logged), back to the story map and to the lobby.
     static std::optional<Script> BuiltIn(std::string_view name);
     static std::vector<std::string> BuiltInNames();
     // The local servers' account preset a built-in script plays (`local_servers.js --account`);
