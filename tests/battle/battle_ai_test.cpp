@@ -1,5 +1,6 @@
 // The battle AI and the headless battle: whole battles AI against AI on the fixture stages, and
 // the AI's choices on hand-set boards.
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -182,6 +183,8 @@ struct RecordingClient : IBattleAIClient {
     int32_t CurrentActionPoint() const override { return ap; }
     bool DebuffSkillCheck() const override { return false; }
     TeamIndex PlayerTeamIndex() const override { return TeamIndex::First; }
+    bool singleMode = false;
+    bool SingleModeOn() const override { return singleMode; }
     void SetAttackDrawAttackLine(int32_t a, int32_t t, int32_t b, const std::function<void()>&) override {
         requests.push_back("attack " + std::to_string(a) + " " + std::to_string(t) + " " + std::to_string(b));
     }
@@ -225,6 +228,21 @@ TEST(AiBestCommand, NegativeNeverAndZeroByCoin) {
     auto one = std::make_shared<AITurnEndCommand>();
     one->priorityPoint = 1;
     EXPECT_EQ(AiUtil::GetBestCommand({zero, one, minus}, random), one);
+}
+
+// The AI does not start while the stop flag or the two-hand development switch is set; with
+// neither it plays its first step.
+TEST_F(AiBoard, AiStartWaitsForTheStopFlagAndTheSingleModeSwitch) {
+    battle.Place(kLancerID, 9);
+    battle.Place(kSlimeID, 8);
+    for (const auto& [stop, single, plays] : {std::tuple{true, false, false}, std::tuple{false, true, false},
+                                              std::tuple{false, false, true}}) {
+        client.requests.clear();
+        ai.aiStopValue = stop;
+        client.singleMode = single;
+        ai.AiStart();
+        EXPECT_EQ(!client.requests.empty(), plays) << stop << " " << single;
+    }
 }
 
 // A unit that can kill from where it stands attacks rather than moving away.

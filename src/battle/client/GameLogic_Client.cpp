@@ -1,4 +1,5 @@
 #include "battle/client/GameLogic_Client.h"
+#include "battle/client/TestMode.h"
 
 #include "battle/board/BattleSceneBg.h"
 
@@ -64,6 +65,10 @@ bool GameLogic_Client::IsAiPlayingC() const {
 
 bool GameLogic_Client::DebuffSkillCheck() const {
     return total_.DataBase().GetConfigData("AI_DEBUFF_SKILL") == 1.0f;
+}
+
+bool GameLogic_Client::SingleModeOn() const {
+    return TestMode::SingleModeOn;
 }
 
 BattleBlockInfo* GameLogic_Client::GetBlockInfo(int32_t id) const {

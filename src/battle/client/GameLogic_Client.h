@@ -184,6 +184,7 @@ public:
     bool IsEndReportSent() const override { return sendGameEnd; }
     int32_t CurrentActionPoint() const override { return ActionPoint(); }
     bool DebuffSkillCheck() const override;
+    bool SingleModeOn() const override;
     BattleCommon::TeamIndex PlayerTeamIndex() const override { return myTeam_; }
     void SetAttackDrawAttackLine(int32_t attackerID, int32_t targetID, int32_t moveBlockID,
                                  const std::function<void()>& afterAttack) override;

@@ -363,7 +363,7 @@ const std::shared_ptr<AITurnEndCommand>& BattleAIController::TurnEndCommand() {
 void BattleAIController::AiStart() {
     cantUseSkillIds.clear();
     doCommandList.clear();
-    if (aiStopValue) return;
+    if (aiStopValue || client_.SingleModeOn()) return;
     if (!customCommand.empty()) {
         auto command = customCommand.front();
         customCommand.pop_front();

@@ -47,6 +47,8 @@ public:
     // The configuration value "AI_DEBUFF_SKILL" is 1.
     virtual bool DebuffSkillCheck() const = 0;
     virtual TeamIndex PlayerTeamIndex() const = 0;
+    // The development switch that leaves both sides to the player's hands (the AI does not start).
+    virtual bool SingleModeOn() const { return false; }
 
     // The attack (with its attack line when the client shows one); afterAttack runs once the
     // attack has been answered.
