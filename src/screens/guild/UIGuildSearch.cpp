@@ -19,6 +19,8 @@
 #include "state/GuildFriendConversions.h"
 #include "state/GuildRecords.h"
 #include "state/MailNoticeRecords.h"
+#include "state/NotifyManager.h"
+#include "state/StateLinks.h"
 #include "data/RecordFields.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -280,6 +282,8 @@ void UIGuildsearchMainPopup::OnStartAfter() {
     FindType(FindOption::GuildName);
     GuildUi::SetGemGold(uLabelGold.get(), uLabelGem.get());
     InitSetting();
+    // Seeing the guilds answers the lobby guild button's mark, as the guild hub does for a member.
+    qoDB::StateLinks::Notify().OnDeleteNotiEvent(Notify::NotiDeleteCondition::Guild_EnterMenu, 0);
 }
 
 void UIGuildsearchMainPopup::OnDisableAfter() {
@@ -594,6 +598,9 @@ void UIGuildMembershipPopup::AfterSettting(int32_t guildId) {
         engine::Object::DestroyImmediate(row);
         break;
     }
+    // The rows below the removed one move up, in their order.
+    for (int32_t i = 0; i < grid->transform()->childCount(); ++i)
+        grid->transform()->GetChild(i)->set_localPosition({0, -kGuildRowHeight * static_cast<float>(i), 0});
     std::erase_if(guild_list, [&](const auto& g) { return !g || g->id == guildId; });
 }
 
