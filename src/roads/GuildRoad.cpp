@@ -60,6 +60,9 @@ struct GuildRoadState {
     bool joinPending = false;        // the last ask's answer has not come
     std::string joinRefusal;         // what the last refusal said
     bool searchClosedRefused = false;  // every guild refused: the search closed, the road ends there
+    // An application to a guild whose leader decides, seen in the pending list and cancelled there.
+    int32_t appliedGuild = 0;
+    bool pendingOpened = false, pendingCancelled = false, pendingClosed = false;
 };
 GuildRoadState& GuildRoad() {
     static GuildRoadState g;
@@ -74,7 +77,7 @@ T* OpenGuildScreen() {
 bool GuildScreenOpen() {
     return UIGuildsearchMainPopup::GetActive() || UIGuildcreationPopup::GetActive() || UIGuildJoinPopup::GetActive() ||
            UIGuildMainPopup::GetActive() || UIGuildSettingPopup::GetActive() || UIGuildAttendancePopup::GetActive() ||
-           UIGuildDonationPopup::GetActive();
+           UIGuildDonationPopup::GetActive() || UIGuildMembershipPopup::GetActive();
 }
 
 bool GuildWaiting() {
@@ -90,6 +93,23 @@ std::string GuildRowsReport() {
             rows += (rows.empty() ? "" : ", ") + ("\"" + r->uLabelGuildName->text() + "\" " +
                                                    (r->uLabelJoinType.get() ? r->uLabelJoinType->text() : std::string()));
     return rows;
+}
+
+// The first guild of the search list whose leader decides on an application; 0 for none.
+int32_t LeaderGuildListed() {
+    UIGuildsearchMainPopup* p = OpenGuildScreen<UIGuildsearchMainPopup>();
+    if (!p) return 0;
+    for (const auto& r : p->Rows())
+        if (r.get() && r->gBase && r->gBase->joinMethod == EUtil::GuildJoinType::GUILD_LEADER_AGREEMENT) return r->gBase->id;
+    return 0;
+}
+
+// The pending list's row of a guild, if it shows.
+engine::GameObject* PendingRow(int32_t guildId) {
+    UIGuildMembershipPopup* p = OpenGuildScreen<UIGuildMembershipPopup>();
+    engine::GameObject* grid = p ? p->SearchListGrid.get() : nullptr;
+    engine::Transform* row = grid ? grid->transform()->Find(std::to_string(guildId)) : nullptr;
+    return row ? row->gameObject() : nullptr;
 }
 
 // The next guild of the search list that takes anyone and has not been asked yet, from the
@@ -122,8 +142,9 @@ std::string GuildHubReport() {
 
 }  // namespace
 
-// From the lobby's guild button into the recommended guilds: a founding the server refuses, a
-// join refused while the player waits to rejoin, a join at once into the hub with its members
+// From the lobby's guild button into the recommended guilds: a founding the server refuses, an
+// application to a guild whose leader decides, cancelled in the pending list, a join refused
+// while the player waits to rejoin, a join at once into the hub with its members
 // and guild chat, a guild line sent and come back by push, the day's attendance, one donation,
 // leaving the guild, and back to the lobby.
 HeadlessScript::Script GuildRoadScript() {
@@ -132,7 +153,7 @@ HeadlessScript::Script GuildRoadScript() {
     RetryFromState(s, GuildRoad);
     GuildRoad() = {};
     auto& g = GuildRoad();
-    HeadlessScript::Rule ok{"guild: message ok", {}, 8};
+    HeadlessScript::Rule ok{"guild: message ok", {}, 10};
     ok.target = [] { return GuildScreenOpen() ? std::string("UICommonPopup/oneConfirm/btn_Ok") : std::string("-"); };
     HeadlessScript::Rule yes{"guild: yes", {}, 1};
     yes.target = [&g] { return g.leaveAsked ? std::string("UICommonPopup/twoConfirm/btn_Ok") : std::string("-"); };
@@ -163,11 +184,42 @@ HeadlessScript::Script GuildRoadScript() {
     closeCreation.target = [&g] {
         return g.refusalSeen && !g.creationClosed && !MessageOpen() ? std::string("UIGuildcreationPopup/Btn_Exit") : std::string("-");
     };
+    // An application to a guild whose leader decides waits in the pending list, and is
+    // cancelled there before a guild that takes anyone is joined.
+    HeadlessScript::Rule applyLeader{"guild search: apply to a guild whose leader decides", {}, 1};
+    applyLeader.target = [&g, searchReady] {
+        const int32_t id = searchReady() && g.creationClosed && !g.appliedGuild ? LeaderGuildListed() : 0;
+        return id ? GuildJoinButton(id) : std::string("-");
+    };
+    HeadlessScript::Rule pending{"guild search: pending applications", {}, 1};
+    pending.target = [&g, searchReady] {
+        UIGuildsearchMainPopup* p = OpenGuildScreen<UIGuildsearchMainPopup>();
+        bool waiting = false;
+        if (p && g.appliedGuild)
+            for (const auto& r : p->Rows())
+                waiting |= r.get() && r->gBase && r->gBase->id == g.appliedGuild &&
+                           r->gBase->gType == EUtil::GuildJoinRequestStatusType::Joined;
+        return searchReady() && waiting && !g.pendingOpened ? std::string("UIGuildsearchMainPopup/Btn_CurrentJoin") : std::string("-");
+    };
+    auto pendingReady = [] { return UIGuildMembershipPopup::GetActive() && !MessageOpen() && !GuildWaiting(); };
+    HeadlessScript::Rule cancelPending{"guild pending: cancel the application", {}, 1};
+    cancelPending.target = [&g, pendingReady] {
+        return pendingReady() && !g.pendingCancelled && PendingRow(g.appliedGuild)
+                   ? "UIGuildMembershipPopup/SearchListGrid/" + std::to_string(g.appliedGuild) + "/Btn_Cancel"
+                   : std::string("-");
+    };
+    HeadlessScript::Rule closePending{"guild pending: close", {}, 1};
+    closePending.target = [&g, pendingReady] {
+        return pendingReady() && g.pendingCancelled && !PendingRow(g.appliedGuild) ? std::string("UIGuildMembershipPopup/Btn_Exit")
+                                                                                     : std::string("-");
+    };
     // The guilds that take anyone are asked in turn until one takes the player; a refusal (a
     // guild left a while ago, a wait after leaving) shows its message and the next is asked.
     HeadlessScript::Rule join{"guild search: join a guild that takes anyone", {}, 6};
     join.target = [&g, searchReady] {
-        if (!searchReady() || !g.creationClosed || g.joinPending || g.searchClosedRefused) return std::string("-");
+        const bool applicationDone = g.appliedGuild ? g.pendingClosed : !LeaderGuildListed();
+        if (!searchReady() || !g.creationClosed || !applicationDone || g.joinPending || g.searchClosedRefused)
+            return std::string("-");
         const int32_t id = NextFreeGuild(g.joinTried);
         return id ? GuildJoinButton(id) : std::string("-");
     };
@@ -176,7 +228,7 @@ HeadlessScript::Script GuildRoadScript() {
         const bool none = searchReady() && g.creationClosed && !g.joinPending && !g.joinTried.empty() && NextFreeGuild(g.joinTried) == 0;
         return none ? std::string("UIGuildsearchMainPopup/Btn_Exit") : std::string("-");
     };
-    HeadlessScript::Rule apply{"guild card: apply", {"UIGuildJoinPopup/gJoin/bJoin"}, 2};
+    HeadlessScript::Rule apply{"guild card: apply", {"UIGuildJoinPopup/gJoin/bJoin"}, 3};
     auto hubReady = [] {
         return UIGuildMainPopup::GetActive() && !MessageOpen() && !GuildWaiting() && !UIGuildSettingPopup::GetActive() &&
                !UIGuildAttendancePopup::GetActive() && !UIGuildDonationPopup::GetActive();
@@ -253,6 +305,17 @@ HeadlessScript::Script GuildRoadScript() {
             g.joinPending = false;
         }
         if (rule == "guild search: every guild refused, close") g.searchClosedRefused = true;
+        if (rule == "guild search: apply to a guild whose leader decides") g.appliedGuild = LeaderGuildListed();
+        if (rule == "guild search: pending applications") g.pendingOpened = true;
+        if (rule == "guild pending: cancel the application") {
+            g.pendingCancelled = true;
+            std::string rows;
+            if (UIGuildMembershipPopup* p = OpenGuildScreen<UIGuildMembershipPopup>())
+                for (const auto& guild : p->guild_list)
+                    if (guild) rows += (rows.empty() ? "" : ", ") + std::to_string(guild->id);
+            Say("guild-road: pending applications: " + rows);
+        }
+        if (rule == "guild pending: close") g.pendingClosed = true;
         if (rule == "guild hub: members") g.membersShown = true;
         if (rule == "guild hub: chat") {
             g.chatShown = true;
@@ -287,7 +350,8 @@ HeadlessScript::Script GuildRoadScript() {
     tooLittle.target = [&g] {
         return g.createTried && !g.refusalSeen ? std::string("UIStoreGoPopup/btn_No") : std::string("-");
     };
-    s.rules.insert(s.rules.end(), {open, create, name, check, found, tooLittle, closeCreation, join, refused, apply, members, chat, type,
+    s.rules.insert(s.rules.end(), {open, create, name, check, found, tooLittle, closeCreation, applyLeader, pending,
+                                   cancelPending, closePending, join, refused, apply, members, chat, type,
                                    send, attendance, attend, attendanceClose});
     s.rules.insert(s.rules.end(), donation.begin(), donation.end());
     s.rules.insert(s.rules.end(), {settings, leave, close});

@@ -126,7 +126,7 @@ std::string FieldReportText() {
         return t ? Text(t->label_Progress) : kNone;
     };
     return "towers " + std::to_string(mine) + " against " + std::to_string(theirs) + ", tickets " + Text(f->label_GuildWarTicket) +
-           ", enemy " + Text(f->label_EnemyGuildName) + ", first camp life " + life(true) + " against " + life(false);
+           ", enemy " + (f->EnemyGuildInfo.get() ? Text(f->EnemyGuildInfo->label_GuildName) : kNone) + ", first camp life " + life(true) + " against " + life(false);
 }
 
 std::string CampReportText() {

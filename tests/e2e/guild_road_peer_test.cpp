@@ -1,8 +1,8 @@
 // The guild road end to end: the client executable, headless, against the local servers, driven
 // by its built-in guild-road script: the lobby's guild button, the recommended guilds, a founding
-// the server refuses, a join refused while the player waits to rejoin, a join into the hub with
-// its members and guild chat, a guild line come back by push, the day's attendance, one donation,
-// leaving, and back in the lobby.
+// the server refuses, an application cancelled in the pending list, a join refused while the
+// player waits to rejoin, a join into the hub with its members and guild chat, a guild line come
+// back by push, the day's attendance, one donation, leaving, and back in the lobby.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,9 +27,13 @@ TEST(GuildRoadTest, TheGuildButtonLeadsThroughTheGuildsIntoTheHubAndBackToTheLob
     for (const char* step :
          {"script guild-road: lobby: guild button", "script guild-road: guild search: found a guild",
           "script guild-road: guild creation: found the guild", "script guild-road: guild creation: close",
+          // An application to the guild whose leader decides, then cancelled in the pending list.
+          "script guild-road: guild search: apply to a guild whose leader decides (UIGuildsearchMainPopup/SearchList/SearchListGrid/Guild_302/",
+          "script guild-road: guild search: pending applications", "script guild-road: guild pending: cancel the application",
+          "script guild-road: guild pending: close",
           // The guilds that take anyone, from the list's end: the one left a while ago, then the next.
-          "script guild-road: guild search: join a guild that takes anyone (UIGuildsearchMainPopup/SearchListGrid/Guild_303/",
-          "script guild-road: guild search: join a guild that takes anyone (UIGuildsearchMainPopup/SearchListGrid/Guild_301/",
+          "script guild-road: guild search: join a guild that takes anyone (UIGuildsearchMainPopup/SearchList/SearchListGrid/Guild_303/",
+          "script guild-road: guild search: join a guild that takes anyone (UIGuildsearchMainPopup/SearchList/SearchListGrid/Guild_301/",
           "script guild-road: guild hub: send",
           "script guild-road: guild attendance: attend", "script guild-road: guild attendance: close",
           "script guild-road: guild donation: donate", "script guild-road: guild donation: close",
@@ -43,6 +47,8 @@ TEST(GuildRoadTest, TheGuildButtonLeadsThroughTheGuildsIntoTheHubAndBackToTheLob
     EXPECT_TRUE(run.Has("That guild name is already in use.")) << out;
     // The wait of 0.05 hours reads "05" after the point.
     EXPECT_TRUE(run.Has("You can join a guild again in 0.05 hours.")) << out;
+    // The pending list held the one application when it was cancelled.
+    EXPECT_TRUE(run.Has("guild-road: pending applications: 302\n")) << out;
     // Leader, vice leader, then the members by points and, at equal points, the latest login.
     EXPECT_TRUE(run.Has("member order Aria, Cy, Di, Bo, FixturePlayer")) << out;
     EXPECT_TRUE(run.Has("members \"[7B4F30]5/15[-]\"")) << out;
@@ -66,7 +72,7 @@ TEST(GuildRoadTest, TheGuildButtonLeadsThroughTheGuildsIntoTheHubAndBackToTheLob
     }
     // The founding is the one refusal: its name was taken.
     EXPECT_EQ(refused, 1);
-    EXPECT_EQ(road, (std::vector<std::string>{"recommend", "nameCheck", "joinWait", "join", "info", "chat", "extraInfo",
+    EXPECT_EQ(road, (std::vector<std::string>{"recommend", "nameCheck", "apply", "joinWait", "join", "info", "chat", "extraInfo",
                                               "attendance", "donation", "leave", "recommend"}));
 }
 

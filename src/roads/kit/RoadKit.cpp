@@ -549,7 +549,7 @@ std::vector<int32_t> OpenGuildsListed() {
 }
 
 std::string GuildJoinButton(int32_t guildId) {
-    return "UIGuildsearchMainPopup/SearchListGrid/Guild_" + std::to_string(guildId) + "/Btn_Ok";
+    return "UIGuildsearchMainPopup/SearchList/SearchListGrid/Guild_" + std::to_string(guildId) + "/Btn_Ok";
 }
 
 bool MapStagesShown() {

@@ -19,6 +19,8 @@
 #include "state/GuildFriendConversions.h"
 #include "state/GuildRecords.h"
 #include "state/MailNoticeRecords.h"
+#include "state/NotifyManager.h"
+#include "state/StateLinks.h"
 #include "data/RecordFields.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -38,6 +40,7 @@ using UC = EUtil::UserContents;
 namespace {
 
 constexpr float kGuildRowHeight = 70.0f;
+constexpr int32_t kGuildListHeight = 400;
 
 void BuildGuildRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildList>(root);
@@ -85,6 +88,8 @@ void BuildSearch(GameObject& root) {
               {350, 230, 0});
     GameObject* list = Hidden(Build::At(Build::Child(root, "popupList")->transform(), {-420, 150, 0})->gameObject());
     p->popupList = list;
+    // The kind list opens over the guild rows' own panel.
+    Build::Panel(list, 22);
     Build::Sprite(list, "BG", "popup_bg", 200, 130, 10);
     Build::At(Build::Button(list, "Toggle01_00", qoLocalization::Get("Text_Guild_Name"), p,
                             &UIGuildsearchMainPopup::OnClick_Toggle, 180, 50, 11),
@@ -93,7 +98,12 @@ void BuildSearch(GameObject& root) {
                             &UIGuildsearchMainPopup::OnClick_Toggle, 180, 50, 11),
               {0, -30, 0});
 
-    p->SearchListGrid = Build::At(Build::Child(root, "SearchListGrid")->transform(), {0, 160, 0})->gameObject();
+    // The guilds scroll between the search line and the page arrows.
+    p->SearchList = Build::At(Build::ScrollView(root, "SearchList", 1100, kGuildListHeight, engine::ui::UIScrollView::Movement::Vertical, 21),
+                              {0, -10, 0});
+    p->SearchListGrid = Build::At(Build::Grid(p->SearchList->gameObject(), "SearchListGrid", 1100, kGuildRowHeight, 1),
+                                  {0, (kGuildListHeight - kGuildRowHeight) / 2, 0})
+                            ->gameObject();
     p->gEmptyTxt = Hidden(Build::At(Build::Label(root, "gEmptyTxt", qoLocalization::Get("Text_Guild_Notfind"), 20), {0, 0, 0})
                               ->gameObject());
 
@@ -280,6 +290,8 @@ void UIGuildsearchMainPopup::OnStartAfter() {
     FindType(FindOption::GuildName);
     GuildUi::SetGemGold(uLabelGold.get(), uLabelGem.get());
     InitSetting();
+    // Seeing the guilds answers the lobby guild button's mark, as the guild hub does for a member.
+    qoDB::StateLinks::Notify().OnDeleteNotiEvent(Notify::NotiDeleteCondition::Guild_EnterMenu, 0);
 }
 
 void UIGuildsearchMainPopup::OnDisableAfter() {
@@ -310,6 +322,9 @@ void UIGuildsearchMainPopup::InitSetting() {
             rows_.push_back(held);
         }
     Show(gEmptyTxt, !guild_list || guild_list->empty());
+    if (GameObject* grid = SearchListGrid.get())
+        if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    if (auto* view = SearchList.get()) view->ResetPosition();
     SetText(uLabelpageNum, std::to_string(nPage + 1));
     if (!isFind) FindTextReset();
 }
@@ -594,6 +609,9 @@ void UIGuildMembershipPopup::AfterSettting(int32_t guildId) {
         engine::Object::DestroyImmediate(row);
         break;
     }
+    // The rows below the removed one move up, in their order.
+    for (int32_t i = 0; i < grid->transform()->childCount(); ++i)
+        grid->transform()->GetChild(i)->set_localPosition({0, -kGuildRowHeight * static_cast<float>(i), 0});
     std::erase_if(guild_list, [&](const auto& g) { return !g || g->id == guildId; });
 }
 

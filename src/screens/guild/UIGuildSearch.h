@@ -17,6 +17,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
 #include "ui/framework/UIScrollView3.h"
@@ -49,6 +50,7 @@ public:
     engine::Ref<engine::ui::UILabel> uLabelGold, uLabelGem, uSLabel, uLabelN, uLabelpageNum;
     engine::Ref<engine::ui::UIInput> uGuildName;
     engine::Ref<engine::GameObject> popupList, leftBtn, rightBtn, SearchListGrid, gEmptyTxt;
+    engine::Ref<engine::ui::UIScrollView> SearchList;  // the view around the grid
 
     std::optional<Guilds> guild_list;
     FindOption findOpt = FindOption::GuildName;

@@ -86,6 +86,18 @@ engine::ui::UILabel* CaptionedFieldLabel(GameObject* parent, const char* name, c
     return value;
 }
 
+// A guild's panel at the top of the field: its mark, name, score and battle power.
+GuildUIInfoComponent* BuildGuildPanel(GameObject& root, const char* name, float x) {
+    GameObject* go = Build::At(Build::Child(root, name)->transform(), {x, 300, 0})->gameObject();
+    auto* panel = go->AddComponent<GuildUIInfoComponent>();
+    panel->tex_GuildBG = Build::At(Build::Texture(go, "tex_GuildBG", 60, 60, 7), {-120, 0, 0});
+    panel->tex_GuildIcon = Build::At(Build::Texture(go, "tex_GuildIcon", 54, 54, 8), {-120, 0, 0});
+    panel->label_GuildName = FieldLabel(go, "label_GuildName", 0, 15, 18);
+    panel->label_GuildPoint = CaptionedFieldLabel(go, "label_GuildPoint", "Txt_Guildwar_Caption_Score", -10);
+    panel->label_GuildBattlePower = CaptionedFieldLabel(go, "label_GuildBattlePower", "Txt_Guildwar_Caption_Power", -30);
+    return panel;
+}
+
 void BuildWarField(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIGuildWarBattleFieldPopup>(root, 26);
     p->IsFullScreenPopup = true;
@@ -99,20 +111,8 @@ void BuildWarField(GameObject& root) {
     Build::At(Build::Button(root, "btn_Chat", qoLocalization::Get("Txt_Chat"), p, &UIGuildWarBattleFieldPopup::OnClick_Chat, 120, 46, 8),
               {540, -320, 0});
 
-    GameObject* mine = Build::At(Build::Child(root, "MyGuildInfo")->transform(), {-450, 300, 0})->gameObject();
-    p->MyGuildInfo = mine;
-    p->tex_MyMarkBg = Build::At(Build::Texture(mine, "tex_MarkBg", 60, 60, 7), {-120, 0, 0});
-    p->tex_MyMark = Build::At(Build::Texture(mine, "tex_Mark", 54, 54, 8), {-120, 0, 0});
-    p->label_MyGuildName = FieldLabel(mine, "label_Name", 0, 15, 18);
-    p->label_MyGuildPoint = CaptionedFieldLabel(mine, "label_Point", "Txt_Guildwar_Caption_Score", -10);
-    p->label_MyGuildPower = CaptionedFieldLabel(mine, "label_Power", "Txt_Guildwar_Caption_Power", -30);
-    GameObject* enemy = Build::At(Build::Child(root, "EnemyGuildInfo")->transform(), {300, 300, 0})->gameObject();
-    p->EnemyGuildInfo = enemy;
-    p->tex_EnemyMarkBg = Build::At(Build::Texture(enemy, "tex_MarkBg", 60, 60, 7), {-120, 0, 0});
-    p->tex_EnemyMark = Build::At(Build::Texture(enemy, "tex_Mark", 54, 54, 8), {-120, 0, 0});
-    p->label_EnemyGuildName = FieldLabel(enemy, "label_Name", 0, 15, 18);
-    p->label_EnemyGuildPoint = CaptionedFieldLabel(enemy, "label_Point", "Txt_Guildwar_Caption_Score", -10);
-    p->label_EnemyGuildPower = CaptionedFieldLabel(enemy, "label_Power", "Txt_Guildwar_Caption_Power", -30);
+    p->MyGuildInfo = BuildGuildPanel(root, "MyGuildInfo", -450);
+    p->EnemyGuildInfo = BuildGuildPanel(root, "EnemyGuildInfo", 300);
     p->obj_NotMathing = Hidden(Build::At(Build::Label(root, "obj_NotMathing", qoLocalization::Get("Txt_Guildwar_No_Matching"), 18),
                                          {300, 300, 0})->gameObject());
 
@@ -346,25 +346,28 @@ void UIGuildWarBattleFieldPopup::OnStartAfter() {
 }
 
 void UIGuildWarBattleFieldPopup::SetUsersInfo() {
-    if (const qoDB::Guild* mine = GuildUi::MyGuild(); mine && mine->gBase) {
-        SetText(label_MyGuildName, GuildUi::Escaped(mine->gBase->name));
-        CFunc::SetGuildMark(mine->gBase->id, tex_MyMark.get(), mine->gBase->markIcon, tex_MyMarkBg.get(), mine->gBase->markBackground);
-    }
-    if (const auto& g = FI::myGuild(); g && g->match) {
-        SetText(label_MyGuildPoint, CFunc::T(g->match->totalScore));
-        SetText(label_MyGuildPower, CFunc::T(g->match->totalPower));
-    }
+    auto panelInfo = [](const qoDB::GuildBase* guild, const std::shared_ptr<qoDB::TC_GuildBattleMatchData>& side) {
+        GuildUIInfoComponent::GuildUIInfo info;
+        if (guild) {
+            info.guildName = GuildUi::Escaped(guild->name);
+            info.guildId = guild->id;
+            info.guildIcon = guild->markIcon;
+            info.guildBG = guild->markBackground;
+        }
+        if (side && side->match) {
+            info.guildPoint = side->match->totalScore;
+            info.guildBattlePower = side->match->totalPower;
+        }
+        return info;
+    };
+    const qoDB::Guild* mine = GuildUi::MyGuild();
+    if (auto* panel = MyGuildInfo.get()) panel->SetGuildInfo(panelInfo(mine ? mine->gBase.get() : nullptr, FI::myGuild()));
     const auto& e = FI::enemyGuild();
     const bool matched = e && e->guild;
     Show(obj_NotMathing, !matched);
-    Show(EnemyGuildInfo, matched);
-    if (!matched) return;
-    SetText(label_EnemyGuildName, GuildUi::Escaped(e->guild->name));
-    CFunc::SetGuildMark(e->guild->id, tex_EnemyMark.get(), e->guild->markIcon, tex_EnemyMarkBg.get(), e->guild->markBackground);
-    if (e->match) {
-        SetText(label_EnemyGuildPoint, CFunc::T(e->match->totalScore));
-        SetText(label_EnemyGuildPower, CFunc::T(e->match->totalPower));
-    }
+    auto* enemyPanel = EnemyGuildInfo.get();
+    if (enemyPanel) Show(enemyPanel->gameObject(), matched);
+    if (matched && enemyPanel) enemyPanel->SetGuildInfo(panelInfo(e->guild.get(), e));
 }
 
 void UIGuildWarBattleFieldPopup::SetTowerInfo(bool create) {
@@ -412,8 +415,7 @@ void UIGuildWarBattleFieldPopup::RecvRefresh() {
     SetTowerInfo(false);
     SetTicketCount();
     SetRefreshBtnState(false);
-    refreshCount_ = 0;
-    refreshTick_ = 1.0f;
+    StartRefreshCoolDown();
 }
 
 void UIGuildWarBattleFieldPopup::SetTowerAllUpdate(bool my, int32_t campId) {
@@ -439,10 +441,7 @@ void UIGuildWarBattleFieldPopup::SetEnableInfo() {
     CFunc::SetMultiTouch(true);
     ChangeMapZoomLayer(GuildWarUi::kFieldLayer);
     secondTick_ = 1.0f;
-    if (refreshCount_) {
-        refreshCount_ = 0;
-        refreshTick_ = 1.0f;
-    }
+    if (refreshCount_) StartRefreshCoolDown();
     Show(obj_TicketTooltip, false);
     SetTicketCount();
 }
@@ -470,6 +469,13 @@ void UIGuildWarBattleFieldPopup::OneSecond() {
     if (left < 0) left = 0;
     // Total hours: a war phase longer than a day still reads right.
     SetText(label_WarRemainTime, qoLocalization::FormatOrText(*format, left / 3600, left / 60 % 60));
+}
+
+// The cool-down's first step is taken at once, the next ones a second apart.
+void UIGuildWarBattleFieldPopup::StartRefreshCoolDown() {
+    refreshCount_ = 0;
+    refreshTick_ = 0;
+    RefreshTick();
 }
 
 void UIGuildWarBattleFieldPopup::RefreshTick() {
@@ -533,7 +539,7 @@ void UIGuildWarBattleFieldPopup::OnClick_TicketInfoClose() {
 }
 
 void UIGuildWarBattleFieldPopup::OnDisableAfter() {
-    CFunc::SetMultiTouch(false);
+    SetDisableInfo();
 }
 
 void UIGuildWarBattleFieldPopup::OnDestroyAfter() {

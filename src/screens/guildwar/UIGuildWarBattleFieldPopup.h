@@ -20,6 +20,7 @@
 #include "enums/UnitEnums.h"
 #include "screens/guildwar/GuildWarUi.h"
 #include "ui/framework/UIPopupBase.h"
+#include "ui/widgets/GuildMarkWidgets.h"
 
 class UIListItem_GuildWarTower : public engine::MonoBehaviour {
 public:
@@ -56,10 +57,10 @@ public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIGuildWarBattleFieldPopup"};
     static constexpr int32_t kSlots = 10;
 
-    engine::Ref<engine::ui::UILabel> label_MyGuildName, label_MyGuildPoint, label_MyGuildPower, label_EnemyGuildName,
-        label_EnemyGuildPoint, label_EnemyGuildPower, label_GuildWarTicket, label_WarRemainTime, label_RefreshDis;
-    engine::Ref<engine::ui::UITexture> tex_MyMark, tex_MyMarkBg, tex_EnemyMark, tex_EnemyMarkBg;
-    engine::Ref<engine::GameObject> MyGuildInfo, EnemyGuildInfo, obj_TicketTooltip, obj_NotMathing, btn_Refresh, btn_Refresh_Dis, map;
+    // The two guilds' panels: name, mark, score and battle power.
+    engine::Ref<GuildUIInfoComponent> MyGuildInfo, EnemyGuildInfo;
+    engine::Ref<engine::ui::UILabel> label_GuildWarTicket, label_WarRemainTime, label_RefreshDis;
+    engine::Ref<engine::GameObject> obj_TicketTooltip, obj_NotMathing, btn_Refresh, btn_Refresh_Dis, map;
     engine::Ref<GuildWarTouchZoomCom> zoomCom;
     std::array<engine::Ref<engine::GameObject>, kSlots> myTowers, enemyTowers;
     int32_t refreshTime = 10;
@@ -104,6 +105,7 @@ private:
     void SetUsersInfo();
     void SetTowerInfo(bool create);
     void OneSecond();
+    void StartRefreshCoolDown();
     void RefreshTick();
     // The refresh button shown (true) or its greyed twin with the countdown (false).
     void SetRefreshBtnState(bool enable);
