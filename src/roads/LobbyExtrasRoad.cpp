@@ -48,6 +48,7 @@ struct ExtrasState {
     bool boxOpened = false, boxRead = false, boxClosed = false, boxFaceRead = false, boxFaceAfter = false;
     bool profileOpened = false, changeOpened = false, iconChosen = false, saved = false, portraitRead = false,
          profileClosed = false;
+    bool blockOpened = false, blockChosen = false, blockRead = false, pvpTab = false, seasonRead = false;
     bool chatOpened = false, unitOpened = false, unitRead = false, unitClosed = false, chatClosed = false;
     bool whisperTab = false, whisperRead = false, banTab = false, banRead = false, totalBack = false;
     bool filterOpened = false, filterRead = false, filterClosed = false;
@@ -420,8 +421,42 @@ HeadlessScript::Script LobbyExtrasRoad() {
         w.portraitRead = true;
         Say("lobby-extras-road: the portrait " + std::to_string(w.portraitBefore) + " -> " + std::to_string(Portrait()));
     });
+    // The first tab's accrued statistics, chosen in the drop-down its caption opens; then the
+    // colosseum tab, whose deck and season record the servers send.
+    HeadlessScript::Rule blocks{"profile: the statistics drop-down", {"UIUserInfoPopup/obj_AdvanceInfo/btn_AdvanceToggle"}, 1};
+    blocks.gate = [&w](std::string_view) {
+        return w.portraitRead && !w.blockOpened && ProfileOpen() && !ChangeOpen() && !MessageOpen();
+    };
+    HeadlessScript::Rule accrued{"profile: the accrued block", {"UIUserInfoPopup/toggle_Advance/Toggle01_01"}, 1};
+    accrued.gate = [&w](std::string_view) { return w.blockOpened && !w.blockChosen && !MessageOpen(); };
+    auto accruedRead = StepWhen("profile: the accrued statistics", [&w] {
+        UIUserInfoPopup* p = ProfileOpen();
+        return w.blockChosen && !w.blockRead && p && p->toggle_Advance && !p->toggle_Advance->activeSelf();
+    }, [&w] {
+        w.blockRead = true;
+        UIUserInfoPopup* p = ProfileOpen();
+        Say("lobby-extras-road: the profile's block \"" + LabelText(p->label_CurrentToggleText.get()) + "\": units " +
+            LabelText(p->label_TotalUnitCount.get()) + ", exclusives " +
+            LabelText(p->label_TotalExclusiveEquipmentCount.get()) + ", last stage " + LabelText(p->label_LastStage.get()));
+    });
+    HeadlessScript::Rule pvp{"profile: the colosseum tab", {"UIUserInfoPopup/Toggle_Pvp"}, 1};
+    pvp.gate = [&w](std::string_view) { return w.blockRead && !w.pvpTab && !MessageOpen() && !UILoadingPopup::GetActive(); };
+    auto season = StepWhen("profile: the colosseum record", [&w] {
+        UIUserInfoPopup* p = ProfileOpen();
+        return w.pvpTab && !w.seasonRead && p && !UILoadingPopup::GetActive() && p->CollosseumInfo &&
+               p->CollosseumInfo->gameObject()->activeSelf();
+    }, [&w] {
+        w.seasonRead = true;
+        UIUserInfoPopup* p = ProfileOpen();
+        std::string on;
+        for (const auto& entry : p->leftToggles)
+            if (entry.toggle && entry.toggle->value()) on += (on.empty() ? "" : ", ") + entry.toggle->gameObject()->name();
+        Say("lobby-extras-road: the profile's colosseum tab: deck \"" + LabelText(p->label_DeckName.get()) + "\", power " +
+            LabelText(p->label_BattlePower.get()) + ", wins " + LabelText(p->CollosseumInfo->label_WinTotal.get()) +
+            ", win rate " + LabelText(p->CollosseumInfo->label_WinRate.get()) + ", tab on: " + on);
+    });
     HeadlessScript::Rule profileClose{"profile: close", {"UIUserInfoPopup/btn_Exit"}, 1};
-    profileClose.gate = [&w](std::string_view) { return w.portraitRead && !ChangeOpen() && !MessageOpen(); };
+    profileClose.gate = [&w](std::string_view) { return w.seasonRead && !ChangeOpen() && !MessageOpen(); };
     // The lobby chat: the channel's line that shares a unit opens its panel, read and closed.
     HeadlessScript::Rule chat{"lobby: chat", {"Btn_Chat/UnLock"}, 1};
     chat.gate = [&w](std::string_view) { return w.profileClosed && !w.chatOpened && LobbyIdle(); };
@@ -614,6 +649,9 @@ HeadlessScript::Script LobbyExtrasRoad() {
         else if (rule == "profile: portrait") w.changeOpened = true;
         else if (rule == "portraits: another one") w.iconChosen = true;
         else if (rule == "portraits: save") w.saved = true;
+        else if (rule == "profile: the statistics drop-down") w.blockOpened = true;
+        else if (rule == "profile: the accrued block") w.blockChosen = true;
+        else if (rule == "profile: the colosseum tab") w.pvpTab = true;
         else if (rule == "profile: close") w.profileClosed = true;
     };
     // The first-payment offer the lobby shows once a day while it runs: each day's rewards read
@@ -649,7 +687,7 @@ HeadlessScript::Script LobbyExtrasRoad() {
     s.rules.insert(s.rules.begin(), firstPaid);
     s.rules.insert(s.rules.begin(), attendance);
     s.rules.insert(s.rules.end(), {tutorial, limit, limitRead, limitClose, boxFace, box, locked, boxRead, collect, boxClose, gold, boxFaceAfter, profile, change, icon, single, save, shown,
-                                   profileClose, chat, unit, noUnit, unitRead, unitClose, whisperTab, whisperRead, banTab, banRead,
+                                   blocks, accrued, accruedRead, pvp, season, profileClose, chat, unit, noUnit, unitRead, unitClose, whisperTab, whisperRead, banTab, banRead,
                                    totalTab, filter, filterRead, filterClose, chatClose, pick, pickFirst, lone, pose, back, backSecond, backRead,
                                    zoom, noZoom, zoomed, zoomBack, zoomOut});
     s.unavailable = [&w] { return w.unavailable; };

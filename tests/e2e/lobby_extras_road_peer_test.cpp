@@ -2,9 +2,9 @@
 // the seven-day attendance the lobby opens read and closed, the condition offer read and closed
 // and the lobby's limited-offer button's offers read, the lobby's battle box opened, its
 // level, time, rates and goods read and collected, then the profile's portrait change saved and
-// shown, the lobby chat's shared unit opened, read and closed, and the lobby character row's second
-// unit chosen, its pose and line read, the first put back; on the second world and on a new
-// account too.
+// shown, its all-time statistics and colosseum tab read, the lobby chat's shared unit opened, read
+// and closed, and the lobby character row's second unit chosen, its pose and line read, the first
+// put back; on the second world and on a new account too.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -67,6 +67,12 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
                              "script lobby-extras-road: after the box collected its button shows 0 goods piles, glow off, not full",
                              "script lobby-extras-road: profile: portrait (UIUserInfoPopup/btn_PortraitChange)",
                              "script lobby-extras-road: the portrait 1001 -> 1002",
+                             // The first tab's all-time block picked in its drop-down, then the
+                             // colosseum tab with its deck and season record; its statistics gone.
+                             "script lobby-extras-road: profile: the statistics drop-down (UIUserInfoPopup/obj_AdvanceInfo/btn_AdvanceToggle)",
+                             "script lobby-extras-road: the profile's block \"All Time\": units 3/4, exclusives 0/0, last stage 1-2",
+                             "script lobby-extras-road: the profile's colosseum tab: deck \"Colosseum Deck\", power 1,440, wins 0, "
+                             "win rate 0%, tab on: Toggle_Pvp",
                              // The lobby chat's line sharing a unit opens the unit's panel, read and closed.
                              "script lobby-extras-road: lobby: chat (Btn_Chat/UnLock)",
                              "script lobby-extras-road: the chat's shared unit shows \"Leah\", attack 150, health 600, "
@@ -139,6 +145,8 @@ TEST(LobbyExtrasRoadTest, OnTheOtherWorldTheBoxAndThePortraitAreItsOwn) {
     EXPECT_TRUE(run.Has("script lobby-extras-road: the zoom hides the lobby's interface and shows ") &&
                 run.Has("script lobby-extras-road: the zoom is over, the lobby's interface shows again"))
         << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the profile's block \"All Time\": units ")) << run.out;
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the profile's colosseum tab: deck \"Colosseum Deck\", power ")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: back in the lobby after its box and the portrait change")) << run.out;
 }
 

@@ -116,35 +116,45 @@ void BuildCommon(GameObject& root, P* p) {
     p->spr_emptyGuild = Build::Child(root, "spr_emptyGuild");
     p->tex_GuildMarkBG = Build::At(Build::Texture(root, "tex_GuildMarkBG", 44, 44, 2), {-320, 160, 0});
     p->tex_GuildMark = Build::At(Build::Texture(root, "tex_GuildMark", 40, 40, 3), {-320, 160, 0});
-    p->label_CurrentToggleText = Build::At(Build::Label(root, "label_CurrentToggleText"), {150, 280, 0});
-    p->label_LastStage = Build::At(Build::Label(root, "label_LastStage"), {150, 240, 0});
+    // The first tab's statistics, shown on that tab only.
+    GameObject* stats = Build::Child(root, "obj_AdvanceInfo");
+    p->obj_AdvanceInfo = stats;
+    p->label_CurrentToggleText = Build::At(Build::Label(stats, "label_CurrentToggleText"), {150, 280, 0});
+    p->label_LastStage = Build::At(Build::Label(stats, "label_LastStage"), {150, 240, 0});
     p->label_DeckName = Build::At(Build::Label(root, "label_DeckName"), {150, 200, 0});
     p->label_BattlePower = Build::At(Build::Label(root, "label_BattlePower"), {350, 200, 0});
     float x = -300;
-    static const std::pair<const char*, const char*> kTabs[] = {{"Toggle_Average", "Txt_Story"},
-                                                                {"Toggle_Pvp", "Txt_Info_Colloseum_Title"},
-                                                                {"Toggle_Arena", "Txt_Arena"},
-                                                                {"Toggle_HighArena", "Txt_Info_Arena_Title"}};
-    for (const auto& [name, caption] : kTabs) {
-        auto* b = Build::At(Build::Button(root, name, qoLocalization::Get(caption), 140, 50), {x, 66, 0});
+    using Tab = ProfileTabs::LeftToggleType;
+    static const std::tuple<const char*, const char*, Tab> kTabs[] = {
+        {"Toggle_Average", "Txt_Story", Tab::Advance},
+        {"Toggle_Pvp", "Txt_Info_Colloseum_Title", Tab::Collosseum},
+        {"Toggle_Arena", "Txt_Arena", Tab::FairArena},
+        {"Toggle_HighArena", "Txt_Info_Arena_Title", Tab::AdvanceArena}};
+    for (const auto& [name, caption, tab] : kTabs) {
+        auto* t = Build::At(Build::Toggle(root, name, 0, false, 140, 50), {x, 66, 0});
         x += 160;
-        GameObject* go = b->gameObject();
-        engine::ui::EventDelegate::Add(b->onClick,
-                                       engine::ui::EventDelegate::Callback([p, go] { p->OnClick_LeftToggle(go); }));
+        GameObject* go = t->gameObject();
+        // The shown tab wears the selection frame.
+        if (auto* mark = dynamic_cast<engine::ui::UISprite*>(t->activeSprite.get())) mark->set_spriteName("select_frame");
+        Build::Label(go, "Label", qoLocalization::Get(caption), 20)->set_depth(3);
+        if (auto* b = go->GetComponent<engine::ui::UIButton>())
+            engine::ui::EventDelegate::Add(b->onClick,
+                                           engine::ui::EventDelegate::Callback([p, go] { p->OnClick_LeftToggle(go); }));
+        p->leftToggles.push_back({tab, engine::Ref<engine::ui::UIToggle>(t)});
     }
     Build::At(Build::Button(root, "btn_Exit", "X", p, &P::OnClick_Exit, 50, 50), {420, 320, 0});
     // The numbers' captions beside them.
-    for (const auto& [caption, x, y] : {std::tuple{"Level", -330.0f, 200.0f}, std::tuple{"Power", 275.0f, 200.0f},
-                                        std::tuple{"Units", 40.0f, 160.0f}, std::tuple{"Spells", 40.0f, 130.0f},
-                                        std::tuple{"Exclusives", 40.0f, 100.0f}})
+    for (const auto& [caption, x, y] : {std::tuple{"Level", -330.0f, 200.0f}, std::tuple{"Power", 275.0f, 200.0f}})
         Build::At(Build::Label(root, std::string("caption_") + caption, caption, 16), {x, y, 0});
-    p->label_TotalUnitCount = Build::At(Build::Label(root, "label_TotalUnitCount"), {150, 160, 0});
-    p->label_TotalSkillCount = Build::At(Build::Label(root, "label_TotalSkillCount"), {150, 130, 0});
+    for (const auto& [caption, y] : {std::pair{"Units", 160.0f}, std::pair{"Spells", 130.0f}, std::pair{"Exclusives", 100.0f}})
+        Build::At(Build::Label(stats, std::string("caption_") + caption, caption, 16), {40, y, 0});
+    p->label_TotalUnitCount = Build::At(Build::Label(stats, "label_TotalUnitCount"), {150, 160, 0});
+    p->label_TotalSkillCount = Build::At(Build::Label(stats, "label_TotalSkillCount"), {150, 130, 0});
     p->label_TotalExclusiveEquipmentCount =
-        Build::At(Build::Label(root, "label_TotalExclusiveEquipmentCount"), {150, 100, 0});
+        Build::At(Build::Label(stats, "label_TotalExclusiveEquipmentCount"), {150, 100, 0});
     float fx = -300;
     for (auto* item : {&p->listItem_Unit, &p->listItem_Symbol, &p->listItem_Spell}) {
-        *item = Build::Child(root, "listItem");
+        *item = Build::Child(stats, "listItem");
         (*item)->transform()->set_localPosition({fx, -60, 0});
         Build::Label(item->get(), "label_Name");
         (*item)->SetActive(false);
@@ -153,9 +163,22 @@ void BuildCommon(GameObject& root, P* p) {
     p->listItem_Unit->set_name("listItem_Unit");
     p->listItem_Symbol->set_name("listItem_Symbol");
     p->listItem_Spell->set_name("listItem_Spell");
+    // The caption opens the statistics-block drop-down under it, over a dim of the profile: a tap
+    // outside its two choices closes it again.
+    Build::At(Build::Button(stats, "btn_AdvanceToggle", "", p, &P::OnClick_AdvanceToggleOpen, 220, 36), {150, 280, 0});
     p->toggle_Advance = Build::Child(root, "toggle_Advance");
-    for (const char* name : {"Toggle01_00", "Toggle01_01"}) {
-        auto* b = Build::Button(p->toggle_Advance.get(), name, name, 140, 40);
+    GameObject* close = Build::Button(p->toggle_Advance.get(), "btn_AdvanceToggleClose", "", p,
+                                      &P::OnClick_AdvanceToggleClose, 4000, 4000, 60)
+                            ->gameObject();
+    if (auto* sprite = close->GetComponent<engine::ui::UISprite>()) {
+        sprite->set_spriteName("blank");
+        sprite->set_color(engine::Color(0, 0, 0, 0.7f));
+    }
+    float dy = 240;
+    for (const auto& [name, caption] : {std::pair{"Toggle01_00", "Txt_LastStage"}, std::pair{"Toggle01_01", "Txt_AllAccrue"}}) {
+        auto* b = Build::At(Build::Button(p->toggle_Advance.get(), name, qoLocalization::Get(caption), 220, 40, 61),
+                            {150, dy, 0});
+        dy -= 44;
         GameObject* go = b->gameObject();
         engine::ui::EventDelegate::Add(b->onClick,
                                        engine::ui::EventDelegate::Callback([p, go] { p->OnClick_StageToggle(go); }));
@@ -209,7 +232,8 @@ void BuildOwn(GameObject& root) {
     p->btn_PortraitChange = Build::At(Build::Button(root, "btn_PortraitChange", "Portrait", p,
                                                     &UIUserInfoPopup::OnClick_PortraitIconChange, 120, 50),
                                       {330, -200, 0})->gameObject();
-    p->btn_LockSpell = Build::At(Build::Button(root, "btn_LockSpell", "Locked", 120, 40), {300, 130, 0})->gameObject();
+    p->btn_LockSpell =
+        Build::At(Build::Button(p->obj_AdvanceInfo.get(), "btn_LockSpell", "Locked", 120, 40), {300, 130, 0})->gameObject();
 }
 
 void BuildOtherProfile(GameObject& root) {
@@ -266,16 +290,26 @@ void UIUserInfoPopupBase<T>::SetProtraitIcon(int32_t portrait) {
 }
 
 template <class T>
+void UIUserInfoPopupBase<T>::ShowLeftToggles(bool notify) {
+    for (const auto& entry : leftToggles)
+        if (auto* toggle = entry.toggle.get()) toggle->Set(entry.type == leftToggle, notify);
+}
+
+template <class T>
 void UIUserInfoPopupBase<T>::InitToggle(Mode mode) {
-    ClickLeftToggle(ProfileTabs::GetLeftToggleFromSlotMode(mode));
+    leftToggle = ProfileTabs::GetLeftToggleFromSlotMode(mode);
+    ShowLeftToggles(true);
+    ClickLeftToggle(leftToggle);
 }
 
 template <class T>
 void UIUserInfoPopupBase<T>::ClickLeftToggle(Tab tab) {
     leftToggle = tab;
     const Mode mode = ProfileTabs::SlotModeOf(tab);
-    if (received_.count(mode)) return RecvChangeData();
-    asked_ = mode;
+    // A tab whose deck the profile holds (from an earlier reply, or the record it was opened
+    // with) is shown as it is.
+    const auto* deck = totalUserProfile ? totalUserProfile->decks.Find(mode) : nullptr;
+    if (deck && *deck) return RecvChangeData();
     const auto& user = totalUserProfile ? totalUserProfile->user : nullptr;
     if (!user) return;
     if (SocketManager* socket = LobbyNavigation::Socket())
@@ -286,9 +320,9 @@ void UIUserInfoPopupBase<T>::ClickLeftToggle(Tab tab) {
 
 template <class T>
 void UIUserInfoPopupBase<T>::RecvChangeData() {
-    received_.insert(asked_);
     if (leftToggle == Tab::Advance) SetAdvanceInfo();
     SetDeckInfo(ProfileTabs::SlotModeOf(leftToggle), qoLocalization::Get(ProfileTabs::DeckTitleKey(leftToggle)));
+    Show(obj_AdvanceInfo, leftToggle == Tab::Advance);
     // The arena tabs' season record, the others' blocks hidden.
     const Mode mode = ProfileTabs::SlotModeOf(leftToggle);
     const std::pair<Tab, Profile_SeasonInfo*> blocks[] = {{Tab::Collosseum, CollosseumInfo.get()},
@@ -484,6 +518,11 @@ void UIUserInfoPopupBase<T>::OnClick_StageToggle(GameObject* toggle) {
 }
 
 template <class T>
+void UIUserInfoPopupBase<T>::OnClick_AdvanceToggleOpen() {
+    Show(toggle_Advance, true);
+}
+
+template <class T>
 void UIUserInfoPopupBase<T>::OnClick_AdvanceToggleClose() {
     Show(toggle_Advance, false);
 }
@@ -492,6 +531,8 @@ template <class T>
 void UIUserInfoPopupBase<T>::OnClick_LeftToggle(GameObject* toggle) {
     const Tab tab = ProfileTabs::TabOfToggleName(toggle ? toggle->name() : std::string());
     if (tab != leftToggle) ClickLeftToggle(tab);
+    // The tap flipped the pressed toggle; the shown tab's toggle stays the one that is on.
+    ShowLeftToggles(false);
 }
 
 template class UIUserInfoPopupBase<UIUserInfoPopup>;
@@ -500,8 +541,6 @@ template class UIUserInfoPopupBase<UIUserInfoShowPopup>;
 void UIUserInfoPopup::Initialize(Profile profile, Mode mode, bool portraitChange) {
     SetText(label_CurrentToggleText, qoLocalization::Get("Txt_LastStage"));
     totalUserProfile = std::move(profile);
-    received_ = {mode};
-    asked_ = mode;
     SetUserInfo();
     InitToggle(mode);
     if (portraitChange) OnClick_PortraitIconChange();
@@ -586,8 +625,6 @@ void UIUserInfoPopup::WireHooks() {
 void UIUserInfoShowPopup::Initialize(Profile profile, Mode mode) {
     SetText(label_CurrentToggleText, qoLocalization::Get("Txt_LastStage"));
     totalUserProfile = std::move(profile);
-    received_ = {mode};
-    asked_ = mode;
     SetUserInfo();
     InitToggle(mode);
 }

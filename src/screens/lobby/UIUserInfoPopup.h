@@ -8,13 +8,13 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "enums/BattleClientEnums.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
 #include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
@@ -51,9 +51,19 @@ public:
     // The guild's mark over its background.
     engine::Ref<engine::ui::UITexture> tex_GuildMark, tex_GuildMarkBG;
     // The first tab's statistics: counts, and the favourite unit, symbol and spell (each item
-    // with a "label_Name" child).
+    // with a "label_Name" child), all under obj_AdvanceInfo, which shows on that tab only.
+    engine::Ref<engine::GameObject> obj_AdvanceInfo;
     engine::Ref<engine::ui::UILabel> label_TotalUnitCount, label_TotalSkillCount, label_TotalExclusiveEquipmentCount;
-    engine::Ref<engine::GameObject> listItem_Unit, listItem_Symbol, listItem_Spell, toggle_Advance;
+    engine::Ref<engine::GameObject> listItem_Unit, listItem_Symbol, listItem_Spell;
+    // The tabs' toggles: the one of the shown tab is on.
+    struct LeftToggle {
+        Tab type = Tab::Advance;
+        engine::Ref<engine::ui::UIToggle> toggle;
+    };
+    std::vector<LeftToggle> leftToggles;
+    // The statistics-block drop-down (its two choices), open while active; the caption's button
+    // opens it.
+    engine::Ref<engine::GameObject> toggle_Advance;
     // The deck's slot holders (index = position - 1): a unit card and a spell card per slot.
     std::vector<engine::Ref<engine::Transform>> tr_MyUnits, tr_MySkills;
     // The season records of the three arena tabs.
@@ -82,14 +92,14 @@ public:
     void Clear();
     void ClickAdvanceToggle(ProfileTabs::AdvanceToggleType block);
     void OnClick_StageToggle(engine::GameObject* toggle);
+    void OnClick_AdvanceToggleOpen();
     void OnClick_AdvanceToggleClose();
     void OnClick_Exit() { UIPopupBase<T>::SetActive(false); }
 
 protected:
-    // The modes whose record the profile holds.
-    std::set<EUtil::BattleSlotMode> received_;
-    EUtil::BattleSlotMode asked_ = EUtil::BattleSlotMode::MainStory;
     void SetCommonInfo();
+    // Each tab's toggle on exactly when it is the shown tab.
+    void ShowLeftToggles(bool notify);
     virtual bool IsOwnPopup() const = 0;
     // The own popup hides the spell count behind a lock while the spell profile is closed.
     virtual void SetSpellLock() {}

@@ -296,6 +296,7 @@ TEST_F(SocialScreensTest, ProfileTabsAndTheNicknameChange) {
     profile->user->userId = 900001;
     profile->user->name = "[b]Other";
     profile->nickNameChangePrice = 300;
+    profile->decks.Set(EUtil::BattleSlotMode::AdvanceArena, std::make_shared<qoDB::UnitAndSkillDeckData>());
     // Another player's profile opened on the advance arena: the main story is asked once.
     UIUserInfoShowPopup* other = UIUserInfoShowPopup::Inst();
     ASSERT_TRUE(other);
@@ -307,6 +308,8 @@ TEST_F(SocialScreensTest, ProfileTabsAndTheNicknameChange) {
     other->ClickLeftToggle(ProfileTabs::LeftToggleType::Advance);
     ASSERT_EQ(Sent(), std::vector<std::string>{"lobby:getProfile"});
     EXPECT_EQ(socket->savedEmits.back().data->GetField("mode")->ExactInteger(), std::optional<int64_t>(10));
+    // As the reply does: the main story's deck joins the open profile.
+    profile->decks.Set(EUtil::BattleSlotMode::MainStory, std::make_shared<qoDB::UnitAndSkillDeckData>());
     other->RecvChangeData();
     other->ClickLeftToggle(ProfileTabs::LeftToggleType::AdvanceArena);
     other->ClickLeftToggle(ProfileTabs::LeftToggleType::Advance);
@@ -389,6 +392,8 @@ TEST_F(SocialScreensTest, ProfileStatisticsBlocksFavouritesAndSeasonRecords) {
     rank->winTotal = 12;
     rank->winRate = 40;
     profile->rankInfo.Set(EUtil::BattleSlotMode::AdvanceArena, rank);
+    for (auto mode : {EUtil::BattleSlotMode::MainStory, EUtil::BattleSlotMode::AdvanceArena})
+        profile->decks.Set(mode, std::make_shared<qoDB::UnitAndSkillDeckData>());
 
     UIUserInfoShowPopup* other = UIUserInfoShowPopup::Inst();
     ASSERT_TRUE(other);
@@ -402,7 +407,6 @@ TEST_F(SocialScreensTest, ProfileStatisticsBlocksFavouritesAndSeasonRecords) {
 
     // The first tab: the final block, then the accrued one by its toggle.
     other->ClickLeftToggle(ProfileTabs::LeftToggleType::Advance);
-    other->RecvChangeData();  // as the reply of the main story's request does
     EXPECT_FALSE(other->AdvanceArenaInfo->gameObject()->activeSelf());
     EXPECT_EQ(other->label_TotalUnitCount->text(), "3/0");
     EXPECT_EQ(other->label_TotalSkillCount->text(), "2/0");
@@ -425,6 +429,81 @@ TEST_F(SocialScreensTest, ProfileStatisticsBlocksFavouritesAndSeasonRecords) {
     const bool open = ContentLocks::IsContentOpen(EUtil::UserContents::Profile_Spell);
     EXPECT_EQ(own->label_TotalSkillCount->gameObject()->activeSelf(), open);
     EXPECT_EQ(own->btn_LockSpell->activeSelf(), !open);
+}
+
+// A profile opened from a record that holds two of its decks: the tabs of those decks need no
+// request, the shown tab's toggle is the one on, and the first tab's statistics block is chosen
+// in the drop-down its caption opens.
+TEST_F(SocialScreensTest, ProfileTabsFollowTheHeldDecksAndTheDropDownPicksTheBlock) {
+    auto profile = std::make_shared<qoDB::TotalUserProfile>();
+    profile->user = std::make_shared<qoDB::UserSimpleData>();
+    profile->user->userId = 900001;
+    auto final = std::make_shared<qoDB::UserProfileStatInfo>();
+    final->unitCount = 3;
+    auto accrued = std::make_shared<qoDB::UserProfileStatInfo>();
+    accrued->unitCount = 9;
+    profile->userProfileStat = std::vector<std::shared_ptr<qoDB::UserProfileStatInfo>>{final, accrued};
+    for (auto mode : {EUtil::BattleSlotMode::MainStory, EUtil::BattleSlotMode::AdvanceArena})
+        profile->decks.Set(mode, std::make_shared<qoDB::UnitAndSkillDeckData>());
+    UIUserInfoShowPopup* other = UIUserInfoShowPopup::Inst();
+    ASSERT_TRUE(other);
+    Frame();
+    other->Initialize(profile, EUtil::BattleSlotMode::MainStory);
+    auto on = [other] {
+        std::string shown;
+        for (const auto& entry : other->leftToggles)
+            if (entry.toggle && entry.toggle->value()) shown += entry.toggle->gameObject()->name() + " ";
+        return shown;
+    };
+    ASSERT_EQ(other->leftToggles.size(), 4u);
+    EXPECT_EQ(on(), "Toggle_Average ");
+    EXPECT_TRUE(Sent().empty());
+    ASSERT_TRUE(engine::ui::UIDriver::Click(other->gameObject(), "Toggle_HighArena"));
+    EXPECT_EQ(other->leftToggle, ProfileTabs::LeftToggleType::AdvanceArena);
+    EXPECT_TRUE(Sent().empty()) << "the record held the advance arena's deck";
+    EXPECT_FALSE(other->obj_AdvanceInfo->activeSelf()) << "the statistics belong to the first tab";
+    ASSERT_TRUE(engine::ui::UIDriver::Click(other->gameObject(), "Toggle_HighArena"));
+    EXPECT_EQ(on(), "Toggle_HighArena ") << "a tap on the shown tab leaves it on";
+    ASSERT_TRUE(engine::ui::UIDriver::Click(other->gameObject(), "Toggle_Pvp"));
+    ASSERT_EQ(Sent(), std::vector<std::string>{"lobby:getProfile"});
+    EXPECT_EQ(socket->savedEmits.back().data->GetField("mode")->ExactInteger(), std::optional<int64_t>(70));
+    EXPECT_EQ(on(), "Toggle_Pvp ");
+    if (UILoadingPopup* spinner = UILoadingPopup::GetInst()) engine::Object::DestroyImmediate(spinner->gameObject());
+    Frame();
+
+    ASSERT_TRUE(engine::ui::UIDriver::Click(other->gameObject(), "Toggle_Average"));
+    EXPECT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(other->label_TotalUnitCount->text(), "3/0");
+    EXPECT_TRUE(other->obj_AdvanceInfo->activeSelf());
+    EXPECT_FALSE(other->toggle_Advance->activeSelf());
+    ASSERT_TRUE(engine::ui::UIDriver::Click(other->gameObject(), "obj_AdvanceInfo/btn_AdvanceToggle"));
+    ASSERT_TRUE(other->toggle_Advance->activeSelf());
+    ASSERT_TRUE(engine::ui::UIDriver::Click(other->gameObject(), "toggle_Advance/Toggle01_01"));
+    EXPECT_EQ(other->advanceToggle, ProfileTabs::AdvanceToggleType::Accrue);
+    EXPECT_EQ(other->label_CurrentToggleText->text(), "Txt_AllAccrue");
+    EXPECT_EQ(other->label_TotalUnitCount->text(), "9/0");
+    EXPECT_FALSE(other->toggle_Advance->activeSelf());
+    // Opened again and closed by a tap beside its choices: the block stays.
+    ASSERT_TRUE(engine::ui::UIDriver::Click(other->gameObject(), "obj_AdvanceInfo/btn_AdvanceToggle"));
+    ASSERT_TRUE(engine::ui::UIDriver::Click(other->gameObject(), "toggle_Advance/btn_AdvanceToggleClose"));
+    EXPECT_FALSE(other->toggle_Advance->activeSelf());
+    EXPECT_EQ(other->advanceToggle, ProfileTabs::AdvanceToggleType::Accrue);
+}
+
+// Opened on a slot mode without a tab (the mayhem arena's) and without the main story's deck,
+// the first tab shows and asks for the main story at once.
+TEST_F(SocialScreensTest, AProfileWithoutTheFirstTabsDeckAsksForItAtOnce) {
+    auto profile = std::make_shared<qoDB::TotalUserProfile>();
+    profile->user = std::make_shared<qoDB::UserSimpleData>();
+    profile->user->userId = 900001;
+    profile->decks.Set(EUtil::BattleSlotMode::MayhemArena, std::make_shared<qoDB::UnitAndSkillDeckData>());
+    UIUserInfoShowPopup* other = UIUserInfoShowPopup::Inst();
+    ASSERT_TRUE(other);
+    other->Initialize(profile, EUtil::BattleSlotMode::MayhemArena);
+    EXPECT_EQ(other->leftToggle, ProfileTabs::LeftToggleType::Advance);
+    ASSERT_EQ(Sent(), std::vector<std::string>{"lobby:getProfile"});
+    EXPECT_EQ(socket->savedEmits.back().data->GetField("mode")->ExactInteger(), std::optional<int64_t>(10));
+    EXPECT_EQ(socket->savedEmits.back().data->GetField("userId")->ExactInteger(), std::optional<int64_t>(900001));
 }
 
 TEST_F(SocialScreensTest, AcquisitionPlacesFollowLevelAndShortcut) {
