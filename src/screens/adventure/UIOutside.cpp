@@ -172,7 +172,9 @@ void BuildOutside(GameObject& root) {
         // Beside the bottom-left caption, clear of its text; empty until the content's row fills it.
         row->tex_BottomLeft = Build::At(Build::Texture(go, "tex_BottomLeft", 26, 26, 4), {38, -128, 0});
         row->tex_BottomLeft->gameObject()->SetActive(false);
-        row->obj_Reddot = OutsideObj(go, "obj_Reddot", false);
+        // The red dot on the picture's upper edge, beside the info button.
+        row->obj_Reddot = OutsideGo(Build::At(Build::Sprite(go, "obj_Reddot", "Icon_Reddot", 16, 16, 6), {12, 66, 0})->gameObject());
+        row->obj_Reddot->SetActive(false);
         Build::At(Build::Button(go, "btn_Info", "?", row, &UIListItem_Outside::OnClick_Info, 40, 40, 4), {45, 66, 0});
         GameObject* hot = OutsideObj(go, "HotTime", false).get();
         hot->transform()->set_localPosition({0, 130, 0});
