@@ -140,27 +140,25 @@ void RecvHardBattleSweep(SocketManager& m, const SocketIOEvent& e) {
     Reply(m, e, kHardBattleEndSweep, [&](const JsonPtr& data) { Sweep(m, data, true); });
 }
 
-// The kingdom info goes to the world map when open, else to the result screen's next stage,
-// else the world map opens on the kept stage.
-void RouteHardInfo(const JsonPtr& info) {
+// The kingdom info goes to the world map when open (drawn on the record's own selection), else
+// to the result screen's next stage, else the world map opens on the kept stage.
+void RouteHardInfo(SocketManager& m, const JsonPtr& info) {
     if (BattleContentHooks::IsOpen("UIFormation")) BattleContentHooks::Screen("UIFormation.Close");
+    auto arg = SocketJSONObject::obj();
+    arg->AddField("info", info);
     if (BattleContentHooks::IsOpen("UIWorldMap")) {
-        BattleContentHooks::Screen("UIWorldMap.Initialize", info);
+        arg->AddField("storyHardPveId", 0);
+        BattleContentHooks::Screen("UIWorldMap.Initialize", arg);
     } else if (BattleContentHooks::IsOpen("UIBattleResult")) {
-        BattleContentHooks::Screen("UIBattleResult.OnAfter_NextStage", info);
+        BattleContentHooks::Screen("UIBattleResult.OnAfter_NextStage", arg);
     } else {
-        BattleContentHooks::Screen("UIWorldMap.Open", info);
+        arg->AddField("storyHardPveId", Context(m).StoryHardPveID);
+        BattleContentHooks::Screen("UIWorldMap.Open", arg);
     }
 }
 
 void RecvHardBattleInfo(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kHardBattleInfo, [&](const JsonPtr& data) {
-        JsonPtr info = Req(data, "info");
-        auto arg = SocketJSONObject::obj();
-        arg->AddField("info", info);
-        arg->AddField("storyHardPveId", Context(m).StoryHardPveID);
-        RouteHardInfo(arg);
-    });
+    Reply(m, e, kHardBattleInfo, [&](const JsonPtr& data) { RouteHardInfo(m, Req(data, "info")); });
 }
 
 void RecvHardBattleGetReward(SocketManager& m, const SocketIOEvent& e) {
@@ -173,10 +171,7 @@ void RecvHardBattleGetReward(SocketManager& m, const SocketIOEvent& e) {
         }
         if (const auto& h = SocketRequestHooks::Get().openStoreResultItems) h(items, nullptr);
         HudCurrency();
-        auto arg = SocketJSONObject::obj();
-        arg->AddField("info", info);
-        arg->AddField("storyHardPveId", 0);
-        RouteHardInfo(arg);
+        RouteHardInfo(m, info);
     });
 }
 

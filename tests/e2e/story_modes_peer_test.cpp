@@ -48,6 +48,22 @@ TEST(StoryModesTest, TheHardFrontierStageIsClearedAndHardModeShowsIt) {
     EXPECT_TRUE(run.Has("hard mode: chapter 1, stage 2010002 cleared, ")) << run.out;
 }
 
+// A player whose hard stars reach the chapter's first star reward claims it back in hard mode
+// after the next stage's battle: its reward popup closed, the record names it received.
+TEST(StoryModesTest, AHardStarRewardTheStarsReachIsClaimedInHardMode) {
+    RoadRun run("hard-road", 280, {"--strict"}, RoadServers::Args({"--account", "hard-stars"}));
+    ASSERT_TRUE(run.exitCode.has_value()) << run.out;
+    EXPECT_EQ(*run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script hard-road: hard stage 2010002")) << run.out;
+    EXPECT_TRUE(run.Has("script hard-road: hard mode: star reward (UIWorldMap/HardModeReward/RewardItem_0/obj_Notice)"))
+        << run.out;
+    EXPECT_TRUE(run.Has("script hard-road: star reward: rewards (UIStoreResultPopup/btn_Close)")) << run.out;
+    EXPECT_TRUE(run.Has("stars 3, star rewards received [1], 1 claimed now")) << run.out;
+    const auto reports = run.Reports({"hardEnd", "hardStarReward", "refused"});
+    EXPECT_EQ(RoadRun::Text(reports), "hardEnd hardStarReward ");
+    EXPECT_EQ(RoadRun::Count(run.Road(), "hard:progressStarReward"), 1u);
+}
+
 }  // namespace
 
 }  // namespace story_modes_peer_test

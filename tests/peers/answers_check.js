@@ -191,6 +191,11 @@ const CASES = [
     ['lobby:equipreinforce', {id: 9610001, source: 9610002, type: 2, count: 1}, 0],
     ['lobby:equipreinforce', {id: 9610001, source: 9610002, type: 2, count: 1}, 1],
     ['lobby:equipreinforce', {id: 9610001, source: 0, type: 3, count: 1}, LACK],
+    // The hard star rewards: a request of other members, a reward of no row, and one the
+    // chapter's stars (none won yet) do not reach.
+    ['hard:progressStarReward', {kingdom: 1}, 1],
+    ['hard:progressStarReward', {kingdom: 1, seq: 9}, 2],
+    ['hard:progressStarReward', {kingdom: 1, seq: 1}, 2],
 ];
 
 // The world's check (world_check.js) plays the same table across restarts.

@@ -33,6 +33,7 @@
 #include "ui/widgets/ContentLocks.h"
 #include "screens/equipment/UIEquipment.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "state/NotifyManager.h"
 #include "state/OtherUsers.h"
 #include "state/RPro.h"
@@ -132,6 +133,7 @@ void BuildOutside(GameObject& root) {
     // The list covers the lobby from its first frame (its start says so again).
     o->IsFullScreenPopup = true;
     GameObject* sv = Build::Child(root, "sv");
+    o->sv = OutsideGo(sv);
     int i = 0;
     for (UC c : kRows) {
         GameObject* go = Build::Child(sv, std::string("Row_") + base::EnumToString(c));
@@ -170,7 +172,9 @@ void BuildOutside(GameObject& root) {
         // Beside the bottom-left caption, clear of its text; empty until the content's row fills it.
         row->tex_BottomLeft = Build::At(Build::Texture(go, "tex_BottomLeft", 26, 26, 4), {38, -128, 0});
         row->tex_BottomLeft->gameObject()->SetActive(false);
-        row->obj_Reddot = OutsideObj(go, "obj_Reddot", false);
+        // The red dot on the picture's upper edge, beside the info button.
+        row->obj_Reddot = OutsideGo(Build::At(Build::Sprite(go, "obj_Reddot", "Icon_Reddot", 16, 16, 6), {12, 66, 0})->gameObject());
+        row->obj_Reddot->SetActive(false);
         Build::At(Build::Button(go, "btn_Info", "?", row, &UIListItem_Outside::OnClick_Info, 40, 40, 4), {45, 66, 0});
         GameObject* hot = OutsideObj(go, "HotTime", false).get();
         hot->transform()->set_localPosition({0, 130, 0});
@@ -189,6 +193,7 @@ void BuildOutside(GameObject& root) {
     auto* evRow = ev->AddComponent<UIListItem_Outside>();
     evRow->IsEvent = true;
     o->Items.push_back(engine::Ref<UIListItem_Outside>(evRow));
+    o->BindReddots();
     Build::At(Build::Button(root, "btn_Exit", "X", o, &UIOutside::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
 
@@ -242,6 +247,13 @@ void BuildDungeon(GameObject& root) {
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UIOutside, BuildOutside);
+[[maybe_unused]] const bool kOutsideBadges = [] {
+    NotifyManager::RegisterScreen(Notify::ShowPosition::UIOutSide, []() -> NotifyObjects* {
+        UIOutside* o = UIOutside::GetActive() ? UIOutside::GetInst() : nullptr;
+        return o ? &o->Reddots : nullptr;
+    });
+    return true;
+}();
 TOV_UI_POPUP_TEMPLATE(UIOutsideInfoPopup, BuildInfoPopup);
 TOV_UI_POPUP_TEMPLATE(UIDungeon, BuildDungeon);
 
@@ -291,18 +303,61 @@ void UIOutside::WireReplies() {
     };
 }
 
+namespace {
+bool DotShown(const UIListItem_Outside* row) {
+    return row && row->obj_Reddot && row->obj_Reddot->activeSelf();
+}
+}  // namespace
+
+void UIOutside::BindReddots() {
+    using P = Notify::NotiPosition;
+    static constexpr std::pair<P, UC> kMarks[] = {{P::OutSide_Daily, UC::DailyDungeon},
+                                                  {P::OutSide_Weekly, UC::WeeklyDungeon},
+                                                  {P::OutSide_Tower, UC::Tower},
+                                                  {P::OutSide_ChStory, UC::ChStory},
+                                                  {P::OutSide_Collection, UC::Collection}};
+    reddots_.clear();
+    reddots_.reserve(std::size(kMarks));
+    for (const auto& [mark, content] : kMarks)
+        if (UIListItem_Outside* row = GetUIListItem(content)) reddots_.push_back({mark, 0, row->obj_Reddot});
+    Reddots.ShowPosition = Notify::ShowPosition::UIOutSide;
+    Reddots.Reddots.clear();
+    for (NotifyObject& dot : reddots_) Reddots.Reddots.push_back(&dot);
+}
+
 void UIOutside::Initialize(const qoDB::UserContentsInfo& info) {
-    OutdoorHub::ShowRows(Items, info, [](const UIListItem_Outside& row) { return row.IsEvent; });
-    if (UIListItem_Outside* row = GetUIListItem(UC::Collection)) {
-        const bool shown = row->obj_Reddot && row->obj_Reddot->activeSelf();
-        Show(row->obj_Reddot.get(),
-             ContentLocks::IsContentOpen(UC::Collection) && (shown || info.CollectionClearCount > 0));
-    }
-    if (UIListItem_Outside* row = GetUIListItem(UC::ChStory)) {
-        const bool shown = row->obj_Reddot && row->obj_Reddot->activeSelf();
-        Show(row->obj_Reddot.get(), ContentLocks::IsContentOpen(UC::ChStory) &&
-                                        (shown || info.CharStoryNormal + info.CharStoryChallenge > 0));
-    }
+    bool eventHidden = false;
+    OutdoorHub::ShowRows(Items, info, [&eventHidden](const UIListItem_Outside& row) {
+        eventHidden = eventHidden || row.IsEvent;
+        return row.IsEvent;
+    });
+    // A hidden event row leaves a gap in the list: it starts over at its first row.
+    if (eventHidden)
+        if (GameObject* list = sv.get()) list->transform()->set_localPosition(Vector3(0, list->transform()->localPosition().y, 0));
+    UIListItem_Outside* collection = GetUIListItem(UC::Collection);
+    UIListItem_Outside* story = GetUIListItem(UC::ChStory);
+    // A collection or story dot once shown stays while the content is open, whatever the badge
+    // model draws over it.
+    const bool collectionShown = DotShown(collection), storyShown = DotShown(story);
+    NotifyManager::Current().Show(Notify::ShowPosition::UIOutSide);
+    if (collection)
+        Show(collection->obj_Reddot.get(), ContentLocks::IsContentOpen(UC::Collection) &&
+                                               (collectionShown || DotShown(collection) || info.CollectionClearCount > 0));
+    if (story)
+        Show(story->obj_Reddot.get(),
+             ContentLocks::IsContentOpen(UC::ChStory) &&
+                 (storyShown || DotShown(story) || info.CharStoryNormal + info.CharStoryChallenge > 0));
+}
+
+void UIOutside::OnDestroyAfter() {
+    UIPopupBase_::OnDestroyAfter();
+    // The badge model keeps no mark of a list that is gone.
+    if (NotifyManager* notify = NotifyManager::Existing()) notify->Forget(Reddots);
+    Reddots.Reddots.clear();
+    reddots_.clear();
+    // The rows go with the screen's object.
+    Items.clear();
+    CFunc::UnLoadBundle("lobby_uioutside");
 }
 
 UIListItem_Outside* UIOutside::GetUIListItem(UC contents, bool move) const {
@@ -452,7 +507,13 @@ void UIListItem_Outside::ResetData(int32_t value0, int32_t value1, int32_t value
             return SetText(label_BottomCenter.get(), Fmt("Txt_Remaining_Ticket", value1));
         case UC::Collection:
             SetText(label_BottomCenter.get(), Fmt("Txt_Collection_Open", value0));
-            return Show(obj_Reddot.get(), value0 > 0);
+            Show(obj_Reddot.get(), value0 > 0);
+            // The lobby's PvE button follows the count too.
+            if (UIHud_Lobby* hud = UIHud_Lobby::Get()) {
+                NotifyManager::Current().Show(Notify::ShowPosition::HudLobby);
+                hud->SetOutDoorReddotAddCollecion();
+            }
+            return;
         case UC::Colloseum:
             SetBottomLeftPicture(ColosseumPicture(value0));
             SetText(label_BottomLeft.get(), Fmt("Txt_Rank_Season", value1));

@@ -15,6 +15,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "screens/adventure/OutdoorHub.h"
+#include "state/NotifyManager.h"
 #include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
@@ -53,6 +54,9 @@ class UIOutside : public OutdoorHubPopup<UIOutside> {
 public:
     static constexpr UIPopupAttribute Attribute{"lobby", "UIOutside"};
     std::vector<engine::Ref<UIListItem_Outside>> Items;
+    OutsideGo sv;  // the rows' strip; moved sideways to bring a row into view
+    // The rows' red dots that the badge model draws (its position UIOutSide).
+    NotifyObjects Reddots;
 
     // Sets the "contents:info" reply's opening hook to this screen.
     static void WireReplies();
@@ -64,6 +68,12 @@ public:
     // The character-story rows' new-story badges show the first pending story again.
     void SetChOn();
     void OnClick_Exit();
+    // Binds the badge model's marks of the list to the red dots of their rows.
+    void BindReddots();
+    void OnDestroyAfter() override;
+
+private:
+    std::vector<NotifyObject> reddots_;
 };
 
 class UIOutsideInfoPopup : public UIPopupBase<UIOutsideInfoPopup> {

@@ -984,7 +984,6 @@ std::shared_ptr<qoDB::StoryHardInfoStageData> UIWorldMap::HardEntry(int32_t stag
 
 void UIWorldMap::Initialize(const std::shared_ptr<qoDB::StoryHardInfoData>& record, int32_t storyHardPveID) {
     if (!record) return;
-    Tutorial::TutorialController::ContentEntered(EUtil::UserContents::Story_Hard);
     isNormalMode = false;
     SetToggle(toggle_Normal, false);
     SetToggle(toggle_Hard, true);
@@ -1006,6 +1005,8 @@ void UIWorldMap::Initialize(const std::shared_ptr<qoDB::StoryHardInfoData>& reco
     for (auto& ch : WorldMapChapters)
         if (ch) ch->InitChapter(NextHard(), false);
     SetHardChapter(selectStoryPveId);
+    // Asked once the chapter is drawn: a tutorial on entering hard mode points at it.
+    Tutorial::TutorialController::ContentEntered(EUtil::UserContents::Story_Hard);
 }
 
 void UIWorldMap::SetHardChapter(int32_t retryPveId) {
@@ -1017,13 +1018,20 @@ void UIWorldMap::SetHardChapter(int32_t retryPveId) {
         if (!ch) continue;
         if (last && ch->chapter == last->kingdom && obj_NowChapter && ch->obj_Pos) {
             obj_NowChapter->transform()->SetParent(ch->obj_Pos->transform(), false);
+            obj_NowChapter->transform()->set_localPosition(Vector3(0, 0, 0));
             Show(obj_NowChapter.get(), true);
         }
-        if (sel && ch->chapter == sel->kingdom) selectChapter = ch;
+        if (sel && ch->chapter == sel->kingdom) {
+            selectChapter = ch;
+            if (ch->ani_Direction && sv_Map)
+                CenterMap(sv_Map->transform()->InverseTransformPoint(ch->ani_Direction->transform()->position()).x);
+        }
     }
     SetSelectChapter();
     if (!sel) return;
     SetScrollView(sel->kingdom);
+    OnDragMapFinish();
+    SetCharacter();  // no unit walks in hard mode: a walker of the normal map stops
     SetStageInfo();
     SetGuide();
 }

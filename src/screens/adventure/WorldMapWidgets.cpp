@@ -21,6 +21,7 @@
 #include "screens/adventure/AdventureUi.h"
 #include "state/StoryProgress.h"
 #include "screens/adventure/UIWorldMap.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "ui/widgets/ContentLocks.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -460,15 +461,15 @@ void WorldMap_HardModeReward::Initialize(const qoDB::StoryHardInfoData& record) 
 void WorldMap_HardModeReward::OnClick_Reward(GameObject* pressed) {
     for (RewardItem& slot : rewardItems) {
         if (slot.obj_Notice.get() != pressed || slot.seq == 0) continue;
-        const int32_t kingdom = slot.kingdom;
-        const int32_t seq = slot.seq;
-        Show(slot.obj_Notice.get(), false);
-        ClickEnterItem(kingdom, seq);
-        return;
+        return ClickEnterItem(slot.kingdom, slot.seq);
     }
 }
 
 void WorldMap_HardModeReward::ClickEnterItem(int32_t kingdom, int32_t seq) {
+    // A full inventory stops the claim at its own prompt; the reward stays claimable.
+    if (CFunc::GoTo_InventoryCheck()) return;
+    for (RewardItem& slot : rewardItems)
+        if (slot.seq == seq && slot.kingdom == kingdom) Show(slot.obj_Notice.get(), false);
     SocketManager* socket = Managers::CurrentSocket();
     if (!socket) return Debug::LogError("ClickEnterItem: no socket manager; \"hard:progressStarReward\" not sent");
     BattleContent::SendHardBattleGetReward(*socket, kingdom, seq);

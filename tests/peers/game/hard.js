@@ -12,18 +12,21 @@
 // fixtures/tables/storyPve.json ("storyPveHard", "storyPveHardOpen", "hardStarReward"), the
 // player's normal progress from the run's login reply (story.js moves it on); the hard progress
 // lives for the servers' run: a won end report finishes the stage and keeps its best stars, every
-// report uses one of its plays.
+// report uses one of its plays. "hard:progressStarReward" {kingdom, seq} pays a chapter's star
+// reward (the gold of its row) once the chapter's stars reach the row's value, once each; a
+// reward not reached, paid already or of no row is refused with res 2.
 //
 // Switches (environment): TOV_HARD_INFO_REFUSE=CODE answers every record request {"res": CODE};
 // TOV_HARD_END_REFUSE=CODE answers every end report {"res": CODE}.
 // Reports: {"ev":"hardInfo","kingdom":K}, {"ev":"hardEnd","stage":S,"win":W,"score":N},
-// {"ev":"refused","name":N,"why":W}.
+// {"ev":"hardStarReward","kingdom":K,"seq":Q}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
 const world = require('../world');
 const worldContent = require('../world_other');
 
 const { isInt, keysAre } = require('./checks');
+const account = require('./account');
 
 const fs = require('fs');
 const path = require('path');
@@ -39,6 +42,21 @@ const scores = new Map();  // stage id -> best stars
 const won = new Set();     // stages won at least once
 const plays = new Map();   // stage id -> plays used today
 let asked = false;         // a record was handed out before an end report
+let seeded = false;        // the account preset's hard stages are in (presets.js "hardStars")
+const starPaid = new Set(); // "kingdom.seq" of the star rewards paid
+// The gold a star reward pays.
+const STAR_REWARD_GOLD = 300;
+
+// The hard stages the account's preset won before, put in once for the account.
+function seed() {
+    if (seeded) return;
+    seeded = true;
+    const stars = require('./presets').account().hardStars || {};
+    for (const [id, score] of Object.entries(stars)) {
+        won.add(Number(id));
+        scores.set(Number(id), score);
+    }
+}
 
 const refuse = (ctx, name, why, res) => {
     ctx.report({ev: 'refused', name, why});
@@ -75,17 +93,43 @@ function record(kingdom, ctx) {
             specialPreview: [],
         };
     });
-    const total = stages.reduce((n, s) => n + s.score, 0);
+    const total = starsOf(kingdom);
     const limit = starRows.filter((s) => s.kingdom === kingdom).reduce((n, s) => Math.max(n, s.getStarValue), 0);
+    const seqs = starRows.filter((s) => s.kingdom === kingdom && starPaid.has(`${kingdom}.${s.seq}`)).map((s) => s.seq);
     return {
         kingdom,
         selectStageId: front && front.kingdom === kingdom ? front.id : rows[rows.length - 1].id,
-        kingdomReward: {scores: {total, count: total, limit}, seqs: []},
+        kingdomReward: {scores: {total, count: total, limit}, seqs},
         stages,
     };
 }
 
+// The stars the player holds in a chapter: the best of each of its stages.
+function starsOf(kingdom) {
+    return hardRows.filter((r) => r.kingdom === kingdom).reduce((n, r) => n + (scores.get(r.id) || 0), 0);
+}
+
+function starReward(payload, ctx) {
+    seed();
+    const name = 'hard:progressStarReward';
+    if (!keysAre(payload, ['kingdom', 'seq']) || !isInt(payload.kingdom) || !isInt(payload.seq))
+        return refuse(ctx, name, 'the request is not {kingdom, seq}', 1);
+    const row = starRows.find((s) => s.kingdom === payload.kingdom && s.seq === payload.seq);
+    if (!row) return refuse(ctx, name, `chapter ${payload.kingdom} has no star reward ${payload.seq}`, 2);
+    const key = `${row.kingdom}.${row.seq}`;
+    if (starPaid.has(key)) return refuse(ctx, name, `star reward ${key} is paid already`, 2);
+    if (starsOf(row.kingdom) < row.getStarValue)
+        return refuse(ctx, name, `chapter ${row.kingdom} holds fewer than ${row.getStarValue} stars`, 2);
+    starPaid.add(key);
+    account.earn('gold', STAR_REWARD_GOLD);
+    ctx.report({ev: 'hardStarReward', kingdom: row.kingdom, seq: row.seq});
+    const rewards = [{id: 1, itemId: 1, itemType: 1, freeAmount: STAR_REWARD_GOLD, paidAmount: 0,
+                      groupId: row.rewardGroupId, isHotevent: false}];
+    return {res: 0, data: {info: record(row.kingdom, ctx), rewards}};
+}
+
 function info(payload, ctx) {
+    seed();
     if (!keysAre(payload, ['kingdom']) || !isInt(payload.kingdom) || payload.kingdom < 0)
         return refuse(ctx, 'hard:battleInfo', 'the request is not {kingdom}', 1);
     const refuseCode = Number(process.env.TOV_HARD_INFO_REFUSE || 0);
@@ -100,6 +144,7 @@ function info(payload, ctx) {
 }
 
 function battleEnd(payload, ctx) {
+    seed();
     if (!keysAre(payload, ['userId', 'pvebattleIndex', 'iswin', 'score', 'autoPlay']) ||
         payload.userId !== login.userId || !isInt(payload.pvebattleIndex) || ![0, 1].includes(payload.iswin) ||
         !isInt(payload.score) || payload.score < 0 || payload.score > 3 || typeof payload.autoPlay !== 'boolean')
@@ -134,6 +179,7 @@ function battleEnd(payload, ctx) {
 }
 
 function battleEndSweep(payload, ctx) {
+    seed();
     const row = hardRows.find((r) => r.id === (payload && payload.pvebattleIndex));
     let why = null;
     if (row && !won.has(row.id)) why = `hard stage ${row.id} is not won`;
@@ -151,11 +197,14 @@ world.keep('hard.scores', () => scores);
 world.keep('hard.won', () => won);
 world.keep('hard.plays', () => plays);
 world.keep('hard.asked', () => asked, (v) => (asked = v));
+world.keep('hard.starPaid', () => starPaid);
+world.keep('hard.seeded', () => seeded, (v) => (seeded = v));
 
 module.exports = {
     replies: {
         'hard:battleInfo': (payload, ctx) => info(payload, ctx),
         'hard:battleEnd': (payload, ctx) => battleEnd(payload, ctx),
         'hard:battleEndSweep': (payload, ctx) => battleEndSweep(payload, ctx),
+        'hard:progressStarReward': (payload, ctx) => starReward(payload, ctx),
     },
 };

@@ -30,6 +30,7 @@
 //   newSpell      pieces enough to gain a spell the account does not hold (game/newspell.js)
 //   storyPair     a second unit (1011, game/storypair.js) held and in the main story's deck, its
 //                 own skill ready from the battle's first turn
+//   hardStars     hard stages won before, with their stars, by stage id (game/hard.js)
 // Answers no event; its amendLogin writes the account's dates.
 'use strict';
 
@@ -71,6 +72,9 @@ const PRESETS = {
     // dungeon's (12) due on entering it, and a second unit beside the leader in its story deck for
     // the character row to offer.
     'lobby-character': {tutorialOpen: [12, 22], lobbyPair: true},
+    // The road's player who won the first hard stage with three stars: the chapter's first star
+    // reward waits to be claimed.
+    'hard-stars': {hardStars: {2010001: 3}},
 };
 
 // Unit pieces (2) and almighty pieces (17), the growth material of the held items.

@@ -7,6 +7,10 @@
 #include "data/DungeonDataBase.h"
 #include "data/UserDataBase.h"
 #include "devtools/Shell.h"
+#include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "state/NotifyManager.h"
 #include "screens/adventure/StoryBadges.h"
 #include "screens/adventure/UIOutside.h"
 #include "state/DungeonRecords.h"
@@ -146,6 +150,41 @@ TEST_F(OutsideTest, TheCollectionRedDotFollowsTheCountOnResetAndStaysOnARefill) 
     EXPECT_TRUE(row->obj_Reddot->activeSelf());
     o->ResetData(UC::Collection, 0, 0, 0);
     EXPECT_FALSE(row->obj_Reddot->activeSelf());
+}
+
+// The rows' dots are the badge model's marks of the list while it is open; a list that is gone
+// leaves the model no mark to draw.
+TEST_F(OutsideTest, TheBadgeModelDrawsTheRowsDotsUntilTheListIsGone) {
+    using Notify::NotiShowCondition;
+    NotifyManager::InitailizeNotify();
+    NotifyManager::Current().AddNotiShowCondition(NotiShowCondition::Contents_Open, 0, 0);  // the tower's
+    UIOutside* o = Reply(1, 0);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->GetUIListItem(UC::Tower)->obj_Reddot->activeSelf());
+    EXPECT_FALSE(o->GetUIListItem(UC::DailyDungeon)->obj_Reddot->activeSelf());
+    NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::Tower_Open, 0);
+    EXPECT_FALSE(o->GetUIListItem(UC::Tower)->obj_Reddot->activeSelf());
+
+    UIOutside::SetActive(false);
+    Frame();
+    NotifyManager::Current().AddNotiShowCondition(NotiShowCondition::Contents_Open, 0, 0);
+    EXPECT_TRUE(NotifyManager::Current().GetInfo(Notify::NotiPosition::OutSide_Tower, 0)->IsShow());
+    NotifyManager::InitailizeNotify();
+}
+
+// A collection count handed to the list reaches the lobby's PvE button as well.
+TEST_F(OutsideTest, TheCollectionCountLightsTheLobbysPveButton) {
+    UIHud_Lobby::SetUpLobbyScene();
+    Frame();
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    ASSERT_TRUE(hud);
+    UIOutside* o = Reply(1, 0);
+    ASSERT_TRUE(o);
+    EXPECT_FALSE(hud->OutDoorReddot->activeSelf());
+    t->CollectionClearCount = 1;
+    o->ResetData(UC::Collection, 1, 0, 0);
+    EXPECT_TRUE(hud->OutDoorReddot->activeSelf());
+    engine::Object::Destroy(CFunc::Scene.UIHUD.get());
 }
 
 TEST_F(OutsideTest, TheHelpPopupTakesTheTableKeysOrKeepsTheGivenOnes) {

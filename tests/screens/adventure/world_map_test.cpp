@@ -9,6 +9,9 @@
 #include <cmath>
 
 #include "AdventureTestSupport.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "net/BattleContentRequests.h"
 #include "state/ItemInfo.h"
 #include "state/StoryProgress.h"
 #include "screens/adventure/UISweepPopup.h"
@@ -228,6 +231,65 @@ TEST_F(WorldMapTest, HardModeDrawsTheRecordsStarsAndGuardsTheDailyLimit) {
     ASSERT_TRUE(UIDriver::Click(m->GetSelectHardStageListItem(2010003)->button.get()));
     EXPECT_EQ(Toast(), "Txt_StoryPlay_Not");
     EXPECT_EQ(m->selectStoryPveId, 2010001);
+}
+
+// The HUD asks for a selected hard stage's chapter: the map opens on that stage. An open map is
+// drawn on the selection the record names.
+TEST_F(WorldMapTest, AHardRecordOpensTheMapOnTheAskedStageAndAnOpenMapOnTheRecordsOwn) {
+    t->Userinfo->clearNormalStoryPvEId = 1010003;
+    const std::string stage = R"(,"playLimit":{"total":3,"count":0,"limit":3},"rewardPreview":[],"specialPreview":[]})";
+    const std::string reply =
+        R"({"res":0,"data":{"info":{"kingdom":1,"selectStageId":2010002,)"
+        R"("kingdomReward":{"scores":{"total":3,"count":0,"limit":9},"seqs":[]},"stages":[)"
+        R"({"id":2010001,"status":1,"score":3)" + stage + R"(,{"id":2010002,"status":0,"score":0)" + stage +
+        R"(,{"id":2010003,"status":-1,"score":0)" + stage + "]}}}";
+    BattleContent::SendHardBattleInfo(*manager, 1, 2010001);
+    Recv("hard:battleInfo", reply);
+    Frame();
+    UIWorldMap* m = UIWorldMap::GetActive() ? UIWorldMap::GetInst() : nullptr;
+    ASSERT_TRUE(m);
+    EXPECT_FALSE(m->isNormalMode);
+    EXPECT_EQ(m->selectStoryPveId, 2010001);
+    Recv("hard:battleInfo", reply);
+    EXPECT_EQ(m->selectStoryPveId, 2010002);
+}
+
+// Hard mode brings its chapter to the map's middle, with the arrows following, and no unit walks.
+TEST_F(WorldMapTest, HardModeCentresTheMapOnItsChapterAndStopsTheWalker) {
+    t->Userinfo->Portrait = 1001;
+    t->Userinfo->clearNormalStoryPvEId = 1010003;
+    UIWorldMap* m = OpenMap();
+    ASSERT_TRUE(m && m->sv_Map);
+    const float centred = m->sv_Map->panel()->clipOffset.x;
+    EXPECT_TRUE(m->IsInvoking("Animate"));
+    ASSERT_TRUE(UIDriver::Click(m->btn_MapRight.get()));
+    ASSERT_NE(m->sv_Map->panel()->clipOffset.x, centred);
+    m->Initialize(Record({{2010001, 3, 0, 3}, {2010002, 0, 0, 3}, {2010003, 0, 0, 3}}), 0);
+    EXPECT_FLOAT_EQ(m->sv_Map->panel()->clipOffset.x, centred);
+    EXPECT_FALSE(Shown(m->btn_MapLeft));
+    EXPECT_TRUE(Shown(m->btn_MapRight));
+    EXPECT_FALSE(m->IsInvoking("Animate"));
+}
+
+// A full inventory stops a star reward's claim at its prompt, before the request; the reward
+// stays claimable.
+TEST_F(WorldMapTest, AFullInventoryStopsAStarRewardClaimBeforeItsRequest) {
+    t->Userinfo->clearNormalStoryPvEId = 1010003;
+    UIWorldMap* m = OpenMap();
+    m->Initialize(Record({{2010001, 3, 0, 3}, {2010002, 0, 0, 3}, {2010003, 0, 0, 3}}, 3), 0);
+    auto& slot = m->HardModeReward->rewardItems[0];
+    ASSERT_TRUE(Shown(slot.obj_Notice));
+    manager->savedEmits.clear();
+    t->Userinfo->InventoryCount = 0;
+    ASSERT_TRUE(UIDriver::Click(slot.obj_Notice.get()));
+    EXPECT_TRUE(Emits().empty());
+    EXPECT_TRUE(Shown(slot.obj_Notice));
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().desc, qoLocalization::Get("Txt_Alert_Inventory_Max"));
+    t->Userinfo->InventoryCount = 100;
+    ASSERT_TRUE(UIDriver::Click(slot.obj_Notice.get()));
+    EXPECT_EQ(Emits(), (std::vector<std::string>{R"(hard:progressStarReward {"kingdom":1,"seq":1})"}));
+    EXPECT_FALSE(Shown(slot.obj_Notice));
 }
 
 TEST_F(WorldMapTest, TheStarBarHandlesFewerRowsThanSlotsAndItsMarks) {
