@@ -59,6 +59,7 @@ struct MiniGameRoadState {
     bool diceTooDear = false;  // the die's purchase asked to go to the shop: too few gems
     int64_t coinsBefore = -1;
     int64_t goldBefore = -1;
+    int32_t pointsBefore = -1;  // the roulette's points before the spin left behind
     int32_t taps = 0;
     bool refused = false;  // the spin's refusal message was seen
     bool pageTurned = false;  // the slime tower's ranking was turned to its second page
@@ -154,6 +155,15 @@ int64_t RouletteCoins() {
     if (!t || !t->EventRouletteInfos) return -1;
     for (const auto& r : *t->EventRouletteInfos)
         if (r && r->rouletteId == 8) return MiniGameKit::Coin(r->ecInfoList, 60);
+    return -1;
+}
+
+// The roulette record's points; -1 without the record, 0 before its first spin.
+int32_t RoulettePoints() {
+    const qoTables* t = Tables();
+    if (!t || !t->EventRouletteInfos) return -1;
+    for (const auto& r : *t->EventRouletteInfos)
+        if (r && r->rouletteId == 8) return r->roulleteProgresInfo ? r->roulleteProgresInfo->point : 0;
     return -1;
 }
 
@@ -709,6 +719,7 @@ HeadlessScript::Script MiniGameRoad() {
     }, [] {
         MiniRoad().coinsBefore = RouletteCoins();
         MiniRoad().goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
+        MiniRoad().pointsBefore = RoulettePoints();
         // Direct: the exit must follow the spin before its reply, under the request's spinner no touch reaches.
         Panel<UIListItem_EventPackage_Type103>()->OnClick_PlayBtn();
         Events()->OnClick_Exit();
@@ -719,7 +730,8 @@ HeadlessScript::Script MiniGameRoad() {
     }, [] {
         Say("minigame-road: the spin answered with the screen closed, coins " + std::to_string(MiniRoad().coinsBefore) + " -> " +
             std::to_string(RouletteCoins()) + ", gold " + std::to_string(MiniRoad().goldBefore) + " -> " +
-            std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)));
+            std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) + ", points " + std::to_string(MiniRoad().pointsBefore) +
+            " -> " + std::to_string(RoulettePoints()));
         Next();
     }));
     rules.push_back(rule("lobby: no spin to answer", [] {

@@ -62,9 +62,9 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
              "dice bought, coins 480 -> 490",
              "road map stage 2 opened (coins 470)",
              "leaving the events screen, back key free",
-             // The second spin's reply came with the screen closed: its coins and gold still landed
-             // (on the treasure slot's 3 gold, the player's with its reply).
-             "the spin answered with the screen closed, coins 470 -> 460, gold 125175 -> 125195",
+             // The second spin's reply came with the screen closed: its coins, gold and point still
+             // landed (on the treasure slot's 3 gold, the player's with its reply).
+             "the spin answered with the screen closed, coins 470 -> 460, gold 125175 -> 125195, points 1 -> 2",
              // The collect row's go button leads out of the events screen to the step's place.
              "collect step 3 in progress, its go button pressed",
              "the go button opened the shop, the events screen closed",

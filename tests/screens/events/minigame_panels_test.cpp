@@ -38,6 +38,7 @@
 #include "screens/events/EventPanels.h"
 #include "screens/events/PickUpSpellPanel.h"
 #include "data/SkillDataBase.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "data/qoLocalization.h"
@@ -951,6 +952,60 @@ TEST_F(RouletteScreenTest, TheSlotsShowTheirRewardsLookAndCount) {
     ASSERT_TRUE(UIGoodsInfoPopup::GetActive());
     EXPECT_EQ(UIGoodsInfoPopup::GetInst()->label_ItemName->text(), qoLocalization::GetItemName(first->ItemType, first->ItemID));
     UIGoodsInfoPopup::SetActive(false);
+    engine::Object::Destroy(parent);
+}
+
+// The panel shows its season's background from the event pictures. A spin longer than the
+// blocker's three seconds frees the back key and the panel's touches then, the wheel still
+// turning to its end.
+TEST_F(RouletteScreenTest, TheBackgroundIsTheSeasonsAndTheBlockerLiftsAfterThreeSeconds) {
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) {
+        auto tex = std::make_shared<engine::Texture>();
+        tex->name = std::string(category) + "/" + std::string(name);
+        return tex;
+    };
+    UIListItem_EventPackage_Type103* p = OpenRoulette();
+    UI::neighbours().loadTexture = nullptr;
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->uBG && p->uBG->mainTexture);
+    EXPECT_EQ(p->uBG->mainTexture->name, "event/rl_bg");
+
+    p->spinDuration = 5;
+    p->StartGame(8, 2, SpinReply());
+    EXPECT_TRUE(p->gFront_Collider->activeSelf());
+    RunFrames(8, 0.25);
+    EXPECT_TRUE(CFunc::ScreenState.IsSlotPlay) << "two seconds in";
+    RunFrames(8, 0.25);
+    EXPECT_TRUE(p->IsRolling());
+    EXPECT_FALSE(CFunc::ScreenState.IsSlotPlay) << "four seconds in";
+    EXPECT_FALSE(p->gFront_Collider->activeSelf());
+    for (int32_t i = 0; i < 40 && p->IsRolling(); ++i) Frame(0.25);
+    EXPECT_FALSE(p->IsRolling());
+    EXPECT_EQ(p->SpinsEnded(), 1);
+    EXPECT_FLOAT_EQ(p->WheelAngle(), p->SpinEndAngle());
+}
+
+// A box on the wheel shows what it holds (it opens from the inventory only); a time box opens its
+// use popup, which tells what it gives.
+TEST_F(RouletteScreenTest, ASlotsBoxShowsWhatItHoldsAndATimeBoxItsUsePopup) {
+    engine::GameObject* parent = engine::GameObject::Create("slots");
+    UIListItem_Roulette* slot = UIListItem_Roulette::Make(*parent, nullptr, false);
+    ASSERT_TRUE(slot);
+    auto goods = [](EUtil::ItemType type, int32_t id) {
+        auto item = std::make_shared<qoDB::ItemInfo>();
+        item->ItemType = type;
+        item->ItemID = id;
+        item->FreeAmount = 1;
+        return item;
+    };
+    slot->OnClick_Enter(goods(EUtil::ItemType::Box, 1300001));
+    EXPECT_TRUE(UIGoodsInfoPopup::GetActive());
+    EXPECT_FALSE(UIItemUsePopup::GetActive());
+    UIGoodsInfoPopup::SetActive(false);
+    slot->OnClick_Enter(goods(EUtil::ItemType::TimeBox, 1400001));
+    EXPECT_TRUE(UIItemUsePopup::GetActive());
+    EXPECT_FALSE(UIGoodsInfoPopup::GetActive());
+    UIItemUsePopup::SetActive(false);
     engine::Object::Destroy(parent);
 }
 

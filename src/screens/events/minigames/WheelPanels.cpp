@@ -89,6 +89,7 @@ void BuildRouletteSlot(GameObject& root) {
 
 void BuildRoulettePanel(GameObject& root) {
     auto* p = EventPanelFrame<UIListItem_EventPackage_Type103>(root);
+    p->uBG = Build::Texture(root, "uBG", 900, 540, 0);
     p->tWheel = Build::At(Build::Child(root, "tWheel")->transform(), {-150, -20, 0})->gameObject();
     for (int32_t i = 0; i < 8; ++i) {
         // Slot j sits where a wheel turn of j slot angles brings it under the pointer.
@@ -167,13 +168,13 @@ void UIListItem_Roulette::OnClick_Enter(const std::shared_ptr<qoDB::ItemInfo>& i
     if (!item) return;
     switch (item->ItemType) {
         case EUtil::ItemType::Box:
-        case EUtil::ItemType::TimeBox:
-            // A box opens only from the inventory; elsewhere the slot shows what it holds.
-            if (UIInventory_Popup_Pax::GetActive() && !UIItemUsePopup::GetActive())
-                UIItemUsePopup::Open(item);
-            else
+            // A box opens from the inventory; elsewhere the slot shows what it holds.
+            if (!UIInventory_Popup_Pax::GetActive() || UIItemUsePopup::GetActive()) {
                 UIGoodsInfoPopup::Open(item);
-            return;
+                return;
+            }
+            [[fallthrough]];
+        case EUtil::ItemType::TimeBox: UIItemUsePopup::Open(item); return;
         case EUtil::ItemType::EquipItem: UIItemInfoPopup_Simple::Open(RewardCellViews::EquipmentOf(item), false); return;
         default: UIGoodsInfoPopup::Open(item); return;
     }
@@ -225,6 +226,8 @@ void UIListItem_EventPackage_Type103::Initialize(const std::shared_ptr<qoDB::Eve
     Debug::Log("Roulette EventID : " + std::to_string(eventId) + " || seasonId : " + std::to_string(seasonId), DLogType::Log);
     FindEvent();
     SetData();
+    if (const auto r = RouletteDataBase::I().GetRouletteData(seasonId); r && uBG)
+        uBG->mainTexture = UI::LoadTexture("event", r->backgroundImage);
     SetEventRewardCom();
 }
 
@@ -362,9 +365,16 @@ void UIListItem_EventPackage_Type103::Spin() {
     Show(gGo, true);
     Show(gHand, false);
     SetText(label_Result, std::string());
+    if (!collCloseRoutine_.done()) StopCoroutine(collCloseRoutine_);
+    collCloseRoutine_ = StartCoroutine(DelayedCollClose());
     CollOpen();
     if (!spinRoutine_.done()) StopCoroutine(spinRoutine_);
     spinRoutine_ = StartCoroutine(OnSpin(end_));
+}
+
+engine::Routine UIListItem_EventPackage_Type103::DelayedCollClose() {
+    co_await engine::WaitForSeconds{kBlockerSeconds};
+    CollClose();
 }
 
 engine::Routine UIListItem_EventPackage_Type103::OnSpin(float end) {
@@ -383,6 +393,7 @@ engine::Routine UIListItem_EventPackage_Type103::OnSpin(float end) {
 void UIListItem_EventPackage_Type103::SpinEnd() {
     Show(gGo, false);
     if (selectedIndex == jackpotIndex) Show(gJackpot, true);
+    if (!collCloseRoutine_.done()) StopCoroutine(collCloseRoutine_);
     CollClose();
     isRollling = false;
     ++spinsEnded_;
