@@ -1477,6 +1477,47 @@ TEST_F(BingoScreenTest, ADrawPlaysItsEffectsBeforeItsFollowUpAndAClaimShowsItsRe
     EXPECT_EQ(p->OpenCells(), 1);
 }
 
+// The held coin's icon tells where the season's coin is obtained. The gauge's scale is the steps
+// that have an icon: a step past the icons neither shows nor counts (gauge 25 of steps 10 and 20
+// fills the bar), and a season without steps leaves the bar empty.
+TEST_F(BingoScreenTest, TheCoinTellsWhereItIsObtainedAndTheGaugeCountsTheStepsShown) {
+    auto exchange = ReadTableFixture("collectExchange");
+    int32_t row = -1;
+    const auto currencies = exchange->GetField("eventCurrency")->list();
+    for (size_t i = 0; i < currencies.size() && row < 0; ++i)
+        if (ContentRequests::Int(currencies[i], "seasonId") == 21) row = static_cast<int32_t>(i);
+    ASSERT_GE(row, 0);
+    CollectExchangeDataBase::ResetInstanceForTests();
+    CollectExchangeDataBase::Register();
+    CollectExchangeDataBase::I().InitDataTable(WithCell(exchange, "eventCurrency", row, "seasonId", "41"));
+    auto reload = [](const SocketJSONObject::Ptr& bingo) {
+        BingoDatabase::ResetInstanceForTests();
+        BingoDatabase::Register();
+        BingoDatabase::I().InitDataTable(bingo);
+    };
+    reload(WithCell(ReadTableFixture("bingo"), "bingoGauge", 2, "seq", "9"));
+    UIListItem_EventPackage_Type112* p = OpenBingo();
+    ASSERT_TRUE(p);
+    const auto card = SocketJSONObject::Create(
+        R"({"info":{"seasonId":41,"stageId":1,"slots":[],"lines":[],"gauge":25,"reward":10},"coin":{"type":60,"freeAmount":50,"paidAmount":0}})");
+    p->InitBingoEvents(card);
+    EXPECT_TRUE(p->RewardComs[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(p->RewardComs[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(p->RewardComs[2]->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(p->gaugeBar->value(), 1.0f);
+
+    p->OnClick_CurrencyInfo();
+    ASSERT_TRUE(UIGetPlaceInfoPopup::GetActive() && UIGetPlaceInfoPopup::GetInst()->item);
+    EXPECT_EQ(UIGetPlaceInfoPopup::GetInst()->item->ItemID, 60);
+    UIGetPlaceInfoPopup::SetActive(false);
+
+    reload(WithCell(ReadTableFixture("bingo"), "bingoCost", 0, "bingoGaugeid", "0"));
+    p->InitBingoEvents(card);
+    for (const auto& com : p->RewardComs) EXPECT_FALSE(com->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(p->gaugeBar->value(), 0.0f);
+    CollectExchangeDataBase::ResetInstanceForTests();
+}
+
 TEST(BingoStageListTest, TheLastNormalStageHeadsTheListAndTheRestFollowInStageOrder) {
     auto row = [](int32_t stage, int32_t type) {
         BingoStageTypeData r;

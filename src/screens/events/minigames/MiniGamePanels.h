@@ -603,6 +603,8 @@ public:
     void OnClick_Reward(EventRewardCom* com);
     // The season's stages with their line rewards.
     void OnClick_BingoRewardInfo();
+    // Where the season's coin is obtained.
+    void OnClick_CurrencyInfo();
     // The toast that refuses draw seq (1 or 2) on a card with closed cells and coins, the draws
     // priced price1 and price2; empty when the draw can be sent. The multi-ball draw also needs
     // as many closed cells as its price.
