@@ -1481,15 +1481,9 @@ TEST_F(BingoScreenTest, ADrawPlaysItsEffectsBeforeItsFollowUpAndAClaimShowsItsRe
 // that have an icon: a step past the icons neither shows nor counts (gauge 25 of steps 10 and 20
 // fills the bar), and a season without steps leaves the bar empty.
 TEST_F(BingoScreenTest, TheCoinTellsWhereItIsObtainedAndTheGaugeCountsTheStepsShown) {
-    auto exchange = ReadTableFixture("collectExchange");
-    int32_t row = -1;
-    const auto currencies = exchange->GetField("eventCurrency")->list();
-    for (size_t i = 0; i < currencies.size() && row < 0; ++i)
-        if (ContentRequests::Int(currencies[i], "seasonId") == 21) row = static_cast<int32_t>(i);
-    ASSERT_GE(row, 0);
     CollectExchangeDataBase::ResetInstanceForTests();
     CollectExchangeDataBase::Register();
-    CollectExchangeDataBase::I().InitDataTable(WithCell(exchange, "eventCurrency", row, "seasonId", "41"));
+    CollectExchangeDataBase::I().InitDataTable(ReadTableFixture("collectExchange"));  // season 41's coin is 60
     auto reload = [](const SocketJSONObject::Ptr& bingo) {
         BingoDatabase::ResetInstanceForTests();
         BingoDatabase::Register();
