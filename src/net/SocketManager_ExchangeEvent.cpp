@@ -256,15 +256,24 @@ void RecvExchangeShopSell(SocketManager& m, const SocketIOEvent& e) {
 
 // ---- roulette ------------------------------------------------------------------------------------
 
+// The roulette's points and received steps go to its record; the lobby's red dot reads them.
+void StoreRouletteProgress(const std::shared_ptr<qoDB::RoulleteProgressInfo>& info) {
+    if (qoTables* t = RPro::LT(); t && t->EventRouletteInfos)
+        for (const auto& r : *t->EventRouletteInfos)
+            if (r && r->rouletteId == info->roulletteId) r->roulleteProgresInfo = info;
+}
+
 void RecvRouletteReward(SocketManager& m, const SocketIOEvent& e) {
     Reply(m, e, kRoulette, [&](const JsonPtr& data) {
         const int32_t id = Int(data, "id");
         const int32_t seq = Int(data, "seq");
         const auto rewards = ParseInGameRewards(data, "reward");
-        // The spin's coins and rewards are the player's at once; a wheel closed mid-turn loses
-        // nothing. The wheel only turns to the slot and, stopped, shows the kept rewards.
+        // The spin's coins, rewards and points are the player's at once; a wheel closed mid-turn
+        // loses nothing. The wheel only turns to the slot and, stopped, shows the kept rewards.
         MergeCoins(Opt(data, "coin"));
         ApplyInGameRewards(rewards);
+        if (JsonPtr info = Opt(data, "info"); info && info->IsObject())
+            StoreRouletteProgress(std::make_shared<qoDB::RoulleteProgressInfo>(info));
         if (ExEventOpen()) {
             auto arg = SocketJSONObject::obj();
             arg->AddField("id", id);
@@ -278,10 +287,7 @@ void RecvRouletteReward(SocketManager& m, const SocketIOEvent& e) {
 void RecvRouletteProgressReward(SocketManager& m, const SocketIOEvent& e) {
     Reply(m, e, kRouletteProgress, [&](const JsonPtr& data) {
         ApplyAndShow(data, "reward");
-        auto info = std::make_shared<qoDB::RoulleteProgressInfo>(Req(data, "info"));
-        if (qoTables* t = RPro::LT(); t && t->EventRouletteInfos)
-            for (const auto& r : *t->EventRouletteInfos)
-                if (r && r->rouletteId == info->roulletteId) r->roulleteProgresInfo = info;
+        StoreRouletteProgress(std::make_shared<qoDB::RoulleteProgressInfo>(Req(data, "info")));
         if (ExEventOpen()) {
             BattleContentHooks::Screen("UIEvent.RouletteProgressInfo", Req(data, "info"));
             ExChangeRefresh(true);

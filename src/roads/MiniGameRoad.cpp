@@ -17,6 +17,7 @@
 #include "screens/events/minigames/WordPanels.h"
 #include "screens/shop/UISliderBuyPopup.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "screens/shop/normal/UIStore.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
@@ -59,9 +60,11 @@ struct MiniGameRoadState {
     bool diceTooDear = false;  // the die's purchase asked to go to the shop: too few gems
     int64_t coinsBefore = -1;
     int64_t goldBefore = -1;
+    int32_t pointsBefore = -1;  // the roulette's points before the spin left behind
     int32_t taps = 0;
     bool refused = false;  // the spin's refusal message was seen
     bool pageTurned = false;  // the slime tower's ranking was turned to its second page
+    bool coinPlacesSeen = false;  // where the bingo's coin is obtained was read
     bool goodsSeen = false;    // a bingo gauge reward's information popup was seen and closed
     bool slimeRewardsSeen = false;  // the slime tower's reward list was seen and closed
     bool slimeRulesSeen = false;    // the slime tower's help was read and closed
@@ -154,6 +157,15 @@ int64_t RouletteCoins() {
     if (!t || !t->EventRouletteInfos) return -1;
     for (const auto& r : *t->EventRouletteInfos)
         if (r && r->rouletteId == 8) return MiniGameKit::Coin(r->ecInfoList, 60);
+    return -1;
+}
+
+// The roulette record's points; -1 without the record, 0 before its first spin.
+int32_t RoulettePoints() {
+    const qoTables* t = Tables();
+    if (!t || !t->EventRouletteInfos) return -1;
+    for (const auto& r : *t->EventRouletteInfos)
+        if (r && r->rouletteId == 8) return r->roulleteProgresInfo ? r->roulleteProgresInfo->point : 0;
     return -1;
 }
 
@@ -436,10 +448,31 @@ HeadlessScript::Script MiniGameRoad() {
         Say("minigame-road: bingo draw effects on " + std::to_string(lit) + " cell(s)");
         Next();
     }));
+    // The held coin's icon tells where the coin is obtained.
+    rules.push_back(touch("bingo: where the coin is obtained", [] {
+        const bool ready = At(kBingoList) && Panel<UIListItem_EventPackage_Type112>() && Quiet() && !MiniRoad().coinPlacesSeen &&
+                           !UIGetPlaceInfoPopup::GetActive();
+        return ready ? PanelPath("112", "spr_CurrentGoodsIcon") : std::string("-");
+    }));
+    rules.push_back(rule("bingo: the coin's places shown", [] {
+        return At(kBingoList) && !MiniRoad().coinPlacesSeen && UIGetPlaceInfoPopup::GetActive() && !MessageOpen();
+    }, [] {
+        UIGetPlaceInfoPopup* g = UIGetPlaceInfoPopup::GetInst();
+        Say("minigame-road: bingo coin " + (g && g->item ? std::to_string(g->item->ItemID) : std::string("-")) + " obtained at " +
+            std::to_string(g ? g->listItems.size() : 0) + " place(s)");
+        MiniRoad().coinPlacesSeen = true;
+    }));
+    rules.push_back(touch("bingo: close the coin's places", [] {
+        return At(kBingoList) && MiniRoad().coinPlacesSeen && UIGetPlaceInfoPopup::GetActive() && !MessageOpen()
+                   ? std::string("UIGetPlaceInfoPopup/btn_Exit")
+                   : std::string("-");
+    }));
     // A gauge reward not to be claimed now shows its information.
     rules.push_back(touch("bingo: a gauge reward's information", [] {
         auto* p = Panel<UIListItem_EventPackage_Type112>();
-        if (!At(kBingoList) || !p || !Quiet() || MiniRoad().goodsSeen) return std::string("-");
+        if (!At(kBingoList) || !p || !Quiet() || MiniRoad().goodsSeen || !MiniRoad().coinPlacesSeen ||
+            UIGetPlaceInfoPopup::GetActive())
+            return std::string("-");
         for (size_t i = p->RewardComs.size(); i-- > 0;) {
             EventRewardCom* com = p->RewardComs[i].get();
             if (com && com->gameObject()->activeSelf() && com->ItemInfo() && !(com->obj_RewardNow && com->obj_RewardNow->activeSelf()))
@@ -709,6 +742,7 @@ HeadlessScript::Script MiniGameRoad() {
     }, [] {
         MiniRoad().coinsBefore = RouletteCoins();
         MiniRoad().goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
+        MiniRoad().pointsBefore = RoulettePoints();
         // Direct: the exit must follow the spin before its reply, under the request's spinner no touch reaches.
         Panel<UIListItem_EventPackage_Type103>()->OnClick_PlayBtn();
         Events()->OnClick_Exit();
@@ -719,7 +753,8 @@ HeadlessScript::Script MiniGameRoad() {
     }, [] {
         Say("minigame-road: the spin answered with the screen closed, coins " + std::to_string(MiniRoad().coinsBefore) + " -> " +
             std::to_string(RouletteCoins()) + ", gold " + std::to_string(MiniRoad().goldBefore) + " -> " +
-            std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)));
+            std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) + ", points " + std::to_string(MiniRoad().pointsBefore) +
+            " -> " + std::to_string(RoulettePoints()));
         Next();
     }));
     rules.push_back(rule("lobby: no spin to answer", [] {

@@ -1,6 +1,7 @@
 // The coin events and mini-games end to end: the client executable, headless, against the local
 // servers, driven by its built-in minigame-road script: a collect claim, an exchange, a roulette
-// spin to its end, a treasure opening, a bingo draw (its effects, a reward's information popup), the
+// spin to its end, a treasure opening, a bingo draw (its effects, where its coin is obtained, a
+// reward's information popup), the
 // slime tower's reward list and a game to its result, a board
 // roll and a road map stage, out of the screen with the back key free, then a spin whose reply comes with the events screen closed. A second
 // run has the server refuse every spin.
@@ -46,6 +47,7 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
              "bingo balls with a reward 1",
              // The drawn ball lights up; a gauge reward not reached shows its information.
              "bingo draw effects on 1 cell(s)",
+             "bingo coin 60 obtained at ",
              "script minigame-road: bingo: a gauge reward's information",
              "count hidden",
              "bingo stage list 1,2, header 3",
@@ -62,9 +64,9 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
              "dice bought, coins 480 -> 490",
              "road map stage 2 opened (coins 470)",
              "leaving the events screen, back key free",
-             // The second spin's reply came with the screen closed: its coins and gold still landed
-             // (on the treasure slot's 3 gold, the player's with its reply).
-             "the spin answered with the screen closed, coins 470 -> 460, gold 125175 -> 125195",
+             // The second spin's reply came with the screen closed: its coins, gold and point still
+             // landed (on the treasure slot's 3 gold, the player's with its reply).
+             "the spin answered with the screen closed, coins 470 -> 460, gold 125175 -> 125195, points 1 -> 2",
              // The collect row's go button leads out of the events screen to the step's place.
              "collect step 3 in progress, its go button pressed",
              "the go button opened the shop, the events screen closed",

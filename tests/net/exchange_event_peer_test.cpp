@@ -115,7 +115,7 @@ TEST_F(ExchangeEventPeerTest, ARoadMapOutOfOrderReadsTheMapAgain) {
     EXPECT_EQ(map->ecInfoList[0]->freeAmount, 480);
 }
 
-// With the events screen closed, a spin still leaves its coins and rewards.
+// With the events screen closed, a spin still leaves its coins, rewards and point.
 TEST_F(ExchangeEventPeerTest, ASpinWithTheScreenClosedKeepsItsCoinsAndRewards) {
     ASSERT_NO_FATAL_FAILURE(Connect());
     t->EventRouletteInfos.emplace();
@@ -127,6 +127,8 @@ TEST_F(ExchangeEventPeerTest, ASpinWithTheScreenClosedKeepsItsCoinsAndRewards) {
     SendRouletteReward(*manager, 8);
     ASSERT_TRUE(PumpUntil([&] { return wheel->ecInfoList[0]->freeAmount == 490; })) << "no reply";
     EXPECT_EQ(Gold(), gold + 20);
+    ASSERT_TRUE(wheel->roulleteProgresInfo);
+    EXPECT_EQ(wheel->roulleteProgresInfo->point, 1);
     for (const auto& s : screens) EXPECT_NE(s.rfind("UIEvent.", 0), 0u) << s;
 }
 

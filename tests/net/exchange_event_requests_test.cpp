@@ -178,10 +178,12 @@ TEST_F(ExchangeEventRequestsTest, AShopReplyWithoutItsGoodStillTakesTheCoins) {
     EXPECT_EQ(shop->ecInfoList[0]->freeAmount, 30);
 }
 
-// A spin's coins and rewards are the player's on the reply, once, whether the wheel is shown or not.
+// A spin's coins, rewards and points are the player's on the reply, once, whether the wheel is
+// shown or not.
 TEST_F(ExchangeEventRequestsTest, ASpinIsAppliedOnItsReplyEvenWithTheScreenClosed) {
     t->EventRouletteInfos.emplace();
     auto roulette = std::make_shared<qoDB::EventRouletteInfo>(nullptr);
+    roulette->rouletteId = 8;
     roulette->ecInfoList.push_back(std::make_shared<qoDB::EventCoinInfo>(J(Coin(100))));
     t->EventRouletteInfos->push_back(roulette);
     const std::string reply =
@@ -191,6 +193,10 @@ TEST_F(ExchangeEventRequestsTest, ASpinIsAppliedOnItsReplyEvenWithTheScreenClose
     Recv("roulette:reward", reply);
     EXPECT_EQ(roulette->ecInfoList[0]->freeAmount, 70);
     EXPECT_EQ(Gold(), gold + 5);
+    // Its points too: the lobby's red dot reads them.
+    ASSERT_TRUE(roulette->roulleteProgresInfo);
+    EXPECT_EQ(roulette->roulleteProgresInfo->point, 2);
+    EXPECT_EQ(roulette->roulleteProgresInfo->progress, 1);
     EXPECT_EQ(CallsOf("UIEvent.StartRoulette"), 0);
 
     eventOpen = true;

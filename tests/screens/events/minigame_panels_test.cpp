@@ -38,6 +38,7 @@
 #include "screens/events/EventPanels.h"
 #include "screens/events/PickUpSpellPanel.h"
 #include "data/SkillDataBase.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "data/qoLocalization.h"
@@ -954,6 +955,60 @@ TEST_F(RouletteScreenTest, TheSlotsShowTheirRewardsLookAndCount) {
     engine::Object::Destroy(parent);
 }
 
+// The panel shows its season's background from the event pictures. A spin longer than the
+// blocker's three seconds frees the back key and the panel's touches then, the wheel still
+// turning to its end.
+TEST_F(RouletteScreenTest, TheBackgroundIsTheSeasonsAndTheBlockerLiftsAfterThreeSeconds) {
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) {
+        auto tex = std::make_shared<engine::Texture>();
+        tex->name = std::string(category) + "/" + std::string(name);
+        return tex;
+    };
+    UIListItem_EventPackage_Type103* p = OpenRoulette();
+    UI::neighbours().loadTexture = nullptr;
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->uBG && p->uBG->mainTexture);
+    EXPECT_EQ(p->uBG->mainTexture->name, "event/rl_bg");
+
+    p->spinDuration = 5;
+    p->StartGame(8, 2, SpinReply());
+    EXPECT_TRUE(p->gFront_Collider->activeSelf());
+    RunFrames(8, 0.25);
+    EXPECT_TRUE(CFunc::ScreenState.IsSlotPlay) << "two seconds in";
+    RunFrames(8, 0.25);
+    EXPECT_TRUE(p->IsRolling());
+    EXPECT_FALSE(CFunc::ScreenState.IsSlotPlay) << "four seconds in";
+    EXPECT_FALSE(p->gFront_Collider->activeSelf());
+    for (int32_t i = 0; i < 40 && p->IsRolling(); ++i) Frame(0.25);
+    EXPECT_FALSE(p->IsRolling());
+    EXPECT_EQ(p->SpinsEnded(), 1);
+    EXPECT_FLOAT_EQ(p->WheelAngle(), p->SpinEndAngle());
+}
+
+// A box on the wheel shows what it holds (it opens from the inventory only); a time box opens its
+// use popup, which tells what it gives.
+TEST_F(RouletteScreenTest, ASlotsBoxShowsWhatItHoldsAndATimeBoxItsUsePopup) {
+    engine::GameObject* parent = engine::GameObject::Create("slots");
+    UIListItem_Roulette* slot = UIListItem_Roulette::Make(*parent, nullptr, false);
+    ASSERT_TRUE(slot);
+    auto goods = [](EUtil::ItemType type, int32_t id) {
+        auto item = std::make_shared<qoDB::ItemInfo>();
+        item->ItemType = type;
+        item->ItemID = id;
+        item->FreeAmount = 1;
+        return item;
+    };
+    slot->OnClick_Enter(goods(EUtil::ItemType::Box, 1300001));
+    EXPECT_TRUE(UIGoodsInfoPopup::GetActive());
+    EXPECT_FALSE(UIItemUsePopup::GetActive());
+    UIGoodsInfoPopup::SetActive(false);
+    slot->OnClick_Enter(goods(EUtil::ItemType::TimeBox, 1400001));
+    EXPECT_TRUE(UIItemUsePopup::GetActive());
+    EXPECT_FALSE(UIGoodsInfoPopup::GetActive());
+    UIItemUsePopup::SetActive(false);
+    engine::Object::Destroy(parent);
+}
+
 TEST_F(RouletteScreenTest, AScreenClosedMidSpinFreesTheBackKey) {
     UIListItem_EventPackage_Type103* p = OpenRoulette();
     ASSERT_TRUE(p);
@@ -1420,6 +1475,41 @@ TEST_F(BingoScreenTest, ADrawPlaysItsEffectsBeforeItsFollowUpAndAClaimShowsItsRe
     EXPECT_TRUE(seven->gGetEffect->activeSelf());
     EXPECT_FALSE(p->defaultBingoDict.at(1)->gGetEffect->activeSelf());
     EXPECT_EQ(p->OpenCells(), 1);
+}
+
+// The held coin's icon tells where the season's coin is obtained. The gauge's scale is the steps
+// that have an icon: a step past the icons neither shows nor counts (gauge 25 of steps 10 and 20
+// fills the bar), and a season without steps leaves the bar empty.
+TEST_F(BingoScreenTest, TheCoinTellsWhereItIsObtainedAndTheGaugeCountsTheStepsShown) {
+    CollectExchangeDataBase::ResetInstanceForTests();
+    CollectExchangeDataBase::Register();
+    CollectExchangeDataBase::I().InitDataTable(ReadTableFixture("collectExchange"));  // season 41's coin is 60
+    auto reload = [](const SocketJSONObject::Ptr& bingo) {
+        BingoDatabase::ResetInstanceForTests();
+        BingoDatabase::Register();
+        BingoDatabase::I().InitDataTable(bingo);
+    };
+    reload(WithCell(ReadTableFixture("bingo"), "bingoGauge", 2, "seq", "9"));
+    UIListItem_EventPackage_Type112* p = OpenBingo();
+    ASSERT_TRUE(p);
+    const auto card = SocketJSONObject::Create(
+        R"({"info":{"seasonId":41,"stageId":1,"slots":[],"lines":[],"gauge":25,"reward":10},"coin":{"type":60,"freeAmount":50,"paidAmount":0}})");
+    p->InitBingoEvents(card);
+    EXPECT_TRUE(p->RewardComs[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(p->RewardComs[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(p->RewardComs[2]->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(p->gaugeBar->value(), 1.0f);
+
+    p->OnClick_CurrencyInfo();
+    ASSERT_TRUE(UIGetPlaceInfoPopup::GetActive() && UIGetPlaceInfoPopup::GetInst()->item);
+    EXPECT_EQ(UIGetPlaceInfoPopup::GetInst()->item->ItemID, 60);
+    UIGetPlaceInfoPopup::SetActive(false);
+
+    reload(WithCell(ReadTableFixture("bingo"), "bingoCost", 0, "bingoGaugeid", "0"));
+    p->InitBingoEvents(card);
+    for (const auto& com : p->RewardComs) EXPECT_FALSE(com->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(p->gaugeBar->value(), 0.0f);
+    CollectExchangeDataBase::ResetInstanceForTests();
 }
 
 TEST(BingoStageListTest, TheLastNormalStageHeadsTheListAndTheRestFollowInStageOrder) {

@@ -320,11 +320,15 @@ public:
     engine::Ref<engine::ui::UILabel> EventCurrencyCnt, uBtnCurrencyCnt, label_MissionCount, label_Result;
     // The spin's cost item beside the held amount (a tap tells about it) and on the play button.
     engine::Ref<engine::ui::UISprite> uCurrencySprite, uBtnCurrencySprite;
+    engine::Ref<engine::ui::UITexture> uBG;  // the season's own background, when it has one
     engine::Ref<engine::ui::UISlider> progressBar;
     std::vector<engine::Ref<UIListItem_Roulette>> gItems;
     // The progress steps' reward icons, by seq - 1.
     std::vector<engine::Ref<EventRewardCom>> RewardComs;
     int32_t spinDuration = 3;  // seconds
+    // The blocker and the back key's lock lift this long after a spin starts, should the spin
+    // not have ended by then.
+    static constexpr float kBlockerSeconds = 3.0f;
     int32_t seasonId = 0, eventId = 0;
     int32_t selectedIndex = 0, jackpotIndex = -1;
     float pieceAngle = 0, halfPieceAngle = 0, halfPieceAngleWithPaddings = 0;
@@ -368,6 +372,8 @@ private:
     // Turns the wheel a step a frame to the end angle, then ends the spin.
     engine::Routine OnSpin(float end);
     engine::Coroutine spinRoutine_;
+    engine::Routine DelayedCollClose();
+    engine::Coroutine collCloseRoutine_;  // the pending lift of the blocker
     void SpinEnd();
     void CollOpen();
     void CollClose();
@@ -597,6 +603,8 @@ public:
     void OnClick_Reward(EventRewardCom* com);
     // The season's stages with their line rewards.
     void OnClick_BingoRewardInfo();
+    // Where the season's coin is obtained.
+    void OnClick_CurrencyInfo();
     // The toast that refuses draw seq (1 or 2) on a card with closed cells and coins, the draws
     // priced price1 and price2; empty when the draw can be sent. The multi-ball draw also needs
     // as many closed cells as its price.

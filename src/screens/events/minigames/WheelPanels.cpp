@@ -89,6 +89,7 @@ void BuildRouletteSlot(GameObject& root) {
 
 void BuildRoulettePanel(GameObject& root) {
     auto* p = EventPanelFrame<UIListItem_EventPackage_Type103>(root);
+    p->uBG = Build::Texture(root, "uBG", 900, 540, 0);
     p->tWheel = Build::At(Build::Child(root, "tWheel")->transform(), {-150, -20, 0})->gameObject();
     for (int32_t i = 0; i < 8; ++i) {
         // Slot j sits where a wheel turn of j slot angles brings it under the pointer.
@@ -167,13 +168,13 @@ void UIListItem_Roulette::OnClick_Enter(const std::shared_ptr<qoDB::ItemInfo>& i
     if (!item) return;
     switch (item->ItemType) {
         case EUtil::ItemType::Box:
-        case EUtil::ItemType::TimeBox:
-            // A box opens only from the inventory; elsewhere the slot shows what it holds.
-            if (UIInventory_Popup_Pax::GetActive() && !UIItemUsePopup::GetActive())
-                UIItemUsePopup::Open(item);
-            else
+            // A box opens from the inventory; elsewhere the slot shows what it holds.
+            if (!UIInventory_Popup_Pax::GetActive() || UIItemUsePopup::GetActive()) {
                 UIGoodsInfoPopup::Open(item);
-            return;
+                return;
+            }
+            [[fallthrough]];
+        case EUtil::ItemType::TimeBox: UIItemUsePopup::Open(item); return;
         case EUtil::ItemType::EquipItem: UIItemInfoPopup_Simple::Open(RewardCellViews::EquipmentOf(item), false); return;
         default: UIGoodsInfoPopup::Open(item); return;
     }
@@ -225,6 +226,8 @@ void UIListItem_EventPackage_Type103::Initialize(const std::shared_ptr<qoDB::Eve
     Debug::Log("Roulette EventID : " + std::to_string(eventId) + " || seasonId : " + std::to_string(seasonId), DLogType::Log);
     FindEvent();
     SetData();
+    if (const auto r = RouletteDataBase::I().GetRouletteData(seasonId); r && uBG)
+        uBG->mainTexture = UI::LoadTexture("event", r->backgroundImage);
     SetEventRewardCom();
 }
 
@@ -362,9 +365,16 @@ void UIListItem_EventPackage_Type103::Spin() {
     Show(gGo, true);
     Show(gHand, false);
     SetText(label_Result, std::string());
+    if (!collCloseRoutine_.done()) StopCoroutine(collCloseRoutine_);
+    collCloseRoutine_ = StartCoroutine(DelayedCollClose());
     CollOpen();
     if (!spinRoutine_.done()) StopCoroutine(spinRoutine_);
     spinRoutine_ = StartCoroutine(OnSpin(end_));
+}
+
+engine::Routine UIListItem_EventPackage_Type103::DelayedCollClose() {
+    co_await engine::WaitForSeconds{kBlockerSeconds};
+    CollClose();
 }
 
 engine::Routine UIListItem_EventPackage_Type103::OnSpin(float end) {
@@ -383,6 +393,7 @@ engine::Routine UIListItem_EventPackage_Type103::OnSpin(float end) {
 void UIListItem_EventPackage_Type103::SpinEnd() {
     Show(gGo, false);
     if (selectedIndex == jackpotIndex) Show(gJackpot, true);
+    if (!collCloseRoutine_.done()) StopCoroutine(collCloseRoutine_);
     CollClose();
     isRollling = false;
     ++spinsEnded_;
@@ -850,7 +861,12 @@ namespace {
 void BuildBingoPanel(GameObject& root) {
     auto* p = EventPanelFrame<UIListItem_EventPackage_Type112>(root);
     p->uGoodsCnt = Build::At(Build::Label(root, "uGoodsCnt", "0", 18), {-300, 170, 0});
-    p->spr_CurrentGoodsIcon = Build::At(Build::Sprite(root, "spr_CurrentGoodsIcon", "Icon_EventCoin", 28, 28, 3), {-345, 170, 0});
+    // The coin held: a tap tells where it is obtained.
+    auto* coin = Build::At(Build::Button(root, "spr_CurrentGoodsIcon", "", p, &UIListItem_EventPackage_Type112::OnClick_CurrencyInfo,
+                                         28, 28, 3),
+                           {-345, 170, 0});
+    p->spr_CurrentGoodsIcon = coin->gameObject()->GetComponent<engine::ui::UISprite>();
+    if (p->spr_CurrentGoodsIcon) p->spr_CurrentGoodsIcon->set_spriteName("Icon_EventCoin");
     p->uStage = Build::At(Build::Label(root, "uStage", "", 18), {0, 170, 0});
     p->uLines = Build::At(Build::Label(root, "uLines", "", 14), {250, 120, 0});
     p->uGauge = Build::At(Build::Label(root, "uGauge", "", 14), {250, 90, 0});
@@ -1130,12 +1146,12 @@ void UIListItem_EventPackage_Type112::SetBingoGauge() {
     std::vector<int32_t> quantities;
     for (const auto& com : RewardComs)
         if (com) com->gameObject()->SetActive(false);
-    int32_t most = 0;
+    int32_t most = std::numeric_limits<int32_t>::min();
     for (size_t i = 0; i < gaugeSteps_.size(); ++i) {
         const BingoGaugeData& step = gaugeSteps_[i];
         quantities.push_back(step.gaugeQuantity);
-        most = std::max(most, step.gaugeQuantity);
         const int32_t idx = step.seq - 1;
+        // A step without its icon is left out, of the bar's scale too.
         if (idx < 0 || idx >= static_cast<int32_t>(RewardComs.size()) || !RewardComs[static_cast<size_t>(idx)]) continue;
         EventRewardCom* com = RewardComs[static_cast<size_t>(idx)].get();
         com->gameObject()->SetActive(true);
@@ -1144,9 +1160,12 @@ void UIListItem_EventPackage_Type112::SetBingoGauge() {
         com->onClick = [this](EventRewardCom* c) { OnClick_Reward(c); };
         Show(com->obj_RewardNow, gauge_ >= step.gaugeQuantity && reward_ < step.gaugeQuantity);
         Show(com->obj_Complete, reward_ >= step.gaugeQuantity);
+        most = std::max(most, step.gaugeQuantity);
     }
-    SetText(uGauge, base::CsFormat::Format("{0}/{1}", gauge_, most));
-    if (gaugeBar) gaugeBar->set_value(EventProgress(gauge_, most));
+    // Without a step the bar stays empty.
+    const bool steps = most != std::numeric_limits<int32_t>::min();
+    SetText(uGauge, base::CsFormat::Format("{0}/{1}", gauge_, steps ? most : 0));
+    if (gaugeBar) gaugeBar->set_value(steps ? EventProgress(gauge_, most) : 0.0f);
     Show(btn_Gauge, ClaimableGaugeStep(quantities, gauge_, reward_) > 0);
 }
 
@@ -1201,6 +1220,12 @@ void UIListItem_EventPackage_Type112::OnClick_Reward(EventRewardCom* com) {
         return;
     }
     ShowRewardInfo(*com);
+}
+
+void UIListItem_EventPackage_Type112::OnClick_CurrencyInfo() {
+    const auto currencies = CollectExchangeDataBase::HasInstance() ? CollectExchangeDataBase::I().GetEventCurrency(seasonId)
+                                                                   : std::vector<EventCurrencyData>{};
+    if (!currencies.empty()) MiniGameKit::ShowCurrencyPlaces(currencies.front().value);
 }
 
 void UIListItem_EventPackage_Type112::OnClick_BingoRewardInfo() {
