@@ -121,6 +121,10 @@ void WireHooks() {
     net.hideSelectedChar = [] {
         if (::UISelectedChar::GetActive()) ::UISelectedChar::SetActive(false);
     };
+    net.setTutorialSubCustomParam = [](int32_t check, int32_t param) {
+        if (!TutorialController::IsSubCustomCheck(static_cast<EUtil::TutorialSubCustomCheck>(check))) return;
+        if (TutorialGroup* g = TutorialController::RunningGroup()) g->SubCustomCheckParam = param;
+    };
     net.currentTutorialId = []() -> std::optional<int32_t> {
         const TutorialController* c = TutorialController::Existing();
         if (!c || !c->CurrentTutorialData) return std::nullopt;

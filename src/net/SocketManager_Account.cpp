@@ -615,7 +615,8 @@ void SocketManager::RecvAlbumUpdateNfy(const SocketIOEvent& e) {
 }
 
 TOV_HOOK_STRUCT("SocketRequestHooks", SocketRequestHooks::Get(),
-                tutorialWaitAction, tutorialNextSequence, isActTutorial, currentTutorialId, toast,
+                tutorialWaitAction, tutorialNextSequence, isActTutorial, currentTutorialId,
+                setTutorialSubCustomParam, toast,
                 analytics, eventParam, openStoreResultItems, openStoreResultRewards,
                 setGetUnitSkillConditionPopup, setPublisherPolicy,
                 hudChangePortrait, hudUpdateCurrency, hudSetUserInfo, hudWorldChatBanned, hudStartWorldChatBan,

@@ -29,6 +29,7 @@
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"
+#include "state/StageFlow.h"
 #include "state/qoTables.h"
 
 TOV_SOCKET_EVENTS_FILE(RealTimePvp);
@@ -310,9 +311,15 @@ void RecvDualResult(SocketManager& m, const SocketIOEvent& e) {
             m.SendLobby();
             return;
         }
+        // A scene change still marked running would keep the title from opening.
         SocketHooks::CommonPopup(
-            true, [] { SocketHooks::GotoTitle(); }, nullptr, EUtil::COMMONPOPUP_TYPE::YES,
-            qoLocalization::Get("Txt_Ui_Arena_Opponent_Surrender_Title"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+            true,
+            [] {
+                if (StageFlow* stage = StageFlow::Current()) stage->CoredSceneLoadingSkip();
+                SocketHooks::GotoTitle();
+            },
+            nullptr, EUtil::COMMONPOPUP_TYPE::YES, qoLocalization::Get("Txt_Ui_Arena_Opponent_Surrender_Title"),
+            EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
         return;
     }
 

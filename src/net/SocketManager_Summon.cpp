@@ -256,6 +256,9 @@ void RecvConfrimedGachaGet(SocketManager& m, const SocketIOEvent& e) {
             }
         }
         Debug::Log("RecvConfrimedGachaGet: first legend unit " + std::to_string(legend), DLogType::Log);
+        // The tutorial that saves the summoned character points at that unit next.
+        if (const auto& h = SocketRequestHooks::Get().setTutorialSubCustomParam)
+            h(static_cast<int32_t>(EUtil::TutorialSubCustomCheck::ConfirmGachaCharSave), legend);
         SocketRequestsDetail::WaitAction(kWaitConfirmedGachaGet);
         auto back = SocketJSONObject::obj();
         back->AddField("active", false);

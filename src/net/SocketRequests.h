@@ -107,6 +107,8 @@ struct SocketRequestHooks {
     std::function<bool()> isActTutorial;  // TutorialController.IsActTutorial (the UI framework's)
     // The ID of the current tutorial row (TutorialController.CurrentTutorialData); none without.
     std::function<std::optional<int32_t>()> currentTutorialId;
+    // Stores the parameter of the running group when its sub-check is `check`; nothing otherwise.
+    std::function<void(int32_t check, int32_t param)> setTutorialSubCustomParam;
 
     // ---- common ----
     std::function<void(const std::string& text)> toast;  // UINotice_Popup.SetActive(true, text)

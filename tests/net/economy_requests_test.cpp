@@ -12,8 +12,11 @@
 #include "core/CFunc.h"
 #include "enums/ItemEnums.h"
 #include "enums/SystemEnums.h"
+#include "enums/UiEnums.h"
 #include "data/BoxDispatchTables.h"
 #include "data/ConfigDataBase.h"
+#include "data/DataTestSupport.h"
+#include "data/UnitDataBase.h"
 #include "net/ChatRequests.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
@@ -201,6 +204,26 @@ TEST_F(EconomyRequestsTest, SetEquipMovesTheItemsAndNamesTheChange) {
 
 // Unique ids are 64-bit: every request that names an item, a box or a material by its unique
 // id carries it whole (4294967301 is 2^32 + 5, which a 32-bit cut turns into 5).
+// The confirmed summon's take names the first Legend unit drawn to the tutorial that saves the
+// summoned character (0 when none is a Legend).
+TEST_F(EconomyRequestsTest, TheConfirmedTakeNamesItsFirstLegendToTheTutorial) {
+    UnitDataBase::I().InitDataTable(ReadTableFixture("unit"));
+    std::vector<std::pair<int32_t, int32_t>> params;
+    SocketRequestHooks::Get().setTutorialSubCustomParam = [&](int32_t check, int32_t param) {
+        params.emplace_back(check, param);
+    };
+    const auto take = [&](const std::string& items) {
+        SendConfirmedGachaGet(*manager, 7);
+        Recv("gacha:confirmedGachaGet", R"({"res":0,"data":{"reward":{"items":)" + items + "}}}");
+    };
+    take(R"([{"itemId":1002,"type":1,"freeAmount":1,"paidAmount":0},)"
+         R"({"itemId":9001,"type":1,"freeAmount":1,"paidAmount":0}])");
+    take(R"([{"itemId":1002,"type":1,"freeAmount":1,"paidAmount":0}])");
+    const int32_t check = static_cast<int32_t>(EUtil::TutorialSubCustomCheck::ConfirmGachaCharSave);
+    EXPECT_EQ(params, (std::vector<std::pair<int32_t, int32_t>>{{check, 9001}, {check, 0}}));
+    UnitDataBase::ResetInstanceForTests();
+}
+
 TEST_F(EconomyRequestsTest, RequestsCarryUniqueIdsAboveThirtyTwoBitsWhole) {
     constexpr int64_t kId = 4294967301;
     constexpr int64_t kOther = 8589934597;  // 2^33 + 5
