@@ -161,6 +161,8 @@ public:
     void SelectCostume(int32_t cosId);
     // The chosen look's 3D model under tr_CostumeModel.
     void ShowCostumeModel(const std::string& mesh);
+    // The chosen look's skeleton model under tr_Skeleton (kept while it is that mesh's).
+    void ShowCostumeSkeleton(const std::string& mesh);
     void OnCostumeChange(int32_t costumeId);
     // The costume tab's list: the unit's own look, then each of its costumes, as cards.
     void SetCostume();
@@ -212,6 +214,8 @@ private:
     void SetKnightsBond();
     void SetChTexture();
     void SetHaveChar(bool isHave);
+    // A new skeleton model's depth, sorting and UI set-up.
+    static void SetupSkeleton(engine::GameObject* model);
     void SetChStat();
     void SetChGrade();
     void SetChRarity(EUtil::Rarity rarity);
