@@ -117,7 +117,9 @@ struct UnitRoadState {
     // After the growth steps: a filter, a sort, the three columns and back, the costume mode and back.
     int32_t listedAll = -1, listedFiltered = -1, firstByRarity = -1, rowsOfThree = -1;
     bool filtered = false, unfiltered = false, sorted = false, threeColumns = false, oneColumn = false,
-         costumeMode = false, infoMode = false, costumeShown = false, infoShown = false;
+         storyMode = false, costumeMode = false, infoMode = false, costumeShown = false, infoShown = false;
+    // The story mode's text of the selected unit, as it read when the costume mode was chosen.
+    std::string storyShown;
     bool levelSent = false;  // a level-up waits for its reply (a refusal's notice clears it)
     // The unit to obtain shows its Obtain closed (too few pieces): passed over, with what it reads.
     bool obtainSkipped = false;
@@ -555,8 +557,10 @@ HeadlessScript::Script UnitListRoad() {
             return std::string("-");
         return columns();
     };
+    HeadlessScript::Rule story = browse("unit collection: story mode", &UnitRoadState::storyMode,
+                                        &UnitRoadState::oneColumn, "Toggle_Story");
     HeadlessScript::Rule costume = browse("unit collection: costume mode", &UnitRoadState::costumeMode,
-                                          &UnitRoadState::oneColumn, "Toggle_Costume");
+                                          &UnitRoadState::storyMode, "Toggle_Costume");
     HeadlessScript::Rule info = browse("unit collection: info mode", &UnitRoadState::infoMode,
                                        &UnitRoadState::costumeMode, "Toggle_Info");
     HeadlessScript::Rule arenaLock{"unit collection: a locked unit's lock", {}, 1};
@@ -665,7 +669,12 @@ HeadlessScript::Script UnitListRoad() {
             road.oneColumn = true;
             if (p && p->scrollViewType == UIUnitListPopup::ScollViewType::Line_3) road.rowsOfThree = p->Line3RowCount();
         }
-        if (rule == "unit collection: costume mode") road.costumeMode = true;
+        if (rule == "unit collection: story mode") road.storyMode = true;
+        if (rule == "unit collection: costume mode") {
+            road.costumeMode = true;
+            if (p && p->mType == UIUnitListPopup::ModeType::Story && p->gStory->activeSelf())
+                road.storyShown = "unit " + std::to_string(p->selectUnitID) + " \"" + LabelText(p->label_Story.get()) + "\"";
+        }
         if (rule == "unit collection: info mode") {
             road.infoMode = true;
             road.costumeShown = p && p->mType == UIUnitListPopup::ModeType::Costume && p->gCostume->activeSelf();
@@ -684,7 +693,7 @@ HeadlessScript::Script UnitListRoad() {
     };
     s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, cannotObtain, pick, levelUp, cannotLevel, paneLevelUp, noHold, hold, release, source, sourceClose, pickOther, elevate,
                                    cannotElevate, paneElevate, elevationResult, exchangeUnit, exchangeOpen, exchangeNone,
-                                   exchangeRead, exchangeMore, exchangeSend, exchangeClose, filter, unfilter, sort, three, one, costume, info,
+                                   exchangeRead, exchangeMore, exchangeSend, exchangeClose, filter, unfilter, sort, three, one, story, costume, info,
                                    arenaLock, shortPick, shortNone, shortShown, closeList, closeHub});
     // Nothing on the list can grow: no unit to obtain, none that takes a level, the elevation
     // closed. Back in the lobby the road says so and ends.
@@ -703,7 +712,9 @@ HeadlessScript::Script UnitListRoad() {
                ", held " + std::to_string(road.heldLevels) + " levels from " + std::to_string(road.holdFrom) +
                "; listed " + std::to_string(road.listedFiltered) + " of " + std::to_string(road.listedAll) +
                " by job 1, first by rarity " + std::to_string(road.firstByRarity) + ", " +
-               std::to_string(road.rowsOfThree) + " rows of three" + (road.costumeShown ? ", costume mode" : "") +
+               std::to_string(road.rowsOfThree) + " rows of three" +
+               (road.storyShown.empty() ? std::string() : ", story mode: " + road.storyShown) +
+               (road.costumeShown ? ", costume mode" : "") +
                (road.infoShown ? ", info mode" : "") + "; " + std::to_string(road.levelRefusals) +
                " level-up refused" + (road.lockNotice.empty() ? std::string() : "; the lock: " + road.lockNotice) +
                (road.exchangeAfter.empty() ? std::string() : "; after the exchange: " + road.exchangeAfter);
