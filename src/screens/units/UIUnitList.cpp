@@ -62,6 +62,7 @@
 #include "ui/widgets/UnitIconWidgets.h"
 #include "ui/widgets/UnitModels.h"
 #include "ui/framework/UILayout.h"
+#include "ui/framework/InitSetting.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitInfoPanes.h"
@@ -1323,7 +1324,13 @@ void UIUnitListPopup::SetChTexture(const UnitMetaData& row, const qoDB::Unitinfo
     if (GameObject* model = obj_MeshSpine.get(); model && model->name() == mesh && !isReinit) return;
     obj_MeshSpine = UnitModels::GetSkeletonMesh(mesh, tr_Spine.get());
     if (qoVoiceSound* voice = ttVoice.get()) voice->StopVoice();
-    if (GameObject* model = obj_MeshSpine.get()) UnitModels::SetCharHaveColor(model);
+    if (GameObject* model = obj_MeshSpine.get()) {
+        // Drawn over the screen's panels, placed as a UI model.
+        UnitModels::SetSkeletonOrderlayer(model, 1, "UIUp");
+        if (InitSetting* setting = model->GetComponentInChildren<InitSetting>(true))
+            setting->SetUI(EUtil::RTexturePosType::UIBase);
+        UnitModels::SetCharHaveColor(model);
+    }
     // The greeting of a newly drawn owned unit; a redraw after a reply stays silent.
     if (UIHud_Lobby::Get() && !isReinit && !Tutorial::TutorialController::IsTutorial() && ListOwned(&record))
         if (SoundManager* sound = Managers::CurrentSound()) sound->PlayVoice(record.UnitID, ttVoice.get(), true, false);
