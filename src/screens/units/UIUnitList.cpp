@@ -67,6 +67,7 @@
 #include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitInfoPanes.h"
 #include "state/NotifyManager.h"
+#include "state/LobbyEvents.h"
 #include "state/RealTimeBattleRecords.h"
 #include "battle/rules/BattleEnums.h"
 #include "engine/ui/UIToggle.h"
@@ -408,7 +409,9 @@ TOV_CONTENT_CALL("UIUnitListPopup.ReInitialize", [](const SocketJSONObject::Ptr&
         arg->GetField(effect, "unitUpEffect");
     }
     p->ReInitialize(updateData, effect, arg ? arg->GetFieldInt("reinforceType", 0) : 0);
-    UICharUpgradeDirCom::ShowForReply(arg, p->selectUnitID);
+    UICharUpgradeDirCom::ShowForReply(arg, p->selectUnitID, [] {
+        if (UIUnitListPopup::GetActive()) UIUnitListPopup::GetInst()->SetGetUnitSkillCondition(2);
+    });
 });
 TOV_CONTENT_CALL("UIUnitListPopup.ScrollViewUpdateData", [](const SocketJSONObject::Ptr&) {
     if (UIUnitListPopup::GetActive()) UIUnitListPopup::GetInst()->ScrollViewUpdateData();
@@ -1519,5 +1522,16 @@ void UIUnitListPopup::ReInitialize(bool isUpdateData, bool isUnitUpEffect, int32
         // A level-up tutorial waits for the level-up to be shown before it goes on.
         Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::ChLevelupShow);
         if (SelectUnitInfo) FakeUnitUpEffect(SelectUnitInfo->SyncLevel());
+        SetGetUnitSkillCondition(1);
     }
+}
+
+void UIUnitListPopup::SetGetUnitSkillCondition(int32_t reinforceType) {
+    const qoDB::Unitinfo* record = SelectUnitInfo.get();
+    if (!record || (reinforceType != 1 && reinforceType != 2)) return;
+    const bool elevated = reinforceType == 2;
+    auto step = std::make_shared<UnitSkillLevelUpEvent>(elevated ? CustomEventType::UpgradeUnit : CustomEventType::LevelUpUnit,
+                                                        record->UnitID, elevated ? record->Grade : record->SyncLevel());
+    step->ActiveSceneType = CustomEventActiveSceneType::Custom;
+    if (const auto& h = SocketRequestHooks::Get().setGetUnitSkillConditionPopup) h(step, EUtil::SendGetUnitSkill_Source::None);
 }

@@ -249,6 +249,9 @@ public:
     // cost, and the previewed level.
     void SetFakeCurrency(int64_t minusGold, int64_t minusReinforce, int64_t minusMysteryPowder);
     void FakeUnitUpEffect(int32_t fakeLevel);
+    // After a level-up (1) or an elevation (2) of the selected unit: the server is asked for the
+    // condition popup of the unit's new level or grade, when the table holds one.
+    void SetGetUnitSkillCondition(int32_t reinforceType);
     // The elevate presentation is on screen (the elevate pane ignores its buttons meanwhile).
     static bool CharUpgradeDirOpen();
 

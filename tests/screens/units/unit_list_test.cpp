@@ -40,6 +40,9 @@
 #include "sound/qoPlaySound.h"
 #include "engine/ui/UIPanel.h"
 #include "tutorial/TargetChecks.h"
+#include "net/SocketRequests.h"
+#include "state/LobbyEvents.h"
+#include "screens/units/UnitPresentations.h"
 
 namespace unit_list_test {
 
@@ -744,6 +747,41 @@ TEST_F(UnitCollectionTest, TheDetailShowsTheRarityTheGradeGaugesAndTheStoryOfThe
         }
         EXPECT_EQ(p->label_Story->text(), c.story);
     }
+}
+
+// A level-up reply asks for the condition popup of the unit's new level at once; an elevation
+// reply asks for its new grade's once the elevation result closes.
+TEST_F(UnitCollectionTest, TheGrowthRepliesAskForTheConditionPopupOfTheNewLevelOrGrade) {
+    std::vector<std::pair<CustomEventType, int32_t>> asked;
+    SocketRequestHooks::Get().setGetUnitSkillConditionPopup = [&asked](const std::shared_ptr<CustomEvent>& step,
+                                                                       EUtil::SendGetUnitSkill_Source) {
+        const auto* unit = dynamic_cast<const UnitSkillLevelUpEvent*>(step.get());
+        asked.emplace_back(step->Type, unit ? unit->id : 0);
+    };
+    struct Unhook {
+        ~Unhook() { SocketRequestHooks::Get().setGetUnitSkillConditionPopup = nullptr; }
+    } unhook;
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->OnClick_Unit_(1001);
+    const auto reply = [](int32_t reinforceType) {
+        BattleContentHooks::Screen("UIUnitListPopup.ReInitialize",
+                                   SocketJSONObject::Create(R"({"updateData":true,"unitUpEffect":true,"reinforceType":)" +
+                                                            std::to_string(reinforceType) + "}"));
+        Frame();
+    };
+    reply(1);
+    EXPECT_EQ(asked, (std::vector<std::pair<CustomEventType, int32_t>>{{CustomEventType::LevelUpUnit, 1001}}));
+    reply(2);
+    ASSERT_TRUE(UICharUpgradeDirCom::GetActive());
+    EXPECT_EQ(asked.size(), 1u) << "not while the elevation result shows";
+    UICharUpgradeDirCom::GetInst()->OnClick_Exit();
+    Frame();
+    EXPECT_EQ(asked, (std::vector<std::pair<CustomEventType, int32_t>>{{CustomEventType::LevelUpUnit, 1001},
+                                                                      {CustomEventType::UpgradeUnit, 1001}}));
+    // A reply that grew nothing asks for nothing.
+    BattleContentHooks::Screen("UIUnitListPopup.ReInitialize", SocketJSONObject::Create(R"({"updateData":true})"));
+    EXPECT_EQ(asked.size(), 2u);
 }
 
 // The arrows replay the change effect on every step but a wrap, and spring the list to the
