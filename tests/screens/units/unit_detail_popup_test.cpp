@@ -603,6 +603,25 @@ TEST_F(UnitDetailPopupTest, AListOfOneShowsNoArrowsAndBrowsingStaysOnTheUnit) {
     EXPECT_EQ(p->ArrowIndex(), 0);
 }
 
+// Browsing replays the change effect on every step but a wrap past either end.
+TEST_F(UnitDetailPopupTest, BrowsingReplaysTheChangeEffectExceptWhenItWraps) {
+    UIChInfoShowPopup* p = Open();
+    ASSERT_TRUE(p && p->fx_ChangeCostume);
+    p->Initialize(Row(1001), Rows({1001, 1002, 1003}), false, InfoPopupType::My, false, 0, ::GameMode::None, 1, 1);
+    Frame();
+    struct Case {
+        bool right;
+        int32_t unit;
+        bool replayed;
+    };
+    for (const Case& c : {Case{false, 1003, false}, Case{true, 1001, false}, Case{true, 1002, true}, Case{false, 1001, true}}) {
+        p->fx_ChangeCostume->SetActive(false);
+        c.right ? p->OnClick_RightBtn() : p->OnClick_LeftBtn();
+        EXPECT_EQ(p->SelectUnit()->UnitID, c.unit);
+        EXPECT_EQ(p->fx_ChangeCostume->activeSelf(), c.replayed) << c.unit;
+    }
+}
+
 TEST_F(UnitDetailPopupTest, RealTimeModeWithNoGameModeRendersAsTheInfinityTower) {
     UIChInfoShowPopup* p = Open();
     ASSERT_TRUE(p);
