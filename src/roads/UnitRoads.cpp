@@ -71,6 +71,7 @@
 #include "screens/shop/purchase/UIFirstPaid_Popup.h"
 #include "screens/shop/summon/UISummonPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
+#include "engine/SkeletonAnimation.h"
 #include "screens/units/UIUnitList.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "screens/units/UnitAnimation.h"
@@ -750,6 +751,8 @@ struct UnitsRoadState {
     bool elevatePaneClosed = false;
     // Then a closed accessory slot's lock: its screen says where it opens (none: every slot open).
     bool accessoryLockPressed = false, accessoryLockDone = false;
+    // Then the model touched (its pose read), the costume tab (its looks read) and the info tab.
+    bool modelTouched = false, modelRead = false, costumeTab = false, costumeRead = false, infoTab = false;
     bool detailClosed = false;
     // Then team editing's automatic formation: its question answered, the deck read, editing left.
     bool editOpened = false, autoPressed = false, autoRead = false, editLeft = false;
@@ -1103,11 +1106,53 @@ HeadlessScript::Script UnitsRoadScript() {
         if (!UIContentsLock::GetActive()) return std::string("-");
         return std::string("UIContentsLock/btn_Exit");
     };
+    auto lookTime = [detailIdle] {
+        return detailIdle() && UnitsRoad().accessoryLockDone && !UIContentsLock::GetActive();
+    };
+    HeadlessScript::Rule modelTouch{"unit detail: the model", {}, 1};
+    modelTouch.target = [lookTime] {
+        return lookTime() && !UnitsRoad().modelTouched ? std::string("UIChInfoShowPopup/btn_Skeleton") : std::string("-");
+    };
+    HeadlessScript::Rule modelRead = StepWhen("unit detail: the model's pose", [lookTime] {
+        return lookTime() && UnitsRoad().modelTouched && !UnitsRoad().modelRead;
+    }, [] {
+        UnitsRoad().modelRead = true;
+        const engine::GameObject* model = OpenUnitDetail()->SkeletonModel();
+        const auto* skeleton = model ? model->GetComponentInChildren<engine::SkeletonAnimation>(true) : nullptr;
+        const auto now = skeleton && skeleton->state() ? skeleton->state()->GetCurrent(0) : nullptr;
+        Say("units-road: the detail's model " + (model ? model->name() : std::string("(none)")) + " after a touch: " +
+            (now ? now->animationName : std::string("no pose")));
+    });
+    HeadlessScript::Rule costumeTab{"unit detail: costume tab", {}, 1};
+    costumeTab.target = [lookTime] {
+        const auto& u = UnitsRoad();
+        return lookTime() && u.modelRead && !u.costumeTab ? std::string("UIChInfoShowPopup/toggles/Toggle_Costume")
+                                                          : std::string("-");
+    };
+    HeadlessScript::Rule costumeRead = StepWhen("unit detail: the costume tab's looks", [lookTime] {
+        const auto& u = UnitsRoad();
+        return lookTime() && u.costumeTab && !u.costumeRead &&
+               OpenUnitDetail()->Mode() == UIChInfoShowPopup::ModeType::Costume;
+    }, [] {
+        UnitsRoad().costumeRead = true;
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        const engine::GameObject* model = p->SkeletonModel();
+        Say("units-road: the detail's costume tab: " + std::to_string(p->sv_Costumes ? p->sv_Costumes->totalSize : 0) +
+            " looks, \"" + LabelText(p->label_CostumeName.get()) + "\" chosen, the model " +
+            (model ? model->name() : std::string("(none)")));
+    });
+    HeadlessScript::Rule infoTab{"unit detail: info tab", {}, 1};
+    infoTab.target = [lookTime] {
+        const auto& u = UnitsRoad();
+        return lookTime() && u.costumeRead && !u.infoTab ? std::string("UIChInfoShowPopup/toggles/Toggle_Info")
+                                                         : std::string("-");
+    };
     HeadlessScript::Rule detailExit{"unit detail: exit", {}, 1};
     detailExit.target = [] {
         const bool done = OpenUnitDetail() && UnitsRoad().elevatePaneClosed && !OpenUnitDetail()->ElevatePaneShown() &&
                           !UICharUpgradeDirCom::GetActive() && UnitsRoad().accessoryLockDone &&
-                          !UIContentsLock::GetActive();
+                          !UIContentsLock::GetActive() && UnitsRoad().infoTab &&
+                          OpenUnitDetail()->Mode() == UIChInfoShowPopup::ModeType::Info;
         return done && !MessageOpen() ? std::string("UIChInfoShowPopup/btn_Exit") : std::string("-");
     };
     auto formationIdle = [] {
@@ -1525,6 +1570,9 @@ HeadlessScript::Script UnitsRoadScript() {
                                                                      LabelText(lock->label_OpenDesc.get())
                                                                : std::string("-")));
         }
+        if (rule == "unit detail: the model") u.modelTouched = true;
+        if (rule == "unit detail: costume tab") u.costumeTab = true;
+        if (rule == "unit detail: info tab") u.infoTab = true;
         if (rule == "unit detail: exit") u.detailClosed = true;
         if (rule == "formation: team editing") u.editOpened = true;
         if (rule == "formation: automatic formation") u.autoPressed = true;
@@ -1535,7 +1583,7 @@ HeadlessScript::Script UnitsRoadScript() {
     };
     s.rules.insert(s.rules.end(), {open, tab, scroll, spellTab, spellRead, spellLock, spellOpen, spellLockRead, spellLockClose, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn,
                                    nothingBetter, autoEquip, levelButton, paneLevel, paneCannotLevel, elevateButton, paneCannot, paneElevate, elevationResult,
-                                   paneClose, accessoryLock, accessoryOpen, accessoryLockClose, detailExit, editOpen, autoForm, autoRead, editLeave, teamsOpen, teamsNone, teamPick, teamRead, teamAnswer, teamToast, formationExit, mapExit, profileOpen, profileCard,
+                                   paneClose, accessoryLock, accessoryOpen, accessoryLockClose, modelTouch, modelRead, costumeTab, costumeRead, infoTab, detailExit, editOpen, autoForm, autoRead, editLeave, teamsOpen, teamsNone, teamPick, teamRead, teamAnswer, teamToast, formationExit, mapExit, profileOpen, profileCard,
                                    profileBrowse, profileBrowsed, zoomOpen, pinchDown, pinchApart, pinchUp, unitTap,
                                    zoomClose,
                                    profileDetailExit, profileSpell, profileNoSpell, spellShown, spellExit,

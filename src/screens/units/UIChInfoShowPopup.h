@@ -193,6 +193,8 @@ public:
     int32_t ArrowIndex() const { return arrowIndex; }
     EUtil::InfoPopupType Type() const { return _type; }
     ModeType Mode() const { return mType; }
+    // The skeleton model shown (none when its asset is missing).
+    engine::GameObject* SkeletonModel() const { return skeletonModel_.get(); }
     qoDB::BattleMode CurrentBattleMode() const { return currentBattleMode; }
     ::GameMode CurrentGameMode() const { return currentGameMode; }
     bool CurrencyEnable() const { return static_cast<int32_t>(_type) < 3; }
