@@ -71,6 +71,7 @@
 #include "screens/shop/purchase/UIFirstPaid_Popup.h"
 #include "screens/shop/summon/UISummonPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
+#include "engine/SkeletonAnimation.h"
 #include "screens/units/UIUnitList.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "screens/units/UnitAnimation.h"
@@ -117,7 +118,9 @@ struct UnitRoadState {
     // After the growth steps: a filter, a sort, the three columns and back, the costume mode and back.
     int32_t listedAll = -1, listedFiltered = -1, firstByRarity = -1, rowsOfThree = -1;
     bool filtered = false, unfiltered = false, sorted = false, threeColumns = false, oneColumn = false,
-         costumeMode = false, infoMode = false, costumeShown = false, infoShown = false;
+         storyMode = false, costumeMode = false, infoMode = false, costumeShown = false, infoShown = false;
+    // The story mode's text of the selected unit, as it read when the costume mode was chosen.
+    std::string storyShown;
     bool levelSent = false;  // a level-up waits for its reply (a refusal's notice clears it)
     // The unit to obtain shows its Obtain closed (too few pieces): passed over, with what it reads.
     bool obtainSkipped = false;
@@ -555,8 +558,10 @@ HeadlessScript::Script UnitListRoad() {
             return std::string("-");
         return columns();
     };
+    HeadlessScript::Rule story = browse("unit collection: story mode", &UnitRoadState::storyMode,
+                                        &UnitRoadState::oneColumn, "Toggle_Story");
     HeadlessScript::Rule costume = browse("unit collection: costume mode", &UnitRoadState::costumeMode,
-                                          &UnitRoadState::oneColumn, "Toggle_Costume");
+                                          &UnitRoadState::storyMode, "Toggle_Costume");
     HeadlessScript::Rule info = browse("unit collection: info mode", &UnitRoadState::infoMode,
                                        &UnitRoadState::costumeMode, "Toggle_Info");
     HeadlessScript::Rule arenaLock{"unit collection: a locked unit's lock", {}, 1};
@@ -665,7 +670,12 @@ HeadlessScript::Script UnitListRoad() {
             road.oneColumn = true;
             if (p && p->scrollViewType == UIUnitListPopup::ScollViewType::Line_3) road.rowsOfThree = p->Line3RowCount();
         }
-        if (rule == "unit collection: costume mode") road.costumeMode = true;
+        if (rule == "unit collection: story mode") road.storyMode = true;
+        if (rule == "unit collection: costume mode") {
+            road.costumeMode = true;
+            if (p && p->mType == UIUnitListPopup::ModeType::Story && p->gStory->activeSelf())
+                road.storyShown = "unit " + std::to_string(p->selectUnitID) + " \"" + LabelText(p->label_Story.get()) + "\"";
+        }
         if (rule == "unit collection: info mode") {
             road.infoMode = true;
             road.costumeShown = p && p->mType == UIUnitListPopup::ModeType::Costume && p->gCostume->activeSelf();
@@ -684,7 +694,7 @@ HeadlessScript::Script UnitListRoad() {
     };
     s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, cannotObtain, pick, levelUp, cannotLevel, paneLevelUp, noHold, hold, release, source, sourceClose, pickOther, elevate,
                                    cannotElevate, paneElevate, elevationResult, exchangeUnit, exchangeOpen, exchangeNone,
-                                   exchangeRead, exchangeMore, exchangeSend, exchangeClose, filter, unfilter, sort, three, one, costume, info,
+                                   exchangeRead, exchangeMore, exchangeSend, exchangeClose, filter, unfilter, sort, three, one, story, costume, info,
                                    arenaLock, shortPick, shortNone, shortShown, closeList, closeHub});
     // Nothing on the list can grow: no unit to obtain, none that takes a level, the elevation
     // closed. Back in the lobby the road says so and ends.
@@ -703,7 +713,9 @@ HeadlessScript::Script UnitListRoad() {
                ", held " + std::to_string(road.heldLevels) + " levels from " + std::to_string(road.holdFrom) +
                "; listed " + std::to_string(road.listedFiltered) + " of " + std::to_string(road.listedAll) +
                " by job 1, first by rarity " + std::to_string(road.firstByRarity) + ", " +
-               std::to_string(road.rowsOfThree) + " rows of three" + (road.costumeShown ? ", costume mode" : "") +
+               std::to_string(road.rowsOfThree) + " rows of three" +
+               (road.storyShown.empty() ? std::string() : ", story mode: " + road.storyShown) +
+               (road.costumeShown ? ", costume mode" : "") +
                (road.infoShown ? ", info mode" : "") + "; " + std::to_string(road.levelRefusals) +
                " level-up refused" + (road.lockNotice.empty() ? std::string() : "; the lock: " + road.lockNotice) +
                (road.exchangeAfter.empty() ? std::string() : "; after the exchange: " + road.exchangeAfter);
@@ -739,6 +751,8 @@ struct UnitsRoadState {
     bool elevatePaneClosed = false;
     // Then a closed accessory slot's lock: its screen says where it opens (none: every slot open).
     bool accessoryLockPressed = false, accessoryLockDone = false;
+    // Then the model touched (its pose read), the costume tab (its looks read) and the info tab.
+    bool modelTouched = false, modelRead = false, costumeTab = false, costumeRead = false, infoTab = false;
     bool detailClosed = false;
     // Then team editing's automatic formation: its question answered, the deck read, editing left.
     bool editOpened = false, autoPressed = false, autoRead = false, editLeft = false;
@@ -1092,11 +1106,53 @@ HeadlessScript::Script UnitsRoadScript() {
         if (!UIContentsLock::GetActive()) return std::string("-");
         return std::string("UIContentsLock/btn_Exit");
     };
+    auto lookTime = [detailIdle] {
+        return detailIdle() && UnitsRoad().accessoryLockDone && !UIContentsLock::GetActive();
+    };
+    HeadlessScript::Rule modelTouch{"unit detail: the model", {}, 1};
+    modelTouch.target = [lookTime] {
+        return lookTime() && !UnitsRoad().modelTouched ? std::string("UIChInfoShowPopup/btn_Skeleton") : std::string("-");
+    };
+    HeadlessScript::Rule modelRead = StepWhen("unit detail: the model's pose", [lookTime] {
+        return lookTime() && UnitsRoad().modelTouched && !UnitsRoad().modelRead;
+    }, [] {
+        UnitsRoad().modelRead = true;
+        const engine::GameObject* model = OpenUnitDetail()->SkeletonModel();
+        const auto* skeleton = model ? model->GetComponentInChildren<engine::SkeletonAnimation>(true) : nullptr;
+        const auto now = skeleton && skeleton->state() ? skeleton->state()->GetCurrent(0) : nullptr;
+        Say("units-road: the detail's model " + (model ? model->name() : std::string("(none)")) + " after a touch: " +
+            (now ? now->animationName : std::string("no pose")));
+    });
+    HeadlessScript::Rule costumeTab{"unit detail: costume tab", {}, 1};
+    costumeTab.target = [lookTime] {
+        const auto& u = UnitsRoad();
+        return lookTime() && u.modelRead && !u.costumeTab ? std::string("UIChInfoShowPopup/toggles/Toggle_Costume")
+                                                          : std::string("-");
+    };
+    HeadlessScript::Rule costumeRead = StepWhen("unit detail: the costume tab's looks", [lookTime] {
+        const auto& u = UnitsRoad();
+        return lookTime() && u.costumeTab && !u.costumeRead &&
+               OpenUnitDetail()->Mode() == UIChInfoShowPopup::ModeType::Costume;
+    }, [] {
+        UnitsRoad().costumeRead = true;
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        const engine::GameObject* model = p->SkeletonModel();
+        Say("units-road: the detail's costume tab: " + std::to_string(p->sv_Costumes ? p->sv_Costumes->totalSize : 0) +
+            " looks, \"" + LabelText(p->label_CostumeName.get()) + "\" chosen, the model " +
+            (model ? model->name() : std::string("(none)")));
+    });
+    HeadlessScript::Rule infoTab{"unit detail: info tab", {}, 1};
+    infoTab.target = [lookTime] {
+        const auto& u = UnitsRoad();
+        return lookTime() && u.costumeRead && !u.infoTab ? std::string("UIChInfoShowPopup/toggles/Toggle_Info")
+                                                         : std::string("-");
+    };
     HeadlessScript::Rule detailExit{"unit detail: exit", {}, 1};
     detailExit.target = [] {
         const bool done = OpenUnitDetail() && UnitsRoad().elevatePaneClosed && !OpenUnitDetail()->ElevatePaneShown() &&
                           !UICharUpgradeDirCom::GetActive() && UnitsRoad().accessoryLockDone &&
-                          !UIContentsLock::GetActive();
+                          !UIContentsLock::GetActive() && UnitsRoad().infoTab &&
+                          OpenUnitDetail()->Mode() == UIChInfoShowPopup::ModeType::Info;
         return done && !MessageOpen() ? std::string("UIChInfoShowPopup/btn_Exit") : std::string("-");
     };
     auto formationIdle = [] {
@@ -1514,6 +1570,9 @@ HeadlessScript::Script UnitsRoadScript() {
                                                                      LabelText(lock->label_OpenDesc.get())
                                                                : std::string("-")));
         }
+        if (rule == "unit detail: the model") u.modelTouched = true;
+        if (rule == "unit detail: costume tab") u.costumeTab = true;
+        if (rule == "unit detail: info tab") u.infoTab = true;
         if (rule == "unit detail: exit") u.detailClosed = true;
         if (rule == "formation: team editing") u.editOpened = true;
         if (rule == "formation: automatic formation") u.autoPressed = true;
@@ -1524,7 +1583,7 @@ HeadlessScript::Script UnitsRoadScript() {
     };
     s.rules.insert(s.rules.end(), {open, tab, scroll, spellTab, spellRead, spellLock, spellOpen, spellLockRead, spellLockClose, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn,
                                    nothingBetter, autoEquip, levelButton, paneLevel, paneCannotLevel, elevateButton, paneCannot, paneElevate, elevationResult,
-                                   paneClose, accessoryLock, accessoryOpen, accessoryLockClose, detailExit, editOpen, autoForm, autoRead, editLeave, teamsOpen, teamsNone, teamPick, teamRead, teamAnswer, teamToast, formationExit, mapExit, profileOpen, profileCard,
+                                   paneClose, accessoryLock, accessoryOpen, accessoryLockClose, modelTouch, modelRead, costumeTab, costumeRead, infoTab, detailExit, editOpen, autoForm, autoRead, editLeave, teamsOpen, teamsNone, teamPick, teamRead, teamAnswer, teamToast, formationExit, mapExit, profileOpen, profileCard,
                                    profileBrowse, profileBrowsed, zoomOpen, pinchDown, pinchApart, pinchUp, unitTap,
                                    zoomClose,
                                    profileDetailExit, profileSpell, profileNoSpell, spellShown, spellExit,

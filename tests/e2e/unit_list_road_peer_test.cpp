@@ -3,7 +3,8 @@
 // button, the hub's units tile, a unit obtained from its pieces, another levelled through the
 // level-up pane by a tap and then by holding its button, a third elevated through the elevate pane,
 // almighty pieces traded for the obtained unit's pieces, a job filter and back, the rarity
-// sort, three columns and back, the costume mode and back, and back in the lobby.
+// sort, three columns and back, the story mode with the unit's story, the costume mode and back,
+// and back in the lobby.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -55,6 +56,7 @@ TEST(UnitListRoadTest, TheManagerButtonLeadsToTheCollectionWhereUnitsAreLevelled
                              "script unit-list-road: unit collection: filter",
                              "script unit-list-road: unit collection: sort by rarity",
                              "script unit-list-road: unit collection: three columns",
+                             "script unit-list-road: unit collection: story mode",
                              "script unit-list-road: unit collection: costume mode",
                              "script unit-list-road: unit collection: info mode",
                              "script unit-list-road: unit collection: a locked unit's lock",
@@ -69,8 +71,9 @@ TEST(UnitListRoadTest, TheManagerButtonLeadsToTheCollectionWhereUnitsAreLevelled
         << out;
     // Job 1 lists two of the five units; the rarity sort puts the rarest owned unit first (owned units come before the rest); five units
     // make two rows of three.
-    EXPECT_TRUE(has("; listed 2 of 5 by job 1, first by rarity 1001, 2 rows of three, costume mode, info mode; "
-                    "0 level-up refused"))
+    // The story mode reads the selected unit's story.
+    EXPECT_TRUE(has("; listed 2 of 5 by job 1, first by rarity 1001, 2 rows of three, story mode: unit 1001 \"Long ago, "
+                    "the kingdom was full of light.\", costume mode, info mode; 0 level-up refused"))
         << out;
     // The Sovereign cannot be obtained yet: its lock names the arena grade its row asks.
     EXPECT_TRUE(has("; the lock: [2e2825]This unit opens at arena grade 5.[-]")) << out;

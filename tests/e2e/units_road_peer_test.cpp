@@ -55,6 +55,13 @@ TEST(UnitsRoadTest, AutoEquipFromTheFormationsUnitCardPutsOnTheBetterItemAndRedr
     EXPECT_TRUE(run.Has("script units-road: a closed accessory slot: Second Accessory Slot / "
                         "Opens after stage 1-3 is cleared."))
         << run.out;
+    // Then a touch of the detail's model plays its touch pose, and the costume tab lists the unit's
+    // own look and its costume.
+    EXPECT_TRUE(run.Has("script units-road: the detail's model Sp_Char_1001 after a touch: Pose_Touch\n")) << run.out;
+    EXPECT_TRUE(run.Has("script units-road: the detail's costume tab: 2 looks, \"A knight with a sword.\" chosen, "
+                        "the model Sp_Char_1001\n"))
+        << run.out;
+    EXPECT_LT(run.out.find("unit detail: info tab"), run.out.find("script units-road: unit detail: exit")) << run.out;
     // A deck spell of the profile opens the spell detail, which names its symbol and type.
     EXPECT_TRUE(run.Has("script units-road: the spell detail shows Guardian Light, symbol Symbol of Grace, "
                         "type Attack spell"))

@@ -670,20 +670,23 @@ void UIChInfoShowPopup::SetChTexture() {
     if (GameObject* old = skeletonModel_.get()) GameObject::DestroyImmediate(old);
     skeletonModel_ = UnitModels::GetSkeletonMesh_(_selectUnit->UnitID, tr_Skeleton.get(), false, _selectUnit->IsMonster,
                                                   false, true, false, true, costume);
-    if (GameObject* model = skeletonModel_.get()) {
-        if (auto* skeleton = model->GetComponentInChildren<engine::SkeletonAnimation>(true)) {
-            engine::Vector3 at = skeleton->transform()->localPosition();
-            at.z = 0;
-            skeleton->transform()->set_localPosition(at);
-        }
-        UnitModels::SetSkeletonOrderlayer(model, 9, "UIUp");
-        if (InitSetting* setting = model->GetComponentInChildren<InitSetting>(true))
-            setting->SetUI(EUtil::RTexturePosType::UIBase);
-    }
+    SetupSkeleton(skeletonModel_.get());
     StopVoice();
     if (UIHud_Lobby::Get() && _selectUnit->IsHave() && !_selectUnit->IsMonster)
         if (SoundManager* sound = Managers::I() ? Managers::I()->Sound() : nullptr)
             sound->PlayVoice(_selectUnit->UnitID, nullptr, true, false);
+}
+
+void UIChInfoShowPopup::SetupSkeleton(GameObject* model) {
+    if (!model) return;
+    if (auto* skeleton = model->GetComponentInChildren<engine::SkeletonAnimation>(true)) {
+        engine::Vector3 at = skeleton->transform()->localPosition();
+        at.z = 0;
+        skeleton->transform()->set_localPosition(at);
+    }
+    UnitModels::SetSkeletonOrderlayer(model, 9, "UIUp");
+    if (InitSetting* setting = model->GetComponentInChildren<InitSetting>(true))
+        setting->SetUI(EUtil::RTexturePosType::UIBase);
 }
 
 void UIChInfoShowPopup::SetHaveChar(bool isHave) {

@@ -161,6 +161,8 @@ public:
     void SelectCostume(int32_t cosId);
     // The chosen look's 3D model under tr_CostumeModel.
     void ShowCostumeModel(const std::string& mesh);
+    // The chosen look's skeleton model under tr_Skeleton (kept while it is that mesh's).
+    void ShowCostumeSkeleton(const std::string& mesh);
     void OnCostumeChange(int32_t costumeId);
     // The costume tab's list: the unit's own look, then each of its costumes, as cards.
     void SetCostume();
@@ -191,6 +193,8 @@ public:
     int32_t ArrowIndex() const { return arrowIndex; }
     EUtil::InfoPopupType Type() const { return _type; }
     ModeType Mode() const { return mType; }
+    // The skeleton model shown (none when its asset is missing).
+    engine::GameObject* SkeletonModel() const { return skeletonModel_.get(); }
     qoDB::BattleMode CurrentBattleMode() const { return currentBattleMode; }
     ::GameMode CurrentGameMode() const { return currentGameMode; }
     bool CurrencyEnable() const { return static_cast<int32_t>(_type) < 3; }
@@ -212,6 +216,8 @@ private:
     void SetKnightsBond();
     void SetChTexture();
     void SetHaveChar(bool isHave);
+    // A new skeleton model's depth, sorting and UI set-up.
+    static void SetupSkeleton(engine::GameObject* model);
     void SetChStat();
     void SetChGrade();
     void SetChRarity(EUtil::Rarity rarity);

@@ -30,6 +30,8 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UIUnitList.h"
+#include "ui/widgets/Anim_UV.h"
 #include "engine/Material.h"
 #include "ui/widgets/UnitModels.h"
 #include "ui/widgets/UIFigureView.h"
@@ -409,6 +411,7 @@ void UIChInfoShowPopup::SelectCostume(int32_t cosId) {
         if (cosId > 0)
             if (auto c = CostumeDataBase::I().GetCostumeData(cosId)) mesh = c->MeshName;
         ShowCostumeModel(mesh);
+        ShowCostumeSkeleton(mesh);
     }
     // The costume the unit wears is the reference: choosing it offers no change.
     const int32_t worn = std::max(0, _selectUnit->CostumeID());
@@ -431,6 +434,21 @@ void UIChInfoShowPopup::SelectCostume(int32_t cosId) {
     }
     engine::Show(uCostumeBtn, offer);
     engine::Show(uCostumeBtn_Dis, !offer);
+    SetHaveChar(owned);
+}
+
+void UIChInfoShowPopup::ShowCostumeSkeleton(const std::string& mesh) {
+    // A look without a model of its own keeps the one shown rather than leave the stage empty.
+    if (mesh.empty()) return;
+    if (engine::GameObject* shown = skeletonModel_.get(); shown && shown->name() == mesh) return;
+    // Only the old model goes: the holder also carries the costume-change and level-up effects.
+    if (engine::GameObject* old = skeletonModel_.get()) engine::GameObject::DestroyImmediate(old);
+    skeletonModel_.reset();
+    if (engine::GameObject* model = UnitModels::GetSkeletonMesh_(mesh, tr_Skeleton.get())) {
+        model->set_name(mesh);
+        SetupSkeleton(model);
+        skeletonModel_ = model;
+    }
 }
 
 void UIChInfoShowPopup::OnClick_CostumeChange() {
@@ -453,12 +471,17 @@ void UIChInfoShowPopup::OnCostumeChange(int32_t costumeId) {
     SetCostume();
     SetChName(_selectUnit->UnitData().NameID, TitleKey());
     CostumeBtn(false);
+    // The unit greets in its new look.
+    StopVoice();
+    if (Managers::IsInstance())
+        if (SoundManager* sound = Managers::I()->Sound()) sound->PlayVoice(_selectUnit->UnitID, nullptr, true, false);
 }
 
 // ---- other buttons ------------------------------------------------------------------------------
 
 void UIChInfoShowPopup::OnClick_CharStoryMode() {
     Close();
+    if (UIUnitList::GetActive()) UIUnitList::SetActive(false);
     if (SocketManager* socket = LobbyNavigation::Socket())
         CharStoryRequests::SendCharStoryInfo(*socket, 0, -1, true, false);
 }
@@ -480,14 +503,16 @@ void UIChInfoShowPopup::OnClick_Zoom() {
 void UIChInfoShowPopup::OnClick_SkeletonClick() {
     StopVoice();
     if (!_selectUnit || !_selectUnit->IsHave() || _selectUnit->IsMonster) return;
-    if (!UIHud_Lobby::Get()) return;
     const qoTables* t = RPro::LT();
-    if (_selectCostumeId < 1 || (t && t->GetCostume(_selectCostumeId))) {
+    // The line is spoken in the lobby only, and not in a look the player lacks; the touch pose
+    // plays either way.
+    if (UIHud_Lobby::Get() && (_selectCostumeId < 1 || (t && t->GetCostume(_selectCostumeId)))) {
         if (Managers::IsInstance())
             if (SoundManager* sound = Managers::I()->Sound())
                 sound->PlayVoice(_selectUnit->UnitID, nullptr, true, false);
         Debug::Log("OnClick_SkeletonClick : " + std::to_string(_selectUnit->UnitID), DLogType::Log);
     }
+    if (engine::GameObject* model = skeletonModel_.get()) AnimationUtil::PlayPoseThenIdle(model, "Pose_Touch");
 }
 
 // ---- closing ------------------------------------------------------------------------------------

@@ -62,10 +62,12 @@
 #include "ui/widgets/UnitIconWidgets.h"
 #include "ui/widgets/UnitModels.h"
 #include "ui/framework/UILayout.h"
+#include "ui/framework/InitSetting.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitInfoPanes.h"
 #include "state/NotifyManager.h"
+#include "state/LobbyEvents.h"
 #include "state/RealTimeBattleRecords.h"
 #include "battle/rules/BattleEnums.h"
 #include "engine/ui/UIToggle.h"
@@ -235,7 +237,7 @@ void BuildList(GameObject& root) {
         [p] { return p->currentBattleMode == qoDB::BattleMode::Real ? 1 : 0; }, {385, 300, 0}, 58);
     p->gInfo = Build::Child(&root, "gInfo");
     p->gStory = LobbyUi::Hidden(Build::Child(&root, "gStory"));
-    Build::At(Build::Label(p->gStory.get(), "label_Story", "", 14, 300), {250, 60, 0});
+    p->label_Story = Build::At(Build::Label(p->gStory.get(), "label_Story", "", 14, 300), {250, 60, 0});
     // Under the unit's picture, clear of the growth buttons and equipment slots.
     p->grid_UnitStoryList = LobbyUi::Hidden(Build::At(Build::Child(p->gStory.get(), "grid_UnitStoryList"), {-140, -210, 0}));
     p->listitem_StoryList = engine::Ref<UIListItem_Storylist>(UIListItem_Storylist::Make(p->grid_UnitStoryList.get()));
@@ -270,11 +272,18 @@ void BuildList(GameObject& root) {
     p->label_Piece = Build::At(Build::Label(root, "label_Piece"), {250, 120, 0});
     // The piece count leads with the unit's piece picture.
     p->spr_Piece = Build::At(Build::Sprite(root, "spr_Piece", "Img_Piece_Normal", 24, 24, 3), {200, 120, 0});
+    // The rarity frame left of the level, the grade gauge right of the pieces.
+    p->rarityObj = Build::At(Build::Child(root, "rarityObj")->transform(), {175, 160, 0})->gameObject();
+    for (const char* r : {"Rarity_Normal", "Rarity_Rare", "Rarity_Hero", "Rarity_Legend", "Rarity_Monster", "Rarity_Event"})
+        LobbyUi::Hidden(Build::Sprite(p->rarityObj.get(), r, std::string("Icon_") + r, 60, 30, 3)->gameObject());
+    p->spr_GradeStar = Build::At(Build::Sprite(root, "spr_GradeStar", "", 100, 20, 3), {340, 120, 0});
     p->uCharName2 = UILayout::FitLabel(Build::At(Build::Label(root, "uCharName2", "", 14), {250, 225, 0}), 300, 20);
     p->label_JobType = Build::At(Build::Label(p->gInfo.get(), "label_JobType", "", 14), {400, 200, 0});
     p->tex_JobType = Build::At(Build::Texture(p->gInfo.get(), "tex_JobType", 24, 24, 5), {345, 200, 0});
     p->uSkillIcon = Build::At(Build::Texture(p->gInfo.get(), "uSkillIcon", 40, 40, 5), {360, 90, 0});
     p->uSkillName = Build::At(Build::Label(p->gInfo.get(), "uSkillName", "", 14), {420, 90, 0});
+    p->gSkillLv = Build::At(Build::Sprite(p->gInfo.get(), "gSkillLv", "", 80, 16, 5), {420, 68, 0});
+    LobbyUi::Hidden(p->gSkillLv->gameObject());
     // The three stats, each value right of its caption.
     // Captions end and values start at one line, so a short caption ("HP") stays by its value.
     p->uAP = Build::At(Build::Label(p->gInfo.get(), "uAP", "", 14), {500, 160, 0});
@@ -292,6 +301,9 @@ void BuildList(GameObject& root) {
     Build::At(Build::Button(root, "btn_Spine", "", p, &UIUnitListPopup::OnClick_SpineClick, 230, 310, 1),
               {-140, -20, 0});
     p->obj_VfxPos = LobbyUi::Hidden(Build::Child(&root, "obj_VfxPos"));
+    // Beside the model, not under it: a new model clears tr_Spine's children.
+    p->fx_ChangeCostume =
+        LobbyUi::Hidden(Build::At(Build::Child(&root, "fx_ChangeCostume")->transform(), {-140, -60, 0})->gameObject());
     p->btn_LvUp = Build::At(Build::Button(root, "btn_LvUp", "Level up", p, &UIUnitListPopup::OnClick_LvUp), {250, 40, 0})
                       ->gameObject();
     p->LevelUpMark = LobbyUi::Hidden(Build::At(Build::Sprite(p->btn_LvUp.get(), "LevelUpMark", "Icon_Reddot", 14, 14, 4),
@@ -397,7 +409,9 @@ TOV_CONTENT_CALL("UIUnitListPopup.ReInitialize", [](const SocketJSONObject::Ptr&
         arg->GetField(effect, "unitUpEffect");
     }
     p->ReInitialize(updateData, effect, arg ? arg->GetFieldInt("reinforceType", 0) : 0);
-    UICharUpgradeDirCom::ShowForReply(arg, p->selectUnitID);
+    UICharUpgradeDirCom::ShowForReply(arg, p->selectUnitID, [] {
+        if (UIUnitListPopup::GetActive()) UIUnitListPopup::GetInst()->SetGetUnitSkillCondition(2);
+    });
 });
 TOV_CONTENT_CALL("UIUnitListPopup.ScrollViewUpdateData", [](const SocketJSONObject::Ptr&) {
     if (UIUnitListPopup::GetActive()) UIUnitListPopup::GetInst()->ScrollViewUpdateData();
@@ -1113,6 +1127,7 @@ void UIUnitListPopup::OnClick_Unit_(int32_t unitId) {
     if (unitId == selectUnitID) return;
     for (size_t i = 0; i < units.size(); ++i)
         if (units[i].ID == unitId) selectIndex = static_cast<int32_t>(i);
+    ReplayChangeEffect();
     if (ListEffectLeft() > 0) {
         // A running level-up effect stops and its preview level goes.
         ListEffectLeft() = 0;
@@ -1123,15 +1138,35 @@ void UIUnitListPopup::OnClick_Unit_(int32_t unitId) {
 }
 
 void UIUnitListPopup::OnClick_LeftBtn() {
-    if (units.empty()) return;
-    selectIndex = selectIndex - 1 < 0 ? static_cast<int32_t>(units.size()) - 1 : selectIndex - 1;
-    SetSelectUnit(units[static_cast<size_t>(selectIndex)].ID);
+    Browse(-1);
 }
 
 void UIUnitListPopup::OnClick_RightBtn() {
+    Browse(1);
+}
+
+void UIUnitListPopup::Browse(int32_t step) {
     if (units.empty()) return;
-    selectIndex = selectIndex + 1 >= static_cast<int32_t>(units.size()) ? 0 : selectIndex + 1;
+    const int32_t count = static_cast<int32_t>(units.size());
+    const int32_t next = selectIndex + step;
+    const bool wrapped = next < 0 || next >= count;
+    selectIndex = next < 0 ? count - 1 : next >= count ? 0 : next;
+    if (!wrapped) ReplayChangeEffect();
+    // A running level-up effect goes on: only a tap on a cell stops it.
     SetSelectUnit(units[static_cast<size_t>(selectIndex)].ID);
+    // The unit's line comes to the top of the list shown (three cards to a line in three columns).
+    if (obj_Line1.get() && obj_Line1->activeSelf()) {
+        if (UIScrollView3* list = scrollView.get()) list->FirstOnChild(selectIndex);
+    } else if (UIScrollView3* list = scrollView_3Line.get()) {
+        list->FirstOnChild(selectIndex / 3);
+    }
+}
+
+void UIUnitListPopup::ReplayChangeEffect() {
+    if (GameObject* fx = fx_ChangeCostume.get()) {
+        fx->SetActive(false);
+        fx->SetActive(true);
+    }
 }
 
 std::optional<UnitMetaData> UIUnitListPopup::GetNextUnitMeataData(bool left) const {
@@ -1230,6 +1265,11 @@ void UIUnitListPopup::SetSelectUnitDetail(const UnitMetaData& row, bool isReinit
         l->set_text(base::CsFormat::Format("Lv.{0}", level == 0 ? 1 : level));
         l->set_color(record->IsSync ? engine::Color::FromBytes(0, 255, 0) : engine::Color::FromBytes(255, 203, 107));
     }
+    UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(rarityObj.get()), row.Rarity);
+    CFunc::SetStarGradeGauge(spr_GradeStar.get(), grade);
+    // The story of the look the unit wears.
+    const auto story = UnitFormulas::GetUnitStoryData(row.ID, EUtil::CostumeCheck::IdCheck, record->costumeID, false);
+    SetText(label_Story.get(), story ? qoLocalization::Get(story->StoryDetail) : std::string());
     const int32_t cap = UnitDataBase::I().GetUnitLimitLevelFromUnitIdAndGrade(row.ID, grade);
     SetText(label_LevelLimit.get(), base::CsFormat::Format("/{0}", cap));
     Show(label_LevelLimit.get() ? label_LevelLimit->gameObject() : nullptr, (level == 0 ? 1 : level) < row.MaxUpgrade);
@@ -1261,6 +1301,8 @@ void UIUnitListPopup::SetSelectUnitDetail(const UnitMetaData& row, bool isReinit
                                                 nullptr, nullptr, nullptr, nullptr, false);
                 if (UnitInfoSkillComponent* panel = UnitInfoSkillCom.get()) panel->SetSkillInfo(*skill, *skillRow, false);
             }
+    Show(gSkillLv.get() ? gSkillLv->gameObject() : nullptr, grade >= 1);
+    if (grade >= 1) CFunc::SetStarGradeGauge(gSkillLv.get(), grade);
     // The title: the worn costume's, else the unit's own.
     std::string title = row.DescID;
     if (record->costumeID >= 1 && CostumeDataBase::HasInstance())
@@ -1285,7 +1327,13 @@ void UIUnitListPopup::SetChTexture(const UnitMetaData& row, const qoDB::Unitinfo
     if (GameObject* model = obj_MeshSpine.get(); model && model->name() == mesh && !isReinit) return;
     obj_MeshSpine = UnitModels::GetSkeletonMesh(mesh, tr_Spine.get());
     if (qoVoiceSound* voice = ttVoice.get()) voice->StopVoice();
-    if (GameObject* model = obj_MeshSpine.get()) UnitModels::SetCharHaveColor(model);
+    if (GameObject* model = obj_MeshSpine.get()) {
+        // Drawn over the screen's panels, placed as a UI model.
+        UnitModels::SetSkeletonOrderlayer(model, 1, "UIUp");
+        if (InitSetting* setting = model->GetComponentInChildren<InitSetting>(true))
+            setting->SetUI(EUtil::RTexturePosType::UIBase);
+        UnitModels::SetCharHaveColor(model);
+    }
     // The greeting of a newly drawn owned unit; a redraw after a reply stays silent.
     if (UIHud_Lobby::Get() && !isReinit && !Tutorial::TutorialController::IsTutorial() && ListOwned(&record))
         if (SoundManager* sound = Managers::CurrentSound()) sound->PlayVoice(record.UnitID, ttVoice.get(), true, false);
@@ -1474,5 +1522,16 @@ void UIUnitListPopup::ReInitialize(bool isUpdateData, bool isUnitUpEffect, int32
         // A level-up tutorial waits for the level-up to be shown before it goes on.
         Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::ChLevelupShow);
         if (SelectUnitInfo) FakeUnitUpEffect(SelectUnitInfo->SyncLevel());
+        SetGetUnitSkillCondition(1);
     }
+}
+
+void UIUnitListPopup::SetGetUnitSkillCondition(int32_t reinforceType) {
+    const qoDB::Unitinfo* record = SelectUnitInfo.get();
+    if (!record || (reinforceType != 1 && reinforceType != 2)) return;
+    const bool elevated = reinforceType == 2;
+    auto step = std::make_shared<UnitSkillLevelUpEvent>(elevated ? CustomEventType::UpgradeUnit : CustomEventType::LevelUpUnit,
+                                                        record->UnitID, elevated ? record->Grade : record->SyncLevel());
+    step->ActiveSceneType = CustomEventActiveSceneType::Custom;
+    if (const auto& h = SocketRequestHooks::Get().setGetUnitSkillConditionPopup) h(step, EUtil::SendGetUnitSkill_Source::None);
 }

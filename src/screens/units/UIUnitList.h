@@ -107,6 +107,15 @@ public:
     engine::Ref<engine::ui::UISprite> spr_Piece, spr_GetPieceIcon, spr_GetDisPieceIcon;
     engine::Ref<engine::GameObject> obj_GetBtnDesc;
     engine::Ref<engine::ui::UITexture> uSkillIcon, tex_JobType;
+    // The unit's rarity frame (the one Rarity_ child of its rarity shows) and its grade gauge.
+    engine::Ref<engine::GameObject> rarityObj;
+    engine::Ref<engine::ui::UISprite> spr_GradeStar;
+    // The skill's grade gauge, hidden below grade 1.
+    engine::Ref<engine::ui::UISprite> gSkillLv;
+    // The story mode's text: the story of the unit's look.
+    engine::Ref<engine::ui::UILabel> label_Story;
+    // Replays when a tap or an arrow step that does not wrap draws another unit.
+    engine::Ref<engine::GameObject> fx_ChangeCostume;
     // The battle-mode toggles: entry 0 the A (turn) mode, entry 1 the B (real-time) mode.
     std::vector<engine::Ref<engine::ui::UIToggle>> toggle_ModeSelect;
     // The unit's large picture with its model over it; a press of either is the touch below.
@@ -202,6 +211,8 @@ public:
     void OnClick_Unit_3Line(ListItem_Ch_S_SS_Nopanel* card);
     // Every shown card's skill counter for the battle mode.
     void SetScrollViewSkillStat();
+    // The arrows: the previous or next listed unit, wrapping at the ends (a wrap does not replay
+    // the change effect); the list shown springs to the unit's line.
     void OnClick_LeftBtn();
     void OnClick_RightBtn();
     // The listed unit's neighbour without wrapping: the previous one (clamped at the first) or
@@ -238,6 +249,9 @@ public:
     // cost, and the previewed level.
     void SetFakeCurrency(int64_t minusGold, int64_t minusReinforce, int64_t minusMysteryPowder);
     void FakeUnitUpEffect(int32_t fakeLevel);
+    // After a level-up (1) or an elevation (2) of the selected unit: the server is asked for the
+    // condition popup of the unit's new level or grade, when the table holds one.
+    void SetGetUnitSkillCondition(int32_t reinforceType);
     // The elevate presentation is on screen (the elevate pane ignores its buttons meanwhile).
     static bool CharUpgradeDirOpen();
 
@@ -312,6 +326,8 @@ private:
     // The units of the main-story deck (the cards' adventure marker), read once a drawing.
     void AdventureIds();
     void ShowMode(ModeType mode);
+    void Browse(int32_t step);
+    void ReplayChangeEffect();
     // Hides what stands beside the info block only, outside the info mode.
     void ShowInfoSide();
     std::vector<int32_t> adventureIds_;

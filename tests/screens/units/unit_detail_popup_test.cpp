@@ -33,6 +33,12 @@
 #include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitInfoPanes.h"
 #include "screens/units/UnitScreensTestSupport.h"
+#include "screens/units/UIUnitList.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "data/ResourceDataBase.h"
+#include "data/ResourceLoader.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/Templates.h"
 
 namespace unit_detail_popup_test {
 
@@ -269,6 +275,104 @@ TEST_F(UnitDetailPopupTest, TheCostumeTabListsTheLooksMarksThemAndATapChoosesOne
     EXPECT_FALSE(Shown(p->uCostumeBtn));
 }
 
+// The skeleton models of unit 1001's own look and of its costume 5001, each a skeleton that
+// has the idle and the touch pose.
+class UnitDetailModelTest : public UnitDetailPopupTest {
+protected:
+    void SetUp() override {
+        UnitDetailPopupTest::SetUp();
+        ResourceDataBase::ResetInstanceForTests();
+        ResourceLoader::ResetForTests();
+        ResourceDataBase::I().ResourcesDataTable(SocketJSONObject::Create(
+            R"({"Ch_1001.prefab": "charsp\\Ch_1001.prefab", "Ch_1001_C1.prefab": "charsp\\Ch_1001_C1.prefab"})"));
+        for (const char* name : {"Ch_1001", "Ch_1001_C1"}) {
+            GameAsset a;
+            a.kind = GameAsset::Kind::Template;
+            a.name = name;
+            a.templateName = std::string("detail_model/") + name;
+            std::string bundle = std::string("charsp_") + name;
+            for (char& c : bundle) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            store_.AddBundleAsset(bundle, std::string(name) + ".prefab", a);
+            engine::Templates::Register(a.templateName, [](engine::GameObject& root) {
+                engine::GameObject* figure = engine::GameObject::Create("figure");
+                figure->transform()->SetParent(root.transform(), false);
+                figure->AddComponent<engine::SkeletonAnimation>()->set_skeletonData(
+                    engine::MakeSkeletonData("unit", {{"Pose_idle", 1.0f}, {"Pose_Touch", 0.5f}}));
+            });
+        }
+        store_.Install();
+        CostumeDataBase::I().InitDataTable(Fixture("costume.json"));  // 5001 is Ch_1001_C1
+    }
+    void TearDown() override {
+        UnitDetailPopupTest::TearDown();
+        CostumeDataBase::ResetInstanceForTests();
+        ResourceLoader::ResetForTests();
+        ResourceDataBase::ResetInstanceForTests();
+    }
+    // The models under the popup's skeleton holder, by name (its effects excluded).
+    static std::vector<std::string> Models(const UIChInfoShowPopup& p) {
+        std::vector<std::string> names;
+        for (const auto& child : p.tr_Skeleton->children())
+            if (child->name().rfind("Ch_", 0) == 0) names.push_back(child->name());
+        return names;
+    }
+    static std::string Pose(const UIChInfoShowPopup& p) {
+        for (const auto& child : p.tr_Skeleton->children())
+            if (auto* skeleton = child->GetComponentInChildren<engine::SkeletonAnimation>(true))
+                if (const auto now = skeleton->state()->GetCurrent(0)) return now->animationName;
+        return "";
+    }
+    MemoryAssetStore store_;
+};
+
+// Choosing a costume in the costume tab dresses the skeleton model in it (the holder's effects
+// stay); choosing the own look again dresses it back.
+TEST_F(UnitDetailModelTest, ChoosingACostumeDressesTheSkeletonModelInIt) {
+    auto owned = std::make_shared<qoDB::CostumeInfo>();
+    owned->CostumeId = 5001;
+    t->Costumes.push_back(owned);
+    UIChInfoShowPopup* p = OpenMine(1001);
+    ASSERT_TRUE(p && p->tr_Skeleton);
+    EXPECT_EQ(Models(*p), std::vector<std::string>{"Ch_1001"});
+    p->OnClick_Mode(p->toggles->transform()->Find("Toggle_Costume")->gameObject());
+    Frame();
+    p->SelectCostume(5001);
+    EXPECT_EQ(Models(*p), std::vector<std::string>{"Ch_1001_C1"});
+    EXPECT_TRUE(p->tr_Skeleton->transform()->Find("fx_ChangeCostume"));
+    EXPECT_TRUE(Shown(p->uCostumeBtn)) << "an owned costume the unit does not wear";
+    // A look without a model of its own leaves the model as it is.
+    p->SelectCostume(5003);
+    EXPECT_EQ(Models(*p), std::vector<std::string>{"Ch_1001_C1"});
+    p->SelectCostume(0);
+    EXPECT_EQ(Models(*p), std::vector<std::string>{"Ch_1001"});
+}
+
+// A touch of an owned unit's model plays its touch pose, then idle again, in the lobby or not.
+TEST_F(UnitDetailModelTest, ATouchOfTheModelPlaysTheTouchPoseThenIdle) {
+    UIChInfoShowPopup* p = OpenMine(1001);
+    ASSERT_TRUE(p && p->tr_Skeleton);
+    ASSERT_FALSE(UIHud_Lobby::Get());
+    p->OnClick_SkeletonClick();
+    EXPECT_EQ(Pose(*p), "Pose_Touch");
+    RunFrames(60);
+    EXPECT_EQ(Pose(*p), "Pose_idle");
+}
+
+// The story button closes the popup and the unit hub under it and asks for the stories.
+TEST_F(UnitDetailPopupTest, TheStoryButtonClosesThePopupAndTheUnitHubAndAsksForTheStories) {
+    UIUnitList::SetActive(true);
+    Frame();
+    UIChInfoShowPopup* p = OpenMine(1001);
+    ASSERT_TRUE(p && UIUnitList::GetActive());
+    p->OnClick_CharStoryMode();
+    Frame();
+    EXPECT_FALSE(UIChInfoShowPopup::GetActive());
+    EXPECT_FALSE(UIUnitList::GetActive());
+    int asked = 0;
+    for (const auto& e : Emits()) asked += e.rfind("charStory:info", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(asked, 1);
+}
+
 // ---- auto-equip ---------------------------------------------------------------------------------
 
 TEST_F(UnitDetailPopupTest, BrowsingInTheCostumeTabListsTheNextUnitsLooks) {
@@ -497,6 +601,25 @@ TEST_F(UnitDetailPopupTest, AListOfOneShowsNoArrowsAndBrowsingStaysOnTheUnit) {
     p->OnClick_RightBtn();
     EXPECT_EQ(p->SelectUnit()->UnitID, 1002);
     EXPECT_EQ(p->ArrowIndex(), 0);
+}
+
+// Browsing replays the change effect on every step but a wrap past either end.
+TEST_F(UnitDetailPopupTest, BrowsingReplaysTheChangeEffectExceptWhenItWraps) {
+    UIChInfoShowPopup* p = Open();
+    ASSERT_TRUE(p && p->fx_ChangeCostume);
+    p->Initialize(Row(1001), Rows({1001, 1002, 1003}), false, InfoPopupType::My, false, 0, ::GameMode::None, 1, 1);
+    Frame();
+    struct Case {
+        bool right;
+        int32_t unit;
+        bool replayed;
+    };
+    for (const Case& c : {Case{false, 1003, false}, Case{true, 1001, false}, Case{true, 1002, true}, Case{false, 1001, true}}) {
+        p->fx_ChangeCostume->SetActive(false);
+        c.right ? p->OnClick_RightBtn() : p->OnClick_LeftBtn();
+        EXPECT_EQ(p->SelectUnit()->UnitID, c.unit);
+        EXPECT_EQ(p->fx_ChangeCostume->activeSelf(), c.replayed) << c.unit;
+    }
 }
 
 TEST_F(UnitDetailPopupTest, RealTimeModeWithNoGameModeRendersAsTheInfinityTower) {

@@ -40,6 +40,9 @@
 #include "sound/qoPlaySound.h"
 #include "engine/ui/UIPanel.h"
 #include "tutorial/TargetChecks.h"
+#include "net/SocketRequests.h"
+#include "state/LobbyEvents.h"
+#include "screens/units/UnitPresentations.h"
 
 namespace unit_list_test {
 
@@ -716,6 +719,103 @@ TEST_F(UnitCollectionTest, TheArrowsWalkTheListAndWrapAtBothEnds) {
     EXPECT_TRUE(p->btn_Zoom->activeSelf()) << "an owned unit can be zoomed";
     p->OnClick_Unit_(1004);
     EXPECT_FALSE(p->btn_Zoom->activeSelf());
+}
+
+// The detail draws the unit's rarity frame, its grade gauge, the skill's grade gauge (none below
+// grade 1) and the story of the look it wears.
+TEST_F(UnitCollectionTest, TheDetailShowsTheRarityTheGradeGaugesAndTheStoryOfTheLook) {
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p && p->rarityObj && p->spr_GradeStar && p->gSkillLv && p->label_Story);
+    struct Case {
+        int32_t unit, grade;
+        const char* story;  // the story row's text key, empty for none
+    };
+    for (const Case& c : {Case{1001, 3, "Dat_Story_7"}, Case{1001, 0, "Dat_Story_7"}, Case{1002, 2, ""}}) {
+        SCOPED_TRACE(std::to_string(c.unit) + " grade " + std::to_string(c.grade));
+        t->GetUnit(c.unit)->Grade = c.grade;
+        p->selectUnitID = -1;
+        p->OnClick_Unit_(c.unit);
+        const std::string rarity = "Rarity_" + base::EnumToString(UnitDataBase::GetUnitMetaData(c.unit)->Rarity);
+        std::vector<std::string> shown;
+        for (const auto& child : p->rarityObj->children())
+            if (child->activeSelf()) shown.push_back(child->name());
+        EXPECT_EQ(shown, std::vector<std::string>{rarity});
+        EXPECT_EQ(p->spr_GradeStar->spriteName(), "Icon_GradeGage_0" + std::to_string(c.grade));
+        EXPECT_EQ(p->gSkillLv->gameObject()->activeSelf(), c.grade >= 1);
+        if (c.grade >= 1) {
+            EXPECT_EQ(p->gSkillLv->spriteName(), "Icon_GradeGage_0" + std::to_string(c.grade));
+        }
+        EXPECT_EQ(p->label_Story->text(), c.story);
+    }
+}
+
+// A level-up reply asks for the condition popup of the unit's new level at once; an elevation
+// reply asks for its new grade's once the elevation result closes.
+TEST_F(UnitCollectionTest, TheGrowthRepliesAskForTheConditionPopupOfTheNewLevelOrGrade) {
+    std::vector<std::pair<CustomEventType, int32_t>> asked;
+    SocketRequestHooks::Get().setGetUnitSkillConditionPopup = [&asked](const std::shared_ptr<CustomEvent>& step,
+                                                                       EUtil::SendGetUnitSkill_Source) {
+        const auto* unit = dynamic_cast<const UnitSkillLevelUpEvent*>(step.get());
+        asked.emplace_back(step->Type, unit ? unit->id : 0);
+    };
+    struct Unhook {
+        ~Unhook() { SocketRequestHooks::Get().setGetUnitSkillConditionPopup = nullptr; }
+    } unhook;
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->OnClick_Unit_(1001);
+    const auto reply = [](int32_t reinforceType) {
+        BattleContentHooks::Screen("UIUnitListPopup.ReInitialize",
+                                   SocketJSONObject::Create(R"({"updateData":true,"unitUpEffect":true,"reinforceType":)" +
+                                                            std::to_string(reinforceType) + "}"));
+        Frame();
+    };
+    reply(1);
+    EXPECT_EQ(asked, (std::vector<std::pair<CustomEventType, int32_t>>{{CustomEventType::LevelUpUnit, 1001}}));
+    reply(2);
+    ASSERT_TRUE(UICharUpgradeDirCom::GetActive());
+    EXPECT_EQ(asked.size(), 1u) << "not while the elevation result shows";
+    UICharUpgradeDirCom::GetInst()->OnClick_Exit();
+    Frame();
+    EXPECT_EQ(asked, (std::vector<std::pair<CustomEventType, int32_t>>{{CustomEventType::LevelUpUnit, 1001},
+                                                                      {CustomEventType::UpgradeUnit, 1001}}));
+    // A reply that grew nothing asks for nothing.
+    BattleContentHooks::Screen("UIUnitListPopup.ReInitialize", SocketJSONObject::Create(R"({"updateData":true})"));
+    EXPECT_EQ(asked.size(), 2u);
+}
+
+// The arrows replay the change effect on every step but a wrap, and spring the list to the
+// unit's line (clamped at the list's end); a tap on a cell replays it too.
+TEST_F(UnitCollectionTest, TheArrowsReplayTheChangeEffectExceptOnAWrapAndSpringTheListToTheUnit) {
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p && p->scrollView && p->fx_ChangeCostume);
+    // Two rows tall, so the four units scroll (the order: 1003, 1002, 1001, 1004).
+    engine::ui::UIPanel* panel = p->scrollView->panel.get();
+    ASSERT_TRUE(panel);
+    panel->baseClipRegion.y += (panel->baseClipRegion.w - 220.0f) / 2.0f;
+    panel->baseClipRegion.w = 220.0f;
+    p->scrollView->ResetPosition();
+    const float origin = panel->transform()->localPosition().y;
+    // The list's end: four rows less the panel, less its soft edge.
+    const float end = 440.0f - 220.0f - panel->clipSoftness.y;
+    p->OnClick_Unit_(1002);
+    EXPECT_TRUE(p->fx_ChangeCostume->activeSelf()) << "a tap replays it";
+    p->OnClick_Unit_(1003);
+    struct Case {
+        bool right;
+        int32_t unit;
+        bool replayed;
+        float offset;  // of the panel from its start once the spring rests
+    };
+    for (const Case& c : {Case{false, 1004, false, end}, Case{true, 1003, false, 0.0f}, Case{true, 1002, true, 110.0f},
+                          Case{true, 1001, true, end}}) {
+        p->fx_ChangeCostume->SetActive(false);
+        c.right ? p->OnClick_RightBtn() : p->OnClick_LeftBtn();
+        EXPECT_EQ(p->selectUnitID, c.unit);
+        EXPECT_EQ(p->fx_ChangeCostume->activeSelf(), c.replayed) << c.unit;
+        RunFrames(120);
+        EXPECT_NEAR(panel->transform()->localPosition().y, origin + c.offset, 0.5f) << c.unit;
+    }
 }
 
 // The one column is a clipped list: moving to a unit springs its card to the middle, three
