@@ -1420,6 +1420,26 @@ TEST_F(AltarScreensTest, ALevelUpShortOfGoldAndMaterialSaysSo) {
     EXPECT_EQ(toasts.back(), "Txt_Alarm_Spell_Unable_UpgradeMulti");
 }
 
+// The cost reads in full digits; a click finds the gold spent since the pane was drawn, turns
+// the number red and says what is short instead of sending.
+TEST_F(AltarScreensTest, ALevelUpClickRedrawsItsCostFromTheWalletAsItIsNow) {
+    ASSERT_TRUE(LoadSkillsWithUpgrades(R"({"keyId":9,"id":1,"type":1,"grade":5,"nextGrade":6,"pieceNum":0,"rewardId":0,)"
+                                       R"("upItemId":7100002,"upItemNum":0,"upItemId2":0,"upItemNum2":0,"gold":1234567},)"));
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 2000000, 0);
+    SkillInfoSkillLevelupCom* com = SkillInfoSkillLevelupCom::BuildPane(*Made("Pane"));
+    com->SetInfo(t->GetMySkill(301));
+    EXPECT_EQ(com->label_NeedGold->text(), "1,234,567");
+    EXPECT_EQ(com->label_NeedGold->color(), engine::Color::white());
+    EXPECT_TRUE(Shown(com->btn_Levelup));
+
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 1000, 0);
+    com->OnClick_LevelUp();
+    EXPECT_EQ(com->label_NeedGold->color(), engine::Color::red());
+    EXPECT_TRUE(EmitsOf("lobby:skillreinforce").empty());
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Err_Popup_NotEnough_Gold");
+}
+
 
 // Closing the hub goes back to the content it came from; each altar lets its art go when it closes.
 TEST_F(AltarScreensTest, ClosingTheHubReturnsToItsContentAndEachAltarUnloadsItsArt) {
