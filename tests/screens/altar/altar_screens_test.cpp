@@ -196,7 +196,8 @@ TEST(AltarRulesTest, AlchemyMakesWholeAlmightyPiecesAndGivesTheRestBackToTheLarg
     };
     const Case cases[] = {
         {"A 4 and B 3", {{1001, 1, 4}, {1002, 2, 3}}, 2, 1001, 1, {{1001, 3}, {1002, 3}}},
-        {"equal counts: the higher id", {{1001, 1, 2}, {1003, 2, 2}}, 1, 1003, 1, {{1001, 2}, {1003, 1}}},
+        {"equal counts: the higher id", {{1001, 1, 2}, {1003, 2, 2}}, 1, 1003, 1, {{1003, 1}, {1001, 2}}},
+        {"a leftover sends the most pieces first", {{1002, 1, 1}, {1001, 2, 4}}, 1, 1001, 2, {{1001, 2}, {1002, 1}}},
         {"a whole multiple", {{1001, 1, 3}, {1002, 2, 3}}, 2, 0, 0, {{1001, 3}, {1002, 3}}},
         {"in the order chosen", {{1002, 2, 1}, {1001, 1, 5}}, 2, 0, 0, {{1001, 5}, {1002, 1}}},
     };
