@@ -26,9 +26,16 @@ AlchemyPlan PlanAlchemy(const std::vector<AlchemyPick>& picks, int32_t quantity)
     } else {
         plan.returnCount = 0;
     }
+    // Sent in the order chosen; with a leftover, in the order that picked its unit (the most
+    // pieces first, among equals the higher id).
     std::vector<AlchemyPick> ordered = picks;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const AlchemyPick& a, const AlchemyPick& b) { return a.order < b.order; });
+    if (plan.returnCount > 0)
+        std::stable_sort(ordered.begin(), ordered.end(), [](const AlchemyPick& a, const AlchemyPick& b) {
+            return a.count != b.count ? a.count > b.count : a.unitId > b.unitId;
+        });
+    else
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const AlchemyPick& a, const AlchemyPick& b) { return a.order < b.order; });
     for (const auto& p : ordered)
         plan.sources.emplace_back(p.unitId, p.count - (p.unitId == plan.returnUnitId ? plan.returnCount : 0));
     return plan;

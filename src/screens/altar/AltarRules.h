@@ -92,7 +92,8 @@ struct AlchemyPlan {
     int32_t almighty = 0;      // almighty pieces made
     int32_t returnUnitId = 0;  // the unit whose leftover pieces are not spent; 0 when none
     int32_t returnCount = 0;
-    // (unit id, amount) in the order chosen, the return unit's amount lowered by the leftover.
+    // (unit id, amount) in the order chosen (with a leftover, the most pieces first, among equals
+    // the higher id), the return unit's amount lowered by the leftover.
     std::vector<std::pair<int32_t, int32_t>> sources;
 };
 // quantity must be at least 1 (AlchemyQuantity makes sure of it).

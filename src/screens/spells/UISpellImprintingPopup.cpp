@@ -367,6 +367,16 @@ bool SkillInfoSkillLevelupCom::CanPay(int32_t levels) const {
     return sum.ImpossiblePopupType() == EUtil::UpgradeImpossibleType::None;
 }
 
+void SkillInfoSkillLevelupCom::DrawCost(const qoDB::SpellImprintingCheckForm& form) {
+    // One level's cost in full digits, each red while the player is short of it.
+    engine::ui::SetText(label_NeedGold, CFunc::T(form.NeedGold));
+    if (engine::ui::UILabel* gold = label_NeedGold.get())
+        gold->set_color(SpellCurrency::Gold() < form.NeedGold ? engine::Color::red() : engine::Color::white());
+    engine::ui::SetText(label_NeedMaterial1, CFunc::T(form.NeedMaterial1));
+    if (engine::ui::UILabel* material = label_NeedMaterial1.get())
+        material->set_color(form.CurMaterial1 < form.NeedMaterial1 ? engine::Color::red() : engine::Color::white());
+}
+
 void SkillInfoSkillLevelupCom::SetSkillUI(int32_t uiLv, bool isFake) {
     engine::ui::SetText(label_CurTurnLevel, "Lv." + std::to_string(uiLv));
     engine::ui::SetText(label_CurRealLevel, "Lv." + std::to_string(uiLv));
@@ -383,13 +393,7 @@ void SkillInfoSkillLevelupCom::SetSkillUI(int32_t uiLv, bool isFake) {
         engine::Show(obj_RequireMent, true);
         const auto form = UnitFormulas::GetSkillUpgradeData(skillInfo ? skillInfo->SkillID : 0, uiLv);
         if (isFake) HostFakeLevel(uiLv);
-        // One level's cost, each red while the player is short of it.
-        engine::ui::SetText(label_NeedGold, CFunc::T(form.NeedGold, true));
-        if (engine::ui::UILabel* gold = label_NeedGold.get())
-            gold->set_color(SpellCurrency::Gold() < form.NeedGold ? engine::Color::red() : engine::Color::white());
-        engine::ui::SetText(label_NeedMaterial1, CFunc::T(form.NeedMaterial1, true));
-        if (engine::ui::UILabel* material = label_NeedMaterial1.get())
-            material->set_color(form.CurMaterial1 < form.NeedMaterial1 ? engine::Color::red() : engine::Color::white());
+        DrawCost(form);
         const bool payable = form.ImpossiblePopupType() == EUtil::UpgradeImpossibleType::None;
         engine::Show(obj_LevelUpArrow, payable);
         // While held the button tells whether the shown levels and the next one can be paid.
@@ -417,6 +421,8 @@ void SkillInfoSkillLevelupCom::OnClick_LevelUp() {
     if (SkillDataBase::IsEngravePossible(engrave) && skillInfo->Level >= maxLv) return SpellToast("Text_Max_Level");
     if (skillInfo->Level >= maxLv) return SpellToast("Err_Popup_NotEnough_Stamp");
     const auto form = UnitFormulas::GetSkillUpgradeData(skillInfo->SkillID, skillInfo->Level);
+    // The wallet may have changed since the pane was drawn: the colours tell what is short now.
+    DrawCost(form);
     switch (form.ImpossiblePopupType()) {
         case EUtil::UpgradeImpossibleType::None:
             if (SocketManager* socket = LobbyNavigation::Socket())
@@ -549,7 +555,7 @@ void SkillInfoSkillEngraveCom::SetInfo(const std::shared_ptr<qoDB::Skill>& skill
         UnitIconWidgets::SetSkillImprinting(obj_NextEngrave.get(), tex_NextEngrave.get(), skillInfo->Engrave + 1, false);
         const bool goldOk = SpellCurrency::Gold() >= cur->gold;
         const bool pieceOk = skillInfo->Piece >= cur->pieceNum;
-        engine::ui::SetText(label_NeedGold, CFunc::T(cur->gold, true));
+        engine::ui::SetText(label_NeedGold, std::to_string(cur->gold));
         if (engine::ui::UILabel* gold = label_NeedGold.get())
             gold->set_color(goldOk ? engine::Color::white() : engine::Color::red());
         engine::ui::SetText(label_NeedPiece, base::CsFormat::Format("{0}{1}[-]/{2}", pieceOk ? "[ffffff]" : "[ff0000]",

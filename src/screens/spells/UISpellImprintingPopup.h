@@ -28,6 +28,7 @@ class UIScrollView;
 }
 namespace qoDB {
 class Skill;
+class SpellImprintingCheckForm;
 }
 
 // The press-and-hold of the level-up button: one level more a repeat, up to the engrave step's
@@ -79,6 +80,7 @@ public:
     bool CanPay(int32_t levels) const;
 
 private:
+    void DrawCost(const qoDB::SpellImprintingCheckForm& form);
     void Send(std::optional<int32_t> levels);
     // The open host (the collection first, else the detail popup) shows the fake values of a hold.
     static void HostFakeCurrency(int32_t gold, int32_t material);

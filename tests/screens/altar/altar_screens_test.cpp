@@ -196,7 +196,8 @@ TEST(AltarRulesTest, AlchemyMakesWholeAlmightyPiecesAndGivesTheRestBackToTheLarg
     };
     const Case cases[] = {
         {"A 4 and B 3", {{1001, 1, 4}, {1002, 2, 3}}, 2, 1001, 1, {{1001, 3}, {1002, 3}}},
-        {"equal counts: the higher id", {{1001, 1, 2}, {1003, 2, 2}}, 1, 1003, 1, {{1001, 2}, {1003, 1}}},
+        {"equal counts: the higher id", {{1001, 1, 2}, {1003, 2, 2}}, 1, 1003, 1, {{1003, 1}, {1001, 2}}},
+        {"a leftover sends the most pieces first", {{1002, 1, 1}, {1001, 2, 4}}, 1, 1001, 2, {{1001, 2}, {1002, 1}}},
         {"a whole multiple", {{1001, 1, 3}, {1002, 2, 3}}, 2, 0, 0, {{1001, 3}, {1002, 3}}},
         {"in the order chosen", {{1002, 2, 1}, {1001, 1, 5}}, 2, 0, 0, {{1001, 5}, {1002, 1}}},
     };
@@ -1418,6 +1419,26 @@ TEST_F(AltarScreensTest, ALevelUpShortOfGoldAndMaterialSaysSo) {
     EXPECT_TRUE(EmitsOf("lobby:skillreinforce").empty());
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back(), "Txt_Alarm_Spell_Unable_UpgradeMulti");
+}
+
+// The cost reads in full digits; a click finds the gold spent since the pane was drawn, turns
+// the number red and says what is short instead of sending.
+TEST_F(AltarScreensTest, ALevelUpClickRedrawsItsCostFromTheWalletAsItIsNow) {
+    ASSERT_TRUE(LoadSkillsWithUpgrades(R"({"keyId":9,"id":1,"type":1,"grade":5,"nextGrade":6,"pieceNum":0,"rewardId":0,)"
+                                       R"("upItemId":7100002,"upItemNum":0,"upItemId2":0,"upItemNum2":0,"gold":1234567},)"));
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 2000000, 0);
+    SkillInfoSkillLevelupCom* com = SkillInfoSkillLevelupCom::BuildPane(*Made("Pane"));
+    com->SetInfo(t->GetMySkill(301));
+    EXPECT_EQ(com->label_NeedGold->text(), "1,234,567");
+    EXPECT_EQ(com->label_NeedGold->color(), engine::Color::white());
+    EXPECT_TRUE(Shown(com->btn_Levelup));
+
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 1000, 0);
+    com->OnClick_LevelUp();
+    EXPECT_EQ(com->label_NeedGold->color(), engine::Color::red());
+    EXPECT_TRUE(EmitsOf("lobby:skillreinforce").empty());
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Err_Popup_NotEnough_Gold");
 }
 
 
