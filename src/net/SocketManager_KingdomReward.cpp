@@ -10,6 +10,8 @@
 #include "net/SocketRequests.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
+#include "state/Skill.h"
+#include "state/Unitinfo.h"
 #include "state/qoTables.h"
 
 TOV_SOCKET_EVENTS_FILE(KingdomReward);
@@ -20,6 +22,22 @@ namespace {
 
 const Request kGet{"kingdomReward:get", "SendGetKingdomReward !!!!!", {{"kingdom", Kind::Int}}};
 const Request kList{"kingdomReward:list", "SendGetKingdomRewardList !!!!!", {}};
+
+// The first reward that brings a unit or spell not had before: a unit's pieces that complete an
+// unowned unit, or an unowned spell's, neither yet shown.
+bool BringsNewcomer(const qoTables& t, const Items& items) {
+    for (const auto& item : items) {
+        if (!item) continue;
+        if (item->ItemType == EUtil::ItemType::UnitPiece) {
+            const auto unit = t.GetUnit(item->ItemID);
+            if (unit && unit->Level == 0 && !unit->IsGetCheck && unit->IsCompleteGet) return true;
+        } else if (item->ItemType == EUtil::ItemType::SkillPiece) {
+            const auto skill = t.GetMySkill(item->ItemID);
+            if (skill && skill->Level == 0 && !skill->IsGetCheck) return true;
+        }
+    }
+    return false;
+}
 
 bool& IsAutoReward() {
     static bool isAuto = false;
@@ -45,19 +63,19 @@ void RecvGetKingdomReward(SocketManager& m, const SocketIOEvent& e) {
         qoTables* t = RPro::LT();
         if (!t) return;
         t->SetReceieveKingdomReward(kingdom);
-        bool newcomer = false;
-        for (const auto& item : items)
-            if (item && (item->ItemType == EUtil::ItemType::UnitPiece || item->ItemType == EUtil::ItemType::SkillPiece))
-                newcomer = true;
         if (!IsAutoReward()) {
             GrantDirect(items, true);
             auto arg = SocketJSONObject::obj();
             arg->AddField("kingdom", kingdom);
             BattleContentHooks::Screen("UIWorldMap.SetReceievedReward", arg);
         } else {
-            // A unit or spell presentation first; its end moves the world map on.
-            GrantDirect(items, false);
-            if (!newcomer && BattleContentHooks::IsOpen("UIWorldMap"))
+            t->LocalGetRewardsDirect(0, 0, items, EUtil::UIRewardStartType::None);
+            HudCurrency();
+            // A newcomer's presentation first, whose end moves the world map on; pieces of a unit
+            // already had show nothing, so the map moves on at once.
+            if (BringsNewcomer(*t, items))
+                t->CheckGetUnitsAndSkillsDirectShow(items, 0, true);
+            else if (BattleContentHooks::IsOpen("UIWorldMap"))
                 BattleContentHooks::Screen("UIWorldMap.CheckWorldMapChange");
         }
         granted = true;

@@ -241,6 +241,9 @@ TOV_CONTENT_CALL("UIStorymodePopup.InitUI", [](const SocketJSONObject::Ptr& arg)
         const auto normal = ContentRequests::Opt(arg, "afterNormal");
         p->SelectStory(ContentRequests::Int(arg, "afterId", 0), !normal || normal->b(), afterSeq);
     }
+    // A tutorial waiting for the character stories goes on once they are shown.
+    if (Tutorial::TutorialController::IsTutorial())
+        Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::ChStory);
 });
 
 // ---- story row ----------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "AdventureTestSupport.h"
 #include "data/ItemTables.h"
+#include "state/Unitinfo.h"
 #include "engine/LegacyAnimation.h"
 
 namespace chapter_reward_test {
@@ -67,6 +68,28 @@ TEST_F(ChapterRewardTest, ThePresentationClaimsWithoutAPressAndClosesAfterTheRep
     EXPECT_TRUE(UIWorldMap::GetActive());
     EXPECT_EQ(m->directionsPlayed, 1);
     EXPECT_TRUE(m->worldMapChange->ActionFinish->activeSelf());
+    RunFrames(30, 0.1);
+    EXPECT_FALSE(UIWorldMap::GetActive());
+}
+
+// Pieces of a unit already had bring no presentation: the map moves on at once, as with nothing.
+TEST_F(ChapterRewardTest, ThePresentationsPiecesOfAnOwnedUnitMoveTheMapOnAtOnce) {
+    auto owned = std::make_shared<qoDB::Unitinfo>();
+    owned->UnitID = 1001;
+    owned->Level = 5;
+    owned->IsHave = true;
+    t->Units.push_back(owned);
+    UIWorldMap::SetActive(true);
+    UIWorldMap* m = UIWorldMap::GetInst();
+    m->Initialize(1);
+    Frame();
+    ASSERT_TRUE(m->worldMapChange);
+    Recv("kingdomReward:get",
+         R"({"res":0,"data":{"kingdom":1,"reward":[{"itemId":1001,"type":2,"freeAmount":3,"paidAmount":0}]}})");
+    Frame();
+    m->worldMapChange->EndPlayingReward();
+    RunFrames(25, 0.1);
+    EXPECT_EQ(m->directionsPlayed, 1);
     RunFrames(30, 0.1);
     EXPECT_FALSE(UIWorldMap::GetActive());
 }
