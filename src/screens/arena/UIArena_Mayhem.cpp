@@ -390,7 +390,8 @@ void MayhemRecordUserInfoComponent::Initialize(const std::shared_ptr<qoDB::Mayhe
     if (!user) return;
     MayhemSet(label_Name.get(), MayhemEscaped(user->Name));
     MayhemSet(label_GuildName.get(), MayhemEscaped(user->GuildName));
-    MayhemSet(label_Point.get(), std::to_string(user->Point));
+    // Written as the player's own points are on this screen: one figure, one form.
+    MayhemSet(label_Point.get(), CFunc::T(user->Point, true));
     const int32_t power = user->Deck ? qoDB::ArenaDeckPower::Of(user->Deck->Units, user->Deck->Skills, true) : 0;
     MayhemSet(label_BattlePower.get(), CFunc::T(power, true));
     CFunc::SetGridChSimple(grid_Chs.get(), user->Deck ? MayhemUnits::Ordered(user->Deck->Units)

@@ -247,7 +247,7 @@ void BuildRankingReward(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 72);
     auto* w = root.AddComponent<UIRankingRewardPopup>();
-    w->tr_Model = RankGo(Build::At(Build::Child(root, "tr_Model"), {-420, -135, 0}));
+    w->tr_Model = RankGo(Build::At(Build::Child(root, "tr_Model"), {-420, -125, 0}));
     w->label_Title = RankingKit::Text(&root, "label_Title", {0, 320, 0}, 26);
     w->label_Name = RankingKit::Text(&root, "label_Name", {-420, -150, 0});
     w->label_GuildName = RankingKit::Text(&root, "label_GuildName", {-420, -180, 0}, 16);
@@ -450,10 +450,13 @@ void EmptySection(UIRankingSection* s, const std::string& value) {
     if (!s) return;
     SetText(s->label_Name.get(), "-");
     SetText(s->label_Value.get(), value);
-    // The empty face: the empty picture, no guild mark.
-    if (s->tex_Portrait) s->tex_Portrait->mainTexture = UI::LoadTexture("icon", "Icon_Empty");
-    if (s->tex_Mark) Show(s->tex_Mark->gameObject(), false);
-    if (s->tex_MarkBg) Show(s->tex_MarkBg->gameObject(), false);
+    // The empty face: a guild section hides its mark, a player's section shows the empty picture.
+    if (s->tex_Mark || s->tex_MarkBg) {
+        if (s->tex_Mark) Show(s->tex_Mark->gameObject(), false);
+        if (s->tex_MarkBg) Show(s->tex_MarkBg->gameObject(), false);
+    } else if (s->tex_Portrait) {
+        s->tex_Portrait->mainTexture = UI::LoadTexture("icon", "Icon_Empty");
+    }
 }
 
 bool Counts(const JsonPtr& entry, UC content) {
@@ -969,7 +972,7 @@ void UIRankingRewardPopup::SetModel() {
     obj_Model = model;
     CFunc::ChangeLayerAllChild(model, CFunc::PortraitLayer, true, true);
     if (InitSetting* setting = model->GetComponentInChildren<InitSetting>(true)) setting->SetUI(EUtil::RTexturePosType::UIBase);
-    UIFigureView::Show(model, 220.0f);
+    UIFigureView::Show(model, 210.0f);
 }
 
 void UIRankingRewardPopup::Initialize() {

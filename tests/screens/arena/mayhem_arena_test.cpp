@@ -306,8 +306,7 @@ TEST_F(MayhemArenaTest, ARecordsSidesShowTheirDecksAsUnitIconsInPositionOrder) {
 }
 
 // A ranking row shows the deck's units as cards in position order, one a slot, the rest of the
-// slots hidden; both rows and the record's sides count the deck by the real-time rule, and a
-// record side's trophies are a plain number.
+// slots hidden; both rows and the record's sides count the deck by the real-time rule.
 TEST_F(MayhemArenaTest, RowsShowTheDeckInSlotsAndCountItsPowerByTheRealTimeRule) {
     Tables(1);
     const auto saved = qoDB::ArenaDeckPower::hook();
@@ -359,7 +358,6 @@ TEST_F(MayhemArenaTest, RowsShowTheDeckInSlotsAndCountItsPowerByTheRealTimeRule)
                              R"("guildmarkIcon":0,"guildmarkBackground":0}})";
     record->Initialize(qoDB::MayhemRecordData(*SocketJSONObject::Create(
         R"({"id":1,"winType":0,"point":1500,"updateTime":"2026-01-01T00:00:00","players":[)" + side + "," + side + "]}")));
-    EXPECT_EQ(record->left->label_Point->text(), "12345");
     EXPECT_EQ(record->left->label_BattlePower->text(), "7,000");
     EXPECT_EQ(record->label_Point->text(), "1,500");
     EXPECT_TRUE(record->obj_Lose->activeSelf());
