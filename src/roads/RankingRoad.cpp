@@ -84,7 +84,7 @@ HeadlessScript::Script RankingRoad() {
     s.rules.push_back(rule("rewards: claim", [] {
         UIRankingRewardPopup* r = RankingRewards();
         return r && r->RankingRewardList.size() == 3 && !Claimed(r->RankingRewardList, 1) && RankingRoadQuiet();
-    }, "UIRankingRewardPopup/grid/ListItem_RankingReward_1/btn_Receive"));
+    }, "UIRankingRewardPopup/scroll_Reward/grid/ListItem_RankingReward_1/btn_Receive"));
     s.rules.push_back(rule("rewards: close", [] {
         UIRankingRewardPopup* r = RankingRewards();
         return r && Claimed(r->RankingRewardList, 1) && RankingRoadQuiet();

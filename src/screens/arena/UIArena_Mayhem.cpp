@@ -93,19 +93,6 @@ void MayhemReposition(GameObject* go) {
 UIArena_Mayhem* OpenMayhem() {
     return UIArena_Mayhem::GetActive() ? UIArena_Mayhem::GetInst() : nullptr;
 }
-// The deck's units as "id(level)" in their shown order.
-std::string MayhemUnitsText(const std::vector<std::shared_ptr<qoDB::BattleUserUnit>>& units, size_t slots) {
-    std::string out;
-    size_t shown = 0;
-    for (const auto& u : MayhemUnits::Ordered(units)) {
-        if (!u || shown == slots) continue;
-        if (!out.empty()) out += " ";
-        out += std::to_string(u->unitSlots.ID) + "(" + std::to_string(u->unitSlots.ShowLevel()) + ")";
-        ++shown;
-    }
-    return out;
-}
-
 engine::ui::UIScrollView* MayhemList(GameObject* parent, const char* name, engine::Ref<UIScrollView3>& out) {
     engine::ui::UIScrollView* scroll = Build::ScrollView(*parent, name, kMayhemRowWidth, 420,
                                                          engine::ui::UIScrollView::Movement::Vertical, 66);
@@ -129,7 +116,16 @@ void BuildMayhemRankRow(GameObject& root) {
     Build::OverPicture(row->label_Rank.get());
     row->label_Name = MayhemText(&root, "label_Name", {-280, 12, 0});
     row->label_GuildName = MayhemText(&root, "label_GuildName", {-280, -14, 0}, 14);
-    row->label_Units = MayhemText(&root, "label_Units", {0, 0, 0}, 14);
+    // The deck's units as small cards between the names and the power, in one line.
+    constexpr float kCard = 70.0f, kCell = 34.0f;
+    for (int32_t i = 0; i < UIListItem_Mayhem_Ranking::kUnitSlots; ++i) {
+        GameObject* slot = Build::At(Build::Child(&root, "unit_" + std::to_string(i)),
+                                     {-150.0f + kCell * static_cast<float>(i), 0, 0});
+        slot->transform()->set_localScale(Vector3(kCell / kCard, kCell / kCard, 1.0f));
+        UIListItem_Ch_S_Simple::Make(slot);
+        slot->SetActive(false);
+        row->units.emplace_back(slot);
+    }
     // The power and the points, each after its icon.
     row->label_BattlePower = MayhemText(&root, "label_BattlePower", {250, 0, 0}, 16);
     UILayout::Anchor(row->label_BattlePower.get(), engine::ui::Pivot::Left, {230, 0}, {}, {0, 0});
@@ -366,14 +362,24 @@ void UIListItem_WeeklyBuff::OnClick_Info() {
 void UIListItem_Mayhem_Ranking::Initialize(const qoDB::FairArenaUserChacheData& entry, bool own) {
     if (spr_RankBadge) spr_RankBadge->set_spriteName(UIArena_High::RankBadge(entry.Rank));
     MayhemSet(label_Rank.get(), base::CsFormat::Format("{0}", entry.Rank));
-    const auto units = entry.Deck ? MayhemUnits::Ordered(entry.Deck->Units) : std::vector<std::shared_ptr<qoDB::BattleUserUnit>>{};
-    shownUnits = std::min(static_cast<int32_t>(units.size()), kUnitSlots);
-    MayhemSet(label_Units.get(), entry.Deck ? MayhemUnitsText(entry.Deck->Units, kUnitSlots) : std::string());
+    // Every slot hidden, then one shown and filled per unit while slots last.
+    for (const ArenaGo& slot : units) MayhemShow(slot.get(), false);
+    size_t i = 0;
+    for (const auto& u : entry.Deck ? MayhemUnits::Ordered(entry.Deck->Units) : std::vector<std::shared_ptr<qoDB::BattleUserUnit>>{}) {
+        if (i >= units.size()) break;
+        if (!u) continue;
+        GameObject* slot = units[i++].get();
+        if (!slot) continue;
+        MayhemShow(slot, true);
+        if (auto* card = slot->GetComponentInChildren<UIListItem_Ch_S_Simple>(true))
+            card->Init(u->CardUnitInfo(), own, u->Costume, UIListItem_Ch_S_Simple::kNoRemove);
+    }
     MayhemShow(obj_My.get(), own);
     MayhemSet(label_Name.get(), MayhemEscaped(entry.Name));
     MayhemSet(label_GuildName.get(), MayhemEscaped(entry.GuildName));
     MayhemSet(label_Point.get(), CFunc::T(entry.Point, true));
-    const int32_t power = entry.Deck ? qoDB::ArenaDeckPower::Of(entry.Deck->Units, entry.Deck->Skills, false) : 0;
+    // Mayhem battles are real-time: the deck counts by that rule.
+    const int32_t power = entry.Deck ? qoDB::ArenaDeckPower::Of(entry.Deck->Units, entry.Deck->Skills, true) : 0;
     MayhemSet(label_BattlePower.get(), CFunc::T(power, true));
 }
 
@@ -384,8 +390,9 @@ void MayhemRecordUserInfoComponent::Initialize(const std::shared_ptr<qoDB::Mayhe
     if (!user) return;
     MayhemSet(label_Name.get(), MayhemEscaped(user->Name));
     MayhemSet(label_GuildName.get(), MayhemEscaped(user->GuildName));
+    // Written as the player's own points are on this screen: one figure, one form.
     MayhemSet(label_Point.get(), CFunc::T(user->Point, true));
-    const int32_t power = user->Deck ? qoDB::ArenaDeckPower::Of(user->Deck->Units, user->Deck->Skills, false) : 0;
+    const int32_t power = user->Deck ? qoDB::ArenaDeckPower::Of(user->Deck->Units, user->Deck->Skills, true) : 0;
     MayhemSet(label_BattlePower.get(), CFunc::T(power, true));
     CFunc::SetGridChSimple(grid_Chs.get(), user->Deck ? MayhemUnits::Ordered(user->Deck->Units)
                                                       : std::vector<std::shared_ptr<qoDB::BattleUserUnit>>{});

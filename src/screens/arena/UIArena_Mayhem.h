@@ -54,10 +54,10 @@ class UIListItem_Mayhem_Ranking : public engine::MonoBehaviour {
 public:
     static constexpr UIPopupAttribute Attribute{"listitem", "ListItem_Mayhem_Ranking"};
     static constexpr int32_t kUnitSlots = 10;
-    ArenaLabel label_Rank, label_Name, label_GuildName, label_Point, label_BattlePower, label_Units;
+    ArenaLabel label_Rank, label_Name, label_GuildName, label_Point, label_BattlePower;
     engine::Ref<engine::ui::UISprite> spr_RankBadge;
     ArenaGo obj_My;
-    int32_t shownUnits = 0;
+    std::vector<ArenaGo> units;  // the unit slots, each with a simple unit card
     void Initialize(const qoDB::FairArenaUserChacheData& entry, bool own);
 };
 

@@ -1,6 +1,7 @@
 #include "screens/ranking/UIRanking.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "base/CsFormat.h"
@@ -8,12 +9,17 @@
 #include "flow/Managers.h"
 #include "enums/UiEnums.h"
 #include "data/ConfigDataBase.h"
+#include "data/CostumeDataBase.h"
 #include "data/StoryDataBase.h"
+#include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/SpringPanel.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
 #include "net/GuildRequests.h"
@@ -33,7 +39,12 @@
 #include "state/RaidRankingRecords.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/InitSetting.h"
+#include "ui/framework/SceneUI.h"
+#include "ui/framework/UI.h"
 #include "ui/widgets/GuildMarkWidgets.h"
+#include "ui/widgets/UIFigureView.h"
+#include "ui/widgets/UnitModels.h"
 #include "ui/widgets/UnitIconWidgets.h"
 
 using AdventureUi::SetText;
@@ -60,15 +71,37 @@ int32_t MyPortrait() {
     return portrait;
 }
 
+// The own line's large portrait: "Icon_{0}_L" of the portrait unit's model name without "Sp_"
+// (the worn costume's look for a unit, that costume's for a costume); a portrait that names
+// neither counts as the initial one.
+std::string MyPortraitIconName() {
+    auto mesh = [](int32_t portrait) -> std::optional<std::string> {
+        if (UnitDataBase::GetUnitMetaData(portrait)) return UnitModels::GetCostumeUnitMeshPath(portrait);
+        if (auto costume = CostumeDataBase::I().GetCostumeData(portrait))
+            return UnitModels::GetCostumeUnitMeshPath(costume->UnitID, false, false, false, true, portrait);
+        return std::nullopt;
+    };
+    std::optional<std::string> name = mesh(MyPortrait());
+    if (!name && ConfigDataBase::HasInstance())
+        name = mesh(static_cast<int32_t>(ConfigDataBase::I().GetConfigData("INITIAL_PORTRAIT")));
+    std::string plain = name.value_or(std::string());
+    for (size_t at = plain.find("Sp_"); at != std::string::npos; at = plain.find("Sp_", at)) plain.erase(at, 3);
+    return base::CsFormat::Format("Icon_{0}_L", plain);
+}
+
 // ---- templates ----
 
 UIRankingSection* MakeSection(GameObject* root, const char* name, Vector3 at, UC content, int32_t lockParam,
-                              bool lockable) {
+                              bool lockable, bool guild) {
     GameObject* go = Build::At(Build::Child(root, name), at);
     auto* s = go->AddComponent<UIRankingSection>();
     s->content = content;
     s->lockParam = lockParam;
     s->tex_Portrait = RankTexture(Build::At(Build::Texture(go, "tex_Portrait", 60, 60, 2), {-80, 0, 0}));
+    if (guild) {
+        s->tex_MarkBg = RankTexture(Build::At(Build::Texture(go, "tex_MarkBg", 50, 50, 2), {-80, 0, 0}));
+        s->tex_Mark = RankTexture(Build::At(Build::Texture(go, "tex_Mark", 50, 50, 3), {-80, 0, 0}));
+    }
     s->label_Name = RankingKit::Text(go, "label_Name", {20, 15, 0});
     s->label_Value = RankingKit::Text(go, "label_Value", {20, -15, 0});
     if (lockable) {
@@ -95,31 +128,32 @@ void BuildRankingHub(GameObject& root) {
         UC content;
         int32_t lockParam;
         bool lockable;
+        bool guild;
         const char* button;
         const char* caption;  // the ranking's title, a text key
         void (UIRanking::*fn)();
     };
     const Sec secs[] = {
-        {&UIRanking::sec_Guild, "Sec_Guild", UC::Guild, -1, true, "btn_Guild", "Txt_Guild", &UIRanking::OnClick_Guild},
-        {&UIRanking::sec_GuildBattle, "Sec_GuildBattle", UC::GuildBattle, -2, true, "btn_GuildBattle", "Txt_GuildWar",
+        {&UIRanking::sec_Guild, "Sec_Guild", UC::Guild, -1, true, true, "btn_Guild", "Txt_Guild", &UIRanking::OnClick_Guild},
+        {&UIRanking::sec_GuildBattle, "Sec_GuildBattle", UC::GuildBattle, -2, true, true, "btn_GuildBattle", "Txt_GuildWar",
          &UIRanking::OnClick_GuildBattle},
-        {&UIRanking::sec_Arena, "Sec_Arena", UC::AdvancedArena, -1, true, "btn_Arena", "Txt_Premium_Arena", &UIRanking::OnClick_Arena},
-        {&UIRanking::sec_Colosseum, "Sec_Colosseum", UC::Colloseum, -1, true, "btn_Colosseum", "Txt_Colosseum",
+        {&UIRanking::sec_Arena, "Sec_Arena", UC::AdvancedArena, -1, true, false, "btn_Arena", "Txt_Premium_Arena", &UIRanking::OnClick_Arena},
+        {&UIRanking::sec_Colosseum, "Sec_Colosseum", UC::Colloseum, -1, true, false, "btn_Colosseum", "Txt_Colosseum",
          &UIRanking::OnClick_Colosseum},
-        {&UIRanking::sec_Tower, "Sec_Tower", UC::Tower, -1, true, "btn_Tower", "Txt_Trial_Tower", &UIRanking::OnClick_Tower},
-        {&UIRanking::sec_Symbol, "Sec_Symbol", UC::SymbolTower, 0, false, "btn_Symbol", "Txt_Symbol_Dungeon", &UIRanking::OnClick_Symbol},
-        {&UIRanking::sec_Normal, "Sec_Normal", UC::NoContents, -1, false, "btn_MainStage", "Txt_Story",
+        {&UIRanking::sec_Tower, "Sec_Tower", UC::Tower, -1, true, false, "btn_Tower", "Txt_Trial_Tower", &UIRanking::OnClick_Tower},
+        {&UIRanking::sec_Symbol, "Sec_Symbol", UC::SymbolTower, 0, false, false, "btn_Symbol", "Txt_Symbol_Dungeon", &UIRanking::OnClick_Symbol},
+        {&UIRanking::sec_Normal, "Sec_Normal", UC::NoContents, -1, false, false, "btn_MainStage", "Txt_Story",
          &UIRanking::OnClick_MainStage},
-        {&UIRanking::sec_Mayhem, "Sec_Mayhem", UC::MayhemArena, -1, true, "btn_Mayhem", "Txt_Mayhem_Arena", &UIRanking::OnClick_Mayhem},
-        {&UIRanking::sec_WorldRaidDay, "Sec_WorldRaidDay", UC::WorldRaid, -1, true, "btn_WorldRaidDay", "Txt_Title_World_Raid_Morning",
+        {&UIRanking::sec_Mayhem, "Sec_Mayhem", UC::MayhemArena, -1, true, false, "btn_Mayhem", "Txt_Mayhem_Arena", &UIRanking::OnClick_Mayhem},
+        {&UIRanking::sec_WorldRaidDay, "Sec_WorldRaidDay", UC::WorldRaid, -1, true, false, "btn_WorldRaidDay", "Txt_Title_World_Raid_Morning",
          &UIRanking::OnClick_WorldRaidDay},
-        {&UIRanking::sec_WorldRaidNight, "Sec_WorldRaidNight", UC::WorldRaid, -1, true, "btn_WorldRaidNight", "Txt_Title_World_Raid_Afternoon",
+        {&UIRanking::sec_WorldRaidNight, "Sec_WorldRaidNight", UC::WorldRaid, -1, true, false, "btn_WorldRaidNight", "Txt_Title_World_Raid_Afternoon",
          &UIRanking::OnClick_WorldRaidNight},
     };
     int32_t i = 0;
     for (const Sec& s : secs) {
         const Vector3 at{static_cast<float>(-480 + 240 * (i % 5)), static_cast<float>(i < 5 ? 150 : -50), 0};
-        UIRankingSection* sec = MakeSection(&root, s.name, at, s.content, s.lockParam, s.lockable);
+        UIRankingSection* sec = MakeSection(&root, s.name, at, s.content, s.lockParam, s.lockable, s.guild);
         w->*(s.slot) = engine::Ref<UIRankingSection>(sec);
         Build::At(Build::Button(sec->gameObject(), s.button, qoLocalization::Get(s.caption), w, s.fn, 220, 40, 3), {0, -70, 0});
         ++i;
@@ -213,14 +247,22 @@ void BuildRankingReward(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 72);
     auto* w = root.AddComponent<UIRankingRewardPopup>();
-    Build::At(Build::Child(root, "tr_Model"), {-420, 0, 0});
+    w->tr_Model = RankGo(Build::At(Build::Child(root, "tr_Model"), {-420, -125, 0}));
     w->label_Title = RankingKit::Text(&root, "label_Title", {0, 320, 0}, 26);
     w->label_Name = RankingKit::Text(&root, "label_Name", {-420, -150, 0});
     w->label_GuildName = RankingKit::Text(&root, "label_GuildName", {-420, -180, 0}, 16);
     w->label_Rank = RankingKit::Text(&root, "label_Rank", {-420, 150, 0});
     w->spr_Rank = RankSprite(Build::At(Build::Sprite(&root, "spr_Rank", "", 50, 50, 2), {-480, 150, 0}));
     w->label_Stage = RankingKit::Text(&root, "label_Stage", {-420, 120, 0});
-    w->grid = RankGo(Build::At(Build::Grid(&root, "grid", 700, 90, 1), {150, 250, 0})->gameObject());
+    // The entries scroll as in the hall of fame's story view, whose rows they are: a claim centres
+    // the list on the next entry to claim.
+    engine::ui::UIScrollView* view = Build::At(
+        Build::ScrollView(root, "scroll_Reward", 720, UIFameHallPopup::kPveViewHeight, engine::ui::UIScrollView::Movement::Vertical, 73),
+        {150, UIFameHallPopup::kPveViewY, 0});
+    w->scroll_Reward = engine::Ref<engine::ui::UIScrollView>(view);
+    w->grid = RankGo(Build::At(Build::Grid(view->gameObject(), "grid", 700, UIFameHallPopup::kPveRowHeight, 1),
+                               {0, UIFameHallPopup::kPveViewHeight / 2.0f - UIFameHallPopup::kPveRowHeight / 2.0f, 0})
+                         ->gameObject());
     w->label_NoList = RankingKit::Text(&root, "label_NoList", {150, 0, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", w, &UIRankingRewardPopup::OnClick_Exit, 50, 50, 3), {610, 325, 0});
 }
@@ -376,6 +418,7 @@ void UIRanking::Open(JsonPtr d) {
 void UIRanking::OnStartAfter() {
     UIPopupBase_::OnStartAfter();
     IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
 }
 
 void UIRanking::OnDestroyAfter() {
@@ -407,8 +450,13 @@ void EmptySection(UIRankingSection* s, const std::string& value) {
     if (!s) return;
     SetText(s->label_Name.get(), "-");
     SetText(s->label_Value.get(), value);
-    // The empty face: no portrait.
-    if (s->tex_Portrait) s->tex_Portrait->mainTexture = nullptr;
+    // The empty face: a guild section hides its mark, a player's section shows the empty picture.
+    if (s->tex_Mark || s->tex_MarkBg) {
+        if (s->tex_Mark) Show(s->tex_Mark->gameObject(), false);
+        if (s->tex_MarkBg) Show(s->tex_MarkBg->gameObject(), false);
+    } else if (s->tex_Portrait) {
+        s->tex_Portrait->mainTexture = UI::LoadTexture("icon", "Icon_Empty");
+    }
 }
 
 bool Counts(const JsonPtr& entry, UC content) {
@@ -435,6 +483,9 @@ void GuildSection(UIRankingSection* s, const JsonPtr& entry, int32_t point) {
     }
     SetText(s->label_Name.get(), Ranking::Plain(Ranking::Text(entry, "name")));
     SetText(s->label_Value.get(), ShortT(point));
+    if (s->tex_MarkBg) Show(s->tex_MarkBg->gameObject(), true);
+    CFunc::SetGuildMark(RankingKit::Int(entry, "id"), s->tex_Mark.get(), RankingKit::Int(entry, "markIcon"), s->tex_MarkBg.get(),
+                        RankingKit::Int(entry, "markBackground"));
 }
 
 }  // namespace
@@ -515,6 +566,7 @@ void UIRankingListPopup::ReInitData(JsonPtr data) {
 void UIRankingListPopup::OnStartAfter() {
     UIPopupBase_::OnStartAfter();
     IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
 }
 
 void UIRankingListPopup::OnDisableAfter() {
@@ -594,7 +646,12 @@ void UIRankingListPopup::FillCharacter() {
 
     const qoTables* t = RPro::LT();
     const qoDB::User* me = t && t->Userinfo ? t->Userinfo.get() : nullptr;
-    UnitIconWidgets::SetPortraitIcon(tex_MyPortrait.get(), MyPortrait(), false);
+    const std::string portrait = MyPortraitIconName();
+    if (engine::TexturePtr texture = UI::LoadTexture("icon", portrait)) {
+        if (tex_MyPortrait) tex_MyPortrait->mainTexture = texture;
+    } else {
+        Debug::Log("MyInitData :: Error Texture Load Error = " + portrait, DLogType::UI);
+    }
     SetText(label_MyName.get(), me ? me->NickName : std::string());
     SetText(label_MyGuild.get(), me && me->guildId > 0 ? Ranking::Plain(me->guildName) : RankingKit::Key("Txt_UserInfo_Guild_None"));
     CFunc::SetGuildMark(me ? me->guildId : 0, tex_MyMark.get(), me ? me->guildMark : 0, tex_MyMarkBg.get(),
@@ -726,6 +783,13 @@ void UIRankingListPopup::BuildRows() {
     }
     if (grid)
         if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    // Each page starts at its first row, not where the last one was scrolled to.
+    if (GameObject* g = grid.get())
+        if (engine::Transform* at = g->transform()->parent())
+            if (auto* sv = at->GetComponent<engine::ui::UIScrollView>()) {
+                sv->InvalidateBounds();
+                sv->ResetPosition();
+            }
 }
 
 void UIRankingListPopup::SetPage() {
@@ -895,9 +959,24 @@ void UIRankingRewardPopup::Open(int32_t rank, RK kind, int32_t stageId, JsonPtr 
 void UIRankingRewardPopup::OnStartAfter() {
     UIPopupBase_::OnStartAfter();
     IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+}
+
+void UIRankingRewardPopup::SetModel() {
+    GameObject* anchor = tr_Model.get();
+    if (!anchor) return;
+    Util::UI::DestoryChildren(anchor->transform());
+    obj_Model.reset();
+    GameObject* model = UnitModels::GetSkeletonMesh_(MyPortrait(), anchor, true, false, false, false, false, false, -1);
+    if (!model) return;
+    obj_Model = model;
+    CFunc::ChangeLayerAllChild(model, CFunc::PortraitLayer, true, true);
+    if (InitSetting* setting = model->GetComponentInChildren<InitSetting>(true)) setting->SetUI(EUtil::RTexturePosType::UIBase);
+    UIFigureView::Show(model, 210.0f);
 }
 
 void UIRankingRewardPopup::Initialize() {
+    SetModel();
     const qoTables* t = RPro::LT();
     const qoDB::User* me = t && t->Userinfo ? t->Userinfo.get() : nullptr;
     SetText(label_Name.get(), me ? me->NickName : std::string());
@@ -923,6 +1002,15 @@ void UIRankingRewardPopup::Initialize() {
     }
     if (grid)
         if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    // A new list starts at its first entry.
+    if (engine::ui::UIScrollView* view = scroll_Reward.get()) {
+        engine::ui::SpringPanel::Stop(view->gameObject());
+        const Vector3 at = view->transform()->localPosition();
+        if (engine::ui::UIPanel* panel = view->panel())
+            panel->clipOffset = panel->clipOffset + engine::Vector2{0, at.y - UIFameHallPopup::kPveViewY};
+        view->transform()->set_localPosition({at.x, UIFameHallPopup::kPveViewY, at.z});
+        view->InvalidateBounds();
+    }
     Show(label_NoList ? label_NoList->gameObject() : nullptr, TotalCnt < 1);
 }
 
@@ -947,7 +1035,12 @@ void UIRankingRewardPopup::RewardAfter(int32_t stageId) {
             if (e && row->entry && e->id == row->entry->id) e->reward = 1;
     }
     const int32_t n = Ranking::FirstUnclaimed(RankingRewardList);
-    if (n >= 0) focusedIndex = n + 1;
+    if (n < 0) return;
+    focusedIndex = n + 1;
+    if (engine::ui::UIScrollView* view = scroll_Reward.get()) {
+        const Vector3 at = view->transform()->localPosition();
+        engine::ui::SpringPanel::Begin(view->gameObject(), {at.x, UIFameHallPopup::PveFocusY(focusedIndex, TotalCnt), at.z}, 8.0f);
+    }
 }
 
 void UIRankingRewardPopup::OnClick_Exit() {

@@ -16,6 +16,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/ranking/RankingRows.h"
 #include "ui/framework/UIPopupBase.h"
@@ -27,6 +28,7 @@ public:
     int32_t lockParam = -1;         // the lock reason's parameter (symbol dungeon: 0)
     RankLabel label_Name, label_Value, label_Lock;
     RankTexture tex_Portrait;
+    RankTexture tex_Mark, tex_MarkBg;  // a guild section's mark, in the portrait's place
     RankGo obj_Lock;
     void OnClick_Lock();
 };
@@ -133,10 +135,14 @@ public:
 
     RankLabel label_Title, label_Name, label_GuildName, label_Rank, label_Stage, label_NoList;
     RankSprite spr_Rank;
-    RankGo grid;
+    RankGo grid, tr_Model;
+    RankGo obj_Model;  // the player's portrait unit under tr_Model
+    engine::Ref<engine::ui::UIScrollView> scroll_Reward;
 
     static void Open(int32_t rank, Ranking::Kind kind, int32_t stageId, SocketJSONObject::Ptr data);
     void Initialize();
+    // The player's portrait unit as a model, drawn as another player's unit.
+    void SetModel();
     void Claim(UIListItem_RankingReward* row);
     void RewardAfter(int32_t stageId);
     void OnClick_Exit();

@@ -305,6 +305,67 @@ TEST_F(MayhemArenaTest, ARecordsSidesShowTheirDecksAsUnitIconsInPositionOrder) {
     engine::Object::DestroyImmediate(go);
 }
 
+// A ranking row shows the deck's units as cards in position order, one a slot, the rest of the
+// slots hidden; both rows and the record's sides count the deck by the real-time rule.
+TEST_F(MayhemArenaTest, RowsShowTheDeckInSlotsAndCountItsPowerByTheRealTimeRule) {
+    Tables(1);
+    const auto saved = qoDB::ArenaDeckPower::hook();
+    qoDB::ArenaDeckPower::hook() = [](const qoDB::BattleUnitList&, const qoDB::BattleSkillList&, bool realTime) {
+        return realTime ? 7000 : 3;
+    };
+    engine::GameObject* go = engine::Templates::Instantiate("listitem/ListItem_Mayhem_Ranking");
+    ASSERT_TRUE(go);
+    auto* row = go->GetComponent<UIListItem_Mayhem_Ranking>();
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->units.size(), static_cast<size_t>(UIListItem_Mayhem_Ranking::kUnitSlots));
+    auto entry = qoDB::FairArenaUserChacheData::GetFairArenaUserChacheData(SocketJSONObject::Create(
+        R"({"userId":9,"portrait":1001,"point":900,"rank":2,"tier":1,"name":"P","exp":0,"guildId":0,"guildName":"",)"
+        R"("guildmarkIcon":0,"guildmarkBackground":0,"userDeck":{"skillSymbolId":0,"units":[)"
+        R"({"pos":3,"unit":1003,"grade":2,"level":30,"costume":0,"equip":[]},)"
+        R"({"pos":1,"unit":1001,"grade":1,"level":10,"equip":[]},)"
+        R"({"pos":2,"unit":1002,"grade":1,"level":20,"equip":[]}],"skills":[]}})"));
+    ASSERT_TRUE(entry);
+    row->Initialize(*entry, true);
+    std::vector<int32_t> shown;
+    for (const ArenaGo& slot : row->units) {
+        if (!slot->activeSelf()) continue;
+        auto* card = slot->GetComponentInChildren<UIListItem_Ch_S_Simple>(true);
+        ASSERT_TRUE(card && card->ChInfo());
+        shown.push_back(card->ChInfo()->UnitID);
+    }
+    EXPECT_EQ(shown, (std::vector<int32_t>{1001, 1002, 1003}));
+    EXPECT_TRUE(row->units[0]->GetComponentInChildren<UIListItem_Ch_S_Simple>(true)->ChInfo()->Level == 10);
+    EXPECT_EQ(row->label_BattlePower->text(), "7,000");
+    EXPECT_EQ(row->spr_RankBadge->spriteName(), "Icon_SilverRank");
+    EXPECT_TRUE(row->obj_My->activeSelf());
+    // The next entry, with fewer units, hides the slots it no longer fills.
+    auto small = qoDB::FairArenaUserChacheData::GetFairArenaUserChacheData(SocketJSONObject::Create(
+        R"({"userId":8,"portrait":1001,"point":900,"rank":5,"tier":1,"name":"Q","exp":0,"guildId":0,"guildName":"",)"
+        R"("guildmarkIcon":0,"guildmarkBackground":0,"userDeck":{"skillSymbolId":0,"units":[)"
+        R"({"pos":1,"unit":1001,"grade":1,"level":10,"equip":[]}],"skills":[]}})"));
+    ASSERT_TRUE(small);
+    row->Initialize(*small, false);
+    EXPECT_EQ(std::count_if(row->units.begin(), row->units.end(), [](const ArenaGo& s) { return s->activeSelf(); }), 1);
+    EXPECT_FALSE(row->obj_My->activeSelf());
+    engine::Object::DestroyImmediate(go);
+
+    engine::GameObject* rec = engine::Templates::Instantiate("listitem/ListItem_Mayhem_Record");
+    ASSERT_TRUE(rec);
+    auto* record = rec->GetComponent<UIListItem_Mayhem_Record>();
+    ASSERT_TRUE(record && record->left);
+    const std::string side = R"({"user":{"userId":5,"name":"R","pvpPoint":12345,)"
+                             R"("deck":{"skillSymbolId":0,"units":[],"skills":[]},"guildId":0,"guildName":"",)"
+                             R"("guildmarkIcon":0,"guildmarkBackground":0}})";
+    record->Initialize(qoDB::MayhemRecordData(*SocketJSONObject::Create(
+        R"({"id":1,"winType":0,"point":1500,"updateTime":"2026-01-01T00:00:00","players":[)" + side + "," + side + "]}")));
+    EXPECT_EQ(record->left->label_BattlePower->text(), "7,000");
+    EXPECT_EQ(record->label_Point->text(), "1,500");
+    EXPECT_TRUE(record->obj_Lose->activeSelf());
+    EXPECT_FALSE(record->obj_Win->activeSelf());
+    engine::Object::DestroyImmediate(rec);
+    qoDB::ArenaDeckPower::hook() = saved;
+}
+
 TEST_F(MayhemArenaTest, ABuffsDescriptionTogglesAndAnotherBuffOfTheSameGroupHidesIt) {
     Tables(1);
     UIArena_Mayhem* w = Open();

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "../adventure/AdventureTestSupport.h"
+#include "core/CFunc_LinkFlags.h"
 #include "screens/ranking/UIFameHallPopup.h"
+#include "engine/ui/SpringPanel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "screens/ranking/UIRanking.h"
@@ -70,6 +72,9 @@ TEST_F(RankingScreenTest, TheListOrdersItsRowsByRankAndGivesTheFirstThreeTheirOw
     // The guild's name is its master's typing: shown as typed, never as mark-up.
     t->Userinfo->guildId = 7;
     t->Userinfo->guildName = "[ff0000]Red";
+    // The own line's large portrait, named after the portrait unit's model (this fixture has no
+    // icon pictures: the load is asked for and its failure logged).
+    t->Userinfo->Portrait = 1001;
     Recv("worldRanking:normalBattlePower",
          R"({"res":0,"data":{"page":1,"myRanking":0,"myBattlePower":1200,"rankers":)" + Rankers({3, 1, 2, 4}) + "}}");
     Frame();
@@ -88,6 +93,7 @@ TEST_F(RankingScreenTest, TheListOrdersItsRowsByRankAndGivesTheFirstThreeTheirOw
     EXPECT_EQ(w->label_MyRank->text(), qoLocalization::Get("Txt_UserInfo_Rank_None"));
     EXPECT_EQ(w->label_MyGuild->text(), engine::ui::UILabel::EscapeSymbols("[ff0000]Red"));
     EXPECT_EQ(w->spr_MyRank->spriteName(), "Icon_Rank_04") << "rank 0 gets the plain medal";
+    EXPECT_TRUE(Logged(engine::LogType::Log, "MyInitData :: Error Texture Load Error = Icon_Ch_1001_L"));
     for (int rank : {-1, 0, 4, 100}) EXPECT_EQ(Ranking::MedalName(rank), "Icon_Rank_04") << rank;
     for (int rank : {1, 2, 3}) EXPECT_EQ(Ranking::MedalName(rank), "Icon_Rank_0" + std::to_string(rank));
 }
@@ -173,6 +179,36 @@ TEST_F(RankingScreenTest, TheHubShowsTheTopEntriesAndTheEmptyFormOfAMissingSecti
     EXPECT_TRUE(Asked(R"(worldRanking:premiumArena {"page":1})"));
 }
 
+// A guild section carries its guild's mark; an empty one shows the empty picture and no mark. The
+// hub, the list and the reward screen each hold the lobby's scene still while open.
+TEST_F(RankingScreenTest, TheHubsGuildSectionShowsItsMarkAndTheScreensHoldTheLobbySceneStill) {
+    CFunc::Link.IsLobbyBattlePause = false;
+    Recv("worldRanking:info", R"({"res":0,"data":{"guild":{"id":3002,"name":"Owls","point":12000,"markIcon":6,)"
+                              R"("markBackground":8}}})");
+    Frame();
+    UIRanking* w = UIRanking::GetInst();
+    ASSERT_TRUE(w && UIRanking::GetActive());
+    EXPECT_TRUE(CFunc::Link.IsLobbyBattlePause);
+    ASSERT_TRUE(w->sec_Guild->tex_Mark && w->sec_Guild->tex_MarkBg);
+    EXPECT_EQ(w->sec_Guild->label_Name->text(), "Owls");
+    EXPECT_EQ(w->sec_Guild->label_Value->text(), "12,000");
+    // This fixture has no icon pictures: the loads are asked for.
+    EXPECT_TRUE(Logged(engine::LogType::Error, "Guild_Icon_Mark_6"));
+    EXPECT_TRUE(Logged(engine::LogType::Error, "Icon_Empty")) << "the empty sections' picture";
+    EXPECT_FALSE(w->sec_GuildBattle->tex_Mark->gameObject()->activeSelf()) << "no guild war entry: no mark";
+    EXPECT_EQ(w->sec_GuildBattle->label_Name->text(), "-");
+    for (bool list : {true, false}) {
+        CFunc::Link.IsLobbyBattlePause = false;
+        if (list)
+            Recv("worldRanking:colosseum", R"({"res":0,"data":{"page":1,"my":{"ranking":1,"value":5},"rankers":[]}})");
+        else
+            UIRankingRewardPopup::Open(1, RK::Tower, 3, nullptr);
+        Frame();
+        EXPECT_TRUE(list ? UIRankingListPopup::GetActive() : UIRankingRewardPopup::GetActive());
+        EXPECT_TRUE(CFunc::Link.IsLobbyBattlePause) << (list ? "list" : "reward");
+    }
+}
+
 TEST_F(RankingScreenTest, AFirstReachClaimMarksItsRowAndItsEntry) {
     Recv("worldRanking:normalStage", R"({"res":0,"data":{"page":1,"myRanking":3,"myStageId":1010003,"rankers":[]}})");
     Frame();
@@ -197,6 +233,12 @@ TEST_F(RankingScreenTest, AFirstReachClaimMarksItsRowAndItsEntry) {
     EXPECT_TRUE(row->obj_Done->activeSelf());
     EXPECT_EQ(w->RankingRewardList[1]->reward, 1);
     EXPECT_EQ(w->focusedIndex, 3) << "the first entry still to claim is the third";
+    // The entries scroll, and the list is sprung there.
+    ASSERT_TRUE(w->scroll_Reward);
+    EXPECT_EQ(w->grid->transform()->parent(), w->scroll_Reward->transform());
+    auto* spring = w->scroll_Reward->GetComponent<engine::ui::SpringPanel>();
+    ASSERT_TRUE(spring);
+    EXPECT_FLOAT_EQ(spring->target.y, UIFameHallPopup::PveFocusY(3, 3));
 }
 
 TEST_F(RankingScreenTest, TheHallOfFameSwitchesViewsOnlyWhenTheyChange) {
