@@ -29,6 +29,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "screens/missions/UIAttendance28Days_Popup.h"
 #include "state/ItemInfo.h"
 #include "screens/missions/UIMailBox_Popup.h"
@@ -63,6 +64,8 @@ struct EventRoadState {
     int64_t goldBefore = -1;
     int32_t firstClaim = -1;   // the stage-mission rows claimed (-1: none)
     int32_t secondClaim = -1;
+    bool rewardAsked = false;  // a stage-mission row was tapped for its reward's information
+    bool rewardSeen = false;   // ... and that information was shown (or there was none to show)
     bool noSpecialTime = false;  // the list holds no special-time event
     bool noMonthly = false;      // ... no monthly attendance board
     bool noHotTime = false;      // ... no hot-time event
@@ -136,9 +139,19 @@ bool StageMissionShown() {
     return p && p->gameObject()->activeInHierarchy() && !p->Rows().empty();
 }
 
-std::string StageMissionClaim(size_t i) {
+std::string StageMissionClaim(size_t i, const char* button = "btn_Receive") {
     return "UIEvent/tr_EventPackage/ListItem_EventPackage_Type60/scrollView_EventList/grid_EventList/ListItem_CashShopEvent_" +
-           std::to_string(i) + "/btn_Receive";
+           std::to_string(i) + "/" + button;
+}
+
+// The reward of the stage-mission row the list opens at, when a tap on that row shows it in the
+// goods information (an equipment reward has its own popup).
+std::shared_ptr<qoDB::ItemInfo> FocusedMissionReward() {
+    UIListItem_EventPackage_Type60* p = StageMissionPanel();
+    const size_t row = p ? static_cast<size_t>(std::max(0, p->Focus())) : 0;
+    if (!p || row >= p->Rows().size() || !p->Rows()[row]) return nullptr;
+    const auto& reward = p->Rows()[row]->Reward();
+    return reward && reward->ItemType != EUtil::ItemType::EquipItem ? reward : nullptr;
 }
 
 UIListItem_EventPackage_Type62* SpecialTimePanel() {
@@ -242,15 +255,41 @@ HeadlessScript::Script EventRoadScript() {
         Say("event-road: the events list holds no stage-mission event");
         EventRoad().step = 3;
     }));
-    rules.push_back(touch("events: claim the first mission", [] {
-        const int32_t row = EventRoad().step == 1 && EventRoadQuiet() && StageMissionShown() ? ClaimableMission(0) : -1;
+    // A tap on the row the list opens at shows what its reward is; then the claims.
+    rules.push_back(touch("events: a mission's reward", [] {
+        if (EventRoad().step != 1 || EventRoad().rewardAsked || !EventRoadQuiet() || !StageMissionShown() || !FocusedMissionReward())
+            return std::string("-");
+        return StageMissionClaim(static_cast<size_t>(StageMissionPanel()->Focus()), "btn_Enter");
+    }));
+    rules.push_back(rule("events: no mission reward to show", [] {
+        return EventRoad().step == 1 && !EventRoad().rewardAsked && EventRoadQuiet() && StageMissionShown() && !FocusedMissionReward();
+    }, [] {
+        Say("event-road: the stage mission's reward has no goods information");
+        EventRoad().rewardAsked = EventRoad().rewardSeen = true;
+    }));
+    rules.push_back(rule("events: the mission's reward shown", [] {
+        return EventRoad().step == 1 && EventRoad().rewardAsked && !EventRoad().rewardSeen && UIGoodsInfoPopup::GetActive();
+    }, [] {
+        const auto reward = FocusedMissionReward();
+        Say("event-road: mission reward information: " +
+            (reward ? qoLocalization::GetItemName(reward->ItemType, reward->ItemID) : std::string("-")));
+        EventRoad().rewardSeen = true;
+    }));
+    rules.push_back(touch("events: close the reward's information", [] {
+        return EventRoad().step == 1 && EventRoad().rewardSeen && UIGoodsInfoPopup::GetActive() && !MessageOpen()
+                   ? std::string("UIGoodsInfoPopup/btn_Exit")
+                   : std::string("-");
+    }));
+    const auto rewardDone = [] { return EventRoad().rewardSeen && !UIGoodsInfoPopup::GetActive(); };
+    rules.push_back(touch("events: claim the first mission", [rewardDone] {
+        const int32_t row = EventRoad().step == 1 && rewardDone() && EventRoadQuiet() && StageMissionShown() ? ClaimableMission(0) : -1;
         if (row < 0) return std::string("-");
         EventRoad().firstClaim = row;
         return StageMissionClaim(static_cast<size_t>(row));
     }));
     // An account that has claimed them all goes on to the closed event.
-    rules.push_back(rule("events: no mission left to claim", [] {
-        return EventRoad().step == 1 && EventRoadQuiet() && StageMissionShown() && ClaimableMission(0) < 0;
+    rules.push_back(rule("events: no mission left to claim", [rewardDone] {
+        return EventRoad().step == 1 && rewardDone() && EventRoadQuiet() && StageMissionShown() && ClaimableMission(0) < 0;
     }, [] {
         Say("event-road: no stage mission left to claim");
         EventRoad().step = 3;
@@ -396,6 +435,7 @@ HeadlessScript::Script EventRoadScript() {
                 std::to_string(hot->grid_Goods ? hot->grid_Goods->transform()->childCount() : 0) + " goods rows");
         }
         UIEvent* e = OpenEventsScreen();
+        if (r == "events: a mission's reward") EventRoad().rewardAsked = true;
         if (r == "events: claim the first mission") {
             EventRoad().step = 2;
             EventRoad().goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);

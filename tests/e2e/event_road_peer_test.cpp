@@ -44,7 +44,11 @@ TEST(EventRoadTest, TheEventsScreenClaimsMissionsHandlesAClosedEventAndLeadsToTh
     EXPECT_EQ(ShotsFindings(shots), "");
     std::filesystem::remove_all(shots);
     for (const char* step :
-         {"script event-road: lobby: events", "script event-road: events: claim the first mission",
+         {"script event-road: lobby: events",
+          // A tap on the mission row the list opens at names its reward, before the claims.
+          "script event-road: events: a mission's reward", "event-road: mission reward information: ",
+          "script event-road: events: close the reward's information (UIGoodsInfoPopup/btn_Exit)",
+          "script event-road: events: claim the first mission",
           "event-road: mission 1 received, its row redrawn", "event-road: mission 2 received",
           "script event-road: events: the closed event", "the list came again, panel of event 901",
           "script event-road: events: claim the first special-time reward",

@@ -72,6 +72,10 @@ void BuildMissionRow(GameObject& root) {
     root.set_layer(engine::ui::Build::kUILayer);
     auto* row = LobbyUi::RowRoot<UIListItem_CashShopEvent>(root);
     Build::Sprite(root, "BG", "list_bg", 820, kMissionRowHeight - 6, 0);  // under the row's own texts
+    // The row itself answers a tap with its reward's information; a drag on it still moves the list.
+    Build::Button(root, "btn_Enter", "", row, &UIListItem_CashShopEvent::OnClick_Enter, 820, kMissionRowHeight - 6, 1)
+        ->gameObject()
+        ->AddComponent<engine::ui::UIDragScrollView>();
     row->sp_IconItem = Build::At(Build::Sprite(root, "sp_IconItem", "", 56, 56, 2), {-360, 0, 0});
     row->label_ItemNumber = UILayout::FitLabel(Build::At(Build::Label(root, "label_ItemNumber", "", 14), {-290, -20, 0}), 90, 18);
     row->label_Desc = UILayout::FitLabel(Build::At(Build::Label(root, "label_Desc", "", 16), {-40, 0, 0}), 400, 24);
@@ -246,6 +250,22 @@ std::shared_ptr<qoDB::ItemInfo> EventFirstReward(int32_t rewardGroupId) {
     return info;
 }
 
+void OpenEventRewardInfo(const std::shared_ptr<qoDB::ItemInfo>& reward) {
+    if (!reward) return;
+    switch (reward->ItemType) {
+        case EUtil::ItemType::Box:
+        case EUtil::ItemType::TimeBox:
+            // A box opens only from the inventory; here it shows what it holds.
+            if (UIInventory_Popup_Pax::GetActive() && !UIItemUsePopup::GetActive())
+                UIItemUsePopup::Open(reward);
+            else
+                UIGoodsInfoPopup::Open(reward);
+            return;
+        case EUtil::ItemType::EquipItem: UIItemInfoPopup_Simple::Open(RewardCellViews::EquipmentOf(reward), false); return;
+        default: UIGoodsInfoPopup::Open(reward); return;
+    }
+}
+
 float EventProgress(double done, double total) {
     if (total <= 0) return done > 0 ? 1.0f : 0.0f;
     return static_cast<float>(std::clamp(done / total, 0.0, 1.0));
@@ -255,8 +275,8 @@ float EventProgress(double done, double total) {
 
 void UIListItem_CashShopEvent::Fill(const EventMissionData& mission) {
     SetText(label_Desc, qoLocalization::Get(mission.Desc));
-    const auto reward = EventFirstReward(mission.RewardGroup);
-    SetText(label_ItemNumber, reward ? CountText(reward) : std::string());
+    reward_ = EventFirstReward(mission.RewardGroup);
+    SetText(label_ItemNumber, reward_ ? CountText(reward_) : std::string());
     UICommon::SetReward(sp_IconItem.get(), nullptr, mission.RewardGroup);
 }
 
@@ -288,6 +308,9 @@ void UIListItem_CashShopEvent::OnClick_ReceiveDis() {
 }
 void UIListItem_CashShopEvent::OnClick_ReceiveComplete() {
     Toast("Txt_Reward_Received");
+}
+void UIListItem_CashShopEvent::OnClick_Enter() {
+    OpenEventRewardInfo(reward_);
 }
 
 // ---- the mission panels ---------------------------------------------------------------------------------
@@ -528,19 +551,7 @@ void UIListItem_OnTimeReward::OnClick_Receive() {
     if (receive_) receive_();
 }
 void UIListItem_OnTimeReward::OnClick_Enter() {
-    if (!reward_) return;
-    switch (reward_->ItemType) {
-        case EUtil::ItemType::Box:
-        case EUtil::ItemType::TimeBox:
-            // A box opens only from the inventory; here it shows what it holds.
-            if (UIInventory_Popup_Pax::GetActive() && !UIItemUsePopup::GetActive())
-                UIItemUsePopup::Open(reward_);
-            else
-                UIGoodsInfoPopup::Open(reward_);
-            return;
-        case EUtil::ItemType::EquipItem: UIItemInfoPopup_Simple::Open(RewardCellViews::EquipmentOf(reward_), false); return;
-        default: UIGoodsInfoPopup::Open(reward_); return;
-    }
+    OpenEventRewardInfo(reward_);
 }
 
 void UIListItem_OnTimeReward::OnClick_NotTime() {

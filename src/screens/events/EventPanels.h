@@ -31,6 +31,9 @@ class HotTimeEventInfo;
 // The reward of a reward group as the event rows show it: its first item row (none without one).
 std::shared_ptr<qoDB::ItemInfo> EventFirstReward(int32_t rewardGroupId);
 
+// The information of an event row's reward, in the popup of its kind; nothing without one.
+void OpenEventRewardInfo(const std::shared_ptr<qoDB::ItemInfo>& reward);
+
 // One zero-denominator rule for every event progress bar: full when something was done, else
 // empty; otherwise the ratio clamped to [0, 1].
 float EventProgress(double done, double total);
@@ -50,15 +53,20 @@ public:
     void InitGreyed(const EventMissionData& mission);
     void SetRecieve(std::function<void()> onReceive) { receive_ = std::move(onReceive); }
     Look State() const { return look_; }
+    // The mission's reward: the first item of its reward group, none without one.
+    const std::shared_ptr<qoDB::ItemInfo>& Reward() const { return reward_; }
 
     void OnClick_Receive();
     void OnClick_ReceiveDis();
     void OnClick_ReceiveComplete();
+    // A tap on the row: what its reward is.
+    void OnClick_Enter();
 
 private:
     void Fill(const EventMissionData& mission);
     void SetLook(Look look);
     std::function<void()> receive_;
+    std::shared_ptr<qoDB::ItemInfo> reward_;
     Look look_ = Look::Empty;
 };
 

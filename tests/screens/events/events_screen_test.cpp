@@ -18,6 +18,8 @@
 #include "engine/render/LayoutCheck.h"
 #include "engine/render/Renderer.h"
 #include "core/CFunc.h"
+#include "data/qoLocalization.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "net/EventRequests.h"
@@ -267,6 +269,17 @@ TEST_F(EventsScreenTest, MissionPanelsShowTheRowsAndClaim) {
     EXPECT_EQ(stage->Rows()[1]->State(), Look::Claimable);
     EXPECT_EQ(stage->Rows()[2]->State(), Look::NotReached);
     EXPECT_EQ(stage->Focus(), 1);
+    // A tap on a row itself, whatever its claim, shows what its reward is.
+    const auto& reward = stage->Rows()[2]->Reward();
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(stage->Rows()[2]->label_ItemNumber->text(),
+              qoLocalization::Format("Txt_Count", CFunc::T(static_cast<int64_t>(reward->FreeAmount) + reward->PaidAmount, true)));
+    engine::Transform* enter = stage->Rows()[2]->transform()->Find("btn_Enter");
+    ASSERT_TRUE(enter && enter->gameObject()->GetComponent<engine::ui::UIButton>());
+    enter->gameObject()->GetComponent<engine::ui::UIButton>()->OnClick();
+    ASSERT_TRUE(UIGoodsInfoPopup::GetActive());
+    UIGoodsInfoPopup::SetActive(false);
+    EXPECT_TRUE(toasts.empty()) << "the row's tap is not its claim button's";
     stage->Rows()[1]->OnClick_Receive();
     ASSERT_FALSE(Kept().empty());
     EXPECT_EQ(Kept().back(), R"(event:missionGet {"eventId":901,"seq":2})");

@@ -19,6 +19,8 @@
 #include "data/BoardEventTables.h"
 #include "data/RoadMapDataBase.h"
 #include "data/ItemTables.h"
+#include "net/SocketHooks.h"
+#include "screens/shop/UISliderBuyPopup.h"
 #include "core/CFunc.h"
 #include "state/MailNoticeRecords.h"
 #include "data/StateServices.h"
@@ -1876,6 +1878,99 @@ TEST_F(TreasureScreenTest, TheSlimeTowerShowsItsStartHitAndEndEffects) {
     Frame();
     EXPECT_EQ(g->EndObj.get(), end);  // once, not every frame
     CloseSlimeGame();
+}
+
+// A game given up from the pause overlay sends its score and its hits; the end reply shows the
+// result with the tickets left, and the retry starts again on a ticket, offers the purchase (or
+// says its limit) without one, and stops once every mission is claimed. The game hides the
+// lobby's 3D scene behind it.
+TEST_F(TreasureScreenTest, TheSlimeTowerSendsItsScoreShowsTheResultAndRetriesOnATicket) {
+    ItemListDatabase::ResetInstanceForTests();
+    ItemListDatabase::I().InitDataTable(ReadTableFixture("itemlist"));  // ticket 8000301: 5 held, 5 bought at most
+    std::vector<std::string> boxes;
+    SocketHooks::Get().commonPopup = [&boxes](bool, SocketHooks::Callback, SocketHooks::Callback, EUtil::COMMONPOPUP_TYPE,
+                                              const std::string& desc, EUtil::COMMONPOPUP_NOTI_TYPE) { boxes.push_back(desc); };
+    auto ticket = std::make_shared<qoDB::UserTicketInfo>();
+    ticket->ticketId = 8000301;
+    ticket->amount = 2;
+    t->TicketInfo.emplace();
+    t->TicketInfo->Set(8000301, ticket);
+    engine::GameObject* map = engine::GameObject::Create("Battle_3D");
+    UIListItem_EventPackage_Type108* panel = OpenEventPanel<UIListItem_EventPackage_Type108>(915);
+    ASSERT_TRUE(panel);
+    UIEvent::GetInst()->OnClick_Exit();
+    Frame();
+    ASSERT_TRUE(map->activeSelf());
+    UISlimeTowerPopup* g = OpenSlimeGame();
+    ASSERT_TRUE(g);
+    EXPECT_FALSE(map->activeSelf());
+    g->seasonId = 51;
+    g->ticketId = 8000301;
+    SlimeBlockGame* game = g->Game();
+    game->Tick(5.0f);
+    for (int32_t i = 0; i < 2; ++i) {
+        const int32_t lowest = game->CurrentBlock();
+        lowest == 1 ? g->OnClick_Right() : g->OnClick_Left();
+        RunFrames(15);
+        game->Tick(1.0f);
+    }
+    ASSERT_EQ(game->Hits().size(), 2u);
+    const int32_t score = game->Score();
+    const size_t sent = socket->savedEmits.size();
+    g->OnClick_Pause();
+    g->OnClick_Left();
+    g->OnClick_Right();
+    EXPECT_EQ(game->Score(), score) << "no tap counts while paused";
+    g->OnClick_PauseDown();
+    EXPECT_FALSE(g->gPause->activeSelf());
+    ASSERT_EQ(socket->savedEmits.size(), sent + 1);
+    EXPECT_EQ(socket->savedEmits.back().ev, "slimeTower:end");
+    EXPECT_EQ(socket->savedEmits.back().data->Print(),
+              R"({"seasonId":51,"score":)" + std::to_string(score) + R"(,"nums":[)" + std::to_string(game->Hits()[0]) + "," +
+                  std::to_string(game->Hits()[1]) + "]}");
+    EXPECT_EQ(g->uResultScore->text(), CFunc::T(score, true));
+    EXPECT_FALSE(g->ResultShown()) << "the result waits for the reply";
+    g->GameOverAfter();
+    EXPECT_TRUE(g->ResultShown());
+    EXPECT_EQ(g->uResultTicketCnt->text(), "2/5");
+    EXPECT_EQ(g->uPlayTicketCnt->text(), "x1");
+    // Out of tickets: the purchase, or the limit's message once every purchase is spent.
+    ticket->amount = 0;
+    g->ResetTickData();
+    EXPECT_EQ(g->uResultTicketCnt->text(), "0/5");
+    EXPECT_EQ(g->uPlayTicketCnt->text(), "[ff0000]x1");
+    ticket->buyCount = 5;
+    g->OnClick_Retry();
+    EXPECT_EQ(boxes, std::vector<std::string>{"Lab_Buy_Limit"});
+    EXPECT_FALSE(UISliderBuyPopup::GetActive());
+    ticket->buyCount = 2;
+    g->OnClick_Retry();
+    Frame();
+    EXPECT_TRUE(UISliderBuyPopup::GetActive());
+    UISliderBuyPopup::SetActive(false);
+    EXPECT_TRUE(g->ResultShown()) << "no game without a ticket";
+    EXPECT_EQ(socket->savedEmits.size(), sent + 1) << "the client takes no ticket itself";
+    ticket->amount = 1;
+    g->OnClick_Retry();
+    EXPECT_FALSE(g->ResultShown());
+    ASSERT_TRUE(g->Game());
+    EXPECT_TRUE(g->Game()->Playing());
+    EXPECT_EQ(g->Game()->Score(), 0);
+    EXPECT_TRUE(g->Game()->Hits().empty());
+    // Every mission claimed: the retry says so and starts nothing.
+    panel = OpenEventPanel<UIListItem_EventPackage_Type108>(915);
+    ASSERT_TRUE(panel);
+    panel->AllClear = true;
+    toasts.clear();
+    g->GameOverAfter();
+    g->OnClick_Retry();
+    EXPECT_EQ(toasts, std::vector<std::string>{"Txt_Event_DevilSlime_End_Mission_Message"});
+    EXPECT_TRUE(g->ResultShown());
+    SocketHooks::Get().commonPopup = nullptr;
+    CloseSlimeGame();
+    t->TicketInfo.reset();
+    ItemListDatabase::ResetInstanceForTests();
+    engine::Object::DestroyImmediate(map);
 }
 
 // The slime panel's next mission (the fixture's steps 1 at 100 and 20 at 200): the total against

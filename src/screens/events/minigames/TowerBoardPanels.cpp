@@ -40,6 +40,7 @@
 #include "data/StateServices.h"
 #include "state/User.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/SceneUI.h"
 #include "state/qoTables.h"
 #include "ui/framework/UILayout.h"
 #include "ui/framework/UI.h"
@@ -409,11 +410,6 @@ void SlimeToast(const char* key) {
     SocketRequestsDetail::Toast(qoLocalization::Get(key));
 }
 
-void SlimeNotice(const char* key) {
-    SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, qoLocalization::Get(key),
-                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
-}
-
 // The player's ticket purchase: the slider popup, or the limit's message.
 void BuySlimeTickets(int32_t ticketId) {
     const qoTables* t = RPro::LT();
@@ -613,7 +609,8 @@ TOV_REGISTER_CALL(MiniGameAnimEvent, OnAniEnd);
 
 void UISlimeTowerPopup::OnStartAfter() {
     IsFullScreenPopup = true;
-    CFunc::Link.IsLobbyBattlePause = true;
+    // The game covers the screen: the lobby's 3D scene behind it is hidden, not just paused.
+    SceneUI::SetLobbyBattlePause(true);
     if (SoundManager* sound = Managers::IsInstance() ? Managers::CurrentSound() : nullptr;
         sound && sound->CurrentPlaySound() != CM_SOUND::Bgm_VFXR_Event_SlimeTower_Ingame) {
         cmSOUND = sound->CurrentPlaySound();
@@ -768,7 +765,7 @@ void UISlimeTowerPopup::ResetTickData() {
 
 void UISlimeTowerPopup::OnClick_Retry() {
     if (UIEvent* e = MiniGameKit::OpenEvents())
-        if (e->IsSlimeTowerEventAllClear()) return SlimeNotice("Txt_Event_DevilSlime_End_Mission_Message");
+        if (e->IsSlimeTowerEventAllClear()) return SlimeToast("Txt_Event_DevilSlime_End_Mission_Message");
     if (SlimeTickets(ticketId) < 1) return OnClick_Ticket();
     InitSetting();
 }
@@ -1140,7 +1137,7 @@ void UIListItem_EventPackage_Type108::SetSlimeTowerEventRewardUpdate(const Socke
 
 void UIListItem_EventPackage_Type108::OnClick_GameGo() {
     if (!CheckDate()) return;
-    if (AllClear) return SlimeNotice("Txt_Event_DevilSlime_End_Mission_Message");
+    if (AllClear) return SlimeToast("Txt_Event_DevilSlime_End_Mission_Message");
     if (SlimeTickets(ticketId) < 1) return BuySlimeTickets(ticketId);
     if (UISlimeTowerPopup* p = UISlimeTowerPopup::Inst()) {
         p->seasonId = seasonId;
