@@ -19,6 +19,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIWidget.h"
+#include "flow/Managers.h"
 #include "net/ChatRequests.h"
 #include "net/ContentRequests.h"
 #include "net/SocketRequests.h"
@@ -27,6 +28,7 @@
 #include "screens/equipment/UIListItem_Inventory_Stat.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
+#include "sound/SoundManager.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
 #include "state/EquipmentItem.h"
@@ -446,7 +448,9 @@ void UIItemInfoPopup::Initialize(EquipPtr item, bool arrow, bool share) {
     const auto unit = wearer != 0 ? UnitStat::GetUnitInfo_(wearer) : nullptr;
     w.Draw(*data, wearer != 0 ? std::optional<int32_t>(unit ? unit->Grade : 0) : std::nullopt);
     if (unit) LightWornSetItems(*data, *unit);
-    if (w.tr_ListItem) UIListItem_Item::Make(w.tr_ListItem->transform(), data, false);
+    if (w.tr_ListItem)
+        if (UIListItem_Item* icon = UIListItem_Item::Make(w.tr_ListItem->transform(), data, false))
+            icon->SetEquip(wearer != 0);
     Show(obj_UsingChar.get(), wearer != 0);
     if (wearer != 0) UnitIconWidgets::SetPortraitIcon(tex_UsingCharIcon.get(), wearer, false);
     Show(w.btn_share.get(), isShare);
@@ -479,6 +483,8 @@ void UIItemInfoPopup::OnClick_Disarm() {
     if (!data) return;
     const int32_t wearer = data->GetUnitID();
     if (wearer == 0) return SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Alarm_NoEquip"));
+    if (Managers::IsInstance())
+        if (SoundManager* sound = Managers::I()->Sound()) sound->PlaySound("CLICK_skill", nullptr);
     EconomyRequests::EquipInfos infos{EconomyRequests::SendEquipInfo(data->ID, data->EquipmentID, wearer, false, 0, false)};
     if (SocketManager* socket = LobbyNavigation::Socket()) EconomyRequests::SendSetEquip(*socket, infos);
     if (BattleContentHooks::IsOpen("UIUnitListPopup") || BattleContentHooks::IsOpen("UIChInfoShowPopup"))
