@@ -1,5 +1,6 @@
 #include "roads/InventoryRoad.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "screens/crafting/UIMakingPopup.h"
 #include "screens/equipment/ItemUIComponent.h"
 #include "screens/equipment/UIEquipment.h"
+#include "screens/equipment/UIItemPopups.h"
 #include "core/CFunc_HandOver.h"
 #include "data/EquipmentDataBase.h"
 #include "data/qoLocalization.h"
@@ -59,6 +61,9 @@ struct InventoryRoadState {
     bool legacyAsked = false, legacyOpened = false, legacyPicked = false, legacyPrice = false, legacyClosed = false, rosterClosed = false;
     // The gems ran short: the shop offer is turned down and the road goes on without the slots.
     bool extendDeclined = false;
+    // An equipment row's details: opened, browsed one step on, then closed.
+    bool detailsAsked = false, detailsBrowsed = false, detailsDone = false;
+    int64_t detailsFrom = 0;
     // An account that broke or opened them before: another plain item is broken, and with no box
     // left none is opened.
     int64_t breakId = 0;
@@ -466,9 +471,33 @@ HeadlessScript::Script InventoryRoad() {
     s.rules.push_back(rule("box: close, none opened", [&r] {
         return UIItemUsePopup::GetActive() && r.noBox && !r.boxOpened && !MessageOpen() ? std::string("UIItemUsePopup/btn_Exit") : "-";
     }));
+    s.rules.push_back(rule("inventory: item details", [&r] {
+        UIInventory_Popup_Pax* p = InventoryRoadPopup();
+        if (!p || p->breakMode || !(r.boxOpened || r.noBox) || !r.selectDone || r.detailsAsked || !InventoryRoadIdle() ||
+            RewardsShown() || UIItemInfoPopup::GetActive())
+            return std::string("-");
+        const auto equipment = [](const qoDB::ItemInfo& i) { return i.IsEquip() && i.EquipmentItem != nullptr; };
+        if (std::none_of(p->items.begin(), p->items.end(), [&](const auto& row) { return row.Item && equipment(*row.Item); })) {
+            Say("inventory-road: no equipment is listed to show the details of");
+            r.detailsAsked = r.detailsBrowsed = r.detailsDone = true;
+            return std::string("-");
+        }
+        return InventoryRoadRow(equipment, "Item/enterBtn");
+    }));
+    s.rules.push_back(rule("item details: next", [&r] {
+        return UIItemInfoPopup::GetActive() && r.detailsAsked && !r.detailsBrowsed && !MessageOpen()
+                   ? std::string("UIItemInfoPopup/obj_BtnArrow/btn_Right")
+                   : "-";
+    }));
+    s.rules.push_back(rule("item details: close", [&r] {
+        return UIItemInfoPopup::GetActive() && r.detailsBrowsed && !MessageOpen() ? std::string("UIItemInfoPopup/btn_Exit") : "-";
+    }));
     s.rules.push_back(rule("inventory: close", [&r, watch] {
         watch();
-        return (r.boxOpened || r.noBox) && r.selectDone && InventoryRoadIdle() && !RewardsShown() ? std::string("UIInventoryPopup/btn_Exit") : "-";
+        return (r.boxOpened || r.noBox) && r.selectDone && r.detailsDone && InventoryRoadIdle() && !RewardsShown() &&
+                       !UIItemInfoPopup::GetActive()
+                   ? std::string("UIInventoryPopup/btn_Exit")
+                   : "-";
     }));
     s.rules.push_back(rule("lobby: content list", [&r, watch] {
         watch();
@@ -847,6 +876,21 @@ HeadlessScript::Script InventoryRoad() {
             if (UISelectBoxPopup* p = UISelectBoxPopup::GetInst()) Say("inventory-road: the choose-one box shows " + InventoryRoadChooseOne(*p));
         }
         if (name == "choose-one: use") r.selectUsed = true;
+        if (name == "inventory: item details") r.detailsAsked = true;
+        // The details as the player sees them before and after the arrow.
+        UIItemInfoPopup* details = UIItemInfoPopup::GetActive() ? UIItemInfoPopup::GetInst() : nullptr;
+        if (name == "item details: next") {
+            r.detailsBrowsed = true;
+            r.detailsFrom = details && details->data ? details->data->ID : 0;
+        }
+        if (name == "item details: close") {
+            r.detailsDone = true;
+            const auto shown = [](const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf() ? "yes" : "no"; };
+            if (details)
+                Say("inventory-road: the item details browse from " + std::to_string(r.detailsFrom) + " to " +
+                    std::to_string(details->data ? details->data->ID : 0) + ", arrows shown " + shown(details->w.obj_BtnArrow) +
+                    ", share shown " + shown(details->w.btn_share));
+        }
         if (name == "choose-one: close") {
             Say("inventory-road: the choose-one box was closed unopened");
             r.selectDone = true;

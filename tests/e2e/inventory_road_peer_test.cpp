@@ -51,7 +51,8 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
     // Every screen on the way reads whole, the crafted item's presentation with its burst among them.
     EXPECT_EQ(ShotsFindings(shots), "");
     for (const char* step : {"lobby: inventory", "inventory: break mode", "inventory: choose an item", "inventory: break",
-                             "inventory: slots", "extension: buy", "inventory: box", "box: use", "inventory: close",
+                             "inventory: slots", "extension: buy", "inventory: box", "box: use", "inventory: item details",
+                             "item details: next", "item details: close", "inventory: close",
                              "content list: workshop", "workshop: the weapon", "workshop: reinforce", "workshop: compose tab",
                              "workshop: compose target", "workshop: close",
                              "lobby: crafting", "crafting: make", "new item: close", "crafting: other goods tab",
@@ -71,6 +72,12 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
     EXPECT_TRUE(has("the choose-one box shows box \"Choice Chest x1\", rewards \"Gold x105\", \"Gold x100\", count \"1 / 2\""))
         << out;
     EXPECT_TRUE(has("inventory-road: choose-one boxes 2 -> 1")) << out;
+    // An equipment row's details browse on to another item, keeping their arrows and share button.
+    const size_t browse = out.find("inventory-road: the item details browse from ");
+    ASSERT_NE(browse, std::string::npos) << out;
+    const std::string browsed = out.substr(browse, out.find('\n', browse) - browse);
+    EXPECT_NE(browsed.find(", arrows shown yes, share shown yes"), std::string::npos) << browsed;
+    EXPECT_EQ(browsed.find(" from 0 "), std::string::npos) << browsed;
     // The other goods tab reads its recipe's crafts left and crafts it; the event tab its period.
     EXPECT_TRUE(has("the other goods tab shows Upgrade Stone (Gold ")) << out;
     EXPECT_TRUE(has("button \"Make Crafts left 3/3\"")) << out;

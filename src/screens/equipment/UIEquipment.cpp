@@ -473,10 +473,20 @@ std::string UIEquipment::BonusText(float success, float supply, int32_t tryCount
 
 void UIEquipment::Initialize(ToggleUIType toggleType, EquipPtr selectItem) {
     for (auto& m : toggles) {
-        if (m.btn_Lock && static_cast<int32_t>(m.contents) != 1000) Show(m.btn_Lock.get(), !ContentLocks::IsContentOpen(m.contents));
+        if (!m.btn_Lock || static_cast<int32_t>(m.contents) == 1000) continue;
+        Show(m.btn_Lock.get(), !ContentLocks::IsContentOpen(m.contents));
+        // The lock over a tab says why the tab is shut.
+        if (auto* b = m.btn_Lock->GetComponent<engine::ui::UIButton>()) {
+            b->onClick.clear();
+            const EUtil::UserContents content = m.contents;
+            engine::ui::EventDelegate::Add(b->onClick, engine::ui::EventDelegate(
+                                                           this, [content] { ContentLocks::ShowContentsLock(content); }));
+        }
     }
+    // The requested tab opens even when its content is locked.
     toggleUIType = toggleType;
     SetToggleOn(toggleType);
+    HideInfoCom();
     WorkshopWait(Tutorial::WaitAction::AltarEquipEnter);
     InitTab(toggleType, std::move(selectItem), true);
 }
@@ -535,14 +545,15 @@ bool UIEquipment::TabOpen(ToggleUIType tab) const {
     return true;
 }
 
-// A tab change stops the running routine before its closing step, so the step runs once.
-void UIEquipment::FinishPresentation() {
+// A tab change stops the running routine before its closing step, so the step runs once: with
+// the item it shows, or with a newer reply's item and result.
+void UIEquipment::FinishPresentation(EquipPtr newer, std::optional<int32_t> newerSuccess) {
     if (!presenting) return;
     StopCoroutine(currentProc);
     presenting = false;
-    EquipPtr item = effectRecvItem;
+    EquipPtr item = newer ? std::move(newer) : effectRecvItem;
     if (toggleUIType == Tab::Elevate) return ElevateEffectNext(item);
-    if (toggleUIType == Tab::Reinforce) return ReinforeceEffectNext(item, effectSuccessType);
+    if (toggleUIType == Tab::Reinforce) return ReinforeceEffectNext(item, newerSuccess.value_or(effectSuccessType));
     effectRecvItem.reset();
 }
 
@@ -906,13 +917,14 @@ void UIEquipment::StartPresentation(engine::Routine routine) {
 void UIEquipment::RecvUpgradePacket(EquipPtr recvItem, int32_t successType) {
     void (UIEquipment::*next)(EquipPtr) = nullptr;
     switch (toggleUIType) {
+        // A result that arrives during the last one closes that one at once with the new result.
         case Tab::Reinforce:
-            FinishPresentation();
+            FinishPresentation(recvItem, successType);
             effectSuccessType = successType;
             next = &UIEquipment::ReinforceEffectClose;
             break;
         case Tab::Elevate:
-            FinishPresentation();
+            FinishPresentation(recvItem);
             next = &UIEquipment::ElevateEffectNext;
             break;
         case Tab::Smelt:

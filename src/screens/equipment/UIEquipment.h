@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -231,7 +232,7 @@ private:
     void SetToggleOn(ToggleUIType tab);
     void SetSubToggleOn();
     bool TabOpen(ToggleUIType tab) const;
-    void FinishPresentation();
+    void FinishPresentation(EquipPtr newer = nullptr, std::optional<int32_t> newerSuccess = std::nullopt);
     void OpenOptionProbability(const EquipPtr& item);
     void RebuildList();
     void FillList();

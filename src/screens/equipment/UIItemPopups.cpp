@@ -19,6 +19,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIWidget.h"
+#include "flow/Managers.h"
 #include "net/ChatRequests.h"
 #include "net/ContentRequests.h"
 #include "net/SocketRequests.h"
@@ -27,6 +28,7 @@
 #include "screens/equipment/UIListItem_Inventory_Stat.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
+#include "sound/SoundManager.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
 #include "state/EquipmentItem.h"
@@ -94,7 +96,8 @@ void ItemPopupBuildDetail(GameObject& root, ItemDetailWidgets& w) {
     w.label_Hp = Build::At(Build::Label(root, "label_Hp"), {0, 150, 0});
     w.spr_IconGrade = Build::At(Build::Sprite(root, "spr_IconGrade", "", 90, 18, 2), {0, 120, 0});
     w.label_reinforce = Build::At(Build::Label(root, "label_reinforce"), {0, 90, 0});
-    w.btn_share = LobbyUi::Hidden(Build::Child(&root, "btn_share"));
+    // Right of the figures, clear of the option lines below them.
+    w.btn_share = LobbyUi::Hidden(Build::At(Build::Child(&root, "btn_share"), {300, 165, 0}));
     // The option block under the figures; an exclusive item's block adds its set below the options.
     w.obj_AddAbility = Build::At(Build::Child(&root, "obj_AddAbility"), {0, -10, 0});
     w.list_ability = Build::Child(w.obj_AddAbility.get(), "list_ability");
@@ -172,8 +175,9 @@ void ItemPopupBuildInfoPopup(GameObject& root) {
                                  {0, -250, 0})
                            ->gameObject();
     Build::At(Build::Button(root, "btn_Change", "Change", p, &UIItemInfoPopup::OnClick_Change), {200, -250, 0});
-    Build::Button(p->w.obj_BtnArrow.get(), "btn_Right", ">", p, &UIItemInfoPopup::OnClick_Light, 50, 50);
-    Build::Button(p->w.obj_BtnArrow.get(), "btn_Left", "<", p, &UIItemInfoPopup::OnClick_Left, 50, 50);
+    // At the window's two sides, clear of the figures and the chances button.
+    Build::At(Build::Button(p->w.obj_BtnArrow.get(), "btn_Right", ">", p, &UIItemInfoPopup::OnClick_Light, 50, 50), {470, 0, 0});
+    Build::At(Build::Button(p->w.obj_BtnArrow.get(), "btn_Left", "<", p, &UIItemInfoPopup::OnClick_Left, 50, 50), {-470, 0, 0});
     Build::Button(p->w.btn_share.get(), "btn_Sharing", "Share", p, &UIItemInfoPopup::OnClick_Sharing);
     Build::At(Build::Button(root, "btn_Tooltip", "?", p, &UIItemInfoPopup::OnClick_Tooltip, 40, 40), {420, -10, 0});
     Build::At(Build::Button(p->w.obj_ExclusiveAddAbility.get(), "btn_ExclusiveTooltip", "?", p,
@@ -189,8 +193,9 @@ void ItemPopupBuildSimplePopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIItemInfoPopup_Simple>(root, 730);
     ItemPopupWindow(root);
     ItemPopupBuildDetail(root, p->w);
-    Build::Button(p->w.obj_BtnArrow.get(), "btn_Right", ">", p, &UIItemInfoPopup_Simple::OnClick_Right, 50, 50);
-    Build::Button(p->w.obj_BtnArrow.get(), "btn_Left", "<", p, &UIItemInfoPopup_Simple::OnClick_Left, 50, 50);
+    // At the window's two sides, clear of the figures and the chances button.
+    Build::At(Build::Button(p->w.obj_BtnArrow.get(), "btn_Right", ">", p, &UIItemInfoPopup_Simple::OnClick_Right, 50, 50), {470, 0, 0});
+    Build::At(Build::Button(p->w.obj_BtnArrow.get(), "btn_Left", "<", p, &UIItemInfoPopup_Simple::OnClick_Left, 50, 50), {-470, 0, 0});
     Build::Button(p->w.btn_share.get(), "btn_Sharing", "Share", p, &UIItemInfoPopup_Simple::OnClick_Sharing);
     Build::At(Build::Button(root, "btn_Tooltip", "?", p, &UIItemInfoPopup_Simple::OnClick_Tooltip, 40, 40),
               {420, -10, 0});
@@ -446,7 +451,9 @@ void UIItemInfoPopup::Initialize(EquipPtr item, bool arrow, bool share) {
     const auto unit = wearer != 0 ? UnitStat::GetUnitInfo_(wearer) : nullptr;
     w.Draw(*data, wearer != 0 ? std::optional<int32_t>(unit ? unit->Grade : 0) : std::nullopt);
     if (unit) LightWornSetItems(*data, *unit);
-    if (w.tr_ListItem) UIListItem_Item::Make(w.tr_ListItem->transform(), data, false);
+    if (w.tr_ListItem)
+        if (UIListItem_Item* icon = UIListItem_Item::Make(w.tr_ListItem->transform(), data, false))
+            icon->SetEquip(wearer != 0);
     Show(obj_UsingChar.get(), wearer != 0);
     if (wearer != 0) UnitIconWidgets::SetPortraitIcon(tex_UsingCharIcon.get(), wearer, false);
     Show(w.btn_share.get(), isShare);
@@ -479,6 +486,8 @@ void UIItemInfoPopup::OnClick_Disarm() {
     if (!data) return;
     const int32_t wearer = data->GetUnitID();
     if (wearer == 0) return SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Alarm_NoEquip"));
+    if (Managers::IsInstance())
+        if (SoundManager* sound = Managers::I()->Sound()) sound->PlaySound("CLICK_skill", nullptr);
     EconomyRequests::EquipInfos infos{EconomyRequests::SendEquipInfo(data->ID, data->EquipmentID, wearer, false, 0, false)};
     if (SocketManager* socket = LobbyNavigation::Socket()) EconomyRequests::SendSetEquip(*socket, infos);
     if (BattleContentHooks::IsOpen("UIUnitListPopup") || BattleContentHooks::IsOpen("UIChInfoShowPopup"))

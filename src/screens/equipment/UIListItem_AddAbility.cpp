@@ -79,6 +79,7 @@ void UIListItem_AddAbility::SetEquipAddOptionUI(const qoDB::EquipmentItem& equip
     engine::Show(label_NotAddAbility->gameObject(), none);
     if (none) {
         const auto row = EquipmentDataBase::I().GetEquipmentData(equipItem.EquipmentID);
-        label_NotAddAbility->set_text(row ? qoLocalization::Get(row->DescID) : std::string());
+        // A row without a description leaves the line empty.
+        label_NotAddAbility->set_text(row && !row->DescID.empty() ? qoLocalization::Get(row->DescID) : std::string());
     }
 }

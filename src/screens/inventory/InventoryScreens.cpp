@@ -347,20 +347,21 @@ TOV_CONTENT_CALL("UIInventory_Popup_Pax.SlotExtendAfter", [](const SocketJSONObj
 TOV_CONTENT_CALL("UIInventory_Popup_Pax.AddOneEquipBreakItem", [](const SocketJSONObject::Ptr& arg) {
     if (UIInventory_Popup_Pax* p = UIInventory_Popup_Pax::GetInst()) p->AddOneEquipBreakItem(InventoryItemOfArg(arg));
 });
-// The detail popup's arrows: the neighbour is shown in the open detail popup.
+// The detail popup's arrows: the neighbour is shown in the open detail popup, its arrows and
+// share button kept.
 TOV_CONTENT_CALL("UIInventory_Popup_Pax.GetNextEquipmentItem", [](const SocketJSONObject::Ptr& arg) {
     UIInventory_Popup_Pax* p = UIInventory_Popup_Pax::GetInst();
     const auto item = InventoryItemOfArg(arg);
     if (!p || !item) return;
     if (auto next = p->GetNextEquipmentItem(item->ID))
-        BattleContentHooks::Screen("UIItemInfoPopup.Initialize", InventoryArgOf(next));
+        BattleContentHooks::Screen("UIItemInfoPopup.ReInitialize", InventoryArgOf(next));
 });
 TOV_CONTENT_CALL("UIInventory_Popup_Pax.GetPrevEquipmentItem", [](const SocketJSONObject::Ptr& arg) {
     UIInventory_Popup_Pax* p = UIInventory_Popup_Pax::GetInst();
     const auto item = InventoryItemOfArg(arg);
     if (!p || !item) return;
     if (auto prev = p->GetPrevEquipmentItem(item->ID))
-        BattleContentHooks::Screen("UIItemInfoPopup.Initialize", InventoryArgOf(prev));
+        BattleContentHooks::Screen("UIItemInfoPopup.ReInitialize", InventoryArgOf(prev));
 });
 TOV_CONTENT_CALL("UIItemUsePopup.Close", [](const SocketJSONObject::Ptr&) { UIItemUsePopup::SetActive(false); });
 

@@ -1,6 +1,7 @@
 // The tutorial's targets on the unit screens: the unit detail's attack slot, its information,
-// its upgrade jump, its level-up and the level-up panel's confirmation (only while that panel
-// shows); a unit row of the wait room and of the unit list; the upgrade presentation's close.
+// its upgrade jump, its level-up and the level-up panel's confirmation (only while a panel, the
+// unit collection's or the detail's, shows); a unit row of the wait room and of the unit list;
+// the upgrade presentation's close.
 #include <optional>
 
 #include "data/UnitDataBase.h"
@@ -32,10 +33,19 @@ UIWaitingRoom_Unit* WaitRoomUnits() {
     return p ? p->Unit.get() : nullptr;
 }
 
+// The level-up pane shown: the unit collection's, else the unit detail's.
+UnitInfoLevelUpComponent* LevelUpPane() {
+    UIUnitListPopup* list = Tutorial::ScreenTargets::Open<UIUnitListPopup>();
+    UIChInfoShowPopup* detail = Detail();
+    for (UnitInfoLevelUpComponent* pane : {list ? list->UnitInfoLevelUpCom.get() : nullptr,
+                                           detail ? detail->UnitInfoLevelUpCom.get() : nullptr})
+        if (pane && pane->gameObject()->activeInHierarchy()) return pane;
+    return nullptr;
+}
+
 engine::GameObject* LevelUpPanel() {
-    UIChInfoShowPopup* p = Detail();
-    UnitInfoLevelUpComponent* pane = p ? p->UnitInfoLevelUpCom.get() : nullptr;
-    return pane && pane->gameObject()->activeInHierarchy() ? pane->gameObject() : nullptr;
+    UnitInfoLevelUpComponent* pane = LevelUpPane();
+    return pane ? pane->gameObject() : nullptr;
 }
 
 const Tutorial::ScreenTargets::Registration kUnitTutorialTargets([] {
@@ -54,6 +64,9 @@ const Tutorial::ScreenTargets::Registration kUnitTutorialTargets([] {
         [](UIChInfoShowPopup& p) { p.OnClick_LevelUp(); });
     TutorialFunc::RegisterTarget(AlarmPosition::UIWaitRoom_UnitLevelUp_Confirm,
                                  [](int32_t) { return TutorialFunc::ShownChild(LevelUpPanel(), "btn_LevelUp"); });
+    TutorialFunc::RegisterAction(AlarmPosition::UIWaitRoom_UnitLevelUp_Confirm, [](int32_t) {
+        if (UnitInfoLevelUpComponent* pane = LevelUpPane()) pane->OnClick_LevelUp();
+    });
 
     // The upgrade presentation shows no target; the step closes it as its exit does.
     Tutorial::ScreenTargets::Action<UICharUpgradeDirCom>(AlarmPosition::ChUpgradeClose,

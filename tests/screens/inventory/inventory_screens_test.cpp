@@ -20,6 +20,7 @@
 #include "data/EquipmentDataBase.h"
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
+#include "data/UserDataBase.h"
 #include "engine/Material.h"
 #include "engine/Templates.h"
 #include "engine/render/LayoutCheck.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "screens/crafting/UIMakingPopup.h"
+#include "screens/equipment/UIItemPopups.h"
 #include "screens/equipment/UIEquipment.h"
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/inventory/UIInventory.h"
@@ -52,6 +54,7 @@
 #include "ui/framework/UIScrollView3.h"
 #include "engine/ui/UIScrollView.h"
 #include "ui/widgets/UIScrollView2.h"
+#include "ui/widgets/ContentLocks.h"
 #include "ui/widgets/InfoPressPanels.h"
 #include "ui/widgets/UIListItem_Item.h"
 
@@ -1239,6 +1242,86 @@ TEST_F(InventoryScreensTest, ATabSwitchDuringAPresentationFinishesItOnce) {
     // The stopped routine plays no closing step later: the Break tab stays as it was set up.
     EXPECT_EQ(w->CurrentToggleUI(), UIEquipment::ToggleUIType::Break);
     EXPECT_FALSE(w->obj_Reinforce->activeSelf());
+}
+
+// A reply that arrives during the last one's presentation closes that one at once on the newer
+// item and result, then presents the newer one.
+TEST_F(InventoryScreensTest, AReplyDuringAPresentationClosesItOnTheNewerResult) {
+    auto item = Item(1, 9001);
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Reinforce, item);
+    ASSERT_TRUE(w);
+    w->RecvUpgradePacket(item, 1);
+    ASSERT_TRUE(w->presenting);
+    auto newer = std::make_shared<qoDB::EquipmentItem>(*item);
+    w->RecvUpgradePacket(newer, 0);
+    EXPECT_EQ(w->selectReinforceItem, newer);
+    EXPECT_NE(Toast().find("Fail"), std::string::npos) << Toast();
+    EXPECT_TRUE(w->presenting);
+    RunFrames(8, 0.3);
+    EXPECT_FALSE(w->presenting);
+    EXPECT_EQ(w->selectReinforceItem, newer);
+    EXPECT_NE(Toast().find("Fail"), std::string::npos) << Toast();
+}
+
+// A tab whose content is shut wears its lock, whose press tells why; asked for, the tab opens
+// anyway, but a click cannot enter it. Opening puts a held panel away.
+TEST_F(InventoryScreensTest, ALockedTabWearsItsLockAndOpensOnlyWhenAskedFor) {
+    using Tab = UIEquipment::ToggleUIType;
+    UserContentsOpenData shut;
+    shut.Contents = EUtil::UserContents::Altar_EquipBreak;
+    shut.StageID = 1010201;
+    UserDataBase::I().ReplaceRowsForTests({shut}, {});
+    t->Userinfo->nextNormalStoryPvEId = 1010105;
+    auto item = Item(1, 9001);
+    UIEquipment* w = UIEquipment::Open(Tab::Reinforce, nullptr);
+    ASSERT_TRUE(w);
+    UIEquipment::MainToggle& breakTab = w->toggles[static_cast<size_t>(Tab::Break)];
+    breakTab.contents = EUtil::UserContents::Altar_EquipBreak;
+    breakTab.btn_Lock = engine::ui::Build::Button(breakTab.toggle.get(), "btn_Lock", "", 40, 40)->gameObject();
+    w->ShowInfoCom(item);
+    ASSERT_TRUE(w->isInfoComOpen);
+
+    w->Initialize(Tab::Break, nullptr);
+    EXPECT_EQ(w->CurrentToggleUI(), Tab::Break);
+    EXPECT_TRUE(w->obj_Break->activeSelf());
+    EXPECT_TRUE(breakTab.btn_Lock->activeSelf());
+    EXPECT_FALSE(w->isInfoComOpen);
+    EXPECT_FALSE(w->equipmentInfoCom->gameObject()->activeSelf());
+    ASSERT_TRUE(engine::ui::UIDriver::Click(breakTab.btn_Lock.get()));
+    Frame();
+    EXPECT_TRUE(UIContentsLock::GetActive());
+    UIContentsLock::SetActive(false);
+
+    w->OnClick_MainToggle(w->toggles[static_cast<size_t>(Tab::Reinforce)].toggle.get());
+    ASSERT_EQ(w->CurrentToggleUI(), Tab::Reinforce);
+    w->OnClick_MainToggle(breakTab.toggle.get());
+    EXPECT_EQ(w->CurrentToggleUI(), Tab::Reinforce);
+    EXPECT_TRUE(w->obj_Reinforce->activeSelf());
+    UserDataBase::ResetInstanceForTests();
+}
+
+// The detail popup's arrows walk the inventory's equipment keeping the popup's own arrows and
+// share button.
+TEST_F(InventoryScreensTest, TheDetailPopupsArrowsKeepItsArrowsAndShareButton) {
+    Item(11, 9102);
+    Item(12, 9101);
+    Item(10, 9001);
+    Inv* inv = Inv::Open(Inv::inventorySortType::All);
+    Frame();
+    ASSERT_TRUE(inv);
+    UIItemInfoPopup* p = UIItemInfoPopup::Open(inv->GetNextEquipmentItem(11), true, true);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->data->ID, 12);
+    p->OnClick_Light();
+    EXPECT_EQ(p->data->ID, 10);
+    p->OnClick_Left();
+    p->OnClick_Left();
+    EXPECT_EQ(p->data->ID, 11);
+    EXPECT_TRUE(p->isArrow);
+    EXPECT_TRUE(p->isShare);
+    EXPECT_TRUE(p->w.obj_BtnArrow->activeSelf());
+    EXPECT_TRUE(p->w.btn_share->activeSelf());
+    UIItemInfoPopup::SetActive(false);
 }
 
 // ---- crafting ------------------------------------------------------------------------------------------

@@ -287,6 +287,12 @@ TEST_F(EquipmentPopupsTest, RemovingAnUnwornItemRefusesAndAWornOneSendsOneEntry)
     EXPECT_EQ(p->w.label_Ap->text(), "12");
     EXPECT_EQ(p->w.label_reinforce->text(), "0/15");
     EXPECT_FALSE(p->obj_UsingChar->activeSelf());
+    // The item's icon wears the worn mark exactly when somebody wears the item.
+    const auto wornMark = [p] {
+        auto* icon = p->w.tr_ListItem->GetComponentInChildren<UIListItem_Item>(true);
+        return icon && icon->obj_isEquip && icon->obj_isEquip->activeSelf();
+    };
+    EXPECT_FALSE(wornMark());
     p->OnClick_Disarm();
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back(), qoLocalization::Get("Txt_Alarm_NoEquip"));
@@ -294,6 +300,7 @@ TEST_F(EquipmentPopupsTest, RemovingAnUnwornItemRefusesAndAWornOneSendsOneEntry)
 
     p->Initialize(Item(2, 9006, 1002), false, false);
     EXPECT_TRUE(p->obj_UsingChar->activeSelf());
+    EXPECT_TRUE(wornMark());
     p->OnClick_Disarm();
     const auto sent = EmitsOf("unit:setequip");
     ASSERT_EQ(sent.size(), 1u);

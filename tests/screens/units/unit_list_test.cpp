@@ -43,6 +43,7 @@
 #include "net/SocketRequests.h"
 #include "state/LobbyEvents.h"
 #include "screens/units/UnitPresentations.h"
+#include "tutorial/TutorialFunc.h"
 
 namespace unit_list_test {
 
@@ -378,6 +379,23 @@ TEST_F(UnitLevelHoldTest, AShortPressIsATapAndSendsOneLevel) {
     const auto sent = EmitsOf("lobby:unitreinforce");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].find("\"count\":1"), std::string::npos) << sent[0];
+}
+
+// The tutorial's level-up confirmation points at the collection's pane button while the pane
+// shows, and its step taps it: one level.
+TEST_F(UnitLevelHoldTest, TheTutorialsConfirmationPointsAtTheCollectionsPaneAndTapsIt) {
+    using P = Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 400, 0);
+    UnitInfoLevelUpComponent* p = OpenOn(1001);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UIWaitRoom_UnitLevelUp_Confirm, 0), p->btn_LevelUp.get());
+    TutorialFunc::AlarmClickNext(P::UIWaitRoom_UnitLevelUp_Confirm, 0);
+    const auto sent = EmitsOf("lobby:unitreinforce");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("\"count\":1"), std::string::npos) << sent[0];
+    p->OnClick_Exit();
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UIWaitRoom_UnitLevelUp_Confirm, 0), nullptr);
 }
 
 TEST_F(UnitLevelHoldTest, AHoldOverLevelsThatNeedPiecesCountsTheHeldPieces) {
