@@ -29,6 +29,7 @@
 #include "state/UnitAndSkillDeckData.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/EscapeSender.h"
 #include "ui/framework/UILayout.h"
 #include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/UnitIconWidgets.h"
@@ -50,6 +51,12 @@ namespace {
 
 constexpr float kRelationRowWidth = 900.0f;
 constexpr float kRelationRowHeight = 80.0f;
+// The back key reaches the screen on top first: the owner's room, the waiting list over it, the
+// room choice over the list, and the match offers over everything.
+constexpr int32_t kReadyBackDepth = 10;
+constexpr int32_t kListBackDepth = 11;
+constexpr int32_t kSecretNumBackDepth = 12;
+constexpr int32_t kMatchingBackDepth = 13;
 
 ArenaLabel RelationText(GameObject* parent, const char* name, Vector3 at, int32_t size = 16) {
     return ArenaLabel(Build::At(Build::Label(parent, name, "", size), at));
@@ -91,6 +98,15 @@ int64_t UserOf(const RelationArenaScreens::Player& p) {
 // Other players' names are shown as typed, never as mark-up.
 std::string NameOf(const RelationArenaScreens::Player& p) {
     return p && p->user ? engine::ui::UILabel::EscapeSymbols(p->user->name) : std::string();
+}
+void RelationPortrait(const engine::Ref<engine::ui::UITexture>& tex, int32_t portrait) {
+    if (tex) UnitIconWidgets::SetPortraitIcon(tex.get(), portrait, false);
+}
+int32_t PortraitOf(const RelationArenaScreens::Player& p) {
+    return p && p->user ? p->user->portrait : 0;
+}
+void RelationBackKey(GameObject& root, int32_t depth) {
+    root.AddComponent<EscapeReceiver>()->nDepth = depth;
 }
 void RoomCondition(engine::ui::UISprite* sprite, const ArenaLabel& label, bool closed) {
     if (sprite) sprite->set_spriteName(closed ? "Icon_Lock02" : "Icon_Lock03");
@@ -141,6 +157,7 @@ void BuildWaitingList(GameObject& root) {
     // Over the formation screen it is opened from, in a window of its own.
     Build::Panel(root, 370);
     UILayout::DimmedWindow(root, 1260, 700);
+    RelationBackKey(root, kListBackDepth);
     auto* w = root.AddComponent<UIRelationArenaWaitingListPopup>();
     GameObject* r = &root;
     RelationButton(r, "Tab_Waiting", "Txt_Ui_Waiting_List", w, &UIRelationArenaWaitingListPopup::OnClick_TabWaiting, {-300, 300, 0});
@@ -181,6 +198,7 @@ void BuildSecretNum(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 375);
     UILayout::DimmedWindow(root, 660, 380);
+    RelationBackKey(root, kSecretNumBackDepth);
     auto* w = root.AddComponent<UIRelationArenaSecretNum>();
     GameObject* r = &root;
     ArenaGo open = RelationButton(r, "btn_Open", "Txt_Ui_Public_Room", w, &UIRelationArenaSecretNum::OnClick_Open, {-120, 60, 0}, 200);
@@ -195,6 +213,9 @@ void BuildSecretNum(GameObject& root) {
 template <class T>
 void BuildMatchingCommon(GameObject& root, T* w) {
     GameObject* r = &root;
+    RelationBackKey(root, kMatchingBackDepth);
+    w->tex_MyPortrait = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(r, "tex_MyPortrait", 90, 90, 2), {-250, 170, 0}));
+    w->tex_EnemyPortrait = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(r, "tex_EnemyPortrait", 90, 90, 2), {250, 170, 0}));
     w->label_MyName = RelationText(r, "label_MyName", {-250, 100, 0}, 20);
     w->label_EnemyName = RelationText(r, "label_EnemyName", {250, 100, 0}, 20);
     w->label_Notice = RelationText(r, "label_Notice", {0, 40, 0});
@@ -208,8 +229,10 @@ void BuildReady(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 368);
     UILayout::DimmedWindow(root, 860, 500);
+    RelationBackKey(root, kReadyBackDepth);
     auto* w = root.AddComponent<UIRelationArenaReady>();
     GameObject* r = &root;
+    w->tex_Portrait = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(r, "tex_Portrait", 90, 90, 2), {-250, 60, 0}));
     w->spr_Room = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(r, "spr_Room", "", 36, 36, 2), {-60, 120, 0}));
     w->label_Room = RelationText(r, "label_Room", {20, 120, 0}, 18);
     w->label_Name = RelationText(r, "label_Name", {0, 60, 0}, 20);
@@ -598,6 +621,12 @@ void UIRelationArenaWaitingListPopup::OnClick_Exit() {
     Close();
 }
 
+bool UIRelationArenaWaitingListPopup::EscapeCloseEvent() {
+    if (RAState::MemberType == RAState::kJoin)
+        if (SocketManager* m = RelationSocket()) m->SendRelationCancelRoom(false, false);
+    return true;
+}
+
 void UIRelationArenaWaitingListPopup::OnDestroyAfter() {
     UIPopupBase_::OnDestroyAfter();
     CancelInvoke();
@@ -632,7 +661,10 @@ void UIRelationArenaSecretNum::RecvMakeRoom(bool isOpen) {
 
 void UIRelationArenaReady::Initialize(bool isOpen) {
     RoomCondition(spr_Room.get(), label_Room, !isOpen);
-    if (const auto& mine = RAState::MyPlayerData) RelationSet(label_Name, NameOf(mine));
+    if (const auto& mine = RAState::MyPlayerData) {
+        RelationSet(label_Name, NameOf(mine));
+        RelationPortrait(tex_Portrait, PortraitOf(mine));
+    }
     const base::DateTime start = RelationNow();
     remainMaxTime = RelationArenaScreens::EndOf(RAState::FriendlyArenaMatchingTime(), RAState::MyPlayerData);
     totalSeconds = std::max(0, static_cast<int32_t>((remainMaxTime - start).TotalSeconds()));
@@ -666,6 +698,11 @@ void UIRelationArenaReady::OnClick_Cancel() {
         if (SocketManager* m = RelationSocket()) m->SendRelationCancelRoom(false, false);
 }
 
+bool UIRelationArenaReady::EscapeCloseEvent() {
+    OnClick_Cancel();
+    return true;
+}
+
 void UIRelationArenaReady::OnDestroyAfter() {
     UIPopupBase_::OnDestroyAfter();
     running = false;
@@ -675,12 +712,14 @@ void UIRelationArenaReady::OnDestroyAfter() {
 // ---- the match offer ---------------------------------------------------------------------------------
 
 template <class T>
-bool UIRelationArenaMatchingBase<T>::InitialIzeCommon(const std::string& myName) {
+bool UIRelationArenaMatchingBase<T>::InitialIzeCommon(const std::string& myName, int32_t myPortrait) {
     const auto& mine = RAState::MyPlayerData;
     const auto& enemy = RAState::EnemyPlayerData;
     if (!mine || !enemy) return false;
     RelationSet(label_MyName, myName);
+    RelationPortrait(tex_MyPortrait, myPortrait);
     RelationSet(label_EnemyName, NameOf(enemy));
+    RelationPortrait(tex_EnemyPortrait, PortraitOf(enemy));
     RelationSet(label_Notice, AdventureUi::Format(RelationKey("Txt_Ui_Msg_Proceed_Friendly_Arena"), NameOf(enemy)));
     const bool closed = RAState::MemberType == RAState::kJoin ? enemy->isLock : mine->isLock;
     RoomCondition(spr_Room.get(), label_Room, closed);
@@ -706,7 +745,7 @@ bool UIRelationArenaMatchingBase<T>::Tick() {
 
 void UIRelationArenaMatching::InitialIze() {
     const auto& mine = RAState::MyPlayerData;
-    if (!InitialIzeCommon(NameOf(mine))) return;
+    if (!InitialIzeCommon(NameOf(mine), PortraitOf(mine))) return;
     isRefuse = false;
     RelationShow(btn_Accept, true);
     RelationShow(btn_AcceptOff, false);
@@ -750,6 +789,11 @@ void UIRelationArenaMatching::OnClick_Cancel() {
     BattleContent::SendRelationMatchReadyCancel(*m);
 }
 
+bool UIRelationArenaMatching::EscapeCloseEvent() {
+    OnClick_Cancel();
+    return true;
+}
+
 void UIRelationArenaMatching::AutoCancel() {
     if (isRefuse && RAState::EnemyPlayerData)
         if (SocketManager* m = RelationSocket()) BattleContent::SendRelationBlockAdd(*m, UserOf(RAState::EnemyPlayerData));
@@ -759,7 +803,7 @@ void UIRelationArenaMatching::AutoCancel() {
 void UIRelationArenaMatching_Simple::InitialIze() {
     const qoTables* t = RPro::LT();
     const std::string name = t && t->Userinfo ? engine::ui::UILabel::EscapeSymbols(t->Userinfo->NickName) : std::string();
-    if (!InitialIzeCommon(name)) return;
+    if (!InitialIzeCommon(name, t && t->Userinfo ? t->Userinfo->Portrait : 0)) return;
     CancelInvoke("MatchingTimer");
     InvokeRepeating("MatchingTimer", 0.0f, 1.0f);
 }

@@ -92,6 +92,8 @@ public:
     void OnClick_Refresh();
     void OnClick_MakeRoom();
     void OnClick_Exit();
+    // The back key: a joiner leaves the list as with the exit button, and the list closes.
+    bool EscapeCloseEvent() override;
     void RefreshTimer();
     void InviteTimer();
     void RemainTimer();
@@ -117,12 +119,15 @@ public:
     int32_t totalSeconds = 0;
     bool running = false;
     ArenaLabel label_Room, label_Name, label_Time;
+    engine::Ref<engine::ui::UITexture> tex_Portrait;
     engine::Ref<engine::ui::UISprite> spr_Room;
     engine::Ref<engine::ui::UIProgressBar> progress_Time;
     void Initialize(bool isOpen);
     void ReadyTimer();
     void OnClick_Invite();
     void OnClick_Cancel();
+    // The back key leaves the room as cancel does and closes it at once.
+    bool EscapeCloseEvent() override;
     void OnDestroyAfter() override;
 };
 
@@ -134,10 +139,11 @@ public:
     int32_t totalSeconds = 0;
     bool running = false;
     ArenaLabel label_MyName, label_EnemyName, label_Notice, label_Room, label_Time;
+    engine::Ref<engine::ui::UITexture> tex_MyPortrait, tex_EnemyPortrait;
     engine::Ref<engine::ui::UISprite> spr_Room;
     engine::Ref<engine::ui::UIProgressBar> progress_Time;
     // False (nothing shown) without both players of the offer.
-    bool InitialIzeCommon(const std::string& myName);
+    bool InitialIzeCommon(const std::string& myName, int32_t myPortrait);
     // One second of the count-down: false once the time is over (the count-down stopped).
     bool Tick();
     void StopTimer() { running = false; }
@@ -155,6 +161,8 @@ public:
     void OnClick_AcceptOff();
     void OnClick_Cancel();
     void AutoCancel();
+    // The back key refuses as cancel does and closes the offer at once.
+    bool EscapeCloseEvent() override;
     void OnDestroyAfter() override { running = false; }
 };
 
@@ -164,5 +172,7 @@ public:
     void InitialIze();
     void MatchingTimer();
     void OnClick_Exit();
+    // The waiting side keeps its offer: the back key does nothing here.
+    bool EscapeCloseEvent() override { return false; }
     void OnDestroyAfter() override { running = false; }
 };

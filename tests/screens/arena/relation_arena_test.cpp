@@ -1,6 +1,7 @@
 // The friendly arena's screens on the formation fixture (a socket manager that keeps its
 // requests): the waiting list's rows by tab, search and filter, the owner's list, the closed room's
-// challenge, the refresh count-down, and the match offer's automatic cancel with the refusal box.
+// challenge, the refresh count-down, the match offer's automatic cancel with the refusal box, and
+// the back key on each screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "../adventure/AdventureTestSupport.h"
+#include "engine/Input.h"
 #include "engine/Templates.h"
 #include "screens/arena/RelationArena.h"
 #include "state/ArenaOpponents.h"
@@ -31,6 +33,8 @@ protected:
     void TearDown() override {
         UIRelationArenaWaitingListPopup::SetActive(false);
         UIRelationArenaMatching::SetActive(false);
+        UIRelationArenaMatching_Simple::SetActive(false);
+        UIRelationArenaReady::SetActive(false);
         Frame();
         RA::ClearRelationInfo();
         AdventureTest::TearDown();
@@ -50,6 +54,12 @@ protected:
         std::vector<std::string> out;
         for (const auto& p : rows) out.push_back(p->user->name);
         return out;
+    }
+    // The back key goes down in one frame and up in the next.
+    void PressBack() {
+        engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        Frame();
+        Frame();
     }
     UIRelationArenaWaitingListPopup* OpenList() {
         UIRelationArenaWaitingListPopup::SetActive(true);
@@ -207,6 +217,53 @@ TEST_F(RelationArenaTest, AnOfferWithNoReadyTimeCancelsAtItsFirstTickAndHonoursT
     w = UIRelationArenaMatching::GetInst();
     w->InitialIze();
     EXPECT_FALSE(w->running);
+}
+
+TEST_F(RelationArenaTest, TheBackKeyLeavesAsTheExitButtonsDoAndTheWaitingOfferIgnoresIt) {
+    RA::MyPlayerData = Entry(1, "Me");
+    RA::EnemyPlayerData = Entry(41, "Rival");
+    RA::PlayerList = std::vector<RelationArenaScreens::Player>{};
+    // A joiner's waiting list: the exit request, and the list closes.
+    RA::MemberType = RA::kJoin;
+    ASSERT_TRUE(OpenList());
+    manager->savedEmits.clear();
+    PressBack();
+    EXPECT_TRUE(Asked("customArena:exit"));
+    EXPECT_FALSE(UIRelationArenaWaitingListPopup::GetActive());
+    // The owner's room leaves the same way and closes at once, without waiting for the reply.
+    RA::MemberType = RA::kMakeRoom;
+    UIRelationArenaReady::SetActive(true);
+    ASSERT_TRUE(UIRelationArenaReady::GetInst());
+    UIRelationArenaReady::GetInst()->Initialize(false);
+    Frame();
+    manager->savedEmits.clear();
+    PressBack();
+    EXPECT_TRUE(Asked("customArena:exit"));
+    EXPECT_FALSE(UIRelationArenaReady::GetActive());
+    // The deciding offer: the refusal first, then the cancel, and it closes at once.
+    RA::readyRemainTime = 30;
+    UIRelationArenaMatching::SetActive(true);
+    UIRelationArenaMatching* w = UIRelationArenaMatching::GetInst();
+    ASSERT_TRUE(w);
+    w->InitialIze();
+    w->OnClick_RefuseToggle();
+    Frame();
+    manager->savedEmits.clear();
+    PressBack();
+    const auto e = Emits();
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[0].rfind("customArena:blockAdd {\"target\":41}", 0), 0u) << e[0];
+    EXPECT_EQ(e[1].rfind("customArena:readyCancel", 0), 0u) << e[1];
+    EXPECT_FALSE(UIRelationArenaMatching::GetActive());
+    // The waiting side's offer stays open and sends nothing.
+    UIRelationArenaMatching_Simple::SetActive(true);
+    ASSERT_TRUE(UIRelationArenaMatching_Simple::GetInst());
+    UIRelationArenaMatching_Simple::GetInst()->InitialIze();
+    Frame();
+    manager->savedEmits.clear();
+    PressBack();
+    EXPECT_TRUE(UIRelationArenaMatching_Simple::GetActive());
+    EXPECT_TRUE(Emits().empty());
 }
 
 }  // namespace relation_arena_test
