@@ -254,6 +254,7 @@ void SocketManager::RecvReviewInfo(const SocketIOEvent& e) {
         h();
     } else if (StageFlow* stage = StageFlow::Current()) {
         stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
+        stage->HideCutScene();
     }
 }
 

@@ -1,4 +1,7 @@
 #include "battle/hud/HudSkillFace.h"
+#include "data/UnitDataBase.h"
+#include "data/MonsterDataBase.h"
+#include "battle/rules/BattleUnitInfo.h"
 
 #include <optional>
 
@@ -37,6 +40,16 @@ void ShowSkillPictures(const SkillPictures& pictures, engine::ui::UITexture* ico
     ShowPicture(icon, "icon", pictures.icon);
     ShowPicture(frame, "image", pictures.frame.empty() ? std::string() : "Card/" + pictures.frame);
     ShowPicture(typeIcon, "icon", pictures.typeIcon);
+}
+
+EUtil::Rarity UnitRarity(const BattleCommon::UnitCommonInfo& info) {
+    std::optional<UnitMetaData> meta;
+    if (!info.IsMonster) {
+        meta = UnitDataBase::GetUnitMetaData(info.UnitData.ID);
+    } else if (MonsterDataBase::HasInstance()) {
+        if (const auto monster = MonsterDataBase::I().GetAIUnitStatData(info.UnitData.ID)) meta = monster->UnitData;
+    }
+    return meta ? meta->Rarity : EUtil::Rarity::None;
 }
 
 }  // namespace battle_hud

@@ -4,12 +4,18 @@
 // loads; the name stays with the widget's owner either way.
 #pragma once
 
+#include "enums/UnitEnums.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace engine::ui {
 class UITexture;
+}
+
+namespace BattleCommon {
+class UnitCommonInfo;
 }
 
 namespace battle_hud {
@@ -28,5 +34,9 @@ void ShowPicture(engine::ui::UITexture* widget, std::string_view category, const
 // The three pictures on their widgets (any may be absent); the frame's asset is "Card/" + name.
 void ShowSkillPictures(const SkillPictures& pictures, engine::ui::UITexture* icon, engine::ui::UITexture* frame,
                        engine::ui::UITexture* typeIcon);
+
+// The rarity of a battle unit: the battle's unit row has none, so the client's row of the same
+// unit (or monster) gives it; None without one.
+EUtil::Rarity UnitRarity(const BattleCommon::UnitCommonInfo& info);
 
 }  // namespace battle_hud

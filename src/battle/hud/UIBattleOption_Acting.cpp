@@ -8,6 +8,8 @@
 #include "battle/client/GameLogic_Total.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUserInfo.h"
+#include "data/ResourceLoader.h"
+#include "engine/Templates.h"
 #include "sound/qoPlaySound.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"
@@ -106,14 +108,41 @@ UIBattleOption_Acting* UIBattleOption_Acting::Build(GameObject& parent) {
     return acting;
 }
 
+namespace {
+
+// The "direction" bundle's gain and spend flashes of one point; a point whose effect does not load
+// keeps an empty stand-in, so every point still has its pair.
+GameObject* PointEffect(std::string_view name, GameObject* parent) {
+    GameObject* fx = ResourceLoader::LoadInst("direction", name);
+    if (!fx) fx = GameObject::Create(std::string(name));
+    fx->set_name(std::string(name));
+    fx->transform()->SetParent(parent->transform(), false);
+    fx->transform()->set_localPosition(engine::Vector3::zero());
+    fx->transform()->set_localScale(engine::Vector3::one());
+    return fx;
+}
+
+[[maybe_unused]] const bool kPointEffectTemplates = [] {
+    // A point lights with a warm burst and is spent with a cold one, over the point.
+    engine::Templates::Register("fx/APBegin", [](GameObject& root) {
+        Build::Sprite(root, "fx_Glow", "fx_star", 44, 44, 6)->set_color(engine::Color::FromBytes(255, 214, 92));
+    });
+    engine::Templates::Register("fx/APUse", [](GameObject& root) {
+        Build::Sprite(root, "fx_Glow", "fx_star", 44, 44, 6)->set_color(engine::Color::FromBytes(120, 190, 255));
+    });
+    return true;
+}();
+
+}  // namespace
+
 void UIBattleOption_Acting::OnEnable() {
     ActingBeginEffects.clear();
     ActingUseEffects.clear();
     for (std::size_t i = 0; i < CurrnetPoints.size(); ++i) {
         ActingPoint& point = CurrnetPoints[i];
         GameObject* parent = point.pointP ? point.pointP->transform()->parent()->gameObject() : gameObject();
-        GameObject* begin = GameObject::Create("fx_AP_Begin", parent->transform());
-        GameObject* use = GameObject::Create("fx_AP_Use", parent->transform());
+        GameObject* begin = PointEffect("fx_AP_Begin", parent);
+        GameObject* use = PointEffect("fx_AP_Use", parent);
         ActingBeginEffects.push_back(begin);
         ActingUseEffects.push_back(use);
         Show(point.lockP, false);

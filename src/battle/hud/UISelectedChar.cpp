@@ -1,4 +1,6 @@
 #include "battle/hud/UISelectedChar.h"
+#include "base/EnumNames.h"
+#include "core/CFunc.h"
 
 #include "battle/hud/HudSkillFace.h"
 #include "battle/hud/UISkill_Info.h"
@@ -12,6 +14,11 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITools.h"
+#include "ui/figure/UnitModelAssets.h"
+#include "ui/framework/InitSetting.h"
+#include "ui/widgets/Anim_UV.h"
+#include "ui/widgets/UIFigureView.h"
+#include "ui/widgets/UnitModels.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -19,6 +26,8 @@ using engine::ui::UITools;
 
 namespace {
 
+// The figure's height above the name, in the HUD's units.
+constexpr float kFigureHeight = 170.0f;
 
 }  // namespace
 
@@ -37,10 +46,14 @@ UISelectedChar* UISelectedChar::BuildInto(GameObject& parent) {
         p->chTypes2.push_back(UITools::AddChild(p->Obj.get(), "chType2_" + std::to_string(i + 1)));
     }
     p->gUnitSKillGrade = UITools::AddChild(p->Obj.get(), "gUnitSKillGrade");
+    p->gUnitSKillGrade->transform()->set_localPosition({120.0f, -112.0f, 0.0f});
+    p->spr_UnitSkillGrade = Build::Sprite(*p->gUnitSKillGrade, "spr_Grade", "", 70, 14, 3);
     p->tex_Job = Build::Texture(*p->Obj, "tex_Job", 50, 50, 2);
     p->tex_Job->transform()->set_localPosition({-100.0f, -70.0f, 0.0f});
     p->tex_SkillIcon = Build::Texture(*p->Obj, "tex_SkillIcon", 60, 60, 2);
     p->tex_SkillIcon->transform()->set_localPosition({120.0f, -70.0f, 0.0f});
+    p->UnitSkillGrade = Build::Sprite(*p->Obj, "UnitSkillGrade", "", 70, 70, 3);
+    p->UnitSkillGrade->transform()->set_localPosition({120.0f, -70.0f, 0.0f});
     p->tex_TutoSkillIcon = Build::Texture(*p->Obj, "tex_TutoSkillIcon", 60, 60, 2);
     p->tex_TutoSkillIcon->transform()->set_localPosition({120.0f, -70.0f, 0.0f});
     p->gTutoSkillCharEffect = UITools::AddChild(p->Obj.get(), "gTutoSkillCharEffect");
@@ -102,6 +115,28 @@ void UISelectedChar::InitializeDefault(const BattleCommon::BattleUnitInfo* unit)
         Initialize(unit);
 }
 
+// The unit's skeletal figure in the costume it wears in battle, placed for the battle's lower-left
+// corner and posed without its props when the figure has that pose; an empty stand-in for a unit
+// whose figure does not load.
+GameObject* UISelectedChar::LoadFigure(const BattleCommon::BattleUnitInfo& unit) {
+    GameObject* position = CharPos.get();
+    if (!position) return nullptr;
+    const BattleCommon::UnitCommonInfo* info = unit.CurrentInfo.get();
+    const std::string path = info ? UnitModels::GetCostumeUnitMeshPath(info->UnitID, info->IsMonster, false, false,
+                                                                      true, info->CostumeID)
+                                  : std::string();
+    GameObject* mesh = path.empty() ? nullptr : UnitAssets::LoadSkeletonUnit(path);
+    if (!mesh) return UITools::AddChild(position, "Figure_" + std::to_string(unit.OriginID));
+    mesh->transform()->SetParent(position->transform(), false);
+    mesh->transform()->set_localPosition(engine::Vector3::zero());
+    mesh->transform()->set_localScale(engine::Vector3::one());
+    if (auto* setting = mesh->GetComponent<InitSetting>()) setting->SetUI(EUtil::RTexturePosType::UIBattleLeftDown);
+    AnimationUtil::ChangeChEmotion(mesh, "Pose_RemoveObj", "Pose_RemoveObj", nullptr, true);
+    UnitModels::SetCharHaveColor(mesh);
+    UIFigureView::Show(mesh, kFigureHeight);
+    return mesh;
+}
+
 void UISelectedChar::Initialize(const BattleCommon::BattleUnitInfo* unit) {
     if (unit && unit == _unit && Obj && Obj->activeSelf()) return;
     _unit = unit;
@@ -109,16 +144,22 @@ void UISelectedChar::Initialize(const BattleCommon::BattleUnitInfo* unit) {
     if (UISkill_Info* info = UISkill_Info::GetInst()) info->SetActiveFalse();
     _onPopup = false;
     // The figure: the unit's own, made again for every new unit.
+    if (CharPos)
+        while (CharPos->transform()->childCount() > 0)
+            engine::Object::DestroyImmediate(CharPos->transform()->GetChild(0)->gameObject());
     if (obj_Mesh) engine::Object::DestroyImmediate(obj_Mesh.get());
-    obj_Mesh = UITools::AddChild(CharPos.get(), "Figure_" + std::to_string(unit->OriginID));
+    obj_Mesh = LoadFigure(*unit);
     ++figureLoads;
     const BattleCommon::UnitCommonInfo* start = unit->StartInfo.get();
     if (start) {
         if (charName) charName->set_text(qoLocalization::Get(start->UnitData.NameID));
         if (charLevel) charLevel->set_text("Lv." + std::to_string(start->Level));
         SetChJob(static_cast<int32_t>(start->UnitData.JobType));
+        if (UnitSkillGrade)
+            UnitSkillGrade->set_spriteName("Grade_Frame_" + base::EnumToString(battle_hud::UnitRarity(*start)));
         const int32_t grade = unit->CurrentInfo ? unit->CurrentInfo->Grade : 0;
         Show(gUnitSKillGrade, grade >= 1);
+        if (grade >= 1) CFunc::SetStarGradeGauge(spr_UnitSkillGrade.get(), grade);
         if (skillInfo && start->UnitSkill) skillInfo->SetSkillInfo(start->UnitSkill->Skill.get(), unit, "None");
         const auto* skill = start->UnitSkill && start->UnitSkill->Skill ? start->UnitSkill->Skill->skillData.get() : nullptr;
         skillIconName = battle_hud::SkillPicturesOf(skill ? skill->ID : 0).icon;

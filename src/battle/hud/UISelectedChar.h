@@ -37,6 +37,8 @@ public:
     engine::Ref<engine::GameObject> trigger_Skill;
     engine::Ref<UIBattleSkillInfo> skillInfo;
     engine::Ref<engine::GameObject> gUnitSKillGrade;
+    engine::Ref<engine::ui::UISprite> spr_UnitSkillGrade;  // the grade gauge under gUnitSKillGrade
+    engine::Ref<engine::ui::UISprite> UnitSkillGrade;      // the rarity frame around the skill icon
     // The job picture and the unit skill's icon, with their names.
     engine::Ref<engine::ui::UITexture> tex_Job;
     engine::Ref<engine::ui::UITexture> tex_SkillIcon;
@@ -58,6 +60,8 @@ public:
     const BattleCommon::BattleUnitInfo* SelectedUnit() const { return _unit; }
     void InitializeDefault(const BattleCommon::BattleUnitInfo* unit);
     void Initialize(const BattleCommon::BattleUnitInfo* unit);
+    // The unit's figure under CharPos (an empty stand-in when it does not load).
+    engine::GameObject* LoadFigure(const BattleCommon::BattleUnitInfo& unit);
     void SetChJob(int32_t jobType);
     void Disable();
     // Once: the skill and job areas show their details while pressed; the panel starts hidden.

@@ -345,14 +345,7 @@ void UIUnit_Info::InitInfo(const BattleCommon::BattleUnitInfo* unit) {
             if (add) skills.push_back(add->Skill.get());
     SetChType(static_cast<int32_t>(info->UnitData.JobType));
     SetChInfo(info->UnitData.NameID, info->Grade);
-    // The battle's unit row has no rarity: the client's row of the same unit (or monster) gives it.
-    std::optional<UnitMetaData> meta;
-    if (!info->IsMonster) {
-        meta = UnitDataBase::GetUnitMetaData(info->UnitData.ID);
-    } else if (MonsterDataBase::HasInstance()) {
-        if (const auto monster = MonsterDataBase::I().GetAIUnitStatData(info->UnitData.ID)) meta = monster->UnitData;
-    }
-    SetRarity(static_cast<int32_t>(meta ? meta->Rarity : EUtil::Rarity::None));
+    SetRarity(static_cast<int32_t>(battle_hud::UnitRarity(*info)));
     if (showIndex >= static_cast<int32_t>(skills.size())) showIndex = 0;
     const BattleCommon::SkillCommonData* skill = skills.empty() ? nullptr : skills[showIndex];
     ++showIndex;
