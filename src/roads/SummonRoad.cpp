@@ -25,6 +25,7 @@
 #include "screens/shop/summon/UIGacha.h"
 #include "screens/shop/rows/GoodsWidgets.h"
 #include "screens/shop/summon/UIPremiumRewardlPopup.h"
+#include "screens/shop/summon/SummonResultRows.h"
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "screens/shop/summon/UISummonPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
@@ -36,6 +37,7 @@
 #include "state/qoTables.h"
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialPopups.h"
+#include "ui/widgets/UnitIconWidgets.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "roads/kit/RoadKit.h"
@@ -51,6 +53,7 @@ struct SummonRoadState {
     bool ratesSeen = false;  // the unit banner's published chances were looked at
     bool premiumSeen = false;  // the premium reward was looked at
     bool spellInfoSeen = false;  // a spell-group card's details were looked at
+    bool resultUnitSeen = false;  // a unit of the first result was looked at
     size_t soundsHeard = 0;  // the one-shots of the audio stand-in already reported
     bool shortOfGems = false;  // a pull asked for more gems than held: the road goes back and says so
     bool thirdLeftOut = false;  // neither the gems nor the tickets shown pay a third pull
@@ -199,6 +202,10 @@ HeadlessScript::Script SummonRoadScript() {
             SkillInfoPressCom* info = UISummonPopup::GetInst()->spellGroupConfirmTypeUI->SkillInfoCom();
             Say("summon-road: the spell's details: " + info->label_SkillName->text());
             SummonRoad().spellInfoSeen = true;
+        } else if (r == "summon presentation: close the result unit's details") {
+            UIChInfoShowPopup* p = UIChInfoShowPopup::GetInst();
+            Say("summon-road: the result row's unit: " + LabelText(p->label_Name.get()));
+            SummonRoad().resultUnitSeen = true;
         } else if (r == "summon: back to the lobby") {
             SummonRoad().step = 6;
         } else if (r == "lobby: summon") {
@@ -375,6 +382,23 @@ HeadlessScript::Script SummonRoadScript() {
         return asked ? std::string("UICommonPopup/twoConfirm/btn_No") : std::string();
     };
     s.rules.insert(s.rules.begin(), shortOfGems);
+    // The first result's unit row is looked at (its detail over the hidden presentation, which
+    // comes back when the detail closes) before the draw is received: ahead of the receive rule.
+    std::vector<HeadlessScript::Rule> first;
+    first.push_back(touch("summon presentation: a result row's unit", [driver]() -> std::string {
+        UIGachaPlay* d = driver();
+        if (!d || SummonRoad().presentations != 0 || SummonRoad().resultUnitSeen || UIChInfoShowPopup::GetActive() ||
+            !d->ResultShown() || !d->UIResult.get())
+            return {};
+        for (const auto& o : d->UIResult->obj_Items)
+            if (GameObject* row = o.get(); row && (row->GetComponent<UIListItem_Ch_Summon>() || row->GetComponent<UIListItem_Piece>()))
+                return "UIResult/grid_Item/" + row->name() + "/btn_Info";
+        return {};
+    }));
+    first.push_back(touch("summon presentation: close the result unit's details", when([] {
+        return UIChInfoShowPopup::GetActive() && UIGacha::IsInst() && !SummonRoad().resultUnitSeen && !MessageOpen();
+    }, "UIChInfoShowPopup/btn_Exit")));
+    s.rules.insert(s.rules.begin(), first.begin(), first.end());
     rules.push_back(touch("summon: back to the lobby, too few gems", when([] {
         return SummonRoad().shortOfGems && UISummonPopup::GetActive() && !MessageOpen() && !UIGacha::IsInst();
     }, "UISummonPopup/gTop/btn_Exit")));

@@ -50,6 +50,8 @@ TEST(SummonRoadTest, GemTicketAndTenPullsArePresentedAndTheQuestionIsAskedOnce) 
     EXPECT_TRUE(has("script summon-road: summon presentation: the piece card's OK (UIGacha/UIGachaPlay/UIGachaPiece/btn_Exit)"))
         << out;
     EXPECT_TRUE(has("script summon-road: result of 2 row(s)")) << out;
+    // A unit row of that result shows the unit's details; the result comes back to be received.
+    EXPECT_TRUE(has("script summon-road: the result row's unit: Sai\n")) << out;
     // The walked presentation shook the effect camera for its one card (picked, revealed) and
     // once more looking for the next.
     EXPECT_TRUE(has("script summon-road: effect camera shakes 40/0.5s, 8/3s, 40/0.5s")) << out;

@@ -23,6 +23,7 @@
 #include "net/SocketRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
+#include "screens/shop/summon/UIGacha_Spell.h"
 #include "screens/spells/SpellCurrency.h"
 #include "screens/spells/UISpellImprintingPopup.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
@@ -331,6 +332,8 @@ void UISpellInfoShowPopup::OnDisableAfter() {
     StopAllCoroutines();
     engine::Show(obj_VfxPos, false);
     skillList.clear();
+    // A spell opened from a summon's result hid the presentation, which comes back now.
+    if (UIGacha_Spell::IsInst()) UIGacha_Spell::GetInst()->gameObject()->SetActive(true);
 }
 
 void UISpellInfoShowPopup::OnStartAfter() {

@@ -33,6 +33,8 @@
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/shop/summon/UIGacha.h"
+#include "screens/shop/summon/UIUSuggestionPopup.h"
 #include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitInfoPanes.h"
 #include "screens/units/UnitPresentations.h"
@@ -479,6 +481,9 @@ void UIChInfoShowPopup::OnDisableAfter() {
     displayCopy_.reset();
     _tooltips = nullptr;
     normalSkill_.reset();
+    // A unit opened from a summon's result or its suggestion list hid them, which come back now.
+    if (UIGacha::IsInst()) UIGacha::GetInst()->gameObject()->SetActive(true);
+    if (UIUSuggestionPopup::IsInst()) UIUSuggestionPopup::GetInst()->gameObject()->SetActive(true);
 }
 
 // ---- rendering ----------------------------------------------------------------------------------
@@ -804,7 +809,7 @@ void UIChInfoShowPopup::SetChLevel(int32_t level, bool init) {
     const int32_t id = _selectUnit->UnitID;
     const int32_t maxLevel = UnitDataBase::I().GetUnitMaxLevel(id);
     const int32_t limit = UnitDataBase::I().GetUnitLimitLevelFromUnitIdAndGrade(id, _selectUnit->Grade());
-    engine::ui::SetText(label_LevelDict, std::to_string(level));
+    engine::ui::SetText(label_LevelDict, "Lv." + std::to_string(level));
     engine::ui::SetText(label_Level, "Lv." + std::to_string(level));
     if (engine::ui::UILabel* l = label_Level.get())
         l->set_color(isSyncUnit ? engine::Color(0.0f, 1.0f, 0.0f, 1.0f)

@@ -24,6 +24,7 @@
 #include "screens/shop/rows/PackageRows.h"
 #include "state/ItemInfo.h"
 #include "state/ShopRecords.h"
+#include "ui/framework/UI.h"
 
 namespace package_rows_test {
 
@@ -76,6 +77,25 @@ TEST_F(PackageRowsTest, AFlatRatePackageClaimsWhileFewerDaysAreClaimedThanPassed
     EXPECT_TRUE(row->gBuyBtn->activeSelf());
     EXPECT_FALSE(row->gRewardBtn->activeSelf() || row->gRewardDisBtn->activeSelf());
     EXPECT_EQ(row->limitCnt->text(), "1/1");
+}
+
+// The flat-rate row's picture is its monthly package's icon; a row reused without a package
+// keeps no picture from before.
+TEST_F(PackageRowsTest, AFlatRatePackageShowsItsMonthlyPackagesIcon) {
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) -> engine::TexturePtr {
+        auto t = std::make_shared<engine::Texture>();
+        t->name = std::string(category) + "/" + std::string(name);
+        return t;
+    };
+    auto package = qoDB::ShopMonthlyPackage::GetShopMonthlyPackage(SocketJSONObject::Create(
+        R"({"slotId":301,"groupId":31,"receiveDay":0,"passedDay":1,"maxDay":30,"rewardAmount":100,"icon":"Icon_Monthly"})"));
+    auto* row = UIListItem_StoreFlatRatePackage::Make(Root(), "flat", nullptr);
+    row->Initalize(nullptr, Item(0), package);
+    ASSERT_TRUE(row->Icon && row->Icon->mainTexture);
+    EXPECT_EQ(row->Icon->mainTexture->name, "icon/Icon_Monthly");
+    row->Initalize(nullptr, Item(0), nullptr);
+    EXPECT_FALSE(row->Icon->mainTexture);
+    UI::neighbours().loadTexture = nullptr;
 }
 
 TEST_F(PackageRowsTest, GrowthStepsAreReachedPastTheStageOrFloorAndOnlyOnceBought) {

@@ -15,6 +15,8 @@
 #include "engine/Physics.h"
 #include "engine/ui/UIPanel.h"
 #include "screens/shop/summon/UIGacha_Spell.h"
+#include "screens/spells/UISpellInfoShowPopup.h"
+#include "engine/ui/UIDriver.h"
 #include "state/ItemInfo.h"
 #include "state/SummonRecords.h"
 
@@ -163,6 +165,29 @@ TEST_F(SpellSummonPresentationTest, ResultOnlyOpensAtOnceAndSkipGoesToTheResult)
     d->OnClick_Skip();
     EXPECT_TRUE(d->ResultShown());
     EXPECT_EQ(d->UIResult->obj_Items.size(), 2u);
+}
+
+// A result row's tap shows the spell's detail over the hidden summon, which comes back when the
+// detail closes; a spell the tables lack opens nothing.
+TEST_F(SpellSummonPresentationTest, AResultRowOpensTheSpellsDetailAndClosingItShowsTheResultAgain) {
+    UIGachaPlay_Spell* d = Start({Spell(R::Rare), Spell(R::Hero, true)}, EUtil::GachaPlayType::OnlyResult);
+    ASSERT_TRUE(d && d->ResultShown());
+    UIGachaResult_Spell* r = d->UIResult.get();
+    ASSERT_EQ(r->obj_Items.size(), 2u);
+    ASSERT_TRUE(engine::ui::UIDriver::Click(r->obj_Items[1].get(), "btn_Info"));
+    Frame();
+    ASSERT_TRUE(UISpellInfoShowPopup::GetActive());
+    EXPECT_EQ(UISpellInfoShowPopup::GetInst()->_type, UISpellInfoShowPopup::InfoPopupType::Gacha);
+    EXPECT_EQ(UISpellInfoShowPopup::GetInst()->shownId, 301);
+    EXPECT_FALSE(UIGacha_Spell::GetInst()->gameObject()->activeSelf());
+    UISpellInfoShowPopup::GetInst()->OnClick_Exit();
+    Frame();
+    EXPECT_FALSE(UISpellInfoShowPopup::GetActive());
+    EXPECT_TRUE(UIGacha_Spell::GetInst()->gameObject()->activeSelf());
+    r->OnClick_ListItem(Spell(R::Rare, false, 999999));
+    Frame();
+    EXPECT_FALSE(UISpellInfoShowPopup::GetActive());
+    EXPECT_TRUE(UIGacha_Spell::GetInst()->gameObject()->activeSelf());
 }
 
 }  // namespace

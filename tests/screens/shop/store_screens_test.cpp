@@ -642,6 +642,49 @@ TEST_F(StoreScreensTest, TheCashShopShowsTheRecommendedTabAndBuysMoneyRowsThroug
     EXPECT_EQ(CountLines("Not Inapp Id"), 0);
 }
 
+// The cash shop's tabs: in group order, a package-banner tab only while one of its packages can
+// still be bought, and a reply without the recommended shop opens the package tab (here the first
+// tab, no shop having that value). The limited-offer tab lists the least time left first.
+TEST_F(StoreScreensTest, TheCashShopsTabsAndTheLimitedOffersOrder) {
+    auto reply = [](int32_t buy4001, int32_t buy4002, bool recommend) {
+        std::string text = R"({"shopList":[{"id":4,"groupId":40,"seq":1,"shopSlotItemId":140,"remainSec":0,
+          "resetItemCost":0,"resetCount":0,"resetEndDtm":"2099-12-31T23:59:59","shopitem":[
+          {"slot":1,"buy":)" + std::to_string(buy4001) + R"(,"remainSec":500,"slotId":4001,"shopProductId":401},
+          {"slot":2,"buy":)" + std::to_string(buy4002) + R"(,"remainSec":100,"slotId":4002,"shopProductId":402}]},
+          {"id":2,"groupId":20,"seq":1,"shopSlotItemId":120,"remainSec":0,"resetItemCost":0,"resetCount":0,
+          "resetEndDtm":"2099-12-31T23:59:59","shopitem":[{"slot":1,"buy":0,"remainSec":0,"slotId":2001,"shopProductId":20}]},
+          {"id":1,"groupId":10,"seq":1,"shopSlotItemId":110,"remainSec":0,"resetItemCost":0,"resetCount":0,
+          "resetEndDtm":"2099-12-31T23:59:59","shopitem":[{"slot":1,"buy":0,"remainSec":0,"slotId":1001,"shopProductId":7}]}])";
+        if (recommend) text += R"(,"recommend":{"shopItems":[],"banners":[]})";
+        return SocketJSONObject::Create(text + "}");
+    };
+    auto groups = [](const UIStore_Cash& p) {
+        std::vector<int32_t> out;
+        for (const auto& s : p.Stores) out.push_back(s->groupId);
+        return out;
+    };
+    // Both packages bought up: no limited-offer tab; no recommended shop: the package tab, which
+    // no shop has, so the first tab by group.
+    UIStore_Cash::SetActive(true, TV::LimitShop, EUtil::UserContents::NoContents, reply(1, 3, false));
+    Frame();
+    UIStore_Cash* p = UIStore_Cash::GetInst();
+    ASSERT_TRUE(p && p->selectInfo);
+    EXPECT_EQ(groups(*p), (std::vector<int32_t>{10, 20}));
+    EXPECT_EQ(p->selectInfo->groupId, 10);
+    EXPECT_EQ(p->Category.size(), 2u);
+    // One package left: the tab is there, its packages by the time left.
+    UIStore_Cash::SetActive(true, TV::LimitShop, EUtil::UserContents::NoContents, reply(1, 0, true));
+    Frame();
+    p = UIStore_Cash::GetInst();
+    ASSERT_TRUE(p && p->selectInfo);
+    EXPECT_EQ(groups(*p), (std::vector<int32_t>{0, 10, 20, 40}));  // the recommended shop is group 0
+    EXPECT_EQ(p->selectInfo->groupId, 40);
+    ASSERT_EQ(p->npitems.size(), 2u);
+    EXPECT_EQ(p->npitems[0]->SData()->slotId, 4002);
+    EXPECT_EQ(p->npitems[1]->SData()->slotId, 4001);
+    EXPECT_EQ(p->npitems[0]->nIndex, 0);
+}
+
 // The probability page's button stands in the cash shop for Korean players only.
 TEST_F(StoreScreensTest, TheCashShopsProbabilityButtonIsForKoreanPlayersOnly) {
     const auto data = SocketJSONObject::Create(R"({"shopList":[],"recommend":{"shopItems":[],"banners":[]}})");

@@ -67,6 +67,11 @@ TEST_F(SuggestionPopupTest, RowsAreRankedByNumberAndARowOpensItsUnitsDetail) {
     Frame();
     EXPECT_TRUE(UIChInfoShowPopup::GetActive());
     EXPECT_FALSE(UIUSuggestionPopup::GetInst()->gameObject()->activeSelf());
+    // Closing the detail brings the list back.
+    UIChInfoShowPopup::GetInst()->OnClick_Exit();
+    Frame();
+    EXPECT_FALSE(UIChInfoShowPopup::GetActive());
+    EXPECT_TRUE(UIUSuggestionPopup::GetInst()->gameObject()->activeSelf());
 }
 
 TEST_F(SuggestionPopupTest, AnEmptyOrMalformedListOpensNothing) {

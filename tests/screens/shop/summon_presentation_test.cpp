@@ -27,6 +27,8 @@
 #include "base/EnumNames.h"
 #include "net/ContentRequests.h"
 #include "screens/shop/summon/UIGacha.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "engine/ui/UIDriver.h"
 #include "state/ItemInfo.h"
 #include "state/SummonRecords.h"
 #include "support/SourcePath.h"
@@ -327,6 +329,35 @@ TEST_F(SummonPresentationTest, TheResultNumbersWholeUnitsAndShowsReceiveForANorm
     Frame();
     EXPECT_FALSE(UIGacha::IsInst());
     EXPECT_EQ(Sent("gacha:confirmedGachaGet"), 0);
+}
+
+// A result row's tap shows the unit's detail over the hidden summon, which comes back when the
+// detail closes; a unit the tables lack opens nothing.
+TEST_F(SummonPresentationTest, AResultRowOpensTheUnitsDetailAndClosingItShowsTheResultAgain) {
+    UIGachaPlay* d = Start({Entry(1, kRare, true), Entry(2, kHero, false), Entry(3, kLegend, false, true)}, PT::OnlyResult);
+    ASSERT_TRUE(d && d->ResultShown());
+    UIGachaResult* r = d->UIResult.get();
+    ASSERT_EQ(r->obj_Items.size(), 3u);
+    // A duplicate's pieces row and a piece cell.
+    for (size_t i : {1u, 2u}) {
+        // A touch on the row, as a player makes it.
+        ASSERT_TRUE(engine::ui::UIDriver::Click(r->obj_Items[i].get(), "btn_Info")) << i;
+        Frame();
+        ASSERT_TRUE(UIChInfoShowPopup::GetActive()) << i;
+        EXPECT_EQ(UIChInfoShowPopup::GetInst()->label_Name->text(),
+                  qoLocalization::Get(UnitDataBase::GetUnitMetaData(i == 1 ? kHero : kLegend)->NameID));
+        EXPECT_FALSE(UIGacha::GetInst()->gameObject()->activeSelf());
+        UIChInfoShowPopup::GetInst()->OnClick_Exit();
+        Frame();
+        EXPECT_FALSE(UIChInfoShowPopup::GetActive());
+        ASSERT_TRUE(UIGacha::IsInst());
+        EXPECT_TRUE(UIGacha::GetInst()->gameObject()->activeSelf());
+        EXPECT_TRUE(d->ResultShown());
+    }
+    r->OnClick_ListItem(Entry(3, 999999, true));
+    Frame();
+    EXPECT_FALSE(UIChInfoShowPopup::GetActive());
+    EXPECT_TRUE(UIGacha::GetInst()->gameObject()->activeSelf());
 }
 
 TEST_F(SummonPresentationTest, AConfirmedSummonRedrawsOnlyFiveSecondsAfterTheStartAndKeepsOnComplete) {

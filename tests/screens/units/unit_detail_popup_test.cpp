@@ -573,7 +573,7 @@ TEST_F(UnitDetailPopupTest, ATableEntrysLevelChooserRunsFromOneToTheMaxAndMovesT
     slider->addButton->onClick.front().Execute();
     EXPECT_EQ(p->SelectUnit()->Level(), 2);
     EXPECT_EQ(Text(p->label_Level), "Lv.2");
-    EXPECT_EQ(Text(p->label_LevelDict), "2");
+    EXPECT_EQ(Text(p->label_LevelDict), "Lv.2");
     // Dragged to the end: the top level, with its stats.
     slider->Slider->set_value(1.0f);
     EXPECT_EQ(p->SelectUnit()->Level(), slider->MaxCount());

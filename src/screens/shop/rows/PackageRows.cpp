@@ -273,6 +273,7 @@ UIListItem_StoreFlatRatePackage* UIListItem_StoreFlatRatePackage::Make(
     row->Plus = Build::At(Build::Label(root, "Plus", "", 18, 380), {0, 50, 0});
     row->Plus2 = Build::At(Build::Label(root, "Plus2", "", 18, 380), {0, 15, 0});
     row->limitCnt = Build::At(Build::Label(root, "limitCnt", "", 18, 200), {0, -40, 0});
+    row->Icon = Build::At(Build::Texture(root, "Icon", 64, 64, 3), {-150, 90, 0});
     engine::Ref<UIListItem_StoreFlatRatePackage> self(row);
     auto press = [self, onClick] {
         if (UIListItem_StoreFlatRatePackage* r = self.get(); r && onClick) onClick(r);
@@ -316,6 +317,8 @@ void UIListItem_StoreFlatRatePackage::ItemSetting() {
                                                             CFunc::T(static_cast<int64_t>(s.freeAmount) + s.paidAmount)));
     ShopUi::SetLabel(Plus, qoLocalization::Get(parts[2]));
     ShopUi::SetLabel(Plus2, qoLocalization::Get(parts[3]));
+    if (engine::ui::UITexture* tex = Icon.get())
+        tex->mainTexture = m_package && !m_package->icon.empty() ? UI::LoadTexture("icon", m_package->icon) : nullptr;
     engine::Show(gBtn, s.guildRewardGroupId > 0);
     engine::Show(gWordBalloon, false);
     if (s.buy != 0) {
@@ -333,6 +336,13 @@ void UIListItem_StoreFlatRatePackage::ItemSetting() {
     }
     if (s.buycount > 0) ShopUi::SetLabel(limitCnt, std::to_string(s.buycount - s.buy) + "/" + std::to_string(s.buycount));
     if (engine::ui::UILabel* l = uBuyCost.get()) InappPurchase::SetInappPrice(l, s.price, s.slotId);
+}
+
+void UIListItem_StoreFlatRatePackage::OnDestroy() {
+    if (engine::ui::UITexture* tex = Icon.get()) tex->mainTexture = nullptr;
+    tStore = nullptr;
+    tStoreData = nullptr;
+    m_package = nullptr;
 }
 
 void UIListItem_StoreFlatRatePackage::OnClick_GuildGetInfo() {

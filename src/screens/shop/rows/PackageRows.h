@@ -94,6 +94,7 @@ public:
     std::shared_ptr<qoDB::ShopMonthlyPackage> m_package;
     engine::Ref<engine::ui::UILabel> uTitle, GetValue, Plus, Plus2, limitCnt, uBuyCost, uRewardDayAfter, uRewardDisDayAfter;
     engine::Ref<engine::GameObject> gBuyBtn, gRewardBtn, gRewardDisBtn, gBtn, gWordBalloon;
+    engine::Ref<engine::ui::UITexture> Icon;  // the monthly package's picture
 
     static UIListItem_StoreFlatRatePackage* Make(engine::GameObject* parent, const std::string& name,
                                                  std::function<void(UIListItem_StoreFlatRatePackage*)> onClick);
@@ -103,6 +104,9 @@ public:
     void OnClick_GuildGetInfo();
     // A day's reward waits: bought and fewer days claimed than passed.
     bool RewardWaiting() const;
+
+protected:
+    void OnDestroy() override;
 };
 
 // The holder of the two flat-rate packages (slot 1 left, slot 2 right).

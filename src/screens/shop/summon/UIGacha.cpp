@@ -524,6 +524,10 @@ void UIGachaPlay::SetSubVideoStop() {
     if (subVideo.get() && subVideo->isPlaying()) subVideo->Stop();
 }
 
+void UIGachaPlay::OnEnable() {
+    if (ResultShown()) music.Enter();
+}
+
 void UIGachaPlay::OnDisable() {
     StopProc();
     StopSounds();
@@ -553,9 +557,20 @@ void UIGachaResult::Initialize(const std::vector<GachaEntry>& rewards, bool isRe
     for (const auto& e : rewards) {
         if (!e || !e->Item) continue;
         GameObject* row = nullptr;
+        // The row's tap is this button alone: a collider on the row itself would take the touch.
+        auto tapOpensDetail = [this, &e](GameObject* target) {
+            GachaEntry entry = e;
+            engine::Ref<UIGachaResult> self(this);
+            engine::ui::EventDelegate::Add(Build::Button(*target, "btn_Info", "", 120, 120, 8)->onClick,
+                                           engine::ui::EventDelegate::Callback([self, entry] {
+                                               if (self.get()) self->OnClick_ListItem(entry);
+                                           }));
+        };
         if (e->IsPiece) {
+            // A piece cell names its unit as well: its tap shows the unit's detail.
             UIListItem_Piece* cell = UIListItem_Piece::Make(*grid_Item->gameObject(), *e);
             row = cell ? cell->gameObject() : nullptr;
+            if (row) tapOpensDetail(row);
         } else {
             // A new unit joins whole; a duplicate turns into its pieces; anything else of the draw
             // (a bonus ticket) is its item icon.
@@ -569,12 +584,7 @@ void UIGachaResult::Initialize(const std::vector<GachaEntry>& rewards, bool isRe
                 row = UIListItem_Ch_Summon_Piece::Make(*e, n, isResetable, *grid_Item->gameObject())->gameObject();
             if (row) {
                 row->set_name("Row_" + std::to_string(n));
-                GachaEntry entry = e;
-                engine::Ref<UIGachaResult> self(this);
-                Build::Collider(row);
-                engine::ui::EventDelegate::Add(Build::Button(*row, "btn_Info", "", 120, 120, 8)->onClick, engine::ui::EventDelegate::Callback([self, entry] {
-                    if (self.get()) self->OnClick_ListItem(entry);
-                }));
+                tapOpensDetail(row);
             }
             ++n;
         }

@@ -116,6 +116,8 @@ public:
     bool UsesRootSubVideo() const;
 
     void Update() override;
+    // Shown again over its result (a unit's detail hid it): the summon music comes back.
+    void OnEnable() override;
     void OnDisable() override;
     // Lets go of the draw and the step (the step must not outlive the queue that holds it).
     void OnDestroy() override;

@@ -16,6 +16,7 @@
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/summon/SummonPresentation.h"
 #include "screens/shop/summon/SummonResultRows.h"
+#include "screens/spells/UISpellInfoShowPopup.h"
 #include "state/ItemInfo.h"
 
 using engine::GameObject;
@@ -351,6 +352,12 @@ void UIGachaResult_Spell::Initialize(const std::vector<GachaEntry>& draw) {
         GameObject* row = whole ? UIListItem_Spell_Summon::Make(*e, *grid_Item->gameObject())->gameObject()
                                 : UIListItem_Spell_Summon_Piece::Make(*e, *grid_Item->gameObject())->gameObject();
         row->set_name((whole ? "Spell_" : "SpellPiece_") + std::to_string(n++));
+        GachaEntry entry = e;
+        engine::Ref<UIGachaResult_Spell> self(this);
+        engine::ui::EventDelegate::Add(Build::Button(*row, "btn_Info", "", 120, 120, 8)->onClick,
+                                       engine::ui::EventDelegate::Callback([self, entry] {
+                                           if (self.get()) self->OnClick_ListItem(entry);
+                                       }));
         obj_Items.emplace_back(row);
     }
     grid_Item->Reposition();
@@ -363,6 +370,13 @@ void UIGachaResult_Spell::Initialize(const std::vector<GachaEntry>& draw) {
 
 void UIGachaResult_Spell::OnClick_Complete() {
     if (UIGachaPlay_Spell* d = OpenSpellDriver()) d->End();
+}
+
+void UIGachaResult_Spell::OnClick_ListItem(const GachaEntry& entry) {
+    if (!entry || !entry->Item || !SkillDataBase::I().GetSkillData(entry->Item->ItemID)) return;
+    UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(entry->Item->ItemID), {}, UISpellInfoShowPopup::InfoPopupType::Gacha);
+    // The detail popup shows the summon again when it closes.
+    if (UIGacha_Spell::IsInst()) UIGacha_Spell::GetInst()->gameObject()->SetActive(false);
 }
 
 // ---- the driver ----
@@ -460,6 +474,10 @@ void UIGachaPlay_Spell::Result() {
     if (!UIResult.get()) return;
     UIResult->gameObject()->SetActive(true);
     UIResult->Initialize(GachaRewards);
+}
+
+void UIGachaPlay_Spell::OnEnable() {
+    if (ResultShown()) music.Enter();
 }
 
 void UIGachaPlay_Spell::OnDisable() {

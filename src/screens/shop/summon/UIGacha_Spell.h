@@ -113,6 +113,8 @@ public:
     void OnClick_Complete();
     void OnClick_Reset() { OnClick_Complete(); }
     void OnClick_Receive() { OnClick_Complete(); }
+    // A row's tap: the spell's detail over the summon (nothing for a spell the tables lack).
+    void OnClick_ListItem(const GachaEntry& entry);
 };
 
 class UIGachaPlay_Spell : public engine::MonoBehaviour {
@@ -142,6 +144,8 @@ public:
     void OnClick_Skip() { Result(); }
     void OnClick_Next();
     bool ResultShown() const;
+    // Shown again over its result (a spell's detail hid it): the summon music comes back.
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override {
         GachaRewards.clear();
