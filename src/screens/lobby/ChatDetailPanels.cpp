@@ -149,8 +149,8 @@ void ChatDetailPanels::OnClick_ItemInfo(const GET_ITEM& item) {
 }
 
 void ChatDetailPanels::SetItemInfo(const GET_ITEM& item) {
+    SetText(label_ItemName, qoLocalization::Get(UnitFormulas::GetItemRef(item.itemType, item.itemId).name));
     const auto row = EquipmentDataBase::I().GetEquipmentData(item.itemId);
-    SetText(label_ItemName, row ? qoLocalization::Get(row->NameID) : "#" + std::to_string(item.itemId));
     if (!row) {
         Debug::Log("SetItemInfo equipData null equipmentId : " + std::to_string(item.itemId), DLogType::UI);
         return;
