@@ -39,6 +39,7 @@
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 #include "data/SkillDataBase.h"
+#include "state/SkillDescText.h"
 #include "state/UnitAndSkillDeckData.h"
 #include "state/ItemInfo.h"
 #include "state/LoginRecords.h"
@@ -254,6 +255,19 @@ TEST_F(SocialScreensTest, ALinkLineNamesItsItemAndTheOwnLineCarriesTheGuildMark)
     ASSERT_TRUE(p && p->details);
     p->details->OnClick_ItemInfo(m.info.pItem);
     EXPECT_EQ(p->details->label_ItemName->text(), qoLocalization::Get(sword->NameID));
+    // A shared spell's panel describes the spell at the level it was shared with.
+    SkillDataBase::I().InitDataTable(ReadTableFixture("skill"));
+    GET_SKILL spell;
+    spell.skillId = 100102;
+    spell.level = 2;
+    spell.grade = 1;
+    p->details->OnClick_SpellInfo(spell);
+    qoDB::SimpleSkillData shared(spell.skillId, spell.level, spell.grade, spell.engrave);
+    ASSERT_TRUE(shared.CommonData());
+    const std::string desc = SkillDescText::GetSkillDesc(*shared.CommonData());
+    EXPECT_FALSE(desc.empty());
+    EXPECT_EQ(p->details->label_SpellDesc->text(), desc);
+    SkillDataBase::ResetInstanceForTests();
 
     UI::neighbours().loadTexture = [](std::string_view, std::string_view name) -> engine::TexturePtr {
         auto tex = std::make_shared<engine::Texture>();
