@@ -22,7 +22,9 @@ const auto kMissionRowColumns = rows::Columns(
     Col("missionGroupid", &MissionData::missionGroupid), Col("contents", &MissionData::contents),
     Col("eventId", &MissionData::eventId), Col("startDate", &MissionData::startDate),
     Col("endDate", &MissionData::endDate), Col<Cell::NameOr0>("targetUi", &MissionData::targetUi),
-    Col<Cell::NameOr0>("targetValue", &MissionData::targetValue));
+    Col<Cell::NameOr0>("targetValue", &MissionData::targetValue),
+    // The count a day-complete or final guide mission takes when the client readies it.
+    rows::Opt("missionCount", &MissionData::missionCount));
 
 const auto kGroupColumns = rows::Columns(
     Col("groupid", &MissionGroupData::groupid), Col("id", &MissionGroupData::id),

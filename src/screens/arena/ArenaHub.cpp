@@ -21,6 +21,7 @@
 #include "screens/arena/UIArena_High.h"
 #include "screens/adventure/AdventureUi.h"
 #include "screens/adventure/UIOutside.h"
+#include "screens/events/EventPanels.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "presentation/SmallBehaviours.h"
@@ -97,6 +98,12 @@ void BuildOutDoorPvp(GameObject& root) {
         row->obj_Lock = HubObj(go, "obj_Lock", false);
         row->label_Lock = HubText(row->obj_Lock.get(), "label_Lock", {0, -40, 0});
         row->tr_TutoPos = HubObj(go, "tr_TutoPos");
+        // Under the card: the arena's hot time while one runs.
+        GameObject* hot = HubObj(go, "HotTime", false).get();
+        hot->transform()->set_localPosition({0, -125, 0});
+        row->hotTime = hot->AddComponent<HotTimeComponent>();
+        row->hotTime->label_Reward = HubText(hot, "label_Reward", {0, 8, 0}, 12);
+        row->hotTime->label_Time = HubText(hot, "label_Time", {0, -8, 0}, 12);
         Build::At(Build::Button(go, "btn_Info", "?", row, &UIListItem_OutDoor_PVP::OnClick_Info, 40, 40, 4),
                   {70, 90, 0});
         hub->Items.push_back(engine::Ref<UIListItem_OutDoor_PVP>(row));
@@ -321,6 +328,7 @@ bool UIListItem_OutDoor_PVP::IsLocked() const {
 
 void UIListItem_OutDoor_PVP::Initialize(const qoDB::UserContentsInfo&) {
     const bool open = contents != UC::NoContents && ContentLocks::IsContentOpen(contents);
+    if (HotTimeComponent* hot = hotTime.get()) hot->SetHotTime(contents);
     Show(obj_Lock.get(), !open);
     if (!open && contents != UC::NoContents) SetText(label_Lock.get(), ContentLocks::GetContentsLockStage(contents));
 }

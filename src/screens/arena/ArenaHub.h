@@ -27,6 +27,8 @@ class InGameReward;
 using RewardList = std::vector<std::shared_ptr<InGameReward>>;
 }  // namespace qoDB
 
+class HotTimeComponent;
+
 using ArenaGo = engine::Ref<engine::GameObject>;
 using ArenaLabel = engine::Ref<engine::ui::UILabel>;
 
@@ -36,6 +38,7 @@ public:
     EUtil::UserContents contents = EUtil::UserContents::NoContents;
     ArenaLabel label_ContentsTarget, label_Lock;
     ArenaGo obj_Lock, tr_TutoPos;
+    engine::Ref<HotTimeComponent> hotTime;  // the arena's hot-time badge
 
     bool IsEvent() const { return isEvent; }
     EUtil::UserContents Contents() const { return contents; }

@@ -472,6 +472,10 @@ UIListItem_EventGoods* UIListItem_EventGoods::Make(const qoDB::EventHotTimeRow& 
 void UIListItem_EventGoods::Initialize(const qoDB::EventHotTimeRow& row) {
     _data = row;
     SetText(label_Time, qoLocalization::Get(row.Title));
+    // The item's own icon; an item without its row keeps the one shown.
+    if (engine::ui::UITexture* tex = tex_Item.get())
+        if (const auto item = ExtraItemDataBase::I().GetData(row.ItemType, row.ItemId))
+            tex->mainTexture = UI::LoadTexture("icon", item->textureName);
     SetText(label_Desc, qoLocalization::Get(row.Desc));
     SetText(label_AddRate, base::CsFormat::Format("+ {0}%", row.AddRate));
 }
@@ -654,6 +658,9 @@ void UIHotTimePopup::Initialize(const std::vector<std::shared_ptr<qoDB::HotTimeE
         UIListItem_HotTimeEvent::Make(*info, grid_HotTImeEvent.get());
         Reposition(grid_HotTImeEvent.get());
     }
+    // The list opens on its first row.
+    if (!infos.empty() && sv_HotTimeEvent)
+        if (auto* sv = sv_HotTimeEvent->GetComponent<engine::ui::UIScrollView>()) sv->ResetPosition();
 }
 
 size_t UIHotTimePopup::RowCount() const {

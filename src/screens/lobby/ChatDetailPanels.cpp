@@ -15,6 +15,8 @@
 #include "screens/equipment/UIItemPopups.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/EquipmentItem.h"
+#include "state/OtherUsers.h"
+#include "state/SkillDescText.h"
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "ui/framework/UI.h"
@@ -85,6 +87,7 @@ ChatDetailPanels* ChatDetailPanels::Build(GameObject& root) {
     p->label_SpellName = Line(spell, "label_SpellName", 0, 120, 24);
     p->label_SpellSymbol = Line(spell, "label_SpellSymbol", 0, 60);
     p->label_SpellType = Line(spell, "label_SpellType", 0, 20);
+    p->label_SpellDesc = Line(spell, "label_SpellDesc", 0, -50, 18, kWindowWidth - 60);
     return p;
 }
 
@@ -149,8 +152,8 @@ void ChatDetailPanels::OnClick_ItemInfo(const GET_ITEM& item) {
 }
 
 void ChatDetailPanels::SetItemInfo(const GET_ITEM& item) {
+    SetText(label_ItemName, qoLocalization::Get(UnitFormulas::GetItemRef(item.itemType, item.itemId).name));
     const auto row = EquipmentDataBase::I().GetEquipmentData(item.itemId);
-    SetText(label_ItemName, row ? qoLocalization::Get(row->NameID) : "#" + std::to_string(item.itemId));
     if (!row) {
         Debug::Log("SetItemInfo equipData null equipmentId : " + std::to_string(item.itemId), DLogType::UI);
         return;
@@ -199,6 +202,10 @@ void ChatDetailPanels::SetSpellInfo(const GET_SKILL& spell) {
     SetText(label_SpellName, qoLocalization::Get(row->NameID));
     SetSkillSymbol(row->UseUnitID);
     SetSkillType(*row);
+    // The spell as shared (its level, grade and engraving), described outside a battle.
+    qoDB::SimpleSkillData shared(spell.skillId, spell.level, spell.grade, spell.engrave);
+    const auto common = shared.CommonData();
+    SetText(label_SpellDesc, common ? SkillDescText::GetSkillDesc(*common) : std::string());
 }
 
 void ChatDetailPanels::SetSkillType(const SkillData& row) {

@@ -25,7 +25,7 @@ public:
     // Equipment panel.
     engine::Ref<engine::ui::UILabel> label_ItemName, label_ItemAtk, label_ItemHp;
     // Spell panel.
-    engine::Ref<engine::ui::UILabel> label_SpellName, label_SpellSymbol, label_SpellType;
+    engine::Ref<engine::ui::UILabel> label_SpellName, label_SpellSymbol, label_SpellType, label_SpellDesc;
 
     std::optional<GET_UNIT> selectUnit;
     std::optional<GET_ITEM> selectItem;

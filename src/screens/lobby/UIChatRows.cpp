@@ -8,9 +8,11 @@
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "ui/widgets/GuildMarkWidgets.h"
+#include "ui/widgets/UnitIconWidgets.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "state/RPro.h"
+#include "state/UnitFormulas.h"
 #include "state/UnitStat.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -56,7 +58,8 @@ std::string SkillLink(int32_t skillId) {
     return Link(UnitStat::GetSkillRarity(skillId), row ? qoLocalization::Get(row->NameID) : std::string());
 }
 std::string ItemLink(const GET_ITEM& item) {
-    return Link(EUtil::Rarity::None, "#" + std::to_string(item.itemId));
+    const UnitFormulas::ItemRef ref = UnitFormulas::GetItemRef(item.itemType, item.itemId);
+    return Link(ref.rarity, qoLocalization::Get(ref.name));
 }
 
 ChatManager* RowChat() {
@@ -160,12 +163,16 @@ void UIListItem_Chat_My::Init(int64_t id, const std::string& msg, const std::str
     qoTables* t = RPro::LT();
     qoDB::User* me = t && t->Userinfo ? t->Userinfo.get() : nullptr;
     SetText(uNickName, me ? UILabel::EscapeSymbols(me->NickName) : std::string());
-    Show(gGuild, me && me->guildId >= 1 && !IsGuildChat);
+    if (me && Portrait) UnitIconWidgets::SetPortraitIcon(Portrait.get(), me->Portrait, false);
+    const bool mark = me && me->guildId >= 1 && !IsGuildChat;
+    Show(gGuild, mark);
+    if (mark) CFunc::SetGuildMark(me->guildId, uGuildMark.get(), me->guildMark, uGuildMarkBg.get(), me->guildBg);
 }
 
 void UIListItem_Chat_Other::Init(int64_t id, const CHANNEL_USER& p, const std::string& time) {
     userId = id;
     pUser = p;
+    if (Portrait) UnitIconWidgets::SetPortraitIcon(Portrait.get(), p.portrait, false);
     SetText(uNickName, ChatRows::Nick(p.nickName));
     SetText(message, UILabel::EscapeSymbols(p.message));
     SetText(uTime, time);
@@ -179,6 +186,7 @@ void UIListItem_Chat_Other::Init(int64_t id, const CHANNEL_USER& p, const std::s
 void UIListItem_Chat_Other::Init(int64_t id, const GUILD_USER& p, const std::string& time) {
     userId = id;
     gUser = p;
+    if (Portrait) UnitIconWidgets::SetPortraitIcon(Portrait.get(), p.portrait, false);
     SetText(uNickName, ChatRows::Nick(p.nickName));
     SetText(message, UILabel::EscapeSymbols(p.message));
     SetText(uTime, time);
@@ -198,7 +206,7 @@ void UIListItem_Chat_Click::Init(const ChatDataInfo& info, const std::string& ms
 }
 
 void UIListItem_Chat_Ban::Init(int64_t id, const std::string& nickName, int32_t portrait) {
-    (void)portrait;  // portraits are drawn by the row template's texture
     userID = id;
+    if (Portrait) UnitIconWidgets::SetPortraitIcon(Portrait.get(), portrait, false);
     SetText(uNickName, ChatRows::Nick(nickName));
 }

@@ -26,14 +26,18 @@ public:
 
 class UIListItem_Chat_My : public engine::MonoBehaviour {
 public:
+    engine::Ref<engine::ui::UITexture> Portrait;
     engine::Ref<engine::ui::UILabel> uNickName, uMessage, uTime;
     engine::Ref<engine::GameObject> gGuild, gCollider;
+    // The player's guild mark, under gGuild.
+    engine::Ref<engine::ui::UITexture> uGuildMark, uGuildMarkBg;
     int64_t userId = -1;
     void Init(int64_t id, const std::string& msg, const std::string& time, bool IsGuildChat);
 };
 
 class UIListItem_Chat_Other : public engine::MonoBehaviour {
 public:
+    engine::Ref<engine::ui::UITexture> Portrait;
     engine::Ref<engine::ui::UILabel> uNickName, message, uTime;
     engine::Ref<engine::GameObject> gGuild, gBen, gCollider;
     // The writer's guild mark, under gGuild.
@@ -57,6 +61,7 @@ public:
 
 class UIListItem_Chat_Ban : public engine::MonoBehaviour {
 public:
+    engine::Ref<engine::ui::UITexture> Portrait;
     engine::Ref<engine::ui::UILabel> uNickName;
     engine::Ref<engine::GameObject> btn;
     int64_t userID = -1;

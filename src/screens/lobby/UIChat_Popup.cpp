@@ -129,13 +129,23 @@ void ChatRowLayout(engine::ui::UILabel* nick, engine::ui::UILabel* message, engi
     if (message) UILayout::Anchor(UILayout::FitLabel(message, 600, 26), Pivot::Left, {-kChatRowHalf, -12}, {}, {});
     if (time) UILayout::Anchor(UILayout::FitLabel(time, 160, 22), Pivot::Right, {kChatRowHalf, 12}, {}, {});
 }
+// The writer's portrait left of the line, the guild mark between the name and the time.
+engine::Ref<engine::ui::UITexture> ChatPortrait(GameObject& root) {
+    return Build::At(Build::Texture(root, "Portrait", 44, 44, 2), {-kChatRowHalf - 40, 0, 0});
+}
+engine::Ref<GameObject> ChatGuildMark(GameObject& root) {
+    return Build::At(Build::Child(root, "gGuild")->transform(), {120, 12, 0})->gameObject();
+}
 void BuildMy(GameObject& root) {
     auto* r = RowComponent<UIListItem_Chat_My>(root);
     r->uNickName = Build::Label(root, "uNickName");
     r->uMessage = Build::Label(root, "uMessage");
     r->uTime = Build::Label(root, "uTime");
     ChatRowLayout(r->uNickName.get(), r->uMessage.get(), r->uTime.get());
-    r->gGuild = Build::Child(root, "gGuild");
+    r->Portrait = ChatPortrait(root);
+    r->gGuild = ChatGuildMark(root);
+    r->uGuildMarkBg = Build::Texture(r->gGuild.get(), "uGuildMarkBg", 30, 30, 3);
+    r->uGuildMark = Build::Texture(r->gGuild.get(), "uGuildMark", 26, 26, 4);
 }
 void BuildOther(GameObject& root) {
     auto* r = RowComponent<UIListItem_Chat_Other>(root);
@@ -151,7 +161,8 @@ void BuildOther(GameObject& root) {
     r->uNickName->set_fontSize(16);
     r->uNickName->set_depth(2);  // over the tap area's own face
     UILayout::Anchor(UILayout::FitLabel(r->uNickName.get(), 300, 22), engine::ui::Pivot::Left, {-kNickHalf, 0}, {}, {});
-    r->gGuild = Build::Child(root, "gGuild");
+    r->Portrait = ChatPortrait(root);
+    r->gGuild = ChatGuildMark(root);
     r->uGuildMarkBg = Build::Texture(r->gGuild.get(), "uGuildMarkBg", 30, 30, 3);
     r->uGuildMark = Build::Texture(r->gGuild.get(), "uGuildMark", 26, 26, 4);
     r->gBen = Build::Child(root, "gBen");
@@ -163,6 +174,7 @@ void BuildClick(GameObject& root) {
 }
 void BuildBan(GameObject& root) {
     auto* r = RowComponent<UIListItem_Chat_Ban>(root);
+    r->Portrait = ChatPortrait(root);
     r->uNickName = Build::Label(root, "uNickName");
     UILayout::Anchor(UILayout::FitLabel(r->uNickName.get(), 300, 24), engine::ui::Pivot::Left, {-kChatRowHalf, 0}, {}, {});
     r->btn = Build::At(Build::Button(root, "btn", "Unblock"), {kChatRowHalf - 80, 0, 0})->gameObject();

@@ -19,6 +19,7 @@
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/PassAttendanceRecords.h"
+#include "state/CFunc_Items.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
@@ -77,6 +78,12 @@ std::vector<GuideRow> GuideRows(GuideMT type) {
 GuideRow DayCompleteRow(int32_t day) {
     for (const GuideRow& row : GuideRows(GuideMT::GuideQuestDayComplete))
         if (row && row->dayCategory == day) return row;
+    return nullptr;
+}
+
+GuideRow DayCompleteRow(int32_t day, int32_t category) {
+    for (const GuideRow& row : GuideRows(GuideMT::GuideQuestDayComplete))
+        if (row && row->dayCategory == day && row->guideCategory == category) return row;
     return nullptr;
 }
 
@@ -186,6 +193,8 @@ void BuildGuidePopup(GameObject& root) {
         p->finalRewardShadowImageFileName.push_back("GuideFinalReward_" + std::to_string(c) + "_Shadow");
         p->finalRewardName.push_back("Txt_GuideFinalReward_" + std::to_string(c));
     }
+    // Every day's balloon shows that day's own completion reward.
+    for (int32_t d = 1; d <= UI7Days_RewardPopup::kLastDay; ++d) p->DayBalloonRewardInfos.push_back({d, d});
     for (int32_t k = 0; k < UI7Days_RewardPopup::kFinalPieces; ++k) {
         auto& piece = p->FinalRewards[k];
         piece.obj_FinalReward = Hidden(Build::At(Build::Sprite(fin, "FinalReward_" + std::to_string(k + 1), "guide_piece", 40, 40, 2),
@@ -419,7 +428,9 @@ void UI7Days_RewardPopup::SetDayCompleteRewards() {
     for (int32_t j = 0; j < kDays; ++j) {
         DayRewardItemInfo& b = DayRewardItems[j];
         const int32_t day = 7 * (curGuideCategory - 1) + j + 1;
-        const GuideRow row = DayCompleteRow(day);
+        const auto entry = std::find_if(DayBalloonRewardInfos.begin(), DayBalloonRewardInfos.end(),
+                                        [day](const DayBalloonRewardOnInfo& e) { return e.day == day; });
+        const GuideRow row = entry == DayBalloonRewardInfos.end() ? nullptr : DayCompleteRow(entry->rewardDay, curGuideCategory);
         const auto group = row ? GuideGroupRow(row->missionGroupid) : nullptr;
         const std::string text = group ? GuideRewardText(group->rewardGroupId) : std::string();
         Show(b.obj_Balloon.get(), !text.empty());
@@ -540,8 +551,9 @@ void UIList_GuideMission::ReInitialize() {
     Show(obj_Daily.get(), dayRow);
     const auto record = t ? t->FindMission(data->type, data->missionGroupid) : nullptr;
     const auto group = GuideGroupRow(data->missionGroupid);
+    // The title as every mission list words it (a counting category reads the count first).
     const std::string title =
-        group ? qoLocalization::FormatOrText(qoLocalization::Get(group->titleId), group->param, group->count) : std::string();
+        group ? CFunc::GetMEnumString(group->category, group->titleId, group->param, group->count) : std::string();
     SetText(dayRow ? label_Title_Complete.get() : label_Title.get(), title);
 
     int32_t target = 0, done = 0;
@@ -560,9 +572,11 @@ void UIList_GuideMission::ReInitialize() {
     if (allDone && dayRow) done = target;
     const std::string count = target == 0 ? std::string() : "(" + CFunc::T(done, true) + "/" + CFunc::T(target, true) + ")";
     SetText(dayRow ? label_SliderText.get() : label_Number.get(), count);
+    // The whole guide done fills every day's bar, a day without guide missions included.
     if (dayRow && slider_Progress)
-        slider_Progress->set_fillAmount(target > 0 ? std::min(1.0f, static_cast<float>(done) / static_cast<float>(target))
-                                                   : (done > 0 ? 1.0f : 0.0f));
+        slider_Progress->set_fillAmount(allDone ? 1.0f
+                                        : target > 0 ? std::min(1.0f, static_cast<float>(done) / static_cast<float>(target))
+                                                     : (done > 0 ? 1.0f : 0.0f));
 
     const bool recordDone = GuideRecordDone(record.get());
     const bool complete = allDone || (recordDone && record->receiveReward == GuideMP::received);

@@ -65,6 +65,11 @@ public:
         engine::Ref<engine::ui::UILabel> tr_DayRewardItem;
     };
 
+    // Which day's completion reward a day's balloon shows; a day without an entry shows none.
+    struct DayBalloonRewardOnInfo {
+        int32_t day = 0, rewardDay = 0;
+    };
+
     DayToggle toggles_Days[kDays];
     GuideCategory toggleCategory[kCategories];
     FinalReward FinalRewards[kFinalPieces];
@@ -73,6 +78,7 @@ public:
     engine::Ref<engine::ui::UILabel> label_FinalReward;
     // Each category's final reward: its picture (cut into the pieces), its shadow and its name.
     std::vector<std::string> finalRewardImageFileName, finalRewardShadowImageFileName, finalRewardName;
+    std::vector<DayBalloonRewardOnInfo> DayBalloonRewardInfos;
     engine::Ref<engine::ui::UITexture> tex_FinalShadowImage;
 
     std::vector<std::shared_ptr<MissionData>> totalMission, targetMissions;

@@ -30,11 +30,13 @@
 #include "screens/lobby/UIChangeCharPopup.h"
 #include "engine/ui/EventDelegate.h"
 #include "screens/arena/UIArenaRankingListPopup.h"
+#include "screens/events/EventPanels.h"
 #include "screens/events/EventRewardPanels.h"
 #include "base/CsFormat.h"
 #include "data/qoLocalization.h"
 #include "state/ArenaOpponents.h"
 #include "state/ArenaRecords.h"
+#include "state/OtherUsers.h"
 #include "state/EventRecords.h"
 #include "data/StateServices.h"
 #include "state/BattleStartRecords.h"
@@ -861,6 +863,33 @@ TEST_F(ArenaScreenTest, AnArenaChecksItsDeckBeforeItsInfo) {
 // rows (the first, pressed, enters the colosseum), the colosseum's opponents and defence deck
 // (whose press opens the defence formation), the premium arena's tier, battle, ranking tab and
 // daily reward, the fair arena's tier bar and battle button.
+// An arena row of the hub carries the hot-time badge of its arena: shown while a colosseum hot
+// time runs on the colosseum's row, never on an arena without a battle kind.
+TEST_F(ArenaScreenTest, TheHubsArenaRowShowsItsHotTime) {
+    const base::DateTime monday(2026, 12, 28, 20, 0, 0);
+    qoDB::StateServices::hooks().localNow = [monday] { return monday; };
+    t->HottimeInfos = qoTables::List<qoDB::HotTimeEventInfo>{qoDB::HotTimeEventInfo::GetHotTimeEventInfo(SocketJSONObject::Create(
+        R"({"id":1,"type":3,"startdate":"2026-12-01T00:00:00","enddate":"2027-01-01T00:00:00","dayofweek":"1",)"
+        R"("starttime":"2026-12-28T19:00:00","endtime":"2026-12-28T21:00:00","addrate":50,"title":"HT","timedesc":"TD",)"
+        R"("icon":"I","eventdesc":"Arena_Bonus","remainTime":-1})"))};
+    UIOutDoor_PVP::SetActive(true);
+    UIOutDoor_PVP* hub = UIOutDoor_PVP::GetInst();
+    ASSERT_TRUE(hub);
+    hub->Initialize(qoDB::UserContentsInfo{});
+    UIListItem_OutDoor_PVP* colosseum = hub->GetUIListItem(EUtil::UserContents::Colloseum);
+    UIListItem_OutDoor_PVP* mayhem = hub->GetUIListItem(EUtil::UserContents::MayhemArena);
+    ASSERT_TRUE(colosseum && colosseum->hotTime && mayhem && mayhem->hotTime);
+    ASSERT_FALSE(colosseum->IsLocked());
+    EXPECT_TRUE(colosseum->hotTime->gameObject()->activeSelf());
+    EXPECT_EQ(colosseum->hotTime->label_Reward->text(), "Arena_Bonus");
+    EXPECT_FALSE(mayhem->hotTime->gameObject()->activeSelf());
+    t->HottimeInfos.reset();
+    colosseum->Initialize(qoDB::UserContentsInfo{});
+    EXPECT_FALSE(colosseum->hotTime->gameObject()->activeSelf()) << "no hot time runs";
+    UIOutDoor_PVP::SetActive(false);
+    qoDB::StateServices::hooks().localNow = nullptr;
+}
+
 TEST_F(ArenaScreenTest, TheTutorialTargetsResolveOnEachOpenArena) {
     using P = Tutorial::AlarmPosition;
     using Tutorial::TutorialFunc;

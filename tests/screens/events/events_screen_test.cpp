@@ -310,10 +310,23 @@ TEST_F(EventsScreenTest, MissionPanelsShowTheRowsAndClaim) {
 // A forwarder reaches the panel of its class and nothing when another event is shown; the
 // attendance forwarder reaches every panel through the base.
 TEST_F(EventsScreenTest, ForwardersReachOnlyThePanelOfTheirClass) {
+    ExtraItemDataBase::I().InitDataTable(ReadTableFixture("item"));
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) -> engine::TexturePtr {
+        if (category != "icon") return nullptr;
+        auto tex = std::make_shared<engine::Texture>();
+        tex->name = std::string(name);
+        return tex;
+    };
     UIEvent* e = Open({Event(902), Event(904)});
+    UI::neighbours().loadTexture = nullptr;
     ASSERT_TRUE(Panel<UIListItem_EventPackage_Type40>(e));
-    // The hot-time panel shows its group's bonus rows.
-    EXPECT_EQ(Panel<UIListItem_EventPackage_Type40>(e)->grid_Goods->transform()->childCount(), 2);
+    // The hot-time panel shows its group's bonus rows, each with its item's icon.
+    GameObject* goods = Panel<UIListItem_EventPackage_Type40>(e)->grid_Goods.get();
+    ASSERT_EQ(goods->transform()->childCount(), 2);
+    const auto* bonus = goods->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_EventGoods>();
+    ASSERT_TRUE(bonus && bonus->tex_Item->mainTexture);
+    EXPECT_EQ(bonus->tex_Item->mainTexture->name, ExtraItemDataBase::I().GetData(EUtil::ItemType::Currency, 1)->textureName);
+    ExtraItemDataBase::ResetInstanceForTests();
     t->OnTimeInfo = std::make_shared<qoDB::OnTimeEventInfo>(SocketJSONObject::Create(
         R"({"eventId":904,"start":"2026-12-01T00:00:00","end":"2027-01-01T00:00:00","lastReceive":"2026-12-01T00:00:00","timeInfo":[)"
         R"({"start":"2026-12-28T07:00:00","end":"2026-12-28T09:00:00","rewardGroupId":7001,"status":1},)"
@@ -405,6 +418,14 @@ TEST_F(EventsScreenTest, TheHotTimeAndEventEndPopups) {
     UIHotTimePopup::InitUI({hot, hot});
     EXPECT_FALSE(UIHotTimePopup::GetInst()->obj_NoEvent->activeSelf());
     EXPECT_EQ(UIHotTimePopup::GetInst()->RowCount(), 2u);
+    // Filled again after a scroll, the list opens on its first row.
+    auto* list = UIHotTimePopup::GetInst()->sv_HotTimeEvent->GetComponent<engine::ui::UIScrollView>();
+    ASSERT_TRUE(list);
+    const float top = list->panel()->clipOffset.y;
+    list->MoveRelative({0, 120, 0});
+    ASSERT_NE(list->panel()->clipOffset.y, top);
+    UIHotTimePopup::GetInst()->Initialize({hot, hot, hot});
+    EXPECT_FLOAT_EQ(list->panel()->clipOffset.y, top);
     UIHotTimePopup::GetInst()->OnClick_Exit();
     Frame();
 

@@ -7,8 +7,10 @@
 #include <sstream>
 
 #include "LobbyTestSupport.h"
+#include "data/DataTestSupport.h"
 #include "flow/Managers.h"
 #include "data/ConfigDataBase.h"
+#include "data/EquipmentDataBase.h"
 #include "data/ItemTables.h"
 #include "data/ReplayDownload.h"
 #include "data/UnitDataBase.h"
@@ -37,6 +39,7 @@
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 #include "data/SkillDataBase.h"
+#include "state/SkillDescText.h"
 #include "state/UnitAndSkillDeckData.h"
 #include "state/ItemInfo.h"
 #include "state/LoginRecords.h"
@@ -217,6 +220,78 @@ TEST_F(SocialScreensTest, ChatRowTextsAndTimes) {
     EXPECT_EQ(p->DefaultChannelNum, "12") << "an alert of another state still names the channel";
     p->AddUIMessage(Line(MT::GUILD_SHOP_REWARD));
     EXPECT_EQ(p->uTable->transform()->childCount(), 1) << "a kind without a row adds nothing";
+}
+
+// A link line names the item by its row in the colour of its rarity, and so does its panel; the
+// player's own channel line carries the player's guild mark, the own guild line none.
+TEST_F(SocialScreensTest, ALinkLineNamesItsItemAndTheOwnLineCarriesTheGuildMark) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" /
+                     "TextCommon.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    LocalDataBase::I().LocalDataTable(SocketJSONObject::Create(text.str())->GetField("TextCommon"), true, "TextCommon");
+    qoLocalization::InitLanguageSet();
+    qoLocalization::ChangeLanguageSet(engine::SystemLanguage::English);
+    EquipmentDataBase::I().InitDataTable(ReadTableFixture("equipment"));
+    struct Reset {
+        ~Reset() {
+            EquipmentDataBase::ResetInstanceForTests();
+            LocalDataBase::ResetInstanceForTests();
+            TextStore::ResetForTests();
+            UI::neighbours().loadTexture = nullptr;
+        }
+    } reset;
+    const auto sword = EquipmentDataBase::I().GetEquipmentData(7101);
+    ASSERT_TRUE(sword);
+    ChatMessage m = Line(MT::SHARE_ITEM_CHANNEL);
+    m.info.pItem.nickName = "W";
+    m.info.pItem.itemType = EUtil::ItemType::EquipItem;
+    m.info.pItem.itemId = 7101;
+    ASSERT_EQ(sword->Rarity, EUtil::Rarity::Rare);
+    const std::string link = "[u]" + qoLocalization::Get("Txt_Chat_rare") + qoLocalization::Get(sword->NameID) + "[/u][-]";
+    EXPECT_EQ(ChatRows::LineText(m), qoLocalization::FormatOrText(qoLocalization::Get("Txt_Chat_shareEquip"), link, "W"));
+    EXPECT_EQ(ChatRows::LineText(m).find("#7101"), std::string::npos);
+    UIChat_Popup* p = OpenChat();
+    ASSERT_TRUE(p && p->details);
+    p->details->OnClick_ItemInfo(m.info.pItem);
+    EXPECT_EQ(p->details->label_ItemName->text(), qoLocalization::Get(sword->NameID));
+    // A shared spell's panel describes the spell at the level it was shared with.
+    SkillDataBase::I().InitDataTable(ReadTableFixture("skill"));
+    GET_SKILL spell;
+    spell.skillId = 100102;
+    spell.level = 2;
+    spell.grade = 1;
+    p->details->OnClick_SpellInfo(spell);
+    qoDB::SimpleSkillData shared(spell.skillId, spell.level, spell.grade, spell.engrave);
+    ASSERT_TRUE(shared.CommonData());
+    const std::string desc = SkillDescText::GetSkillDesc(*shared.CommonData());
+    EXPECT_FALSE(desc.empty());
+    EXPECT_EQ(p->details->label_SpellDesc->text(), desc);
+    SkillDataBase::ResetInstanceForTests();
+
+    UI::neighbours().loadTexture = [](std::string_view, std::string_view name) -> engine::TexturePtr {
+        auto tex = std::make_shared<engine::Texture>();
+        tex->name = std::string(name);
+        return tex;
+    };
+    t->Userinfo->guildId = 5;
+    t->Userinfo->guildMark = 3;
+    t->Userinfo->guildBg = 2;
+    engine::Transform* table = p->uTable->transform();
+    auto ownRow = [&](MT kind) {
+        ChatMessage own = Line(kind, t->Userinfo->ObjectID);
+        own.info.pGuild_User.userId = t->Userinfo->ObjectID;
+        p->AddUIMessage(own);
+        return table->GetChild(table->childCount() - 1)->gameObject()->GetComponent<UIListItem_Chat_My>();
+    };
+    const UIListItem_Chat_My* channel = ownRow(MT::CHANNEL_USER);
+    ASSERT_TRUE(channel);
+    EXPECT_TRUE(channel->gGuild->activeSelf());
+    ASSERT_TRUE(channel->uGuildMark->mainTexture);
+    EXPECT_EQ(channel->uGuildMark->mainTexture->name, "Guild_Icon_Mark_3");
+    const UIListItem_Chat_My* guild = ownRow(MT::GUILD_USER);
+    ASSERT_TRUE(guild);
+    EXPECT_FALSE(guild->gGuild->activeSelf());
 }
 
 TEST_F(SocialScreensTest, FriendsScreenButtonsAndLimits) {
@@ -793,6 +868,7 @@ TEST_F(SocialScreensTest, ALinkLineOpensThePanelOfItsContent) {
         ChatMessage m = Line(kind);
         m.info.pUnit.unitId = 1001;
         m.info.pSkill.skillId = 301;
+        m.info.pItem.itemType = EUtil::ItemType::EquipItem;  // a shared item is equipment
         m.info.pItem.itemId = 4242;
         p->AddUIMessage(m);
         engine::Transform* table = p->uTable->transform();
@@ -806,8 +882,8 @@ TEST_F(SocialScreensTest, ALinkLineOpensThePanelOfItsContent) {
     ASSERT_TRUE(d->selectUnit && d->selectItem && d->selectSpell);
     EXPECT_EQ(d->selectUnit->unitId, 1001);
     EXPECT_EQ(d->label_ChName->text(), "Dat_Unit_1001");
-    // An item without its equipment row names itself by id and shows no values.
-    EXPECT_EQ(d->label_ItemName->text(), "#4242");
+    // An item without its equipment row has no name and shows no values.
+    EXPECT_EQ(d->label_ItemName->text(), "");
     EXPECT_TRUE(Logged(engine::LogType::Log, "SetItemInfo equipData null equipmentId : 4242"));
     // The panels' exits, and the profile panel closes them all.
     d->OnClick_ItemExit();

@@ -16,6 +16,7 @@
 #include <set>
 #include "data/ItemTables.h"
 #include "data/MissionDataBase.h"
+#include "data/qoLocalization.h"
 #include "screens/missions/UI7Days_RewardPopup.h"
 #include "state/ContentTables.h"
 #include "state/LobbyEvents.h"
@@ -39,7 +40,9 @@ std::shared_ptr<qoDB::MissionData> Record(int32_t group, int32_t count, MP state
 std::string Row(int type, int day, int category, int group) {
     return R"({"type":)" + std::to_string(type) + R"(,"uiCategory":0,"dayCategory":)" + std::to_string(day) +
            R"(,"guideCategory":)" + std::to_string(category) + R"(,"missionGroupid":)" + std::to_string(group) +
-           R"(,"contents":1,"eventId":0,"startDate":"","endDate":"","targetUi":"","targetValue":""})";
+           R"(,"contents":1,"eventId":0,"startDate":"","endDate":"","targetUi":"","targetValue":"")" +
+           // A day-complete row names the count its record takes when the client readies it.
+           (type == 5 ? R"(,"missionCount":1})" : "}");
 }
 std::string GroupStep(int group, int count) {
     return R"({"groupid":)" + std::to_string(group) + R"(,"id":1,"category":7,"seq":0,"param":"0","count":)" +
@@ -160,6 +163,52 @@ TEST_F(GuideQuestTest, ADayWhoseMissionsAreAllCollectedReadiesItsCompletionRowAn
     t->UpdateGuideMissionReceive(1001);
     p->ReInitialize(true);
     EXPECT_STREQ(p->Rows()[0]->ShownState(), "complete");
+}
+
+// A row's title is worded as every mission list words it: a counting category's text takes the
+// count first and the parameter second. The completion pass gives a readied day the count its
+// table row names. Once the whole guide is done every day's bar is full, a day without guide
+// missions too; a day the balloon table leaves out shows no balloon.
+TEST_F(GuideQuestTest, TitlesCountsAndBarsOfTheRows) {
+    LocalDataBase::I().LocalDataTable(
+        SocketJSONObject::Create(R"([{"id":"MG_T","korean":"Win {0} times, stage {1}",)"
+                                 R"("english":"Win {0} times, stage {1}","japanese":"","ch_cn":"","ch_tw":""}])"),
+        true, "TextCommon");
+    qoLocalization::InitLanguageSet();
+    qoLocalization::ChangeLanguageSet(engine::SystemLanguage::English);
+    struct Reset {
+        ~Reset() {
+            LocalDataBase::ResetInstanceForTests();
+            TextStore::ResetForTests();
+        }
+    } reset;
+    t->GuideMission = {Record(11, 2, MP::received), Record(12, 1, MP::received), Record(13, 5, MP::received)};
+    UI7Days_RewardPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->OnClick_Toggle(0);
+    ASSERT_EQ(p->Rows().size(), 4u);
+    EXPECT_EQ(p->Rows()[1]->label_Title->text(), "Win 2 times, stage 0");
+    const auto readied = t->FindMission(MT::GuideQuestDayComplete, 1001);
+    ASSERT_TRUE(readied);
+    EXPECT_EQ(readied->receiveReward, MP::complete);
+    EXPECT_EQ(readied->missionCount, 1) << "the day-complete row's own count";
+
+    t->IsAllGuideMissionComplete = true;
+    p->OnClick_Toggle(2);  // day 3: no guide missions
+    ASSERT_FALSE(p->Rows().empty());
+    UIList_GuideMission* day = p->Rows()[0].get();
+    EXPECT_STREQ(day->ShownState(), "complete");
+    EXPECT_EQ(day->label_SliderText->text(), "");
+    EXPECT_FLOAT_EQ(day->slider_Progress->fillAmount(), 1.0f);
+
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"rewardPreview":[{"rewardGroupId":8001,"itemType":1,"itemId":1,"freeAmount":300,"paidAmount":0}],)"
+        R"("rewardPreviewItem":[]})"));
+    std::erase_if(p->DayBalloonRewardInfos, [](const auto& e) { return e.day == 2; });
+    p->ReInitialize(false);
+    EXPECT_TRUE(p->DayRewardItems[0].obj_Balloon->activeSelf());
+    EXPECT_FALSE(p->DayRewardItems[1].obj_Balloon->activeSelf()) << "day 2 has no balloon entry";
+    ItemDataBase::ResetInstanceForTests();
 }
 
 TEST_F(GuideQuestTest, SevenCollectedDaysShowTheFinalButtonAndOnlyNewlyLitPiecesPlayTheirEffects) {
