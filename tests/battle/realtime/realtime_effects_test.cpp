@@ -234,6 +234,28 @@ TEST_F(RtEffectContainerTest, AStepFiredWithNoUsingUnitPlaysItsEffectAtItsTarget
     EXPECT_EQ(t->stat.HP(), hp - 100) << "its hit lands at the effect's time";
 }
 
+// A state's effect with a player of its own plays when the state comes and keeps what it shows
+// past its play's end; the state's end takes the instances with the object.
+TEST_F(RtEffectContainerTest, AStatesEffectPlayerPlaysAndKeepsItsInstancesUntilTheStateGoes) {
+    Template("Fx_Hit", [](engine::GameObject&) {});
+    PlayerTemplate("Fx_C", {{0.0f, 0.2f}}, EUtil::EffectAttach::Behavior_Unit);
+    fx->StateEffectOn(9, 1, "Fx_C", Vec3{1, 0, 1});
+    EffectCom* play = fx->GetEffectCom("Fx_C");
+    ASSERT_NE(play, nullptr);
+    EXPECT_TRUE(play->isFire);
+    play->Advance(0.5f);
+    ASSERT_EQ(play->VisibleEffectList.size(), 1u);
+    const engine::Ref<engine::GameObject> shown = play->VisibleEffectList[0].Effect;
+    ASSERT_NE(shown.get(), nullptr);
+    Frame();
+    EXPECT_EQ(fx->GetEffectCom("Fx_C"), play) << "the play's end does not take it";
+    EXPECT_NE(shown.get(), nullptr);
+    fx->StateEffectOff(9);
+    Frame();
+    EXPECT_EQ(fx->GetEffectCom("Fx_C"), nullptr);
+    EXPECT_EQ(shown.get(), nullptr);
+}
+
 TEST_F(RtEffectContainerTest, RowsTiedToNoEntryApplyOnceAndAPlayThatShowsNothingStillLandsItsStep) {
     PlayerRig rig;
     Template("Fx_Hit", [](engine::GameObject&) {});

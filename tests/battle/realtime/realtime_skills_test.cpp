@@ -946,9 +946,11 @@ TEST(RealTimeOrders, AForcedMoveFiresAgainAfterOtherOrdersUntilItEnds) {
     EXPECT_EQ(u->clipKey, "groggy");
     u->StandOrder();
     rig.battle.Update(0.01f);
-    EXPECT_EQ(u->clipKey, "idle");
+    EXPECT_EQ(u->currentFOrder->type, OrderType::Stand);
+    EXPECT_EQ(u->clipKey, "groggy") << "a stand on a standing unit keeps its pose";
     rig.battle.Update(0.01f);
-    EXPECT_EQ(u->clipKey, "groggy") << "the arrival pose comes back";
+    EXPECT_EQ(u->currentFOrder->type, OrderType::ForceGoArrival) << "the arrival fires again";
+    EXPECT_EQ(u->clipKey, "groggy");
     EXPECT_EQ(u->state, CharState::Stand);
 
     u->ForceMoveEndOrder();
@@ -967,6 +969,143 @@ TEST(RealTimeOrders, AForcedMoveFiresAgainAfterOtherOrdersUntilItEnds) {
     EXPECT_FALSE(u->IsForceMove);
     EXPECT_TRUE(u->IsForceMoveEnd);
     EXPECT_FALSE(u->forceMoveOrder.has_value());
+}
+
+// The queue on its own: a delayed order waits through the passes until their frame times reach
+// its delay while later orders pass it; the clips an attack plays; a failed attack's stand.
+TEST(RealTimeOrders, ADelayedOrderFiresInThePassItsAccruedTimeReachesItsDelay) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    rig.Start();
+    rig.Run(0.2f, 0.1f);
+    CBody* u = rig.mine(0);
+    ASSERT_NE(u->AttackTarget, nullptr);
+    u->orders.clear();
+    u->NextAttackClipIndex = 0;
+    u->AttackOrder(0.6f);
+    int firedAt = 0;
+    for (int pass = 1; pass <= 8 && !firedAt; ++pass) {
+        if (pass == 2) u->StandOrder();  // queued behind it, fired first
+        rig.battle.Update(0.1f);
+        if (u->state == CharState::Attack) firedAt = pass;
+        if (pass == 2) {
+            EXPECT_EQ(u->currentFOrder->type, OrderType::Stand);
+        }
+    }
+    EXPECT_EQ(firedAt, 6) << "six frames of 0.1 s reach 0.6 s";
+
+    // Three attacks in a row play the three clips; the fourth starts over.
+    u->NextAttackClipIndex = 0;
+    std::vector<std::string> clips;
+    for (int i = 0; i < 4; ++i) {
+        u->orders.clear();
+        u->state = CharState::Stand;
+        u->AttackOrder(0);
+        rig.battle.Update(0.01f);
+        clips.push_back(u->clipKey);
+    }
+    EXPECT_EQ(clips, (std::vector<std::string>{"attack", "attack2", "attack3", "attack"}));
+}
+
+TEST(RealTimeOrders, AnAttackOnAFallenTargetStandsTheUnitUnlessItStandsAlready) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 2));
+    rig.Start();
+    rig.Run(0.2f, 0.1f);
+    CBody* u = rig.mine(0);
+    CBody* dead = rig.theirs(1);
+    dead->stat.current_->HP = 0;
+    for (const CharState before : {CharState::Move, CharState::Stand}) {
+        u->orders.clear();
+        u->state = before;
+        u->AttackTarget = dead;
+        u->AttackOrder(0);
+        rig.battle.Update(0.01f);
+        if (before == CharState::Stand) {
+            EXPECT_TRUE(u->orders.empty()) << "a standing unit queues nothing";
+        } else {
+            ASSERT_EQ(u->orders.size(), 1u);
+            EXPECT_EQ(u->orders[0].type, OrderType::Stand);
+        }
+    }
+}
+
+// A forced move has no attacks and says nothing of it; a knock-back refuses one with a line.
+TEST(RealTimeOrders, AnAttackDuringAForcedMoveIsIgnoredSilentlyAndARefusalNamesTheModel) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    rig.Start();
+    rig.Run(0.2f, 0.1f);
+    CBody* u = rig.mine(0);
+    u->orders.clear();
+    rig.battle.logLines.clear();
+    u->IsForceMove = true;
+    u->AttackOrder(0);
+    EXPECT_TRUE(u->orders.empty());
+    EXPECT_TRUE(rig.battle.logLines.empty());
+    u->IsForceMove = false;
+    u->state = CharState::HitBack;
+    u->AttackOrder(0);
+    EXPECT_TRUE(u->orders.empty());
+    ASSERT_EQ(rig.battle.logLines.size(), 1u);
+    EXPECT_EQ(rig.battle.logLines[0], "AttackOrder Fail!!! " + u->info->ModelPath + "@@HitBack");
+}
+
+// The wall's forced move keeps the unit's target, which the arrival faces.
+TEST(RealTimeOrders, AForcedMoveKeepsTheTargetItsArrivalFaces) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    rig.Start();
+    rig.Run(0.2f, 0.1f);
+    CBody* u = rig.mine(0);
+    CBody* target = u->AttackTarget;
+    ASSERT_NE(target, nullptr);
+    u->IsForceMove = true;
+    u->ForceMoveOrder(u->pos + Vec3{0, 0, -3});
+    rig.Run(0.3f, 0.1f);
+    EXPECT_EQ(u->AttackTarget, target);
+    u->ForceMoveArrivalOrder();
+    rig.battle.Update(0.01f);
+    const Vec3 d = target->pos - u->pos;
+    EXPECT_NEAR(u->look.x * d.x + u->look.z * d.z, Length(d), 0.01f);
+}
+
+// The end of the battle: the winners cheer, the losers stand dazed, both in the state Victory;
+// a fallen unit is left as it is and the queues stand still from then on.
+TEST(RealTimeOrders, TheEndsOrdersActAtOnceOnTheLivingAndTheQueuesStandStillAfter) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 2, 1));
+    rig.Start();
+    rig.Run(0.2f, 0.1f);
+    CBody* winner = rig.mine(0);
+    CBody* fallen = rig.mine(1);
+    CBody* loser = rig.theirs(0);
+    fallen->stat.current_->HP = 0;
+    fallen->state = CharState::Move;
+    fallen->LoseOrder();
+    fallen->WinOrder();
+    EXPECT_EQ(fallen->state, CharState::Move) << "nothing for a dead unit";
+    loser->IsForceMove = true;
+    loser->ForceMoveOrder(loser->pos + Vec3{0, 0, 3});
+    loser->LoseOrder();
+    EXPECT_EQ(loser->state, CharState::Victory);
+    EXPECT_EQ(loser->clipKey, "groggy");
+    EXPECT_FALSE(loser->IsContainOrder(OrderType::ForceGo));
+    EXPECT_FALSE(loser->IsForceMove) << "a full clear ends the forced move";
+    winner->WinOrder();
+    EXPECT_EQ(winner->clipKey, "victory");
+
+    rig.battle.FCharMgr.gameEndData = GameEndData{};
+    winner->state = CharState::Stand;
+    winner->orders.clear();
+    winner->orders.push_back(RtOrder{OrderType::Move});
+    winner->orders.push_back(RtOrder{OrderType::Attack, 0.05f});
+    // A forced move in force would fire again after the stand that fired last.
+    winner->IsForceMove = true;
+    winner->IsForceMoveEnd = false;
+    winner->forceMoveOrder = RtOrder{OrderType::ForceGo};
+    winner->currentFOrder = RtOrder{OrderType::Stand};
+    rig.battle.Update(0.1f);
+    EXPECT_EQ(winner->currentFOrder->type, OrderType::Stand) << "nothing fires once the battle has ended";
+    EXPECT_EQ(winner->state, CharState::Stand);
+    EXPECT_FALSE(winner->IsContainOrder(OrderType::ForceGo)) << "nor is the forced move queued again";
+    ASSERT_GE(winner->orders.size(), 2u);
+    EXPECT_EQ(winner->orders[1].accrue, 0.0f) << "and nothing accrues";
 }
 
 // An order of a kind nothing handles is an error and is skipped; the orders after it still run.

@@ -131,6 +131,7 @@ TEST_F(RtUnitObjectsTest, AMonsterStandsAtItsRowsSizeInTheTowerAndTheRaidsOnly) 
             ASSERT_NE(model, nullptr);
             const bool monster = body->info->UnitID == 9001;
             EXPECT_FLOAT_EQ(model->localScale().x, monster ? c.monsterScale : 1.0f) << body->name;
+            EXPECT_EQ(node->gameObject()->tag(), body->info->MyTeam ? "player" : "mob") << body->name;
             checked += monster ? 1 : 0;
         }
         EXPECT_EQ(checked, 1);

@@ -305,13 +305,40 @@ RtEffects::StepPlay FreeBattleEffectManager::PlaySkillStep(FreeBattleManager& ba
 void FreeBattleEffectManager::StateEffectOn(int32_t stateId, int32_t unitOriginId, const std::string& name,
                                             const Vec3& at) {
     StateEffectOff(stateId);
-    if (engine::GameObject* go = Make(name, at)) states_[stateId] = OnUnit{unitOriginId, go};
+    engine::GameObject* go = Make(name, at);
+    if (!go) return;
+    states_[stateId] = OnUnit{unitOriginId, go};
+    EffectCom* player = go->GetComponent<EffectCom>();
+    if (!player) return;
+    // Its player plays on the unit alone and keeps its instances until the state goes.
+    player->IsGoDestroy = false;
+    const CBody* unit = nullptr;
+    if (const FreeBattleManager* battle = CFunc::GetFMgr())
+        for (const auto* list : {&battle->FCharMgr.MyTeamCharacterList, &battle->FCharMgr.OtherTeamCharacterList})
+            for (const CBody* u : *list)
+                if (u->OriginID() == unitOriginId) unit = u;
+    EffectComData data;
+    engine::Transform* node = NodeOf(unit);
+    data.BehaviorUnitTrans = node ? node : go->transform();
+    if (node) data.TargetUnits.push_back(EffectTarget{node, 0, 0});
+    if (engine::GameObject* cam = SceneUI::GetCameraNode()) data.CameraNodeTrans = cam->transform();
+    if (unit) {
+        engine::GameObject* bg = unit->IsMyTeam ? SceneUI::GetMyLeaderPoint() : SceneUI::GetEnemyLeaderPoint();
+        if (bg) data.BgObjectTrans = bg->transform();
+    }
+    if (engine::GameObject* shake = engine::GameObject::Find("Main CameraShake"))
+        data.cShake = shake->GetComponent<ShakeEffect>();
+    player->OnFire(std::move(data));
 }
 
 void FreeBattleEffectManager::StateEffectOff(int32_t stateId) {
     auto it = states_.find(stateId);
     if (it == states_.end()) return;
-    if (engine::GameObject* go = it->second.obj.get()) engine::Object::Destroy(go);
+    if (engine::GameObject* go = it->second.obj.get()) {
+        // The player's instances may stand elsewhere (on the unit): they go first.
+        if (EffectCom* player = go->GetComponent<EffectCom>()) player->DestroyEffects();
+        engine::Object::Destroy(go);
+    }
     states_.erase(it);
 }
 

@@ -325,6 +325,7 @@ std::unique_ptr<RtUnitModel> MakeUnitObject(CBody& body, const RtContent& conten
     const std::string& path = body.info->ModelPath;
     if (!content.HasModel(path)) return nullptr;
     engine::GameObject* unit = engine::GameObject::Create(body.name, parent);
+    unit->set_tag(body.info->MyTeam ? "player" : "mob");
     unit->AddComponent<CBodyObject>()->body = &body;
     unit->AddComponent<engine::CharacterController>()->radius = body.agentRadius;
     engine::GameObject::Create(CBodyRadius::kChildName, unit->transform())->AddComponent<CBodyRadius>();

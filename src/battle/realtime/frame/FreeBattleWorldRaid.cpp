@@ -166,9 +166,9 @@ void FreeBattleManager::SkipWorldRaidStart() {
 }
 
 void CBody::ForceMoveOrder(const Vec3& to) {
-    // The wall sends the unit at once: what it was about to do is dropped.
+    // The wall sends the unit at once: what it was about to do is dropped. Its target stays, so
+    // it faces it again on arrival.
     orders.clear();
-    AttackTarget = nullptr;
     forceRefusedLogged = false;
     forceMoveTo = to;
     RtOrder o{OrderType::ForceGo};

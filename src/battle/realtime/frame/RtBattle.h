@@ -418,6 +418,7 @@ struct RtOrder {
     explicit RtOrder(OrderType t, float d = 0, int32_t clip = 0) : type(t), delay(d), clipIndex(clip) {}
     OrderType type = OrderType::Stand;
     float delay = 0;
+    float accrue = 0;  // the frame times of the passes it has waited through
     int32_t clipIndex = 0;
     bool groggy = true;              // Stun: play "groggy" (false: stop the clip, a freeze)
     std::shared_ptr<RTSkill> skill;  // Skill
@@ -604,6 +605,8 @@ public:
     void SetMoveTargetPoint(const Vec3& point);
 
 private:
+    // The unit's order pass: the forced-move upkeep, then every due order fired in queue order.
+    void RunOrderPass(float dt);
     void RunOrder(const RtOrder& o);
     void StepMove(float dt);
     void StepClip(float dt);

@@ -270,36 +270,8 @@ void CBody::SetTeamRotation(bool isMyTeam) {
 void CBody::UpdateAsset(float dt) {
     if (IsDie() || !active) return;
     if (!IsBoss() && !IsForceMove) SetCharTarget(dt);
-    // Forced-move upkeep: while the forced move lasts, the pass after any other order fired
-    // fires the forced order again (a stun holds it until the stun ends).
-    if (IsForceMove && state != CharState::Stun) {
-        const OrderType last = currentFOrder ? currentFOrder->type : OrderType::None;
-        if (IsForceMoveEnd) {
-            if (forceMoveArrivalOrder) {
-                const auto& spot = forceMoveArrivalOrder->vector;
-                const bool standsThere = spot && spot->x == pos.x && spot->y == pos.y && spot->z == pos.z;
-                if (!(last == OrderType::ForceGoArrival && (!spot || standsThere))) orders.push_back(*forceMoveArrivalOrder);
-            }
-        } else if (forceMoveOrder && last != OrderType::ForceGo) {
-            orders.push_back(*forceMoveOrder);
-        }
-    }
-    // The order queue: every order whose delay has passed runs, in queue order.
-    for (RtOrder& o : orders) o.delay -= dt;
-    std::vector<RtOrder> due;
-    for (auto it = orders.begin(); it != orders.end();) {
-        if (it->delay <= 0) {
-            due.push_back(*it);
-            it = orders.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (const RtOrder& o : due) {
-        if (IsDie() || state == CharState::Victory || mgr.FCharMgr.IsGameEnd()) break;
-        currentFOrder = o;
-        RunOrder(o);
-    }
+    // Once the battle has ended the queue stands still: nothing is added, accrued or fired.
+    if (!mgr.FCharMgr.IsGameEnd()) RunOrderPass(dt);
     if (IsDie() || state == CharState::Victory) return;
     buff.UpdateState(dt);
     if (IsDie()) return;
@@ -318,6 +290,44 @@ void CBody::UpdateAsset(float dt) {
             DebuffCantMoveOrder();
     }
     StepClip(dt);
+}
+
+void CBody::RunOrderPass(float dt) {
+    // Forced-move upkeep: while the forced move lasts, the pass after any other order fired
+    // fires the forced order again (a stun holds it until the stun ends).
+    if (IsForceMove && state != CharState::Stun) {
+        const OrderType last = currentFOrder ? currentFOrder->type : OrderType::None;
+        if (IsForceMoveEnd) {
+            if (forceMoveArrivalOrder) {
+                const auto& spot = forceMoveArrivalOrder->vector;
+                const bool standsThere = spot && spot->x == pos.x && spot->y == pos.y && spot->z == pos.z;
+                if (!(last == OrderType::ForceGoArrival && (!spot || standsThere))) orders.push_back(*forceMoveArrivalOrder);
+            }
+        } else if (forceMoveOrder && last != OrderType::ForceGo) {
+            orders.push_back(*forceMoveOrder);
+        }
+    }
+    // Every order whose delay has passed runs, in queue order. A delayed order accrues the
+    // frame times of the passes it waits through and is due once they reach its delay.
+    std::vector<RtOrder> due;
+    for (auto it = orders.begin(); it != orders.end();) {
+        bool isDue = it->delay <= 0;
+        if (!isDue) {
+            it->accrue += dt;
+            isDue = it->accrue >= it->delay;
+        }
+        if (isDue) {
+            due.push_back(*it);
+            it = orders.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const RtOrder& o : due) {
+        if (IsDie() || state == CharState::Victory || mgr.FCharMgr.IsGameEnd()) break;
+        currentFOrder = o;
+        RunOrder(o);
+    }
 }
 
 void CBody::FindNewTarget(bool autoMove) {
@@ -410,8 +420,10 @@ void CBody::AddRangeAttackUnit(CBody* unit) {
 }
 
 void CBody::AttackOrder(float delay) {
-    if (IsForceMove || state == CharState::HitBack || state == CharState::Stun) {
-        mgr.Log("AttackOrder Fail!!! " + name + "@@" + CharStateName(state));
+    // A forced move has no attacks: it is not a refusal and says nothing.
+    if (IsForceMove) return;
+    if (state == CharState::HitBack || state == CharState::Stun) {
+        mgr.Log("AttackOrder Fail!!! " + info->ModelPath + "@@" + CharStateName(state));
         return;
     }
     orders.push_back(RtOrder{OrderType::Attack, delay, NextAttackClipIndex});
@@ -420,7 +432,7 @@ void CBody::AttackOrder(float delay) {
 
 void CBody::MoveOrder() {
     if (state == CharState::Stun) {
-        mgr.Log("MoveOrder Fail!!! " + name + "@@" + CharStateName(state));
+        mgr.Log("MoveOrder Fail!!! " + info->ModelPath + "@@" + CharStateName(state));
         return;
     }
     orders.push_back(RtOrder{OrderType::Move, 0, 0});
@@ -437,11 +449,14 @@ void CBody::CantMoveStandOrder() {
 void CBody::RunOrder(const RtOrder& o) {
     switch (o.type) {
         case OrderType::Stand:
-        case OrderType::CantMoveStand:
+        case OrderType::CantMoveStand: {
+            // A unit already in that state keeps its pose (a forced move's arrival stands dazed).
+            const CharState to = o.type == OrderType::Stand ? CharState::Stand : CharState::CantMoveStand;
             StopMove();
-            if (clipKey != "idle") Animate("idle");
-            state = o.type == OrderType::Stand ? CharState::Stand : CharState::CantMoveStand;
+            if (state != to) Animate("idle");
+            state = to;
             break;
+        }
         case OrderType::Move:
             if (buff.IsCantMove()) {
                 if (CharAnimEvent* e = AnimEvent())
@@ -548,8 +563,7 @@ void CBody::RunOrder(const RtOrder& o) {
                 break;
             }
             StopMove();
-            static const char* const keys[] = {"attack", "attack2", "attack3"};
-            Animate(keys[std::clamp(o.clipIndex, 0, 2)]);
+            Animate(o.clipIndex == 1 ? "attack2" : o.clipIndex == 2 ? "attack3" : "attack");
             state = CharState::Attack;
             AttackCheckStart();
             break;
@@ -730,7 +744,7 @@ void CBody::StepSlide(float dt) {
 
 void CBody::SkillOrder(CBody* user, CBody* target, const std::shared_ptr<RTSkill>& s) {
     if (s->Category() != 3 && (state == CharState::HitBack || state == CharState::Stun)) {
-        mgr.Log("SkillOrder Fail!!! " + name + "@@" + CharStateName(state));
+        mgr.Log("SkillOrder Fail!!! " + info->ModelPath + "@@" + CharStateName(state));
         return;
     }
     RtOrder o{OrderType::Skill};
@@ -751,7 +765,7 @@ void CBody::SkillGroupOrderUnit(CBody* target, const RtRequest& group) {
     const int32_t groupId = group && group->GroupData && group->GroupData->data ? group->GroupData->data->GroupID() : 0;
     const auto row = mgr.content.SkillRowByGroup(groupId);
     if (row && row->Category != 3 && (state == CharState::HitBack || state == CharState::Stun)) {
-        mgr.Log("SkillGroupOrder Fail!!! " + name + "@@" + CharStateName(state));
+        mgr.Log("SkillGroupOrder Fail!!! " + info->ModelPath + "@@" + CharStateName(state));
         return;
     }
     Total.SkillNum += 1;
@@ -900,7 +914,7 @@ void CBody::ReleaseSkillClip() {
 void CBody::DieOrder() {
     if (pattern.Active()) pattern.StopPattern();
     mgr.hud.HideUnitIcon(OriginID());
-    orders.clear();
+    ClearInputOrderAll(true);
     sliding = false;
     Animate("dead");
     state = CharState::Die;
@@ -912,21 +926,24 @@ void CBody::DieOrder() {
 }
 
 void CBody::WinOrder() {
+    if (IsDie()) return;
     if (pattern.Active()) pattern.StopPattern();
-    orders.clear();
+    ClearInputOrderAll(true);
     TargetReset();
     ResetMove();
     state = CharState::Victory;
     Animate("victory");
 }
 
+// The state set has no value of its own for a lost battle: the loser's state is Victory too.
 void CBody::LoseOrder() {
+    if (IsDie()) return;
     if (pattern.Active()) pattern.StopPattern();
-    orders.clear();
+    ClearInputOrderAll(true);
     TargetReset();
     ResetMove();
     state = CharState::Victory;
-    Animate("forceidle");
+    Animate("groggy");
 }
 
 void CBody::CheckAndDoDieProc() {

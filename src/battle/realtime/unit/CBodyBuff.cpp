@@ -100,13 +100,14 @@ void CBodyBuff::AddMyAbState(const std::shared_ptr<RTAbState>& ab) {
         cBody->mgr.hud.ShowFloatingText(cBody->OriginID(), ab->Data().data.ApplyDescRT, false);
     cBody->mgr.Record("state+ " + std::to_string(cBody->OriginID()) + " ab=" + std::to_string(ab->Data().data.ID) +
                       " t=" + std::to_string(cBody->mgr.PlayTotalTime));
-    if (BuffIsCharm(a)) CheckCharmState(true);
-    CheckStunState();
-    cBody->stat.SetAP();
-    // Any unit's new state may count towards the world boss's groggy gauge.
+    // Any unit's new state may count towards the world boss's groggy gauge, before the unit's
+    // own charm and stun checks.
     if (cBody->mgr.descriptor.mode == ::GameMode::WorldRaid)
         for (CBody* boss : cBody->mgr.FCharMgr.OtherTeamCharacterList)
             if (boss->info->IsWorldBoss) boss->stat.SetGroggyByBuff(ab->BuffType(), cBody, 100);
+    if (BuffIsCharm(a)) CheckCharmState(true);
+    CheckStunState();
+    cBody->stat.SetAP();
 }
 
 void CBodyBuff::RemoveAbstate(int32_t originID) {
