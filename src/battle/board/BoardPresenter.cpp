@@ -925,6 +925,11 @@ std::vector<Model_Unit*> BoardPresenter::UnitsOwnFirst() const {
     return own;
 }
 
+void BoardPresenter::ActionArrived(ActionType type) {
+    // A turn's end is followed by its own refresh once the new side's turn plays.
+    if (type != ActionType::TurnEnd && registry_) registry_->SetUnitBackLight();
+}
+
 void BoardPresenter::SelectTargets(const Action_UIShowTarget& targets) {
     if (input_ && Live()) input_->SetUIBlocks(targets);
 }

@@ -97,6 +97,7 @@ public:
     int32_t ActionNumberOf(int32_t groupID, int32_t seq) const override;
     void ShowDamage(int32_t targetID, std::string_view text, std::string_view kind) override;
     void BoardStep(std::string_view step, std::string_view detail) override;
+    void ActionArrived(BattleCommon::ActionType type) override;
     void SelectTargets(const BattleCommon::Action_UIShowTarget& targets) override;
     void LogSkillUse(const BattleCommon::SkillCommonData* skill, int32_t unitID, bool my) override;
     void LogSkillGroup(const BattleCommon::Action_SkillGroup& group, bool my) override;

@@ -102,6 +102,9 @@ public:
         (void)step;
         (void)detail;
     }
+    // An action arrived and its changes are in the immediate state: the units' back lights follow
+    // what may still act now, before its command plays. Default: nothing.
+    virtual void ActionArrived(BattleCommon::ActionType type) { (void)type; }
     // A select reply for the player: the board shows its blocks. Default: nothing.
     virtual void SelectTargets(const BattleCommon::Action_UIShowTarget& targets) { (void)targets; }
     // The battle log's skill records, written by the commands as they play (the board keeps the
@@ -203,6 +206,7 @@ public:
         board_.StartConversation(data, fullAuto);
     }
     bool DialogueProcessing() const override { return board_.DialogueProcessing(); }
+    void ActionArrived(BattleCommon::ActionType type) override { board_.ActionArrived(type); }
 
     void Toast(std::string_view text) override { hud_.Toast(text); }
     void ContentAfter(std::string_view text) override { hud_.ContentAfter(text); }

@@ -242,9 +242,10 @@ void GameLogic_Client::SetChangeGameDataFirst(const Action& action) {
         if (IsMyTurn() && !isFullAuto && !total_.IsReplay())
             if (const auto* show = dynamic_cast<const Action_UIShowTarget*>(&action))
                 Presenter().ShowSelectTargets(*show);
-        return;
+    } else if (action.ActionType == ActionType::UseCardSkill) {
+        ChangeBattleCardSkill(action.FinalGameData.get());
     }
-    if (action.ActionType == ActionType::UseCardSkill) ChangeBattleCardSkill(action.FinalGameData.get());
+    Presenter().ActionArrived(action.ActionType);
 }
 
 // ---- the animated copy ----

@@ -9,6 +9,7 @@
 #include "battle/board/BossSkillSetComponent.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "battle/rules/AbStateInfo.h"
+#include "battle/rules/BattleMessage.h"
 #include "battle/rules/BattleTables.h"
 #include "battle/rules/SkillModels.h"
 #include "data/CostumeDataBase.h"
@@ -159,6 +160,25 @@ TEST_F(BoardBattleTest, AUnitLightsWhenItMayAct) {
     input().set_uiInputState(BattleCommon::UiInputState::InputWait);
     own.SetEnableBackLight();
     EXPECT_TRUE(own.backLight);
+}
+
+// Each arriving action refreshes the lights from the immediate state at once, before its command
+// plays: the points spent by a move darken the units then; a turn's end leaves them to its turn.
+TEST_F(BoardBattleTest, AnArrivingActionRefreshesTheLightsAtOnce) {
+    QuietLog quiet;
+    StartBattle();
+    Model_Unit& own = *board->GetUnitModel(Units(true).front());
+    BattleCommon::GameData& direct = *client().BattleInfoDirect->Data;
+    direct.CurrentTeamIndex = client().MyTeamIndex();
+    direct.CurrentActionPoint = 3;
+    own.CurrentInfo()->CurrentInfo->SetActionCount(1);
+    own.SetEnableBackLight();
+    ASSERT_TRUE(own.backLight);
+    direct.CurrentActionPoint = 0;
+    client().SetChangeGameDataFirst(BattleCommon::Action_Turn{});
+    EXPECT_TRUE(own.backLight) << "a turn's end refreshes nothing";
+    client().SetChangeGameDataFirst(BattleCommon::Action_MoveEnd{});
+    EXPECT_FALSE(own.backLight) << "no points left once the move arrived";
 }
 
 // The camera looks at a unit's centre, a block above where it stands.
