@@ -11,6 +11,7 @@
 #include "engine/ui/UIGrid.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/pve/PveUi.h"
 #include "screens/pve/UIDailyDungeon.h"
 #include "screens/pve/UIDailyDungeonLookup.h"
@@ -395,7 +396,8 @@ void DungeonProgressComponent::DailyBattleInit(const qoDB::DailyDungeonInfo& inf
 }
 
 void DungeonProgressComponent::ClickEnterItem_DailyDungeon(GameObject* pressed) {
-    if (!pressed || !pressed->transform()->parent()) return;
+    // A full inventory (its own prompt shown) keeps the step claimable.
+    if (CFunc::GoTo_InventoryCheck() || !pressed || !pressed->transform()->parent()) return;
     GameObject* icon = pressed->transform()->parent()->gameObject();
     int32_t seq = 0;
     try {
@@ -469,7 +471,7 @@ void DungeonProgressComponent::DailyDestroyInfo(const ArenaDailyReward& info, in
 }
 
 void DungeonProgressComponent::ClickEnterItem_DailyDestroyInfo(GameObject* pressed) {
-    if (!pressed || !pressed->transform()->parent()) return;
+    if (CFunc::GoTo_InventoryCheck() || !pressed || !pressed->transform()->parent()) return;
     if (auto* notice = pressed->transform()->parent()->Find("obj_Notice")) notice->gameObject()->SetActive(false);
     DailyDungeonLookup::Send([](SocketManager& socket) { BattleContent::SendPremiumArenaReward(socket); });
 }

@@ -308,6 +308,32 @@ TEST_F(ProgressGaugeTest, TheArenaGaugeMarksReachedStepsAboveTheRewardedLevelAnd
     EXPECT_EQ(gauge->label_Progress->text(), "2/0");
 }
 
+// The gauge's claims (a daily progress step, the arena's destroy reward) wait for room in the
+// inventory: a full one shows its prompt, keeps the step's notice and sends nothing.
+TEST_F(ProgressGaugeTest, AFullInventoryKeepsTheGaugesStepsUnclaimed) {
+    engine::GameObject* icon = engine::ui::Build::Child(gauge->items_Point[0].get(), "2");
+    engine::GameObject* notice = engine::ui::Build::Child(icon, "obj_Notice");
+    engine::GameObject* pressed = engine::ui::Build::Child(icon, "btn_Enter");
+    const int32_t room = t->Userinfo->InventoryCount;
+    t->Userinfo->InventoryCount = 0;
+    for (void (DungeonProgressComponent::*claim)(engine::GameObject*) :
+         {&DungeonProgressComponent::ClickEnterItem_DailyDungeon, &DungeonProgressComponent::ClickEnterItem_DailyDestroyInfo}) {
+        popups.clear();
+        (gauge->*claim)(pressed);
+        Frame();
+        ASSERT_EQ(popups.size(), 1u);
+        EXPECT_EQ(popups[0].desc, qoLocalization::Get("Txt_Alert_Inventory_Max"));
+        EXPECT_TRUE(notice->activeSelf());
+    }
+    EXPECT_TRUE(Emits().empty());
+    t->Userinfo->InventoryCount = room;
+    gauge->ClickEnterItem_DailyDungeon(pressed);
+    EXPECT_FALSE(notice->activeSelf());
+    gauge->ClickEnterItem_DailyDestroyInfo(pressed);
+    EXPECT_EQ(Emits(), (std::vector<std::string>{R"(dailyBattle:progressRewardRe {"userId":700001,"seq":2})",
+                                                 R"(premiumArena:reward {})"}));
+}
+
 TEST_F(ProgressGaugeTest, TheWeeklyGaugeMarksTheStepsTheStarsReach) {
     auto info = qoDB::WeeklyDungeonTotalInfo::Read(SocketJSONObject::Create(
         R"({"weekDay":1,"endDt":"2099-12-31 23:59:59","infos":{},"rewards":{"1":[{"difficult":1,"reward":0}]}})"));
