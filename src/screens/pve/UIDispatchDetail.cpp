@@ -79,6 +79,8 @@ UIListItem_DispatchChar* UIListItem_DispatchChar::Make(GameObject* parent, UIDis
     auto* slot = go->AddComponent<UIListItem_DispatchChar>();
     slot->owner = owner;
     slot->tr_CharPos = DetailObj(go, "tr_CharPos");
+    // The unit stands on the frame's lower part.
+    slot->tr_CharPos->transform()->set_localPosition(Vector3(0, -70, 0));
     slot->fx_Dust = DetailObj(go, "fx_Dust", false);
     slot->spr_Portrait = Build::Sprite(go, "spr_Portrait", "", 90, 90, 5);
     go->GetComponent<engine::ui::UIButton>()->onClick.push_back({slot, &UIListItem_DispatchChar::OnClick_Item});
@@ -190,6 +192,13 @@ UIDispatchDetail* UIDispatchDetail::Build(GameObject& root, UIDispatch* owner) {
                         ->gameObject();
     p->obj_Complete = DetailObj(&root, "obj_Complete");
     p->btn_Receive = Build::Button(&root, "btn_Receive", "Receive", p, &UIDispatchDetail::OnClick_GetReward, 120, 50, 4)->gameObject();
+    // The actions stand in one row under the unit cards, clear of the slots: the start group's and
+    // the running group's two side by side, the receive button alone.
+    for (auto [button, x] : {std::pair{&p->btn_Auto, -70.0f}, std::pair{&p->btn_Start, 70.0f},
+                             std::pair{&p->btn_Start_Dis, 70.0f}, std::pair{&p->btn_FinishPay, -70.0f},
+                             std::pair{&p->btn_Cancel, 70.0f}, std::pair{&p->btn_Receive, 0.0f}})
+        (*button)->transform()->set_localPosition(Vector3(x, -245, 0));
+    p->progressDispatchTime->transform()->set_localPosition(Vector3(0, -110, 0));
     p->voiceSound = Build::Child(&root, "voiceSound")->AddComponent<qoVoiceSound>();
     return p;
 }
