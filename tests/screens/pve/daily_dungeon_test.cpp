@@ -13,8 +13,10 @@
 #include "engine/ui/UILabel.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/UICommon.h"
+#include "screens/pve/PveUi.h"
 #include "screens/pve/UIDailyDungeon.h"
 #include "screens/pve/UIDailyDungeonReward.h"
+#include "state/UnitFormulas.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace daily_dungeon_test {
@@ -167,6 +169,39 @@ TEST_F(DailyDungeonTest, AnUnopenedBoxComesBeforeTheNextBattleAndAShortGroupHide
     // A second open while it is open is refused.
     s->OnClick_AdditionalReward(2);
     EXPECT_EQ(UIDailyDungeonRewardPopup::GetInst(), p);
+}
+
+// A treasure card shows its rarity stone; a bonus card its picture in the frame of its rarity and
+// the job it is for (the leader's for every job); an item card its picture and its group's first
+// amount, without a job.
+TEST_F(DailyDungeonTest, TheTreasureCardsShowTheirRarityPictureAndJob) {
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(category) + "/" + std::string(name);
+        return texture;
+    };
+    UIDailyDungeon* s = Open(Run(1, 2, 1, 0));
+    s->OnClick_AdditionalReward(2);
+    Frame();
+    UI::neighbours().loadTexture = nullptr;
+    ASSERT_TRUE(UIDailyDungeonRewardPopup::GetActive());
+    auto* p = UIDailyDungeonRewardPopup::GetInst();
+    const UIListItem_DailyDungeonReward* bonus = p->dailyDungeonRewards[0].get();
+    EXPECT_EQ(bonus->uRarity->spriteName(), UnitFormulas::GetRarityStoneIconSpriteName(EUtil::Rarity::Rare));
+    EXPECT_EQ(bonus->uSkillGrade->spriteName(), UnitFormulas::GetRaritySpriteName(EUtil::Rarity::Rare));
+    ASSERT_TRUE(bonus->uSkillIcon->mainTexture && bonus->uClassIcon->mainTexture);
+    EXPECT_EQ(bonus->uSkillIcon->mainTexture->name, "icon/Icon_APUp");
+    EXPECT_EQ(bonus->uClassIcon->mainTexture->name, "icon/Icon_Job_Leader");
+    EXPECT_TRUE(Shown(bonus->goClass));
+    const UIListItem_DailyDungeonReward* item = p->dailyDungeonRewards[1].get();
+    EXPECT_EQ(item->uRarity->spriteName(), UnitFormulas::GetRarityStoneIconSpriteName(EUtil::Rarity::Normal));
+    EXPECT_TRUE(Shown(item->goItem));
+    EXPECT_FALSE(Shown(item->goClass));
+    ASSERT_TRUE(item->uItemIcon->mainTexture);
+    EXPECT_EQ(item->uItemIcon->mainTexture->name, "icon/Icon_Item");
+    const auto items = PveUi::RewardGroup(9000001);
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(item->uItemAmount->text(), std::to_string(items.front().Amount));
 }
 
 // A full inventory keeps the box shut, from either start button: its own prompt says why.
