@@ -125,18 +125,24 @@ HeadlessScript::Script EconomyRoad() {
     HeadlessScript::Rule dispatch = TouchWhen("lobby: dispatch", [] {
         return InLobby() && !UIDispatch::GetActive() && !Economy().claimed;
     }, "Btn_Dispatch/UnLock");
-    // The finished dispatch's row opens its detail panel, whose receive button checks that the
+    // The finished dispatch's row opens its detail panel (its rewards, the units sent standing on
+    // their slots and the receive button pictured), whose receive button checks that the
     // inventory has room before it asks for the reward.
-    HeadlessScript::Rule claim{"dispatch: receive the finished dispatch", {}, 1};
-    claim.when = [] {
+    auto detail = [] {
         UIDispatch* p = UIDispatch::GetActive() ? UIDispatch::GetInst() : nullptr;
-        if (!p || MessageOpen()) return false;
+        UIDispatchDetail* d = p ? p->DispatchDetailPopup() : nullptr;
+        return d && d->IsActive() ? d : nullptr;
+    };
+    HeadlessScript::Rule open{"dispatch: open the finished dispatch", {}, 1};
+    open.when = [detail] {
+        UIDispatch* p = UIDispatch::GetActive() ? UIDispatch::GetInst() : nullptr;
+        if (!p || MessageOpen() || detail() || Economy().claimed) return false;
         for (const auto& row : p->dispatchListItems)
             if (row && row->IsReceivePossible()) return true;
         return false;
     };
     // Direct: the dispatch rows share one object name, so no touch path tells the finished one apart.
-    claim.act = [] {
+    open.act = [] {
         UIDispatch* p = UIDispatch::GetInst();
         if (!p) return;
         for (const auto& row : p->dispatchListItems) {
@@ -144,11 +150,14 @@ HeadlessScript::Script EconomyRoad() {
             p->ClickListItem(row.get());
             break;
         }
-        UIDispatchDetail* d = p->DispatchDetailPopup();
-        if (!d) return;
-        Economy().claimed = true;
-        d->OnClick_GetReward();
     };
+    HeadlessScript::Rule claim = TouchWhen("dispatch: receive the finished dispatch", [detail] {
+        UIDispatchDetail* d = detail();
+        // The slots' models stand at the end of the frame they were asked for.
+        return d && d->IsComplete() && !MessageOpen() && !Economy().claimed && !d->charListItems.empty() &&
+               d->charListItems.front() && d->charListItems.front()->obj_Mesh3d;
+    }, "UIDispatch/UIDispatchDetail/btn_Receive");
+    BeforeTouch(s, "dispatch: receive the finished dispatch", [] { Economy().claimed = true; });
     HeadlessScript::Rule back{"dispatch: back to the lobby", {}, 1};
     // The dispatch's rewards show over the dispatch screen: the player closes them first.
     HeadlessScript::Rule rewards{"dispatch: close the rewards", {}, 2};
@@ -181,7 +190,7 @@ HeadlessScript::Script EconomyRoad() {
         Economy().summonAsked = true;
         if (UIDown* down = UIDown::GetInst()) down->GachaOnClick();
     };
-    s.rules.insert(s.rules.end(), {dispatch, claim, rewards, back, shop, summon});
+    s.rules.insert(s.rules.end(), {dispatch, open, claim, rewards, back, shop, summon});
     s.goal = [] {
         const auto& st = EconomyRequests::State();
         return InLobby() && EconomyUnitOwned() && Economy().summonAsked && st.shopList.empty() &&

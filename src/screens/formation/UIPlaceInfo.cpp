@@ -17,15 +17,17 @@
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "screens/altar/UIAltarPopup.h"
-#include "screens/formation/FormationEntry.h"
 #include "screens/formation/FormationTeams.h"
+#include "screens/formation/UIFormation.h"
 #include "screens/formation/UIListItem_PlaceInfoChar.h"
 #include "screens/formation/UIListItem_PlaceInfoContents.h"
 #include "ui/framework/UILayout.h"
 #include "ui/widgets/ContentLocks.h"
+#include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"
+#include "screens/units/UIUnitList.h"
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"
 #include "state/UnitStat.h"
@@ -297,10 +299,15 @@ void PlaceInfoRow::OnClick_Move() {
     const BattleSlotMode mode = userDeckSlot->Mode;
     if (userContents == UserContents::NoContents) {
         if (PopupManager* popups = PopupManager::Live()) popups->DestroyAllPopup();
+        // The screen opened gives the player back to the altar when it closes.
         if (mode == BattleSlotMode::Common) {
-            UISelectTeamPopup::InitUI();
+            LobbyNavigation::OpenUnitHubEntry(UserContents::MakeTeamSave);
+            if (UIUnitList* hub = UIUnitList::GetActive() ? UIUnitList::GetInst() : nullptr)
+                hub->SetBeforeContents(UserContents::Altar);
         } else if (mode == BattleSlotMode::MainStory) {
-            FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
+            LobbyNavigation::OpenStoryFormation();
+            if (UIFormation* formation = UIFormation::GetActive() ? UIFormation::GetInst() : nullptr)
+                formation->SetBeforeContents(UserContents::Altar);
         }
         return;
     }
@@ -392,6 +399,7 @@ void PlaceInfoSaved(EUtil::SaveDeckAfterAction action) {
         if (UIPlaceInfoCharPopup* p = UIPlaceInfoCharPopup::GetActive() ? UIPlaceInfoCharPopup::GetInst() : nullptr) {
             SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Altar_Unit_Exit"));
             p->Reset();
+            if (UIAltarPopup::GetActive()) UIAltarPopup::GetInst()->SetScrollViewUpdateItem();
         }
     } else if (action == EUtil::SaveDeckAfterAction::UIPlaceInfoContents) {
         if (UIPlaceInfoContentsPopup* p =

@@ -11,14 +11,17 @@
 #include "engine/ui/UIGrid.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/pve/PveUi.h"
 #include "screens/pve/UIDailyDungeon.h"
 #include "screens/pve/UIDailyDungeonLookup.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "state/DungeonRecords.h"
 #include "state/RPro.h"
+#include "state/UnitFormulas.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
 
 using engine::GameObject;
@@ -50,10 +53,17 @@ void BuildRewardPopup(GameObject& root) {
         c->uName = Build::Label(card, "uName", "", 20);
         c->uDesc = Build::Label(card, "uDesc", "", 16);
         c->goSelect = RewardObj(card, "goSelect");
+        c->uRarity = Build::At(Build::Sprite(card, "uRarity", "", 40, 40, 4), {-100, 150, 0});
+        // The treasure's picture in its grade frame: an item's, or a bonus's with its job beside it.
         c->goItem = RewardObj(card, "goItem");
-        c->uItemAmount = Build::Label(c->goItem.get(), "uItemAmount", "", 16);
+        c->uItemGrade = Build::At(Build::Sprite(c->goItem.get(), "uItemGrade", "", 110, 110, 3), {0, 60, 0});
+        c->uItemIcon = Build::At(Build::Texture(c->goItem.get(), "uItemIcon", 96, 96, 4), {0, 60, 0});
+        c->uItemAmount = Build::At(Build::Label(c->goItem.get(), "uItemAmount", "", 16), {0, 10, 0});
         c->goSkill = RewardObj(card, "goSkill");
+        c->uSkillGrade = Build::At(Build::Sprite(c->goSkill.get(), "uSkillGrade", "", 110, 110, 3), {0, 60, 0});
+        c->uSkillIcon = Build::At(Build::Texture(c->goSkill.get(), "uSkillIcon", 96, 96, 4), {0, 60, 0});
         c->goClass = RewardObj(card, "goClass");
+        c->uClassIcon = Build::At(Build::Texture(c->goClass.get(), "uClassIcon", 36, 36, 5), {40, 100, 0});
         c->uInfoButton = PveRewardGo(
             Build::Button(card, "uInfoButton", "i", c, &UIListItem_DailyDungeonReward::OnClick_Info, 40, 40, 4)
                 ->gameObject());
@@ -225,20 +235,30 @@ void UIListItem_DailyDungeonReward::Initialize(const std::shared_ptr<qoDB::Daily
     _dailyDungeonInfo = info;
     Show(gameObject(), true);
     SetText(uName.get(), data.Title ? qoLocalization::Get(*data.Title) : std::string());
+    if (uRarity) uRarity->set_spriteName(UnitFormulas::GetRarityStoneIconSpriteName(static_cast<EUtil::Rarity>(data.Rarity)));
     const std::string desc = data.Desc ? qoLocalization::Get(*data.Desc) : std::string();
     if (data.Type == RewardType::Item) {
         Show(goItem.get(), true);
         for (GameObject* o : {goSkill.get(), goClass.get(), uInfoButton.get()}) Show(o, false);
         SetText(uDesc.get(), desc);
         const auto items = PveUi::RewardGroup(data.TypeID);
-        // A group without items leaves the card with its name and description only.
+        // A group without items leaves the card with its name, rarity and description only.
         SetText(uItemAmount.get(), items.empty() ? std::string() : std::to_string(items.front().Amount));
+        if (items.empty()) return;
+        const auto ref = UnitFormulas::GetItemRef(items.front().ItemType, items.front().ItemID);
+        if (uItemIcon) uItemIcon->mainTexture = UI::LoadTexture("icon", data.Icon.value_or(""));
+        if (uItemGrade) uItemGrade->set_spriteName(UnitFormulas::GetRaritySpriteName(ref.rarity));
         return;
     }
     unitJobType = data.TypeID;
     Show(goItem.get(), false);
     for (GameObject* o : {goSkill.get(), goClass.get(), uInfoButton.get()}) Show(o, true);
     SetText(uDesc.get(), AdventureUi::Format(desc, static_cast<double>(data.Value) * 100.0));
+    if (uSkillIcon) uSkillIcon->mainTexture = UI::LoadTexture("icon", data.Icon.value_or(""));
+    if (uSkillGrade) uSkillGrade->set_spriteName(UnitFormulas::GetRaritySpriteName(static_cast<EUtil::Rarity>(data.Rarity)));
+    if (uClassIcon)
+        uClassIcon->mainTexture =
+            UI::LoadTexture("icon", UnitFormulas::GetJobTypeTextureName(static_cast<EUtil::UnitJobType>(unitJobType), false));
 }
 
 void UIListItem_DailyDungeonReward::OnClick_Reward(bool isSelect) {
@@ -395,7 +415,8 @@ void DungeonProgressComponent::DailyBattleInit(const qoDB::DailyDungeonInfo& inf
 }
 
 void DungeonProgressComponent::ClickEnterItem_DailyDungeon(GameObject* pressed) {
-    if (!pressed || !pressed->transform()->parent()) return;
+    // A full inventory (its own prompt shown) keeps the step claimable.
+    if (CFunc::GoTo_InventoryCheck() || !pressed || !pressed->transform()->parent()) return;
     GameObject* icon = pressed->transform()->parent()->gameObject();
     int32_t seq = 0;
     try {
@@ -469,7 +490,7 @@ void DungeonProgressComponent::DailyDestroyInfo(const ArenaDailyReward& info, in
 }
 
 void DungeonProgressComponent::ClickEnterItem_DailyDestroyInfo(GameObject* pressed) {
-    if (!pressed || !pressed->transform()->parent()) return;
+    if (CFunc::GoTo_InventoryCheck() || !pressed || !pressed->transform()->parent()) return;
     if (auto* notice = pressed->transform()->parent()->Find("obj_Notice")) notice->gameObject()->SetActive(false);
     DailyDungeonLookup::Send([](SocketManager& socket) { BattleContent::SendPremiumArenaReward(socket); });
 }

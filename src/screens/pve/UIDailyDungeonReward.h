@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "state/DungeonRecords.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -36,6 +37,8 @@ Units List(const DailyDungeonRewardGroupData& card, const Units& owned, const qo
 class UIListItem_DailyDungeonReward : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::ui::UILabel> uName, uDesc, uItemAmount;
+    engine::Ref<engine::ui::UISprite> uRarity, uItemGrade, uSkillGrade;
+    engine::Ref<engine::ui::UITexture> uItemIcon, uSkillIcon, uClassIcon;
     PveRewardGo goSelect, goItem, goSkill, goClass, uInfoButton, button;
     DailyDungeonRewardGroupData RewardGroupData;
     int32_t unitJobType = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <tuple>
 
 #include "core/CFunc.h"
 #include "enums/ItemEnums.h"
@@ -14,11 +15,15 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
+#include "flow/Managers.h"
 #include "net/DispatchRequests.h"
 #include "screens/adventure/AdventureUi.h"
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/pve/PveUi.h"
 #include "screens/pve/UIDispatch.h"
+#include "sound/SoundManager.h"
+#include "sound/qoPlaySound.h"
 #include "state/DispatchRecords.h"
 #include "state/RPro.h"
 #include "state/UnitFormulas.h"
@@ -27,6 +32,9 @@
 #include "ui/framework/UICommon2Popup.h"
 #include "net/SocketHooks.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/figure/UnitFigure.h"
+#include "ui/widgets/UIFigureView.h"
+#include "ui/widgets/UnitModels.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -44,13 +52,14 @@ GameObject* DetailObj(GameObject* parent, const char* name, bool active = true) 
     return go;
 }
 
-std::string RewardText(int32_t group) {
-    std::string s;
-    for (const ItemData& r : ItemDataBase::I().GetItemData(group)) {
-        if (!s.empty()) s += ", ";
-        s += qoLocalization::GetItemName(r.ItemType, r.ItemID) + " x" + CFunc::T(r.Amount, true);
-    }
-    return s;
+// The slot model's height on the panel.
+constexpr float kSlotModelHeight = 140.0f;
+
+// The unit's model path: its worn costume's mesh, without the "Sp_" of the spine models.
+std::string SlotModelPath(int32_t unitId) {
+    std::string path = UnitModels::GetCostumeUnitMeshPath(unitId, false, false, true, false, -1);
+    for (size_t at = path.find("Sp_"); at != std::string::npos; at = path.find("Sp_")) path.erase(at, 3);
+    return path;
 }
 
 SocketManager* DetailSocket() {
@@ -70,6 +79,8 @@ UIListItem_DispatchChar* UIListItem_DispatchChar::Make(GameObject* parent, UIDis
     auto* slot = go->AddComponent<UIListItem_DispatchChar>();
     slot->owner = owner;
     slot->tr_CharPos = DetailObj(go, "tr_CharPos");
+    // The unit stands on the frame's lower part.
+    slot->tr_CharPos->transform()->set_localPosition(Vector3(0, -70, 0));
     slot->fx_Dust = DetailObj(go, "fx_Dust", false);
     slot->spr_Portrait = Build::Sprite(go, "spr_Portrait", "", 90, 90, 5);
     go->GetComponent<engine::ui::UIButton>()->onClick.push_back({slot, &UIListItem_DispatchChar::OnClick_Item});
@@ -78,8 +89,11 @@ UIListItem_DispatchChar* UIListItem_DispatchChar::Make(GameObject* parent, UIDis
 }
 
 void UIListItem_DispatchChar::Clear() {
+    if (loadProc) StopCoroutine(loadProc);
+    loadProc = {};
     if (obj_Mesh3d) engine::Object::DestroyImmediate(obj_Mesh3d.get());
     obj_Mesh3d = nullptr;
+    szPath.clear();
     unitId = 0;
     walkingOut = false;
     Show(fx_Dust.get(), false);
@@ -89,17 +103,41 @@ void UIListItem_DispatchChar::Clear() {
 void UIListItem_DispatchChar::SetUnit(int32_t _unitId, bool isProgress) {
     if (_unitId <= 0) return;
     unitId = _unitId;
+    szPath = SlotModelPath(_unitId);
     // The model is redrawn in the look asked for, also when the slot keeps its unit.
+    if (loadProc) StopCoroutine(loadProc);
     if (obj_Mesh3d) engine::Object::DestroyImmediate(obj_Mesh3d.get());
-    obj_Mesh3d = DetailObj(tr_CharPos.get(), ("Unit_" + std::to_string(_unitId)).c_str());
+    obj_Mesh3d = nullptr;
     walkingOut = isProgress;
     if (engine::ui::UISprite* portrait = spr_Portrait.get()) {
         portrait->set_spriteName(UnitFormulas::GetPortraitIconName(_unitId, false));
         portrait->gameObject()->SetActive(true);
     }
-    if (tr_CharPos)
-        tr_CharPos->transform()->set_localEulerAngles(Vector3(0, isProgress ? 240.0f : 120.0f, 0));
-    Show(fx_Dust.get(), isProgress);
+    Show(fx_Dust.get(), false);
+    loadProc = StartCoroutine(SetSDCharactor(szPath, isProgress));
+}
+
+engine::Routine UIListItem_DispatchChar::SetSDCharactor(std::string path, bool isProgress) {
+    co_await engine::WaitForEndOfFrame{};
+    GameObject* pos = tr_CharPos.get();
+    if (!pos) co_return;
+    // Without the model in the bundles (logged) a plain object of its name holds the stand, so
+    // the slot still says what it shows.
+    GameObject* model = path.empty() ? nullptr : UnitModels::GetUnitMesh_(path, pos);
+    if (!model) model = Build::Child(pos, path.empty() ? "Unit_" + std::to_string(unitId) : path);
+    model->transform()->set_localPosition(Vector3(0, 0, 0));
+    // The model keeps its own scale and turns with its stand.
+    model->transform()->set_localRotation(engine::Quaternion::identity());
+    pos->transform()->set_localEulerAngles(Vector3(0, isProgress ? 240.0f : 120.0f, 0));
+    CFunc::ChangeLayerAllChild(model, 3, false, false);  // the model layer
+    // A drawn model stands in the portrait's place.
+    if (UIFigureView::Show(model, kSlotModelHeight) && spr_Portrait) spr_Portrait->gameObject()->SetActive(false);
+    obj_Mesh3d = model;
+    if (isProgress) {
+        if (auto* figure = model->GetComponentInChildren<Figure::UnitFigure>(true)) figure->Play(path + "_go");
+        Show(fx_Dust.get(), true);
+    }
+    loadProc = {};
 }
 
 void UIListItem_DispatchChar::OnClick_Item() {
@@ -127,12 +165,12 @@ UIDispatchDetail* UIDispatchDetail::Build(GameObject& root, UIDispatch* owner) {
     p->label_MinLevel = at(Build::Label(root, "label_MinLevel", "", 16), -380, 10);
     p->label_UnitCount = at(Build::Label(root, "label_UnitCount", "", 16), -220, 10);
     p->label_RemainTime = at(Build::Label(root, "label_RemainTime", "", 16), -380, -18);
-    p->grid_NormalReward = DetailObj(&root, "grid_NormalReward");
-    p->grid_NormalReward->transform()->set_localPosition({-380, -46, 0});
-    p->label_NormalReward = Build::Label(p->grid_NormalReward.get(), "label_NormalReward", "", 14);
-    p->grid_SpecialReward = DetailObj(&root, "grid_SpecialReward");
-    p->grid_SpecialReward->transform()->set_localPosition({-380, -72, 0});
-    p->label_SpecialReward = Build::Label(p->grid_SpecialReward.get(), "label_SpecialReward", "", 14);
+    // The reward icons, small, in two rows: the normal rewards over the special ones.
+    for (auto [grid, name, y] : {std::tuple{&p->grid_NormalReward, "grid_NormalReward", -46.0f},
+                                 std::tuple{&p->grid_SpecialReward, "grid_SpecialReward", -80.0f}}) {
+        *grid = at(Build::Grid(root, name, 110, 110, 0), -380, y)->gameObject();
+        (*grid)->transform()->set_localScale({0.3f, 0.3f, 1});
+    }
     p->label_SpecialRate = at(Build::Label(root, "label_SpecialRate", "", 18), -220, -72);
     p->obj_VfxSpecial = DetailObj(&root, "obj_VfxSpecial", false);
     // The units sent (their slots) beside the facts, the units to choose from under them.
@@ -154,6 +192,14 @@ UIDispatchDetail* UIDispatchDetail::Build(GameObject& root, UIDispatch* owner) {
                         ->gameObject();
     p->obj_Complete = DetailObj(&root, "obj_Complete");
     p->btn_Receive = Build::Button(&root, "btn_Receive", "Receive", p, &UIDispatchDetail::OnClick_GetReward, 120, 50, 4)->gameObject();
+    // The actions stand in one row under the unit cards, clear of the slots: the start group's and
+    // the running group's two side by side, the receive button alone.
+    for (auto [button, x] : {std::pair{&p->btn_Auto, -70.0f}, std::pair{&p->btn_Start, 70.0f},
+                             std::pair{&p->btn_Start_Dis, 70.0f}, std::pair{&p->btn_FinishPay, -70.0f},
+                             std::pair{&p->btn_Cancel, 70.0f}, std::pair{&p->btn_Receive, 0.0f}})
+        (*button)->transform()->set_localPosition(Vector3(x, -245, 0));
+    p->progressDispatchTime->transform()->set_localPosition(Vector3(0, -110, 0));
+    p->voiceSound = Build::Child(&root, "voiceSound")->AddComponent<qoVoiceSound>();
     return p;
 }
 
@@ -252,8 +298,11 @@ void UIDispatchDetail::SetInfo(std::shared_ptr<qoDB::UserDispatchData> udData) {
 }
 
 void UIDispatchDetail::SetReward() {
-    SetText(label_NormalReward.get(), dispatchGroupData ? RewardText(dispatchGroupData->reward) : std::string());
-    SetText(label_SpecialReward.get(), dispatchGroupData ? RewardText(dispatchGroupData->specialReward) : std::string());
+    PveUi::FillRewards(grid_NormalReward.get(), dispatchGroupData ? PveUi::RewardGroup(dispatchGroupData->reward)
+                                                                  : std::vector<ItemData>{}, false);
+    PveUi::FillRewards(grid_SpecialReward.get(),
+                       dispatchGroupData ? PveUi::RewardGroup(dispatchGroupData->specialReward) : std::vector<ItemData>{},
+                       false);
 }
 
 void UIDispatchDetail::SetSDCharactor(bool reset) {
@@ -392,8 +441,10 @@ void UIDispatchDetail::RemoveSendUnit(int32_t unitId) {
 }
 
 void UIDispatchDetail::SpeakDispatchLine(int32_t unitId) {
-    // The unit's dispatch line (dialogue type Dispatch) is played by the unit voice player.
+    // The unit's own dispatch line, where its story data has one (the voice line looks it up).
     spoken.push_back(unitId);
+    if (SoundManager* sound = Managers::IsInstance() ? Managers::CurrentSound() : nullptr)
+        sound->PlayVoice(unitId, EUtil::DialogueType::Dispatch, voiceSound.get(), false, false);
 }
 
 void UIDispatchDetail::OnClick_Unit(UIListItem_Ch_S_Middle* card) {

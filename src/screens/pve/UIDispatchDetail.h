@@ -24,6 +24,7 @@ class UserDispatchData;
 
 class UIDispatch;
 class UIDispatchDetail;
+class qoVoiceSound;
 
 // One character slot: the unit standing on it (0 when empty) and its look.
 class UIListItem_DispatchChar : public engine::MonoBehaviour {
@@ -34,11 +35,15 @@ public:
     engine::Ref<engine::ui::UISprite> spr_Portrait;
     int32_t unitId = 0;
     bool walkingOut = false;  // the walking-out look (the dispatch is running)
+    std::string szPath;       // the model shown (or loading)
+    engine::Coroutine loadProc;
     engine::Ref<UIDispatchDetail> owner;
 
     static UIListItem_DispatchChar* Make(engine::GameObject* parent, UIDispatchDetail* owner, int32_t index);
     void Clear();
     void SetUnit(int32_t _unitId, bool isProgress);
+    // Loads the model at the end of the frame and stands it in the look asked for.
+    engine::Routine SetSDCharactor(std::string path, bool isProgress);
     void OnClick_Item();
 };
 
@@ -62,12 +67,12 @@ public:
 
     engine::Ref<engine::ui::UISprite> tex_DispatchIcon;
     engine::Ref<engine::ui::UILabel> label_DispatchGrade, label_DispatchName, label_DispatchDesc,
-        label_SpecialRate, label_UnitCount, label_MinLevel, label_RemainTime, label_Progress, label_NormalReward,
-        label_SpecialReward;
+        label_SpecialRate, label_UnitCount, label_MinLevel, label_RemainTime, label_Progress;
     engine::Ref<engine::GameObject> grid_NormalReward, grid_SpecialReward, obj_VfxSpecial, grid_Charactor, sv_Unit,
         btn_Auto, btn_Start, btn_Start_Dis, obj_Buttons, obj_Complete, obj_Progress, progressDispatchTime, btn_Receive,
         btn_FinishPay, btn_Cancel, tr_UnitListPos, tr_RewardPos;
     float sliderValue = 0;
+    engine::Ref<qoVoiceSound> voiceSound;  // the units' dispatch lines
     engine::Ref<UIDispatch> owner;
 
     // Builds the panel's widgets under root.

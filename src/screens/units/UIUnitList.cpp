@@ -94,11 +94,7 @@ void BuildHub(GameObject& root) {
     p->reddot_Spells = LobbyUi::Hidden(Build::Child(spells, "reddot"));
     // The saved teams' list, behind the team-save content's lock.
     auto* teamsTile = Build::At(Build::Button(root, "btn_Teams", "Teams", 200, 120), {-250, 0, 0});
-    teamsTile->onClick.push_back({p, [] {
-        if (!ContentLocks::IsContentOpen(EUtil::UserContents::MakeTeamSave))
-            return ContentLocks::ShowContentsLock(EUtil::UserContents::MakeTeamSave);
-        UISelectTeamPopup::InitUI();
-    }});
+    teamsTile->onClick.push_back({p, [p] { p->EnterEntry(EUtil::UserContents::MakeTeamSave); }});
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIUnitList::OnClick_Exit, 50, 50), {400, 250, 0});
 }
 
@@ -456,8 +452,9 @@ void UIUnitList::OnClick_Units() {
 
 void UIUnitList::EnterEntry(EUtil::UserContents entry) {
     if (entry == EUtil::UserContents::ChLvUp) return OnClick_Units();
-    if (entry != EUtil::UserContents::SpellCount) return;
+    if (entry != EUtil::UserContents::SpellCount && entry != EUtil::UserContents::MakeTeamSave) return;
     if (!ContentLocks::IsContentOpen(entry)) return ContentLocks::ShowContentsLock(entry);
+    if (entry == EUtil::UserContents::MakeTeamSave) return UISelectTeamPopup::InitUI();
     LobbyNavigation::GoContents(entry);
 }
 

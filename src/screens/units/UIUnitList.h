@@ -49,8 +49,9 @@ public:
     void NotiSet();
     void OnClick_Units();
     void OnClick_Exit();
-    // Enters the entry of a content as its tile does: the units' collection (ChLvUp) or the spell
-    // collection (SpellCount, behind its lock); other contents have no entry here.
+    // Enters the entry of a content as its tile does: the units' collection (ChLvUp), the spell
+    // collection (SpellCount) or the saved teams (MakeTeamSave), each behind its lock; other
+    // contents have no entry here.
     void EnterEntry(EUtil::UserContents entry);
 };
 

@@ -22,7 +22,7 @@ function fresh() {
         list: [
             {tier: 1, dispatchId: 100, point: 0, units: [], end: 0},
             {tier: 2, dispatchId: 101, point: 0, units: [], end: 0},
-            {tier: 3, dispatchId: 102, point: 0, units: [2001], end: Date.now() - 1000},
+            {tier: 3, dispatchId: 102, point: 0, units: [1004], end: Date.now() - 1000},
         ],
     };
 }

@@ -31,6 +31,7 @@
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/StorymodeFormationComponent.h"
 #include "screens/formation/FormationTeams.h"
+#include "screens/units/UIUnitList.h"
 #include "state/UnitStat.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/UICommon.h"
@@ -1074,6 +1075,27 @@ TEST_F(FormationToolsTest, ACharacterStoryDeckIsRefusedAndTheMayhemDeckShowsItsO
     ASSERT_EQ(Emits().size(), 1u);
     EXPECT_EQ(Emits()[0].substr(0, 13), "contents:info");
     EXPECT_EQ(manager->SendContentsInfo_GoContents, 84);
+}
+
+// A saved team's move button closes the popups and opens the saved teams from the unit hub,
+// which gives the player back to the altar when it closes.
+TEST_F(FormationToolsTest, ASavedTeamsMoveOpensTheSavedTeamsFromTheHubThatLeadsBackToTheAltar) {
+    OpenContents({{EUtil::UserContents::MakeTeamSave, 1}});
+    CacheDeck(BattleSlotMode::Common, 1, {{1, 1001}})->Name = "Team 1";
+    UIPlaceInfoContentsPopup::SetActive(true);
+    UIPlaceInfoContentsPopup* p = UIPlaceInfoContentsPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->Initialize();
+    Settle();
+    UIListItem_PlaceInfoContents* row = p->Row(0);
+    ASSERT_TRUE(row && row->isContensOpen);
+    row->OnClick_Move();
+    Settle();
+    EXPECT_FALSE(UIPlaceInfoContentsPopup::GetActive());
+    ASSERT_TRUE(UIUnitList::GetActive());
+    EXPECT_EQ(UIUnitList::GetInst()->beforeContents, EUtil::UserContents::Altar);
+    EXPECT_TRUE(UISelectTeamPopup::GetActive());
+    UIUnitList::SetActive(false);
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 #include "engine/ui/UILabel.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/UICommon.h"
+#include "screens/pve/PveUi.h"
 #include "screens/pve/UIDailyDungeon.h"
 #include "screens/pve/UIDailyDungeonReward.h"
+#include "state/UnitFormulas.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace daily_dungeon_test {
@@ -169,6 +171,39 @@ TEST_F(DailyDungeonTest, AnUnopenedBoxComesBeforeTheNextBattleAndAShortGroupHide
     EXPECT_EQ(UIDailyDungeonRewardPopup::GetInst(), p);
 }
 
+// A treasure card shows its rarity stone; a bonus card its picture in the frame of its rarity and
+// the job it is for (the leader's for every job); an item card its picture and its group's first
+// amount, without a job.
+TEST_F(DailyDungeonTest, TheTreasureCardsShowTheirRarityPictureAndJob) {
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(category) + "/" + std::string(name);
+        return texture;
+    };
+    UIDailyDungeon* s = Open(Run(1, 2, 1, 0));
+    s->OnClick_AdditionalReward(2);
+    Frame();
+    UI::neighbours().loadTexture = nullptr;
+    ASSERT_TRUE(UIDailyDungeonRewardPopup::GetActive());
+    auto* p = UIDailyDungeonRewardPopup::GetInst();
+    const UIListItem_DailyDungeonReward* bonus = p->dailyDungeonRewards[0].get();
+    EXPECT_EQ(bonus->uRarity->spriteName(), UnitFormulas::GetRarityStoneIconSpriteName(EUtil::Rarity::Rare));
+    EXPECT_EQ(bonus->uSkillGrade->spriteName(), UnitFormulas::GetRaritySpriteName(EUtil::Rarity::Rare));
+    ASSERT_TRUE(bonus->uSkillIcon->mainTexture && bonus->uClassIcon->mainTexture);
+    EXPECT_EQ(bonus->uSkillIcon->mainTexture->name, "icon/Icon_APUp");
+    EXPECT_EQ(bonus->uClassIcon->mainTexture->name, "icon/Icon_Job_Leader");
+    EXPECT_TRUE(Shown(bonus->goClass));
+    const UIListItem_DailyDungeonReward* item = p->dailyDungeonRewards[1].get();
+    EXPECT_EQ(item->uRarity->spriteName(), UnitFormulas::GetRarityStoneIconSpriteName(EUtil::Rarity::Normal));
+    EXPECT_TRUE(Shown(item->goItem));
+    EXPECT_FALSE(Shown(item->goClass));
+    ASSERT_TRUE(item->uItemIcon->mainTexture);
+    EXPECT_EQ(item->uItemIcon->mainTexture->name, "icon/Icon_Item");
+    const auto items = PveUi::RewardGroup(9000001);
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(item->uItemAmount->text(), std::to_string(items.front().Amount));
+}
+
 // A full inventory keeps the box shut, from either start button: its own prompt says why.
 TEST_F(DailyDungeonTest, AFullInventoryKeepsTheBoxShut) {
     UIDailyDungeon* s = Open(Run(1, 2, 1, 0));
@@ -306,6 +341,32 @@ TEST_F(ProgressGaugeTest, TheArenaGaugeMarksReachedStepsAboveTheRewardedLevelAnd
     EXPECT_EQ(gauge->stepStates, (std::vector<int32_t>{0, 0, 0}));
     EXPECT_FLOAT_EQ(gauge->progress, 0.0f);
     EXPECT_EQ(gauge->label_Progress->text(), "2/0");
+}
+
+// The gauge's claims (a daily progress step, the arena's destroy reward) wait for room in the
+// inventory: a full one shows its prompt, keeps the step's notice and sends nothing.
+TEST_F(ProgressGaugeTest, AFullInventoryKeepsTheGaugesStepsUnclaimed) {
+    engine::GameObject* icon = engine::ui::Build::Child(gauge->items_Point[0].get(), "2");
+    engine::GameObject* notice = engine::ui::Build::Child(icon, "obj_Notice");
+    engine::GameObject* pressed = engine::ui::Build::Child(icon, "btn_Enter");
+    const int32_t room = t->Userinfo->InventoryCount;
+    t->Userinfo->InventoryCount = 0;
+    for (void (DungeonProgressComponent::*claim)(engine::GameObject*) :
+         {&DungeonProgressComponent::ClickEnterItem_DailyDungeon, &DungeonProgressComponent::ClickEnterItem_DailyDestroyInfo}) {
+        popups.clear();
+        (gauge->*claim)(pressed);
+        Frame();
+        ASSERT_EQ(popups.size(), 1u);
+        EXPECT_EQ(popups[0].desc, qoLocalization::Get("Txt_Alert_Inventory_Max"));
+        EXPECT_TRUE(notice->activeSelf());
+    }
+    EXPECT_TRUE(Emits().empty());
+    t->Userinfo->InventoryCount = room;
+    gauge->ClickEnterItem_DailyDungeon(pressed);
+    EXPECT_FALSE(notice->activeSelf());
+    gauge->ClickEnterItem_DailyDestroyInfo(pressed);
+    EXPECT_EQ(Emits(), (std::vector<std::string>{R"(dailyBattle:progressRewardRe {"userId":700001,"seq":2})",
+                                                 R"(premiumArena:reward {})"}));
 }
 
 TEST_F(ProgressGaugeTest, TheWeeklyGaugeMarksTheStepsTheStarsReach) {

@@ -15,6 +15,7 @@
 #include "screens/shop/UISliderBuyPopup.h"
 #include "state/DispatchRecords.h"
 #include "state/ItemInfo.h"
+#include "ui/widgets/UIListItem_Item.h"
 #include "state/MailNoticeRecords.h"
 #include "tutorial/TargetChecks.h"
 
@@ -400,6 +401,45 @@ TEST_F(DispatchDetailTest, TheChanceClassReadsTheRequestPointAndAPointOfZeroIsNe
     const int32_t plays = d->vfxPlays;
     d->SetDetailInfo();
     EXPECT_EQ(d->vfxPlays, plays);
+}
+
+// The panel's rewards are item icons, one per reward row; its slots stand their units' models at
+// the end of the frame: a running dispatch's walking out with the dust, a chosen unit's plain, and
+// a slot given back is empty again.
+TEST_F(DispatchDetailTest, TheRewardsAreIconsAndTheSlotsStandTheirUnitsInTheLookOfTheState) {
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"rewardPreview": [
+        {"rewardGroupId": 7001, "itemType": 1, "itemId": 1, "freeAmount": 500, "paidAmount": 0},
+        {"rewardGroupId": 7001, "itemType": 1, "itemId": 2, "freeAmount": 5, "paidAmount": 0},
+        {"rewardGroupId": 7002, "itemType": 1, "itemId": 2, "freeAmount": 10, "paidAmount": 0}]})"));
+    UIDispatch* p = Open(kThree);
+    UIDispatchDetail* d = Detail(p, 2);  // running with unit 1004
+    ASSERT_TRUE(d && d->IsProgress());
+    EXPECT_EQ(d->grid_NormalReward->GetComponentsInChildren<UIListItem_Item>(true).size(), 2u);
+    EXPECT_EQ(d->grid_SpecialReward->GetComponentsInChildren<UIListItem_Item>(true).size(), 1u);
+    ASSERT_EQ(d->charListItems.size(), 2u);
+    UIListItem_DispatchChar* first = d->charListItems[0].get();
+    EXPECT_FALSE(first->obj_Mesh3d) << "the model loads at the end of the frame";
+    Frame();
+    ASSERT_TRUE(first->obj_Mesh3d);
+    EXPECT_EQ(first->obj_Mesh3d->transform()->parent(), first->tr_CharPos->transform());
+    EXPECT_NEAR(first->tr_CharPos->transform()->localEulerAngles().y, 240.0f, 0.01f);
+    EXPECT_TRUE(Shown(first->fx_Dust));
+    EXPECT_FALSE(d->charListItems[1]->obj_Mesh3d) << "no second unit on this dispatch";
+    d->Close();
+    ItemDataBase::ResetInstanceForTests();
+
+    d = Detail(p, 0);
+    d->OnClick_Unit(Card(d, 1002));
+    first = d->charListItems[0].get();
+    Frame();
+    ASSERT_TRUE(first->obj_Mesh3d);
+    EXPECT_NEAR(first->tr_CharPos->transform()->localEulerAngles().y, 120.0f, 0.01f);
+    EXPECT_FALSE(Shown(first->fx_Dust));
+    first->OnClick_Item();
+    Frame();
+    EXPECT_EQ(first->unitId, 0);
+    EXPECT_FALSE(first->obj_Mesh3d);
+    EXPECT_TRUE(d->sendUnitList.empty());
 }
 
 // A tutorial's targets on the open screen: the map, the quest list and the first row's ready
