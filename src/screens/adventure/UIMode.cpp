@@ -100,6 +100,14 @@ void SetBook(engine::SkeletonAnimation* book, const char* animation) {
     if (book && book->state()) book->state()->SetAnimation(0, animation, false);
 }
 
+// A rebuild puts a book back to its idle look, except while it is still opening: the end of its
+// open is awaited (the side stories' spinner, a tutorial step) and would never come.
+void IdleBook(engine::SkeletonAnimation* book, const char* animation) {
+    engine::TrackEntryPtr current = book && book->state() ? book->state()->GetCurrent(0) : nullptr;
+    if (current && current->animationName == "open" && !current->IsComplete()) return;
+    SetBook(book, animation);
+}
+
 ModeGo Obj(GameObject* parent, const char* name, bool on = true) {
     GameObject* g = Build::Child(parent, name);
     g->SetActive(on);
@@ -233,8 +241,8 @@ void UIMode::Initialize() {
     SetSubStoryMode();
     SetSubStoryTicket();
     StoryModeSet(false);
-    SetBook(MainBook(), "idle");
-    SetBook(SubBook(), "on_idle");
+    IdleBook(MainBook(), "idle");
+    IdleBook(SubBook(), "on_idle");
     HotTimeInfo();
     SetLobbyAlarm();
     // A tutorial waiting for the lobby's mode panel hears of it.

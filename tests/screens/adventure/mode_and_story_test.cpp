@@ -103,6 +103,8 @@ TEST_F(ModeTest, TheSubStorySpinnerBelongsToTheBooksOpenAnimation) {
     EXPECT_EQ(UIMode::BookAnimation(m->SubBook()), "open");
     RunFrames(10, 0.05);
     EXPECT_EQ(closed(), 0) << "the book is still opening";
+    m->Initialize();
+    EXPECT_EQ(UIMode::BookAnimation(m->SubBook()), "open") << "a rebuild leaves an opening book to its end";
     RunFrames(12, 0.05);
     EXPECT_EQ(closed(), 1) << "the end of the book's open closes its spinner";
     // The book is open: a second click starts no animation, so only the request's spinner shows
