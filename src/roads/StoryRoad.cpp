@@ -30,13 +30,14 @@ int32_t& StoryScenesEnded() {
 
 }  // namespace
 
-// From the lobby to the world map's story replay of the player's cleared stage: its start scene
+// From the lobby's adventure book (the mode panel's main story, which opens the book and the map)
+// to the world map's story replay of the player's cleared stage: its start scene
 // tapped through to its end (its log opened and closed once on the way), then the queued end scene (which has no template here: the log says
 // so and the player stays on the story map), and back to the lobby.
 HeadlessScript::Script StoryRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "story-road";
-    HeadlessScript::Rule mapOpen{"lobby: adventure", {"UILobby/Btn_MapOpen"}, 1};
+    HeadlessScript::Rule mapOpen{"lobby: the adventure book", {"StoryBooks/storyMode"}, 1};
     HeadlessScript::Rule chapter{"world map: chapter", {"UIWorldMap/sv_Map/grid_Map/WorldMapSeason_1/Chapter_01/btn_StageInfo"}, 1};
     HeadlessScript::Rule stageRow{"world map: cleared stage", {}, 1};
     // The last cleared row the chapter shows with a story to replay.

@@ -24,6 +24,7 @@ TEST(StoryRoadTest, AReplayPlaysItsScenesAndLeavesThePlayerOnTheMap) {
     ASSERT_EQ(code, 0) << out;
     auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
     auto at = [&](const std::string& text) { return out.find(text); };
+    EXPECT_TRUE(has("script story-road: lobby: the adventure book (StoryBooks/storyMode)")) << out;
     EXPECT_TRUE(has("script story-road: story map: play (UIWorldMap_Story/btn_ShowStory)")) << out;
     EXPECT_TRUE(has("Shell 2Scene_1010001_Start")) << out;
     EXPECT_TRUE(has("script story-road: story: tap (UICutScene/UIStory/DialogueBox/Btn_Dialogue)")) << out;

@@ -38,6 +38,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
+#include "ui/framework/UI.h"
 #include "ui/widgets/UITooltips.h"
 
 using engine::GameObject;
@@ -173,6 +174,12 @@ void UIUnit_Info::SetChType(int32_t jobType) {
     battle_hud::ShowPicture(texure_JobMark, "icon", jobMarkName);
     if (texure_JobMark && !texure_JobMark->mainTexture)
         Debug::Log("<color=red>textureName = >" + jobMarkName + "</color>", DLogType::Log);
+}
+
+void UIUnit_Info::ShowSkillIcon() {
+    battle_hud::ShowPicture(texture_SkillIcon, "icon", skillIconName);
+    if (texture_SkillIcon && !texture_SkillIcon->mainTexture)
+        Debug::Log("<color=red>textureName = >" + skillIconName + "</color>", DLogType::Log);
 }
 
 void UIUnit_Info::SetChInfo(const std::string& nameId, int32_t grade) {
@@ -351,7 +358,7 @@ void UIUnit_Info::InitInfo(const BattleCommon::BattleUnitInfo* unit) {
     ++showIndex;
     shownSkillID = skill && skill->skillData ? skill->skillData->ID : 0;
     skillIconName = battle_hud::SkillPicturesOf(shownSkillID).icon;
-    battle_hud::ShowPicture(texture_SkillIcon, "icon", skillIconName);
+    ShowSkillIcon();
     if (skill && skill->skillData) {
         if (label_SkillName) label_SkillName->set_text(qoLocalization::Get(skill->skillData->NameID));
         if (label_UnitDesc) label_UnitDesc->set_text(battle_hud::SkillDescOf(*skill, unit));
@@ -375,7 +382,7 @@ void UIUnit_Info::InitInfo(const qoDB::FreeBattle_UnitInfo& unit) {
     SetRarity(static_cast<int32_t>(unit.MetaData.Rarity));
     shownSkillID = unit.MetaData.nSkill;
     skillIconName = battle_hud::SkillPicturesOf(shownSkillID).icon;
-    battle_hud::ShowPicture(texture_SkillIcon, "icon", skillIconName);
+    ShowSkillIcon();
     const std::optional<SkillData> row = shownSkillID ? SkillDataBase::I().GetSkillData(shownSkillID) : std::nullopt;
     if (label_SkillName) label_SkillName->set_text(row ? qoLocalization::Get(row->NameID) : std::string());
     if (label_UnitDesc) {
@@ -438,7 +445,13 @@ void UIUnit_Info::SetBuffInfo(const std::vector<BuffRow>& buffs) {
     float sum = 0;
     for (const BuffRow& b : buffs) {
         const auto type = static_cast<BattleCommon::Skill::BuffType>(b.buffType);
-        if (UIListItem_BuffInfo::IconPath(b.iconName, type).empty()) continue;
+        const std::string path = UIListItem_BuffInfo::IconPath(b.iconName, type);
+        if (path.empty()) continue;
+        // A state whose icon is missing gets no row.
+        if (!UI::LoadTexture("icon", path)) {
+            Debug::LogWarning("[SetBuffInfo] load texture is null    iconName : " + path);
+            continue;
+        }
         UIListItem_BuffInfo* item = UIListItem_BuffInfo::Make(*grid_ListItemBuff);
         item->UiInit(b.iconName, type, b.leftDuration, b.detail, true);
         _listBuffInfo.push_back(item->gameObject());

@@ -108,6 +108,8 @@ public:
     void SetChType(int32_t jobType);
     // The unit's name (by its row's name id) and grade stars.
     void SetChInfo(const std::string& nameId, int32_t grade);
+    // The shown skill's icon (skillIconName); a missing one is logged.
+    void ShowSkillIcon();
     void SetRarity(int32_t rarity);
     // The trigger text, the rest mark and the grade gauge of the shown skill (by the client's row).
     void SetSkillTurn(int32_t skillId, bool realTime, int32_t grade);

@@ -3,6 +3,8 @@
 
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
+#include "core/CFunc_SceneAnchors.h"
+#include "data/UnitDataBase.h"
 #include "data/UserDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -10,12 +12,17 @@
 #include "engine/NamedCalls.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Templates.h"
+#include "engine/Texture.h"
+#include "engine/ui/UIWidget.h"
 #include "engine/ui/UIBuild.h"
 #include "screens/adventure/AdventureEntry.h"
 #include "screens/adventure/AdventureUi.h"
 #include "screens/lobby/ContentBanners.h"
+#include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/LobbyMainCharacter.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "net/SocketHooks.h"
+#include "sound/qoPlaySound.h"
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
 #include "data/StateServices.h"
@@ -79,6 +86,28 @@ void ModeFace(GameObject* button, EUtil::BattleSlotMode mode) {
     }
 }
 
+// Puts "open" on the book's track 0; its completion calls the handler with the animation's name.
+void OpenBook(UIMode* mode, engine::SkeletonAnimation* book, void (UIMode::*onEnd)(const std::string&)) {
+    engine::TrackEntryPtr open = book->state()->SetAnimation(0, "open", false);
+    if (!open) return;
+    engine::Ref<UIMode> self(mode);
+    open->Complete.push_back([self, onEnd](engine::TrackEntry* entry) {
+        if (UIMode* m = self.get()) (m->*onEnd)(entry->animationName);
+    });
+}
+
+void SetBook(engine::SkeletonAnimation* book, const char* animation) {
+    if (book && book->state()) book->state()->SetAnimation(0, animation, false);
+}
+
+// A rebuild puts a book back to its idle look, except while it is still opening: the end of its
+// open is awaited (the side stories' spinner, a tutorial step) and would never come.
+void IdleBook(engine::SkeletonAnimation* book, const char* animation) {
+    engine::TrackEntryPtr current = book && book->state() ? book->state()->GetCurrent(0) : nullptr;
+    if (current && current->animationName == "open" && !current->IsComplete()) return;
+    SetBook(book, animation);
+}
+
 ModeGo Obj(GameObject* parent, const char* name, bool on = true) {
     GameObject* g = Build::Child(parent, name);
     g->SetActive(on);
@@ -100,8 +129,8 @@ void BuildMode(GameObject& root) {
         ModeGo(Build::Button(books, "storyMode", "Adventure", m, &UIMode::StoryMode_OnClick, 180, 120, 3)->gameObject());
     ModeFace(m->storyMode.get(), EUtil::BattleSlotMode::MainStory);
     m->storyModeEffect = Obj(m->storyMode.get(), "storyModeEffect");
-    // The book's figure: its "open" clip plays when the story tutorial opens the book.
-    auto* bookFigure = Build::Child(m->storyMode.get(), "BookSpine")->AddComponent<engine::SkeletonAnimation>();
+    // The book's figure: "idle", and "open" when a click (or the story tutorial) opens the book.
+    auto* bookFigure = Build::Child(m->storyMode.get(), "book")->AddComponent<engine::SkeletonAnimation>();
     bookFigure->set_skeletonData(engine::MakeSkeletonData("StoryBook", {{"idle", 1.0f}, {"open", 1.0f}}));
     bookFigure->AnimationName = "idle";
     m->storyModeDis = ModeGo(
@@ -117,11 +146,18 @@ void BuildMode(GameObject& root) {
     ModeFace(m->storyModeDis.get(), EUtil::BattleSlotMode::MainStory);
     ModeFace(m->btn_SubStoryMode.get(), EUtil::BattleSlotMode::OtherStory);
     ModeFace(m->btn_SubStoryModeDis.get(), EUtil::BattleSlotMode::OtherStory);
+    auto* subFigure = Build::Child(m->btn_SubStoryMode.get(), "Story")->AddComponent<engine::SkeletonAnimation>();
+    subFigure->set_skeletonData(engine::MakeSkeletonData("StoryBookSub", {{"on_idle", 1.0f}, {"open", 1.0f}}));
+    subFigure->AnimationName = "on_idle";
     m->subStoryTicket = Obj(&root, "subStoryTicket");
     m->subStoryTicket->transform()->set_localPosition(Vector3(-180, -272, 0));
     m->label_SubStoryTicket = ModeGo(Build::Label(m->subStoryTicket.get(), "label_SubStoryTicket", "", 18)->gameObject());
     m->subStoryModeFxs.push_back(Obj(&root, "subStoryModeFx"));
     m->storyNew = Obj(&root, "storyNew", false);
+    // A new sub-story game's unit, on the side-stories button's corner.
+    m->storyUnit = Obj(&root, "storyUnit", false);
+    m->storyUnit->transform()->set_localPosition(Vector3(-120, -160, 0));
+    m->sprite_StoryUnit = engine::Ref<engine::ui::UITexture>(Build::Texture(m->storyUnit.get(), "sprite_StoryUnit", 48, 48, 6));
     m->TrainingAlarm = Obj(&root, "TrainingAlarm", false);
     m->StoryModeAlarmTR = Obj(&root, "StoryModeAlarmTR");
     m->SubStoryAlarmTR = Obj(&root, "SubStoryAlarmTR");
@@ -153,23 +189,40 @@ void UIMode::OnDisable() {
     CancelInvoke("OnLobbyEventTime");
 }
 
+void UIMode::SetEnable(bool bEnable) {
+    if (UIMode* m = GetInst()) m->set_enabled(bEnable);
+}
+
 void UIMode::OnDestroy() {
+    if (engine::ui::UITexture* portrait = sprite_StoryUnit.get()) portrait->mainTexture = nullptr;
     if (s_inst.get() == this) s_inst.reset();
+}
+
+engine::SkeletonAnimation* UIMode::MainBook() {
+    if (!anim_StoryMain && storyMode)
+        if (GameObject* g = CFunc::FindDeepChild(storyMode.get(), "book"))
+            anim_StoryMain = engine::Ref<engine::SkeletonAnimation>(g->GetComponent<engine::SkeletonAnimation>());
+    return anim_StoryMain.get();
+}
+
+engine::SkeletonAnimation* UIMode::SubBook() {
+    if (!anim_StorySub && btn_SubStoryMode)
+        if (GameObject* g = CFunc::FindDeepChild(btn_SubStoryMode.get(), "Story"))
+            anim_StorySub = engine::Ref<engine::SkeletonAnimation>(g->GetComponent<engine::SkeletonAnimation>());
+    return anim_StorySub.get();
+}
+
+std::string UIMode::BookAnimation(engine::SkeletonAnimation* book) {
+    engine::SkeletonAnimationState* state = book ? book->state() : nullptr;
+    engine::TrackEntryPtr entry = state ? state->GetCurrent(0) : nullptr;
+    return entry ? entry->animationName : std::string();
 }
 
 void UIMode::Initialize() {
     const qoDB::User* u = Player();
     if (!u) return;
-    const qoTables* t = RPro::LT();
     const Gates g = LevelGates();
-    // The sub story's "new" marker.
-    if (!g.subStory) {
-        Show(storyNew.get(), false);
-    } else {
-        const auto& n = t->LobbyNew;
-        Show(storyNew.get(), n && (n->BossPvEStoryNotice || n->ablePlayFirstGuildBossPveGame ||
-                                   n->ablePlayFirstEventBossPveGame));
-    }
+    SetStoryUnit();
     Show(lobbyEvent.get(), false);
     // The arena button: locked during a tutorial or behind its gate, else the player's grade.
     AdventureUi::ClearChildren(tr_Mode.get());
@@ -188,10 +241,36 @@ void UIMode::Initialize() {
     SetSubStoryMode();
     SetSubStoryTicket();
     StoryModeSet(false);
-    mainBookTrack = "idle";
-    subBookTrack = "on_idle";
+    IdleBook(MainBook(), "idle");
+    IdleBook(SubBook(), "on_idle");
     HotTimeInfo();
     SetLobbyAlarm();
+    // A tutorial waiting for the lobby's mode panel hears of it.
+    if (UIFrameworkHooks::CurrentSceneType() == EUtil::SceneType::Lobby && InTutorial())
+        if (const auto& shown = UI::neighbours().tutorialLobbyShown) shown();
+}
+
+void UIMode::SetStoryUnit() {
+    if (!LevelGates().subStory) return Show(storyNew.get(), false);
+    const qoTables* t = RPro::LT();
+    const qoDB::LobbyNew* n = t ? t->LobbyNew.get() : nullptr;
+    if (n && (n->BossPvEStoryNotice || n->ablePlayFirstGuildBossPveGame || n->ablePlayFirstEventBossPveGame))
+        return Show(storyNew.get(), true);
+    Show(storyNew.get(), false);
+    const auto& h = CFunc::HandOver;
+    if (!h.SubStoryNewGame) return Show(storyUnit.get(), false);
+    Debug::Log("<color=blue>SetStoryUnit = > SubStoryGameUnitID : " + std::to_string(h.SubStoryGameUnitID) +
+                   ", SubStoryGameCostumeID : " + std::to_string(h.SubStoryGameCostumeID) + "</color>",
+               DLogType::Log);
+    const auto row = h.SubStoryGameUnitID ? UnitDataBase::GetUnitMetaData(h.SubStoryGameUnitID) : std::nullopt;
+    engine::TexturePtr texture;
+    if (row && !row->Icon.empty()) {
+        const std::string name = row->Icon + "_L";
+        texture = UI::LoadTexture("icon", name);
+        if (!texture) Debug::Log("<color=red>textureName =>" + name + "</color>", DLogType::Log);
+    }
+    if (engine::ui::UITexture* portrait = sprite_StoryUnit.get()) portrait->mainTexture = texture;
+    Show(storyUnit.get(), texture != nullptr);
 }
 
 void UIMode::SetSubStoryMode() {
@@ -291,9 +370,10 @@ void UIMode::StoryMode_OnClick() {
     if (InTutorial() || CFunc::HandOver.IsStoryMain) return;
     const Gates g = LevelGates();
     if (!g.story) return LockNotice("Lab_MainStory_Lock_Notice", g.storyAt);
-    if (mainBookTrack == "idle") {
+    if (engine::SkeletonAnimation* book = MainBook(); book && BookAnimation(book) == "idle") {
+        CFunc::SetLobbyUIBackground(true);
         Show(storyModeEffect.get(), false);
-        mainBookTrack = "open";
+        OpenBook(this, book, &UIMode::OnAnimationOpenEnd);
         waitMainOpenEnd = true;
         isStoryModeAddTrack = true;
     }
@@ -308,9 +388,10 @@ void UIMode::SubStoryMode_OnClick() {
     if (!g.subStory) return LockNotice("Lab_Story_Lock_Notice", g.subStoryAt);
     // The spinner belongs to the book's open animation, whose end closes it; a click on an open
     // book starts no animation and leaves no spinner behind.
-    if (subBookTrack == "on_idle") {
+    if (engine::SkeletonAnimation* book = SubBook(); book && BookAnimation(book) == "on_idle") {
         SocketHooks::LoadingPopup(true, 30.0f);
-        subBookTrack = "open";
+        CFunc::SetLobbyUIBackground(true);
+        OpenBook(this, book, &UIMode::OnSubAnimationOpenEnd);
         waitSubOpenEnd = true;
     }
     InitSetting();
@@ -321,6 +402,7 @@ void UIMode::ArenaMode_OnClick() {
     if (InTutorial()) return;
     const Gates g = LevelGates();
     if (!g.arena) return LockNotice("Lab_Arena_Lock_Notice", g.arenaAt);
+    CFunc::SetLobbyUIBackground(true);
     InitSetting();
     UIArena::SetActive(true);
 }
@@ -334,19 +416,26 @@ void UIMode::OnSubAnimationOpenEnd(const std::string& animation) {
     if (animation != "open" || !waitSubOpenEnd) return;
     waitSubOpenEnd = false;
     SocketHooks::LoadingPopup(false);
+    CFunc::SetLobbyUIBackground(false);
 }
 
 void UIMode::OnStoryBtnReset() {
     InitSetting();
     if (storyMode && storyMode->activeSelf()) Show(storyModeEffect.get(), true);
-    mainBookTrack = "idle";
+    SetBook(MainBook(), "idle");
     SetLobbyAlarm();
 }
 
 void UIMode::OnSubStoryBtnReset() {
     InitSetting();
-    subBookTrack = "on_idle";
+    SetBook(SubBook(), "on_idle");
     SetLobbyAlarm();
 }
 
-void UIMode::InitSetting() {}
+// Every accepted click: the lobby character falls silent and the top bar folds its goods panel.
+void UIMode::InitSetting() {
+    if (GameObject* main = CFunc::Scene.LobbyMain.get())
+        if (auto* lobbyMain = main->GetComponent<LobbyMain>())
+            if (qoVoiceSound* voice = lobbyMain->tVoiceSound.get()) voice->Stop();
+    if (UITop* top = UITop::GetInst()) top->ActiveGoodsInfo(false);
+}

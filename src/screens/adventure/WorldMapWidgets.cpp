@@ -315,7 +315,10 @@ void UIListItem_WorldMapChange::PlayActionFinish() {
 }
 
 void UIListItem_WorldMapChange::SetActive(bool isActive) {
-    Show(gameObject(), isActive);
+    if (isActive) return Show(gameObject(), true);
+    // Put away for good.
+    Show(gameObject(), false);
+    engine::Object::Destroy(gameObject());
 }
 
 UIListItem_WorldMapStage_Hard* UIListItem_WorldMapStage_Hard::Make(GameObject* parent, const std::string& name) {

@@ -140,6 +140,7 @@ public:
                     const std::string& title);
     void PlayActionFinish();
     void EndPlayingReward() { isPlayingReward = false; }
+    // true shows the item; false hides and destroys it.
     void SetActive(bool isActive);
     // The reward's own button ends its presentation and gives way to the direction.
     void OnClick_Reward();

@@ -23,6 +23,7 @@
 #include "engine/ui/UITweener.h"
 #include "net/BattleContentRequests.h"
 #include "net/SocketManager.h"
+#include "screens/adventure/UIMode.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
@@ -169,6 +170,11 @@ void UITop::SetUserInfo(bool isInit) {
     SetText(label_Trophy, CFunc::T(user->ArenaPoint));
     if (UILeft* left = UILeft::GetInst()) left->SetLockBtn();
     if (UIDown* down = UIDown::GetInst()) down->SetDownLock();
+    // The adventure panel is rebuilt with the new user information.
+    if (UIMode* mode = UIMode::GetInst()) {
+        mode->Initialize();
+        mode->SetSubStoryMode();
+    }
 }
 
 void UITop::SetCashInfo() {

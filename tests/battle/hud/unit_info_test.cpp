@@ -3,6 +3,7 @@
 
 #include "SkillTableRow.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -186,11 +187,24 @@ TEST_F(HudTest, UnitInfoBuffRowsAndTheirLift) {
     UIUnit_Info* info = UIUnit_Info::GetInst();
     ASSERT_NE(info, nullptr);
     info->Init();
+    // Every icon but one is found.
+    UI::neighbours().loadTexture = [](std::string_view, std::string_view name) -> engine::TexturePtr {
+        if (name == "Icon_Buff_Info/Icon_Buff_Gone") return nullptr;
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(name);
+        return texture;
+    };
+    const float y = info->transform()->localPosition().y;
     info->SetBuffInfo({{"Icon_Buff_Atk", static_cast<int32_t>(BuffType::Debuff), 2, "-10%"},
+                       {"Icon_Buff_Gone", static_cast<int32_t>(BuffType::Buff), 3, "+1"},
                        {"Icon_Buff_Def", static_cast<int32_t>(BuffType::Buff), 31, "+5"},
                        {"Icon_Etc", static_cast<int32_t>(BuffType::Etc), 1, ""},
                        {"", static_cast<int32_t>(BuffType::Buff), 1, ""}});
-    ASSERT_EQ(info->_listBuffInfo.size(), 2u) << "no rows for Etc states and states without an icon";
+    UI::neighbours().loadTexture = nullptr;
+    ASSERT_EQ(info->_listBuffInfo.size(), 2u)
+        << "no rows for Etc states, states without an icon and states whose icon is missing";
+    EXPECT_EQ(info->transform()->localPosition().y, std::min(info->maxY, y + 2 * info->addBuffY))
+        << "only the rows made lift the card";
     auto* debuff = info->_listBuffInfo[0]->GetComponent<UIListItem_BuffInfo>();
     EXPECT_EQ(debuff->textureName, "Icon_Buff_Info/Icon_Debuff_Atk");
     EXPECT_EQ(debuff->lbl_LeftTurn->text(), "2");
@@ -279,7 +293,13 @@ TEST_F(HudTest, UnitInfoListsTheStatesTheUnitHolds) {
     EXPECT_EQ(rows[1].leftDuration, 29);
 
     // Opened for the unit, the card shows them, the debuff's icon by its debuff name.
+    UI::neighbours().loadTexture = [](std::string_view, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(name);
+        return texture;
+    };
     UIUnit_Info::SetActive(true, unit, false);
+    UI::neighbours().loadTexture = nullptr;
     UIUnit_Info* info = UIUnit_Info::GetInst();
     ASSERT_NE(info, nullptr);
     ASSERT_EQ(info->_listBuffInfo.size(), 2u);

@@ -51,19 +51,29 @@ protected:
 
 TEST_F(ModeTest, TheMainBookOpensTheWorldMap) {
     UIMode* m = Panel();
-    ASSERT_TRUE(m);
-    EXPECT_EQ(m->mainBookTrack, "idle");
+    ASSERT_TRUE(m && m->MainBook());
+    auto book = [&] { return UIMode::BookAnimation(m->MainBook()); };
+    EXPECT_EQ(book(), "idle");
     // While a main-story step is under way the book takes no press.
     CFunc::HandOver.IsStoryMain = true;
     ASSERT_TRUE(UIDriver::Click(m->storyMode.get()));
     CFunc::HandOver.IsStoryMain = false;
     Frame();
-    EXPECT_EQ(m->mainBookTrack, "idle");
+    EXPECT_EQ(book(), "idle");
     EXPECT_FALSE(UIWorldMap::GetActive());
     ASSERT_TRUE(UIDriver::Click(m->storyMode.get()));
-    EXPECT_EQ(m->mainBookTrack, "open");
+    EXPECT_EQ(book(), "open");
+    EXPECT_FALSE(m->storyModeEffect->activeSelf());
+    EXPECT_TRUE(m->waitMainOpenEnd);
     Frame();
     EXPECT_TRUE(UIWorldMap::GetActive());
+    // The book's own clip ends its wait; it stays open until the panel is rebuilt.
+    RunFrames(30, 0.05);
+    EXPECT_FALSE(m->waitMainOpenEnd);
+    EXPECT_EQ(book(), "open");
+    m->Initialize();
+    EXPECT_EQ(book(), "idle");
+    EXPECT_TRUE(m->storyModeEffect->activeSelf());
 }
 
 // A tutorial step points at the main book while the panel is open, and its press opens the map.
@@ -85,19 +95,74 @@ TEST_F(ModeTest, TheSubStorySpinnerBelongsToTheBooksOpenAnimation) {
     UIMode* m = Panel();
     auto shown = [&] { return std::count(calls.begin(), calls.end(), std::string("loading:1:30")); };
     auto closed = [&] { return std::count(calls.begin(), calls.end(), std::string("loading:0")); };
+    ASSERT_EQ(UIMode::BookAnimation(m->SubBook()), "on_idle");
     // The book opens: its spinner, then the request's own ("charStory:info", closed by its reply).
     calls.clear();
     ASSERT_TRUE(UIDriver::Click(m->btn_SubStoryMode.get()));
     EXPECT_EQ(shown(), 2);
-    m->OnSubAnimationOpenEnd("open");
-    EXPECT_EQ(closed(), 1);
+    EXPECT_EQ(UIMode::BookAnimation(m->SubBook()), "open");
+    RunFrames(10, 0.05);
+    EXPECT_EQ(closed(), 0) << "the book is still opening";
+    m->Initialize();
+    EXPECT_EQ(UIMode::BookAnimation(m->SubBook()), "open") << "a rebuild leaves an opening book to its end";
+    RunFrames(12, 0.05);
+    EXPECT_EQ(closed(), 1) << "the end of the book's open closes its spinner";
     // The book is open: a second click starts no animation, so only the request's spinner shows
-    // and the animation end closes nothing.
+    // and nothing of the book's closes it.
     calls.clear();
     ASSERT_TRUE(UIDriver::Click(m->btn_SubStoryMode.get()));
     EXPECT_EQ(shown(), 1);
     m->OnSubAnimationOpenEnd("open");
+    RunFrames(30, 0.05);
     EXPECT_EQ(closed(), 0);
+    // Its reset gives the next click the open again.
+    m->OnSubStoryBtnReset();
+    EXPECT_EQ(UIMode::BookAnimation(m->SubBook()), "on_idle");
+}
+
+// The sub story's corner: the "new" marker while a boss story calls, else the portrait of a new
+// sub-story game's unit ("<icon>_L"), hidden without a unit, a row or its picture.
+TEST_F(ModeTest, TheSubStoryCornerShowsTheNewMarkOrTheNewGamesUnit) {
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) -> engine::TexturePtr {
+        if (name.find("1002") != std::string_view::npos) return nullptr;
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(category) + "/" + std::string(name);
+        return texture;
+    };
+    const auto row = UnitDataBase::GetUnitMetaData(1001);
+    ASSERT_TRUE(row && !row->Icon.empty());
+    UIMode* m = Panel();
+    ASSERT_TRUE(m && m->storyUnit && m->sprite_StoryUnit);
+    struct Case {
+        bool notice, newGame;
+        int32_t unit;
+        bool markShown, unitShown;
+    };
+    const Case cases[] = {
+        {false, true, 1001, false, true},
+        {false, false, 1001, false, false},
+        {false, true, 0, false, false},
+        {false, true, 1002, false, false},  // its picture is missing
+        {true, true, 1001, true, false},    // the marker wins; the portrait stays as it was
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.notice << c.newGame << c.unit);
+        m->storyUnit->SetActive(false);
+        t->LobbyNew->BossPvEStoryNotice = c.notice;
+        CFunc::HandOver.SubStoryNewGame = c.newGame;
+        CFunc::HandOver.SubStoryGameUnitID = c.unit;
+        m->Initialize();
+        EXPECT_EQ(m->storyNew->activeSelf(), c.markShown);
+        EXPECT_EQ(m->storyUnit->activeSelf(), c.unitShown);
+        if (c.unitShown) {
+            ASSERT_TRUE(m->sprite_StoryUnit->mainTexture);
+            EXPECT_EQ(m->sprite_StoryUnit->mainTexture->name, "icon/" + row->Icon + "_L");
+        }
+    }
+    UI::neighbours().loadTexture = nullptr;
+    t->LobbyNew->BossPvEStoryNotice = false;
+    CFunc::HandOver.SubStoryNewGame = false;
+    CFunc::HandOver.SubStoryGameUnitID = 0;
 }
 
 TEST_F(ModeTest, AMedalHotTimeWithoutTicketsShowsTheFullLookAndLeavesThePlayerState) {

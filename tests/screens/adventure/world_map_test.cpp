@@ -7,6 +7,7 @@
 #include "net/ContentRequests.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "AdventureTestSupport.h"
 #include "engine/ui/UIPanel.h"
@@ -361,6 +362,62 @@ TEST_F(WorldMapTest, AHardStagesSpecialRewardIsAnItemIconGreyedOnceSpent) {
         EXPECT_EQ(icon->ConfirmMarkShown(), c.greyed);
     }
     engine::Object::DestroyImmediate(keep.get());
+}
+
+// The hard rows' lines: a chapter's first row has no left line, its last no right one, and a first
+// row that is also the last shows the right line with none of its states.
+TEST_F(WorldMapTest, AHardRowsLinesFollowItsPlaceInTheChapter) {
+    engine::Ref<engine::GameObject> holder(engine::GameObject::Create("rows"));
+    UIListItem_WorldMapStage_Hard* row = UIListItem_WorldMapStage_Hard::Make(holder.get(), "row");
+    ASSERT_TRUE(row);
+    struct Case {
+        int32_t id, index, last;
+        bool sweep;
+        bool left, leftComplete, leftSweep, right, rightComplete, rightNotyet, rightSweep;
+    };
+    const Case cases[] = {
+        {2010001, 0, 2010002, false, false, false, false, true, true, false, false},
+        {2010002, 1, 2010002, false, true, true, false, true, false, true, false},
+        {2010003, 2, 2010003, true, true, false, true, false, false, false, false},
+        {2010003, 0, 2010003, true, false, false, false, true, false, false, false},
+    };
+    const auto on = [](const GoRef& go) { return go && go->activeSelf(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " at " << c.index);
+        row->SetInfo(StoryDataBase::GetHardStoryPvE(c.id));
+        row->SetLine(c.index, c.last, c.sweep);
+        EXPECT_EQ(on(row->obj_LineLeft), c.left);
+        EXPECT_EQ(on(row->obj_LineLeftComplete), c.leftComplete);
+        EXPECT_EQ(on(row->obj_LineLeftSweep), c.leftSweep);
+        EXPECT_EQ(on(row->obj_LineRight), c.right);
+        EXPECT_EQ(on(row->obj_LineRightComplete), c.rightComplete);
+        EXPECT_EQ(on(row->obj_LineRightNotyet), c.rightNotyet);
+        EXPECT_EQ(on(row->obj_LineRightSweep), c.rightSweep);
+    }
+    engine::Object::DestroyImmediate(holder.get());
+}
+
+// Chapter art carries the chapter in two digits and the mode; the chapter-change item put away is
+// destroyed.
+TEST_F(WorldMapTest, TheChapterArtNamesItsModeAndAnItemPutAwayIsDestroyed) {
+    engine::Ref<engine::GameObject> holder(engine::GameObject::Create("chapter"));
+    auto* chapter = holder->AddComponent<WorldMap_Chapter>();
+    for (const auto& [number, normal, art] : std::vector<std::tuple<int32_t, bool, std::string>>{
+             {12, true, "Title_Chapter_12_Normal"}, {3, true, "Title_Chapter_03_Normal"}, {3, false, "Title_Chapter_03_Hard"}}) {
+        chapter->chapter = number;
+        chapter->SetOpenObject(normal);
+        EXPECT_EQ(chapter->activeImage, art);
+    }
+    UIListItem_WorldMapChange* item = UIListItem_WorldMapChange::Make(holder.get());
+    ASSERT_TRUE(item);
+    engine::Ref<engine::GameObject> go(item->gameObject());
+    item->SetActive(true);
+    EXPECT_TRUE(go->activeSelf());
+    item->SetActive(false);
+    EXPECT_FALSE(go->activeSelf());
+    Frame();
+    EXPECT_FALSE(go);
+    engine::Object::DestroyImmediate(holder.get());
 }
 
 TEST_F(WorldMapTest, TheStageLockShowsItsFormattedTextOnce) {

@@ -8,6 +8,7 @@
 #include "data/UserDataBase.h"
 #include "engine/device/PlayerPrefs.h"
 #include "net/SocketRequests.h"
+#include "screens/adventure/UIMode.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyRewardFlyIn.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -96,6 +97,23 @@ TEST_F(LobbyBarsTest, TheBarsFillFromThePlayerAndTheTopBarFollowsCurrencyChanges
     t->Userinfo->NickName.clear();
     top->SetUserInfo(false);
     EXPECT_EQ(Text(top->label_NickName), qoLocalization::Get("Lab_Commander"));
+}
+
+// The top bar's refresh rebuilds the adventure panel (here its ticket gauge); an accepted press on
+// the panel folds the top bar's goods panel.
+TEST_F(LobbyBarsTest, TheTopBarsRefreshRebuildsTheAdventurePanelWhosePressFoldsTheGoods) {
+    OpenLobby();
+    UIMode* mode = UIMode::GetInst();
+    ASSERT_TRUE(mode && mode->label_SubStoryTicket);
+    t->Userinfo->PVETicket = 3;
+    t->Userinfo->PVEMaxTicket = 5;
+    top->SetUserInfo(false);
+    EXPECT_EQ(mode->label_SubStoryTicket->GetComponent<engine::ui::UILabel>()->text(), "3/5");
+    EXPECT_FLOAT_EQ(mode->slider_SubStoryTicket, 0.6f);
+    top->ActiveGoodsInfo(true);
+    ASSERT_TRUE(On(top->goodsInfoOn));
+    mode->ArenaMode_OnClick();
+    EXPECT_FALSE(On(top->goodsInfoOn));
 }
 
 TEST_F(LobbyBarsTest, GetEffectsFlyToTheLobbysPointsAndTheTopBarsGold) {
