@@ -55,13 +55,14 @@ const auto kRepeatColumns = rows::Columns(
 
 MissionDataBase::GroupPtr ReadGroup(const Json& row) {
     auto group = std::make_shared<MissionGroupData>(kGroupColumns.Read<MissionGroupData>(row));
-    // "param" is "first|second": a step's parameter and its optional second one.
-    if (auto cell = row.GetField("param")) {
-        if (auto pieces = rows::Split(rows::PrintedOf(*cell))) {
-            group->param = rows::ParseInt((*pieces)[0], "param");
-            if (pieces->size() > 1) group->param2 = rows::ParseInt((*pieces)[1], "param");
-        }
-    }
+    // "param" is "first|second": a step's parameter and its optional second one. Like every other
+    // column it must be there and hold integers: a bad step fails the load, never reads as 0.
+    auto cell = row.GetField("param");
+    if (!cell) rows::FailCell("param", "", "absent");
+    const std::string text = rows::PrintedOf(*cell);
+    const std::vector<std::string> pieces = rows::Split(text).value_or(std::vector<std::string>{text});
+    group->param = rows::ParseInt(pieces[0], "param");
+    if (pieces.size() > 1) group->param2 = rows::ParseInt(pieces[1], "param");
     return group;
 }
 

@@ -36,11 +36,30 @@ public:
 
 class BeforeLoginInfo {
 public:
+    BeforeLoginInfo() = default;
+    // A copy carries the login on, but not the finished member sign-out of the one it copies.
+    BeforeLoginInfo(const BeforeLoginInfo& other)
+        : LoginType(other.LoginType),
+          AfterLoginSuccess(other.AfterLoginSuccess),
+          LoginLocation(other.LoginLocation),
+          EnterUserID(other.EnterUserID),
+          ConfictCheck(other.ConfictCheck),
+          Test(other.Test),
+          Provider_user_srl(other.Provider_user_srl),
+          AccessToken(other.AccessToken),
+          AccessToken_Secret(other.AccessToken_Secret) {}
+    BeforeLoginInfo& operator=(const BeforeLoginInfo&) = default;
+
     EUtil::LoginType LoginType = EUtil::LoginType::Before;
     EUtil::AfterLoginSuccess AfterLoginSuccess = EUtil::AfterLoginSuccess::None;
     EUtil::LoginLocation LoginLocation = EUtil::LoginLocation::FirstLogin;
     std::string EnterUserID;  // the login server's key for the game-server login: secret
     bool ConfictCheck = false;
+    bool Test = false;
+    bool AfterMemberfOut = false;
+    std::string Provider_user_srl;
+    std::string AccessToken;         // secret: never logged
+    std::string AccessToken_Secret;  // secret: never logged
 };
 
 class UserSimpleData {

@@ -102,6 +102,7 @@ TEST_F(MissionTableTest, BadCellsFailTheLoadAndAbsentSheetsAnswerEmpty) {
     const Case cases[] = {
         {"mission", "targetUi", "\"Nowhere\""}, {"mission", "type", "\"1\""},
         {"missionGroup", "param", "\"5|x\""},   {"missionGroup", "count", ""},
+        {"missionGroup", "param", ""},          {"missionGroup", "param", "\"\""},
         {"missionGod", "chapterEnd", "true"},
     };
     for (const Case& c : cases) {

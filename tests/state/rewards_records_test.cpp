@@ -245,6 +245,17 @@ TEST_F(RewardRecordsTest, TheAccountServiceLoginAnswerNamesItsProvider) {
     EXPECT_EQ(google->LoginType, EUtil::LoginType::Google);
     EXPECT_EQ(qoDB::KivaAccessLogoutInfo(Json(R"({"response_code":3})")).Code, 3);
     EXPECT_EQ(qoDB::KivaAccessLogoutInfo(Json("{}")).Code, 0);
+    // A login state carried on keeps all but the member sign-out already done.
+    qoDB::BeforeLoginInfo before;
+    before.LoginType = EUtil::LoginType::Google;
+    before.Provider_user_srl = "srl-1";
+    before.Test = true;
+    before.AfterMemberfOut = true;
+    const qoDB::BeforeLoginInfo copy(before);
+    EXPECT_EQ(copy.LoginType, EUtil::LoginType::Google);
+    EXPECT_EQ(copy.Provider_user_srl, "srl-1");
+    EXPECT_TRUE(copy.Test);
+    EXPECT_FALSE(copy.AfterMemberfOut);
 }
 
 TEST_F(RewardRecordsTest, AConflictNamesTheFirstOtherMember) {

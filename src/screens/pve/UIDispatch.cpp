@@ -180,6 +180,9 @@ GameObject* BuildRow(GameObject* parent, UIDispatch* owner) {
     row->progressDispatchTime->transform()->set_localPosition(Vector3(-40, -32, 0));
     row->label_Progress = Build::Label(row->progressDispatchTime.get(), "label_Progress", "", 16);
     row->label_Progress->set_depth(6);
+    // A finished dispatch's red time is faint on the full bar alone: a dark edge holds it.
+    row->label_Progress->effectStyle = engine::ui::UILabel::Effect::Outline;
+    row->label_Progress->effectColor = engine::Color::black();
     const Vector3 button(145, 0, 0);
     row->btn_Receive = Build::At(Build::Button(go, "btn_Receive", "Receive", row, &UIListItem_DispatchList::OnClick_RewardGet, 90, 40, 4), button)->gameObject();
     row->btn_Progress = Build::At(Build::Button(go, "btn_Progress", "...", row, &UIListItem_DispatchList::OnClick_Progress, 90, 40, 4), button)->gameObject();
