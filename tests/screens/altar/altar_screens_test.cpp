@@ -503,11 +503,14 @@ TEST_F(AltarScreensTest, TheTutorialTargetsResolveAndATabTargetSwitchesTheTab) {
 }
 
 // The tutorial's synthesis tab lists and places its fixed units for free; only its own button
-// sends, and a refused reply still finishes the step (542) with the tab back to the player's units.
+// sends, its auto-add stays disabled, and a refused reply still finishes the step (542) with the
+// tab back to the player's units.
 TEST_F(AltarScreensTest, TheTutorialSynthesisIsFreeSendsItsOwnRequestAndFinishesEvenWhenRefused) {
     SetCombineRows();
+    Unit(1001)->Piece(85);  // enough of the player's own pieces for an auto-add outside the tutorial
     UIAltarPopup* p = OpenAltar(Tab::Synthetic);
     ASSERT_TRUE(p);
+    ASSERT_TRUE(Shown(p->btn_SyntheticAutoAdd));
     Tutorial::TutorialGroup* g = RunTutorial(31, R"({"kind":"ActionWaitSequence","name":"WaitSynthesis","waitAction":542})");
     ASSERT_TRUE(g);
     using Tutorial::AlarmPosition;
@@ -522,6 +525,8 @@ TEST_F(AltarScreensTest, TheTutorialSynthesisIsFreeSendsItsOwnRequestAndFinishes
     EXPECT_TRUE(p->syntheticSlots[1]->GetObjActive());
     EXPECT_FALSE(p->syntheticSlots[2]->GetObjActive());
     EXPECT_EQ(p->label_BtnPrice->text(), qoLocalization::Get("Txt_Free"));
+    EXPECT_FALSE(Shown(p->btn_SyntheticAutoAdd)) << "the tutorial's lists are its own units only";
+    EXPECT_TRUE(Shown(p->btn_SyntheticAutoAdd_Dis));
     p->OnClick_Synthetic();
     EXPECT_TRUE(EmitsOf("lobby:unitCombineRe").empty()) << "the paid synthesis waits while the tutorial runs";
     ASSERT_TRUE(Tutorial::TutorialFunc::GetAlarmTransform(AlarmPosition::UIAltar_Synthetic_Free, 0));
@@ -533,6 +538,7 @@ TEST_F(AltarScreensTest, TheTutorialSynthesisIsFreeSendsItsOwnRequestAndFinishes
     EXPECT_EQ(p->tutoSyntheticMainId, -1);
     EXPECT_EQ(g->CurrentSequence()->gameObject()->name(), "After");
     EXPECT_FALSE(p->syntheticMainUnit) << "the tab is the player's again";
+    EXPECT_TRUE(Shown(p->btn_SyntheticAutoAdd));
     EXPECT_TRUE(p->IsNextActionPoissible());
 }
 
