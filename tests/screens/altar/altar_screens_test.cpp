@@ -974,6 +974,54 @@ TEST_F(AltarScreensTest, TheSynthesisCircleShowsTheMainUnitItsChosenMaterialsAnd
 }
 
 
+// The result preview is the next rarity's card; a Legend main unit has none above, so it shows Legend.
+TEST_F(AltarScreensTest, TheSynthesisPreviewShowsTheNextRarityAndLegendForALegend) {
+    for (const int32_t id : {1001, 1002}) {  // a Hero and a Legend unit
+        SCOPED_TRACE(id);
+        Unit(id)->Piece(20);
+        UIAltarPopup* p = OpenAltar(Tab::Synthetic);
+        ASSERT_TRUE(p);
+        p->SelectListUnit(Unit(id));
+        ASSERT_EQ(p->syntheticMainUnit, Unit(id));
+        ASSERT_TRUE(p->syntheticPreview.get() && p->syntheticPreview->rarity.get());
+        std::vector<std::string> shown;
+        for (const auto& child : p->syntheticPreview->rarity->children())
+            if (child && child->activeSelf()) shown.push_back(child->name());
+        EXPECT_EQ(shown, std::vector<std::string>{"Rarity_Legend"});
+        UIAltarPopup::SetActive(false);
+        Frame();
+    }
+}
+
+// The change result adds the items of the convert row of each chosen copy's rarity (grade 0,
+// level 1, whatever the unit's own grade), once per copy.
+TEST_F(AltarScreensTest, TheChangeResultCountsTheConvertItemsOncePerChosenCopy) {
+    AltarDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"unitConvert":[{"id":1,"rarity":3,"grade":0,"level":1,"rewardGroupId":10},)"
+        R"({"id":2,"rarity":3,"grade":1,"level":1,"rewardGroupId":20},)"
+        R"({"id":3,"rarity":4,"grade":0,"level":1,"rewardGroupId":30}]})"));
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"rewardPreview":[{"rewardGroupId":10,"itemType":1,"itemId":1,"freeAmount":5,"paidAmount":0},)"
+        R"({"rewardGroupId":10,"itemType":1,"itemId":2,"freeAmount":2,"paidAmount":0},)"
+        R"({"rewardGroupId":20,"itemType":1,"itemId":1,"freeAmount":1000,"paidAmount":0},)"
+        R"({"rewardGroupId":30,"itemType":1,"itemId":1,"freeAmount":11,"paidAmount":0}],"rewardPreviewItem":[]})"));
+    struct Reset {
+        ~Reset() { ItemDataBase::ResetInstanceForTests(); }
+    } reset;
+    Unit(1001)->Piece(59);
+    Unit(1001)->Grade = 1;
+    Unit(1002)->Piece(20);
+    UIAltarPopup* p = OpenAltar(Tab::Disassemble);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->label_ChangeResultNum->text(), "0");
+    p->isChangeCaution = true;
+    p->Click_AltarListItemCheck(Unit(1001));
+    p->Click_AltarListItemCheck(Unit(1001));
+    p->Click_AltarListItemCheck(Unit(1002));
+    EXPECT_EQ(p->ChangeResultCount(), 7 + 7 + 11);
+    EXPECT_EQ(p->label_ChangeResultNum->text(), "25");
+}
+
 // ---- synthesis auto-add, odds, held cards ------------------------------------------------------------
 
 TEST(AltarRulesTest, AutoAddPicksTheFirstRarityWithAWholeSynthesisAndTakesLowerIdsFirst) {
