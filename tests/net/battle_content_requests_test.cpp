@@ -521,6 +521,92 @@ TEST_F(BattleContentTest, FriendlyRoomRolesOffersAndExits) {
     EXPECT_TRUE(RA::BlockUserList->ContainsKey(6));
 }
 
+// Every exit reply by role and cause: a time-out names the role that timed out, only an owner's
+// exit goes back to the waiting list, and an exit that brings the client in line with the server
+// never re-joins and leaves the spinner to its own limit.
+TEST_F(BattleContentTest, FriendlyExitsFollowTheRoleAndTheCause) {
+    struct Case {
+        int32_t role;
+        bool isAuto, reconcile;
+        const char* toast;  // none: no toast; "": the empty notice
+        bool rejoins, hidesSpinner;
+    };
+    const Case cases[] = {
+        {RA::kMakeRoom, true, false, "Txt_Msg_Matching_Time_Over_Room_Canceled", true, true},
+        {RA::kJoin, true, false, "Txt_Msg_Matching_Time_Over_Room_Canceled_Waiting", false, true},
+        {RA::kNone, true, false, "", false, true},
+        {RA::kMakeRoom, false, false, nullptr, true, true},
+        {RA::kJoin, false, false, nullptr, false, true},
+        {RA::kMakeRoom, false, true, nullptr, false, false},
+        {RA::kJoin, true, true, "Txt_Msg_Matching_Time_Over_Room_Canceled_Waiting", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.role) + (c.isAuto ? " timed out" : "") + (c.reconcile ? " reconciled" : ""));
+        RA::ClearRelationInfo();
+        RA::MemberType = c.role;
+        RA::PlayerList.emplace();
+        manager->SendRelationCancelRoom(c.isAuto, c.reconcile);
+        EXPECT_EQ(KeptEmits().back(), "customArena:exit {}");
+        const size_t kept = KeptEmits().size();
+        calls.clear();
+        screens.clear();
+        Deliver("customArena:exit", R"({"res":0})");
+        EXPECT_EQ(CountCalls("toast:"), c.toast ? 1 : 0);
+        if (c.toast) {
+            EXPECT_TRUE(Called("toast:" + (*c.toast ? qoLocalization::Get(c.toast) : std::string())));
+        }
+        EXPECT_EQ(RA::MemberType, RA::kNone);
+        EXPECT_FALSE(RA::PlayerList);
+        EXPECT_TRUE(Screened("UIRelationArenaReady.Close"));
+        EXPECT_TRUE(Screened("UIRelationArenaWaitingListPopup.Close"));
+        EXPECT_EQ(KeptEmits().size(), kept + (c.rejoins ? 1 : 0));
+        if (c.rejoins) {
+            EXPECT_EQ(KeptEmits().back(), "customArena:join {}");
+        }
+        EXPECT_EQ(Called("loading:0"), c.hidesSpinner);
+    }
+}
+
+// The search reply fills the list and the blocks for anyone, but opens the waiting list (first
+// search) or refreshes the open one only for a member of the friendly arena.
+TEST_F(BattleContentTest, FriendlySearchOpensOrRefreshesTheWaitingListOnlyForAMember) {
+    struct Case {
+        int32_t role;
+        bool first, listOpen;
+        const char* call;  // none: no screen call
+    };
+    const Case cases[] = {
+        {RA::kNone, true, true, nullptr},
+        {RA::kJoin, true, false, "UIRelationArenaWaitingListPopup.Initialize"},
+        {RA::kMakeRoom, true, false, "UIRelationArenaWaitingListPopup.Initialize"},
+        {RA::kMakeRoom, false, true, "UIRelationArenaWaitingListPopup.RecvRefesh"},
+        {RA::kJoin, false, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.role) + (c.first ? " first" : " refresh") + (c.listOpen ? " open" : ""));
+        RA::ClearRelationInfo();
+        RA::MemberType = c.role;
+        open = c.listOpen ? std::vector<std::string>{"UIRelationArenaWaitingListPopup"} : std::vector<std::string>{};
+        SendRealationRefreshMember(*manager, c.first);
+        EXPECT_EQ(KeptEmits().back(), "customArena:search {}");
+        calls.clear();
+        screens.clear();
+        Deliver("customArena:search",
+                R"({"res":0,"data":{"list":[{"ticketId":"a","user":{"userId":5}},{"ticketId":"b","user":{"userId":6}}],)"
+                R"("blocks":[{"userId":7,"endTime":"2026-01-01 00:00:00"}]}})");
+        ASSERT_TRUE(RA::PlayerList);
+        ASSERT_EQ(RA::PlayerList->size(), 2u);
+        EXPECT_EQ((*RA::PlayerList)[1]->ticketId, "b");
+        ASSERT_TRUE(RA::BlockUserList);
+        EXPECT_TRUE(RA::BlockUserList->ContainsKey(7));
+        EXPECT_EQ(screens.size(), c.call ? 1u : 0u);
+        if (c.call) {
+            EXPECT_TRUE(Screened(c.call));
+        }
+        EXPECT_TRUE(Called("loading:0"));
+    }
+}
+
 // The rival who turns the offer down is named by its own text: any mark-up in it is shown as
 // typed, not applied to the toast.
 TEST_F(BattleContentTest, FriendlyOfferRefusalShowsTheRivalNameAsTyped) {

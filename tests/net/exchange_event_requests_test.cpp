@@ -1,7 +1,8 @@
 // The coin events' requests and replies: the payloads (the shop's optional count, the claim-all
 // order), the road map's stale-map refusals, the collect progress merge over several records,
 // the shop reply without a purchase, the roulette spin applied on its reply with the screen
-// closed, and the treasure hunt's last-stage notice.
+// closed, the treasure hunt's last-stage notice, the coin merge over the event records, the
+// bingo next card that keeps the coins and the slime tower ranking of a held season.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "net/PlayerNetTest.h"
 #include "state/EventRecords.h"
 #include "state/RPro.h"
+#include "state/RaidRankingRecords.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 
@@ -374,6 +376,101 @@ TEST_F(ExchangeEventRequestsTest, ARefusedShipAnswerReadsTheBoardAgain) {
                              R"("finishCount":1,"updateTime":"2026-12-01T00:00:00"}}})");
     EXPECT_TRUE(KeptEmits().empty());
     EXPECT_EQ(CallsOf("UIEvent.SetBlueMarbleRefresh"), 1);
+}
+
+// A coin amount reaches every record that holds that coin, a collect event and its shop alike,
+// and nothing else: a coin nobody holds is dropped, and absent event lists are passed over.
+TEST_F(ExchangeEventRequestsTest, ACoinAmountReachesEveryRecordHoldingItAndNoOther) {
+    auto coin = [](int type, int free, int paid) {
+        auto c = std::make_shared<qoDB::EventCoinInfo>(nullptr);
+        c->cType = static_cast<EUtil::CurrencyType>(type);
+        c->freeAmount = free;
+        c->paidAmount = paid;
+        return c;
+    };
+    t->CollectEventInfos.emplace();
+    auto collect = std::make_shared<qoDB::CollectEventInfo>(nullptr);
+    collect->ecInfoList.push_back(coin(kCoin, 1, 0));
+    t->CollectEventInfos->push_back(collect);
+    t->CollectEventShopInfos.emplace();
+    auto shop = std::make_shared<qoDB::CollectEventShopInfo>(false, nullptr);
+    shop->ecInfoList.push_back(coin(kCoin, 2, 0));
+    shop->ecInfoList.push_back(coin(kCoin + 1, 7, 0));
+    t->CollectEventShopInfos->push_back(shop);
+    t->EventRouletteInfos.reset();
+
+    UpdateEventCurrency({coin(kCoin, 12, 3), coin(kCoin + 2, 40, 0)});
+    ASSERT_EQ(collect->ecInfoList.size(), 1u);
+    ASSERT_EQ(shop->ecInfoList.size(), 2u);
+    for (const auto& held : {collect->ecInfoList[0], shop->ecInfoList[0]}) {
+        EXPECT_EQ(held->freeAmount, 12);
+        EXPECT_EQ(held->paidAmount, 3);
+    }
+    EXPECT_EQ(shop->ecInfoList[1]->freeAmount, 7) << "another coin of the same record is left alone";
+    EXPECT_FALSE(t->EventRouletteInfos);
+}
+
+// A next card shows its card but leaves the held draw coins as they are, even when the reply
+// carries a coin.
+TEST_F(ExchangeEventRequestsTest, ABingoNextCardLeavesTheCoinsAsTheyAre) {
+    eventOpen = true;
+    t->UserBingoGameClientRightInfos.emplace();
+    auto card = std::make_shared<qoDB::UserBingoGameClientRightInfo>(nullptr);
+    card->seasonId = 41;
+    card->ecInfoList.push_back(std::make_shared<qoDB::EventCoinInfo>(J(Coin(30))));
+    t->UserBingoGameClientRightInfos->push_back(card);
+    SendBingoNextStage(*manager, 41);
+    EXPECT_EQ(KeptEmits().back(), R"(bingo:nextStage {"seasonId":41})");
+    Recv("bingo:nextStage", R"({"res":0,"data":{"info":{"slots":[],"lines":[],"seasonId":41,"stageId":2,)"
+                            R"("gauge":0,"reward":0},"coin":)" + Coin(99) + "}}");
+    EXPECT_EQ(card->ecInfoList[0]->freeAmount, 30);
+    EXPECT_EQ(CallsOf("UIEvent.SetBingoEvent"), 1);
+    EXPECT_EQ(CallsOf("UIEvent.SetNoticeCheckCollect"), 1);
+}
+
+// The ranking refresh replaces the rankers of a season held in the lobby record, in order; for a
+// season not held it only redraws the panel's figures. A game that scored nothing reports 0 and
+// no gains.
+TEST_F(ExchangeEventRequestsTest, TheSlimeRankingReplacesAHeldSeasonsRankersOnly) {
+    eventOpen = true;
+    const std::vector<int32_t> noGains;
+    SendSlimeTowerEnd(*manager, 51, 0, &noGains);
+    EXPECT_EQ(KeptEmits().back(), R"(slimeTower:end {"seasonId":51,"score":0,"nums":[]})");
+
+    t->EventSlimeTowerInfos.emplace();
+    auto held = std::make_shared<qoDB::EventSlimeTowerInfo>(nullptr);
+    held->seasonId = 51;
+    held->rankers.push_back(std::make_shared<qoDB::SlimeTowerRankingClient>(nullptr));
+    t->EventSlimeTowerInfos->push_back(held);
+    const std::string rankers = R"("rankers":[{"ranking":1,"score":90},{"ranking":2,"score":70}])";
+    for (const int season : {52, 51}) {
+        SCOPED_TRACE(season);
+        screens.clear();
+        SendSlimeTowerRanking(*manager, season);
+        EXPECT_EQ(KeptEmits().back(), R"(slimeTower:ranking {"seasonId":)" + std::to_string(season) + R"(,"page":1})");
+        Recv("slimeTower:ranking", R"({"res":0,"data":{"seasonId":)" + std::to_string(season) +
+                                       R"(,"bestScore":90,"totalScore":300,"myRanking":1,)" + rankers + "}}");
+        EXPECT_EQ(CallsOf("UIEvent.SetSlimeTowerRankUpdate"), 1);
+        EXPECT_EQ(State().slimeRankPage, 1);
+    }
+    EXPECT_EQ(t->EventSlimeTowerInfos->size(), 1u) << "no record is made for a season not held";
+    ASSERT_EQ(held->rankers.size(), 2u);
+    EXPECT_EQ(held->rankers[0]->score, 90);
+    EXPECT_EQ(held->rankers[1]->ranking, 2);
+}
+
+// A refresh answered "no" hands that answer to the panel with the reply.
+TEST_F(ExchangeEventRequestsTest, ACancelledBoardRefreshHandsFalseToThePanel) {
+    eventOpen = true;
+    SendBlueMarbleRefresh(*manager, 71, false);
+    Recv("monopoly:refresh", R"({"res":0,"data":{"refresh":{"seasonId":71,"boardId":2,"blockSeq":1,"status":2,)"
+                             R"("diceCount":2,"finishCount":1,"updateTime":"2026-12-01T00:00:00"}}})");
+    ASSERT_EQ(CallsOf("UIEvent.SetBlueMarbleRefresh"), 1);
+    for (const auto& s : screens) {
+        if (s.rfind("UIEvent.SetBlueMarbleRefresh", 0) == 0) {
+            EXPECT_NE(s.find(R"("confirm":false)"), std::string::npos) << s;
+        }
+    }
 }
 
 }  // namespace

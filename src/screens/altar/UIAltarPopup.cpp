@@ -882,11 +882,12 @@ void UIAltarPopup::InitSyntheticUI() {
     if (IsTutoSynthetic()) {
         TutorialSyntheticScrollView();
         TutorialSyntheticCircleUI();
-        return;
+    } else {
+        UpdateSyntheticMainUnitScrollView();
+        UpdateSyntheticCircleUI();
     }
-    UpdateSyntheticMainUnitScrollView();
-    UpdateSyntheticCircleUI();
-    // Auto-add is offered when some rarity's candidates make a whole synthesis.
+    // Auto-add is offered when some rarity's candidates make a whole synthesis; the tutorial's
+    // lists hold only its own units, so there it shows its disabled twin.
     const bool available = AltarRules::AutoRarity(allAutoUnitTuples, [](int32_t rarity) -> std::optional<int32_t> {
                                const auto row = AltarDataBase::I().GetUnitCombineData(
                                    static_cast<EUtil::Rarity>(rarity), EUtil::UnitJobType::Warrior);

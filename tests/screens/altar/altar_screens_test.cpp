@@ -503,11 +503,14 @@ TEST_F(AltarScreensTest, TheTutorialTargetsResolveAndATabTargetSwitchesTheTab) {
 }
 
 // The tutorial's synthesis tab lists and places its fixed units for free; only its own button
-// sends, and a refused reply still finishes the step (542) with the tab back to the player's units.
+// sends, its auto-add stays disabled, and a refused reply still finishes the step (542) with the
+// tab back to the player's units.
 TEST_F(AltarScreensTest, TheTutorialSynthesisIsFreeSendsItsOwnRequestAndFinishesEvenWhenRefused) {
     SetCombineRows();
+    Unit(1001)->Piece(85);  // enough of the player's own pieces for an auto-add outside the tutorial
     UIAltarPopup* p = OpenAltar(Tab::Synthetic);
     ASSERT_TRUE(p);
+    ASSERT_TRUE(Shown(p->btn_SyntheticAutoAdd));
     Tutorial::TutorialGroup* g = RunTutorial(31, R"({"kind":"ActionWaitSequence","name":"WaitSynthesis","waitAction":542})");
     ASSERT_TRUE(g);
     using Tutorial::AlarmPosition;
@@ -522,6 +525,8 @@ TEST_F(AltarScreensTest, TheTutorialSynthesisIsFreeSendsItsOwnRequestAndFinishes
     EXPECT_TRUE(p->syntheticSlots[1]->GetObjActive());
     EXPECT_FALSE(p->syntheticSlots[2]->GetObjActive());
     EXPECT_EQ(p->label_BtnPrice->text(), qoLocalization::Get("Txt_Free"));
+    EXPECT_FALSE(Shown(p->btn_SyntheticAutoAdd)) << "the tutorial's lists are its own units only";
+    EXPECT_TRUE(Shown(p->btn_SyntheticAutoAdd_Dis));
     p->OnClick_Synthetic();
     EXPECT_TRUE(EmitsOf("lobby:unitCombineRe").empty()) << "the paid synthesis waits while the tutorial runs";
     ASSERT_TRUE(Tutorial::TutorialFunc::GetAlarmTransform(AlarmPosition::UIAltar_Synthetic_Free, 0));
@@ -533,6 +538,7 @@ TEST_F(AltarScreensTest, TheTutorialSynthesisIsFreeSendsItsOwnRequestAndFinishes
     EXPECT_EQ(p->tutoSyntheticMainId, -1);
     EXPECT_EQ(g->CurrentSequence()->gameObject()->name(), "After");
     EXPECT_FALSE(p->syntheticMainUnit) << "the tab is the player's again";
+    EXPECT_TRUE(Shown(p->btn_SyntheticAutoAdd));
     EXPECT_TRUE(p->IsNextActionPoissible());
 }
 
@@ -967,6 +973,54 @@ TEST_F(AltarScreensTest, TheSynthesisCircleShowsTheMainUnitItsChosenMaterialsAnd
     EXPECT_FALSE(p->syntheticPreview.get());
 }
 
+
+// The result preview is the next rarity's card; a Legend main unit has none above, so it shows Legend.
+TEST_F(AltarScreensTest, TheSynthesisPreviewShowsTheNextRarityAndLegendForALegend) {
+    for (const int32_t id : {1001, 1002}) {  // a Hero and a Legend unit
+        SCOPED_TRACE(id);
+        Unit(id)->Piece(20);
+        UIAltarPopup* p = OpenAltar(Tab::Synthetic);
+        ASSERT_TRUE(p);
+        p->SelectListUnit(Unit(id));
+        ASSERT_EQ(p->syntheticMainUnit, Unit(id));
+        ASSERT_TRUE(p->syntheticPreview.get() && p->syntheticPreview->rarity.get());
+        std::vector<std::string> shown;
+        for (const auto& child : p->syntheticPreview->rarity->children())
+            if (child && child->activeSelf()) shown.push_back(child->name());
+        EXPECT_EQ(shown, std::vector<std::string>{"Rarity_Legend"});
+        UIAltarPopup::SetActive(false);
+        Frame();
+    }
+}
+
+// The change result adds the items of the convert row of each chosen copy's rarity (grade 0,
+// level 1, whatever the unit's own grade), once per copy.
+TEST_F(AltarScreensTest, TheChangeResultCountsTheConvertItemsOncePerChosenCopy) {
+    AltarDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"unitConvert":[{"id":1,"rarity":3,"grade":0,"level":1,"rewardGroupId":10},)"
+        R"({"id":2,"rarity":3,"grade":1,"level":1,"rewardGroupId":20},)"
+        R"({"id":3,"rarity":4,"grade":0,"level":1,"rewardGroupId":30}]})"));
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"rewardPreview":[{"rewardGroupId":10,"itemType":1,"itemId":1,"freeAmount":5,"paidAmount":0},)"
+        R"({"rewardGroupId":10,"itemType":1,"itemId":2,"freeAmount":2,"paidAmount":0},)"
+        R"({"rewardGroupId":20,"itemType":1,"itemId":1,"freeAmount":1000,"paidAmount":0},)"
+        R"({"rewardGroupId":30,"itemType":1,"itemId":1,"freeAmount":11,"paidAmount":0}],"rewardPreviewItem":[]})"));
+    struct Reset {
+        ~Reset() { ItemDataBase::ResetInstanceForTests(); }
+    } reset;
+    Unit(1001)->Piece(59);
+    Unit(1001)->Grade = 1;
+    Unit(1002)->Piece(20);
+    UIAltarPopup* p = OpenAltar(Tab::Disassemble);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->label_ChangeResultNum->text(), "0");
+    p->isChangeCaution = true;
+    p->Click_AltarListItemCheck(Unit(1001));
+    p->Click_AltarListItemCheck(Unit(1001));
+    p->Click_AltarListItemCheck(Unit(1002));
+    EXPECT_EQ(p->ChangeResultCount(), 7 + 7 + 11);
+    EXPECT_EQ(p->label_ChangeResultNum->text(), "25");
+}
 
 // ---- synthesis auto-add, odds, held cards ------------------------------------------------------------
 
