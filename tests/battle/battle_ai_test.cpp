@@ -499,3 +499,94 @@ TEST_F(AiBoard, AttackDistanceAndLineDifference) {
 
 }  // namespace
 }  // namespace rules_test
+
+namespace rules_test {
+namespace {
+
+std::shared_ptr<UnitAbStateInfo> GiveRow(RulesBattle& b, int32_t unit, int32_t origin, Skill::AddOption option,
+                                         Skill::BuffType buff, Skill::AbStateGroup group = Skill::AbStateGroup::NONE) {
+    auto row = std::make_shared<SkillAbStateData>();
+    row->ID = 8700 + origin;
+    row->AddOption = option;
+    row->BuffType = buff;
+    row->Group = group;
+    row->Duration = 10;
+    auto common = std::make_shared<AbStateCommonData>();
+    common->data = row;
+    auto ab = std::make_shared<UnitAbStateInfo>(origin, common, 1, 0, TeamIndex::Second, &b.Data(), true);
+    b.Cur(unit).AddAbState(ab);
+    return ab;
+}
+
+// The target's own group terms (here a buff of the attacked-group option) drop out of the
+// exchange only on a kill or when it strikes back; a shield takes the blow, so a shielded
+// target at 1 HP is no kill and keeps them.
+TEST_F(AiBoard, ExchangeDropsTheTargetsGroupTermsOnAKillOrACounterOnly) {
+    battle.Place(kSlimeID, 8);
+    BattleUnitInfo& knight = battle.UnitByID(kKnightID);
+    BattleUnitInfo& slime = battle.UnitByID(kSlimeID);
+    BattleBlockInfo* slimeBlock = battle.Info().GetBlockInfo(8);
+    struct Case {
+        int64_t hp;
+        bool shield, counter, groupTerm;
+    };
+    const Case cases[] = {
+        {1, false, false, false},   // a kill
+        {1, true, false, true},     // shielded: no kill
+        {150, false, true, false},  // it strikes back
+        {150, false, false, true},
+    };
+    for (const Case& c : cases) {
+        battle.Cur(kSlimeID).Stat().SetHP(c.hp);
+        auto shield = c.shield ? GiveRow(battle, kSlimeID, 980, Skill::AddOption::Shield, Skill::BuffType::Buff)
+                               : nullptr;
+        const float without = AIAttackCommand::GetAttackPriorityPoint(ai, slime, knight, c.counter, 0);
+        auto attacked = GiveRow(battle, kSlimeID, 981, Skill::AddOption::AttackedGroup, Skill::BuffType::Buff);
+        const float term = AiCommandFunc::GetUnitAbstatePrioirty(ai, slime, slimeBlock, Skill::AddOption::AttackedGroup);
+        ASSERT_NE(term, 0.0f);
+        EXPECT_FLOAT_EQ(AIAttackCommand::GetAttackPriorityPoint(ai, slime, knight, c.counter, 0),
+                        c.groupTerm ? without - term : without)
+            << c.hp << " shield " << c.shield << " counter " << c.counter;
+        battle.Cur(kSlimeID).RemoveAbState(*attacked);
+        if (shield) battle.Cur(kSlimeID).RemoveAbState(*shield);
+    }
+}
+
+// Card points on a single target: a stun on a stunned unit, a buff or debuff removal and a heal
+// on a unit at full HP score 0.
+TEST_F(AiBoard, CardUnitPointsThatScoreNothing) {
+    battle.Place(kSlimeID, 8);
+    BattleBlockInfo& slimeBlock = *battle.Info().GetBlockInfo(8);
+    BattleBlockInfo& knightBlock = *battle.Info().GetBlockInfo(battle.Cur(kKnightID).Pos());
+    BattleUnitInfo& slime = battle.UnitByID(kSlimeID);
+    BattleUnitInfo& knight = battle.UnitByID(kKnightID);
+    auto record = [](Skill::AddOption option, Skill::SkillType type, float value) {
+        auto row = std::make_shared<SkillAbStateData>();
+        row->ID = 8790;
+        row->AddOption = option;
+        row->BuffType = Skill::BuffType::Etc;  // the kind then follows the stat type
+        row->Duration = 10;
+        auto common = std::make_shared<AbStateCommonData>();
+        common->data = row;
+        common->statType = type;
+        common->statValue = value;
+        return common;
+    };
+    auto point = [&](BattleBlockInfo& block, BattleUnitInfo& unit, const AbStateCommonData& ab) {
+        return AIUserSkillCommand::GetUnitPriortiyPoint(ai, &block, &unit, block, ab, 1, 1);
+    };
+    const auto stun = record(Skill::AddOption::Stun, Skill::SkillType::None, 0);
+    EXPECT_GT(point(slimeBlock, slime, *stun), 0.0f);
+    GiveRow(battle, kSlimeID, 982, Skill::AddOption::Stun, Skill::BuffType::Debuff, Skill::AbStateGroup::STUN);
+    EXPECT_EQ(point(slimeBlock, slime, *stun), 0.0f);
+    for (auto option : {Skill::AddOption::DeleteBuff, Skill::AddOption::DeleteDebuff})
+        EXPECT_EQ(point(slimeBlock, slime, *record(option, Skill::SkillType::TargetUnit_HP_ValueDamage, 50)), 0.0f);
+
+    const auto heal = record(Skill::AddOption::None, Skill::SkillType::TargetUnit_HP_ValueHeal, 40);
+    EXPECT_EQ(point(knightBlock, knight, *heal), 0.0f);
+    battle.Cur(kKnightID).Stat().SetHP(battle.Cur(kKnightID).Stat().MaxHP() / 2);
+    EXPECT_GT(point(knightBlock, knight, *heal), 0.0f);
+}
+
+}  // namespace
+}  // namespace rules_test

@@ -254,6 +254,52 @@ TEST_F(DeltaTest, AppliedDeltasReproduceTheState) {
     EXPECT_FALSE(client->Data->CardSkills.ContainsKey(30));
 }
 
+// Records meet ab-states and cards by origin id: a partial deletion of an absent id changes
+// nothing, a full list drops what it does not carry (a missing list drops every ab-state), and a
+// card the full list names again keeps its object.
+TEST_F(DeltaTest, MergesMatchRecordsByOriginId) {
+    UnitCommonInfo& unit = battle.Unit(12);
+    auto kept = Place(12, 5);
+    Place(12, 6);
+    auto deletion = [](int32_t origin) {
+        auto record = std::make_shared<ChangeAbStateInfo>();
+        record->OriginID = origin;
+        record->ChangeState = ChangeState::Delete;
+        return record;
+    };
+    ChangeAbStateList partial{deletion(77)};
+    GameLogic_Common::ChangeUnitAbStates(unit, &partial, *battle.database, false);
+    EXPECT_EQ(unit.AbStates.size(), 2u);
+    partial = {deletion(6)};
+    GameLogic_Common::ChangeUnitAbStates(unit, &partial, *battle.database, false);
+    ASSERT_EQ(unit.AbStates.size(), 1u);
+    EXPECT_EQ(unit.AbStates[0], kept);
+    GameLogic_Common::ChangeUnitAbStates(unit, nullptr, *battle.database, false);
+    EXPECT_EQ(unit.AbStates.size(), 1u);
+    GameLogic_Common::ChangeUnitAbStates(unit, nullptr, *battle.database, true);
+    EXPECT_TRUE(unit.AbStates.empty());
+
+    auto card = Draw(30);
+    Draw(32);
+    std::vector<int32_t> addCards;
+    const std::vector<ChangeCardSkillInfo> full{ChangeCardSkillInfo(*card)};
+    GameLogic_Common::ChangeCardSkills(battle.Data().CardSkills, &full, *battle.database, true, addCards);
+    ASSERT_TRUE(battle.Data().CardSkills.ContainsKey(30));
+    EXPECT_EQ(battle.Data().CardSkills[30], card);
+    EXPECT_FALSE(battle.Data().CardSkills.ContainsKey(32));
+    EXPECT_TRUE(addCards.empty());
+    // An id once added from a delta is not added again after its card went.
+    std::vector<ChangeCardSkillInfo> added{ChangeCardSkillInfo(*card)};
+    added[0].OriginID = 33;
+    added[0].ChangeState = ChangeState::Add;
+    GameLogic_Common::ChangeCardSkills(battle.Data().CardSkills, &added, *battle.database, false, addCards);
+    ASSERT_TRUE(battle.Data().CardSkills.ContainsKey(33));
+    EXPECT_EQ(addCards, (std::vector<int32_t>{33}));
+    battle.Data().CardSkills.Remove(33);
+    GameLogic_Common::ChangeCardSkills(battle.Data().CardSkills, &added, *battle.database, false, addCards);
+    EXPECT_FALSE(battle.Data().CardSkills.ContainsKey(33));
+}
+
 TEST_F(DeltaTest, DeltasNamingAbsentRecordsAreSkipped) {
     ChangeGameData delta;
     delta.Units = std::vector<ChangeUnitCommonInfo>(1);

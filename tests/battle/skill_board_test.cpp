@@ -246,6 +246,23 @@ TEST(BlockEffects, BuffBlockHoldFollowsTheSides) {
     EXPECT_EQ(b.Cur(kKnightID).Stat().AP(), knightAp);
 }
 
+// A unit standing on the buff block when a half-turn begins enters it again: a tile-up of its
+// side there fires once more, at each half-turn, until its charges are spent.
+TEST(BlockEffects, StandingOnTheBuffBlockEntersItAgainAtEachHalfTurn) {
+    auto info = StandardStart();
+    info->RuleInfo.BuffBlockIndex = BuffBlockIndex::Use_13;
+    RulesBattle b;
+    b.Start(info);
+    b.server->AddAbstateBlock(RecordOf(b, kTileUp), Block(b, 13), TeamIndex::First, 0);
+    b.Place(kLancerID, 13);
+    b.Cur(kLancerID).SetHP(50);
+    for (int64_t hp : {70, 90, 90}) {
+        const int64_t user = b.Data().CurrentTeamIndex == TeamIndex::First ? kFirstUser : kSecondUser;
+        ASSERT_EQ(b.Send(TurnEndReq(user))->ErrorType, ErrorType::NoError);
+        EXPECT_EQ(b.Cur(kLancerID).Stat().HP(), hp) << b.Data().CurrentTurn;
+    }
+}
+
 TEST(BlockEffects, LingeringAreaFiresEachCycleUntilItEnds) {
     RulesBattle b;
     b.Start();

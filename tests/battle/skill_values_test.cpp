@@ -140,6 +140,31 @@ TEST(DamageReduction, ShieldSleepFreezeDefenceAndHealCap) {
     EXPECT_EQ(info.Stat().HP(), 100);
 }
 
+// The AI's estimate changes nothing: a sleeper takes no damage whatever its shield, freeze and
+// the defence position cut as in the hit itself, and no count is used up.
+TEST(DamageReduction, AiEstimateLeavesTheUnitAlone) {
+    auto b = Board({8}, {13});
+    BattleUnitInfo& unit = *On(b, 8);
+    UnitCommonInfo& info = *unit.CurrentInfo;
+    info.SetHP(90);
+    info.Stat().SetMaxHP(100);
+    auto shield = AddState(b, unit, Record(AbRow(11, SK::AddOption::Shield, SK::AbStateGroup::SHIELD, 4, 2)));
+    EXPECT_EQ(GC::GetReduceHP_AICheck(unit, -100, false), -100);  // a shield is not looked at
+    auto sleep = AddState(b, unit, Record(AbRow(12, SK::AddOption::Sleep)), 0, 501);
+    EXPECT_EQ(GC::GetReduceHP_AICheck(unit, -100, false), 0);
+    EXPECT_EQ(shield->ShieldCount, 2);
+    EXPECT_FALSE(sleep->IsDelete());
+    info.RemoveAbState(*sleep);
+    info.RemoveAbState(*shield);
+    AddState(b, unit, Record(AbRow(13, SK::AddOption::Freeze)), 0, 502);
+    auto defence = AddState(
+        b, unit, Record(AbRow(14, SK::AddOption::DefensePositionOfCount, SK::AbStateGroup::NONE, 4, 3)), 0, 503);
+    EXPECT_EQ(GC::GetReduceHP_AICheck(unit, -99, false), -34);
+    EXPECT_EQ(defence->ShieldCount, 3);
+    EXPECT_EQ(GC::GetReduceHP_AICheck(unit, 50, true), 10);
+    EXPECT_EQ(info.Stat().HP(), 90);
+}
+
 TEST(DamageReduction, CureDecreaseSumsItsStates) {
     auto b = Board({8}, {13});
     BattleUnitInfo& unit = *On(b, 8);

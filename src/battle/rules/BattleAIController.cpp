@@ -942,9 +942,13 @@ float AIAttackCommand::GetAttackPriorityPoint(const BattleAIController& ai, Batt
     BattleInfo& state = *ai.battleInfo;
     const UnitCommonInfo& t = *target.CurrentInfo;
     const UnitCommonInfo& a = *attacker.CurrentInfo;
-    const bool kill = t.Stat().HP() -
-                          GameLogic_Common::GetReduceHP_AICheck(target, a.Stat().AP(), false) <=
-                      0;
+    // The kill test of the exchange itself: a shield takes the blow, so a shielded target
+    // survives it and its group terms still count.
+    const float dealtDamage =
+        static_cast<float>(GameLogic_Common::GetReduceHP_AICheck(target, a.Stat().AP(), false));
+    float hp = static_cast<float>(t.Stat().HP());
+    if (dealtDamage > 0 && t.ContainsAbStates(SK::AddOption::Shield)) hp += dealtDamage;
+    const bool kill = hp - dealtDamage <= 0;
     float r = GetAttackPriorityPoint(ai.CurrentAiDataDictionary(), target, attacker, counter, s0, state);
     BattleBlockInfo* targetBlock = state.GetBlockInfo(t.Pos());
     BattleBlockInfo* attackerBlock = state.GetBlockInfo(a.Pos());
