@@ -18,6 +18,8 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
+#include "engine/RenderTexture.h"
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -140,6 +142,15 @@ void StreamSubVideo::Awake() {
     if (!videoPlayer) videoPlayer = go->AddComponent<engine::VideoPlayer>();
     videoPlayer->playOnAwake = false;
     panel = go->GetComponent<engine::ui::UIPanel>();
+    // The sub video's picture shows what the player draws.
+    if (!videoPlayer->targetTexture)
+        if (engine::Transform* t = go->transform()->Find("Texture"))
+            if (auto* picture = t->gameObject()->GetComponent<engine::ui::UITexture>()) {
+                videoPlayer->renderMode = engine::VideoRenderMode::RenderTexture;
+                videoPlayer->targetTexture =
+                    engine::MakeRenderTexture("SubVideoScreen", picture->width(), picture->height());
+                picture->mainTexture = videoPlayer->targetTexture;
+            }
     engine::Ref<StreamSubVideo> self(this);
     videoPlayer->loopPointReached.push_back([self](engine::VideoPlayer*) {
         StreamSubVideo* v = self.get();

@@ -69,6 +69,7 @@ void StreamVideo::Awake() {
 
 void StreamVideo::SetReady(std::string_view fileName) {
     reachEnd = false;
+    isClick = false;
     engine::VideoPlayer* player = videoPlayer.get();
     if (!player) return;
     player->source = engine::VideoSource::Url;
@@ -87,6 +88,7 @@ bool StreamVideo::IsPlay() const {
 }
 
 void StreamVideo::Play() {
+    isClick = false;
     if (UI* ui = UI::Inst())
         if (engine::GameObject* video = ui->VideoObj.get()) video->SetActive(true);
     LoadingVideo_AfterReady();
@@ -111,12 +113,15 @@ void StreamVideo::OnPrepared() {
 }
 
 void StreamVideo::OnClick_Skip() {
+    if (isClick) return;
     StageFlow* stage = StageFlow::Current();
     if (!stage || stage->CurrentSceneType() != EUtil::SceneType::StartLoading) {
+        isClick = true;
         OnEnd();
         return;
     }
     if (ReadDataManager::isFirstTutorial) return;
+    isClick = true;
     Debug::Log("Intro video skipped", DLogType::Log);
     SkipBtn(false);
     SetVideoOff();

@@ -43,6 +43,9 @@ public:
     bool replay = false;
     // The frame the next play starts from.
     int32_t StartFrame = 0;
+    // Set by the first close or skip of a playback (cleared when a video is prepared): a later
+    // press of the same playback does nothing.
+    bool isClick = false;
 
     // The player on the UI root's video object; nullptr without a UI root or video object.
     static StreamVideo* Get();

@@ -5,11 +5,15 @@
 
 #include "StoryTestSupport.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SettingMirrors.h"
+#include "engine/Audio.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "battle/realtime/unit/CharAnimEvent.h"
 #include "engine/Triggers.h"
+#include "sound/SoundManager.h"
+#include "sound/qoPlaySound.h"
 #include "story/cutscene/StoryBattle.h"
 #include "story/cutscene/TriggerCheck.h"
 
@@ -174,6 +178,66 @@ TEST_F(StoryBattleTest, TheClosingSpellSkipsTheDeadAndAMissingHitLandsByTheWatch
     RunFrames(static_cast<int>(Story::BattleCharBody::kHitWatchdog / kFrame) + 20);
     EXPECT_FALSE(knight->isAttacking);
     EXPECT_TRUE(attack->IsFinish);
+}
+
+// The attacker's voice speaks on the controller's voice source; a walk ends with the controller's
+// walk sound; a turn reaches the face it aims at.
+TEST_F(StoryBattleTest, VoicesAndWalkSoundsPlayOnTheControllerAndATurnEndsFacingItsTarget) {
+    PlayIntro();
+    CFunc::Mirror.SelectVoice = "voicejp";
+    AddClip("voicejp", "Knight_Attack", 0.5f);
+    AddClip("sound", "Story_Step", 30.0f);
+    Story::BattleCharBody* knight = C().GetCh(1);
+    knight->VoiceName = "Knight_Attack";
+    ASSERT_TRUE(C().VoiceSound);
+    auto* step = C().gameObject()->AddComponent<qoPlaySound>();
+    step->trigger = qoPlaySound::Trigger::OnCustom;
+    step->saveclip = SoundManager::LoadClip("sound", "Story_Step");
+    ASSERT_TRUE(step->saveclip);
+    C().MoveSound = engine::Ref<qoPlaySound>(step);
+
+    auto attack = std::make_shared<Story::StoryBattleCommand_Attack>();
+    attack->Type = T::Attack;
+    attack->AttackIndex = 1;
+    attack->TargetIndex = 11;
+    attack->IsWait = true;
+    C().AddCommand(attack);
+    RunFrames(3);
+    engine::AudioSource* voice = C().VoiceSound->audiosource();
+    ASSERT_TRUE(voice && voice->clip());
+    EXPECT_EQ(voice->clip()->name, "Knight_Attack");
+    RunFrames(100);
+    ASSERT_TRUE(attack->IsFinish);
+
+    auto move = Move(1, 2);
+    move->IsWait = true;
+    C().AddCommand(move);
+    RunFrames(2);
+    EXPECT_FALSE(step->audiosource()) << "the sound follows the walk";
+    RunFrames(100);
+    ASSERT_TRUE(move->IsFinish);
+    ASSERT_TRUE(step->audiosource());
+    EXPECT_EQ(step->audiosource()->playingOneShotCount(), 1);
+
+    // The archer turns, over several frames, to face the orc.
+    Story::BattleCharBody* archer = C().GetCh(2);
+    Story::BattleCharBody* orc = C().GetCh(11);
+    engine::Vector3 aim = orc->transform()->position() - archer->transform()->position();
+    aim.y = 0.0f;
+    auto rotate = std::make_shared<Story::StoryBattleCommand_Rotate>();
+    rotate->Type = T::Rotate;
+    rotate->ChIndex = 2;
+    rotate->LookChIndex = 11;
+    rotate->IsWait = true;
+    archer->transform()->set_rotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    C().AddCommand(rotate);
+    RunFrames(3);
+    EXPECT_FALSE(rotate->IsFinish) << "a smooth turn takes frames";
+    RunFrames(200);
+    ASSERT_TRUE(rotate->IsFinish);
+    const engine::Vector3 facing = archer->transform()->rotation() * engine::Vector3::forward();
+    EXPECT_GT(engine::Vector3::Dot(facing, aim.normalized()), 0.999f);
+    CFunc::Mirror.SelectVoice = "none";
 }
 
 }  // namespace

@@ -210,6 +210,28 @@ TEST_F(StoryNodeKindsTest, EnterAndExitPlaceFadeAndVanish) {
     EXPECT_TRUE(Story::ActorManager::Is_Actor_On_Scene("Aria"));
 }
 
+// An exit of no time ends through its scheduled finish a frame later; an actor that entered by
+// the node exits where it stands (its last move went from its place to its place).
+TEST_F(StoryNodeKindsTest, AnExitOfNoTimeEndsNextFrameWhereTheActorStands) {
+    AddTemplates({{"Quick", R"({"nodes": [
+        {"kind": "EnterActorNode", "name": "In", "actor_name": "Aria", "addCharPosition": [30, 0, 0]},
+        {"kind": "WaitNode", "name": "Hold", "wait_for_seconds": 0.5},
+        {"kind": "ExitActorNode", "name": "Out", "actor_name": "Aria"},
+        {"kind": "DialogueNode", "name": "End", "text": "x"}]})"}});
+    Play("Quick");
+    Story::Actor* aria = ActorOf("Aria");
+    ASSERT_TRUE(aria);
+    const engine::Vector3 stands = aria->transform()->localPosition();
+    for (int i = 0; i < 60 && CurrentNodeName() == "Hold"; ++i) Frame();
+    ASSERT_EQ(CurrentNodeName(), "Out");
+    EXPECT_TRUE(aria->gameObject()->activeSelf());
+    RunFrames(2);
+    EXPECT_EQ(CurrentNodeName(), "End");
+    EXPECT_FALSE(aria->gameObject()->activeSelf());
+    EXPECT_NEAR(engine::Vector3::Distance(aria->transform()->localPosition(), stands), 0.0f, 1e-4f);
+    EXPECT_TRUE(Story::ActorManager::Is_Actor_On_Scene("Aria")) << "kept, inactive, for a later entry";
+}
+
 TEST_F(StoryNodeKindsTest, ExitAllWaitsForTheActorsThatStillShowWithinItsLimit) {
     struct Case {
         const char* fields;

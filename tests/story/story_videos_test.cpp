@@ -65,8 +65,18 @@ TEST_F(StoryVideosTest, SubVideoWaitsBelowPopupsAndPlaysAboveThem) {
     EXPECT_EQ(v->panel->sortingLayerName, "UIPopupUpUP");
     EXPECT_EQ(v->panel->depth(), 9000);
     EXPECT_TRUE(v->videoPlayer->isPlaying());
+    // What plays is seen: the sub video's picture shows the frames the player draws.
+    Seconds(kSubClipSeconds / 2);
+    engine::Transform* texture = v->transform()->Find("Texture");
+    ASSERT_NE(texture, nullptr);
+    auto* picture = texture->gameObject()->GetComponent<engine::ui::UITexture>();
+    ASSERT_NE(picture, nullptr);
+    auto* frame = dynamic_cast<engine::RenderTexture*>(picture->mainTexture.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame, v->videoPlayer->targetTexture.get());
+    EXPECT_GT(frame->contentTime, 0.0);
     // Prepared looping: every end runs the delegate again.
-    Seconds(kSubClipSeconds * 2 + 0.3);
+    Seconds(kSubClipSeconds * 3 / 2 + 0.3);
     EXPECT_EQ(ends, 2);
 
     StoryVideo::SetSubVideoStop();
@@ -117,6 +127,29 @@ TEST_F(StoryVideosTest, TheIntroPlayedToItsEndLeavesTheTitleAloneAndShowsWhatPla
     Seconds(kSubClipSeconds / 2 + 0.3);
     EXPECT_TRUE(title);
     EXPECT_FALSE(loading) << "the title is not left under the loading screen's lines";
+    screens = kept;
+}
+
+// One close per playback: a second skip of the same replay neither runs its end again nor opens
+// the title over the screen it plays on; the next playback takes a skip again.
+TEST_F(StoryVideosTest, ASecondSkipOfOnePlaybackDoesNothing) {
+    int titles = 0, ends = 0;
+    StreamVideo::Screens& screens = StreamVideo::screens();
+    const StreamVideo::Screens kept = screens;
+    screens.openTitle = [&] { ++titles; };
+    for (int playback = 0; playback < 2; ++playback) {
+        ASSERT_TRUE(CFunc::SetVideoOpen("Title.mp4", 0));
+        StreamVideo* video = StreamVideo::Get();
+        ASSERT_NE(video, nullptr);
+        video->SetEndCallBack([&] { ++ends; });
+        Seconds(0.2);
+        ASSERT_TRUE(video->IsPlay());
+        video->OnClick_Skip();
+        video->OnClick_Skip();
+        EXPECT_FALSE(UI::Inst()->VideoObj->activeSelf());
+        EXPECT_EQ(ends, playback + 1);
+        EXPECT_EQ(titles, 0) << "no title over the screen the video played on";
+    }
     screens = kept;
 }
 

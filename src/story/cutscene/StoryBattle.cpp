@@ -10,6 +10,7 @@
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"
+#include "engine/Curves.h"
 #include "engine/GameObject.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/LookRotation.h"
@@ -42,17 +43,6 @@ Vector3 Flat(Vector3 v) {
 std::string CommandLine(const StoryBattleCommand& c) {
     return std::string(CommandTypeName(c.Type)) + " ID : " + std::to_string(c.ID) + " Group : " +
            std::to_string(c.GroupID) + "  Order : " + std::to_string(c.Order);
-}
-
-// A turn a tenth of the way each frame at 10/s, normalised (close to the spherical path for
-// the small steps it takes).
-engine::Quaternion TurnToward(engine::Quaternion from, engine::Quaternion to, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    if (engine::Quaternion::Dot(from, to) < 0.0f) to = {-to.x, -to.y, -to.z, -to.w};
-    engine::Quaternion q{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t,
-                         from.w + (to.w - from.w) * t};
-    const float m = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    return m > 0.0f ? engine::Quaternion{q.x / m, q.y / m, q.z / m, q.w / m} : to;
 }
 
 }  // namespace
@@ -290,7 +280,9 @@ void BattleCharBody::Animate(const std::string& key, bool queueIdle) {
     queuedClip_.clear();
     if (engine::Animation* anim = Anim.get()) {
         anim->Stop();
-        anim->Play(MeshName + "_" + key);
+        const std::string clip = MeshName + "_" + key;
+        if (engine::AnimationState* state = (*anim)[clip]) state->speed = 1.0f;
+        anim->Play(clip);
     }
     if (queueIdle) queuedClip_ = MeshName + "_idle";
 }
@@ -342,7 +334,7 @@ engine::Routine BattleCharBody::StoryAttackProc(engine::Ref<BattleCharBody> onTa
     }
     target = onTarget;
     if (!VoiceName.empty())
-        if (auto* voice = gameObject()->GetComponent<qoVoiceSound>()) {
+        if (qoVoiceSound* voice = StoryBattleController::Inst ? StoryBattleController::Inst->VoiceSound.get() : nullptr) {
             voice->saveclip = SoundManager::LoadClip(CFunc::Mirror.SelectVoice, VoiceName);
             voice->Play();
         }
@@ -483,7 +475,7 @@ engine::Routine BattleCharBody::StoryMoveProc(engine::Ref<engine::Transform> tar
     Animate("idle", false);
     co_await engine::WaitForSeconds{0.1};
     if (StoryBattleController* c = StoryBattleController::Inst)
-        if (auto* sound = c->gameObject()->GetComponent<qoPlaySound>()) sound->Play();
+        if (qoPlaySound* sound = c->MoveSound.get()) sound->Play();
 }
 
 engine::Routine BattleCharBody::StoryRotateProc(Vector3 point) {
@@ -507,7 +499,7 @@ engine::Routine BattleCharBody::AniAndRotProc(Vector3 point, std::string key, bo
 
 engine::Routine BattleCharBody::RotProc(engine::Quaternion targetRotation) {
     while (std::fabs(engine::Quaternion::Dot(transform()->rotation(), targetRotation)) <= 0.999999f) {
-        transform()->set_rotation(TurnToward(transform()->rotation(), targetRotation, engine::Time::deltaTime() * 10.0f));
+        transform()->set_rotation(engine::Curves::Slerp(transform()->rotation(), targetRotation, engine::Time::deltaTime() * 10.0f));
         co_await engine::NextFrame{};
     }
 }

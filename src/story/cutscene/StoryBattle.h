@@ -18,6 +18,9 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
+class qoPlaySound;
+class qoVoiceSound;
+
 namespace engine {
 class Animation;
 class GameObject;
@@ -153,6 +156,8 @@ public:
     std::vector<engine::Ref<BattleCharBody>> EnemyCh;
     engine::Ref<engine::GameObject> Objects;
     int32_t LastGroup = 0;
+    engine::Ref<qoPlaySound> MoveSound;    // after each walk; none: silent
+    engine::Ref<qoVoiceSound> VoiceSound;  // the attackers' voices
     std::deque<StoryBattleCommandGroupPtr> _commands;
     bool _isProc = true;
 

@@ -55,7 +55,6 @@ BattleCharBody* MakeCharacter(GameObject* stage, const char* mesh, int32_t id, b
     for (const char* key : {"idle", "go", "damage", "dead", "victory"})
         anim->AddClip(Clip(std::string(mesh) + "_" + key, std::string(key) == "idle" ? 1.0f : 0.8f, false));
     anim->AddClip(Clip(std::string(mesh) + "_attack", 0.8f, true));
-    go->AddComponent<qoVoiceSound>();
     auto* body = go->AddComponent<BattleCharBody>();
     body->MeshName = mesh;
     body->ID = id;
@@ -72,6 +71,7 @@ BattleCharBody* MakeCharacter(GameObject* stage, const char* mesh, int32_t id, b
 void BuildStoryBattleScene() {
     GameObject* root = GameObject::Create("StoryBattle");
     auto* controller = root->AddComponent<StoryBattleController>();
+    controller->VoiceSound = engine::Ref<qoVoiceSound>(root->AddComponent<qoVoiceSound>());
     GameObject* board = GameObject::Create("Blocks", root->transform());
     for (int i = 0; i < 6; ++i) {
         GameObject* block = GameObject::Create("Block_" + std::to_string(i + 1), board->transform());
