@@ -37,6 +37,7 @@
 #include "state/qoTables.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UI.h"
+#include "tutorial/TutorialController.h"
 
 namespace {
 
@@ -74,6 +75,8 @@ void StageManager::BattleComplete(std::shared_ptr<qoDB::StageCompleteInfo> sCom,
         CFunc::SetLocalMemoryInt(LocalSettingKeys::TrainingStart, 1);
     BattleClient::UI_Battle::UIOff();
     if (UI* ui = UI::Inst()) ui->DeleteChild();
+    // A running tutorial hears of the end before the result screen opens.
+    Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::BattleEnd);
     // The units and blocks drop what they made for the battle: a pending death-effect removal,
     // their states, the buff block's light.
     if (BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current())

@@ -49,6 +49,7 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialGroup.h"
 
 TOV_REGISTER_CALL(NextSceneLoad, CountDown);
 
@@ -78,6 +79,14 @@ using ST = EUtil::SceneType;
 bool SceneTutorialOn() {
     const auto& h = StageManager::hooks();
     return h.isTutorial && h.isTutorial();
+}
+
+// The running battle asks to wait before its opening scene.
+bool HoldsBeforeCutScene() {
+    const qoTables* t = RPro::LT();
+    const auto& begin = t ? t->BattleBeginInfo : nullptr;
+    return begin && begin->ExtraBattleInfo &&
+           begin->ExtraBattleInfo->CustomBattleWait == EUtil::CustomBattleWait::BeforeCutScene;
 }
 
 bool IsBattleScene(ST t) {
@@ -288,6 +297,15 @@ engine::Routine StageManager::LoadSceneRoutine(EUtil::SceneType eType, std::stri
     if (eType != ST::BattleZone) {
         beforeClearNormalStoryPvEId = -1;
     } else {
+        // A tutorial battle can hold its start before the opening scene: the tutorial moves on
+        // to its own steps and lets the battle go by setting the wait back (or by ending).
+        if (SceneTutorialOn() && HoldsBeforeCutScene()) {
+            if (Tutorial::TutorialGroup* g = Tutorial::TutorialController::RunningGroup())
+                g->NextSequence(Tutorial::TutorialAction::BattleSceneStart);
+            if (sFade* fade = LoadingScreen())
+                if (fade->gameObject()->activeSelf()) fade->gameObject()->SetActive(false);
+            while (SceneTutorialOn() && HoldsBeforeCutScene()) co_await engine::NextFrame{};
+        }
         // The battle's opening scene plays first; the battle's queue waits for its end.
         if (PlayBattleCutScene(true)) {
             if (sFade* fade = LoadingScreen())

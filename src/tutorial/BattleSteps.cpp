@@ -550,9 +550,8 @@ void BattleClearSequence::RunSequence() {
         // The tutorial battle sends no end request: its result is a win without rewards.
         auto sCom = std::make_shared<qoDB::StageCompleteInfo>();
         sCom->GameDecisionType = EUtil::GameResult::Win;
-        stage->BattleComplete(sCom);
+        stage->BattleComplete(sCom);  // which reports the battle's end to the tutorial
     }
-    TutorialController::NextWaitSequence(WaitAction::BattleEnd);
     // The tutorial's roster ends with its battle.
     TutorialRoster::Current().reset();
     EndSequence();

@@ -14,6 +14,7 @@
 #include "core/CFunc_HandOver.h"
 #include "core/DeviceFacts.h"
 #include "core/PlatformServices.h"
+#include "data/CData.h"
 #include "engine/Device.h"
 #include "base/CsFormat.h"
 #include "state/CFunc_Items.h"
@@ -21,6 +22,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "net/SocketManager.h"
+#include "state/BattleBeginInfo.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
 #include "tutorial/BattleSteps.h"
@@ -81,9 +83,11 @@ void TutorialWaitActions::PlayAction(WaitAction action) {
         return;
     }
     Debug::Log("[PlayAction] PlayAction : waitAction = " + WaitActionName(action), DLogType::Log);
-    auto callback = Actions()[action];
-    callback();
+    // The entry is emptied before the callback runs: a callback that registers the event anew
+    // (a branch outside its battle waiting again) keeps that registration.
+    auto callback = std::move(Actions()[action]);
     DeleteAction(action);
+    callback();
 }
 
 void TutorialWaitActions::DeleteAction(WaitAction action) {
@@ -233,16 +237,21 @@ void BranchWaitSequence::RunSequence() {
 void BranchWaitSequence::Take(const std::vector<engine::Ref<TutorialSequence>>& branch) {
     TutorialGroup* g = Group();
     if (!g) return;
-    // A tutorial's branch is taken in its tutorial battle, the only battle a tutorial plays here.
-    {
-        for (const auto& s : branch) {
-            if (!s || s->gameObject()->name() == "Branch") continue;
-            s->gameObject()->SetActive(true);
-            s->group = engine::Ref<TutorialGroup>(g);
-            g->AddSequence(s.get(), -1);
-        }
-        g->NextSequence();
+    // A branch is taken only in the tutorial's own battle; anywhere else the step waits again.
+    const qoTables* tables = RPro::LT();
+    const auto& battle = tables ? tables->BattleBeginInfo : nullptr;
+    if (!battle || battle->GameMode != GameMode::TutorialPvE) {
+        TutorialWaitActions::ClearAction();
+        RunSequence();
+        return;
     }
+    for (const auto& s : branch) {
+        if (!s || s->gameObject()->name() == "Branch") continue;
+        s->gameObject()->SetActive(true);
+        s->group = engine::Ref<TutorialGroup>(g);
+        g->AddSequence(s.get(), -1);
+    }
+    g->NextSequence();
 }
 
 void BranchWaitSequence::OnEndSequence() {
@@ -269,7 +278,7 @@ engine::Routine WaitProcedureSequence::Drain() {
         co_await engine::NextFrame{};
     }
     BattleClient::GameLogic_Client* client = BattleClient::GameLogic_Total::CurrentClient();
-    if (client && client->IsGameEnd()) co_await engine::WaitForSeconds{4.0};
+    if (client && client->IsGameEnd()) co_await engine::WaitForSeconds{CData::LeaderDestroyWaitTime};
     EndSequence();
 }
 

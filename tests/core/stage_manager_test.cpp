@@ -174,6 +174,47 @@ TEST_F(StageManagerTest, LeavingABattleForTheLobbyRemembersItsModeAndDropsItsDes
     qoDB::mgr::ResetForTests();
 }
 
+// A tutorial battle that waits before its opening scene holds its start until the wait is set
+// back; with no tutorial running the same battle starts at once.
+TEST_F(StageManagerTest, ATutorialBattleHeldBeforeItsOpeningSceneStartsWhenItsWaitIsLetGo) {
+    static int ready = 0;
+    ready = 0;
+    StageManager::hooks().setUpBattle = [&] { stage_->BattleSceneLoading = false; };
+    StageManager::hooks().battleSceneReady = [](StageManager&) -> engine::Routine {
+        ++ready;
+        co_return;
+    };
+    bool tutorial = false;
+    StageManager::hooks().isTutorial = [&tutorial] { return tutorial; };
+    if (!RPro::LT()) qoDB::mgr::ins().InitMyData();
+    qoTables* t = RPro::LT();
+    ASSERT_TRUE(t);
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    auto begin = [&] {
+        t->BattleBeginInfo = std::make_shared<qoDB::BattleBeginInfo>();
+        t->BattleBeginInfo->GameMode = GameMode::TutorialPvE;
+        extra->CustomBattleWait = EUtil::CustomBattleWait::BeforeCutScene;
+        t->BattleBeginInfo->ExtraBattleInfo = extra;
+    };
+    begin();
+    ASSERT_TRUE(ChangeTo(ST::BattleZone, "Battle_Amode")) << "no tutorial runs: nothing holds the battle";
+    EXPECT_EQ(ready, 1);
+
+    tutorial = true;
+    ready = 0;
+    begin();
+    stage_->Next(ST::BattleZone, "Battle_Amode", 13);
+    ASSERT_TRUE(RunUntil([&] { return stage_->CurrentSceneType() == ST::Loading; }));
+    ASSERT_TRUE(RunUntil([&] { return stage_->CurrentSceneType() == ST::BattleZone; }));
+    RunFrames(20, 0.05);
+    EXPECT_EQ(ready, 0);
+    EXPECT_TRUE(stage_->IsSceneLoading());
+    extra->CustomBattleWait = EUtil::CustomBattleWait::NoWait;
+    EXPECT_TRUE(RunUntil([&] { return !stage_->IsSceneLoading(); }, 10));
+    EXPECT_EQ(ready, 1);
+    qoDB::mgr::ResetForTests();
+}
+
 // A battle whose opening scene the device marks skipped starts its music again where the scene
 // would have handed over to it; a battle without an opening scene leaves the music alone.
 TEST_F(StageManagerTest, ASkippedOpeningSceneStartsTheMusicAgain) {

@@ -99,6 +99,24 @@ TEST_F(TutorialBattleStepsTest, TheRosterIsKeptApartFromThePlayerState) {
     EXPECT_EQ(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold), goldBefore);
 }
 
+// A battle's completion tells the running tutorial once, before its result: the end is kept for
+// the wait after a step that is not one, and reaches a wait that is current.
+TEST_F(TutorialBattleStepsTest, ABattlesCompletionReportsItsEndToTheTutorialOnce) {
+    AddTemplates({{"Tuto_End", R"({"TutorialType": 1, "steps": [
+      {"kind": "TutorialBattleStartSequence", "name": "Battle"},
+      {"kind": "ActionWaitSequence", "name": "Ended", "waitAction": 2},
+      {"kind": "ActionWaitSequence", "name": "Again", "waitAction": 2},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
+    ASSERT_TRUE(C().TutorialStart("Tuto_End"));
+    ASSERT_EQ(Current(), "Battle");
+    stage->BattleComplete(nullptr);
+    EXPECT_EQ(Group()->waitActions, (std::vector<Tutorial::WaitAction>{Tutorial::WaitAction::BattleEnd}));
+    Group()->NextSequence();
+    EXPECT_EQ(Current(), "Again") << "one end kept for the first wait, none for the second";
+    stage->BattleComplete(nullptr);
+    EXPECT_EQ(Current(), "Hold");
+}
+
 // Outside a battle, or with a unit, block or card the board does not hold, a battle touch hands
 // the battle nothing: the touch is ignored and the step ends by its watchdog.
 TEST_F(TutorialBattleStepsTest, ABattleTouchWithoutItsTargetWaitsForItsWatchdog) {

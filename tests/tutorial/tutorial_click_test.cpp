@@ -3,6 +3,7 @@
 // screen after a click step; a release without a press it has seen ignored.
 #include <gtest/gtest.h>
 
+#include "engine/Audio.h"
 #include "engine/SkeletonAnimation.h"
 
 #include "TutorialTestSupport.h"
@@ -14,6 +15,7 @@
 #include "screens/adventure/UIMode.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/tutorial/ClickSteps.h"
+#include "sound/qoPlaySound.h"
 
 namespace tutorial_click_test {
 
@@ -113,6 +115,47 @@ TEST_F(TutorialClickTest, ATapOnTheWindowPressesTheTarget) {
     window->OnClick();
     EXPECT_EQ(pressed_, 1);
     EXPECT_EQ(Current(), "Release");
+}
+
+// A click step's sound: the template's named clip, else the target button's own click player;
+// the real button step plays its named clip on the press.
+TEST_F(TutorialClickTest, AClickPlaysTheStepsSoundElseTheTargetButtonsOwn) {
+    AddClip("sound", "Tuto_Click", 0.4f);
+    AddTemplates({{"Tuto_Sounds", R"({"TutorialType": 10, "steps": [
+      {"kind": "LobbyButtonClickSequence", "name": "Named", "AlarmPosition": 4105, "ClickSound": "Tuto_Click"},
+      {"kind": "LobbyButtonClickSequence", "name": "Own", "AlarmPosition": 4105},
+      {"kind": "ActiveButtonClickSequence", "name": "Real", "AlarmPosition": 4105, "ClickSound": "Tuto_Click"},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
+    const auto& shots = engine::Audio::OneShotSource()->oneShots();
+    auto lastShot = [&] { return shots.empty() || !shots.back().clip ? std::string() : shots.back().clip->name; };
+    // The target is the button itself, with its own click sound.
+    auto* own = target_->GetComponentInChildren<engine::ui::UIButton>(true);
+    ASSERT_TRUE(own);
+    own->gameObject()->AddComponent<qoPlaySound>()->saveclip = engine::MakeAudioClip("Btn_Own", 0.2f);
+    TutorialFunc::RegisterTarget(kButton, [own](int32_t) { return own->gameObject(); });
+    target_->SetActive(true);
+    ASSERT_TRUE(C().TutorialStart("Tuto_Sounds"));
+    Frame();
+    size_t before = shots.size();
+    Group()->OnClick(nullptr);
+    ASSERT_EQ(Current(), "Own");
+    ASSERT_EQ(shots.size(), before + 1) << "the named clip only";
+    EXPECT_EQ(lastShot(), "Tuto_Click");
+
+    Frame();
+    before = shots.size();
+    Group()->OnClick(nullptr);
+    ASSERT_EQ(Current(), "Real");
+    ASSERT_EQ(shots.size(), before + 1);
+    EXPECT_EQ(lastShot(), "Btn_Own");
+
+    Frame();
+    before = shots.size();
+    own->OnClick();
+    EXPECT_EQ(Current(), "Hold");
+    std::vector<std::string> played;
+    for (size_t i = before; i < shots.size(); ++i) played.push_back(shots[i].clip ? shots[i].clip->name : "");
+    EXPECT_EQ(played, (std::vector<std::string>{"Tuto_Click"})) << "the step's named clip on the real press";
 }
 
 // The real button step: the player presses the target's own button, which then runs its own

@@ -13,6 +13,7 @@
 #include "engine/ui/UIDriver.h"
 #include "net/SocketManager.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "state/BattleBeginInfo.h"
 #include "state/User.h"
 #include "state/LobbyEvents.h"
 #include "tutorial/TutorialPopups.h"
@@ -153,6 +154,34 @@ TEST_F(TutorialEngineTest, EarlyEventsAreKeptForTheStepThatWaitsForThem) {
     EXPECT_EQ(Current(), "And");
     Report(W::WeeklyDungeon);
     EXPECT_EQ(Current(), "Last");
+}
+
+// A branch step registers its two events; one played outside the tutorial's battle arms the
+// step again, one played in it adds that branch's steps (not the other's) and goes on.
+TEST_F(TutorialEngineTest, ABranchIsTakenOnlyInTheTutorialBattle) {
+    AddTemplates({{"Tuto_Branch", R"({"steps": [
+        {"kind": "BranchWaitSequence", "name": "Outcome", "Group1": "OnWin", "Group2": "OnLose",
+         "action1": 3, "action2": 4, "children": [
+           {"name": "OnWin", "active": false, "children": [
+             {"kind": "ActionWaitSequence", "name": "Won", "Wait": true}]},
+           {"name": "OnLose", "active": false, "children": [
+             {"kind": "ActionWaitSequence", "name": "Lost", "Wait": true}]}]}]})"}});
+    using Actions = Tutorial::TutorialWaitActions;
+    t->BattleBeginInfo = nullptr;
+    ASSERT_TRUE(C().TutorialStart(std::string("Tuto_Branch")));
+    ASSERT_EQ(Current(), "Outcome");
+    EXPECT_TRUE(Actions::HasAction(W::Win) && Actions::HasAction(W::Lose));
+    Report(W::Win);
+    EXPECT_EQ(Current(), "Outcome") << "no tutorial battle runs: the step waits again";
+    EXPECT_TRUE(Actions::HasAction(W::Win) && Actions::HasAction(W::Lose)) << "both events armed anew";
+
+    t->BattleBeginInfo = std::make_shared<qoDB::BattleBeginInfo>();
+    t->BattleBeginInfo->GameMode = GameMode::TutorialPvE;
+    Report(W::Lose);
+    EXPECT_EQ(Current(), "Lost");
+    EXPECT_EQ(Group()->sequences.size(), 2u) << "only the lose branch's step is added";
+    EXPECT_FALSE(Actions::HasAction(W::Win)) << "leaving the step drops its other event";
+    t->BattleBeginInfo = nullptr;
 }
 
 TEST_F(TutorialEngineTest, SkipsGoByKeyOrToTheSkipPointAndAWaitNothingReportsEndsByItsWatchdog) {

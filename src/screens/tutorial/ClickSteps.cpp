@@ -6,9 +6,12 @@
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UITools.h"
 #include "data/ResourceLoader.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/adventure/UIMode.h"
+#include "sound/SoundManager.h"
+#include "sound/qoPlaySound.h"
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/UITutorial.h"
 
@@ -39,6 +42,20 @@ void UnlockEffect(engine::GameObject* parent) {
     });
     return true;
 }();
+
+// A click step's sound: the named "sound" clip once (a name that loads no clip plays nothing),
+// else the button's own click player. A player that sounds on its object's click has already
+// sounded when the real button was pressed (`pressedReal`).
+void ClickStepSound(const std::string& clipName, engine::ui::UIButton* button, bool pressedReal) {
+    if (!clipName.empty()) {
+        if (engine::AudioClipPtr clip = SoundManager::LoadClip("sound", clipName))
+            engine::Audio::PlayOneShot(std::move(clip), engine::ui::UITools::soundVolume());
+        return;
+    }
+    qoPlaySound* own = button ? button->GetComponent<qoPlaySound>() : nullptr;
+    if (!own || (pressedReal && own->trigger == qoPlaySound::Trigger::OnClick)) return;
+    own->Play();
+}
 
 }  // namespace
 
@@ -85,6 +102,7 @@ void LobbyButtonClickSequence::Read(const SocketJSONObject& f) {
     PlusNoticePosition = Fields::Vector(f, "PlusNoticePosition", {});
     NotCustomAddPosition = Fields::Vector(f, "NotCustomAddPosition", {});
     bgAlpha = Fields::Float(f, "bgAlpha", 0.6f);
+    ClickSound = Fields::Text(f, "ClickSound");
 }
 
 void LobbyButtonClickSequence::RunSequence() {
@@ -106,17 +124,24 @@ void LobbyButtonClickSequence::SetLobbyClickBox() {
     const bool found = TutorialFunc::posCheck;
     posFound = posFound || found;
     UITutorial* ui = ClickOverlay();
-    if (ui && found) {
-        engine::Vector3 rotation{0, alarmReverse ? 180.0f : 0.0f, alarmZReverse ? 270.0f : 0.0f};
-        if (alarmActive) {
+    if (alarmActive && found) {
+        const engine::Vector3 rotation{0, alarmReverse ? 180.0f : 0.0f, alarmZReverse ? 270.0f : 0.0f};
+        if (ui) {
             ui->SetActiveTutorialAlarm(true, Alarm::Hand, pos, rotation, {1, 1, 1}, PlusNoticeString, PlusNoticePosition,
                                        static_cast<int32_t>(alarmPosition), NotCustomAddPosition, bgAlpha);
             TutorialFunc::AddLatestAlarmPos(Alarm::Hand, alarmPosition);
+            if (holeAlarmActive) {
+                ui->SetActiveTutorialAlarm(true, Alarm::Hole, pos, rotation, holeScale, "", {},
+                                           static_cast<int32_t>(alarmPosition), NotCustomAddPosition, bgAlpha);
+                TutorialFunc::AddLatestAlarmPos(Alarm::Hole, alarmPosition);
+            }
         }
-        if (holeAlarmActive) {
-            ui->SetActiveTutorialAlarm(true, Alarm::Hole, pos, rotation, holeScale, "", {},
-                                       static_cast<int32_t>(alarmPosition), NotCustomAddPosition, bgAlpha);
-            TutorialFunc::AddLatestAlarmPos(Alarm::Hole, alarmPosition);
+        // The target's own button, for its click sound.
+        if (!btn && !btnOn) {
+            btnOn = true;
+            engine::GameObject* target = TutorialFunc::GetAlarmTransform(alarmPosition, value);
+            if (auto* button = target ? target->GetComponent<engine::ui::UIButton>() : nullptr)
+                btn = engine::Ref<engine::ui::UIButton>(button);
         }
     }
     SetClickBox(pos, colliderScale, NotCustomAddPosition);
@@ -132,6 +157,7 @@ void LobbyButtonClickSequence::ClickNext() {
     if (alarmActive)
         if (UITutorial* ui = ClickOverlay())
             ui->SetActiveTutorialAlarm(false, Alarm::Hand, {}, {}, {1, 1, 1}, "", {}, -1, {}, 0.6f);
+    ClickStepSound(ClickSound, btn.get(), false);
     TutorialFunc::AlarmClickNext(alarmPosition, value);
     EndSequence();
 }
@@ -145,6 +171,7 @@ void ActiveButtonClickSequence::Read(const SocketJSONObject& f) {
     alarmReverse = Fields::Bool(f, "alarmReverse", false);
     NotCustomAddPosition = Fields::Vector(f, "NotCustomAddPosition", {});
     bgAlpha = Fields::Float(f, "bgAlpha", 0.6f);
+    ClickSound = Fields::Text(f, "ClickSound");
 }
 
 void ActiveButtonClickSequence::RunSequence() {
@@ -189,6 +216,7 @@ void ActiveButtonClickSequence::ClickNext() {
     // The button's own list comes back first and runs: the press is inside the button's click,
     // where a second press of it would be ignored.
     engine::ui::UIButton* button = btn.get();
+    ClickStepSound(ClickSound, button, true);
     Restore();
     if (button)
         engine::ui::EventDelegate::Execute(button->onClick, button);

@@ -46,6 +46,10 @@ public:
     engine::Vector3 PlusNoticePosition{};
     engine::Vector3 NotCustomAddPosition{};
     float bgAlpha = 0.6f;
+    // A "sound" clip played on the click; empty: the target button's own click sound.
+    std::string ClickSound;
+    engine::Ref<engine::ui::UIButton> btn;
+    bool btnOn = false;
     // The target has been found at least once: a click before that would press nothing.
     bool posFound = false;
 
@@ -70,6 +74,8 @@ public:
     bool alarmReverse = false;
     engine::Vector3 NotCustomAddPosition{};
     float bgAlpha = 0.6f;
+    // A "sound" clip played on the press; empty: the button's own click sound.
+    std::string ClickSound;
     engine::Ref<engine::ui::UIButton> btn;
     bool btnOn = false;
 
