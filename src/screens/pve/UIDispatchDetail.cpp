@@ -165,11 +165,12 @@ UIDispatchDetail* UIDispatchDetail::Build(GameObject& root, UIDispatch* owner) {
     p->label_MinLevel = at(Build::Label(root, "label_MinLevel", "", 16), -380, 10);
     p->label_UnitCount = at(Build::Label(root, "label_UnitCount", "", 16), -220, 10);
     p->label_RemainTime = at(Build::Label(root, "label_RemainTime", "", 16), -380, -18);
-    // The reward icons, small, in two rows: the normal rewards over the special ones.
-    for (auto [grid, name, y] : {std::tuple{&p->grid_NormalReward, "grid_NormalReward", -46.0f},
-                                 std::tuple{&p->grid_SpecialReward, "grid_SpecialReward", -80.0f}}) {
+    // The reward icons in two rows, the normal rewards over the special ones, large enough that
+    // their counts read.
+    for (auto [grid, name, y] : {std::tuple{&p->grid_NormalReward, "grid_NormalReward", -48.0f},
+                                 std::tuple{&p->grid_SpecialReward, "grid_SpecialReward", -100.0f}}) {
         *grid = at(Build::Grid(root, name, 110, 110, 0), -380, y)->gameObject();
-        (*grid)->transform()->set_localScale({0.3f, 0.3f, 1});
+        (*grid)->transform()->set_localScale({0.45f, 0.45f, 1});
     }
     p->label_SpecialRate = at(Build::Label(root, "label_SpecialRate", "", 18), -220, -72);
     p->obj_VfxSpecial = DetailObj(&root, "obj_VfxSpecial", false);
