@@ -285,6 +285,16 @@ void InventoryBuildPopup(GameObject& root) {
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIInventory_Popup_Pax::OnClick_Exit, 50, 50), {580, 320, 0});
 }
 
+// The break burst the "direction" bundle names ("fx_Destroy_001"): a glow over the breaking row,
+// gone once its timer, switched on by the break, has run.
+void InventoryBuildBreakBurst(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Sprite(root, "fx_Glow", "fx_Glow", 120, 120, 12);
+    auto* timer = root.AddComponent<DeleteTime>();
+    timer->m_fLifeTime = 0.8f;
+    timer->set_enabled(false);
+}
+
 void ExtendBuildPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIInventoryExtendPopup>(root, 650);
     p->beforeCnt = Build::At(Build::Label(root, "beforeCnt"), {-100, 60, 0});
@@ -351,6 +361,7 @@ void ReinforceBuildPopup(GameObject& root) {
 
 TOV_UI_POPUP_TEMPLATE(UIInventory_Popup_Pax, InventoryBuildPopup);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_Item, "listitem/ListItem_Item", InventoryBuildListRow);
+TOV_UI_BUILTIN_TEMPLATE(fx_Destroy, "fx/Destroy", InventoryBuildBreakBurst);
 TOV_UI_POPUP_TEMPLATE(UIGetReinforcePopup, ReinforceBuildPopup);
 TOV_UI_POPUP_TEMPLATE(UIInventoryExtendPopup, ExtendBuildPopup);
 TOV_UI_POPUP_TEMPLATE(UIItemUsePopup, UseBuildPopup);
