@@ -13,16 +13,19 @@
 #include "data/BoxDispatchTables.h"
 #include "data/ConfigDataBase.h"
 #include "data/EquipmentDataBase.h"
+#include "data/ResourceLoader.h"
 #include "data/ItemTables.h"
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIGrid.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "net/SocketHooks.h"
+#include "presentation/SmallBehaviours.h"
 #include "screens/equipment/UIEquipment.h"
 #include "screens/inventory/UIInventory.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -141,9 +144,25 @@ engine::Routine InventoryHideRowLater(engine::Ref<GameObject> row) {
     if (row.get()) row->SetActive(false);
 }
 
-// The break presentation: the picked rows vanish one after another, then a pause.
-engine::Routine InventoryFadeRows(engine::MonoBehaviour* owner, const std::vector<engine::Ref<GameObject>>& rows) {
+// The burst over a row that breaks: made on the row, then handed to the row's parent where it
+// stands, so that it plays on after the row hides; it removes itself. Without the effect in the
+// content only the burst is missing.
+void InventoryBreakBurst(GameAssetPtr& effect, GameObject* row) {
+    if (!effect) effect = ResourceLoader::Load("direction", "fx_Destroy_001");
+    if (!effect || effect->kind != GameAsset::Kind::Template || !row) return;
+    GameObject* fx = engine::Templates::Instantiate(effect->templateName, row->transform());
+    if (!fx) return;
+    fx->transform()->set_localPosition({0, 20, 0});
+    fx->transform()->SetParent(row->transform()->parent());
+    fx->transform()->set_localScale({1, 1, 1});
+    if (auto* timer = fx->GetComponent<DeleteTime>()) timer->set_enabled(true);
+}
+
+// The break presentation: the picked rows burst and vanish one after another, then a pause.
+engine::Routine InventoryFadeRows(engine::MonoBehaviour* owner, const std::vector<engine::Ref<GameObject>>& rows,
+                                  GameAssetPtr& effect) {
     for (const auto& row : rows) {
+        InventoryBreakBurst(effect, row.get());
         owner->StartCoroutine(InventoryHideRowLater(row));
         co_await engine::WaitForSeconds{0.1f};
     }
@@ -210,6 +229,7 @@ namespace {
 constexpr float kInventoryCellW = 130.0f;
 constexpr float kInventoryCellH = 140.0f;
 constexpr int32_t kInventoryColumns = 8;
+constexpr int32_t kInventoryTabGroup = 47;
 
 // A row of the recycling list: the reward icon and the break-mode selection button; both are
 // filled from the row's entry each time the row shows one.
@@ -221,9 +241,18 @@ void InventoryBuildListRow(GameObject& root) {
 
 void InventoryBuildPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIInventory_Popup_Pax>(root, 600);
-    p->toggle_All = Build::At(Build::Button(root, "toggle_All", "All", p, &UIInventory_Popup_Pax::OnClick_Sort_All), {-400, 300, 0})->gameObject();
-    p->toggle_Inventory = Build::At(Build::Button(root, "toggle_Inventory", "Equipment", p, &UIInventory_Popup_Pax::OnClick_Sort_Inventory), {-220, 300, 0})->gameObject();
-    p->toggle_OtherItem = Build::At(Build::Button(root, "toggle_OtherItem", "Items", p, &UIInventory_Popup_Pax::OnClick_Sort_OtherItem), {-40, 300, 0})->gameObject();
+    // The tabs: one of the group is on, the shown one, in the selection frame.
+    const auto tab = [&](const char* name, const char* caption, void (UIInventory_Popup_Pax::*click)(), float x) {
+        auto* t = Build::At(Build::Toggle(root, name, kInventoryTabGroup, false, 160, 50, 2), {x, 300, 0});
+        if (auto* mark = dynamic_cast<engine::ui::UISprite*>(t->activeSprite.get())) mark->set_spriteName("select_frame");
+        Build::Label(t->gameObject(), "Label", caption, 20)->set_depth(4);
+        if (auto* b = t->gameObject()->GetComponent<engine::ui::UIButton>())
+            engine::ui::EventDelegate::Add(b->onClick, engine::ui::EventDelegate::Callback([p, click] { (p->*click)(); }));
+        return t->gameObject();
+    };
+    p->toggle_All = tab("toggle_All", "All", &UIInventory_Popup_Pax::OnClick_Sort_All, -400);
+    p->toggle_Inventory = tab("toggle_Inventory", "Equipment", &UIInventory_Popup_Pax::OnClick_Sort_Inventory, -220);
+    p->toggle_OtherItem = tab("toggle_OtherItem", "Items", &UIInventory_Popup_Pax::OnClick_Sort_OtherItem, -40);
     p->obj_SlotCnt = Build::At(Build::Child(&root, "obj_SlotCnt"), {250, 300, 0});
     // The slot count's figures are dark: they sit on a light plate.
     Build::Sprite(p->obj_SlotCnt.get(), "spr_SlotCntPlate", "goods_bar", 120, 32, 1);
@@ -254,6 +283,16 @@ void InventoryBuildPopup(GameObject& root) {
     Build::At(Build::Button(p->obj_BreakBtns.get(), "btn_BreakConfirm", "Break", p, &UIInventory_Popup_Pax::OnClick_BreakConfirm), {0, 0, 0});
     Build::At(Build::Button(p->obj_BreakBtns.get(), "btn_BreakCancel", "Cancel", p, &UIInventory_Popup_Pax::OnClick_BreakCancel), {180, 0, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIInventory_Popup_Pax::OnClick_Exit, 50, 50), {580, 320, 0});
+}
+
+// The break burst the "direction" bundle names ("fx_Destroy_001"): a glow over the breaking row,
+// gone once its timer, switched on by the break, has run.
+void InventoryBuildBreakBurst(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Sprite(root, "fx_Glow", "fx_Glow", 120, 120, 12);
+    auto* timer = root.AddComponent<DeleteTime>();
+    timer->m_fLifeTime = 0.8f;
+    timer->set_enabled(false);
 }
 
 void ExtendBuildPopup(GameObject& root) {
@@ -322,6 +361,7 @@ void ReinforceBuildPopup(GameObject& root) {
 
 TOV_UI_POPUP_TEMPLATE(UIInventory_Popup_Pax, InventoryBuildPopup);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_Item, "listitem/ListItem_Item", InventoryBuildListRow);
+TOV_UI_BUILTIN_TEMPLATE(fx_Destroy, "fx/Destroy", InventoryBuildBreakBurst);
 TOV_UI_POPUP_TEMPLATE(UIGetReinforcePopup, ReinforceBuildPopup);
 TOV_UI_POPUP_TEMPLATE(UIInventoryExtendPopup, ExtendBuildPopup);
 TOV_UI_POPUP_TEMPLATE(UIItemUsePopup, UseBuildPopup);
@@ -331,7 +371,9 @@ TOV_CONTENT_SCREEN("UIItemUsePopup", [] { return UIItemUsePopup::GetActive(); })
 TOV_CONTENT_CALL("UIInventory_Popup_Pax.SetActive", [](const SocketJSONObject::Ptr& arg) {
     const auto f = arg ? arg->GetField("sortType") : nullptr;
     const int32_t type = f ? static_cast<int32_t>(f->n()) : 0;
-    UIInventory_Popup_Pax::Open(type >= 1 && type <= 2 ? static_cast<InvType>(type) : InvType::All);
+    const UIInventory_Popup_Pax* open = UIInventory_Popup_Pax::GetActive() ? UIInventory_Popup_Pax::GetInst() : nullptr;
+    const InvType held = open ? open->_type : InvType::All;
+    UIInventory_Popup_Pax::Open(type >= 1 && type <= 2 ? static_cast<InvType>(type) : held);
 });
 // With a "text" (the break reply) the break presentation plays first.
 TOV_CONTENT_CALL("UIInventory_Popup_Pax.ReInitialize", [](const SocketJSONObject::Ptr& arg) {
@@ -429,13 +471,25 @@ UIInventory_Popup_Pax* UIInventory_Popup_Pax::Open(inventorySortType type) {
     if (!p) return nullptr;
     p->_type = type;
     // A popup already started redraws on the new tab; a new one starts on it.
-    if (wasOpen) p->Initialize(type);
+    if (wasOpen) {
+        p->ShowTab();
+        p->Initialize(type);
+    }
     return p;
+}
+
+void UIInventory_Popup_Pax::ShowTab() {
+    const engine::Ref<GameObject>& tab = _type == inventorySortType::Other       ? toggle_OtherItem
+                                         : _type == inventorySortType::Inventory ? toggle_Inventory
+                                                                                 : toggle_All;
+    if (GameObject* go = tab.get())
+        if (auto* t = go->GetComponent<engine::ui::UIToggle>()) t->Set(true, false);
 }
 
 void UIInventory_Popup_Pax::OnStartAfter() {
     IsFullScreenPopup = true;
     SceneUI::SetLobbyBattlePause(true);
+    ShowTab();
     Initialize(_type);
     NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::Inventory_Open, -1);
 }
@@ -443,6 +497,7 @@ void UIInventory_Popup_Pax::OnStartAfter() {
 void UIInventory_Popup_Pax::OnDestroyAfter() {
     items.clear();
     breakItems.clear();
+    breakEffect.reset();
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) {
         NotifyManager::Current().Show(Notify::ShowPosition::HudLobby);
         hud->SetManagerReddot();
@@ -744,7 +799,7 @@ engine::Routine UIInventory_Popup_Pax::BreakEffect(std::string desc) {
         UIListItem_Item* icon = RowOf(i);
         return icon && icon->transform()->parent() ? icon->transform()->parent()->gameObject() : nullptr;
     });
-    co_await InventoryFadeRows(this, fading);
+    co_await InventoryFadeRows(this, fading, breakEffect);
     presenting = false;
     Initialize(_type);
     SocketHooks::LoadingPopup(false);
@@ -908,7 +963,7 @@ engine::Routine UIGetReinforcePopup::BreakEffect(std::string desc) {
     SocketHooks::LoadingPopup(true, 30.0f);
     const auto fading = InventoryPickedRows(breakItems, items,
                                             [this](size_t i) -> GameObject* { return i < listItems.size() ? listItems[i]->gameObject() : nullptr; });
-    co_await InventoryFadeRows(this, fading);
+    co_await InventoryFadeRows(this, fading, breakEffect);
     presenting = false;
     Initialize();
     SocketHooks::LoadingPopup(false);

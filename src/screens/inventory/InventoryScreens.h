@@ -22,6 +22,7 @@
 #include "engine/ui/UILabel.h"
 #include "ui/framework/UIPopupBase.h"
 
+struct GameAsset;
 namespace qoDB {
 class EquipmentItem;
 class ItemInfo;
@@ -70,6 +71,8 @@ public:
     inventorySortType _type = inventorySortType::All;
     bool breakMode = false;
     bool presenting = false;
+    // The break burst's template ("fx_Destroy_001" of "direction"), loaded at the first break.
+    std::shared_ptr<const GameAsset> breakEffect;
 
     static UIInventory_Popup_Pax* Open(inventorySortType type);
     // The entries of a tab in display order (currencies and items first by item id, then unworn
@@ -82,6 +85,8 @@ public:
     static std::string SlotText(int32_t used, int32_t owned);
 
     void Initialize(inventorySortType type);
+    // Switches on the toggle of the tab held in _type (the others of its group go off).
+    void ShowTab();
     void ReInitialize() { Initialize(_type); }
     // The break presentation: the selected rows vanish one by one, then the notice.
     void ReInitialize(const std::string& desc);
@@ -147,6 +152,7 @@ public:
     int32_t totalBreakPrice = 0;
     bool breakMode = false;
     bool presenting = false;
+    std::shared_ptr<const GameAsset> breakEffect;
 
     static UIGetReinforcePopup* Initialize(int64_t excludeEquip);
     void Initialize();

@@ -459,6 +459,42 @@ TEST(RealTimeFrame, ASecondPauseKeepsTheTimeScaleOfBeforeTheFirst) {
     EXPECT_FALSE(b.battle.Pause);
 }
 
+TEST(RealTimeFrame, APauseBeforeTheStartHoldsTheBattleUntilItsStartAndGivesBackTheSpeedItFound) {
+    SmallBattle b(Sides(::GameMode::InfinityTower, 1, 1));
+    b.battle.setTimeScale(2.0f);  // the player's speed option
+    b.battle.SetPause(true);
+    EXPECT_FLOAT_EQ(b.battle.getTimeScale(), 0.001f);
+    b.battle.SetPause(false);
+    EXPECT_TRUE(b.battle.Pause);
+    EXPECT_FLOAT_EQ(b.battle.getTimeScale(), 2.0f);
+    b.Run(2.6f);
+    EXPECT_TRUE(b.battle.IsGameStart);
+    EXPECT_FALSE(b.battle.Pause);
+}
+
+TEST(RealTimeFrame, TheHighlightWindowClosesAfterItsTimeAndTheFrameThatSeesTheEndKeepsTheClock) {
+    SmallBattle b(Sides(::GameMode::InfinityTower, 1, 1));
+    b.mine(0)->stat.current_->MoveSpeed = 0;
+    b.theirs(0)->stat.current_->MoveSpeed = 0;
+    b.Run(2.6f);
+    ASSERT_TRUE(b.battle.IsGameStart);
+    b.battle.SetSlow(true);
+    b.Run(0.7f, 0.1f);
+    EXPECT_TRUE(b.battle.IsSlowMode);
+    b.Run(0.2f, 0.1f);
+    EXPECT_FALSE(b.battle.IsSlowMode);
+
+    b.roster().TimeOverGameEnd();
+    ASSERT_TRUE(b.roster().IsGameEnd());
+    const float left = b.battle.LeftTotalTime, played = b.battle.PlayTotalTime;
+    b.battle.Update(0.1f);
+    EXPECT_TRUE(b.battle.Pause);
+    EXPECT_FLOAT_EQ(b.battle.LeftTotalTime, left);
+    EXPECT_FLOAT_EQ(b.battle.PlayTotalTime, played);
+    b.Run(1.0f);
+    EXPECT_FLOAT_EQ(b.battle.PlayTotalTime, played);
+}
+
 TEST(RealTimeFrame, OriginIdsCountPerKindAndStartAgainWithEachBattle) {
     // The set-up made one unit skill a unit and the two cards of each deck: ids 0 to 5.
     SmallBattle b(Sides(::GameMode::InfinityTower, 1, 1));

@@ -549,6 +549,88 @@ TEST(RealTimeStates, AStateScaledToNothingGoesAtItsFirstTick) {
     EXPECT_TRUE(u->buff.abstates.empty());
 }
 
+TEST(RealTimeStates, AStatesClockFiresItsGroupAsTheCarriersOrderByItsKind) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    CBody* u = rig.mine(0);
+    CBody* enemy = rig.theirs(0);
+    const auto groupOrders = [u] {
+        std::vector<RtRequest> out;
+        for (const RtOrder& o : u->orders)
+            if (o.type == OrderType::SkillGroup) out.push_back(o.group);
+        return out;
+    };
+    // A fire state reports minus its whole seconds as its value.
+    RTAbState fire(rig.battle, FixtureAbState(951001, 0, 0, 0, 1, 3.7f, 1), EnemyTeamIndex, u, enemy, 40);
+    EXPECT_EQ(fire.Value(), -3);
+    EXPECT_EQ(fire.DurationValue(), 3);
+
+    // A turn-group passive fires once its 5 s have passed, as its carrier's own use, and not again
+    // until its cool time is reset.
+    auto turn = FixtureAbState(951002, 0, 0, 31, 4, 0, 0);
+    turn->addOptionAbStateGroup = FixtureGroup(951, {FixtureRow(1, 0, 10, 6)}, {});
+    RTAbState passive(rig.battle, turn, MyTeamIndex, u, enemy, 0);
+    u->orders.clear();
+    passive.TimeUpdate(4.9f);
+    EXPECT_TRUE(groupOrders().empty());
+    passive.TimeUpdate(0.2f);
+    ASSERT_EQ(groupOrders().size(), 1u);
+    const RtRequest fired = groupOrders().front();
+    EXPECT_EQ(fired->UseUnit, u);
+    EXPECT_EQ(fired->TargetUnit, u);
+    EXPECT_TRUE(fired->IsPassiveState);
+    EXPECT_EQ(fired->passiveUsedData, turn);
+    EXPECT_EQ(fired->GroupData->data, turn->addOptionAbStateGroup);
+    passive.TimeUpdate(10.0f);
+    EXPECT_EQ(groupOrders().size(), 1u);
+    passive.SetPassiveCoolTime(31);
+    passive.TimeUpdate(5.0f);
+    EXPECT_EQ(groupOrders().size(), 2u);
+
+    // A timed state's cycle is no one's use; without its group it logs at each cycle and fires nothing.
+    auto cycling = FixtureAbState(951003, 0, 0, 0, 1, 10, 0);
+    cycling->data.DurationCycle = 1;
+    cycling->addOptionAbStateGroup = FixtureGroup(952, {FixtureRow(1, 0, 10, 6)}, {});
+    RTAbState timed(rig.battle, cycling, EnemyTeamIndex, u, enemy, 0);
+    u->orders.clear();
+    timed.TimeUpdate(1.0f);
+    ASSERT_EQ(groupOrders().size(), 1u);
+    EXPECT_EQ(groupOrders().front()->UseUnit, nullptr);
+    EXPECT_FALSE(groupOrders().front()->passiveUsedData);
+    cycling->addOptionAbStateGroup = nullptr;
+    rig.battle.logLines.clear();
+    timed.TimeUpdate(1.0f);
+    timed.TimeUpdate(1.0f);
+    EXPECT_EQ(std::count(rig.battle.logLines.begin(), rig.battle.logLines.end(), "AbGroup is null, abid : 951003"), 2);
+    EXPECT_EQ(groupOrders().size(), 1u);
+}
+
+TEST(RealTimeSkillPlan, AGroupsRowQueriesTakeTheFirstRowOrTheLastRowsStateAndAGroupWithoutDataFindsNothing) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
+    auto a = FixtureAbState(953001, 19, 10), b = FixtureAbState(953002, 19, 20);
+    SkillAbStateGroupData first = FixtureRow(1, 953001, 1, 6), second = FixtureRow(1, 953002, 1, 6);
+    RTSkillGroup group(rig.battle, FixtureGroup(953, {first, second, FixtureRow(2, 0, 1, 6)}, {a, b}), MyTeamIndex);
+    EXPECT_TRUE(group.ContainSeq(1));
+    EXPECT_FALSE(group.ContainSeq(3));
+    ASSERT_TRUE(group.GetSeqData(1));
+    EXPECT_EQ(group.GetSeqData(1)->AddAbState, 953001);
+    EXPECT_EQ(group.GetAbData(1), b);
+    EXPECT_EQ(group.GetAbData(2), nullptr);  // no state of id 0
+    EXPECT_EQ(group.SkillID, 0);
+
+    RTSkillGroup empty(rig.battle, nullptr, MyTeamIndex);
+    EXPECT_GT(empty.OriginID(), group.OriginID());
+    EXPECT_FALSE(empty.ContainSeq(1));
+    EXPECT_FALSE(empty.GetSeqData(1));
+    EXPECT_EQ(empty.GetAbData(1), nullptr);
+    auto req = std::make_shared<UseSkillRTGroupUnitTargetData_4>();
+    req->GroupData = std::make_shared<RTSkillGroup>(rig.battle, nullptr, EnemyTeamIndex);
+    req->UseSkillTeamIndex = EnemyTeamIndex;
+    SkillTotalGroupEffectDataRT_1 plan(req);
+    EXPECT_TRUE(plan.Datas.empty());
+    EXPECT_EQ(plan.CurData(), nullptr);
+    EXPECT_EQ(plan.UseTeamIndex, EnemyTeamIndex);
+}
+
 TEST(RealTimeStates, StunsAndFreezesQueueTheirOrdersAndEndWhenTheStatesGo) {
     SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
     rig.Start();

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
+#include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
+#include "presentation/SmallBehaviours.h"
 #include "base/EnumNames.h"
 #include "state/UnitFormulas.h"
 #include "screens/equipment/ItemUIComponent.h"
@@ -267,6 +269,97 @@ TEST_F(InventoryScreensTest, BreakModeSendsTheSelectionAtItsPricesAndTheReplyPla
     EXPECT_FALSE(p->breakMode);
     EXPECT_EQ(t->InventoryItems->size(), 1u);
     EXPECT_EQ(p->items.size(), 2u);  // the stones and the rare weapon
+}
+
+// Each broken row bursts where it stands: the content's effect is handed to the list's grid, set
+// up at its place and scale, and removes itself; the row vanishes a second later.
+TEST_F(InventoryScreensTest, EachBrokenRowBurstsWithTheContentsEffectWhichOutlivesTheRowAndRemovesItself) {
+    ResourceDataBase::ResetInstanceForTests();
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::I().ResourcesDataTable(
+        SocketJSONObject::Create(R"({"fx_Destroy_001.prefab": "direction\\Break\\fx_Destroy_001.prefab"})"));
+    GameAsset a;
+    a.kind = GameAsset::Kind::Template;
+    a.name = "fx_Destroy_001";
+    a.templateName = "test_fx/Destroy";
+    engine::Templates::Register(a.templateName, [](engine::GameObject& root) {
+        auto* timer = root.AddComponent<DeleteTime>();
+        timer->m_fLifeTime = 0.5f;
+        timer->set_enabled(false);
+    });
+    MemoryAssetStore store;
+    store.AddBundleAsset("direction", "fx_Destroy_001.prefab", a);
+    store.Install();
+
+    Item(10, 9001);
+    Item(11, 9201);
+    Item(12, 9101);
+    Inv* p = Inv::Open(Inv::inventorySortType::Inventory);
+    Frame();
+    ASSERT_TRUE(p);
+    p->SetBreakBtns(true);
+    Frame();
+    p->OnClick_SimpleBreak();  // the two plain items
+    ASSERT_EQ(p->breakItems.size(), 2u);
+    ASSERT_TRUE(UICommonPopup::GetInst() && UICommonPopup::GetInst()->callback_Yes);
+    UICommonPopup::GetInst()->callback_Yes();
+    engine::GameObject* first = p->GetUIListItem(p->breakItems[0])->transform()->parent()->gameObject();
+    Recv("game:breakquip", R"({"res":0,"data":{"reward":[]}})");
+    const auto bursts = [&] {
+        std::vector<engine::GameObject*> out;
+        engine::Transform* grid = p->grid_Inventory->transform();
+        for (int32_t i = 0; i < grid->childCount(); ++i)
+            if (auto* timer = grid->GetChild(i)->GetComponent<DeleteTime>()) out.push_back(timer->gameObject());
+        return out;
+    };
+    ASSERT_EQ(bursts().size(), 1u);  // the second waits its 0.1 s
+    engine::GameObject* burst = bursts()[0];
+    EXPECT_TRUE(burst->GetComponent<DeleteTime>()->enabled());
+    const engine::Vector3 at = burst->transform()->position() - first->transform()->position();
+    EXPECT_NEAR(at.y, 20.0f * first->transform()->lossyScale().y, 1e-3f);
+    EXPECT_EQ(burst->transform()->localScale(), engine::Vector3(1, 1, 1));
+    RunFrames(4, 0.05);
+    EXPECT_EQ(bursts().size(), 2u);
+    EXPECT_TRUE(first->activeSelf());
+    RunFrames(12, 0.1);
+    EXPECT_TRUE(bursts().empty());   // each removed itself after its time
+    EXPECT_FALSE(first->activeSelf());  // the row went a second after its burst
+    RunFrames(20, 0.1);
+    EXPECT_FALSE(p->presenting);
+    EXPECT_TRUE(p->breakEffect);  // kept loaded for the next break
+    Inv::SetActive(false);
+    Frame();
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::ResetInstanceForTests();
+}
+
+// The equipment-list reply names a tab, or 0 for the one the open inventory shows; the shown
+// tab's toggle is the one on.
+TEST_F(InventoryScreensTest, AnEquipmentListReplyOfNoTabKeepsTheTabTheOpenInventoryShows) {
+    Item(10, 9001);
+    Inv* p = Inv::Open(Inv::inventorySortType::Inventory);
+    Frame();
+    ASSERT_TRUE(p);
+    const auto reply = [](int32_t tab) {
+        auto arg = SocketJSONObject::obj();
+        arg->AddField("sortType", tab);
+        BattleContentHooks::Screen("UIInventory_Popup_Pax.SetActive", arg);
+    };
+    const auto on = [](const engine::Ref<engine::GameObject>& tab) { return tab->GetComponent<engine::ui::UIToggle>()->value(); };
+    EXPECT_TRUE(on(p->toggle_Inventory));
+    EXPECT_FALSE(on(p->toggle_All));
+    reply(0);
+    EXPECT_EQ(p->_type, Inv::inventorySortType::Inventory);
+    reply(2);
+    EXPECT_EQ(p->_type, Inv::inventorySortType::Other);
+    EXPECT_TRUE(on(p->toggle_OtherItem));
+    EXPECT_FALSE(on(p->toggle_Inventory));
+    Inv::SetActive(false);
+    Frame();
+    reply(0);
+    Frame();
+    ASSERT_TRUE(Inv::GetInst());
+    EXPECT_EQ(Inv::GetInst()->_type, Inv::inventorySortType::All);
 }
 
 TEST_F(InventoryScreensTest, TheBreakSelectionPopupLeavesOutOneItemAndSendsOnlyEquipment) {

@@ -233,14 +233,16 @@ void FreeBattleManager::StepAreaTriggers(float dt) {
 }
 
 void FreeBattleManager::SetPause(bool isPause) {
-    const bool wasPaused = Pause;
     Pause = !IsGameStart || isPause;
     if (isPause) {
-        // Only a change to paused saves the scale: a second pause would save the reduced one and
-        // leave the battle frozen after the resume.
-        if (!wasPaused) pauseTime = getTimeScale();
+        // Only the first of several pauses saves the scale: a second would save the reduced one and
+        // leave the battle frozen after the resume. The hold before the start is no such pause: a
+        // pause then still saves the speed the player chose.
+        if (!screenPaused_) pauseTime = getTimeScale();
+        screenPaused_ = true;
         setTimeScale(config.pauseTimeScale < 0 ? 0.001f : config.pauseTimeScale);
     } else {
+        screenPaused_ = false;
         setTimeScale(pauseTime);
     }
 }

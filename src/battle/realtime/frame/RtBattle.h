@@ -851,6 +851,7 @@ public:
 
 private:
     float ownTimeScale_ = 1;
+    bool screenPaused_ = false;  // between SetPause(true) and SetPause(false)
     void StepAreaTriggers(float dt);
     RtTranscript* transcript_ = nullptr;
 };

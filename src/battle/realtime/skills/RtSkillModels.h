@@ -15,6 +15,7 @@
 
 #include "battle/realtime/frame/RtCommon.h"
 #include "data/SkillCommonData.h"
+#include "enums/BattleClientEnums.h"
 
 namespace FreeBattle {
 
@@ -46,6 +47,8 @@ public:
     int32_t Category() const { return data->Data().Category; }
     int32_t LeftActionValue() const;
     bool IsAddActionType() const;
+    // Every skill of the real-time battle plays at once (no delayed or position-change form).
+    EUtil::RTSkillType RTSkillType() const { return EUtil::RTSkillType::Direct; }
     void AddActionValue(int32_t checkSkillState, int32_t value);
     // The counter is full: it restarts and the skill fires.
     bool UpdateActive();
@@ -61,6 +64,7 @@ class RTSkillGroup {
 public:
     RTSkillGroup(FreeBattleManager& mgr, std::shared_ptr<CommonModel::AbStateGroupCommonData> data,
                  int32_t useSkillTeamIndex);
+    int32_t OriginID() const { return originID; }
     bool ContainSeq(int32_t seq) const;
     std::optional<SkillAbStateGroupData> GetSeqData(int32_t seq) const;
     // The state of the last row with the seq.
