@@ -73,6 +73,8 @@ void Command_TurnEnd::StartAction() {
                     p.Hud("UIBattleOption.TurnChange", myTurn ? "mine" : "enemy");
                     p.ActionPoints(anim.CurrentActionPoint, anim.CurrentTeamIndex, anim.CurrentTurn, false, 0);
                     p.Hud("RefreshPVEInfo", c.Rule.BillBoard());
+                    // The bar shows the phase of the turn that begins, also after a reconnection.
+                    p.Hud("SetPhaseEffect", std::to_string(c.BattleInfoClient->CurrentPhase()));
                     c.ChangeBattleCardSkillProc(
                         turn->FirstChange.get(), [this](std::function<void()> next) { WaitFrame(std::move(next)); },
                         [this, turn, previousHalf, myTurn] { NewTurn(turn, previousHalf, myTurn); });
