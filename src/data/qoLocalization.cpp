@@ -9,6 +9,7 @@
 
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
+#include "core/NetUtil.h"
 #include "enums/BattleClientEnums.h"
 #include "enums/ItemEnums.h"
 #include "data/SSDataBase.h"
@@ -334,11 +335,6 @@ qoLocalization::ItemTables& qoLocalization::itemTables() {
     return tables;
 }
 
-std::function<void(const std::string&)>& qoLocalization::languageNameSink() {
-    static std::function<void(const std::string&)> sink;
-    return sink;
-}
-
 bool TextStore::Missed(std::string_view key) {
     return !key.empty() && Store().missingLogged.count(std::string(key)) > 0 && !Has(key);
 }
@@ -410,7 +406,7 @@ base::DotNetDictionary<engine::SystemLanguage, std::string> qoLocalization::GetL
 
 void qoLocalization::ChangeLanguageSet(engine::SystemLanguage language) {
     TextStore::SetLanguage(engine::SystemLanguageName(language));
-    if (languageNameSink()) languageNameSink()(TextStore::language());
+    NetUtil::szLang = TextStore::language();
 }
 
 void qoLocalization::SetLanguageOption(engine::SystemLanguage language) {
@@ -524,7 +520,8 @@ void CLocalize::TrimBeforeLocalize(std::string& key) {
 
 void CLocalize::TrimAfterLocalize(std::string& text) {
     if (text.empty()) return;
-    for (size_t at; (at = text.find("\\r")) != std::string::npos;) text.erase(at, 2);
+    // One pass, as a replace of the pair: a pair that only forms once another is gone stays.
+    for (size_t at = 0; (at = text.find("\\r", at)) != std::string::npos;) text.erase(at, 2);
     for (size_t at = 0; (at = text.find("\\\"", at)) != std::string::npos; ++at) text.erase(at, 1);
 }
 

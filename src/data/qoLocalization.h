@@ -130,9 +130,6 @@ public:
         ItemLookup previewItem;  // ItemDataBase.GetPreviewItemData: Name, Desc
     };
     static ItemTables& itemTables();
-    // Told the store's current language name after every ChangeLanguageSet (the network
-    // settings keep it as their language).
-    static std::function<void(const std::string&)>& languageNameSink();
 
     static inline const std::vector<std::string> StatTablecol = {"[level]", "[Attack]", "[HP]", "[HPRegen]",
                                                                  "[MoveRange]"};
@@ -159,6 +156,8 @@ public:
     static void InitLanguageSet();
     static bool IsInit();
     static base::DotNetDictionary<engine::SystemLanguage, std::string> GetLanguageSet();
+    // Selects the language in the store; the network settings (NetUtil::szLang) then take the
+    // store's current language name, also when the language is unknown or unchanged.
     static void ChangeLanguageSet(engine::SystemLanguage language);
     static void SetLanguageOption(engine::SystemLanguage language);
 

@@ -100,8 +100,8 @@ ParamMap ParamBuilder::Build() const {
     bool ok = true;  // the builder's keys are distinct
 #define TOV_PB_WRITE(kind, T, setter, member, key) Write##kind(map, ok, key, member##_);
     TOV_PARAM_BUILDER_HEAD(TOV_PB_WRITE)
-    Put(map, ok, "device_cd", ParamConstants::Name(deviceCd_));
-    Put(map, ok, "locale", ParamConstants::Name(locale_));
+    Put(map, ok, Constants::Params::DEVICE_CD, ParamConstants::Name(deviceCd_));
+    Put(map, ok, Constants::Params::LOCALE, ParamConstants::Name(locale_));
     TOV_PARAM_BUILDER_TAIL(TOV_PB_WRITE)
 #undef TOV_PB_WRITE
     return map;

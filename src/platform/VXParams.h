@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "base/DotNetDictionary.h"
+#include "platform/VXConstants.h"
 
 // The enumerations the parameter maps write (the wrapper's constant class holds them).
 struct ParamConstants {
@@ -71,149 +72,150 @@ using ParamMap = base::DotNetDictionary<std::string, std::string>;
 // Text (skipped when empty), Set (written when set, even empty), Number, YesNo ("Y"/"N"),
 // TrueFalse ("True"/"False"), OneZero ("1"/"0"), Name (an enumeration by member name) and
 // Unwritten (kept, never sent). Rows are in the order the map is written.
-#define TOV_VX_PARAMS(X)                                                 \
-    X(Number, int32_t, appId, "app_id")                                  \
-    X(Text, std::string, appKey, "app_key")                              \
-    X(Text, std::string, appSecret, "app_secret")                        \
-    X(Text, std::string, appVersion, "app_ver")                          \
-    X(Text, std::string, udid, "udid")                                   \
-    X(Text, std::string, accessToken, "access_token")                    \
-    X(Text, std::string, checkToken, "check_token")                      \
-    X(Text, std::string, osVersion, "os_ver")                            \
-    X(Name, ParamConstants::DeviceCd, deviceCd, "device_cd")             \
-    X(Unwritten, std::string, releaseymd, "")                            \
-    X(Name, ParamConstants::SnsCd, snsCd, "sns_cd")                      \
-    X(Name, ParamConstants::Locale, locale, "locale")                    \
-    X(YesNo, bool, jailbreak, "jailbreak_yn")                            \
-    X(Text, std::string, extraInfo, "extra_info")                        \
-    X(Text, std::string, deviceToken, "device_token")                    \
-    X(Text, std::string, inappId, "inapp_id")                            \
-    X(YesNo, bool, checkFirst, "check_first_yn")                         \
-    X(Text, std::string, receipt, "receipt")                             \
-    X(Text, std::string, productId, "product_id")                        \
-    X(Text, std::string, payId, "pay_id")                                \
-    X(Text, std::string, externUserSrl, "extern_user_srl")               \
-    X(Text, std::string, memberId, "member_id")                          \
-    X(Text, std::string, memberIds, "memberIds")                         \
-    X(Text, std::string, member_ids, "member_ids")                       \
-    X(Unwritten, bool, allow, "")                                        \
-    X(Text, std::string, code, "code")                                   \
-    X(TrueFalse, bool, use, "use")                                       \
-    X(Number, int64_t, score, "score")                                   \
-    X(Unwritten, std::string, itemTitle, "")                             \
-    X(Number, int32_t, start, "start")                                   \
-    X(Number, int32_t, size, "size")                                     \
-    X(Set, std::string, provider, "provider")                            \
-    X(Text, std::string, providerClientId, "provider_client_id")         \
-    X(Text, std::string, providerUserSrl, "provider_user_srl")           \
-    X(Text, std::string, providerAccessToken, "provider_access_token")   \
-    X(Text, std::string, providerRefreshToken, "provider_refresh_token") \
-    X(Text, std::string, appleAuthCode, "code")                          \
-    X(YesNo, bool, ad, "ad_yn")                                          \
-    X(YesNo, bool, adNight, "ad_night_yn")                               \
-    X(Unwritten, std::string, memberCi, "")                              \
-    X(Number, int64_t, chosenMemberId, "chosen_member_id")               \
-    X(YesNo, bool, mobSvc, "mob_svc_yn")                                 \
-    X(YesNo, bool, privacy, "privacy_yn")                                \
-    X(YesNo, bool, isForce, "is_force")                                  \
-    X(Number, int64_t, districtSrl, "district_srl")                      \
-    X(Number, int64_t, countrySrl, "country_srl")                        \
-    X(Number, int32_t, depth, "depth")                                   \
-    X(YesNo, bool, agreeMarketing, "agree_marketing_yn")                 \
-    X(YesNo, bool, agreeMobileService, "agree_mobile_service_yn")        \
-    X(YesNo, bool, agreeKiva, "agree_kiva_yn")                           \
-    X(YesNo, bool, agreePrivary, "agree_privacy_yn")                     \
-    X(Text, std::string, token, "token")                                 \
-    X(Text, std::string, packageList, "package_list")                    \
-    X(Text, std::string, option1, "option1")                             \
-    X(Text, std::string, option2, "option2")                             \
-    X(Text, std::string, option3, "option3")                             \
-    X(Text, std::string, option4, "option4")                             \
-    X(Text, std::string, option5, "option5")                             \
-    X(Text, std::string, captcha, "captcha")                             \
-    X(Text, std::string, feeling, "feeling")                             \
-    X(Text, std::string, accountSrl, "account_srl")                      \
-    X(YesNo, bool, merge, "merge_yn")                                    \
-    X(Text, std::string, version, "version")                             \
-    X(Name, ParamConstants::PlatformCd, platformCd, "platform_cd")       \
-    X(YesNo, bool, adTermsAgree, "ad_terms_agree_yn")                    \
-    X(YesNo, bool, adNightAgree, "ad_night_agree_yn")                    \
-    X(Text, std::string, storeId, "storeId")                             \
-    X(Text, std::string, tid, "tid")                                     \
-    X(Text, std::string, userPayload, "userPayload")                     \
-    X(Text, std::string, signedData, "signedData")                       \
-    X(Text, std::string, data, "data")                                   \
-    X(Text, std::string, gameAuth, "gameAuth")                           \
-    X(Text, std::string, referrer, "referrer")                           \
-    X(Text, std::string, deviceId, "device_id")                          \
-    X(TrueFalse, bool, isReview, "is_review")                            \
-    X(TrueFalse, bool, rewardOnly, "reward_only")                        \
-    X(Text, std::string, rewardId, "reward_id")                          \
-    X(Text, std::string, snsUserSrl, "sns_user_srl")                     \
-    X(TrueFalse, bool, block, "block")                                   \
-    X(TrueFalse, bool, useYn, "use_yn")                                  \
-    X(Unwritten, bool, deleteVx, "")                                     \
+#define TOV_VX_PARAMS(X)                                                                  \
+    X(Number, int32_t, appId, Constants::Params::APP_ID)                                  \
+    X(Text, std::string, appKey, Constants::Params::APP_KEY)                              \
+    X(Text, std::string, appSecret, Constants::Params::APP_SECRET)                        \
+    X(Text, std::string, appVersion, Constants::Params::APP_VERSION)                      \
+    X(Text, std::string, udid, Constants::Params::UDID)                                   \
+    X(Text, std::string, accessToken, Constants::Params::ACCESS_TOKEN)                    \
+    X(Text, std::string, checkToken, Constants::Params::CHECK_TOKEN)                      \
+    X(Text, std::string, osVersion, Constants::Params::OS_VER)                            \
+    X(Name, ParamConstants::DeviceCd, deviceCd, Constants::Params::DEVICE_CD)             \
+    X(Unwritten, std::string, releaseymd, "")                                             \
+    X(Name, ParamConstants::SnsCd, snsCd, Constants::Params::SNS_CD)                      \
+    X(Name, ParamConstants::Locale, locale, Constants::Params::LOCALE)                    \
+    X(YesNo, bool, jailbreak, Constants::Params::JAILBREAK_YN)                            \
+    X(Text, std::string, extraInfo, Constants::Params::EXTRA_INFO)                        \
+    X(Text, std::string, deviceToken, Constants::Params::DEVICE_TOKEN)                    \
+    X(Text, std::string, inappId, Constants::Params::INAPP_ID)                            \
+    X(YesNo, bool, checkFirst, Constants::Params::CHECK_FIRST_YN)                         \
+    X(Text, std::string, receipt, Constants::Params::RECEIPT)                             \
+    X(Text, std::string, productId, Constants::Params::PRODUCT_ID)                        \
+    X(Text, std::string, payId, Constants::Params::PAY_ID)                                \
+    X(Text, std::string, externUserSrl, Constants::Params::EXTERN_USER_SRL)               \
+    X(Text, std::string, memberId, Constants::Params::MEMBER_ID)                          \
+    X(Text, std::string, memberIds, Constants::Params::MEMBERIDS)                         \
+    X(Text, std::string, member_ids, Constants::Params::MEMBER_IDS)                       \
+    X(Unwritten, bool, allow, "")                                                         \
+    X(Text, std::string, code, Constants::Params::CODE)                                   \
+    X(TrueFalse, bool, use, Constants::Params::USE)                                       \
+    X(Number, int64_t, score, Constants::Params::SCORE)                                   \
+    X(Unwritten, std::string, itemTitle, "")                                              \
+    X(Number, int32_t, start, Constants::Params::START)                                   \
+    X(Number, int32_t, size, Constants::Params::SIZE)                                     \
+    X(Set, std::string, provider, Constants::Params::PROVIDER)                            \
+    X(Text, std::string, providerClientId, Constants::Params::PROVIDER_CLIENT_ID)         \
+    X(Text, std::string, providerUserSrl, Constants::Params::PROVIDER_USER_SRL)           \
+    X(Text, std::string, providerAccessToken, Constants::Params::PROVIDER_ACCESS_TOKEN)   \
+    X(Text, std::string, providerRefreshToken, Constants::Params::PROVIDER_REFRESH_TOKEN) \
+    X(Text, std::string, appleAuthCode, Constants::Params::APPLE_AUTH_CODE)               \
+    X(YesNo, bool, ad, Constants::Params::AD_YN)                                          \
+    X(YesNo, bool, adNight, Constants::Params::AD_NIGHT_YN)                               \
+    X(Unwritten, std::string, memberCi, "")                                               \
+    X(Number, int64_t, chosenMemberId, Constants::Params::CHOSEN_MEMBER_ID)               \
+    X(YesNo, bool, mobSvc, Constants::Params::MOB_SVC_YN)                                 \
+    X(YesNo, bool, privacy, Constants::Params::PRIVACY_YN)                                \
+    X(YesNo, bool, isForce, Constants::Params::IS_FORCE)                                  \
+    X(Number, int64_t, districtSrl, Constants::Params::DISTRICT_SRL)                      \
+    X(Number, int64_t, countrySrl, Constants::Params::COUNTRY_SRL)                        \
+    X(Number, int32_t, depth, Constants::Params::DEPTH)                                   \
+    X(YesNo, bool, agreeMarketing, Constants::Params::AGREE_MARKETING_YN)                 \
+    X(YesNo, bool, agreeMobileService, Constants::Params::AGREE_MOBILE_SERVICE_YN)        \
+    X(YesNo, bool, agreeKiva, Constants::Params::AGREE_KIVA_YN)                           \
+    X(YesNo, bool, agreePrivary, Constants::Params::AGREE_PRIVACY_YN)                     \
+    X(Text, std::string, token, Constants::Params::TOKEN)                                 \
+    X(Text, std::string, packageList, Constants::Params::PACKAGE_LIST)                    \
+    X(Text, std::string, option1, Constants::Params::OPTION1)                             \
+    X(Text, std::string, option2, Constants::Params::OPTION2)                             \
+    X(Text, std::string, option3, Constants::Params::OPTION3)                             \
+    X(Text, std::string, option4, Constants::Params::OPTION4)                             \
+    X(Text, std::string, option5, Constants::Params::OPTION5)                             \
+    X(Text, std::string, captcha, Constants::Params::CAPTCHA)                             \
+    X(Text, std::string, feeling, Constants::Params::FEELING)                             \
+    X(Text, std::string, accountSrl, Constants::Params::ACCOUNT_SRL)                      \
+    X(YesNo, bool, merge, Constants::Params::MERGE_YN)                                    \
+    X(Text, std::string, version, Constants::Params::VERSION)                             \
+    X(Name, ParamConstants::PlatformCd, platformCd, Constants::Params::PLATFORM_CD)       \
+    X(YesNo, bool, adTermsAgree, Constants::Params::AD_TERMS_AGREE_YN)                    \
+    X(YesNo, bool, adNightAgree, Constants::Params::AD_NIGHT_AGREE_YN)                    \
+    X(Text, std::string, storeId, Constants::Params::STORE_ID)                            \
+    X(Text, std::string, tid, Constants::Params::TID)                                     \
+    X(Text, std::string, userPayload, Constants::Params::USER_PAYLOAD)                    \
+    X(Text, std::string, signedData, Constants::Params::SIGNED_DATA)                      \
+    X(Text, std::string, data, Constants::Params::DATA)                                   \
+    X(Text, std::string, gameAuth, Constants::Params::GAME_AUTH)                          \
+    X(Text, std::string, referrer, Constants::Params::REFERRER)                           \
+    X(Text, std::string, deviceId, Constants::Params::DEVICE_ID)                          \
+    X(TrueFalse, bool, isReview, Constants::Params::IS_REVIEW)                            \
+    X(TrueFalse, bool, rewardOnly, Constants::Params::REWARD_ONLY)                        \
+    X(Text, std::string, rewardId, Constants::Params::REWARD_ID)                          \
+    X(Text, std::string, snsUserSrl, Constants::Params::SNS_USER_SRL)                     \
+    X(TrueFalse, bool, block, Constants::Params::BLOCK)                                   \
+    X(TrueFalse, bool, useYn, Constants::Params::USE_YN)                                  \
+    X(Unwritten, bool, deleteVx, "")                                                      \
     X(Unwritten, bool, deleteContact, "")
 
 // The builder's rows: X(writer, value type, setter, member, key); device and locale stand between
 // the two lists, always written, and the provider's setter takes the provider by enumeration.
-#define TOV_PARAM_BUILDER_HEAD(X)                                  \
-    X(Text, std::string, AppId, appId, "app_id")                   \
-    X(Text, std::string, AppKey, appKey, "app_key")                \
-    X(Text, std::string, AppSecret, appSecret, "app_secret")       \
-    X(Text, std::string, AppVersion, appVersion, "app_ver")        \
-    X(Text, std::string, Udid, udid, "udid")                       \
-    X(Text, std::string, AccessToken, accessToken, "access_token") \
-    X(Text, std::string, Email, email, "email")                    \
-    X(Text, std::string, Password, password, "passwd")             \
-    X(Text, std::string, OsVersion, osVersion, "os_ver")
+#define TOV_PARAM_BUILDER_HEAD(X)                                                   \
+    X(Text, std::string, AppId, appId, Constants::Params::APP_ID)                   \
+    X(Text, std::string, AppKey, appKey, Constants::Params::APP_KEY)                \
+    X(Text, std::string, AppSecret, appSecret, Constants::Params::APP_SECRET)       \
+    X(Text, std::string, AppVersion, appVersion, Constants::Params::APP_VERSION)    \
+    X(Text, std::string, Udid, udid, Constants::Params::UDID)                       \
+    X(Text, std::string, AccessToken, accessToken, Constants::Params::ACCESS_TOKEN) \
+    X(Text, std::string, Email, email, Constants::Params::EMAIL)                    \
+    X(Text, std::string, Password, password, Constants::Params::PASSWORD)           \
+    X(Text, std::string, OsVersion, osVersion, Constants::Params::OS_VER)
 
-#define TOV_PARAM_BUILDER_TAIL(X)                                                              \
-    X(YesNo, bool, Jailbreak, jailbreak, "jailbreak_yn")                                       \
-    X(Text, std::string, ExtraInfo, extraInfo, "extra_info")                                   \
-    X(Text, std::string, DeviceToken, deviceToken, "device_token")                             \
-    X(Text, std::string, InappId, inappId, "inapp_id")                                         \
-    X(YesNo, bool, CheckFirst, checkFirst, "check_first_yn")                                   \
-    X(Text, std::string, Receipt, receipt, "receipt")                                          \
-    X(Text, std::string, ProductId, productId, "product_id")                                   \
-    X(Text, std::string, PayId, payId, "pay_id")                                               \
-    X(Text, std::string, ExternAccessToken, externAccessToken, "extern_access_token")          \
-    X(Text, std::string, MemberId, memberId, "member_id")                                      \
-    X(Text, std::string, MemberIds, memberIds, "memberIds")                                    \
-    X(Text, std::string, Member_Ids, member_ids, "member_ids")                                 \
-    X(TrueFalse, bool, Allow, allow, "allow")                                                  \
-    X(Text, std::string, Message, message, "message")                                          \
-    X(Text, std::string, Nickname, nickname, "nickname")                                       \
-    X(Text, std::string, ProfileImgUrl, profileImgUrl, "profile_img_url")                      \
-    X(Text, std::string, PhoneNumber, phoneNumber, "phone_number")                             \
-    X(Text, std::string, Code, code, "code")                                                   \
-    X(TrueFalse, bool, Use, use, "use")                                                        \
-    X(OneZero, bool, AppFriendOnly, appFriendOnly, "app_friend_only")                          \
-    X(YesNo, bool, VXFriendOnly, vxFriendOnly, "vx_friend_only")                               \
-    X(Number, int64_t, Score, score, "score")                                                  \
-    X(Unwritten, std::string, ItemTitle, itemTitle, "")                                        \
-    X(Number, int32_t, Start, start, "start")                                                  \
-    X(Number, int32_t, Size, size, "size")                                                     \
-    X(YesNo, bool, NewFriend, newFriend, "new_friend")                                         \
-    X(ProviderName, std::string, Provider, provider, "provider")                               \
-    X(Text, std::string, ProviderClientId, providerClientId, "provider_client_id")             \
-    X(Text, std::string, ProviderUserSrl, providerUserSrl, "provider_user_srl")                \
-    X(Text, std::string, ProviderAccessToken, providerAccessToken, "provider_access_token")    \
-    X(Text, std::string, ProviderRefershToken, providerRefreshToken, "provider_refresh_token") \
-    X(Text, std::string, Ci, ci, "ci")                                                         \
-    X(Text, std::string, CiIssueDate, ciIssueDate, "ci_issue_date")                            \
-    X(YesNo, bool, Ad, ad, "ad_yn")                                                            \
-    X(YesNo, bool, AdNight, adNight, "ad_night_yn")                                            \
-    X(Text, std::string, MemberCi, memberCi, "member_ci")                                      \
-    X(Number, int64_t, ChosenMemberId, chosenMemberId, "chosen_member_id")                     \
-    X(YesNo, bool, MobSvc, mobSvc, "mob_svc_yn")                                               \
-    X(YesNo, bool, Privacy, privacy, "privacy_yn")                                             \
-    X(Text, std::string, Offline, offline, "offline")                                          \
-    X(YesNo, bool, IsForce, isForce, "is_force")                                               \
-    X(Text, std::string, Gender, gender, "gender")                                             \
-    X(Number, int64_t, DistrictSrl, districtSrl, "district_srl")                               \
-    X(Number, int64_t, CountrySrl, countrySrl, "country_srl")                                  \
-    X(Number, int32_t, Depth, depth, "depth")
+#define TOV_PARAM_BUILDER_TAIL(X)                                                                            \
+    X(YesNo, bool, Jailbreak, jailbreak, Constants::Params::JAILBREAK_YN)                                    \
+    X(Text, std::string, ExtraInfo, extraInfo, Constants::Params::EXTRA_INFO)                                \
+    X(Text, std::string, DeviceToken, deviceToken, Constants::Params::DEVICE_TOKEN)                          \
+    X(Text, std::string, InappId, inappId, Constants::Params::INAPP_ID)                                      \
+    X(YesNo, bool, CheckFirst, checkFirst, Constants::Params::CHECK_FIRST_YN)                                \
+    X(Text, std::string, Receipt, receipt, Constants::Params::RECEIPT)                                       \
+    X(Text, std::string, ProductId, productId, Constants::Params::PRODUCT_ID)                                \
+    X(Text, std::string, PayId, payId, Constants::Params::PAY_ID)                                            \
+    X(Text, std::string, ExternAccessToken, externAccessToken, Constants::Params::EXTERN_ACCESS_TOKEN)       \
+    X(Text, std::string, MemberId, memberId, Constants::Params::MEMBER_ID)                                   \
+    X(Text, std::string, MemberIds, memberIds, Constants::Params::MEMBERIDS)                                 \
+    X(Text, std::string, Member_Ids, member_ids, Constants::Params::MEMBER_IDS)                              \
+    X(TrueFalse, bool, Allow, allow, Constants::Params::ALLOW)                                               \
+    X(Text, std::string, Message, message, Constants::Params::MESSAGE)                                       \
+    X(Text, std::string, Nickname, nickname, Constants::Params::NICKNAME)                                    \
+    X(Text, std::string, ProfileImgUrl, profileImgUrl, Constants::Params::PROFILE_IMG_URL)                   \
+    X(Text, std::string, PhoneNumber, phoneNumber, Constants::Params::PHONE_NUMBER)                          \
+    X(Text, std::string, Code, code, Constants::Params::CODE)                                                \
+    X(TrueFalse, bool, Use, use, Constants::Params::USE)                                                     \
+    X(OneZero, bool, AppFriendOnly, appFriendOnly, Constants::Params::APP_FRIEND_ONLY)                       \
+    X(YesNo, bool, VXFriendOnly, vxFriendOnly, Constants::Params::VX_FRIEND_ONLY)                            \
+    X(Number, int64_t, Score, score, Constants::Params::SCORE)                                               \
+    X(Unwritten, std::string, ItemTitle, itemTitle, "")                                                      \
+    X(Number, int32_t, Start, start, Constants::Params::START)                                               \
+    X(Number, int32_t, Size, size, Constants::Params::SIZE)                                                  \
+    X(YesNo, bool, NewFriend, newFriend, Constants::Params::NEW_FRIEND)                                      \
+    X(ProviderName, std::string, Provider, provider, Constants::Params::PROVIDER)                            \
+    X(Text, std::string, ProviderClientId, providerClientId, Constants::Params::PROVIDER_CLIENT_ID)          \
+    X(Text, std::string, ProviderUserSrl, providerUserSrl, Constants::Params::PROVIDER_USER_SRL)             \
+    X(Text, std::string, ProviderAccessToken, providerAccessToken, Constants::Params::PROVIDER_ACCESS_TOKEN) \
+    X(Text, std::string, ProviderRefershToken, providerRefreshToken,                                         \
+      Constants::Params::PROVIDER_REFRESH_TOKEN)                                                             \
+    X(Text, std::string, Ci, ci, Constants::Params::CI)                                                      \
+    X(Text, std::string, CiIssueDate, ciIssueDate, Constants::Params::CI_ISSUE_DATE)                         \
+    X(YesNo, bool, Ad, ad, Constants::Params::AD_YN)                                                         \
+    X(YesNo, bool, AdNight, adNight, Constants::Params::AD_NIGHT_YN)                                         \
+    X(Text, std::string, MemberCi, memberCi, Constants::Params::MEMBER_CI)                                   \
+    X(Number, int64_t, ChosenMemberId, chosenMemberId, Constants::Params::CHOSEN_MEMBER_ID)                  \
+    X(YesNo, bool, MobSvc, mobSvc, Constants::Params::MOB_SVC_YN)                                            \
+    X(YesNo, bool, Privacy, privacy, Constants::Params::PRIVACY_YN)                                          \
+    X(Text, std::string, Offline, offline, Constants::Params::OFFLINE)                                       \
+    X(YesNo, bool, IsForce, isForce, Constants::Params::IS_FORCE)                                            \
+    X(Text, std::string, Gender, gender, Constants::Params::GENDER)                                          \
+    X(Number, int64_t, DistrictSrl, districtSrl, Constants::Params::DISTRICT_SRL)                            \
+    X(Number, int64_t, CountrySrl, countrySrl, Constants::Params::COUNTRY_SRL)                               \
+    X(Number, int32_t, Depth, depth, Constants::Params::DEPTH)
 
 class VXParams {
 public:

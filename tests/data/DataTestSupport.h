@@ -15,6 +15,7 @@
 #include "data/InfoDataBase.h"
 #include "data/LoadingDataBase.h"
 #include "data/qoLocalization.h"
+#include "core/NetUtil.h"
 #include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "support/EngineTest.h"
@@ -79,7 +80,7 @@ protected:
         LoadingDataBase::ResetInstanceForTests();
         LocalDataBase::ResetInstanceForTests();
         TextStore::ResetForTests();
-        qoLocalization::languageNameSink() = nullptr;
+        NetUtil::szLang.clear();
     }
 
     // A captured line exactly equal to line.

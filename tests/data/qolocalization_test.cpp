@@ -5,6 +5,7 @@
 #include "enums/BattleClientEnums.h"
 #include "enums/ItemEnums.h"
 #include "data/DataTestSupport.h"
+#include "core/NetUtil.h"
 #include "data/SSDataBase.h"
 #include "engine/device/PlayerPrefs.h"
 
@@ -108,8 +109,7 @@ TEST_F(LocalizationTest, GetFallsBackToKoreanAndWarnsOnlyWhenTheResultIsEmpty) {
 
 TEST_F(LocalizationTest, ChangingLanguageSelectsItsColumnAndKeepsIt) {
     LoadTexts();
-    std::string sunk;
-    qoLocalization::languageNameSink() = [&](const std::string& name) { sunk = name; };
+    EXPECT_EQ(NetUtil::szLang, "English");  // the store's language already: still handed on
     int refreshed = 0;
     TextStore::AddLanguageListener([&] { ++refreshed; });
 
@@ -117,7 +117,7 @@ TEST_F(LocalizationTest, ChangingLanguageSelectsItsColumnAndKeepsIt) {
     EXPECT_EQ(qoLocalization::Get("Txt_Hello"), "こんにちは");
     EXPECT_EQ(qoLocalization::Get("Txt_Shared"), "이야기");  // empty in Japanese: the Korean text
     EXPECT_EQ(engine::PlayerPrefs::GetString("Language"), "Japanese");
-    EXPECT_EQ(sunk, "Japanese");
+    EXPECT_EQ(NetUtil::szLang, "Japanese");
     EXPECT_EQ(refreshed, 1);
     qoLocalization::ChangeLanguageSet(SystemLanguage::Japanese);  // no change: no refresh
     EXPECT_EQ(refreshed, 1);
@@ -125,10 +125,8 @@ TEST_F(LocalizationTest, ChangingLanguageSelectsItsColumnAndKeepsIt) {
 
 TEST_F(LocalizationTest, AnUnknownLanguageEmptiesTheDictionaryUntilTheNextInstall) {
     LoadTexts();
-    std::string sunk;
-    qoLocalization::languageNameSink() = [&](const std::string& name) { sunk = name; };
     qoLocalization::ChangeLanguageSet(SystemLanguage::French);
-    EXPECT_EQ(sunk, "French");
+    EXPECT_EQ(NetUtil::szLang, "French");
     ClearLogs();
     EXPECT_EQ(qoLocalization::Get("Txt_ Hello"), "Txt_Hello");
     EXPECT_TRUE(Has("[Warning] Language not found: French"));
@@ -211,6 +209,10 @@ TEST(CLocalize, TrimsKeysAndTexts) {
     std::string text = R"(one\r\ntwo \"q\" \\r)";
     CLocalize::TrimAfterLocalize(text);
     EXPECT_EQ(text, R"(one\ntwo "q" \)");
+    // A pair that forms only once the one inside it is gone is not in the text.
+    text = R"(\\rr)";
+    CLocalize::TrimAfterLocalize(text);
+    EXPECT_EQ(text, R"(\r)");
     auto set = qoLocalization::GetLanguageSet();
     EXPECT_EQ(set.Count(), 14);
     EXPECT_EQ(set.begin()->first, SystemLanguage::Korean);
