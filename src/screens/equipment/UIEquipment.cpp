@@ -214,7 +214,7 @@ void WorkshopBuild(GameObject& root) {
     WorkshopCaptions(r, {{"Level", 50}, {"AP", 20}, {"HP", -10}, {"Held", -50}, {"Cost", -80}});
     WorkshopCurrency(r, "Icon_Gold", -165, {-50, -80});
     WorkshopCurrency(r, "Icon_Item_EquipStone", 35, {-50, -80});
-    // Over the target slot, behind nothing it must let through: the icon keeps its press.
+    // Glows behind the slot icons (depth -1), so a press still reaches the icon.
     p->vfx_ReinforceEffect = WorkshopEffect(r, "vfx_ReinforceEffect", engine::Color(1, 0.85f, 0.3f, 1));
     p->vfx_ReinforceEffect_Fail = WorkshopEffect(r, "vfx_ReinforceEffect_Fail", engine::Color(0.45f, 0.45f, 0.55f, 1));
     p->vfx_ReinforceGet = WorkshopEffect(r, "vfx_ReinforceGet", engine::Color::white());
