@@ -159,7 +159,7 @@ int32_t WorkshopArgInt(const SocketJSONObject::Ptr& arg, std::string_view key, i
 // A hidden glow centred on a slot row; the presentations show it.
 engine::Ref<GameObject> WorkshopEffect(GameObject* tab, const char* name, engine::Color color, float size = 150,
                                        float x = 0) {
-    auto* fx = Build::At(Build::Sprite(tab, name, "fx_Glow", size, size, -1), {x, 180, 0});
+    auto* fx = Build::At(Build::Sprite(tab, name, "fx_Glow", size, size, 0), {x, 180, 0});
     fx->set_color(color);
     return LobbyUi::Hidden(fx->gameObject());
 }
@@ -214,7 +214,7 @@ void WorkshopBuild(GameObject& root) {
     WorkshopCaptions(r, {{"Level", 50}, {"AP", 20}, {"HP", -10}, {"Held", -50}, {"Cost", -80}});
     WorkshopCurrency(r, "Icon_Gold", -165, {-50, -80});
     WorkshopCurrency(r, "Icon_Item_EquipStone", 35, {-50, -80});
-    // Glows behind the slot icons (depth -1), so a press still reaches the icon.
+    // Glows over the backdrop and under the slot icons.
     p->vfx_ReinforceEffect = WorkshopEffect(r, "vfx_ReinforceEffect", engine::Color(1, 0.85f, 0.3f, 1));
     p->vfx_ReinforceEffect_Fail = WorkshopEffect(r, "vfx_ReinforceEffect_Fail", engine::Color(0.45f, 0.45f, 0.55f, 1));
     p->vfx_ReinforceGet = WorkshopEffect(r, "vfx_ReinforceGet", engine::Color::white());
