@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "roads/kit/RoadKit.h"
 #include "engine/GameObject.h"
@@ -43,7 +44,21 @@ struct EquipTab {
     bool tab = false, sub = false, picked = false, chancesAsked = false, chancesRead = false, asked = false, played = false,
          done = false;
     std::string read, result;
+    std::vector<std::string> effects;  // the presentation's effects, in the order they showed
 };
+
+// Adds each shown effect the first time it shows.
+void InventoryRoadSeeEffects(std::vector<std::string>& seen, std::initializer_list<const engine::GameObject*> effects) {
+    for (const engine::GameObject* fx : effects)
+        if (fx && fx->activeInHierarchy() && std::find(seen.begin(), seen.end(), fx->name()) == seen.end())
+            seen.push_back(fx->name());
+}
+
+std::string InventoryRoadJoin(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out.empty() ? "none" : out;
+}
 
 struct InventoryRoadState {
     bool opened = false, breakAsked = false, broken = false, extendAsked = false, extended = false;
@@ -69,6 +84,7 @@ struct InventoryRoadState {
     int64_t breakId = 0;
     bool noBox = false;
     int32_t reinforceTries = 0;
+    std::vector<std::string> reinforceEffects;
     // What the reinforcement's toast said and the level the tab then shows ("1/2"); or the weapon
     // met already at its last level (a replayed account), passed over.
     std::string reinforceSaid, reinforceLevel;
@@ -315,7 +331,11 @@ HeadlessScript::Script InventoryRoad() {
         if ((r.boxOpened || r.noBox) && r.selectDone && !p && !r.inventoryClosed) r.inventoryClosed = true;
         UIEquipment* w = UIEquipment::GetActive() ? UIEquipment::GetInst() : nullptr;
         if (w) r.workshopOpened = true;
-        if (r.reinforceAsked && w && w->presenting) r.reinforcePlayed = true;
+        if (r.reinforceAsked && w && w->presenting) {
+            r.reinforcePlayed = true;
+            InventoryRoadSeeEffects(r.reinforceEffects, {w->vfx_ReinforceEffect.get(), w->vfx_ReinforceEffect_Fail.get(),
+                                                         w->vfx_ReinforceGet.get(), w->vfx_ReinforceGet2.get()});
+        }
         if (r.reinforcePlayed && w && !w->presenting && !r.reinforced) {
             r.reinforced = true;
             qoTables* t = Tables();
@@ -323,6 +343,7 @@ HeadlessScript::Script InventoryRoad() {
             r.reinforceTries = item ? item->tryCount : -1;
             r.reinforceSaid = ShownToastText();
             r.reinforceLevel = LabelText(w->label_PrevReinforce.get());
+            Say("inventory-road: the reinforcement played " + InventoryRoadJoin(r.reinforceEffects));
             Say("inventory-road: reinforced, the toast says \"" + r.reinforceSaid + "\", the tab shows level " + r.reinforceLevel);
         }
         // The weapon at its last level offers no reinforcement: the tab shows no next level and
@@ -338,10 +359,12 @@ HeadlessScript::Script InventoryRoad() {
         // (a smelting's own message closed first).
         for (auto [t, tab] : {std::pair{&r.elevate, UIEquipment::ToggleUIType::Elevate}, std::pair{&r.smelt, UIEquipment::ToggleUIType::Smelt}}) {
             if (!w || !t->asked || t->done || w->toggleUIType != tab) continue;
+            const bool up = tab == UIEquipment::ToggleUIType::Elevate;
             if (w->presenting) t->played = true;
+            if (w->presenting && up) InventoryRoadSeeEffects(t->effects, {w->vfx_ElevateEffect.get(), w->vfx_ElevateGet.get()});
             if (!t->played || w->presenting || MessageOpen()) continue;
             t->done = true;
-            const bool up = tab == UIEquipment::ToggleUIType::Elevate;
+            if (up) Say("inventory-road: the elevation played " + InventoryRoadJoin(t->effects));
             t->result = up ? InventoryRoadSlotItem(w->tr_ElevateItem_Pos.get()) + ", options " + InventoryRoadOptions(w->prevElevateOption)
                            : InventoryRoadSlotItem(w->tr_SmeltItem_Pos.get()) + ", options " + InventoryRoadOptions(w->prevSmeltOption);
             Say(std::string("inventory-road: ") + (up ? "elevated" : "smelted") + ", the tab shows " + t->result);

@@ -24,11 +24,13 @@ const char* const kElevateAndSmelt[] = {
     "the elevate tab with an item shows Practice Mail grade 0, options none (5 empty), next grade Practice Mail grade 1 "
     "with \"New option\" (4 empty), gold held ",
     "the option chances show Option chances (100%): \"Equipment HP 5.0%\" (50%) \"Critical rate 3.0%\" (50%)",
+    "inventory-road: the elevation played vfx_ElevateEffect, vfx_ElevateGet",
     "elevated, the tab shows Practice Mail grade 1, options \"Equipment HP 5.0%\" (4 empty)",
     "the smelt tab with an item shows Practice Mail grade 1, options \"Equipment HP 5.0%\" (4 empty), after \"Random "
     "option\" (4 empty), gems held ",
     "the smelt says \"[2e2825]Refining succeeded.[-]\"",
     "smelted, the tab shows Practice Mail grade 1, options \"Critical rate 3.0%\" (4 empty)",
+    "inventory-road: the reinforcement played vfx_ReinforceEffect, vfx_ReinforceGet, vfx_ReinforceGet2",
     "inventory-road: reinforced, the toast says \"Reinforced to +1.\", the tab shows level 1/2",
 };
 

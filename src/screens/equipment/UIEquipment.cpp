@@ -156,6 +156,14 @@ int32_t WorkshopArgInt(const SocketJSONObject::Ptr& arg, std::string_view key, i
     return f ? static_cast<int32_t>(f->n()) : fallback;
 }
 
+// A hidden glow centred on a slot row; the presentations show it.
+engine::Ref<GameObject> WorkshopEffect(GameObject* tab, const char* name, engine::Color color, float size = 150,
+                                       float x = 0) {
+    auto* fx = Build::At(Build::Sprite(tab, name, "fx_Glow", size, size, 0), {x, 180, 0});
+    fx->set_color(color);
+    return LobbyUi::Hidden(fx->gameObject());
+}
+
 void WorkshopBuild(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIEquipment>(root, 500);
     // Opaque: the content list it is opened from stays behind it. Below every widget of the
@@ -206,6 +214,11 @@ void WorkshopBuild(GameObject& root) {
     WorkshopCaptions(r, {{"Level", 50}, {"AP", 20}, {"HP", -10}, {"Held", -50}, {"Cost", -80}});
     WorkshopCurrency(r, "Icon_Gold", -165, {-50, -80});
     WorkshopCurrency(r, "Icon_Item_EquipStone", 35, {-50, -80});
+    // Glows over the backdrop and under the slot icons.
+    p->vfx_ReinforceEffect = WorkshopEffect(r, "vfx_ReinforceEffect", engine::Color(1, 0.85f, 0.3f, 1));
+    p->vfx_ReinforceEffect_Fail = WorkshopEffect(r, "vfx_ReinforceEffect_Fail", engine::Color(0.45f, 0.45f, 0.55f, 1));
+    p->vfx_ReinforceGet = WorkshopEffect(r, "vfx_ReinforceGet", engine::Color::white());
+    p->vfx_ReinforceGet2 = WorkshopEffect(r, "vfx_ReinforceGet2", engine::Color(0.6f, 0.85f, 1, 1), 200);
     p->btn_Reinforce = Build::At(Build::Button(r, "btn_Reinforce", "Reinforce", p, &UIEquipment::OnClick_Reinforce), {0, -150, 0})->gameObject();
     p->btn_Reinforce_Dis = Build::At(Build::Button(r, "btn_Reinforce_Dis", "Reinforce", p, &UIEquipment::OnClick_ReinforceDis), {0, -150, 0})->gameObject();
     // Elevate.
@@ -227,6 +240,8 @@ void WorkshopBuild(GameObject& root) {
     WorkshopCaptions(e, {{"Held/Cost", -60}});
     WorkshopCurrency(e, "Icon_Gold", -165, {-60});
     WorkshopCurrency(e, "Icon_Gold", 35, {-60});
+    p->vfx_ElevateEffect = WorkshopEffect(e, "vfx_ElevateEffect", engine::Color(1, 0.85f, 0.3f, 1), 150, -120);
+    p->vfx_ElevateGet = WorkshopEffect(e, "vfx_ElevateGet", engine::Color::white(), 150, 120);
     p->btn_Elevate = Build::At(Build::Button(e, "btn_Elevate", "Elevate", p, &UIEquipment::OnClick_Elevate), {0, -150, 0})->gameObject();
     p->btn_Elevate_Dis = Build::At(Build::Button(e, "btn_Elevate_Dis", "Elevate", p, &UIEquipment::OnClick_ElevateDis), {0, -150, 0})->gameObject();
     // Beside the result slot, clear of its icon.
@@ -881,7 +896,7 @@ void UIEquipment::OnClick_ElevateMaterialRemove(UIListItem_Item* pressed) {
     (void)pressed;
     selectElevateMaterialItem.reset();
     WorkshopClear(tr_ElevateMaterialItem_Pos.get());
-    PlaceIcon(tr_ElevateMaterialItem_Pos.get(), selectElevateItem, true);
+    PlaceElevatePlaceholder();
     RebuildList();
     SetElevateButtonState();
 }
@@ -982,6 +997,8 @@ void UIEquipment::InitReinforceUI(EquipPtr selectItem, bool changeSubToggle, boo
     WorkshopClear(tr_ReinforceItem_Pos.get());
     Show(obj_ReinforceSuccessRate.get(), false);
     Show(obj_ReinforceBonusRate.get(), false);
+    for (auto* fx : {vfx_ReinforceEffect.get(), vfx_ReinforceEffect_Fail.get(), vfx_ReinforceGet.get(), vfx_ReinforceGet2.get()})
+        Show(fx, false);
     const auto row = WorkshopRow(selectItem);
     if (selectItem && row) {
         selectReinforceItem = selectItem;
@@ -1080,7 +1097,16 @@ void UIEquipment::OnClick_ReinforceDis() {
 // The growth presentations: the effect, the item's arrival, then the tab's closing step.
 engine::Routine UIEquipment::GrowthEffect(EquipPtr recvItem, void (UIEquipment::*next)(EquipPtr)) {
     effectRecvItem = recvItem;
+    // Reinforce and Elevate show their effects; the tab's set-up in the closing step hides them.
+    const bool reinforce = toggleUIType == Tab::Reinforce, elevate = toggleUIType == Tab::Elevate;
+    if (reinforce) Show(effectSuccessType == 1 ? vfx_ReinforceEffect.get() : vfx_ReinforceEffect_Fail.get(), true);
+    if (elevate) Show(vfx_ElevateEffect.get(), true);
     co_await engine::WaitForSeconds{vfxEffectWaitTime};
+    if (reinforce) {
+        Show(vfx_ReinforceGet.get(), true);
+        Show(vfx_ReinforceGet2.get(), true);
+    }
+    if (elevate) Show(vfx_ElevateGet.get(), true);
     co_await engine::WaitForSeconds{vfxGetWaitTime};
     presenting = false;
     (this->*next)(recvItem);
@@ -1147,6 +1173,8 @@ void UIEquipment::InitElevateUI(EquipPtr selectItem, bool changeSubToggle) {
     WorkshopClear(tr_ElevateItem_Pos.get());
     WorkshopClear(tr_ElevateMaterialItem_Pos.get());
     WorkshopClear(tr_ElevateCompleteItem_Pos.get());
+    Show(vfx_ElevateEffect.get(), false);
+    Show(vfx_ElevateGet.get(), false);
     _isEquipEnable = false;
     isMax = false;
     int64_t gold = 0;
@@ -1154,7 +1182,7 @@ void UIEquipment::InitElevateUI(EquipPtr selectItem, bool changeSubToggle) {
     if (selectItem && row) {
         selectElevateItem = selectItem;
         PlaceIcon(tr_ElevateItem_Pos.get(), selectItem, false, &UIEquipment::OnClick_ElevateItemRemove);
-        PlaceIcon(tr_ElevateMaterialItem_Pos.get(), selectItem, true);
+        PlaceElevatePlaceholder();
         auto result = std::make_shared<qoDB::EquipmentItem>(*selectItem);
         result->grade = selectItem->grade + 1;
         PlaceIcon(tr_ElevateCompleteItem_Pos.get(), result, false);
@@ -1186,6 +1214,13 @@ void UIEquipment::SetElevateTotalItem(const EquipPtr& equipItem) {
             r->JobType == sel->JobType)
             compareItems.push_back(i);
     }
+}
+
+// Until a material is chosen its slot shows the item itself, greyed and without its level mark:
+// the kind it asks for, not a second copy of that item.
+void UIEquipment::PlaceElevatePlaceholder() {
+    if (UIListItem_Item* icon = PlaceIcon(tr_ElevateMaterialItem_Pos.get(), selectElevateItem, true))
+        Show(icon->obj_EquipReinforce, false);
 }
 
 void UIEquipment::SetElevateButtonState() {

@@ -78,9 +78,12 @@ public:
     engine::Ref<engine::ui::UILabel> label_SuccessRatio, label_BonusRatio, label_PrevReinforce, label_NextReinforce,
         label_PrevAP, label_PrevHP, label_NextAP, label_NextHP, label_ReinforceCurrentGold,
         label_ReinforceCurrentEquipUpgrade, label_ReinforceNeedGold, label_ReinforceNeedMaterial;
+    // The reinforcement's effect (success or failure), then the two arrival effects.
+    engine::Ref<engine::GameObject> vfx_ReinforceEffect, vfx_ReinforceEffect_Fail, vfx_ReinforceGet, vfx_ReinforceGet2;
     engine::Ref<engine::GameObject> tr_ElevateItem_Pos, tr_ElevateMaterialItem_Pos, tr_ElevateCompleteItem_Pos,
         btn_Elevate, btn_Elevate_Dis;
     engine::Ref<engine::ui::UILabel> label_ElevateCurrentGold, label_ElevateNeedGold;
+    engine::Ref<engine::GameObject> vfx_ElevateEffect, vfx_ElevateGet;
     // A break slot: its object, the anchor its icon stands under, and the icon made there.
     struct BreakListItem {
         engine::Ref<engine::GameObject> obj_Item, tr_ListItemPos;
@@ -244,6 +247,7 @@ private:
     void StartPresentation(engine::Routine routine);
     void FollowSubTab(const EquipPtr& item, bool changeSubToggle);
     void ClearBreakSlots();
+    void PlaceElevatePlaceholder();
     engine::Routine GrowthEffect(EquipPtr recvItem, void (UIEquipment::*next)(EquipPtr));
     void ReinforceEffectClose(EquipPtr recvItem);
     engine::Routine BreakEffect(std::string desc);

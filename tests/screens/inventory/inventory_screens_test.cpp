@@ -1356,6 +1356,48 @@ TEST_F(InventoryScreensTest, AReplyDuringAPresentationClosesItOnTheNewerResult) 
     EXPECT_NE(Toast().find("Fail"), std::string::npos) << Toast();
 }
 
+// The presentation shows the result's effect, then the arrival effects, and the closing set-up
+// puts them all away; a failure shows its own effect.
+TEST_F(InventoryScreensTest, ThePresentationsShowTheirEffectsInTurnAndTheSetUpHidesThem) {
+    auto item = Item(1, 9001);
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Reinforce, item);
+    ASSERT_TRUE(w);
+    auto shown = [](const engine::Ref<engine::GameObject>& fx) { return fx && fx->activeSelf(); };
+    for (int32_t success : {1, 0}) {
+        SCOPED_TRACE(success);
+        w->RecvUpgradePacket(item, success);
+        EXPECT_EQ(shown(w->vfx_ReinforceEffect), success == 1);
+        EXPECT_EQ(shown(w->vfx_ReinforceEffect_Fail), success != 1);
+        EXPECT_FALSE(shown(w->vfx_ReinforceGet));
+        RunFrames(2, 0.3);
+        EXPECT_TRUE(shown(w->vfx_ReinforceGet));
+        EXPECT_TRUE(shown(w->vfx_ReinforceGet2));
+        RunFrames(4, 0.3);
+        ASSERT_FALSE(w->presenting);
+        for (const auto* fx : {&w->vfx_ReinforceEffect, &w->vfx_ReinforceEffect_Fail, &w->vfx_ReinforceGet, &w->vfx_ReinforceGet2})
+            EXPECT_FALSE(shown(*fx));
+    }
+    auto target = Item(2, 9001);
+    w->Initialize(UIEquipment::ToggleUIType::Elevate, target);
+    // The material slot's stand-in is the item greyed, without the level mark the item wears.
+    auto slotIcon = [](const engine::Ref<engine::GameObject>& slot) {
+        return slot->GetComponentInChildren<UIListItem_Item>(true);
+    };
+    ASSERT_TRUE(slotIcon(w->tr_ElevateItem_Pos) && slotIcon(w->tr_ElevateMaterialItem_Pos));
+    EXPECT_TRUE(slotIcon(w->tr_ElevateItem_Pos)->obj_EquipReinforce->activeSelf());
+    EXPECT_FALSE(slotIcon(w->tr_ElevateMaterialItem_Pos)->obj_EquipReinforce->activeSelf());
+    w->RecvUpgradePacket(target, 1);
+    EXPECT_TRUE(shown(w->vfx_ElevateEffect));
+    EXPECT_FALSE(shown(w->vfx_ElevateGet));
+    RunFrames(2, 0.3);
+    EXPECT_TRUE(shown(w->vfx_ElevateGet));
+    // Leaving the tab finishes the presentation at once and puts its effects away.
+    w->OnClick_MainToggleFromToggleType(UIEquipment::ToggleUIType::Reinforce);
+    EXPECT_FALSE(w->presenting);
+    EXPECT_FALSE(shown(w->vfx_ElevateEffect));
+    EXPECT_FALSE(shown(w->vfx_ElevateGet));
+}
+
 // A tab whose content is shut wears its lock, whose press tells why; asked for, the tab opens
 // anyway, but a click cannot enter it. Opening puts a held panel away.
 TEST_F(InventoryScreensTest, ALockedTabWearsItsLockAndOpensOnlyWhenAskedFor) {
