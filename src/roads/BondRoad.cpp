@@ -182,14 +182,14 @@ bool OwnsRoadCostume() {
     return t && t->GetCostume(kCostumeRoadCostume) != nullptr;
 }
 
-// From the lobby's shop button into the cash shop's costume package tab: the costume row opens
+// From the lobby's cash shop button into the cash shop's costume package tab: the costume row opens
 // its preview, whose buy goes on to the package confirmation and the in-app purchase. The store
 // refuses the first purchase (its message shows, the row stays buyable); the second buys the
 // costume; a third press is refused by the limit, and the run closes the shop.
 void AddCostumeShopRules(HeadlessScript::Script& s, BondRoadState& b) {
     HeadlessScript::Rule shop = TouchWhen("lobby: cash shop", [&b] {
         return b.rankingClosed && !b.shopOpened && InLobby() && !UICharRanking::GetActive();
-    }, "Btn_Shop/UnLock");
+    }, "Btn_CashShop/UnLock");
     BeforeTouch(s, "lobby: cash shop", [&b] {
         b.shopOpened = true;
         engine::SdkStandIn::Shared().script().failing.insert("purchase");

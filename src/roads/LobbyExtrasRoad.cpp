@@ -21,6 +21,7 @@
 #include "screens/lobby/UIChat_Popup.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIListItem_Event_LimitShop.h"
+#include "screens/lobby/UIChestUpgradePopup.h"
 #include "screens/lobby/UIMessagePopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 #include "screens/missions/UIAttendance_Popup.h"
@@ -52,6 +53,7 @@ struct ExtrasState {
     bool chatOpened = false, unitOpened = false, unitRead = false, unitClosed = false, chatClosed = false;
     bool whisperTab = false, whisperRead = false, banTab = false, banRead = false, totalBack = false;
     bool filterOpened = false, filterRead = false, filterClosed = false;
+    bool chestOpened = false, chestRead = false, chestClosed = false;
     int32_t chosenPortrait = 0, portraitBefore = 0, leaderBefore = 0;
     bool attendanceRead = false, collected = false, goldRead = false, firstPaidRead = false;
     bool offerRead = false, offerBuyable = false, offerBuying = false, paidRead = false, paidClosed = false,
@@ -247,6 +249,37 @@ std::string BoxShown(UIMessagePopup& p) {
            std::to_string(p.GoosRewards.size()) + " goods";
 }
 
+// The box's upgrade button that opens the chest upgrade (its enabled or its dimmed face), or
+// none at the last level or while the upgrade is locked.
+std::string ChestButton(UIMessagePopup& p) {
+    if (p.isLastLv) return {};
+    auto on = [](const engine::Ref<engine::GameObject>& g) { return g.get() && g->activeInHierarchy(); };
+    if (on(p.btnUpgrade)) return "UIMessagePopup/btnUpgrade";
+    if (on(p.btnUpgradeDis)) return "UIMessagePopup/btnUpgradeDis";
+    return {};
+}
+
+// What the chest upgrade shows: the two levels, the conditions met of all, each rate now and
+// next, and which upgrade button shows.
+std::string ChestShown(UIChestUpgradePopup& p) {
+    int32_t rows = 0, met = 0;
+    if (p.table_Condition.get())
+        for (engine::Transform* row : p.table_Condition->GetChildList()) {
+            const auto* item = row->gameObject()->GetComponent<UIListItem_ChestUpgrade>();
+            if (!item) continue;
+            ++rows;
+            met += item->go_Condition.get() && item->go_Condition->activeSelf() ? 1 : 0;
+        }
+    std::string rates;
+    for (const auto& slot : p.autoRewardItem) {
+        const std::string now = LabelText(slot.labelCurrent.get()), next = LabelText(slot.labelNext.get());
+        if (!next.empty()) rates += (rates.empty() ? "" : " ") + now + " -> " + next + (slot.IsUp ? " up" : "");
+    }
+    const bool upgrade = p.btnUpgrade.get() && p.btnUpgrade->activeSelf();
+    return LabelText(p.label_currentLv.get()) + " -> " + LabelText(p.label_nextLv.get()) + ", " + std::to_string(met) +
+           " of " + std::to_string(rows) + " conditions met, rates " + rates + ", upgrade " + (upgrade ? "open" : "dimmed");
+}
+
 // The interface root shows (the zoom hides it).
 bool InterfaceShown() {
     UI* root = UI::Inst();
@@ -376,13 +409,37 @@ HeadlessScript::Script LobbyExtrasRoad() {
                                 w.box = BoxShown(*BoxOpen());
                                 Say("lobby-extras-road: the box shows " + w.box);
                             });
+    // The chest upgrade over the box: its levels, conditions and rates read, closed again.
+    HeadlessScript::Rule chest{"box: the chest upgrade", {}, 1};
+    chest.target = [&w] {
+        UIMessagePopup* p = BoxOpen();
+        const std::string button = p && w.boxRead && !w.chestOpened && !MessageOpen() ? ChestButton(*p) : std::string();
+        return button.empty() ? std::string("-") : button;
+    };
+    auto chestRead = StepWhen("chest: read", [&w] {
+        UIChestUpgradePopup* p = UIChestUpgradePopup::GetActive() ? UIChestUpgradePopup::GetInst() : nullptr;
+        return w.chestOpened && !w.chestRead && p && !LabelText(p->label_nextLv.get()).empty();
+    }, [&w] {
+        w.chestRead = true;
+        Say("lobby-extras-road: the chest upgrade shows " + ChestShown(*UIChestUpgradePopup::GetInst()));
+    });
+    HeadlessScript::Rule chestClose{"chest: close", {"UIChestUpgradePopup/btnClose"}, 1};
+    chestClose.gate = [&w](std::string_view) { return w.chestRead && !w.chestClosed && !MessageOpen(); };
+    // The box waits for the chest upgrade when it can open one.
+    auto chestDone = [&w] {
+        UIMessagePopup* p = BoxOpen();
+        return w.chestClosed || (p && !w.chestOpened && ChestButton(*p).empty());
+    };
     // The goods gathered are collected: the box closes and the gold comes in.
     HeadlessScript::Rule collect{"box: collect", {"UIMessagePopup/btnConfirm"}, 1};
-    collect.gate = [&w](std::string_view) { return w.boxRead && !w.collected && !MessageOpen(); };
+    collect.gate = [&w, chestDone](std::string_view) {
+        return w.boxRead && !w.collected && chestDone() && !UIChestUpgradePopup::GetActive() && !MessageOpen();
+    };
     HeadlessScript::Rule boxClose{"box: close", {"UIMessagePopup/btnClose"}, 1};
-    boxClose.gate = [&w](std::string_view) {
+    boxClose.gate = [&w, chestDone](std::string_view) {
         UIMessagePopup* p = BoxOpen();
-        return w.boxRead && !w.collected && p && !(p->btnConfirm.get() && p->btnConfirm->activeInHierarchy()) && !MessageOpen();
+        return w.boxRead && !w.collected && p && !(p->btnConfirm.get() && p->btnConfirm->activeInHierarchy()) &&
+               chestDone() && !UIChestUpgradePopup::GetActive() && !MessageOpen();
     };
     auto gold = StepWhen("box: the gold collected", [&w] {
         return w.collected && !w.goldRead && !BoxOpen() && PlayerCurrency(EUtil::CurrencyType::Gold) != w.goldBefore;
@@ -644,6 +701,8 @@ HeadlessScript::Script LobbyExtrasRoad() {
                 " gems");
         } else if (rule == "purchase notice: close") w.paidClosed = true;
         else if (rule == "box: close") w.boxClosed = true;
+        else if (rule == "box: the chest upgrade") w.chestOpened = true;
+        else if (rule == "chest: close") w.chestClosed = true;
         else if (rule == "box: collect") w.collected = true, w.goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
         else if (rule == "lobby: profile") w.profileOpened = true, w.portraitBefore = Portrait();
         else if (rule == "profile: portrait") w.changeOpened = true;
@@ -686,7 +745,7 @@ HeadlessScript::Script LobbyExtrasRoad() {
     s.rules.insert(s.rules.begin(), {offer, offerBuy, paid, paidClose, bought});
     s.rules.insert(s.rules.begin(), firstPaid);
     s.rules.insert(s.rules.begin(), attendance);
-    s.rules.insert(s.rules.end(), {tutorial, limit, limitRead, limitClose, boxFace, box, locked, boxRead, collect, boxClose, gold, boxFaceAfter, profile, change, icon, single, save, shown,
+    s.rules.insert(s.rules.end(), {tutorial, limit, limitRead, limitClose, boxFace, box, locked, boxRead, chest, chestRead, chestClose, collect, boxClose, gold, boxFaceAfter, profile, change, icon, single, save, shown,
                                    blocks, accrued, accruedRead, pvp, season, profileClose, chat, unit, noUnit, unitRead, unitClose, whisperTab, whisperRead, banTab, banRead,
                                    totalTab, filter, filterRead, filterClose, chatClose, pick, pickFirst, lone, pose, back, backSecond, backRead,
                                    zoom, noZoom, zoomed, zoomBack, zoomOut});

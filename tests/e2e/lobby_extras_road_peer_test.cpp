@@ -62,6 +62,12 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
                              // a second or more past the two hours.
                              "script lobby-extras-road: the box shows Lv. 1, 02:00:0",
                              ", rates +10/m +1/m, 2 goods",
+                             // Its dimmed upgrade opens the chest upgrade: level 2's stage not yet
+                             // cleared, both rates rising; closed unchanged.
+                             "script lobby-extras-road: box: the chest upgrade (UIMessagePopup/btnUpgradeDis)",
+                             "script lobby-extras-road: the chest upgrade shows Lv. 1 -> Lv. 2, 0 of 1 conditions met, "
+                             "rates +10/m -> +20/m up +1/m -> +2/m up, upgrade dimmed",
+                             "script lobby-extras-road: chest: close (UIChestUpgradePopup/btnClose)",
                              "script lobby-extras-road: box: collect (UIMessagePopup/btnConfirm) \"Battle Box\"",
                              "script lobby-extras-road: the box's gold 125000 -> 126200",
                              "script lobby-extras-road: after the box collected its button shows 0 goods piles, glow off, not full",

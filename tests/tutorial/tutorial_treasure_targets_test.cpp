@@ -39,6 +39,7 @@ protected:
         AutoBattleDataBase::I().InitDataTable(SocketJSONObject::Create(kBoxLevels));
         t->Userinfo->AutoBattleLevel = 1;
         t->Userinfo->LastTowerFloor = 1;
+        t->Userinfo->InventoryCount = 100;  // room for the goods the box collects
     }
     void TearDown() override {
         UIChestUpgradePopup::SetActive(false);

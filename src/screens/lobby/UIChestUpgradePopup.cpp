@@ -17,6 +17,7 @@
 #include "screens/lobby/UIMessagePopup.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/RPro.h"
+#include "state/UnitFormulas.h"
 #include "state/ItemInfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -65,14 +66,21 @@ void BuildChestUpgrade(GameObject& root) {
         GameObject* slot = Build::Child(root, "autoRewardItem" + std::to_string(i));
         slot->transform()->set_localPosition({-400.0f + 200.0f * static_cast<float>(i), 150, 0});
         auto& s = p->autoRewardItem[i];
+        s.spr = Build::At(Build::Sprite(slot, "spr", "", 56, 56, 2), {0, 50, 0});
         s.labelCurrent = Build::Label(slot, "labelCurrent", "", 18);
         s.labelNext = Build::At(Build::Label(slot, "labelNext", "", 18), {0, -30, 0});
-        s.spArrow = Build::Sprite(slot, "spArrow", "Arrow", 16, 16);
-        s.spArrow2 = Build::Sprite(slot, "spArrow2", "Arrow", 16, 16);
+        // The arrows beside the rates, between the one now and the next.
+        s.spArrow = Build::At(Build::Sprite(slot, "spArrow", "Arrow", 16, 16), {52, -15, 0});
+        s.spArrow2 = Build::At(Build::Sprite(slot, "spArrow2", "Arrow", 16, 16), {68, -15, 0});
         s.fx = Hidden(Build::Child(slot, "fx"));
         s.goUp = Hidden(Build::Child(slot, "goUp"));
     }
-    p->table_Condition = Build::At(Build::Table(root, "table_Condition", 1), {0, 0, 0});
+    // The conditions scroll under the gains; their list replays its entry after each level-up.
+    p->sv_Condition = Build::At(Build::ScrollView(root, "sv_Condition", 900, 240, engine::ui::UIScrollView::Movement::Vertical, 801),
+                                {0, -70, 0});
+    p->table_Condition = Build::At(Build::Table(p->sv_Condition->gameObject(), "table_Condition", 1), {0, 100, 0});
+    p->aniCondition = engine::OnceClips(*p->sv_Condition->gameObject(),
+                                        {{UIChestUpgradePopup::kConditionClip.data(), 0.3f}});
     p->btnUpgrade = Hidden(
         Build::At(Build::Button(root, "btnUpgrade", "Upgrade", p, &UIChestUpgradePopup::OnClick_Upgrade), {0, -260, 0})
             ->gameObject());
@@ -135,6 +143,7 @@ void UIChestUpgradePopup::SetConditionData() {
         if (auto* item = go ? go->GetComponent<UIListItem_ChestUpgrade>() : nullptr) item->Init(c.fulfilled, c.text);
     }
     if (table) table->Reposition();
+    if (auto* view = sv_Condition.get()) view->ResetPosition();
     Show(btnUpgrade, all);
     Show(btnUpgradeDis, !all);
 }
@@ -181,6 +190,7 @@ void UIChestUpgradePopup::SetAutoReward(int32_t slot, const AutoBattleRewardData
     AutoReward& s = autoRewardItem[slot];
     const int64_t now = ShownGain(current), then = ShownGain(next);
     const std::string unit = next.itemId == static_cast<int32_t>(EUtil::UpgradeItemID::MysteryPowder) ? "/d" : "/m";
+    if (auto* spr = s.spr.get()) spr->set_spriteName(UnitFormulas::GetItemSprite(next.itemType, next.itemId));
     SetText(s.labelCurrent, "+" + std::to_string(now) + unit);
     SetText(s.labelNext, "+" + std::to_string(then) + unit);
     s.IsUp = now != then;
@@ -192,6 +202,10 @@ void UIChestUpgradePopup::SetAutoReward(int32_t slot, const AutoBattleRewardData
 }
 
 void UIChestUpgradePopup::ReInit() {
+    if (auto* ani = aniCondition.get()) {
+        ani->Stop();
+        ani->Play(kConditionClip);
+    }
     SetConditionData();
     if (!routine_.done()) StopCoroutine(routine_);
     routine_ = StartCoroutine(SetRewardFx());

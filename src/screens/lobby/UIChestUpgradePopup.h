@@ -8,12 +8,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "data/AutoBattleDataBase.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/LegacyAnimation.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -49,11 +52,13 @@ public:
     struct AutoReward {
         engine::Ref<engine::ui::UILabel> labelCurrent, labelNext;
         engine::Ref<engine::GameObject> fx, goUp;
-        engine::Ref<engine::ui::UISprite> spArrow, spArrow2;
+        engine::Ref<engine::ui::UISprite> spr, spArrow, spArrow2;
         bool IsUp = false;
     };
 
     AutoReward autoRewardItem[5];
+    engine::Ref<engine::Animation> aniCondition;
+    engine::Ref<engine::ui::UIScrollView> sv_Condition;
     engine::Ref<engine::ui::UITable> table_Condition;
     engine::Ref<engine::ui::UILabel> label_currentLv, label_nextLv;
     engine::Ref<engine::GameObject> btnUpgrade, btnUpgradeDis;
@@ -77,6 +82,7 @@ public:
 
     // The slot of a gain row (type and id), -1 for rows of other items.
     static int32_t SlotOf(const AutoBattleRewardData& row);
+    static constexpr std::string_view kConditionClip = "ChestCondition";
 
 protected:
     void OnDisableAfter() override;

@@ -1385,11 +1385,12 @@ void UIHud_Lobby::SetSpellGetEffect(bool enable) {
     if (GameObject* fx = obj_FxSpellGet.get()) fx->SetActive(enable);
     if (GameObject* balloon = obj_FxSpellGetBalloon.get()) balloon->SetActive(enable);
 }
+// The shop opens on its free advertised goods, the cash shop on its recommendations.
 void UIHud_Lobby::OnClick_Shop() {
-    LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Cash, EUtil::ItemAcquisitionTargetValue::Recommend);
+    LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Normal, EUtil::ItemAcquisitionTargetValue::FreeAdShop);
 }
 void UIHud_Lobby::OnClick_Shop_Cash() {
-    LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Cash, EUtil::ItemAcquisitionTargetValue::Gem);
+    LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Cash, EUtil::ItemAcquisitionTargetValue::Recommend);
 }
 void UIHud_Lobby::OnClick_LimitShop() {
     LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Cash, EUtil::ItemAcquisitionTargetValue::LimitShop);

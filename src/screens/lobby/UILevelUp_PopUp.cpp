@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/CsFormat.h"
+#include "core/CFunc.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -164,4 +165,8 @@ void UILevelUp_PopUp::EffectOn() {
 
 void UILevelUp_PopUp::RewardOk_OnClick() {
     SetActive(false);
+}
+
+void UILevelUp_PopUp::OnDisableAfter() {
+    CFunc::SetLobbyUIBackground(false);
 }

@@ -41,4 +41,8 @@ public:
     engine::Routine SetLevelRward(int32_t level);
     void EffectOn();
     void RewardOk_OnClick();
+
+protected:
+    // The lobby's backdrop that the level-up showed goes with it.
+    void OnDisableAfter() override;
 };

@@ -33,6 +33,8 @@
 #include "screens/lobby/UIChestUpgradePopup.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/LobbyUi.h"
+#include "screens/inventory/InventoryScreens.h"
+#include "tutorial/TutorialController.h"
 #include "state/ItemInfo.h"
 #include "state/EquipmentItem.h"
 #include "state/NotifyManager.h"
@@ -42,7 +44,6 @@
 #include "state/StateLinks.h"
 #include "state/User.h"
 #include "state/qoTables.h"
-#include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/widgets/UIListItem_Item.h"
 
@@ -96,7 +97,10 @@ void BuildBox(GameObject& root) {
             Build::At(Build::Label(root, "autoRewardItem" + std::to_string(i), "", 18), {x, 125, 0});
         p->autoRewardItem[i].fx = Hidden(Build::Child(root, "fx" + std::to_string(i)));
     }
-    p->sGrid = Build::At(Build::Grid(root, "sGrid", 200, 240), {-400, -20, 0});
+    // The goods scroll five a row under the rates; the empty-cell collider assumes this cell size.
+    p->sView = Build::At(Build::ScrollView(root, "sView", 1040, 300, engine::ui::UIScrollView::Movement::Vertical, 751),
+                         {0, -60, 0});
+    p->sGrid = Build::At(Build::Grid(p->sView->gameObject(), "sGrid", 200, 240, 5), {-400, 60, 0});
     p->boxC = Build::Collider(p->sGrid->gameObject());
     p->nullNoti = Hidden(Build::Child(root, "nullNoti"));
     const struct {
@@ -248,7 +252,8 @@ void UIMessagePopup::Init() {
 
 void UIMessagePopup::SetTime(int32_t seconds) {
     nTime = seconds;
-    SetText(TimeLabel, UIFrameworkHooks::IsTutorial() ? "MAX" : CFunc::TimeString_StaminaTime(seconds));
+    const bool tutorial = Tutorial::TutorialController::IsTutorial_Type(EUtil::TutorialType::AUTOREWARD);
+    SetText(TimeLabel, tutorial ? "MAX" : CFunc::TimeString_StaminaTime(seconds));
 }
 
 std::string UIMessagePopup::GainText(int32_t itemId, float perMinute) {
@@ -333,6 +338,7 @@ void UIMessagePopup::SetGetRewards() {
         grid->Reposition();
     }
     SetListBoxC(static_cast<int32_t>(GoosRewards.size()));
+    if (auto* view = sView.get()) view->ResetPosition();
 }
 
 void UIMessagePopup::SetListBoxC(int32_t count) {
@@ -365,7 +371,7 @@ void UIMessagePopup::SetButtons() {
 
 void UIMessagePopup::OnClick_GetReward() {
     if (GoosRewards.empty()) return OnCloseClick();
-    if (isOneCheck) return;
+    if (CFunc::GoTo_InventoryCheck() || isOneCheck) return;
     SocketManager* socket = LobbyNavigation::Socket();
     if (!socket) return;
     isOneCheck = true;

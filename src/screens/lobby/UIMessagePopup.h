@@ -15,6 +15,7 @@
 #include "engine/Routine.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
@@ -50,6 +51,7 @@ public:
         engine::Ref<engine::GameObject> fx;
     };
 
+    engine::Ref<engine::ui::UIScrollView> sView;
     engine::Ref<engine::ui::UIGrid> sGrid;
     AutoReward autoRewardItem[5];
     engine::Ref<engine::ui::UILabel> TimeLabel, LevelLabel;

@@ -18,6 +18,9 @@
 #include "screens/lobby/UIMessagePopup.h"
 #include "state/ItemInfo.h"
 #include "data/StateServices.h"
+#include "state/UnitFormulas.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialGroup.h"
 
 namespace idle_reward_box_test {
 
@@ -28,6 +31,7 @@ protected:
     void SetUp() override {
         LobbyTest::SetUp();
         socket = managers->AddComponent<SocketManager>();
+        t->Userinfo->InventoryCount = 100;  // room for the goods: collecting checks the inventory first
     }
     UIMessagePopup* Open(int32_t rewards) {
         UIMessagePopup::Rewards list;
@@ -122,6 +126,56 @@ TEST_F(IdleRewardBoxTest, GainTextsStageLabelsAndTheEmptyCellCollider) {
 
 namespace {
 
+// A reward of amount 0 gets no row but keeps its place in the names and in the empty-cell
+// collider's count; the rows lie five a line in the box's scrolling list.
+TEST_F(IdleRewardBoxTest, GoodsOfNoAmountKeepTheirPlaceAndTheRowsLieFiveALine) {
+    UIMessagePopup::Rewards list;
+    for (int32_t i = 0; i < 11; ++i) {
+        auto item = std::make_shared<qoDB::ItemInfo>();
+        item->ItemID = 100 + i;
+        item->FreeAmount = i == 2 ? 0 : 1;
+        list.push_back(item);
+    }
+    UIMessagePopup::SetActive(true, 60, std::move(list));
+    RunFrames(4);
+    UIMessagePopup* box = UIMessagePopup::GetInst();
+    ASSERT_TRUE(box && box->sView);
+    EXPECT_EQ(box->sGrid->transform()->parent(), box->sView->transform());
+    const auto rows = box->sGrid->GetChildList();
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[1]->gameObject()->name(), "Reward  2");
+    EXPECT_EQ(rows[2]->gameObject()->name(), "Reward  4");
+    EXPECT_EQ(rows[5]->localPosition().x, rows[0]->localPosition().x);  // the sixth row starts the second line
+    EXPECT_LT(rows[5]->localPosition().y, rows[0]->localPosition().y);
+    EXPECT_TRUE(box->boxC->enabled());  // 11 entries, the empty one counted
+    EXPECT_EQ(box->boxC->center.y, -410.0f);
+}
+
+// Only the idle-reward tutorial shows the time as full; a full inventory keeps the goods in the
+// box with nothing sent, and once there is room the collection goes.
+TEST_F(IdleRewardBoxTest, TheTimeReadsMaxOnlyInItsTutorialAndAFullInventoryBlocksTheCollection) {
+    UIMessagePopup* box = Open(2);
+    ASSERT_TRUE(box);
+    Tutorial::TutorialController* tutorial = Tutorial::TutorialController::Inst();
+    auto* group = engine::GameObject::Create("Tuto", tutorial->transform())->AddComponent<Tutorial::TutorialGroup>();
+    for (const auto& [type, text] : {std::pair{EUtil::TutorialType::GACHA, CFunc::TimeString_StaminaTime(90)},
+                                     std::pair{EUtil::TutorialType::AUTOREWARD, std::string("MAX")}}) {
+        group->TutorialType = type;
+        tutorial->CurrentTutorialGroup = engine::Ref<Tutorial::TutorialGroup>(group);
+        box->SetTime(90);
+        EXPECT_EQ(box->TimeLabel->text(), text) << static_cast<int>(type);
+    }
+    tutorial->CurrentTutorialGroup = {};
+
+    t->Userinfo->InventoryCount = 0;
+    box->OnClick_GetReward();
+    EXPECT_EQ(Sent("autoReward:get"), 0u);
+    EXPECT_FALSE(box->isOneCheck);
+    t->Userinfo->InventoryCount = 100;
+    box->OnClick_GetReward();
+    EXPECT_EQ(Sent("autoReward:get"), 1u);
+}
+
 TEST_F(IdleRewardBoxTest, ConditionsOfTheNextLevel) {
     using C = EUtil::AutoBattleLvCon;
     t->Userinfo->clearNormalStoryPvEId = 1010105;
@@ -176,12 +230,16 @@ protected:
         AutoBattleDataBase::I().InitDataTable(SocketJSONObject::Create(kAutoBattle));
         t->Userinfo->AutoBattleLevel = 1;
         t->Userinfo->LastTowerFloor = 1;
+        ExtraItemDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"item": [
+            {"itemType": 5, "id": 7400001, "nameKey": "", "descKey": "", "spriteName": "Icon_EquipUpgrade",
+             "textureName": "", "rarity": 1}], "currencyProperty": []})"));
     }
     void TearDown() override {
         UIChestUpgradePopup::SetActive(false);
         UIMessagePopup::SetActive(false);
         Frame();
         AutoBattleDataBase::ResetInstanceForTests();
+        ExtraItemDataBase::ResetInstanceForTests();
         IdleRewardBoxTest::TearDown();
     }
     static std::string Text(const engine::Ref<engine::ui::UILabel>& l) { return l ? l->text() : "<none>"; }
@@ -255,12 +313,15 @@ TEST_F(ChestTest, AnUpgradeRefreshesThePopupAndTheBoxLightsTheSlotsThatRose) {
     EXPECT_TRUE(chest->autoRewardItem[3].IsUp);  // +0/m to +2/m
     EXPECT_TRUE(chest->btnUpgrade->activeSelf());
     ASSERT_EQ(chest->table_Condition->GetChildList().size(), 1u);
+    EXPECT_EQ(chest->autoRewardItem[3].spr->spriteName(), "Icon_EquipUpgrade");  // the next level's row
+    EXPECT_FALSE(chest->aniCondition->isPlaying());
 
     chest->OnClick_Upgrade();
     EXPECT_EQ(Sent("autoReward:levelUp"), 1u);
     Reply("autoReward:levelUp", R"({"res":0,"data":{"level":2}})");
     Frame();
     ASSERT_TRUE(UIChestUpgradePopup::GetActive());  // level 3 exists: refreshed in place
+    EXPECT_TRUE(chest->aniCondition->IsPlaying(UIChestUpgradePopup::kConditionClip));
     EXPECT_EQ(Text(chest->label_currentLv), "Lv. 2");
     EXPECT_TRUE(chest->autoRewardItem[0].fx->activeSelf());
     EXPECT_FALSE(chest->autoRewardItem[1].fx->activeSelf());

@@ -2,6 +2,8 @@
 // follow the server's alert counts, the idle-reward timer; and the links it opens.
 #include <gtest/gtest.h>
 
+#include "net/EconomyRequests.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -421,6 +423,26 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
             if (popup) engine::Object::DestroyImmediate(popup);
         hud->objMoreMenu->SetActive(false);
     }
+}
+
+// The shop button asks for the shop on its free advertised goods, the cash shop button for the
+// cash shop on its recommendations.
+TEST_F(LobbyHudTest, TheShopButtonsAskForTheirShopAndTab) {
+    managers->AddComponent<SocketManager>();
+    Hud();
+    auto& asked = EconomyRequests::State().shopList;
+    asked.clear();
+    for (const char* button : {"Btn_Shop", "Btn_CashShop"}) {
+        ASSERT_TRUE(Click(std::string("UILobby/Buttons/grid_EventLocks/") + button + "/UnLock")) << button;
+        if (UILoadingPopup* spinner = UILoadingPopup::GetInst()) engine::Object::DestroyImmediate(spinner->gameObject());
+    }
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].callType, 2);
+    EXPECT_EQ(asked[0].targetValue, static_cast<int32_t>(EUtil::ItemAcquisitionTargetValue::FreeAdShop));
+    EXPECT_EQ(asked[1].callType, 1);
+    EXPECT_EQ(asked[1].targetValue, static_cast<int32_t>(EUtil::ItemAcquisitionTargetValue::Recommend));
+    EXPECT_EQ(asked[1].beforeUi, static_cast<int32_t>(UC::NoContents));
+    asked.clear();
 }
 
 // The more-menu slides in and back out before it hides; its own column goes to the character

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LobbyTestSupport.h"
+#include "core/CFunc.h"
 #include "net/SocketHooks.h"
 #include "net/SocketRequests.h"
 #include "screens/lobby/UILevelUp_PopUp.h"
@@ -38,8 +39,13 @@ TEST_F(PopupStepsTest, LevelUpOpensItsPopupAndEndsWhenItCloses) {
     EXPECT_FALSE(step->IsEnded());
     EXPECT_TRUE(journal.empty());
     Frame();
+    std::vector<bool> backdrop;
+    const auto sink = CFunc::LobbyUIBackgroundSink;
+    CFunc::LobbyUIBackgroundSink = [&](bool on) { backdrop.push_back(on); };
     popup->RewardOk_OnClick();
     Frame();
+    CFunc::LobbyUIBackgroundSink = sink;
+    EXPECT_EQ(backdrop, std::vector<bool>{false});  // the lobby's backdrop goes with the popup
     EXPECT_TRUE(step->IsEnded());
     EXPECT_EQ(journal, (std::vector<std::string>{"after"}));
 }

@@ -687,7 +687,8 @@ void GachaPlayEvent::Show() {
     CustomEvent::Show();
     auto entries = UIGacha::ReadEntries(cards);
     if (!entries) return End();
-    if (kind != 0) {
+    if (kind != 0 && kind != 1) return End();  // no presentation of that kind
+    if (kind == 1) {
         UIGacha_Spell::Play(std::move(*entries), EUtil::GachaPlayType::Normal, weak_from_this());
         if (!UIGacha_Spell::IsInst()) End();
         return;
