@@ -467,6 +467,35 @@ TEST_F(BattleEntryTest, EachModeGoesToItsSceneOnlyTheTowerIsReportedAndOnlyTheWo
     EXPECT_TRUE(t->BattleBeginInfo->GameStartInfo->UserInfo[1]->RelicList.empty());
 }
 
+// An enemy that comes with the mode's own data has no AI row: the scene follows the mode.
+TEST_F(BattleEntryTest, WithoutAnAiRowTheModeChoosesTheSceneAndTheEnemyStaysUnnamed) {
+    struct Case {
+        GameMode mode;
+        const char* key;
+        const char* map;
+        CM_SOUND bgm;
+    };
+    for (const Case& c : {Case{GameMode::StoryPvE, "a", "forest", CM_SOUND::BGM_Ingame_Forest},
+                          Case{GameMode::AsyncPvpAttack, "b", "forest", CM_SOUND::BGM_Ingame_Forest},
+                          Case{GameMode::InfinityTower, "b", "forest", CM_SOUND::BGM_Ingame_Forest},
+                          Case{GameMode::AsyncPvpDefence, "b", "forest", CM_SOUND::BGM_Ingame_Forest},
+                          Case{GameMode::GuildRaid, "raid", "forest", CM_SOUND::BGM_Ingame_Forest},
+                          Case{GameMode::GuildBattle, "a", "guildwar", CM_SOUND::Bgm_VFXR_GuildWar_Field}}) {
+        ASSERT_TRUE(Stage()->GameStartPvEInfo(c.mode, 0, 0, 1, Deck(), nullptr)) << static_cast<int32_t>(c.mode);
+        EXPECT_EQ(Stage()->sceneInfo->sceneName, c.key) << static_cast<int32_t>(c.mode);
+        EXPECT_EQ(Stage()->sceneInfo->mapName, c.map) << static_cast<int32_t>(c.mode);
+        EXPECT_EQ(Stage()->sceneInfo->Bgm, c.bgm) << static_cast<int32_t>(c.mode);
+        EXPECT_EQ(Stage()->sceneInfo->cameraOption, 0);
+        const auto& foe = *t->BattleBeginInfo->GameStartInfo->UserInfo[1];
+        EXPECT_FALSE(foe.IsBoss);
+        EXPECT_TRUE(foe.CommonInfo.NickName.empty());
+        EXPECT_TRUE(foe.UnitDeck.empty());
+        EXPECT_EQ(t->BattleBeginInfo->GameStartInfo->RuleInfo.BuffBlockIndex, BuffBlockIndex::Use_Random);
+        t->BattleBeginInfo = nullptr;
+        Stage()->CoredSceneLoadingSkip();
+    }
+}
+
 TEST_F(BattleEntryTest, AWorldRaidWithoutItsSeasonRecordOrBossRowStartsNothing) {
     auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
     EXPECT_FALSE(Stage()->GameStartWorldRaidBattleInfo(1010001, Deck(EUtil::BattleSlotMode::WorldRaid), extra));
