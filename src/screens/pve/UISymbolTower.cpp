@@ -31,6 +31,7 @@
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UILayout.h"
 #include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UnitModels.h"
 #include "tutorial/TutorialController.h"
 
 using engine::GameObject;
@@ -177,7 +178,8 @@ void BuildSymbolTower(GameObject& root) {
     s->stageBoss->transform()->set_localPosition({100, 0, 0});
     s->tr_BossPos = SymbolObj(s->stageBoss.get(), "tr_BossPos", true);
     s->uBossName = Build::At(Build::Label(s->stageBoss.get(), "uBossName", "", 20), {0, 180, 0});
-    s->uBossPower = Build::At(Build::Label(s->stageBoss.get(), "uBossPower", "", 18), {0, 140, 0});
+    s->uBossSubName = Build::At(Build::Label(s->stageBoss.get(), "uBossSubName", "", 14), {0, 155, 0});
+    s->uBossPower = Build::At(Build::Label(s->stageBoss.get(), "uBossPower", "", 18), {0, 125, 0});
     s->uBossConditionDescs = Build::At(Build::Label(s->stageBoss.get(), "uBossConditionDescs", "", 16, 560), {0, 40, 0});
     s->texBossSymbol = Build::At(Build::Texture(s->stageBoss.get(), "texBossSymbol", 32, 32, 4), {-40, 215, 0});
     s->uBossSymbol = Build::At(Build::Label(s->stageBoss.get(), "uBossSymbol", "", 16), {40, 215, 0});
@@ -210,9 +212,10 @@ void UISymbolTowerEnter::OnStartAfter() {
 }
 
 void UISymbolTowerEnter::Initialize() {
-    Tutorial::TutorialController::ContentEntered(EUtil::UserContents::SymbolTower);
     for (size_t i = 0; i < symbols.size() && i < std::size(kTowers); ++i)
         if (symbols[i]) symbols[i]->Initialize(kTowers[i]);
+    // After the rows know their towers: a tutorial starting here points at them.
+    Tutorial::TutorialController::ContentEntered(EUtil::UserContents::SymbolTower);
 }
 
 UIListItem_SymbolDungeon* UISymbolTowerEnter::GetSymbolDungeon(SDT type) const {
@@ -257,6 +260,12 @@ void UISymbolTower::OnStartAfter() {
 void UISymbolTower::OnDestroyAfter() {
     AdventureUi::ClearChildren(rewardGrid.get());
     gTower.clear();
+    if (GameObject* boss = objMesh.get()) {
+        // The boss leaves its red tint behind before it goes.
+        UnitModels::SetCharHaveColor(boss);
+        engine::Object::Destroy(boss);
+    }
+    objMesh.reset();
     if (UIHud_Lobby* hud = UIHud_Lobby::Get())
         if (UILobbyChSelect* select = hud->chSelect.get()) select->SetHaveColor();
     CFunc::UnLoadBundle("lobby_uitower");
@@ -317,7 +326,7 @@ std::string UISymbolTower::GetValueByType(const ChallengeConditionData& data) {
     const std::string desc = qoLocalization::Get(data.Desc);
     switch (data.Type) {
         case 1:
-            return AdventureUi::Format(desc, qoLocalization::Get("Txt_Rarity_" + std::to_string(data.Value1)),
+            return AdventureUi::Format(desc, UnitFormulas::GetRarityString(static_cast<EUtil::Rarity>(data.Value1)),
                                        data.Value2);
         case 2:
         case 3:
@@ -339,8 +348,12 @@ void UISymbolTower::SetEnemy(const SymbolDungeonData& data) {
     auto name = [](int32_t unitId) { return PveUi::EnemyName(unitId); };
     if (boss) {
         if (slots && !slots->empty() && slots->front()) {
-            PveUi::SetBossMesh(tr_BossPos.get(), objMesh, slots->front()->ID);
-            SetText(uBossName.get(), name(slots->front()->ID));
+            const int32_t id = slots->front()->ID;
+            PveUi::SetBossMesh(tr_BossPos.get(), objMesh, id);
+            // The boss's name and its title under it, from its display row.
+            const auto model = UnitFormulas::GetMonsterUnitModel(id);
+            SetText(uBossName.get(), model ? qoLocalization::Get(model->NameID) : name(id));
+            SetText(uBossSubName.get(), model && !model->DescID.empty() ? qoLocalization::Get(model->DescID) : "");
         }
         std::string text;
         for (size_t i = 0; i < conditions.size(); ++i) text += (i ? "\n" : "") + conditions[i];
@@ -367,7 +380,7 @@ void UISymbolTower::SetEnemy(const SymbolDungeonData& data) {
     }
     if (auto* tex = texNormalSymbol.get()) tex->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(data.SymbolType, false);
     SetText(uNormalSymbol.get(), UnitFormulas::GetSymbolDungeonTypeName(static_cast<SDT>(data.TowerType)));
-    SetText(gNormalInfoDesc.get(), PveUi::Fmt("Txt_Tower_Symbol_Desc", TowerName(symbol)));
+    SetText(gNormalInfoDesc.get(), PveUi::Fmt("Txt_Tower_Symbol_Desc", UnitFormulas::GetSymbolDungeonType(symbol)));
     for (size_t i = 0; i < gNormalConditionDescs.size(); ++i) {
         std::string text = i < conditions.size() ? conditions[i] : std::string();
         if (i == 0 && conditions.empty()) text = qoLocalization::Get("Txt_None_Condition");

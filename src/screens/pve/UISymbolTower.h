@@ -71,7 +71,7 @@ public:
     bool isEnd = false;
     std::optional<SymbolDungeonData> tData;
 
-    engine::Ref<engine::ui::UILabel> uTitle, uFloor, uBossName, uBossPower, uBossConditionDescs, gNormalInfoDesc;
+    engine::Ref<engine::ui::UILabel> uTitle, uFloor, uBossName, uBossSubName, uBossPower, uBossConditionDescs, gNormalInfoDesc;
     SymbolGo rewardGrid, battlebtnEffect, btnOK, btnDisable, btnDisable_Complete, Lock_Story, stageNormal, stageBoss,
         tr_BossPos, objMesh;
     std::vector<engine::Ref<UISymbolTowerFloor>> gTower;

@@ -3,6 +3,7 @@
 // missing, which shows its error and sends, stores and changes nothing.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,9 +21,11 @@
 #include "data/MonsterDataBase.h"
 #include "data/UnitDataBase.h"
 #include "net/SocketHooks.h"
+#include "net/SocketRequests.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/RaidRankingRecords.h"
+#include "data/CostumeDataBase.h"
 #include "data/DungeonDataBase.h"
 #include "data/GuildDataBase.h"
 #include "data/qoLocalization.h"
@@ -89,6 +92,8 @@ protected:
         qoDB::mgr::ResetForTests();
         MonsterDataBase::ResetInstanceForTests();
         UnitDataBase::ResetInstanceForTests();
+        RelicDataBase::ResetInstanceForTests();
+        SocketRequestHooks::Get().analytics = nullptr;
         AppRootFixture::TearDown();
     }
 
@@ -414,6 +419,80 @@ TEST_F(BattleEntryTest, TheWorldRaidFightsOnThePhasesFieldWithoutCarriedOverStat
         EXPECT_EQ(Stage()->DestinationSceneName(), "Battle_Cmode");
         EXPECT_EQ(Stage()->DestinationSceneType(), ST::FreeBattleZone);
         t->BattleBeginInfo = nullptr;
+    }
+}
+
+// Each mode's battle scene type and destination; only the ordeal tower reports its entry and
+// only the world raid takes the relics along.
+TEST_F(BattleEntryTest, EachModeGoesToItsSceneOnlyTheTowerIsReportedAndOnlyTheWorldRaidCarriesRelics) {
+    RelicDataBase::I().InitDataTable(Json(kHere / ".." / ".." / "peers" / "fixtures" / "tables" / "relic.json"));
+    std::vector<std::string> events;
+    SocketRequestHooks::Get().analytics = [&events](const std::string& name, const auto&) { events.push_back(name); };
+    struct Case {
+        GameMode mode;
+        ST type;
+        int32_t content;
+    };
+    for (const Case& c : {Case{GameMode::StoryPvE, ST::BattleZone, 0}, Case{GameMode::WeeklyDungeon, ST::BattleZone, 8},
+                          Case{GameMode::InfinityTower, ST::FreeBattleZone, 11},
+                          Case{GameMode::GuildRaid, ST::FreeBattleZone, 23},
+                          Case{GameMode::MayHemArena, ST::FreeBattleZone, 84},
+                          Case{GameMode::SymbolDungeon, ST::BattleZone, 0}}) {
+        events.clear();
+        ASSERT_TRUE(Stage()->GameStartPvEInfo(c.mode, 0, 1010001, 1, Deck(), nullptr));
+        const auto& own = *t->BattleBeginInfo->GameStartInfo->UserInfo[0];
+        const auto& foe = *t->BattleBeginInfo->GameStartInfo->UserInfo[1];
+        EXPECT_EQ(Stage()->DestinationSceneType(), c.type) << static_cast<int32_t>(c.mode);
+        EXPECT_EQ(Stage()->DestinationSceneId(), c.content) << static_cast<int32_t>(c.mode);
+        EXPECT_EQ(events, c.mode == GameMode::InfinityTower ? std::vector<std::string>{"af_OrdealsTower"}
+                                                            : std::vector<std::string>{});
+        EXPECT_TRUE(own.RelicList.empty());
+        EXPECT_EQ(foe.UserID, own.UserID + 1);
+        t->BattleBeginInfo = nullptr;
+        Stage()->CoredSceneLoadingSkip();  // the next entry's change is not one already under way
+    }
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    extra->WorldRaidData = std::make_shared<qoDB::WorldRaidSeason>();
+    extra->WorldRaidData->stageId = 1;
+    ASSERT_TRUE(Stage()->GameStartWorldRaidBattleInfo(1010001, Deck(EUtil::BattleSlotMode::WorldRaid), extra));
+    EXPECT_EQ(Stage()->DestinationSceneId(), 96);
+    const auto& relics = t->BattleBeginInfo->GameStartInfo->UserInfo[0]->RelicList;
+    ASSERT_EQ(relics.size(), 1u);
+    EXPECT_EQ(relics[0].Level, 1);
+    EXPECT_EQ(relics[0].Grade, 1);
+    EXPECT_EQ(relics[0].Engrave, 0);
+    const auto* row = std::any_cast<RelicInfoData>(&relics[0].Data);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->skillId, 990101);
+    EXPECT_TRUE(t->BattleBeginInfo->GameStartInfo->UserInfo[1]->RelicList.empty());
+}
+
+// An enemy that comes with the mode's own data has no AI row: the scene follows the mode.
+TEST_F(BattleEntryTest, WithoutAnAiRowTheModeChoosesTheSceneAndTheEnemyStaysUnnamed) {
+    struct Case {
+        GameMode mode;
+        const char* key;
+        const char* map;
+        CM_SOUND bgm;
+    };
+    for (const Case& c : {Case{GameMode::StoryPvE, "a", "forest", CM_SOUND::BGM_Ingame_Forest},
+                          Case{GameMode::AsyncPvpAttack, "b", "forest", CM_SOUND::BGM_Ingame_Forest},
+                          Case{GameMode::InfinityTower, "b", "forest", CM_SOUND::BGM_Ingame_Forest},
+                          Case{GameMode::AsyncPvpDefence, "b", "forest", CM_SOUND::BGM_Ingame_Forest},
+                          Case{GameMode::GuildRaid, "raid", "forest", CM_SOUND::BGM_Ingame_Forest},
+                          Case{GameMode::GuildBattle, "a", "guildwar", CM_SOUND::Bgm_VFXR_GuildWar_Field}}) {
+        ASSERT_TRUE(Stage()->GameStartPvEInfo(c.mode, 0, 0, 1, Deck(), nullptr)) << static_cast<int32_t>(c.mode);
+        EXPECT_EQ(Stage()->sceneInfo->sceneName, c.key) << static_cast<int32_t>(c.mode);
+        EXPECT_EQ(Stage()->sceneInfo->mapName, c.map) << static_cast<int32_t>(c.mode);
+        EXPECT_EQ(Stage()->sceneInfo->Bgm, c.bgm) << static_cast<int32_t>(c.mode);
+        EXPECT_EQ(Stage()->sceneInfo->cameraOption, 0);
+        const auto& foe = *t->BattleBeginInfo->GameStartInfo->UserInfo[1];
+        EXPECT_FALSE(foe.IsBoss);
+        EXPECT_TRUE(foe.CommonInfo.NickName.empty());
+        EXPECT_TRUE(foe.UnitDeck.empty());
+        EXPECT_EQ(t->BattleBeginInfo->GameStartInfo->RuleInfo.BuffBlockIndex, BuffBlockIndex::Use_Random);
+        t->BattleBeginInfo = nullptr;
+        Stage()->CoredSceneLoadingSkip();
     }
 }
 

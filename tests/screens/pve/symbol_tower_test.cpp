@@ -159,6 +159,42 @@ TEST_F(SymbolTowerTest, AFloorShowsItsEnemiesPortraitsItsSymbolAndTheHandUpToThe
     SymbolDataBase::ResetInstanceForTests();
 }
 
+// Floor 3 of the first tower is a boss floor without conditions.
+TEST_F(SymbolTowerTest, ABossFloorShowsTheBossByItsDisplayRowAndNoConditionText) {
+    Floors({{SDT::Destory, 2}});
+    UISymbolTower* s = Open(SDT::Destory);
+    ASSERT_EQ(s->currentFloor, 3);
+    EXPECT_TRUE(Shown(s->stageBoss));
+    EXPECT_FALSE(Shown(s->stageNormal));
+    EXPECT_EQ(s->uBossName->text(), "Forest Goblin");
+    EXPECT_EQ(s->uBossSubName->text(), "");  // the goblin's row has no title
+    EXPECT_EQ(s->uBossConditionDescs->text(), "none");
+    EXPECT_EQ(s->uBossSymbol->text(), "Tower of Ruin");
+    EXPECT_FALSE(s->uBossPower->text().empty());
+}
+
+TEST_F(SymbolTowerTest, AConditionTextNamesTheRarityByItsGradeTextAndANormalFloorItsTowersSymbol) {
+    Texts({{"Txt_Cond_Rarity", "{0} x{1}"}, {"Lab_Grade_Normal", "Common"}, {"Lab_Grade_Hero", "Heroic"},
+           {"Dat_Symbol_Name_02", "Light"}, {"Txt_Tower_Symbol_Desc", "earn {0}"}});
+    struct Case {
+        int32_t type, value1, value2;
+        std::string text;
+    };
+    for (const Case& c : {Case{1, 3, 2, "Heroic x2"}, Case{1, 7, 1, "Common x1"}, Case{2, 3, 5, "3 x5"},
+                          Case{3, 4, 6, "4 x6"}, Case{9, 1, 1, ""}}) {
+        ChallengeConditionData row;
+        row.Type = c.type;
+        row.Value1 = c.value1;
+        row.Value2 = c.value2;
+        row.Desc = "Txt_Cond_Rarity";
+        EXPECT_EQ(UISymbolTower::GetValueByType(row), c.text) << "type " << c.type << " value " << c.value1;
+    }
+    Floors({{SDT::Holy, 0}});
+    UISymbolTower* s = Open(SDT::Holy);
+    ASSERT_TRUE(Shown(s->stageNormal));
+    EXPECT_EQ(s->gNormalInfoDesc->text(), "earn Light");
+}
+
 TEST_F(SymbolTowerTest, TheStoryLockOpensTheLockScreenInsteadOfTheFormation) {
     Floors({{SDT::Destory, 1}});  // floor 2 needs stage 1010003
     UISymbolTower* s = Open(SDT::Destory);
