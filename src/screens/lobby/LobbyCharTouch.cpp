@@ -11,6 +11,7 @@
 #include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "net/ContentRequests.h"
 #include "screens/lobby/LobbyEffects.h"
 #include "screens/lobby/LobbyScene.h"
@@ -160,6 +161,7 @@ void UILobbyChSelect::ShowUnit(int32_t unitId, bool isFirst) {
             if (!drawn) drawn = model->AddComponent<Figure::UnitFigure>();
             drawn->SetModel(std::move(figure));
         }
+        if (auto* mesh = model->GetComponentInChildren<engine::Renderer>(true)) mesh->sortingOrder = 20;
         if (auto* preset = model->GetComponentInChildren<InitSetting>(true))
             preset->SetUI(EUtil::RTexturePosType::UILobbyLeftDown);
         UIFigureView::Show(model, kModelHeight);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Templates.h"
 #include "screens/lobby/LobbyMainCharacter.h"
@@ -26,6 +27,7 @@ namespace {
         skeleton->set_skeletonData(engine::MakeSkeletonData("ch", {{"idle", 1.0f}}));
         root.AddComponent<ScrollRotationOnClick>();
         root.AddComponent<InitSetting>()->vUILobbyLeftDownPos = engine::Vector3(12, 34, 0);
+        engine::GameObject::Create("mesh", root.transform())->AddComponent<engine::Renderer>();
     });
     return true;
 }();

@@ -441,6 +441,9 @@ TEST_F(LobbyChRowTest, TheLobbyCharactersWearTheirCostumeAndTheShownOneChangesWi
     ASSERT_TRUE(select->objCurrentUnit);
     EXPECT_NE(select->objCurrentUnit->name().find("Ch_1001_C1"), std::string::npos);
     EXPECT_TRUE(Logged(engine::LogType::Log, "OnCharClick Voice : 1001")) << "the changed unit answers at once";
+    auto* mesh = select->objCurrentUnit->GetComponentInChildren<engine::Renderer>(true);
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->sortingOrder, 20);
 
     Leader(1001);
     UILobbyCh* row = Row();
