@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/ui/UIDriver.h"
 #include "roads/kit/RoadKit.h"
 #include "enums/UiEnums.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -21,7 +22,7 @@ constexpr const char* kLobbyButton = "Btn_MissionOfGod/UnLock";
 constexpr int32_t kMostClaims = 6;
 
 struct QuestRoadState {
-    bool opened = false, looked = false, reset = false, closed = false;
+    bool opened = false, dragged = false, looked = false, reset = false, closed = false;
     int32_t claims = 0, shownChapter = 0, lookedChapter = 0;
     std::string claimed, unavailable, pending;
 };
@@ -106,9 +107,20 @@ std::string ClaimTarget(const UIMissionOfGodPopup& p, std::string* what) {
     return "-";
 }
 
-// A chapter slot of the strip other than the one shown, inside the strip's window: the next
-// chapter when it shows, else the one before.
-std::string OtherChapterTarget(const UIMissionOfGodPopup& p, int32_t* chapter) {
+// The strip's slot of a chapter, none when the chapter has no slot shown.
+engine::GameObject* ChapterSlot(const UIMissionOfGodPopup& p, int32_t chapter) {
+    for (size_t j = 0; j < p.topRows.size(); ++j)
+        if (const auto& row = p.topRows[j]; row && chapter >= 3 * static_cast<int32_t>(j) && chapter < 3 * static_cast<int32_t>(j) + 3) {
+            const auto& slot = row->ChapterMissions[chapter - 3 * static_cast<int32_t>(j)].obj_Chapter;
+            return Shown(slot) ? slot.get() : nullptr;
+        }
+    return nullptr;
+}
+
+// A chapter slot of the strip other than the one shown: once the strip was dragged a chapter on,
+// the chapter after the next (beyond the window before the drag); else the next chapter when it
+// shows, else the one before.
+std::string OtherChapterTarget(const UIMissionOfGodPopup& p, int32_t* chapter, bool dragged) {
     std::string before = "-";
     int32_t beforeChapter = 0;
     for (size_t j = 0; j < p.topRows.size(); ++j) {
@@ -120,7 +132,7 @@ std::string OtherChapterTarget(const UIMissionOfGodPopup& p, int32_t* chapter) {
             if (!Shown(slot.obj_Chapter) || n == p.selectChapter) continue;
             const std::string path = std::string(kScreen) + "/obj_ChapterStrip/obj_StripOrigin/sv_MainMissionList/" +
                                      row->gameObject()->name() + "/" + slot.obj_Chapter->name();
-            if (n == p.selectChapter + 1) {
+            if (n == p.selectChapter + (dragged ? 2 : 1)) {
                 *chapter = n;
                 return path;
             }
@@ -138,8 +150,9 @@ std::string OtherChapterTarget(const UIMissionOfGodPopup& p, int32_t* chapter) {
 
 // From the lobby's mission of god button: the player's chapter read, each reward it offers
 // claimed (a mission's, then the chapter's final one, which moves the player on) with the reward
-// popup read and closed, the next chapter's slot touched and read, the strip put back by its
-// reset button and the screen closed, back in the lobby.
+// popup read and closed, the strip dragged a chapter on where chapters lie beyond its window, a
+// chapter's slot touched and read (the one after the next once dragged, else the next), the strip
+// put back by its reset button and the screen closed, back in the lobby.
 HeadlessScript::Script QuestRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "quest-road";
@@ -172,13 +185,29 @@ HeadlessScript::Script QuestRoad() {
     }, kMostClaims);
     HeadlessScript::Rule rewardsClose{"rewards: close", {}, kMostClaims};
     rewardsClose.target = [&w] { return w.pending.empty() && RewardsShown() && Screen() ? std::string("UIStoreResultPopup/btn_Close") : std::string("-"); };
+    // With chapters beyond the strip's window, the strip is dragged a chapter on first.
+    auto drag = StepWhen("mission of god: drag the strip", [&w] {
+        UIMissionOfGodPopup* p = ScreenIdle();
+        std::string what;
+        return p && w.shownChapter != 0 && !w.looked && !w.dragged && w.pending.empty() && ClaimTarget(*p, &what) == "-" &&
+               ChapterSlot(*p, p->selectChapter) && ChapterSlot(*p, p->selectChapter + 2);
+    }, [&w] {
+        UIMissionOfGodPopup* p = Screen();
+        const float before = p->stripDrag ? p->stripDrag->transform()->localPosition().x : 0.0f;
+        const bool reached = engine::ui::UIDriver::Drag(ChapterSlot(*p, p->selectChapter), engine::Vector2(-p->posX, 0.0f));
+        const float after = p->stripDrag ? p->stripDrag->transform()->localPosition().x : 0.0f;
+        Say("quest-road: the strip dragged " + std::to_string(static_cast<int32_t>(before - after)) + " on" +
+            (reached ? "" : " (the finger missed it)"));
+        w.dragged = true;
+    });
     HeadlessScript::Rule other{"mission of god: another chapter", {}, 1};
     other.target = [&w] {
         UIMissionOfGodPopup* p = ScreenIdle();
-        if (!p || w.shownChapter == 0 || w.looked || !w.pending.empty()) return std::string("-");
+        if (!p || w.shownChapter == 0 || w.looked || !w.pending.empty() || p->isScrollViewMove) return std::string("-");
         std::string what;
         if (ClaimTarget(*p, &what) != "-") return std::string("-");
-        return OtherChapterTarget(*p, &w.lookedChapter);
+        if (!w.dragged && ChapterSlot(*p, p->selectChapter) && ChapterSlot(*p, p->selectChapter + 2)) return std::string("-");
+        return OtherChapterTarget(*p, &w.lookedChapter, w.dragged);
     };
     auto lookedRead = StepWhen("mission of god: read the other chapter", [&w] {
         UIMissionOfGodPopup* p = ScreenIdle();
@@ -197,7 +226,7 @@ HeadlessScript::Script QuestRoad() {
         // No other chapter to look at: straight out once nothing is left to claim.
         std::string what;
         int32_t chapter = 0;
-        return !w.looked && ClaimTarget(*p, &what) == "-" && OtherChapterTarget(*p, &chapter) == "-";
+        return !w.looked && ClaimTarget(*p, &what) == "-" && OtherChapterTarget(*p, &chapter, w.dragged) == "-";
     };
     s.beforeClick = [&w](const std::string& rule) {
         UIMissionOfGodPopup* p = Screen();
@@ -215,7 +244,7 @@ HeadlessScript::Script QuestRoad() {
             w.closed = true;
         }
     };
-    s.rules.insert(s.rules.end(), {noButton, open, read, claim, rewards, rewardsClose, other, lookedRead, reset, exit});
+    s.rules.insert(s.rules.end(), {noButton, open, read, claim, rewards, rewardsClose, drag, other, lookedRead, reset, exit});
     s.unavailable = [&w] { return w.unavailable; };
     s.goal = [&w] { return w.closed && InLobbyWithoutBattle() && !Screen(); };
     s.goalText = "back in the lobby after the mission of god";

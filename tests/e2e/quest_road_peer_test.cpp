@@ -51,7 +51,9 @@ TEST(QuestRoadTest, TheChaptersRewardsAreClaimedInTurnAndTheNextDayNothingIsLeft
           "\"Gems x100\"",
           // The next chapter's missions came with the final reward: the reached one is claimed.
           "script quest-road: claimed \"Clear the daily dungeon 1 time(s)\" (Gold x800), rewards \"Gold x800\"",
-          "script quest-road: chapter 3 shows \"Chapter 3\": \"No missions in this chapter\"; no final reward (locked)",
+          // Chapter 4 lies beyond the strip's window until the strip is dragged a chapter on.
+          "script quest-road: the strip dragged 300 on",
+          "script quest-road: chapter 4 shows \"Chapter 4\": \"No missions in this chapter\"; no final reward (locked)",
           "script quest-road: closing on \"Chapter 2\": \"Clear the daily dungeon 1 time(s)\" 1/1 (Gold x800, completed); "
           "\"Win 3 daily dungeon battle(s)\" 0/3 (Gems x50, go)",
           "script quest-road: back in the lobby after the mission of god"})

@@ -133,7 +133,7 @@ void StorymodeFormationComponent::Initialize(::GameMode mode, const std::string&
     }
     // The portrait: the sprite of that name (never written out as a text).
     std::string name = portrait;
-    for (size_t at = name.find("Sp_"); at != std::string::npos; at = name.find("Sp_")) name.erase(at, 3);
+    for (size_t at = name.find("Sp_"); at != std::string::npos; at = name.find("Sp_", at)) name.erase(at, 3);
     portraitTexture = "Icon_" + name + "_L";
     if (engine::GameObject* art = uTex.get()) {
         // A stage without a portrait shows none rather than an empty box.

@@ -258,6 +258,9 @@ void BuildFormation(GameObject& root) {
     f->btn_GuildwarTicketInfo = Btn(&root, "btn_GuildwarTicketInfo", "?", f, &UIFormation::OnClick_GuildWarTicketInfo,
                                     Vector3(560, -205, 0), 50);
     f->btn_GuildwarTicketInfo->SetActive(false);
+    f->btn_GuildBattleDefenseTooltip = Btn(&root, "btn_GuildBattleDefenseTooltip", "?", f,
+                                           &UIFormation::OnClick_GuildBattleDefenseTooltip, Vector3(560, -140, 0), 50);
+    f->btn_GuildBattleDefenseTooltip->SetActive(false);
     f->obj_GuildWarTicketInfo = Group(root, "obj_GuildWarTicketInfo", Vector3(300, -120, 0));
     Build::Panel(f->obj_GuildWarTicketInfo.get(), 106);
     Build::Sprite(f->obj_GuildWarTicketInfo.get(), "BG", "tooltip_bg", 420, 120, 0);
@@ -746,6 +749,8 @@ void UIFormation::SetModeUI() {
     SetShown(obj_CurseOfCain.get(), false);
     SetShown(gWeeklyCondition.get(), false);
     const auto slotMode = info->Slot ? info->Slot->Mode : EUtil::BattleSlotMode::Common;
+    SetShown(btn_GuildBattleDefenseTooltip.get(),
+             slotMode == EUtil::BattleSlotMode::GuildBattle && info->Slot && info->Slot->Slot == 0);
     if (slotMode == EUtil::BattleSlotMode::WeeklyDungeon) {
         // The first weekly stage opens with its star conditions.
         if (info->Extra && info->Extra->WeeklyDungeonInfo && info->Extra->WeeklyDungeonInfo->Stage == 1)

@@ -474,6 +474,8 @@ public:
     engine::Ref<engine::ui::UIToggle> toggle_StorySkip, toggle_WorldRaidSkip, tg_ArenaMatchingToggle;
     engine::Ref<engine::GameObject> obj_FxActive, obj_FxArenaActive, trigger_MySymbolInfo;
     engine::Ref<engine::GameObject> btn_GuildwarTicketInfo, obj_GuildWarTicketInfo;
+    // The guild war's defence deck: what the defence registration means.
+    engine::Ref<engine::GameObject> btn_GuildBattleDefenseTooltip;
     engine::Ref<engine::GameObject> objs_EditMode, objs_ShowMode, obj_FilterOpen;
     std::vector<engine::Ref<engine::ui::TweenPosition>> anims_EditMode, anims_ShowMode;
     float btnAniStartPosY = -30.0f;  // the row stays on screen (and pressable) while it rises

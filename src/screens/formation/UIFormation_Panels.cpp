@@ -175,9 +175,8 @@ void UIFormation::OnClick_MySymbolInfo(bool show) {
 }
 
 void UIFormation::OnClick_EnemySpellInfo() {
-    // The coming-soon message: a content message without text.
-    SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, std::string(),
-                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    // A content message without text is the coming-soon toast, not an empty box.
+    SocketRequestsDetail::Toast("");
 }
 
 engine::GameObject* UIFormation::GetChSlotsFromIndex(int32_t unitId) const {

@@ -11,6 +11,7 @@
 #include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "net/ContentRequests.h"
 #include "screens/lobby/LobbyEffects.h"
 #include "screens/lobby/LobbyScene.h"
@@ -148,16 +149,19 @@ void UILobbyChSelect::ShowUnit(int32_t unitId, bool isFirst) {
     objCurrentUnit.reset();
     showUnitId = unitId;
     const auto row = UnitDataBase::GetUnitMetaData(unitId);
-    GameObject* model = row ? LobbyManager::LoadSkeletalModel(row->MeshName) : nullptr;
+    // The model of the costume the unit wears: a costume change shows at once.
+    const std::string mesh = row ? UnitModels::GetCostumeUnitMeshPath(unitId) : std::string();
+    GameObject* model = row ? LobbyManager::LoadSkeletalModel(mesh) : nullptr;
     if (model && tr_Character) model->transform()->SetParent(tr_Character.get(), false);
     if (model) {
         // The drawn figure the skeleton shares with the unit's 3D model, at the lobby character's
         // height; its holder places it in the lobby's lower band.
-        if (auto figure = Figure::LoadFigureModel(LobbyManager::MeshNameOf(row->MeshName))) {
+        if (auto figure = Figure::LoadFigureModel(LobbyManager::MeshNameOf(mesh))) {
             auto* drawn = model->GetComponent<Figure::UnitFigure>();
             if (!drawn) drawn = model->AddComponent<Figure::UnitFigure>();
             drawn->SetModel(std::move(figure));
         }
+        if (auto* mesh = model->GetComponentInChildren<engine::Renderer>(true)) mesh->sortingOrder = 20;
         if (auto* preset = model->GetComponentInChildren<InitSetting>(true))
             preset->SetUI(EUtil::RTexturePosType::UILobbyLeftDown);
         UIFigureView::Show(model, kModelHeight);

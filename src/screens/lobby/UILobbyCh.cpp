@@ -28,6 +28,7 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialGroup.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/InitSetting.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/widgets/ClippedModel.h"
@@ -260,6 +261,7 @@ void UILobbyCh::SetMainUnit(bool isSetDeckInfo) {
     }
     SceneUI::SetShadow(model, 1);
     if (holder) model->transform()->SetParent(holder->transform(), false);
+    if (auto* preset = model->GetComponentInChildren<InitSetting>(true)) preset->SetUI(EUtil::RTexturePosType::UILobbyLeftDown);
     CFunc::Scene.Click = model->GetComponentInChildren<ScrollRotationOnClick>(true);
     if (!CFunc::Scene.Click) Debug::Log("ScrollRotationOnClick", DLogType::Log);
 }

@@ -19,6 +19,7 @@
 #include "ui/framework/UILayout.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIWidget.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
@@ -31,6 +32,10 @@ using AdventureUi::SetText;
 using AdventureUi::Show;
 
 namespace {
+
+// The chapter strip's window: the chapter in its middle and either neighbour.
+constexpr float kStripWidth = 2.0f * 300.0f + 260.0f;
+const Vector3 kStripAt(40, 170, 0);
 
 GameObject* MissionObj(GameObject* parent, const std::string& name, bool active = true) {
     GameObject* go = Build::Child(parent, name);
@@ -98,8 +103,16 @@ void BuildQuest(GameObject& root) {
 
     engine::ui::UIPanel* strip = Build::Panel(root, "obj_ChapterStrip", 301);
     strip->clipping = engine::ui::UIPanel::Clipping::SoftClip;
-    strip->baseClipRegion = {0.0f, 0.0f, 2.0f * p->posX + 260.0f, 100.0f};
-    strip->transform()->set_localPosition(Vector3(40, 170, 0));
+    strip->baseClipRegion = {0.0f, 0.0f, kStripWidth, 100.0f};
+    strip->transform()->set_localPosition(kStripAt);
+    p->stripDrag = strip->gameObject()->AddComponent<engine::ui::UIScrollView>();
+    p->stripDrag->movement = engine::ui::UIScrollView::Movement::Horizontal;
+    engine::ui::EventDelegate::Add(p->stripDrag->onDragStarted, engine::ui::EventDelegate::Callback([p] { p->OnDragStart(); }));
+    engine::ui::EventDelegate::Add(p->stripDrag->onStoppedMoving, engine::ui::EventDelegate::Callback([p] { p->OnStopMoving(); }));
+    // The strip's window takes a drag between the chapters too (under them, outside the moving panel).
+    GameObject* dragArea = Build::At(Build::Widget(root, "obj_StripDrag", static_cast<int32_t>(kStripWidth), 100, 1), kStripAt)->gameObject();
+    Build::Collider(dragArea);
+    dragArea->AddComponent<engine::ui::UIDragScrollView>()->scrollView = p->stripDrag;
     // One chapter left of the strip's origin, so the direct position puts the chapter in the middle.
     GameObject* holder = Build::At(Build::Child(strip->gameObject(), "obj_StripOrigin")->transform(), {-p->posX, 0, 0})->gameObject();
     p->sv_MainMissionList = MissionObj(holder, "sv_MainMissionList");
@@ -285,6 +298,16 @@ void UIMissionOfGodPopup::SetMainMissionScrollView() {
     using Click = void (UIListItem_MissionOfGodTop::*)();
     const Click clicks[3] = {&UIListItem_MissionOfGodTop::OnClick_Chapter_1, &UIListItem_MissionOfGodTop::OnClick_Chapter_2,
                              &UIListItem_MissionOfGodTop::OnClick_Chapter_3};
+    // The drag's reach: from half a window before chapter 1 to half a window past the last one
+    // (inside the window's soft edge, where a drag springs to: the direct position stands still).
+    if (obj_StripSpan) engine::Object::DestroyImmediate(obj_StripSpan.get());
+    const int32_t fin = MissionDataBase::I().MissionOfGodFinChapter();
+    const engine::ui::UIPanel* panel = stripDrag ? stripDrag->panel() : nullptr;
+    const float half = kStripWidth / 2.0f - (panel ? panel->clipSoftness.x : 0.0f);
+    const float first = posX - half, last = posX * static_cast<float>(fin) + half;
+    obj_StripSpan = Build::At(Build::Widget(sv_MainMissionList.get(), "obj_StripSpan", static_cast<int32_t>(last - first), 100, 0),
+                              Vector3((first + last) / 2.0f, 0, 0))
+                        ->gameObject();
     for (int32_t j = 0; j < rows; ++j) {
         GameObject* go = MissionObj(sv_MainMissionList.get(), "ListItem_MissionOfGodTop_" + std::to_string(j));
         go->transform()->set_localPosition(Vector3(posX * 3.0f * static_cast<float>(j), 0, 0));
@@ -295,6 +318,7 @@ void UIMissionOfGodPopup::SetMainMissionScrollView() {
             GameObject* slot = Build::Button(go, "Chapter_" + std::to_string(i + 1), "", 240, 80, 4)->gameObject();
             slot->transform()->set_localPosition(Vector3(posX * static_cast<float>(i), 0, 0));
             slot->GetComponent<engine::ui::UIButton>()->onClick.push_back({row, clicks[i]});
+            slot->AddComponent<engine::ui::UIDragScrollView>()->scrollView = stripDrag;
             s.obj_Chapter = slot;
             // The chapter's looks: selected (a frame), cleared (a tick), the player's own (a marker above).
             s.obj_Select = Build::Sprite(slot, "obj_Select", "select_frame", 252, 92, 3)->gameObject();
@@ -398,9 +422,17 @@ void UIMissionOfGodPopup::SetSelectChapter(int32_t _selctChapter) {
 }
 
 void UIMissionOfGodPopup::MoveDirectPosition(int32_t chapter) {
+    // What a drag moved goes back first: the chapter stands in the window's middle.
+    if (engine::ui::UIScrollView* drag = stripDrag.get()) {
+        drag->DisableSpring();
+        drag->set_currentMomentum(Vector3::zero());
+        drag->transform()->set_localPosition(kStripAt);
+        if (engine::ui::UIPanel* panel = drag->panel()) panel->clipOffset = {0.0f, 0.0f};
+    }
     const float x = posX * static_cast<float>(chapter - 1);
     clipOffsetX = x;
     if (sv_MainMissionList) sv_MainMissionList->transform()->set_localPosition(Vector3(-x, 0, 0));
+    if (engine::ui::UIScrollView* drag = stripDrag.get()) drag->InvalidateBounds();
 }
 
 void UIMissionOfGodPopup::SetScrollViewNextMove(float step) {
@@ -409,6 +441,7 @@ void UIMissionOfGodPopup::SetScrollViewNextMove(float step) {
     Vector3 p = sv_MainMissionList->transform()->localPosition();
     p.x -= step;
     sv_MainMissionList->transform()->set_localPosition(p);
+    if (engine::ui::UIScrollView* drag = stripDrag.get()) drag->InvalidateBounds();
 }
 
 void UIMissionOfGodPopup::MoveNextPosition(int32_t nextChapter) {
@@ -461,6 +494,11 @@ engine::Routine UIMissionOfGodPopup::ChangeSubRewardAnimation() {
 
 void UIMissionOfGodPopup::ChangeFinRewardAnimation() {
     Show(ani_FinReward.get(), true);
+    if (auto* anim = ani_FinReward ? ani_FinReward->GetComponent<engine::Animation>() : nullptr) {
+        anim->set_enabled(true);
+        anim->Stop();
+        anim->Play();
+    }
 }
 
 void UIMissionOfGodPopup::RecvReward() {
@@ -529,5 +567,9 @@ UIListItem_MissionOfGodReward* UIMissionOfGodPopup::GetTutoMissionItemFromIndex(
 }
 
 void UIMissionOfGodPopup::OnDestroyAfter() {
+    if (engine::ui::UIScrollView* drag = stripDrag.get()) {
+        drag->onDragStarted.clear();
+        drag->onStoppedMoving.clear();
+    }
     curChapterQuestList.clear();
 }

@@ -2,8 +2,9 @@
 // claim moves the player to the next chapter. The chapter strip shows three chapters a row; any
 // chapter can be looked at, only the player's current one claimed ("quest:reward").
 //
-// The sub-mission rows follow the selected chapter's list (their number changes with the
-// chapter), and the final claim checks the inventory as the sub-mission claims do.
+// The strip is dragged to look at any chapter. The sub-mission rows follow the selected chapter's
+// list (their number changes with the chapter), and the final claim checks the inventory as the
+// sub-mission claims do.
 // Main thread only.
 #pragma once
 
@@ -16,6 +17,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "ui/framework/UIPopupBase.h"
 
 class UIMissionOfGodPopup;
@@ -74,6 +76,10 @@ public:
 
     // The strip: its clip offset and the strip object's local x move together.
     float clipOffsetX = 0;
+    // The strip's drag (on its clipping panel): a drag moves the panel, the screen's own moves the
+    // rows under it.
+    engine::Ref<engine::ui::UIScrollView> stripDrag;
+    engine::Ref<engine::GameObject> obj_StripSpan;  // the reach of a drag: every chapter can stand in the middle
     engine::Ref<engine::GameObject> sv_MainMissionList, sv_SubMissionList, obj_MyPosition, btn_ResetPosition,
         obj_RestBtnDis, ani_FinReward, tr_MainRewardItem, btn_Receive, btn_Receive_Dis, btn_Complete, obj_FinRewardLock,
         obj_NextChapterMessage, tr_LeftRewardPos, tr_svSubMissionListPos;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "FormationTestSupport.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
+#include "ui/framework/UICommonPopup.h"
+#include "data/qoLocalization.h"
 #include "engine/ui/UIToggle.h"
 #include "screens/spells/UIListItem_Skill.h"
 #include "state/ArenaOpponents.h"
@@ -124,6 +127,38 @@ TEST_F(FormationTest, TheEnemySpellsOfTheDailyDungeonAndTheAttackedPlayerShowWit
         UIFormation::SetActive(false);
         Frame();
     }
+}
+
+// The guild war's defence deck carries its help button (the attack deck does not), which opens the
+// registration's title and description; the enemy spell information is the coming-soon toast.
+TEST_F(FormationTest, TheDefenceDeckExplainsTheRegistrationAndTheEnemySpellInformationIsComingSoon) {
+    for (int32_t slot : {0, 2}) {
+        SCOPED_TRACE(slot);
+        UIFormation* f = OpenDeck(BattleSlotMode::GuildBattle, slot, std::make_shared<qoDB::ExtraBattleInfo>(), {{1, 1001}}, 0);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(Shown(f->btn_GuildBattleDefenseTooltip), slot == 0);
+        if (slot == 0) {
+            ASSERT_TRUE(engine::ui::UIDriver::Click(f->btn_GuildBattleDefenseTooltip.get()));
+            Settle();
+            ASSERT_TRUE(UICommon_TitleDescPopup::GetActive());
+            UICommon_TitleDescPopup* tip = UICommon_TitleDescPopup::GetInst();
+            EXPECT_EQ(tip->label_Title->text(), qoLocalization::Get("Txt_GuildBattle_Guard_Registration"));
+            EXPECT_EQ(tip->label_Desc->text(), qoLocalization::Get("Txt_GuildBattle_Guard_Desc") + "\n\n" +
+                                                   qoLocalization::Get("Txt_GuildBattle_Guard_Desc_Detail"));
+            UICommon_TitleDescPopup::SetActive(false);
+        }
+        UIFormation::SetActive(false);
+        Frame();
+    }
+    UIFormation* f = OpenDeck(BattleSlotMode::Colloseum, 1, nullptr, {{1, 1001}}, 0);
+    ASSERT_TRUE(f);
+    popups.clear();
+    toasts.clear();
+    f->OnClick_EnemySpellInfo();
+    EXPECT_EQ(toasts, (std::vector<std::string>{""})) << "the coming-soon toast";
+    EXPECT_TRUE(popups.empty()) << "no empty message box";
+    UIFormation::SetActive(false);
+    Frame();
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Templates.h"
 #include "screens/lobby/LobbyMainCharacter.h"
 #include "screens/lobby/UILobbyCh.h"
+#include "ui/framework/InitSetting.h"
 
 namespace lobby_ch_models_test {
 
@@ -19,6 +21,14 @@ namespace {
             skeleton->set_skeletonData(engine::MakeSkeletonData("ch", {{"idle", 1.0f}, {"happy", 0.5f}}));
             root.AddComponent<ScrollRotationOnClick>();
         });
+    // A worn costume's model, placed by its lobby preset.
+    engine::Templates::Register("charsp/Ch_1001_C1", [](engine::GameObject& root) {
+        auto* skeleton = root.AddComponent<engine::SkeletonAnimation>();
+        skeleton->set_skeletonData(engine::MakeSkeletonData("ch", {{"idle", 1.0f}}));
+        root.AddComponent<ScrollRotationOnClick>();
+        root.AddComponent<InitSetting>()->vUILobbyLeftDownPos = engine::Vector3(12, 34, 0);
+        engine::GameObject::Create("mesh", root.transform())->AddComponent<engine::Renderer>();
+    });
     return true;
 }();
 

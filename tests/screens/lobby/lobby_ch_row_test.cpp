@@ -6,6 +6,7 @@
 #include "core/CFunc_ScreenFlags.h"
 #include "core/CFunc_SettingMirrors.h"
 #include "data/ConfigDataBase.h"
+#include "data/CostumeDataBase.h"
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
 #include "sound/qoPlaySound.h"
@@ -419,6 +420,41 @@ TEST_F(LobbyChRowTest, TheSelectorShowsAnotherUnitOnlyAndKnowsItsOffersModels) {
     EXPECT_EQ(select->objCurrentUnit.get(), shown);
     select->ShowUnitCheck(1002, true);
     EXPECT_EQ(select->showUnitId, 1002);
+}
+
+// Both lobby characters wear the unit's costume: the selector's model follows a costume change of
+// the shown unit at once (and the unit answers); another unit's change only refreshes the buttons.
+// The main character's model takes its lobby placement.
+TEST_F(LobbyChRowTest, TheLobbyCharactersWearTheirCostumeAndTheShownOneChangesWithIt) {
+    CostumeDataBase::I().InitDataTable(lobby_scene_test::Fixture("costume.json"));
+    Own(1001);
+    Own(1002);
+    StoryDeck({1001, 1002});
+    UILobbyChSelect* select = UIHud_Lobby::Get()->chSelect.get();
+    select->SetCh();
+    ASSERT_TRUE(select->objCurrentUnit);
+    EXPECT_EQ(select->objCurrentUnit->name().find("_C1"), std::string::npos);
+    t->GetUnit(1001)->costumeID = 5001;
+    select->RecvChangeCostume(1002);
+    EXPECT_EQ(select->objCurrentUnit->name().find("_C1"), std::string::npos) << "another unit's costume";
+    select->RecvChangeCostume(1001);
+    ASSERT_TRUE(select->objCurrentUnit);
+    EXPECT_NE(select->objCurrentUnit->name().find("Ch_1001_C1"), std::string::npos);
+    EXPECT_TRUE(Logged(engine::LogType::Log, "OnCharClick Voice : 1001")) << "the changed unit answers at once";
+    auto* mesh = select->objCurrentUnit->GetComponentInChildren<engine::Renderer>(true);
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->sortingOrder, 20);
+
+    Leader(1001);
+    UILobbyCh* row = Row();
+    ASSERT_TRUE(row);
+    row->SetMainUnit(false);
+    engine::GameObject* holder = engine::GameObject::Find("Char_001");
+    ASSERT_TRUE(holder && holder->transform()->childCount() == 1);
+    engine::GameObject* main = holder->transform()->GetChild(0)->gameObject();
+    EXPECT_NE(main->name().find("Ch_1001_C1"), std::string::npos);
+    EXPECT_EQ(main->transform()->localPosition(), engine::Vector3(12, 34, 0)) << "the lobby's placement";
+    CostumeDataBase::ResetInstanceForTests();
 }
 
 }  // namespace

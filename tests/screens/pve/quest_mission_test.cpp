@@ -6,6 +6,7 @@
 #include "DispatchPveSupport.h"
 #include "data/MissionDataBase.h"
 #include "engine/LegacyAnimation.h"
+#include "engine/ui/UIDriver.h"
 #include "net/QuestRequests.h"
 #include "screens/pve/UIMissionOfGodPopup.h"
 #include "state/PassAttendanceRecords.h"
@@ -119,6 +120,16 @@ TEST_F(QuestMissionTest, TheSubMissionRowsReplayOneAfterAnotherAtATwentiethOfASe
     EXPECT_FALSE(anims[2]->isPlaying());
     Frame(0.06);
     EXPECT_TRUE(anims[2]->isPlaying());
+    // The final reward's panel replays its own clip with each chapter.
+    auto* fin = p->ani_FinReward->AddComponent<engine::Animation>();
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = fin->defaultClip = "open";
+    clip->length = 5.0f;
+    fin->AddClip(clip);
+    fin->set_enabled(false);
+    p->SetSelectChapter(3);
+    EXPECT_TRUE(fin->enabled());
+    EXPECT_TRUE(fin->isPlaying());
 }
 
 TEST_F(QuestMissionTest, TheFinalRewardWaitsForEverySubMissionAndBothClaimsCheckTheInventory) {
@@ -166,6 +177,34 @@ TEST_F(QuestMissionTest, TheRewardReplyMovesToTheNextChapterAndTheLastChapterSta
     UIMissionOfGodPopup::SetActive(false);
     Frame();
     EXPECT_FALSE(UIMissionOfGodPopup::OpenFromLobby());
+}
+
+// The strip is dragged to chapters beyond the window: the reset button waits for it to stop, a
+// drag past the first chapter springs back, and the reset puts the player's chapter in the middle.
+TEST_F(QuestMissionTest, TheStripIsDraggedToFarChaptersAndSpringsBackAtItsEnds) {
+    UIMissionOfGodPopup* p = Open();
+    ASSERT_TRUE(p && p->stripDrag);
+    engine::GameObject* strip = p->stripDrag->gameObject();
+    engine::GameObject* chapter2 = p->topRows[0]->ChapterMissions[2].obj_Chapter.get();
+    engine::GameObject* chapter3 = p->topRows[1]->ChapterMissions[0].obj_Chapter.get();
+    const float home = strip->transform()->localPosition().x;
+    ASSERT_TRUE(engine::ui::UIDriver::Drag(chapter2, {-p->posX, 0}));
+    EXPECT_TRUE(p->isScrollViewMove);
+    EXPECT_FALSE(p->btn_ResetPosition->activeSelf());
+    EXPECT_TRUE(p->obj_RestBtnDis->activeSelf());
+    RunFrames(120);
+    EXPECT_FALSE(p->isScrollViewMove) << "stopped";
+    EXPECT_TRUE(p->btn_ResetPosition->activeSelf());
+    EXPECT_LT(strip->transform()->localPosition().x, home - p->posX / 2) << "chapter 3 comes into the window";
+    ASSERT_TRUE(engine::ui::UIDriver::Click(chapter3));
+    EXPECT_EQ(p->selectChapter, 3);
+    p->OnClick_ResetPosition();
+    EXPECT_FLOAT_EQ(strip->transform()->localPosition().x, home);
+    EXPECT_EQ(p->selectChapter, 1);
+    // Before the first chapter there is nothing: the strip springs back.
+    ASSERT_TRUE(engine::ui::UIDriver::Drag(chapter2, {2 * p->posX, 0}));
+    RunFrames(120);
+    EXPECT_NEAR(strip->transform()->localPosition().x, home, 1.0f);
 }
 
 TEST_F(QuestMissionTest, ResetIsIgnoredWhileTheStripMoves) {
