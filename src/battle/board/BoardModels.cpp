@@ -1357,11 +1357,47 @@ engine::Vector3 Model_Unit::GetCenterPosition() const { return transform()->posi
 
 // ---- side ab-states ----
 
-void Model_UserAbStates::SetUserUnitChangeAbState(const BattleUserInfo& user) {
+void Model_UserAbStates::SetUserUnitChangeAbState(const BattleUserInfo& user, GameLogic_Client* client) {
     shownTeamAbStates.clear();
     if (!user.CurrentUser) return;
-    for (const auto& ab : user.CurrentUser->UnitAbStates)
+    const auto& list = user.CurrentUser->UnitAbStates;
+    for (const auto& ab : list)
         if (ab) shownTeamAbStates.push_back(ab->OriginID);
+    // Recorded leader states that ended are let go first, then the new live ones are recorded.
+    std::vector<int32_t> gone;
+    for (const auto& [origin, value] : leaderStates) {
+        const bool live = std::any_of(list.begin(), list.end(), [o = origin](const auto& ab) {
+            return ab && ab->OriginID == o && !ab->IsDelete();
+        });
+        if (!live) gone.push_back(origin);
+    }
+    for (int32_t origin : gone) RemoveLeaderState(origin, client);
+    for (const auto& ab : list)
+        if (ab && !ab->IsDelete()) AddLeaderState(*ab, client);
+}
+
+void Model_UserAbStates::AddLeaderState(const UnitAbStateInfo& state, GameLogic_Client* client) {
+    // Only the state that takes a side's action points away is recorded.
+    if (leaderStates.count(state.OriginID) ||
+        state.Row().AddOption() != BattleCommon::Skill::AddOption::LeaderSpDebuff)
+        return;
+    leaderStates[state.OriginID] = state.Value;
+    if (state.Value >= 0 || !IsLiveClient(client) || !client->BattleInfoClient) return;
+    // The locks count down from the last slot the side gets at its next turn.
+    const int32_t start = client->BattleInfoClient->Data->GetStartActionPoint(teamIndex, 1);
+    client->Presenter().Hud("Acting.SetLockPoint_T", std::to_string(static_cast<int32_t>(teamIndex)) + " " +
+                                                         std::to_string(start > 0 ? start - 1 : start) + " " +
+                                                         std::to_string(-state.Value));
+}
+
+void Model_UserAbStates::RemoveLeaderState(int32_t originID, GameLogic_Client* client) {
+    auto it = leaderStates.find(originID);
+    if (it == leaderStates.end()) return;
+    const int32_t value = it->second;
+    leaderStates.erase(it);
+    if (value < 0 && IsLiveClient(client))
+        client->Presenter().Hud("Acting.ResetLockPoint_T",
+                                std::to_string(static_cast<int32_t>(teamIndex)) + " " + std::to_string(-value));
 }
 
 // ---- registry ----

@@ -472,11 +472,18 @@ public:
     BattleCommon::TeamIndex teamIndex;
     // Ab-state ids shown per unit origin id.
     std::map<int32_t, std::vector<int32_t>> abstates;
-    // The side's user changed: every unit of the side shows the user's team ab-states.
-    void SetUserUnitChangeAbState(const BattleCommon::BattleUserInfo& user);
+    // The side's user changed: every unit of the side shows the user's team ab-states, and a
+    // leader state that takes action points away locks them on the side's gauge (client given).
+    void SetUserUnitChangeAbState(const BattleCommon::BattleUserInfo& user, GameLogic_Client* client = nullptr);
     void RemoveAbState(int32_t originID) { abstates.erase(originID); }
     void RemoveAbStateAll() { abstates.clear(); }
     std::vector<int32_t> shownTeamAbStates;
+    // The leader states recorded, by origin id, with their value (negative: points locked).
+    std::map<int32_t, int32_t> leaderStates;
+
+private:
+    void AddLeaderState(const BattleCommon::UnitAbStateInfo& state, GameLogic_Client* client);
+    void RemoveLeaderState(int32_t originID, GameLogic_Client* client);
 };
 
 // A state's effect: the template its row names (its AbActionName) from the "action" assets, made

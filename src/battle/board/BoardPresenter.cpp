@@ -307,7 +307,7 @@ void BoardPresenter::BlockChanged(int32_t blockID, const BattleBlockInfo& info) 
 
 void BoardPresenter::TeamAbStatesChanged(TeamIndex team, const BattleUserInfo& user) {
     if (!registry_) return;
-    if (Board::Model_UserAbStates* side = registry_->GetUserUnitAb(team)) side->SetUserUnitChangeAbState(user);
+    if (Board::Model_UserAbStates* side = registry_->GetUserUnitAb(team)) side->SetUserUnitChangeAbState(user, Client());
 }
 
 void BoardPresenter::Animate(int32_t originID, std::string_view clip) {

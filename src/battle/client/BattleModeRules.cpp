@@ -67,11 +67,9 @@ bool IsPvpMode(GameMode mode) {
         case GameMode::FairArena:
         case GameMode::FairArenaAsync:
         case GameMode::AsyncPvpAttack:
-        case GameMode::MayHemArena:
         case GameMode::NoSpellArena:
         case GameMode::NoSpellArnea_AI:
         case GameMode::RelationArena:
-        case GameMode::AsyncPvpDefence:
             return true;
         default:
             return false;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -66,6 +67,18 @@ int32_t ToInt(std::string_view text, int32_t fallback = 0) {
     const auto* end = text.data() + text.size();
     if (std::from_chars(text.data(), end, value).ec != std::errc()) return fallback;
     return value;
+}
+
+// The whole numbers of a detail, separated by blanks.
+std::vector<int32_t> Ints(std::string_view text) {
+    std::vector<int32_t> out;
+    while (!text.empty()) {
+        const size_t blank = text.find(' ');
+        out.push_back(ToInt(text.substr(0, blank)));
+        if (blank == std::string_view::npos) break;
+        text.remove_prefix(blank + 1);
+    }
+    return out;
 }
 
 bool Mine(std::string_view detail) {
@@ -276,6 +289,24 @@ const Step kSteps[] = {
          Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::BattleSceneStart);
      }},
     {"Acting.Init", [](std::string_view) { WithActing([](UIBattleOption_Acting& a) { a.Init(); }); }},
+    // A leader state takes a side's action points away: "team start count" locks count slots
+    // down from start; "team count" lets that many locks go from the top.
+    {"Acting.SetLockPoint_T",
+     [](std::string_view d) {
+         const std::vector<int32_t> v = Ints(d);
+         if (v.size() < 3) return;
+         const auto team = static_cast<TeamIndex>(v[0]);
+         WithActing([&](UIBattleOption_Acting& a) { a.SetLockPoint_T(team, v[1], v[2]); });
+         if (UIBattleActing::GetActive()) UIBattleActing::GetInst()->SetLockPoint_T(team, v[1], v[2]);
+     }},
+    {"Acting.ResetLockPoint_T",
+     [](std::string_view d) {
+         const std::vector<int32_t> v = Ints(d);
+         if (v.size() < 2) return;
+         const auto team = static_cast<TeamIndex>(v[0]);
+         WithActing([&](UIBattleOption_Acting& a) { a.ResetLockPoint_T(team, v[1]); });
+         if (UIBattleActing::GetActive()) UIBattleActing::GetInst()->ResetLockPoint_T(team, v[1]);
+     }},
     {"PlayMoveSound",
      [](std::string_view) { WithActing([](UIBattleOption_Acting& a) { a.PlayUnitMoveSound(); }); }},
     {"ResetTimerEffect",

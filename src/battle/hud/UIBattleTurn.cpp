@@ -6,11 +6,13 @@
 #include "battle/client/GameLogic_Total.h"
 #include "battle/rules/BattleInfo.h"
 #include "data/qoLocalization.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
+#include "engine/ui/UITweener.h"
 #include "presentation/SmallBehaviours.h"
 
 using engine::GameObject;
@@ -149,7 +151,18 @@ void UIBattleTurn::SetTurn(std::vector<PhaseInfo>& infos, bool mine) {
     PhaseInfo& e = infos[static_cast<std::size_t>(index)];
     if (e.curPhaseNum) e.curPhaseNum->set_text(std::to_string(curPhaseNum));
     if (e.curPhaseTotalNum) e.curPhaseTotalNum->set_text(std::to_string(curTotalPhaeeNum));
-    if (e.dir) e.dir->transform()->set_position(engine::Vector3::zero());
+    if (e.dir) {
+        // The decoration's slide starts again from its beginning at the screen's centre.
+        for (engine::ui::TweenPosition* tween : e.dir->GetComponents<engine::ui::TweenPosition>())
+            tween->ResetToBeginning();
+        e.dir->transform()->set_position(engine::Vector3::zero());
+    }
+    // An animated phase title plays its animation once on track 1, its slide enabled.
+    if (e.phaseSpineAni && !e.pahseSpineAniName.empty())
+        if (auto* spine = e.phaseSpineAni->GetComponent<engine::SkeletonAnimation>(); spine && spine->state()) {
+            if (auto* tween = e.phaseSpineAni->GetComponent<engine::ui::TweenPosition>()) tween->set_enabled(true);
+            spine->state()->SetAnimation(1, e.pahseSpineAniName, false);
+        }
     if (e.prePhaseNum) {
         Show(e.prePhaseNum->gameObject(), prevPhaseNum >= 1);
         if (prevPhaseNum >= 1) e.prePhaseNum->set_text(std::to_string(prevPhaseNum));

@@ -209,6 +209,35 @@ std::shared_ptr<BattleCommon::UnitAbStateInfo> State(int32_t origin, BattleCommo
     return ab;
 }
 
+// A leader state that takes a side's action points away locks them on its gauge while it lasts;
+// one that takes none, or another kind of state, locks nothing.
+TEST_F(BoardBattleTest, ALeaderStateLocksTheSidesPointsWhileItLasts) {
+    using Option = BattleCommon::Skill::AddOption;
+    QuietLog quiet;
+    StartBattle();
+    const BattleCommon::TeamIndex team = client().MyTeamIndex();
+    BattleCommon::BattleUserInfo* user = client().BattleInfoClient->GetUserInfo(team);
+    ASSERT_TRUE(user && user->CurrentUser);
+    auto taking = State(901, Option::LeaderSpDebuff);
+    taking->Value = -2;
+    auto none = State(902, Option::LeaderSpDebuff);
+    auto other = State(903, Option::Shield);
+    other->Value = -5;
+    user->CurrentUser->UnitAbStates = {taking, none, other};
+    const int32_t start = client().BattleInfoClient->Data->GetStartActionPoint(team, 1);
+    const std::string t = std::to_string(static_cast<int32_t>(team));
+    board->TeamAbStatesChanged(team, *user);
+    board->TeamAbStatesChanged(team, *user);  // a state already shown locks no more
+    EXPECT_EQ(hud.Count("hud Acting.SetLockPoint_T"), 1);
+    EXPECT_EQ(hud.Count("hud Acting.SetLockPoint_T " + t + " " + std::to_string(start > 0 ? start - 1 : start) + " 2"), 1);
+    user->CurrentUser->UnitAbStates = {none};
+    board->TeamAbStatesChanged(team, *user);
+    EXPECT_EQ(hud.Count("hud Acting.ResetLockPoint_T " + t + " 2"), 1);
+    user->CurrentUser->UnitAbStates.clear();
+    board->TeamAbStatesChanged(team, *user);
+    EXPECT_EQ(hud.Count("hud Acting.ResetLockPoint_T"), 1) << "the state that took nothing frees nothing";
+}
+
 TEST_F(BoardBattleTest, AbStatesOnAUnitChangeItsClips) {
     using Option = BattleCommon::Skill::AddOption;
     QuietLog quiet;

@@ -163,6 +163,8 @@ TEST(BattleModeRules, RevisionsSymbolsAndAuto) {
     EXPECT_EQ(GetPvpSkillSymbol(GameMode::AsyncPvpAttack, 20003, 2), 20003);
     EXPECT_EQ(GetPvpSkillSymbol(GameMode::FairArena, 20003, 2), 3);
     EXPECT_EQ(GetPvpSkillDeckIndex(GameMode::FairArena, 3, 2), 20003);
+    // The mayhem arena is no PvP battle of skill cards: its indexes stand as they are.
+    EXPECT_EQ(GetPvpSkillSymbol(GameMode::MayHemArena, 20003, 2), 20003);
     int64_t hp = 1'000'000'000'000;
     int32_t ap = 100;
     const RevisionLookup rows = [](int32_t type, int32_t) -> std::optional<RevisionRow> {

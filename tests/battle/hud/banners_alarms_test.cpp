@@ -5,6 +5,7 @@
 #include "battle/hud/UIBattleAlarms.h"
 #include "battle/hud/UIBattleTurn.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
 
 namespace hud_test {
 namespace {
@@ -50,6 +51,20 @@ TEST_F(BannerTest, TheTurnCountRunsOnThroughTheFirstTwoPhases) {
     EXPECT_EQ(banner->curPhaseNum, 1);
     UIBattleTurn::PhaseInfo& third = (mine ? banner->myPhaseInfos : banner->enemyPhaseInfos)[2];
     EXPECT_FALSE(third.prePhaseNum->gameObject()->activeSelf()) << "no previous number before the first";
+}
+
+// Each banner starts its decoration's slide again from the beginning.
+TEST_F(BannerTest, TheDecorationsSlideStartsAgainWithEachBanner) {
+    for (auto* infos : {&banner->myPhaseInfos, &banner->enemyPhaseInfos}) {
+        ASSERT_FALSE(infos->empty());
+        ASSERT_NE((*infos)[0].dir, nullptr);
+        auto* tween = (*infos)[0].dir->AddComponent<engine::ui::TweenPosition>();
+        tween->set_tweenFactor(0.7f);
+    }
+    banner->ShowTurn(1, 10, 1);
+    const bool mine = banner->myPhaseInfos[0].turn->activeSelf();
+    UIBattleTurn::PhaseInfo& shown = (mine ? banner->myPhaseInfos : banner->enemyPhaseInfos)[0];
+    EXPECT_FLOAT_EQ(shown.dir->GetComponent<engine::ui::TweenPosition>()->tweenFactor(), 0.0f);
 }
 
 TEST_F(BannerTest, TheBannerHidesAfterItsWaitOrAtATap) {

@@ -3,6 +3,8 @@
 // the clear animation's walk and busy flag.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PveTestSupport.h"
 #include "data/ConfigDataBase.h"
 #include "data/MonsterDataBase.h"
@@ -351,10 +353,11 @@ TEST_F(ProgressGaugeTest, AFullInventoryKeepsTheGaugesStepsUnclaimed) {
     engine::GameObject* pressed = engine::ui::Build::Child(icon, "btn_Enter");
     const int32_t room = t->Userinfo->InventoryCount;
     t->Userinfo->InventoryCount = 0;
-    for (void (DungeonProgressComponent::*claim)(engine::GameObject*) :
-         {&DungeonProgressComponent::ClickEnterItem_DailyDungeon, &DungeonProgressComponent::ClickEnterItem_DailyDestroyInfo}) {
+    const std::function<void()> claims[] = {[&] { gauge->ClickEnterItem_DailyDungeon(pressed); },
+                                            [&] { gauge->ClickEnterItem_DailyDestroyInfo(pressed); }};
+    for (const std::function<void()>& claim : claims) {
         popups.clear();
-        (gauge->*claim)(pressed);
+        claim();
         Frame();
         ASSERT_EQ(popups.size(), 1u);
         EXPECT_EQ(popups[0].desc, qoLocalization::Get("Txt_Alert_Inventory_Max"));
