@@ -60,18 +60,23 @@ AutoBattleRewardData SameItem(const std::vector<AutoBattleRewardData>& list, int
 void BuildChestUpgrade(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIChestUpgradePopup>(root, 800);
     UILayout::DimmedWindow(root, 1100, 640);
-    p->label_currentLv = Build::At(Build::Label(root, "label_currentLv", "", 22), {-200, 250, 0});
-    p->label_nextLv = Build::At(Build::Label(root, "label_nextLv", "", 22), {200, 250, 0});
+    // The two levels head the window, the one now and the next; each good's rates read the same
+    // way under its icon: now, the arrows, next.
+    p->label_currentLv = Build::At(Build::Label(root, "label_currentLv", "", 26), {-90, 250, 0});
+    Build::At(Build::Label(root, "label_LvArrow", ">>", 26), {0, 250, 0});
+    p->label_nextLv = Build::At(Build::Label(root, "label_nextLv", "", 26), {90, 250, 0});
     for (int i = 0; i < 5; ++i) {
         GameObject* slot = Build::Child(root, "autoRewardItem" + std::to_string(i));
         slot->transform()->set_localPosition({-400.0f + 200.0f * static_cast<float>(i), 150, 0});
         auto& s = p->autoRewardItem[i];
-        s.spr = Build::At(Build::Sprite(slot, "spr", "", 56, 56, 2), {0, 50, 0});
-        s.labelCurrent = Build::Label(slot, "labelCurrent", "", 18);
-        s.labelNext = Build::At(Build::Label(slot, "labelNext", "", 18), {0, -30, 0});
-        // The arrows beside the rates, between the one now and the next.
-        s.spArrow = Build::At(Build::Sprite(slot, "spArrow", "Arrow", 16, 16), {52, -15, 0});
-        s.spArrow2 = Build::At(Build::Sprite(slot, "spArrow2", "Arrow", 16, 16), {68, -15, 0});
+        s.spr = Build::At(Build::Sprite(slot, "spr", "", 56, 56, 2), {0, 30, 0});
+        s.labelCurrent = Build::At(Build::Label(slot, "labelCurrent", "", 18), {-52, -20, 0});
+        s.labelNext = Build::At(Build::Label(slot, "labelNext", "", 18), {52, -20, 0});
+        // The arrows between the rate now and the next, shown once the slot has a good.
+        s.spArrow = Build::At(Build::Sprite(slot, "spArrow", "Arrow", 10, 10), {-6, -20, 0});
+        s.spArrow2 = Build::At(Build::Sprite(slot, "spArrow2", "Arrow", 10, 10), {6, -20, 0});
+        s.spArrow->gameObject()->SetActive(false);
+        s.spArrow2->gameObject()->SetActive(false);
         s.fx = Hidden(Build::Child(slot, "fx"));
         s.goUp = Hidden(Build::Child(slot, "goUp"));
     }
@@ -196,8 +201,11 @@ void UIChestUpgradePopup::SetAutoReward(int32_t slot, const AutoBattleRewardData
     s.IsUp = now != then;
     if (auto* l = s.labelNext.get()) l->set_color(s.IsUp ? Rgb(33, 255, 0) : Rgb(171, 143, 101));
     const engine::Color arrow = s.IsUp ? Rgb(68, 231, 62) : Rgb(171, 143, 101);
-    if (auto* a = s.spArrow.get()) a->set_color(arrow);
-    if (auto* a = s.spArrow2.get()) a->set_color(arrow);
+    for (auto* a : {s.spArrow.get(), s.spArrow2.get()})
+        if (a) {
+            a->set_color(arrow);
+            a->gameObject()->SetActive(true);
+        }
     Show(s.goUp, s.IsUp);
 }
 
