@@ -16,6 +16,7 @@
 #include "engine/Routine.h"
 #include "battle/realtime/frame/BattleStaticsSource.h"
 
+class ShellFreeBattle;
 class SocketManager;
 class StageFlow;
 
@@ -126,6 +127,8 @@ void SetUpFreeBattle(StageFlow& stage);
 void RegisterFreeBattleScene();
 // The development console's hook on the running battle (FreeBattleShell.cpp).
 void RegisterFreeBattleShell();
+// The development console's view of one battle, as the hook gives it for the running one.
+std::unique_ptr<ShellFreeBattle> MakeFreeBattleShell(FreeBattleManager& battle);
 
 }  // namespace FreeBattle
 

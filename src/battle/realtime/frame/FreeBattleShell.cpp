@@ -37,16 +37,24 @@ public:
         body->ResetMove();
         body->Animate("idle");
     }
-    void Resume() override { body->IsAttackStop = false; }
+    void Resume() override {
+        body->IsAttackStop = false;
+        // A boss's pattern stands still on a stop of its own (CustomStop), which a resume lifts too.
+        if (body->pattern.Active()) body->pattern.CustomStop = false;
+    }
     void ApplyDamage(int64_t amount) override {
         if (amount <= 0) return;
-        body->Total.SetTakenDam(static_cast<int32_t>(std::min<int64_t>(amount, INT32_MAX)));
+        const int32_t shown = static_cast<int32_t>(std::min<int64_t>(amount, INT32_MAX));
+        body->Total.SetTakenDam(shown);
         body->stat.SetHP(-amount);
+        body->mgr.hud.ShowDamage(body->OriginID(), shown, false, static_cast<int32_t>(RTAttackType::Normal));
     }
     void ApplyHeal(int64_t amount, int64_t recorded) override {
         if (amount <= 0) return;
         body->Total.SetTakenHeal(static_cast<int32_t>(std::clamp<int64_t>(recorded, INT32_MIN, INT32_MAX)));
         body->stat.SetHP(amount);
+        body->mgr.hud.ShowDamage(body->OriginID(), static_cast<int32_t>(std::min<int64_t>(amount, INT32_MAX)), true,
+                                 static_cast<int32_t>(RTAttackType::Normal));
     }
     void UseOwnUnitSkill(int32_t level) override {
         body->IsAttackStop = false;
@@ -65,23 +73,24 @@ public:
 
 class ShellBattle : public ShellFreeBattle {
 public:
-    std::vector<ShellFreeBattleUnit*> MyTeam() override { return Wrap(CFunc::GetFMgr() ? CFunc::GetFMgr()->FCharMgr.MyTeamCharacterList : none_); }
+    explicit ShellBattle(FreeBattleManager* battle = nullptr) : m(battle) {}
+    std::vector<ShellFreeBattleUnit*> MyTeam() override { return Wrap(m ? m->FCharMgr.MyTeamCharacterList : none_); }
     std::vector<ShellFreeBattleUnit*> OtherTeam() override {
-        return Wrap(CFunc::GetFMgr() ? CFunc::GetFMgr()->FCharMgr.OtherTeamCharacterList : none_);
+        return Wrap(m ? m->FCharMgr.OtherTeamCharacterList : none_);
     }
     std::vector<ShellFreeBattleUnit*> ActiveUnits() override {
-        return Wrap(CFunc::GetFMgr() ? CFunc::GetFMgr()->FCharMgr.GetTotalActiveUnit() : none_);
+        return Wrap(m ? m->FCharMgr.GetTotalActiveUnit() : none_);
     }
     void SetLeftTime(float seconds) override {
-        if (CFunc::GetFMgr()) CFunc::GetFMgr()->SetLeftTime(seconds);
+        if (m) m->SetLeftTime(seconds);
     }
     void SetParticleSpeed(float speed) override {
-        if (CFunc::GetFMgr()) CFunc::GetFMgr()->ParticleSpeed = speed;
+        if (m) m->ParticleSpeed = speed;
     }
     void UseCardSkill(ShellTeam team, int32_t skillId, int32_t level) override {
-        FreeBattleManager* m = CFunc::GetFMgr();
         if (!m) return;
-        auto data = m->content.Skill(skillId, level, 0, 0, m->descriptor.mode);
+        // A card skill of grade 1, engrave 0.
+        auto data = m->content.Skill(skillId, level, 1, 0, m->descriptor.mode);
         if (!data) {
             Debug::LogError("FreeBattle : no skill " + std::to_string(skillId));
             return;
@@ -89,11 +98,13 @@ public:
         m->FSkillMgr.UseCardSkill(std::make_shared<RTSkill>(*m, std::move(data)), static_cast<int32_t>(team));
     }
     void GameEnd(ShellGameResult result) override {
-        if (!CFunc::GetFMgr()) return;
+        if (!m) return;
         GameEndData end;
         end.GameResult = static_cast<BattleResult>(static_cast<int32_t>(result));
-        CFunc::GetFMgr()->FCharMgr.DoGameEnd(end);
+        m->FCharMgr.DoGameEnd(end);
     }
+
+    FreeBattleManager* m;
 
 private:
     std::vector<ShellFreeBattleUnit*> Wrap(const std::vector<CBody*>& list) {
@@ -114,8 +125,13 @@ private:
 void RegisterFreeBattleShell() {
     ShellSeams::hooks().freeBattle = []() -> ShellFreeBattle* {
         static ShellBattle shell;
-        return CFunc::GetFMgr() ? &shell : nullptr;
+        shell.m = CFunc::GetFMgr();
+        return shell.m ? &shell : nullptr;
     };
+}
+
+std::unique_ptr<ShellFreeBattle> MakeFreeBattleShell(FreeBattleManager& battle) {
+    return std::make_unique<ShellBattle>(&battle);
 }
 
 }  // namespace FreeBattle
