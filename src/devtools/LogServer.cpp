@@ -266,15 +266,10 @@ void LogServer::Awake() {
             Debug::LogFormat("Cannot use Port {0}, use next port", port);
             continue;
         }
-        if (listenAll) {
-            const std::string host = Host();
-            Debug::Log("Starting Logger Server on every address (0.0.0.0):" + std::to_string(port) +
-                           (host.empty() ? std::string() : ", this device " + host),
-                       DLogType::Log);
-        } else {
-            Debug::Log("Starting Logger Server on 127.0.0.1:" + std::to_string(port) + " (this device only)",
-                       DLogType::Log);
-        }
+        // The device's address and the port, then how widely it listens.
+        Debug::Log("Starting Logger Server on " + Host() + ":" + std::to_string(port) +
+                       (listenAll ? " (every address, 0.0.0.0)" : " (this device only)"),
+                   DLogType::Log);
         // The address with the run's token, once as the console starts, on standard output only:
         // the token is a secret, so it never goes into the log, which is captured and uploaded.
         {

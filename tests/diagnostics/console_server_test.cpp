@@ -278,6 +278,24 @@ TEST_F(ConsoleServerTest, WebFilesAreServedAndNothingOutsideTheirFolder) {
     EXPECT_EQ(Shell::Instance().Output(), "");
 }
 
+TEST_F(ConsoleServerTest, TheShippedPageIsServedAtTheRootAndCallsTheConsolesRoutes) {
+    engine::DataPaths::SetStreamingAssetsPath(TOV_CONTENT_DIR);
+    Option();
+    LogServer* server = StartConsole();
+    ConsoleReply page = Get(server, "/");
+    ASSERT_EQ(page.status, 200);
+    EXPECT_TRUE(page.HasHeader("Content-Type: text/html"));
+    // One file: on every address a second web file would need the token in its own address.
+    EXPECT_EQ(page.body.find("<script src"), std::string::npos);
+    EXPECT_EQ(page.body.find("<link"), std::string::npos);
+    for (const char* call : {"\"/console/fetch\"", "\"/shell/out\"", "\"/shell/run\"",
+                             "\"/shell/commandHistory\"", "\"/shell/complete\"", "\"X-Console-Token\"",
+                             "\"POST\""})
+        EXPECT_NE(page.body.find(call), std::string::npos) << call;
+    // Log lines are shown as text, never parsed as mark-up.
+    EXPECT_EQ(page.body.find("innerHTML"), std::string::npos);
+}
+
 TEST_F(ConsoleServerTest, ControlCharactersLinksOutOfTheFolderAndNonFilesAreRefused) {
     std::ofstream(web_ / "Logger/notes.txt") << "notes";
     std::ofstream(web_ / "Logger/page.css") << "body{}";
@@ -318,9 +336,9 @@ TEST_F(ConsoleServerTest, TheStartLineSaysWhereTheConsoleListens) {
     DiagnosticsSettings::Get().consoleListenAll = true;
     LogServer* server = StartConsole();
     ASSERT_GT(server->Port(), 0);
-    EXPECT_TRUE(Logged(engine::LogType::Log, "Starting Logger Server on every address (0.0.0.0):" +
-                                                 std::to_string(server->Port())));
-    EXPECT_FALSE(Logged(engine::LogType::Log, "Starting Logger Server on 127.0.0.1"));
+    EXPECT_TRUE(Logged(engine::LogType::Log, "Starting Logger Server on " + server->Host() + ":" +
+                                                 std::to_string(server->Port()) + " (every address, 0.0.0.0)"));
+    EXPECT_FALSE(Logged(engine::LogType::Log, "(this device only)"));
 }
 
 TEST_F(ConsoleServerTest, ShellRoutesRunOnTheMainThreadAndAFailingHandlerAnswers500) {
