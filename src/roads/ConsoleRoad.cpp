@@ -1,6 +1,9 @@
 #include "roads/ConsoleRoad.h"
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "battle/client/GameLogic_Client.h"
 #include "battle/rules/BattleInfo.h"
@@ -13,6 +16,8 @@
 #include "devtools/Shell.h"
 #include "battle/client/TestMode.h"
 #include "core/TovGameOption.h"
+#include "devtools/LogServer.h"
+#include "engine/device/Http.h"
 
 namespace RoadKit {
 
@@ -43,31 +48,83 @@ std::string UnitsHp(BattleClient::GameLogic_Client& c) {
     return out;
 }
 
+// A call of the console's page to the running console, with the run's token as the page sends
+// it; the reply is handed to done on the main thread.
+void PageCall(engine::HttpRequest::Method method, const std::string& pathAndQuery,
+              std::function<void(const engine::HttpResponse&)> done) {
+    LogServer* server = LogServer::Instance();
+    if (!server || server->Port() < 0) return Say("console-road: the console does not listen");
+    engine::HttpRequest request;
+    request.method = method;
+    request.url = "http://127.0.0.1:" + std::to_string(server->Port()) + pathAndQuery;
+    request.headers.push_back({"X-Console-Token", LogServer::Token()});
+    request.timeout = std::chrono::milliseconds(20000);
+    engine::Http::Send(std::move(request), std::move(done));
+}
+
+bool Contains(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
+
 }  // namespace
 
-// From the lobby: the AI formation switch turned off and on again, a client battle against the
+// From the lobby: the AI formation switch turned off (in the options' shell field) and on again
+// from the console's page as a developer's browser does (the page loaded, the line run, the
+// shell's output and the log fetched over HTTP), a client battle against the
 // first story stage's AI started by "b", its units set to 1 HP by "hp" and the AI's points shown
 // by "showCP", the battle played out on auto, its result closed and back in the lobby.
 HeadlessScript::Script ConsoleRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "console-road";
-    static bool typedOff, typedOn, typedBattle, typedHp, reportedHp;
-    typedOff = typedOn = typedBattle = typedHp = reportedHp = false;
+    static bool typedOff, pageAsked, pageLoaded, typedOn, pageRead, typedBattle, typedHp, reportedHp;
+    typedOff = pageAsked = pageLoaded = typedOn = pageRead = typedBattle = typedHp = reportedHp = false;
     const auto lobbyFirst = [] { return InLobbyWithoutBattle(); };
     auto off = StepWhen("console: aiFormTest 2", [lobbyFirst] { return lobbyFirst() && !typedOff; }, [] {
         typedOff = true;
         Type("aiFormTest 2");
     });
+    auto page = StepWhen(
+        "console: the page",
+        [lobbyFirst] { return lobbyFirst() && typedOff && !pageAsked && !CData::G_AIForMationDataUse; },
+        [] {
+            pageAsked = true;
+            Say("console-road: the AI formation data is off");
+            PageCall(engine::HttpRequest::Method::Get, "/?token=" + LogServer::Token(),
+                     [](const engine::HttpResponse& r) {
+                         pageLoaded = true;
+                         const bool html = Contains(r.body, "/shell/run");
+                         Say("console-road: the console's page " + std::to_string(r.status) +
+                             (html ? " with its shell" : " without its shell"));
+                     });
+        });
     auto on = StepWhen(
-        "console: aiFormTest 1", [lobbyFirst] { return lobbyFirst() && typedOff && !typedOn && !CData::G_AIForMationDataUse; },
+        "console page: aiFormTest 1", [] { return pageLoaded && !typedOn; },
         [] {
             typedOn = true;
-            Say("console-road: the AI formation data is off");
-            Type("aiFormTest 1");
+            // The page runs a line on POST; the console queues it for its next per-frame step.
+            PageCall(
+                engine::HttpRequest::Method::Post,
+                "/shell/run?command=" + engine::HttpRequest::UrlEncode("aiFormTest 1"),
+                [](const engine::HttpResponse& r) { Say("console-road: run " + std::to_string(r.status)); });
+        });
+    auto read = StepWhen(
+        "console page: output and log", [] { return typedOn && !pageRead && CData::G_AIForMationDataUse; },
+        [] {
+            pageRead = true;
+            PageCall(engine::HttpRequest::Method::Get, "/shell/out", [](const engine::HttpResponse& r) {
+                Say(std::string("console-road: the shell output ") +
+                    (Contains(r.body, "> aiFormTest 1") ? "echoes the line" : "lacks the line"));
+            });
+            PageCall(
+                engine::HttpRequest::Method::Get, "/console/fetch?last=0", [](const engine::HttpResponse& r) {
+                    Say(std::string("console-road: the log fetch ") + (Contains(r.body, "AIForm Test Mode On")
+                                                                           ? "holds the switch's line"
+                                                                           : "lacks the switch's line"));
+                });
         });
     auto battle = StepWhen(
         "console: b 1010001",
-        [lobbyFirst] { return lobbyFirst() && typedOn && CData::G_AIForMationDataUse && !typedBattle; },
+        [lobbyFirst] { return lobbyFirst() && pageRead && CData::G_AIForMationDataUse && !typedBattle; },
         [] {
             typedBattle = true;
             Type("b 1010001");
@@ -106,7 +163,7 @@ HeadlessScript::Script ConsoleRoad() {
     autoButton.targets.clear();
     autoButton.target = [] { return reportedHp ? std::string("AutoOffBtn") : std::string(); };
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
-    s.rules.insert(s.rules.end(), {off, on, battle, hp, report, autoButton, autoOn, exit});
+    s.rules.insert(s.rules.end(), {off, page, on, read, battle, hp, report, autoButton, autoOn, exit});
     s.goal = [] { return InLobby() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1; };
     s.goalText = "back in the lobby after the console's client battle";
     s.goalReport = [] { return LobbyReport(); };

@@ -288,9 +288,9 @@ TEST_F(ConsoleServerTest, TheShippedPageIsServedAtTheRootAndCallsTheConsolesRout
     // One file: on every address a second web file would need the token in its own address.
     EXPECT_EQ(page.body.find("<script src"), std::string::npos);
     EXPECT_EQ(page.body.find("<link"), std::string::npos);
-    for (const char* call : {"\"/console/fetch\"", "\"/shell/out\"", "\"/shell/run\"",
-                             "\"/shell/commandHistory\"", "\"/shell/complete\"", "\"X-Console-Token\"",
-                             "\"POST\""})
+    for (const char* call :
+         {"\"/console/fetch\"", "\"/shell/out\"", "\"/shell/run\"", "\"/shell/commandHistory\"",
+          "\"/shell/complete\"", "\"X-Console-Token\"", "\"POST\""})
         EXPECT_NE(page.body.find(call), std::string::npos) << call;
     // Log lines are shown as text, never parsed as mark-up.
     EXPECT_EQ(page.body.find("innerHTML"), std::string::npos);
@@ -337,7 +337,8 @@ TEST_F(ConsoleServerTest, TheStartLineSaysWhereTheConsoleListens) {
     LogServer* server = StartConsole();
     ASSERT_GT(server->Port(), 0);
     EXPECT_TRUE(Logged(engine::LogType::Log, "Starting Logger Server on " + server->Host() + ":" +
-                                                 std::to_string(server->Port()) + " (every address, 0.0.0.0)"));
+                                                 std::to_string(server->Port()) +
+                                                 " (every address, 0.0.0.0)"));
     EXPECT_FALSE(Logged(engine::LogType::Log, "(this device only)"));
 }
 

@@ -1,6 +1,6 @@
 // The development console end to end: the client executable, headless, against the local servers,
 // launched with the console and driven by its built-in console-road script: the AI formation
-// switch typed off and on in the lobby, a client battle started by "b", its units brought to 1 HP
+// switch typed off in the lobby and on again from the console's page over HTTP, a client battle started by "b", its units brought to 1 HP
 // by "hp" with the AI's points shown by "showCP", the battle played out, its result closed and
 // back in the lobby. Without the console's launch switch the shell refuses every line.
 #include <gtest/gtest.h>
@@ -19,7 +19,12 @@ TEST(ConsoleRoadTest, LobbyAndBattleCommandsReachTheGameAndTheClientBattleEndsOn
     EXPECT_EQ(run.ErrorLines(), "") << run.out;
     EXPECT_TRUE(run.Has("AIForm Test Mode Off")) << run.out;
     EXPECT_TRUE(run.Has("script console-road: the AI formation data is off")) << run.out;
+    // Switched on again from the console's page over HTTP, as a developer's browser does.
+    EXPECT_TRUE(run.Has("script console-road: the console's page 200 with its shell")) << run.out;
+    EXPECT_TRUE(run.Has("script console-road: run 200")) << run.out;
     EXPECT_TRUE(run.Has("AIForm Test Mode On")) << run.out;
+    EXPECT_TRUE(run.Has("script console-road: the shell output echoes the line")) << run.out;
+    EXPECT_TRUE(run.Has("script console-road: the log fetch holds the switch's line")) << run.out;
     EXPECT_TRUE(run.Has("battle start: mode 7, stage AI 1010001")) << run.out;
     // Every living unit of both sides at 1 HP once the rules' update played; the trace is on.
     EXPECT_TRUE(run.Has("script console-road: living units' HP 1 1 1; AI trace on")) << run.out;

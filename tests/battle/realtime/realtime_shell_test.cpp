@@ -27,8 +27,8 @@ struct DamageSpy : RtHud {
 // The fixture's content, noting the grade each skill is made at.
 struct GradeNotingContent : RtMapContent {
     explicit GradeNotingContent(RtMapContent c) : RtMapContent(std::move(c)) {}
-    std::shared_ptr<CommonModel::SkillCommonData> Skill(int32_t id, int32_t level, int32_t grade, int32_t engrave,
-                                                        ::GameMode mode) const override {
+    std::shared_ptr<CommonModel::SkillCommonData> Skill(int32_t id, int32_t level, int32_t grade,
+                                                        int32_t engrave, ::GameMode mode) const override {
         made.push_back({id, grade});
         return RtMapContent::Skill(id, level, grade, engrave, mode);
     }

@@ -53,8 +53,8 @@ public:
         if (amount <= 0) return;
         body->Total.SetTakenHeal(static_cast<int32_t>(std::clamp<int64_t>(recorded, INT32_MIN, INT32_MAX)));
         body->stat.SetHP(amount);
-        body->mgr.hud.ShowDamage(body->OriginID(), static_cast<int32_t>(std::min<int64_t>(amount, INT32_MAX)), true,
-                                 static_cast<int32_t>(RTAttackType::Normal));
+        body->mgr.hud.ShowDamage(body->OriginID(), static_cast<int32_t>(std::min<int64_t>(amount, INT32_MAX)),
+                                 true, static_cast<int32_t>(RTAttackType::Normal));
     }
     void UseOwnUnitSkill(int32_t level) override {
         body->IsAttackStop = false;
@@ -74,7 +74,9 @@ public:
 class ShellBattle : public ShellFreeBattle {
 public:
     explicit ShellBattle(FreeBattleManager* battle = nullptr) : m(battle) {}
-    std::vector<ShellFreeBattleUnit*> MyTeam() override { return Wrap(m ? m->FCharMgr.MyTeamCharacterList : none_); }
+    std::vector<ShellFreeBattleUnit*> MyTeam() override {
+        return Wrap(m ? m->FCharMgr.MyTeamCharacterList : none_);
+    }
     std::vector<ShellFreeBattleUnit*> OtherTeam() override {
         return Wrap(m ? m->FCharMgr.OtherTeamCharacterList : none_);
     }
