@@ -58,7 +58,7 @@ std::string FriendRowButton(const std::string& name, const char* button) {
     const auto rows = p->Rows();
     for (size_t i = 0; i < t->Friends.size() && i < rows.size(); ++i)
         if (t->Friends[i] && t->Friends[i]->name == name)
-            return "UICommunityPopup/grid/ListItem_CommunityList_" + std::to_string(i) + "/obj_FriendBtns/" + button;
+            return "UICommunityPopup/scrollView/grid/ListItem_CommunityList_" + std::to_string(i) + "/obj_FriendBtns/" + button;
     return "-";
 }
 
@@ -89,7 +89,7 @@ HeadlessScript::Script FriendRoad() {
         if (!p || !t || p->CurrentToggleType() != Tab::GetRequest || p->Rows().empty() || t->other_RequestFriends.empty() ||
             MessageOpen())
             return std::string("-");
-        return std::string("UICommunityPopup/grid/ListItem_CommunityList_0/obj_RequestBtns/btn_Ok");
+        return std::string("UICommunityPopup/scrollView/grid/ListItem_CommunityList_0/obj_RequestBtns/btn_Ok");
     };
     s.beforeClick = [](const std::string& rule) {
         const qoTables* t = Tables();

@@ -76,6 +76,8 @@ Family FamilyOf(const std::string& name) {
     if (n == "icon_complete" || n == "icon_check" || n == "check" || n == "icon_lock" || n == "balloon" ||
         // a friendly room's marks: closed (02) and open (03)
         n == "icon_lock02" || n == "icon_lock03" ||
+        // a slot that can be bought
+        n == "icon_buy" ||
         n == "new_mark" || n == "reddot" || n == "icon_reddot" || n == "icon_new" || n == "gauge_fill" ||
         n.starts_with("icon_wifi"))
         return Family::Mark;
@@ -1669,6 +1671,17 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
                 cairo_arc(cr, 64, 64, 56, 0, 2 * M_PI);
                 Fill(cr, Rgb{0.9, 0.2, 0.2});
                 if (n == "new_mark" || n == "icon_new") Text(cr, "N", 64, 64, 60, light);
+            } else if (n == "icon_buy") {
+                // For sale: a gold coin with a plus.
+                cairo_arc(cr, 64, 64, 56, 0, 2 * M_PI);
+                Fill(cr, Rgb{0.85, 0.68, 0.25});
+                cairo_set_source_rgb(cr, 1, 1, 1);
+                cairo_set_line_width(cr, 14);
+                cairo_move_to(cr, 64, 32);
+                cairo_line_to(cr, 64, 96);
+                cairo_move_to(cr, 32, 64);
+                cairo_line_to(cr, 96, 64);
+                cairo_stroke(cr);
             } else if (n == "gauge_fill") {
                 RoundRect(cr, 2, 2, w - 4, h - 4, 10);
                 Fill(cr, Rgb{0.35, 0.8, 0.4});

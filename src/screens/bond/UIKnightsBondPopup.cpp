@@ -24,7 +24,14 @@
 #include "net/EconomyRequests.h"
 #include "net/KnightsBondRequests.h"
 #include "screens/adventure/UIOutside.h"
+#include "flow/Managers.h"
+#include "screens/lobby/LobbyCharTouch.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "sound/SoundManager.h"
+#include "sound/qoPlaySound.h"
+#include "ui/framework/InitSetting.h"
+#include "ui/widgets/UIFigureView.h"
+#include "ui/widgets/UnitModels.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/units/UIListItem_Ch_S_Middle.h"
 #include "state/EquipmentItem.h"
@@ -53,6 +60,7 @@ constexpr int32_t kBondOrderPositions = 3;
 constexpr int32_t kBondSlotType = 1;
 constexpr float kBondFxStep = 0.25f;
 constexpr float kBondFxSettle = 0.5f;
+constexpr float kBondFigureHeight = 140.0f;
 
 const qoDB::KnightsBondData* PlayerBond() {
     const qoTables* t = RPro::LT();
@@ -93,13 +101,22 @@ void BuildBondPopup(GameObject& root) {
                                      {-450.0f + 160.0f * static_cast<float>(i), 200, 0});
         slot.goSlot = Hidden(go);
         slot.goSpine = Build::Button(go, "goSpine", "", 120, 160, 3)->gameObject();
+        // The figure stands on its position; the whole frame takes the tap.
+        slot.trSpinePos = PlacedChild(slot.goSpine.get(), "trSpinePos", {0, -70, 0});
+        slot.charClick = slot.goSpine->AddComponent<CharClick>();
         slot.SetCallBackEvent({p, [p, i] { p->OnClick_Unit(i); }});
         slot.labelLevel = BondLabel(go, "labelLevel", {0, -100, 0});
         p->orderSlots.push_back(slot);
     }
+    p->qoVoiceSound = Build::Child(root, "qoVoiceSound")->AddComponent<qoVoiceSound>();
+    Build::At(Build::Label(root, "label_Title", qoLocalization::Get("Txt_Title_Bond_Of_Knight"), 28), {-500, 320, 0});
+    // The filter list opens from its button and closes from its own X.
+    Build::At(Build::Button(root, "btn_SortOpen", qoLocalization::Get("Txt_Bond_Filter"), p,
+                            &UIKnightsBondPopup::OnClick_SortOpen, 140, 44, 3),
+              {470, 20, 0});
     // The filter drop-down draws over the slot list it opens above.
     GameObject* filter = Build::At(Build::Panel(&root, "popupList", kBondDepth + 5)->transform(), {420, 160, 0})->gameObject();
-    p->popupList = filter;
+    p->popupList = Hidden(filter);
     Build::At(Build::Button(filter, "btn_SortClose", "X", p, &UIKnightsBondPopup::OnClick_SortClose, 40, 40, 4),
               {80, 60, 0});
     constexpr int32_t kGroup = 94;
@@ -129,7 +146,8 @@ void BuildBondPopup(GameObject& root) {
                             UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, static_cast<int32_t>(EUtil::CurrencyType::Gem)),
                             26, 26, 3),
               {245, 320, 0});
-    p->labelSlotCount = BondLabel(&root, "labelSlotCount", {-300, 20, 0});
+    Build::At(Build::Label(root, "Caption_SlotCount", qoLocalization::Get("Txt_Bond_Slot_Count"), 18), {-470, 20, 0});
+    p->labelSlotCount = BondLabel(&root, "labelSlotCount", {-360, 20, 0});
     auto* sv = Build::At(Build::ScrollView(root, "sv_LinkSlot", 1100, 300, engine::ui::UIScrollView::Movement::Vertical, kBondDepth + 1), {0, -150, 0});
     p->gridLinkSlot = Build::At(Build::Grid(sv->gameObject(), "grid_LinkSlot", 170, 200, 6), {-425, 40, 0})->gameObject();
 }
@@ -170,7 +188,11 @@ void BuildBondRelease(GameObject& root) {
     p->labelLevel = BondLabel(&root, "labelLevel", {-100, 10, 0});
     p->labelSyncLevel = BondLabel(&root, "labelSyncLevel", {100, 10, 0});
     p->labelCoolTime = BondLabel(&root, "labelCoolTime", {0, -40, 0});
-    p->toggleEquipment = Build::At(Build::Toggle(root, "toggleEquipment", 0, true), {-120, -100, 0});
+    // A check box: what it does, the unit's equipment coming off with it, stands beside it.
+    p->toggleEquipment = Build::At(Build::Toggle(root, "toggleEquipment", 0, true, 36, 36), {-90, -100, 0});
+    if (auto* box = p->toggleEquipment->GetComponent<engine::ui::UISprite>()) box->set_spriteName("Frame_Empty");
+    if (auto* mark = dynamic_cast<engine::ui::UISprite*>(p->toggleEquipment->activeSprite.get())) mark->set_spriteName("Icon_Check");
+    Build::At(Build::Label(root, "label_Equipment", qoLocalization::Get("Txt_Auto_UnEquip"), 18), {10, -100, 0});
     Build::At(Build::Button(root, "btn_Cancel", qoLocalization::Get("Txt_Cancel"), p,
                             &UIKnightsBondReleasePopup::OnClick_Close, 180, 60, 3),
               {-110, -180, 0});
@@ -518,6 +540,9 @@ void UIKnightsBondPopup::SetOrderSlots() {
             continue;
         }
         engine::Show(slot.goSpine, true);
+        if (GameObject* pos = slot.trSpinePos.get())
+            for (int32_t c = pos->transform()->childCount() - 1; c >= 0; --c)
+                engine::Object::DestroyImmediate(pos->transform()->GetChild(c)->gameObject());
         if (record->Status == Status::EMPTY) {
             if (slot.labelLevel) engine::Show(slot.labelLevel->gameObject(), false);
             continue;
@@ -529,6 +554,17 @@ void UIKnightsBondPopup::SetOrderSlots() {
                                                           : engine::Color::white());
         }
         slot.unitId = record->UnitID;
+        GameObject* model = UnitModels::GetSkeletonMesh_(record->UnitID, slot.trSpinePos.get(), true, false, false, true,
+                                                         false, false, -1);
+        if (!model) continue;
+        if (CharClick* click = slot.charClick.get()) {
+            click->UnitID = record->UnitID;
+            click->objSpine = model;
+        }
+        UnitModels::SetSkeletonOrderlayer(model, static_cast<int32_t>(i) + 92, "UIPartice");
+        if (auto* preset = model->GetComponentInChildren<InitSetting>(true)) preset->SetUI(EUtil::RTexturePosType::UIKnightBond);
+        UnitModels::SetCharHaveColor(model);
+        UIFigureView::Show(model, kBondFigureHeight);
     }
 }
 
@@ -679,8 +715,9 @@ void UIKnightsBondPopup::UpdateLinkSlot() {
 
 void UIKnightsBondPopup::OnClick_Unit(int32_t position) {
     if (position < 0 || position >= static_cast<int32_t>(orderSlots.size()) || orderSlots[position].unitId == 0) return;
-    // The figures and their voices are drawn by the engine's skeleton stand-in; the tap is recorded.
-    Debug::Log("UIKnightsBondPopup: order unit " + std::to_string(orderSlots[position].unitId) + " touched", DLogType::Log);
+    const OrderSlot& slot = orderSlots[position];
+    if (SoundManager* sound = Managers::CurrentSound()) sound->PlayVoice(slot.unitId, qoVoiceSound.get(), false, true);
+    if (CharClick* click = slot.charClick.get()) click->ChangeChEmotion("touch");
 }
 
 void UIKnightsBondPopup::OnClick_Info() {
@@ -689,6 +726,10 @@ void UIKnightsBondPopup::OnClick_Info() {
 
 void UIKnightsBondPopup::OnClick_SortClose() {
     engine::Show(popupList, false);
+}
+
+void UIKnightsBondPopup::OnClick_SortOpen() {
+    engine::Show(popupList, true);
 }
 
 void UIKnightsBondPopup::OnClick_Close() {

@@ -30,6 +30,8 @@ class Unitinfo;
 class UserUnitLinkSlotData;
 }  // namespace qoDB
 class UIListItem_Ch_S_Middle;
+class CharClick;
+class qoVoiceSound;
 
 namespace KnightsBondSlots {
 
@@ -99,14 +101,17 @@ public:
     enum FilterKey : int32_t { Rarity = 0, Job = 1, All = 3 };
 
     struct OrderSlot {
-        engine::Ref<engine::GameObject> goSlot, goSpine;
+        engine::Ref<engine::GameObject> goSlot, goSpine, trSpinePos;
         engine::Ref<engine::ui::UILabel> labelLevel;
+        // The tap on the figure: the unit shown and its model, for the voice and the expression.
+        engine::Ref<CharClick> charClick;
         int32_t unitId = 0;
         // Adds a callback to the figure's tap.
         void SetCallBackEvent(engine::ui::EventDelegate callback) const;
     };
     std::vector<OrderSlot> orderSlots;
     engine::Ref<engine::GameObject> popupList, gridLinkSlot;
+    engine::Ref<::qoVoiceSound> qoVoiceSound;
     engine::Ref<engine::ui::UILabel> labelGem, labelSlotCount;
     engine::Ref<engine::ui::UIToggle> toggleAll;
     std::vector<engine::Ref<engine::ui::UIToggle>> toggleJob, toggleRarity;
@@ -120,6 +125,7 @@ public:
     void OnClick_Unit(int32_t position);
     void OnClick_Info();
     void OnClick_SortClose();
+    void OnClick_SortOpen();
     void OnClick_Close();
 
     const std::vector<KnightsBondSlots::SlotPtr>& SyncSlots() const { return syncSlots; }

@@ -59,6 +59,13 @@ std::string Thousands(int64_t n) {
 }
 SocketManager* CommunitySocket() { return LobbyNavigation::Socket(); }
 
+// The look of a button that cannot be used now: its caption greyed, no touch.
+GameObject* DisabledLook(GameObject* parent, const char* name, const std::string& caption, int32_t width, engine::Vector3 at) {
+    auto* b = Build::At(Build::Button(parent, name, caption, width, 44), at);
+    b->set_isEnabled(false);
+    return b->gameObject();
+}
+
 // A row across the window: the player's name, level, guild (mark, then name) and last login on
 // the left, the buttons of the tab on the right.
 void BuildCommunityRow(GameObject& root) {
@@ -81,11 +88,11 @@ void BuildCommunityRow(GameObject& root) {
     row->obj_btnList = {friends, add, requests};
     row->Friend_Btn_Get =
         Build::At(Build::Button(friends, "Friend_Btn_Get", "Get", row, &R::OnClick_Get, 90, 44), {150, 0, 0})->gameObject();
-    row->Friend_Btn_Get_Dis = Build::Child(friends, "Friend_Btn_Get_Dis");
+    row->Friend_Btn_Get_Dis = DisabledLook(friends, "Friend_Btn_Get_Dis", "Get", 90, {150, 0, 0});
     row->Friend_Btn_Present =
         Build::At(Build::Button(friends, "Friend_Btn_Present", "Give", row, &R::OnClick_Present, 90, 44), {250, 0, 0})
             ->gameObject();
-    row->Friend_Btn_Present_Dis = Build::Child(friends, "Friend_Btn_Present_Dis");
+    row->Friend_Btn_Present_Dis = DisabledLook(friends, "Friend_Btn_Present_Dis", "Give", 90, {250, 0, 0});
     Build::At(Build::Button(friends, "btn_Delete", "Delete", row, &R::OnClick_Delete, 90, 44), {350, 0, 0});
     Build::At(Build::Button(friends, "btn_Info", "Info", row, &R::OnClick_Info, 90, 44), {450, 0, 0});
     Build::At(Build::Button(add, "btn_Add", "Add", row, &R::OnClick_Add, 90, 44), {450, 0, 0});
@@ -113,8 +120,12 @@ void BuildCommunityPopup(GameObject& root) {
         GameObject* go = b->gameObject();
         engine::ui::EventDelegate::Add(b->onClick, engine::ui::EventDelegate::Callback([p, go] { p->OnClick_Toggle(go); }));
     }
-    p->gGiftNotice = Build::At(Build::Child(root, "gGiftNotice")->transform(), {-320, tabsY + 18, 0})->gameObject();
-    p->gRequestNotice = Build::At(Build::Child(root, "gRequestNotice")->transform(), {80, tabsY + 18, 0})->gameObject();
+    // The badges on the tabs' corners: gifts to take on the friend list, requests on their tab.
+    p->gGiftNotice = Build::At(Build::Sprite(root, "gGiftNotice", "reddot", 18, 18, 5), {-320, tabsY + 18, 0})->gameObject();
+    p->gRequestNotice = Build::At(Build::Sprite(root, "gRequestNotice", "reddot", 18, 18, 5), {80, tabsY + 18, 0})->gameObject();
+    // The friend count against its limit, right of the tabs under its caption.
+    Build::At(Build::Label(root, "Caption_friendCount", qoLocalization::Get("Txt_Friend"), 18), {360, tabsY, 0});
+    p->label_friendCount = Build::At(Build::Label(root, "label_friendCount", "", 20), {450, tabsY, 0});
 
     p->obj_search = Build::Child(root, "obj_search");
     p->obj_search->transform()->set_localPosition({0, tabsY - 55, 0});
@@ -122,31 +133,49 @@ void BuildCommunityPopup(GameObject& root) {
     p->input_search = Build::Input(p->obj_search.get(), "input_search", 300, 44);
     Build::At(Build::Button(p->obj_search.get(), "btn_Search", "Search", p, &P::OnClick_Search, 120, 44), {230, 0, 0});
 
-    p->grid = Build::Child(root, "grid");
-    p->grid->transform()->set_localPosition({0, tabsY - 120, 0});
+    // The rows scroll inside the window, between the search line and the bottom buttons.
+    p->scrollView = Build::At(Build::ScrollView(root, "scrollView", 1020, 380, engine::ui::UIScrollView::Movement::Vertical, 601),
+                              {0, tabsY - 270, 0});
+    p->grid = Build::Child(p->scrollView->gameObject(), "grid");
+    p->grid->transform()->set_localPosition({0, 160, 0});
     p->label_NotFriend = Build::At(Build::Label(root, "label_NotFriend", "", 20), {0, tabsY - 180, 0});
 
     const float y = frame.buttons.y;
     p->btn_getGiveAll = Build::At(Build::Button(root, "btn_getGiveAll", qoLocalization::Get("Txt_Friend_Give_Take_All"), p,
-                                                &P::OnClick_GetGiveAll, 160, 50),
+                                                &P::OnClick_GetGiveAll, 180, 50),
                                   {-430, y, 0})
                             ->gameObject();
-    p->btn_getGiveAll_Dis = Build::Child(root, "btn_getGiveAll_Dis");
+    p->btn_getGiveAll_Dis = DisabledLook(&root, "btn_getGiveAll_Dis", qoLocalization::Get("Txt_Friend_Give_Take_All"), 180, {-430, y, 0});
     p->btn_refuseAll = Build::At(Build::Button(root, "btn_refuseAll", qoLocalization::Get("Txt_Friend_Refuse_All"), p,
                                                &P::OnClick_RefuseAll, 150, 50),
-                                 {-260, y, 0})
+                                 {-430, y, 0})
                            ->gameObject();
-    p->btn_refuseAll_Dis = Build::Child(root, "btn_refuseAll_Dis");
-    p->btn_refresh = Build::At(Build::Button(root, "btn_refresh", "", p, &P::OnClick_Refresh, 140, 50), {-100, y, 0});
+    p->btn_refuseAll_Dis = DisabledLook(&root, "btn_refuseAll_Dis", qoLocalization::Get("Txt_Friend_Refuse_All"), 150, {-430, y, 0});
+    p->btn_refresh = Build::At(Build::Button(root, "btn_refresh", "", p, &P::OnClick_Refresh, 140, 50), {-240, y, 0});
     Build::Label(p->btn_refresh->gameObject(), "Txt_", qoLocalization::Get("Txt_Friend_Refresh"));
 
-    p->label_Gold = Build::At(Build::Label(root, "label_Gold", "", 18), {50, y, 0});
-    Build::At(Build::Button(root, "btn_StoreGold", "+", p, &P::OnClick_StoreGold, 40, 40), {120, y, 0});
-    p->label_Gem = Build::At(Build::Label(root, "label_Gem", "", 18), {190, y, 0});
-    Build::At(Build::Button(root, "btn_StoreGem", "+", p, &P::OnClick_StoreGem, 40, 40), {250, y, 0});
-    p->label_firendPoint = Build::At(Build::Label(root, "label_firendPoint", "", 18), {320, y, 0});
-    Build::At(Build::Button(root, "btn_StoreFriend", "+", p, &P::OnClick_StoreFriend, 40, 40), {380, y, 0});
-    p->label_friendCount = Build::At(Build::Label(root, "label_friendCount", "", 18), {470, y, 0});
+    // Each amount after its currency's mark, its shop's "+" after it.
+    const struct {
+        const char* label;
+        const char* icon;
+        EUtil::CurrencyType currency;
+        const char* shop;
+        void (P::*click)();
+        engine::Ref<engine::ui::UILabel> P::*field;
+    } amounts[] = {
+        {"label_Gold", "uIconGold", EUtil::CurrencyType::Gold, "btn_StoreGold", &P::OnClick_StoreGold, &P::label_Gold},
+        {"label_Gem", "uIconGem", EUtil::CurrencyType::Gem, "btn_StoreGem", &P::OnClick_StoreGem, &P::label_Gem},
+        {"label_firendPoint", "uIconFriendCoin", EUtil::CurrencyType::FriendCoin, "btn_StoreFriend", &P::OnClick_StoreFriend,
+         &P::label_firendPoint},
+    };
+    float ax = -30;
+    for (const auto& a : amounts) {
+        p->*a.field = Build::At(Build::Label(root, a.label, "", 18), {ax, y, 0});
+        LobbyUi::AmountIcon(root, a.icon, static_cast<int32_t>(EUtil::ItemType::Currency), static_cast<int32_t>(a.currency),
+                            {ax, y, 0});
+        Build::At(Build::Button(root, a.shop, "+", p, a.click, 40, 40), {ax + 70, y, 0});
+        ax += 190;
+    }
 }
 
 }  // namespace
@@ -252,6 +281,7 @@ void UICommunityPopup::SetList(CommunityToggle toggleType) {
         go->transform()->set_localPosition({0, -60.0f * static_cast<float>(i), 0});
         if (auto* row = go->GetComponent<UIListItem_CommunityItem>()) OnItemUpdate(row, static_cast<int32_t>(i));
     }
+    if (auto* view = scrollView.get()) view->ResetPosition();
 }
 
 void UICommunityPopup::OnItemUpdate(UIListItem_CommunityItem* row, int32_t index) {

@@ -13,6 +13,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "screens/lobby/CommunityRows.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -29,6 +30,7 @@ public:
     engine::Ref<engine::GameObject> btn_getGiveAll, btn_getGiveAll_Dis, btn_refuseAll, btn_refuseAll_Dis;
     engine::Ref<engine::ui::UIButton> btn_refresh;
     engine::Ref<engine::GameObject> gGiftNotice, gRequestNotice, grid;
+    engine::Ref<engine::ui::UIScrollView> scrollView;
 
     int32_t nWaitTime = 5;
     engine::Ref<engine::ui::UILabel> uT;

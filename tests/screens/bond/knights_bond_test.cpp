@@ -8,7 +8,9 @@
 
 #include "../units/UnitScreensTestSupport.h"
 #include "data/CostumeDataBase.h"
+#include "engine/ui/UILabel.h"
 #include "screens/bond/UIKnightsBondPopup.h"
+#include "screens/lobby/LobbyCharTouch.h"
 #include "state/Unitinfo.h"
 #include "state/User.h"
 
@@ -110,6 +112,9 @@ TEST_F(KnightsBondTest, ChangingTheFilterEndsTheOpeningStateAndListsTheBoundUnit
     UIKnightsBondPopup* p = Open();
     ASSERT_TRUE(p);
     EXPECT_EQ(States(*p), "1:1 2:4 3:5 4:3 5:3 6:3 ");
+    EXPECT_FALSE(p->popupList->activeSelf());  // the filter list opens from its button
+    p->OnClick_SortOpen();
+    Frame();
     p->toggleJob[0]->Set(true);  // warriors: unit 1001
     EXPECT_FALSE(p->IsAll());
     EXPECT_EQ(States(*p), "1:1 2:0 3:5 4:3 5:3 6:3 ");
@@ -159,6 +164,22 @@ TEST_F(KnightsBondTest, ReleasingSendsTheEquipmentRemovalOnlyWithTheToggleOn) {
     ASSERT_EQ(BondEmits().size(), 3u);
     EXPECT_EQ(BondEmits()[2].rfind("unit:setequip", 0), 0u) << BondEmits()[2];
     EXPECT_NE(BondEmits()[2].find(R"("equipId":0)"), std::string::npos) << BondEmits()[2];
+}
+
+TEST_F(KnightsBondTest, TheOrderUnitAtTheBondLevelStandsInGreenAndAnswersItsTap) {
+    SetBond(SlotRecord(1, 1001, 1));
+    UIKnightsBondPopup* p = Open();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->orderSlots.size(), 3u);
+    const auto& first = p->orderSlots[0];
+    EXPECT_TRUE(first.goSlot->activeSelf());
+    EXPECT_FALSE(p->orderSlots[1].goSlot->activeSelf());  // one order position only
+    ASSERT_TRUE(first.labelLevel->gameObject()->activeSelf());
+    EXPECT_EQ(first.labelLevel->color(), engine::Color(60 / 255.0f, 1.0f, 0.0f, 1.0f));  // at the bond level, 50
+    // A tap says a line and changes the figure's expression.
+    ASSERT_TRUE(first.charClick);
+    p->OnClick_Unit(0);
+    EXPECT_EQ(first.charClick->currentPose, "Pose_Touch");
 }
 
 TEST(KnightsBondRulesTest, TheCoolDownCostsPerWholeMinuteLeft) {
