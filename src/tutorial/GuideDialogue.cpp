@@ -156,7 +156,11 @@ void UICutScene_Ingame::SetChar(const std::string& ch, GuidePosition pos, const 
                         : pos == GuidePosition::Right ? charPositionRight.get()
                                                       : charPositionLeft.get();
     for (GameObject* p : {charPositionLeft.get(), charPositionCenter.get(), charPositionRight.get()}) DestroyChildrenOf(p);
-    if (ch.empty()) return;
+    if (ch.empty()) {
+        // Forgotten with the figure: a later step naming the same guide at the same place shows it again.
+        guideCh.clear();
+        return;
+    }
     struct Plate {
         GuidePosition at;
         GameObject* plate;

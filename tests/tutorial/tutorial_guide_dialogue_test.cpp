@@ -84,8 +84,9 @@ TEST_F(TutorialGuideDialogueTest, TheGuideCharacterChangesOnlyToAnAnimationItsSk
 
 // The guide's figure: kept while its name and place stay, rebuilt at another place (the old one
 // hidden at once), drawn on the box's layer above its widgets and placed for the tutorial; the
-// name plate of its place alone shows its speaker; an empty name clears every place; a figure
-// that does not load is named in an error and not asked for again at the same place.
+// name plate of its place alone shows its speaker; an empty name clears every place and forgets
+// the guide; a figure that does not load is named in an error and not asked for again at the
+// same place.
 TEST_F(TutorialGuideDialogueTest, TheGuideFigureStaysForItsPlaceAndMovesWithANewOne) {
     engine::Templates::Register("tutorial_test/guide_figure", [](engine::GameObject& root) {
         auto* placement = root.AddComponent<InitSetting>();
@@ -138,9 +139,10 @@ TEST_F(TutorialGuideDialogueTest, TheGuideFigureStaysForItsPlaceAndMovesWithANew
     for (engine::GameObject* place : {box->charPositionLeft.get(), box->charPositionCenter.get(), box->charPositionRight.get()})
         EXPECT_EQ(figures(place), 0u) << place->name();
 
-    box->SetChar("Ch_Guide", Tutorial::GuidePosition::Left, "Txt_Speaker_Aria");
+    box->SetChar("Ch_Guide", Tutorial::GuidePosition::Right, "Txt_Speaker_Aria");
     engine::GameObject* shown = box->actor.get();
-    ASSERT_TRUE(shown);
+    ASSERT_TRUE(shown) << "the guide cleared by an empty name shows again at the place it had";
+    EXPECT_EQ(shown->transform()->parent(), box->charPositionRight->transform());
     box->SetChar("Ch_Missing", Tutorial::GuidePosition::Center, "");
     EXPECT_TRUE(Logged(engine::LogType::Error, "SetChar _unit == null :Ch_Missing"));
     EXPECT_FALSE(shown->activeSelf()) << "the figure before leaves the screen at once";
