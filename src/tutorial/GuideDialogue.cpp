@@ -21,6 +21,8 @@
 #include "story/engine/StoryText.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/UITutorial.h"
+#include "ui/framework/InitSetting.h"
+#include "ui/widgets/UnitModels.h"
 
 namespace Tutorial {
 
@@ -31,9 +33,14 @@ using engine::ui::Build;
 
 constexpr int32_t kGuideBoxDepth = 40;
 
+// Hidden first: the destruction waits for the frame's end, and the old figure must not stand
+// beside the new one until then.
 void DestroyChildrenOf(GameObject* place) {
     if (!place) return;
-    for (const auto& child : place->children()) engine::Object::Destroy(child.get());
+    for (const auto& child : place->children()) {
+        child->SetActive(false);
+        engine::Object::Destroy(child.get());
+    }
 }
 
 }  // namespace
@@ -118,6 +125,7 @@ UICutScene_Ingame* UICutScene_Ingame::Make(engine::Transform* parent) {
     box->lbl_Dialogue = Build::Label(root, "lbl_Dialogue", "", 32, 1100);
     box->lbl_Dialogue->set_depth(kGuideBoxDepth + 2);
     box->lbl_Dialogue->transform()->set_localPosition({0, -270, 0});
+    box->defaultFontSize = box->lbl_Dialogue->fontSize();
     auto* next = Build::Button(root, "BtnNext", "Next", box, &UICutScene_Ingame::OnClickNext, 1280, 720, kGuideBoxDepth + 4);
     box->BtnNext = engine::Ref<GameObject>(next->gameObject());
     // The whole screen takes the touch; its caption sits in the box's corner, dark on the light box.
@@ -140,13 +148,19 @@ void UICutScene_Ingame::Set(bool bgActive, const std::string& ch, float posY, bo
 }
 
 void UICutScene_Ingame::SetChar(const std::string& ch, GuidePosition pos, const std::string& speakerKey) {
+    engine::Show(charPositionLeft.get(), true);
+    engine::Show(charPositionRight.get(), true);
     if (ch == guideCh && pos == _guidePosition && !ch.empty()) return;
     _guidePosition = pos;
     GameObject* place = pos == GuidePosition::Center ? charPositionCenter.get()
                         : pos == GuidePosition::Right ? charPositionRight.get()
                                                       : charPositionLeft.get();
     for (GameObject* p : {charPositionLeft.get(), charPositionCenter.get(), charPositionRight.get()}) DestroyChildrenOf(p);
-    if (ch.empty()) return;
+    if (ch.empty()) {
+        // Forgotten with the figure: a later step naming the same guide at the same place shows it again.
+        guideCh.clear();
+        return;
+    }
     struct Plate {
         GuidePosition at;
         GameObject* plate;
@@ -168,8 +182,16 @@ void UICutScene_Ingame::SetChar(const std::string& ch, GuidePosition pos, const 
         return;
     }
     if (GameObject* old = actor.get()) engine::Object::DestroyImmediate(old);
-    if (place) model->transform()->SetParent(place->transform(), false);
     actor = engine::Ref<GameObject>(model);
+    if (place) {
+        model->transform()->SetParent(place->transform(), false);
+        // On the box's own layer, so the overlay's camera draws it, portraits included.
+        CFunc::ChangeLayerAllChild(place, gameObject()->layer(), false, true);
+    }
+    UnitModels::SetSkeletonOrderlayer(model, 2, "UIPopupUp");
+    UnitModels::SetCharHaveColor(model);
+    if (InitSetting* placement = place ? place->GetComponentInChildren<InitSetting>(true) : nullptr)
+        placement->SetUI(EUtil::RTexturePosType::UITuto);
 }
 
 void UICutScene_Ingame::FlipGuildeChar(bool flip) {
@@ -198,6 +220,10 @@ void UICutScene_Ingame::SetChSkeletonAni(const std::string& aniName) {
 void UICutScene_Ingame::SetDialogue(const std::string& text) {
     shownText = text;
     if (lbl_Dialogue) lbl_Dialogue->set_text(text);
+}
+
+void UICutScene_Ingame::SetDialogueTextSize(int32_t size, bool useDefault) {
+    if (lbl_Dialogue) lbl_Dialogue->set_fontSize(useDefault ? defaultFontSize : size);
 }
 
 void UICutScene_Ingame::OnClickNext() {

@@ -45,9 +45,12 @@ public:
     void FlipGuildeChar(bool flip);
     // The guide character changes to that animation (mixed over 0.4 s from the one before); a
     // name its skeleton lacks changes nothing.
-    std::string _aniName;
+    std::string _aniName = "idle";
     void SetChSkeletonAni(const std::string& aniName);
     void SetDialogue(const std::string& text);
+    // The line's font size: the given one, or the box's own (useDefault).
+    int32_t defaultFontSize = 32;
+    void SetDialogueTextSize(int32_t size, bool useDefault);
     // The typing sound ("Typing" of the sounds, looped quietly) while a line is typed.
     engine::Ref<engine::AudioSource> typingAudio;
     void PlayTyping();

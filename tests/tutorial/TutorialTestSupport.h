@@ -3,6 +3,7 @@
 // as text assets, and the tutorial table's rows.
 #pragma once
 
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,6 +66,18 @@ protected:
         const std::string file = name + (bundle == "voicekr" ? "_kr.ogg" : bundle == "voicejp" ? "_jp.ogg" : ".ogg");
         store_.AddBundleAsset(bundle, file, a);
         catalogue_.emplace_back(file, bundle + "\\\\" + file);
+        WriteCatalogue();
+    }
+    // A character model of the "charsp" category, built by the registered template `templateName`.
+    void AddFigure(const std::string& name, const std::string& templateName) {
+        GameAsset a;
+        a.kind = GameAsset::Kind::Template;
+        a.name = name;
+        a.templateName = templateName;
+        std::string lower;
+        for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        store_.AddBundleAsset("charsp_" + lower, name + ".prefab", a);
+        catalogue_.emplace_back(name + ".prefab", "charsp\\\\" + name + "\\\\" + name + ".prefab");
         WriteCatalogue();
     }
     void Completed(std::vector<int32_t> ids) { t->CompleteTutorials = std::move(ids); }

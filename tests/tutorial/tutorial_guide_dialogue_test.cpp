@@ -9,10 +9,13 @@
 #include "core/LocalSettingKeys.h"
 #include "sound/qoPlaySound.h"
 #include "engine/Audio.h"
+#include "engine/Material.h"
+#include "engine/Templates.h"
 #include "engine/SkeletonAnimation.h"
 #include "data/qoLocalization.h"
 #include "engine/device/PlayerPrefs.h"
 #include "tutorial/GuideDialogue.h"
+#include "ui/framework/InitSetting.h"
 
 namespace tutorial_guide_dialogue_test {
 
@@ -40,7 +43,8 @@ protected:
                                            {{"Txt_Guide_Fast", line("[b]Hi[/b] there")},
                                             {"Txt_Guide_Slow", line("abc")},
                                             {"Txt_Guide_Nick", line("Hello {0}")},
-                                            {"Txt_Name_Summoner", line("Summoner")}}};
+                                            {"Txt_Name_Summoner", line("Summoner")},
+                                            {"Txt_Speaker_Aria", line("Aria")}}};
         });
         Rows(R"([{"id": 42, "startOption": 0, "param": 0, "startCondition": 0, "prefab": "Tuto_Guide", "rewardGroupId": 0}])");
         AddTemplates({{"Tuto_Guide", kGuide}});
@@ -76,6 +80,85 @@ TEST_F(TutorialGuideDialogueTest, TheGuideCharacterChangesOnlyToAnAnimationItsSk
     box->SetChSkeletonAni("Pose_cry");  // the skeleton lacks it
     EXPECT_EQ(skeleton->state()->GetCurrent(0)->animationName, "Pose_smile");
     EXPECT_EQ(box->_aniName, "Pose_smile");
+}
+
+// The guide's figure: kept while its name and place stay, rebuilt at another place (the old one
+// hidden at once), drawn on the box's layer above its widgets and placed for the tutorial; the
+// name plate of its place alone shows its speaker; an empty name clears every place and forgets
+// the guide; a figure that does not load is named in an error and not asked for again at the
+// same place.
+TEST_F(TutorialGuideDialogueTest, TheGuideFigureStaysForItsPlaceAndMovesWithANewOne) {
+    engine::Templates::Register("tutorial_test/guide_figure", [](engine::GameObject& root) {
+        auto* placement = root.AddComponent<InitSetting>();
+        placement->vUITutoPos = {0, -40, 0};
+        placement->vUITutoScale = {0.8f, 0.8f, 1};
+        engine::GameObject* figure = engine::GameObject::Create("figure", root.transform());
+        figure->AddComponent<engine::SkeletonAnimation>();
+        figure->AddComponent<engine::Renderer>();
+    });
+    AddFigure("Ch_Guide", "tutorial_test/guide_figure");
+    engine::GameObject* holder = engine::GameObject::Create("Box");
+    UICutScene_Ingame* box = UICutScene_Ingame::Make(holder->transform());
+    ASSERT_TRUE(box);
+    auto plates = [box] {
+        return std::string(box->obj_SpeakerLeft->activeSelf() ? "L" : "") + (box->obj_SpeakerCenter->activeSelf() ? "C" : "") +
+               (box->obj_SpeakerRight->activeSelf() ? "R" : "");
+    };
+    auto figures = [](engine::GameObject* place) { return place->children().size(); };
+
+    box->SetChar("Ch_Guide", Tutorial::GuidePosition::Left, "Txt_Speaker_Aria");
+    engine::GameObject* first = box->actor.get();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->transform()->parent(), box->charPositionLeft->transform());
+    EXPECT_EQ(plates(), "L");
+    EXPECT_EQ(box->label_SpeakerLeft->text(), "Aria");
+    engine::GameObject* figure = first->children().front().get();
+    EXPECT_EQ(first->layer(), box->gameObject()->layer());
+    EXPECT_EQ(figure->layer(), box->gameObject()->layer()) << "the overlay's camera draws it";
+    auto* renderer = figure->GetComponent<engine::Renderer>();
+    EXPECT_EQ(renderer->sortingLayerName, "UIPopupUp");
+    EXPECT_EQ(renderer->sortingOrder, 2);
+    EXPECT_FLOAT_EQ(first->transform()->localPosition().y, -40.0f) << "the tutorial's placement";
+
+    box->FlipGuildeChar(true);
+    box->SetChar("Ch_Guide", Tutorial::GuidePosition::Left, "");
+    EXPECT_EQ(box->actor.get(), first) << "same name and place: the figure stays, flipped as it was";
+    EXPECT_LT(figure->transform()->localScale().x, 0.0f);
+    EXPECT_EQ(plates(), "L");
+
+    box->SetChar("Ch_Guide", Tutorial::GuidePosition::Right, "Txt_Speaker_Aria");
+    ASSERT_TRUE(box->actor);
+    EXPECT_EQ(box->actor->transform()->parent(), box->charPositionRight->transform());
+    EXPECT_EQ(plates(), "R");
+    Frame();
+    EXPECT_EQ(figures(box->charPositionLeft.get()), 0u) << "the old place is emptied";
+
+    box->SetChar("", Tutorial::GuidePosition::Right, "");
+    Frame();
+    EXPECT_FALSE(box->actor);
+    for (engine::GameObject* place : {box->charPositionLeft.get(), box->charPositionCenter.get(), box->charPositionRight.get()})
+        EXPECT_EQ(figures(place), 0u) << place->name();
+
+    box->SetChar("Ch_Guide", Tutorial::GuidePosition::Right, "Txt_Speaker_Aria");
+    engine::GameObject* shown = box->actor.get();
+    ASSERT_TRUE(shown) << "the guide cleared by an empty name shows again at the place it had";
+    EXPECT_EQ(shown->transform()->parent(), box->charPositionRight->transform());
+    box->SetChar("Ch_Missing", Tutorial::GuidePosition::Center, "");
+    EXPECT_TRUE(Logged(engine::LogType::Error, "SetChar _unit == null :Ch_Missing"));
+    EXPECT_FALSE(shown->activeSelf()) << "the figure before leaves the screen at once";
+    EXPECT_EQ(plates(), "");
+    Frame();
+    EXPECT_FALSE(box->actor);
+    ClearLogs();
+    box->SetChar("Ch_Missing", Tutorial::GuidePosition::Center, "");
+    EXPECT_FALSE(Logged(engine::LogType::Error, "SetChar _unit == null")) << "not asked for again";
+    EXPECT_FALSE(box->actor);
+
+    box->SetDialogueTextSize(24, false);
+    EXPECT_EQ(box->lbl_Dialogue->fontSize(), 24);
+    box->SetDialogueTextSize(24, true);
+    EXPECT_EQ(box->lbl_Dialogue->fontSize(), 32) << "the box's own size";
+    engine::Object::DestroyImmediate(holder);
 }
 
 TEST_F(TutorialGuideDialogueTest, LinesTypeWithTheirTagsClosedAndTouchesCompleteThenEnd) {

@@ -194,7 +194,7 @@ public:
 // The banner popup over the cut-scenes: a title and a picture.
 class UICutScene_Summonpopup : public UIPopupBase<UICutScene_Summonpopup> {
 public:
-    static constexpr UIPopupAttribute Attribute{"ui", "UICutScene_Summonpopup"};
+    static constexpr UIPopupAttribute Attribute{"popup", "UICutScene_Summonpopup"};
     engine::Ref<engine::ui::UILabel> label_Title;
     engine::Ref<engine::GameObject> tex_Content;
     void Init(const std::string& titleKey, const std::string& image);
