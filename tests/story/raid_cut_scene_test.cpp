@@ -70,7 +70,11 @@ TEST_F(RaidCutSceneTest, TheRaidsStartEndsTheFlightWithEveryPathOff) {
     intro->EndAction();
     EXPECT_EQ(ActivePath(), -1);  // none active
     EXPECT_FALSE(intro->depthOfField);
+    // Ended on its last index: a skip after the start flies nothing again.
+    EXPECT_TRUE(intro->IsLastAction());
+    intro->SkipAction();
     Seconds(20);
+    EXPECT_EQ(ActivePath(), -1);
     EXPECT_EQ(intro->titleActions, 0);
 }
 

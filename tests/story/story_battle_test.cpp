@@ -7,6 +7,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
 #include "engine/Audio.h"
+#include "engine/Camera.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -120,6 +121,52 @@ TEST_F(StoryBattleTest, TheCameraRigSelectsPathsByTheVolumesItEnters) {
     EXPECT_EQ(activePath(), 4) << "the battle view";
     PlayIntro();
     EXPECT_TRUE(action->IsEndCutScene());
+}
+
+// The volume "endcol": every character on its battle position, the battle view, the focus on the
+// board and the field of view narrowing at 5 degrees a second down to 33; the queue a second later.
+TEST_F(StoryBattleTest, TheIntrosEndPutsTheCharactersOnTheirPositionsAndNarrowsTheView) {
+    Story::CutSceneAction* action = engine::Object::FindObjectOfType<Story::CutSceneAction>();
+    ASSERT_TRUE(action && action->target && action->fT);
+    engine::Transform* cam = action->selectedCamera->transform();
+    const engine::Vector3 toTarget = (action->target->transform()->position() - cam->position()).normalized();
+    const engine::Vector3 facing = cam->rotation() * engine::Vector3::forward();
+    EXPECT_NEAR(engine::Vector3::Distance(facing, toTarget), 0.0f, 1e-4f) << "the camera starts on its target";
+    EXPECT_TRUE(action->IsMoveMode());
+    auto* first = action->CameraPath[0]->GetComponent<Story::StoryCameraPath>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->plays, 1);
+    // A path selected again plays again from its start.
+    action->SelectCamAni(0);
+    EXPECT_EQ(first->plays, 2);
+
+    auto* fov = action->selectedCamera->GetComponent<engine::Camera>();
+    fov->fieldOfView = 45.0f;
+    EXPECT_FALSE(action->dofFocus);
+    action->BattlePositionMove();
+    EXPECT_FALSE(action->IsMoveMode());
+    EXPECT_TRUE(action->CameraPath[4]->activeSelf());
+    EXPECT_EQ(action->CameraPath[4]->GetComponent<Story::StoryCameraPath>()->plays, 1);
+    EXPECT_FALSE(action->CameraPath[0]->activeSelf());
+    ASSERT_EQ(action->Chars.size(), action->BattlePos.size());
+    for (size_t i = 0; i < action->Chars.size(); ++i) {
+        engine::GameObject* ch = action->Chars[i].get();
+        SCOPED_TRACE(ch->name());
+        EXPECT_EQ(ch->transform()->parent(), action->BattlePos[i]->transform());
+        EXPECT_FLOAT_EQ(ch->transform()->localScale().x, 0.65f);
+        EXPECT_FLOAT_EQ(ch->transform()->localScale().z, 0.65f);
+        EXPECT_FLOAT_EQ(ch->transform()->localPosition().sqrMagnitude(), 0.0f);
+        EXPECT_TRUE(ch->GetComponent<engine::Animation>()->IsPlaying(ch->name() + "_idle"));
+    }
+    EXPECT_EQ(action->dofFocus.get(), action->fT.get());
+    EXPECT_TRUE(action->IsFovMode());
+    RunFrames(50);  // one second
+    EXPECT_NEAR(fov->fieldOfView, 40.0f, 0.11f);
+    EXPECT_TRUE(action->IsEndCutScene());
+    EXPECT_FALSE(C()._isProc);
+    RunFrames(75);
+    EXPECT_FLOAT_EQ(fov->fieldOfView, 33.0f);
+    EXPECT_FALSE(action->IsFovMode());
 }
 
 TEST_F(StoryBattleTest, WaitingCommandsAndGroupsHoldTheQueue) {

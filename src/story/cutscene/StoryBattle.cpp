@@ -508,14 +508,36 @@ TOV_REGISTER_CALL(BattleCharBody, OnHit);
 
 // ---- the intro camera --------------------------------------------------------------------------
 
+void StoryCameraPath::Play() {
+    ++plays;
+    if (flying_) StopCoroutine(flight_);
+    flight_ = StartCoroutine(Fly());
+    flying_ = true;
+}
+
+engine::Routine StoryCameraPath::Fly() {
+    co_await engine::WaitForSeconds{playDuration > 0.0f ? playDuration : 0.001f};
+    flying_ = false;
+    if (rig && next) rig->transform()->set_position(next->transform()->position());
+}
+
 void CutSceneAction::Start() {
     isMoveMode = true;
+    if (GameObject* cam = selectedCamera.get(); cam && target) engine::LookAt(cam->transform(), target->transform()->position());
     if (isStart) SelectCamAni(0);
 }
 
 void CutSceneAction::SelectCamAni(int32_t index) {
-    for (size_t i = 0; i < CameraPath.size(); ++i)
-        if (GameObject* path = CameraPath[i].get()) path->SetActive(static_cast<int32_t>(i) == index);
+    for (size_t i = 0; i < CameraPath.size(); ++i) {
+        GameObject* path = CameraPath[i].get();
+        if (!path) continue;
+        if (static_cast<int32_t>(i) != index) {
+            path->SetActive(false);
+            continue;
+        }
+        path->SetActive(true);
+        if (auto* flight = path->GetComponent<StoryCameraPath>()) flight->Play();
+    }
 }
 
 void CutSceneAction::LateUpdate() {
@@ -546,9 +568,14 @@ engine::Routine CutSceneAction::MovePos() {
         ch->transform()->set_localRotation(engine::Quaternion::identity());
         if (auto* anim = ch->GetComponentInChildren<engine::Animation>(true)) anim->Play(ch->name() + "_idle");
     }
+    DOFTargetChange();
     isFovMode = true;
     co_await engine::WaitForSeconds{1.0};
     EndCutScene();
+}
+
+void CutSceneAction::DOFTargetChange() {
+    dofFocus = fT;
 }
 
 void CutSceneAction::EndCutScene() {

@@ -177,6 +177,23 @@ public:
     engine::Routine FinishSpell();
 };
 
+// One camera path of the story intro: told to play, it flies the camera rig along it over its
+// play duration (a path of no length over a thousandth of a second); at its end the rig has
+// reached the path's end volume (none for the battle view).
+class StoryCameraPath : public engine::MonoBehaviour {
+public:
+    float playDuration = 1.0f;
+    engine::Ref<engine::GameObject> rig, next;
+    int32_t plays = 0;
+    // Starts the flight again from the path's beginning.
+    void Play();
+
+private:
+    engine::Routine Fly();
+    engine::Coroutine flight_;
+    bool flying_ = false;
+};
+
 // The story battle's intro camera: when the rig has passed its trigger volumes, the characters
 // take their battle positions and the queue of the story battle starts a second later.
 class CutSceneAction : public engine::MonoBehaviour {
@@ -188,6 +205,10 @@ public:
     std::vector<engine::Ref<engine::GameObject>> Chars;
     std::vector<engine::Ref<engine::GameObject>> BattlePos;
     engine::Ref<engine::GameObject> selectedCamera;
+    engine::Ref<engine::GameObject> target;  // what the camera looks at when the intro starts
+    engine::Ref<engine::GameObject> fT;      // the depth of field's focus at the end
+    // The camera's depth of field: what it keeps sharp (none until the battle view).
+    engine::Ref<engine::GameObject> dofFocus;
     engine::Ref<engine::GameObject> changeEffect;
     float recoveryRate = 5.0f;
     float TargetFov = 33.0f;
@@ -201,6 +222,7 @@ public:
     void LateUpdate() override;
     void SelectCamAni(int32_t index);
     void BattlePositionMove();
+    void DOFTargetChange();
     void EndCutScene();
 
 private:

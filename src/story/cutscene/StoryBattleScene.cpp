@@ -24,22 +24,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-// One camera path of the intro: while active it plays for `seconds`, at the end of which the rig
-// has flown into the path's end volume (none for the last, the battle view).
-class StoryCameraPath : public engine::MonoBehaviour {
-public:
-    float seconds = 1.0f;
-    engine::Ref<GameObject> rig, next;
-    void OnEnable() override { StartCoroutine(Fly()); }
-
-private:
-    engine::Routine Fly() {
-        // A path of no length plays over a thousandth of a second.
-        co_await engine::WaitForSeconds{seconds > 0.0f ? seconds : 0.001f};
-        if (rig && next) rig->transform()->set_position(next->transform()->position());
-    }
-};
-
 engine::AnimationClipPtr Clip(const std::string& name, float length, bool hit) {
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = name;
@@ -115,12 +99,18 @@ void BuildStoryBattleScene() {
         GameObject* path = GameObject::Create("CameraPath_" + std::to_string(i), actionObj->transform());
         path->SetActive(false);
         auto* p = path->AddComponent<StoryCameraPath>();
-        p->seconds = i == 4 ? 2.0f : 1.5f;
+        p->playDuration = i == 4 ? 2.0f : 1.5f;
         p->rig = engine::Ref<GameObject>(rig);
         // Path i ends in the volume of path i + 1; the fourth ends in "endcol".
         if (i < 4) p->next = engine::Ref<GameObject>(volumes[i + 1]);
         action->CameraPath.emplace_back(path);
     }
+    // The camera starts on the board's middle and ends focused on it.
+    GameObject* middle = GameObject::Create("BoardCentre", root->transform());
+    middle->transform()->set_position({0.0f, 0.5f, 0.0f});
+    camera->transform()->set_position({0.0f, 6.0f, -10.0f});
+    action->target = engine::Ref<GameObject>(middle);
+    action->fT = engine::Ref<GameObject>(middle);
     GameObject* positions = GameObject::Create("BattlePos", root->transform());
     for (const auto* side : {&controller->MyCh, &controller->EnemyCh})
         for (const auto& ch : *side) {

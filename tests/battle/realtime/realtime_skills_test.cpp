@@ -470,6 +470,79 @@ TEST(RealTimeStates, DamageAfterShieldsFreezeAndDefence) {
     EXPECT_FALSE(u->buff.ContainsAbState(30));
 }
 
+// Heals: the cure decrease first, then the recovery bonus, each truncated; never a loss. Damage:
+// the damage increase, then the unit's own damage reduction; never a heal.
+TEST(RealTimeStates, HealAndDamageModifiersByTheirStatesValues) {
+    struct Case {
+        const char* name;
+        int32_t addOption;  // 0: none
+        float stateValue, recoveryUp, hitDamageDown;
+        int32_t change;
+        bool isHeal;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {"a plain heal", 0, 0, 0, 0, 100, true, 100},
+        {"a cure decrease of 50 halves the heal", 112, 50, 0, 0, 100, true, 50},
+        // 3 → 1 (halved), then × 1.5 → 1; the bonus first would give 4 → 2.
+        {"the cure decrease comes before the recovery bonus", 112, 50, 0.5f, 0, 3, true, 1},
+        {"a negative heal heals nothing", 0, 0, 0, 0, -40, true, 0},
+        {"a damage increase of 20", 300, 20, 0, 0, -100, false, -120},
+        {"the increase, then the unit's damage reduction", 300, 20, 0, 0.5f, -100, false, -60},
+        {"a damage never heals", 0, 0, 0, 0, 30, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RtMapContent content = FixtureContent();
+        content.statValues[880] = c.stateValue;
+        SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1), FixtureConfig(), content);
+        CBody* u = rig.mine(0);
+        u->stat.current_->RecoveryUp = c.recoveryUp;
+        u->stat.current_->HitDamageDown = c.hitDamageDown;
+        if (c.addOption) {
+            auto ab = State(c.addOption, 2, 10);
+            ab->data.StatID = 880;
+            rig.Apply(u, ab);
+            ASSERT_TRUE(u->buff.ContainsAbState(c.addOption));
+        }
+        EXPECT_EQ(u->stat.GetDamage(c.change, c.isHeal, false), c.result);
+    }
+}
+
+namespace {
+struct HitsSpy : RtHud {
+    struct Shown {
+        int32_t origin, value;
+        bool isHeal;
+        int32_t attackType;
+    };
+    std::vector<Shown> shown;
+    void ShowDamage(int32_t unitOrigin, int32_t value, bool isHeal, int32_t attackType) override {
+        shown.push_back({unitOrigin, value, isHeal, attackType});
+    }
+};
+}  // namespace
+
+TEST(RealTimeUnit, AMissTakesNoHpShowsAZeroInTheMissStyleAndCountsNoDamageTaken) {
+    HitsSpy hud;
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1), FixtureConfig(), FixtureContent(), &hud);
+    CBody* attacker = rig.mine(0);
+    CBody* target = rig.theirs(0);
+    target->stat.current_->Evasion = 1;  // a draw of at most 1 always evades
+    attacker->AttackTarget = target;
+    const int64_t hp = target->stat.HP();
+    hud.shown.clear();
+    target->SetHitCount(attacker);
+    EXPECT_EQ(target->stat.HP(), hp);
+    EXPECT_TRUE(target->Total.takenDamages.empty());
+    EXPECT_EQ(attacker->Total.AttackDamage, 0);
+    ASSERT_EQ(hud.shown.size(), 1u);
+    EXPECT_EQ(hud.shown[0].origin, target->OriginID());
+    EXPECT_EQ(hud.shown[0].value, 0);
+    EXPECT_FALSE(hud.shown[0].isHeal);
+    EXPECT_EQ(hud.shown[0].attackType, static_cast<int32_t>(RTAttackType::Miss));
+}
+
 namespace {
 struct StateIconsSpy : RtHud {
     std::map<int32_t, std::vector<RtStateIcon>> shown;  // by unit origin id, as last shown

@@ -12,6 +12,7 @@
 #include "engine/Camera.h"
 #include "engine/Time.h"
 #include "engine/ui/UITools.h"
+#include "engine/ui/UITweener.h"
 
 namespace {
 
@@ -84,10 +85,16 @@ TEST_F(RtUnitMarksTest, AHitLeavesATrailThatShrinksAndAHealShortensIt) {
     icon->SetHp(640, 0);
     EXPECT_FLOAT_EQ(bar->Health(), 0);
     EXPECT_FLOAT_EQ(bar->Damages(), 0);
-    // A raid boss's icon has no bar, nor the gauge behind it: the raid panel shows its HP.
+    // A raid boss's icon has no bar, nor the gauge behind it: the raid panel shows its HP and
+    // its states, and starts with none.
+    hud->isWorldRaid = true;
+    ASSERT_TRUE(hud->UIWorldRaid);
+    hud->UIWorldRaid->SetAbState({{"icon_poison", false, 0}});
+    ASSERT_FALSE(hud->UIWorldRaid->abstateIcons.empty());
     FreeBattle::UI_Icon_CharRT* boss = hud->AddUnitIcon(2, false, true, 5000, 100);
     EXPECT_FALSE(boss->HpBar->gameObject()->activeSelf());
     EXPECT_FALSE(boss->spr_HpGage->gameObject()->activeSelf());
+    EXPECT_TRUE(hud->UIWorldRaid->abstateIcons.empty());
 }
 
 TEST_F(RtUnitMarksTest, AnEnemysIconsCountByNameWithShieldsCappedAtNineAndTheirOwnSideShowsNone) {
@@ -103,10 +110,19 @@ TEST_F(RtUnitMarksTest, AnEnemysIconsCountByNameWithShieldsCappedAtNineAndTheirO
     EXPECT_FALSE(enemy->tex_BuffIcons[3]->gameObject()->activeSelf());
     enemy->SetAbState(std::vector<FreeBattle::RtStateIcon>(12, {"icon_poison", false, 0}));
     EXPECT_EQ(Text(enemy->label_BuffIcons[0]), "9");
-    // A removal makes the slots of that icon jump.
-    enemy->RemoveIconJump("icon_poison");
-    EXPECT_EQ(enemy->iconJumps[0], 1);
-    EXPECT_EQ(enemy->iconJumps[1], 0);
+    // A removal makes the slots of that icon jump: their fade starts again; a refill stops it.
+    enemy->SetAbState(states);
+    enemy->RemoveIconJump("icon_shield");
+    EXPECT_EQ(enemy->iconJumps[0], 0);
+    EXPECT_EQ(enemy->iconJumps[1], 1);
+    auto* jump = enemy->tex_BuffIcons[1]->gameObject()->GetComponent<engine::ui::TweenAlpha>();
+    ASSERT_TRUE(jump);
+    EXPECT_TRUE(jump->enabled());
+    EXPECT_FLOAT_EQ(enemy->tex_BuffIcons[1]->alpha(), jump->from);
+    EXPECT_FALSE(enemy->tex_BuffIcons[0]->gameObject()->GetComponent<engine::ui::TweenAlpha>()->enabled());
+    enemy->SetAbState(states);
+    EXPECT_FALSE(jump->enabled());
+    EXPECT_FLOAT_EQ(enemy->tex_BuffIcons[1]->alpha(), 1.0f);
     FreeBattle::UI_Icon_CharRT* mine = Icon(2, true, 100, 10);
     mine->SetAbState(states);
     for (const auto& slot : mine->tex_BuffIcons) EXPECT_FALSE(slot->gameObject()->activeSelf());

@@ -150,6 +150,8 @@ void RaidCutSceneAction::EndAction() {
     hasRunning_ = false;
     for (const auto& p : CameraPath)
         if (RaidCameraPath* path = p.get()) path->gameObject()->SetActive(false);
+    // Ended: a later skip finds the flight on its last path and leaves it off.
+    if (!CameraPath.empty()) currentIndex = static_cast<int32_t>(CameraPath.size()) - 1;
     SelectCameraAniEnd();
 }
 

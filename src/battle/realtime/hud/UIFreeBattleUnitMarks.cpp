@@ -14,6 +14,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UITools.h"
+#include "engine/ui/UITweener.h"
 #include "battle/realtime/frame/FreeBattleFieldView.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -42,6 +43,12 @@ void BuildUnitIcon(GameObject& root) {
         icon->tex_BuffIcons.push_back(slot);
         icon->label_BuffIcons.push_back(Build::Label(slot->gameObject(), "label_Count", "", 11));
         icon->iconJumps.push_back(0);
+        // The jump of a state that went: the slot fades in again.
+        auto* jump = slot->gameObject()->AddComponent<engine::ui::TweenAlpha>();
+        jump->from = 0.2f;
+        jump->to = 1.0f;
+        jump->duration = 0.4f;
+        jump->set_enabled(false);
     }
 }
 
@@ -197,6 +204,12 @@ void UI_Icon_CharRT::SetHp(int64_t before, int64_t after) {
 }
 
 void UI_Icon_CharRT::SetAbState(const std::vector<RtStateIcon>& states) {
+    // A slot refilled stops its jump and shows its icon whole.
+    for (const auto& slot : tex_BuffIcons)
+        if (auto* jump = slot ? slot->gameObject()->GetComponent<engine::ui::TweenAlpha>() : nullptr) {
+            jump->set_enabled(false);
+            slot->set_alpha(jump->to);
+        }
     // The player's units show no states over them.
     RtStateStripShow(abstateIcons, tex_BuffIcons, label_BuffIcons, myTeam ? std::vector<RtStateIcon>{} : states, true);
 }
@@ -206,7 +219,14 @@ void UI_Icon_CharRT::RemoveIconJump(const std::string& icon) {
     for (const auto& [name, count] : abstateIcons) {
         if (name.empty()) continue;
         if (slot >= tex_BuffIcons.size()) break;
-        if (name == icon && slot < iconJumps.size()) ++iconJumps[slot];
+        if (name == icon && slot < iconJumps.size()) {
+            ++iconJumps[slot];
+            engine::ui::UITexture* tex = tex_BuffIcons[slot].get();
+            if (auto* jump = tex ? tex->gameObject()->GetComponent<engine::ui::TweenAlpha>() : nullptr) {
+                jump->ResetToBeginning();
+                jump->PlayForward();
+            }
+        }
         ++slot;
     }
 }

@@ -872,6 +872,9 @@ UI_Icon_CharRT* UI_FreeBattle::AddUnitIcon(int32_t origin, bool my, bool raidBos
         if (UI_Icon_CharRT* old = it->second.get()) engine::Object::Destroy(old->gameObject());
     unitIcons[origin] = icon;
     icon->SetUnit(origin, my, raidBoss, hp, totalHpLength);
+    // The raid panel shows the boss's states instead: it starts with none.
+    if (raidBoss && isWorldRaid && UIWorldRaid) UIWorldRaid->SetAbState({});
+    if (raidBoss && isGuildRaid && UIGuildRaid) UIGuildRaid->SetAbState({});
     // Shown once placed over its unit on the field (the fight's first step), not before.
     go->SetActive(false);
     return icon;
