@@ -60,7 +60,7 @@ int32_t AcceptWaitingTime() {
 void AllCancelRelation() {
     for (const char* s :
          {"UIRelationArenaSecretNum", "UIRelationArenaReady", "UIRelationArenaWaitingListPopup",
-          "UIRelationArenaMatching", "UIRelationArenaMatching_Simple"})
+          "UIRelationArenaMatching_Simple", "UIRelationArenaMatching"})
         BattleContentHooks::Screen(std::string(s) + ".Close");
     RA::ClearRelationInfo();
 }
@@ -113,8 +113,9 @@ void RecvRelationCancelRoom(SocketManager& m, const SocketIOEvent& e) {
         AllCancelRelation();
         // Brought in line with the server: no re-join, the spinner closes at its limit.
         if (m.SendRelationCancelRoom_ErrorNotWaitRoom) return;
-        if (oldRole == RA::kMakeRoom) BattleContent::SendRelationJoinRoom(m);
+        // The exit's spinner goes first: a re-join raises its own, which its search reply hides.
         SocketHooks::LoadingPopup(false);
+        if (oldRole == RA::kMakeRoom) BattleContent::SendRelationJoinRoom(m);
     });
 }
 

@@ -49,6 +49,7 @@ struct ArenaRoadState {
     bool defenceRowSeen = false;
     bool historySeen = false;
     bool reopenedByHand = false;  // the road opened the hub again itself after the battle
+    bool guideTouched = false, guideRead = false;  // the hub's guide touched, her new line read
     int32_t rankRowsScrolled = -1;  // the ranking's rows when it was scrolled to its last (-1: not yet)
     // The fair battle's emoticon: 0 not sent, 1 the picker open, 2 a word chosen, 3 done.
     int32_t emoticonStep = 0;
@@ -136,7 +137,20 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
     };
     const auto tower = [] { return UIArena_Tower::GetActive() ? UIArena_Tower::GetInst() : nullptr; };
     s.rules.push_back(rule("lobby: PvP hub", at(0, lobbyFree, "Btn_OutDoorPVP/UnLock")));
-    s.rules.push_back(rule("PvP hub: colosseum", at(0, [] { return UIOutDoor_PVP::GetActive() && !UIArena_Tower::GetActive() && ArenaBattlesDone() == 0; },
+    // The hub's guide, touched once: she says a new line.
+    const auto hubIdle = [] { return UIOutDoor_PVP::GetActive() && !UIArena_Tower::GetActive() && ArenaBattlesDone() == 0; };
+    s.rules.push_back(TouchWhen("PvP hub: its guide", [hubIdle] {
+        return ArenaRoad().phase == 0 && !ArenaRoad().guideTouched && hubIdle() && !MessageOpen();
+    }, "UIOutDoor_PVP/obj_Char/btn_Char"));
+    BeforeTouch(s, "PvP hub: its guide", [] { ArenaRoad().guideTouched = true; });
+    s.rules.push_back(StepWhen("PvP hub: the guide's line", [hubIdle] {
+        return ArenaRoad().guideTouched && !ArenaRoad().guideRead && hubIdle();
+    }, [] {
+        ArenaRoad().guideRead = true;
+        UIOutDoor_PVP* hub = UIOutDoor_PVP::GetInst();
+        Say("arena-road: the hub's guide says \"" + LabelText(hub ? hub->label_balloonMessage.get() : nullptr) + "\"");
+    }));
+    s.rules.push_back(rule("PvP hub: colosseum", at(0, [hubIdle] { return ArenaRoad().guideRead && hubIdle(); },
                                                    "UIOutDoor_PVP/sv/Row_Colloseum/btn_Enter")));
     s.rules.push_back(rule("colosseum: season notice", notice, 6));
     s.rules.push_back(rule("colosseum: tier rewards", at(0, [towerIdle] { return towerIdle() && ArenaBattlesDone() == 0; },

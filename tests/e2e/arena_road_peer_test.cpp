@@ -108,6 +108,9 @@ TEST(ArenaRoad, TheColosseumAndTheFairArenaArePlayedFromTheLobbysPvpButton) {
     EXPECT_EQ(r.refused, 0) << run.out;
     EXPECT_TRUE(run.Has("SendAsyncpvpBattleStart !!!!!{\"type\":1,\"id\":9001}")) << run.out;
     EXPECT_TRUE(run.Has("script arena-road: colosseum: season notice")) << run.out;
+    // The hub's guide, touched, says one of her lines.
+    EXPECT_TRUE(run.Has("script arena-road: the hub's guide says \"")) << run.out;
+    EXPECT_FALSE(run.Has("script arena-road: the hub's guide says \"\"")) << run.out;
     EXPECT_TRUE(run.Has("script arena-road: the colosseum reopened after its battle")) << run.out;
     // The defence record row draws its attacker's deck as unit cards.
     EXPECT_TRUE(run.Has("script arena-road: a defence record shows its attacker ")) << run.out;

@@ -523,7 +523,7 @@ TEST_F(BattleContentTest, FriendlyRoomRolesOffersAndExits) {
 
 // Every exit reply by role and cause: a time-out names the role that timed out, only an owner's
 // exit goes back to the waiting list, and an exit that brings the client in line with the server
-// never re-joins and leaves the spinner to its own limit.
+// never re-joins and leaves the spinner to its own limit; a re-join keeps its own spinner.
 TEST_F(BattleContentTest, FriendlyExitsFollowTheRoleAndTheCause) {
     struct Case {
         int32_t role;
@@ -557,13 +557,26 @@ TEST_F(BattleContentTest, FriendlyExitsFollowTheRoleAndTheCause) {
         }
         EXPECT_EQ(RA::MemberType, RA::kNone);
         EXPECT_FALSE(RA::PlayerList);
-        EXPECT_TRUE(Screened("UIRelationArenaReady.Close"));
-        EXPECT_TRUE(Screened("UIRelationArenaWaitingListPopup.Close"));
+        // Every friendly-room screen closes, the room's own before the lists and the offers.
+        std::vector<std::string> closed;
+        for (const auto& s : screens)
+            if (s.size() > 6 && s.compare(s.size() - 6, 6, ".Close") == 0) closed.push_back(s);
+        EXPECT_EQ(closed, (std::vector<std::string>{"UIRelationArenaSecretNum.Close", "UIRelationArenaReady.Close",
+                                                    "UIRelationArenaWaitingListPopup.Close",
+                                                    "UIRelationArenaMatching_Simple.Close",
+                                                    "UIRelationArenaMatching.Close"}));
         EXPECT_EQ(KeptEmits().size(), kept + (c.rejoins ? 1 : 0));
         if (c.rejoins) {
             EXPECT_EQ(KeptEmits().back(), "customArena:join {}");
         }
         EXPECT_EQ(Called("loading:0"), c.hidesSpinner);
+        // A re-join's own spinner stays up until its search reply.
+        if (c.rejoins) {
+            std::string last;
+            for (const auto& call : calls)
+                if (call.rfind("loading:", 0) == 0) last = call;
+            EXPECT_EQ(last.rfind("loading:1", 0), 0u) << last;
+        }
     }
 }
 

@@ -37,7 +37,9 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/widgets/Anim_UV.h"
 #include "ui/widgets/UIRandom.h"
+#include "ui/widgets/UnitModels.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
@@ -62,16 +64,22 @@ void ComingSoon() {
     UINotice_Popup::SetActive(true, "");
 }
 
-// The hub's rows, in template order: the five arenas and one event row (always hidden).
+// The hub's rows, in template order: the five arenas and one event row (always hidden), each
+// with the badge mark its red dot stands for.
 struct HubRow {
     UC contents;
     bool isEvent;
     const char* title;
+    Notify::NotiPosition mark;
 };
+using NP = Notify::NotiPosition;
 constexpr HubRow kHubRows[] = {
-    {UC::Colloseum, false, "Txt_Info_Colloseum_Title"}, {UC::AdvancedArena, false, "Txt_Info_Arena_Title"},
-    {UC::FairArena, false, "Txt_Fairarena"},            {UC::MayhemArena, false, "Txt_Mayhem_Arena"},
-    {UC::RelationArena, false, "Txt_Relation_Arena"},   {UC::NoContents, true, "Txt_Common_Coming_Soon"},
+    {UC::Colloseum, false, "Txt_Info_Colloseum_Title", NP::OutSide_Colloseum},
+    {UC::AdvancedArena, false, "Txt_Info_Arena_Title", NP::OutSide_HighArena},
+    {UC::FairArena, false, "Txt_Fairarena", NP::OutSide_FairArena},
+    {UC::MayhemArena, false, "Txt_Mayhem_Arena", NP::None},
+    {UC::RelationArena, false, "Txt_Relation_Arena", NP::None},
+    {UC::NoContents, true, "Txt_Common_Coming_Soon", NP::None},
 };
 constexpr const char* kBalloonKeys[] = {"Txt_Arena_Balloon_1", "Txt_Arena_Balloon_2", "Txt_Arena_Balloon_3"};
 
@@ -98,6 +106,9 @@ void BuildOutDoorPvp(GameObject& root) {
         row->obj_Lock = HubObj(go, "obj_Lock", false);
         row->label_Lock = HubText(row->obj_Lock.get(), "label_Lock", {0, -40, 0});
         row->tr_TutoPos = HubObj(go, "tr_TutoPos");
+        row->Reddot.NotiPosition = r.mark;
+        row->Reddot.Reddot = ArenaGo(Build::At(Build::Sprite(go, "Reddot", "Icon_Reddot", 24, 24, 5), {-75, 90, 0})->gameObject());
+        row->Reddot.Reddot->SetActive(false);
         // Under the card: the arena's hot time while one runs.
         GameObject* hot = HubObj(go, "HotTime", false).get();
         hot->transform()->set_localPosition({0, -125, 0});
@@ -119,6 +130,7 @@ void BuildOutDoorPvp(GameObject& root) {
     hub->label_balloonMessage = HubText(&root, "label_balloonMessage", {-300, -220, 0});
     for (const char* k : kBalloonKeys) hub->balloonMessage.emplace_back(k);
     Build::At(Build::Button(root, "btn_Exit", "X", hub, &UIOutDoor_PVP::OnClick_Exit, 50, 50, 3), {610, 325, 0});
+    hub->BindReddots();
 }
 
 void BuildPanel(GameObject* parent, const char* name, Vector3 at, const char* title,
@@ -126,6 +138,7 @@ void BuildPanel(GameObject* parent, const char* name, Vector3 at, const char* ti
     GameObject* go = Build::Child(parent, name);
     go->transform()->set_localPosition(at);
     auto* c = go->AddComponent<ArenaDungeonComponent>();
+    c->tex_Bg = engine::Ref<engine::ui::UITexture>(Build::Texture(go, "tex_Bg", 300, 400, 1));
     Build::Button(go, "btn", title, owner, fn, 300, 400, 3);
     c->obj_FxActive = HubObj(go, "obj_FxActive", false);
     c->obj_Lock = HubObj(go, "obj_Lock", false);
@@ -272,6 +285,13 @@ std::string TierTitleText(const std::optional<ArenaNoticeTier>& row) {
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UIOutDoor_PVP, BuildOutDoorPvp);
+[[maybe_unused]] const bool kPvpHubBadges = [] {
+    NotifyManager::RegisterScreen(Notify::ShowPosition::UIOutDoor_PVP, []() -> NotifyObjects* {
+        UIOutDoor_PVP* h = UIOutDoor_PVP::GetActive() ? UIOutDoor_PVP::GetInst() : nullptr;
+        return h ? &h->reddots : nullptr;
+    });
+    return true;
+}();
 TOV_UI_POPUP_TEMPLATE(UIArena, BuildArena);
 TOV_UI_POPUP_TEMPLATE(UITierChangePopup, BuildTierChange);
 TOV_UI_POPUP_TEMPLATE(UISeasonEndPopup, BuildSeasonEnd);
@@ -288,13 +308,25 @@ TOV_CONTENT_CALL("CFunc.UserArenaConfirmPopupOpen",
 
 void UIOutDoor_PVP::OnDestroyAfter() {
     UIPopupBase_::OnDestroyAfter();
+    // The badge model keeps no mark of a hub that is gone.
+    if (NotifyManager* notify = NotifyManager::Existing()) notify->Forget(reddots);
+    reddots.Reddots.clear();
     Items.clear();
     CFunc::UnLoadBundle("lobby_uioutdoor_pvp");
+}
+
+void UIOutDoor_PVP::BindReddots() {
+    reddots.ShowPosition = Notify::ShowPosition::UIOutDoor_PVP;
+    reddots.Reddots.clear();
+    for (const auto& row : Items)
+        if (row && row->Reddot.NotiPosition != Notify::NotiPosition::None) reddots.Reddots.push_back(&row->Reddot);
 }
 
 void UIOutDoor_PVP::Initialize(const qoDB::UserContentsInfo& info) {
     OutdoorHub::ShowRows(Items, info, [](const UIListItem_OutDoor_PVP& row) { return row.IsEvent(); });
     NotifyManager::Current().Show(Notify::ShowPosition::UIOutDoor_PVP);
+    // The guide is drawn in her own colours.
+    if (GameObject* ch = obj_Char.get()) UnitModels::SetCharHaveColor(ch);
     SetBalloonMessage();
 }
 
@@ -316,6 +348,18 @@ void UIOutDoor_PVP::SetBalloonMessage() {
 
 void UIOutDoor_PVP::OnClick_Char() {
     SetBalloonMessage();
+    GameObject* ch = obj_Char.get();
+    if (!ch) return;
+    // The touch pose, then back to idle when it ends.
+    engine::Ref<UIOutDoor_PVP> self = this;
+    AnimationUtil::ChangeChEmotion(
+        ch, "Pose_Touch", "Pose_idle",
+        [self](engine::TrackEntry* entry) {
+            UIOutDoor_PVP* me = self.get();
+            if (!me || !entry || entry->animationName == "Pose_idle") return;
+            if (GameObject* c = me->obj_Char.get()) AnimationUtil::ChangeChEmotion(c, "Pose_idle", "Pose_Touch", {}, true);
+        },
+        true);
 }
 
 void UIOutDoor_PVP::OnClick_Exit() {
@@ -354,6 +398,8 @@ void ArenaDungeonComponent::Initialize(bool locked) {
     Show(obj_FxActive.get(), !locked);
     Show(obj_Lock.get(), locked);
     titleGrey = locked ? 137.0f / 255.0f : 224.0f / 255.0f;
+    // The stand-in renderer has no grey shader: a locked panel's picture is tinted grey.
+    if (tex_Bg) tex_Bg->set_color(locked ? engine::Color(0.5f, 0.5f, 0.5f, 1) : engine::Color(1, 1, 1, 1));
     if (label_Title) label_Title->set_color(engine::Color{titleGrey, titleGrey, titleGrey, 1});
     if (locked) SetText(label_LockLevel.get(), ContentLocks::GetContentsLockStage(UC::Colloseum));
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/adventure/OutdoorHub.h"
+#include "state/NotifyManager.h"
 #include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
@@ -38,6 +39,7 @@ public:
     EUtil::UserContents contents = EUtil::UserContents::NoContents;
     ArenaLabel label_ContentsTarget, label_Lock;
     ArenaGo obj_Lock, tr_TutoPos;
+    NotifyObject Reddot;                    // the row's red dot and the mark it stands for
     engine::Ref<HotTimeComponent> hotTime;  // the arena's hot-time badge
 
     bool IsEvent() const { return isEvent; }
@@ -52,6 +54,7 @@ class UIOutDoor_PVP : public OutdoorHubPopup<UIOutDoor_PVP> {
 public:
     static constexpr UIPopupAttribute Attribute{"lobby", "UIOutDoor_PVP"};
     std::vector<engine::Ref<UIListItem_OutDoor_PVP>> Items;
+    NotifyObjects reddots;  // the rows' red dots, drawn by the badge model
     ArenaGo obj_Char;
     ArenaLabel label_balloonMessage;
     std::vector<std::string> balloonMessage;
@@ -59,6 +62,8 @@ public:
 
     void Initialize(const qoDB::UserContentsInfo& info);
     UIListItem_OutDoor_PVP* GetUIListItem(EUtil::UserContents contents) const;
+    const NotifyObjects& Reddots() const { return reddots; }
+    void BindReddots();
     void SetBalloonMessage();
     void OnClick_Char();
     void OnClick_Exit();
@@ -71,6 +76,7 @@ class ArenaDungeonComponent : public engine::MonoBehaviour {
 public:
     ArenaGo obj_FxActive, obj_Lock;
     ArenaLabel label_LockLevel, label_Title;
+    engine::Ref<engine::ui::UITexture> tex_Bg;
     bool isLock = false;
     float titleGrey = 1.0f;  // the title's colour level, 137/255 locked, 224/255 open
 

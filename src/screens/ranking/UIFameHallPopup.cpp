@@ -9,6 +9,8 @@
 #include "enums/BattleClientEnums.h"
 #include "enums/UiEnums.h"
 #include "data/ConfigDataBase.h"
+#include "data/CostumeDataBase.h"
+#include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -32,6 +34,8 @@
 #include "state/RaidRankingRecords.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/SceneUI.h"
+#include "ui/framework/UI.h"
 #include "ui/widgets/GuildMarkWidgets.h"
 #include "ui/widgets/UnitIconWidgets.h"
 
@@ -150,6 +154,25 @@ std::shared_ptr<qoDB::UserSimpleData> FameUser(const JsonPtr& o) {
     }
 }
 
+// The top entry's large portrait: the icon of the unit with that id, else of the costume; an id
+// that is neither sets no picture.
+void SetTopPortrait(engine::ui::UITexture* tex, int32_t portrait) {
+    std::string name;
+    const char* failure = nullptr;
+    if (auto unit = UnitDataBase::GetUnitMetaData(portrait)) {
+        name = unit->Icon + "_L";
+        failure = "SetInfo :: Error Texture Load Error = ";
+    } else if (auto costume = CostumeDataBase::I().GetCostumeData(portrait)) {
+        name = costume->Icon + "_L";
+        failure = "SetInfo :: Error Costume Texture Load Error = ";
+    } else {
+        return;
+    }
+    engine::TexturePtr texture = UI::LoadTexture("icon", name);
+    if (!texture) return Debug::Log(failure + name, DLogType::UI);
+    if (tex) tex->mainTexture = texture;
+}
+
 std::string FirstRewardAmount(int32_t group) {
     const auto lines = AdventureUi::GroupLines(group);
     return lines.empty() ? std::string() : "+" + CFunc::T(lines[0].amount, true);
@@ -170,8 +193,10 @@ public:
     }
 };
 
+// A row of the view; a player's row (portrait 0 or more) shows the player's portrait, a guild's
+// (portrait -1) none.
 UIListItem_FameHall* FameRow(GameObject* grid, int32_t index, int32_t rank, const std::string& name,
-                             const std::string& guild) {
+                             const std::string& guild, int32_t portrait = -1) {
     GameObject* go = Build::Child(grid, "ListItem_FameHall_" + std::to_string(index));
     auto* row = go->AddComponent<UIListItem_FameHall>();
     // The row's own backing, under its texts.
@@ -183,6 +208,9 @@ UIListItem_FameHall* FameRow(GameObject* grid, int32_t index, int32_t rank, cons
     Build::At(Build::Label(go, "label_Rank", std::to_string(rank), 18), {-300, 0, 0})->set_depth(3);
     Build::At(Build::Label(go, "label_Name", name, 18), {-100, 8, 0});
     Build::At(Build::Label(go, "label_GuildName", guild, 16), {-100, -16, 0});
+    if (portrait >= 0)
+        UnitIconWidgets::SetPortraitIcon(Build::At(Build::Texture(go, "tex_Portrait", 56, 56, 3), {-220, 0, 0}), portrait,
+                                         false);
     return row;
 }
 
@@ -228,6 +256,7 @@ void UIFameHallPopup::Open(JsonPtr data, int32_t season) {
 void UIFameHallPopup::OnStartAfter() {
     UIPopupBase_::OnStartAfter();
     IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
     SetNotice();
 }
 
@@ -442,7 +471,8 @@ void UIFameHallPopup::UpdateData_Pvp() {
             const auto* su = u ? u->user.get() : nullptr;
             UIListItem_FameHall* row =
                 FameRow(grid_Pvp.get(), i++, u ? u->ranking : 0, su ? Ranking::Plain(su->name) : std::string(),
-                        su && su->guildId.value_or(0) > 0 ? Ranking::Plain(su->guildName) : std::string());
+                        su && su->guildId.value_or(0) > 0 ? Ranking::Plain(su->guildName) : std::string(),
+                        su ? su->portrait : 0);
             row->UserID = su ? su->userId : 0;
         }
     } else {
@@ -451,7 +481,8 @@ void UIFameHallPopup::UpdateData_Pvp() {
             const auto* su = e ? e->user.get() : nullptr;
             UIListItem_FameHall* row =
                 FameRow(grid_Pvp.get(), i++, e ? e->ranking : 0, su ? Ranking::Plain(su->name) : std::string(),
-                        su && su->guildId.value_or(0) > 0 ? Ranking::Plain(su->guildName) : std::string());
+                        su && su->guildId.value_or(0) > 0 ? Ranking::Plain(su->guildName) : std::string(),
+                        su ? su->portrait : 0);
             row->UserID = su ? su->userId : 0;
         }
     }
@@ -477,7 +508,7 @@ void UIFameHallPopup::SetInfo() {
         int32_t portrait = u ? u->portrait : 0;
         if (portrait < 1 && ConfigDataBase::HasInstance())
             portrait = static_cast<int32_t>(ConfigDataBase::I().GetConfigData("INITIAL_PORTRAIT"));
-        UnitIconWidgets::SetPortraitIcon(tex_TopPortrait.get(), portrait, false);
+        SetTopPortrait(tex_TopPortrait.get(), portrait);
     };
     if (IsArenaView()) {
         for (const auto& e : RankingRewardList) {
@@ -498,6 +529,9 @@ void UIFameHallPopup::SetInfo() {
         const auto& list = CurrentGuildBattleInfo->guildBattleRanking;
         const auto& first = list.empty() ? nullptr : list.front();
         SetText(label_TopRank.get(), std::to_string(first && first->ranking ? first->ranking->rank : 0));
+        // No player tops a guild war: a player's name and guild from another view would stay.
+        SetText(label_TopName.get(), "");
+        SetText(label_TopGuild.get(), "");
         SetText(label_TopGuildWar.get(), first && first->guildBase ? Ranking::Plain(first->guildBase->name) : std::string());
         SetText(label_Like.get(), CFunc::T(CurrentGuildBattleInfo->like, true));
         claimState(CurrentGuildBattleInfo->reward, CurrentGuildBattleInfo->rewardGroupId);

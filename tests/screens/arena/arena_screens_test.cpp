@@ -46,6 +46,13 @@
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "engine/Templates.h"
 #include "ui/framework/UIScrollView3.h"
+#include "data/UserDataBase.h"
+#include "screens/adventure/UIOutside.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/ui/UIBuild.h"
+#include "state/NotifyManager.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "ui/widgets/ContentLocks.h"
 
 namespace arena_screens_test {
 
@@ -888,6 +895,107 @@ TEST_F(ArenaScreenTest, TheHubsArenaRowShowsItsHotTime) {
     EXPECT_FALSE(colosseum->hotTime->gameObject()->activeSelf()) << "no hot time runs";
     UIOutDoor_PVP::SetActive(false);
     qoDB::StateServices::hooks().localNow = nullptr;
+}
+
+// The hub's rows by their lock and kind, and the selector's two panels, which both follow the
+// colosseum: a locked row or panel shows why, a row of no content answers "coming soon", an
+// event row is never shown, an open row asks for its arena's deck.
+TEST_F(ArenaScreenTest, TheHubsRowsAndTheSelectorsPanelsFollowTheirLocks) {
+    using UC = EUtil::UserContents;
+    auto lockColosseum = [](bool locked) {
+        std::vector<UserContentsOpenData> rows;
+        if (locked) {
+            UserContentsOpenData r;
+            r.Contents = UC::Colloseum;
+            r.StageID = 1099999;
+            r.Param = 1;
+            rows.push_back(r);
+        }
+        UserDataBase::I().ReplaceRowsForTests(std::move(rows));
+    };
+    UIOutside::WireReplies();
+    lockColosseum(true);
+    Recv("contents:arena", R"({"res":0,"data":{}})");
+    Frame();
+    UIOutDoor_PVP* hub = UIOutDoor_PVP::GetInst();
+    ASSERT_TRUE(hub && UIOutDoor_PVP::GetActive());
+    UIListItem_OutDoor_PVP* event = hub->GetUIListItem(UC::NoContents);
+    UIListItem_OutDoor_PVP* colosseum = hub->GetUIListItem(UC::Colloseum);
+    UIListItem_OutDoor_PVP* fair = hub->GetUIListItem(UC::FairArena);
+    ASSERT_TRUE(event && colosseum && fair);
+    EXPECT_FALSE(event->gameObject()->activeSelf()) << "no event runs";
+    EXPECT_TRUE(colosseum->IsLocked());
+    EXPECT_FALSE(fair->IsLocked());
+    manager->savedEmits.clear();
+    colosseum->OnClick_Enter();
+    EXPECT_TRUE(UIContentsLock::GetActive()) << "the lock's reason";
+    EXPECT_FALSE(Asked("deck:list"));
+    UIContentsLock::SetActive(false);
+    // A locked row of no content is not a lock with a reason: it is still to come.
+    event->Initialize(qoDB::UserContentsInfo{});
+    ASSERT_TRUE(event->IsLocked());
+    event->OnClick_Enter();
+    EXPECT_TRUE(UINotice_Popup::GetActive());
+    EXPECT_FALSE(UIContentsLock::GetActive());
+    UINotice_Popup::SetActive(false);
+    fair->OnClick_Enter();
+    EXPECT_TRUE(Asked("deck:list"));
+
+    // The selector: both panels locked with the colosseum, lit and entered once it opens.
+    for (bool locked : {true, false}) {
+        SCOPED_TRACE(locked ? "locked" : "open");
+        lockColosseum(locked);
+        UIArena::SetActive(true);
+        Frame();
+        UIArena* arena = UIArena::GetInst();
+        ASSERT_TRUE(arena && arena->com_RealTime && arena->com_Async && arena->com_RealTime->tex_Bg);
+        for (ArenaDungeonComponent* panel : {arena->com_RealTime.get(), arena->com_Async.get()}) {
+            EXPECT_EQ(panel->obj_Lock->activeSelf(), locked);
+            EXPECT_EQ(panel->obj_FxActive->activeSelf(), !locked);
+            EXPECT_FLOAT_EQ(panel->label_Title->color().r, (locked ? 137.0f : 224.0f) / 255.0f);
+            EXPECT_FLOAT_EQ(panel->tex_Bg->color().r, locked ? 0.5f : 1.0f);
+        }
+        manager->savedEmits.clear();
+        arena->OnClick_Async();
+        EXPECT_EQ(UIContentsLock::GetActive(), locked);
+        EXPECT_EQ(Asked("deck:list"), !locked) << "the colosseum's deck";
+        UIContentsLock::SetActive(false);
+        UIArena::SetActive(false);
+        Frame();
+    }
+    UIOutDoor_PVP::SetActive(false);
+    UserDataBase::ResetInstanceForTests();
+}
+
+// The hub's rows carry the badge model's marks while it is open (the fair arena's coin limit),
+// and touching its guide plays her touch pose, then idle again.
+TEST_F(ArenaScreenTest, TheHubsRowsShowTheirMarksAndItsGuideAnswersATouch) {
+    NotifyManager::InitailizeNotify();
+    NotifyManager::Current().AddNotiShowCondition(Notify::NotiShowCondition::ServerOn, 20601, 0);
+    UIOutDoor_PVP::SetActive(true);
+    UIOutDoor_PVP* hub = UIOutDoor_PVP::GetInst();
+    ASSERT_TRUE(hub);
+    auto data = engine::MakeSkeletonData("guide", {{"Pose_idle", 1}, {"Pose_Touch", 0.5f}});
+    auto* guide = engine::ui::Build::Child(hub->obj_Char.get(), "Guide")->AddComponent<engine::SkeletonAnimation>();
+    guide->set_skeletonData(data);
+    hub->Initialize(qoDB::UserContentsInfo{});
+    UIListItem_OutDoor_PVP* fair = hub->GetUIListItem(EUtil::UserContents::FairArena);
+    UIListItem_OutDoor_PVP* colosseum = hub->GetUIListItem(EUtil::UserContents::Colloseum);
+    ASSERT_TRUE(fair && colosseum && fair->Reddot.Reddot);
+    EXPECT_TRUE(fair->Reddot.Reddot->activeSelf());
+    EXPECT_FALSE(colosseum->Reddot.Reddot->activeSelf());
+    NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::FairArena_CoinLimit, 0);
+    EXPECT_FALSE(fair->Reddot.Reddot->activeSelf());
+
+    hub->OnClick_Char();
+    ASSERT_TRUE(guide->state()->GetCurrent(0));
+    EXPECT_EQ(guide->state()->GetCurrent(0)->animationName, "Pose_Touch");
+    for (int i = 0; i < 30; ++i) Frame(0.05);
+    ASSERT_TRUE(guide->state()->GetCurrent(0));
+    EXPECT_EQ(guide->state()->GetCurrent(0)->animationName, "Pose_idle");
+    EXPECT_TRUE(guide->state()->GetCurrent(0)->loop);
+    UIOutDoor_PVP::SetActive(false);
+    Frame();
 }
 
 TEST_F(ArenaScreenTest, TheTutorialTargetsResolveOnEachOpenArena) {

@@ -16,6 +16,7 @@
 #include "screens/ranking/UIRanking.h"
 #include "engine/ui/UIButton.h"
 #include "state/RaidRankingRecords.h"
+#include "ui/framework/UI.h"
 
 namespace ranking_screens_test {
 
@@ -331,6 +332,57 @@ TEST_F(RankingScreenTest, AnArenaSeasonRewardIsClaimedOnceForTheTopEntry) {
     manager->savedEmits.clear();
     w->OnClick_Claim();
     EXPECT_EQ(Count("honorRanking:reward"), 0u) << "a claimed season is not asked for again";
+}
+
+// The hall of fame hides the lobby's 3D scene while open. An arena view's top entry shows the
+// large portrait of its unit (its failed load logged), its rows the small one; the guild war's
+// top block names the guild and no player from the view before.
+TEST_F(RankingScreenTest, TheHallOfFamesTopBlockAndRowsShowTheirOwnPortraitsAndNames) {
+    CFunc::Link.IsLobbyBattlePause = false;
+    UIFameHallPopup::PendingView(10);
+    Recv("honorRanking:achieveList", R"({"res":0,"data":{"achieveUsers":[]}})");
+    Frame();
+    UIFameHallPopup* w = UIFameHallPopup::GetInst();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(CFunc::Link.IsLobbyBattlePause);
+    std::string first = User(1, "First");
+    first.replace(first.find(R"("portrait":0)"), 12, R"("portrait":1001)");
+    const std::string arena = R"({"res":0,"data":{"season":5,"achieveRankers":[{"id":71,"reward":0,"rewardGroupId":0,)"
+                              R"("achieveId":70,"like":2,"ranking":1,"user":)" + first + "}]}}";
+    UI::neighbours().loadTexture = [](std::string_view, std::string_view) { return engine::TexturePtr(); };
+    w->Select(70, 0);
+    Recv("honorRanking:arenaList", arena);
+    Frame();
+    EXPECT_TRUE(Logged(engine::LogType::Log, "SetInfo :: Error Texture Load Error = Icon_1001_L"));
+    UI::neighbours().loadTexture = [](std::string_view, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(name);
+        return texture;
+    };
+    w->Select(80, 0);
+    Recv("honorRanking:arenaList", arena);
+    Frame();
+    ASSERT_TRUE(w->tex_TopPortrait->mainTexture);
+    EXPECT_EQ(w->tex_TopPortrait->mainTexture->name, "Icon_1001_L");
+    ASSERT_EQ(w->grid_Pvp->transform()->childCount(), 1);
+    engine::Transform* row = w->grid_Pvp->transform()->GetChild(0)->Find("tex_Portrait");
+    ASSERT_TRUE(row);
+    auto* portrait = row->gameObject()->GetComponent<engine::ui::UITexture>();
+    ASSERT_TRUE(portrait && portrait->mainTexture);
+    EXPECT_EQ(portrait->mainTexture->name, "Icon_1001_S");
+    EXPECT_EQ(w->label_TopName->text(), "First");
+
+    w->Select(120, 0);
+    const std::string ranking = R"("ranking":{"rank":1,"seasonId":3,"guildId":44,"matchGroup":1,"totalPoint":9,"totalScore":9})";
+    Recv("honorRanking:guildBattle", R"({"res":0,"data":{"season":5,"like":1,"reward":true,"rewardGroupId":0,"ranking":[)"
+                                     R"({"id":44,"name":"Owls","markIcon":2,"markBackground":3,)" + ranking + "}]}}");
+    Frame();
+    EXPECT_EQ(w->label_TopGuildWar->text(), "Owls");
+    EXPECT_EQ(w->label_TopName->text(), "");
+    EXPECT_EQ(w->label_TopGuild->text(), "");
+    EXPECT_TRUE(w->btn_Claim->activeSelf()) << "the season reward can be claimed";
+    EXPECT_EQ(w->grid_Pvp->transform()->GetChild(0)->Find("tex_Portrait"), nullptr) << "a guild's row has no portrait";
+    UI::neighbours().loadTexture = nullptr;
 }
 
 TEST_F(RankingScreenTest, AGuildWarRowsGuildButtonShowsItsMarkAndAsksForThatGuild) {
