@@ -281,7 +281,9 @@ void UnitDragDropSkill::OnDragStart() {
 
 void UnitDragDropSkill::OnDrag(engine::Vector2 delta) {
     (void)delta;
-    if (!dragging || !controller || !controller->IsActiveUI()) return;
+    if (!dragging || !controller || !controller->Live() || !controller->IsActiveUI()) return;
+    // A card held when the battle ends stays where it is.
+    if (GameLogic_Client* client = controller->Client(); !client || client->IsGameEnd()) return;
     engine::Camera* cam = TouchCamera();
     if (!cam) return;
     const engine::Vector2 p = TouchPoint();
