@@ -37,6 +37,7 @@
 #include "engine/render/LayoutCheck.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIPanel.h"
 #include "screens/lobby/UINicknameChangePopup.h"
@@ -47,6 +48,8 @@
 #include "data/EquipmentDataBase.h"
 #include "engine/Physics.h"
 #include "ui/widgets/UIListItem_Item.h"
+#include "screens/equipment/UIItemPopups.h"
+#include "state/EquipmentItem.h"
 #include "state/Unitinfo.h"
 
 namespace store_screens_test {
@@ -943,6 +946,65 @@ TEST_F(StoreResultPopupTest, EventCurrenciesThenSpecialRewardsThenItemTypes) {
     std::vector<int32_t> ids;
     for (const auto& i : items) ids.push_back(i->ItemID);
     EXPECT_EQ(ids, (std::vector<int32_t>{120, 1002, 1, 1001}));
+}
+
+// Each row shows the reward's own record: an equipment reward keeps its grade and options, and a
+// tap opens its read-only detail with that record; the in-game kind keeps its order and marks
+// its special rewards.
+TEST_F(StoreResultPopupTest, RowsShowTheRewardsOwnRecordsAndATapOpensTheEquipmentsDetail) {
+    EquipmentDataBase::I().InitDataTable(PeerTable("equipment.json"));
+    auto equip = std::make_shared<qoDB::ItemInfo>();
+    equip->ItemType = EUtil::ItemType::EquipItem;
+    equip->ItemID = 9001;
+    equip->FreeAmount = 1;
+    equip->IsSpecial = true;
+    equip->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
+    equip->EquipmentItem->ID = 55;
+    equip->EquipmentItem->EquipmentID = 9001;
+    equip->EquipmentItem->grade = 4;
+    equip->EquipmentItem->option = {3, 7};
+    UIStoreResultPopup::SetActive(true, UIStoreResultPopup::Items{equip}, nullptr);
+    Frame();
+    UIStoreResultPopup* p = UIStoreResultPopup::GetInst();
+    ASSERT_TRUE(p && p->rows.size() == 1u);
+    auto* icon = p->rows[0]->GetComponent<UIListItem_Item>();
+    ASSERT_TRUE(icon && icon->Data());
+    EXPECT_EQ(icon->Data(), equip);
+    EXPECT_TRUE(icon->obj_Special2->activeSelf());
+    engine::ui::EventDelegate::Execute(icon->enterBtn->onClick);
+    ASSERT_TRUE(UIItemInfoPopup_Simple::GetActive());
+    EXPECT_EQ(UIItemInfoPopup_Simple::GetInst()->data, equip->EquipmentItem);
+    UIItemInfoPopup_Simple::SetActive(false);
+    UIStoreResultPopup::SetActive(false);
+    Frame();
+
+    auto reward = [](EUtil::ItemType type, int32_t id, bool special) {
+        auto r = std::make_shared<qoDB::InGameReward>();
+        r->ItemType = type;
+        r->ItemId = id;
+        r->FreeAmount = 3;
+        r->IsSpecial = special;
+        r->Info = std::make_shared<qoDB::ItemInfo>();
+        r->Info->ItemType = type;
+        r->Info->ItemID = id;
+        r->Info->FreeAmount = 3;
+        return r;
+    };
+    UIStoreResultPopup::SetActive(true,
+                                  UIStoreResultPopup::Rewards{reward(EUtil::ItemType::UnitPiece, 1001, false),
+                                                              reward(EUtil::ItemType::Currency, 120, true)},
+                                  nullptr);
+    Frame();
+    p = UIStoreResultPopup::GetInst();
+    ASSERT_TRUE(p && p->rows.size() == 2u);
+    std::vector<int32_t> ids;
+    for (const auto& row : p->rows) ids.push_back(row->GetComponent<UIListItem_Item>()->Data()->ItemID);
+    EXPECT_EQ(ids, (std::vector<int32_t>{1001, 120}));  // not sorted
+    EXPECT_FALSE(engine::ui::UIDriver::Find(p->rows[0].get(), "obj_Special")->activeSelf());
+    EXPECT_TRUE(engine::ui::UIDriver::Find(p->rows[1].get(), "obj_Special")->activeSelf());
+    UIStoreResultPopup::SetActive(false);
+    Frame();
+    EquipmentDataBase::ResetInstanceForTests();
 }
 
 // The popup keeps its own copy: closing it leaves the caller's list, and runs its close step once.
