@@ -81,6 +81,21 @@ TEST_F(BoxDirectionTest, TheRewardsFollowTheEffectOrTheSkipAndClosingThemClosesT
     EXPECT_TRUE(UIStoreResultPopup::GetActive());
 }
 
+// Forbidding the skip only keeps an ended effect as it is: a running one still skips.
+TEST_F(BoxDirectionTest, ATemplateThatForbidsSkippingStillSkipsWhileItsEffectRuns) {
+    Open(2);
+    UIBox_Direction* p = UIBox_Direction::GetInst();
+    ASSERT_TRUE(p && p->boxAnimation.get() && p->particleAnimation.get());
+    p->boxAnimation->isSkipPossible = false;
+    p->particleAnimation->isSkipPossible = false;
+    RunFrames(2, 0.1);
+    p->OnClick_Exit();
+    EXPECT_EQ(p->boxAnimation->GetAnimationName(), "Open_Now");
+    EXPECT_TRUE(p->particleAnimation->isEnd);
+    EXPECT_TRUE(p->particleAnimation->openParticle->activeSelf());
+    EXPECT_FALSE(p->particleAnimation->loopParticle->activeSelf());
+}
+
 // The effect glows while the box waits and bursts with its sound when it opens; an exit after the
 // end skips nothing and fills the reward list again; closing the presentation stops the sound.
 TEST_F(BoxDirectionTest, TheEffectBurstsOnceAndAnExitAfterItOpensTheRewardsAgain) {

@@ -16,6 +16,7 @@
 #include "screens/shop/normal/UIBMBonusPopup.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "screens/shop/normal/UIStoreResetPopup.h"
+#include "data/qoLocalization.h"
 #include "screens/shop/normal/UIStorePackageBuyPopup.h"
 #include "screens/shop/purchase/UICashPaymentPopup.h"
 #include "screens/shop/cash/UIStore_Cash.h"
@@ -48,6 +49,8 @@
 #include "data/EquipmentDataBase.h"
 #include "engine/Physics.h"
 #include "ui/widgets/UIListItem_Item.h"
+#include "net/SocketRequests.h"
+#include "state/EventManager.h"
 #include "screens/equipment/UIItemPopups.h"
 #include "state/EquipmentItem.h"
 #include "state/Unitinfo.h"
@@ -871,6 +874,45 @@ TEST_F(StoreScreensTest, AResetReplyKeepsOrReplacesTheTabsGoods) {
     EXPECT_EQ(store->uResetL->text(), "50");
 }
 
+// Without a reset limit the confirmation only names the tab; the chat's block-list notice shows
+// the plain OK with the list's size and sends nothing.
+TEST_F(StoreScreensTest, TheUnlimitedResetNamesTheTabAndTheBlockListNoticeSendsNothing) {
+    TextStore::EnsureLoaded();
+    const size_t languages = TextStore::TableLanguages().size();
+    TextStore::Install({{"Txt_Shop_Reset_Count", std::vector<std::string>(languages, "Reset {0}?")},
+                        {"Txt_Chatting_User_Ban", std::vector<std::string>(languages, "{0}/{1}")},
+                        {"Tab_Gold", std::vector<std::string>(languages, "Gold tab")}});
+    auto tab = std::make_shared<qoDB::Store>();
+    tab->name = "Tab_Gold";
+    tab->resetItemId = 1;
+    tab->resetBuyLimit = -1;
+    UIStoreResetPopup::SetActive(true, tab);
+    Frame();
+    UIStoreResetPopup* p = UIStoreResetPopup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->typeA->activeSelf());
+    EXPECT_FALSE(p->typeB->activeSelf());
+    EXPECT_EQ(p->uTypeADesc->text(), "Reset Gold tab?");
+    UIStoreResetPopup::SetActive(false);
+    Frame();
+
+    const size_t sent = manager->savedEmits.size();
+    UIStoreResetPopup::SetActive(true, false);
+    Frame();
+    p = UIStoreResetPopup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->typeB->activeSelf());
+    EXPECT_EQ(p->uTypeBLimitCnt->text(), "50/50");
+    EXPECT_TRUE(p->gBtnOk->activeSelf());
+    EXPECT_FALSE(p->gBtnCashOk->activeSelf());
+    EXPECT_FALSE(p->ComHaveGoods->activeSelf());
+    p->OnClick_Ok();
+    Frame();
+    EXPECT_FALSE(UIStoreResetPopup::GetActive());
+    EXPECT_EQ(manager->savedEmits.size(), sent);
+    TextStore::ResetForTests();
+}
+
 // ---- the reward result popup ----
 
 class StoreResultPopupTest : public StoreScreensTest {
@@ -1005,6 +1047,28 @@ TEST_F(StoreResultPopupTest, RowsShowTheRewardsOwnRecordsAndATapOpensTheEquipmen
     UIStoreResultPopup::SetActive(false);
     Frame();
     EquipmentDataBase::ResetInstanceForTests();
+}
+
+// Closing reports the tutorial's save-reward wait whatever opened it, and ends the step it was
+// opened for; an empty list closes the same way.
+TEST_F(StoreResultPopupTest, ClosingReportsTheTutorialWaitAndEndsItsStep) {
+    std::vector<int32_t> waits;
+    SocketRequestHooks::Get().tutorialWaitAction = [&waits](int32_t action) { waits.push_back(action); };
+    auto step = std::make_shared<CustomEvent>();
+    UIStoreResultPopup::SetActive(true, Gold(0), step);
+    Frame();
+    ASSERT_TRUE(UIStoreResultPopup::GetActive());
+    EXPECT_TRUE(UIStoreResultPopup::GetInst()->rows.empty());
+    UIStoreResultPopup::GetInst()->OnCloseClick();
+    Frame();
+    EXPECT_TRUE(step->IsEnded());
+    EXPECT_EQ(waits, std::vector<int32_t>{SocketRequestHooks::kWaitTutorialSaveReward});
+    UIStoreResultPopup::SetActive(true, Gold(2), nullptr);
+    Frame();
+    UIStoreResultPopup::SetActive(false);
+    Frame();
+    EXPECT_EQ(waits.size(), 2u);
+    SocketRequestHooks::Get().tutorialWaitAction = nullptr;
 }
 
 // The popup keeps its own copy: closing it leaves the caller's list, and runs its close step once.
