@@ -172,9 +172,11 @@ void RecvChatMessage(SocketManager& m, const SocketIOEvent& e) {
         if (!chat) return;
         const int32_t kind = static_cast<int32_t>(message->type);
         // The open screen or the HUD's badge takes the message from the same data (filed first).
-        // A blocked sender's world lines are dropped; a whisper still arrives, its row marked
-        // as the blocked player's.
-        if (message->type == MT::CHANNEL_USER && chat->IsCheckUser(message->info.pUser.userId)) return;
+        // A blocked sender's lines are dropped, whispers as much as world lines: a blocked
+        // player must not reach the player privately either.
+        if ((message->type == MT::CHANNEL_USER || message->type == MT::PRIVATE_USER) &&
+            chat->IsCheckUser(message->info.pUser.userId))
+            return;
         if (kind >= 30 && kind <= 39) {
             chat->AddMessage(CT::GUILD, *message);
             if (BattleContentHooks::IsOpen("UIGuildMainPopup")) BattleContentHooks::Screen("UIGuildMainPopup.AddMessage", data);

@@ -290,7 +290,7 @@ TEST_F(GuildRequestsTest, HandingOverTheLeadershipMakesThePlayerAMemberLocally) 
               0);  // the rank changes without a new "guild:info"
 }
 
-TEST_F(GuildRequestsTest, GuildLinesReachTheOpenGuildScreensAndBlockedSendersLoseOnlyWorldLines) {
+TEST_F(GuildRequestsTest, GuildLinesReachTheOpenGuildScreensAndBlockedSendersAreDropped) {
     const std::string guildLine = R"({"type":32,"dt":"2024-05-01 00:00:00","info":{"userId":5,"nickName":"n","exp":1,)"
                                   R"("portrait":2,"guildId":3,"guildName":"g","guildmarkIcon":4,"guildmarkBackground":5,"message":"hi"}})";
     Deliver("chat:message", R"({"res":0,"data":)" + guildLine + "}");
@@ -313,11 +313,16 @@ TEST_F(GuildRequestsTest, GuildLinesReachTheOpenGuildScreensAndBlockedSendersLos
                                 R"(,"message":"spam"}}})");
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(chat->Normal_Chat().chatList->empty());
-    // A whisper of the blocked player still arrives.
+    // A blocked player's whisper is dropped too.
     Deliver("chat:message", R"({"res":0,"data":{"type":70,"dt":"2024-05-01 00:00:00","info":{"targetId":6,)" + sender +
                                 R"(,"message":"psst"}}})");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(chat->Private_Chat().empty());
+    // Another player's whisper arrives and reaches the chat screen's receiver.
+    Deliver("chat:message", R"({"res":0,"data":{"type":70,"dt":"2024-05-01 00:00:00","info":{"targetId":7,)"
+                            R"("userId":7,"nickName":"f","exp":1,"portrait":2,"guildId":0,"guildName":"",)"
+                            R"("guildmarkIcon":0,"guildmarkBackground":0,"message":"hi"}}})");
     ASSERT_EQ(chat->Private_Chat().size(), 1u);
-    EXPECT_EQ(chat->Private_Chat().front().chatList->size(), 1u);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].rfind("UIChat_Popup.Message ", 0), 0u);
 }
