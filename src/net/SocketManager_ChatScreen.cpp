@@ -35,7 +35,7 @@ const Request kPrivateSend{
     "chat:privateSend", "SendPrivateChatSend !!", {{"targetId", Kind::Long}, {"message", Kind::Text}}, false};
 const Request kPrivateInfo{"chat:privateInfo", "SendPrivateChatInfo !!", {{"targetId", Kind::Long}}, false};
 const Request kPrivateRemove{"chat:privateRemove", "SendPrivateChatRemove !!", {{"targetId", Kind::Long}}, false};
-const Request kSearchName{"chat:searchName", "SendPrivateChatSearch !!", {{"name", Kind::Text}}};
+const Request kSearchName{"chat:searchName", "SendPrivateChatSearch !!", {{"name", Kind::Text}}, false};
 const Request kMove{"chat:move", "SendChatMove !!", {{"channel", Kind::Text}}};
 const Request kBlockAdd{"chat:blockAdd", "SendChatBlockUserAdd !!", {{"target", Kind::Long}}, false};
 const Request kBlockDelete{"chat:blockDelete", "SendChatBlockUserDelete !!", {{"target", Kind::Long}}};
@@ -65,16 +65,18 @@ JsonPtr IdArg(int64_t id) {
     return arg;
 }
 
-// A conversation {"user", "messages"} read whole; none (RecordParseError) when it does not read,
-// an empty partner when the player does not exist.
+// A conversation {"user", "messages"}: its messages that carry an "info", in order; none when the
+// player does not exist (no partner, or an id of 0 or less). RecordParseError when it does not read.
 std::optional<ChatChannelInfo> ReadConversation(const JsonPtr& entry) {
-    if (!entry || !entry->IsObject()) throw qoDB::RecordParseError("no conversation");
+    if (!entry) return std::nullopt;
+    if (!entry->IsObject()) throw qoDB::RecordParseError("no conversation");
     std::string error;
     auto partner = qoDB::UserSimpleData::GetUserSimpleData(entry->GetField("user"), &error);
     if (!error.empty()) throw qoDB::RecordParseError(error);
     if (!partner || partner->userId <= 0) return std::nullopt;
     auto queue = std::make_shared<ChatQueue>();
     for (const JsonPtr& m : List(entry, "messages")) {
+        if (!m || !m->IsObject() || !m->HasField("info")) continue;
         auto message = ChatManager::SetMessage(m, true, &error);
         if (!message) throw qoDB::RecordParseError("a message does not read: " + error);
         queue->push_back(std::move(*message));
@@ -118,13 +120,16 @@ void RecvPrivateChatRemove(SocketManager& m, const SocketIOEvent& e) {
 
 void RecvPrivateChatSearch(SocketManager& m, const SocketIOEvent& e) {
     Reply(m, e, kSearchName, [](const JsonPtr& data) {
-        const auto c = ReadConversation(Req(data, "searchs"));
+        // No "searchs" (or null) is the server's word for nobody of that name.
+        const auto c = ReadConversation(Opt(data, "searchs"));
         if (!c) return SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Notice_Nothing_User_SearchWord"));
         ChatManager* chat = Chat();
         if (chat && chat->IsCheckUser(c->userData->userId))
             return SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Notice_Whisper_Is_Impossible"));
-        if (ChatOpen()) BattleContentHooks::Screen("UIChat_Popup.OnClose_UserSearch");
-        OpenConversation(*c);
+        if (chat) chat->SetPrivateDetail(*c, true);
+        if (!ChatOpen()) return;
+        BattleContentHooks::Screen("UIChat_Popup.OnClose_UserSearch");
+        BattleContentHooks::Screen("UIChat_Popup.OpenPrivate", IdArg(c->userData->userId));
     });
 }
 
@@ -152,8 +157,13 @@ void RecvChatBlockUserDelete(SocketManager& m, const SocketIOEvent& e) {
     });
 }
 
-// The chat message push: one message {"type", "dt", "info"}.
+// The chat message push: {"res", "data"}, the data one message {"type", "dt", "info"}.
 void RecvChatMessage(SocketManager& m, const SocketIOEvent& e) {
+    if (const auto res = SocketManager::ResultCode(e); res && *res != 0) {
+        Debug::Log("RecvChatMessage: failure " + std::to_string(*res), DLogType::NETWORK);
+        m.ReConnectErrorCheck(e.data);
+        return;
+    }
     Push(m, e, [](const JsonPtr& data) {
         std::string error;
         auto message = ChatManager::SetMessage(data, false, &error);
@@ -217,7 +227,8 @@ void RecvChaShare(SocketManager& m, const SocketIOEvent& e) {
 void RecvMaintenanceNfy(SocketManager& m, const SocketIOEvent& e) {
     Push(m, e, [](const JsonPtr& data) {
         const std::vector<JsonPtr> texts = List(data, "languageTexts");
-        const bool korean = CFunc::CheckUserLanguage(CFunc::GetSystemLanguage()) == engine::SystemLanguage::Korean;
+        // The stored choice, the device's language when there is none.
+        const bool korean = CFunc::CheckUserLanguage(CFunc::StoredUserLanguage()) == engine::SystemLanguage::Korean;
         const size_t at = korean ? 0 : 1;
         if (texts.size() <= at || !texts[at] || !texts[at]->IsString())
             throw qoDB::RecordParseError("no announcement text for the language");

@@ -71,7 +71,7 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
         << out;
     // The choose-one box shows the box, each reward it offers and the count; its first reward is
     // chosen and one box opened for it.
-    EXPECT_TRUE(has("the choose-one box shows box \"Choice Chest x1\", rewards \"Gold x105\", \"Gold x100\", count \"1 / 2\""))
+    EXPECT_TRUE(has("the choose-one box shows box \"Choice Chest x2\", rewards \"Gold x105\", \"Gold x100\", count \"1 / 2\""))
         << out;
     EXPECT_TRUE(has("inventory-road: choose-one boxes 2 -> 1")) << out;
     // An equipment row's details browse on to another item, keeping their arrows and share button.

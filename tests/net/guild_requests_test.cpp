@@ -2,8 +2,8 @@
 // and the screens it calls, over the edge cases that matter (an empty search page, an own guild
 // without members, the finished seasons' rewards, an invitation for the own guild, another
 // guild's id on leaving, the last member expelled, a handed-over leadership, the rejoin wait),
-// the guild lines and whispers of blocked players, the share guard, and the payloads in their
-// wire order.
+// the guild lines and the lines of blocked players, the player search, the maintenance text,
+// the share guard, and the payloads in their wire order.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "data/qoLocalization.h"
+#include "core/CFunc.h"
+#include "core/LocalSettingKeys.h"
+#include "core/Prompts.h"
+#include "engine/Device.h"
+#include "engine/device/PlayerPrefs.h"
 #include "net/ChatManager.h"
 #include "net/ChatRepeatGuard.h"
 #include "net/ChatRequests.h"
@@ -285,25 +290,130 @@ TEST_F(GuildRequestsTest, HandingOverTheLeadershipMakesThePlayerAMemberLocally) 
               0);  // the rank changes without a new "guild:info"
 }
 
-TEST_F(GuildRequestsTest, GuildLinesReachTheOpenGuildScreensAndBlockedWhispersAreDropped) {
+TEST_F(GuildRequestsTest, GuildLinesReachTheOpenGuildScreensAndBlockedSendersAreDropped) {
     const std::string guildLine = R"({"type":32,"dt":"2024-05-01 00:00:00","info":{"userId":5,"nickName":"n","exp":1,)"
                                   R"("portrait":2,"guildId":3,"guildName":"g","guildmarkIcon":4,"guildmarkBackground":5,"message":"hi"}})";
     Deliver("chat:message", R"({"res":0,"data":)" + guildLine + "}");
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(chat->Guild_Chat().chatList->size(), 1u);
-    open = {"UIGuildMainPopup"};
+    open = {"UIGuildMainPopup", "UIGuildWarChatPopup", "UIChat_Popup"};
     Deliver("chat:message", R"({"res":0,"data":)" + guildLine + "}");
-    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_EQ(calls.size(), 2u);  // both guild screens, never the chat screen
     EXPECT_EQ(calls[0].rfind("UIGuildMainPopup.AddMessage ", 0), 0u);
+    EXPECT_EQ(calls[1].rfind("UIGuildWarChatPopup.AddMessage ", 0), 0u);
+    EXPECT_EQ(chat->Guild_Chat().chatList->size(), 2u);
 
+    open.clear();
     ASSERT_TRUE(chat->SetBlockUsers(SocketJSONObject::Create(
         R"([{"userId":6,"nickName":"b","exp":1,"portrait":1,"guildId":0,"guildName":""}])")));
-    const std::string whisper = R"({"type":70,"dt":"2024-05-01 00:00:00","info":{"targetId":6,"userId":6,"nickName":"b",)"
-                                R"("exp":1,"portrait":2,"guildId":0,"guildName":"","guildmarkIcon":0,"guildmarkBackground":0,"message":"psst"}})";
+    const std::string sender = R"("userId":6,"nickName":"b","exp":1,"portrait":2,"guildId":0,"guildName":"",)"
+                               R"("guildmarkIcon":0,"guildmarkBackground":0)";
     calls.clear();
-    Deliver("chat:message", R"({"res":0,"data":)" + whisper + "}");
+    Deliver("chat:message", R"({"res":0,"data":{"type":11,"dt":"2024-05-01 00:00:00","info":{)" + sender +
+                                R"(,"message":"spam"}}})");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(chat->Normal_Chat().chatList->empty());
+    // A blocked player's whisper is dropped too.
+    Deliver("chat:message", R"({"res":0,"data":{"type":70,"dt":"2024-05-01 00:00:00","info":{"targetId":6,)" + sender +
+                                R"(,"message":"psst"}}})");
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(chat->Private_Chat().empty());
+    // Another player's whisper arrives and reaches the chat screen's receiver.
+    Deliver("chat:message", R"({"res":0,"data":{"type":70,"dt":"2024-05-01 00:00:00","info":{"targetId":7,)"
+                            R"("userId":7,"nickName":"f","exp":1,"portrait":2,"guildId":0,"guildName":"",)"
+                            R"("guildmarkIcon":0,"guildmarkBackground":0,"message":"hi"}}})");
+    ASSERT_EQ(chat->Private_Chat().size(), 1u);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].rfind("UIChat_Popup.Message ", 0), 0u);
+}
+
+TEST_F(GuildRequestsTest, AFailedChatPushGoesToTheErrorHandlingAndFilesNothing) {
+    Deliver("chat:message", R"({"res":1,"data":{"type":11,"dt":"2024-05-01 00:00:00","info":{"userId":5,)"
+                            R"("nickName":"n","exp":1,"portrait":2,"guildId":0,"guildName":"","guildmarkIcon":0,)"
+                            R"("guildmarkBackground":0,"message":"hi"}}})");
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(chat->Normal_Chat().chatList->empty());
+    EXPECT_TRUE(calls.empty());
+    Deliver("chat:message", R"({"res":0})");  // no data: ignored
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(chat->Normal_Chat().chatList->empty());
+}
+
+// The search and conversation replies: nobody found (no "searchs", null, or an id of 0) and a
+// blocked player each toast; a found player is filed, and the open chat screen switches to them.
+TEST_F(GuildRequestsTest, ThePlayerSearchFilesTheFoundConversationAndToastsTheRest) {
+    TextStore::EnsureLoaded();
+    std::unordered_map<std::string, std::vector<std::string>> d;
+    for (const char* k : {"Txt_Notice_Nothing_User_SearchWord", "Txt_Notice_Whisper_Is_Impossible"})
+        d[k] = std::vector<std::string>(TextStore::TableLanguages().size(), k);
+    TextStore::Install(std::move(d));
+    TextStore::SetLanguage("English");
+    std::vector<std::string> toasts;
+    SocketRequestHooks::Get().toast = [&](const std::string& s) { toasts.push_back(s); };
+    ASSERT_TRUE(chat->SetBlockUsers(SocketJSONObject::Create(
+        R"([{"userId":6,"nickName":"b","exp":1,"portrait":1,"guildId":0,"guildName":""}])")));
+    auto user = [](int64_t id) {
+        return R"({"userId":)" + std::to_string(id) + R"(,"name":"u","exp":1,"portrait":1,"guildName":"",)"
+               R"("guildmarkIcon":0,"guildmarkBackground":0})";
+    };
+    // A line without an "info" is left out of the conversation; the others keep their order.
+    const std::string messages =
+        R"([{"type":70,"dt":"2024-05-01 00:00:00","info":{"targetId":9,"userId":9,"nickName":"u","exp":1,)"
+        R"("portrait":1,"guildId":0,"guildName":"","guildmarkIcon":0,"guildmarkBackground":0,"message":"a"}},)"
+        R"({"type":70,"dt":"2024-05-01 00:00:01"},)"
+        R"({"type":70,"dt":"2024-05-01 00:00:02","info":{"targetId":9,"userId":700001,"nickName":"me","exp":1,)"
+        R"("portrait":1,"guildId":0,"guildName":"","guildmarkIcon":0,"guildmarkBackground":0,"message":"b"}}])";
+    for (const char* data : {R"({})", R"({"searchs":null})"}) Deliver("chat:searchName", R"({"res":0,"data":)" + std::string(data) + "}");
+    Deliver("chat:searchName", R"({"res":0,"data":{"searchs":{"user":)" + user(0) + R"(,"messages":[]}}})");
+    Deliver("chat:searchName", R"({"res":0,"data":{"searchs":{"user":)" + user(6) + R"(,"messages":[]}}})");
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Txt_Notice_Nothing_User_SearchWord", "Txt_Notice_Nothing_User_SearchWord",
+                                                "Txt_Notice_Nothing_User_SearchWord", "Txt_Notice_Whisper_Is_Impossible"}));
+    EXPECT_TRUE(chat->Private_Chat().empty());
+
+    Deliver("chat:searchName", R"({"res":0,"data":{"searchs":{"user":)" + user(8) + R"(,"messages":[]}}})");
+    EXPECT_EQ(chat->Private_Chat().size(), 1u);
+    EXPECT_TRUE(calls.empty());  // the chat screen is closed: only filed
+    open = {"UIChat_Popup"};
+    Deliver("chat:searchName", R"({"res":0,"data":{"searchs":{"user":)" + user(9) + R"(,"messages":)" + messages + "}}}");
+    ASSERT_EQ(chat->Private_Chat().size(), 2u);
+    const ChatChannelInfo& found = chat->Private_Chat().front();
+    EXPECT_EQ(found.userData->userId, 9);
+    ASSERT_EQ(found.chatList->size(), 2u);
+    EXPECT_EQ(found.chatList->front().info.pUser.message, "a");
+    EXPECT_EQ(found.chatList->back().info.pUser.message, "b");
+    EXPECT_EQ(calls, (std::vector<std::string>{"UIChat_Popup.OnClose_UserSearch", R"(UIChat_Popup.OpenPrivate {"id":9})"}));
+    EXPECT_EQ(toasts.size(), 4u);
+    SocketRequestHooks::Get().toast = nullptr;
+    TextStore::ResetForTests();
+}
+
+// The maintenance text: entry 0 for a Korean player, entry 1 for every other language; with no
+// language stored the device's counts.
+TEST_F(GuildRequestsTest, TheMaintenanceTextFollowsThePlayersLanguage) {
+    using L = engine::SystemLanguage;
+    const L device = engine::Device::systemLanguage();
+    std::vector<std::string> shown;
+    Prompts::Get().announcement = [&](const std::string& s) { shown.push_back(s); };
+    const std::string push = R"({"data":{"startTime":"2024-05-01 00:00:00","endTime":"2024-05-01 02:00:00",)"
+                             R"("languageTexts":["ko","en","jp","tw"]}})";
+    struct Case {
+        std::optional<L> stored;
+        L device;
+        const char* text;
+    } cases[] = {{L::Japanese, L::Korean, "en"}, {L::Korean, L::English, "ko"}, {std::nullopt, L::English, "en"},
+                 {std::nullopt, L::Korean, "ko"}};
+    for (const auto& c : cases) {
+        shown.clear();
+        engine::Device::SetSystemLanguage(c.device);
+        if (c.stored)
+            CFunc::SetLocalMemoryInt(LocalSettingKeys::UserLanguage, static_cast<int32_t>(*c.stored));
+        else
+            engine::PlayerPrefs::DeleteKey(LocalSettingKeys::UserLanguage);
+        Deliver("lobby:maintenanceNfy", push);
+        EXPECT_EQ(shown, std::vector<std::string>{c.text}) << c.text;
+    }
+    engine::Device::SetSystemLanguage(device);
+    Prompts::Get().announcement = nullptr;
 }
 
 TEST_F(GuildRequestsTest, AChannelAlertIsFollowedByTheFilterLineOneSecondLater) {

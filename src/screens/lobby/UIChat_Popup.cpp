@@ -371,7 +371,9 @@ TOV_CONTENT_CALL("UIChat_Popup.Message", [](const SocketJSONObject::Ptr& arg) {
     if (UIChat_Popup::GetActive()) {
         UIChat_Popup* p = UIChat_Popup::GetInst();
         if (kind != MT::CHANNEL_ALERT) {
-            if (p->channelType != CT::CHANNEL) Show(p->gRedDotTotal, p->CheckTotalMessageOption(*last));
+            // The total tab's badge is for world lines; a whisper badges the private tab itself.
+            if (kind != MT::PRIVATE_USER && p->channelType != CT::CHANNEL)
+                Show(p->gRedDotTotal, p->CheckTotalMessageOption(*last));
             p->AddMessage(*last);
         }
     } else if (UIHud_Lobby* hud = UIHud_Lobby::Get()) {

@@ -708,6 +708,45 @@ TEST_F(SocialScreensTest, APushedLineJoinsTheOpenChannelEscaped) {
     EXPECT_TRUE(p->gRedDotPrivate->activeSelf());
 }
 
+// The chat badges a pushed line sets: with the screen closed the HUD's chat badge follows the
+// saved filter and, once shown, stays; with the screen on a conversation only world lines badge
+// the total tab.
+TEST_F(SocialScreensTest, PushedLinesBadgeTheHudByTheSavedFilterAndTheTotalTabOnlyForWorldLines) {
+    ASSERT_TRUE(UIHud_Lobby::SetUpLobbyScene());
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    ASSERT_TRUE(hud && hud->ChatsReddot);
+    const std::string user = R"("userId": 900001, "nickName": "A", "exp": 0, "portrait": 0, "guildId": 0,
+        "guildName": "", "guildmarkIcon": 0, "guildmarkBackground": 0, "message": "hi")";
+    const std::string unit = R"("userId": 900001, "nickName": "A", "unitId": 1001, "level": 1, "grade": 1, "costumeId": 0)";
+    auto push = [&](int type, const std::string& extra = "") {
+        BattleContentHooks::Screen("UIChat_Popup.Message",
+                                   SocketJSONObject::Create(R"({"type": )" + std::to_string(type) +
+                                                            R"(, "dt": "2026-01-01 00:00:00", "info": {)" + extra +
+                                                            (type == 20 ? unit : user) + "}}"));
+    };
+    hud->ChatReddot(false);
+    CFunc::SetLocalMemoryInt("m_charoption1", 0);
+    push(11);
+    EXPECT_FALSE(hud->ChatsReddot->activeSelf());  // world user lines are filtered out
+    push(20);
+    EXPECT_TRUE(hud->ChatsReddot->activeSelf());  // a unit gain is wanted
+    push(11);
+    EXPECT_TRUE(hud->ChatsReddot->activeSelf());  // shown stays shown
+
+    UIChat_Popup* p = OpenChat();
+    ASSERT_TRUE(p);
+    p->channelType = CT::PRIVATECHAT;
+    p->privateTargetId = 900002;
+    p->gRedDotTotal->SetActive(false);
+    push(70, R"("targetId": 900001, )");
+    EXPECT_FALSE(p->gRedDotTotal->activeSelf());
+    EXPECT_TRUE(p->gRedDotPrivate->activeSelf());
+    push(11);
+    EXPECT_FALSE(p->gRedDotTotal->activeSelf());  // the screen's own switch 1 is off too
+    push(20);
+    EXPECT_TRUE(p->gRedDotTotal->activeSelf());
+}
+
 }  // namespace
 
 namespace {

@@ -31,7 +31,7 @@ protected:
     static void Open(int32_t rarity) {
         auto arg = SocketJSONObject::obj();
         arg->AddField("rarity", rarity);
-        arg->AddField("reward", SocketJSONObject::Create(R"([{"itemType":1,"itemId":1,"freeAmount":100,"paidAmount":0}])"));
+        arg->AddField("reward", SocketJSONObject::Create(R"([{"id":0,"itemType":1,"itemId":1,"freeAmount":100,"paidAmount":0,"groupId":0,"isHotevent":false}])"));
         BattleContentHooks::Screen("UIBox_Direction.Init", arg);
     }
 };
@@ -67,7 +67,9 @@ TEST_F(BoxDirectionTest, TheRewardsFollowTheEffectOrTheSkipAndClosingThemClosesT
     EXPECT_TRUE(p->boxAnimation->isEnd);
     RunFrames(10, 0.1);
     ASSERT_TRUE(UIStoreResultPopup::GetActive());
-    EXPECT_EQ(UIStoreResultPopup::GetInst()->GoosRewards.size(), 1u);
+    // The in-game kind: the reply's rewards in its order.
+    EXPECT_EQ(UIStoreResultPopup::GetInst()->rewardType, UIStoreResultPopup::UIRewardType::IngameReward);
+    EXPECT_EQ(UIStoreResultPopup::GetInst()->IngameRewards.size(), 1u);
     RunFrames(30, 0.1);  // the effect's own end does not open it again
     UIStoreResultPopup::GetInst()->OnCloseClick();
     Frame();
@@ -77,6 +79,21 @@ TEST_F(BoxDirectionTest, TheRewardsFollowTheEffectOrTheSkipAndClosingThemClosesT
     Open(1);
     RunFrames(25, 0.1);
     EXPECT_TRUE(UIStoreResultPopup::GetActive());
+}
+
+// Forbidding the skip only keeps an ended effect as it is: a running one still skips.
+TEST_F(BoxDirectionTest, ATemplateThatForbidsSkippingStillSkipsWhileItsEffectRuns) {
+    Open(2);
+    UIBox_Direction* p = UIBox_Direction::GetInst();
+    ASSERT_TRUE(p && p->boxAnimation.get() && p->particleAnimation.get());
+    p->boxAnimation->isSkipPossible = false;
+    p->particleAnimation->isSkipPossible = false;
+    RunFrames(2, 0.1);
+    p->OnClick_Exit();
+    EXPECT_EQ(p->boxAnimation->GetAnimationName(), "Open_Now");
+    EXPECT_TRUE(p->particleAnimation->isEnd);
+    EXPECT_TRUE(p->particleAnimation->openParticle->activeSelf());
+    EXPECT_FALSE(p->particleAnimation->loopParticle->activeSelf());
 }
 
 // The effect glows while the box waits and bursts with its sound when it opens; an exit after the
@@ -97,11 +114,11 @@ TEST_F(BoxDirectionTest, TheEffectBurstsOnceAndAnExitAfterItOpensTheRewardsAgain
     EXPECT_TRUE(fx->playSound->isPlaying());
     RunFrames(6, 0.1);
     ASSERT_TRUE(UIStoreResultPopup::GetActive());
-    UIStoreResultPopup::GetInst()->GoosRewards.clear();
+    UIStoreResultPopup::GetInst()->IngameRewards.clear();
     p->OnClick_Exit();
     EXPECT_EQ(p->boxAnimation->GetAnimationName(), "Open") << "an ended effect is not skipped";
     RunFrames(6, 0.1);
-    EXPECT_EQ(UIStoreResultPopup::GetInst()->GoosRewards.size(), 1u) << "the list is filled again";
+    EXPECT_EQ(UIStoreResultPopup::GetInst()->IngameRewards.size(), 1u) << "the list is filled again";
     p->gameObject()->SetActive(false);  // as the presentation closes
     EXPECT_FALSE(fx->playSound->isPlaying());
     p->gameObject()->SetActive(true);

@@ -98,11 +98,16 @@ TEST_F(SelectBoxPopupTest, ABoxWithoutItsRowListsNothingAndOnlyToasts) {
     for (const auto& e : manager->savedEmits) EXPECT_NE(e.ev, "lobby:confirmBoxOpen");
 }
 
-TEST_F(SelectBoxPopupTest, TheBoxIconIsDisplayOnlyAndRowsAreItemIconsWithTheirInfoMark) {
+TEST_F(SelectBoxPopupTest, TheBoxIconIsTheHeldBoxDisplayOnlyAndRowsAreItemIconsWithTheirInfoMark) {
     UISelectBoxPopup* p = Open(1800001, 5, 10);
     auto* main = p->tr_MainItem->children().front()->GetComponent<UIListItem_Item>();
     ASSERT_NE(main, nullptr);
     EXPECT_FALSE(main->enterBtn->gameObject()->GetComponent<engine::BoxCollider>()->enabled());
+    // The box's own record: its name and the boxes held.
+    ASSERT_TRUE(main->Data());
+    EXPECT_EQ(main->Data()->ID, 55);
+    EXPECT_EQ(main->Data()->Count(), 5);
+    EXPECT_TRUE(main->label_ItemName->gameObject()->activeSelf());
     ASSERT_EQ(p->rows.size(), 2u);
     auto* row = p->rows[1]->GetComponent<UIListItem_Item>();
     ASSERT_NE(row, nullptr);

@@ -16,6 +16,7 @@
 #include "screens/shop/normal/UIBMBonusPopup.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "screens/shop/normal/UIStoreResetPopup.h"
+#include "data/qoLocalization.h"
 #include "screens/shop/normal/UIStorePackageBuyPopup.h"
 #include "screens/shop/purchase/UICashPaymentPopup.h"
 #include "screens/shop/cash/UIStore_Cash.h"
@@ -37,6 +38,7 @@
 #include "engine/render/LayoutCheck.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIPanel.h"
 #include "screens/lobby/UINicknameChangePopup.h"
@@ -47,6 +49,10 @@
 #include "data/EquipmentDataBase.h"
 #include "engine/Physics.h"
 #include "ui/widgets/UIListItem_Item.h"
+#include "net/SocketRequests.h"
+#include "state/EventManager.h"
+#include "screens/equipment/UIItemPopups.h"
+#include "state/EquipmentItem.h"
 #include "state/Unitinfo.h"
 
 namespace store_screens_test {
@@ -868,6 +874,45 @@ TEST_F(StoreScreensTest, AResetReplyKeepsOrReplacesTheTabsGoods) {
     EXPECT_EQ(store->uResetL->text(), "50");
 }
 
+// Without a reset limit the confirmation only names the tab; the chat's block-list notice shows
+// the plain OK with the list's size and sends nothing.
+TEST_F(StoreScreensTest, TheUnlimitedResetNamesTheTabAndTheBlockListNoticeSendsNothing) {
+    TextStore::EnsureLoaded();
+    const size_t languages = TextStore::TableLanguages().size();
+    TextStore::Install({{"Txt_Shop_Reset_Count", std::vector<std::string>(languages, "Reset {0}?")},
+                        {"Txt_Chatting_User_Ban", std::vector<std::string>(languages, "{0}/{1}")},
+                        {"Tab_Gold", std::vector<std::string>(languages, "Gold tab")}});
+    auto tab = std::make_shared<qoDB::Store>();
+    tab->name = "Tab_Gold";
+    tab->resetItemId = 1;
+    tab->resetBuyLimit = -1;
+    UIStoreResetPopup::SetActive(true, tab);
+    Frame();
+    UIStoreResetPopup* p = UIStoreResetPopup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->typeA->activeSelf());
+    EXPECT_FALSE(p->typeB->activeSelf());
+    EXPECT_EQ(p->uTypeADesc->text(), "Reset Gold tab?");
+    UIStoreResetPopup::SetActive(false);
+    Frame();
+
+    const size_t sent = manager->savedEmits.size();
+    UIStoreResetPopup::SetActive(true, false);
+    Frame();
+    p = UIStoreResetPopup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->typeB->activeSelf());
+    EXPECT_EQ(p->uTypeBLimitCnt->text(), "50/50");
+    EXPECT_TRUE(p->gBtnOk->activeSelf());
+    EXPECT_FALSE(p->gBtnCashOk->activeSelf());
+    EXPECT_FALSE(p->ComHaveGoods->activeSelf());
+    p->OnClick_Ok();
+    Frame();
+    EXPECT_FALSE(UIStoreResetPopup::GetActive());
+    EXPECT_EQ(manager->savedEmits.size(), sent);
+    TextStore::ResetForTests();
+}
+
 // ---- the reward result popup ----
 
 class StoreResultPopupTest : public StoreScreensTest {
@@ -943,6 +988,87 @@ TEST_F(StoreResultPopupTest, EventCurrenciesThenSpecialRewardsThenItemTypes) {
     std::vector<int32_t> ids;
     for (const auto& i : items) ids.push_back(i->ItemID);
     EXPECT_EQ(ids, (std::vector<int32_t>{120, 1002, 1, 1001}));
+}
+
+// Each row shows the reward's own record: an equipment reward keeps its grade and options, and a
+// tap opens its read-only detail with that record; the in-game kind keeps its order and marks
+// its special rewards.
+TEST_F(StoreResultPopupTest, RowsShowTheRewardsOwnRecordsAndATapOpensTheEquipmentsDetail) {
+    EquipmentDataBase::I().InitDataTable(PeerTable("equipment.json"));
+    auto equip = std::make_shared<qoDB::ItemInfo>();
+    equip->ItemType = EUtil::ItemType::EquipItem;
+    equip->ItemID = 9001;
+    equip->FreeAmount = 1;
+    equip->IsSpecial = true;
+    equip->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
+    equip->EquipmentItem->ID = 55;
+    equip->EquipmentItem->EquipmentID = 9001;
+    equip->EquipmentItem->grade = 4;
+    equip->EquipmentItem->option = {3, 7};
+    UIStoreResultPopup::SetActive(true, UIStoreResultPopup::Items{equip}, nullptr);
+    Frame();
+    UIStoreResultPopup* p = UIStoreResultPopup::GetInst();
+    ASSERT_TRUE(p && p->rows.size() == 1u);
+    auto* icon = p->rows[0]->GetComponent<UIListItem_Item>();
+    ASSERT_TRUE(icon && icon->Data());
+    EXPECT_EQ(icon->Data(), equip);
+    EXPECT_TRUE(icon->obj_Special2->activeSelf());
+    engine::ui::EventDelegate::Execute(icon->enterBtn->onClick);
+    ASSERT_TRUE(UIItemInfoPopup_Simple::GetActive());
+    EXPECT_EQ(UIItemInfoPopup_Simple::GetInst()->data, equip->EquipmentItem);
+    UIItemInfoPopup_Simple::SetActive(false);
+    UIStoreResultPopup::SetActive(false);
+    Frame();
+
+    auto reward = [](EUtil::ItemType type, int32_t id, bool special) {
+        auto r = std::make_shared<qoDB::InGameReward>();
+        r->ItemType = type;
+        r->ItemId = id;
+        r->FreeAmount = 3;
+        r->IsSpecial = special;
+        r->Info = std::make_shared<qoDB::ItemInfo>();
+        r->Info->ItemType = type;
+        r->Info->ItemID = id;
+        r->Info->FreeAmount = 3;
+        return r;
+    };
+    UIStoreResultPopup::SetActive(true,
+                                  UIStoreResultPopup::Rewards{reward(EUtil::ItemType::UnitPiece, 1001, false),
+                                                              reward(EUtil::ItemType::Currency, 120, true)},
+                                  nullptr);
+    Frame();
+    p = UIStoreResultPopup::GetInst();
+    ASSERT_TRUE(p && p->rows.size() == 2u);
+    std::vector<int32_t> ids;
+    for (const auto& row : p->rows) ids.push_back(row->GetComponent<UIListItem_Item>()->Data()->ItemID);
+    EXPECT_EQ(ids, (std::vector<int32_t>{1001, 120}));  // not sorted
+    EXPECT_FALSE(engine::ui::UIDriver::Find(p->rows[0].get(), "obj_Special")->activeSelf());
+    EXPECT_TRUE(engine::ui::UIDriver::Find(p->rows[1].get(), "obj_Special")->activeSelf());
+    UIStoreResultPopup::SetActive(false);
+    Frame();
+    EquipmentDataBase::ResetInstanceForTests();
+}
+
+// Closing reports the tutorial's save-reward wait whatever opened it, and ends the step it was
+// opened for; an empty list closes the same way.
+TEST_F(StoreResultPopupTest, ClosingReportsTheTutorialWaitAndEndsItsStep) {
+    std::vector<int32_t> waits;
+    SocketRequestHooks::Get().tutorialWaitAction = [&waits](int32_t action) { waits.push_back(action); };
+    auto step = std::make_shared<CustomEvent>();
+    UIStoreResultPopup::SetActive(true, Gold(0), step);
+    Frame();
+    ASSERT_TRUE(UIStoreResultPopup::GetActive());
+    EXPECT_TRUE(UIStoreResultPopup::GetInst()->rows.empty());
+    UIStoreResultPopup::GetInst()->OnCloseClick();
+    Frame();
+    EXPECT_TRUE(step->IsEnded());
+    EXPECT_EQ(waits, std::vector<int32_t>{SocketRequestHooks::kWaitTutorialSaveReward});
+    UIStoreResultPopup::SetActive(true, Gold(2), nullptr);
+    Frame();
+    UIStoreResultPopup::SetActive(false);
+    Frame();
+    EXPECT_EQ(waits.size(), 2u);
+    SocketRequestHooks::Get().tutorialWaitAction = nullptr;
 }
 
 // The popup keeps its own copy: closing it leaves the caller's list, and runs its close step once.

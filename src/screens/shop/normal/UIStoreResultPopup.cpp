@@ -154,13 +154,12 @@ void UIStoreResultPopup::Layout(int32_t count) {
     }
 }
 
-void UIStoreResultPopup::AddRow(EUtil::ItemType type, int32_t id, int64_t amount, bool special) {
+UIListItem_Item* UIStoreResultPopup::AddRow() {
     engine::ui::UIGrid* grid = gridItem.get();
-    if (!grid) return;
-    UIListItem_Item* icon = ShopUi::ItemIcon(grid->gameObject(), "ListItem_Reward_" + std::to_string(rows.size()),
-                                             static_cast<int32_t>(type), id, amount, true);
-    if (!icon) return;
-    GameObject* row = icon->gameObject();
+    if (!grid) return nullptr;
+    UIListItem_Item* icon = UIListItem_Item::Build(grid->gameObject()->transform(),
+                                                   "ListItem_Reward_" + std::to_string(rows.size()));
+    if (!icon) return nullptr;
     engine::Ref<UIStoreResultPopup> self(this);
     engine::Ref<UIListItem_Item> tapped(icon);
     // Either look's button: a unit piece or a spell shows the unit-and-spell look.
@@ -169,9 +168,8 @@ void UIStoreResultPopup::AddRow(EUtil::ItemType type, int32_t id, int64_t amount
     };
     icon->SetEnterBtnEvent(onTap);
     icon->SetSkillChEnterBtnEvent(onTap);
-    GameObject* mark = Build::Child(row, "obj_Special");
-    mark->SetActive(special);
-    rows.emplace_back(row);
+    rows.emplace_back(icon->gameObject());
+    return icon;
 }
 
 void UIStoreResultPopup::ClickEnterItem_ListItem(UIListItem_Item* row) {
@@ -188,12 +186,34 @@ void UIStoreResultPopup::BuildRows() {
     if (rewardType == UIRewardType::ItemInfo) {
         Layout(static_cast<int32_t>(GoosRewards.size()));
         SortRewards(GoosRewards);
-        for (const auto& r : GoosRewards)
-            if (r) AddRow(r->ItemType, r->ItemID, r->Count(), r->IsSpecial);
+        // The rewards' own records: an equipment reward shows (and opens) its grade and options.
+        for (const auto& r : GoosRewards) {
+            if (!r) continue;
+            if (UIListItem_Item* icon = AddRow()) {
+                icon->InitInfo(r, true);
+                icon->SetSpecialReward2(r->IsSpecial);
+            }
+        }
     } else {
         Layout(static_cast<int32_t>(IngameRewards.size()));
-        for (const auto& r : IngameRewards)
-            if (r) AddRow(r->ItemType, r->ItemId, static_cast<int64_t>(r->FreeAmount) + r->PaidAmount, r->IsSpecial);
+        for (const auto& r : IngameRewards) {
+            if (!r) continue;
+            UIListItem_Item* icon = AddRow();
+            if (!icon) continue;
+            if (r->Info) {
+                icon->InitInfo_IngameReward(*r, true);
+            } else {
+                // A reward built without its item record: one of its type, id and amount.
+                auto info = std::make_shared<qoDB::ItemInfo>();
+                info->ItemType = r->ItemType;
+                info->ItemID = r->ItemId;
+                info->FreeAmount = r->FreeAmount;
+                info->PaidAmount = r->PaidAmount;
+                icon->InitInfo(std::move(info), true);
+            }
+            GameObject* mark = Build::Child(icon->gameObject(), "obj_Special");
+            mark->SetActive(r->IsSpecial);
+        }
     }
     if (engine::ui::UIGrid* grid = gridItem.get()) grid->Reposition();
 }

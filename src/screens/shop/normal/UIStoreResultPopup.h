@@ -73,7 +73,8 @@ public:
 private:
     void BuildRows();
     void Layout(int32_t count);
-    void AddRow(EUtil::ItemType type, int32_t id, int64_t amount, bool special);
+    // An empty icon row under the grid, its tap wired.
+    UIListItem_Item* AddRow();
     // A tapped reward: the equipment's read-only detail, or the goods' description when it has one.
     void ClickEnterItem_ListItem(UIListItem_Item* row);
 };

@@ -154,7 +154,7 @@ static void BoxAboveOpenScreens(UIBox_Direction& p) {
     panel->set_depth(top);
 }
 
-void UIBox_Direction::Initialize(EUtil::Rarity boxRarity, Items rewards) {
+void UIBox_Direction::Initialize(EUtil::Rarity boxRarity, Rewards rewards) {
     BoxAboveOpenScreens(*this);
     rewardList = std::move(rewards);
     if (BoxOpen_Skeleton* old = boxAnimation.get()) engine::Object::Destroy(old->gameObject());
@@ -189,7 +189,8 @@ void UIBox_Direction::OnDisableAfter() {
 
 engine::Routine UIBox_Direction::ResultOpen() {
     co_await engine::WaitForSeconds{reusltUIOpenTime};
-    // Each call opens the list; one already open is filled again with the same rewards.
+    // Each call opens the list (the in-game kind: in the reply's order); one already open is
+    // filled again with the same rewards.
     UIStoreResultPopup::SetActive(true, rewardList, nullptr);
     UIStoreResultPopup* result = UIStoreResultPopup::GetInst();
     if (!result || result == wiredResult_.get()) co_return;
@@ -204,11 +205,16 @@ engine::Routine UIBox_Direction::ResultOpen() {
 
 TOV_CONTENT_SCREEN("UIBox_Direction", [] { return UIBox_Direction::GetActive(); });
 TOV_CONTENT_CALL("UIBox_Direction.Init", [](const SocketJSONObject::Ptr& a) {
-    UIBox_Direction::Items items;
-    if (auto list = a && a->IsObject() && a->HasField("reward") ? a->GetField("reward") : nullptr; list && list->IsArray())
-        for (const auto& e : list->list())
-            if (auto item = qoDB::ItemInfo::GetItemInfo(e)) items.push_back(std::move(item));
+    UIBox_Direction::Rewards rewards;
+    if (auto list = a && a->IsObject() && a->HasField("reward") ? a->GetField("reward") : nullptr; list && list->IsArray()) {
+        try {
+            if (auto read = qoDB::InGameReward::GetInGameRewards(list)) rewards = std::move(*read);
+        } catch (const std::exception& ex) {
+            // The reply read them already; a list that does not read shows none.
+            Debug::LogError(std::string("UIBox_Direction: the rewards do not read: ") + ex.what());
+        }
+    }
     UIBox_Direction::SetActive(true);
     if (UIBox_Direction* p = UIBox_Direction::GetInst())
-        p->Initialize(static_cast<EUtil::Rarity>(a && a->IsObject() ? a->GetFieldInt("rarity", 0) : 0), std::move(items));
+        p->Initialize(static_cast<EUtil::Rarity>(a && a->IsObject() ? a->GetFieldInt("rarity", 0) : 0), std::move(rewards));
 });

@@ -19,7 +19,7 @@
 #include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
-class ItemInfo;
+class InGameReward;
 }
 namespace engine {
 class AudioSource;
@@ -69,7 +69,7 @@ private:
 class UIBox_Direction : public UIPopupBase<UIBox_Direction> {
 public:
     static constexpr UIPopupAttribute Attribute{"direction", "UIBox_Direction"};
-    using Items = std::vector<std::shared_ptr<qoDB::ItemInfo>>;
+    using Rewards = std::vector<std::shared_ptr<qoDB::InGameReward>>;
 
     // One box animation per rarity from Normal upward; two effects (Hero and Legend use the second).
     static constexpr std::array<const char*, 4> boxOpenPrefab{"BoxOpen_Normal", "BoxOpen_Rare", "BoxOpen_Hero",
@@ -81,14 +81,14 @@ public:
     engine::Ref<engine::GameObject> boxParent, fxParent;
     engine::Ref<BoxOpen_Particle> particleAnimation;
     engine::Ref<BoxOpen_Skeleton> boxAnimation;
-    Items rewardList;
+    Rewards rewardList;
 
     // The box animation of a rarity: None counts as Normal; a rarity beyond the list (Monster,
     // Event) takes the last one.
     static const char* BoxTemplate(EUtil::Rarity rarity);
     static const char* ParticleTemplate(EUtil::Rarity rarity);
 
-    void Initialize(EUtil::Rarity boxRarity, Items rewards);
+    void Initialize(EUtil::Rarity boxRarity, Rewards rewards);
     void EndEffect();
     // Skips the effect while it runs; in every case the reward list opens (again) after
     // reusltUIOpenTime.

@@ -90,8 +90,9 @@ void UISelectBoxPopup::Initialize(const std::shared_ptr<qoDB::ItemInfo>& box, in
     itemList.clear();
     if (tr_MainItem.get()) {
         for (const auto& c : tr_MainItem->children()) engine::Object::Destroy(c.get());
-        // Display only: no tap collider, and the button's disabled look is white.
-        if (UIListItem_Item* main = ShopUi::ItemIcon(tr_MainItem.get(), "MainItem", static_cast<int32_t>(box->ItemType), box->ItemID, 1))
+        // The box's own record, its name and the boxes held shown. Display only: no tap
+        // collider, and the button's disabled look is white.
+        if (UIListItem_Item* main = UIListItem_Item::Make(tr_MainItem->transform(), box, true, "MainItem"))
             if (main->enterBtn) {
                 if (auto* c = main->enterBtn->gameObject()->GetComponent<engine::BoxCollider>()) c->set_enabled(false);
                 main->enterBtn->disabledColor = engine::Color::white();
