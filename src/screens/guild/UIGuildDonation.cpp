@@ -135,10 +135,17 @@ void BuildDonationRankRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildDonationRank>(root);
     r->uRankBg = Build::At(Build::Sprite(root, "uRankBg", "", 40, 40, 2), {-300, 0, 0});
     r->uRankNum = Build::At(Build::Label(root, "uRankNum", "", 16), {-300, 0, 0});
+    r->uRankNum->set_depth(4);  // read on its medal
     r->uLv = Build::At(Build::Label(root, "uLv", "", 16), {-220, 0, 0});
     r->uNickName = Build::At(Build::Label(root, "uNickName", "", 18), {-100, 0, 0});
-    r->uWeeklyPoint = Build::At(Build::Label(root, "uWeeklyPoint", "", 16), {100, 0, 0});
-    r->uTodayPoint = Build::At(Build::Label(root, "uTodayPoint", "", 16), {250, 0, 0});
+    // Each figure under its own small caption, so a row reads by itself wherever it scrolls.
+    const auto captioned = [&root](const char* name, const char* key, float x) {
+        auto* caption = Build::At(Build::Label(root, std::string("Caption_") + name, qoLocalization::Get(key), 11), {x, 12, 0});
+        caption->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+        return Build::At(Build::Label(root, name, "", 16), {x, -8, 0});
+    };
+    r->uWeeklyPoint = captioned("uWeeklyPoint", "Txt_Guild_Caption_Weekly", 100);
+    r->uTodayPoint = captioned("uTodayPoint", "Txt_Guild_Caption_Today", 250);
 }
 
 void BuildDonationRank(GameObject& root) {
