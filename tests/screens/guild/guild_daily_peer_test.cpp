@@ -39,6 +39,7 @@
 #include "screens/guild/UIGuildMainPopup.h"
 #include "screens/guild/UIGuildSearch.h"
 #include "state/GuildRecords.h"
+#include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/widgets/GuildMarkWidgets.h"
 
@@ -335,6 +336,25 @@ TEST_F(GuildDailyPeerTest, DonationLaddersTotalsTheShopAndOneRequestForEveryChos
         EXPECT_EQ(Active(p->gList[0]->gReset), c.reset) << c.donated << "/" << c.resets;
         EXPECT_EQ(Active(p->gList[0]->gComplete), c.complete) << c.donated << "/" << c.resets;
     }
+
+    // A reset asks for its gems; confirmed, the server starts the ladder over and counts the reset.
+    for (auto& d : t->MyGuild->myDonations)
+        if (d->itemId == 1) {
+            d->donationAmount = 6000;
+            d->resetCount = 1;
+        }
+    p->Initialize();
+    Frame();
+    ASSERT_TRUE(Active(p->gList[0]->gReset));
+    ASSERT_TRUE(engine::ui::UIDriver::Click(p->gList[0]->gReset.get()));
+    ASSERT_TRUE(UICommon2Popup::GetActive());
+    EXPECT_EQ(UICommon2Popup::GetInst()->label_Title->text(), qoLocalization::Get("Txt_Guild_Donation_Reset_Pop_Title"));
+    ASSERT_TRUE(engine::ui::UIDriver::Click(UICommon2Popup::GetInst()->btn_OK_Paid.get()));
+    ASSERT_TRUE(PumpUntil([&] { return p->gList.size() == 2 && p->gList[0]->gInfo && p->gList[0]->gInfo->donationAmount == 0; }));
+    EXPECT_EQ(p->gList[0]->slotMin, 0);
+    EXPECT_EQ(p->gList[0]->gInfo->resetCount, 1);
+    EXPECT_FALSE(Active(p->gList[0]->gReset));
+    EXPECT_EQ(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem), 500 - 50 - 50);
 
     // The weekly ranking: the donor first; members without a weekly donation rank 0 with the fourth
     // medal and keep the member-list order, which stays so after the screen closes.
