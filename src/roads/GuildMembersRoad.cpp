@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "core/CFunc.h"
 #include "roads/kit/RoadKit.h"
 #include "screens/guild/GuildUi.h"
 #include "screens/guild/UIGuildMainPopup.h"
@@ -23,12 +24,15 @@ namespace {
 // The road's steps in the order a player takes them; each tap moves it one on.
 enum MembersStep : int32_t {
     MOpenGuild, MOpenSettings, MOpenList, MReadBefore, MPromoteRow, MPromoteChoice, MPromoteRank, MPromoteApply, MPromoteYes,
-    MPromoteAnswer, MExpelRow, MExpelChoice, MExpelYes, MExpelAnswer, MReadAfter, MCloseList, MCloseSettings, MCloseHub, MDone
+    MPromoteAnswer, MExpelRow, MExpelChoice, MExpelYes, MExpelAnswer, MReadAfter, MCloseList, MOpenMark, MMarkPage, MPickMark,
+    MSaveMark, MMarkSaved, MCloseMark, MLimitUp, MApply, MApplyYes, MApplied, MCloseSettings, MCloseHub, MDone
 };
 
 struct MembersRoadState {
     int32_t step = MOpenGuild;
     int64_t promoted = 0, expelled = 0;
+    int32_t markBefore = 0, markPick = 0, limitBefore = 0, limitShown = 0;
+    int64_t goldBefore = 0;
     std::string promotedName, expelledName, before, after, unavailable;
     size_t countBefore = 0;
 };
@@ -46,7 +50,24 @@ bool MembersBusy() {
 }
 
 bool MembersScreenOpen() {
-    return UIGuildMainPopup::GetActive() || UIGuildSettingPopup::GetActive() || MembersList() || UIGuildAppointmentPopup::GetActive();
+    return UIGuildMainPopup::GetActive() || UIGuildSettingPopup::GetActive() || MembersList() || UIGuildAppointmentPopup::GetActive() ||
+           UIGuildMarkPopup::GetActive();
+}
+
+UIGuildMarkPopup* MarkScreen() {
+    return UIGuildMarkPopup::GetActive() ? UIGuildMarkPopup::GetInst() : nullptr;
+}
+
+// The guild's mark icon, 0 without a guild.
+int32_t GuildMarkIcon() {
+    const qoDB::Guild* g = GuildUi::MyGuild();
+    return g && g->gBase ? g->gBase->markIcon : 0;
+}
+
+// The guild's joining limit value, -1 without a guild.
+int32_t GuildJoinLimit() {
+    const qoDB::Guild* g = GuildUi::MyGuild();
+    return g && g->gBase ? g->gBase->joinRestrictionValue : -1;
 }
 
 // The member's rank in the player's guild, or -1 once the member is no longer in it.
@@ -96,7 +117,9 @@ std::string MemberChangeButton(int64_t userId) {
 
 // From the lobby's guild button into the guild, its settings and their member list; a plain
 // member promoted to sub-master through the appointment (its question answered), another expelled
-// (its question answered), the list read again and the screens closed back to the lobby.
+// (its question answered), the list read again; the settings' mark changed for its gold and read
+// back, the joining limit one step up and applied (its question answered) and read back, and the
+// screens closed back to the lobby.
 HeadlessScript::Script GuildMembersRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "guild-members-road";
@@ -120,7 +143,8 @@ HeadlessScript::Script GuildMembersRoad() {
     auto appointment = [] { return UIGuildAppointmentPopup::GetActive() && !MembersBusy(); };
     HeadlessScript::Rule ok{"guild: message ok", {}, 4};
     ok.target = [&m] {
-        return MembersScreenOpen() && m.step != MPromoteYes && m.step != MExpelYes ? std::string("UICommonPopup/oneConfirm/btn_Ok")
+        return MembersScreenOpen() && m.step != MPromoteYes && m.step != MExpelYes && m.step != MApplyYes
+                   ? std::string("UICommonPopup/oneConfirm/btn_Ok")
                                                                               : std::string("-");
     };
     auto read = StepWhen("member list: read", [&m, listIdle] { return m.step == MReadBefore && listIdle(); }, [&m] {
@@ -147,6 +171,36 @@ HeadlessScript::Script GuildMembersRoad() {
             std::to_string(m.countBefore) + " -> " + std::to_string(count));
         m.step = MCloseList;
     });
+    // The mark: the next page where there is one, another mark of the page shown, saved for its
+    // gold (or, without the gold, the screen closed unchanged) and the guild's mark read back.
+    auto markIdle = [] { return MarkScreen() && !MembersBusy(); };
+    constexpr int64_t kMarkGold = 1000;
+    auto lastPage = StepWhen("guild mark: on its last page", [&m, markIdle] {
+        return m.step == MMarkPage && markIdle() && !(MarkScreen()->gMarkRightBtn.get() && MarkScreen()->gMarkRightBtn->activeSelf());
+    }, [&m] { m.step = MPickMark; });
+    auto shortOfGold = StepWhen("guild mark: too little gold",
+                                [&m, markIdle] { return m.step == MSaveMark && markIdle() && GuildUi::Gold() < kMarkGold; }, [&m] {
+        Say("guild-members-road: the mark change costs " + CFunc::T(kMarkGold) + " gold and the player holds " +
+            CFunc::T(GuildUi::Gold()) + ": the mark stays " + std::to_string(GuildMarkIcon()));
+        m.step = MCloseMark;
+    });
+    auto markSaved = StepWhen("guild mark: the change answered", [&m, settingsIdle] {
+        return m.step == MMarkSaved && settingsIdle() && !MarkScreen() && GuildMarkIcon() == m.markPick;
+    }, [&m] {
+        const UIGuildSettingPopup* p = UIGuildSettingPopup::GetInst();
+        Say("guild-members-road: mark " + std::to_string(m.markBefore) + " -> " + std::to_string(GuildMarkIcon()) + " (the settings show " +
+            std::to_string(p ? p->nMark : 0) + "), gold " + CFunc::T(m.goldBefore) + " -> " + CFunc::T(GuildUi::Gold()));
+        m.step = MLimitUp;
+    });
+    // The joining limit one step up and the settings applied, the guild's value read back.
+    auto applied = StepWhen("guild settings: the change answered", [&m, settingsIdle] {
+        return m.step == MApplied && settingsIdle() && GuildJoinLimit() == m.limitShown;
+    }, [&m] {
+        const UIGuildSettingPopup* p = UIGuildSettingPopup::GetInst();
+        Say("guild-members-road: joining limit " + std::to_string(m.limitBefore) + " -> " + std::to_string(GuildJoinLimit()) + " (" +
+            (p ? LabelText(p->uLimitTp.get()) + " " + LabelText(p->uMasterLimitLevel.get()) : std::string("-")) + ")");
+        m.step = MCloseSettings;
+    });
     s.rules.insert(s.rules.end(), {
         ok,
         tap("lobby: guild button", MOpenGuild, [] { return InLobby() && !MembersScreenOpen(); }, fixed("Btn_Guild/UnLock")),
@@ -165,15 +219,48 @@ HeadlessScript::Script GuildMembersRoad() {
         expelledIn,
         readAfter,
         tap("member list: close", MCloseList, listIdle, fixed("UIGuildMemberSettingCorrectPopup/Btn_Exit")),
+        tap("guild settings: mark", MOpenMark, settingsIdle, [&m] {
+            m.markBefore = GuildMarkIcon();
+            return std::string("UIGuildSettingPopup/gMaster_btn/Btn_Mark");
+        }),
+        tap("guild mark: next page", MMarkPage,
+            [markIdle] { return markIdle() && MarkScreen()->gMarkRightBtn.get() && MarkScreen()->gMarkRightBtn->activeSelf(); },
+            fixed("UIGuildMarkPopup/gMarkRightBtn")),
+        lastPage,
+        // A mark of the page shown other than the one chosen.
+        tap("guild mark: another mark", MPickMark, markIdle, [&m] {
+            const UIGuildMarkPopup* p = MarkScreen();
+            m.markPick = p ? p->nIconCategory * 10 + p->nSelectIcon % 10 + 1 : 0;
+            return "UIGuildMarkPopup/uMarkGrid/Cell_" + std::to_string(m.markPick) + "/Btn_Cell";
+        }),
+        tap("guild mark: save", MSaveMark, [markIdle] { return markIdle() && GuildUi::Gold() >= kMarkGold; }, [&m] {
+            m.goldBefore = GuildUi::Gold();
+            return std::string("UIGuildMarkPopup/Btn_Save");
+        }),
+        shortOfGold,
+        markSaved,
+        tap("guild mark: close", MCloseMark, markIdle, fixed("UIGuildMarkPopup/Btn_Exit")),
+        tap("guild settings: joining limit up", MLimitUp, [settingsIdle] { return settingsIdle() && !MarkScreen(); }, [&m] {
+            m.limitBefore = GuildJoinLimit();
+            return std::string("UIGuildSettingPopup/gMaster/Btn_Right");
+        }),
+        tap("guild settings: apply", MApply, settingsIdle, [&m] {
+            const UIGuildSettingPopup* p = UIGuildSettingPopup::GetInst();
+            m.limitShown = !p ? 0 : p->limitType == EUtil::GuildJoinRestriction::Level ? p->nLimitValue : p->nLimitValueEtc;
+            return std::string("UIGuildSettingPopup/gMaster_btn/Btn_Apply");
+        }),
+        tap("guild settings: apply, yes", MApplyYes, yesNo, fixed("UICommonPopup/twoConfirm/btn_Ok")),
+        applied,
         tap("guild settings: close", MCloseSettings, settingsIdle, fixed("UIGuildSettingPopup/Btn_Exit")),
         tap("guild hub: close", MCloseHub, hubIdle, fixed("UIGuildMainPopup/Btn_Exit")),
     });
     // The yes of each question moves on to waiting for the server's answer.
     taps["appointment: yes"] = MPromoteYes;
     taps["member list: expel, yes"] = MExpelYes;
+    taps["guild settings: apply, yes"] = MApplyYes;
     s.beforeClick = [&m](const std::string& rule) {
         // The login's own answer to a yes/no question may be the one that answers ours.
-        if (rule == "question: yes" && (m.step == MPromoteYes || m.step == MExpelYes)) return void(++m.step);
+        if (rule == "question: yes" && (m.step == MPromoteYes || m.step == MExpelYes || m.step == MApplyYes)) return void(++m.step);
         auto it = taps.find(rule);
         if (it != taps.end() && it->second == m.step) m.step = it->second + 1;
     };

@@ -1,7 +1,8 @@
 // The guild member road end to end: the client executable, headless, against the local servers,
 // on the account of a guild's master: the lobby's guild button, the hub's settings, their member
 // list; a plain member promoted to vice master through the appointment and its question, another
-// expelled through its question, the list read again, and back to the lobby. A second run on the
+// expelled through its question, the list read again, the guild's mark changed for gold, the
+// joining limit raised and applied, and back to the lobby. A second run on the
 // same world meets the list the first left; the second world's guild is its own.
 #include <gtest/gtest.h>
 
@@ -65,13 +66,23 @@ TEST(GuildMembersRoadTest, TheMasterPromotesOneMemberAndExpelsAnotherAndTheListS
                         "Lia (Vice Master), Moe (Member)"))
         << run.out;
     EXPECT_TRUE(run.Has("guild-members-road: Lia promoted to sub-master, Nia expelled, members 5 -> 4")) << run.out;
+    // The mark: the next page's fourth, bought for its gold and shown by the settings.
+    for (const char* step : {"script guild-members-road: guild settings: mark", "script guild-members-road: guild mark: next page",
+                             "script guild-members-road: guild mark: another mark (UIGuildMarkPopup/uMarkGrid/Cell_14/Btn_Cell)",
+                             "script guild-members-road: guild mark: save", "The guild mark was changed.",
+                             "guild-members-road: mark 3 -> 14 (the settings show 14), gold 125,000 -> 124,000",
+                             // The joining limit one step up, applied after its question.
+                             "script guild-members-road: guild settings: joining limit up", "Save the changed guild settings?",
+                             "The guild settings were saved.", "guild-members-road: joining limit 0 -> 5 (Level 5)"})
+        EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     EXPECT_EQ(OtherErrors(run.out), "");
     EXPECT_EQ(Count(run, "refused"), 0) << run.out;
     // The servers took both: Lia's rank and Nia's expulsion.
     std::vector<std::string> changes;
     for (const auto& e : run.servers->Events())
-        if (e.ev == "guild" && (e.Text("what") == "memberTypeChange" || e.Text("what") == "dismiss")) changes.push_back(e.Text("what"));
-    EXPECT_EQ(changes, (std::vector<std::string>{"memberTypeChange", "dismiss"}));
+        if (e.ev == "guild" && (e.Text("what") == "memberTypeChange" || e.Text("what") == "dismiss" || e.Text("what") == "settingChange"))
+            changes.push_back(e.Text("what"));
+    EXPECT_EQ(changes, (std::vector<std::string>{"memberTypeChange", "dismiss", "settingChange"}));
     EXPECT_EQ(ScreenFindings(shots), "");
     fs::remove_all(shots);
 
@@ -82,6 +93,8 @@ TEST(GuildMembersRoadTest, TheMasterPromotesOneMemberAndExpelsAnotherAndTheListS
     EXPECT_TRUE(run.Has("before: 4 member(s): FixturePlayer (Guild Master), Kai (Vice Master), Lia (Vice Master), Moe (Member)"))
         << run.out;
     EXPECT_TRUE(run.Has("guild-members-road: Moe promoted to sub-master, Lia expelled, members 4 -> 3")) << run.out;
+    EXPECT_TRUE(run.Has("guild-members-road: mark 14 -> 25 (the settings show 25), gold 124,000 -> 123,000")) << run.out;
+    EXPECT_TRUE(run.Has("guild-members-road: joining limit 5 -> 10 (Level 10)")) << run.out;
     EXPECT_EQ(Count(run, "refused"), 0) << run.out;
 }
 
@@ -91,6 +104,8 @@ TEST(GuildMembersRoadTest, OnTheOtherWorldTheMastersOwnGuildIsRun) {
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("guild-members-road: guild \"Cinder Court\" before: 5 member(s)")) << run.out;
     EXPECT_TRUE(run.Has("guild-members-road: Lia promoted to sub-master, Nia expelled, members 5 -> 4")) << run.out;
+    EXPECT_TRUE(run.Has("guild-members-road: mark ")) << run.out;
+    EXPECT_TRUE(run.Has("guild-members-road: joining limit ")) << run.out;
     EXPECT_FALSE(run.Has("not available on this world")) << run.out;
 }
 

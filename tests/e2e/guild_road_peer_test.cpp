@@ -2,7 +2,8 @@
 // by its built-in guild-road script: the lobby's guild button, the recommended guilds, a founding
 // the server refuses, an application cancelled in the pending list, a join refused while the
 // player waits to rejoin, a join into the hub with its members and guild chat, a guild line come
-// back by push, the day's attendance, one donation, leaving, and back in the lobby.
+// back by push, the day's attendance, one donation and the weekly ranking, leaving, and back in
+// the lobby.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,7 +37,8 @@ TEST(GuildRoadTest, TheGuildButtonLeadsThroughTheGuildsIntoTheHubAndBackToTheLob
           "script guild-road: guild search: join a guild that takes anyone (UIGuildsearchMainPopup/SearchList/SearchListGrid/Guild_301/",
           "script guild-road: guild hub: send",
           "script guild-road: guild attendance: attend", "script guild-road: guild attendance: close",
-          "script guild-road: guild donation: donate", "script guild-road: guild donation: close",
+          "script guild-road: guild donation: donate", "script guild-road: guild donation: ranking",
+          "script guild-road: guild donation ranking: close", "script guild-road: guild donation: close",
           "script guild-road: guild settings: leave", "script guild-road: guild search: close",
           "script guild-road: back in the lobby after leaving the guild"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << out;
@@ -61,6 +63,10 @@ TEST(GuildRoadTest, TheGuildButtonLeadsThroughTheGuildsIntoTheHubAndBackToTheLob
     // the one stage of 500 gold.
     EXPECT_TRUE(run.Has(", 2 rows")) << out;
     EXPECT_TRUE(run.Has("donated: guild donation 3900")) << out;
+    // The weekly ranking after it: the donor first, the others at rank 0 in the member list's order.
+    EXPECT_TRUE(run.Has("guild donation ranking: FixturePlayer 1 (500 this week), Aria 0 (0 this week), Bo 0 (0 this week), "
+                        "Cy 0 (0 this week), Di 0 (0 this week); own row FixturePlayer rank 1"))
+        << out;
     EXPECT_TRUE(run.Has("; guild id 0")) << out;
     EXPECT_TRUE(run.Has(" 0 errors")) << out;
 

@@ -15,6 +15,7 @@
 #include "net/PlayerNetTest.h"
 #include "net/SocketEvents.h"
 #include "net/SocketRequests.h"
+#include "data/StateServices.h"
 #include "state/GuildRecords.h"
 #include "state/LoginRecords.h"
 #include "state/RPro.h"
@@ -76,6 +77,7 @@ protected:
     }
     void TearDown() override {
         SocketRequestHooks::Get().toast = nullptr;
+        qoDB::StateServices::hooks().localNow = nullptr;
         FI::ResetForTests();
         PlayerNetTest::TearDown();
     }
@@ -141,6 +143,48 @@ TEST_F(GuildWarRequestsTest, ARefreshKeepsUnlistedCampsAndAFirstEntryDropsThem) 
     EnterField(true, Camp(1, 101), Camp(1, 201));
     EXPECT_EQ(screens, (std::vector<std::string>{R"(UIGuildWarBattleFieldPopup.PromptOverField {"prompt":"spinner"})"}));
     EXPECT_EQ(FI::GetTCGuildBattleCampBaseData(true, 1), nullptr);
+}
+
+// What the lobby stored outlives a first entry that names no state or end and the field's
+// closing, as do the battle key and the entry flag; a destroyed camp registered before any
+// register exists makes one and rebuilds until its moment.
+TEST_F(GuildWarRequestsTest, TheLobbysStateOutlivesTheFieldAndTheRebuildRegisterStartsOnItsOwn) {
+    base::DateTime now(2026, 3, 4, 12, 0, 0);
+    qoDB::StateServices::hooks().localNow = [&now] { return now; };
+    const base::DateTime end = now.AddMinutes(90);
+    FI::guildBattleState() = qoDB::GuildBattleInfo::GuildBattleState::Operation;
+    FI::guildBattleStateRemainTime() = end;
+    FI::BattleKey() = 9;
+    FI::IsFieldEnterSubPossible() = true;
+    GuildWarRequests::SendGuildBattleCombatEnter(*manager, false);
+    Deliver("guildBattle:combatEnter", R"({"res":0,"data":{"myGuild":)" + Guild(10) + R"(,"enemyGuild":)" + Guild(20) +
+                                           R"(,"useDeck":{"useUnits":[],"skillSymbolIds":[]},"myGuildCamps":[)" + Camp(1, 101) +
+                                           R"(],"enemyGuildCamps":[]}})");
+    ASSERT_TRUE(FI::GetTCGuildBattleCampBaseData(true, 1));
+    EXPECT_EQ(FI::guildBattleState(), qoDB::GuildBattleInfo::GuildBattleState::Operation);
+    EXPECT_EQ(FI::guildBattleStateRemainTime(), end);
+    EXPECT_EQ(FI::EnemyFocusCount(), 0);
+
+    FI::ClearGuildBattleFieldInfo();
+    EXPECT_EQ(FI::GetTCGuildBattleCampBaseData(true, 1), nullptr);
+    EXPECT_FALSE(FI::myGuild());
+    EXPECT_FALSE(FI::useMyDeck());
+    EXPECT_EQ(FI::BattleKey(), 9);
+    EXPECT_TRUE(FI::IsFieldEnterSubPossible());
+    EXPECT_EQ(FI::guildBattleState(), qoDB::GuildBattleInfo::GuildBattleState::Operation);
+    EXPECT_EQ(FI::guildBattleStateRemainTime(), end);
+
+    ASSERT_FALSE(FI::myCampRegenEndTime());
+    FI::InsertRegenUser(true, 4, now.AddSeconds(30));
+    ASSERT_TRUE(FI::myCampRegenEndTime());
+    EXPECT_TRUE(FI::IsRegenUser(true, 4));
+    EXPECT_FALSE(FI::IsRegenUser(false, 4));
+    now = now.AddSeconds(30);
+    EXPECT_TRUE(FI::IsRegenUser(true, 4)) << "rebuilding up to its moment";
+    now = now.AddSeconds(1);
+    EXPECT_FALSE(FI::IsRegenUser(true, 4));
+    FI::RemoveInviteUser(true, 4);
+    EXPECT_EQ(FI::GetUserRegenEndTime(true, 4), base::DateTime());
 }
 
 TEST_F(GuildWarRequestsTest, AttackPushesSetTheDefendersCamp) {

@@ -716,19 +716,50 @@ std::vector<HeadlessScript::Rule> GuildDonationRules(GuildDonationWalk& walk, st
         Say("road: the guild donation's button stays closed after the stage up (the second row at " +
             (row ? LabelText(row->gCnt.get()) : std::string("-")) + "): nothing to donate now");
     };
-    HeadlessScript::Rule close{"guild donation: close", {}, 1};
-    close.target = [&walk, screenReady] {
+    const auto settled = [&walk, screenReady] {
         const qoDB::Guild* mine = GuildUi::MyGuild();
-        const bool done = walk.nothing || (mine && !mine->myDonations.empty());
-        return screenReady() && walk.donated && done && !walk.closed ? std::string("UIGuildDonationPopup/Btn_Exit") : std::string("-");
+        return screenReady() && walk.donated && (walk.nothing || (mine && !mine->myDonations.empty())) &&
+               !UIGuildDonationRankPopup::GetActive();
     };
-    return {open, stage, nothing, donate, close};
+    // The weekly ranking once the donation is in: its rows and the player's own row read, closed.
+    HeadlessScript::Rule rank{"guild donation: ranking", {}, 1};
+    rank.target = [&walk, settled] {
+        return settled() && !walk.rankOpened ? std::string("UIGuildDonationPopup/Btn_Rank") : std::string("-");
+    };
+    HeadlessScript::Rule rankRead{"guild donation ranking: read", {}, 1};
+    rankRead.when = [&walk] { return UIGuildDonationRankPopup::GetActive() && !MessageOpen() && walk.rankOpened && !walk.rankRead; };
+    rankRead.act = [&walk] {
+        walk.rankRead = true;
+        const UIGuildDonationRankPopup* p = UIGuildDonationRankPopup::GetInst();
+        std::string rows;
+        for (const auto& r : p->rows)
+            if (r.get())
+                rows += (rows.empty() ? "" : ", ") + LabelText(r->uNickName.get()) + " " + LabelText(r->uRankNum.get()) + " (" +
+                        LabelText(r->uWeeklyPoint.get()) + " this week)";
+        const UIListItem_GuildDonationRank* mine = p->uMyRank.get();
+        Say("road: guild donation ranking: " + rows + "; own row " + (mine ? LabelText(mine->uNickName.get()) + " rank " +
+                                                                             LabelText(mine->uRankNum.get())
+                                                                       : std::string("-")));
+    };
+    HeadlessScript::Rule rankClose{"guild donation ranking: close", {}, 1};
+    rankClose.target = [&walk] {
+        return UIGuildDonationRankPopup::GetActive() && !MessageOpen() && walk.rankRead && !walk.rankClosed
+                   ? std::string("UIGuildDonationRankPopup/Btn_Exit")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule close{"guild donation: close", {}, 1};
+    close.target = [&walk, settled] {
+        return settled() && walk.rankClosed && !walk.closed ? std::string("UIGuildDonationPopup/Btn_Exit") : std::string("-");
+    };
+    return {open, stage, nothing, donate, rank, rankRead, rankClose, close};
 }
 
 bool GuildDonationClicked(GuildDonationWalk& walk, const std::string& rule, int64_t* total) {
     if (rule == "guild hub: donation") walk.opened = true;
     if (rule == "guild donation: one stage up") walk.stageChosen = true;
     if (rule == "guild donation: donate") walk.donated = true;
+    if (rule == "guild donation: ranking") walk.rankOpened = true;
+    if (rule == "guild donation ranking: close") walk.rankClosed = true;
     if (rule != "guild donation: close") return false;
     walk.closed = true;
     if (walk.nothing) return false;

@@ -140,6 +140,7 @@ HeadlessScript::Rule StepWhen(std::string name, std::function<bool()> when, std:
 struct GuildDonationWalk {
     bool opened = false, stageChosen = false, donated = false, closed = false;
     bool nothing = false;  // the donate button stayed closed: the screen was closed without a donation
+    bool rankOpened = false, rankRead = false, rankClosed = false;  // the weekly ranking, before the close
 };
 std::vector<HeadlessScript::Rule> GuildDonationRules(GuildDonationWalk& walk, std::function<bool()> ready);
 // Marks a click of those rules in walk; true for the close after a donation, with the guild's

@@ -1,6 +1,7 @@
 #include "screens/guild/UIGuildDonation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "base/CsFormat.h"
@@ -16,6 +17,7 @@
 #include "screens/guild/GuildUi.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/adventure/UIOutside.h"
+#include "screens/events/EventRewardPanels.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "state/GuildRecords.h"
@@ -59,12 +61,19 @@ int32_t RewardAmount(const GuildDonationData& row) {
 void BuildDonationRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildDonation>(root);
     Build::Sprite(root, "BG", "popup_bg", 700, 100, 0);  // under the row's own texts
-    r->DonationName = Build::At(Build::Label(root, "DonationName", "", 18), {-270, 25, 0});
-    r->Cnt = Build::At(Build::Label(root, "Cnt", "", 16), {-270, -15, 0});
+    // The slot's item at the row's head, drawn smaller than a reward cell; its name and amounts
+    // grow rightwards from beside it.
+    r->RewardComs = EventRewardCom::MakeIn(&root, "RewardComs");
+    r->RewardComs->transform()->set_localPosition({-310, 0, 0});
+    r->RewardComs->transform()->set_localScale({0.65f, 0.65f, 1});
+    r->DonationName = Build::Label(root, "DonationName", "", 18);
+    UILayout::Anchor(r->DonationName, engine::ui::Pivot::Left, {-270, 25}, {}, {0, 0});
+    r->Cnt = Build::Label(root, "Cnt", "", 16);
+    UILayout::Anchor(r->Cnt, engine::ui::Pivot::Left, {-270, -15}, {}, {0, 0});
     r->gCnt = Build::At(Build::Label(root, "gCnt", "", 16), {220, 25, 0});
     r->uDonationAmount = Build::At(Build::Label(root, "uDonationAmount", "", 14), {0, 25, 0});
-    Build::At(Build::Button(root, "btn_ItemInfo", "?", r, &UIListItem_GuildDonation::OnClick_ItemInfo, 28, 28, 3), {-330, 25, 0});
     r->uSlider = Build::At(Build::Slider(root, "uSlider", 260, 24), {0, -15, 0});
+    r->uSlider->onChange.push_back({r, &UIListItem_GuildDonation::OnSliderChange});
     Build::At(Build::Button(root, "btn_Minus", "-", r, &UIListItem_GuildDonation::OnClick_Minus, 36, 36, 3), {-160, -15, 0});
     Build::At(Build::Button(root, "btn_Plus", "+", r, &UIListItem_GuildDonation::OnClick_Plus, 36, 36, 3), {160, -15, 0});
     r->gReset = Hidden(Build::At(Build::Button(root, "gReset", qoLocalization::Get("Txt_Reset"), r,
@@ -126,10 +135,17 @@ void BuildDonationRankRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildDonationRank>(root);
     r->uRankBg = Build::At(Build::Sprite(root, "uRankBg", "", 40, 40, 2), {-300, 0, 0});
     r->uRankNum = Build::At(Build::Label(root, "uRankNum", "", 16), {-300, 0, 0});
+    r->uRankNum->set_depth(4);  // read on its medal
     r->uLv = Build::At(Build::Label(root, "uLv", "", 16), {-220, 0, 0});
     r->uNickName = Build::At(Build::Label(root, "uNickName", "", 18), {-100, 0, 0});
-    r->uWeeklyPoint = Build::At(Build::Label(root, "uWeeklyPoint", "", 16), {100, 0, 0});
-    r->uTodayPoint = Build::At(Build::Label(root, "uTodayPoint", "", 16), {250, 0, 0});
+    // Each figure under its own small caption, so a row reads by itself wherever it scrolls.
+    const auto captioned = [&root](const char* name, const char* key, float x) {
+        auto* caption = Build::At(Build::Label(root, std::string("Caption_") + name, qoLocalization::Get(key), 11), {x, 12, 0});
+        caption->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+        return Build::At(Build::Label(root, name, "", 16), {x, -8, 0});
+    };
+    r->uWeeklyPoint = captioned("uWeeklyPoint", "Txt_Guild_Caption_Weekly", 100);
+    r->uTodayPoint = captioned("uTodayPoint", "Txt_Guild_Caption_Today", 250);
 }
 
 void BuildDonationRank(GameObject& root) {
@@ -160,7 +176,7 @@ TOV_CONTENT_CALL("UIGuildDonationPopup.ResetData", [](const SocketJSONObject::Pt
 bool UIListItem_GuildDonation::Init(int32_t p) {
     guild_donationResetCost = DonationConfig("GUILD_DONATION_COUNT_RESET");
     guild_donationResetCnt = DonationConfig("GUILD_DONATION_COUNT_COUNT");
-    SetText(uResetCost, CFunc::T(guild_donationResetCost));
+    SetText(uResetCost, CFunc::T(guild_donationResetCost, true));
     slotIndex = p + 1;
     gDataList = GuildDataBase::I().GetGuildDonationDatas(slotIndex);
     if (gDataList.empty()) return false;
@@ -169,6 +185,13 @@ bool UIListItem_GuildDonation::Init(int32_t p) {
     // A table whose last stage number runs past its rows would index outside the ladder.
     if (slotMax < 0 || static_cast<size_t>(slotMax) >= gDataList.size()) return false;
     const GuildDonationData& item = gDataList[static_cast<size_t>(slotMax)];
+    if (EventRewardCom* icon = RewardComs.get()) {
+        auto shown = std::make_shared<qoDB::ItemInfo>();
+        shown->ItemType = item.donationItemType;
+        shown->ItemID = item.donationItemId;
+        icon->SetReward(shown, 0);
+        icon->onClick = [this](EventRewardCom*) { OnClick_ItemInfo(); };
+    }
     SetText(DonationName, qoLocalization::GetItemName(item.donationItemType, item.donationItemId));
     gInfo = nullptr;
     if (qoDB::Guild* g = GuildUi::MyGuild())
@@ -216,10 +239,18 @@ void UIListItem_GuildDonation::ChangeSlider(int32_t k) {
     const int32_t top = gDataList[static_cast<size_t>(slotMax)].donationItemValue;
     const int32_t donated = gInfo ? gInfo->donationAmount : 0;
     const bool short_ = chosen.donationItemType == static_cast<EUtil::ItemType>(1) && target - donated > DonationOwned(chosen.donationItemId);
-    SetText(Cnt, base::CsFormat::Format(short_ ? "[ff0000]{0}[-]/{1}" : "{0}/{1}", CFunc::T(target), CFunc::T(top)));
+    SetText(Cnt, base::CsFormat::Format(short_ ? "[ff0000]{0}[-]/{1}" : "{0}/{1}", CFunc::T(target, true), CFunc::T(top, true)));
     SetText(uDonationAmount, qoLocalization::Format("Txt_Donation_Use_Quantity", target - donated));
     SetPerData();
     if (UIGuildDonationPopup::GetActive()) UIGuildDonationPopup::GetInst()->InitData();
+}
+
+void UIListItem_GuildDonation::OnSliderChange() {
+    const engine::ui::UISlider* s = uSlider.get();
+    if (!s || gDataList.empty()) return;
+    const int32_t k = slotMax < 1 ? 0 : static_cast<int32_t>(std::lround(s->value() * static_cast<float>(slotMax)));
+    // The value this row set itself comes back here as the stage already chosen.
+    if (k != currentIndex || k < slotMin) ChangeSlider(k);
 }
 
 void UIListItem_GuildDonation::SetPerData() {
@@ -279,9 +310,9 @@ void UIGuildDonationPopup::PlayDonationPose() {
 void UIGuildDonationPopup::Initialize() {
     gList.clear();
     guild_donationSlotCnt = DonationConfig("GUILD_DONATION_SLOT_COUNT");
-    SetText(uL, CFunc::T(DonationOwned(1)));
-    SetText(uL2, CFunc::T(DonationOwned(2)));
-    if (qoDB::Guild* g = GuildUi::MyGuild()) SetText(uL3, CFunc::T(g->gBase->donation));
+    SetText(uL, CFunc::T(DonationOwned(1), true));
+    SetText(uL2, CFunc::T(DonationOwned(2), true));
+    if (qoDB::Guild* g = GuildUi::MyGuild()) SetText(uL3, CFunc::T(g->gBase->donation, true));
     GuildUi::Clear(uGrid.get());
     for (int32_t p = 0; p < guild_donationSlotCnt; ++p) {
         GameObject* go = GuildUi::Row(UIListItem_GuildDonation::kTemplate, uGrid.get(), "Slot_" + std::to_string(p + 1), kDonationRowHeight);
@@ -309,9 +340,9 @@ void UIGuildDonationPopup::InitData() {
         rewards += RewardAmount(chosen) - RewardAmount(reached);
         points += chosen.attendancePoint - reached.attendancePoint;
     }
-    SetText(uGuildDonationCnt, CFunc::T(coins));
-    SetText(uGetItemLabel0, CFunc::T(rewards));
-    SetText(uGetItemLabel1, CFunc::T(points));
+    SetText(uGuildDonationCnt, CFunc::T(coins, true));
+    SetText(uGetItemLabel0, CFunc::T(rewards, true));
+    SetText(uGetItemLabel1, CFunc::T(points, true));
 
     dR = DonationReason::None;
     bool any = false;

@@ -16,6 +16,7 @@
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
 
+class EventRewardCom;
 namespace qoDB {
 class GuildDonationInfo;
 class GuildMember;
@@ -30,11 +31,15 @@ public:
     std::shared_ptr<qoDB::GuildDonationInfo> gInfo;
     engine::Ref<engine::ui::UILabel> DonationName, Cnt, gCnt, uResetCost, uResetCnt, uDonationAmount;
     engine::Ref<engine::ui::UISlider> uSlider;
+    // The slot's item; a tap on it shows the item's information.
+    engine::Ref<EventRewardCom> RewardComs;
     engine::Ref<engine::GameObject> gReset, gComplete;
 
     // Fills the row of list position p (slot p + 1); false when the slot has no ladder.
     bool Init(int32_t p);
     void ChangeSlider(int32_t k);
+    // A drag picks the nearest stage; below the stage already reached it springs back.
+    void OnSliderChange();
     const GuildDonationData& GetDonationData() const { return gDataList[static_cast<size_t>(currentIndex)]; }
     const GuildDonationData& GetBeforeDonationData() const { return gDataList[static_cast<size_t>(slotMin)]; }
     // What the chosen stage still needs over what was donated.

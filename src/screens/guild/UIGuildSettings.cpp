@@ -1,11 +1,14 @@
 #include "screens/guild/UIGuildSettings.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "enums/ItemEnums.h"
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "net/GuildRequests.h"
@@ -62,7 +65,12 @@ void BuildMark(GameObject& root) {
     p->gBGRightBtn = Build::At(Build::Button(root, "gBGRightBtn", ">", p, &UIGuildMarkPopup::OnClick_BgRight, 50, 50, 3), {420, 80, 0})->gameObject();
     p->gMarkLeftBtn = Build::At(Build::Button(root, "gMarkLeftBtn", "<", p, &UIGuildMarkPopup::OnClick_IconLeft, 50, 50, 3), {-160, -130, 0})->gameObject();
     p->gMarkRightBtn = Build::At(Build::Button(root, "gMarkRightBtn", ">", p, &UIGuildMarkPopup::OnClick_IconRight, 50, 50, 3), {420, -130, 0})->gameObject();
-    p->gGold = Build::At(Build::Label(root, "gGold", CFunc::T(kMarkChangeGold), 18), {-100, -240, 0})->gameObject();
+    // The change's price: the gold icon before its amount.
+    GameObject* price = Build::At(Build::Child(root, "gGold")->transform(), {-100, -240, 0})->gameObject();
+    Build::Label(price, "uGoldCost", CFunc::T(kMarkChangeGold), 18);
+    LobbyUi::AmountIcon(*price, "uIconGold", static_cast<int32_t>(EUtil::ItemType::Currency),
+                        static_cast<int32_t>(EUtil::CurrencyType::Gold), {0, 0, 0});
+    p->gGold = price;
     Build::At(Build::Button(root, "Btn_Save", qoLocalization::Get("Txt_Save"), p, &UIGuildMarkPopup::OnClick_Save, 180, 56, 3),
               {100, -240, 0});
 }
@@ -139,12 +147,15 @@ void BuildSetting(GameObject& root) {
     GameObject* joinList = Hidden(Build::At(Build::Child(master, "uMasterJoinType")->transform(), {-200, 60, 0})->gameObject());
     p->uMasterJoinType = joinList;
     Build::Sprite(joinList, "BG", "popup_bg", 220, 130, 20);
-    Build::At(Build::Button(joinList, "Toggle01_00", qoLocalization::Get("Text_Guild_Join_Free"), p,
-                            &UIGuildSettingPopup::OnClick_GuildJoinType, 200, 50, 21),
-              {0, 30, 0});
-    Build::At(Build::Button(joinList, "Toggle01_01", qoLocalization::Get("Text_Guild_Join_Sign"), p,
-                            &UIGuildSettingPopup::OnClick_GuildJoinType, 200, 50, 21),
-              {0, -30, 0});
+    // Each method's choice carries a check shown while it is the chosen one.
+    auto choice = [&](const char* name, const char* key, float y) {
+        auto* b = Build::At(Build::Button(joinList, name, qoLocalization::Get(key), p, &UIGuildSettingPopup::OnClick_GuildJoinType, 200, 50, 21),
+                            {0, y, 0});
+        Hidden(Build::At(Build::Sprite(b->gameObject(), "Check", "Icon_Check", 20, 20, 23), {-80, 0, 0})->gameObject());
+        return engine::Ref<GameObject>(b->gameObject());
+    };
+    p->uMasterJoinTypeFree = choice("Toggle01_00", "Text_Guild_Join_Free", 30);
+    p->uMasterJoinTypeNotFree = choice("Toggle01_01", "Text_Guild_Join_Sign", -30);
     caption(master, "Txt_Guild_Caption_Level", 185, 168, engine::ui::Pivot::Center);
     auto* limit = Build::At(Build::Button(master, "Btn_Limit", "", p, &UIGuildSettingPopup::OnClick_LimitOpen, 180, 44, 3), {60, 130, 0});
     p->uLimitTp = Build::Label(limit->gameObject(), "uLimitTp", qoLocalization::Get("Txt_Level"), 16);
@@ -302,17 +313,15 @@ void MarkFrames(GameObject* grid, int32_t chosen) {
 }  // namespace
 
 void UIGuildMarkPopup::BGSelected() {
-    const std::string name = base::CsFormat::Format("Guild_Icon_Back_{0}", nSelectIconBG);
-    engine::TexturePtr tex = UI::LoadTexture("icon", name);
-    if (!tex) return Debug::Log("CFun SetGuildMark Iconbg textureName =>" + name, DLogType::Log);
+    engine::TexturePtr tex = UI::LoadTexture("icon", base::CsFormat::Format("Guild_Icon_Back_{0}", nSelectIconBG));
+    if (!tex) return Debug::Log("CFun SetGuildMark Iconbg textureName =>" + std::to_string(nSelectIconBG), DLogType::Log);
     if (auto* t = uSelectMarkBg.get()) t->mainTexture = tex;
     MarkFrames(uMarkBgGrid.get(), nSelectIconBG);
 }
 
 void UIGuildMarkPopup::IconSelected() {
-    const std::string name = base::CsFormat::Format("Guild_Icon_Mark_{0}", nSelectIcon);
-    engine::TexturePtr tex = UI::LoadTexture("icon", name);
-    if (!tex) return Debug::Log("CFun SetGuildMark Icon textureName =>" + name, DLogType::Log);
+    engine::TexturePtr tex = UI::LoadTexture("icon", base::CsFormat::Format("Guild_Icon_Mark_{0}", nSelectIcon));
+    if (!tex) return Debug::Log("CFun SetGuildMark Icon textureName =>" + std::to_string(nSelectIcon), DLogType::Log);
     if (auto* t = uSelectMark.get()) t->mainTexture = tex;
     MarkFrames(uMarkGrid.get(), nSelectIcon);
 }
@@ -414,6 +423,7 @@ void UIGuildSettingPopup::InitSetting() {
         // The method starts as the guild's own, a closed guild included: applying without a new
         // choice keeps the guild as it is.
         jType = b.joinMethod;
+        ShowJoinChoice();
         if (b.joinRestriction != JR::NONE) {
             limitType = b.joinRestriction;
             SetText(uLimitTp, GuildUi::RestrictionKindText(limitType));
@@ -439,6 +449,15 @@ void UIGuildSettingPopup::GuildJoinTypeDetail(JT type) {
     jType = type;
     SetText(uMaterJoinType, GuildUi::JoinMethodText(type));
     SetText(uMasterJoinType2, GuildUi::JoinMethodText(type));
+    ShowJoinChoice();
+}
+
+// The check on the drop-down's choice of the method held; a closed guild's method has none.
+void UIGuildSettingPopup::ShowJoinChoice() {
+    for (const auto& [choice, type] : {std::pair{uMasterJoinTypeFree.get(), JT::FREE},
+                                       std::pair{uMasterJoinTypeNotFree.get(), JT::GUILD_LEADER_AGREEMENT}})
+        if (engine::Transform* check = choice ? choice->transform()->Find("Check") : nullptr)
+            check->gameObject()->SetActive(jType == type);
 }
 
 int32_t& UIGuildSettingPopup::EditedValue() {

@@ -71,6 +71,8 @@ public:
     int32_t nLimitValue = 0, nLimitValueEtc = 0;
 
     engine::Ref<engine::GameObject> gMember, gMaster, gMaster_btn, uEdit0, uEdit1, uMasterJoinType, LimitToggle;
+    // The drop-down's two method choices.
+    engine::Ref<engine::GameObject> uMasterJoinTypeFree, uMasterJoinTypeNotFree;
     engine::Ref<engine::ui::UILabel> uMemberLevel, uMemberName, uMemberMasterName, uMemberNum, uMemberJoinType,
         uMemberJoinType2, uMemberIntro, uMemberNotice, uMemberLemitLevel, uMaterLevel, uMaterName, uMaterMasterName,
         uMaterNum, uMaterJoinType, uMasterJoinType2, uLimitTp, uMasterLimitLevel, uMasterOutLabel, uLabelGold, uLabelGem;
@@ -108,4 +110,5 @@ protected:
 private:
     int32_t& EditedValue();
     void ShowValue();
+    void ShowJoinChoice();
 };

@@ -30,13 +30,16 @@
 #include "screens/adventure/UIOutside.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "screens/guild/UIGuildAttendance.h"
+#include "screens/events/EventRewardPanels.h"
 #include "screens/guild/UIGuildDonation.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "data/ConfigDataBase.h"
+#include "state/UnitFormulas.h"
 #include "state/User.h"
 #include "screens/guild/UIGuildMainPopup.h"
 #include "screens/guild/UIGuildSearch.h"
 #include "state/GuildRecords.h"
+#include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/widgets/GuildMarkWidgets.h"
 
@@ -242,7 +245,10 @@ TEST_F(GuildDailyPeerTest, DonationLaddersTotalsTheShopAndOneRequestForEveryChos
         EXPECT_EQ(UIGoodsInfoPopup::GetInst()->label_ItemName->text(), name) << button;
         UIGoodsInfoPopup::SetActive(false);
     }
-    ASSERT_TRUE(click(gold->gameObject(), "btn_ItemInfo"));
+    // The slot's item icon shows its item and opens its information.
+    ASSERT_TRUE(gold->RewardComs.get());
+    EXPECT_EQ(gold->RewardComs->spr_Icon->spriteName(), UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, 1));
+    ASSERT_TRUE(click(gold->gameObject(), "RewardComs/btn_Reward"));
     ASSERT_TRUE(UIGoodsInfoPopup::GetActive());
     EXPECT_EQ(UIGoodsInfoPopup::GetInst()->label_ItemName->text(),
               qoLocalization::GetItemName(gold->gDataList.back().donationItemType, gold->gDataList.back().donationItemId));
@@ -286,6 +292,22 @@ TEST_F(GuildDailyPeerTest, DonationLaddersTotalsTheShopAndOneRequestForEveryChos
     EXPECT_EQ(p->gList[0]->currentIndex, 1);
     EXPECT_EQ(p->gList[1]->slotMin, 1);
     EXPECT_EQ(p->uGuildDonationCnt->text(), "0");
+    // Dragging the slider picks the nearest stage; below the stage reached it springs back.
+    {
+        UIListItem_GuildDonation* row = p->gList[0].get();
+        engine::ui::UISlider* slider = row->uSlider.get();
+        ASSERT_TRUE(slider);
+        ASSERT_TRUE(engine::ui::UIDriver::Drag(slider->gameObject(), {400, 0}));
+        EXPECT_EQ(row->currentIndex, 3);
+        EXPECT_EQ(row->gCnt->text(), "3/3");
+        EXPECT_EQ(row->Cnt->text(), "[ff0000]6,000[-]/6,000");
+        EXPECT_TRUE(Active(p->Btn_DonationDis));
+        ASSERT_TRUE(engine::ui::UIDriver::Drag(slider->gameObject(), {-400, 0}));
+        EXPECT_EQ(row->currentIndex, 1);
+        EXPECT_FLOAT_EQ(slider->value(), 1.0f / 3.0f);
+        EXPECT_EQ(row->gCnt->text(), "1/3");
+        EXPECT_EQ(p->uGuildDonationCnt->text(), "0");
+    }
     EXPECT_EQ(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold), 2000 - 1000);
     // The character's donation pose, then idle again; a rebuild without a donation keeps idle.
     engine::SkeletonAnimationState* pose = p->objSpine->GetComponent<engine::SkeletonAnimation>()->state();
@@ -314,6 +336,25 @@ TEST_F(GuildDailyPeerTest, DonationLaddersTotalsTheShopAndOneRequestForEveryChos
         EXPECT_EQ(Active(p->gList[0]->gReset), c.reset) << c.donated << "/" << c.resets;
         EXPECT_EQ(Active(p->gList[0]->gComplete), c.complete) << c.donated << "/" << c.resets;
     }
+
+    // A reset asks for its gems; confirmed, the server starts the ladder over and counts the reset.
+    for (auto& d : t->MyGuild->myDonations)
+        if (d->itemId == 1) {
+            d->donationAmount = 6000;
+            d->resetCount = 1;
+        }
+    p->Initialize();
+    Frame();
+    ASSERT_TRUE(Active(p->gList[0]->gReset));
+    ASSERT_TRUE(engine::ui::UIDriver::Click(p->gList[0]->gReset.get()));
+    ASSERT_TRUE(UICommon2Popup::GetActive());
+    EXPECT_EQ(UICommon2Popup::GetInst()->label_Title->text(), qoLocalization::Get("Txt_Guild_Donation_Reset_Pop_Title"));
+    ASSERT_TRUE(engine::ui::UIDriver::Click(UICommon2Popup::GetInst()->btn_OK_Paid.get()));
+    ASSERT_TRUE(PumpUntil([&] { return p->gList.size() == 2 && p->gList[0]->gInfo && p->gList[0]->gInfo->donationAmount == 0; }));
+    EXPECT_EQ(p->gList[0]->slotMin, 0);
+    EXPECT_EQ(p->gList[0]->gInfo->resetCount, 1);
+    EXPECT_FALSE(Active(p->gList[0]->gReset));
+    EXPECT_EQ(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem), 500 - 50 - 50);
 
     // The weekly ranking: the donor first; members without a weekly donation rank 0 with the fourth
     // medal and keep the member-list order, which stays so after the screen closes.

@@ -203,6 +203,7 @@ TEST_F(GuildScreensPeerTest, FindingWaitingApplyingJoiningAndLeaving) {
     UIGuildSettingPopup* settings = UIGuildSettingPopup::GetInst();
     Frame();
     EXPECT_TRUE(settings->gMaster->activeSelf());
+    EXPECT_EQ(settings->uMaterJoinType->text(), qoLocalization::Get("Txt_Guild_Join_Unable"));
     EXPECT_EQ(settings->uMasterLimitLevel->text(), "30");
     EXPECT_EQ(settings->uMasterOutLabel->text(), qoLocalization::Get("Txt_Guild_Withdrawal"));
     // Dissolving is the leader's button and only says it is not offered: no request goes out.
@@ -225,6 +226,55 @@ TEST_F(GuildScreensPeerTest, FindingWaitingApplyingJoiningAndLeaving) {
             EXPECT_EQ(e.json->GetFieldInt("joinRestrictionValue", -1), 30);
         }
     CloseBox();
+
+    // The value arrows step by the kind's step within its range; the arena kinds keep a value of
+    // their own beside the level's.
+    using GMT = EUtil::GuildMemberType;
+    settings->InitSetting();
+    // A closed guild's method checks neither choice; a choice checks itself and closes the list.
+    auto checked = [](const engine::Ref<engine::GameObject>& choice) {
+        return choice->transform()->Find("Check")->gameObject()->activeSelf();
+    };
+    EXPECT_FALSE(checked(settings->uMasterJoinTypeFree));
+    EXPECT_FALSE(checked(settings->uMasterJoinTypeNotFree));
+    settings->OnClick_JoinTypeOpen();
+    settings->OnClick_GuildJoinType(settings->uMasterJoinTypeNotFree.get());
+    EXPECT_EQ(settings->jType, EUtil::GuildJoinType::GUILD_LEADER_AGREEMENT);
+    EXPECT_TRUE(checked(settings->uMasterJoinTypeNotFree));
+    EXPECT_FALSE(checked(settings->uMasterJoinTypeFree));
+    EXPECT_FALSE(settings->uMasterJoinType->activeSelf());
+    EXPECT_EQ(settings->uMaterJoinType->text(), qoLocalization::Get("Text_Guild_Join_Sign"));
+    settings->OnClick_Right();
+    EXPECT_EQ(settings->uMasterLimitLevel->text(), "35");
+    settings->OnClick_LimitOpen();
+    settings->OnClick_LimitType(CFunc::FindDeepChild(settings->LimitToggle.get(), "Toggle01_01"));
+    EXPECT_FALSE(settings->LimitToggle->activeSelf());
+    EXPECT_EQ(settings->limitType, EUtil::GuildJoinRestriction::Coliseum);
+    EXPECT_EQ(settings->uLimitTp->text(), qoLocalization::Get("Txt_Colosseum"));
+    EXPECT_EQ(settings->uMasterLimitLevel->text(), "0");
+    for (int i = 0; i < 21; ++i) settings->OnClick_Right();
+    EXPECT_EQ(settings->uMasterLimitLevel->text(), CFunc::T(2000));
+    settings->OnClick_Left();
+    EXPECT_EQ(settings->nLimitValueEtc, 1900);
+    EXPECT_EQ(settings->nLimitValue, 35);
+    // A vice leader edits as the leader does, a member only reads; a guild of one dissolves.
+    for (const auto& [type, master] : {std::pair{GMT::VICE_LEADER, true}, std::pair{GMT::MEMBER, false}}) {
+        t->MyGuildMemberType = type;
+        settings->InitSetting();
+        EXPECT_EQ(settings->gMaster->activeSelf(), master) << static_cast<int>(type);
+        EXPECT_EQ(settings->gMaster_btn->activeSelf(), master) << static_cast<int>(type);
+        EXPECT_EQ(settings->gMember->activeSelf(), !master) << static_cast<int>(type);
+        EXPECT_EQ(settings->uEdit0->activeSelf(), master) << static_cast<int>(type);
+    }
+    EXPECT_EQ(settings->uMemberLemitLevel->text(), "30");
+    EXPECT_EQ(settings->uMemberJoinType->text(), qoLocalization::Get("Txt_Guild_Join_Unable"));
+    const int32_t memberCount = t->MyGuild->gBase->memberNum;
+    t->MyGuild->gBase->memberNum = 1;
+    settings->InitSetting();
+    EXPECT_EQ(settings->uMasterOutLabel->text(), qoLocalization::Get("Txt_Guild_Dissolution"));
+    t->MyGuild->gBase->memberNum = memberCount;
+    t->MyGuildMemberType = GMT::LEADER;
+    settings->InitSetting();
 
     // The mark: it opens on the pages of its numbers; a change costs gold, an unchanged one asks nothing.
     UIGuildMarkPopup::SetActive(true, false, 62, 37);
