@@ -1,6 +1,7 @@
 // The dispatch requests and replies. Each reply reads everything it needs before it writes the
 // player state, so an unreadable reply changes nothing.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,12 +127,54 @@ void RecvDispatchStart(SocketManager& m, const SocketIOEvent& e) {
     });
 }
 
+using DispatchRequests::Rewards;
+
+// The rewards of finished dispatches, the special ones first and marked so; none when the reply
+// carries none. Read before the reply writes anything.
+std::optional<Rewards> ReadRewards(const JsonPtr& rewards) {
+    if (!rewards) return std::nullopt;
+    auto common = qoDB::InGameReward::GetInGameRewards(Opt(rewards, "common"));
+    auto special = qoDB::InGameReward::GetInGameRewards(Opt(rewards, "special"));
+    Rewards all;
+    if (special)
+        for (const auto& r : *special) {
+            if (!r) continue;
+            r->IsSpecial = true;
+            all.push_back(r);
+        }
+    if (common)
+        for (const auto& r : *common)
+            if (r) all.push_back(r);
+    return all;
+}
+
+void ApplyRewards(const Rewards& all, const InfoPtr& info, bool immediatelyDetailClose) {
+    const auto items = qoDB::InGameReward::GetItemInfos(std::optional<Rewards>(all));
+    if (qoTables* t = RPro::LT()) {
+        t->LocalGetRewardsInsertCurrentLobbyEvent(0, 0, items, EUtil::UIRewardStartType::None);
+        t->CheckGetUnitsAndSkills(0, items, nullptr, true, true);
+    }
+    auto refresh = [info] {
+        HudCurrency();
+        ReInitialize(info, true);
+    };
+    if (immediatelyDetailClose) refresh();
+    if (const auto& show = DispatchRequests::hooks().showRewards) {
+        show(all, immediatelyDetailClose ? std::function<void()>{} : std::function<void()>(refresh));
+        return;
+    }
+    Debug::LogWarning("DispatchReward: no reward popup to show the rewards (" +
+                      std::to_string(all.size()) + " rewards)");
+    if (!immediatelyDetailClose) refresh();
+}
+
 void Finish(SocketManager& m, const SocketIOEvent& e, const Request& r, bool immediately) {
     Reply(m, e, r, [&](const JsonPtr& data) {
         InfoPtr info = ReadInfo(data);
+        const std::optional<Rewards> rewards = ReadRewards(Opt(data, "rewards"));
         DispatchRequests::DispatchCheck(Opt(data, "list"));
         BattleContent::UpdateTicketList(Opt(data, "tickets"));
-        DispatchRequests::DispatchReward(Opt(data, "rewards"), info, immediately);
+        if (rewards) ApplyRewards(*rewards, info, immediately);
     });
 }
 
@@ -159,10 +202,11 @@ void RecvDispatchFinishPay(SocketManager& m, const SocketIOEvent& e) {
     Reply(m, e, kFinishPay, [&](const JsonPtr& data) {
         InfoPtr info = ReadInfo(data);
         auto amounts = UpdateInfos(data);
+        const std::optional<Rewards> rewards = ReadRewards(Opt(data, "rewards"));
         DispatchRequests::DispatchCheck(Opt(data, "list"));
         BattleContent::UpdateTicketList(Opt(data, "tickets"));
         SetItemCounts(amounts);
-        DispatchRequests::DispatchReward(Opt(data, "rewards"), info, true);
+        if (rewards) ApplyRewards(*rewards, info, true);
         HudCurrency();
         int32_t& id = DispatchRequests::State().dispatchID;
         LocalAlarm::SetLocalPushCancel(id);
@@ -262,36 +306,7 @@ void DispatchCheck(const JsonPtr& list) {
 
 void DispatchReward(const JsonPtr& rewards, const std::shared_ptr<qoDB::UserDispatchInfo>& info,
                     bool immediatelyDetailClose) {
-    if (!rewards) return;
-    auto common = qoDB::InGameReward::GetInGameRewards(Opt(rewards, "common"));
-    auto special = qoDB::InGameReward::GetInGameRewards(Opt(rewards, "special"));
-    Rewards all;
-    if (special)
-        for (const auto& r : *special) {
-            if (!r) continue;
-            r->IsSpecial = true;
-            all.push_back(r);
-        }
-    if (common)
-        for (const auto& r : *common)
-            if (r) all.push_back(r);
-    const auto items = qoDB::InGameReward::GetItemInfos(std::optional<Rewards>(all));
-    if (qoTables* t = RPro::LT()) {
-        t->LocalGetRewardsInsertCurrentLobbyEvent(0, 0, items, EUtil::UIRewardStartType::None);
-        t->CheckGetUnitsAndSkills(0, items, nullptr, true, true);
-    }
-    auto refresh = [info] {
-        HudCurrency();
-        ReInitialize(info, true);
-    };
-    if (immediatelyDetailClose) refresh();
-    if (const auto& show = hooks().showRewards) {
-        show(all, immediatelyDetailClose ? std::function<void()>{} : std::function<void()>(refresh));
-        return;
-    }
-    Debug::LogWarning("DispatchReward: no reward popup to show the rewards (" +
-                      std::to_string(all.size()) + " rewards)");
-    if (!immediatelyDetailClose) refresh();
+    if (const std::optional<Rewards> all = ReadRewards(rewards)) ApplyRewards(*all, info, immediatelyDetailClose);
 }
 
 }  // namespace DispatchRequests

@@ -15,6 +15,7 @@
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/LegacyAnimation.h"
+#include "engine/Material.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
@@ -180,9 +181,10 @@ void UIListItem_EventPackage_Type62::SetEventInfo() {
 }
 
 engine::Routine UIListItem_EventPackage_Type62::TimerRoutine() {
+    timerFinished = false;
     while (true) {
         TimerStep();
-        if (nextRewardTime == base::DateTime::MinValue() && !(EventClock::Now() < maxRewardTime)) co_return;
+        if (timerFinished) co_return;
         co_await engine::WaitForSeconds{1.0};
     }
 }
@@ -217,7 +219,8 @@ bool UIListItem_EventPackage_Type62::SetTimerText() {
     if (now < maxRewardTime) return true;  // a reward time has just passed
     Show(obj_CompleteLabel, true);
     Show(obj_RemainTimeObj, false);
-    // Every time has passed: the routine ends after this step (it checks the same times).
+    // Every time has passed: the routine ends after this step, on this step's reading of the clock.
+    timerFinished = true;
     return true;
 }
 
@@ -264,6 +267,9 @@ void UIListItem_EventPackage_Type62::SetSDChar(bool allReceived) {
     Show(obj_Dust, !allReceived);
     if (auto* anim = model->GetComponentInChildren<engine::Animation>(true))
         anim->Play(modelPath + (allReceived ? "_idle" : "_go"));
+    // The walker is lit by the interface, not by the scene's light probes.
+    for (engine::Renderer* r : model->GetComponentsInChildren<engine::Renderer>(true))
+        if (r->skinned) r->lightProbeUsage = engine::LightProbeUsage::Off;
 }
 
 void UIListItem_EventPackage_Type62::OnClick_RewardReceive() {
@@ -321,7 +327,8 @@ UIListItem_EventPackage_Type62* UIEvent::GetSpecialTimeMissionPackage() const {
 namespace {
 
 // The tutorial table's positions of this panel: its reward pointer, the next reward's countdown and
-// the receive button of reward `value` (a tap there claims that reward through the button).
+// the receive button of reward `value`; a tap there claims the reward of slot `value` whether or not
+// its button shows (the server decides).
 constexpr auto kTutoReward = Tutorial::AlarmPosition::UILobby_Event_SpecialTimeMission_Reward;
 constexpr auto kTutoTime = Tutorial::AlarmPosition::UILobby_Event_SpecialTimeMission_Time;
 constexpr auto kTutoReceiveBtn = Tutorial::AlarmPosition::UILobby_Event_SpecialTimeMission_ReceiveBtn;
@@ -342,6 +349,9 @@ UIListItem_EventPackage_Type62* FirstSpecialTimePanel() {
     Tutorial::TutorialFunc::RegisterTarget(kTutoReceiveBtn, [](int32_t value) -> GameObject* {
         UIListItem_EventPackage_Type62* p = FirstSpecialTimePanel();
         return p ? p->GetSpecialRewardReciveBtnTr(value) : nullptr;
+    });
+    Tutorial::TutorialFunc::RegisterAction(kTutoReceiveBtn, [](int32_t value) {
+        if (UIListItem_EventPackage_Type62* p = FirstSpecialTimePanel()) p->GetRewardReceive(value + 1);
     });
     return true;
 }();

@@ -98,6 +98,7 @@ private:
     base::DateTime maxRewardTime = base::DateTime::MinValue();
     engine::Ref<engine::GameObject> objMesh;
     engine::Coroutine timerProc;
+    bool timerFinished = false;  // the last step found every reward time passed
     int32_t latestSlot = 0;
     std::string modelPath;
 };

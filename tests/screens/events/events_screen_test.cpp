@@ -954,6 +954,24 @@ TEST_F(SpecialTimePanelTest, TheTutorialsTargetsResolveOnTheOpenPanelAndTheRecei
     Tutorial::TutorialFunc::AlarmClickNext(P::UILobby_Event_SpecialTimeMission_ReceiveBtn, 0);
     ASSERT_FALSE(Kept().empty());
     EXPECT_EQ(Kept().back(), R"(event:timeMissionGet {"eventId":907,"groupId":40,"seq":1})");
+    // The tutorial claims slot 1 for the player though its time is still ahead and its button hidden.
+    EXPECT_FALSE(Shown(p->SpecialRewardInfos[1].btn_Receive));
+    Tutorial::TutorialFunc::AlarmClickNext(P::UILobby_Event_SpecialTimeMission_ReceiveBtn, 1);
+    EXPECT_EQ(Kept().back(), R"(event:timeMissionGet {"eventId":907,"groupId":40,"seq":2})");
+}
+
+// Every reward time already passed when the panel opens: its first tick shows the completed label
+// and the timer ends there.
+TEST_F(SpecialTimePanelTest, AllTimesPassedCompletesAtTheFirstTickAndStopsTheTimer) {
+    record->sourceTime = now.AddMinutes(-100);
+    UIEvent* e = Open({Event(907)});
+    auto* p = Panel<UIListItem_EventPackage_Type62>(e);
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(Shown(p->obj_CompleteLabel));
+    EXPECT_FALSE(Shown(p->obj_RemainTimeObj));
+    EXPECT_FALSE(p->TimerRunning());
+    EXPECT_EQ(p->LatestSlot(), 2);
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(Shown(p->SpecialRewardInfos[i].btn_Receive)) << i;
 }
 
 }  // namespace

@@ -1798,6 +1798,42 @@ TEST_F(RoadMapScreenTest, TheArrowsScrollToTheEndsAndHideThere) {
     EXPECT_FALSE(p->obj_LeftArrow->activeSelf());
 }
 
+// An arrow shows once the view is more than 10 away from its end; a press during a scroll goes on
+// from where the view is, with a full count of steps.
+TEST_F(RoadMapScreenTest, TheArrowsShowPastTenFromTheEndsAndAPressRestartsFromTheView) {
+    UIListItem_EventPackage_Type115* p = OpenMap(50);
+    ASSERT_TRUE(p);
+    const struct {
+        float pos;
+        bool left, right;
+    } cases[] = {
+        {p->leftMaxPos, false, true},       {p->leftMaxPos - 10, false, true}, {p->leftMaxPos - 11, true, true},
+        {p->rightMaxPos + 11, true, true},  {p->rightMaxPos + 10, true, false}, {p->rightMaxPos, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pos);
+        engine::Vector3 at = p->sv_View->transform()->localPosition();
+        at.x = c.pos;
+        p->sv_View->transform()->set_localPosition(at);
+        p->OnDragSvViewFinish();
+        EXPECT_EQ(p->obj_LeftArrow->activeSelf(), c.left);
+        EXPECT_EQ(p->obj_RightArrow->activeSelf(), c.right);
+    }
+    engine::Vector3 at = p->sv_View->transform()->localPosition();
+    at.x = p->leftMaxPos;
+    p->sv_View->transform()->set_localPosition(at);
+    p->sv_View->panel()->clipOffset.x = 0;
+    p->OnClick_SvViewRight();
+    for (int32_t i = 0; i < 10 && p->ViewPos() >= p->leftMaxPos; ++i) Frame();
+    const float moved = p->ViewPos();
+    ASSERT_LT(moved, p->leftMaxPos);
+    ASSERT_TRUE(p->Scrolling());
+    p->OnClick_SvViewRight();
+    for (int32_t i = 0; i < 50 && p->Scrolling(); ++i) Frame();
+    EXPECT_FLOAT_EQ(p->ViewPos(), moved - p->scrollSpeed * p->scrollCount);
+    EXPECT_FLOAT_EQ(p->sv_View->panel()->clipOffset.x, p->leftMaxPos - p->ViewPos());
+}
+
 // The slime tower screen draws the game's queue as a zigzag column of slimes in their side's look;
 // a matching tap knocks the lowest out and the column shows the queue again, a wrong one marks a miss.
 TEST_F(TreasureScreenTest, TheSlimeTowerDrawsItsBlocksAndMarksTheMisses) {

@@ -17,6 +17,7 @@
 #include "state/ItemInfo.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "state/MailNoticeRecords.h"
+#include "state/TimeManager.h"
 #include "tutorial/TargetChecks.h"
 
 namespace dispatch_test {
@@ -275,6 +276,58 @@ TEST_F(DispatchTest, FinishRepliesApplyRewardsSpecialFirstAndRefreshWhenTheyShou
     EXPECT_TRUE(order.empty());
     EXPECT_FALSE(p->dispatchListItems[2]->IsRefreshPossible());
     EXPECT_EQ(t->UserDispatchSimpleInfo->udSimpleDataList.size(), 3u);
+}
+
+// An instant finish whose rewards do not read is refused whole: the summary, the screen and the
+// pending id stay, and nothing is shown; the finish that follows is applied as usual.
+TEST_F(DispatchTest, AnUnreadableRewardLeavesTheDispatchStateAsItWas) {
+    size_t shown = 0;
+    DispatchRequests::hooks().showRewards = [&](const DispatchRequests::Rewards&, std::function<void()>) { ++shown; };
+    UIDispatch* p = Open(kThree);
+    DispatchRequests::SendDispatchFinishPay(*manager, 102);
+    const std::vector<Row> after = {kThree[0], kThree[1], {3, 102, 0, "[]", 600, 0}};
+    const std::string bad = R"(,"rewards":{"common":[],"special":[{"id":0,"itemId":2,"itemType":1,"freeAmount":"lots","paidAmount":0,"groupId":0,"isHotevent":false}]})";
+    Recv("dispatch:finishPay", Data(after, 300, 0, bad));
+    EXPECT_FALSE(t->UserDispatchSimpleInfo);
+    EXPECT_EQ(DispatchRequests::State().dispatchID, 102);
+    EXPECT_FALSE(p->dispatchListItems[2]->IsRefreshPossible());
+    EXPECT_EQ(shown, 0u);
+    const std::string good = R"(,"rewards":{"common":[],"special":[{"id":0,"itemId":2,"itemType":1,"freeAmount":10,"paidAmount":0,"groupId":0,"isHotevent":false}]})";
+    Recv("dispatch:finishPay", Data(after, 300, 0, good));
+    ASSERT_TRUE(t->UserDispatchSimpleInfo);
+    EXPECT_EQ(DispatchRequests::State().dispatchID, -1);
+    EXPECT_TRUE(p->dispatchListItems[2]->IsRefreshPossible());
+    EXPECT_EQ(shown, 1u);
+}
+
+// The summary is replaced by every start, finish and cancel; its countdown starts only while a
+// dispatch with units is still running.
+TEST_F(DispatchTest, TheSummaryCountdownStartsOnlyWhileADispatchRuns) {
+    TimeManager* kept = TimeManager::Current();
+    auto* tm = engine::GameObject::Create("Time")->AddComponent<TimeManager>();
+    TimeManager::SetCurrent(tm);
+    struct Case {
+        const char* list;
+        size_t count;
+        bool counts;
+    };
+    const Case cases[] = {
+        {R"([{"units":[],"remain":[60,30]},{"units":[1001],"remain":[60,0]}])", 2, false},  // none sent, one ended
+        {R"([{"units":[1001,1002],"remain":[600,90]}])", 1, true},
+        {"null", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        tm->RemoveAllTimer();
+        const auto before = t->UserDispatchSimpleInfo;
+        DispatchRequests::DispatchCheck(std::string_view(c.list) == "null" ? nullptr : SocketJSONObject::Create(c.list));
+        ASSERT_TRUE(t->UserDispatchSimpleInfo);
+        EXPECT_NE(t->UserDispatchSimpleInfo, before);
+        EXPECT_EQ(t->UserDispatchSimpleInfo->udSimpleDataList.size(), c.count);
+        EXPECT_EQ(tm->RemainTimers().count(EUtil::RemainTimerType::Dispatch), c.counts ? 1u : 0u);
+    }
+    TimeManager::SetCurrent(kept);
+    engine::Object::DestroyImmediate(tm->gameObject());
 }
 
 class DispatchDetailTest : public DispatchTest {

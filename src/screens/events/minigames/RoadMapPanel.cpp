@@ -346,7 +346,7 @@ void UIListItem_EventPackage_Type115::OnClick_SvViewRight() {
 void UIListItem_EventPackage_Type115::StartMove(int32_t dir) {
     // A new press replaces the running scroll from where the view is.
     moveDir_ = dir;
-    moveSteps_ = static_cast<int32_t>(scrollCount);
+    moveSteps_ = static_cast<int32_t>(std::ceil(scrollCount));  // a step while fewer than scrollCount were made
     moveWait_ = true;
 }
 
