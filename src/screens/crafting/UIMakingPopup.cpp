@@ -37,6 +37,7 @@
 #include "ui/widgets/UICenterOnChildEx.h"
 #include "tutorial/TutorialFunc.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIScrollView3.h"
@@ -953,11 +954,16 @@ std::pair<std::string, std::string> UIListItem_MakingEquip::StatTexts(const qoDB
             base::CsFormat::Format("{0}%", row->GetHPRate(false) / 100.0f)};
 }
 
+int32_t UIListItem_MakingEquip::EquipID() const {
+    return _data ? _data->EquipmentID : 0;
+}
+
 void UIListItem_MakingEquip::Initialize(std::shared_ptr<qoDB::EquipmentItem> data) {
     _data = std::move(data);
     CraftClear(tr_Item.get());
+    listItem = nullptr;
     if (!_data) return;
-    UIListItem_Item::Make(tr_Item->transform(), _data, false);
+    listItem = SetEquipItemObj(_data, tr_Item.get(), false);
     const auto [ap, hp] = StatTexts(*_data);
     SetText(label_Ap.get(), ap);
     SetText(label_Hp.get(), hp);
@@ -998,7 +1004,10 @@ void UIDirection_Itemnew::Initialize(std::shared_ptr<qoDB::ItemInfo> item, Cat c
         UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(rarity.get()),
                                    ref.rarity == EUtil::Rarity::None ? EUtil::Rarity::Normal : ref.rarity);
     }
-    StartCoroutine(ReportLater());
+    if (UI* root = UI::Inst())
+        root->StartCoroutine(ReportLater());
+    else
+        StartCoroutine(ReportLater());
 }
 
 // The unit's own model (no costume), drawn over the popup's panels, tinted as owned, on the
