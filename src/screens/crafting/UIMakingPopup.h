@@ -202,7 +202,7 @@ private:
 class UIListItem_MakingEquip : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_MakingEquip";
-    engine::Ref<engine::GameObject> tr_Item, btn_Equip;
+    engine::Ref<engine::GameObject> tr_Item, obj_Ap, obj_Hp, btn_Equip;
     engine::Ref<engine::ui::UILabel> label_Ap, label_Hp;
     // The copy's icon in tr_Item, named after its equipment row id.
     engine::Ref<UIListItem_Item> listItem;
