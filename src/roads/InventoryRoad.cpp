@@ -10,6 +10,8 @@
 #include "engine/ui/UILabel.h"
 #include "screens/adventure/UIOutside.h"
 #include "engine/ui/UIButton.h"
+#include "engine/render/Screenshots.h"
+#include "engine/ui/UIDriver.h"
 #include "screens/crafting/UIMakingPopup.h"
 #include "screens/equipment/ItemUIComponent.h"
 #include "screens/equipment/UIEquipment.h"
@@ -28,6 +30,7 @@
 #include "state/ItemInfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/UIListItem_Item.h"
 
 namespace RoadKit {
@@ -69,6 +72,10 @@ struct InventoryRoadState {
     int64_t selectBefore = 0;
     bool workshopOpened = false, reinforceAsked = false, reinforcePlayed = false, reinforced = false, workshopClosed = false;
     bool craftOpened = false, craftAsked = false, presented = false, craftClosed = false;
+    // The weapon recipe's equipment material: its copy choice opened from its cell, read, and a
+    // copy chosen (the second listed, else the first) before the craft.
+    bool choiceAsked = false, choiceDone = false;
+    int32_t choiceLooks = 0;  // looks since the choice showed: it is touched once it has settled
     // A refused break or craft: its message was closed and the press may come again, once.
     bool breakRefused = false, breakRetried = false, craftRefused = false, craftRetried = false;
     bool extendRefused = false, extendRetried = false;
@@ -166,10 +173,42 @@ bool InventoryRoadIdle() {
            !UISelectBoxPopup::GetActive();
 }
 
-// The new-item presentation as the player sees it: plain with the grade frame that shows, or
-// exclusive.
 UIMakingPopup* InventoryRoadCrafting() {
     return UIMakingPopup::GetActive() ? UIMakingPopup::GetInst() : nullptr;
+}
+
+// The path of an object from the screen root of that name ("Root/child/.../object").
+std::string InventoryRoadPathIn(const engine::GameObject* go, const std::string& root) {
+    std::string path;
+    for (const engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
+        path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
+        if (t->gameObject()->name() == root) return path;
+    }
+    return "-";
+}
+
+// The copy choice's rows in view, in list order.
+std::vector<UIListItem_MakingEquip*> InventoryRoadCopyRows(UIMakingEquipPopup& p) {
+    std::vector<std::pair<int32_t, UIListItem_MakingEquip*>> shown;
+    for (UIListItem_MakingEquip* row : p.gameObject()->GetComponentsInChildren<UIListItem_MakingEquip>(false))
+        if (row->_data)
+            if (const auto* item = row->gameObject()->GetComponent<UIScrollView3Item>()) shown.emplace_back(item->Index, row);
+    std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<UIListItem_MakingEquip*> out;
+    for (const auto& [index, row] : shown) out.push_back(row);
+    return out;
+}
+
+// What the copy choice shows: the copy in use, then each listed copy with its two stat lines.
+std::string InventoryRoadCopyChoice(const UIMakingEquipPopup& p, const std::vector<UIListItem_MakingEquip*>& rows) {
+    const UIListItem_Item* current =
+        p.currentItem && p.currentItem->activeSelf() ? p.currentItem->GetComponentInChildren<UIListItem_Item>(false) : nullptr;
+    std::string out = "in use " + (current && current->equipItem ? std::to_string(current->equipItem->ID) : std::string("none"));
+    out += ", " + std::to_string(rows.size()) + " listed";
+    for (const UIListItem_MakingEquip* row : rows)
+        out += " (" + std::to_string(row->_data->ID) + ": " + LabelText(row->label_Ap.get()) + " / " + LabelText(row->label_Hp.get()) + ")";
+    if (p.obj_NoneEquip && p.obj_NoneEquip->activeSelf()) out += ", none to choose";
+    return out;
 }
 
 std::string InventoryRoadShownText(const engine::ui::UILabel* label) {
@@ -214,6 +253,8 @@ std::string InventoryRoadChooseOne(const UISelectBoxPopup& p) {
            ", count \"" + LabelText(p.label_SliderCount.get()) + "\"";
 }
 
+// The new-item presentation as the player sees it: plain with the grade frame that shows, or
+// exclusive.
 std::string InventoryRoadPresentation(const UIDirection_Itemnew& d) {
     if (d.obj_ExclusiveItem && d.obj_ExclusiveItem->activeSelf()) return "exclusive";
     std::string frame = "no frame";
@@ -729,9 +770,39 @@ HeadlessScript::Script InventoryRoad() {
         watch();
         return r.workshopClosed && !r.craftOpened && InLobby() ? std::string("Btn_Manufacture/UnLock") : "-";
     }));
+    s.rules.push_back(rule("crafting: material choice", [&r] {
+        UIMakingPopup* c = InventoryRoadCrafting();
+        if (!c || r.craftAsked || r.choiceAsked || MessageOpen() || UIMakingEquipPopup::GetActive()) return std::string("-");
+        for (const auto& cell : c->_makeMyList)
+            if (const UIListItem_MakeMyList* m = cell.get(); m && m->Data() && m->Data()->ItemType == EUtil::ItemType::EquipItem)
+                return InventoryRoadPathIn(m->gameObject(), "UIMakingPopup") + "/btn_Select";
+        r.choiceAsked = r.choiceDone = true;  // the recipe needs no equipment: nothing to choose
+        return std::string("-");
+    }));
+    s.rules.push_back(StepWhen(
+        "material choice: a copy",
+        [&r] {
+            const bool up = r.choiceAsked && !r.choiceDone && UIMakingEquipPopup::GetActive() && !MessageOpen();
+            r.choiceLooks = up ? r.choiceLooks + 1 : 0;
+            return up && r.choiceLooks > engine::render::Screenshots::kSettleFrames;
+        },
+        [&r] {
+            r.choiceDone = true;
+            engine::render::Screenshots::CaptureTouch("material choice: a copy");
+            UIMakingEquipPopup* p = UIMakingEquipPopup::GetInst();
+            const std::vector<UIListItem_MakingEquip*> rows = InventoryRoadCopyRows(*p);
+            Say("inventory-road: the material choice shows " + InventoryRoadCopyChoice(*p, rows));
+            UIListItem_MakingEquip* pick = rows.size() >= 2 ? rows[1] : rows.empty() ? nullptr : rows[0];
+            if (!pick) {
+                engine::ui::UIDriver::Click(p->gameObject(), "btn_Exit");
+                return;
+            }
+            Say("inventory-road: the material choice takes copy " + std::to_string(pick->_data->ID));
+            if (!engine::ui::UIDriver::Click(pick->btn_Equip.get())) Say("inventory-road: the copy's button was covered");
+        }));
     s.rules.push_back(rule("crafting: make", [&r] {
         const bool again = r.craftRefused && !r.craftRetried;
-        return UIMakingPopup::GetActive() && (!r.craftAsked || again) && !MessageOpen()
+        return UIMakingPopup::GetActive() && r.choiceDone && !UIMakingEquipPopup::GetActive() && (!r.craftAsked || again) && !MessageOpen()
                    ? std::string("UIMakingPopup/obj_RightLine/btn_Make")
                    : "-";
     }, 2));
@@ -924,6 +995,7 @@ HeadlessScript::Script InventoryRoad() {
             r.selectDone = true;
         }
         if (name == "workshop: reinforce") r.reinforceAsked = true;
+        if (name == "crafting: material choice") r.choiceAsked = true;
         if (name == "crafting: make") r.craftAsked = true;
         if (name == "crafting: other goods tab") r.otherTab = true;
         if (name == "crafting: make other goods") r.otherAsked = true;

@@ -13,6 +13,7 @@
 #include "diagnostics/Debug.h"
 #include "state/BattleBeginInfo.h"
 #include "state/EquipmentItem.h"
+#include "state/EquipmentTexts.h"
 #include "state/RPro.h"
 #include "state/UnitStat.h"
 
@@ -70,18 +71,11 @@ StatInfoRT EquipStatRT::GetEquipAddOptionStatRT(const EquipmentItem* item, float
     if (!item || item->option.empty()) return stat;
     auto row = RowOf(item);
     if (!row) return stat;
-    for (size_t i = 0; i < item->option.size(); ++i) {
-        const int32_t code = item->option[i];
-        auto option = EquipmentDataBase::I().GetEquipmentOption(*row, code, static_cast<int32_t>(i));
-        if (!option) {
-            Debug::Log(ColorString::RedString(base::CsFormat::Format(
-                           "Not EquipAddOption EquipId : {0} EquipOption : {1} Seq {2}", item->EquipmentID,
-                           code, static_cast<int32_t>(i))),
-                       DLogType::Log);
-            continue;
-        }
-        const float v = option->optionValue;
-        switch (option->optionType) {
+    // Each kind's options are summed first (a code without its option row is logged and
+    // skipped) and each sum applied once, kinds in the order first met.
+    for (const EquipmentTexts::OptionSum& sum : EquipmentTexts::SumOptions(*item, false)) {
+        const float v = sum.value;
+        switch (sum.type) {
             case AddType::AP_PER:
                 stat.ap += v * prevAP;
                 break;
@@ -186,8 +180,8 @@ StatInfoRT EquipStatRT::GetEquipItemStatRT(int32_t unitId) {
     for (const auto* item : {w.get(), d.get(), a1.get(), a2.get()}) {
         if (!item) continue;
         StatInfoRT o = GetEquipAddOptionStatRT(item, prevAP, prevHP);
-        o.ap = static_cast<float>(Trunc(o.ap));
-        o.hp = static_cast<float>(Trunc(o.hp));
+        o.ap = static_cast<float>(UnitStat::FloorToInt(o.ap));
+        o.hp = static_cast<float>(UnitStat::FloorToInt(o.hp));
         bonus.AddStat(o);
     }
     return bonus;

@@ -2,8 +2,8 @@
 // driven by its built-in inventory-road script: the inventory from the lobby ("lobby:equiplist"),
 // one plain weapon broken in break mode, one slot extension, one box opened, the workshop from the
 // content list with one reinforcement, one elevation and one smelting, one craft from the HUD's crafting button with its
-// new-item presentation, a craft on the other goods tab and a look at the event tab, and back in
-// the lobby; and the same road when the servers refuse once.
+// equipment material's copy chosen and its new-item presentation, a craft on the other goods tab and a look at the
+// event tab, and back in the lobby; and the same road when the servers refuse once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,7 +57,8 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
                              "item details: next", "item details: close", "inventory: close",
                              "content list: workshop", "workshop: the weapon", "workshop: reinforce", "workshop: compose tab",
                              "workshop: compose target", "workshop: close",
-                             "lobby: crafting", "crafting: make", "new item: close", "crafting: other goods tab",
+                             "lobby: crafting", "crafting: material choice", "material choice: a copy", "crafting: make",
+                             "new item: close", "crafting: other goods tab",
                              "crafting: make other goods", "crafting: event tab", "crafting: close",
                              "lobby: roster after a loss", "equipment inventory: sell mode", "equipment inventory: pick",
                              "equipment inventory: cancel", "equipment inventory: close", "roster: close",
@@ -80,6 +81,11 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
     const std::string browsed = out.substr(browse, out.find('\n', browse) - browse);
     EXPECT_NE(browsed.find(", arrows shown yes, share shown yes"), std::string::npos) << browsed;
     EXPECT_EQ(browsed.find(" from 0 "), std::string::npos) << browsed;
+    // The weapon recipe's copy choice lists both plain weapons with their stat lines, the first
+    // in use; the second is chosen, and the craft names it.
+    EXPECT_TRUE(has("inventory-road: the material choice shows in use 9200001, 2 listed (9200001: 12 / 5) (9200002: 12 / 5)"))
+        << out;
+    EXPECT_TRUE(has("inventory-road: the material choice takes copy 9200002")) << out;
     // The other goods tab reads its recipe's crafts left and crafts it; the event tab its period.
     EXPECT_TRUE(has("the other goods tab shows Upgrade Stone (Gold ")) << out;
     EXPECT_TRUE(has("button \"Make Crafts left 3/3\"")) << out;
@@ -124,10 +130,10 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
     EXPECT_EQ(growth, "1:9000001<0 2:9610001<9610002 3:9610001<0 ");
     // The open names the box held, the reward chosen (gold) and the count shown.
     EXPECT_NE(chosen.find("\"id\":9180001,\"itemId\":1,\"count\":1"), std::string::npos) << chosen;
-    // The break names the weapon with its row's sell price; the craft a copy that was not broken.
+    // The break names the weapon with its row's sell price; the craft the copy chosen for it.
     EXPECT_EQ(breakIds, "[9100001]");
     EXPECT_EQ(breakCounts, "[10]");
-    EXPECT_EQ(craftCopies, "[9200001]");
+    EXPECT_EQ(craftCopies, "[9200002]");
 }
 
 // The servers refuse the first break, extension and craft and fail the reinforcement: each refusal

@@ -1,11 +1,12 @@
-// Equipment option sums, the wearer-free option bonus, reinforcement ratios and the option and
-// real-time stat texts.
+// Equipment option sums, the wearer-free option bonus, the real-time option block, reinforcement
+// ratios and the option and real-time stat texts.
 #include <gtest/gtest.h>
 
 #include "StateTestSupport.h"
 #include "data/EquipmentDataBase.h"
 #include "state/EquipmentItem.h"
 #include "state/EquipmentTexts.h"
+#include "state/RealTimeBattleRecords.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
@@ -64,6 +65,23 @@ TEST_F(EquipmentTextsTest, OptionsSumByKindAndOnlyTheWearerFreeOnesMakeTheFixedB
 
     ClearLogs();
     EXPECT_EQ(EquipmentTexts::SumOptions(*Item(9001, {29}), false).size(), 0u);
+    EXPECT_TRUE(LogContains("Not EquipAddOption EquipId : 9001 EquipOption : 29 Seq 0"));
+}
+
+// The real-time block takes every kind once, its options summed first; the item's own base comes
+// from its turn values for a weapon and from its real-time values for an accessory.
+TEST_F(EquipmentTextsTest, TheRealTimeOptionBlockAppliesEachKindsSumOnce) {
+    const auto weapon = qoDB::EquipStatRT::GetEquipAddOptionStatRT(Item(9001, {21, 22, 23}).get(), 100, 50);
+    EXPECT_EQ(weapon.ap, (0.1f + 0.2f) * 12.0f);
+    EXPECT_FLOAT_EQ(weapon.hp, 0.0f);
+    EXPECT_FLOAT_EQ(weapon.criticalRateUp, 0.15f);
+    EXPECT_FLOAT_EQ(weapon.criRate, 0.0f) << "the options add bonus rates, never the base stats";
+    const auto acc = qoDB::EquipStatRT::GetEquipAddOptionStatRT(Item(9002, {21, 22}).get(), 100, 50);
+    EXPECT_FLOAT_EQ(acc.ap, 0.1f * 5);
+    EXPECT_FLOAT_EQ(acc.hp, 0.5f * 10);
+    EXPECT_FLOAT_EQ(qoDB::EquipStatRT::GetEquipAddOptionStatRT(nullptr, 100, 50).ap, 0.0f);
+    ClearLogs();
+    EXPECT_FLOAT_EQ(qoDB::EquipStatRT::GetEquipAddOptionStatRT(Item(9001, {29, 22}).get(), 100, 50).ap, 0.2f * 12);
     EXPECT_TRUE(LogContains("Not EquipAddOption EquipId : 9001 EquipOption : 29 Seq 0"));
 }
 

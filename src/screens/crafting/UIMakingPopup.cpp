@@ -37,6 +37,7 @@
 #include "ui/widgets/UICenterOnChildEx.h"
 #include "tutorial/TutorialFunc.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIScrollView3.h"
@@ -259,20 +260,29 @@ void CraftBuildPopup(GameObject& root) {
 }
 
 constexpr float kCraftCopyRowWidth = 360.0f;
-constexpr float kCraftCopyRowHeight = 90.0f;
+constexpr float kCraftCopyRowHeight = 110.0f;  // the icons of two rows stand apart
 
 void CraftBuildCopyRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     root.AddComponent<UIScrollView3Item>();
     auto* row = root.AddComponent<UIListItem_MakingEquip>();
     row->tr_Item = Build::At(Build::Child(&root, "tr_Item"), {-130, 0, 0});
-    row->label_Ap = Build::At(Build::Label(root, "label_Ap"), {-20, 15, 0});
-    row->label_Hp = Build::At(Build::Label(root, "label_Hp"), {-20, -15, 0});
+    // Each stat line leads with its stat's picture, so the figure tells what it counts.
+    row->obj_Ap = Build::At(Build::Child(&root, "obj_Ap"), {-40, 15, 0});
+    Build::At(Build::Sprite(row->obj_Ap.get(), "spr_Ap", "Icon_AP", 18, 18, 2), {-14, 0, 0});
+    row->label_Ap = Build::Label(row->obj_Ap.get(), "label_Ap");
+    row->label_Ap->set_pivot(engine::ui::Pivot::Left);
+    row->obj_Hp = Build::At(Build::Child(&root, "obj_Hp"), {-40, -15, 0});
+    Build::At(Build::Sprite(row->obj_Hp.get(), "spr_Hp", "Icon_HP", 18, 18, 2), {-14, 0, 0});
+    row->label_Hp = Build::Label(row->obj_Hp.get(), "label_Hp");
+    row->label_Hp->set_pivot(engine::ui::Pivot::Left);
     row->btn_Equip = Build::At(Build::Button(root, "btn_Equip", "Use", row, &UIListItem_MakingEquip::OnClick_Equip, 100, 50), {120, 0, 0})->gameObject();
 }
 
 void CraftBuildEquipPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIMakingEquipPopup>(root, 640);
+    // It stands over the crafting screen.
+    UILayout::DimmedWindow(root, 800, 560);
     p->currentItem = Build::At(Build::Child(&root, "currentItem"), {-250, 150, 0});
     auto* sv = Build::At(Build::ScrollView(root, "scrollView", 380, 420, engine::ui::UIScrollView::Movement::Vertical, 641), {50, 0, 0});
     auto* grid = Build::At(Build::Grid(sv, "grid", kCraftCopyRowWidth, kCraftCopyRowHeight), {0, 160, 0});
@@ -953,11 +963,16 @@ std::pair<std::string, std::string> UIListItem_MakingEquip::StatTexts(const qoDB
             base::CsFormat::Format("{0}%", row->GetHPRate(false) / 100.0f)};
 }
 
+int32_t UIListItem_MakingEquip::EquipID() const {
+    return _data ? _data->EquipmentID : 0;
+}
+
 void UIListItem_MakingEquip::Initialize(std::shared_ptr<qoDB::EquipmentItem> data) {
     _data = std::move(data);
     CraftClear(tr_Item.get());
+    listItem = nullptr;
     if (!_data) return;
-    UIListItem_Item::Make(tr_Item->transform(), _data, false);
+    listItem = SetEquipItemObj(_data, tr_Item.get(), false);
     const auto [ap, hp] = StatTexts(*_data);
     SetText(label_Ap.get(), ap);
     SetText(label_Hp.get(), hp);
@@ -998,7 +1013,10 @@ void UIDirection_Itemnew::Initialize(std::shared_ptr<qoDB::ItemInfo> item, Cat c
         UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(rarity.get()),
                                    ref.rarity == EUtil::Rarity::None ? EUtil::Rarity::Normal : ref.rarity);
     }
-    StartCoroutine(ReportLater());
+    if (UI* root = UI::Inst())
+        root->StartCoroutine(ReportLater());
+    else
+        StartCoroutine(ReportLater());
 }
 
 // The unit's own model (no costume), drawn over the popup's panels, tinted as owned, on the

@@ -32,6 +32,7 @@ struct ManufactureMaterialRow;
 }  // namespace qoDB
 
 class ItemUIComponent;
+class UIListItem_Item;
 class UICenterOnChildEx;
 class UIScrollView3;
 class UIScrollView3Item;
@@ -201,10 +202,14 @@ private:
 class UIListItem_MakingEquip : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_MakingEquip";
-    engine::Ref<engine::GameObject> tr_Item, btn_Equip;
+    engine::Ref<engine::GameObject> tr_Item, obj_Ap, obj_Hp, btn_Equip;
     engine::Ref<engine::ui::UILabel> label_Ap, label_Hp;
+    // The copy's icon in tr_Item, named after its equipment row id.
+    engine::Ref<UIListItem_Item> listItem;
     std::shared_ptr<qoDB::EquipmentItem> _data;
 
+    // The shown copy's equipment row id; 0 without one.
+    int32_t EquipID() const;
     void Initialize(std::shared_ptr<qoDB::EquipmentItem> data);
     // Weapons and armour: whole numbers with the fixed option bonus added; others: rates in %.
     static std::pair<std::string, std::string> StatTexts(const qoDB::EquipmentItem& item);
@@ -250,5 +255,7 @@ public:
 
 private:
     void ShowWearer(int32_t unitId);
-    engine::Routine ReportLater();
+    // Runs on the UI root when there is one, so the report comes even when the presentation
+    // was closed first: a tutorial waiting for it would otherwise wait for ever.
+    static engine::Routine ReportLater();
 };

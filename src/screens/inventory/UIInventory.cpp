@@ -30,6 +30,7 @@
 #include "net/EconomyRequests.h"
 #include "net/SocketHooks.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "ui/widgets/UIListItem_Item.h"
 
@@ -332,11 +333,13 @@ void UIInventory::SetInventoryItems() {
         if (UIInventory* p = self.get(); p && node) p->OnRowUpdate(node->Target.get(), index);
     }, itme_Inventory.get());
     list->ResetPosition();
-    if (!AddSlotIndexs.empty()) {
-        // The new slots are the last ones: the list shows its end while their effect plays.
-        list->SetDragAmount(0.0f, 1.0f, true);
-        OnFinishedScroll();
+    if (AddSlotIndexs.empty()) {
+        SocketHooks::LoadingPopup(false);
+        return;
     }
+    // The new slots are the last ones: the list shows its end while their effect plays.
+    list->SetDragAmount(0.0f, 1.0f, true);
+    OnFinishedScroll();
 }
 
 UIListItem_Item* UIInventory::RowOf(size_t index) const {
@@ -447,6 +450,7 @@ engine::Routine UIInventory::OnSlotEffect() {
     AddSlotIndexs.clear();
     AddSlotItems.clear();
     slotEffectRunning = false;
+    SocketHooks::LoadingPopup(false);
 }
 
 void UIInventory::OnFinishedScroll() {
@@ -647,16 +651,16 @@ void UIInventory::ItemSell_Success() {
 }
 
 void UIInventory::EquipInfo_OnClick() {
+    // Worn items are kept apart from the inventory list: each unit's own slots say what it wears.
     const qoTables* t = RPro::LT();
     bool worn = false;
-    if (t && t->InventoryItems)
-        for (const auto& i : *t->InventoryItems) {
-            if (!i || i->GetUnitID() == 0) continue;
-            const auto row = LegacyRow(i);
-            if (!row || (row->Type != EUtil::EquipmentType::Attack && row->Type != EUtil::EquipmentType::Defense)) continue;
-            for (const auto& u : t->Units)
-                if (u && u->UnitID == i->GetUnitID() && u->SyncLevel() > 0) worn = true;
-        }
+    if (t)
+        for (const auto& u : t->Units)
+            if (u && u->SyncLevel() > 0)
+                for (EUtil::EquipmentType slot : {EUtil::EquipmentType::Attack, EUtil::EquipmentType::Defense}) {
+                    const auto row = LegacyRow(UnitStat::GetUnitEquipment(slot, u->UnitID));
+                    if (row && row->Type == slot) worn = true;
+                }
     if (worn) return;
     UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, qoLocalization::Get("Lab_Item_Equip_State_Noti"),
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);

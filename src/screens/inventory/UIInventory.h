@@ -1,8 +1,8 @@
 // The older equipment inventory (UIInventory): equipment slots by kind tab, a sort panel of three
 // groups per tab (job filter, sort key, direction), a sell-selection mode with its price total
-// and a buy-slot button. Its sell mode and buy-slot button compute their selection and texts and
-// send nothing. The lose guide's equipment destination opens it over the roster; the back key
-// leaves its sell mode.
+// and a buy-slot button. Its sale asks first and is sent as the break of the picked items; the
+// buy-slot button only forms its text. The lose guide's equipment destination opens it over the
+// roster; the back key leaves its sell mode.
 //
 // Main thread only.
 #pragma once

@@ -50,6 +50,7 @@
 #include "data/StateServices.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialFunc.h"
+#include "tutorial/TutorialGroup.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
@@ -614,6 +615,15 @@ TEST_F(InventoryScreensTest, TheLegacyGridShowsEverySlotSellsThroughItsRowsAndFi
     ASSERT_TRUE(engine::ui::UIDriver::Click(rare->enterBtn->gameObject()));
     ASSERT_EQ(p->SellListItems.size(), 1u);
     EXPECT_EQ(p->SellListItems[0]->ID, 3);
+    // The tutorial points at the first row of a row id; its tap makes that row the selection.
+    using Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    UIListItem_Item* plainRow = p->GetInvenItem(9000);
+    ASSERT_TRUE(plainRow);
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(AlarmPosition::EquipItem, 9000), plainRow->enterBtn->gameObject());
+    TutorialFunc::AlarmClickNext(AlarmPosition::EquipItem, 9000);
+    ASSERT_EQ(p->SellListItems.size(), 1u);
+    EXPECT_EQ(p->SellListItems[0]->ID, 2);
     // In sell mode a row's press switches its sell tick and the total follows.
     p->SellMode_OnClick();
     Frame();
@@ -738,16 +748,20 @@ TEST_F(InventoryScreensTest, TheLegacySaleAsksReviewsTheSoldItemsFirstBreaksThem
 }
 
 TEST_F(InventoryScreensTest, TheLegacyWornNoticeShowsUnlessAShownUnitWearsAnAttackOrDefenceItem) {
+    // Worn items are the player state's worn list, in the wearer's slot, as a login leaves them.
+    using ET = EUtil::EquipmentType;
     struct Case {
         const char* what;
         int32_t row;
         int32_t unitLevel;  // 0: the wearer is not shown
+        ET slot;            // None: the item lies in the inventory, in no slot
         bool notice;
     } cases[] = {
-        {"a shown unit wears a weapon", 9001, 5, false},
-        {"the wearer has no shown grade", 9001, 0, true},
-        {"a shown unit wears armour", 9201, 5, false},
-        {"the worn item has no row", 5555, 5, true},
+        {"a shown unit wears a weapon", 9001, 5, ET::Attack, false},
+        {"the wearer has no shown grade", 9001, 0, ET::Attack, true},
+        {"a shown unit wears armour", 9201, 5, ET::Defense, false},
+        {"the worn item has no row", 5555, 5, ET::Attack, true},
+        {"the weapon lies in the inventory", 9001, 5, ET::None, true},
     };
     UIInventory::SetActive(true);
     Frame();
@@ -755,12 +769,22 @@ TEST_F(InventoryScreensTest, TheLegacyWornNoticeShowsUnlessAShownUnitWearsAnAtta
     ASSERT_TRUE(p);
     for (const Case& c : cases) {
         t->InventoryItems->clear();
+        t->EquipItems->clear();
         t->Units.clear();
         UICommonPopup::SetActive(false);
-        Item(1, c.row)->equipUnitId = 1001;
         auto unit = std::make_shared<qoDB::Unitinfo>();
         unit->UnitID = 1001;
         unit->Level = c.unitLevel;
+        for (int k = 1; k <= 4; ++k) unit->userEquipSlotID.Add(static_cast<ET>(k), 0);
+        if (c.slot == ET::None) {
+            Item(1, c.row);
+        } else {
+            auto worn = std::make_shared<qoDB::EquipmentItem>();
+            worn->ID = 1;
+            worn->EquipmentID = c.row;
+            t->EquipItems->push_back(worn);
+            unit->userEquipSlotID.Set(c.slot, 1);
+        }
         t->Units.push_back(unit);
         UICommonPopup::SetActive(false);
         p->EquipInfo_OnClick();
@@ -1990,6 +2014,13 @@ TEST_F(CraftingTest, TheCopyChoiceListsPlainCopiesAndRemembersTheOneChosen) {
     ASSERT_TRUE(second);
     EXPECT_EQ(second->label_Ap->text(), "10");
     EXPECT_EQ(second->label_Hp->text(), "5");
+    // The copy's icon alone in its holder, named after the equipment row.
+    EXPECT_EQ(second->EquipID(), 9001);
+    ASSERT_EQ(second->tr_Item->transform()->childCount(), 1);
+    ASSERT_TRUE(second->listItem);
+    EXPECT_EQ(second->listItem->gameObject(), second->tr_Item->transform()->GetChild(0)->gameObject());
+    EXPECT_EQ(second->listItem->gameObject()->name(), "9001");
+    EXPECT_EQ(second->listItem->equipItem->ID, 11);
     ASSERT_TRUE(engine::ui::UIDriver::Click(second->btn_Equip.get()));
     EXPECT_FALSE(UIMakingEquipPopup::GetActive());
     EXPECT_EQ(p->GetMaterialIDFromMaterialItemId(9001), 11);
@@ -2003,6 +2034,68 @@ TEST_F(CraftingTest, TheCopyChoiceListsPlainCopiesAndRemembersTheOneChosen) {
     EXPECT_TRUE(c->obj_NoneEquip->activeSelf());
     EXPECT_FALSE(c->currentItem->activeSelf());
     UIMakingEquipPopup::SetActive(false);
+}
+
+// A weapon or armour copy shows its base and its wearer-free option bonus as one whole number; an
+// accessory its rates in percent.
+TEST_F(CraftingTest, ACopyRowAddsTheFixedOptionBonusIntoItsWholeNumbers) {
+    std::string rows = RowsText();
+    // A row's defaults stand before its id, its own fields after it.
+    auto set = [&rows](int32_t id, const std::string& from, const std::string& to, bool own = false) {
+        const size_t row = rows.find("\"id\": " + std::to_string(id));
+        const size_t at = own ? rows.find(from, row) : rows.rfind(from, row);
+        ASSERT_NE(at, std::string::npos) << from;
+        rows.replace(at, from.size(), to);
+    };
+    // 9101: AP 1234 with two EQUIP_AP_PER places (0.1 and 0.2); 9102 made an accessory of rates
+    // 2.5 % and 12.5 %.
+    set(9101, "\"ap\": 1000", "\"ap\": 1234");
+    set(9101, "\"optionGroupId\": \"7\"", "\"optionGroupId\": \"20|20\"");
+    set(9102, "\"apRate\": 0, \"hpRate\": 0", "\"apRate\": 250, \"hpRate\": 1250");
+    set(9102, "\"type\": 1", "\"type\": 3", true);
+    rows.insert(1, R"("optionGroup": [{"id": 20, "seq": 1, "optionType": 200, "optionValue": 0.1, "rate": 10, "percent": 0},
+                                      {"id": 20, "seq": 2, "optionType": 200, "optionValue": 0.2, "rate": 10, "percent": 0}],)");
+    EquipmentDataBase::I().InitDataTable(std::make_shared<SocketJSONObject>(rows));
+    struct Case {
+        const char* what;
+        int32_t row;
+        std::vector<int32_t> options;
+        const char *ap, *hp;
+    } cases[] = {
+        {"12.34 + 3.6 rounded down once", 9101, {21, 22}, "15", "5"},
+        {"no option: the base alone", 9101, {}, "12", "5"},
+        {"an accessory's rates", 9102, {}, "2.5%", "12.5%"},
+    };
+    for (const Case& c : cases) {
+        qoDB::EquipmentItem copy;
+        copy.EquipmentID = c.row;
+        copy.option = c.options;
+        const auto [ap, hp] = UIListItem_MakingEquip::StatTexts(copy);
+        EXPECT_EQ(ap, c.ap) << c.what;
+        EXPECT_EQ(hp, c.hp) << c.what;
+    }
+}
+
+// The presentation's report to the tutorial comes 2 s after it opened, even when the player has
+// closed it by then.
+TEST_F(CraftingTest, TheTutorialHearsOfTheCraftEvenWhenThePresentationClosedFirst) {
+    Tutorial::TutorialController* tutorial = Tutorial::TutorialController::Inst();
+    auto* group = engine::GameObject::Create("Tuto", tutorial->transform())->AddComponent<Tutorial::TutorialGroup>();
+    tutorial->CurrentTutorialGroup = engine::Ref<Tutorial::TutorialGroup>(group);
+    auto coin = std::make_shared<qoDB::ItemInfo>();
+    coin->ItemType = IT::Currency;
+    coin->ItemID = 1;
+    coin->FreeAmount = 100;
+    UIDirection_Itemnew::SetActive(true);
+    ASSERT_TRUE(UIDirection_Itemnew::GetInst());
+    UIDirection_Itemnew::GetInst()->Initialize(coin, EUtil::ManufactureCategory::Etc);
+    RunFrames(5, 0.1);
+    UIDirection_Itemnew::SetActive(false);
+    Frame();
+    EXPECT_TRUE(group->waitActions.empty());
+    RunFrames(16, 0.1);
+    EXPECT_EQ(group->waitActions, (std::vector<Tutorial::WaitAction>{Tutorial::WaitAction::EquipMaking}));
+    tutorial->CurrentTutorialGroup = {};
 }
 
 TEST_F(CraftingTest, AscendingOrderListsTheLargerOrderFirst) {
