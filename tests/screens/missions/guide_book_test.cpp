@@ -1,6 +1,7 @@
 // The guide book: the unit list's filters and order (rarity, job, owned, hidden units), the touch
 // area over the last row's empty cells, a cell's colour from the records and the album history,
-// and the empty text of a list that filters to nothing.
+// its picture and grade from the tables, the symbol filter and marks from the symbol table, the
+// tab toggles, and the empty text of a list that filters to nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,10 +9,16 @@
 #include <vector>
 
 #include "../lobby/LobbyTestSupport.h"
+#include "base/EnumNames.h"
+#include "data/CostumeDataBase.h"
+#include "data/DataTestSupport.h"
+#include "data/qoLocalization.h"
 #include "engine/Templates.h"
 #include "screens/missions/UIGuideBookPopup.h"
 #include "state/PassAttendanceRecords.h"
+#include "state/UnitFormulas.h"
 #include "state/Unitinfo.h"
+#include "ui/widgets/UnitIconWidgets.h"
 
 namespace guide_book_test {
 
@@ -123,6 +130,73 @@ TEST_F(GuideBookTest, AnEmptyCatalogueShowsTheEmptyTextOnEachTab) {
     EXPECT_TRUE(p->obj_EmptyText->activeSelf());
     p->OnClick_UnitTab();
     EXPECT_EQ(p->totalToggle_JobSymbol->TotalToggles.front().key, UITotalToggle::TotalToggleKey::Job);
+}
+
+
+// A cell takes the tables' item reference: the unit's small icon, its grade on the frame and on
+// the grade widget, where only that grade's look shows.
+TEST_F(GuideBookTest, ACellDrawsTheTablesPictureAndGrade) {
+    UnitDataBase::I().InitDataTable(ReadTableFixture("unit"));
+    const auto row = UnitDataBase::GetUnitMetaData(1001);
+    ASSERT_TRUE(row);
+    engine::GameObject* go = engine::Templates::Instantiate("listitem/ListItem_Item_GuideBook", nullptr);
+    ASSERT_TRUE(go);
+    auto* cell = go->GetComponent<UIListItem_Item_GuideBook>();
+    cell->Initialize(*row);
+    EXPECT_EQ(cell->tex_Item->spriteName(), row->Icon + "_S");
+    const std::string grade = base::EnumToString(row->Rarity);
+    EXPECT_EQ(cell->spr_Frame->spriteName(), "Grade_Frame_" + grade);
+    for (engine::GameObject* look : UnitIconWidgets::RarityObjsOf(cell->rarity.get()))
+        EXPECT_EQ(look->activeSelf(), look->name() == "Rarity_" + grade) << look->name();
+    EXPECT_EQ(cell->label_Name->text(), qoLocalization::Get(row->NameID));
+    engine::Object::DestroyImmediate(go);
+    UnitDataBase::ResetInstanceForTests();
+}
+
+// The spell tab's filter rows read the symbol table (row 0 is "all"); a spell cell marks its
+// symbol, and a symbol cell shows the symbol without a frame. The tab toggle of the shown tab is
+// the one on, and the other tabs' rows are the jobs again.
+TEST_F(GuideBookTest, TheSpellTabsSymbolsComeFromTheSymbolTable) {
+    SymbolDataBase::I().InitDataTable(ReadTableFixture("symbol"));
+    Book::InitUI(Book::GuideTabType::Spell);
+    Frame();
+    Book* p = Book::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->uToggleSpell->value());
+    EXPECT_FALSE(p->uToggleUnit->value());
+    EXPECT_FALSE(p->uToggleItem->value());
+    UIListItem_GuideBookList* all = p->list_GuideBookList[0].get();
+    EXPECT_EQ(all->tex_GuideOn->spriteName(), "Icon_All");
+    EXPECT_EQ(all->label_GuideOn->text(), qoLocalization::Get("Txt_All"));
+    for (int32_t i = 1; i <= 5; ++i) {
+        const auto symbol = SymbolDataBase::I().GetSkillSymbolData(1000000 + i);
+        ASSERT_TRUE(symbol);
+        UIListItem_GuideBookList* r = p->list_GuideBookList[static_cast<size_t>(i)].get();
+        EXPECT_EQ(r->tex_GuideOn->spriteName(), symbol->icon) << i;
+        EXPECT_EQ(r->tex_GuideOff->spriteName(), symbol->icon) << i;
+        EXPECT_EQ(r->label_GuideOff->text(), UnitFormulas::GetSymbolText(1000000 + i)) << i;
+    }
+
+    engine::GameObject* go = engine::Templates::Instantiate("listitem/ListItem_Item_GuideBook", nullptr);
+    ASSERT_TRUE(go);
+    auto* cell = go->GetComponent<UIListItem_Item_GuideBook>();
+    SkillData spell;
+    spell.ID = 77;
+    spell.UseUnitID = 1000002;
+    cell->Initialize(spell);
+    EXPECT_TRUE(cell->obj_Symbol->activeSelf());
+    EXPECT_EQ(cell->tex_Symbol->spriteName(), SymbolDataBase::I().GetSkillSymbolData(1000002)->icon);
+    cell->Initialize(EUtil::SkillDeckType::Dark);
+    EXPECT_FALSE(cell->spr_Frame->gameObject()->activeSelf());
+    EXPECT_EQ(cell->tex_Item->spriteName(), SymbolDataBase::I().GetSkillSymbolData(1000003)->icon);
+    EXPECT_EQ(cell->label_Name->text(), UnitFormulas::GetSymbolText(1000003));
+    engine::Object::DestroyImmediate(go);
+
+    p->OnClick_ItemTab();
+    EXPECT_TRUE(p->uToggleItem->value());
+    EXPECT_FALSE(p->uToggleSpell->value());
+    EXPECT_EQ(p->list_GuideBookList[1]->tex_GuideOn->spriteName(), "Icon_Job_Warrior");
+    SymbolDataBase::ResetInstanceForTests();
 }
 
 }  // namespace
