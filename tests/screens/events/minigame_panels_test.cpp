@@ -2005,6 +2005,48 @@ TEST_F(TreasureScreenTest, TheSlimeMissionShowsItsRewardIconAndTheAllClearMark) 
     EXPECT_EQ(p->uPer->text(), "900/200") << "the last step stays shown";
     EXPECT_FALSE(p->Btn_Receive->activeSelf());
     EXPECT_TRUE(p->Btn_Receive_Dis->activeSelf());
+    // A later record back within the steps hides the mark; the claim stays off for good.
+    p->SetSlimeTowerEvent(1, season(150, 0));
+    EXPECT_TRUE(p->AllClear) << "never returns to false";
+    EXPECT_FALSE(p->gAllClear->activeSelf());
+    EXPECT_EQ(p->uPer->text(), "150/100");
+    EXPECT_FALSE(p->Btn_Receive->activeSelf());
+    SlimeDataBase::ResetInstanceForTests();
+}
+
+// The ranking refresh's cool-down: the refreshed ranking leaves it counting and leaves the
+// mission part as it was; a game's end (which redraws the panel) gives the button back at once.
+TEST_F(TreasureScreenTest, TheSlimeRankingReplyKeepsTheCoolDownAndTheMissionWhileARedrawEndsIt) {
+    SlimeDataBase::ResetInstanceForTests();
+    SlimeDataBase::Register();
+    SlimeDataBase::I().InitDataTable(ReadTableFixture("slimeTower"));
+    ItemDataBase::I().InitDataTable(ReadTableFixture("rewardPreview"));
+    UIListItem_EventPackage_Type108* p = OpenEventPanel<UIListItem_EventPackage_Type108>(915);
+    ASSERT_TRUE(p);
+    p->SetSlimeTowerEvent(1, SocketJSONObject::Create(
+        R"({"seasonId":51,"bestScore":40,"totalScore":90,"rewardStep":0,"myRanking":7,"ticketId":8000301,"rankers":[]})"));
+    p->gameObject()->SetActive(true);
+    auto* button = p->uBtn_Refresh->GetComponent<engine::ui::UIButton>();
+    p->OnClick_RankRefresh();
+    ASSERT_TRUE(p->RefreshCounting());
+    t->EventSlimeTowerInfos.emplace();
+    t->EventSlimeTowerInfos->push_back(std::make_shared<qoDB::EventSlimeTowerInfo>(SocketJSONObject::Create(
+        R"({"seasonId":51,"bestScore":60,"totalScore":150,"rewardStep":0,"myRanking":2,"rankers":[{"ranking":1,"score":5,"user":{"userId":9,"name":"New"}}]})")));
+    p->SetSlimeTowerRankUpdate(SocketJSONObject::Create(R"({"seasonId":51,"myRanking":2,"bestScore":60,"totalScore":150})"));
+    EXPECT_TRUE(p->RefreshCounting());
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(p->uMy->uRank->text(), "2");
+    EXPECT_EQ(p->uMy->uPoint->text(), "60");
+    EXPECT_EQ(p->uPer->text(), "90/100") << "the mission part is not redrawn";
+    EXPECT_FALSE(p->Btn_Receive->activeSelf());
+    p->SetSlimeTowerEventUpdate(SocketJSONObject::Create(R"({"seasonId":51,"myRanking":2,"bestScore":60,"totalScore":150})"));
+    EXPECT_FALSE(p->RefreshCounting());
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(p->label_T->text(), p->szRefreshTime);
+    EXPECT_EQ(p->nWaitTime, 4);
+    EXPECT_EQ(p->uPer->text(), "150/100");
+    EXPECT_TRUE(p->Btn_Receive->activeSelf());
+    t->EventSlimeTowerInfos.reset();
     SlimeDataBase::ResetInstanceForTests();
 }
 
