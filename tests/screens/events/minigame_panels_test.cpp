@@ -2014,6 +2014,69 @@ TEST_F(TreasureScreenTest, TheSlimeMissionShowsItsRewardIconAndTheAllClearMark) 
     SlimeDataBase::ResetInstanceForTests();
 }
 
+// The play button: refused with its message once every mission is claimed; without a ticket it
+// offers the purchase (or says the purchase limit is reached); with one it opens the game on the
+// season and its ticket, and a second tap while the game is on screen changes nothing.
+TEST_F(TreasureScreenTest, ThePlayButtonRefusesPastTheMissionsBuysWithoutATicketAndOpensTheGameOnce) {
+    SlimeDataBase::ResetInstanceForTests();
+    SlimeDataBase::Register();
+    SlimeDataBase::I().InitDataTable(ReadTableFixture("slimeTower"));
+    ConfigDataBase::ResetInstanceForTests();
+    ConfigDataBase::I().InitDataTable(ReadTableFixture("configClient"));
+    ItemListDatabase::ResetInstanceForTests();
+    ItemListDatabase::I().InitDataTable(ReadTableFixture("itemlist"));
+    std::vector<std::string> boxes;
+    SocketHooks::Get().commonPopup = [&boxes](bool, SocketHooks::Callback, SocketHooks::Callback, EUtil::COMMONPOPUP_TYPE,
+                                              const std::string& desc, EUtil::COMMONPOPUP_NOTI_TYPE) { boxes.push_back(desc); };
+    auto ticket = std::make_shared<qoDB::UserTicketInfo>();
+    ticket->ticketId = 8000301;
+    ticket->amount = 0;
+    t->TicketInfo.emplace();
+    t->TicketInfo->Set(8000301, ticket);
+    UIListItem_EventPackage_Type108* p = OpenEventPanel<UIListItem_EventPackage_Type108>(915);
+    ASSERT_TRUE(p);
+    const auto season = [](int32_t claimed) {
+        return SocketJSONObject::Create(R"({"seasonId":51,"bestScore":0,"totalScore":0,"rewardStep":)" + std::to_string(claimed) +
+                                        R"(,"myRanking":0,"ticketId":8000301,"rankers":[]})");
+    };
+    p->SetSlimeTowerEvent(1, season(0));
+    EXPECT_EQ(p->Btn_GameStartLabel->text(), "[ff0000]x1");
+    p->OnClick_GameGo();
+    Frame();
+    EXPECT_FALSE(UISlimeTowerPopup::GetActive());
+    EXPECT_TRUE(UISliderBuyPopup::GetActive()) << "no ticket: the purchase instead";
+    UISliderBuyPopup::SetActive(false);
+    Frame();
+
+    ticket->amount = 1;
+    p->SetSlimeTowerEventRefresh();
+    EXPECT_EQ(p->Btn_GameStartLabel->text(), "x1");
+    p->OnClick_GameGo();
+    Frame();
+    ASSERT_TRUE(UISlimeTowerPopup::GetActive());
+    UISlimeTowerPopup* game = UISlimeTowerPopup::GetInst();
+    EXPECT_EQ(game->seasonId, 51);
+    EXPECT_EQ(game->ticketId, 8000301);
+    game->seasonId = 0;
+    p->OnClick_GameGo();
+    EXPECT_EQ(game->seasonId, 0) << "the open game is left alone";
+    UISlimeTowerPopup::SetActive(false);
+    Frame();
+
+    p->SetSlimeTowerEvent(1, season(20));
+    ASSERT_TRUE(p->AllClear);
+    toasts.clear();
+    p->OnClick_GameGo();
+    Frame();
+    EXPECT_EQ(toasts, std::vector<std::string>{qoLocalization::Get("Txt_Event_DevilSlime_End_Mission_Message")});
+    EXPECT_FALSE(UISlimeTowerPopup::GetActive());
+    SocketHooks::Get().commonPopup = nullptr;
+    t->TicketInfo.reset();
+    ItemListDatabase::ResetInstanceForTests();
+    ConfigDataBase::ResetInstanceForTests();
+    SlimeDataBase::ResetInstanceForTests();
+}
+
 // The ranking refresh's cool-down: the refreshed ranking leaves it counting and leaves the
 // mission part as it was; a game's end (which redraws the panel) gives the button back at once.
 TEST_F(TreasureScreenTest, TheSlimeRankingReplyKeepsTheCoolDownAndTheMissionWhileARedrawEndsIt) {

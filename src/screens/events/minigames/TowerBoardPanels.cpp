@@ -1156,6 +1156,7 @@ void UIListItem_EventPackage_Type108::OnClick_GameGo() {
     if (!CheckDate()) return;
     if (AllClear) return SlimeToast("Txt_Event_DevilSlime_End_Mission_Message");
     if (SlimeTickets(ticketId) < 1) return BuySlimeTickets(ticketId);
+    if (UISlimeTowerPopup::GetActive()) return;  // a game is already on screen
     if (UISlimeTowerPopup* p = UISlimeTowerPopup::Inst()) {
         p->seasonId = seasonId;
         p->ticketId = ticketId;
