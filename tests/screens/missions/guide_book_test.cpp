@@ -14,7 +14,10 @@
 #include "data/DataTestSupport.h"
 #include "data/qoLocalization.h"
 #include "engine/Templates.h"
+#include "screens/equipment/UIItemPopups.h"
 #include "screens/missions/UIGuideBookPopup.h"
+#include "state/EquipmentItem.h"
+#include "state/Skill.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/UnitFormulas.h"
 #include "state/Unitinfo.h"
@@ -84,6 +87,67 @@ TEST_F(GuideBookTest, TheUnitListFiltersByRarityJobAndOwnershipAndOrdersByRarity
         {"nothing left", {{4}, 0, 0, {1}}, {}, {}},
     };
     for (const auto& c : cases) EXPECT_EQ(Ids(Book::SortUnitInfo(units, c.filter, *t, c.hidden)), c.ids) << c.name;
+}
+
+// The spell list filters by the symbol (index k stands for 1000000 + k, 0 for all) and by the
+// spells held; the equipment list by job and by the items held or worn, an equipment cell opening
+// its detail wherever it stands.
+TEST_F(GuideBookTest, TheSpellAndEquipmentListsFilterBySymbolJobAndWhatIsHeld) {
+    const auto spell = [](int32_t id, R rarity, int32_t symbol) {
+        SkillData s;
+        s.ID = id;
+        s.Rarity = rarity;
+        s.UseUnitID = symbol;
+        return s;
+    };
+    const std::vector<SkillData> spells = {spell(11, R::Normal, 1000001), spell(12, R::Legend, 1000002), spell(13, R::Rare, 1000002)};
+    auto held = std::make_shared<qoDB::Skill>();
+    held->SkillID = 13;
+    t->HeroSkills = {held};
+    const auto spellIds = [&](const Book::Filter& f) {
+        std::vector<int32_t> ids;
+        for (const auto& s : Book::SortSpellInfo(spells, f, *t)) ids.push_back(s.ID);
+        return ids;
+    };
+    EXPECT_EQ(spellIds({}), (std::vector<int32_t>{12, 13, 11}));
+    EXPECT_EQ(spellIds({{}, 0, 0, {2}}), (std::vector<int32_t>{12, 13})) << "the second symbol";
+    EXPECT_EQ(spellIds({{}, 0, 1, {0, 1}}), (std::vector<int32_t>{11, 13, 12})) << "all symbols, lowest first";
+    EXPECT_EQ(spellIds({{}, 1, 0, {}}), (std::vector<int32_t>{13}));
+    EXPECT_EQ(spellIds({{}, 2, 0, {}}), (std::vector<int32_t>{12, 11}));
+
+    const auto equip = [](int32_t id, R rarity, int32_t job) {
+        EquipmentData e;
+        e.ID = id;
+        e.OriginalID = id;
+        e.Rarity = rarity;
+        e.JobType = static_cast<decltype(e.JobType)>(job);
+        return e;
+    };
+    const std::vector<EquipmentData> equips = {equip(21, R::Hero, 1), equip(22, R::Normal, 2), equip(23, R::Rare, 1)};
+    auto worn = std::make_shared<qoDB::EquipmentItem>();
+    worn->EquipmentID = 23;
+    t->EquipItems.emplace();
+    t->EquipItems->push_back(worn);
+    const auto equipIds = [&](const Book::Filter& f) {
+        std::vector<int32_t> ids;
+        for (const auto& e : Book::SortEquipnfo(equips, f, *t)) ids.push_back(e.ID);
+        return ids;
+    };
+    EXPECT_EQ(equipIds({{}, 0, 0, {1}}), (std::vector<int32_t>{21, 23}));
+    EXPECT_EQ(equipIds({{}, 1, 0, {}}), (std::vector<int32_t>{23})) << "worn counts as held";
+    EXPECT_EQ(equipIds({{2}, 2, 0, {}}), (std::vector<int32_t>{}));
+
+    engine::GameObject* go = engine::Templates::Instantiate("listitem/ListItem_Item_GuideBook", nullptr);
+    ASSERT_TRUE(go);
+    auto* cell = go->GetComponent<UIListItem_Item_GuideBook>();
+    cell->Initialize(equips[2], equips);
+    EXPECT_TRUE(cell->had);
+    cell->OnClick_Enter();
+    Frame();
+    EXPECT_TRUE(UIItemInfoPopup_Simple::GetActive()) << "outside the guide book too";
+    UIItemInfoPopup_Simple::SetActive(false);
+    engine::Object::DestroyImmediate(go);
+    t->EquipItems.reset();
 }
 
 TEST_F(GuideBookTest, TheTouchAreaCoversTheLastRowsEmptyCellsFromTheFifthRowOn) {
