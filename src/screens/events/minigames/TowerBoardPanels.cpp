@@ -1059,7 +1059,8 @@ void UIListItem_EventPackage_Type108::OnDisable() {
 
 void UIListItem_EventPackage_Type108::Redraw() {
     const int32_t last = LastSlimeStep(seasonId);
-    int32_t step = std::max(1, rewardStep_ + 1);
+    // The record's step is the one shown and claimed next; past the last one every mission is claimed.
+    int32_t step = rewardStep_;
     const bool pastLast = step > last;
     if (pastLast) {
         AllClear = true;
