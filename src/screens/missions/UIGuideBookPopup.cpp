@@ -10,6 +10,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Physics.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIToggle.h"
@@ -486,7 +487,8 @@ void UIGuideBookPopup::RebuildList(size_t count, void (UIGuideBookPopup::*update
     Show(boxC.get(), box.enabled);
     if (box.enabled && boxC) {
         boxC->transform()->set_localPosition({box.x, box.y, 0});
-        boxC->transform()->set_localScale({box.width, box.height, 1});
+        // The collider takes the size; a scaled object would multiply its own.
+        if (auto* collider = boxC->GetComponent<engine::BoxCollider>()) collider->size = {box.width, box.height, 1};
     }
 }
 

@@ -13,6 +13,7 @@
 #include "data/CostumeDataBase.h"
 #include "data/DataTestSupport.h"
 #include "data/qoLocalization.h"
+#include "engine/Physics.h"
 #include "engine/Templates.h"
 #include "screens/equipment/UIItemPopups.h"
 #include "screens/missions/UIGuideBookPopup.h"
@@ -159,6 +160,25 @@ TEST_F(GuideBookTest, TheTouchAreaCoversTheLastRowsEmptyCellsFromTheFifthRowOn) 
     EXPECT_FLOAT_EQ(box.height, 270);
     EXPECT_FLOAT_EQ(Book::ListBoxC(31).y, 106 - (5 * 250 - 250));
     for (int32_t count : {0, 23, 24, 30}) EXPECT_FALSE(Book::ListBoxC(count).enabled) << count;
+
+    // On the screen: 25 units place the area, its collider the size of the five empty cells.
+    Book::InitUI(Book::GuideTabType::Unit);
+    Frame();
+    Book* p = Book::GetInst();
+    ASSERT_TRUE(p);
+    for (int32_t i = 0; i < 25; ++i) p->_totalUnits.push_back(BookUnit(100 + i, R::Normal, 1));
+    p->SetSortUnitInfo();
+    ASSERT_EQ(p->Cells().size(), 25u);
+    ASSERT_TRUE(p->boxC->activeSelf());
+    EXPECT_FLOAT_EQ(p->boxC->transform()->localPosition().y, -644);
+    auto* collider = p->boxC->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(collider);
+    EXPECT_FLOAT_EQ(collider->size.x, 950);
+    EXPECT_FLOAT_EQ(collider->size.y, 270);
+    EXPECT_FLOAT_EQ(p->boxC->transform()->localScale().x, 1);
+    p->_totalUnits.resize(24);
+    p->SetSortUnitInfo();
+    EXPECT_FALSE(p->boxC->activeSelf());
 }
 
 TEST_F(GuideBookTest, ACellIsInColourWhenOwnedOrOnceOwnedAndGreyedOtherwise) {
