@@ -145,8 +145,9 @@ void BuildWordRow(GameObject& root) {
     root.AddComponent<UIScrollView3Item>();  // a row of the panel's recycling list
     Build::Sprite(root, "BG", "listitem_bg", 820, kWordRowHeight - 6, 0);  // under the row's own texts
     row->gAlphabets = Build::Child(root, "gAlphabets");
-    row->uGrid = Build::At(Build::Child(row->gAlphabets.get(), "uGrid")->transform(), {-380, 10, 0})->gameObject();
-    row->gVip = Hidden(Build::At(Build::Sprite(row->gAlphabets.get(), "gVip", "Icon_Vip", 40, 40, 4), {-400, 40, 0})->gameObject());
+    row->uGrid = Build::At(Build::Child(row->gAlphabets.get(), "uGrid")->transform(), {-380, 0, 0})->gameObject();
+    // The special word's mark in the row's corner, above its letters.
+    row->gVip = Hidden(Build::At(Build::Sprite(row->gAlphabets.get(), "gVip", "Icon_Vip", 28, 28, 4), {-394, 36, 0})->gameObject());
     row->gRemainAll = Hidden(Build::At(Build::Label(root, "gRemainAll", qoLocalization::Get("Txt_Exchange_RemainWord"), 18),
                                        {-250, 0, 0})->gameObject());
     row->uGridReward = Build::At(Build::Grid(root, "uGridReward", 110, 110), {90, 0, 0});
