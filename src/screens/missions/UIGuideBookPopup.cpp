@@ -114,7 +114,7 @@ void BuildBookCell(GameObject& root) {
     auto* c = LobbyUi::RowRoot<UIListItem_Item_GuideBook>(root);
     Build::Button(root, "btn_Enter", "", c, &UIListItem_Item_GuideBook::OnClick_Enter, 176, 236, 1);
     c->spr_Frame = Build::Sprite(root, "spr_Frame", "Grade_Frame_Normal", 176, 236, 2);
-    // The grade as stars across the picture's foot, one look per grade.
+    // The grade's mark under the picture, one look per grade.
     c->rarity = Build::At(Build::Child(root, "rarity")->transform(), {0, -62, 0})->gameObject();
     for (EUtil::Rarity r : {EUtil::Rarity::Normal, EUtil::Rarity::Rare, EUtil::Rarity::Hero, EUtil::Rarity::Legend})
         Hidden(Build::Sprite(c->rarity.get(), "Rarity_" + base::EnumToString(r), "Icon_Rarity_" + base::EnumToString(r), 60, 30, 4)
