@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "base/CsFormat.h"
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
+#include "data/CostumeDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Physics.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIToggle.h"
@@ -21,10 +24,12 @@
 #include "state/OtherUsers.h"
 #include "state/RPro.h"
 #include "state/StateLinks.h"
+#include "state/UnitFormulas.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/UnitIconWidgets.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -39,6 +44,7 @@ using BookSub = UITotalToggle::SubToggleKey;
 using BookTab = UIGuideBookPopup::GuideTabType;
 
 constexpr int32_t kBookCellsPerRow = 6;
+constexpr int32_t kBookTabGroup = 903;
 constexpr float kBookCellWidth = 190, kBookCellHeight = 250;
 
 // A filter toggle with its on and off captions (the bar copies nothing from them here).
@@ -81,19 +87,38 @@ EUtil::Rarity SpellRarity(const SkillData& s) {
     return s.Rarity;
 }
 
+// The spell's row of the skill table, or the spell as given without one.
+SkillData SpellRow(const SkillData& s) {
+    if (SkillDataBase::HasInstance())
+        if (const auto row = SkillDataBase::I().GetSkillData(s.ID)) return *row;
+    return s;
+}
+
 std::string BookRarityName(EUtil::Rarity r) {
     return base::EnumToString(r);
 }
 
+// A symbol's icon and name come from its row of the symbol table; "all" has its own.
+std::string SymbolIcon(int32_t symbol) {
+    if (symbol == 0 || symbol == 1 || !SymbolDataBase::HasInstance()) return {};
+    const auto row = SymbolDataBase::I().GetSkillSymbolData(symbol);
+    return row ? row->icon : std::string();
+}
+
 std::string SymbolText(EUtil::SkillDeckType symbol) {
     return symbol == EUtil::SkillDeckType::None ? qoLocalization::Get("Txt_All")
-                                                : qoLocalization::Get("Txt_Symbol_" + base::EnumToString(symbol));
+                                                : UnitFormulas::GetSymbolText(static_cast<int32_t>(symbol));
 }
 
 void BuildBookCell(GameObject& root) {
     auto* c = LobbyUi::RowRoot<UIListItem_Item_GuideBook>(root);
     Build::Button(root, "btn_Enter", "", c, &UIListItem_Item_GuideBook::OnClick_Enter, 176, 236, 1);
     c->spr_Frame = Build::Sprite(root, "spr_Frame", "Grade_Frame_Normal", 176, 236, 2);
+    // The grade's mark under the picture, one look per grade.
+    c->rarity = Build::At(Build::Child(root, "rarity")->transform(), {0, -62, 0})->gameObject();
+    for (EUtil::Rarity r : {EUtil::Rarity::Normal, EUtil::Rarity::Rare, EUtil::Rarity::Hero, EUtil::Rarity::Legend})
+        Hidden(Build::Sprite(c->rarity.get(), "Rarity_" + base::EnumToString(r), "Icon_Rarity_" + base::EnumToString(r), 60, 30, 4)
+                   ->gameObject());
     c->tex_Item = Build::At(Build::Sprite(root, "tex_Item", "", 150, 150, 3), {0, 20, 0});
     c->label_Name = UILayout::FitLabel(Build::At(Build::Label(root, "label_Name", "", 14), {0, -90, 0}), 170, 20);
     c->label_Name->set_depth(5);
@@ -115,15 +140,18 @@ void BuildGuideBook(GameObject& root) {
     UILayout::Place(p->label_GuideBook, frame.title);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIGuideBookPopup::OnClick_Exit, 50, 50, 3),
               {frame.title.x + 580, frame.title.y, 0});
-    p->uToggleUnit = Build::At(Build::Button(root, "uToggleUnit", qoLocalization::Get("Txt_Unit_Album"), p,
-                                             &UIGuideBookPopup::OnClick_UnitTab, 150, 50, 3),
-                               {-520, frame.bodyTop.y - 30, 0})->gameObject();
-    p->uToggleSpell = Build::At(Build::Button(root, "uToggleSpell", qoLocalization::Get("Txt_Spell_Album"), p,
-                                              &UIGuideBookPopup::OnClick_SpellTab, 150, 50, 3),
-                                {-360, frame.bodyTop.y - 30, 0})->gameObject();
-    p->uToggleItem = Build::At(Build::Button(root, "uToggleItem", qoLocalization::Get("Txt_Equipment_Album"), p,
-                                             &UIGuideBookPopup::OnClick_ItemTab, 150, 50, 3),
-                               {-200, frame.bodyTop.y - 30, 0})->gameObject();
+    // The tabs: one of the group is on, the shown one, in the selection frame.
+    const auto tab = [&](const char* name, const char* title, void (UIGuideBookPopup::*click)(), float x) {
+        auto* t = Build::At(Build::Toggle(root, name, kBookTabGroup, false, 150, 50, 3), {x, frame.bodyTop.y - 30, 0});
+        if (auto* mark = dynamic_cast<engine::ui::UISprite*>(t->activeSprite.get())) mark->set_spriteName("select_frame");
+        UILayout::FitLabel(Build::Label(t->gameObject(), "Label", qoLocalization::Get(title), 20), 140)->set_depth(5);
+        if (auto* b = t->gameObject()->GetComponent<engine::ui::UIButton>())
+            engine::ui::EventDelegate::Add(b->onClick, engine::ui::EventDelegate::Callback([p, click] { (p->*click)(); }));
+        return engine::Ref<engine::ui::UIToggle>(t);
+    };
+    p->uToggleUnit = tab("uToggleUnit", "Txt_Unit_Album", &UIGuideBookPopup::OnClick_UnitTab, -520);
+    p->uToggleSpell = tab("uToggleSpell", "Txt_Spell_Album", &UIGuideBookPopup::OnClick_SpellTab, -360);
+    p->uToggleItem = tab("uToggleItem", "Txt_Equipment_Album", &UIGuideBookPopup::OnClick_ItemTab, -200);
 
     // Rarity (all + four), then have (all, owned, not owned) and order (high first, low first).
     GameObject* bar = Build::At(Build::Child(root, "totalToggle_GuideBook")->transform(), {0, frame.bodyTop.y - 30, 0})->gameObject();
@@ -314,6 +342,10 @@ void UIGuideBookPopup::ShowTab() {
                                           {"Img_Guidebook_Spell", "Txt_Spell_Album"},
                                           {"Img_Guidebook_Item", "Txt_Equipment_Album"}};
     const TabLook& look = kLooks[static_cast<int32_t>(_currentTab)];
+    engine::ui::UIToggle* shown = _currentTab == GuideTabType::Unit    ? uToggleUnit.get()
+                                  : _currentTab == GuideTabType::Spell ? uToggleSpell.get()
+                                                                       : uToggleItem.get();
+    if (shown) shown->set_value(true);
     if (tex_GuideBook) tex_GuideBook->set_spriteName(look.picture);
     SetText(label_GuideBook.get(), qoLocalization::Get(look.title));
     if (_currentTab == GuideTabType::Spell)
@@ -455,7 +487,8 @@ void UIGuideBookPopup::RebuildList(size_t count, void (UIGuideBookPopup::*update
     Show(boxC.get(), box.enabled);
     if (box.enabled && boxC) {
         boxC->transform()->set_localPosition({box.x, box.y, 0});
-        boxC->transform()->set_localScale({box.width, box.height, 1});
+        // The collider takes the size; a scaled object would multiply its own.
+        if (auto* collider = boxC->GetComponent<engine::BoxCollider>()) collider->size = {box.width, box.height, 1};
     }
 }
 
@@ -474,7 +507,7 @@ void UIListItem_GuideBookList::Initialize(EUtil::UnitJobType job) {
 }
 
 void UIListItem_GuideBookList::Initialize(EUtil::SkillDeckType symbol) {
-    const std::string icon = symbol == EUtil::SkillDeckType::None ? "Icon_All" : "Icon_Symbol_" + base::EnumToString(symbol);
+    const std::string icon = symbol == EUtil::SkillDeckType::None ? "Icon_All" : SymbolIcon(static_cast<int32_t>(symbol));
     if (tex_GuideOn) tex_GuideOn->set_spriteName(icon);
     if (tex_GuideOff) tex_GuideOff->set_spriteName(icon);
     const std::string text = SymbolText(symbol);
@@ -488,10 +521,18 @@ void UIListItem_GuideBookList::Initialize(EUtil::SkillDeckType symbol) {
 
 namespace {
 
-void BookCellLook(UIListItem_Item_GuideBook& c, EUtil::Rarity rarity, const std::string& icon, const std::string& nameId) {
-    if (c.spr_Frame) c.spr_Frame->set_spriteName("Grade_Frame_" + BookRarityName(rarity));
-    if (c.tex_Item) c.tex_Item->set_spriteName(icon);
-    SetText(c.label_Name.get(), qoLocalization::Get(nameId));
+// The picture, grade and name of the item reference of the kind and id; the row's own where the
+// tables hold none.
+void BookCellLook(UIListItem_Item_GuideBook& c, EUtil::ItemType kind, int32_t id, EUtil::Rarity rarity, const std::string& icon,
+                  const std::string& nameId) {
+    UnitFormulas::ItemRef ref = UnitFormulas::GetItemRef(kind, id);
+    if (ref.icon.empty()) ref.icon = icon;
+    if (ref.rarity == EUtil::Rarity::None) ref.rarity = rarity;
+    if (ref.name.empty()) ref.name = nameId;
+    UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(c.rarity.get()), ref.rarity);
+    if (c.spr_Frame) c.spr_Frame->set_spriteName("Grade_Frame_" + BookRarityName(ref.rarity));
+    if (c.tex_Item) c.tex_Item->set_spriteName(ref.icon.empty() ? std::string() : base::CsFormat::Format(ref.rootstr, ref.icon));
+    SetText(c.label_Name.get(), qoLocalization::Get(ref.name));
 }
 
 }  // namespace
@@ -506,7 +547,7 @@ void UIListItem_Item_GuideBook::ResetData() {
 void UIListItem_Item_GuideBook::Initialize(const UnitMetaData& unit) {
     ResetData();
     _unitData = unit;
-    BookCellLook(*this, unit.Rarity, unit.Icon, unit.NameID);
+    BookCellLook(*this, EUtil::ItemType::UnitPiece, unit.ID, unit.Rarity, unit.Icon, unit.NameID);
     const qoTables* t = RPro::LT();
     const auto record = t ? t->GetUnit(unit.ID) : nullptr;
     SetHaveItem_AlbumHistory((t && t->IsAlbumHistory(EUtil::ItemType::UnitPiece, unit.ID)) || (record && record->IsHave));
@@ -517,19 +558,18 @@ void UIListItem_Item_GuideBook::Initialize(const UnitMetaData& unit) {
 void UIListItem_Item_GuideBook::Initialize(const SkillData& spell) {
     ResetData();
     _skillData = spell;
-    BookCellLook(*this, SpellRarity(spell), spell.IconName, spell.NameID);
+    BookCellLook(*this, EUtil::ItemType::SkillPiece, spell.ID, SpellRarity(spell), spell.IconName, spell.NameID);
     const qoTables* t = RPro::LT();
     SetHaveItem_AlbumHistory(t && (t->GetMySkill(spell.ID) || t->IsAlbumHistory(EUtil::ItemType::SkillPiece, spell.ID)));
     Show(obj_ActionPoint.get(), false);
     Show(obj_Symbol.get(), true);
-    if (spell.UseUnitID > 0 && tex_Symbol)
-        tex_Symbol->set_spriteName("Icon_Symbol_" + base::EnumToString(static_cast<EUtil::SkillDeckType>(spell.UseUnitID)));
+    if (tex_Symbol) tex_Symbol->set_spriteName(SymbolIcon(SpellRow(spell).UseUnitID));
 }
 
 void UIListItem_Item_GuideBook::Initialize(const SkillData& spell, bool owned) {
     ResetData();
     _skillData = spell;
-    BookCellLook(*this, SpellRarity(spell), spell.IconName, spell.NameID);
+    BookCellLook(*this, EUtil::ItemType::SkillPiece, spell.ID, SpellRarity(spell), spell.IconName, spell.NameID);
     SetHaveItem_AlbumHistory(owned);
     Show(obj_ActionPoint.get(), true);
     SetText(number_ActionPoint.get(), std::to_string(spell.SkillAP));
@@ -539,7 +579,7 @@ void UIListItem_Item_GuideBook::Initialize(const EquipmentData& equip, std::vect
     ResetData();
     _equipmentData = equip;
     _equipList = std::move(list);
-    BookCellLook(*this, equip.Rarity, equip.Icon, equip.NameID);
+    BookCellLook(*this, EUtil::ItemType::EquipItem, equip.ID, equip.Rarity, equip.Icon, equip.NameID);
     const qoTables* t = RPro::LT();
     SetHaveItem_AlbumHistory(t && (t->GetEquipmentItem(equip.ID) || t->IsAlbumHistory(EUtil::ItemType::EquipItem, equip.OriginalID)));
     Show(obj_ActionPoint.get(), false);
@@ -549,7 +589,7 @@ void UIListItem_Item_GuideBook::Initialize(EUtil::SkillDeckType symbol) {
     ResetData();
     _symbolData = symbol;
     Show(spr_Frame ? spr_Frame->gameObject() : nullptr, false);
-    if (tex_Item) tex_Item->set_spriteName("Icon_Symbol_" + base::EnumToString(symbol));
+    if (tex_Item) tex_Item->set_spriteName(SymbolIcon(static_cast<int32_t>(symbol)));
     SetText(label_Name.get(), SymbolText(symbol));
     Show(obj_ActionPoint.get(), false);
 }

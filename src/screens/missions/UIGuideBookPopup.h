@@ -40,6 +40,7 @@ public:
     engine::Ref<engine::ui::UISprite> tex_Item, spr_Frame, tex_Symbol;
     engine::Ref<engine::ui::UILabel> label_Name, number_ActionPoint;
     engine::Ref<engine::GameObject> obj_ActionPoint, tex_SkillSp, tex_SkillSpDis, Nogain, obj_Symbol;
+    engine::Ref<engine::GameObject> rarity;  // its "Rarity_<grade>" children, the cell's grade shown
 
     std::optional<UnitMetaData> _unitData;
     std::optional<SkillData> _skillData;
@@ -69,7 +70,7 @@ public:
     engine::Ref<engine::ui::UILabel> label_GuideBook;
     std::vector<engine::Ref<UIListItem_GuideBookList>> list_GuideBookList;
     engine::Ref<UITotalToggle> totalToggle_GuideBook, totalToggle_JobSymbol;
-    engine::Ref<engine::GameObject> uToggleUnit, uToggleSpell, uToggleItem;
+    engine::Ref<engine::ui::UIToggle> uToggleUnit, uToggleSpell, uToggleItem;  // one group: the shown tab is on
     std::vector<int32_t> HideUnitList;
 
     std::vector<UnitMetaData> _totalUnits, _sortUnits;

@@ -47,6 +47,7 @@ function fresh() {
         rewardSeq: 0,
         currencyBuys: 0,
         bingo: freshBingo(1),
+        // rewardStep counts the missions claimed; the replies' "rewardStep" is the step claimed next.
         slime: {best: 0, total: 0, rewardStep: 0, tickets: 5},
         board: {boardId: 1, blockSeq: 19, status: 0, dice: 3, finish: 0},
     };
@@ -206,7 +207,7 @@ function amendLobby(body) {
             stage: now.stage.map((x) => Object.assign({}, x))});
     }
     for (const t of Array.isArray(d.slimeTower) ? d.slimeTower : [])
-        if (t.seasonId === 51) Object.assign(t, {bestScore: s.slime.best, totalScore: s.slime.total, rewardStep: s.slime.rewardStep});
+        if (t.seasonId === 51) Object.assign(t, {bestScore: s.slime.best, totalScore: s.slime.total, rewardStep: s.slime.rewardStep + 1});
 }
 
 // What the account holds is kept in the world (../world.js) across runs.
@@ -397,7 +398,7 @@ module.exports = {
         'slimeTower:info': (p, ctx) => {
             if (!intsOnly(p, ['seasonId', 'page']) || p.page < 1 || p.page > 5)
                 return refuse(ctx, 'slimeTower:info', 'seasonId and a page from 1 to 5');
-            return {res: 0, data: slimeScores({rewardStep: st().slime.rewardStep, ticketId: 8000301, rankers: []})};
+            return {res: 0, data: slimeScores({rewardStep: st().slime.rewardStep + 1, ticketId: 8000301, rankers: []})};
         },
         'slimeTower:end': (p, ctx) => {
             // The gains must add up to the score the client reports.
@@ -421,7 +422,7 @@ module.exports = {
             const sl = st().slime;
             if (sl.total < 100 * (sl.rewardStep + 1)) return refuse(ctx, 'slimeTower:reward', 'the total is short', NOT_REACHED);
             sl.rewardStep += 1;
-            return {res: 0, data: {seasonId: 51, rewardStep: sl.rewardStep, rewards: gold(100)}};
+            return {res: 0, data: {seasonId: 51, rewardStep: sl.rewardStep + 1, rewards: gold(100)}};
         },
         'slimeTower:ranking': (p, ctx) => {
             if (!intsOnly(p, ['seasonId', 'page']) || p.page !== 1) return refuse(ctx, 'slimeTower:ranking', 'seasonId and page 1');

@@ -1607,7 +1607,7 @@ TEST_F(TreasureScreenTest, TheSlimeTicketsShowTheirNextRecharge) {
             t->TicketInfo->Set(8000301, rec);
         }
         p->SetSlimeTowerEvent(1, SocketJSONObject::Create(
-            R"({"seasonId":51,"bestScore":0,"totalScore":0,"rewardStep":0,"myRanking":0,"ticketId":8000301,"rankers":[]})"));
+            R"({"seasonId":51,"bestScore":0,"totalScore":0,"rewardStep":1,"myRanking":0,"ticketId":8000301,"rankers":[]})"));
         EXPECT_EQ(p->uGoodsCnt1->text(), std::to_string(c.amount) + "/5");
         EXPECT_EQ(p->Btn_GameStartLabel->text(), c.amount < 1 ? "[ff0000]x1" : "x1") << "a game costs one ticket";
         EXPECT_EQ(p->obj_TicketChargeTime->activeSelf(), c.clock);
@@ -1626,7 +1626,7 @@ TEST_F(TreasureScreenTest, TheSlimeTowerRankingPagesAndRefresh) {
     UIListItem_EventPackage_Type108* p = OpenEventPanel<UIListItem_EventPackage_Type108>(915);
     ASSERT_TRUE(p);
     p->SetSlimeTowerEvent(1, SocketJSONObject::Create(
-        R"({"seasonId":51,"bestScore":40,"totalScore":90,"rewardStep":0,"myRanking":7,"ticketId":8000301,"rankers":[)"
+        R"({"seasonId":51,"bestScore":40,"totalScore":90,"rewardStep":1,"myRanking":7,"ticketId":8000301,"rankers":[)"
         R"({"ranking":1,"score":1200,"user":{"userId":5,"name":"Top[b]","portrait":0,"guildName":"G","guildId":3}},)"
         R"({"ranking":2,"score":900,"user":{"userId":6,"name":"Second","portrait":0,"guildName":""}}]})"));
     p->gameObject()->SetActive(true);  // as the reply's forwarder shows it
@@ -1648,7 +1648,7 @@ TEST_F(TreasureScreenTest, TheSlimeTowerRankingPagesAndRefresh) {
     EXPECT_EQ(socket->savedEmits.back().ev, "slimeTower:info");
     EXPECT_EQ(socket->savedEmits.back().data->Print(), R"({"seasonId":51,"page":5})");
     // An empty page says so.
-    p->SetSlimeTowerEvent(5, SocketJSONObject::Create(R"({"seasonId":51,"bestScore":40,"totalScore":90,"rewardStep":0,"myRanking":7,"rankers":[]})"));
+    p->SetSlimeTowerEvent(5, SocketJSONObject::Create(R"({"seasonId":51,"bestScore":40,"totalScore":90,"rewardStep":1,"myRanking":7,"rankers":[]})"));
     EXPECT_TRUE(p->rankRows.empty());
     EXPECT_TRUE(p->gNotNotice->activeSelf());
 
@@ -1676,7 +1676,7 @@ TEST_F(TreasureScreenTest, TheSlimeTowerRankingPagesAndRefresh) {
     EXPECT_EQ(p->label_T->text(), p->szRefreshTime);
     // The refreshed ranking comes from the player's record of the season, on page 1.
     auto rec = std::make_shared<qoDB::EventSlimeTowerInfo>(SocketJSONObject::Create(
-        R"({"seasonId":51,"bestScore":40,"totalScore":90,"rewardStep":0,"myRanking":7,"rankers":[{"ranking":1,"score":5,"user":{"userId":9,"name":"New"}}]})"));
+        R"({"seasonId":51,"bestScore":40,"totalScore":90,"rewardStep":1,"myRanking":7,"rankers":[{"ranking":1,"score":5,"user":{"userId":9,"name":"New"}}]})"));
     t->EventSlimeTowerInfos.emplace();
     t->EventSlimeTowerInfos->push_back(rec);
     p->SetSlimeTowerRankUpdate(SocketJSONObject::Create(R"({"seasonId":51,"myRanking":3,"bestScore":40,"totalScore":90})"));
@@ -2019,12 +2019,12 @@ TEST_F(TreasureScreenTest, TheSlimeMissionShowsItsRewardIconAndTheAllClearMark) 
     ItemDataBase::I().InitDataTable(ReadTableFixture("rewardPreview"));
     UIListItem_EventPackage_Type108* p = OpenEventPanel<UIListItem_EventPackage_Type108>(915);
     ASSERT_TRUE(p);
-    auto season = [](int32_t total, int32_t claimed) {
+    auto season = [](int32_t total, int32_t step) {
         return SocketJSONObject::Create(R"({"seasonId":51,"bestScore":10,"totalScore":)" + std::to_string(total) +
-                                        R"(,"rewardStep":)" + std::to_string(claimed) +
+                                        R"(,"rewardStep":)" + std::to_string(step) +
                                         R"(,"myRanking":1,"ticketId":8000301,"rankers":[]})");
     };
-    p->SetSlimeTowerEvent(1, season(50, 0));
+    p->SetSlimeTowerEvent(1, season(50, 1));
     EXPECT_EQ(p->uPer->text(), "50/100");
     EXPECT_FLOAT_EQ(p->uSlider->value(), 0.5f);
     EXPECT_FALSE(p->Btn_Receive->activeSelf());
@@ -2032,15 +2032,126 @@ TEST_F(TreasureScreenTest, TheSlimeMissionShowsItsRewardIconAndTheAllClearMark) 
     ASSERT_TRUE(p->uReward->gameObject()->activeSelf() && p->uReward->Data());
     EXPECT_EQ(p->uReward->Data()->ItemID, EventFirstReward(9501)->ItemID);
     EXPECT_FALSE(p->gAllClear->activeSelf());
-    p->SetSlimeTowerEvent(1, season(150, 0));
+    p->SetSlimeTowerEvent(1, season(150, 1));
     EXPECT_TRUE(p->Btn_Receive->activeSelf());
     EXPECT_FALSE(p->Btn_Receive_Dis->activeSelf());
+    // The record's step is the next to claim: the last step itself can still be claimed.
     p->SetSlimeTowerEvent(1, season(900, 20));
+    EXPECT_FALSE(p->AllClear);
+    EXPECT_FALSE(p->gAllClear->activeSelf());
+    EXPECT_EQ(p->uPer->text(), "900/200");
+    EXPECT_TRUE(p->Btn_Receive->activeSelf());
+    p->SetSlimeTowerEvent(1, season(900, 21));
     EXPECT_TRUE(p->AllClear);
     EXPECT_TRUE(p->gAllClear->activeSelf());
     EXPECT_EQ(p->uPer->text(), "900/200") << "the last step stays shown";
     EXPECT_FALSE(p->Btn_Receive->activeSelf());
     EXPECT_TRUE(p->Btn_Receive_Dis->activeSelf());
+    // A later record back within the steps hides the mark; the claim stays off for good.
+    p->SetSlimeTowerEvent(1, season(150, 1));
+    EXPECT_TRUE(p->AllClear) << "never returns to false";
+    EXPECT_FALSE(p->gAllClear->activeSelf());
+    EXPECT_EQ(p->uPer->text(), "150/100");
+    EXPECT_FALSE(p->Btn_Receive->activeSelf());
+    SlimeDataBase::ResetInstanceForTests();
+}
+
+// The play button: refused with its message once every mission is claimed; without a ticket it
+// offers the purchase (or says the purchase limit is reached); with one it opens the game on the
+// season and its ticket, and a second tap while the game is on screen changes nothing.
+TEST_F(TreasureScreenTest, ThePlayButtonRefusesPastTheMissionsBuysWithoutATicketAndOpensTheGameOnce) {
+    SlimeDataBase::ResetInstanceForTests();
+    SlimeDataBase::Register();
+    SlimeDataBase::I().InitDataTable(ReadTableFixture("slimeTower"));
+    ConfigDataBase::ResetInstanceForTests();
+    ConfigDataBase::I().InitDataTable(ReadTableFixture("configClient"));
+    ItemListDatabase::ResetInstanceForTests();
+    ItemListDatabase::I().InitDataTable(ReadTableFixture("itemlist"));
+    std::vector<std::string> boxes;
+    SocketHooks::Get().commonPopup = [&boxes](bool, SocketHooks::Callback, SocketHooks::Callback, EUtil::COMMONPOPUP_TYPE,
+                                              const std::string& desc, EUtil::COMMONPOPUP_NOTI_TYPE) { boxes.push_back(desc); };
+    auto ticket = std::make_shared<qoDB::UserTicketInfo>();
+    ticket->ticketId = 8000301;
+    ticket->amount = 0;
+    t->TicketInfo.emplace();
+    t->TicketInfo->Set(8000301, ticket);
+    UIListItem_EventPackage_Type108* p = OpenEventPanel<UIListItem_EventPackage_Type108>(915);
+    ASSERT_TRUE(p);
+    const auto season = [](int32_t step) {
+        return SocketJSONObject::Create(R"({"seasonId":51,"bestScore":0,"totalScore":0,"rewardStep":)" + std::to_string(step) +
+                                        R"(,"myRanking":0,"ticketId":8000301,"rankers":[]})");
+    };
+    p->SetSlimeTowerEvent(1, season(1));
+    EXPECT_EQ(p->Btn_GameStartLabel->text(), "[ff0000]x1");
+    p->OnClick_GameGo();
+    Frame();
+    EXPECT_FALSE(UISlimeTowerPopup::GetActive());
+    EXPECT_TRUE(UISliderBuyPopup::GetActive()) << "no ticket: the purchase instead";
+    UISliderBuyPopup::SetActive(false);
+    Frame();
+
+    ticket->amount = 1;
+    p->SetSlimeTowerEventRefresh();
+    EXPECT_EQ(p->Btn_GameStartLabel->text(), "x1");
+    p->OnClick_GameGo();
+    Frame();
+    ASSERT_TRUE(UISlimeTowerPopup::GetActive());
+    UISlimeTowerPopup* game = UISlimeTowerPopup::GetInst();
+    EXPECT_EQ(game->seasonId, 51);
+    EXPECT_EQ(game->ticketId, 8000301);
+    game->seasonId = 0;
+    p->OnClick_GameGo();
+    EXPECT_EQ(game->seasonId, 0) << "the open game is left alone";
+    UISlimeTowerPopup::SetActive(false);
+    Frame();
+
+    p->SetSlimeTowerEvent(1, season(21));
+    ASSERT_TRUE(p->AllClear);
+    toasts.clear();
+    p->OnClick_GameGo();
+    Frame();
+    EXPECT_EQ(toasts, std::vector<std::string>{qoLocalization::Get("Txt_Event_DevilSlime_End_Mission_Message")});
+    EXPECT_FALSE(UISlimeTowerPopup::GetActive());
+    SocketHooks::Get().commonPopup = nullptr;
+    t->TicketInfo.reset();
+    ItemListDatabase::ResetInstanceForTests();
+    ConfigDataBase::ResetInstanceForTests();
+    SlimeDataBase::ResetInstanceForTests();
+}
+
+// The ranking refresh's cool-down: the refreshed ranking leaves it counting and leaves the
+// mission part as it was; a game's end (which redraws the panel) gives the button back at once.
+TEST_F(TreasureScreenTest, TheSlimeRankingReplyKeepsTheCoolDownAndTheMissionWhileARedrawEndsIt) {
+    SlimeDataBase::ResetInstanceForTests();
+    SlimeDataBase::Register();
+    SlimeDataBase::I().InitDataTable(ReadTableFixture("slimeTower"));
+    ItemDataBase::I().InitDataTable(ReadTableFixture("rewardPreview"));
+    UIListItem_EventPackage_Type108* p = OpenEventPanel<UIListItem_EventPackage_Type108>(915);
+    ASSERT_TRUE(p);
+    p->SetSlimeTowerEvent(1, SocketJSONObject::Create(
+        R"({"seasonId":51,"bestScore":40,"totalScore":90,"rewardStep":1,"myRanking":7,"ticketId":8000301,"rankers":[]})"));
+    p->gameObject()->SetActive(true);
+    auto* button = p->uBtn_Refresh->GetComponent<engine::ui::UIButton>();
+    p->OnClick_RankRefresh();
+    ASSERT_TRUE(p->RefreshCounting());
+    t->EventSlimeTowerInfos.emplace();
+    t->EventSlimeTowerInfos->push_back(std::make_shared<qoDB::EventSlimeTowerInfo>(SocketJSONObject::Create(
+        R"({"seasonId":51,"bestScore":60,"totalScore":150,"rewardStep":1,"myRanking":2,"rankers":[{"ranking":1,"score":5,"user":{"userId":9,"name":"New"}}]})")));
+    p->SetSlimeTowerRankUpdate(SocketJSONObject::Create(R"({"seasonId":51,"myRanking":2,"bestScore":60,"totalScore":150})"));
+    EXPECT_TRUE(p->RefreshCounting());
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(p->uMy->uRank->text(), "2");
+    EXPECT_EQ(p->uMy->uPoint->text(), "60");
+    EXPECT_EQ(p->uPer->text(), "90/100") << "the mission part is not redrawn";
+    EXPECT_FALSE(p->Btn_Receive->activeSelf());
+    p->SetSlimeTowerEventUpdate(SocketJSONObject::Create(R"({"seasonId":51,"myRanking":2,"bestScore":60,"totalScore":150})"));
+    EXPECT_FALSE(p->RefreshCounting());
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(p->label_T->text(), p->szRefreshTime);
+    EXPECT_EQ(p->nWaitTime, 4);
+    EXPECT_EQ(p->uPer->text(), "150/100");
+    EXPECT_TRUE(p->Btn_Receive->activeSelf());
+    t->EventSlimeTowerInfos.reset();
     SlimeDataBase::ResetInstanceForTests();
 }
 
@@ -2054,7 +2165,7 @@ TEST_F(TreasureScreenTest, TheSlimeTowerRewardListMarksTheNextRewardAndLeavesMis
     UIListItem_EventPackage_Type108* p = OpenEventPanel<UIListItem_EventPackage_Type108>(915);
     ASSERT_TRUE(p);
     p->SetSlimeTowerEvent(1, SocketJSONObject::Create(
-        R"({"seasonId":51,"bestScore":40,"totalScore":90,"rewardStep":0,"myRanking":7,"ticketId":8000301,"rankers":[]})"));
+        R"({"seasonId":51,"bestScore":40,"totalScore":90,"rewardStep":1,"myRanking":7,"ticketId":8000301,"rankers":[]})"));
     p->OnClick_Reward_Info();
     Frame();
     ASSERT_TRUE(UISlimeRewardPopup::GetActive());

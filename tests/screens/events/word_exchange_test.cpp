@@ -17,6 +17,7 @@
 #include "ui/widgets/UIListItem_Item.h"
 #include "state/EventRecords.h"
 #include "state/qoTables.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UIScrollView3.h"
 
 namespace word_exchange_test {
@@ -24,14 +25,15 @@ namespace word_exchange_test {
 namespace {
 
 // Season 9: word 1 "oo x oo" of letters 1, 2, 3, 4 (limit 1); word 2 "oo" of letter 5 twice
-// (unlimited); word 3 "o" of letter 1 (limit 2). Letters' order: 2, 3, 1, then 4 and 5 without
+// (unlimited, rewards 9602); word 3 "o" of letter 1 (limit 2). Letters' order: 2, 3, 1, then 4 and 5 without
 // a currency row.
 const char* kWordTables = R"({
- "exchangeEventType": [], "exchangeEventImage": [], "seasonMissionGroup": [], "eventContentDrop": [],
+ "exchangeEventType": [], "seasonMissionGroup": [], "eventContentDrop": [],
+ "exchangeEventImage": [{"seasonId": 9, "backgroundImage": "word_bg", "collectionBoxImage": "", "charImage": ""}],
  "exchangeList": [
   {"seasonId": 9, "seq": 1, "spacing": "ooxoo", "needPointId": "1|2|3|4", "needPointAmount": "1|1|1|1", "rewardGroupId": 0,
    "lineFeed": 0, "exchangeLimit": 1, "rewardType": 0},
-  {"seasonId": 9, "seq": 2, "spacing": "oo", "needPointId": "5|5", "needPointAmount": "1|1", "rewardGroupId": 0,
+  {"seasonId": 9, "seq": 2, "spacing": "oo", "needPointId": "5|5", "needPointAmount": "1|1", "rewardGroupId": 9602,
    "lineFeed": 0, "exchangeLimit": -1, "rewardType": 1},
   {"seasonId": 9, "seq": 3, "spacing": "o", "needPointId": "1", "needPointAmount": "1", "rewardGroupId": 0,
    "lineFeed": 0, "exchangeLimit": 2, "rewardType": 0}],
@@ -214,6 +216,57 @@ TEST_F(WordExchangeTest, ThePanelFillsItsListAtTheFrameEndAndScrollsToTheFirstWo
     EXPECT_FLOAT_EQ(std::abs(list->Springer->target.y - list->originPosition), 330.0f);
     t->CollectEventShopInfos.reset();
     engine::Object::DestroyImmediate(go);
+}
+
+
+// A tile draws its letter as the currency it is; the word's rewards are icons under the reward
+// grid (the leftover row's are its row's, none without one); the panel shows the season's
+// background.
+TEST_F(WordExchangeTest, TilesAreTheLettersCurrencySpritesAndRewardsAreIcons) {
+    ExtraItemDataBase::ResetInstanceForTests();
+    ExtraItemDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"item": [
+        {"itemType": 1, "id": 5, "nameKey": "E", "descKey": "", "spriteName": "Icon_Letter_E", "textureName": "", "rarity": 1}]})"));
+    ItemDataBase::ResetInstanceForTests();
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"rewardPreviewItem": [], "rewardPreview": [
+        {"rewardGroupId": 9602, "itemType": 1, "itemId": 1, "freeAmount": 30, "paidAmount": 0},
+        {"rewardGroupId": 9602, "itemType": 1, "itemId": 2, "freeAmount": 5, "paidAmount": 0},
+        {"rewardGroupId": 9601, "itemType": 1, "itemId": 1, "freeAmount": 3, "paidAmount": 0}]})"));
+    shop->ecInfoList = {Letter(5, 2)};
+    UIListItem_CollectionEvent_03* row = Row(2);
+    for (const auto& tile : row->al_List) EXPECT_EQ(tile->uSprite->spriteName(), "Icon_Letter_E");
+    const auto icons = [&] {
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < row->uGridReward->transform()->childCount(); ++i)
+            if (auto* item = row->uGridReward->transform()->GetChild(i)->GetComponent<UIListItem_Item>())
+                if (item->gameObject()->activeSelf() && item->Data()) ids.push_back(item->Data()->ItemID);
+        return ids;
+    };
+    EXPECT_EQ(icons(), (std::vector<int32_t>{1, 2}));
+    auto remain = std::make_shared<qoDB::UserCollectExchangeShopInfo>();
+    remain->SetRemainInfo(9);
+    row->InitializeRemain(shop, remain);
+    Frame();
+    EXPECT_EQ(icons(), (std::vector<int32_t>{1}));
+    TearDownRows();
+
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) {
+        auto tex = std::make_shared<engine::Texture>();
+        tex->name = std::string(category) + "/" + std::string(name);
+        return tex;
+    };
+    engine::GameObject* go = engine::Templates::Instantiate("listitem/ListItem_EventPackage_Type102", nullptr);
+    auto* panel = go ? go->GetComponent<UIListItem_EventPackage_Type102>() : nullptr;
+    ASSERT_TRUE(panel && panel->uBG);
+    auto e = std::make_shared<qoDB::EventInfo>();
+    e->Data.emplace();
+    e->Data->Target = 9;
+    panel->Initialize(e);
+    ASSERT_TRUE(panel->uBG->mainTexture);
+    EXPECT_EQ(panel->uBG->mainTexture->name, "event/word_bg");
+    UI::neighbours().loadTexture = nullptr;
+    engine::Object::DestroyImmediate(go);
+    ItemDataBase::ResetInstanceForTests();
+    ExtraItemDataBase::ResetInstanceForTests();
 }
 
 }  // namespace

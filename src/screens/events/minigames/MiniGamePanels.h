@@ -958,6 +958,7 @@ protected:
 
 private:
     void Redraw();
+    void DrawScores();
     void DrawRankers(const std::vector<std::shared_ptr<qoDB::SlimeTowerRankingClient>>& rankers);
     int32_t best_ = 0, total_ = 0, rank_ = 0, rewardStep_ = 0;
     int32_t shownStep_ = 0;  // the mission step the progress shows

@@ -898,7 +898,8 @@ TOV_UI_POPUP_TEMPLATE(UISlimeRewardPopup, BuildSlimeRewardPopup);
 
 void UISlimeRewardPopup::Init(int32_t seasonId, int32_t RewardId) {
     IsFullScreenPopup = true;
-    CFunc::Link.IsLobbyBattlePause = true;
+    // The list covers the screen: the lobby's 3D scene behind it is hidden, not just paused.
+    SceneUI::SetLobbyBattlePause(true);
     for (int32_t step = 1; step <= kSlots; ++step) {
         if (static_cast<size_t>(step) > gRewardList.size()) break;
         const Slot& slot = gRewardList[static_cast<size_t>(step - 1)];
@@ -1058,20 +1059,21 @@ void UIListItem_EventPackage_Type108::OnDisable() {
 
 void UIListItem_EventPackage_Type108::Redraw() {
     const int32_t last = LastSlimeStep(seasonId);
-    int32_t step = std::max(1, rewardStep_ + 1);
-    if (step > last) {
+    // The record's step is the one shown and claimed next; past the last one every mission is claimed.
+    int32_t step = rewardStep_;
+    const bool pastLast = step > last;
+    if (pastLast) {
         AllClear = true;
         step = last;
     }
-    SetText(uBestScore, qoLocalization::Format("Txt_Slime_Best_Score", CFunc::T(best_, true)));
-    SetText(uTotalScore, qoLocalization::Format("Txt_Slime_Total_Score", CFunc::T(total_, true)));
-    SetText(uRank, qoLocalization::Format("Txt_Slime_Rank", rank_));
+    DrawScores();
     InitTicket();
     SetText(Btn_GameStartLabel, SlimeTickets(ticketId) < 1 ? "[ff0000]x1" : "x1");
     shownStep_ = step;
     const auto mission = SlimeStep(seasonId, step);
     const bool claim = mission && !AllClear && total_ >= mission->count;
-    Show(gAllClear, AllClear);
+    // The mark shows for a step past the last one; once every mission is claimed the claim stays off.
+    Show(gAllClear, pastLast);
     if (mission) {
         if (uSlider) uSlider->set_value(EventProgress(total_, mission->count));
         SetText(uPer, base::CsFormat::Format("{0}/{1}", CFunc::T(total_, true), CFunc::T(mission->count, true)));
@@ -1083,6 +1085,17 @@ void UIListItem_EventPackage_Type108::Redraw() {
             if (item) uReward->InitInfo(item, false);
         }
     }
+    // Each redraw gives the ranking refresh back: idle, enabled, its own caption.
+    nWaitTime = 4;
+    timerLeft_ = -1;
+    SetText(label_T, szRefreshTime);
+    if (auto* b = uBtn_Refresh.get() ? uBtn_Refresh->GetComponent<engine::ui::UIButton>() : nullptr) b->set_isEnabled(true);
+}
+
+void UIListItem_EventPackage_Type108::DrawScores() {
+    SetText(uBestScore, qoLocalization::Format("Txt_Slime_Best_Score", CFunc::T(best_, true)));
+    SetText(uTotalScore, qoLocalization::Format("Txt_Slime_Total_Score", CFunc::T(total_, true)));
+    SetText(uRank, qoLocalization::Format("Txt_Slime_Rank", rank_));
 }
 
 void UIListItem_EventPackage_Type108::InitTicket() {
@@ -1119,7 +1132,12 @@ void UIListItem_EventPackage_Type108::SetSlimeTowerEventUpdate(const SocketJSONO
 }
 
 void UIListItem_EventPackage_Type108::SetSlimeTowerRankUpdate(const SocketJSONObject::Ptr& scores) {
-    SetSlimeTowerEventUpdate(scores);
+    if (SlimeInt(scores, "seasonId", 0) != seasonId) return;
+    // The scores and the ranking only: the mission part and the refresh's cool-down stay as they are.
+    rank_ = SlimeInt(scores, "myRanking", rank_);
+    best_ = SlimeInt(scores, "bestScore", best_);
+    total_ = SlimeInt(scores, "totalScore", total_);
+    DrawScores();
     nPage = 1;
     OnRankPageSet(1);
     // The reply handler has put the season's new ranking into the player's record.
@@ -1139,6 +1157,7 @@ void UIListItem_EventPackage_Type108::OnClick_GameGo() {
     if (!CheckDate()) return;
     if (AllClear) return SlimeToast("Txt_Event_DevilSlime_End_Mission_Message");
     if (SlimeTickets(ticketId) < 1) return BuySlimeTickets(ticketId);
+    if (UISlimeTowerPopup::GetActive()) return;  // a game is already on screen
     if (UISlimeTowerPopup* p = UISlimeTowerPopup::Inst()) {
         p->seasonId = seasonId;
         p->ticketId = ticketId;

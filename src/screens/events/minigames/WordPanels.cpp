@@ -19,8 +19,11 @@
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
+#include "state/UnitFormulas.h"
 #include "state/qoTables.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/UICommon.h"
 #include "ui/widgets/UIListItem_Item.h"
 
 using engine::GameObject;
@@ -88,18 +91,6 @@ namespace {
 
 constexpr int32_t kWordRowHeight = 110, kWordTile = 44;
 
-std::string WordLetterSprite(int32_t currency) {
-    return "Icon_Currency_" + std::to_string(currency);
-}
-
-std::string WordRewardText(int32_t group, int64_t times = 1) {
-    if (!ItemDataBase::HasInstance() || group <= 0) return {};
-    std::string text;
-    for (const ItemData& r : ItemDataBase::I().GetItemData(group))
-        text += (text.empty() ? "" : ", ") + qoLocalization::GetItemName(r.ItemType, r.ItemID) + " x" + CFunc::T(r.Amount * times, true);
-    return text;
-}
-
 void ClearWordGrid(GameObject* grid) {
     if (!grid) return;
     for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i) {
@@ -107,6 +98,21 @@ void ClearWordGrid(GameObject* grid) {
         child->SetActive(false);
         engine::Object::Destroy(child);
     }
+}
+
+// A letter is a currency: its sprite is the currency's.
+std::string WordLetterSprite(int32_t currency) {
+    return UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, currency);
+}
+
+// The reward group's icons under the grid, without names; none without a group.
+void WordRewards(engine::ui::UIGrid* grid, int32_t group) {
+    if (!grid) return;
+    if (!ItemDataBase::HasInstance() || group <= 0) {
+        ClearWordGrid(grid->gameObject());
+        return;
+    }
+    UICommon::SetReward(grid, group, false, false, false);
 }
 
 // One letter with its count.
@@ -139,11 +145,13 @@ void BuildWordRow(GameObject& root) {
     root.AddComponent<UIScrollView3Item>();  // a row of the panel's recycling list
     Build::Sprite(root, "BG", "listitem_bg", 820, kWordRowHeight - 6, 0);  // under the row's own texts
     row->gAlphabets = Build::Child(root, "gAlphabets");
-    row->uGrid = Build::At(Build::Child(row->gAlphabets.get(), "uGrid")->transform(), {-380, 10, 0})->gameObject();
-    row->gVip = Hidden(Build::At(Build::Sprite(row->gAlphabets.get(), "gVip", "Icon_Vip", 40, 40, 4), {-400, 40, 0})->gameObject());
+    row->uGrid = Build::At(Build::Child(row->gAlphabets.get(), "uGrid")->transform(), {-380, 0, 0})->gameObject();
+    // The special word's mark in the row's corner, above its letters.
+    row->gVip = Hidden(Build::At(Build::Sprite(row->gAlphabets.get(), "gVip", "Icon_Vip", 28, 28, 4), {-394, 36, 0})->gameObject());
     row->gRemainAll = Hidden(Build::At(Build::Label(root, "gRemainAll", qoLocalization::Get("Txt_Exchange_RemainWord"), 18),
                                        {-250, 0, 0})->gameObject());
-    row->uGridReward = UILayout::FitLabel(Build::At(Build::Label(root, "uGridReward", "", 14), {130, 0, 0}), 220, 40);
+    row->uGridReward = Build::At(Build::Grid(root, "uGridReward", 110, 110), {90, 0, 0});
+    row->uGridReward->transform()->set_localScale({0.6f, 0.6f, 1});
     row->uChangeText = Build::At(Build::Label(root, "uChangeText", "", 14), {-250, -40, 0});
     const engine::Vector3 at{330, 0, 0};
     row->btn_Change = Hidden(Build::At(Build::Button(root, "btn_Change", qoLocalization::Get("Txt_Exchange"), row,
@@ -156,6 +164,7 @@ void BuildWordRow(GameObject& root) {
 
 void BuildWordPanel(GameObject& root) {
     auto* p = EventPanelFrame<UIListItem_EventPackage_Type102>(root);
+    p->uBG = Build::Texture(root, "uBG", 900, 540, 0);
     Build::At(Build::Button(root, "btn_GetInfo", qoLocalization::Get("Txt_CollectWord_Info"), p,
                             &UIListItem_EventPackage_Type102::OnClick_GetInfo, 140, 44, 3),
               {330, 170, 0});
@@ -244,7 +253,7 @@ void UIListItem_CollectionEvent_03::UpdateData() {
     SetText(uChangeText.get(), word->exchangeLimit == -1
                                    ? qoLocalization::Get("Txt_Exchange_Unlimited")
                                    : qoLocalization::FormatOrText(qoLocalization::Get("Txt_Exchange_Limit"), uInfo->buyCount, word->exchangeLimit));
-    SetText(uGridReward.get(), WordRewardText(word->rewardGroupId));
+    WordRewards(uGridReward.get(), word->rewardGroupId);
 }
 
 void UIListItem_CollectionEvent_03::SetAlphabet() {
@@ -277,7 +286,7 @@ void UIListItem_CollectionEvent_03::InitializeRemain(const std::shared_ptr<qoDB:
 
 void UIListItem_CollectionEvent_03::SetRemainData() {
     const auto etc = eShopInfo ? CollectExchangeDataBase::I().GetExchangeETCData(eShopInfo->seasonId) : std::nullopt;
-    SetText(uGridReward.get(), etc ? WordRewardText(etc->rewardGroupId) : std::string());
+    WordRewards(uGridReward.get(), etc ? etc->rewardGroupId : 0);
     int64_t total = 0;
     if (eShopInfo)
         for (const auto& n : WordExchange::Letters(*eShopInfo)) total += n.Amount;
@@ -304,6 +313,8 @@ void UIListItem_EventPackage_Type102::Initialize(const std::shared_ptr<qoDB::Eve
     Debug::Log("WordExChange EventID : " + std::to_string(info ? info->EventID : 0) + " || seasonId : " + std::to_string(seasonId),
                DLogType::Log);
     RefreshData();
+    if (const auto image = CollectExchangeDataBase::I().GetExchangeEventImageData(seasonId); image && uBG)
+        uBG->mainTexture = UI::LoadTexture("event", image->backgroundImage);
 }
 
 void UIListItem_EventPackage_Type102::RefreshData() {

@@ -17,6 +17,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/events/EventPanels.h"
@@ -74,7 +75,8 @@ class UIListItem_CollectionEvent_03 : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_CollectionEvent_03";
     engine::Ref<engine::GameObject> gAlphabets, gRemainAll, gVip, uGrid, btn_Change, btn_ChangeDis, btn_ChangeColplete;
-    engine::Ref<engine::ui::UILabel> uChangeText, uGridReward;
+    engine::Ref<engine::ui::UILabel> uChangeText;
+    engine::Ref<engine::ui::UIGrid> uGridReward;  // the word's reward icons, without names
     std::shared_ptr<qoDB::CollectEventShopInfo> eShopInfo;
     std::shared_ptr<qoDB::UserCollectExchangeShopInfo> uInfo;
     std::vector<engine::Ref<UIListItem_Alphabet>> al_List;
@@ -94,6 +96,7 @@ class UIListItem_EventPackage_Type102 : public UIListItem_EventPackage {
 public:
     engine::Ref<engine::GameObject> uGrid;
     engine::Ref<UIScrollView3> uView;  // the words; its rows live under uGrid
+    engine::Ref<engine::ui::UITexture> uBG;  // the season's background picture
     int32_t seasonId = 0;
     int32_t SelectIndex = 0;
 
