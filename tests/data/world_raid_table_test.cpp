@@ -24,8 +24,8 @@ TEST_F(WorldRaidTableTest, BossSkillsPatternsAndBands) {
     EXPECT_EQ(db.GetWorldRaidBaseInfoData(2)->groggyGauge, std::vector<int32_t>{50});  // a number cell
     auto skill = db.GetWorldRaidSkillData(31);
     ASSERT_EQ(skill.size(), 3u);
-    EXPECT_EQ(skill[0].EnvGimmickActive, (std::vector<int32_t>{1, 2}));  // the non-number skipped
-    EXPECT_EQ(skill[1].EnvGimmickActive, std::nullopt);
+    EXPECT_EQ(skill[0].EnvGimmickActive, std::nullopt);
+    EXPECT_EQ(skill[1].EnvGimmickActive, (std::vector<int32_t>{1, 2}));  // the non-number skipped
     auto patterns = db.GetWorldRaidPatternDatas(1);
     EXPECT_EQ(patterns[0].Order.size(), 4u);
     EXPECT_TRUE(patterns[1].Order.empty());

@@ -13,6 +13,8 @@
 #include "state/UserDeckSlot.h"
 #include "core/CFunc_ScreenFlags.h"
 #include "screens/tutorial/LobbySetupSteps.h"
+#include "screens/shop/summon/UIGacha.h"
+#include "tutorial/TutorialFunc.h"
 #include "ui/framework/UILoadingPopup.h"
 
 namespace tutorial_lobby_setup_test {
@@ -116,6 +118,53 @@ TEST_F(TutorialLobbySetupTest, TheNextStageStepsAreQueuedWithASingleReturnToTheL
         C().TutorialEnd(false);
     }
     StoryDataBase::ResetInstanceForTests();
+}
+
+// The screen set-up steps keep the action their template gives them; the arrangement is published
+// for the screen that builds its list next; the crafting refresh moves on without the crafting
+// screen; closing a presentation other than the summon's closes nothing and moves on.
+TEST_F(TutorialLobbySetupTest, TheScreenSetUpStepsKeepTheirActionAndOnlyTheSummonIsClosed) {
+    AddTemplates({{"Tuto_Screens", R"({"TutorialType": 10, "steps": [
+      {"kind": "ActionWaitSequence", "name": "Hold0", "waitAction": 10},
+      {"kind": "SetUIItemSortSequence", "name": "Sort", "Action": 13, "TargetUI": 1, "TargetValue": 301,
+       "SubValue1": 2, "SubValue2": 3, "SetUIType": 1},
+      {"kind": "SetUIItemMoveSequence", "name": "Move", "Action": 12},
+      {"kind": "ManufactureUIUpdateSequence", "name": "Craft", "Action": 11},
+      {"kind": "SetUIPopupOffSequence", "name": "OtherOff", "PopupType": 5},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10},
+      {"kind": "SetUIPopupOffSequence", "name": "GachaOff", "PopupType": 100},
+      {"kind": "ActionWaitSequence", "name": "Hold2", "waitAction": 10}]})"}});
+    ASSERT_TRUE(C().TutorialStart("Tuto_Screens"));
+    RunFrames(2);
+    ASSERT_EQ(Current(), "Hold0");
+    UIGacha::SetActive(true);  // the tutorial's start closed every popup
+    ASSERT_TRUE(UIGacha::GetActive());
+    Report(static_cast<Tutorial::WaitAction>(10));
+    RunFrames(2);
+    EXPECT_EQ(Current(), "Hold");
+    EXPECT_TRUE(UIGacha::GetActive()) << "type 5 is not the summon presentation";
+    ASSERT_TRUE(Group());
+    std::vector<Tutorial::TutorialAction> actions;
+    for (const auto& step : Group()->sequences)
+        if (step.get() && (step->gameObject()->name() == "Sort" || step->gameObject()->name() == "Move" ||
+                           step->gameObject()->name() == "Craft"))
+            actions.push_back(step->Action);
+    EXPECT_EQ(actions, (std::vector<Tutorial::TutorialAction>{static_cast<Tutorial::TutorialAction>(13),
+                                                               static_cast<Tutorial::TutorialAction>(12),
+                                                               static_cast<Tutorial::TutorialAction>(11)}));
+    ASSERT_TRUE(Tutorial::TutorialFunc::SetInfo);
+    EXPECT_EQ(Tutorial::TutorialFunc::SetInfo->TargetUI, Tutorial::Tutorial_TargetUI::UISpellList);
+    EXPECT_EQ(Tutorial::TutorialFunc::SetInfo->TargetValue, 301);
+    EXPECT_EQ(Tutorial::TutorialFunc::SetInfo->SubValue1, 2);
+    EXPECT_EQ(Tutorial::TutorialFunc::SetInfo->SubValue2, 3);
+    EXPECT_EQ(Tutorial::TutorialFunc::SetInfo->SetUIType, Tutorial::Tutorial_SetUIType::Move);
+    Report(static_cast<Tutorial::WaitAction>(10));
+    RunFrames(2);
+    EXPECT_EQ(Current(), "Hold2");
+    EXPECT_FALSE(UIGacha::GetActive());
+    Tutorial::TutorialFunc::SetInfo.reset();
+    UIGacha::SetActive(false);
+    C().TutorialEnd(false);
 }
 
 }  // namespace

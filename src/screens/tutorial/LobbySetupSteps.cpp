@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/CFunc.h"
 #include "core/CFunc_ScreenFlags.h"
 #include "flow/Managers.h"
 #include "flow/StageManager.h"
@@ -110,7 +111,7 @@ void GoToLobbySequence::RunSequence() {
     if (IsLobbyStart) {
         CloseAllPopups();
     } else if (StageManager* stage = Managers::IsInstance() ? Managers::CurrentStage() : nullptr) {
-        stage->Next(EUtil::SceneType::Lobby, "Lobby", 0);
+        stage->Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
     }
     LobbySetupAdvance(*this);
 }

@@ -15,24 +15,21 @@ void SetUIItemSortSequence::Read(const SocketJSONObject& f) {
 }
 
 void SetUIItemSortSequence::RunSequence() {
-    Action = TutorialAction::TutoSet;
     TutorialSequence::RunSequence();
     TutorialFunc::SetInfo = info;
     EndSequence();
 }
 
 void SetUIItemMoveSequence::RunSequence() {
-    Action = TutorialAction::TutoSet;
     TutorialSequence::RunSequence();
     EndSequence();
 }
 
 void ManufactureUIUpdateSequence::RunSequence() {
-    Action = TutorialAction::TutoSet;
     TutorialSequence::RunSequence();
     Debug::Log("RunSequence ~ ManufactureUIUpdateSequence", DLogType::Log);
     if (UIMakingPopup* p = UIMakingPopup::GetActive() ? UIMakingPopup::GetInst() : nullptr) p->ReInitTuto();
-    EndSequence();
+    if (TutorialGroup* g = Group()) g->NextSequence();
 }
 
 TutorialSequence* AddScreenSetupStepOfKind(engine::GameObject& go, std::string_view kind) {

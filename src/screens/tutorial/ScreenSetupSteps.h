@@ -1,5 +1,6 @@
 // Steps that arrange or refresh another screen: a pending list arrangement for the screen that
-// builds the list next, and the crafting screen's refresh with one more craft.
+// builds the list next, and the crafting screen's refresh with one more craft. Each keeps the
+// action its template gives it.
 #pragma once
 
 #include <string_view>
@@ -25,7 +26,8 @@ public:
     void RunSequence() override;
 };
 
-// Gives the open crafting screen's recipe its tutorial craft back and redraws it, then ends.
+// Gives the open crafting screen's recipe its tutorial craft back and redraws it, then moves the
+// tutorial on.
 class ManufactureUIUpdateSequence : public TutorialSequence {
 public:
     std::string_view Kind() const override { return "ManufactureUIUpdateSequence"; }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "../../ui/UITestSupport.h"
 #include "battle/realtime/frame/RtHeadlessRunner.h"
@@ -514,6 +516,56 @@ TEST(WorldRaidGroggy, AGroggyInAnUninterruptiblePhaseWaitsForTheChainAndThePatte
     const auto& lines = run.transcript.Lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.rfind("world boss groggy phase 2", 0) == 0; }));
+}
+
+// The gimmicks a phase names are offered when that phase fires its group; a phase with no group
+// changes nothing. A step without start and loop rows goes straight to its end phase, and one
+// without any phase row fires nothing and hands the clock back at once.
+TEST(WorldRaidPattern, APhasesGimmicksOpenWhenItsGroupFiresAndMissingPhasesAreSkipped) {
+    struct GimmickHudSpy : RtHud {
+        std::vector<std::optional<std::vector<int32_t>>> shown;
+        void UpdateGimmick(const std::vector<int32_t>* actives) override {
+            shown.push_back(actives ? std::optional<std::vector<int32_t>>(*actives) : std::nullopt);
+        }
+    } hud;
+    RtDescriptor d = Raid(2'000'000, 100'000);
+    d.bossPatterns = {{RtPatternRow{1, 1, 0, {RtPatternStep{9501, 4}, RtPatternStep{9502, 1}, RtPatternStep{9503, 1}}}}};
+    RtMapContent content = FixtureContent();
+    content.bossPhases[9501] = {RtBossPhase{1, "roar", 0, 0, 0, 0, std::vector<int32_t>{1}},
+                                RtBossPhase{2, "sweep", 1.0f, 9311, 0, 0, std::vector<int32_t>{2}},
+                                RtBossPhase{3, "", 0, 0, 0, 0, std::nullopt}};
+    content.bossPhases[9502] = {RtBossPhase{3, "sweep", 0, 9312, 0, 0, std::nullopt}};
+    RtHeadlessRunner run(std::move(d), FixtureConfig(), std::move(content), true, &hud);
+    run.Step(1.0f / 30);
+    SkipToStart(run);
+    CBody* boss = Boss(run);
+    ASSERT_NE(boss, nullptr);
+    for (int i = 0; i < 30 * 5 && boss->pattern.RaidPatternAniType != 1; ++i) run.Step(1.0f / 30);
+    ASSERT_EQ(boss->clipKey, "roar");
+    EXPECT_TRUE(boss->pattern.CustomStop);
+    EXPECT_TRUE(hud.shown.empty()) << "the roar fires no group, so its list is not offered";
+    // 1.2 s of roar, then the sweep fires its group and offers its own list.
+    for (int i = 0; i < 30 * 2 && boss->pattern.RaidPatternAniType != 2; ++i) run.Step(1.0f / 30);
+    ASSERT_EQ(boss->pattern.RaidPatternAniType, 2);
+    ASSERT_EQ(hud.shown.size(), 1u);
+    EXPECT_EQ(hud.shown[0], std::vector<int32_t>{2});
+    // The end row has no clip: the chain ends after the loop's second, without an idle pose.
+    for (int i = 0; i < 30 * 2 && boss->pattern.CustomStop; ++i) run.Step(1.0f / 30);
+    EXPECT_FALSE(boss->pattern.CustomStop);
+    EXPECT_EQ(boss->pattern.RaidPatternAniType, 0);
+    EXPECT_EQ(hud.shown.size(), 1u);
+    // The next step has only its end phase: played at once, and its group closes the gimmicks.
+    for (int i = 0; i < 30 * 6 && boss->pattern.CurrentOrderIndex != 1; ++i) run.Step(1.0f / 30);
+    ASSERT_EQ(boss->pattern.CurrentOrderIndex, 1);
+    EXPECT_EQ(boss->pattern.RaidPatternAniType, 3);
+    EXPECT_EQ(boss->clipKey, "sweep");
+    ASSERT_EQ(hud.shown.size(), 2u);
+    EXPECT_EQ(hud.shown[1], std::nullopt);
+    // A step without phase rows ends its chain on the spot.
+    for (int i = 0; i < 30 * 3 && boss->pattern.CurrentOrderIndex != 2; ++i) run.Step(1.0f / 30);
+    ASSERT_EQ(boss->pattern.CurrentOrderIndex, 2);
+    EXPECT_FALSE(boss->pattern.CustomStop);
+    EXPECT_EQ(hud.shown.size(), 2u);
 }
 
 }  // namespace

@@ -53,6 +53,7 @@
 #include "engine/ui/UICamera.h"
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "screens/shop/summon/UIGacha.h"
+#include "screens/shop/summon/UIGacha_Spell.h"
 #include "screens/units/UnitInfoPressCom.h"
 #include "data/AltarDataBase.h"
 #include "ui/widgets/SliderBtnComponent.h"
@@ -1259,6 +1260,87 @@ TEST_F(AltarScreensTest, AHeroSpellAutoAddAsksAgainAfterANoAndFillsOnYes) {
     Frame();
     ASSERT_TRUE(UIProbabilityInfoPopup::GetActive());
     EXPECT_EQ(UIProbabilityInfoPopup::GetInst()->ratioInfo, 79);
+}
+
+// A main spell's own pieces give one copy more when 20 are left over; without enough pieces of its
+// rarity the auto-add turns to the first rarity that makes a whole synthesis and replaces the main
+// spell; a full choice takes nothing more.
+TEST_F(AltarScreensTest, TheSpellAutoAddFallsBackToTheFirstRarityThatMakesASynthesisAndAFullChoiceStays) {
+    SpellsWithHeroSynthesis();
+    SetCombineRows();
+    t->GetMySkill(302)->Piece = 45;  // Legend: one copy needed
+    t->GetMySkill(306)->Piece = 40;  // Hero: one copy needed, so 40 pieces make a synthesis
+    UIAltar_Spell* p = OpenSpellAltar(UIAltar_Spell::ToggleUIType::Synthetic);
+    ASSERT_TRUE(p);
+    p->isSyntheticCaution = true;  // the cautions are the other tests'
+    for (int i = 0; i < 3; ++i) p->OnClick_AltarListItem(t->GetMySkill(302));
+    ASSERT_TRUE(p->MainSet());
+    EXPECT_EQ(p->selectSkillList.Times(302), 1) << "45 - 20 leaves one copy, not two";
+    EXPECT_EQ(p->ShownPieces(*t->GetMySkill(302)), 5);
+    p->OnClick_SyntheticAutoAdd();
+    EXPECT_EQ(p->syntheticMainSkill->SkillID, 302) << "a full choice: nothing happens";
+    EXPECT_EQ(p->selectSkillList.Ids<int32_t>(), std::vector<int32_t>{302});
+
+    // With 25 pieces the Legend makes no synthesis: the Hero spell takes its place.
+    p->SyntheticMain->OnClick_ListItem();
+    ASSERT_FALSE(p->MainSet());
+    t->GetMySkill(302)->Piece = 25;
+    p->OnClick_AltarListItem(t->GetMySkill(302));
+    ASSERT_TRUE(p->MainSet());
+    p->OnClick_SyntheticAutoAdd();
+    ASSERT_TRUE(p->MainSet());
+    EXPECT_EQ(p->syntheticMainSkill->SkillID, 306);
+    EXPECT_EQ(p->selectSkillList.Ids<int32_t>(), std::vector<int32_t>{306});
+    EXPECT_EQ(p->syntheticSuccessRarity, EUtil::Rarity::Legend) << "the preview of a Hero is a Legend";
+    EXPECT_TRUE(Shown(p->btn_Synthetic));
+}
+
+// The synthesis's reply lights the circle, then shows the success effect when a result has the
+// next rarity and the failure effect otherwise, plays the spell summon presentation and rebuilds
+// the tab when it ends.
+TEST_F(AltarScreensTest, ASpellSynthesisShowsSuccessOnlyForTheNextRarityAndRebuildsAfterItsPresentation) {
+    engine::GameObject* queue = Made("Events");
+    EventManager* events = queue->AddComponent<EventManager>();
+    qoDB::StateLinks::hooks().eventManager = [events] { return events; };
+    SpellsWithHeroSynthesis();
+    SetCombineRows();
+    t->Userinfo->AddCurrency(EUtil::CurrencyType::Gold, 1000, 0);
+    struct Case {
+        int32_t resultSpell;
+        bool success;
+    };
+    for (const Case c : {Case{302, true}, Case{301, false}}) {  // a Legend's pieces, then a Hero's
+        SCOPED_TRACE(c.resultSpell);
+        t->GetMySkill(306)->Piece = 40;
+        UIAltar_Spell* p = OpenSpellAltar(UIAltar_Spell::ToggleUIType::Synthetic);
+        ASSERT_TRUE(p);
+        p->isSyntheticCaution = true;
+        p->OnClick_SyntheticAutoAdd();
+        ASSERT_TRUE(Shown(p->btn_Synthetic));
+        const size_t sent = EmitsOf("lobby:skillCombineRe").size();
+        p->OnClick_Synthetic();
+        ASSERT_EQ(EmitsOf("lobby:skillCombineRe").size(), sent + 1);
+        EXPECT_EQ(EmitsOf("lobby:skillCombineRe").back(), R"(lobby:skillCombineRe {"source":[306,306]})");
+        Recv("lobby:skillCombineRe",
+             R"({"res":0,"data":{"rewards":[{"id":0,"itemId":)" + std::to_string(c.resultSpell) +
+                 R"(,"itemType":3,"freeAmount":20,"paidAmount":0,"groupId":0,"isHotevent":false}],)"
+                 R"("updateInfos":{"items":[{"itemType":3,"itemId":306,"freeAmount":0,"paidAmount":0}],"costumes":[]}}})");
+        EXPECT_FALSE(p->isSyntheticCaution) << "the next Hero asks again";
+        EXPECT_TRUE(p->SyntheticMain->vfx_Change->activeSelf());
+        RunFrames(60);
+        EXPECT_EQ(Shown(p->vfx_Synthetic), c.success);
+        EXPECT_EQ(Shown(p->vfx_Synthetic_Fail), !c.success);
+        EXPECT_FALSE(Shown(p->vfx_Synthetic_NoResult));
+        ASSERT_TRUE(UIGacha_Spell::IsInst()) << "the spell summon presentation plays the result";
+        EXPECT_FALSE(p->IsNextActionPoissible()) << "the altar waits for the presentation";
+        UIGacha_Spell::GetInst()->play->End();
+        RunFrames(3);
+        EXPECT_TRUE(p->IsNextActionPoissible());
+        EXPECT_FALSE(p->MainSet()) << "the tab was built again";
+        EXPECT_FALSE(Shown(p->vfx_Synthetic));
+        UIAltar_Spell::SetActive(false);
+        Frame();
+    }
 }
 
 TEST_F(AltarScreensTest, APieceChangeOfAnOwnedSpellAsksFirstAndSendsOnlyOnYes) {

@@ -114,8 +114,8 @@ RtMapContent FixtureContent() {
     c.groups[9312] = FixtureGroup(9312, {FixtureRow(1, 931201, 1, 8)}, {FixtureAbState(931201, 0, 0, 27, 1, 1.5f, 2)});
     c.models["rt_boss"]["roar"] = {1.2f, -1, -1};
     c.models["rt_boss"]["sweep"] = {0.8f, -1, -1};
-    c.bossPhases[9301] = {RtBossPhase{1, "roar", 0, 0, 0, 0, std::vector<int32_t>{1, 2}},
-                          RtBossPhase{2, "sweep", 1.0f, 9311, 0, 1, std::nullopt},
+    c.bossPhases[9301] = {RtBossPhase{1, "roar", 0, 0, 0, 0, std::nullopt},
+                          RtBossPhase{2, "sweep", 1.0f, 9311, 0, 1, std::vector<int32_t>{1, 2}},
                           RtBossPhase{3, "idle", 0, 0, 0, 0, std::nullopt}};
     c.bossPhases[9302] = {RtBossPhase{3, "", 0, 9312, 0, 0, std::nullopt}};
     return c;

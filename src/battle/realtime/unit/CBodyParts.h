@@ -34,7 +34,7 @@ struct RtBossPhase {
     std::string AniName;
     float AniTime = 0;
     int32_t AbStateGroupID = 0, NoTargetAbStateGroupID = 0, GroggyStop = 0;
-    std::optional<std::vector<int32_t>> EnvGimmickActive;  // the gimmicks usable while it plays
+    std::optional<std::vector<int32_t>> EnvGimmickActive;  // the gimmicks usable once its group fires
 };
 
 class CBodyBuff {
@@ -126,6 +126,7 @@ public:
     bool GroggyStopNow = true;
     int32_t prevCondition = 0;
     std::vector<RtBossPhase> phases;  // the step in progress (world raid)
+    int32_t RaidPatternAniType = 0;   // its phase in progress: 0 none, 1 start, 2 loop, 3 end
     bool isGroggy = false, isAfterGroggy = false;
     std::vector<int32_t> groggyCount;  // one entry per groggy phase so far
 
@@ -141,6 +142,7 @@ private:
     bool EndChain();
     void StartGroggy();
     void FirePhaseGroup(const RtBossPhase& phase);
+    void ShowPhaseGimmicks(const RtBossPhase& phase);
     const RtBossPhase* LastPhase(int32_t aniType) const;
 };
 

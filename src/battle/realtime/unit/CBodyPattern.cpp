@@ -81,8 +81,6 @@ void CBodyPattern::StartStep() {
     StopPattern();
     CustomStop = true;
     const RtBossPhase* start = LastPhase(1);
-    // The pattern's skill names the stage gimmicks the player may use while it plays.
-    m.hud.UpdateGimmick(start && start->EnvGimmickActive ? &*start->EnvGimmickActive : nullptr);
     if (!start || start->AniName.empty())
         FinishStartAni();
     else
@@ -133,6 +131,7 @@ const RtBossPhase* CBodyPattern::LastPhase(int32_t aniType) const {
 void CBodyPattern::RunPhase(const RtBossPhase& phase, const char* endName) {
     FreeBattleManager& m = cBody->mgr;
     GroggyStopNow = phase.GroggyStop == 1;
+    RaidPatternAniType = phase.AniType;
     cBody->Animate(phase.AniName);
     FirePhaseGroup(phase);
     float wait = 0;
@@ -164,6 +163,7 @@ void CBodyPattern::FinishLoopAni() {
     if (cBody->mgr.FCharMgr.IsGameEnd()) return;
     const RtBossPhase* end = LastPhase(3);
     if (!end || end->AniName.empty()) {
+        RaidPatternAniType = 0;
         if (end) FirePhaseGroup(*end);
         (void)EndChain();
         return;
@@ -247,6 +247,7 @@ void CBodyPattern::FirePhaseGroup(const RtBossPhase& phase) {
             for (CBody* t : targets)
                 if (t != cBody) {
                     s.UseSkillGroup(req);
+                    ShowPhaseGimmicks(phase);
                     return;
                 }
         }
@@ -254,6 +255,13 @@ void CBodyPattern::FirePhaseGroup(const RtBossPhase& phase) {
         s.UseSkillGroup(s.MakeRequest(m.content.Group(phase.NoTargetAbStateGroupID, 1, 0), EnemyTeamIndex, cBody, cBody));
     else
         s.UseSkillGroup(req);
+    ShowPhaseGimmicks(phase);
+}
+
+// A phase that fires its group names the stage gimmicks the player may use from then on; a phase
+// without a list closes them.
+void CBodyPattern::ShowPhaseGimmicks(const RtBossPhase& phase) {
+    cBody->mgr.hud.UpdateGimmick(phase.EnvGimmickActive ? &*phase.EnvGimmickActive : nullptr);
 }
 
 void CBodyPattern::StopPattern() {
