@@ -252,8 +252,11 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
                            [] {
                                ArenaRoad().phase = 2;
                                const UIHud_Lobby* hud = UIHud_Lobby::Get();
+                               const UIPVPMathing* matching = UIPVPMathing::GetInst();
                                Say(std::string("arena-road: matching; the lobby HUD is ") +
-                                   (hud && hud->gameObject()->activeInHierarchy() ? "shown" : "off"));
+                                   (hud && hud->gameObject()->activeInHierarchy() ? "shown" : "off") +
+                                   ", the tier's wait limit " +
+                                   std::to_string(matching ? matching->defaultMaxTime : 0) + " s");
                            }));
     // The server ends the relayed battle (on auto, or at once after the ready report): its result
     // is shown, and leaving it reopens the fair arena once the lobby is loaded.

@@ -39,6 +39,28 @@ TEST(TurnFlow, SecondHalfTurnUsesTheDefenceColumns) {
     EXPECT_EQ(turn->FirstChange->CurrentActionPoint, 4);
 }
 
+// The battle opens with the first side at half-turn start turn - 1 (at least 1); without a start
+// info at half-turn 1.
+TEST(TurnFlow, TheStartTurnPicksTheOpeningHalfTurn) {
+    struct Case {
+        int32_t startTurn;  // 0: no start info
+        int32_t halfTurn;
+        int32_t fullTurn;
+    };
+    for (Case c : {Case{0, 1, 1}, Case{1, 1, 1}, Case{2, 1, 1}, Case{5, 4, 2}}) {
+        RulesBattle b;
+        auto info = StandardStart();
+        if (c.startTurn == 0)
+            info->StartInfo.reset();
+        else
+            info->StartInfo->StartTurn = c.startTurn;
+        b.Start(info);
+        EXPECT_EQ(b.Data().CurrentTurn, c.halfTurn) << c.startTurn;
+        EXPECT_EQ(b.Data().CurrentHalfTurn(), c.fullTurn) << c.startTurn;
+        EXPECT_EQ(b.Data().CurrentTeamIndex, TeamIndex::First) << c.startTurn;
+    }
+}
+
 TEST(TurnFlow, ActionPointCap) {
     struct Case {
         int32_t cap;

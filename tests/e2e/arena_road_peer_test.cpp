@@ -114,11 +114,12 @@ TEST(ArenaRoad, TheColosseumAndTheFairArenaArePlayedFromTheLobbysPvpButton) {
     EXPECT_TRUE(run.Has("script arena-road: the colosseum reopened after its battle")) << run.out;
     // The defence record row draws its attacker's deck as unit cards.
     EXPECT_TRUE(run.Has("script arena-road: a defence record shows its attacker ")) << run.out;
+    // The fair arena's tier row of the local servers' tables waits 90 s for an opponent.
+    EXPECT_TRUE(run.Has("script arena-road: matching; the lobby HUD is off, the tier's wait limit 90 s")) << run.out;
     // The relayed battle is played to the rules' end: the start, the player's turns ended at
     // their time-over (the client plays no moves of its own in a server battle), each followed
     // by the rival's moves, every message pushed and applied, then the result the rules decided
     // (the idle player loses): shown, left, and the fair arena reopened.
-    EXPECT_TRUE(run.Has("script arena-road: matching; the lobby HUD is off")) << run.out;
     EXPECT_TRUE(run.Has("script arena-road: fair arena: in its relayed battle")) << run.out;
     EXPECT_TRUE(r.relayStarted) << run.out;
     EXPECT_GE(r.timeOvers, 2) << run.out;

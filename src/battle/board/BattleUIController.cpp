@@ -15,6 +15,8 @@
 #include "battle/rules/SkillModels.h"
 #include "battle/rules/SkillTargeting.h"
 #include "diagnostics/Debug.h"
+#include "tutorial/TutorialController.h"
+#include "ui/framework/UI.h"
 
 namespace BattleClient::Board {
 
@@ -421,7 +423,7 @@ void BattleUIController::OnDownUnit(Model_Unit* model) {
         if (afterMoveWaitBlock != 0 || Blocks.ContainsKey(BlockOfC(model->originID))) return;
         client_.Presenter().Hud("UIBattleCardSkill.SelectIndex", "-1");
         ResetBattleUI(true, true, true, false);
-    } else if (_uiInputState != UiInputState::InputWait) {
+    } else if (_uiInputState != UiInputState::InputWait || Tutorial::TutorialController::IsLockTutorial()) {
         return;
     }
     client_.Presenter().Hud("UIUnit_Info.SetActive", std::to_string(model->originID));
@@ -721,6 +723,9 @@ void BattleUIController::OnDragStartUnit(Model_Unit* model) {
         return;
     }
     if (_uiInputState == UiInputState::InputWait && !CheckInactiveState(unit, nullptr)) {
+        // The dragged unit's floating icon is drawn over the others'.
+        if (!model->UnitCanvasPath.empty())
+            if (::UI* ui = ::UI::Inst()) ui->UICanvasSort(model->UnitCanvasPath);
         ResetAll();
         draggingUnit = unit->OriginID;
         _uiInputState = UiInputState::Inputting;

@@ -6,6 +6,7 @@
 
 #include "flow/Managers.h"
 #include "flow/StageManager.h"
+#include "data/ArenaDataBase.h"
 #include "data/CostumeDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
@@ -21,6 +22,7 @@
 #include "net/SocketRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/ArenaRecords.h"
+#include "state/BattleStartRecords.h"
 #include "state/RPro.h"
 #include "state/Unitinfo.h"
 #include "state/UserDeckSlot.h"
@@ -69,8 +71,7 @@ TOV_CONTENT_SCREEN("UIPVPMathing", [] { return UIPVPMathing::GetActive(); });
 
 void UIPVPMathing::Initialize(std::shared_ptr<qoDB::RealTimePvpSetting> request) {
     setting = std::move(request);
-    // The tier rows of the arenas give their own limits; without them the default stands.
-    defaultMaxTime = kDefaultMaxTime;
+    defaultMaxTime = TierMaxWaitTime(setting.get());
     dualJoinType = DualJoinClientType::None;
     nWaitTime = 0;
     maxWaitTime = -1;
@@ -78,8 +79,27 @@ void UIPVPMathing::Initialize(std::shared_ptr<qoDB::RealTimePvpSetting> request)
     ShowObj(*this, "obj_Wait", false);
     SetCancelBtn(false);
     SetSDaracter(setting ? setting->MySlot.get() : nullptr);
+    if (SoundManager* sound = SoundManager::Current()) {
+        bgmName = sound->CurrentPlaySound();
+        sound->Stop_Music();
+    }
     // Without the lobby's camera move to the arena corner the wait starts at once.
     if (!waitsForCamera) CameraMoveEnd();
+}
+
+int32_t UIPVPMathing::TierMaxWaitTime(const qoDB::RealTimePvpSetting* request) {
+    const qoDB::ExtraBattleInfo* extra = request ? request->ExtraInfo.get() : nullptr;
+    if (!extra) return kDefaultMaxTime;
+    const ArenaDataBase& arena = ArenaDataBase::I();
+    std::optional<int32_t> limit;
+    if (request->Mode == GameMode::NoSpellArena && extra->NoSpellArenaData) {
+        if (auto row = arena.GetNoSpellArenaTierData(extra->NoSpellArenaData->tier)) limit = row->maxMatchingTimeMax;
+    } else if (request->Mode == GameMode::FairArena && extra->FairArenaEventData) {
+        if (auto row = arena.GetArenaPvpFair(extra->FairArenaEventData->tier)) limit = row->maxMatchingTimeMax;
+    } else if (request->Mode == GameMode::RealTimePvP && extra->AdvanceArenaData) {
+        if (auto row = arena.GetArena(extra->AdvanceArenaData->Tier)) limit = row->maxMatchingTimeMax;
+    }
+    return limit.value_or(kDefaultMaxTime);
 }
 
 namespace {
@@ -198,6 +218,7 @@ void UIPVPMathing::ClosePVP(bool wasAuto) {
     // The lobby HUD the matching start put off comes back with the popups.
     if (UIHud_Lobby* hud = UIHud_Lobby::Get(); hud && !hud->gameObject()->activeSelf()) hud->gameObject()->SetActive(true);
     SetActive(false);
+    if (SoundManager* sound = SoundManager::Current()) sound->Play_Music(bgmName, true);
     if (wasAuto)
         SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES,
                                  qoLocalization::Get("Txt_PVP_Matching_Error_02"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
@@ -228,6 +249,9 @@ engine::Routine UIPVPMathing::DoorOpen(std::function<void()> callback) {
 
 void UIPVPMathing::OnDisableAfter() {
     UIPopupBase<UIPVPMathing>::OnDisableAfter();
+    unitList.clear();
+    szPathList.clear();
+    unitAnimations.clear();
     dualJoinType = DualJoinClientType::None;
     setting.reset();
 }

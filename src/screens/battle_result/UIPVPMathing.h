@@ -13,6 +13,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "sound/SoundManager.h"
 #include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
@@ -28,6 +29,8 @@ public:
 
     // Opens the screen for the request (the formation's start of a real-time arena).
     void Initialize(std::shared_ptr<qoDB::RealTimePvpSetting> setting);
+    // The matching limit of the player's tier row in the request's arena; 60 without one.
+    static int32_t TierMaxWaitTime(const qoDB::RealTimePvpSetting* setting);
     // The deck's units as models (named stand-ins) under the position anchors, playing "_go".
     void SetSDaracter(const qoDB::UserDeckSlot* slotUnit);
     // Shows or hides the cancel button.
@@ -56,6 +59,8 @@ public:
     bool autoCancel = false;
     bool isMatching = false;
     float doorOpenEffectWait = 1.0f;
+    // The music that played before the screen opened; it plays again when the screen closes.
+    CM_SOUND bgmName = CM_SOUND::BGM_Ingame_Forest;
     // One anchor per deck position; the shown unit models, their model names and the animation
     // each plays now (the models are named stand-ins).
     std::vector<engine::Ref<engine::GameObject>> charPos;

@@ -10,6 +10,7 @@
 #include "battle/rules/BattleTables.h"
 #include "battle/rules/SkillModels.h"
 #include "diagnostics/LogSwitches.h"
+#include "tutorial/TutorialController.h"
 
 namespace board_test {
 namespace {
@@ -250,6 +251,37 @@ TEST_F(BoardBattleTest, PausingDuringADragCancelsItAndClearsTheHighlights) {
     EXPECT_TRUE(board->GetUnitModel(unit)->touchCollider->enabled());
     EXPECT_EQ(UnitTouch(unit)->transform()->localPosition(), engine::Vector3::zero());
     UICamera::CancelAll();
+}
+
+// A press on a unit shows its information panel while the finger rests; the release closes it.
+// While a tutorial holds the input the press shows nothing.
+TEST_F(BoardBattleTest, APressShowsTheUnitsInformationUntilTheRelease) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t unit = Units(false).front();
+    const std::string shown = "hud UIUnit_Info.SetActive " + std::to_string(unit);
+    const engine::Vector2 at = UIDriver::ScreenPointOf(UnitTouch(unit));
+    UICamera::ProcessPress(0, at);
+    EXPECT_EQ(hud.Count(shown), 1);
+    ASSERT_FALSE(hud.Calls.empty());
+    EXPECT_EQ(hud.Calls.back(), shown);
+    UICamera::ProcessRelease(0, at);
+    EXPECT_EQ(hud.Count(shown), 1);
+    EXPECT_GT(hud.Count("hud UIUnit_Info.SetActive false"), 0);
+    std::string lastPanel;
+    for (const std::string& call : hud.Calls)
+        if (call.rfind("hud UIUnit_Info.SetActive", 0) == 0) lastPanel = call;
+    EXPECT_EQ(lastPanel, "hud UIUnit_Info.SetActive false");
+
+    Tutorial::TutorialController* tutorial = Tutorial::TutorialController::Inst();
+    auto* group = engine::GameObject::Create("Tuto_Battle", tutorial->transform())->AddComponent<Tutorial::TutorialGroup>();
+    tutorial->CurrentTutorialGroup = engine::Ref<Tutorial::TutorialGroup>(group);
+    ASSERT_TRUE(Tutorial::TutorialController::IsLockTutorial());
+    input().OnDownUnit(board->GetUnitModel(unit));
+    EXPECT_EQ(hud.Count(shown), 1);
+    tutorial->CurrentTutorialGroup = {};
+    input().OnDownUnit(board->GetUnitModel(unit));
+    EXPECT_EQ(hud.Count(shown), 2);
 }
 
 TEST_F(BoardBattleTest, UnitsThatCannotActAreRefusedWithTheirReason) {

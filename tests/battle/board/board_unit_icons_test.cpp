@@ -649,5 +649,24 @@ TEST_F(StateEffectTest, TheSlimesSampleAttackFliesAShotAndItsHitLandsAtItsTime) 
     EXPECT_EQ(sound->SaveClipString, "Sfx_Battle_Hit");
 }
 
+// A unit picked up by a drag has its card drawn over the other cards of the tag node.
+TEST_F(UnitIconTest, ADraggedUnitsCardComesToTheFront) {
+    QuietLog quiet;
+    StartBattle();
+    const std::vector<int32_t> mine = Units(true);
+    ASSERT_GE(mine.size(), 2u);
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    UITag& tags = *tagNode->GetComponent<UITag>();
+    std::vector<engine::GameObject*> cards;
+    for (int32_t id : mine) {
+        cards.push_back(engine::GameObject::Create(board->GetUnitModel(id)->UnitCanvasPath, canvas->transform()));
+        tags.CardList.emplace_back(cards.back());
+    }
+    input().OnDragStartUnit(board->GetUnitModel(mine.front()));
+    EXPECT_EQ(input().draggingUnit, mine.front());
+    EXPECT_EQ(cards.front()->transform()->GetSiblingIndex(), canvas->transform()->childCount() - 1);
+    tags.CardList.clear();
+}
+
 }  // namespace
 }  // namespace board_test

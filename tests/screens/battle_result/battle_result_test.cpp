@@ -777,6 +777,85 @@ TEST_F(MatchingTest, TheMatchSendsTheArenaKindsEvent) {
     SocketRequestHooks::Get().analytics = nullptr;
 }
 
+// The limit used without a join reply is the matching limit of the player's tier in the arena
+// played; a tier the table lacks, another mode or no arena record leave 60.
+TEST_F(MatchingTest, WithoutAJoinReplyTheTiersLimitApplies) {
+    ArenaDataBase::I().InitDataTable(ReadTableFixture("arena"));  // fair tiers wait 90, the others 60
+    auto fair = [](int tier) {
+        return std::make_shared<qoDB::FairArenaEventData>(*SocketJSONObject::Create(
+            R"({"season":1,"point":1000,"win":3,"lose":1,"totalWin":3,"totalLose":1,"dailyScore":0,"dailyReward":0,)"
+            R"("ranking":0,"tier":)" + std::to_string(tier) +
+            R"(,"bestTier":1,"rate":-1,"winSuccessive":0,"winStack":0,"remainTime":[10,5],"remainReward":[0,0],)"
+            R"("activeRemainTime":0,"activeStart":"2020-01-01T00:00:00","activeEnd":"2099-01-01T00:00:00",)"
+            R"("eventRemainTime":0,"rewardSeq":1,"dodgeCount":0})"));
+    };
+    auto advanced = std::make_shared<qoDB::MyPremiumArenaData>();
+    advanced->Tier = 2;
+    struct Case {
+        GM mode;
+        std::shared_ptr<qoDB::FairArenaEventData> fair;
+        std::shared_ptr<qoDB::MyPremiumArenaData> advanced;
+        int limit;
+    };
+    const Case cases[] = {{GM::FairArena, fair(1), nullptr, 90},
+                          {GM::FairArena, nullptr, nullptr, 60},
+                          {GM::RealTimePvP, nullptr, advanced, 60},
+                          {GM::NoSpellArena, fair(1), nullptr, 60}};
+    for (const Case& c : cases) {
+        auto setting = std::make_shared<qoDB::RealTimePvpSetting>();
+        setting->Mode = c.mode;
+        setting->ExtraInfo = std::make_shared<qoDB::ExtraBattleInfo>();
+        setting->ExtraInfo->FairArenaEventData = c.fair;
+        setting->ExtraInfo->AdvanceArenaData = c.advanced;
+        EXPECT_EQ(UIPVPMathing::TierMaxWaitTime(setting.get()), c.limit) << static_cast<int>(c.mode);
+    }
+    auto setting = std::make_shared<qoDB::RealTimePvpSetting>();
+    setting->Mode = GM::FairArena;
+    setting->ExtraInfo = std::make_shared<qoDB::ExtraBattleInfo>();
+    setting->ExtraInfo->FairArenaEventData = fair(2);
+    UIPVPMathing::SetActive(true);
+    UIPVPMathing* s = UIPVPMathing::GetInst();
+    s->Initialize(setting);
+    EXPECT_EQ(s->defaultMaxTime, 90);
+    EXPECT_EQ(CancelSecond(s, 200), 96);
+    ArenaDataBase::ResetInstanceForTests();
+}
+
+// The music stops while the screen waits and the track that played before comes back when it
+// closes; the hidden screen forgets its unit models.
+TEST_F(MatchingTest, TheMusicPausesForTheWaitAndTheClosedScreenForgetsItsUnits) {
+    auto* go = engine::GameObject::Create("Sound");
+    auto* music = go->AddComponent<engine::AudioSource>();
+    auto* sound = go->AddComponent<SoundManager>();
+    sound->audio_music = music;
+    sound->Initialize();
+    SoundManager::SetCurrent(sound);
+    sound->Play_Music(CM_SOUND::Bgm_Summon, true);
+    music->set_clip(engine::MakeAudioClip("Bgm_Summon", 60.0f));
+    music->Play();
+    ASSERT_TRUE(music->isPlaying());
+
+    UIPVPMathing::SetActive(true);
+    UIPVPMathing* s = UIPVPMathing::GetInst();
+    auto setting = std::make_shared<qoDB::RealTimePvpSetting>();
+    setting->MySlot = std::make_shared<qoDB::UserDeckSlot>();
+    auto u = std::make_shared<qoDB::UnitPosSlot>();
+    u->UnitID = 1001;
+    setting->MySlot->Units.push_back(u);
+    s->Initialize(setting);
+    EXPECT_EQ(s->bgmName, CM_SOUND::Bgm_Summon);
+    EXPECT_FALSE(music->isPlaying());
+    ASSERT_EQ(s->unitList.size(), 1u);
+    sound->Play_Music(CM_SOUND::Bgm_PVP_Matching, true);
+    s->OnClick_Cancel();
+    EXPECT_EQ(sound->CurrentPlaySound(), CM_SOUND::Bgm_Summon);
+    Frame();
+    EXPECT_FALSE(UIPVPMathing::GetActive());
+    EXPECT_TRUE(s->unitList.empty());
+    EXPECT_TRUE(s->szPathList.empty());
+    SoundManager::SetCurrent(nullptr);
+}
+
 TEST_F(MatchingTest, AfterTheMatchTheCancelDoesNothing) {
     UIPVPMathing* s = OpenMatching();
     std::vector<std::string> entered;
