@@ -28,6 +28,8 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UILobbyCh.h"
+#include "screens/spells/UISpellInfoShowPopup.h"
+#include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "state/MailNoticeRecords.h"
 #include "state/RPro.h"
@@ -333,6 +335,9 @@ void UIDown::Lobby_OnClickTo() {
 void UIDown::Lobby_OnClick() {
     const bool tutorial = UIFrameworkHooks::IsTutorial();
     InitDown();
+    // Back on the lobby's home the left menu stands again: the screens that hid it (the roster,
+    // the shops) return here, and nothing else would bring it back.
+    ActiveLeft();
     if (tutorial) UILobbyCh::LobbyButtonInTutorial();
 }
 void UIDown::LobbyOnClick() {
@@ -374,14 +379,21 @@ void UIDown::LockBox_OnClick() {
 }
 
 void UIDown::InitDown() {
+    // The adventure mode panel stays: the screens opened after this have no way back that would
+    // show it again.
     if (UILeft* left = UILeft::GetInst()) left->SetActive(false);
     // The plain view has no main-character group (a tutorial's lobby button shows it again).
     if (UILobbyCh* group = UILobbyCh::Row()) group->gameObject()->SetActive(false);
     if (UIFormation::GetActive()) UIFormation::SetActive(false);
+    if (UISpellInfoShowPopup::GetActive()) UISpellInfoShowPopup::SetActive(false);
+    if (UIChInfoShowPopup::GetActive()) UIChInfoShowPopup::SetActive(false);
+    if (UIWaitingRoom_Popup::GetActive()) UIWaitingRoom_Popup::SetActive(false);
 }
 
 void UIDown::ActiveLeft() {
+    if (UIMode* mode = UIMode::GetInst()) mode->gameObject()->SetActive(true);
     if (UILeft* left = UILeft::GetInst()) left->SetActive(true);
+    // The main character's group shows only in a tutorial (the plain lobby has one row of portraits).
 }
 
 void UIDown::SetDownLock() {

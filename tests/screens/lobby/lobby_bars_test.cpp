@@ -149,6 +149,21 @@ TEST_F(LobbyBarsTest, ThePopupQueuesLinksPressTheBarsButtons) {
     EXPECT_TRUE(UIWaitingRoom_Popup::GetActive());
 }
 
+// The roster opened from the bottom bar hides the left menu; leaving it returns to the lobby's
+// home with the menu standing again.
+TEST_F(LobbyBarsTest, LeavingTheRosterBringsTheLeftMenuBack) {
+    OpenLobby();
+    ASSERT_TRUE(UIDown::GetInst() && UILeft::GetInst());
+    UIDown::GetInst()->FormationOnClick();
+    Frame();
+    ASSERT_TRUE(UIWaitingRoom_Popup::GetActive());
+    EXPECT_FALSE(UILeft::GetInst()->gameObject()->activeSelf());
+    UIWaitingRoom_Popup::SetActive(false);
+    Frame();
+    EXPECT_TRUE(UILeft::GetInst()->gameObject()->activeSelf());
+    EXPECT_TRUE(UILeft::GetInst()->Menu_Group->activeSelf());
+}
+
 // The ranking button's new mark: shown once a season, for a player whose level opens the menu.
 TEST_F(LobbyBarsTest, TheRankingNewMarkShowsOnceASeasonAtTheOpeningLevel) {
     OpenLobby();

@@ -12,6 +12,7 @@
 #include "flow/Managers.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
+#include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pass/UISeasonPassPopup.h"
 #include "screens/shop/ShopUi.h"
@@ -519,6 +520,7 @@ void UIStore_Cash::OnCancel() {
 void UIStore_Cash::OnCloseClick() {
     RegisterBeforeUIContentsGo();
     Close();
+    if (UIDown* down = UIDown::GetInst()) down->Lobby_OnClick();
 }
 
 void UIStore_Cash::OnDisableAfter() {
