@@ -115,7 +115,10 @@ void BuildBattleResult(GameObject& root) {
     for (const char* side : {"ArenaPoint", "ArenaPointLose", "AsyncTierWin", "AsyncTierLose"}) {
         // Empty until its tier row fills it (the fair arenas fill none).
         Build::ProgressBar(root, std::string("slider_") + side)->set_value(0.0f);
-        Build::Label(root, std::string("label_Num_") + side, "", 18);
+        // Over the bar's fill, which would hide it.
+        auto* number = Build::Label(root, std::string("label_Num_") + side, "", 18);
+        number->set_depth(4);
+        number->effectStyle = engine::ui::UILabel::Effect::Outline;
         Build::Texture(root, std::string("tex_Tier_") + side, 40, 40, 2);
         auto* tier = Build::Label(root, std::string("label_Tier_") + side, "", 18);
         tier->set_depth(3);
