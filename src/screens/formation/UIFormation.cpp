@@ -1070,16 +1070,12 @@ void UIFormation::SetMakeTeam(bool isMakeTeam, bool play) {
     OnEdit(isMakeTeam);
     SetShown(objs_EditMode.get(), isMakeTeam);
     SetShown(objs_ShowMode.get(), !isMakeTeam);
-    // A friendly room has no story to tell, and of the show mode's objects it keeps only the
-    // sliding ones ("MoveAni").
-    const bool relation = Mode() == ::GameMode::RelationArena;
-    if (relation) {
+    // A friendly room has no story to tell; its panel makes way for the lists in edit mode.
+    if (Mode() == ::GameMode::RelationArena) {
         SetShown(obj_RelationArena.get(), !isMakeTeam);
         if (auto* panel = com_StoryMode.get() ? com_StoryMode->GetComponent<StorymodeFormationComponent>() : nullptr)
             SetShown(panel->obj_StoryInfo.get(), false);
     }
-    if (GameObject* showMode = objs_ShowMode.get())
-        for (const auto& child : showMode->children()) SetShown(child.get(), !relation || child->name() == "MoveAni");
     if (play) StartCoroutine(WaitFrameButtonAni(isMakeTeam));
 }
 

@@ -164,9 +164,9 @@ TEST_F(FormationTest, TheDefenceDeckExplainsTheRegistrationAndTheEnemySpellInfor
     Frame();
 }
 
-// The mode switch: the world raid's panel makes way for the lists without an animation, the
-// friendly room keeps only its sliding show-mode objects, the enemy's spells give way to the own
-// ones, and the empty board positions are marked only while editing.
+// The mode switch: the world raid's and the friendly room's panels make way for the lists (the
+// world raid's without an animation), the enemy's spells give way to the own ones, and the empty
+// board positions are marked only while editing.
 TEST_F(FormationTest, TheModeSwitchMovesTheModesOwnPanels) {
     UIFormation* f = OpenDeck(BattleSlotMode::WorldRaid, 7, nullptr, {{1, 1001}}, 0);
     ASSERT_TRUE(f);
@@ -183,19 +183,16 @@ TEST_F(FormationTest, TheModeSwitchMovesTheModesOwnPanels) {
 
     f = OpenDeck(BattleSlotMode::RelationArena, 0, nullptr, {{1, 1001}}, 0);
     ASSERT_TRUE(f);
-    engine::GameObject* moving = engine::GameObject::Create("MoveAni", f->objs_ShowMode->transform());
     f->SetMakeTeam(true, false);
     EXPECT_FALSE(Shown(f->obj_RelationArena));
     f->SetMakeTeam(false, false);
     EXPECT_TRUE(Shown(f->obj_RelationArena));
-    EXPECT_TRUE(moving->activeInHierarchy());
-    EXPECT_FALSE(f->btn_MakeTeam->activeInHierarchy()) << "the show row is not a sliding object";
+    EXPECT_TRUE(f->btn_MakeTeam->activeInHierarchy()) << "the friendly room's deck can still be edited";
     UIFormation::SetActive(false);
     Frame();
 
     f = OpenDeck(BattleSlotMode::Colloseum, 1, nullptr, {{1, 1001}}, 0);
     ASSERT_TRUE(f);
-    EXPECT_TRUE(f->btn_MakeTeam->activeInHierarchy()) << "another mode shows its whole show row";
     f->OnClick_EnemySkillShow();
     Settle();
     ASSERT_TRUE(f->enemySkillShow);
