@@ -28,6 +28,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
 #include "net/ContentRequestContext.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "net/ContentRequests.h"
@@ -106,13 +107,19 @@ void BuildBattleResult(GameObject& root) {
     for (const char* name : kGrids) Build::Child(root, name);
     for (const char* name : kLabels) Build::Label(root, name, "", 20);
     for (const char* name : {"label_AsyncTierWinChange", "label_AsyncTierLoseChange"}) Build::Label(root, name, "", 20);
+    // The mayhem win's change when a streak adds to it, and the streak's bonus under it.
+    for (const char* name : {"label_AsyncTierWinStackChange", "label_AsyncTierWinStackBonus"})
+        Build::Label(root, name, "", 20)->gameObject()->SetActive(false);
     BattleStaticsComponent::Build(&root, 8);
     // The tier bars with the text on their number, the tier number and its icon.
     for (const char* side : {"ArenaPoint", "ArenaPointLose", "AsyncTierWin", "AsyncTierLose"}) {
         // Empty until its tier row fills it (the fair arenas fill none).
         Build::ProgressBar(root, std::string("slider_") + side)->set_value(0.0f);
-        Build::Label(root, std::string("label_Num_") + side, "", 18);
-        Build::Sprite(root, std::string("tex_Tier_") + side, "", 40, 40, 2);
+        // Over the bar's fill, which would hide it.
+        auto* number = Build::Label(root, std::string("label_Num_") + side, "", 18);
+        number->set_depth(4);
+        number->effectStyle = engine::ui::UILabel::Effect::Outline;
+        Build::Texture(root, std::string("tex_Tier_") + side, 40, 40, 2);
         auto* tier = Build::Label(root, std::string("label_Tier_") + side, "", 18);
         tier->set_depth(3);
         tier->effectStyle = engine::ui::UILabel::Effect::Outline;  // readable on the icon's colours
@@ -188,8 +195,10 @@ void BuildBattleResult(GameObject& root) {
     for (const char* change : {"label_AsyncTierWinChange", "label_AsyncTierLoseChange"})
         if (engine::Transform* at = root.transform()->Find(change))
             Build::At(Build::Sprite(at->gameObject(), "spr_PointIcon", "Icon_ArenaPoint", 22, 22, 3), {-14.0f, 0.0f, 0.0f});
-    UILayout::Anchor(label("label_ArenaWinStackAddPoint"), Pivot::Left, {190.0f, kTierY}, {}, {});
-    UILayout::Anchor(label("label_ArenaWinStackAddBonusPoint"), Pivot::Left, {190.0f, kTierY - 30.0f}, {}, {});
+    for (const char* change : {"label_ArenaWinStackAddPoint", "label_AsyncTierWinStackChange"})
+        UILayout::Anchor(label(change), Pivot::Left, {190.0f, kTierY}, {}, {});
+    for (const char* bonus : {"label_ArenaWinStackAddBonusPoint", "label_AsyncTierWinStackBonus"})
+        UILayout::Anchor(label(bonus), Pivot::Left, {190.0f, kTierY - 30.0f}, {}, {});
     // The raids' damage lines under the rewards: this battle's on the left, the best on the
     // right, the world boss's HP step under each.
     const std::tuple<const char*, float, float> raidLines[] = {
@@ -299,9 +308,9 @@ void UIBattleResult::Text(std::string_view name, const std::string& text) {
         if (auto* l = go->GetComponent<engine::ui::UILabel>()) l->set_text(text);
 }
 
-std::string UIBattleResult::SpriteOf(std::string_view name) const {
+std::string UIBattleResult::TextureOf(std::string_view name) const {
     if (GameObject* go = Obj(name))
-        if (auto* s = go->GetComponent<engine::ui::UISprite>()) return s->spriteName();
+        if (auto* t = go->GetComponent<engine::ui::UITexture>(); t && t->mainTexture) return t->mainTexture->name;
     return {};
 }
 
@@ -611,7 +620,7 @@ void UIBattleResult::SetTier(std::string_view side, const BattleResultModes::Tie
     Text("label_Num_" + s, bar.label);
     Text("label_Tier_" + s, number);
     if (GameObject* go = Obj("tex_Tier_" + s))
-        if (auto* sprite = go->GetComponent<engine::ui::UISprite>()) sprite->set_spriteName(icon);
+        if (auto* tex = go->GetComponent<engine::ui::UITexture>()) tex->mainTexture = UI::LoadTexture("icon", icon);
 }
 
 void UIBattleResult::InitColosseum(bool win) {
@@ -648,6 +657,24 @@ void UIBattleResult::InitMayhem(bool win) {
             shown->NumberIcon, shown->TierIcon);
 }
 
+void UIBattleResult::SetMayhemChange(bool win) {
+    const std::string change =
+        (win ? "+" : "-") + std::to_string(std::abs(static_cast<int64_t>(_info->AddArenaPoint)));
+    const char* plain = win ? "label_AsyncTierWinChange" : "label_AsyncTierLoseChange";
+    // Only the win's line has the streak's pair of labels.
+    if (!win || _info->WinStackPoint <= 0 || !Obj("label_AsyncTierWinStackChange")) {
+        Text(plain, change);
+        return;
+    }
+    Show(plain, false);
+    Show("label_AsyncTierWinStackChange", true);
+    Text("label_AsyncTierWinStackChange", change);
+    if (Obj("label_AsyncTierWinStackBonus")) {
+        Show("label_AsyncTierWinStackBonus", true);
+        Text("label_AsyncTierWinStackBonus", qoLocalization::Format("Txt_Winning_Bonus", _info->WinStack));
+    }
+}
+
 void UIBattleResult::SetWinStack() {
     const bool on = _info->WinStackPoint >= 1;
     Show("obj_WinStack", on);
@@ -678,13 +705,16 @@ void UIBattleResult::SetTierPoint() {
     for (const char* name : {"label_AsyncLoseTierPointText", "label_AsyncTierLoseChange", "slider_AsyncTierLose",
                              "label_Num_AsyncTierLose", "label_Tier_AsyncTierLose", "tex_Tier_AsyncTierLose"})
         Show(name, !win);
-    if (mode == GM::AsyncPvpAttack || mode == GM::MayHemArena) {
+    // A streak's labels stand only for a mayhem win that has one.
+    Show("label_AsyncTierWinStackChange", false);
+    Show("label_AsyncTierWinStackBonus", false);
+    if (mode == GM::AsyncPvpAttack) {
         Text(win ? "label_AsyncTierWinChange" : "label_AsyncTierLoseChange",
              (win ? "+" : "-") + std::to_string(std::abs(static_cast<int64_t>(_info->AddArenaPoint))));
-        if (mode == GM::AsyncPvpAttack)
-            InitColosseum(win);
-        else
-            InitMayhem(win);
+        InitColosseum(win);
+    } else if (mode == GM::MayHemArena) {
+        SetMayhemChange(win);
+        InitMayhem(win);
     }
     SetWinStack();
 }

@@ -81,7 +81,8 @@ public:
     engine::GameObject* Obj(std::string_view name) const;
     bool Shown(std::string_view name) const;
     std::string TextOf(std::string_view name) const;
-    std::string SpriteOf(std::string_view name) const;
+    // The name of the texture a texture widget shows; "" without one.
+    std::string TextureOf(std::string_view name) const;
     std::vector<std::string> ChildNames(std::string_view grid) const;
 
     // ---- state ----
@@ -110,6 +111,8 @@ private:
     // points after the battle against the tier's bar, and the tier shown.
     void InitColosseum(bool win);
     void InitMayhem(bool win);
+    // The mayhem panel's change of points, on the streak's labels when a win streak adds to it.
+    void SetMayhemChange(bool win);
     void SetWinStack();
     void SetExp(int32_t currentExp, int32_t plusExp);
     bool NextStageFlag() const;

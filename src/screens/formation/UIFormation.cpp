@@ -1030,12 +1030,16 @@ void UIFormation::OnDisableAfter() {
 
 void UIFormation::SetMakeTeam(bool isMakeTeam, bool play) {
     if (isMakeTeamClick == isMakeTeam) return;
-    // The world raid switches without the animation.
-    if (Mode() == ::GameMode::WorldRaid) play = false;
     isMakeTeamClick = isMakeTeam;
     const bool fixed = IsSetCharacterStoryAiUnits();
     const bool spellLess = IsSpellLess();
     if (!fixed) {
+        // The world raid's panel stands over the lists' place: it makes way in edit mode, and the
+        // switch is not animated.
+        if (Mode() == ::GameMode::WorldRaid) {
+            SetShown(obj_WorldRaid.get(), !isMakeTeam);
+            play = false;
+        }
         SetShown(com_StoryMode.get(), !isMakeTeam);
         SetShown(obj_ListSkill.get(), isMakeTeam && !spellLess);
         SetShown(obj_ListUnit.get(), isMakeTeam);
@@ -1053,6 +1057,9 @@ void UIFormation::SetMakeTeam(bool isMakeTeam, bool play) {
         SetShown(trigger_MySymbolInfo.get(), !isMakeTeam && !fixed && !spellLess);
         InitSymbolIcon(currentSlot->Symbol, isMakeTeam);
     }
+    // The spell slots are edited as the player's own: the enemy's are put away.
+    if (isMakeTeam && enemySkillShow) OnClick_EnemySkillShow();
+    SetOnMyTeamEmptyZone(isMakeTeam);
     SetShown(obj_BtnAutoEquip.get(), isMakeTeam);
     SetShown(btn_MakeTeam.get(), !isMakeTeam && !fixed);
     // Saved teams come and go in show mode, where the deck is not fixed and may be any team.
@@ -1063,10 +1070,12 @@ void UIFormation::SetMakeTeam(bool isMakeTeam, bool play) {
     OnEdit(isMakeTeam);
     SetShown(objs_EditMode.get(), isMakeTeam);
     SetShown(objs_ShowMode.get(), !isMakeTeam);
-    // A friendly room has no story to tell.
-    if (Mode() == ::GameMode::RelationArena)
+    // A friendly room has no story to tell; its panel makes way for the lists in edit mode.
+    if (Mode() == ::GameMode::RelationArena) {
+        SetShown(obj_RelationArena.get(), !isMakeTeam);
         if (auto* panel = com_StoryMode.get() ? com_StoryMode->GetComponent<StorymodeFormationComponent>() : nullptr)
             SetShown(panel->obj_StoryInfo.get(), false);
+    }
     if (play) StartCoroutine(WaitFrameButtonAni(isMakeTeam));
 }
 

@@ -525,9 +525,10 @@ private:
                                   std::shared_ptr<qoDB::Unitinfo> record = {}, bool mine = true,
                                   bool enemy = false, float modAp = 1.0f, float modHp = 1.0f);
     // A spell card of the record (found by id when none is given: the fair arena's, the player's,
-    // or the table's spell not owned).
+    // or the table's spell not owned). upgradeArrow: the card may show its upgrade arrow (the
+    // player's own spells).
     FormationDeckCard* MakeSkillCard(engine::GameObject* parent, int32_t skillId, bool slotCard,
-                                     std::shared_ptr<qoDB::Skill> record = {});
+                                     std::shared_ptr<qoDB::Skill> record = {}, bool upgradeArrow = true);
     std::shared_ptr<qoDB::Skill> FindSkillRecord(int32_t skillId) const;
     // The player's record of the unit, or the fair arena's one in the fair arena; none without one.
     std::shared_ptr<qoDB::Unitinfo> FindUnitRecord(int32_t unitId) const;

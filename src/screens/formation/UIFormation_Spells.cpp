@@ -41,7 +41,7 @@ void Refused() {
 }  // namespace
 
 FormationDeckCard* UIFormation::MakeSkillCard(GameObject* parent, int32_t skillId, bool slotCard,
-                                             std::shared_ptr<qoDB::Skill> record) {
+                                             std::shared_ptr<qoDB::Skill> record, bool upgradeArrow) {
     if (listItem_Skill.empty())
         listItem_Skill = UIFrameworkHooks::ResolveTemplate("listitem", "ListItem_SkillCard_Lobby");
     GameObject* go = listItem_Skill.empty() ? nullptr : engine::Object::Instantiate(listItem_Skill, parent->transform());
@@ -57,7 +57,7 @@ FormationDeckCard* UIFormation::MakeSkillCard(GameObject* parent, int32_t skillI
     if (!record) record = FindSkillRecord(skillId);
     if (!record && !IsFair() && SkillDataBase::HasInstance() && SkillDataBase::I().FindSkillData(skillId))
         record = SkillDataBase::I().GetSkillDB(skillId);
-    if (record) card->InitInfo(record, !slotCard, false, true, !IsSetCharacterStoryAiUnits());
+    if (record) card->InitInfo(record, !slotCard, false, true, upgradeArrow && !IsSetCharacterStoryAiUnits());
     // A symbol already fought with in this guild war covers its spells, in the list and the slots.
     if (Mode() == ::GameMode::GuildBattle)
         if (const auto& used = qoDB::GuildBattleFieldInfos::useMyDeck())
@@ -242,14 +242,20 @@ engine::Routine UIFormation::FillSkillSlots(std::vector<std::shared_ptr<qoDB::Sk
     for (const auto& entry : slots) {
         UIListItem_Slot* slot = GetSlotSkill(entry->Pos);
         if (!slot) continue;
-        // A spell the player does not own is still shown (at level 1).
-        FormationDeckCard* card = MakeSkillCard(slot->gameObject(), entry->SkillID, true);
+        // The player's own spell (the fair arena's lent one there), or another's (the story's
+        // provided spells, the enemy's) at the level, grade and engraving it comes with. A spell
+        // that neither gives is still shown, at level 1; every slot card reads as owned.
+        const bool own = mine && !IsSetCharacterStoryAiUnits();
+        std::shared_ptr<qoDB::Skill> record;
+        if (own) {
+            record = FindSkillRecord(entry->SkillID);
+        } else if (const auto grade = ShownSkillGrade(entry->Pos, mine)) {
+            record = std::make_shared<qoDB::Skill>(entry->SkillID, grade->Level, grade->Grade, grade->Engrave);
+        }
+        if (!record) record = std::make_shared<qoDB::Skill>(entry->SkillID, 1, 0, 0);
+        record->IsHave = true;
+        FormationDeckCard* card = MakeSkillCard(slot->gameObject(), entry->SkillID, true, record, own);
         if (!card) continue;
-        // The enemy's (or the story's provided) spell shows its own grade and level.
-        if (const auto grade = ShownSkillGrade(entry->Pos, mine))
-            if (auto* skillCard = dynamic_cast<UIListItem_Skill*>(card))
-                skillCard->InitInfo(std::make_shared<qoDB::Skill>(entry->SkillID, grade->Level, grade->Grade, grade->Engrave),
-                                    false, false, true, true);
         card->equipSlot = entry->Pos;
         card->slotIndex = entry->Pos;
         card->SetDragEnabled(mine && EnableChangeSkill() && isMakeTeamClick);

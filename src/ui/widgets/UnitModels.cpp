@@ -111,8 +111,11 @@ void SetCharHaveColor(engine::GameObject* model) {
         Debug::LogError("[SetCharHaveColor] MR is null");
         return;
     }
-    for (engine::Renderer* r : model->GetComponentsInChildren<engine::Renderer>(true))
-        if (r && r->sharedMaterial) r->sharedMaterial->SetVector("_Color", {1, 1, 1, 1});
+    for (engine::Renderer* r : model->GetComponentsInChildren<engine::Renderer>(true)) {
+        if (!r || !r->sharedMaterial) continue;
+        r->sharedMaterial->shader = kSkeletonTintShader;
+        r->sharedMaterial->SetVector("_Color", {CFunc::cDefault.r, CFunc::cDefault.g, CFunc::cDefault.b, CFunc::cDefault.a});
+    }
 }
 
 engine::GameObject* LoadMyCostumeUnit(int32_t unitID, std::string_view path) {

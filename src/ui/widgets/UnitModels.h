@@ -42,8 +42,10 @@ engine::GameObject* GetUnitMesh_(std::string_view path, engine::GameObject* hold
 // The renderer of the model's skeleton takes the sorting order and layer; a model without a
 // skeleton changes nothing.
 void SetSkeletonOrderlayer(engine::GameObject* model, int32_t order, std::string_view layerName);
-// Every material of the model's renderers takes the default colour (owned or not: the tint does
-// not depend on ownership).
+// The skeleton runtime's tint shader, which draws a model's outline and its colour properties.
+inline constexpr const char* kSkeletonTintShader = "Spine/Skeleton Tint";
+// Every material of the model's renderers takes the tint shader (every view shows its models
+// outlined) and the default colour (owned or not: the tint does not depend on ownership).
 void SetCharHaveColor(engine::GameObject* model);
 
 // The 3D model of a template path: from "character" for a character path, from "mob" for a

@@ -950,9 +950,30 @@ TEST_F(BattleResultTest, RelationArenaAndTierPanels) {
     EXPECT_TRUE(s->Shown("obj_ArenaRewardAsyncPvp"));
     EXPECT_FALSE(s->Shown("obj_ArenaRewardPvp"));
     EXPECT_EQ(s->TextOf("label_AsyncWinTierPointText"), qoLocalization::Get("Txt_Super_Mayhem_Point"));
-    EXPECT_EQ(s->TextOf("label_AsyncTierWinChange"), "+20");
+    // The streak's points: the change moves to the streak's label with the bonus under it.
+    EXPECT_FALSE(s->Shown("label_AsyncTierWinChange"));
+    EXPECT_TRUE(s->Shown("label_AsyncTierWinStackChange"));
+    EXPECT_EQ(s->TextOf("label_AsyncTierWinStackChange"), "+20");
+    EXPECT_TRUE(s->Shown("label_AsyncTierWinStackBonus"));
+    EXPECT_EQ(s->TextOf("label_AsyncTierWinStackBonus"), qoLocalization::Format("Txt_Winning_Bonus", 4));
     EXPECT_TRUE(s->Shown("obj_WinStack"));
     EXPECT_EQ(s->TextOf("label_WinStack"), qoLocalization::Format("Txt_Winning_Streak", 4));
+    UIBattleResult::SetActive(false);
+    Frame();
+
+    // A colosseum win, streak or not, keeps its change on its own label: the bonus is mayhem's.
+    BattleOf(GM::AsyncPvpAttack);
+    won = Record(GM::AsyncPvpAttack, R::Win);
+    won->AddArenaPoint = 15;
+    won->WinStack = 2;
+    won->WinStackPoint = 3;
+    stage->BattleComplete(won);
+    s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->Shown("label_AsyncTierWinChange"));
+    EXPECT_EQ(s->TextOf("label_AsyncTierWinChange"), "+15");
+    EXPECT_FALSE(s->Shown("label_AsyncTierWinStackChange"));
+    EXPECT_FALSE(s->Shown("label_AsyncTierWinStackBonus"));
 }
 
 TEST_F(BattleResultTest, AGuildWarBattleShowsItsWarScoreUnderItsCaptionAndNoEmptyLines) {
@@ -1332,6 +1353,11 @@ namespace {
 TEST_F(BattleResultTest, ArenaAndMayhemTierBarsAndIconsFromTheTierRows) {
     // The arena tiers of the local test servers: 0-999 (icon Tier_1), 1000-1999 (Tier_2), ...
     ArenaDataBase::I().InitDataTable(ReadTableFixture("arena"));
+    // The tier icons are textures of the icon bundle.
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) -> engine::TexturePtr {
+        if (category != "icon") return nullptr;
+        return std::make_shared<engine::Texture>(engine::Texture{std::string(name), 1, 1});
+    };
     BattleOf(GM::RealTimePvP);
     auto won = Record(GM::RealTimePvP, R::Win);
     won->AddArenaPoint = 12;
@@ -1343,7 +1369,7 @@ TEST_F(BattleResultTest, ArenaAndMayhemTierBarsAndIconsFromTheTierRows) {
     ASSERT_TRUE(s);
     EXPECT_EQ(s->TextOf("label_Num_ArenaPoint"), "512/1000");
     EXPECT_EQ(s->TextOf("label_Tier_ArenaPoint"), "2");
-    EXPECT_EQ(s->SpriteOf("tex_Tier_ArenaPoint"), "Tier_2");
+    EXPECT_EQ(s->TextureOf("tex_Tier_ArenaPoint"), "Tier_2");
     UIBattleResult::SetActive(false);
     Frame();
 
@@ -1360,7 +1386,8 @@ TEST_F(BattleResultTest, ArenaAndMayhemTierBarsAndIconsFromTheTierRows) {
     ASSERT_TRUE(s);
     EXPECT_EQ(s->TextOf("label_Num_AsyncTierLose"),
               "870[" + qoLocalization::Format("Txt_Arena_High_Rank_Reward_1", 3) + "]");
-    EXPECT_EQ(s->SpriteOf("tex_Tier_AsyncTierLose"), "May_1");
+    EXPECT_EQ(s->TextureOf("tex_Tier_AsyncTierLose"), "May_1");
+    UI::neighbours().loadTexture = nullptr;
     ArenaDataBase::ResetInstanceForTests();
 }
 

@@ -2,6 +2,8 @@
 // enemy spells switch and its two faces, and the spell lock's reason in the spell-less arena.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FormationTestSupport.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
@@ -116,6 +118,7 @@ TEST_F(FormationTest, TheEnemySpellsOfTheDailyDungeonAndTheAttackedPlayerShowWit
             EXPECT_EQ(card->skillInfo->SkillID, c.spells[i].first);
             EXPECT_EQ(card->label_Level->text(), std::to_string(c.spells[i].second)) << "the enemy's level";
             EXPECT_EQ(card->skillInfo->Grade, 2);
+            EXPECT_TRUE(card->skillInfo->IsHave) << "a slot's spell reads as owned";
         }
         // Back to the own spells: the player's own records.
         f->OnClick_EnemySkillShow();
@@ -157,6 +160,71 @@ TEST_F(FormationTest, TheDefenceDeckExplainsTheRegistrationAndTheEnemySpellInfor
     f->OnClick_EnemySpellInfo();
     EXPECT_EQ(toasts, (std::vector<std::string>{""})) << "the coming-soon toast";
     EXPECT_TRUE(popups.empty()) << "no empty message box";
+    UIFormation::SetActive(false);
+    Frame();
+}
+
+// The mode switch: the world raid's and the friendly room's panels make way for the lists (the
+// world raid's without an animation), the enemy's spells give way to the own ones, and the empty
+// board positions are marked only while editing.
+TEST_F(FormationTest, TheModeSwitchMovesTheModesOwnPanels) {
+    UIFormation* f = OpenDeck(BattleSlotMode::WorldRaid, 7, nullptr, {{1, 1001}}, 0);
+    ASSERT_TRUE(f);
+    engine::Transform* editRow = f->objs_EditMode->transform()->Find("BtnAni");
+    ASSERT_TRUE(editRow);
+    EXPECT_TRUE(Shown(f->obj_WorldRaid));
+    f->SetMakeTeam(true, true);
+    EXPECT_FALSE(Shown(f->obj_WorldRaid));
+    EXPECT_FLOAT_EQ(editRow->localPosition().y, 0.0f) << "the row does not rise from below";
+    f->SetMakeTeam(false, true);
+    EXPECT_TRUE(Shown(f->obj_WorldRaid));
+    UIFormation::SetActive(false);
+    Frame();
+
+    f = OpenDeck(BattleSlotMode::RelationArena, 0, nullptr, {{1, 1001}}, 0);
+    ASSERT_TRUE(f);
+    f->SetMakeTeam(true, false);
+    EXPECT_FALSE(Shown(f->obj_RelationArena));
+    f->SetMakeTeam(false, false);
+    EXPECT_TRUE(Shown(f->obj_RelationArena));
+    EXPECT_TRUE(f->btn_MakeTeam->activeInHierarchy()) << "the friendly room's deck can still be edited";
+    UIFormation::SetActive(false);
+    Frame();
+
+    f = OpenDeck(BattleSlotMode::Colloseum, 1, nullptr, {{1, 1001}}, 0);
+    ASSERT_TRUE(f);
+    f->OnClick_EnemySkillShow();
+    Settle();
+    ASSERT_TRUE(f->enemySkillShow);
+    f->SetMakeTeam(true, false);
+    Settle();
+    EXPECT_FALSE(f->enemySkillShow);
+    auto* own = dynamic_cast<UIListItem_Skill*>(SpellCard(1));
+    ASSERT_TRUE(own && own->skillInfo);
+    EXPECT_EQ(own->skillInfo->SkillID, 301) << "the own spells are back in the slots";
+    ASSERT_EQ(f->MySlots_EmptyAble.size(), 10u);
+    EXPECT_FALSE(f->MySlots_EmptyAble[0]->activeSelf()) << "position 1 holds a unit";
+    for (size_t i = 1; i < 10; ++i) EXPECT_TRUE(f->MySlots_EmptyAble[i]->activeSelf()) << i + 1;
+    f->SetMakeTeam(false, false);
+    for (const auto& marker : f->MySlots_EmptyAble) EXPECT_FALSE(marker->activeSelf());
+    UIFormation::SetActive(false);
+    Frame();
+}
+
+// A deck spell the player does not own (and no other source gives) still fills its slot, at level 1.
+TEST_F(FormationTest, ADeckSpellNotOwnedShowsInItsSlotAtLevelOne) {
+    t->HeroSkills.erase(std::remove_if(t->HeroSkills.begin(), t->HeroSkills.end(),
+                                       [](const auto& s) { return s->SkillID == 306; }),
+                        t->HeroSkills.end());
+    UIFormation* f = OpenDeck(BattleSlotMode::MainStory, 0, nullptr, {{1, 1001}}, 0);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(SkillsOf(*f->currentSlot), "1:301 2:302 3:306 ");
+    auto* card = dynamic_cast<UIListItem_Skill*>(SpellCard(3));
+    ASSERT_TRUE(card && card->skillInfo);
+    EXPECT_EQ(card->skillInfo->SkillID, 306);
+    EXPECT_EQ(card->skillInfo->Level, 1);
+    EXPECT_EQ(card->label_Level->text(), "1");
+    EXPECT_TRUE(card->skillInfo->IsHave);
     UIFormation::SetActive(false);
     Frame();
 }

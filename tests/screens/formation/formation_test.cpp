@@ -646,8 +646,8 @@ TEST_F(FormationTest, ASpellNotOwnedIsListedLastWithItsNameAndOffersNoJoin) {
     EXPECT_EQ(f->curClickIndexSkill, 0);
 }
 
-// A deck short of spells gets the symbol's owned spells at entry, which marks the free board
-// positions as it does after an automatic formation.
+// A deck short of spells gets the symbol's owned spells at entry; the screen then opens in show
+// mode, where no board position is marked, and editing marks the free ones.
 TEST_F(FormationTest, TheAutomaticSpellsShowTheFreeBoardPositions) {
     CacheDeck(BattleSlotMode::MainStory, 0, {{1, 1001}}, {});
     FormationEntry::OnFormation(BattleSlotMode::MainStory, 0, nullptr, 0);
@@ -656,6 +656,8 @@ TEST_F(FormationTest, TheAutomaticSpellsShowTheFreeBoardPositions) {
     ASSERT_TRUE(f);
     EXPECT_EQ(SkillsOf(*f->currentSlot), "1:302 2:301 3:306 ");
     ASSERT_EQ(f->MySlots_EmptyAble.size(), 10u);
+    for (const auto& marker : f->MySlots_EmptyAble) EXPECT_FALSE(marker->activeSelf());
+    f->SetMakeTeam(true, false);
     EXPECT_FALSE(f->MySlots_EmptyAble[0]->activeSelf()) << "position 1 holds a unit";
     for (size_t i = 1; i < 10; ++i) EXPECT_TRUE(f->MySlots_EmptyAble[i]->activeSelf()) << i + 1;
 }

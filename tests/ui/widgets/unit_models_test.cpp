@@ -162,6 +162,31 @@ TEST_F(UnitModelsTest, ModelsSitOnTheirHolderAndTheSkeletonTakesTheDrawingOrder)
     EXPECT_FALSE(UnitModels::GetSkeletonMesh_("", holder));
 }
 
+// A shown model is drawn outlined in the tint shader, in the default colour; a material-less
+// renderer is passed over and no model at all is an error.
+TEST_F(UnitModelsTest, TheOwnedColouringGivesEveryMaterialTheTintShaderAndTheDefaultColour) {
+    engine::GameObject* model = UnitModels::GetSkeletonMesh("Ch_2001", engine::GameObject::Create("holder"));
+    ASSERT_TRUE(model);
+    auto* drawn = model->GetComponentInChildren<engine::Renderer>(true);
+    ASSERT_TRUE(drawn);
+    drawn->sharedMaterial = engine::MakeMaterial("body");
+    drawn->sharedMaterial->SetVector("_Color", {0, 0, 0, 1});
+    engine::GameObject* bare = engine::GameObject::Create("bare");
+    bare->transform()->SetParent(model->transform(), false);
+    bare->AddComponent<engine::Renderer>();
+
+    UnitModels::SetCharHaveColor(model);
+    EXPECT_EQ(drawn->sharedMaterial->shader, UnitModels::kSkeletonTintShader);
+    const engine::Vector4 colour = drawn->sharedMaterial->GetVector("_Color");
+    EXPECT_EQ(colour.x, 1.0f);
+    EXPECT_EQ(colour.y, 1.0f);
+    EXPECT_EQ(colour.z, 1.0f);
+    EXPECT_EQ(colour.w, 1.0f);
+
+    UnitModels::SetCharHaveColor(nullptr);
+    EXPECT_TRUE(Logged("[SetCharHaveColor] MR is null"));
+}
+
 TEST_F(UnitModelsTest, ADropSlotReportsOnlyARealUnit) {
     auto* slot = engine::GameObject::Create("slot")->AddComponent<UiDropItemSlot>();
     std::vector<std::pair<int32_t, int32_t>> got;

@@ -18,6 +18,7 @@
 #include "engine/Ref.h"
 #include "sound/qoPlaySound.h"
 #include "engine/ui/UILabel.h"
+#include "ui/widgets/UnitModels.h"
 
 namespace qoDB {
 class GachaItemInfo;
@@ -86,7 +87,7 @@ public:
     float revealed = 0.0f;
     // The shader the colour routine gives the model's materials (its tint colour "_Color" and
     // dark colour "_Black").
-    static constexpr const char* kTintShader = "Spine/Skeleton Tint";
+    static constexpr const char* kTintShader = UnitModels::kSkeletonTintShader;
 
     void Play(const qoDB::GachaItemInfo& entry);
     void Initialize(int32_t unitID, int32_t costumeID);
