@@ -59,7 +59,7 @@ void BuildElevateResult(GameObject& root) {
     p->label_CharSubName = Build::At(Build::Label(root, "label_CharSubName", "", 20), {-300, 220, 0});
     p->tr_CharPos = Build::At(Build::Child(root, "tr_CharPos")->transform(), {-300, -80, 0})->gameObject();
     p->voiceSound = Build::Child(root, "voiceSound")->AddComponent<qoVoiceSound>();
-    p->tex_SkillIcon = Build::At(Build::Texture(root, "tex_SkillIcon", 56, 56, 2), {200, -200, 0});
+    p->tex_SkillIcon = Build::At(Build::Texture(root, "tex_SkillIcon", 56, 56, 2), {300, -150, 0});
     p->label_SkillName = Build::At(Build::Label(root, "label_SkillName", "", 20), {300, -200, 0});
     GameObject* stars = Build::At(Build::Child(root, "gradeObjs")->transform(), {300, 220, 0})->gameObject();
     for (int32_t i = 0; i < UICharUpgradeDirCom::kStars; ++i) {
