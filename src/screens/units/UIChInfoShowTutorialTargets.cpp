@@ -68,9 +68,9 @@ const Tutorial::ScreenTargets::Registration kUnitTutorialTargets([] {
         if (UnitInfoLevelUpComponent* pane = LevelUpPane()) pane->OnClick_LevelUp();
     });
 
-    // The upgrade presentation shows no target; the step closes it as its exit does.
-    Tutorial::ScreenTargets::Action<UICharUpgradeDirCom>(AlarmPosition::ChUpgradeClose,
-                                                         [](UICharUpgradeDirCom& p) { p.OnClick_Exit(); });
+    // The story's upgrade presentation shows no target; the step closes it as its close does.
+    Tutorial::ScreenTargets::Action<UIUpGradeCh_Direction>(AlarmPosition::ChUpgradeClose,
+                                                           [](UIUpGradeCh_Direction& p) { p.Close_OnClick(); });
 
     // The wait room's card of unit `value`; the step opens that unit's detail, which the card's
     // own press does not.

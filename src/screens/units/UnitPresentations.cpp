@@ -32,7 +32,12 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/InitSetting.h"
+#include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/UIFigureView.h"
+#include "ui/widgets/UnitIconWidgets.h"
+#include "sound/qoPlaySound.h"
+#include "data/SkillCommonData.h"
 #include "ui/widgets/UnitModels.h"
 
 using engine::GameObject;
@@ -45,6 +50,7 @@ constexpr int32_t kNewCostumeDepth = 740;
 constexpr float kNewCostumeAfter = 2.5f;
 constexpr int32_t kNewCostumeFadeSteps = 20;
 constexpr float kNewCostumeFadeStep = 0.025f;
+constexpr const char* kTintShader = "Spine/Skeleton Tint";
 
 void BuildElevateResult(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UICharUpgradeDirCom>(root, kElevateResultDepth);
@@ -52,6 +58,8 @@ void BuildElevateResult(GameObject& root) {
     p->label_CharName = Build::At(Build::Label(root, "label_CharName", "", 30), {-300, 260, 0});
     p->label_CharSubName = Build::At(Build::Label(root, "label_CharSubName", "", 20), {-300, 220, 0});
     p->tr_CharPos = Build::At(Build::Child(root, "tr_CharPos")->transform(), {-300, -80, 0})->gameObject();
+    p->voiceSound = Build::Child(root, "voiceSound")->AddComponent<qoVoiceSound>();
+    p->tex_SkillIcon = Build::At(Build::Texture(root, "tex_SkillIcon", 56, 56, 2), {300, -150, 0});
     p->label_SkillName = Build::At(Build::Label(root, "label_SkillName", "", 20), {300, -200, 0});
     GameObject* stars = Build::At(Build::Child(root, "gradeObjs")->transform(), {300, 220, 0})->gameObject();
     for (int32_t i = 0; i < UICharUpgradeDirCom::kStars; ++i) {
@@ -92,8 +100,14 @@ void BuildNewCostume(GameObject& root) {
     p->label_Name = Build::At(Build::Label(root, "label_Name", "", 32), {-400, 200, 0});
     p->label_Desc = Build::At(Build::Label(root, "label_Desc", "", 20, 400), {-400, 150, 0});
     p->spr_JobIcon = Build::At(Build::Sprite(root, "spr_JobIcon", "", 48, 48, 3), {-560, 200, 0});
+    p->rarity = Build::At(Build::Child(root, "rarity")->transform(), {-560, 260, 0})->gameObject();
+    for (const char* r : {"Rarity_Normal", "Rarity_Rare", "Rarity_Hero", "Rarity_Legend"})
+        LobbyUi::Hidden(Build::Sprite(p->rarity.get(), r, std::string("Icon_") + r, 96, 32, 3)->gameObject());
+    p->voice_Get = Build::Child(root, "voice_Get")->AddComponent<qoVoiceSound>();
     p->balloon_Get = LobbyUi::Hidden(Build::At(Build::Sprite(root, "balloon_Get", "balloon", 320, 90, 4), {200, 200, 0})
                                          ->gameObject());
+    p->label_Balloon = Build::Label(p->balloon_Get.get(), "label_Balloon", "", 18, 300);
+    p->label_Balloon->set_depth(5);
     Build::At(Build::Button(root, "btn_Exit", "", p, &UIDirection_ChNew::OnClick_Exit, 1280, 720, 5), {0, 0, 0});
 }
 
@@ -148,16 +162,18 @@ void UICharUpgradeDirCom::SetInfo(const UnitMetaData& metaData) {
         const qoDB::StatInfo* s = StatOf(stat);
         engine::ui::SetText(e.label_AP, std::to_string(s ? static_cast<int64_t>(s->AP()) : 0));
         engine::ui::SetText(e.label_HP, std::to_string(s ? static_cast<int64_t>(s->HP()) : 0));
-        if (auto* spr = e.spr_SkillLevel.get()) spr->set_spriteName("Icon_GradeGage_0" + std::to_string(g));
+        CFunc::SetStarGradeGauge(e.spr_SkillLevel.get(), g);
     };
     engine::ui::SetText(label_CharName, qoLocalization::Get(metaData.NameID));
     engine::ui::SetText(label_CharSubName, metaData.DescID.empty() ? std::string() : qoLocalization::Get(metaData.DescID));
-    if (const auto skill = SkillDataBase::I().GetSkillData(metaData.nSkill))
-        engine::ui::SetText(label_SkillName, qoLocalization::Get(skill->NameID));
+    // The skill as the new grade has it.
+    if (const auto skill = CommonModel::SkillCommonData::Create(metaData.nSkill, grade, 0, 0, qoDB::BattleMode::Turn))
+        SkillPanelWidgets::SetSkillInfo(EUtil::SkillType::UnitSkill, *skill, tex_SkillIcon.get(), label_SkillName.get(),
+                                        nullptr, nullptr, nullptr, nullptr, false);
     StartCoroutine(GradeEffect(metaData.ID, grade));
     column(prevInfo, grade - 1);
     column(currentInfo, grade);
-    StartCoroutine(SetCharacter(metaData.ID));
+    StartCoroutine(SetCharacter(metaData.ID, unit->IsMonster));
 }
 
 bool UICharUpgradeDirCom::ShowForReply(const SocketJSONObject::Ptr& arg, int32_t unitId, std::function<void()> onClose) {
@@ -177,9 +193,13 @@ bool UICharUpgradeDirCom::ShowForReply(const SocketJSONObject::Ptr& arg, int32_t
 
 engine::Routine UICharUpgradeDirCom::GradeEffect(int32_t unitId, int32_t grade) {
     co_await engine::WaitForSeconds{waitStarTime};
-    if (Managers::IsInstance())
-        if (SoundManager* sound = Managers::I()->Sound())
-            sound->PlayVoice(unitId, EUtil::DialogueType::Upgrade, nullptr, false, false);
+    // The unit's elevation line, on this screen's own voice player.
+    playedVoice_.clear();
+    if (const auto story = UnitFormulas::GetUnitStoryData(unitId, EUtil::CostumeCheck::MyCheck, 0, false)) {
+        std::string animation, text;
+        UnitFormulas::GetUnitStoryData(*story, EUtil::DialogueType::Upgrade, animation, playedVoice_, text, false);
+        if (!playedVoice_.empty()) CFunc::SetEventVoice(playedVoice_, voiceSound.get());
+    }
     for (int32_t j = 0; j < kStars; ++j) {
         auto& g = gradeObjs[static_cast<size_t>(j)];
         engine::Show(g.obj_Grade, j < grade);
@@ -193,10 +213,15 @@ engine::Routine UICharUpgradeDirCom::GradeEffect(int32_t unitId, int32_t grade) 
     }
 }
 
-engine::Routine UICharUpgradeDirCom::SetCharacter(int32_t unitId) {
+engine::Routine UICharUpgradeDirCom::SetCharacter(int32_t unitId, bool isMonster) {
     if (GameObject* holder = tr_CharPos.get()) Util::UI::DestoryChildren(holder->transform());
     co_await engine::WaitForEndOfFrame{};
-    model_ = UnitModels::GetSkeletonMesh(UnitModels::GetCostumeUnitMeshPath(unitId), tr_CharPos.get());
+    model_ = UnitModels::GetSkeletonMesh_(unitId, tr_CharPos.get(), false, isMonster, false, true, false, false, -1);
+    if (GameObject* model = model_.get()) {
+        UnitModels::SetSkeletonOrderlayer(model, 22, "UIUp");
+        if (InitSetting* setting = model->GetComponentInChildren<InitSetting>(true))
+            setting->SetUI(EUtil::RTexturePosType::UIBase);
+    }
     UIFigureView::Show(model_.get(), 260.0f);
 }
 
@@ -237,10 +262,14 @@ void UIDirection_ChNew::Initialize(int32_t unitID, int32_t costumeID) {
     } else if (row) {
         model_ = UnitModels::GetSkeletonMesh(row->MeshName, tr_Character.get());
     }
+    if (GameObject* model = model_.get())
+        if (InitSetting* setting = model->GetComponentInChildren<InitSetting>(true))
+            setting->SetUI(EUtil::RTexturePosType::UIBase);
     UIFigureView::Show(model_.get(), 260.0f);
     engine::Show(obj_CostumeLabel, costume.has_value());
     engine::ui::SetText(label_Name, qoLocalization::Get(name));
     engine::ui::SetText(label_Desc, qoLocalization::Get(desc));
+    if (row && rarity) UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(rarity.get()), row->Rarity);
     if (row)
         if (auto* job = spr_JobIcon.get())
             job->set_spriteName(UnitFormulas::GetJobTypeSpriteName(static_cast<EUtil::UnitJobType>(row->JobType)));
@@ -262,6 +291,7 @@ void UIDirection_ChNew::Initialize(int32_t unitID, int32_t costumeID) {
     if (row && !row->ObtainBg.empty() && tex_CharOptainBG)
         if (auto texture = UI::LoadTexture("image", row->ObtainBg)) tex_CharOptainBG->mainTexture = texture;
     if (GameObject* holder = tr_Character.get()) CFunc::ChangeLayerAllChild(holder, 22, true, true);
+    if (GameObject* model = model_.get()) UnitModels::SetSkeletonOrderlayer(model, 14, "UIPopupBase");
     StartCoroutine(CharColorEffect());
     StartCoroutine(AfterDelay(kNewCostumeAfter));
 }
@@ -281,6 +311,10 @@ engine::Routine UIDirection_ChNew::CharColorEffect() {
     SetModelColour(0, 0);
     co_await engine::WaitForSeconds{charColorWaitTime};
     SetModelColour(1, 1);
+    // The fade needs the tint shader's separate dark colour.
+    if (GameObject* model = model_.get())
+        for (engine::Renderer* r : model->GetComponentsInChildren<engine::Renderer>(true))
+            if (r && r->sharedMaterial) r->sharedMaterial->shader = kTintShader;
     for (int32_t i = 0; i < kNewCostumeFadeSteps; ++i) {
         SetModelColour(1, 1.0f - static_cast<float>(i) * 0.05f);
         co_await engine::WaitForSeconds{kNewCostumeFadeStep};
@@ -298,9 +332,12 @@ engine::Routine UIDirection_ChNew::AfterDelay(float seconds) {
 void UIDirection_ChNew::After() {
     engine::Show(obj_CostumeLabel, _costumeID != 0);
     engine::Show(balloon_Get, true);
-    if (Managers::IsInstance())
-        if (SoundManager* sound = Managers::I()->Sound())
-            sound->PlayVoice(_unitID, EUtil::DialogueType::GetUnit, nullptr, true, true);
+    // The unit's line on being got: its words in this screen's balloon, its clip on voice_Get.
+    std::string animation, clip, words;
+    UnitFormulas::GetMyUnitStoryData(_unitID, EUtil::CostumeCheck::MyCheck, EUtil::DialogueType::GetUnit, animation, clip,
+                                     words, false);
+    engine::ui::SetText(label_Balloon, words);
+    if (!clip.empty()) CFunc::SetEventVoice(clip, voice_Get.get());
 }
 
 void UIDirection_ChNew::OnClick_Exit() {

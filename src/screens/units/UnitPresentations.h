@@ -25,6 +25,7 @@
 #include "ui/framework/UIPopupBase.h"
 
 struct UnitMetaData;
+class qoVoiceSound;
 namespace qoDB {
 class Unitinfo;
 }
@@ -42,7 +43,9 @@ public:
         engine::Ref<engine::ui::UISprite> spr_SkillLevel;
     };
 
+    engine::Ref<qoVoiceSound> voiceSound;
     engine::Ref<engine::ui::UILabel> label_CharSubName, label_CharName, label_SkillName;
+    engine::Ref<engine::ui::UITexture> tex_SkillIcon;
     engine::Ref<engine::GameObject> tr_CharPos;
     std::array<GradeObj, kStars> gradeObjs;
     ElevateInfo prevInfo, currentInfo;
@@ -60,21 +63,27 @@ public:
     int32_t LitStars() const;
     engine::GameObject* StarEffect() const { return starFx_.get(); }
     engine::GameObject* Model() const { return model_.get(); }
+    // The clip name of the elevation line last played (empty when the unit has none).
+    const std::string& PlayedVoice() const { return playedVoice_; }
 
 protected:
     void OnDestroyAfter() override;
 
 private:
     engine::Routine GradeEffect(int32_t unitId, int32_t grade);
-    engine::Routine SetCharacter(int32_t unitId);
+    engine::Routine SetCharacter(int32_t unitId, bool isMonster);
     engine::Ref<engine::GameObject> starFx_, model_;
+    std::string playedVoice_;
 };
 
 class UIDirection_ChNew : public UILobbyEventPopupBase<UIDirection_ChNew> {
 public:
     static constexpr UIPopupAttribute Attribute{"direction", "UIDirection_Chnew"};
 
-    engine::Ref<engine::GameObject> tr_Character, balloon_Get, obj_CostumeLabel;
+    engine::Ref<engine::GameObject> tr_Character, balloon_Get, obj_CostumeLabel, rarity;
+    engine::Ref<qoVoiceSound> voice_Get;
+    // The balloon's words: the unit's line on being got.
+    engine::Ref<engine::ui::UILabel> label_Balloon;
     engine::Ref<engine::ui::UILabel> label_Name, label_Desc;
     engine::Ref<engine::ui::UITexture> tex_RarityTop, tex_RarityBottom, tex_CharOptainBG;
     engine::Ref<engine::ui::UISprite> spr_JobIcon;

@@ -4,12 +4,18 @@
 // the story's upgrade presentation, opened by the story's wait step and closed back to the lobby.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "base/CsFormat.h"
 #include "data/CostumeDataBase.h"
+#include "data/SkillDataBase.h"
+#include "data/UnitDataBase.h"
+#include "support/SourcePath.h"
 #include "data/qoLocalization.h"
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"
@@ -52,6 +58,24 @@ protected:
         UnitScreensTest::TearDown();
     }
     static UnitMetaData Row(int32_t id) { return *UnitDataBase::GetUnitMetaData(id); }
+    // Unit 1001's story row with an elevation line and a got-unit line that name their clips, and
+    // a skill the skill table has.
+    static void GiveStoryLines() {
+        const auto path = SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json";
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string doc = text.str();
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"upgrade_voice\": \"u\"",
+                                                                           "\"upgrade_voice\": \"Up|Voice_Up|Rise\""},
+                                       {"\"obtainUnit\": \"o\"", "\"obtainUnit\": \"Get|Voice_Get|Hello\""},
+                                       {"\"skill\": 502", "\"skill\": 301"}}) {
+            const size_t at = doc.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            doc.replace(at, from.size(), to);
+        }
+        UnitDataBase::I().InitDataTable(SocketJSONObject::Create(doc));
+    }
     static void Wait(double seconds) {
         for (double t = 0; t < seconds; t += 0.05) Frame(0.05);
     }
@@ -76,6 +100,23 @@ TEST_F(UnitPresentationsTest, AnElevationLightsTheNewGradesStarsAndComparesWithT
         UICharUpgradeDirCom::SetActive(false);
         Frame();
     }
+}
+
+// The result speaks the unit's elevation line on its own voice player once the stars light, and
+// shows the skill as the new grade has it.
+TEST_F(UnitPresentationsTest, AnElevationSpeaksTheUnitsLineAndShowsItsSkill) {
+    GiveStoryLines();
+    Record(1001)->Grade = 1;
+    UICharUpgradeDirCom::SetActive(true);
+    UICharUpgradeDirCom* p = UICharUpgradeDirCom::GetInst();
+    ASSERT_TRUE(p && p->voiceSound && p->tex_SkillIcon);
+    p->SetInfo(Row(1001));
+    const auto skill = SkillDataBase::I().GetSkillData(Row(1001).nSkill);
+    ASSERT_TRUE(skill);
+    EXPECT_EQ(p->label_SkillName->text(), qoLocalization::Get(skill->NameID));
+    EXPECT_TRUE(p->PlayedVoice().empty()) << "the line waits for the stars";
+    Wait(p->waitStarTime + 0.1);
+    EXPECT_EQ(p->PlayedVoice(), "Voice_Up");
 }
 
 TEST_F(UnitPresentationsTest, TheDetailPopupOffersTheNewGradesSkillsOnlyAfterTheElevationResultCloses) {
@@ -128,6 +169,23 @@ TEST_F(UnitPresentationsTest, TheNewCostumeIgnoresItsExitWhileTheModelEmergesAnd
     Frame();
     EXPECT_FALSE(UIDirection_ChNew::GetActive());
     EXPECT_TRUE(step->IsEnded());
+}
+
+// A new unit shows its rarity; 2.5 s in, its balloon says the unit's got-unit line.
+TEST_F(UnitPresentationsTest, ANewUnitShowsItsRarityAndThenSaysItsLineInTheBalloon) {
+    GiveStoryLines();
+    UIDirection_ChNew::SetActive(true);
+    UIDirection_ChNew* p = UIDirection_ChNew::GetInst();
+    ASSERT_TRUE(p && p->rarity && p->voice_Get);
+    p->Initialize(1001, 0);
+    std::vector<std::string> shown;
+    for (const auto& child : p->rarity->children())
+        if (child->activeSelf()) shown.push_back(child->name());
+    EXPECT_EQ(shown, std::vector<std::string>{"Rarity_Hero"});
+    EXPECT_FALSE(p->balloon_Get->activeSelf());
+    Wait(2.6);
+    EXPECT_TRUE(p->balloon_Get->activeSelf());
+    EXPECT_EQ(p->label_Balloon->text(), "Hello");
 }
 
 TEST_F(UnitPresentationsTest, ANewUnitWhoseRarityHasNoBackgroundKeepsTheTemplatesTextures) {

@@ -206,14 +206,18 @@ TEST_F(WaitingRoomTest, TheDetailsLevelUpTargetsResolveAndTheConfirmationOnlyWit
     ASSERT_TRUE(detail->UnitInfoLevelUpCom && detail->UnitInfoLevelUpCom->gameObject()->activeInHierarchy());
     ExpectShownTarget(P::UIWaitRoom_UnitLevelUp_Confirm);
 
-    // The upgrade presentation shows no target; its step closes it.
+    // The story's upgrade presentation shows no target; its step closes it, and leaves the
+    // elevation result alone.
     UICharUpgradeDirCom::SetActive(true);
+    UIUpGradeCh_Direction::SetActive(true);
     Frame();
-    ASSERT_TRUE(UICharUpgradeDirCom::GetActive());
+    ASSERT_TRUE(UIUpGradeCh_Direction::GetActive());
     EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::ChUpgradeClose, 0), nullptr);
     TutorialFunc::AlarmClickNext(P::ChUpgradeClose, 0);
     Frame();
-    EXPECT_FALSE(UICharUpgradeDirCom::GetActive());
+    EXPECT_FALSE(UIUpGradeCh_Direction::GetActive());
+    EXPECT_TRUE(UICharUpgradeDirCom::GetActive());
+    UICharUpgradeDirCom::SetActive(false);
 }
 
 }  // namespace
