@@ -412,7 +412,7 @@ std::string SendEquipItemCheck(const EquipInfos& infos) {
     if (on.size() != off.size()) return qoLocalization::Get("Txt_Equipment_equip");
     auto wearer = UnitStat::GetUnitInfo_(off.front()->GetUnitID());
     if (!wearer) return qoLocalization::Get("Txt_Equipment_equip");
-    const qoDB::StatInfo own = UnitStat::GetStatValue(wearer->UnitID, false).value_or(qoDB::StatInfo{});
+    const qoDB::StatInfo own = UnitStat::GetStatValue(wearer->UnitID, wearer->IsMonster).value_or(qoDB::StatInfo{});
     int64_t gainOff = 0, gainOn = 0;
     for (size_t i = 0; i < off.size(); ++i) {
         gainOff += ItemGain(off[i].get(), own);

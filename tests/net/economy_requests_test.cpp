@@ -3,12 +3,15 @@
 // boxes that open at once, and the purchase secrets kept out of the network log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "enums/ItemEnums.h"
 #include "enums/SystemEnums.h"
@@ -199,6 +202,59 @@ TEST_F(EconomyRequestsTest, SetEquipMovesTheItemsAndNamesTheChange) {
         EXPECT_EQ(toasts, std::vector<std::string>{qoLocalization::Get(c.notice)});
         EXPECT_EQ(t->InventoryItems->size(), c.inventoryAfter);
         EXPECT_EQ(t->EquipItems->size(), c.wornAfter);
+    }
+}
+
+// With the inventory open the equip notice says the item left it, and the inventory redraws
+// while the equip popup closes.
+TEST_F(EconomyRequestsTest, SetEquipWithTheInventoryOpenNamesTheRemoval) {
+    auto e = std::make_shared<qoDB::EquipmentItem>();
+    e->ID = 1;
+    e->EquipmentID = 1001;
+    t->InventoryItems->push_back(e);
+    open = {"UIInventory_Popup_Pax"};
+    BattleContentHooks::Get().isOpen = [this](std::string_view s) {
+        return std::find(open.begin(), open.end(), s) != open.end();
+    };
+    std::vector<std::string> toasts;
+    SocketRequestHooks::Get().toast = [&](const std::string& text) { toasts.push_back(text); };
+    SendSetEquip(*manager, {SendEquipInfo(1, 1001, 1001, true, 0, false)});
+    Recv("unit:setequip", R"({"res":0,"data":{"units":[]}})");
+    EXPECT_EQ(toasts, std::vector<std::string>{qoLocalization::Get("Txt_Alarm_Equip_Removal")});
+    EXPECT_NE(std::find(screens.begin(), screens.end(), "UIInventory_Popup_Pax.ReInitialize"), screens.end());
+    EXPECT_NE(std::find(screens.begin(), screens.end(), "UIItemEquipPopup.Close"), screens.end());
+}
+
+// The break text counts the upgrade items of the reward, free and paid, and nothing else.
+TEST_F(EconomyRequestsTest, TheBreakTextCountsTheUpgradeItemsOfTheReward) {
+    std::string shown;
+    BattleContentHooks::Get().isOpen = [](std::string_view s) { return s == "UIEquipment"; };
+    BattleContentHooks::Get().screen = [&](std::string_view call, const SocketJSONObject::Ptr& arg) {
+        if (call == "UIEquipment.RecvBreakPacket" && arg) shown = std::string(arg->GetField("text")->str());
+    };
+    SendBreakEquip(*manager, {SendEquipInfo(1, 1001, 0, false, 1, false)});
+    Recv("game:breakquip", R"({"res":0,"data":{"reward":[)"
+                           R"({"itemType":5,"itemId":7400001,"freeAmount":2,"paidAmount":0},)"
+                           R"({"itemType":5,"itemId":7400002,"freeAmount":1,"paidAmount":2},)"
+                           R"({"itemType":2,"itemId":2,"freeAmount":100,"paidAmount":0},)"
+                           R"({"itemType":5,"itemId":7400003,"freeAmount":5,"paidAmount":0}]}})");
+    EXPECT_EQ(shown, base::CsFormat::Format(qoLocalization::Get("Item_Break_Reward_Popup_Desc"), int64_t{10}));
+}
+
+// The list after a reinforce only reloads; either way the tutorial hears that the inventory opened.
+TEST_F(EconomyRequestsTest, TheEquipListOpensTheInventoryUnlessAfterAReinforce) {
+    std::vector<int32_t> waits;
+    SocketRequestHooks::Get().tutorialWaitAction = [&](int32_t a) { waits.push_back(a); };
+    for (const bool afterReinforce : {false, true}) {
+        SCOPED_TRACE(afterReinforce);
+        screens.clear();
+        waits.clear();
+        SendEquipList(*manager, afterReinforce, 1);
+        Recv("lobby:equiplist", R"({"res":0,"data":{"userEquipments":[]}})");
+        const bool opened =
+            std::find(screens.begin(), screens.end(), "UIInventory_Popup_Pax.SetActive") != screens.end();
+        EXPECT_EQ(opened, !afterReinforce);
+        EXPECT_EQ(waits, std::vector<int32_t>{410});
     }
 }
 

@@ -81,13 +81,19 @@ void UIListItem_CostumeStory::SetInfo(const std::shared_ptr<qoDB::CharacterStory
                 }
     }
     grey = !isHave;
+    if (engine::ui::UITexture* portrait = tex_CharImage.get()) {
+        const float tone = isHave ? 1.0f : 0.45f;
+        portrait->set_color({tone, tone, tone, 1.0f});
+    }
     SetSelectUIInfo(UnitFormulas::GetUnitIconString(
         data->UnitCondition, data->IsCostumeStory() ? EUtil::CostumeCheck::IdCheck : EUtil::CostumeCheck::NotCheck,
         data->UnitCondition, false, "_L"));
 }
 
 void UIListItem_CostumeStory::SetSelectUIInfo(const std::string& texture) {
-    tex_CharImage = texture;
+    charImageName = texture;
+    if (engine::ui::UITexture* portrait = tex_CharImage.get())
+        portrait->mainTexture = texture.empty() ? nullptr : UI::LoadTexture("icon", texture);
 }
 
 void UIListItem_CostumeStory::SetSelect(bool select) {

@@ -36,10 +36,11 @@ public:
 
 class UIListItem_CostumeStory : public engine::MonoBehaviour {
 public:
-    std::string tex_CharImage;  // the portrait texture shown
+    engine::Ref<engine::ui::UITexture> tex_CharImage;  // the portrait
+    std::string charImageName;                        // the icon texture it shows
     engine::Ref<engine::GameObject> obj_New, obj_Select, obj_Complete;
     bool isHave = false;
-    bool grey = false;  // drawn with grayM
+    bool grey = false;  // drawn greyed: not owned
     std::shared_ptr<qoDB::CharacterStoryInfo> storyData;
 
     void SetInfo(const std::shared_ptr<qoDB::CharacterStoryInfo>& data);

@@ -33,6 +33,7 @@
 #include "story/engine/StoryFlow.h"
 #include "ui/widgets/UIFigureView.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UINotice_Popup.h"
 #include "ui/widgets/UnitModels.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialFunc.h"
@@ -183,6 +184,7 @@ void BuildCostumeRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_CostumeStory>();
     Build::Button(root, "btn_Select", "", row, &UIListItem_CostumeStory::OnClick_CostumeButton, 100, 100, 2);
+    row->tex_CharImage = engine::ui::Build::Texture(&root, "tex_CharImage", 96, 96, 3);
     row->obj_New = StoryObj(&root, "obj_New");
     row->obj_Select = StoryObj(&root, "obj_Select");
     row->obj_Complete = StoryObj(&root, "obj_Complete");
@@ -317,7 +319,8 @@ void UIListItem_Storylist::SetSelect(bool select) {
 }
 
 void UIListItem_Storylist::OnClick_Select() {
-    if (_data && _data->IsSample()) return Toast("");
+    // The toast's own coming-soon text.
+    if (_data && _data->IsSample()) return UINotice_Popup::SetActive(true, "");
     if (MoveStoryPopup) {
         // The unit screens close; the story screen opens on this story, normal mode, chapter 1.
         UIUnitListPopup::SetActive(false);

@@ -15,6 +15,7 @@
 #include "engine/ui/UIGrid.h"
 #include "net/BattleContentRequests.h"
 #include "screens/adventure/AdventureUi.h"
+#include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
@@ -145,7 +146,6 @@ void UISweepPopup::InitTicketIDFromUserContents(EUtil::UserContents content, int
 
 void UISweepPopup::Initialize(EUtil::UserContents content, int32_t stageId, bool normalMode,
                               int32_t hardRemainCount) {
-    Tutorial::TutorialController::ContentEntered(EUtil::UserContents::StoryPveSweep);
     isNormalMode = normalMode;
     contents = content;
     pveID = stageId;
@@ -186,6 +186,8 @@ void UISweepPopup::Initialize(EUtil::UserContents content, int32_t stageId, bool
         sliderBtnCom->InitSlider([this] { ChangeSlider(); }, max, 0, true, true);
     }
     ChangeSlider();
+    // Its tutorial finds the popup set up.
+    Tutorial::TutorialController::ContentEntered(EUtil::UserContents::StoryPveSweep);
 }
 
 void UISweepPopup::SetTicketUI(TicketIconUI& ticketIconUI, int32_t ticketID, int32_t ticketCount) {
@@ -294,6 +296,11 @@ void UISweepPopup::SetRewards(const std::vector<ItemData>& items) {
         line.type = item.ItemType;
         line.itemId = item.ItemID;
         line.amount = item.Amount;
+        if (item.ItemType == EUtil::ItemType::EquipItem) {
+            line.equipment = std::make_shared<qoDB::EquipmentItem>();
+            line.equipment->EquipmentID = item.ItemID;
+            line.equipment->ID = item.ItemID;
+        }
         rewards.push_back(std::move(line));
     }
     BuildRewardIcons();
@@ -309,6 +316,12 @@ void UISweepPopup::SetRewards(const std::vector<std::shared_ptr<qoDB::InGameRewa
         line.amount = item->Info ? item->Info->FreeAmount : item->FreeAmount;
         line.special = item->IsSpecial;
         line.confirmed = item->ShowAmount < 1 && item->ItemType != EUtil::ItemType::RewardPoint;
+        if (item->ItemType == EUtil::ItemType::EquipItem) {
+            // The equipment of the reward's own entry.
+            line.equipment = std::make_shared<qoDB::EquipmentItem>();
+            line.equipment->EquipmentID = item->Info ? item->Info->ItemID : item->ItemId;
+            line.equipment->ID = item->Info ? item->Info->ID : item->Id;
+        }
         rewards.push_back(std::move(line));
     }
     BuildRewardIcons();
@@ -326,6 +339,7 @@ void UISweepPopup::BuildRewardIcons() {
         info->ID = line.itemId;
         info->FreeAmount = line.amount;
         info->IsSpecial = line.special;
+        info->EquipmentItem = line.equipment;
         UIListItem_Item* icon =
             UIListItem_Item::Make(grid_Rewards->transform(), std::move(info), false, "Reward_" + std::to_string(index++));
         if (line.confirmed) {

@@ -87,6 +87,7 @@ public:
         int32_t amount = 0;  // for one sweep
         bool special = false;
         bool confirmed = false;  // greyed with the confirm mark (hard: nothing more to win)
+        std::shared_ptr<qoDB::EquipmentItem> equipment;  // an equipment reward is drawn as that equipment
         engine::Ref<UIListItem_Item> icon;
     };
     std::vector<RewardLine> rewards;

@@ -606,6 +606,70 @@ TEST_F(StoryListTest, AnEventStoryNotRunningStaysInTheListWithItsPeriodAndIsEnte
     EXPECT_EQ(engine::ui::UIDriver::LabelText(row->gameObject(), "label_Time"), "24.03.5 ~ 24.03.12");
 }
 
+// A sample story's row is greyed and cannot be entered or toggled; its tap shows the toast's
+// coming-soon text and selects nothing.
+TEST_F(StoryListTest, ASampleStorysRowIsGreyedAndItsTapOnlySaysComingSoon) {
+    auto sample = Info(1, 10, 1);
+    sample->Type = 99;
+    UIStorymodePopup::InitUI({sample});
+    Frame();
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    ASSERT_EQ(p->_storyLists.size(), 1u);
+    UIListItem_Storylist* row = p->_storyLists[0].get();
+    EXPECT_FALSE(row->EnableEnter());  // though its character is owned
+    EXPECT_FALSE(row->toggleEnabled);
+    EXPECT_FLOAT_EQ(row->tex_Banner->GetComponent<engine::ui::UISprite>()->color().r, 0.45f);
+    row->SetSelect(false);
+    row->OnClick_Select();
+    Frame();
+    EXPECT_EQ(Toast(), "Txt_Common_Coming_Soon");
+    EXPECT_FALSE(row->toggle_Select->activeSelf());
+}
+
+// A costume portrait shows the costume's large icon, in colour when the costume is owned and
+// greyed otherwise; an unowned one's tap says the story is needed.
+TEST_F(StoryListTest, ACostumePortraitShowsItsIconAndGreysACostumeNotOwned) {
+    CostumeDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"costume":[{"id":70011,"unitId":1001,"nameId":"","desc":"","meshName":"Char_1001_C1","icon":"Icon_1001_C1","storyId":5}]})"));
+    auto costumeStory = Info(5, 50, 1);
+    costumeStory->Type = 2;
+    costumeStory->UnitCondition = 70011;
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) {
+        auto tex = std::make_shared<engine::Texture>();
+        tex->name = std::string(category) + "/" + std::string(name);
+        return tex;
+    };
+    for (const bool owned : {false, true}) {
+        SCOPED_TRACE(owned);
+        t->Costumes.clear();
+        if (owned) {
+            auto c = std::make_shared<qoDB::CostumeInfo>();
+            c->CostumeId = 70011;
+            t->Costumes.push_back(c);
+        }
+        engine::GameObject* go = engine::Object::Instantiate("listitem/CostumeStory", nullptr);
+        ASSERT_TRUE(go);
+        auto* row = go->GetComponent<UIListItem_CostumeStory>();
+        ASSERT_TRUE(row && row->tex_CharImage);
+        row->SetInfo(costumeStory);
+        EXPECT_EQ(row->isHave, owned);
+        ASSERT_GT(row->charImageName.size(), 2u);
+        EXPECT_EQ(row->charImageName.substr(row->charImageName.size() - 2), "_L");  // the large icon
+        ASSERT_TRUE(row->tex_CharImage->mainTexture);
+        EXPECT_EQ(row->tex_CharImage->mainTexture->name, "icon/" + row->charImageName);
+        EXPECT_FLOAT_EQ(row->tex_CharImage->color().r, owned ? 1.0f : 0.45f);
+        if (!owned) {
+            row->OnClick_CostumeButton();
+            Frame();
+            EXPECT_EQ(Toast(), "Txt_Alarm_Need_Character_Story");
+        }
+        engine::Object::DestroyImmediate(go);
+    }
+    UI::neighbours().loadTexture = nullptr;
+    t->Costumes.clear();
+    CostumeDataBase::ResetInstanceForTests();
+}
+
 TEST_F(StoryListTest, TheInfoReplyOpensTheScreenWithTheRequestsSelection) {
     CharStoryRequests::SendCharStoryInfo(*manager, 2, -1, true, false);
     EXPECT_EQ(Emits().back(), "charStory:info {}");

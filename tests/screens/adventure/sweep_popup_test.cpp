@@ -7,6 +7,7 @@
 #include "AdventureTestSupport.h"
 #include "data/ItemTables.h"
 #include "screens/adventure/UISweepPopup.h"
+#include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
 
 namespace sweep_popup_test {
@@ -160,6 +161,43 @@ TEST_F(SweepPopupTest, AHardSweepShowsTheEventDropsInFrontCountedWithTheSweeps) 
     p->ChangeSlider();
     EXPECT_EQ(p->extras[0].icon->CountText(), "12");
     EXPECT_EQ(p->rewards[0].icon->CountText(), "30");
+}
+
+// An equipment reward is drawn as that equipment: the row's item in normal mode, the reward
+// entry's own equipment in hard mode.
+TEST_F(SweepPopupTest, EquipmentRewardsAreDrawnAsTheirEquipment) {
+    GiveTickets(UISweepPopup::kTicket, 7);
+    UISweepPopup* p = Open(true, 1010001, 0);
+    ItemData sword;
+    sword.ItemType = EUtil::ItemType::EquipItem;
+    sword.ItemID = 1001;
+    sword.Amount = 1;
+    p->SetRewards(std::vector<ItemData>{sword});
+    ASSERT_EQ(p->rewards.size(), 1u);
+    ASSERT_TRUE(p->rewards[0].icon && p->rewards[0].icon->Data());
+    auto equip = p->rewards[0].icon->Data()->EquipmentItem;
+    ASSERT_TRUE(equip);
+    EXPECT_EQ(equip->EquipmentID, 1001);
+    UISweepPopup::SetActive(false);
+    Frame();
+
+    p = Open(false, 2010001, 5);
+    auto shield = std::make_shared<qoDB::InGameReward>();
+    shield->ItemType = EUtil::ItemType::EquipItem;
+    shield->ItemId = 1002;
+    shield->ShowAmount = 1;
+    shield->Info = std::make_shared<qoDB::ItemInfo>();
+    shield->Info->ItemType = EUtil::ItemType::EquipItem;
+    shield->Info->ItemID = 1002;
+    shield->Info->ID = 4294967301;
+    shield->Info->FreeAmount = 1;
+    p->SetRewards({shield});
+    ASSERT_EQ(p->rewards.size(), 1u);
+    ASSERT_TRUE(p->rewards[0].icon && p->rewards[0].icon->Data());
+    equip = p->rewards[0].icon->Data()->EquipmentItem;
+    ASSERT_TRUE(equip);
+    EXPECT_EQ(equip->EquipmentID, 1002);
+    EXPECT_EQ(equip->ID, 4294967301);
 }
 
 TEST_F(SweepPopupTest, NothingToSweepRefusesBothConfirmButtons) {
