@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/SkeletonAnimation.h"
+#include "ui/framework/CFunc_UI.h"
 #include "ui/framework/InitSetting.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/Anim_UV.h"
@@ -225,6 +226,30 @@ TEST_F(PresentationTest, ATextureLoadsByCategoryAndNameOnlyWhenAsked) {
     EXPECT_TRUE(
         Logged(engine::LogType::Error, "[UILoadTexture] tex is null  bundleName : image  texName : missing"));
     EXPECT_EQ(tex->mainTexture->name, "bg_01");
+}
+
+TEST_F(PresentationTest, TheArenaGradePicturesAreNamedByGradeAndTheBackgroundFallsBackToTheFirst) {
+    std::vector<std::string> asked;
+    UI::neighbours().loadTexture = [&asked](std::string_view category,
+                                            std::string_view name) -> engine::TexturePtr {
+        asked.push_back(std::string(category) + "/" + std::string(name));
+        if (name == "Img_Ingame_Bg_012") return nullptr;  // a grade whose picture is missing
+        auto t = std::make_shared<engine::Texture>();
+        t->name = std::string(name);
+        return t;
+    };
+    struct Reset {
+        ~Reset() { UI::neighbours().loadTexture = nullptr; }
+    } reset;
+    EXPECT_EQ(CFunc::GetBattleArenaGradeBgTexture(7)->name, "Img_Ingame_Bg_007");
+    EXPECT_EQ(CFunc::GetBattleArenaGradeBgTexture(123)->name, "Img_Ingame_Bg_123");
+    EXPECT_EQ(CFunc::GetBattleArenaGradeBgTexture(12)->name, "Img_Ingame_Bg_001");
+    EXPECT_TRUE(Logged(engine::LogType::Log, "GetBattleArenaGradeBgTexture texture null : Img_Ingame_Bg_012"));
+    EXPECT_EQ(CFunc::GetBattleArenaGradeTexture(3)->name, "Img_Ingame_Block_003");
+    EXPECT_EQ(CFunc::GetArenaGradeTexture(5)->name, "ArenaGrade_005");
+    EXPECT_EQ(asked, (std::vector<std::string>{"image/Img_Ingame_Bg_007", "image/Img_Ingame_Bg_123",
+                                               "image/Img_Ingame_Bg_012", "image/Img_Ingame_Bg_001",
+                                               "image/Img_Ingame_Block_003", "image/ArenaGrade_005"}));
 }
 
 }  // namespace
