@@ -264,5 +264,25 @@ TEST(MoveAttack, TrapOnTheWayStopsTheAttackWithAMoveEnd) {
     EXPECT_EQ(b.Data().CurrentActionPoint, 2);
 }
 
+// A portal on the move block carries the attacker away from its target: the reply keeps the move
+// and shows the attacker again for a new choice, and nothing is spent.
+TEST(MoveAttack, PortalAwayFromTheTargetLeavesTheAttackerSelected) {
+    RulesBattle b;
+    b.Start();
+    auto portal = b.server->DataBase->GetCommonSkillData(kPortal, 1, 1)->groupCommonData->abStateData.front();
+    b.server->AddAbstateBlock(portal, *b.Data().GetBlockInfo(13), TeamIndex::First, 0);
+    b.server->AddAbstateBlock(portal, *b.Data().GetBlockInfo(11), TeamIndex::First, 0);
+    const int64_t ogre = b.Cur(kOgreID).Stat().HP();
+    auto reply = b.Send(AttackReq(kFirstUser, kLancerID, kOgreID, 13));
+    ASSERT_EQ(reply->ErrorType, ErrorType::NoError);
+    EXPECT_EQ(b.Cur(kLancerID).Pos(), 11);
+    EXPECT_EQ(reply->Actions->front()->ActionType, ActionType::Move);
+    EXPECT_EQ(reply->Actions->back()->ActionType, ActionType::ShowTarget);
+    for (const auto& action : *reply->Actions) EXPECT_NE(action->ActionType, ActionType::Attack);
+    EXPECT_EQ(b.server->UISelectUnit(), &b.UnitByID(kLancerID));
+    EXPECT_EQ(b.Data().CurrentActionPoint, 3);
+    EXPECT_EQ(b.Cur(kOgreID).Stat().HP(), ogre);
+}
+
 }  // namespace
 }  // namespace rules_test

@@ -22,7 +22,6 @@ struct TovInGameOption {
     double TurnBannerTime = 1.0;
     // The PvP stat panel's show time.
     double PvpStatShowTime = 2.0;
-    double DefaultTimeScale = 1.0;
     // The real-time guild boss's skill: the speed of its first, slowed play (0 counts as 1) and
     // how it reaches its groggy pose afterwards.
     float BRaidBossAniSlowTime = 0.5f;

@@ -9,8 +9,10 @@ struct HudOptions {
     // Waits of the card hand: after a card is dealt, after one is taken out.
     double SkillMyGetWaitTime = 1.5;
     double SkillMyRemoveWaitTime = 2.0;
-    // The engine time scales of the two game speeds.
-    std::array<float, 2> FastTimeScale{1.5f, 3.0f};
+    // The battle's normal game speed, restored when a battle ends.
+    float DefaultTimeScale = 1.5f;
+    // The engine time scales of the two game speeds: the normal one, then the fast one.
+    std::array<float, 2> FastTimeScale{DefaultTimeScale, 3.0f};
     float TurnEndRotateSPSpeed = 1.0f;
 
     static HudOptions& Get() {

@@ -12,6 +12,7 @@
 #include "data/qoLocalization.h"
 #include "battle/board/BattleSceneBg.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/hud/HudOptions.h"
 #include "battle/hud/UIAutoBattle.h"
 #include "battle/hud/UIBattleActing.h"
 #include "battle/hud/UIBattleCardSkill.h"
@@ -432,8 +433,9 @@ const Step kSteps[] = {
      [](std::string_view d) {
          if (UIAutoBattle* panel = UIAutoBattle::GetInst()) panel->SetActiveObject(d == "true");
      }},
-    // The end's presentation plays at the normal speed.
-    {"DefaultTimeScale", [](std::string_view) { engine::Time::set_timeScale(1.0f); }},
+    // The end's presentation plays at the battle's normal speed.
+    {"DefaultTimeScale",
+     [](std::string_view) { engine::Time::set_timeScale(HudOptions::Get().DefaultTimeScale); }},
     {"UIPVPStat.OnProc",
      [](std::string_view) {
          UI_Battle* root = UI_Battle::GetInst();

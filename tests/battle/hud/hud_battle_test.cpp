@@ -889,8 +889,12 @@ TEST_F(HudBattle, AFullAutoBattleCompletesThroughThePresenter) {
     Start(SmallStage(), 5);
     C().ActionController().SkipWaits = true;
     C().SetFullAuto(true, false);
+    engine::Time::set_timeScale(3.0f);
     ASSERT_TRUE(StepUntil([&] { return completed.has_value(); }, 600));
     EXPECT_EQ(completed->Result, C().GameEnd->GameResult);
+    // The end's presentation went back to the battle's normal speed.
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
+    engine::Time::set_timeScale(1.0f);
     // Once the battle has ended the pause panel offers leaving instead of surrender.
     UIBattlePause::SetActive(true);
     Frame();
