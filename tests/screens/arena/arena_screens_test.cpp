@@ -521,8 +521,9 @@ TEST(PremiumArenaGauge, TheTextBarAndBackgroundFollowTheTierAndTheRankRate) {
     EXPECT_EQ(UIArena_High::RankBadge(0), "Icon_NoRank");
 }
 
-// Two ranking entries over three panels: the third shows its place with "-"; a season with no
-// seconds left shows the zero time once and the timer stops.
+// Two ranking entries over three panels: the third shows its place with "-", each wears its medal
+// and a filled one asks for its player's profile; a season with no seconds left shows the zero
+// time once and the timer stops; a new ranking while open refreshes the content list's row.
 TEST_F(ArenaScreenTest, ThePremiumArenasRankingFillsItsPanelsAndItsSeasonTimerStops) {
     auto data = std::make_shared<qoDB::MyPremiumArenaData>();
     data->Tier = 0;
