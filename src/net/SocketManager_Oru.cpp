@@ -26,10 +26,10 @@ const Request kOruSearch{"oru:search", "SendOruSearch !!!!!", {{"search", K::Tex
 const Request kCreate{"oru:create", "SendOruCreate !!!!!", {{"payCode", K::Text}}};
 const Request kOruCancel{"oru:cancel", "SendOruCancel !!!!!", {}};
 
-// A registration: "myOru" present and not null.
+// A registration: "myOru" present, not null and not the text "null" (how the server writes none).
 std::shared_ptr<qoDB::WithOruUserData> Registration(const JsonPtr& data) {
     JsonPtr mine = Opt(data, "myOru");
-    if (!mine || mine->Print() == "null") return nullptr;
+    if (!mine || mine->Print() == "null" || (mine->IsString() && mine->str() == "null")) return nullptr;
     return std::make_shared<qoDB::WithOruUserData>(*mine);
 }
 

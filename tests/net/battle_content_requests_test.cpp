@@ -707,6 +707,11 @@ TEST_F(BattleContentTest, SponsorRegistrationAndRanking) {
     screens.clear();
     Deliver("oru:search", R"({"res":0,"data":{"oruUsers":[]}})");
     EXPECT_TRUE(screens.empty());  // a search never opens the popup
+    // The text "null" is none too, not a registration that fails to read.
+    Deliver("oru:info", R"({"res":0,"data":{"myOru":"null"}})");
+    EXPECT_EQ(KeptEmits().back(), R"(oru:ranking {"page":1})");
+    Deliver("oru:ranking", R"({"res":0,"data":{}})");
+    EXPECT_TRUE(Screened(R"(UIORUPopup.Initialize {"registered":false,"oruUsers":[]})"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "base/CsFormat.h"
 #include "enums/BattleClientEnums.h"
 #include "core/CFunc.h"
+#include "data/MonsterDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -85,8 +86,9 @@ void UIListItem_CommonArenaRanking::Initialize(bool my, bool isSimple, const std
     _my = my;
     _data = data;
     if (!data) return;
-    engine::ui::SetText(label_UserName.get(), data->Name);
-    engine::ui::SetText(label_GuildName.get(), data->GuildName);
+    // Other players' names are shown as typed, never as mark-up.
+    engine::ui::SetText(label_UserName.get(), engine::ui::UILabel::EscapeSymbols(data->Name));
+    engine::ui::SetText(label_GuildName.get(), engine::ui::UILabel::EscapeSymbols(data->GuildName));
     engine::ui::SetText(label_ArenaPoint.get(), CFunc::T(data->Point, true));
     engine::Show(gMy, my);
     if (engine::ui::UITexture* t = tex_Rank.get()) t->mainTexture = UI::LoadTexture("icon", UIArena_High::RankBadge(data->Rank));
@@ -118,7 +120,9 @@ UIListItem_ArenaCh* UIListItem_ArenaCh::Build(engine::GameObject& root) {
 }
 
 void UIListItem_ArenaCh::InitInfo(const qoDB::Unitinfo& info) {
-    const auto row = UnitDataBase::GetUnitMetaData(info.UnitID);
+    // A monster on an arena side has no unit row: its model row stands in.
+    auto row = UnitDataBase::GetUnitMetaData(info.UnitID);
+    if (!row && MonsterDataBase::HasInstance()) row = UnitFormulas::GetMonsterUnitModel(info.UnitID);
     _tCharacter = row ? std::make_shared<UnitMetaData>(*row) : nullptr;
     if (!_tCharacter) {
         Debug::Log("UIListItem_ArenaCh: no unit row " + std::to_string(info.UnitID), DLogType::Log);

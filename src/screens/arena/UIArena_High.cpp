@@ -18,6 +18,7 @@
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "screens/adventure/AdventureUi.h"
+#include "screens/adventure/UIOutside.h"
 #include "screens/arena/ArenaRecordRow.h"
 #include "screens/arena/UIArenaRewardPopup.h"
 #include "screens/arena/UIFairArenaPopup.h"
@@ -109,8 +110,14 @@ void BuildArenaHigh(GameObject& root) {
         GameObject* go = Build::At(Build::Child(w->obj_Ranking.get(), "BestRank_" + std::to_string(i + 1)),
                                    {static_cast<float>(-250 + 250 * i), 150, 0});
         auto* panel = go->AddComponent<BestRankUserUIComponent>();
-        panel->tex_Portrait = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_Portrait", 80, 80, 2), {0, 40, 0}));
+        // The portrait is the panel's button: a tap asks for the player's profile.
+        engine::ui::UIButton* portrait = Build::At(Build::Button(go, "btn_UserProfile", "", panel,
+                                                                 &BestRankUserUIComponent::OnClick_UserProfile, 84, 84, 1),
+                                                   {0, 40, 0});
+        panel->tex_Portrait = engine::Ref<engine::ui::UITexture>(Build::Texture(portrait->gameObject(), "tex_Portrait", 80, 80, 2));
+        panel->spr_RankBG = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(go, "spr_RankBG", "", 56, 56, 2), {0, 100, 0}));
         panel->label_Rank = HighText(go, "label_Rank", {0, 100, 0}, 20);
+        if (panel->label_Rank) Build::OverPicture(panel->label_Rank.get())->set_depth(4);
         panel->label_Name = HighText(go, "label_Name", {0, -20, 0});
         // The battle power and the points, each by its icon.
         panel->label_BattlePower = IconText(go, "label_BattlePower", "Icon_Power", {0, -45, 0});
@@ -179,8 +186,7 @@ void HighRankingArgument(const JsonPtr& arg, bool reopen) {
         auto data = HeldPremiumData();
         UIArena_High* w = UIArena_High::GetActive() ? UIArena_High::GetInst() : nullptr;
         if (reopen && w) {
-            w->_curTabIndex = 0;
-            w->Initialize(data ? data : w->_data, std::move(mine), std::move(top));
+            w->ReInitialize(data ? data : w->_data, std::move(mine), std::move(top));
         } else {
             UIArena_High::InitUI(std::move(data), std::move(mine), std::move(top));
         }
@@ -240,6 +246,7 @@ TOV_CONTENT_CALL("UIArena_High.OnMoveReplayItem", [](const JsonPtr& id) {
 // ---- panels --------------------------------------------------------------------------------------------
 
 void BestRankUserUIComponent::SetEntry(const qoDB::FairArenaUserChacheData* entry, int32_t position) {
+    UserID = entry ? entry->UserID : 0;
     if (entry) {
         SetRankInfo(entry->Rank);
         UnitIconWidgets::SetPortraitIcon(tex_Portrait.get(), entry->Portrait, false);
@@ -260,6 +267,18 @@ void BestRankUserUIComponent::SetBattleInfo(int64_t battlePower, int64_t point, 
 
 void BestRankUserUIComponent::SetRankInfo(int32_t rank) {
     SetText(label_Rank.get(), base::CsFormat::Format("{0}", rank));
+    CFunc::SetRankingIcon(spr_RankBG.get(), rank, true);
+}
+
+void BestRankUserUIComponent::OnClick_UserProfile() {
+    // An empty place names no player: there is no profile to ask for.
+    if (UserID < 1) return;
+    SocketManager* m = LobbyNavigation::Socket();
+    if (!m) return;
+    const qoTables* t = RPro::LT();
+    const bool mine = t && t->Userinfo && t->Userinfo->ObjectID == UserID;
+    m->SendGetProfile(UserID, mine ? SocketManager::SendUserType::UserInfo : SocketManager::SendUserType::UserInfoShow,
+                      static_cast<int32_t>(EUtil::BattleSlotMode::AdvanceArena), false);
 }
 
 std::string UIArena_High::RankBadge(int32_t rank) {
@@ -307,6 +326,11 @@ void UIArena_High::OnDisableAfter() {
     RegisterBeforeUIContentsGo();
 }
 
+void UIArena_High::OnDestroyAfter() {
+    UIPopupBase_::OnDestroyAfter();
+    CFunc::UnLoadBundle("lobby_uiarena_high");
+}
+
 void UIArena_High::Initialize(std::shared_ptr<qoDB::MyPremiumArenaData> data,
                               std::shared_ptr<qoDB::FairArenaUserChacheData> mine,
                               std::vector<std::shared_ptr<qoDB::FairArenaUserChacheData>> top) {
@@ -325,6 +349,15 @@ void UIArena_High::Initialize(std::shared_ptr<qoDB::MyPremiumArenaData> data,
 void UIArena_High::ReInitialize(std::shared_ptr<qoDB::MyPremiumArenaData> data) {
     _data = std::move(data);
     SetMyInfo();
+}
+
+void UIArena_High::ReInitialize(std::shared_ptr<qoDB::MyPremiumArenaData> data,
+                                std::shared_ptr<qoDB::FairArenaUserChacheData> mine,
+                                std::vector<std::shared_ptr<qoDB::FairArenaUserChacheData>> top) {
+    _curTabIndex = 0;
+    Initialize(std::move(data), std::move(mine), std::move(top));
+    if (!_data || !UIOutside::GetActive()) return;
+    if (UIOutside* o = UIOutside::GetInst()) o->ResetData(EUtil::UserContents::AdvancedArena, _data->Tier, _data->Season, 0);
 }
 
 void UIArena_High::SetMyInfo() {

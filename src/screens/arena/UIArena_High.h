@@ -25,15 +25,19 @@ class DungeonProgressComponent;
 class UIScrollView3;
 class UIScrollView3Item;
 
-// One panel of the ranking's top three.
+// One panel of the ranking's top three; a tap on a filled one asks for that player's profile.
 class BestRankUserUIComponent : public engine::MonoBehaviour {
 public:
     ArenaLabel label_Rank, label_Name, label_BattlePower, label_Point;
     engine::Ref<engine::ui::UITexture> tex_Portrait;
+    engine::Ref<engine::ui::UISprite> spr_RankBG;
+    int64_t UserID = 0;  // 0 for an empty place
     void SetEntry(const qoDB::FairArenaUserChacheData* entry, int32_t position);
     // The two numbers in their short form, or "-" for an empty place.
     void SetBattleInfo(int64_t battlePower, int64_t point, bool isDefault);
+    // The number and the ranking medal behind it, shown whatever the rank.
     void SetRankInfo(int32_t rank);
+    void OnClick_UserProfile();
 };
 
 class UIArena_High : public UIPopupBase<UIArena_High> {
@@ -81,6 +85,10 @@ public:
                     std::vector<std::shared_ptr<qoDB::FairArenaUserChacheData>> top);
     // After a daily reward claim: the player's panel again.
     void ReInitialize(std::shared_ptr<qoDB::MyPremiumArenaData> data);
+    // A new ranking reply while open: the ranking tab filled again, and the content list's row of
+    // the premium arena (when that list is open) with the tier and season.
+    void ReInitialize(std::shared_ptr<qoDB::MyPremiumArenaData> data, std::shared_ptr<qoDB::FairArenaUserChacheData> mine,
+                      std::vector<std::shared_ptr<qoDB::FairArenaUserChacheData>> top);
     void SetMyInfo();
     void SetRanking(std::shared_ptr<qoDB::FairArenaUserChacheData> mine,
                     std::vector<std::shared_ptr<qoDB::FairArenaUserChacheData>> top, int32_t page);
@@ -102,4 +110,5 @@ public:
     void OnClick_Exit();
     void OnStartAfter() override;
     void OnDisableAfter() override;
+    void OnDestroyAfter() override;
 };

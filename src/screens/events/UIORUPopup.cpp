@@ -435,10 +435,11 @@ void UIListItem_InfluencerComment::DownLoadProfile(const std::string& path, int6
         Debug::Log("Image Down Error-> " + path + "..the address is not https", DLogType::Log);
         return;
     }
-    StartCoroutine(DownloadImg(path, channelUserId));
+    // The picture is named by the address's last piece.
+    StartCoroutine(DownloadImg(path, path.substr(path.rfind('/') + 1), channelUserId));
 }
 
-engine::Routine UIListItem_InfluencerComment::DownloadImg(std::string path, int64_t channelUserId) {
+engine::Routine UIListItem_InfluencerComment::DownloadImg(std::string path, std::string name, int64_t channelUserId) {
     engine::HttpRequest request = engine::HttpRequest::Get(path);
     request.maxBodyBytes = SponsorCodes::kPictureMaxBytes;
     request.timeout = std::chrono::milliseconds(20000);
@@ -463,7 +464,7 @@ engine::Routine UIListItem_InfluencerComment::DownloadImg(std::string path, int6
             co_return;
         }
         auto texture = std::make_shared<engine::Texture>();
-        texture->name = "oru_" + std::to_string(channelUserId);
+        texture->name = name.empty() ? "oru_" + std::to_string(channelUserId) : name;
         texture->width = picture->width;
         texture->height = picture->height;
         tex_InfluencerIcon->mainTexture = texture;

@@ -57,7 +57,7 @@ public:
 
 private:
     // Runs on the row: a row gone stops waiting, and its late answer shows nowhere.
-    engine::Routine DownloadImg(std::string path, int64_t channelUserId);
+    engine::Routine DownloadImg(std::string path, std::string name, int64_t channelUserId);
 };
 
 class UIORUPopup : public UIPopupBase<UIORUPopup> {

@@ -7,6 +7,9 @@
 
 #include "../adventure/AdventureTestSupport.h"
 #include "battle/rules/GameStartInfo.h"
+#include "data/MonsterDataBase.h"
+#include "data/UnitDataBase.h"
+#include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -18,6 +21,7 @@
 #include "state/OtherUsers.h"
 #include "state/User.h"
 #include "state/UnitAndSkillDeckData.h"
+#include "state/UnitFormulas.h"
 #include "state/Unitinfo.h"
 #include "core/CFunc.h"
 #include "engine/ui/UIWidget.h"
@@ -212,7 +216,7 @@ namespace arena_record_row_test {
 TEST_F(ArenaRecordRowScreenTest, TheFairArenaRankingRowShowsThePlayerAndTheDeck) {
     auto data = std::make_shared<qoDB::FairArenaUserChacheData>();
     data->UserID = 77;
-    data->Name = "you";
+    data->Name = "you[b]";  // a name is shown as typed, not as mark-up
     data->GuildName = "guild";
     data->Point = 1500;
     data->Rank = 2;
@@ -229,7 +233,8 @@ TEST_F(ArenaRecordRowScreenTest, TheFairArenaRankingRowShowsThePlayerAndTheDeck)
     for (const Case& c : cases) {
         auto* row = UIListItem_CommonArenaRanking::Build(*engine::GameObject::Create("ListItem_CommonArenaRanking"));
         row->Initialize(c.my, false, data);
-        EXPECT_EQ(row->label_UserName->text(), "you");
+        EXPECT_EQ(row->label_UserName->text(), engine::ui::UILabel::EscapeSymbols("you[b]"));
+        EXPECT_NE(row->label_UserName->text(), "you[b]");
         EXPECT_EQ(row->label_GuildName->text(), "guild");
         EXPECT_EQ(row->label_ArenaPoint->text(), CFunc::T(1500, true));
         EXPECT_EQ(row->label_Rank->text(), "2");
@@ -250,6 +255,24 @@ TEST_F(ArenaRecordRowScreenTest, TheUnitRowOfAnUnknownUnitStaysEmpty) {
     EXPECT_EQ(row->Character(), nullptr);
     EXPECT_EQ(row->label_name->text(), "");
     engine::Object::DestroyImmediate(row->gameObject());
+}
+
+// A monster (no unit row) shows its monster model row: its small icon, grade, sync level and name.
+TEST_F(ArenaRecordRowScreenTest, TheUnitRowOfAMonsterShowsItsModelRow) {
+    MonsterDataBase::I().InitDataTable(Fixture("pve/monster.json"));
+    ASSERT_FALSE(UnitDataBase::GetUnitMetaData(9001));
+    auto* row = UIListItem_ArenaCh::Build(*engine::GameObject::Create("ListItem_ArenaCh"));
+    qoDB::Unitinfo unit;
+    unit.UnitID = 9001;
+    unit.syncLevel = 7;
+    row->InitInfo(unit);
+    ASSERT_NE(row->Character(), nullptr);
+    EXPECT_EQ(row->Character()->Icon, "Icon_9001");
+    EXPECT_EQ(row->label_name->text(), qoLocalization::Get("Txt_Monster_9001"));
+    EXPECT_EQ(row->label_Level->text(), "Lv.7");
+    EXPECT_EQ(row->sprite_Grade->spriteName(), UnitFormulas::GetRaritySpriteName(row->Character()->Rarity));
+    engine::Object::DestroyImmediate(row->gameObject());
+    MonsterDataBase::ResetInstanceForTests();
 }
 
 }  // namespace arena_record_row_test

@@ -50,6 +50,7 @@
 #include "screens/adventure/UIOutside.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIDriver.h"
 #include "state/NotifyManager.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/widgets/ContentLocks.h"
@@ -520,8 +521,9 @@ TEST(PremiumArenaGauge, TheTextBarAndBackgroundFollowTheTierAndTheRankRate) {
     EXPECT_EQ(UIArena_High::RankBadge(0), "Icon_NoRank");
 }
 
-// Two ranking entries over three panels: the third shows its place with "-"; a season with no
-// seconds left shows the zero time once and the timer stops.
+// Two ranking entries over three panels: the third shows its place with "-", each wears its medal
+// and a filled one asks for its player's profile; a season with no seconds left shows the zero
+// time once and the timer stops; a new ranking while open refreshes the content list's row.
 TEST_F(ArenaScreenTest, ThePremiumArenasRankingFillsItsPanelsAndItsSeasonTimerStops) {
     auto data = std::make_shared<qoDB::MyPremiumArenaData>();
     data->Tier = 0;
@@ -532,6 +534,7 @@ TEST_F(ArenaScreenTest, ThePremiumArenasRankingFillsItsPanelsAndItsSeasonTimerSt
         e->Rank = rank;
         e->Name = name;
         e->Point = 1000 * rank;
+        e->UserID = 9000 + rank;
         return e;
     };
     UIArena_High::InitUI(data, entry(7, "Me"), {entry(1, "First"), entry(2, "Second")});
@@ -541,6 +544,16 @@ TEST_F(ArenaScreenTest, ThePremiumArenasRankingFillsItsPanelsAndItsSeasonTimerSt
     EXPECT_EQ(w->Com_BeskRankUserUI[2]->label_Rank->text(), "3");
     EXPECT_EQ(w->Com_BeskRankUserUI[2]->label_Name->text(), "-");
     EXPECT_EQ(w->myRankingInfo.label_RankNum->text(), "7");
+    // Each panel wears its place's medal; a tap on a filled one asks for that player's profile
+    // in the premium arena's mode, an empty place asks nothing.
+    EXPECT_EQ(w->Com_BeskRankUserUI[0]->spr_RankBG->spriteName(), "Icon_Rank_01");
+    EXPECT_EQ(w->Com_BeskRankUserUI[2]->spr_RankBG->spriteName(), "Icon_Rank_03");
+    EXPECT_TRUE(w->Com_BeskRankUserUI[2]->spr_RankBG->gameObject()->activeSelf());
+    manager->savedEmits.clear();
+    w->Com_BeskRankUserUI[2]->OnClick_UserProfile();
+    EXPECT_FALSE(Asked("lobby:getProfile"));
+    w->Com_BeskRankUserUI[1]->OnClick_UserProfile();
+    EXPECT_TRUE(Asked("lobby:getProfile {\"userId\":9002,\"mode\":90}"));
     w->SeasonTimer();
     EXPECT_EQ(w->label_SeasonLeft->text(), CFunc::TimeString_TotalSecond_DHMS(0));
     EXPECT_TRUE(w->seasonRunning);
@@ -575,6 +588,21 @@ TEST_F(ArenaScreenTest, ThePremiumArenasRankingFillsItsPanelsAndItsSeasonTimerSt
     EXPECT_EQ(w->focusedRecordIndex, 1);
     w->OnMoveReplayItem(501);
     EXPECT_EQ(w->focusedRecordIndex, 1) << "the first record leaves the focus where it is";
+    // A new ranking while open goes back to the ranking tab, and the open content list's
+    // premium arena row takes the season.
+    UIOutside::WireReplies();
+    Recv("contents:info", R"({"res":0,"data":{"dailyDungeon":{"seq":5},"tower":{"floor":7}}})");
+    Frame();
+    UIOutside* outside = UIOutside::GetActive() ? UIOutside::GetInst() : nullptr;
+    ASSERT_TRUE(outside && outside->GetUIListItem(EUtil::UserContents::AdvancedArena));
+    data->Season = 4;
+    w->ReInitialize(data, entry(7, "Me"), {entry(1, "First")});
+    EXPECT_EQ(w->_curTabIndex, 0);
+    EXPECT_TRUE(w->obj_Ranking->activeSelf());
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(outside->GetUIListItem(EUtil::UserContents::AdvancedArena)->gameObject(),
+                                              "label_BottomLeft"),
+              base::CsFormat::Format(qoLocalization::Get("Txt_Rank_Season"), 4));
+    UIOutside::SetActive(false);
     UIArena_High::SetActive(false);
 }
 

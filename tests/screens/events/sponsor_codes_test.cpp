@@ -1,6 +1,7 @@
 // Sponsor codes: the addresses a profile picture may come from, the channel's host, pictures the
 // decoder refuses, escaped names, the register and cancel buttons by the registration, the
-// refresh cool-down, and a picture fetch that fails over the real HTTP client.
+// refresh cool-down, and picture fetches over the real HTTP client (a failed one, a one-byte
+// body and a real picture from a loopback server).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 
 #include "../lobby/LobbyTestSupport.h"
 #include "base/SocketJSONObject.h"
+#include "support/LoopbackHttpServer.h"
 #include "screens/events/UIORUPopup.h"
 #include "state/SocialRecords.h"
 #include "ui/framework/UINotice_Popup.h"
@@ -108,6 +110,41 @@ TEST_F(SponsorCodesTest, AFailedPictureFetchLeavesTheEmptyIcon) {
     ASSERT_EQ(p->Rows().size(), 1u);
     ASSERT_TRUE(p->Rows()[0]->tex_InfluencerIcon->mainTexture);
     EXPECT_EQ(p->Rows()[0]->tex_InfluencerIcon->mainTexture->name, "Icon_Empty");
+}
+
+// A body of one byte is no picture: the row keeps its empty icon. A real picture is shown, named
+// by the address's last piece.
+TEST_F(SponsorCodesTest, APictureShowsByItsNameAndAOneByteBodyLeavesTheEmptyIcon) {
+    static const char kPng[] =
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x08\x06"
+        "\x00\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0d\x49\x44\x41\x54\x78\xda\x63\x64\x60\xf8\x5f\x0f\x00\x02\x87"
+        "\x01\x80\xeb\x47\xba\x92\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
+    testhttp::LoopbackHttpServer server;
+    server.Get("/pic/face.png", [](const testhttp::Request&, testhttp::Reply& reply) {
+        reply.Send(200, std::string_view(kPng, sizeof(kPng) - 1), {{"Content-Type", "image/png"}});
+    });
+    server.Get("/pic/one.png", [](const testhttp::Request&, testhttp::Reply& reply) { reply.Send(200, "x"); });
+    UIORUPopup* p = UIORUPopup::Inst();
+    ASSERT_TRUE(p);
+    p->Initialize(nullptr, {Influencer(4, "Four", server.Url("/pic/face.png")), Influencer(5, "Five", server.Url("/pic/one.png"))});
+    ASSERT_EQ(p->Rows().size(), 2u);
+    const auto shown = [&](size_t row) {
+        const auto& tex = p->Rows()[row]->tex_InfluencerIcon->mainTexture;
+        return tex ? tex->name : std::string();
+    };
+    for (int i = 0; i < 300 && (shown(0) != "face.png" || server.Hits("/pic/one.png") < 1); ++i) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    for (int i = 0; i < 20; ++i) {  // the one-byte answer reaches its row too
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(shown(0), "face.png");
+    EXPECT_EQ(p->Rows()[0]->tex_InfluencerIcon->mainTexture->width, 1);
+    EXPECT_EQ(server.Hits("/pic/one.png"), 1);
+    EXPECT_EQ(shown(1), "Icon_Empty");
+    server.Stop();
 }
 
 }  // namespace
