@@ -17,6 +17,8 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "state/UnitFormulas.h"
+#include "state/ItemInfo.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Templates.h"
@@ -510,12 +512,13 @@ void UIFormationMayhem::SetFormationSlot(bool power) {
         if (!holder) continue;
         const auto record = t ? t->GetUnit(u->UnitID) : nullptr;
         const std::string path = ModelPath(record ? *record : qoDB::Unitinfo(), u->UnitID);
-        MakeModel(holder, u->UnitID, path);
+        GameObject* model = MakeModel(holder, u->UnitID, path);
         // The model stands for the unit on its own layer; the board draws the unit's portrait with it
-        // so the player sees who stands where.
+        // so the player sees who stands where (under the model, so a drag carries it; the model's
+        // scale of 0.8 is made up by the size).
         const std::string icon = UnitFormulas::GetUnitIconString(u->UnitID, EUtil::CostumeCheck::IdCheck,
                                                                  record ? record->costumeID : 0, false, "") + "_S";
-        auto* portrait = Build::Texture(holder, "tex_Unit", 100, 100, 2);
+        auto* portrait = Build::Texture(model, "tex_Unit", 125, 125, 2);
         portrait->mainTexture = UI::LoadTexture("icon", icon);
         if (!portrait->mainTexture) Debug::Log("textureName = >" + icon, DLogType::Log);
         GameObject* slot = holder->transform()->parent()->gameObject();
@@ -792,9 +795,12 @@ void UIListItem_Ch_Mayhem::SetChGrade() {
     if (!elevate) return;
     // The level-up mark asks for room below the grade's level cap and an unsynced unit; the
     // grade-up mark for a grade below the top, the pieces and the gold of the step.
-    if (obj_LevelUp) obj_LevelUp->SetActive(chInfo->SyncLevel() < elevate->limitLevel && !chInfo->IsSync);
-    const qoTables* t = RPro::LT();
-    const int64_t gold = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold) : 0;
+    // The level-up form at the unit's level: what the next level would need of the player.
+    const qoDB::LevelupCheckForm form = UnitFormulas::GetUnitLevelUpData(chInfo->UnitID, chInfo->SyncLevel(), true);
+    if (obj_LevelUp)
+        obj_LevelUp->SetActive(chInfo->SyncLevel() < elevate->limitLevel &&
+                               form.ImpossiblePopupType() == EUtil::UpgradeImpossibleType::None && !chInfo->IsSync);
+    const int64_t gold = form.CurGold();
     constexpr int32_t kUnitMaxGrade = 5;
     if (obj_UpGrade)
         obj_UpGrade->SetActive(chInfo->Grade < kUnitMaxGrade && chInfo->Piece() >= elevate->pieceNum &&
@@ -915,10 +921,42 @@ void UnitDragDropMayhem::Refresh() {
     if (holder && holder->childCount() > 0) mTrans = holder->GetChild(0);
 }
 
+void UnitDragDropMayhem::Start() {
+    Refresh();
+    mCollider = GetComponent<engine::Collider>();
+}
+
+void UnitDragDropMayhem::OnDragStart() {
+    const int32_t touch = engine::ui::UICamera::currentTouchID;
+    if (!enabled() || mTouchID != kNoTouch || (touch != 0 && touch != -1)) return;
+    if (!OnDragDropStart()) return;
+    mTouchID = touch;
+}
+
+void UnitDragDropMayhem::OnDrag(engine::Vector2 delta) {
+    (void)delta;
+    if (!dragging || engine::ui::UICamera::currentTouchID != mTouchID || !mTrans) return;
+    if (engine::Camera* cam = engine::ui::UICamera::currentCamera) {
+        const engine::Vector2 p = engine::ui::UICamera::currentTouch ? engine::ui::UICamera::currentTouch->pos
+                                                             : engine::ui::UICamera::lastEventPosition;
+        mTrans->set_position(cam->ScreenToWorldPoint({p.x, p.y, NowPos.z}));
+    }
+    OnDrag(engine::ui::UICamera::hoveredObject());
+}
+
+void UnitDragDropMayhem::OnDragEnd() {
+    if (!dragging || engine::ui::UICamera::currentTouchID != mTouchID) return;
+    OnDragDropRelease(engine::ui::UICamera::hoveredObject());
+}
+
 bool UnitDragDropMayhem::OnDragDropStart() {
     if (!mTrans || dragging) return false;
     dragging = true;
     lastdrag = this;
+    // The position's own collider lets the finger see what lies under the carried model.
+    if (mCollider) mCollider->set_enabled(false);
+    if (engine::Camera* cam = engine::ui::UICamera::currentCamera)
+        NowPos = cam->WorldToScreenPoint(mTrans->position() + Vector3{0, 1, 0});
     return true;
 }
 
@@ -936,6 +974,8 @@ void UnitDragDropMayhem::OnDrag(GameObject* hovered) {
 void UnitDragDropMayhem::OnDragDropRelease(GameObject* surface) {
     if (!dragging) return;
     dragging = false;
+    mTouchID = kNoTouch;
+    if (mCollider) mCollider->set_enabled(true);
     if (lastdrag.get() == this) lastdrag = nullptr;
     engine::Ref<UnitDragDropMayhem> self(this);
     if (mTrans) mTrans->set_localPosition(Vector3(0, 0, 0));
@@ -963,6 +1003,8 @@ void UnitDragDropMayhem::LastDragCancel() {
     lastdrag = nullptr;
     if (!d) return;
     d->dragging = false;
+    d->mTouchID = kNoTouch;
+    if (d->mCollider) d->mCollider->set_enabled(true);
     if (d->mTrans) d->mTrans->set_localPosition(Vector3(0, 0, 0));
     if (UIFormationMayhem* f = UIFormationMayhem::GetInst()) f->ResetSlotMovealbe();
 }

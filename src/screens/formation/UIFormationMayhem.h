@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Physics.h"
 #include "engine/Ref.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDragDropItem.h"
@@ -164,11 +165,18 @@ public:
 // The drag of the unit placed on one board position.
 class UnitDragDropMayhem : public engine::MonoBehaviour, public engine::ui::UIEventHandler {
 public:
+    static constexpr int32_t kNoTouch = -2147483647 - 1;
+
     void Refresh();
-    // The drag of the model starts (first finger only); false when the position is empty.
+    void Start() override;
+    // The toolkit's drag of the position: the first finger (or the mouse) picks its model up,
+    // the model follows the finger and is dropped on what lies under it.
+    void OnDragStart() override;
+    void OnDrag(engine::Vector2 delta) override;
+    void OnDragEnd() override;
+    // The drag of the model starts; false when the position is empty.
     bool OnDragDropStart();
     // Hovering: the marker of the position under the finger.
-    using engine::ui::UIEventHandler::OnDrag;
     void OnDrag(engine::GameObject* hovered);
     void OnDragDropRelease(engine::GameObject* surface);
     static void LastDragCancel();
@@ -181,4 +189,8 @@ public:
     int32_t slotIndex = 0;
     std::string szPath;
     bool dragging = false;
+    int32_t mTouchID = kNoTouch;
+    // The model's screen point at the pick-up: its depth places the dragged model.
+    engine::Vector3 NowPos;
+    engine::Ref<engine::Collider> mCollider;
 };

@@ -2,6 +2,7 @@
 // drop of cards, saved teams (import, export, rename), the mayhem formation and placement info.
 #include <gtest/gtest.h>
 
+#include "engine/ui/UIDriver.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 
 #include <algorithm>
@@ -592,7 +593,8 @@ TEST_F(MayhemTest, ListCardsPlaceAndBoardDragsMoveSwapAndRemove) {
     EXPECT_EQ(Board(), "4:1003 ");
     EXPECT_TRUE(Card(1003)->IsEquip());
     EXPECT_FALSE(Card(1003)->StartDragging()) << "a placed unit's card does not drag";
-    EXPECT_EQ(m->pos_Units[3]->transform()->childCount(), 2) << "the model and the portrait";
+    ASSERT_EQ(m->pos_Units[3]->transform()->childCount(), 1) << "the model";
+    EXPECT_TRUE(m->pos_Units[3]->transform()->GetChild(0)->Find("tex_Unit")) << "its portrait travels with it";
 
     m->AddFormation(5, 1001);
     m->AddFormation(4, 1002);  // replaces 1003 at 4
@@ -613,6 +615,24 @@ TEST_F(MayhemTest, ListCardsPlaceAndBoardDragsMoveSwapAndRemove) {
     at9->OnDragDropRelease(m->grid_Ch.get());
     EXPECT_EQ(Board(), "5:1002 ") << "onto the list: removed";
     EXPECT_TRUE(Emits().empty()) << "edits are not sent";
+}
+
+// A finger on the board carries the position's unit (its portrait with it) and drops it where it
+// is let go: on another position the two swap.
+TEST_F(MayhemTest, AFingerDragsABoardUnitOntoAnotherPosition) {
+    m->AddFormation(4, 1001);
+    m->AddFormation(5, 1002);
+    Frame();
+    const engine::Vector2 from = engine::ui::UIDriver::ScreenPointOf(Position(4));
+    const engine::Vector2 to = engine::ui::UIDriver::ScreenPointOf(Position(5));
+    ASSERT_NE(from.x, to.x);
+    EXPECT_TRUE(engine::ui::UIDriver::Drag(Position(4), {to.x - from.x, to.y - from.y}));
+    Frame();
+    EXPECT_EQ(Board(), "4:1002 5:1001 ");
+    auto* drag = Position(4)->GetComponent<UnitDragDropMayhem>();
+    EXPECT_EQ(drag->mTouchID, UnitDragDropMayhem::kNoTouch);
+    ASSERT_TRUE(drag->mCollider);
+    EXPECT_TRUE(drag->mCollider->enabled()) << "the position takes touches again";
 }
 
 // The board shows each placed unit as its model (the worn costume's when there is one) on the
@@ -639,7 +659,8 @@ TEST_F(MayhemTest, PlacedUnitsShowTheirModelsAndADraggedCardShowsItsOwn) {
     m->SetFormationSlot(false);
     UI::neighbours().loadTexture = nullptr;
     const auto portrait = [this](int32_t pos) {
-        engine::Transform* tr = m->pos_Units[static_cast<size_t>(pos - 1)]->transform()->Find("tex_Unit");
+        engine::Transform* holder = m->pos_Units[static_cast<size_t>(pos - 1)]->transform();
+        engine::Transform* tr = holder->childCount() > 0 ? holder->GetChild(0)->Find("tex_Unit") : nullptr;
         auto* tex = tr ? tr->gameObject()->GetComponent<engine::ui::UITexture>() : nullptr;
         return tex && tex->mainTexture ? tex->mainTexture->name : std::string("none");
     };
