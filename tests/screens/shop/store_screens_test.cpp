@@ -54,6 +54,10 @@
 #include "screens/equipment/UIItemPopups.h"
 #include "state/EquipmentItem.h"
 #include "state/Unitinfo.h"
+#include "data/SkillDataBase.h"
+#include "data/UnitDataBase.h"
+#include "screens/spells/UISpellInfoShowPopup.h"
+#include "screens/units/UIChInfoShowPopup.h"
 
 namespace store_screens_test {
 
@@ -303,6 +307,65 @@ TEST_F(StoreScreensTest, TheBuyPopupShowsTheItemAndWhatItGives) {
     EXPECT_TRUE(p->gInfoBtn->activeSelf());
     EXPECT_EQ(p->tr_ListItem->transform()->childCount(), 1);
     EquipmentDataBase::ResetInstanceForTests();
+}
+
+// A piece slot's "i" opens the piece's detail as seen from the shop, over the buy popup; a slot
+// whose row the tables lack opens nothing; a currency slot shows no held amount.
+TEST_F(StoreScreensTest, TheBuyPopupsInfoButtonOpensThePiecesDetail) {
+    UIStoreBuyPopup* p = UIStoreBuyPopup::Inst();
+    ASSERT_TRUE(p);
+    auto spell = Item(1, 10);
+    spell->itemType = static_cast<int32_t>(EUtil::ItemType::SkillPiece);
+    spell->itemId = 301;
+    ASSERT_TRUE(SkillDataBase::I().GetSkillData(301));
+    p->Initialize(spell, TV::Gold);
+    ASSERT_TRUE(p->gInfoBtn->activeSelf());
+    ASSERT_TRUE(engine::ui::UIDriver::Click(p->gInfoBtn.get()));
+    ASSERT_TRUE(UISpellInfoShowPopup::GetActive());
+    EXPECT_EQ(UISpellInfoShowPopup::GetInst()->_type, UISpellInfoShowPopup::InfoPopupType::Store);
+    EXPECT_TRUE(UIStoreBuyPopup::GetActive());
+    UISpellInfoShowPopup::SetActive(false);
+    auto unit = Item(1, 10);
+    unit->itemType = static_cast<int32_t>(EUtil::ItemType::UnitPiece);
+    unit->itemId = 1001;
+    ASSERT_TRUE(UnitDataBase::GetUnitMetaData(1001));
+    p->Initialize(unit, TV::Gold);
+    // Neither of the icon's tap areas takes a touch here.
+    auto* icon = p->tr_ListItem->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_Item>();
+    ASSERT_TRUE(icon);
+    for (engine::BoxCollider* box : {icon->EnterBox, icon->EnterBoxSkillCh})
+        if (box) EXPECT_EQ(box->size, engine::Vector3(0, 0, 0));
+    p->OnClick_Info();
+    ASSERT_TRUE(UIChInfoShowPopup::GetActive());
+    EXPECT_EQ(UIChInfoShowPopup::GetInst()->Type(), EUtil::InfoPopupType::Store);
+    UIChInfoShowPopup::SetActive(false);
+    Frame();
+    unit->itemId = 999999;  // no unit row
+    p->Initialize(unit, TV::Gold);
+    p->OnClick_Info();
+    EXPECT_FALSE(UIChInfoShowPopup::GetActive());
+    auto gem = Item(1, 10);
+    gem->itemType = static_cast<int32_t>(EUtil::ItemType::Currency);
+    gem->itemId = 2;
+    p->Initialize(gem, TV::Gold);
+    EXPECT_FALSE(p->gCount->activeSelf());
+    EXPECT_FALSE(p->gInfoBtn->activeSelf());
+}
+
+// With in-app purchases switched off a money slot's message comes once the touch's frame is over,
+// and nothing is asked; the popup stays.
+TEST_F(StoreScreensTest, InAppSwitchedOffTheMessageFollowsTheTouchsFrame) {
+    ConfigDataBase::I().InitDataTable(
+        SocketJSONObject::Create(R"({"configClient":[{"config":"OPTION_SHOP_INAPP_ONOFF","value":0}]})"));
+    UIStoreBuyPopup* p = UIStoreBuyPopup::Inst();
+    ASSERT_TRUE(p);
+    p->Initialize(Item(3, 1200), TV::Gem);
+    p->OnBuy();
+    EXPECT_FALSE(UICommonPopup::GetActive());
+    Frame();
+    EXPECT_NE(MessageText().find(qoLocalization::Get("Txt_Error_InApp_Co_Test")), std::string::npos) << MessageText();
+    EXPECT_TRUE(EconomyRequests::State().payload.empty());
+    EXPECT_TRUE(UIStoreBuyPopup::GetActive());
 }
 
 TEST_F(StoreScreensTest, TheBuyPopupsChecks) {
