@@ -54,8 +54,12 @@
 #include "screens/equipment/UIItemPopups.h"
 #include "state/EquipmentItem.h"
 #include "state/Unitinfo.h"
+#include "data/AutoBattleDataBase.h"
+#include "data/BoxDispatchTables.h"
 #include "data/SkillDataBase.h"
+#include "data/StoryDataBase.h"
 #include "data/UnitDataBase.h"
+#include "ui/widgets/UIGet.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
 
@@ -334,7 +338,9 @@ TEST_F(StoreScreensTest, TheBuyPopupsInfoButtonOpensThePiecesDetail) {
     auto* icon = p->tr_ListItem->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_Item>();
     ASSERT_TRUE(icon);
     for (engine::BoxCollider* box : {icon->EnterBox, icon->EnterBoxSkillCh})
-        if (box) EXPECT_EQ(box->size, engine::Vector3(0, 0, 0));
+        if (box) {
+            EXPECT_EQ(box->size, engine::Vector3(0, 0, 0));
+        }
     p->OnClick_Info();
     ASSERT_TRUE(UIChInfoShowPopup::GetActive());
     EXPECT_EQ(UIChInfoShowPopup::GetInst()->Type(), EUtil::InfoPopupType::Store);
@@ -350,6 +356,44 @@ TEST_F(StoreScreensTest, TheBuyPopupsInfoButtonOpensThePiecesDetail) {
     p->Initialize(gem, TV::Gold);
     EXPECT_FALSE(p->gCount->activeSelf());
     EXPECT_FALSE(p->gInfoBtn->activeSelf());
+}
+
+// A time box gives per item the next story stage's auto-battle reward times its hours, rounded
+// down: an item under 1 gets no row, and a box whose items all come under 1 leaves the table empty.
+TEST_F(StoreScreensTest, ATimeBoxShowsWhatItsHoursGiveAtTheNextStage) {
+    BoxDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"timeBox":[{"id":1400001,"stageId":0,"name":"TBox_N","desc":"TBox_D","rarity":1,"icon":"TBox",)"
+        R"("rewardItemType":"1|5","rewardItemId":"1|500001","rewardItemTime":2},)"
+        R"({"id":1400002,"stageId":0,"name":"TBox_N","desc":"TBox_D","rarity":1,"icon":"TBox",)"
+        R"("rewardItemType":"5","rewardItemId":"500001","rewardItemTime":2}]})"));
+    AutoBattleDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"autoBattleReward":[{"groupId":7,"itemType":1,"itemId":1,"freeAmount":0.3,"maxCount":10},)"
+        R"({"groupId":7,"itemType":1,"itemId":1,"freeAmount":0.45,"maxCount":10},)"
+        R"({"groupId":7,"itemType":5,"itemId":500001,"freeAmount":0.2,"maxCount":10}]})"));
+    StoryDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"storyPve":[{"id":1010001,"kingdom":1,"season":1,"clearStoryPveId":0,"nextLevel":1010002,"pveAiId":1010001,)"
+        R"("unitCondition":0,"autoBattle":1,"storySpine":"","storySummary":"","startScene":"","endScene":"","titleId":"",)"
+        R"("iconName":"","uiFlag":0,"rewardFinish":0,"rewardGroupId":0,"rewardExp":0,"autoBattleRewardId":7,"storyBg":"",)"
+        R"("pveRepeatAiId":0,"rewardRepeatGroupId":0,"rewardRepeatExp":0}]})"));
+    t->Userinfo->nextNormalStoryPvEId = 1010001;
+    UIStoreBuyPopup* p = UIStoreBuyPopup::Inst();
+    ASSERT_TRUE(p);
+    auto box = Item(1, 10);
+    box->itemType = static_cast<int32_t>(EUtil::ItemType::TimeBox);
+    box->itemId = 1400001;
+    p->Initialize(box, TV::Gold);
+    EXPECT_TRUE(p->info4->activeSelf());
+    EXPECT_FALSE(p->info1->activeSelf());
+    ASSERT_EQ(p->useRewardList.size(), 1u);  // gold 0.75 x 2 = 1; the growth item 0.4 none
+    EXPECT_EQ(p->useRewardList[0]->totalCnt, 1);
+    EXPECT_EQ(p->useRewardList[0]->uCnt->text(), "1");
+    box->itemId = 1400002;
+    p->Initialize(box, TV::Gold);
+    EXPECT_TRUE(p->useRewardList.empty());
+    EXPECT_EQ(p->uTable->transform()->childCount(), 0);
+    BoxDataBase::ResetInstanceForTests();
+    AutoBattleDataBase::ResetInstanceForTests();
+    StoryDataBase::ResetInstanceForTests();
 }
 
 // With in-app purchases switched off a money slot's message comes once the touch's frame is over,
