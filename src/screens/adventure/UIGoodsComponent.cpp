@@ -113,6 +113,8 @@ void UIGoodsComponent::Init(int32_t ticketID, int32_t chargeTicketID, TicketItem
     ChargeTicketID = chargeTicketID;
     ticketItem = item;
     ShowChargeTime = showChargeTime;
+    if (engine::GameObject* go = label_Ticket.get())
+        if (auto* l = go->GetComponent<engine::ui::UILabel>()) l->set_color(engine::Color::white());
     if (const auto d = Display(EUtil::ItemType::Ticket, static_cast<int32_t>(item))) {
         for (auto* icon : {icon_Ticket.get(), icon_TicketInfo.get()})
             if (icon) icon->set_spriteName(d->spriteName);
@@ -213,7 +215,7 @@ void UIGoodsComponent::OnClick_PlayCnt() {
     const qoTables* t = RPro::LT();
     const int32_t bought = t ? t->GetUserTicketBuyCount(TicketID) : 0;
     if (bought >= limit) {
-        UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NONE, "Lab_Buy_Limit",
+        UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NONE, qoLocalization::Get("Lab_Buy_Limit"),
                                  EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
         return;
     }

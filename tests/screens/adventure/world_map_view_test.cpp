@@ -13,6 +13,8 @@
 #include "engine/ui/UIScrollView.h"
 #include "net/SocketRequests.h"
 #include "screens/adventure/UIGoodsComponent.h"
+#include "screens/shop/UISliderBuyPopup.h"
+#include "ui/framework/UICommonPopup.h"
 #include "state/EventRecords.h"
 #include "state/MailNoticeRecords.h"
 #include "data/StateServices.h"
@@ -228,6 +230,32 @@ TEST_F(WorldMapViewTest, AStaleTicketRecordIsAskedForAgainAfterTwoFourAndEightSe
     RunFrames(4, 1.0);
     EXPECT_EQ(asked() - fresh, 1);
     qoDB::StateServices::hooks().localNow = nullptr;
+}
+
+// The counter's "+" at the purchase limit: the limit's message in the player's words, no slider.
+TEST_F(WorldMapViewTest, TheCountersChargeButtonAtTheLimitSaysSoInWords) {
+    ItemListDatabase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"Ticket":[{"itemType":135,"itemId":8000105,"ticketType":1,"buyLimit":3,"currencyType":2,)"
+        R"("buyValue":"10|20|30","limitAmount":5,"exchangeId":0,"exchangeAmount":0,"resetType":0,"resetValue":0,)"
+        R"("resetTime":600}]})"));
+    Texts({{"Lab_Buy_Limit", "The purchase limit is reached."}});
+    t->TicketInfo.emplace();
+    auto record = std::make_shared<qoDB::UserTicketInfo>();
+    record->ticketId = 8000105;
+    record->amount = 2;
+    record->buyCount = 3;
+    record->resetTime = qoDB::StateServices::LocalNow();
+    t->TicketInfo->Add(8000105, record);
+    UIWorldMap* m = OpenMap();
+    ASSERT_TRUE(m->com_UIGoods);
+    UIGoodsComponent& goods = *m->com_UIGoods;
+    EXPECT_TRUE(goods.label_Ticket->GetComponent<engine::ui::UILabel>()->color() == engine::Color::white());
+    goods.OnClick_PlayCnt();
+    ASSERT_TRUE(UICommonPopup::GetActive());
+    EXPECT_NE(UICommonPopup::GetInst()->popupDesc.find("The purchase limit is reached."), std::string::npos)
+        << UICommonPopup::GetInst()->popupDesc;
+    EXPECT_FALSE(UISliderBuyPopup::GetActive());
+    UICommonPopup::SetActive(false);
 }
 
 TEST_F(WorldMapViewTest, TheTutorialIsToldOfTheMapAndHidesTheHandHint) {

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "ShopTestSupport.h"
+#include "data/SkillCommonData.h"
 #include "data/SkillDataBase.h"
+#include "engine/LegacyAnimation.h"
+#include "state/SkillDescText.h"
 #include "data/qoLocalization.h"
 #include "screens/shop/summon/SummonResultRows.h"
 #include "ui/widgets/UIUpgradeComponent.h"
@@ -90,6 +93,12 @@ TEST_F(SpellSummonPresentationTest, TheBookOpensThenTheTableTurnsCardsAndEndsOnT
     Frame();
     ASSERT_TRUE(table->com->closeUp.get());
     EXPECT_TRUE(table->com->closeUp->obj_FxGold->activeSelf());
+    // Its text is what the spell does at level 1, values filled in; the card turns over.
+    const auto first = CommonModel::SkillCommonData::Create(301, 1, 0, 0, qoDB::BattleMode::Turn);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(table->com->closeUp->label_SkillDesc->text(), SkillDescText::GetSkillDesc(*first));
+    ASSERT_TRUE(table->com->closeUp->anim_Open.get());
+    EXPECT_TRUE(table->com->closeUp->anim_Open->IsPlaying(UIDirection_CardOpen::kOpenClip));
     // The close-up shows the large card on the popup layer above the presentation.
     UIListItem_SkillCard_L* big = table->com->closeUp->card.get();
     ASSERT_TRUE(big);

@@ -54,6 +54,14 @@
 #include "screens/equipment/UIItemPopups.h"
 #include "state/EquipmentItem.h"
 #include "state/Unitinfo.h"
+#include "data/AutoBattleDataBase.h"
+#include "data/BoxDispatchTables.h"
+#include "data/SkillDataBase.h"
+#include "data/StoryDataBase.h"
+#include "data/UnitDataBase.h"
+#include "ui/widgets/UIGet.h"
+#include "screens/spells/UISpellInfoShowPopup.h"
+#include "screens/units/UIChInfoShowPopup.h"
 
 namespace store_screens_test {
 
@@ -303,6 +311,105 @@ TEST_F(StoreScreensTest, TheBuyPopupShowsTheItemAndWhatItGives) {
     EXPECT_TRUE(p->gInfoBtn->activeSelf());
     EXPECT_EQ(p->tr_ListItem->transform()->childCount(), 1);
     EquipmentDataBase::ResetInstanceForTests();
+}
+
+// A piece slot's "i" opens the piece's detail as seen from the shop, over the buy popup; a slot
+// whose row the tables lack opens nothing; a currency slot shows no held amount.
+TEST_F(StoreScreensTest, TheBuyPopupsInfoButtonOpensThePiecesDetail) {
+    UIStoreBuyPopup* p = UIStoreBuyPopup::Inst();
+    ASSERT_TRUE(p);
+    auto spell = Item(1, 10);
+    spell->itemType = static_cast<int32_t>(EUtil::ItemType::SkillPiece);
+    spell->itemId = 301;
+    ASSERT_TRUE(SkillDataBase::I().GetSkillData(301));
+    p->Initialize(spell, TV::Gold);
+    ASSERT_TRUE(p->gInfoBtn->activeSelf());
+    ASSERT_TRUE(engine::ui::UIDriver::Click(p->gInfoBtn.get()));
+    ASSERT_TRUE(UISpellInfoShowPopup::GetActive());
+    EXPECT_EQ(UISpellInfoShowPopup::GetInst()->_type, UISpellInfoShowPopup::InfoPopupType::Store);
+    EXPECT_TRUE(UIStoreBuyPopup::GetActive());
+    UISpellInfoShowPopup::SetActive(false);
+    auto unit = Item(1, 10);
+    unit->itemType = static_cast<int32_t>(EUtil::ItemType::UnitPiece);
+    unit->itemId = 1001;
+    ASSERT_TRUE(UnitDataBase::GetUnitMetaData(1001));
+    p->Initialize(unit, TV::Gold);
+    // Neither of the icon's tap areas takes a touch here.
+    auto* icon = p->tr_ListItem->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_Item>();
+    ASSERT_TRUE(icon);
+    for (engine::BoxCollider* box : {icon->EnterBox, icon->EnterBoxSkillCh})
+        if (box) {
+            EXPECT_EQ(box->size, engine::Vector3(0, 0, 0));
+        }
+    p->OnClick_Info();
+    ASSERT_TRUE(UIChInfoShowPopup::GetActive());
+    EXPECT_EQ(UIChInfoShowPopup::GetInst()->Type(), EUtil::InfoPopupType::Store);
+    UIChInfoShowPopup::SetActive(false);
+    Frame();
+    unit->itemId = 999999;  // no unit row
+    p->Initialize(unit, TV::Gold);
+    p->OnClick_Info();
+    EXPECT_FALSE(UIChInfoShowPopup::GetActive());
+    auto gem = Item(1, 10);
+    gem->itemType = static_cast<int32_t>(EUtil::ItemType::Currency);
+    gem->itemId = 2;
+    p->Initialize(gem, TV::Gold);
+    EXPECT_FALSE(p->gCount->activeSelf());
+    EXPECT_FALSE(p->gInfoBtn->activeSelf());
+}
+
+// A time box gives per item the next story stage's auto-battle reward times its hours, rounded
+// down: an item under 1 gets no row, and a box whose items all come under 1 leaves the table empty.
+TEST_F(StoreScreensTest, ATimeBoxShowsWhatItsHoursGiveAtTheNextStage) {
+    BoxDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"timeBox":[{"id":1400001,"stageId":0,"name":"TBox_N","desc":"TBox_D","rarity":1,"icon":"TBox",)"
+        R"("rewardItemType":"1|5","rewardItemId":"1|500001","rewardItemTime":2},)"
+        R"({"id":1400002,"stageId":0,"name":"TBox_N","desc":"TBox_D","rarity":1,"icon":"TBox",)"
+        R"("rewardItemType":"5","rewardItemId":"500001","rewardItemTime":2}]})"));
+    AutoBattleDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"autoBattleReward":[{"groupId":7,"itemType":1,"itemId":1,"freeAmount":0.3,"maxCount":10},)"
+        R"({"groupId":7,"itemType":1,"itemId":1,"freeAmount":0.45,"maxCount":10},)"
+        R"({"groupId":7,"itemType":5,"itemId":500001,"freeAmount":0.2,"maxCount":10}]})"));
+    StoryDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"storyPve":[{"id":1010001,"kingdom":1,"season":1,"clearStoryPveId":0,"nextLevel":1010002,"pveAiId":1010001,)"
+        R"("unitCondition":0,"autoBattle":1,"storySpine":"","storySummary":"","startScene":"","endScene":"","titleId":"",)"
+        R"("iconName":"","uiFlag":0,"rewardFinish":0,"rewardGroupId":0,"rewardExp":0,"autoBattleRewardId":7,"storyBg":"",)"
+        R"("pveRepeatAiId":0,"rewardRepeatGroupId":0,"rewardRepeatExp":0}]})"));
+    t->Userinfo->nextNormalStoryPvEId = 1010001;
+    UIStoreBuyPopup* p = UIStoreBuyPopup::Inst();
+    ASSERT_TRUE(p);
+    auto box = Item(1, 10);
+    box->itemType = static_cast<int32_t>(EUtil::ItemType::TimeBox);
+    box->itemId = 1400001;
+    p->Initialize(box, TV::Gold);
+    EXPECT_TRUE(p->info4->activeSelf());
+    EXPECT_FALSE(p->info1->activeSelf());
+    ASSERT_EQ(p->useRewardList.size(), 1u);  // gold 0.75 x 2 = 1; the growth item 0.4 none
+    EXPECT_EQ(p->useRewardList[0]->totalCnt, 1);
+    EXPECT_EQ(p->useRewardList[0]->uCnt->text(), "1");
+    box->itemId = 1400002;
+    p->Initialize(box, TV::Gold);
+    EXPECT_TRUE(p->useRewardList.empty());
+    EXPECT_EQ(p->uTable->transform()->childCount(), 0);
+    BoxDataBase::ResetInstanceForTests();
+    AutoBattleDataBase::ResetInstanceForTests();
+    StoryDataBase::ResetInstanceForTests();
+}
+
+// With in-app purchases switched off a money slot's message comes once the touch's frame is over,
+// and nothing is asked; the popup stays.
+TEST_F(StoreScreensTest, InAppSwitchedOffTheMessageFollowsTheTouchsFrame) {
+    ConfigDataBase::I().InitDataTable(
+        SocketJSONObject::Create(R"({"configClient":[{"config":"OPTION_SHOP_INAPP_ONOFF","value":0}]})"));
+    UIStoreBuyPopup* p = UIStoreBuyPopup::Inst();
+    ASSERT_TRUE(p);
+    p->Initialize(Item(3, 1200), TV::Gem);
+    p->OnBuy();
+    EXPECT_FALSE(UICommonPopup::GetActive());
+    Frame();
+    EXPECT_NE(MessageText().find(qoLocalization::Get("Txt_Error_InApp_Co_Test")), std::string::npos) << MessageText();
+    EXPECT_TRUE(EconomyRequests::State().payload.empty());
+    EXPECT_TRUE(UIStoreBuyPopup::GetActive());
 }
 
 TEST_F(StoreScreensTest, TheBuyPopupsChecks) {

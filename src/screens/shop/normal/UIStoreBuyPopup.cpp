@@ -9,7 +9,9 @@
 #include "data/AutoBattleDataBase.h"
 #include "data/BoxDispatchTables.h"
 #include "data/EquipmentDataBase.h"
+#include "data/SkillDataBase.h"
 #include "data/StoryDataBase.h"
+#include "data/UnitDataBase.h"
 #include "ui/widgets/UIGet.h"
 #include "engine/Physics.h"
 #include "state/UnitFormulas.h"
@@ -24,6 +26,8 @@
 #include "platform/SDKManager.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/purchase/InappPurchase.h"
+#include "screens/spells/UISpellInfoShowPopup.h"
+#include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UICostumePopup.h"
 #include "state/RPro.h"
 #include "state/ShopRecords.h"
@@ -61,7 +65,8 @@ void BuildStoreBuy(GameObject& root) {
     p->info4->SetActive(false);
     p->gCount = Build::At(Build::Child(root, "gCount"), {0, -90, 0});
     p->uCntLabel = Build::Label(p->gCount.get(), "uCntLabel", "", 20, 300);
-    p->gInfoBtn = Build::At(Build::Button(root, "gInfoBtn", "i", 50, 50, 3), {300, 110, 0})->gameObject();
+    p->gInfoBtn =
+        Build::At(Build::Button(root, "gInfoBtn", "i", p, &UIStoreBuyPopup::OnClick_Info, 50, 50, 3), {300, 110, 0})->gameObject();
     GameObject* buy = Build::At(Build::Button(root, "btn_Buy", "", p, &UIStoreBuyPopup::OnBuy, 260, 80, 3), {0, -200, 0})
                           ->gameObject();
     p->buy_Icon = Build::At(Build::Sprite(buy, "buy_Icon", "", 36, 36, 4), {-70, 0, 0});
@@ -95,13 +100,10 @@ void UIStoreBuyPopup::Initialize(const std::shared_ptr<qoDB::StoreItem>& item,
     engine::Show(info4, timeBox);
     engine::Show(info1, !equip && !timeBox);
     if (timeBox) DrawTimeBox(s);
-    if (equip) {
+    // An equipment kind without stat texts leaves the labels as they are.
+    if (equip && !ap.empty()) {
         ShopUi::SetLabel(label_ap, ap);
         ShopUi::SetLabel(label_hp, hp);
-    }
-    if (s.itemType == static_cast<int32_t>(ItemType::Currency) && t && t->Userinfo) {
-        engine::Show(gCount, true);
-        ShopUi::SetLabel(uCntLabel, CFunc::T(ShopUi::Held(s.itemId), true));
     }
     // What the player holds of a growth item or a piece.
     if (t && (type == ItemType::UpgradeItem || type == ItemType::SkillPiece || type == ItemType::UnitPiece)) {
@@ -149,14 +151,16 @@ std::vector<UIStoreBuyPopup::BoxReward> UIStoreBuyPopup::TimeBoxRewards(int32_t 
 }
 
 void UIStoreBuyPopup::DrawTimeBox(const qoDB::StoreItem& s) {
-    for (const auto& row : useRewardList)
-        if (UIListItem_UseReward* r = row.get()) {
-            r->gameObject()->transform()->SetParent(nullptr);
-            engine::Object::Destroy(r->gameObject());
+    engine::ui::UIGrid* grid = uTable.get();
+    // Every row under the table goes, also those of a list the popup dropped when it was disabled.
+    if (grid)
+        for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i) {
+            GameObject* old = grid->transform()->GetChild(i)->gameObject();
+            old->transform()->SetParent(nullptr);
+            engine::Object::Destroy(old);
         }
     useRewardList.clear();
     ShopUi::SetLabel(label_ItemContent2, qoLocalization::GetItemDesc(EUtil::ItemType::TimeBox, s.itemId));
-    engine::ui::UIGrid* grid = uTable.get();
     if (!grid) return;
     for (const BoxReward& r : TimeBoxRewards(s.itemId)) {
         GameObject* cell = Build::Child(grid->gameObject(), "ListItem_UseReward");
@@ -210,8 +214,9 @@ void UIStoreBuyPopup::DrawIcon(const qoDB::StoreItem& s) {
     if (s.itemType == static_cast<int32_t>(ItemType::Currency) && (s.itemId == 1 || s.itemId == 2) && !s.icon.empty() &&
         icon->texture_Icon)
         icon->texture_Icon->mainTexture = UI::LoadTexture("icon", s.icon);
-    for (engine::ui::UIButton* b : {icon->enterBtn})
-        if (auto* box = b ? b->gameObject()->GetComponent<engine::BoxCollider>() : nullptr) box->size = {0, 0, 0};
+    // Both tap areas: the plain look's and the unit-and-spell look's button over it.
+    for (engine::BoxCollider* box : {icon->EnterBox, icon->EnterBoxSkillCh})
+        if (box) box->size = {0, 0, 0};
 }
 
 void UIStoreBuyPopup::OnBuy() {
@@ -220,7 +225,10 @@ void UIStoreBuyPopup::OnBuy() {
     const int32_t target = static_cast<int32_t>(tValue);
     if (!ShopUi::CanPay(s.priceType, s.price)) return ShopUi::PriceLacking(s.priceType);
     if (ShopUi::LimitReached(s)) return ShopUi::Toast("Txt_Shop_Buy_Error_Buy_Count");
-    if (!ShopUi::InappSwitchOn() && s.priceType == ShopUi::kPriceIap) return ShopUi::InappOffNotice();
+    if (!ShopUi::InappSwitchOn() && s.priceType == ShopUi::kPriceIap) {
+        StartCoroutine(InappOffNoticeProc());
+        return;
+    }
     if (s.priceType == ShopUi::kPriceIap) {
         if (!InappPurchase::CheckInappPayload(s.slotId, s.shopProductId, target)) Debug::Log("Not Inapp Id", DLogType::Log);
     } else if (s.priceType == ShopUi::kPriceAd) {
@@ -239,6 +247,27 @@ void UIStoreBuyPopup::OnBuy() {
     if (UICostumePopup::GetActive())
         if (UICostumePopup* preview = UICostumePopup::GetInst()) preview->OnClick_Exit();
     Close();
+}
+
+engine::Routine UIStoreBuyPopup::InappOffNoticeProc() {
+    co_await engine::WaitForEndOfFrame{};
+    ShopUi::InappOffNotice();
+}
+
+void UIStoreBuyPopup::OnClick_Info() {
+    if (!m_tStoreData) return;
+    const qoDB::StoreItem& s = *m_tStoreData;
+    using EUtil::ItemType;
+    if (s.itemType == static_cast<int32_t>(ItemType::SkillPiece)) {
+        if (SkillDataBase::I().GetSkillData(s.itemId))
+            UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(s.itemId), {}, UISpellInfoShowPopup::InfoPopupType::Store);
+    } else if (s.itemType == static_cast<int32_t>(ItemType::UnitPiece)) {
+        if (const auto row = UnitDataBase::GetUnitMetaData(s.itemId)) {
+            UIChInfoShowPopup::SetActive(true);
+            if (UIChInfoShowPopup* p = UIChInfoShowPopup::GetInst())
+                p->Initialize(*row, false, EUtil::InfoPopupType::Store, false, 0);
+        }
+    }
 }
 
 void UIStoreBuyPopup::ShowRewardAdsCallBack(int32_t slotId, int32_t productId, int32_t target) {

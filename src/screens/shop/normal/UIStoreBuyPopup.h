@@ -10,6 +10,7 @@
 #include "enums/ItemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
@@ -54,6 +55,8 @@ public:
 
     void Initialize(const std::shared_ptr<qoDB::StoreItem>& item, EUtil::ItemAcquisitionTargetValue targetValue);
     void OnBuy();
+    // A piece slot's detail: the spell's or the unit's table row, seen from the shop.
+    void OnClick_Info();
     // The rewarded video's reward: the ad slot's purchase (the popup has closed by then).
     static void ShowRewardAdsCallBack(int32_t slotId, int32_t productId, int32_t target);
     void OnClick_Exit();
@@ -62,6 +65,8 @@ protected:
     void OnDisableAfter() override;
 
 private:
+    // The in-app switch's message, once the touch's frame has ended (the popup stays).
+    engine::Routine InappOffNoticeProc();
     void DrawIcon(const qoDB::StoreItem& s);
     void DrawTimeBox(const qoDB::StoreItem& s);
 };

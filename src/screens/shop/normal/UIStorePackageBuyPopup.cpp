@@ -109,7 +109,10 @@ void UIStorePackageBuyPopup::OnClick_Buy() {
         return;
     }
     if (ShopUi::LimitReached(s)) return ShopUi::Toast("Txt_Shop_Buy_Error_Buy_Count");
-    if (!ShopUi::InappSwitchOn() && s.priceType == ShopUi::kPriceIap) return ShopUi::InappOffNotice();
+    if (!ShopUi::InappSwitchOn() && s.priceType == ShopUi::kPriceIap) {
+        StartCoroutine(InappOffNoticeProc());
+        return;
+    }
     const int32_t target = static_cast<int32_t>(tValue);
     if (s.priceType == ShopUi::kPriceIap) {
         if (!InappPurchase::CheckInappPayload(s.slotId, s.shopProductId, target)) Debug::Log("Not Inapp Id", DLogType::Log);
@@ -117,6 +120,11 @@ void UIStorePackageBuyPopup::OnClick_Buy() {
         EconomyRequests::SendShopBuy(*m, s.slotId, s.shopProductId, target);
     }
     Close();
+}
+
+engine::Routine UIStorePackageBuyPopup::InappOffNoticeProc() {
+    co_await engine::WaitForEndOfFrame{};
+    ShopUi::InappOffNotice();
 }
 
 void UIStorePackageBuyPopup::OnClick_Exit() {

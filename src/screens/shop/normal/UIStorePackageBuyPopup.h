@@ -7,6 +7,7 @@
 
 #include "enums/ItemEnums.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
@@ -47,6 +48,10 @@ public:
     void InitData();
     void OnClick_Buy();
     void OnClick_Exit();
+
+private:
+    // The in-app switch's message, once the touch's frame has ended (the popup stays).
+    engine::Routine InappOffNoticeProc();
 };
 
 // UIStorePackageInfoPopup: the same description of a package without a price or a buy button

@@ -6,6 +6,7 @@
 #include "core/CFunc.h"
 #include "data/ResourceLoader.h"
 #include "data/SkillDataBase.h"
+#include "engine/LegacyAnimation.h"
 #include "engine/Physics.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -17,7 +18,9 @@
 #include "screens/shop/summon/SummonPresentation.h"
 #include "screens/shop/summon/SummonResultRows.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
+#include "data/SkillCommonData.h"
 #include "state/ItemInfo.h"
+#include "state/SkillDescText.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -213,6 +216,7 @@ UIDirection_CardOpen* UIDirection_CardOpen::Make(GameObject& parent, const qoDB:
     c->label_SkillDesc = Build::At(Build::Label(*go, "label_SkillDesc", "", 20, 600), {0, -260, 0});
     c->obj_FxGold = Build::Sprite(*go, "obj_FxGold", "fx_gold", 600, 600, 2)->gameObject();
     Build::Button(*go, "btn_Next", "", c, &UIDirection_CardOpen::OnClick_Next, 1280, 720, 1);
+    c->anim_Open = engine::OnceClips(*go, {{kOpenClip, 3.5f}});
     c->Play(entry);
     return c;
 }
@@ -234,8 +238,13 @@ void UIDirection_CardOpen::Play(const qoDB::GachaItemInfo& entry) {
             c->SetSortingLayer("UIPopupBase");
         }
     }
-    if (label_SkillDesc.get()) label_SkillDesc->set_text(qoLocalization::Get(row->DescID));
+    // What the spell does at its first level, described as the player's own spell outside a battle.
+    if (label_SkillDesc.get()) {
+        const auto first = CommonModel::SkillCommonData::Create(row->ID, 1, 0, 0, qoDB::BattleMode::Turn);
+        label_SkillDesc->set_text(first ? SkillDescText::GetSkillDesc(*first) : std::string());
+    }
     engine::Show(obj_FxGold, entry.Rarity >= EUtil::Rarity::Hero);
+    if (engine::Animation* anim = anim_Open.get()) anim->Play(kOpenClip);
     Invoke("Open", 3.5f);
     Invoke("End", 6.0f);
 }

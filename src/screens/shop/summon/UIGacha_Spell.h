@@ -23,6 +23,9 @@
 #include "ui/widgets/UIListItem_Item.h"
 
 class GachaPlayComponent_SpellOpen;
+namespace engine {
+class Animation;
+}
 
 // A face-down spell card of the table.
 class UIListItem_SpellGachaComponent : public engine::MonoBehaviour {
@@ -62,6 +65,9 @@ public:
     engine::Ref<engine::ui::UILabel> label_SkillDesc;
     engine::Ref<engine::GameObject> obj_FxGold, tr_SkillCard;
     engine::Ref<UIListItem_SkillCard_L> card;  // the spell's large card under tr_SkillCard
+    // The card's turning over, played as the close-up starts.
+    static constexpr const char* kOpenClip = "Open";
+    engine::Ref<engine::Animation> anim_Open;
     bool IsPlay = false, IsOpen = false;
     static UIDirection_CardOpen* Make(engine::GameObject& parent, const qoDB::GachaItemInfo& entry);
     void Play(const qoDB::GachaItemInfo& entry);
