@@ -166,6 +166,8 @@ void UIListItem_Skill::InitInfo(const std::shared_ptr<qoDB::Skill>& skill, bool 
 void UIListItem_Skill::SetUpgradeData() {
     Count = skillInfo ? skillInfo->Piece : 0;
     MaxCount = 0;
+    // A recycled card keeps no upgrade row of the spell it showed before.
+    _upGradeData.reset();
     if (!skillInfo || !_tUserSkill) return;
     const SkillDataBase& db = SkillDataBase::I();
     const int32_t finalMax = db.FinalMaxLevelFromEngraveData(_tUserSkill->Rarity);
