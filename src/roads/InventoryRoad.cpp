@@ -403,9 +403,10 @@ HeadlessScript::Script InventoryRoad() {
             const bool up = tab == UIEquipment::ToggleUIType::Elevate;
             if (w->presenting) t->played = true;
             if (w->presenting && up) InventoryRoadSeeEffects(t->effects, {w->vfx_ElevateEffect.get(), w->vfx_ElevateGet.get()});
+            if (w->presenting && !up) InventoryRoadSeeEffects(t->effects, {w->vfx_SmeltEffect.get(), w->vfx_SmeltGet.get()});
             if (!t->played || w->presenting || MessageOpen()) continue;
             t->done = true;
-            if (up) Say("inventory-road: the elevation played " + InventoryRoadJoin(t->effects));
+            Say(std::string("inventory-road: the ") + (up ? "elevation" : "smelting") + " played " + InventoryRoadJoin(t->effects));
             t->result = up ? InventoryRoadSlotItem(w->tr_ElevateItem_Pos.get()) + ", options " + InventoryRoadOptions(w->prevElevateOption)
                            : InventoryRoadSlotItem(w->tr_SmeltItem_Pos.get()) + ", options " + InventoryRoadOptions(w->prevSmeltOption);
             Say(std::string("inventory-road: ") + (up ? "elevated" : "smelted") + ", the tab shows " + t->result);

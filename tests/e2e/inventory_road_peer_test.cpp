@@ -28,6 +28,7 @@ const char* const kElevateAndSmelt[] = {
     "elevated, the tab shows Practice Mail grade 1, options \"Equipment HP 5.0%\" (4 empty)",
     "the smelt tab with an item shows Practice Mail grade 1, options \"Equipment HP 5.0%\" (4 empty), after \"Random "
     "option\" (4 empty), gems held ",
+    "inventory-road: the smelting played vfx_SmeltEffect, vfx_SmeltGet",
     "the smelt says \"[2e2825]Refining succeeded.[-]\"",
     "smelted, the tab shows Practice Mail grade 1, options \"Critical rate 3.0%\" (4 empty)",
     "inventory-road: the reinforcement played vfx_ReinforceEffect, vfx_ReinforceGet, vfx_ReinforceGet2",

@@ -286,6 +286,8 @@ void WorkshopBuild(GameObject& root) {
     WorkshopCaptions(s, {{"Held/Cost", -60}});
     WorkshopCurrency(s, "Icon_Gem", -165, {-60});
     WorkshopCurrency(s, "Icon_Gem", 35, {-60});
+    p->vfx_SmeltEffect = WorkshopEffect(s, "vfx_SmeltEffect", engine::Color(0.75f, 0.5f, 1, 1));
+    p->vfx_SmeltGet = WorkshopEffect(s, "vfx_SmeltGet", engine::Color::white(), 200);
     p->btn_Smelt = Build::At(Build::Button(s, "btn_Smelt", "Smelt", p, &UIEquipment::OnClick_Smelt), {0, -150, 0})->gameObject();
     p->btn_Smelt_Dis = Build::At(Build::Button(s, "btn_Smelt_Dis", "Smelt", p, &UIEquipment::OnClick_SmeltDis), {0, -150, 0})->gameObject();
     Build::At(Build::Button(s, "btn_SmeltProbability", "?", p, &UIEquipment::OnClick_SmeltProbability, 40, 40), {150, 180, 0});
@@ -308,6 +310,7 @@ void WorkshopBuild(GameObject& root) {
     mlist->grid = mgrid;
     mlist->ItemSize = engine::Vector2(80, 80);
     p->sv_ComposeMaterial = mlist;
+    p->composeMatStartPos = msv->transform()->localPosition();
     p->obj_EmptyComposeMaterialLabel_2 = LobbyUi::Hidden(
         Build::At(Build::Label(c, "obj_EmptyComposeMaterialLabel_2", qoLocalization::Get("Txt_Compose_Material_Empty"), 16, 360),
                   {0, 70, 0})->gameObject());
@@ -322,6 +325,7 @@ void WorkshopBuild(GameObject& root) {
     WorkshopCaptions(c, {{"Held", -20}, {"Cost", -50}});
     WorkshopCurrency(c, "Icon_Gold", -165, {-20, -50});
     WorkshopCurrency(c, "Icon_Item_ComposeStone", 35, {-20, -50});
+    p->vfx_ComposeEffect = WorkshopEffect(c, "vfx_ComposeEffect", engine::Color(1, 0.85f, 0.3f, 1), 150, 100);
     Build::At(Build::Button(c, "btn_ComposeStoneInfo", "?", p, &UIEquipment::OnClick_ComposeStoneInfo, 40, 40), {190, -20, 0});
     p->btn_ComposeAllRegister = Build::At(Build::Button(c, "btn_ComposeAllRegister", "All", p, &UIEquipment::OnClick_ComposeRegisterAll), {-100, -150, 0})->gameObject();
     p->btn_ComposeAllRegisterDis = Build::At(Build::Button(c, "btn_ComposeAllRegisterDis", "All", p, &UIEquipment::OnClick_ComposeRegisterAllDis), {-100, -150, 0})->gameObject();
@@ -1097,16 +1101,29 @@ void UIEquipment::OnClick_ReinforceDis() {
 // The growth presentations: the effect, the item's arrival, then the tab's closing step.
 engine::Routine UIEquipment::GrowthEffect(EquipPtr recvItem, void (UIEquipment::*next)(EquipPtr)) {
     effectRecvItem = recvItem;
-    // Reinforce and Elevate show their effects; the tab's set-up in the closing step hides them.
-    const bool reinforce = toggleUIType == Tab::Reinforce, elevate = toggleUIType == Tab::Elevate;
-    if (reinforce) Show(effectSuccessType == 1 ? vfx_ReinforceEffect.get() : vfx_ReinforceEffect_Fail.get(), true);
-    if (elevate) Show(vfx_ElevateEffect.get(), true);
-    co_await engine::WaitForSeconds{vfxEffectWaitTime};
-    if (reinforce) {
-        Show(vfx_ReinforceGet.get(), true);
-        Show(vfx_ReinforceGet2.get(), true);
+    // Each tab shows its effects; the tab's set-up in the closing step hides them.
+    const Tab tab = toggleUIType;
+    switch (tab) {
+        case Tab::Reinforce:
+            Show(effectSuccessType == 1 ? vfx_ReinforceEffect.get() : vfx_ReinforceEffect_Fail.get(), true);
+            break;
+        case Tab::Elevate: Show(vfx_ElevateEffect.get(), true); break;
+        case Tab::Smelt: Show(vfx_SmeltEffect.get(), true); break;
+        case Tab::Compose: Show(vfx_ComposeEffect.get(), true); break;
+        case Tab::Break: break;
     }
-    if (elevate) Show(vfx_ElevateGet.get(), true);
+    co_await engine::WaitForSeconds{vfxEffectWaitTime};
+    switch (tab) {
+        case Tab::Reinforce:
+            Show(vfx_ReinforceGet.get(), true);
+            Show(vfx_ReinforceGet2.get(), true);
+            break;
+        case Tab::Elevate: Show(vfx_ElevateGet.get(), true); break;
+        case Tab::Smelt: Show(vfx_SmeltGet.get(), true); break;
+        // Compose has one effect: it stands through the arrival too.
+        case Tab::Compose: Show(vfx_ComposeEffect.get(), true); break;
+        case Tab::Break: break;
+    }
     co_await engine::WaitForSeconds{vfxGetWaitTime};
     presenting = false;
     (this->*next)(recvItem);
@@ -1398,6 +1415,8 @@ void UIEquipment::InitSmeltUI(EquipPtr selectItem, bool changeSubToggle) {
     selectSmeltItem.reset();
     _isEquipEnable = false;
     WorkshopClear(tr_SmeltItem_Pos.get());
+    Show(vfx_SmeltGet.get(), false);
+    Show(vfx_SmeltEffect.get(), false);
     int64_t need = 0;
     const auto row = WorkshopRow(selectItem);
     if (selectItem && row) {
@@ -1451,8 +1470,11 @@ void UIEquipment::InitComposeUI(EquipPtr selectItem, bool changeSubToggle) {
     selectComposeItem.reset();
     WorkshopClear(tr_ComposeItem_Pos.get());
     WorkshopClear(tr_ComposeResultItem_Pos.get());
+    Show(vfx_ComposeEffect.get(), false);
     Show(obj_ComposeItem_Effect.get(), !selectItem);
     composeEquipList.clear();
+    if (UIScrollView3* list = sv_ComposeMaterial.get())
+        engine::ui::SpringPanel::Begin(list->gameObject(), composeMatStartPos, 8.0f);
     SetText(label_CurrentComposeGold.get(), CFunc::T(WorkshopGold(), true));
     SetText(label_CurrentComposeStone.get(), CFunc::T(WorkshopItemCount(kComposeStone), true));
     const auto row = WorkshopRow(selectItem);

@@ -94,12 +94,15 @@ public:
     engine::Ref<engine::ui::UILabel> label_CurrentBreakEquipStone, label_BreakGetEquipStone;
     engine::Ref<engine::GameObject> tr_SmeltItem_Pos, btn_Smelt, btn_Smelt_Dis;
     engine::Ref<engine::ui::UILabel> label_SmeltCurrentGem, label_SmeltNeedGem;
+    engine::Ref<engine::GameObject> vfx_SmeltEffect, vfx_SmeltGet, vfx_ComposeEffect;
     engine::Ref<engine::GameObject> tr_ComposeItem_Pos, tr_ComposeResultItem_Pos, grid_ComposeMaterial, btn_Compose,
         btn_ComposeDis, btn_ComposeAllRegister, btn_ComposeAllRegisterDis, obj_ComposeMatLock;
     // The empty target slot's hint, and the text shown while a target has no material chosen.
     engine::Ref<engine::GameObject> obj_ComposeItem_Effect, obj_EmptyComposeMaterialLabel_2;
     // The chosen materials as a recycling list (its rows under grid_ComposeMaterial).
     engine::Ref<UIScrollView3> sv_ComposeMaterial;
+    // Where that list stands unscrolled: a new target springs it back there.
+    engine::Vector3 composeMatStartPos;
     engine::Ref<engine::ui::UILabel> label_CurrentComposeGold, label_CurrentComposeStone, label_NeedComposeGold,
         label_NeedComposeStone;
 

@@ -456,9 +456,7 @@ void UIGuideBookPopup::OnUnitEnter(const UnitMetaData& unit) {
 }
 
 void UIGuideBookPopup::OnSpellEnter(const SkillData& spell) {
-    std::vector<qoDB::SimpleSkillData> list;
-    for (const SkillData& s : _sortSkills) list.emplace_back(s.ID);
-    UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(spell.ID), std::move(list), UISpellInfoShowPopup::InfoPopupType::Dictionary);
+    UISpellInfoShowPopup::Open(spell, _sortSkills, UISpellInfoShowPopup::InfoPopupType::Dictionary);
 }
 
 void UIGuideBookPopup::RebuildList(size_t count, void (UIGuideBookPopup::*update)(UIListItem_Item_GuideBook*, int32_t)) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/CsFormat.h"
+#include "data/CData.h"
 #include "enums/ItemEnums.h"
 #include "enums/UnitEnums.h"
 #include "data/qoLocalization.h"
@@ -155,7 +156,8 @@ void UIListItem_Skill::InitInfo(const std::shared_ptr<qoDB::Skill>& skill, bool 
         engine::ui::SetText(label_Name, qoLocalization::Get(_tUserSkill->NameID));
         if (obj_Symbol) obj_Symbol->set_name("tex_Symbol_" + std::to_string(_tUserSkill->UseUnitID));
     }
-    // Level 0: known only by its pieces, drawn grey.
+    // Level 0: known only by its pieces, drawn grey (a tint: the renderer has no grey shaders).
+    if (engine::ui::UITexture* icon = tex_Icon.get()) icon->set_color(level == 0 ? kGrayTint : engine::Color::white());
     SkillCardShow(obj_Gray, level == 0);
     if (UIFormation::GetActive())
         if (auto* drag = gameObject()->GetComponent<UIDragDropItemSlot>()) drag->set_enabled(!equipDeck);
@@ -164,6 +166,8 @@ void UIListItem_Skill::InitInfo(const std::shared_ptr<qoDB::Skill>& skill, bool 
 void UIListItem_Skill::SetUpgradeData() {
     Count = skillInfo ? skillInfo->Piece : 0;
     MaxCount = 0;
+    // A recycled card keeps no upgrade row of the spell it showed before.
+    _upGradeData.reset();
     if (!skillInfo || !_tUserSkill) return;
     const SkillDataBase& db = SkillDataBase::I();
     const int32_t finalMax = db.FinalMaxLevelFromEngraveData(_tUserSkill->Rarity);
@@ -352,7 +356,7 @@ engine::Routine UIListItem_Skill::StartPieceCountNumber_1(int32_t count, bool is
 
 void UIListItem_Skill::SetAmount(int32_t amount) {
     SkillCardShow(obj_Amount, true);
-    engine::ui::SetText(label_Amount, "x" + std::to_string(amount));
+    engine::ui::SetText(label_Amount, CData::AmountString(amount));
 }
 
 bool UIListItem_Skill::ArrowShown() const { return SkillCardShown(obj_LvUpArrow); }

@@ -63,6 +63,7 @@ public:
     int32_t Count = 0;
     int32_t MaxCount = 0;
     bool IsSetUpgrade = false;
+    static inline const engine::Color kGrayTint{0.5f, 0.5f, 0.5f, 1.0f};
 
     engine::Ref<engine::ui::UIPanel> pPanel, pNoScrollViewPanel, Depth_HighPanel;
     engine::Ref<engine::ui::UILabel> label_Name, label_Level, label_Count, label_MaxCount, label_Amount;

@@ -77,6 +77,8 @@ void BuildSpellDetail(GameObject& root) {
     p->label_TurnSkillDesc = Build::At(Build::Label(info, "label_TurnSkillDesc", "", 14, 300), {60, 50, 0});
     p->label_RealSkillDesc = Build::At(Build::Label(info, "label_RealSkillDesc", "", 14, 300), {60, 0, 0});
     p->obj_spellImprintings = DetailAt(Build::Child(info, "obj_spellImprintings"), {60, -60, 0});
+    // The badges' row as one press, behind the badges.
+    Build::Button(p->obj_spellImprintings.get(), "btn_Imprinting", "", p, &UISpellInfoShowPopup::OnClick_Imprinting, 220, 44, 1);
     for (int j = 0; j < UISpellImprintingPopup::kImprintingBadges; ++j) {
         GameObject* badge = DetailAt(Build::Child(p->obj_spellImprintings.get(), "obj_Imprinting_" + std::to_string(j + 1)),
                                {-88.0f + 44.0f * static_cast<float>(j), 0, 0});
@@ -134,6 +136,21 @@ void UISpellInfoShowPopup::Open(qoDB::SimpleSkillData data, std::vector<qoDB::Si
     p->Mode = mode;
     p->skillList = list.empty() ? std::vector<qoDB::SimpleSkillData>{data} : std::move(list);
     p->Initialize(std::move(data), type);
+}
+
+void UISpellInfoShowPopup::Open(const SkillData& row, InfoPopupType type) {
+    SetActive(true);
+    if (UISpellInfoShowPopup* p = GetInst()) p->SetSimpleInfo();
+    const bool previews = type == InfoPopupType::Gacha || type == InfoPopupType::Store;
+    Open(qoDB::SimpleSkillData(row.ID, previews ? 1 : 0, 0, 0), {}, type);
+}
+
+void UISpellInfoShowPopup::Open(const SkillData& row, const std::vector<SkillData>& list, InfoPopupType type) {
+    const int32_t level = type == InfoPopupType::Dictionary ? 1 : 0;
+    std::vector<qoDB::SimpleSkillData> shown;
+    shown.reserve(list.size());
+    for (const SkillData& r : list) shown.emplace_back(r.ID, level, 0, 0);
+    Open(qoDB::SimpleSkillData(row.ID, level, 0, 0), std::move(shown), type);
 }
 
 int32_t UISpellInfoShowPopup::IndexOf(int32_t skillId) const {
@@ -239,8 +256,12 @@ void UISpellInfoShowPopup::OnSliderChange() {
 void UISpellInfoShowPopup::ReInitialize(bool isLevelup) {
     const qoTables* t = RPro::LT();
     const auto mine = t ? t->GetMySkill(shownId) : nullptr;
-    if (mine) Initialize(qoDB::SimpleSkillData(mine->SkillID, mine->Level, mine->Grade, mine->Engrave), _type, false);
-    else Initialize(qoDB::SimpleSkillData(shownId, shownLevel, 0, shownEngrave), _type, false);
+    // A level-up or engraving shows the record's new values; an acquisition redraws the same spell
+    // (the own spell then reads its new record itself).
+    if (isLevelup && mine)
+        Initialize(qoDB::SimpleSkillData(mine->SkillID, mine->Level, mine->Grade, mine->Engrave), _type, false);
+    else
+        Initialize(qoDB::SimpleSkillData(shownId, shownLevel, 0, shownEngrave), _type, false);
     if (isLevelup) LvUpEffect(shownLevel, false);
 }
 
@@ -324,6 +345,11 @@ void UISpellInfoShowPopup::OnClick_Engrave() {
     UISpellImprintingPopup::OpenEngrave(shownId);
 }
 
+void UISpellInfoShowPopup::OnClick_Imprinting() {
+    // Growth belongs to the player's own spell only.
+    if (_type == InfoPopupType::My && RPro::LT() && RPro::LT()->GetMySkill(shownId)) UISpellImprintingPopup::OpenEngrave(shownId);
+}
+
 void UISpellInfoShowPopup::OnClick_Exit() {
     Close();
 }
@@ -332,6 +358,7 @@ void UISpellInfoShowPopup::OnDisableAfter() {
     StopAllCoroutines();
     engine::Show(obj_VfxPos, false);
     skillList.clear();
+    isSimpleShow = false;
     // A spell opened from a summon's result hid the presentation, which comes back now.
     if (UIGacha_Spell::IsInst()) UIGacha_Spell::GetInst()->gameObject()->SetActive(true);
 }

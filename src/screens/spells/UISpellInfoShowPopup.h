@@ -60,6 +60,11 @@ public:
     // game mode (None elsewhere).
     static void Open(qoDB::SimpleSkillData data, std::vector<qoDB::SimpleSkillData> list, InfoPopupType type,
                      ::GameMode mode = ::GameMode::None);
+    // A table row alone (summon result, shop): at level 1, nothing to browse, no currency bar.
+    static void Open(const SkillData& row, InfoPopupType type);
+    // A row of a list of rows (guide book): each at level 1 for the guide book, else 0.
+    static void Open(const SkillData& row, const std::vector<SkillData>& list, InfoPopupType type);
+    void SetSimpleInfo() { isSimpleShow = true; }
     // init: a fresh view (the slider is set up again); a slider move redraws without it.
     void Initialize(qoDB::SimpleSkillData data, InfoPopupType type, bool init = true);
     void OnSliderChange();
@@ -77,6 +82,8 @@ public:
     void OnClick_Get();
     void OnClick_LevelUp();
     void OnClick_Engrave();
+    // The engrave badges: the engrave view of the own spell, asked for without the engrave check.
+    void OnClick_Imprinting();
     void OnClick_Exit();
     void SkillInfoLevelUpCom_Close();
 

@@ -1513,9 +1513,16 @@ TEST_F(AltarScreensTest, TheSpellCardShowsTheEngraveArrowFirstAndSetsItsDepths) 
     // A spell known only by its pieces: grey, and no join.
     card->InitInfo(std::make_shared<qoDB::Skill>(302, 0, 0, 0), true, false, false, true);
     EXPECT_TRUE(card->GrayIcon());
+    EXPECT_EQ(card->tex_Icon->color(), UIListItem_Skill::kGrayTint);
     card->SetJoinBtn();
     EXPECT_FALSE(Shown(card->btn_Join));
     EXPECT_FALSE(card->LevelUpVariantShown());
+    // The recycled card of a held spell draws its icon in its own colours again.
+    card->InitInfo(t->GetMySkill(301), true, false, false, false);
+    EXPECT_FALSE(card->GrayIcon());
+    EXPECT_EQ(card->tex_Icon->color(), engine::Color::white());
+    card->SetAmount(3);
+    EXPECT_EQ(card->label_Amount->text(), "X3");
 }
 
 TEST_F(AltarScreensTest, TheSpellDetailBrowsesItsListAndOffersGrowthForTheOwnSpellOnly) {
@@ -1543,6 +1550,40 @@ TEST_F(AltarScreensTest, TheSpellDetailBrowsesItsListAndOffersGrowthForTheOwnSpe
     EXPECT_EQ(p->label_CurrentLevel->text(), "Lv.5");
     EXPECT_TRUE(Shown(p->btn_Levelup));
     EXPECT_TRUE(Shown(p->btn_Engrave));
+}
+
+// A summon's spell previews level 1 (the own one is at 5) with neither currency bar nor arrows, and
+// the next opening has its bar again; another player's spell redrawn after a reply keeps the level
+// passed, and its engrave badges open nothing, where the own spell's open its engrave view.
+TEST_F(AltarScreensTest, TheSpellDetailOfATableRowPreviewsLevelOneAndKeepsNoStateAcrossOpenings) {
+    using Type = UISpellInfoShowPopup::InfoPopupType;
+    const auto row = SkillDataBase::I().GetSkillData(301);
+    ASSERT_TRUE(row);
+    UISpellInfoShowPopup::Open(*row, Type::Gacha);
+    Frame();
+    UISpellInfoShowPopup* p = UISpellInfoShowPopup::GetInst();
+    ASSERT_TRUE(p && UISpellInfoShowPopup::GetActive());
+    EXPECT_EQ(p->label_CurrentLevel->text(), "Lv.1");
+    EXPECT_FALSE(Shown(p->obj_Goods));
+    EXPECT_FALSE(Shown(p->btn_Left));
+    EXPECT_FALSE(Shown(p->btn_Right));
+    EXPECT_TRUE(Shown(p->obj_Dict));
+    UISpellInfoShowPopup::SetActive(false);
+    Frame();
+
+    UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(301, 3, 0, 0), {}, Type::Other);
+    Frame();
+    p = UISpellInfoShowPopup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(Shown(p->obj_Goods));
+    p->ReInitialize(false);
+    EXPECT_EQ(p->label_CurrentLevel->text(), "Lv.3");
+    p->OnClick_Imprinting();
+    EXPECT_FALSE(UISpellImprintingPopup::GetActive());
+    p->Initialize(qoDB::SimpleSkillData(301), Type::My);
+    p->OnClick_Imprinting();
+    EXPECT_TRUE(UISpellImprintingPopup::GetActive());
+    UISpellImprintingPopup::SetActive(false);
 }
 
 TEST_F(AltarScreensTest, ALevelUpShortOfGoldAndMaterialSaysSo) {

@@ -52,6 +52,7 @@
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialGroup.h"
 #include "ui/framework/EscapeSender.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIScrollView3.h"
@@ -1420,6 +1421,53 @@ TEST_F(InventoryScreensTest, ThePresentationsShowTheirEffectsInTurnAndTheSetUpHi
     EXPECT_FALSE(w->presenting);
     EXPECT_FALSE(shown(w->vfx_ElevateEffect));
     EXPECT_FALSE(shown(w->vfx_ElevateGet));
+}
+
+// Smelt shows its effect, then its arrival, and closes on a notice and the returned item; compose
+// keeps its one effect through both waits and closes on the reward list and an empty tab.
+TEST_F(InventoryScreensTest, SmeltAndComposePresentTheirOwnEffectsAndCloseOnTheirResult) {
+    auto shown = [](const engine::Ref<engine::GameObject>& fx) { return fx && fx->activeSelf(); };
+    auto item = Item(1, 9001, 1);
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Smelt, item);
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(shown(w->vfx_SmeltEffect));
+    auto smelted = std::make_shared<qoDB::EquipmentItem>(*item);
+    w->RecvUpgradePacket(smelted, 0);
+    EXPECT_TRUE(shown(w->vfx_SmeltEffect));
+    EXPECT_FALSE(shown(w->vfx_SmeltGet));
+    RunFrames(2, 0.3);
+    EXPECT_TRUE(shown(w->vfx_SmeltGet));
+    RunFrames(4, 0.3);
+    ASSERT_FALSE(w->presenting);
+    EXPECT_FALSE(shown(w->vfx_SmeltEffect));
+    EXPECT_FALSE(shown(w->vfx_SmeltGet));
+    EXPECT_EQ(w->selectSmeltItem, smelted);
+    ASSERT_TRUE(UICommonPopup::GetInst() && UICommonPopup::GetInst()->gameObject()->activeSelf());
+    EXPECT_EQ(UICommonPopup::GetInst()->popupType, EUtil::COMMONPOPUP_TYPE::YES);
+    EXPECT_NE(UICommonPopup::GetInst()->popupDesc.find("Txt_Itemlist_Refine_Success"), std::string::npos);
+    UICommonPopup::SetActive(false);
+
+    auto target = Item(2, 7201);
+    w->Initialize(UIEquipment::ToggleUIType::Compose, target);
+    ASSERT_EQ(w->selectComposeItem, target);
+    EXPECT_FALSE(shown(w->vfx_ComposeEffect));
+    auto made = Item(3, 7202);
+    w->RecvUpgradePacket(made, 0);
+    EXPECT_TRUE(shown(w->vfx_ComposeEffect));
+    RunFrames(2, 0.3);
+    EXPECT_TRUE(shown(w->vfx_ComposeEffect));
+    RunFrames(4, 0.3);
+    ASSERT_FALSE(w->presenting);
+    EXPECT_FALSE(shown(w->vfx_ComposeEffect));
+    EXPECT_FALSE(w->selectComposeItem);
+    UIStoreResultPopup* result = UIStoreResultPopup::GetInst();
+    ASSERT_TRUE(result && result->gameObject()->activeSelf());
+    ASSERT_EQ(result->GoosRewards.size(), 1u);
+    EXPECT_EQ(result->GoosRewards[0]->ItemType, IT::EquipItem);
+    EXPECT_EQ(result->GoosRewards[0]->ItemID, 7202);
+    EXPECT_EQ(result->GoosRewards[0]->ID, 3);
+    EXPECT_EQ(result->GoosRewards[0]->FreeAmount, 1);
+    UIStoreResultPopup::SetActive(false);
 }
 
 // A tab whose content is shut wears its lock, whose press tells why; asked for, the tab opens

@@ -382,8 +382,9 @@ void UIGachaResult_Spell::OnClick_Complete() {
 }
 
 void UIGachaResult_Spell::OnClick_ListItem(const GachaEntry& entry) {
-    if (!entry || !entry->Item || !SkillDataBase::I().GetSkillData(entry->Item->ItemID)) return;
-    UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(entry->Item->ItemID), {}, UISpellInfoShowPopup::InfoPopupType::Gacha);
+    const auto row = entry && entry->Item ? SkillDataBase::I().GetSkillData(entry->Item->ItemID) : std::nullopt;
+    if (!row) return;
+    UISpellInfoShowPopup::Open(*row, UISpellInfoShowPopup::InfoPopupType::Gacha);
     // The detail popup shows the summon again when it closes.
     if (UIGacha_Spell::IsInst()) UIGacha_Spell::GetInst()->gameObject()->SetActive(false);
 }
