@@ -28,13 +28,22 @@ using LobbyUi::Show;
 
 namespace {
 
+constexpr int32_t kChatViewWidth = 860, kChatViewHeight = 440;
+
 void BuildWarChat(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIGuildWarChatPopup>(root, 40);
     Build::Sprite(root, "BG", "popup_bg", 900, 640, 0);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIGuildWarChatPopup::OnClick_Exit, 50, 50, 3), {420, 290, 0});
     auto* notice = Build::At(Build::Button(root, "Btn_Notice", "", p, &UIGuildWarChatPopup::OnClick_Notice, 700, 40, 3), {-50, 260, 0});
     p->uGuildNotice = Build::Label(notice->gameObject(), "uGuildNotice", "", 16);
-    p->uTable = Build::At(Build::Child(root, "uTable")->transform(), {0, 210, 0})->gameObject();
+    // The lines scroll in their own clipped view under the notice line; the newest shows at its
+    // bottom once the lines outgrow it.
+    p->uScrollView = Build::At(Build::ScrollView(root, "uScrollView", kChatViewWidth, kChatViewHeight,
+                                                 engine::ui::UIScrollView::Movement::Vertical, 41),
+                               {0, 15, 0});
+    p->uTable = Build::At(Build::Child(p->uScrollView.get(), "uTable")->transform(),
+                          {0, kChatViewHeight / 2.0f - GuildChatLines::kRowHeight / 2.0f, 0})
+                    ->gameObject();
     p->uMessage = Build::At(Build::Input(root, "uMessage", 640, 50, 3), {-80, -280, 0});
     p->uMessage->onSubmit.push_back({p, &UIGuildWarChatPopup::OnSubmit});
     Build::At(Build::Button(root, "Btn_Send", qoLocalization::Get("Txt_Send"), p, &UIGuildWarChatPopup::OnSubmit, 130, 50, 3), {340, -280, 0});
@@ -104,6 +113,19 @@ void UIGuildWarChatPopup::InitData() {
     re_chatList = GuildChatLines::Stored(GuildNoticeMsg);
     SetNoticeLine();
     for (const ChatMessage& m : re_chatList) AddUIMessage(m);
+    if (auto* sv = uScrollView.get()) sv->ResetPosition();
+    SetPos();
+}
+
+void UIGuildWarChatPopup::SetPos() {
+    engine::ui::UIScrollView* sv = uScrollView.get();
+    if (!sv || !sv->gameObject()->activeInHierarchy()) return;
+    sv->InvalidateBounds();
+    // Lines taller than the view: scrolled to the newest at the bottom.
+    if (sv->bounds().size().y > static_cast<float>(kChatViewHeight)) {
+        sv->SetDragAmount(0, 1, true);
+        vPos = sv->transform()->localPosition();
+    }
 }
 
 void UIGuildWarChatPopup::SetNoticeLine() {
@@ -116,6 +138,8 @@ std::string UIGuildWarChatPopup::NoticeText() const {
 
 void UIGuildWarChatPopup::AddMessage(const ChatMessage& message) {
     AddUIMessage(message);
+    if (auto* sv = uScrollView.get()) sv->ResetPosition();
+    SetPos();
 }
 
 void UIGuildWarChatPopup::AddUIMessage(const ChatMessage& cm) {

@@ -14,6 +14,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "net/ChatManager.h"
 #include "screens/guild/GuildChatLines.h"
 #include "ui/framework/UIPopupBase.h"
@@ -36,11 +37,16 @@ public:
     engine::Ref<engine::ui::UILabel> uGuildNotice, gNoticeMsgDetail, profileNickName, uWarning_ChatLabel;
     engine::Ref<engine::ui::UIInput> uMessage;
     engine::Ref<engine::GameObject> uTable, gNotice, gProfile, gWarning_Chat;
+    // The lines' view over uTable, and where SetPos last put it.
+    engine::Ref<engine::ui::UIScrollView> uScrollView;
+    engine::Vector3 vPos;
 
     void InitSetting();
     void SetGuildChat();
     void ReInit();
     void AddMessage(const ChatMessage& message);
+    // The newest line shown at the view's bottom once the lines outgrow it.
+    void SetPos();
     int32_t RowCount() const;
     std::string NoticeText() const;
 
