@@ -49,6 +49,16 @@ engine::Vector3 Vector(const SocketJSONObject& f, std::string_view name, engine:
     return fallback;
 }
 
+engine::Color Colour(const SocketJSONObject& f, std::string_view name, engine::Color fallback) {
+    auto v = f.GetField(name);
+    if (!v || !v->IsArray()) return fallback;
+    float* parts[] = {&fallback.r, &fallback.g, &fallback.b, &fallback.a};
+    const auto items = v->list();
+    for (size_t i = 0; i < 4 && i < items.size(); ++i)
+        if (auto item = items[i]; item && item->IsNumber()) *parts[i] = static_cast<float>(item->n());
+    return fallback;
+}
+
 }  // namespace Fields
 
 TutorialSkipPopupInfo TutorialSkipPopupInfo::Read(const SocketJSONObject& f) {

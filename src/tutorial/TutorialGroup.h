@@ -15,6 +15,7 @@
 
 #include "base/SocketJSONObject.h"
 #include "enums/UiEnums.h"
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
@@ -145,6 +146,8 @@ float Float(const SocketJSONObject& f, std::string_view name, float fallback);
 bool Bool(const SocketJSONObject& f, std::string_view name, bool fallback);
 int32_t Int(const SocketJSONObject& f, std::string_view name, int32_t fallback);
 engine::Vector3 Vector(const SocketJSONObject& f, std::string_view name, engine::Vector3 fallback);
+// A colour as [r, g, b, a] of 0..1; missing parts keep the fallback's.
+engine::Color Colour(const SocketJSONObject& f, std::string_view name, engine::Color fallback);
 }  // namespace Fields
 
 }  // namespace Tutorial

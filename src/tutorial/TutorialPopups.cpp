@@ -89,7 +89,7 @@ void BuildPageBook(GameObject& root) {
     UILayout::Place(grid, {0, -210, 0});
     for (int32_t i = 0; i < UITutorial_Base::kMaxDots; ++i) {
         GameObject* dot = Build::Child(grid, "Dot_" + std::to_string(i));
-        UILayout::Place(dot, {(static_cast<float>(i) - (UITutorial_Base::kMaxDots - 1) / 2.0f) * 28.0f, 0, 0});
+        UILayout::Place(dot, {(static_cast<float>(i) - (UITutorial_Base::kMaxDots - 1) / 2.0f) * UITutorial_Base::kDotSpacing, 0, 0});
         p->Dots.emplace_back(dot);
         p->OffDots.emplace_back(Build::Sprite(dot, "Off", "tutorial_dot_off", 16, 16, 3)->gameObject());
         p->OnDots.emplace_back(Build::Sprite(dot, "On", "tutorial_dot_on", 16, 16, 4)->gameObject());
@@ -328,6 +328,11 @@ void UITutorial_Base::Initialize(const std::vector<TutorialBasePopupInfo>& pages
     const std::size_t from = pages.size() == 1 ? 0 : pages.size();
     for (std::size_t i = 0; i < Dots.size(); ++i)
         if (GameObject* d = Dots[i].get()) d->SetActive(i < from);
+    // The grid lays out the dots shown, centred under the page.
+    const std::size_t shown = std::min(from, Dots.size());
+    for (std::size_t i = 0; i < shown; ++i)
+        if (GameObject* d = Dots[i].get())
+            UILayout::Place(d, {(static_cast<float>(i) - static_cast<float>(shown - 1) / 2.0f) * kDotSpacing, 0, 0});
     SetIndexInfo(0);
 }
 

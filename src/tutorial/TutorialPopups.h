@@ -49,6 +49,7 @@ class UITutorial_Base : public UIPopupBase<UITutorial_Base> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UITutorial_Base"};
     static constexpr int32_t kMaxDots = 8;
+    static constexpr float kDotSpacing = 28.0f;
 
     engine::Ref<engine::GameObject> tex_Main, video_Main, btn_Left, btn_Right, btn_Exit, btn_Exit2;
     engine::Ref<engine::ui::UILabel> label_Title, label_Contents;

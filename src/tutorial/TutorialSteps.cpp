@@ -6,10 +6,14 @@
 #include "tutorial/ReLoginStep.h"
 
 #include "base/EnumNames.h"
+#include "battle/board/BattleUIController.h"
+#include "battle/board/BoardModels.h"
+#include "battle/board/BoardPresenter.h"
 #include "battle/client/ActionController.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UIBattleOption.h"
+#include "battle/hud/UISelectedChar.h"
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
 #include "core/DeviceFacts.h"
@@ -318,8 +322,17 @@ void FirstTutorialSaveSequence::RunSequence() {
     engine::Ref<FirstTutorialSaveSequence> self(this);
     TutorialController::NextWaitSequence(WaitAction::TutorialSaveReward);
     if (!self) return;
+    if (::UISelectedChar::GetActive()) ::UISelectedChar::SetActive(false);
     if (BattleClient::GameLogic_Client* client = BattleClient::GameLogic_Total::CurrentClient()) {
         client->ActionController().CustomStop(true);
+        // The board lets go of its picks and the units of their battle-end marks before the
+        // battle is cleared under them.
+        if (BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current()) {
+            if (BattleClient::Board::BattleUIController* input = board->Input()) input->ResetBattleUI(true, true, true, true);
+            if (BattleClient::Board::BattleUIComponentController* registry = board->Registry())
+                for (auto& [id, unit] : registry->Units)
+                    if (unit) unit->GameEndClearObject();
+        }
         if (StageFlow* stage = StageFlow::Current()) stage->ClearGameLogic();
     }
     if (PopupManager* popups = PopupManager::Live()) popups->DestroyAllPopup();

@@ -18,6 +18,8 @@
 #include "engine/ui/UIPanel.h"
 #include "tutorial/BattleSteps.h"
 #include "net/SocketRequests.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
 
 namespace tutorial_battle_steps_test {
 
@@ -286,6 +288,34 @@ TEST_F(TutorialBattleStepsTest, TheSaveReplyHidesTheSelectedUnitPanel) {
     ASSERT_TRUE(::UISelectedChar::GetActive());
     hide();
     EXPECT_FALSE(::UISelectedChar::GetActive());
+    engine::Object::Destroy(hud);
+}
+
+// The introduction's save marks the device and the cleared tutorial, puts the selected-unit panel
+// away and goes on; without a tutorial row it saves nothing and leaves the panel.
+TEST_F(TutorialBattleStepsTest, TheIntroductionSaveMarksTheDeviceAndPutsTheUnitPanelAway) {
+    AddTemplates({{"Tuto_IntroSave", R"({"steps": [
+      {"kind": "FirstTutorialSaveSequence", "name": "Save"},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
+    engine::GameObject* hud = engine::GameObject::Create("HUD");
+    ASSERT_NE(::UISelectedChar::BuildInto(*hud), nullptr);
+    ASSERT_TRUE(C().TutorialStart(std::string("Tuto_IntroSave")));
+    EXPECT_EQ(Current(), "Hold");
+    EXPECT_TRUE(::UISelectedChar::GetActive()) << "no row: the step only ends";
+    EXPECT_FALSE(CFunc::GetLocalMemoryBool("IntroTuto_0"));
+    C().TutorialEnd(true);
+
+    TutorialSequenceData row;
+    row.ID = 4242;
+    C().CurrentTutorialData = row;
+    ASSERT_TRUE(C().TutorialStart(std::string("Tuto_IntroSave")));
+    EXPECT_EQ(Current(), "Hold");
+    EXPECT_FALSE(::UISelectedChar::GetActive());
+    EXPECT_TRUE(CFunc::GetLocalMemoryBool("IntroTuto_4242"));
+    if (const qoTables* t = RPro::LT()) {
+        EXPECT_EQ(t->LastClearTutorialID, 4242);
+    }
+    C().TutorialEnd(true);
     engine::Object::Destroy(hud);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/host/AnalyticsStandIn.h"
 #include "tutorial/TutorialGroup.h"
 #include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
 #include "net/SocketManager.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/BattleBeginInfo.h"
@@ -378,6 +379,30 @@ TEST_F(TutorialEngineTest, ThePageBookMovesOnlyItsOwnStepOn) {
     Tutorial::UITutorial_Base::GetInst()->OnClick_Exit();
     RunFrames(2);
     EXPECT_EQ(Current(), "After");
+}
+
+// Three pages: as many dots as pages, centred, the page's dot lit; the arrows and exits follow the page.
+TEST_F(TutorialEngineTest, ThePageBookShowsOneCentredDotPerPageAndItsExitsOnTheLast) {
+    Tutorial::UITutorial_Base* book =
+        Tutorial::UITutorial_Base::Init({{"T1", true, "", "C1", 10, 10}, {"T2", true, "", "C2", 10, 10}, {"T3", true, "", "C3", 10, 10}});
+    ASSERT_TRUE(book);
+    for (int i = 0; i < Tutorial::UITutorial_Base::kMaxDots; ++i) EXPECT_EQ(book->Dots[i]->activeSelf(), i < 3) << i;
+    EXPECT_FLOAT_EQ(book->Dots[0]->transform()->localPosition().x, -Tutorial::UITutorial_Base::kDotSpacing);
+    EXPECT_FLOAT_EQ(book->Dots[1]->transform()->localPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(book->Dots[2]->transform()->localPosition().x, Tutorial::UITutorial_Base::kDotSpacing);
+    book->OnClick_Left();  // at the first page nothing changes
+    EXPECT_EQ(book->_currentIndex, 0);
+    book->OnClick_Right();
+    EXPECT_TRUE(book->OnDots[1]->activeSelf() && !book->OnDots[0]->activeSelf() && book->OffDots[0]->activeSelf());
+    EXPECT_TRUE(book->btn_Left->activeSelf() && book->btn_Right->activeSelf());
+    EXPECT_FALSE(book->btn_Exit->activeSelf() || book->btn_Exit2->activeSelf());
+    book->OnClick_Right();
+    book->OnClick_Right();  // at the last page nothing changes
+    EXPECT_EQ(book->_currentIndex, 2);
+    EXPECT_FALSE(book->btn_Right->activeSelf());
+    EXPECT_TRUE(book->btn_Exit->activeSelf() && book->btn_Exit2->activeSelf());
+    EXPECT_EQ(book->label_Contents->text(), "C3");
+    book->OnClick_Exit();
 }
 
 TEST_F(TutorialEngineTest, AnAnalyticsStepSendsItsEventWithTheDeviceItRanOnAndGoesOn) {

@@ -111,6 +111,28 @@ TEST_F(TutorialPresentationTest, TheBoxLayoutFollowsItsType) {
     box->OnClick_Next();
 }
 
+// A waiting box colours its background with the step's colours, [r, g, b, a], from the template;
+// without them the defaults hold (dark, or almost clear when the colour is off).
+TEST_F(TutorialPresentationTest, TheWaitingBoxTakesItsBackgroundColourFromTheStep) {
+    AddTemplates({{"Tuto_Colours", R"({"TutorialType": 10, "steps": [
+  {"kind": "SimpleDialogeSequence", "name": "Red", "enableColor": [1, 0, 0, 0.25], "infos": {"type": 1}},
+  {"kind": "SimpleDialogeSequence", "name": "Off", "bgColorEnable": false, "infos": {"type": 1}},
+  {"kind": "SimpleDialogeSequence", "name": "Plain", "infos": {"type": 1}},
+  {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
+    const auto bg = [&] { return Box()->BG->GetComponent<engine::ui::UISprite>()->color(); };
+    ASSERT_TRUE(C().TutorialStart("Tuto_Colours"));
+    ASSERT_EQ(Current(), "Red");
+    EXPECT_FLOAT_EQ(bg().r, 1.0f);
+    EXPECT_FLOAT_EQ(bg().a, 0.25f);
+    Box()->OnClick_Next();
+    ASSERT_EQ(Current(), "Off");
+    EXPECT_FLOAT_EQ(bg().r, 0.0f);
+    EXPECT_FLOAT_EQ(bg().a, 0.02f);
+    Box()->OnClick_Next();
+    ASSERT_EQ(Current(), "Plain");
+    EXPECT_FLOAT_EQ(bg().a, 0.5f);
+}
+
 // The review question: a player who has reviewed is not asked, and the close is reported before
 // the step ends, so the wait that follows finds it; otherwise either answer reports the close.
 TEST_F(TutorialPresentationTest, TheReviewQuestionReportsItsCloseEitherWay) {

@@ -184,6 +184,8 @@ void SimpleDialogeSequence::Read(const SocketJSONObject& f) {
     CustomPosition = Fields::Vector(f, "CustomPosition", {});
     directNextSeq = Fields::Bool(f, "directNextSeq", false);
     bgColorEnable = Fields::Bool(f, "bgColorEnable", true);
+    enableColor = Fields::Colour(f, "enableColor", enableColor);
+    disableColor = Fields::Colour(f, "disableColor", disableColor);
 }
 
 void SimpleDialogeSequence::RunSequence() {
