@@ -5,6 +5,7 @@
 
 #include "BoardFixture.h"
 #include "battle/board/UICutScene_Storymode.h"
+#include "core/CFunc.h"
 #include "engine/GameObject.h"
 #include "support/EngineTest.h"
 
@@ -126,6 +127,32 @@ TEST_F(DialogueOverlayTest, TheSpeakingSideIsLitAndTheOtherOneDimmed) {
     RunFrames(30);
     EXPECT_FLOAT_EQ(overlay->Shade(true), 1.0f);
     EXPECT_FLOAT_EQ(overlay->Shade(false), UICutScene_Storymode::kGrey);
+}
+
+// A voiced line plays in the chosen voice pack; a missing clip is logged and the line still
+// types; with no pack chosen nothing is heard and nothing logged.
+TEST_F(DialogueOverlayTest, AVoicedLineWithoutItsClipIsLoggedAndStillTyped) {
+    UICutScene_Storymode* overlay = UICutScene_Storymode::Inst();
+    auto data = std::make_shared<BattleCommon::UnitConversationData>();
+    BattleCommon::UnitConversation line;
+    line.UnitSayKey = "hi";
+    line.UnitVoiceKey = "Gimmick_Voice_1";
+    data->Conversations->push_back(line);
+    const char* error = "[AnimateText] audio is null : Gimmick_Voice_1";
+
+    CFunc::SetSelectVoice("none");
+    overlay->StartConversation(data);
+    EXPECT_FALSE(Logged(engine::LogType::Error, error));
+    ASSERT_TRUE(overlay->AudioSource);
+    EXPECT_FALSE(overlay->AudioSource->isPlaying());
+
+    CFunc::SetSelectVoice("voicekr");
+    overlay->StartConversation(data);
+    EXPECT_TRUE(Logged(engine::LogType::Error, error));
+    RunFrames(5);
+    EXPECT_EQ(overlay->label, "hi");
+    EXPECT_TRUE(overlay->btnNextShown);
+    CFunc::SetSelectVoice("none");
 }
 
 TEST_F(DialogueOverlayTest, FullAutoAdvancesAfterTheLineWait) {
