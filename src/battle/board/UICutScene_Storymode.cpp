@@ -15,6 +15,7 @@
 #include "engine/ui/UIWidget.h"
 #include "battle/hud/UI_Battle.h"
 #include "ui/framework/UI.h"
+#include "ui/widgets/UnitModels.h"
 #include "engine/Time.h"
 
 namespace BattleClient::Board {
@@ -212,8 +213,15 @@ void UICutScene_Storymode::Lighten(bool isLeft) {
 }
 
 void UICutScene_Storymode::SetChar(const BattleCommon::UnitConversation& line) {
+    // The character's asset: the line's own, else the unit's model (its worn costume's), else
+    // the monster's; an id in neither table shows no portrait on that side.
     std::string name = line.CharPrefab;
-    if (name.empty() && line.UnitID > 0) name = std::to_string(line.UnitID);
+    if (name.empty() && line.UnitID > 0) {
+        if (UnitDataBase::GetUnitMetaData(line.UnitID))
+            name = UnitModels::GetCostumeUnitMeshPath(line.UnitID, false, false, true, false, -1);
+        else if (const auto monster = MonsterDataBase::I().GetAIUnitStatData(line.UnitID))
+            name = monster->UnitData.MeshName;
+    }
     std::string& shown = line.IsLeft ? guideCh_left : guideCh_right;
     engine::GameObject* slot = line.IsLeft ? charPositionLeft : charPositionRight;
     if (name.empty()) {

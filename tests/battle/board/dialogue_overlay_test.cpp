@@ -155,6 +155,29 @@ TEST_F(DialogueOverlayTest, AVoicedLineWithoutItsClipIsLoggedAndStillTyped) {
     CFunc::SetSelectVoice("none");
 }
 
+// A speaker named by an id that is neither a unit nor a monster shows no portrait on its side,
+// and takes the one shown there before away.
+TEST_F(DialogueOverlayTest, ASpeakerInNoTableShowsNoPortrait) {
+    UICutScene_Storymode* overlay = UICutScene_Storymode::Inst();
+    auto data = std::make_shared<BattleCommon::UnitConversationData>();
+    BattleCommon::UnitConversation known;
+    known.UnitSayKey = "x";
+    known.CharPrefab = "hero";
+    known.IsLeft = true;
+    BattleCommon::UnitConversation unknown = known;
+    unknown.CharPrefab.clear();
+    unknown.UnitID = 987654;
+    data->Conversations->push_back(known);
+    data->Conversations->push_back(unknown);
+    overlay->StartConversation(data);
+    EXPECT_EQ(overlay->charPositionLeft->transform()->childCount(), 1);
+    overlay->OnClickNext();  // a one-letter line is whole at once
+    RunFrames(2);
+    EXPECT_EQ(overlay->curIndex, 1);
+    EXPECT_EQ(overlay->guideCh_left, "");
+    EXPECT_EQ(overlay->charPositionLeft->transform()->childCount(), 0);
+}
+
 TEST_F(DialogueOverlayTest, FullAutoAdvancesAfterTheLineWait) {
     UICutScene_Storymode* overlay = UICutScene_Storymode::Inst();
     overlay->fullAuto = true;
