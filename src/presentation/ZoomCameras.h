@@ -48,6 +48,8 @@ public:
     bool MoveLookAtPoint(engine::Vector3 addMove);
     void GetUserInput();
     bool UpdateFOV(float fSpeed);
+    // Turns the orbit about world up, four degrees a step.
+    void CameraRot(float angle) { CameraRotation += angle * 4.0f; }
     // A scripted move freezes the input and remembers the camera's forward direction.
     void OnStartMoving();
     void OnFinishedMoving();

@@ -94,6 +94,15 @@ TEST_F(ZoomCamerasTest, LookCameraZoomsOnlyWhileTheFirstTouchMovesAndStaysInItsR
     RunFrames(100);  // glides to its target and leaves trace mode
     EXPECT_FALSE(look->IsTrace);
     EXPECT_EQ(look->LookAtPosition, (engine::Vector3{-1, 0, -0.5f}));
+    // A turn of the orbit: the camera keeps its offset, rotated about the look-at point.
+    look->CameraRot(22.5f);
+    EXPECT_FLOAT_EQ(look->CameraRotation, 90.0f);
+    look->IsTrace = true;
+    Frame();
+    const engine::Vector3 offset = go->transform()->position() - look->LookAtPosition;
+    EXPECT_NEAR(offset.x, 3.0f, 1e-4f);
+    EXPECT_NEAR(offset.y, 10.0f, 1e-4f);
+    EXPECT_NEAR(offset.z, -3.0f, 1e-4f);
     look->MoveRecv = {-2, -2, 4, 4};
     look->MoveLookAtPoint(engine::Vector3{100, 0, 0});
     EXPECT_LE(look->TargetLookAtPosition.x, 2.0f);

@@ -855,7 +855,8 @@ void BattleUIController::OnDownSkillCard(CardSkillInfo* card, bool isMySkill) {
         client_.Presenter().Hud("UISkill_Info.SetActive", info);
     } else if (_uiInputState == UiInputState::InputWait) {
         ResetBattleUI(true, IsActiveUI(), true, true);
-        client_.Presenter().Hud("UISkill_Info.SetActive", info);
+        // A tutorial that holds the input shows its own guidance, not the card's details.
+        if (!Tutorial::TutorialController::IsLockTutorial()) client_.Presenter().Hud("UISkill_Info.SetActive", info);
         client_.TestShowBestSkillCommand(*card);  // nothing unless the test switch is on
     }
 }

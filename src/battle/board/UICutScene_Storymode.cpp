@@ -1,6 +1,10 @@
 #include "battle/board/UICutScene_Storymode.h"
 
 #include "core/CFunc_SceneAnchors.h"
+#include "core/CFunc_SettingMirrors.h"
+#include "diagnostics/Debug.h"
+#include "sound/SoundManager.h"
+#include "sound/qoPlaySound.h"
 #include "data/MonsterDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
@@ -11,6 +15,7 @@
 #include "engine/ui/UIWidget.h"
 #include "battle/hud/UI_Battle.h"
 #include "ui/framework/UI.h"
+#include "ui/widgets/UnitModels.h"
 #include "engine/Time.h"
 
 namespace BattleClient::Board {
@@ -120,6 +125,25 @@ void UICutScene_Storymode::BuildWidgets() {
     BtnNext->transform()->set_localPosition({440.0f, -300.0f, 0.0f});
     engine::ui::UITools::SetLayer(go, go->layer());
     BtnNext->SetActive(false);
+    AudioSource = go->AddComponent<engine::AudioSource>();
+    AudioSource->playOnAwake = false;
+}
+
+void UICutScene_Storymode::PlayVoice(const std::string& voiceKey) {
+    if (voiceKey.empty()) return;
+    engine::AudioSource* source = AudioSource.get();
+    if (source && source->isPlaying()) source->Stop();
+    // With no voice pack chosen the lines are read, not heard.
+    if (CFunc::Mirror.SelectVoice == "none") return;
+    engine::AudioClipPtr clip = SoundManager::LoadClip(CFunc::Mirror.SelectVoice, voiceKey);
+    if (!clip) {
+        Debug::LogError("[AnimateText] audio is null : " + voiceKey);
+        return;
+    }
+    if (!source) return;
+    source->set_clip(clip);
+    source->set_volume(qoVoiceSound::soundVolume());
+    source->Play();
 }
 
 void UICutScene_Storymode::ShowText() {
@@ -189,8 +213,15 @@ void UICutScene_Storymode::Lighten(bool isLeft) {
 }
 
 void UICutScene_Storymode::SetChar(const BattleCommon::UnitConversation& line) {
+    // The character's asset: the line's own, else the unit's model (its worn costume's), else
+    // the monster's; an id in neither table shows no portrait on that side.
     std::string name = line.CharPrefab;
-    if (name.empty() && line.UnitID > 0) name = std::to_string(line.UnitID);
+    if (name.empty() && line.UnitID > 0) {
+        if (UnitDataBase::GetUnitMetaData(line.UnitID))
+            name = UnitModels::GetCostumeUnitMeshPath(line.UnitID, false, false, true, false, -1);
+        else if (const auto monster = MonsterDataBase::I().GetAIUnitStatData(line.UnitID))
+            name = monster->UnitData.MeshName;
+    }
     std::string& shown = line.IsLeft ? guideCh_left : guideCh_right;
     engine::GameObject* slot = line.IsLeft ? charPositionLeft : charPositionRight;
     if (name.empty()) {
@@ -230,6 +261,7 @@ void UICutScene_Storymode::SetChar(const BattleCommon::UnitConversation& line) {
 void UICutScene_Storymode::StartConversation(const BattleCommon::UnitConversation& line) {
     btnNextShown = false;
     SetChar(line);
+    if (gameObject()->activeInHierarchy()) PlayVoice(line.UnitVoiceKey);
     // A text key holds no space; a line given as plain text, or whose key has no entry, shows as given.
     strAll = line.UnitSayKey;
     if (line.UnitSayKey.find(' ') == std::string::npos)

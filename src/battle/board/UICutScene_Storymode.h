@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "battle/rules/GameStartInfo.h"
+#include "engine/Audio.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine::ui {
 class UILabel;
@@ -56,6 +58,8 @@ public:
     engine::GameObject* charPositionLeft = nullptr;
     engine::GameObject* charPositionRight = nullptr;
     engine::GameObject* BtnNext = nullptr;
+    // Plays each line's voice, in the player's voice pack.
+    engine::Ref<engine::AudioSource> AudioSource;
 
     // Full auto: each line goes on by itself after its wait.
     bool fullAuto = false;
@@ -88,6 +92,7 @@ private:
     ColorFade colorFadeLeft, colorFadeRight;
 
     void SetChar(const BattleCommon::UnitConversation& line);
+    void PlayVoice(const std::string& voiceKey);
     void BuildWidgets();
     // The label and the next button follow the typed text.
     void ShowText();

@@ -284,6 +284,27 @@ TEST_F(BoardBattleTest, APressShowsTheUnitsInformationUntilTheRelease) {
     EXPECT_EQ(hud.Count(shown), 2);
 }
 
+// A press on a card shows the card's details, except while a tutorial holds the input.
+TEST_F(BoardBattleTest, APressOnACardShowsItsDetailsUnlessATutorialHoldsTheInput) {
+    QuietLog quiet;
+    StartBattle();
+    std::vector<BattleCommon::CardSkillInfo*> cards = MyCards();
+    ASSERT_FALSE(cards.empty());
+    BattleCommon::CardSkillInfo* card = cards.front();
+    const std::string shown = "hud UISkill_Info.SetActive " + std::to_string(card->OriginID) + " mine";
+    ASSERT_EQ(input().uiInputState(), UiInputState::InputWait);
+
+    Tutorial::TutorialController* tutorial = Tutorial::TutorialController::Inst();
+    auto* group = engine::GameObject::Create("Tuto_Battle", tutorial->transform())->AddComponent<Tutorial::TutorialGroup>();
+    tutorial->CurrentTutorialGroup = engine::Ref<Tutorial::TutorialGroup>(group);
+    ASSERT_TRUE(Tutorial::TutorialController::IsLockTutorial());
+    input().OnDownSkillCard(card, true);
+    EXPECT_EQ(hud.Count(shown), 0);
+    tutorial->CurrentTutorialGroup = {};
+    input().OnDownSkillCard(card, true);
+    EXPECT_EQ(hud.Count(shown), 1);
+}
+
 TEST_F(BoardBattleTest, UnitsThatCannotActAreRefusedWithTheirReason) {
     QuietLog quiet;
     StartBattle();

@@ -5,6 +5,7 @@
 
 #include "BoardFixture.h"
 #include "battle/board/UICutScene_Storymode.h"
+#include "core/CFunc.h"
 #include "engine/GameObject.h"
 #include "support/EngineTest.h"
 
@@ -126,6 +127,55 @@ TEST_F(DialogueOverlayTest, TheSpeakingSideIsLitAndTheOtherOneDimmed) {
     RunFrames(30);
     EXPECT_FLOAT_EQ(overlay->Shade(true), 1.0f);
     EXPECT_FLOAT_EQ(overlay->Shade(false), UICutScene_Storymode::kGrey);
+}
+
+// A voiced line plays in the chosen voice pack; a missing clip is logged and the line still
+// types; with no pack chosen nothing is heard and nothing logged.
+TEST_F(DialogueOverlayTest, AVoicedLineWithoutItsClipIsLoggedAndStillTyped) {
+    UICutScene_Storymode* overlay = UICutScene_Storymode::Inst();
+    auto data = std::make_shared<BattleCommon::UnitConversationData>();
+    BattleCommon::UnitConversation line;
+    line.UnitSayKey = "hi";
+    line.UnitVoiceKey = "Gimmick_Voice_1";
+    data->Conversations->push_back(line);
+    const char* error = "[AnimateText] audio is null : Gimmick_Voice_1";
+
+    CFunc::SetSelectVoice("none");
+    overlay->StartConversation(data);
+    EXPECT_FALSE(Logged(engine::LogType::Error, error));
+    ASSERT_TRUE(overlay->AudioSource);
+    EXPECT_FALSE(overlay->AudioSource->isPlaying());
+
+    CFunc::SetSelectVoice("voicekr");
+    overlay->StartConversation(data);
+    EXPECT_TRUE(Logged(engine::LogType::Error, error));
+    RunFrames(5);
+    EXPECT_EQ(overlay->label, "hi");
+    EXPECT_TRUE(overlay->btnNextShown);
+    CFunc::SetSelectVoice("none");
+}
+
+// A speaker named by an id that is neither a unit nor a monster shows no portrait on its side,
+// and takes the one shown there before away.
+TEST_F(DialogueOverlayTest, ASpeakerInNoTableShowsNoPortrait) {
+    UICutScene_Storymode* overlay = UICutScene_Storymode::Inst();
+    auto data = std::make_shared<BattleCommon::UnitConversationData>();
+    BattleCommon::UnitConversation known;
+    known.UnitSayKey = "x";
+    known.CharPrefab = "hero";
+    known.IsLeft = true;
+    BattleCommon::UnitConversation unknown = known;
+    unknown.CharPrefab.clear();
+    unknown.UnitID = 987654;
+    data->Conversations->push_back(known);
+    data->Conversations->push_back(unknown);
+    overlay->StartConversation(data);
+    EXPECT_EQ(overlay->charPositionLeft->transform()->childCount(), 1);
+    overlay->OnClickNext();  // a one-letter line is whole at once
+    RunFrames(2);
+    EXPECT_EQ(overlay->curIndex, 1);
+    EXPECT_EQ(overlay->guideCh_left, "");
+    EXPECT_EQ(overlay->charPositionLeft->transform()->childCount(), 0);
 }
 
 TEST_F(DialogueOverlayTest, FullAutoAdvancesAfterTheLineWait) {
