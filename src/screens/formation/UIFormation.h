@@ -393,6 +393,7 @@ public:
     int32_t changeUnitId = 0;
     int32_t changeSkillId = 0;
     int32_t moveCenterOnUnitId = 0;  // a neighbour of a unit just placed, to centre on next
+    int32_t nextCenterUnit = 0;      // the unit a replacement sent back to the list, marked on its redraw
     bool isStart = true;             // until the unit list has been centred once
     int32_t moveCenterOnSkillId = 0;  // a neighbour of a spell just placed, to centre on next
     bool isStartSkill = true;         // until the spell list has been centred once

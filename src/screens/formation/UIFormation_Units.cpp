@@ -219,6 +219,7 @@ void UIFormation::OnEquipAndUnEquip_Ch(FormationDeckCard* unEquipItem, int32_t u
     SetNextMoveUnit(unitID);
     engine::Object::DestroyImmediate(unEquipItem->Body());
     if (isEquip && equipItem) engine::Object::DestroyImmediate(equipItem->Body());
+    nextCenterUnit = removed;
     if (UIListItem_Slot* slot = GetSlot(equipSlot)) {
         slot->equipID = 0;
         slot->equipItem = nullptr;
@@ -498,7 +499,10 @@ void UIFormation::SetChList() {
 
     GameObject* grid = grid_Ch.get();
     if (!grid) return;
-    const int32_t centred = centerObj.get() ? centerObj->GetComponent<FormationDeckCard>()->id : 0;
+    // A unit a replacement sent back to the list takes the mark; else the centred unit keeps it.
+    const int32_t centred =
+        nextCenterUnit != 0 ? nextCenterUnit : centerObj.get() ? centerObj->GetComponent<FormationDeckCard>()->id : 0;
+    nextCenterUnit = 0;
     while (grid->transform()->childCount() > 0)
         engine::Object::DestroyImmediate(grid->transform()->GetChild(0)->gameObject());
     centerObj = nullptr;

@@ -414,14 +414,7 @@ void UISymbolTower::OnClick_Battle() {
                         std::to_string(Type(symbol)));
         return PveUi::Toast("Txt_Trial_Tower_Coming");
     }
-    if (StoryCleared() < tData->OpenCondition) {
-        UserContentsOpenData lock;
-        lock.Contents = EUtil::UserContents::SymbolTower;
-        lock.StageID = tData->OpenCondition;
-        lock.Param = tData->OpenCondition;
-        UIContentsLock::Init(lock);
-        return;
-    }
+    if (StoryCleared() < tData->OpenCondition) return UIContentsLock::Init(tData->OpenCondition);
     auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
     extra->SymbolDungeonData = *tData;
     FormationEntry::OnFormation(EUtil::BattleSlotMode::SymbolDungeon, Type(symbol), extra, 0);

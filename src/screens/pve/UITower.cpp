@@ -465,7 +465,7 @@ void UITower::OnBattle_Click() {
     if (isEnd || selectFloor < currentFloor) return Toast("Txt_TowerDungeon_Error_Already_Clear");
     if (selectFloor > currentFloor) return Toast("Txt_TowerDungeon_Error_NotReached_Stage");
     if (!tData) return;
-    if (tData->StoryIndex > ClearedStory()) return ContentLocks::ShowContentsLock(EUtil::UserContents::Tower, tData->StoryIndex);
+    if (tData->StoryIndex > ClearedStory()) return UIContentsLock::Init(tData->StoryIndex);
     auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
     TowerDungeonData row = *tData;
     row.Floor = currentFloor;

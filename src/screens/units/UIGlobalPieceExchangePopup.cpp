@@ -127,6 +127,11 @@ void SetItem(engine::ui::UITexture* tex, EUtil::ItemType type, int32_t id) {
     tex->mainTexture = UnitIconWidgets::GetTextureItem(type, id, "");
 }
 
+// Each trade restarts the result: its pictures are hidden and shown again with the effect.
+void ShowTexture(const engine::Ref<engine::ui::UITexture>& tex, bool show) {
+    if (engine::ui::UITexture* t = tex.get()) t->gameObject()->SetActive(show);
+}
+
 void SetAmount(const engine::Ref<engine::ui::UILabel>& label, int64_t n, engine::Color color) {
     if (engine::ui::UILabel* l = label.get()) {
         l->set_text(CFunc::T(n, true));
@@ -260,14 +265,18 @@ void UIGlobalPieceExchangePopup::OnClick_Exchange() {
 void UIGlobalPieceExchangePopup::ExchangeAfter() {
     if (pieceType == EUtil::GlobalPieceType::GlobalPieceSpell && selectSkillInfo) {
         engine::Show(fxGetSpell, false);
+        ShowTexture(beforeSpellGlobalPiece, false);
         SetItem(beforeSpellGlobalPiece.get(), EUtil::ItemType::GlobalPiece, materialID);
+        ShowTexture(beforeSpellGlobalPiece, true);
         SetItem(getSepllPiece.get(), EUtil::ItemType::SkillPiece, selectSkillInfo->SkillID);
         SetAmount(beforeSpellPieceAmount, lastExchanged, engine::Color::white());
         SetAmount(getSepllPieceAmount, lastExchanged, engine::Color::white());
         engine::Show(fxGetSpell, true);
     } else if (pieceType == EUtil::GlobalPieceType::GlobalPieceKnight && selectUnitInfo) {
         engine::Show(fxGetChar, false);
+        ShowTexture(beforeCharGlobalPiece, false);
         SetItem(beforeCharGlobalPiece.get(), EUtil::ItemType::GlobalPiece, materialID);
+        ShowTexture(beforeCharGlobalPiece, true);
         if (!getCharPiece_ && getCharPieceHolder) getCharPiece_ = UIListItem_Piece::Make(*getCharPieceHolder);
         if (auto row = UnitDataBase::GetUnitMetaData(selectUnitInfo->UnitID))
             if (UIListItem_Piece* cell = getCharPiece_.get()) cell->Initialize(*row);

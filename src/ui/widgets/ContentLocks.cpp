@@ -9,6 +9,9 @@
 #include "state/StageFlow.h"
 #include "data/ResourceLoader.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "core/CFunc.h"
+#include "state/CFunc_Items.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "state/RPro.h"
@@ -155,6 +158,8 @@ void ContentLocks::ShowContentsLock(UserContents content, int32_t param, const s
 
 namespace {
 
+constexpr int32_t kBattleUILayer = 22;
+
 void BuildContentsLock(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 900);
@@ -172,7 +177,12 @@ void BuildContentsLock(GameObject& root) {
 TOV_UI_POPUP_TEMPLATE(UIContentsLock, BuildContentsLock);
 
 void UIContentsLock::Init(const UserContentsOpenData& row) {
-    if (UIContentsLock* screen = Inst()) screen->Initialize(row);
+    UIContentsLock* screen = Inst();
+    if (!screen) return;
+    screen->Initialize(row);
+    // Over the turn battle the popup renders with the battle's UI camera.
+    if (engine::SceneManager::GetActiveScene().name() == "Battle_Amode")
+        CFunc::ChangeLayerAllChild(screen->gameObject(), kBattleUILayer, true, true);
 }
 
 void UIContentsLock::Init(const UserContentsOpenData& row, const std::string& openText) {
@@ -180,6 +190,18 @@ void UIContentsLock::Init(const UserContentsOpenData& row, const std::string& op
     if (!screen) return;
     screen->Initialize(row);
     SetText(screen->label_OpenDesc.get(), openText);
+}
+
+void UIContentsLock::Init(int32_t storyIndex) {
+    if (UIContentsLock* screen = Inst()) screen->Initialize(storyIndex);
+}
+
+void UIContentsLock::Initialize(int32_t storyIndex) {
+    SetText(label_OpenDesc.get(),
+            qoLocalization::FormatOrText(qoLocalization::Get("Txt_UserContentOpen_openDesc"),
+                                         CFunc::GetMainStoryIndex(storyIndex)));
+    SetText(label_Desc.get(), qoLocalization::Get("Txt_UserContentOpen_Desc_Tower"));
+    SetText(label_Title.get(), qoLocalization::Get("Txt_UserContentOpen_Title_Tower"));
 }
 
 void UIContentsLock::Initialize(const UserContentsOpenData& row) {
@@ -251,6 +273,7 @@ engine::Routine LockComponent::UnLockEffect() {
             if (engine::Transform* at = Fx_UnLockEffectPosition.get()) fx->transform()->SetParent(at, false);
             fx->transform()->set_localPosition(engine::Vector3::zero());
             fx->transform()->set_localScale(engine::Vector3::one());
+            fx->transform()->set_localRotation(engine::Quaternion::identity());
         }
         co_await engine::WaitForSeconds{effectEndWait};
     }

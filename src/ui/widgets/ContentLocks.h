@@ -68,7 +68,10 @@ public:
     static void Init(const UserContentsOpenData& row);
     // The row told with openText in place of its own opening text.
     static void Init(const UserContentsOpenData& row, const std::string& openText);
+    // A tower floor that waits for a main-story stage: the tower's lock texts naming that stage.
+    static void Init(int32_t storyIndex);
     void Initialize(const UserContentsOpenData& row);
+    void Initialize(int32_t storyIndex);
     void OnClick_Exit();
 };
 

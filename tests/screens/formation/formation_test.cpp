@@ -551,6 +551,9 @@ TEST_F(FormationEditTest, AUnitStandsOnTheBoardOnceAndTheLimitsHold) {
     BoardCard(6)->Body()->GetComponent<UIListItem_Ch_S>()->ChChange_OnClick();
     Settle();
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 6:1003 ");
+    // The replaced unit, back in the list, is the centred card with the join button.
+    ASSERT_TRUE(f->centerObj.get());
+    EXPECT_EQ(f->centerObj->GetComponent<FormationDeckCard>()->id, 1002);
     f->OnEquipSlot_Ch(1004, 2, 0, nullptr);
     Settle();
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 6:1003 ");

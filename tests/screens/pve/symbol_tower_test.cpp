@@ -199,9 +199,12 @@ TEST_F(SymbolTowerTest, TheStoryLockOpensTheLockScreenInsteadOfTheFormation) {
     Floors({{SDT::Destory, 1}});  // floor 2 needs stage 1010003
     UISymbolTower* s = Open(SDT::Destory);
     EXPECT_TRUE(Shown(s->Lock_Story));
+    Texts({{"Txt_UserContentOpen_openDesc", "clear {0} first"}, {"Txt_UserContentOpen_Title_Tower", "Tower"}});
     s->OnClick_Battle();
     Frame();
-    EXPECT_TRUE(UIContentsLock::GetActive());
+    ASSERT_TRUE(UIContentsLock::GetActive());
+    EXPECT_EQ(UIContentsLock::GetInst()->label_OpenDesc->text(), "clear 1-3 first");
+    EXPECT_EQ(UIContentsLock::GetInst()->label_Title->text(), "Tower");
     EXPECT_FALSE(UIFormation::GetActive());
 }
 

@@ -7,9 +7,12 @@
 #include "data/DungeonDataBase.h"
 #include "data/ItemTables.h"
 #include "data/MonsterDataBase.h"
+#include "data/StoryDataBase.h"
+#include "data/qoLocalization.h"
 #include "net/BattleContentRequests.h"
 #include "screens/adventure/AdventureUi.h"
 #include "screens/pve/UITower.h"
+#include "ui/widgets/ContentLocks.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "state/UserDeckSlot.h"
 #include "tutorial/TutorialFunc.h"
@@ -40,6 +43,8 @@ protected:
         Frame();
         BattleDataBase::ResetInstanceForTests();
         MonsterDataBase::ResetInstanceForTests();
+        StoryDataBase::ResetInstanceForTests();
+        TextStore::ResetForTests();
         DispatchPveTest::TearDown();
     }
     UITower* Open(int32_t floor, const std::string& friends = "[]") {
@@ -198,8 +203,24 @@ TEST_F(TowerTest, AStoryLockedFloorShowsTheLockAndIsNotHandedOver) {
     UITower* p = Open(11);  // floor 11 needs stage 1020001
     EXPECT_TRUE(Shown(p->Lock_Story));
     EXPECT_TRUE(Shown(p->gTower[2]->gLock_Story));
+    TextStore::EnsureLoaded();
+    std::unordered_map<std::string, std::vector<std::string>> texts;
+    for (const auto& [k, v] : {std::pair{"Txt_UserContentOpen_openDesc", "clear {0} first"},
+                               std::pair{"Txt_UserContentOpen_Title_Tower", "Tower"},
+                               std::pair{"Txt_UserContentOpen_Desc_Tower", "climb"}})
+        texts[k] = std::vector<std::string>(TextStore::TableLanguages().size(), v);
+    TextStore::Install(std::move(texts));
+    TextStore::SetLanguage("English");
+    StoryDataBase::I().InitDataTable(PeerTable("storyPve.json"));
     p->OnBattle_Click();
     EXPECT_FALSE(t->RecentFormationInfo);
+    // The tower's own lock texts naming the stage, not a content row's (the tower has none).
+    UIContentsLock* lock = UIContentsLock::GetActive() ? UIContentsLock::GetInst() : nullptr;
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(lock->label_OpenDesc->text(), "clear 2-1 first");
+    EXPECT_EQ(lock->label_Title->text(), "Tower");
+    EXPECT_EQ(lock->label_Desc->text(), "climb");
+    UIContentsLock::SetActive(false);
 }
 
 // A friend's user id above 32 bits (2^32 + 501) reaches the profile request whole.
