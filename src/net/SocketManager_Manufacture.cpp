@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/CFunc.h"
+#include "data/EquipmentDataBase.h"
 #include "enums/ItemEnums.h"
 #include "net/ContentRequests.h"
 #include "net/ManufactureRequests.h"
@@ -77,6 +78,15 @@ void RecvSetmanufacture(SocketManager& m, const SocketIOEvent& e) {
     Reply(m, e, kSetManufacture, [&](const JsonPtr& data) {
         if (data && !data->IsArray()) throw qoDB::RecordParseError("\"data\" is not an array");
         const auto rewards = qoDB::ItemInfo::GetItemInfos(data, false);
+        // A crafted piece made for one unit offers that piece's condition popup.
+        for (const auto& r : rewards) {
+            if (!r || r->ItemType != EUtil::ItemType::EquipItem) continue;
+            const auto row = EquipmentDataBase::I().GetEquipmentData(r->ItemID);
+            if (!row || row->UnitCondition == 0) continue;
+            auto arg = SocketJSONObject::obj();
+            arg->AddField("equipId", r->ItemID);
+            BattleContentHooks::Screen("CFunc.SetGetEquipConditionPopup", arg);
+        }
         qoTables* t = RPro::LT();
         if (t) {
             t->LocalGetRewardsDirect(0, 0, rewards, EUtil::UIRewardStartType::None);

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "../../state/StateTestSupport.h"
 #include "ShopTestSupport.h"
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
 #include "data/DungeonDataBase.h"
+#include "data/EquipmentDataBase.h"
 #include "data/ItemTables.h"
 #include "data/qoLocalization.h"
 #include "net/SocketManager.h"
@@ -46,7 +48,8 @@ constexpr const char* kTable = R"({"shopConditionPackageRe":[
  {"id":9,"seq":1,"type":1,"nextPopUpId":0,"contentsType":1,"conditionType":1,"conditionValue":0,"contentsId":500,"itemId":0,"name":"Txt_C9","shopSlotItemId":0,"shopProductGroupId":7,"dayNotice":0,"targetUi":"","targetValue":"","targetUrl":"","popupLocation":1,"banner":"","guildRewardGroupId":0},
  {"id":12,"seq":1,"type":1,"nextPopUpId":0,"contentsType":8,"conditionType":4,"conditionValue":0,"contentsId":0,"itemId":0,"name":"Txt_C12","shopSlotItemId":1001,"shopProductGroupId":7,"dayNotice":1,"targetUi":"","targetValue":"","targetUrl":"","popupLocation":1,"banner":"","guildRewardGroupId":3,"label":1},
  {"id":13,"seq":1,"type":1,"nextPopUpId":0,"contentsType":8,"conditionType":4,"conditionValue":0,"contentsId":0,"itemId":0,"name":"Txt_C13","shopSlotItemId":0,"shopProductGroupId":7,"dayNotice":0,"targetUi":"Shop","targetValue":"Gem","targetUrl":"","popupLocation":1,"banner":"","guildRewardGroupId":0,"label":2},
- {"id":14,"seq":1,"type":1,"nextPopUpId":0,"contentsType":8,"conditionType":4,"conditionValue":0,"contentsId":0,"itemId":0,"name":"Txt_C14","shopSlotItemId":0,"shopProductGroupId":14,"dayNotice":0,"targetUi":"","targetValue":"","targetUrl":"","popupLocation":1,"banner":"","guildRewardGroupId":0}
+ {"id":14,"seq":1,"type":1,"nextPopUpId":0,"contentsType":8,"conditionType":4,"conditionValue":0,"contentsId":0,"itemId":0,"name":"Txt_C14","shopSlotItemId":0,"shopProductGroupId":14,"dayNotice":0,"targetUi":"","targetValue":"","targetUrl":"","popupLocation":1,"banner":"","guildRewardGroupId":0},
+ {"id":15,"seq":1,"type":1,"nextPopUpId":0,"contentsType":7,"conditionType":4,"conditionValue":0,"contentsId":6,"itemId":7201,"name":"Txt_C15","shopSlotItemId":0,"shopProductGroupId":7,"dayNotice":0,"targetUi":"","targetValue":"","targetUrl":"","popupLocation":1,"banner":"","guildRewardGroupId":0}
 ],"shopProductGroupId":[
  {"id":14,"productGroupId":140,"seq":1,"tagType":0,"tagTxt":"","icon":"","name":"Txt_P14","desc":"","isPackage":1,"priceType":2,"price":100,"rewardGroupId":77,"guildRewardGroupId":0,"itemType":1,"itemId":2,"freeAmount":300,"paidAmount":0,"rate":0,"aosInappCode":"","iosInappCode":""}
 ]})";
@@ -182,6 +185,21 @@ TEST_F(ConditionOffersTest, UnitsObtainedOrLevelledAndCurrenciesLackingFindTheir
     EXPECT_EQ(manager->SendConditionPopupAdd_ev->ActiveSceneType, CustomEventActiveSceneType::Lobby);
     EXPECT_EQ(Asked(),
               (std::vector<std::string>{R"({"id":7})", R"({"id":7})", R"({"id":8})", R"({"id":6})", R"({"id":6})"}));
+}
+
+// A craft that makes a piece for one unit (7201, unit 9001's) asks for that piece's offer; a piece
+// any unit wears (7101) asks for none.
+TEST_F(ConditionOffersTest, ACraftedPieceForOneUnitFindsItsOffer) {
+    EquipmentDataBase::I().InitDataTable(StateFixture("pve/equipment.json"));
+    const auto reply = [](int32_t equipId) {
+        return R"({"res":0,"data":[{"id":77,"itemId":)" + std::to_string(equipId) +
+               R"(,"itemType":6,"freeAmount":1,"paidAmount":0,"groupId":0,"isHotevent":0,"addAmount":1}]})";
+    };
+    Recv("lobby:setmanufacture", reply(7101));
+    EXPECT_TRUE(Asked().empty());
+    Recv("lobby:setmanufacture", reply(7201));
+    EXPECT_EQ(Asked(), (std::vector<std::string>{R"({"id":15})"}));
+    EquipmentDataBase::ResetInstanceForTests();
 }
 
 TEST_F(ConditionOffersTest, ThePopupCountsThePurchasesLeftAndMarksTheLastOneSoldOut) {

@@ -201,6 +201,12 @@ void WireHooks() {
 
 }  // namespace ConditionOffers
 
+// A craft that made a piece for one unit names the piece.
+TOV_CONTENT_CALL("CFunc.SetGetEquipConditionPopup", [](const SocketJSONObject::Ptr& a) {
+    if (a && a->IsObject() && a->HasField("equipId"))
+        ConditionOffers::SetGetEquipConditionPopup(a->GetFieldInt("equipId", 0));
+});
+
 // The battle end replies pass the battle's result; the battle itself is the player's record.
 TOV_CONTENT_CALL("CFunc.SetBattleEndConditionPopup", [](const SocketJSONObject::Ptr& a) {
     const bool isWin = a && a->IsObject() && a->HasField("isWin") && a->GetField("isWin")->IsBool() &&
