@@ -10,6 +10,7 @@
 #include "data/qoLocalization.h"
 #include "screens/guild/GuildUi.h"
 #include "engine/Time.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "net/ChatRequests.h"
@@ -155,6 +156,14 @@ bool Add(engine::GameObject* table, const ChatMessage& cm, const Options& o) {
         default:
             return false;
     }
+}
+
+bool ScrollToNewest(engine::ui::UIScrollView* view, float viewHeight) {
+    if (!view || !view->gameObject()->activeInHierarchy()) return false;
+    view->InvalidateBounds();
+    if (view->bounds().size().y <= viewHeight) return false;
+    view->SetDragAmount(0, 1, true);
+    return true;
 }
 
 }  // namespace GuildChatLines

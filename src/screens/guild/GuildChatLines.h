@@ -17,6 +17,7 @@ class GameObject;
 namespace ui {
 class UIInput;
 class UILabel;
+class UIScrollView;
 }  // namespace ui
 }  // namespace engine
 
@@ -32,6 +33,10 @@ struct Options {
     // A notice line arrived: its text.
     std::function<void(const std::string&)> onNotice;
 };
+
+// A chat view whose lines outgrow its height is dragged to the newest line at its bottom; true
+// when it was (the view's position then holds that place). A hidden view is left alone.
+bool ScrollToNewest(engine::ui::UIScrollView* view, float viewHeight);
 
 // The row of one line under the table; false when the line has no row.
 bool Add(engine::GameObject* table, const ChatMessage& message, const Options& options);

@@ -369,14 +369,8 @@ void UIGuildMainPopup::AddMessage(const ChatMessage& message) {
 }
 
 void UIGuildMainPopup::SetPos() {
-    engine::ui::UIScrollView* sv = uScrollView.get();
-    if (!sv || !sv->gameObject()->activeInHierarchy()) return;
-    sv->InvalidateBounds();
-    // Lines taller than the view: scrolled to the newest at the bottom.
-    if (sv->bounds().size().y > static_cast<float>(kChatViewHeight)) {
-        sv->SetDragAmount(0, 1, true);
-        vPos = sv->transform()->localPosition();
-    }
+    if (GuildChatLines::ScrollToNewest(uScrollView.get(), static_cast<float>(kChatViewHeight)))
+        vPos = uScrollView->transform()->localPosition();
 }
 
 int32_t UIGuildMainPopup::ChatRowCount() const {

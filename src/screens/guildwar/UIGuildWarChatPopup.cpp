@@ -118,14 +118,8 @@ void UIGuildWarChatPopup::InitData() {
 }
 
 void UIGuildWarChatPopup::SetPos() {
-    engine::ui::UIScrollView* sv = uScrollView.get();
-    if (!sv || !sv->gameObject()->activeInHierarchy()) return;
-    sv->InvalidateBounds();
-    // Lines taller than the view: scrolled to the newest at the bottom.
-    if (sv->bounds().size().y > static_cast<float>(kChatViewHeight)) {
-        sv->SetDragAmount(0, 1, true);
-        vPos = sv->transform()->localPosition();
-    }
+    if (GuildChatLines::ScrollToNewest(uScrollView.get(), static_cast<float>(kChatViewHeight)))
+        vPos = uScrollView->transform()->localPosition();
 }
 
 void UIGuildWarChatPopup::SetNoticeLine() {
