@@ -10,6 +10,7 @@
 #include "enums/SystemEnums.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/host/SdkStandIn.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
@@ -72,6 +73,8 @@ struct ShopRoadState {
     // then asked again and confirmed, the purchase's answer read (0-5); 6 done.
     int32_t passStep = 0;
     std::string passPath;
+    // When the limited offers' tab was touched: how long its banners' pictures have been awaited.
+    double offersAt = 0;
 };
 ShopRoadState& ShopRoad() {
     static ShopRoadState s;
@@ -242,13 +245,14 @@ HeadlessScript::Script ShopRoadScript() {
             engine::SdkStandIn::Shared().script().failing.erase("purchase");
         } else if (r == "cash shop: the limited offers") {
             ShopRoad().step = 14;
+            ShopRoad().offersAt = engine::Time::realtimeSinceStartupAsDouble();
         } else if (r == "cash shop: the season passes") {
             std::string rows;
             for (const auto& ref : UIStore_Cash::GetInst()->npitems)
                 if (UIListItem_StorePackage* p = ref.get())
                     rows += " \"" + p->gameObject()->name() + ": " + p->uPrice->text() + ", " + p->uRemainTime->text() +
                             (p->gNew->activeInHierarchy() ? ", new" : "") + (p->gLastChance->activeInHierarchy() ? ", last chance" : "") +
-                            "\"";
+                            (p->uBanner && p->uBanner->mainTexture ? "" : ", its picture did not come") + "\"";
             Say("shop-road: limited offers with their pictures:" + rows);
             ShopRoad().step = 15;
         } else if (r == "cash shop: a season pass") {
@@ -400,14 +404,20 @@ HeadlessScript::Script ShopRoadScript() {
         return step(13)() && UIStore_Cash::GetActive() && NoShopPopup() ? CashTabPath(EUtil::ShopSlotType::Banner) : std::string();
     };
     rules.push_back(offers);
-    HeadlessScript::Rule passes{"cash shop: the season passes", {}, 1};
-    passes.target = [step] {
-        if (!step(14)() || !UIStore_Cash::GetActive()) return std::string();
+    auto bannersShown = [] {
         const auto& rows = UIStore_Cash::GetInst()->npitems;
-        const bool shown = !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const auto& r) {
+        return !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const auto& r) {
             return r.get() && r->uBanner && r->uBanner->mainTexture;
         });
-        return shown ? CashTabPath(EUtil::ShopSlotType::SeasonPass) : std::string();
+    };
+    // Then the season's passes: once the banners' pictures are in, or some seconds on when one
+    // never came (its download cut off, as by a servers restart), which the road then says.
+    HeadlessScript::Rule passes{"cash shop: the season passes", {}, 1};
+    passes.target = [step, bannersShown] {
+        constexpr double kPictureWait = 8.0;
+        if (!step(14)() || !UIStore_Cash::GetActive()) return std::string();
+        const bool waited = engine::Time::realtimeSinceStartupAsDouble() - ShopRoad().offersAt >= kPictureWait;
+        return bannersShown() || waited ? CashTabPath(EUtil::ShopSlotType::SeasonPass) : std::string();
     };
     rules.push_back(passes);
     // A cash shop that lists no limited offers or no season passes leaves the road nothing to play.
