@@ -849,10 +849,11 @@ TEST_F(MatchingTest, TheMusicPausesForTheWaitAndTheClosedScreenForgetsItsUnits) 
     sound->Play_Music(CM_SOUND::Bgm_PVP_Matching, true);
     s->OnClick_Cancel();
     EXPECT_EQ(sound->CurrentPlaySound(), CM_SOUND::Bgm_Summon);
-    Frame();
-    EXPECT_FALSE(UIPVPMathing::GetActive());
+    // Hidden at once, destroyed at the frame's end: its lists are read before.
     EXPECT_TRUE(s->unitList.empty());
     EXPECT_TRUE(s->szPathList.empty());
+    Frame();
+    EXPECT_FALSE(UIPVPMathing::GetActive());
     SoundManager::SetCurrent(nullptr);
 }
 
