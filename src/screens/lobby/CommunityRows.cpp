@@ -14,6 +14,7 @@
 #include "engine/ui/UIButton.h"
 #include "net/ChatRequests.h"
 #include "screens/lobby/UIChatRows.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "net/FriendRequests.h"
 #include "net/SocketManager.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -72,6 +73,7 @@ void UIListItem_CommunityItem::OnClick_Get() {
     const int64_t points = t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::FriendCoin) : 0;
     if (points >= limits.FriendMaxPoint) return Toast("Txt_Friendship_Max");
     if (t->ReceiveFriendCoinCount >= limits.friendReceiveMaxPoint) return Toast("Txt_Today_NoMore_Friend_Gift_Give");
+    if (CFunc::GoTo_InventoryCheck()) return;  // it has said why
     Debug::Log("Get", DLogType::Log);
     if (SocketManager* socket = LobbyNavigation::Socket()) FriendRequests::SendFriendPointReceive(*socket, tFriend->userId);
 }
@@ -80,6 +82,7 @@ void UIListItem_CommunityItem::OnClick_Present() {
     qoTables* t = RPro::LT();
     if (!t || !tFriend) return;
     if (t->SendFriendCoinCount >= limits.friendSendMaxPoint) return Toast("Txt_Today_NoMore_Friend_Gift_Get");
+    if (CFunc::GoTo_InventoryCheck()) return;
     Debug::Log("Present", DLogType::Log);
     if (SocketManager* socket = LobbyNavigation::Socket()) FriendRequests::SendFriendPointSend(*socket, tFriend->userId);
 }

@@ -171,12 +171,12 @@ void UITop::SetUserInfo(bool isInit) {
     SetExp(isInit ? user->BeforeExp : user->Exp());
     SetText(label_Trophy, CFunc::T(user->ArenaPoint));
     if (UILeft* left = UILeft::GetInst()) left->SetLockBtn();
-    if (UIDown* down = UIDown::GetInst()) down->SetDownLock();
     // The adventure panel is rebuilt with the new user information.
     if (UIMode* mode = UIMode::GetInst()) {
         mode->Initialize();
         mode->SetSubStoryMode();
     }
+    if (UIDown* down = UIDown::GetInst()) down->SetDownLock();
 }
 
 void UITop::SetCashInfo() {
@@ -224,8 +224,9 @@ void UITop::SetEXP(int32_t setEXP) {
 void UITop::RollingEXP(int32_t startExp, int32_t finExp, int32_t staticValue) {
     if (finExp <= 0) return;
     Show(obj_MaxExp, false);
-    (void)startExp;  // the rolling number lands at its end value
+    (void)startExp;  // the number and the bar that follows it land at their end values
     SetText(label_UserLevelValue, std::to_string(finExp) + "/" + std::to_string(staticValue));
+    if (auto* bar = progress_Level.get()) bar->set_value(Fraction(finExp, staticValue));
 }
 
 void UITop::RollingExpMax(int32_t finExp) {

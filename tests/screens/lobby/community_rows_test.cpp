@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LobbyTestSupport.h"
+#include "data/qoLocalization.h"
 #include "base/SocketJSONObject.h"
 #include "data/UnitDataBase.h"
 #include "engine/Texture.h"
@@ -9,6 +10,7 @@
 #include "ui/framework/UI.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "screens/lobby/CommunityRows.h"
 #include "state/SocialRecords.h"
@@ -89,6 +91,35 @@ TEST_F(CommunityRowsTest, DailyLimitsStopTheRequestWithTheirToast) {
     row->OnClick_Info();
     ASSERT_EQ(socket->savedEmits.size(), 1u);
     EXPECT_EQ(socket->savedEmits.front().ev, "lobby:getProfile");
+}
+
+// A full inventory stops taking and sending a point with its own message, before any request; with
+// room the request goes out.
+TEST_F(CommunityRowsTest, AFullInventoryStopsThePointButtonsBeforeTheirRequest) {
+    std::vector<std::string> boxes;
+    SocketHooks::Get().commonPopup = [&](bool, SocketHooks::Callback, SocketHooks::Callback, EUtil::COMMONPOPUP_TYPE,
+                                         const std::string& desc, EUtil::COMMONPOPUP_NOTI_TYPE) { boxes.push_back(desc); };
+    SocketManager* socket = managers->AddComponent<SocketManager>();
+    UIListItem_CommunityItem* row = Row();
+    auto friendInfo = std::make_shared<qoDB::Friend>();
+    friendInfo->userId = 77;
+    row->InitInfo(Tab::FriendList, friendInfo);
+    for (auto press : {&UIListItem_CommunityItem::OnClick_Get, &UIListItem_CommunityItem::OnClick_Present}) {
+        t->Userinfo->InventoryCount = 0;
+        boxes.clear();
+        socket->savedEmits.clear();
+        (row->*press)();
+        EXPECT_TRUE(socket->savedEmits.empty());
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], qoLocalization::Get("Txt_Alert_Inventory_Max"));
+        EXPECT_FALSE(UINotice_Popup::GetActive());
+        t->Userinfo->InventoryCount = 100;
+        (row->*press)();
+        ASSERT_EQ(socket->savedEmits.size(), 1u);
+        EXPECT_EQ(socket->savedEmits.front().ev,
+                  press == &UIListItem_CommunityItem::OnClick_Get ? "friend:pointTake" : "friend:pointSend");
+    }
+    SocketHooks::Get().commonPopup = nullptr;
 }
 
 TEST_F(CommunityRowsTest, NoticeRowSelectLook) {

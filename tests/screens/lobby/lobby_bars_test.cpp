@@ -234,6 +234,11 @@ TEST_F(LobbyBarsTest, ExperienceBarAndItsEdges) {
     EXPECT_EQ(top->progress_Level->value(), 1.0f);
     EXPECT_EQ(Text(top->label_UserLevelValue), "49");
 
+    top->RollingEXP(10, 30, 120);  // a gain lands its number and its bar together, off the top mark
+    EXPECT_FALSE(On(top->obj_MaxExp));
+    EXPECT_EQ(Text(top->label_UserLevelValue), "30/120");
+    EXPECT_FLOAT_EQ(top->progress_Level->value(), 0.25f);
+
     top->SetExp(5000);  // no row: unchanged
     EXPECT_EQ(Text(top->label_UserLevel), "5");
     top->SetLevelUp(12, 800);

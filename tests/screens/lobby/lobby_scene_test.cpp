@@ -75,6 +75,7 @@ TEST_F(LobbySceneTest, TheDeckStandsAtItsPointsAndThreeMonstersAtDifferentPoints
         EXPECT_EQ(m.mob->gameObject()->tag(), "mob");
         EXPECT_EQ(m.mob->cR->gameObject()->tag(), "mob");
         EXPECT_EQ(m.mob->transform()->position(), mgr->Enemy_Points[m.sp]->position());
+        EXPECT_EQ(m.mob->gameObject()->name(), m.mob->cName + "_" + std::to_string(m.sp));
         EXPECT_TRUE(m.mob->isWait);
     }
     EXPECT_EQ(points.size(), 3u);
