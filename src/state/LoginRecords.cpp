@@ -155,7 +155,9 @@ std::shared_ptr<WorldInfoSimpleData> WorldInfoSimpleData::GetWorldInfoSimpleData
     w->Traffic = static_cast<EUtil::WorldInfoTraffic>(*traffic);
     if (auto opts = data->GetField("options"); opts && opts->IsArray()) {
         for (const auto& o : opts->list()) {
-            if (o && o->IsString() && o->str() == "ORU") w->options.push_back(WORLD_INFO_OPTION::ORU);
+            // An option by its name or its number; None and unknown ones are skipped.
+            if (o && o->IsString() && (o->str() == "ORU" || o->str() == "1"))
+                w->options.push_back(WORLD_INFO_OPTION::ORU);
         }
     }
     return w;

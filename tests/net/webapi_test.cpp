@@ -70,7 +70,7 @@ std::string World(int id, bool recommand, const std::string& user, const std::st
     return R"({"uuid":")" + uuid + R"(","guest":)" + (guest ? "true" : "false") + R"(,"world":{"id":)" +
            std::to_string(id) + R"(,"wid":"w)" + std::to_string(id) + R"(","name":"World_)" +
            std::to_string(id) + R"(","recommand":)" + (recommand ? "true" : "false") +
-           R"(,"state":0,"banner":-1,"traffic":1,"options":["ORU","NOPE"]},"user":)" + user + "}";
+           R"(,"state":0,"banner":-1,"traffic":1,"options":["ORU","NOPE","None","0"]},"user":)" + user + "}";
 }
 
 std::string User(int64_t id, const std::string& login) {
