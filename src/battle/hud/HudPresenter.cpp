@@ -30,6 +30,7 @@
 #include "battle/hud/UIPVPStat.h"
 #include "battle/hud/UIRaid_Enter_Direction.h"
 #include "battle/hud/UISelectedChar.h"
+#include "base/CsFormat.h"
 #include "battle/hud/UIBattleCutScene.h"
 #include "battle/hud/UIPhaseExplain.h"
 #include "battle/hud/UI_Battle.h"
@@ -46,6 +47,7 @@
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameLogic_Common.h"
+#include "core/CFunc.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "diagnostics/Debug.h"
 #include "engine/Templates.h"
@@ -389,6 +391,13 @@ const Step kSteps[] = {
          if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SetNoSpellArenaEnable(d == "true");
      }},
     {"UIGuide.SetStop", [](std::string_view d) { WithGuide(d == "true"); }},
+    // The device vibrates as the player's setting allows: "true" for the usual time, or a time
+    // in milliseconds.
+    {"IngameVibrate",
+     [](std::string_view d) {
+         if (d == "true") return CFunc::IngameVibrate(true);
+         if (const auto ms = base::CsFormat::ParseInt32(std::string(d)); ms && *ms > 0) CFunc::IngameVibrate(true, *ms);
+     }},
     {"UIBattleCutScene_Mine.UnitSkill_Start",
      [](std::string_view d) { UnitCutIn<UIBattleCutScene_Mine>(d); }},
     {"UIBattleCutScene_Enemy.UnitSkill_Start",
@@ -539,9 +548,7 @@ const HudQuietStep kHudQuietSteps[] = {
     {"AllUnitBoxAble", "board"},
     // The board's battle log takes the detail when the attack or group is written.
     {"SetAddAdditionalLog", "board log"},
-    // Nothing to show: the device has no vibration, and an aborted battle's notice is the end
-    // command's own.
-    {"IngameVibrate", "no vibration"},
+    // An aborted battle's notice is the end command's own.
     {"AbortProc", "the end command closes an aborted battle"},
 };
 

@@ -11,6 +11,8 @@
 #include "battle/hud/UICommandItem.h"
 #include "battle/hud/UIListItem_Emoticon_Emotion.h"
 #include "battle/hud/UI_Battle.h"
+#include "core/TovGameOption.h"
+#include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/UIButton.h"
@@ -97,6 +99,22 @@ TEST_F(HudSmallItems, ThePresenterMakesTheBattleHudAndKeepsTheStepsNoPanelTook) 
     EXPECT_EQ(done->MyScore, 3);
     hud->StartTutorial(7);
     EXPECT_TRUE(Logged(engine::LogType::Error, "StartTutorial: no tutorial in this scene, id 7"));
+    engine::Object::DestroyImmediate(hud->HudObject());
+}
+
+TEST_F(HudSmallItems, TheBattlesVibrationReachesTheDeviceAsTheSettingAllows) {
+    auto hud = HudPresenter::Create({[](const StageCompleteView&) {}, {}});
+    const int32_t before = engine::Device::vibrateCount();
+    TovGameOption::SetVibration(0);
+    hud->Hud("IngameVibrate", "true");
+    hud->Hud("IngameVibrate", "300");  // the magnetic field tutorial's configured milliseconds
+    hud->Hud("IngameVibrate", "0");    // no time configured: nothing
+    EXPECT_EQ(engine::Device::vibrateCount(), before + 2);
+    TovGameOption::SetVibration(1);  // the player turned vibration off
+    hud->Hud("IngameVibrate", "true");
+    EXPECT_EQ(engine::Device::vibrateCount(), before + 2);
+    TovGameOption::SetVibration(0);
+    EXPECT_TRUE(hud->Unhandled().empty());
     engine::Object::DestroyImmediate(hud->HudObject());
 }
 

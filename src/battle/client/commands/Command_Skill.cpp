@@ -286,7 +286,9 @@ void Command_ActionGroup::SetGroupActiveProc(std::shared_ptr<Action_SkillGroup> 
 void Command_ActionGroup::Finish() {
     auto group = std::dynamic_pointer_cast<Action_SkillGroup>(Action);
     if (group && group->IsTutoField) {
-        Client().Presenter().Hud("IngameVibrate", "");
+        // The magnetic field's tutorial shakes the device for the configured time.
+        const auto ms = static_cast<int64_t>(Client().Total().DataBase().GetConfigData("MAGNETICTUTO_VIBRATION"));
+        Client().Presenter().Hud("IngameVibrate", std::to_string(ms));
         Wait(0.1, [this, group] {
             SettingActionMsgList(group.get());
             NextAction();
