@@ -445,14 +445,15 @@ void UIGuildWarResultPopup::SetResult(const qoDB::GuildBattleMatchFinishResultDa
     std::vector<const qoDB::GuildBattleMatchGuildResultData*> m;
     for (const auto& g : result.matchs)
         if (g) m.push_back(g.get());
-    auto fill = [](Side& s, const qoDB::GuildBattleMatchGuildResultData* g) {
+    // Only the own side lists rewards: the enemy's are not the player's to see.
+    auto fill = [](Side& s, const qoDB::GuildBattleMatchGuildResultData* g, bool rewards) {
+        GuildUi::Clear(s.grid_Reward.get());
         if (!g) {
             CFunc::SetGuildMark(0, s.tex_Mark.get(), 0, s.tex_MarkBg.get(), 0);
             SetText(s.label_Name, "");
             SetText(s.label_Point, "");
             SetText(s.label_Score, "");
             Show(s.go_Up, false);
-            GuildUi::Clear(s.grid_Reward.get());
             return;
         }
         CFunc::SetGuildMark(g->guildId, s.tex_Mark.get(), g->markIcon, s.tex_MarkBg.get(), g->markBackground);
@@ -460,15 +461,15 @@ void UIGuildWarResultPopup::SetResult(const qoDB::GuildBattleMatchFinishResultDa
         SetText(s.label_Point, qoLocalization::FormatOrText(qoLocalization::Get("Txt_Guildwar_Get_Win_Point"), HistoryShort(g->point)));
         SetText(s.label_Score, HistoryShort(g->score));
         Show(s.go_Up, g->point > 0);
-        RewardIcons(s.grid_Reward.get(), g->viewRewards);
+        if (rewards) RewardIcons(s.grid_Reward.get(), g->viewRewards);
     };
     if (m.empty()) {
         Show(go_Win, false);
         Show(go_Draw, false);
         Show(go_Lose, false);
         Show(go_NoGame, true);
-        fill(mySide, nullptr);
-        fill(enemySide, nullptr);
+        fill(mySide, nullptr, true);
+        fill(enemySide, nullptr, false);
         MarkOfMyGuild(mySide.tex_Mark.get(), mySide.tex_MarkBg.get(), mySide.label_Name.get());
         qoDB::Guild* g = GuildUi::MyGuild();
         shownGuildId = g && g->gBase ? g->gBase->id : 0;
@@ -488,8 +489,8 @@ void UIGuildWarResultPopup::SetResult(const qoDB::GuildBattleMatchFinishResultDa
     Show(go_Win, w == WT::BATTLE_WIN || w == WT::DEFAULT_WIN);
     Show(go_Draw, w == WT::DRAW || w == WT::NOGAME);
     Show(go_Lose, w == WT::BATTLE_LOSE || w == WT::DEFAULT_LOSE);
-    fill(mySide, mine);
-    fill(enemySide, enemy);
+    fill(mySide, mine, true);
+    fill(enemySide, enemy, false);
     shownGuildId = mine->guildId;
 }
 

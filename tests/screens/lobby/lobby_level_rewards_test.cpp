@@ -13,6 +13,7 @@
 #include "engine/Texture.h"
 #include "engine/ui/UIBuild.h"
 #include "screens/lobby/UIChestUpgradePopup.h"
+#include "state/ItemInfo.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/UIListItem_Item.h"
 

@@ -25,6 +25,7 @@
 #include "screens/units/UnitPresentations.h"
 #include "screens/units/UnitScreensTestSupport.h"
 #include "screens/units/ZoomComponent.h"
+#include "sound/qoPlaySound.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/SkeletonAnimation.h"
