@@ -43,6 +43,9 @@
 #include "net/SocketRequests.h"
 #include "state/LobbyEvents.h"
 #include "screens/units/UnitPresentations.h"
+#include "screens/units/UIGlobalPieceExchangePopup.h"
+#include "data/SkillCommonData.h"
+#include "state/SkillDescText.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace unit_list_test {
@@ -1159,6 +1162,98 @@ TEST_F(UnitCollectionTest, TheElevatePaneShowsItsCostsAndSendsOnlyWhenBothSuffic
     const auto sent = EmitsOf("lobby:unitreinforce");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].find("\"type\":2"), std::string::npos) << sent[0];
+}
+
+// Short of pieces with a universal piece of the unit's rarity held, the exchange is offered; while
+// the elevation result plays, neither the elevate nor the exchange button does anything.
+TEST_F(UnitCollectionTest, TheElevatePaneOffersTheExchangeWhenShortAndWaitsForTheElevationResult) {
+    ItemListDatabase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"globalPiece":[{"itemType":17,"itemId":1700013,"pieceType":1,"rarity":3,"nameId":"Item_GP_13",)"
+        R"("descId":"","icon":"Icon_GP"}]})"));
+    struct Reset {
+        ~Reset() {
+            UIGlobalPieceExchangePopup::SetActive(false);
+            UICharUpgradeDirCom::SetActive(false);
+            ItemListDatabase::ResetInstanceForTests();
+        }
+    } reset;
+    t->LocalSetItemCount(0, 1700013, EUtil::ItemType::GlobalPiece, 1, 0);
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 500, 0);
+    for (const auto& u : t->Units)
+        if (u->UnitID == 1001) u->Piece(15);  // grade 1 asks 20 pieces and 200 gold
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->OnClick_Unit_(1001);
+    ASSERT_TRUE(UIDriver::Click(p->btn_Elevate.get()));
+    UnitInfoElevateComponent* pane = p->UnitInfoElevateCom.get();
+    ASSERT_TRUE(pane && pane->gameObject()->activeSelf());
+    EXPECT_TRUE(pane->btn_GlobalPiece->activeSelf());
+    EXPECT_FALSE(pane->btn_GlobalPiece_Dis->activeSelf());
+
+    for (const auto& u : t->Units)
+        if (u->UnitID == 1001) u->Piece(20);
+    p->ReInitialize();
+    ASSERT_TRUE(pane->btn_Elevate->activeSelf());
+    UICharUpgradeDirCom::SetActive(true);
+    Settle();
+    ASSERT_TRUE(UICharUpgradeDirCom::GetActive());
+    pane->OnClick_Elevate();
+    pane->OnClick_GlobalPieceExchange();
+    EXPECT_TRUE(EmitsOf("lobby:unitreinforce").empty()) << "a tap during the elevation result";
+    EXPECT_FALSE(UIGlobalPieceExchangePopup::GetActive());
+    UICharUpgradeDirCom::SetActive(false);
+    Settle();
+    pane->OnClick_Elevate();
+    EXPECT_EQ(EmitsOf("lobby:unitreinforce").size(), 1u);
+}
+
+// At grade 0 the current column has no stars; on the last grade only the highest column shows,
+// with the skill's full description, no elevate or exchange button is offered and a tap does
+// nothing.
+TEST_F(UnitCollectionTest, TheElevatePaneAtGradeZeroAndAtTheLastGrade) {
+    // Grade 1 made the last one, and the unit given a skill with state lines.
+    std::string units = Fixture("unit.json")->Print();
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{R"("grade":1,"nextGrade":2)", R"("grade":1,"nextGrade":-1)"},
+                                   {R"("skill":502)", R"("skill":301)"}}) {
+        const size_t at = units.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        units.replace(at, from.size(), to);
+    }
+    UnitDataBase::I().InitDataTable(SocketJSONObject::Create(units));
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 5000, 0);
+    for (const auto& u : t->Units)
+        if (u->UnitID == 1001) {
+            u->Grade = 0;
+            u->Piece(50);
+        }
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->OnClick_Unit_(1001);
+    ASSERT_TRUE(UIDriver::Click(p->btn_Elevate.get()));
+    UnitInfoElevateComponent* pane = p->UnitInfoElevateCom.get();
+    ASSERT_TRUE(pane && pane->gameObject()->activeSelf());
+    EXPECT_TRUE(pane->obj_Stat->activeSelf());
+    EXPECT_FALSE(pane->CurrentElevateStat.gGrade->activeSelf()) << "no stars at grade 0";
+    EXPECT_TRUE(pane->NextElevateStat.gGrade->activeSelf());
+    EXPECT_EQ(pane->NextElevateStat.spr_Grade->spriteName(), "Icon_GradeGage_01");
+    EXPECT_TRUE(pane->btn_Elevate->activeSelf());
+
+    for (const auto& u : t->Units)
+        if (u->UnitID == 1001) u->Grade = 1;
+    p->ReInitialize();
+    EXPECT_TRUE(pane->obj_StatMax->activeSelf());
+    EXPECT_FALSE(pane->obj_Stat->activeSelf());
+    for (const auto& button : {pane->btn_Elevate, pane->btn_Elevate_Dis, pane->btn_GlobalPiece, pane->btn_GlobalPiece_Dis})
+        EXPECT_FALSE(button->activeSelf()) << button->name();
+    const auto skill = CommonModel::SkillCommonData::Create(301, 1, 0, 0, qoDB::BattleMode::Turn);
+    ASSERT_TRUE(skill);
+    const std::string full = SkillDescText::GetSkillDesc(*skill);
+    EXPECT_EQ(pane->MaxElevateStat.label_SkillName->text(), full);
+    EXPECT_NE(full, SkillDescText::GetSkillDesc(*skill, false, true, 0, {}, GameMode::None))
+        << "the fixture's skill tells the full description from the added-skill form";
+    pane->OnClick_Elevate();
+    EXPECT_TRUE(EmitsOf("lobby:unitreinforce").empty());
+    EXPECT_FALSE(UICommonPopup::GetActive());
 }
 
 
