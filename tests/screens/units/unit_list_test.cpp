@@ -24,6 +24,9 @@
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitInfoPanes.h"
+#include "screens/units/UnitInfoPressCom.h"
+#include "state/UnitStat.h"
+#include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "ui/framework/UICommonPopup.h"
 #include "data/CostumeDataBase.h"
@@ -470,6 +473,64 @@ TEST(NoPanelCardRules, TheSkillCounterRoundsHalvesToEvenAndTheDailyHealthTakesTh
         EXPECT_EQ(current, d.current) << d.hp;
         EXPECT_EQ(ListItem_Ch_S_SS_Nopanel::DailyHpColour(current, 100), d.colour) << d.hp;
     }
+}
+
+// The sub-panels: a bonus-rate row keeps its template's value texts under its name; the class
+// panel marks the class's own entry of both rows; the held card of a unit at level 0 shows the
+// level-1 figures; the held skill panel colours its level by the grade it shows and hides the
+// stars of a level below 1.
+TEST_F(UnitCollectionTest, TheSubPanelsKeepTheRateRowsMarkTheClassAndShowLevelOneAndTheSkillsGrade) {
+    Texts({{"Txt_Stat_AtkSpdUp", "Attack speed up"}});
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    engine::GameObject* root = p->gameObject();
+
+    UnitInfoStatComponent* stats = UnitInfoPanelsBuild::StatPanel(root, "statsUnderTest");
+    UnitInfoStatComponent::StatLabel rate;
+    rate.statType = UnitInfoStatComponent::UIStatType::ATK_SPD_UP;
+    rate.statNameKey = "Txt_Stat_AtkSpdUp";
+    rate.statName = engine::ui::Build::Label(root, "rateName", "name");
+    rate.unit = engine::ui::Build::Label(root, "rateUnit", "template");
+    rate.equip = engine::ui::Build::Label(root, "rateEquip", "template");
+    stats->statLabel = {rate};
+    for (const bool real : {false, true}) {
+        stats->SetMyStatInfo(1001, real);
+        EXPECT_EQ(rate.statName->text(), "Attack speed up");
+        EXPECT_EQ(rate.unit->text(), "template");
+        EXPECT_EQ(rate.equip->text(), "template");
+    }
+
+    UnitInfoClassComponent* job = UnitInfoPanelsBuild::ClassPanel(root, "classUnderTest");
+    job->SetClassInfo(3);
+    for (size_t i = 0; i < job->obj_AttackType.size(); ++i) {
+        EXPECT_EQ(job->obj_AttackType[i]->activeSelf(), i == 2) << i;
+        EXPECT_EQ(job->obj_MoveType[i]->activeSelf(), i == 2) << i;
+    }
+
+    UnitInfoPressCom* card = UnitInfoPressCom::Build(root, "pressUnderTest");
+    qoDB::Unitinfo unowned;
+    unowned.UnitID = 1001;
+    unowned.Level = 0;
+    card->SetInfo(unowned);
+    const auto levelOne = UnitStat::GetStatValue(1001, false, 1, 0, 0, 1.0f, 1.0f);
+    ASSERT_TRUE(levelOne);
+    EXPECT_EQ(card->label_AP->text(), std::to_string(static_cast<int64_t>(levelOne->ap)));
+    EXPECT_EQ(card->label_HP->text(), std::to_string(static_cast<int64_t>(levelOne->hp)));
+
+    UnitInfoSkillComponent* skill = UnitInfoPanelsBuild::SkillPanel(root, "skillUnderTest");
+    const auto row = SkillDataBase::I().GetSkillData(301);
+    ASSERT_TRUE(row);
+    const auto next = CommonModel::SkillCommonData::Create(301, 2, 0, 0, qoDB::BattleMode::Turn);
+    const auto none = CommonModel::SkillCommonData::Create(301, 0, 0, 0, qoDB::BattleMode::Turn);
+    ASSERT_TRUE(next && none);
+    skill->SetSkillInfo(*next, *row, true);
+    EXPECT_EQ(skill->label_SkillLevel->color(), skill->cUp);
+    EXPECT_TRUE(skill->gSkillLv->gameObject()->activeSelf());
+    EXPECT_EQ(skill->gSkillLv->spriteName(), "Icon_GradeGage_02");
+    EXPECT_EQ(skill->label_TurnSkillDesc->text(), SkillDescText::GetSkillDesc(*next));
+    skill->SetSkillInfo(*none, *row, false);
+    EXPECT_EQ(skill->label_SkillLevel->color(), skill->cDown);
+    EXPECT_FALSE(skill->gSkillLv->gameObject()->activeSelf());
 }
 
 TEST(UnitInfoStatTexts, RatesShowTwoDecimalsAboveZeroAndEffectsAPercentage) {
