@@ -23,6 +23,8 @@
 #include "screens/missions/UI7Days_RewardPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/missions/UIContractAttendance.h"
+#include "engine/ui/UILabel.h"
+#include "screens/rating/UICharRanking.h"
 #include "screens/missions/UIGuideBookPopup.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "screens/pass/UILevelPassPopup.h"
@@ -49,6 +51,7 @@ struct MissionMailRoadState {
     int32_t guideClaims = 0;
     bool guideNoneLeft = false, levelNoneLeft = false;
     bool contractStarted = false, contractCancelled = false, contractRefused = false, contractPanelUsed = false;
+    bool contractBoardAsked = false, contractBoardSeen = false;  // the chosen unit's rating board, after the cancel
     bool levelClaimed = false;
     bool levelHighlighted = false;  // the list opens on the step of the level: the tap is what moves it
     bool oruSelected = false, oruCancelled = false;
@@ -535,9 +538,25 @@ HeadlessScript::Script MissionMailRoad() {
                    ? std::string("UIChattendanc3_Popup/obj_Cancel")
                    : std::string("-");
     };
+    // Back on the choice, the chosen unit's rating board is looked at and closed.
+    auto ratingBoard = [] { return UICharMarkingPopup::GetActive() ? UICharMarkingPopup::GetInst() : nullptr; };
+    HeadlessScript::Rule contractBoard{"contract: the unit's rating board", {}, 1};
+    contractBoard.target = [&r, ratingBoard] {
+        return r.step == 8 && r.contractCancelled && !r.contractBoardAsked && UIChattendanc1_Popup::GetActive() &&
+                       !UIChattendanc3_Popup::GetActive() && !ratingBoard() && !MessageOpen()
+                   ? std::string("UIChattendanc1_Popup/btn_UnitRanking")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule contractBoardClose{"contract: close the rating board", {}, 1};
+    contractBoardClose.target = [&r, ratingBoard] {
+        return r.step == 8 && r.contractBoardAsked && !r.contractBoardSeen && ratingBoard() && !MessageOpen()
+                   ? std::string("UICharMarkingPopup/btn_Close")
+                   : std::string("-");
+    };
     HeadlessScript::Rule contractClose{"contract: close", {}, 1};
     contractClose.target = [&r] {
-        return r.step == 8 && r.contractCancelled && UIChattendanc1_Popup::GetActive() && !UIChattendanc3_Popup::GetActive() && !MessageOpen()
+        return r.step == 8 && r.contractCancelled && r.contractBoardSeen && UIChattendanc1_Popup::GetActive() &&
+                       !UIChattendanc3_Popup::GetActive() && !UICharMarkingPopup::GetActive() && !MessageOpen()
                    ? std::string("UIChattendanc1_Popup/btn_Exit")
                    : std::string("-");
     };
@@ -695,6 +714,18 @@ HeadlessScript::Script MissionMailRoad() {
             Say(std::string("mission-mail-road: the contracted unit's figure ") +
                 (shown ? p->tr_Unit->transform()->GetChild(0)->gameObject()->name() : std::string("missing")));
         }
+        if (rule == "contract: the unit's rating board") r.contractBoardAsked = true;
+        if (rule == "contract: close the rating board") {
+            r.contractBoardSeen = true;
+            UICharMarkingPopup* p = UICharMarkingPopup::GetInst();
+            Say("mission-mail-road: the rating board of unit " + std::to_string(p ? p->UnitId() : 0) + " shows " +
+                (p && p->uAverageLabel ? p->uAverageLabel->text() : std::string("no average")));
+        }
+        // A unit without a board: the refusal's message answered, the choice closes.
+        if (rule == "notice: ok" && r.step == 8 && r.contractBoardAsked && !r.contractBoardSeen && !UICharMarkingPopup::GetActive()) {
+            Say("mission-mail-road: the rating board was refused: " + ScreenTexts("UICommonPopup"));
+            r.contractBoardSeen = true;
+        }
         if (rule == "contract: close") r.step = 9;
         if (rule == "guide book: close") r.step = 8;
         if (rule == "guide quest: collect a mission") ++r.guideClaims;
@@ -763,7 +794,7 @@ HeadlessScript::Script MissionMailRoad() {
     s.rules.insert(s.rules.end(), {openMissions, claimMission, noMission, allMissions, pointBox, closeMissions, openMail, adRow, watch, noAd,
                                    mailRow, receiveMail, expiredMail, allMail, closeMail, nextTab, emptyMail, openPass, passScroll, claimPass, passHighlight, closePass, closeDonePass, openCollections[0], openCollections[1],
                                    chooseCollection, claimCollection, noCollection, result, closeCollections, openGuide, claimGuide, noGuide, closeGuide, bookMore, openBook, bookSpells, closeBook, openContract, contractEvent, contractScroll, contractGo, contractStart,
-                                   contractYes, contractCancel, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
+                                   contractYes, contractCancel, contractBoard, contractBoardClose, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
                                    noLevel, levelNoneClose, levelClose, oruMore, openOru, oruSelect, oruRegister, oruCode, oruConfirm, oruCancel, oruClose});
     // The claimed story entry's scene, read through line by line.
     const auto storyRules = StoryRules(false);

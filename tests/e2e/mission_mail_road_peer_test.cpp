@@ -2,8 +2,9 @@
 // headless, against the local servers: one daily mission, the rest at once and the point box, the
 // mail box's advertisement mail, one mail and the rest, one season pass level, one collection
 // entry, a guide mission and its day's reward, the guide book's tabs, a contract started and
-// cancelled (reached through the events screen's contract panel, the unit on offer speaking), a
-// level pass step, a sponsor code registered and cancelled, and back in the lobby.
+// cancelled (reached through the events screen's contract panel, the unit on offer speaking), the
+// chosen unit's rating board opened from the choice, a level pass step, a sponsor code registered
+// and cancelled, and back in the lobby.
 // A refused collection claim or contract start shows its message and the same screen tries
 // again.
 #include <gtest/gtest.h>
@@ -73,6 +74,9 @@ TEST(MissionMailRoadTest, MissionsMailSeasonPassAndCollectionsAreClaimedAndTheRo
     // speaks one of its waiting lines from the Korean voice bundle.
     EXPECT_TRUE(has("script mission-mail-road: contract event: go to the contract")) << out;
     EXPECT_TRUE(has("the contract event's panel shows units 1001")) << out;
+    // Back on the choice, its rating button opens the chosen unit's board.
+    EXPECT_TRUE(has("script mission-mail-road: contract: the unit's rating board (UIChattendanc1_Popup/btn_UnitRanking)")) << out;
+    EXPECT_TRUE(has("mission-mail-road: the rating board of unit 1001 shows (")) << out;
     const size_t said = out.find("the unit on offer says V_1001_Wait_0");
     ASSERT_NE(said, std::string::npos) << out;
     const std::string line = out.substr(said, out.find('\n', said) - said);

@@ -19,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
+#include "net/CharRankingRequests.h"
 #include "net/ContentRequests.h"
 #include "net/ContractRequests.h"
 #include "net/SocketManager.h"
@@ -250,6 +251,10 @@ void BuildChoicePopup(GameObject& root) {
     p->obj_ContractDisBtn = Hidden(Build::At(Build::Button(root, "obj_ContractDisBtn", qoLocalization::Get("Txt_Contract"), p,
                                                            &UIChattendanc1_Popup::OnClick_ContractDis, 200, 56, 3),
                                              button)->gameObject());
+    // The chosen unit's rating board, beside the contract button.
+    Build::At(Build::Button(root, "btn_UnitRanking", qoLocalization::Get("Txt_Unit_Ranking"), p,
+                            &UIChattendanc1_Popup::OnClick_UnitRanking, 160, 56, 3),
+              {button.x - 200, button.y, 0});
 }
 
 void BuildRestorePopup(GameObject& root) {
@@ -551,6 +556,11 @@ void UIChattendanc1_Popup::Restore() {
     if (!selectInfo) return;
     if (SocketManager* socket = ContractSocket())
         ContractRequests::SendContractAttendanceRestore(*socket, selectInfo->EventID, selectInfo->Seq);
+}
+
+void UIChattendanc1_Popup::OnClick_UnitRanking() {
+    if (selectUnit == 0) return;
+    if (SocketManager* socket = LobbyNavigation::Socket()) CharRankingRequests::SendCharRankingList(*socket, selectUnit, 1, 1);
 }
 
 void UIChattendanc1_Popup::OnClick_ContractDis() {

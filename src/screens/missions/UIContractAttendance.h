@@ -105,6 +105,8 @@ public:
     void OnClick_RestoreContract();
     void Restore();
     void OnClick_ContractDis();
+    // The chosen unit's rating board ("unitBoard:list", best first, page 1); nothing without a unit.
+    void OnClick_UnitRanking();
     void OnClick_Exit();
     // The text of the contract's confirmation for the selection.
     std::string ContractQuestion() const;

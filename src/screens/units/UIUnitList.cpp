@@ -667,7 +667,7 @@ void UIUnitListPopup::FakeUnitUpEffect(int32_t fakeLevel) {
 }
 
 bool UIUnitListPopup::CharUpgradeDirOpen() {
-    return false;  // the elevate presentation is not on this screen yet
+    return UICharUpgradeDirCom::GetActive();
 }
 
 void UIUnitListPopup::SetupScrollView() {

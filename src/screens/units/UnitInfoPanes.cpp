@@ -473,7 +473,8 @@ void UnitInfoElevateComponent::FillColumn(const ElevateComStat& column, int32_t 
     if (auto skill = CommonModel::SkillCommonData::Create(unitMetaData->nSkill, grade, 0, 0, battleMode)) {
         SkillPanelWidgets::SetSkillInfo(EUtil::SkillType::UnitSkill, *skill, column.tex_SkillIcon.get(),
                                         column.label_SkillName.get(), nullptr, nullptr, nullptr, nullptr, false);
-        engine::ui::SetText(column.label_SkillName, SkillDescText::GetSkillDesc(*skill, false, true, 0, {}, GameMode::None));
+        // The description in full (not the added-skill form, which runs its state lines on without a break).
+        engine::ui::SetText(column.label_SkillName, SkillDescText::GetSkillDesc(*skill, false, false, 0, {}, GameMode::None));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/UIWidget.h"
 #include "data/qoLocalization.h"
 #include "screens/lobby/ContentBanners.h"
+#include "screens/missions/UIContractAttendance.h"
 #include "screens/rating/UICharRanking.h"
 #include "data/UnitDataBase.h"
 #include "state/UnitFormulas.h"
@@ -252,6 +253,53 @@ TEST_F(CharRankingScreensTest, APostIsSentOnlyWhenAllowedAndALaterPageIsAppended
     ASSERT_EQ(p->Posts().size(), 2u);
     EXPECT_EQ(p->Posts()[1]->BoardId, 2);
     EXPECT_FALSE(p->IsLastIndex());
+}
+
+// The order set asks for the first page of the chosen order and closes; a later page of another
+// order than the shown one replaces the list instead of adding to it.
+TEST_F(CharRankingScreensTest, TheOrderSetAsksForItsFirstPageAndAnotherOrdersPageReplacesTheList) {
+    const auto post = [](int32_t id) {
+        return R"({"id":)" + std::to_string(id) +
+               R"(,"userId":2,"userLevel":3,"userName":"a","boardText":"b","likeNum":0,"myLike":0})";
+    };
+    UICharMarkingPopup* p = Board(R"("myStar":0,"posts":[)" + post(1) + "," + post(2) + "]");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->uToggleLabel->text(), qoLocalization::Get("Txt_Board_Best "));
+    engine::GameObject* set = p->uToggle->transform()->Find("toggleSet")->gameObject();
+    p->OnClick_OpenToggle();
+    ASSERT_TRUE(set->activeSelf());
+    p->OnClick_Toggle(0);
+    EXPECT_FALSE(set->activeSelf()) << "the drop-down closes";
+    EXPECT_EQ(p->uToggleLabel->text(), qoLocalization::Get("Txt_Board_New"));
+    ASSERT_EQ(BoardEmits().size(), 1u);
+    EXPECT_EQ(BoardEmits()[0], R"(unitBoard:list {"unitId":1001,"order":0,"page":1})");
+
+    UICharMarkingPopup::Open(SocketJSONObject::Create(
+        R"({"unitId":1001,"page":2,"order":0,"canWrite":1,"average":3,"count":1,"myStar":0,"posts":[)" + post(9) + "]}"));
+    ASSERT_EQ(p->Posts().size(), 1u);
+    EXPECT_EQ(p->Posts()[0]->BoardId, 9);
+    EXPECT_FALSE(p->IsLastIndex());
+}
+
+// The character attendance popup's rating button asks for its chosen unit's board, best first.
+TEST_F(CharRankingScreensTest, TheContractChoiceAsksForTheChosenUnitsBoard) {
+    struct Close {
+        ~Close() {
+            UIChattendanc1_Popup::SetActive(false);
+            Frame();
+        }
+    } close;
+    UIChattendanc1_Popup::InitUII({});
+    UIChattendanc1_Popup* p = UIChattendanc1_Popup::GetInst();
+    ASSERT_TRUE(p);
+    engine::GameObject* button = p->transform()->Find("btn_UnitRanking")->gameObject();
+    ASSERT_TRUE(button);
+    button->GetComponent<engine::ui::UIButton>()->OnClick();
+    EXPECT_TRUE(BoardEmits().empty()) << "no unit chosen";
+    p->selectUnit = 1002;
+    button->GetComponent<engine::ui::UIButton>()->OnClick();
+    ASSERT_EQ(BoardEmits().size(), 1u);
+    EXPECT_EQ(BoardEmits()[0], R"(unitBoard:list {"unitId":1002,"order":1,"page":1})");
 }
 
 }  // namespace

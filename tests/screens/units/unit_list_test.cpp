@@ -24,6 +24,9 @@
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitInfoPanes.h"
+#include "screens/units/UnitInfoPressCom.h"
+#include "state/UnitStat.h"
+#include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "ui/framework/UICommonPopup.h"
 #include "data/CostumeDataBase.h"
@@ -43,6 +46,9 @@
 #include "net/SocketRequests.h"
 #include "state/LobbyEvents.h"
 #include "screens/units/UnitPresentations.h"
+#include "screens/units/UIGlobalPieceExchangePopup.h"
+#include "data/SkillCommonData.h"
+#include "state/SkillDescText.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace unit_list_test {
@@ -467,6 +473,64 @@ TEST(NoPanelCardRules, TheSkillCounterRoundsHalvesToEvenAndTheDailyHealthTakesTh
         EXPECT_EQ(current, d.current) << d.hp;
         EXPECT_EQ(ListItem_Ch_S_SS_Nopanel::DailyHpColour(current, 100), d.colour) << d.hp;
     }
+}
+
+// The sub-panels: a bonus-rate row keeps its template's value texts under its name; the class
+// panel marks the class's own entry of both rows; the held card of a unit at level 0 shows the
+// level-1 figures; the held skill panel colours its level by the grade it shows and hides the
+// stars of a level below 1.
+TEST_F(UnitCollectionTest, TheSubPanelsKeepTheRateRowsMarkTheClassAndShowLevelOneAndTheSkillsGrade) {
+    Texts({{"Txt_Stat_AtkSpdUp", "Attack speed up"}});
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    engine::GameObject* root = p->gameObject();
+
+    UnitInfoStatComponent* stats = UnitInfoPanelsBuild::StatPanel(root, "statsUnderTest");
+    UnitInfoStatComponent::StatLabel rate;
+    rate.statType = UnitInfoStatComponent::UIStatType::ATK_SPD_UP;
+    rate.statNameKey = "Txt_Stat_AtkSpdUp";
+    rate.statName = engine::ui::Build::Label(root, "rateName", "name");
+    rate.unit = engine::ui::Build::Label(root, "rateUnit", "template");
+    rate.equip = engine::ui::Build::Label(root, "rateEquip", "template");
+    stats->statLabel = {rate};
+    for (const bool real : {false, true}) {
+        stats->SetMyStatInfo(1001, real);
+        EXPECT_EQ(rate.statName->text(), "Attack speed up");
+        EXPECT_EQ(rate.unit->text(), "template");
+        EXPECT_EQ(rate.equip->text(), "template");
+    }
+
+    UnitInfoClassComponent* job = UnitInfoPanelsBuild::ClassPanel(root, "classUnderTest");
+    job->SetClassInfo(3);
+    for (size_t i = 0; i < job->obj_AttackType.size(); ++i) {
+        EXPECT_EQ(job->obj_AttackType[i]->activeSelf(), i == 2) << i;
+        EXPECT_EQ(job->obj_MoveType[i]->activeSelf(), i == 2) << i;
+    }
+
+    UnitInfoPressCom* card = UnitInfoPressCom::Build(root, "pressUnderTest");
+    qoDB::Unitinfo unowned;
+    unowned.UnitID = 1001;
+    unowned.Level = 0;
+    card->SetInfo(unowned);
+    const auto levelOne = UnitStat::GetStatValue(1001, false, 1, 0, 0, 1.0f, 1.0f);
+    ASSERT_TRUE(levelOne);
+    EXPECT_EQ(card->label_AP->text(), std::to_string(static_cast<int64_t>(levelOne->ap)));
+    EXPECT_EQ(card->label_HP->text(), std::to_string(static_cast<int64_t>(levelOne->hp)));
+
+    UnitInfoSkillComponent* skill = UnitInfoPanelsBuild::SkillPanel(root, "skillUnderTest");
+    const auto row = SkillDataBase::I().GetSkillData(301);
+    ASSERT_TRUE(row);
+    const auto next = CommonModel::SkillCommonData::Create(301, 2, 0, 0, qoDB::BattleMode::Turn);
+    const auto none = CommonModel::SkillCommonData::Create(301, 0, 0, 0, qoDB::BattleMode::Turn);
+    ASSERT_TRUE(next && none);
+    skill->SetSkillInfo(*next, *row, true);
+    EXPECT_EQ(skill->label_SkillLevel->color(), skill->cUp);
+    EXPECT_TRUE(skill->gSkillLv->gameObject()->activeSelf());
+    EXPECT_EQ(skill->gSkillLv->spriteName(), "Icon_GradeGage_02");
+    EXPECT_EQ(skill->label_TurnSkillDesc->text(), SkillDescText::GetSkillDesc(*next));
+    skill->SetSkillInfo(*none, *row, false);
+    EXPECT_EQ(skill->label_SkillLevel->color(), skill->cDown);
+    EXPECT_FALSE(skill->gSkillLv->gameObject()->activeSelf());
 }
 
 TEST(UnitInfoStatTexts, RatesShowTwoDecimalsAboveZeroAndEffectsAPercentage) {
@@ -1159,6 +1223,98 @@ TEST_F(UnitCollectionTest, TheElevatePaneShowsItsCostsAndSendsOnlyWhenBothSuffic
     const auto sent = EmitsOf("lobby:unitreinforce");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].find("\"type\":2"), std::string::npos) << sent[0];
+}
+
+// Short of pieces with a universal piece of the unit's rarity held, the exchange is offered; while
+// the elevation result plays, neither the elevate nor the exchange button does anything.
+TEST_F(UnitCollectionTest, TheElevatePaneOffersTheExchangeWhenShortAndWaitsForTheElevationResult) {
+    ItemListDatabase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"globalPiece":[{"itemType":17,"itemId":1700013,"pieceType":1,"rarity":3,"nameId":"Item_GP_13",)"
+        R"("descId":"","icon":"Icon_GP"}]})"));
+    struct Reset {
+        ~Reset() {
+            UIGlobalPieceExchangePopup::SetActive(false);
+            UICharUpgradeDirCom::SetActive(false);
+            ItemListDatabase::ResetInstanceForTests();
+        }
+    } reset;
+    t->LocalSetItemCount(0, 1700013, EUtil::ItemType::GlobalPiece, 1, 0);
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 500, 0);
+    for (const auto& u : t->Units)
+        if (u->UnitID == 1001) u->Piece(15);  // grade 1 asks 20 pieces and 200 gold
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->OnClick_Unit_(1001);
+    ASSERT_TRUE(UIDriver::Click(p->btn_Elevate.get()));
+    UnitInfoElevateComponent* pane = p->UnitInfoElevateCom.get();
+    ASSERT_TRUE(pane && pane->gameObject()->activeSelf());
+    EXPECT_TRUE(pane->btn_GlobalPiece->activeSelf());
+    EXPECT_FALSE(pane->btn_GlobalPiece_Dis->activeSelf());
+
+    for (const auto& u : t->Units)
+        if (u->UnitID == 1001) u->Piece(20);
+    p->ReInitialize();
+    ASSERT_TRUE(pane->btn_Elevate->activeSelf());
+    UICharUpgradeDirCom::SetActive(true);
+    Settle();
+    ASSERT_TRUE(UICharUpgradeDirCom::GetActive());
+    pane->OnClick_Elevate();
+    pane->OnClick_GlobalPieceExchange();
+    EXPECT_TRUE(EmitsOf("lobby:unitreinforce").empty()) << "a tap during the elevation result";
+    EXPECT_FALSE(UIGlobalPieceExchangePopup::GetActive());
+    UICharUpgradeDirCom::SetActive(false);
+    Settle();
+    pane->OnClick_Elevate();
+    EXPECT_EQ(EmitsOf("lobby:unitreinforce").size(), 1u);
+}
+
+// At grade 0 the current column has no stars; on the last grade only the highest column shows,
+// with the skill's full description, no elevate or exchange button is offered and a tap does
+// nothing.
+TEST_F(UnitCollectionTest, TheElevatePaneAtGradeZeroAndAtTheLastGrade) {
+    // Grade 1 made the last one, and the unit given a skill with state lines.
+    std::string units = Fixture("unit.json")->Print();
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{R"("grade":1,"nextGrade":2)", R"("grade":1,"nextGrade":-1)"},
+                                   {R"("skill":502)", R"("skill":301)"}}) {
+        const size_t at = units.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        units.replace(at, from.size(), to);
+    }
+    UnitDataBase::I().InitDataTable(SocketJSONObject::Create(units));
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 5000, 0);
+    for (const auto& u : t->Units)
+        if (u->UnitID == 1001) {
+            u->Grade = 0;
+            u->Piece(50);
+        }
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->OnClick_Unit_(1001);
+    ASSERT_TRUE(UIDriver::Click(p->btn_Elevate.get()));
+    UnitInfoElevateComponent* pane = p->UnitInfoElevateCom.get();
+    ASSERT_TRUE(pane && pane->gameObject()->activeSelf());
+    EXPECT_TRUE(pane->obj_Stat->activeSelf());
+    EXPECT_FALSE(pane->CurrentElevateStat.gGrade->activeSelf()) << "no stars at grade 0";
+    EXPECT_TRUE(pane->NextElevateStat.gGrade->activeSelf());
+    EXPECT_EQ(pane->NextElevateStat.spr_Grade->spriteName(), "Icon_GradeGage_01");
+    EXPECT_TRUE(pane->btn_Elevate->activeSelf());
+
+    for (const auto& u : t->Units)
+        if (u->UnitID == 1001) u->Grade = 1;
+    p->ReInitialize();
+    EXPECT_TRUE(pane->obj_StatMax->activeSelf());
+    EXPECT_FALSE(pane->obj_Stat->activeSelf());
+    for (const auto& button : {pane->btn_Elevate, pane->btn_Elevate_Dis, pane->btn_GlobalPiece, pane->btn_GlobalPiece_Dis})
+        EXPECT_FALSE(button->activeSelf()) << button->name();
+    const auto skill = CommonModel::SkillCommonData::Create(301, 1, 0, 0, qoDB::BattleMode::Turn);
+    ASSERT_TRUE(skill);
+    const std::string full = SkillDescText::GetSkillDesc(*skill);
+    EXPECT_EQ(pane->MaxElevateStat.label_SkillName->text(), full);
+    EXPECT_NE(full, SkillDescText::GetSkillDesc(*skill, false, true, 0, {}, GameMode::None))
+        << "the fixture's skill tells the full description from the added-skill form";
+    pane->OnClick_Elevate();
+    EXPECT_TRUE(EmitsOf("lobby:unitreinforce").empty());
+    EXPECT_FALSE(UICommonPopup::GetActive());
 }
 
 
