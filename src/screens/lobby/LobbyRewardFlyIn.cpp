@@ -149,6 +149,7 @@ engine::Routine UILobby::AddExpProc(int32_t addExp, int32_t beforeExp) {
     int32_t shown = 0;
     if (totalRow->Level == level) {
         rolls.push_back({level, current - lo, current - lo + addExp, hi - lo + 1});
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->RollingEXP(current - lo, current - lo + addExp, hi - lo + 1);
         co_await engine::WaitForSeconds{kRollingTime};
         shown = current - lo;
     } else {
@@ -164,19 +165,25 @@ engine::Routine UILobby::AddExpProc(int32_t addExp, int32_t beforeExp) {
             // After a level-up the old level's last point lies below the new level's range: the
             // bar starts at its empty end, not at -1.
             rolls.push_back({level, std::max(current - lo, 0), target - lo, hi - lo + 1});
+            if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->RollingEXP(std::max(current - lo, 0), target - lo, hi - lo + 1);
             co_await engine::WaitForSeconds{kRollingTime};
             current = target;
             const auto next = UserDataBase::GetInitUserLevelData(target + 1);
             if (!next) co_return;  // nothing more
             lo = next->MinExp;
             hi = next->MaxExp;
-            if (levelUp) ++level;
+            if (levelUp) {
+                ++level;
+                if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetLevelUp(level, hi - lo + 1);
+            }
             if (level >= maxLevel) break;
         }
     }
     finishLevel = level;
     finishShown = shown;
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) {
+        // The top level's look, then the player's own figures, which the roll has reached.
+        hud->MaxExpSet(level, shown);
         if (qoDB::User* user = LobbyUi::Player()) hud->UpdateLevel(user->Exp());
         hud->SetUserInfo();
     }

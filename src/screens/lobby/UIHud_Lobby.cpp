@@ -895,6 +895,17 @@ void UIHud_Lobby::SetLevelUp(int32_t level, int32_t maxExp) {
     SetText(uExp.get(), "1/" + std::to_string(maxExp));
 }
 
+void UIHud_Lobby::RollingEXP(int32_t startExp, int32_t finExp, int32_t staticValue) {
+    (void)startExp;  // the number and the bar land at their end values
+    if (staticValue <= 0) return;
+    Show(obj_MaxExp.get(), false);
+    if (engine::ui::UILabel* label = uExp.get()) label->gameObject()->SetActive(true);
+    SetText(uExp.get(), CFunc::T(finExp, false) + "/" + CFunc::T(staticValue, false));
+    if (engine::ui::UISlider* bar = uExpProgress.get())
+        bar->set_value(std::clamp(static_cast<float>(finExp) / static_cast<float>(staticValue), 0.0f, 1.0f));
+    if (UITop* top = UITop::GetInst()) top->RollingEXP(startExp, finExp, staticValue);
+}
+
 void UIHud_Lobby::UpdateCurreny() {
     UpdateGoldCurrency(false);
     UpdateGemCurrency(false);

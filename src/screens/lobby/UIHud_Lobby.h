@@ -195,6 +195,8 @@ public:
     void SetEXP(int32_t setEXP);
     void RollingExpMax(int32_t finExp);
     void SetLevelUp(int32_t level, int32_t maxExp);
+    // One segment of the experience roll: the number and the bar land at finExp of staticValue.
+    void RollingEXP(int32_t startExp, int32_t finExp, int32_t staticValue);
     void UpdateCurreny();
     void UpdateGoldCurrency(bool play);
     void UpdateGemCurrency(bool play);

@@ -78,6 +78,20 @@ TEST_F(RewardFlyInTest, TheExperienceBarRollsLevelByLevel) {
     EXPECT_TRUE(lobby->rolls.empty());
 }
 
+TEST_F(RewardFlyInTest, TheHudsLevelAndBarFollowEachSegmentOfTheRoll) {
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    ASSERT_TRUE(hud && hud->uLevel && hud->uExp);
+    t->Userinfo->BeforeExp = 50;
+    AddResourceEvent step;
+    step.AddExp = 100;  // 50 -> 150: the rest of level 1, then half of level 2
+    lobby->AddProc(step, true);
+    RunFrames(35);  // 0.7 s, past the fly-in's half second: the first segment has landed
+    EXPECT_EQ(hud->uExp->text(), "99/100");
+    RunFrames(50);  // 1 s on: the level-up, and the second segment
+    EXPECT_EQ(hud->uLevel->text(), "2");
+    EXPECT_EQ(hud->uExp->text(), "50/100");
+}
+
 TEST_F(RewardFlyInTest, ANotPlayedStepOnlyRefreshesAndKeepsTheStartOfTheNextRoll) {
     t->Userinfo->BeforeExp = 5;
     AddResourceEvent step;
