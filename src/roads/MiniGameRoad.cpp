@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "net/SocketManager.h"
 #include "screens/adventure/UIOutside.h"
+#include "screens/events/EventRewardPanels.h"
 #include "screens/events/UIEvent.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/events/minigames/UIListItem_CollectionEvent_08.h"
@@ -72,6 +73,7 @@ struct MiniGameRoadState {
     bool wheelStopped = false;  // the spin's end was seen
     bool percentSeen = false;  // the roulette's probabilities were looked at
     bool boardWalked = false;  // the board walk ended on the ship block
+    bool coursesSeen = false;  // the board game's course rewards were read
     // What a station's touch was made on, to read its answer by: the collect step claimed, the
     // good or word exchanged (its count before), the treasure slot and the road map stage opened.
     bool collectAsked = false;
@@ -114,7 +116,7 @@ P* Panel() {
 bool Quiet() {
     return !MessageOpen() && !UIStoreResultPopup::GetActive() && !UILoadingPopup::GetActive() &&
            !UIItemExchangePopup::GetActive() && !UISlimeTowerPopup::GetActive() && !UIBingoRewardListPopup::GetActive() &&
-           !UIGoodsInfoPopup::GetActive() && !UISlimeRewardPopup::GetActive();
+           !UIEventRewardListPopup::GetActive() && !UIGoodsInfoPopup::GetActive() && !UISlimeRewardPopup::GetActive();
 }
 
 bool At(int32_t station) {
@@ -650,10 +652,36 @@ HeadlessScript::Script MiniGameRoad() {
         Next();
         MiniRoad().coinsBefore = RouletteCoins();
     }));
+    // The board game's course rewards: the list read (each course and its rewards, the fixed best
+    // row once it has filled), then closed.
+    rules.push_back(touch("board: the course rewards", [] {
+        const bool ready = MiniRoad().station == kBoardDice && !MiniRoad().waiting && !MiniRoad().coursesSeen &&
+                           Panel<UIListItem_EventPackage_Type110>() && Quiet() && !UISliderBuyPopup::GetActive();
+        return ready ? PanelPath("110", "btnReward") : std::string("-");
+    }));
+    rules.push_back(rule("board: the course rewards read", [] {
+        UIEventRewardListPopup* l = UIEventRewardListPopup::GetActive() ? UIEventRewardListPopup::GetInst() : nullptr;
+        return MiniRoad().station == kBoardDice && !MiniRoad().coursesSeen && l && !MessageOpen() &&
+               (l->rows.empty() || (l->ut && l->ut->gGrid && l->ut->gGrid->transform()->childCount() > 0));
+    }, [] {
+        UIEventRewardListPopup* l = UIEventRewardListPopup::GetInst();
+        std::string rows;
+        for (const auto& r : l->rows)
+            if (r)
+                rows += (rows.empty() ? "" : "; ") + r->uTitle->text() + " (" + std::to_string(r->gGrid->transform()->childCount()) +
+                        " reward(s)" + (r->gBest->activeSelf() ? ", best look" : "") + ")";
+        Say("minigame-road: the board's course rewards \"" + l->uTitle->text() + "\": " + (rows.empty() ? "none" : rows) +
+            "; best row " + (l->ut && !l->rows.empty() ? "\"" + l->ut->uTitle->text() + "\"" : std::string("-")));
+        MiniRoad().coursesSeen = true;
+    }));
+    rules.push_back(touch("board: close the course rewards", [] {
+        const bool ready = MiniRoad().station == kBoardDice && MiniRoad().coursesSeen && UIEventRewardListPopup::GetActive() && !MessageOpen();
+        return ready ? std::string("UIEventRewardListPopup/btn_Exit") : std::string("-");
+    }));
     // The board game's dice: one bought through the purchase slider; the board is read again.
     rules.push_back(touch("board: buy dice", [] {
-        const bool ready = MiniRoad().station == kBoardDice && !MiniRoad().waiting && Panel<UIListItem_EventPackage_Type110>() && Quiet() &&
-                           !UISliderBuyPopup::GetActive();
+        const bool ready = MiniRoad().station == kBoardDice && !MiniRoad().waiting && MiniRoad().coursesSeen &&
+                           Panel<UIListItem_EventPackage_Type110>() && Quiet() && !UISliderBuyPopup::GetActive();
         return ready ? PanelPath("110", "btnBuyTicket") : std::string("-");
     }));
     rules.push_back(touch("board: one die", [] {

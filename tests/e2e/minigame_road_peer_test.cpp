@@ -3,7 +3,7 @@
 // spin to its end, a treasure opening, a bingo draw (its effects, where its coin is obtained, a
 // reward's information popup), the
 // slime tower's reward list and a game to its result, a board
-// roll and a road map stage, out of the screen with the back key free, then a spin whose reply comes with the events screen closed. A second
+// roll and its course rewards, and a road map stage, out of the screen with the back key free, then a spin whose reply comes with the events screen closed. A second
 // run has the server refuse every spin.
 #include <gtest/gtest.h>
 
@@ -61,6 +61,10 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
              "slime tower best 25, total 25",
              "the board walk ended on block 2 of board 1, the ship question asked",
              "the ship sailed to block 1 of board 2, the ship effect shown",
+             // The course rewards: each course of the season in order, the big one in the best look
+             // and in the fixed row (no course done yet).
+             "the board's course rewards \"Course Rewards\": Course 1 (1 reward(s)); Course 2 (1 reward(s)); "
+             "Course 5 (1 reward(s), best look); best row \"Course 5\"",
              "dice bought, coins 480 -> 490",
              "road map stage 2 opened (coins 470)",
              "leaving the events screen, back key free",

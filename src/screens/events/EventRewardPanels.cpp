@@ -500,7 +500,16 @@ void BuildRewardListPopup(GameObject& root) {
         best->transform()->set_localPosition({0, frame.bodyTop.y - 50, 0});
         p->gBestStage = best;
     }
-    p->uGrid = Build::At(Build::Child(root, "uGrid")->transform(), {0, frame.bodyTop.y - 150, 0})->gameObject();
+    // The entries scroll under the fixed row, down to the window's foot: a season may list more
+    // courses than the window holds.
+    const float top = frame.bodyTop.y - 105, bottom = -290;
+    const auto high = static_cast<int32_t>(top - bottom);
+    auto* view = Build::At(Build::ScrollView(root, "uView", 720, high, engine::ui::UIScrollView::Movement::Vertical, 761),
+                           {0, (top + bottom) / 2, 0});
+    p->uView = view;
+    auto* grid = Build::Grid(view->gameObject(), "uGrid", 700, kRewardListRowHeight, 1);
+    Build::At(grid, {0, high / 2.0f - kRewardListRowHeight / 2.0f, 0});
+    p->uGrid = grid->gameObject();
 }
 
 }  // namespace
@@ -540,21 +549,19 @@ void UIEventRewardListPopup::OnStartAfter() {
 void UIEventRewardListPopup::Initialize(std::vector<EventRewardList> entries, const std::string& title) {
     eventRewardList = std::move(entries);
     SetText(uTitle.get(), title);
-    for (const auto& row : rows)
-        if (row) {
-            row->gameObject()->SetActive(false);
-            engine::Object::Destroy(row->gameObject());
-        }
     rows.clear();
+    ClearChildren(uGrid.get());
+    if (!uGrid) return;
     for (size_t i = 0; i < eventRewardList.size(); ++i) {
         GameObject* go = engine::Templates::Instantiate(UIListItem_EventRewardList::kTemplate, uGrid->transform());
         if (!go) break;
         go->set_name("ListItem_EventRewardList_" + std::to_string(i));
-        go->transform()->set_localPosition({0, -static_cast<float>(kRewardListRowHeight) * static_cast<float>(i), 0});
         auto* row = go->GetComponent<UIListItem_EventRewardList>();
         row->Init(eventRewardList[i].Title, eventRewardList[i].RewardId, eventRewardList[i].StageColor);
         rows.emplace_back(row);
     }
+    if (auto* grid = uGrid->GetComponent<engine::ui::UIGrid>()) grid->Reposition();
+    if (engine::ui::UIScrollView* view = uView.get()) view->ResetPosition();
 }
 
 void UIEventRewardListPopup::InitializeBest(const std::string& title, int32_t rewardId, int32_t stageColor) {

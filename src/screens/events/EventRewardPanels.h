@@ -14,6 +14,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/events/UIEvent.h"
 
@@ -157,6 +158,7 @@ class UIEventRewardListPopup : public UIPopupBase<UIEventRewardListPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIEventRewardListPopup"};
     engine::Ref<engine::ui::UILabel> uTitle;
+    engine::Ref<engine::ui::UIScrollView> uView;  // the entries' list; uGrid is its grid
     engine::Ref<engine::GameObject> uGrid, gBestStage;
     engine::Ref<UIListItem_EventRewardList> ut;
     std::vector<EventRewardList> eventRewardList;

@@ -6,6 +6,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
@@ -14,6 +15,7 @@
 #include "state/qoTables.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIPopupBase.h"
+#include "ui/widgets/UICenterOnChildEx.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -26,19 +28,30 @@ engine::Ref<UIEventComponent>& Live() {
 }
 
 constexpr const char* kComponentTemplate = "ui/UIEventComponent";
+constexpr int32_t kW = UIEventComponent::kBannerWidth, kH = UIEventComponent::kBannerHeight;
+// A release this far from where the drag began pages to the neighbouring banner.
+constexpr float kPageDrag = 40.0f;
 
 void BuildBannerRow(GameObject& root) {
     root.set_layer(engine::ui::Build::kUILayer);
     auto* b = LobbyUi::RowRoot<UIListItem_Banner>(root);
-    auto* button = Build::Button(root, "btn_Banner", "", 300, 110, 2);
-    b->uTex = Build::Texture(button->gameObject(), "uTex", 300, 110, 3);
+    auto* button = Build::Button(root, "btn_Banner", "", kW, kH, 2);
+    // A drag that starts on a banner moves its carousel.
+    button->gameObject()->AddComponent<engine::ui::UIDragScrollView>();
+    b->uTex = Build::Texture(button->gameObject(), "uTex", kW, kH, 3);
 }
 
-void BuildCarousel(GameObject& root, const char* name, engine::Vector3 at, UIEventComponent::Carousel& c) {
+void BuildCarousel(GameObject& root, const char* name, engine::Vector3 at, int32_t depth, UIEventComponent::Carousel& c) {
     GameObject* g = Build::Child(root, name);
     g->transform()->set_localPosition(at);
     c.gEvent = g;
-    c.grid = Build::Child(g, "centerOnChild");
+    // One banner wide: a drag slides the neighbours in, the clip hides the rest. Over the lobby
+    // HUD's panel (10), under every popup.
+    c.sView = Build::ScrollView(g, "sView", kW, kH, engine::ui::UIScrollView::Movement::Horizontal, depth);
+    c.sView->momentumAmount = 0.0f;  // a release pages one banner at a time, never flings past several
+    c.grid = Build::Grid(c.sView->gameObject(), "centerOnChild", kW, kH)->gameObject();
+    c.center = c.grid->AddComponent<UICenterOnChild>();
+    c.center->set_nextPageThreshold(kPageDrag);
     constexpr UIEvent_Point::Look kDots{"Dot_Off", "Dot_On", 12, 18.0f, 4};
     for (int32_t k = 0; k < UIEventComponent::kDotVariants; ++k) {
         UIEvent_Point* row = UIEvent_Point::Make(*g, "Type_" + std::to_string(k + 1), k + 1, kDots);
@@ -50,8 +63,8 @@ void BuildCarousel(GameObject& root, const char* name, engine::Vector3 at, UIEve
 void BuildComponent(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* p = root.AddComponent<UIEventComponent>();
-    BuildCarousel(root, "gEvent1", {470, 140, 0}, p->first);
-    BuildCarousel(root, "gEvent2", {470, -20, 0}, p->second);
+    BuildCarousel(root, "gEvent1", {470, 140, 0}, 12, p->first);
+    BuildCarousel(root, "gEvent2", {470, -20, 0}, 13, p->second);
 }
 
 }  // namespace
@@ -160,6 +173,7 @@ void UIEventComponent::SetEvent(Carousel& c, bool isFirstCarousel) {
         }
         c.panels.emplace_back(b);
     }
+    if (auto* grid = c.grid.get() ? c.grid->GetComponent<engine::ui::UIGrid>() : nullptr) grid->Reposition();
     if (isFirstCarousel) {
         if (!timer_.done()) StopCoroutine(timer_);
         timer_ = StartCoroutine(TurnRoutine());
@@ -170,6 +184,12 @@ void UIEventComponent::SetEvent(Carousel& c, bool isFirstCarousel) {
         if (UIEvent_Point* row = c.Types[k].get()) row->gameObject()->SetActive(mine);
         if (mine) c.SelectType = c.Types[k];
     }
+    engine::Ref<UIEventComponent> self(this);
+    if (UICenterOnChild* center = c.center.get())
+        center->onCenter = [self, isFirstCarousel](GameObject* centered) {
+            if (UIEventComponent* p = self.get()) isFirstCarousel ? p->OnCenter1(centered) : p->OnCenter2(centered);
+        };
+    // The dots of the first banner at once; the grid's own first centring agrees.
     GameObject* front = c.panels.empty() || !c.panels.front() ? nullptr : c.panels.front()->gameObject();
     if (isFirstCarousel)
         OnCenter1(front);
@@ -189,9 +209,6 @@ void UIEventComponent::CenterOn(Carousel& c, GameObject* centered) {
     int32_t index = 0;
     for (size_t i = 0; i < c.panels.size(); ++i)
         if (c.panels[i] && c.panels[i]->gameObject() == centered) index = static_cast<int32_t>(i);
-    // The banner in front is the one shown; the others wait behind it.
-    for (size_t i = 0; i < c.panels.size(); ++i)
-        if (c.panels[i]) c.panels[i]->gameObject()->SetActive(static_cast<int32_t>(i) == index);
     UIEvent_Point* points = c.SelectType.get();
     if (!points) return;
     c.nSelectPoint = index;
@@ -199,7 +216,7 @@ void UIEventComponent::CenterOn(Carousel& c, GameObject* centered) {
 }
 
 void UIEventComponent::EvnetOnTimer1() {
-    if (first.nTotalCnt < 1 || first.dragging) return;
+    if (first.nTotalCnt < 1 || (first.sView.get() && first.sView->isDragging())) return;
     if (first.isFirst) {
         first.isFirst = false;
         return;
@@ -207,7 +224,13 @@ void UIEventComponent::EvnetOnTimer1() {
     int32_t next = first.nSelectPoint + 1;
     if (next >= first.nTotalCnt) next = 0;
     first.nSelectPoint = next;
-    OnCenter1(first.panels[static_cast<size_t>(next)] ? first.panels[static_cast<size_t>(next)]->gameObject() : nullptr);
+    GameObject* target = first.panels[static_cast<size_t>(next)] ? first.panels[static_cast<size_t>(next)]->gameObject() : nullptr;
+    // Sprung into view as a drag's release does; the grid then calls OnCenter1.
+    UICenterOnChild* center = first.center.get();
+    if (center && center->mScrollView.get() && target)
+        center->CenterOn(target->transform());
+    else
+        OnCenter1(target);
 }
 
 engine::Routine UIEventComponent::TurnRoutine() {

@@ -96,6 +96,17 @@ TEST_F(BoardDiceTest, TheCourseListMarksTheNextBigCourseBestWhileItIsAheadElseTh
     // Each row of the list shows its group's items as icons, none for a group without items.
     EXPECT_EQ(p->rows[2]->gGrid->transform()->childCount(), 2);
     EXPECT_EQ(p->rows[0]->gGrid->transform()->childCount(), 0);
+    // The list lays its rows out one under another in its scroll view, which scrolls only once
+    // they are more than the window holds; a new list replaces the rows.
+    ASSERT_TRUE(p->uView);
+    EXPECT_FALSE(p->uView->shouldMoveVertically());
+    p->Initialize(std::vector<EventRewardList>(8, EventRewardList{"Course", 3, 0}), "Courses");
+    ASSERT_EQ(p->rows.size(), 8u);
+    EXPECT_EQ(p->uGrid->transform()->childCount(), 8);
+    for (size_t i = 1; i < p->rows.size(); ++i)
+        EXPECT_LT(p->rows[i]->transform()->localPosition().y, p->rows[i - 1]->transform()->localPosition().y);
+    p->uView->InvalidateBounds();
+    EXPECT_TRUE(p->uView->shouldMoveVertically());
     ItemDataBase::ResetInstanceForTests();
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "screens/events/UIEventComponent.h"
+#include "ui/widgets/UICenterOnChildEx.h"
+#include "engine/ui/SpringPanel.h"
 #include "screens/events/UIEvent.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "state/UnitFormulas.h"
@@ -46,6 +49,8 @@
 #include "tutorial/TargetChecks.h"
 #include "tutorial/TutorialFunc.h"
 #include "data/UnitDataBase.h"
+#include "data/UserDataBase.h"
+#include "ui/widgets/ContentLocks.h"
 #include "state/ItemInfo.h"
 #include "ui/framework/UI.h"
 #include "support/SourcePath.h"
@@ -579,7 +584,8 @@ TEST(EventPanelTextTest, PickUpBannerAndBackgroundNames) {
 }
 
 // Three banners of one id and two of another make two carousels in reply order; the page dots
-// follow the count; the first carousel turns after its first tick and wraps.
+// follow the count; the first carousel turns after its first tick and wraps, each turn springing
+// the banner into view; a drag pages to the neighbour and the next turn goes on from there.
 TEST_F(EventsScreenTest, TheLobbyBannerCarousels) {
     auto banner = [](int32_t id, int32_t seq) {
         auto b = std::make_shared<qoDB::EventIBannerInfo>();
@@ -599,21 +605,26 @@ TEST_F(EventsScreenTest, TheLobbyBannerCarousels) {
     EXPECT_EQ(c->second.panels[1]->seq, 4);
     EXPECT_EQ(c->first.SelectType.get(), c->first.Types[2].get());
     EXPECT_EQ(c->second.SelectType.get(), c->second.Types[1].get());
-    EXPECT_TRUE(c->first.panels[0]->gameObject()->activeSelf());
+    EXPECT_EQ(c->first.center->centeredObject(), c->first.panels[0]->gameObject());
+    // Where the carousel's spring takes the list: the banner i in the clip's middle.
+    auto springsTo = [&](size_t i) {
+        auto* spring = c->first.sView->gameObject()->GetComponent<engine::ui::SpringPanel>();
+        return spring && spring->enabled() &&
+               std::abs(spring->target.x + c->first.panels[i]->transform()->localPosition().x) < 1.0f;
+    };
     c->EvnetOnTimer1();  // the first tick only ends the start
     EXPECT_EQ(c->first.nSelectPoint, 0);
-    c->first.dragging = true;
-    c->EvnetOnTimer1();
-    EXPECT_EQ(c->first.nSelectPoint, 0) << "a drag skips the turn";
-    c->first.dragging = false;
     for (int32_t expect : {1, 2, 0}) {
         c->EvnetOnTimer1();
         EXPECT_EQ(c->first.nSelectPoint, expect);
-        EXPECT_TRUE(c->first.panels[static_cast<size_t>(expect)]->gameObject()->activeSelf());
+        EXPECT_EQ(c->first.center->centeredObject(), c->first.panels[static_cast<size_t>(expect)]->gameObject());
+        EXPECT_TRUE(c->first.SelectType->onSprite[static_cast<size_t>(expect)]->activeSelf());
+        EXPECT_TRUE(springsTo(static_cast<size_t>(expect)));
     }
-    // A drag that centres a banner moves the carousel's index; the next turn goes on from it.
-    c->OnCenter1(c->first.panels[1]->gameObject());
+    // A drag to the left on the banner in view pages to the second; the next turn goes on from it.
+    EXPECT_TRUE(engine::ui::UIDriver::Drag(c->first.panels[0]->transform()->Find("btn_Banner")->gameObject(), {-60, 0}));
     EXPECT_EQ(c->first.nSelectPoint, 1);
+    EXPECT_TRUE(springsTo(1));
     c->EvnetOnTimer1();
     EXPECT_EQ(c->first.nSelectPoint, 2);
     c->OnCenter2(c->second.panels[1]->gameObject());
@@ -626,9 +637,37 @@ TEST_F(EventsScreenTest, TheLobbyBannerCarousels) {
     EXPECT_FALSE(dots[0]->activeSelf());
     EXPECT_TRUE(dots[1]->activeSelf());
     EXPECT_TRUE(c->first.SelectType->onSprite[2]->activeSelf());
-    EXPECT_TRUE(c->second.panels[1]->gameObject()->activeSelf());
-    EXPECT_FALSE(c->second.panels[0]->gameObject()->activeSelf());
     EXPECT_EQ(c->first.nSelectPoint, 2) << "the other carousel stays";
+
+    // With the banners' content locked, a touch on the first carousel shows the lock and goes
+    // nowhere; one on the second still goes to its place (here the symbol tower's list).
+    const auto row = [](EUtil::UserContents content, int32_t stage) {
+        UserContentsOpenData r;
+        r.Contents = content;
+        r.StageID = stage;
+        return r;
+    };
+    UserDataBase::I().ReplaceRowsForTests({row(EUtil::UserContents::Banner, 9999999), row(EUtil::UserContents::Tower, 1),
+                                           row(EUtil::UserContents::SymbolTower, 1)},
+                                          {});
+    for (auto& carousel : {std::ref(c->first), std::ref(c->second)})
+        for (const auto& b : carousel.get().panels) {
+            b->targetUl = EUtil::ItemAcquisitionTargetUI::Dungeon;
+            b->targetValue = EUtil::ItemAcquisitionTargetValue::SymbolTower;
+        }
+    const size_t sent = Kept().size();
+    c->btn_OnClick1(c->first.panels[0]->gameObject());
+    Frame();
+    EXPECT_TRUE(UIContentsLock::GetActive());
+    EXPECT_EQ(Kept().size(), sent);
+    UIContentsLock::SetActive(false);
+    Frame();
+    c->btn_OnClick2(c->second.panels[0]->gameObject());
+    Frame();
+    EXPECT_FALSE(UIContentsLock::GetActive());
+    ASSERT_EQ(Kept().size(), sent + 1);
+    EXPECT_EQ(Kept().back().rfind("contents:info", 0), 0u);
+    UserDataBase::I().ReplaceRowsForTests({}, {});
     UIEventComponent::SetActive(false);
     Frame();
     EXPECT_FALSE(UIEventComponent::GetInst());
