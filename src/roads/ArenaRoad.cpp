@@ -78,7 +78,7 @@ std::string DefenceRowText() {
 std::string HistoryRowText() {
     UIFairArenaHistoryPopup* h = UIFairArenaHistoryPopup::GetActive() ? UIFairArenaHistoryPopup::GetInst() : nullptr;
     if (!h || !h->svView) return {};
-    for (UIListItem_ArenaRecord* row : h->svView->GetComponentsInChildren<UIListItem_ArenaRecord>()) {
+    for (UIListItem_ArenaRecord* row : h->svView->gameObject()->GetComponentsInChildren<UIListItem_ArenaRecord>()) {
         auto side = [](const ReplayUserInfoComponent* p) {
             if (!p || !p->_data || !p->label_NickName || p->label_NickName->text().empty()) return std::string();
             return p->label_NickName->text() + " (" + std::to_string(p->grid_Chs ? p->grid_Chs->transform()->childCount() : 0) +

@@ -14,6 +14,7 @@
 #include "screens/battle_result/UIPVPMathing.h"
 #include "screens/events/EventRewardPanels.h"
 #include "screens/formation/UIFormation.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "state/ArenaRecords.h"
 
@@ -25,6 +26,7 @@ struct NoSpellRoadState {
     bool claimTried = false;
     bool claimed = false;
     bool refused = false;  // the claim's refusal was shown
+    bool infoSeen = false;  // the claimed step's item information read and closed
     bool matched = false;
     bool battleSeen = false;  // the relayed battle's scene was entered
     bool editLockSeen = false;  // team editing showed why the spell list is not there
@@ -44,7 +46,8 @@ UINospellArena_Popup* NoSpellScreen() {
 
 // The screen with nothing over it.
 bool NoSpellIdle() {
-    return NoSpellScreen() && !UIFormation::GetActive() && !UIStoreResultPopup::GetActive() && !MessageOpen();
+    return NoSpellScreen() && !UIFormation::GetActive() && !UIStoreResultPopup::GetActive() &&
+           !UIGoodsInfoPopup::GetActive() && !MessageOpen();
 }
 
 // The formation with nothing over it, its buttons in place.
@@ -117,8 +120,24 @@ HeadlessScript::Script NoSpellArenaRoad() {
     };
     // Ahead of the shared message rule, which closes the box in the same look.
     s.rules.insert(s.rules.begin(), std::move(refused));
+    // The claimed step claims no more: pressed again it shows its item's information.
+    HeadlessScript::Rule again{"no-spell arena: the claimed step pressed again", {}, 1};
+    again.when = [] { return NoSpellIdle() && NoSpellRoad().claimed && !NoSpellRoad().infoSeen; };
+    again.act = [] { NoSpellScreen()->RewardComs[0]->OnClick(); };
+    s.rules.push_back(std::move(again));
+    s.rules.push_back(StepWhen("no-spell arena: the claimed step's item", [] {
+        return UIGoodsInfoPopup::GetActive() && !MessageOpen() && !NoSpellRoad().infoSeen;
+    }, [] {
+        NoSpellRoad().infoSeen = true;
+        UIGoodsInfoPopup* info = UIGoodsInfoPopup::GetInst();
+        Say("nospell-arena-road: the claimed step shows its item \"" +
+            (info && info->label_ItemName ? info->label_ItemName->text() : std::string()) + "\"");
+    }));
+    s.rules.push_back(TouchWhen("item information: close", [] { return UIGoodsInfoPopup::GetActive() && NoSpellRoad().infoSeen; },
+                                "UIGoodsInfoPopup/btn_Exit"));
     s.rules.push_back(TouchWhen("no-spell arena: battle", [] {
-        return NoSpellIdle() && (NoSpellRoad().claimed || NoSpellRoad().refused) && !NoSpellRoad().matched;
+        return NoSpellIdle() && ((NoSpellRoad().claimed && NoSpellRoad().infoSeen) || NoSpellRoad().refused) &&
+               !NoSpellRoad().matched;
     },
                            "UINospellArena_Popup/btn_BattleReady"));
     // Team editing first: where the spell list stands elsewhere, the screen says why it is not

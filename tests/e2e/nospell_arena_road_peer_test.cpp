@@ -1,10 +1,10 @@
 // The no-spell arena road end to end: the client executable, headless, against the local servers
 // with the arena's event running: the lobby's no-spell arena button, the arena's screen from its
-// info reply, the first reward step claimed and marked, the battle through the formation and the
-// matching into the relayed battle, which the server plays on its no-spell rules (no spell cards
-// in either hand; the rival by its AI, the player's idle turns ended at time-over) to its result,
-// and back in the lobby. The fault case: the server refuses the claim; its message shows and the
-// screen still leads to the battle.
+// info reply, the first reward step claimed and marked (pressed again: its item's information),
+// the battle through the formation and the matching into the relayed battle, which the server
+// plays on its no-spell rules (no spell cards in either hand; the rival by its AI, the player's
+// idle turns ended at time-over) to its result, and back in the lobby. The fault case: the server
+// refuses the claim; its message shows and the screen still leads to the battle.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -51,6 +51,8 @@ TEST(NoSpellArenaRoad, TheArenaOpensFromTheLobbyClaimsAStepAndPlaysTheRelayedBat
                                         "nospellArena:info"}))
         << run.out;
     EXPECT_TRUE(run.Has("script nospell-arena-road: the first step is claimed and marked")) << run.out;
+    // Pressed again, the claimed step shows its item's information and asks for nothing.
+    EXPECT_TRUE(run.Has("script nospell-arena-road: the claimed step shows its item \"")) << run.out;
     EXPECT_TRUE(run.Has("SendDualJoin !!!!!{\"mode\":140,\"force\":false}")) << run.out;
     EXPECT_TRUE(run.Has("script nospell-arena-road: no-spell arena: in its relayed battle")) << run.out;
     // The same decks as the other arenas carry a spell card: the no-spell rules deal none.

@@ -53,12 +53,6 @@ void FillRecordRow(engine::GameObject* row, const std::shared_ptr<qoDB::UserAren
     if (auto* item = row->GetComponent<UIListItem_ArenaRecord>()) item->Initialize(record);
 }
 
-void RecordRow(engine::GameObject* parent, int32_t index, const std::shared_ptr<qoDB::UserArenaRecordData>& record) {
-    if (!parent || !record) return;
-    engine::GameObject* row = Build::Child(parent, "ListItem_ArenaRecord_" + std::to_string(index));
-    UIListItem_ArenaRecord::Build(*row)->Initialize(record);
-}
-
 }  // namespace ArenaRows
 
 // ---- the fair arena's ranking row and the unit row ----

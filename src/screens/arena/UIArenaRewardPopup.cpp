@@ -9,12 +9,16 @@
 #include "data/ArenaDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/SpringPanel.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIScrollView.h"
 #include "screens/adventure/AdventureUi.h"
 #include "state/UnitFormulas.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
+#include "ui/framework/UIScrollView3.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
@@ -48,27 +52,14 @@ void SetRewardSlot(engine::ui::UISprite* sprite, engine::ui::UILabel* label, con
     SetText(label, CFunc::T(line.amount, true));
 }
 
-void BuildArenaReward(GameObject& root) {
+constexpr float kRewardRowWidth = 900.0f;
+constexpr float kRewardRowHeight = 90.0f;
+
+void BuildArenaRewardRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 80);
-    auto* w = root.AddComponent<UIArenaRewardPopup>();
-    // The rewards take the whole screen over the arena below.
-    Build::Sprite(root, "BG", "popup_bg", static_cast<int32_t>(UILayout::kWidth), static_cast<int32_t>(UILayout::kHeight), 0);
-    Build::At(Build::Label(&root, "label_Title", qoLocalization::Get("Txt_Tier_Reward"), 26), {0, 320, 0});
-    w->grid_MyTier = ArenaGo(Build::At(Build::Grid(&root, "grid_MyTier", 900, 90, 1), {0, 240, 0})->gameObject());
-    w->sv_TierReward = ArenaGo(Build::At(Build::Grid(&root, "sv_TierReward", 900, 90, 1), {0, 130, 0})->gameObject());
-    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIArenaRewardPopup::OnClick_Exit, 50, 50, 3), {610, 325, 0});
-}
-
-}  // namespace
-
-TOV_UI_POPUP_TEMPLATE(UIArenaRewardPopup, BuildArenaReward);
-
-UIListItem_ArenaReward* UIListItem_ArenaReward::Make(const ArenaRewardInfo& info, bool my, GameObject* parent,
-                                                     int32_t index) {
-    if (!parent) return nullptr;
-    GameObject* go = Build::Child(parent, "ListItem_ArenaReward_" + std::to_string(index));
-    auto* row = go->AddComponent<UIListItem_ArenaReward>();
+    root.AddComponent<UIScrollView3Item>();
+    auto* row = root.AddComponent<UIListItem_ArenaReward>();
+    GameObject* go = &root;
     row->tex_TierIcon = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_TierIcon", 60, 60, 2), {-380, 0, 0}));
     row->label_Tier = ArenaLabel(Build::At(Build::Label(go, "label_Tier", "", 16), {-380, -30, 0}));
     row->label_GradeName = ArenaLabel(Build::At(Build::Label(go, "label_GradeName", "", 18), {-250, 0, 0}));
@@ -86,7 +77,40 @@ UIListItem_ArenaReward* UIListItem_ArenaReward::Make(const ArenaRewardInfo& info
     row->label_SeasonRewardAmount2 = ArenaLabel(Build::At(Build::Label(row->obj_SeasonReward2.get(), "label_SeasonRewardAmount2", "", 16), {40, 0, 0}));
     row->obj_My = ArenaGo(Build::Child(go, "obj_My"));
     row->obj_BestTier = ArenaGo(Build::Child(go, "obj_BestTier"));
-    row->Initialize(info, my, false);
+}
+
+void BuildArenaReward(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 80);
+    auto* w = root.AddComponent<UIArenaRewardPopup>();
+    // The rewards take the whole screen over the arena below.
+    Build::Sprite(root, "BG", "popup_bg", static_cast<int32_t>(UILayout::kWidth), static_cast<int32_t>(UILayout::kHeight), 0);
+    Build::At(Build::Label(&root, "label_Title", qoLocalization::Get("Txt_Tier_Reward"), 26), {0, 320, 0});
+    w->grid_MyTier = ArenaGo(Build::At(Build::Grid(&root, "grid_MyTier", kRewardRowWidth, kRewardRowHeight, 1), {0, 240, 0})->gameObject());
+    // A ladder longer than the screen scrolls under the own tier.
+    engine::ui::UIScrollView* scroll = Build::ScrollView(root, "sv_TierReward", kRewardRowWidth, 420,
+                                                         engine::ui::UIScrollView::Movement::Vertical, 82);
+    scroll->transform()->set_localPosition(Vector3(0, -30, 0));
+    auto* grid = Build::Grid(scroll, "Grid", kRewardRowWidth, kRewardRowHeight);
+    auto* list = scroll->gameObject()->AddComponent<UIScrollView3>();
+    list->grid = grid;
+    list->ItemSize = engine::Vector2(kRewardRowWidth, kRewardRowHeight);
+    list->Springer = scroll->gameObject()->AddComponent<engine::ui::SpringPanel>();
+    w->sv_TierReward = engine::Ref<UIScrollView3>(list);
+    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIArenaRewardPopup::OnClick_Exit, 50, 50, 3), {610, 325, 0});
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIArenaRewardPopup, BuildArenaReward);
+TOV_UI_POPUP_TEMPLATE(UIListItem_ArenaReward, BuildArenaRewardRow);
+
+UIListItem_ArenaReward* UIListItem_ArenaReward::Make(const ArenaRewardInfo& info, bool my, GameObject* parent) {
+    if (!parent) return nullptr;
+    GameObject* go = engine::Templates::Instantiate(std::string(Attribute.bundleType) + "/" + std::string(Attribute.templateName),
+                                                    parent->transform());
+    auto* row = go ? go->GetComponent<UIListItem_ArenaReward>() : nullptr;
+    if (row) row->Initialize(info, my, false);
     return row;
 }
 
@@ -146,10 +170,15 @@ void UIArenaRewardPopup::InitUI(GMRT type, int32_t currentPoint, int32_t best, i
 }
 
 void UIArenaRewardPopup::Initialize(int32_t currentPoint, int32_t currentTier) {
-    AdventureUi::ClearChildren(sv_TierReward.get());
     AdventureUi::ClearChildren(grid_MyTier.get());
+    tiers.clear();
+    UIScrollView3* list = sv_TierReward.get();
+    if (list) list->SetPrefab(UIListItem_ArenaReward::Attribute.bundleType, UIListItem_ArenaReward::Attribute.templateName);
     const bool known = gType == GMRT::AsyncBattle || gType == GMRT::PVPFairBattle || gType == GMRT::AdvanceArena;
-    if (!known || !ArenaDataBase::HasInstance()) return;
+    if (!known || !ArenaDataBase::HasInstance()) {
+        if (list) list->Initialize(0, nullptr);
+        return;
+    }
     const ArenaDataBase& db = ArenaDataBase::I();
     std::optional<ArenaRewardInfo> mine;
     if (gType == GMRT::AsyncBattle) {
@@ -159,17 +188,25 @@ void UIArenaRewardPopup::Initialize(int32_t currentPoint, int32_t currentTier) {
     } else if (auto r = db.GetArena(currentTier)) {
         mine = ArenaRewardInfoOf(*r);
     }
-    if (mine) UIListItem_ArenaReward::Make(*mine, true, grid_MyTier.get(), 0);
+    if (mine) UIListItem_ArenaReward::Make(*mine, true, grid_MyTier.get());
+    if (grid_MyTier)
+        if (auto* grid = grid_MyTier->GetComponent<engine::ui::UIGrid>()) grid->Reposition();
+    tiers = TierRows(gType);
+    if (!list) return;
+    engine::Ref<UIArenaRewardPopup> self(this);
+    list->Initialize(static_cast<int32_t>(tiers.size()), [self](UIScrollView3Item* item) {
+        if (UIArenaRewardPopup* w = self.get()) w->OnItemUpdate(item);
+    });
+    list->ResetPosition();
+}
+
+void UIArenaRewardPopup::OnItemUpdate(UIScrollView3Item* item) {
+    if (!item) return;
+    const auto n = static_cast<int32_t>(tiers.size());
+    if (item->Index < 0 || item->Index >= n) return;
     // The table from its last row to its first: the top tier first.
-    const std::vector<ArenaRewardInfo> rows = TierRows(gType);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const ArenaRewardInfo& row = rows[rows.size() - 1 - i];
-        if (auto* item = UIListItem_ArenaReward::Make(row, false, sv_TierReward.get(), static_cast<int32_t>(i)))
-            item->Initialize(row, false, row.id == bestTier);
-    }
-    for (ArenaGo* g : {&grid_MyTier, &sv_TierReward})
-        if (*g)
-            if (auto* grid = (*g)->GetComponent<engine::ui::UIGrid>()) grid->Reposition();
+    const ArenaRewardInfo& row = tiers[static_cast<size_t>(n - 1 - item->Index)];
+    if (auto* r = item->GetComponent<UIListItem_ArenaReward>()) r->Initialize(row, false, row.id == bestTier);
 }
 
 void UIArenaRewardPopup::OnClick_Exit() {

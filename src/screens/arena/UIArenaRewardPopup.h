@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 #include "screens/arena/ArenaHub.h"
@@ -12,6 +13,8 @@
 namespace EUtil {
 enum class GameModeRewardType : int32_t;
 }
+class UIScrollView3;
+class UIScrollView3Item;
 
 // What one tier row shows.
 struct ArenaRewardInfo {
@@ -43,6 +46,7 @@ ArenaRewardInfo ArenaRewardInfoOf(const Row& r) {
 
 class UIListItem_ArenaReward : public engine::MonoBehaviour {
 public:
+    static constexpr UIPopupAttribute Attribute{"listitem", "ListItem_ArenaReward"};
     ArenaLabel label_GradeName, label_Tier, label_Point, label_RewardAmount, label_SeasonRewardAmount,
         label_SeasonRewardAmount2;
     engine::Ref<engine::ui::UITexture> tex_TierIcon;
@@ -51,7 +55,7 @@ public:
     engine::Vector3 vOnePos{59, -21.2f, 0};  // the season reward with one item
     engine::Vector3 vOriPos{59, 0, 0};       // the season reward with two
 
-    static UIListItem_ArenaReward* Make(const ArenaRewardInfo& info, bool my, engine::GameObject* parent, int32_t index);
+    static UIListItem_ArenaReward* Make(const ArenaRewardInfo& info, bool my, engine::GameObject* parent);
     void Initialize(const ArenaRewardInfo& info, bool my, bool isBest);
     // The point label of a tier: its lowest points, with the rank text of a ranked tier.
     static std::string PointText(const ArenaRewardInfo& info);
@@ -60,11 +64,15 @@ public:
 class UIArenaRewardPopup : public UIPopupBase<UIArenaRewardPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIArenaRewardPopup"};
-    ArenaGo grid_MyTier, sv_TierReward;
+    ArenaGo grid_MyTier;
+    engine::Ref<UIScrollView3> sv_TierReward;
     int32_t bestTier = 0;
     EUtil::GameModeRewardType gType{};
+    // The tier table's rows at opening, in table order.
+    std::vector<ArenaRewardInfo> tiers;
 
     static void InitUI(EUtil::GameModeRewardType type, int32_t currentPoint, int32_t best, int32_t currentTier);
     void Initialize(int32_t currentPoint, int32_t currentTier);
+    void OnItemUpdate(UIScrollView3Item* item);
     void OnClick_Exit();
 };

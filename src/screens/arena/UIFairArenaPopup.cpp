@@ -10,14 +10,16 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/ui/SpringPanel.h"
 #include "engine/ui/UIBuild.h"
-#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIScrollView.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "screens/adventure/AdventureUi.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/formation/FormationEntry.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "state/ArenaOpponents.h"
 #include "state/ArenaRecords.h"
 #include "state/BattleStartRecords.h"
@@ -25,7 +27,7 @@
 #include "state/RPro.h"
 #include "data/StateServices.h"
 #include "state/qoTables.h"
-#include "ui/framework/UINotice_Popup.h"
+#include "ui/framework/UIScrollView3.h"
 #include "screens/events/EventPanels.h"
 
 using AdventureUi::SetText;
@@ -97,7 +99,15 @@ void BuildFairHistory(GameObject& root) {
     dim->set_color(engine::Color(0, 0, 0, 0.6f));
     Build::Collider(dim);
     Build::Collider(Build::Sprite(root, "Window", "popup_window", 1000, 660, 0));
-    h->svView = ArenaGo(Build::At(Build::Grid(&root, "svView", 900, 110, 1), {0, 200, 0})->gameObject());
+    engine::ui::UIScrollView* scroll =
+        Build::ScrollView(root, "svView", 900, 520, engine::ui::UIScrollView::Movement::Vertical, 80);
+    scroll->transform()->set_localPosition(Vector3(0, -20, 0));
+    auto* grid = Build::Grid(scroll, "Grid", 900, 110);
+    auto* list = scroll->gameObject()->AddComponent<UIScrollView3>();
+    list->grid = grid;
+    list->ItemSize = engine::Vector2(900, 110);
+    list->Springer = scroll->gameObject()->AddComponent<engine::ui::SpringPanel>();
+    h->svView = engine::Ref<UIScrollView3>(list);
     h->obj_EmptyMessage = FairObj(&root, "obj_EmptyMessage", false);
     Build::At(Build::Label(h->obj_EmptyMessage.get(), "label_Empty", qoLocalization::Get("Txt_No_Record"), 20),
               {0, 0, 0});
@@ -247,7 +257,7 @@ void UIFairArenaPopup::OnClick_Reward(int32_t index) {
         if (SocketManager* m = FairSocket()) BattleContent::SendFairArenaReward(*m);
         return;
     }
-    ArenaRows::RewardInfo(row.reward);
+    ArenaRows::RewardInfo(ArenaRows::SlotOf(RewardComs, row.seq));
 }
 
 void UIFairArenaPopup::OnClick_History() {
@@ -285,22 +295,31 @@ void ArenaRows::EventTexts(const qoDB::EventInfo& ev, engine::ui::UILabel* title
         SetText(time, qoLocalization::Get("Txt_Ui_Event_End_Until") + CFunc::TimeString_RemainTime(ev.EndTime));
 }
 
-void ArenaRows::RewardInfo(int32_t rewardGroupId) {
-    // The item's information popup is not in this client yet: the item's name stands in.
-    const auto lines = AdventureUi::GroupLines(rewardGroupId);
-    if (!lines.empty()) UINotice_Popup::SetActive(true, AdventureUi::ItemText(lines[0].type, lines[0].id, lines[0].amount));
+void ArenaRows::RewardInfo(const EventRewardCom* slot) {
+    if (slot && slot->ItemInfo()) UIGoodsInfoPopup::Open(slot->ItemInfo());
 }
 
 // ---- history ------------------------------------------------------------------------------------------
 
 void UIFairArenaHistoryPopup::Initialize(std::vector<std::shared_ptr<qoDB::UserArenaRecordData>> records) {
-    recordDatas = std::move(records);
-    AdventureUi::ClearChildren(svView.get());
-    for (size_t i = 0; i < recordDatas.size(); ++i)
-        if (recordDatas[i]) ArenaRows::RecordRow(svView.get(), static_cast<int32_t>(i), recordDatas[i]);
-    if (svView)
-        if (auto* grid = svView->GetComponent<engine::ui::UIGrid>()) grid->Reposition();
+    recordDatas.clear();
+    for (auto& r : records)
+        if (r) recordDatas.push_back(std::move(r));
+    engine::Ref<UIFairArenaHistoryPopup> self(this);
+    CFunc::SetScrollview3Item(
+        svView.get(), ArenaRows::kRecordRowTemplate, static_cast<int32_t>(recordDatas.size()),
+        [self](UIScrollView3Item* item) {
+            if (UIFairArenaHistoryPopup* h = self.get()) h->OnItemUpdate(item);
+        },
+        "listitem");
     Show(obj_EmptyMessage.get(), recordDatas.empty());
+}
+
+void UIFairArenaHistoryPopup::OnItemUpdate(UIScrollView3Item* item) {
+    if (!item || item->Index < 0 || item->Index >= static_cast<int32_t>(recordDatas.size())) return;
+    // A recycled row takes the name of the record it shows now.
+    item->gameObject()->set_name("ListItem_ArenaRecord_" + std::to_string(item->Index));
+    ArenaRows::FillRecordRow(item->gameObject(), recordDatas[static_cast<size_t>(item->Index)]);
 }
 
 void UIFairArenaHistoryPopup::OnClick_Exit() {

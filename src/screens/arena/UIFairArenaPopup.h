@@ -19,6 +19,8 @@ class FairArenaEventData;
 class EventInfo;
 class UserArenaRecordData;
 }  // namespace qoDB
+class UIScrollView3;
+class UIScrollView3Item;
 
 // One slot of the daily reward track.
 class UIFairArenaPopup : public UIPopupBase<UIFairArenaPopup> {
@@ -64,9 +66,11 @@ class UIFairArenaHistoryPopup : public UIPopupBase<UIFairArenaHistoryPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIFairArenaHistoryPopup"};
     std::vector<std::shared_ptr<qoDB::UserArenaRecordData>> recordDatas;
-    ArenaGo svView, obj_EmptyMessage;
+    engine::Ref<UIScrollView3> svView;
+    ArenaGo obj_EmptyMessage;
 
     void Initialize(std::vector<std::shared_ptr<qoDB::UserArenaRecordData>> records);
+    void OnItemUpdate(UIScrollView3Item* item);
     void OnClick_Exit();
 };
 
@@ -75,12 +79,16 @@ namespace ArenaRows {
 // ("Txt_Ui_Event_End_Until"), or after the end until its close ("Txt_Ui_Reward_Achieve").
 void EventTexts(const qoDB::EventInfo& ev, engine::ui::UILabel* title, engine::ui::UILabel* desc,
                 engine::ui::UILabel* time);
-// What a reward step that cannot be claimed shows when pressed: its group's first item.
-void RewardInfo(int32_t rewardGroupId);
-// The arena record row (one recorded battle): both players' panels, the result, the trophies,
-// when it was played and its play buttons.
-void RecordRow(engine::GameObject* parent, int32_t index, const std::shared_ptr<qoDB::UserArenaRecordData>& record);
-// The same on a recycled row of the template "listitem/ListItem_ArenaRecord".
+// What a reward step that cannot be claimed shows when pressed: the item information of its slot's
+// item (its group's first item).
+void RewardInfo(const EventRewardCom* slot);
+// The track's slot of a reward row's 1-based step; none past the track's end.
+inline EventRewardCom* SlotOf(const std::vector<engine::Ref<EventRewardCom>>& slots, int32_t seq) {
+    return seq >= 1 && seq <= static_cast<int32_t>(slots.size()) ? slots[static_cast<size_t>(seq - 1)].get() : nullptr;
+}
+// The arena record row (one recorded battle: both players' panels, the result, the trophies,
+// when it was played and its play buttons) on a recycled row of the template
+// "listitem/ListItem_ArenaRecord".
 void FillRecordRow(engine::GameObject* row, const std::shared_ptr<qoDB::UserArenaRecordData>& record);
 inline constexpr std::string_view kRecordRowTemplate = "ListItem_ArenaRecord";
 }  // namespace ArenaRows

@@ -213,7 +213,7 @@ void UINospellArena_Popup::OnClick_Reward(int32_t index) {
         if (SocketManager* m = LobbyNavigation::Socket()) BattleContent::SendNoSpellArenaReward(*m);
         return;
     }
-    ArenaRows::RewardInfo(row.reward);
+    ArenaRows::RewardInfo(ArenaRows::SlotOf(RewardComs, row.seq));
 }
 
 void UINospellArena_Popup::OnClick_DetailInfo() {

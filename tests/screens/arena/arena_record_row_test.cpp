@@ -11,9 +11,11 @@
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "screens/arena/ArenaRecordRow.h"
+#include "screens/arena/UIFairArenaPopup.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 #include "state/ArenaOpponents.h"
@@ -26,6 +28,7 @@
 #include "core/CFunc.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/framework/UIScrollView3.h"
 
 namespace arena_record_row_test {
 
@@ -273,6 +276,36 @@ TEST_F(ArenaRecordRowScreenTest, TheUnitRowOfAMonsterShowsItsModelRow) {
     EXPECT_EQ(row->sprite_Grade->spriteName(), UnitFormulas::GetRaritySpriteName(row->Character()->Rarity));
     engine::Object::DestroyImmediate(row->gameObject());
     MonsterDataBase::ResetInstanceForTests();
+}
+
+// The fair arena's history: a recycling list of record rows, the empty message only without records.
+TEST_F(ArenaRecordRowScreenTest, TheFairHistoryListsItsRecordsOrShowsItsEmptyMessage) {
+    UIFairArenaHistoryPopup::SetActive(true);
+    UIFairArenaHistoryPopup* h = UIFairArenaHistoryPopup::GetInst();
+    ASSERT_TRUE(h);
+    h->Initialize({});
+    EXPECT_TRUE(h->obj_EmptyMessage->activeSelf());
+    EXPECT_EQ(h->svView->totalSize, 0);
+
+    auto first = Record("3", "r1"), second = Record("3", "r2");
+    Fill(*first->Left, "one", "", 1);
+    Fill(*second->Left, "two", "", 2);
+    h->Initialize({first, nullptr, second});
+    EXPECT_FALSE(h->obj_EmptyMessage->activeSelf());
+    ASSERT_EQ(h->recordDatas.size(), 2u);
+    EXPECT_EQ(h->svView->totalSize, 2);
+    engine::GameObject* go = engine::Templates::Instantiate("listitem/ListItem_ArenaRecord");
+    auto* item = go ? go->GetComponent<UIScrollView3Item>() : nullptr;
+    ASSERT_TRUE(item);
+    item->Index = 1;
+    h->OnItemUpdate(item);
+    auto* row = go->GetComponent<UIListItem_ArenaRecord>();
+    ASSERT_TRUE(row && row->comLeft);
+    EXPECT_EQ(row->comLeft->label_NickName->text(), "two");
+    EXPECT_EQ(go->name(), "ListItem_ArenaRecord_1");
+    engine::Object::DestroyImmediate(go);
+    UIFairArenaHistoryPopup::SetActive(false);
+    Frame();
 }
 
 }  // namespace arena_record_row_test

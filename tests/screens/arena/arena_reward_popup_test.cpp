@@ -7,8 +7,12 @@
 
 #include "../adventure/AdventureTestSupport.h"
 #include "enums/ItemEnums.h"
+#include "core/CFunc.h"
 #include "data/ArenaDataBase.h"
+#include "data/ItemTables.h"
+#include "engine/Templates.h"
 #include "screens/arena/UIArenaRewardPopup.h"
+#include "ui/framework/UIScrollView3.h"
 
 namespace arena_reward_popup_test {
 
@@ -30,11 +34,14 @@ protected:
                R"(","tierIcon":"I","numberIcon":1,"topRank":)" + std::to_string(topRank) + R"(,"isTopNew":)" +
                std::to_string(isTop) + "}";
     }
-    static std::string RowText(engine::GameObject* grid, int i, const char* label) {
-        auto* row = grid->transform()->GetChild(i)->gameObject()->GetComponent<UIListItem_ArenaReward>();
-        if (!row) return "?";
-        if (std::string(label) == "grade") return row->label_GradeName->text();
-        return row->label_Point->text();
+    // A row of the template the list recycles, filled as the list's row i.
+    static UIListItem_ArenaReward* ListRow(UIArenaRewardPopup* w, int i) {
+        engine::GameObject* go = engine::Templates::Instantiate("listitem/ListItem_ArenaReward");
+        auto* item = go ? go->GetComponent<UIScrollView3Item>() : nullptr;
+        if (!item) return nullptr;
+        item->Index = i;
+        w->OnItemUpdate(item);
+        return go->GetComponent<UIListItem_ArenaReward>();
     }
 };
 
@@ -48,16 +55,55 @@ TEST_F(ArenaRewardPopupTest, TheColosseumLadderListsItsTopTierFirstAndMarksTheBe
     Frame();
     UIArenaRewardPopup* w = UIArenaRewardPopup::GetInst();
     ASSERT_TRUE(w && UIArenaRewardPopup::GetActive());
-    ASSERT_EQ(w->sv_TierReward->transform()->childCount(), 12);
-    EXPECT_EQ(RowText(w->sv_TierReward.get(), 0, "grade"), qoLocalization::Get("T12"));
-    EXPECT_EQ(RowText(w->sv_TierReward.get(), 11, "grade"), qoLocalization::Get("T1"));
+    EXPECT_EQ(w->sv_TierReward->totalSize, 12);
     for (int i = 0; i < 12; ++i) {
-        auto* row = w->sv_TierReward->transform()->GetChild(i)->gameObject()->GetComponent<UIListItem_ArenaReward>();
+        UIListItem_ArenaReward* row = ListRow(w, i);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->label_GradeName->text(), qoLocalization::Get("T" + std::to_string(12 - i))) << i;
         EXPECT_EQ(row->obj_BestTier->activeSelf(), i == 12 - 7) << i;
         EXPECT_FALSE(row->obj_My->activeSelf());
     }
     ASSERT_EQ(w->grid_MyTier->transform()->childCount(), 1);
-    EXPECT_EQ(RowText(w->grid_MyTier.get(), 0, "grade"), qoLocalization::Get("T5")) << "the tier holding 450 points";
+    auto* mine = w->grid_MyTier->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_ArenaReward>();
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->label_GradeName->text(), qoLocalization::Get("T5")) << "the tier holding 450 points";
+    EXPECT_TRUE(mine->obj_My->activeSelf());
+}
+
+// The season reward's slots by its group's size: one item at the lower place, two side by side,
+// none or no group hidden; the promotion reward hides without items.
+TEST_F(ArenaRewardPopupTest, TheSeasonRewardsSlotsFollowItsGroupsItems) {
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"rewardPreview":[{"rewardGroupId":41,"itemType":1,"itemId":2,"freeAmount":300,"paidAmount":0},)"
+        R"({"rewardGroupId":42,"itemType":1,"itemId":2,"freeAmount":500,"paidAmount":0},)"
+        R"({"rewardGroupId":42,"itemType":1,"itemId":1,"freeAmount":7000,"paidAmount":0}],"rewardPreviewItem":[]})"));
+    engine::GameObject* parent = engine::GameObject::Create("Rows");
+    struct Case {
+        int group;
+        bool first, second;
+        engine::Vector3 at;
+    };
+    for (const Case& c : {Case{41, true, false, {59, -21.2f, 0}}, Case{42, true, true, {59, 0, 0}},
+                          Case{43, false, false, {}}, Case{0, false, false, {}}}) {
+        ArenaRewardInfo info;
+        info.seasonRewardGroupId = c.group;
+        info.rewardGroupId = 43;  // a group without items
+        UIListItem_ArenaReward* row = UIListItem_ArenaReward::Make(info, false, parent);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->obj_SeasonReward->activeSelf(), c.first) << c.group;
+        EXPECT_EQ(row->obj_SeasonReward2->activeSelf(), c.second) << c.group;
+        EXPECT_FALSE(row->spr_Reward->gameObject()->activeSelf()) << c.group;
+        if (c.first) {
+            const engine::Vector3 p = row->obj_SeasonReward->transform()->localPosition();
+            EXPECT_FLOAT_EQ(p.x, c.at.x) << c.group;
+            EXPECT_FLOAT_EQ(p.y, c.at.y) << c.group;
+        }
+        if (c.second) {
+            EXPECT_EQ(row->label_SeasonRewardAmount2->text(), CFunc::T(7000, true));
+        }
+    }
+    engine::Object::DestroyImmediate(parent);
+    ItemDataBase::ResetInstanceForTests();
 }
 
 TEST_F(ArenaRewardPopupTest, ARankedTiersPointLabelNamesItsRankTextWithItsOwnSeparator) {
@@ -82,7 +128,8 @@ TEST_F(ArenaRewardPopupTest, ARewardTypeWithoutATierTableOpensEmpty) {
     Frame();
     UIArenaRewardPopup* w = UIArenaRewardPopup::GetInst();
     ASSERT_TRUE(w && UIArenaRewardPopup::GetActive());
-    EXPECT_EQ(w->sv_TierReward->transform()->childCount(), 0);
+    EXPECT_EQ(w->sv_TierReward->totalSize, 0);
+    EXPECT_TRUE(w->tiers.empty());
     EXPECT_EQ(w->grid_MyTier->transform()->childCount(), 0);
 }
 

@@ -16,6 +16,7 @@
 #include "screens/arena/ArenaHub.h"
 #include "screens/arena/UIHighArenaRewardPopup.h"
 #include "presentation/SmallBehaviours.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "state/UnitFormulas.h"
 #include "state/ItemInfo.h"
@@ -69,9 +70,11 @@ protected:
         UITierChangePopup::SetActive(false);
         UISeasonStartPopup::SetActive(false);
         UISeasonEndPopup::SetActive(false);
+        UIGoodsInfoPopup::SetActive(false);
         Frame();
         CFunc::Login.ArenaSeasonPopupList.clear();
         ArenaDataBase::ResetInstanceForTests();
+        ItemDataBase::ResetInstanceForTests();
         AdventureTest::TearDown();
     }
     bool Asked(const std::string& prefix) const {
@@ -400,6 +403,8 @@ TEST_F(ArenaScreenTest, TheFairArenasTrackMarksClaimsAndCompletedRewardsAndItsBa
         R"("battleRewardId":1,"topRank":0,"isTopNew":0,"maxMatchingTimeMax":60,"arenaDailyRewardId":7}],)"
         R"("fairArenaDailyReward":[{"id":7,"seq":3,"condtion":5,"reward":31},{"id":7,"seq":1,"condtion":1,"reward":31},)"
         R"({"id":7,"seq":2,"condtion":3,"reward":31},{"id":7,"seq":9,"condtion":50,"reward":31}]})"));
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"rewardPreview":[{"rewardGroupId":31,"itemType":1,"itemId":2,"freeAmount":50,"paidAmount":0}],"rewardPreviewItem":[]})"));
     const base::DateTime now = qoDB::StateServices::LocalNow();
     auto ev = RunningEvent();
     UIFairArenaPopup* f = OpenFair(ev);
@@ -414,12 +419,16 @@ TEST_F(ArenaScreenTest, TheFairArenasTrackMarksClaimsAndCompletedRewardsAndItsBa
     EXPECT_EQ(f->maxCondition, 5);
     EXPECT_FLOAT_EQ(f->progress, 3.0f / 5.0f);
     EXPECT_TRUE(f->btn_BattleReady->activeSelf());
-    // The claimable slot claims; a completed one does not.
+    // The claimable slot claims; a completed one shows its item's information instead.
     manager->savedEmits.clear();
     f->OnClick_Reward(slot(0)->Index);
     EXPECT_FALSE(Asked("fairArena:reward"));
+    ASSERT_TRUE(UIGoodsInfoPopup::GetActive());
+    EXPECT_EQ(UIGoodsInfoPopup::GetInst()->label_ItemName->text(), qoLocalization::GetItemName(EUtil::ItemType::Currency, 2));
+    UIGoodsInfoPopup::SetActive(false);
     f->OnClick_Reward(slot(1)->Index);
     EXPECT_TRUE(Asked("fairArena:reward"));
+    EXPECT_FALSE(UIGoodsInfoPopup::GetActive());
     // After the event's end the ended button replaces the start.
     ev->EndTime = now - base::TimeSpan::FromHours(1);
     f->SetFairArenaInfo();
@@ -434,8 +443,11 @@ TEST_F(ArenaScreenTest, TheNoSpellArenasLadderAndItsButtonsFollowTheWinsAndTheHo
         R"({"noSpellArenaTier":[{"id":2,"minPoint":0,"maxPoint":999,"dropPoint":0,"topRank":0,"isTop":0,)"
         R"("rewardWinPoint":10,"rewardLosePoint":-5,"battleRewardId":1,"arenaDailyRewardId":4,"seasonRewardGroupId":1,)"
         R"("tierPromotionRewardGroupId":1,"tierIcon":"N","numberIcon":1,"maxMatchingTimeMax":60}],)"
-        R"("noSpellArenaDailyReward":[{"id":4,"seq":3,"condtion":10,"reward":21},{"id":4,"seq":1,"condtion":3,"reward":21},)"
+        R"("noSpellArenaDailyReward":[{"id":4,"seq":3,"condtion":10,"reward":23},{"id":4,"seq":1,"condtion":3,"reward":21},)"
         R"({"id":4,"seq":2,"condtion":5,"reward":21}]})"));
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"rewardPreview":[{"rewardGroupId":21,"itemType":1,"itemId":1,"freeAmount":100,"paidAmount":0},)"
+        R"({"rewardGroupId":23,"itemType":1,"itemId":2,"freeAmount":30,"paidAmount":0}],"rewardPreviewItem":[]})"));
     auto data = [](const char* start, const char* end) {
         return std::make_shared<qoDB::NoSpellArenaData>(*SocketJSONObject::Create(
             std::string(R"({"season":1,"point":100,"win":6,"lose":2,"totalWin":6,"totalLose":2,"dailyScore":0,)") +
@@ -463,8 +475,12 @@ TEST_F(ArenaScreenTest, TheNoSpellArenasLadderAndItsButtonsFollowTheWinsAndTheHo
     manager->savedEmits.clear();
     p->OnClick_Reward(com(2)->Index);  // not reached: its item is shown, nothing is asked
     EXPECT_FALSE(Asked("nospellArena:reward"));
+    ASSERT_TRUE(UIGoodsInfoPopup::GetActive());
+    EXPECT_EQ(UIGoodsInfoPopup::GetInst()->label_ItemName->text(), qoLocalization::GetItemName(EUtil::ItemType::Currency, 2));
+    UIGoodsInfoPopup::SetActive(false);
     p->OnClick_Reward(com(1)->Index);
     EXPECT_TRUE(Asked("nospellArena:reward"));
+    EXPECT_FALSE(UIGoodsInfoPopup::GetActive());
     // Before today's open hours only the disabled start shows, with the hours.
     p->ReInitialize(data("2099-01-01T09:30:00", "2099-01-01T21:00:00"));
     EXPECT_FALSE(p->btn_BattleReady->activeSelf());
