@@ -263,13 +263,16 @@ void WorkshopBuild(GameObject& root) {
     p->btn_Break = Build::At(Build::Button(b, "btn_Break", "Break", p, &UIEquipment::OnClick_Break), {100, -80, 0})->gameObject();
     Build::At(Build::Button(b, "btn_BreakOption", "Kinds", p, &UIEquipment::OnClick_BreakOption, 100, 40), {-100, -130, 0});
     p->gFilter = LobbyUi::Hidden(Build::At(Build::Child(b, "gFilter"), {0, 40, 0}));
-    for (int32_t i = 0; i < 3; ++i)
-        Build::At(Build::Button(p->gFilter.get(), "gFilterToggle" + std::to_string(i), kWorkshopSubNames[i] + 10, p,
-                                &UIEquipment::OnClick_BreakOptionToggle, 100, 40, 7),
-                  {-110.0f + 110.0f * i, 0, 0});
+    for (int32_t i = 0; i < 3; ++i) {
+        auto* toggle = Build::At(Build::Button(p->gFilter.get(), "gFilterToggle" + std::to_string(i), kWorkshopSubNames[i] + 10,
+                                               p, &UIEquipment::OnClick_BreakOptionToggle, 100, 40, 7),
+                                 {-110.0f + 110.0f * i, 0, 0});
+        p->gFilterMarks[i] = Build::At(Build::Sprite(toggle->gameObject(), "spr_On", "Icon_Check", 18, 18, 9), {38, 10, 0})->gameObject();
+    }
     Build::At(Build::Button(p->gFilter.get(), "btn_Apply", "OK", p, &UIEquipment::OnClick_BreakOptionApply, 80, 40, 7), {-50, -50, 0});
     Build::At(Build::Button(p->gFilter.get(), "btn_Close", "X", p, &UIEquipment::OnClick_BreakOptionExit, 80, 40, 7), {50, -50, 0});
     p->btn_Break_Dis = Build::At(Build::Button(b, "btn_Break_Dis", "Break", p, &UIEquipment::OnClick_BreakDis), {100, -80, 0})->gameObject();
+    p->vfx_BreakGet = WorkshopEffect(b, "vfx_BreakGet", engine::Color::white(), 200, 100);
     // Smelt.
     GameObject* s = (p->obj_Smelt = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_Smelt"), {-350, 0, 0}))).get();
     p->tr_SmeltItem_Pos = Build::At(Build::Child(s, "tr_SmeltItem_Pos"), {0, 180, 0});
@@ -1273,6 +1276,7 @@ void UIEquipment::ElevateEffectNext(EquipPtr recvItem) {
 
 void UIEquipment::InitBreakUI(EquipPtr selectItem, bool changeSubToggle) {
     FollowSubTab(selectItem, changeSubToggle);
+    Show(vfx_BreakGet.get(), false);
     breakEquipIdList.clear();
     ClearBreakSlots();
     UpdateBreakItemPriceAndBtn();
@@ -1342,6 +1346,7 @@ std::array<bool, 3> UIEquipment::BreakOptionFlags() {
 
 void UIEquipment::OnClick_BreakOption() {
     gFilterToggles = BreakOptionFlags();
+    DrawBreakOptionToggles();
     Show(gFilter.get(), true);
 }
 
@@ -1349,6 +1354,11 @@ void UIEquipment::OnClick_BreakOptionToggle(GameObject* toggle) {
     const std::string name = toggle ? toggle->name() : std::string();
     const size_t at = name.empty() ? 0 : static_cast<size_t>(name.back() - '0');
     if (at < gFilterToggles.size()) gFilterToggles[at] = !gFilterToggles[at];
+    DrawBreakOptionToggles();
+}
+
+void UIEquipment::DrawBreakOptionToggles() {
+    for (size_t i = 0; i < gFilterMarks.size(); ++i) Show(gFilterMarks[i].get(), gFilterToggles[i]);
 }
 
 void UIEquipment::OnClick_BreakOptionApply() {
@@ -1391,17 +1401,20 @@ void UIEquipment::SendBreakItem() {
     if (SocketManager* m = LobbyNavigation::Socket()) EconomyRequests::SendBreakEquip(*m, infos);
 }
 
-engine::Routine UIEquipment::HideLater(engine::Ref<GameObject> slot) {
+engine::Routine UIEquipment::HideLater(engine::Ref<GameObject> slot, engine::Ref<UIListItem_Item> icon) {
     co_await engine::WaitForSeconds{1.0f};
-    if (slot.get()) slot->SetActive(false);
+    if (slot.get() && icon.get()) slot->SetActive(false);
 }
 
 engine::Routine UIEquipment::BreakEffect(std::string desc) {
     for (auto& slot : breakItems) {
-        if (!slot.obj_Item || !slot.obj_Item->activeSelf()) continue;
-        StartCoroutine(HideLater(slot.obj_Item));
+        UIListItem_Item* icon = slot.listItem.get();
+        if (!slot.obj_Item || !slot.obj_Item->activeSelf() || !icon) continue;
+        InventoryScreens::BreakBurst(breakEffect, icon->gameObject());
+        StartCoroutine(HideLater(slot.obj_Item, slot.listItem));
         co_await engine::WaitForSeconds{0.1f};
     }
+    Show(vfx_BreakGet.get(), true);
     co_await engine::WaitForSeconds{vfxGetWaitTime};
     presenting = false;
     UINotice_Popup::SetActive(true, desc);

@@ -23,6 +23,7 @@
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
 
+struct GameAsset;
 namespace qoDB {
 class EquipmentItem;
 }
@@ -91,6 +92,10 @@ public:
     };
     std::array<BreakListItem, kBreakSlots> breakItems;
     engine::Ref<engine::GameObject> btn_Break, btn_Break_Dis, obj_NotEquipText;
+    // The stones' arrival after the slots broke.
+    engine::Ref<engine::GameObject> vfx_BreakGet;
+    // The burst each breaking slot plays ("fx_Destroy_001"), loaded at the first break and kept.
+    std::shared_ptr<const GameAsset> breakEffect;
     engine::Ref<engine::ui::UILabel> label_CurrentBreakEquipStone, label_BreakGetEquipStone;
     engine::Ref<engine::GameObject> tr_SmeltItem_Pos, btn_Smelt, btn_Smelt_Dis;
     engine::Ref<engine::ui::UILabel> label_SmeltCurrentGem, label_SmeltNeedGem;
@@ -202,6 +207,8 @@ public:
     void OnClick_BreakOptionExit();
     std::array<bool, 3> gFilterToggles{};
     engine::Ref<engine::GameObject> gFilter;
+    // Each filter toggle's mark, shown while its kind is on.
+    std::array<engine::Ref<engine::GameObject>, 3> gFilterMarks;
     void OnClick_Break();
     void OnClick_BreakDis();
     void SendBreakItem();
@@ -254,5 +261,7 @@ private:
     engine::Routine GrowthEffect(EquipPtr recvItem, void (UIEquipment::*next)(EquipPtr));
     void ReinforceEffectClose(EquipPtr recvItem);
     engine::Routine BreakEffect(std::string desc);
-    engine::Routine HideLater(engine::Ref<engine::GameObject> slot);
+    // Hides the slot a second on, unless the icon that broke there is gone (the tab set up anew).
+    engine::Routine HideLater(engine::Ref<engine::GameObject> slot, engine::Ref<UIListItem_Item> icon);
+    void DrawBreakOptionToggles();
 };

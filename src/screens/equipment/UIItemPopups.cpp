@@ -355,7 +355,17 @@ void UIItemEquipPopup::SetEquipList() {
     Show(obj_NoEquipList.get(), items.empty());
 }
 
+namespace {
+
+void ItemPopupClickSound() {
+    if (Managers::IsInstance())
+        if (SoundManager* sound = Managers::I()->Sound()) sound->PlaySound("CLICK_skill", nullptr);
+}
+
+}  // namespace
+
 void UIItemEquipPopup::OnClick_EquipItem(EquipPtr equipItem) {
+    ItemPopupClickSound();
     if (!equipItem) return;
     changeEquipData = equipItem;
     if (SocketManager* socket = LobbyNavigation::Socket())
@@ -363,6 +373,7 @@ void UIItemEquipPopup::OnClick_EquipItem(EquipPtr equipItem) {
 }
 
 void UIItemEquipPopup::OnClick_EquipSwapChange(EquipPtr equipItem) {
+    ItemPopupClickSound();
     if (!equipItem || equipItem->GetUnitID() == 0 || _unitID == 0) return;
     if (SocketManager* socket = LobbyNavigation::Socket())
         EconomyRequests::SendSwapEquip(*socket, static_cast<int32_t>(_type), _unitID, equipItem->GetUnitID(),

@@ -40,6 +40,7 @@
 #include "state/NotifyManager.h"
 #include "state/RPro.h"
 #include "data/StateServices.h"
+#include "state/UnitFormulas.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "tutorial/TutorialFunc.h"
@@ -144,25 +145,11 @@ engine::Routine InventoryHideRowLater(engine::Ref<GameObject> row) {
     if (row.get()) row->SetActive(false);
 }
 
-// The burst over a row that breaks: made on the row, then handed to the row's parent where it
-// stands, so that it plays on after the row hides; it removes itself. Without the effect in the
-// content only the burst is missing.
-void InventoryBreakBurst(GameAssetPtr& effect, GameObject* row) {
-    if (!effect) effect = ResourceLoader::Load("direction", "fx_Destroy_001");
-    if (!effect || effect->kind != GameAsset::Kind::Template || !row) return;
-    GameObject* fx = engine::Templates::Instantiate(effect->templateName, row->transform());
-    if (!fx) return;
-    fx->transform()->set_localPosition({0, 20, 0});
-    fx->transform()->SetParent(row->transform()->parent());
-    fx->transform()->set_localScale({1, 1, 1});
-    if (auto* timer = fx->GetComponent<DeleteTime>()) timer->set_enabled(true);
-}
-
 // The break presentation: the picked rows burst and vanish one after another, then a pause.
 engine::Routine InventoryFadeRows(engine::MonoBehaviour* owner, const std::vector<engine::Ref<GameObject>>& rows,
                                   GameAssetPtr& effect) {
     for (const auto& row : rows) {
-        InventoryBreakBurst(effect, row.get());
+        InventoryScreens::BreakBurst(effect, row.get());
         owner->StartCoroutine(InventoryHideRowLater(row));
         co_await engine::WaitForSeconds{0.1f};
     }
@@ -450,6 +437,17 @@ namespace {
 }();
 
 }  // namespace
+
+void InventoryScreens::BreakBurst(GameAssetPtr& effect, GameObject* on) {
+    if (!effect) effect = ResourceLoader::Load("direction", "fx_Destroy_001");
+    if (!effect || effect->kind != GameAsset::Kind::Template || !on) return;
+    GameObject* fx = engine::Templates::Instantiate(effect->templateName, on->transform());
+    if (!fx) return;
+    fx->transform()->set_localPosition({0, 20, 0});
+    fx->transform()->SetParent(on->transform()->parent());
+    fx->transform()->set_localScale({1, 1, 1});
+    if (auto* timer = fx->GetComponent<DeleteTime>()) timer->set_enabled(true);
+}
 
 void InventoryScreens::WireHooks() {
     auto& h = qoDB::StateServices::hooks();
@@ -1080,8 +1078,13 @@ void UIItemUsePopup::Initialize(ItemPtr data, int32_t maxCount) {
             const auto amount = static_cast<int64_t>(std::floor(sum * row->rewardItemTime));
             if (amount <= 0) continue;
             GameObject* line = Build::Child(uTable.get(), "ListItem_UseReward_" + std::to_string(i));
-            useRewardList.push_back({amount, Build::Label(line, "uCnt")});
+            Build::At(Build::Sprite(line, "uIcon", UnitFormulas::GetItemSprite(row->rewardItemTypes[i], row->rewardItemIds[i]),
+                                    30, 30, 3),
+                      {-30, 0, 0});
+            useRewardList.push_back({amount, Build::At(Build::Label(line, "uCnt"), {25, 0, 0})});
         }
+        // One row after another, not all at the table's origin.
+        if (auto* grid = uTable ? uTable->GetComponent<engine::ui::UIGrid>() : nullptr) grid->Reposition();
     } else {
         Show(btn_use.get(), true);
         Show(btn_use_Dis.get(), false);

@@ -42,9 +42,18 @@ bool GoTo_InventoryCheck();
 void Goto_Inventory();
 }  // namespace CFunc
 
+namespace engine {
+class GameObject;
+}
+
 namespace InventoryScreens {
 // Sets the player state's slot-count and inventory-open hooks and the back key's sell-mode exit.
 void WireHooks();
+// The burst over an item that breaks ("fx_Destroy_001" of "direction", loaded into effect at the
+// first break and kept): made on the object, then handed to the object's parent where it stands,
+// so that it plays on after the object hides; it removes itself. Without the effect in the
+// content only the burst is missing.
+void BreakBurst(std::shared_ptr<const GameAsset>& effect, engine::GameObject* on);
 }  // namespace InventoryScreens
 
 class UIInventory_Popup_Pax : public UIPopupBase<UIInventory_Popup_Pax> {

@@ -890,6 +890,11 @@ TEST_F(InventoryScreensTest, ATimeBoxPaysItsMinutesTimesTheSliderAndWaitsForItsS
     ASSERT_TRUE(p);
     ASSERT_EQ(p->useRewardList.size(), 1u);
     EXPECT_EQ(p->useRewardList[0].totalCnt, 60);
+    // The row shows the reward's small sprite beside its count.
+    engine::GameObject* line = p->useRewardList[0].uCnt->transform()->parent()->gameObject();
+    auto* icon = line->transform()->Find("uIcon") ? line->transform()->Find("uIcon")->GetComponent<engine::ui::UISprite>() : nullptr;
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->spriteName(), UnitFormulas::GetItemSprite(IT::Currency, 1));
     p->OnClick_Plus();
     p->OnClick_Plus();
     EXPECT_EQ(p->useRewardList[0].uCnt->text(), "180");
@@ -1268,6 +1273,18 @@ TEST_F(InventoryScreensTest, TheQuickFillTakesPlainItemsOfTheSavedKindsOnly) {
     ASSERT_TRUE(w);
     w->OnClick_BreakOption();
     EXPECT_EQ(w->gFilterToggles, (std::array<bool, 3>{true, true, false}));
+    // The panel shows which kinds are on, and follows each press.
+    const auto marks = [w] {
+        std::array<bool, 3> out{};
+        for (size_t i = 0; i < out.size(); ++i) out[i] = w->gFilterMarks[i] && w->gFilterMarks[i]->activeSelf();
+        return out;
+    };
+    EXPECT_EQ(marks(), (std::array<bool, 3>{true, true, false}));
+    w->OnClick_BreakOptionToggle(w->gFilter->transform()->Find("gFilterToggle2")->gameObject());
+    EXPECT_EQ(marks(), (std::array<bool, 3>{true, true, true}));
+    w->OnClick_BreakOptionExit();  // closed unsaved: the next opening shows the stored kinds again
+    w->OnClick_BreakOption();
+    EXPECT_EQ(marks(), (std::array<bool, 3>{true, true, false}));
     for (int i = 0; i < 2; ++i) w->gFilterToggles[i] = false;
     w->OnClick_BreakOptionApply();
     EXPECT_EQ(Toast(), "Txt_Sort_One_More_Option");
@@ -1279,6 +1296,65 @@ TEST_F(InventoryScreensTest, TheQuickFillTakesPlainItemsOfTheSavedKindsOnly) {
     w->OnClick_NormalAllBreak();
     ASSERT_EQ(w->breakEquipIdList.size(), 1u);
     EXPECT_EQ(w->breakEquipIdList[0]->ID, 2);
+}
+
+// The workshop's break reply: each used slot bursts with the content's effect and vanishes a second
+// later, the stones' arrival shows, then the toast and empty slots. A piece put in right after is
+// not hidden by the timer of the slot that broke before it.
+TEST_F(InventoryScreensTest, TheWorkshopBreakBurstsEachSlotThenShowsTheStonesAndAFreshPickStays) {
+    ResourceDataBase::ResetInstanceForTests();
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::I().ResourcesDataTable(
+        SocketJSONObject::Create(R"({"fx_Destroy_001.prefab": "direction\\Break\\fx_Destroy_001.prefab"})"));
+    GameAsset a;
+    a.kind = GameAsset::Kind::Template;
+    a.name = "fx_Destroy_001";
+    a.templateName = "test_fx/WorkshopDestroy";
+    engine::Templates::Register(a.templateName, [](engine::GameObject& root) {
+        auto* timer = root.AddComponent<DeleteTime>();
+        timer->m_fLifeTime = 0.5f;
+        timer->set_enabled(false);
+    });
+    MemoryAssetStore store;
+    store.AddBundleAsset("direction", "fx_Destroy_001.prefab", a);
+    store.Install();
+
+    auto first = Item(1, 9001), second = Item(2, 9001), later = Item(3, 9001);
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Break, nullptr);
+    ASSERT_TRUE(w);
+    w->MaterialClickEvent(first);
+    w->MaterialClickEvent(second);
+    const auto bursts = [w](size_t slot) {
+        int32_t n = 0;
+        engine::Transform* under = w->breakItems[slot].tr_ListItemPos->transform();
+        for (int32_t i = 0; i < under->childCount(); ++i)
+            if (auto* timer = under->GetChild(i)->GetComponent<DeleteTime>()) n += timer->enabled() ? 1 : 0;
+        return n;
+    };
+    w->RecvBreakPacket("got 10");
+    EXPECT_TRUE(w->presenting);
+    EXPECT_EQ(bursts(0), 1);  // handed to the icon's anchor, beside the icon
+    EXPECT_EQ(bursts(1), 0);  // the second waits its 0.1 s
+    EXPECT_FALSE(w->vfx_BreakGet->activeSelf());
+    RunFrames(3, 0.05);
+    EXPECT_EQ(bursts(1), 1);
+    RunFrames(2, 0.05);
+    EXPECT_TRUE(w->vfx_BreakGet->activeSelf());
+    EXPECT_TRUE(w->breakItems[0].obj_Item->activeSelf());  // the slots stay until their second is up
+    RunFrames(6, 0.1);
+    EXPECT_FALSE(w->presenting);
+    EXPECT_EQ(Toast(), "got 10");
+    EXPECT_FALSE(w->vfx_BreakGet->activeSelf());
+    EXPECT_TRUE(w->breakEquipIdList.empty());
+    EXPECT_TRUE(w->breakEffect);  // kept for the next break
+    w->MaterialClickEvent(later);
+    RunFrames(10, 0.1);
+    EXPECT_TRUE(w->breakItems[0].obj_Item->activeSelf()) << "the earlier break's timer leaves the new pick shown";
+    EXPECT_EQ(w->breakEquipIdList, (std::vector<UIEquipment::EquipPtr>{later}));
+    UIEquipment::SetActive(false);
+    Frame();
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::ResetInstanceForTests();
 }
 
 TEST_F(InventoryScreensTest, RegisterAllTakesMaterialsUntilThePointsAreMetAndTheNeedNeverGoesNegative) {
