@@ -365,8 +365,7 @@ const Step kSteps[] = {
      // The controller sends the turn end itself; the bar only takes the ended look.
      [](std::string_view) {
          WithBar([](UIBattleOption& b) {
-             b.SetActiveTurnEndHand(false);
-             b.bEndTurn = true;
+             b.SetTurnEnding();
              b.SetActiveTurnProgress(true);
          });
      }},

@@ -25,6 +25,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "net/ContentRequests.h"
+#include "net/SocketManager.h"
 #include "battle/client/TestMode.h"
 #include "core/TovGameOption.h"
 #include "engine/Time.h"
@@ -654,6 +655,12 @@ void UIBattleOption::EndTurn_OnTime() {
 }
 
 void UIBattleOption::EndTurn_OnClickCommon() {
+    // Set before the request: a local battle answers (and may start the turn change) inside it.
+    SetTurnEnding();
+    EndTurnMessage();
+}
+
+void UIBattleOption::SetTurnEnding() {
     if (auto* collider = turnCollider.get(); collider && !TestMode::SingleModeOn) collider->set_enabled(false);
     if (GameLogic_Client* client = GameLogic_Total::CurrentClient())
         client->Presenter().Hud("LastDragCancel", "");
@@ -661,9 +668,7 @@ void UIBattleOption::EndTurn_OnClickCommon() {
     Show(obj_BtnMyActivate, false);
     Show(obj_BtnMyPressed, true);
     if (UIBattleCardSkill* hand = UIBattleCardSkill::GetInst()) hand->SkillLockOnOff(0, true, true);
-    // Set before the request: a local battle answers (and may start the turn change) inside it.
     bEndTurn = true;
-    EndTurnMessage();
 }
 
 void UIBattleOption::EndTurnMessage() {
@@ -792,6 +797,17 @@ void UIBattleOption::SetNetworkInfo(int64_t pingMs) {
     if (mode != GameMode::RealTimeAsyncPvP && !CFunc::IsRealTimePvp(mode)) return;
     const std::string icon = NetworkIconFor(pingMs);
     if (auto* wifi = sprite_Wifi.get(); wifi && !icon.empty()) wifi->set_spriteName(icon);
+}
+
+void UIBattleOption::Update() {
+    engine::ui::UISprite* wifi = sprite_Wifi.get();
+    if (!wifi || !wifi->gameObject()->activeInHierarchy()) return;
+    const float now = engine::Time::unscaledTime();
+    if (now < nextNetworkCheck) return;
+    nextNetworkCheck = now + 1.0f;
+    SocketManager* socket = SocketManager::Current();
+    if (SocketIO::SocketIOComponent* client = socket ? socket->socket.get() : nullptr)
+        SetNetworkInfo(static_cast<int64_t>(client->PingTime()));
 }
 
 std::string UIBattleOption::NetworkIconFor(int64_t pingMs) {

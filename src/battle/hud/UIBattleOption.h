@@ -178,6 +178,9 @@ public:
     void EndTurn_OnTime();
     void EndTurn_OnClickCommon();
     void EndTurnMessage();
+    // The turn's ending look without the request: the chip pressed and untouchable, the hand's
+    // cards locked, a drag let go. The timer's turn end, which the controller sends, takes it too.
+    void SetTurnEnding();
     void SetActiveTurnEndHand(bool b);
     bool IsActiveTurnEndHand() const;
     void SetTurnEndSync(bool myTurn) { SetActiveChipBtn(myTurn); }
@@ -199,6 +202,8 @@ public:
     // The network icon of the real-time modes for the socket's last ping (the caller decides how
     // often; a ping of 0 or less means none yet).
     void SetNetworkInfo(int64_t pingMs);
+    // While the network icon shows, it follows the socket's last ping once a second.
+    void Update() override;
 
     // The turn log line of the last MyTurnChange.
     std::string LastTurnLog;
@@ -210,6 +215,7 @@ private:
     engine::Routine HideToggleOption();
     engine::Routine ShowMyEmoticonProc(BattleEmoticonShowType showType, int32_t seq);
     engine::Coroutine emoticonProc;
+    float nextNetworkCheck = 0;
     bool BattleGuard() const;
 };
 

@@ -126,12 +126,16 @@ void UIBattlePause::SetActive(bool active) {
     BattlePanel<UIBattlePause>::SetActive(active);
 }
 
+// The real-time battle stands still exactly while the panel is up, however the panel closes
+// (continue, surrender, leave, the server's end or the HUD going away).
 void UIBattlePause::OnPanelEnable() {
     if (UI* ui = UI::Inst()) ui->SetCameraDepth();
+    if (FreeBattle::FreeBattleManager* rt = PausedFreeBattle()) rt->SetPause(true);
 }
 
 void UIBattlePause::OnPanelDisable() {
     if (UI* ui = UI::Inst()) ui->ResetCameraDepth();
+    if (FreeBattle::FreeBattleManager* rt = PausedFreeBattle(); rt && rt->ScreenPaused()) rt->SetPause(false);
 }
 
 void UIBattlePause::Initialize() {
@@ -139,15 +143,14 @@ void UIBattlePause::Initialize() {
     GameLogic_Client* client = GameLogic_Total::CurrentClient();
     Show(Btn_BreakChampionsGame, false);
     if (FreeBattle::FreeBattleManager* rt = PausedFreeBattle()) {
-        // The real-time battle stops while the panel is open. It can be given up until its end is
-        // sent and answered; after that the panel offers the way out.
+        // It can be given up until its end is sent and answered; after that the panel offers the
+        // way out.
         Show(obj_WinCondition, false);
         autoIndex = -1;
         const bool canGiveUp = EndReplyPending() || !rt->FCharMgr.IsSendGameEnd();
         Show(Btn_GiveUp, canGiveUp);
         Show(Btn_Quit, !canGiveUp);
         Show(Btn_ReplayQuit, false);
-        rt->SetPause(true);
         return;
     }
     if (!client) {
@@ -214,7 +217,6 @@ void UIBattlePause::Continue_OnClick() {
 
 void UIBattlePause::SetContinue() {
     CFunc::VolumeReset();
-    if (FreeBattle::FreeBattleManager* rt = PausedFreeBattle()) rt->SetPause(false);
     if (GameLogic_Client* client = GameLogic_Total::CurrentClient()) {
         if (WatchingReplay()) client->ActionController().CustomStop(false);
         if (autoIndex >= 0 && UIBattleOption::GetInst()) {

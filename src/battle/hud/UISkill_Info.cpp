@@ -23,6 +23,7 @@
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UnitIconWidgets.h"
 #include "ui/widgets/UIExpandLabel.h"
 
 using engine::GameObject;
@@ -43,6 +44,11 @@ void BuildSkillInfo(GameObject& root) {
     info->item_SkillCard->gameObject()->set_name("item_SkillCard");
     info->item_SkillCard->transform()->set_localPosition({-230.0f, 0.0f, 0.0f});
     info->label_SkillName = info->item_SkillCard->label_SkillName.get();
+    // A border of the rarity's colour just outside the card's own frame.
+    info->r = UITools::AddChild(info->item_SkillCard->gameObject(), "r");
+    for (const char* name : {"Rarity_Normal", "Rarity_Rare", "Rarity_Hero", "Rarity_Legend", "Rarity_Monster",
+                             "Rarity_Event"})
+        Build::Sprite(*info->r, name, name, 190, 270, -1)->gameObject()->SetActive(false);
     // The description beside the card, on a frame that grows with the text.
     GameObject* desc = UITools::AddChild(info->body, "obj_Desc");
     desc->transform()->set_localPosition({110.0f, 0.0f, 0.0f});
@@ -158,6 +164,7 @@ void UISkill_Info::SetActiveFalse() {
 }
 
 void UISkill_Info::InitInfo(const BattleCommon::SkillCommonData& skill) {
+    UnitIconWidgets::SetSkillRarity(r, skill.skillID);
     if (item_SkillCard) item_SkillCard->InitSetting(skill, true);
     else if (label_SkillName) label_SkillName->set_text(NameOf(skill));
 }

@@ -48,6 +48,8 @@ public:
     BattleClient::Item_SkillCard* item_SkillCard = nullptr;
     engine::ui::UILabel* label_SkillName = nullptr;  // the card's name line
     UIExpandLabel* lbl_SkillDesc = nullptr;
+    // The rarity frame around the card: its "Rarity_<rarity>" child shows.
+    engine::GameObject* r = nullptr;
     // The panel is wanted open.
     bool _active = false;
     engine::GameObject* body = nullptr;

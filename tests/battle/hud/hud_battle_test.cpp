@@ -185,6 +185,34 @@ TEST_F(HudBattle, TheTurnEndButtonSendsTheTurnEndOnceAndTheGaugeFollowsTheTurns)
     EXPECT_NE(total->LastSendMsg, sent);
 }
 
+// The timer's turn end, which the controller sends, leaves the chip and the hand as a press does.
+TEST_F(HudBattle, TheTimersTurnEndTakesThePressedLook) {
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted(); })) << "the player's turn never came";
+    UIBattleOption* bar = UIBattleOption::GetInst();
+    UIBattleCardSkill* hand = UIBattleCardSkill::GetInst();
+    ASSERT_TRUE(bar && hand);
+    ASSERT_TRUE(StepUntil([&] { return !hand->Cards.empty(); }, 10));
+    ASSERT_TRUE(bar->turnCollider);
+    ASSERT_TRUE(bar->turnCollider->enabled());
+    const int32_t turnBefore = C().BattleInfoDirect->Data->CurrentTurn;
+    total->EndTurn_OnTime();
+    EXPECT_EQ(C().BattleInfoDirect->Data->CurrentTurn, turnBefore + 1) << "the turn end was sent";
+    EXPECT_TRUE(bar->IsEndTurn());
+    EXPECT_TRUE(bar->obj_BtnMyPressed->activeSelf());
+    EXPECT_FALSE(bar->obj_BtnMyActivate->activeSelf());
+    EXPECT_TRUE(bar->obj_BtnPush->activeSelf());
+    EXPECT_FALSE(bar->turnCollider->enabled()) << "the chip takes no press until the enemy's face shows";
+    for (const UIBattleCardSlot* slot : hand->CardSlots) {
+        if (slot && slot->Holds()) {
+            EXPECT_TRUE(slot->Locked()) << "card " << slot->SkilllOrigin;
+        }
+    }
+    // The enemy's face makes the chip touchable again.
+    ASSERT_TRUE(StepUntil([&] { return bar->obj_EnemyBtn->activeSelf(); }));
+    EXPECT_TRUE(bar->turnCollider->enabled());
+}
+
 TEST_F(HudBattle, ThePausePanelHoldsTheEnemysActionsUntilContinue) {
     Start();
     ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted(); }));

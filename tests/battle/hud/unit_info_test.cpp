@@ -390,6 +390,10 @@ TEST_F(HudTest, SkillInfoShowsTheCardsFaceAndGrowsItsFrameWithTheDescription) {
     EXPECT_TRUE(info->item_SkillCard->InGame);
     EXPECT_EQ(info->item_SkillCard->label_SkillName->text(), "Fire Bolt");
     EXPECT_EQ(info->item_SkillCard->label_SkillAP->text(), "3");
+    // The table's skill 301 is a hero skill: only its rarity's frame shows.
+    ASSERT_TRUE(info->r);
+    for (const auto& frame : info->r->children())
+        EXPECT_EQ(frame->activeSelf(), frame->name() == "Rarity_Hero") << frame->name();
     engine::ui::UISprite* frame = info->lbl_SkillDesc->sprite_InFrame.get();
     ASSERT_TRUE(frame);
     const int32_t designed = info->lbl_SkillDesc->sprite_inframeHeight;

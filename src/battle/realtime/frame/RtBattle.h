@@ -784,6 +784,7 @@ public:
     // One frame on the scaled frame time (see the update order above).
     void Update(float dt);
     void SetPause(bool isPause);
+    bool ScreenPaused() const { return screenPaused_; }
     void SetSlow(bool isSlow);
     void SetLeftTime(float t) { LeftTotalTime = t; }
     void SetRaidTotalDamage(int64_t damage) { RaidTotalDamage += damage; }
