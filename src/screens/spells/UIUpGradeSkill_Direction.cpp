@@ -119,6 +119,13 @@ void UIUpGradeSkill_Direction::Close_OnClick() {
 
 void UIUpGradeSkill_Direction::WireHooks() {
     EscapeSender::neighbours().skillUpgradePresentationExists = [] { return GetInst() != nullptr; };
+    // While it shows, the back key is its own: outside tutorials it closes it as its button does,
+    // so a battle scene still leads back to the lobby.
+    EscapeSender::neighbours().skillUpgradePresentationActive = [] {
+        if (!GetActive()) return false;
+        if (EscapeSender* sender = EscapeSender::Inst()) sender->CheckUpGradeSkill_Direction();
+        return true;
+    };
     EscapeSender::checks().upGradeSkillClose = [] {
         if (UIUpGradeSkill_Direction* d = GetInst()) d->Close_OnClick();
     };

@@ -261,6 +261,7 @@ void EscapeSender::HandleBackKey() {
     if (!CFunc::HandOver.UnitNewIds.empty() && HookRegistry::Ask(n.unitUpgradePresentationExists)) return;
     if (!CFunc::HandOver.SkillNewIds.empty() && HookRegistry::Ask(n.skillUpgradePresentationExists)) return;
     if (HookRegistry::Ask(n.unitUpgradePresentationActive)) return;
+    if (HookRegistry::Ask(n.skillUpgradePresentationActive)) return;
     if (CheckUIInventory()) return;
 
     if (HookRegistry::Ask(n.battleResultExit)) return;
@@ -336,7 +337,7 @@ TOV_HOOK_STRUCT("EscapeSender::Neighbours", EscapeSender::neighbours(),
                 tutorialOverlayActive, isPlayingCutScene, cutSceneActive, storyLogExit, storySkip,
                 slimeTowerOpen, eventOrSlotMachineOpen, pvpMatchingPanel, titleAccountPanel,
                 unitUpgradePresentationExists, unitUpgradePresentationActive,
-                skillUpgradePresentationExists, inventorySellModeExit, battleResultExit,
+                skillUpgradePresentationExists, skillUpgradePresentationActive, inventorySellModeExit, battleResultExit,
                 isBattleMode, battleKeepsKey, battlePause, battleLogHide, lobbyGoodsInfoClose,
                 lobbyBottomBarExists, isLevelUpScreen, backKeyDown);
 

@@ -63,6 +63,7 @@ public:
         std::function<bool()> unitUpgradePresentationExists;   // UIUpGradeCh_Direction exists
         std::function<bool()> unitUpgradePresentationActive;   // UIUpGradeCh_Direction active
         std::function<bool()> skillUpgradePresentationExists;  // UIUpGradeSkill_Direction exists
+        std::function<bool()> skillUpgradePresentationActive;  // UIUpGradeSkill_Direction active
         std::function<bool()> inventorySellModeExit;  // UIInventory active in sell mode: SellMode_OnClick
         // Battles
         std::function<bool()>

@@ -14,6 +14,7 @@
 
 #include "../formation/FormationTestSupport.h"
 #include "engine/Camera.h"
+#include "engine/Input.h"
 #include "engine/Physics.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -32,6 +33,7 @@
 #include "core/CFunc_HandOver.h"
 #include "net/ContentRequests.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/framework/UIFrameworkHooks.h"
 #include "state/LobbyEvents.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "ui/widgets/UITooltips.h"
@@ -420,6 +422,35 @@ TEST_F(SpellViewsTest, TheStoryOpensTheSpellUpgradePresentationWhoseResultComesA
     EXPECT_EQ(Emits().size(), before);
 }
 
+// The back key is refused to the spell upgrade presentation while a tutorial runs; otherwise it
+// closes it as its button does, which in a battle scene with no new spell due asks for the lobby.
+TEST_F(SpellViewsTest, TheBackKeyClosesTheSpellUpgradePresentationOutsideTutorialsAndABattleCloseAsksForTheLobby) {
+    UIUpGradeSkill_Direction::WireHooks();
+    auto& ui = UIFrameworkHooks::Get();
+    ui.currentSceneType = [] { return EUtil::SceneType::BattleZone; };
+    const auto back = [this] {
+        engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        Frame();
+        Frame();
+    };
+    UIUpGradeSkill_Direction::SetActive(true);
+    Frame();
+    ASSERT_TRUE(UIUpGradeSkill_Direction::GetActive());
+    const std::vector<std::string> before = Emits();
+
+    ui.isTutorial = [] { return true; };
+    back();
+    EXPECT_TRUE(UIUpGradeSkill_Direction::GetActive()) << "a tutorial keeps the key";
+    EXPECT_EQ(Emits(), before);
+
+    ui.isTutorial = nullptr;
+    back();
+    EXPECT_FALSE(UIUpGradeSkill_Direction::GetInst());
+    std::vector<std::string> after = before;
+    after.push_back("lobby:setlobby {\"userId\":" + std::to_string(kUser) + "}");
+    EXPECT_EQ(Emits(), after);
+}
+
 TEST_F(SpellViewsTest, CollectionRowsShowPiecesForSpellsNotOwnedAndMarkTheSelectedRowsNeighbours) {
     using SV = UIListItem_SpellList::SelectValue;
     // 302: no record at all; 306: pieces only, enough to acquire; 301: owned.
@@ -477,6 +508,24 @@ TEST_F(SpellViewsTest, CollectionRowsShowPiecesForSpellsNotOwnedAndMarkTheSelect
     EXPECT_EQ(holder->transform()->localPosition().y, 0.0f);
     EXPECT_EQ(holder->transform()->localPosition().x, besideTheInfo);
     EXPECT_NE(besideTheInfo, 0.0f);
+}
+
+// A row's growth arrow: an engrave the player can pay shows it in its engrave look; at the
+// rarity's final level the row shows none, even with the engrave paid for.
+TEST_F(SpellViewsTest, ACollectionRowShowsTheEngraveArrowItCanPayAndNoneAtTheFinalLevel) {
+    Mine(301)->Piece = 5;
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 500, 0);
+    const auto row = SkillDataBase::I().GetSkillData(301);
+    ASSERT_TRUE(row);
+    UIListItem_SpellList* item = UIListItem_SpellList::Make(Made("rows"), *row, 0);
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->Shows(item->gLvupArrow));
+    EXPECT_TRUE(item->Shows(item->engraveUpgrade));
+    EXPECT_FALSE(item->Shows(item->lvUpgrade));
+
+    Mine(301)->Level = SkillDataBase::I().FinalMaxLevelFromEngraveData(row->Rarity);
+    item->InitInfo(*row, 0);
+    EXPECT_FALSE(item->Shows(item->gLvupArrow));
 }
 
 // The collection names its symbols (both tab looks and the count), opens the lockable symbols in
