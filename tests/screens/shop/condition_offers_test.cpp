@@ -267,6 +267,23 @@ TEST_F(ConditionOffersTest, AGameCurrencyOfferShowsItsPriceAndIsBoughtFromTheSer
     EXPECT_TRUE(bought);
 }
 
+// In-app purchases switched off: a money offer's message comes once the confirmation's frame is
+// over, nothing is asked and the offer stays open.
+TEST_F(ConditionOffersTest, AMoneyOfferWithInAppOffShowsTheMessageAfterTheFrame) {
+    ConfigDataBase::I().InitDataTable(
+        SocketJSONObject::Create(R"({"configClient":[{"config":"OPTION_SHOP_INAPP_ONOFF","value":0}]})"));
+    UIStoreConditionPackagePopup::InitUI(Offer(12, 0, 1), {});
+    Frame();
+    UIStoreConditionPackagePopup* p = UIStoreConditionPackagePopup::GetInst();
+    ASSERT_TRUE(p);
+    p->OnBuy();
+    EXPECT_FALSE(UICommonPopup::GetActive());
+    Frame();
+    EXPECT_NE(MessageText().find(qoLocalization::Get("Txt_Error_InApp_Co_Test")), std::string::npos) << MessageText();
+    EXPECT_TRUE(EconomyRequests::State().payload.empty());
+    EXPECT_TRUE(UIStoreConditionPackagePopup::GetActive());
+}
+
 // A package's contents fill the middle from its product's rewards, and opening another offer
 // replaces them; a money price has no currency icon.
 TEST_F(ConditionOffersTest, ThePackagesContentsShowFromItsProductsRewards) {
