@@ -23,6 +23,9 @@
 #include "state/BattleStartRecords.h"
 #include "state/LobbyEvents.h"
 #include "state/ShopRecords.h"
+#include "state/PassAttendanceRecords.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
 #include "ui/framework/UIFrameworkHooks.h"
 
 namespace condition_offers_test {
@@ -185,6 +188,30 @@ TEST_F(ConditionOffersTest, UnitsObtainedOrLevelledAndCurrenciesLackingFindTheir
     EXPECT_EQ(manager->SendConditionPopupAdd_ev->ActiveSceneType, CustomEventActiveSceneType::Lobby);
     EXPECT_EQ(Asked(),
               (std::vector<std::string>{R"({"id":7})", R"({"id":7})", R"({"id":8})", R"({"id":6})", R"({"id":6})"}));
+}
+
+// A level the album has reached already raises no offer, unless the album update left a history
+// entry for it, which the first such level-up takes.
+TEST_F(ConditionOffersTest, ALevelTheAlbumReachedRaisesAnOfferOnlyForAWaitingHistoryEntry) {
+    qoTables* lt = RPro::LT();
+    ASSERT_TRUE(lt);
+    lt->AlbumHistoryList.emplace();
+    lt->AlbumHistoryList->Set(EUtil::ItemType::UnitPiece,
+                              {std::make_shared<qoDB::AlbumHistoryInfo>(1001, 25, 0, EUtil::ItemType::UnitPiece)});
+    const auto levelUp = [] {
+        ConditionOffers::SetGetUnitSkillConditionPopup(
+            std::make_shared<UnitSkillLevelUpEvent>(CustomEventType::LevelUpUnit, 1001, 20),
+            EUtil::SendGetUnitSkill_Source::None);
+    };
+    levelUp();
+    EXPECT_TRUE(Asked().empty());
+    lt->HistoryConditions = std::vector<qoTables::HistoryCondition>{{CustomEventType::LevelUpUnit, 1001, 20}};
+    levelUp();
+    EXPECT_EQ(Asked(), std::vector<std::string>{R"({"id":8})"});
+    EXPECT_TRUE(lt->HistoryConditions->empty());
+    levelUp();  // the entry is gone: nothing more
+    EXPECT_EQ(Asked().size(), 1u);
+    lt->AlbumHistoryList.reset();
 }
 
 // A craft that makes a piece for one unit (7201, unit 9001's) asks for that piece's offer; a piece
