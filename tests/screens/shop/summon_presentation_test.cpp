@@ -477,6 +477,17 @@ TEST_F(SummonPresentationTest, TheCharacterStepShowsRarityJobAndBackdropsAndLets
     EXPECT_EQ(name(hero->tex_RarityTop.get()), "-");
     EXPECT_EQ(name(hero->tex_RarityBottom.get()), "-");
     EXPECT_EQ(name(hero->tex_CharOptainBG.get()), "-");
+    // The get-voice comes a second after the model; the step hidden sooner says nothing.
+    EXPECT_FALSE(rare->label_Balloon->gameObject()->activeSelf());
+    RunUntil([rare] { return rare->voicePlayed; }, 1.5);
+    EXPECT_TRUE(rare->voicePlayed);
+    EXPECT_TRUE(rare->label_Balloon->gameObject()->activeSelf());
+    EXPECT_FALSE(hero->voicePlayed);
+    // A unit the tables lack ends its step at once.
+    GachaPlayComponent_UIGachaCh* none = GachaPlayComponent_UIGachaCh::Make(*host);
+    none->Play(*Entry(9, 999999, true));
+    EXPECT_TRUE(none->IsEnd);
+    EXPECT_FALSE(none->isEffectPlay);
     engine::Object::Destroy(host);
     Frame();
     UI::neighbours().loadTexture = nullptr;

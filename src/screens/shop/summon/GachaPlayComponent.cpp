@@ -210,7 +210,10 @@ void GachaPlayComponent_UIGachaCh::Play(const qoDB::GachaItemInfo& entry) {
     IsEnd = false;
     gameObject()->SetActive(true);
     Initialize(entry.Item ? entry.Item->ItemID : 0, 0);
+    // A unit the tables lack ended the step in Initialize: the start must not reopen it.
+    const bool failed = IsEnd;
     GachaPlayComponent::Play();
+    if (failed) IsEnd = true;
 }
 
 void GachaPlayComponent_UIGachaCh::Initialize(int32_t unitID, int32_t costumeID) {
@@ -225,6 +228,7 @@ void GachaPlayComponent_UIGachaCh::Initialize(int32_t unitID, int32_t costumeID)
     const auto row = UnitDataBase::GetUnitMetaData(unitID);
     if (!row) {
         Debug::Log("GachaPlayComponent_UIGachaCh: no unit row " + std::to_string(unitID), DLogType::Error);
+        isEffectPlay = false;
         IsEnd = true;
         return;
     }
