@@ -107,16 +107,26 @@ TEST_F(ProbabilityPopupTest, SpellPiecesShowTheSpellsRarityFrameAndThePieceMark)
     SkillDataBase::ResetInstanceForTests();
 }
 
-TEST_F(ProbabilityPopupTest, EquipmentOptionsShowPercentStatsWithOneDecimal) {
+// An option reads its name, a blank and its value as the equipment screens write it: a percent
+// option x 100 with one decimal, a fixed one with one decimal in its own form.
+TEST_F(ProbabilityPopupTest, EquipmentOptionsShowTheirNameAndValueAsTheEquipmentScreensDo) {
+    TextStore::EnsureLoaded();
+    const size_t n = TextStore::TableLanguages().size();
+    TextStore::Install({{"Dat_Equip_Option_100", std::vector<std::string>(n, "Attack")},
+                        {"Dat_Equip_Option_1000", std::vector<std::string>(n, "Block")},
+                        {"Dat_Equip_Option_percent_simple", std::vector<std::string>(n, "{0}%")},
+                        {"Dat_Equip_Option_fixed_simple", std::vector<std::string>(n, "+{0}")}});
     UIProbabilityInfoPopup* p = Open(903, UIProbabilityInfoPopup::ProbabilityInfoType::EquipOption);
     ASSERT_TRUE(p);
     ASSERT_EQ(p->rows.size(), 2u);
     // An option has no picture.
     EXPECT_FALSE(p->rows[1]->left.objChar->activeSelf() || p->rows[1]->left.objItem->activeSelf());
-    EXPECT_NE(p->rows[1]->left.name->text().find("5.0%"), std::string::npos) << p->rows[1]->left.name->text();
-    EXPECT_NE(p->rows[1]->right.name->text().find("30"), std::string::npos) << p->rows[1]->right.name->text();
+    EXPECT_EQ(p->rows[1]->left.name->text(), "Attack 5.0%");
+    EXPECT_EQ(p->rows[1]->right.name->text(), "Block +30.0");
+    EXPECT_EQ(p->rows[1]->left.rate->text(), "(50%)");
     EXPECT_TRUE(UIListItem_Probability::IsEquipOptionPercent(1600));
     EXPECT_FALSE(UIListItem_Probability::IsEquipOptionPercent(1000));
+    TextStore::ResetForTests();
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "ShopTestSupport.h"
 #include "data/SkillCommonData.h"
 #include "data/SkillDataBase.h"
+#include "data/ResourceDataBase.h"
+#include "data/ResourceLoader.h"
+#include "engine/Templates.h"
 #include "engine/LegacyAnimation.h"
 #include "state/SkillDescText.h"
 #include "data/qoLocalization.h"
@@ -123,6 +126,51 @@ TEST_F(SpellSummonPresentationTest, TheBookOpensThenTheTableTurnsCardsAndEndsOnT
     r->OnClick_Reset();  // every result button ends the presentation
     Frame();
     EXPECT_FALSE(UIGacha_Spell::IsInst());
+}
+
+// A face-down card plays its rarity's loop, one for Normal and Rare and one from Hero up; turned
+// over, the loop stops and a card up to Rare flashes open, a Hero card does not. A pieces card
+// shows their icon, which takes no taps.
+TEST_F(SpellSummonPresentationTest, ACardPlaysItsRaritysLoopAndUpToRareFlashesAsItTurns) {
+    ResourceDataBase::ResetInstanceForTests();
+    ResourceLoader::ResetForTests();
+    const std::vector<std::string> effects{"Fx_Card_Loop_NormalRare", "Fx_Card_Loop_Legend", "VFX_Open_Card"};
+    std::string paths;
+    MemoryAssetStore store;
+    for (const std::string& fx : effects) {
+        paths += (paths.empty() ? "" : ",") + ("\"" + fx + ".prefab\": \"direction\\\\Gacha\\\\" + fx + ".prefab\"");
+        GameAsset a;
+        a.kind = GameAsset::Kind::Template;
+        a.name = fx;
+        a.templateName = "spell_summon_presentation_test/" + fx;
+        engine::Templates::Register(a.templateName, [fx](engine::GameObject& root) { engine::GameObject::Create(fx, root.transform()); });
+        store.AddBundleAsset("direction", fx + ".prefab", a);
+    }
+    ResourceDataBase::I().ResourcesDataTable(SocketJSONObject::Create("{" + paths + "}"));
+    store.Install();
+    std::vector<GachaEntry> draw;
+    for (int i = 0; i < 10; ++i) draw.push_back(Spell(i == 1 ? R::Hero : R::Rare, i == 1));
+    UIGachaPlay_Spell* d = Start(std::move(draw), EUtil::GachaPlayType::GetEffectAndResult);
+    ASSERT_TRUE(d);
+    UIListItem_SpellGachaComponent* rare = d->com_SpellOpen->Ten[0].get();
+    UIListItem_SpellGachaComponent* hero = d->com_SpellOpen->Ten[1].get();
+    auto is = [](engine::GameObject* fx, const std::string& name) { return fx && fx->transform()->Find(name) != nullptr; };
+    EXPECT_TRUE(is(rare->rareFx.get(), "Fx_Card_Loop_NormalRare"));
+    EXPECT_TRUE(is(hero->rareFx.get(), "Fx_Card_Loop_Legend"));
+    ASSERT_TRUE(hero->Item.get());
+    EXPECT_FALSE(hero->SkillCard.get());
+    for (auto* c : hero->Item->gameObject()->GetComponentsInChildren<engine::BoxCollider>(true)) EXPECT_FALSE(c->enabled());
+    rare->Open();
+    hero->Open();
+    EXPECT_FALSE(rare->rareFx->activeSelf());
+    EXPECT_FALSE(hero->rareFx->activeSelf());
+    ASSERT_EQ(rare->tr_FxPiece->children().size(), 1u);
+    EXPECT_TRUE(is(rare->tr_FxPiece->children().front().get(), "VFX_Open_Card"));
+    EXPECT_TRUE(hero->tr_FxPiece->children().empty());
+    UIGacha_Spell::SetActive(false);
+    Frame();
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::ResetInstanceForTests();
 }
 
 TEST_F(SpellSummonPresentationTest, OpenAllTurnsTheRestInOrderAndRefusesSingleTaps) {

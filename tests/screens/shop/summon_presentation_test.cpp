@@ -14,6 +14,7 @@
 #include "ShopTestSupport.h"
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "data/ResourceDataBase.h"
@@ -24,6 +25,12 @@
 #include "engine/Video.h"
 #include "screens/shop/summon/GachaPlayComponent.h"
 #include "screens/shop/summon/SummonResultRows.h"
+#include "sound/SoundManager.h"
+#include "state/UnitFormulas.h"
+#include "ui/framework/UI.h"
+#include "engine/Audio.h"
+#include "ui/widgets/UIUpgradeComponent.h"
+#include "ui/widgets/UnitIconWidgets.h"
 #include "base/EnumNames.h"
 #include "net/ContentRequests.h"
 #include "screens/shop/summon/UIGacha.h"
@@ -304,7 +311,10 @@ TEST_F(SummonPresentationTest, TheGotUnitFormEndsWithoutAResultAndTheResultOnlyF
 }
 
 TEST_F(SummonPresentationTest, TheResultNumbersWholeUnitsAndShowsReceiveForANormalSummon) {
-    UIGachaPlay* d = Start({Entry(1, kRare, true), Entry(2, kRare, false, true), Entry(3, kHero, false)}, PT::OnlyResult);
+    GachaEntry duplicate = Entry(3, kHero, false);
+    duplicate->BeforeCount = 5;
+    duplicate->Item->FreeAmount = 10;
+    UIGachaPlay* d = Start({Entry(1, kRare, true), Entry(2, kRare, false, true), duplicate}, PT::OnlyResult);
     ASSERT_TRUE(d && d->ResultShown());
     UIGachaResult* r = d->UIResult.get();
     ASSERT_EQ(r->obj_Items.size(), 3u);
@@ -319,6 +329,12 @@ TEST_F(SummonPresentationTest, TheResultNumbersWholeUnitsAndShowsReceiveForANorm
     ASSERT_TRUE(pieces);
     EXPECT_EQ(pieces->label_Count->text(), "x10");
     EXPECT_TRUE(pieces->rarity->transform()->Find("Rarity_" + base::EnumToString(EUtil::Rarity::Hero))->gameObject()->activeSelf());
+    // Its gauge counts the pieces held before and the ones drawn.
+    UIUpgradeComponent* gauge = pieces->com_Slider;
+    ASSERT_TRUE(gauge);
+    ASSERT_TRUE(gauge->obj_Lack->activeSelf() || gauge->obj_Full->activeSelf());
+    const std::string held = gauge->obj_Lack->activeSelf() ? gauge->label_Lack->text() : gauge->label_Full->text();
+    EXPECT_EQ(held.rfind("15/", 0), 0u) << held;
     EXPECT_TRUE(r->type_Receive->activeSelf());
     EXPECT_FALSE(r->type_Reset->activeSelf());
     EXPECT_FALSE(r->type_Complete->activeSelf());
@@ -403,6 +419,81 @@ TEST_F(SummonPresentationTest, AConfirmedSummonRedrawsOnlyFiveSecondsAfterTheSta
     EXPECT_EQ(Sent("gacha:confirmedGachaGet"), 1);
 }
 
+// Starting the Legend video pauses the background music, which plays on once the video ends.
+TEST_F(SummonPresentationTest, TheLegendVideoPausesTheMusicThatPlaysOnAfterIt) {
+    engine::GameObject* go = engine::GameObject::Create("Sound");
+    auto* music = go->AddComponent<engine::AudioSource>();
+    auto* sound = go->AddComponent<SoundManager>();
+    sound->audio_music_main = music;
+    music->set_clip(engine::MakeAudioClip("Bgm_Lobby", 600.0f));
+    music->Play();
+    SoundManager::SetCurrent(sound);
+    UIGachaPlay* d = Start({Entry(1, kLegend, true)}, PT::GetEffectAndResult);
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(RunUntil([d] { return StepName(d) == "UIGachaEmpty"; }, 10));
+    ASSERT_TRUE(RunUntil([music] { return !music->isPlaying(); }, 5));
+    ASSERT_TRUE(RunUntil([d] { return StepName(d) != "UIGachaEmpty"; }, 10));
+    EXPECT_TRUE(music->isPlaying());
+    SoundManager::SetCurrent(nullptr);
+    engine::Object::Destroy(go);
+    Frame();
+}
+
+// The character step dresses the unit: its rarity, job icon, its rarity's backdrop on both bands
+// and its obtain backdrop, and pauses the lobby's battle scene behind it; a rarity without a
+// backdrop keeps the template's; hidden, the step lets its textures go.
+TEST_F(SummonPresentationTest, TheCharacterStepShowsRarityJobAndBackdropsAndLetsTheTexturesGoWhenHidden) {
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) -> engine::TexturePtr {
+        if (category != "image" || (name != "Bg_1" && name != "Bg_Rarity_Hero")) return nullptr;
+        auto t = std::make_shared<engine::Texture>();
+        t->name = std::string(name);
+        return t;
+    };
+    const std::vector<GachaPlayComponent_UIGachaCh::RarityBGName> backdrops{
+        {EUtil::Rarity::Legend, "Bg_Rarity_Legend"}, {EUtil::Rarity::Hero, "Bg_Rarity_Hero"}};
+    auto name = [](const engine::ui::UITexture* tex) { return tex && tex->mainTexture ? tex->mainTexture->name : std::string("-"); };
+    engine::GameObject* host = engine::GameObject::Create("host");
+    GachaPlayComponent_UIGachaCh* hero = GachaPlayComponent_UIGachaCh::Make(*host);
+    hero->rarityBGNames = backdrops;
+    CFunc::Link.IsLobbyBattlePause = false;
+    hero->Initialize(kHero, 0);
+    EXPECT_TRUE(CFunc::Link.IsLobbyBattlePause);
+    std::vector<std::string> marks;
+    for (engine::GameObject* m : UnitIconWidgets::RarityObjsOf(hero->rarity.get()))
+        if (m->activeSelf()) marks.push_back(m->name());
+    EXPECT_EQ(marks, std::vector<std::string>{"Rarity_Hero"});
+    EXPECT_EQ(hero->spr_JobIcon->spriteName(),
+              UnitFormulas::GetJobTypeSpriteName(static_cast<EUtil::UnitJobType>(UnitDataBase::GetUnitMetaData(kHero)->JobType)));
+    EXPECT_EQ(name(hero->tex_RarityTop.get()), "Bg_Rarity_Hero");
+    EXPECT_EQ(name(hero->tex_RarityBottom.get()), "Bg_Rarity_Hero");
+    EXPECT_EQ(name(hero->tex_CharOptainBG.get()), "Bg_1");
+    // A Rare unit: no backdrop of its rarity and no obtain backdrop.
+    GachaPlayComponent_UIGachaCh* rare = GachaPlayComponent_UIGachaCh::Make(*host);
+    rare->rarityBGNames = backdrops;
+    rare->Initialize(kRare, 0);
+    EXPECT_EQ(name(rare->tex_RarityTop.get()), "-");
+    EXPECT_EQ(name(rare->tex_CharOptainBG.get()), "-");
+    hero->gameObject()->SetActive(false);
+    EXPECT_EQ(name(hero->tex_RarityTop.get()), "-");
+    EXPECT_EQ(name(hero->tex_RarityBottom.get()), "-");
+    EXPECT_EQ(name(hero->tex_CharOptainBG.get()), "-");
+    // The get-voice comes a second after the model; the step hidden sooner says nothing.
+    EXPECT_FALSE(rare->label_Balloon->gameObject()->activeSelf());
+    RunUntil([rare] { return rare->voicePlayed; }, 1.5);
+    EXPECT_TRUE(rare->voicePlayed);
+    EXPECT_TRUE(rare->label_Balloon->gameObject()->activeSelf());
+    EXPECT_FALSE(hero->voicePlayed);
+    // A unit the tables lack ends its step at once.
+    GachaPlayComponent_UIGachaCh* none = GachaPlayComponent_UIGachaCh::Make(*host);
+    none->Play(*Entry(9, 999999, true));
+    EXPECT_TRUE(none->IsEnd);
+    EXPECT_FALSE(none->isEffectPlay);
+    engine::Object::Destroy(host);
+    Frame();
+    UI::neighbours().loadTexture = nullptr;
+    CFunc::Link.IsLobbyBattlePause = false;
+}
+
 // The Hero's model under the character step, with one material, from the asset catalogue.
 class SummonCharacterColourTest : public SummonPresentationTest {
 protected:
@@ -450,6 +541,9 @@ TEST_F(SummonCharacterColourTest, TheModelRisesFromItsSilhouetteInTheTintShaderA
     EXPECT_EQ(grey("_Color"), 0.0f);
     EXPECT_EQ(grey("_Black"), 0.0f);
     EXPECT_TRUE(ch->isEffectPlay);
+    // A tap on the backdrop does nothing while the colours come in.
+    ASSERT_TRUE(engine::ui::UIDriver::Click(ch->tex_CharOptainBG->gameObject()));
+    EXPECT_FALSE(ch->IsEnd);
     // The white flash, then the dark tint fades.
     ASSERT_TRUE(RunUntil([&] { return grey("_Color") == 1.0f; }, 3));
     EXPECT_GT(grey("_Black"), 0.5f);
@@ -457,7 +551,7 @@ TEST_F(SummonCharacterColourTest, TheModelRisesFromItsSilhouetteInTheTintShaderA
     EXPECT_EQ(grey("_Color"), 1.0f);
     EXPECT_EQ(grey("_Black"), 0.0f);
     // A tap on the backdrop ends the step once the colours are in.
-    ch->OnClick_ImageBack();
+    ASSERT_TRUE(engine::ui::UIDriver::Click(ch->tex_CharOptainBG->gameObject()));
     EXPECT_TRUE(ch->IsEnd);
     // Each card shakes the effect camera: 40 for half a second as it is picked, 8 for 3 s as
     // it is revealed.

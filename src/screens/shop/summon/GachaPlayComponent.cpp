@@ -13,12 +13,15 @@
 #include "sound/SoundManager.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/shop/summon/UIGacha.h"
 #include "screens/shop/summon/UIGacha_Spell.h"
 #include "state/ItemInfo.h"
 #include "state/SummonRecords.h"
 #include "state/UnitFormulas.h"
+#include "ui/framework/InitSetting.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/UIFigureView.h"
 #include "ui/widgets/UnitIconWidgets.h"
@@ -177,12 +180,24 @@ GachaPlayComponent_UIGachaCh* GachaPlayComponent_UIGachaCh::Make(GameObject& par
     GameObject* go = MakeStepObject(parent, "UIGacha_Ch");
     auto* c = go->AddComponent<GachaPlayComponent_UIGachaCh>();
     c->ShowWaitTime = 4.0f;
-    c->tex_CharOptainBG = Build::Collider(Build::Button(*go, "tex_CharOptainBG", "", c, &GachaPlayComponent_UIGachaCh::OnClick_ImageBack, 1280, 720, 1))
-                              ->gameObject();
-    c->tex_RarityTop = Build::Sprite(*go, "tex_RarityTop", "", 1280, 200, 2)->gameObject();
+    c->tex_CharOptainBG = Build::Texture(*go, "tex_CharOptainBG", 1280, 720, 1);
+    Build::Collider(c->tex_CharOptainBG->gameObject());
+    c->tex_CharOptainBG->gameObject()->AddComponent<engine::ui::UIButton>()->onClick.push_back(
+        {c, &GachaPlayComponent_UIGachaCh::OnClick_ImageBack});
+    c->tex_RarityTop = Build::At(Build::Texture(*go, "tex_RarityTop", 1280, 120, 2), {0, 300, 0});
+    c->tex_RarityBottom = Build::At(Build::Texture(*go, "tex_RarityBottom", 1280, 120, 2), {0, -300, 0});
     c->tr_Character = Build::Child(*go, "tr_Character");
+    // Name and description read over the lower rarity backdrop.
     c->label_Name = Build::At(Build::Label(*go, "label_Name", "", 32, 500), {0, -220, 0});
+    c->label_Name->set_depth(4);
     c->label_Desc = Build::At(Build::Label(*go, "label_Desc", "", 20, 700), {0, -270, 0});
+    c->label_Desc->set_depth(4);
+    c->spr_JobIcon = Build::At(Build::Sprite(*go, "spr_JobIcon", "", 48, 48, 4), {-290, -220, 0});
+    c->rarity = Build::At(Build::Child(*go, "rarity"), {0, -175, 0});
+    for (EUtil::Rarity r : {EUtil::Rarity::Normal, EUtil::Rarity::Rare, EUtil::Rarity::Hero, EUtil::Rarity::Legend}) {
+        const std::string mark = "Rarity_" + base::EnumToString(r);
+        Build::Sprite(c->rarity.get(), mark, "Icon_" + mark, 96, 32, 4)->gameObject()->SetActive(false);
+    }
     c->label_Balloon = Build::At(Build::Label(*go, "balloon_Get", "", 20, 400), {250, 150, 0});
     c->label_Balloon->gameObject()->SetActive(false);
     c->voice_Get = Build::Child(*go, "voice_Get")->AddComponent<qoVoiceSound>();
@@ -195,10 +210,14 @@ void GachaPlayComponent_UIGachaCh::Play(const qoDB::GachaItemInfo& entry) {
     IsEnd = false;
     gameObject()->SetActive(true);
     Initialize(entry.Item ? entry.Item->ItemID : 0, 0);
+    // A unit the tables lack ended the step in Initialize: the start must not reopen it.
+    const bool failed = IsEnd;
     GachaPlayComponent::Play();
+    if (failed) IsEnd = true;
 }
 
 void GachaPlayComponent_UIGachaCh::Initialize(int32_t unitID, int32_t costumeID) {
+    SceneUI::SetLobbyBattlePause(true);
     CancelInvoke();
     if (tr_Character.get())
         for (const auto& child : tr_Character->children()) engine::Object::Destroy(child.get());
@@ -209,6 +228,7 @@ void GachaPlayComponent_UIGachaCh::Initialize(int32_t unitID, int32_t costumeID)
     const auto row = UnitDataBase::GetUnitMetaData(unitID);
     if (!row) {
         Debug::Log("GachaPlayComponent_UIGachaCh: no unit row " + std::to_string(unitID), DLogType::Error);
+        isEffectPlay = false;
         IsEnd = true;
         return;
     }
@@ -217,11 +237,30 @@ void GachaPlayComponent_UIGachaCh::Initialize(int32_t unitID, int32_t costumeID)
     const auto costume = costumeID != 0 ? CostumeDataBase::I().GetCostumeData(costumeID) : std::nullopt;
     GameObject* model = UnitModels::GetSkeletonMesh(costume ? costume->MeshName : row->MeshName, tr_Character.get());
     UIFigureView::Show(model, 420.0f);
+    if (model)
+        if (InitSetting* setting = model->GetComponentInChildren<InitSetting>(true))
+            setting->SetUI(EUtil::RTexturePosType::UIBase);
     if (!model && tr_Character.get())
         Build::Sprite(*tr_Character, "model_" + std::to_string(unitID), "ch_" + std::to_string(unitID), 400, 500, 3);
-    if (GameObject* holder = tr_Character.get()) CFunc::ChangeLayerAllChild(holder, 22, false, true);
     if (label_Name.get()) label_Name->set_text(qoLocalization::Get(row->NameID));
     if (label_Desc.get()) label_Desc->set_text(qoLocalization::Get(row->DescID));
+    if (rarity.get()) UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(rarity.get()), row->Rarity);
+    if (auto* job = spr_JobIcon.get())
+        job->set_spriteName(UnitFormulas::GetJobTypeSpriteName(static_cast<EUtil::UnitJobType>(row->JobType)));
+    // The rarity's backdrop, on both bands; a rarity without one (or a texture that does not
+    // load) keeps the template's.
+    for (const auto& bg : rarityBGNames) {
+        if (bg.rarity != row->Rarity) continue;
+        if (auto texture = bg.tex_TobBottomBGName.empty() ? nullptr : UI::LoadTexture("image", bg.tex_TobBottomBGName)) {
+            if (tex_RarityBottom.get()) tex_RarityBottom->mainTexture = texture;
+            if (tex_RarityTop.get()) tex_RarityTop->mainTexture = texture;
+        }
+        break;
+    }
+    if (!row->ObtainBg.empty() && tex_CharOptainBG.get())
+        if (auto texture = UI::LoadTexture("image", row->ObtainBg)) tex_CharOptainBG->mainTexture = texture;
+    if (GameObject* holder = tr_Character.get()) CFunc::ChangeLayerAllChild(holder, 22, false, true);
+    if (model) UnitModels::SetSkeletonOrderlayer(model, 14, "UIPopupBase");
     revealed = 0.0f;
     colour_ = StartCoroutine(CharColorEffect());
     Invoke("After", 1.0f);
@@ -290,6 +329,9 @@ void GachaPlayComponent_UIGachaCh::OnDisable() {
     if (GameObject* holder = tr_Character.get()) UnitModels::SetCharHaveColor(holder);
     if (tr_Character.get())
         for (const auto& child : tr_Character->children()) engine::Object::Destroy(child.get());
+    // The backdrops' textures go with the step.
+    for (auto* tex : {tex_RarityTop.get(), tex_RarityBottom.get(), tex_CharOptainBG.get()})
+        if (tex) tex->mainTexture = nullptr;
 }
 
 // ---- the piece card ----
@@ -323,7 +365,7 @@ GachaPlayComponent_UIGachaDialogue* GachaPlayComponent_UIGachaDialogue::Make(Gam
     GameObject* go = MakeStepObject(parent, "UIGachaDialogue");
     auto* c = go->AddComponent<GachaPlayComponent_UIGachaDialogue>();
     c->ShowWaitTime = 3.0f;
-    c->tex_CharOptainBG = Build::Texture(*go, "tex_CharOptainBG", 1280, 720, 1)->gameObject();
+    c->tex_CharOptainBG = Build::Texture(*go, "tex_CharOptainBG", 1280, 720, 1);
     c->label_Dialogue = Build::At(Build::Label(*go, "label_Dialogue", "", 24, 900), {0, -250, 0});
     return c;
 }
@@ -342,10 +384,12 @@ void GachaPlayComponent_UIGachaDialogue::Play(const UnitMetaData& row) {
     UnitFormulas::GetMyUnitStoryData(row.ID, EUtil::CostumeCheck::NotCheck, EUtil::DialogueType::GetUnit, aniName, sound,
                                      storyText, true);
     if (label_Dialogue.get()) label_Dialogue->set_text(storyText);
-    if (!row.ObtainBg.empty() && tex_CharOptainBG.get())
-        if (auto* tex = tex_CharOptainBG->GetComponent<engine::ui::UITexture>())
-            tex->mainTexture = UI::LoadTexture("image", row.ObtainBg);
+    if (!row.ObtainBg.empty() && tex_CharOptainBG.get()) tex_CharOptainBG->mainTexture = UI::LoadTexture("image", row.ObtainBg);
     GachaPlayComponent::Play();
+}
+
+void GachaPlayComponent_UIGachaDialogue::OnDestroy() {
+    if (tex_CharOptainBG.get()) tex_CharOptainBG->mainTexture = nullptr;
 }
 
 // ---- the artwork ----
@@ -396,13 +440,21 @@ void GachaPlayComponent_PlayVideo::Play(bool onlyGet) {
     v->Play();
 }
 
-void GachaPlayComponent_PlayVideo::End() {
+namespace {
+// Starting the video paused the background music; it plays on once the video stops.
+void StopVideoAndResumeMusic() {
     if (UIGacha::IsInst() && UIGacha::GetInst()->play.get()) UIGacha::GetInst()->play->SetSubVideoStop();
+    if (SoundManager* sound = SoundManager::Current()) sound->UnPause_Music();
+}
+}  // namespace
+
+void GachaPlayComponent_PlayVideo::End() {
+    StopVideoAndResumeMusic();
     IsEnd = true;
 }
 
 void GachaPlayComponent_PlayVideo::ForceEnd() {
-    if (UIGacha::IsInst() && UIGacha::GetInst()->play.get()) UIGacha::GetInst()->play->SetSubVideoStop();
+    StopVideoAndResumeMusic();
 }
 
 void GachaPlayComponent_PlayVideo::OnEnd() {

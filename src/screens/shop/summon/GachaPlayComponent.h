@@ -18,6 +18,7 @@
 #include "engine/Ref.h"
 #include "sound/qoPlaySound.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/widgets/UnitModels.h"
 
 namespace qoDB {
@@ -78,7 +79,16 @@ public:
     engine::Ref<engine::GameObject> tr_Character;
     engine::Ref<engine::ui::UILabel> label_Name, label_Desc, label_Balloon;
     engine::Ref<qoVoiceSound> voice_Get;  // the get-voice's player
-    engine::Ref<engine::GameObject> tex_RarityTop, tex_CharOptainBG;
+    // The two rarity backdrops and the unit's obtain backdrop; a tap on the last ends the step.
+    engine::Ref<engine::ui::UITexture> tex_RarityTop, tex_RarityBottom, tex_CharOptainBG;
+    engine::Ref<engine::GameObject> rarity;  // grade variants "Rarity_<grade>"
+    engine::Ref<engine::ui::UISprite> spr_JobIcon;
+    // The rarity backdrops' texture per rarity; a rarity without one keeps the template's.
+    struct RarityBGName {
+        EUtil::Rarity rarity;
+        std::string tex_TobBottomBGName;
+    };
+    std::vector<RarityBGName> rarityBGNames;
     int32_t _unitID = 0, _costumeID = 0;
     float charColorWaitTime = 1.0f;
     bool isEffectPlay = false;
@@ -121,8 +131,9 @@ class GachaPlayComponent_UIGachaDialogue : public GachaPlayComponent {
 public:
     static GachaPlayComponent_UIGachaDialogue* Make(engine::GameObject& parent);
     engine::Ref<engine::ui::UILabel> label_Dialogue;
-    engine::Ref<engine::GameObject> tex_CharOptainBG;
+    engine::Ref<engine::ui::UITexture> tex_CharOptainBG;
     void Play(const UnitMetaData& row);
+    void OnDestroy() override;
 };
 
 // The summon's artwork, shown as its template "UIGachaArtwork" has it, until its timer runs out

@@ -86,6 +86,8 @@ UIListItem_Ch_Summon_Piece* UIListItem_Ch_Summon_Piece::Make(const qoDB::GachaIt
     row->label_Count->set_depth(LobbyUi::kCardTextDepth);  // read over the portrait and its backdrop
     row->obj_Upgrade = Build::Child(*root, "obj_Upgrade");
     row->obj_Upgrade->SetActive(false);
+    row->com_Slider = UIUpgradeComponent::Make(*root);
+    row->com_Slider->transform()->set_localPosition({0, -92, 0});
     row->Initialize(entry);
     return row;
 }
@@ -93,6 +95,8 @@ UIListItem_Ch_Summon_Piece* UIListItem_Ch_Summon_Piece::Make(const qoDB::GachaIt
 void UIListItem_Ch_Summon_Piece::Initialize(const qoDB::GachaItemInfo& entry) {
     UIListItem_Ch_Summon::Initialize(entry);
     if (label_Count) label_Count->set_text(base::CsFormat::Format("x{0}", entry.ShowAmount));
+    if (com_Slider && entry.Item)
+        com_Slider->Set(entry.Item->ItemID, entry.BeforeCount, static_cast<int32_t>(entry.Item->Count()));
 }
 
 // ---- spells ----

@@ -1,9 +1,9 @@
 // The summon results' rows: a unit the player did not own (UIListItem_Ch_Summon) and a drawn
 // unit already owned, turned into its pieces (UIListItem_Ch_Summon_Piece), each with the unit's
-// large portrait, rarity, name and backdrop (the pieces row adds the pieces drawn); a new spell
-// (UIListItem_Spell_Summon: icon, symbol, rarity, name, action points, level, count) and spell
-// pieces (UIListItem_Spell_Summon_Piece: name, count and the item icon). The unit rows let their
-// two textures go when destroyed.
+// large portrait, rarity, name and backdrop (the pieces row adds the pieces drawn and its piece
+// gauge); a new spell (UIListItem_Spell_Summon: icon, symbol, rarity, name, action points, level,
+// count) and spell pieces (UIListItem_Spell_Summon_Piece: name, count and the item icon). The unit
+// rows let their two textures go when destroyed.
 //
 // Main thread only.
 #pragma once
@@ -51,10 +51,11 @@ public:
     engine::Component* CloneTo(engine::GameObject& target) const override;
     engine::ui::UILabel* label_Count = nullptr;
     engine::GameObject* obj_Upgrade = nullptr;
+    UIUpgradeComponent* com_Slider = nullptr;  // the unit's pieces after the draw against its next step
 
     static UIListItem_Ch_Summon_Piece* Make(const qoDB::GachaItemInfo& entry, int32_t count, bool resetable,
                                             engine::GameObject& parent);
-    // As the whole unit, with "x{pieces drawn}".
+    // As the whole unit, with "x{pieces drawn}" and the piece gauge.
     void Initialize(const qoDB::GachaItemInfo& entry);
 };
 

@@ -1,7 +1,6 @@
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -16,7 +15,9 @@
 #include "engine/ui/UIBuild.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/rows/StoreRows.h"
+#include "state/EquipmentTexts.h"
 #include "state/UnitFormulas.h"
+#include "state/UnitStat.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/SkillPanelWidgets.h"
@@ -164,15 +165,11 @@ void UIListItem_Probability::SetEquipOptionListInfo(const RatioInfoData& a, cons
         engine::Show(h.objChar, false);
         engine::Show(h.objItem, false);
         engine::Show(h.num.get() ? h.num->gameObject() : nullptr, false);
-        std::string value;
-        if (IsEquipOptionPercent(r.entryID)) {
-            char text[32];
-            std::snprintf(text, sizeof text, "%.1f%%", static_cast<double>(r.entryValue) * 100.0);
-            value = text;
-        } else {
-            value = CFunc::T(static_cast<int64_t>(r.entryValue));
-        }
-        ShopUi::SetLabel(h.name, qoLocalization::Get("Dat_Equip_Option_" + std::to_string(r.entryID)) + " " + value);
+        // The option's name, a blank and its value, as the equipment screens write it.
+        std::string desc, value;
+        EquipmentTexts::GetEquipmentOptionText(static_cast<EUtil::EquipAddStatType>(r.entryID), r.entryValue,
+                                               IsEquipOptionPercent(r.entryID), true, desc, value);
+        ShopUi::SetLabel(h.name, desc);
         ShopUi::SetLabel(h.rate, "(" + r.ratio + "%)");
     };
     fill(left, a);
@@ -196,10 +193,8 @@ EUtil::Rarity UIProbabilityInfoPopup::RarityOf(const RatioInfoData& r) {
             const auto row = UnitDataBase::GetUnitMetaData(r.entryID);
             return row ? row->Rarity : R::None;
         }
-        case IT::SkillPiece: {
-            const auto row = SkillDataBase::HasInstance() ? SkillDataBase::I().GetSkillData(r.entryID) : std::nullopt;
-            return row ? row->Rarity : R::None;
-        }
+        case IT::SkillPiece:
+            return SkillDataBase::HasInstance() ? UnitStat::GetSkillRarity(r.entryID) : R::None;
         default:
             return R::None;
     }
