@@ -301,7 +301,9 @@ TEST_F(NetworkPopupTest, TheEntryNoticeOfATutorialBattleSitsOnTheTutorialLayer) 
         UIEnterPopup::SetActive(true, "Back to the title");
         Frame();
         EXPECT_EQ(UIEnterPopup::GetInst()->desc->gameObject()->layer(), running ? 11 : 22) << running;
-        EXPECT_EQ(engine::ui::UIDriver::Find(UIEnterPopup::GetInst()->gameObject(), "btn_Ok")->layer(), running ? 11 : 22) << running;
+        engine::GameObject* ok = engine::ui::UIDriver::Find(UIEnterPopup::GetInst()->gameObject(), "btn_Ok");
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->layer(), running ? 11 : 22) << running;
         UIEnterPopup::SetActive(false, "");
         Frame();
     }

@@ -37,14 +37,16 @@ void BuildClause(GameObject& root) {
     screen->toggle1 =
         Build::At(Build::Toggle(root, "toggle1", screen, &UIClause::OnToggle1), {-420.0f, 140.0f, 0.0f});
     screen->uCheckLabel1 = AddLabel(root, "uCheckLabel1", "I agree. (required)", 140.0f);
-    engine::ui::UIButton* view1 = Build::At(Build::Button(root, "btn_Confirm1", "View"), {380.0f, 140.0f, 0.0f});
+    engine::ui::UIButton* view1 =
+        Build::At(Build::Button(root, "btn_Confirm1", "View"), {380.0f, 140.0f, 0.0f});
     view1->onClick.push_back({screen, [screen] { screen->Confirm_OnClick("btn_Confirm1"); }});
     screen->uBtnLabel1 = view1->GetComponentInChildren<engine::ui::UILabel>();
     screen->uDesc2 = AddLabel(root, "uDesc2", "Privacy policy", 70.0f);
     screen->toggle2 =
         Build::At(Build::Toggle(root, "toggle2", screen, &UIClause::OnToggle2), {-420.0f, 20.0f, 0.0f});
     screen->uCheckLabel2 = AddLabel(root, "uCheckLabel2", "I agree. (required)", 20.0f);
-    engine::ui::UIButton* view2 = Build::At(Build::Button(root, "btn_Confirm2", "View"), {380.0f, 20.0f, 0.0f});
+    engine::ui::UIButton* view2 =
+        Build::At(Build::Button(root, "btn_Confirm2", "View"), {380.0f, 20.0f, 0.0f});
     view2->onClick.push_back({screen, [screen] { screen->Confirm_OnClick("btn_Confirm2"); }});
     screen->uBtnLabel2 = view2->GetComponentInChildren<engine::ui::UILabel>();
     screen->uPushDesc = AddLabel(root, "uPushDesc", "Night-time notifications (21:00-08:00)", -50.0f);

@@ -258,7 +258,8 @@ TEST_F(StartLoadPopupsTest, TheOlderTermsScreenStoresATickedNightBoxAsARefusal) 
         Click(root, "toggle2");
         if (declined) Click(root, "toggle3");
         ASSERT_TRUE(Click(root, "btn_Ok"));
-        EXPECT_EQ(PlayerPrefs::GetString(LocalSettingKeys::NightPush), declined ? "false" : "true") << declined;
+        EXPECT_EQ(PlayerPrefs::GetString(LocalSettingKeys::NightPush), declined ? "false" : "true")
+            << declined;
         EXPECT_EQ(PlayerPrefs::GetString(LocalSettingKeys::Clause), "true");
         EXPECT_FALSE(UIClause::GetActive());
         Frame();
