@@ -10,6 +10,7 @@
 #include "data/qoLocalization.h"
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/ui/UITweener.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINetworkPopup.h"
@@ -289,6 +290,24 @@ TEST_F(NetworkPopupTest, TheBoxesSitOnTheLayerOfTheirScene) {
     UIEnterPopup::SetActive(true, "Back to the title");
     EXPECT_EQ(UIEnterPopup::GetInst()->desc->gameObject()->layer(), 22);
     EXPECT_EQ(UIEnterPopup::GetInst()->desc->text(), "Back to the title");
+}
+
+TEST_F(NetworkPopupTest, TheEntryNoticeOfATutorialBattleSitsOnTheTutorialLayer) {
+    bool tutorial = false;
+    UIFrameworkHooks::Get().isTutorial = [&tutorial] { return tutorial; };
+    LoadScene("InGameMap_Battle", EUtil::SceneType::BattleZone);
+    for (bool running : {false, true}) {
+        tutorial = running;
+        UIEnterPopup::SetActive(true, "Back to the title");
+        Frame();
+        EXPECT_EQ(UIEnterPopup::GetInst()->desc->gameObject()->layer(), running ? 11 : 22) << running;
+        engine::GameObject* ok = engine::ui::UIDriver::Find(UIEnterPopup::GetInst()->gameObject(), "btn_Ok");
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->layer(), running ? 11 : 22) << running;
+        UIEnterPopup::SetActive(false, "");
+        Frame();
+    }
+    UIFrameworkHooks::Get().isTutorial = nullptr;
 }
 
 TEST_F(NetworkPopupTest, TheEntryNoticeDropsTheConnectionAndGoesToTheTitle) {

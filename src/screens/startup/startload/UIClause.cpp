@@ -37,19 +37,26 @@ void BuildClause(GameObject& root) {
     screen->toggle1 =
         Build::At(Build::Toggle(root, "toggle1", screen, &UIClause::OnToggle1), {-420.0f, 140.0f, 0.0f});
     screen->uCheckLabel1 = AddLabel(root, "uCheckLabel1", "I agree. (required)", 140.0f);
-    Build::At(Build::Button(root, "btn_Confirm1", "View"), {380.0f, 140.0f, 0.0f})
-        ->onClick.push_back({screen, [screen] { screen->Confirm_OnClick("btn_Confirm1"); }});
+    engine::ui::UIButton* view1 =
+        Build::At(Build::Button(root, "btn_Confirm1", "View"), {380.0f, 140.0f, 0.0f});
+    view1->onClick.push_back({screen, [screen] { screen->Confirm_OnClick("btn_Confirm1"); }});
+    screen->uBtnLabel1 = view1->GetComponentInChildren<engine::ui::UILabel>();
     screen->uDesc2 = AddLabel(root, "uDesc2", "Privacy policy", 70.0f);
     screen->toggle2 =
         Build::At(Build::Toggle(root, "toggle2", screen, &UIClause::OnToggle2), {-420.0f, 20.0f, 0.0f});
     screen->uCheckLabel2 = AddLabel(root, "uCheckLabel2", "I agree. (required)", 20.0f);
-    Build::At(Build::Button(root, "btn_Confirm2", "View"), {380.0f, 20.0f, 0.0f})
-        ->onClick.push_back({screen, [screen] { screen->Confirm_OnClick("btn_Confirm2"); }});
+    engine::ui::UIButton* view2 =
+        Build::At(Build::Button(root, "btn_Confirm2", "View"), {380.0f, 20.0f, 0.0f});
+    view2->onClick.push_back({screen, [screen] { screen->Confirm_OnClick("btn_Confirm2"); }});
+    screen->uBtnLabel2 = view2->GetComponentInChildren<engine::ui::UILabel>();
     screen->uPushDesc = AddLabel(root, "uPushDesc", "Night-time notifications (21:00-08:00)", -50.0f);
     screen->toggle3 =
         Build::At(Build::Toggle(root, "toggle3", screen, &UIClause::OnToggle3), {-420.0f, -100.0f, 0.0f});
-    screen->uCheckLabel3 = AddLabel(root, "uCheckLabel3", "I agree to receive them. (optional)", -100.0f);
-    Build::At(Build::Button(root, "btn_Ok", "OK", screen, &UIClause::OnOKClick), {160.0f, -260.0f, 0.0f});
+    // A ticked third box declines them.
+    screen->uCheckLabel3 = AddLabel(root, "uCheckLabel3", "Do not send them to me. (optional)", -100.0f);
+    screen->uOkBtnLabel =
+        Build::At(Build::Button(root, "btn_Ok", "OK", screen, &UIClause::OnOKClick), {160.0f, -260.0f, 0.0f})
+            ->GetComponentInChildren<engine::ui::UILabel>();
     Build::At(Build::Button(root, "btn_Skip", "Skip", screen, &UIClause::OnSkip), {-160.0f, -260.0f, 0.0f});
     screen->uOkMsg.Korean = "필수 약관에 모두 동의해 주세요.";
     screen->uOkMsg.Japanese = "必須の規約にすべて同意してください。";
@@ -104,8 +111,8 @@ void UIClause::OnOKClick() {
         return;
     }
     AgreeToTerms();
-    // The third box asks for consent to night-time pushes: ticked means yes.
-    TovGameOption::SetNightPush(Clause03);
+    // The third box declines night-time pushes: ticked means no.
+    TovGameOption::SetNightPush(!Clause03);
     SetActive(false);
 }
 

@@ -1,6 +1,6 @@
 // UIClause: the older in-scene terms screen, opened and closed by the language list screen. Two
 // required agreements and a night-push box; OK stores the agreement, lets the terms step follow
-// and stores the night-push choice (a ticked box consents). The back key changes nothing here.
+// and stores the night-push choice (a ticked box declines). The back key changes nothing here.
 //
 // A hand-made screen over the built-in template "UI/Login/UIClause"; one instance, kept in
 // s_inst while it is enabled. Main thread only.
@@ -30,7 +30,7 @@ public:
 
     bool Clause01 = false;
     bool Clause02 = false;
-    bool Clause03 = false;  // night-time pushes
+    bool Clause03 = false;  // night-time pushes declined
     engine::Ref<engine::ui::UIToggle> toggle1;
     engine::Ref<engine::ui::UIToggle> toggle2;
     engine::Ref<engine::ui::UIToggle> toggle3;

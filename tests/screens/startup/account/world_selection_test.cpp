@@ -116,6 +116,22 @@ TEST_F(WorldSelectionTest, ThePopupMarksTheChosenWorldWhoseRowAsksNothing) {
     EXPECT_EQ(rows.size(), UISelectServerPopup::GetInst()->scrollView->Items().size());
 }
 
+TEST_F(WorldSelectionTest, AChosenWorldBeyondTheFirstScreenLeavesTheListOnItsFirstRow) {
+    std::vector<std::string> worlds;
+    for (int id = 1; id <= 12; ++id) worlds.push_back(World(id, false, "null"));
+    CFunc::Login.WorldInfoUsers = Worlds(worlds);
+    CFunc::Login.SelectServer = CFunc::Login.WorldInfoUsers.back();
+    ASSERT_TRUE(UISelectServerPopup::Open());
+    Frame();
+    UISelectServerPopup* popup = UISelectServerPopup::GetInst();
+    EXPECT_EQ(Row("w12"), nullptr);  // not built while the list filled
+    EXPECT_EQ(popup->focusIndex, -1);
+    for (int i = 0; i < 30; ++i) Frame();  // the focus spring settles
+    ASSERT_NE(Row("w1"), nullptr);
+    EXPECT_EQ(Row("w12"), nullptr);
+    EXPECT_EQ(popup->scrollView->Items().front()->Index, 0);
+}
+
 TEST_F(WorldSelectionTest, SelectingByWorldIdChoosesKnownWorldsOnlyAndAnUnknownIdIsAClearError) {
     CFunc::Login.WorldInfoUsers = Worlds({World(1, false, early), World(2, false, "null")});
     CFunc::Login.SelectServer = CFunc::Login.WorldInfoUsers[0];

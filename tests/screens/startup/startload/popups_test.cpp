@@ -248,17 +248,18 @@ TEST_F(StartLoadPopupsTest, ThePolicyPagesFollowTheLanguage) {
 
 // ---- the older terms screen --------------------------------------------------------------------------
 
-TEST_F(StartLoadPopupsTest, TheOlderTermsScreenStoresATickedNightBoxAsConsent) {
-    for (bool night : {true, false}) {
+TEST_F(StartLoadPopupsTest, TheOlderTermsScreenStoresATickedNightBoxAsARefusal) {
+    for (bool declined : {true, false}) {
         PlayerPrefs::DeleteAll();
         UIClause::SetActive(true);
         Frame();
         GameObject* root = UIClause::GetInst()->gameObject();
         Click(root, "toggle1");
         Click(root, "toggle2");
-        if (night) Click(root, "toggle3");
+        if (declined) Click(root, "toggle3");
         ASSERT_TRUE(Click(root, "btn_Ok"));
-        EXPECT_EQ(PlayerPrefs::GetString(LocalSettingKeys::NightPush), night ? "true" : "false") << night;
+        EXPECT_EQ(PlayerPrefs::GetString(LocalSettingKeys::NightPush), declined ? "false" : "true")
+            << declined;
         EXPECT_EQ(PlayerPrefs::GetString(LocalSettingKeys::Clause), "true");
         EXPECT_FALSE(UIClause::GetActive());
         Frame();
