@@ -70,7 +70,9 @@ struct ShopRoadState {
     bool resetAsked = false, resetSent = false;
     std::string unavailable;
     // On the season passes' tab: the first pass not bought asked for and the question refused,
-    // then asked again and confirmed, the purchase's answer read (0-5); 6 done.
+    // then asked again and confirmed, the purchase's answer read (0-5); 6 done. Then a cash tab
+    // with a reset: the tab opened (7), its reset pressed (8), the reset popup read and cancelled
+    // or the notice read (9).
     int32_t passStep = 0;
     std::string passPath;
     // When the limited offers' tab was touched: how long its banners' pictures have been awaited.
@@ -108,6 +110,24 @@ std::string CashTabPath(EUtil::ShopSlotType kind) {
     if (!p) return {};
     for (const auto& s : p->Stores)
         if (s && s->shopSlotType == kind) return "UIStore_Cash/gridStoreleft/Tab_" + std::to_string(s->groupId) + "/btn_Tab";
+    return {};
+}
+
+// The season passes' rows as the cash shop shows them, said as the road leaves their tab.
+void SaySeasonPasses() {
+    std::string rows;
+    for (const auto& ref : UIStore_Cash::GetInst()->nsitems)
+        if (UIListItem_StoreSeasonPass* p = ref.get()) rows += " \"" + p->uTitle->text() + ": " + p->uBuyCost->text() + "\"";
+    if (!rows.empty()) Say("shop-road: season passes:" + rows);
+}
+
+// The cash shop's first tab with a reset area; empty when none has one.
+std::string CashResetTabPath() {
+    UIStore_Cash* p = UIStore_Cash::GetActive() ? UIStore_Cash::GetInst() : nullptr;
+    if (!p) return {};
+    for (const auto& s : p->Stores)
+        if (s && s->resetType > 0 && (s->resetItemType != 0 || s->resetItemId != 0))
+            return "UIStore_Cash/gridStoreleft/Tab_" + std::to_string(s->groupId) + "/btn_Tab";
     return {};
 }
 
@@ -260,12 +280,23 @@ HeadlessScript::Script ShopRoadScript() {
         } else if (r == "cash shop: the pass's question: no" || r == "cash shop: the pass's question: yes") {
             Say("shop-road: the pass's question says " + ScreenTexts("UICommonPopup"));
             ++ShopRoad().passStep;
+        } else if (r == "cash shop: a tab with a reset") {
+            SaySeasonPasses();
+            ShopRoad().passStep = 7;
+        } else if (r == "cash shop: the tab's reset") {
+            UIStore_Cash* p = UIStore_Cash::GetInst();
+            Say("shop-road: the cash shop's tab " + std::to_string(p->selectInfo ? p->selectInfo->groupId : -1) +
+                " resets for \"" + LabelText(p->uResetL.get()) + "\"");
+            ShopRoad().passStep = 8;
+        } else if (r == "cash shop: the reset popup: cancel") {
+            UIStoreResetPopup* p = UIStoreResetPopup::GetInst();
+            const bool limited = p->typeB && p->typeB->activeSelf();
+            Say("shop-road: the cash shop's reset popup \"" + LabelText(p->uTitle.get()) + "\": \"" +
+                LabelText((limited ? p->uTypeBDesc : p->uTypeADesc).get()) + "\"" +
+                (limited ? ", \"" + LabelText(p->uTypeBLimitCnt.get()) + "\"" : std::string()) + ", cost \"" +
+                LabelText(p->uCost.get()) + "\", cancelled");
+            ShopRoad().passStep = 9;
         } else if (r == "cash shop: back to the lobby") {
-            std::string rows;
-            for (const auto& ref : UIStore_Cash::GetInst()->nsitems)
-                if (UIListItem_StoreSeasonPass* p = ref.get())
-                    rows += " \"" + p->uTitle->text() + ": " + p->uBuyCost->text() + "\"";
-            if (!rows.empty()) Say("shop-road: season passes:" + rows);
             ShopRoad().step = 16;
         } else if (r == "lobby: gem missions") {
             ShopRoad().step = 20;
@@ -471,10 +502,39 @@ HeadlessScript::Script ShopRoadScript() {
         Say("shop-road: after the pass's purchase the passes read" + rows);
         ShopRoad().passStep = 6;
     }));
-    rules.push_back(touch("cash shop: back to the lobby", [step] {
-        return step(15)() && ShopRoad().passStep == 6 && UIStore_Cash::GetActive() &&
-               !UIStore_Cash::GetInst()->nsitems.empty() && NoShopPopup();
-    }, "UIStore_Cash/gTop/btn_Close"));
+    // A tab with a reset area: its reset pressed, the reset popup read and cancelled (or the
+    // notice that says why not read); a cash shop with none says so.
+    auto passesDone = [step](int32_t at) {
+        return [step, at] {
+            return step(15)() && ShopRoad().passStep == at && UIStore_Cash::GetActive() && NoShopPopup() &&
+                   !UIStoreResetPopup::GetActive();
+        };
+    };
+    HeadlessScript::Rule resetTab{"cash shop: a tab with a reset", {}, 1};
+    resetTab.target = [passesDone] { return passesDone(6)() ? CashResetTabPath() : std::string(); };
+    rules.push_back(resetTab);
+    rules.push_back(rule("cash shop: no tab with a reset", [passesDone] {
+        return passesDone(6)() && CashResetTabPath().empty();
+    }, [] {
+        SaySeasonPasses();
+        Say("shop-road: the cash shop has no tab with a reset");
+        ShopRoad().passStep = 9;
+    }));
+    rules.push_back(touch("cash shop: the tab's reset", [passesDone] {
+        if (!passesDone(7)()) return false;
+        UIStore_Cash* p = UIStore_Cash::GetInst();
+        return p->selectInfo && p->selectInfo->resetType > 0 && p->gReset && p->gReset->activeInHierarchy();
+    }, "UIStore_Cash/gReset/gBtnReset"));
+    rules.push_back(touch("cash shop: the reset popup: cancel", [step] {
+        return step(15)() && ShopRoad().passStep == 8 && UIStoreResetPopup::GetActive() && UIStoreResetPopup::GetInst()->built;
+    }, "UIStoreResetPopup/btn_Exit"));
+    rules.push_back(rule("cash shop: the reset's notice", [step] {
+        return step(15)() && ShopRoad().passStep == 8 && !UIStoreResetPopup::GetActive() && !ShownToastText().empty();
+    }, [] {
+        Say("shop-road: the cash shop's reset says \"" + ShownToastText() + "\"");
+        ShopRoad().passStep = 9;
+    }));
+    rules.push_back(touch("cash shop: back to the lobby", passesDone(9), "UIStore_Cash/gTop/btn_Close"));
     s.rules.insert(s.rules.end(), rules.begin(), rules.end());
     // The store's refusal is read by its own rule before the general message rule answers it.
     auto refusal = std::find_if(s.rules.begin(), s.rules.end(),

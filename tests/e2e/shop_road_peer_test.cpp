@@ -47,6 +47,10 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
     EXPECT_TRUE(has("script shop-road: reset popup \"Refresh\": \"Reset Gold Shop?\", \"Resets left today: 3/3\", cost \"50\""))
         << out;
     EXPECT_TRUE(has("script shop-road: the tab was reset (1 of 3 resets), gold ")) << out;
+    // The cash shop's tab with a reset: its button opens the reset popup, read and cancelled.
+    EXPECT_TRUE(has("script shop-road: the cash shop's tab 10 resets for \"0\"")) << out;
+    EXPECT_TRUE(has("script shop-road: the cash shop's reset popup \"Refresh\": ")) << out;
+    EXPECT_TRUE(has("\"Resets left today: 3/3\", cost \"0\", cancelled")) << out;
     // No store prices are known: the money row shows the table price.
     EXPECT_TRUE(has("money row price \"KRW 1,200\"")) << out;
     EXPECT_TRUE(has("script shop-road: store refusal says \"[2e2825]This payment is already being processed.\\nError Code [20018]")) << out;

@@ -110,6 +110,11 @@ void InappOffNotice() {
                              qoLocalization::Get("Txt_Error_InApp_Co_Test"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
+engine::Routine NotInappLogicFunc() {
+    co_await engine::WaitForEndOfFrame{};
+    InappOffNotice();
+}
+
 void ConfirmBuy(const qoDB::StoreItem& item, std::function<void()> yes, std::function<void()> no) {
     const std::string text =
         qoLocalization::FormatOrText(qoLocalization::Get("Txt_Shop_Buy_Confirm_Buy"), qoLocalization::Get(item.name));

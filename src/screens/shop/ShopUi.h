@@ -12,6 +12,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "enums/ItemEnums.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
@@ -57,6 +58,9 @@ void CurrencyLackOffer(int32_t currencyType);
 void PriceLacking(int32_t priceType);
 // The message box "Txt_Error_InApp_Co_Test" with a yes button.
 void InappOffNotice();
+// The same at the end of the frame, for a screen to run as its own routine: a purchase answered
+// from a confirmation shows it once that box has gone.
+engine::Routine NotInappLogicFunc();
 // The yes/no question "Txt_Shop_Buy_Confirm_Buy" with the slot's name.
 void ConfirmBuy(const qoDB::StoreItem& item, std::function<void()> yes, std::function<void()> no);
 // The question above answered by a shop screen's OnBuy and OnCancel (while the screen lives).

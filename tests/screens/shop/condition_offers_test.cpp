@@ -23,6 +23,9 @@
 #include "state/BattleStartRecords.h"
 #include "state/LobbyEvents.h"
 #include "state/ShopRecords.h"
+#include "state/PassAttendanceRecords.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
 #include "ui/framework/UIFrameworkHooks.h"
 
 namespace condition_offers_test {
@@ -187,6 +190,30 @@ TEST_F(ConditionOffersTest, UnitsObtainedOrLevelledAndCurrenciesLackingFindTheir
               (std::vector<std::string>{R"({"id":7})", R"({"id":7})", R"({"id":8})", R"({"id":6})", R"({"id":6})"}));
 }
 
+// A level the album has reached already raises no offer, unless the album update left a history
+// entry for it, which the first such level-up takes.
+TEST_F(ConditionOffersTest, ALevelTheAlbumReachedRaisesAnOfferOnlyForAWaitingHistoryEntry) {
+    qoTables* lt = RPro::LT();
+    ASSERT_TRUE(lt);
+    lt->AlbumHistoryList.emplace();
+    lt->AlbumHistoryList->Set(EUtil::ItemType::UnitPiece,
+                              {std::make_shared<qoDB::AlbumHistoryInfo>(1001, 25, 0, EUtil::ItemType::UnitPiece)});
+    const auto levelUp = [] {
+        ConditionOffers::SetGetUnitSkillConditionPopup(
+            std::make_shared<UnitSkillLevelUpEvent>(CustomEventType::LevelUpUnit, 1001, 20),
+            EUtil::SendGetUnitSkill_Source::None);
+    };
+    levelUp();
+    EXPECT_TRUE(Asked().empty());
+    lt->HistoryConditions = std::vector<qoTables::HistoryCondition>{{CustomEventType::LevelUpUnit, 1001, 20}};
+    levelUp();
+    EXPECT_EQ(Asked(), std::vector<std::string>{R"({"id":8})"});
+    EXPECT_TRUE(lt->HistoryConditions->empty());
+    levelUp();  // the entry is gone: nothing more
+    EXPECT_EQ(Asked().size(), 1u);
+    lt->AlbumHistoryList.reset();
+}
+
 // A craft that makes a piece for one unit (7201, unit 9001's) asks for that piece's offer; a piece
 // any unit wears (7101) asks for none.
 TEST_F(ConditionOffersTest, ACraftedPieceForOneUnitFindsItsOffer) {
@@ -265,6 +292,23 @@ TEST_F(ConditionOffersTest, AGameCurrencyOfferShowsItsPriceAndIsBoughtFromTheSer
     bool bought = false;
     for (const auto& e : Emits()) bought = bought || e.rfind("shop:buy ", 0) == 0;
     EXPECT_TRUE(bought);
+}
+
+// In-app purchases switched off: a money offer's message comes once the confirmation's frame is
+// over, nothing is asked and the offer stays open.
+TEST_F(ConditionOffersTest, AMoneyOfferWithInAppOffShowsTheMessageAfterTheFrame) {
+    ConfigDataBase::I().InitDataTable(
+        SocketJSONObject::Create(R"({"configClient":[{"config":"OPTION_SHOP_INAPP_ONOFF","value":0}]})"));
+    UIStoreConditionPackagePopup::InitUI(Offer(12, 0, 1), {});
+    Frame();
+    UIStoreConditionPackagePopup* p = UIStoreConditionPackagePopup::GetInst();
+    ASSERT_TRUE(p);
+    p->OnBuy();
+    EXPECT_FALSE(UICommonPopup::GetActive());
+    Frame();
+    EXPECT_NE(MessageText().find(qoLocalization::Get("Txt_Error_InApp_Co_Test")), std::string::npos) << MessageText();
+    EXPECT_TRUE(EconomyRequests::State().payload.empty());
+    EXPECT_TRUE(UIStoreConditionPackagePopup::GetActive());
 }
 
 // A package's contents fill the middle from its product's rewards, and opening another offer

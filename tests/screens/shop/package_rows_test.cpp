@@ -21,6 +21,7 @@
 #include "state/PassAttendanceRecords.h"
 #include "state/qoTables.h"
 #include "screens/shop/cash/UIStore_Cash.h"
+#include "screens/shop/normal/UIStorePackageBuyPopup.h"
 #include "screens/shop/rows/PackageRows.h"
 #include "state/ItemInfo.h"
 #include "state/ShopRecords.h"
@@ -169,6 +170,32 @@ TEST_F(PackageRowsTest, TheCashShopClaimsAFlatRateDayAndRedrawsTheRowFromTheRepl
     p->RewardAfter(4);
     EXPECT_EQ(row->m_package->receiveDay, 4);
     EXPECT_TRUE(row->gRewardDisBtn->activeSelf());
+    UIStore_Cash::SetActive(false);
+    Frame();
+}
+
+// A flat-rate row not bought yet is asked for with the purchase question, even when its product
+// is marked a package: the package popup is for package banners and goods.
+TEST_F(PackageRowsTest, AFlatRateRowNotBoughtIsAskedForNeverThroughThePackagePopup) {
+    std::string table = kFlatRateTable;
+    table.replace(table.find(R"("isPackage":0)"), 13, R"("isPackage":1)");
+    ShopDataBase::I().InitDataTable(SocketJSONObject::Create(table));
+    auto data = SocketJSONObject::Create(R"({"shopList":[{"id":9,"groupId":90,"seq":1,"shopSlotItemId":190,"remainSec":0,
+      "resetItemCost":0,"resetCount":0,"resetEndDtm":"2099-12-31T23:59:59",
+      "shopitem":[{"slot":1,"buy":0,"remainSec":0,"slotId":9001,"shopProductId":91}]}],
+      "monthlyPackage":[{"slotId":9001,"groupId":91,"receiveDay":0,"passedDay":0,"maxDay":30,"rewardAmount":100,"icon":"i"}]})");
+    UIStore_Cash::SetActive(true, EUtil::ItemAcquisitionTargetValue::MonthlyFeeShop, EUtil::UserContents::NoContents, data);
+    Frame();
+    UIStore_Cash* p = UIStore_Cash::GetInst();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->nsfitems.size(), 1u);
+    ASSERT_TRUE(p->nsfitems[0]->tStoreData->isPackage);
+    p->SelectItem_OnClick_SF(p->nsfitems[0].get());
+    Frame();
+    EXPECT_FALSE(UIStorePackageBuyPopup::GetActive());
+    ASSERT_TRUE(UICommonPopup::GetActive());
+    EXPECT_EQ(UICommonPopup::GetInst()->popupType, EUtil::COMMONPOPUP_TYPE::YESNO);
+    EXPECT_EQ(p->selectItemInfo, p->nsfitems[0]->tStoreData);
     UIStore_Cash::SetActive(false);
     Frame();
 }

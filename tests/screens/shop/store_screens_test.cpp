@@ -798,6 +798,105 @@ TEST_F(StoreScreensTest, TheCashShopsTabsAndTheLimitedOffersOrder) {
     EXPECT_EQ(p->npitems[0]->nIndex, 0);
 }
 
+// The cash shop's Default tab (group 10: a gold reset, at most 3) lists a limited slot (1001, limit
+// 1) that the recommended shop lists too, and an unlimited one (70).
+SocketJSONObject::Ptr CashDefaultTab(int32_t resetCount, int32_t resetCost) {
+    return SocketJSONObject::Create(R"({"shopList":[{"id":1,"groupId":10,"seq":1,"shopSlotItemId":110,"remainSec":0,
+      "resetItemCost":)" + std::to_string(resetCost) + R"(,"resetCount":)" + std::to_string(resetCount) +
+                                    R"(,"resetEndDtm":"2099-12-31T23:59:59","shopitem":[
+      {"slot":1,"buy":0,"remainSec":0,"slotId":1001,"shopProductId":7},
+      {"slot":2,"buy":0,"remainSec":0,"slotId":70,"shopProductId":7}]}],
+      "recommend":{"shopItems":[{"slot":1,"buy":0,"remainSec":0,"slotId":1001,"shopProductId":7}],"banners":[]}})");
+}
+
+// The reset area: the reset popup while the player can pay and resets are left; at the limit or
+// short of the cost a notice says why.
+TEST_F(StoreScreensTest, TheCashShopsResetAreaOpensTheResetPopupOrSaysWhyNot) {
+    struct Case {
+        const char* what;
+        int32_t gold, resetCount;
+        bool popup;
+        const char* toast;
+    } cases[] = {
+        {"paid, resets left", 500, 2, true, ""},
+        {"paid, at the limit", 500, 3, false, "Txt_Shop_Reset_Limit"},
+        {"short of the cost", 50, 0, false, "Txt_Shop_Buy_Error_Shortage_Goods"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetCurrency(EUtil::CurrencyType::Gold, c.gold);
+        UIStore_Cash::SetActive(true, TV::Default, EUtil::UserContents::NoContents, CashDefaultTab(c.resetCount, 100));
+        Frame();
+        UIStore_Cash* p = UIStore_Cash::GetInst();
+        ASSERT_TRUE(p && p->selectInfo && p->gReset);
+        EXPECT_EQ(p->selectInfo->groupId, 10);
+        ASSERT_TRUE(p->gReset->activeSelf());
+        EXPECT_EQ(p->uResetL->color() == engine::Color::white(), c.gold >= 100);
+        p->ResetBtn_OnClick();
+        Frame();
+        EXPECT_EQ(UIStoreResetPopup::GetActive(), c.popup);
+        EXPECT_EQ(ToastText(), *c.toast ? qoLocalization::Get(c.toast) : std::string());
+        UIStoreResetPopup::SetActive(false);
+        UINotice_Popup::SetActive(false);
+        UIStore_Cash::SetActive(false);
+        Frame();
+    }
+}
+
+// A purchase of a limited plain row counts in every shop that lists its slot; an unlimited row's
+// count is left alone; the reset cost takes the colour of the gold left.
+TEST_F(StoreScreensTest, TheCashShopsBuyReplyCountsLimitedSlotsEverywhere) {
+    UIStore_Cash::SetActive(true, TV::Default, EUtil::UserContents::NoContents, CashDefaultTab(0, 100));
+    Frame();
+    UIStore_Cash* p = UIStore_Cash::GetInst();
+    ASSERT_TRUE(p && p->selectInfo);
+    ASSERT_EQ(p->nitems.size(), 2u);
+    auto row = [&](int32_t slotId) {
+        for (const auto& r : p->nitems)
+            if (r.get() && r->item->slotId == slotId) return r.get();
+        return static_cast<UIListItem_StoreGoods*>(nullptr);
+    };
+    ASSERT_TRUE(row(1001) && row(70));
+    EXPECT_EQ(p->uResetL->color(), engine::Color::white());
+    SetCurrency(EUtil::CurrencyType::Gold, 10);  // the purchase took the gold
+    p->selectItemInfo = row(1001)->item;
+    p->BuyAfter(1);
+    EXPECT_EQ(row(1001)->item->buy, 1);
+    const auto recommended = p->GetCategory(TV::Recommend);
+    ASSERT_TRUE(recommended && recommended->storeItems);
+    EXPECT_EQ(recommended->storeItems->front()->buy, 1);
+    EXPECT_NE(p->uResetL->color(), engine::Color::white());
+    EXPECT_FALSE(p->selectItemInfo);
+    p->selectItemInfo = row(70)->item;
+    p->BuyAfter(4);
+    EXPECT_EQ(row(70)->item->buy, 0);
+}
+
+// In-app purchases switched off: a money row's message follows the confirmation's frame and
+// nothing is asked; a gem row is still bought.
+TEST_F(StoreScreensTest, TheCashShopWithInAppOffStillBuysGemRows) {
+    ConfigDataBase::I().InitDataTable(
+        SocketJSONObject::Create(R"({"configClient":[{"config":"OPTION_SHOP_INAPP_ONOFF","value":0}]})"));
+    UIStore_Cash::SetActive(true, TV::Default, EUtil::UserContents::NoContents, CashDefaultTab(0, 100));
+    Frame();
+    UIStore_Cash* p = UIStore_Cash::GetInst();
+    ASSERT_TRUE(p && !p->nitems.empty());
+    p->selectItemInfo = p->nitems[0]->item;
+    p->OnBuy();
+    EXPECT_FALSE(UICommonPopup::GetActive());
+    Frame();
+    EXPECT_NE(MessageText().find(qoLocalization::Get("Txt_Error_InApp_Co_Test")), std::string::npos) << MessageText();
+    EXPECT_TRUE(EconomyRequests::State().payload.empty());
+    UICommonPopup::SetActive(false);
+    Frame();
+    p->selectItemInfo = Item(2, 10);
+    p->OnBuy();
+    int buys = 0;
+    for (const auto& e : manager->savedEmits) buys += e.ev == "shop:buy";
+    EXPECT_EQ(buys, 1);
+    EXPECT_FALSE(UICommonPopup::GetActive());
+}
+
 // The probability page's button stands in the cash shop for Korean players only.
 TEST_F(StoreScreensTest, TheCashShopsProbabilityButtonIsForKoreanPlayersOnly) {
     const auto data = SocketJSONObject::Create(R"({"shopList":[],"recommend":{"shopItems":[],"banners":[]}})");

@@ -19,6 +19,7 @@
 #include "screens/shop/cash/UIStoreBanner.h"
 #include "screens/shop/normal/UIStoreBuyPopup.h"
 #include "screens/shop/normal/UIStorePackageBuyPopup.h"
+#include "screens/shop/normal/UIStoreResetPopup.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "screens/shop/rows/RelayRows.h"
 #include "screens/units/UICostumePopup.h"
@@ -84,8 +85,12 @@ void BuildStoreCash(GameObject& root) {
     p->gridSeasonPass = Build::At(Build::Grid(right, "gridSeasonPass", 580, 220, 1), {0, 160, 0});
     p->gReset = Build::At(Build::Child(root, "gReset"), {100, -300, 0});
     p->uRemainTime = Build::At(Build::Label(p->gReset.get(), "uRemainTime", "", 20, 300), {-200, 0, 0});
-    p->uResetIcon = Build::At(Build::Sprite(p->gReset.get(), "uResetIcon", "", 30, 30, 4), {100, 0, 0});
-    p->uResetL = Build::At(Build::Label(p->gReset.get(), "uResetL", "", 22, 100), {170, 0, 0});
+    // The reset cost stands on the reset button.
+    GameObject* reset = Build::At(Build::Button(p->gReset.get(), "gBtnReset", "", p, &UIStore_Cash::ResetBtn_OnClick, 200, 60, 3),
+                                  {150, 0, 0})->gameObject();
+    p->uResetIcon = Build::At(Build::Sprite(reset, "uResetIcon", "", 30, 30, 4), {-50, 0, 0});
+    p->uResetL = Build::At(Build::Label(reset, "uResetL", "", 22, 100), {20, 0, 0});
+    p->uResetL->set_depth(4);  // over the button's face (3)
     p->gReset->SetActive(false);
 }
 
@@ -422,11 +427,22 @@ void UIStore_Cash::SelectCategory_OnClick(UIListItem_StoreList* row) {
     SelectStoreItem(row->ShopTargetValue);
 }
 
-void UIStore_Cash::Checks(const std::shared_ptr<qoDB::StoreItem>& chosen) {
+void UIStore_Cash::Checks(const std::shared_ptr<qoDB::StoreItem>& chosen, bool packagePopup) {
     if (!chosen) return;
     if (!ShopUi::PassesBuyChecks(*chosen)) return;
-    if (chosen->isPackage) return UIStorePackageBuyPopup::SetActive(true, chosen, SelectShopTargetValue);
+    if (packagePopup && chosen->isPackage) return UIStorePackageBuyPopup::SetActive(true, chosen, SelectShopTargetValue);
     ShopUi::AskToBuy(this, *chosen);
+}
+
+void UIStore_Cash::ResetBtn_OnClick() {
+    if (!selectInfo) return;
+    const qoDB::Store& s = *selectInfo;
+    if (!ShopUi::CanPay(s.resetItemId, s.resetItemCost)) {
+        ShopUi::Toast("Txt_Shop_Buy_Error_Shortage_Goods");
+        return ShopUi::CurrencyLackOffer(s.resetItemId);
+    }
+    if (s.resetBuyLimit < 1 || s.resetCount < s.resetBuyLimit) return UIStoreResetPopup::SetActive(true, selectInfo);
+    ShopUi::Toast("Txt_Shop_Reset_Limit");
 }
 
 void UIStore_Cash::SelectItem_OnClick(UIListItem_StoreGoods* row) {
@@ -482,7 +498,7 @@ void UIStore_Cash::SelectItem_OnClick_SF(UIListItem_StoreFlatRatePackage* row) {
     if (item.buy == 0) {
         nSelectPackageID = item.slotId;
         selectItemInfo = row->tStoreData;
-        return Checks(row->tStoreData);
+        return Checks(row->tStoreData, false);  // a flat-rate or growth row is asked for, never a package popup
     }
     if (!row->RewardWaiting()) return;
     selectItemInfo = row->tStoreData;
@@ -496,7 +512,7 @@ void UIStore_Cash::SelectItem_OnClick_GP(UIListItem_StoreGrowthPackage* row) {
     if (item.buy == 0) {
         nSelectPackageID = item.slotId;
         selectItemInfo = row->tStoreData;
-        return Checks(row->tStoreData);
+        return Checks(row->tStoreData, false);
     }
     if (!row->gPackage || !row->isReceive) return;
     selectItemInfo = row->tStoreData;
@@ -508,6 +524,11 @@ void UIStore_Cash::SelectItem_OnClick_GP(UIListItem_StoreGrowthPackage* row) {
 void UIStore_Cash::OnBuy() {
     if (!selectItemInfo) {
         Debug::LogError("selectItemInfo == null~!!");
+        return;
+    }
+    // The message follows the touch's frame, once the confirmation that called here has gone.
+    if (!ShopUi::InappSwitchOn() && selectItemInfo->priceType == ShopUi::kPriceIap) {
+        StartCoroutine(ShopUi::NotInappLogicFunc());
         return;
     }
     ShopUi::BuyChosen(*selectItemInfo, SelectShopTargetValue);
@@ -539,6 +560,7 @@ void UIStore_Cash::SetBuyCntCheck(int32_t slotId, int32_t nBuyCnt) {
 
 void UIStore_Cash::BuyAfter(int32_t nBuyCount) {
     TopValueChange();
+    SetResetColor();
     // A relay step is pressed on the relay row, which keeps its own choice.
     if (selectInfo && selectInfo->shopSlotType == Slot::Relay)
         if (UIListItem_RelayPackage_01* relay = relayRow.get()) relay->ResetData(selectInfo->shopSlotItemId, nBuyCount);
@@ -585,7 +607,7 @@ void UIStore_Cash::BuyAfter(int32_t nBuyCount) {
                     }
                 break;
             default:
-                update(nitems, false);
+                update(nitems, true);
                 break;
         }
     }
@@ -598,6 +620,7 @@ void UIStore_Cash::BuyAfter(int32_t nBuyCount) {
 
 void UIStore_Cash::RewardAfter(int32_t nDay) {
     TopValueChange();
+    SetResetColor();
     if (SelectShopTargetValue == TV::GrowthPackageShop) {
         for (const auto& ref : ngpitems)
             if (UIListItem_StoreGrowthPackage* r = ref.get(); r && r->gPackage && r->gPackage->rItems) {

@@ -101,6 +101,8 @@ public:
     void SelectItem_OnClick_GP(UIListItem_StoreGrowthPackage* row);
     std::shared_ptr<qoDB::ShopMonthlyPackage> GetMPackage(int32_t slotId, int32_t groupId) const;
     std::shared_ptr<qoDB::ShopGrowthPackage> GetGPackage(int32_t slotId, int32_t groupId) const;
+    // The reset area: the reset popup while the player can pay and resets are left, else a notice.
+    void ResetBtn_OnClick();
     void OnBuy();
     void OnCancel();
     void OnCloseClick();
@@ -126,6 +128,8 @@ public:
 private:
     // The package list comes to rest on row nPage.
     void FocusPage();
-    void Checks(const std::shared_ptr<qoDB::StoreItem>& item);
+    // Short of the price or at the limit: a notice; else a package opens its popup (where
+    // packagePopup) and any other row asks for the purchase.
+    void Checks(const std::shared_ptr<qoDB::StoreItem>& item, bool packagePopup = true);
     bool started_ = false;
 };

@@ -210,7 +210,11 @@ void UIStoreConditionPackagePopup::OnClick_Buy() {
 void UIStoreConditionPackagePopup::OnBuy() {
     if (!_data || !_row) return;
     const bool money = _data->CurrencyType == static_cast<EUtil::CurrencyType>(ShopUi::kPriceIap);
-    if (money && !ShopUi::InappSwitchOn()) return ShopUi::InappOffNotice();
+    if (money && !ShopUi::InappSwitchOn()) {
+        // Shown once the confirmation that called here has gone.
+        StartCoroutine(ShopUi::NotInappLogicFunc());
+        return;
+    }
     const int32_t target = static_cast<int32_t>(TV::Package);
     if (!money) {
         // No affordability check: the server refuses an unpaid purchase.
