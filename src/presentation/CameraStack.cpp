@@ -5,6 +5,7 @@
 #include "engine/LookRotation.h"
 #include "engine/Tween.h"
 #include "presentation/Projectiles.h"
+#include "ui/widgets/ClippedModel.h"
 
 void BaseCamera::Awake() {
     CameraManager* mgr = CameraManager::Ins();
@@ -120,9 +121,15 @@ void CameraMove::tweenOnUpdateCallBack(float newValue) {
 }
 
 engine::Routine CameraMove::CameraMoveRun() {
+    // The narrow-screen correction would fight the zoom; it is back once the camera is home.
+    engine::Ref<UICamCustomRoot> custom(GetComponent<UICamCustomRoot>());
+    if (custom) custom->set_enabled(false);
     co_await engine::NextFrame{};
     engine::Camera* cam = mCamera.get();
-    if (!cam || !mytarget || !mytarget2) co_return;
+    if (!cam || !mytarget || !mytarget2) {
+        if (custom) custom->set_enabled(true);
+        co_return;
+    }
     const float s0 = cam->orthographicSize;
     const float s1 = s0 - InSize;
     auto apply = [this](float v) { tweenOnUpdateCallBack(v); };
@@ -154,4 +161,5 @@ engine::Routine CameraMove::CameraMoveRun() {
     engine::Tween::MoveTo(gameObject(), back, EndTime, engine::EaseType::easeOutQuad);
     co_await engine::WaitForSeconds{EndTime};
     transform()->set_localPosition(origin);
+    if (custom) custom->set_enabled(true);
 }

@@ -44,6 +44,7 @@
 #include "presentation/EffectCom.h"
 #include "presentation/EffectComNode.h"
 #include "battle/board/BoardPresenter.h"
+#include "sound/qoPlaySound.h"
 
 namespace BattleClient::Board {
 
@@ -324,6 +325,7 @@ void Model_Block::AddAbState(const BlockAbStateInfo& state) {
         data.BgObjectTrans = engine::Ref<engine::Transform>(BattleClient::BoardPresenter::GetBgTrans());
         if (engine::GameObject* shake = MainCameraShake())
             data.cShake = engine::Ref<ShakeEffect>(shake->GetComponent<ShakeEffect>());
+        data.tSound = engine::Ref<qoPlaySound>(BattleClient::BoardPresenter::GetPlaySound());
         player->OnFire(std::move(data));
     }
     abstates[state.OriginID] = engine::Ref<engine::GameObject>(fx);
@@ -1019,6 +1021,7 @@ std::vector<engine::Ref<engine::GameObject>> Model_Unit::AttachAbStateObject(con
             data.BgObjectTrans = engine::Ref<engine::Transform>(BattleClient::BoardPresenter::GetBgTrans());
             if (engine::GameObject* shake = MainCameraShake())
                 data.cShake = engine::Ref<ShakeEffect>(shake->GetComponent<ShakeEffect>());
+            data.tSound = engine::Ref<qoPlaySound>(BattleClient::BoardPresenter::GetPlaySound());
             player->OnFire(std::move(data));
         }
         if (fx) Tran::AttachChild(BuffNode.get(), fx);

@@ -167,6 +167,11 @@ BoardPresenter* g_current = nullptr;
 
 BoardPresenter* BoardPresenter::Current() { return g_current; }
 
+qoPlaySound* BoardPresenter::GetPlaySound() {
+    engine::GameObject* sound = g_current ? g_current->sound_.get() : nullptr;
+    return sound ? sound->GetComponent<qoPlaySound>() : nullptr;
+}
+
 engine::Transform* BoardPresenter::GetBgTrans() {
     // The side whose turn plays now anchors the effects: its leader point.
     GameLogic_Client* client = g_current ? g_current->Client() : nullptr;
@@ -648,8 +653,7 @@ EffectCom* BoardPresenter::PlayAction(std::string_view name, EffectComData data,
         Debug::Log("board: the content has no action " + std::string(name) + "; its stand-in is shown", DLogType::Log);
         return nullptr;
     }
-    if (qoPlaySound* sound = sound_ ? sound_->GetComponent<qoPlaySound>() : nullptr)
-        data.tSound = engine::Ref<qoPlaySound>(sound);
+    if (qoPlaySound* sound = GetPlaySound()) data.tSound = engine::Ref<qoPlaySound>(sound);
     EffectPlayer::Options options;
     options.parent = root_ ? root_->transform() : nullptr;
     options.lastEffectOn = std::move(lastEffectOn);

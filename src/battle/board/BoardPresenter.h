@@ -32,6 +32,7 @@ class Transform;
 
 class EffectCom;
 struct EffectComData;
+class qoPlaySound;
 
 namespace Figure {
 class UnitFigure;
@@ -54,6 +55,8 @@ public:
     static BoardPresenter* Current();
     // The background node of the board shown now (what actions play against); null when none.
     static engine::Transform* GetBgTrans();
+    // The sound player the board's effects name their sounds to (none without a board).
+    static qoPlaySound* GetPlaySound();
     // Start-up wiring: emoticons arriving from the game server show on the current board's battle.
     static void WireHooks();
 

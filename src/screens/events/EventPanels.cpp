@@ -696,17 +696,11 @@ EUtil::EventDropBattleType HotTimeComponent::BattleKindOf(EUtil::UserContents co
 bool HotTimeComponent::SetOnHotTimeInfos(EUtil::EventDropBattleType type, engine::ui::UILabel* reward,
                                          engine::ui::UILabel* time) {
     const qoTables* t = RPro::LT();
-    if (!t || !t->HottimeInfos) return false;
-    std::shared_ptr<qoDB::HotTimeEventInfo> firstOfKind;
-    bool active = false;
-    for (const auto& h : *t->HottimeInfos) {
-        if (!h || h->Type != type) continue;
-        if (!firstOfKind) firstOfKind = h;
-        active = active || h->IsActive();
-    }
-    if (!active) return false;
-    if (reward) reward->set_text(qoLocalization::Get(firstOfKind->EventDesc));
-    if (time) time->set_text(CFunc::TimeString_RemainTime(firstOfKind->EndTime));
+    if (!t || !t->IsHotTimeActive(type)) return false;
+    const auto hot = t->GetHotTimeActive(type);
+    if (!hot) return true;
+    if (reward) reward->set_text(qoLocalization::Get(hot->EventDesc));
+    if (time) time->set_text(CFunc::TimeString_RemainTime(hot->EndTime));
     return true;
 }
 

@@ -14,22 +14,13 @@
 #include "net/ChatManager.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/UnitStat.h"
+#include "state/UnitFormulas.h"
 
 using engine::GameObject;
 using engine::ui::Build;
 using MT = EUtil::ChatMessageType;
 
 namespace {
-
-// The chat colour of a rarity (the texts of the chat's rarity keys).
-std::string RarityColor(EUtil::Rarity rarity) {
-    switch (rarity) {
-        case EUtil::Rarity::Rare: return qoLocalization::Get("Txt_Chat_rare");
-        case EUtil::Rarity::Hero: return qoLocalization::Get("Txt_Chat_Hero");
-        case EUtil::Rarity::Legend: return qoLocalization::Get("Txt_Chat_Legend");
-        default: return qoLocalization::Get("Txt_Chat_normal");
-    }
-}
 
 struct NamePart {
     EUtil::Rarity rarity{};
@@ -73,7 +64,7 @@ std::string Announce(const char* key, const std::string& name, const std::string
 }
 
 std::string Colored(const NamePart& part) {
-    return RarityColor(part.rarity) + qoLocalization::Get(part.nameKey) + "[-]";
+    return UnitFormulas::GetRarityStringColor(part.rarity) + qoLocalization::Get(part.nameKey) + "[-]";
 }
 
 }  // namespace

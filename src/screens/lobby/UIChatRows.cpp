@@ -35,18 +35,9 @@ std::string Fill(const char* key, const A&... args) {
     }
 }
 
-std::string RarityText(EUtil::Rarity rarity) {
-    switch (static_cast<int32_t>(rarity)) {
-        case 2: return qoLocalization::Get("Txt_Chat_rare");
-        case 3: return qoLocalization::Get("Txt_Chat_Hero");
-        case 4: return qoLocalization::Get("Txt_Chat_Legend");
-        default: return qoLocalization::Get("Txt_Chat_normal");
-    }
-}
-
 // "[u]{0}{1}[/u][-]": the rarity's chat colour and the content's name.
 std::string Link(EUtil::Rarity rarity, const std::string& name) {
-    return base::CsFormat::Format("[u]{0}{1}[/u][-]", RarityText(rarity), name);
+    return base::CsFormat::Format("[u]{0}{1}[/u][-]", UnitFormulas::GetRarityStringColor(rarity), name);
 }
 
 std::string UnitLink(int32_t unitId) {

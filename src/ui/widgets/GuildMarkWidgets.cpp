@@ -7,11 +7,14 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "ui/framework/UI.h"
+#include "engine/Log.h"
 
 namespace {
 
 void MissingPicture(const std::string& what, const std::string& name) {
-    Debug::Log(ColorString::RedString("CFun SetGuildMark " + what + " textureName =>" + name), DLogType::Log);
+    // Written whatever the debug switch says: a missing guild picture is a content fault.
+    engine::EngineLog::Write(engine::LogType::Log,
+                             ColorString::RedString("CFun SetGuildMark " + what + " textureName =>" + name));
 }
 
 }  // namespace

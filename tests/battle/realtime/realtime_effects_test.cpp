@@ -13,8 +13,10 @@
 #include "battle/realtime/skills/RtEffectStep.h"
 #include "battle/realtime/unit/CBodyObject.h"
 #include "battle/realtime/frame/CFunc_FreeBattle.h"
+#include "battle/realtime/hud/UI_FreeBattle.h"
 #include "engine/Log.h"
 #include "presentation/EffectCom.h"
+#include "sound/qoPlaySound.h"
 
 using namespace FreeBattle;
 
@@ -35,6 +37,13 @@ protected:
         fx = go->AddComponent<FreeBattleEffectManager>();
     }
     int Children() const { return fx->tEffectNode->childCount(); }
+    // The battle's HUD with the sound player its effects name their sounds to.
+    qoPlaySound* Hud() {
+        engine::GameObject* go = engine::GameObject::Create(UI_FreeBattle::kObjectName);
+        auto* hud = go->AddComponent<UI_FreeBattle>();
+        hud->PlaySound = go->AddComponent<qoPlaySound>();
+        return hud->PlaySound.get();
+    }
 
     FreeBattleEffectManager* fx = nullptr;
 };
@@ -192,12 +201,14 @@ TEST_F(RtEffectContainerTest, ASkillStepsPlayerHitsItsTargetOnceAtItsStartAndThe
     PlayerTemplate("Fx_Player", {{0.1f, 0.2f}});
     PlayerTemplate("Fx_Proj", {{0.0f, 0.1f}});
     rig.m().FEffectMgr = fx;
+    qoPlaySound* sound = Hud();
     CBody* t = rig.target();
     const int64_t hp = t->stat.HP();
     // The second row rides on the first step; the third is a step of its own.
     rig.Fire({StepRow(1, 881001, "Fx_Player", 1), StepRow(2, 881002, "", 0), StepRow(3, 881003, "Fx_Proj", 1)});
     EffectCom* step = fx->GetEffectCom("Fx_Player");
     ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->eData.tSound.get(), sound) << "its sounds play through the HUD's player";
     EXPECT_TRUE(step->isBmode);
     ASSERT_EQ(step->VisibleEffectList.size(), 1u) << "one instance per target";
     EXPECT_EQ(fx->GetEffectCom("Fx_Proj"), nullptr);
@@ -239,9 +250,11 @@ TEST_F(RtEffectContainerTest, AStepFiredWithNoUsingUnitPlaysItsEffectAtItsTarget
 TEST_F(RtEffectContainerTest, AStatesEffectPlayerPlaysAndKeepsItsInstancesUntilTheStateGoes) {
     Template("Fx_Hit", [](engine::GameObject&) {});
     PlayerTemplate("Fx_C", {{0.0f, 0.2f}}, EUtil::EffectAttach::Behavior_Unit);
+    qoPlaySound* sound = Hud();
     fx->StateEffectOn(9, 1, "Fx_C", Vec3{1, 0, 1});
     EffectCom* play = fx->GetEffectCom("Fx_C");
     ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->eData.tSound.get(), sound);
     EXPECT_TRUE(play->isFire);
     play->Advance(0.5f);
     ASSERT_EQ(play->VisibleEffectList.size(), 1u);

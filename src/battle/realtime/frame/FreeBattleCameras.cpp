@@ -6,6 +6,7 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/frame/CFunc_FreeBattle.h"
 #include "battle/realtime/frame/RtBattle.h"
+#include "battle/realtime/hud/UI_FreeBattle.h"
 #include "battle/realtime/skills/RtEffectStep.h"
 #include "battle/realtime/unit/CBodyObject.h"
 #include "core/CFunc.h"
@@ -296,6 +297,7 @@ RtEffects::StepPlay FreeBattleEffectManager::PlaySkillStep(FreeBattleManager& ba
     if (engine::Transform* node = NodeOf(step->GroupData->TargetUnit)) data.BehaviorUnitTrans = node;
     if (engine::GameObject* shake = engine::GameObject::Find("Main CameraShake"))
         data.cShake = shake->GetComponent<ShakeEffect>();
+    if (FreeBattle::UI_FreeBattle* hud = CFunc::GetFreeBattleUI()) data.tSound = hud->PlaySound;
     data.UseTeamIndex = static_cast<BattleCommon::TeamIndex>(plan->UseTeamIndex);
     player->OnFire(std::make_shared<RtEffectStep>(battle, plan), std::move(data));
     ++StepPlays();
@@ -328,6 +330,7 @@ void FreeBattleEffectManager::StateEffectOn(int32_t stateId, int32_t unitOriginI
     }
     if (engine::GameObject* shake = engine::GameObject::Find("Main CameraShake"))
         data.cShake = shake->GetComponent<ShakeEffect>();
+    if (FreeBattle::UI_FreeBattle* hud = CFunc::GetFreeBattleUI()) data.tSound = hud->PlaySound;
     player->OnFire(std::move(data));
 }
 

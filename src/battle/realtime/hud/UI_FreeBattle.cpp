@@ -27,6 +27,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "battle/realtime/frame/FreeBattleFieldView.h"
+#include "sound/qoPlaySound.h"
 #include "ui/figure/UnitFigure.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UINotice_Popup.h"
@@ -86,6 +87,10 @@ void BuildFreeBattleHud(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 10);
     auto* hud = root.AddComponent<UI_FreeBattle>();
+    // The battle's effects name their sounds to it as their parts start.
+    GameObject* sound = Build::Child(root, "PlaySound");
+    hud->PlaySound = sound->AddComponent<qoPlaySound>();
+    hud->PlaySound->trigger = qoPlaySound::Trigger::OnCustom;
 
     // Below the panels: the units' icons, then the flying numbers.
     hud->trIconChar = Build::Child(root, "trIconChar");

@@ -26,6 +26,7 @@ class UIBattleStart;
 }  // namespace BattleClient
 
 class CoolTimeComponent;
+class qoPlaySound;
 class Rarity;
 class RollingComponent;
 struct SkillData;
@@ -243,6 +244,8 @@ public:
     engine::Ref<UI_LobbyBattleDamage> UIBattleDamage;
     // The start banner: both teams face to face until the battle starts.
     engine::Ref<BattleClient::UIBattleStart> UIBattleStartPanel;
+    // The sound player of the battle's effects.
+    engine::Ref<qoPlaySound> PlaySound;
     bool isMayhem = false, isGuildRaid = false, isWorldRaid = false;
 
     void InitializeUnitTimeUI(const FreeBattleManager& battle, float limitTime);
