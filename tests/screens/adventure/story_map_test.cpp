@@ -1,5 +1,6 @@
 // The story replay map: the selection and the revealed background on opening, the refusals of a
-// stage press, the scenes a play hands on, and the hidden free slot after the last stage.
+// stage press, the scenes a play hands on, the hidden free slot after the last stage, the list's
+// focus and arrows, and the walking unit on the frontier's row.
 #include <gtest/gtest.h>
 
 #include "AdventureTestSupport.h"
@@ -61,6 +62,39 @@ TEST_F(StoryMapTest, AnUnclearedStageIsRefusedAndAPlayQueuesTheEndScene) {
     EXPECT_EQ(scenes->starting_conversation->start_conversation_when_done, "Scene_1010002_End");
     EXPECT_EQ(scenes->starting_conversation->endConversationAction, Story::EndConversationAction::NextConversation);
     UICutScene::SetActive(false);
+}
+
+TEST_F(StoryMapTest, TheListCentresTheRowAfterTheSelectionAndTheArrowsGoToItsEnds) {
+    UIWorldMap_Story* m = Open(1010002);
+    EXPECT_EQ(m->focusedChild, 2);  // 1010002 is the list's second row
+    ASSERT_TRUE(UIDriver::Click(m->btn_ChapterRight.get()));
+    EXPECT_EQ(m->focusedChild, 2);  // the last stage, not the free slot
+    ASSERT_TRUE(UIDriver::Click(m->btn_ChapterLeft.get()));
+    EXPECT_EQ(m->focusedChild, 0);
+    // The arrows stay as the template shows them.
+    EXPECT_TRUE(m->btn_ChapterLeft->activeSelf());
+    EXPECT_TRUE(m->btn_ChapterRight->activeSelf());
+}
+
+TEST_F(StoryMapTest, ThePortraitUnitStandsOnTheFrontiersRowAndStepsOnTheSelectedRow) {
+    t->Userinfo->Portrait = 1001;
+    UIWorldMap_Story* m = Open(1010001);
+    ASSERT_TRUE(m->sdCharMesh);
+    EXPECT_EQ(m->sdCharMesh->name(), m->szPath);
+    EXPECT_EQ(m->sdCharMesh->transform()->parent()->gameObject(), m->obj_SDCharacterPos.get());
+    // The frontier is 1010002: its row holds the figure, the selected row 1010001 the step's effect.
+    ASSERT_TRUE(m->rowCharMesh);
+    EXPECT_EQ(m->rowCharMesh->transform()->parent()->gameObject(), Row(m, 1010002)->tex_SDChar.get());
+    EXPECT_TRUE(Row(m, 1010002)->tex_SDChar->activeSelf());
+    EXPECT_FALSE(Row(m, 1010001)->tex_SDChar->activeSelf());
+    // The first step starts at once and walks 3 s; the next starts 5 s after the first.
+    EXPECT_EQ(m->sdCharClip, m->szPath + "_go");
+    EXPECT_TRUE(Row(m, 1010001)->obj_CharFx->activeSelf());
+    RunFrames(35, 0.1);
+    EXPECT_EQ(m->sdCharClip, m->szPath + "_groggy");
+    EXPECT_FALSE(Row(m, 1010001)->obj_CharFx->activeSelf());
+    RunFrames(20, 0.1);
+    EXPECT_EQ(m->sdCharClip, m->szPath + "_go");
 }
 
 }  // namespace
