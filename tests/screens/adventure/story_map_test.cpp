@@ -97,6 +97,31 @@ TEST_F(StoryMapTest, ThePortraitUnitStandsOnTheFrontiersRowAndStepsOnTheSelected
     EXPECT_EQ(m->sdCharClip, m->szPath + "_go");
 }
 
+// A background is revealed only by a cleared stage that shows it; a stage with only an end scene
+// still plays, handing on an empty start scene with the end scene queued.
+TEST_F(StoryMapTest, ALaterStageRevealsNoBackgroundAndAnEndSceneAlonePlays) {
+    StoryDataBase::ResetInstanceForTests();
+    StoryDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"storyPve":[)" R"({"id":1010001,"kingdom":1,"season":1,"clearStoryPveId":0,"nextLevel":0,"pveAiId":1010001,"unitCondition":0,)"
+        R"("autoBattle":1,"storySpine":"","storySummary":"","startScene":"","endScene":"Scene_Gate_End","titleId":"",)"
+        R"("iconName":"","uiFlag":0,"rewardFinish":0,"rewardGroupId":0,"rewardExp":0,"autoBattleRewardId":0,)"
+        R"("storyBg":"Bg_Gate|0","pveRepeatAiId":0,"rewardRepeatGroupId":0,"rewardRepeatExp":0})" R"(,)" R"({"id":1010002,"kingdom":1,"season":1,"clearStoryPveId":0,"nextLevel":0,"pveAiId":1010001,"unitCondition":0,)"
+        R"("autoBattle":1,"storySpine":"","storySummary":"","startScene":"S2","endScene":"","titleId":"",)"
+        R"("iconName":"","uiFlag":0,"rewardFinish":0,"rewardGroupId":0,"rewardExp":0,"autoBattleRewardId":0,)"
+        R"("storyBg":"Bg_Gate|1","pveRepeatAiId":0,"rewardRepeatGroupId":0,"rewardRepeatExp":0})" R"(],"storyPveHard":[],"hardStarReward":[],"storyPveHardOpen":[],)"
+        R"("reduceLevel":[],"increaseLevel":[]})"));
+    UIWorldMap_Story* m = Open(1010001);
+    EXPECT_EQ(m->selectStoryPveId, 1010001);
+    EXPECT_FALSE(m->backgroundRevealed);  // 1010002 shows it but lies after the cleared stage
+    EXPECT_TRUE(m->tex_BgBlack->activeSelf());
+    EXPECT_EQ(m->tex_BgBlack->GetComponent<engine::ui::UISprite>()->spriteName(), "Bg_Gate_Black");
+    ASSERT_TRUE(UIDriver::Click(m->gameObject(), "btn_ShowStory"));
+    ASSERT_EQ(m->played.size(), 1u);
+    EXPECT_EQ(m->played[0].startScene, "");
+    EXPECT_EQ(m->played[0].endScene, "Scene_Gate_End");
+    UICutScene::SetActive(false);
+}
+
 }  // namespace
 
 namespace {
