@@ -31,7 +31,8 @@ int32_t& StoryScenesEnded() {
 }  // namespace
 
 // From the lobby's adventure book (the mode panel's main story, which opens the book and the map)
-// to the world map's story replay of the player's cleared stage: its start scene
+// to the world map's story replay of the player's cleared stage (its list moved to the last stage
+// and back first): its start scene
 // tapped through to its end (its log opened and closed once on the way), then the queued end scene (which has no template here: the log says
 // so and the player stays on the story map), and back to the lobby.
 HeadlessScript::Script StoryRoad() {
@@ -46,6 +47,9 @@ HeadlessScript::Script StoryRoad() {
         return st.id ? st.path : std::string("-");
     };
     HeadlessScript::Rule story{"stage: story", {"UIWorldMap/obj_StagePopup/btn_Story"}, 1};
+    // The list moved to its last stage and back before the play.
+    HeadlessScript::Rule listEnd{"story map: last stage", {"UIWorldMap_Story/btn_ChapterRight"}, 1};
+    HeadlessScript::Rule listStart{"story map: first stage", {"UIWorldMap_Story/btn_ChapterLeft"}, 1};
     HeadlessScript::Rule play{"story map: play", {"UIWorldMap_Story/btn_ShowStory"}, 1};
     // Back only once the scenes have played and the story screen has closed.
     HeadlessScript::Rule storyExit{"story map: exit", {}, 1};
@@ -68,7 +72,7 @@ HeadlessScript::Script StoryRoad() {
         return Story::IsCutSceneOpen() && !StoryAuto() && Story::LineWaitsForTouch() && Story::ActorsAtRest();
     };
     HeadlessScript::Rule logClose{"story: log: close", {"UICutScene/UIStory/UIStoryLog/Btn_LogExit"}, 1};
-    s.rules.insert(s.rules.end(), {mapOpen, chapter, stageRow, story, play, scenesEnded, logClose, logOpen});
+    s.rules.insert(s.rules.end(), {mapOpen, chapter, stageRow, story, listEnd, listStart, play, scenesEnded, logClose, logOpen});
     const auto storyRules = StoryRules(false);
     s.rules.insert(s.rules.end(), storyRules.begin(), storyRules.end());
     s.rules.insert(s.rules.end(), {storyExit, mapExit});

@@ -1,5 +1,6 @@
 // The story replay end to end: the client executable, headless, against the local servers, driven
-// by its built-in story-road script: lobby, world map, the cleared stage's story replay, its start
+// by its built-in story-road script: lobby, world map, the cleared stage's story replay (its list
+// moved to its last stage and back), its start
 // scene tapped through its chapters, the stage's end scene played after it, the player left on the
 // story map, and back to the lobby. (A scene without a template is the story flow's own test.)
 #include <gtest/gtest.h>
@@ -25,7 +26,12 @@ TEST(StoryRoadTest, AReplayPlaysItsScenesAndLeavesThePlayerOnTheMap) {
     auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
     auto at = [&](const std::string& text) { return out.find(text); };
     EXPECT_TRUE(has("script story-road: lobby: the adventure book (StoryBooks/storyMode)")) << out;
-    EXPECT_TRUE(has("script story-road: story map: play (UIWorldMap_Story/btn_ShowStory)")) << out;
+    EXPECT_LT(at("script story-road: story map: last stage (UIWorldMap_Story/btn_ChapterRight)"),
+              at("script story-road: story map: first stage (UIWorldMap_Story/btn_ChapterLeft)"))
+        << out;
+    EXPECT_LT(at("script story-road: story map: first stage (UIWorldMap_Story/btn_ChapterLeft)"),
+              at("script story-road: story map: play (UIWorldMap_Story/btn_ShowStory)"))
+        << out;
     EXPECT_TRUE(has("Shell 2Scene_1010001_Start")) << out;
     EXPECT_TRUE(has("script story-road: story: tap (UICutScene/UIStory/DialogueBox/Btn_Dialogue)")) << out;
     // The log opens once over a read line and closes before the next tap.

@@ -1,5 +1,6 @@
 #include "screens/adventure/AdventureUi.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/CollectExchangeDataBase.h"
@@ -8,6 +9,8 @@
 #include "data/qoLocalization.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "state/EventRecords.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
@@ -39,6 +42,15 @@ void ClearChildren(engine::GameObject* go) {
     if (!go) return;
     for (int32_t i = go->transform()->childCount() - 1; i >= 0; --i)
         engine::Object::DestroyImmediate(go->transform()->GetChild(i)->gameObject());
+}
+
+float CentreAmount(engine::ui::UIScrollView* sv, float x) {
+    engine::ui::UIPanel* p = sv ? sv->panel() : nullptr;
+    if (!p) return 0.0f;
+    const engine::Bounds b = sv->bounds();
+    const float span = b.size().x - p->finalClipRegion().z;
+    if (span <= 0.0f) return 0.0f;
+    return std::clamp((x - (b.min().x + p->finalClipRegion().z * 0.5f)) / span, 0.0f, 1.0f);
 }
 
 }  // namespace AdventureUi

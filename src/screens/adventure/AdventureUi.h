@@ -14,6 +14,10 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 
+namespace engine::ui {
+class UIScrollView;
+}
+
 
 namespace AdventureUi {
 
@@ -27,6 +31,9 @@ void SetSprite(engine::GameObject* go, const std::string& spriteName);
 void Toast(std::string_view key);
 // Destroys every child of the node at once (rows rebuilt in the same frame).
 void ClearChildren(engine::GameObject* go);
+// The horizontal drag amount that puts x (in the scroll view's space) in the middle of the view,
+// kept within the content: a point near an end leaves the view at that end.
+float CentreAmount(engine::ui::UIScrollView* sv, float x);
 
 // The shown name of a reward item (its kind and id when the tables name none), with " x" and the
 // amount when amount is not negative.

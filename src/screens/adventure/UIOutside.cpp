@@ -680,8 +680,11 @@ void UIListItem_Dailydungeon::OnClick_Enter() {
     if (IsLock()) {
         if (contents == UC::NoContents) return AdventureUi::Toast("");
         if (contents == UC::KnightsBond) {
+            // Its lock asks for a number of units, not a stage: the opening text takes that number.
             const auto row = ContentLocks::GetLastUserContentsOpenData(UC::KnightsBond);
-            return ContentLocks::ShowContentsLock(UC::KnightsBond, row ? row->Param : 0);
+            const int32_t param = row ? row->Param : 0;
+            return ContentLocks::ShowContentsLock(
+                UC::KnightsBond, param, row ? AdventureUi::Format(qoLocalization::Get(row->OpenDesc), param) : std::string());
         }
         return ContentLocks::ShowContentsLock(contents);
     }

@@ -25,6 +25,7 @@
 #include "state/StoryProgress.h"
 #include "screens/adventure/UISweepPopup.h"
 #include "screens/adventure/UIWorldMap_Story.h"
+#include "screens/adventure/WorldMapWalker.h"
 #include "screens/formation/FormationEntry.h"
 #include "ui/widgets/ContentLocks.h"
 #include "ui/widgets/UnitIconWidgets.h"
@@ -94,8 +95,6 @@ std::vector<ItemData> Items(int32_t group) {
 }
 
 constexpr int32_t kWaitWorldMapEnter = 610;  // the tutorial's wait action of entering the world map
-constexpr double kAnimateEvery = 5.0;        // seconds between two steps of the walking unit
-constexpr double kStepTime = 3.0;            // seconds one step walks
 constexpr float kPresentationLimit = 10.0f;  // the longest wait for the reward and the direction
 constexpr double kClosingPause = 1.5;
 
@@ -113,17 +112,6 @@ float DragAmountX(UIScrollView* sv) {
     if (right <= left) return 0.0f;
     return std::clamp((clip.x - left) / (right - left), 0.0f, 1.0f);
 }
-// The drag amount that puts x (in the scroll view's space) in the middle of the view, kept within
-// the content: a chapter near an end leaves the map at that end.
-float AmountFor(UIScrollView* sv, float x) {
-    engine::ui::UIPanel* p = sv ? sv->panel() : nullptr;
-    if (!p) return 0.0f;
-    const engine::Bounds b = sv->bounds();
-    const float span = b.size().x - p->finalClipRegion().z;
-    if (span <= 0.0f) return 0.0f;
-    return std::clamp((x - (b.min().x + p->finalClipRegion().z * 0.5f)) / span, 0.0f, 1.0f);
-}
-
 // The lobby's background stage follows the frontier.
 void LobbyMapLoading() {
     StageManager* stage = Managers::CurrentStage();
@@ -136,37 +124,6 @@ void DragsList(GameObject* row, const engine::Ref<UIScrollView>& list) {
     auto* drag = row->GetComponent<engine::ui::UIDragScrollView>();
     if (!drag) drag = row->AddComponent<engine::ui::UIDragScrollView>();
     drag->scrollView = list;
-}
-
-// The walking unit of the player's portrait: the unit and costume it shows.
-struct Walker {
-    int32_t unit = 0;
-    int32_t costume = -1;
-};
-Walker PortraitWalker(int32_t portrait) {
-    const auto initial = [] {
-        return ConfigDataBase::HasInstance()
-                   ? static_cast<int32_t>(ConfigDataBase::I().GetConfigData("INITIAL_PORTRAIT"))
-                   : 0;
-    };
-    if (portrait < 1) return {initial(), -1};
-    if (UnitDataBase::GetUnitMetaData(portrait)) return {portrait, -1};
-    if (CostumeDataBase::HasInstance())
-        if (const auto c = CostumeDataBase::I().GetCostumeData(portrait)) return {c->UnitID, c->ID};
-    return {initial(), -1};
-}
-// The model path of the walker (a portrait costume's, else the one the unit wears), without "Sp_".
-std::string WalkerPath(const Walker& w) {
-    std::string path = UnitModels::GetCostumeUnitMeshPath(w.unit, false, false, true, w.costume > 0, w.costume);
-    for (size_t at = path.find("Sp_"); at != std::string::npos; at = path.find("Sp_")) path.erase(at, 3);
-    return path;
-}
-// The walker stands on its stage row at the mark's left edge, where it hides no stage number.
-constexpr float kWalkerHeight = 96.0f;
-const Vector3 kWalkerFeet{-58.0f, -44.0f, 0.0f};
-// The figure's clip, when the model has a figure.
-void PlayWalkerClip(GameObject* model, const std::string& clip) {
-    if (auto* f = model ? model->GetComponentInChildren<Figure::UnitFigure>(true) : nullptr) f->Play(clip);
 }
 
 GoRef MapObj(GameObject* parent, const std::string& name, Vector3 at = {}, bool on = true) {
@@ -549,7 +506,7 @@ void UIWorldMap::SetChapter(int32_t retryPveId) {
 void UIWorldMap::CenterMap(float x) {
     if (!sv_Map) return;
     sv_Map->InvalidateBounds();
-    sv_Map->SetDragAmount(AmountFor(sv_Map.get(), x), 0.0f, false);
+    sv_Map->SetDragAmount(AdventureUi::CentreAmount(sv_Map.get(), x), 0.0f, false);
 }
 
 void UIWorldMap::ShowMapArrows(float amount) {
@@ -610,7 +567,7 @@ void UIWorldMap::FocusStage(int32_t pos, size_t count) {
     const float x = grid_ChapterGrid ? grid_ChapterGrid->transform()->localPosition().x : 0.0f;
     scrollView_Chapter->InvalidateBounds();
     scrollView_Chapter->SetDragAmount(
-        AmountFor(scrollView_Chapter.get(), x + static_cast<float>(kStageStep) * static_cast<float>(child)), 0.0f,
+        AdventureUi::CentreAmount(scrollView_Chapter.get(), x + static_cast<float>(kStageStep) * static_cast<float>(child)), 0.0f,
         false);
 }
 
@@ -813,7 +770,7 @@ void UIWorldMap::SetCharacter() {
     if (!isNormalMode) return;
     if (!gameObject() || !gameObject()->activeInHierarchy()) return;
     coCharacter = StartCoroutine(SetSDCharacter());
-    InvokeRepeating("Animate", 0.0f, static_cast<float>(kAnimateEvery));
+    InvokeRepeating("Animate", 0.0f, static_cast<float>(WorldMapWalker::kAnimateEvery));
 }
 
 engine::Routine UIWorldMap::SetSDCharacter() {
@@ -821,7 +778,7 @@ engine::Routine UIWorldMap::SetSDCharacter() {
     AdventureUi::ClearChildren(obj_SDCharacterPos.get());
     sdCharMesh = {};
     const qoDB::User* u = MapPlayer();
-    szPath = WalkerPath(PortraitWalker(u ? u->Portrait : 0));
+    szPath = WorldMapWalker::PortraitPath(u ? u->Portrait : 0);
     if (szPath.empty()) {
         Debug::LogError("UIWorldMap: the portrait unit has no model; no unit walks");
         co_return;
@@ -829,16 +786,7 @@ engine::Routine UIWorldMap::SetSDCharacter() {
     // The model stand-in: an object named by the path, at the anchor's origin.
     sdCharMesh = MapObj(obj_SDCharacterPos.get(), szPath);
     // What the anchor's camera films shows on the frontier's row: the walker's figure stands there.
-    rowCharMesh = {};
-    if (UIListItem_WorldMapStage* row = GetSelectStageListItem(MapNext()); row && row->tex_SDChar) {
-        AdventureUi::ClearChildren(row->tex_SDChar.get());
-        // Without the model in the bundles (logged) a plain object of its name holds its place.
-        GameObject* figure = UnitModels::GetUnitMesh_(szPath, row->tex_SDChar.get());
-        if (!figure) figure = Build::Child(row->tex_SDChar.get(), szPath);
-        figure->transform()->set_localPosition(kWalkerFeet);
-        UIFigureView::Show(figure, kWalkerHeight);
-        rowCharMesh = GoRef(figure);
-    }
+    rowCharMesh = WorldMapWalker::StandOnRow(GetSelectStageListItem(MapNext()), szPath);
     co_await engine::WaitForEndOfFrame{};
     if (!obj_SDCharacterPos) co_return;
     for (auto* t : obj_SDCharacterPos->GetComponentsInChildren<engine::Transform>(true))
@@ -853,7 +801,7 @@ void UIWorldMap::Animate() {
 
 engine::Routine UIWorldMap::SetAni() {
     sdCharClip = szPath + "_go";
-    PlayWalkerClip(rowCharMesh.get(), sdCharClip);
+    WorldMapWalker::PlayClip(rowCharMesh.get(), sdCharClip);
     const int32_t stage = selectStoryPveId;
     GameObject* fx = isNormalMode ? (GetSelectStageListItem(stage) ? GetSelectStageListItem(stage)->obj_CharFx.get()
                                                                    : nullptr)
@@ -862,9 +810,9 @@ engine::Routine UIWorldMap::SetAni() {
                                          : nullptr);
     engine::Ref<GameObject> fxRef(fx);
     Show(fx, true);
-    co_await engine::WaitForSeconds{kStepTime};
+    co_await engine::WaitForSeconds{WorldMapWalker::kStepTime};
     if (sdCharMesh) sdCharClip = szPath + "_groggy";
-    PlayWalkerClip(rowCharMesh.get(), sdCharClip);
+    WorldMapWalker::PlayClip(rowCharMesh.get(), sdCharClip);
     if (fxRef) Show(fxRef.get(), false);
 }
 

@@ -1,5 +1,6 @@
 // The chapter rewards of the world map: the reward button's claim, a refused claim (the list is
-// fetched again and the map closes), and the chapter-clear presentation's automatic claim.
+// fetched again and the map closes), and the chapter-clear presentation's automatic claim, its
+// crossing into a new season and its end of the story.
 #include <gtest/gtest.h>
 
 #include "AdventureTestSupport.h"
@@ -171,6 +172,64 @@ TEST_F(ChapterRewardTest, APresentationWhoseRewardNeverEndsClosesAfterTheTimeLim
     RunFrames(80, 0.1);  // the 10 s limit, the 2 s direction and the 3 s of closing steps
     EXPECT_FALSE(UIWorldMap::GetActive());
     ItemDataBase::ResetInstanceForTests();
+}
+
+// The last stage of chapter 12 cleared: the frontier crosses into season 2, both season maps show
+// and the change item's title is the new continent's.
+TEST_F(ChapterRewardTest, ClearingTheLastChapterOfASeasonShowsBothSeasonsAndTheNewContinent) {
+    StoryDataBase::ResetInstanceForTests();
+    StoryDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"storyPve":[)" R"({"id":1120063,"kingdom":12,"season":1,"clearStoryPveId":1120062,"nextLevel":1130001,"pveAiId":1010001,)"
+        R"("unitCondition":0,"autoBattle":1,"storySpine":"","storySummary":"","startScene":"","endScene":"",)"
+        R"("titleId":"","iconName":"","uiFlag":0,"rewardFinish":9010001,"rewardGroupId":9000001,"rewardExp":10,)"
+        R"("autoBattleRewardId":0,"storyBg":"","pveRepeatAiId":0,"rewardRepeatGroupId":0,"rewardRepeatExp":0})" R"(,)" R"({"id":1130001,"kingdom":13,"season":2,"clearStoryPveId":1120063,"nextLevel":0,"pveAiId":1010001,)"
+        R"("unitCondition":0,"autoBattle":1,"storySpine":"","storySummary":"","startScene":"","endScene":"",)"
+        R"("titleId":"","iconName":"","uiFlag":0,"rewardFinish":9010001,"rewardGroupId":9000001,"rewardExp":10,)"
+        R"("autoBattleRewardId":0,"storyBg":"","pveRepeatAiId":0,"rewardRepeatGroupId":0,"rewardRepeatExp":0})" R"(],"storyPveHard":[],"hardStarReward":[],"storyPveHardOpen":[],)"
+        R"("reduceLevel":[],"increaseLevel":[]})"));
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"rewardPreview":[{"rewardGroupId":9010001,"itemType":1,"itemId":2,"freeAmount":500,"paidAmount":0}],)"
+        R"("rewardPreviewItem":[]})"));
+    Texts({{"Txt_New_Chapter_Open", "A new chapter"}, {"Txt_New_Continent_Open", "A new continent"}});
+    t->Userinfo->nextNormalStoryPvEId = 1130001;
+    t->Userinfo->clearNormalStoryPvEId = 1120063;
+    UIWorldMap::SetActive(true);
+    UIWorldMap* m = UIWorldMap::GetInst();
+    m->Initialize(12);
+    Frame();
+    EXPECT_EQ(m->selectStoryPveId, 1120063);
+    EXPECT_EQ(m->currentSeason, 2);
+    ASSERT_EQ(m->WorldMapSeason.size(), 2u);
+    EXPECT_TRUE(m->WorldMapSeason[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(m->WorldMapSeason[1]->gameObject()->activeSelf());
+    for (const auto& empty : m->WorldMapSeasonEmpty) EXPECT_FALSE(empty->activeSelf());
+    ASSERT_TRUE(m->worldMapChange);
+    EXPECT_EQ(UIDriver::LabelText(m->worldMapChange->gameObject(), "obj_Window/ChapterOpenTitle"), "A new continent");
+    EXPECT_EQ(Emits().back(), R"(kingdomReward:get {"kingdom":12})");
+    ItemDataBase::ResetInstanceForTests();
+}
+
+// The final chapter cleared: no direction; the map is redrawn, the item put away and the map
+// closes after the two pauses.
+TEST_F(ChapterRewardTest, TheFinalChapterClosesWithoutADirection) {
+    t->Userinfo->nextNormalStoryPvEId = 1020001;
+    t->Userinfo->clearNormalStoryPvEId = 1020001;
+    UIWorldMap::SetActive(true);
+    UIWorldMap* m = UIWorldMap::GetInst();
+    m->Initialize(2);
+    Frame();
+    ASSERT_TRUE(m->worldMapChange);
+    EXPECT_EQ(Emits().back(), R"(kingdomReward:get {"kingdom":2})");
+    Recv("kingdomReward:get", R"({"res":0,"data":{"kingdom":2,"reward":[]}})");
+    Frame();
+    EXPECT_TRUE(Received(2));
+    RunFrames(16, 0.1);  // the first pause
+    EXPECT_FALSE(m->worldMapChange);  // put away
+    EXPECT_TRUE(UIWorldMap::GetActive());
+    EXPECT_FALSE(m->chapterList->activeSelf());  // redrawn while the presentation lasts
+    RunFrames(16, 0.1);
+    EXPECT_FALSE(UIWorldMap::GetActive());
+    EXPECT_EQ(m->directionsPlayed, 0);
 }
 
 }  // namespace

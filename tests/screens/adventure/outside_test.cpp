@@ -249,6 +249,35 @@ TEST_F(OutsideTest, TheDungeonTilesShowTheirLocksAndEnter) {
     EXPECT_EQ(sent.back().rfind("towerBattle:info ", 0), 0u);
 }
 
+// The knights bond counts owned units above Hero rarity against its Param; its lock tells that
+// number, not a stage.
+TEST_F(OutsideTest, TheKnightsBondTileCountsOwnedLegendsAndItsLockTellsHowMany) {
+    Texts({{"Txt_KB_Open", "Own {0} legends"}});
+    UserContentsOpenData r;
+    r.Contents = UC::KnightsBond;
+    r.StageID = 0;
+    r.Param = 2;
+    r.OpenDesc = "Txt_KB_Open";
+    UserDataBase::I().ReplaceRowsForTests({r});
+    for (const auto& u : t->Units) u->IsHave = true;  // one of them (1002) is a Legend
+    UIDungeon::SetActive(true);
+    Frame();
+    UIListItem_Dailydungeon* bond = UIDungeon::GetInst()->GetUIListItem(UC::KnightsBond);
+    ASSERT_TRUE(bond);
+    EXPECT_TRUE(bond->IsLock());
+    bond->OnClick_Enter();
+    Frame();
+    ASSERT_TRUE(UIContentsLock::GetActive());
+    EXPECT_EQ(UIContentsLock::GetInst()->label_OpenDesc->text(), "Own 2 legends");
+    UIContentsLock::SetActive(false);
+    r.Param = 1;
+    UserDataBase::I().ReplaceRowsForTests({r});
+    bond->Initialize();
+    EXPECT_FALSE(bond->IsLock());
+    bond->OnClick_Enter();
+    EXPECT_EQ(Emits().back(), "unitLink:info {}");
+}
+
 TEST_F(OutsideTest, TheNewStoryBadgeTakesOnlyTheUnitsNormalStory) {
     BattleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"characterStory": [
         {"id": 1, "type": 1, "normalModeGroupId": 0, "challengeModeGroupId": 0, "unitCondition": 1001,
