@@ -12,6 +12,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UITools.h"
+#include "sound/SoundManager.h"
 #include "state/TutorialState.h"
 
 using BattleCommon::TeamIndex;
@@ -110,6 +111,9 @@ void UIBattleActing::Initialize() {
          myActingBeginEffects, myActingUseEffects);
     fill(actingPoint_Enemy, enemyActingPoints, enemyActingUsedPoints, enemyActingEmptyPoints, enemyActingLockPoints,
          enemyActingBeginEffects, enemyActingUseEffects);
+    // A clip that is absent (or not a sound) leaves its source silent.
+    if (MoveSound) MoveSound->set_clip(SoundManager::LoadClip("sound", "Fx_Play_SP_Charge"));
+    if (ReduceSound) ReduceSound->set_clip(SoundManager::LoadClip("sound", "Fx_Play_SP_Use"));
 }
 
 void UIBattleActing::OnPanelDisable() {

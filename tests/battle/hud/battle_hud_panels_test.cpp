@@ -4,6 +4,7 @@
 #include <set>
 
 #include "HudFixture.h"
+#include "core/AppRootTestSupport.h"
 #include "battle/hud/BattleHudNeighbours.h"
 #include "battle/hud/UIDamageControl.h"
 #include "battle/hud/UIBattleOption_Acting.h"
@@ -230,6 +231,30 @@ TEST_F(HudTest, ActionPointPanelPastTheListFallsBackToFiveAndSaysSo) {
     panel->SetActing_T(1, TeamIndex::First, false, 99);
     EXPECT_EQ(Shown(panel->myActingPoints), 1);
     EXPECT_EQ(Shown(panel->myActingUseEffects), 2);
+}
+
+// A gained mark plays the charge sound, a spent one the use sound, once the reset has switched sounds on.
+TEST_F(HudTest, ActionPointPanelPlaysItsChargeAndUseSounds) {
+    TestAssets assets;
+    assets.AddSound("sound", "Fx_Play_SP_Charge", 0.5f);
+    assets.AddSound("sound", "Fx_Play_SP_Use", 0.5f);
+    assets.Install();
+    UIBattleActing::SetActive(true);
+    UIBattleActing* panel = UIBattleActing::GetInst();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->MoveSound, nullptr);
+    ASSERT_NE(panel->ReduceSound, nullptr);
+    panel->Init();
+    EXPECT_FALSE(panel->MoveSound->isPlaying()) << "the reset plays nothing";
+    panel->SetActing_T(2, TeamIndex::First, false, 0);
+    EXPECT_TRUE(panel->MoveSound->isPlaying());
+    EXPECT_FALSE(panel->ReduceSound->isPlaying());
+    panel->SetActing_T(1, TeamIndex::First, false, 0);
+    EXPECT_TRUE(panel->ReduceSound->isPlaying());
+    // The assets go with this test.
+    UIBattleActing::SetActive(false);
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::ResetInstanceForTests();
 }
 
 TEST_F(HudTest, ActionPointLocksFillDownwardsAndClearFromTheTop) {
