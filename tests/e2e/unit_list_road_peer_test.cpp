@@ -69,10 +69,10 @@ TEST(UnitListRoadTest, TheManagerButtonLeadsToTheCollectionWhereUnitsAreLevelled
     EXPECT_TRUE(has("unit 1002: level 9 (was 5); unit 1001: grade 2 (was 1); unit 1004: obtained, held 3 levels "
                     "from 6"))
         << out;
-    // Job 1 lists two of the five units; the rarity sort puts the rarest owned unit first (owned units come before the rest); five units
-    // make two rows of three.
+    // Job 1 lists two of the six units (the tower's guide among them, never owned); the rarity sort puts the rarest owned unit
+    // first (owned units come before the rest); six units make two rows of three.
     // The story mode reads the selected unit's story.
-    EXPECT_TRUE(has("; listed 2 of 5 by job 1, first by rarity 1001, 2 rows of three, story mode: unit 1001 \"Long ago, "
+    EXPECT_TRUE(has("; listed 2 of 6 by job 1, first by rarity 1001, 2 rows of three, story mode: unit 1001 \"Long ago, "
                     "the kingdom was full of light.\", costume mode, info mode; 0 level-up refused"))
         << out;
     // The Sovereign cannot be obtained yet: its lock names the arena grade its row asks.

@@ -157,7 +157,9 @@ TEST(UnitsRoadTest, TheAutomaticFormationPlacesTheUnitsHeldOnEitherWorld) {
         EXPECT_LT(run.At("script units-road: symbol lock: close (UIContentsLock/btn_Exit)"),
                   run.At("script units-road: waiting room: exit (UIWaitingRoom_Popup/btn_Exit)"))
             << run.out;
-        EXPECT_FALSE(run.Has("1050009")) << run.out;
+        // No slot takes a unit of the first stages' tutorial deck, which the player does not hold (the
+        // guide 1050009 is in the tables: its figure's bundle is listed, never placed).
+        EXPECT_FALSE(run.Has(":1050009")) << run.out;
         // The hub's saved teams: the exported team renamed, an emptied name kept out first.
         for (const char* step : {"script units-road: hub: saved teams (UIUnitList/btn_Teams)",
                                  "script units-road: team list: rename (UISelectTeamPopup/grid_Decks/Deck_2/obj_EditName)",

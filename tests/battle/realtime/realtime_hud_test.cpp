@@ -27,6 +27,13 @@
 #include "state/qoTables.h"
 #include "battle/realtime/hud/RtSkillFaces.h"
 #include "battle/realtime/hud/UIBmodeGuide.h"
+#include "data/ResourceDataBase.h"
+#include "data/ResourceLoader.h"
+#include "data/UnitDataBase.h"
+#include "engine/Templates.h"
+#include "engine/Material.h"
+#include "base/SocketJSONObject.h"
+#include "ui/widgets/UIFigureView.h"
 #include "battle/realtime/frame/TowerTutorialRig.h"
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "engine/Camera.h"
@@ -654,11 +661,54 @@ TEST(RtStartPresentation, TheGuildRaidEntryStandsUntilTheStartAndAnIntroSkippedB
     }
 }
 
+// The guide's art: its unit row's model, whose skeleton (a template registered here) carries the
+// guide's poses, and the drawn figure of the same name.
+void InstallGuideArt(MemoryAssetStore& store) {
+    engine::Templates::Register("test/GuideSkeleton", [](engine::GameObject& root) {
+        auto* skeleton = root.AddComponent<engine::SkeletonAnimation>();
+        skeleton->AnimationName = "Pose_idle";
+        skeleton->loop = true;
+        skeleton->set_skeletonData(engine::MakeSkeletonData(
+            "guide", {{"Pose_idle", 1.0f}, {"Pose_idle_Surprised", 1.0f}, {"Pose_idle_Angry", 1.0f}}));
+        root.AddComponent<engine::Renderer>();
+    });
+    ResourceDataBase::ResetInstanceForTests();
+    ResourceLoader::ResetForTests();
+    auto catalogue = SocketJSONObject::obj();
+    store = MemoryAssetStore{};
+    const std::string skeleton = "Sp_Char_1050009.prefab", figure = "Char_1050009_Figure.prefab";
+    catalogue->AddField(skeleton, SocketJSONObject::CreateStringObject("charsp\\Sp_Char_1050009\\" + skeleton));
+    catalogue->AddField(figure, SocketJSONObject::CreateStringObject("character\\Char_1050009\\" + figure));
+    store.AddBundleAsset(ResourceDataBase::BundleNameOf("charsp", skeleton), skeleton,
+                         GameAsset{GameAsset::Kind::Template, skeleton, "test/GuideSkeleton", ""});
+    store.AddBundleAsset(ResourceDataBase::BundleNameOf("character", figure), figure,
+                         GameAsset{GameAsset::Kind::Text, figure, "",
+                                   R"({"name":"Char_1050009","body":"humanoid","height":1,"clips":[)"
+                                   R"({"name":"Char_1050009_idle","length":1,"loop":true,"keys":[{"t":0}]}]})"});
+    ResourceDataBase::I().ResourcesDataTable(catalogue);
+    store.Install();
+    UnitDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"unit": [{"id": 1050009, "nameId": "Dat_Cha_Dideror", "type": 3, "statId": 0, "statRTId": 0,
+            "jobType": 2, "movePattern": "", "movePatternP2": "", "moveJump": false, "attackJump": false,
+            "normalSkill": 0, "skill": 0, "allAttack": 0, "upgradeId": 0, "meshName": "Sp_Char_1050009", "icon": "",
+            "storyId": 0, "userTalkLink": "", "mainContents": "", "desc": "", "rarity": 1, "elevateId": 0,
+            "combineOn": 0, "obtainBg": "", "maxUpgrade": 0}]})"));
+}
+
+void RemoveGuideArt() {
+    UnitDataBase::ResetInstanceForTests();
+    Figure::ClearFigureModels();
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::ResetInstanceForTests();
+}
+
 TEST_F(RtHudTest, TheGuideShowsItsCharacterPosingPageByPageAndTheBackdropInTheMiddleStage) {
     using FreeBattle::UIBmodeGuide;
+    static MemoryAssetStore store;  // installed: it outlives the test
+    InstallGuideArt(store);
     auto pose = [](UIBmodeGuide* g) -> std::string {
-        engine::GameObject* figure = g->obj_MeshSpine.get();
-        auto* skeleton = figure ? figure->GetComponent<engine::SkeletonAnimation>() : nullptr;
+        engine::GameObject* art = g->obj_MeshSpine.get();
+        auto* skeleton = art ? art->GetComponent<engine::SkeletonAnimation>() : nullptr;
         auto entry = skeleton && skeleton->state() ? skeleton->state()->GetCurrent(0) : nullptr;
         return entry ? entry->animationName : "<no figure>";
     };
@@ -675,15 +725,44 @@ TEST_F(RtHudTest, TheGuideShowsItsCharacterPosingPageByPageAndTheBackdropInTheMi
         ASSERT_NE(g, nullptr);
         EXPECT_EQ(pose(g), st.first) << st.stage;
         EXPECT_EQ(Shown(g->uBG), st.stage == 1) << st.stage;
+        if (st.stage == 1) {
+            // The speaker and the text read over the backdrop.
+            const int32_t backdrop = g->uBG->GetComponent<engine::ui::UISprite>()->depth();
+            EXPECT_GT(g->uName->depth(), backdrop);
+            EXPECT_GT(g->uDesc->depth(), backdrop);
+        } else {
+            // The unit's own art below tr_Spine: drawn in the popup's panel, over its widgets.
+            engine::GameObject* art = g->obj_MeshSpine.get();
+            ASSERT_NE(art, nullptr);
+            EXPECT_EQ(art->transform()->parent(), g->tr_Spine->transform());
+            auto* drawn = art->GetComponent<Figure::UnitFigure>();
+            ASSERT_TRUE(drawn && drawn->model());
+            EXPECT_EQ(drawn->model()->name, "Char_1050009");
+            EXPECT_EQ(drawn->currentClip(), "Char_1050009_idle");
+            EXPECT_NE(art->GetComponent<UIFigureView>(), nullptr);
+            EXPECT_EQ(art->GetComponent<engine::Renderer>()->sortingLayerName, "UIPopupUp");
+        }
         g->OnClick_Next();
         EXPECT_EQ(pose(g), st.second) << st.stage;
         EXPECT_EQ(g->tr_Spine->transform()->childCount(), st.stage == 1 ? 0 : 1) << "one figure at a time";
-        // An animation the figure lacks leaves it as it is.
+        // An animation the art lacks leaves it as it is.
         g->SetChSpineAni("Pose_Dance");
         EXPECT_EQ(pose(g), st.second) << st.stage;
         UIBmodeGuide::SetActive(false);
         Frame();
     }
+    // Without the guide's art the pages still read, with nothing below tr_Spine.
+    RemoveGuideArt();
+    UIBmodeGuide::Open(0);
+    Frame();
+    UIBmodeGuide* g = UIBmodeGuide::GetInst();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->obj_MeshSpine.get(), nullptr);
+    EXPECT_EQ(g->tr_Spine->transform()->childCount(), 0);
+    EXPECT_FALSE(Shown(g->uBG));
+    EXPECT_FALSE(g->uName->text().empty());
+    UIBmodeGuide::SetActive(false);
+    Frame();
 }
 
 }  // namespace

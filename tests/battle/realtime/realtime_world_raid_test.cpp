@@ -155,6 +155,49 @@ TEST(WorldRaidBoss, TheGaugeFillsByTheDaysConditionCapsWhenFullIgnoresHitsWhileG
     EXPECT_FALSE(spy.groggyShown);
 }
 
+TEST(WorldRaidBoss, TheAttackersNatureDecidesItsShareAndItsGroggyIncreaseStateChangesIt) {
+    struct Case {
+        const char* name;
+        int32_t condition;
+        std::optional<std::pair<int32_t, int32_t>> nature;  // personality, race
+        int32_t bonusType, bonusValue;  // the raider's BossGroggyIncrease state (0: none)
+        bool normalAttack;
+        int32_t expected;  // the filling after one 1000 hit
+    };
+    const Case cases[] = {
+        {"short range by a short-range raider", 1, std::pair{1, 1}, 0, 0, false, 1000},
+        {"short range by a long-range raider", 1, std::pair{2, 1}, 0, 0, false, 0},
+        {"short range by a raider without a nature row", 1, std::nullopt, 0, 0, false, 0},
+        {"long range by a long-range raider", 2, std::pair{2, 1}, 0, 0, false, 1000},
+        {"human damage by a human", 9, std::pair{1, 1}, 0, 0, false, 1000},
+        {"elf damage by an elf", 10, std::pair{1, 2}, 0, 0, false, 1000},
+        {"elf damage by a human", 10, std::pair{1, 1}, 0, 0, false, 0},
+        // The additive bonuses act on the signed value: a damage arrives negative.
+        {"a plus-50 raider's damage", 8, std::nullopt, 62, 50, false, 950},
+        {"a plus-50 raider's attack count", 3, std::nullopt, 62, 50, true, 150},
+        {"a raider adding 10% of the gauge", 8, std::nullopt, 63, 10, false, 9000},
+        {"a raider scaling by 50%", 8, std::nullopt, 61, 50, false, 1500},
+    };
+    for (const Case& c : cases) {
+        RtMapContent content = FixtureContent();
+        RtDescriptor d = Raid(2'000'000, 100'000, 100'000, c.condition);
+        int32_t raiderUnit = 0;
+        for (const auto& u : d.units)
+            if (u->MyTeam && raiderUnit == 0) raiderUnit = u->UnitID;
+        if (c.nature) content.natures[raiderUnit] = *c.nature;
+        RtHeadlessRunner run(std::move(d), FixtureConfig(), std::move(content), false);
+        run.Step(1.0f / 30);
+        CBody* boss = Boss(run);
+        CBody* raider = run.battle->FCharMgr.MyTeamCharacterList.front();
+        ASSERT_EQ(raider->info->UnitID, raiderUnit) << c.name;
+        if (c.bonusType != 0)
+            raider->AddAbstateResult(FixtureAbState(9960, c.bonusType, static_cast<float>(c.bonusValue), 61, 0, 30), 0,
+                                     raider, MyTeamIndex, nullptr);
+        boss->stat.SetGroggyByDamage(-1000, raider, c.normalAttack);
+        EXPECT_EQ(boss->stat.CurrentGroggyGauge, c.expected) << c.name;
+    }
+}
+
 TEST(WorldRaidStage, TheSkipStartsTheBattleOnceAndTheWallHoldsTheRaidersInFrontOfItForItsTime) {
     RtHeadlessRunner run(Raid(2'000'000, 100'000), FixtureConfig(), FixtureContent());
     run.Step(1.0f / 30);

@@ -110,9 +110,10 @@ TEST_F(UnitFigureTest, TheSampleBundlesShipAFigureForEveryModelName) {
             EXPECT_EQ(ResourceDataBase::BundleNameOf(path.substr(0, path.find('\\')), asset), bundleName);
         }
     }
-    // the battles' model names: the unit and monster rows' mesh names without "Sp_", and the daily
-    // dungeon's placeholder of a stage not reached
-    EXPECT_EQ(names, (std::set<std::string>{"Char_1001", "Char_1002", "Char_9001", "ETC_Question", "RaidGolem", "Slime"}));
+    // the model names: the unit and monster rows' mesh names without "Sp_" (the tower guide's among
+    // them), and the daily dungeon's placeholder of a stage not reached
+    EXPECT_EQ(names, (std::set<std::string>{"Char_1001", "Char_1002", "Char_1050009", "Char_9001", "ETC_Question",
+                                            "RaidGolem", "Slime"}));
 }
 
 TEST_F(UnitFigureTest, ADescriptionThatIsNoFigureSaysWhy) {

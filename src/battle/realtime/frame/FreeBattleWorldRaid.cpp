@@ -289,7 +289,8 @@ void CBodyStat::SetWorldBossGroggyGauge(int64_t value, const CBody* attacker) {
     m.hud.SetWorldBossGroggyActive(false);
     if (attacker) {
         if (auto s = const_cast<CBody*>(attacker)->buff.GetAbState(61)) {
-            const float stat = m.content.SkillStatValue(s->Data().data.StatID).value_or(0.0f);
+            // The state's own value (grown with its level), not its stat row's.
+            const float stat = s->Data().statValue;
             switch (static_cast<int32_t>(s->Data().statType)) {
                 case 63:
                     value += static_cast<int64_t>(stat * static_cast<float>(GroggyGauge) * 0.01f);

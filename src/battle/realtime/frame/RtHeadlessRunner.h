@@ -44,6 +44,13 @@ public:
     std::map<int32_t, std::shared_ptr<CommonModel::SkillCommonData>> skills;
     std::map<int32_t, std::shared_ptr<CommonModel::AbStateGroupCommonData>> groups;
     std::map<int32_t, float> statValues;
+    // Nature rows by unit id: personality, race.
+    std::map<int32_t, std::pair<int32_t, int32_t>> natures;
+    std::optional<std::pair<int32_t, int32_t>> UnitNature(int32_t unitId) const override {
+        auto it = natures.find(unitId);
+        if (it == natures.end()) return std::nullopt;
+        return it->second;
+    }
     std::map<int32_t, std::vector<RtBossPhase>> bossPhases;
     std::vector<RtBossPhase> BossPhases(int32_t skillId) const override;
 };

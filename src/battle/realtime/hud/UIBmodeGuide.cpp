@@ -7,11 +7,13 @@
 #include "core/CFunc.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "engine/Material.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/ui/UIBuild.h"
-#include "ui/widgets/UnitModels.h"
+#include "ui/figure/UnitFigure.h"
+#include "ui/framework/InitSetting.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/widgets/UIFigureView.h"
+#include "ui/widgets/UnitModels.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -36,23 +38,8 @@ constexpr GuidePage kGuidePages[3][UIBmodeGuide::kPages] = {
      {"Dat_Cha_Dideror", true, "Tutorial_TowerGuide_06", "Pose_idle_Angry"}},
 };
 
-// The guide character's figure: its skeleton with the poses the guide plays.
-GameObject* MakeGuideFigure(GameObject& parent) {
-    GameObject* figure = GameObject::Create("Unit_" + std::to_string(UIBmodeGuide::DiderorID), parent.transform());
-    figure->set_layer(Build::kUILayer);
-    auto* skeleton = figure->AddComponent<engine::SkeletonAnimation>();
-    skeleton->AnimationName = "Pose_idle";
-    skeleton->loop = true;
-    skeleton->set_skeletonData(engine::MakeSkeletonData(
-        "unit_" + std::to_string(UIBmodeGuide::DiderorID),
-        {{"Pose_idle", 1.0f}, {"Pose_idle_Surprised", 1.0f}, {"Pose_idle_Angry", 1.0f}}));
-    auto* renderer = figure->AddComponent<engine::Renderer>();
-    renderer->sharedMaterial = engine::MakeMaterial("spine");
-    // Above the popup's own widgets.
-    renderer->sortingLayerName = "UIPopupUp";
-    renderer->sortingOrder = 2;
-    return figure;
-}
+// The guide's height in the popup's units: it stands beside its text, feet at tr_Spine.
+constexpr float kGuideHeight = 440.0f;
 
 void BuildBmodeGuide(GameObject& root) {
     root.set_layer(Build::kUILayer);
@@ -61,9 +48,12 @@ void BuildBmodeGuide(GameObject& root) {
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
     guide->uBG = Build::Sprite(root, "uBG", "guide_backdrop", 1280, 720, 1)->gameObject();
     guide->tr_Spine = Build::Child(root, "tr_Spine");
-    guide->tr_Spine->transform()->set_localPosition({-400, -60, 0});
+    guide->tr_Spine->transform()->set_localPosition({-430, -330, 0});
     guide->uName = Build::At(Build::Label(root, "uName", "", 26), {-100, -170, 0});
     guide->uDesc = Build::At(Build::Label(root, "uDesc", "", 24, 760), {60, -230, 0});
+    // The middle stage's speaker and text read over its backdrop.
+    guide->uName->set_depth(2);
+    guide->uDesc->set_depth(2);
     Build::At(Build::Button(root, "Btn_Next", qoLocalization::Get("Btn_Next"), guide, &UIBmodeGuide::OnClick_Next, 160,
                             64, 3),
               {520, -290, 0});
@@ -115,14 +105,22 @@ void UIBmodeGuide::LoadSpine() {
     ClearGuideFigure();
     GameObject* spine = tr_Spine.get();
     if (!spine) return;
-    GameObject* figure = MakeGuideFigure(*spine);
-    UnitModels::SetCharHaveColor(figure);
+    GameObject* figure = UnitModels::GetSkeletonMesh_(DiderorID, spine, false, false, false, true, false, false, -1);
     obj_MeshSpine = figure;
+    if (!figure) return;
+    // Above the popup's own widgets.
+    UnitModels::SetSkeletonOrderlayer(figure, 2, "UIPopupUp");
+    if (auto* setting = figure->GetComponent<InitSetting>()) setting->SetUI(EUtil::RTexturePosType::UIBase);
+    UnitModels::SetCharHaveColor(figure);
+    // A drawn figure stands in the popup's panel in its own idle.
+    if (auto* drawn = figure->GetComponentInChildren<Figure::UnitFigure>(true); drawn && drawn->model())
+        drawn->Play(drawn->model()->name + "_idle", false, 1.0f, true);
+    UIFigureView::Show(figure, kGuideHeight);
 }
 
 void UIBmodeGuide::SetChSpineAni(const std::string& aniName) {
     GameObject* figure = obj_MeshSpine.get();
-    auto* skeleton = figure ? figure->GetComponent<engine::SkeletonAnimation>() : nullptr;
+    auto* skeleton = figure ? figure->GetComponentInChildren<engine::SkeletonAnimation>(true) : nullptr;
     engine::SkeletonAnimationState* state = skeleton ? skeleton->state() : nullptr;
     if (!state || !skeleton->skeletonData() || !skeleton->skeletonData()->FindAnimation(aniName)) return;
     state->SetMix("Pose_idle", aniName, 0.5f);

@@ -22,7 +22,7 @@ public:
 
     engine::Ref<engine::ui::UILabel> uName, uDesc;
     engine::Ref<engine::GameObject> uBG, tr_Spine;
-    // The guide character's figure while a page shows it (a skeletal stand-in: no art ships).
+    // The guide character's art (unit DiderorID) while a page shows it; none when it does not load.
     engine::Ref<engine::GameObject> obj_MeshSpine;
     static constexpr int32_t DiderorID = 1050009;
     int32_t nIndex = 0, nPage = 0;
