@@ -1025,8 +1025,8 @@ TEST_F(InventoryScreensTest, AnItemShortOfStonesOffersTheBreakPopupWithoutItself
 }
 
 // The break popup over the workshop's reinforce tab: its break plays its own presentation, lists
-// what is left and shows the reward text in a message box; the workshop stays on the reinforce
-// tab with its item instead of turning to its break tab.
+// what is left and shows the reward text in a message box; the workshop plays no break of its own
+// and keeps its reinforce tab and item.
 TEST_F(InventoryScreensTest, TheBreakPopupsReplyPlaysInThePopupAndKeepsTheWorkshopOnReinforce) {
     std::string rows = RowsText();
     rows.insert(rows.rfind('}'), R"(, "equipmentUpgradePrice": [{"type": 1, "rarity": 1, "level": 2, )"
