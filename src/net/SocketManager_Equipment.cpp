@@ -328,7 +328,14 @@ void RecvBreakEquip(SocketManager& m, const SocketIOEvent& e) {
         }
         auto arg = SocketJSONObject::obj();
         arg->AddField("text", std::string_view(text));
-        IfOpenEquip("UIEquipment", "UIEquipment.RecvBreakPacket", arg);
+        if (BattleContentHooks::IsOpen("UIGetReinforcePopup")) {
+            // The break popup over the workshop's reinforce tab plays its own presentation; the
+            // workshop stays on that tab, redrawn with the stones gained.
+            BattleContentHooks::Screen("UIGetReinforcePopup.ReInitialize", arg);
+            IfOpenEquip("UIEquipment", "UIEquipment.ReinforceRedraw");
+        } else {
+            IfOpenEquip("UIEquipment", "UIEquipment.RecvBreakPacket", arg);
+        }
         // The text lets the inventory play its break presentation before it redraws.
         IfOpenEquip("UIInventory_Popup_Pax", "UIInventory_Popup_Pax.ReInitialize", arg);
         IfOpenEquip("UIInventory", "UIInventory.ItemSell_Success", arg);

@@ -360,6 +360,11 @@ TOV_CONTENT_CALL("UIEquipment.RecvBreakPacket", [](const SocketJSONObject::Ptr& 
     const auto text = arg ? arg->GetField("text") : nullptr;
     if (p) p->RecvBreakPacket(text && text->IsString() ? std::string(text->str()) : std::string());
 });
+// A break made elsewhere over the reinforce tab: the tab again with its item and the new stones.
+TOV_CONTENT_CALL("UIEquipment.ReinforceRedraw", [](const SocketJSONObject::Ptr&) {
+    UIEquipment* p = UIEquipment::GetInst();
+    if (p && p->CurrentToggleUI() == Tab::Reinforce) p->InitReinforceUI(p->selectReinforceItem, false, true);
+});
 
 // The tutorial's targets on the workshop; each resolves only while the screen is open.
 namespace {

@@ -129,8 +129,10 @@ void ItemPopupBuildEquipRow(GameObject& parent, const ItemPopupEquip& item, int3
     auto* row = LobbyUi::RowRoot<UIListItem_EquipItem>(*root);
     // Icon, its figures, the stat comparison, then the button, along the row.
     row->tr_Item = Build::At(Build::Child(root, "tr_Item"), {-160, 0, 0});
-    row->label_Ap = Build::At(Build::Label(*root, "label_Ap", "", 16), {-90, 12, 0});
-    row->label_Hp = Build::At(Build::Label(*root, "label_Hp", "", 16), {-90, -12, 0});
+    row->obj_Ap = Build::At(Build::Child(root, "obj_Ap"), {-90, 12, 0});
+    row->label_Ap = Build::Label(row->obj_Ap.get(), "label_Ap", "", 16);
+    row->obj_Hp = Build::At(Build::Child(root, "obj_Hp"), {-90, -12, 0});
+    row->label_Hp = Build::Label(row->obj_Hp.get(), "label_Hp", "", 16);
     row->grid_Stat = Build::At(Build::Grid(*root, "grid_Stat", 100, 22, 1, engine::ui::UIGrid::Arrangement::Horizontal),
                                {10, 12, 0})
                          ->gameObject();

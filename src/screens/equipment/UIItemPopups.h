@@ -37,7 +37,8 @@ class UIToggle;
 
 class UIListItem_EquipItem : public engine::MonoBehaviour {
 public:
-    engine::Ref<engine::GameObject> tr_Item, btn_Equip, btn_EquipChange;
+    // The two stat figures sit in obj_Ap and obj_Hp.
+    engine::Ref<engine::GameObject> tr_Item, obj_Ap, obj_Hp, btn_Equip, btn_EquipChange;
     // The row's stats, each with its difference to the item in the slot when there is one.
     engine::Ref<engine::GameObject> grid_Stat;
     engine::Ref<engine::ui::UILabel> label_Ap, label_Hp;

@@ -123,10 +123,10 @@ void InventorySendBreak(const InventoryPicked& picked) {
 }
 
 // The rows of the picked entries, found once before the presentation waits (a row not shown is
-// logged and skipped).
+// logged and skipped; an error where every entry has its row).
 template <class RowOf>
 std::vector<engine::Ref<GameObject>> InventoryPickedRows(const InventoryPicked& picked, const InventoryEntries& entries,
-                                                         RowOf rowOf) {
+                                                         RowOf rowOf, bool missingIsError = false) {
     std::vector<engine::Ref<GameObject>> out;
     for (const auto& rec : picked) {
         GameObject* row = nullptr;
@@ -134,6 +134,8 @@ std::vector<engine::Ref<GameObject>> InventoryPickedRows(const InventoryPicked& 
             if (entries[i].Item == rec) row = rowOf(i);
         if (row)
             out.emplace_back(row);
+        else if (missingIsError)
+            Debug::LogError("listitem is null");
         else
             Debug::Log("listitem is null", DLogType::UI);
     }
@@ -354,6 +356,13 @@ TOV_UI_POPUP_TEMPLATE(UIInventoryExtendPopup, ExtendBuildPopup);
 TOV_UI_POPUP_TEMPLATE(UIItemUsePopup, UseBuildPopup);
 TOV_CONTENT_SCREEN("UIInventory_Popup_Pax", [] { return UIInventory_Popup_Pax::GetActive(); });
 TOV_CONTENT_SCREEN("UIItemUsePopup", [] { return UIItemUsePopup::GetActive(); });
+TOV_CONTENT_SCREEN("UIGetReinforcePopup", [] { return UIGetReinforcePopup::GetActive(); });
+// The break reply's "text": the presentation, the list again, then the text in a message box.
+TOV_CONTENT_CALL("UIGetReinforcePopup.ReInitialize", [](const SocketJSONObject::Ptr& arg) {
+    UIGetReinforcePopup* p = UIGetReinforcePopup::GetInst();
+    const auto text = arg ? arg->GetField("text") : nullptr;
+    if (p) p->ReInitialize(text && text->IsString() ? std::string(text->str()) : std::string());
+});
 // The equipment-list reply: the requested tab (0 keeps the one the popup holds).
 TOV_CONTENT_CALL("UIInventory_Popup_Pax.SetActive", [](const SocketJSONObject::Ptr& arg) {
     const auto f = arg ? arg->GetField("sortType") : nullptr;
@@ -959,8 +968,9 @@ void UIGetReinforcePopup::ReInitialize(const std::string& desc) {
 engine::Routine UIGetReinforcePopup::BreakEffect(std::string desc) {
     presenting = true;
     SocketHooks::LoadingPopup(true, 30.0f);
-    const auto fading = InventoryPickedRows(breakItems, items,
-                                            [this](size_t i) -> GameObject* { return i < listItems.size() ? listItems[i]->gameObject() : nullptr; });
+    const auto fading = InventoryPickedRows(
+        breakItems, items, [this](size_t i) -> GameObject* { return i < listItems.size() ? listItems[i]->gameObject() : nullptr; },
+        true);
     co_await InventoryFadeRows(this, fading, breakEffect);
     presenting = false;
     Initialize();

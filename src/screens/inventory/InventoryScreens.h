@@ -147,7 +147,8 @@ private:
 };
 
 // Breaking equipment for reinforcement material: the material and the unworn equipment except one
-// item, in break mode from the frame after it is built. Nothing opens it yet.
+// item, in break mode from the frame after it is built. The workshop's reinforce tab opens it when
+// only the stones are short; the break reply plays its presentation while it is open.
 class UIGetReinforcePopup : public UIPopupBase<UIGetReinforcePopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIGetReinforcePopup"};

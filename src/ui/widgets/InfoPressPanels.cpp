@@ -129,7 +129,7 @@ void EquipmentInfoPressCom::SetInfo(std::shared_ptr<qoDB::EquipmentItem> equipme
     InfoPressText(label_Job, row ? CFunc::GetJobString(row->JobType) : std::string());
     if (spr_Grade) {
         spr_Grade->gameObject()->SetActive(item->grade > 0);
-        if (item->grade > 0) spr_Grade->set_spriteName("Icon_GradeGage_0" + std::to_string(item->grade));
+        if (item->grade > 0) CFunc::SetStarGradeGauge(spr_Grade, item->grade);
     }
     const auto [ap, hp] = EquipStatTexts::Detail(*item);
     InfoPressText(label_AP, ap);

@@ -1024,6 +1024,51 @@ TEST_F(InventoryScreensTest, AnItemShortOfStonesOffersTheBreakPopupWithoutItself
     }
 }
 
+// The break popup over the workshop's reinforce tab: its break plays its own presentation, lists
+// what is left and shows the reward text in a message box; the workshop plays no break of its own
+// and keeps its reinforce tab and item.
+TEST_F(InventoryScreensTest, TheBreakPopupsReplyPlaysInThePopupAndKeepsTheWorkshopOnReinforce) {
+    std::string rows = RowsText();
+    rows.insert(rows.rfind('}'), R"(, "equipmentUpgradePrice": [{"type": 1, "rarity": 1, "level": 2, )"
+                                 R"("upgradeItemAmount1": 3, "upgradeItemAmount2": 0, "gold": 50, "successRatio": 100, )"
+                                 R"("supplyRatio": 0, "breakCount": 0}])");
+    EquipmentDataBase::I().InitDataTable(std::make_shared<SocketJSONObject>(rows));
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 100, 0);
+    auto target = Item(21, 9001);
+    Item(22, 9001);
+    Item(23, 9101);
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Reinforce, target);
+    ASSERT_TRUE(w);
+    w->OnClick_ReinforceDis();
+    ASSERT_TRUE(UIGetReinforcePopup::GetActive());
+    UIGetReinforcePopup* p = UIGetReinforcePopup::GetInst();
+    Frame();
+    Frame();
+    ASSERT_TRUE(p->breakMode);
+    p->OnClick_SimpleSelect();
+    ASSERT_EQ(p->breakItems.size(), 1u);  // the plain 22; the rare 23 stays
+    ASSERT_TRUE(UICommonPopup::GetInst() && UICommonPopup::GetInst()->callback_Yes);
+    UICommonPopup::GetInst()->callback_Yes();
+    UICommonPopup::SetActive(false);
+    Recv("game:breakquip", R"({"res":0,"data":{"reward":[{"itemType":5,"itemId":7400001,"freeAmount":2,"paidAmount":0}]}})");
+    EXPECT_TRUE(p->presenting);
+    RunFrames(4);
+    RunFrames(12, 0.3);
+    RunFrames(4);
+    EXPECT_FALSE(p->presenting);
+    ASSERT_TRUE(UIGetReinforcePopup::GetActive());
+    std::vector<int64_t> listed;
+    for (const auto& e : p->items)
+        if (e.Item->EquipmentItem) listed.push_back(e.Item->EquipmentItem->ID);
+    EXPECT_EQ(listed, std::vector<int64_t>{23});
+    EXPECT_TRUE(p->breakMode);  // back in break mode on the new list
+    ASSERT_TRUE(UICommonPopup::GetActive());
+    EXPECT_EQ(UICommonPopup::GetInst()->popupType, EUtil::COMMONPOPUP_TYPE::YES);
+    EXPECT_EQ(w->CurrentToggleUI(), UIEquipment::ToggleUIType::Reinforce);
+    EXPECT_EQ(w->selectReinforceItem, target);
+    UIGetReinforcePopup::SetActive(false);
+}
+
 // A held material row shows the item it holds in the press-and-hold panel until the finger lifts;
 // a short tap does not show it.
 TEST_F(InventoryScreensTest, AHeldMaterialRowShowsItsItemInThePanelUntilReleased) {
