@@ -229,7 +229,7 @@ void UICutScene_Ingame::SetDialogueTextSize(int32_t size, bool useDefault) {
 void UICutScene_Ingame::OnClickNext() {
     TutorialController* c = TutorialController::Existing();
     TutorialGroup* g = c ? c->CurrentTutorialGroup.get() : nullptr;
-    if (auto* step = g ? dynamic_cast<GuideDialogueSequence*>(g->CurrentSequence()) : nullptr) step->OnClickNext();
+    if (TutorialSequence* step = g ? g->CurrentSequence() : nullptr) step->OnClickNext();
 }
 
 // ---- the steps ---------------------------------------------------------------------------------

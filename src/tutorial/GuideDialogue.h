@@ -85,7 +85,7 @@ public:
     void Read(const SocketJSONObject& fields) override;
     void RunSequence() override;
     void OnStopSequence() override;
-    virtual void OnClickNext();
+    void OnClickNext() override;
 
 protected:
     UICutScene_Ingame* Box();

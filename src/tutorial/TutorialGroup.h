@@ -61,6 +61,9 @@ public:
     virtual void OnInitSequence() { isEndSequence = false; }
     // A lobby-button click step's target (an AlarmPosition); none for any other kind.
     virtual std::optional<int32_t> LobbyButtonTarget() const { return std::nullopt; }
+    // A touch on the guide dialogue box's "next" button: the dialogue steps take it (the guide's
+    // and the simple box's, which lives above this floor); any other kind lets it pass.
+    virtual void OnClickNext() {}
     // The step ends itself: the group moves on when this step is current with the same tag.
     void EndSequence();
 

@@ -12,6 +12,7 @@
 #include "engine/Material.h"
 #include "engine/Templates.h"
 #include "engine/SkeletonAnimation.h"
+#include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/device/PlayerPrefs.h"
 #include "tutorial/GuideDialogue.h"
@@ -44,7 +45,9 @@ protected:
                                             {"Txt_Guide_Slow", line("abc")},
                                             {"Txt_Guide_Nick", line("Hello {0}")},
                                             {"Txt_Name_Summoner", line("Summoner")},
-                                            {"Txt_Speaker_Aria", line("Aria")}}};
+                                            {"Txt_Speaker_Aria", line("Aria")},
+                                            {"txt_summon_formation", line("Ready for the line")},
+                                            {"Txt_Summoned_Lobby", line("Glad to meet you")}}};
         });
         Rows(R"([{"id": 42, "startOption": 0, "param": 0, "startCondition": 0, "prefab": "Tuto_Guide", "rewardGroupId": 0}])");
         AddTemplates({{"Tuto_Guide", kGuide}});
@@ -53,6 +56,7 @@ protected:
         CFunc::VolumeReset();
         CFunc::PlayerNickNameSource = nullptr;
         TutorialTest::TearDown();
+        UnitDataBase::ResetInstanceForTests();
     }
     static UICutScene_Ingame& Box() { return *Tutorial::UITutorial::GetInst()->UITutorialDialogue(); }
     static bool NextShown() { return Box().BtnNext->activeSelf(); }
@@ -277,6 +281,56 @@ TEST_F(TutorialGuideDialogueTest, AVoiceLineStopsWhenItsStepEndsOrIsSkipped) {
     EXPECT_EQ(Current(), "Quiet");
     EXPECT_FALSE(voice->isPlaying()) << "touching on ends the voice with its line";
     qoVoiceSound::ResetVolumeCacheForTests();
+}
+
+// The summoned unit's own line: nothing while the summon granted no unit (the box keeps what it
+// showed), the fixed formation line for a unit without a story row, its story's lobby line for one
+// with a row; the figure and the name plate are the unit's.
+TEST_F(TutorialGuideDialogueTest, TheSummonedUnitsLineComesFromItsStoryOrTheFixedTexts) {
+    engine::Templates::Register("tutorial_test/summoned_figure", [](engine::GameObject& root) {
+        engine::GameObject::Create("figure", root.transform())->AddComponent<engine::SkeletonAnimation>();
+    });
+    AddFigure("Ch_Guide", "tutorial_test/summoned_figure");
+    const auto unit = [](int id) {
+        return R"({"id": )" + std::to_string(id) + R"(, "nameId": "Txt_Speaker_Aria", "type": 1, "statId": 1,
+            "statRTId": 5, "jobType": 1, "movePattern": "m", "movePatternP2": "", "moveJump": true, "attackJump": 1,
+            "normalSkill": 501, "skill": 502, "allAttack": 0, "upgradeId": 100, "meshName": "Ch_Guide", "icon": "",
+            "storyId": 0, "userTalkLink": "", "mainContents": "", "desc": "", "rarity": 3, "elevateId": 10,
+            "combineOn": 1, "obtainBg": "", "maxUpgrade": 60})";
+    };
+    UnitDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"unit": [)" + unit(2001) + "," + unit(2002) + R"(],
+        "unitStory": [{"id": 2002, "storyDetail": "", "skill01": "", "die": "", "upgrade_voice": "", "attack_voice": "",
+            "damage_voice": "", "obtainUnit": "", "obtainUnitSub": "", "cv": "", "storySummary": "",
+            "dispatch_voice": "", "title01_voice": "", "summonLobby": "Txt_Summoned_Lobby",
+            "summonFormation": "Txt_Guide_Slow", "wait": []}]})"));
+    AddTemplates({{"Tuto_Summoned", R"({"TutorialType": 10, "steps": [
+      {"kind": "GuideDialogueSequence", "name": "Before", "text": "Txt_Guide_Slow", "dialogue_speed": 0},
+      {"kind": "ConfirmGachaGuideDialogueSequence", "name": "NoUnit", "confirmDialogueType": 1},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10},
+      {"kind": "ConfirmGachaGuideDialogueSequence", "name": "Formation", "confirmDialogueType": 1, "dialogue_speed": 0},
+      {"kind": "ConfirmGachaGuideDialogueSequence", "name": "Lobby", "confirmDialogueType": 0, "dialogue_speed": 0},
+      {"kind": "ActionWaitSequence", "name": "End", "waitAction": 10}]})"}});
+    const std::string c = kColour;
+    ASSERT_TRUE(C().TutorialStart("Tuto_Summoned"));
+    ASSERT_EQ(Current(), "Before");
+    Box().OnClickNext();
+    EXPECT_EQ(Current(), "Hold") << "no unit granted: the step ends at once";
+    EXPECT_TRUE(Box().gameObject()->activeSelf());
+    EXPECT_EQ(Box().shownText, c + "abc[-]") << "the box keeps the line before";
+
+    Group()->SubCustomCheckParam = 2001;
+    Report(Tutorial::WaitAction::UIFormationInit);
+    ASSERT_EQ(Current(), "Formation");
+    EXPECT_EQ(Box().shownText, c + "Ready for the line[-]") << "no story row: the fixed formation line";
+    EXPECT_EQ(Box().guideCh, "Ch_Guide");
+    EXPECT_EQ(Box().label_SpeakerLeft->text(), "Aria");
+
+    Group()->SubCustomCheckParam = 2002;
+    Box().OnClickNext();
+    ASSERT_EQ(Current(), "Lobby");
+    EXPECT_EQ(Box().shownText, c + "Glad to meet you[-]") << "the story row's lobby line";
+    Box().OnClickNext();
+    EXPECT_EQ(Current(), "End");
 }
 
 }  // namespace

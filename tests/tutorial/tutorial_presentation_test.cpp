@@ -1,7 +1,8 @@
 // The presentation steps: the start banner and the wait on its button, the simple dialogue box
-// (left on screen by a direct step, removed by its close step, its layouts by type), a video
-// already watched that is not shown again, a conversation step that waits for the conversation's
-// end, and the first tutorial's built-in templates read from the content folder.
+// (left on screen by a direct step, removed by its close step, its layouts by type, ended by the
+// guide box's "next" too), the skip notice, a video already watched that is not shown again, a
+// conversation step that waits for the conversation's end, and the first tutorial's built-in
+// templates read from the content folder.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,7 +11,9 @@
 #include "core/CFunc.h"
 #include "data/ReadDataManager.h"
 #include "data/qoLocalization.h"
+#include "tutorial/GuideDialogue.h"
 #include "tutorial/TutorialPopups.h"
+#include "engine/Texture.h"
 #include "engine/ui/UILabel.h"
 #include "story/UICutScene.h"
 #include "screens/tutorial/PresentationSteps.h"
@@ -109,6 +112,67 @@ TEST_F(TutorialPresentationTest, TheBoxLayoutFollowsItsType) {
     EXPECT_EQ(Text(box->label_Title), "Title_M");
     // Its button outside a box step does nothing.
     box->OnClick_Next();
+}
+
+// The guide dialogue box's "next" button, left on screen by a guide line, also ends a waiting
+// simple box; a step that is no dialogue lets the touch pass.
+TEST_F(TutorialPresentationTest, TheGuideBoxsNextEndsAWaitingSimpleBoxAndNothingElse) {
+    AddTemplates({{"Tuto_BothBoxes", R"({"TutorialType": 10, "steps": [
+  {"kind": "SimpleDialogeSequence", "name": "Waiting", "infos": {"type": 1, "descStr": "Desc_A"}},
+  {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
+    ASSERT_TRUE(C().TutorialStart("Tuto_BothBoxes"));
+    ASSERT_EQ(Current(), "Waiting");
+    Tutorial::UICutScene_Ingame* guideBox = Tutorial::UITutorial::GetInst()->UITutorialDialogue();
+    ASSERT_TRUE(guideBox);
+    guideBox->OnClickNext();
+    EXPECT_EQ(Current(), "Hold");
+    guideBox->OnClickNext();
+    EXPECT_EQ(Current(), "Hold") << "a wait step takes no dialogue touch";
+}
+
+// The skip notice fills as many text labels as it has (entries beyond are dropped), keeps its own
+// picture when the path names none, and closes before its OK action runs.
+TEST_F(TutorialPresentationTest, TheSkipNoticeFillsItsLabelsAndClosesBeforeTheSkip) {
+    using Notice = Tutorial::UISkipNoticePopup;
+    Tutorial::TutorialSkipPopupInfo info;
+    info.skipPopupType = Tutorial::TutorialSkipPopupInfo::SkipPopupType::SkipNoticePopup;
+    info.titleTip = "Tip_Key";
+    info.skipText = "Skip_Key";
+    info.imagePath = "No_Such_Image";
+    info.textInfos = {{"Text_1", {10, 20, 0}}, {"Text_2", {30, 40, 0}}, {"Text_3", {50, 60, 0}}};
+    Notice* notice = Notice::Inst();
+    ASSERT_TRUE(notice);
+    ASSERT_GE(notice->label_TypeText.size(), 3u);
+    const std::string thirdBefore = notice->label_TypeText[2]->text();
+    notice->label_TypeText.resize(2);  // a layout with two text labels
+    auto* image = notice->tex_Image->GetComponent<engine::ui::UITexture>();
+    const auto own = std::make_shared<engine::Texture>();
+    image->mainTexture = own;
+    bool openAtSkip = true;
+    int skips = 0;
+    notice->Initialize(
+        [&] {
+            ++skips;
+            openAtSkip = Notice::GetActive();
+        },
+        info);
+    EXPECT_EQ(Text(notice->label_Tip), qoLocalization::Get("Tip_Key"));
+    EXPECT_EQ(Text(notice->label_SkipText), qoLocalization::Get("Skip_Key"));
+    EXPECT_EQ(Text(notice->label_TypeText[0]), qoLocalization::Get("Text_1"));
+    EXPECT_EQ(notice->label_TypeText[1]->transform()->localPosition(), engine::Vector3(30, 40, 0));
+    engine::Transform* third = notice->transform()->Find("label_TypeText2");
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->gameObject()->GetComponent<engine::ui::UILabel>()->text(), thirdBefore) << "no label for it";
+    EXPECT_EQ(image->mainTexture, own) << "no picture of that name: the notice keeps its own";
+    notice->OnClick_Confirm();
+    EXPECT_EQ(skips, 1);
+    EXPECT_FALSE(openAtSkip) << "the skip runs with no notice on screen";
+
+    Notice::SetActive(true, [&] { ++skips; }, info);
+    ASSERT_TRUE(Notice::GetActive());
+    Notice::GetInst()->OnClick_Cancel();
+    EXPECT_FALSE(Notice::GetActive());
+    EXPECT_EQ(skips, 1) << "cancel skips nothing";
 }
 
 // A waiting box colours its background with the step's colours, [r, g, b, a], from the template;

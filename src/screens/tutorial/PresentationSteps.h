@@ -76,7 +76,7 @@ public:
     std::string_view Kind() const override { return "SimpleDialogeSequence"; }
     void Read(const SocketJSONObject& fields) override;
     void RunSequence() override;
-    void OnClickNext() { EndSequence(); }
+    void OnClickNext() override { EndSequence(); }
 };
 
 class DisableSimpleDialogSequence : public TutorialSequence {
