@@ -274,6 +274,7 @@ TEST_F(StoryNodeKindsTest, TheFirstBackgroundEmptiesTheBoxAndTransparencyKeepsTh
         {"kind": "SetBackground", "name": "Bg", "sprite": "Bg_A", "showType": 3, "totalFadeTime": 0.2,
          "DisableDialouge": false},
         {"kind": "SetBackgroundTransparent", "name": "Out", "fade_out": true},
+        {"kind": "SetBackground", "name": "Odd", "spriteName": "Bg_B", "showType": 7},
         {"kind": "WaitNode", "name": "End", "waiting_for": 1}]})"}});
     Play("First");
     Story::UIManager* ui = Screen();
@@ -302,11 +303,17 @@ TEST_F(StoryNodeKindsTest, TheFirstBackgroundEmptiesTheBoxAndTransparencyKeepsTh
     EXPECT_EQ(Dialogue(), "");
     auto plane = [&] { return ui->bgCurrent->GetComponent<engine::ui::UISprite>(); };
     EXPECT_EQ(plane()->spriteName(), "Bg_A");
-    // Fading out keeps the picture and leaves the plane clear.
-    RunFrames(55);
-    EXPECT_EQ(CurrentNodeName(), "End");
+    // Fading out keeps the picture.
+    RunFrames(45);
+    EXPECT_EQ(CurrentNodeName(), "Out");
     EXPECT_EQ(plane()->spriteName(), "Bg_A");
+    EXPECT_LT(plane()->alpha(), 0.15f);
+    // A show type of no kind shows its picture directly, on the plane left clear.
+    RunFrames(10);
+    EXPECT_EQ(CurrentNodeName(), "End");
+    EXPECT_EQ(plane()->spriteName(), "Bg_B");
     EXPECT_FLOAT_EQ(plane()->alpha(), 0.0f);
+    EXPECT_TRUE(Logged(engine::LogType::Warning, "Odd: unknown show type 7"));
 }
 
 TEST_F(StoryNodeKindsTest, SetAutoplayWithoutTheComponentLogsAndGoesOn) {

@@ -623,7 +623,11 @@ engine::Routine SetBackground::Show() {
     // A black screen left over from before fades away.
     const bool covered = UI::Inst() && UI::Inst()->obj_FadeScreen && UI::Inst()->obj_FadeScreen->activeInHierarchy();
     if (covered) UI::Inst()->StartCoroutine(UI::Inst()->FadeOut(0.5f));
-    if (showType == BGShowType::Direct || showType == BGShowType::FadeIn) SetBG();
+    if (showType != BGShowType::Direct && showType != BGShowType::FadeIn)
+        // A show type this client does not know would hold the story with the box hidden.
+        Debug::LogWarning("[SetBackground] " + gameObject()->name() + ": unknown show type " +
+                          std::to_string(static_cast<int32_t>(showType)) + "; the picture shows directly");
+    SetBG();
 }
 
 void SetBackground::SetBG() {
