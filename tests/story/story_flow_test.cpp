@@ -477,27 +477,41 @@ TEST_F(StoryFlowTest, TypingSpeedsAndTheTouchesOfALineInTheAutomaticMode) {
 
 TEST_F(StoryFlowTest, ClosingTheScreenUnloadsTheTemplatesAndInTheLobbyTheEffectsUnlessPlayedByKey) {
     engine::GameObject* managers = engine::GameObject::Create("Managers");
-    managers->AddComponent<StageManager>()->CurrentSceneType(EUtil::SceneType::Lobby);
+    StageManager* stage = managers->AddComponent<StageManager>();
     managers->AddComponent<Managers>();
     ASSERT_TRUE(Managers::I());
     auto loaded = [](const char* name) { return engine::AssetBundle::Find(name) != nullptr; };
     struct Case {
+        EUtil::SceneType scene;
         bool byKey;
         bool effectsStay;
     };
-    for (const Case c : {Case{false, false}, Case{true, true}}) {
+    using Scene = EUtil::SceneType;
+    int closes = 0;
+    for (const Case c : {Case{Scene::Lobby, false, false}, Case{Scene::Lobby, true, true},
+                         Case{Scene::BattleZone, false, true}}) {
+        const std::string label = std::to_string(static_cast<int32_t>(c.scene)) + (c.byKey ? " by key" : "");
+        stage->CurrentSceneType(c.scene);
         for (const char* name : {"action_fx", "storyprefab_01", "ui_story"})
             if (!loaded(name)) engine::AssetBundle::Load(name);
         if (c.byKey)
             ASSERT_TRUE(Managers::CurrentStage()->PlayBattleCutScene("Two", "", "", static_cast<int32_t>(EA::None), ""));
         else
             Play("Two", EA::None);
+        // Opening it again finds the open screen.
+        UICutScene::SetActive(true);
+        EXPECT_EQ(engine::Object::FindObjectsOfType<UICutScene>().size(), 1u) << label;
         UICutScene::SetActive(false);
         Frame();
-        EXPECT_EQ(loaded("action_fx"), c.effectsStay) << c.byKey;
-        EXPECT_FALSE(loaded("storyprefab_01")) << c.byKey;
-        EXPECT_TRUE(loaded("ui_story")) << c.byKey;
+        EXPECT_EQ(loaded("action_fx"), c.effectsStay) << label;
+        EXPECT_FALSE(loaded("storyprefab_01")) << label;
+        EXPECT_TRUE(loaded("ui_story")) << label;
+        EXPECT_EQ(CountLogs(engine::LogType::Log, "ConversationManager Unload !!!!!!!storyprefab_01"), ++closes)
+            << label;
     }
+    // Closing again with no screen open does nothing.
+    UICutScene::SetActive(false);
+    EXPECT_EQ(UICutScene::GetInst(), nullptr);
 }
 
 TEST_F(StoryFlowTest, TheLogShowsTheLinesWithTextAndScrollsToTheNewestOnlyWhenItOverflows) {

@@ -2,8 +2,12 @@
 // actor and background nodes do what their kind does and never hold the story for good.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "StoryTestSupport.h"
+#include "engine/SceneManager.h"
 #include "engine/SkeletonAnimation.h"
+#include "engine/Time.h"
 #include "engine/ui/UIWidget.h"
 #include "story/engine/FlowNodes.h"
 #include "story/stage/ActorNodes.h"
@@ -165,6 +169,151 @@ TEST_F(StoryNodeKindsTest, ScreenNodesSwitchTheirPartsAndActionsCallRegisteredMe
     EXPECT_TRUE(ui->isAuto);
     EXPECT_TRUE(Logged(engine::LogType::Warning, "no Nothing on \"Nowhere\""));
     EXPECT_TRUE(Logged(engine::LogType::Error, "no scene \"NoSuchScene\""));
+}
+
+TEST_F(StoryNodeKindsTest, TheConversationShowNodeSwitchesTheLabelThePlatesAndTheBackdropPieces) {
+    AddTemplates({{"Hold", R"({"nodes": [{"kind": "WaitNode", "name": "Hold", "waiting_for": 1}]})"}});
+    Play("Hold");
+    Story::UIManager* ui = Screen();
+    ASSERT_TRUE(ui);
+    // A backdrop of six pieces, and one piece that shows while the backdrop is off.
+    while (ui->objs_ConversationBg.size() < 6)
+        ui->objs_ConversationBg.emplace_back(engine::GameObject::Create("Piece", ui->transform()));
+    engine::GameObject* opposite = engine::GameObject::Create("Opposite", ui->transform());
+    ui->objs_ConversationBgOn = {Story::GoRefS(opposite)};
+    ui->SetSpeaker("Aria", Story::LabelPosition::Left);
+    engine::GameObject* plate = ui->storyDialogue->CurrentComponent->obj_LeftSpeaker.get();
+    engine::GameObject* label = ui->GetDialogueLabel()->gameObject();
+    auto run = [](const char* fields) {
+        engine::GameObject* go = engine::GameObject::Create("Show");
+        Story::AddNodeOfKind(*go, "UIConversationShowNode", *SocketJSONObject::Create(fields))->Run_Node();
+    };
+    auto pieces = [&] {
+        std::string on;
+        for (const auto& piece : ui->objs_ConversationBg) on += piece->activeSelf() ? '1' : '0';
+        return on + (opposite->activeSelf() ? "+" : "-");
+    };
+
+    // Without the label: every piece but the sixth goes, the opposite piece shows, the plates stay.
+    run(R"({"Show": false, "LogUIShow": false, "SkipUIShow": false})");
+    EXPECT_EQ(pieces(), "000001+");
+    EXPECT_FALSE(ui->gLogUI->activeSelf());
+    EXPECT_FALSE(ui->obj_SkipBtn->activeSelf());
+    EXPECT_TRUE(plate->activeSelf());
+    EXPECT_TRUE(label->activeSelf());
+    // With the label: the plates and the label go too, and no piece is spared.
+    run(R"({"Show": false, "ContainLabel": true})");
+    EXPECT_EQ(pieces(), "000000+");
+    EXPECT_FALSE(plate->activeSelf());
+    EXPECT_FALSE(label->activeSelf());
+    EXPECT_TRUE(ui->gLogUI->activeSelf());
+    EXPECT_TRUE(ui->obj_SkipBtn->activeSelf());
+    run(R"({"Show": true, "ContainLabel": true})");
+    EXPECT_EQ(pieces(), "111111-");
+    EXPECT_TRUE(label->activeSelf());
+}
+
+TEST_F(StoryNodeKindsTest, AnAuthoredTitleCardShowsItsNumberOverHiddenBackgroundsForItsWaitTime) {
+    AddTemplates({{"Card", R"({"nodes": [
+        {"kind": "SetBackground", "name": "Bg", "spriteName": "Bg_A"},
+        {"kind": "EpisodeStartNode", "name": "Card", "EpisodeNumber": 9, "TitleKey": "Txt_T"},
+        {"kind": "DialogueNode", "name": "After", "text": "x"}]})"}});
+    Play("Card");
+    Story::UIManager* ui = Screen();
+    EXPECT_EQ(CurrentNodeName(), "Card");
+    EXPECT_FALSE(ui->bgCurrent->activeSelf());
+    EXPECT_FALSE(ui->bgSub->activeSelf());
+    EXPECT_TRUE(ui->titleCard->activeSelf());
+    EXPECT_EQ(ui->cutSceneTitle->Lbl_Episode->text(), "EP 09");
+    EXPECT_FALSE(ui->isHidePossible);
+    Tap();  // a touch does not shorten the card
+    RunFrames(120);
+    EXPECT_EQ(CurrentNodeName(), "Card");
+    RunFrames(10);
+    EXPECT_EQ(CurrentNodeName(), "After");
+    EXPECT_FALSE(ui->titleCard->activeSelf());
+    EXPECT_TRUE(ui->isHidePossible);
+}
+
+TEST_F(StoryNodeKindsTest, AnAsyncSceneLoadShowsItsProgressAndTheStoryStaysOnTheNode) {
+    engine::SceneManager::RegisterScene("StoryTest/Level", [] { engine::GameObject::Create("LevelRoot"); });
+    AddTemplates({{"Load", R"({"nodes": [
+        {"kind": "LoadSceneNode", "name": "Load", "level_to_load": "StoryTest/Level", "async_loading": true},
+        {"kind": "DialogueNode", "name": "After", "text": "x"}]})"}});
+    engine::Time::set_timeScale(0.5f);
+    ASSERT_TRUE(Story::PlayConversation("Load", "", "", static_cast<int32_t>(EA::None)));
+    Frame();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    Story::UIManager* ui = Screen();
+    ASSERT_TRUE(ui);
+    EXPECT_TRUE(ui->loading_icon->activeSelf());
+    std::vector<std::string> shown;
+    for (int i = 0; i < 8 && ui->loading_icon->activeSelf(); ++i) {
+        shown.push_back(ui->loading_text->text());
+        Frame();
+    }
+    EXPECT_EQ(shown.front(), "Loading... 0%");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Loading... 90%"), shown.end());
+    EXPECT_FALSE(ui->loading_icon->activeSelf());
+    EXPECT_FALSE(ui->loading_text->gameObject()->activeSelf());
+    EXPECT_NE(engine::GameObject::Find("LevelRoot"), nullptr);
+    EXPECT_TRUE(Logged(engine::LogType::Log, "Switching level: StoryTest/Level"));
+    EXPECT_TRUE(Logged(engine::LogType::Log, "Done Async loading & switching levels"));
+    // The node does not finish by itself: what comes next is the loaded scene's.
+    RunFrames(5);
+    EXPECT_EQ(CurrentNodeName(), "Load");
+}
+
+TEST_F(StoryNodeKindsTest, TheFirstBackgroundEmptiesTheBoxAndTransparencyKeepsThePicture) {
+    AddTemplates({{"First", R"({"nodes": [
+        {"kind": "DialogueNode", "name": "Line", "textbox_title": "Aria", "labelPosition": 0, "text": "Hello",
+         "isTextAnimate": false},
+        {"kind": "DisableBackgroundNode", "name": "Off"},
+        {"kind": "SetBackgroundTransparent", "name": "Plain"},
+        {"kind": "WaitNode", "name": "Mark", "waiting_for": 2},
+        {"kind": "SetBackground", "name": "Bg", "sprite": "Bg_A", "showType": 3, "totalFadeTime": 0.2,
+         "DisableDialouge": false},
+        {"kind": "SetBackgroundTransparent", "name": "Out", "fade_out": true},
+        {"kind": "SetBackground", "name": "Odd", "spriteName": "Bg_B", "showType": 7},
+        {"kind": "WaitNode", "name": "End", "waiting_for": 1}]})"}});
+    Play("First");
+    Story::UIManager* ui = Screen();
+    engine::GameObject* plate = ui->storyDialogue->CurrentComponent->obj_LeftSpeaker.get();
+    ASSERT_TRUE(plate->activeSelf());
+    for (int i = 0; i < 3 && CurrentNodeName() == "Line"; ++i) {
+        Tap();
+        if (CurrentNodeName() == "Line") Frame();
+    }
+    // Neither fade: the plane only shows again, as it was.
+    ASSERT_EQ(CurrentNodeName(), "Mark");
+    EXPECT_TRUE(ui->bgCurrent->activeSelf());
+    EXPECT_FLOAT_EQ(ui->bgCurrent->GetComponent<engine::ui::UIWidget>()->alpha(), 1.0f);
+    Frame();
+    // The first picture: the box is emptied and hidden while it shows, though the node keeps it.
+    ASSERT_EQ(CurrentNodeName(), "Bg");
+    EXPECT_FALSE(ui->dialogueBox->activeSelf());
+    EXPECT_EQ(Dialogue(), "");
+    EXPECT_FALSE(plate->activeSelf());
+    EXPECT_FALSE(ui->obj_SkipBtn->activeSelf());
+    RunFrames(14);
+    // It comes back, empty, with its skip button, when the picture is in.
+    ASSERT_EQ(CurrentNodeName(), "Out");
+    EXPECT_TRUE(ui->dialogueBox->activeSelf());
+    EXPECT_TRUE(ui->obj_SkipBtn->activeSelf());
+    EXPECT_EQ(Dialogue(), "");
+    auto plane = [&] { return ui->bgCurrent->GetComponent<engine::ui::UISprite>(); };
+    EXPECT_EQ(plane()->spriteName(), "Bg_A");
+    // Fading out keeps the picture.
+    RunFrames(45);
+    EXPECT_EQ(CurrentNodeName(), "Out");
+    EXPECT_EQ(plane()->spriteName(), "Bg_A");
+    EXPECT_LT(plane()->alpha(), 0.15f);
+    // A show type of no kind shows its picture directly, on the plane left clear.
+    RunFrames(10);
+    EXPECT_EQ(CurrentNodeName(), "End");
+    EXPECT_EQ(plane()->spriteName(), "Bg_B");
+    EXPECT_FLOAT_EQ(plane()->alpha(), 0.0f);
+    EXPECT_TRUE(Logged(engine::LogType::Warning, "Odd: unknown show type 7"));
 }
 
 TEST_F(StoryNodeKindsTest, SetAutoplayWithoutTheComponentLogsAndGoesOn) {

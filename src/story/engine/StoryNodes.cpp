@@ -6,6 +6,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
 #include "core/HookRegistry.h"
+#include "data/CData.h"
 #include "sound/SoundManager.h"
 #include "data/ResourceLoader.h"
 #include "data/qoLocalization.h"
@@ -526,7 +527,7 @@ void EpisodeStartNode::Run_Node() {
 }
 
 engine::Routine EpisodeStartNode::ShowCard() {
-    co_await engine::WaitForSeconds{2.5};
+    co_await engine::WaitForSeconds{CData::EpisodeStartWaitTime};
     if (UIManager* ui = Screen()) {
         ui->HideTitleCard();
         ui->isHidePossible = true;
@@ -579,6 +580,7 @@ void SetTextScrollSpeedNode::Run_Node() {
 
 void SetBackground::Read(const SocketJSONObject& f) {
     spriteName = Text(f, "spriteName");
+    sprite = Text(f, "sprite");
     totalFadeTime = Float(f, "totalFadeTime", 1.0f);
     showType = static_cast<BGShowType>(Int(f, "showType", 0));
     DisableDialouge = Bool(f, "DisableDialouge", true);
@@ -594,6 +596,7 @@ void SetBackground::Run_Node() {
     }
     ui->bgCurrent->SetActive(true);
     ui->SetActiveUI();
+    if (!spriteName.empty()) sprite = spriteName;
     auto* plane = ui->bgCurrent->GetComponent<engine::ui::UISprite>();
     // The first background of a conversation: the box starts empty and hidden.
     if (plane && plane->spriteName().empty()) {
@@ -620,13 +623,17 @@ engine::Routine SetBackground::Show() {
     // A black screen left over from before fades away.
     const bool covered = UI::Inst() && UI::Inst()->obj_FadeScreen && UI::Inst()->obj_FadeScreen->activeInHierarchy();
     if (covered) UI::Inst()->StartCoroutine(UI::Inst()->FadeOut(0.5f));
-    if (showType == BGShowType::Direct || showType == BGShowType::FadeIn) SetBG();
+    if (showType != BGShowType::Direct && showType != BGShowType::FadeIn)
+        // A show type this client does not know would hold the story with the box hidden.
+        Debug::LogWarning("[SetBackground] " + gameObject()->name() + ": unknown show type " +
+                          std::to_string(static_cast<int32_t>(showType)) + "; the picture shows directly");
+    SetBG();
 }
 
 void SetBackground::SetBG() {
     if (UIManager* ui = Screen(); ui && ui->bgCurrent)
-        if (auto* plane = ui->bgCurrent->GetComponent<engine::ui::UISprite>(); plane && plane->spriteName() != spriteName)
-            plane->set_spriteName(spriteName);
+        if (auto* plane = ui->bgCurrent->GetComponent<engine::ui::UISprite>(); plane && plane->spriteName() != sprite)
+            plane->set_spriteName(sprite);
     Finish_Node();
 }
 
@@ -634,7 +641,7 @@ engine::Routine SetBackground::FadeInOut() {
     UI* root = UI::Inst();
     if (root) co_await root->FadeIn(totalFadeTime);
     if (UIManager* ui = Screen(); ui && ui->bgCurrent)
-        if (auto* plane = ui->bgCurrent->GetComponent<engine::ui::UISprite>()) plane->set_spriteName(spriteName);
+        if (auto* plane = ui->bgCurrent->GetComponent<engine::ui::UISprite>()) plane->set_spriteName(sprite);
     if ((root = UI::Inst())) co_await root->FadeOut(totalFadeTime);
     if (UIManager* ui = Screen(); ui && ui->bgCurrent)
         if (auto* w = ui->bgCurrent->GetComponent<engine::ui::UIWidget>()) w->set_color({1.0f, 1.0f, 1.0f, 1.0f});
@@ -663,7 +670,7 @@ engine::Routine SetBackground::CrossFade() {
     engine::GameObject* old = ui->bgCurrent.get();
     engine::GameObject* next = ui->bgSub.get();
     if (old) StartCoroutine(Fade(old, totalFadeTime, 1.0f, 0.0f));
-    if (auto* plane = next->GetComponent<engine::ui::UISprite>()) plane->set_spriteName(spriteName);
+    if (auto* plane = next->GetComponent<engine::ui::UISprite>()) plane->set_spriteName(sprite);
     next->SetActive(true);
     next->transform()->SetAsLastSibling();
     co_await Fade(next, totalFadeTime, 0.0f, 1.0f);

@@ -251,7 +251,9 @@ enum class BGShowType : int32_t { Direct = 0, FadeIn = 1, FadieInOut = 2, CrossF
 
 class SetBackground : public Node {
 public:
+    // The picture by name ("image" category); when empty, `sprite` as the template gives it.
     std::string spriteName;
+    std::string sprite;
     float totalFadeTime = 1.0f;
     BGShowType showType = BGShowType::Direct;
     bool DisableDialouge = true;
@@ -261,6 +263,7 @@ public:
     void Read(const SocketJSONObject& fields) override;
     void Run_Node() override;
     void Finish_Node() override;
+    void Reset_Node() override { sprite.clear(); }
 
 private:
     engine::Routine Show();
