@@ -1607,6 +1607,8 @@ constexpr int64_t kEquipRoadItem = 9100001;
 struct EquipRoadState {
     bool equipped = false;
     bool removed = false;
+    bool autoWorn = false;  // the collection's auto-equip put a weapon on again
+    bool autoOff = false;   // and its take-off-all left the unit bare
     int32_t looksWithoutItem = 0;  // looks at the equip list that showed no row of the road's weapon
 };
 EquipRoadState& EquipRoad() {
@@ -1619,11 +1621,19 @@ int64_t EquipRoadWeapon() {
     return item ? item->ID : 0;
 }
 
+bool EquipRoadUnitBare() {
+    for (auto slot : {EUtil::EquipmentType::Attack, EUtil::EquipmentType::Defense, EUtil::EquipmentType::Accessory1,
+                      EUtil::EquipmentType::Accessory2})
+        if (UnitStat::GetUnitEquipment(slot, kUnitRoadUnit)) return false;
+    return true;
+}
+
 }  // namespace
 
 // From the lobby into the unit collection: a unit's empty weapon slot opens the equip popup, the
 // login's unworn weapon is put on ("unit:setequip"), the filled slot opens the item's detail popup
-// whose remove button takes it off again, then both screens close back to the lobby.
+// whose remove button takes it off again; the collection's auto-equip puts the best weapon back on
+// and its take-off-all takes everything off, then both screens close back to the lobby.
 HeadlessScript::Script EquipRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "equip-road";
@@ -1633,6 +1643,8 @@ HeadlessScript::Script EquipRoadScript() {
         const int64_t worn = EquipRoadWeapon();
         road.equipped = road.equipped || worn == kEquipRoadItem;
         road.removed = road.removed || (road.equipped && worn == 0);
+        road.autoOff = road.autoOff || (road.autoWorn && EquipRoadUnitBare());
+        road.autoWorn = road.autoWorn || (road.removed && worn != 0);
     };
     auto onUnit = [] {
         UIUnitListPopup* p = OpenUnitList();
@@ -1671,17 +1683,30 @@ HeadlessScript::Script EquipRoadScript() {
     disarm.target = [] {
         return UIItemInfoPopup::GetActive() ? std::string("UIItemInfoPopup/btn_Disarm") : std::string("-");
     };
+    HeadlessScript::Rule autoEquip{"unit collection: auto equip", {}, 1};
+    autoEquip.target = [&road, seen, onUnit] {
+        seen();
+        return onUnit() && road.removed && !road.autoWorn ? std::string("UIUnitListPopup/btn_AutoEquip")
+                                                          : std::string("-");
+    };
+    HeadlessScript::Rule autoUnEquip{"unit collection: take off all", {}, 1};
+    autoUnEquip.target = [&road, seen, onUnit] {
+        seen();
+        return onUnit() && road.autoWorn && !road.autoOff ? std::string("UIUnitListPopup/btn_AutoUnEquip")
+                                                          : std::string("-");
+    };
     HeadlessScript::Rule closeList{"unit collection: close", {}, 1};
     closeList.target = [&road, seen] {
         seen();
-        return road.removed && OpenUnitList() ? std::string("UIUnitListPopup/btn_Exit") : std::string("-");
+        return road.autoOff && OpenUnitList() ? std::string("UIUnitListPopup/btn_Exit") : std::string("-");
     };
     HeadlessScript::Rule closeHub{"hub: close", {}, 1};
     closeHub.target = [&road] {
-        return road.removed && !OpenUnitList() && UIUnitList::GetActive() ? std::string("UIUnitList/btn_Exit")
+        return road.autoOff && !OpenUnitList() && UIUnitList::GetActive() ? std::string("UIUnitList/btn_Exit")
                                                                           : std::string("-");
     };
-    s.rules.insert(s.rules.end(), {manager, units, pick, emptySlot, equip, wornSlot, disarm, closeList, closeHub});
+    s.rules.insert(s.rules.end(),
+                   {manager, units, pick, emptySlot, equip, wornSlot, disarm, autoEquip, autoUnEquip, closeList, closeHub});
     // A player whose weapon another unit wears (the day's auto-equip put it on) finds no row of it
     // in the equip list: the road says so and ends there.
     s.unavailable = [&road] {
@@ -1697,11 +1722,13 @@ HeadlessScript::Script EquipRoadScript() {
         if (++road.looksWithoutItem < 30) return std::string();
         return "the equip list shows no weapon " + std::to_string(kEquipRoadItem) + " free to put on";
     };
-    s.goal = [&road] { return road.removed && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
+    s.goal = [&road] { return road.autoOff && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
     s.goalText = "back in the lobby after equipping";
     s.goalReport = [&road] {
         return std::string("weapon of unit ") + std::to_string(kUnitRoadUnit) + (road.equipped ? ": put on" : ": not put on") +
-               (road.removed ? ", taken off" : ", not taken off");
+               (road.removed ? ", taken off" : ", not taken off") +
+               (road.autoWorn ? ", auto-equipped" : ", not auto-equipped") +
+               (road.autoOff ? ", all taken off" : ", not all taken off");
     };
     return s;
 }

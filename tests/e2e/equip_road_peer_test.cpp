@@ -1,6 +1,7 @@
 // The equip road end to end: the client executable, headless, against the local servers, driven
 // by its built-in equip-road script: the unit collection's empty weapon slot, the equip popup's
-// put-on, the worn slot's detail popup and its remove button, and back in the lobby.
+// put-on, the worn slot's detail popup and its remove button, the collection's auto-equip and
+// take-off-all, and back in the lobby.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,13 +23,16 @@ TEST(EquipRoadTest, AnEmptySlotLeadsToTheEquipPopupAndTheWornItemIsTakenOffFromI
                              "script equip-road: unit collection: empty weapon slot",
                              "script equip-road: equip popup: put on",
                              "script equip-road: unit collection: worn weapon", "script equip-road: item detail: remove",
+                             "script equip-road: unit collection: auto equip",
+                             "script equip-road: unit collection: take off all",
                              "script equip-road: unit collection: close", "script equip-road: hub: close",
                              "script equip-road: back in the lobby after equipping"})
         EXPECT_TRUE(has(step)) << step << "\n" << out;
-    EXPECT_TRUE(has("weapon of unit 1002: put on, taken off")) << out;
+    EXPECT_TRUE(has("weapon of unit 1002: put on, taken off, auto-equipped, all taken off")) << out;
     EXPECT_TRUE(has(" 0 errors")) << out;
 
-    // The server checks every entry; the put-on into the empty slot is one entry, the removal one.
+    // The server checks every entry; the put-on into the empty slot is one entry, the removal one;
+    // auto-equip into the bare slot puts the weapon on without a take-off, take-off-all removes it.
     int refused = 0;
     std::vector<std::string> equips;
     for (const auto& e : run.servers->Events()) {
@@ -37,9 +41,11 @@ TEST(EquipRoadTest, AnEmptySlotLeadsToTheEquipPopupAndTheWornItemIsTakenOffFromI
             equips.push_back(e.json->GetField("equips")->Print());
     }
     EXPECT_EQ(refused, 0);
-    ASSERT_EQ(equips.size(), 2u);
+    ASSERT_EQ(equips.size(), 4u);
     EXPECT_EQ(equips[0], R"([{"unitId":1002,"slot":1,"equipId":9100001}])");
     EXPECT_EQ(equips[1], R"([{"unitId":1002,"slot":1,"equipId":0}])");
+    EXPECT_EQ(equips[2], equips[0]);
+    EXPECT_EQ(equips[3], equips[1]);
 }
 
 }  // namespace

@@ -138,10 +138,14 @@ void UICostumePopup::SetCostume() {
     if (!model) return;
     model->transform()->set_localScale({kCostumeModelScale, kCostumeModelScale, kCostumeModelScale});
     model->transform()->set_localRotation(engine::Quaternion::identity());
+    model->set_name(name);
     obj_Mesh3d = model;
     if (UISpinMouse* spin = SpinMouse.get()) spin->target = model;
-    for (engine::Renderer* r : model->GetComponentsInChildren<engine::Renderer>(true))
-        if (r) r->gameObject()->set_layer(3);
+    for (engine::Renderer* r : model->GetComponentsInChildren<engine::Renderer>(true)) {
+        if (!r) continue;
+        r->gameObject()->set_layer(3);
+        if (r->skinned) r->lightProbeUsage = engine::LightProbeUsage::Off;
+    }
 }
 
 void UICostumePopup::SetPrice() {
@@ -216,7 +220,11 @@ void UICostumebuyPopup::OnClick_Buy() {
     if (!m_tStoreData) return;
     const qoDB::StoreItem& s = *m_tStoreData;
     if (ShopUi::LimitReached(s)) return ShopUi::Toast("Txt_Shop_Buy_Error_Buy_Count");
-    if (!ShopUi::InappSwitchOn() && s.priceType == ShopUi::kPriceIap) return ShopUi::InappOffNotice();
+    if (!ShopUi::InappSwitchOn() && s.priceType == ShopUi::kPriceIap) {
+        // The notice waits for the frame's end, after the tap that asked for it.
+        StartCoroutine(ShopUi::NotInappLogicFunc());
+        return;
+    }
     const int32_t target = static_cast<int32_t>(tValue);
     if (s.priceType != ShopUi::kPriceIap) {
         if (SocketManager* m = ShopUi::Socket()) EconomyRequests::SendShopBuy(*m, s.slotId, s.shopProductId, target);

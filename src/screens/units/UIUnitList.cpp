@@ -347,7 +347,19 @@ void BuildList(GameObject& root) {
         p->equipNotice[i] = LobbyUi::Hidden(Build::Child(slot->gameObject(), std::string("Notice_") + kSlotNames[i]));
         // The worn item's cell stands alone in its holder.
         p->equipHolder[i] = Build::Child(slot->gameObject(), "tr_Item");
+        if (i < 2) continue;
+        // The accessory slots open with their contents: while closed, a lock face covers the
+        // slot; the slot's own button is the open face (its taps come back through the lock).
+        auto* lock = slot->gameObject()->AddComponent<LockComponent>();
+        lock->Contents = i == 2 ? EUtil::UserContents::EquipAcce1 : EUtil::UserContents::EquipAcce2;
+        lock->ShowUnLock = false;  // the screen says where it opens (OnClick_LockContents)
+        auto* face = Build::Button(slot->gameObject(), "Lock", "", 80, 80, 7);
+        if (auto* frame = face->GetComponent<engine::ui::UISprite>()) frame->set_spriteName("Frame_Empty");
+        Build::Sprite(face->gameObject(), "LockMark", "Icon_Lock", 28, 28, 8);
+        lock->Lock = LobbyUi::Hidden(face->gameObject());
+        p->EquipLocks.Components.push_back(lock);
     }
+    p->EquipLocks.SetEventDelegate(p);
     p->obj_AutoEquip = Build::At(Build::Button(root, "btn_AutoEquip", "Auto equip", p, &UIUnitListPopup::OnClick_AutoEquip),
                                  {150, -250, 0})->gameObject();
     p->obj_AutoUnEquip =
@@ -629,6 +641,7 @@ void UIUnitListPopup::OnDisableAfter() {
 
 void UIUnitListPopup::Initialize() {
     SetEventTrigger();
+    EquipLocks.SetLockAll();
     scrollViewType = ScollViewType::Line_1;
     ShowMode(ModeType::Info);
     SetCurrency();

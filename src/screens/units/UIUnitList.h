@@ -28,6 +28,7 @@
 #include "enums/ContentEnums.h"
 #include "ui/framework/UIPopupBase.h"
 #include "ui/framework/UIScrollView3.h"
+#include "ui/widgets/ContentLocks.h"
 #include "ui/widgets/UITotalToggle.h"
 
 namespace qoDB {
@@ -72,7 +73,9 @@ class SkillCommonData;
 class Notice_NewUnitStoryComponent;
 class UIListItem_Storylist;
 
-class UIUnitListPopup : public UIPopupBase<UIUnitListPopup>, public UIOneTotalToggle::ToggleEventDelegate {
+class UIUnitListPopup : public UIPopupBase<UIUnitListPopup>,
+                        public UIOneTotalToggle::ToggleEventDelegate,
+                        public LockEventDelegate {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIUnitListPopup"};
 
@@ -290,6 +293,11 @@ public:
     void OnClick_EquipSlot(int32_t slot);
     void OnClick_AutoEquip();
     void OnClick_AutoUnEquip();
+    // The accessory slots' locks: a closed slot's lock face says where it opens; the open slot's
+    // own button is the lock's open face, so its tap reaches OnClick_UnLockContents.
+    LockComponents EquipLocks;
+    void OnClick_LockContents(EUtil::UserContents contents) override;
+    void OnClick_UnLockContents(EUtil::UserContents contents) override;
     // The best item per slot (the accessories only while their content is open).
     static std::vector<std::shared_ptr<qoDB::EquipmentItem>> BestItems(int32_t unitId);
     // Four take-offs then four put-ons; a slot without a best item gets neither.

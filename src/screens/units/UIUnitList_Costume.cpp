@@ -5,6 +5,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "flow/Managers.h"
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
@@ -15,6 +16,8 @@
 #include "screens/lobby/LobbyUi.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "screens/units/UIUnitList.h"
+#include "sound/SoundManager.h"
+#include "sound/qoPlaySound.h"
 #include "engine/Material.h"
 #include "ui/framework/InputBase.h"
 #include "ui/framework/UI.h"
@@ -147,6 +150,7 @@ void UIUnitListPopup::OnClick_CostumeChange() {
 }
 
 void UIUnitListPopup::OnCostumeChange(int32_t costumeId) {
+    ReplayChangeEffect();
     SetCostume();
     const auto row = UnitDataBase::GetUnitMetaData(selectUnitID);
     if (row) LobbyUi::SetText(label_Name.get(), qoLocalization::Get(row->NameID));
@@ -161,6 +165,9 @@ void UIUnitListPopup::OnCostumeChange(int32_t costumeId) {
         card->SetChIcon(true);
     }
     CostumeBtn(false);
+    // The unit greets in its new look.
+    if (qoVoiceSound* voice = ttVoice.get()) voice->StopVoice();
+    if (SoundManager* sound = Managers::CurrentSound()) sound->PlayVoice(selectUnitID, ttVoice.get(), true, false);
 }
 
 void UIUnitListPopup::ShowCostumeModels(const std::string& mesh) {
@@ -176,8 +183,11 @@ void UIUnitListPopup::ShowCostumeModels(const std::string& mesh) {
                 model->transform()->set_localRotation(engine::Quaternion::identity());
                 model->set_name(name);
                 UIFigureView::Show(model, 200.0f);
-                for (engine::Renderer* r : model->GetComponentsInChildren<engine::Renderer>(true))
-                    if (r) r->gameObject()->set_layer(3);
+                for (engine::Renderer* r : model->GetComponentsInChildren<engine::Renderer>(true)) {
+                    if (!r) continue;
+                    r->gameObject()->set_layer(3);
+                    if (r->skinned) r->lightProbeUsage = engine::LightProbeUsage::Off;
+                }
                 mesh3d = model;
             }
         }

@@ -4,12 +4,14 @@
 
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
+#include "flow/Managers.h"
 #include "net/SocketRequests.h"
 #include "screens/equipment/UIItemPopups.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/units/UIUnitList.h"
+#include "sound/SoundManager.h"
 #include "state/EquipmentItem.h"
 #include "state/UnitFormulas.h"
 #include "state/UnitStat.h"
@@ -31,6 +33,11 @@ bool UnitListSlotOpen(int32_t slot) {
 
 void UnitListEquipToast(const char* key) {
     SocketRequestsDetail::Toast(qoLocalization::Get(key));
+}
+
+void UnitListEquipClickSound() {
+    if (Managers::IsInstance())
+        if (SoundManager* sound = Managers::I()->Sound()) sound->PlaySound("CLICK_skill", nullptr);
 }
 
 }  // namespace
@@ -74,9 +81,11 @@ void UIUnitListPopup::SetEquip() {
                     engine::Object::DestroyImmediate(holder->transform()->GetChild(c)->gameObject());
             }
         }
-        // The empty slot's "+" gives way to the worn item's icon.
+        // The empty slot's "+" gives way to the worn item's icon, and is not left under the lock
+        // of a closed accessory slot.
         if (engine::GameObject* slot = equipSlot[i].get())
-            if (engine::Transform* plus = slot->transform()->Find("Label")) plus->gameObject()->SetActive(!equipItems[i]);
+            if (engine::Transform* plus = slot->transform()->Find("Label"))
+                plus->gameObject()->SetActive(!equipItems[i] && UnitListSlotOpen(i));
         LobbyUi::Show(equipNotice[i].get(), owned && best[static_cast<size_t>(i)] != nullptr);
     }
 }
@@ -97,8 +106,18 @@ void UIUnitListPopup::OnClick_EquipSlot(int32_t slot) {
     UIItemEquipPopup::Open(nullptr, selectUnitID, kSlots[slot]);
 }
 
+void UIUnitListPopup::OnClick_LockContents(EUtil::UserContents contents) {
+    ContentLocks::ShowContentsLock(contents);
+}
+
+void UIUnitListPopup::OnClick_UnLockContents(EUtil::UserContents contents) {
+    if (contents == EUtil::UserContents::EquipAcce2) OnClick_EquipSlot(3);
+    if (contents == EUtil::UserContents::EquipAcce1) OnClick_EquipSlot(2);
+}
+
 void UIUnitListPopup::OnClick_AutoEquip() {
     if (!UnitListOwnsUnit(selectUnitID)) return UnitListEquipToast("Txt_Manage_Unacquired_Character_Error");
+    UnitListEquipClickSound();
     const auto best = BestItems(selectUnitID);
     if (std::none_of(best.begin(), best.end(), [](const auto& b) { return b != nullptr; }))
         return UnitListEquipToast("Txt_Equip_Item_None");
@@ -108,6 +127,7 @@ void UIUnitListPopup::OnClick_AutoEquip() {
 
 void UIUnitListPopup::OnClick_AutoUnEquip() {
     if (!UnitListOwnsUnit(selectUnitID)) return UnitListEquipToast("Txt_Manage_Unacquired_Character_Error");
+    UnitListEquipClickSound();
     EconomyRequests::EquipInfos infos(4);
     bool any = false;
     for (size_t i = 0; i < 4; ++i) {

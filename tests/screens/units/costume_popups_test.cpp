@@ -173,6 +173,8 @@ TEST_F(CostumePopupsTest, ThePurchaseChecksThenStartsTheStoreRoadAndClosesBoth) 
     ConfigDataBase::I().InitDataTable(
         SocketJSONObject::Create(R"({"configClient":[{"config":"OPTION_SHOP_INAPP_ONOFF","value":0}]})"));
     c->OnClick_Buy();
+    EXPECT_EQ(MessageText().find(qoLocalization::Get("Txt_Error_InApp_Co_Test")), std::string::npos)
+        << "the message waits for the frame's end";
     Frame();
     EXPECT_NE(MessageText().find(qoLocalization::Get("Txt_Error_InApp_Co_Test")), std::string::npos) << MessageText();
     EXPECT_TRUE(EconomyRequests::State().payload.empty());

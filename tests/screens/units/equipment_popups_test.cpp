@@ -25,7 +25,9 @@
 #include "screens/equipment/UIItemPopups.h"
 #include "screens/equipment/UIListItem_InventoryEquip.h"
 #include "screens/equipment/UIListItem_Inventory_Stat.h"
+#include "screens/lobby/LobbyNavigation.h"
 #include "screens/units/UIUnitList.h"
+#include "engine/ui/UIDriver.h"
 #include "state/EquipmentItem.h"
 #include "state/EquipmentTexts.h"
 #include "ui/widgets/InfoPressPanels.h"
@@ -345,6 +347,27 @@ TEST_F(EquipmentPopupsTest, AutoEquipTakesOffOnlyWhatItReplaces) {
     infos = UIUnitListPopup::AutoEquipInfos(empty, {better, nullptr, nullptr, nullptr}, 1002);
     EXPECT_EQ(std::count_if(infos.begin(), infos.end(), [](const auto& i) { return i.has_value(); }), 1);
     EXPECT_TRUE(infos[4].has_value());
+}
+
+// The collection's worn item: a tap where its icon shows reaches the slot, which opens the item's
+// detail popup with its actions, not the icon's own read-only view.
+TEST_F(EquipmentPopupsTest, ATapOnTheCollectionsWornIconOpensTheItemsDetailPopup) {
+    Item(1, 9001, 1002);
+    LobbyNavigation::GoContents(EUtil::UserContents::ChLvUp);
+    Settle();
+    UIUnitListPopup* p = UIUnitListPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->OnClick_Unit_(1002);
+    engine::Transform* holder = p->equipHolder[0] ? p->equipHolder[0]->transform() : nullptr;
+    ASSERT_TRUE(holder && holder->childCount() == 1);
+    auto* cell = holder->GetChild(0)->gameObject()->GetComponent<UIListItem_Item>();
+    ASSERT_TRUE(cell && cell->enterBtn);
+    engine::ui::UIDriver::ClickAt(engine::ui::UIDriver::ScreenPointOf(cell->enterBtn->gameObject()));
+    EXPECT_TRUE(UIItemInfoPopup::GetActive());
+    EXPECT_FALSE(UIItemInfoPopup_Simple::GetActive());
+    UIItemInfoPopup::SetActive(false);
+    UIUnitListPopup::SetActive(false);
+    Frame();
 }
 
 // The name rows: the name without its line marks, the grade frame and word, who may wear it (the

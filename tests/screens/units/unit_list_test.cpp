@@ -12,6 +12,8 @@
 #include "net/EconomyRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/units/UIUnitList.h"
+#include "ui/widgets/ContentLocks.h"
+#include "screens/equipment/UIItemPopups.h"
 #include "engine/AssetBundle.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "data/DungeonDataBase.h"
@@ -782,6 +784,76 @@ TEST_F(UnitCollectionTest, TheOwnLookChosenAfterAnUnownedCostumePutsTheOwnLookBa
     const auto sent = EmitsOf("unit:setcostume");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].find("\"costumeId\":0"), std::string::npos) << sent[0];
+}
+
+// The costume reply replays the change effect and the unit greets in its new look.
+TEST_F(UnitCollectionTest, TheCostumeReplyReplaysTheChangeEffectAndTheUnitGreets) {
+    managers->AddComponent<SoundManager>();
+    Managers::I()->Awake();
+    std::vector<int32_t> spoke;
+    auto& hooks = SoundManager::hooks();
+    const auto keep = hooks.showBalloon;
+    hooks.showBalloon = [&spoke](int32_t unitId, const SoundManager::VoiceLine&, float, bool) { spoke.push_back(unitId); };
+    struct Restore {
+        SoundManager::Hooks& h;
+        decltype(SoundManager::Hooks::showBalloon) keep;
+        ~Restore() { h.showBalloon = keep; }
+    } restore{hooks, keep};
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p && p->fx_ChangeCostume);
+    p->OnClick_Unit_(1001);
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "Toggle_Costume"));
+    p->fx_ChangeCostume->SetActive(false);
+    spoke.clear();
+    auto arg = SocketJSONObject::obj();
+    arg->AddField("costumeId", 0);
+    BattleContentHooks::Screen("UIUnitListPopup.OnCostumeChange", arg);
+    EXPECT_TRUE(p->fx_ChangeCostume->activeSelf());
+    EXPECT_EQ(spoke, std::vector<int32_t>{1001});
+    EXPECT_FALSE(p->uCostumeBtn->activeSelf());
+}
+
+// The collection's equipment slots: a closed accessory slot shows its lock, whose tap says where
+// it opens; an open slot's tap comes back through its lock and offers the slot's equipment; a
+// unit the player lacks is refused with its text and nothing opens.
+TEST_F(UnitCollectionTest, TheAccessorySlotsLocksAndTheTapsOfAnUnownedUnitsSlots) {
+    Texts({{"Txt_Manage_Unacquired_Character_Error", "Not yours"}});
+    OpenContents({{EUtil::UserContents::EquipAcce1, 0}, {EUtil::UserContents::EquipAcce2, 0}}, {-1, 999999999});
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->OnClick_Unit_(1001);
+    engine::GameObject* lock1 = Child(p->gameObject(), "btn_EquipAcce1/Lock");
+    engine::GameObject* lock2 = Child(p->gameObject(), "btn_EquipAcce2/Lock");
+    ASSERT_TRUE(lock1 && lock2);
+    EXPECT_FALSE(lock1->activeSelf());
+    EXPECT_TRUE(lock2->activeSelf());
+    // The closed slot's "+" is not left under its lock.
+    EXPECT_TRUE(Child(p->gameObject(), "btn_EquipAcce1/Label")->activeSelf());
+    EXPECT_FALSE(Child(p->gameObject(), "btn_EquipAcce2/Label")->activeSelf());
+    ASSERT_TRUE(UIDriver::Click(lock2));
+    EXPECT_TRUE(UIContentsLock::GetActive());
+    EXPECT_FALSE(UIItemEquipPopup::GetActive());
+    UIContentsLock::SetActive(false);
+    Frame();
+
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "btn_EquipAcce1"));
+    ASSERT_TRUE(UIItemEquipPopup::GetActive()) << "the open slot's tap reaches the slot";
+    UIItemEquipPopup::SetActive(false);
+    Frame();
+    p->OnClick_UnLockContents(EUtil::UserContents::EquipAcce1);
+    EXPECT_TRUE(UIItemEquipPopup::GetActive());
+    UIItemEquipPopup::SetActive(false);
+    Frame();
+
+    p->OnClick_Unit_(1004);
+    toasts.clear();
+    for (const char* slot : {"btn_EquipAttack", "btn_EquipAcce1"}) {
+        ASSERT_TRUE(UIDriver::Click(p->gameObject(), slot)) << slot;
+        ASSERT_FALSE(toasts.empty()) << slot;
+        EXPECT_EQ(toasts.back(), "Not yours") << slot;
+        EXPECT_FALSE(UIItemEquipPopup::GetActive()) << slot;
+    }
+    EXPECT_TRUE(EmitsOf("unit:setequip").empty());
 }
 
 TEST_F(UnitCollectionTest, TheArrowsWalkTheListAndWrapAtBothEnds) {
