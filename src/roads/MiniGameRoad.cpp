@@ -81,6 +81,8 @@ struct MiniGameRoadState {
     int32_t shopId = -1, buyCountBefore = 0;
     int32_t treasureSlot = 0;
     int32_t mapId = 0;
+    bool lettersSeen = false;  // the word exchange's letters popup was read
+    bool remainSeen = false;   // its leftover letters' popup was read (or nothing was left to sell)
 };
 
 MiniGameRoadState& MiniRoad() {
@@ -317,10 +319,64 @@ HeadlessScript::Script MiniGameRoad() {
         Say("minigame-road: no word can be exchanged with the letters held");
         Next();
     }));
-    rules.push_back(rule("word: done", [] {
+    // Then the letters popup and the leftover letters' popup, each read and closed; the leftover
+    // letters are not sold, as the sale pays coins that the later stations count.
+    auto wordBought = [] {
         auto* p = Panel<UIListItem_EventPackage_Type102>();
-        return MiniRoad().station == kWord && p && Quiet() && Bought(p->Shown());
+        return MiniRoad().station == kWord && p && Quiet() && Bought(p->Shown()) && !UICollectWordPopup::GetActive() &&
+               !UIChangeRemainWordPopup::GetActive();
+    };
+    auto remainRow = []() -> UIListItem_CollectionEvent_03* {
+        auto* p = Panel<UIListItem_EventPackage_Type102>();
+        if (p)
+            for (auto* row : p->Rows())
+                if (row && row->uInfo && SlotShown(row->gRemainAll)) return row;
+        return nullptr;
+    };
+    rules.push_back(touch("word: the letters", [wordBought] {
+        return wordBought() && !MiniRoad().lettersSeen ? PanelPath("102", "btn_GetInfo") : std::string("-");
+    }));
+    rules.push_back(rule("word: the letters listed", [] {
+        return MiniRoad().station == kWord && !MiniRoad().lettersSeen && UICollectWordPopup::GetActive();
     }, [] {
+        const UICollectWordPopup* p = UICollectWordPopup::GetInst();
+        std::string text;
+        for (size_t i = 0; i < p->numList.size(); ++i)
+            text += (i ? ", " : "") + std::to_string(p->numList[i].NeedId) + " x" + std::to_string(p->numList[i].Amount) +
+                    (p->rows.size() > i && p->rows[i]->uSprite && p->rows[i]->uSprite->color() == p->rows[i]->falseColor ? " greyed" : "");
+        Say("minigame-road: the letters popup lists " + text);
+        MiniRoad().lettersSeen = true;
+    }));
+    rules.push_back(touch("word: close the letters", [] {
+        return MiniRoad().station == kWord && MiniRoad().lettersSeen && UICollectWordPopup::GetActive() ? std::string("UICollectWordPopup/btn_Exit")
+                                                                                                       : std::string("-");
+    }));
+    rules.push_back(touch("word: the leftover letters", [wordBought, remainRow] {
+        UIListItem_CollectionEvent_03* row = remainRow();
+        const bool ready = wordBought() && MiniRoad().lettersSeen && !MiniRoad().remainSeen && row && SlotShown(row->btn_Change);
+        return ready ? PanelPath("102", "uView/uGrid/" + row->gameObject()->name() + "/btn_Change") : std::string("-");
+    }));
+    rules.push_back(rule("word: the leftover letters counted", [] {
+        return MiniRoad().station == kWord && !MiniRoad().remainSeen && UIChangeRemainWordPopup::GetActive();
+    }, [] {
+        const UIChangeRemainWordPopup* p = UIChangeRemainWordPopup::GetInst();
+        Say("minigame-road: the leftover letters popup counts " + (p->label_Count ? p->label_Count->text() : std::string("-")) + " in " +
+            std::to_string(p->rows.size()) + " letter(s), reward icon " + (p->rewardIcon ? "shown" : "none"));
+        MiniRoad().remainSeen = true;
+    }));
+    rules.push_back(touch("word: close the leftover letters", [] {
+        return MiniRoad().station == kWord && MiniRoad().remainSeen && UIChangeRemainWordPopup::GetActive()
+                   ? std::string("UIChangeRemainWordPopup/btn_Exit")
+                   : std::string("-");
+    }));
+    rules.push_back(rule("word: no letter left", [wordBought, remainRow] {
+        UIListItem_CollectionEvent_03* row = remainRow();
+        return wordBought() && MiniRoad().lettersSeen && !MiniRoad().remainSeen && !(row && SlotShown(row->btn_Change));
+    }, [] {
+        Say("minigame-road: no leftover letter to sell");
+        MiniRoad().remainSeen = true;
+    }));
+    rules.push_back(rule("word: done", [wordBought] { return wordBought() && MiniRoad().remainSeen; }, [] {
         auto* p = Panel<UIListItem_EventPackage_Type102>();
         Say("minigame-road: the word is exchanged; " + std::to_string(p->Shown().size()) + " rows with the leftover letters");
         MiniRoad().shopId = -1;

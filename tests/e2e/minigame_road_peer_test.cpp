@@ -1,5 +1,6 @@
 // The coin events and mini-games end to end: the client executable, headless, against the local
-// servers, driven by its built-in minigame-road script: a collect claim, an exchange, a roulette
+// servers, driven by its built-in minigame-road script: a collect claim, an exchange, a word with
+// its letters and leftover letters' popups read, a roulette
 // spin to its end, a treasure opening, a bingo draw (its effects, where its coin is obtained, a
 // reward's information popup), the
 // slime tower's reward list and a game to its result, a board
@@ -36,6 +37,10 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
     for (const char* step : {
              "collect step 1 received, the group shows step 2 (coins 510)",
              "exchanged 1, balloon \"A fine trade!\", pose Pose_exchangeEnd",
+             // The letters popup and the leftover letters' popup after the word: the letter spent
+             // greyed, the one left counted; the season's leftover row has no reward group.
+             "the letters popup lists 71 x0 greyed, 72 x1",
+             "the leftover letters popup counts 1 in 2 letter(s), reward icon none",
              "the word is exchanged; 3 rows with the leftover letters",
              "the wheel turns, back key locked yes",
              "the wheel stopped on its slot, coins 500 -> 490, back key locked no",

@@ -242,8 +242,8 @@ void OnClick(engine::GameObject* button, std::function<void()> fn) {
 void SetGemGold(engine::ui::UILabel* gold, engine::ui::UILabel* gem) {
     qoTables* t = Tables();
     if (!t) return;
-    if (gold) gold->set_text(CFunc::T(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold)));
-    if (gem) gem->set_text(CFunc::T(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem)));
+    if (gold) gold->set_text(CFunc::T(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold), true));
+    if (gem) gem->set_text(CFunc::T(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem), true));
 }
 
 void GoShop(int32_t callType, int32_t target, EUtil::UserContents before) {

@@ -115,7 +115,7 @@ std::vector<Row*> ShownRows(engine::GameObject* grid) {
 // The one click callback of a button object.
 void OnClick(engine::GameObject* button, std::function<void()> fn);
 
-// The gold and gem totals into their labels.
+// The gold and gem totals into their labels, in the short form ("1,234K").
 void SetGemGold(engine::ui::UILabel* gold, engine::ui::UILabel* gem);
 // The shops of the guild screens: "shop:list" with the call type, target and return content.
 void GoShop(int32_t callType, int32_t target, EUtil::UserContents before);

@@ -183,7 +183,7 @@ bool GuildAttendanceUi::ShowRewards(const GuildAttendanceInfoData& row, GameObje
         engine::Transform* icon = slot->transform()->Find("Icon");
         if (auto* s = icon ? icon->gameObject()->GetComponent<engine::ui::UISprite>() : nullptr) s->set_spriteName(*rewards[i].first);
         engine::Transform* label = (labelUnderIcon && icon ? icon : slot->transform())->Find("Label");
-        if (auto* l = label ? label->gameObject()->GetComponent<engine::ui::UILabel>() : nullptr) l->set_text(CFunc::T(rewards[i].second));
+        if (auto* l = label ? label->gameObject()->GetComponent<engine::ui::UILabel>() : nullptr) l->set_text(CFunc::T(rewards[i].second, true));
     }
     return any;
 }
@@ -231,7 +231,7 @@ void UIGuildAttendancePopup::InitData() {
     if (gMem) Show(gMem->todayAttendance != 0 ? btn_Attendance_Dis : btn_Attendance, true);
     FillHistory(uGrid.get(), gNoAttendance.get(), today);
     const int32_t tickets = t ? t->GetUserTicketAmount(kSlotTicket) : 0;
-    SetText(uTicketCnt, CFunc::T(tickets));
+    SetText(uTicketCnt, CFunc::T(tickets, true));
     if (tickets < 1) {
         Show(btn_Attendance_Bonus, false);
         Show(btn_Attendance_Bonus_Dis, true);
@@ -333,6 +333,7 @@ void UIGuildAttendanceYesterdayPopup::OnClick_Exit() {
 // ---- the reward table -------------------------------------------------------------------------
 
 void UIGuildAttendanceRewardPopup::OnStartAfter() {
+    IsFullScreenPopup = true;
     InitSetting();
 }
 

@@ -12,6 +12,7 @@
 #include "data/CollectExchangeDataBase.h"
 #include "data/ItemTables.h"
 #include "engine/Templates.h"
+#include "net/SocketManager.h"
 #include "screens/events/minigames/WordPanels.h"
 #include "state/ItemInfo.h"
 #include "ui/widgets/UIListItem_Item.h"
@@ -267,6 +268,53 @@ TEST_F(WordExchangeTest, TilesAreTheLettersCurrencySpritesAndRewardsAreIcons) {
     engine::Object::DestroyImmediate(go);
     ItemDataBase::ResetInstanceForTests();
     ExtraItemDataBase::ResetInstanceForTests();
+}
+
+// Letters held 2, 0 and 5 (the last as paid letters; a fourth none) with a reward of 10 a letter:
+// the total reads 7, the icon 70, and the sale sends the first and third letters and closes the popup;
+// with no letter held the button sends nothing and the popup stays.
+TEST_F(WordExchangeTest, TheLeftoverSaleSendsTheLettersHeldInListOrder) {
+    SocketManager* socket = managers->AddComponent<SocketManager>();
+    shop->mInfoList = {Word(1, 0)};  // letter 4 (no currency row) first, then 2, 3, 1 by their order
+    shop->ecInfoList = {Letter(4, 2), Letter(2, 0), Letter(3, 0, 5)};
+    ItemDataBase::ResetInstanceForTests();
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"rewardPreviewItem": [], "rewardPreview": [
+        {"rewardGroupId": 9601, "itemType": 1, "itemId": 1, "freeAmount": 10, "paidAmount": 0}]})"));
+    UIChangeRemainWordPopup* p = UIChangeRemainWordPopup::Inst();
+    ASSERT_TRUE(p);
+    p->Initialize(shop);
+    ItemDataBase::ResetInstanceForTests();
+    ASSERT_EQ(p->rows.size(), 4u);
+    EXPECT_EQ(p->label_Count->text(), "7");
+    ASSERT_TRUE(p->rewardIcon && p->rewardIcon->Data());
+    EXPECT_EQ(p->rewardIcon->Data()->FreeAmount, 70);
+    EXPECT_EQ(p->rows[1]->uNum->text(), "0");
+    EXPECT_EQ(p->rows[1]->uSprite->color(), p->rows[1]->falseColor);
+
+    p->OnClick_ChangeAll();
+    ASSERT_EQ(socket->savedEmits.size(), 1u);
+    const auto& sale = socket->savedEmits.front();
+    EXPECT_EQ(sale.ev, "collectExchange:shopSell");
+    EXPECT_EQ(sale.data->GetFieldInt("seasonId", -1), 9);
+    std::vector<int64_t> ids;
+    for (const auto& id : sale.data->GetField("ids")->list()) ids.push_back(static_cast<int64_t>(id->n()));
+    EXPECT_EQ(ids, (std::vector<int64_t>{4, 3}));
+    Frame();
+    EXPECT_FALSE(UIChangeRemainWordPopup::GetActive());
+
+    socket->savedEmits.clear();
+    shop->ecInfoList = {Letter(2, 0)};
+    p = UIChangeRemainWordPopup::Inst();
+    ASSERT_TRUE(p);
+    p->Initialize(shop);
+    EXPECT_EQ(p->label_Count->text(), "0");
+    EXPECT_FALSE(p->rewardIcon) << "no reward table: no icon";
+    p->OnClick_ChangeAll();
+    Frame();
+    EXPECT_TRUE(socket->savedEmits.empty());
+    EXPECT_TRUE(UIChangeRemainWordPopup::GetActive());
+    p->OnClick_Exit();
+    Frame();
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ protected:
              "rewardThreeValue": 0, "rewardFourIcon": "null", "rewardFourName": "", "rewardFourValue": 0},
             {"id": 2, "yesterdayMember": 5, "rewardOneIcon": "Icon_Gold", "rewardOneName": "", "rewardOneValue": 500,
              "rewardTwoIcon": "Icon_Gem", "rewardTwoName": "", "rewardTwoValue": 20, "rewardThreeIcon": "Icon_Ticket", "rewardThreeName": "",
-             "rewardThreeValue": 1, "rewardFourIcon": "Icon_Coin", "rewardFourName": "", "rewardFourValue": 12000},
+             "rewardThreeValue": 1, "rewardFourIcon": "Icon_Coin", "rewardFourName": "", "rewardFourValue": 1234567},
             {"id": 3, "yesterdayMember": 10, "rewardOneIcon": "null", "rewardOneName": "", "rewardOneValue": 0,
              "rewardTwoIcon": "null", "rewardTwoName": "", "rewardTwoValue": 0, "rewardThreeIcon": "null", "rewardThreeName": "",
              "rewardThreeValue": 0, "rewardFourIcon": "null", "rewardFourName": "", "rewardFourValue": 0}])"));
@@ -169,7 +169,9 @@ TEST_F(GuildDailyPeerTest, TheHubOpensAttendanceAndTheCheckInGreysItsButton) {
     t->HistoryYesterdayGuild->Scere = 7;
     y->reInit(0);
     EXPECT_EQ(IconOf(y->gReward[1]), "Icon_Gem");
-    EXPECT_EQ(ValueUnderIcon(y->gReward[3]), CFunc::T(12000));
+    // Reward values read in the short form.
+    EXPECT_EQ(ValueUnderIcon(y->gReward[3]), "1,234K");
+    EXPECT_EQ(ValueUnderIcon(y->gReward[1]), "20");
     EXPECT_TRUE(Active(y->btn_ReceiveReward));
     // Any status but 0 greys the claim.
     y->reInit(1);
@@ -182,8 +184,15 @@ TEST_F(GuildDailyPeerTest, TheHubOpensAttendanceAndTheCheckInGreysItsButton) {
     p->OnClick_Info();
     ASSERT_TRUE(PumpUntil([] { return UIGuildAttendanceRewardPopup::GetActive(); }));
     Frame();
-    EXPECT_EQ(UIGuildAttendanceRewardPopup::GetInst()->rowCount, 2);
-    UIGuildAttendanceRewardPopup::GetInst()->OnClick_Exit();
+    UIGuildAttendanceRewardPopup* table = UIGuildAttendanceRewardPopup::GetInst();
+    EXPECT_TRUE(table->IsFullScreenPopup);
+    EXPECT_EQ(table->rowCount, 2);
+    // The table writes a value on the reward object itself, in the short form.
+    engine::Transform* value = table->uGrid->transform()->Find("Reward_2/gRewardObj_04/Label");
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->gameObject()->GetComponent<engine::ui::UILabel>()->text(), "1,234K");
+    EXPECT_FALSE(table->uGrid->transform()->Find("Reward_1")) << "the first row is not listed";
+    table->OnClick_Exit();
 
     // A second check-in the same day is the server's to refuse.
     p->OnClick_Attendance();

@@ -189,6 +189,8 @@ void BuildRemainWordPopup(GameObject& root) {
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIChangeRemainWordPopup::OnClick_Exit, 50, 50, 3),
               {frame.title.x + 350, frame.title.y, 0});
     p->uGrid = Build::At(Build::Child(root, "uGrid")->transform(), {-280, frame.bodyTop.y - 60, 0})->gameObject();
+    // The letters held in all, under its caption.
+    Build::At(Build::Label(root, "label_CountCaption", qoLocalization::Get("Txt_Have"), 18), {-260, frame.buttons.y + 70, 0});
     p->label_Count = Build::At(Build::Label(root, "label_Count", "", 20), {-200, frame.buttons.y + 70, 0});
     p->trReward = Build::At(Build::Child(root, "trReward")->transform(), {150, frame.buttons.y + 80, 0})->gameObject();
     Build::At(Build::Button(root, "btn_ChangeAll", qoLocalization::Get("Txt_Exchange"), p, &UIChangeRemainWordPopup::OnClick_ChangeAll, 170,
