@@ -7,6 +7,7 @@
 #include "state/Unitinfo.h"
 #include "engine/ui/UIToggle.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "state/SkillDescText.h"
 #include "data/SkillCommonData.h"
@@ -361,7 +362,7 @@ namespace {
 
 void ItemPopupClickSound() {
     if (Managers::IsInstance())
-        if (SoundManager* sound = Managers::I()->Sound()) sound->PlaySound("CLICK_skill", nullptr);
+        if (SoundManager* sound = Managers::I()->Sound()) sound->PlaySound("CLICK_skill", UIHud_Lobby::SoundSource());
 }
 
 }  // namespace
@@ -500,7 +501,7 @@ void UIItemInfoPopup::OnClick_Disarm() {
     const int32_t wearer = data->GetUnitID();
     if (wearer == 0) return SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Alarm_NoEquip"));
     if (Managers::IsInstance())
-        if (SoundManager* sound = Managers::I()->Sound()) sound->PlaySound("CLICK_skill", nullptr);
+        if (SoundManager* sound = Managers::I()->Sound()) sound->PlaySound("CLICK_skill", UIHud_Lobby::SoundSource());
     EconomyRequests::EquipInfos infos{EconomyRequests::SendEquipInfo(data->ID, data->EquipmentID, wearer, false, 0, false)};
     if (SocketManager* socket = LobbyNavigation::Socket()) EconomyRequests::SendSetEquip(*socket, infos);
     if (BattleContentHooks::IsOpen("UIUnitListPopup") || BattleContentHooks::IsOpen("UIChInfoShowPopup"))

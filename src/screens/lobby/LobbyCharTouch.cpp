@@ -184,7 +184,7 @@ TOV_CONTENT_CALL("UILobbyChSelect.SetCh", [](const SocketJSONObject::Ptr&) {
     UILobbyChSelect* select = hud ? hud->chSelect.get() : nullptr;
     if (!select) return;
     select->SetCh();
-    if (SoundManager* sound = Managers::CurrentSound()) sound->PlaySound("CLICK_skill", nullptr);
+    if (SoundManager* sound = Managers::CurrentSound()) sound->PlaySound("CLICK_skill", UIHud_Lobby::SoundSource());
 });
 
 TOV_CONTENT_CALL("UILobbyChSelect.RecvChangeCostume", [](const SocketJSONObject::Ptr& arg) {

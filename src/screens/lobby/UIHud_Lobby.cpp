@@ -380,6 +380,7 @@ void BuildHudLobby(GameObject& root) {
     Build::Panel(root, 10);
     auto* hud = root.AddComponent<UIHud_Lobby>();
     GameObject* lobby = Build::Child(root, "UILobby");
+    hud->tSound = Build::Child(root, "tSound")->AddComponent<qoPlaySound>();
     hud->uName = Build::At(Build::Label(lobby, "uName", "", 24), {-520, 330, 0});
     hud->uLevel = Build::At(Build::Label(lobby, "uLevel", "", 22), {-400, 330, 0});
     hud->uExp = Build::At(Build::Label(lobby, "uExp", "", 18), {-300, 330, 0});
@@ -582,6 +583,11 @@ Notify::NotiPosition BadgeOf(UserContents content) {
 UIHud_Lobby* UIHud_Lobby::Get() {
     GameObject* root = CFunc::Scene.UIHUD.get();
     return root ? root->GetComponent<UIHud_Lobby>() : nullptr;
+}
+
+qoPlaySound* UIHud_Lobby::SoundSource() {
+    UIHud_Lobby* hud = Get();
+    return hud ? hud->tSound.get() : nullptr;
 }
 
 namespace {

@@ -41,6 +41,8 @@ class CharClick;
 class UIBalloon;
 class UILobbyChSelect;
 
+class qoPlaySound;
+
 class UIHud_Lobby : public engine::MonoBehaviour, public LockEventDelegate {
 public:
     static constexpr int32_t MAXTIME = 43200;  // the idle-reward cap, 12 hours
@@ -48,6 +50,8 @@ public:
 
     // The HUD of the HUD root, none outside the lobby.
     static UIHud_Lobby* Get();
+    // The HUD's sound source the lobby screens play their clicks on; none outside the lobby.
+    static qoPlaySound* SoundSource();
     // The lobby scene's set-up: builds the HUD under the UI root (CFunc.UIHUD). Answers the
     // event queue's check-next flag (always true: no tutorial runs yet).
     static bool SetUpLobbyScene();
@@ -59,6 +63,7 @@ public:
 
     // ---- widgets (set by the template) ----
     engine::Ref<engine::ui::UILabel> uName, uLevel, uExp, uArenaPoint, uGold, uGem, StageNum;
+    engine::Ref<qoPlaySound> tSound;
     engine::Ref<engine::ui::UITexture> uPortraitTex;
     // The idle-reward box: the box, its lock, its full mark and its click glow (on the lobby's box
     // button), and the goods piles that stand for the reward tiers while the lobby scene holds

@@ -76,7 +76,7 @@ void Toast(const char* key) {
 
 void ClickSound() {
     if (Managers::IsInstance())
-        if (SoundManager* sound = Managers::I()->Sound()) sound->PlaySound("CLICK_skill", nullptr);
+        if (SoundManager* sound = Managers::I()->Sound()) sound->PlaySound("CLICK_skill", UIHud_Lobby::SoundSource());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "screens/units/UIUnitList.h"
 #include "sound/SoundManager.h"
 #include "state/EquipmentItem.h"
@@ -37,7 +38,7 @@ void UnitListEquipToast(const char* key) {
 
 void UnitListEquipClickSound() {
     if (Managers::IsInstance())
-        if (SoundManager* sound = Managers::I()->Sound()) sound->PlaySound("CLICK_skill", nullptr);
+        if (SoundManager* sound = Managers::I()->Sound()) sound->PlaySound("CLICK_skill", UIHud_Lobby::SoundSource());
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "state/ItemInfo.h"
+#include "core/AppRootTestSupport.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "flow/Managers.h"
@@ -1045,6 +1046,30 @@ struct LobbyHudForTest {
     }
     ~LobbyHudForTest() { CFunc::Scene.UIHUD.reset(); }
 };
+
+// The collection's auto buttons click on the lobby HUD's own sound source.
+TEST_F(UnitCollectionTest, TheAutoButtonsClickOnTheLobbyHudsSoundSource) {
+    managers->AddComponent<SoundManager>();
+    Managers::I()->Awake();
+    const LobbyHudForTest hud;
+    UIHud_Lobby* lobby = UIHud_Lobby::Get();
+    ASSERT_TRUE(lobby);
+    lobby->tSound = lobby->gameObject()->AddComponent<qoPlaySound>();
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->OnClick_Unit_(1001);
+    TestAssets assets;
+    assets.AddSound("sound", "CLICK_skill", 0.2f);
+    assets.Install();
+    for (const char* button : {"auto equip", "take off all"}) {
+        lobby->tSound->saveclip.reset();
+        button == std::string("auto equip") ? p->OnClick_AutoEquip() : p->OnClick_AutoUnEquip();
+        ASSERT_TRUE(lobby->tSound->saveclip) << button;
+        EXPECT_FLOAT_EQ(lobby->tSound->saveclip->length, 0.2f) << button;
+    }
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::ResetInstanceForTests();
+}
 
 // In the lobby the touch speaks (the voice's own log line names the unit); away from it only the
 // pose plays.

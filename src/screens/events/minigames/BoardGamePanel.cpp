@@ -30,6 +30,7 @@
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/UISliderBuyPopup.h"
 #include "state/EventManager.h"
 #include "state/StateLinks.h"
@@ -485,7 +486,7 @@ void UIListItem_EventPackage_Type110::PlayDice(int32_t number, float& time) {
     const auto idleClip = a->GetClip(idle);
     diceMoveTime_ = moveClip ? moveClip->length : 0.0f;
     time = diceMoveTime_ + (idleClip ? idleClip->length : 0.0f);
-    if (SoundManager* sound = Managers::CurrentSound()) sound->PlaySound("SE_VFXR_Event_BlueMarble_01", nullptr);
+    if (SoundManager* sound = Managers::CurrentSound()) sound->PlaySound("SE_VFXR_Event_BlueMarble_01", UIHud_Lobby::SoundSource());
     a->Stop();
     a->Play(move);
     if (idleClip) diceIdle_ = idle;
