@@ -11,7 +11,10 @@
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattlePause.h"
+#include "battle/hud/UIBattleStart.h"
 #include "battle/hud/UIBattleTurn.h"
+#include "battle/hud/UIGuide.h"
+#include "battle/hud/UI_Battle.h"
 #include "battle/hud/UIPhaseExplain.h"
 #include "battle/hud/UIUnit_Info.h"
 #include "battle/hud/UnitSkillCutIns.h"
@@ -29,6 +32,7 @@
 #include "enums/SystemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/LegacyAnimation.h"
+#include "engine/Time.h"
 #include "engine/host/SdkStandIn.h"
 #include "engine/render/Screenshots.h"
 #include "net/EconomyRequests.h"
@@ -113,6 +117,9 @@ struct RoadState {
     int32_t skillUnit = 0;
     int32_t skillLooks = 0;
     bool topViewSeen = false;  // the view from above held once, ahead of auto play
+    // The first turn's idle wait: when it began (scaled seconds, -1 not yet) and whether it ended.
+    float guideSince = -1.0f;
+    bool guideDone = false;
 };
 RoadState& Road() {
     static RoadState r;
@@ -253,7 +260,10 @@ HeadlessScript::Script BattleRoad() {
     hold.when = [worn] {
         BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
         BattleClient::GameLogic_Client* c = RunningBattle();
-        return board && board->Input() && c && PlayersTurnOnBoard() && !c->ActionController().IsCurrentCommand() &&
+        // The first battle's idle wait comes first: a held opponent keeps its range shown.
+        const bool idleWaited = Road().guideDone || BattleScene::BattleSceneRoot::FinishedBattles() > 0 ||
+                                Tutorial::TutorialController::IsTutorial();
+        return idleWaited && board && board->Input() && c && PlayersTurnOnBoard() && !c->ActionController().IsCurrentCommand() &&
                board->Input()->uiInputState() == BattleCommon::UiInputState::InputWait && worn();
     };
     hold.act = [worn] {
@@ -295,12 +305,71 @@ HeadlessScript::Script BattleRoad() {
         if (!why.empty()) Say("battle-road: " + why);
         Road().skillPhase = 3;
     };
+    // The opening banner: both teams' portraits face to face (pictured).
+    HeadlessScript::Rule startBanner{"battle: the start banner", {}, 1};
+    startBanner.when = [] {
+        const BattleClient::UIBattleStart* banner = BattleClient::UIBattleStart::GetInst();
+        return BattleClient::UIBattleStart::GetActive() && banner->obj_Start && banner->obj_Start->activeSelf();
+    };
+    startBanner.act = [] {
+        engine::render::Screenshots::CaptureNow("battle: start banner");
+        const BattleClient::UIBattleStart* banner = BattleClient::UIBattleStart::GetInst();
+        const auto drawn = [](const std::vector<BattleClient::StartTeamMesh>& layouts) {
+            int32_t n = 0;
+            for (const auto& layout : layouts) {
+                if (!layout.obj || !layout.obj->activeSelf()) continue;
+                for (const auto& r : layout.meshRenderer) {
+                    const auto* picture = r ? r->GetComponent<engine::ui::UITexture>() : nullptr;
+                    n += picture && picture->mainTexture && r->gameObject()->activeSelf() ? 1 : 0;
+                }
+            }
+            return std::to_string(n);
+        };
+        const BattleClient::UIBattleStartMesh* mesh = banner->battleStartMesh.get();
+        Say("battle-road: the start banner faces " + (mesh ? drawn(mesh->mesh_MyTeams) : "0") + " portraits against " +
+            (mesh ? drawn(mesh->mesh_EnemyTeams) : "0") + ", boss caption " +
+            (banner->obj_FontBoss && banner->obj_FontBoss->activeSelf() ? "shown" : "hidden"));
+    };
+    // On the first battle's first turn the player first does nothing: ten seconds on, the idle
+    // guide's marker stands over the unit the battle points at (pictured). A battle on auto, or a
+    // guide that stays off for twenty seconds, is said and left.
+    const auto guideMarker = []() -> const engine::GameObject* {
+        const BattleClient::UI_Battle* root = BattleClient::UI_Battle::GetInst();
+        const BattleClient::UIGuide* guide = root ? root->UIGuidePanel.get() : nullptr;
+        const engine::GameObject* marker = guide ? guide->Guide.get() : nullptr;
+        return marker && marker->activeInHierarchy() ? marker : nullptr;
+    };
+    HeadlessScript::Rule idleGuide{"battle: the idle guide", {}, 1};
+    idleGuide.when = [guideMarker] {
+        if (Road().guideDone || BattleScene::BattleSceneRoot::FinishedBattles() > 0 ||
+            Tutorial::TutorialController::IsTutorial())
+            return false;
+        BattleClient::GameLogic_Client* c = RunningBattle();
+        if (!c || !c->IsGameStart || c->IsGameEnd()) return false;
+        if (guideMarker() || c->IsFullAuto()) return true;
+        if (!PlayersTurnOnBoard() || !c->IsInputAccepted()) return false;
+        if (Road().guideSince < 0) Road().guideSince = engine::Time::time();
+        return engine::Time::time() - Road().guideSince > 20.0f;
+    };
+    idleGuide.act = [guideMarker] {
+        Road().guideDone = true;
+        const BattleClient::GameLogic_Client* c = RunningBattle();
+        if (!guideMarker()) {
+            Say(std::string("battle-road: no idle guide (") +
+                (c && c->IsFullAuto() ? "auto play is on" : "it stayed off for 20 s") + ")");
+            return;
+        }
+        engine::render::Screenshots::CaptureNow("battle: idle guide");
+        const BattleClient::UIGuide* guide = BattleClient::UI_Battle::GetInst()->UIGuidePanel.get();
+        Say("battle-road: after ten seconds without input the idle guide stands over unit " +
+            std::to_string(guide->GuideUnitID));
+    };
     HeadlessScript::Rule skillPick{"battle: unit skill: the unit", {}, 1};
     skillPick.when = [] {
         BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
         BattleClient::GameLogic_Client* c = RunningBattle();
-        // A tutorial's scripted battle is left to the tutorial.
-        return Road().skillPhase == 0 && BattleScene::BattleSceneRoot::FinishedBattles() == 0 &&
+        // A tutorial's scripted battle is left to the tutorial; the idle wait comes first.
+        return Road().skillPhase == 0 && Road().guideDone && BattleScene::BattleSceneRoot::FinishedBattles() == 0 &&
                !Tutorial::TutorialController::IsTutorial() && board &&
                board->Input() && c && PlayersTurnOnBoard() && c->IsInputAccepted() &&
                !c->ActionController().IsCurrentCommand() &&
@@ -490,7 +559,7 @@ HeadlessScript::Script BattleRoad() {
         if (rule == "chapter clear: the reward") engine::render::Screenshots::CaptureNow("chapter clear: reward");
     };
     s.rules.insert(s.rules.end(),
-                   {mapOpen, chapter, stageRow, ready, open, start, skillPick, skillOnAuto, skillUse, skillCutIn, state, hold, card, topView, autoButton, autoOn, effect, shot, icons,
+                   {mapOpen, chapter, stageRow, ready, open, start, startBanner, idleGuide, skillPick, skillOnAuto, skillUse, skillCutIn, state, hold, card, topView, autoButton, autoOn, effect, shot, icons,
                     fall, fieldWarning, bossOpen, bossShown, exit, nextChapter, chapterReward, direction});
     const auto story = StoryRules(true);
     s.rules.insert(s.rules.end(), story.begin(), story.end());

@@ -81,6 +81,11 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     // The first turn's skill step comes before auto play: the story deck's second unit has his
     // skill ready from the start.
     EXPECT_TRUE(run.Has("battle start: mode 3, stage AI 1010002, own units 2, enemy units 3")) << run.out;
+    // The opening banner draws each unit's portrait; the player then waits ten seconds on the
+    // first turn and the idle guide points at a unit, all before the skill step.
+    EXPECT_TRUE(run.Has("script battle-road: the start banner faces 2 portraits against 3, boss caption hidden")) << run.out;
+    EXPECT_TRUE(run.Has("script battle-road: after ten seconds without input the idle guide stands over unit ")) << run.out;
+    EXPECT_LT(run.At("the idle guide stands over unit"), run.At("script battle-road: battle: unit skill: the unit")) << run.out;
     ExpectTheUnitSkillCutIn(run);
     ExpectCleanPictures(firstShots, true);
     fs::remove_all(firstShots);

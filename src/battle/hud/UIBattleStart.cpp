@@ -9,6 +9,8 @@
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIWidget.h"
+#include "state/UnitFormulas.h"
 #include "ui/framework/UI.h"
 
 using engine::GameObject;
@@ -28,9 +30,10 @@ std::vector<StartTeamMesh> BuildLayouts(GameObject* parent, const char* side) {
         GameObject* layout = Build::Child(parent, std::string(side) + "_" + std::to_string(k + 1));
         mesh.obj = layout;
         for (int32_t i = 0; i <= k; ++i) {
-            GameObject* r = Build::Texture(layout, "Portrait" + std::to_string(i), 200, 300, 2)->gameObject();
-            // The player's team stands on the left, the opponent's on the right.
-            const float x = 200.0f + 210.0f * static_cast<float>(i);
+            GameObject* r = Build::Texture(layout, "Portrait" + std::to_string(i), 110, 165, 9)->gameObject();
+            // The player's team stands on the left, the opponent's on the right: five a side fit
+            // the screen's half.
+            const float x = 90.0f + 115.0f * static_cast<float>(i);
             r->transform()->set_localPosition({std::string_view(side) == "My" ? -x : x, 0.0f, 0.0f});
             mesh.meshRenderer.push_back(r->AddComponent<UnitPortrait>());
         }
@@ -106,12 +109,17 @@ void UnitPortrait::Set(int32_t unitID, int32_t costumeID, bool isMonster) {
     UnitID = unitID;
     CostumeID = costumeID;
     IsMonster = isMonster;
+    if (auto* texture = GetComponent<engine::ui::UITexture>())
+        texture->mainTexture = UI::LoadTexture(
+            "icon", UnitFormulas::GetUnitIconString(unitID, EUtil::CostumeCheck::IdCheck, costumeID, isMonster, Suffix));
 }
 
 void UnitPortrait::Clear() {
     UnitID = 0;
     CostumeID = 0;
     IsMonster = false;
+    // The portraits are large pictures: the banner keeps none once it is gone.
+    if (auto* texture = GetComponent<engine::ui::UITexture>()) texture->mainTexture = nullptr;
 }
 
 int32_t UIBattleStartMesh::UnitInfoSort(const StartUnitInfo& a, const StartUnitInfo& b) {
@@ -153,6 +161,10 @@ UIBattleStart* UIBattleStart::Build(GameObject& parent) {
     root->SetActive(false);
     auto* banner = root->AddComponent<UIBattleStart>();
     banner->obj_ImgBack = Build::Child(root, "obj_ImgBack");
+    // The banner's background dims the whole board, the units' icons too, while the teams face
+    // each other over it.
+    engine::ui::UISprite* back = Build::Sprite(banner->obj_ImgBack.get(), "Back", "blank", 4000, 4000, 8);
+    back->set_color({0.0f, 0.0f, 0.0f, 0.6f});
     auto* mesh = Build::Child(root, "battleStartMesh")->AddComponent<UIBattleStartMesh>();
     banner->battleStartMesh = mesh;
     mesh->mesh_MyTeams = BuildLayouts(mesh->gameObject(), "My");
@@ -167,14 +179,16 @@ UIBattleStart* UIBattleStart::Build(GameObject& parent) {
     banner->label_EnemyNickname = Build::Label(root, "label_EnemyNickname", "", 26);
     banner->label_EnemyNickname->transform()->set_localPosition({400.0f, -190.0f, 0.0f});
     banner->label_EnemyNickname->set_supportEncoding(false);
+    // Over the background and the units' icons, as the portraits.
+    for (auto* label : {banner->label_MyNickname.get(), banner->label_EnemyNickname.get()}) label->set_depth(10);
     banner->obj_FontBoss = Build::Child(root, "obj_FontBoss");
     banner->obj_myWorldIcon = Build::Child(root, "obj_myWorldIcon");
     banner->obj_enemyWorldIcon = Build::Child(root, "obj_enemyWorldIcon");
     // Each side's world emblem stands above its nickname.
     banner->obj_myWorldIcon->transform()->set_localPosition({-400.0f, -120.0f, 0.0f});
     banner->obj_enemyWorldIcon->transform()->set_localPosition({400.0f, -120.0f, 0.0f});
-    banner->tex_myWorldIcon = Build::Texture(banner->obj_myWorldIcon.get(), "tex_myWorldIcon", 80, 80, 2);
-    banner->tex_enemyWorldIcon = Build::Texture(banner->obj_enemyWorldIcon.get(), "tex_enemyWorldIcon", 80, 80, 2);
+    banner->tex_myWorldIcon = Build::Texture(banner->obj_myWorldIcon.get(), "tex_myWorldIcon", 80, 80, 10);
+    banner->tex_enemyWorldIcon = Build::Texture(banner->obj_enemyWorldIcon.get(), "tex_enemyWorldIcon", 80, 80, 10);
     for (const auto* node : {&banner->obj_ImgBack, &banner->obj_MyFirstTurn, &banner->obj_EnemyFirstTurn,
                              &banner->obj_Start, &banner->obj_FontBoss, &banner->obj_myWorldIcon,
                              &banner->obj_enemyWorldIcon})
@@ -211,8 +225,9 @@ void UIBattleStart::Initialize(const BattleCommon::GameStartInfo& start, TeamInd
     Common(start, myTeamIndex);
 }
 
-void UIBattleStart::Initialize(const BattleCommon::GameStartInfo& start, const std::vector<StartUnitInfo>& myTeam,
-                               const std::vector<StartUnitInfo>& enemyTeam, bool byRecords) {
+void UIBattleStart::Initialize(const BattleCommon::GameStartInfo& start, TeamIndex myTeamIndex,
+                               const std::vector<StartUnitInfo>& myTeam, const std::vector<StartUnitInfo>& enemyTeam,
+                               bool byRecords) {
     Show(obj_ImgBack, true);
     if (UIBattleStartMesh* mesh = battleStartMesh.get()) {
         if (byRecords)
@@ -220,7 +235,7 @@ void UIBattleStart::Initialize(const BattleCommon::GameStartInfo& start, const s
         else
             mesh->MeshInitBodies(myTeam, enemyTeam);
     }
-    Common(start, TeamIndex::First);
+    Common(start, myTeamIndex);
 }
 
 void UIBattleStart::Common(const BattleCommon::GameStartInfo& start, TeamIndex myTeamIndex) {

@@ -94,9 +94,10 @@ public:
                     const std::vector<const BattleCommon::BattleUnitInfo*>& enemyTeam);
 
     // The real-time battle's forms: its bodies in roster order, or (`byRecords`) its unit records
-    // sorted by position. Its own side is the first.
-    void Initialize(const BattleCommon::GameStartInfo& start, const std::vector<StartUnitInfo>& myTeam,
-                    const std::vector<StartUnitInfo>& enemyTeam, bool byRecords);
+    // sorted by position; `myTeamIndex` is the descriptor's.
+    void Initialize(const BattleCommon::GameStartInfo& start, BattleCommon::TeamIndex myTeamIndex,
+                    const std::vector<StartUnitInfo>& myTeam, const std::vector<StartUnitInfo>& enemyTeam,
+                    bool byRecords);
 
 private:
     void Common(const BattleCommon::GameStartInfo& start, BattleCommon::TeamIndex myTeamIndex);

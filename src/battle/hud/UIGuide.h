@@ -20,7 +20,7 @@ public:
     bool guideOn = false;
     float guideTime = 10;
     engine::Ref<engine::GameObject> Guide;
-    // The unit the marker stands over (0: none).
+    // The unit picked for the marker (0: none); the marker shows only over its icon.
     int32_t GuideUnitID = 0;
 
     static UIGuide* Build(engine::GameObject& parent);

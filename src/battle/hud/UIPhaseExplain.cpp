@@ -73,12 +73,24 @@ void UIPhaseExplain::Show(int32_t curPhase, int32_t phaseHalfTurns, int32_t spen
     running = StartCoroutine(SetTurnInfo(curPhase, phaseHalfTurns, spentHalfTurns, info));
 }
 
-engine::Routine UIPhaseExplain::SetTurnInfo(int32_t curPhase, int32_t, int32_t, const BattleCommon::BattleInfo* info) {
+engine::Routine UIPhaseExplain::SetTurnInfo(int32_t curPhase, int32_t phaseHalfTurns, int32_t spentHalfTurns,
+                                            const BattleCommon::BattleInfo* info) {
     // Hiding the banner ends this routine early (a tap, the scheduled close): start clean.
     skipUI = false;
     for (PhaseInfo& e : PhaseInfos) ShowGo(e.phaseDesc, false);
     phase = curPhase;
     BattleClient::GameLogic_Total* total = Total();
+    if (curPhase <= 2) {
+        const int32_t p1 = info ? info->GetPhaseMaxTurn(1) : 0;
+        const int32_t p2 = info ? info->GetPhaseMaxTurn(2) : 0;
+        const bool onePhase = total && total->Client() && total->Client()->Rule.EndPhaseRule() == 1;
+        curTotalPhaeeNum = onePhase ? p1 : p1 + p2;
+        curPhaseNum = curPhase == 2 ? p1 + spentHalfTurns : spentHalfTurns;
+    } else {
+        curTotalPhaeeNum = phaseHalfTurns;
+        curPhaseNum = spentHalfTurns;
+    }
+    prevPhaseNum = curPhaseNum - 1;
     const bool story = total && qoDB::GameModeRules::IsStoryPVE(total->Mode()) && !total->Setup().IsTutorial;
     totalTime = story ? 4.0f : 3.0f;
     const BattleClient::GameLogic_Client* c = total ? total->Client() : nullptr;
@@ -140,5 +152,5 @@ void UIPhaseExplain::OnClickTrunProcSkip() {
     skipUI = true;
     CancelInvoke("SetActiveFalse");
     SetActive(false);
-    Debug::Log("ClickTurn", DLogType::Log);
+    Debug::Log(ColorString::GreenString("ClickTurn"), DLogType::Log);
 }

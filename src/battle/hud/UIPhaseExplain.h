@@ -26,6 +26,11 @@ public:
 
     std::vector<PhaseInfo> PhaseInfos;
     int32_t phase = 1;
+    // The turns counted across phases 1 and 2 (a later phase counts its own): the range's length,
+    // the turn shown and the one before it.
+    int32_t curTotalPhaeeNum = 0;
+    int32_t curPhaseNum = 0;
+    int32_t prevPhaseNum = 0;
     float totalTime = 0;
     bool skipUI = false;
 
@@ -43,7 +48,8 @@ public:
     void OnClickTrunProcSkip();
 
 protected:
-    void OnDisable() override {}  // stays registered while hidden
+    // Stays registered while hidden; hiding ends the routine, so a tap is not kept for the next.
+    void OnDisable() override { skipUI = false; }
 
 private:
     void Fill(bool teamOneHalf);

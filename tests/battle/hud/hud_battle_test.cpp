@@ -18,6 +18,7 @@
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
 #include "data/UnitDataBase.h"
+#include "state/UnitFormulas.h"
 #include "ui/figure/UnitFigure.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UnitSkillCutIns.h"
@@ -584,6 +585,10 @@ TEST_F(HudBattle, AnInBattleTutorialsStartClosesTheLogThePauseAndAMessageBox) {
 }
 
 TEST_F(HudBattle, TheOpeningBannerShowsBothTeamsAndDropsItsBackground) {
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) -> engine::TexturePtr {
+        if (category != "icon") return nullptr;
+        return std::make_shared<engine::Texture>(engine::Texture{std::string(name), 1, 1});
+    };
     engine::Time::set_timeScale(1.0f);
     Start();
     ASSERT_TRUE(StepUntil([&] { return UIBattleStart::GetInst() != nullptr; }, 5));
@@ -592,8 +597,16 @@ TEST_F(HudBattle, TheOpeningBannerShowsBothTeamsAndDropsItsBackground) {
     ASSERT_FALSE(mine.empty());
     const StartTeamMesh& layout = banner.battleStartMesh->mesh_MyTeams[mine.size() - 1];
     EXPECT_TRUE(layout.obj->activeSelf());
-    for (std::size_t i = 0; i < mine.size(); ++i)
-        EXPECT_EQ(layout.meshRenderer[i]->UnitID, mine[i]->CurrentInfo->UnitID);
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+        const BattleCommon::UnitCommonInfo& unit = *mine[i]->CurrentInfo;
+        EXPECT_EQ(layout.meshRenderer[i]->UnitID, unit.UnitID);
+        // Each position draws the large portrait of the unit's costume.
+        const auto* picture = layout.meshRenderer[i]->GetComponent<engine::ui::UITexture>();
+        ASSERT_TRUE(picture && picture->mainTexture) << "position " << i << " draws no portrait";
+        EXPECT_EQ(picture->mainTexture->name, UnitFormulas::GetUnitIconString(unit.UnitID, EUtil::CostumeCheck::IdCheck,
+                                                                               unit.CostumeID, unit.IsMonster, "_L"));
+    }
+    UI::neighbours().loadTexture = nullptr;
     EXPECT_FALSE(banner.battleStartMesh->mesh_MyTeams[0].obj->activeSelf() && mine.size() != 1);
     // A story battle: no first-turn mark, no nicknames.
     EXPECT_FALSE(banner.obj_MyFirstTurn->activeSelf());
@@ -605,6 +618,9 @@ TEST_F(HudBattle, TheOpeningBannerShowsBothTeamsAndDropsItsBackground) {
     if (UIBattleStart* b = UIBattleStart::GetInst()) {
         EXPECT_FALSE(b->obj_ImgBack->activeSelf());
     }
+    // The opening's end leaves the board to the battle.
+    ASSERT_TRUE(StepUntil([&] { return C().IsGameStart; }, 10));
+    EXPECT_FALSE(UIBattleStart::GetActive());
 }
 
 // A dying unit's death takes the selected-unit panel off when the panel shows that unit only.
@@ -664,19 +680,28 @@ TEST_F(HudBattle, TheIdleGuideAppearsAfterTenSecondsOfTheOwnTurnAndResetsOnAnyCo
     EXPECT_FALSE(guide.stop) << "the turn change resumed it";
     engine::Time::set_timeScale(1.0f);
     Step(static_cast<int>(9.5 / kFrame));
-    EXPECT_FALSE(guide.Guide->activeSelf());
+    EXPECT_FALSE(guide.guideOn);
     Step(static_cast<int>(1 / kFrame));
-    EXPECT_TRUE(guide.Guide->activeSelf());
+    EXPECT_TRUE(guide.guideOn);
     EXPECT_NE(guide.GuideUnitID, 0);
+    // This board draws no unit icons: the marker has nowhere to stand and stays hidden.
+    EXPECT_FALSE(guide.Guide->activeSelf());
     // An open panel puts it off and the count starts again.
     UIBattleLog::SetBattleLogActive(true);
     Frame();
-    EXPECT_FALSE(guide.Guide->activeSelf());
+    EXPECT_FALSE(guide.guideOn);
     EXPECT_EQ(guide.curTime, 0);
     UIBattleLog::SetBattleLogActive(false);
     guide.SetStop(true);
     Step(static_cast<int>(11 / kFrame));
-    EXPECT_FALSE(guide.Guide->activeSelf()) << "paused";
+    EXPECT_FALSE(guide.guideOn) << "paused";
+    // Resumed with no action points left: never placed.
+    guide.SetStop(false);
+    C().BattleInfoDirect->Data->CurrentActionPoint = 0;
+    Step(static_cast<int>(11 / kFrame));
+    ASSERT_TRUE(C().IsMyTurn()) << "still the player's turn";
+    EXPECT_FALSE(guide.guideOn);
+    EXPECT_EQ(guide.curTime, 0);
 }
 
 // The cut-in loads the acting unit's figure from the bundles by the unit row's model name.

@@ -12,10 +12,13 @@
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleLog.h"
 #include "battle/hud/UIBattleOption.h"
+#include "battle/hud/UIGuide.h"
+#include "battle/hud/UI_Battle.h"
 #include "battle/hud/UISkill_Info.h"
 #include "battle/hud/UIUnit_Info.h"
 #include "battle/hud/UI_Icon_Char.h"
 #include "engine/Object.h"
+#include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
@@ -167,6 +170,46 @@ TEST_F(HudOnBoardTest, HoldingAUnitOpensItsCardAndPressingACardOpensItsSkillPane
     RunFrames(5);
     EXPECT_TRUE(!UISkill_Info::GetInst() || !UISkill_Info::GetInst()->Shown());
     EXPECT_TRUE(realHud->Unhandled().empty()) << realHud->Unhandled().front();
+}
+
+// Ten seconds of the player's turn without input place the idle guide over the floating icon of
+// the unit the battle picks; the opponent's units being shown put it off and the count restarts.
+TEST_F(HudOnBoardTest, TheIdleGuideStandsOverThePickedUnitsIconAndTheEnemyDisplayPutsItOff) {
+    QuietLog quiet;
+    StartWithHud();
+    UIGuide* guide = UI_Battle::GetInst() ? UI_Battle::GetInst()->UIGuidePanel.get() : nullptr;
+    ASSERT_NE(guide, nullptr);
+    ASSERT_FALSE(guide->stop) << "the turn change resumed it";
+    ASSERT_TRUE(client().IsMyTurn());
+    const int32_t picked = client().GetGuideOnCharacter(client().MyTeamIndex());
+    ASSERT_NE(picked, 0);
+    // The unit's floating icon, which the UI root would make, somewhere on the screen.
+    engine::GameObject* iconObject = engine::GameObject::Create("my_icon");
+    iconObject->AddComponent<UI_Icon_Char>();
+    iconObject->transform()->set_position({0.3f, -0.2f, 0.0f});
+    board->Registry()->GetUnit(picked)->iconObject = engine::Ref<engine::GameObject>(iconObject);
+    // The deal's frames may have counted already: the count starts from here.
+    guide->Reset();
+    engine::Time::set_timeScale(1.0f);
+    RunFrames(static_cast<int>(9.5 / kFrame));
+    EXPECT_FALSE(guide->Guide->activeSelf());
+    RunFrames(static_cast<int>(1 / kFrame));
+    ASSERT_TRUE(guide->Guide->activeSelf());
+    EXPECT_EQ(guide->GuideUnitID, picked);
+    EXPECT_EQ(guide->Guide->transform()->position(), iconObject->transform()->position());
+
+    const std::vector<int32_t> enemies = Units(false);
+    ASSERT_FALSE(enemies.empty());
+    input().enemyShowUnit = enemies.front();
+    Frame();
+    EXPECT_FALSE(guide->Guide->activeSelf());
+    EXPECT_EQ(guide->curTime, 0);
+    input().enemyShowUnit = 0;
+    // A touch being handled counts as input too.
+    input().set_uiInputState(UiInputState::Inputting);
+    RunFrames(static_cast<int>(11 / kFrame));
+    EXPECT_FALSE(guide->guideOn);
+    input().set_uiInputState(UiInputState::InputWait);
 }
 
 // With auto off a conversation waits for the player: a tap on the next button while a line is

@@ -7,6 +7,8 @@
 #include "engine/ui/UIWidget.h"
 #include "battle/hud/UIPhaseExplain.h"
 #include "battle/hud/UIUnit_Info.h"
+#include "battle/client/GameRule.h"
+#include "battle/rules/BattleInfo.h"
 #include "state/BattleStartRecords.h"
 
 namespace hud_test {
@@ -67,10 +69,42 @@ TEST_F(PhaseTest, ATapClosesItAndIsForgottenForTheNextTurn) {
     StartedBattle b;
     const int32_t before = b.total.Client()->BattleInfoDirect->BeforePhase();
     banner->Show(before + 1, 10, 0);
+    // Held on team 1's half-turn only: the tap comes while it shows.
+    if (!banner->gameObject()->activeSelf()) banner->gameObject()->SetActive(true);
     banner->OnClickTrunProcSkip();
     EXPECT_FALSE(banner->gameObject()->activeSelf());
+    EXPECT_FALSE(banner->skipUI) << "the tap ends the display and is not kept";
     banner->Show(before + 1, 10, 0);
     EXPECT_FALSE(banner->skipUI);
+}
+
+// Phases 1 and 2 count their turns as one range (phase 1 of 5 turns, phase 2 of 4); a later
+// phase counts its own; a rule that ends with phase 1 counts phase 1 alone.
+TEST_F(PhaseTest, TurnsAreCountedAcrossTheFirstTwoPhases) {
+    QuietLog quiet;
+    StartedBattle b;
+    BattleCommon::BattleInfo info;
+    info.TurnPhase = {1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3};
+    struct Case {
+        int32_t phase, phaseTurns, turn, endPhase, shown, total;
+    };
+    for (const Case& c : {Case{2, 4, 3, 3, 8, 9}, Case{1, 5, 2, 3, 2, 9}, Case{3, 2, 1, 3, 1, 2},
+                          Case{1, 5, 3, 1, 3, 5}}) {
+        BattleClient::StageRuleRows rows;
+        rows.ExpandRuleOf = [](int32_t) { return std::optional<int32_t>(1); };
+        rows.ExpandRule = [end = c.endPhase](int32_t) {
+            ::AiExpandRuleData rule;
+            rule.EndPhaseRule = end;
+            return std::optional<::AiExpandRuleData>(rule);
+        };
+        b.total.Client()->Rule.SetRule(1, rows);
+        banner->gameObject()->SetActive(true);
+        banner->StartCoroutine(banner->SetTurnInfo(c.phase, c.phaseTurns, c.turn, &info));
+        EXPECT_EQ(banner->curPhaseNum, c.shown) << "phase " << c.phase << " turn " << c.turn;
+        EXPECT_EQ(banner->curTotalPhaeeNum, c.total) << "phase " << c.phase << " end phase " << c.endPhase;
+        EXPECT_EQ(banner->prevPhaseNum, c.shown - 1);
+        UIPhaseExplain::SetActive(false);
+    }
 }
 
 TEST_F(HudTest, AutoBattleRowsFollowSixtyFourBitHp) {

@@ -444,12 +444,15 @@ TEST_F(RtHudTest, ATowerBattleShowsItsRowsClockCardsAndTeamHpToTheEnd) {
 
 namespace {
 
-// The descriptor's start record as the battle entry stores it.
-void StoreStart(::GameMode mode, bool enemyIsBoss) {
+// The descriptor's start record as the battle entry stores it (the player's side first, unless
+// `myTeam` says otherwise).
+void StoreStart(::GameMode mode, bool enemyIsBoss,
+                BattleCommon::TeamIndex myTeam = BattleCommon::TeamIndex::First) {
     qoDB::mgr::ResetForTests();
     qoDB::mgr::ins().InitMyData();
     auto begin = std::make_shared<qoDB::BattleBeginInfo>();
     begin->GameMode = mode;
+    begin->MyTeamIndex = myTeam;
     begin->GameStartInfo = std::make_shared<BattleCommon::GameStartInfo>();
     begin->GameStartInfo->GameMode = mode;
     for (const auto area : {BattleCommon::BattleArea::My, BattleCommon::BattleArea::Enemy}) {
@@ -528,6 +531,11 @@ TEST_F(RtHudTest, TheMayhemBannerSortsItsRecordsByPositionAndABodiesTeamBeyondTh
     hud->ShowStartBanner(six, one, false);
     for (const auto& layout : mesh->mesh_MyTeams) EXPECT_TRUE(Layout(layout).empty());
     EXPECT_EQ(Layout(mesh->mesh_EnemyTeams[0]), (std::vector<int32_t>{1006}));
+    // A player whose side opens second: the opponent's mark.
+    StoreStart(::GameMode::MayHemArena, false, BattleCommon::TeamIndex::Second);
+    hud->ShowStartBanner(six, one, true);
+    EXPECT_FALSE(Shown(banner->obj_MyFirstTurn));
+    EXPECT_TRUE(Shown(banner->obj_EnemyFirstTurn));
     qoDB::mgr::ResetForTests();
 }
 

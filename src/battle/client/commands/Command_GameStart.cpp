@@ -130,6 +130,9 @@ void Command_GameStart::LastStep() {
         c.Presenter().Toast(text);
     }
     c.Presenter().Hud("UIRaid_Enter_Direction.Close", "");
+    // The opening is over: the banner's teams leave the board to the battle, as in the real-time
+    // battle.
+    c.Presenter().Hud("UIBattleStart.Hide", "");
     c.IsGameStart = true;
     NextAction();
 }

@@ -10,6 +10,7 @@
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/SkillModels.h"
 #include "core/CFunc_HandOver.h"
+#include "tutorial/TutorialController.h"
 
 namespace BattleClient {
 
@@ -17,8 +18,9 @@ using namespace BattleCommon;
 namespace GC = BattleCommon::GameLogic_Common;
 
 namespace {
-bool GuideHeld(const GameLogic_Total& t) {
-    return !t.Setup().IsTutorial;
+// A tutorial step that holds the player leaves the guide to the tutorial.
+bool GuideHeld() {
+    return !Tutorial::TutorialController::IsLockTutorial();
 }
 }  // namespace
 
@@ -28,7 +30,7 @@ void Command_TurnEnd::StartAction() {
     GameLogic_Client& c = Client();
     GameLogic_Total& t = c.Total();
     IBattlePresenter& p = c.Presenter();
-    if (GuideHeld(t)) p.Hud("UIGuide.SetStop", "true");
+    if (GuideHeld()) p.Hud("UIGuide.SetStop", "true");
     if (!turn || !turn->FirstChange || !c.BattleInfoClient) {
         NextAction();
         return;
@@ -110,7 +112,7 @@ void Command_TurnEnd::NewTurn(std::shared_ptr<Action_Turn> turn, int32_t previou
                 GameLogic_Client& c = Client();
                 if (CFunc::HandOver.isArenaReJoin) CFunc::HandOver.isArenaReJoinSetting = true;
                 c.ChangeBattleInfoClient(turn->FinalGameData.get());
-                if (GuideHeld(c.Total())) c.Presenter().Hud("UIGuide.SetStop", "false");
+                if (GuideHeld()) c.Presenter().Hud("UIGuide.SetStop", "false");
                 if (previousHalf < c.BattleInfoClient->Data->CurrentHalfTurn())
                     SettingActionMsgList(nullptr);
                 NextAction();

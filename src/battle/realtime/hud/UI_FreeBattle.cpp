@@ -717,7 +717,7 @@ void UI_FreeBattle::ShowStartBanner(const std::vector<const qoDB::FreeBattle_Uni
         return out;
     };
     banner->gameObject()->SetActive(true);
-    banner->Initialize(*begin->GameStartInfo, team(mine), team(theirs), byRecords);
+    banner->Initialize(*begin->GameStartInfo, begin->MyTeamIndex, team(mine), team(theirs), byRecords);
 }
 
 void UI_FreeBattle::HideStartBanner() {
