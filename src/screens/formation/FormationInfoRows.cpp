@@ -30,6 +30,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/UILayout.h"
 #include "engine/ui/UIWidget.h"
 
 using engine::GameObject;
@@ -56,6 +57,18 @@ GameObject* Text(GameObject& root, const char* name, int32_t width = 0) {
     return Build::Label(root, name, "", 20, width)->gameObject();
 }
 
+// A one-line text of a list row, kept inside its slot.
+GameObject* RowText(GameObject& root, const char* name, int32_t fontSize, int32_t width, engine::Vector3 at) {
+    UILabel* label = UILayout::FitLabel(Build::Label(root, name, "", fontSize), width, fontSize + 6);
+    label->set_depth(3);
+    return Build::At(label, at)->gameObject();
+}
+
+// The list row's plate, under its icon and texts.
+void RowBackground(GameObject& root) {
+    Build::Sprite(root, "BG", "listitem_bg", 400, 84, 1);
+}
+
 // A picture of an asset category; a missing one leaves the texture empty.
 void ShowIcon(engine::ui::UITexture* tex, std::string_view category, const std::string& name) {
     if (tex) tex->mainTexture = UI::LoadTexture(category, name);
@@ -69,22 +82,27 @@ void ShowIcon(engine::ui::UITexture* tex, std::string_view category, const std::
         r->label_SymbolDesc = Text(root, "label_SymbolDesc", 300);
     });
     engine::Templates::Register(std::string(UIListItem_WorldRaid_Relic::kTemplate), [](GameObject& root) {
+        root.set_layer(Build::kUILayer);
         auto* r = root.AddComponent<UIListItem_WorldRaid_Relic>();
-        r->uSkillTex = Build::Texture(root, "uSkillTex", 60, 60);
-        r->uLv = Text(root, "uLv");
+        // The icon with its level under it at the left; the name over the two descriptions beside it.
+        RowBackground(root);
+        r->uSkillTex = Build::At(Build::Texture(root, "uSkillTex", 56, 56, 2), engine::Vector3(-160, 8, 0));
+        r->uLv = RowText(root, "uLv", 14, 70, {-160, -32, 0});
         r->gActive = Build::Child(root, "gActive");
         r->gPassive = Build::Child(root, "gPassive");
-        r->uSkillName = Text(root, "uSkillName");
-        r->uSkillDesc1 = Text(root, "uSkillDesc1", 300);
-        r->uSkillDesc2 = Text(root, "uSkillDesc2", 300);
+        r->uSkillName = RowText(root, "uSkillName", 18, 280, {40, 28, 0});
+        r->uSkillDesc1 = RowText(root, "uSkillDesc1", 15, 280, {40, 4, 0});
+        r->uSkillDesc2 = RowText(root, "uSkillDesc2", 15, 280, {40, -22, 0});
         r->Btn_Equip = Build::Child(root, "Btn_Equip");
         r->Btn_Equip_Ing = Build::Child(root, "Btn_Equip_Ing");
     });
     engine::Templates::Register(std::string(UIListItem_WorldRaid_Gimmick::kTemplate), [](GameObject& root) {
+        root.set_layer(Build::kUILayer);
         auto* r = root.AddComponent<UIListItem_WorldRaid_Gimmick>();
-        r->uSkillTex = Build::Texture(root, "uSkillTex", 60, 60);
-        r->uSkillName = Text(root, "uSkillName");
-        r->uSkillDesc = Text(root, "uSkillDesc", 300);
+        RowBackground(root);
+        r->uSkillTex = Build::At(Build::Texture(root, "uSkillTex", 56, 56, 2), engine::Vector3(-160, 0, 0));
+        r->uSkillName = RowText(root, "uSkillName", 18, 280, {40, 16, 0});
+        r->uSkillDesc = RowText(root, "uSkillDesc", 15, 280, {40, -14, 0});
     });
     engine::Templates::Register(std::string(UIListItem_WeeklyBuff_Formation::kTemplate), [](GameObject& root) {
         root.set_layer(Build::kUILayer);
