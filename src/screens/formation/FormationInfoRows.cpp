@@ -141,9 +141,15 @@ void BuildNeeded(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 160);
     auto* p = root.AddComponent<UICharacterNeededpopup>();
-    p->com_UnitIcon = UIListItem_Ch_S_Simple::Make(Build::Child(root, "com_UnitIcon"));
-    p->label_NeedUnit = Text(root, "label_NeedUnit", 400);
-    Build::Button(root, "btn_Exit", "X", p, &UICharacterNeededpopup::OnClick_Exit);
+    // The unit's card over the line that names it, the close button at the frame's corner.
+    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 520, 320, 0);
+    GameObject* card = Build::Child(root, "com_UnitIcon");
+    card->transform()->set_localPosition({0, frame.bodyTop.y - 50, 0});
+    p->com_UnitIcon = UIListItem_Ch_S_Simple::Make(card);
+    p->label_NeedUnit = Build::At(Text(root, "label_NeedUnit", 460), {0, frame.bodyTop.y - 130, 0});
+    p->label_NeedUnit->GetComponent<UILabel>()->set_depth(2);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UICharacterNeededpopup::OnClick_Exit, 50, 50, 3),
+              {230, frame.title.y, 0});
 }
 
 }  // namespace
