@@ -7,6 +7,8 @@
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "roads/kit/RoadKit.h"
+#include "screens/formation/FormationInfoRows.h"
+#include "screens/formation/UIFormation.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/guild/UIGuildSeasonRewardPopup.h"
 #include "screens/pve/UIWorldRaid.h"
@@ -41,10 +43,40 @@ std::string RankingPage(const UIWorldRaidRankingPopup& p) {
     return out + "; own: " + (mine ? RankingRow(*p.myRanking) : std::string("no entry of this side"));
 }
 
+std::string Shown(const engine::Ref<engine::GameObject>& label) {
+    const auto* l = label ? label->GetComponent<engine::ui::UILabel>() : nullptr;
+    return l ? l->text() : std::string();
+}
+
+// The formation's relic list, read off its rows: name, level, trigger marker and whether the
+// skill's description came with it.
+std::string RelicRows(const UIFormation& f) {
+    std::string rows;
+    if (engine::GameObject* grid = f.uGridRelic.get())
+        for (int32_t k = 0; k < grid->transform()->childCount(); ++k)
+            if (auto* r = grid->transform()->GetChild(k)->gameObject()->GetComponent<UIListItem_WorldRaid_Relic>()) {
+                const char* marker = r->gPassive->activeSelf() ? "passive" : r->gActive->activeSelf() ? "active" : "no trigger";
+                rows += (rows.empty() ? "" : ", ") + Shown(r->uSkillName) + " " + Shown(r->uLv) + " " + marker +
+                        (Shown(r->uSkillDesc2).empty() ? " without its skill's description" : " with its skill's description");
+            }
+    return rows.empty() ? "none" : rows;
+}
+
+std::string GimmickRows(const UIFormation& f) {
+    std::string rows;
+    if (engine::GameObject* grid = f.uGridGimmick.get())
+        for (int32_t k = 0; k < grid->transform()->childCount(); ++k)
+            if (auto* r = grid->transform()->GetChild(k)->gameObject()->GetComponent<UIListItem_WorldRaid_Gimmick>())
+                rows += (rows.empty() ? "" : ", ") + Shown(r->uSkillName) + ": " + Shown(r->uSkillDesc);
+    return rows.empty() ? "none" : rows;
+}
+
+UIFormation* OpenFormation() { return UIFormation::GetActive() ? UIFormation::GetInst() : nullptr; }
+
 }  // namespace
 
 // From the lobby's world-raid button into the raid's lobby (its entry rewards read), its reward
-// table, its entry, the formation and start, the boss battle (the intro skipped, the wall raised
+// table, its entry, the formation (its relic and gimmick lists read) and start, the boss battle (the intro skipped, the wall raised
 // once it may be and broken by the boss's breath flying through it to the raiders behind it), the
 // "worldRaid:end" with the damage, the result screen, back in the raid's lobby its ranking (the
 // day's first page with the player's own entry, the night side, its next page) and back to the lobby.
@@ -64,7 +96,23 @@ HeadlessScript::Script WorldRaidRoad() {
     rewardsClose.when = [] { return UIWorldRaidRewardInfoPopup::GetActive() && !rewardsClosed; };
     HeadlessScript::Rule raid{"world raid: enter", {"UIWorldRaid/gEnterBtn"}, 1};
     raid.when = [] { return rewardsClosed && !UIWorldRaidRewardInfoPopup::GetActive(); };
+    // Before the start the raid's relics and its field gimmicks are looked at, each list closed.
+    static bool relicsClosed, gimmicksClosed;
+    relicsClosed = gimmicksClosed = false;
+    HeadlessScript::Rule relics{"formation: relics", {"UIFormation/obj_WorldRaid/btn_Relic"}, 1};
+    relics.gate = [](std::string_view) { return !MessageOpen(); };
+    HeadlessScript::Rule relicsClose{"relics: close", {"UIFormation/PopupWorldRaid_Relic/btn_Close"}, 1};
+    HeadlessScript::Rule gimmicks{"formation: gimmicks", {"UIFormation/obj_WorldRaid/btn_Gimmick"}, 1};
+    gimmicks.gate = [](std::string_view) {
+        const UIFormation* f = OpenFormation();
+        return relicsClosed && f && f->PopupWorldRaid_Relic && !f->PopupWorldRaid_Relic->activeSelf() && !MessageOpen();
+    };
+    HeadlessScript::Rule gimmicksClose{"gimmicks: close", {"UIFormation/PopupWorldRaid_Gimmick/btn_Close"}, 1};
     HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
+    start.gate = [](std::string_view) {
+        const UIFormation* f = OpenFormation();
+        return gimmicksClosed && f && f->PopupWorldRaid_Gimmick && !f->PopupWorldRaid_Gimmick->activeSelf();
+    };
     HeadlessScript::Rule skip{"battle: skip the intro", {"UI_FreeBattle/UIWorldRaid_RT/obj_WorldRaidStart/btn_Skip"}, 1};
     // The wall's slot answers only while the boss's pattern lets it be used.
     HeadlessScript::Rule wall{"battle: raise the wall", {}, 1};
@@ -120,6 +168,12 @@ HeadlessScript::Script WorldRaidRoad() {
                    : std::string();
     };
     s.beforeClick = [](const std::string& rule) {
+        if (rule == "relics: close" || rule == "gimmicks: close")
+            if (const UIFormation* f = OpenFormation()) {
+                const bool relic = rule == "relics: close";
+                Say(std::string("world-raid-road: formation ") + (relic ? "relics: " + RelicRows(*f) : "gimmicks: " + GimmickRows(*f)));
+                (relic ? relicsClosed : gimmicksClosed) = true;
+            }
         if (rule == "world raid: ranking") rankingOpened = true;
         if (rule == "ranking: night side" || rule == "ranking: next page" || rule == "ranking: close")
             if (UIWorldRaidRankingPopup* p = UIWorldRaidRankingPopup::GetInst()) {
@@ -153,7 +207,7 @@ HeadlessScript::Script WorldRaidRoad() {
                             std::to_string(row->ShownSlots());
         Say("world-raid-road: reward table rows: " + rows);
     };
-    s.rules.insert(s.rules.end(), {enter, rewards, rewardsClose, raid, start, skip, wall, relic, exit, ranking, night, right, rankingClose, back});
+    s.rules.insert(s.rules.end(), {enter, rewards, rewardsClose, raid, relics, relicsClose, gimmicks, gimmicksClose, start, skip, wall, relic, exit, ranking, night, right, rankingClose, back});
     s.goal = [] {
         return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && !UIWorldRaid::GetActive();
     };

@@ -1,7 +1,7 @@
 // The world raid road end to end: the client executable, headless, against the local servers,
 // driven by its built-in world-raid-road script: the lobby's world-raid button, the raid's lobby
-// and entry, the formation and start, the boss battle with its intro skipped and the wall raised,
-// the boss's breath breaking the wall on its way to the raiders behind it, "worldRaid:end" with
+// and entry, the formation (its relic and gimmick lists read) and start, the boss battle with its
+// intro skipped and the wall raised, the boss's breath breaking the wall on its way to the raiders behind it, "worldRaid:end" with
 // the damage, the result screen, the raid's ranking (the day's first page with the player's own
 // entry, the night side without one, its second page) and back in the lobby. The fault case: the end refused, its
 // notice shown and the lobby reached without a result.
@@ -33,6 +33,12 @@ TEST(WorldRaidRoadTest, TheBossIsFoughtWithTheWallRaisedItsDamageReportedOnceAnd
     EXPECT_TRUE(run.Has("script world-raid-road: world raid: reward table (UIWorldRaid/btn_RewardInfo)")) << run.out;
     EXPECT_TRUE(run.Has("reward table rows: Rank 1 - 10 slots 2, Rank 5 - 100 slots 1")) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: world raid: enter (UIWorldRaid/gEnterBtn)")) << run.out;
+    // Before the start the formation's relic and gimmick lists are read, each from its table.
+    EXPECT_TRUE(run.Has("world-raid-road: formation relics: Basic Attack Lv. 1 active")) << run.out;
+    EXPECT_TRUE(run.Has("world-raid-road: formation gimmicks: Wall: Raise a wall that blocks the boss's attacks., "
+                        "Cannon: Fire the cannon at the boss once."))
+        << run.out;
+    EXPECT_LT(run.At("world-raid-road: formation gimmicks: "), run.At("script world-raid-road: formation: start")) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: formation: start")) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: battle: skip the intro (UI_FreeBattle/UIWorldRaid_RT/")) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: battle: raise the wall (UI_FreeBattle/UIWorldRaid_RT/")) << run.out;

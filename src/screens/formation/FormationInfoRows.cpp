@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "data/CostumeDataBase.h"
 #include "data/GuildDataBase.h"
@@ -12,6 +13,7 @@
 #include "data/SkillDataBase.h"
 #include "data/WinConditionData.h"
 #include "data/UnitDataBase.h"
+#include "data/WorldRaidDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "screens/adventure/AdventureUi.h"
+#include "screens/units/UIListItem_Ch_S_Simple.h"
 #include "state/SkillDescText.h"
 #include "state/BattleStartRecords.h"
 #include "state/RaidRankingRecords.h"
@@ -27,6 +30,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/UILayout.h"
 #include "engine/ui/UIWidget.h"
 
 using engine::GameObject;
@@ -53,6 +57,23 @@ GameObject* Text(GameObject& root, const char* name, int32_t width = 0) {
     return Build::Label(root, name, "", 20, width)->gameObject();
 }
 
+// A one-line text of a list row, kept inside its slot.
+GameObject* RowText(GameObject& root, const char* name, int32_t fontSize, int32_t width, engine::Vector3 at) {
+    UILabel* label = UILayout::FitLabel(Build::Label(root, name, "", fontSize), width, fontSize + 6);
+    label->set_depth(3);
+    return Build::At(label, at)->gameObject();
+}
+
+// The list row's plate, under its icon and texts.
+void RowBackground(GameObject& root) {
+    Build::Sprite(root, "BG", "listitem_bg", 400, 84, 1);
+}
+
+// A picture of an asset category; a missing one leaves the texture empty.
+void ShowIcon(engine::ui::UITexture* tex, std::string_view category, const std::string& name) {
+    if (tex) tex->mainTexture = UI::LoadTexture(category, name);
+}
+
 [[maybe_unused]] const bool kFormationInfoRowTemplates = [] {
     engine::Templates::Register(std::string(UIListItem_SymbolInfo::kTemplate), [](GameObject& root) {
         auto* r = root.AddComponent<UIListItem_SymbolInfo>();
@@ -61,19 +82,27 @@ GameObject* Text(GameObject& root, const char* name, int32_t width = 0) {
         r->label_SymbolDesc = Text(root, "label_SymbolDesc", 300);
     });
     engine::Templates::Register(std::string(UIListItem_WorldRaid_Relic::kTemplate), [](GameObject& root) {
+        root.set_layer(Build::kUILayer);
         auto* r = root.AddComponent<UIListItem_WorldRaid_Relic>();
-        r->uLv = Text(root, "uLv");
+        // The icon with its level under it at the left; the name over the two descriptions beside it.
+        RowBackground(root);
+        r->uSkillTex = Build::At(Build::Texture(root, "uSkillTex", 56, 56, 2), engine::Vector3(-160, 8, 0));
+        r->uLv = RowText(root, "uLv", 14, 70, {-160, -32, 0});
         r->gActive = Build::Child(root, "gActive");
         r->gPassive = Build::Child(root, "gPassive");
-        r->uSkillName = Text(root, "uSkillName");
-        r->uSkillDesc1 = Text(root, "uSkillDesc1", 300);
+        r->uSkillName = RowText(root, "uSkillName", 18, 280, {40, 28, 0});
+        r->uSkillDesc1 = RowText(root, "uSkillDesc1", 15, 280, {40, 4, 0});
+        r->uSkillDesc2 = RowText(root, "uSkillDesc2", 15, 280, {40, -22, 0});
         r->Btn_Equip = Build::Child(root, "Btn_Equip");
         r->Btn_Equip_Ing = Build::Child(root, "Btn_Equip_Ing");
     });
     engine::Templates::Register(std::string(UIListItem_WorldRaid_Gimmick::kTemplate), [](GameObject& root) {
+        root.set_layer(Build::kUILayer);
         auto* r = root.AddComponent<UIListItem_WorldRaid_Gimmick>();
-        r->uSkillName = Text(root, "uSkillName");
-        r->uSkillDesc = Text(root, "uSkillDesc", 300);
+        RowBackground(root);
+        r->uSkillTex = Build::At(Build::Texture(root, "uSkillTex", 56, 56, 2), engine::Vector3(-160, 0, 0));
+        r->uSkillName = RowText(root, "uSkillName", 18, 280, {40, 16, 0});
+        r->uSkillDesc = RowText(root, "uSkillDesc", 15, 280, {40, -14, 0});
     });
     engine::Templates::Register(std::string(UIListItem_WeeklyBuff_Formation::kTemplate), [](GameObject& root) {
         root.set_layer(Build::kUILayer);
@@ -112,9 +141,15 @@ void BuildNeeded(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 160);
     auto* p = root.AddComponent<UICharacterNeededpopup>();
-    p->com_UnitIcon = Build::Child(root, "com_UnitIcon");
-    p->label_NeedUnit = Text(root, "label_NeedUnit", 400);
-    Build::Button(root, "btn_Exit", "X", p, &UICharacterNeededpopup::OnClick_Exit);
+    // The unit's card over the line that names it, the close button at the frame's corner.
+    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 520, 320, 0);
+    GameObject* card = Build::Child(root, "com_UnitIcon");
+    card->transform()->set_localPosition({0, frame.bodyTop.y - 50, 0});
+    p->com_UnitIcon = UIListItem_Ch_S_Simple::Make(card);
+    p->label_NeedUnit = Build::At(Text(root, "label_NeedUnit", 460), {0, frame.bodyTop.y - 130, 0});
+    p->label_NeedUnit->GetComponent<UILabel>()->set_depth(2);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UICharacterNeededpopup::OnClick_Exit, 50, 50, 3),
+              {230, frame.title.y, 0});
 }
 
 }  // namespace
@@ -139,6 +174,7 @@ void UIListItem_SymbolInfo::SetSymbolInfo(int32_t symbolId) {
 void UIListItem_SymbolInfo::SetSybolInfo(const std::string& icon, const std::string& nameKey,
                                          const std::string& descKey) {
     iconName = icon;
+    if (GameObject* tex = tex_Symbol.get()) ShowIcon(tex->GetComponent<engine::ui::UITexture>(), "icon", icon);
     SetText(label_SymbolName.get(), qoLocalization::Get(nameKey));
     auto* desc = label_SymbolDesc.get() ? label_SymbolDesc->GetComponent<UILabel>() : nullptr;
     if (!desc) return;
@@ -160,14 +196,17 @@ UIListItem_WorldRaid_Relic* UIListItem_WorldRaid_Relic::Make(GameObject* parent,
                                                              const std::string& descKey, int32_t level) {
     auto* r = MakeRow<UIListItem_WorldRaid_Relic>(kTemplate, parent);
     if (!r) return nullptr;
-    (void)level;
-    SetText(r->uLv.get(), "Lv. 1");
+    SetText(r->uLv.get(), base::CsFormat::Format("Lv. {0}", 1));
     const auto skill = SkillDataBase::I().GetSkillData(skillId);
+    ShowIcon(r->uSkillTex.get(), "icon", skill ? skill->IconName : std::string());
     if (skill) {
         const bool passive = skill->ActionType == kPassive;
         r->gPassive->SetActive(passive);
         r->gActive->SetActive(!passive);
         SetText(r->uSkillName.get(), qoLocalization::Get(skill->NameID));
+        // The relic fires in the raid's real-time battle: its values at the relic's level there.
+        if (const auto common = CommonModel::SkillCommonData::Create(skillId, level, 0, 0, qoDB::BattleMode::Real))
+            SetText(r->uSkillDesc2.get(), SkillDescText::GetSkillDesc(*common, false, false, 0, {}, ::GameMode::None));
     } else {
         // A relic without its skill row shows its own description only.
         r->gPassive->SetActive(false);
@@ -181,12 +220,12 @@ UIListItem_WorldRaid_Relic* UIListItem_WorldRaid_Relic::Make(GameObject* parent,
 
 // ---- world raid gimmick ----------------------------------------------------------------------------
 
-UIListItem_WorldRaid_Gimmick* UIListItem_WorldRaid_Gimmick::Make(GameObject* parent, const std::string& nameKey,
-                                                                 const std::string& descKey) {
+UIListItem_WorldRaid_Gimmick* UIListItem_WorldRaid_Gimmick::Make(GameObject* parent, const WorldRaidEnvGimmick& gimmick) {
     auto* r = MakeRow<UIListItem_WorldRaid_Gimmick>(kTemplate, parent);
     if (!r) return nullptr;
-    SetText(r->uSkillName.get(), qoLocalization::Get(nameKey));
-    SetText(r->uSkillDesc.get(), qoLocalization::Get(descKey));
+    ShowIcon(r->uSkillTex.get(), "icon", gimmick.textureName);
+    SetText(r->uSkillName.get(), qoLocalization::Get(gimmick.nameKey));
+    SetText(r->uSkillDesc.get(), qoLocalization::Get(gimmick.descKey));
     return r;
 }
 
@@ -335,7 +374,7 @@ void UICharacterNeededpopup::Init(int32_t unitId) {
 }
 
 void UICharacterNeededpopup::Initialize(int32_t unitId) {
-    if (GameObject* icon = com_UnitIcon.get()) icon->set_name(std::to_string(unitId));
+    if (UIListItem_Ch_S_Simple* card = com_UnitIcon.get()) card->Init(unitId, -1);
     const auto row = UnitDataBase::GetUnitMetaData(unitId);
     const std::string name = row ? qoLocalization::Get(row->NameID) : std::to_string(unitId);
     std::string text = qoLocalization::Get("Txt_FormationPopup_Need_Unit");

@@ -16,6 +16,8 @@
 struct AiGimmickSkillData;
 struct GuildRaidStageData;
 struct SkillBuffData;
+struct WorldRaidEnvGimmick;
+class UIListItem_Ch_S_Simple;
 namespace qoDB {
 class UserGuildRaidBossData;
 }
@@ -41,16 +43,20 @@ public:
 class UIListItem_WorldRaid_Relic : public engine::MonoBehaviour {
 public:
     static constexpr std::string_view kTemplate = "listitem/ListItem_WorldRaid_Relic";
+    // The relic's skill icon, name and trigger marker, its own description and the skill's full
+    // description at level (in the real-time battle the raid is fought in); the level label reads 1.
     static UIListItem_WorldRaid_Relic* Make(engine::GameObject* parent, int32_t skillId, const std::string& descKey,
                                             int32_t level);
-    engine::Ref<engine::GameObject> uLv, gActive, gPassive, uSkillName, uSkillDesc1, Btn_Equip, Btn_Equip_Ing;
+    engine::Ref<engine::ui::UITexture> uSkillTex;
+    engine::Ref<engine::GameObject> uLv, gActive, gPassive, uSkillName, uSkillDesc1, uSkillDesc2, Btn_Equip,
+        Btn_Equip_Ing;
 };
 
 class UIListItem_WorldRaid_Gimmick : public engine::MonoBehaviour {
 public:
     static constexpr std::string_view kTemplate = "listitem/ListItem_WorldRaid_Gimmick";
-    static UIListItem_WorldRaid_Gimmick* Make(engine::GameObject* parent, const std::string& nameKey,
-                                              const std::string& descKey);
+    static UIListItem_WorldRaid_Gimmick* Make(engine::GameObject* parent, const WorldRaidEnvGimmick& gimmick);
+    engine::Ref<engine::ui::UITexture> uSkillTex;
     engine::Ref<engine::GameObject> uSkillName, uSkillDesc;
 };
 
@@ -117,5 +123,6 @@ public:
     // The unit's card and a line that names it.
     void Initialize(int32_t unitId);
     void OnClick_Exit() { SetActive(false); }
-    engine::Ref<engine::GameObject> com_UnitIcon, label_NeedUnit;
+    engine::Ref<UIListItem_Ch_S_Simple> com_UnitIcon;
+    engine::Ref<engine::GameObject> label_NeedUnit;
 };

@@ -244,7 +244,7 @@ void UIFormation::SetWorldRaidGimmick() {
     if (PopupWorldRaid_Gimmick) PopupWorldRaid_Gimmick->SetActive(true);
     ClearGrid(uGridGimmick.get());
     if (auto rows = WorldRaidDataBase::I().WorldRaidEnvGimmickDataBase())
-        for (const auto& g : *rows) UIListItem_WorldRaid_Gimmick::Make(uGridGimmick.get(), g.nameKey, g.descKey);
+        for (const auto& g : *rows) UIListItem_WorldRaid_Gimmick::Make(uGridGimmick.get(), g);
     Reposition(uGridGimmick.get());
 }
 

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "base/CsFormat.h"
-#include "data/EquipmentDataBase.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/UICamera.h"
 #include "net/ChatManager.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "state/UnitFormulas.h"
 #include "state/UnitStat.h"
 #include "state/UnitFormulas.h"
 
@@ -39,18 +39,11 @@ std::optional<NamePart> SkillName(int32_t skillId) {
     return NamePart{UnitStat::GetSkillRarity(skillId), row->NameID};
 }
 
-// The name and rarity of an obtained item by its kind; none for a kind without a table row.
+// The name and rarity of an obtained item of any kind; none when its kind or row gives no name.
 std::optional<NamePart> ItemName(EUtil::ItemType type, int32_t itemId) {
-    switch (type) {
-        case EUtil::ItemType::UnitPiece: return UnitName(itemId);
-        case EUtil::ItemType::SkillPiece: return SkillName(itemId);
-        case EUtil::ItemType::EquipItem: {
-            const auto row = EquipmentDataBase::I().GetEquipmentData(itemId);
-            if (!row) return std::nullopt;
-            return NamePart{row->Rarity, row->NameID};
-        }
-        default: return std::nullopt;
-    }
+    UnitFormulas::ItemRef ref = UnitFormulas::GetItemRef(type, itemId);
+    if (ref.name.empty()) return std::nullopt;
+    return NamePart{ref.rarity, std::move(ref.name)};
 }
 
 std::string Announce(const char* key, const std::string& name, const std::string& player) {

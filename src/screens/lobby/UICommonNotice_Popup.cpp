@@ -10,6 +10,8 @@
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIScrollView.h"
 #include "core/NetUtil.h"
 #include "net/SocketRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -57,14 +59,26 @@ void BuildBoard(GameObject& root) {
               {frame.title.x + 500, frame.title.y, 0});
     // The notices at the left, the chosen one's page at the right on a panel of its own.
     Build::At(Build::Sprite(root, "ListBG", "list_bg", 360, 500, 1), {-340, frame.bodyTop.y - 250, 0});
-    p->grid_CommonNoitce = Build::Child(root, "grid_CommonNoitce");
-    p->grid_CommonNoitce->transform()->set_localPosition({-340, frame.bodyTop.y - 40, 0});
+    p->sv_CommonNotice = Build::At(Build::ScrollView(root, "sv_CommonNotice", 340, 480,
+                                                     engine::ui::UIScrollView::Movement::Vertical, 701),
+                                   {-340, frame.bodyTop.y - 250, 0});
+    p->grid_CommonNoitce = Build::At(Build::Grid(p->sv_CommonNotice->gameObject(), "grid_CommonNoitce", kNoticeRowWidth,
+                                                 kNoticeRowHeight, 1),
+                                     {0, 240 - kNoticeRowHeight / 2, 0})
+                               ->gameObject();
     Build::At(Build::Sprite(root, "PageBG", "list_bg", 660, 500, 1), {180, frame.bodyTop.y - 250, 0});
     p->label_Title = UILayout::FitLabel(Build::At(Build::Label(root, "label_Title", "", 24), {180, frame.bodyTop.y - 30, 0}), 620, 30);
     p->label_Time = Build::At(Build::Label(root, "label_Time", "", 16), {180, frame.bodyTop.y - 65, 0});
     for (auto* l : {p->label_Title.get(), p->label_Time.get()}) l->set_depth(2);
-    p->tex_Image = Build::At(Build::Texture(root, "tex_Image", 560, 180, 2), {180, frame.bodyTop.y - 180, 0});
-    p->label_Desc = Build::At(Build::Label(root, "label_Desc", "", 18, 600), {180, frame.bodyTop.y - 330, 0});
+    // The picture over the text in the page's scrolling part; both hang from their top edge, so
+    // the text takes the picture's place when a notice has none.
+    p->sv_NoticeList = Build::At(Build::ScrollView(root, "sv_NoticeList", 640, 400,
+                                                   engine::ui::UIScrollView::Movement::Vertical, 701),
+                                 {180, frame.bodyTop.y - 290, 0});
+    p->tex_Image = Build::At(Build::Texture(p->sv_NoticeList->gameObject(), "tex_Image", 560, 180, 2), {0, 190, 0});
+    p->label_Desc = Build::At(Build::Label(p->sv_NoticeList->gameObject(), "label_Desc", "", 18, 600), {0, 0, 0});
+    p->tex_Image->set_pivot(engine::ui::Pivot::Top);
+    p->label_Desc->set_pivot(engine::ui::Pivot::Top);
     p->label_Desc->set_depth(2);
     p->obj_btnDetail = Build::At(Build::Button(root, "obj_btnDetail", qoLocalization::Get("Txt_Go"), p,
                                                &UICommonNotice_Popup::OnClick_Detail, 200, 54, 3),
@@ -102,11 +116,12 @@ void UICommonNotice_Popup::Initalize(const Notices& notices) {
             Debug::LogError(std::string("UICommonNotice_Popup: no row template ") + kRowTemplate);
             break;
         }
-        go->transform()->set_localPosition({0, -static_cast<float>(kNoticeRowHeight) * static_cast<float>(_items.size()), 0});
         auto* row = go->GetComponent<UIListItem_CommonNotice>();
         row->Initalize(n);
         _items.emplace_back(row);
     }
+    if (engine::ui::UIScrollView* sv = sv_CommonNotice.get()) sv->ResetPosition();
+    if (auto* g = grid_CommonNoitce.get() ? grid_CommonNoitce->GetComponent<engine::ui::UIGrid>() : nullptr) g->Reposition();
     if (!_items.empty()) SelectDetail(_items.front().get());
 }
 
@@ -115,6 +130,8 @@ void UICommonNotice_Popup::SelectDetail(UIListItem_CommonNotice* row) {
     for (auto& item : _items)
         if (UIListItem_CommonNotice* r = item.get()) r->SetOnOff(r == row);
     SetNoticeInfo(row->Data);
+    // A long text is read from its beginning.
+    if (engine::ui::UIScrollView* sv = sv_NoticeList.get()) sv->ResetPosition();
 }
 
 void UICommonNotice_Popup::SetNoticeInfo(const std::shared_ptr<qoDB::Notice>& notice) {

@@ -19,6 +19,9 @@
 namespace qoDB {
 class Notice;
 }
+namespace engine::ui {
+class UIScrollView;
+}
 
 class UICommonNotice_Popup : public UILobbyEventPopupBase<UICommonNotice_Popup> {
 public:
@@ -29,6 +32,7 @@ public:
     engine::Ref<engine::GameObject> grid_CommonNoitce, obj_btnDetail;
     engine::Ref<engine::ui::UILabel> label_Title, label_Time, label_Desc;
     engine::Ref<engine::ui::UITexture> tex_Image;
+    engine::Ref<engine::ui::UIScrollView> sv_CommonNotice, sv_NoticeList;
     std::vector<engine::Ref<UIListItem_CommonNotice>> _items;
     std::shared_ptr<qoDB::Notice> _currentSelectNotice;
     engine::Vector3 _posDesc, _posImage;

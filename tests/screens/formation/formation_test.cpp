@@ -32,6 +32,7 @@
 #include "data/CollectionDataBase.h"
 #include "data/GuildDataBase.h"
 #include "screens/formation/FormationInfoRows.h"
+#include "screens/units/UIListItem_Ch_S_Simple.h"
 #include "core/CFunc.h"
 #include "sound/SoundManager.h"
 #include "screens/battle_result/ResultLobbyEvents.h"
@@ -792,7 +793,12 @@ TEST_F(FormationTest, AMissingRequiredUnitOpensItsPopupAndStartsNothing) {
     f->OnBattleStart();
     Frame();
     EXPECT_TRUE(starts.empty());
-    EXPECT_TRUE(UICharacterNeededpopup::GetActive());
+    ASSERT_TRUE(UICharacterNeededpopup::GetActive());
+    // The popup's card shows the unit the stage asks for, in its own looks.
+    const UIListItem_Ch_S_Simple* card = UICharacterNeededpopup::GetInst()->com_UnitIcon.get();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->nUnitID(), 1003);
+    EXPECT_EQ(card->CostumeId(), -1);
     UICharacterNeededpopup::SetActive(false);
     f->_needUnitCondition = 1001;
     f->OnBattleStart();

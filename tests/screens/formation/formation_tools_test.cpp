@@ -43,6 +43,7 @@
 #include "data/ItemTables.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "data/ArenaDataBase.h"
+#include "data/WorldRaidDataBase.h"
 #include "state/ArenaRecords.h"
 #include "screens/formation/UIPlaceInfo.h"
 #include "ui/framework/UIScrollView3.h"
@@ -1144,6 +1145,38 @@ TEST_F(FormationToolsTest, InformationRowsFollowTheirData) {
     EXPECT_TRUE(relic->gActive->activeSelf());
     EXPECT_FALSE(relic->gPassive->activeSelf());
     EXPECT_TRUE(relic->Btn_Equip_Ing->activeSelf());
+    EXPECT_FALSE(relic->uSkillTex->mainTexture) << "a skill without an icon name leaves the picture empty";
+
+    // The pictures of the symbol, the relic's skill and the raid's gimmick come from the icons.
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(category) + "/" + std::string(name);
+        return name.empty() ? nullptr : texture;
+    };
+    symbol->SetSymbolInfo(0);
+    const auto* symbolTex = symbol->tex_Symbol->GetComponent<engine::ui::UITexture>();
+    ASSERT_TRUE(symbolTex->mainTexture);
+    EXPECT_EQ(symbolTex->mainTexture->name, "icon/Icon_Spell_PVPEnemy");
+    TextStore::EnsureLoaded();
+    TextStore::Install({{"Dat_Skill_301_RT_Lv03",
+                         std::vector<std::string>(TextStore::TableLanguages().size(), "lasts {0} s at level 3")}});
+    auto* fired = UIListItem_WorldRaid_Relic::Make(parent, 301, "Relic_Desc", 3);
+    ASSERT_TRUE(fired && fired->uSkillTex->mainTexture);
+    EXPECT_EQ(fired->uSkillTex->mainTexture->name, "icon/Icon_301");
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(fired->gameObject(), "uSkillName"), qoLocalization::Get("Dat_Skill_301"));
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(fired->gameObject(), "uSkillDesc1"), qoLocalization::Get("Relic_Desc"));
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(fired->gameObject(), "uSkillDesc2").rfind("lasts", 0), 0u)
+        << "the real-time text of the relic's level, not the turn one nor its key";
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(fired->gameObject(), "uLv"), "Lv. 1") << "the label reads 1 at any level";
+    WorldRaidEnvGimmick env;
+    env.nameKey = "Env_N";
+    env.descKey = "Env_D";
+    env.textureName = "Icon_Env";
+    auto* gimmick = UIListItem_WorldRaid_Gimmick::Make(parent, env);
+    ASSERT_TRUE(gimmick && gimmick->uSkillTex->mainTexture);
+    EXPECT_EQ(gimmick->uSkillTex->mainTexture->name, "icon/Icon_Env");
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(gimmick->gameObject(), "uSkillName"), qoLocalization::Get("Env_N"));
+    UI::neighbours().loadTexture = nullptr;
 
     auto* plain = UIListItem_Gimmick::Make(parent, "", "");
     plain->OnClick_Gimmick();

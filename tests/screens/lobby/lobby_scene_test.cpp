@@ -17,6 +17,7 @@
 #include "core/CFunc_SceneAnchors.h"
 #include "flow/Managers.h"
 #include "data/AutoBattleDataBase.h"
+#include "data/CostumeDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/StateServices.h"
 #include "tutorial/TutorialController.h"
@@ -332,6 +333,41 @@ TEST_F(LobbyTickerTest, TheQueueKeepsTheNewestHundredAndIgnoresOtherKinds) {
     panel->AddNoti(guild);
     panel->AddNoti(unknownUnit);
     EXPECT_EQ(panel->NotiQueue().Count(), 100);
+}
+
+// An obtained item is named as the item tables name it, whatever its kind; one no table names
+// is not announced.
+TEST_F(LobbyTickerTest, AnObtainedItemIsNamedByItsKindsTable) {
+    CostumeDataBase::I().InitDataTable(Fixture("costume.json"));
+    const auto all = [](const char* text) { return std::vector<std::string>(TextStore::TableLanguages().size(), text); };
+    TextStore::Install({{"Txt_Chat_getEquip", all("{1} got {0}")},
+                        {"Txt_Chat_Legend", all("[ff00ff]")},
+                        {"Txt_Chat_Hero", all("[ffaa00]")},
+                        {"Dat_Costume_5001", all("Festival Coat")},
+                        {"Dat_Unit_1001", all("Knight")}});
+    struct Case {
+        EUtil::ItemType type;
+        int32_t id;
+        const char* shown;  // nullptr: nothing queued
+    };
+    for (const Case& c : {Case{EUtil::ItemType::CostumeItem, 5001, "Ann got [ff00ff]Festival Coat[-]"},
+                          Case{EUtil::ItemType::UnitPiece, 1001, "Ann got [ffaa00]Knight[-]"},
+                          Case{EUtil::ItemType::CostumeItem, 5999, nullptr}}) {
+        while (panel->NotiQueue().Count() > 0) panel->NotiQueue().Dequeue();
+        ChatMessage m;
+        m.type = EUtil::ChatMessageType::GET_ITEM;
+        m.info.pItem.nickName = "Ann";
+        m.info.pItem.itemType = c.type;
+        m.info.pItem.itemId = c.id;
+        panel->AddNoti(m);
+        if (!c.shown) {
+            EXPECT_EQ(panel->NotiQueue().Count(), 0) << c.id;
+            continue;
+        }
+        ASSERT_EQ(panel->NotiQueue().Count(), 1) << c.id;
+        EXPECT_EQ(panel->NotiQueue().oQueue.front().sz, c.shown);
+    }
+    CostumeDataBase::ResetInstanceForTests();
 }
 
 TEST_F(LobbyTickerTest, ANicknameCannotInjectMarkup) {

@@ -33,6 +33,7 @@
 #include "screens/shop/normal/UIStoreResetPopup.h"
 #include "data/qoLocalization.h"
 #include "screens/lobby/UICommonNotice_Popup.h"
+#include "engine/ui/UIScrollView.h"
 #include "screens/lobby/UICommunityPopup.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -344,6 +345,7 @@ TEST_F(SocialScreensTest, NoticeBoardListsCurrentNoticesAndKeepsPicturesApart) {
         auto n = std::make_shared<qoDB::Notice>();
         n->ID = id;
         n->Title = "Title_" + std::to_string(id);
+        n->szDesc = "Desc_" + std::to_string(id);
         n->EndDtm = CFunc::Now().AddSeconds(endHours * 3600.0);
         n->Target = std::move(target);
         return n;
@@ -359,6 +361,22 @@ TEST_F(SocialScreensTest, NoticeBoardListsCurrentNoticesAndKeepsPicturesApart) {
     EXPECT_TRUE(board->obj_btnDetail->activeSelf());
     EXPECT_TRUE(board->_items[1]->obj_CheckMark->activeSelf());
     EXPECT_FALSE(board->_items[0]->obj_CheckMark->activeSelf());
+    // The grid lays the rows out one under the other, in list order.
+    EXPECT_LT(board->_items[1]->transform()->localPosition().y, board->_items[0]->transform()->localPosition().y);
+    // A notice with a picture puts the text and the picture back in their own places.
+    auto pictured = notice(4, 5, "");
+    pictured->ImageUrl = "main.png";
+    board->SetNoticeInfo(pictured);
+    EXPECT_TRUE(board->tex_Image->gameObject()->activeSelf());
+    EXPECT_EQ(board->label_Desc->transform()->localPosition().y, board->_posDesc.y);
+    EXPECT_EQ(board->tex_Image->transform()->localPosition().y, board->_posImage.y);
+    EXPECT_LT(board->_posDesc.y, board->_posImage.y) << "the text sits under the picture";
+    // A text scrolled down starts again at its top when a notice is selected.
+    board->SelectDetail(board->_items[0].get());
+    const float top = board->sv_NoticeList->transform()->localPosition().y;
+    board->sv_NoticeList->MoveRelative({0, 120, 0});
+    board->SelectDetail(board->_items[0].get());
+    EXPECT_EQ(board->sv_NoticeList->transform()->localPosition().y, top);
 }
 
 TEST_F(SocialScreensTest, ProfileTabsAndTheNicknameChange) {
