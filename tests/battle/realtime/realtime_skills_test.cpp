@@ -350,6 +350,55 @@ TEST(RealTimeTargets, TargetRulesAndConditions) {
     EXPECT_TRUE(m.CheckAbstateCondition(8, 0, rig.mine(0)));
 }
 
+// The job filters take up to the row's count of each job from the shuffled pool, and a using unit
+// reaches what lies within its attack range plus the candidate's own radius.
+TEST(RealTimeTargets, JobFiltersCountPerJobAndTheRangeAddsTheCandidatesRadius) {
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 2, 3));
+    auto& m = rig.battle.FSkillMgr;
+    CBody* select = rig.mine(0);
+    const auto job = [](CBody* u, int32_t j) { u->info->MetaData.JobType = j; };
+    job(rig.theirs(0), 1);
+    job(rig.theirs(1), 1);
+    job(rig.theirs(2), 4);
+    struct Case {
+        const char* name;
+        int32_t aiCon, aiValue;
+        size_t warriors, archers;
+    };
+    const Case cases[] = {
+        {"every job, one each", 100, 1, 1, 1},
+        {"every job, two each", 100, 2, 2, 1},
+        {"warriors only", 101, 5, 2, 0},
+        {"archers only", 104, 1, 0, 1},
+        {"a job nobody has", 105, 3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SkillAbStateGroupData row = FixtureRow(1, 1, 1, 6);
+        row.TargetAICon = c.aiCon;
+        row.TargetAIValue = c.aiValue;
+        for (int round = 0; round < 5; ++round) {
+            const auto got = m.GetSkillTargetUnits(row, nullptr, select, nullptr, nullptr);
+            const auto count = [&](int32_t j) {
+                return static_cast<size_t>(std::count_if(got.begin(), got.end(), [j](const CBody* u) {
+                    return u->info->MetaData.JobType == j;
+                }));
+            };
+            EXPECT_EQ(count(1), c.warriors) << c.name;
+            EXPECT_EQ(count(4), c.archers) << c.name;
+            EXPECT_EQ(got.size(), c.warriors + c.archers) << c.name;
+        }
+    }
+
+    CBody* user = rig.mine(1);
+    const float reach = user->stat.AttackRange();
+    rig.theirs(0)->pos = user->pos + Vec3{reach + rig.theirs(0)->agentRadius - 0.01f, 5, 0};
+    rig.theirs(1)->pos = user->pos + Vec3{0, 0, reach + rig.theirs(1)->agentRadius + 0.05f};
+    rig.theirs(2)->pos = user->pos + Vec3{reach + 50, 0, 0};
+    EXPECT_EQ(m.GetSkillTargetUnits(FixtureRow(1, 1, 1, 2), user, select, nullptr, nullptr),
+              std::vector<CBody*>{rig.theirs(0)})
+        << "the height does not count; just past the radius is out";
+}
+
 // A PrevTarget row takes the final targets of the remembered row before it, walking back from
 // the current step; the nearest step holding such a row ends the walk even when it hit nobody.
 TEST(RealTimeTargets, APrevTargetRowTakesTheNearestRememberedRowsTargets) {

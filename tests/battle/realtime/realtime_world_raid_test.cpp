@@ -775,6 +775,35 @@ TEST(WorldRaidStage, EachRaiderComingIntoTheWallsTriggerTakesTheWallsGroupOnceAn
     EXPECT_FALSE(raider->buff.ContainsAbState(breath));
 }
 
+// The cannon's group lands on every boss of the enemy team and on no other enemy.
+TEST(WorldRaidStage, TheCannonHitsEveryWorldBossAndNoOtherEnemy) {
+    constexpr int32_t kCannonGroup = 9312;
+    const int32_t mark = static_cast<int32_t>(BattleCommon::Skill::AddOption::DovodiBreathImmune);
+    RtMapContent content = FixtureContent();
+    content.groups[kCannonGroup] =
+        FixtureGroup(kCannonGroup, {FixtureRow(1, 3509011, 8, 6)}, {FixtureAbState(3509011, 0, 0, mark, 1, 30)});
+    RtDescriptor d = Raid(2'000'000, 100'000);
+    auto second = FixtureUnit(7, false, 3, false, 60000, 400);
+    second->IsWorldBoss = true;
+    second->IsMonster = true;
+    d.units.push_back(second);
+    d.units.push_back(FixtureUnit(8, false, 4, false, 60000, 400));
+    RtHeadlessRunner run(d, FixtureConfig(), content, true);
+    run.Step(1.0f / 30);
+    SkipToStart(run);
+    FreeBattle::FreeBattleManager& m = *run.battle;
+    ASSERT_EQ(m.FCharMgr.OtherTeamCharacterList.size(), 3u);
+    m.FWorldMgr.CannonOn(kCannonGroup);
+    EXPECT_TRUE(m.FWorldMgr.cannonUp);
+    for (int i = 0; i < 10; ++i) run.Step(1.0f / 30);
+    for (CBody* u : m.FCharMgr.OtherTeamCharacterList)
+        EXPECT_EQ(u->buff.ContainsAbState(mark), u->info->IsWorldBoss) << u->OriginID();
+    for (CBody* u : m.FCharMgr.MyTeamCharacterList) EXPECT_FALSE(u->buff.ContainsAbState(mark)) << u->OriginID();
+    // It stands for its time, then goes by itself.
+    for (int i = 0; i < 30 * 11 && m.FWorldMgr.cannonUp; ++i) run.Step(1.0f / 30);
+    EXPECT_FALSE(m.FWorldMgr.cannonUp);
+}
+
 TEST(WorldRaidStage, TheWallGoingDownTakesTheBreathAndItsImmunityFromEveryRaiderAndLeavesTheirOtherStates) {
     RtMapContent content = FixtureContent();
     const int32_t immune = static_cast<int32_t>(BattleCommon::Skill::AddOption::DovodiBreathImmune);
@@ -879,6 +908,14 @@ TEST_F(WorldRaidStageGimmicksTest, TheWallAndTheCannonPlayTheirClipsAsTheBattleU
     BigWall* wall = stage->WallGimmick.get();
     stage->Sync();
     EXPECT_FALSE(wall->gameObject()->activeSelf());
+    // The raid's time of day picks its fog, and the other one goes.
+    const bool day = m.descriptor.worldRaid.isDay;
+    EXPECT_EQ(stage->gFogDay->activeSelf(), day);
+    EXPECT_EQ(stage->gFogNight->activeSelf(), !day);
+    m.FWorldMgr.SetFog(!day);
+    stage->Sync();
+    EXPECT_EQ(stage->gFogDay->activeSelf(), !day);
+    EXPECT_EQ(stage->gFogNight->activeSelf(), day);
 
     m.FWorldMgr.BigWallOn();
     const float raisedAt = m.PlayTotalTime;

@@ -79,6 +79,11 @@ WorldRaidStage* WorldRaidStage::Build(GameObject* parent, FreeBattleManager* bat
     auto* stage = go->AddComponent<WorldRaidStage>();
     stage->battle_ = battle;
 
+    stage->gFogDay = GameObject::Create("FogDay", go->transform());
+    stage->gFogDay->SetActive(false);
+    stage->gFogNight = GameObject::Create("FogNight", go->transform());
+    stage->gFogNight->SetActive(false);
+
     GameObject* wallGo = GameObject::Create("BigWall", go->transform());
     auto* wall = wallGo->AddComponent<BigWall>();
     wall->wallAnim = engine::OnceClips(*wallGo, {{BigWall::kClip, 1.0f}, {BigWall::kDownClip, 1.0f}});
@@ -111,6 +116,8 @@ void WorldRaidStage::Sync() {
     if (!battle_) return;
     const FreeBattleWorldRaidManager& m = battle_->FWorldMgr;
     const float now = battle_->PlayTotalTime;
+    if (GameObject* fog = gFogDay.get(); fog && fog->activeSelf() != m.fogDay) fog->SetActive(m.fogDay);
+    if (GameObject* fog = gFogNight.get(); fog && fog->activeSelf() != m.fogNight) fog->SetActive(m.fogNight);
     if (BigWall* wall = WallGimmick.get()) {
         GameObject* go = wall->gameObject();
         if (m.wallUp && (!go->activeSelf() || m.wallSerial != wallSerial_)) {

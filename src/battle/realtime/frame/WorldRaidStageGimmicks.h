@@ -51,7 +51,8 @@ public:
     void CannonCreate(float time);
 };
 
-// The stage's node: it holds the gimmicks and keeps them in step with the battle.
+// The stage's node: it holds the day and night fogs and the gimmicks and keeps them in step with
+// the battle.
 class WorldRaidStage : public engine::MonoBehaviour {
 public:
     static constexpr const char* kObjectName = "WorldRaidStage";
@@ -60,8 +61,10 @@ public:
 
     engine::Ref<BigWall> WallGimmick;
     engine::Ref<Cannon> CannonGimmick;
+    // Shown as the battle set the raid's time of day (neither before it does).
+    engine::Ref<engine::GameObject> gFogDay, gFogNight;
 
-    // Follows the battle's wall and cannon (shown, raised again, broken, gone).
+    // Follows the battle's fog, wall and cannon (shown, raised again, broken, gone).
     void Sync();
     void Update() override { Sync(); }
     void OnDestroy() override;

@@ -523,7 +523,7 @@ std::vector<CBody*> FreeBattleSkillManager::GetSkillTargetUnits(const SkillAbSta
     const std::vector<CBody*> candidates = targets ? *targets : mgr_.FCharMgr.GetTotalActiveUnit();
     const int32_t ai = row.TargetAI;
     std::vector<CBody*> pool;
-    if (ai == 14 || ai == 15) {
+    if (PreTarget(ai)) {
         pool = candidates;
     } else {
         for (CBody* c : candidates)

@@ -112,6 +112,9 @@ public:
     bool IsTargetEnemy(int32_t targetType, const CBody* check, const CBody* selectBlock) const;
     bool IsTargetMyTeam(int32_t targetType, const CBody* check, const CBody* selectBlock) const;
     bool IsTargetSelf(int32_t targetType, const CBody* check, const CBody* selectBlock) const;
+    // The rules that reuse earlier targets (the previous row's, the previous scope's): their
+    // candidates are taken as they are, whatever the row's target type.
+    static bool PreTarget(int32_t targetAI) { return targetAI == 14 || targetAI == 15; }
     // The job filter of a row over the pool (shuffled in place), and the per-target condition
     // filter of a result (none: an empty list).
     std::vector<CBody*> GetTargetAIConditionJobTypeUnits(const SkillAbStateGroupData& row, std::vector<CBody*>& targets);
