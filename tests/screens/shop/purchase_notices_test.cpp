@@ -74,7 +74,7 @@ TEST_F(PurchaseNoticesTest, ThePurchaseNoticeNotesTheMailBoxOnlyForMailedGoods) 
 }
 
 // A first-payment day shows its rewards in order, one per anchor; rewards past the anchors are
-// not shown.
+// not shown. The offer's button asks for the cash shop.
 TEST_F(PurchaseNoticesTest, AFirstPaymentDayShowsOnlyAsManyRewardsAsItHasAnchors) {
     ItemDataBase::I().InitDataTable(SocketJSONObject::Create(
         R"({"rewardPreview":[)"
@@ -100,6 +100,15 @@ TEST_F(PurchaseNoticesTest, AFirstPaymentDayShowsOnlyAsManyRewardsAsItHasAnchors
     EXPECT_EQ(shown.front(), qoLocalization::GetItemName(EUtil::ItemType::Currency, 2) + " x100");
     EXPECT_EQ(shown.back(), qoLocalization::GetItemName(EUtil::ItemType::Currency, 2) + " x30");
     ItemDataBase::ResetInstanceForTests();
+    // Its button leaves for the cash shop's recommended tab.
+    p->OnClick_ShopGo();
+    Frame();
+    EXPECT_FALSE(UIFirstPaid_Popup::GetActive());
+    ASSERT_EQ(EconomyRequests::State().shopList.size(), 1u);
+    const EconomyRequests::ShopListContext& asked = EconomyRequests::State().shopList.back();
+    EXPECT_EQ(asked.callType, 1);
+    EXPECT_EQ(asked.targetValue, static_cast<int32_t>(EUtil::ItemAcquisitionTargetValue::Recommend));
+    EXPECT_EQ(asked.beforeUi, 1000);
 }
 
 TEST_F(PurchaseNoticesTest, TheOptionsGemButtonShowsPaidFreeAndTotalGems) {
