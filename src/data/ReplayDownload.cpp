@@ -336,18 +336,30 @@ engine::Routine ReplayDownload::DownloadImg(std::string path, std::string name, 
     }
     if (fileDownloadPngs.count(path)) co_return;
     fileDownloadPngs[path] = true;
+    // A download stopped by the row that asked for it ends here too: the mark must go with it,
+    // or the address would never be fetched again.
+    struct Unmark {
+        engine::Ref<ReplayDownload> owner;
+        std::string path;
+        bool armed = true;
+        void Now() {
+            if (ReplayDownload* d = owner.get(); d && armed) d->fileDownloadPngs.erase(path);
+            armed = false;
+        }
+        ~Unmark() { Now(); }
+    } unmark{engine::Ref<ReplayDownload>(this), path};
     auto t = Get(path, life_.token());
     while (!t->done) co_await engine::NextFrame{};
     const engine::HttpResponse& r = t->response;
     if (!r.ok()) {
         Debug::LogError("Image Down Error-> " + path + ".." + r.error);
-        fileDownloadPngs.erase(path);
+        unmark.Now();
         co_await engine::NextFrame{};
         co_return;
     }
     if (r.body.empty()) {
         Debug::LogWarning("DownloadImg : the image is empty : " + path);
-        fileDownloadPngs.erase(path);
+        unmark.Now();
         co_await engine::NextFrame{};
         co_return;
     }
@@ -364,7 +376,7 @@ engine::Routine ReplayDownload::DownloadImg(std::string path, std::string name, 
             if (!why.empty()) Debug::LogError("File is not Exist DownloadImg Error : " + why);
         }
     }
-    fileDownloadPngs.erase(path);
+    unmark.Now();
 }
 
 void ReplayDownload::DownLoadVideoData(std::string path, std::string name, bool isWeb) {

@@ -8,7 +8,8 @@
 //   replay failure popup; no battle starts.
 // - Web images: fetched once into the persistent data folder, per language, and shown on a
 //   texture widget. A URL is marked while its download runs, so a second request for it returns
-//   at once; it is unmarked whatever the outcome, so a failed URL can be asked for again.
+//   at once; it is unmarked whatever the outcome (a stopped download too), so a failed URL can be
+//   asked for again.
 // - Video files: fetched to the data folder and set as the UI video player's source.
 // - The title step and the first tutorial: when the bundle step hands over, the intro video opens;
 //   on a device whose first tutorial has not been played, the first tutorial follows once both the

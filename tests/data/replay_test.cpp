@@ -291,6 +291,18 @@ TEST_F(ReplayTest, AFailedImageCanBeAskedForAgain) {
     RunUntil([&] { return replay_->fileDownloadPngs.empty(); });
 }
 
+TEST_F(ReplayTest, AStoppedImageDownloadCanBeAskedForAgain) {
+    server_.Get("/img/slow.png", [this](const testhttp::Request&, testhttp::Reply& r) {
+        server_.WaitForRelease();
+        r.Send(404, "");
+    });
+    engine::Coroutine run = replay_->DownLoadPng(server_.Url("/img/slow.png"), true, nullptr);
+    EXPECT_EQ(replay_->fileDownloadPngs.size(), 1u);
+    replay_->StopCoroutine(run);
+    EXPECT_TRUE(replay_->fileDownloadPngs.empty());
+    server_.Release();
+}
+
 TEST_F(ReplayTest, AnAnswerThatIsNoPictureIsNotKeptAndIsFetchedAgain) {
     server_.Get("/img/page.png", [](const testhttp::Request&, testhttp::Reply& r) { r.Send(200, "<html>busy</html>"); });
     NetUtil::szLang = "English";

@@ -576,15 +576,15 @@ void UIDispatch::OnClick_AllReceiveDis() {
 }
 
 void UIDispatch::OnClick_DispatchTicketBuy() {
-    // The slider prices n tickets from the player's real purchase count on (its offset is the
-    // next purchase), the same window the purchase checks and sends.
+    // The slider prices n tickets from the player's real purchase count on (purchase numbers
+    // count from 0, so the count is the next one's), the same window the purchase checks and sends.
     const qoTables* t = RPro::LT();
     const int32_t bought = t ? t->GetUserTicketBuyCount(DispatchUi::kTicket) : 0;
     engine::Ref<UIDispatch> self(this);
     UISliderBuyPopup::InitUI([self](int32_t count) { if (UIDispatch* p = self.get()) p->BuyDispatchTicket(count); },
                              qoLocalization::Get("Txt_Dispatch_Ticket"),
                              qoLocalization::Get("Txt_Dispatch_Ticket_Jam_Question"), EUtil::CurrencyType::Gem, 99,
-                             bought + 1, SliderBuyType::Ticket, {DispatchUi::kTicket});
+                             bought, SliderBuyType::Ticket, {DispatchUi::kTicket});
 }
 
 void UIDispatch::BuyDispatchTicket(int32_t buyCount) {

@@ -220,6 +220,13 @@ TEST_F(DispatchTest, TheTicketLadderStartsAtThePlayersRealBuyCount) {
     p->BuyDispatchTicket(2);
     EXPECT_EQ(EmitsOf("lobby:ticketcharge"),
               (std::vector<std::string>{R"(lobby:ticketcharge {"ticketId":8000103,"type":2,"count":2})"}));
+    // The purchase slider shows the price the purchase charges.
+    p->OnClick_DispatchTicketBuy();
+    Frame();
+    UISliderBuyPopup* slider = UISliderBuyPopup::GetActive() ? UISliderBuyPopup::GetInst() : nullptr;
+    ASSERT_TRUE(slider);
+    slider->slider->SetSelectCount(2);
+    EXPECT_EQ(slider->label_Currency->text(), "70");
 }
 
 TEST_F(DispatchTest, StartReplySchedulesThePushAndErrorRepliesChangeNothing) {

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "ShopTestSupport.h"
+#include "core/NetUtil.h"
+#include "data/ReplayDownload.h"
 #include "screens/shop/rows/RelayRows.h"
 #include "data/qoLocalization.h"
+#include "support/LoopbackHttpServer.h"
 #include "state/ShopRecords.h"
 #include "ui/framework/UINotice_Popup.h"
 
@@ -101,6 +104,33 @@ TEST_F(RelayPackageTest, AShopWithoutAnEndShowsNoTimeFrame) {
     engine::Object::Destroy(root.get());
     Frame();
     EXPECT_TRUE(Relay({0}, 600)->TimeBg->activeSelf());
+}
+
+// The package shows one background picture: a new fill drops the one shown, and a picture still
+// coming when the row goes is no longer waited for (and can be asked for again).
+TEST_F(RelayPackageTest, ThePictureGoesWithTheRow) {
+    testhttp::LoopbackHttpServer server;
+    server.Get("/event/relay_bg.png", [&server](const testhttp::Request&, testhttp::Reply& r) {
+        server.WaitForRelease();
+        r.Send(404, "");
+    });
+    const std::string cdn = NetUtil::szCDNUrl;
+    NetUtil::szCDNUrl = server.Url("/");
+    UIListItem_RelayPackage_01* row = Relay({1, 0});
+    auto* download = managers->AddComponent<ReplayDownload>();
+    auto picture = std::make_shared<ShopRelayData>(*row->sRelayData);
+    picture->backgroundImage = "relay_bg.png";
+    row->sRelayData = picture;
+    row->uBG->mainTexture = std::make_shared<engine::Texture>();
+    row->Initalize(row->tStore);
+    EXPECT_EQ(row->uBG->mainTexture, nullptr);
+    EXPECT_EQ(download->fileDownloadPngs.count(server.Url("/event/relay_bg.png")), 1u);
+    engine::Object::Destroy(root.get());
+    Frame();
+    EXPECT_TRUE(download->fileDownloadPngs.empty());
+    server.Release();
+    server.Stop();
+    NetUtil::szCDNUrl = cdn;
 }
 
 }  // namespace

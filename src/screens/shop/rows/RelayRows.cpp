@@ -145,14 +145,19 @@ void UIListItem_RelayPackage_01::Initalize(std::shared_ptr<qoDB::Store> st) {
     selectItemInfo = nullptr;
     if (!tStore) return;
     if (!sRelayData) sRelayData = ShopDataBase::I().GetRelayShopData(tStore->shopSlotItemId);
+    // The package shows one picture: the one shown or asked for before is dropped first.
+    StopDownload();
+    if (engine::ui::UITexture* tex = uBG.get()) tex->mainTexture = nullptr;
     if (sRelayData) {
         ShopUi::SetLabel(uTite, qoLocalization::Get(sRelayData->name));
         ShopUi::SetLabel(uDesc, qoLocalization::Get(sRelayData->desc));
         if (!sRelayData->backgroundImage.empty() && uBG.get()) {
             const std::string address =
                 NetUtil::szCDNUrl + "event/" + NetUtil::GetCountryPath() + sRelayData->backgroundImage;
-            if (ReplayDownload* download = engine::Object::FindObjectOfType<ReplayDownload>())
-                download->DownLoadPng(address, true, uBG);
+            if (ReplayDownload* download = engine::Object::FindObjectOfType<ReplayDownload>()) {
+                downloader = download;
+                downProc = download->DownLoadPng(address, true, uBG);
+            }
         }
     } else {
         Debug::LogError("UIListItem_RelayPackage_01: no relay row " + std::to_string(tStore->shopSlotItemId));
@@ -223,4 +228,19 @@ void UIListItem_RelayPackage_01::SetBuyCntCheck(int32_t slotId, int32_t nBuyCnt)
     if (!tStore || !tStore->storeItems) return;
     for (const auto& s : *tStore->storeItems)
         if (s && s->slotId == slotId) s->buy = nBuyCnt;
+}
+
+void UIListItem_RelayPackage_01::StopDownload() {
+    if (ReplayDownload* d = downloader.get(); d && !downProc.done()) d->StopCoroutine(downProc);
+    downProc = {};
+}
+
+void UIListItem_RelayPackage_01::OnDestroy() {
+    StopDownload();
+    if (engine::ui::UITexture* tex = uBG.get()) tex->mainTexture = nullptr;
+    tStore = nullptr;
+    sRelayData = nullptr;
+    selectItemInfo = nullptr;
+    uSelectItem = nullptr;
+    rsitems.clear();
 }

@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
@@ -21,6 +22,7 @@ class Store;
 class StoreItem;
 }
 struct ShopRelayData;
+class ReplayDownload;
 
 class UIListItem_CashShopRelay_01 : public engine::MonoBehaviour {
 public:
@@ -37,6 +39,8 @@ public:
     void ItemSetting(int32_t value);
     void SelectItem_Info_OnClick();
     void OnClick_GuildGetInfo();
+    const std::shared_ptr<qoDB::Store>& StData() const { return tStore; }
+    const std::shared_ptr<qoDB::StoreItem>& SData() const { return tStoreData; }
 };
 
 class UIListItem_RelayPackage_01 : public engine::MonoBehaviour {
@@ -64,4 +68,13 @@ public:
     // moves on and the strip is redrawn.
     void ResetData(int32_t shopSlotItemId, int32_t nBuyCount);
     void SetBuyCntCheck(int32_t slotId, int32_t nBuyCnt);
+    const std::shared_ptr<qoDB::Store>& StData() const { return tStore; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void StopDownload();
+    engine::Coroutine downProc;
+    engine::Ref<ReplayDownload> downloader;  // whose routine downProc is
 };
