@@ -8,11 +8,13 @@
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UIBattlePause.h"
+#include "battle/hud/UISkill_Info.h"
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/frame/CFunc_FreeBattle.h"
 #include "battle/realtime/hud/UIBmodeGuide.h"
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
+#include "battle/realtime/hud/UI_FreeBattle.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc.h"
 #include "enums/SystemEnums.h"
@@ -22,6 +24,7 @@
 #include "engine/Runtime.h"
 #include "engine/host/SdkStandIn.h"
 #include "engine/ui/UIDriver.h"
+#include "engine/ui/UICamera.h"
 #include "screens/arena/ArenaRecordRow.h"
 #include "screens/arena/UIArenaRewardPopup.h"
 #include "screens/battle_result/BattleStatics.h"
@@ -47,6 +50,7 @@
 #include "state/qoTables.h"
 #include "tutorial/TutorialFunc.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/widgets/UIExpandLabel.h"
 #include "state/User.h"
 #include "roads/kit/RoadKit.h"
 
@@ -106,6 +110,28 @@ TowerStatsLook& TowerStats() {
     static TowerStatsLook look;
     return look;
 }
+// A spell card of the battle's hand held down until its information shows, then let go.
+struct TowerCardHoldLook {
+    bool pressed = false, read = false;
+    engine::Ref<engine::GameObject> touch;
+};
+TowerCardHoldLook& TowerCardHold() {
+    static TowerCardHoldLook look;
+    return look;
+}
+// The touch area of the first slot of the hand that holds a known spell, or none.
+engine::GameObject* TowerHandCardTouch() {
+    const FreeBattle::UI_FreeBattle* hud = CFunc::GetFreeBattleUI();
+    const FreeBattle::UIBattleSkill_RT* hand = hud ? hud->UIBattleSkill.get() : nullptr;
+    if (!hand) return nullptr;
+    for (const auto& slot : hand->MyCardSlots) {
+        if (!slot || slot->IsEmpty() || !slot->skill || !slot->gameObject()->activeInHierarchy()) continue;
+        engine::Transform* touch = slot->transform()->Find("touch");
+        return touch ? touch->gameObject() : slot->gameObject();
+    }
+    return nullptr;
+}
+
 BattleStaticsComponent* TowerStatsPanel() {
     UIBattleResult* r = UIBattleResult::GetActive() ? UIBattleResult::GetInst() : nullptr;
     engine::Transform* panel = r ? r->gameObject()->transform()->Find("BattleStatics") : nullptr;
@@ -192,6 +218,7 @@ HeadlessScript::Script TowerRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "tower-road";
     TowerStats() = TowerStatsLook{};  // a second walk in the same process looks again
+    TowerCardHold() = TowerCardHoldLook{};
     // The outdoor button's content list, then its tower row.
     HeadlessScript::Rule outdoor = TouchWhen("lobby: outdoor", [] {
         return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() == 0 && !UITower::GetActive();
@@ -339,6 +366,34 @@ HeadlessScript::Script TowerRoad() {
         engine::Runtime::SetPaused(true);
         engine::Runtime::SetPaused(false);
     };
+    // A finger held on a spell card of the hand while the battle runs: its information shows
+    // (read), and goes when the finger lifts.
+    HeadlessScript::Rule cardHold{"battle: hold a spell card", {}, 1};
+    cardHold.when = [] {
+        const FreeBattle::FreeBattleManager* battle = CFunc::GetFMgr();
+        return battle && battle->IsGameStart && !battle->Pause && !FreeBattle::UIBmodeGuide::GetActive() &&
+               !TowerCardHold().pressed && TowerHandCardTouch();
+    };
+    cardHold.act = [] {
+        TowerCardHold().pressed = true;
+        TowerCardHold().touch = TowerHandCardTouch();
+        engine::ui::UIEventListener::Get(TowerCardHold().touch.get())->OnPress(true);
+    };
+    HeadlessScript::Rule cardInfo{"battle: the held card's information", {}, 1};
+    cardInfo.when = [] {
+        const UISkill_Info* info = UISkill_Info::GetInst();
+        return TowerCardHold().pressed && !TowerCardHold().read && info && info->Shown();
+    };
+    cardInfo.act = [] {
+        const UISkill_Info* info = UISkill_Info::GetInst();
+        const std::string name = info->label_SkillName ? info->label_SkillName->text() : std::string();
+        const engine::ui::UILabel* desc = info->lbl_SkillDesc ? info->lbl_SkillDesc->label.get() : nullptr;
+        TowerCardHold().read = true;
+        if (engine::GameObject* touch = TowerCardHold().touch.get())
+            engine::ui::UIEventListener::Get(touch)->OnPress(false);
+        Say("tower-road: the held card reads \"" + name + "\": " + (desc ? desc->text() : std::string()) +
+            (info->Shown() ? "; it stays after the finger lifts" : "; it goes when the finger lifts"));
+    };
     // A finger dragged over the field once the battle runs: the touch camera turns.
     HeadlessScript::Rule drag{"battle: drag the camera", {}, 1};
     drag.when = [] {
@@ -351,7 +406,7 @@ HeadlessScript::Script TowerRoad() {
         engine::Input::InjectTouch(7, engine::TouchPhase::Moved, {760, 400});
         engine::Input::InjectTouch(7, engine::TouchPhase::Ended, {760, 400});
     };
-    s.rules.insert(s.rules.end(), {outdoor, enter, battle, spellCard, spellShown, spellExit, enemyCard, enemyShown, enemyExit, start, guide, speed, pause, resume, away, drag, RtFightSpeedTouch(), stats, statsRead, statsTab, statsTabRead, statsClose, exit});
+    s.rules.insert(s.rules.end(), {outdoor, enter, battle, spellCard, spellShown, spellExit, enemyCard, enemyShown, enemyExit, start, guide, speed, pause, resume, away, cardHold, cardInfo, drag, RtFightSpeedTouch(), stats, statsRead, statsTab, statsTabRead, statsClose, exit});
     // A won floor reopens the tower once the lobby is loaded; a refused end leaves the player in
     // the lobby on the same floor.
     s.goal = [] {
