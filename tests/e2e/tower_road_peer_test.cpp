@@ -100,7 +100,7 @@ TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBa
     EXPECT_TRUE(run.Has("script tower-road: battle: drag the camera")) << run.out;
     EXPECT_TRUE(run.Has("; camera drags 1")) << run.out;
     // A spell card held in the hand showed its information, named, and let go it went.
-    EXPECT_TRUE(run.Has("tower-road: the held card reads \"Arrow Rain\"")) << run.out;
+    EXPECT_TRUE(run.Has("tower-road: the held card reads \"Arrow Rain\": Arrows rain")) << run.out;
     EXPECT_TRUE(run.Has("; it goes when the finger lifts")) << run.out;
     EXPECT_TRUE(run.Has("real-time battle end request sent: result win")) << run.out;
     ExpectStatisticsReadAndClosed(run);

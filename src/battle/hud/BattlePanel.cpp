@@ -20,6 +20,9 @@ engine::GameObject* MakePanel(const BattlePanelTemplate& t) {
         UI* ui = UI::Inst();
         if (!obj->transform()->parent() && ui && ui->tUIBattle)
             obj->transform()->SetParent(ui->tUIBattle->transform(), false);
+        // The real-time battle has neither: the panel goes under the UI root's child node, as the
+        // other panels do (left at the scene root it would be drawn at world scale, over everything).
+        if (!obj->transform()->parent()) SceneUI::UIChildAttach(obj);
     } else {
         SceneUI::UIChildAttach(obj);
     }

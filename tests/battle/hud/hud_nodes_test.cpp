@@ -6,6 +6,7 @@
 #include "battle/client/UIAiPointOverlay.h"
 #include "battle/hud/BattleHudNeighbours.h"
 #include "battle/hud/UIHud_Battle.h"
+#include "battle/hud/UISkill_Info.h"
 #include "battle/rules/BattleAIController.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "battle/client/TestMode.h"
@@ -50,6 +51,17 @@ TEST_F(BattleHudNodesTest, TheRootTakesTheHudsTagAndBattleNodesUnlessItHasThemAl
     SceneUI::CreateUIHUD_Battle();
     EXPECT_EQ(ui()->tUITag.get(), first);
     EXPECT_NE(Node("UITag"), first);
+}
+
+// The real-time battle has no battle camera node and no turn HUD: a panel of that node still
+// hangs in the interface (at the scene root it was drawn at world scale, over the whole screen).
+TEST_F(BattleHudNodesTest, APanelOfTheBattleCameraNodeWithoutItHangsUnderTheUiChild) {
+    ASSERT_EQ(ui()->tUIBattle.get(), nullptr);
+    UISkill_Info* info = UISkill_Info::Inst();
+    ASSERT_NE(info, nullptr);
+    engine::Transform* parent = info->transform()->parent();
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->gameObject()->name(), "UIChild");
 }
 
 TEST_F(BattleHudNodesTest, TheAiPointLabelsAreBuiltAtStartOnlyWithTheAiLogSwitch) {
