@@ -205,8 +205,17 @@ UIListItem_WorldRaid_Relic* UIListItem_WorldRaid_Relic::Make(GameObject* parent,
         r->gActive->SetActive(!passive);
         SetText(r->uSkillName.get(), qoLocalization::Get(skill->NameID));
         // The relic fires in the raid's real-time battle: its values at the relic's level there.
-        if (const auto common = CommonModel::SkillCommonData::Create(skillId, level, 0, 0, qoDB::BattleMode::Real))
-            SetText(r->uSkillDesc2.get(), SkillDescText::GetSkillDesc(*common, false, false, 0, {}, ::GameMode::None));
+        if (const auto common = CommonModel::SkillCommonData::Create(skillId, level, 0, 0, qoDB::BattleMode::Real)) {
+            // With unit ids 0 no unit of the player values the lines: a relic belongs to no unit,
+            // so its values stand plain (the skill's own unit is not asked for).
+            std::string desc = SkillDescText::GetSkillDescSimple(*common, false, ::GameMode::None);
+            if (common->ActionType() != SkillDescText::kStat)
+                if (auto lines = SkillDescText::GetAbStateGroupSkillDesc(common->GroupData().get(), false, 0, {},
+                                                                         ::GameMode::None))
+                    desc += *lines;
+            if (!desc.empty() && desc.back() == '\n') desc.pop_back();
+            SetText(r->uSkillDesc2.get(), desc);
+        }
     } else {
         // A relic without its skill row shows its own description only.
         r->gPassive->SetActive(false);
