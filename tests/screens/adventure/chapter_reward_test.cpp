@@ -227,9 +227,11 @@ TEST_F(ChapterRewardTest, TheFinalChapterClosesWithoutADirection) {
     EXPECT_FALSE(m->worldMapChange);  // put away
     EXPECT_TRUE(UIWorldMap::GetActive());
     EXPECT_FALSE(m->chapterList->activeSelf());  // redrawn while the presentation lasts
+    EXPECT_EQ(m->directionsPlayed, 0);
+    const engine::Ref<UIWorldMap> map(m);  // the map goes when it closes
     RunFrames(16, 0.1);
     EXPECT_FALSE(UIWorldMap::GetActive());
-    EXPECT_EQ(m->directionsPlayed, 0);
+    EXPECT_TRUE(!map || map->directionsPlayed == 0);
 }
 
 }  // namespace

@@ -442,8 +442,9 @@ TEST_F(BattleResultTest, TheResultClosesTheBattlesHeldInformationPanels) {
     relic->SetActive(true, true, "", "Relic", "What it does");
     RunFrames(60);
     ASSERT_TRUE(FreeBattle::UIGimmickRelic_Info::GetActive());
+    const engine::Ref<UISkill_Info> held(skill);  // the result may take the panel with the scene's interface
     ASSERT_TRUE(Open(GM::StoryPvE, R::Win));
-    EXPECT_FALSE(skill->Shown());
+    EXPECT_TRUE(!held || !held->Shown());
     EXPECT_FALSE(FreeBattle::UIGimmickRelic_Info::GetActive());
     engine::Object::DestroyImmediate(hud);
 }
