@@ -5,6 +5,7 @@
 
 #include "base/BaseLog.h"
 #include "client/BattleClientFixture.h"
+#include "support/RecordingPresenter.h"
 
 namespace {
 

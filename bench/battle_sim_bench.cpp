@@ -14,7 +14,7 @@
 
 #include "BattleSimStages.h"
 #include "base/BaseLog.h"
-#include "battle/rules/HeadlessBattle.h"
+#include "support/HeadlessBattle.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <vector>
 
-#include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "support/RtHeadlessRunner.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/frame/FreeBattleFieldView.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
-#include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "support/RtHeadlessRunner.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
 #include "battle/realtime/frame/CFunc_FreeBattle.h"

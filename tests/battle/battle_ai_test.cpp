@@ -17,7 +17,7 @@
 #include "battle/rules/ChangeGameData.h"
 #include "battle/rules/GameData.h"
 #include "battle/rules/GameLogic_Server.h"
-#include "battle/rules/HeadlessBattle.h"
+#include "support/HeadlessBattle.h"
 
 namespace rules_test {
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/hud/BattlePanel.h"
+#include "engine/ui/UIWidget.h"
 
 namespace BattleCommon {
 class BattleUnitInfo;

@@ -20,6 +20,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "support/EngineTest.h"
+#include "support/RecordingPresenter.h"
 
 namespace board_test {
 

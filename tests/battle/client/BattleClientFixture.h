@@ -10,6 +10,7 @@
 #include "base/BaseLog.h"
 #include "battle/client/BattleClock.h"
 #include "battle/client/BattlePresenter.h"
+#include "support/RecordingPresenter.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/rules/GameLogic_Server.h"

@@ -9,6 +9,7 @@
 #include "battle/rules/GameLogic_Server.h"
 #include "net/SocketManager.h"
 #include "net/SocketManager_BattleTurn.h"
+#include "support/RecordingPresenter.h"
 
 namespace battle_client_test {
 

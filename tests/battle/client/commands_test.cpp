@@ -25,6 +25,7 @@
 #include "data/UnitDataBase.h"
 #include "engine/Log.h"
 #include "support/SourcePath.h"
+#include "support/RecordingPresenter.h"
 
 namespace battle_client_test {
 namespace {

@@ -7,10 +7,11 @@
 #include "BattleClientFixture.h"
 #include "base/BaseLog.h"
 #include "battle/client/BattleNames.h"
-#include "battle/rules/HeadlessBattle.h"
+#include "support/HeadlessBattle.h"
 #include "battle/scene/BattleScene.h"
 #include "data/CData.h"
 #include "devtools/ShellCommand.h"
+#include "support/RecordingPresenter.h"
 
 namespace battle_client_test {
 namespace {

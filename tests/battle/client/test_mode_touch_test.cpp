@@ -7,6 +7,7 @@
 #include "BattleClientFixture.h"
 #include "battle/client/TestMode.h"
 #include "battle/rules/GameLogic_Common.h"
+#include "support/RecordingPresenter.h"
 
 namespace battle_client_test {
 namespace {

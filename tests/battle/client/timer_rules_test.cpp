@@ -8,6 +8,7 @@
 #include "battle/client/GameRule.h"
 #include "net/SocketManager_BattleTurn.h"
 #include "state/EventRecords.h"
+#include "support/RecordingPresenter.h"
 
 namespace battle_client_test {
 namespace {

@@ -15,6 +15,7 @@
 #include "battle/rules/ChangeGameData.h"
 #include "battle/rules/SkillModels.h"
 #include "engine/Camera.h"
+#include "support/RecordingPresenter.h"
 
 namespace hud_test {
 

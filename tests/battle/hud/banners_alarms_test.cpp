@@ -6,6 +6,7 @@
 #include "battle/hud/UIBattleTurn.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
+#include "support/RecordingPresenter.h"
 
 namespace hud_test {
 namespace {

@@ -5,12 +5,13 @@
 #include "base/SocketJSONObject.h"
 #include "battle/hud/UIBattleEnemyLeader.h"
 #include "engine/SkeletonAnimation.h"
-#include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "support/RtHeadlessRunner.h"
 #include "battle/realtime/skills/RtSkillModels.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/Texture.h"
 #include "ui/framework/UI.h"
+#include "support/RecordingPresenter.h"
 
 namespace hud_test {
 namespace {

@@ -44,6 +44,7 @@
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIFrameworkHooks.h"
+#include "support/RecordingPresenter.h"
 
 namespace battle_client_test {
 namespace {

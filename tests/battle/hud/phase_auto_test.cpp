@@ -10,6 +10,7 @@
 #include "battle/client/GameRule.h"
 #include "battle/rules/BattleInfo.h"
 #include "state/BattleStartRecords.h"
+#include "support/RecordingPresenter.h"
 
 namespace hud_test {
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
+#include "support/RecordingPresenter.h"
 
 namespace hud_test {
 namespace {

@@ -517,6 +517,7 @@ TEST_F(HudTest, SkillPanelShowsTheFilledDescription) {
 #include "data/UnitDataBase.h"
 #include "state/RealTimeBattleRecords.h"
 #include "state/SkillDescText.h"
+#include "support/RecordingPresenter.h"
 
 namespace hud_test {
 namespace {

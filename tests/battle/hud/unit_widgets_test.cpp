@@ -11,6 +11,7 @@
 #include "battle/hud/UIBlock_Info.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "engine/ui/UILabel.h"
+#include "support/RecordingPresenter.h"
 
 namespace hud_test {
 namespace {

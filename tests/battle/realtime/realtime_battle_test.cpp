@@ -4,7 +4,7 @@
 
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
-#include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "support/RtHeadlessRunner.h"
 #include "state/StageClearRecords.h"
 
 using namespace FreeBattle;

@@ -9,7 +9,7 @@
 
 #include "../../presentation/PresentationTest.h"
 #include "battle/realtime/frame/FreeBattleCameras.h"
-#include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "support/RtHeadlessRunner.h"
 #include "battle/realtime/skills/RtEffectStep.h"
 #include "battle/realtime/unit/CBodyObject.h"
 #include "battle/realtime/frame/CFunc_FreeBattle.h"

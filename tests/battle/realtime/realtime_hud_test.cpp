@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../ui/UITestSupport.h"
-#include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "support/RtHeadlessRunner.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
 #include "battle/realtime/hud/UIGuildRaid_RT.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"

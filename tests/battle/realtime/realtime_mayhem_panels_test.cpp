@@ -7,7 +7,7 @@
 #include "battle/hud/UIUnit_Info.h"
 
 #include "../../ui/UITestSupport.h"
-#include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "support/RtHeadlessRunner.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
 #include "battle/realtime/hud/UIFreeBattleMayhem.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"

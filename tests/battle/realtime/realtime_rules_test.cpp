@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "support/RtHeadlessRunner.h"
 #include "state/StageClearRecords.h"
 
 using namespace FreeBattle;

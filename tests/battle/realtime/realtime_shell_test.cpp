@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/realtime/frame/FreeBattleScene.h"
-#include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "support/RtHeadlessRunner.h"
 #include "diagnostics/ShellSeams.h"
 
 using namespace FreeBattle;

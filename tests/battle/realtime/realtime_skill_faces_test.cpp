@@ -5,7 +5,7 @@
 
 #include "../../ui/UITestSupport.h"
 #include "battle/hud/Item_RestMark.h"
-#include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "support/RtHeadlessRunner.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
 #include "battle/realtime/hud/RtSkillFaces.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"

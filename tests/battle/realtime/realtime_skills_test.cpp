@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "support/RtHeadlessRunner.h"
 
 using namespace FreeBattle;
 

@@ -4,7 +4,7 @@
 
 #include "../../ui/UITestSupport.h"
 #include "battle/realtime/frame/FreeBattleFieldView.h"
-#include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "support/RtHeadlessRunner.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"

@@ -12,7 +12,7 @@
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/frame/FreeBattleFieldView.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
-#include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "support/RtHeadlessRunner.h"
 #include "battle/realtime/unit/CBodyAttachments.h"
 #include "battle/realtime/unit/CBodyObject.h"
 #include "flow/Managers.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "support/RtHeadlessRunner.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../../ui/UITestSupport.h"
-#include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "support/RtHeadlessRunner.h"
 #include "battle/realtime/frame/WorldRaidStageGimmicks.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"

@@ -33,6 +33,7 @@
 #include "state/Unitinfo.h"
 #include "state/UserDeckSlot.h"
 #include "support/SourcePath.h"
+#include "support/RecordingPresenter.h"
 
 namespace local_story_battle_test {
 

@@ -13,6 +13,7 @@
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "battle/client/BattleClock.h"
 #include "battle/client/BattlePresenter.h"
+#include "support/RecordingPresenter.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "core/LocalSettingKeys.h"

@@ -10,7 +10,7 @@
 
 #include "BattleResultTestSupport.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
-#include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "support/RtHeadlessRunner.h"
 #include "core/CFunc_LinkFlags.h"
 #include "net/BattleContentRequests.h"
 #include "screens/battle_result/UIBattleResult.h"

@@ -1,4 +1,4 @@
-#include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "support/RtHeadlessRunner.h"
 
 #include "data/SkillCommonData.h"
 

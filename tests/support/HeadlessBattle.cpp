@@ -1,6 +1,6 @@
 // The headless battle: a client stand-in that sends the AI's requests as JSON to a local rules
 // server and keeps its immediate copy of the state from the replies alone.
-#include "battle/rules/HeadlessBattle.h"
+#include "support/HeadlessBattle.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "battle/client/BattlePresenter.h"
+#include "support/RecordingPresenter.h"
 
 #include <algorithm>
 
