@@ -69,7 +69,9 @@ Family FamilyOf(const std::string& name) {
         // the light plate of a ticket counter, under its dark figures; a bingo card's cell
         n == "goods_bar" || n == "bingo_cell" ||
         // the events screen's backdrop
-        n == "event_bg")
+        n == "event_bg" ||
+        // the whole-screen backdrop of a battle's result
+        n == "result_bg")
         return Family::Window;
     // A list row's other looks: selected, received.
     if (n == "listitem_select" || n == "listitem_received") return Family::Window;
@@ -1602,6 +1604,19 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
         case Family::Window: {
             // A window: a slate panel with a lighter rim; a disabled button is grey.
             const std::string n = Lower(name);
+            if (n == "result_bg") {
+                // A result's backdrop: dark at the edges, a soft light behind the middle where
+                // the result's own title, figures and rewards stand; no rim, no letters.
+                cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2.0, h / 2.0, 0, w / 2.0, h / 2.0, w * 0.6);
+                const Rgb mid{0.2, 0.23, 0.3};
+                cairo_pattern_add_color_stop_rgba(glow, 0, mid.r, mid.g, mid.b, 0.92);
+                cairo_pattern_add_color_stop_rgba(glow, 1, 0.05, 0.06, 0.09, 0.96);
+                cairo_rectangle(cr, 0, 0, w, h);
+                cairo_set_source(cr, glow);
+                cairo_fill(cr);
+                cairo_pattern_destroy(glow);
+                break;
+            }
             const Rgb face = n == "btn_disabled" ? Rgb{0.42, 0.42, 0.45}
                              : n == "goods_bar"  ? Rgb{0.93, 0.89, 0.8}
                              // the message box's light sheet, under its dark text
