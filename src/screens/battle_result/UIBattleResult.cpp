@@ -106,7 +106,9 @@ void BuildBattleResult(GameObject& root) {
     for (const char* name : kResultObjects) Build::Child(root, name)->SetActive(false);
     for (const char* name : kGrids) Build::Child(root, name);
     for (const char* name : kLabels) Build::Label(root, name, "", 20);
-    for (const char* name : {"label_AsyncTierWinChange", "label_AsyncTierLoseChange"}) Build::Label(root, name, "", 20);
+    // Shown only by a tier arena's result (their points icon would stand alone on any other).
+    for (const char* name : {"label_AsyncTierWinChange", "label_AsyncTierLoseChange"})
+        Build::Label(root, name, "", 20)->gameObject()->SetActive(false);
     // The mayhem win's change when a streak adds to it, and the streak's bonus under it.
     for (const char* name : {"label_AsyncTierWinStackChange", "label_AsyncTierWinStackBonus"})
         Build::Label(root, name, "", 20)->gameObject()->SetActive(false);
