@@ -155,10 +155,10 @@ int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>&
     }
 
     RegisterContent();
-    // A debug run names the hooks that start-up left unset.
+    // A debug run says which joins run their direct default and which hooks a later step sets.
     if (options.launch.present && options.launch.debugLog == 1) {
-        HookRegistry::LogUnset();
         engine::EngineLog::Write(engine::LogType::Log, WaitingJoinsSummary());
+        HookRegistry::LogUnset();
     }
     // No device here: the publisher SDK's host classes are our stand-in.
     engine::SdkStandIn::Install();

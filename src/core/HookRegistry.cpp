@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/WaitingJoins.h"
 #include "engine/Log.h"
 
 namespace {
@@ -56,9 +57,16 @@ size_t HookRegistry::StructCount() {
 }
 
 void HookRegistry::LogUnset() {
-    const std::vector<std::string> unset = Unset();
-    if (unset.empty()) return;
-    std::string line = "hooks still unset at start-up (" + std::to_string(unset.size()) + "):";
-    for (const std::string& name : unset) line += " " + name;
+    // The hooks the join table names run their direct default (WaitingJoinsSummary says so); the
+    // others are set by a later step, when their screen opens or the login starts.
+    std::vector<std::string> later;
+    for (const std::string& name : Unset()) {
+        const auto joins = WaitingJoins();
+        if (std::none_of(joins.begin(), joins.end(), [&](const WaitingJoin& j) { return j.name == name; }))
+            later.push_back(name);
+    }
+    if (later.empty()) return;
+    std::string line = "hooks set later, when their screen opens or the login starts (" + std::to_string(later.size()) + "):";
+    for (const std::string& name : later) line += " " + name;
     engine::EngineLog::Write(engine::LogType::Log, line);
 }

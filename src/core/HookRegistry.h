@@ -29,7 +29,8 @@ void ResetAll();
 // "Owner::Struct.member" of every hook that is not set, by struct name.
 std::vector<std::string> Unset();
 size_t StructCount();
-// One log line naming every unset hook; nothing when all are set.
+// One log line naming the unset hooks that a later step sets (those the join table names run
+// their direct default); nothing when there are none.
 void LogUnset();
 // A yes-or-no hook's answer: no while it is unset.
 inline bool Ask(const std::function<bool()>& hook) {

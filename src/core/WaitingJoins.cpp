@@ -104,6 +104,6 @@ std::string WaitingJoinsSummary() {
         others += (others.empty() ? "" : "; ") + std::string(j.name) + " (" + std::string(j.waitsFor) + ")";
     }
     std::string line = "joins: " + std::to_string(seams) + " test seams whose direct default runs";
-    if (otherCount) line += ", " + std::to_string(otherCount) + " waiting: " + others;
+    if (otherCount) line += ", " + std::to_string(otherCount) + " with nothing on this machine to join: " + others;
     return line + " (core/WaitingJoins.cpp)";
 }

@@ -1,6 +1,6 @@
-// The joins of the client that wait for a screen or feature not built yet: a name called by string
-// with no receiver (a content call, a screen asked whether it is open, a HUD step, a call by name,
-// a lobby step's stand-in) or a hook nothing sets. Every one is listed in one table
+// The joins of the client that no receiver takes: a name called by string with no receiver (a
+// content call, a screen asked whether it is open, a HUD step, a call by name, a lobby step's
+// stand-in) or a hook nothing sets, most of them test seams whose direct default runs. Every one is listed in one table
 // (core/WaitingJoins.cpp), each with what it waits for; the name check (tests/core/
 // name_check_test.cpp) fails on any other. An entry leaves the table when its receiver is built
 // and registered: the check then fails until the line is removed.
