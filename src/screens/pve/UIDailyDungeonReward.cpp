@@ -50,6 +50,18 @@ void HideNotice(GameObject* icon) {
     if (auto* item = icon ? icon->GetComponent<UIListItem_Item>() : nullptr) item->SetNotice(false);
 }
 
+constexpr float kStepIconScale = 0.5f;
+
+// A step's icons side by side, centred on its anchor (the anchor draws them at half size).
+void LayOutStepIcons(GameObject* point) {
+    if (!point) return;
+    constexpr float kIconStep = 110.0f;
+    const int32_t n = point->transform()->childCount();
+    for (int32_t i = 0; i < n; ++i)
+        point->transform()->GetChild(i)->set_localPosition(
+            {(static_cast<float>(i) - static_cast<float>(n - 1) / 2.0f) * kIconStep, 0, 0});
+}
+
 // The received mark of a weekly step's icon, hidden until the step is taken.
 void HideDone(UIListItem_Item& icon) {
     if (icon.EventInfo) icon.EventInfo->SetActive(false);
@@ -371,7 +383,9 @@ DungeonProgressComponent* DungeonProgressComponent::Make(GameObject* parent, eng
         const engine::Vector3 step(-100.0f + 150.0f * static_cast<float>(i), 0, 0);
         g->labels_ProgressCount.emplace_back(Build::At(Build::Label(gauge, "label_ProgressCount_" + std::to_string(i), "", 16),
                                                        step - engine::Vector3(0, 46, 0)));  // under the box
-        g->items_Point.push_back(PveRewardGo(Build::At(Build::Child(gauge, "items_Point_" + std::to_string(i)), step)));
+        GameObject* point = Build::At(Build::Child(gauge, "items_Point_" + std::to_string(i)), step);
+        point->transform()->set_localScale({kStepIconScale, kStepIconScale, 1});
+        g->items_Point.push_back(PveRewardGo(point));
     }
     return g;
 }
@@ -380,6 +394,7 @@ UIListItem_Item* DungeonProgressComponent::SetStepReward(size_t step, int32_t re
                                                        bool checkMark, const std::string& name) {
     if (step >= items_Point.size() || !items_Point[step]) return nullptr;
     UICommon::SetReward(items_Point[step]->transform(), rewardGroupId, received, checkMark, false);
+    LayOutStepIcons(items_Point[step].get());
     auto* icon = items_Point[step]->GetComponentInChildren<UIListItem_Item>(true);
     if (icon) icon->gameObject()->set_name(name);
     return icon;
@@ -464,6 +479,7 @@ void DungeonProgressComponent::WeeklyBattleInit(int32_t nDay, int32_t nStar, con
             last->SetNotice(false);
             HideDone(*last);
         }
+        LayOutStepIcons(items_Point[c].get());
         if (!last || nStar < kSteps[c]) continue;
         const int32_t step = static_cast<int32_t>(c);
         if (info.IsGetReward(nDay, diff, step)) {
