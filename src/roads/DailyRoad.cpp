@@ -17,16 +17,21 @@
 #include "screens/arena/UIRevivalPopup.h"
 #include "screens/events/EventPanels.h"
 #include "screens/formation/UIFormation.h"
+#include "screens/formation/FormationCards.h"
+#include "screens/units/UIListItem_Ch_S.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/pve/UIDailyDungeon.h"
+#include "screens/pve/UIDailyDungeonReward.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "screens/units/UnitPresentations.h"
 #include "state/StageClearRecords.h"
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialPopups.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/widgets/UIListItem_Item.h"
+#include "state/ItemInfo.h"
 #include "roads/kit/RoadKit.h"
 
 namespace RoadKit {
@@ -94,7 +99,55 @@ HeadlessScript::Script DailyRoad() {
                         std::to_string(p->gems) + " are held: the units go unrevived");
             }
     };
-    s.rules.insert(s.rules.end(), {outdoor, enter, start, revive, confirm, noShop, unrevived, formation, autoButton, autoOnUnpaused, away, resume, exit});
+    // Before the start the player looks at the progress gauge: each step's count, its state and
+    // the reward icons it holds.
+    auto gaugeRead = std::make_shared<bool>(false);
+    HeadlessScript::Rule gauge = StepWhen("daily dungeon: the progress steps", [gaugeRead] {
+        UIDailyDungeon* d = UIDailyDungeon::GetActive() ? UIDailyDungeon::GetInst() : nullptr;
+        return !*gaugeRead && d && d->com_DungeonProgress && !d->isAnimation && !MessageOpen();
+    }, [gaugeRead] {
+        *gaugeRead = true;
+        DungeonProgressComponent* g = UIDailyDungeon::GetInst()->com_DungeonProgress.get();
+        for (size_t j = 0; j < g->items_Point.size(); ++j) {
+            std::string icons;
+            if (engine::GameObject* point = g->items_Point[j].get())
+                for (int32_t i = 0; i < point->transform()->childCount(); ++i) {
+                    auto* icon = point->transform()->GetChild(i)->gameObject()->GetComponent<UIListItem_Item>();
+                    if (!icon || !icon->Data()) continue;
+                    icons += " " + std::to_string(static_cast<int32_t>(icon->Data()->ItemType)) + ":" +
+                             std::to_string(icon->Data()->ItemID) + " x" + std::to_string(icon->Data()->FreeAmount);
+                }
+            const std::string count = j < g->labels_ProgressCount.size() && g->labels_ProgressCount[j]
+                                          ? g->labels_ProgressCount[j]->text()
+                                          : std::string();
+            Say("daily dungeon: progress step " + std::to_string(j + 1) + " at " + count + ", state " +
+                std::to_string(j < g->stepStates.size() ? g->stepStates[j] : 0) + ", icons" + (icons.empty() ? " none" : icons));
+        }
+    });
+    start.gate = [gaugeRead](std::string_view) { return *gaugeRead; };
+    // In the formation the player looks over the board: each card's unit, whether it can be
+    // dragged, and whether it fell in this run (a fallen unit stays placeable).
+    auto boardRead = std::make_shared<bool>(false);
+    HeadlessScript::Rule board = StepWhen("formation: the board's cards", [boardRead] {
+        UIFormation* f = UIFormation::GetActive() ? UIFormation::GetInst() : nullptr;
+        return !*boardRead && f && !f->myFieldDeck.empty() && !MessageOpen();
+    }, [boardRead] {
+        *boardRead = true;
+        UIFormation* f = UIFormation::GetInst();
+        std::string cards;
+        for (const auto& ref : f->myFieldDeck) {
+            auto* card = ref.get() ? ref->GetComponent<FormationDeckCard>() : nullptr;
+            auto* small = ref.get() ? ref->GetComponent<UIListItem_Ch_S>() : nullptr;
+            if (!card) continue;
+            cards += " " + std::to_string(card->id) + (card->DragEnabled() ? " draggable" : " fixed") +
+                     (small && small->IsDeath() ? " fallen" : "");
+        }
+        int32_t fallen = 0;
+        for (const auto& u : f->SortDeadList) fallen += u ? 1 : 0;
+        Say("daily dungeon: the formation's board" + (cards.empty() ? std::string(" is empty") : cards) + "; " +
+            std::to_string(fallen) + " fallen unit(s) listed");
+    });
+    s.rules.insert(s.rules.end(), {outdoor, enter, gauge, start, board, revive, confirm, noShop, unrevived, formation, autoButton, autoOnUnpaused, away, resume, exit});
     s.goal = [] {
         UIDailyDungeon* d = UIDailyDungeon::GetActive() ? UIDailyDungeon::GetInst() : nullptr;
         return d && !d->isAnimation && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !MessageOpen();

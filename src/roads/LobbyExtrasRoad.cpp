@@ -51,6 +51,7 @@ struct ExtrasState {
          profileClosed = false;
     bool blockOpened = false, blockChosen = false, blockRead = false, pvpTab = false, seasonRead = false;
     bool chatOpened = false, unitOpened = false, unitRead = false, unitClosed = false, chatClosed = false;
+    bool unitFramesRead = false;
     bool whisperTab = false, whisperRead = false, banTab = false, banRead = false, totalBack = false;
     bool filterOpened = false, filterRead = false, filterClosed = false;
     bool chestOpened = false, chestRead = false, chestClosed = false;
@@ -539,8 +540,22 @@ HeadlessScript::Script LobbyExtrasRoad() {
             LabelText(d->label_ChAtk.get()) + ", health " + LabelText(d->label_ChHp.get()) + ", \"" +
             LabelText(d->label_ChDesc.get()) + "\", " + (icon && icon->mainTexture ? "picture shown" : "no picture"));
     });
+    // Then the panel's frame and marks: the grade frame shown, the job mark and the unit's main missions.
+    auto unitFrames = StepWhen("chat: the unit panel's frames", [&w] {
+        return w.unitRead && !w.unitFramesRead && UnitPanel();
+    }, [&w] {
+        w.unitFramesRead = true;
+        ChatDetailPanels* d = UnitPanel();
+        std::string grade = "none";
+        if (engine::GameObject* frame = d->obj_ChIconRarity.get())
+            for (int32_t i = 0; i < frame->transform()->childCount(); ++i)
+                if (engine::GameObject* g = frame->transform()->GetChild(i)->gameObject(); g->activeSelf()) grade = g->name();
+        const auto* job = d->spr_ChJob.get();
+        Say("lobby-extras-road: the unit panel's frame " + grade + ", job mark \"" + (job ? job->spriteName() : std::string()) +
+            "\", missions \"" + LabelText(d->label_ChMission.get()) + "\"");
+    });
     HeadlessScript::Rule unitClose{"chat: unit panel close", {"UIChat_Popup/gChInfo/btn_Exit"}, 1};
-    unitClose.gate = [&w](std::string_view) { return w.unitRead && !w.unitClosed && UnitPanel() && !MessageOpen(); };
+    unitClose.gate = [&w](std::string_view) { return w.unitFramesRead && !w.unitClosed && UnitPanel() && !MessageOpen(); };
     // Its other two tabs: the conversations and the block list, each read, then the channel again.
     auto chatIdle = [] { return ChatOpen() && !UnitPanel() && !MessageOpen(); };
     HeadlessScript::Rule whisperTab{"chat: the whisper tab", {"UIChat_Popup/Toggle_Whispering"}, 1};
@@ -746,7 +761,7 @@ HeadlessScript::Script LobbyExtrasRoad() {
     s.rules.insert(s.rules.begin(), firstPaid);
     s.rules.insert(s.rules.begin(), attendance);
     s.rules.insert(s.rules.end(), {tutorial, limit, limitRead, limitClose, boxFace, box, locked, boxRead, chest, chestRead, chestClose, collect, boxClose, gold, boxFaceAfter, profile, change, icon, single, save, shown,
-                                   blocks, accrued, accruedRead, pvp, season, profileClose, chat, unit, noUnit, unitRead, unitClose, whisperTab, whisperRead, banTab, banRead,
+                                   blocks, accrued, accruedRead, pvp, season, profileClose, chat, unit, noUnit, unitRead, unitFrames, unitClose, whisperTab, whisperRead, banTab, banRead,
                                    totalTab, filter, filterRead, filterClose, chatClose, pick, pickFirst, lone, pose, back, backSecond, backRead,
                                    zoom, noZoom, zoomed, zoomBack, zoomOut});
     s.unavailable = [&w] { return w.unavailable; };

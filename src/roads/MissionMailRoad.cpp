@@ -21,6 +21,8 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/missions/UI7Days_RewardPopup.h"
+#include "state/ItemInfo.h"
+#include "ui/widgets/UIListItem_Item.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/missions/UIContractAttendance.h"
 #include "engine/ui/UILabel.h"
@@ -50,6 +52,7 @@ struct MissionMailRoadState {
     int32_t buildsAtClaim = 0;
     int32_t guideClaims = 0;
     bool guideNoneLeft = false, levelNoneLeft = false;
+    bool guideIconsRead = false;
     bool contractStarted = false, contractCancelled = false, contractRefused = false, contractPanelUsed = false;
     bool contractBoardAsked = false, contractBoardSeen = false;  // the chosen unit's rating board, after the cancel
     bool levelClaimed = false;
@@ -446,7 +449,7 @@ HeadlessScript::Script MissionMailRoad() {
     HeadlessScript::Rule claimGuide{"guide quest: collect a mission", {}, 2};
     claimGuide.target = [&r] {
         UI7Days_RewardPopup* p = MmGuide();
-        if (r.step != 6 || !p || MessageOpen() || MmResultUp() || r.guideClaims >= 2) return std::string("-");
+        if (r.step != 6 || !p || MessageOpen() || MmResultUp() || r.guideClaims >= 2 || !r.guideIconsRead) return std::string("-");
         const auto& rows = p->Rows();
         for (size_t i = 0; i < rows.size(); ++i)
             if (rows[i] && std::string(rows[i]->ShownState()) == "receive") {
@@ -456,10 +459,40 @@ HeadlessScript::Script MissionMailRoad() {
             }
         return std::string("-");
     };
+    // The day's rows and balloons are read first: each reward drawn as its item's icon.
+    HeadlessScript::Rule guideIcons = StepWhen("guide quest: the reward icons", [&r] {
+        UI7Days_RewardPopup* p = MmGuide();
+        return r.step == 6 && p && !r.guideIconsRead && !MessageOpen() && !MmResultUp() && !p->Rows().empty();
+    }, [&r] {
+        r.guideIconsRead = true;
+        UI7Days_RewardPopup* p = MmGuide();
+        auto text = [](const UIListItem_Item* icon) {
+            if (!icon || !icon->gameObject()->activeSelf() || !icon->Data()) return std::string("none");
+            return std::to_string(static_cast<int32_t>(icon->Data()->ItemType)) + ":" + std::to_string(icon->Data()->ItemID) +
+                   " x" + std::to_string(icon->Data()->FreeAmount);
+        };
+        std::string rows;
+        for (const auto& row : p->Rows())
+            if (row && row->data)
+                rows += " " + std::to_string(row->ID) + "=" +
+                        text(row->data->type == EUtil::MissionType::GuideQuestDayComplete ? row->obj_Reward_Day.get()
+                                                                                          : row->obj_Reward.get());
+        int32_t balloons = 0;
+        for (const auto& b : p->DayRewardItems)
+            if (b.obj_Balloon && b.obj_Balloon->activeSelf() && b.tr_DayRewardItem &&
+                b.tr_DayRewardItem->GetComponentInChildren<UIListItem_Item>())
+                ++balloons;
+        int32_t dots = 0;
+        for (const NotifyObject* dot : p->notifyObjects.Reddots)
+            if (dot && dot->Reddot && dot->Reddot->activeSelf()) ++dots;
+        Say("mission-mail-road: guide day " + std::to_string(p->currentSelectDay) + " rewards" + rows + "; " +
+            std::to_string(balloons) + " day balloon icon(s), " + std::to_string(dots) + " of " +
+            std::to_string(p->notifyObjects.Reddots.size()) + " day red dot(s) lit");
+    });
     // An account that has collected the day's guide rewards before: nothing shows to collect.
     HeadlessScript::Rule noGuide = StepWhen("guide quest: none left to collect", [&r] {
         UI7Days_RewardPopup* p = MmGuide();
-        if (r.step != 6 || !p || MessageOpen() || MmResultUp() || r.guideClaims >= 2 || r.guideNoneLeft || p->Rows().empty()) return false;
+        if (r.step != 6 || !p || MessageOpen() || MmResultUp() || r.guideClaims >= 2 || r.guideNoneLeft || p->Rows().empty() || !r.guideIconsRead) return false;
         const auto& rows = p->Rows();
         return std::none_of(rows.begin(), rows.end(), [](const auto& row) { return row && std::string(row->ShownState()) == "receive"; });
     }, [&r] {
@@ -793,7 +826,7 @@ HeadlessScript::Script MissionMailRoad() {
     };
     s.rules.insert(s.rules.end(), {openMissions, claimMission, noMission, allMissions, pointBox, closeMissions, openMail, adRow, watch, noAd,
                                    mailRow, receiveMail, expiredMail, allMail, closeMail, nextTab, emptyMail, openPass, passScroll, claimPass, passHighlight, closePass, closeDonePass, openCollections[0], openCollections[1],
-                                   chooseCollection, claimCollection, noCollection, result, closeCollections, openGuide, claimGuide, noGuide, closeGuide, bookMore, openBook, bookSpells, closeBook, openContract, contractEvent, contractScroll, contractGo, contractStart,
+                                   chooseCollection, claimCollection, noCollection, result, closeCollections, openGuide, guideIcons, claimGuide, noGuide, closeGuide, bookMore, openBook, bookSpells, closeBook, openContract, contractEvent, contractScroll, contractGo, contractStart,
                                    contractYes, contractCancel, contractBoard, contractBoardClose, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
                                    noLevel, levelNoneClose, levelClose, oruMore, openOru, oruSelect, oruRegister, oruCode, oruConfirm, oruCancel, oruClose});
     // The claimed story entry's scene, read through line by line.

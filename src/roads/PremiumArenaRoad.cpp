@@ -61,7 +61,7 @@ std::string FirstDailyButton() {
     const auto tier = ArenaDataBase::I().GetArena(w->_data->Tier);
     const auto daily = tier ? ArenaDataBase::I().GetArenaDailyReward(tier->ArenaDailyRewardId) : std::nullopt;
     return daily ? "UIArena_High/obj_MyInfo/com_DungeonProgress/items_Point_0/" + std::to_string(daily->Reward_1) +
-                       "/btn_Enter"
+                       "/enterBtn"
                  : std::string();
 }
 

@@ -71,6 +71,7 @@
 #include "screens/shop/purchase/UIFirstPaid_Popup.h"
 #include "screens/shop/summon/UISummonPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
+#include "ui/widgets/UIListItem_Item.h"
 #include "engine/SkeletonAnimation.h"
 #include "screens/units/UIUnitList.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
@@ -740,6 +741,7 @@ struct UnitsRoadState {
     int32_t attackBefore = -1;
     bool equipped = false;
     bool redrawn = false;
+    bool cellsRead = false;
     // The growth panes of the detail popup: a level-up (taken again after a refusal), then an
     // elevation, then the pane closed.
     bool levelPaneOpened = false;
@@ -991,6 +993,23 @@ HeadlessScript::Script UnitsRoadScript() {
             std::to_string(p->ShownHP()) + ", power " + std::to_string(UnitsRoad().powerBefore) + " -> " +
             std::to_string(p->ShownPower()));
     };
+    // Then the slots: each worn item is its full cell, holding that item.
+    HeadlessScript::Rule cells = StepWhen("unit detail: the worn items' cells", [] {
+        return OpenUnitDetail() && UnitsRoad().redrawn && !UnitsRoad().cellsRead && !UILoadingPopup::GetActive();
+    }, [] {
+        UnitsRoad().cellsRead = true;
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        std::string slots;
+        for (const auto& [name, holder] : {std::pair{"weapon", p->tr_EquipAttack.get()}, std::pair{"armour", p->tr_EquipDefense.get()},
+                                           std::pair{"accessory 1", p->tr_EquipAcce1.get()}, std::pair{"accessory 2", p->tr_EquipAcce2.get()}}) {
+            const UIListItem_Item* cell = holder && holder->transform()->childCount() > 0
+                                              ? holder->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_Item>()
+                                              : nullptr;
+            slots += std::string(slots.empty() ? "" : ", ") + name + " " +
+                     (cell && cell->equipItem ? "cell of " + std::to_string(cell->equipItem->EquipmentID) : std::string("empty"));
+        }
+        Say("units-road: the detail's slots: " + slots);
+    });
     auto detailLevel = [] {
         const auto unit = UnitRoadRecord(1001);
         return unit ? unit->SyncLevel() : -1;
@@ -1581,7 +1600,7 @@ HeadlessScript::Script UnitsRoadScript() {
         if (rule == "formation: saved teams" || rule == "team choice: the second team" || rule == "team choice: answer")
             ++u.teamStep;
     };
-    s.rules.insert(s.rules.end(), {open, tab, scroll, spellTab, spellRead, spellLock, spellOpen, spellLockRead, spellLockClose, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn,
+    s.rules.insert(s.rules.end(), {open, tab, scroll, spellTab, spellRead, spellLock, spellOpen, spellLockRead, spellLockClose, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn, cells,
                                    nothingBetter, autoEquip, levelButton, paneLevel, paneCannotLevel, elevateButton, paneCannot, paneElevate, elevationResult,
                                    paneClose, accessoryLock, accessoryOpen, accessoryLockClose, modelTouch, modelRead, costumeTab, costumeRead, infoTab, detailExit, editOpen, autoForm, autoRead, editLeave, teamsOpen, teamsNone, teamPick, teamRead, teamAnswer, teamToast, formationExit, mapExit, profileOpen, profileCard,
                                    profileBrowse, profileBrowsed, zoomOpen, pinchDown, pinchApart, pinchUp, unitTap,

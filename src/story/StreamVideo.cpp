@@ -55,6 +55,9 @@ void StreamVideo::Awake() {
     player->loopPointReached.push_back([self](engine::VideoPlayer*) {
         if (StreamVideo* v = self.get()) v->OnEnd();
     });
+    player->started.push_back([self](engine::VideoPlayer*) {
+        if (StreamVideo* v = self.get(); v && v->replay) Debug::Log("Playing Video", DLogType::Log);
+    });
     if (engine::Transform* parent = go->transform()->parent()) {
         if (engine::Transform* skip = parent->Find("SkipBtn")) {
             skipButton = skip->gameObject();
@@ -94,6 +97,11 @@ void StreamVideo::Play() {
     LoadingVideo_AfterReady();
 }
 
+void StreamVideo::DirectPlay_AfterReady() {
+    Debug::Log("DirectPlay_AfterReady", DLogType::Log);
+    Play();
+}
+
 void StreamVideo::LoadingVideo_AfterReady() {
     engine::VideoPlayer* player = videoPlayer.get();
     if (!player) return;
@@ -106,6 +114,9 @@ void StreamVideo::SkipBtn(bool on) {
 }
 
 void StreamVideo::OnPrepared() {
+    // A video played at once (a replay, a story's or a tutorial's) against one prepared to wait
+    // on its first frame (the intro before the title).
+    Debug::Log(replay ? "Done Preparing Video" : "ReadyVideo Done Preparing Video", DLogType::Log);
     if (openedLoad_ || replay) return;
     openedLoad_ = true;
     Screens& s = screens();
@@ -148,6 +159,7 @@ void StreamVideo::OnEnd() {
     if (UI* ui = UI::Inst())
         if (engine::Camera* touch = ui->Touch_camera.get()) touch->gameObject()->SetActive(true);
     SetVideoOff();
+    Debug::Log("Done Playing Video", DLogType::Log);
 }
 
 void StreamVideo::SetVideoOff() {
@@ -263,7 +275,7 @@ void RegisterIntroVideo() {
         return v && v->IsReady();
     };
     replay.clearVideoReachEnd = with([](StreamVideo& v) { v.reachEnd = false; });
-    replay.setVideoReadyOpen = with([](StreamVideo& v) { v.Play(); });
+    replay.setVideoReadyOpen = with([](StreamVideo& v) { v.DirectPlay_AfterReady(); });
     replay.ReadyAfterPlay = with([](StreamVideo& v) { v.Play(); });
     replay.SetVideoEndCallBack = [](std::function<void()> callback) {
         if (StreamVideo* v = StreamVideo::Get()) v->SetEndCallBack(std::move(callback));

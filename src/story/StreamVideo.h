@@ -65,6 +65,8 @@ public:
     void Play();
     // Plays the prepared clip.
     void LoadingVideo_AfterReady();
+    // The intro's start on the title step: Play, said in the log.
+    void DirectPlay_AfterReady();
     void SkipBtn(bool on);
     void OnClick_Skip();
     // Clears the clip and hides the video object (CFunc.VideoPlayCloseV).

@@ -38,6 +38,11 @@ protected:
         StoryTest::TearDown();
     }
     void Seconds(double s) { RunFrames(static_cast<int>(s / kFrame) + 1); }
+    bool LoggedExactly(std::string_view line) const {
+        for (const engine::LogMessage& m : logs())
+            if (m.condition == line) return true;
+        return false;
+    }
     static engine::GameObject* MakeBattleBackground() {
         engine::GameObject* bg = engine::GameObject::Create("BattleBG");
         bg->AddComponent<BattleClient::Board::BattleSceneBg>();
@@ -111,10 +116,13 @@ TEST_F(StoryVideosTest, TheIntroPlayedToItsEndLeavesTheTitleAloneAndShowsWhatPla
     screens.openTitle = [&] { title = true; };
     if (UI* ui = UI::Inst())
         if (engine::GameObject* obj = ui->VideoObj.get()) obj->SetActive(true);
+    const auto prepared = CountLogs(engine::LogType::Log, "ReadyVideo Done Preparing Video");
     video->SetReady("Title.mp4");
     Seconds(0.2);
     EXPECT_TRUE(loading) << "the loading screen opens over the prepared intro";
-    video->Play();
+    EXPECT_EQ(CountLogs(engine::LogType::Log, "ReadyVideo Done Preparing Video"), prepared + 1);
+    video->DirectPlay_AfterReady();  // the title step's start
+    EXPECT_TRUE(Logged(engine::LogType::Log, "DirectPlay_AfterReady"));
     Seconds(kSubClipSeconds / 2);
     // The picture the player sees is the stand-in frame of this clip, at its place.
     auto* picture = video->gameObject()->GetComponent<engine::ui::UITexture>();
@@ -124,8 +132,10 @@ TEST_F(StoryVideosTest, TheIntroPlayedToItsEndLeavesTheTitleAloneAndShowsWhatPla
     EXPECT_EQ(frame, video->videoPlayer->targetTexture.get());
     EXPECT_GT(frame->contentTime, 0.0);
     EXPECT_DOUBLE_EQ(frame->contentLength, kSubClipSeconds);
+    EXPECT_FALSE(Logged(engine::LogType::Log, "Done Playing Video"));
     Seconds(kSubClipSeconds / 2 + 0.3);
     EXPECT_TRUE(title);
+    EXPECT_TRUE(Logged(engine::LogType::Log, "Done Playing Video"));
     EXPECT_FALSE(loading) << "the title is not left under the loading screen's lines";
     screens = kept;
 }
@@ -144,6 +154,9 @@ TEST_F(StoryVideosTest, ASecondSkipOfOnePlaybackDoesNothing) {
         video->SetEndCallBack([&] { ++ends; });
         Seconds(0.2);
         ASSERT_TRUE(video->IsPlay());
+        // Played at once, not held on its first frame: said as it prepares and as it starts.
+        EXPECT_TRUE(LoggedExactly("[Log] Done Preparing Video"));
+        EXPECT_TRUE(LoggedExactly("[Log] Playing Video"));
         video->OnClick_Skip();
         video->OnClick_Skip();
         EXPECT_FALSE(UI::Inst()->VideoObj->activeSelf());

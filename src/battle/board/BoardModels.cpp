@@ -28,6 +28,7 @@
 #include "engine/LegacyAnimation.h"
 #include "engine/Material.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/SceneUI.h"
 #include "data/CostumeDataBase.h"
 #include "data/ResourceLoader.h"
 #include "data/MonsterDataBase.h"
@@ -108,7 +109,9 @@ void Model_Unit::SetSkillTarget(bool on) {
     skillTarget = on;
     const auto& c = on ? BattleCommon::GameLogic_Common::SkilltargetOnOutLineColor
                        : BattleCommon::GameLogic_Common::SkilltargetOffOutLineColor;
-    outlineColor = engine::Color(c.r, c.g, c.b, c.a);
+    // The marked colour is overdriven threefold, so the wide outline glows past the plain edges.
+    const float k = on ? 3.0f : 1.0f;
+    outlineColor = engine::Color(c.r * k, c.g * k, c.b * k, c.a * k);
 }
 
 void Model_Block::SetBlockObject() {
@@ -434,6 +437,22 @@ void Model_Unit::InitModelCanvas(const std::string& path) {
     ModelMeshObject = engine::Ref<engine::GameObject>(mesh);
     // Seen from above, the figure stands up the screen from the lower part of its block.
     if (Figure::UnitFigure* f = figure()) f->footOffset = {0.0f, 0.0f, -0.34f};
+}
+
+void Model_Unit::InitModel(const std::string& path) {
+    EnsureAttachNodes();
+    if (engine::GameObject* old = ModelMeshObject.get()) engine::Object::Destroy(old);
+    ModelMeshObject = engine::Ref<engine::GameObject>();
+    engine::GameObject* mesh = path.empty() ? nullptr : UnitAssets::LoadUnit(path);
+    if (!mesh) return;
+    // A prop of the scene, not a board unit: its parts on the portrait layer, its root as loaded,
+    // and nothing in it takes a touch.
+    CFunc::ChangeLayerAllChild(mesh, CFunc::PortraitLayer, false, true);
+    mesh->transform()->SetParent(LinkModel->transform(), false);
+    ModelMeshObject = engine::Ref<engine::GameObject>(mesh);
+    SceneUI::SetShadow(mesh, 0);
+    SettingPlayShaderMeshList();
+    for (engine::BoxCollider* box : mesh->GetComponentsInChildren<engine::BoxCollider>(true)) box->set_enabled(false);
 }
 
 void Model_Unit::SetTeamRotation() { SetTeamRotation(MyTeam(), true); }

@@ -277,6 +277,10 @@ public:
     // "/" segment is the model's name, the prefix of its clips. Without a model it logs
     // "[InitModelCanvas] meshobj is null, szPath : " and the unit keeps its stand-in.
     void InitModelCanvas(const std::string& path);
+    // The other loader: the model of the path (none: the old one goes, nothing comes) under the
+    // link node as a scene prop: its parts on the portrait layer, the battle's shadows, its
+    // renderers listed, its box colliders off.
+    void InitModel(const std::string& path);
     // Plays the model's clip "<MeshName>_<key>" at speed 1.3 ("victory" loops); with queueIdle
     // the idle follows. The clip's length at speed 1; 0 (logged "Ani is null, anim : ") when the
     // model has no such clip.

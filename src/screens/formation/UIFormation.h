@@ -521,10 +521,11 @@ public:
 private:
     // A unit card of the board or the list, filled from the record (the player's record of the unit
     // when none is given). mine false: not the player's unit (the story's own team, an enemy); an
-    // enemy card's tap shows the enemy.
+    // enemy card's tap shows the enemy. A board card set up with the deck draws without the
+    // enemy's AI; one placed by the player (placed) with it, as the list's cards do.
     UIListItem_Ch_S* MakeUnitCard(engine::GameObject* parent, int32_t unitId, bool slotCard,
                                   std::shared_ptr<qoDB::Unitinfo> record = {}, bool mine = true,
-                                  bool enemy = false, float modAp = 1.0f, float modHp = 1.0f);
+                                  bool enemy = false, float modAp = 1.0f, float modHp = 1.0f, bool placed = false);
     // A spell card of the record (found by id when none is given: the fair arena's, the player's,
     // or the table's spell not owned). upgradeArrow: the card may show its upgrade arrow (the
     // player's own spells).

@@ -65,7 +65,7 @@ std::shared_ptr<qoDB::Unitinfo> UIFormation::FindUnitRecord(int32_t unitId) cons
 
 UIListItem_Ch_S* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, bool slotCard,
                                            std::shared_ptr<qoDB::Unitinfo> record, bool mine, bool enemy,
-                                           float modAp, float modHp) {
+                                           float modAp, float modHp, bool placed) {
     if (listItem_Ch.empty()) listItem_Ch = UIFrameworkHooks::ResolveTemplate("listitem", "ListItem_Ch_S_SS");
     GameObject* go = listItem_Ch.empty() ? nullptr
                                          : engine::Object::Instantiate(listItem_Ch, parent ? parent->transform() : nullptr);
@@ -88,7 +88,7 @@ UIListItem_Ch_S* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, b
     card->IsStatShow = IsStatInfo;
     // An enemy card shows no growth marks and its record's costume.
     card->InitInfo(record, mine, true, true, mine && !IsFair(), EUtil::CostumeCheck::IdCheck, record->costumeID,
-                   true, slotCard && !enemy ? -1 : aiId, modAp, modHp);
+                   true, slotCard && !enemy && !placed ? -1 : aiId, modAp, modHp);
     card->SetInfoVisible(slotCard, IsStatInfo);
     card->NoScrollView(slotCard);
     // Every card draws just above the screen's own panel, on its layer.
@@ -148,11 +148,6 @@ bool UIFormation::IsDailyDead(int32_t unitId) const {
 void UIFormation::OnEquipSlot_Ch(int32_t unitID, int32_t equipSlot, int32_t unEquipID,
                                  FormationDeckCard* dragItem) {
     if (!currentSlot) return;
-    if (IsDailyDead(unitID)) {
-        if (dragItem) engine::Object::DestroyImmediate(dragItem->Body());
-        SetCurrentDeck();
-        return;
-    }
     SocketHooks::LoadingPopup(true, 30.0f);
     int32_t count = 0;
     bool duplicate = false;
@@ -186,9 +181,10 @@ void UIFormation::OnEquipSlot_Ch(int32_t unitID, int32_t equipSlot, int32_t unEq
             SetCurrentDeck();
             return;
         }
-        FormationDeckCard* card = MakeUnitCard(slot->gameObject(), unitID, true);
+        // A card placed now measures itself against the enemy and can be moved on at once.
+        FormationDeckCard* card = MakeUnitCard(slot->gameObject(), unitID, true, {}, true, false, 1.0f, 1.0f, true);
         card->equipSlot = equipSlot;
-        card->SetDragEnabled(isMakeTeamClick);
+        card->SetDragEnabled(true);
         myFieldDeck.emplace_back(card->Body());
         slot->equipItem = card->Body();
         slot->equipID = unitID;
@@ -202,11 +198,6 @@ void UIFormation::OnEquipSlot_Ch(int32_t unitID, int32_t equipSlot, int32_t unEq
 void UIFormation::OnEquipAndUnEquip_Ch(FormationDeckCard* unEquipItem, int32_t unitID, int32_t equipSlot,
                                        FormationDeckCard* equipItem) {
     if (!unEquipItem || !currentSlot) return;
-    if (IsDailyDead(unitID)) {
-        if (isEquip && equipItem) engine::Object::DestroyImmediate(equipItem->Body());
-        SetCurrentDeck();
-        return;
-    }
     const int32_t removed = unEquipItem->id;
     if (unitID != removed && IsEquip(unitID)) {
         if (isEquip && equipItem) engine::Object::DestroyImmediate(equipItem->Body());
@@ -520,8 +511,9 @@ void UIFormation::SetAllChList() {
         const bool deck = IsEquip(u->UnitID);
         const bool fallen = IsDailyDead(u->UnitID);
         card->SetEquipDeck(deck);
-        // A unit fallen in the running daily dungeon is shown as such and cannot be placed.
-        card->SetDragEnabled(!deck && !fallen && u->Level != 0);
+        // A unit fallen in the running daily dungeon is shown as such; it is placed like any other
+        // (the start asks for one living unit).
+        card->SetDragEnabled(!deck && u->Level != 0);
         if (auto* small = card->Body()->GetComponent<UIListItem_Ch_S>()) small->SetDead(fallen);
         mySlotDeck.emplace_back(card->Body());
     }

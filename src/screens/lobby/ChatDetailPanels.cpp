@@ -23,6 +23,12 @@
 #include "ui/framework/UILayout.h"
 #include "state/UnitFormulas.h"
 #include "screens/units/UIChInfoShowPopup.h"
+#include "screens/shop/summon/SummonResultRows.h"
+#include "state/ItemInfo.h"
+#include "base/EnumNames.h"
+#include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UIListItem_Item.h"
+#include "ui/widgets/UnitIconWidgets.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -56,6 +62,18 @@ engine::Ref<engine::ui::UILabel> Line(GameObject* panel, const char* name, float
     return label;
 }
 
+// A rarity frame: one sprite per grade, named "Rarity_<grade>", all hidden until a grade is set.
+engine::Ref<GameObject> RarityFrame(GameObject* panel, const char* name, const char* spritePrefix, int32_t width,
+                                    int32_t height, engine::Vector3 at, int32_t depth) {
+    GameObject* frame = Build::At(Build::Child(panel, name)->transform(), at)->gameObject();
+    for (EUtil::Rarity r : {EUtil::Rarity::Normal, EUtil::Rarity::Rare, EUtil::Rarity::Hero, EUtil::Rarity::Legend,
+                            EUtil::Rarity::Event})
+        Build::Sprite(frame, "Rarity_" + base::EnumToString(r), spritePrefix + base::EnumToString(r), width, height, depth)
+            ->gameObject()
+            ->SetActive(false);
+    return frame;
+}
+
 // A figure's caption on its left, the figure on its right.
 void Caption(GameObject* panel, const char* name, const char* key, float y) {
     Line(panel, name, -40, y)->set_text(qoLocalization::Get(key));
@@ -68,7 +86,11 @@ ChatDetailPanels* ChatDetailPanels::Build(GameObject& root) {
     using P = ChatDetailPanels;
     GameObject* ch = Panel(root, "gChInfo", p, &P::OnClick_DetailChInfo, &P::OnClick_ChExit);
     p->gChInfo = ch;
+    p->obj_ChOutlineRarity = RarityFrame(ch, "obj_ChOutlineRarity", "Outline_", kWindowWidth - 8, kWindowHeight - 8, {0, 0, 0}, 1);
     p->tex_ChIcon = Build::At(Build::Texture(ch, "tex_ChIcon", 120, 120, kText), {-150, 70, 0});
+    p->obj_ChIconRarity = RarityFrame(ch, "obj_ChIconRarity", "Frame_", 124, 124, {-150, 70, 0}, kText + 1);
+    p->spr_ChJob = Build::At(Build::Sprite(ch, "spr_ChJob", "", 36, 36, kText + 2), {-195, 115, 0});
+    p->label_ChMission = Line(ch, "label_ChMission", -150, -5, 16);
     p->label_ChName = Line(ch, "label_ChName", 60, 130, 24);
     Caption(ch, "label_ChAtkCaption", "Txt_Stat_AP", 70);
     p->label_ChAtk = Line(ch, "label_ChAtk", 120, 70);
@@ -77,16 +99,24 @@ ChatDetailPanels* ChatDetailPanels::Build(GameObject& root) {
     p->label_ChDesc = Line(ch, "label_ChDesc", 0, -50, 18, kWindowWidth - 60);
     GameObject* item = Panel(root, "gItemInfo", p, &P::OnClick_ItemInfoDetail, &P::OnClick_ItemExit);
     p->gItemInfo = item;
+    p->obj_ItemNameRarity = RarityFrame(item, "obj_ItemNameRarity", "NameBar_", 320, 40, {0, 120, 0}, 1);
     p->label_ItemName = Line(item, "label_ItemName", 0, 120, 24);
+    p->item_Icon = UIListItem_Item::Build(item->transform(), "item_Icon");
+    UILayout::Place(p->item_Icon->gameObject(), {-150, 30, 0});
     Caption(item, "label_ItemAtkCaption", "Txt_Stat_AP", 50);
     p->label_ItemAtk = Line(item, "label_ItemAtk", 120, 50);
     Caption(item, "label_ItemHpCaption", "Txt_Stat_HP", 10);
     p->label_ItemHp = Line(item, "label_ItemHp", 120, 10);
     GameObject* spell = Panel(root, "gSpellInfo", p, &P::OnClick_SpellInfoDetail, &P::OnClick_SpellExit);
     p->gSpellInfo = spell;
+    p->obj_SpellRarity = RarityFrame(spell, "obj_SpellRarity", "NameBar_", 320, 40, {0, 120, 0}, 1);
     p->label_SpellName = Line(spell, "label_SpellName", 0, 120, 24);
-    p->label_SpellSymbol = Line(spell, "label_SpellSymbol", 0, 60);
-    p->label_SpellType = Line(spell, "label_SpellType", 0, 20);
+    p->obj_SpellCard = Build::At(Build::Child(spell, "obj_SpellCard")->transform(), {-150, 40, 0})->gameObject();
+    p->obj_SpellCard->transform()->set_localScale({0.7f, 0.7f, 1});
+    p->tex_SpellSymbol = Build::At(Build::Texture(spell, "tex_SpellSymbol", 30, 30, kText), {-30, 60, 0});
+    p->label_SpellSymbol = Line(spell, "label_SpellSymbol", 60, 60);
+    p->tex_SpellType = Build::At(Build::Texture(spell, "tex_SpellType", 30, 30, kText), {-30, 20, 0});
+    p->label_SpellType = Line(spell, "label_SpellType", 60, 20);
     p->label_SpellDesc = Line(spell, "label_SpellDesc", 0, -50, 18, kWindowWidth - 60);
     return p;
 }
@@ -126,6 +156,10 @@ void ChatDetailPanels::SetChStat(const GET_UNIT& unit) {
         SetText(label_ChAtk, WholeNumber(stat->AP()));
         SetText(label_ChHp, WholeNumber(stat->HP()));
     }
+    for (GameObject* frame : {obj_ChOutlineRarity.get(), obj_ChIconRarity.get()})
+        if (frame) UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(frame), row->Rarity);
+    if (auto* job = spr_ChJob.get()) job->set_spriteName(UnitFormulas::GetJobTypeSpriteName(static_cast<EUtil::UnitJobType>(row->JobType)));
+    SetText(label_ChMission, UnitFormulas::GetChMainMission(unit.unitId));
 }
 
 void ChatDetailPanels::OnClick_DetailChInfo() {
@@ -152,7 +186,21 @@ void ChatDetailPanels::OnClick_ItemInfo(const GET_ITEM& item) {
 }
 
 void ChatDetailPanels::SetItemInfo(const GET_ITEM& item) {
-    SetText(label_ItemName, qoLocalization::Get(UnitFormulas::GetItemRef(item.itemType, item.itemId).name));
+    const UnitFormulas::ItemRef ref = UnitFormulas::GetItemRef(item.itemType, item.itemId);
+    SetText(label_ItemName, qoLocalization::Get(ref.name));
+    if (GameObject* frame = obj_ItemNameRarity.get()) UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(frame), ref.rarity);
+    // The icon shows the item as it was sent: an equipment item with its grade and options.
+    auto info = std::make_shared<qoDB::ItemInfo>();
+    info->ID = item.itemId;
+    info->ItemID = item.itemId;
+    info->ItemType = item.itemType;
+    if (item.itemType == EUtil::ItemType::EquipItem) {
+        info->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
+        info->EquipmentItem->EquipmentID = item.itemId;
+        info->EquipmentItem->grade = item.grade;
+        if (item.options) info->EquipmentItem->option = *item.options;
+    }
+    if (UIListItem_Item* icon = item_Icon.get()) icon->InitInfo(std::move(info), false);
     const auto row = EquipmentDataBase::I().GetEquipmentData(item.itemId);
     if (!row) {
         Debug::Log("SetItemInfo equipData null equipmentId : " + std::to_string(item.itemId), DLogType::UI);
@@ -199,6 +247,11 @@ void ChatDetailPanels::OnClick_SpellInfo(const GET_SKILL& spell) {
 void ChatDetailPanels::SetSpellInfo(const GET_SKILL& spell) {
     const auto row = SkillDataBase::I().GetSkillData(spell.skillId);
     if (!row) return;
+    if (GameObject* card = obj_SpellCard.get()) {
+        Util::UI::DestoryChildren(card->transform());
+        UIListItem_Spell_Summon::Make(*card, *row, spell.level, spell.grade, 0);
+    }
+    UnitIconWidgets::SetSkillRarity(obj_SpellRarity.get(), spell.skillId);
     SetText(label_SpellName, qoLocalization::Get(row->NameID));
     SetSkillSymbol(row->UseUnitID);
     SetSkillType(*row);
@@ -211,10 +264,13 @@ void ChatDetailPanels::SetSpellInfo(const GET_SKILL& spell) {
 void ChatDetailPanels::SetSkillType(const SkillData& row) {
     std::string typeKey = row.TypeIconName;
     if (const size_t at = typeKey.find("Icon_"); at != std::string::npos) typeKey.replace(at, 5, "Dat_Spell_");
+    if (auto* tex = tex_SpellType.get()) tex->mainTexture = SkillPanelWidgets::GetTextureSkillType(row, true);
     SetText(label_SpellType, qoLocalization::Get(typeKey));
 }
 
 void ChatDetailPanels::SetSkillSymbol(int32_t symbolId) {
+    if (engine::TexturePtr symbol = SkillPanelWidgets::GetSymbolIconTexture(symbolId, false))
+        if (auto* tex = tex_SpellSymbol.get()) tex->mainTexture = symbol;
     SetText(label_SpellSymbol, UnitFormulas::GetSymbolText(symbolId));
 }
 

@@ -15,17 +15,24 @@
 #include "net/ChatManager.h"
 
 struct SkillData;
+class UIListItem_Item;
 
 class ChatDetailPanels : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::GameObject> gChInfo, gItemInfo, gSpellInfo;
-    // Unit panel.
+    // Unit panel. The rarity frames hold one child per grade ("Rarity_<grade>").
     engine::Ref<engine::ui::UITexture> tex_ChIcon;
-    engine::Ref<engine::ui::UILabel> label_ChName, label_ChDesc, label_ChAtk, label_ChHp;
+    engine::Ref<engine::ui::UILabel> label_ChName, label_ChDesc, label_ChAtk, label_ChHp, label_ChMission;
+    engine::Ref<engine::GameObject> obj_ChOutlineRarity, obj_ChIconRarity;
+    engine::Ref<engine::ui::UISprite> spr_ChJob;
     // Equipment panel.
     engine::Ref<engine::ui::UILabel> label_ItemName, label_ItemAtk, label_ItemHp;
+    engine::Ref<engine::GameObject> obj_ItemNameRarity;
+    engine::Ref<UIListItem_Item> item_Icon;
     // Spell panel.
     engine::Ref<engine::ui::UILabel> label_SpellName, label_SpellSymbol, label_SpellType, label_SpellDesc;
+    engine::Ref<engine::GameObject> obj_SpellRarity, obj_SpellCard;  // the card is made afresh for each spell
+    engine::Ref<engine::ui::UITexture> tex_SpellSymbol, tex_SpellType;
 
     std::optional<GET_UNIT> selectUnit;
     std::optional<GET_ITEM> selectItem;

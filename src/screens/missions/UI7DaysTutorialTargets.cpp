@@ -32,7 +32,7 @@ const Tutorial::ScreenTargets::Registration kGuideQuestTutorialTargets([] {
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UIGuideQuest_FirstDayReward, [](int32_t) -> engine::GameObject* {
         UI7Days_RewardPopup* p = Guide();
-        return p && p->DayRewardItems[0].tr_DayRewardItem ? p->DayRewardItems[0].tr_DayRewardItem->gameObject() : nullptr;
+        return p ? p->DayRewardItems[0].tr_DayRewardItem.get() : nullptr;
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UIGuideQuest_FinalReward, [](int32_t) -> engine::GameObject* {
         UI7Days_RewardPopup* p = Guide();

@@ -15,11 +15,15 @@
 #include "net/MissionRequests.h"
 #include "screens/inventory/InventoryScreens.h"
 #include "ui/widgets/ContentLocks.h"
+#include "ui/widgets/UIListItem_Item.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/CFunc_Items.h"
+#include "state/EquipmentItem.h"
+#include "state/ItemInfo.h"
+#include "state/NotifyManager.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
@@ -41,6 +45,8 @@ using GuideRow = std::shared_ptr<MissionData>;
 
 constexpr int32_t kGuideRowHeight = 90;
 constexpr int32_t kGuideRowWidth = 760;
+constexpr float kGuideIconScale = 0.7f;
+constexpr float kBalloonIconScale = 0.45f;
 
 const MissionDataBase* GuideTable() {
     return MissionDataBase::HasInstance() ? &MissionDataBase::I() : nullptr;
@@ -93,13 +99,29 @@ GuideRow FinalRow(int32_t category) {
     return nullptr;
 }
 
-// The reward group's first item as its name and amount (the item icons are a line of text here).
-std::string GuideRewardText(int32_t group) {
-    if (!ItemDataBase::HasInstance()) return {};
+// The reward group's first item as an icon's record (an equipment item drawn as that equipment);
+// none when the group gives nothing.
+std::shared_ptr<qoDB::ItemInfo> GuideRewardItem(int32_t group) {
+    if (!ItemDataBase::HasInstance()) return nullptr;
     const auto rows = ItemDataBase::I().GetItemData(group);
-    if (rows.empty()) return {};
+    if (rows.empty()) return nullptr;
     const ItemData& r = rows.front();
-    return qoLocalization::GetItemName(r.ItemType, r.ItemID) + " x" + std::to_string(r.Amount);
+    auto info = std::make_shared<qoDB::ItemInfo>();
+    info->ItemType = r.ItemType;
+    info->ItemID = r.ItemID;
+    info->FreeAmount = r.Amount;
+    if (r.ItemType == EUtil::ItemType::EquipItem) {
+        info->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
+        info->EquipmentItem->EquipmentID = r.ItemID;
+        info->EquipmentItem->ID = r.ID;
+    }
+    return info;
+}
+
+void ShowRewardIcon(UIListItem_Item* icon, std::shared_ptr<qoDB::ItemInfo> item) {
+    if (!icon) return;
+    icon->gameObject()->SetActive(item != nullptr);
+    if (item) icon->InitInfo(std::move(item), false);
 }
 
 SocketManager* GuideSocket() {
@@ -119,7 +141,9 @@ void BuildGuideRow(GameObject& root) {
     GameObject* n = row->obj_Normal.get();
     row->label_Title = UILayout::FitLabel(Build::At(Build::Label(n, "label_Title", "", 18), {-160, 16, 0}), 420, 24);
     row->label_Number = Build::At(Build::Label(n, "label_Number", "", 14), {-160, -18, 0});
-    row->obj_Reward = UILayout::FitLabel(Build::At(Build::Label(n, "obj_Reward", "", 14), {120, 0, 0}), 160, 40);
+    row->obj_Reward = UIListItem_Item::Build(n->transform(), "obj_Reward");
+    Build::At(row->obj_Reward->transform(), {120, 0, 0});
+    row->obj_Reward->transform()->set_localScale({kGuideIconScale, kGuideIconScale, 1});
     row->obj_Complete = Hidden(Build::At(Build::Sprite(n, "obj_Complete", "Icon_Complete", 60, 60, 4), button)->gameObject());
     row->obj_Ongoing = Build::At(Build::Child(n, "obj_Ongoing")->transform(), button)->gameObject();
     row->btn_Receive = Hidden(Build::At(Build::Button(n, "btn_Receive", qoLocalization::Get("Txt_Button_Receive"), row,
@@ -134,7 +158,9 @@ void BuildGuideRow(GameObject& root) {
     row->slider_Progress = Build::At(Build::Sprite(d, "slider_Progress", "gauge_fill", 300, 14, 2), {-220, -18, 0});
     row->slider_Progress->type = engine::ui::UISprite::Type::Filled;
     row->label_SliderText = Build::At(Build::Label(d, "label_SliderText", "", 14), {-20, -18, 0});
-    row->obj_Reward_Day = UILayout::FitLabel(Build::At(Build::Label(d, "obj_Reward_Day", "", 14), {120, 0, 0}), 160, 40);
+    row->obj_Reward_Day = UIListItem_Item::Build(d->transform(), "obj_Reward_Day");
+    Build::At(row->obj_Reward_Day->transform(), {120, 0, 0});
+    row->obj_Reward_Day->transform()->set_localScale({kGuideIconScale, kGuideIconScale, 1});
     row->obj_Complete_Day = Hidden(Build::At(Build::Sprite(d, "obj_Complete_Day", "Icon_Complete", 60, 60, 4), button)->gameObject());
     row->obj_Ongoing_Day = Build::At(Build::Child(d, "obj_Ongoing_Day")->transform(), button)->gameObject();
     row->btn_Receive_Day = Hidden(Build::At(Build::Button(d, "btn_Receive_Day", qoLocalization::Get("Txt_Button_Receive"), row,
@@ -177,7 +203,12 @@ void BuildGuidePopup(GameObject& root) {
             Build::At(Build::Sprite(b->gameObject(), "obj_DayLock", "Icon_Lock", 30, 30, 5), {0, 25, 0})->gameObject());
         auto& balloon = p->DayRewardItems[j];
         balloon.obj_Balloon = Hidden(Build::At(Build::Child(b->gameObject(), "obj_Balloon")->transform(), {80, 0, 0})->gameObject());
-        balloon.tr_DayRewardItem = Build::Label(balloon.obj_Balloon.get(), "tr_DayRewardItem", "", 12);
+        balloon.tr_DayRewardItem = Build::Child(balloon.obj_Balloon.get(), "tr_DayRewardItem");
+        balloon.tr_DayRewardItem->transform()->set_localScale({kBalloonIconScale, kBalloonIconScale, 1});
+        // The day's red dot in the toggle's corner.
+        p->dayReddots.push_back({Notify::NotiPosition::GuideQuest_Day, j + 1,
+                               Hidden(Build::At(Build::Sprite(b->gameObject(), "obj_Reddot", "Icon_Reddot", 20, 20, 7),
+                                                {-38, 28, 0})->gameObject())});
         balloon.obj_Get = Hidden(Build::Sprite(balloon.obj_Balloon.get(), "obj_Get", "Icon_Complete", 30, 30, 5)->gameObject());
     }
     auto* sv = Build::ScrollView(root, "sv_Missions", kGuideRowWidth, 470, engine::ui::UIScrollView::Movement::Vertical, 701);
@@ -220,6 +251,13 @@ void BuildGuidePopup(GameObject& root) {
 
 TOV_UI_POPUP_TEMPLATE(UI7Days_RewardPopup, BuildGuidePopup);
 TOV_UI_BUILTIN_TEMPLATE(List_GuideMission, "listitem/List_GuideMission", BuildGuideRow);
+[[maybe_unused]] const bool kGuideQuestBadges = [] {
+    NotifyManager::RegisterScreen(Notify::ShowPosition::UIGuideQuest, []() -> NotifyObjects* {
+        UI7Days_RewardPopup* p = UI7Days_RewardPopup::GetActive() ? UI7Days_RewardPopup::GetInst() : nullptr;
+        return p ? &p->notifyObjects : nullptr;
+    });
+    return true;
+}();
 
 // The guide replies and pushes redraw the open popup.
 TOV_CONTENT_SCREEN("UI7Days_RewardPopup", [] { return UI7Days_RewardPopup::GetActive(); });
@@ -318,6 +356,8 @@ void UI7Days_RewardPopup::OnStartAfter() {
 }
 
 void UI7Days_RewardPopup::OnDestroyAfter() {
+    if (NotifyManager* notify = NotifyManager::Existing()) notify->Forget(notifyObjects);
+    notifyObjects.Reddots.clear();
     totalMission.clear();
     targetMissions.clear();
     userPossibleMission.clear();
@@ -353,6 +393,10 @@ void UI7Days_RewardPopup::Initialize() {
     SetDayMission(pick.day);
     SetFinalDayReward(false, curGuideCategory);
     SetDayCompleteRewards();
+    notifyObjects.ShowPosition = Notify::ShowPosition::UIGuideQuest;
+    notifyObjects.Reddots.clear();
+    for (NotifyObject& dot : dayReddots) notifyObjects.Reddots.push_back(&dot);
+    NotifyManager::Current().Show(Notify::ShowPosition::UIGuideQuest);
     _started = true;
 }
 
@@ -432,10 +476,11 @@ void UI7Days_RewardPopup::SetDayCompleteRewards() {
                                         [day](const DayBalloonRewardOnInfo& e) { return e.day == day; });
         const GuideRow row = entry == DayBalloonRewardInfos.end() ? nullptr : DayCompleteRow(entry->rewardDay, curGuideCategory);
         const auto group = row ? GuideGroupRow(row->missionGroupid) : nullptr;
-        const std::string text = group ? GuideRewardText(group->rewardGroupId) : std::string();
-        Show(b.obj_Balloon.get(), !text.empty());
-        if (text.empty()) continue;
-        SetText(b.tr_DayRewardItem.get(), text);
+        std::shared_ptr<qoDB::ItemInfo> item = group ? GuideRewardItem(group->rewardGroupId) : nullptr;
+        Show(b.obj_Balloon.get(), item != nullptr);
+        if (!item || !b.tr_DayRewardItem) continue;
+        Util::UI::DestoryChildren(b.tr_DayRewardItem->transform());
+        UIListItem_Item::Make(b.tr_DayRewardItem->transform(), std::move(item), false);
         const auto record = t ? t->FindMission(GuideMT::GuideQuestDayComplete, row->missionGroupid) : nullptr;
         Show(b.obj_Get.get(), (t && t->IsAllGuideMissionComplete) || (record && record->receiveReward == GuideMP::received));
     }
@@ -588,7 +633,7 @@ void UIList_GuideMission::ReInitialize() {
     Show(dayRow ? btn_Receive_Day.get() : btn_Receive.get(), receive);
     Show(btn_MissionGo.get(), !dayRow && go);
     Show(btn_NotYet.get(), dayRow && go);
-    SetText(dayRow ? obj_Reward_Day.get() : obj_Reward.get(), group ? GuideRewardText(group->rewardGroupId) : std::string());
+    ShowRewardIcon(dayRow ? obj_Reward_Day.get() : obj_Reward.get(), group ? GuideRewardItem(group->rewardGroupId) : nullptr);
 }
 
 const char* UIList_GuideMission::ShownState() const {

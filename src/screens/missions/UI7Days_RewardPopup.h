@@ -19,17 +19,21 @@
 #include "screens/lobby/UILobbyEventPopupBase.h"
 #include "state/EventManager.h"
 #include "state/LobbyEvents.h"
+#include "state/NotifyManager.h"
 
 struct MissionData;
 class qoTables;
+class UIListItem_Item;
 
 // One row: the normal view for a guide mission, the day view for the day's day-complete mission.
 class UIList_GuideMission : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::GameObject> obj_Normal, obj_Complete, obj_Ongoing, btn_Receive, btn_MissionGo;
-    engine::Ref<engine::ui::UILabel> label_Title, label_Number, obj_Reward;
+    engine::Ref<engine::ui::UILabel> label_Title, label_Number;
     engine::Ref<engine::GameObject> obj_Daily, obj_Complete_Day, obj_Ongoing_Day, btn_Receive_Day, btn_NotYet;
-    engine::Ref<engine::ui::UILabel> label_Title_Complete, label_SliderText, obj_Reward_Day;
+    engine::Ref<engine::ui::UILabel> label_Title_Complete, label_SliderText;
+    // The group's first reward, as its item icon (hidden when the group gives nothing).
+    engine::Ref<UIListItem_Item> obj_Reward, obj_Reward_Day;
     engine::Ref<engine::ui::UISprite> slider_Progress;
 
     std::shared_ptr<MissionData> data;
@@ -61,8 +65,8 @@ public:
         engine::Ref<engine::ui::UITexture> tex_FinRewardImage;
     };
     struct DayRewardItemInfo {
-        engine::Ref<engine::GameObject> obj_Balloon, obj_Get;
-        engine::Ref<engine::ui::UILabel> tr_DayRewardItem;
+        // tr_DayRewardItem holds the day's reward icon, made afresh each time the balloons are drawn.
+        engine::Ref<engine::GameObject> obj_Balloon, obj_Get, tr_DayRewardItem;
     };
 
     // Which day's completion reward a day's balloon shows; a day without an entry shows none.
@@ -80,6 +84,9 @@ public:
     std::vector<std::string> finalRewardImageFileName, finalRewardShadowImageFileName, finalRewardName;
     std::vector<DayBalloonRewardOnInfo> DayBalloonRewardInfos;
     engine::Ref<engine::ui::UITexture> tex_FinalShadowImage;
+    // The popup's red dots (each day toggle's), drawn by the badge model while the popup is open.
+    NotifyObjects notifyObjects;
+    std::vector<NotifyObject> dayReddots;  // what notifyObjects lists
 
     std::vector<std::shared_ptr<MissionData>> totalMission, targetMissions;
     std::vector<int32_t> userPossibleMission;

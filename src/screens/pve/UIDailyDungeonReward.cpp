@@ -17,12 +17,15 @@
 #include "screens/pve/UIDailyDungeonLookup.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "state/DungeonRecords.h"
+#include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/UnitFormulas.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/UICommon.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -41,6 +44,29 @@ PveRewardGo RewardObj(GameObject* parent, const std::string& name, bool on = fal
 }
 
 constexpr int kCards = 3;
+
+// A gauge step's claim pressed: the icon's notice goes until the reply redraws the gauge.
+void HideNotice(GameObject* icon) {
+    if (auto* item = icon ? icon->GetComponent<UIListItem_Item>() : nullptr) item->SetNotice(false);
+}
+
+constexpr float kStepIconScale = 0.5f;
+
+// A step's icons side by side, centred on its anchor (the anchor draws them at half size).
+void LayOutStepIcons(GameObject* point) {
+    if (!point) return;
+    constexpr float kIconStep = 110.0f;
+    const int32_t n = point->transform()->childCount();
+    for (int32_t i = 0; i < n; ++i)
+        point->transform()->GetChild(i)->set_localPosition(
+            {(static_cast<float>(i) - static_cast<float>(n - 1) / 2.0f) * kIconStep, 0, 0});
+}
+
+// The received mark of a weekly step's icon, hidden until the step is taken.
+void HideDone(UIListItem_Item& icon) {
+    if (icon.EventInfo) icon.EventInfo->SetActive(false);
+    if (icon.EventCheck) icon.EventCheck->SetActive(false);
+}
 
 void BuildRewardPopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
@@ -357,20 +383,29 @@ DungeonProgressComponent* DungeonProgressComponent::Make(GameObject* parent, eng
         const engine::Vector3 step(-100.0f + 150.0f * static_cast<float>(i), 0, 0);
         g->labels_ProgressCount.emplace_back(Build::At(Build::Label(gauge, "label_ProgressCount_" + std::to_string(i), "", 16),
                                                        step - engine::Vector3(0, 46, 0)));  // under the box
-        g->items_Point.push_back(PveRewardGo(Build::At(Build::Child(gauge, "items_Point_" + std::to_string(i)), step)));
+        GameObject* point = Build::At(Build::Child(gauge, "items_Point_" + std::to_string(i)), step);
+        point->transform()->set_localScale({kStepIconScale, kStepIconScale, 1});
+        g->items_Point.push_back(PveRewardGo(point));
     }
     return g;
 }
 
-GameObject* DungeonProgressComponent::MakeStepIcon(size_t step, const std::string& name) {
+UIListItem_Item* DungeonProgressComponent::SetStepReward(size_t step, int32_t rewardGroupId, bool received,
+                                                       bool checkMark, const std::string& name) {
     if (step >= items_Point.size() || !items_Point[step]) return nullptr;
-    AdventureUi::ClearChildren(items_Point[step].get());
-    GameObject* icon = Build::Child(items_Point[step].get(), name);
-    // The step's reward box, under its claim button.
-    Build::Sprite(icon, "spr_Box", "Box_1", 64, 64, 3);
-    RewardObj(icon, "obj_Notice");
-    RewardObj(icon, "obj_Complete");
+    UICommon::SetReward(items_Point[step]->transform(), rewardGroupId, received, checkMark, false);
+    LayOutStepIcons(items_Point[step].get());
+    auto* icon = items_Point[step]->GetComponentInChildren<UIListItem_Item>(true);
+    if (icon) icon->gameObject()->set_name(name);
     return icon;
+}
+
+void DungeonProgressComponent::OfferStep(UIListItem_Item& icon, std::function<void(engine::GameObject* pressed)> claim) {
+    icon.SetNotice(true);
+    // The unit-and-spell look has its own button over the main one: either claims.
+    engine::Ref<GameObject> button(icon.enterBtn ? icon.enterBtn->gameObject() : nullptr);
+    icon.SetEnterBtnEvent([claim, button] { claim(button.get()); });
+    icon.SetSkillChEnterBtnEvent([claim, button] { claim(button.get()); });
 }
 
 void DungeonProgressComponent::DailyBattleInit(const qoDB::DailyDungeonInfo& info) {
@@ -392,16 +427,8 @@ void DungeonProgressComponent::DailyBattleInit(const qoDB::DailyDungeonInfo& inf
             std::find(info.ProgressReward.begin(), info.ProgressReward.end(), row.Seq) != info.ProgressReward.end();
         const int32_t state = claimed ? 2 : (allDone || row.Seq < current) ? 1 : 0;
         stepStates[j] = state;
-        if (GameObject* icon = MakeStepIcon(j, std::to_string(row.Seq))) {
-            Show(icon->transform()->Find("obj_Complete") ? icon->transform()->Find("obj_Complete")->gameObject() : nullptr,
-                 state == 2);
-            if (state == 1) {
-                if (auto* notice = icon->transform()->Find("obj_Notice")) notice->gameObject()->SetActive(true);
-                auto* button = Build::Button(icon, "btn_Enter", "", 80, 80, 4);
-                engine::Ref<GameObject> pressed(button->gameObject());
-                button->onClick.push_back({this, [this, pressed] { ClickEnterItem_DailyDungeon(pressed.get()); }});
-            }
-        }
+        UIListItem_Item* icon = SetStepReward(j, row.ProgressRewardGroupID, state == 2, false, std::to_string(row.Seq));
+        if (icon && state == 1) OfferStep(*icon, [this](GameObject* pressed) { ClickEnterItem_DailyDungeon(pressed); });
         ++j;
     }
     const int32_t total = static_cast<int32_t>(rows.size());
@@ -424,7 +451,7 @@ void DungeonProgressComponent::ClickEnterItem_DailyDungeon(GameObject* pressed) 
     } catch (const std::exception&) {
         return;
     }
-    if (auto* notice = icon->transform()->Find("obj_Notice")) notice->gameObject()->SetActive(false);
+    HideNotice(icon);
     DailyDungeonLookup::Send([seq](SocketManager& socket) { BattleContent::SendDailyBattleProgressReward(socket, seq); });
 }
 
@@ -441,21 +468,35 @@ void DungeonProgressComponent::WeeklyBattleInit(int32_t nDay, int32_t nStar, con
     const auto row = BattleDataBase::I().GetWeeklyDungeonRewardData(nDay, diff);
     if (!row) return;
     for (size_t c = 0; c < row->rewardGroupStar.size() && c < items_Point.size(); ++c) {
-        const auto items = PveUi::RewardGroup(row->rewardGroupStar[c]);
-        if (items.empty()) continue;
-        GameObject* icon = MakeStepIcon(c, std::to_string(c));
-        if (!icon || nStar < kSteps[c]) continue;
+        if (!items_Point[c]) continue;
+        UIListItem_Item* last = nullptr;
+        for (const ItemData& item : PveUi::RewardGroup(row->rewardGroupStar[c])) {
+            auto info = std::make_shared<qoDB::ItemInfo>();
+            info->ItemType = item.ItemType;
+            info->ItemID = item.ItemID;
+            info->FreeAmount = item.Amount;
+            last = UIListItem_Item::Make(items_Point[c]->transform(), std::move(info), false, std::to_string(c));
+            last->SetNotice(false);
+            HideDone(*last);
+        }
+        LayOutStepIcons(items_Point[c].get());
+        if (!last || nStar < kSteps[c]) continue;
         const int32_t step = static_cast<int32_t>(c);
         if (info.IsGetReward(nDay, diff, step)) {
             stepStates[c] = 2;
-            if (auto* done = icon->transform()->Find("obj_Complete")) done->gameObject()->SetActive(true);
+            last->SetNotice(false);
+            last->ShowEventCheck();
+            engine::Ref<UIListItem_Item> self(last);
+            last->SetEnterBtnEvent([self] {
+                if (UIListItem_Item* i = self.get()) i->OnClick_Enter();
+            });
+            last->SetGray();
         } else {
             stepStates[c] = 1;
-            if (auto* notice = icon->transform()->Find("obj_Notice")) notice->gameObject()->SetActive(true);
-            auto* button = Build::Button(icon, "btn_Enter", "", 80, 80, 4);
-            button->onClick.push_back({this, [onClaim, step] {
-                                           if (onClaim) onClaim(step);
-                                       }});
+            last->SetNotice(true);
+            last->SetEnterBtnEvent([onClaim, step] {
+                if (onClaim) onClaim(step);
+            });
         }
     }
 }
@@ -474,23 +515,18 @@ void DungeonProgressComponent::DailyDestroyInfo(const ArenaDailyReward& info, in
         // A step of condition 0 has nothing to reach: it is neither received nor claimable.
         const bool valid = conditions[k] > 0;
         const bool received = valid && dailyReward >= conditions[k];
-        GameObject* icon = MakeStepIcon(k, std::to_string(rewards[k]));
-        if (!icon) continue;
+        UIListItem_Item* icon = SetStepReward(k, rewards[k], received, received, std::to_string(rewards[k]));
         if (received) {
             stepStates[k] = 2;
-            if (auto* done = icon->transform()->Find("obj_Complete")) done->gameObject()->SetActive(true);
         } else if (valid && destroyCount >= conditions[k]) {
             stepStates[k] = 1;
-            if (auto* notice = icon->transform()->Find("obj_Notice")) notice->gameObject()->SetActive(true);
-            auto* button = Build::Button(icon, "btn_Enter", "", 80, 80, 4);
-            engine::Ref<GameObject> pressed(button->gameObject());
-            button->onClick.push_back({this, [this, pressed] { ClickEnterItem_DailyDestroyInfo(pressed.get()); }});
+            if (icon) OfferStep(*icon, [this](GameObject* pressed) { ClickEnterItem_DailyDestroyInfo(pressed); });
         }
     }
 }
 
 void DungeonProgressComponent::ClickEnterItem_DailyDestroyInfo(GameObject* pressed) {
     if (CFunc::GoTo_InventoryCheck() || !pressed || !pressed->transform()->parent()) return;
-    if (auto* notice = pressed->transform()->parent()->Find("obj_Notice")) notice->gameObject()->SetActive(false);
+    HideNotice(pressed->transform()->parent()->gameObject());
     DailyDungeonLookup::Send([](SocketManager& socket) { BattleContent::SendPremiumArenaReward(socket); });
 }

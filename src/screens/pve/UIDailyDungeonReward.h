@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/ArenaDataBase.h"
@@ -17,6 +19,8 @@
 #include "ui/framework/UIPopupBase.h"
 
 using PveRewardGo = engine::Ref<engine::GameObject>;
+
+class UIListItem_Item;
 
 namespace qoDB {
 class Unitinfo;
@@ -124,5 +128,10 @@ public:
     void ClickEnterItem_DailyDestroyInfo(engine::GameObject* pressed);
 
 private:
-    engine::GameObject* MakeStepIcon(size_t step, const std::string& name);
+    // The step's reward group drawn under its anchor (greyed when received, with the received
+    // mark when asked); the first icon made, named after the step, or none.
+    UIListItem_Item* SetStepReward(size_t step, int32_t rewardGroupId, bool received, bool checkMark,
+                                   const std::string& name);
+    // A claimable step: its notice shown, its button claims.
+    static void OfferStep(UIListItem_Item& icon, std::function<void(engine::GameObject* pressed)> claim);
 };

@@ -364,6 +364,7 @@ void UISpellInfoShowPopup::OnDisableAfter() {
 }
 
 void UISpellInfoShowPopup::OnStartAfter() {
+    IsFullScreenPopup = true;
     tooltips.SetTooltipTrigger();
     if (SkillInfoSkillLevelupCom* pane = Com_SpellSkillInfoLevelupCom.get()) pane->tooltips.SetTooltipTrigger();
     if (GameObject* message = obj_spellNotEngraveMessage.get())

@@ -30,6 +30,7 @@
 #include "net/SocketRequests.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/formation/UIFormationMayhem.h"
+#include "ui/widgets/UIListItem_Item.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -66,6 +67,8 @@ using LobbyUi::Hidden;
 namespace {
 
 constexpr int32_t kDetailDepth = 650;
+// A slot's item cell drawn to the slot's 80-pixel frame.
+constexpr float kEquipCellScale = 0.8f;
 // The unit reinforcement material and the mystery powder (upgrade items).
 constexpr int32_t kReinforceItem = 7100001;
 constexpr int32_t kMysteryPowderItem = 7100003;
@@ -950,10 +953,17 @@ void UIChInfoShowPopup::SetEquipIcon(GameObject* holder, const std::shared_ptr<q
         if (engine::Transform* empty = row->Find("btn_Empty" + holder->name().substr(3)))
             empty->gameObject()->SetActive(!worn && !closed);
     if (!worn) return;
-    auto* button =
-        Build::Button(holder, "Item", "", this, &UIChInfoShowPopup::OnClick_EquipmentItem, 80, 80, 4);
-    auto* icon = Build::Texture(button->gameObject(), "icon", 72, 72, 5);
-    icon->mainTexture = UnitIconWidgets::GetTextureItem(EUtil::ItemType::EquipItem, item->EquipmentID, "");
+    // The worn item's full cell (picture, grade frame, level, class mark); its own button opens
+    // the item's information.
+    UIListItem_Item* cell = SetEquipItemObj(item, holder, false);
+    if (!cell) return;
+    cell->transform()->set_localScale({kEquipCellScale, kEquipCellScale, 1});
+    cell->equipItem = item;
+    engine::Ref<UIChInfoShowPopup> self(this);
+    engine::Ref<GameObject> pressed(cell->enterBtn ? cell->enterBtn->gameObject() : nullptr);
+    cell->SetEnterBtnEvent([self, pressed] {
+        if (UIChInfoShowPopup* p = self.get()) p->OnClick_EquipmentItem(pressed.get());
+    });
 }
 
 void UIChInfoShowPopup::ReInitialize(bool isUnitUpEffect, int32_t reinforceType) {

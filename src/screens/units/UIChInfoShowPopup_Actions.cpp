@@ -30,6 +30,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
+#include "ui/widgets/UIListItem_Item.h"
 #include "screens/units/UIUnitList.h"
 #include "ui/widgets/Anim_UV.h"
 #include "engine/Material.h"
@@ -121,7 +122,10 @@ void UIChInfoShowPopup::OnClick_EquipmentItem(engine::GameObject* button) {
     if (!button || !_selectUnit) return;
     engine::GameObject* holder =
         button->transform()->parent() ? button->transform()->parent()->gameObject() : nullptr;
-    std::shared_ptr<qoDB::EquipmentItem> item;
+    // The pressed button's parent is the slot's cell, which carries the item it shows.
+    const auto* cell = holder ? holder->GetComponent<UIListItem_Item>() : nullptr;
+    std::shared_ptr<qoDB::EquipmentItem> item = cell ? cell->equipItem : nullptr;
+    if (cell && item) return OpenEquipmentInfo(item);
     if (holder == tr_EquipAttack.get()) item = _selectUnit->AttackEquip();
     if (holder == tr_EquipDefense.get()) item = _selectUnit->DefenceEquip();
     if (holder == tr_EquipAcce1.get()) item = _selectUnit->Accessory1Equip();

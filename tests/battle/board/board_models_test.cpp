@@ -2,6 +2,8 @@
 // registry's questions over all units.
 #include <gtest/gtest.h>
 
+#include "engine/Physics.h"
+
 #include <algorithm>
 
 #include "BoardFixture.h"
@@ -762,10 +764,22 @@ TEST_F(BoardBattleTest, AUnitModelIsItsFigureWithClipsFacingAndHitColours) {
     EXPECT_EQ(m.figure()->outlineColor(), plainEdge);
     m.SetSkillTarget(true);
     shapes();
-    EXPECT_EQ(m.figure()->outlineColor(), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(m.figure()->outlineColor(), engine::Color(3.0f, 0.0f, 0.0f, 3.0f)) << "the marked red, threefold";
     input().ResetUnitColor();
     shapes();
     EXPECT_EQ(m.figure()->outlineColor(), plainEdge);
+
+    // The other loader stands the model as a scene prop under the link node, in place of the
+    // one shown, its touch areas off; a path that loads nothing leaves no model.
+    engine::GameObject* before = m.ModelMeshObject.get();
+    m.InitModel(std::string("T_Boss"));
+    ASSERT_TRUE(m.ModelMeshObject);
+    EXPECT_NE(m.ModelMeshObject.get(), before);
+    EXPECT_EQ(m.ModelMeshObject->transform()->parent(), m.LinkModel->transform());
+    for (const engine::BoxCollider* box : m.ModelMeshObject->GetComponentsInChildren<engine::BoxCollider>(true))
+        EXPECT_FALSE(box->enabled());
+    m.InitModel(std::string("No_Such_Model"));
+    EXPECT_FALSE(m.ModelMeshObject);
     Figure::ClearFigureModels();
     ResourceLoader::ResetForTests();
     ResourceDataBase::ResetInstanceForTests();

@@ -176,6 +176,22 @@ TEST_F(HeldBattle, CommandsWithoutModelsApplyTheirChangeAndGoOn) {
 // Without an effect player the attack still lands, so the animated copy follows the immediate one.
 // The battle video a card skill plays holds the queue while it runs; without a battle
 // background to show it on, the card goes on after its cut-in.
+// A unit's move ends on its step sound, unless the played-out battle ended while it glided.
+TEST_F(HeldBattle, AMoveEndsOnItsStepSoundUnlessThePlayedOutBattleEnded) {
+    for (bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "ended during the glide" : "battle goes on");
+        Start();
+        presenter.Calls.clear();
+        const int32_t unit = FirstUnit();
+        q().AddCommand(std::make_shared<Action_Move>(unit, 22, MoveDelta(unit, 22)));
+        ASSERT_EQ(log, (std::vector<std::string>{"start Move"})) << "the glide takes frames";
+        c().IsGameEndC = ended;
+        clock.Advance(5);
+        EXPECT_EQ(presenter.Count("hud PlayMoveSound"), ended ? 0 : 1);
+        log.clear();
+    }
+}
+
 TEST_F(HeldBattle, CardSkillWaitsForTheBattleVideo) {
     Start();
     const int32_t unit = FirstUnit();

@@ -518,9 +518,10 @@ TEST_F(FormationEnemyTest, ADailyDeckOfFallenUnitsCannotEnter) {
     EXPECT_EQ(starts[0].mode, ::GameMode::DailyDungeon);
 }
 
-// Units fallen in the running daily dungeon are listed last, shown fallen, and cannot be placed:
-// neither their join nor a drop onto a slot puts them in the deck.
-TEST_F(FormationEnemyTest, FallenDailyUnitsAreListedLastShownFallenAndCannotBePlaced) {
+// Units fallen in the running daily dungeon are listed last and shown fallen, and are placed like
+// any other (the start asks for one living unit). A card the player places draws against the
+// stage's enemy AI and can be dragged at once; the deck's own cards draw without it.
+TEST_F(FormationEnemyTest, FallenDailyUnitsAreListedLastShownFallenAndPlacedLikeAnyOther) {
     auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
     extra->DailyDungeonInfo = std::make_shared<qoDB::DailyDungeonInfo>();
     auto fallen = std::make_shared<qoDB::DailyUnitInfo>();
@@ -533,18 +534,21 @@ TEST_F(FormationEnemyTest, FallenDailyUnitsAreListedLastShownFallenAndCannotBePl
     ASSERT_EQ(f->SortDeadList.size(), 1u);
     FormationDeckCard* card = FormationDeckCard::Find(f->mySlotDeck, 1004);
     ASSERT_TRUE(card);
-    EXPECT_FALSE(card->DragEnabled());
+    EXPECT_TRUE(card->DragEnabled());
     auto* small = card->Body()->GetComponent<UIListItem_Ch_S>();
     ASSERT_TRUE(small);
     EXPECT_TRUE(small->IsDeath());
     EXPECT_FALSE(FormationDeckCard::Find(f->mySlotDeck, 1002)->Body()->GetComponent<UIListItem_Ch_S>()->IsDeath());
-    small->Join_OnClick();
-    f->OnEquipSlot_Ch(1004, 2, 0, nullptr);
-    EXPECT_FALSE(f->IsEquip(1004));
-    // A living unit of the same run is placeable.
-    FormationDeckCard* alive = FormationDeckCard::Find(f->mySlotDeck, 1002);
-    ASSERT_TRUE(alive);
-    EXPECT_TRUE(alive->DragEnabled());
+    auto* own = FormationDeckCard::Find(f->myFieldDeck, 1001)->Body()->GetComponent<UIListItem_Ch_S>();
+    EXPECT_EQ(own->aiid, -1) << "a card set up with the deck";
+
+    f->OnEquipSlot_Ch(1004, 6, 0, nullptr);
+    Frame();
+    EXPECT_TRUE(f->IsEquip(1004));
+    FormationDeckCard* placed = FormationDeckCard::Find(f->myFieldDeck, 1004);
+    ASSERT_TRUE(placed);
+    EXPECT_TRUE(placed->DragEnabled());
+    EXPECT_EQ(placed->Body()->GetComponent<UIListItem_Ch_S>()->aiid, f->info->EnemyAiId) << "the enemy AI, none here";
 }
 
 // The stage panel lists the reward group of the stage (the repeat group once the stage is

@@ -1,6 +1,12 @@
 // The friends screen, the chat screen, the notice board and the profiles, headless, with the
 // requests they send recorded by the socket manager.
 #include <gtest/gtest.h>
+#include "engine/ui/UIWidget.h"
+#include "base/EnumNames.h"
+#include "state/UnitFormulas.h"
+#include "state/EquipmentItem.h"
+#include "ui/widgets/UIListItem_Item.h"
+#include "screens/shop/summon/SummonResultRows.h"
 
 #include <filesystem>
 #include <fstream>
@@ -54,6 +60,16 @@
 #include "support/SourcePath.h"
 
 namespace social_screens_test {
+
+// The grade children of a rarity frame that show, by name.
+[[maybe_unused]] static std::string ShownGrades(engine::GameObject* frame) {
+    std::string shown;
+    if (frame)
+        for (int32_t i = 0; i < frame->transform()->childCount(); ++i)
+            if (engine::GameObject* g = frame->transform()->GetChild(i)->gameObject(); g->activeSelf())
+                shown += (shown.empty() ? "" : " ") + g->name();
+    return shown;
+}
 
 namespace {
 
@@ -256,6 +272,11 @@ TEST_F(SocialScreensTest, ALinkLineNamesItsItemAndTheOwnLineCarriesTheGuildMark)
     ASSERT_TRUE(p && p->details);
     p->details->OnClick_ItemInfo(m.info.pItem);
     EXPECT_EQ(p->details->label_ItemName->text(), qoLocalization::Get(sword->NameID));
+    // The item's grade frames its name, and its icon shows the shared equipment.
+    EXPECT_EQ(ShownGrades(p->details->obj_ItemNameRarity.get()), "Rarity_Rare");
+    ASSERT_TRUE(p->details->item_Icon->Data());
+    ASSERT_TRUE(p->details->item_Icon->Data()->EquipmentItem);
+    EXPECT_EQ(p->details->item_Icon->Data()->EquipmentItem->EquipmentID, 7101);
     // A shared spell's panel describes the spell at the level it was shared with.
     SkillDataBase::I().InitDataTable(ReadTableFixture("skill"));
     GET_SKILL spell;
@@ -268,6 +289,14 @@ TEST_F(SocialScreensTest, ALinkLineNamesItsItemAndTheOwnLineCarriesTheGuildMark)
     const std::string desc = SkillDescText::GetSkillDesc(*shared.CommonData());
     EXPECT_FALSE(desc.empty());
     EXPECT_EQ(p->details->label_SpellDesc->text(), desc);
+    // The spell's card, made afresh for each spell shown.
+    for (int open = 0; open < 2; ++open) p->details->OnClick_SpellInfo(spell);
+    engine::Transform* card = p->details->obj_SpellCard->transform();
+    ASSERT_EQ(card->childCount(), 1);
+    const auto* spellCard = card->GetChild(0)->gameObject()->GetComponent<UIListItem_Spell_Summon>();
+    ASSERT_TRUE(spellCard);
+    EXPECT_EQ(spellCard->lbl_Level->text(), "2");
+    EXPECT_EQ(spellCard->label_SkillName->text(), p->details->label_SpellName->text());
     SkillDataBase::ResetInstanceForTests();
 
     UI::neighbours().loadTexture = [](std::string_view, std::string_view name) -> engine::TexturePtr {
@@ -939,6 +968,14 @@ TEST_F(SocialScreensTest, ALinkLineOpensThePanelOfItsContent) {
     ASSERT_TRUE(d->selectUnit && d->selectItem && d->selectSpell);
     EXPECT_EQ(d->selectUnit->unitId, 1001);
     EXPECT_EQ(d->label_ChName->text(), "Dat_Unit_1001");
+    // The unit's grade on both frames, its job's mark.
+    const auto unitRow = UnitDataBase::GetUnitMetaData(1001);
+    ASSERT_TRUE(unitRow);
+    const std::string grade = "Rarity_" + base::EnumToString(unitRow->Rarity);
+    EXPECT_EQ(ShownGrades(d->obj_ChIconRarity.get()), grade);
+    EXPECT_EQ(ShownGrades(d->obj_ChOutlineRarity.get()), grade);
+    EXPECT_EQ(d->spr_ChJob->spriteName(),
+              UnitFormulas::GetJobTypeSpriteName(static_cast<EUtil::UnitJobType>(unitRow->JobType)));
     // An item without its equipment row has no name and shows no values.
     EXPECT_EQ(d->label_ItemName->text(), "");
     EXPECT_TRUE(Logged(engine::LogType::Log, "SetItemInfo equipData null equipmentId : 4242"));

@@ -20,7 +20,11 @@
 #include "screens/missions/UI7Days_RewardPopup.h"
 #include "state/ContentTables.h"
 #include "state/LobbyEvents.h"
+#include "state/NotifyManager.h"
 #include "state/PassAttendanceRecords.h"
+#include "ui/widgets/UIListItem_Item.h"
+#include "state/EquipmentItem.h"
+#include "state/ItemInfo.h"
 
 namespace guide_quest_test {
 
@@ -299,6 +303,62 @@ TEST_F(GuideQuestTest, ATutorialArrangementAndTheFinalRewardPictures) {
     TutorialFunc::SetInfo.reset();
 }
 
+// Each row and each day's balloon draws its group's first reward as that item's icon (an
+// equipment reward as the equipment); a group that gives nothing shows no icon. The day toggles'
+// red dots are the badge model's while the popup is open, and forgotten when it closes.
+TEST_F(GuideQuestTest, RowsAndBalloonsDrawTheirRewardAsItemIconsAndTheDaysCarryRedDots) {
+    struct Reset {
+        ~Reset() { ItemDataBase::ResetInstanceForTests(); }
+    } reset;
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"rewardPreview":[{"rewardGroupId":8001,"itemType":1,"itemId":1,"freeAmount":300,"paidAmount":0},)"
+        R"({"rewardGroupId":8001,"itemType":2,"itemId":1,"freeAmount":5,"paidAmount":0}],"rewardPreviewItem":[]})"));
+    t->GuideMissionDays = 1;
+    UI7Days_RewardPopup* p = Open();
+    ASSERT_TRUE(p);
+    ASSERT_GE(p->Rows().size(), 2u);
+    UIList_GuideMission* day = p->Rows()[0].get();
+    UIList_GuideMission* mission = p->Rows()[1].get();
+    for (UIListItem_Item* icon : {day->obj_Reward_Day.get(), mission->obj_Reward.get()}) {
+        ASSERT_TRUE(icon && icon->gameObject()->activeSelf());
+        ASSERT_TRUE(icon->Data());
+        EXPECT_EQ(icon->Data()->ItemType, EUtil::ItemType::Currency) << "the group's first item";
+        EXPECT_EQ(icon->Data()->FreeAmount, 300);
+    }
+    engine::GameObject* balloon = p->DayRewardItems[0].tr_DayRewardItem.get();
+    ASSERT_EQ(balloon->transform()->childCount(), 1);
+    p->ReInitialize(false);
+    ASSERT_EQ(balloon->transform()->childCount(), 1) << "the old icon gives way to the new one";
+
+    ItemDataBase::ResetInstanceForTests();
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"rewardPreview":[{"rewardGroupId":8001,"itemType":6,"itemId":310001,"freeAmount":1,"paidAmount":0}],)"
+        R"("rewardPreviewItem":[]})"));
+    p->ReInitialize_Notify();
+    mission = p->Rows()[1].get();  // the list was made again above
+    ASSERT_TRUE(mission->obj_Reward->Data());
+    ASSERT_TRUE(mission->obj_Reward->Data()->EquipmentItem);
+    EXPECT_EQ(mission->obj_Reward->Data()->EquipmentItem->EquipmentID, 310001);
+
+    ItemDataBase::ResetInstanceForTests();
+    p->ReInitialize(false);
+    mission = p->Rows()[1].get();
+    EXPECT_FALSE(mission->obj_Reward->gameObject()->activeSelf());
+    EXPECT_FALSE(p->DayRewardItems[0].obj_Balloon->activeSelf());
+
+    ASSERT_EQ(p->notifyObjects.Reddots.size(), static_cast<size_t>(UI7Days_RewardPopup::kDays));
+    EXPECT_EQ(p->notifyObjects.ShowPosition, Notify::ShowPosition::UIGuideQuest);
+    for (int32_t j = 0; j < UI7Days_RewardPopup::kDays; ++j) {
+        const NotifyObject* dot = p->notifyObjects.Reddots[j];
+        EXPECT_EQ(dot->NotiPosition, Notify::NotiPosition::GuideQuest_Day);
+        EXPECT_EQ(dot->NotiValue, j + 1);
+        EXPECT_EQ(dot->Reddot->transform()->parent(), p->toggles_Days[j].toggle->transform());
+    }
+    p->OnClick_Exit();
+    Frame();
+    NotifyManager::Current().Show(Notify::ShowPosition::UIGuideQuest);  // nothing open: nothing drawn
+}
+
 // A tutorial's targets on the open guide: the first row, the second day's toggle (its press opens
 // that day), the first day's reward, a mission row's go button, and once the seventh day is
 // collected the final reward.
@@ -319,7 +379,7 @@ TEST_F(GuideQuestTest, TheTutorialTargetsResolveOnTheOpenGuide) {
     const std::pair<P, engine::GameObject*> targets[] = {
         {P::UIGuideQuest_FirstQuestName, p->GetFirstListItem()->gameObject()},
         {P::UIGuideQuest_Day2Button, p->toggles_Days[1].toggle.get()},
-        {P::UIGuideQuest_FirstDayReward, p->DayRewardItems[0].tr_DayRewardItem->gameObject()},
+        {P::UIGuideQuest_FirstDayReward, p->DayRewardItems[0].tr_DayRewardItem.get()},
     };
     for (const auto& [pos, control] : targets) EXPECT_EQ(ExpectShownTarget(pos), control) << static_cast<int32_t>(pos);
     // The day's own row comes first and has no go button; the first mission's row has one.

@@ -3,6 +3,8 @@
 // the clear animation's walk and busy flag.
 #include <gtest/gtest.h>
 
+#include "ui/widgets/UIListItem_Item.h"
+
 #include <functional>
 
 #include "PveTestSupport.h"
@@ -348,9 +350,10 @@ TEST_F(ProgressGaugeTest, TheArenaGaugeMarksReachedStepsAboveTheRewardedLevelAnd
 // The gauge's claims (a daily progress step, the arena's destroy reward) wait for room in the
 // inventory: a full one shows its prompt, keeps the step's notice and sends nothing.
 TEST_F(ProgressGaugeTest, AFullInventoryKeepsTheGaugesStepsUnclaimed) {
-    engine::GameObject* icon = engine::ui::Build::Child(gauge->items_Point[0].get(), "2");
-    engine::GameObject* notice = engine::ui::Build::Child(icon, "obj_Notice");
-    engine::GameObject* pressed = engine::ui::Build::Child(icon, "btn_Enter");
+    UIListItem_Item* step = UIListItem_Item::Build(gauge->items_Point[0]->transform(), "2");
+    step->SetNotice(true);
+    engine::GameObject* notice = step->newNotice;
+    engine::GameObject* pressed = step->enterBtn->gameObject();
     const int32_t room = t->Userinfo->InventoryCount;
     t->Userinfo->InventoryCount = 0;
     const std::function<void()> claims[] = {[&] { gauge->ClickEnterItem_DailyDungeon(pressed); },
@@ -372,6 +375,33 @@ TEST_F(ProgressGaugeTest, AFullInventoryKeepsTheGaugesStepsUnclaimed) {
                                                  R"(premiumArena:reward {})"}));
 }
 
+// The daily gauge's steps are their progress groups' rewards as item icons: the first one named
+// after its stage, a claimable step's notice lit and its icon's own button the claim; a step
+// whose group gives nothing shows no icon.
+TEST_F(ProgressGaugeTest, TheDailyStepsShowTheirRewardsAsItemIconsWhoseButtonClaims) {
+    gauge->DailyBattleInit(*qoDB::DailyDungeonInfo::Read(Run(1, 2, 2, 2)));
+    ASSERT_EQ(gauge->stepStates, (std::vector<int32_t>{1, 1, 0}));
+    engine::Transform* first = gauge->items_Point[0]->transform();
+    ASSERT_EQ(first->childCount(), 2) << "group 9000101 gives two items";
+    auto* icon = first->GetChild(0)->gameObject()->GetComponent<UIListItem_Item>();
+    ASSERT_TRUE(icon && icon->Data());
+    EXPECT_EQ(icon->gameObject()->name(), "2");
+    EXPECT_EQ(icon->Data()->ItemType, EUtil::ItemType::Currency);
+    EXPECT_EQ(icon->Data()->FreeAmount, 150);
+    EXPECT_TRUE(icon->newNotice->activeSelf());
+    EXPECT_EQ(gauge->items_Point[1]->transform()->childCount(), 0) << "group 9000102 gives nothing";
+    for (auto& handler : icon->enterBtn->onClick) handler.Execute();
+    EXPECT_FALSE(icon->newNotice->activeSelf());
+    EXPECT_EQ(Emits(), (std::vector<std::string>{R"(dailyBattle:progressRewardRe {"userId":700001,"seq":2})"}));
+    // Claimed, the step is greyed and offers no claim.
+    auto run = qoDB::DailyDungeonInfo::Read(Run(1, 2, 2, 2));
+    run->ProgressReward.push_back(2);
+    gauge->DailyBattleInit(*run);
+    EXPECT_EQ(gauge->stepStates[0], 2);
+    icon = gauge->items_Point[0]->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_Item>();
+    EXPECT_FALSE(icon->newNotice->activeSelf());
+}
+
 TEST_F(ProgressGaugeTest, TheWeeklyGaugeMarksTheStepsTheStarsReach) {
     auto info = qoDB::WeeklyDungeonTotalInfo::Read(SocketJSONObject::Create(
         R"({"weekDay":1,"endDt":"2099-12-31 23:59:59","infos":{},"rewards":{"1":[{"difficult":1,"reward":0}]}})"));
@@ -383,6 +413,17 @@ TEST_F(ProgressGaugeTest, TheWeeklyGaugeMarksTheStepsTheStarsReach) {
     EXPECT_EQ(gauge->stepStates, (std::vector<int32_t>{2, 0, 0}));
     gauge->WeeklyBattleInit(1, 15, *info, EUtil::WeeklyDungeonDifficulty::Easy, [&](int32_t s) { claimed.push_back(s); });
     EXPECT_EQ(gauge->stepStates, (std::vector<int32_t>{2, 1, 1}));
+    // Each step holds one icon per item of its star group; the last one carries the step's mark.
+    ASSERT_EQ(gauge->items_Point[0]->transform()->childCount(), 2);
+    auto* taken = gauge->items_Point[0]->transform()->GetChild(1)->gameObject()->GetComponent<UIListItem_Item>();
+    auto* plain = gauge->items_Point[0]->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_Item>();
+    EXPECT_TRUE(taken->EventCheck->activeSelf());
+    EXPECT_FALSE(plain->EventCheck->activeSelf());
+    auto* open = gauge->items_Point[2]->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_Item>();
+    EXPECT_EQ(open->Data()->ItemID, 1900001);
+    EXPECT_TRUE(open->newNotice->activeSelf());
+    for (auto& handler : open->enterBtn->onClick) handler.Execute();
+    EXPECT_EQ(claimed, (std::vector<int32_t>{2}));
 }
 
 }  // namespace

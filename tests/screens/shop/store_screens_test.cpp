@@ -327,6 +327,12 @@ TEST_F(StoreScreensTest, TheBuyPopupsInfoButtonOpensThePiecesDetail) {
     ASSERT_TRUE(engine::ui::UIDriver::Click(p->gInfoBtn.get()));
     ASSERT_TRUE(UISpellInfoShowPopup::GetActive());
     EXPECT_EQ(UISpellInfoShowPopup::GetInst()->_type, UISpellInfoShowPopup::InfoPopupType::Store);
+    // The goods' spell at level 1 whatever the player holds of it, without the currency bar, and
+    // over the whole screen.
+    Frame();
+    EXPECT_EQ(UISpellInfoShowPopup::GetInst()->shownLevel, 1);
+    EXPECT_TRUE(UISpellInfoShowPopup::GetInst()->isSimpleShow);
+    EXPECT_TRUE(UISpellInfoShowPopup::GetInst()->IsFullScreenPopup);
     EXPECT_TRUE(UIStoreBuyPopup::GetActive());
     UISpellInfoShowPopup::SetActive(false);
     auto unit = Item(1, 10);

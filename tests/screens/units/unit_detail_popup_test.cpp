@@ -431,6 +431,23 @@ TEST_F(UnitDetailPopupTest, TheTutorialsWeaponItemPressOpensTheWornWeaponsInform
     UIItemInfoPopup::SetActive(false);
 }
 
+// A worn item shows in its slot as the item's full cell, holding that item; the cell's own button
+// opens the item's information.
+TEST_F(UnitDetailPopupTest, AWornItemShowsAsItsFullCellWhoseButtonOpensIt) {
+    const auto weapon = GiveItem(11, 7201, 1001);
+    UIChInfoShowPopup* p = OpenMine(1001);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->tr_EquipAttack->transform()->childCount(), 1);
+    auto* cell = p->tr_EquipAttack->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_Item>();
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->equipItem, weapon);
+    EXPECT_EQ(p->tr_EquipDefense->transform()->childCount(), 0) << "no armour worn";
+    for (auto& handler : cell->enterBtn->onClick) handler.Execute();
+    ASSERT_TRUE(UIItemInfoPopup::GetActive());
+    EXPECT_EQ(UIItemInfoPopup::GetInst()->Data(), weapon);
+    UIItemInfoPopup::SetActive(false);
+}
+
 TEST_F(UnitDetailPopupTest, AutoEquipLeavesALockedAccessorySlotAlone) {
     OpenContents({{EUtil::UserContents::EquipAcce1, 1}, {EUtil::UserContents::EquipAcce2, 1}},
                  {-1, 999999999});

@@ -91,7 +91,8 @@ void Command_Move::Arrive() {
     IBattlePresenter& p = c.Presenter();
     p.Animate(unit_, "idle");
     p.BlockShake(target_);
-    p.Hud("PlayMoveSound", std::to_string(unit_));
+    // No step sound once the played-out battle has ended (a move queued behind the last blow).
+    if (!c.IsGameEndC) p.Hud("PlayMoveSound", std::to_string(unit_));
     c.ChangeBattleInfoClient(Action->FinalGameData.get());
     if (BattleUnitInfo* u = c.GetUnitInfo(unit_);
         u && u->CurrentInfo && u->CurrentInfo->IsCantUnitSkillActiveAbstate())

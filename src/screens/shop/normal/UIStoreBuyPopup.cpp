@@ -259,8 +259,9 @@ void UIStoreBuyPopup::OnClick_Info() {
     const qoDB::StoreItem& s = *m_tStoreData;
     using EUtil::ItemType;
     if (s.itemType == static_cast<int32_t>(ItemType::SkillPiece)) {
-        if (SkillDataBase::I().GetSkillData(s.itemId))
-            UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(s.itemId), {}, UISpellInfoShowPopup::InfoPopupType::Store);
+        // The goods' spell from its row: at level 1 with the level slider, no currency bar.
+        if (const auto row = SkillDataBase::I().GetSkillData(s.itemId))
+            UISpellInfoShowPopup::Open(*row, UISpellInfoShowPopup::InfoPopupType::Store);
     } else if (s.itemType == static_cast<int32_t>(ItemType::UnitPiece)) {
         if (const auto row = UnitDataBase::GetUnitMetaData(s.itemId)) {
             UIChInfoShowPopup::SetActive(true);

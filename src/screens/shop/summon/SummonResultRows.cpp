@@ -116,6 +116,22 @@ engine::Component* UIListItem_Spell_Summon::CloneTo(GameObject& target) const {
 }
 
 UIListItem_Spell_Summon* UIListItem_Spell_Summon::Make(const qoDB::GachaItemInfo& entry, GameObject& parent) {
+    UIListItem_Spell_Summon* row = MakeEmpty(parent);
+    row->InitInfo(entry);
+    return row;
+}
+
+UIListItem_Spell_Summon* UIListItem_Spell_Summon::Make(GameObject& parent, const SkillData& spell, int32_t level,
+                                                       int32_t grade, int32_t engrave) {
+    UIListItem_Spell_Summon* row = MakeEmpty(parent);
+    row->lbl_Num->gameObject()->SetActive(false);
+    row->com_Upgrade->gameObject()->SetActive(false);
+    row->obj_New->SetActive(false);
+    row->InitInfo(spell, level, grade, engrave);
+    return row;
+}
+
+UIListItem_Spell_Summon* UIListItem_Spell_Summon::MakeEmpty(GameObject& parent) {
     GameObject* root = Build::Child(parent, "ListItem_Spell_Summon");
     auto* row = root->AddComponent<UIListItem_Spell_Summon>();
     row->texture_Skill_Icon = Build::Texture(root, "texture_Skill_Icon", 120, 120, 2);
@@ -137,8 +153,19 @@ UIListItem_Spell_Summon* UIListItem_Spell_Summon::Make(const qoDB::GachaItemInfo
     row->lbl_Level->set_depth(4);
     row->obj_New = Build::At(Build::Sprite(root, "obj_New", "new_mark", 40, 24, 4), {-50, 60, 0})->gameObject();
     row->tr_MileagePos = Build::At(Build::Child(root, "tr_MileagePos"), {0, -110, 0});
-    row->InitInfo(entry);
     return row;
+}
+
+void UIListItem_Spell_Summon::InitInfo(const SkillData& row, int32_t level, int32_t grade, int32_t engrave) {
+    // The card shows the row as it stands: grade and engraving change no part of it.
+    (void)grade;
+    (void)engrave;
+    SkillPanelWidgets::SetSymbol(tex_Symbol, row.UseUnitID, true);
+    UnitIconWidgets::SetSkillRarity(rarityScrollView, row.ID);
+    SkillPanelWidgets::SetSkillInfoCommon(EUtil::SkillType::LeaderSkill, row, texture_Skill_Icon, label_SkillName, nullptr,
+                                          texture_Skill_TypeIcon);
+    if (label_Skill_aPoint) label_Skill_aPoint->set_text(std::to_string(row.SkillAP));
+    if (lbl_Level) lbl_Level->set_text(std::to_string(level));
 }
 
 void UIListItem_Spell_Summon::InitInfo(const qoDB::GachaItemInfo& entry) {

@@ -24,6 +24,7 @@ class GachaItemInfo;
 }
 class UIListItem_Item;
 class UIUpgradeComponent;
+struct SkillData;
 
 class UIListItem_Ch_Summon : public engine::MonoBehaviour {
 public:
@@ -75,8 +76,17 @@ public:
     engine::GameObject* tr_MileagePos = nullptr;
 
     static UIListItem_Spell_Summon* Make(const qoDB::GachaItemInfo& entry, engine::GameObject& parent);
+    // A spell from its table row at that level, grade and engraving, with no draw behind it (no
+    // count, no piece gauge, no new mark).
+    static UIListItem_Spell_Summon* Make(engine::GameObject& parent, const SkillData& row, int32_t level, int32_t grade,
+                                         int32_t engrave);
     // The player's own record of the spell gives its level; the entry its rarity and count.
     void InitInfo(const qoDB::GachaItemInfo& entry);
+    // The table row's spell: its symbol as owned, its own rarity, icon, name, cost and type, the level given.
+    void InitInfo(const SkillData& row, int32_t level, int32_t grade, int32_t engrave);
+
+private:
+    static UIListItem_Spell_Summon* MakeEmpty(engine::GameObject& parent);
 };
 
 class UIListItem_Spell_Summon_Piece : public engine::MonoBehaviour {
