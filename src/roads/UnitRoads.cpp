@@ -62,6 +62,7 @@
 #include "screens/units/UIGlobalPieceExchangePopup.h"
 #include "ui/widgets/SliderBtnComponent.h"
 #include "screens/lobby/UIZoomPopup.h"
+#include "screens/rating/UICharRanking.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/missions/UIAttendance28Days_Popup.h"
 #include "screens/missions/UIMailBox_Popup.h"
@@ -1652,14 +1653,18 @@ UIEquipment* EquipRoadOnTab(UIEquipment::ToggleUIType tab) {
     return w && w->CurrentToggleUI() == tab ? w : nullptr;
 }
 
-// The path of an object from the workshop's root ("-" without it).
-std::string EquipRoadPathInWorkshop(const engine::GameObject* go) {
+// The path of an object from its screen's root of that name ("-" without it).
+std::string EquipRoadPathIn(const engine::GameObject* go, std::string_view root) {
     std::string path;
     for (const engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
         path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
-        if (t->gameObject()->name() == "UIEquipment") return path;
+        if (t->gameObject()->name() == root) return path;
     }
     return "-";
+}
+
+std::string EquipRoadPathInWorkshop(const engine::GameObject* go) {
+    return EquipRoadPathIn(go, "UIEquipment");
 }
 
 // The remove button of the icon a slot of the workshop holds ("-" while it holds none).
@@ -1683,6 +1688,70 @@ struct EquipRoadStation {
 };
 
 constexpr const char* kWorkshopFirstRow = "UIEquipment/sv_Material/grid_Material/Material 1/btn_Material";
+
+// The collection with nothing over it.
+UIUnitListPopup* EquipRoadCollectionIdle() {
+    UIUnitListPopup* p = OpenUnitList();
+    return p && !UIItemEquipPopup::GetActive() && !UIItemInfoPopup::GetActive() && !UIZoomPopup::GetActive() &&
+                   !UICharMarkingPopup::GetActive() && !MessageOpen()
+               ? p
+               : nullptr;
+}
+
+// Once everything is taken off, the collection's other buttons on the road's unit: the arrows to the
+// next unit and back, the skill tooltip, both battle modes, the zoom and the rating, then both
+// screens closed.
+std::vector<EquipRoadStation> EquipRoadCollectionStations() {
+    auto& road = EquipRoad();
+    auto onRoadUnit = [](std::function<std::string(UIUnitListPopup&)> then) {
+        return [then] {
+            UIUnitListPopup* p = EquipRoadCollectionIdle();
+            return p && p->selectUnitID == kUnitRoadUnit ? then(*p) : std::string("-");
+        };
+    };
+    auto fixed = [](const char* path) { return [path](UIUnitListPopup&) { return std::string(path); }; };
+    auto modeToggle = [](size_t i) {
+        return [i](UIUnitListPopup& p) {
+            return i < p.toggle_ModeSelect.size() && p.toggle_ModeSelect[i]
+                       ? EquipRoadPathIn(p.toggle_ModeSelect[i]->gameObject(), "UIUnitListPopup")
+                       : std::string();
+        };
+    };
+    return {
+        {"unit collection: next unit", [&road] {
+             road.autoOff = road.autoOff || (road.autoWorn && EquipRoadUnitBare());
+             UIUnitListPopup* p = EquipRoadCollectionIdle();
+             return road.autoOff && p && p->selectUnitID == kUnitRoadUnit ? std::string("UIUnitListPopup/btn_RightBtn") : "-";
+         }},
+        {"unit collection: unit before", [] {
+             UIUnitListPopup* p = EquipRoadCollectionIdle();
+             if (!p) return std::string("-");
+             if (p->selectUnitID == kUnitRoadUnit) {
+                 if (p->units.size() > 1) return std::string("-");
+                 Say("equip-road: the collection lists one unit: its arrows stay on it");
+                 return std::string();
+             }
+             Say("equip-road: the arrow shows unit " + std::to_string(p->selectUnitID) + " (" + std::to_string(p->selectIndex + 1) +
+                 " of " + std::to_string(p->units.size()) + ")");
+             return std::string("UIUnitListPopup/btn_LeftBtn");
+         }},
+        {"unit collection: skill tooltip", onRoadUnit(fixed("UIUnitListPopup/gInfo/btn_Tooltip"))},
+        {"unit collection: skill tooltip closed", onRoadUnit(fixed("UIUnitListPopup/gInfo/btn_Tooltip"))},
+        {"unit collection: sort closed", onRoadUnit([](UIUnitListPopup& p) {
+             return EquipRoadShows(p.popupList) ? std::string("UIUnitListPopup/popupList/btn_SortClose") : std::string();
+         })},
+        {"unit collection: real-time mode", onRoadUnit(modeToggle(1))},
+        {"unit collection: turn mode", onRoadUnit(modeToggle(0))},
+        {"unit collection: zoom", onRoadUnit(fixed("UIUnitListPopup/gInfo/btn_Zoom"))},
+        {"zoom: closed", [] { return UIZoomPopup::GetActive() && !MessageOpen() ? std::string("UIZoomPopup/tBtnSize/btn_ZoomOut") : "-"; }},
+        {"unit collection: rating", onRoadUnit(fixed("UIUnitListPopup/gInfo/btn_UnitRanking"))},
+        {"rating: closed", [] {
+             return UICharMarkingPopup::GetActive() && !MessageOpen() ? std::string("UICharMarkingPopup/btn_Close") : "-";
+         }},
+        {"unit collection: close", [] { return EquipRoadCollectionIdle() ? std::string("UIUnitListPopup/btn_Exit") : "-"; }},
+        {"hub: close", [] { return !OpenUnitList() && UIUnitList::GetActive() ? std::string("UIUnitList/btn_Exit") : "-"; }},
+    };
+}
 
 std::vector<EquipRoadStation> EquipRoadWorkshopStations() {
     using Tab = UIEquipment::ToggleUIType;
@@ -1894,22 +1963,13 @@ HeadlessScript::Script EquipRoadScript() {
         return onUnit() && road.autoWorn && !road.autoOff ? std::string("UIUnitListPopup/btn_AutoUnEquip")
                                                           : std::string("-");
     };
-    HeadlessScript::Rule closeList{"unit collection: close", {}, 1};
-    closeList.target = [&road, seen] {
-        seen();
-        return road.autoOff && OpenUnitList() ? std::string("UIUnitListPopup/btn_Exit") : std::string("-");
-    };
-    HeadlessScript::Rule closeHub{"hub: close", {}, 1};
-    closeHub.target = [&road] {
-        return road.autoOff && !OpenUnitList() && UIUnitList::GetActive() ? std::string("UIUnitList/btn_Exit")
-                                                                          : std::string("-");
-    };
     s.rules.insert(s.rules.end(),
-                   {manager, units, pick, emptySlot, equip, wornSlot, disarm, autoEquip, autoUnEquip, closeList, closeHub});
+                   {manager, units, pick, emptySlot, equip, wornSlot, disarm, autoEquip, autoUnEquip});
     // Then the workshop from the content list: each tab's button with nothing in it, an item put in
     // and taken out again, the compose stone's sources, the break kinds and the normal pieces
     // gathered, whose break is declined: nothing is spent.
-    auto stations = std::make_shared<std::vector<EquipRoadStation>>(EquipRoadWorkshopStations());
+    auto stations = std::make_shared<std::vector<EquipRoadStation>>(EquipRoadCollectionStations());
+    for (EquipRoadStation& st : EquipRoadWorkshopStations()) stations->push_back(std::move(st));
     for (size_t k = 0; k < stations->size(); ++k) {
         const EquipRoadStation& st = (*stations)[k];
         const char* before = k > 0 ? (*stations)[k - 1].notice : nullptr;
