@@ -75,6 +75,7 @@
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "screens/shop/purchase/UIFirstPaid_Popup.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "screens/shop/summon/UISummonPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "engine/SkeletonAnimation.h"
@@ -762,6 +763,9 @@ struct UnitsRoadState {
     // Then the model touched (its pose read), the costume tab (its looks read) and the info tab.
     bool modelTouched = false, modelRead = false, costumeTab = false, costumeRead = false, infoTab = false;
     bool detailClosed = false;
+    // Before the exit, the detail's other buttons one after the other: the index of the next.
+    size_t detailStation = 0;
+    bool detailRated = false, detailSlotTouched = false;  // the rating board and the weapon slot asked for
     // Then team editing's automatic formation: its question answered, the deck read, editing left.
     bool editOpened = false, autoPressed = false, autoRead = false, editLeft = false;
     // Then the saved teams: the export's team choice (a team picked, read, cancelled), the export
@@ -798,6 +802,16 @@ UnitsRoadState& UnitsRoad() {
 
 UIChInfoShowPopup* OpenUnitDetail() {
     return UIChInfoShowPopup::GetActive() ? UIChInfoShowPopup::GetInst() : nullptr;
+}
+
+// The path of an object from its screen's root of that name ("-" without it).
+std::string PathUnder(const engine::GameObject* go, std::string_view root) {
+    std::string path;
+    for (const engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
+        path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
+        if (t->gameObject()->name() == root) return path;
+    }
+    return "-";
 }
 
 // The path of the formation's first placed unit card.
@@ -1155,13 +1169,93 @@ HeadlessScript::Script UnitsRoadScript() {
         return lookTime() && u.costumeRead && !u.infoTab ? std::string("UIChInfoShowPopup/toggles/Toggle_Info")
                                                          : std::string("-");
     };
+    // The detail idle on its info tab with its growth walked: nothing over it.
+    auto detailWalkable = [] {
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        const bool done = p && UnitsRoad().elevatePaneClosed && !p->ElevatePaneShown() && !UICharUpgradeDirCom::GetActive() &&
+                          UnitsRoad().accessoryLockDone && !UIContentsLock::GetActive() && UnitsRoad().infoTab &&
+                          p->Mode() == UIChInfoShowPopup::ModeType::Info && !UIItemInfoPopup::GetActive() &&
+                          !UIItemEquipPopup::GetActive() && !UICharMarkingPopup::GetActive() && !UIProbabilityInfoPopup::GetActive() &&
+                          !MessageOpen();
+        return done ? p : nullptr;
+    };
+    // Then both battle modes, the skill tooltip, the rating board and the weapon slot (the worn
+    // weapon's detail, or the equip list of an empty slot), each closed again.
+    using DetailStep = std::pair<const char*, std::function<std::string()>>;
+    auto onDetail = [detailWalkable](std::function<std::string(UIChInfoShowPopup&)> then) {
+        return [detailWalkable, then] {
+            UIChInfoShowPopup* p = detailWalkable();
+            return p ? then(*p) : std::string("-");
+        };
+    };
+    auto modeToggle = [](size_t i) {
+        return [i](UIChInfoShowPopup& p) {
+            return i < p.toggle_ModeSelect.size() && p.toggle_ModeSelect[i] ? PathUnder(p.toggle_ModeSelect[i]->gameObject(), "UIChInfoShowPopup")
+                                                                            : std::string();
+        };
+    };
+    auto detailSteps = std::make_shared<std::vector<DetailStep>>(std::vector<DetailStep>{
+        {"unit detail: real-time mode", onDetail(modeToggle(1))},
+        {"unit detail: turn mode", onDetail(modeToggle(0))},
+        {"unit detail: skill tooltip", onDetail([](UIChInfoShowPopup&) { return std::string("UIChInfoShowPopup/gInfo/btn_Tooltip"); })},
+        {"unit detail: skill tooltip closed", onDetail([](UIChInfoShowPopup&) { return std::string("UIChInfoShowPopup/gInfo/btn_Tooltip"); })},
+        {"unit detail: rating", onDetail([](UIChInfoShowPopup& p) {
+             return p.btn_CharRank && p.btn_CharRank->activeInHierarchy() ? std::string("UIChInfoShowPopup/btn_CharRank") : std::string();
+         })},
+        {"unit detail: rating closed", [] {
+             if (!UICharMarkingPopup::GetActive()) return UnitsRoad().detailRated ? std::string("-") : std::string();
+             return MessageOpen() ? std::string("-") : std::string("UICharMarkingPopup/btn_Close");
+         }},
+        {"unit detail: weapon slot", onDetail([](UIChInfoShowPopup& p) {
+             engine::GameObject* holder = p.tr_EquipAttack.get();
+             engine::Transform* worn = holder ? holder->transform()->Find("Item") : nullptr;
+             engine::Transform* row = holder ? holder->transform()->parent() : nullptr;
+             engine::Transform* empty = row ? row->Find("btn_EmptyEquipAttack") : nullptr;
+             if (worn && worn->gameObject()->activeInHierarchy()) return PathUnder(worn->gameObject(), "UIChInfoShowPopup");
+             if (empty && empty->gameObject()->activeInHierarchy()) return PathUnder(empty->gameObject(), "UIChInfoShowPopup");
+             Say("units-road: the detail's weapon slot shows neither a weapon nor an empty slot");
+             return std::string();
+         })},
+        {"item detail: option chances", [] {
+             if (MessageOpen() || UIProbabilityInfoPopup::GetActive()) return std::string("-");
+             if (UIItemInfoPopup::GetActive()) return std::string("UIItemInfoPopup/btn_Tooltip");
+             return UnitsRoad().detailSlotTouched && !UIItemEquipPopup::GetActive() ? std::string("-") : std::string();
+         }},
+        {"option chances: closed", [] {
+             if (UIProbabilityInfoPopup::GetActive())
+                 return MessageOpen() ? std::string("-") : std::string("UIProbabilityInfoPopup/btn_Exit");
+             return UIItemInfoPopup::GetActive() ? std::string("-") : std::string();
+         }},
+        {"unit detail: weapon slot closed", [] {
+             if (MessageOpen() || UIProbabilityInfoPopup::GetActive()) return std::string("-");
+             if (UIItemInfoPopup::GetActive()) return std::string("UIItemInfoPopup/btn_Exit");
+             if (UIItemEquipPopup::GetActive()) return std::string("UIItemEquipPopup/btn_Exit");
+             return UnitsRoad().detailSlotTouched ? std::string("-") : std::string();
+         }},
+    });
+    std::vector<HeadlessScript::Rule> detailRules;
+    for (size_t k = 0; k < detailSteps->size(); ++k) {
+        HeadlessScript::Rule r{(*detailSteps)[k].first, {}, 1};
+        r.target = [detailSteps, k] {
+            auto& u = UnitsRoad();
+            if (u.detailStation != k) return std::string("-");
+            const std::string path = (*detailSteps)[k].second();
+            if (path.empty()) ++u.detailStation;  // nothing of it on this world: the walk goes on
+            return path.empty() ? std::string("-") : path;
+        };
+        detailRules.push_back(std::move(r));
+        const std::string name = (*detailSteps)[k].first;
+        BeforeTouch(s, name, [k, name] {
+            auto& u = UnitsRoad();
+            u.detailStation = k + 1;
+            u.detailRated = u.detailRated || name == "unit detail: rating";
+            u.detailSlotTouched = u.detailSlotTouched || name == "unit detail: weapon slot";
+        });
+    }
     HeadlessScript::Rule detailExit{"unit detail: exit", {}, 1};
-    detailExit.target = [] {
-        const bool done = OpenUnitDetail() && UnitsRoad().elevatePaneClosed && !OpenUnitDetail()->ElevatePaneShown() &&
-                          !UICharUpgradeDirCom::GetActive() && UnitsRoad().accessoryLockDone &&
-                          !UIContentsLock::GetActive() && UnitsRoad().infoTab &&
-                          OpenUnitDetail()->Mode() == UIChInfoShowPopup::ModeType::Info;
-        return done && !MessageOpen() ? std::string("UIChInfoShowPopup/btn_Exit") : std::string("-");
+    detailExit.target = [detailWalkable, detailSteps] {
+        return detailWalkable() && UnitsRoad().detailStation == detailSteps->size() ? std::string("UIChInfoShowPopup/btn_Exit")
+                                                                                   : std::string("-");
     };
     auto formationIdle = [] {
         return UIFormation::GetActive() && UnitsRoad().detailClosed && !OpenUnitDetail() && !MessageOpen() &&
@@ -1589,6 +1683,7 @@ HeadlessScript::Script UnitsRoadScript() {
         if (rule == "formation: saved teams" || rule == "team choice: the second team" || rule == "team choice: answer")
             ++u.teamStep;
     };
+    s.rules.insert(s.rules.end(), detailRules.begin(), detailRules.end());
     s.rules.insert(s.rules.end(), {open, tab, scroll, spellTab, spellRead, spellLock, spellOpen, spellLockRead, spellLockClose, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn,
                                    nothingBetter, autoEquip, levelButton, paneLevel, paneCannotLevel, elevateButton, paneCannot, paneElevate, elevationResult,
                                    paneClose, accessoryLock, accessoryOpen, accessoryLockClose, modelTouch, modelRead, costumeTab, costumeRead, infoTab, detailExit, editOpen, autoForm, autoRead, editLeave, teamsOpen, teamsNone, teamPick, teamRead, teamAnswer, teamToast, formationExit, mapExit, profileOpen, profileCard,
@@ -1653,18 +1748,8 @@ UIEquipment* EquipRoadOnTab(UIEquipment::ToggleUIType tab) {
     return w && w->CurrentToggleUI() == tab ? w : nullptr;
 }
 
-// The path of an object from its screen's root of that name ("-" without it).
-std::string EquipRoadPathIn(const engine::GameObject* go, std::string_view root) {
-    std::string path;
-    for (const engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
-        path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
-        if (t->gameObject()->name() == root) return path;
-    }
-    return "-";
-}
-
 std::string EquipRoadPathInWorkshop(const engine::GameObject* go) {
-    return EquipRoadPathIn(go, "UIEquipment");
+    return PathUnder(go, "UIEquipment");
 }
 
 // The remove button of the icon a slot of the workshop holds ("-" while it holds none).
@@ -1713,7 +1798,7 @@ std::vector<EquipRoadStation> EquipRoadCollectionStations() {
     auto modeToggle = [](size_t i) {
         return [i](UIUnitListPopup& p) {
             return i < p.toggle_ModeSelect.size() && p.toggle_ModeSelect[i]
-                       ? EquipRoadPathIn(p.toggle_ModeSelect[i]->gameObject(), "UIUnitListPopup")
+                       ? PathUnder(p.toggle_ModeSelect[i]->gameObject(), "UIUnitListPopup")
                        : std::string();
         };
     };
