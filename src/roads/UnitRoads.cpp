@@ -57,6 +57,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
+#include "screens/spells/UISpellImprintingPopup.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "screens/spells/UIWaitingRoom_Spell.h"
 #include "screens/units/UIGlobalPieceExchangePopup.h"
@@ -1834,8 +1835,44 @@ std::vector<EquipRoadStation> EquipRoadCollectionStations() {
              return UICharMarkingPopup::GetActive() && !MessageOpen() ? std::string("UICharMarkingPopup/btn_Close") : "-";
          }},
         {"unit collection: close", [] { return EquipRoadCollectionIdle() ? std::string("UIUnitListPopup/btn_Exit") : "-"; }},
-        {"hub: close", [] { return !OpenUnitList() && UIUnitList::GetActive() ? std::string("UIUnitList/btn_Exit") : "-"; }},
     };
+}
+
+UISpellImprintingPopup* EquipRoadSpells(UISpellImprintingPopup::SpellUIType view) {
+    UISpellImprintingPopup* p = UISpellImprintingPopup::GetActive() ? UISpellImprintingPopup::GetInst() : nullptr;
+    return p && p->uitype == view && !MessageOpen() && !UIContentsLock::GetActive() && !UIGetPlaceInfoPopup::GetActive() ? p
+                                                                                                                          : nullptr;
+}
+
+// From the hub, the spell collection (or the lock it stands behind, read and closed), closed
+// again, then the hub.
+std::vector<EquipRoadStation> EquipRoadSpellStations() {
+    using View = UISpellImprintingPopup::SpellUIType;
+    std::vector<EquipRoadStation> out = {
+        {"hub: spells", [] {
+             return !OpenUnitList() && UIUnitList::GetActive() && !UISpellImprintingPopup::GetActive() && !MessageOpen()
+                        ? std::string("UIUnitList/btn_Spells")
+                        : "-";
+         }},
+        {"spell collection: close", [] {
+             if (UIContentsLock::GetActive() && !UISpellImprintingPopup::GetActive() && !MessageOpen()) {
+                 // The tile's lock says when the collection opens; the walk goes on past it.
+                 Say("equip-road: the spell collection is closed: " + ScreenTexts("UIContentsLock"));
+                 return std::string("UIContentsLock/btn_Exit");
+             }
+             UISpellImprintingPopup* p = EquipRoadSpells(View::Spell);
+             if (!p) return std::string("-");
+             Say("equip-road: the spell collection shows " + LabelText(p->label_SkillCount.get()));
+             return std::string("UISpellImprintingPopup/btn_Exit");
+         }},
+        {"hub: close", [] {
+             return !OpenUnitList() && UIUnitList::GetActive() && !UISpellImprintingPopup::GetActive() && !MessageOpen() &&
+                            !UIContentsLock::GetActive()
+                        ? std::string("UIUnitList/btn_Exit")
+                        : "-";
+         }},
+    };
+    return out;
 }
 
 std::vector<EquipRoadStation> EquipRoadWorkshopStations() {
@@ -2054,6 +2091,7 @@ HeadlessScript::Script EquipRoadScript() {
     // and taken out again, the compose stone's sources, the break kinds and the normal pieces
     // gathered, whose break is declined: nothing is spent.
     auto stations = std::make_shared<std::vector<EquipRoadStation>>(EquipRoadCollectionStations());
+    for (EquipRoadStation& st : EquipRoadSpellStations()) stations->push_back(std::move(st));
     for (EquipRoadStation& st : EquipRoadWorkshopStations()) stations->push_back(std::move(st));
     for (size_t k = 0; k < stations->size(); ++k) {
         const EquipRoadStation& st = (*stations)[k];
@@ -2074,6 +2112,7 @@ HeadlessScript::Script EquipRoadScript() {
         };
         s.rules.push_back(std::move(r));
         BeforeTouch(s, st.name, [&road, stations, k] {
+            if (road.station != k) return;  // a station of the same name further on
             if (!(*stations)[k].kept) ++road.station;
         });
     }
