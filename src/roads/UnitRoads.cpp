@@ -766,7 +766,7 @@ struct UnitsRoadState {
     bool detailClosed = false;
     // Before the exit, the detail's other buttons one after the other: the index of the next.
     size_t detailStation = 0;
-    bool detailRated = false, detailSlotTouched = false;  // the rating board and the weapon slot asked for
+    bool detailRated = false, detailSlotTouched = false, detailChangeAsked = false;  // what the walk asked for
     // Then team editing's automatic formation: its question answered, the deck read, editing left.
     bool editOpened = false, autoPressed = false, autoRead = false, editLeft = false;
     // Then the saved teams: the export's team choice (a team picked, read, cancelled), the export
@@ -1227,11 +1227,18 @@ HeadlessScript::Script UnitsRoadScript() {
                  return MessageOpen() ? std::string("-") : std::string("UIProbabilityInfoPopup/btn_Exit");
              return UIItemInfoPopup::GetActive() ? std::string("-") : std::string();
          }},
+        // The worn weapon's change opens the list of what else the slot takes, closed unchanged.
+        {"item detail: change", [] {
+             if (MessageOpen() || UIProbabilityInfoPopup::GetActive() || UIItemEquipPopup::GetActive()) return std::string("-");
+             return UIItemInfoPopup::GetActive() ? std::string("UIItemInfoPopup/btn_Change") : std::string();
+         }},
+        {"equip list: closed", [] {
+             if (UIItemEquipPopup::GetActive()) return MessageOpen() ? std::string("-") : std::string("UIItemEquipPopup/btn_Exit");
+             return UnitsRoad().detailChangeAsked && !UINotice_Popup::GetActive() ? std::string("-") : std::string();
+         }},
         {"unit detail: weapon slot closed", [] {
-             if (MessageOpen() || UIProbabilityInfoPopup::GetActive()) return std::string("-");
-             if (UIItemInfoPopup::GetActive()) return std::string("UIItemInfoPopup/btn_Exit");
-             if (UIItemEquipPopup::GetActive()) return std::string("UIItemEquipPopup/btn_Exit");
-             return UnitsRoad().detailSlotTouched ? std::string("-") : std::string();
+             if (MessageOpen() || UIProbabilityInfoPopup::GetActive() || UIItemEquipPopup::GetActive()) return std::string("-");
+             return UIItemInfoPopup::GetActive() ? std::string("UIItemInfoPopup/btn_Exit") : std::string();
          }},
     });
     std::vector<HeadlessScript::Rule> detailRules;
@@ -1251,6 +1258,7 @@ HeadlessScript::Script UnitsRoadScript() {
             u.detailStation = k + 1;
             u.detailRated = u.detailRated || name == "unit detail: rating";
             u.detailSlotTouched = u.detailSlotTouched || name == "unit detail: weapon slot";
+            u.detailChangeAsked = u.detailChangeAsked || name == "item detail: change";
         });
     }
     HeadlessScript::Rule detailExit{"unit detail: exit", {}, 1};

@@ -156,7 +156,8 @@ void ItemPopupBuildEquipRow(GameObject& parent, const ItemPopupEquip& item, int3
 }
 
 void ItemPopupBuildEquipPopup(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UIItemEquipPopup>(root, 700);
+    // Over the equipment detail, whose change button opens it; under the simple detail its rows open.
+    auto* p = LobbyUi::PopupRoot<UIItemEquipPopup>(root, 725);
     ItemPopupWindow(root);
     p->tr_Item = Build::At(Build::Child(&root, "tr_Item"), {-300, 200, 0});
     p->obj_NoEquip = LobbyUi::Hidden(Build::Child(&root, "obj_NoEquip"));
