@@ -1949,9 +1949,7 @@ std::vector<EquipRoadStation> EquipRoadWorkshopStations() {
          }), "Txt_Equip_Not_Select"},
         {"workshop: compose stone's sources", onTab(Tab::Compose, [](UIEquipment&) { return std::string("UIEquipment/obj_Compose/btn_ComposeStoneInfo"); })},
         {"workshop: sources closed", [] {
-             if (!UIGetPlaceInfoPopup::GetActive() || MessageOpen()) return std::string("-");
-             Say("equip-road: the compose stone's sources read " + ScreenTexts("UIGetPlaceInfoPopup"));
-             return std::string("UIGetPlaceInfoPopup/btn_Exit");
+             return UIGetPlaceInfoPopup::GetActive() && !MessageOpen() ? std::string("UIGetPlaceInfoPopup/btn_Exit") : "-";
          }},
         {"workshop: compose target", onTab(Tab::Compose, firstRow("equipment to compose"))},
         {"workshop: all materials", onTab(Tab::Compose, [](UIEquipment& w) {
