@@ -1,6 +1,9 @@
 #include "roads/UnitRoads.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -33,6 +36,8 @@
 #include "screens/arena/UIArena_Tower.h"
 #include "screens/arena/UIFairArenaPopup.h"
 #include "screens/battle_result/UIPVPMathing.h"
+#include "screens/adventure/UIOutside.h"
+#include "screens/equipment/UIEquipment.h"
 #include "screens/equipment/UIItemPopups.h"
 #include "screens/events/EventPanels.h"
 #include "screens/events/EventSpecialTimePanel.h"
@@ -52,11 +57,13 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
+#include "screens/spells/UISpellImprintingPopup.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "screens/spells/UIWaitingRoom_Spell.h"
 #include "screens/units/UIGlobalPieceExchangePopup.h"
 #include "ui/widgets/SliderBtnComponent.h"
 #include "screens/lobby/UIZoomPopup.h"
+#include "screens/rating/UICharRanking.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/missions/UIAttendance28Days_Popup.h"
 #include "screens/missions/UIMailBox_Popup.h"
@@ -69,6 +76,7 @@
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "screens/shop/purchase/UIFirstPaid_Popup.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "screens/shop/summon/UISummonPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "ui/widgets/UIListItem_Item.h"
@@ -100,6 +108,8 @@
 #include "tutorial/TutorialPopups.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/widgets/UIListItem_Item.h"
+#include "data/qoLocalization.h"
 #include "roads/kit/RoadKit.h"
 
 namespace RoadKit {
@@ -756,6 +766,9 @@ struct UnitsRoadState {
     // Then the model touched (its pose read), the costume tab (its looks read) and the info tab.
     bool modelTouched = false, modelRead = false, costumeTab = false, costumeRead = false, infoTab = false;
     bool detailClosed = false;
+    // Before the exit, the detail's other buttons one after the other: the index of the next.
+    size_t detailStation = 0;
+    bool detailRated = false, detailSlotTouched = false, detailChangeAsked = false;  // what the walk asked for
     // Then team editing's automatic formation: its question answered, the deck read, editing left.
     bool editOpened = false, autoPressed = false, autoRead = false, editLeft = false;
     // Then the saved teams: the export's team choice (a team picked, read, cancelled), the export
@@ -792,6 +805,16 @@ UnitsRoadState& UnitsRoad() {
 
 UIChInfoShowPopup* OpenUnitDetail() {
     return UIChInfoShowPopup::GetActive() ? UIChInfoShowPopup::GetInst() : nullptr;
+}
+
+// The path of an object from its screen's root of that name ("-" without it).
+std::string PathUnder(const engine::GameObject* go, std::string_view root) {
+    std::string path;
+    for (const engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
+        path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
+        if (t->gameObject()->name() == root) return path;
+    }
+    return "-";
 }
 
 // The path of the formation's first placed unit card.
@@ -1166,13 +1189,101 @@ HeadlessScript::Script UnitsRoadScript() {
         return lookTime() && u.costumeRead && !u.infoTab ? std::string("UIChInfoShowPopup/toggles/Toggle_Info")
                                                          : std::string("-");
     };
+    // The detail idle on its info tab with its growth walked: nothing over it.
+    auto detailWalkable = [] {
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        const bool done = p && UnitsRoad().elevatePaneClosed && !p->ElevatePaneShown() && !UICharUpgradeDirCom::GetActive() &&
+                          UnitsRoad().accessoryLockDone && !UIContentsLock::GetActive() && UnitsRoad().infoTab &&
+                          p->Mode() == UIChInfoShowPopup::ModeType::Info && !UIItemInfoPopup::GetActive() &&
+                          !UIItemEquipPopup::GetActive() && !UICharMarkingPopup::GetActive() && !UIProbabilityInfoPopup::GetActive() &&
+                          !MessageOpen();
+        return done ? p : nullptr;
+    };
+    // Then both battle modes, the skill tooltip, the rating board and the weapon slot (the worn
+    // weapon's detail, or the equip list of an empty slot), each closed again.
+    using DetailStep = std::pair<const char*, std::function<std::string()>>;
+    auto onDetail = [detailWalkable](std::function<std::string(UIChInfoShowPopup&)> then) {
+        return [detailWalkable, then] {
+            UIChInfoShowPopup* p = detailWalkable();
+            return p ? then(*p) : std::string("-");
+        };
+    };
+    auto modeToggle = [](size_t i) {
+        return [i](UIChInfoShowPopup& p) {
+            return i < p.toggle_ModeSelect.size() && p.toggle_ModeSelect[i] ? PathUnder(p.toggle_ModeSelect[i]->gameObject(), "UIChInfoShowPopup")
+                                                                            : std::string();
+        };
+    };
+    auto detailSteps = std::make_shared<std::vector<DetailStep>>(std::vector<DetailStep>{
+        {"unit detail: real-time mode", onDetail(modeToggle(1))},
+        {"unit detail: turn mode", onDetail(modeToggle(0))},
+        {"unit detail: skill tooltip", onDetail([](UIChInfoShowPopup&) { return std::string("UIChInfoShowPopup/gInfo/btn_Tooltip"); })},
+        {"unit detail: skill tooltip closed", onDetail([](UIChInfoShowPopup&) { return std::string("UIChInfoShowPopup/gInfo/btn_Tooltip"); })},
+        {"unit detail: rating", onDetail([](UIChInfoShowPopup& p) {
+             return p.btn_CharRank && p.btn_CharRank->activeInHierarchy() ? std::string("UIChInfoShowPopup/btn_CharRank") : std::string();
+         })},
+        {"unit detail: rating closed", [] {
+             if (!UICharMarkingPopup::GetActive()) return UnitsRoad().detailRated ? std::string("-") : std::string();
+             return MessageOpen() ? std::string("-") : std::string("UICharMarkingPopup/btn_Close");
+         }},
+        {"unit detail: weapon slot", onDetail([](UIChInfoShowPopup& p) {
+             engine::GameObject* holder = p.tr_EquipAttack.get();
+             engine::Transform* worn = holder ? holder->transform()->Find("Item") : nullptr;
+             engine::Transform* row = holder ? holder->transform()->parent() : nullptr;
+             engine::Transform* empty = row ? row->Find("btn_EmptyEquipAttack") : nullptr;
+             if (worn && worn->gameObject()->activeInHierarchy()) return PathUnder(worn->gameObject(), "UIChInfoShowPopup");
+             if (empty && empty->gameObject()->activeInHierarchy()) return PathUnder(empty->gameObject(), "UIChInfoShowPopup");
+             Say("units-road: the detail's weapon slot shows neither a weapon nor an empty slot");
+             return std::string();
+         })},
+        {"item detail: option chances", [] {
+             if (MessageOpen() || UIProbabilityInfoPopup::GetActive()) return std::string("-");
+             if (UIItemInfoPopup::GetActive()) return std::string("UIItemInfoPopup/btn_Tooltip");
+             return UnitsRoad().detailSlotTouched && !UIItemEquipPopup::GetActive() ? std::string("-") : std::string();
+         }},
+        {"option chances: closed", [] {
+             if (UIProbabilityInfoPopup::GetActive())
+                 return MessageOpen() ? std::string("-") : std::string("UIProbabilityInfoPopup/btn_Exit");
+             return UIItemInfoPopup::GetActive() ? std::string("-") : std::string();
+         }},
+        // The worn weapon's change opens the list of what else the slot takes, closed unchanged.
+        {"item detail: change", [] {
+             if (MessageOpen() || UIProbabilityInfoPopup::GetActive() || UIItemEquipPopup::GetActive()) return std::string("-");
+             return UIItemInfoPopup::GetActive() ? std::string("UIItemInfoPopup/btn_Change") : std::string();
+         }},
+        {"equip list: closed", [] {
+             if (UIItemEquipPopup::GetActive()) return MessageOpen() ? std::string("-") : std::string("UIItemEquipPopup/btn_Exit");
+             return UnitsRoad().detailChangeAsked && !UINotice_Popup::GetActive() ? std::string("-") : std::string();
+         }},
+        {"unit detail: weapon slot closed", [] {
+             if (MessageOpen() || UIProbabilityInfoPopup::GetActive() || UIItemEquipPopup::GetActive()) return std::string("-");
+             return UIItemInfoPopup::GetActive() ? std::string("UIItemInfoPopup/btn_Exit") : std::string();
+         }},
+    });
+    std::vector<HeadlessScript::Rule> detailRules;
+    for (size_t k = 0; k < detailSteps->size(); ++k) {
+        HeadlessScript::Rule r{(*detailSteps)[k].first, {}, 1};
+        r.target = [detailSteps, k] {
+            auto& u = UnitsRoad();
+            if (u.detailStation != k) return std::string("-");
+            const std::string path = (*detailSteps)[k].second();
+            if (path.empty()) ++u.detailStation;  // nothing of it on this world: the walk goes on
+            return path.empty() ? std::string("-") : path;
+        };
+        detailRules.push_back(std::move(r));
+        const std::string name = (*detailSteps)[k].first;
+        BeforeTouch(s, name, [k, name] {
+            auto& u = UnitsRoad();
+            u.detailStation = k + 1;
+            u.detailRated = u.detailRated || name == "unit detail: rating";
+            u.detailSlotTouched = u.detailSlotTouched || name == "unit detail: weapon slot";
+            u.detailChangeAsked = u.detailChangeAsked || name == "item detail: change";
+        });
+    }
     HeadlessScript::Rule detailExit{"unit detail: exit", {}, 1};
-    detailExit.target = [] {
-        const bool done = OpenUnitDetail() && UnitsRoad().elevatePaneClosed && !OpenUnitDetail()->ElevatePaneShown() &&
-                          !UICharUpgradeDirCom::GetActive() && UnitsRoad().accessoryLockDone &&
-                          !UIContentsLock::GetActive() && UnitsRoad().infoTab &&
-                          OpenUnitDetail()->Mode() == UIChInfoShowPopup::ModeType::Info;
-        return done && !MessageOpen() ? std::string("UIChInfoShowPopup/btn_Exit") : std::string("-");
+    detailExit.target = [detailWalkable, detailSteps] {
+        return detailWalkable() && UnitsRoad().detailStation == detailSteps->size() ? std::string("UIChInfoShowPopup/btn_Exit")
+                                                                                   : std::string("-");
     };
     auto formationIdle = [] {
         return UIFormation::GetActive() && UnitsRoad().detailClosed && !OpenUnitDetail() && !MessageOpen() &&
@@ -1600,6 +1711,7 @@ HeadlessScript::Script UnitsRoadScript() {
         if (rule == "formation: saved teams" || rule == "team choice: the second team" || rule == "team choice: answer")
             ++u.teamStep;
     };
+    s.rules.insert(s.rules.end(), detailRules.begin(), detailRules.end());
     s.rules.insert(s.rules.end(), {open, tab, scroll, spellTab, spellRead, spellLock, spellOpen, spellLockRead, spellLockClose, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn, cells,
                                    nothingBetter, autoEquip, levelButton, paneLevel, paneCannotLevel, elevateButton, paneCannot, paneElevate, elevationResult,
                                    paneClose, accessoryLock, accessoryOpen, accessoryLockClose, modelTouch, modelRead, costumeTab, costumeRead, infoTab, detailExit, editOpen, autoForm, autoRead, editLeave, teamsOpen, teamsNone, teamPick, teamRead, teamAnswer, teamToast, formationExit, mapExit, profileOpen, profileCard,
@@ -1629,6 +1741,13 @@ struct EquipRoadState {
     bool autoWorn = false;  // the collection's auto-equip put a weapon on again
     bool autoOff = false;   // and its take-off-all left the unit bare
     int32_t looksWithoutItem = 0;  // looks at the equip list that showed no row of the road's weapon
+    // The workshop after the collection: the station the walk stands at, the break kinds lit when
+    // their choice opened (put back before it closes) and whether a break was asked.
+    size_t station = 0;
+    std::array<bool, 3> kindsLit{};
+    bool kindsRead = false;
+    bool breakAsked = false;
+    size_t noticeReadAt = SIZE_MAX;  // the station that has read the notice of the touch before it
 };
 EquipRoadState& EquipRoad() {
     static EquipRoadState s;
@@ -1645,6 +1764,283 @@ bool EquipRoadUnitBare() {
                       EUtil::EquipmentType::Accessory2})
         if (UnitStat::GetUnitEquipment(slot, kUnitRoadUnit)) return false;
     return true;
+}
+
+UIEquipment* EquipRoadWorkshop() {
+    UIEquipment* w = UIEquipment::GetActive() ? UIEquipment::GetInst() : nullptr;
+    return w && !w->presenting && !MessageOpen() && !UIGetPlaceInfoPopup::GetActive() ? w : nullptr;
+}
+
+UIEquipment* EquipRoadOnTab(UIEquipment::ToggleUIType tab) {
+    UIEquipment* w = EquipRoadWorkshop();
+    return w && w->CurrentToggleUI() == tab ? w : nullptr;
+}
+
+std::string EquipRoadPathInWorkshop(const engine::GameObject* go) {
+    return PathUnder(go, "UIEquipment");
+}
+
+// The remove button of the icon a slot of the workshop holds ("-" while it holds none).
+std::string EquipRoadRemoveIn(const engine::GameObject* slot) {
+    auto* icon = slot ? slot->GetComponentInChildren<UIListItem_Item>(false) : nullptr;
+    return icon && icon->btn_Remove ? EquipRoadPathInWorkshop(icon->btn_Remove->gameObject()) : std::string("-");
+}
+
+bool EquipRoadShows(const engine::Ref<engine::GameObject>& go) {
+    return go && go->activeInHierarchy();
+}
+
+// A station of the workshop walk: the touch it makes where it stands (a path, "-" to wait, ""
+// when the screen offers it nothing: the walk goes on without it) and the notice a touch raises,
+// read before the next station. A kept station touches again until it says "".
+struct EquipRoadStation {
+    std::string name;
+    std::function<std::string()> path;
+    const char* notice = nullptr;
+    bool kept = false;
+};
+
+constexpr const char* kWorkshopFirstRow = "UIEquipment/sv_Material/grid_Material/Material 1/btn_Material";
+
+// The collection with nothing over it.
+UIUnitListPopup* EquipRoadCollectionIdle() {
+    UIUnitListPopup* p = OpenUnitList();
+    return p && !UIItemEquipPopup::GetActive() && !UIItemInfoPopup::GetActive() && !UIZoomPopup::GetActive() &&
+                   !UICharMarkingPopup::GetActive() && !MessageOpen()
+               ? p
+               : nullptr;
+}
+
+// Once everything is taken off, the collection's other buttons on the road's unit: the arrows to the
+// next unit and back, the skill tooltip, both battle modes, the zoom and the rating, then both
+// screens closed.
+std::vector<EquipRoadStation> EquipRoadCollectionStations() {
+    auto& road = EquipRoad();
+    auto onRoadUnit = [](std::function<std::string(UIUnitListPopup&)> then) {
+        return [then] {
+            UIUnitListPopup* p = EquipRoadCollectionIdle();
+            return p && p->selectUnitID == kUnitRoadUnit ? then(*p) : std::string("-");
+        };
+    };
+    auto fixed = [](const char* path) { return [path](UIUnitListPopup&) { return std::string(path); }; };
+    auto modeToggle = [](size_t i) {
+        return [i](UIUnitListPopup& p) {
+            return i < p.toggle_ModeSelect.size() && p.toggle_ModeSelect[i]
+                       ? PathUnder(p.toggle_ModeSelect[i]->gameObject(), "UIUnitListPopup")
+                       : std::string();
+        };
+    };
+    return {
+        {"unit collection: next unit", [&road] {
+             road.autoOff = road.autoOff || (road.autoWorn && EquipRoadUnitBare());
+             UIUnitListPopup* p = EquipRoadCollectionIdle();
+             return road.autoOff && p && p->selectUnitID == kUnitRoadUnit ? std::string("UIUnitListPopup/btn_RightBtn") : "-";
+         }},
+        {"unit collection: unit before", [] {
+             UIUnitListPopup* p = EquipRoadCollectionIdle();
+             if (!p) return std::string("-");
+             if (p->selectUnitID == kUnitRoadUnit) {
+                 if (p->units.size() > 1) return std::string("-");
+                 Say("equip-road: the collection lists one unit: its arrows stay on it");
+                 return std::string();
+             }
+             Say("equip-road: the arrow shows unit " + std::to_string(p->selectUnitID) + " (" + std::to_string(p->selectIndex + 1) +
+                 " of " + std::to_string(p->units.size()) + ")");
+             return std::string("UIUnitListPopup/btn_LeftBtn");
+         }},
+        {"unit collection: skill tooltip", onRoadUnit(fixed("UIUnitListPopup/gInfo/btn_Tooltip"))},
+        {"unit collection: skill tooltip closed", onRoadUnit(fixed("UIUnitListPopup/gInfo/btn_Tooltip"))},
+        {"unit collection: sort closed", onRoadUnit([](UIUnitListPopup& p) {
+             return EquipRoadShows(p.popupList) ? std::string("UIUnitListPopup/popupList/btn_SortClose") : std::string();
+         })},
+        {"unit collection: real-time mode", onRoadUnit(modeToggle(1))},
+        {"unit collection: turn mode", onRoadUnit(modeToggle(0))},
+        {"unit collection: zoom", onRoadUnit(fixed("UIUnitListPopup/gInfo/btn_Zoom"))},
+        {"zoom: closed", [] { return UIZoomPopup::GetActive() && !MessageOpen() ? std::string("UIZoomPopup/tBtnSize/btn_ZoomOut") : "-"; }},
+        {"unit collection: rating", onRoadUnit(fixed("UIUnitListPopup/gInfo/btn_UnitRanking"))},
+        {"rating: closed", [] {
+             return UICharMarkingPopup::GetActive() && !MessageOpen() ? std::string("UICharMarkingPopup/btn_Close") : "-";
+         }},
+        {"unit collection: close", [] { return EquipRoadCollectionIdle() ? std::string("UIUnitListPopup/btn_Exit") : "-"; }},
+    };
+}
+
+UISpellImprintingPopup* EquipRoadSpells(UISpellImprintingPopup::SpellUIType view) {
+    UISpellImprintingPopup* p = UISpellImprintingPopup::GetActive() ? UISpellImprintingPopup::GetInst() : nullptr;
+    return p && p->uitype == view && !MessageOpen() && !UIContentsLock::GetActive() && !UIGetPlaceInfoPopup::GetActive() ? p
+                                                                                                                          : nullptr;
+}
+
+// From the hub, the spell collection (or the lock it stands behind, read and closed), closed
+// again, then the hub.
+std::vector<EquipRoadStation> EquipRoadSpellStations() {
+    using View = UISpellImprintingPopup::SpellUIType;
+    std::vector<EquipRoadStation> out = {
+        {"hub: spells", [] {
+             return !OpenUnitList() && UIUnitList::GetActive() && !UISpellImprintingPopup::GetActive() && !MessageOpen()
+                        ? std::string("UIUnitList/btn_Spells")
+                        : "-";
+         }},
+        {"spell collection: close", [] {
+             if (UIContentsLock::GetActive() && !UISpellImprintingPopup::GetActive() && !MessageOpen()) {
+                 // The tile's lock says when the collection opens; the walk goes on past it.
+                 Say("equip-road: the spell collection is closed: " + ScreenTexts("UIContentsLock"));
+                 return std::string("UIContentsLock/btn_Exit");
+             }
+             UISpellImprintingPopup* p = EquipRoadSpells(View::Spell);
+             if (!p) return std::string("-");
+             Say("equip-road: the spell collection shows " + LabelText(p->label_SkillCount.get()));
+             return std::string("UISpellImprintingPopup/btn_Exit");
+         }},
+        {"hub: close", [] {
+             return !OpenUnitList() && UIUnitList::GetActive() && !UISpellImprintingPopup::GetActive() && !MessageOpen() &&
+                            !UIContentsLock::GetActive()
+                        ? std::string("UIUnitList/btn_Exit")
+                        : "-";
+         }},
+    };
+    return out;
+}
+
+std::vector<EquipRoadStation> EquipRoadWorkshopStations() {
+    using Tab = UIEquipment::ToggleUIType;
+    auto& road = EquipRoad();
+    auto onTab = [](Tab tab, std::function<std::string(UIEquipment&)> then) {
+        return [tab, then] {
+            UIEquipment* w = EquipRoadOnTab(tab);
+            return w ? then(*w) : std::string("-");
+        };
+    };
+    auto firstRow = [](const char* what) {
+        return [what](UIEquipment& w) {
+            if (!w.compareItems.empty()) return std::string(kWorkshopFirstRow);
+            Say(std::string("equip-road: the workshop lists no ") + what + ": \"" + LabelText(w.label_NoMaterialLabel.get()) + "\"");
+            return std::string();
+        };
+    };
+    auto removeIn = [](engine::GameObject* (*slot)(UIEquipment&), bool (*held)(UIEquipment&)) {
+        return [slot, held](UIEquipment& w) { return held(w) ? EquipRoadRemoveIn(slot(w)) : std::string(); };
+    };
+    auto kindToggle = [](size_t i) { return "UIEquipment/obj_Break/gFilter/gFilterToggle" + std::to_string(i); };
+    auto filterUp = [](UIEquipment& w) { return EquipRoadShows(w.gFilter); };
+    return {
+        {"lobby: content list", [&road] { return road.autoOff && InLobby() ? std::string("Btn_OutDoor/UnLock") : "-"; }},
+        {"content list: workshop",
+         [] { return UIOutside::GetActive() && !UIEquipment::GetActive() ? std::string("UIOutside/sv/Row_Altar_Equip/obj_Active/btn_Enter") : "-"; }},
+        // Each tab's button pressed while it holds nothing says what it lacks.
+        {"workshop: reinforce with no item", onTab(Tab::Reinforce, [](UIEquipment& w) {
+             return !w.selectReinforceItem && EquipRoadShows(w.btn_Reinforce_Dis) ? std::string("UIEquipment/obj_Reinforce/btn_Reinforce_Dis") : "-";
+         }), "Txt_Equip_Notfind"},
+        {"workshop: reinforce an item", onTab(Tab::Reinforce, firstRow("item to reinforce"))},
+        {"workshop: reinforce item taken out", onTab(Tab::Reinforce, removeIn([](UIEquipment& w) { return w.tr_ReinforceItem_Pos.get(); },
+                                                                                [](UIEquipment& w) { return w.selectReinforceItem != nullptr; }))},
+        {"workshop: elevate tab", [] {
+             UIEquipment* w = EquipRoadOnTab(Tab::Reinforce);
+             return w && !w->selectReinforceItem ? std::string("UIEquipment/Toggle_Elevate") : "-";
+         }},
+        {"workshop: elevate with no item", onTab(Tab::Elevate, [](UIEquipment& w) {
+             return !w.selectElevateItem && EquipRoadShows(w.btn_Elevate_Dis) ? std::string("UIEquipment/obj_Elevate/btn_Elevate_Dis") : "-";
+         }), "Txt_Equip_Item_Notfind"},
+        {"workshop: elevate an item", onTab(Tab::Elevate, firstRow("item to elevate"))},
+        {"workshop: elevate material", onTab(Tab::Elevate, [](UIEquipment& w) {
+             if (!w.selectElevateItem) return std::string();
+             if (!w.compareItems.empty()) return std::string(kWorkshopFirstRow);
+             Say("equip-road: the elevate tab lists no material for its item: \"" + LabelText(w.label_NoMaterialLabel.get()) + "\"");
+             return std::string();
+         })},
+        {"workshop: elevate material taken out", onTab(Tab::Elevate, removeIn([](UIEquipment& w) { return w.tr_ElevateMaterialItem_Pos.get(); },
+                                                                                [](UIEquipment& w) { return w.selectElevateMaterialItem != nullptr; }))},
+        {"workshop: elevate item taken out", onTab(Tab::Elevate, removeIn([](UIEquipment& w) { return w.tr_ElevateItem_Pos.get(); },
+                                                                            [](UIEquipment& w) { return w.selectElevateItem != nullptr; }))},
+        {"workshop: smelt tab", onTab(Tab::Elevate, [](UIEquipment& w) { return !w.selectElevateItem ? std::string("UIEquipment/Toggle_Smelt") : "-"; })},
+        {"workshop: smelt with no item", onTab(Tab::Smelt, [](UIEquipment& w) {
+             return !w.selectSmeltItem && EquipRoadShows(w.btn_Smelt_Dis) ? std::string("UIEquipment/obj_Smelt/btn_Smelt_Dis") : "-";
+         }), "Txt_Equip_Option_Notfind"},
+        {"workshop: smelt an item", onTab(Tab::Smelt, firstRow("item to smelt"))},
+        {"workshop: smelt item taken out", onTab(Tab::Smelt, removeIn([](UIEquipment& w) { return w.tr_SmeltItem_Pos.get(); },
+                                                                        [](UIEquipment& w) { return w.selectSmeltItem != nullptr; }))},
+        {"workshop: compose tab", onTab(Tab::Smelt, [](UIEquipment& w) { return !w.selectSmeltItem ? std::string("UIEquipment/Toggle_Compose") : "-"; })},
+        {"workshop: compose with no target", onTab(Tab::Compose, [](UIEquipment& w) {
+             return !w.selectComposeItem && EquipRoadShows(w.btn_ComposeDis) ? std::string("UIEquipment/obj_Compose/btn_ComposeDis") : "-";
+         }), "Txt_Equip_Not_Select"},
+        {"workshop: all materials with no target", onTab(Tab::Compose, [](UIEquipment& w) {
+             return !w.selectComposeItem && EquipRoadShows(w.btn_ComposeAllRegisterDis) ? std::string("UIEquipment/obj_Compose/btn_ComposeAllRegisterDis") : "-";
+         }), "Txt_Equip_Not_Select"},
+        {"workshop: compose stone's sources", onTab(Tab::Compose, [](UIEquipment&) { return std::string("UIEquipment/obj_Compose/btn_ComposeStoneInfo"); })},
+        {"workshop: sources closed", [] {
+             return UIGetPlaceInfoPopup::GetActive() && !MessageOpen() ? std::string("UIGetPlaceInfoPopup/btn_Exit") : "-";
+         }},
+        {"workshop: compose target", onTab(Tab::Compose, firstRow("equipment to compose"))},
+        {"workshop: all materials", onTab(Tab::Compose, [](UIEquipment& w) {
+             if (!w.selectComposeItem) return std::string();
+             if (EquipRoadShows(w.btn_ComposeAllRegister)) return std::string("UIEquipment/obj_Compose/btn_ComposeAllRegister");
+             return std::string("UIEquipment/obj_Compose/btn_ComposeAllRegisterDis");
+         })},
+        {"workshop: a material taken out", onTab(Tab::Compose, [](UIEquipment& w) {
+             Say("equip-road: the compose target holds " + std::to_string(w.composeEquipList.size()) + " materials, stones needed " +
+                 LabelText(w.label_NeedComposeStone.get()) + (UINotice_Popup::GetActive() ? ", notice \"" + ShownToastText() + "\"" : ""));
+             return w.composeEquipList.empty() ? std::string() : EquipRoadRemoveIn(w.grid_ComposeMaterial.get());
+         })},
+        {"workshop: compose target taken out", onTab(Tab::Compose, removeIn([](UIEquipment& w) { return w.tr_ComposeItem_Pos.get(); },
+                                                                              [](UIEquipment& w) { return w.selectComposeItem != nullptr; }))},
+        {"workshop: break tab", onTab(Tab::Compose, [](UIEquipment& w) { return !w.selectComposeItem ? std::string("UIEquipment/Toggle_Break") : "-"; })},
+        {"workshop: break with nothing", onTab(Tab::Break, [](UIEquipment& w) {
+             return w.breakEquipIdList.empty() && EquipRoadShows(w.btn_Break_Dis) ? std::string("UIEquipment/obj_Break/btn_Break_Dis") : "-";
+         }), "Txt_Choice_Equipment"},
+        // The kinds the normal pieces are gathered from: every kind turned off is refused, then the
+        // kinds lit before are put back.
+        {"workshop: break kinds", onTab(Tab::Break, [](UIEquipment& w) { return EquipRoadShows(w.gFilter) ? "-" : std::string("UIEquipment/obj_Break/btn_BreakOption"); })},
+        {"workshop: break kinds, one off", onTab(Tab::Break, [&road, filterUp, kindToggle](UIEquipment& w) {
+             if (!filterUp(w)) return std::string("-");
+             if (!road.kindsRead) {
+                 road.kindsRead = true;
+                 for (size_t i = 0; i < 3; ++i) road.kindsLit[i] = EquipRoadShows(w.gFilterMarks[i]);
+                 Say(std::string("equip-road: the break kinds lit: weapons ") + (road.kindsLit[0] ? "yes" : "no") + ", armour " +
+                     (road.kindsLit[1] ? "yes" : "no") + ", accessories " + (road.kindsLit[2] ? "yes" : "no"));
+             }
+             for (size_t i = 0; i < 3; ++i)
+                 if (EquipRoadShows(w.gFilterMarks[i])) return kindToggle(i);
+             return std::string();
+         }), nullptr, true},
+        {"workshop: break kinds, none applied", onTab(Tab::Break, [filterUp](UIEquipment& w) {
+             return filterUp(w) ? std::string("UIEquipment/obj_Break/gFilter/btn_Apply") : "-";
+         }), "Txt_Sort_One_More_Option"},
+        {"workshop: break kinds, one back on", onTab(Tab::Break, [&road, filterUp, kindToggle](UIEquipment& w) {
+             if (!filterUp(w)) return std::string("-");
+             for (size_t i = 0; i < 3; ++i)
+                 if (road.kindsLit[i] && !EquipRoadShows(w.gFilterMarks[i])) return kindToggle(i);
+             if (std::none_of(road.kindsLit.begin(), road.kindsLit.end(), [](bool b) { return b; }) && !EquipRoadShows(w.gFilterMarks[0]))
+                 return kindToggle(0);
+             return std::string();
+         }), nullptr, true},
+        {"workshop: break kinds applied", onTab(Tab::Break, [filterUp](UIEquipment& w) {
+             return filterUp(w) ? std::string("UIEquipment/obj_Break/gFilter/btn_Apply") : "-";
+         })},
+        {"workshop: break all normal", onTab(Tab::Break, [filterUp](UIEquipment& w) {
+             return filterUp(w) ? std::string("-") : std::string("UIEquipment/obj_Break/btn_NormalAllBreak");
+         })},
+        {"workshop: break asked", onTab(Tab::Break, [&road](UIEquipment& w) {
+             road.breakAsked = !w.breakEquipIdList.empty() && EquipRoadShows(w.btn_Break);
+             return road.breakAsked ? std::string("UIEquipment/obj_Break/btn_Break") : std::string();
+         })},
+        {"workshop: break declined", [&road] {
+             if (!road.breakAsked) return std::string();
+             if (!UICommonPopup::GetActive()) return std::string("-");
+             Say("equip-road: the break asks " + ScreenTexts("UICommonPopup"));
+             return std::string("UICommonPopup/twoConfirm/btn_No");
+         }},
+        {"workshop: a piece taken out", onTab(Tab::Break, [](UIEquipment& w) {
+             Say("equip-road: the normal pieces put " + std::to_string(w.breakEquipIdList.size()) + " in the break slots, stones " +
+                 LabelText(w.label_BreakGetEquipStone.get()) + (UINotice_Popup::GetActive() ? ", notice \"" + ShownToastText() + "\"" : ""));
+             return w.breakEquipIdList.empty() ? std::string() : EquipRoadRemoveIn(w.breakItems[0].tr_ListItemPos.get());
+         })},
+        {"workshop: break kinds again", onTab(Tab::Break, [](UIEquipment& w) { return EquipRoadShows(w.gFilter) ? "-" : std::string("UIEquipment/obj_Break/btn_BreakOption"); })},
+        {"workshop: break kinds closed", onTab(Tab::Break, [filterUp](UIEquipment& w) {
+             return filterUp(w) ? std::string("UIEquipment/obj_Break/gFilter/btn_Close") : "-";
+         })},
+        {"workshop: close", onTab(Tab::Break, [](UIEquipment& w) { return EquipRoadShows(w.gFilter) ? "-" : std::string("UIEquipment/btn_Exit"); })},
+        {"content list: close", [] { return UIOutside::GetActive() && !UIEquipment::GetActive() ? std::string("UIOutside/btn_Exit") : "-"; }},
+    };
 }
 
 }  // namespace
@@ -1714,18 +2110,40 @@ HeadlessScript::Script EquipRoadScript() {
         return onUnit() && road.autoWorn && !road.autoOff ? std::string("UIUnitListPopup/btn_AutoUnEquip")
                                                           : std::string("-");
     };
-    HeadlessScript::Rule closeList{"unit collection: close", {}, 1};
-    closeList.target = [&road, seen] {
-        seen();
-        return road.autoOff && OpenUnitList() ? std::string("UIUnitListPopup/btn_Exit") : std::string("-");
-    };
-    HeadlessScript::Rule closeHub{"hub: close", {}, 1};
-    closeHub.target = [&road] {
-        return road.autoOff && !OpenUnitList() && UIUnitList::GetActive() ? std::string("UIUnitList/btn_Exit")
-                                                                          : std::string("-");
-    };
     s.rules.insert(s.rules.end(),
-                   {manager, units, pick, emptySlot, equip, wornSlot, disarm, autoEquip, autoUnEquip, closeList, closeHub});
+                   {manager, units, pick, emptySlot, equip, wornSlot, disarm, autoEquip, autoUnEquip});
+    // Then the workshop from the content list: each tab's button with nothing in it, an item put in
+    // and taken out again, the compose stone's sources, the break kinds and the normal pieces
+    // gathered, whose break is declined: nothing is spent.
+    auto stations = std::make_shared<std::vector<EquipRoadStation>>(EquipRoadCollectionStations());
+    for (EquipRoadStation& st : EquipRoadSpellStations()) stations->push_back(std::move(st));
+    for (EquipRoadStation& st : EquipRoadWorkshopStations()) stations->push_back(std::move(st));
+    for (size_t k = 0; k < stations->size(); ++k) {
+        const EquipRoadStation& st = (*stations)[k];
+        const char* before = k > 0 ? (*stations)[k - 1].notice : nullptr;
+        HeadlessScript::Rule r{st.name, {}, st.kept ? 4 : 1};
+        r.target = [&road, stations, k, before] {
+            if (road.station != k) return std::string("-");
+            if (before && road.noticeReadAt != k) {
+                // The notice the last touch raised, read before the walk goes on.
+                const std::string shown = ShownToastText();
+                if (shown != qoLocalization::Get(before)) return std::string("-");
+                Say("equip-road: the notice reads \"" + shown + "\"");
+                road.noticeReadAt = k;
+            }
+            const std::string path = (*stations)[k].path();
+            if (path.empty()) ++road.station;  // nothing here on this world: the walk goes on
+            return path.empty() ? std::string("-") : path;
+        };
+        s.rules.push_back(std::move(r));
+        BeforeTouch(s, st.name, [&road, stations, k] {
+            if (road.station != k) return;  // a station of the same name further on
+            if (!(*stations)[k].kept) ++road.station;
+        });
+    }
+    // The break's question is declined before the login's own answer to a question takes it.
+    auto declined = std::find_if(s.rules.begin(), s.rules.end(), [](const HeadlessScript::Rule& r) { return r.name == "workshop: break declined"; });
+    std::rotate(s.rules.begin(), declined, declined + 1);
     // A player whose weapon another unit wears (the day's auto-equip put it on) finds no row of it
     // in the equip list: the road says so and ends there.
     s.unavailable = [&road] {
@@ -1741,7 +2159,9 @@ HeadlessScript::Script EquipRoadScript() {
         if (++road.looksWithoutItem < 30) return std::string();
         return "the equip list shows no weapon " + std::to_string(kEquipRoadItem) + " free to put on";
     };
-    s.goal = [&road] { return road.autoOff && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
+    s.goal = [&road, stations] {
+        return road.autoOff && road.station == stations->size() && !UIUnitList::GetActive() && !OpenUnitList() && InLobby();
+    };
     s.goalText = "back in the lobby after equipping";
     s.goalReport = [&road] {
         return std::string("weapon of unit ") + std::to_string(kUnitRoadUnit) + (road.equipped ? ": put on" : ": not put on") +

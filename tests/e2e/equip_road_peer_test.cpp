@@ -1,7 +1,8 @@
 // The equip road end to end: the client executable, headless, against the local servers, driven
 // by its built-in equip-road script: the unit collection's empty weapon slot, the equip popup's
 // put-on, the worn slot's detail popup and its remove button, the collection's auto-equip and
-// take-off-all, and back in the lobby.
+// take-off-all, the collection's arrows, modes, zoom and rating; then the workshop from the content list, walked without spending anything, and
+// back in the lobby.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,12 +32,37 @@ TEST(EquipRoadTest, AnEmptySlotLeadsToTheEquipPopupAndTheWornItemIsTakenOffFromI
     EXPECT_TRUE(has("weapon of unit 1002: put on, taken off, auto-equipped, all taken off")) << out;
     EXPECT_TRUE(has(" 0 errors")) << out;
 
+    // The workshop: each tab's button pressed with nothing chosen says what is missing in words;
+    // the kinds refused with none lit; the normal pieces gathered and their break declined.
+    for (const char* line : {"the notice reads \"Choose the equipment to reinforce.\"",
+                             "the notice reads \"Choose the equipment and its material.\"",
+                             "the notice reads \"Choose equipment with added options.\"",
+                             "the notice reads \"Choose the equipment to compose first.\"",
+                             "the notice reads \"Choose the equipment first.\"",
+                             "the notice reads \"Choose at least one kind.\"",
+                             "script equip-road: unit collection: unit before (UIUnitListPopup/btn_LeftBtn)",
+                             "script equip-road: unit collection: sort closed", "script equip-road: unit collection: turn mode",
+                             "script equip-road: zoom: closed", "script equip-road: rating: closed",
+                             "script equip-road: workshop: reinforce item taken out",
+                             "script equip-road: workshop: compose target taken out",
+                             "script equip-road: workshop: sources closed",
+                             "script equip-road: workshop: break kinds applied",
+                             "script equip-road: workshop: break declined (UICommonPopup/twoConfirm/btn_No)",
+                             "script equip-road: workshop: a piece taken out",
+                             "script equip-road: workshop: break kinds closed",
+                             "script equip-road: content list: close"})
+        EXPECT_TRUE(has(line)) << line << "\n" << out;
+    EXPECT_FALSE(has("missing text")) << out;
+
     // The server checks every entry; the put-on into the empty slot is one entry, the removal one;
     // auto-equip into the bare slot puts the weapon on without a take-off, take-off-all removes it.
     int refused = 0;
     std::vector<std::string> equips;
     for (const auto& e : run.servers->Events()) {
         if (e.ev == "refused") ++refused;
+        EXPECT_NE(e.ev, "game:breakquip");  // the break was declined
+        EXPECT_NE(e.ev, "lobby:equipCompose");
+        EXPECT_NE(e.ev, "lobby:equipreinforce");
         if (e.ev == "unit:setequip" && e.json && e.json->GetField("equips"))
             equips.push_back(e.json->GetField("equips")->Print());
     }

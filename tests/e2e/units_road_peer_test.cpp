@@ -62,6 +62,21 @@ TEST(UnitsRoadTest, AutoEquipFromTheFormationsUnitCardPutsOnTheBetterItemAndRedr
                         "the model Sp_Char_1001\n"))
         << run.out;
     EXPECT_LT(run.out.find("unit detail: info tab"), run.out.find("script units-road: unit detail: exit")) << run.out;
+    // Before its exit the detail's battle modes, skill tooltip, rating board and worn weapon are
+    // touched, each closed again; the weapon's change opens its equip list over the detail (its
+    // exit is touched there), and the detail captions its figures.
+    size_t at = run.out.find("unit detail: info tab");
+    for (const char* step : {"unit detail: real-time mode", "unit detail: turn mode", "unit detail: skill tooltip closed",
+                             "unit detail: rating closed (UICharMarkingPopup/btn_Close)",
+                             "unit detail: weapon slot (UIChInfoShowPopup/gInfo/obj_Equip/tr_EquipAttack/Item)",
+                             "option chances: closed", "item detail: change (UIItemInfoPopup/btn_Change)",
+                             "equip list: closed (UIItemEquipPopup/btn_Exit)",
+                             "unit detail: weapon slot closed (UIItemInfoPopup/btn_Exit)",
+                             "unit detail: exit"}) {
+        const size_t next = run.out.find(std::string("script units-road: ") + step, at);
+        EXPECT_NE(next, std::string::npos) << step << "\n" << run.out;
+        if (next != std::string::npos) at = next;
+    }
     // A deck spell of the profile opens the spell detail, which names its symbol and type.
     EXPECT_TRUE(run.Has("script units-road: the spell detail shows Guardian Light, symbol Symbol of Grace, "
                         "type Attack spell"))

@@ -262,7 +262,9 @@ void WorkshopBuild(GameObject& root) {
     Build::At(Build::Button(b, "btn_NormalAllBreak", "Normal", p, &UIEquipment::OnClick_NormalAllBreak), {-100, -80, 0});
     p->btn_Break = Build::At(Build::Button(b, "btn_Break", "Break", p, &UIEquipment::OnClick_Break), {100, -80, 0})->gameObject();
     Build::At(Build::Button(b, "btn_BreakOption", "Kinds", p, &UIEquipment::OnClick_BreakOption, 100, 40), {-100, -130, 0});
-    p->gFilter = LobbyUi::Hidden(Build::At(Build::Child(b, "gFilter"), {0, 40, 0}));
+    // The kinds panel stands on a box of its own below the kinds button, clear of the slots' texts.
+    p->gFilter = LobbyUi::Hidden(Build::At(Build::Child(b, "gFilter"), {0, -230, 0}));
+    Build::Collider(Build::At(Build::Sprite(p->gFilter.get(), "spr_FilterBack", "popup_bg", 360, 120, 6), {0, -25, 0}));
     for (int32_t i = 0; i < 3; ++i) {
         auto* toggle = Build::At(Build::Button(p->gFilter.get(), "gFilterToggle" + std::to_string(i), kWorkshopSubNames[i] + 10,
                                                p, &UIEquipment::OnClick_BreakOptionToggle, 100, 40, 7),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "base/CsFormat.h"
 #include "state/Unitinfo.h"
@@ -97,6 +98,10 @@ void ItemPopupBuildDetail(GameObject& root, ItemDetailWidgets& w) {
     w.label_Hp = Build::At(Build::Label(root, "label_Hp"), {0, 150, 0});
     w.spr_IconGrade = Build::At(Build::Sprite(root, "spr_IconGrade", "", 90, 18, 2), {0, 120, 0});
     w.label_reinforce = Build::At(Build::Label(root, "label_reinforce"), {0, 90, 0});
+    // Each figure with its caption before it.
+    for (auto [name, key, y] : {std::tuple{"label_ApCaption", "Txt_Stat_AP", 180.0f}, std::tuple{"label_HpCaption", "Txt_Stat_HP", 150.0f},
+                                std::tuple{"label_ReinforceCaption", "Txt_Level", 90.0f}})
+        Build::At(Build::Label(root, name, qoLocalization::Get(key), 16), {-50, y, 0})->set_pivot(engine::ui::Pivot::Right);
     // Right of the figures, clear of the option lines below them.
     w.btn_share = LobbyUi::Hidden(Build::At(Build::Child(&root, "btn_share"), {300, 165, 0}));
     // The option block under the figures; an exclusive item's block adds its set below the options.
@@ -151,7 +156,8 @@ void ItemPopupBuildEquipRow(GameObject& parent, const ItemPopupEquip& item, int3
 }
 
 void ItemPopupBuildEquipPopup(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UIItemEquipPopup>(root, 700);
+    // Over the equipment detail, whose change button opens it; under the simple detail its rows open.
+    auto* p = LobbyUi::PopupRoot<UIItemEquipPopup>(root, 725);
     ItemPopupWindow(root);
     p->tr_Item = Build::At(Build::Child(&root, "tr_Item"), {-300, 200, 0});
     p->obj_NoEquip = LobbyUi::Hidden(Build::Child(&root, "obj_NoEquip"));
