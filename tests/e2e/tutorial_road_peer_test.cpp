@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 // The confirmed summon's suggested units as the result's list shows them: rank, name, title, comment.
 constexpr const char* kSuggestions =
     "script tutorial-road: suggested units 1 \"Leah\" \"A knight with a sword.\" \"A sturdy front-line knight.\"; "
-    "2 \"Sai\" \"An archer with a bow.\" \"Strong against armoured foes.\"";
+    "2 \"Sai\" \"A berserker whose blade reaches over the units in between.\" \"Strong against armoured foes.\"";
 
 TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTutorial) {
     // The road holds the whole first tutorial and tutorials 14 and 15: minutes under the sanitizers.
