@@ -1,9 +1,13 @@
 #include "roads/OptionsRoad.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/Input.h"
+#include "engine/render/Screenshots.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
@@ -11,9 +15,11 @@
 #include "screens/lobby/UIOptions.h"
 #include "screens/shop/purchase/UIPaidGemInfoPopup.h"
 #include "screens/startup/account/UIAccountPopup.h"
+#include "screens/startup/account/UIAccountRemoveCheckPopup.h"
 #include "screens/startup/account/UIAccountRemovePopup.h"
 #include "screens/startup/account/UILanguageChangePopup.h"
 #include "screens/startup/account/UIVoiceChangePopup.h"
+#include "ui/framework/UIGameEndAskPopup.h"
 
 namespace RoadKit {
 
@@ -27,7 +33,8 @@ UIOptions* OptionsScreen() {
 bool SubPopupOpen() {
     UIOptions* o = OptionsScreen();
     return UILanguageChangePopup::GetActive() || UIVoiceChangePopup::GetActive() || UIAccountPopup::GetActive() ||
-           UIAccountRemovePopup::GetActive() || UIPaidGemInfoPopup::GetActive() ||
+           UIAccountRemovePopup::GetActive() || UIAccountRemoveCheckPopup::GetActive() ||
+           UIPaidGemInfoPopup::GetActive() ||
            (o && o->gCredit.get() && o->gCredit->activeSelf());
 }
 
@@ -63,7 +70,29 @@ std::string ScreenReport() {
     return out;
 }
 
+// The deletion check's rows as the player reads them: "name level world" each.
+std::string RemoveCheckRows() {
+    engine::GameObject* list = engine::ui::UIDriver::FindShowing("UIAccountRemoveCheckPopup/scrollView");
+    if (!list) return "no list";
+    std::string out;
+    int32_t rows = 0;
+    engine::Transform* grid = list->transform()->Find("Grid");
+    for (int32_t i = 0; grid && i < grid->childCount(); ++i) {
+        engine::GameObject* row = grid->GetChild(i)->gameObject();
+        if (!row->activeInHierarchy()) continue;
+        ++rows;
+        out += std::string(out.empty() ? "" : "; ") + engine::ui::UIDriver::LabelText(row, "userName") + " " +
+               engine::ui::UIDriver::LabelText(row, "level") + " " + engine::ui::UIDriver::LabelText(row, "serverName");
+    }
+    return std::to_string(rows) + " row(s)" + (out.empty() ? "" : ": " + out);
+}
+
+bool ShowingNow(const char* path) {
+    return engine::ui::UIDriver::FindShowing(path) != nullptr;
+}
+
 struct OptionsRoadState {
+    int32_t quit = 0;    // the lobby's back key: 1 pressed, 2 its question read and answered, 3 done
     size_t station = 0;  // the next step of the walk
     int32_t opened = 0;  // the times the screen was opened
     std::string before, after;
@@ -76,10 +105,17 @@ OptionsRoadState& Run() {
 // One step of the walk on the open screen: a touch of a path, or a slider dragged by a player's
 // finger (dx screen pixels).
 struct OptionsStep {
+    OptionsStep(std::string n, std::string p, float dx = 0, bool idle = true)
+        : name(std::move(n)), path(std::move(p)), drag(dx), needsIdle(idle) {}
+    OptionsStep(std::string n, std::function<bool()> shown, std::function<void()> then)
+        : name(std::move(n)), needsIdle(false), ready(std::move(shown)), act(std::move(then)) {}
     std::string name;
     std::string path;
     float drag = 0;
     bool needsIdle = true;  // waits until nothing covers the screen
+    // A step without a touch (typing, reading): runs once its popup shows, then the walk goes on.
+    std::function<bool()> ready;
+    std::function<void()> act;
 };
 
 const std::vector<OptionsStep>& OptionsSteps() {
@@ -110,7 +146,32 @@ const std::vector<OptionsStep>& OptionsSteps() {
         {"options: link the account", "UIOptions/btn_Account"},
         {"account: close", "UIAccountPopup/btn_Close", 0, false},
         {"options: delete the account", "UIOptions/btn_MemberOut"},
-        {"account removal: close", "UIAccountRemovePopup/btn_Close", 0, false},
+        {"account removal: the word typed",
+         [] { return ShowingNow("UIAccountRemovePopup/inputRemove") && ShowingNow("UIAccountRemovePopup/buttonOKDis"); },
+         [] {
+             // The player types the word the popup shows.
+             const std::string word = engine::ui::UIDriver::LabelText(
+                 engine::ui::UIDriver::FindShowing("UIAccountRemovePopup"), "label_Desc");
+             engine::ui::UIDriver::Type(engine::ui::UIDriver::FindShowing("UIAccountRemovePopup/inputRemove"), word);
+             engine::render::Screenshots::CaptureNow("account removal: the word typed");
+             Say("options-road: account removal asks for \"" + word + "\", typed; confirm " +
+                 (ShowingNow("UIAccountRemovePopup/buttonOK") ? "usable" : "still greyed"));
+         }},
+        {"account removal: confirm", "UIAccountRemovePopup/buttonOK", 0, false},
+        {"removal check: read",
+         [] { return ShowingNow("UIAccountRemoveCheckPopup/buttonOKDis"); },
+         [] {
+             Say("options-road: the deletion check lists " + RemoveCheckRows() + ", delete greyed " +
+                 (ShowingNow("UIAccountRemoveCheckPopup/buttonOK") ? "no" : "yes"));
+         }},
+        {"removal check: tick", "UIAccountRemoveCheckPopup/toggleRemove", 0, false},
+        {"removal check: ticked",
+         [] { return ShowingNow("UIAccountRemoveCheckPopup/buttonOK"); },
+         [] {
+             engine::render::Screenshots::CaptureNow("removal check: ticked");
+             Say("options-road: ticked, the delete button is usable; the player keeps the account");
+         }},
+        {"removal check: close", "UIAccountRemoveCheckPopup/btn_Close", 0, false},
         {"options: the gems", "UIOptions/btn_GemInfo"},
         {"gems: close", "UIPaidGemInfoPopup/btn_Exit", 0, false},
         {"options: the credits", "UIOptions/btn_Creator"},
@@ -136,9 +197,34 @@ HeadlessScript::Script OptionsRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "options-road";
     Run() = {};
+    // The lobby's back key first: with nothing open it asks whether to quit; the player reads
+    // the question and answers it with the back key again, which keeps the game.
+    s.rules.push_back(StepWhen(
+        "lobby: the back key", [] { return Run().quit == 0 && InLobbyWithoutBattle() && !MessageOpen(); },
+        [] {
+            Run().quit = 1;
+            engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        }));
+    s.rules.push_back(StepWhen(
+        "quit question: read", [] { return Run().quit == 1 && ShowingNow("UIGameEndAskPopup/btn_Exit"); },
+        [] {
+            Run().quit = 2;
+            engine::GameObject* ask = engine::ui::UIDriver::FindShowing("UIGameEndAskPopup");
+            engine::render::Screenshots::CaptureNow("quit question");
+            Say("options-road: the back key asks \"" + engine::ui::UIDriver::LabelText(ask, "label_Desc") +
+                "\" (" + engine::ui::UIDriver::LabelText(ask, "btn_Confirm/Label") + " / " +
+                engine::ui::UIDriver::LabelText(ask, "btn_Exit/Label") + "); the back key again keeps the game");
+            engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        }));
+    s.rules.push_back(StepWhen(
+        "quit question: closed", [] { return Run().quit == 2 && !UIGameEndAskPopup::GetActive() && InLobby(); },
+        [] {
+            Run().quit = 3;
+            Say("options-road: the quit question closed, still in the lobby");
+        }));
     auto wantsScreen = [] {
         const auto& run = Run();
-        return InLobbyWithoutBattle() && !OptionsScreen() && (run.opened == 0 || (run.opened == 1 && run.station == OptionsSteps().size()));
+        return run.quit == 3 && InLobbyWithoutBattle() && !OptionsScreen() && (run.opened == 0 || (run.opened == 1 && run.station == OptionsSteps().size()));
     };
     s.rules.push_back(TouchWhen("lobby: more", [wantsScreen] { return wantsScreen() && !LobbyMoreMenuOpen(); },
                                 "Btn_MoreOption/UnLock", 2));
@@ -155,7 +241,12 @@ HeadlessScript::Script OptionsRoad() {
     const auto& stations = OptionsSteps();
     for (size_t i = 0; i < stations.size(); ++i) {
         const OptionsStep& st = stations[i];
-        if (st.drag != 0) {
+        if (st.act) {
+            s.rules.push_back(StepWhen(st.name, [i] { return AtOptionsStep(i) && OptionsSteps()[i].ready(); }, [i] {
+                OptionsSteps()[i].act();
+                ++Run().station;
+            }));
+        } else if (st.drag != 0) {
             s.rules.push_back(StepWhen(st.name, [i] { return AtOptionsStep(i); }, [i] {
                 const OptionsStep& at = OptionsSteps()[i];
                 const std::string label = at.path.substr(at.path.find('/') + 1) + "_Size";
