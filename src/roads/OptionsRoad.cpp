@@ -176,6 +176,16 @@ const std::vector<OptionsStep>& OptionsSteps() {
         {"gems: close", "UIPaidGemInfoPopup/btn_Exit", 0, false},
         {"options: the credits", "UIOptions/btn_Creator"},
         {"credits: close", "UIOptions/gCredit/btn_CloseCredit", 0, false},
+        // The community page of the other language: its toast says it is coming.
+        {"options: the community page", "UIOptions/btn_LeftSite"},
+        {"community page: its toast", [] { return !ShownToastText().empty(); },
+         [] { Say("options-road: the community page says \"" + ShownToastText() + "\""); }},
+        // The publisher's pages open outside the game; the screen stays as it was.
+        {"options: the terms", "UIOptions/btn_Terms"},
+        {"options: the privacy policy", "UIOptions/btn_Policy"},
+        {"options: the support page", "UIOptions/btn_Inquiry"},
+        {"options: watch the intro", "UIOptions/btn_Intro"},
+        {"intro: skip", "VideoObj/SkipBtn", 0, false},
         {"options: close", "UIOptions/btn_Exit"},
     };
     return s;
@@ -260,10 +270,15 @@ HeadlessScript::Script OptionsRoad() {
         } else {
             s.rules.push_back(TouchWhen(st.name, [i] { return AtOptionsStep(i); }, st.path));
         }
-        // A question or notice the login's own answers took first: the walk goes on.
-        if (st.path.rfind("UICommonPopup/", 0) == 0)
-            s.rules.push_back(StepWhen(st.name + " (answered)", [i] { return AtOptionsStep(i) && !MessageOpen(); },
-                                       [] { ++Run().station; }));
+        // A question, notice or video the login's own answers took first: the walk goes on.
+        if (st.path.rfind("UICommonPopup/", 0) == 0 || st.path.rfind("VideoObj/", 0) == 0)
+            s.rules.push_back(StepWhen(st.name + " (answered)",
+                                       [i] { return AtOptionsStep(i) && !MessageOpen() && !ShowingNow("VideoObj/SkipBtn"); },
+                                       [i] {
+                                           if (OptionsSteps()[i].name == "intro: skip")
+                                               Say("options-road: the intro played over the options, skipped by a tap");
+                                           ++Run().station;
+                                       }));
     }
     s.beforeClick = [](const std::string& rule) {
         auto& run = Run();
