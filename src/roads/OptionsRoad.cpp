@@ -12,7 +12,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "roads/kit/RoadKit.h"
+#include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIOptions.h"
+#include "screens/lobby/UIUserInfoPopup.h"
 #include "screens/shop/purchase/UIPaidGemInfoPopup.h"
 #include "screens/startup/account/UIAccountPopup.h"
 #include "screens/startup/account/UIAccountRemoveCheckPopup.h"
@@ -87,12 +89,25 @@ std::string RemoveCheckRows() {
     return std::to_string(rows) + " row(s)" + (out.empty() ? "" : ": " + out);
 }
 
+// A label's text as it reads on screen, without its colour mark-up ("[ff0000]...[-]").
+std::string Plain(std::string text) {
+    for (size_t at = text.find('['); at != std::string::npos; at = text.find('[', at)) {
+        const size_t end = text.find(']', at);
+        if (end == std::string::npos) break;
+        text.erase(at, end - at + 1);
+    }
+    return text;
+}
+
 bool ShowingNow(const char* path) {
     return engine::ui::UIDriver::FindShowing(path) != nullptr;
 }
 
 struct OptionsRoadState {
     int32_t quit = 0;    // the lobby's back key: 1 pressed, 2 its question read and answered, 3 done
+    // The profile's rename, after the options: 1 profile asked, 2 rename asked, 3 read and the
+    // empty name tried, 4 the dice asked, 5 its name read and cancelled, 6 the profile closed.
+    int32_t rename = 0;
     size_t station = 0;  // the next step of the walk
     int32_t opened = 0;  // the times the screen was opened
     std::string before, after;
@@ -288,6 +303,9 @@ HeadlessScript::Script OptionsRoad() {
             ++run.station;
         }
         if (rule == "more: options" && run.opened == 1 && run.station == all.size()) run.opened = 2;
+        if (rule == "lobby: profile") run.rename = 1;
+        if (rule == "profile: rename") run.rename = 2;
+        if (rule == "profile: close") run.rename = 6;
     };
     // The toast of the copy, read once it shows.
     s.rules.push_back(StepWhen(
@@ -304,12 +322,60 @@ HeadlessScript::Script OptionsRoad() {
     s.rules.push_back(TouchWhen(
         "options: close again", [] { return OptionsIdle() && Run().opened == 2 && !Run().after.empty(); },
         "UIOptions/btn_Exit"));
+    // The account's name, beside its id: the profile's rename is opened, an empty name tried (its
+    // toast read), the dice's name read, and the rename cancelled, so the name stays.
+    auto renameOpen = [] { return UINicknameChangePopup::GetActive() && !MessageOpen(); };
+    s.rules.push_back(TouchWhen(
+        "lobby: profile", [] { return Run().rename == 0 && !Run().after.empty() && InLobby() && !OptionsScreen(); },
+        "Btn_Profile/UnLock"));
+    s.rules.push_back(TouchWhen(
+        "profile: rename", [] { return Run().rename == 1 && UIUserInfoPopup::GetActive() && !MessageOpen(); },
+        "UIUserInfoPopup/btn_NickNameChange"));
+    s.rules.push_back(StepWhen(
+        "rename: read", [renameOpen] { return Run().rename == 2 && renameOpen() && ShowingNow("UINicknameChangePopup/btn_Cancel"); },
+        [] {
+            Run().rename = 3;
+            const bool free = ShowingNow("UINicknameChangePopup/btn_ChangeFree");
+            engine::GameObject* box = engine::ui::UIDriver::FindShowing("UINicknameChangePopup");
+            engine::render::Screenshots::CaptureNow("rename");
+            Say(std::string("options-road: the rename is ") +
+                (free ? "free this once" : "priced " + Plain(engine::ui::UIDriver::LabelText(box, "label_ChangeGem")) + " gems"));
+            // No name typed: the change is refused on the device.
+            engine::ui::UIDriver::Type(engine::ui::UIDriver::FindShowing("UINicknameChangePopup/input_Nickname"), "");
+            engine::ui::UIDriver::Click(engine::ui::UIDriver::FindShowing(
+                free ? "UINicknameChangePopup/btn_ChangeFree" : "UINicknameChangePopup/btn_Change"));
+        }));
+    s.rules.push_back(StepWhen(
+        "rename: the empty name's toast", [renameOpen] { return Run().rename == 3 && renameOpen() && !ShownToastText().empty(); },
+        [] {
+            Run().rename = 4;
+            Say("options-road: an empty name is refused: \"" + ShownToastText() + "\"");
+            engine::ui::UIDriver::Click(engine::ui::UIDriver::FindShowing("UINicknameChangePopup/btn_Dice"));
+        }));
+    s.rules.push_back(StepWhen(
+        "rename: the dice's name",
+        [renameOpen] {
+            const UINicknameChangePopup* p = UINicknameChangePopup::GetActive() ? UINicknameChangePopup::GetInst() : nullptr;
+            return Run().rename == 4 && renameOpen() && p && p->input_Nickname.get() && !p->input_Nickname->value().empty();
+        },
+        [] {
+            Run().rename = 5;
+            Say("options-road: the dice offers \"" + UINicknameChangePopup::GetInst()->input_Nickname->value() +
+                "\"; the rename is cancelled");
+            engine::ui::UIDriver::Click(engine::ui::UIDriver::FindShowing("UINicknameChangePopup/btn_Cancel"));
+        }));
+    s.rules.push_back(TouchWhen(
+        "profile: close",
+        [] { return Run().rename == 5 && !UINicknameChangePopup::GetActive() && UIUserInfoPopup::GetActive() && !MessageOpen(); },
+        "UIUserInfoPopup/btn_Exit"));
     s.unavailable = [] {
         return engine::ui::UIDriver::FindShowing("MoreMenu/Btn_Option/Lock")
                    ? std::string("options-road: the options are locked: not available on this world")
                    : std::string();
     };
-    s.goal = [] { return InLobby() && !OptionsScreen() && !Run().after.empty(); };
+    s.goal = [] {
+        return InLobby() && !OptionsScreen() && !Run().after.empty() && Run().rename == 6 && !UIUserInfoPopup::GetActive();
+    };
     s.goalText = "back in the lobby with the options kept";
     s.goalReport = [] { return "options-road: kept " + Run().after; };
     return s;

@@ -73,6 +73,10 @@ TEST_P(OptionsRoadTest, EverySwitchAndSliderIsKeptAndTheAccountShowsByItsId) {
     EXPECT_TRUE(run.Has(" row(s): ")) << run.out;
     EXPECT_FALSE(run.Has("the deletion check lists 0 row(s)")) << run.out;
     EXPECT_TRUE(run.Has(", delete greyed yes")) << run.out;
+    // The rename: an empty name is refused on the device, the dice's name comes from the server,
+    // and the cancel keeps the name (no change reaches the server).
+    EXPECT_TRUE(run.Has("script options-road: an empty name is refused: \"")) << run.out;
+    EXPECT_TRUE(run.Has("script options-road: the dice offers \"")) << run.out;
     // The login's user token is a credential: nowhere in the run's output.
     EXPECT_FALSE(run.Has("fake-user-token")) << run.out;
     // The reopened screen shows what the walk chose.
@@ -100,6 +104,8 @@ TEST_P(OptionsRoadTest, EverySwitchAndSliderIsKeptAndTheAccountShowsByItsId) {
     // The push switches the server keeps reached it.
     const auto road = run.Road();
     EXPECT_GE(RoadRun::Count(road, "lobby:saveOptionPush"), 3u) << RoadRun::Text(road);
+    EXPECT_EQ(RoadRun::Count(road, "nickname:req"), 1u) << RoadRun::Text(road);
+    EXPECT_EQ(RoadRun::Count(road, "nickname:change"), 0u) << RoadRun::Text(road);
 
     std::ifstream in(shots / "layout-check.txt");
     std::stringstream report;
