@@ -319,14 +319,25 @@ HeadlessScript::Script OptionsRoad() {
             run.after = ScreenReport();
             Say("options-road: reopened " + run.after);
         }));
-    s.rules.push_back(TouchWhen(
-        "options: close again", [] { return OptionsIdle() && Run().opened == 2 && !Run().after.empty(); },
-        "UIOptions/btn_Exit"));
+    // The second time the player leaves by the back key.
+    s.rules.push_back(StepWhen(
+        "options: the back key", [] { return OptionsIdle() && Run().opened == 2 && !Run().after.empty(); },
+        [] {
+            Run().opened = 3;
+            engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        }));
+    s.rules.push_back(StepWhen(
+        "options: closed by the back key",
+        [] { return Run().opened == 3 && !OptionsScreen() && !UIGameEndAskPopup::GetActive() && InLobby(); },
+        [] {
+            Run().opened = 4;
+            Say("options-road: the back key closed the options, no quit question");
+        }));
     // The account's name, beside its id: the profile's rename is opened, an empty name tried (its
     // toast read), the dice's name read, and the rename cancelled, so the name stays.
     auto renameOpen = [] { return UINicknameChangePopup::GetActive() && !MessageOpen(); };
     s.rules.push_back(TouchWhen(
-        "lobby: profile", [] { return Run().rename == 0 && !Run().after.empty() && InLobby() && !OptionsScreen(); },
+        "lobby: profile", [] { return Run().rename == 0 && Run().opened == 4 && InLobby() && !OptionsScreen(); },
         "Btn_Profile/UnLock"));
     s.rules.push_back(TouchWhen(
         "profile: rename", [] { return Run().rename == 1 && UIUserInfoPopup::GetActive() && !MessageOpen(); },
@@ -374,7 +385,7 @@ HeadlessScript::Script OptionsRoad() {
                    : std::string();
     };
     s.goal = [] {
-        return InLobby() && !OptionsScreen() && !Run().after.empty() && Run().rename == 6 && !UIUserInfoPopup::GetActive();
+        return InLobby() && !OptionsScreen() && Run().opened == 4 && Run().rename == 6 && !UIUserInfoPopup::GetActive();
     };
     s.goalText = "back in the lobby with the options kept";
     s.goalReport = [] { return "options-road: kept " + Run().after; };

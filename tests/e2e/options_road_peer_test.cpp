@@ -47,6 +47,7 @@ TEST_P(OptionsRoadTest, EverySwitchAndSliderIsKeptAndTheAccountShowsByItsId) {
           "script options-road: account: close", "script options-road: account removal: confirm",
           "script options-road: removal check: tick", "script options-road: removal check: close",
           "script options-road: the quit question closed, still in the lobby",
+          "script options-road: the back key closed the options, no quit question",
           "script options-road: the community page says \"Coming soon.\"", "script options-road: options: the terms",
           "script options-road: options: the support page",
           "script options-road: the intro played over the options, skipped by a tap",
