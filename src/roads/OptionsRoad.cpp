@@ -140,6 +140,9 @@ const std::vector<OptionsStep>& OptionsSteps() {
         {"options: the voices slider", "UIOptions/slider_Voice", -90},
         {"options: vibration off", "UIOptions/toggle_Haptic_off"},
         {"options: 60 frames a second", "UIOptions/toggle_LowQuality_on"},
+        // Asked first, the player says no: the switch goes back off; asked again, yes.
+        {"options: no to 60 frames", "UICommonPopup/twoConfirm/btn_No", 0, false},
+        {"options: 60 frames a second again", "UIOptions/toggle_LowQuality_on"},
         {"options: yes to 60 frames", "UICommonPopup/twoConfirm/btn_Ok", 0, false},
         {"options: intro video off", "UIOptions/toggle_IntroVideo_off"},
         {"options: game notices on", "UIOptions/toggle_daypush_on"},
@@ -308,9 +311,16 @@ HeadlessScript::Script OptionsRoad() {
         if (rule == "profile: close") run.rename = 6;
     };
     // The toast of the copy, read once it shows.
+    // The login answers a question yes: it waits while the player answers this one no.
+    for (auto& r : s.rules)
+        if (r.name == "question: yes")
+            r.gate = [](std::string_view) {
+                const auto& all = OptionsSteps();
+                return Run().station >= all.size() || all[Run().station].name != "options: no to 60 frames";
+            };
     s.rules.push_back(StepWhen(
         "options: the copy's toast",
-        [] { return Run().station > 22 && Run().opened == 1 && !ShownToastText().empty(); },
+        [] { return Run().station > 24 && Run().opened == 1 && !ShownToastText().empty(); },
         [] { Say("options-road: toast " + ShownToastText()); }));
     s.rules.push_back(StepWhen(
         "options: read again", [] { return OptionsIdle() && Run().opened == 2 && Run().after.empty(); },
