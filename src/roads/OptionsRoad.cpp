@@ -148,7 +148,8 @@ const std::vector<OptionsStep>& OptionsSteps() {
         {"options: game notices on", "UIOptions/toggle_daypush_on"},
         {"options: the game notices' answer", "UICommonPopup/oneConfirm/btn_Ok", 0, false},
         {"options: night notices on", "UIOptions/toggle_nightpush_on"},
-        {"options: the night notices' answer", "UICommonPopup/oneConfirm/btn_Ok", 0, false},
+        // This notice the player closes by its X.
+        {"options: the night notices' answer", "UICommonPopup/btn_Close", 0, false},
         {"options: auto-hunt alarm off", "UIOptions/toggle_autohunting_off"},
         {"options: friend notices off", "UIOptions/toggle_friend_request_off"},
         {"options: dispatch alarm off", "UIOptions/toggle_dispatch_off"},
@@ -311,13 +312,18 @@ HeadlessScript::Script OptionsRoad() {
         if (rule == "profile: close") run.rename = 6;
     };
     // The toast of the copy, read once it shows.
-    // The login answers a question yes: it waits while the player answers this one no.
-    for (auto& r : s.rules)
-        if (r.name == "question: yes")
-            r.gate = [](std::string_view) {
-                const auto& all = OptionsSteps();
-                return Run().station >= all.size() || all[Run().station].name != "options: no to 60 frames";
-            };
+    // The login answers a question yes and a notice ok: they wait while the player answers
+    // these two otherwise.
+    auto theLogins = [](const char* step) {
+        return [step](std::string_view) {
+            const auto& all = OptionsSteps();
+            return Run().station >= all.size() || all[Run().station].name != step;
+        };
+    };
+    for (auto& r : s.rules) {
+        if (r.name == "question: yes") r.gate = theLogins("options: no to 60 frames");
+        if (r.name == "notice: ok") r.gate = theLogins("options: the night notices' answer");
+    }
     s.rules.push_back(StepWhen(
         "options: the copy's toast",
         [] { return Run().station > 24 && Run().opened == 1 && !ShownToastText().empty(); },
