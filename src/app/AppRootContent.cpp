@@ -65,6 +65,7 @@
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UILoadingPopup.h"
+#include "ui/widgets/UIGet.h"
 #include "ui/widgets/UnitIconWidgets.h"
 #include "ui/widgets/UnitModels.h"
 
@@ -164,6 +165,8 @@ void WireHooks() {
     ShopScreens::WireHooks();
     PlatformServices::WireHooks();
     UnitIconWidgets::WireHooks();
+    // The UI root sets up each reward fly-in it spawns through these.
+    UIGet2::BindUIRoot();
     InventoryScreens::WireHooks();
     UnitModels::WireHooks();
     UnitPresentations::WireHooks();

@@ -10,6 +10,9 @@
 #include "flow/Managers.h"
 #include "flow/StageManager.h"
 #include "engine/Audio.h"
+#include "engine/Input.h"
+#include "engine/render/Screenshots.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/GameObject.h"
 #include "engine/host/SdkStandIn.h"
 #include "engine/ui/UICamera.h"
@@ -77,6 +80,7 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "tutorial/TutorialPopups.h"
+#include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINetworkPopup.h"
@@ -91,6 +95,9 @@ namespace {
 constexpr int32_t kEconomyRoadUnit = 1003;
 
 struct EconomyRoadState {
+    // The dispatch list's refresh: 1 touched, 2 its cost question read and left by the back key,
+    // 3 done (or the toast that says no row can be refreshed read).
+    int32_t refresh = 0;
     bool claimed = false;
     bool shopAsked = false;
     bool summonAsked = false;
@@ -168,9 +175,50 @@ HeadlessScript::Script EconomyRoad() {
                    ? std::string("UIStoreResultPopup/btn_Close")
                    : std::string("-");
     };
-    back.when = [] {
-        return UIDispatch::GetActive() && EconomyUnitOwned() && !MessageOpen() && !UIStoreResultPopup::GetActive();
+    // With the claim done the player tries the list's refresh: its cost question is read and left
+    // with the back key, so nothing is paid; with no row to refresh its toast says so.
+    auto dispatchIdle = [detail] {
+        return UIDispatch::GetActive() && EconomyUnitOwned() && !MessageOpen() && !UIStoreResultPopup::GetActive() &&
+               !detail();
     };
+    HeadlessScript::Rule refresh = TouchWhen(
+        "dispatch: refresh the list", [dispatchIdle] { return Economy().refresh == 0 && dispatchIdle(); },
+        [] {
+            return std::string(engine::ui::UIDriver::FindShowing("UIDispatch/btn_Reset") ? "UIDispatch/btn_Reset"
+                                                                                          : "UIDispatch/btn_Reset_Dis");
+        });
+    BeforeTouch(s, "dispatch: refresh the list", [] { Economy().refresh = 1; });
+    HeadlessScript::Rule costAsked = StepWhen(
+        "refresh: the cost question",
+        [] { return Economy().refresh == 1 && engine::ui::UIDriver::FindShowing("UICommon2Popup/btn_Cancel"); },
+        [] {
+            Economy().refresh = 2;
+            engine::GameObject* box = engine::ui::UIDriver::FindShowing("UICommon2Popup");
+            engine::render::Screenshots::CaptureNow("refresh: the cost question");
+            Say("economy-road: the refresh asks \"" + engine::ui::UIDriver::LabelText(box, "label_Title") + "\": \"" +
+                engine::ui::UIDriver::LabelText(box, "label_Desc") + "\" for " +
+                engine::ui::UIDriver::LabelText(box, "label_Currency") + "; the back key leaves it unpaid");
+            engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        });
+    HeadlessScript::Rule costLeft = StepWhen(
+        "refresh: the question closed",
+        [] { return Economy().refresh == 2 && !UICommon2Popup::GetActive() && UIDispatch::GetActive(); },
+        [] {
+            Economy().refresh = 3;
+            Say("economy-road: the refresh question closed, the dispatch list stays as it was");
+        });
+    HeadlessScript::Rule nothingToRefresh = StepWhen(
+        "refresh: nothing to refresh",
+        [] { return Economy().refresh == 1 && !UICommon2Popup::GetActive() && !ShownToastText().empty(); },
+        [] {
+            Economy().refresh = 3;
+            Say("economy-road: the refresh says \"" + ShownToastText() + "\"");
+        });
+    // The login's answer to a warning box would confirm the refresh: it waits while the road reads it.
+    for (auto& r : s.rules)
+        if (r.name == "warning: ok") r.gate = [](std::string_view) { return Economy().refresh != 1 && Economy().refresh != 2; };
+    s.rules.insert(s.rules.begin(), {costAsked, costLeft, nothingToRefresh});
+    back.when = [dispatchIdle] { return Economy().refresh == 3 && dispatchIdle(); };
     back.act = [] {
         Say("economy-road: unit " + std::to_string(kEconomyRoadUnit) + " is owned, level " +
             std::to_string(EconomyUnit()->Level));
@@ -190,7 +238,7 @@ HeadlessScript::Script EconomyRoad() {
         Economy().summonAsked = true;
         if (UIDown* down = UIDown::GetInst()) down->GachaOnClick();
     };
-    s.rules.insert(s.rules.end(), {dispatch, open, claim, rewards, back, shop, summon});
+    s.rules.insert(s.rules.end(), {dispatch, open, claim, rewards, refresh, back, shop, summon});
     s.goal = [] {
         const auto& st = EconomyRequests::State();
         return InLobby() && EconomyUnitOwned() && Economy().summonAsked && st.shopList.empty() &&

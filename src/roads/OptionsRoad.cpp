@@ -1,19 +1,27 @@
 #include "roads/OptionsRoad.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/Input.h"
+#include "engine/render/Screenshots.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "roads/kit/RoadKit.h"
+#include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIOptions.h"
+#include "screens/lobby/UIUserInfoPopup.h"
 #include "screens/shop/purchase/UIPaidGemInfoPopup.h"
 #include "screens/startup/account/UIAccountPopup.h"
+#include "screens/startup/account/UIAccountRemoveCheckPopup.h"
 #include "screens/startup/account/UIAccountRemovePopup.h"
 #include "screens/startup/account/UILanguageChangePopup.h"
 #include "screens/startup/account/UIVoiceChangePopup.h"
+#include "ui/framework/UIGameEndAskPopup.h"
 
 namespace RoadKit {
 
@@ -27,7 +35,8 @@ UIOptions* OptionsScreen() {
 bool SubPopupOpen() {
     UIOptions* o = OptionsScreen();
     return UILanguageChangePopup::GetActive() || UIVoiceChangePopup::GetActive() || UIAccountPopup::GetActive() ||
-           UIAccountRemovePopup::GetActive() || UIPaidGemInfoPopup::GetActive() ||
+           UIAccountRemovePopup::GetActive() || UIAccountRemoveCheckPopup::GetActive() ||
+           UIPaidGemInfoPopup::GetActive() ||
            (o && o->gCredit.get() && o->gCredit->activeSelf());
 }
 
@@ -63,7 +72,42 @@ std::string ScreenReport() {
     return out;
 }
 
+// The deletion check's rows as the player reads them: "name level world" each.
+std::string RemoveCheckRows() {
+    engine::GameObject* list = engine::ui::UIDriver::FindShowing("UIAccountRemoveCheckPopup/scrollView");
+    if (!list) return "no list";
+    std::string out;
+    int32_t rows = 0;
+    engine::Transform* grid = list->transform()->Find("Grid");
+    for (int32_t i = 0; grid && i < grid->childCount(); ++i) {
+        engine::GameObject* row = grid->GetChild(i)->gameObject();
+        if (!row->activeInHierarchy()) continue;
+        ++rows;
+        out += std::string(out.empty() ? "" : "; ") + engine::ui::UIDriver::LabelText(row, "userName") + " " +
+               engine::ui::UIDriver::LabelText(row, "level") + " " + engine::ui::UIDriver::LabelText(row, "serverName");
+    }
+    return std::to_string(rows) + " row(s)" + (out.empty() ? "" : ": " + out);
+}
+
+// A label's text as it reads on screen, without its colour mark-up ("[ff0000]...[-]").
+std::string Plain(std::string text) {
+    for (size_t at = text.find('['); at != std::string::npos; at = text.find('[', at)) {
+        const size_t end = text.find(']', at);
+        if (end == std::string::npos) break;
+        text.erase(at, end - at + 1);
+    }
+    return text;
+}
+
+bool ShowingNow(const char* path) {
+    return engine::ui::UIDriver::FindShowing(path) != nullptr;
+}
+
 struct OptionsRoadState {
+    int32_t quit = 0;    // the lobby's back key: 1 pressed, 2 its question read and answered, 3 done
+    // The profile's rename, after the options: 1 profile asked, 2 rename asked, 3 read and the
+    // empty name tried, 4 the dice asked, 5 its name read and cancelled, 6 the profile closed.
+    int32_t rename = 0;
     size_t station = 0;  // the next step of the walk
     int32_t opened = 0;  // the times the screen was opened
     std::string before, after;
@@ -76,10 +120,17 @@ OptionsRoadState& Run() {
 // One step of the walk on the open screen: a touch of a path, or a slider dragged by a player's
 // finger (dx screen pixels).
 struct OptionsStep {
+    OptionsStep(std::string n, std::string p, float dx = 0, bool idle = true)
+        : name(std::move(n)), path(std::move(p)), drag(dx), needsIdle(idle) {}
+    OptionsStep(std::string n, std::function<bool()> shown, std::function<void()> then)
+        : name(std::move(n)), needsIdle(false), ready(std::move(shown)), act(std::move(then)) {}
     std::string name;
     std::string path;
     float drag = 0;
     bool needsIdle = true;  // waits until nothing covers the screen
+    // A step without a touch (typing, reading): runs once its popup shows, then the walk goes on.
+    std::function<bool()> ready;
+    std::function<void()> act;
 };
 
 const std::vector<OptionsStep>& OptionsSteps() {
@@ -89,12 +140,16 @@ const std::vector<OptionsStep>& OptionsSteps() {
         {"options: the voices slider", "UIOptions/slider_Voice", -90},
         {"options: vibration off", "UIOptions/toggle_Haptic_off"},
         {"options: 60 frames a second", "UIOptions/toggle_LowQuality_on"},
+        // Asked first, the player says no: the switch goes back off; asked again, yes.
+        {"options: no to 60 frames", "UICommonPopup/twoConfirm/btn_No", 0, false},
+        {"options: 60 frames a second again", "UIOptions/toggle_LowQuality_on"},
         {"options: yes to 60 frames", "UICommonPopup/twoConfirm/btn_Ok", 0, false},
         {"options: intro video off", "UIOptions/toggle_IntroVideo_off"},
         {"options: game notices on", "UIOptions/toggle_daypush_on"},
         {"options: the game notices' answer", "UICommonPopup/oneConfirm/btn_Ok", 0, false},
         {"options: night notices on", "UIOptions/toggle_nightpush_on"},
-        {"options: the night notices' answer", "UICommonPopup/oneConfirm/btn_Ok", 0, false},
+        // This notice the player closes by its X.
+        {"options: the night notices' answer", "UICommonPopup/btn_Close", 0, false},
         {"options: auto-hunt alarm off", "UIOptions/toggle_autohunting_off"},
         {"options: friend notices off", "UIOptions/toggle_friend_request_off"},
         {"options: dispatch alarm off", "UIOptions/toggle_dispatch_off"},
@@ -110,11 +165,46 @@ const std::vector<OptionsStep>& OptionsSteps() {
         {"options: link the account", "UIOptions/btn_Account"},
         {"account: close", "UIAccountPopup/btn_Close", 0, false},
         {"options: delete the account", "UIOptions/btn_MemberOut"},
-        {"account removal: close", "UIAccountRemovePopup/btn_Close", 0, false},
+        {"account removal: the word typed",
+         [] { return ShowingNow("UIAccountRemovePopup/inputRemove") && ShowingNow("UIAccountRemovePopup/buttonOKDis"); },
+         [] {
+             // The player types the word the popup shows.
+             const std::string word = engine::ui::UIDriver::LabelText(
+                 engine::ui::UIDriver::FindShowing("UIAccountRemovePopup"), "label_Desc");
+             engine::ui::UIDriver::Type(engine::ui::UIDriver::FindShowing("UIAccountRemovePopup/inputRemove"), word);
+             engine::render::Screenshots::CaptureNow("account removal: the word typed");
+             Say("options-road: account removal asks for \"" + word + "\", typed; confirm " +
+                 (ShowingNow("UIAccountRemovePopup/buttonOK") ? "usable" : "still greyed"));
+         }},
+        {"account removal: confirm", "UIAccountRemovePopup/buttonOK", 0, false},
+        {"removal check: read",
+         [] { return ShowingNow("UIAccountRemoveCheckPopup/buttonOKDis"); },
+         [] {
+             Say("options-road: the deletion check lists " + RemoveCheckRows() + ", delete greyed " +
+                 (ShowingNow("UIAccountRemoveCheckPopup/buttonOK") ? "no" : "yes"));
+         }},
+        {"removal check: tick", "UIAccountRemoveCheckPopup/toggleRemove", 0, false},
+        {"removal check: ticked",
+         [] { return ShowingNow("UIAccountRemoveCheckPopup/buttonOK"); },
+         [] {
+             engine::render::Screenshots::CaptureNow("removal check: ticked");
+             Say("options-road: ticked, the delete button is usable; the player keeps the account");
+         }},
+        {"removal check: close", "UIAccountRemoveCheckPopup/btn_Close", 0, false},
         {"options: the gems", "UIOptions/btn_GemInfo"},
         {"gems: close", "UIPaidGemInfoPopup/btn_Exit", 0, false},
         {"options: the credits", "UIOptions/btn_Creator"},
         {"credits: close", "UIOptions/gCredit/btn_CloseCredit", 0, false},
+        // The community page of the other language: its toast says it is coming.
+        {"options: the community page", "UIOptions/btn_LeftSite"},
+        {"community page: its toast", [] { return !ShownToastText().empty(); },
+         [] { Say("options-road: the community page says \"" + ShownToastText() + "\""); }},
+        // The publisher's pages open outside the game; the screen stays as it was.
+        {"options: the terms", "UIOptions/btn_Terms"},
+        {"options: the privacy policy", "UIOptions/btn_Policy"},
+        {"options: the support page", "UIOptions/btn_Inquiry"},
+        {"options: watch the intro", "UIOptions/btn_Intro"},
+        {"intro: skip", "VideoObj/SkipBtn", 0, false},
         {"options: close", "UIOptions/btn_Exit"},
     };
     return s;
@@ -136,9 +226,34 @@ HeadlessScript::Script OptionsRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "options-road";
     Run() = {};
+    // The lobby's back key first: with nothing open it asks whether to quit; the player reads
+    // the question and answers it with the back key again, which keeps the game.
+    s.rules.push_back(StepWhen(
+        "lobby: the back key", [] { return Run().quit == 0 && InLobbyWithoutBattle() && !MessageOpen(); },
+        [] {
+            Run().quit = 1;
+            engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        }));
+    s.rules.push_back(StepWhen(
+        "quit question: read", [] { return Run().quit == 1 && ShowingNow("UIGameEndAskPopup/btn_Exit"); },
+        [] {
+            Run().quit = 2;
+            engine::GameObject* ask = engine::ui::UIDriver::FindShowing("UIGameEndAskPopup");
+            engine::render::Screenshots::CaptureNow("quit question");
+            Say("options-road: the back key asks \"" + engine::ui::UIDriver::LabelText(ask, "label_Desc") +
+                "\" (" + engine::ui::UIDriver::LabelText(ask, "btn_Confirm/Label") + " / " +
+                engine::ui::UIDriver::LabelText(ask, "btn_Exit/Label") + "); the back key again keeps the game");
+            engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        }));
+    s.rules.push_back(StepWhen(
+        "quit question: closed", [] { return Run().quit == 2 && !UIGameEndAskPopup::GetActive() && InLobby(); },
+        [] {
+            Run().quit = 3;
+            Say("options-road: the quit question closed, still in the lobby");
+        }));
     auto wantsScreen = [] {
         const auto& run = Run();
-        return InLobbyWithoutBattle() && !OptionsScreen() && (run.opened == 0 || (run.opened == 1 && run.station == OptionsSteps().size()));
+        return run.quit == 3 && InLobbyWithoutBattle() && !OptionsScreen() && (run.opened == 0 || (run.opened == 1 && run.station == OptionsSteps().size()));
     };
     s.rules.push_back(TouchWhen("lobby: more", [wantsScreen] { return wantsScreen() && !LobbyMoreMenuOpen(); },
                                 "Btn_MoreOption/UnLock", 2));
@@ -155,7 +270,12 @@ HeadlessScript::Script OptionsRoad() {
     const auto& stations = OptionsSteps();
     for (size_t i = 0; i < stations.size(); ++i) {
         const OptionsStep& st = stations[i];
-        if (st.drag != 0) {
+        if (st.act) {
+            s.rules.push_back(StepWhen(st.name, [i] { return AtOptionsStep(i) && OptionsSteps()[i].ready(); }, [i] {
+                OptionsSteps()[i].act();
+                ++Run().station;
+            }));
+        } else if (st.drag != 0) {
             s.rules.push_back(StepWhen(st.name, [i] { return AtOptionsStep(i); }, [i] {
                 const OptionsStep& at = OptionsSteps()[i];
                 const std::string label = at.path.substr(at.path.find('/') + 1) + "_Size";
@@ -169,10 +289,15 @@ HeadlessScript::Script OptionsRoad() {
         } else {
             s.rules.push_back(TouchWhen(st.name, [i] { return AtOptionsStep(i); }, st.path));
         }
-        // A question or notice the login's own answers took first: the walk goes on.
-        if (st.path.rfind("UICommonPopup/", 0) == 0)
-            s.rules.push_back(StepWhen(st.name + " (answered)", [i] { return AtOptionsStep(i) && !MessageOpen(); },
-                                       [] { ++Run().station; }));
+        // A question, notice or video the login's own answers took first: the walk goes on.
+        if (st.path.rfind("UICommonPopup/", 0) == 0 || st.path.rfind("VideoObj/", 0) == 0)
+            s.rules.push_back(StepWhen(st.name + " (answered)",
+                                       [i] { return AtOptionsStep(i) && !MessageOpen() && !ShowingNow("VideoObj/SkipBtn"); },
+                                       [i] {
+                                           if (OptionsSteps()[i].name == "intro: skip")
+                                               Say("options-road: the intro played over the options, skipped by a tap");
+                                           ++Run().station;
+                                       }));
     }
     s.beforeClick = [](const std::string& rule) {
         auto& run = Run();
@@ -182,11 +307,26 @@ HeadlessScript::Script OptionsRoad() {
             ++run.station;
         }
         if (rule == "more: options" && run.opened == 1 && run.station == all.size()) run.opened = 2;
+        if (rule == "lobby: profile") run.rename = 1;
+        if (rule == "profile: rename") run.rename = 2;
+        if (rule == "profile: close") run.rename = 6;
     };
     // The toast of the copy, read once it shows.
+    // The login answers a question yes and a notice ok: they wait while the player answers
+    // these two otherwise.
+    auto theLogins = [](const char* step) {
+        return [step](std::string_view) {
+            const auto& all = OptionsSteps();
+            return Run().station >= all.size() || all[Run().station].name != step;
+        };
+    };
+    for (auto& r : s.rules) {
+        if (r.name == "question: yes") r.gate = theLogins("options: no to 60 frames");
+        if (r.name == "notice: ok") r.gate = theLogins("options: the night notices' answer");
+    }
     s.rules.push_back(StepWhen(
         "options: the copy's toast",
-        [] { return Run().station > 22 && Run().opened == 1 && !ShownToastText().empty(); },
+        [] { return Run().station > 24 && Run().opened == 1 && !ShownToastText().empty(); },
         [] { Say("options-road: toast " + ShownToastText()); }));
     s.rules.push_back(StepWhen(
         "options: read again", [] { return OptionsIdle() && Run().opened == 2 && Run().after.empty(); },
@@ -195,15 +335,74 @@ HeadlessScript::Script OptionsRoad() {
             run.after = ScreenReport();
             Say("options-road: reopened " + run.after);
         }));
+    // The second time the player leaves by the back key.
+    s.rules.push_back(StepWhen(
+        "options: the back key", [] { return OptionsIdle() && Run().opened == 2 && !Run().after.empty(); },
+        [] {
+            Run().opened = 3;
+            engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        }));
+    s.rules.push_back(StepWhen(
+        "options: closed by the back key",
+        [] { return Run().opened == 3 && !OptionsScreen() && !UIGameEndAskPopup::GetActive() && InLobby(); },
+        [] {
+            Run().opened = 4;
+            Say("options-road: the back key closed the options, no quit question");
+        }));
+    // The account's name, beside its id: the profile's rename is opened, an empty name tried (its
+    // toast read), the dice's name read, and the rename cancelled, so the name stays.
+    auto renameOpen = [] { return UINicknameChangePopup::GetActive() && !MessageOpen(); };
     s.rules.push_back(TouchWhen(
-        "options: close again", [] { return OptionsIdle() && Run().opened == 2 && !Run().after.empty(); },
-        "UIOptions/btn_Exit"));
+        "lobby: profile", [] { return Run().rename == 0 && Run().opened == 4 && InLobby() && !OptionsScreen(); },
+        "Btn_Profile/UnLock"));
+    s.rules.push_back(TouchWhen(
+        "profile: rename", [] { return Run().rename == 1 && UIUserInfoPopup::GetActive() && !MessageOpen(); },
+        "UIUserInfoPopup/btn_NickNameChange"));
+    s.rules.push_back(StepWhen(
+        "rename: read", [renameOpen] { return Run().rename == 2 && renameOpen() && ShowingNow("UINicknameChangePopup/btn_Cancel"); },
+        [] {
+            Run().rename = 3;
+            const bool free = ShowingNow("UINicknameChangePopup/btn_ChangeFree");
+            engine::GameObject* box = engine::ui::UIDriver::FindShowing("UINicknameChangePopup");
+            engine::render::Screenshots::CaptureNow("rename");
+            Say(std::string("options-road: the rename is ") +
+                (free ? "free this once" : "priced " + Plain(engine::ui::UIDriver::LabelText(box, "label_ChangeGem")) + " gems"));
+            // No name typed: the change is refused on the device.
+            engine::ui::UIDriver::Type(engine::ui::UIDriver::FindShowing("UINicknameChangePopup/input_Nickname"), "");
+            engine::ui::UIDriver::Click(engine::ui::UIDriver::FindShowing(
+                free ? "UINicknameChangePopup/btn_ChangeFree" : "UINicknameChangePopup/btn_Change"));
+        }));
+    s.rules.push_back(StepWhen(
+        "rename: the empty name's toast", [renameOpen] { return Run().rename == 3 && renameOpen() && !ShownToastText().empty(); },
+        [] {
+            Run().rename = 4;
+            Say("options-road: an empty name is refused: \"" + ShownToastText() + "\"");
+            engine::ui::UIDriver::Click(engine::ui::UIDriver::FindShowing("UINicknameChangePopup/btn_Dice"));
+        }));
+    s.rules.push_back(StepWhen(
+        "rename: the dice's name",
+        [renameOpen] {
+            const UINicknameChangePopup* p = UINicknameChangePopup::GetActive() ? UINicknameChangePopup::GetInst() : nullptr;
+            return Run().rename == 4 && renameOpen() && p && p->input_Nickname.get() && !p->input_Nickname->value().empty();
+        },
+        [] {
+            Run().rename = 5;
+            Say("options-road: the dice offers \"" + UINicknameChangePopup::GetInst()->input_Nickname->value() +
+                "\"; the rename is cancelled");
+            engine::ui::UIDriver::Click(engine::ui::UIDriver::FindShowing("UINicknameChangePopup/btn_Cancel"));
+        }));
+    s.rules.push_back(TouchWhen(
+        "profile: close",
+        [] { return Run().rename == 5 && !UINicknameChangePopup::GetActive() && UIUserInfoPopup::GetActive() && !MessageOpen(); },
+        "UIUserInfoPopup/btn_Exit"));
     s.unavailable = [] {
         return engine::ui::UIDriver::FindShowing("MoreMenu/Btn_Option/Lock")
                    ? std::string("options-road: the options are locked: not available on this world")
                    : std::string();
     };
-    s.goal = [] { return InLobby() && !OptionsScreen() && !Run().after.empty(); };
+    s.goal = [] {
+        return InLobby() && !OptionsScreen() && Run().opened == 4 && Run().rename == 6 && !UIUserInfoPopup::GetActive();
+    };
     s.goalText = "back in the lobby with the options kept";
     s.goalReport = [] { return "options-road: kept " + Run().after; };
     return s;

@@ -66,8 +66,8 @@ TEST(HookRegistryTest, AStructRegisteredInItsOwnFileIsListedOnceAndReset) {
 class StartUpWiringTest : public EngineTest {};
 
 // These had owners but nobody connected them: the rewarded ad's spinner and error box, the
-// unfinished-purchase notice, and the entry box's socket teardown; and the prompts of the rooms
-// below the UI, which the framework's popups answer.
+// unfinished-purchase notice, and the entry box's socket teardown; the prompts of the rooms
+// below the UI, which the framework's popups answer; and the set-up of the reward fly-ins.
 TEST_F(StartUpWiringTest, StartUpConnectsTheHooksWhoseOwnersExist) {
     HookRegistry::ResetAll();  // the fixture binds the prompts itself
     AppRootContent::Register();
@@ -76,7 +76,7 @@ TEST_F(StartUpWiringTest, StartUpConnectsTheHooksWhoseOwnersExist) {
                              "SDKManager::Hooks.showErrorBox", "AuthManager::Hooks.showNotice",
                              "AuthManager::Hooks.hideLoadingPopup", "UIFrameworkHooks.socketIODestroy",
                              "Prompts.commonPopup", "Prompts.networkPopup", "Prompts.loadingPopup",
-                             "Prompts.notice"})
+                             "Prompts.notice", "UI::Neighbours.flyInSetup", "UI::Neighbours.objFlyInSetup"})
         EXPECT_FALSE(Has(unset, name)) << name;
 }
 

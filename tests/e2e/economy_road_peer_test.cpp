@@ -33,6 +33,11 @@ TEST(EconomyRoadTest, TheClaimedDispatchObtainsTheUnitAndTheShopAndSummonListsAr
     EXPECT_TRUE(has("script economy-road: back in the lobby with the new unit, the shop and summon lists answered"))
         << out;
     EXPECT_TRUE(has("lobby queue played out; unit 1003: level 1, pieces 10")) << out;
+    // The list's refresh asks for its price in a currency before anything is paid; left by the back
+    // key, it sends nothing (the refresh request is counted as absent below).
+    EXPECT_TRUE(has("script economy-road: the refresh asks \"Refresh\": \"Refresh the dispatch list now?\" for 1,000;"))
+        << out;
+    EXPECT_TRUE(has("script economy-road: the refresh question closed")) << out;
     // The dispatch group without a guide line asks for no text by an empty key.
     EXPECT_FALSE(has("can't find \n")) << out;
 
@@ -45,6 +50,7 @@ TEST(EconomyRoadTest, TheClaimedDispatchObtainsTheUnitAndTheShopAndSummonListsAr
     EXPECT_EQ(refused, 0);
     for (const char* ev : {"dispatch:finish", "lobby:unitupgrade", "shop:list", "gacha:gachaproduct"})
         EXPECT_EQ(std::count(road.begin(), road.end(), ev), 1) << ev;
+    EXPECT_EQ(std::count(road.begin(), road.end(), "dispatch:refresh"), 0);
 }
 
 }  // namespace

@@ -44,7 +44,13 @@ TEST_P(OptionsRoadTest, EverySwitchAndSliderIsKeptAndTheAccountShowsByItsId) {
           "script options-road: options: game notices on", "script options-road: options: night notices on",
           "script options-road: options: story ticket alarm off", "script options-road: options: the language choice",
           "script options-road: language: close", "script options-road: voice pack: close",
-          "script options-road: account: close", "script options-road: account removal: close",
+          "script options-road: account: close", "script options-road: account removal: confirm",
+          "script options-road: removal check: tick", "script options-road: removal check: close",
+          "script options-road: the quit question closed, still in the lobby",
+          "script options-road: the back key closed the options, no quit question",
+          "script options-road: the community page says \"Coming soon.\"", "script options-road: options: the terms",
+          "script options-road: options: the support page",
+          "script options-road: the intro played over the options, skipped by a tap",
           "script options-road: gems: close", "script options-road: credits: close", "script options-road: options: close",
           "script options-road: options: read again", "script options-road: back in the lobby with the options kept"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
@@ -58,6 +64,20 @@ TEST_P(OptionsRoadTest, EverySwitchAndSliderIsKeptAndTheAccountShowsByItsId) {
             EXPECT_EQ(line.find("Txt_"), std::string::npos) << line;
         }
     EXPECT_FALSE(run.Has("account id X")) << run.out;
+    // The lobby's back key asks with one of the guides' lines, never an empty one or its key.
+    EXPECT_TRUE(run.Has("script options-road: the back key asks \"")) << run.out;
+    EXPECT_FALSE(run.Has("the back key asks \"\"")) << run.out;
+    // The deletion word is shown, typed exactly and unlocks the confirm; the check lists the
+    // account's character and its delete button waits for the tick, which the player leaves unused.
+    EXPECT_TRUE(run.Has("account removal asks for \"A deleted account cannot be restored.\", typed; confirm usable"))
+        << run.out;
+    EXPECT_TRUE(run.Has(" row(s): ")) << run.out;
+    EXPECT_FALSE(run.Has("the deletion check lists 0 row(s)")) << run.out;
+    EXPECT_TRUE(run.Has(", delete greyed yes")) << run.out;
+    // The rename: an empty name is refused on the device, the dice's name comes from the server,
+    // and the cancel keeps the name (no change reaches the server).
+    EXPECT_TRUE(run.Has("script options-road: an empty name is refused: \"")) << run.out;
+    EXPECT_TRUE(run.Has("script options-road: the dice offers \"")) << run.out;
     // The login's user token is a credential: nowhere in the run's output.
     EXPECT_FALSE(run.Has("fake-user-token")) << run.out;
     // The reopened screen shows what the walk chose.
@@ -85,6 +105,8 @@ TEST_P(OptionsRoadTest, EverySwitchAndSliderIsKeptAndTheAccountShowsByItsId) {
     // The push switches the server keeps reached it.
     const auto road = run.Road();
     EXPECT_GE(RoadRun::Count(road, "lobby:saveOptionPush"), 3u) << RoadRun::Text(road);
+    EXPECT_EQ(RoadRun::Count(road, "nickname:req"), 1u) << RoadRun::Text(road);
+    EXPECT_EQ(RoadRun::Count(road, "nickname:change"), 0u) << RoadRun::Text(road);
 
     std::ifstream in(shots / "layout-check.txt");
     std::stringstream report;

@@ -21,6 +21,7 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/UIFrameworkHooks.h"
+#include "ui/framework/UILayout.h"
 #include "ui/framework/UINotice_Popup.h"
 
 using engine::GameObject;
@@ -47,25 +48,34 @@ void BuildNicknamePopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 800);
     auto* p = root.AddComponent<UINicknameChangePopup>();
-    p->input_Nickname = Build::At(Build::Input(root, "input_Nickname", 360, 60), {0, 60, 0});
-    Build::At(Build::Button(root, "btn_Dice", "?", p, &UINicknameChangePopup::OnClick_Dice, 60, 60), {220, 60, 0});
-    p->label_ChangeGem = Build::At(Build::Label(root, "label_ChangeGem", "", 22), {0, -10, 0});
-    p->ComHaveGoods = Build::Child(root, "ComHaveGoods");
+    // Over the profile it opens from: a dim and its window; the held gems in its upper right.
+    UILayout::DimmedWindow(root, 640, 420);
+    Build::At(Build::Label(root, "label_Title", qoLocalization::Get("Txt_Search_Nickname"), 28), {0, 160, 0})->set_depth(2);
+    p->input_Nickname = Build::At(Build::Input(root, "input_Nickname", 360, 60, 2), {0, 60, 0});
+    if (auto* field = p->input_Nickname->gameObject()->GetComponent<engine::ui::UISprite>())
+        field->set_spriteName("popup_window");
+    Build::At(Build::Button(root, "btn_Dice", "?", p, &UINicknameChangePopup::OnClick_Dice, 60, 60, 2), {220, 60, 0});
+    // The price with its gem before it.
+    Build::At(Build::Sprite(root, "spr_PriceGem", "Icon_Gem", 28, 28, 2), {-30, -20, 0});
+    p->label_ChangeGem = Build::At(Build::Label(root, "label_ChangeGem", "", 22), {10, -20, 0});
+    p->label_ChangeGem->set_pivot(engine::ui::Pivot::Left);
+    p->label_ChangeGem->set_depth(2);
+    p->ComHaveGoods = Build::At(Build::Child(root, "ComHaveGoods"), {200, 160, 0});
     p->haveGoods = HaveGoodsComponent::Make(p->ComHaveGoods.get(), 30, 20);
     p->obj_OneFreeMessage = Build::Child(root, "obj_OneFreeMessage");
     p->obj_CenterMessage = Build::Child(root, "obj_CenterMessage");
-    p->obj_CenterOk = Build::At(Build::Button(root, "obj_CenterOk", "OK", p, &UINicknameChangePopup::OnClick_Change),
+    p->obj_CenterOk = Build::At(Build::Button(root, "obj_CenterOk", "OK", p, &UINicknameChangePopup::OnClick_Change, 150, 60, 2),
                                 {0, -120, 0})->gameObject();
-    p->btn_Ok = Build::At(Build::Button(root, "btn_Ok", "OK", 150, 60), {0, -120, 0})->gameObject();
-    p->btn_Change = Build::At(Build::Button(root, "btn_Change", "Change", p, &UINicknameChangePopup::OnClick_ChangeGem),
+    p->btn_Ok = Build::At(Build::Button(root, "btn_Ok", "OK", 150, 60, 2), {0, -120, 0})->gameObject();
+    p->btn_Change = Build::At(Build::Button(root, "btn_Change", "Change", p, &UINicknameChangePopup::OnClick_ChangeGem, 150, 60, 2),
                               {-90, -120, 0})->gameObject();
     p->btn_ChangeFree =
-        Build::At(Build::Button(root, "btn_ChangeFree", "Change", p, &UINicknameChangePopup::OnClick_Change),
+        Build::At(Build::Button(root, "btn_ChangeFree", "Change", p, &UINicknameChangePopup::OnClick_Change, 150, 60, 2),
                   {-90, -120, 0})->gameObject();
-    p->btn_Cancel = Build::At(Build::Button(root, "btn_Cancel", "Cancel", p, &UINicknameChangePopup::OnClick_Cancel),
+    p->btn_Cancel = Build::At(Build::Button(root, "btn_Cancel", "Cancel", p, &UINicknameChangePopup::OnClick_Cancel, 150, 60, 2),
                               {90, -120, 0})->gameObject();
-    p->btn_Exit = Build::At(Build::Button(root, "btn_Exit", "X", p, &UINicknameChangePopup::OnClick_Exit, 50, 50),
-                            {220, 140, 0})->gameObject();
+    p->btn_Exit = Build::At(Build::Button(root, "btn_Exit", "X", p, &UINicknameChangePopup::OnClick_Exit, 50, 50, 2),
+                            {290, 180, 0})->gameObject();
 }
 
 }  // namespace

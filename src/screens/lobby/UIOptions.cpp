@@ -25,6 +25,7 @@
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/framework/EscapeSender.h"
 #include "engine/ui/UIButton.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UITools.h"
@@ -155,6 +156,8 @@ void BuildOptions(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, kOptionsDepth);
     auto* o = root.AddComponent<UIOptions>();
+    // The back key closes the screen; the popups it opens stand above it (5 and up).
+    root.AddComponent<EscapeReceiver>()->nDepth = 4;
     // The dim takes the touches meant for the lobby under it.
     Build::Collider(UILayout::Dim(&root, -1));
     const UILayout::Frame frame = UILayout::PopupFrame(&root, "BG", "popup_bg", kWindowWidth, kWindowHeight, 0);

@@ -15,7 +15,10 @@ HaveGoodsComponent* HaveGoodsComponent::Make(engine::GameObject* go, int32_t ico
     c->obj_Goods = go;
     c->spr_Goods = Build::At(Build::Sprite(go, "spr_Goods", "", iconSize, iconSize, 2),
                              {-static_cast<float>(iconSize), 0, 0});
+    // The amount starts just right of its icon, however many digits it has.
     c->label_GoodsNum = Build::Label(go, "label_GoodsNum", "", fontSize);
+    c->label_GoodsNum->set_pivot(engine::ui::Pivot::Left);
+    c->label_GoodsNum->transform()->set_localPosition(engine::Vector3(-static_cast<float>(iconSize) / 2 + 6, 0, 0));
     c->label_GoodsNum->set_depth(3);
     return c;
 }

@@ -7,6 +7,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "data/qoLocalization.h"
 #include "engine/ui/UIBuild.h"
 #include "state/LoginRecords.h"
 #include "ui/framework/EscapeSender.h"
@@ -40,7 +41,13 @@ void BuildAccountRemoveCheckPopup(GameObject& root) {
     popup->scrollView = list;
 
     engine::ui::UIToggle* check = Build::Toggle(root, "toggleRemove", 0, false, 50, 50, 2);
-    check->transform()->set_localPosition(engine::Vector3(-200.0f, -170.0f, 0.0f));
+    check->transform()->set_localPosition(engine::Vector3(-260.0f, -170.0f, 0.0f));
+    // The box and its mark drawn, with the warning the tick acknowledges beside it.
+    if (auto* box = check->gameObject()->GetComponent<engine::ui::UISprite>()) box->set_spriteName("popup_window");
+    if (auto* mark = dynamic_cast<engine::ui::UISprite*>(check->activeSprite.get())) mark->set_spriteName("Frame_Select");
+    Build::At(Build::Label(root, "label_Check", qoLocalization::Get("Txt_Account_Delete_Message3"), 24, 460),
+              {30.0f, -170.0f, 0.0f})
+        ->set_depth(2);
     check->onChange.push_back({popup, &UIAccountRemoveCheckPopup::CheckCompare});
     popup->toggleRemove = check;
 
@@ -50,6 +57,7 @@ void BuildAccountRemoveCheckPopup(GameObject& root) {
     popup->buttonOK = ok->gameObject();
     GameObject* dis = Build::Sprite(root, "buttonOKDis", "btn_gray", 220, 70, 3)->gameObject();
     dis->transform()->set_localPosition(engine::Vector3(0.0f, -250.0f, 0.0f));
+    Build::Label(dis, "Label", "OK", 24)->set_depth(4);
     popup->buttonOKDis = dis;
 
     UIButton* close = Build::Button(root, "btn_Close", "X", 70, 70, 3);

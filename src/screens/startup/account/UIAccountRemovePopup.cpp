@@ -26,11 +26,13 @@ void BuildAccountRemovePopup(GameObject& root) {
     auto* popup = root.AddComponent<UIAccountRemovePopup>();
     root.AddComponent<EscapeReceiver>()->nDepth = kRemoveBackDepth;
     Build::Collider(Build::Sprite(root, "BG", "popup_window", 900, 560, 0));
-    Build::Label(root, "label_Desc", "", 24, 800)
-        ->transform()
-        ->set_localPosition(engine::Vector3(0.0f, 120.0f, 0.0f));
+    // The deletion word, shown where the player reads what to type.
+    popup->labelDesc = Build::Label(root, "label_Desc", "", 24, 800);
+    popup->labelDesc->transform()->set_localPosition(engine::Vector3(0.0f, 120.0f, 0.0f));
 
     engine::ui::UIInput* input = Build::Input(root, "inputRemove", 500, 70, 2);
+    // The field's own box, so the player sees where to type.
+    if (auto* field = input->gameObject()->GetComponent<engine::ui::UISprite>()) field->set_spriteName("popup_window");
     input->onChange.push_back({popup, &UIAccountRemovePopup::CheckCompare});
     popup->inputRemove = input;
 
@@ -41,6 +43,7 @@ void BuildAccountRemovePopup(GameObject& root) {
     // The greyed twin answers nothing.
     GameObject* dis = Build::Sprite(root, "buttonOKDis", "btn_gray", 220, 70, 3)->gameObject();
     dis->transform()->set_localPosition(engine::Vector3(0.0f, -180.0f, 0.0f));
+    Build::Label(dis, "Label", "OK", 24)->set_depth(4);
     popup->buttonOKDis = dis;
 
     UIButton* close = Build::Button(root, "btn_Close", "X", 70, 70, 3);
@@ -57,6 +60,7 @@ void AccountTemplates::AccountRemovePopup() {
 
 void UIAccountRemovePopup::Init() {
     removeKey = qoLocalization::Get("Txt_Account_Delete_Message3");
+    if (engine::ui::UILabel* desc = labelDesc.get()) desc->set_text(removeKey);
     CheckCompare();
 }
 

@@ -42,10 +42,14 @@ void BuildAccountRow(GameObject& root) {
                   static_cast<int32_t>(kLinkRowHeight), 1);
     row->tex = Build::Texture(root, "tex", 100, 100, 2);
     row->tex->transform()->set_localPosition(engine::Vector3(-150.0f, 0.0f, 0.0f));
+    // The texts stand over the row's background.
     row->userName = Build::Label(root, "userName", "", 24);
+    row->userName->set_depth(3);
     row->userName->transform()->set_localPosition(engine::Vector3(0.0f, 30.0f, 0.0f));
     row->level = Build::Label(root, "level", "", 20);
+    row->level->set_depth(3);
     row->serverName = Build::Label(root, "serverName", "", 20);
+    row->serverName->set_depth(3);
     row->serverName->transform()->set_localPosition(engine::Vector3(0.0f, -30.0f, 0.0f));
     row->select = Build::Sprite(root, "select", "frame_select", static_cast<int32_t>(kLinkRowWidth),
                                 static_cast<int32_t>(kLinkRowHeight), 3)
