@@ -85,9 +85,10 @@ function fresh() {
     }
     for (const g of guilds) g.memberNum = members[g.id].length;
     // The player left guild 303 a short while ago: rejoining it waits.
-    // The applicants waiting for a guild's leaders, by guild; a guild the player founds has two.
+    // The applicants waiting for a guild's leaders, by guild; a guild the player founds has two,
+    // and so has the guild the player leads.
     const waitings = {[gid(301)]: [], [gid(302)]: [], [gid(303)]: [], [gid(304)]: [], 77: []};
-    if (leads) waitings[gid(305)] = [];
+    if (leads) waitings[gid(305)] = [member(900811, 'Oda', 2, 0, {registerTime: '$NOW-2h'}), member(900812, 'Pia', 2, 0, {registerTime: '$NOW-1h'})];
     // The raid's last season: the rewards the account left to claim, each part once.
     const raidReward = presets.account().raidReward ? {season: RAID_SEASON - 1, guild: true, member: true, ranking: 2, percentage: 12.5}
         : {season: 0, guild: false, member: false, ranking: 0, percentage: 0};
