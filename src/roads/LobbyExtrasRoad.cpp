@@ -10,6 +10,8 @@
 #include "data/ShopDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UIInput.h"
 #include "roads/kit/RoadKit.h"
 #include "screens/lobby/ChatDetailPanels.h"
 #include "screens/lobby/LobbyMainCharacter.h"
@@ -23,6 +25,7 @@
 #include "screens/lobby/UIListItem_Event_LimitShop.h"
 #include "screens/lobby/UIChestUpgradePopup.h"
 #include "screens/lobby/UIMessagePopup.h"
+#include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 #include "screens/missions/UIAttendance_Popup.h"
 #include "screens/shop/ShopUi.h"
@@ -50,6 +53,9 @@ struct ExtrasState {
     bool profileOpened = false, changeOpened = false, iconChosen = false, saved = false, portraitRead = false,
          profileClosed = false;
     bool blockOpened = false, blockChosen = false, blockRead = false, pvpTab = false, seasonRead = false;
+    bool renameOpened = false, renameCancelled = false, renameAgain = false, badTyped = false, badTried = false, badRead = false,
+         diced = false, diceRead = false, renameTried = false, renameDone = false;
+    std::string offeredName, nameBefore;
     bool chatOpened = false, unitOpened = false, unitRead = false, unitClosed = false, chatClosed = false;
     bool whisperTab = false, whisperRead = false, banTab = false, banRead = false, totalBack = false;
     bool filterOpened = false, filterRead = false, filterClosed = false;
@@ -81,6 +87,24 @@ UIChangeCharPopup* ChangeOpen() {
     return UIChangeCharPopup::GetActive() ? UIChangeCharPopup::GetInst() : nullptr;
 }
 
+UINicknameChangePopup* RenameOpen() {
+    return UINicknameChangePopup::GetActive() ? UINicknameChangePopup::GetInst() : nullptr;
+}
+
+// The rename's change button the popup shows: the paid one, or the free one.
+std::string RenameButton() {
+    const UINicknameChangePopup* p = RenameOpen();
+    if (!p) return "-";
+    if (p->btn_Change.get() && p->btn_Change->activeSelf()) return "UINicknameChangePopup/btn_Change";
+    if (p->btn_ChangeFree.get() && p->btn_ChangeFree->activeSelf()) return "UINicknameChangePopup/btn_ChangeFree";
+    return "-";
+}
+
+std::string RenameTyped() {
+    const UINicknameChangePopup* p = RenameOpen();
+    return p && p->input_Nickname ? p->input_Nickname->value() : std::string();
+}
+
 UIStore_Cash* ExtrasCashShop() {
     return UIStore_Cash::GetActive() ? UIStore_Cash::GetInst() : nullptr;
 }
@@ -94,7 +118,7 @@ UIChat_Popup* ChatOpen() {
 }
 
 bool LobbyIdle() {
-    return InLobbyWithoutBattle() && !BoxOpen() && !ProfileOpen() && !ChangeOpen() && !MessageOpen() && !ExtrasCashShop() &&
+    return InLobbyWithoutBattle() && !BoxOpen() && !ProfileOpen() && !ChangeOpen() && !RenameOpen() && !MessageOpen() && !ExtrasCashShop() &&
            !OfferOpen() && !ChatOpen() && !UILoadingPopup::GetActive();
 }
 
@@ -512,8 +536,70 @@ HeadlessScript::Script LobbyExtrasRoad() {
             LabelText(p->label_BattlePower.get()) + ", wins " + LabelText(p->CollosseumInfo->label_WinTotal.get()) +
             ", win rate " + LabelText(p->CollosseumInfo->label_WinRate.get()) + ", tab on: " + on);
     });
+    // The rename: opened and cancelled once; opened again, a name with a space refused by the
+    // popup itself, the server's offered name taken by the dice and changed for its gems (short
+    // of them, the road says so and cancels).
+    auto renameIdle = [] { return RenameOpen() && !MessageOpen() && !UILoadingPopup::GetActive(); };
+    auto profileIdle = [] { return ProfileOpen() && !RenameOpen() && !ChangeOpen() && !MessageOpen() && !UILoadingPopup::GetActive(); };
+    auto rename = TouchWhen("profile: rename", [&w, profileIdle] { return w.seasonRead && !w.renameOpened && profileIdle(); },
+                            "UIUserInfoPopup/btn_NickNameChange");
+    auto renameCancel = TouchWhen("rename: cancel", [&w, renameIdle] { return w.renameOpened && !w.renameCancelled && renameIdle(); },
+                                  "UINicknameChangePopup/btn_Cancel");
+    auto renameAgain = TouchWhen("profile: rename again", [&w, profileIdle] {
+        return w.renameCancelled && !w.renameAgain && profileIdle();
+    }, "UIUserInfoPopup/btn_NickNameChange");
+    static const std::string kSpaced = "Sir Knight";
+    auto badType = StepWhen("rename: type a name with a space", [&w, renameIdle] {
+        return w.renameAgain && !w.badTyped && renameIdle();
+    }, [&w] {
+        w.badTyped = true;
+        w.nameBefore = LabelText(ProfileOpen() ? ProfileOpen()->label_NickName.get() : nullptr);
+        const UINicknameChangePopup* p = RenameOpen();
+        Say("lobby-extras-road: the rename costs " + std::to_string(p->ChangePrice) + " gems (" +
+            (RenameButton() == "UINicknameChangePopup/btn_Change" ? "the paid button" : "the free button") + ")");
+        engine::ui::UIDriver::Type(p->input_Nickname.get(), kSpaced);
+    });
+    auto badTry = TouchWhen("rename: change", [&w, renameIdle] {
+        return w.badTyped && !w.badTried && renameIdle() && RenameTyped() == kSpaced;
+    }, [] { return RenameButton(); });
+    auto badRead = StepWhen("rename: the name refused", [&w] {
+        return w.badTried && !w.badRead && RenameOpen() && !ShownToastText().empty();
+    }, [&w] {
+        w.badRead = true;
+        Say("lobby-extras-road: \"" + kSpaced + "\" refused: \"" + ShownToastText() + "\"");
+        RenameOpen()->input_Nickname->set_value("");
+    });
+    auto dice = TouchWhen("rename: dice", [&w, renameIdle] { return w.badRead && !w.diced && renameIdle(); },
+                          "UINicknameChangePopup/btn_Dice");
+    auto diceRead = StepWhen("rename: the offered name", [&w, renameIdle] {
+        return w.diced && !w.diceRead && renameIdle() && !RenameTyped().empty();
+    }, [&w] {
+        w.diceRead = true;
+        w.offeredName = RenameTyped();
+        Say("lobby-extras-road: the dice offers \"" + w.offeredName + "\"");
+    });
+    auto renameSave = TouchWhen("rename: change to the offered name", [&w, renameIdle] {
+        return w.diceRead && !w.renameTried && renameIdle();
+    }, [] { return RenameButton(); });
+    auto renamed = StepWhen("profile: the new name", [&w, profileIdle] {
+        return w.renameTried && !w.renameDone && profileIdle() && LabelText(ProfileOpen()->label_NickName.get()) != w.nameBefore;
+    }, [&w] {
+        w.renameDone = true;
+        Say("lobby-extras-road: the profile's name \"" + w.nameBefore + "\" -> \"" + LabelText(ProfileOpen()->label_NickName.get()) +
+            "\", gems " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)));
+    });
+    auto renameShort = StepWhen("rename: short of gems", [&w] {
+        const UINicknameChangePopup* p = RenameOpen();
+        return w.renameTried && !w.renameDone && p && p->ChangePrice > PlayerCurrency(EUtil::CurrencyType::Gem) && !MessageOpen();
+    }, [&w] {
+        w.renameDone = true;
+        Say("lobby-extras-road: the rename costs " + std::to_string(RenameOpen()->ChangePrice) + " gems and the player holds " +
+            std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + " (\"" + ShownToastText() + "\"): the name stays");
+    });
+    auto renameClose = TouchWhen("rename: close", [&w, renameIdle] { return w.renameDone && renameIdle(); },
+                                 "UINicknameChangePopup/btn_Exit");
     HeadlessScript::Rule profileClose{"profile: close", {"UIUserInfoPopup/btn_Exit"}, 1};
-    profileClose.gate = [&w](std::string_view) { return w.seasonRead && !ChangeOpen() && !MessageOpen(); };
+    profileClose.gate = [&w](std::string_view) { return w.renameDone && !RenameOpen() && !ChangeOpen() && !MessageOpen(); };
     // The lobby chat: the channel's line that shares a unit opens its panel, read and closed.
     HeadlessScript::Rule chat{"lobby: chat", {"Btn_Chat/UnLock"}, 1};
     chat.gate = [&w](std::string_view) { return w.profileClosed && !w.chatOpened && LobbyIdle(); };
@@ -712,6 +798,12 @@ HeadlessScript::Script LobbyExtrasRoad() {
         else if (rule == "profile: the accrued block") w.blockChosen = true;
         else if (rule == "profile: the colosseum tab") w.pvpTab = true;
         else if (rule == "profile: close") w.profileClosed = true;
+        else if (rule == "profile: rename") w.renameOpened = true;
+        else if (rule == "rename: cancel") w.renameCancelled = true;
+        else if (rule == "profile: rename again") w.renameAgain = true;
+        else if (rule == "rename: change") w.badTried = true;
+        else if (rule == "rename: dice") w.diced = true;
+        else if (rule == "rename: change to the offered name") w.renameTried = true;
     };
     // The first-payment offer the lobby shows once a day while it runs: each day's rewards read
     // (the lobby's popup rule closes it).
@@ -746,7 +838,8 @@ HeadlessScript::Script LobbyExtrasRoad() {
     s.rules.insert(s.rules.begin(), firstPaid);
     s.rules.insert(s.rules.begin(), attendance);
     s.rules.insert(s.rules.end(), {tutorial, limit, limitRead, limitClose, boxFace, box, locked, boxRead, chest, chestRead, chestClose, collect, boxClose, gold, boxFaceAfter, profile, change, icon, single, save, shown,
-                                   blocks, accrued, accruedRead, pvp, season, profileClose, chat, unit, noUnit, unitRead, unitClose, whisperTab, whisperRead, banTab, banRead,
+                                   blocks, accrued, accruedRead, pvp, season, rename, renameCancel, renameAgain, badType, badTry,
+                                   badRead, dice, diceRead, renameSave, renamed, renameShort, renameClose, profileClose, chat, unit, noUnit, unitRead, unitClose, whisperTab, whisperRead, banTab, banRead,
                                    totalTab, filter, filterRead, filterClose, chatClose, pick, pickFirst, lone, pose, back, backSecond, backRead,
                                    zoom, noZoom, zoomed, zoomBack, zoomOut});
     s.unavailable = [&w] { return w.unavailable; };
