@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/KnownFindings.h"
 #include "support/RoadRun.h"
@@ -105,6 +106,17 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
                              "script lobby-extras-road: \"Sir Knight\" refused: \"That nickname cannot be used.\"",
                              "script lobby-extras-road: the dice offers \"Knight1001\"",
                              "script lobby-extras-road: the profile's name \"FixturePlayer\" -> \"Knight1001\", gems 50",
+                             // The chat after its filters: the channel's notice, a writer's line tapped
+                             // (the profile, a conversation, a block and its undoing), the channel
+                             // keypad's move and the player's own line.
+                             "script lobby-extras-road: the chat's notice \"Notice\": \"Maintenance: none today.\"",
+                             "script lobby-extras-road: the writer's panel shows \"LV.5 Ally\", the profile \"Ally\", level 5",
+                             "script lobby-extras-road: the private conversation with \"Whispering with Ally\" opened",
+                             "script lobby-extras-road: the block list holds Ally ((1/50))",
+                             "script lobby-extras-road: unblocked; the block list (0/50)",
+                             "script lobby-extras-road: the channel keypad shows \"1\"; the player moves to channel 2",
+                             "script lobby-extras-road: the keypad sent channel 2, the keypad closed",
+                             "script lobby-extras-road: the player's line reads \"Good luck, everyone\" in the channel",
                              // The left menu's zoom: the interface gone, the main unit close up, a tap back.
                              "script lobby-extras-road: the zoom hides the lobby's interface and shows Leah close up",
                              "script lobby-extras-road: the zoom is over, the lobby's interface shows again",
@@ -130,6 +142,8 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
     }
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(renames, 1);
+    // The servers took the block, and the line for the channel the keypad moved to.
+    EXPECT_EQ(run.Reports({"chat"}), (std::vector<std::string>{"chat", "chat"}));
     EXPECT_EQ(bought, 1);
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(ShotsFindings(shots), "");

@@ -237,7 +237,9 @@ void BuildOwn(GameObject& root) {
 }
 
 void BuildOtherProfile(GameObject& root) {
-    Build::Panel(root, 620);
+    // Another player's profile opens from lists that stand over the player's own (the chat's
+    // panels among them): it is drawn above them.
+    Build::Panel(root, 760);
     auto* p = root.AddComponent<UIUserInfoShowPopup>();
     BuildCommon(root, p);
     Build::At(Build::Button(root, "btn_PrivateMessage", "Whisper", p, &UIUserInfoShowPopup::OnClick_PrivateMessage, 120,

@@ -701,6 +701,14 @@ module.exports = {
             if (payload.message.length < 1 || payload.message.length > 100)
                 return refuse(ctx, 'chat:send', 'a line of 1 to 100 characters is needed', 1501);
             const s = st();
+            // A channel line goes to the channel, its writer among those it reaches.
+            if (payload.ctype === 1) {
+                ctx.report({ev: 'chat', what: 'line', message: payload.message});
+                const line = {userId: PLAYER, nickName: PLAYER_NAME, exp: 1200, portrait: 1001, guildId: 0, guildName: '',
+                    guildmarkIcon: 0, guildmarkBackground: 0, message: payload.message};
+                return ctx.fixtures.expand({res: 0, data: {},
+                    $then: [{event: 'chat:message', after: 20, body: {res: 0, data: {type: 11, dt: '$NOW', info: line}}}]}, {});
+            }
             if (payload.ctype !== 2) return {res: 0, data: {}};
             const g = find(s.myGuild);
             if (!g) return refuse(ctx, 'chat:send', 'a guild line without a guild');
