@@ -5,6 +5,9 @@
 #include <string>
 
 #include "core/CFunc.h"
+#include "data/qoLocalization.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UIInput.h"
 #include "roads/kit/RoadKit.h"
 #include "screens/guild/GuildUi.h"
 #include "screens/guild/UIGuildMainPopup.h"
@@ -24,16 +27,19 @@ namespace {
 // The road's steps in the order a player takes them; each tap moves it one on.
 enum MembersStep : int32_t {
     MOpenGuild, MOpenSettings, MOpenList, MReadBefore, MPromoteRow, MPromoteChoice, MPromoteRank, MPromoteApply, MPromoteYes,
-    MPromoteAnswer, MExpelRow, MExpelChoice, MExpelYes, MExpelAnswer, MReadAfter, MCloseList, MOpenMark, MMarkPage, MPickMark,
+    MPromoteAnswer, MExpelRow, MExpelChoice, MExpelYes, MExpelAnswer, MReadAfter, MListType, MListSearch, MListFound, MListClear,
+    MListAll, MListBack, MCloseList, MOpenJoin, MJoinRead, MApproveRow, MApproveYes, MApproveAnswer, MRejectRow, MRejectNo,
+    MRejectAnswer, MInviteType, MInviteSearch, MInviteFound, MInviteTap, MInvited, MInviteClear, MInviteAll, MCancelRow, MCancelYes,
+    MCancelled, MCloseJoin, MOpenMark, MMarkPage, MPickMark,
     MSaveMark, MMarkSaved, MCloseMark, MLimitUp, MApply, MApplyYes, MApplied, MCloseSettings, MCloseHub, MDone
 };
 
 struct MembersRoadState {
     int32_t step = MOpenGuild;
-    int64_t promoted = 0, expelled = 0;
+    int64_t promoted = 0, expelled = 0, approved = 0, rejected = 0, invited = 0;
     int32_t markBefore = 0, markPick = 0, limitBefore = 0, limitShown = 0;
     int64_t goldBefore = 0;
-    std::string promotedName, expelledName, before, after, unavailable;
+    std::string promotedName, expelledName, before, after, unavailable, approvedName, rejectedName, invitedName;
     size_t countBefore = 0;
 };
 MembersRoadState& Members() {
@@ -49,9 +55,46 @@ bool MembersBusy() {
     return MessageOpen() || UICommon3Popup::GetActive() || UILoadingPopup::GetActive();
 }
 
+UIGuildMemberSettingInvitePopup* JoinList() {
+    return UIGuildMemberSettingInvitePopup::GetActive() ? UIGuildMemberSettingInvitePopup::GetInst() : nullptr;
+}
+
 bool MembersScreenOpen() {
     return UIGuildMainPopup::GetActive() || UIGuildSettingPopup::GetActive() || MembersList() || UIGuildAppointmentPopup::GetActive() ||
-           UIGuildMarkPopup::GetActive();
+           UIGuildMarkPopup::GetActive() || JoinList();
+}
+
+std::vector<UIListItem_Guildmember_Invite*> JoinRows() {
+    UIGuildMemberSettingInvitePopup* p = JoinList();
+    return p ? GuildUi::ShownRows<UIListItem_Guildmember_Invite>(p->uGrid.get()) : std::vector<UIListItem_Guildmember_Invite*>{};
+}
+
+bool Shows(const engine::Ref<engine::GameObject>& button) {
+    return button.get() && button->activeSelf();
+}
+
+// The applicants, invitations or found players as their rows read: "name (status)".
+std::string JoinShown() {
+    std::string out;
+    for (const auto* r : JoinRows())
+        out += (out.empty() ? "" : ", ") + LabelText(r->userName.get()) + " (" + LabelText(r->Status.get()) + ")";
+    return out.empty() ? std::string("none") : out;
+}
+
+// The player still waits for the guild's answer.
+bool Waiting(int64_t userId) {
+    if (const qoDB::Guild* g = GuildUi::MyGuild())
+        for (const auto& w : g->guildwaitmemlist)
+            if (w && w->userId == userId) return true;
+    return false;
+}
+
+// The guild's invitation to the player is out.
+bool InvitedOut(int64_t userId) {
+    if (const qoTables* t = Tables())
+        for (const auto& w : t->GuildInviteList)
+            if (w && w->userId == userId) return true;
+    return false;
 }
 
 UIGuildMarkPopup* MarkScreen() {
@@ -141,9 +184,9 @@ HeadlessScript::Script GuildMembersRoad() {
     auto threeWay = [] { return UICommon3Popup::GetActive() && !MessageOpen(); };
     auto yesNo = [] { return UICommonPopup::GetActive(); };
     auto appointment = [] { return UIGuildAppointmentPopup::GetActive() && !MembersBusy(); };
-    HeadlessScript::Rule ok{"guild: message ok", {}, 4};
+    HeadlessScript::Rule ok{"guild: message ok", {}, 8};
     ok.target = [&m] {
-        return MembersScreenOpen() && m.step != MPromoteYes && m.step != MExpelYes && m.step != MApplyYes
+        return MembersScreenOpen() && m.step != MPromoteYes && m.step != MExpelYes && m.step != MApplyYes && m.step != MCancelYes
                    ? std::string("UICommonPopup/oneConfirm/btn_Ok")
                                                                               : std::string("-");
     };
@@ -169,7 +212,104 @@ HeadlessScript::Script GuildMembersRoad() {
         Say("guild-members-road: after: " + std::to_string(count) + " member(s): " + m.after);
         Say("guild-members-road: " + m.promotedName + " promoted to sub-master, " + m.expelledName + " expelled, members " +
             std::to_string(m.countBefore) + " -> " + std::to_string(count));
+        m.step = MListType;
+    });
+    // The list's search: the promoted member's name typed and searched, the one row read, then the
+    // field emptied and searched again for the whole list.
+    auto listType = StepWhen("member list: type a name", [&m, listIdle] { return m.step == MListType && listIdle(); }, [&m] {
+        if (UIGuildMemberSettingCorrectPopup* p = MembersList(); p && p->uInput)
+            engine::ui::UIDriver::Type(p->uInput.get(), m.promotedName);
+        m.step = MListSearch;
+    });
+    auto listFound = StepWhen("member list: the search read", [&m, listIdle] {
+        return m.step == MListFound && listIdle() && MembersList()->isSearchMode;
+    }, [&m] {
+        Say("guild-members-road: the search for \"" + m.promotedName + "\" lists " + MembersShown());
+        m.step = MListClear;
+    });
+    auto listClear = StepWhen("member list: empty the name", [&m, listIdle] { return m.step == MListClear && listIdle(); }, [&m] {
+        if (UIGuildMemberSettingCorrectPopup* p = MembersList(); p && p->uInput) p->uInput->set_value("");
+        m.step = MListAll;
+    });
+    auto listBack = StepWhen("member list: the whole list back", [&m, listIdle] {
+        return m.step == MListBack && listIdle() && !MembersList()->isSearchMode;
+    }, [&m] {
+        Say("guild-members-road: an empty search lists all " + std::to_string(MembersList()->Rows().size()) + " member(s) again");
         m.step = MCloseList;
+    });
+    // The applicants: the first approved, the next refused, each from its row's question; then a
+    // player found by name invited and that invitation withdrawn (its question answered).
+    auto joinIdle = [] { return JoinList() && !MembersBusy(); };
+    auto joinRead = StepWhen("join requests: read", [&m, joinIdle] { return m.step == MJoinRead && joinIdle(); }, [&m] {
+        Say("guild-members-road: join requests: " + JoinShown());
+        for (const auto* r : JoinRows())
+            if (r->gm && r->gm->Type == EUtil::UserFindType::Join && Shows(r->JoinBtn)) {
+                if (!m.approved) {
+                    m.approved = r->UserId;
+                    m.approvedName = LabelText(r->userName.get());
+                } else if (!m.rejected) {
+                    m.rejected = r->UserId;
+                    m.rejectedName = LabelText(r->userName.get());
+                }
+            }
+        if (!m.approved) Say("guild-members-road: no player waits to join the guild");
+        m.step = m.approved ? MApproveRow : MInviteType;
+    });
+    auto approvedIn = StepWhen("join requests: the approval answered", [&m, joinIdle] {
+        return m.step == MApproveAnswer && joinIdle() && !Waiting(m.approved) && MemberRankOf(m.approved) >= 0;
+    }, [&m] {
+        Say("guild-members-road: " + m.approvedName + " approved into the guild; join requests: " + JoinShown());
+        m.step = m.rejected ? MRejectRow : MInviteType;
+    });
+    auto rejectedOut = StepWhen("join requests: the refusal answered", [&m, joinIdle] {
+        return m.step == MRejectAnswer && joinIdle() && !Waiting(m.rejected);
+    }, [&m] {
+        Say("guild-members-road: " + m.rejectedName + " refused (" + (MemberRankOf(m.rejected) < 0 ? "not a member" : "a member") +
+            "); join requests: " + JoinShown());
+        m.step = MInviteType;
+    });
+    static const std::string kInvitee = "Eve";  // a player the master knows by name
+    auto inviteType = StepWhen("join requests: type a player's name", [&m, joinIdle] { return m.step == MInviteType && joinIdle(); }, [&m] {
+        if (UIGuildMemberSettingInvitePopup* p = JoinList(); p && p->uInput) engine::ui::UIDriver::Type(p->uInput.get(), kInvitee);
+        m.step = MInviteSearch;
+    });
+    auto inviteFound = StepWhen("join requests: the search read", [&m, joinIdle] {
+        return m.step == MInviteFound && joinIdle() && (JoinList()->isSearchMode || ShownToastText() == qoLocalization::Get("Txt_Nothing_User_SearchWord"));
+    }, [&m] {
+        Say("guild-members-road: the search for \"" + kInvitee + "\" lists " + JoinShown());
+        for (const auto* r : JoinRows())
+            if (Shows(r->InviteBtn)) {
+                m.invited = r->UserId;
+                m.invitedName = LabelText(r->userName.get());
+                break;
+            }
+        if (!m.invited) Say("guild-members-road: nobody found to invite");
+        m.step = m.invited ? MInviteTap : MInviteClear;
+    });
+    auto invitedOut = StepWhen("join requests: the invitation answered", [&m, joinIdle] {
+        return m.step == MInvited && joinIdle() && InvitedOut(m.invited);
+    }, [&m] {
+        Say("guild-members-road: " + m.invitedName + " invited (\"" + ShownToastText() + "\"); the search lists " + JoinShown());
+        m.step = MInviteClear;
+    });
+    auto inviteClear = StepWhen("join requests: empty the name", [&m, joinIdle] { return m.step == MInviteClear && joinIdle(); }, [&m] {
+        if (UIGuildMemberSettingInvitePopup* p = JoinList(); p && p->uInput) p->uInput->set_value("");
+        m.step = MInviteAll;
+    });
+    auto cancelRow = [&m, joinIdle] {
+        if (m.step != MCancelRow || !joinIdle() || JoinList()->isSearchMode) return std::string("-");
+        for (const auto* r : JoinRows())
+            if (r->UserId == m.invited && Shows(r->CancelBtn)) return "User_" + std::to_string(r->UserId) + "/CancelBtn";
+        return std::string("-");
+    };
+    auto noCancel = StepWhen("join requests: nothing to withdraw", [&m, joinIdle] {
+        return m.step == MCancelRow && joinIdle() && !JoinList()->isSearchMode && !m.invited;
+    }, [&m] { m.step = MCloseJoin; });
+    auto cancelled = StepWhen("join requests: the withdrawal answered", [&m, joinIdle] {
+        return m.step == MCancelled && joinIdle() && !InvitedOut(m.invited) && !JoinList()->isSearchMode;
+    }, [&m] {
+        Say("guild-members-road: the invitation of " + m.invitedName + " withdrawn; join requests: " + JoinShown());
+        m.step = MCloseJoin;
     });
     // The mark: the next page where there is one, another mark of the page shown, saved for its
     // gold (or, without the gold, the screen closed unchanged) and the guild's mark read back.
@@ -218,7 +358,35 @@ HeadlessScript::Script GuildMembersRoad() {
         tap("member list: expel, yes", MExpelYes, yesNo, fixed("UICommonPopup/twoConfirm/btn_Ok")),
         expelledIn,
         readAfter,
+        listType,
+        tap("member list: search", MListSearch, listIdle, fixed("UIGuildMemberSettingCorrectPopup/Btn_Search")),
+        listFound,
+        listClear,
+        tap("member list: search all", MListAll, listIdle, fixed("UIGuildMemberSettingCorrectPopup/Btn_Search")),
+        listBack,
         tap("member list: close", MCloseList, listIdle, fixed("UIGuildMemberSettingCorrectPopup/Btn_Exit")),
+        tap("guild settings: join requests", MOpenJoin, settingsIdle, fixed("UIGuildSettingPopup/gMaster_btn/Btn_JoinAccept")),
+        joinRead,
+        tap("join requests: the applicant to approve", MApproveRow, joinIdle,
+            [&m] { return "User_" + std::to_string(m.approved) + "/JoinBtn"; }),
+        tap("join requests: approve", MApproveYes, threeWay, fixed("UICommon3Popup/btn_Confirm")),
+        approvedIn,
+        tap("join requests: the applicant to refuse", MRejectRow, joinIdle,
+            [&m] { return "User_" + std::to_string(m.rejected) + "/JoinBtn"; }),
+        tap("join requests: refuse", MRejectNo, threeWay, fixed("UICommon3Popup/btn_No")),
+        rejectedOut,
+        inviteType,
+        tap("join requests: search", MInviteSearch, joinIdle, fixed("UIGuildMemberSettingInvitePopup/Btn_Search")),
+        inviteFound,
+        tap("join requests: invite", MInviteTap, joinIdle, [&m] { return "User_" + std::to_string(m.invited) + "/InviteBtn"; }),
+        invitedOut,
+        inviteClear,
+        tap("join requests: search all", MInviteAll, joinIdle, fixed("UIGuildMemberSettingInvitePopup/Btn_Search")),
+        tap("join requests: withdraw the invitation", MCancelRow, [] { return true; }, cancelRow),
+        noCancel,
+        tap("join requests: withdraw, yes", MCancelYes, yesNo, fixed("UICommonPopup/twoConfirm/btn_Ok")),
+        cancelled,
+        tap("join requests: close", MCloseJoin, joinIdle, fixed("UIGuildMemberSettingInvitePopup/Btn_Exit")),
         tap("guild settings: mark", MOpenMark, settingsIdle, [&m] {
             m.markBefore = GuildMarkIcon();
             return std::string("UIGuildSettingPopup/gMaster_btn/Btn_Mark");
@@ -258,9 +426,11 @@ HeadlessScript::Script GuildMembersRoad() {
     taps["appointment: yes"] = MPromoteYes;
     taps["member list: expel, yes"] = MExpelYes;
     taps["guild settings: apply, yes"] = MApplyYes;
+    taps["join requests: withdraw, yes"] = MCancelYes;
     s.beforeClick = [&m](const std::string& rule) {
         // The login's own answer to a yes/no question may be the one that answers ours.
-        if (rule == "question: yes" && (m.step == MPromoteYes || m.step == MExpelYes || m.step == MApplyYes)) return void(++m.step);
+        if (rule == "question: yes" && (m.step == MPromoteYes || m.step == MExpelYes || m.step == MApplyYes || m.step == MCancelYes))
+            return void(++m.step);
         auto it = taps.find(rule);
         if (it != taps.end() && it->second == m.step) m.step = it->second + 1;
     };

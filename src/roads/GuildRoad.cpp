@@ -10,6 +10,8 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UIInput.h"
 #include "enums/SystemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/host/SdkStandIn.h"
@@ -48,6 +50,9 @@ namespace {
 // the guild road
 
 constexpr const char* kGuildLine = "Hello";
+// The search's stations: the kind list, the master's name kind, the name typed, the search, its
+// rows read, the next page, the recommended guilds again.
+enum SearchStep : int32_t { kKinds, kMasterKind, kTypeName, kSearch, kFound, kNextPage, kNextRead, kRefresh, kBack, kSearchDone };
 
 struct GuildRoadState {
     bool opened = false, creationOpened = false, named = false, nameChecked = false, createTried = false,
@@ -56,6 +61,8 @@ struct GuildRoadState {
          attendanceClosed = false, settingsOpened = false, leaveAsked = false, closed = false;
     RoadKit::GuildDonationWalk donation;
     int32_t chatRowsAtSend = 0;
+    int32_t search = 0;  // the search by a master's name, station by station; done at kSearchDone
+    std::string master;
     std::vector<int32_t> joinTried;  // the guilds asked to take the player, in order
     bool joinPending = false;        // the last ask's answer has not come
     std::string joinRefusal;         // what the last refusal said
@@ -188,7 +195,7 @@ HeadlessScript::Script GuildRoadScript() {
     // cancelled there before a guild that takes anyone is joined.
     HeadlessScript::Rule applyLeader{"guild search: apply to a guild whose leader decides", {}, 1};
     applyLeader.target = [&g, searchReady] {
-        const int32_t id = searchReady() && g.creationClosed && !g.appliedGuild ? LeaderGuildListed() : 0;
+        const int32_t id = searchReady() && g.creationClosed && g.search == kSearchDone && !g.appliedGuild ? LeaderGuildListed() : 0;
         return id ? GuildJoinButton(id) : std::string("-");
     };
     HeadlessScript::Rule pending{"guild search: pending applications", {}, 1};
@@ -218,17 +225,70 @@ HeadlessScript::Script GuildRoadScript() {
     HeadlessScript::Rule join{"guild search: join a guild that takes anyone", {}, 6};
     join.target = [&g, searchReady] {
         const bool applicationDone = g.appliedGuild ? g.pendingClosed : !LeaderGuildListed();
-        if (!searchReady() || !g.creationClosed || !applicationDone || g.joinPending || g.searchClosedRefused)
+        if (!searchReady() || !g.creationClosed || g.search != kSearchDone || !applicationDone || g.joinPending || g.searchClosedRefused)
             return std::string("-");
         const int32_t id = NextFreeGuild(g.joinTried);
         return id ? GuildJoinButton(id) : std::string("-");
     };
     HeadlessScript::Rule refused{"guild search: every guild refused, close", {}, 1};
     refused.target = [&g, searchReady] {
-        const bool none = searchReady() && g.creationClosed && !g.joinPending && !g.joinTried.empty() && NextFreeGuild(g.joinTried) == 0;
+        const bool none = searchReady() && g.creationClosed && g.search == kSearchDone && !g.joinPending && !g.joinTried.empty() && NextFreeGuild(g.joinTried) == 0;
         return none ? std::string("UIGuildsearchMainPopup/Btn_Exit") : std::string("-");
     };
     HeadlessScript::Rule apply{"guild card: apply", {"UIGuildJoinPopup/gJoin/bJoin"}, 3};
+    // Before asking a guild: a search by the master's name of the first guild listed (the kind
+    // chosen in its list), its rows read, the next page (none more: its notice), and the
+    // recommended guilds back by the refresh.
+    auto searchAt = [&g, searchReady](int32_t step) {
+        return [&g, searchReady, step] { return g.creationClosed && g.search == step && searchReady() && !UILoadingPopup::GetActive(); };
+    };
+    auto searchTap = [](const char* name, std::function<bool()> when, const char* path) {
+        return TouchWhen(name, when, std::string(path));
+    };
+    auto kinds = searchTap("guild search: the search kinds", searchAt(kKinds), "UIGuildsearchMainPopup/Btn_FindOption");
+    auto masterKind = searchTap("guild search: by the master's name", searchAt(kMasterKind),
+                                "UIGuildsearchMainPopup/popupList/Toggle01_01");
+    auto typeName = StepWhen("guild search: type the master's name", searchAt(kTypeName), [&g] {
+        UIGuildsearchMainPopup* p = OpenGuildScreen<UIGuildsearchMainPopup>();
+        for (const auto& r : p->Rows())
+            if (r.get() && r->gBase && !r->gBase->masterName.empty()) {
+                g.master = r->gBase->masterName;
+                break;
+            }
+        if (g.master.empty()) {
+            Say("guild-road: no guild listed to search by its master");
+            g.search = kSearchDone;
+            return;
+        }
+        engine::ui::UIDriver::Type(p->uGuildName.get(), g.master);
+        g.search = kSearch;
+    });
+    auto search = searchTap("guild search: search", searchAt(kSearch), "UIGuildsearchMainPopup/Btn_Search");
+    auto searchFound = StepWhen("guild search: the search read", [searchAt] {
+        UIGuildsearchMainPopup* p = OpenGuildScreen<UIGuildsearchMainPopup>();
+        return searchAt(kFound)() && p->isFind && p->rightBtn.get() && p->rightBtn->activeSelf();
+    }, [&g] {
+        UIGuildsearchMainPopup* p = OpenGuildScreen<UIGuildsearchMainPopup>();
+        Say("guild-road: the guilds of master \"" + g.master + "\" (" + LabelText(p->uSLabel.get()) + "): " + GuildRowsReport() +
+            ", page " + LabelText(p->uLabelpageNum.get()));
+        g.search = kNextPage;
+    });
+    auto nextPage = searchTap("guild search: next page", searchAt(kNextPage), "UIGuildsearchMainPopup/rightBtn");
+    auto nextRead = StepWhen("guild search: the next page read", [searchAt] {
+        return searchAt(kNextRead)() && (!ShownToastText().empty() || OpenGuildScreen<UIGuildsearchMainPopup>()->nPage > 0);
+    }, [&g] {
+        const std::string toast = ShownToastText();
+        Say("guild-road: the next page: " + (toast.empty() ? GuildRowsReport() : "\"" + toast + "\", the rows stay"));
+        g.search = kRefresh;
+    });
+    auto refresh = searchTap("guild search: the recommended guilds again", searchAt(kRefresh), "UIGuildsearchMainPopup/Btn_Change");
+    auto searchBack = StepWhen("guild search: the recommended guilds back", [searchAt] {
+        UIGuildsearchMainPopup* p = OpenGuildScreen<UIGuildsearchMainPopup>();
+        return searchAt(kBack)() && !p->isFind && !(p->rightBtn.get() && p->rightBtn->activeSelf()) && !p->Rows().empty();
+    }, [&g] {
+        Say("guild-road: recommended again: " + GuildRowsReport());
+        g.search = kSearchDone;
+    });
     auto hubReady = [] {
         return UIGuildMainPopup::GetActive() && !MessageOpen() && !GuildWaiting() && !UIGuildSettingPopup::GetActive() &&
                !UIGuildAttendancePopup::GetActive() && !UIGuildDonationPopup::GetActive();
@@ -282,6 +342,10 @@ HeadlessScript::Script GuildRoadScript() {
     };
     s.beforeClick = [&g](const std::string& rule) {
         if (rule == "lobby: guild button") g.opened = true;
+        for (const auto& [tap, step] : {std::pair{"guild search: the search kinds", kKinds}, std::pair{"guild search: by the master's name", kMasterKind},
+                                        std::pair{"guild search: search", kSearch}, std::pair{"guild search: next page", kNextPage},
+                                        std::pair{"guild search: the recommended guilds again", kRefresh}})
+            if (rule == tap && g.search == step) ++g.search;
         if (rule == "guild search: found a guild") {
             g.creationOpened = true;
             Say("guild-road: recommended guilds: " + GuildRowsReport());
@@ -350,6 +414,7 @@ HeadlessScript::Script GuildRoadScript() {
     tooLittle.target = [&g] {
         return g.createTried && !g.refusalSeen ? std::string("UIStoreGoPopup/btn_No") : std::string("-");
     };
+    s.rules.insert(s.rules.end(), {kinds, masterKind, typeName, search, searchFound, nextPage, nextRead, refresh, searchBack});
     s.rules.insert(s.rules.end(), {open, create, name, check, found, tooLittle, closeCreation, applyLeader, pending,
                                    cancelPending, closePending, join, refused, apply, members, chat, type,
                                    send, attendance, attend, attendanceClose});

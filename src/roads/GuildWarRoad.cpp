@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ struct GuildWarRoadState {
     bool opened = false, joined = false, warOpened = false, entered = false, campOpened = false, attacked = false,
          refusalSeen = false, campLeft = false, fieldLeft = false, lobbyLeft = false, hubLeft = false, noticeAfterBattle = false,
          zoomed = false, refreshed = false;
+    // The field's own stations before the zoom: its ticket tooltip, then its chat's notice.
+    int32_t field = 0;
     // The guild card's join touched, and what its refusal said (a player who left a guild lately).
     GuildJoinRefusal refusal;
     // The war lobby's other screens, walked one after another before the battlefield.
@@ -314,10 +317,51 @@ HeadlessScript::Script GuildWarRoad() {
     refresh.target = [&g, refreshOffered] {
         return FieldReady() && !g.refreshed && !g.zoomed && refreshOffered() ? std::string("UIGuildWarBattleFieldPopup/btn_Refresh") : kNone;
     };
+    // Before the zoom: the ticket tooltip opened, read and closed; the field's chat opened, its
+    // notice read and closed, the chat closed.
+    enum FieldStep : int32_t { kTicket, kTicketRead, kTicketClose, kChat, kChatNotice, kNoticeRead, kNoticeClose, kChatClose, kFieldDone };
+    auto fieldFirst = [&g, refreshOffered] { return FieldReady() && !g.zoomed && !g.campOpened && (g.refreshed || !refreshOffered()); };
+    auto warChat = [] { return UIGuildWarChatPopup::GetActive() && !Waiting() ? UIGuildWarChatPopup::GetInst() : nullptr; };
+    static std::map<std::string, int32_t> fieldTaps;
+    fieldTaps.clear();
+    auto fieldTap = [&g](const char* name, int32_t step, std::function<bool()> ready, const char* path) {
+        fieldTaps[name] = step;
+        return TouchWhen(name, [&g, step, ready] { return g.field == step && ready(); }, std::string(path));
+    };
+    auto tooltipUp = [] {
+        auto* f = UIGuildWarBattleFieldPopup::GetActive() ? UIGuildWarBattleFieldPopup::GetInst() : nullptr;
+        return f && f->obj_TicketTooltip.get() && f->obj_TicketTooltip->activeSelf() && !Waiting();
+    };
+    auto noticeUp = [warChat] { return warChat() && warChat()->gNotice.get() && warChat()->gNotice->activeSelf(); };
+    std::vector<HeadlessScript::Rule> fieldStations = {
+        fieldTap("battlefield: ticket info", kTicket, fieldFirst, "UIGuildWarBattleFieldPopup/btn_TicketInfo"),
+        StepWhen("battlefield: the ticket info read", [&g, tooltipUp] { return g.field == kTicketRead && tooltipUp(); }, [&g] {
+            auto* f = UIGuildWarBattleFieldPopup::GetInst();
+            engine::Transform* t = f->obj_TicketTooltip->transform()->Find("Label");
+            Say("guild-war-road: the ticket info reads \"" + LabelText(t ? t->gameObject()->GetComponent<engine::ui::UILabel>() : nullptr) +
+                "\"");
+            ++g.field;
+        }),
+        fieldTap("battlefield: ticket info close", kTicketClose, tooltipUp, "UIGuildWarBattleFieldPopup/obj_TicketTooltip/btn_TicketInfoClose"),
+        fieldTap("battlefield: chat", kChat, [fieldFirst, tooltipUp] { return fieldFirst() && !tooltipUp() && !UIGuildWarChatPopup::GetActive(); },
+                 "UIGuildWarBattleFieldPopup/btn_Chat"),
+        fieldTap("battlefield chat: notice", kChatNotice, [warChat, noticeUp] { return warChat() && !noticeUp() && !MessageOpen(); },
+                 "UIGuildWarChatPopup/Btn_Notice"),
+        StepWhen("battlefield chat: the notice read", [&g, noticeUp] { return g.field == kNoticeRead && noticeUp(); }, [&g] {
+            Say("guild-war-road: the field's chat notice reads \"" + LabelText(UIGuildWarChatPopup::GetInst()->gNoticeMsgDetail.get()) +
+                "\"");
+            ++g.field;
+        }),
+        fieldTap("battlefield chat: notice close", kNoticeClose, noticeUp, "UIGuildWarChatPopup/gNotice/Btn_NoticeExit"),
+        fieldTap("battlefield chat: close", kChatClose, [warChat, noticeUp] { return warChat() && !noticeUp() && !MessageOpen(); },
+                 "UIGuildWarChatPopup/btn_Exit"),
+    };
     // The animated zoom in first; the camp is tapped once it has run.
     HeadlessScript::Rule zoomIn{"battlefield: zoom in", {}, 1};
     zoomIn.target = [&g, refreshOffered] {
-        return FieldReady() && !g.zoomed && !g.campOpened && (g.refreshed || !refreshOffered()) ? std::string("UIGuildWarBattleFieldPopup/btn_ZoomIn")
+        return FieldReady() && g.field == kFieldDone && !UIGuildWarChatPopup::GetActive() && !g.zoomed && !g.campOpened &&
+                       (g.refreshed || !refreshOffered())
+                   ? std::string("UIGuildWarBattleFieldPopup/btn_ZoomIn")
                                                                                                 : kNone;
     };
     HeadlessScript::Rule camp{"battlefield: an enemy camp", {}, 1};
@@ -381,6 +425,7 @@ HeadlessScript::Script GuildWarRoad() {
     std::vector<std::string> visitNames;
     for (const auto& v : visits) visitNames.push_back(v.name);
     s.beforeClick = [&g, visitNames](const std::string& rule) {
+        if (auto it = fieldTaps.find(rule); it != fieldTaps.end() && it->second == g.field) ++g.field;
         if (std::find(visitNames.begin(), visitNames.end(), rule) != visitNames.end()) VisitReport(rule, g.visit);
         if (rule == "lobby: guild button") g.opened = true;
         if (rule == "guild search: join a guild that takes everyone") g.joined = true;
@@ -437,6 +482,7 @@ HeadlessScript::Script GuildWarRoad() {
         return "the war's formation answers its start with \"" + g.startRefusal + "\": no attack to play";
     };
     s.rules.insert(s.rules.end(), visits.begin(), visits.end());
+    s.rules.insert(s.rules.end(), fieldStations.begin(), fieldStations.end());
     s.rules.insert(s.rules.end(), {noResult, open, join, apply, war, enter, refresh, zoomIn, camp, attack, refused, defenders,
                                    leaveCamp, leaveField, leaveLobby, leaveHub, back});
     const auto rest = FormationBattleResultRules();

@@ -1,6 +1,8 @@
 #include "roads/LobbyExtrasRoad.h"
 
+#include <cctype>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "core/CFunc.h"
@@ -10,6 +12,10 @@
 #include "data/ShopDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
+#include "flow/Managers.h"
+#include "net/ChatManager.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UIInput.h"
 #include "roads/kit/RoadKit.h"
 #include "screens/lobby/ChatDetailPanels.h"
 #include "screens/lobby/LobbyMainCharacter.h"
@@ -23,6 +29,7 @@
 #include "screens/lobby/UIListItem_Event_LimitShop.h"
 #include "screens/lobby/UIChestUpgradePopup.h"
 #include "screens/lobby/UIMessagePopup.h"
+#include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 #include "screens/missions/UIAttendance_Popup.h"
 #include "screens/shop/ShopUi.h"
@@ -50,6 +57,13 @@ struct ExtrasState {
     bool profileOpened = false, changeOpened = false, iconChosen = false, saved = false, portraitRead = false,
          profileClosed = false;
     bool blockOpened = false, blockChosen = false, blockRead = false, pvpTab = false, seasonRead = false;
+    bool renameOpened = false, renameCancelled = false, renameAgain = false, badTyped = false, badTried = false, badRead = false,
+         diced = false, diceRead = false, renameTried = false, renameDone = false;
+    std::string offeredName, nameBefore;
+    int32_t chatStep = 0;  // the chat's own stations after its filters, one after the other
+    int64_t writer = 0;    // the other player whose line is tapped
+    size_t ownLines = 0;
+    std::string channelTo;
     bool chatOpened = false, unitOpened = false, unitRead = false, unitClosed = false, chatClosed = false;
     bool unitFramesRead = false;
     bool whisperTab = false, whisperRead = false, banTab = false, banRead = false, totalBack = false;
@@ -82,6 +96,24 @@ UIChangeCharPopup* ChangeOpen() {
     return UIChangeCharPopup::GetActive() ? UIChangeCharPopup::GetInst() : nullptr;
 }
 
+UINicknameChangePopup* RenameOpen() {
+    return UINicknameChangePopup::GetActive() ? UINicknameChangePopup::GetInst() : nullptr;
+}
+
+// The rename's change button the popup shows: the paid one, or the free one.
+std::string RenameButton() {
+    const UINicknameChangePopup* p = RenameOpen();
+    if (!p) return "-";
+    if (p->btn_Change.get() && p->btn_Change->activeSelf()) return "UINicknameChangePopup/btn_Change";
+    if (p->btn_ChangeFree.get() && p->btn_ChangeFree->activeSelf()) return "UINicknameChangePopup/btn_ChangeFree";
+    return "-";
+}
+
+std::string RenameTyped() {
+    const UINicknameChangePopup* p = RenameOpen();
+    return p && p->input_Nickname ? p->input_Nickname->value() : std::string();
+}
+
 UIStore_Cash* ExtrasCashShop() {
     return UIStore_Cash::GetActive() ? UIStore_Cash::GetInst() : nullptr;
 }
@@ -95,7 +127,7 @@ UIChat_Popup* ChatOpen() {
 }
 
 bool LobbyIdle() {
-    return InLobbyWithoutBattle() && !BoxOpen() && !ProfileOpen() && !ChangeOpen() && !MessageOpen() && !ExtrasCashShop() &&
+    return InLobbyWithoutBattle() && !BoxOpen() && !ProfileOpen() && !ChangeOpen() && !RenameOpen() && !MessageOpen() && !ExtrasCashShop() &&
            !OfferOpen() && !ChatOpen() && !UILoadingPopup::GetActive();
 }
 
@@ -144,6 +176,24 @@ std::string SharedUnitRow(const UIChat_Popup& chat) {
         if (row->activeInHierarchy() && row->GetComponent<UIListItem_Chat_Click>()) return row->name();
     }
     return {};
+}
+
+// The chat's own record of the account (its block list).
+ChatManager* PopupChatManager() {
+    return Managers::IsInstance() ? Managers::I()->ChatMgr() : nullptr;
+}
+
+// The rows of a chat list that carry a component of that kind.
+template <class Row>
+std::vector<Row*> ChatRowsOf(const engine::Ref<engine::GameObject>& table) {
+    std::vector<Row*> rows;
+    if (!table.get()) return rows;
+    for (int32_t i = 0; i < table->transform()->childCount(); ++i) {
+        engine::GameObject* go = table->transform()->GetChild(i)->gameObject();
+        if (go->activeInHierarchy())
+            if (auto* r = go->GetComponent<Row>()) rows.push_back(r);
+    }
+    return rows;
 }
 
 // The chat's unit panel when it shows.
@@ -513,8 +563,70 @@ HeadlessScript::Script LobbyExtrasRoad() {
             LabelText(p->label_BattlePower.get()) + ", wins " + LabelText(p->CollosseumInfo->label_WinTotal.get()) +
             ", win rate " + LabelText(p->CollosseumInfo->label_WinRate.get()) + ", tab on: " + on);
     });
+    // The rename: opened and cancelled once; opened again, a name with a space refused by the
+    // popup itself, the server's offered name taken by the dice and changed for its gems (short
+    // of them, the road says so and cancels).
+    auto renameIdle = [] { return RenameOpen() && !MessageOpen() && !UILoadingPopup::GetActive(); };
+    auto profileIdle = [] { return ProfileOpen() && !RenameOpen() && !ChangeOpen() && !MessageOpen() && !UILoadingPopup::GetActive(); };
+    auto rename = TouchWhen("profile: rename", [&w, profileIdle] { return w.seasonRead && !w.renameOpened && profileIdle(); },
+                            "UIUserInfoPopup/btn_NickNameChange");
+    auto renameCancel = TouchWhen("rename: cancel", [&w, renameIdle] { return w.renameOpened && !w.renameCancelled && renameIdle(); },
+                                  "UINicknameChangePopup/btn_Cancel");
+    auto renameAgain = TouchWhen("profile: rename again", [&w, profileIdle] {
+        return w.renameCancelled && !w.renameAgain && profileIdle();
+    }, "UIUserInfoPopup/btn_NickNameChange");
+    static const std::string kSpaced = "Sir Knight";
+    auto badType = StepWhen("rename: type a name with a space", [&w, renameIdle] {
+        return w.renameAgain && !w.badTyped && renameIdle();
+    }, [&w] {
+        w.badTyped = true;
+        w.nameBefore = LabelText(ProfileOpen() ? ProfileOpen()->label_NickName.get() : nullptr);
+        const UINicknameChangePopup* p = RenameOpen();
+        Say("lobby-extras-road: the rename costs " + std::to_string(p->ChangePrice) + " gems (" +
+            (RenameButton() == "UINicknameChangePopup/btn_Change" ? "the paid button" : "the free button") + ")");
+        engine::ui::UIDriver::Type(p->input_Nickname.get(), kSpaced);
+    });
+    auto badTry = TouchWhen("rename: change", [&w, renameIdle] {
+        return w.badTyped && !w.badTried && renameIdle() && RenameTyped() == kSpaced;
+    }, [] { return RenameButton(); });
+    auto badRead = StepWhen("rename: the name refused", [&w] {
+        return w.badTried && !w.badRead && RenameOpen() && !ShownToastText().empty();
+    }, [&w] {
+        w.badRead = true;
+        Say("lobby-extras-road: \"" + kSpaced + "\" refused: \"" + ShownToastText() + "\"");
+        RenameOpen()->input_Nickname->set_value("");
+    });
+    auto dice = TouchWhen("rename: dice", [&w, renameIdle] { return w.badRead && !w.diced && renameIdle(); },
+                          "UINicknameChangePopup/btn_Dice");
+    auto diceRead = StepWhen("rename: the offered name", [&w, renameIdle] {
+        return w.diced && !w.diceRead && renameIdle() && !RenameTyped().empty();
+    }, [&w] {
+        w.diceRead = true;
+        w.offeredName = RenameTyped();
+        Say("lobby-extras-road: the dice offers \"" + w.offeredName + "\"");
+    });
+    auto renameSave = TouchWhen("rename: change to the offered name", [&w, renameIdle] {
+        return w.diceRead && !w.renameTried && renameIdle();
+    }, [] { return RenameButton(); });
+    auto renamed = StepWhen("profile: the new name", [&w, profileIdle] {
+        return w.renameTried && !w.renameDone && profileIdle() && LabelText(ProfileOpen()->label_NickName.get()) != w.nameBefore;
+    }, [&w] {
+        w.renameDone = true;
+        Say("lobby-extras-road: the profile's name \"" + w.nameBefore + "\" -> \"" + LabelText(ProfileOpen()->label_NickName.get()) +
+            "\", gems " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)));
+    });
+    auto renameShort = StepWhen("rename: short of gems", [&w] {
+        const UINicknameChangePopup* p = RenameOpen();
+        return w.renameTried && !w.renameDone && p && p->ChangePrice > PlayerCurrency(EUtil::CurrencyType::Gem) && !MessageOpen();
+    }, [&w] {
+        w.renameDone = true;
+        Say("lobby-extras-road: the rename costs " + std::to_string(RenameOpen()->ChangePrice) + " gems and the player holds " +
+            std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + " (\"" + ShownToastText() + "\"): the name stays");
+    });
+    auto renameClose = TouchWhen("rename: close", [&w, renameIdle] { return w.renameDone && renameIdle(); },
+                                 "UINicknameChangePopup/btn_Exit");
     HeadlessScript::Rule profileClose{"profile: close", {"UIUserInfoPopup/btn_Exit"}, 1};
-    profileClose.gate = [&w](std::string_view) { return w.seasonRead && !ChangeOpen() && !MessageOpen(); };
+    profileClose.gate = [&w](std::string_view) { return w.renameDone && !RenameOpen() && !ChangeOpen() && !MessageOpen(); };
     // The lobby chat: the channel's line that shares a unit opens its panel, read and closed.
     HeadlessScript::Rule chat{"lobby: chat", {"Btn_Chat/UnLock"}, 1};
     chat.gate = [&w](std::string_view) { return w.profileClosed && !w.chatOpened && LobbyIdle(); };
@@ -611,10 +723,165 @@ HeadlessScript::Script LobbyExtrasRoad() {
     });
     HeadlessScript::Rule filterClose{"chat: filter close", {"UIChat_Popup/gFilter/btn_Exit"}, 1};
     filterClose.gate = [&w](std::string_view) { return w.filterRead && !w.filterClosed && ChatOpen() && !MessageOpen(); };
+    // Then, one after the other: the channel's notice read and closed; another player's line
+    // tapped: the writer's profile read and closed, a private conversation opened and left, the
+    // writer blocked and, on the block list, unblocked again; the channel keypad (a digit typed and
+    // taken back, another cleared, then another channel than the one shown, sent); a line of the
+    // player's own sent to the new channel and read back.
+    enum ChatStep : int32_t {
+        CNotice, CNoticeRead, CNoticeClose, CWriter, CWriterPanel, CWriterProfile, CWriterProfileRead, CWriterProfileClose,
+        CWriterAgain, CWhisper, CWhisperRead, CWhisperBack, CWhisperTotal, CWriterThird, CBlock, CBlocked, CBanTab, CBanRead,
+        CUnblock, CUnblocked, CBackTotal, CKeypad, CKeypadRead, CNine, CBack, CNineAgain, CClear, CDigits, COk, CMoved, CType,
+        CSend, CSent, CDone
+    };
+    auto at = [&w](int32_t step) { return w.filterClosed && w.chatStep == step; };
+    auto channelIdle = [chatIdle] {
+        UIChat_Popup* c = ChatOpen();
+        return chatIdle() && !UILoadingPopup::GetActive() && c->CType() == EUtil::ChatChannelType::CHANNEL &&
+               !c->gFilter->activeInHierarchy() && !c->gProfile->activeInHierarchy() && !c->gGuildNotice->activeInHierarchy() &&
+               !c->gChannel->activeInHierarchy() && !UIUserInfoShowPopup::GetActive();
+    };
+    auto panelUp = [](const engine::Ref<engine::GameObject>& panel) {
+        UIChat_Popup* c = ChatOpen();
+        return c && !MessageOpen() && !UILoadingPopup::GetActive() && panel.get() && panel->activeInHierarchy();
+    };
+    static std::map<std::string, int32_t> chatTaps;  // a tap's rule and the station it takes
+    chatTaps.clear();
+    auto chatTap = [&w](const char* name, int32_t step, std::function<bool()> ready, std::function<std::string()> path) {
+        chatTaps[name] = step;
+        return TouchWhen(name, [&w, step, ready] { return w.filterClosed && w.chatStep == step && ready(); }, path);
+    };
+    auto fixedPath = [](const char* path) { return [path] { return std::string(path); }; };
+    auto keypadUp = [panelUp] { return ChatOpen() && panelUp(ChatOpen()->gChannel); };
+    auto profileUp = [panelUp] { return ChatOpen() && panelUp(ChatOpen()->gProfile); };
+    auto writerPath = [&w] {
+        UIChat_Popup* c = ChatOpen();
+        for (auto* r : ChatRowsOf<UIListItem_Chat_Other>(c ? c->uTable : engine::Ref<engine::GameObject>()))
+            if (r->userId == w.writer) return "UIChat_Popup/goTotal/uScrollView/uTable/" + r->gameObject()->name() + "/gCollider";
+        return std::string("-");
+    };
+    std::vector<HeadlessScript::Rule> chatStations = {
+        chatTap("chat: the notice", CNotice, channelIdle, fixedPath("UIChat_Popup/gNotice")),
+        StepWhen("chat: the notice read", [at, panelUp] { return at(CNoticeRead) && panelUp(ChatOpen()->gGuildNotice); }, [&w] {
+            UIChat_Popup* c = ChatOpen();
+            Say("lobby-extras-road: the chat's notice \"" + LabelText(c->uNoticeTitle.get()) + "\": \"" + LabelText(c->uNotice.get()) +
+                "\"");
+            ++w.chatStep;
+        }),
+        chatTap("chat: the notice closed", CNoticeClose, [panelUp] { return panelUp(ChatOpen()->gGuildNotice); },
+                fixedPath("UIChat_Popup/gGuildNotice/btn_Exit")),
+        chatTap("chat: the channel keypad", CKeypad, channelIdle, fixedPath("UIChat_Popup/gChannelBtn")),
+        StepWhen("chat: the channel shown", [at, keypadUp] { return at(CKeypadRead) && keypadUp(); }, [&w] {
+            UIChat_Popup* c = ChatOpen();
+            const std::string shown = LabelText(c->uChannelNum.get());
+            int32_t now = 0;
+            for (char ch : shown) now = std::isdigit(static_cast<unsigned char>(ch)) ? now * 10 + (ch - '0') : now;
+            w.channelTo = std::to_string(now % 9 + 1);
+            Say("lobby-extras-road: the channel keypad shows \"" + shown + "\"; the player moves to channel " + w.channelTo);
+            ++w.chatStep;
+        }),
+        chatTap("chat: keypad 9", CNine, keypadUp, fixedPath("UIChat_Popup/gChannel/9")),
+        chatTap("chat: keypad back", CBack, keypadUp, fixedPath("UIChat_Popup/gChannel/btn_Back")),
+        chatTap("chat: keypad 9 again", CNineAgain, keypadUp, fixedPath("UIChat_Popup/gChannel/9")),
+        chatTap("chat: keypad clear", CClear, keypadUp, fixedPath("UIChat_Popup/gChannel/btn_Clear")),
+        chatTap("chat: keypad channel", CDigits, [keypadUp] { return keypadUp() && ChatOpen()->szChannelNum.empty(); },
+                [&w] { return "UIChat_Popup/gChannel/" + w.channelTo; }),
+        chatTap("chat: keypad OK", COk, [&w, keypadUp] { return keypadUp() && ChatOpen()->szChannelNum == w.channelTo; },
+                fixedPath("UIChat_Popup/gChannel/btn_OK")),
+        StepWhen("chat: the channel moved", [at, channelIdle] { return at(CMoved) && channelIdle(); }, [&w] {
+            Say("lobby-extras-road: the keypad sent channel " + w.channelTo + ", the keypad closed");
+            ++w.chatStep;
+        }),
+        StepWhen("chat: type a line", [at, channelIdle] { return at(CType) && channelIdle(); }, [&w] {
+            UIChat_Popup* c = ChatOpen();
+            w.ownLines = ChatRowsOf<UIListItem_Chat_My>(c->uTable).size();
+            engine::ui::UIDriver::Type(c->uMessage.get(), "Good luck, everyone");
+            ++w.chatStep;
+        }),
+        chatTap("chat: send", CSend, channelIdle, fixedPath("UIChat_Popup/gBottomAll/btn_Send")),
+        StepWhen("chat: the line sent", [&w, at, channelIdle] {
+            return at(CSent) && channelIdle() && ChatRowsOf<UIListItem_Chat_My>(ChatOpen()->uTable).size() > w.ownLines;
+        }, [&w] {
+            const auto own = ChatRowsOf<UIListItem_Chat_My>(ChatOpen()->uTable);
+            Say("lobby-extras-road: the player's line reads \"" + LabelText(own.back()->uMessage.get()) + "\" in the channel");
+            ++w.chatStep;
+        }),
+        StepWhen("chat: another player's line", [at, channelIdle] { return at(CWriter) && channelIdle(); }, [&w] {
+            const auto others = ChatRowsOf<UIListItem_Chat_Other>(ChatOpen()->uTable);
+            if (others.empty()) {
+                Say("lobby-extras-road: the channel shows no other player's line");
+                w.chatStep = CKeypad;
+                return;
+            }
+            w.writer = others.front()->userId;
+            ++w.chatStep;
+        }),
+        chatTap("chat: the writer", CWriterPanel, channelIdle, writerPath),
+        chatTap("chat: the writer's profile", CWriterProfile, profileUp, fixedPath("UIChat_Popup/gProfile/btn_Profile")),
+        StepWhen("chat: the writer's profile read", [at] {
+            return at(CWriterProfileRead) && UIUserInfoShowPopup::GetActive() && !MessageOpen() && !UILoadingPopup::GetActive();
+        }, [&w] {
+            Say("lobby-extras-road: the writer's panel shows \"" + LabelText(ChatOpen()->profileNickName.get()) + "\", the profile \"" + LabelText(UIUserInfoShowPopup::GetInst()->label_NickName.get()) +
+                "\", level " + LabelText(UIUserInfoShowPopup::GetInst()->label_UserLevel.get()));
+            ++w.chatStep;
+        }),
+        chatTap("chat: the writer's profile closed", CWriterProfileClose,
+                [] { return UIUserInfoShowPopup::GetActive() && !MessageOpen(); }, fixedPath("UIUserInfoShowPopup/btn_Exit")),
+        chatTap("chat: the writer again", CWriterAgain, channelIdle, writerPath),
+        // The writer's panel stays under the profile it opened: still the writer's.
+        StepWhen("chat: the writer's panel still up", [at, profileUp] {
+            return at(CWriterAgain) && profileUp() && !UIUserInfoShowPopup::GetActive();
+        }, [&w] { ++w.chatStep; }),
+        chatTap("chat: whisper", CWhisper, profileUp, fixedPath("UIChat_Popup/gProfile/gProfileChatBtn")),
+        StepWhen("chat: the conversation", [at] {
+            UIChat_Popup* c = ChatOpen();
+            return at(CWhisperRead) && c && !MessageOpen() && !UILoadingPopup::GetActive() &&
+                   c->CType() == EUtil::ChatChannelType::PRIVATECHAT;
+        }, [&w] {
+            Say("lobby-extras-road: the private conversation with \"" + LabelText(ChatOpen()->uPrivateUserName.get()) + "\" opened");
+            ++w.chatStep;
+        }),
+        chatTap("chat: the conversation left", CWhisperBack, [] { return ChatOpen() && !MessageOpen(); },
+                fixedPath("UIChat_Popup/uPrivateInfo/btn_Back")),
+        chatTap("chat: the channel again", CWhisperTotal, [] {
+            UIChat_Popup* c = ChatOpen();
+            return c && !MessageOpen() && c->CType() == EUtil::ChatChannelType::PRIVATELIST;
+        }, fixedPath("UIChat_Popup/Toggle_Total")),
+        chatTap("chat: the writer once more", CWriterThird, channelIdle, writerPath),
+        chatTap("chat: block", CBlock, profileUp, fixedPath("UIChat_Popup/gProfile/btn_AddBen")),
+        StepWhen("chat: blocked", [at, channelIdle] {
+            return at(CBlocked) && channelIdle() && PopupChatManager() && PopupChatManager()->IsCheckUser(Extras().writer);
+        }, [&w] { ++w.chatStep; }),
+        chatTap("chat: the blocked tab again", CBanTab, channelIdle, fixedPath("UIChat_Popup/Toggle_ChattingBan")),
+        StepWhen("chat: the block list again", [at] {
+            UIChat_Popup* c = ChatOpen();
+            return at(CBanRead) && c && !MessageOpen() && c->CType() == EUtil::ChatChannelType::BAN &&
+                   !ChatRowsOf<UIListItem_Chat_Ban>(c->uTable2).empty();
+        }, [&w] {
+            std::string names;
+            for (auto* r : ChatRowsOf<UIListItem_Chat_Ban>(ChatOpen()->uTable2))
+                names += (names.empty() ? "" : ", ") + LabelText(r->uNickName.get());
+            Say("lobby-extras-road: the block list holds " + names + " (" + LabelText(ChatOpen()->uBottom1Label.get()) + ")");
+            ++w.chatStep;
+        }),
+        chatTap("chat: unblock", CUnblock, [] { return ChatOpen() && !MessageOpen(); }, [&w] {
+            for (auto* r : ChatRowsOf<UIListItem_Chat_Ban>(ChatOpen()->uTable2))
+                if (r->userID == w.writer) return "UIChat_Popup/goBan/uScrollView2/uTable2/" + r->gameObject()->name() + "/btn";
+            return std::string("-");
+        }),
+        StepWhen("chat: unblocked", [at] {
+            UIChat_Popup* c = ChatOpen();
+            return at(CUnblocked) && c && !MessageOpen() && !UILoadingPopup::GetActive() && PopupChatManager() &&
+                   !PopupChatManager()->IsCheckUser(Extras().writer);
+        }, [&w] {
+            Say("lobby-extras-road: unblocked; the block list " + LabelText(ChatOpen()->uBottom1Label.get()));
+            ++w.chatStep;
+        }),
+        chatTap("chat: the channel at last", CBackTotal, [] { return ChatOpen() && !MessageOpen(); }, fixedPath("UIChat_Popup/Toggle_Total")),
+    };
     HeadlessScript::Rule chatClose{"chat: close", {"UIChat_Popup/btn_Exit"}, 1};
-    chatClose.gate = [&w, chatIdle](std::string_view) {
-        return w.filterClosed && !w.chatClosed && chatIdle() && !ChatOpen()->gFilter->activeInHierarchy() &&
-               ChatOpen()->CType() == EUtil::ChatChannelType::CHANNEL;
+    chatClose.gate = [&w, channelIdle](std::string_view) {
+        return w.filterClosed && w.chatStep == CDone && !w.chatClosed && channelIdle();
     };
     // The lobby character row: the other portrait picked (the second, or the first where an earlier
     // visit left the second chosen), its pose and line read, the one before put back.
@@ -686,6 +953,7 @@ HeadlessScript::Script LobbyExtrasRoad() {
         Say("lobby-extras-road: the zoom is over, the lobby's interface shows again");
     });
     s.beforeClick = [&w](const std::string& rule) {
+        if (auto it = chatTaps.find(rule); it != chatTaps.end() && it->second == w.chatStep) ++w.chatStep;
         if (rule == "lobby: zoom") w.zoomPressed = true;
         else if (rule == "zoom: tap back") w.zoomBack = true;
         else if (rule == "lobby: the second character" || rule == "lobby: the first character") {
@@ -727,6 +995,12 @@ HeadlessScript::Script LobbyExtrasRoad() {
         else if (rule == "profile: the accrued block") w.blockChosen = true;
         else if (rule == "profile: the colosseum tab") w.pvpTab = true;
         else if (rule == "profile: close") w.profileClosed = true;
+        else if (rule == "profile: rename") w.renameOpened = true;
+        else if (rule == "rename: cancel") w.renameCancelled = true;
+        else if (rule == "profile: rename again") w.renameAgain = true;
+        else if (rule == "rename: change") w.badTried = true;
+        else if (rule == "rename: dice") w.diced = true;
+        else if (rule == "rename: change to the offered name") w.renameTried = true;
     };
     // The first-payment offer the lobby shows once a day while it runs: each day's rewards read
     // (the lobby's popup rule closes it).
@@ -761,9 +1035,12 @@ HeadlessScript::Script LobbyExtrasRoad() {
     s.rules.insert(s.rules.begin(), firstPaid);
     s.rules.insert(s.rules.begin(), attendance);
     s.rules.insert(s.rules.end(), {tutorial, limit, limitRead, limitClose, boxFace, box, locked, boxRead, chest, chestRead, chestClose, collect, boxClose, gold, boxFaceAfter, profile, change, icon, single, save, shown,
-                                   blocks, accrued, accruedRead, pvp, season, profileClose, chat, unit, noUnit, unitRead, unitFrames, unitClose, whisperTab, whisperRead, banTab, banRead,
-                                   totalTab, filter, filterRead, filterClose, chatClose, pick, pickFirst, lone, pose, back, backSecond, backRead,
+                                   blocks, accrued, accruedRead, pvp, season, rename, renameCancel, renameAgain, badType, badTry,
+                                   badRead, dice, diceRead, renameSave, renamed, renameShort, renameClose, profileClose, chat, unit, noUnit, unitRead, unitFrames, unitClose, whisperTab, whisperRead, banTab, banRead,
+                                   totalTab, filter, filterRead, filterClose, pick, pickFirst, lone, pose, back, backSecond, backRead,
                                    zoom, noZoom, zoomed, zoomBack, zoomOut});
+    s.rules.insert(s.rules.end(), chatStations.begin(), chatStations.end());
+    s.rules.push_back(chatClose);
     s.unavailable = [&w] { return w.unavailable; };
     s.goal = [&w] { return w.zoomDone && LobbyIdle(); };
     s.goalText = "back in the lobby after its box and the portrait change, then the chat's shared unit, the lobby character's pose and its zoom";

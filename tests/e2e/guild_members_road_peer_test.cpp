@@ -75,8 +75,27 @@ TEST(GuildMembersRoadTest, TheMasterPromotesOneMemberAndExpelsAnotherAndTheListS
                              "script guild-members-road: guild settings: joining limit up", "Save the changed guild settings?",
                              "The guild settings were saved.", "guild-members-road: joining limit 0 -> 5 (Level 5)"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
+    // The member list's search by name, then the whole list again.
+    EXPECT_TRUE(run.Has("guild-members-road: the search for \"Lia\" lists Lia (Vice Master)")) << run.out;
+    EXPECT_TRUE(run.Has("guild-members-road: an empty search lists all 4 member(s) again")) << run.out;
+    // The join requests: one applicant approved, the other refused, a player found by name
+    // invited and the invitation withdrawn.
+    for (const char* step : {"guild-members-road: join requests: Oda (Waiting), Pia (Waiting)",
+                             "script guild-members-road: join requests: approve (UICommon3Popup/btn_Confirm) \"Oda (LV.5) asks to join the guild.\"",
+                             "guild-members-road: Oda approved into the guild; join requests: Pia (Waiting)",
+                             "guild-members-road: Pia refused (not a member); join requests: none",
+                             "guild-members-road: the search for \"Eve\" lists Eve (Can be invited)",
+                             "guild-members-road: Eve invited (\"Guild invitation Complete\"); the search lists none", "Withdraw the invitation of Eve?",
+                             "guild-members-road: the invitation of Eve withdrawn; join requests: none"})
+        EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     EXPECT_EQ(OtherErrors(run.out), "");
     EXPECT_EQ(Count(run, "refused"), 0) << run.out;
+    std::vector<std::string> answers;
+    for (const auto& e : run.servers->Events())
+        if (e.ev == "guild" && (e.Text("what") == "joinAccept" || e.Text("what") == "joinReject"))
+            answers.push_back(e.Text("what") + " " + std::to_string(e.json->GetFieldInt("userId", 0)));
+    EXPECT_EQ(answers, (std::vector<std::string>{"joinAccept 900811", "joinReject 900812"}));
+    EXPECT_EQ(Count(run, "guildInvite"), 1) << run.out;
     // The servers took both: Lia's rank and Nia's expulsion.
     std::vector<std::string> changes;
     for (const auto& e : run.servers->Events())
@@ -86,13 +105,16 @@ TEST(GuildMembersRoadTest, TheMasterPromotesOneMemberAndExpelsAnotherAndTheListS
     EXPECT_EQ(ScreenFindings(shots), "");
     fs::remove_all(shots);
 
-    // The same account again: the list the first run left, its plain member promoted and a vice
-    // master expelled.
+    // The same account again: the list the first run left (the approved applicant last), its
+    // first plain member promoted and the last expelled; nobody waits to join any more.
     run.Again("guild-members-road", 200);
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_TRUE(run.Has("before: 4 member(s): FixturePlayer (Guild Master), Kai (Vice Master), Lia (Vice Master), Moe (Member)"))
+    EXPECT_TRUE(run.Has("before: 5 member(s): FixturePlayer (Guild Master), Kai (Vice Master), Lia (Vice Master), Moe (Member), "
+                        "Oda (Member)"))
         << run.out;
-    EXPECT_TRUE(run.Has("guild-members-road: Moe promoted to sub-master, Lia expelled, members 4 -> 3")) << run.out;
+    EXPECT_TRUE(run.Has("guild-members-road: Moe promoted to sub-master, Oda expelled, members 5 -> 4")) << run.out;
+    EXPECT_TRUE(run.Has("guild-members-road: no player waits to join the guild")) << run.out;
+    EXPECT_TRUE(run.Has("guild-members-road: the invitation of Eve withdrawn")) << run.out;
     EXPECT_TRUE(run.Has("guild-members-road: mark 14 -> 25 (the settings show 25), gold 124,000 -> 123,000")) << run.out;
     EXPECT_TRUE(run.Has("guild-members-road: joining limit 5 -> 10 (Level 10)")) << run.out;
     EXPECT_EQ(Count(run, "refused"), 0) << run.out;

@@ -45,6 +45,11 @@ TEST(GuildRoadTest, TheGuildButtonLeadsThroughTheGuildsIntoTheHubAndBackToTheLob
     // The guild name another player wrote with mark-up shows its text, the tags neither styling
     // it nor printed.
     EXPECT_TRUE(run.Has("recommended guilds: \"Dawn Riders\"")) << out;
+    // The search by the first guild's master: its one guild on page 1, an empty next page told by
+    // its notice with the rows kept, and the recommended guilds back by the refresh.
+    EXPECT_TRUE(run.Has("guild-road: the guilds of master \"Aria\" (Guild Master): \"Dawn Riders\" Anyone may join, page 1")) << out;
+    EXPECT_TRUE(run.Has("guild-road: the next page: \"No guild was found.\", the rows stay")) << out;
+    EXPECT_TRUE(run.Has("guild-road: recommended again: \"Dawn Riders\" Anyone may join, \"Closed Keep\" Joins on approval")) << out;
     // The refused founding says why, and the screen stays usable: it is closed by its own button.
     EXPECT_TRUE(run.Has("That guild name is already in use.")) << out;
     // The wait of 0.05 hours reads "05" after the point.
@@ -78,8 +83,9 @@ TEST(GuildRoadTest, TheGuildButtonLeadsThroughTheGuildsIntoTheHubAndBackToTheLob
     }
     // The founding is the one refusal: its name was taken.
     EXPECT_EQ(refused, 1);
-    EXPECT_EQ(road, (std::vector<std::string>{"recommend", "nameCheck", "apply", "joinWait", "join", "info", "chat", "extraInfo",
-                                              "attendance", "donation", "leave", "recommend"}));
+    EXPECT_EQ(road, (std::vector<std::string>{"recommend", "nameCheck", "searchByMasterName", "searchByMasterName", "recommend", "apply",
+                                              "joinWait", "join", "info", "chat", "extraInfo", "attendance", "donation", "leave",
+                                              "recommend"}));
 }
 
 }  // namespace

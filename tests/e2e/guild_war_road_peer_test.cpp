@@ -52,6 +52,12 @@ TEST(GuildWarRoadTest, AnAttackRunsFromTheWarLobbyThroughTheBattleAndBackToTheWa
               run.At("script guild-war-road: battlefield: zoom in"))
         << run.out;
     EXPECT_TRUE(run.Has("script guild-war-road: battlefield: towers 3 against 4, tickets \"2\", enemy \"Iron Rooks\"")) << run.out;
+    // Before the zoom the field's ticket tooltip and its chat's notice are read and closed.
+    EXPECT_TRUE(run.Has("guild-war-road: the ticket info reads \"Attack tickets refill every day at the war's start.\"")) << run.out;
+    EXPECT_TRUE(run.Has("guild-war-road: the field's chat notice reads \"No guild notice yet.\"")) << run.out;
+    EXPECT_LT(run.At("script guild-war-road: battlefield chat: close (UIGuildWarChatPopup/btn_Exit)"),
+              run.At("script guild-war-road: battlefield: zoom in"))
+        << run.out;
     // The first camp of each side reads its life over its full life, both whole numbers.
     const std::regex lives("battlefield: towers [^\n]*, first camp life \"([0-9]+)/([0-9]+)\" against \"([0-9]+)/([0-9]+)\"");
     std::smatch m;

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/KnownFindings.h"
 #include "support/RoadRun.h"
@@ -98,6 +99,24 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
                              "saying \"Point me at the enemy.\", drawn",
                              "script lobby-extras-road: lobby: the first character again (LobbyCh/CharRow/gCharGrid/btn_Character0)",
                              "script lobby-extras-road: the lobby character is Leah again",
+                             // The profile's rename: cancelled once, then a name with a space refused
+                             // by the popup, the dice's name changed for the price in gems.
+                             "script lobby-extras-road: rename: cancel (UINicknameChangePopup/btn_Cancel)",
+                             "script lobby-extras-road: the rename costs 300 gems (the paid button)",
+                             "script lobby-extras-road: \"Sir Knight\" refused: \"That nickname cannot be used.\"",
+                             "script lobby-extras-road: the dice offers \"Knight1001\"",
+                             "script lobby-extras-road: the profile's name \"FixturePlayer\" -> \"Knight1001\", gems 50",
+                             // The chat after its filters: the channel's notice, a writer's line tapped
+                             // (the profile, a conversation, a block and its undoing), the channel
+                             // keypad's move and the player's own line.
+                             "script lobby-extras-road: the chat's notice \"Notice\": \"Maintenance: none today.\"",
+                             "script lobby-extras-road: the writer's panel shows \"LV.5 Ally\", the profile \"Ally\", level 5",
+                             "script lobby-extras-road: the private conversation with \"Whispering with Ally\" opened",
+                             "script lobby-extras-road: the block list holds Ally ((1/50))",
+                             "script lobby-extras-road: unblocked; the block list (0/50)",
+                             "script lobby-extras-road: the channel keypad shows \"1\"; the player moves to channel 2",
+                             "script lobby-extras-road: the keypad sent channel 2, the keypad closed",
+                             "script lobby-extras-road: the player's line reads \"Good luck, everyone\" in the channel",
                              // The left menu's zoom: the interface gone, the main unit close up, a tap back.
                              "script lobby-extras-road: the zoom hides the lobby's interface and shows Leah close up",
                              "script lobby-extras-road: the zoom is over, the lobby's interface shows again",
@@ -105,9 +124,13 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     EXPECT_TRUE(run.Has(", 0 errors,") || run.Has(" 0 errors")) << run.out;
     // The portrait saved is the one chosen, and only once; the offer bought once.
-    int changes = 0, refused = 0, bought = 0;
+    int changes = 0, refused = 0, bought = 0, renames = 0;
     for (const auto& e : run.servers->Events()) {
         refused += e.ev == "refused" ? 1 : 0;
+        if (e.ev == "nickname") {
+            ++renames;
+            EXPECT_EQ(e.json ? e.json->GetFieldInt("cost", 0) : 0, 300);
+        }
         if (e.ev == "bought") {
             ++bought;
             EXPECT_EQ(e.json ? e.json->GetFieldInt("offer", 0) : 0, 14);
@@ -118,6 +141,9 @@ TEST(LobbyExtrasRoadTest, TheBoxIsReadAndTheNewPortraitIsSaved) {
         }
     }
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(renames, 1);
+    // The servers took the block, and the line for the channel the keypad moved to.
+    EXPECT_EQ(run.Reports({"chat"}), (std::vector<std::string>{"chat", "chat"}));
     EXPECT_EQ(bought, 1);
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(ShotsFindings(shots), "");
@@ -171,6 +197,10 @@ TEST(LobbyExtrasRoadTest, TheOfferBoughtShowsSoldOutWhenThePlayerComesBack) {
     EXPECT_TRUE(run.Has("script lobby-extras-road: the condition offer is not bought: sold out")) << run.out;
     EXPECT_FALSE(run.Has("condition offer: buy (")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the limited offer opens the cash shop on ")) << run.out;
+    // The first visit's rename spent the gems: the second is refused on the device and sends nothing.
+    EXPECT_TRUE(run.Has("script lobby-extras-road: the rename costs 300 gems and the player holds 50 (")) << run.out;
+    EXPECT_TRUE(run.Has("): the name stays")) << run.out;
+    EXPECT_TRUE(run.Reports({"nickname"}).empty());
     // The lobby character put back on the first visit is the one the second finds chosen.
     EXPECT_TRUE(run.Has("script lobby-extras-road: the lobby character Leah -> Sai, its pose \"Pose_Touch\"")) << run.out;
     EXPECT_TRUE(run.Has("script lobby-extras-road: the lobby character is Leah again")) << run.out;

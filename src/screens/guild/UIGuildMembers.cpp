@@ -89,7 +89,8 @@ void BuildInviteRow(GameObject& root) {
     r->Time = Build::At(Build::Label(root, "Time", "", 14), {150, 0, 0});
     r->JoinBtn = Hidden(Build::At(Build::Button(root, "JoinBtn", qoLocalization::Get("Txt_Guild_Join_Approve"), 110, 46, 3), {320, 0, 0})->gameObject());
     r->CancelBtn = Hidden(Build::At(Build::Button(root, "CancelBtn", qoLocalization::Get("Txt_Cancel"), 110, 46, 3), {320, 0, 0})->gameObject());
-    r->InviteBtn = Hidden(Build::At(Build::Button(root, "InviteBtn", qoLocalization::Get("Txt_Guild_Invite"), 110, 46, 3), {320, 0, 0})->gameObject());
+    // Wider than the others: its caption is the longest of the three.
+    r->InviteBtn = Hidden(Build::At(Build::Button(root, "InviteBtn", qoLocalization::Get("Txt_Guild_Invite"), 170, 46, 3), {300, 0, 0})->gameObject());
 }
 
 void BuildInvite(GameObject& root) {

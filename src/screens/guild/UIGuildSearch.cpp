@@ -111,7 +111,10 @@ void BuildSearch(GameObject& root) {
                                   {-100, -260, 0})
                             ->gameObject());
     // The page number shows with the arrows, only while a search's pages are shown.
-    p->uLabelpageNum = Build::At(Build::Label(root, "uLabelpageNum", "1", 18), {0, -260, 0});
+    p->uLabelpageNum = Build::At(Build::Label(root, "uLabelpageNum", "1", 18), {10, -260, 0});
+    // Its caption goes with it.
+    Build::At(Build::Label(p->uLabelpageNum->gameObject(), "label_Page", qoLocalization::Get("Txt_Guide_Caption_Page"), 18),
+              {-40, 0, 0});
     Hidden(p->uLabelpageNum->gameObject());
     p->rightBtn = Hidden(Build::At(Build::Button(root, "rightBtn", ">", p, &UIGuildsearchMainPopup::OnClick_RightSearchGuild, 60, 50, 3),
                                    {100, -260, 0})

@@ -122,7 +122,8 @@ void BuildWarField(GameObject& root) {
     Build::At(Build::Button(root, "btn_TicketInfo", "i", p, &UIGuildWarBattleFieldPopup::OnClick_TicketInfo, 30, 30, 8), {-50, 330, 0});
     p->obj_TicketTooltip = Hidden(Build::At(Build::Child(root, "obj_TicketTooltip")->transform(), {-100, 260, 0})->gameObject());
     Build::Sprite(p->obj_TicketTooltip.get(), "BG", "popup_bg", 300, 80, 9);
-    Build::Label(p->obj_TicketTooltip.get(), "Label", qoLocalization::Get("Txt_Guildwar_Ticket_Info"), 14, 280);
+    // Over the tooltip's own box.
+    Build::Label(p->obj_TicketTooltip.get(), "Label", qoLocalization::Get("Txt_Guildwar_Ticket_Info"), 14, 280)->set_depth(10);
     Build::At(Build::Button(p->obj_TicketTooltip.get(), "btn_TicketInfoClose", "X", p, &UIGuildWarBattleFieldPopup::OnClick_TicketInfoClose,
                             30, 30, 10),
               {140, 30, 0});

@@ -54,12 +54,14 @@ void BuildWarChat(GameObject& root) {
     p->gNotice = panel;
     Build::Sprite(panel, "BG", "popup_bg", 600, 300, 30);
     p->gNoticeMsgDetail = Build::Label(panel, "gNoticeMsgDetail", "", 18, 540);
+    p->gNoticeMsgDetail->set_depth(31);  // over the panel's own box
     Build::At(Build::Button(panel, "Btn_NoticeExit", "X", p, &UIGuildWarChatPopup::OnClick_NoticeExit, 44, 44, 32), {270, 120, 0});
 
     GameObject* profile = Hidden(Build::Child(root, "gProfile"));
     p->gProfile = profile;
     Build::Sprite(profile, "BG", "popup_bg", 400, 200, 30);
     p->profileNickName = Build::At(Build::Label(profile, "profileNickName", "", 18), {0, 60, 0});
+    p->profileNickName->set_depth(31);
     Build::At(Build::Button(profile, "Btn_Profile", qoLocalization::Get("Txt_Profile"), p, &UIGuildWarChatPopup::OnClick_Profile, 150, 46, 32),
               {-90, -20, 0});
     Build::At(Build::Button(profile, "Btn_FriendInvite", qoLocalization::Get("Txt_Friend_Add"), p, &UIGuildWarChatPopup::OnClick_FriendInvite,

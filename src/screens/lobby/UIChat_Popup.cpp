@@ -731,7 +731,8 @@ void UIChat_Popup::OnClick_GuildNoticeExit() { Show(gGuildNotice, false); }
 void UIChat_Popup::OnClick_Ch_Change() {
     if (gChannel.get() && gChannel->activeSelf()) return Show(gChannel, false);
     SetText(uChannelNum, DefaultChannelNum);
-    if (auto* l = uChannelNum.get()) l->set_color(engine::Color::gray());
+    // The channel the player is in, greyed until a digit is typed (light enough to read on the panel).
+    if (auto* l = uChannelNum.get()) l->set_color(engine::Color(0.7f, 0.7f, 0.7f, 1.0f));
     Show(gChannel, true);
 }
 

@@ -48,19 +48,19 @@ void BuildNicknamePopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 800);
     auto* p = root.AddComponent<UINicknameChangePopup>();
-    // Over the profile it opens from: a dim and its window; the held gems in its upper right.
-    UILayout::DimmedWindow(root, 640, 420);
-    Build::At(Build::Label(root, "label_Title", qoLocalization::Get("Txt_Search_Nickname"), 28), {0, 160, 0})->set_depth(2);
-    p->input_Nickname = Build::At(Build::Input(root, "input_Nickname", 360, 60, 2), {0, 60, 0});
-    if (auto* field = p->input_Nickname->gameObject()->GetComponent<engine::ui::UISprite>())
-        field->set_spriteName("popup_window");
-    Build::At(Build::Button(root, "btn_Dice", "?", p, &UINicknameChangePopup::OnClick_Dice, 60, 60, 2), {220, 60, 0});
-    // The price with its gem before it.
-    Build::At(Build::Sprite(root, "spr_PriceGem", "Icon_Gem", 28, 28, 2), {-30, -20, 0});
-    p->label_ChangeGem = Build::At(Build::Label(root, "label_ChangeGem", "", 22), {10, -20, 0});
-    p->label_ChangeGem->set_pivot(engine::ui::Pivot::Left);
-    p->label_ChangeGem->set_depth(2);
-    p->ComHaveGoods = Build::At(Build::Child(root, "ComHaveGoods"), {200, 160, 0});
+    // Over the profile it opens from: a dim and its window.
+    UILayout::DimmedWindow(root, 620, 400);
+    Build::At(Build::Label(root, "label_Title", qoLocalization::Get("Txt_Search_Nickname"), 26), {0, 140, 0});
+    // The name field on its frame, so that an empty field still shows where to type.
+    Build::At(Build::Sprite(root, "InputFrame", "listitem_bg", 360, 60, 2), {-30, 60, 0});
+    p->input_Nickname = Build::At(Build::Input(root, "input_Nickname", 360, 60, 3), {-30, 60, 0});
+    Build::At(Build::Button(root, "btn_Dice", "?", p, &UINicknameChangePopup::OnClick_Dice, 60, 60), {190, 60, 0});
+    // The price beside its gem, the gems held beside their caption.
+    Build::At(Build::Sprite(root, "icon_ChangeGem", "Icon_Gem", 28, 28, 3), {-150, -20, 0});
+    p->label_ChangeGem = Build::At(Build::Label(root, "label_ChangeGem", "", 22), {-110, -20, 0});
+    p->ComHaveGoods = Build::Child(root, "ComHaveGoods");
+    p->ComHaveGoods->transform()->set_localPosition({150, -20, 0});
+    Build::At(Build::Label(p->ComHaveGoods.get(), "label_Have", qoLocalization::Get("Txt_Have"), 20), {-90, 0, 0});
     p->haveGoods = HaveGoodsComponent::Make(p->ComHaveGoods.get(), 30, 20);
     p->obj_OneFreeMessage = Build::Child(root, "obj_OneFreeMessage");
     p->obj_CenterMessage = Build::Child(root, "obj_CenterMessage");
@@ -75,7 +75,7 @@ void BuildNicknamePopup(GameObject& root) {
     p->btn_Cancel = Build::At(Build::Button(root, "btn_Cancel", "Cancel", p, &UINicknameChangePopup::OnClick_Cancel, 150, 60, 2),
                               {90, -120, 0})->gameObject();
     p->btn_Exit = Build::At(Build::Button(root, "btn_Exit", "X", p, &UINicknameChangePopup::OnClick_Exit, 50, 50, 2),
-                            {290, 180, 0})->gameObject();
+                            {270, 160, 0})->gameObject();
 }
 
 }  // namespace

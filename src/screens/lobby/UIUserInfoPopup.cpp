@@ -32,6 +32,7 @@
 #include "screens/lobby/LobbyEffects.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIChat_Popup.h"
+#include "engine/ui/UIPanel.h"
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/units/UIListItem_Ch_S.h"
 #include "state/LoginRecords.h"
@@ -236,8 +237,12 @@ void BuildOwn(GameObject& root) {
         Build::At(Build::Button(p->obj_AdvanceInfo.get(), "btn_LockSpell", "Locked", 120, 40), {300, 130, 0})->gameObject();
 }
 
+// Another player's profile: at the profiles' depth, or above the chat when the chat's profile
+// panel opens it.
+constexpr int32_t kProfileDepth = 620, kOverChatDepth = 760;
+
 void BuildOtherProfile(GameObject& root) {
-    Build::Panel(root, 620);
+    Build::Panel(root, kProfileDepth);
     auto* p = root.AddComponent<UIUserInfoShowPopup>();
     BuildCommon(root, p);
     Build::At(Build::Button(root, "btn_PrivateMessage", "Whisper", p, &UIUserInfoShowPopup::OnClick_PrivateMessage, 120,
@@ -623,6 +628,8 @@ void UIUserInfoPopup::WireHooks() {
 }
 
 void UIUserInfoShowPopup::Initialize(Profile profile, Mode mode) {
+    if (auto* panel = gameObject()->GetComponent<engine::ui::UIPanel>())
+        panel->set_depth(UIChat_Popup::GetActive() ? kOverChatDepth : kProfileDepth);
     SetText(label_CurrentToggleText, qoLocalization::Get("Txt_LastStage"));
     totalUserProfile = std::move(profile);
     SetUserInfo();

@@ -85,9 +85,10 @@ function fresh() {
     }
     for (const g of guilds) g.memberNum = members[g.id].length;
     // The player left guild 303 a short while ago: rejoining it waits.
-    // The applicants waiting for a guild's leaders, by guild; a guild the player founds has two.
+    // The applicants waiting for a guild's leaders, by guild; a guild the player founds has two,
+    // and so has the guild the player leads.
     const waitings = {[gid(301)]: [], [gid(302)]: [], [gid(303)]: [], [gid(304)]: [], 77: []};
-    if (leads) waitings[gid(305)] = [];
+    if (leads) waitings[gid(305)] = [member(900811, 'Oda', 2, 0, {registerTime: '$NOW-2h'}), member(900812, 'Pia', 2, 0, {registerTime: '$NOW-1h'})];
     // The raid's last season: the rewards the account left to claim, each part once.
     const raidReward = presets.account().raidReward ? {season: RAID_SEASON - 1, guild: true, member: true, ranking: 2, percentage: 12.5}
         : {season: 0, guild: false, member: false, ranking: 0, percentage: 0};
@@ -700,6 +701,14 @@ module.exports = {
             if (payload.message.length < 1 || payload.message.length > 100)
                 return refuse(ctx, 'chat:send', 'a line of 1 to 100 characters is needed', 1501);
             const s = st();
+            // A channel line goes to the channel, its writer among those it reaches.
+            if (payload.ctype === 1) {
+                ctx.report({ev: 'chat', what: 'line', message: payload.message});
+                const line = {userId: PLAYER, nickName: PLAYER_NAME, exp: 1200, portrait: 1001, guildId: 0, guildName: '',
+                    guildmarkIcon: 0, guildmarkBackground: 0, message: payload.message};
+                return ctx.fixtures.expand({res: 0, data: {},
+                    $then: [{event: 'chat:message', after: 20, body: {res: 0, data: {type: 11, dt: '$NOW', info: line}}}]}, {});
+            }
             if (payload.ctype !== 2) return {res: 0, data: {}};
             const g = find(s.myGuild);
             if (!g) return refuse(ctx, 'chat:send', 'a guild line without a guild');
