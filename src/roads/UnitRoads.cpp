@@ -1228,10 +1228,14 @@ HeadlessScript::Script UnitsRoadScript() {
          }},
         {"unit detail: weapon slot", onDetail([](UIChInfoShowPopup& p) {
              engine::GameObject* holder = p.tr_EquipAttack.get();
-             engine::Transform* worn = holder ? holder->transform()->Find("Item") : nullptr;
+             // A worn weapon is its full item cell, touched by the cell's own button.
+             const UIListItem_Item* cell = holder && holder->transform()->childCount() > 0
+                                               ? holder->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_Item>()
+                                               : nullptr;
+             engine::GameObject* worn = cell && cell->enterBtn ? cell->enterBtn->gameObject() : nullptr;
              engine::Transform* row = holder ? holder->transform()->parent() : nullptr;
              engine::Transform* empty = row ? row->Find("btn_EmptyEquipAttack") : nullptr;
-             if (worn && worn->gameObject()->activeInHierarchy()) return PathUnder(worn->gameObject(), "UIChInfoShowPopup");
+             if (worn && worn->activeInHierarchy()) return PathUnder(worn, "UIChInfoShowPopup");
              if (empty && empty->gameObject()->activeInHierarchy()) return PathUnder(empty->gameObject(), "UIChInfoShowPopup");
              Say("units-road: the detail's weapon slot shows neither a weapon nor an empty slot");
              return std::string();

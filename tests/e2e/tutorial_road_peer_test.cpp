@@ -71,7 +71,8 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
                                    "[BlockClickSequence] block 18; card targets shown: 18 22", "UserSkill_Start : 200601",
                                    "[Log] Done Preparing Video", "[Log] Playing Video", "[Log] Done Playing Video",
                                    "SendSaveTuto !!!!!{\"userId\":700001,\"index\":3}"}) {
-        const size_t at = run.At(line);
+        // The intro's main video logs the same player lines: the battle video's come after the lesson.
+        const size_t at = lesson == std::string::npos ? std::string::npos : run.out.find(line, lesson);
         EXPECT_TRUE(at != std::string::npos && at > lesson) << line << "\n" << run.out;
         lesson = at;
     }

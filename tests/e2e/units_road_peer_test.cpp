@@ -68,7 +68,7 @@ TEST(UnitsRoadTest, AutoEquipFromTheFormationsUnitCardPutsOnTheBetterItemAndRedr
     size_t at = run.out.find("unit detail: info tab");
     for (const char* step : {"unit detail: real-time mode", "unit detail: turn mode", "unit detail: skill tooltip closed",
                              "unit detail: rating closed (UICharMarkingPopup/btn_Close)",
-                             "unit detail: weapon slot (UIChInfoShowPopup/gInfo/obj_Equip/tr_EquipAttack/Item)",
+                             "unit detail: weapon slot (UIChInfoShowPopup/gInfo/obj_Equip/tr_EquipAttack/",
                              "option chances: closed", "item detail: change (UIItemInfoPopup/btn_Change)",
                              "equip list: closed (UIItemEquipPopup/btn_Exit)",
                              "unit detail: weapon slot closed (UIItemInfoPopup/btn_Exit)",
