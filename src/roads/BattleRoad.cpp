@@ -101,6 +101,7 @@
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialPopups.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "roads/kit/RoadKit.h"
 
@@ -125,6 +126,8 @@ struct RoadState {
     // The bar's speed and view-angle buttons, each touched twice on the first turn (back as it was).
     int32_t speedTouches = 0;
     int32_t angleTouches = 0;
+    // The bar's exit: 0 not touched, 1 its question shows, 2 answered no.
+    int32_t exitPhase = 0;
     // The battle log: 0 not opened, 1 opened, 2 a row held, 3 read (to close), 4 closed.
     int32_t logPhase = 0;
     int32_t logLooks = 0;
@@ -546,13 +549,23 @@ HeadlessScript::Script BattleRoad() {
         Say("battle-road: the bar's speed touched twice reads " + chain(speedsRead) + ", its view angle " +
             chain(anglesRead));
     };
+    // ... and its exit button: the question whether to give the battle up, answered no (the
+    // battle goes on).
+    HeadlessScript::Rule exitTouch = TouchWhen(
+        "battle: the exit button",
+        [firstTurnBar] { return Road().exitPhase == 0 && Road().speedTouches >= 2 && Road().angleTouches >= 2 && firstTurnBar(); },
+        "UIBattle/UIBattleOption/Buttons/btn_Exit");
+    HeadlessScript::Rule exitNo = TouchWhen(
+        "battle: the exit's question: no", [] { return Road().exitPhase == 1 && UICommonPopup::GetActive(); },
+        "UICommonPopup/twoConfirm/btn_No");
     // Auto play waits for those touches (a bar without the buttons has none to take).
     const auto barTaken = [barShows] {
         const bool speed = Road().speedTouches >= 2 || !(barShows("UIBattle/UIBattleOption/Speed/Speed1Btn") ||
                                                          barShows("UIBattle/UIBattleOption/Speed/Speed25Btn") ||
                                                          barShows("UIBattle/UIBattleOption/Speed/SpeedDisButton"));
         const bool angle = Road().angleTouches >= 2 || !barShows("UIBattle/UIBattleOption/obj_CameraDegree");
-        return speed && angle && !MessageOpen();
+        const bool exit = Road().exitPhase == 2 || !barShows("UIBattle/UIBattleOption/Buttons/btn_Exit");
+        return speed && angle && exit && !MessageOpen();
     };
     autoButton.gate = [gate = autoButton.gate, barTaken](std::string_view t) { return barTaken() && gate(t); };
     autoOn.when = [when = autoOn.when, barTaken] { return barTaken() && when(); };
@@ -723,16 +736,23 @@ HeadlessScript::Script BattleRoad() {
             anglesRead.push_back(angleRead());
         }
         if (rule == "battle: the log button") Road().logPhase = 1;
+        if (rule == "battle: the exit button") Road().exitPhase = 1;
+        if (rule == "battle: the exit's question: no") {
+            Road().exitPhase = 2;
+            Say("battle-road: the exit's question answered no: the battle goes on");
+        }
         if (rule == "battle: the log's close") {
             Road().logPhase = 4;
             Say("battle-road: the battle log closed by its button");
         }
     };
     s.rules.insert(s.rules.end(),
-                   {mapOpen, chapter, stageRow, ready, open, start, startBanner, idleGuide, skillPick, skillOnAuto, skillUse, skillCutIn, state, hold, card, topView, speedTouch, angleTouch, barRead, autoButton, autoOn, effect, shot, icons,
+                   {mapOpen, chapter, stageRow, ready, open, start, startBanner, idleGuide, skillPick, skillOnAuto, skillUse, skillCutIn, state, hold, card, topView, speedTouch, angleTouch, barRead, exitTouch, autoButton, autoOn, effect, shot, icons,
                     fall, fieldWarning, bossOpen, bossShown, logOpen, logRows, logCard, logClose, exit, nextChapter, chapterReward, direction});
     const auto story = StoryRules(true);
     s.rules.insert(s.rules.end(), story.begin(), story.end());
+    // Ahead of the shared question rule, which would answer yes and give the battle up.
+    s.rules.insert(s.rules.begin(), exitNo);
     // The cheap conditions first: the goal is asked every look, and InLobby reads a dozen screens.
     s.goal = [] {
         return BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !Story::IsCutSceneOpen() && !NextChapterOffered() &&
@@ -801,8 +821,14 @@ HeadlessScript::Script BattleRoadByMouse() {
     HeadlessScript::Script s = BattleRoad();
     s.name = "battle-road-mouse";
     WindowBattlePlayer::Reset();
+    // The bar's and the log's touches are left out too: the mouse plays the board meanwhile.
+    static const std::vector<std::string> kBarAndLog = {
+        "battle: the game speed", "battle: the view angle", "battle: the speed and angle read",
+        "battle: the exit button", "battle: the exit's question: no", "battle: the log button",
+        "battle: the log's rows", "battle: the held log row's card", "battle: the log's close"};
     std::erase_if(s.rules, [](const HeadlessScript::Rule& r) {
-        return r.name.rfind("battle: auto", 0) == 0 || r.name.rfind("battle: unit skill", 0) == 0;
+        return r.name.rfind("battle: auto", 0) == 0 || r.name.rfind("battle: unit skill", 0) == 0 ||
+               std::find(kBarAndLog.begin(), kBarAndLog.end(), r.name) != kBarAndLog.end();
     });
     HeadlessScript::Rule play{"battle: by the mouse", {}, 100000};
     play.when = WindowBattlePlayer::MayAct;

@@ -93,6 +93,10 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     EXPECT_TRUE(run.Has("script battle-road: the bar's speed touched twice reads x2.5 -> x1 -> x2.5, its view angle 45 -> 90 -> 45"))
         << run.out;
     EXPECT_LT(run.At("the bar's speed touched twice"), run.At("script battle-road: battle: auto button")) << run.out;
+    // Its exit asks whether to give the battle up; answered no, the battle goes on (and is won).
+    EXPECT_TRUE(run.Has("script battle-road: battle: the exit's question: no (UICommonPopup/twoConfirm/btn_No) "
+                        "\"[2e2825]Give up this battle?[-]\""))
+        << run.out;
     EXPECT_TRUE(run.Has("script battle-road: the battle log shows ")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: the held log row shows the skill \"Rallying Blow\"")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: the log row let go, its card closed")) << run.out;
