@@ -128,6 +128,8 @@ struct RoadState {
     int32_t angleTouches = 0;
     // The bar's exit: 0 not touched, 1 its question shows, 2 answered no.
     int32_t exitPhase = 0;
+    // The pause panel's give-up: 0 not paused, 1 paused, 2 its question shows, 3 answered no.
+    int32_t pausePhase = 0;
     // The battle log: 0 not opened, 1 opened, 2 a row held, 3 read (to close), 4 closed.
     int32_t logPhase = 0;
     int32_t logLooks = 0;
@@ -558,6 +560,22 @@ HeadlessScript::Script BattleRoad() {
     HeadlessScript::Rule exitNo = TouchWhen(
         "battle: the exit's question: no", [] { return Road().exitPhase == 1 && UICommonPopup::GetActive(); },
         "UICommonPopup/twoConfirm/btn_No");
+    // ... and its pause: the panel's give-up asks the same question, answered no, which resumes
+    // the battle.
+    HeadlessScript::Rule pauseTouch = TouchWhen(
+        "battle: pause", [firstTurnBar] { return Road().pausePhase == 0 && Road().exitPhase == 2 && firstTurnBar(); },
+        "UIBattle/UIBattleOption/Buttons/btn_Pause");
+    HeadlessScript::Rule giveUp = TouchWhen(
+        "battle pause: give up", [] { return Road().pausePhase == 1 && !MessageOpen(); }, "UIBattlePause/Btn_GiveUp");
+    HeadlessScript::Rule giveUpNo = TouchWhen(
+        "battle pause: the give-up's question: no",
+        [] { return Road().pausePhase == 2 && UICommonPopup::GetActive(); }, "UICommonPopup/twoConfirm/btn_No");
+    HeadlessScript::Rule pauseGone{"battle pause: the battle resumes", {}, 1};
+    pauseGone.when = [] { return Road().pausePhase == 3 && !BattleClient::UIBattlePause::GetActive() && !MessageOpen(); };
+    pauseGone.act = [] {
+        Road().pausePhase = 4;
+        Say("battle-road: the give-up answered no closes the pause panel: the battle resumes");
+    };
     // Auto play waits for those touches (a bar without the buttons has none to take).
     const auto barTaken = [barShows] {
         const bool speed = Road().speedTouches >= 2 || !(barShows("UIBattle/UIBattleOption/Speed/Speed1Btn") ||
@@ -565,7 +583,9 @@ HeadlessScript::Script BattleRoad() {
                                                          barShows("UIBattle/UIBattleOption/Speed/SpeedDisButton"));
         const bool angle = Road().angleTouches >= 2 || !barShows("UIBattle/UIBattleOption/obj_CameraDegree");
         const bool exit = Road().exitPhase == 2 || !barShows("UIBattle/UIBattleOption/Buttons/btn_Exit");
-        return speed && angle && exit && !MessageOpen();
+        const bool pause = Road().pausePhase == 4 ||
+                           (Road().pausePhase == 0 && !barShows("UIBattle/UIBattleOption/Buttons/btn_Pause"));
+        return speed && angle && exit && pause && !MessageOpen();
     };
     autoButton.gate = [gate = autoButton.gate, barTaken](std::string_view t) { return barTaken() && gate(t); };
     autoOn.when = [when = autoOn.when, barTaken] { return barTaken() && when(); };
@@ -737,6 +757,9 @@ HeadlessScript::Script BattleRoad() {
         }
         if (rule == "battle: the log button") Road().logPhase = 1;
         if (rule == "battle: the exit button") Road().exitPhase = 1;
+        if (rule == "battle: pause") Road().pausePhase = 1;
+        if (rule == "battle pause: give up") Road().pausePhase = 2;
+        if (rule == "battle pause: the give-up's question: no") Road().pausePhase = 3;
         if (rule == "battle: the exit's question: no") {
             Road().exitPhase = 2;
             Say("battle-road: the exit's question answered no: the battle goes on");
@@ -747,12 +770,12 @@ HeadlessScript::Script BattleRoad() {
         }
     };
     s.rules.insert(s.rules.end(),
-                   {mapOpen, chapter, stageRow, ready, open, start, startBanner, idleGuide, skillPick, skillOnAuto, skillUse, skillCutIn, state, hold, card, topView, speedTouch, angleTouch, barRead, exitTouch, autoButton, autoOn, effect, shot, icons,
+                   {mapOpen, chapter, stageRow, ready, open, start, startBanner, idleGuide, skillPick, skillOnAuto, skillUse, skillCutIn, state, hold, card, topView, speedTouch, angleTouch, barRead, exitTouch, pauseTouch, giveUp, pauseGone, autoButton, autoOn, effect, shot, icons,
                     fall, fieldWarning, bossOpen, bossShown, logOpen, logRows, logCard, logClose, exit, nextChapter, chapterReward, direction});
     const auto story = StoryRules(true);
     s.rules.insert(s.rules.end(), story.begin(), story.end());
     // Ahead of the shared question rule, which would answer yes and give the battle up.
-    s.rules.insert(s.rules.begin(), exitNo);
+    s.rules.insert(s.rules.begin(), {exitNo, giveUpNo});
     // The cheap conditions first: the goal is asked every look, and InLobby reads a dozen screens.
     s.goal = [] {
         return BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !Story::IsCutSceneOpen() && !NextChapterOffered() &&
@@ -825,7 +848,8 @@ HeadlessScript::Script BattleRoadByMouse() {
     static const std::vector<std::string> kBarAndLog = {
         "battle: the game speed", "battle: the view angle", "battle: the speed and angle read",
         "battle: the exit button", "battle: the exit's question: no", "battle: the log button",
-        "battle: the log's rows", "battle: the held log row's card", "battle: the log's close"};
+        "battle: the log's rows", "battle: the held log row's card", "battle: the log's close", "battle: pause",
+        "battle pause: give up", "battle pause: the give-up's question: no", "battle pause: the battle resumes"};
     std::erase_if(s.rules, [](const HeadlessScript::Rule& r) {
         return r.name.rfind("battle: auto", 0) == 0 || r.name.rfind("battle: unit skill", 0) == 0 ||
                std::find(kBarAndLog.begin(), kBarAndLog.end(), r.name) != kBarAndLog.end();

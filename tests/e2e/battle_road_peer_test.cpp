@@ -97,6 +97,10 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     EXPECT_TRUE(run.Has("script battle-road: battle: the exit's question: no (UICommonPopup/twoConfirm/btn_No) "
                         "\"[2e2825]Give up this battle?[-]\""))
         << run.out;
+    // The pause panel's give-up asks it too; answered no, the panel closes and the battle resumes.
+    EXPECT_TRUE(run.Has("script battle-road: battle pause: the give-up's question: no (UICommonPopup/twoConfirm/btn_No)"))
+        << run.out;
+    EXPECT_TRUE(run.Has("script battle-road: the give-up answered no closes the pause panel: the battle resumes")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: the battle log shows ")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: the held log row shows the skill \"Rallying Blow\"")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: the log row let go, its card closed")) << run.out;
