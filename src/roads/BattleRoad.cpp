@@ -589,25 +589,28 @@ HeadlessScript::Script BattleRoad() {
     };
     autoButton.gate = [gate = autoButton.gate, barTaken](std::string_view t) { return barTaken() && gate(t); };
     autoOn.when = [when = autoOn.when, barTaken] { return barTaken() && when(); };
-    // Once a few actions have played: the bar's log button opens the battle log; its rows are
+    // Then, once the first turn has written rows of its own: the bar's log button opens the battle log; its rows are
     // read (pictured), a row that tells of a unit or a skill is held until that card shows, read
     // and let go, and the log is closed by its button.
     const auto logPanel = []() -> BattleClient::UIBattleLog* {
         return BattleClient::UIBattleLog::GetActive() ? BattleClient::UIBattleLog::GetInst() : nullptr;
     };
-    HeadlessScript::Rule logOpen = TouchWhen("battle: the log button", [] {
+    // (On the player's turn between actions, the first turn's own moves written: the board
+    // stands still under the log's dim.)
+    const auto logRecords = [] {
         const BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
-        const BattleClient::GameLogic_Client* c = RunningBattle();
-        return Road().logPhase == 0 && board && board->Log.Logs.size() >= 3 && c && c->IsGameStart && !c->IsGameEnd() &&
+        return board ? board->Log.Logs.size() : std::size_t{0};
+    };
+    HeadlessScript::Rule logOpen = TouchWhen("battle: the log button", [logRecords] {
+        BattleClient::GameLogic_Client* c = RunningBattle();
+        return Road().logPhase == 0 && logRecords() >= 2 && c && c->IsGameStart && !c->IsGameEnd() &&
+               PlayersTurnOnBoard() && !c->ActionController().IsCurrentCommand() &&
                BattleScene::BattleSceneRoot::FinishedBattles() == 0 && !Tutorial::TutorialController::IsTutorial() &&
                !MessageOpen() && (Road().heldUnit == 0 || Road().cardShown) &&
                !BattleClient::UIBattleCutScene_Mine::GetActive() && !BattleClient::UIBattleCutScene_Enemy::GetActive();
     }, "UIBattle/UIBattleOption/Buttons/btn_Log");
     HeadlessScript::Rule logRows{"battle: the log's rows", {}, 1};
-    logRows.when = [logPanel] {
-        const BattleClient::UIBattleLog* log = logPanel();
-        return Road().logPhase == 1 && log && !log->LogListItemObjects.empty();
-    };
+    logRows.when = [logPanel] { return Road().logPhase == 1 && logPanel(); };
     logRows.act = [logPanel] {
         engine::render::Screenshots::CaptureNow("battle: log");
         BattleClient::UIBattleLog* log = logPanel();
@@ -677,6 +680,14 @@ HeadlessScript::Script BattleRoad() {
     HeadlessScript::Rule logClose = TouchWhen("battle: the log's close",
                                               [logPanel] { return Road().logPhase == 3 && logPanel() && !MessageOpen(); },
                                               "UIBattle/UIBattleLog/BattleLog/btn_Close");
+    // Auto play waits for the log where the first turn wrote rows of its own (the unit skill's).
+    const auto logTaken = [logRecords, barShows] {
+        return Road().logPhase == 4 ||
+               (Road().logPhase == 0 && (logRecords() < 2 || BattleScene::BattleSceneRoot::FinishedBattles() > 0 ||
+                                         !barShows("UIBattle/UIBattleOption/Buttons/btn_Log")));
+    };
+    autoButton.gate = [gate = autoButton.gate, logTaken](std::string_view t) { return logTaken() && gate(t); };
+    autoOn.when = [when = autoOn.when, logTaken] { return logTaken() && when(); };
     // ... and as the first unit falls, its death effect over its block.
     HeadlessScript::Rule fall{"battle: a unit falls", {}, 1};
     fall.when = [] {

@@ -88,8 +88,8 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     EXPECT_LT(run.At("the idle guide stands over unit"), run.At("script battle-road: battle: unit skill: the unit")) << run.out;
     ExpectTheUnitSkillCutIn(run);
     // Ahead of auto play the bar's speed and view angle are each touched twice and read back as
-    // they were; once actions have played the log opens on its rows, a held row opens its card,
-    // and the log closes by its button (all pictured clean below).
+    // they were; the log opens on the rows the first turn wrote, its held skill row opens the
+    // skill's card, and the log closes by its button (all pictured clean below).
     EXPECT_TRUE(run.Has("script battle-road: the bar's speed touched twice reads x2.5 -> x1 -> x2.5, its view angle 45 -> 90 -> 45"))
         << run.out;
     EXPECT_LT(run.At("the bar's speed touched twice"), run.At("script battle-road: battle: auto button")) << run.out;
@@ -105,6 +105,7 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     EXPECT_TRUE(run.Has("script battle-road: the held log row shows the skill \"Rallying Blow\"")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: the log row let go, its card closed")) << run.out;
     EXPECT_TRUE(run.Has("script battle-road: the battle log closed by its button")) << run.out;
+    EXPECT_LT(run.At("the battle log closed by its button"), run.At("script battle-road: battle: auto button")) << run.out;
     ExpectCleanPictures(firstShots, true);
     fs::remove_all(firstShots);
     EXPECT_TRUE(run.Has("script battle-road: result: exit (UIBattleResult/")) << run.out;
