@@ -9,6 +9,7 @@
 #include "battle/board/BossSkillSetComponent.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UIBattleLog.h"
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattlePause.h"
 #include "battle/hud/UIBattleStart.h"
@@ -16,6 +17,7 @@
 #include "battle/hud/UIGuide.h"
 #include "battle/hud/UI_Battle.h"
 #include "battle/hud/UIPhaseExplain.h"
+#include "battle/hud/UISkill_Info.h"
 #include "battle/hud/UIUnit_Info.h"
 #include "battle/hud/UnitSkillCutIns.h"
 #include "battle/rules/BattleUnitInfo.h"
@@ -99,6 +101,7 @@
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialPopups.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "roads/kit/RoadKit.h"
 
@@ -120,6 +123,17 @@ struct RoadState {
     // The first turn's idle wait: when it began (scaled seconds, -1 not yet) and whether it ended.
     float guideSince = -1.0f;
     bool guideDone = false;
+    // The bar's speed and view-angle buttons, each touched twice on the first turn (back as it was).
+    int32_t speedTouches = 0;
+    int32_t angleTouches = 0;
+    // The bar's exit: 0 not touched, 1 its question shows, 2 answered no.
+    int32_t exitPhase = 0;
+    // The pause panel's give-up: 0 not paused, 1 paused, 2 its question shows, 3 answered no.
+    int32_t pausePhase = 0;
+    // The battle log: 0 not opened, 1 opened, 2 a row held, 3 read (to close), 4 closed.
+    int32_t logPhase = 0;
+    int32_t logLooks = 0;
+    engine::Ref<UIPressTrigger> heldRow;
 };
 RoadState& Road() {
     static RoadState r;
@@ -263,7 +277,8 @@ HeadlessScript::Script BattleRoad() {
         // The first battle's idle wait comes first: a held opponent keeps its range shown.
         const bool idleWaited = Road().guideDone || BattleScene::BattleSceneRoot::FinishedBattles() > 0 ||
                                 Tutorial::TutorialController::IsTutorial();
-        return idleWaited && board && board->Input() && c && PlayersTurnOnBoard() && !c->ActionController().IsCurrentCommand() &&
+        const bool logBusy = Road().logPhase > 0 && Road().logPhase < 4;
+        return idleWaited && !logBusy && board && board->Input() && c && PlayersTurnOnBoard() && !c->ActionController().IsCurrentCommand() &&
                board->Input()->uiInputState() == BattleCommon::UiInputState::InputWait && worn();
     };
     hold.act = [worn] {
@@ -487,6 +502,192 @@ HeadlessScript::Script BattleRoad() {
         Say("battle-road: the view held from above reads " + held + ", let go " +
             (bar->label_CameraType ? bar->label_CameraType->text() : std::string()));
     };
+    // Then, still ahead of auto play: the bar's game speed touched twice (the next speed, then
+    // back; a speed the player cannot change yet shows its notice instead) and its view angle
+    // twice (the other angle, then back), each read.
+    const auto firstTurnBar = [skillSettled, viewTaken] {
+        return skillSettled() && viewTaken() && BattleScene::BattleSceneRoot::FinishedBattles() == 0 &&
+               !Tutorial::TutorialController::IsTutorial() && !MessageOpen() &&
+               !BattleClient::UIBattleCutScene_Mine::GetActive() &&
+               !BattleClient::UIBattleCutScene_Enemy::GetActive() && PlayersTurnOnBoard();
+    };
+    static std::vector<std::string> speedsRead, anglesRead;
+    speedsRead.clear();
+    anglesRead.clear();
+    // The speed the bar shows: the caption of its speed button that shows.
+    const auto speedRead = [] {
+        const BattleClient::UIBattleOption* bar = BattleClient::UIBattleOption::GetInst();
+        if (!bar) return std::string();
+        for (const engine::GameObject* b : {bar->Speed1Btn.get(), bar->Speed25Btn.get(), bar->SpeedDisButton.get()})
+            if (b && b->activeInHierarchy()) {
+                const engine::Transform* label = b->transform()->Find("Label");
+                return UIDriverText(label ? label->gameObject() : nullptr);
+            }
+        return std::string();
+    };
+    const auto angleRead = [] {
+        const BattleClient::UIBattleOption* bar = BattleClient::UIBattleOption::GetInst();
+        return bar && bar->label_CameraType ? bar->label_CameraType->text() : std::string();
+    };
+    HeadlessScript::Rule speedTouch{"battle: the game speed",
+                                    {"UIBattle/UIBattleOption/Speed/Speed1Btn", "UIBattle/UIBattleOption/Speed/Speed25Btn",
+                                     "UIBattle/UIBattleOption/Speed/SpeedDisButton"},
+                                    2};
+    speedTouch.gate = [firstTurnBar](std::string_view) { return Road().speedTouches < 2 && firstTurnBar(); };
+    HeadlessScript::Rule angleTouch = TouchWhen(
+        "battle: the view angle", [firstTurnBar] { return Road().angleTouches < 2 && firstTurnBar(); },
+        "UIBattle/UIBattleOption/obj_CameraDegree", 2);
+    const auto barShows = [](const char* path) { return engine::ui::UIDriver::FindShowing(path) != nullptr; };
+    HeadlessScript::Rule barRead{"battle: the speed and angle read", {}, 1};
+    barRead.when = [firstTurnBar] { return Road().speedTouches >= 2 && Road().angleTouches >= 2 && firstTurnBar(); };
+    barRead.act = [speedRead, angleRead] {
+        speedsRead.push_back(speedRead());
+        anglesRead.push_back(angleRead());
+        const auto chain = [](const std::vector<std::string>& v) {
+            std::string out;
+            for (const std::string& x : v) out += (out.empty() ? "" : " -> ") + x;
+            return out;
+        };
+        Say("battle-road: the bar's speed touched twice reads " + chain(speedsRead) + ", its view angle " +
+            chain(anglesRead));
+    };
+    // ... and its exit button: the question whether to give the battle up, answered no (the
+    // battle goes on).
+    HeadlessScript::Rule exitTouch = TouchWhen(
+        "battle: the exit button",
+        [firstTurnBar] { return Road().exitPhase == 0 && Road().speedTouches >= 2 && Road().angleTouches >= 2 && firstTurnBar(); },
+        "UIBattle/UIBattleOption/Buttons/btn_Exit");
+    HeadlessScript::Rule exitNo = TouchWhen(
+        "battle: the exit's question: no", [] { return Road().exitPhase == 1 && UICommonPopup::GetActive(); },
+        "UICommonPopup/twoConfirm/btn_No");
+    // ... and its pause: the panel's give-up asks the same question, answered no, which resumes
+    // the battle.
+    HeadlessScript::Rule pauseTouch = TouchWhen(
+        "battle: pause", [firstTurnBar] { return Road().pausePhase == 0 && Road().exitPhase == 2 && firstTurnBar(); },
+        "UIBattle/UIBattleOption/Buttons/btn_Pause");
+    HeadlessScript::Rule giveUp = TouchWhen(
+        "battle pause: give up", [] { return Road().pausePhase == 1 && !MessageOpen(); }, "UIBattlePause/Btn_GiveUp");
+    HeadlessScript::Rule giveUpNo = TouchWhen(
+        "battle pause: the give-up's question: no",
+        [] { return Road().pausePhase == 2 && UICommonPopup::GetActive(); }, "UICommonPopup/twoConfirm/btn_No");
+    HeadlessScript::Rule pauseGone{"battle pause: the battle resumes", {}, 1};
+    pauseGone.when = [] { return Road().pausePhase == 3 && !BattleClient::UIBattlePause::GetActive() && !MessageOpen(); };
+    pauseGone.act = [] {
+        Road().pausePhase = 4;
+        Say("battle-road: the give-up answered no closes the pause panel: the battle resumes");
+    };
+    // Auto play waits for those touches (a bar without the buttons has none to take).
+    const auto barTaken = [barShows] {
+        const bool speed = Road().speedTouches >= 2 || !(barShows("UIBattle/UIBattleOption/Speed/Speed1Btn") ||
+                                                         barShows("UIBattle/UIBattleOption/Speed/Speed25Btn") ||
+                                                         barShows("UIBattle/UIBattleOption/Speed/SpeedDisButton"));
+        const bool angle = Road().angleTouches >= 2 || !barShows("UIBattle/UIBattleOption/obj_CameraDegree");
+        const bool exit = Road().exitPhase == 2 || !barShows("UIBattle/UIBattleOption/Buttons/btn_Exit");
+        const bool pause = Road().pausePhase == 4 ||
+                           (Road().pausePhase == 0 && !barShows("UIBattle/UIBattleOption/Buttons/btn_Pause"));
+        return speed && angle && exit && pause && !MessageOpen();
+    };
+    autoButton.gate = [gate = autoButton.gate, barTaken](std::string_view t) { return barTaken() && gate(t); };
+    autoOn.when = [when = autoOn.when, barTaken] { return barTaken() && when(); };
+    // Then, once the first turn has written rows of its own: the bar's log button opens the battle log; its rows are
+    // read (pictured), a row that tells of a unit or a skill is held until that card shows, read
+    // and let go, and the log is closed by its button.
+    const auto logPanel = []() -> BattleClient::UIBattleLog* {
+        return BattleClient::UIBattleLog::GetActive() ? BattleClient::UIBattleLog::GetInst() : nullptr;
+    };
+    // (On the player's turn between actions, the first turn's own moves written: the board
+    // stands still under the log's dim.)
+    const auto logRecords = [] {
+        const BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+        return board ? board->Log.Logs.size() : std::size_t{0};
+    };
+    HeadlessScript::Rule logOpen = TouchWhen("battle: the log button", [logRecords] {
+        BattleClient::GameLogic_Client* c = RunningBattle();
+        return Road().logPhase == 0 && logRecords() >= 2 && c && c->IsGameStart && !c->IsGameEnd() &&
+               PlayersTurnOnBoard() && !c->ActionController().IsCurrentCommand() &&
+               BattleScene::BattleSceneRoot::FinishedBattles() == 0 && !Tutorial::TutorialController::IsTutorial() &&
+               !MessageOpen() && (Road().heldUnit == 0 || Road().cardShown) &&
+               !BattleClient::UIBattleCutScene_Mine::GetActive() && !BattleClient::UIBattleCutScene_Enemy::GetActive();
+    }, "UIBattle/UIBattleOption/Buttons/btn_Log");
+    HeadlessScript::Rule logRows{"battle: the log's rows", {}, 1};
+    logRows.when = [logPanel] { return Road().logPhase == 1 && logPanel(); };
+    logRows.act = [logPanel] {
+        engine::render::Screenshots::CaptureNow("battle: log");
+        BattleClient::UIBattleLog* log = logPanel();
+        std::string first;
+        UIPressTrigger* pick = nullptr;
+        bool pickIsSkill = false;
+        for (const auto& entry : log->LogListItemObjects) {
+            engine::GameObject* row = entry.g.get();
+            if (!row) continue;
+            if (first.empty())
+                for (const engine::ui::UILabel* l : row->GetComponentsInChildren<engine::ui::UILabel>())
+                    if (l->gameObject()->activeInHierarchy() && !l->text().empty()) {
+                        first = l->text();
+                        break;
+                    }
+            const auto triggers = row->GetComponentsInChildren<UIPressTrigger>();
+            if (triggers.empty()) continue;
+            const bool skill = row->GetComponent<BattleClient::UIListItem_Log_Type02>() != nullptr;
+            if (!pick || (skill && !pickIsSkill)) {
+                pick = triggers.front();
+                pickIsSkill = skill;
+            }
+        }
+        Say("battle-road: the battle log shows " + std::to_string(log->LogListItemObjects.size()) + " rows, the first \"" +
+            first + "\"");
+        if (!pick) {
+            Say("battle-road: no log row tells of a unit or a skill yet");
+            Road().logPhase = 3;
+            return;
+        }
+        Road().heldRow = pick;
+        Road().logLooks = 0;
+        Road().logPhase = 2;
+        pick->OnPress(true);
+        Say(std::string("battle-road: a log ") + (pickIsSkill ? "skill" : "attack") + " row held");
+    };
+    const auto release = [] {
+        if (UIPressTrigger* row = Road().heldRow.get()) row->OnPress(false);
+        Road().heldRow = {};
+        Road().logPhase = 3;
+    };
+    HeadlessScript::Rule logCard{"battle: the held log row's card", {}, 1};
+    logCard.when = [release] {
+        if (Road().logPhase != 2) return false;
+        const UIUnit_Info* unit = UIUnit_Info::GetInst();
+        const UISkill_Info* skill = UISkill_Info::GetInst();
+        if ((unit && unit->Shown()) || (skill && skill->Shown())) return true;
+        if (++Road().logLooks > 600 || !Road().heldRow) {
+            Say("battle-road: the held log row opened no card");
+            release();
+        }
+        return false;
+    };
+    logCard.act = [release] {
+        engine::render::Screenshots::CaptureNow("battle: log row card");
+        const UIUnit_Info* unit = UIUnit_Info::GetInst();
+        const UISkill_Info* skill = UISkill_Info::GetInst();
+        const auto text = [](const engine::ui::UILabel* l) { return l ? l->text() : std::string(); };
+        if (skill && skill->Shown())
+            Say("battle-road: the held log row shows the skill \"" + text(skill->label_SkillName) + "\"");
+        else
+            Say("battle-road: the held log row shows the unit \"" + text(unit->label_UnitName) + "\"");
+        release();
+        const bool closed = !(unit && unit->Shown()) && !(skill && skill->Shown());
+        Say(std::string("battle-road: the log row let go, its card ") + (closed ? "closed" : "still shown"));
+    };
+    HeadlessScript::Rule logClose = TouchWhen("battle: the log's close",
+                                              [logPanel] { return Road().logPhase == 3 && logPanel() && !MessageOpen(); },
+                                              "UIBattle/UIBattleLog/BattleLog/btn_Close");
+    // Auto play waits for the log where the first turn wrote rows of its own (the unit skill's).
+    const auto logTaken = [logRecords, barShows] {
+        return Road().logPhase == 4 ||
+               (Road().logPhase == 0 && (logRecords() < 2 || BattleScene::BattleSceneRoot::FinishedBattles() > 0 ||
+                                         !barShows("UIBattle/UIBattleOption/Buttons/btn_Log")));
+    };
+    autoButton.gate = [gate = autoButton.gate, logTaken](std::string_view t) { return logTaken() && gate(t); };
+    autoOn.when = [when = autoOn.when, logTaken] { return logTaken() && when(); };
     // ... and as the first unit falls, its death effect over its block.
     HeadlessScript::Rule fall{"battle: a unit falls", {}, 1};
     fall.when = [] {
@@ -554,15 +755,38 @@ HeadlessScript::Script BattleRoad() {
             "\", reward \"" + UIDriverText(m->worldMapChange ? m->worldMapChange->RewardItem.get() : nullptr) + "\"");
         Road().chapterShown = true;
     };
-    s.beforeClick = [before = s.beforeClick](const std::string& rule) {
+    s.beforeClick = [before = s.beforeClick, speedRead, angleRead](const std::string& rule) {
         if (before) before(rule);
         if (rule == "chapter clear: the reward") engine::render::Screenshots::CaptureNow("chapter clear: reward");
+        if (rule == "battle: the game speed") {
+            ++Road().speedTouches;
+            speedsRead.push_back(speedRead());
+        }
+        if (rule == "battle: the view angle") {
+            ++Road().angleTouches;
+            anglesRead.push_back(angleRead());
+        }
+        if (rule == "battle: the log button") Road().logPhase = 1;
+        if (rule == "battle: the exit button") Road().exitPhase = 1;
+        if (rule == "battle: pause") Road().pausePhase = 1;
+        if (rule == "battle pause: give up") Road().pausePhase = 2;
+        if (rule == "battle pause: the give-up's question: no") Road().pausePhase = 3;
+        if (rule == "battle: the exit's question: no") {
+            Road().exitPhase = 2;
+            Say("battle-road: the exit's question answered no: the battle goes on");
+        }
+        if (rule == "battle: the log's close") {
+            Road().logPhase = 4;
+            Say("battle-road: the battle log closed by its button");
+        }
     };
     s.rules.insert(s.rules.end(),
-                   {mapOpen, chapter, stageRow, ready, open, start, startBanner, idleGuide, skillPick, skillOnAuto, skillUse, skillCutIn, state, hold, card, topView, autoButton, autoOn, effect, shot, icons,
-                    fall, fieldWarning, bossOpen, bossShown, exit, nextChapter, chapterReward, direction});
+                   {mapOpen, chapter, stageRow, ready, open, start, startBanner, idleGuide, skillPick, skillOnAuto, skillUse, skillCutIn, state, hold, card, topView, speedTouch, angleTouch, barRead, exitTouch, pauseTouch, giveUp, pauseGone, autoButton, autoOn, effect, shot, icons,
+                    fall, fieldWarning, bossOpen, bossShown, logOpen, logRows, logCard, logClose, exit, nextChapter, chapterReward, direction});
     const auto story = StoryRules(true);
     s.rules.insert(s.rules.end(), story.begin(), story.end());
+    // Ahead of the shared question rule, which would answer yes and give the battle up.
+    s.rules.insert(s.rules.begin(), {exitNo, giveUpNo});
     // The cheap conditions first: the goal is asked every look, and InLobby reads a dozen screens.
     s.goal = [] {
         return BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !Story::IsCutSceneOpen() && !NextChapterOffered() &&
@@ -631,8 +855,15 @@ HeadlessScript::Script BattleRoadByMouse() {
     HeadlessScript::Script s = BattleRoad();
     s.name = "battle-road-mouse";
     WindowBattlePlayer::Reset();
+    // The bar's and the log's touches are left out too: the mouse plays the board meanwhile.
+    static const std::vector<std::string> kBarAndLog = {
+        "battle: the game speed", "battle: the view angle", "battle: the speed and angle read",
+        "battle: the exit button", "battle: the exit's question: no", "battle: the log button",
+        "battle: the log's rows", "battle: the held log row's card", "battle: the log's close", "battle: pause",
+        "battle pause: give up", "battle pause: the give-up's question: no", "battle pause: the battle resumes"};
     std::erase_if(s.rules, [](const HeadlessScript::Rule& r) {
-        return r.name.rfind("battle: auto", 0) == 0 || r.name.rfind("battle: unit skill", 0) == 0;
+        return r.name.rfind("battle: auto", 0) == 0 || r.name.rfind("battle: unit skill", 0) == 0 ||
+               std::find(kBarAndLog.begin(), kBarAndLog.end(), r.name) != kBarAndLog.end();
     });
     HeadlessScript::Rule play{"battle: by the mouse", {}, 100000};
     play.when = WindowBattlePlayer::MayAct;

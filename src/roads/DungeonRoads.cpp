@@ -24,7 +24,10 @@
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialPopups.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "roads/WindowBattlePlayer.h"
 #include "roads/kit/RoadKit.h"
+#include "battle/client/GameLogic_Client.h"
+#include "battle/rules/GameData.h"
 
 namespace RoadKit {
 // From the lobby's outdoor button through the content list into the weekly dungeon, today's next
@@ -79,7 +82,35 @@ HeadlessScript::Script WeeklyRoad() {
         }
     };
     s.rules.insert(s.rules.end(), {outdoor, row, plus, one, noShop, cancel, start});
-    const auto rest = FormationBattleResultRules();
+    // The player's first turn is played by touch on the board (a unit tapped, dragged onto a lit
+    // block, an enemy in reach tapped, a card of the hand dragged onto its target, the turn's
+    // button); the mode offers no auto play, so the AI plays the player's side after it.
+    WindowBattlePlayer::Reset();
+    static int32_t touchTurn = -1;
+    touchTurn = -1;
+    const auto halfTurn = [] {
+        const BattleClient::GameLogic_Client* c = RunningBattle();
+        return c && c->BattleInfoDirect && c->BattleInfoDirect->Data ? c->BattleInfoDirect->Data->CurrentHalfTurn() : 0;
+    };
+    const auto touchTurnOver = [halfTurn] {
+        return WindowBattlePlayer::counts().turnEnds > 0 || (touchTurn >= 0 && halfTurn() != touchTurn);
+    };
+    HeadlessScript::Rule touch{"battle: the first turn by touch", {}, 80};
+    touch.when = [touchTurnOver] { return !touchTurnOver() && WindowBattlePlayer::MayAct(); };
+    touch.act = [halfTurn] {
+        if (touchTurn < 0) touchTurn = halfTurn();
+        Say("weekly-road: " + WindowBattlePlayer::Act());
+    };
+    HeadlessScript::Rule touched{"battle: the touch turn's gestures", {}, 1};
+    touched.when = touchTurnOver;
+    touched.act = [] { Say("weekly-road: the first turn " + WindowBattlePlayer::Report()); };
+    s.rules.insert(s.rules.end(), {touch, touched});
+    auto rest = FormationBattleResultRules();
+    for (HeadlessScript::Rule& r : rest)
+        if (r.name == "battle: auto on" && r.when)
+            r.when = [when = r.when, touchTurnOver] { return touchTurnOver() && when(); };
+        else if (r.name == "battle: auto button" && r.gate)
+            r.gate = [gate = r.gate, touchTurnOver](std::string_view t) { return touchTurnOver() && gate(t); };
     s.rules.insert(s.rules.end(), rest.begin(), rest.end());
     s.goal = [] {
         UIWeeklydungeon* w = UIWeeklydungeon::GetActive() ? UIWeeklydungeon::GetInst() : nullptr;

@@ -18,6 +18,7 @@
 #include "screens/battle_result/UIReplayResult.h"
 #include "screens/formation/UIFormation.h"
 #include "state/ArenaOpponents.h"
+#include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINetworkPopup.h"
 #include "ui/framework/UIScrollView3.h"
 
@@ -33,6 +34,7 @@ struct ReplayRoadState {
     bool leftEarly = false;  // the first replay was ended from its pause panel
     bool backEarly = false;  // and its result's exit reopened the arena
     bool resultSeen = false;
+    int32_t exitPhase = 0;  // the second replay's exit: 1 its question shows, 2 answered no
     bool backInArena = false;
     bool arenaClosed = false;
 };
@@ -178,6 +180,27 @@ HeadlessScript::Script ReplayRoad() {
         ReplayRoadNow().played = ReplayRoadNow().inReplay = false;
         Say("replay-road: the ended replay's exit reopens the premium arena");
     }));
+    // The second replay's exit button asks whether to end the replay: answered no, it plays on
+    // to its result.
+    HeadlessScript::Rule exitTouch{"replay: exit", {"UIBattle/UIBattleOption/Buttons/btn_Exit", "UIBattle/UIBattleOption/Buttons/btn_Exit_Arena"}, 1};
+    exitTouch.gate = [](std::string_view) {
+        const BattleClient::GameLogic_Client* client = BattleClient::GameLogic_Total::CurrentClient();
+        return ReplayRoadNow().backEarly && ReplayRoadNow().inReplay && ReplayRoadNow().exitPhase == 0 && client &&
+               client->IsGameStart && !client->IsGameEnd() && !BattleClient::UIBattlePause::GetActive() && !MessageOpen();
+    };
+    s.rules.push_back(exitTouch);
+    // Ahead of the shared question rule, which would answer yes.
+    s.rules.insert(s.rules.begin(), TouchWhen("replay exit's question: no", [] {
+        return ReplayRoadNow().exitPhase == 1 && UICommonPopup::GetActive();
+    }, "UICommonPopup/twoConfirm/btn_No"));
+    s.beforeClick = [before = s.beforeClick](const std::string& rule) {
+        if (before) before(rule);
+        if (rule == "replay: exit") ReplayRoadNow().exitPhase = 1;
+        if (rule == "replay exit's question: no") {
+            ReplayRoadNow().exitPhase = 2;
+            Say("replay-road: the replay's exit question answered no: the replay plays on");
+        }
+    };
     // The result counts once both player panels show their side.
     s.rules.push_back(StepWhen("replay: its result", [] {
         UIReplayResult* r = UIReplayResult::GetActive() ? UIReplayResult::GetInst() : nullptr;

@@ -112,12 +112,22 @@ void Note(const std::string& line) {
     engine::EngineLog::Write(engine::LogType::Log, "script battle-road-mouse: " + line);
 }
 
+// In the window the gesture is the window's mouse; a headless run touches the same screen point
+// through the interface's touch (the same press, moves and release, at once).
 void Tap(engine::Vector2 p) {
+    if (!WindowHost::isOpen()) {
+        engine::ui::UIDriver::ClickAt(p);
+        return;
+    }
     const WindowHost::Pixel px = WindowHost::WindowPointOf(p);
     WindowHost::PostClick(px.x, px.y);
 }
 
 void Drag(engine::Vector2 from, engine::Vector2 to) {
+    if (!WindowHost::isOpen()) {
+        engine::ui::UIDriver::DragAt(from, to - from, kDragSteps);
+        return;
+    }
     WindowHost::PostDrag(WindowHost::WindowPointOf(from), WindowHost::WindowPointOf(to), kDragSteps);
 }
 
@@ -358,7 +368,7 @@ std::string CardLetGo(BattleUIController& input) {
 bool WindowBattlePlayer::MayAct() {
     GameLogic_Client* c = Client();
     BoardPresenter* board = Board();
-    if (!c || !board || !board->Input() || !WindowHost::isOpen() || WindowHost::mousePending()) return false;
+    if (!c || !board || !board->Input() || (WindowHost::isOpen() && WindowHost::mousePending())) return false;
     if (!c->IsInputAccepted() || c->ActionController().IsCurrentCommand()) return false;
     State& s = S();
     const int32_t turn = c->BattleInfoDirect && c->BattleInfoDirect->Data ? c->BattleInfoDirect->Data->CurrentHalfTurn() : 0;
@@ -419,7 +429,7 @@ const WindowBattlePlayer::Counts& WindowBattlePlayer::counts() {
 
 std::string WindowBattlePlayer::Report() {
     const Counts& n = S().counts;
-    return "by the mouse: " + std::to_string(n.selects) + " units chosen, " + std::to_string(n.moves) +
+    return std::string(WindowHost::isOpen() ? "by the mouse: " : "by touch: ") + std::to_string(n.selects) + " units chosen, " + std::to_string(n.moves) +
            " moved by a drag, " + std::to_string(n.attacks) + " attacks, " + std::to_string(n.cards) +
            " cards played, " + std::to_string(n.stays) + " stays, " + std::to_string(n.turnEnds) + " turn ends";
 }

@@ -6,7 +6,8 @@
 // move), and after the move it attacks by a tap when an enemy is in reach or taps itself to stay.
 // A card of the hand the action points pay for is tapped (its targets light up), let go by a
 // second tap and dragged from the hand onto a lit target. When no unit is left to act
-// the turn's button is clicked. Main thread only.
+// the turn's button is clicked. Headless (no window open) the same gestures are touches at the
+// same screen points. Main thread only.
 #pragma once
 
 #include <cstdint>

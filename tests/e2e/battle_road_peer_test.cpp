@@ -87,6 +87,25 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     EXPECT_TRUE(run.Has("script battle-road: after ten seconds without input the idle guide stands over unit ")) << run.out;
     EXPECT_LT(run.At("the idle guide stands over unit"), run.At("script battle-road: battle: unit skill: the unit")) << run.out;
     ExpectTheUnitSkillCutIn(run);
+    // Ahead of auto play the bar's speed and view angle are each touched twice and read back as
+    // they were; the log opens on the rows the first turn wrote, its held skill row opens the
+    // skill's card, and the log closes by its button (all pictured clean below).
+    EXPECT_TRUE(run.Has("script battle-road: the bar's speed touched twice reads x2.5 -> x1 -> x2.5, its view angle 45 -> 90 -> 45"))
+        << run.out;
+    EXPECT_LT(run.At("the bar's speed touched twice"), run.At("script battle-road: battle: auto button")) << run.out;
+    // Its exit asks whether to give the battle up; answered no, the battle goes on (and is won).
+    EXPECT_TRUE(run.Has("script battle-road: battle: the exit's question: no (UICommonPopup/twoConfirm/btn_No) "
+                        "\"[2e2825]Give up this battle?[-]\""))
+        << run.out;
+    // The pause panel's give-up asks it too; answered no, the panel closes and the battle resumes.
+    EXPECT_TRUE(run.Has("script battle-road: battle pause: the give-up's question: no (UICommonPopup/twoConfirm/btn_No)"))
+        << run.out;
+    EXPECT_TRUE(run.Has("script battle-road: the give-up answered no closes the pause panel: the battle resumes")) << run.out;
+    EXPECT_TRUE(run.Has("script battle-road: the battle log shows ")) << run.out;
+    EXPECT_TRUE(run.Has("script battle-road: the held log row shows the skill \"Rallying Blow\"")) << run.out;
+    EXPECT_TRUE(run.Has("script battle-road: the log row let go, its card closed")) << run.out;
+    EXPECT_TRUE(run.Has("script battle-road: the battle log closed by its button")) << run.out;
+    EXPECT_LT(run.At("the battle log closed by its button"), run.At("script battle-road: battle: auto button")) << run.out;
     ExpectCleanPictures(firstShots, true);
     fs::remove_all(firstShots);
     EXPECT_TRUE(run.Has("script battle-road: result: exit (UIBattleResult/")) << run.out;

@@ -44,6 +44,14 @@ TEST(DungeonRoadTest, TheWeeklyDungeonsNextStageIsClearedAndTheDungeonShowsIt) {
         << run.out;
     EXPECT_TRUE(run.Has("script weekly-road: formation: start (UIFormation/Btn_Start)")) << run.out;
     EXPECT_TRUE(run.Has("battle start: mode 9, stage AI 1010001")) << run.out;
+    // The first turn is the player's own on the board: each unit tapped, dragged nearer the
+    // enemies and attacking by a tap, the turn's button; only then does the AI take the side.
+    EXPECT_TRUE(run.Has("script weekly-road: unit 10 chosen (tap)")) << run.out;
+    EXPECT_TRUE(run.Has("unit 10 moved by the drag; unit 10 attacks the enemy on block ")) << run.out;
+    EXPECT_TRUE(run.Has("script weekly-road: turn end: the turn's button clicked")) << run.out;
+    EXPECT_TRUE(run.Has("script weekly-road: the first turn by touch: 2 units chosen, 2 moved by a drag, 2 attacks, "))
+        << run.out;
+    EXPECT_LT(run.At("the first turn by touch:"), run.At("script weekly-road: battle: auto on")) << run.out;
     EXPECT_TRUE(run.Has("battle end report SendWeeklyBattleEnd (won")) << run.out;
     EXPECT_TRUE(run.Has("battle result: win")) << run.out;
     EXPECT_TRUE(run.Has("script weekly-road: back in the weekly dungeon after the battle")) << run.out;

@@ -25,6 +25,8 @@ TEST(ReplayRoadTest, ABestRecordIsReplayedToItsResultAndAGoneFileShowsItsNotice)
           "replay-road: the pause's replay end shows the replay's result; the battle is torn down",
           "replay-road: the ended replay's exit reopens the premium arena",
           "replay-road: the recorded battle is replayed again",
+          // The second replay's exit asks first; answered no, it plays on to its result.
+          "script replay-road: replay exit's question: no (UICommonPopup/twoConfirm/btn_No) \"[2e2825]Stop watching the replay?[-]\"",
           "replay-road: the replay result shows both players", "replay-road: the replay's exit reopens the premium arena",
           "script replay-road: back in the lobby after a replay and its result"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;

@@ -24,7 +24,8 @@ Item_SkillCard* Item_SkillCard::Build(GameObject& parent) {
     item->texture_Frame = Build::Texture(root, "texture_Frame", 180, 260, 0);
     item->texture_Skill = Build::Texture(root, "texture_Skill", 150, 150, 1);
     item->texture_Skill->transform()->set_localPosition({0.0f, 10.0f, 0.0f});
-    item->label_SkillAP = Build::Label(root, "label_SkillAP", "", 24);
+    // The cost stands on the card's frame: outlined, so it reads over any frame colour.
+    item->label_SkillAP = Build::OverPicture(Build::Label(root, "label_SkillAP", "", 24));
     item->label_SkillAP->set_depth(3);
     item->label_SkillAP->transform()->set_localPosition({-65.0f, 105.0f, 0.0f});
     item->texutre_TypeIcon = Build::Texture(root, "texutre_TypeIcon", 36, 36, 2);

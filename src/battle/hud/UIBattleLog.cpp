@@ -24,6 +24,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/UILayout.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -32,6 +33,22 @@ using engine::ui::Build;
 namespace BattleClient {
 
 namespace {
+
+// The log stands over the board's HUD and under the unit and skill cards its rows open (800).
+constexpr int32_t kPanelDepth = 400;
+// A row's picture and text across the log's window.
+constexpr float kRowIconX = -290.0f;
+constexpr float kRowTextX = 20.0f;
+constexpr int32_t kRowTextWidth = 540;
+constexpr int32_t kRowWidth = 720;
+
+// A row as wide as the log's view: the table lays rows out from their left edge, so each row
+// spans the view and its parts stand where the row places them.
+GameObject* MakeRow(GameObject* table, const std::string& name) {
+    GameObject* row = Build::Child(table, name);
+    Build::Widget(row, "Bounds", kRowWidth, 56, 0);
+    return row;
+}
 
 std::string Formatted(std::string text, std::string_view value) {
     const auto at = text.find("{0}");
@@ -59,12 +76,15 @@ std::string SkillIcon(int32_t skillID) {
 // half has its text, its picture's name and a grid of detail lines.
 GameObject* MakeSidedRow(GameObject* table, const std::string& name, const LogInfo& info, const std::string& text,
                          const std::string& picture) {
-    GameObject* row = Build::Child(table, name);
+    GameObject* row = MakeRow(table, name);
     for (const bool mine : {true, false}) {
         GameObject* half = Build::Child(row, mine ? "gMy" : "gEnemy");
-        Build::Label(half, "label_Text", mine == info.MyTeam ? text : std::string(), 22);
-        Build::Sprite(half, "Icon", mine == info.MyTeam ? picture : std::string(), 80, 80, 1);
-        Build::Child(half, "grid");
+        // The picture on the left, the text beside it and the detail lines under the text.
+        Build::At(Build::Label(half, "label_Text", mine == info.MyTeam ? text : std::string(), 22, kRowTextWidth),
+                  {kRowTextX, 0.0f, 0.0f});
+        Build::At(Build::Sprite(half, "Icon", mine == info.MyTeam ? picture : std::string(), 64, 64, 1),
+                  {kRowIconX, 0.0f, 0.0f});
+        Build::At(Build::Child(half, "grid"), {kRowTextX, -32.0f, 0.0f});
         half->SetActive(mine == info.MyTeam);
     }
     return row;
@@ -74,16 +94,19 @@ GameObject* MakeSidedRow(GameObject* table, const std::string& name, const LogIn
 // selection background and its table of detail lines; the record's side shown.
 GameObject* MakeSkillRow(GameObject* table, const std::string& name, const LogInfo& info, const std::string& text,
                          const std::string& picture) {
-    GameObject* row = Build::Child(table, name);
+    GameObject* row = MakeRow(table, name);
     auto* parts = row->AddComponent<UIListItem_Log_Type02>();
     for (const bool mine : {true, false}) {
         const std::string side = mine ? "My" : "Enemy";
         GameObject* half = Build::Child(row, mine ? "gMy" : "gEnemy");
-        engine::ui::UILabel* label = Build::Label(half, "label_Text", mine == info.MyTeam ? text : std::string(), 22);
-        Build::Sprite(half, "Icon", mine == info.MyTeam ? picture : std::string(), 80, 80, 1);
+        engine::ui::UILabel* label = Build::At(
+            Build::Label(half, "label_Text", mine == info.MyTeam ? text : std::string(), 22, kRowTextWidth),
+            {kRowTextX, 0.0f, 0.0f});
+        Build::At(Build::Sprite(half, "Icon", mine == info.MyTeam ? picture : std::string(), 64, 64, 1),
+                  {kRowIconX, 0.0f, 0.0f});
         engine::ui::UISprite* bg = Build::Sprite(half, side + "bg", {}, 600, 170, 0);
         engine::ui::UISprite* selected = Build::Sprite(half, side + "selectbg", {}, 600, 170, 0);
-        engine::ui::UITable* lines = Build::Table(half, side + "Table", 1);
+        engine::ui::UITable* lines = Build::At(Build::Table(half, side + "Table", 1), {kRowTextX, -32.0f, 0.0f});
         half->SetActive(mine == info.MyTeam);
         (mine ? parts->gMy : parts->gEnemy) = half;
         (mine ? parts->uMyText : parts->uEnemyText) = label;
@@ -98,7 +121,7 @@ GameObject* MakeSkillRow(GameObject* table, const std::string& name, const LogIn
 
 // A trap row: a table of detail lines over one background.
 GameObject* MakeTrapRow(GameObject* table, const std::string& name) {
-    GameObject* row = Build::Child(table, name);
+    GameObject* row = MakeRow(table, name);
     auto* parts = row->AddComponent<UIListItem_Log_Type03>();
     parts->uBG = Build::Sprite(row, "uBG", {}, 600, 170, 0);
     parts->uTable = Build::Table(row, "uTable", 1);
@@ -230,7 +253,7 @@ void DetailSkillInfo2(UIListItem_LogCh_Type03& icon, const AddLogGroupActionInfo
 
 // The turn row: "Group" with the player's half "Type02" and the enemy's "Type01".
 GameObject* MakeTurnRow(GameObject* table, const LogTurnEndInfo& info, std::size_t index) {
-    GameObject* row = Build::Child(table, "ListItem_Log_Type04_" + std::to_string(index));
+    GameObject* row = MakeRow(table, "ListItem_Log_Type04_" + std::to_string(index));
     GameObject* group = Build::Child(row, "Group");
     GameObject* enemy = Build::Child(group, "Type01");
     GameObject* mine = Build::Child(group, "Type02");
@@ -327,12 +350,20 @@ UIBattleLog* UIBattleLog::Build(GameObject& parent) {
     auto* log = root->AddComponent<UIBattleLog>();
     GameObject* shown = Build::Child(root, "BattleLog");
     log->BattleLog = shown;
-    log->pView = Build::ScrollView(shown, "pView", 700, 900);
-    log->pTable = Build::Table(log->pView.get(), "pTable", 1);
-    Build::Button(shown, "btn_Close", "", log, &UIBattleLog::OnBtnClose, 80, 80, 3);
+    // A window over the dimmed battle, above the board's HUD; the rows scroll inside it.
+    Build::Panel(shown, kPanelDepth);
+    UILayout::DimmedWindow(shown, 780, 640);
+    log->pView = Build::ScrollView(shown, "pView", 740, 520, engine::ui::UIScrollView::Movement::Vertical, kPanelDepth + 1);
+    Build::At(log->pView.get(), {0.0f, -30.0f, 0.0f});
+    log->pTable = Build::At(Build::Table(log->pView.get(), "pTable", 1), {-kRowWidth / 2.0f, 250.0f, 0.0f});
+    Build::At(Build::Button(shown, "btn_Close", "X", log, &UIBattleLog::OnBtnClose, 64, 64, 3), {340.0f, 270.0f, 0.0f});
+    // The held row's card stands over the window's middle.
     log->tSkillCardPoint = Build::Child(shown, "tSkillCardPoint");
     log->tUnitCardPoint = Build::Child(shown, "tUnitCardPoint");
-    Build::Toggle(shown, "tg_Stick", log, &UIBattleLog::SetStick);
+    // Off: the view follows the newest row; on: it holds still.
+    engine::ui::UIToggle* stick = Build::Toggle(shown, "tg_Stick", log, &UIBattleLog::SetStick, 0, false, 48, 48);
+    Build::At(stick, {-350.0f, 270.0f, 0.0f});
+    Build::At(Build::Label(stick->gameObject(), "label_Stick", "Hold", 18), {60.0f, 0.0f, 0.0f});
     shown->SetActive(false);
     root->SetActive(true);
     return log;
@@ -531,9 +562,16 @@ void UIBattleLog::FillDetails(GameObject* row, const LogInfo& info) {
     DestroyChildren(half->transform());
     int32_t n = 0;
     for (const AddLogGroupActionInfo* d : GroupDetails(info)) {
-        GameObject* line = Build::Child(half, "ListItem_LogCh_Type01_" + std::to_string(n++));
-        Build::Label(line, "label_Name", UnitName(d->Target), 18);
-        Build::Label(line, "label_Value", d->Immune ? std::string() : std::to_string(d->Amount), 18);
+        // One line per target: its name, and the amount after it.
+        GameObject* line = Build::At(Build::Child(half, "ListItem_LogCh_Type01_" + std::to_string(n)),
+                                     {0.0f, -28.0f * static_cast<float>(n), 0.0f});
+        ++n;
+        engine::ui::UILabel* name = Build::At(Build::Label(line, "label_Name", UnitName(d->Target), 18), {-60.0f, 0.0f, 0.0f});
+        engine::ui::UILabel* value =
+            Build::Label(line, "label_Value", d->Immune ? std::string() : std::to_string(d->Amount), 18);
+        // The amount right after the name it belongs to.
+        const float after = -60.0f + static_cast<float>(name->width()) / 2.0f + 12.0f + static_cast<float>(value->width()) / 2.0f;
+        Build::At(value, {after, 0.0f, 0.0f});
     }
 }
 
