@@ -67,6 +67,7 @@ std::string InventoryRoadJoin(const std::vector<std::string>& names) {
 struct InventoryRoadState {
     bool opened = false, breakAsked = false, broken = false, extendAsked = false, extended = false;
     bool boxAsked = false, boxOpened = false, inventoryClosed = false;
+    bool boxMore = false, boxFewer = false, boxChances = false, boxChancesRead = false, boxLooked = false;
     // The choose-one box after the plain one: its popup read, its first reward chosen and used,
     // the rewards shown; or none left to open.
     bool selectAsked = false, selectChosen = false, selectUsed = false, selectDone = false;
@@ -508,9 +509,39 @@ HeadlessScript::Script InventoryRoad() {
         }
         return InventoryRoadRow([](const qoDB::ItemInfo& i) { return i.ItemType == EUtil::ItemType::Box && i.ItemID == kInventoryRoadBoxItem; },
                             "Item/enterBtn");
+    }, 2));
+    // The box's popup is first looked at and left: its count one up and down again, its chances
+    // read and closed, then its close; opened again, one box is used.
+    auto usePopup = [&r] { return UIItemUsePopup::GetActive() && !r.boxLooked && !MessageOpen() && !UIProbabilityInfoPopup::GetActive(); };
+    s.rules.push_back(rule("box: one more", [&r, usePopup] {
+        return usePopup() && !r.boxMore ? std::string("UIItemUsePopup/btn_Plus") : "-";
+    }));
+    s.rules.push_back(rule("box: one fewer", [&r, usePopup] {
+        return usePopup() && r.boxMore && !r.boxFewer ? std::string("UIItemUsePopup/btn_Minus") : "-";
+    }));
+    s.rules.push_back(rule("box: chances", [&r, usePopup] {
+        return usePopup() && r.boxFewer && !r.boxChances ? std::string("UIItemUsePopup/obj_btnProbability") : "-";
+    }));
+    s.rules.push_back(StepWhen("box: the chances read", [&r] {
+        return r.boxChances && !r.boxChancesRead && UIProbabilityInfoPopup::GetActive() && !MessageOpen();
+    }, [&r] {
+        r.boxChancesRead = true;
+        std::string rows;
+        for (const engine::ui::UILabel* l :
+             UIProbabilityInfoPopup::GetInst()->gameObject()->GetComponentsInChildren<engine::ui::UILabel>(false))
+            if (!l->text().empty() && l->text() != "X") rows += (rows.empty() ? "" : " ") + l->text();
+        Say("inventory-road: the box's chances show " + (rows.empty() ? std::string("nothing") : rows));
+    }));
+    s.rules.push_back(rule("box: chances close", [&r] {
+        return r.boxChancesRead && UIProbabilityInfoPopup::GetActive() && !MessageOpen() ? std::string("UIProbabilityInfoPopup/btn_Exit")
+                                                                                          : "-";
+    }));
+    s.rules.push_back(rule("box: close", [&r, usePopup] {
+        return usePopup() && r.boxChancesRead ? std::string("UIItemUsePopup/btn_Exit") : "-";
     }));
     s.rules.push_back(rule("box: use", [&r] {
-        return UIItemUsePopup::GetActive() && !r.boxAsked && !MessageOpen() ? std::string("UIItemUsePopup/btn_use") : "-";
+        return UIItemUsePopup::GetActive() && r.boxLooked && !r.boxAsked && !MessageOpen() ? std::string("UIItemUsePopup/btn_use")
+                                                                                            : "-";
     }));
     s.rules.push_back(rule("inventory: choose-one box", [&r, watch] {
         watch();
@@ -1052,6 +1083,23 @@ HeadlessScript::Script InventoryRoad() {
         }
         if (name == "inventory: slots") r.extendAsked = true;
         if (name == "box: use") r.boxAsked = true;
+        const auto boxCount = [] {
+            UIItemUsePopup* p = UIItemUsePopup::GetActive() ? UIItemUsePopup::GetInst() : nullptr;
+            return p ? LabelText(p->label_SliderCount_type1.get()) : std::string();
+        };
+        if (name == "box: one more") {
+            r.boxMore = true;
+            Say("inventory-road: the box's popup counts \"" + boxCount() + "\"");
+        }
+        if (name == "box: one fewer") {
+            r.boxFewer = true;
+            Say("inventory-road: one more counts \"" + boxCount() + "\"");
+        }
+        if (name == "box: chances") {
+            r.boxChances = true;
+            Say("inventory-road: one fewer counts \"" + boxCount() + "\"");
+        }
+        if (name == "box: close") r.boxLooked = true;
         if (name == "inventory: choose-one box") {
             r.selectAsked = true;
             r.selectBefore = InventoryRoadChooseOneBoxes();

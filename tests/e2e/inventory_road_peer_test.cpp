@@ -54,7 +54,8 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
     // Every screen on the way reads whole, the crafted item's presentation with its burst among them.
     EXPECT_EQ(ShotsFindings(shots), "");
     for (const char* step : {"lobby: inventory", "inventory: break mode", "inventory: choose an item", "inventory: break",
-                             "inventory: slots", "extension: buy", "inventory: box", "box: use", "inventory: item details",
+                             "inventory: slots", "extension: buy", "inventory: box", "box: one more", "box: one fewer",
+                             "box: chances", "box: chances close", "box: close", "box: use", "inventory: item details",
                              "item details: next", "item details: close", "inventory: close",
                              "content list: workshop", "workshop: the weapon", "workshop: reinforce", "workshop: compose tab",
                              "workshop: compose target", "workshop: close",
@@ -75,6 +76,9 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
     EXPECT_TRUE(has("inventory: item 9100001 broken, slots 30 -> 35, boxes 2 -> 1, reinforced yes (failed tries 0, level 1/2), "
                     "crafted weapons 0 -> 1, presented plain (Rarity_Rare), equipment inventory opened, a sell pick priced"))
         << out;
+    // The box's popup is looked at before its use: its chances list the gold it gives.
+    EXPECT_TRUE(has("inventory-road: the box's chances show Other (100%) Gold (100%)")) << out;
+    EXPECT_LT(out.find("inventory-road: box: close"), out.find("inventory-road: box: use")) << out;
     // The equipment inventory's tabs each read (the other goods' one by its notice over the list),
     // the worn items' notice, and a sale of the plain items asked for and declined: nothing sold.
     for (const char* line : {"inventory-road: the equipment inventory's tab 1 lists ",
