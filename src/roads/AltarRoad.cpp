@@ -57,8 +57,8 @@ struct AltarRoadState {
     // presentation; or, without two copies to spend, the grey auto-add's word and nothing made.
     bool unitSynthTab = false, unitChancesNone = false, unitAuto = false, unitAutoRead = false, unitRemoved = false;
     bool unitSynthDis = false, unitAutoAgain = false, unitChances = false, unitChancesRead = false, unitChancesClosed = false;
-    bool unitSynthPressed = false, unitSynthDone = false, unitNoWhole = false;
-    int32_t unitSynthPiecesBefore = -1;
+    bool unitSynthDone = false, unitNoWhole = false;
+    int32_t unitSynthTries = 0, unitSynthPiecesBefore = -1;
     std::string toastFor, lastToast;  // what the pressed button's word is read for; the word read last
     std::string unitHeld, spellHeld;  // the names the held cards' panels showed
     bool synthesized = false;  // the synthesis result was received
@@ -252,19 +252,22 @@ HeadlessScript::Script AltarRoad() {
         return Or(road.unitChancesRead && !road.unitChancesClosed && UIProbabilityInfoPopup::GetActive() && !MessageOpen(),
                   "UIProbabilityInfoPopup/btn_Exit");
     };
-    Rule unitSynth{"unit altar: synthesize", {}, 1};
+    // Pressed again after a refusal: the altar stands free with its synthesis still filled.
+    Rule unitSynth{"unit altar: synthesize", {}, 2};
     unitSynth.target = [&road, synthIdle, shown] {
         UIAltarPopup* p = UnitAltar();
-        return Or(synthIdle() && road.unitChancesClosed && !road.unitSynthPressed && shown(p->btn_Synthetic),
+        return Or(synthIdle() && road.unitChancesClosed && road.unitSynthTries < 2 && p->syntheticMainUnit &&
+                      shown(p->btn_Synthetic),
                   "UIAltar/page_Synthetic/btn_Synthetic");
     };
     // Played through its presentation, the tab stands empty again.
     Rule unitSynthDone = StepWhen("unit altar: the synthesis made", [&road, synthIdle] {
-        return synthIdle() && road.unitSynthPressed && !UnitAltar()->syntheticMainUnit;
+        return synthIdle() && road.unitSynthTries > 0 && !UnitAltar()->syntheticMainUnit;
     }, [&road] {
         road.unitSynthDone = true;
         Say("altar-road: synthesized, unit " + std::to_string(kAltarRoadUnit) + " pieces " +
-            std::to_string(road.unitSynthPiecesBefore) + " -> " + std::to_string(AltarRoadPieces()));
+            std::to_string(road.unitSynthPiecesBefore) + " -> " + std::to_string(AltarRoadPieces()) + " (" +
+            std::to_string(road.unitSynthTries) + " presses)");
     });
     Rule changeTab{"unit altar: change tab", {}, 1};
     changeTab.target = [&road] {
@@ -781,10 +784,7 @@ HeadlessScript::Script AltarRoad() {
         if (rule == "unit altar: synthesis auto-add again") road.unitAutoAgain = true;
         if (rule == "unit altar: synthesis chances") road.unitChances = true;
         if (rule == "unit altar: synthesis chances close") road.unitChancesClosed = true;
-        if (rule == "unit altar: synthesize") {
-            road.unitSynthPressed = true;
-            road.unitSynthPiecesBefore = AltarRoadPieces();
-        }
+        if (rule == "unit altar: synthesize" && road.unitSynthTries++ == 0) road.unitSynthPiecesBefore = AltarRoadPieces();
         if (rule == "unit altar: a unit") road.unitPiecesBefore = AltarRoadPieces();
         if (rule == "unit altar: change") ++road.changeTries;
         if (rule == "unit altar: the change's rewards") road.changed = true;

@@ -63,7 +63,7 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
                              "script altar-road: the synthesis chances show Hero (50%) Rowan (50%) Rare (50%) Sai (50%)",
                              "script altar-road: unit altar: synthesize (UIAltar/page_Synthetic/btn_Synthetic)",
                              "script altar-road: summon presentation: receive",
-                             "script altar-road: synthesized, unit 1002 pieces 99 -> 59"})
+                             "script altar-road: synthesized, unit 1002 pieces 99 -> 59 (1 presses)"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     EXPECT_LT(run.At("synthesized, unit 1002"), run.At("unit altar: change tab")) << run.out;
     EXPECT_EQ(Count(run, "lobby:unitCombineRe"), 1);
@@ -175,6 +175,17 @@ TEST(AltarRoadTest, ARefusedChangeShowsItsMessageAndTheAltarTakesTheNextPress) {
     EXPECT_TRUE(run.Has("script altar-road: back in the lobby after the altars")) << run.out;
     // The refusal is the server's own answer to a well-formed request: the first press is not reported.
     EXPECT_EQ(Count(run, "lobby:unitConvert"), 1);
+}
+
+TEST(AltarRoadTest, ARefusedUnitSynthesisShowsItsMessageAndTheUnitAltarTakesTheNextPress) {
+    RoadRun run("altar-road", 200, {}, AltarServers("lobby:unitCombineRe:1201"));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script altar-road: notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]The request could not be completed. (code 1201)[-]\""))
+        << run.out;
+    // The refusal spent nothing: the second press synthesizes the same two copies.
+    EXPECT_TRUE(run.Has("script altar-road: synthesized, unit 1002 pieces 99 -> 59 (2 presses)")) << run.out;
+    EXPECT_EQ(Count(run, "lobby:unitCombineRe"), 1);
 }
 
 TEST(AltarRoadTest, ARefusedSynthesisShowsItsMessageAndTheSpellAltarTakesTheNextPress) {
