@@ -60,6 +60,11 @@ struct AltarRoadState {
     bool unitSynthDone = false, unitNoWhole = false;
     int32_t unitSynthTries = 0, unitSynthPiecesBefore = -1;
     std::string toastFor, lastToast;  // what the pressed button's word is read for; the word read last
+    // The spell altar's grey buttons, each word read: after the synthesis its chances with no spell,
+    // the grey synthesis and auto-add; the grey disassembly before a spell is picked; the grey
+    // extraction before a grown spell is chosen.
+    int32_t spellGreySteps = 0;
+    bool spellDisGrey = false, spellExtractGrey = false;
     std::string unitHeld, spellHeld;  // the names the held cards' panels showed
     bool synthesized = false;  // the synthesis result was received
     // The synthesis list holds no spell 200501 (an earlier run spent it): the spell altar's steps
@@ -181,18 +186,25 @@ HeadlessScript::Script AltarRoad() {
                   "UIAltar/page_Synthetic/btn_SyntheticProbability");
     };
     // The word the pressed button shows, once it is up.
-    Rule unitToast = StepWhen("unit altar: the button's word", [&road] {
+    // The word the press shows: the presses in turn show different words, and one that shows the
+    // word read last waits until it has gone (wordGone below).
+    Rule unitToast = StepWhen("altar: the button's word", [&road] {
         const std::string text = ShownToastText();
-        return UnitAltar() && !road.toastFor.empty() && !text.empty() && text != road.lastToast;
+        if (text.empty()) road.lastToast.clear();
+        return (UnitAltar() || SpellAltar()) && !road.toastFor.empty() && !text.empty() && text != road.lastToast;
     }, [&road] {
         road.lastToast = ShownToastText();
         Say("altar-road: " + road.toastFor + " says \"" + road.lastToast + "\"");
         road.toastFor.clear();
-        if (road.unitNoWhole) {
+        if (road.unitNoWhole && !road.unitSynthDone) {
             road.unitSynthDone = true;
             Say("altar-road: the unit altar's synthesis tab offers no whole synthesis: nothing synthesized");
         }
-    }, 6);
+    }, 12);
+    // A grey button is pressed once the word of the one before has been read; one that shows the
+    // same word as the last press waits until that word has gone.
+    auto wordFree = [&road] { return road.toastFor.empty(); };
+    auto wordGone = [&road] { return road.toastFor.empty() && ShownToastText().empty(); };
     // Auto-add where some rarity's units make a whole synthesis; its grey twin otherwise.
     Rule unitAuto{"unit altar: synthesis auto-add", {}, 1};
     unitAuto.target = [&road, synthIdle, shown] {
@@ -525,17 +537,39 @@ HeadlessScript::Script AltarRoad() {
                      {"UIGacha_Spell/UIGachaPlay/UIResult/type_Receive/btn_Receive",
                       "UIGacha_Spell/UIGachaPlay/UIResult/type_Complete/btn_Complete"},
                      1};
-    Rule disTab{"spell altar: disassembly tab", {}, 1};
-    disTab.target = [&road] {
+    // After the synthesis its tab stands empty: the chances with no spell, then each grey button shown.
+    Rule spellGrey{"spell altar: a grey synthesis button", {}, 3};
+    spellGrey.target = [&road, wordFree] {
         UIAltar_Spell* p = SpellAltar();
-        return Or(p && road.synthesized && !AltarRoadBusy() && p->toggleUIType != SpellTab::Disassemble,
+        if (!p || !road.synthesized || road.spellGreySteps >= 3 || p->toggleUIType != SpellTab::Synthetic || p->MainSet() ||
+            !p->IsNextActionPoissible() || AltarRoadBusy() || !wordFree())
+            return std::string("-");
+        const engine::Ref<engine::GameObject>* grey[] = {&p->btn_SyntheticProbability, &p->btn_Synthetic_Dis, &p->btn_SyntheticAutoAdd_Dis};
+        const char* names[] = {"btn_SyntheticProbability", "btn_Synthetic_Dis", "btn_SyntheticAutoAdd_Dis"};
+        while (road.spellGreySteps < 3 && !(grey[road.spellGreySteps]->get() && (*grey[road.spellGreySteps])->activeInHierarchy()))
+            ++road.spellGreySteps;
+        if (road.spellGreySteps >= 3) return std::string("-");
+        return std::string("UIAltar_Spell/page_Synthetic/") + names[road.spellGreySteps];
+    };
+    Rule disTab{"spell altar: disassembly tab", {}, 1};
+    disTab.target = [&road, wordFree] {
+        UIAltar_Spell* p = SpellAltar();
+        return Or(p && road.synthesized && road.spellGreySteps >= 3 && wordFree() && !AltarRoadBusy() &&
+                      p->toggleUIType != SpellTab::Disassemble,
                   "UIAltar_Spell/Toggle_Disassemble");
     };
+    Rule spellDisGrey{"spell altar: the grey disassembly", {}, 1};
+    spellDisGrey.target = [&road, wordFree] {
+        UIAltar_Spell* p = SpellAltar();
+        return Or(p && p->toggleUIType == SpellTab::Disassemble && !road.spellDisGrey && p->selectSkillList.Empty() &&
+                      p->btn_Disassemble_Dis && p->btn_Disassemble_Dis->activeInHierarchy() && !AltarRoadBusy() && wordFree(),
+                  "UIAltar_Spell/page_Disassemble/btn_Disassemble_Dis");
+    };
     Rule pickSpell{"spell altar: a spell", {}, 1};
-    pickSpell.target = [] {
+    pickSpell.target = [&road, wordFree] {
         UIAltar_Spell* p = SpellAltar();
         const bool ready = p && p->toggleUIType == UIAltar_Spell::ToggleUIType::Disassemble &&
-                           p->selectSkillList.Empty() && !AltarRoadBusy();
+                           p->selectSkillList.Empty() && !AltarRoadBusy() && road.spellDisGrey && wordFree();
         return Or(ready, "UIAltar_Spell/scrollView_SpellList/grid_List/Spell_200501/btn_ListItem");
     };
     Rule disassemble{"spell altar: disassemble", {}, 1};
@@ -558,11 +592,23 @@ HeadlessScript::Script AltarRoad() {
                   "UIAltar_Spell/Toggle_Extraction");
     };
     // The first grown spell listed, by its card in the list's view.
+    Rule spellExtractGrey{"spell altar: the grey extraction", {}, 1};
+    spellExtractGrey.target = [&road, wordGone] {
+        UIAltar_Spell* p = SpellAltar();
+        if (!p || !road.extractionSeen || road.spellExtractGrey || p->toggleUIType != SpellTab::Extraction || AltarRoadBusy() ||
+            !wordGone())
+            return std::string("-");
+        if (!p->btn_Extraction_Dis || !p->btn_Extraction_Dis->activeInHierarchy()) {
+            road.spellExtractGrey = true;
+            return std::string("-");
+        }
+        return std::string("UIAltar_Spell/page_Extraction/btn_Extraction_Dis");
+    };
     Rule extractionSpell{"spell altar: a spell to extract", {}, 1};
-    extractionSpell.target = [&road] {
+    extractionSpell.target = [&road, wordFree] {
         UIAltar_Spell* p = SpellAltar();
         if (!p || !road.extractionSeen || road.spellExtractionAsked || p->toggleUIType != SpellTab::Extraction ||
-            AltarRoadBusy())
+            AltarRoadBusy() || !road.spellExtractGrey || !wordFree())
             return std::string("-");
         engine::Transform* grid = p->grid_List ? p->grid_List->transform() : nullptr;
         for (int32_t i = 0; grid && i < grid->childCount(); ++i)
@@ -786,6 +832,19 @@ HeadlessScript::Script AltarRoad() {
         if (rule == "unit altar: synthesis chances close") road.unitChancesClosed = true;
         if (rule == "unit altar: synthesize" && road.unitSynthTries++ == 0) road.unitSynthPiecesBefore = AltarRoadPieces();
         if (rule == "unit altar: a unit") road.unitPiecesBefore = AltarRoadPieces();
+        if (rule == "spell altar: a grey synthesis button") {
+            static const char* const words[] = {"the spell synthesis chances with no spell", "the grey spell synthesis",
+                                                "the grey spell auto-add"};
+            road.toastFor = words[road.spellGreySteps++];
+        }
+        if (rule == "spell altar: the grey disassembly") {
+            road.spellDisGrey = true;
+            road.toastFor = "the grey disassembly";
+        }
+        if (rule == "spell altar: the grey extraction") {
+            road.spellExtractGrey = true;
+            road.toastFor = "the grey extraction";
+        }
         if (rule == "unit altar: change") ++road.changeTries;
         if (rule == "unit altar: the change's rewards") road.changed = true;
         if (rule == "unit altar: a unit to extract") road.unitExtractionAsked = true;
@@ -823,7 +882,8 @@ HeadlessScript::Script AltarRoad() {
                                    extractionAsk, extractionInfo, placeOpen, placeRead, placeClose, alchemyTab, alchemyUnit, alchemyCount, alchemyCountOk, alchemyPress, alchemyShort,
                                    alchemyRead, alchemyCancel, closeUnitAltar,
                                    spellTile, synthTab, holdSpell, noSpell, autoAdd, synthesize, synthSkip, synthResult,
-                                   disTab, pickSpell, disassemble, disResult, extractTab, extractionSpell,
+                                   spellGrey, disTab, spellDisGrey, pickSpell, disassemble, disResult, extractTab,
+                                   spellExtractGrey, extractionSpell,
                                    extractionSpellAsk, extractionSpellInfo, closeSpellAltar, closeHub, manager, spells,
                                    pickCollected, levelPane, levelUp, levelPaneClose, pieceChange, pieceConfirm,
                                    pieceResult, engraveView, engraveBack, gainPick, gainNone, gain, presentation,

@@ -66,6 +66,12 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
                              "script altar-road: synthesized, unit 1002 pieces 99 -> 59 (1 presses)"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     EXPECT_LT(run.At("synthesized, unit 1002"), run.At("unit altar: change tab")) << run.out;
+    // The spell altar's grey buttons each say why: its emptied synthesis, the disassembly before a
+    // spell is picked and the extraction before a grown spell is chosen.
+    for (const char* word : {"the spell synthesis chances with no spell says \"", "the grey spell synthesis says \"",
+                             "the grey spell auto-add says \"", "the grey disassembly says \"", "the grey extraction says \""})
+        EXPECT_TRUE(run.Has(std::string("script altar-road: ") + word)) << word << "\n" << run.out;
+    EXPECT_LT(run.At("the grey disassembly says"), run.At("spell altar: a spell (")) << run.out;
     EXPECT_EQ(Count(run, "lobby:unitCombineRe"), 1);
     for (const char* step : {"script altar-road: lobby: altar (Btn_Altar/UnLock)",
                              "script altar-road: hub: unit altar (UIAltarMain/Tile_Altar_Unit/btn_Enter)",
