@@ -15,6 +15,8 @@
 #include "screens/formation/UIListItem_PlaceInfoContents.h"
 #include "screens/formation/UIPlaceInfo.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
+#include "screens/shop/summon/UIGacha.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "screens/shop/summon/UIGacha_Spell.h"
 #include "screens/spells/SkillInfoPressCom.h"
 #include "screens/spells/UICommonCharacterPopup.h"
@@ -49,6 +51,20 @@ struct AltarRoadState {
     bool engraveSeen = false;  // the engrave view opened and left
     int32_t changeTries = 0;
     int32_t synthTries = 0;
+    // The unit altar's synthesis tab before the change: its chances asked with no unit, auto-add,
+    // a material taken out by its list card (the grey button's word read), auto-add again, the
+    // chances of the chosen unit read and closed, and the synthesis played through its
+    // presentation; or, without two copies to spend, the grey auto-add's word and nothing made.
+    bool unitSynthTab = false, unitChancesNone = false, unitAuto = false, unitAutoRead = false, unitRemoved = false;
+    bool unitSynthDis = false, unitAutoAgain = false, unitChances = false, unitChancesRead = false, unitChancesClosed = false;
+    bool unitSynthDone = false, unitNoWhole = false;
+    int32_t unitSynthTries = 0, unitSynthPiecesBefore = -1;
+    std::string toastFor, lastToast;  // what the pressed button's word is read for; the word read last
+    // The spell altar's grey buttons, each word read: after the synthesis its chances with no spell,
+    // the grey synthesis and auto-add; the grey disassembly before a spell is picked; the grey
+    // extraction before a grown spell is chosen.
+    int32_t spellGreySteps = 0;
+    bool spellDisGrey = false, spellExtractGrey = false;
     std::string unitHeld, spellHeld;  // the names the held cards' panels showed
     bool synthesized = false;  // the synthesis result was received
     // The synthesis list holds no spell 200501 (an earlier run spent it): the spell altar's steps
@@ -147,13 +163,130 @@ HeadlessScript::Script AltarRoad() {
     altar.target = [&road] { return Or(InLobby() && !UIAltarMain::GetActive() && !road.changed, "Btn_Altar/UnLock"); };
     Rule unitTile{"hub: unit altar", {}, 1};
     unitTile.target = [&road] {
-        return Or(UIAltarMain::GetActive() && !UnitAltar() && !road.changed && !AltarRoadBusy(),
+        return Or(UIAltarMain::GetActive() && !UnitAltar() && !road.changed && !AltarRoadBusy() && !UIGacha::IsInst(),
                   "UIAltarMain/Tile_Altar_Unit/btn_Enter");
     };
-    Rule changeTab{"unit altar: change tab", {}, 1};
-    changeTab.target = [] {
+    using UnitTab = UIAltarPopup::ToggleUIType;
+    // The synthesis tab is walked first; each of its steps waits for the altar to stand free.
+    auto synthIdle = [&road] {
         UIAltarPopup* p = UnitAltar();
-        return Or(p && p->CurrentToggleUI() != UIAltarPopup::ToggleUIType::Disassemble, "UIAltar/Toggle_Disassemble");
+        return p && !road.unitSynthDone && road.toastFor.empty() && p->CurrentToggleUI() == UnitTab::Synthetic &&
+               p->IsNextActionPoissible() && !AltarRoadBusy() && !UIGacha::IsInst() && !UIProbabilityInfoPopup::GetActive();
+    };
+    auto shown = [](const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeInHierarchy(); };
+    Rule unitSynthTab{"unit altar: synthesis tab", {}, 1};
+    unitSynthTab.target = [&road] {
+        UIAltarPopup* p = UnitAltar();
+        return Or(p && !road.unitSynthDone && p->CurrentToggleUI() != UnitTab::Synthetic && !AltarRoadBusy(),
+                  "UIAltar/Toggle_Synthesis");
+    };
+    Rule unitChancesNone{"unit altar: synthesis chances with no unit", {}, 1};
+    unitChancesNone.target = [&road, synthIdle] {
+        return Or(synthIdle() && !road.unitChancesNone && !UnitAltar()->syntheticMainUnit,
+                  "UIAltar/page_Synthetic/btn_SyntheticProbability");
+    };
+    // The word the pressed button shows, once it is up.
+    // The word the press shows: the presses in turn show different words, and one that shows the
+    // word read last waits until it has gone (wordGone below).
+    Rule unitToast = StepWhen("altar: the button's word", [&road] {
+        const std::string text = ShownToastText();
+        if (text.empty()) road.lastToast.clear();
+        return (UnitAltar() || SpellAltar()) && !road.toastFor.empty() && !text.empty() && text != road.lastToast;
+    }, [&road] {
+        road.lastToast = ShownToastText();
+        Say("altar-road: " + road.toastFor + " says \"" + road.lastToast + "\"");
+        road.toastFor.clear();
+        if (road.unitNoWhole && !road.unitSynthDone) {
+            road.unitSynthDone = true;
+            Say("altar-road: the unit altar's synthesis tab offers no whole synthesis: nothing synthesized");
+        }
+    }, 12);
+    // A grey button is pressed once the word of the one before has been read; one that shows the
+    // same word as the last press waits until that word has gone.
+    auto wordFree = [&road] { return road.toastFor.empty(); };
+    auto wordGone = [&road] { return road.toastFor.empty() && ShownToastText().empty(); };
+    // Auto-add where some rarity's units make a whole synthesis; its grey twin otherwise.
+    Rule unitAuto{"unit altar: synthesis auto-add", {}, 1};
+    unitAuto.target = [&road, synthIdle, shown] {
+        UIAltarPopup* p = UnitAltar();
+        if (!synthIdle() || !road.unitChancesNone || road.unitAuto || p->syntheticMainUnit) return std::string("-");
+        return std::string(shown(p->btn_SyntheticAutoAdd) ? "UIAltar/page_Synthetic/btn_SyntheticAutoAdd"
+                                                          : "UIAltar/page_Synthetic/btn_SyntheticAutoAdd_Dis");
+    };
+    auto synthShown = [](UIAltarPopup& p) {
+        return "main " + (p.syntheticMainUnit ? std::to_string(p.syntheticMainUnit->UnitID) : std::string("none")) +
+               ", materials " + std::to_string(p.selectUnitList.Size()) + "/" + std::to_string(p.syntheticSubAmount) +
+               ", price " + LabelText(p.label_BtnPrice.get()) + ", listed " + LabelText(p.label_SyntheticListNum.get()) +
+               ", " + LabelText(p.obj_ResultType_Unit ? p.obj_ResultType_Unit->GetComponent<engine::ui::UILabel>() : nullptr);
+    };
+    Rule unitAutoRead = StepWhen("unit altar: the synthesis filled", [&road, synthIdle] {
+        return synthIdle() && road.unitAuto && !road.unitNoWhole && !road.unitAutoRead && UnitAltar()->syntheticMainUnit;
+    }, [&road, synthShown] {
+        road.unitAutoRead = true;
+        Say("altar-road: auto-add fills the synthesis: " + synthShown(*UnitAltar()));
+    });
+    // The material's list card takes it out again; the grey synthesis button then says why.
+    Rule unitRemove{"unit altar: a material out", {}, 1};
+    unitRemove.target = [&road, synthIdle] {
+        UIAltarPopup* p = UnitAltar();
+        if (!synthIdle() || !road.unitAutoRead || road.unitRemoved || p->selectUnitList.Empty()) return std::string("-");
+        return "UIAltar/grid_List/Unit_" + std::to_string(p->selectUnitList.Ids<int32_t>().front()) + "/btn_Card/btn_Remove";
+    };
+    Rule unitSynthDis{"unit altar: synthesis short of materials", {}, 1};
+    unitSynthDis.target = [&road, synthIdle, shown] {
+        UIAltarPopup* p = UnitAltar();
+        return Or(synthIdle() && road.unitRemoved && !road.unitSynthDis && shown(p->btn_Synthetic_Dis),
+                  "UIAltar/page_Synthetic/btn_Synthetic_Dis");
+    };
+    Rule unitAutoAgain{"unit altar: synthesis auto-add again", {}, 1};
+    unitAutoAgain.target = [&road, synthIdle] {
+        return Or(synthIdle() && road.unitSynthDis && !road.unitAutoAgain, "UIAltar/page_Synthetic/btn_SyntheticAutoAdd");
+    };
+    Rule unitChances{"unit altar: synthesis chances", {}, 1};
+    unitChances.target = [&road, synthIdle] {
+        UIAltarPopup* p = UnitAltar();
+        return Or(synthIdle() && road.unitAutoAgain && !road.unitChances &&
+                      static_cast<int32_t>(p->selectUnitList.Size()) == p->syntheticSubAmount,
+                  "UIAltar/page_Synthetic/btn_SyntheticProbability");
+    };
+    Rule unitChancesRead = StepWhen("unit altar: the synthesis chances", [&road] {
+        return UnitAltar() && road.unitChances && !road.unitChancesRead && UIProbabilityInfoPopup::GetActive() && !MessageOpen();
+    }, [&road] {
+        road.unitChancesRead = true;
+        UIProbabilityInfoPopup* c = UIProbabilityInfoPopup::GetInst();
+        std::string rows;
+        for (const engine::ui::UILabel* l : c->gameObject()->GetComponentsInChildren<engine::ui::UILabel>(false))
+            if (!l->text().empty() && l->text() != "X") rows += (rows.empty() ? "" : " ") + l->text();
+        Say("altar-road: the synthesis chances show " + (rows.empty() ? std::string("nothing") : rows));
+    });
+    Rule unitChancesClose{"unit altar: synthesis chances close", {}, 1};
+    unitChancesClose.target = [&road] {
+        return Or(road.unitChancesRead && !road.unitChancesClosed && UIProbabilityInfoPopup::GetActive() && !MessageOpen(),
+                  "UIProbabilityInfoPopup/btn_Exit");
+    };
+    // Pressed again after a refusal: the altar stands free with its synthesis still filled.
+    Rule unitSynth{"unit altar: synthesize", {}, 2};
+    unitSynth.target = [&road, synthIdle, shown] {
+        UIAltarPopup* p = UnitAltar();
+        return Or(synthIdle() && road.unitChancesClosed && road.unitSynthTries < 2 && p->syntheticMainUnit &&
+                      shown(p->btn_Synthetic),
+                  "UIAltar/page_Synthetic/btn_Synthetic");
+    };
+    // Played through its presentation, the tab stands empty again.
+    Rule unitSynthDone = StepWhen("unit altar: the synthesis made", [&road, synthIdle] {
+        return synthIdle() && road.unitSynthTries > 0 && !UnitAltar()->syntheticMainUnit;
+    }, [&road] {
+        road.unitSynthDone = true;
+        Say("altar-road: synthesized, unit " + std::to_string(kAltarRoadUnit) + " pieces " +
+            std::to_string(road.unitSynthPiecesBefore) + " -> " + std::to_string(AltarRoadPieces()) + " (" +
+            std::to_string(road.unitSynthTries) + " presses)");
+    });
+    Rule changeTab{"unit altar: change tab", {}, 1};
+    changeTab.target = [&road] {
+        UIAltarPopup* p = UnitAltar();
+        return Or(p && road.unitSynthDone && p->CurrentToggleUI() != UIAltarPopup::ToggleUIType::Disassemble &&
+                      !AltarRoadBusy() && !UIGacha::IsInst(),
+                  "UIAltar/Toggle_Disassemble");
     };
     Rule holdUnit{"unit altar: hold a unit", {}, 1};
     holdUnit.when = [&road] {
@@ -404,17 +537,39 @@ HeadlessScript::Script AltarRoad() {
                      {"UIGacha_Spell/UIGachaPlay/UIResult/type_Receive/btn_Receive",
                       "UIGacha_Spell/UIGachaPlay/UIResult/type_Complete/btn_Complete"},
                      1};
-    Rule disTab{"spell altar: disassembly tab", {}, 1};
-    disTab.target = [&road] {
+    // After the synthesis its tab stands empty: the chances with no spell, then each grey button shown.
+    Rule spellGrey{"spell altar: a grey synthesis button", {}, 3};
+    spellGrey.target = [&road, wordFree] {
         UIAltar_Spell* p = SpellAltar();
-        return Or(p && road.synthesized && !AltarRoadBusy() && p->toggleUIType != SpellTab::Disassemble,
+        if (!p || !road.synthesized || road.spellGreySteps >= 3 || p->toggleUIType != SpellTab::Synthetic || p->MainSet() ||
+            !p->IsNextActionPoissible() || AltarRoadBusy() || !wordFree())
+            return std::string("-");
+        const engine::Ref<engine::GameObject>* grey[] = {&p->btn_SyntheticProbability, &p->btn_Synthetic_Dis, &p->btn_SyntheticAutoAdd_Dis};
+        const char* names[] = {"btn_SyntheticProbability", "btn_Synthetic_Dis", "btn_SyntheticAutoAdd_Dis"};
+        while (road.spellGreySteps < 3 && !(grey[road.spellGreySteps]->get() && (*grey[road.spellGreySteps])->activeInHierarchy()))
+            ++road.spellGreySteps;
+        if (road.spellGreySteps >= 3) return std::string("-");
+        return std::string("UIAltar_Spell/page_Synthetic/") + names[road.spellGreySteps];
+    };
+    Rule disTab{"spell altar: disassembly tab", {}, 1};
+    disTab.target = [&road, wordFree] {
+        UIAltar_Spell* p = SpellAltar();
+        return Or(p && road.synthesized && road.spellGreySteps >= 3 && wordFree() && !AltarRoadBusy() &&
+                      p->toggleUIType != SpellTab::Disassemble,
                   "UIAltar_Spell/Toggle_Disassemble");
     };
+    Rule spellDisGrey{"spell altar: the grey disassembly", {}, 1};
+    spellDisGrey.target = [&road, wordFree] {
+        UIAltar_Spell* p = SpellAltar();
+        return Or(p && p->toggleUIType == SpellTab::Disassemble && !road.spellDisGrey && p->selectSkillList.Empty() &&
+                      p->btn_Disassemble_Dis && p->btn_Disassemble_Dis->activeInHierarchy() && !AltarRoadBusy() && wordFree(),
+                  "UIAltar_Spell/page_Disassemble/btn_Disassemble_Dis");
+    };
     Rule pickSpell{"spell altar: a spell", {}, 1};
-    pickSpell.target = [] {
+    pickSpell.target = [&road, wordFree] {
         UIAltar_Spell* p = SpellAltar();
         const bool ready = p && p->toggleUIType == UIAltar_Spell::ToggleUIType::Disassemble &&
-                           p->selectSkillList.Empty() && !AltarRoadBusy();
+                           p->selectSkillList.Empty() && !AltarRoadBusy() && road.spellDisGrey && wordFree();
         return Or(ready, "UIAltar_Spell/scrollView_SpellList/grid_List/Spell_200501/btn_ListItem");
     };
     Rule disassemble{"spell altar: disassemble", {}, 1};
@@ -437,11 +592,23 @@ HeadlessScript::Script AltarRoad() {
                   "UIAltar_Spell/Toggle_Extraction");
     };
     // The first grown spell listed, by its card in the list's view.
+    Rule spellExtractGrey{"spell altar: the grey extraction", {}, 1};
+    spellExtractGrey.target = [&road, wordGone] {
+        UIAltar_Spell* p = SpellAltar();
+        if (!p || !road.extractionSeen || road.spellExtractGrey || p->toggleUIType != SpellTab::Extraction || AltarRoadBusy() ||
+            !wordGone())
+            return std::string("-");
+        if (!p->btn_Extraction_Dis || !p->btn_Extraction_Dis->activeInHierarchy()) {
+            road.spellExtractGrey = true;
+            return std::string("-");
+        }
+        return std::string("UIAltar_Spell/page_Extraction/btn_Extraction_Dis");
+    };
     Rule extractionSpell{"spell altar: a spell to extract", {}, 1};
-    extractionSpell.target = [&road] {
+    extractionSpell.target = [&road, wordFree] {
         UIAltar_Spell* p = SpellAltar();
         if (!p || !road.extractionSeen || road.spellExtractionAsked || p->toggleUIType != SpellTab::Extraction ||
-            AltarRoadBusy())
+            AltarRoadBusy() || !road.spellExtractGrey || !wordFree())
             return std::string("-");
         engine::Transform* grid = p->grid_List ? p->grid_List->transform() : nullptr;
         for (int32_t i = 0; grid && i < grid->childCount(); ++i)
@@ -643,7 +810,41 @@ HeadlessScript::Script AltarRoad() {
     };
 
     s.beforeClick = [&road](const std::string& rule) {
+        if (rule == "unit altar: synthesis chances with no unit") {
+            road.unitChancesNone = true;
+            road.toastFor = "the synthesis chances with no unit";
+        }
+        if (rule == "unit altar: synthesis auto-add") {
+            road.unitAuto = true;
+            UIAltarPopup* p = UnitAltar();
+            if (!p || !p->btn_SyntheticAutoAdd || !p->btn_SyntheticAutoAdd->activeInHierarchy()) {
+                road.unitNoWhole = true;
+                road.toastFor = "the grey auto-add";
+            }
+        }
+        if (rule == "unit altar: a material out") road.unitRemoved = true;
+        if (rule == "unit altar: synthesis short of materials") {
+            road.unitSynthDis = true;
+            road.toastFor = "the grey synthesis button";
+        }
+        if (rule == "unit altar: synthesis auto-add again") road.unitAutoAgain = true;
+        if (rule == "unit altar: synthesis chances") road.unitChances = true;
+        if (rule == "unit altar: synthesis chances close") road.unitChancesClosed = true;
+        if (rule == "unit altar: synthesize" && road.unitSynthTries++ == 0) road.unitSynthPiecesBefore = AltarRoadPieces();
         if (rule == "unit altar: a unit") road.unitPiecesBefore = AltarRoadPieces();
+        if (rule == "spell altar: a grey synthesis button") {
+            static const char* const words[] = {"the spell synthesis chances with no spell", "the grey spell synthesis",
+                                                "the grey spell auto-add"};
+            road.toastFor = words[road.spellGreySteps++];
+        }
+        if (rule == "spell altar: the grey disassembly") {
+            road.spellDisGrey = true;
+            road.toastFor = "the grey disassembly";
+        }
+        if (rule == "spell altar: the grey extraction") {
+            road.spellExtractGrey = true;
+            road.toastFor = "the grey extraction";
+        }
         if (rule == "unit altar: change") ++road.changeTries;
         if (rule == "unit altar: the change's rewards") road.changed = true;
         if (rule == "unit altar: a unit to extract") road.unitExtractionAsked = true;
@@ -675,11 +876,14 @@ HeadlessScript::Script AltarRoad() {
         if (rule == "spell collection: level up")
             if (const auto spell = AltarRoadSpell()) road.spellLevelBefore = spell->Level;
     };
-    s.rules.insert(s.rules.end(), {altar, unitTile, changeTab, holdUnit, pickUnit, change, changeResult, extractionTab, extractionUnit,
+    s.rules.insert(s.rules.end(), {altar, unitTile, unitSynthTab, unitChancesNone, unitToast, unitAuto, unitAutoRead, unitRemove,
+                                   unitSynthDis, unitAutoAgain, unitChances, unitChancesRead, unitChancesClose, unitSynth,
+                                   unitSynthDone, changeTab, holdUnit, pickUnit, change, changeResult, extractionTab, extractionUnit,
                                    extractionAsk, extractionInfo, placeOpen, placeRead, placeClose, alchemyTab, alchemyUnit, alchemyCount, alchemyCountOk, alchemyPress, alchemyShort,
                                    alchemyRead, alchemyCancel, closeUnitAltar,
                                    spellTile, synthTab, holdSpell, noSpell, autoAdd, synthesize, synthSkip, synthResult,
-                                   disTab, pickSpell, disassemble, disResult, extractTab, extractionSpell,
+                                   spellGrey, disTab, spellDisGrey, pickSpell, disassemble, disResult, extractTab,
+                                   spellExtractGrey, extractionSpell,
                                    extractionSpellAsk, extractionSpellInfo, closeSpellAltar, closeHub, manager, spells,
                                    pickCollected, levelPane, levelUp, levelPaneClose, pieceChange, pieceConfirm,
                                    pieceResult, engraveView, engraveBack, gainPick, gainNone, gain, presentation,

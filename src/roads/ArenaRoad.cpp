@@ -37,6 +37,7 @@
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialPopups.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UIScrollView3.h"
 #include "roads/kit/RoadKit.h"
 
@@ -51,6 +52,9 @@ struct ArenaRoadState {
     bool reopenedByHand = false;  // the road opened the hub again itself after the battle
     bool guideTouched = false, guideRead = false;  // the hub's guide touched, her new line read
     int32_t rankRowsScrolled = -1;  // the ranking's rows when it was scrolled to its last (-1: not yet)
+    // The opponents' list refreshed by its free button before the challenge (or said why not).
+    bool refreshAsked = false, refreshCashAsked = false, refreshDone = false, refreshRefused = false;
+    const void* offeredBefore = nullptr;  // the first opponent listed before the refresh
     // The fair battle's emoticon: 0 not sent, 1 the picker open, 2 a word chosen, 3 done.
     int32_t emoticonStep = 0;
     int32_t emoticonLooks = 0;
@@ -196,11 +200,62 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
         UIArena_Tower* w = tower();
         return towerIdle() && w && w->_curTabIndex == 2 && w->obj_Records && w->obj_Records->activeSelf();
     }, "UIArena_Tower/Tab_Opponents")));
-    s.rules.push_back(rule("colosseum: challenge", at(0, [towerIdle, tower, rankingSeen] {
+    // Before the challenge the opponents are asked for again by the free refresh; while it cools
+    // down (its gem twin shown) the road says so and challenges the ones listed.
+    const auto opponentsShown = [towerIdle, tower, rankingSeen] {
         UIArena_Tower* w = tower();
-        return towerIdle() && w && rankingSeen() && !w->_recordDatas.empty() && w->_curTabIndex == 0 &&
-               ArenaBattlesDone() == 0;
-    }, "UIArena_Tower/obj_Opponents/grid_Opponents/ListItem_ArenaBattle_0/btn_Challenge")));
+        return towerIdle() && w && rankingSeen() && !w->_recordDatas.empty() && w->_curTabIndex == 0 && ArenaBattlesDone() == 0;
+    };
+    s.rules.push_back(rule("colosseum: refresh the opponents", at(0, [opponentsShown, tower] {
+        UIArena_Tower* w = tower();
+        return opponentsShown() && !ArenaRoad().refreshAsked && !ArenaRoad().refreshDone && w->btn_Refresh &&
+               w->btn_Refresh->activeSelf();
+    }, "UIArena_Tower/obj_Opponents/btn_Refresh")));
+    // While it cools down its gem twin asks for the price, which the road declines.
+    s.rules.push_back(rule("colosseum: refresh for gems", at(0, [opponentsShown, tower] {
+        UIArena_Tower* w = tower();
+        return opponentsShown() && !ArenaRoad().refreshAsked && !ArenaRoad().refreshDone && w->btn_RefreshCash &&
+               w->btn_RefreshCash->activeSelf();
+    }, "UIArena_Tower/obj_Opponents/btn_RefreshCash")));
+    BeforeTouch(s, "colosseum: refresh for gems", [tower] {
+        ArenaRoad().refreshCashAsked = true;
+        Say("arena-road: the opponents' refresh is cooling down: \"" + LabelText(tower()->label_RefreshCash.get()) + "\"");
+    });
+    s.rules.push_back(rule("colosseum: the refresh's price: cancel", [] {
+        return ArenaRoad().refreshCashAsked && !ArenaRoad().refreshDone && UICommon2Popup::GetActive() ? std::string("UICommon2Popup/btn_Cancel")
+                                                                                                   : std::string();
+    }));
+    BeforeTouch(s, "colosseum: the refresh's price: cancel", [] {
+        ArenaRoad().refreshDone = true;
+        UICommon2Popup* q = UICommon2Popup::GetInst();
+        Say("arena-road: the refresh for gems asks \"" + LabelText(q->label_Title.get()) + "\" \"" + LabelText(q->label_Desc.get()) +
+            "\": declined");
+    });
+    // The price's question is the road's own to answer, before the shared rules.
+    if (auto q = std::find_if(s.rules.begin(), s.rules.end(),
+                              [](const HeadlessScript::Rule& r) { return r.name == "colosseum: the refresh's price: cancel"; });
+        q != s.rules.end())
+        std::rotate(s.rules.begin(), q, q + 1);
+    BeforeTouch(s, "colosseum: refresh the opponents", [tower] {
+        ArenaRoad().refreshAsked = true;
+        UIArena_Tower* w = tower();
+        ArenaRoad().offeredBefore = w && !w->_recordDatas.empty() ? w->_recordDatas.front().get() : nullptr;
+    });
+    // The reply lists the opponents anew; a refusal (its message answered) leaves the old ones.
+    s.rules.push_back(StepWhen("colosseum: the refreshed opponents", [opponentsShown, tower] {
+        ArenaRoadState& a = ArenaRoad();
+        if (!a.refreshAsked || a.refreshDone) return false;
+        if (MessageOpen()) a.refreshRefused = true;
+        return opponentsShown() && (a.refreshRefused || tower()->_recordDatas.front().get() != a.offeredBefore);
+    }, [tower] {
+        ArenaRoad().refreshDone = true;
+        UIArena_Tower* w = tower();
+        Say(std::string("arena-road: ") + (ArenaRoad().refreshRefused ? "after the refused refresh the list keeps " : "the refresh lists ") +
+            std::to_string(w->_recordDatas.size()) + " opponent(s), its button " +
+            (w->btn_Refresh && w->btn_Refresh->activeSelf() ? "free again" : "cooling down"));
+    }));
+    s.rules.push_back(rule("colosseum: challenge", at(0, [opponentsShown] { return opponentsShown() && ArenaRoad().refreshDone; },
+                           "UIArena_Tower/obj_Opponents/grid_Opponents/ListItem_ArenaBattle_0/btn_Challenge")));
     HeadlessScript::Rule formation{"formation: start", {"UIFormation/Btn_Start"}, 2};
     auto [autoButton, autoOn] = AutoBattleRules();
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};

@@ -30,6 +30,7 @@
 #include "state/ItemInfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/UIListItem_Item.h"
 
@@ -66,6 +67,7 @@ std::string InventoryRoadJoin(const std::vector<std::string>& names) {
 struct InventoryRoadState {
     bool opened = false, breakAsked = false, broken = false, extendAsked = false, extended = false;
     bool boxAsked = false, boxOpened = false, inventoryClosed = false;
+    bool boxMore = false, boxFewer = false, boxChances = false, boxChancesRead = false, boxLooked = false;
     // The choose-one box after the plain one: its popup read, its first reward chosen and used,
     // the rewards shown; or none left to open.
     bool selectAsked = false, selectChosen = false, selectUsed = false, selectDone = false;
@@ -81,6 +83,12 @@ struct InventoryRoadState {
     bool extendRefused = false, extendRetried = false;
     // The equipment inventory the lose guide opens over the roster: a sell pick, cancelled.
     bool legacyAsked = false, legacyOpened = false, legacyPicked = false, legacyPrice = false, legacyClosed = false, rosterClosed = false;
+    // Before the sell pick: each tab in turn (read), a row touched outside sell mode, the worn
+    // items' button and the slot button (their notices read); after it the plain items all
+    // picked and the sale asked for, its question read and declined.
+    int32_t legacyTabs = 0, legacyTabsRead = 0;
+    bool legacyRowTouched = false, legacyWornAsked = false, legacySlotAsked = false, legacyAllAsked = false;
+    bool legacySellAsked = false, legacySellDeclined = false;
     // The gems ran short: the shop offer is turned down and the road goes on without the slots.
     bool extendDeclined = false;
     // An equipment row's details: opened, browsed one step on, then closed.
@@ -501,9 +509,39 @@ HeadlessScript::Script InventoryRoad() {
         }
         return InventoryRoadRow([](const qoDB::ItemInfo& i) { return i.ItemType == EUtil::ItemType::Box && i.ItemID == kInventoryRoadBoxItem; },
                             "Item/enterBtn");
+    }, 2));
+    // The box's popup is first looked at and left: its count one up and down again, its chances
+    // read and closed, then its close; opened again, one box is used.
+    auto usePopup = [&r] { return UIItemUsePopup::GetActive() && !r.boxLooked && !MessageOpen() && !UIProbabilityInfoPopup::GetActive(); };
+    s.rules.push_back(rule("box: one more", [&r, usePopup] {
+        return usePopup() && !r.boxMore ? std::string("UIItemUsePopup/btn_Plus") : "-";
+    }));
+    s.rules.push_back(rule("box: one fewer", [&r, usePopup] {
+        return usePopup() && r.boxMore && !r.boxFewer ? std::string("UIItemUsePopup/btn_Minus") : "-";
+    }));
+    s.rules.push_back(rule("box: chances", [&r, usePopup] {
+        return usePopup() && r.boxFewer && !r.boxChances ? std::string("UIItemUsePopup/obj_btnProbability") : "-";
+    }));
+    s.rules.push_back(StepWhen("box: the chances read", [&r] {
+        return r.boxChances && !r.boxChancesRead && UIProbabilityInfoPopup::GetActive() && !MessageOpen();
+    }, [&r] {
+        r.boxChancesRead = true;
+        std::string rows;
+        for (const engine::ui::UILabel* l :
+             UIProbabilityInfoPopup::GetInst()->gameObject()->GetComponentsInChildren<engine::ui::UILabel>(false))
+            if (!l->text().empty() && l->text() != "X") rows += (rows.empty() ? "" : " ") + l->text();
+        Say("inventory-road: the box's chances show " + (rows.empty() ? std::string("nothing") : rows));
+    }));
+    s.rules.push_back(rule("box: chances close", [&r] {
+        return r.boxChancesRead && UIProbabilityInfoPopup::GetActive() && !MessageOpen() ? std::string("UIProbabilityInfoPopup/btn_Exit")
+                                                                                          : "-";
+    }));
+    s.rules.push_back(rule("box: close", [&r, usePopup] {
+        return usePopup() && r.boxChancesRead ? std::string("UIItemUsePopup/btn_Exit") : "-";
     }));
     s.rules.push_back(rule("box: use", [&r] {
-        return UIItemUsePopup::GetActive() && !r.boxAsked && !MessageOpen() ? std::string("UIItemUsePopup/btn_use") : "-";
+        return UIItemUsePopup::GetActive() && r.boxLooked && !r.boxAsked && !MessageOpen() ? std::string("UIItemUsePopup/btn_use")
+                                                                                            : "-";
     }));
     s.rules.push_back(rule("inventory: choose-one box", [&r, watch] {
         watch();
@@ -868,10 +906,53 @@ HeadlessScript::Script InventoryRoad() {
         watch();
         return r.craftClosed && !r.legacyAsked && InLobby() ? std::string("UIDown/Btn_Formation") : "-";
     }));
+    // What the shown tab lists, once each tab touched has built.
+    auto legacyTabRead = [&r, legacy] {
+        UIInventory* p = legacy();
+        if (!p || r.legacyTabsRead >= r.legacyTabs) return;
+        r.legacyTabsRead = r.legacyTabs;
+        const auto shown = [](const engine::Ref<engine::GameObject>& g) { return g.get() && g->activeSelf(); };
+        const std::string tab = "inventory-road: the equipment inventory's tab " + std::to_string(static_cast<int32_t>(p->equipType));
+        // The other goods' tab lists nothing of its own: it shows its notice over the list.
+        if (shown(p->mode_None)) return Say(tab + " shows its empty notice");
+        Say(tab + " lists " + std::to_string(p->Sorts.size()) + " item(s), count \"" + LabelText(p->label_itemCount.get()) + "\"" +
+            (shown(p->buySlot) ? ", the slot button" : "") + (shown(p->mode_Default) ? ", the sell button" : ""));
+    };
+    s.rules.push_back(rule("equipment inventory: a tab", [&r, legacy, legacyTabRead] {
+        static const char* const tabs[] = {"Toggle_Attack", "Toggle_Defense", "Toggle_Etc", "Toggle_All"};
+        UIInventory* p = legacy();
+        if (p) r.legacyOpened = true;
+        if (!p || p->isSellMode || r.legacyTabs >= 4 || MessageOpen()) return std::string("-");
+        legacyTabRead();
+        return std::string("UIInventory/") + tabs[r.legacyTabs];
+    }, 4));
+    // Outside sell mode a row's touch only marks its item; nothing opens.
+    s.rules.push_back(rule("equipment inventory: a row", [&r, legacy, legacyTabRead] {
+        UIInventory* p = legacy();
+        if (!p || r.legacyTabs < 4 || r.legacyRowTouched || p->isSellMode || MessageOpen()) return std::string("-");
+        legacyTabRead();
+        if (p->Sorts.empty()) {
+            r.legacyRowTouched = true;
+            Say("inventory-road: the equipment inventory lists no item to touch");
+            return std::string("-");
+        }
+        return std::string("UIInventory/pView_Inven/item index:0/Item/enterBtn");
+    }));
+    s.rules.push_back(rule("equipment inventory: worn items", [&r, legacy] {
+        UIInventory* p = legacy();
+        return p && r.legacyRowTouched && !r.legacyWornAsked && !MessageOpen() ? std::string("UIInventory/btn_EquipInfo") : "-";
+    }));
+    // With a slot product left the button forms its offer and shows nothing; without one a notice.
+    s.rules.push_back(rule("equipment inventory: buy a slot", [&r, legacy] {
+        UIInventory* p = legacy();
+        return p && r.legacyWornAsked && !r.legacySlotAsked && !MessageOpen() ? std::string("UIInventory/buySlot") : "-";
+    }));
     s.rules.push_back(rule("equipment inventory: sell mode", [&r, legacy] {
         UIInventory* p = legacy();
         if (p) r.legacyOpened = true;
-        return p && !p->isSellMode && !r.legacyPicked ? std::string("UIInventory/mode_Default/mode_Sell_Btn") : "-";
+        return p && r.legacySlotAsked && !MessageOpen() && !p->isSellMode && !r.legacyPicked
+                   ? std::string("UIInventory/mode_Default/mode_Sell_Btn")
+                   : "-";
     }));
     s.rules.push_back(rule("equipment inventory: pick", [&r, legacy] {
         UIInventory* p = legacy();
@@ -879,10 +960,34 @@ HeadlessScript::Script InventoryRoad() {
         // The list names its rows by the place they show: the first item is the first row.
         return std::string("UIInventory/pView_Inven/item index:0/Item/enterBtn");
     }));
-    s.rules.push_back(rule("equipment inventory: cancel", [&r, legacy] {
+    s.rules.push_back(rule("equipment inventory: all plain items", [&r, legacy] {
         UIInventory* p = legacy();
         if (p && r.legacyPicked && p->totalPrice > 0) r.legacyPrice = true;
-        return p && p->isSellMode && r.legacyPicked ? std::string("UIInventory/mode_Sell/btn_SellNo") : "-";
+        return p && p->isSellMode && r.legacyPicked && !r.legacyAllAsked && !MessageOpen()
+                   ? std::string("UIInventory/mode_Sell/btn_AllSell")
+                   : "-";
+    }));
+    s.rules.push_back(rule("equipment inventory: sell", [&r, legacy] {
+        UIInventory* p = legacy();
+        if (!p || !p->isSellMode || !r.legacyAllAsked || r.legacySellAsked || MessageOpen()) return std::string("-");
+        if (!p->btn_Sell || !p->btn_Sell->activeSelf()) {
+            r.legacySellAsked = r.legacySellDeclined = true;
+            Say("inventory-road: the equipment inventory's sale stays closed: nothing picked");
+            return std::string("-");
+        }
+        return std::string("UIInventory/mode_Sell/btn_Sell");
+    }));
+    // The sale's question is read and declined: the picked items stay.
+    s.rules.push_back(rule("equipment inventory: the sale's question: no", [&r, legacy] {
+        return legacy() && r.legacySellAsked && !r.legacySellDeclined && UICommonPopup::GetActive()
+                   ? std::string("UICommonPopup/twoConfirm/btn_No")
+                   : "-";
+    }));
+    s.rules.push_back(rule("equipment inventory: cancel", [&r, legacy] {
+        UIInventory* p = legacy();
+        return p && p->isSellMode && r.legacyPicked && r.legacySellDeclined && !MessageOpen()
+                   ? std::string("UIInventory/mode_Sell/btn_SellNo")
+                   : "-";
     }));
     s.rules.push_back(rule("equipment inventory: close", [&r, legacy] {
         UIInventory* p = legacy();
@@ -899,6 +1004,22 @@ HeadlessScript::Script InventoryRoad() {
             r.legacyAsked = true;
         }
         if (name == "equipment inventory: pick") r.legacyPicked = true;
+        if (name == "equipment inventory: a tab") ++r.legacyTabs;
+        if (name == "equipment inventory: a row") r.legacyRowTouched = true;
+        if (name == "equipment inventory: worn items") r.legacyWornAsked = true;
+        if (name == "equipment inventory: buy a slot") r.legacySlotAsked = true;
+        if (name == "equipment inventory: all plain items") r.legacyAllAsked = true;
+        if (name == "equipment inventory: sell") {
+            r.legacySellAsked = true;
+            if (UIInventory* p = UIInventory::GetActive() ? UIInventory::GetInst() : nullptr)
+                Say("inventory-road: the equipment inventory's sale totals \"" + LabelText(p->label_SellTotalPrice.get()) + "\"");
+        }
+        if (name == "equipment inventory: the sale's question: no") {
+            r.legacySellDeclined = true;
+            Say("inventory-road: the sale asks " + ScreenTexts("UICommonPopup"));
+        }
+        if ((name == "notice: ok" || name == "message: ok") && UIInventory::GetActive())
+            Say("inventory-road: the equipment inventory's notice says " + ScreenTexts("UICommonPopup"));
         if (name == "workshop: compose tab") r.composeTab = true;
         if (name == "workshop: compose target") r.composeTargetAsked = true;
         if (name == "workshop: break tab") r.breakTab = true;
@@ -962,6 +1083,23 @@ HeadlessScript::Script InventoryRoad() {
         }
         if (name == "inventory: slots") r.extendAsked = true;
         if (name == "box: use") r.boxAsked = true;
+        const auto boxCount = [] {
+            UIItemUsePopup* p = UIItemUsePopup::GetActive() ? UIItemUsePopup::GetInst() : nullptr;
+            return p ? LabelText(p->label_SliderCount_type1.get()) : std::string();
+        };
+        if (name == "box: one more") {
+            r.boxMore = true;
+            Say("inventory-road: the box's popup counts \"" + boxCount() + "\"");
+        }
+        if (name == "box: one fewer") {
+            r.boxFewer = true;
+            Say("inventory-road: one more counts \"" + boxCount() + "\"");
+        }
+        if (name == "box: chances") {
+            r.boxChances = true;
+            Say("inventory-road: one fewer counts \"" + boxCount() + "\"");
+        }
+        if (name == "box: close") r.boxLooked = true;
         if (name == "inventory: choose-one box") {
             r.selectAsked = true;
             r.selectBefore = InventoryRoadChooseOneBoxes();
@@ -1002,6 +1140,11 @@ HeadlessScript::Script InventoryRoad() {
         if (name == "crafting: make other goods") r.otherAsked = true;
         if (name == "crafting: event tab") r.eventTab = true;
     };
+    // The sale's question is the road's own to answer, before the general rules.
+    if (auto q = std::find_if(s.rules.begin(), s.rules.end(),
+                              [](const Rule& x) { return x.name == "equipment inventory: the sale's question: no"; });
+        q != s.rules.end())
+        std::rotate(s.rules.begin(), q, q + 1);
     s.goal = [&r, watch] {
         watch();
         if (r.legacyClosed && !UIWaitingRoom_Popup::GetActive()) r.rosterClosed = true;

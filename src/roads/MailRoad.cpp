@@ -93,6 +93,10 @@ struct MailRoadState {
     bool noneToTake = false; // ... and no mail to receive
     int64_t goldBefore = -1;
     int64_t gemsBefore = -1;
+    // With everything received: the grey receive-all's word read, then the read mails deleted
+    // (their rows before and after; a refused deletion leaves them).
+    bool allDisTouched = false, allDisRead = false, deleteAsked = false, deleteDone = false, deleteRefused = false;
+    size_t rowsBefore = 0;
 };
 MailRoadState& MailRoad() {
     static MailRoadState m;
@@ -176,16 +180,51 @@ HeadlessScript::Script MailRoadScript() {
         const bool received = box && box->SelectData() && box->SelectData()->Read && !box->SelectData()->isAd;
         return received ? std::string("UIMailboxPopup/btn_AllReceive") : std::string("-");
     };
-    HeadlessScript::Rule close{"mail box: close", {}, 1};
-    close.target = [] {
+    auto allTaken = [] {
         UIMailBox_Popup* box = OpenMailBox();
-        const bool done = box && ((MailRoad().chosen && box->btn_AllReceiveDis && box->btn_AllReceiveDis->activeSelf()) ||
+        return box && MailRoad().chosen && box->btn_AllReceiveDis && box->btn_AllReceiveDis->activeSelf() && !RewardsShown() &&
+               !MessageOpen();
+    };
+    HeadlessScript::Rule allDis{"mail box: receive all, nothing left", {}, 1};
+    allDis.target = [allTaken] {
+        return allTaken() && !MailRoad().allDisTouched ? std::string("UIMailboxPopup/btn_AllReceiveDis") : std::string("-");
+    };
+    HeadlessScript::Rule allDisRead = StepWhen("mail box: the grey receive-all's word", [] {
+        return MailRoad().allDisTouched && !MailRoad().allDisRead && !ShownToastText().empty();
+    }, [] {
+        MailRoad().allDisRead = true;
+        Say("mail-road: the grey receive-all says \"" + ShownToastText() + "\"");
+    });
+    HeadlessScript::Rule del{"mail box: delete the read mails", {}, 1};
+    del.target = [allTaken] {
+        if (!allTaken() || !MailRoad().allDisRead || MailRoad().deleteAsked) return std::string("-");
+        MailRoad().rowsBefore = OpenMailBox()->Rows().size();
+        return std::string("UIMailboxPopup/btn_AllDelete");
+    };
+    HeadlessScript::Rule deleted = StepWhen("mail box: the read mails deleted", [] {
+        MailRoadState& m = MailRoad();
+        if (!m.deleteAsked || m.deleteDone || !OpenMailBox()) return false;
+        if (MessageOpen()) m.deleteRefused = true;
+        return !MessageOpen() && (m.deleteRefused || OpenMailBox()->Rows().size() != m.rowsBefore);
+    }, [] {
+        MailRoad().deleteDone = true;
+        UIMailBox_Popup* box = OpenMailBox();
+        Say("mail-road: " + std::string(MailRoad().deleteRefused ? "the refused deletion leaves " : "deleting the read mails leaves ") +
+            std::to_string(box->Rows().size()) + " of " + std::to_string(MailRoad().rowsBefore) + " row(s)" +
+            (box->obj_NoMail && box->obj_NoMail->activeSelf() ? ", the empty box's notice" : ""));
+    });
+    HeadlessScript::Rule close{"mail box: close", {}, 1};
+    close.target = [allTaken] {
+        UIMailBox_Popup* box = OpenMailBox();
+        const bool done = box && ((allTaken() && MailRoad().deleteDone) ||
                                   (MailRoad().noneToTake && !RewardsShown() && !MessageOpen()));
         return done ? std::string("UIMailboxPopup/btn_Exit") : std::string("-");
     };
     s.beforeClick = [](const std::string& rule) {
         if (rule == "mail box: a mail") MailRoad().chosen = true;
         if (rule == "mail box: close") MailRoad().closed = true;
+        if (rule == "mail box: receive all, nothing left") MailRoad().allDisTouched = true;
+        if (rule == "mail box: delete the read mails") MailRoad().deleteAsked = true;
         if (rule == "lobby: mail box") {
             MailRoad().opened = true;
             MailRoad().goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
@@ -202,7 +241,8 @@ HeadlessScript::Script MailRoadScript() {
     lastRewards.target = [] {
         return MailRoad().closed && !OpenMailBox() && RewardsShown() ? std::string("UIStoreResultPopup/btn_Close") : std::string("-");
     };
-    s.rules.insert(s.rules.end(), {open, rewards, adRow, noAd, watch, mailRow, noneToTake, receive, all, close, lastRewards});
+    s.rules.insert(s.rules.end(),
+                   {open, rewards, adRow, noAd, watch, mailRow, noneToTake, receive, all, allDis, allDisRead, del, deleted, close, lastRewards});
     s.goal = [] { return MailRoad().closed && !OpenMailBox() && !UIStoreResultPopup::GetActive() && InLobby(); };
     s.goalText = "back in the lobby after the mail box";
     s.goalReport = MailRoadReport;

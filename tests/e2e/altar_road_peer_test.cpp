@@ -1,7 +1,9 @@
 // The altar road end to end: the client executable, headless, against the local servers, driven by
 // its built-in altar-road script: the lobby's altar button, the unit altar's change played to its
 // rewards, the spell altar's disassembly, a spell levelled in the spell collection, and back in the
-// lobby; on the way the held cards show their info, the unit altar's extraction tab shows the first
+// lobby; before the change the unit altar's synthesis is filled by auto-add, a material taken out and
+// put back, its chances read and the synthesis played through its presentation; on the way the held
+// cards show their info, the unit altar's extraction tab shows the first
 // unit it lists with its info block, and the spell altar's synthesis is filled by
 // auto-add and played to its result. The fault cases: the server refuses the first change, or the
 // first synthesis; its message shows and the altar takes the second press. The spell collection's
@@ -50,6 +52,27 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
     report << in.rdbuf();
     EXPECT_NE(report.str().find("total: 0 findings"), std::string::npos) << report.str();
     fs::remove_all(shots);
+    // The synthesis tab first: each grey button's word, auto-add on both sides of a material taken
+    // out, the chances of the chosen unit's row, and two copies of unit 1002 spent on a Hero.
+    for (const char* step : {"script altar-road: the synthesis chances with no unit says \"At least one unit must stay selected.\"",
+                             "script altar-road: auto-add fills the synthesis: main 1002, materials 1/1, price 100, listed 1/10, "
+                             "Result: a unit",
+                             "script altar-road: unit altar: a material out (UIAltar/grid_List/Unit_1002/btn_Card/btn_Remove)",
+                             "script altar-road: the grey synthesis button says \"",
+                             "script altar-road: unit altar: synthesis auto-add again (UIAltar/page_Synthetic/btn_SyntheticAutoAdd)",
+                             "script altar-road: the synthesis chances show Hero (50%) Rowan (50%) Rare (50%) Sai (50%)",
+                             "script altar-road: unit altar: synthesize (UIAltar/page_Synthetic/btn_Synthetic)",
+                             "script altar-road: summon presentation: receive",
+                             "script altar-road: synthesized, unit 1002 pieces 99 -> 59 (1 presses)"})
+        EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
+    EXPECT_LT(run.At("synthesized, unit 1002"), run.At("unit altar: change tab")) << run.out;
+    // The spell altar's grey buttons each say why: its emptied synthesis, the disassembly before a
+    // spell is picked and the extraction before a grown spell is chosen.
+    for (const char* word : {"the spell synthesis chances with no spell says \"", "the grey spell synthesis says \"",
+                             "the grey spell auto-add says \"", "the grey disassembly says \"", "the grey extraction says \""})
+        EXPECT_TRUE(run.Has(std::string("script altar-road: ") + word)) << word << "\n" << run.out;
+    EXPECT_LT(run.At("the grey disassembly says"), run.At("spell altar: a spell (")) << run.out;
+    EXPECT_EQ(Count(run, "lobby:unitCombineRe"), 1);
     for (const char* step : {"script altar-road: lobby: altar (Btn_Altar/UnLock)",
                              "script altar-road: hub: unit altar (UIAltarMain/Tile_Altar_Unit/btn_Enter)",
                              "script altar-road: unit altar: change (UIAltar/page_Change/btn_Change)",
@@ -140,6 +163,10 @@ TEST(AltarRoadTest, OnAReplayedAccountTheSpellCollectionOffersNothingToGain) {
     run.Again("altar-road", 200);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script altar-road: the spell collection offers no spell to gain: its first spell, ")) << run.out;
+    // The 39 pieces the first day left make no two copies: the grey auto-add says why.
+    EXPECT_TRUE(run.Has("script altar-road: the unit altar's synthesis tab offers no whole synthesis: nothing synthesized"))
+        << run.out;
+    EXPECT_FALSE(run.Has("unit altar: synthesize (")) << run.out;
     EXPECT_FALSE(run.Has("spell collection: get (")) << run.out;
     EXPECT_TRUE(run.Has("not available on this world")) << run.out;
     EXPECT_FALSE(run.Has(": stuck for ")) << run.out;
@@ -154,6 +181,17 @@ TEST(AltarRoadTest, ARefusedChangeShowsItsMessageAndTheAltarTakesTheNextPress) {
     EXPECT_TRUE(run.Has("script altar-road: back in the lobby after the altars")) << run.out;
     // The refusal is the server's own answer to a well-formed request: the first press is not reported.
     EXPECT_EQ(Count(run, "lobby:unitConvert"), 1);
+}
+
+TEST(AltarRoadTest, ARefusedUnitSynthesisShowsItsMessageAndTheUnitAltarTakesTheNextPress) {
+    RoadRun run("altar-road", 200, {}, AltarServers("lobby:unitCombineRe:1201"));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script altar-road: notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]The request could not be completed. (code 1201)[-]\""))
+        << run.out;
+    // The refusal spent nothing: the second press synthesizes the same two copies.
+    EXPECT_TRUE(run.Has("script altar-road: synthesized, unit 1002 pieces 99 -> 59 (2 presses)")) << run.out;
+    EXPECT_EQ(Count(run, "lobby:unitCombineRe"), 1);
 }
 
 TEST(AltarRoadTest, ARefusedSynthesisShowsItsMessageAndTheSpellAltarTakesTheNextPress) {

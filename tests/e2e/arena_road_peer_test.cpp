@@ -98,6 +98,10 @@ TEST(ArenaRoad, TheColosseumAndTheFairArenaArePlayedFromTheLobbysPvpButton) {
     EXPECT_EQ(*run.exitCode, 0) << run.out;
     EXPECT_EQ(ShotsFindings(shots), "");
     ExpectEmoticonSentAndShown(run);
+    // Before the challenge the cooling refresh's gem twin asks its price, declined: nothing is sent.
+    EXPECT_TRUE(run.Has("script arena-road: the refresh for gems asks \"Refresh\" \"Refresh the opponents now for gems?\": declined"))
+        << run.out;
+    EXPECT_LT(run.At("colosseum: the refresh's price: cancel"), run.At("colosseum: challenge")) << run.out;
     const ArenaReports r = ReportsOf(run);
     // The hub, the colosseum's info, both ranking pages (20 rows, then the last 5), the records,
     // the accepted start against the first offered opponent; then the fair arena's info and start.

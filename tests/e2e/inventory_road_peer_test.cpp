@@ -54,14 +54,19 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
     // Every screen on the way reads whole, the crafted item's presentation with its burst among them.
     EXPECT_EQ(ShotsFindings(shots), "");
     for (const char* step : {"lobby: inventory", "inventory: break mode", "inventory: choose an item", "inventory: break",
-                             "inventory: slots", "extension: buy", "inventory: box", "box: use", "inventory: item details",
+                             "inventory: slots", "extension: buy", "inventory: box", "box: one more", "box: one fewer",
+                             "box: chances", "box: chances close", "box: close", "box: use", "inventory: item details",
                              "item details: next", "item details: close", "inventory: close",
                              "content list: workshop", "workshop: the weapon", "workshop: reinforce", "workshop: compose tab",
                              "workshop: compose target", "workshop: close",
                              "lobby: crafting", "crafting: material choice", "material choice: a copy", "crafting: make",
                              "new item: close", "crafting: other goods tab",
                              "crafting: make other goods", "crafting: event tab", "crafting: close",
-                             "lobby: roster after a loss", "equipment inventory: sell mode", "equipment inventory: pick",
+                             "lobby: roster after a loss", "equipment inventory: a tab", "equipment inventory: a row",
+                             "equipment inventory: worn items", "equipment inventory: buy a slot",
+                             "equipment inventory: sell mode", "equipment inventory: pick",
+                             "equipment inventory: all plain items", "equipment inventory: sell",
+                             "equipment inventory: the sale's question: no",
                              "equipment inventory: cancel", "equipment inventory: close", "roster: close",
                              "back in the lobby after the inventory, the workshop, the crafts and the equipment inventory"})
         EXPECT_TRUE(has(std::string("script inventory-road: ") + step)) << step << "\n" << out;
@@ -71,6 +76,18 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
     EXPECT_TRUE(has("inventory: item 9100001 broken, slots 30 -> 35, boxes 2 -> 1, reinforced yes (failed tries 0, level 1/2), "
                     "crafted weapons 0 -> 1, presented plain (Rarity_Rare), equipment inventory opened, a sell pick priced"))
         << out;
+    // The box's popup is looked at before its use: its chances list the gold it gives.
+    EXPECT_TRUE(has("inventory-road: the box's chances show Other (100%) Gold (100%)")) << out;
+    EXPECT_LT(out.find("inventory-road: box: close"), out.find("inventory-road: box: use")) << out;
+    // The equipment inventory's tabs each read (the other goods' one by its notice over the list),
+    // the worn items' notice, and a sale of the plain items asked for and declined: nothing sold.
+    for (const char* line : {"inventory-road: the equipment inventory's tab 1 lists ",
+                             "inventory-road: the equipment inventory's tab 5 shows its empty notice",
+                             "inventory-road: the equipment inventory's tab 0 lists ",
+                             "inventory-road: the equipment inventory's notice says \"[2e2825]No unit wears an item",
+                             "inventory-road: the sale asks \"[2e2825]Dismantle "})
+        EXPECT_TRUE(has(line)) << line << "\n" << out;
+    EXPECT_LT(out.find("equipment inventory: the sale's question: no"), out.find("equipment inventory: cancel")) << out;
     // The choose-one box shows the box, each reward it offers and the count; its first reward is
     // chosen and one box opened for it.
     EXPECT_TRUE(has("the choose-one box shows box \"Choice Chest x2\", rewards \"Gold x105\", \"Gold x100\", count \"1 / 2\""))

@@ -33,6 +33,9 @@ TEST(MailRoadTest, TheMailBoxGivesTheAdMailOneMailAndTheRestOfTheTabAndLeadsBack
     EXPECT_TRUE(has("gold 126000 (was 125000), gems 420 (was 350)")) << out;
     EXPECT_TRUE(has("run summary: ")) << out;
     EXPECT_TRUE(has(" 0 errors")) << out;
+    // With the tab taken the grey receive-all says so, and the read mails are deleted.
+    EXPECT_TRUE(has("script mail-road: the grey receive-all says \"Nothing to receive.\"")) << out;
+    EXPECT_TRUE(has("script mail-road: deleting the read mails leaves 3 of 6 row(s)")) << out;
 
     std::vector<std::string> road;
     int refused = 0;
@@ -41,7 +44,7 @@ TEST(MailRoadTest, TheMailBoxGivesTheAdMailOneMailAndTheRestOfTheTabAndLeadsBack
         if (e.ev == "refused") ++refused;
     }
     EXPECT_EQ(refused, 0);
-    EXPECT_EQ(road, (std::vector<std::string>{"getAd", "get", "gets"}));
+    EXPECT_EQ(road, (std::vector<std::string>{"getAd", "get", "gets", "deleteAll"}));
 }
 
 }  // namespace

@@ -70,6 +70,18 @@ TEST(RankingRoad, TheRankingsAndTheHallOfFameOpenPageAndClaimFromTheLobby) {
     EXPECT_TRUE(run.Has("SendGuildInfoView !!")) << run.out;
     EXPECT_TRUE(run.Has(",\"guildId\":302}")) << run.out;
     EXPECT_TRUE(run.Has("script ranking-road: back in the lobby after the rankings and the hall of fame")) << run.out;
+    // Between the story's list and the hall of fame every other ranking of the hub: each open one's
+    // list read by its title (the guild list paged on and back), the tower's lock read from its window.
+    for (const char* step : {"worldRanking:guildPoint 1", "worldRanking:guildPoint 2", "worldRanking:guildBattle 1",
+                             "worldRanking:premiumArena 1", "worldRanking:colosseum 1", "worldRanking:symbolDungeon 1",
+                             "worldRanking:mayhemArena 1", "worldRanking:worldRaid 1", "worldRanking:towerBattlePower 1"})
+        EXPECT_TRUE(HasStep(r.steps, step)) << step << "\n" << run.out;
+    for (const char* line : {"the list \"Guild Ranking\" shows 3 row(s), page 1/5", "the list \"Guild War Ranking\" shows 1 row(s)",
+                             "the list \"Colosseum Ranking\" shows 20 row(s)", "the list \"World Raid Ranking (Night)\" shows 20 row(s)",
+                             "Sec_Tower's lock says \"Trial Tower\"", "the other rankings walked: 9 list(s) read, 1 lock(s) read"})
+        EXPECT_TRUE(run.Has(std::string("script ranking-road: ") + line)) << line << "\n" << run.out;
+    EXPECT_LT(run.At("the other rankings walked"), run.At("rankings: hall of fame")) << run.out;
+    EXPECT_EQ(run.ErrorLines(), "");
 }
 
 TEST(RankingRoad, ARefusedClaimShowsItsMessageAndTheRowStaysToClaim) {

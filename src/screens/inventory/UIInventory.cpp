@@ -136,7 +136,11 @@ void LegacyBuild(GameObject& root) {
     dis->set_isEnabled(false);
     p->btn_SellDis = dis->gameObject();
     p->mode_Full = LobbyUi::Hidden(Build::At(Build::Child(&root, "mode_Full"), {300, 260, 0}));
-    p->mode_None = LobbyUi::Hidden(Build::Child(&root, "mode_None"));
+    // The other goods' tab lists nothing here: its notice stands over the list it leaves as it was.
+    auto* none = Build::At(Build::Panel(&root, "mode_None", 642), {0, 10, 0});
+    Build::Sprite(*none->gameObject(), "BG", "popup_bg", 1100, 460, 0);
+    Build::Label(none->gameObject(), "label_None", qoLocalization::Get("Txt_Inventory_Empty"));
+    p->mode_None = LobbyUi::Hidden(none->gameObject());
     p->buySlot = Build::At(Build::Button(root, "buySlot", "+", p, &UIInventory::BuySlot_OnClick, 50, 50), {420, 300, 0})->gameObject();
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIInventory::OnClick_Exit, 50, 50), {580, 320, 0});
     Build::At(Build::Button(root, "btn_EquipInfo", "Worn", p, &UIInventory::EquipInfo_OnClick, 100, 50), {170, 300, 0});

@@ -3,9 +3,10 @@
 // and alchemy ("lobby:unitCombineReTutorial", "lobby:unitAlchemyTutorial") and the spell ones
 // ("lobby:skillConvert", "lobby:skillCombineRe", "lobby:skillExtract"). Every request is checked
 // key by key against what the player holds; a malformed one is refused with a non-zero "res".
-// The login gives the player what the altars work on: 59 pieces of the owned unit 1002 and the
-// spell 200501 (level 1, 65 pieces: a synthesis of two copies, then a disassembled copy); a
-// preset's "grownSpell" adds the spell 200601 at level 3, engraved once.
+// The login gives the player what the altars work on: 99 pieces of the owned unit 1002 (a synthesis
+// of two copies, a changed copy, and on the next day another change) and the spell 200501 (level
+// 1, 65 pieces: a synthesis of two copies, then a disassembled copy); a preset's "grownSpell" adds
+// the spell 200601 at level 3, engraved once.
 // Switches: TOV_ALTAR_REFUSE_ONCE=EVENT:CODE answers the first EVENT with {"res": CODE} (the
 // server's own refusal, after the request was found well formed); TOV_ALTAR_REFUSE=EVENT:CODE
 // answers every one. The account preset's "storyNext" (game/presets.js) is the player's next story
@@ -16,7 +17,7 @@ const world = require('../world');
 
 const presets = require('./presets');
 
-const unitPieces = new Map([[1001, 4], [1002, 59], [1004, 10]]);
+const unitPieces = new Map([[1001, 4], [1002, 99], [1004, 10]]);
 const spellPieces = new Map([[200501, 65]]);
 const refusedOnce = new Set();
 
@@ -135,6 +136,7 @@ module.exports = {
             const why = takeCopies(ids, unitPieces);
             if (why) return refuse(ctx, name, why);
             ctx.report({ev: name, source: ids});
+            // A synthesis that reached the next rarity: the Hero of its chances (ratio info 902).
             return {res: 0, data: {
                 rewards: [{id: 0, itemId: 1004, itemType: 2, freeAmount: 20, paidAmount: 0, groupId: 0, isHotevent: false}],
                 updateInfos: {items: [...new Set(ids)].map((id) => ({itemType: 2, itemId: id, freeAmount: unitPieces.get(id), paidAmount: 0})), costumes: []},

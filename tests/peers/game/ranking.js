@@ -80,7 +80,10 @@ function guildBattlePage(payload, ctx) {
     const rankers = [{id: 3001, name: 'Guild1', markIcon: 1, markBackground: 1,
         ranking: {rank: 1, seasonId: 2, guildId: 3001, matchGroup: payload.page, totalPoint: 900, totalScore: 10}}];
     ctx.report({ev: 'ranking', step: name, page: payload.page, rows: rankers.length});
-    return {res: 0, data: {rankers, maxGroup: 2, matchGroup: 1}};
+    // The player's own guild has no war record: its row stands empty, as the guild list's "myGuild".
+    const my = {id: 0, name: '', markIcon: 0, markBackground: 0,
+        ranking: {rank: 0, seasonId: 2, guildId: 0, matchGroup: 0, totalPoint: 0, totalScore: 0}};
+    return {res: 0, data: {rankers, my, maxGroup: 2, matchGroup: 1}};
 }
 
 const stageEntries = (base) => [1, 2, 3].map((i) => ({id: base + i, stageId: 1010000 + i,
