@@ -80,10 +80,11 @@ bool MayhemBattleOver() {
 // The formation's stations a player goes through before the start: the list filtered by a job and
 // back to all, the filter row folded and opened again, a list card's and a board unit's details,
 // two placed units swapped, one dragged back onto the list and a free card dragged onto its place,
-// and the counter's ticket purchase.
+// the counter's two ticket notes read and closed, and its ticket purchase.
 enum FormationStation : int32_t {
     kJobFilter, kJobFilterRead, kAllFilter, kFilterFold, kFilterFoldRead, kFilterOpen, kCardTap, kCardRead,
-    kCardClose, kBoardTap, kBoardRead, kBoardClose, kSwap, kRemove, kAdd, kBuyTap, kBuyAnswer, kStationsDone
+    kCardClose, kBoardTap, kBoardRead, kBoardClose, kSwap, kRemove, kAdd, kTicketInfo, kTicketInfoClose, kChargeInfo,
+    kChargeInfoClose, kBuyTap, kBuyAnswer, kStationsDone
 };
 
 UIFormationMayhem* FormationIdle() {
@@ -222,6 +223,24 @@ void FormationStationRules(HeadlessScript::Script& s) {
             (free && !reached ? " (the finger missed it)" : ""));
         next();
     }));
+    // The counter's notes: what the entry ticket and the charge ticket are, each closed by its x.
+    const std::string counter = "UIFormationMayhem/obj_Goods/com_UIGoods/";
+    auto note = [&s, counter, next](int32_t open, const std::string& what, const std::string& button, const std::string& panel,
+                                     engine::Ref<engine::GameObject> UIGoodsComponent::*title) {
+        s.rules.push_back(TouchWhen("mayhem formation: the " + what + " note", [open] { return AtStation(open); }, counter + button));
+        BeforeTouch(s, "mayhem formation: the " + what + " note", next);
+        s.rules.push_back(TouchWhen("mayhem formation: close the " + what + " note", [open] { return AtStation(open + 1); },
+                                    counter + panel + "/btn_Close"));
+        BeforeTouch(s, "mayhem formation: close the " + what + " note", [what, title, next] {
+            UIGoodsComponent* g = UIFormationMayhem::GetInst()->com_Goods.get();
+            const auto& label = g->*title;
+            Say("mayhem-arena-road: the " + what + " note reads \"" +
+                LabelText(label ? label->GetComponent<engine::ui::UILabel>() : nullptr) + "\"");
+            next();
+        });
+    };
+    note(kTicketInfo, "entry ticket", "btn_TicketInfo", "obj_TicketInfo", &UIGoodsComponent::label_TicketInfoTitle);
+    note(kChargeInfo, "charge ticket", "btn_TicketChargeInfo", "obj_TicketChargeInfo", &UIGoodsComponent::label_TicketChargeInfoTitle);
     s.rules.push_back(TouchWhen("mayhem formation: buy entries", [] { return AtStation(kBuyTap); },
                                 "UIFormationMayhem/obj_Goods/com_UIGoods/btn_PlayCnt"));
     BeforeTouch(s, "mayhem formation: buy entries", next);
