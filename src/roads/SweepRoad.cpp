@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "data/StoryDataBase.h"
 #include "engine/GameObject.h"
 #include "roads/kit/RoadKit.h"
 #include "screens/adventure/UISweepPopup.h"
