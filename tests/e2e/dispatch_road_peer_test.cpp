@@ -2,7 +2,7 @@
 // lobby's dispatch button, the guide read, the first ready dispatch opened (its free unit's card
 // touched on and off, the automatic choice short of its three units, the panel closed), the next
 // ready one filled by the automatic choice and started, its instant finish asked and left (no gems
-// spent), the dispatch called back and ready again, and back in the lobby.
+// spent), the dispatch called back and ready again, and back in the lobby; on the third world too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,6 +43,18 @@ TEST(DispatchRoadTest, AReadyDispatchIsFilledStartedLeftUnpaidAndCalledBack) {
     EXPECT_NE(std::find(steps.begin(), steps.end(), "dispatch:start"), steps.end()) << run.out;
     EXPECT_EQ(std::find(steps.begin(), steps.end(), "refused"), steps.end()) << run.out;
     EXPECT_TRUE(run.Has("gems \"350\"")) << run.out;
+}
+
+// The third world's player holds other units: two of the first dispatch's three are free, the
+// second is filled and the road plays to its end.
+TEST(DispatchRoadTest, OnTheThirdWorldTheSecondReadyDispatchIsPlayed) {
+    RoadRun run("dispatch-road", 200, {}, RoadServers::Args({"--world-content", "third"}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("the automatic choice leaves it short: 2 of 3 units chosen")) << run.out;
+    EXPECT_TRUE(run.Has("script dispatch-road: dispatch 101 called back, ready again")) << run.out;
+    EXPECT_TRUE(run.Has("script dispatch-road: back in the lobby after the dispatch")) << run.out;
+    EXPECT_FALSE(run.Has("refused")) << run.out;
 }
 
 }  // namespace dispatch_road_peer_test
