@@ -13,6 +13,7 @@
 #include "screens/formation/UIFormation.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/shop/UISliderBuyPopup.h"
+#include "screens/shop/normal/UIStore.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/guild/UIGuildSeasonRewardPopup.h"
 #include "screens/pve/UIWorldRaid.h"
@@ -257,10 +258,20 @@ HeadlessScript::Script WorldRaidRoad() {
         const UIWorldRaidRankingPopup* p = rankingPage();
         return p && p->nDay == 2 && p->nCurPage == 2;
     };
+    // Then the raid's shop, looked at and closed.
+    static bool storeOpened;
+    storeOpened = false;
+    HeadlessScript::Rule store{"world raid: shop", {"UIWorldRaid/btn_Store"}, 1};
+    store.gate = [](std::string_view) {
+        return FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && rankingClosed && RaidLobbyIdle() &&
+               !UIWorldRaidRankingPopup::GetActive() && !storeOpened;
+    };
+    HeadlessScript::Rule storeClose{"shop: close", {"UIStore/gTop/btn_Close"}, 1};
+    storeClose.gate = [](std::string_view) { return storeOpened && UIStore::GetActive() && !MessageOpen() && !RewardsShown(); };
     HeadlessScript::Rule back{"world raid: exit", {}, 1};
     back.target = [] {
-        return FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && UIWorldRaid::GetActive() && rankingClosed &&
-                       !UIWorldRaidRankingPopup::GetActive()
+        return FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && UIWorldRaid::GetActive() && rankingClosed && storeOpened &&
+                       !UIStore::GetActive() && !UIWorldRaidRankingPopup::GetActive()
                    ? std::string("UIWorldRaid/btn_Exit")
                    : std::string();
     };
@@ -272,6 +283,8 @@ HeadlessScript::Script WorldRaidRoad() {
                 (relic ? relicsClosed : gimmicksClosed) = true;
             }
         if (rule == "world raid: ranking") rankingOpened = true;
+        if (rule == "world raid: shop") storeOpened = true;
+        if (rule == "shop: close") Say("world-raid-road: the raid's shop opened, closed again");
         if (rule == "ranking: night side" || rule == "ranking: next page" || rule == "ranking: close")
             if (UIWorldRaidRankingPopup* p = UIWorldRaidRankingPopup::GetInst()) {
                 Say(RankingPage(*p));
@@ -305,9 +318,9 @@ HeadlessScript::Script WorldRaidRoad() {
         Say("world-raid-road: reward table rows: " + rows);
     };
     LobbyStationRules(s);
-    s.rules.insert(s.rules.end(), {enter, rewards, rewardsClose, raid, relics, relicsClose, gimmicks, gimmicksClose, start, skip, wall, relic, exit, ranking, night, right, rankingClose, back});
+    s.rules.insert(s.rules.end(), {enter, rewards, rewardsClose, raid, relics, relicsClose, gimmicks, gimmicksClose, start, skip, wall, relic, exit, ranking, night, right, rankingClose, store, storeClose, back});
     s.goal = [] {
-        return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && !UIWorldRaid::GetActive();
+        return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && !UIWorldRaid::GetActive() && !UIStore::GetActive();
     };
     s.goalText = "back in the lobby after the world raid";
     s.goalReport = [] {
