@@ -44,6 +44,7 @@
 #include "roads/StoryRoad.h"
 #include "roads/ShopOffersRoad.h"
 #include "roads/QuestRoad.h"
+#include "roads/DispatchRoad.h"
 #include "roads/SweepRoad.h"
 #include "roads/SummonRoad.h"
 #include "roads/TowerRoad.h"
@@ -120,6 +121,7 @@ std::optional<HeadlessScript::Script> BuiltInScript(std::string_view name) {
     if (name == "shop-offers-road") return RoadKit::ShopOffersRoad();
     if (name == "lobby-extras-road") return RoadKit::LobbyExtrasRoad();
     if (name == "quest-road") return RoadKit::QuestRoad();
+    if (name == "dispatch-road") return RoadKit::DispatchRoad();
     if (name == "players-day") return RoadKit::PlayersDayRoad();
     if (name == "first-start") return RoadKit::FirstStartRoad();
     if (name == "returning-start") return RoadKit::ReturningStartRoad();
@@ -194,6 +196,7 @@ constexpr BuiltInRoad kBuiltInRoads[] = {
     {"shop-offers-road", "road"},
     {"lobby-extras-road", "day-attendance"},
     {"quest-road", "road"},
+    {"dispatch-road", "road"},
     {"players-day", "new"},
     {"first-start", "new"},
     {"returning-start", "new"},

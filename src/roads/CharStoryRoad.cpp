@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "battle/scene/BattleScene.h"
@@ -18,6 +19,7 @@
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/adventure/StoryBadges.h"
+#include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UIUnitList.h"
 #include "screens/units/UnitPresentations.h"
 #include "state/DungeonRecords.h"
@@ -42,6 +44,7 @@ struct CharStoryRoadState {
     bool unitsDone = false;
     int32_t unitsTried = 0;
     std::string banner;  // what the tapped banner read, or why none was tapped
+    int32_t after = 0;   // the story screen's station after the battle (AfterStation)
 };
 CharStoryRoadState& CharStoryRoadRun() {
     static CharStoryRoadState c;
@@ -61,6 +64,60 @@ std::string DailyMissionReport() {
             out += " " + std::to_string(m->groupId) + " count " + std::to_string(m->missionCount) + " state " +
                    std::to_string(static_cast<int32_t>(m->receiveReward));
     return out;
+}
+
+// Back on the stories after the battle: the challenge mode's chapters and the normal ones again,
+// then the entry condition's unit read in its details and closed.
+enum AfterStation : int32_t { kChallenge, kChallengeRead, kNormal, kNormalRead, kCondition, kConditionClose, kAfterDone };
+
+UIStorymodePopup* StoryIdleAfterBattle(int32_t station) {
+    UIStorymodePopup* p = OpenStoryScreen();
+    return p && CharStoryRoadRun().after == station && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !MessageOpen() &&
+                   !UIChInfoShowPopup::GetActive() && !RewardsShown()
+               ? p
+               : nullptr;
+}
+
+std::string ChaptersShown(const UIStorymodePopup& p) {
+    int32_t rows = 0;
+    if (engine::GameObject* grid = p.grid_Chapter.get())
+        for (int32_t k = 0; k < grid->transform()->childCount(); ++k)
+            rows += grid->transform()->GetChild(k)->gameObject()->activeSelf() ? 1 : 0;
+    return std::to_string(rows) + " chapter(s)";
+}
+
+void AfterBattleRules(HeadlessScript::Script& s) {
+    auto next = [] { ++CharStoryRoadRun().after; };
+    s.rules.push_back(TouchWhen("stories: challenge mode", [] { return StoryIdleAfterBattle(kChallenge) != nullptr; },
+                                "UIStorymodePopup/btn_ChallengeMode"));
+    BeforeTouch(s, "stories: challenge mode", next);
+    s.rules.push_back(TouchWhen("stories: normal mode", [] { return StoryIdleAfterBattle(kNormal) != nullptr; }, "UIStorymodePopup/btn_NormalMode"));
+    BeforeTouch(s, "stories: normal mode", next);
+    for (int32_t k : {kChallengeRead, kNormalRead})
+        s.rules.push_back(StepWhen(k == kNormalRead ? "stories: the normal chapters read" : "stories: the challenge chapters read",
+                                   [k] { return StoryIdleAfterBattle(k) != nullptr; }, [k, next] {
+                                       Say(std::string("charstory-road: the ") + (k == kNormalRead ? "normal" : "challenge") +
+                                           " mode shows " + ChaptersShown(*OpenStoryScreen()));
+                                       next();
+                                   }));
+    auto icon = [] {
+        UIStorymodePopup* p = OpenStoryScreen();
+        return p && p->obj_EnterConditionCharacter && p->obj_EnterConditionCharacter->activeInHierarchy();
+    };
+    s.rules.push_back(TouchWhen("stories: the entry condition's unit", [icon] { return StoryIdleAfterBattle(kCondition) != nullptr && icon(); },
+                                "UIStorymodePopup/obj_NormalType/obj_EnterCondition/obj_EnterConditionCharacter/btn_EnterConditionIcon"));
+    BeforeTouch(s, "stories: the entry condition's unit", next);
+    s.rules.push_back(StepWhen("stories: no entry condition's unit", [icon] { return StoryIdleAfterBattle(kCondition) != nullptr && !icon(); }, [] {
+        Say("charstory-road: the story shows no entry condition's unit");
+        CharStoryRoadRun().after = kAfterDone;
+    }));
+    s.rules.push_back(TouchWhen("stories: close the unit's details", [] {
+        return CharStoryRoadRun().after == kConditionClose && UIChInfoShowPopup::GetActive() && !MessageOpen();
+    }, "UIChInfoShowPopup/btn_Exit"));
+    BeforeTouch(s, "stories: close the unit's details", [next] {
+        Say("charstory-road: the entry condition's unit is \"" + LabelText(UIChInfoShowPopup::GetInst()->label_Name.get()) + "\"");
+        next();
+    });
 }
 
 }  // namespace
@@ -180,8 +237,9 @@ HeadlessScript::Script CharStoryRoad() {
     HeadlessScript::Rule exit{"stories: exit", {}, 1};
     exit.target = [] {
         UIStorymodePopup* p = OpenStoryScreen();
-        return p && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 ? std::string("UIStorymodePopup/btn_Exit")
-                                                                           : std::string("-");
+        return p && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && CharStoryRoadRun().after >= kAfterDone
+                   ? std::string("UIStorymodePopup/btn_Exit")
+                   : std::string("-");
     };
     s.beforeClick = [unitList](const std::string& rule) {
         auto& c = CharStoryRoadRun();
@@ -215,6 +273,7 @@ HeadlessScript::Script CharStoryRoad() {
     s.rules.insert(s.rules.end(), {story, chapter, go, spells});
     const auto rest = FormationBattleResultRules();
     s.rules.insert(s.rules.end(), rest.begin(), rest.end());
+    AfterBattleRules(s);
     s.rules.push_back(exit);
     s.goal = [] {
         const auto& c = CharStoryRoadRun();

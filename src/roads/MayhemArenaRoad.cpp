@@ -3,12 +3,15 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/frame/CFunc_FreeBattle.h"
 #include "battle/realtime/frame/RtBattle.h"
 #include "battle/realtime/hud/UIFreeBattleMayhem.h"
 #include "core/CFunc.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "flow/Managers.h"
 #include "flow/StageManager.h"
@@ -19,8 +22,13 @@
 #include "screens/arena/UIArena_Mayhem.h"
 #include "screens/battle_result/UIBattleResult.h"
 #include "screens/formation/UIFormationMayhem.h"
+#include "screens/adventure/UIGoodsComponent.h"
+#include "screens/shop/UISliderBuyPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
+#include "screens/units/UIChInfoShowPopup.h"
 #include "state/ArenaRecords.h"
+#include "state/qoTables.h"
+#include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UIScrollView3.h"
 
 namespace RoadKit {
@@ -40,6 +48,12 @@ struct MayhemRoadState {
     bool sideToggled = false;  // the battle's enemy-side list touched
     bool sideSeen = false;
     int32_t battlesBefore = -1;
+    // The formation's stations before the start, in turn (FormationStation).
+    int32_t station = 0;
+    int32_t shownBefore = 0;   // the list's cards before the job filter
+    int32_t removedUnit = 0;   // the unit taken off the board back onto the list
+    int32_t entriesBefore = 0;
+    bool buyTried = false;
 };
 MayhemRoadState& MayhemRoad() {
     static MayhemRoadState s;
@@ -61,6 +75,202 @@ int32_t MayhemBattlesSent() {
 
 bool MayhemBattleOver() {
     return MayhemRoad().battlesBefore >= 0 && MayhemBattlesSent() > MayhemRoad().battlesBefore;
+}
+
+// The formation's stations a player goes through before the start: the list filtered by a job and
+// back to all, the filter row folded and opened again, a list card's and a board unit's details,
+// two placed units swapped, one dragged back onto the list and a free card dragged onto its place,
+// the counter's two ticket notes read and closed, and its ticket purchase.
+enum FormationStation : int32_t {
+    kJobFilter, kJobFilterRead, kAllFilter, kFilterFold, kFilterFoldRead, kFilterOpen, kCardTap, kCardRead,
+    kCardClose, kBoardTap, kBoardRead, kBoardClose, kSwap, kRemove, kAdd, kTicketInfo, kTicketInfoClose, kChargeInfo,
+    kChargeInfoClose, kBuyTap, kBuyAnswer, kStationsDone
+};
+
+UIFormationMayhem* FormationIdle() {
+    if (!UIFormationMayhem::GetActive() || MessageOpen() || UIChInfoShowPopup::GetActive() || UISliderBuyPopup::GetActive())
+        return nullptr;
+    UIFormationMayhem* f = UIFormationMayhem::GetInst();
+    return f->Deck() && f->Deck()->Units.size() == static_cast<size_t>(UIFormationMayhem::kMaxUnitCount) ? f : nullptr;
+}
+
+bool AtStation(int32_t station) {
+    return MayhemRoad().station == station && FormationIdle();
+}
+
+std::vector<UIListItem_Ch_Mayhem*> ListCards(const UIFormationMayhem& f) {
+    std::vector<UIListItem_Ch_Mayhem*> cards;
+    if (engine::GameObject* grid = f.grid_Ch.get())
+        for (int32_t i = 0; i < grid->transform()->childCount(); ++i)
+            if (auto* c = grid->transform()->GetChild(i)->gameObject()->GetComponent<UIListItem_Ch_Mayhem>(); c && c->chInfo)
+                cards.push_back(c);
+    return cards;
+}
+
+std::string PathOf(const engine::GameObject* go) {
+    std::string path;
+    for (const engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+engine::GameObject* BoardPosition(const UIFormationMayhem& f, int32_t pos) {
+    const auto& holder = f.pos_Units[static_cast<size_t>(pos - 1)];
+    return holder ? holder->transform()->parent()->gameObject() : nullptr;
+}
+
+int32_t UnitAt(const UIFormationMayhem& f, int32_t pos) {
+    for (const auto& u : f.Deck()->Units)
+        if (u && u->Pos == pos) return u->UnitID;
+    return 0;
+}
+
+// A finger carries what lies at from onto to.
+bool DragOnto(engine::GameObject* from, engine::GameObject* to) {
+    using engine::ui::UIDriver;
+    if (!from || !to) return false;
+    return UIDriver::Drag(from, UIDriver::ScreenPointOf(to) - UIDriver::ScreenPointOf(from));
+}
+
+void FormationStationRules(HeadlessScript::Script& s) {
+    auto& w = MayhemRoad();
+    auto next = [&w] { ++w.station; };
+    s.rules.push_back(TouchWhen("mayhem formation: a job filter", [] { return AtStation(kJobFilter); },
+                                "UIFormationMayhem/totalToggle_Unit/label_Job_0"));
+    BeforeTouch(s, "mayhem formation: a job filter", [&w, next] {
+        w.shownBefore = static_cast<int32_t>(ListCards(*UIFormationMayhem::GetInst()).size());
+        next();
+    });
+    s.rules.push_back(StepWhen("mayhem formation: the job filter read", [] { return AtStation(kJobFilterRead); }, [&w, next] {
+        UIFormationMayhem* f = UIFormationMayhem::GetInst();
+        Say("mayhem-arena-road: the filter \"" + LabelText(f->label_Jobs[0]->GetComponent<engine::ui::UILabel>()) +
+            "\" lists " + std::to_string(ListCards(*f).size()) + " of " + std::to_string(w.shownBefore) + " units");
+        next();
+    }));
+    s.rules.push_back(TouchWhen("mayhem formation: all units", [] { return AtStation(kAllFilter); },
+                                "UIFormationMayhem/totalToggle_Unit/label_All"));
+    BeforeTouch(s, "mayhem formation: all units", next);
+    s.rules.push_back(TouchWhen("mayhem formation: fold the filter", [] { return AtStation(kFilterFold); },
+                                "UIFormationMayhem/totalToggle_Unit/btn_SortClose"));
+    BeforeTouch(s, "mayhem formation: fold the filter", next);
+    s.rules.push_back(StepWhen("mayhem formation: the filter folded", [] { return AtStation(kFilterFoldRead); }, [next] {
+        UIFormationMayhem* f = UIFormationMayhem::GetInst();
+        Say("mayhem-arena-road: the filter row is " + std::string(f->totalToggle_Unit->gameObject()->activeInHierarchy() ? "still shown" : "folded") +
+            ", the list back to " + std::to_string(ListCards(*f).size()) + " units");
+        next();
+    }));
+    s.rules.push_back(TouchWhen("mayhem formation: open the filter", [] { return AtStation(kFilterOpen); }, "UIFormationMayhem/popupList"));
+    BeforeTouch(s, "mayhem formation: open the filter", next);
+    s.rules.push_back(TouchWhen("mayhem formation: a list card", [] { return AtStation(kCardTap); }, [] {
+        const auto cards = ListCards(*UIFormationMayhem::GetInst());
+        return cards.empty() ? std::string("-") : PathOf(cards.front()->gameObject());
+    }));
+    BeforeTouch(s, "mayhem formation: a list card", next);
+    auto detailRead = [next](const char* what) {
+        Say(std::string("mayhem-arena-road: ") + what + " opens the details of \"" +
+            LabelText(UIChInfoShowPopup::GetInst()->label_Name.get()) + "\"");
+        next();
+    };
+    auto detailShown = [](int32_t station) {
+        return MayhemRoad().station == station && UIChInfoShowPopup::GetActive() && !MessageOpen();
+    };
+    s.rules.push_back(StepWhen("mayhem formation: the card's details", [detailShown] { return detailShown(kCardRead); },
+                               [detailRead] { detailRead("the list card"); }));
+    s.rules.push_back(TouchWhen("mayhem formation: close the card's details", [detailShown] { return detailShown(kCardClose); },
+                                "UIChInfoShowPopup/btn_Exit"));
+    BeforeTouch(s, "mayhem formation: close the card's details", next);
+    s.rules.push_back(TouchWhen("mayhem formation: a board unit", [] { return AtStation(kBoardTap); },
+                                "UIFormationMayhem/Slot_Board/1"));
+    BeforeTouch(s, "mayhem formation: a board unit", next);
+    s.rules.push_back(StepWhen("mayhem formation: the board unit's details", [detailShown] { return detailShown(kBoardRead); },
+                               [detailRead] { detailRead("the board's first place"); }));
+    s.rules.push_back(TouchWhen("mayhem formation: close the board unit's details", [detailShown] { return detailShown(kBoardClose); },
+                                "UIChInfoShowPopup/btn_Exit"));
+    BeforeTouch(s, "mayhem formation: close the board unit's details", next);
+    s.rules.push_back(StepWhen("mayhem formation: swap two places", [] { return AtStation(kSwap); }, [next] {
+        UIFormationMayhem* f = UIFormationMayhem::GetInst();
+        const int32_t first = UnitAt(*f, 1), second = UnitAt(*f, 2);
+        const bool reached = DragOnto(BoardPosition(*f, 1), BoardPosition(*f, 2));
+        Say(std::string("mayhem-arena-road: the first place's unit dragged onto the second") +
+            (UnitAt(*f, 1) == second && UnitAt(*f, 2) == first ? ": the two swapped" : ": nothing moved") +
+            (reached ? "" : " (the finger missed it)"));
+        next();
+    }));
+    s.rules.push_back(StepWhen("mayhem formation: a unit back onto the list", [] { return AtStation(kRemove); }, [&w, next] {
+        UIFormationMayhem* f = UIFormationMayhem::GetInst();
+        const auto cards = ListCards(*f);
+        w.removedUnit = UnitAt(*f, UIFormationMayhem::kMaxUnitCount);
+        const bool reached = !cards.empty() && DragOnto(BoardPosition(*f, UIFormationMayhem::kMaxUnitCount), cards.front()->gameObject());
+        Say("mayhem-arena-road: the last place's unit dragged onto the list: " + std::to_string(f->Deck()->Units.size()) +
+            " placed" + (reached ? "" : " (the finger missed it)"));
+        next();
+    }));
+    // The deck is short of one now: the station goes by the screen, not FormationIdle.
+    s.rules.push_back(StepWhen("mayhem formation: a free card onto the empty place", [&w] {
+        return w.station == kAdd && UIFormationMayhem::GetActive() && !MessageOpen() && !UIChInfoShowPopup::GetActive();
+    }, [next] {
+        UIFormationMayhem* f = UIFormationMayhem::GetInst();
+        UIListItem_Ch_Mayhem* free = nullptr;
+        for (UIListItem_Ch_Mayhem* c : ListCards(*f))
+            if (!c->IsEquip()) {
+                free = c;
+                break;
+            }
+        const std::string name = free ? LabelText(free->label_Name->GetComponent<engine::ui::UILabel>()) : std::string();
+        const bool reached = free && DragOnto(free->gameObject(), BoardPosition(*f, UIFormationMayhem::kMaxUnitCount));
+        Say("mayhem-arena-road: " + (free ? "the free card \"" + name + "\"" : std::string("no free card")) +
+            " dragged onto the empty place: " + std::to_string(f->Deck()->Units.size()) + " placed" +
+            (free && !reached ? " (the finger missed it)" : ""));
+        next();
+    }));
+    // The counter's notes: what the entry ticket and the charge ticket are, each closed by its x.
+    const std::string counter = "UIFormationMayhem/obj_Goods/com_UIGoods/";
+    auto note = [&s, counter, next](int32_t open, const std::string& what, const std::string& button, const std::string& panel,
+                                     engine::Ref<engine::GameObject> UIGoodsComponent::*title) {
+        s.rules.push_back(TouchWhen("mayhem formation: the " + what + " note", [open] { return AtStation(open); }, counter + button));
+        BeforeTouch(s, "mayhem formation: the " + what + " note", next);
+        s.rules.push_back(TouchWhen("mayhem formation: close the " + what + " note", [open] { return AtStation(open + 1); },
+                                    counter + panel + "/btn_Close"));
+        BeforeTouch(s, "mayhem formation: close the " + what + " note", [what, title, next] {
+            UIGoodsComponent* g = UIFormationMayhem::GetInst()->com_Goods.get();
+            const auto& label = g->*title;
+            Say("mayhem-arena-road: the " + what + " note reads \"" +
+                LabelText(label ? label->GetComponent<engine::ui::UILabel>() : nullptr) + "\"");
+            next();
+        });
+    };
+    note(kTicketInfo, "entry ticket", "btn_TicketInfo", "obj_TicketInfo", &UIGoodsComponent::label_TicketInfoTitle);
+    note(kChargeInfo, "charge ticket", "btn_TicketChargeInfo", "obj_TicketChargeInfo", &UIGoodsComponent::label_TicketChargeInfoTitle);
+    s.rules.push_back(TouchWhen("mayhem formation: buy entries", [] { return AtStation(kBuyTap); },
+                                "UIFormationMayhem/obj_Goods/com_UIGoods/btn_PlayCnt"));
+    BeforeTouch(s, "mayhem formation: buy entries", next);
+    // One entry is bought where the gems pay for it; otherwise the purchase is left.
+    s.rules.push_back(TouchWhen("mayhem formation: one entry bought", [&w] {
+        return w.station == kBuyAnswer && UISliderBuyPopup::GetActive() && UISliderBuyPopup::GetInst()->enableConfirm && !MessageOpen();
+    }, "UISliderBuyPopup/btn_Confirm"));
+    s.rules.push_back(TouchWhen("mayhem formation: no entry bought", [&w] {
+        return w.station == kBuyAnswer && UISliderBuyPopup::GetActive() && !UISliderBuyPopup::GetInst()->enableConfirm && !MessageOpen();
+    }, "UISliderBuyPopup/btn_Exit"));
+    auto bought = [next](const std::string& how) {
+        UIFormationMayhem* f = UIFormationMayhem::GetInst();
+        const auto* held = f->com_Goods && f->com_Goods->label_Ticket ? f->com_Goods->label_Ticket->GetComponent<engine::ui::UILabel>() : nullptr;
+        Say("mayhem-arena-road: the counter's purchase " + how + ", entries " + LabelText(held));
+        next();
+    };
+    BeforeTouch(s, "mayhem formation: one entry bought", [&w] {
+        w.entriesBefore = Tables() ? Tables()->GetUserTicketAmount(UIFormationMayhem::kEnterTicket) : 0;
+        w.buyTried = true;
+        Say("mayhem-arena-road: one entry bought on \"" + LabelText(UISliderBuyPopup::GetInst()->label_Desc.get()) + "\"");
+    });
+    BeforeTouch(s, "mayhem formation: no entry bought", [bought] { bought("left (the gems do not pay)"); });
+    s.rules.push_back(StepWhen("mayhem formation: the entry bought", [&w] {
+        return w.station == kBuyAnswer && w.buyTried && FormationIdle() &&
+               Tables()->GetUserTicketAmount(UIFormationMayhem::kEnterTicket) > w.entriesBefore;
+    }, [bought] { bought("done"); }));
+    // The counter's limit reached, or the purchase refused: its message read (the shared rule closes it).
+    s.rules.insert(s.rules.begin(), StepWhen("mayhem formation: the purchase's message", [&w] {
+        return w.station == kBuyAnswer && UIFormationMayhem::GetActive() && !UISliderBuyPopup::GetActive() && MessageOpen();
+    }, [bought] { bought("answered " + ScreenTexts("UICommonPopup")); }));
 }
 
 }  // namespace
@@ -155,8 +365,9 @@ HeadlessScript::Script MayhemArenaRoad() {
         return UIFormationMayhem::GetActive() && !MessageOpen() && UIFormationMayhem::GetInst()->Deck()->Units.size() <
                                                                       static_cast<size_t>(UIFormationMayhem::kMaxUnitCount);
     }, "UIFormationMayhem/btn_Auto"));
+    FormationStationRules(s);
     s.rules.push_back(TouchWhen("mayhem formation: start", [] {
-        return UIFormationMayhem::GetActive() && !MessageOpen() && UIFormationMayhem::GetInst()->Deck()->Units.size() ==
+        return MayhemRoad().station >= kStationsDone && UIFormationMayhem::GetActive() && !MessageOpen() && UIFormationMayhem::GetInst()->Deck()->Units.size() ==
                                                                        static_cast<size_t>(UIFormationMayhem::kMaxUnitCount);
     }, "UIFormationMayhem/btn_Start", 2));
     // In the fight the player closes (or opens) the enemy side's list: its wave markers go until
@@ -194,7 +405,8 @@ HeadlessScript::Script MayhemArenaRoad() {
     // The deck fights with all its places filled: a player holding fewer units (one new to the
     // world, who played only the day) finds the automatic formation short and cannot start.
     s.unavailable = [] {
-        if (!MayhemRoad().autoPressed || !UIFormationMayhem::GetActive() || MessageOpen()) return std::string();
+        if (!MayhemRoad().autoPressed || MayhemRoad().station != kJobFilter || !UIFormationMayhem::GetActive() || MessageOpen())
+            return std::string();
         const size_t placed = UIFormationMayhem::GetInst()->Deck() ? UIFormationMayhem::GetInst()->Deck()->Units.size() : 0;
         if (placed >= static_cast<size_t>(UIFormationMayhem::kMaxUnitCount)) return std::string();
         return "the automatic formation places " + std::to_string(placed) + " units, fewer than the deck's " +

@@ -25,6 +25,7 @@
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "state/EventRecords.h"
+#include "state/ItemInfo.h"
 #include "state/qoTables.h"
 #include "ui/framework/UILoadingPopup.h"
 

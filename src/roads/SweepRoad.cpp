@@ -1,8 +1,10 @@
 #include "roads/SweepRoad.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "data/StoryDataBase.h"
 #include "engine/GameObject.h"
 #include "roads/kit/RoadKit.h"
 #include "screens/adventure/UISweepPopup.h"
@@ -19,6 +21,8 @@ struct SweepRoadState {
     std::string stageLabel, count, rewards, unavailable;
     bool stageOpened = false, sweepOpened = false, raised = false, confirmed = false, rewardsRead = false, mapClosed = false;
     int64_t goldBefore = 0;
+    int32_t after = 0;  // the station after the sweep (AfterStation)
+    int32_t lowered = 0;
 };
 SweepRoadState& Sweep() {
     static SweepRoadState s;
@@ -72,6 +76,91 @@ bool SweepButtonShown() {
 bool StagePopupShown() {
     UIWorldMap* m = UIWorldMap::GetActive() ? UIWorldMap::GetInst() : nullptr;
     return m && m->obj_StagePopup.get() && m->obj_StagePopup->activeInHierarchy();
+}
+
+// After the sweep, back on the map: the map's and the chapter list's arrows where they show, the
+// sweep opened again (its charge box ticked and unticked, its ticket box touched, the count taken
+// down to none, the greyed confirm pressed and its toast read, the popup closed by its X) and the
+// stage popup closed.
+enum AfterStation : int32_t {
+    kMapRight, kMapLeft, kChapterRight, kChapterLeft, kSweepAgain, kChargeBox, kChargeBoxBack, kTicketBox, kToNone,
+    kGreyConfirm, kSweepExit, kStageClose, kAfterDone
+};
+
+bool Showing(const engine::Ref<engine::GameObject>& go) {
+    return go && go->activeInHierarchy();
+}
+
+std::string SweepMarks(const UISweepPopup& p) {
+    return std::string("tickets ") + (Showing(p.ticketUI.checkMark) ? "ticked" : "unticked") + ", charge tickets " +
+           (Showing(p.chargeTicketUI.checkMark) ? "ticked" : "unticked") + ", count " + LabelText(p.label_SliderCount.get());
+}
+
+void AfterSweepRules(HeadlessScript::Script& s) {
+    auto& w = Sweep();
+    auto mapAt = [&w](int32_t k) { return w.rewardsRead && w.after == k && MapIdle() && !RewardsShown(); };
+    auto sweepAt = [&w](int32_t k) { return w.after == k && SweepOpen() && !MessageOpen(); };
+    auto next = [&w] { ++w.after; };
+    // A map button touched where it shows, passed over in one line where it does not.
+    auto mapButton = [&](int32_t k, const std::string& name, std::function<engine::GameObject*()> button, const std::string& path) {
+        s.rules.push_back(TouchWhen("world map: " + name, [mapAt, k, button] {
+            if (!mapAt(k)) return false;
+            engine::GameObject* b = button();
+            return b && b->activeInHierarchy();
+        }, path));
+        BeforeTouch(s, "world map: " + name, next);
+        s.rules.push_back(StepWhen("world map: no " + name, [mapAt, k, button] {
+            if (!mapAt(k)) return false;
+            engine::GameObject* b = button();
+            return !(b && b->activeInHierarchy());
+        }, [name, k, &w] {
+            Say("sweep-road: the map shows no " + name);
+            // Without the sweep its popup's stations go too.
+            w.after = k == kSweepAgain ? kStageClose : k + 1;
+        }));
+    };
+    auto map = [] { return UIWorldMap::GetInst(); };
+    mapButton(kMapRight, "map's right arrow", [map] { return map()->btn_MapRight.get(); }, "UIWorldMap/obj_MapArrows/btn_MapRight");
+    mapButton(kMapLeft, "map's left arrow", [map] { return map()->btn_MapLeft.get(); }, "UIWorldMap/obj_MapArrows/btn_MapLeft");
+    mapButton(kChapterRight, "chapter list's right arrow", [map] { return map()->btn_ChapterRight.get(); },
+              "UIWorldMap/chapterList/btn_ChapterRight");
+    mapButton(kChapterLeft, "chapter list's left arrow", [map] { return map()->btn_ChapterLeft.get(); },
+              "UIWorldMap/chapterList/btn_ChapterLeft");
+    mapButton(kSweepAgain, "stage's sweep", [map] { return map()->btn_Sweep.get(); }, "UIWorldMap/obj_StagePopup/btn_Sweep");
+    auto box = [&](int32_t k, const std::string& name, const std::string& path) {
+        s.rules.push_back(TouchWhen("sweep: " + name, [sweepAt, k] { return sweepAt(k); }, path));
+        BeforeTouch(s, "sweep: " + name, next);
+    };
+    box(kChargeBox, "the charge box", "UISweepPopup/chargeTicketUI/toggleCheckBox");
+    box(kChargeBoxBack, "the charge box again", "UISweepPopup/chargeTicketUI/toggleCheckBox");
+    box(kTicketBox, "the ticket box", "UISweepPopup/ticketUI/toggleCheckBox");
+    BeforeTouch(s, "sweep: the charge box", [] { Say("sweep-road: the sweep opens again with " + SweepMarks(*SweepOpen())); });
+    BeforeTouch(s, "sweep: the charge box again", [] { Say("sweep-road: the charge box touched: " + SweepMarks(*SweepOpen())); });
+    BeforeTouch(s, "sweep: the ticket box", [] { Say("sweep-road: the charge box touched again: " + SweepMarks(*SweepOpen())); });
+    // Down to none, a touch of its minus a look.
+    constexpr int32_t kMostSweeps = 50;
+    s.rules.push_back(TouchWhen("sweep: one less again", [sweepAt] {
+        return sweepAt(kToNone) && SweepOpen()->SelectCount() > 0;
+    }, "UISweepPopup/sliderBtnCom/btn_Minus", kMostSweeps));
+    s.rules.push_back(StepWhen("sweep: none chosen", [sweepAt] { return sweepAt(kToNone) && SweepOpen()->SelectCount() == 0; }, [next] {
+        Say("sweep-road: the ticket box touched, then taken down to none: " + SweepMarks(*SweepOpen()) + ", the confirm " +
+            (Showing(SweepOpen()->btn_OK_Dis) ? "greyed" : "still shown"));
+        next();
+    }));
+    s.rules.push_back(TouchWhen("sweep: the greyed confirm", [sweepAt] { return sweepAt(kGreyConfirm) && Showing(SweepOpen()->btn_OK_Dis); },
+                                "UISweepPopup/btn_OK_Dis"));
+    BeforeTouch(s, "sweep: the greyed confirm", next);
+    s.rules.push_back(StepWhen("sweep: the greyed confirm's toast", [sweepAt] {
+        return sweepAt(kSweepExit) && !ShownToastText().empty();
+    }, [&w] {
+        Say("sweep-road: the greyed confirm says \"" + ShownToastText() + "\"");
+        w.lowered = 1;
+    }));
+    s.rules.push_back(TouchWhen("sweep: close", [sweepAt, &w] { return sweepAt(kSweepExit) && w.lowered == 1; }, "UISweepPopup/btn_Exit"));
+    BeforeTouch(s, "sweep: close", next);
+    s.rules.push_back(TouchWhen("world map: close the stage", [mapAt] { return mapAt(kStageClose) && StagePopupShown(); },
+                                "UIWorldMap/obj_StagePopup/btn_CloseStagePopup"));
+    BeforeTouch(s, "world map: close the stage", next);
 }
 
 }  // namespace
@@ -168,8 +257,12 @@ HeadlessScript::Script SweepRoad() {
     HeadlessScript::Rule close{"rewards: close", {}, 1};
     close.target = [&w] { return w.rewardsRead && RewardsShown() ? std::string("UIStoreResultPopup/btn_Close") : std::string("-"); };
     HeadlessScript::Rule mapExit{"world map: exit", {}, 1};
-    mapExit.target = [&w] { return w.rewardsRead && MapIdle() && !RewardsShown() ? std::string("UIWorldMap/btn_Exit") : std::string("-"); };
-    s.rules.insert(s.rules.end(), {mapOpen, chapter, stage, noCleared, noSweep, sweep, plus, onlyOne, noTicket, ok, rewards, close, mapExit});
+    mapExit.target = [&w] {
+        return w.rewardsRead && w.after == kAfterDone && MapIdle() && !RewardsShown() ? std::string("UIWorldMap/btn_Exit") : std::string("-");
+    };
+    s.rules.insert(s.rules.end(), {mapOpen, chapter, stage, noCleared, noSweep, sweep, plus, onlyOne, noTicket, ok, rewards, close});
+    AfterSweepRules(s);
+    s.rules.push_back(mapExit);
     s.unavailable = [&w] { return w.unavailable; };
     s.goal = [&w] { return w.rewardsRead && InLobbyWithoutBattle() && !UIWorldMap::GetActive(); };
     s.goalText = "back in the lobby after the sweep";

@@ -1,6 +1,7 @@
 #include "roads/WorldRaidRoad.h"
 
 #include <string>
+#include <string_view>
 
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
@@ -8,13 +9,18 @@
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "roads/kit/RoadKit.h"
 #include "screens/formation/FormationInfoRows.h"
+#include "screens/adventure/UIOutside.h"
 #include "screens/formation/UIFormation.h"
+#include "screens/lobby/UIGetPlaceInfoPopup.h"
+#include "screens/shop/UISliderBuyPopup.h"
+#include "screens/shop/normal/UIStore.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/guild/UIGuildSeasonRewardPopup.h"
 #include "screens/pve/UIWorldRaid.h"
 #include "screens/pve/UIWorldRaidPopups.h"
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
+#include "state/qoTables.h"
 #include "ui/widgets/UIListItem_Item.h"
 
 namespace RoadKit {
@@ -73,6 +79,96 @@ std::string GimmickRows(const UIFormation& f) {
 
 UIFormation* OpenFormation() { return UIFormation::GetActive() ? UIFormation::GetInst() : nullptr; }
 
+// The raid lobby's counters before the reward table: where each ticket is obtained (day, night,
+// charge), the raid's guide, and the day's and the night's purchase, each answered and closed.
+struct LobbyStation {
+    const char* name;    // the rule's, after "world raid: "
+    const char* button;  // under UIWorldRaid
+    const char* what;    // for the line read
+};
+constexpr LobbyStation kLobbyStations[] = {
+    {"day ticket's source", "btn_InfoDay", "the day ticket"},
+    {"night ticket's source", "btn_InfoNight", "the night ticket"},
+    {"charge ticket's source", "btn_InfoCharge", "the charge ticket"},
+    {"guide", "btn_Info", "the guide"},
+    {"buy day tickets", "btn_BuyDay", "the day ticket's purchase"},
+    {"buy night tickets", "btn_BuyNight", "the night ticket's purchase"},
+};
+constexpr int32_t kLobbyStationCount = static_cast<int32_t>(sizeof(kLobbyStations) / sizeof(kLobbyStations[0]));
+
+struct LobbyWalk {
+    int32_t station = 0;
+    bool touched = false;  // the station's button touched, its answer awaited
+    bool bought = false;
+    int32_t ticketsBefore = 0;
+};
+LobbyWalk& Lobby() {
+    static LobbyWalk w;
+    return w;
+}
+
+bool RaidLobbyIdle() {
+    return UIWorldRaid::GetActive() && !MessageOpen() && !UIGetPlaceInfoPopup::GetActive() && !UIOutsideInfoPopup::GetActive() &&
+           !UISliderBuyPopup::GetActive() && !UIWorldRaidRewardInfoPopup::GetActive();
+}
+
+void LobbyStationRules(HeadlessScript::Script& s) {
+    auto& w = Lobby();
+    w = {};
+    auto done = [&w](const std::string& line) {
+        Say("world-raid-road: " + std::string(kLobbyStations[w.station].what) + " " + line);
+        w.touched = false;
+        ++w.station;
+    };
+    for (int32_t k = 0; k < kLobbyStationCount; ++k) {
+        const std::string rule = std::string("world raid: ") + kLobbyStations[k].name;
+        s.rules.push_back(TouchWhen(rule, [&w, k] { return w.station == k && !w.touched && RaidLobbyIdle(); },
+                                    std::string("UIWorldRaid/") + kLobbyStations[k].button));
+        BeforeTouch(s, rule, [&w] { w.touched = true; });
+    }
+    auto answered = [&w] { return w.touched && w.station < kLobbyStationCount; };
+    s.rules.push_back(TouchWhen("world raid: close the ticket's source", [answered] {
+        return answered() && UIGetPlaceInfoPopup::GetActive() && !MessageOpen();
+    }, "UIGetPlaceInfoPopup/btn_Exit", kLobbyStationCount));
+    BeforeTouch(s, "world raid: close the ticket's source", [done] {
+        UIGetPlaceInfoPopup* p = UIGetPlaceInfoPopup::GetInst();
+        int32_t places = 0;
+        for (const auto& row : p->listItems) places += row && row->gameObject()->activeInHierarchy() ? 1 : 0;
+        const bool none = p->obj_NoPlace && p->obj_NoPlace->activeInHierarchy();
+        done("is obtained at " + std::to_string(places) + " place(s)" + (none ? ", the popup says none" : ""));
+    });
+    s.rules.push_back(TouchWhen("world raid: close the guide", [answered] {
+        return answered() && UIOutsideInfoPopup::GetActive() && !MessageOpen();
+    }, "UIOutsideInfoPopup/btn_Exit"));
+    BeforeTouch(s, "world raid: close the guide", [done] {
+        UIOutsideInfoPopup* p = UIOutsideInfoPopup::GetInst();
+        done("reads \"" + LabelText(p->uTitle.get()) + "\": \"" + LabelText(p->uDesc.get()).substr(0, 60) + "\"");
+    });
+    // The day's purchase takes one ticket where the gems pay for it; the night's is left.
+    auto buying = [answered, &w](bool buy) {
+        return answered() && UISliderBuyPopup::GetActive() && !MessageOpen() &&
+               (buy == (std::string_view(kLobbyStations[w.station].button) == "btn_BuyDay" &&
+                        UISliderBuyPopup::GetInst()->enableConfirm));
+    };
+    s.rules.push_back(TouchWhen("world raid: one ticket bought", [buying] { return buying(true); }, "UISliderBuyPopup/btn_Confirm"));
+    BeforeTouch(s, "world raid: one ticket bought", [&w] {
+        w.ticketsBefore = Tables() ? Tables()->GetUserTicketAmount(UIWorldRaid::kDayTicket) : 0;
+        w.bought = true;
+        Say("world-raid-road: one day ticket bought on " + ScreenTexts("UISliderBuyPopup"));
+    });
+    s.rules.push_back(StepWhen("world raid: the ticket bought", [answered, &w] {
+        return answered() && w.bought && RaidLobbyIdle() && Tables()->GetUserTicketAmount(UIWorldRaid::kDayTicket) > w.ticketsBefore;
+    }, [done] { done("is done: " + std::to_string(Tables()->GetUserTicketAmount(UIWorldRaid::kDayTicket)) + " day tickets held"); }));
+    s.rules.push_back(TouchWhen("world raid: no tickets bought", [buying] { return buying(false); }, "UISliderBuyPopup/btn_Exit", 2));
+    BeforeTouch(s, "world raid: no tickets bought", [done] {
+        done("offers " + ScreenTexts("UISliderBuyPopup") + ", left unbought");
+    });
+    // The purchase limit's message, read ahead of the shared rule that closes it.
+    s.rules.insert(s.rules.begin(), StepWhen("world raid: the purchase's message", [answered] {
+        return answered() && UIWorldRaid::GetActive() && MessageOpen() && !UISliderBuyPopup::GetActive();
+    }, [done] { done("is answered " + ScreenTexts("UICommonPopup")); }, 2));
+}
+
 }  // namespace
 
 // From the lobby's world-raid button into the raid's lobby (its entry rewards read), its reward
@@ -84,18 +180,20 @@ HeadlessScript::Script WorldRaidRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "world-raid-road";
     HeadlessScript::Rule enter{"lobby: world raid", {"Btn_WorldRaid/UnLock"}, 1};
-    enter.when = [] {
+    enter.gate = [](std::string_view) {
         return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() == 0 && !UIWorldRaid::GetActive();
     };
     // The reward table first: its ranking rows are the guild season reward rows.
     static bool rewardsOpened, rewardsClosed;
     rewardsOpened = rewardsClosed = false;
     HeadlessScript::Rule rewards{"world raid: reward table", {"UIWorldRaid/btn_RewardInfo"}, 1};
-    rewards.when = [] { return UIWorldRaid::GetActive() && !UIWorldRaidRewardInfoPopup::GetActive() && !rewardsOpened && !MessageOpen(); };
+    rewards.gate = [](std::string_view) {
+        return Lobby().station >= kLobbyStationCount && RaidLobbyIdle() && !rewardsOpened;
+    };
     HeadlessScript::Rule rewardsClose{"reward table: close", {"UIWorldRaidRewardInfoPopup/btn_Exit"}, 1};
-    rewardsClose.when = [] { return UIWorldRaidRewardInfoPopup::GetActive() && !rewardsClosed; };
+    rewardsClose.gate = [](std::string_view) { return UIWorldRaidRewardInfoPopup::GetActive() && !rewardsClosed; };
     HeadlessScript::Rule raid{"world raid: enter", {"UIWorldRaid/gEnterBtn"}, 1};
-    raid.when = [] { return rewardsClosed && !UIWorldRaidRewardInfoPopup::GetActive(); };
+    raid.gate = [](std::string_view) { return rewardsClosed && !UIWorldRaidRewardInfoPopup::GetActive(); };
     // Before the start the raid's relics and its field gimmicks are looked at, each list closed.
     static bool relicsClosed, gimmicksClosed;
     relicsClosed = gimmicksClosed = false;
@@ -142,28 +240,38 @@ HeadlessScript::Script WorldRaidRoad() {
         return p && p->sData && p->sData.get() != rankingShown ? p : nullptr;
     };
     HeadlessScript::Rule ranking{"world raid: ranking", {"UIWorldRaid/btn_Ranking"}, 1};
-    ranking.when = [] {
+    ranking.gate = [](std::string_view) {
         return FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && UIWorldRaid::GetActive() && !rankingOpened && !MessageOpen();
     };
     HeadlessScript::Rule night{"ranking: night side", {"UIWorldRaidRankingPopup/gToogles/Toggle_World_Raid_Afternoon"}, 1};
-    night.when = [rankingPage] {
+    night.gate = [rankingPage](std::string_view) {
         const UIWorldRaidRankingPopup* p = rankingPage();
         return p && p->nDay == 1;
     };
     HeadlessScript::Rule right{"ranking: next page", {"UIWorldRaidRankingPopup/gRightArrow"}, 1};
-    right.when = [rankingPage] {
+    right.gate = [rankingPage](std::string_view) {
         const UIWorldRaidRankingPopup* p = rankingPage();
         return p && p->nDay == 2 && p->nCurPage == 1;
     };
     HeadlessScript::Rule rankingClose{"ranking: close", {"UIWorldRaidRankingPopup/btn_Exit"}, 1};
-    rankingClose.when = [rankingPage] {
+    rankingClose.gate = [rankingPage](std::string_view) {
         const UIWorldRaidRankingPopup* p = rankingPage();
         return p && p->nDay == 2 && p->nCurPage == 2;
     };
+    // Then the raid's shop, looked at and closed.
+    static bool storeOpened;
+    storeOpened = false;
+    HeadlessScript::Rule store{"world raid: shop", {"UIWorldRaid/btn_Store"}, 1};
+    store.gate = [](std::string_view) {
+        return FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && rankingClosed && RaidLobbyIdle() &&
+               !UIWorldRaidRankingPopup::GetActive() && !storeOpened;
+    };
+    HeadlessScript::Rule storeClose{"shop: close", {"UIStore/gTop/btn_Close"}, 1};
+    storeClose.gate = [](std::string_view) { return storeOpened && UIStore::GetActive() && !MessageOpen() && !RewardsShown(); };
     HeadlessScript::Rule back{"world raid: exit", {}, 1};
     back.target = [] {
-        return FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && UIWorldRaid::GetActive() && rankingClosed &&
-                       !UIWorldRaidRankingPopup::GetActive()
+        return FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && UIWorldRaid::GetActive() && rankingClosed && storeOpened &&
+                       !UIStore::GetActive() && !UIWorldRaidRankingPopup::GetActive()
                    ? std::string("UIWorldRaid/btn_Exit")
                    : std::string();
     };
@@ -175,6 +283,8 @@ HeadlessScript::Script WorldRaidRoad() {
                 (relic ? relicsClosed : gimmicksClosed) = true;
             }
         if (rule == "world raid: ranking") rankingOpened = true;
+        if (rule == "world raid: shop") storeOpened = true;
+        if (rule == "shop: close") Say("world-raid-road: the raid's shop opened, closed again");
         if (rule == "ranking: night side" || rule == "ranking: next page" || rule == "ranking: close")
             if (UIWorldRaidRankingPopup* p = UIWorldRaidRankingPopup::GetInst()) {
                 Say(RankingPage(*p));
@@ -207,9 +317,10 @@ HeadlessScript::Script WorldRaidRoad() {
                             std::to_string(row->ShownSlots());
         Say("world-raid-road: reward table rows: " + rows);
     };
-    s.rules.insert(s.rules.end(), {enter, rewards, rewardsClose, raid, relics, relicsClose, gimmicks, gimmicksClose, start, skip, wall, relic, exit, ranking, night, right, rankingClose, back});
+    LobbyStationRules(s);
+    s.rules.insert(s.rules.end(), {enter, rewards, rewardsClose, raid, relics, relicsClose, gimmicks, gimmicksClose, start, skip, wall, relic, exit, ranking, night, right, rankingClose, store, storeClose, back});
     s.goal = [] {
-        return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && !UIWorldRaid::GetActive();
+        return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && !UIWorldRaid::GetActive() && !UIStore::GetActive();
     };
     s.goalText = "back in the lobby after the world raid";
     s.goalReport = [] {

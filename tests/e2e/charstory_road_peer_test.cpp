@@ -3,7 +3,8 @@
 // story, the character stories, the
 // first story's current battle chapter, its formation with the story's own team and spells, the
 // battle on auto, "charStory:battleEnd", the result screen's exit back to the stories (asked for
-// again, one chapter further) and back to the lobby. On the way the server pushes a daily
+// again, one chapter further; its challenge and normal chapters looked at, the entry condition's
+// unit read) and back to the lobby. On the way the server pushes a daily
 // mission's progress. The fault case: the server refuses the end report; its notice shows and the
 // run goes back to the lobby with nothing applied.
 #include <gtest/gtest.h>
@@ -66,6 +67,12 @@ TEST(CharStoryRoadTest, ABattleChapterIsWonAndTheStoriesReopenOneChapterFurther)
     EXPECT_TRUE(run.Has("battle end report SendCharStoryBattleEnd (won")) << run.out;
     EXPECT_TRUE(run.Has("battle result: win")) << run.out;
     EXPECT_LT(run.At("script charstory-road: result: exit"), run.At("script charstory-road: stories: exit")) << run.out;
+    // Back on the stories: the challenge chapters and the normal ones again (the tables' two
+    // challenge rows, the normal four), the entry condition's unit in its details, then the exit.
+    EXPECT_TRUE(run.Has("script charstory-road: the challenge mode shows 2 chapter(s)")) << run.out;
+    EXPECT_TRUE(run.Has("script charstory-road: the normal mode shows 4 chapter(s)")) << run.out;
+    EXPECT_TRUE(run.Has("script charstory-road: the entry condition's unit is \"Leah\"")) << run.out;
+    EXPECT_LT(run.At("the entry condition's unit is"), run.At("script charstory-road: stories: exit")) << run.out;
     EXPECT_TRUE(run.Has("character story: reopened at normal chapter 3 with 2 stories listed")) << run.out;
     // The pushed progress reached the player's daily mission; the reward reached the HUD.
     EXPECT_TRUE(run.Has("daily missions: 100 count 1 state 1")) << run.out;

@@ -2,9 +2,10 @@
 // (the player given the ten units a mayhem deck needs): the lobby's PvP button, the hub's mayhem
 // row, the screen from the info reply, the time reward claimed, the tier table, a week's buffs, the
 // ranking paged, the records paged to their end, the start through the mayhem formation (its deck
-// filled by the automatic formation and saved) into the real-time battle on auto, its end report,
-// the result and back to the mayhem arena. The fault cases: the server refuses the first start, or
-// the claim; the message shows and the screen still leads to the battle.
+// filled by the automatic formation, edited by hand, one entry bought at its counter, and saved)
+// into the real-time battle on auto, its end report, the result and back to the mayhem arena. The
+// fault cases: the server refuses the first start, or the claim; the message shows and the screen
+// still leads to the battle.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,6 +65,20 @@ TEST(MayhemArenaRoad, TheArenaPagesItsListsAndLeadsThroughTheFormationIntoTheBat
     // its wave markers gone until the next wave, and the choice kept for the next battle.
     EXPECT_TRUE(run.Has("script mayhem-arena-road: the enemy side's list is open, the choice kept, 0 wave marker(s) showing"))
         << run.out;
+    // Before the start the formation is edited by hand: the list filtered and back, a card's and a
+    // board unit's details, two places swapped, one unit dragged off and a free card onto its place
+    // (the deck saved as the board shows it), the counter's ticket notes, one entry bought there.
+    EXPECT_TRUE(run.Has("lists 1 of 10 units")) << run.out;
+    EXPECT_TRUE(run.Has("script mayhem-arena-road: the filter row is folded, the list back to 10 units")) << run.out;
+    EXPECT_TRUE(run.Has("script mayhem-arena-road: the list card opens the details of \"")) << run.out;
+    EXPECT_TRUE(run.Has("script mayhem-arena-road: the board's first place opens the details of \"")) << run.out;
+    EXPECT_TRUE(run.Has("script mayhem-arena-road: the first place's unit dragged onto the second: the two swapped")) << run.out;
+    EXPECT_TRUE(run.Has("script mayhem-arena-road: the last place's unit dragged onto the list: 9 placed")) << run.out;
+    EXPECT_TRUE(run.Has("dragged onto the empty place: 10 placed")) << run.out;
+    EXPECT_FALSE(run.Has("(the finger missed it)")) << run.out;
+    EXPECT_TRUE(run.Has("script mayhem-arena-road: the entry ticket note reads \"Mayhem Ticket\"")) << run.out;
+    EXPECT_TRUE(run.Has("script mayhem-arena-road: the charge ticket note reads \"Mayhem Charge Ticket\"")) << run.out;
+    EXPECT_TRUE(run.Has("script mayhem-arena-road: the counter's purchase done, entries [2E2825]3[-]")) << run.out;
     EXPECT_TRUE(run.Has("script mayhem-arena-road: back in the mayhem arena after its battle")) << run.out;
     EXPECT_FALSE(run.Has("Error:")) << run.out;
 }

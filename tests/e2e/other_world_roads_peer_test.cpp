@@ -96,6 +96,7 @@ const OnWorld kRows[] = {
     OnWorld{"lobby-extras-road", 200, "script lobby-extras-road: back in the lobby after its box and the portrait change"},
     // This world's player stands in the quest's second chapter.
     OnWorld{"quest-road", 200, "script quest-road: back in the lobby after the mission of god"},
+    OnWorld{"dispatch-road", 200, "script dispatch-road: back in the lobby after the dispatch"},
     OnWorld{"console-road", 180, "script console-road: back in the lobby after the console's client battle", nullptr, "--console"},
     OnWorld{"players-day", 900, "script players-day: all 9 roads played to their goals"},
 };

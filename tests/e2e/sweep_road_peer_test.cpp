@@ -1,7 +1,8 @@
 // The sweep road end to end: the client executable, headless, against the local servers, on the
 // account whose cleared stage may be swept: the lobby's adventure button, the first chapter, the
 // cleared stage, its sweep at one less than the tickets pay for, the confirmation, the rewards
-// read and closed, and back to the lobby; on the second world too.
+// read and closed, the map's arrows, the sweep opened again (its boxes touched, its greyed confirm
+// pressed, closed), the stage closed and back to the lobby; on the second world too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,6 +45,15 @@ TEST(SweepRoadTest, TheClearedStageIsSweptFromTheMapAndItsRewardsAreShown) {
         }
     }
     EXPECT_TRUE(run.Has("script sweep-road: rewards \"Gold x300\"; gold 125000 -> 125300")) << run.out;
+    // Back on the map: the sweep opened again on the ticket left, its boxes touched (no charge
+    // ticket held: that box stays unticked), the count taken to none and the greyed confirm's
+    // toast read; nothing more is swept.
+    for (const char* step : {"script sweep-road: the sweep opens again with tickets ticked, charge tickets unticked, count 1 / 1",
+                             "script sweep-road: the charge box touched: tickets ticked, charge tickets unticked, count 1 / 1",
+                             "taken down to none: tickets ticked, charge tickets unticked, count 0 / 1, the confirm greyed",
+                             "script sweep-road: the greyed confirm says \"Choose how many times to sweep.\"",
+                             "script sweep-road: world map: close the stage (UIWorldMap/obj_StagePopup/btn_CloseStagePopup)"})
+        EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(ShotsFindings(shots), "");
     fs::remove_all(shots);

@@ -1,10 +1,12 @@
 // The world raid road end to end: the client executable, headless, against the local servers,
 // driven by its built-in world-raid-road script: the lobby's world-raid button, the raid's lobby
-// and entry, the formation (its relic and gimmick lists read) and start, the boss battle with its
-// intro skipped and the wall raised, the boss's breath breaking the wall on its way to the raiders behind it, "worldRaid:end" with
-// the damage, the result screen, the raid's ranking (the day's first page with the player's own
-// entry, the night side without one, its second page) and back in the lobby. The fault case: the end refused, its
-// notice shown and the lobby reached without a result.
+// (each ticket's source, its guide, a day ticket bought, the night's purchase left) and entry, the
+// formation (its relic and gimmick lists read) and start, the boss battle with its intro skipped
+// and the wall raised, the boss's breath breaking the wall on its way to the raiders behind it,
+// "worldRaid:end" with the damage, the result screen, the raid's ranking (the day's first page with
+// the player's own entry, the night side without one, its second page), its shop opened and closed,
+// and back in the lobby. The fault case: the end refused, its notice shown and the lobby reached
+// without a result.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +29,15 @@ TEST(WorldRaidRoadTest, TheBossIsFoughtWithTheWallRaisedItsDamageReportedOnceAnd
     std::filesystem::remove_all(shots);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: lobby: world raid (Btn_WorldRaid/UnLock)")) << run.out;
+    // The lobby's counters first: each ticket's source popup, the raid's guide, one day ticket
+    // bought (the lobby's list holds it after), the night's purchase offered and left.
+    EXPECT_TRUE(run.Has("world-raid-road: the day ticket is obtained at ")) << run.out;
+    EXPECT_TRUE(run.Has("world-raid-road: the charge ticket is obtained at ")) << run.out;
+    EXPECT_TRUE(run.Has("world-raid-road: the guide reads \"World Raid\": \"Every guild fights the same boss.")) << run.out;
+    EXPECT_TRUE(run.Has("world-raid-road: the day ticket's purchase is done: 2 day tickets held")) << run.out;
+    EXPECT_TRUE(run.Has("world-raid-road: the night ticket's purchase offers \"Recharge Tickets\"")) << run.out;
+    EXPECT_LT(run.At("world-raid-road: the night ticket's purchase offers"),
+              run.At("script world-raid-road: world raid: reward table")) << run.out;
     // The lobby lists the entry rewards of the boss's level, the equipment drawn as itself.
     EXPECT_TRUE(run.Has("world-raid-road: entry rewards: 1:1 x500, 6:7101 x1 as equipment 7101")) << run.out;
     // The reward table lists the ranking rows as guild season reward rows, each with its group's items.
@@ -56,6 +67,10 @@ TEST(WorldRaidRoadTest, TheBossIsFoughtWithTheWallRaisedItsDamageReportedOnceAnd
                         "own: no entry of this side"))
         << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: ranking: close (UIWorldRaidRankingPopup/btn_Exit)")) << run.out;
+    // Then the raid's shop button: the shop opens and is closed, and the raid's lobby is left.
+    EXPECT_LT(run.At("script world-raid-road: ranking: close"), run.At("script world-raid-road: world raid: shop (UIWorldRaid/btn_Store)"))
+        << run.out;
+    EXPECT_TRUE(run.Has("script world-raid-road: shop: close (UIStore/gTop/btn_Close)")) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: back in the lobby after the world raid")) << run.out;
     EXPECT_TRUE(run.Has("world raid walls raised 1")) << run.out;
     // The raiders sent to the wall came into its trigger and took its group.

@@ -18,6 +18,7 @@
 #include "net/SocketManager.h"
 #include "screens/adventure/AdventureUi.h"
 #include "screens/adventure/UIOutside.h"
+#include "screens/arena/ArenaRecordRow.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "state/ArenaOpponents.h"

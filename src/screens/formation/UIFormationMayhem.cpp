@@ -216,6 +216,9 @@ void BuildMayhem(GameObject& root) {
     // The ticket counter at the top right, left of the exit.
     GameObject* goods = Build::At(Build::Child(root, "obj_Goods"), Vector3(330, 340, 0));
     f->com_Goods = engine::Ref<UIGoodsComponent>(UIGoodsComponent::Make(goods));
+    // Its ticket notes open left of it on the top row: below it lies the filter row they would cover.
+    for (GameObject* note : {f->com_Goods->obj_TicketInfo.get(), f->com_Goods->obj_TicketChargeInfo.get()})
+        if (note) note->transform()->set_localPosition(Vector3(-420, -14, 0));
     // Its buy button goes through the screen, which knows the mayhem's tickets.
     if (engine::ui::UIButton* buy = f->com_Goods->btn_PlayCnt.get()) {
         buy->onClick.clear();

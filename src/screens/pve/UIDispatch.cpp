@@ -175,6 +175,9 @@ GameObject* BuildRow(GameObject* parent, UIDispatch* owner) {
     };
     row->label_DispatchName = text("label_DispatchName", 18, Vector3(-40, 22, 0));
     row->label_DispatchGrade = text("label_DispatchGrade", 18, Vector3(-130, -25, 0));
+    // The grade stands on the picture's light corner: a dark edge holds it.
+    row->label_DispatchGrade->effectStyle = engine::ui::UILabel::Effect::Outline;
+    row->label_DispatchGrade->effectColor = engine::Color::black();
     row->label_DipatchTime = text("label_DipatchTime", 16, Vector3(-40, -8, 0));
     row->progressDispatchTime = DispatchObj(go, "progressDispatchTime");
     row->progressDispatchTime->transform()->set_localPosition(Vector3(-40, -32, 0));

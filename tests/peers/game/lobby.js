@@ -32,6 +32,9 @@ const TICKETS = [
     // The mayhem arena's entry tickets (game/mayhem.js takes one a battle; its charge tickets
     // 8000007 are the wallet's).
     {id: 7, ticketId: 8000107, amount: 2, buyCount: 0, resetTime: '$NOW+6h'},
+    // The world raid's day and night tickets (game/worldraid.js answers them with its info).
+    {id: 8, ticketId: 8000108, amount: 1, buyCount: 0, resetTime: '$NOW+1h'},
+    {id: 9, ticketId: 8000109, amount: 0, buyCount: 0, resetTime: '$NOW+1h'},
 ];
 const row = (t) => Object.assign({}, t, {amount: t.amount === null ? warTickets() : t.amount});
 

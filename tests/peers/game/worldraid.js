@@ -24,6 +24,7 @@ const path = require('path');
 const worldContent = require('../world_other');
 const deck = require('./deck');
 const guild = require('./guild');
+const lobby = require('./lobby');
 
 const login = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'fixtures', 'login.json'), 'utf8')).data.user;
 
@@ -112,7 +113,8 @@ module.exports = {
                            attackCount: 0, useUnits: ''},
                     bestDamage: {stageId: 1, bossLevel: 1, hpStep: 0, damage: 0},
                     leftSec: 86400,
-                    tickets: [{id: 11, ticketId: 8000108, amount: 1, buyCount: 0, resetTime: '$NOW+1h'}],
+                    // The phases' tickets as the lobby's list holds them (bought there).
+                    tickets: [8000108, 8000109].map((id) => lobby.ticketListRow(id)).filter((t) => t),
                 },
             }, {});
         },

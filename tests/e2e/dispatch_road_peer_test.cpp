@@ -1,0 +1,60 @@
+// The dispatch road end to end: the client executable, headless, against the local servers. The
+// lobby's dispatch button, the guide read, the first ready dispatch opened (its free unit's card
+// touched on and off, the automatic choice short of its three units, the panel closed), the next
+// ready one filled by the automatic choice and started, its instant finish asked and left (no gems
+// spent), the dispatch called back and ready again, and back in the lobby; on the third world too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/RoadRun.h"
+
+namespace dispatch_road_peer_test {
+
+namespace {
+
+std::vector<std::string> DispatchSteps(const RoadRun& run) {
+    std::vector<std::string> steps;
+    for (const auto& e : run.servers->Events())
+        if (e.ev.rfind("dispatch:", 0) == 0 || e.ev == "refused") steps.push_back(e.ev);
+    return steps;
+}
+
+}  // namespace
+
+TEST(DispatchRoadTest, AReadyDispatchIsFilledStartedLeftUnpaidAndCalledBack) {
+    RoadRun run("dispatch-road", 200, {"--strict"});
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    for (const char* step : {"script dispatch-road: the guide reads \"Dispatch\"",
+                             "script dispatch-road: dispatch \"Village Patrol\" opened, a card touched: 1 of 3 units chosen, start greyed",
+                             "script dispatch-road: the card touched again: 0 of 3 units chosen, start greyed",
+                             "script dispatch-road: dispatch \"Village Patrol\" left, the automatic choice leaves it short: 1 of 3 units chosen",
+                             "script dispatch-road: dispatch \"River Patrol\" opened, a card touched: 1 of 1 units chosen, start open",
+                             "script dispatch-road: the automatic choice: 1 of 1 units chosen, start open",
+                             "script dispatch-road: finishing now asks \"Complete now\" \"Complete this dispatch now?\", left",
+                             "script dispatch-road: dispatch 101 called back, ready again",
+                             "script dispatch-road: back in the lobby after the dispatch"})
+        EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
+    // The server started the dispatch and refused nothing; the gems are as they were.
+    const std::vector<std::string> steps = DispatchSteps(run);
+    EXPECT_NE(std::find(steps.begin(), steps.end(), "dispatch:start"), steps.end()) << run.out;
+    EXPECT_EQ(std::find(steps.begin(), steps.end(), "refused"), steps.end()) << run.out;
+    EXPECT_TRUE(run.Has("gems \"350\"")) << run.out;
+}
+
+// The third world's player holds other units: two of the first dispatch's three are free, the
+// second is filled and the road plays to its end.
+TEST(DispatchRoadTest, OnTheThirdWorldTheSecondReadyDispatchIsPlayed) {
+    RoadRun run("dispatch-road", 200, {}, RoadServers::Args({"--world-content", "third"}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("the automatic choice leaves it short: 2 of 3 units chosen")) << run.out;
+    EXPECT_TRUE(run.Has("script dispatch-road: dispatch 101 called back, ready again")) << run.out;
+    EXPECT_TRUE(run.Has("script dispatch-road: back in the lobby after the dispatch")) << run.out;
+    EXPECT_FALSE(run.Has("refused")) << run.out;
+}
+
+}  // namespace dispatch_road_peer_test
