@@ -26,6 +26,7 @@
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "screens/units/UnitPresentations.h"
 #include "state/RPro.h"
+#include "state/Unitinfo.h"
 #include "state/qoTables.h"
 #include "story/UICutScene.h"
 #include "tutorial/GuideDialogue.h"
