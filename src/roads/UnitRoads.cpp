@@ -1224,7 +1224,8 @@ HeadlessScript::Script UnitsRoadScript() {
          })},
         {"unit detail: rating closed", [] {
              if (!UICharMarkingPopup::GetActive()) return UnitsRoad().detailRated ? std::string("-") : std::string();
-             return MessageOpen() ? std::string("-") : std::string("UICharMarkingPopup/btn_Close");
+             // Its ratings' reply fills it again: the close waits for it.
+             return MessageOpen() || UILoadingPopup::GetActive() ? std::string("-") : std::string("UICharMarkingPopup/btn_Close");
          }},
         {"unit detail: weapon slot", onDetail([](UIChInfoShowPopup& p) {
              engine::GameObject* holder = p.tr_EquipAttack.get();

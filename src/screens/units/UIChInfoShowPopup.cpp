@@ -958,6 +958,9 @@ void UIChInfoShowPopup::SetEquipIcon(GameObject* holder, const std::shared_ptr<q
     UIListItem_Item* cell = SetEquipItemObj(item, holder, false);
     if (!cell) return;
     cell->transform()->set_localScale({kEquipCellScale, kEquipCellScale, 1});
+    // Over the detail's backdrop, which takes the touches nothing above it takes: the cell's own
+    // button must be the one a touch on the slot reaches.
+    for (auto* w : cell->gameObject()->GetComponentsInChildren<engine::ui::UIWidget>(true)) w->set_depth(w->depth() + 4);
     cell->equipItem = item;
     engine::Ref<UIChInfoShowPopup> self(this);
     engine::Ref<GameObject> pressed(cell->enterBtn ? cell->enterBtn->gameObject() : nullptr);
