@@ -80,6 +80,14 @@ struct MiniGameRoadState {
     int32_t collectSeq = 0;
     int32_t shopId = -1, buyCountBefore = 0;
     int32_t treasureSlot = 0;
+    // Before the first opening: the stage list read and closed, the best treasure chosen (or the
+    // panel offers no choice); after it, the closed next stage's and auto open's notices read.
+    bool treasureListSeen = false;
+    bool treasureChoicesRead = false, treasureChoiceAsked = false, treasureChosen = false;
+    int32_t treasurePick = -1;
+    bool treasureDug = false;  // the station's slot opened, or none was left closed
+    bool treasureNextAsked = false, treasureNextSeen = false, treasureAutoAsked = false, treasureAutoSeen = false;
+    std::string treasureToast;
     int32_t mapId = 0;
     bool lettersSeen = false;  // the word exchange's letters popup was read
     bool remainSeen = false;   // its leftover letters' popup was read (or nothing was left to sell)
@@ -441,11 +449,114 @@ HeadlessScript::Script MiniGameRoad() {
 
     // The treasure hunt: one slot opened.
     rules.push_back(select("events: the treasure hunt", kTreasure, 914));
+    // The stage list first: each stage's title and the header's, then closed.
+    auto treasurePopups = [] { return UITreasureListPopup::GetActive() || UISelectTreasurePopup::GetActive(); };
+    auto treasureIdle = [treasurePopups] {
+        return MiniRoad().station == kTreasure && MiniRoad().waiting && Panel<UIListItem_EventPackage_Type106>() && Quiet() &&
+               !treasurePopups();
+    };
+    rules.push_back(touch("treasure: the stage list", [treasureIdle] {
+        return treasureIdle() && !MiniRoad().treasureListSeen ? PanelPath("106", "btn_Stage") : std::string("-");
+    }));
+    rules.push_back(rule("treasure: the stage list read", [] {
+        UITreasureListPopup* l = UITreasureListPopup::GetActive() ? UITreasureListPopup::GetInst() : nullptr;
+        return MiniRoad().station == kTreasure && !MiniRoad().treasureListSeen && l && !MessageOpen();
+    }, [] {
+        UITreasureListPopup* l = UITreasureListPopup::GetInst();
+        std::string titles;
+        int32_t best = 0;
+        for (const auto& row : l->rows) {
+            if (!row) continue;
+            titles += (titles.empty() ? "" : ", ") + LabelText(row->uTitle.get());
+            if (row->gBest && row->gBest->activeSelf()) ++best;
+        }
+        const auto* header = l->gBestStage ? l->gBestStage->GetComponent<UIListItem_TreasureList>() : nullptr;
+        Say("minigame-road: treasure stage list " + (titles.empty() ? std::string("empty") : titles) + " (" + std::to_string(best) +
+            " marked best), header " + (header ? LabelText(header->uTitle.get()) : std::string("-")));
+        MiniRoad().treasureListSeen = true;
+    }));
+    rules.push_back(touch("treasure: close the stage list", [] {
+        const bool ready = MiniRoad().station == kTreasure && MiniRoad().treasureListSeen && UITreasureListPopup::GetActive() && !MessageOpen();
+        return ready ? std::string("UITreasureListPopup/btn_Exit") : std::string("-");
+    }));
+    // The best treasure is chosen before the stage's first opening; once a slot is open the
+    // panel offers no choice and the road says so.
+    rules.push_back(touch("treasure: choose the best treasure", [treasureIdle] {
+        auto* p = Panel<UIListItem_EventPackage_Type106>();
+        const bool ready = treasureIdle() && MiniRoad().treasureListSeen && !MiniRoad().treasureChosen && !MiniRoad().treasureChoiceAsked &&
+                           SlotShown(p->btn_SelectReward);
+        return ready ? PanelPath("106", "btn_SelectReward") : std::string("-");
+    }));
+    rules.push_back(rule("treasure: no choice offered", [treasureIdle] {
+        auto* p = Panel<UIListItem_EventPackage_Type106>();
+        return treasureIdle() && MiniRoad().treasureListSeen && !MiniRoad().treasureChosen && !MiniRoad().treasureChoiceAsked &&
+               !SlotShown(p->btn_SelectReward);
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type106>();
+        const bool done = SlotShown(p->btn_SelectReward_Complete);
+        Say(std::string("minigame-road: the treasure hunt offers no choice of its best treasure now (") +
+            (done ? "chosen" : "a slot is open") + ")");
+        MiniRoad().treasureChosen = true;
+    }));
+    rules.push_back(rule("treasure: the choices read", [] {
+        UISelectTreasurePopup* c = UISelectTreasurePopup::GetActive() ? UISelectTreasurePopup::GetInst() : nullptr;
+        return MiniRoad().station == kTreasure && c && !MiniRoad().treasureChoicesRead && !MessageOpen();
+    }, [] {
+        UISelectTreasurePopup* c = UISelectTreasurePopup::GetInst();
+        std::string names;
+        for (const auto& row : c->uItems)
+            if (row)
+                if (engine::Transform* label = row->transform()->Find("Label"))
+                    names += (names.empty() ? "" : ", ") + LabelText(label->gameObject()->GetComponent<engine::ui::UILabel>());
+        Say("minigame-road: the best treasure's choices " + (names.empty() ? std::string("none") : names) + ", select button " +
+            (SlotShown(c->btn_Select) ? "open" : "closed"));
+        MiniRoad().treasureChoicesRead = true;
+        // The last one listed, so that the choice is one the first would not show by chance.
+        MiniRoad().treasurePick = static_cast<int32_t>(c->uItems.size()) - 1;
+    }));
+    rules.push_back(touch("treasure: close the empty choice", [] {
+        const bool ready = MiniRoad().station == kTreasure && MiniRoad().treasureChoicesRead && MiniRoad().treasurePick < 0 &&
+                           UISelectTreasurePopup::GetActive() && !MessageOpen();
+        return ready ? std::string("UISelectTreasurePopup/btn_Exit") : std::string("-");
+    }));
+    rules.push_back(touch("treasure: pick a treasure", [] {
+        UISelectTreasurePopup* c = UISelectTreasurePopup::GetActive() ? UISelectTreasurePopup::GetInst() : nullptr;
+        const bool ready = MiniRoad().station == kTreasure && MiniRoad().treasureChoicesRead && MiniRoad().treasurePick >= 0 && c &&
+                           c->selectIndex < 0 && !MessageOpen();
+        return ready ? "UISelectTreasurePopup/uGrid/Item_" + std::to_string(MiniRoad().treasurePick) : std::string("-");
+    }));
+    rules.push_back(touch("treasure: confirm the choice", [] {
+        UISelectTreasurePopup* c = UISelectTreasurePopup::GetActive() ? UISelectTreasurePopup::GetInst() : nullptr;
+        const bool ready = MiniRoad().station == kTreasure && c && c->selectIndex >= 0 && !MiniRoad().treasureChoiceAsked &&
+                           SlotShown(c->btn_Select) && !MessageOpen();
+        return ready ? std::string("UISelectTreasurePopup/btn_Select") : std::string("-");
+    }));
+    rules.push_back(rule("treasure: chosen", [treasureIdle] {
+        return treasureIdle() && MiniRoad().treasureChoiceAsked && !MiniRoad().treasureChosen;
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type106>();
+        // The panel's treasure icon shows the one chosen: its name and amount.
+        auto shown = [p](const char* path) {
+            engine::Transform* t = p->TreasureItem ? p->TreasureItem->transform()->Find(path) : nullptr;
+            return t && t->gameObject()->activeInHierarchy() ? LabelText(t->gameObject()->GetComponent<engine::ui::UILabel>()) : std::string("-");
+        };
+        Say("minigame-road: best treasure " + std::to_string(MiniRoad().treasurePick + 1) + " chosen, the panel shows " +
+            shown("UIListItem_Item/label_ItemName") + " " + shown("UIListItem_Item/itemObj/label_ItemNumber") + ", the choice " +
+            (SlotShown(p->btn_SelectReward) ? "still offered" : "closed"));
+        MiniRoad().treasureChosen = true;
+    }));
+    rules.push_back(rule("treasure: nothing to choose", [treasureIdle] {
+        return treasureIdle() && MiniRoad().treasureChoicesRead && MiniRoad().treasurePick < 0 && !MiniRoad().treasureChosen;
+    }, [] {
+        Say("minigame-road: the best treasure's choice lists nothing, closed");
+        MiniRoad().treasureChosen = true;
+    }));
     // The first slot still closed.
     auto closedSlot = [] {
         auto* p = Panel<UIListItem_EventPackage_Type106>();
         UIListItem_CollectionEvent_05* closed = nullptr;
-        if (MiniRoad().station == kTreasure && MiniRoad().waiting && p && Quiet() && p->Openings() == 0 && MiniRoad().treasureSlot == 0)
+        if (MiniRoad().station == kTreasure && MiniRoad().waiting && p && Quiet() && MiniRoad().treasureChosen && !UISelectTreasurePopup::GetActive() &&
+            p->Openings() == 0 && MiniRoad().treasureSlot == 0)
             for (const auto& slot : p->Slots)
                 if (slot && slot->uSlot && !slot->uSlot->open &&
                     std::find(OpenOnServer().begin(), OpenOnServer().end(), slot->uSlot->slot) == OpenOnServer().end()) {
@@ -463,11 +574,11 @@ HeadlessScript::Script MiniGameRoad() {
     }, 16));
     rules.push_back(rule("treasure: no closed slot", [closedSlot] {
         auto* p = Panel<UIListItem_EventPackage_Type106>();
-        return MiniRoad().station == kTreasure && MiniRoad().waiting && p && Quiet() && p->Openings() == 0 && MiniRoad().treasureSlot == 0 &&
-               !p->Slots.empty() && !closedSlot();
+        return MiniRoad().station == kTreasure && MiniRoad().waiting && p && Quiet() && MiniRoad().treasureChosen &&
+               !UISelectTreasurePopup::GetActive() && p->Openings() == 0 && MiniRoad().treasureSlot == 0 && !MiniRoad().treasureDug && !p->Slots.empty() && !closedSlot();
     }, [] {
         Say("minigame-road: every treasure slot of the stage is open");
-        Next();
+        MiniRoad().treasureDug = true;
     }));
     rules.push_back(rule("treasure: opened", [] {
         auto* p = Panel<UIListItem_EventPackage_Type106>();
@@ -480,8 +591,59 @@ HeadlessScript::Script MiniGameRoad() {
             for (const auto& slot : *rec->stage)
                 if (slot && slot->slot == MiniRoad().treasureSlot) reward = slot->rewardId;
         Say("minigame-road: treasure slot " + std::to_string(MiniRoad().treasureSlot) + " opened, its reward " + std::to_string(reward));
-        Next();
+        MiniRoad().treasureDug = true;
     }));
+    // The stage's closed buttons each tell why in a notice: the next stage while the best treasure
+    // lies buried, the auto opening before it is found. An open one is only named.
+    auto treasureAfter = [] {
+        return MiniRoad().station == kTreasure && MiniRoad().treasureDug && Panel<UIListItem_EventPackage_Type106>() && Quiet();
+    };
+    rules.push_back(touch("treasure: the closed next stage", [treasureAfter] {
+        auto* p = Panel<UIListItem_EventPackage_Type106>();
+        const bool ready = treasureAfter() && !MiniRoad().treasureNextAsked && !MiniRoad().treasureNextSeen && SlotShown(p->btn_NextStageDis) &&
+                           ShownToastText().empty();
+        return ready ? PanelPath("106", "btn_NextStageDis") : std::string("-");
+    }));
+    rules.push_back(rule("treasure: the next stage open", [treasureAfter] {
+        auto* p = Panel<UIListItem_EventPackage_Type106>();
+        return treasureAfter() && !MiniRoad().treasureNextAsked && !MiniRoad().treasureNextSeen && !SlotShown(p->btn_NextStageDis);
+    }, [] {
+        Say("minigame-road: the treasure hunt's next stage is open, left for a later day");
+        MiniRoad().treasureNextSeen = true;
+    }));
+    rules.push_back(rule("treasure: the next stage's notice", [] {
+        return MiniRoad().station == kTreasure && MiniRoad().treasureNextAsked && !MiniRoad().treasureNextSeen && !ShownToastText().empty();
+    }, [] {
+        MiniRoad().treasureToast = ShownToastText();
+        Say("minigame-road: the closed next stage says \"" + MiniRoad().treasureToast + "\"");
+        MiniRoad().treasureNextSeen = true;
+    }));
+    rules.push_back(touch("treasure: the closed auto open", [treasureAfter] {
+        auto* p = Panel<UIListItem_EventPackage_Type106>();
+        const bool ready = treasureAfter() && MiniRoad().treasureNextSeen && !MiniRoad().treasureAutoAsked && !MiniRoad().treasureAutoSeen &&
+                           SlotShown(p->btn_AutoOpenDis);
+        return ready ? PanelPath("106", "btn_AutoOpenDis") : std::string("-");
+    }));
+    rules.push_back(rule("treasure: the auto open offered", [treasureAfter] {
+        auto* p = Panel<UIListItem_EventPackage_Type106>();
+        return treasureAfter() && MiniRoad().treasureNextSeen && !MiniRoad().treasureAutoAsked && !MiniRoad().treasureAutoSeen &&
+               !SlotShown(p->btn_AutoOpenDis);
+    }, [] {
+        Say("minigame-road: the treasure hunt offers its auto opening, left for a later day");
+        MiniRoad().treasureAutoSeen = true;
+    }));
+    rules.push_back(rule("treasure: the auto open's notice", [] {
+        const std::string shown = ShownToastText();
+        return MiniRoad().station == kTreasure && MiniRoad().treasureAutoAsked && !MiniRoad().treasureAutoSeen && !shown.empty() &&
+               shown != MiniRoad().treasureToast;
+    }, [] {
+        Say("minigame-road: the closed auto open says \"" + ShownToastText() + "\"");
+        MiniRoad().treasureAutoSeen = true;
+    }));
+    // On once the notice is gone, so that it stands over no other game's panel.
+    rules.push_back(rule("treasure: on", [treasureAfter] {
+        return treasureAfter() && MiniRoad().treasureAutoSeen && ShownToastText().empty();
+    }, [] { Next(); }));
 
     // The bingo: one ball drawn.
     rules.push_back(select("events: the bingo", kBingo, 917));
@@ -920,6 +1082,9 @@ HeadlessScript::Script MiniGameRoad() {
                 MiniRoad().shopId = word->uInfo->shopId;
                 MiniRoad().buyCountBefore = word->uInfo->buyCount;
             }
+        if (r == "treasure: confirm the choice") MiniRoad().treasureChoiceAsked = true;
+        if (r == "treasure: the closed next stage") MiniRoad().treasureNextAsked = true;
+        if (r == "treasure: the closed auto open") MiniRoad().treasureAutoAsked = true;
         if (r == "treasure: open a slot")
             if (UIListItem_CollectionEvent_05* slot = closedSlot()) MiniRoad().treasureSlot = slot->uSlot->slot;
         if (r == "road map: open a stage") MiniRoad().mapId = closedStage().first;
