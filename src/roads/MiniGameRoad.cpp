@@ -65,6 +65,11 @@ struct MiniGameRoadState {
     int32_t taps = 0;
     bool refused = false;  // the spin's refusal message was seen
     bool pageTurned = false;  // the slime tower's ranking was turned to its second page
+    bool pageBackAsked = false, pageBack = false;  // ... and back to its first
+    bool exchangePlus = false, exchangeMinus = false;  // the count popup's + and - touched
+    bool blockGuideSeen = false, diceInfoSeen = false;  // the board's block guide and its dice's places read
+    bool mapOpened = false;  // the road map's station opened its stage (or found none closed)
+    bool mapRightAsked = false, mapRightSeen = false, mapLeftAsked = false;  // its arrows followed
     bool coinPlacesSeen = false;  // where the bingo's coin is obtained was read
     bool goodsSeen = false;    // a bingo gauge reward's information popup was seen and closed
     bool slimeRewardsSeen = false;  // the slime tower's reward list was seen and closed
@@ -284,8 +289,17 @@ HeadlessScript::Script MiniGameRoad() {
         Next();
         Next();
     }));
+    // The count popup's + and -, each read, back to one before the exchange.
+    rules.push_back(touch("exchange: one more", [] {
+        const bool ready = MiniRoad().station == kExchange && UIItemExchangePopup::GetActive() && !MiniRoad().exchangePlus;
+        return ready ? std::string("UIItemExchangePopup/btn_Plus") : std::string("-");
+    }));
+    rules.push_back(touch("exchange: one less", [] {
+        const bool ready = MiniRoad().station == kExchange && UIItemExchangePopup::GetActive() && MiniRoad().exchangePlus && !MiniRoad().exchangeMinus;
+        return ready ? std::string("UIItemExchangePopup/btn_Minus") : std::string("-");
+    }));
     rules.push_back(touch("exchange: one", [] {
-        const bool ready = MiniRoad().station == kExchange && UIItemExchangePopup::GetActive();
+        const bool ready = MiniRoad().station == kExchange && UIItemExchangePopup::GetActive() && MiniRoad().exchangeMinus;
         return ready ? std::string("UIItemExchangePopup/gChangeBtn") : std::string("-");
     }));
     rules.push_back(rule("exchange: done", [] {
@@ -741,10 +755,30 @@ HeadlessScript::Script MiniGameRoad() {
             ", empty mark " + (p->gNotNotice->activeSelf() ? "shown" : "hidden") + ", back " +
             (p->gLeftBtn->activeSelf() ? "shown" : "hidden"));
     }));
+    rules.push_back(touch("slime: ranking back a page", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        const bool ready = MiniRoad().station == kSlime && MiniRoad().waiting && p && Quiet() && MiniRoad().pageTurned && !MiniRoad().pageBackAsked &&
+                           p->nPage == 2 && SlotShown(p->gLeftBtn);
+        return ready ? PanelPath("108", "gLeftBtn") : std::string("-");
+    }));
+    rules.push_back(rule("slime: ranking first page again", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        return MiniRoad().station == kSlime && p && MiniRoad().pageBackAsked && !MiniRoad().pageBack && p->nPage == 1 && Quiet();
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        MiniRoad().pageBack = true;
+        Say("minigame-road: slime tower ranking back on page " + p->uPageLabel->text() + ", back " +
+            (p->gLeftBtn->activeSelf() ? "shown" : "hidden") + ", next " + (p->gRightBtn->activeSelf() ? "shown" : "hidden"));
+    }));
+    rules.push_back(rule("slime: ranking has no page back", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        return MiniRoad().station == kSlime && MiniRoad().waiting && p && Quiet() && MiniRoad().pageTurned && !MiniRoad().pageBackAsked &&
+               !(p->nPage == 2 && SlotShown(p->gLeftBtn));
+    }, [] { MiniRoad().pageBackAsked = MiniRoad().pageBack = true; }));
     // Its mission rewards, the next one to claim marked.
     rules.push_back(touch("slime: the reward list", [] {
         auto* p = Panel<UIListItem_EventPackage_Type108>();
-        const bool ready = MiniRoad().station == kSlime && MiniRoad().waiting && p && Quiet() && MiniRoad().pageTurned && !MiniRoad().slimeRewardsSeen;
+        const bool ready = MiniRoad().station == kSlime && MiniRoad().waiting && p && Quiet() && MiniRoad().pageBack && !MiniRoad().slimeRewardsSeen;
         return ready ? PanelPath("108", "btn_RewardInfo") : std::string("-");
     }));
     rules.push_back(touch("slime: close the reward list", [] {
@@ -818,15 +852,53 @@ HeadlessScript::Script MiniGameRoad() {
 
     // The board game: one roll walked to the ship block, whose question is answered by sailing.
     rules.push_back(select("events: the board game", kBoard, 916));
-    rules.push_back(touch("board: roll", [] {
+    // Before the roll: the block guide and where the dice come from, each read and closed.
+    auto boardIdle = [] {
         auto* p = Panel<UIListItem_EventPackage_Type110>();
-        const bool ready = MiniRoad().station == kBoard && MiniRoad().waiting && p && Quiet() && p->Moves() == 0 && SlotShown(p->btnRollDice);
+        return MiniRoad().station == kBoard && MiniRoad().waiting && p && Quiet() && p->Moves() == 0 &&
+               !UIBlueMarbleBlockInfoPopup::GetActive() && !UIGetPlaceInfoPopup::GetActive();
+    };
+    rules.push_back(touch("board: the block guide", [boardIdle] {
+        return boardIdle() && !MiniRoad().blockGuideSeen ? PanelPath("110", "btnBlockInfo") : std::string("-");
+    }));
+    rules.push_back(rule("board: the block guide read", [] {
+        return MiniRoad().station == kBoard && !MiniRoad().blockGuideSeen && UIBlueMarbleBlockInfoPopup::GetActive() && !MessageOpen();
+    }, [] {
+        std::string lines;
+        for (auto* l : UIBlueMarbleBlockInfoPopup::GetInst()->gameObject()->GetComponentsInChildren<engine::ui::UILabel>(false))
+            if (l && !l->text().empty() && l->gameObject()->name() != "Label") lines += (lines.empty() ? "\"" : "\", \"") + l->text();
+        Say("minigame-road: the board's block guide " + lines + "\"");
+        MiniRoad().blockGuideSeen = true;
+    }));
+    rules.push_back(touch("board: close the block guide", [] {
+        const bool ready = MiniRoad().station == kBoard && MiniRoad().blockGuideSeen && UIBlueMarbleBlockInfoPopup::GetActive() && !MessageOpen();
+        return ready ? std::string("UIBlueMarbleBlockInfoPopup/btn_Exit") : std::string("-");
+    }));
+    rules.push_back(touch("board: where the dice come from", [boardIdle] {
+        return boardIdle() && MiniRoad().blockGuideSeen && !MiniRoad().diceInfoSeen ? PanelPath("110", "btnDiceInfo") : std::string("-");
+    }));
+    rules.push_back(rule("board: the dice's places shown", [] {
+        return MiniRoad().station == kBoard && !MiniRoad().diceInfoSeen && UIGetPlaceInfoPopup::GetActive() && !MessageOpen();
+    }, [] {
+        UIGetPlaceInfoPopup* g = UIGetPlaceInfoPopup::GetInst();
+        Say("minigame-road: the board's dice (" + (g && g->item ? std::to_string(g->item->ItemID) : std::string("-")) + ") obtained at " +
+            std::to_string(g ? g->listItems.size() : 0) + " place(s)");
+        MiniRoad().diceInfoSeen = true;
+    }));
+    rules.push_back(touch("board: close the dice's places", [] {
+        const bool ready = MiniRoad().station == kBoard && MiniRoad().diceInfoSeen && UIGetPlaceInfoPopup::GetActive() && !MessageOpen();
+        return ready ? std::string("UIGetPlaceInfoPopup/btn_Exit") : std::string("-");
+    }));
+    rules.push_back(touch("board: roll", [boardIdle] {
+        auto* p = Panel<UIListItem_EventPackage_Type110>();
+        const bool ready = boardIdle() && MiniRoad().diceInfoSeen && SlotShown(p->btnRollDice);
         return ready ? PanelPath("110", "btnRollDice") : std::string("-");
     }));
     rules.push_back(rule("board: no dice", [] {
         auto* p = Panel<UIListItem_EventPackage_Type110>();
         return MiniRoad().station == kBoard && MiniRoad().waiting && p && Quiet() && p->Moves() == 0 && !SlotShown(p->btnRollDice) &&
-               SlotShown(p->btnRollDiceDis) && !UIBlueMarbleShipPopup::GetActive();
+               SlotShown(p->btnRollDiceDis) && !UIBlueMarbleShipPopup::GetActive() && MiniRoad().diceInfoSeen &&
+               !UIGetPlaceInfoPopup::GetActive();
     }, [] {
         Say("minigame-road: no die is left to roll on the board");
         Next();
@@ -962,7 +1034,7 @@ HeadlessScript::Script MiniGameRoad() {
                !p->eventItemDict.empty() && closedStage().first == 0;
     }, [] {
         Say("minigame-road: every road map stage is open");
-        Next();
+        MiniRoad().mapOpened = true;
     }));
     rules.push_back(rule("road map: opened", [] {
         auto* p = Panel<UIListItem_EventPackage_Type115>();
@@ -971,6 +1043,44 @@ HeadlessScript::Script MiniGameRoad() {
         Say("minigame-road: road map stage " + std::to_string(MiniRoad().mapId) + " " +
             (Panel<UIListItem_EventPackage_Type115>()->Opened(MiniRoad().mapId) ? "opened" : "closed") + " (coins " +
             std::to_string(RouletteCoins()) + ")");
+        MiniRoad().mapOpened = true;
+    }));
+    // Then along the map by its arrows: right, and back left to where it began.
+    auto mapQuiet = [] {
+        auto* p = Panel<UIListItem_EventPackage_Type115>();
+        return MiniRoad().station == kRoadMap && MiniRoad().mapOpened && p && Quiet();
+    };
+    rules.push_back(touch("road map: the right arrow", [mapQuiet] {
+        auto* p = Panel<UIListItem_EventPackage_Type115>();
+        const bool ready = mapQuiet() && !MiniRoad().mapRightAsked && SlotShown(p->obj_RightArrow);
+        return ready ? PanelPath("115", "Arrows/obj_RightArrow") : std::string("-");
+    }));
+    rules.push_back(rule("road map: no arrow", [mapQuiet] {
+        auto* p = Panel<UIListItem_EventPackage_Type115>();
+        return mapQuiet() && !MiniRoad().mapRightAsked && !SlotShown(p->obj_RightArrow);
+    }, [] {
+        Say("minigame-road: the road map shows no arrow to the right");
+        Next();
+    }));
+    rules.push_back(rule("road map: moved right", [mapQuiet] {
+        auto* p = Panel<UIListItem_EventPackage_Type115>();
+        return mapQuiet() && MiniRoad().mapRightAsked && !MiniRoad().mapRightSeen && SlotShown(p->obj_LeftArrow);
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type115>();
+        Say(std::string("minigame-road: the road map moved right, its left arrow shown, its right arrow ") +
+            (SlotShown(p->obj_RightArrow) ? "shown" : "hidden"));
+        MiniRoad().mapRightSeen = true;
+    }));
+    rules.push_back(touch("road map: the left arrow", [mapQuiet] {
+        auto* p = Panel<UIListItem_EventPackage_Type115>();
+        const bool ready = mapQuiet() && MiniRoad().mapRightSeen && !MiniRoad().mapLeftAsked && SlotShown(p->obj_LeftArrow);
+        return ready ? PanelPath("115", "Arrows/obj_LeftArrow") : std::string("-");
+    }));
+    rules.push_back(rule("road map: back at its start", [mapQuiet] {
+        auto* p = Panel<UIListItem_EventPackage_Type115>();
+        return mapQuiet() && MiniRoad().mapLeftAsked && !SlotShown(p->obj_LeftArrow) && SlotShown(p->obj_RightArrow);
+    }, [] {
+        Say("minigame-road: the road map moved back to its start, its left arrow hidden");
         Next();
     }));
 
@@ -1083,6 +1193,15 @@ HeadlessScript::Script MiniGameRoad() {
                 MiniRoad().buyCountBefore = word->uInfo->buyCount;
             }
         if (r == "treasure: confirm the choice") MiniRoad().treasureChoiceAsked = true;
+        if (r == "slime: ranking back a page") MiniRoad().pageBackAsked = true;
+        if (r == "exchange: one more") MiniRoad().exchangePlus = true;
+        if ((r == "exchange: one less" || r == "exchange: one") && UIItemExchangePopup::GetActive()) {
+            MiniRoad().exchangeMinus = true;
+            Say("minigame-road: the exchange count reads " + LabelText(UIItemExchangePopup::GetInst()->uChangeCnt.get()) +
+                (r == "exchange: one" ? " before the exchange" : " after +"));
+        }
+        if (r == "road map: the right arrow") MiniRoad().mapRightAsked = true;
+        if (r == "road map: the left arrow") MiniRoad().mapLeftAsked = true;
         if (r == "treasure: the closed next stage") MiniRoad().treasureNextAsked = true;
         if (r == "treasure: the closed auto open") MiniRoad().treasureAutoAsked = true;
         if (r == "treasure: open a slot")

@@ -36,6 +36,8 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
     EXPECT_EQ(ShotsFindings(shots), "");
     for (const char* step : {
              "collect step 1 received, the group shows step 2 (coins 510)",
+             // The count popup's + and - read before one is exchanged.
+             "the exchange count reads 2/51 after +", "the exchange count reads 1/51 before the exchange",
              "exchanged 1, balloon \"A fine trade!\", pose Pose_exchangeEnd",
              // The letters popup and the leftover letters' popup after the word: the letter spent
              // greyed, the one left counted; the season's leftover row has no reward group.
@@ -64,6 +66,7 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
              "count hidden",
              "bingo stage list 1,2, header 3",
              "slime tower ranking page 2/5, rows 0, empty mark shown, back shown",
+             "slime tower ranking back on page 1/5, back hidden, next shown",
              // The mission rewards: the fixture's season has a row for step 1 only, the next to claim.
              "slime tower rewards of steps 1, step 1 marked next",
              // Its help names the game and says how it is played.
@@ -71,6 +74,9 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
              "slime tower result 25, tickets 4/5",
              "slime tower hits 5, misses 0",
              "slime tower best 25, total 25",
+             // The board's block guide and where its dice come from, before the roll.
+             "the board's block guide \"Blocks\", \"Start: passing it completes a course.\"",
+             "the board's dice (60) obtained at ",
              "the board walk ended on block 2 of board 1, the ship question asked",
              "the ship sailed to block 1 of board 2, the ship effect shown",
              // The course rewards: each course of the season in order, the big one in the best look
@@ -79,6 +85,8 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
              "Course 5 (1 reward(s), best look); best row \"Course 5\"",
              "dice bought, coins 480 -> 490",
              "road map stage 2 opened (coins 470)",
+             // Its arrows reach the stages under them: right, and back to the start.
+             "the road map moved right, its left arrow shown", "the road map moved back to its start, its left arrow hidden",
              "leaving the events screen, back key free",
              // The second spin's reply came with the screen closed: its coins, gold and point still
              // landed (on the treasure slot's 3 gold, the player's with its reply).
