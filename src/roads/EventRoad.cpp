@@ -17,7 +17,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "net/EconomyRequests.h"
-#include "net/SocketManager.h"
 #include "screens/adventure/UIStorymodePopup.h"
 #include "screens/arena/UIArenaRewardPopup.h"
 #include "screens/equipment/UIItemPopups.h"
@@ -501,18 +500,6 @@ HeadlessScript::Script EventRoadScript() {
         auto* p = ShownPanelOf<UIListItem_EventPackage_Type41>();
         Say("event-road: on-time slots " + slots + "; notice \"" + LabelText(p ? p->onTimeNotice.get() : nullptr) + "\"");
         EventRoad().onTimeRead = true;
-    }));
-    // Its slots refused (the refresh answered with a refusal, answered and taken again): the panel
-    // shows none, and the road says so and goes on.
-    rules.push_back(rule("on-time: its slots refused", [] {
-        return EventRoad().step == 10 && EventRoad().onTimeTouched && !EventRoad().onTimeRead && EventRoadQuiet() &&
-               ShownPanelOf<UIListItem_EventPackage_Type41>() && OnTimeSlots().empty() &&
-               SocketManager::RefusalsOf("event:onTimeRefresh") > 0;
-    }, [] {
-        Say("event-road: the on-time event's slots were refused, the panel shows none");
-        auto& run = EventRoad();
-        run.onTimeRead = run.onTimeInfoAsked = run.onTimeInfoSeen = run.onTimeClaimed = true;
-        run.onTimeClosedSeen = run.onTimeReceivedSeen = true;
     }));
     rules.push_back(touch("on-time: a reward's information", [onTimeQuiet] {
         const bool ready = onTimeQuiet() && EventRoad().onTimeRead && !EventRoad().onTimeInfoAsked;
