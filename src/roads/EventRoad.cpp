@@ -70,18 +70,6 @@ struct EventRoadState {
     bool noMonthly = false;      // ... no monthly attendance board
     bool noHotTime = false;      // ... no hot-time event
     bool hotTimeTouched = false;
-    bool monthlyRead = false;
-    bool hotTimeRead = false;  // the hot-time panel was read as the road left it  // the monthly panel was read as the road left it
-    // The on-time event: its slots read, a reward's information, the open slot claimed, a closed
-    // slot's and a received slot's notices read.
-    bool noOnTime = false, onTimeTouched = false, onTimeRead = false, onTimeInfoAsked = false, onTimeInfoSeen = false;
-    bool onTimeClaimAsked = false, onTimeClaimed = false;
-    int32_t onTimeClaimSlot = -1;
-    bool onTimeClosedAsked = false, onTimeClosedSeen = false, onTimeReceivedAsked = false, onTimeReceivedSeen = false;
-    std::string onTimeToast;
-    // The tower-mission event: its rows read, the first row's reward and button's notice.
-    bool noTower = false, towerTouched = false, towerRead = false, towerInfoAsked = false, towerInfoSeen = false;
-    bool towerButtonAsked = false, towerButtonSeen = false;
     std::string unavailable;
 };
 EventRoadState& EventRoad() {
@@ -119,8 +107,6 @@ auto OfPanel(int32_t prefabType) {
 constexpr int32_t kStageMissionPanel = 60;
 constexpr int32_t kSpecialTimePanel = 62;
 constexpr int32_t kHotTimePanel = 40;
-constexpr int32_t kOnTimePanel = 41;
-constexpr int32_t kTowerMissionPanel = 61;
 
 bool ClosedEvent(const qoDB::EventInfo& info) {
     return !info.Forever && info.CloseTime < EventClock::Now();
@@ -224,57 +210,6 @@ bool HotTimePanelShown() {
     return p && p->gameObject()->activeInHierarchy();
 }
 
-template <class P>
-P* ShownPanelOf() {
-    UIEvent* e = OpenEventsScreen();
-    if (!e) return nullptr;
-    auto panels = e->Panels<P>();
-    P* p = panels.empty() ? nullptr : panels.front();
-    return p && p->gameObject()->activeInHierarchy() ? p : nullptr;
-}
-
-// The on-time panel's slots shown, in order.
-std::vector<UIListItem_OnTimeReward*> OnTimeSlots() {
-    std::vector<UIListItem_OnTimeReward*> out;
-    if (auto* p = ShownPanelOf<UIListItem_EventPackage_Type41>())
-        for (const auto& row : p->onTimeRewards)
-            if (row && row->gameObject()->activeSelf()) out.push_back(row.get());
-    return out;
-}
-
-bool Shows(const engine::Ref<engine::GameObject>& o) {
-    return o && o->activeInHierarchy();
-}
-
-// The first on-time slot showing that button and its index, or -1.
-int32_t OnTimeSlotWith(engine::Ref<engine::GameObject> UIListItem_OnTimeReward::*button) {
-    const auto slots = OnTimeSlots();
-    for (size_t i = 0; i < slots.size(); ++i)
-        if (Shows(slots[i]->*button)) return static_cast<int32_t>(i);
-    return -1;
-}
-
-std::string OnTimeButton(int32_t slot, const char* button) {
-    return "UIEvent/tr_EventPackage/ListItem_EventPackage_Type41/onTimeReward_" + std::to_string(slot) + "/" + button;
-}
-
-std::string TowerRowButton(const char* button) {
-    return std::string("UIEvent/tr_EventPackage/ListItem_EventPackage_Type61/grid_EventList/ListItem_CashShopEvent_0/") + button;
-}
-
-UIListItem_CashShopEvent* TowerFirstRow() {
-    auto* p = ShownPanelOf<UIListItem_EventPackage_Type61>();
-    return p && !p->Rows().empty() ? p->Rows().front().get() : nullptr;
-}
-
-// The notice a row's button shows for a mission not reached or received (none for a claimable one).
-const char* TowerRowNoticeButton(const UIListItem_CashShopEvent* row) {
-    if (!row) return nullptr;
-    if (Shows(row->btn_ReceiveDis)) return "btn_ReceiveDis";
-    if (Shows(row->btn_ReceiveComplete)) return "btn_ReceiveComplete";
-    return nullptr;
-}
-
 bool EventRoadQuiet() {
     return !MessageOpen() && !UIStoreResultPopup::GetActive() && !UILoadingPopup::GetActive();
 }
@@ -362,7 +297,7 @@ HeadlessScript::Script EventRoadScript() {
     rules.push_back(rule("result: close", [] { return UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built; }, [] {
         Say("event-road: reward result " + ResultRows());
         UIStoreResultPopup::GetInst()->OnCloseClick();
-    }, 4));
+    }, 3));
     auto firstReceived = [] {
         const int32_t first = EventRoad().firstClaim;
         return EventRoad().step == 2 && EventRoadQuiet() && first >= 0 &&
@@ -466,181 +401,9 @@ HeadlessScript::Script EventRoadScript() {
         Say("event-road: no hot-time event listed");
         EventRoad().noHotTime = true;
     }));
-    // Then the on-time event's slots and the tower missions, when the list holds them.
-    auto hotTimeDone = [] {
-        const auto& run = EventRoad();
-        return OpenEventsScreen() && run.step == 10 && EventRoadQuiet() && (run.noHotTime || (run.hotTimeTouched && (HotTimePanelShown() || run.hotTimeRead)));
-    };
-    auto onTimeWanted = [hotTimeDone] {
-        if (!hotTimeDone() || EventRoad().onTimeTouched || EventRoad().noOnTime) return std::string("-");
-        return EventRowToggle(RunningOfPanel(kOnTimePanel));
-    };
-    rules.push_back(touch("events: the on-time event", onTimeWanted));
-    rules.push_back(ScrollToRow("events: scroll to the on-time event", onTimeWanted, "UIEvent/sv_EventList", 240));
-    rules.push_back(rule("events: no on-time event", [hotTimeDone] {
-        return hotTimeDone() && !EventRoad().onTimeTouched && !EventRoad().noOnTime && EventRowToggle(RunningOfPanel(kOnTimePanel)) == "-";
-    }, [] {
-        Say("event-road: no on-time event listed");
-        EventRoad().noOnTime = true;
-    }));
-    auto onTimeQuiet = [] {
-        return EventRoad().step == 10 && EventRoad().onTimeTouched && EventRoadQuiet() && !OnTimeSlots().empty() &&
-               !UIGoodsInfoPopup::GetActive();
-    };
-    rules.push_back(rule("on-time: the slots read", [onTimeQuiet] { return onTimeQuiet() && !EventRoad().onTimeRead; }, [] {
-        std::string slots;
-        for (const auto* row : OnTimeSlots()) {
-            const char* state = Shows(row->btn_Receive) ? "open" : Shows(row->btn_ReceiveComplete) ? "received"
-                                : Shows(row->btn_TimeOut)   ? "missed"
-                                : Shows(row->btn_ReceiveDis) ? "ahead"
-                                                              : "-";
-            slots += (slots.empty() ? "" : "; ") + LabelText(row->label_Time.get()) + " " + LabelText(row->label_UTC.get()) + " " +
-                     LabelText(row->label_ItemNumber.get()) + " " + state;
-        }
-        auto* p = ShownPanelOf<UIListItem_EventPackage_Type41>();
-        Say("event-road: on-time slots " + slots + "; notice \"" + LabelText(p ? p->onTimeNotice.get() : nullptr) + "\"");
-        EventRoad().onTimeRead = true;
-    }));
-    rules.push_back(touch("on-time: a reward's information", [onTimeQuiet] {
-        const bool ready = onTimeQuiet() && EventRoad().onTimeRead && !EventRoad().onTimeInfoAsked;
-        return ready ? OnTimeButton(0, "btn_Enter") : std::string("-");
-    }));
-    rules.push_back(touch("on-time: close the reward's information", [] {
-        const bool ready = EventRoad().step == 10 && EventRoad().onTimeInfoAsked && !EventRoad().onTimeInfoSeen &&
-                           UIGoodsInfoPopup::GetActive() && !MessageOpen();
-        return ready ? std::string("UIGoodsInfoPopup/btn_Exit") : std::string("-");
-    }));
-    rules.push_back(touch("on-time: claim the open slot", [onTimeQuiet] {
-        const int32_t slot = OnTimeSlotWith(&UIListItem_OnTimeReward::btn_Receive);
-        const bool ready = onTimeQuiet() && EventRoad().onTimeInfoSeen && !EventRoad().onTimeClaimAsked && slot >= 0;
-        return ready ? OnTimeButton(slot, "btn_Receive") : std::string("-");
-    }));
-    rules.push_back(rule("on-time: nothing open to claim", [onTimeQuiet] {
-        return onTimeQuiet() && EventRoad().onTimeInfoSeen && !EventRoad().onTimeClaimAsked && !EventRoad().onTimeClaimed &&
-               OnTimeSlotWith(&UIListItem_OnTimeReward::btn_Receive) < 0;
-    }, [] {
-        Say("event-road: no on-time slot is open to claim");
-        EventRoad().onTimeClaimed = true;
-    }));
-    rules.push_back(rule("on-time: claimed", [onTimeQuiet] {
-        const auto slots = OnTimeSlots();
-        const int32_t i = EventRoad().onTimeClaimSlot;
-        return onTimeQuiet() && EventRoad().onTimeClaimAsked && !EventRoad().onTimeClaimed && i >= 0 &&
-               i < static_cast<int32_t>(slots.size()) && Shows(slots[static_cast<size_t>(i)]->btn_ReceiveComplete);
-    }, [] {
-        Say("event-road: on-time slot " + std::to_string(EventRoad().onTimeClaimSlot + 1) + " received, its button reads received");
-        EventRoad().onTimeClaimed = true;
-    }));
-    // A slot not open (ahead or missed), then a received one: each button's notice read.
-    auto closedSlot = [] {
-        const int32_t ahead = OnTimeSlotWith(&UIListItem_OnTimeReward::btn_ReceiveDis);
-        return ahead >= 0 ? std::make_pair(ahead, "btn_ReceiveDis")
-                          : std::make_pair(OnTimeSlotWith(&UIListItem_OnTimeReward::btn_TimeOut), "btn_TimeOut");
-    };
-    rules.push_back(touch("on-time: a slot not open", [onTimeQuiet, closedSlot] {
-        const auto [slot, button] = closedSlot();
-        const bool ready = onTimeQuiet() && EventRoad().onTimeClaimed && !EventRoad().onTimeClosedAsked && !EventRoad().onTimeClosedSeen &&
-                           slot >= 0 && ShownToastText().empty();
-        return ready ? OnTimeButton(slot, button) : std::string("-");
-    }));
-    rules.push_back(rule("on-time: every slot open or received", [onTimeQuiet, closedSlot] {
-        return onTimeQuiet() && EventRoad().onTimeClaimed && !EventRoad().onTimeClosedAsked && !EventRoad().onTimeClosedSeen &&
-               closedSlot().first < 0;
-    }, [] { EventRoad().onTimeClosedSeen = true; }));
-    rules.push_back(rule("on-time: the closed slot's notice", [] {
-        return EventRoad().onTimeClosedAsked && !EventRoad().onTimeClosedSeen && !ShownToastText().empty();
-    }, [] {
-        EventRoad().onTimeToast = ShownToastText();
-        Say("event-road: the on-time slot not open says \"" + EventRoad().onTimeToast + "\"");
-        EventRoad().onTimeClosedSeen = true;
-    }));
-    rules.push_back(touch("on-time: a received slot", [onTimeQuiet] {
-        const int32_t slot = OnTimeSlotWith(&UIListItem_OnTimeReward::btn_ReceiveComplete);
-        const bool ready = onTimeQuiet() && EventRoad().onTimeClosedSeen && !EventRoad().onTimeReceivedAsked && !EventRoad().onTimeReceivedSeen &&
-                           slot >= 0;
-        return ready ? OnTimeButton(slot, "btn_ReceiveComplete") : std::string("-");
-    }));
-    rules.push_back(rule("on-time: no received slot", [onTimeQuiet] {
-        return onTimeQuiet() && EventRoad().onTimeClosedSeen && !EventRoad().onTimeReceivedAsked && !EventRoad().onTimeReceivedSeen &&
-               OnTimeSlotWith(&UIListItem_OnTimeReward::btn_ReceiveComplete) < 0;
-    }, [] { EventRoad().onTimeReceivedSeen = true; }));
-    rules.push_back(rule("on-time: the received slot's notice", [] {
-        const std::string shown = ShownToastText();
-        return EventRoad().onTimeReceivedAsked && !EventRoad().onTimeReceivedSeen && !shown.empty() && shown != EventRoad().onTimeToast;
-    }, [] {
-        Say("event-road: the received on-time slot says \"" + ShownToastText() + "\"");
-        EventRoad().onTimeReceivedSeen = true;
-    }));
-    // The tower missions once the on-time notices are gone.
-    auto onTimeDone = [hotTimeDone] {
-        return hotTimeDone() && (EventRoad().noOnTime || (EventRoad().onTimeReceivedSeen && ShownToastText().empty()));
-    };
-    auto towerWanted = [onTimeDone] {
-        if (!onTimeDone() || EventRoad().towerTouched || EventRoad().noTower) return std::string("-");
-        return EventRowToggle(RunningOfPanel(kTowerMissionPanel));
-    };
-    rules.push_back(touch("events: the tower-mission event", towerWanted));
-    rules.push_back(ScrollToRow("events: scroll to the tower-mission event", towerWanted, "UIEvent/sv_EventList", 240));
-    rules.push_back(rule("events: no tower-mission event", [onTimeDone] {
-        return onTimeDone() && !EventRoad().towerTouched && !EventRoad().noTower && EventRowToggle(RunningOfPanel(kTowerMissionPanel)) == "-";
-    }, [] {
-        Say("event-road: no tower-mission event listed");
-        EventRoad().noTower = true;
-    }));
-    auto towerQuiet = [] {
-        return EventRoad().step == 10 && EventRoad().towerTouched && EventRoadQuiet() && TowerFirstRow() && !UIGoodsInfoPopup::GetActive();
-    };
-    rules.push_back(rule("tower missions: the rows read", [towerQuiet] { return towerQuiet() && !EventRoad().towerRead; }, [] {
-        std::string rows;
-        for (const auto& row : ShownPanelOf<UIListItem_EventPackage_Type61>()->Rows()) {
-            if (!row) continue;
-            using Look = UIListItem_CashShopEvent::Look;
-            const Look look = row->State();
-            rows += (rows.empty() ? "" : "; ") + LabelText(row->label_Desc.get()) + " " + LabelText(row->label_ItemNumber.get()) + " " +
-                    (look == Look::Received ? "received" : look == Look::Claimable ? "claimable" : look == Look::NotReached ? "not reached" : "-");
-        }
-        Say("event-road: tower missions " + rows);
-        EventRoad().towerRead = true;
-    }));
-    rules.push_back(touch("tower missions: a mission's reward", [towerQuiet] {
-        const UIListItem_CashShopEvent* row = TowerFirstRow();
-        const bool goods = row && row->Reward() && row->Reward()->ItemType != EUtil::ItemType::EquipItem;
-        return towerQuiet() && EventRoad().towerRead && !EventRoad().towerInfoAsked && goods ? TowerRowButton("btn_Enter") : std::string("-");
-    }));
-    rules.push_back(rule("tower missions: no goods information", [towerQuiet] {
-        const UIListItem_CashShopEvent* row = TowerFirstRow();
-        return towerQuiet() && EventRoad().towerRead && !EventRoad().towerInfoAsked &&
-               !(row && row->Reward() && row->Reward()->ItemType != EUtil::ItemType::EquipItem);
-    }, [] {
-        Say("event-road: the tower mission's reward has no goods information");
-        EventRoad().towerInfoAsked = EventRoad().towerInfoSeen = true;
-    }));
-    rules.push_back(touch("tower missions: close the reward's information", [] {
-        const bool ready = EventRoad().step == 10 && EventRoad().towerInfoAsked && !EventRoad().towerInfoSeen && UIGoodsInfoPopup::GetActive() &&
-                           !MessageOpen();
-        return ready ? std::string("UIGoodsInfoPopup/btn_Exit") : std::string("-");
-    }));
-    rules.push_back(touch("tower missions: the row's button", [towerQuiet] {
-        const char* button = TowerRowNoticeButton(TowerFirstRow());
-        const bool ready = towerQuiet() && EventRoad().towerInfoSeen && !EventRoad().towerButtonAsked && button && ShownToastText().empty();
-        return ready ? TowerRowButton(button) : std::string("-");
-    }));
-    rules.push_back(rule("tower missions: the row claimable", [towerQuiet] {
-        return towerQuiet() && EventRoad().towerInfoSeen && !EventRoad().towerButtonAsked && !EventRoad().towerButtonSeen &&
-               !TowerRowNoticeButton(TowerFirstRow());
-    }, [] {
-        Say("event-road: the first tower mission is claimable, left for the tower");
-        EventRoad().towerButtonSeen = true;
-    }));
-    rules.push_back(rule("tower missions: the button's notice", [] {
-        return EventRoad().towerButtonAsked && !EventRoad().towerButtonSeen && !ShownToastText().empty();
-    }, [] {
-        Say("event-road: the first tower mission's button says \"" + ShownToastText() + "\"");
-        EventRoad().towerButtonSeen = true;
-    }));
-    rules.push_back(touch("events: close", [onTimeDone] {
-        const auto& run = EventRoad();
-        const bool ready = onTimeDone() && (run.noTower || (run.towerButtonSeen && ShownToastText().empty()));
+    rules.push_back(touch("events: close", [] {
+        const bool ready = OpenEventsScreen() && EventRoad().step == 10 && EventRoadQuiet() &&
+                           (EventRoad().noHotTime || (EventRoad().hotTimeTouched && HotTimePanelShown()));
         return ready ? std::string("UIEvent/btn_Exit") : std::string("-");
     }));
     // The lobby shows its hot-time button only while a dungeon's or the arena's hot time runs.
@@ -666,9 +429,8 @@ HeadlessScript::Script EventRoadScript() {
     }));
     // What the player sees, said once, just before the touch.
     s.beforeClick = [](const std::string& r) {
-        if ((r == "events: close" || r == "events: the on-time event" || r == "events: the tower-mission event") && HotTimePanelShown()) {
+        if (r == "events: close" && HotTimePanelShown()) {
             UIListItem_EventPackage_Type40* hot = HotTimePanel();
-            EventRoad().hotTimeRead = true;
             Say("event-road: the hot-time panel lists " +
                 std::to_string(hot->grid_Goods ? hot->grid_Goods->transform()->childCount() : 0) + " goods rows");
         }
@@ -716,32 +478,9 @@ HeadlessScript::Script EventRoadScript() {
             Say("event-road: special-time reward 1 received, the panel redrawn");
         }
         // The monthly panel is read as the road leaves it: for the hot-time panel, or the lobby.
-        const bool leaves = r == "events: the hot-time event" || r == "events: the on-time event" || r == "events: the tower-mission event" ||
-                            r == "events: close";
-        const bool leavesMonthly = leaves && !EventRoad().monthlyRead && !EventRoad().hotTimeTouched;
+        const bool leavesMonthly = r == "events: the hot-time event" || (r == "events: close" && !EventRoad().hotTimeTouched);
         if (r == "events: the hot-time event") EventRoad().hotTimeTouched = true;
-        if (r == "events: the on-time event") EventRoad().onTimeTouched = true;
-        if (r == "events: the tower-mission event") EventRoad().towerTouched = true;
-        if (r == "on-time: a reward's information") EventRoad().onTimeInfoAsked = true;
-        if (r == "on-time: close the reward's information" && UIGoodsInfoPopup::GetActive()) {
-            UIGoodsInfoPopup* g = UIGoodsInfoPopup::GetInst();
-            Say("event-road: on-time reward information \"" + LabelText(g->label_ItemName.get()) + "\"");
-            EventRoad().onTimeInfoSeen = true;
-        }
-        if (r == "on-time: claim the open slot") {
-            EventRoad().onTimeClaimAsked = true;
-            EventRoad().onTimeClaimSlot = OnTimeSlotWith(&UIListItem_OnTimeReward::btn_Receive);
-        }
-        if (r == "on-time: a slot not open") EventRoad().onTimeClosedAsked = true;
-        if (r == "on-time: a received slot") EventRoad().onTimeReceivedAsked = true;
-        if (r == "tower missions: a mission's reward") EventRoad().towerInfoAsked = true;
-        if (r == "tower missions: close the reward's information" && UIGoodsInfoPopup::GetActive()) {
-            Say("event-road: tower mission reward information \"" + LabelText(UIGoodsInfoPopup::GetInst()->label_ItemName.get()) + "\"");
-            EventRoad().towerInfoSeen = true;
-        }
-        if (r == "tower missions: the row's button") EventRoad().towerButtonAsked = true;
         if (leavesMonthly) {
-            EventRoad().monthlyRead = true;
             UIListItem_EventPackage_Type20* p = MonthlyPanel();
             if (!p || EventRoad().noMonthly) return;
             int32_t collected = 0, today = 0;

@@ -1,7 +1,7 @@
 // The event road end to end: the client executable, headless, against the local servers, driven
 // by its built-in event-road script: the lobby's event button, the events screen on its
 // stage-mission panel, two claims, an event that has closed, the special-time rewards with one
-// claimed, the monthly attendance board's panel, the on-time slots and the tower missions, back to the lobby, and the hot-time popup from the lobby's hot-time button. A second run has the server refuse the second
+// claimed, the monthly attendance board's panel, back to the lobby, and the hot-time popup from the lobby's hot-time button. A second run has the server refuse the second
 // claim; a third plays the second world, where the arena's hot time runs.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -63,15 +63,6 @@ TEST(EventRoadTest, TheEventsScreenClaimsMissionsHandlesAClosedEventAndLeadsToTh
           "script event-road: lobby: events (Btn_Event/UnLock)", "script event-road: events: scroll down to the monthly board",
           "script event-road: events: the monthly attendance board (UIEvent/sv_EventList/grid_EventList/ListItem_EventList_17/toggle)",
           "script event-road: events: scroll up to the hot-time event",
-          // The on-time event's slots: the past one received, the open one claimed, the next one
-          // ahead; a reward's information and each closed button's notice.
-          "UTC 0 x105 received; ", "UTC 0 x105 open; ", "UTC 0 x105 ahead; notice \"From ",
-          "event-road: on-time reward information \"Gold\"", "event-road: on-time slot 2 received, its button reads received",
-          "event-road: the on-time slot not open says \"Not the time for this reward\"",
-          "event-road: the received on-time slot says \"Received\"",
-          // The tower missions: the row read and its reward's information; its claim is the tower's.
-          "event-road: tower missions Tower mission 1 x105 claimable", "event-road: tower mission reward information \"Gold\"",
-          "event-road: the first tower mission is claimable, left for the tower",
           // This world runs a dungeon's hot time: the lobby's dungeon button opens the popup, which
           // lists it, and is closed.
           "script event-road: lobby: hot time (Btn_HotTime)", "event-road: hot-time popup with 1 row(s)",
@@ -85,7 +76,7 @@ TEST(EventRoadTest, TheEventsScreenClaimsMissionsHandlesAClosedEventAndLeadsToTh
     EXPECT_EQ(Reported(run, "refused", "name"), std::vector<std::string>{});
     // Then the mini-games' road opens the events screen again, three times.
     EXPECT_EQ(Reported(run, "events", "what"), (std::vector<std::string>{"refresh", "missionGet", "missionGet", "refresh",
-                                                                         "timeMissionGet", "onTimeGet", "refresh", "refresh",
+                                                                         "timeMissionGet", "refresh", "refresh",
                                                                          "refresh"}));
 }
 
