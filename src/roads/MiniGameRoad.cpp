@@ -66,6 +66,11 @@ struct MiniGameRoadState {
     int32_t taps = 0;
     bool refused = false;  // the spin's refusal message was seen
     bool pageTurned = false;  // the slime tower's ranking was turned to its second page
+    bool pageBackAsked = false, pageBack = false;  // ... and back to its first
+    bool exchangePlus = false, exchangeMinus = false;  // the count popup's + and - touched
+    bool blockGuideSeen = false, diceInfoSeen = false;  // the board's block guide and its dice's places read
+    bool mapOpened = false;  // the road map's station opened its stage (or found none closed)
+    bool mapRightAsked = false, mapRightSeen = false, mapLeftAsked = false;  // its arrows followed
     bool coinPlacesSeen = false;  // where the bingo's coin is obtained was read
     bool goodsSeen = false;    // a bingo gauge reward's information popup was seen and closed
     bool slimeRewardsSeen = false;  // the slime tower's reward list was seen and closed
@@ -81,6 +86,14 @@ struct MiniGameRoadState {
     int32_t collectSeq = 0;
     int32_t shopId = -1, buyCountBefore = 0;
     int32_t treasureSlot = 0;
+    // Before the first opening: the stage list read and closed, the best treasure chosen (or the
+    // panel offers no choice); after it, the closed next stage's and auto open's notices read.
+    bool treasureListSeen = false;
+    bool treasureChoicesRead = false, treasureChoiceAsked = false, treasureChosen = false;
+    int32_t treasurePick = -1;
+    bool treasureDug = false;  // the station's slot opened, or none was left closed
+    bool treasureNextAsked = false, treasureNextSeen = false, treasureAutoAsked = false, treasureAutoSeen = false;
+    std::string treasureToast;
     int32_t mapId = 0;
     bool lettersSeen = false;  // the word exchange's letters popup was read
     bool remainSeen = false;   // its leftover letters' popup was read (or nothing was left to sell)
@@ -277,8 +290,17 @@ HeadlessScript::Script MiniGameRoad() {
         Next();
         Next();
     }));
+    // The count popup's + and -, each read, back to one before the exchange.
+    rules.push_back(touch("exchange: one more", [] {
+        const bool ready = MiniRoad().station == kExchange && UIItemExchangePopup::GetActive() && !MiniRoad().exchangePlus;
+        return ready ? std::string("UIItemExchangePopup/btn_Plus") : std::string("-");
+    }));
+    rules.push_back(touch("exchange: one less", [] {
+        const bool ready = MiniRoad().station == kExchange && UIItemExchangePopup::GetActive() && MiniRoad().exchangePlus && !MiniRoad().exchangeMinus;
+        return ready ? std::string("UIItemExchangePopup/btn_Minus") : std::string("-");
+    }));
     rules.push_back(touch("exchange: one", [] {
-        const bool ready = MiniRoad().station == kExchange && UIItemExchangePopup::GetActive();
+        const bool ready = MiniRoad().station == kExchange && UIItemExchangePopup::GetActive() && MiniRoad().exchangeMinus;
         return ready ? std::string("UIItemExchangePopup/gChangeBtn") : std::string("-");
     }));
     rules.push_back(rule("exchange: done", [] {
@@ -442,11 +464,114 @@ HeadlessScript::Script MiniGameRoad() {
 
     // The treasure hunt: one slot opened.
     rules.push_back(select("events: the treasure hunt", kTreasure, 914));
+    // The stage list first: each stage's title and the header's, then closed.
+    auto treasurePopups = [] { return UITreasureListPopup::GetActive() || UISelectTreasurePopup::GetActive(); };
+    auto treasureIdle = [treasurePopups] {
+        return MiniRoad().station == kTreasure && MiniRoad().waiting && Panel<UIListItem_EventPackage_Type106>() && Quiet() &&
+               !treasurePopups();
+    };
+    rules.push_back(touch("treasure: the stage list", [treasureIdle] {
+        return treasureIdle() && !MiniRoad().treasureListSeen ? PanelPath("106", "btn_Stage") : std::string("-");
+    }));
+    rules.push_back(rule("treasure: the stage list read", [] {
+        UITreasureListPopup* l = UITreasureListPopup::GetActive() ? UITreasureListPopup::GetInst() : nullptr;
+        return MiniRoad().station == kTreasure && !MiniRoad().treasureListSeen && l && !MessageOpen();
+    }, [] {
+        UITreasureListPopup* l = UITreasureListPopup::GetInst();
+        std::string titles;
+        int32_t best = 0;
+        for (const auto& row : l->rows) {
+            if (!row) continue;
+            titles += (titles.empty() ? "" : ", ") + LabelText(row->uTitle.get());
+            if (row->gBest && row->gBest->activeSelf()) ++best;
+        }
+        const auto* header = l->gBestStage ? l->gBestStage->GetComponent<UIListItem_TreasureList>() : nullptr;
+        Say("minigame-road: treasure stage list " + (titles.empty() ? std::string("empty") : titles) + " (" + std::to_string(best) +
+            " marked best), header " + (header ? LabelText(header->uTitle.get()) : std::string("-")));
+        MiniRoad().treasureListSeen = true;
+    }));
+    rules.push_back(touch("treasure: close the stage list", [] {
+        const bool ready = MiniRoad().station == kTreasure && MiniRoad().treasureListSeen && UITreasureListPopup::GetActive() && !MessageOpen();
+        return ready ? std::string("UITreasureListPopup/btn_Exit") : std::string("-");
+    }));
+    // The best treasure is chosen before the stage's first opening; once a slot is open the
+    // panel offers no choice and the road says so.
+    rules.push_back(touch("treasure: choose the best treasure", [treasureIdle] {
+        auto* p = Panel<UIListItem_EventPackage_Type106>();
+        const bool ready = treasureIdle() && MiniRoad().treasureListSeen && !MiniRoad().treasureChosen && !MiniRoad().treasureChoiceAsked &&
+                           SlotShown(p->btn_SelectReward);
+        return ready ? PanelPath("106", "btn_SelectReward") : std::string("-");
+    }));
+    rules.push_back(rule("treasure: no choice offered", [treasureIdle] {
+        auto* p = Panel<UIListItem_EventPackage_Type106>();
+        return treasureIdle() && MiniRoad().treasureListSeen && !MiniRoad().treasureChosen && !MiniRoad().treasureChoiceAsked &&
+               !SlotShown(p->btn_SelectReward);
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type106>();
+        const bool done = SlotShown(p->btn_SelectReward_Complete);
+        Say(std::string("minigame-road: the treasure hunt offers no choice of its best treasure now (") +
+            (done ? "chosen" : "a slot is open") + ")");
+        MiniRoad().treasureChosen = true;
+    }));
+    rules.push_back(rule("treasure: the choices read", [] {
+        UISelectTreasurePopup* c = UISelectTreasurePopup::GetActive() ? UISelectTreasurePopup::GetInst() : nullptr;
+        return MiniRoad().station == kTreasure && c && !MiniRoad().treasureChoicesRead && !MessageOpen();
+    }, [] {
+        UISelectTreasurePopup* c = UISelectTreasurePopup::GetInst();
+        std::string names;
+        for (const auto& row : c->uItems)
+            if (row)
+                if (engine::Transform* label = row->transform()->Find("Label"))
+                    names += (names.empty() ? "" : ", ") + LabelText(label->gameObject()->GetComponent<engine::ui::UILabel>());
+        Say("minigame-road: the best treasure's choices " + (names.empty() ? std::string("none") : names) + ", select button " +
+            (SlotShown(c->btn_Select) ? "open" : "closed"));
+        MiniRoad().treasureChoicesRead = true;
+        // The last one listed, so that the choice is one the first would not show by chance.
+        MiniRoad().treasurePick = static_cast<int32_t>(c->uItems.size()) - 1;
+    }));
+    rules.push_back(touch("treasure: close the empty choice", [] {
+        const bool ready = MiniRoad().station == kTreasure && MiniRoad().treasureChoicesRead && MiniRoad().treasurePick < 0 &&
+                           UISelectTreasurePopup::GetActive() && !MessageOpen();
+        return ready ? std::string("UISelectTreasurePopup/btn_Exit") : std::string("-");
+    }));
+    rules.push_back(touch("treasure: pick a treasure", [] {
+        UISelectTreasurePopup* c = UISelectTreasurePopup::GetActive() ? UISelectTreasurePopup::GetInst() : nullptr;
+        const bool ready = MiniRoad().station == kTreasure && MiniRoad().treasureChoicesRead && MiniRoad().treasurePick >= 0 && c &&
+                           c->selectIndex < 0 && !MessageOpen();
+        return ready ? "UISelectTreasurePopup/uGrid/Item_" + std::to_string(MiniRoad().treasurePick) : std::string("-");
+    }));
+    rules.push_back(touch("treasure: confirm the choice", [] {
+        UISelectTreasurePopup* c = UISelectTreasurePopup::GetActive() ? UISelectTreasurePopup::GetInst() : nullptr;
+        const bool ready = MiniRoad().station == kTreasure && c && c->selectIndex >= 0 && !MiniRoad().treasureChoiceAsked &&
+                           SlotShown(c->btn_Select) && !MessageOpen();
+        return ready ? std::string("UISelectTreasurePopup/btn_Select") : std::string("-");
+    }));
+    rules.push_back(rule("treasure: chosen", [treasureIdle] {
+        return treasureIdle() && MiniRoad().treasureChoiceAsked && !MiniRoad().treasureChosen;
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type106>();
+        // The panel's treasure icon shows the one chosen: its name and amount.
+        auto shown = [p](const char* path) {
+            engine::Transform* t = p->TreasureItem ? p->TreasureItem->transform()->Find(path) : nullptr;
+            return t && t->gameObject()->activeInHierarchy() ? LabelText(t->gameObject()->GetComponent<engine::ui::UILabel>()) : std::string("-");
+        };
+        Say("minigame-road: best treasure " + std::to_string(MiniRoad().treasurePick + 1) + " chosen, the panel shows " +
+            shown("UIListItem_Item/label_ItemName") + " " + shown("UIListItem_Item/itemObj/label_ItemNumber") + ", the choice " +
+            (SlotShown(p->btn_SelectReward) ? "still offered" : "closed"));
+        MiniRoad().treasureChosen = true;
+    }));
+    rules.push_back(rule("treasure: nothing to choose", [treasureIdle] {
+        return treasureIdle() && MiniRoad().treasureChoicesRead && MiniRoad().treasurePick < 0 && !MiniRoad().treasureChosen;
+    }, [] {
+        Say("minigame-road: the best treasure's choice lists nothing, closed");
+        MiniRoad().treasureChosen = true;
+    }));
     // The first slot still closed.
     auto closedSlot = [] {
         auto* p = Panel<UIListItem_EventPackage_Type106>();
         UIListItem_CollectionEvent_05* closed = nullptr;
-        if (MiniRoad().station == kTreasure && MiniRoad().waiting && p && Quiet() && p->Openings() == 0 && MiniRoad().treasureSlot == 0)
+        if (MiniRoad().station == kTreasure && MiniRoad().waiting && p && Quiet() && MiniRoad().treasureChosen && !UISelectTreasurePopup::GetActive() &&
+            p->Openings() == 0 && MiniRoad().treasureSlot == 0)
             for (const auto& slot : p->Slots)
                 if (slot && slot->uSlot && !slot->uSlot->open &&
                     std::find(OpenOnServer().begin(), OpenOnServer().end(), slot->uSlot->slot) == OpenOnServer().end()) {
@@ -464,11 +589,11 @@ HeadlessScript::Script MiniGameRoad() {
     }, 16));
     rules.push_back(rule("treasure: no closed slot", [closedSlot] {
         auto* p = Panel<UIListItem_EventPackage_Type106>();
-        return MiniRoad().station == kTreasure && MiniRoad().waiting && p && Quiet() && p->Openings() == 0 && MiniRoad().treasureSlot == 0 &&
-               !p->Slots.empty() && !closedSlot();
+        return MiniRoad().station == kTreasure && MiniRoad().waiting && p && Quiet() && MiniRoad().treasureChosen &&
+               !UISelectTreasurePopup::GetActive() && p->Openings() == 0 && MiniRoad().treasureSlot == 0 && !MiniRoad().treasureDug && !p->Slots.empty() && !closedSlot();
     }, [] {
         Say("minigame-road: every treasure slot of the stage is open");
-        Next();
+        MiniRoad().treasureDug = true;
     }));
     rules.push_back(rule("treasure: opened", [] {
         auto* p = Panel<UIListItem_EventPackage_Type106>();
@@ -481,8 +606,59 @@ HeadlessScript::Script MiniGameRoad() {
             for (const auto& slot : *rec->stage)
                 if (slot && slot->slot == MiniRoad().treasureSlot) reward = slot->rewardId;
         Say("minigame-road: treasure slot " + std::to_string(MiniRoad().treasureSlot) + " opened, its reward " + std::to_string(reward));
-        Next();
+        MiniRoad().treasureDug = true;
     }));
+    // The stage's closed buttons each tell why in a notice: the next stage while the best treasure
+    // lies buried, the auto opening before it is found. An open one is only named.
+    auto treasureAfter = [] {
+        return MiniRoad().station == kTreasure && MiniRoad().treasureDug && Panel<UIListItem_EventPackage_Type106>() && Quiet();
+    };
+    rules.push_back(touch("treasure: the closed next stage", [treasureAfter] {
+        auto* p = Panel<UIListItem_EventPackage_Type106>();
+        const bool ready = treasureAfter() && !MiniRoad().treasureNextAsked && !MiniRoad().treasureNextSeen && SlotShown(p->btn_NextStageDis) &&
+                           ShownToastText().empty();
+        return ready ? PanelPath("106", "btn_NextStageDis") : std::string("-");
+    }));
+    rules.push_back(rule("treasure: the next stage open", [treasureAfter] {
+        auto* p = Panel<UIListItem_EventPackage_Type106>();
+        return treasureAfter() && !MiniRoad().treasureNextAsked && !MiniRoad().treasureNextSeen && !SlotShown(p->btn_NextStageDis);
+    }, [] {
+        Say("minigame-road: the treasure hunt's next stage is open, left for a later day");
+        MiniRoad().treasureNextSeen = true;
+    }));
+    rules.push_back(rule("treasure: the next stage's notice", [] {
+        return MiniRoad().station == kTreasure && MiniRoad().treasureNextAsked && !MiniRoad().treasureNextSeen && !ShownToastText().empty();
+    }, [] {
+        MiniRoad().treasureToast = ShownToastText();
+        Say("minigame-road: the closed next stage says \"" + MiniRoad().treasureToast + "\"");
+        MiniRoad().treasureNextSeen = true;
+    }));
+    rules.push_back(touch("treasure: the closed auto open", [treasureAfter] {
+        auto* p = Panel<UIListItem_EventPackage_Type106>();
+        const bool ready = treasureAfter() && MiniRoad().treasureNextSeen && !MiniRoad().treasureAutoAsked && !MiniRoad().treasureAutoSeen &&
+                           SlotShown(p->btn_AutoOpenDis);
+        return ready ? PanelPath("106", "btn_AutoOpenDis") : std::string("-");
+    }));
+    rules.push_back(rule("treasure: the auto open offered", [treasureAfter] {
+        auto* p = Panel<UIListItem_EventPackage_Type106>();
+        return treasureAfter() && MiniRoad().treasureNextSeen && !MiniRoad().treasureAutoAsked && !MiniRoad().treasureAutoSeen &&
+               !SlotShown(p->btn_AutoOpenDis);
+    }, [] {
+        Say("minigame-road: the treasure hunt offers its auto opening, left for a later day");
+        MiniRoad().treasureAutoSeen = true;
+    }));
+    rules.push_back(rule("treasure: the auto open's notice", [] {
+        const std::string shown = ShownToastText();
+        return MiniRoad().station == kTreasure && MiniRoad().treasureAutoAsked && !MiniRoad().treasureAutoSeen && !shown.empty() &&
+               shown != MiniRoad().treasureToast;
+    }, [] {
+        Say("minigame-road: the closed auto open says \"" + ShownToastText() + "\"");
+        MiniRoad().treasureAutoSeen = true;
+    }));
+    // On once the notice is gone, so that it stands over no other game's panel.
+    rules.push_back(rule("treasure: on", [treasureAfter] {
+        return treasureAfter() && MiniRoad().treasureAutoSeen && ShownToastText().empty();
+    }, [] { Next(); }));
 
     // The bingo: one ball drawn.
     rules.push_back(select("events: the bingo", kBingo, 917));
@@ -580,10 +756,30 @@ HeadlessScript::Script MiniGameRoad() {
             ", empty mark " + (p->gNotNotice->activeSelf() ? "shown" : "hidden") + ", back " +
             (p->gLeftBtn->activeSelf() ? "shown" : "hidden"));
     }));
+    rules.push_back(touch("slime: ranking back a page", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        const bool ready = MiniRoad().station == kSlime && MiniRoad().waiting && p && Quiet() && MiniRoad().pageTurned && !MiniRoad().pageBackAsked &&
+                           p->nPage == 2 && SlotShown(p->gLeftBtn);
+        return ready ? PanelPath("108", "gLeftBtn") : std::string("-");
+    }));
+    rules.push_back(rule("slime: ranking first page again", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        return MiniRoad().station == kSlime && p && MiniRoad().pageBackAsked && !MiniRoad().pageBack && p->nPage == 1 && Quiet();
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        MiniRoad().pageBack = true;
+        Say("minigame-road: slime tower ranking back on page " + p->uPageLabel->text() + ", back " +
+            (p->gLeftBtn->activeSelf() ? "shown" : "hidden") + ", next " + (p->gRightBtn->activeSelf() ? "shown" : "hidden"));
+    }));
+    rules.push_back(rule("slime: ranking has no page back", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        return MiniRoad().station == kSlime && MiniRoad().waiting && p && Quiet() && MiniRoad().pageTurned && !MiniRoad().pageBackAsked &&
+               !(p->nPage == 2 && SlotShown(p->gLeftBtn));
+    }, [] { MiniRoad().pageBackAsked = MiniRoad().pageBack = true; }));
     // Its mission rewards, the next one to claim marked.
     rules.push_back(touch("slime: the reward list", [] {
         auto* p = Panel<UIListItem_EventPackage_Type108>();
-        const bool ready = MiniRoad().station == kSlime && MiniRoad().waiting && p && Quiet() && MiniRoad().pageTurned && !MiniRoad().slimeRewardsSeen;
+        const bool ready = MiniRoad().station == kSlime && MiniRoad().waiting && p && Quiet() && MiniRoad().pageBack && !MiniRoad().slimeRewardsSeen;
         return ready ? PanelPath("108", "btn_RewardInfo") : std::string("-");
     }));
     rules.push_back(touch("slime: close the reward list", [] {
@@ -657,15 +853,53 @@ HeadlessScript::Script MiniGameRoad() {
 
     // The board game: one roll walked to the ship block, whose question is answered by sailing.
     rules.push_back(select("events: the board game", kBoard, 916));
-    rules.push_back(touch("board: roll", [] {
+    // Before the roll: the block guide and where the dice come from, each read and closed.
+    auto boardIdle = [] {
         auto* p = Panel<UIListItem_EventPackage_Type110>();
-        const bool ready = MiniRoad().station == kBoard && MiniRoad().waiting && p && Quiet() && p->Moves() == 0 && SlotShown(p->btnRollDice);
+        return MiniRoad().station == kBoard && MiniRoad().waiting && p && Quiet() && p->Moves() == 0 &&
+               !UIBlueMarbleBlockInfoPopup::GetActive() && !UIGetPlaceInfoPopup::GetActive();
+    };
+    rules.push_back(touch("board: the block guide", [boardIdle] {
+        return boardIdle() && !MiniRoad().blockGuideSeen ? PanelPath("110", "btnBlockInfo") : std::string("-");
+    }));
+    rules.push_back(rule("board: the block guide read", [] {
+        return MiniRoad().station == kBoard && !MiniRoad().blockGuideSeen && UIBlueMarbleBlockInfoPopup::GetActive() && !MessageOpen();
+    }, [] {
+        std::string lines;
+        for (auto* l : UIBlueMarbleBlockInfoPopup::GetInst()->gameObject()->GetComponentsInChildren<engine::ui::UILabel>(false))
+            if (l && !l->text().empty() && l->gameObject()->name() != "Label") lines += (lines.empty() ? "\"" : "\", \"") + l->text();
+        Say("minigame-road: the board's block guide " + lines + "\"");
+        MiniRoad().blockGuideSeen = true;
+    }));
+    rules.push_back(touch("board: close the block guide", [] {
+        const bool ready = MiniRoad().station == kBoard && MiniRoad().blockGuideSeen && UIBlueMarbleBlockInfoPopup::GetActive() && !MessageOpen();
+        return ready ? std::string("UIBlueMarbleBlockInfoPopup/btn_Exit") : std::string("-");
+    }));
+    rules.push_back(touch("board: where the dice come from", [boardIdle] {
+        return boardIdle() && MiniRoad().blockGuideSeen && !MiniRoad().diceInfoSeen ? PanelPath("110", "btnDiceInfo") : std::string("-");
+    }));
+    rules.push_back(rule("board: the dice's places shown", [] {
+        return MiniRoad().station == kBoard && !MiniRoad().diceInfoSeen && UIGetPlaceInfoPopup::GetActive() && !MessageOpen();
+    }, [] {
+        UIGetPlaceInfoPopup* g = UIGetPlaceInfoPopup::GetInst();
+        Say("minigame-road: the board's dice (" + (g && g->item ? std::to_string(g->item->ItemID) : std::string("-")) + ") obtained at " +
+            std::to_string(g ? g->listItems.size() : 0) + " place(s)");
+        MiniRoad().diceInfoSeen = true;
+    }));
+    rules.push_back(touch("board: close the dice's places", [] {
+        const bool ready = MiniRoad().station == kBoard && MiniRoad().diceInfoSeen && UIGetPlaceInfoPopup::GetActive() && !MessageOpen();
+        return ready ? std::string("UIGetPlaceInfoPopup/btn_Exit") : std::string("-");
+    }));
+    rules.push_back(touch("board: roll", [boardIdle] {
+        auto* p = Panel<UIListItem_EventPackage_Type110>();
+        const bool ready = boardIdle() && MiniRoad().diceInfoSeen && SlotShown(p->btnRollDice);
         return ready ? PanelPath("110", "btnRollDice") : std::string("-");
     }));
     rules.push_back(rule("board: no dice", [] {
         auto* p = Panel<UIListItem_EventPackage_Type110>();
         return MiniRoad().station == kBoard && MiniRoad().waiting && p && Quiet() && p->Moves() == 0 && !SlotShown(p->btnRollDice) &&
-               SlotShown(p->btnRollDiceDis) && !UIBlueMarbleShipPopup::GetActive();
+               SlotShown(p->btnRollDiceDis) && !UIBlueMarbleShipPopup::GetActive() && MiniRoad().diceInfoSeen &&
+               !UIGetPlaceInfoPopup::GetActive();
     }, [] {
         Say("minigame-road: no die is left to roll on the board");
         Next();
@@ -801,7 +1035,7 @@ HeadlessScript::Script MiniGameRoad() {
                !p->eventItemDict.empty() && closedStage().first == 0;
     }, [] {
         Say("minigame-road: every road map stage is open");
-        Next();
+        MiniRoad().mapOpened = true;
     }));
     rules.push_back(rule("road map: opened", [] {
         auto* p = Panel<UIListItem_EventPackage_Type115>();
@@ -810,6 +1044,44 @@ HeadlessScript::Script MiniGameRoad() {
         Say("minigame-road: road map stage " + std::to_string(MiniRoad().mapId) + " " +
             (Panel<UIListItem_EventPackage_Type115>()->Opened(MiniRoad().mapId) ? "opened" : "closed") + " (coins " +
             std::to_string(RouletteCoins()) + ")");
+        MiniRoad().mapOpened = true;
+    }));
+    // Then along the map by its arrows: right, and back left to where it began.
+    auto mapQuiet = [] {
+        auto* p = Panel<UIListItem_EventPackage_Type115>();
+        return MiniRoad().station == kRoadMap && MiniRoad().mapOpened && p && Quiet();
+    };
+    rules.push_back(touch("road map: the right arrow", [mapQuiet] {
+        auto* p = Panel<UIListItem_EventPackage_Type115>();
+        const bool ready = mapQuiet() && !MiniRoad().mapRightAsked && SlotShown(p->obj_RightArrow);
+        return ready ? PanelPath("115", "Arrows/obj_RightArrow") : std::string("-");
+    }));
+    rules.push_back(rule("road map: no arrow", [mapQuiet] {
+        auto* p = Panel<UIListItem_EventPackage_Type115>();
+        return mapQuiet() && !MiniRoad().mapRightAsked && !SlotShown(p->obj_RightArrow);
+    }, [] {
+        Say("minigame-road: the road map shows no arrow to the right");
+        Next();
+    }));
+    rules.push_back(rule("road map: moved right", [mapQuiet] {
+        auto* p = Panel<UIListItem_EventPackage_Type115>();
+        return mapQuiet() && MiniRoad().mapRightAsked && !MiniRoad().mapRightSeen && SlotShown(p->obj_LeftArrow);
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type115>();
+        Say(std::string("minigame-road: the road map moved right, its left arrow shown, its right arrow ") +
+            (SlotShown(p->obj_RightArrow) ? "shown" : "hidden"));
+        MiniRoad().mapRightSeen = true;
+    }));
+    rules.push_back(touch("road map: the left arrow", [mapQuiet] {
+        auto* p = Panel<UIListItem_EventPackage_Type115>();
+        const bool ready = mapQuiet() && MiniRoad().mapRightSeen && !MiniRoad().mapLeftAsked && SlotShown(p->obj_LeftArrow);
+        return ready ? PanelPath("115", "Arrows/obj_LeftArrow") : std::string("-");
+    }));
+    rules.push_back(rule("road map: back at its start", [mapQuiet] {
+        auto* p = Panel<UIListItem_EventPackage_Type115>();
+        return mapQuiet() && MiniRoad().mapLeftAsked && !SlotShown(p->obj_LeftArrow) && SlotShown(p->obj_RightArrow);
+    }, [] {
+        Say("minigame-road: the road map moved back to its start, its left arrow hidden");
         Next();
     }));
 
@@ -921,6 +1193,18 @@ HeadlessScript::Script MiniGameRoad() {
                 MiniRoad().shopId = word->uInfo->shopId;
                 MiniRoad().buyCountBefore = word->uInfo->buyCount;
             }
+        if (r == "treasure: confirm the choice") MiniRoad().treasureChoiceAsked = true;
+        if (r == "slime: ranking back a page") MiniRoad().pageBackAsked = true;
+        if (r == "exchange: one more") MiniRoad().exchangePlus = true;
+        if ((r == "exchange: one less" || r == "exchange: one") && UIItemExchangePopup::GetActive()) {
+            MiniRoad().exchangeMinus = true;
+            Say("minigame-road: the exchange count reads " + LabelText(UIItemExchangePopup::GetInst()->uChangeCnt.get()) +
+                (r == "exchange: one" ? " before the exchange" : " after +"));
+        }
+        if (r == "road map: the right arrow") MiniRoad().mapRightAsked = true;
+        if (r == "road map: the left arrow") MiniRoad().mapLeftAsked = true;
+        if (r == "treasure: the closed next stage") MiniRoad().treasureNextAsked = true;
+        if (r == "treasure: the closed auto open") MiniRoad().treasureAutoAsked = true;
         if (r == "treasure: open a slot")
             if (UIListItem_CollectionEvent_05* slot = closedSlot()) MiniRoad().treasureSlot = slot->uSlot->slot;
         if (r == "road map: open a stage") MiniRoad().mapId = closedStage().first;

@@ -160,10 +160,16 @@ function claim(c, ctx, name) {
     return null;
 }
 
+// The best treasures a player may choose on a regular stage, by their place in the stage's
+// treasure list (the table's reward group 9402); before any choice the season's 100 gold.
+const TREASURES = [{rewardType: 1, rewardId: 1, rewardAmount: 2000}, {rewardType: 1, rewardId: 2, rewardAmount: 50}];
+const FIRST_TREASURE = {rewardType: 1, rewardId: 1, rewardAmount: 100};
+
 function treasure() {
     const s = st();
+    const best = TREASURES[s.treasureChoice] || FIRST_TREASURE;
     return {
-        seasonId: 1, stageId: s.stageId, rewardType: 1, rewardId: 1, rewardAmount: 100,
+        seasonId: 1, stageId: s.stageId, ...best,
         canNextStage: s.slots.every((x) => x.open) ? 1 : 0, treasureSlot: s.stageId >= 6 ? -1 : 5, coin: coin(), stage: s.slots,
     };
 }
@@ -204,6 +210,7 @@ function amendLobby(body) {
         const now = treasure();
         // The stage's slots too: one opened on an earlier day shows open.
         Object.assign(h, {stageId: now.stageId, canNextStage: now.canNextStage, treasureSlot: now.treasureSlot,
+            rewardType: now.rewardType, rewardId: now.rewardId, rewardAmount: now.rewardAmount,
             stage: now.stage.map((x) => Object.assign({}, x))});
     }
     for (const t of Array.isArray(d.slimeTower) ? d.slimeTower : [])
@@ -309,7 +316,11 @@ module.exports = {
         },
         'treasureHunt:setReward': (p, ctx) => {
             if (!intsOnly(p, ['seasonId', 'rewardSeq'])) return refuse(ctx, 'treasureHunt:setReward', 'seasonId and rewardSeq');
+            if (p.seasonId !== 1 || !TREASURES[p.rewardSeq]) return refuse(ctx, 'treasureHunt:setReward', 'no such treasure', NOT_REACHED);
+            if (st().stageId >= 6) return refuse(ctx, 'treasureHunt:setReward', 'the bonus stage has no best treasure', NOT_REACHED);
+            if (st().slots.some((x) => x.open)) return refuse(ctx, 'treasureHunt:setReward', 'a slot is open already', RECEIVED);
             st().rewardSeq = p.rewardSeq;
+            st().treasureChoice = p.rewardSeq;
             ctx.report({ev: 'exchange', what: 'treasureChoice', rewardSeq: p.rewardSeq});
             return {res: 0, data: {treasureHunt: treasure()}};
         },
@@ -474,6 +485,7 @@ module.exports = {
                 return refuse(ctx, 'treasureHunt:nextStage', 'the best treasure is not found', NOT_REACHED);
             st().stageId += 1;
             st().slots = freshSlots();
+            st().treasureChoice = undefined;
             ctx.report({ev: 'exchange', what: 'nextStage', stageId: st().stageId});
             return {res: 0, data: {treasureHunt: treasure()}};
         },

@@ -1781,6 +1781,12 @@ TEST_F(RoadMapScreenTest, TheArrowsScrollToTheEndsAndHideThere) {
     ASSERT_TRUE(p);
     EXPECT_FALSE(p->obj_LeftArrow->activeSelf());
     EXPECT_TRUE(p->obj_RightArrow->activeSelf());
+    // The stages scroll under the arrows: a touch on an arrow reaches it only from a panel above the map's.
+    for (engine::GameObject* arrow : {p->obj_LeftArrow.get(), p->obj_RightArrow.get()}) {
+        const auto* own = arrow->GetComponentInParent<engine::ui::UIPanel>();
+        ASSERT_TRUE(own);
+        EXPECT_GT(own->depth(), p->sv_View->panel()->depth()) << arrow->name();
+    }
     const auto scroll = [&](bool right) {
         right ? p->OnClick_SvViewRight() : p->OnClick_SvViewLeft();
         for (int32_t i = 0; i < 50 && p->Scrolling(); ++i) Frame();

@@ -102,11 +102,14 @@ void BuildRoadMapPanel(GameObject& root) {
         Hidden(line->gameObject());
     }
     engine::ui::EventDelegate::Add(p->sv_View->onDragFinished, engine::ui::EventDelegate(p, [p] { p->OnDragSvViewFinish(); }));
-    p->obj_LeftArrow = Build::At(Build::Button(root, "obj_LeftArrow", "<", p, &UIListItem_EventPackage_Type115::OnClick_SvViewLeft,
+    // The arrows stand on the view's edges, over the stages that scroll under them: their own
+    // panel above the view's, so a touch on one reaches it and not the stage beneath.
+    GameObject* arrows = Build::Panel(root, "Arrows", 722)->gameObject();
+    p->obj_LeftArrow = Build::At(Build::Button(arrows, "obj_LeftArrow", "<", p, &UIListItem_EventPackage_Type115::OnClick_SvViewLeft,
                                                50, 80, 5),
                                  {-430, -10, 0})
                            ->gameObject();
-    p->obj_RightArrow = Build::At(Build::Button(root, "obj_RightArrow", ">", p, &UIListItem_EventPackage_Type115::OnClick_SvViewRight,
+    p->obj_RightArrow = Build::At(Build::Button(arrows, "obj_RightArrow", ">", p, &UIListItem_EventPackage_Type115::OnClick_SvViewRight,
                                                 50, 80, 5),
                                   {430, -10, 0})
                             ->gameObject();

@@ -700,7 +700,11 @@ void UIListItem_EventPackage_Type106::SetStageSetting() {
 }
 
 void UIListItem_EventPackage_Type106::SetBestTreasure() {
-    if (treasureIcon_) engine::Object::Destroy(treasureIcon_->gameObject());
+    // The old icon goes at the frame's end: hidden now, so the new one is never drawn over it.
+    if (treasureIcon_) {
+        treasureIcon_->gameObject()->SetActive(false);
+        engine::Object::Destroy(treasureIcon_->gameObject());
+    }
     treasureIcon_ = nullptr;
     const bool shown = eInfo && !IsBonusPage() && eInfo->rewardType != EUtil::ItemType::None;
     Show(TreasureItem.get(), shown);
@@ -1397,6 +1401,8 @@ void BuildSelectTreasurePopup(GameObject& root) {
                                                    180, 56, 3),
                                      {0, frame.buttons.y, 0})->gameObject());
     p->btn_Select_Dis = Build::At(Build::Sprite(root, "btn_Select_Dis", "btn_disabled", 180, 56, 3), {0, frame.buttons.y, 0})->gameObject();
+    // The closed button says what it would do once a treasure is picked.
+    Build::Label(p->btn_Select_Dis.get(), "Label", qoLocalization::Get("Txt_Select"), 20)->set_depth(4);
 }
 
 void BuildTreasureListRow(GameObject& root) {
