@@ -132,17 +132,55 @@ HeadlessScript::Script WeeklyRoad() {
 }
 
 // Into the symbol tower list, the second tower's next floor through its formation, the battle on
-// auto, and back through the result screen to that tower, one floor higher.
+// auto, and back through the result screen to that tower, one floor higher. A tower cleared to its
+// top (or locked by the story) shows no battle: the road closes it and opens the next tower, and
+// says in one line that none is left when every tower is so.
 HeadlessScript::Script SymbolRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "symbol-road";
+    struct Walk {
+        size_t opened = 0;     // towers opened so far, in the order below
+        bool closed = false;   // the tower last opened was closed again as having no battle
+    };
+    static constexpr const char* kTowers[] = {"UISymbolTowerEnter/Symbol_1", "UISymbolTowerEnter/Symbol_0",
+                                              "UISymbolTowerEnter/Symbol_2", "UISymbolTowerEnter/Symbol_3",
+                                              "UISymbolTowerEnter/Symbol_4"};
+    constexpr size_t kTowerCount = std::size(kTowers);
+    auto walk = std::make_shared<Walk>();
     HeadlessScript::Rule enter{"lobby: symbol tower", {}, 1};
     enter.when = [] { return InLobbyWithoutBattle() && !UISymbolTowerEnter::GetActive(); };
     // No lobby or content-list button leads to the symbol towers (only a battle's way back does).
     enter.act = [] { LobbyNavigation::GoContents(EUtil::UserContents::SymbolTower); };
-    HeadlessScript::Rule tower{"symbol tower: tower", {"UISymbolTowerEnter/Symbol_1"}, 1};
+    auto tower = TouchWhen(
+        "symbol tower: tower",
+        [walk] {
+            return UISymbolTowerEnter::GetActive() && !UISymbolTower::GetActive() && walk->opened < kTowerCount &&
+                   BattleScene::BattleSceneRoot::FinishedBattles() == 0;
+        },
+        [walk] { return std::string(kTowers[walk->opened]); }, static_cast<int32_t>(kTowerCount));
+    // The tower's floor offers no battle: cleared to its top, or its story lock shown.
+    const auto noBattle = [] {
+        UISymbolTower* t = UISymbolTower::GetActive() ? UISymbolTower::GetInst() : nullptr;
+        if (!t || BattleScene::BattleSceneRoot::FinishedBattles() > 0) return false;
+        const bool battle = t->btnOK && t->btnOK->activeInHierarchy();
+        const bool locked = t->Lock_Story && t->Lock_Story->activeInHierarchy();
+        return t->selectFloor == t->currentFloor && (!battle || locked);
+    };
+    auto close = TouchWhen("symbol tower: no battle here, close", noBattle, "UISymbolTower/btn_Close",
+                           static_cast<int32_t>(kTowerCount));
     HeadlessScript::Rule battle{"symbol tower: battle", {"UISymbolTower/btnOK"}, 1};
-    s.rules.insert(s.rules.end(), {enter, tower, battle});
+    battle.gate = [noBattle](std::string_view) { return !noBattle(); };
+    s.rules.insert(s.rules.end(), {enter, tower, close, battle});
+    BeforeTouch(s, "symbol tower: tower", [walk] {
+        ++walk->opened;
+        walk->closed = false;
+    });
+    BeforeTouch(s, "symbol tower: no battle here, close", [walk] { walk->closed = true; });
+    s.unavailable = [walk] {
+        return walk->opened == kTowerCount && walk->closed && !UISymbolTower::GetActive()
+                   ? std::string("every symbol tower is cleared to its top or locked")
+                   : std::string();
+    };
     const auto rest = FormationBattleResultRules();
     s.rules.insert(s.rules.end(), rest.begin(), rest.end());
     s.goal = [] {

@@ -1,4 +1,4 @@
-// The player's day four times in a row on one kept game, on the present world and on the third:
+// The player's day four times in a row on one kept game, on each of the three sample worlds:
 // the device's data folder and the servers' world file stay, and the servers start again on that
 // world each morning. Every day each road reaches its goal or says in one line why it cannot,
 // none stands still, and the servers refuse no box and no treasure slot the screen showed the
@@ -54,7 +54,7 @@ TEST_P(PlayersFourDaysTest, EveryDayReachesEveryGoalAndNothingOpenedIsOfferedAga
     for (const char* end : {"", "-wal", "-shm"}) fs::remove(world.string() + end);
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, PlayersFourDaysTest, ::testing::Values("present", "third"));
+INSTANTIATE_TEST_SUITE_P(Worlds, PlayersFourDaysTest, ::testing::Values("present", "other", "third"));
 
 }  // namespace
 

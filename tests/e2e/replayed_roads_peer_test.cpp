@@ -65,7 +65,11 @@ INSTANTIATE_TEST_SUITE_P(Roads, ReplayedRoadTest,
                              // screen says so and closes, the contract is made and cancelled again.
                              Replay{"mission-mail-road", 200, "mission-mail-road: no guide mission is left to collect (0 collected)"},
                              // The portrait the first run saved is the one shown: another is chosen.
-                             Replay{"lobby-extras-road", 200, "lobby-extras-road: the portrait 1002 -> "}),
+                             Replay{"lobby-extras-road", 200, "lobby-extras-road: the portrait 1002 -> "},
+                             // The first run cleared the tower's top floor and the others are
+                             // locked by the story: each is opened, shows no battle and is closed.
+                             Replay{"symbol-road", 200,
+                                    "symbol-road: every symbol tower is cleared to its top or locked: not available on this world"}),
                          [](const ::testing::TestParamInfo<Replay>& info) {
                              std::string name = info.param.road;
                              for (char& c : name)
