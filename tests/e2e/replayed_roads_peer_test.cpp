@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Roads, ReplayedRoadTest,
                              Replay{"mission-mail-road", 200, "mission-mail-road: no guide mission is left to collect (0 collected)"},
                              // The portrait the first run saved is the one shown: another is chosen.
                              Replay{"lobby-extras-road", 200, "lobby-extras-road: the portrait 1002 -> "},
+                             // The battle entry won on the first run is fought again; it pays once.
+                             Replay{"collection-road", 200, "shown, 1/3 cleared, entry 100/2 cleared (battle)"},
                              // The first run cleared the tower's top floor and the others are
                              // locked by the story: each is opened, shows no battle and is closed.
                              Replay{"symbol-road", 200,

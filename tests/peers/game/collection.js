@@ -57,7 +57,8 @@ function reward(payload, ctx) {
 }
 
 // A battle entry's end report: {isWin 0/1, groupId, seq} of an entry of the battle kind (reward
-// condition 2) not yet cleared. A win clears it and pays as a claim does; a loss has no "reward".
+// condition 2). A first win clears it and pays as a claim does; a loss has no "reward", and nor has
+// a cleared entry fought again (its row keeps its battle button: it pays once).
 function battleEnd(payload, ctx) {
     if (!keysAre(payload, ['isWin', 'groupId', 'seq']) || !isInt(payload.groupId) || !isInt(payload.seq) ||
         (payload.isWin !== 0 && payload.isWin !== 1))
@@ -66,9 +67,8 @@ function battleEnd(payload, ctx) {
     const row = table.collectionGroup.find((r) => r.groupId === payload.groupId && r.seq === payload.seq);
     if (!row) return refuse(ctx, 'collection:battleEnd', `entry ${key} is not in the table`, 2);
     if (row.rewardCondition !== 2) return refuse(ctx, 'collection:battleEnd', `entry ${key} is no battle`, 2);
-    if (cleared.has(key)) return refuse(ctx, 'collection:battleEnd', `entry ${key} is cleared`, 2);
     ctx.report({ev: 'collectionBattleEnd', groupId: payload.groupId, seq: payload.seq, isWin: payload.isWin});
-    if (payload.isWin !== 1) return {res: 0, data: {}};
+    if (payload.isWin !== 1 || cleared.has(key)) return {res: 0, data: {}};
     cleared.add(key);
     // The account keeps what the win pays, so the lobby's next balance shows it.
     account.earn('gold', 50);
