@@ -34,6 +34,7 @@
 #include "screens/shop/rows/PackageRows.h"
 #include "state/ShopRecords.h"
 #include "screens/shop/normal/UIStoreBuyPopup.h"
+#include "screens/shop/normal/UIStoreGoPopup.h"
 #include "screens/shop/normal/UIStoreResetPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/shop/purchase/InappPurchase.h"
@@ -64,6 +65,7 @@ struct ShopRoadState {
     // login, and the road goes on to the shop.
     bool unfinishedRefused = false;
     bool secondRefused = false;
+    bool gemShopDeclined = false;  // a row cost more gems than held: its buy popup is closed
     // The gold tab's reset, after the two purchases: its confirmation read and paid, or the
     // limit's toast where an earlier run spent the resets.
     int32_t resetsBefore = -1;
@@ -231,6 +233,13 @@ HeadlessScript::Script ShopRoadScript() {
         } else if (r == "result: close") {
             Say("shop-road: reward result " + ResultRows());
             ++ShopRoad().step;
+        } else if (r == "shop: too few gems for the row, no gem shop") {
+            Say(std::string("shop-road: too few gems for the ") + (ShopRoad().step == 3 ? "gold" : "second") +
+                " row: the gem shop declined");
+            ShopRoad().step = ShopRoad().step == 3 ? 4 : 17;
+            ShopRoad().gemShopDeclined = true;
+        } else if (r == "buy popup: close after the gem shop declined") {
+            ShopRoad().gemShopDeclined = false;
         } else if (r == "shop: the row the server refuses") {
             ShopRoad().step = 5;
         } else if (r == "shop: the tab's reset") {
@@ -361,6 +370,14 @@ HeadlessScript::Script ShopRoadScript() {
     }, [] { ShopRoad().unavailable = "the shop offers no row to buy"; }));
     rules.push_back(touch("buy popup: buy", [] { return (ShopRoad().step == 2 || ShopRoad().step == 5 || ShopRoad().step == 9 || ShopRoad().step == 11) && UIStoreBuyPopup::GetActive(); },
                           "UIStoreBuyPopup/btn_Buy", 4));
+    // Too few gems for a row (an account that spent them before): the gem shop is declined and the
+    // road goes on as if that purchase were done.
+    rules.push_back(touch("shop: too few gems for the row, no gem shop",
+                          [] { return (ShopRoad().step == 3 || ShopRoad().step == 6) && UIStoreGoPopup::GetActive(); },
+                          "UIStoreGoPopup/btn_No", 2));
+    rules.push_back(touch("buy popup: close after the gem shop declined",
+                          [] { return ShopRoad().gemShopDeclined && UIStoreBuyPopup::GetActive() && !UIStoreGoPopup::GetActive(); },
+                          "UIStoreBuyPopup/btn_Exit", 2));
     rules.push_back(touch("result: close", [] { return (ShopRoad().step == 3 || ShopRoad().step == 6 || ShopRoad().step == 12) &&
                                                     UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built; },
                           "UIStoreResultPopup/btn_Close", 3));
