@@ -312,6 +312,15 @@ HeadlessScript::Script MayhemArenaRoad() {
         Say("mayhem-arena-road: the time reward is claimed, its box now " +
             std::string(MayhemScreen()->obj_Box->activeSelf() ? "full" : "empty"));
     }));
+    // An account that claimed it before finds the box empty until it fills again: nothing to claim.
+    s.rules.push_back(StepWhen("mayhem arena: no time reward to claim", [] {
+        UIArena_Mayhem* w = MayhemScreen();
+        return MayhemIdle() && !MayhemRoad().claimTried && !MayhemRoad().claimDone && w->btn_RewardOff &&
+               w->btn_RewardOff->activeSelf() && !(w->btn_Reward && w->btn_Reward->activeSelf());
+    }, [] {
+        MayhemRoad().claimDone = true;
+        Say("mayhem-arena-road: the time reward box is empty: nothing to claim");
+    }));
     s.rules.push_back(TouchWhen("mayhem arena: tier table", [] { return MayhemIdle() && MayhemRoad().claimDone && !MayhemRoad().tableSeen; },
                            "UIArena_Mayhem/obj_MyInfo/btn_RewardInfo"));
     s.rules.push_back(StepWhen("tier table: its rows", [] { return UIArenaMayhemRewardPopup::GetActive() && !MayhemRoad().tableSeen; }, [] {
