@@ -397,7 +397,7 @@ HeadlessScript::Script OptionsRoad() {
         "UIUserInfoPopup/btn_Exit"));
     s.unavailable = [] {
         return engine::ui::UIDriver::FindShowing("MoreMenu/Btn_Option/Lock")
-                   ? std::string("options-road: the options are locked: not available on this world")
+                   ? std::string("the options are locked")
                    : std::string();
     };
     s.goal = [] {

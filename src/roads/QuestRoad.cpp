@@ -162,7 +162,7 @@ HeadlessScript::Script QuestRoad() {
     auto lobbyIdle = [&w] { return InLobbyWithoutBattle() && !Screen() && !w.opened; };
     // The lobby drops the button once the player stands past the quest's last chapter.
     auto noButton = StepWhen("lobby: no mission of god", [lobbyIdle] { return lobbyIdle() && !LobbyButtonShown(); },
-                             [&w] { w.unavailable = "the lobby shows no mission of god: not available on this world"; });
+                             [&w] { w.unavailable = "the lobby shows no mission of god"; });
     HeadlessScript::Rule open{"lobby: mission of god", {kLobbyButton}, 1};
     open.gate = [lobbyIdle](std::string_view) { return lobbyIdle(); };
     auto read = StepWhen("mission of god: read the chapter", [&w] { return w.opened && !w.looked && w.claims == 0 && ScreenIdle() && w.shownChapter == 0; },
