@@ -64,6 +64,9 @@ public:
     // A touch on the guide dialogue box's "next" button: the dialogue steps take it (the guide's
     // and the simple box's, which lives above this floor); any other kind lets it pass.
     virtual void OnClickNext() {}
+    // A presentation the step opened was destroyed: the step that waits for it (the spell
+    // symbol's) moves on; any other kind lets it pass.
+    virtual void OnPresentationClosed() {}
     // The step ends itself: the group moves on when this step is current with the same tag.
     void EndSequence();
 

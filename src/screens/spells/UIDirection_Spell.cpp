@@ -7,8 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIWidget.h"
-#include "screens/tutorial/PresentationSteps.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialGroup.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 
 namespace {
@@ -72,5 +72,5 @@ void UIDirection_Spell::OnDestroyAfter() {
     // The tutorial step that opened it goes on.
     Tutorial::TutorialController* c = Tutorial::TutorialController::Existing();
     Tutorial::TutorialSequence* step = c && c->CurrentTutorialGroup ? c->CurrentTutorialGroup->CurrentSequence() : nullptr;
-    if (auto* symbol = dynamic_cast<Tutorial::ShowGetSymbolSequence*>(step)) symbol->Next();
+    if (step) step->OnPresentationClosed();
 }

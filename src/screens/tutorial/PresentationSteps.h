@@ -229,6 +229,7 @@ public:
     std::string_view Kind() const override { return "ShowGetSymbolSequence"; }
     void Read(const SocketJSONObject& fields) override;
     void RunSequence() override;
+    void OnPresentationClosed() override { Next(); }
     void Next();
 };
 
