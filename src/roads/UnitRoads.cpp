@@ -111,6 +111,8 @@
 #include "ui/widgets/UIListItem_Item.h"
 #include "data/qoLocalization.h"
 #include "roads/kit/RoadKit.h"
+#include "roads/player/Looks.h"
+#include "ui/widgets/InfoPressPanels.h"
 
 namespace RoadKit {
 namespace {
@@ -769,6 +771,8 @@ struct UnitsRoadState {
     // Before the exit, the detail's other buttons one after the other: the index of the next.
     size_t detailStation = 0;
     bool detailRated = false, detailSlotTouched = false, detailChangeAsked = false;  // what the walk asked for
+    int32_t detailArrowFrom = -1;  // the browse's unit before the arrow, -1 before it
+    std::string detailNameFrom;
     // Then team editing's automatic formation: its question answered, the deck read, editing left.
     bool editOpened = false, autoPressed = false, autoRead = false, editLeft = false;
     // Then the saved teams: the export's team choice (a team picked, read, cancelled), the export
@@ -1264,6 +1268,49 @@ HeadlessScript::Script UnitsRoadScript() {
              if (MessageOpen() || UIProbabilityInfoPopup::GetActive() || UIItemEquipPopup::GetActive()) return std::string("-");
              return UIItemInfoPopup::GetActive() ? std::string("UIItemInfoPopup/btn_Exit") : std::string();
          }},
+        // An empty open slot offers what it takes: the list is read and closed unchanged.
+        {"unit detail: an empty slot", onDetail([](UIChInfoShowPopup& p) {
+             engine::GameObject* row = p.obj_Equip.get();
+             for (const char* name : {"btn_EmptyEquipDefense", "btn_EmptyEquipAcce1", "btn_EmptyEquipAcce2", "btn_EmptyEquipAttack"}) {
+                 engine::Transform* b = row ? row->transform()->Find(name) : nullptr;
+                 // A closed accessory slot's lock stands over its button.
+                 if (b && b->gameObject()->activeInHierarchy() && Touchable(b->gameObject())) return PathUnder(b->gameObject(), "UIChInfoShowPopup");
+             }
+             Say("units-road: the detail shows no empty open slot");
+             return std::string();
+         })},
+        {"empty slot's list: closed", [] {
+             if (MessageOpen()) return std::string("-");
+             if (UIItemEquipPopup::GetActive()) {
+                 UIItemEquipPopup* list = UIItemEquipPopup::GetInst();
+                 engine::GameObject* grid = list ? list->sv_EquipList.get() : nullptr;
+                 size_t rows = 0;
+                 if (grid)
+                     for (auto* row : grid->GetComponentsInChildren<UIListItem_EquipItem>(false)) rows += row != nullptr;
+                 Say("units-road: the empty slot's list offers " + std::to_string(rows) + " items" +
+                     (rows == 0 ? ", \"" + ScreenTexts("UIItemEquipPopup") + "\"" : std::string()));
+                 return std::string("UIItemEquipPopup/btn_Exit");
+             }
+             // A touch the slot turned away says so itself.
+             return std::string();
+         }},
+        // The arrows browse the units the detail was opened with, and back to the road's unit.
+        {"unit detail: unit before", onDetail([](UIChInfoShowPopup& p) {
+             if (!p.btn_Left || !p.btn_Left->activeInHierarchy()) {
+                 Say("units-road: the detail browses no other unit");
+                 return std::string();
+             }
+             UnitsRoad().detailArrowFrom = p.ArrowIndex();
+             UnitsRoad().detailNameFrom = LabelText(p.label_Name.get());
+             return std::string("UIChInfoShowPopup/btn_Left");
+         })},
+        {"unit detail: unit after", onDetail([](UIChInfoShowPopup& p) {
+             auto& u = UnitsRoad();
+             if (u.detailArrowFrom < 0 || !p.btn_Right || !p.btn_Right->activeInHierarchy()) return std::string();
+             if (p.ArrowIndex() == u.detailArrowFrom) return std::string("-");
+             Say("units-road: the arrow shows \"" + LabelText(p.label_Name.get()) + "\" before \"" + u.detailNameFrom + "\"");
+             return std::string("UIChInfoShowPopup/btn_Right");
+         })},
     });
     std::vector<HeadlessScript::Rule> detailRules;
     for (size_t k = 0; k < detailSteps->size(); ++k) {
@@ -1285,11 +1332,19 @@ HeadlessScript::Script UnitsRoadScript() {
             u.detailChangeAsked = u.detailChangeAsked || name == "item detail: change";
         });
     }
-    HeadlessScript::Rule detailExit{"unit detail: exit", {}, 1};
-    detailExit.target = [detailWalkable, detailSteps] {
-        return detailWalkable() && UnitsRoad().detailStation == detailSteps->size() ? std::string("UIChInfoShowPopup/btn_Exit")
-                                                                                   : std::string("-");
-    };
+    // The player's back key closes the detail once it is back on the road's unit.
+    HeadlessScript::Rule detailExit = StepWhen(
+        "unit detail: exit",
+        [detailWalkable, detailSteps] {
+            const auto& u = UnitsRoad();
+            UIChInfoShowPopup* p = detailWalkable();
+            return p && !u.detailClosed && u.detailStation == detailSteps->size() && (u.detailArrowFrom < 0 || p->ArrowIndex() == u.detailArrowFrom);
+        },
+        [] {
+            UnitsRoad().detailClosed = true;
+            Say("units-road: the back key closes the detail");
+            engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        });
     auto formationIdle = [] {
         return UIFormation::GetActive() && UnitsRoad().detailClosed && !OpenUnitDetail() && !MessageOpen() &&
                !UILoadingPopup::GetActive() && FormationButtonsInPlace();
@@ -1708,7 +1763,6 @@ HeadlessScript::Script UnitsRoadScript() {
         if (rule == "unit detail: the model") u.modelTouched = true;
         if (rule == "unit detail: costume tab") u.costumeTab = true;
         if (rule == "unit detail: info tab") u.infoTab = true;
-        if (rule == "unit detail: exit") u.detailClosed = true;
         if (rule == "formation: team editing") u.editOpened = true;
         if (rule == "formation: automatic formation") u.autoPressed = true;
         if (rule == "formation: leave team editing") u.editLeft = true;
@@ -1753,6 +1807,7 @@ struct EquipRoadState {
     bool kindsRead = false;
     bool breakAsked = false;
     size_t noticeReadAt = SIZE_MAX;  // the station that has read the notice of the touch before it
+    engine::Ref<engine::GameObject> held;  // what the finger holds down now
 };
 EquipRoadState& EquipRoad() {
     static EquipRoadState s;
@@ -1866,7 +1921,13 @@ std::vector<EquipRoadStation> EquipRoadCollectionStations() {
         {"rating: closed", [] {
              return UICharMarkingPopup::GetActive() && !MessageOpen() ? std::string("UICharMarkingPopup/btn_Close") : "-";
          }},
-        {"unit collection: close", [] { return EquipRoadCollectionIdle() ? std::string("UIUnitListPopup/btn_Exit") : "-"; }},
+        // The player's back key closes the collection.
+        {"unit collection: back key", [] {
+             if (!EquipRoadCollectionIdle()) return std::string("-");
+             Say("equip-road: the back key closes the unit collection");
+             engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+             return std::string();
+         }},
     };
 }
 
@@ -1907,6 +1968,31 @@ std::vector<EquipRoadStation> EquipRoadSpellStations() {
     return out;
 }
 
+// A finger put down on a button of the workshop and held there ("" once down: the walk goes on
+// to the station that lets it go).
+std::string EquipRoadPress(EquipRoadState& road, engine::GameObject* button, const std::string& what) {
+    if (!button || !button->activeInHierarchy()) return std::string();
+    if (!Touchable(button)) return std::string("-");
+    road.held = engine::Ref<engine::GameObject>(button);
+    Say("equip-road: holding " + what + " down");
+    engine::ui::UICamera::ProcessPress(engine::ui::UIDriver::kTouchId, engine::ui::UIDriver::ScreenPointOf(button));
+    return std::string();
+}
+
+// Once the held item's information shows, it is read and the finger lifted.
+std::string EquipRoadRelease(EquipRoadState& road, UIEquipment& w) {
+    engine::GameObject* button = road.held.get();
+    if (!button) return std::string();
+    EquipmentInfoPressCom* info = w.equipmentInfoCom.get();
+    if (!w.isInfoComOpen || !info) return std::string("-");
+    Say("equip-road: the held item's information: \"" + LabelText(info->label_Name) + "\", " + LabelText(info->label_Job) + ", " +
+        LabelText(info->label_AP) + " / " + LabelText(info->label_HP));
+    engine::ui::UICamera::ProcessRelease(engine::ui::UIDriver::kTouchId, engine::ui::UIDriver::ScreenPointOf(button));
+    road.held = {};
+    Say(std::string("equip-road: let go, the information ") + (w.isInfoComOpen ? "stays" : "closes"));
+    return std::string();
+}
+
 std::vector<EquipRoadStation> EquipRoadWorkshopStations() {
     using Tab = UIEquipment::ToggleUIType;
     auto& road = EquipRoad();
@@ -1936,7 +2022,22 @@ std::vector<EquipRoadStation> EquipRoadWorkshopStations() {
         {"workshop: reinforce with no item", onTab(Tab::Reinforce, [](UIEquipment& w) {
              return !w.selectReinforceItem && EquipRoadShows(w.btn_Reinforce_Dis) ? std::string("UIEquipment/obj_Reinforce/btn_Reinforce_Dis") : "-";
          }), "Txt_Equip_Notfind"},
-        {"workshop: reinforce an item", onTab(Tab::Reinforce, firstRow("item to reinforce"))},
+        // A row held down shows its item's information; let go, the touch chooses it.
+        {"workshop: a row held", onTab(Tab::Reinforce, [&road](UIEquipment& w) {
+             if (w.compareItems.empty()) return std::string();
+             return EquipRoadPress(road, engine::ui::UIDriver::FindShowing(kWorkshopFirstRow), "the list's first row");
+         })},
+        {"workshop: the row let go", onTab(Tab::Reinforce, [&road](UIEquipment& w) { return EquipRoadRelease(road, w); })},
+        {"workshop: reinforce an item", onTab(Tab::Reinforce, [firstRow](UIEquipment& w) {
+             return w.selectReinforceItem ? std::string() : firstRow("item to reinforce")(w);
+         })},
+        // The item in the slot held down shows the same information.
+        {"workshop: reinforce item held", onTab(Tab::Reinforce, [&road](UIEquipment& w) {
+             engine::GameObject* slot = w.tr_ReinforceItem_Pos.get();
+             auto* icon = slot && w.selectReinforceItem ? slot->GetComponentInChildren<UIListItem_Item>(false) : nullptr;
+             return icon && icon->enterBtn ? EquipRoadPress(road, icon->enterBtn->gameObject(), "the reinforce slot's item") : std::string();
+         })},
+        {"workshop: reinforce item let go", onTab(Tab::Reinforce, [&road](UIEquipment& w) { return EquipRoadRelease(road, w); })},
         {"workshop: reinforce item taken out", onTab(Tab::Reinforce, removeIn([](UIEquipment& w) { return w.tr_ReinforceItem_Pos.get(); },
                                                                                 [](UIEquipment& w) { return w.selectReinforceItem != nullptr; }))},
         {"workshop: elevate tab", [] {

@@ -26,7 +26,7 @@ TEST(EquipRoadTest, AnEmptySlotLeadsToTheEquipPopupAndTheWornItemIsTakenOffFromI
                              "script equip-road: unit collection: worn weapon", "script equip-road: item detail: remove",
                              "script equip-road: unit collection: auto equip",
                              "script equip-road: unit collection: take off all",
-                             "script equip-road: unit collection: close", "script equip-road: hub: close",
+                             "script equip-road: the back key closes the unit collection", "script equip-road: hub: close",
                              "script equip-road: back in the lobby after equipping"})
         EXPECT_TRUE(has(step)) << step << "\n" << out;
     EXPECT_TRUE(has("weapon of unit 1002: put on, taken off, auto-equipped, all taken off")) << out;
