@@ -785,6 +785,7 @@ struct UnitsRoadState {
     bool profileCardPressed = false;
     bool profileBrowsed = false;
     bool profileReported = false;
+    bool profileBack = false, profileBackRead = false;  // the arrow before, and the unit it shows read
     // The unit's full view from that detail: a two-finger pinch apart, then out again.
     bool zoomOpened = false;
     int32_t pinchStep = 0;
@@ -1288,7 +1289,9 @@ HeadlessScript::Script UnitsRoadScript() {
                  if (grid)
                      for (auto* row : grid->GetComponentsInChildren<UIListItem_EquipItem>(false)) rows += row != nullptr;
                  Say("units-road: the empty slot's list offers " + std::to_string(rows) + " items" +
-                     (rows == 0 ? ", \"" + ScreenTexts("UIItemEquipPopup") + "\"" : std::string()));
+                     (rows == 0 && list && list->obj_NoEquipList
+                                   ? ", \"" + LabelText(list->obj_NoEquipList->GetComponentInChildren<engine::ui::UILabel>(false)) + "\""
+                                   : std::string()));
                  return std::string("UIItemEquipPopup/btn_Exit");
              }
              // A touch the slot turned away says so itself.
@@ -1495,9 +1498,21 @@ HeadlessScript::Script UnitsRoadScript() {
             std::to_string(p->SelectUnit() ? p->SelectUnit()->UnitID : 0));
         UnitsRoad().profileReported = true;
     };
+    // The arrow before goes back to the unit the card opened on.
+    HeadlessScript::Rule profileBack{"profile unit detail: unit before", {}, 1};
+    profileBack.target = [] {
+        const auto& u = UnitsRoad();
+        return OpenUnitDetail() && u.profileReported && !u.profileBack && !MessageOpen() ? std::string("UIChInfoShowPopup/btn_Left")
+                                                                                         : std::string("-");
+    };
     HeadlessScript::Rule zoomOpen{"profile unit detail: full view", {}, 1};
     zoomOpen.target = [] {
-        return OpenUnitDetail() && UnitsRoad().profileReported && !UnitsRoad().zoomOpened && !MessageOpen()
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        if (p && UnitsRoad().profileBack && !UnitsRoad().profileBackRead) {
+            UnitsRoad().profileBackRead = true;
+            Say("units-road: the arrow before shows unit " + std::to_string(p->SelectUnit() ? p->SelectUnit()->UnitID : 0));
+        }
+        return p && UnitsRoad().profileBack && UnitsRoad().profileReported && !UnitsRoad().zoomOpened && !MessageOpen()
                    ? std::string("UIChInfoShowPopup/btn_Zoom")
                    : std::string("-");
     };
@@ -1707,6 +1722,7 @@ HeadlessScript::Script UnitsRoadScript() {
         if (rule == "lobby: profile") u.profileOpened = true;
         if (rule == "profile: a deck unit") u.profileCardPressed = true;
         if (rule == "profile unit detail: next") u.profileBrowsed = true;
+        if (rule == "profile unit detail: unit before") u.profileBack = true;
         if (rule == "profile unit detail: full view") u.zoomOpened = true;
         if (rule == "full view: tap the unit") {
             u.unitTapped = true;
@@ -1774,7 +1790,7 @@ HeadlessScript::Script UnitsRoadScript() {
     s.rules.insert(s.rules.end(), {open, tab, scroll, spellTab, spellRead, spellLock, spellOpen, spellLockRead, spellLockClose, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn, cells,
                                    nothingBetter, autoEquip, levelButton, paneLevel, paneCannotLevel, elevateButton, paneCannot, paneElevate, elevationResult,
                                    paneClose, accessoryLock, accessoryOpen, accessoryLockClose, modelTouch, modelRead, costumeTab, costumeRead, infoTab, detailExit, editOpen, autoForm, autoRead, editLeave, teamsOpen, teamsNone, teamPick, teamRead, teamAnswer, teamToast, formationExit, mapExit, profileOpen, profileCard,
-                                   profileBrowse, profileBrowsed, zoomOpen, pinchDown, pinchApart, pinchUp, unitTap,
+                                   profileBrowse, profileBrowsed, profileBack, zoomOpen, pinchDown, pinchApart, pinchUp, unitTap,
                                    zoomClose,
                                    profileDetailExit, profileSpell, profileNoSpell, spellShown, spellExit,
                                    profileExit, teamsHub, teamsTile, teamsLocked, teamsLockClose, teamsRead, teamRename,
