@@ -1899,6 +1899,12 @@ std::vector<EquipRoadStation> EquipRoadCollectionStations() {
         };
     };
     auto fixed = [](const char* path) { return [path](UIUnitListPopup&) { return std::string(path); }; };
+    auto onCollection = [](std::function<std::string(UIUnitListPopup&)> then) {
+        return [then] {
+            UIUnitListPopup* p = EquipRoadCollectionIdle();
+            return p ? then(*p) : std::string("-");
+        };
+    };
     auto modeToggle = [](size_t i) {
         return [i](UIUnitListPopup& p) {
             return i < p.toggle_ModeSelect.size() && p.toggle_ModeSelect[i]
@@ -1926,9 +1932,29 @@ std::vector<EquipRoadStation> EquipRoadCollectionStations() {
          }},
         {"unit collection: skill tooltip", onRoadUnit(fixed("UIUnitListPopup/gInfo/btn_Tooltip"))},
         {"unit collection: skill tooltip closed", onRoadUnit(fixed("UIUnitListPopup/gInfo/btn_Tooltip"))},
+        // The sort list's kinds, each reordering the cards (the first card read), then its level sort back.
+        {"unit collection: sort by power", onCollection([](UIUnitListPopup& p) {
+             return EquipRoadShows(p.popupList) ? std::string("UIUnitListPopup/popupList/SubToggle_BattlePower") : std::string();
+         })},
+        {"unit collection: sort by rarity", onCollection([](UIUnitListPopup& p) {
+             if (!EquipRoadShows(p.popupList)) return std::string();
+             Say("equip-road: sorted by power, the first card is unit " + std::to_string(p.units.empty() ? 0 : p.units.front().ID));
+             return std::string("UIUnitListPopup/popupList/SubToggle_Rare");
+         })},
+        {"unit collection: sort by level", onCollection([](UIUnitListPopup& p) {
+             if (!EquipRoadShows(p.popupList)) return std::string();
+             Say("equip-road: sorted by rarity, the first card is unit " + std::to_string(p.units.empty() ? 0 : p.units.front().ID));
+             return std::string("UIUnitListPopup/popupList/SubToggle_Level");
+         })},
+        // A new order chooses its first card: the road's unit is chosen again.
+        {"unit collection: the unit again", onCollection([](UIUnitListPopup& p) {
+             return p.selectUnitID == kUnitRoadUnit ? std::string() : UnitCell(kUnitRoadUnit);
+         })},
         {"unit collection: sort closed", onRoadUnit([](UIUnitListPopup& p) {
              return EquipRoadShows(p.popupList) ? std::string("UIUnitListPopup/popupList/btn_SortClose") : std::string();
          })},
+        // The model touched: the unit speaks.
+        {"unit collection: the model", onRoadUnit(fixed("UIUnitListPopup/btn_Spine"))},
         {"unit collection: real-time mode", onRoadUnit(modeToggle(1))},
         {"unit collection: turn mode", onRoadUnit(modeToggle(0))},
         {"unit collection: zoom", onRoadUnit(fixed("UIUnitListPopup/gInfo/btn_Zoom"))},
