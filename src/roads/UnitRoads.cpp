@@ -796,6 +796,8 @@ struct UnitsRoadState {
     bool profileDetailClosed = false;
     // Then a deck spell of the profile opens the spell detail, which names its symbol and type.
     bool spellOpened = false, spellReported = false, spellClosed = false;
+    int32_t spellBrowse = 0;  // its arrows: 1 once the next spell is asked for, 2 once back (or none)
+    std::string spellFrom;    // the spell it opened on
     bool profileClosed = false;
     // Then the unit management hub's saved teams: the list read, a team renamed (an emptied name
     // kept out first), its new name read, the list and the hub closed (teamListStep 0-11).
@@ -1596,11 +1598,41 @@ HeadlessScript::Script UnitsRoadScript() {
         Say("units-road: the spell detail shows " + LabelText(p->label_SkillName.get()) + ", symbol " +
             LabelText(p->head.label_Symbol.get()) + ", type " + LabelText(p->head.label_Type.get()));
     };
-    HeadlessScript::Rule spellExit{"spell detail: exit", {}, 1};
-    spellExit.target = [spellDetail] {
-        return spellDetail() && UnitsRoad().spellReported && !MessageOpen() ? std::string("UISpellInfoShowPopup/btn_Exit")
-                                                                            : std::string("-");
+    // Its arrows walk the deck's other spells and back (one spell alone shows none).
+    auto shows = [](const engine::Ref<engine::GameObject>& b) { return b && b->activeInHierarchy(); };
+    HeadlessScript::Rule spellNext{"spell detail: next spell", {}, 1};
+    spellNext.target = [spellDetail, shows] {
+        auto& u = UnitsRoad();
+        UISpellInfoShowPopup* p = spellDetail();
+        if (!p || !u.spellReported || u.spellBrowse != 0 || MessageOpen()) return std::string("-");
+        u.spellFrom = LabelText(p->label_SkillName.get());
+        if (shows(p->btn_Right)) return std::string("UISpellInfoShowPopup/btn_Right");
+        Say("units-road: the spell detail browses no other spell");
+        u.spellBrowse = 2;
+        return std::string("-");
     };
+    HeadlessScript::Rule spellBefore{"spell detail: spell before", {}, 1};
+    spellBefore.target = [spellDetail, shows] {
+        auto& u = UnitsRoad();
+        UISpellInfoShowPopup* p = spellDetail();
+        if (!p || u.spellBrowse != 1 || MessageOpen() || LabelText(p->label_SkillName.get()) == u.spellFrom) return std::string("-");
+        Say("units-road: the next spell is " + LabelText(p->label_SkillName.get()) + ", after " + u.spellFrom);
+        return shows(p->btn_Left) ? std::string("UISpellInfoShowPopup/btn_Left") : std::string("UISpellInfoShowPopup/btn_Right");
+    };
+    // The player's back key closes it once it shows the spell it opened on.
+    HeadlessScript::Rule spellExit = StepWhen(
+        "spell detail: exit",
+        [spellDetail] {
+            const auto& u = UnitsRoad();
+            UISpellInfoShowPopup* p = spellDetail();
+            return p && u.spellReported && !u.spellClosed && u.spellBrowse == 2 && !MessageOpen() &&
+                   LabelText(p->label_SkillName.get()) == u.spellFrom;
+        },
+        [] {
+            UnitsRoad().spellClosed = true;
+            Say("units-road: the back key closes the spell detail");
+            engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        });
     HeadlessScript::Rule profileExit{"profile: exit", {}, 1};
     profileExit.target = [profile, spellDetail] {
         return profile() && UnitsRoad().profileDetailClosed && UnitsRoad().spellClosed && !spellDetail() &&
@@ -1742,7 +1774,8 @@ HeadlessScript::Script UnitsRoadScript() {
         if (rule == "profile unit detail: exit") u.profileDetailClosed = true;
         if (rule == "profile: exit") u.profileClosed = true;
         if (rule == "profile: a deck spell") u.spellOpened = true;
-        if (rule == "spell detail: exit") u.spellClosed = true;
+        if (rule == "spell detail: next spell") u.spellBrowse = 1;
+        if (rule == "spell detail: spell before") u.spellBrowse = 2;
         if (rule == "lobby: waiting room") u.rosterOpened = true;
         if (rule == "waiting room: warriors") u.rosterTab = true;
         if (rule == "waiting room: spells") u.spellTab = true;
@@ -1792,7 +1825,7 @@ HeadlessScript::Script UnitsRoadScript() {
                                    paneClose, accessoryLock, accessoryOpen, accessoryLockClose, modelTouch, modelRead, costumeTab, costumeRead, infoTab, detailExit, editOpen, autoForm, autoRead, editLeave, teamsOpen, teamsNone, teamPick, teamRead, teamAnswer, teamToast, formationExit, mapExit, profileOpen, profileCard,
                                    profileBrowse, profileBrowsed, profileBack, zoomOpen, pinchDown, pinchApart, pinchUp, unitTap,
                                    zoomClose,
-                                   profileDetailExit, profileSpell, profileNoSpell, spellShown, spellExit,
+                                   profileDetailExit, profileSpell, profileNoSpell, spellShown, spellNext, spellBefore, spellExit,
                                    profileExit, teamsHub, teamsTile, teamsLocked, teamsLockClose, teamsRead, teamRename,
                                    renameClear, renameEmpty, renameType, renameOk, renamedRead, teamListExit,
                                    teamsHubExit});
