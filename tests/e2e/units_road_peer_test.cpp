@@ -84,7 +84,9 @@ TEST(UnitsRoadTest, AutoEquipFromTheFormationsUnitCardPutsOnTheBetterItemAndRedr
     EXPECT_TRUE(run.Has("script units-road: the spell detail shows Guardian Light, symbol Symbol of Grace, "
                         "type Attack spell"))
         << run.out;
-    EXPECT_LT(run.out.find("the spell detail shows"), run.out.find("script units-road: the back key closes the spell detail")) << run.out;
+    const size_t backKey = run.out.find("script units-road: the back key closes the spell detail");
+    EXPECT_NE(backKey, std::string::npos) << run.out;
+    EXPECT_LT(run.out.find("the spell detail shows"), backKey) << run.out;
     EXPECT_TRUE(run.Has("script units-road: back in the lobby after the unit screens")) << run.out;
     EXPECT_TRUE(run.Has("unit 1001 wears 9100001,0,0,0")) << run.out;
     EXPECT_EQ(RoadRun::Text(run.Reports(kEquipReports)), "unit:setequip ");
