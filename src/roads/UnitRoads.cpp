@@ -112,6 +112,7 @@
 #include "data/qoLocalization.h"
 #include "roads/kit/RoadKit.h"
 #include "roads/player/Looks.h"
+#include "screens/units/UnitInfoPanels.h"
 #include "ui/widgets/InfoPressPanels.h"
 
 namespace RoadKit {
@@ -1920,6 +1921,31 @@ UIUnitListPopup* EquipRoadCollectionIdle() {
                : nullptr;
 }
 
+// A finger put down on a held area of the collection's card ("" once down, or where it shows none).
+std::string EquipRoadHoldArea(EquipRoadState& road, engine::Component* area, const char* what) {
+    engine::GameObject* go = area ? area->gameObject() : nullptr;
+    if (!go || !go->activeInHierarchy()) {
+        Say(std::string("equip-road: the card shows no held ") + what + " area");
+        return std::string();
+    }
+    if (!Touchable(go)) return std::string("-");
+    road.held = engine::Ref<engine::GameObject>(go);
+    Say(std::string("equip-road: holding the card's ") + what + " area down");
+    engine::ui::UICamera::ProcessPress(engine::ui::UIDriver::kTouchId, engine::ui::UIDriver::ScreenPointOf(go));
+    return std::string();
+}
+
+// Once the held area's panel shows, the finger is lifted and the panel goes.
+std::string EquipRoadLetGoArea(EquipRoadState& road, engine::GameObject* panel) {
+    engine::GameObject* go = road.held.get();
+    if (!go) return std::string();
+    if (!panel || !panel->activeInHierarchy()) return std::string("-");
+    engine::ui::UICamera::ProcessRelease(engine::ui::UIDriver::kTouchId, engine::ui::UIDriver::ScreenPointOf(go));
+    road.held = {};
+    Say(std::string("equip-road: its panel showed; let go, the panel ") + (panel->activeInHierarchy() ? "stays" : "closes"));
+    return std::string();
+}
+
 // Once everything is taken off, the collection's other buttons on the road's unit: the arrows to the
 // next unit and back, the skill tooltip, both battle modes, the zoom and the rating, then both
 // screens closed.
@@ -1990,6 +2016,19 @@ std::vector<EquipRoadStation> EquipRoadCollectionStations() {
         {"unit collection: the model", onRoadUnit(fixed("UIUnitListPopup/btn_Spine"))},
         {"unit collection: real-time mode", onRoadUnit(modeToggle(1))},
         {"unit collection: turn mode", onRoadUnit(modeToggle(0))},
+        // Each held area of the unit's card shows its panel while the finger stays down.
+        {"unit collection: stats held", onRoadUnit([&road](UIUnitListPopup& p) { return EquipRoadHoldArea(road, p.trigger_StatTrigger.get(), "stats"); })},
+        {"unit collection: stats let go", onRoadUnit([&road](UIUnitListPopup& p) {
+             return EquipRoadLetGoArea(road, p.UnitInfoStatCom ? p.UnitInfoStatCom->gameObject() : nullptr);
+         })},
+        {"unit collection: skill held", onRoadUnit([&road](UIUnitListPopup& p) { return EquipRoadHoldArea(road, p.trigger_SkillTrigger.get(), "skill"); })},
+        {"unit collection: skill let go", onRoadUnit([&road](UIUnitListPopup& p) {
+             return EquipRoadLetGoArea(road, p.UnitInfoSkillCom ? p.UnitInfoSkillCom->gameObject() : nullptr);
+         })},
+        {"unit collection: class held", onRoadUnit([&road](UIUnitListPopup& p) { return EquipRoadHoldArea(road, p.trigger_ClassTrigger.get(), "class"); })},
+        {"unit collection: class let go", onRoadUnit([&road](UIUnitListPopup& p) {
+             return EquipRoadLetGoArea(road, p.UnitInfoClassCom ? p.UnitInfoClassCom->gameObject() : nullptr);
+         })},
         {"unit collection: zoom", onRoadUnit(fixed("UIUnitListPopup/gInfo/btn_Zoom"))},
         {"zoom: closed", [] { return UIZoomPopup::GetActive() && !MessageOpen() ? std::string("UIZoomPopup/tBtnSize/btn_ZoomOut") : "-"; }},
         {"unit collection: rating", onRoadUnit(fixed("UIUnitListPopup/gInfo/btn_UnitRanking"))},
