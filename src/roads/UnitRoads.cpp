@@ -111,6 +111,9 @@
 #include "ui/widgets/UIListItem_Item.h"
 #include "data/qoLocalization.h"
 #include "roads/kit/RoadKit.h"
+#include "roads/player/Looks.h"
+#include "screens/units/UnitInfoPanels.h"
+#include "ui/widgets/InfoPressPanels.h"
 
 namespace RoadKit {
 namespace {
@@ -769,6 +772,8 @@ struct UnitsRoadState {
     // Before the exit, the detail's other buttons one after the other: the index of the next.
     size_t detailStation = 0;
     bool detailRated = false, detailSlotTouched = false, detailChangeAsked = false;  // what the walk asked for
+    int32_t detailArrowFrom = -1;  // the browse's unit before the arrow, -1 before it
+    std::string detailNameFrom;
     // Then team editing's automatic formation: its question answered, the deck read, editing left.
     bool editOpened = false, autoPressed = false, autoRead = false, editLeft = false;
     // Then the saved teams: the export's team choice (a team picked, read, cancelled), the export
@@ -781,6 +786,7 @@ struct UnitsRoadState {
     bool profileCardPressed = false;
     bool profileBrowsed = false;
     bool profileReported = false;
+    bool profileBack = false, profileBackRead = false;  // the arrow before, and the unit it shows read
     // The unit's full view from that detail: a two-finger pinch apart, then out again.
     bool zoomOpened = false;
     int32_t pinchStep = 0;
@@ -791,6 +797,8 @@ struct UnitsRoadState {
     bool profileDetailClosed = false;
     // Then a deck spell of the profile opens the spell detail, which names its symbol and type.
     bool spellOpened = false, spellReported = false, spellClosed = false;
+    int32_t spellBrowse = 0;  // its arrows: 1 once the next spell is asked for, 2 once back (or none)
+    std::string spellFrom;    // the spell it opened on
     bool profileClosed = false;
     // Then the unit management hub's saved teams: the list read, a team renamed (an emptied name
     // kept out first), its new name read, the list and the hub closed (teamListStep 0-11).
@@ -1264,6 +1272,51 @@ HeadlessScript::Script UnitsRoadScript() {
              if (MessageOpen() || UIProbabilityInfoPopup::GetActive() || UIItemEquipPopup::GetActive()) return std::string("-");
              return UIItemInfoPopup::GetActive() ? std::string("UIItemInfoPopup/btn_Exit") : std::string();
          }},
+        // An empty open slot offers what it takes: the list is read and closed unchanged.
+        {"unit detail: an empty slot", onDetail([](UIChInfoShowPopup& p) {
+             engine::GameObject* row = p.obj_Equip.get();
+             for (const char* name : {"btn_EmptyEquipDefense", "btn_EmptyEquipAcce1", "btn_EmptyEquipAcce2", "btn_EmptyEquipAttack"}) {
+                 engine::Transform* b = row ? row->transform()->Find(name) : nullptr;
+                 // A closed accessory slot's lock stands over its button.
+                 if (b && b->gameObject()->activeInHierarchy() && Touchable(b->gameObject())) return PathUnder(b->gameObject(), "UIChInfoShowPopup");
+             }
+             Say("units-road: the detail shows no empty open slot");
+             return std::string();
+         })},
+        {"empty slot's list: closed", [] {
+             if (MessageOpen()) return std::string("-");
+             if (UIItemEquipPopup::GetActive()) {
+                 UIItemEquipPopup* list = UIItemEquipPopup::GetInst();
+                 engine::GameObject* grid = list ? list->sv_EquipList.get() : nullptr;
+                 size_t rows = 0;
+                 if (grid)
+                     for (auto* row : grid->GetComponentsInChildren<UIListItem_EquipItem>(false)) rows += row != nullptr;
+                 Say("units-road: the empty slot's list offers " + std::to_string(rows) + " items" +
+                     (rows == 0 && list && list->obj_NoEquipList
+                                   ? ", \"" + LabelText(list->obj_NoEquipList->GetComponentInChildren<engine::ui::UILabel>(false)) + "\""
+                                   : std::string()));
+                 return std::string("UIItemEquipPopup/btn_Exit");
+             }
+             // A touch the slot turned away says so itself.
+             return std::string();
+         }},
+        // The arrows browse the units the detail was opened with, and back to the road's unit.
+        {"unit detail: unit before", onDetail([](UIChInfoShowPopup& p) {
+             if (!p.btn_Left || !p.btn_Left->activeInHierarchy()) {
+                 Say("units-road: the detail browses no other unit");
+                 return std::string();
+             }
+             UnitsRoad().detailArrowFrom = p.ArrowIndex();
+             UnitsRoad().detailNameFrom = LabelText(p.label_Name.get());
+             return std::string("UIChInfoShowPopup/btn_Left");
+         })},
+        {"unit detail: unit after", onDetail([](UIChInfoShowPopup& p) {
+             auto& u = UnitsRoad();
+             if (u.detailArrowFrom < 0 || !p.btn_Right || !p.btn_Right->activeInHierarchy()) return std::string();
+             if (p.ArrowIndex() == u.detailArrowFrom) return std::string("-");
+             Say("units-road: the arrow shows \"" + LabelText(p.label_Name.get()) + "\" before \"" + u.detailNameFrom + "\"");
+             return std::string("UIChInfoShowPopup/btn_Right");
+         })},
     });
     std::vector<HeadlessScript::Rule> detailRules;
     for (size_t k = 0; k < detailSteps->size(); ++k) {
@@ -1285,11 +1338,19 @@ HeadlessScript::Script UnitsRoadScript() {
             u.detailChangeAsked = u.detailChangeAsked || name == "item detail: change";
         });
     }
-    HeadlessScript::Rule detailExit{"unit detail: exit", {}, 1};
-    detailExit.target = [detailWalkable, detailSteps] {
-        return detailWalkable() && UnitsRoad().detailStation == detailSteps->size() ? std::string("UIChInfoShowPopup/btn_Exit")
-                                                                                   : std::string("-");
-    };
+    // The player's back key closes the detail once it is back on the road's unit.
+    HeadlessScript::Rule detailExit = StepWhen(
+        "unit detail: exit",
+        [detailWalkable, detailSteps] {
+            const auto& u = UnitsRoad();
+            UIChInfoShowPopup* p = detailWalkable();
+            return p && !u.detailClosed && u.detailStation == detailSteps->size() && (u.detailArrowFrom < 0 || p->ArrowIndex() == u.detailArrowFrom);
+        },
+        [] {
+            UnitsRoad().detailClosed = true;
+            Say("units-road: the back key closes the detail");
+            engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        });
     auto formationIdle = [] {
         return UIFormation::GetActive() && UnitsRoad().detailClosed && !OpenUnitDetail() && !MessageOpen() &&
                !UILoadingPopup::GetActive() && FormationButtonsInPlace();
@@ -1440,9 +1501,21 @@ HeadlessScript::Script UnitsRoadScript() {
             std::to_string(p->SelectUnit() ? p->SelectUnit()->UnitID : 0));
         UnitsRoad().profileReported = true;
     };
+    // The arrow before goes back to the unit the card opened on.
+    HeadlessScript::Rule profileBack{"profile unit detail: unit before", {}, 1};
+    profileBack.target = [] {
+        const auto& u = UnitsRoad();
+        return OpenUnitDetail() && u.profileReported && !u.profileBack && !MessageOpen() ? std::string("UIChInfoShowPopup/btn_Left")
+                                                                                         : std::string("-");
+    };
     HeadlessScript::Rule zoomOpen{"profile unit detail: full view", {}, 1};
     zoomOpen.target = [] {
-        return OpenUnitDetail() && UnitsRoad().profileReported && !UnitsRoad().zoomOpened && !MessageOpen()
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        if (p && UnitsRoad().profileBack && !UnitsRoad().profileBackRead) {
+            UnitsRoad().profileBackRead = true;
+            Say("units-road: the arrow before shows unit " + std::to_string(p->SelectUnit() ? p->SelectUnit()->UnitID : 0));
+        }
+        return p && UnitsRoad().profileBack && UnitsRoad().profileReported && !UnitsRoad().zoomOpened && !MessageOpen()
                    ? std::string("UIChInfoShowPopup/btn_Zoom")
                    : std::string("-");
     };
@@ -1526,11 +1599,41 @@ HeadlessScript::Script UnitsRoadScript() {
         Say("units-road: the spell detail shows " + LabelText(p->label_SkillName.get()) + ", symbol " +
             LabelText(p->head.label_Symbol.get()) + ", type " + LabelText(p->head.label_Type.get()));
     };
-    HeadlessScript::Rule spellExit{"spell detail: exit", {}, 1};
-    spellExit.target = [spellDetail] {
-        return spellDetail() && UnitsRoad().spellReported && !MessageOpen() ? std::string("UISpellInfoShowPopup/btn_Exit")
-                                                                            : std::string("-");
+    // Its arrows walk the deck's other spells and back (one spell alone shows none).
+    auto shows = [](const engine::Ref<engine::GameObject>& b) { return b && b->activeInHierarchy(); };
+    HeadlessScript::Rule spellNext{"spell detail: next spell", {}, 1};
+    spellNext.target = [spellDetail, shows] {
+        auto& u = UnitsRoad();
+        UISpellInfoShowPopup* p = spellDetail();
+        if (!p || !u.spellReported || u.spellBrowse != 0 || MessageOpen()) return std::string("-");
+        u.spellFrom = LabelText(p->label_SkillName.get());
+        if (shows(p->btn_Right)) return std::string("UISpellInfoShowPopup/btn_Right");
+        Say("units-road: the spell detail browses no other spell");
+        u.spellBrowse = 2;
+        return std::string("-");
     };
+    HeadlessScript::Rule spellBefore{"spell detail: spell before", {}, 1};
+    spellBefore.target = [spellDetail, shows] {
+        auto& u = UnitsRoad();
+        UISpellInfoShowPopup* p = spellDetail();
+        if (!p || u.spellBrowse != 1 || MessageOpen() || LabelText(p->label_SkillName.get()) == u.spellFrom) return std::string("-");
+        Say("units-road: the next spell is " + LabelText(p->label_SkillName.get()) + ", after " + u.spellFrom);
+        return shows(p->btn_Left) ? std::string("UISpellInfoShowPopup/btn_Left") : std::string("UISpellInfoShowPopup/btn_Right");
+    };
+    // The player's back key closes it once it shows the spell it opened on.
+    HeadlessScript::Rule spellExit = StepWhen(
+        "spell detail: exit",
+        [spellDetail] {
+            const auto& u = UnitsRoad();
+            UISpellInfoShowPopup* p = spellDetail();
+            return p && u.spellReported && !u.spellClosed && u.spellBrowse == 2 && !MessageOpen() &&
+                   LabelText(p->label_SkillName.get()) == u.spellFrom;
+        },
+        [] {
+            UnitsRoad().spellClosed = true;
+            Say("units-road: the back key closes the spell detail");
+            engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        });
     HeadlessScript::Rule profileExit{"profile: exit", {}, 1};
     profileExit.target = [profile, spellDetail] {
         return profile() && UnitsRoad().profileDetailClosed && UnitsRoad().spellClosed && !spellDetail() &&
@@ -1652,6 +1755,7 @@ HeadlessScript::Script UnitsRoadScript() {
         if (rule == "lobby: profile") u.profileOpened = true;
         if (rule == "profile: a deck unit") u.profileCardPressed = true;
         if (rule == "profile unit detail: next") u.profileBrowsed = true;
+        if (rule == "profile unit detail: unit before") u.profileBack = true;
         if (rule == "profile unit detail: full view") u.zoomOpened = true;
         if (rule == "full view: tap the unit") {
             u.unitTapped = true;
@@ -1671,7 +1775,8 @@ HeadlessScript::Script UnitsRoadScript() {
         if (rule == "profile unit detail: exit") u.profileDetailClosed = true;
         if (rule == "profile: exit") u.profileClosed = true;
         if (rule == "profile: a deck spell") u.spellOpened = true;
-        if (rule == "spell detail: exit") u.spellClosed = true;
+        if (rule == "spell detail: next spell") u.spellBrowse = 1;
+        if (rule == "spell detail: spell before") u.spellBrowse = 2;
         if (rule == "lobby: waiting room") u.rosterOpened = true;
         if (rule == "waiting room: warriors") u.rosterTab = true;
         if (rule == "waiting room: spells") u.spellTab = true;
@@ -1708,7 +1813,6 @@ HeadlessScript::Script UnitsRoadScript() {
         if (rule == "unit detail: the model") u.modelTouched = true;
         if (rule == "unit detail: costume tab") u.costumeTab = true;
         if (rule == "unit detail: info tab") u.infoTab = true;
-        if (rule == "unit detail: exit") u.detailClosed = true;
         if (rule == "formation: team editing") u.editOpened = true;
         if (rule == "formation: automatic formation") u.autoPressed = true;
         if (rule == "formation: leave team editing") u.editLeft = true;
@@ -1720,9 +1824,9 @@ HeadlessScript::Script UnitsRoadScript() {
     s.rules.insert(s.rules.end(), {open, tab, scroll, spellTab, spellRead, spellLock, spellOpen, spellLockRead, spellLockClose, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn, cells,
                                    nothingBetter, autoEquip, levelButton, paneLevel, paneCannotLevel, elevateButton, paneCannot, paneElevate, elevationResult,
                                    paneClose, accessoryLock, accessoryOpen, accessoryLockClose, modelTouch, modelRead, costumeTab, costumeRead, infoTab, detailExit, editOpen, autoForm, autoRead, editLeave, teamsOpen, teamsNone, teamPick, teamRead, teamAnswer, teamToast, formationExit, mapExit, profileOpen, profileCard,
-                                   profileBrowse, profileBrowsed, zoomOpen, pinchDown, pinchApart, pinchUp, unitTap,
+                                   profileBrowse, profileBrowsed, profileBack, zoomOpen, pinchDown, pinchApart, pinchUp, unitTap,
                                    zoomClose,
-                                   profileDetailExit, profileSpell, profileNoSpell, spellShown, spellExit,
+                                   profileDetailExit, profileSpell, profileNoSpell, spellShown, spellNext, spellBefore, spellExit,
                                    profileExit, teamsHub, teamsTile, teamsLocked, teamsLockClose, teamsRead, teamRename,
                                    renameClear, renameEmpty, renameType, renameOk, renamedRead, teamListExit,
                                    teamsHubExit});
@@ -1753,6 +1857,7 @@ struct EquipRoadState {
     bool kindsRead = false;
     bool breakAsked = false;
     size_t noticeReadAt = SIZE_MAX;  // the station that has read the notice of the touch before it
+    engine::Ref<engine::GameObject> held;  // what the finger holds down now
 };
 EquipRoadState& EquipRoad() {
     static EquipRoadState s;
@@ -1816,6 +1921,31 @@ UIUnitListPopup* EquipRoadCollectionIdle() {
                : nullptr;
 }
 
+// A finger put down on a held area of the collection's card ("" once down, or where it shows none).
+std::string EquipRoadHoldArea(EquipRoadState& road, engine::Component* area, const char* what) {
+    engine::GameObject* go = area ? area->gameObject() : nullptr;
+    if (!go || !go->activeInHierarchy()) {
+        Say(std::string("equip-road: the card shows no held ") + what + " area");
+        return std::string();
+    }
+    if (!Touchable(go)) return std::string("-");
+    road.held = engine::Ref<engine::GameObject>(go);
+    Say(std::string("equip-road: holding the card's ") + what + " area down");
+    engine::ui::UICamera::ProcessPress(engine::ui::UIDriver::kTouchId, engine::ui::UIDriver::ScreenPointOf(go));
+    return std::string();
+}
+
+// Once the held area's panel shows, the finger is lifted and the panel goes.
+std::string EquipRoadLetGoArea(EquipRoadState& road, engine::GameObject* panel) {
+    engine::GameObject* go = road.held.get();
+    if (!go) return std::string();
+    if (!panel || !panel->activeInHierarchy()) return std::string("-");
+    engine::ui::UICamera::ProcessRelease(engine::ui::UIDriver::kTouchId, engine::ui::UIDriver::ScreenPointOf(go));
+    road.held = {};
+    Say(std::string("equip-road: its panel showed; let go, the panel ") + (panel->activeInHierarchy() ? "stays" : "closes"));
+    return std::string();
+}
+
 // Once everything is taken off, the collection's other buttons on the road's unit: the arrows to the
 // next unit and back, the skill tooltip, both battle modes, the zoom and the rating, then both
 // screens closed.
@@ -1828,6 +1958,12 @@ std::vector<EquipRoadStation> EquipRoadCollectionStations() {
         };
     };
     auto fixed = [](const char* path) { return [path](UIUnitListPopup&) { return std::string(path); }; };
+    auto onCollection = [](std::function<std::string(UIUnitListPopup&)> then) {
+        return [then] {
+            UIUnitListPopup* p = EquipRoadCollectionIdle();
+            return p ? then(*p) : std::string("-");
+        };
+    };
     auto modeToggle = [](size_t i) {
         return [i](UIUnitListPopup& p) {
             return i < p.toggle_ModeSelect.size() && p.toggle_ModeSelect[i]
@@ -1855,18 +1991,57 @@ std::vector<EquipRoadStation> EquipRoadCollectionStations() {
          }},
         {"unit collection: skill tooltip", onRoadUnit(fixed("UIUnitListPopup/gInfo/btn_Tooltip"))},
         {"unit collection: skill tooltip closed", onRoadUnit(fixed("UIUnitListPopup/gInfo/btn_Tooltip"))},
+        // The sort list's kinds, each reordering the cards (the first card read), then its level sort back.
+        {"unit collection: sort by power", onCollection([](UIUnitListPopup& p) {
+             return EquipRoadShows(p.popupList) ? std::string("UIUnitListPopup/popupList/SubToggle_BattlePower") : std::string();
+         })},
+        {"unit collection: sort by rarity", onCollection([](UIUnitListPopup& p) {
+             if (!EquipRoadShows(p.popupList)) return std::string();
+             Say("equip-road: sorted by power, the first card is unit " + std::to_string(p.units.empty() ? 0 : p.units.front().ID));
+             return std::string("UIUnitListPopup/popupList/SubToggle_Rare");
+         })},
+        {"unit collection: sort by level", onCollection([](UIUnitListPopup& p) {
+             if (!EquipRoadShows(p.popupList)) return std::string();
+             Say("equip-road: sorted by rarity, the first card is unit " + std::to_string(p.units.empty() ? 0 : p.units.front().ID));
+             return std::string("UIUnitListPopup/popupList/SubToggle_Level");
+         })},
+        // A new order chooses its first card: the road's unit is chosen again.
+        {"unit collection: the unit again", onCollection([](UIUnitListPopup& p) {
+             return p.selectUnitID == kUnitRoadUnit ? std::string() : UnitCell(kUnitRoadUnit);
+         })},
         {"unit collection: sort closed", onRoadUnit([](UIUnitListPopup& p) {
              return EquipRoadShows(p.popupList) ? std::string("UIUnitListPopup/popupList/btn_SortClose") : std::string();
          })},
+        // The model touched: the unit speaks.
+        {"unit collection: the model", onRoadUnit(fixed("UIUnitListPopup/btn_Spine"))},
         {"unit collection: real-time mode", onRoadUnit(modeToggle(1))},
         {"unit collection: turn mode", onRoadUnit(modeToggle(0))},
+        // Each held area of the unit's card shows its panel while the finger stays down.
+        {"unit collection: stats held", onRoadUnit([&road](UIUnitListPopup& p) { return EquipRoadHoldArea(road, p.trigger_StatTrigger.get(), "stats"); })},
+        {"unit collection: stats let go", onRoadUnit([&road](UIUnitListPopup& p) {
+             return EquipRoadLetGoArea(road, p.UnitInfoStatCom ? p.UnitInfoStatCom->gameObject() : nullptr);
+         })},
+        {"unit collection: skill held", onRoadUnit([&road](UIUnitListPopup& p) { return EquipRoadHoldArea(road, p.trigger_SkillTrigger.get(), "skill"); })},
+        {"unit collection: skill let go", onRoadUnit([&road](UIUnitListPopup& p) {
+             return EquipRoadLetGoArea(road, p.UnitInfoSkillCom ? p.UnitInfoSkillCom->gameObject() : nullptr);
+         })},
+        {"unit collection: class held", onRoadUnit([&road](UIUnitListPopup& p) { return EquipRoadHoldArea(road, p.trigger_ClassTrigger.get(), "class"); })},
+        {"unit collection: class let go", onRoadUnit([&road](UIUnitListPopup& p) {
+             return EquipRoadLetGoArea(road, p.UnitInfoClassCom ? p.UnitInfoClassCom->gameObject() : nullptr);
+         })},
         {"unit collection: zoom", onRoadUnit(fixed("UIUnitListPopup/gInfo/btn_Zoom"))},
         {"zoom: closed", [] { return UIZoomPopup::GetActive() && !MessageOpen() ? std::string("UIZoomPopup/tBtnSize/btn_ZoomOut") : "-"; }},
         {"unit collection: rating", onRoadUnit(fixed("UIUnitListPopup/gInfo/btn_UnitRanking"))},
         {"rating: closed", [] {
              return UICharMarkingPopup::GetActive() && !MessageOpen() ? std::string("UICharMarkingPopup/btn_Close") : "-";
          }},
-        {"unit collection: close", [] { return EquipRoadCollectionIdle() ? std::string("UIUnitListPopup/btn_Exit") : "-"; }},
+        // The player's back key closes the collection.
+        {"unit collection: back key", [] {
+             if (!EquipRoadCollectionIdle()) return std::string("-");
+             Say("equip-road: the back key closes the unit collection");
+             engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+             return std::string();
+         }},
     };
 }
 
@@ -1907,6 +2082,31 @@ std::vector<EquipRoadStation> EquipRoadSpellStations() {
     return out;
 }
 
+// A finger put down on a button of the workshop and held there ("" once down: the walk goes on
+// to the station that lets it go).
+std::string EquipRoadPress(EquipRoadState& road, engine::GameObject* button, const std::string& what) {
+    if (!button || !button->activeInHierarchy()) return std::string();
+    if (!Touchable(button)) return std::string("-");
+    road.held = engine::Ref<engine::GameObject>(button);
+    Say("equip-road: holding " + what + " down");
+    engine::ui::UICamera::ProcessPress(engine::ui::UIDriver::kTouchId, engine::ui::UIDriver::ScreenPointOf(button));
+    return std::string();
+}
+
+// Once the held item's information shows, it is read and the finger lifted.
+std::string EquipRoadRelease(EquipRoadState& road, UIEquipment& w) {
+    engine::GameObject* button = road.held.get();
+    if (!button) return std::string();
+    EquipmentInfoPressCom* info = w.equipmentInfoCom.get();
+    if (!w.isInfoComOpen || !info) return std::string("-");
+    Say("equip-road: the held item's information: \"" + LabelText(info->label_Name) + "\", " + LabelText(info->label_Job) + ", " +
+        LabelText(info->label_AP) + " / " + LabelText(info->label_HP));
+    engine::ui::UICamera::ProcessRelease(engine::ui::UIDriver::kTouchId, engine::ui::UIDriver::ScreenPointOf(button));
+    road.held = {};
+    Say(std::string("equip-road: let go, the information ") + (w.isInfoComOpen ? "stays" : "closes"));
+    return std::string();
+}
+
 std::vector<EquipRoadStation> EquipRoadWorkshopStations() {
     using Tab = UIEquipment::ToggleUIType;
     auto& road = EquipRoad();
@@ -1936,7 +2136,22 @@ std::vector<EquipRoadStation> EquipRoadWorkshopStations() {
         {"workshop: reinforce with no item", onTab(Tab::Reinforce, [](UIEquipment& w) {
              return !w.selectReinforceItem && EquipRoadShows(w.btn_Reinforce_Dis) ? std::string("UIEquipment/obj_Reinforce/btn_Reinforce_Dis") : "-";
          }), "Txt_Equip_Notfind"},
-        {"workshop: reinforce an item", onTab(Tab::Reinforce, firstRow("item to reinforce"))},
+        // A row held down shows its item's information; let go, the touch chooses it.
+        {"workshop: a row held", onTab(Tab::Reinforce, [&road](UIEquipment& w) {
+             if (w.compareItems.empty()) return std::string();
+             return EquipRoadPress(road, engine::ui::UIDriver::FindShowing(kWorkshopFirstRow), "the list's first row");
+         })},
+        {"workshop: the row let go", onTab(Tab::Reinforce, [&road](UIEquipment& w) { return EquipRoadRelease(road, w); })},
+        {"workshop: reinforce an item", onTab(Tab::Reinforce, [firstRow](UIEquipment& w) {
+             return w.selectReinforceItem ? std::string() : firstRow("item to reinforce")(w);
+         })},
+        // The item in the slot held down shows the same information.
+        {"workshop: reinforce item held", onTab(Tab::Reinforce, [&road](UIEquipment& w) {
+             engine::GameObject* slot = w.tr_ReinforceItem_Pos.get();
+             auto* icon = slot && w.selectReinforceItem ? slot->GetComponentInChildren<UIListItem_Item>(false) : nullptr;
+             return icon && icon->enterBtn ? EquipRoadPress(road, icon->enterBtn->gameObject(), "the reinforce slot's item") : std::string();
+         })},
+        {"workshop: reinforce item let go", onTab(Tab::Reinforce, [&road](UIEquipment& w) { return EquipRoadRelease(road, w); })},
         {"workshop: reinforce item taken out", onTab(Tab::Reinforce, removeIn([](UIEquipment& w) { return w.tr_ReinforceItem_Pos.get(); },
                                                                                 [](UIEquipment& w) { return w.selectReinforceItem != nullptr; }))},
         {"workshop: elevate tab", [] {

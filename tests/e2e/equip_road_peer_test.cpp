@@ -26,7 +26,7 @@ TEST(EquipRoadTest, AnEmptySlotLeadsToTheEquipPopupAndTheWornItemIsTakenOffFromI
                              "script equip-road: unit collection: worn weapon", "script equip-road: item detail: remove",
                              "script equip-road: unit collection: auto equip",
                              "script equip-road: unit collection: take off all",
-                             "script equip-road: unit collection: close", "script equip-road: hub: close",
+                             "script equip-road: the back key closes the unit collection", "script equip-road: hub: close",
                              "script equip-road: back in the lobby after equipping"})
         EXPECT_TRUE(has(step)) << step << "\n" << out;
     EXPECT_TRUE(has("weapon of unit 1002: put on, taken off, auto-equipped, all taken off")) << out;
@@ -41,8 +41,18 @@ TEST(EquipRoadTest, AnEmptySlotLeadsToTheEquipPopupAndTheWornItemIsTakenOffFromI
                              "the notice reads \"Choose the equipment first.\"",
                              "the notice reads \"Choose at least one kind.\"",
                              "script equip-road: unit collection: unit before (UIUnitListPopup/btn_LeftBtn)",
+                             "script equip-road: sorted by power, the first card is unit ",
+                             "script equip-road: unit collection: sort by level (UIUnitListPopup/popupList/SubToggle_Level)",
+                             "script equip-road: unit collection: the model (UIUnitListPopup/btn_Spine)",
+                             "script equip-road: holding the card's stats area down",
+                             "script equip-road: holding the card's class area down",
+                             "script equip-road: its panel showed; let go, the panel closes",
                              "script equip-road: unit collection: sort closed", "script equip-road: unit collection: turn mode",
                              "script equip-road: zoom: closed", "script equip-road: rating: closed",
+                             "script equip-road: holding the list's first row down",
+                             "script equip-road: the held item's information: \"Training Sword\"",
+                             "script equip-road: holding the reinforce slot's item down",
+                             "script equip-road: let go, the information closes",
                              "script equip-road: workshop: reinforce item taken out",
                              "script equip-road: workshop: compose target taken out",
                              "script equip-road: workshop: sources closed",

@@ -39,6 +39,7 @@ TEST(UnitsRoadTest, AutoEquipFromTheFormationsUnitCardPutsOnTheBetterItemAndRedr
     // The own profile's deck card opens the detail on that unit, browsing the whole deck.
     EXPECT_TRUE(run.Has("script units-road: profile: a deck unit (UIUserInfoPopup/tr_MyUnit2/1001)")) << run.out;
     EXPECT_TRUE(run.Has("script units-road: the profile's unit detail browses 1001,1002, now 1002")) << run.out;
+    EXPECT_TRUE(run.Has("script units-road: the arrow before shows unit 1001\n")) << run.out;
     // Its full view: two fingers pinched apart to twice their distance halve the view's size.
     EXPECT_TRUE(run.Has("script units-road: the full view's size 2.5\n")) << run.out;
     // A tap on the unit plays its touch pose once; the finish check sees it end and idle loops again,
@@ -72,7 +73,9 @@ TEST(UnitsRoadTest, AutoEquipFromTheFormationsUnitCardPutsOnTheBetterItemAndRedr
                              "option chances: closed", "item detail: change (UIItemInfoPopup/btn_Change)",
                              "equip list: closed (UIItemEquipPopup/btn_Exit)",
                              "unit detail: weapon slot closed (UIItemInfoPopup/btn_Exit)",
-                             "unit detail: exit"}) {
+                             "unit detail: an empty slot (UIChInfoShowPopup/gInfo/obj_Equip/btn_EmptyEquip",
+                             "the empty slot's list offers ", "empty slot's list: closed (UIItemEquipPopup/btn_Exit)",
+                             "unit detail: exit", "the back key closes the detail"}) {
         const size_t next = run.out.find(std::string("script units-road: ") + step, at);
         EXPECT_NE(next, std::string::npos) << step << "\n" << run.out;
         if (next != std::string::npos) at = next;
@@ -81,6 +84,9 @@ TEST(UnitsRoadTest, AutoEquipFromTheFormationsUnitCardPutsOnTheBetterItemAndRedr
     EXPECT_TRUE(run.Has("script units-road: the spell detail shows Guardian Light, symbol Symbol of Grace, "
                         "type Attack spell"))
         << run.out;
+    const size_t backKey = run.out.find("script units-road: the back key closes the spell detail");
+    EXPECT_NE(backKey, std::string::npos) << run.out;
+    EXPECT_LT(run.out.find("the spell detail shows"), backKey) << run.out;
     EXPECT_TRUE(run.Has("script units-road: back in the lobby after the unit screens")) << run.out;
     EXPECT_TRUE(run.Has("unit 1001 wears 9100001,0,0,0")) << run.out;
     EXPECT_EQ(RoadRun::Text(run.Reports(kEquipReports)), "unit:setequip ");

@@ -161,10 +161,15 @@ void ItemPopupBuildEquipPopup(GameObject& root) {
     ItemPopupWindow(root);
     p->tr_Item = Build::At(Build::Child(&root, "tr_Item"), {-300, 200, 0});
     p->obj_NoEquip = LobbyUi::Hidden(Build::Child(&root, "obj_NoEquip"));
+    // An empty slot shows its empty frame where the worn item would stand.
+    if (auto* frame = Build::Sprite(p->obj_NoEquip.get(), "spr_EmptySlot", "Frame_Empty", 80, 80, 2))
+        Build::At(frame, {-300, 200, 0});
     p->spr_WeaponIcon = Build::At(Build::Sprite(root, "spr_WeaponIcon", "", 40, 40, 2), {-380, 200, 0});
     p->grid_CurrentStat = Build::At(Build::Grid(root, "grid_CurrentStat", 100, 24, 1), {-180, 215, 0})->gameObject();
     p->sv_EquipList = Build::Grid(root, "sv_EquipList", 400, 70)->gameObject();
     p->obj_NoEquipList = LobbyUi::Hidden(Build::Child(&root, "obj_NoEquipList"));
+    // Where the slot takes nothing held, the list says so.
+    Build::Label(p->obj_NoEquipList.get(), "label_NoEquipList", qoLocalization::Get("Txt_No_List"), 22);
     if (UIListItem_InventoryEquip* unit = UIListItem_InventoryEquip::Make(&root)) {
         unit->transform()->set_localPosition({200, 200, 0});
         p->unitRow = unit;

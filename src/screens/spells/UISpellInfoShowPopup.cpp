@@ -30,6 +30,7 @@
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
+#include "ui/framework/EscapeSender.h"
 #include "state/StateLinks.h"
 #include "state/UnitFormulas.h"
 #include "state/qoTables.h"
@@ -54,6 +55,8 @@ std::string DetailDesc(int32_t id, int32_t level, int32_t engrave, qoDB::BattleM
 
 void BuildSpellDetail(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UISpellInfoShowPopup>(root, kSpellDetailDepth);
+    // The back key closes the detail (its level-up pane first).
+    root.AddComponent<EscapeReceiver>()->nDepth = 9;
     Build::Collider(Build::Sprite(root, "BG", "popup_bg", 900, 600, 0));
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UISpellInfoShowPopup::OnClick_Exit, 50, 50, 3), {420, 270, 0});
     p->btn_Left = Hidden(Build::At(Build::Button(root, "btn_Left", "<", p, &UISpellInfoShowPopup::OnClick_Left, 60, 60, 3),

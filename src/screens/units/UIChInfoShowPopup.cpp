@@ -49,6 +49,7 @@
 #include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/EscapeSender.h"
 #include "ui/framework/InitSetting.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
@@ -77,6 +78,8 @@ constexpr float kDetailUnitUpEffectSeconds = 1.0f;
 
 void BuildDetailPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIChInfoShowPopup>(root, kDetailDepth);
+    // The back key closes the detail (an open growth pane first); the zoom over it ranks higher.
+    root.AddComponent<EscapeReceiver>()->nDepth = 8;
     Build::Collider(Build::Sprite(root, "BG", "popup_bg", 1280, 720, 0));
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIChInfoShowPopup::OnClick_Exit, 50, 50, 3),
               {600, 320, 0});

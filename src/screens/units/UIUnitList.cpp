@@ -33,6 +33,7 @@
 #include "net/CharRankingRequests.h"
 #include "net/ContentRequests.h"
 #include "screens/lobby/UIZoomPopup.h"
+#include "ui/framework/EscapeSender.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "net/EconomyRequests.h"
 #include "net/SocketRequests.h"
@@ -118,6 +119,8 @@ constexpr float kLine3SlideIn = 0.3f;
 
 void BuildList(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIUnitListPopup>(root, 610);
+    // The back key closes the collection (an open growth pane first); what opens over it ranks higher.
+    root.AddComponent<EscapeReceiver>()->nDepth = 6;
     p->label_Gold = Build::At(Build::Label(root, "label_Gold"), {-300, 300, 0});
     p->label_UnitReinforce = Build::At(Build::Label(root, "label_UnitReinforce"), {-150, 300, 0});
     p->label_MysteryPowder = Build::At(Build::Label(root, "label_MysteryPowder"), {0, 300, 0});
