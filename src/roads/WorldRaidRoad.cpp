@@ -239,9 +239,19 @@ HeadlessScript::Script WorldRaidRoad() {
         // A page counts once its reply has been drawn.
         return p && p->sData && p->sData.get() != rankingShown ? p : nullptr;
     };
+    // The servers announce the boss's slayers to every raider: the notice over the raid's lobby
+    // (or over the battle) is read and closed before the ranking.
+    auto noticeOpen = [] { return UIWorldRaidNoticePopup_Lobby::GetActive() || UIWorldRaidNoticePopup_Ingame::GetActive(); };
+    HeadlessScript::Rule notice{"world raid: the kill notice", {}, 1};
+    notice.target = [] {
+        if (UIWorldRaidNoticePopup_Lobby::GetActive()) return std::string("UIWorldRaidNoticePopup_Lobby/btn_Exit");
+        if (UIWorldRaidNoticePopup_Ingame::GetActive()) return std::string("UIWorldRaidNoticePopup_Ingame/btn_Exit");
+        return std::string();
+    };
     HeadlessScript::Rule ranking{"world raid: ranking", {"UIWorldRaid/btn_Ranking"}, 1};
-    ranking.gate = [](std::string_view) {
-        return FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && UIWorldRaid::GetActive() && !rankingOpened && !MessageOpen();
+    ranking.gate = [noticeOpen](std::string_view) {
+        return FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && UIWorldRaid::GetActive() && !rankingOpened && !MessageOpen() &&
+               !noticeOpen();
     };
     HeadlessScript::Rule night{"ranking: night side", {"UIWorldRaidRankingPopup/gToogles/Toggle_World_Raid_Afternoon"}, 1};
     night.gate = [rankingPage](std::string_view) {
@@ -253,10 +263,18 @@ HeadlessScript::Script WorldRaidRoad() {
         const UIWorldRaidRankingPopup* p = rankingPage();
         return p && p->nDay == 2 && p->nCurPage == 1;
     };
+    // From the night's second page back to its first by the left arrow, then closed.
+    HeadlessScript::Rule left{"ranking: previous page", {"UIWorldRaidRankingPopup/gLeftArrow"}, 1};
+    left.gate = [rankingPage](std::string_view) {
+        const UIWorldRaidRankingPopup* p = rankingPage();
+        return p && p->nDay == 2 && p->nCurPage == 2;
+    };
+    static bool wentBack;
+    wentBack = false;
     HeadlessScript::Rule rankingClose{"ranking: close", {"UIWorldRaidRankingPopup/btn_Exit"}, 1};
     rankingClose.gate = [rankingPage](std::string_view) {
         const UIWorldRaidRankingPopup* p = rankingPage();
-        return p && p->nDay == 2 && p->nCurPage == 2;
+        return p && p->nDay == 2 && p->nCurPage == 1 && wentBack;
     };
     // Then the raid's shop, looked at and closed.
     static bool storeOpened;
@@ -285,7 +303,22 @@ HeadlessScript::Script WorldRaidRoad() {
         if (rule == "world raid: ranking") rankingOpened = true;
         if (rule == "world raid: shop") storeOpened = true;
         if (rule == "shop: close") Say("world-raid-road: the raid's shop opened, closed again");
-        if (rule == "ranking: night side" || rule == "ranking: next page" || rule == "ranking: close")
+        if (rule == "world raid: the kill notice") {
+            const WorldRaidNoticeBase* n = UIWorldRaidNoticePopup_Lobby::GetActive()
+                                               ? static_cast<WorldRaidNoticeBase*>(UIWorldRaidNoticePopup_Lobby::GetInst())
+                                               : static_cast<WorldRaidNoticeBase*>(UIWorldRaidNoticePopup_Ingame::GetInst());
+            std::string rows;
+            if (n)
+                for (const auto& r : n->worldRaidRankings)
+                    if (r.goRanking && r.goRanking->activeSelf())
+                        rows += (rows.empty() ? "" : ", ") + LabelText(r.userName.get()) + " (" + LabelText(r.guildName.get()) +
+                                ") bars " + LabelText(r.rankPoint.get());
+            Say("world-raid-road: the kill notice \"" + (n ? LabelText(n->labelNotice.get()) : std::string()) + "\": " +
+                (rows.empty() ? std::string("no slayer") : rows) + ", closed");
+        }
+        if (rule == "ranking: previous page") wentBack = true;
+        if (rule == "ranking: night side" || rule == "ranking: next page" || rule == "ranking: previous page" ||
+            rule == "ranking: close")
             if (UIWorldRaidRankingPopup* p = UIWorldRaidRankingPopup::GetInst()) {
                 Say(RankingPage(*p));
                 rankingShown = p->sData.get();
@@ -318,7 +351,7 @@ HeadlessScript::Script WorldRaidRoad() {
         Say("world-raid-road: reward table rows: " + rows);
     };
     LobbyStationRules(s);
-    s.rules.insert(s.rules.end(), {enter, rewards, rewardsClose, raid, relics, relicsClose, gimmicks, gimmicksClose, start, skip, wall, relic, exit, ranking, night, right, rankingClose, store, storeClose, back});
+    s.rules.insert(s.rules.end(), {enter, rewards, rewardsClose, raid, relics, relicsClose, gimmicks, gimmicksClose, start, skip, wall, relic, exit, notice, ranking, night, right, left, rankingClose, store, storeClose, back});
     s.goal = [] {
         return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && !UIWorldRaid::GetActive() && !UIStore::GetActive();
     };

@@ -4,7 +4,8 @@
 // or none and its deck, and the player's own entry on a side it has fought, ranked below them),
 // last week's result ("worldRaid:reward", once, while it is pending) and the battle start
 // ("worldRaid:start", only while the phase is open and after the info was asked for; its battle
-// key is the one the end report must name).
+// key is the one the end report must name). The first info after a battle on the open side is
+// followed by the kill notice ("worldRaid:killNfy": the raiders who slew the boss, ranked).
 // Strict as the server is: a malformed request is refused with res 1; a start outside an open
 // phase, or a reward with none pending, with res 2.
 // Switches (environment): TOV_WORLDRAID_INFO_REFUSE=CODE answers every info request {"res": CODE};
@@ -51,6 +52,12 @@ function ranker(side, ranking) {
         user: {userId, name: `${RAIDER_NAMES[side]}${ranking}`, level: 30 - ranking, guildId: g ? g.id : 0,
             guildName: g ? g.name : '', guildmarkIcon: g ? g.markIcon : 0, guildmarkBackground: g ? g.markBackground : 0}};
 }
+// The boss's slayers of a side as the kill notice lists them: the side's first three raiders.
+const killers = (side) => [1, 2, 3].map((r) => {
+    const x = ranker(side, r);
+    return {stageId: side, hpStep: x.hpStep, ranking: r, user: x.user};
+});
+let killNoticeSent = false;
 // The sides the player has fought on (a world raid ended there), with its best damage.
 const fought = {};
 // The player's own entry on a side it has fought: its raid deck at its units' levels, ranked
@@ -102,7 +109,7 @@ module.exports = {
             const refuseCode = Number(process.env.TOV_WORLDRAID_INFO_REFUSE || 0);
             if (refuseCode !== 0) return {res: refuseCode};
             infoGiven = true;
-            return ctx.fixtures.expand({
+            const reply = ctx.fixtures.expand({
                 res: 0,
                 data: {
                     season: {year: 2026, weekNum: 52, weekDay: 1},
@@ -117,6 +124,14 @@ module.exports = {
                     tickets: [8000108, 8000109].map((id) => lobby.ticketListRow(id)).filter((t) => t),
                 },
             }, {});
+            // The first info after the player's battle on the open side: the raiders who took the
+            // boss's last bars meanwhile are announced to every raider (once a run of the servers).
+            const side = phase().stageId;
+            if (fought[side] && !killNoticeSent) {
+                killNoticeSent = true;
+                reply.$then = [{event: 'worldRaid:killNfy', after: 0, body: {res: 0, data: killers(side)}}];
+            }
+            return reply;
         },
         'worldRaid:ranking': (payload, ctx) => {
             if (!keysAre(payload, ['day', 'page']) || !isInt(payload.day) || !isInt(payload.page))
