@@ -107,14 +107,65 @@ LobbyWalk& Lobby() {
     return w;
 }
 
+// Last week's settlement, where the raid's info says one is pending, comes over the raid's lobby
+// first: the lobby's stations wait until it has been read and closed.
+bool settlementClosed = false;
+bool SettlementDone() {
+    if (settlementClosed) return true;
+    const qoTables* t = Tables();
+    const qoDB::WorldRaidInfo* info = t && t->WorldRaid ? t->WorldRaid.get() : nullptr;
+    return info && !(info->prev && info->prev->IsReward);
+}
+
 bool RaidLobbyIdle() {
     return UIWorldRaid::GetActive() && !MessageOpen() && !UIGetPlaceInfoPopup::GetActive() && !UIOutsideInfoPopup::GetActive() &&
-           !UISliderBuyPopup::GetActive() && !UIWorldRaidRewardInfoPopup::GetActive();
+           !UISliderBuyPopup::GetActive() && !UIWorldRaidRewardInfoPopup::GetActive() && !UISubjugateResultPopup::GetActive() &&
+           SettlementDone();
+}
+
+std::string GridItems(const engine::Ref<engine::GameObject>& grid) {
+    std::string out;
+    if (grid && grid->activeInHierarchy())
+        for (int32_t k = 0; k < grid->transform()->childCount(); ++k)
+            if (auto* row = grid->transform()->GetChild(k)->gameObject()->GetComponentInChildren<UIListItem_Item>(true);
+                row && row->Data())
+                out += (out.empty() ? "" : ", ") + std::to_string(static_cast<int32_t>(row->Data()->ItemType)) + ":" +
+                       std::to_string(row->Data()->ItemID) + " x" + std::to_string(row->Data()->Count());
+    return out.empty() ? std::string("none") : out;
 }
 
 void LobbyStationRules(HeadlessScript::Script& s) {
     auto& w = Lobby();
     w = {};
+    settlementClosed = false;
+    // Its first page lists the participation's rewards, its confirm turns to the ranks' rewards,
+    // whose confirm closes it.
+    auto result = [] { return UISubjugateResultPopup::GetActive() ? UISubjugateResultPopup::GetInst() : nullptr; };
+    auto shown = [](const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); };
+    auto filled = [](const engine::Ref<engine::GameObject>& grid) { return grid && grid->transform()->childCount() > 0; };
+    s.rules.push_back(TouchWhen("world raid: last week's result", [result, shown, filled] {
+        UISubjugateResultPopup* p = result();
+        if (!p || MessageOpen() || settlementClosed || shown(p->gRanking)) return false;
+        return p->nRanks != nullptr || filled(p->uSuccessGrid) || filled(p->uFailedGrid);
+    }, "UISubjugateResultPopup/btn_Exit"));
+    BeforeTouch(s, "world raid: last week's result", [shown] {
+        UISubjugateResultPopup* p = UISubjugateResultPopup::GetInst();
+        const bool slain = shown(p->gSuccess);
+        Say(std::string("world-raid-road: last week's result: the boss ") + (slain ? "slain" : "not slain") +
+            ", participation " + GridItems(slain ? p->uSuccessGrid : p->uFailedGrid) +
+            (p->nRanks && !p->nRanks->empty() ? ", on to the ranks" : ", closed"));
+        if (!p->nRanks || p->nRanks->empty()) settlementClosed = true;
+    });
+    s.rules.push_back(TouchWhen("world raid: last week's ranks", [result, shown] {
+        UISubjugateResultPopup* p = result();
+        return p && !MessageOpen() && !settlementClosed && shown(p->gRanking);
+    }, "UISubjugateResultPopup/btn_Exit"));
+    BeforeTouch(s, "world raid: last week's ranks", [] {
+        UISubjugateResultPopup* p = UISubjugateResultPopup::GetInst();
+        Say("world-raid-road: last week's ranks: day \"" + LabelText(p->uLabelDayRank.get()) + "\", night \"" +
+            LabelText(p->uLabelNightRank.get()) + "\", rewards " + GridItems(p->uRankingGrid) + ", closed");
+        settlementClosed = true;
+    });
     auto done = [&w](const std::string& line) {
         Say("world-raid-road: " + std::string(kLobbyStations[w.station].what) + " " + line);
         w.touched = false;

@@ -2,7 +2,8 @@
 // boss level 1, one day ticket), the day and night rankings ("worldRaid:ranking", pages 1 to 5 of
 // ten raiders: the day's 14 and the night's 13 raiders of the world, each with a guild of the world
 // or none and its deck, and the player's own entry on a side it has fought, ranked below them),
-// last week's result ("worldRaid:reward", once, while it is pending) and the battle start
+// last week's result ("worldRaid:reward", once, while it is pending: pending on a new world; the
+// participation's gold and the day rank's gems) and the battle start
 // ("worldRaid:start", only while the phase is open and after the info was asked for; its battle
 // key is the one the end report must name). The first info after a battle on the open side is
 // followed by the kill notice ("worldRaid:killNfy": the raiders who slew the boss, ranked).
@@ -23,6 +24,7 @@ const fs = require('fs');
 const path = require('path');
 
 const worldContent = require('../world_other');
+const account = require('./account');
 const deck = require('./deck');
 const guild = require('./guild');
 const lobby = require('./lobby');
@@ -32,7 +34,8 @@ const login = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'fixtures', 
 
 let infoRequests = 0;
 let infoGiven = false;
-let rewardPending = false;
+// Last week's settlement waits for the player who raided then (every new account of the world).
+let rewardPending = true;
 let battleKey = 7000;
 // The battles started and not yet ended; an end must name one of them.
 const openBattles = new Set();
@@ -149,7 +152,12 @@ module.exports = {
             if (!keysAre(payload, [])) return refuse(ctx, 'worldRaid:reward', 'the request is not an empty object', 1);
             if (!rewardPending) return refuse(ctx, 'worldRaid:reward', 'no reward pending', 2);
             rewardPending = false;
-            return {res: 0, data: {participated: 1, kill: 1, rewards: [], rankings: []}};
+            const gold = (n) => ({id: 0, itemId: 1, itemType: 1, freeAmount: n, paidAmount: 0, groupId: 0, isHotevent: false});
+            const gems = (n) => ({id: 0, itemId: 2, itemType: 1, freeAmount: n, paidAmount: 0, groupId: 0, isHotevent: false});
+            // The boss was slain: the participation's gold, and the player's day rank's gems.
+            const rewards = [gold(300)], rankRewards = [gems(20)];
+            account.earnItems(rewards.concat(rankRewards));
+            return {res: 0, data: {participated: 1, kill: 1, rewards, rankings: [{stageId: 1, ranking: 15, rewards: rankRewards}]}};
         },
         'worldRaid:start': (payload, ctx) => {
             if (!keysAre(payload, [])) return refuse(ctx, 'worldRaid:start', 'the request is not an empty object', 1);
