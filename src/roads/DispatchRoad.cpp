@@ -15,6 +15,8 @@
 #include "screens/units/UIListItem_Ch_S_Middle.h"
 #include "state/DispatchRecords.h"
 #include "ui/framework/UICommon2Popup.h"
+#include "engine/Input.h"
+#include "screens/shop/UISliderBuyPopup.h"
 #include "ui/framework/UILoadingPopup.h"
 
 namespace RoadKit {
@@ -23,14 +25,16 @@ namespace {
 
 // The road's stations, in turn.
 enum Station : int32_t {
-    kOpen, kGuide, kGuideClose, kReadyRow, kCardOn, kCardOff, kAuto, kStart, kProgressRow, kFinishPay, kFinishPayLeft,
-    kRecall, kRecallAnswered, kExit, kDone
+    kOpen, kGuide, kGuideClose, kReceiveAll, kReceiveAllRead, kRowBody, kTicketBuy, kTicketLeave, kReadyRow, kCardOn,
+    kCardOff, kStartGreyed, kStartGreyedRead, kCardOnAgain, kSlotOff, kAuto, kStart, kProgressBack, kProgressRow, kFinishPay,
+    kFinishPayLeft, kRecall, kRecallAnswered, kExit, kDone
 };
 
 struct DispatchRoadState {
     int32_t station = kOpen;
     int32_t tried = 0;  // the ready rows opened and found short of free units
     int32_t dispatchId = 0;
+    bool received = false;  // receive all has taken the finished dispatches' rewards
     std::string unavailable;
 };
 DispatchRoadState& Walk() {
@@ -82,6 +86,13 @@ UIListItem_Ch_S_Middle* FreeCard(const UIDispatchDetail& d) {
     return nullptr;
 }
 
+// The slot the panel stands a chosen unit on.
+UIListItem_DispatchChar* FilledSlot(const UIDispatchDetail& d) {
+    for (const auto& slot : d.charListItems)
+        if (slot && slot->unitId != 0) return slot.get();
+    return nullptr;
+}
+
 std::string Chosen(const UIDispatchDetail& d) {
     return std::to_string(d.sendUnitList.size()) + " of " + std::to_string(d.Required()) + " units chosen, start " +
            (Shown(d.btn_Start) ? "open" : "greyed");
@@ -126,6 +137,53 @@ HeadlessScript::Script DispatchRoad() {
         Say("dispatch-road: the guide reads \"" + LabelText(p->uTitle.get()) + "\"");
         Next();
     });
+    // The list's receive-all: greyed while no dispatch has come home (its toast read), else
+    // every finished dispatch's rewards taken (the shared rules close their popup) and the
+    // button, greyed now, touched again.
+    // Once taken the road waits for the reply, which greys the button.
+    s.rules.push_back(StepWhen("dispatch: receive all", [&w] {
+        return At(kReceiveAll) && !(w.received && Shown(Screen()->btn_AllRecieve));
+    }, [&w] {
+        UIDispatch* p = Screen();
+        const bool any = Shown(p->btn_AllRecieve);
+        Say(std::string("dispatch-road: receive all ") + (any ? "open, every finished dispatch's rewards taken" : "greyed, touched"));
+        if (!engine::ui::UIDriver::Click(any ? p->btn_AllRecieve.get() : p->btn_AllRecieve_Dis.get()))
+            Say("dispatch-road: the touch reached something else");
+        w.received = w.received || any;
+        if (!any) w.station = kReceiveAllRead;
+    }, 2));
+    s.rules.push_back(TouchWhen("dispatch: the rewards received", [&w] {
+        return w.station == kReceiveAll && Screen() && RewardsShown() && !MessageOpen();
+    }, "UIStoreResultPopup/btn_Close"));
+    BeforeTouch(s, "dispatch: the rewards received", [] { Say("dispatch-road: receive all brought " + ResultRows()); });
+    s.rules.push_back(StepWhen("dispatch: receive all's toast", [] { return At(kReceiveAllRead) && !ShownToastText().empty(); }, [] {
+        Say("dispatch-road: the greyed receive all says \"" + ShownToastText() + "\"");
+        Next();
+    }));
+    // A row's own face (not its button): the guide beside the map tells of that dispatch.
+    s.rules.push_back(StepWhen("dispatch: a row's face", [] { return At(kRowBody) && !Detail(); }, [] {
+        UIDispatch* p = Screen();
+        UIListItem_DispatchList* row = p->dispatchListItems.empty() ? nullptr : p->dispatchListItems.front().get();
+        if (row && !engine::ui::UIDriver::Click(row->gameObject())) Say("dispatch-road: the touch reached something else");
+        if (row)
+            Say("dispatch-road: the first row touched, its guide " + LabelText(p->label_DispathCharName.get()) +
+                (LabelText(p->label_DispathDesc.get()).empty() ? std::string(" with no line")
+                                                                : " says \"" + LabelText(p->label_DispathDesc.get()) + "\""));
+        else
+            Say("dispatch-road: the list shows no row to touch");
+        Next();
+    }));
+    // The tickets' "+": the purchase slider read and left by its X, nothing bought.
+    s.rules.push_back(TouchWhen("dispatch: buy tickets", [] { return At(kTicketBuy) && !UISliderBuyPopup::GetActive(); },
+                                "UIDispatch/btn_TicketBuy"));
+    BeforeTouch(s, "dispatch: buy tickets", Next);
+    s.rules.insert(s.rules.begin(), TouchWhen("dispatch: no tickets bought", [&w] {
+        return w.station == kTicketLeave && UISliderBuyPopup::GetActive() && !MessageOpen();
+    }, "UISliderBuyPopup/btn_Exit"));
+    BeforeTouch(s, "dispatch: no tickets bought", [] {
+        Say("dispatch-road: the tickets' purchase reads " + ScreenTexts("UISliderBuyPopup") + ", left");
+        Next();
+    });
     // A ready dispatch's Go; a list with none ready (all out or finished) has nothing to play.
     s.rules.push_back(Touch("dispatch: a ready dispatch", kReadyRow, [] {
         UIListItem_DispatchList* r = Row(false, Walk().tried);
@@ -152,6 +210,36 @@ HeadlessScript::Script DispatchRoad() {
         Say("dispatch-road: the card touched again: " + Chosen(*Detail()));
         Next();
     }));
+    // With none chosen the greyed start is touched and its toast read; a card chosen again is
+    // taken back off its slot in the panel.
+    s.rules.push_back(StepWhen("dispatch: the greyed start", [] { return At(kStartGreyed) && Detail(); }, [] {
+        UIDispatchDetail* d = Detail();
+        if (!Shown(d->btn_Start_Dis)) {
+            Walk().station = kCardOnAgain;
+            return;
+        }
+        if (!engine::ui::UIDriver::Click(d->btn_Start_Dis.get())) Say("dispatch-road: the touch reached something else");
+        Next();
+    }, 3));
+    s.rules.push_back(StepWhen("dispatch: the greyed start's toast", [] {
+        return At(kStartGreyedRead) && !ShownToastText().empty();
+    }, [] {
+        Say("dispatch-road: the greyed start says \"" + ShownToastText() + "\"");
+        Next();
+    }, 3));
+    s.rules.push_back(Touch("dispatch: a card once more", kCardOnAgain, [] {
+        UIDispatchDetail* d = Detail();
+        UIListItem_Ch_S_Middle* c = d ? FreeCard(*d) : nullptr;
+        return c ? c->btn_Card.get() : nullptr;
+    }, Next));
+    s.rules.push_back(Touch("dispatch: the unit off its slot", kSlotOff, [] {
+        UIDispatchDetail* d = Detail();
+        UIListItem_DispatchChar* slot = d ? FilledSlot(*d) : nullptr;
+        return slot ? slot->gameObject() : nullptr;
+    }, [] {
+        Say("dispatch-road: the slot's unit touched off: " + Chosen(*Detail()));
+        Next();
+    }));
     s.rules.push_back(TouchWhen("dispatch: auto", [] { return At(kAuto) && Detail(); }, "UIDispatch/UIDispatchDetail/obj_Buttons/btn_Auto", 3));
     BeforeTouch(s, "dispatch: auto", Next);
     s.rules.push_back(TouchWhen("dispatch: start", [] { return At(kStart) && Detail() && Shown(Detail()->btn_Start); },
@@ -176,10 +264,14 @@ HeadlessScript::Script DispatchRoad() {
         UIListItem_DispatchList* r = Row(true);
         return r ? r->btn_Progress.get() : nullptr;
     }, Next));
-    // The panel stays open on the started dispatch, now running: the station has nothing to open.
-    s.rules.push_back(StepWhen("dispatch: the panel runs on", [] {
-        return At(kProgressRow) && Detail() && Shown(Detail()->obj_Progress);
-    }, Next));
+    // The panel stays open on the started dispatch, now running: the back key closes it, and the
+    // row's running button opens it again.
+    s.rules.push_back(StepWhen("dispatch: the panel closed by the back key", [] {
+        return At(kProgressBack) && Detail() && Shown(Detail()->obj_Progress);
+    }, [] {
+        engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        Next();
+    }));
     s.rules.push_back(TouchWhen("dispatch: finish now", [] { return At(kFinishPay) && Detail() && Shown(Detail()->btn_FinishPay); },
                                 "UIDispatch/UIDispatchDetail/obj_Progress/btn_FinishPay"));
     BeforeTouch(s, "dispatch: finish now", [] {

@@ -24,6 +24,10 @@ constexpr int32_t kMostClaims = 6;
 struct QuestRoadState {
     bool opened = false, dragged = false, looked = false, reset = false, closed = false;
     int32_t claims = 0, shownChapter = 0, lookedChapter = 0;
+    // The strip's slot places (first, second, third of a row) touched so far, and the looks left.
+    bool placeTouched[3] = {false, false, false};
+    int32_t moreLooks = 2;
+    bool lookRead = false;  // the chapter touched last has been read
     std::string claimed, unavailable, pending;
 };
 QuestRoadState& Quest() {
@@ -146,12 +150,31 @@ std::string OtherChapterTarget(const UIMissionOfGodPopup& p, int32_t* chapter, b
     return before;
 }
 
+// A shown chapter slot beside the selected one at a place of its row no touch has reached yet
+// (each place has its own button); "-" when every place is touched or none shows.
+std::string UntouchedPlaceTarget(const UIMissionOfGodPopup& p, const bool (&touched)[3], int32_t* chapter) {
+    // The nearest first: the window shows the chapters beside the selected one.
+    for (const int32_t d : {1, -1}) {
+        const int32_t n = p.selectChapter + d;
+        const size_t j = n >= 0 ? static_cast<size_t>(n / 3) : p.topRows.size();
+        if (j >= p.topRows.size() || !p.topRows[j] || touched[n % 3]) continue;
+        const auto& row = p.topRows[j];
+        const auto& slot = row->ChapterMissions[n % 3];
+        if (!Shown(slot.obj_Chapter)) continue;
+        *chapter = n;
+        return std::string(kScreen) + "/obj_ChapterStrip/obj_StripOrigin/sv_MainMissionList/" + row->gameObject()->name() + "/" +
+               slot.obj_Chapter->name();
+    }
+    return "-";
+}
+
 }  // namespace
 
 // From the lobby's mission of god button: the player's chapter read, each reward it offers
 // claimed (a mission's, then the chapter's final one, which moves the player on) with the reward
 // popup read and closed, the strip dragged a chapter on where chapters lie beyond its window, a
-// chapter's slot touched and read (the one after the next once dragged, else the next), the strip
+// chapter's slot touched and read (the one after the next once dragged, else the next) and the one
+// beside it at another place of its row, the strip
 // put back by its reset button and the screen closed, back in the lobby.
 HeadlessScript::Script QuestRoad() {
     HeadlessScript::Script s = GuestLogin();
@@ -211,12 +234,29 @@ HeadlessScript::Script QuestRoad() {
     };
     auto lookedRead = StepWhen("mission of god: read the other chapter", [&w] {
         UIMissionOfGodPopup* p = ScreenIdle();
-        return w.looked && !w.reset && p && p->selectChapter == w.lookedChapter;
-    }, [&w] { Say("quest-road: chapter " + std::to_string(w.lookedChapter) + " shows " + ScreenRead(*Screen())); });
+        return w.looked && !w.reset && !w.lookRead && p && p->selectChapter == w.lookedChapter;
+    }, [&w] {
+        Say("quest-road: chapter " + std::to_string(w.lookedChapter) + " shows " + ScreenRead(*Screen()));
+        w.lookRead = true;
+    }, 3);
+    // Then the slots at the row's other places, each read in turn.
+    HeadlessScript::Rule place{"mission of god: a chapter at another place", {}, 2};
+    place.target = [&w] {
+        UIMissionOfGodPopup* p = ScreenIdle();
+        if (!p || !w.looked || !w.lookRead || w.reset || w.moreLooks < 1 || p->isScrollViewMove ||
+            p->selectChapter != w.lookedChapter)
+            return std::string("-");
+        int32_t chapter = 0;
+        const std::string target = UntouchedPlaceTarget(*p, w.placeTouched, &chapter);
+        if (target == "-") w.moreLooks = 0;
+        return target;
+    };
     HeadlessScript::Rule reset{"mission of god: reset", {std::string(kScreen) + "/btn_ResetPosition"}, 1};
     reset.gate = [&w](std::string_view) {
         UIMissionOfGodPopup* p = ScreenIdle();
-        return w.looked && !w.reset && p && p->selectChapter == w.lookedChapter;
+        int32_t chapter = 0;
+        return w.looked && !w.reset && p && p->selectChapter == w.lookedChapter && w.lookRead &&
+               (w.moreLooks < 1 || UntouchedPlaceTarget(*p, w.placeTouched, &chapter) == "-");
     };
     HeadlessScript::Rule exit{"mission of god: close", {std::string(kScreen) + "/btn_Exit"}, 1};
     exit.gate = [&w](std::string_view) {
@@ -237,6 +277,14 @@ HeadlessScript::Script QuestRoad() {
             ++w.claims;
         } else if (rule == "mission of god: another chapter") {
             w.looked = true;
+            w.placeTouched[w.lookedChapter % 3] = true;
+        } else if (rule == "mission of god: a chapter at another place" && p) {
+            int32_t chapter = 0;
+            UntouchedPlaceTarget(*p, w.placeTouched, &chapter);
+            w.placeTouched[chapter % 3] = true;
+            w.lookedChapter = chapter;
+            w.lookRead = false;
+            --w.moreLooks;
         } else if (rule == "mission of god: reset") {
             w.reset = true;
         } else if (rule == "mission of god: close") {
@@ -244,7 +292,7 @@ HeadlessScript::Script QuestRoad() {
             w.closed = true;
         }
     };
-    s.rules.insert(s.rules.end(), {noButton, open, read, claim, rewards, rewardsClose, drag, other, lookedRead, reset, exit});
+    s.rules.insert(s.rules.end(), {noButton, open, read, claim, rewards, rewardsClose, drag, other, lookedRead, place, reset, exit});
     s.unavailable = [&w] { return w.unavailable; };
     s.goal = [&w] { return w.closed && InLobbyWithoutBattle() && !Screen(); };
     s.goalText = "back in the lobby after the mission of god";

@@ -107,14 +107,65 @@ LobbyWalk& Lobby() {
     return w;
 }
 
+// Last week's settlement, where the raid's info says one is pending, comes over the raid's lobby
+// first: the lobby's stations wait until it has been read and closed.
+bool settlementClosed = false;
+bool SettlementDone() {
+    if (settlementClosed) return true;
+    const qoTables* t = Tables();
+    const qoDB::WorldRaidInfo* info = t && t->WorldRaid ? t->WorldRaid.get() : nullptr;
+    return info && !(info->prev && info->prev->IsReward);
+}
+
 bool RaidLobbyIdle() {
     return UIWorldRaid::GetActive() && !MessageOpen() && !UIGetPlaceInfoPopup::GetActive() && !UIOutsideInfoPopup::GetActive() &&
-           !UISliderBuyPopup::GetActive() && !UIWorldRaidRewardInfoPopup::GetActive();
+           !UISliderBuyPopup::GetActive() && !UIWorldRaidRewardInfoPopup::GetActive() && !UISubjugateResultPopup::GetActive() &&
+           SettlementDone();
+}
+
+std::string GridItems(const engine::Ref<engine::GameObject>& grid) {
+    std::string out;
+    if (grid && grid->activeInHierarchy())
+        for (int32_t k = 0; k < grid->transform()->childCount(); ++k)
+            if (auto* row = grid->transform()->GetChild(k)->gameObject()->GetComponentInChildren<UIListItem_Item>(true);
+                row && row->Data())
+                out += (out.empty() ? "" : ", ") + std::to_string(static_cast<int32_t>(row->Data()->ItemType)) + ":" +
+                       std::to_string(row->Data()->ItemID) + " x" + std::to_string(row->Data()->Count());
+    return out.empty() ? std::string("none") : out;
 }
 
 void LobbyStationRules(HeadlessScript::Script& s) {
     auto& w = Lobby();
     w = {};
+    settlementClosed = false;
+    // Its first page lists the participation's rewards, its confirm turns to the ranks' rewards,
+    // whose confirm closes it.
+    auto result = [] { return UISubjugateResultPopup::GetActive() ? UISubjugateResultPopup::GetInst() : nullptr; };
+    auto shown = [](const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); };
+    auto filled = [](const engine::Ref<engine::GameObject>& grid) { return grid && grid->transform()->childCount() > 0; };
+    s.rules.push_back(TouchWhen("world raid: last week's result", [result, shown, filled] {
+        UISubjugateResultPopup* p = result();
+        if (!p || MessageOpen() || settlementClosed || shown(p->gRanking)) return false;
+        return p->nRanks != nullptr || filled(p->uSuccessGrid) || filled(p->uFailedGrid);
+    }, "UISubjugateResultPopup/btn_Exit"));
+    BeforeTouch(s, "world raid: last week's result", [shown] {
+        UISubjugateResultPopup* p = UISubjugateResultPopup::GetInst();
+        const bool slain = shown(p->gSuccess);
+        Say(std::string("world-raid-road: last week's result: the boss ") + (slain ? "slain" : "not slain") +
+            ", participation " + GridItems(slain ? p->uSuccessGrid : p->uFailedGrid) +
+            (p->nRanks && !p->nRanks->empty() ? ", on to the ranks" : ", closed"));
+        if (!p->nRanks || p->nRanks->empty()) settlementClosed = true;
+    });
+    s.rules.push_back(TouchWhen("world raid: last week's ranks", [result, shown] {
+        UISubjugateResultPopup* p = result();
+        return p && !MessageOpen() && !settlementClosed && shown(p->gRanking);
+    }, "UISubjugateResultPopup/btn_Exit"));
+    BeforeTouch(s, "world raid: last week's ranks", [] {
+        UISubjugateResultPopup* p = UISubjugateResultPopup::GetInst();
+        Say("world-raid-road: last week's ranks: day \"" + LabelText(p->uLabelDayRank.get()) + "\", night \"" +
+            LabelText(p->uLabelNightRank.get()) + "\", rewards " + GridItems(p->uRankingGrid) + ", closed");
+        settlementClosed = true;
+    });
     auto done = [&w](const std::string& line) {
         Say("world-raid-road: " + std::string(kLobbyStations[w.station].what) + " " + line);
         w.touched = false;
@@ -239,9 +290,19 @@ HeadlessScript::Script WorldRaidRoad() {
         // A page counts once its reply has been drawn.
         return p && p->sData && p->sData.get() != rankingShown ? p : nullptr;
     };
+    // The servers announce the boss's slayers to every raider: the notice over the raid's lobby
+    // (or over the battle) is read and closed before the ranking.
+    auto noticeOpen = [] { return UIWorldRaidNoticePopup_Lobby::GetActive() || UIWorldRaidNoticePopup_Ingame::GetActive(); };
+    HeadlessScript::Rule notice{"world raid: the kill notice", {}, 1};
+    notice.target = [] {
+        if (UIWorldRaidNoticePopup_Lobby::GetActive()) return std::string("UIWorldRaidNoticePopup_Lobby/btn_Exit");
+        if (UIWorldRaidNoticePopup_Ingame::GetActive()) return std::string("UIWorldRaidNoticePopup_Ingame/btn_Exit");
+        return std::string();
+    };
     HeadlessScript::Rule ranking{"world raid: ranking", {"UIWorldRaid/btn_Ranking"}, 1};
-    ranking.gate = [](std::string_view) {
-        return FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && UIWorldRaid::GetActive() && !rankingOpened && !MessageOpen();
+    ranking.gate = [noticeOpen](std::string_view) {
+        return FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && UIWorldRaid::GetActive() && !rankingOpened && !MessageOpen() &&
+               !noticeOpen();
     };
     HeadlessScript::Rule night{"ranking: night side", {"UIWorldRaidRankingPopup/gToogles/Toggle_World_Raid_Afternoon"}, 1};
     night.gate = [rankingPage](std::string_view) {
@@ -253,10 +314,18 @@ HeadlessScript::Script WorldRaidRoad() {
         const UIWorldRaidRankingPopup* p = rankingPage();
         return p && p->nDay == 2 && p->nCurPage == 1;
     };
+    // From the night's second page back to its first by the left arrow, then closed.
+    HeadlessScript::Rule left{"ranking: previous page", {"UIWorldRaidRankingPopup/gLeftArrow"}, 1};
+    left.gate = [rankingPage](std::string_view) {
+        const UIWorldRaidRankingPopup* p = rankingPage();
+        return p && p->nDay == 2 && p->nCurPage == 2;
+    };
+    static bool wentBack;
+    wentBack = false;
     HeadlessScript::Rule rankingClose{"ranking: close", {"UIWorldRaidRankingPopup/btn_Exit"}, 1};
     rankingClose.gate = [rankingPage](std::string_view) {
         const UIWorldRaidRankingPopup* p = rankingPage();
-        return p && p->nDay == 2 && p->nCurPage == 2;
+        return p && p->nDay == 2 && p->nCurPage == 1 && wentBack;
     };
     // Then the raid's shop, looked at and closed.
     static bool storeOpened;
@@ -285,7 +354,22 @@ HeadlessScript::Script WorldRaidRoad() {
         if (rule == "world raid: ranking") rankingOpened = true;
         if (rule == "world raid: shop") storeOpened = true;
         if (rule == "shop: close") Say("world-raid-road: the raid's shop opened, closed again");
-        if (rule == "ranking: night side" || rule == "ranking: next page" || rule == "ranking: close")
+        if (rule == "world raid: the kill notice") {
+            const WorldRaidNoticeBase* n = UIWorldRaidNoticePopup_Lobby::GetActive()
+                                               ? static_cast<WorldRaidNoticeBase*>(UIWorldRaidNoticePopup_Lobby::GetInst())
+                                               : static_cast<WorldRaidNoticeBase*>(UIWorldRaidNoticePopup_Ingame::GetInst());
+            std::string rows;
+            if (n)
+                for (const auto& r : n->worldRaidRankings)
+                    if (r.goRanking && r.goRanking->activeSelf())
+                        rows += (rows.empty() ? "" : ", ") + LabelText(r.userName.get()) + " (" + LabelText(r.guildName.get()) +
+                                ") bars " + LabelText(r.rankPoint.get());
+            Say("world-raid-road: the kill notice \"" + (n ? LabelText(n->labelNotice.get()) : std::string()) + "\": " +
+                (rows.empty() ? std::string("no slayer") : rows) + ", closed");
+        }
+        if (rule == "ranking: previous page") wentBack = true;
+        if (rule == "ranking: night side" || rule == "ranking: next page" || rule == "ranking: previous page" ||
+            rule == "ranking: close")
             if (UIWorldRaidRankingPopup* p = UIWorldRaidRankingPopup::GetInst()) {
                 Say(RankingPage(*p));
                 rankingShown = p->sData.get();
@@ -318,7 +402,7 @@ HeadlessScript::Script WorldRaidRoad() {
         Say("world-raid-road: reward table rows: " + rows);
     };
     LobbyStationRules(s);
-    s.rules.insert(s.rules.end(), {enter, rewards, rewardsClose, raid, relics, relicsClose, gimmicks, gimmicksClose, start, skip, wall, relic, exit, ranking, night, right, rankingClose, store, storeClose, back});
+    s.rules.insert(s.rules.end(), {enter, rewards, rewardsClose, raid, relics, relicsClose, gimmicks, gimmicksClose, start, skip, wall, relic, exit, notice, ranking, night, right, left, rankingClose, store, storeClose, back});
     s.goal = [] {
         return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && !UIWorldRaid::GetActive() && !UIStore::GetActive();
     };

@@ -1,8 +1,11 @@
 // The dispatch road end to end: the client executable, headless, against the local servers. The
-// lobby's dispatch button, the guide read, the first ready dispatch opened (its free unit's card
-// touched on and off, the automatic choice short of its three units, the panel closed), the next
-// ready one filled by the automatic choice and started, its instant finish asked and left (no gems
-// spent), the dispatch called back and ready again, and back in the lobby; on the third world too.
+// lobby's dispatch button, the guide read, the finished dispatches received all at once and the
+// greyed button's toast read, a row's face touched, the ticket purchase read and left, the first
+// ready dispatch opened (its free unit's card touched on and off, the greyed start's toast, a card
+// chosen again and taken off its slot, the automatic choice short of its three units, the panel
+// closed), the next ready one filled by the automatic choice and started, its panel closed by the
+// back key and opened again by its row, its instant finish asked and left (no gems spent), the
+// dispatch called back and ready again, and back in the lobby; on the third world too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +32,12 @@ TEST(DispatchRoadTest, AReadyDispatchIsFilledStartedLeftUnpaidAndCalledBack) {
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
     for (const char* step : {"script dispatch-road: the guide reads \"Dispatch\"",
+                             "script dispatch-road: receive all brought \"Gems x10\", \"Lena x20\", \"Gold x500\"",
+                             "script dispatch-road: the greyed receive all says \"There is no reward to receive\"",
+                             "script dispatch-road: the first row touched, its guide Leah with no line",
+                             "script dispatch-road: the tickets' purchase reads \"Dispatch ticket\" \"Buy dispatch tickets with gems?\", left",
+                             "script dispatch-road: the greyed start says \"Not enough knights are chosen.\"",
+                             "script dispatch-road: the slot's unit touched off: 0 of 3 units chosen, start greyed",
                              "script dispatch-road: dispatch \"Village Patrol\" opened, a card touched: 1 of 3 units chosen, start greyed",
                              "script dispatch-road: the card touched again: 0 of 3 units chosen, start greyed",
                              "script dispatch-road: dispatch \"Village Patrol\" left, the automatic choice leaves it short: 1 of 3 units chosen",
@@ -38,11 +47,12 @@ TEST(DispatchRoadTest, AReadyDispatchIsFilledStartedLeftUnpaidAndCalledBack) {
                              "script dispatch-road: dispatch 101 called back, ready again",
                              "script dispatch-road: back in the lobby after the dispatch"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
-    // The server started the dispatch and refused nothing; the gems are as they were.
+    // The server started the dispatch and refused nothing; the gems are the ones the finished
+    // dispatch brought, none spent.
     const std::vector<std::string> steps = DispatchSteps(run);
     EXPECT_NE(std::find(steps.begin(), steps.end(), "dispatch:start"), steps.end()) << run.out;
     EXPECT_EQ(std::find(steps.begin(), steps.end(), "refused"), steps.end()) << run.out;
-    EXPECT_TRUE(run.Has("gems \"350\"")) << run.out;
+    EXPECT_TRUE(run.Has("gems \"360\"")) << run.out;
 }
 
 // The third world's player holds other units: two of the first dispatch's three are free, the

@@ -66,7 +66,13 @@ TEST(WorldRaidRoadTest, TheBossIsFoughtWithTheWallRaisedItsDamageReportedOnceAnd
                         "#12 Nightwatch12 (No guild) bars 16 units 1, #13 Nightwatch13 (Closed Keep) bars 14 units 2; "
                         "own: no entry of this side"))
         << run.out;
+    EXPECT_TRUE(run.Has("script world-raid-road: ranking: previous page (UIWorldRaidRankingPopup/gLeftArrow)")) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: ranking: close (UIWorldRaidRankingPopup/btn_Exit)")) << run.out;
+    // Last week's settlement, pending on a new world, comes first; the kill notice after the battle.
+    EXPECT_TRUE(run.Has("world-raid-road: last week's result: the boss slain, participation 1:1 x300, on to the ranks")) << run.out;
+    EXPECT_TRUE(run.Has("world-raid-road: last week's ranks: day \"Rank 15\", night \"Rank -\", rewards 1:2 x20, closed")) << run.out;
+    EXPECT_TRUE(run.Has("world-raid-road: the kill notice \"The day boss has been slain!\": Dawnblade1 (Closed Keep) bars 38, "
+                        "Dawnblade2 (Old Oak) bars 36, Dawnblade3 (No guild) bars 34, closed")) << run.out;
     // Then the raid's shop button: the shop opens and is closed, and the raid's lobby is left.
     EXPECT_LT(run.At("script world-raid-road: ranking: close"), run.At("script world-raid-road: world raid: shop (UIWorldRaid/btn_Store)"))
         << run.out;

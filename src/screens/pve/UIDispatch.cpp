@@ -33,6 +33,7 @@
 #include "data/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/EscapeSender.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "net/SocketHooks.h"
@@ -98,6 +99,8 @@ void BuildDispatch(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 100);
     auto* p = root.AddComponent<UIDispatch>();
+    // The back key closes the running panel first, then the screen.
+    root.AddComponent<EscapeReceiver>()->nDepth = 5;
     p->label_Gold = Build::At(Build::Label(root, "label_Gold", "", 20), {-300, 330, 0});
     p->label_Gem = Build::At(Build::Label(root, "label_Gem", "", 20), {-150, 330, 0});
     p->com_UIGoods = Build::At(Build::Label(root, "com_UIGoods", "", 20), {0, 330, 0});

@@ -38,6 +38,7 @@
 #include "ui/framework/SceneUI.h"
 #include "screens/shop/UISliderBuyPopup.h"
 #include "ui/framework/UICommon2Popup.h"
+#include "ui/framework/UILayout.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/widgets/UICommon.h"
 #include "ui/widgets/UIListItem_Item.h"
@@ -589,8 +590,11 @@ void UIWorldRaid::OnClick_Exit() {
 namespace {
 
 void BuildNotice(GameObject& root, WorldRaidNoticeBase& n) {
+    n.sprNotice = Build::At(Build::Sprite(&root, "sprNotice", "", 420, 56, 2), {0, 150, 0});
     n.labelNotice = RaidText(&root, "labelNotice", {0, 150, 0}, 24);
+    n.labelNotice->set_depth(3);  // over its backdrop
     n.texNotice = RaidText(&root, "texNotice", {0, 180, 0});
+    n.texNotice->gameObject()->SetActive(false);
     for (int i = 0; i < 3; ++i) {
         GameObject* row = Build::Child(&root, "WorldRaidRanking_" + std::to_string(i + 1));
         row->transform()->set_localPosition(Vector3(0, static_cast<float>(80 - 60 * i), 0));
@@ -610,6 +614,8 @@ void BuildNoticePopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 340);
     auto* p = root.AddComponent<P>();
+    // The notice stands on its own window over the dimmed screen it interrupts.
+    UILayout::DimmedWindow(root, 760, 440);
     BuildNotice(root, *p);
     Build::At(Build::Button(&root, "btn_Exit", "X", p, &P::OnClick_Exit, 50, 50, 3), {300, 180, 0});
 }
@@ -672,6 +678,7 @@ void WorldRaidNoticeBase::SetData() {
     }
     SetText(labelNotice.get(), qoLocalization::Get(title));
     SetText(texNotice.get(), tex);
+    if (sprNotice) sprNotice->set_spriteName(tex);
 }
 
 void UIWorldRaidNoticePopup_Lobby::SetActive(bool bActive, const SocketJSONObject::Ptr& data) {

@@ -128,6 +128,8 @@ class WorldRaidNoticeBase {
 public:
     SocketJSONObject::Ptr mData;
     RaidLabel labelNotice, texNotice;
+    // The title's backdrop, drawn by the picture texNotice names (the name itself is not shown).
+    RaidSprite sprNotice;
     std::vector<WorldRaidRanking> worldRaidRankings;
     void SetData();
 };

@@ -2,9 +2,11 @@
 // boss level 1, one day ticket), the day and night rankings ("worldRaid:ranking", pages 1 to 5 of
 // ten raiders: the day's 14 and the night's 13 raiders of the world, each with a guild of the world
 // or none and its deck, and the player's own entry on a side it has fought, ranked below them),
-// last week's result ("worldRaid:reward", once, while it is pending) and the battle start
+// last week's result ("worldRaid:reward", once, while it is pending: pending on a new world; the
+// participation's gold and the day rank's gems) and the battle start
 // ("worldRaid:start", only while the phase is open and after the info was asked for; its battle
-// key is the one the end report must name).
+// key is the one the end report must name). The first info after a battle on the open side is
+// followed by the kill notice ("worldRaid:killNfy": the raiders who slew the boss, ranked).
 // Strict as the server is: a malformed request is refused with res 1; a start outside an open
 // phase, or a reward with none pending, with res 2.
 // Switches (environment): TOV_WORLDRAID_INFO_REFUSE=CODE answers every info request {"res": CODE};
@@ -22,6 +24,7 @@ const fs = require('fs');
 const path = require('path');
 
 const worldContent = require('../world_other');
+const account = require('./account');
 const deck = require('./deck');
 const guild = require('./guild');
 const lobby = require('./lobby');
@@ -31,7 +34,8 @@ const login = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'fixtures', 
 
 let infoRequests = 0;
 let infoGiven = false;
-let rewardPending = false;
+// Last week's settlement waits for the player who raided then (every new account of the world).
+let rewardPending = true;
 let battleKey = 7000;
 // The battles started and not yet ended; an end must name one of them.
 const openBattles = new Set();
@@ -51,6 +55,12 @@ function ranker(side, ranking) {
         user: {userId, name: `${RAIDER_NAMES[side]}${ranking}`, level: 30 - ranking, guildId: g ? g.id : 0,
             guildName: g ? g.name : '', guildmarkIcon: g ? g.markIcon : 0, guildmarkBackground: g ? g.markBackground : 0}};
 }
+// The boss's slayers of a side as the kill notice lists them: the side's first three raiders.
+const killers = (side) => [1, 2, 3].map((r) => {
+    const x = ranker(side, r);
+    return {stageId: side, hpStep: x.hpStep, ranking: r, user: x.user};
+});
+let killNoticeSent = false;
 // The sides the player has fought on (a world raid ended there), with its best damage.
 const fought = {};
 // The player's own entry on a side it has fought: its raid deck at its units' levels, ranked
@@ -102,7 +112,7 @@ module.exports = {
             const refuseCode = Number(process.env.TOV_WORLDRAID_INFO_REFUSE || 0);
             if (refuseCode !== 0) return {res: refuseCode};
             infoGiven = true;
-            return ctx.fixtures.expand({
+            const reply = ctx.fixtures.expand({
                 res: 0,
                 data: {
                     season: {year: 2026, weekNum: 52, weekDay: 1},
@@ -117,6 +127,14 @@ module.exports = {
                     tickets: [8000108, 8000109].map((id) => lobby.ticketListRow(id)).filter((t) => t),
                 },
             }, {});
+            // The first info after the player's battle on the open side: the raiders who took the
+            // boss's last bars meanwhile are announced to every raider (once a run of the servers).
+            const side = phase().stageId;
+            if (fought[side] && !killNoticeSent) {
+                killNoticeSent = true;
+                reply.$then = [{event: 'worldRaid:killNfy', after: 0, body: {res: 0, data: killers(side)}}];
+            }
+            return reply;
         },
         'worldRaid:ranking': (payload, ctx) => {
             if (!keysAre(payload, ['day', 'page']) || !isInt(payload.day) || !isInt(payload.page))
@@ -134,7 +152,12 @@ module.exports = {
             if (!keysAre(payload, [])) return refuse(ctx, 'worldRaid:reward', 'the request is not an empty object', 1);
             if (!rewardPending) return refuse(ctx, 'worldRaid:reward', 'no reward pending', 2);
             rewardPending = false;
-            return {res: 0, data: {participated: 1, kill: 1, rewards: [], rankings: []}};
+            const gold = (n) => ({id: 0, itemId: 1, itemType: 1, freeAmount: n, paidAmount: 0, groupId: 0, isHotevent: false});
+            const gems = (n) => ({id: 0, itemId: 2, itemType: 1, freeAmount: n, paidAmount: 0, groupId: 0, isHotevent: false});
+            // The boss was slain: the participation's gold, and the player's day rank's gems.
+            const rewards = [gold(300)], rankRewards = [gems(20)];
+            account.earnItems(rewards.concat(rankRewards));
+            return {res: 0, data: {participated: 1, kill: 1, rewards, rankings: [{stageId: 1, ranking: 15, rewards: rankRewards}]}};
         },
         'worldRaid:start': (payload, ctx) => {
             if (!keysAre(payload, [])) return refuse(ctx, 'worldRaid:start', 'the request is not an empty object', 1);
