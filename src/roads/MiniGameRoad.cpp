@@ -80,6 +80,10 @@ struct MiniGameRoadState {
     // (its notice) and the ranking's refresh, one after the other.
     int32_t slimeExtra = 0;  // the next of those to take (0 to 4; 5: all taken)
     bool slimeExtraAsked = false;  // the one taken now was touched, its answer not read yet
+    // The bingo's greyed buttons, before its stage list: the next stage, then a draw the coins do
+    // not pay, each notice read (0 to 1; 2: both taken).
+    int32_t bingoExtra = 0;
+    bool bingoExtraAsked = false;
     bool wheelStopped = false;  // the spin's end was seen
     bool percentSeen = false;  // the roulette's probabilities were looked at
     bool boardWalked = false;  // the board walk ended on the ship block
@@ -723,10 +727,43 @@ HeadlessScript::Script MiniGameRoad() {
         return At(kBingoList) && UIGoodsInfoPopup::GetActive() && !MessageOpen() ? std::string("UIGoodsInfoPopup/btn_Exit")
                                                                                  : std::string("-");
     }));
+    // Its greyed buttons: the next stage before its lines are made, a draw the coins do not pay.
+    auto bingoIdle = [] {
+        return At(kBingoList) && Panel<UIListItem_EventPackage_Type112>() && Quiet() && MiniRoad().goodsSeen &&
+               !UIGetPlaceInfoPopup::GetActive() && !MiniRoad().bingoExtraAsked;
+    };
+    auto bingoGreyed = [](int32_t extra) -> std::string {
+        auto* p = Panel<UIListItem_EventPackage_Type112>();
+        if (!p) return {};
+        if (extra == 0) return SlotShown(p->btn_NextStageDis) ? "btn_NextStageDis" : "";
+        if (SlotShown(p->btn_Seq2Dis)) return "btn_Seq2Dis";
+        return SlotShown(p->btn_Seq1Dis) ? "btn_Seq1Dis" : "";
+    };
+    rules.push_back(touch("bingo: a greyed button", [bingoIdle, bingoGreyed] {
+        if (!bingoIdle() || MiniRoad().bingoExtra >= 2) return std::string("-");
+        const std::string button = bingoGreyed(MiniRoad().bingoExtra);
+        return button.empty() ? std::string("-") : PanelPath("112", button);
+    }, 2));
+    rules.push_back(rule("bingo: no such greyed button", [bingoIdle, bingoGreyed] {
+        return bingoIdle() && MiniRoad().bingoExtra < 2 && bingoGreyed(MiniRoad().bingoExtra).empty();
+    }, [] {
+        Say(MiniRoad().bingoExtra == 0 ? "minigame-road: the bingo's next stage is open: no notice to read"
+                                       : "minigame-road: the coins held pay both draws: no greyed draw");
+        ++MiniRoad().bingoExtra;
+    }, 2));
+    rules.push_back(rule("bingo: the greyed button's notice", [] {
+        return At(kBingoList) && MiniRoad().bingoExtraAsked && !ShownToastText().empty();
+    }, [] {
+        Say(std::string(MiniRoad().bingoExtra == 0 ? "minigame-road: the bingo's closed next stage says \""
+                                                   : "minigame-road: the bingo's greyed draw says \"") +
+            ShownToastText() + "\"");
+        MiniRoad().bingoExtraAsked = false;
+        ++MiniRoad().bingoExtra;
+    }, 2));
     // Its stage list: the last normal stage on top, the others below.
     rules.push_back(touch("bingo: the stage list", [] {
         auto* p = Panel<UIListItem_EventPackage_Type112>();
-        const bool ready = At(kBingoList) && p && Quiet() && MiniRoad().goodsSeen;
+        const bool ready = At(kBingoList) && p && Quiet() && MiniRoad().goodsSeen && MiniRoad().bingoExtra >= 2 && !MiniRoad().bingoExtraAsked;
         return ready ? PanelPath("112", "btn_BingoRewardInfo") : std::string("-");
     }));
     rules.push_back(rule("bingo: the stage list shown", [] { return At(kBingoList) && UIBingoRewardListPopup::GetActive(); }, [] {
@@ -1271,6 +1308,7 @@ HeadlessScript::Script MiniGameRoad() {
             }
         if (r == "treasure: confirm the choice") MiniRoad().treasureChoiceAsked = true;
         if (r == "slime: ranking back a page") MiniRoad().pageBackAsked = true;
+        if (r == "bingo: a greyed button") MiniRoad().bingoExtraAsked = true;
         if (r == "slime: where the ticket comes from" || r == "slime: more tickets" || r == "slime: the claim not reached" ||
             r == "slime: refresh the ranking")
             MiniRoad().slimeExtraAsked = true;
